@@ -1,0 +1,26 @@
+# The README's commands. Every target first installs the Debian packages listed in
+# cmake/debian-packages.txt that are missing.
+SHELL := /bin/bash
+JOBS  := $(shell nproc)
+PACKAGES := $(shell grep -v '^\#' cmake/debian-packages.txt | grep -v '^$$')
+CMAKE_COMMON := -G Ninja $(shell command -v ccache >/dev/null && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+
+.PHONY: test bench packages
+
+packages:
+	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+	  echo "installing:" $$missing; \
+	  if [ "$$(id -u)" = 0 ]; then SUDO=; else SUDO=sudo; fi; \
+	  $$SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -qq $$missing; \
+	fi
+
+test: packages
+	cmake -S . -B build/test $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DLMR_SANITIZE=ON
+	cmake --build build/test -j $(JOBS)
+	cd build/test && ctest --output-on-failure -j $(JOBS)
+
+bench: packages
+	cmake -S . -B build/release $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Release -DLMR_BENCH=ON
+	cmake --build build/release -j $(JOBS) --target benchmarks
+	for b in build/release/tools/bench/bench_*; do "$$b"; done

@@ -1,0 +1,24 @@
+# Compiler settings shared by every target: g++ only, because GBK string literals need
+# -fexec-charset, which clang does not support. The execution charset is GB18030: it encodes every
+# GBK character with the same bytes, and unlike GBK it can also encode the few non-Chinese
+# characters that the standard headers themselves contain (the "µs" suffix of <chrono>).
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    message(FATAL_ERROR "The build needs g++ (GBK literals rely on -fexec-charset)")
+endif()
+
+add_compile_options(
+    -Wall -Wextra
+    $<$<COMPILE_LANGUAGE:CXX>:-finput-charset=UTF-8>
+    $<$<COMPILE_LANGUAGE:CXX>:-fexec-charset=GB18030>
+)
+if(LMR_WERROR)
+    add_compile_options(-Werror)
+endif()
+
+if(LMR_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined -O1 -g)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Sources and headers are found from the repository root: #include "platform/base/cstring.h".
+include_directories(${CMAKE_SOURCE_DIR})

@@ -1,0 +1,36 @@
+# One folder, one library: the sources of a folder are its *.cpp files except *_test.cpp;
+# its tests are the *_test.cpp files beside them, built into one GoogleTest program.
+
+# lmr_folder_sources(<var>): the folder's library sources.
+function(lmr_folder_sources var)
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "_test\\.cpp$")
+    set(${var} ${sources} PARENT_SCOPE)
+endfunction()
+
+# lmr_folder_tests(<program> LIBS <libs...>): the folder's test program, registered with CTest.
+# Each test case becomes its own CTest entry so the whole suite runs in parallel.
+function(lmr_folder_tests program)
+    cmake_parse_arguments(arg "" "" "LIBS" ${ARGN})
+    file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+    if(NOT tests)
+        return()
+    endif()
+    add_executable(${program} ${tests})
+    set_target_properties(${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    target_link_libraries(${program} PRIVATE ${arg_LIBS} platform_testing)
+    gtest_discover_tests(${program}
+        DISCOVERY_MODE PRE_TEST
+        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+        PROPERTIES ENVIRONMENT "TZ=Asia/Shanghai;LMR_DISPLAY=headless"
+                   TIMEOUT 120)
+endfunction()
+
+# lmr_static_folder(<target> [LIBS <libs...>]): a folder of common/ or lmr/ as a static library.
+function(lmr_static_folder target)
+    cmake_parse_arguments(arg "" "" "LIBS" ${ARGN})
+    lmr_folder_sources(sources)
+    add_library(${target} STATIC ${sources})
+    target_link_libraries(${target} PUBLIC ${arg_LIBS})
+    lmr_folder_tests(${target}_test LIBS ${target})
+endfunction()

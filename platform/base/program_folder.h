@@ -1,0 +1,17 @@
+#pragma once
+// The program folder: the folder of the running executable, as on Windows. Settings, data and the
+// loadable modules are found relative to it.
+#include <string>
+
+namespace platform {
+
+// The folder in native form with a trailing '/'.
+std::string ProgramFolder();
+// The full native path of the running executable.
+std::string ProgramPath();
+
+// Points the program folder elsewhere; an empty text restores the executable's folder. Only
+// platform/testing calls this, so each test gets a fresh folder.
+void SetProgramFolderOverride(const std::string& folder);
+
+} // namespace platform

@@ -1,0 +1,20 @@
+#pragma once
+// Each test runs in its own temporary program folder with its own registry folder; both are removed
+// when the test ends, so no test leaves files behind or sees another's.
+#include <string>
+
+namespace platform::testing {
+
+// The current test's program folder (native path with trailing '/').
+std::string TestProgramFolder();
+// The current test's registry folder (LMR_REGISTRY_DIR).
+std::string TestRegistryFolder();
+// A native path inside the program folder.
+std::string InProgramFolder(const std::string& relative);
+
+// Writes a file (creating its folders) inside the program folder and returns its native path.
+std::string WriteTestFile(const std::string& relative, const std::string& content);
+// Reads a whole file; empty when absent.
+std::string ReadTestFile(const std::string& nativePath);
+
+} // namespace platform::testing
