@@ -1,5 +1,6 @@
 #include "platform/testing/test_environment.h"
 
+#include "platform/base/native_path.h"
 #include "platform/base/program_folder.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +44,7 @@ std::string TestRegistryFolder() { return g_root + "/registry/"; }
 std::string InProgramFolder(const std::string& relative) { return TestProgramFolder() + relative; }
 
 std::string WriteTestFile(const std::string& relative, const std::string& content) {
-    std::string path = InProgramFolder(relative);
+    std::string path = NativePath(InProgramFolder(relative));
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     std::ofstream(path, std::ios::binary) << content;
     return path;

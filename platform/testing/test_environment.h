@@ -12,7 +12,8 @@ std::string TestRegistryFolder();
 // A native path inside the program folder.
 std::string InProgramFolder(const std::string& relative);
 
-// Writes a file (creating its folders) inside the program folder and returns its native path.
+// Writes a file (creating its folders) inside the program folder and returns its native path. The
+// relative path is written as the Windows code writes it (GBK, backslashes allowed).
 std::string WriteTestFile(const std::string& relative, const std::string& content);
 // Reads a whole file; empty when absent.
 std::string ReadTestFile(const std::string& nativePath);
