@@ -16,7 +16,8 @@ TEST(Gbk, LiteralsAreGbkAtRunTime) {
 TEST(Gbk, RoundTripThroughUtf8) {
     std::string gbk = "股票600 ABC";
     std::string utf8 = GbkToUtf8(gbk);
-    EXPECT_EQ(utf8, "\xE8\x82\xA1\xE7\xA5\xA8" "600 ABC");
+    EXPECT_EQ(utf8, "\xE8\x82\xA1\xE7\xA5\xA8"
+                    "600 ABC");
     EXPECT_GBK_EQ(gbk, Utf8ToGbk(utf8));
 }
 

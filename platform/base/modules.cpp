@@ -1,0 +1,226 @@
+#include "platform/base/modules.h"
+
+#include "platform/base/last_error.h"
+#include "platform/base/native_path.h"
+#include "platform/base/processes.h"
+#include "platform/base/program_folder.h"
+
+#include <dlfcn.h>
+#include <strings.h>
+#include <sys/stat.h>
+
+#include <map>
+#include <mutex>
+
+namespace {
+
+// Fixed handles for the running program and the built-in system modules; loaded libraries count
+// up from kFirstLoaded.
+constexpr uintptr_t kMainModule = 1;
+constexpr uintptr_t kKernel32 = 2;
+constexpr uintptr_t kPsapi = 3;
+constexpr uintptr_t kFirstLoaded = 16;
+
+struct SystemModule {
+    uintptr_t handle;
+    const char* name;
+    std::map<std::string, FARPROC> exports;
+};
+
+const std::vector<SystemModule>& systemModules() {
+    static const auto* modules = new std::vector<SystemModule>{
+        {kKernel32,
+         "kernel32",
+         {{"CreateToolhelp32Snapshot", reinterpret_cast<FARPROC>(&CreateToolhelp32Snapshot)},
+          {"Process32First", reinterpret_cast<FARPROC>(&Process32First)},
+          {"Process32Next", reinterpret_cast<FARPROC>(&Process32Next)}}},
+        {kPsapi,
+         "psapi",
+         {{"EnumProcesses", reinterpret_cast<FARPROC>(&EnumProcesses)},
+          {"EnumProcessModules", reinterpret_cast<FARPROC>(&EnumProcessModules)},
+          {"GetModuleFileNameExA", reinterpret_cast<FARPROC>(&GetModuleFileNameEx)},
+          {"GetProcessImageFileNameA", reinterpret_cast<FARPROC>(&GetProcessImageFileName)}}},
+    };
+    return *modules;
+}
+
+struct LoadedModule {
+    void* library;
+    int references;
+    std::string path;
+};
+
+struct ModuleTable {
+    std::mutex mutex;
+    std::map<uintptr_t, LoadedModule> loaded;
+    uintptr_t next = kFirstLoaded;
+};
+
+ModuleTable& moduleTable() {
+    static auto* table = new ModuleTable;
+    return *table;
+}
+
+size_t fileNameStart(std::string_view path) {
+    size_t slash = path.find_last_of("\\/");
+    return slash == std::string_view::npos ? 0 : slash + 1;
+}
+
+// A module name without an extension means the ".dll" of that name, as on Windows.
+std::string withDefaultExtension(std::string_view name) {
+    std::string result(name);
+    if (result.find('.', fileNameStart(result)) == std::string::npos)
+        result += ".dll";
+    return result;
+}
+
+const SystemModule* systemModuleNamed(std::string_view name) {
+    std::string file = withDefaultExtension(name.substr(fileNameStart(name)));
+    for (auto& module : systemModules())
+        if (strcasecmp(file.c_str(), (std::string(module.name) + ".dll").c_str()) == 0)
+            return &module;
+    return nullptr;
+}
+
+HMODULE toHandle(uintptr_t value) {
+    return reinterpret_cast<HMODULE>(value);
+}
+
+} // namespace
+
+namespace platform {
+
+bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
+    return text.size() >= suffix.size() &&
+           strncasecmp(text.data() + text.size() - suffix.size(), suffix.data(), suffix.size()) == 0;
+}
+
+std::string ProgramFilePath(std::string_view windowsName, std::string_view windowsSuffix,
+                            std::string_view nativeSuffix) {
+    std::string name(windowsName);
+    if (EndsWithNoCase(name, windowsSuffix))
+        name = name.substr(0, name.size() - windowsSuffix.size()) + std::string(nativeSuffix);
+    if (fileNameStart(name) == 0)
+        name = GbkNameFromNative(ProgramFolder()) + name;
+    return NativePath(name);
+}
+
+std::string ModulePath(HMODULE module) {
+    auto value = reinterpret_cast<uintptr_t>(module);
+    if (value == 0 || value == kMainModule)
+        return ProgramPath();
+    auto& table = moduleTable();
+    std::lock_guard lock(table.mutex);
+    auto it = table.loaded.find(value);
+    return it == table.loaded.end() ? std::string() : it->second.path;
+}
+
+} // namespace platform
+
+HMODULE LoadLibrary(LPCSTR lpLibFileName) {
+    return LoadLibraryEx(lpLibFileName, nullptr, 0);
+}
+
+HMODULE LoadLibraryEx(LPCSTR lpLibFileName, HANDLE, DWORD) {
+    if (!lpLibFileName || !*lpLibFileName) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    if (auto* system = systemModuleNamed(lpLibFileName))
+        return toHandle(system->handle);
+    std::string path = platform::ProgramFilePath(withDefaultExtension(lpLibFileName), ".dll", ".so");
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        SetLastError(ERROR_MOD_NOT_FOUND);
+        return nullptr;
+    }
+    void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+        SetLastError(ERROR_BAD_FORMAT);
+        return nullptr;
+    }
+    auto& table = moduleTable();
+    std::lock_guard lock(table.mutex);
+    for (auto& [handle, module] : table.loaded) {
+        if (module.library == library) {
+            // dlopen counted this load too; FreeLibrary undoes one count at a time.
+            ++module.references;
+            return toHandle(handle);
+        }
+    }
+    uintptr_t handle = table.next++;
+    table.loaded[handle] = LoadedModule{library, 1, path};
+    return toHandle(handle);
+}
+
+BOOL FreeLibrary(HMODULE hLibModule) {
+    auto value = reinterpret_cast<uintptr_t>(hLibModule);
+    if (value == kMainModule || value == kKernel32 || value == kPsapi)
+        return TRUE;
+    auto& table = moduleTable();
+    std::lock_guard lock(table.mutex);
+    auto it = table.loaded.find(value);
+    if (it == table.loaded.end()) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    dlclose(it->second.library);
+    if (--it->second.references == 0)
+        table.loaded.erase(it);
+    return TRUE;
+}
+
+FARPROC GetProcAddress(HMODULE hModule, LPCSTR lpProcName) {
+    // Names below 0x10000 are ordinals, which our modules do not have.
+    if (reinterpret_cast<uintptr_t>(lpProcName) < 0x10000) {
+        SetLastError(ERROR_PROC_NOT_FOUND);
+        return nullptr;
+    }
+    auto value = reinterpret_cast<uintptr_t>(hModule);
+    for (auto& system : systemModules()) {
+        if (system.handle != value)
+            continue;
+        auto it = system.exports.find(lpProcName);
+        if (it != system.exports.end())
+            return it->second;
+        SetLastError(ERROR_PROC_NOT_FOUND);
+        return nullptr;
+    }
+    void* library = RTLD_DEFAULT;
+    if (value != kMainModule) {
+        auto& table = moduleTable();
+        std::lock_guard lock(table.mutex);
+        auto it = table.loaded.find(value);
+        if (it == table.loaded.end()) {
+            SetLastError(ERROR_INVALID_HANDLE);
+            return nullptr;
+        }
+        library = it->second.library;
+    }
+    void* symbol = dlsym(library, lpProcName);
+    if (!symbol) {
+        SetLastError(ERROR_PROC_NOT_FOUND);
+        return nullptr;
+    }
+    return reinterpret_cast<FARPROC>(symbol);
+}
+
+HMODULE GetModuleHandle(LPCSTR lpModuleName) {
+    if (!lpModuleName)
+        return toHandle(kMainModule);
+    if (auto* system = systemModuleNamed(lpModuleName))
+        return toHandle(system->handle);
+    std::string wanted = withDefaultExtension(lpModuleName);
+    wanted = wanted.substr(fileNameStart(wanted));
+    if (platform::EndsWithNoCase(wanted, ".dll"))
+        wanted = wanted.substr(0, wanted.size() - 4) + ".so";
+    auto& table = moduleTable();
+    std::lock_guard lock(table.mutex);
+    for (auto& [handle, module] : table.loaded) {
+        std::string file = platform::GbkNameFromNative(module.path.substr(fileNameStart(module.path)));
+        if (strcasecmp(file.c_str(), wanted.c_str()) == 0)
+            return toHandle(handle);
+    }
+    SetLastError(ERROR_MOD_NOT_FOUND);
+    return nullptr;
+}
