@@ -1,0 +1,30 @@
+#include "common/config/site_record.h"
+
+#include <cstddef>
+
+static_assert(offsetof(SiteRecord, bReReadOnFirstRetry) == 768);
+static_assert(offsetof(SiteRecord, cDefaultChannel) == 776);
+static_assert(offsetof(SiteRecord, bUseSiteProxy) == 914);
+static_assert(offsetof(SiteRecord, nOldProxyPort) == 1060);
+static_assert(offsetof(SiteRecord, szUser) == 1068);
+static_assert(offsetof(SiteRecord, bSavePassword) == 1196);
+static_assert(offsetof(SiteRecord, bRandomServer7) == 1203);
+static_assert(offsetof(SiteRecord, nVersion) == 1210);
+static_assert(offsetof(SiteRecord, proxy) == 1214);
+static_assert(offsetof(SiteRecord, szCurServer7) == 1478);
+
+signed char GetSiteDefaultChannel(SiteRecord& site) {
+    signed char sum = 0;
+    for (signed char part : site.cDefaultChannel)
+        sum = static_cast<signed char>(sum + part);
+    if (sum <= 0) {
+        site.cDefaultChannel[0] = 1;
+        return 1;
+    }
+    return sum;
+}
+
+SiteRecord& GetSharedSiteRecord() {
+    static SiteRecord site{};
+    return site;
+}
