@@ -1,0 +1,310 @@
+#include "tools/peers/http_peer.h"
+
+#include "tools/peers/loopback.h"
+#include "tools/peers/test_ca.h"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <openssl/ssl.h>
+#include <strings.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace peers {
+namespace {
+
+constexpr int kSliceMs = 20;
+constexpr size_t kMaxHead = 64 * 1024;
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+std::string Trim(const std::string& text) {
+    size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) {
+        return {};
+    }
+    size_t last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+} // namespace
+
+// One accepted connection, plain or wrapped in TLS.
+struct HttpPeer::Connection {
+    int fd = -1;
+    SSL* ssl = nullptr;
+    std::string pending;
+
+    // Reads more bytes into pending; false when the client has gone or the peer stops.
+    bool Fill(const std::atomic<bool>& stopping) {
+        char buffer[4096];
+        for (;;) {
+            if (stopping) {
+                return false;
+            }
+            if ((ssl == nullptr || SSL_pending(ssl) == 0) && !WaitReadable(fd, kSliceMs)) {
+                continue;
+            }
+            int n = ssl != nullptr ? SSL_read(ssl, buffer, sizeof buffer)
+                                   : static_cast<int>(recv(fd, buffer, sizeof buffer, 0));
+            if (n <= 0) {
+                return false;
+            }
+            pending.append(buffer, static_cast<size_t>(n));
+            return true;
+        }
+    }
+
+    bool Write(const std::string& data) {
+        if (ssl == nullptr) {
+            return WriteAll(fd, data);
+        }
+        return data.empty() || SSL_write(ssl, data.data(), static_cast<int>(data.size())) > 0;
+    }
+};
+
+HttpReply HttpReply::Page(std::string body, Framing framing) {
+    HttpReply reply;
+    reply.body = std::move(body);
+    reply.framing = framing;
+    reply.headers.emplace_back("Content-Type", "text/html");
+    return reply;
+}
+
+HttpReply HttpReply::Status(int status, std::string reason, std::string body) {
+    HttpReply reply;
+    reply.status = status;
+    reply.reason = std::move(reason);
+    reply.body = std::move(body);
+    return reply;
+}
+
+HttpReply HttpReply::Redirect(int status, std::string location) {
+    HttpReply reply;
+    reply.status = status;
+    reply.reason = "Moved";
+    reply.headers.emplace_back("Location", std::move(location));
+    return reply;
+}
+
+HttpReply HttpReply::Raw(std::string bytes) {
+    HttpReply reply;
+    reply.raw = std::move(bytes);
+    return reply;
+}
+
+HttpReply HttpReply::Silent() {
+    HttpReply reply;
+    reply.silent = true;
+    return reply;
+}
+
+HttpReply HttpReply::Hangup() {
+    HttpReply reply;
+    reply.hangup = true;
+    return reply;
+}
+
+std::string RecordedRequest::Header(const std::string& name) const {
+    for (const auto& [key, value] : headers) {
+        if (strcasecmp(key.c_str(), name.c_str()) == 0) {
+            return value;
+        }
+    }
+    return {};
+}
+
+bool RecordedRequest::HasHeader(const std::string& name) const {
+    return std::any_of(headers.begin(), headers.end(),
+                       [&](const auto& h) { return strcasecmp(h.first.c_str(), name.c_str()) == 0; });
+}
+
+HttpPeer::HttpPeer(Security security, const TestCa* ca) : security_(security) {
+    if (security_ == Tls) {
+        SSL_CTX* ctx = SSL_CTX_new(TLS_server_method());
+        if (ca == nullptr || ctx == nullptr ||
+            SSL_CTX_use_certificate_file(ctx, ca->ServerCertFile().c_str(), SSL_FILETYPE_PEM) != 1 ||
+            SSL_CTX_use_PrivateKey_file(ctx, ca->ServerKeyFile().c_str(), SSL_FILETYPE_PEM) != 1) {
+            std::fprintf(stderr, "HTTPS peer: no usable certificate\n");
+            std::abort();
+        }
+        tls_ = ctx;
+    }
+    listener_ = ListenOnLoopback(16, &port_);
+    acceptor_ = std::thread([this] { AcceptLoop(); });
+}
+
+HttpPeer::~HttpPeer() {
+    stopping_ = true;
+    shutdown(listener_, SHUT_RDWR);
+    acceptor_.join();
+    for (std::thread& t : workers_) {
+        t.join();
+    }
+    close(listener_);
+    SSL_CTX_free(static_cast<SSL_CTX*>(tls_));
+}
+
+void HttpPeer::Serve(const std::string& path, HttpReply reply) {
+    std::lock_guard lock(mutex_);
+    replies_[path] = std::move(reply);
+}
+
+std::string HttpPeer::Url(const std::string& path) const {
+    return std::string(security_ == Tls ? "https" : "http") + "://127.0.0.1:" + std::to_string(port_) + path;
+}
+
+std::vector<RecordedRequest> HttpPeer::Requests() const {
+    std::lock_guard lock(mutex_);
+    return requests_;
+}
+
+HttpReply HttpPeer::Lookup(const std::string& target) const {
+    std::lock_guard lock(mutex_);
+    auto it = replies_.find(target);
+    if (it == replies_.end()) {
+        size_t scheme = target.find("://");
+        if (scheme != std::string::npos) {
+            size_t path = target.find('/', scheme + 3);
+            it = replies_.find(path == std::string::npos ? "/" : target.substr(path));
+        }
+    }
+    return it != replies_.end() ? it->second : HttpReply::Status(404, "Not Found", "not found");
+}
+
+void HttpPeer::AcceptLoop() {
+    while (!stopping_) {
+        if (!WaitReadable(listener_, kSliceMs)) {
+            continue;
+        }
+        int fd = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (fd < 0) {
+            continue;
+        }
+        ++connections_;
+        workers_.emplace_back([this, fd] { ServeConnection(fd); });
+    }
+}
+
+void HttpPeer::ServeConnection(int fd) {
+    Connection c;
+    c.fd = fd;
+    bool open = true;
+    if (security_ == Tls) {
+        c.ssl = SSL_new(static_cast<SSL_CTX*>(tls_));
+        SSL_set_fd(c.ssl, fd);
+        // A client that refuses the certificate ends the handshake here.
+        open = SSL_accept(c.ssl) == 1;
+    }
+    while (open && !stopping_) {
+        RecordedRequest request;
+        if (!ReadRequest(c, &request)) {
+            break;
+        }
+        {
+            std::lock_guard lock(mutex_);
+            requests_.push_back(request);
+        }
+        open = Answer(c, Lookup(request.target)) && Lower(request.Header("Connection")) != "close";
+    }
+    if (c.ssl != nullptr) {
+        SSL_shutdown(c.ssl);
+        SSL_free(c.ssl);
+    }
+    close(fd);
+}
+
+bool HttpPeer::ReadRequest(Connection& c, RecordedRequest* request) {
+    size_t end;
+    while ((end = c.pending.find("\r\n\r\n")) == std::string::npos) {
+        if (c.pending.size() > kMaxHead || !c.Fill(stopping_)) {
+            return false;
+        }
+    }
+    std::string head = c.pending.substr(0, end);
+    c.pending.erase(0, end + 4);
+    size_t lineEnd = head.find("\r\n");
+    std::string line = head.substr(0, lineEnd);
+    size_t a = line.find(' ');
+    size_t b = line.rfind(' ');
+    if (a == std::string::npos || b == a) {
+        return false;
+    }
+    request->method = line.substr(0, a);
+    request->target = line.substr(a + 1, b - a - 1);
+    request->version = line.substr(b + 1);
+    while (lineEnd != std::string::npos) {
+        size_t next = head.find("\r\n", lineEnd + 2);
+        std::string header =
+            head.substr(lineEnd + 2, next == std::string::npos ? std::string::npos : next - lineEnd - 2);
+        size_t colon = header.find(':');
+        if (colon != std::string::npos) {
+            request->headers.emplace_back(Trim(header.substr(0, colon)), Trim(header.substr(colon + 1)));
+        }
+        lineEnd = next;
+    }
+    size_t length = std::strtoul(request->Header("Content-Length").c_str(), nullptr, 10);
+    while (c.pending.size() < length) {
+        if (!c.Fill(stopping_)) {
+            return false;
+        }
+    }
+    request->body = c.pending.substr(0, length);
+    c.pending.erase(0, length);
+    return true;
+}
+
+bool HttpPeer::Answer(Connection& c, const HttpReply& reply) {
+    if (reply.silent) {
+        while (!stopping_) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(kSliceMs));
+        }
+        return false;
+    }
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(reply.delayMs);
+    while (!stopping_ && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(kSliceMs));
+    }
+    if (reply.hangup) {
+        return false;
+    }
+    if (!reply.raw.empty()) {
+        c.Write(reply.raw);
+        return false;
+    }
+    std::string out = "HTTP/1.1 " + std::to_string(reply.status) + " " + reply.reason + "\r\n";
+    for (const auto& [name, value] : reply.headers) {
+        out += name + ": " + value + "\r\n";
+    }
+    switch (reply.framing) {
+    case HttpReply::ContentLength:
+        out += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n\r\n" + reply.body;
+        break;
+    case HttpReply::UntilClose:
+        out += "Connection: close\r\n\r\n" + reply.body;
+        break;
+    case HttpReply::Chunked: {
+        out += "Transfer-Encoding: chunked\r\n\r\n";
+        // Uneven pieces, so a reader that assumes one piece per read is caught.
+        size_t done = 0;
+        for (size_t piece = 1; done < reply.body.size(); piece = piece * 3 + 1) {
+            size_t n = std::min(piece, reply.body.size() - done);
+            char size[16];
+            std::snprintf(size, sizeof size, "%zx\r\n", n);
+            out += size + reply.body.substr(done, n) + "\r\n";
+            done += n;
+        }
+        out += "0\r\n\r\n";
+        break;
+    }
+    }
+    return c.Write(out) && reply.framing != HttpReply::UntilClose;
+}
+
+} // namespace peers

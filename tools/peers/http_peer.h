@@ -1,0 +1,91 @@
+#pragma once
+// A loopback HTTP or HTTPS server for the tests: fixed replies by request target (pages, status
+// codes, redirects, chunked and length-less bodies, raw bytes for broken replies, delays and
+// silence), recording every request it receives. With an absolute target it also plays the proxy.
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace peers {
+
+class TestCa;
+
+struct HttpReply {
+    enum Framing { ContentLength, Chunked, UntilClose };
+    int status = 200;
+    std::string reason = "OK";
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::string body;
+    Framing framing = ContentLength;
+    // When not empty, sent instead of a built reply; the connection is then closed.
+    std::string raw;
+    int delayMs = 0;
+    // Reads the request and never answers.
+    bool silent = false;
+    // Reads the request and closes the connection without a word.
+    bool hangup = false;
+
+    static HttpReply Page(std::string body, Framing framing = ContentLength);
+    static HttpReply Status(int status, std::string reason, std::string body = {});
+    static HttpReply Redirect(int status, std::string location);
+    static HttpReply Raw(std::string bytes);
+    static HttpReply Silent();
+    static HttpReply Hangup();
+};
+
+struct RecordedRequest {
+    std::string method;
+    std::string target;
+    std::string version;
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::string body;
+    // The value of a header (name without regard to case); empty when absent.
+    std::string Header(const std::string& name) const;
+    bool HasHeader(const std::string& name) const;
+};
+
+class HttpPeer {
+public:
+    enum Security { Plain, Tls };
+    // A Tls peer presents the server certificate of ca.
+    explicit HttpPeer(Security security = Plain, const TestCa* ca = nullptr);
+    ~HttpPeer();
+    HttpPeer(const HttpPeer&) = delete;
+    HttpPeer& operator=(const HttpPeer&) = delete;
+
+    // The reply for a request target; an absolute target is also matched by its path. Unknown
+    // targets get 404.
+    void Serve(const std::string& path, HttpReply reply);
+    uint16_t Port() const { return port_; }
+    // "http://127.0.0.1:<port><path>" (https for a Tls peer).
+    std::string Url(const std::string& path) const;
+    std::vector<RecordedRequest> Requests() const;
+    int Connections() const { return connections_.load(); }
+
+private:
+    struct Connection;
+    void AcceptLoop();
+    void ServeConnection(int fd);
+    bool ReadRequest(Connection& c, RecordedRequest* request);
+    bool Answer(Connection& c, const HttpReply& reply);
+    HttpReply Lookup(const std::string& target) const;
+
+    Security security_;
+    void* tls_ = nullptr;
+    int listener_ = -1;
+    uint16_t port_ = 0;
+    std::atomic<bool> stopping_{false};
+    std::atomic<int> connections_{0};
+    mutable std::mutex mutex_;
+    std::map<std::string, HttpReply> replies_;
+    std::vector<RecordedRequest> requests_;
+    std::vector<std::thread> workers_;
+    std::thread acceptor_;
+};
+
+} // namespace peers

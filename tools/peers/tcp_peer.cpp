@@ -1,0 +1,160 @@
+#include "tools/peers/tcp_peer.h"
+
+#include "tools/peers/loopback.h"
+
+#include <arpa/inet.h>
+#include <chrono>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace peers {
+namespace {
+constexpr int kSliceMs = 20;
+}
+
+ScriptedTcpPeer::ScriptedTcpPeer(std::vector<TcpStep> script) : script_(std::move(script)) {
+    listener_ = ListenOnLoopback(16, &port_);
+    acceptor_ = std::thread([this] { AcceptLoop(); });
+}
+
+ScriptedTcpPeer::~ScriptedTcpPeer() {
+    stopping_ = true;
+    shutdown(listener_, SHUT_RDWR);
+    acceptor_.join();
+    for (std::thread& t : workers_) {
+        t.join();
+    }
+    close(listener_);
+}
+
+std::string ScriptedTcpPeer::Received() const {
+    std::lock_guard lock(mutex_);
+    return received_;
+}
+
+bool ScriptedTcpPeer::WaitForReceived(size_t bytes, int timeoutMs) const {
+    std::unique_lock lock(mutex_);
+    return received_changed_.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                      [&] { return received_.size() >= bytes; });
+}
+
+void ScriptedTcpPeer::AcceptLoop() {
+    while (!stopping_) {
+        if (!WaitReadable(listener_, kSliceMs)) {
+            continue;
+        }
+        int fd = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (fd < 0) {
+            continue;
+        }
+        ++connections_;
+        workers_.emplace_back([this, fd] { Serve(fd); });
+    }
+}
+
+bool ScriptedTcpPeer::Pause(int ms) const {
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!stopping_ && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::min(ms, kSliceMs)));
+    }
+    return !stopping_;
+}
+
+// Reads what is there within the time, counting it in *count; false when the client has gone or
+// the peer is stopping.
+bool ScriptedTcpPeer::ReadSome(int fd, int timeoutMs, size_t* count) {
+    if (!WaitReadable(fd, timeoutMs)) {
+        return !stopping_;
+    }
+    char buffer[65536];
+    ssize_t n = recv(fd, buffer, sizeof buffer, 0);
+    if (n <= 0) {
+        return false;
+    }
+    *count += static_cast<size_t>(n);
+    {
+        std::lock_guard lock(mutex_);
+        received_.append(buffer, static_cast<size_t>(n));
+    }
+    received_changed_.notify_all();
+    return true;
+}
+
+void ScriptedTcpPeer::Serve(int fd) {
+    bool open = true;
+    for (const TcpStep& step : script_) {
+        if (!open || stopping_) {
+            break;
+        }
+        switch (step.kind) {
+        case TcpStep::Send:
+            open = WriteAll(fd, step.data);
+            break;
+        case TcpStep::SendUrgent:
+            open = send(fd, step.data.data(), 1, MSG_OOB | MSG_NOSIGNAL) == 1;
+            break;
+        case TcpStep::Delay:
+            open = Pause(step.amount);
+            break;
+        case TcpStep::Read: {
+            size_t got = 0;
+            while (open && !stopping_ && got < static_cast<size_t>(step.amount)) {
+                open = ReadSome(fd, kSliceMs, &got);
+            }
+            break;
+        }
+        case TcpStep::Close:
+            open = false;
+            break;
+        case TcpStep::Reset: {
+            linger l{1, 0};
+            setsockopt(fd, SOL_SOCKET, SO_LINGER, &l, sizeof l);
+            open = false;
+            break;
+        }
+        case TcpStep::Silence:
+            while (!stopping_) {
+                Pause(kSliceMs);
+            }
+            open = false;
+            break;
+        }
+    }
+    size_t rest = 0;
+    while (open && !stopping_) {
+        open = ReadSome(fd, kSliceMs, &rest);
+    }
+    close(fd);
+}
+
+SilentListener::SilentListener() {
+    listener_ = ListenOnLoopback(0, &port_);
+    // A queue of length 0 still holds one connection; once it is full the system drops new
+    // requests. Fill it with connections that complete at once.
+    for (int i = 0; i < 4; ++i) {
+        int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(port_);
+        connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        fillers_.push_back(fd);
+    }
+}
+
+SilentListener::~SilentListener() {
+    for (int fd : fillers_) {
+        close(fd);
+    }
+    close(listener_);
+}
+
+uint16_t RefusingPort() {
+    uint16_t port = 0;
+    int fd = ListenOnLoopback(1, &port);
+    close(fd);
+    return port;
+}
+
+} // namespace peers

@@ -1,0 +1,87 @@
+#pragma once
+// A loopback TCP server that plays a script on every connection it accepts (writes, split writes,
+// urgent data, delays, reads, close, reset, silence) and records every byte it receives.
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace peers {
+
+struct TcpStep {
+    enum Kind { Send, SendUrgent, Delay, Read, Close, Reset, Silence };
+    Kind kind;
+    std::string data;
+    int amount = 0;
+
+    // Writes the bytes in one call.
+    static TcpStep Write(std::string bytes) { return {Send, std::move(bytes), 0}; }
+    // Sends one byte as urgent (out-of-band) data.
+    static TcpStep Urgent(char byte) { return {SendUrgent, std::string(1, byte), 0}; }
+    static TcpStep Wait(int ms) { return {Delay, {}, ms}; }
+    // Waits until this connection has received that many more bytes (or the client closed).
+    static TcpStep Expect(int bytes) { return {Read, {}, bytes}; }
+    // Orderly close.
+    static TcpStep Hangup() { return {Close, {}, 0}; }
+    // Abortive close: the client sees a reset.
+    static TcpStep Abort() { return {Reset, {}, 0}; }
+    // Neither reads nor writes any more; the connection stays open until the peer is destroyed.
+    static TcpStep Mute() { return {Silence, {}, 0}; }
+};
+
+class ScriptedTcpPeer {
+public:
+    explicit ScriptedTcpPeer(std::vector<TcpStep> script = {});
+    ~ScriptedTcpPeer();
+    ScriptedTcpPeer(const ScriptedTcpPeer&) = delete;
+    ScriptedTcpPeer& operator=(const ScriptedTcpPeer&) = delete;
+
+    uint16_t Port() const { return port_; }
+    // Everything received so far, all connections in order of arrival.
+    std::string Received() const;
+    // Waits until at least that many bytes have been received in all; false on time-out.
+    bool WaitForReceived(size_t bytes, int timeoutMs = 5000) const;
+    int Connections() const { return connections_.load(); }
+
+private:
+    void AcceptLoop();
+    void Serve(int fd);
+    bool Pause(int ms) const;
+    bool ReadSome(int fd, int timeoutMs, size_t* count);
+
+    std::vector<TcpStep> script_;
+    int listener_ = -1;
+    uint16_t port_ = 0;
+    std::atomic<bool> stopping_{false};
+    std::atomic<int> connections_{0};
+    mutable std::mutex mutex_;
+    mutable std::condition_variable received_changed_;
+    std::string received_;
+    std::vector<int> open_;
+    std::vector<std::thread> workers_;
+    std::thread acceptor_;
+};
+
+// A port where connects neither succeed nor fail: the listener's queue is full and it never
+// accepts, so the system drops new connection requests and the client waits.
+class SilentListener {
+public:
+    SilentListener();
+    ~SilentListener();
+    SilentListener(const SilentListener&) = delete;
+    SilentListener& operator=(const SilentListener&) = delete;
+    uint16_t Port() const { return port_; }
+
+private:
+    int listener_ = -1;
+    std::vector<int> fillers_;
+    uint16_t port_ = 0;
+};
+
+// A port that refuses connections: it was bound once and freed.
+uint16_t RefusingPort();
+
+} // namespace peers
