@@ -1,0 +1,98 @@
+#include "platform/backend/headless_testing.h"
+
+#include "platform/window/input_injection.h"
+#include "platform/window/message_api.h"
+
+namespace platform::testing {
+
+namespace {
+
+constexpr char kTestClass[] = "LmrTestWindow";
+
+POINT toScreen(HWND hwnd, POINT client) {
+    ClientToScreen(hwnd, &client);
+    return client;
+}
+
+} // namespace
+
+HeadlessBackend* Headless() {
+    return dynamic_cast<HeadlessBackend*>(&CurrentBackend());
+}
+
+HWND CreateTestWindow(LPCSTR className, DWORD style, RECT rect, HWND parent) {
+    if (!className) {
+        WNDCLASS wc{};
+        if (!GetClassInfo(nullptr, kTestClass, &wc)) {
+            wc.style = CS_DBLCLKS;
+            wc.lpfnWndProc = DefWindowProc;
+            wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+            wc.lpszClassName = kTestClass;
+            RegisterClass(&wc);
+        }
+        className = kTestClass;
+    }
+    return CreateWindowEx(0, className, "", style, rect.left, rect.top, rect.right - rect.left,
+                          rect.bottom - rect.top, parent, nullptr, nullptr, nullptr);
+}
+
+void RunUntilIdle() {
+    MSG msg;
+    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(msg.wParam)); // left for the loop that owns it
+            return;
+        }
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+}
+
+void MoveMouse(HWND hwnd, POINT client) {
+    InjectMouse(WM_MOUSEMOVE, toScreen(hwnd, client));
+    RunUntilIdle();
+}
+
+void Click(HWND hwnd, POINT client, UINT downMessage) {
+    POINT screen = toScreen(hwnd, client);
+    InjectMouse(WM_MOUSEMOVE, screen);
+    InjectMouse(downMessage, screen);
+    InjectMouse(downMessage + 1, screen);
+    RunUntilIdle();
+}
+
+void DoubleClick(HWND hwnd, POINT client) {
+    POINT screen = toScreen(hwnd, client);
+    for (int i = 0; i < 2; ++i) {
+        InjectMouse(WM_LBUTTONDOWN, screen);
+        InjectMouse(WM_LBUTTONUP, screen);
+    }
+    RunUntilIdle();
+}
+
+void Wheel(HWND hwnd, POINT client, int delta) {
+    InjectMouse(WM_MOUSEWHEEL, toScreen(hwnd, client), delta);
+    RunUntilIdle();
+}
+
+void KeyDown(UINT vk) {
+    InjectKey(vk, true);
+    RunUntilIdle();
+}
+
+void KeyUp(UINT vk) {
+    InjectKey(vk, false);
+    RunUntilIdle();
+}
+
+void PressKey(UINT vk) {
+    KeyDown(vk);
+    KeyUp(vk);
+}
+
+void TypeText(std::string_view gbk) {
+    InjectText(gbk);
+    RunUntilIdle();
+}
+
+} // namespace platform::testing

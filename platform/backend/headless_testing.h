@@ -1,0 +1,41 @@
+#pragma once
+// What tests need to drive windows headless: windows to work with, input as a user gives it, the
+// loop run until nothing is left to do, and the clock moved on.
+#include <string_view>
+
+#include "platform/backend/headless_backend.h"
+#include "platform/window/input_api.h"
+#include "platform/window/window_api.h"
+
+namespace platform::testing {
+
+// The headless backend in use (null when a display backend was chosen).
+HeadlessBackend* Headless();
+
+// A window of the given class (default: a plain class with CS_DBLCLKS) at a screen or parent-client
+// rectangle; shown unless the style says otherwise.
+HWND CreateTestWindow(LPCSTR className = nullptr, DWORD style = WS_POPUP | WS_VISIBLE,
+                      RECT rect = {0, 0, 400, 300}, HWND parent = nullptr);
+
+// Handles every message, due timer and watched descriptor of the calling thread until none is left.
+void RunUntilIdle();
+
+// Moves a fake clock (anything with Advance(ms)) and runs the loop, so due timers fire.
+template <typename FakeClockType> void AdvanceClock(FakeClockType& clock, uint64_t ms) {
+    clock.Advance(ms);
+    RunUntilIdle();
+}
+
+// Input at a point in the window's client coordinates, then RunUntilIdle.
+void MoveMouse(HWND hwnd, POINT client);
+void Click(HWND hwnd, POINT client, UINT downMessage = WM_LBUTTONDOWN);
+void DoubleClick(HWND hwnd, POINT client);
+void Wheel(HWND hwnd, POINT client, int delta);
+// A key pressed and released (with TranslateMessage making its character).
+void PressKey(UINT vk);
+void KeyDown(UINT vk);
+void KeyUp(UINT vk);
+// Text typed through an input method (GBK, as our literals are); arrives as WM_CHAR bytes.
+void TypeText(std::string_view gbk);
+
+} // namespace platform::testing

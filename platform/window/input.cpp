@@ -1,0 +1,606 @@
+#include "platform/window/input_api.h"
+
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <vector>
+
+#include "platform/backend/backend.h"
+#include "platform/window/input_injection.h"
+#include "platform/window/input_state.h"
+#include "platform/window/window_table.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr UINT kDoubleClickTime = 500;
+constexpr int kDoubleClickDistance = 4;
+
+struct Hook {
+    HHOOK handle;
+    int id;
+    HOOKPROC proc;
+    DWORD threadId;
+};
+
+struct Caret {
+    HWND owner = nullptr;
+    int width = 0;
+    int height = 0;
+    POINT pos{};
+    int hideLevel = 1; // a new caret is hidden until ShowCaret
+};
+
+struct LastClick {
+    HWND hwnd = nullptr;
+    UINT message = 0;
+    uint64_t time = 0;
+    POINT pt{};
+};
+
+// The input state of the process. Our programs keep their input on the main thread; the state is
+// shared so injected input reaches whichever thread owns the window.
+struct InputState {
+    std::recursive_mutex mutex;
+    HWND capture = nullptr;
+    HWND focus = nullptr;
+    HWND active = nullptr;
+    HWND tracking = nullptr;
+    HCURSOR cursor = nullptr;
+    POINT cursorPos{};
+    bool cursorKnown = false;
+    BYTE asyncKeys[256] = {};
+    std::vector<Hook> hooks; // newest last
+    uintptr_t nextHook = 1;
+    Caret caret;
+    LastClick lastClick;
+};
+
+InputState& state() {
+    static InputState* s = new InputState;
+    return *s;
+}
+
+thread_local BYTE threadKeys[256] = {};
+
+bool ownedByCaller(HWND hwnd) {
+    return hwnd && GetWindowThreadProcessId(hwnd, nullptr) == CurrentThreadId();
+}
+
+void setKey(BYTE* keys, UINT vk, bool down) {
+    vk &= 0xFF;
+    if (down && !(keys[vk] & 0x80))
+        keys[vk] ^= 0x01;
+    keys[vk] = static_cast<BYTE>(down ? (keys[vk] | 0x80) : (keys[vk] & ~0x80));
+}
+
+WPARAM mouseKeys(const BYTE* keys) {
+    WPARAM w = 0;
+    if (keys[VK_LBUTTON] & 0x80)
+        w |= MK_LBUTTON;
+    if (keys[VK_RBUTTON] & 0x80)
+        w |= MK_RBUTTON;
+    if (keys[VK_MBUTTON] & 0x80)
+        w |= MK_MBUTTON;
+    if (keys[VK_SHIFT] & 0x80)
+        w |= MK_SHIFT;
+    if (keys[VK_CONTROL] & 0x80)
+        w |= MK_CONTROL;
+    return w;
+}
+
+UINT buttonKey(UINT message) {
+    switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+        return VK_LBUTTON;
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_RBUTTONDBLCLK:
+        return VK_RBUTTON;
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+    case WM_MBUTTONDBLCLK:
+        return VK_MBUTTON;
+    default:
+        return 0;
+    }
+}
+
+bool isButtonDown(UINT m) {
+    return m == WM_LBUTTONDOWN || m == WM_RBUTTONDOWN || m == WM_MBUTTONDOWN;
+}
+
+void post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, bool coalesce) {
+    auto q = QueueOfWindow(hwnd);
+    if (!q)
+        return;
+    POINT pt;
+    {
+        std::lock_guard lock(state().mutex);
+        pt = state().cursorPos;
+    }
+    q->Post(MSG{hwnd, message, wParam, lParam, static_cast<DWORD>(NowMillis()), pt}, coalesce);
+}
+
+HWND topLevelOf(HWND hwnd) {
+    return GetAncestor(hwnd, GA_ROOT);
+}
+
+} // namespace
+
+namespace platform {
+
+bool CallThreadHooks(int idHook, int code, WPARAM wParam, LPARAM lParam) {
+    HOOKPROC proc = nullptr;
+    {
+        auto& s = state();
+        std::lock_guard lock(s.mutex);
+        for (auto it = s.hooks.rbegin(); it != s.hooks.rend(); ++it)
+            if (it->id == idHook && it->threadId == CurrentThreadId()) {
+                proc = it->proc;
+                break;
+            }
+    }
+    return proc && proc(code, wParam, lParam) != 0;
+}
+
+void ForgetWindowInput(HWND hwnd) {
+    HWND capture, focus, active;
+    {
+        auto& s = state();
+        std::lock_guard lock(s.mutex);
+        capture = s.capture;
+        focus = s.focus;
+        active = s.active;
+        if (s.tracking == hwnd)
+            s.tracking = nullptr;
+        if (s.caret.owner == hwnd)
+            s.caret = Caret{};
+        if (s.lastClick.hwnd == hwnd)
+            s.lastClick = LastClick{};
+    }
+    auto within = [&](HWND h) { return h && (h == hwnd || IsChild(hwnd, h)); };
+    if (within(capture))
+        ReleaseCapture();
+    if (within(focus)) {
+        std::lock_guard lock(state().mutex);
+        state().focus = nullptr; // a dying window gets no WM_KILLFOCUS from its own destruction
+    }
+    if (within(active)) {
+        std::lock_guard lock(state().mutex);
+        state().active = nullptr;
+    }
+}
+
+bool AcceptRetrievedMessage(const MSG& msg) {
+    if (msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST) {
+        if ((msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN || msg.message == WM_KEYUP ||
+             msg.message == WM_SYSKEYUP)) {
+            if (CallThreadHooks(WH_KEYBOARD, HC_ACTION, msg.wParam, msg.lParam))
+                return false;
+            setKey(threadKeys, static_cast<UINT>(msg.wParam),
+                   msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN);
+        }
+    } else if (msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST) {
+        MOUSEHOOKSTRUCT info{msg.pt, msg.hwnd, HTCLIENT, 0};
+        if (CallThreadHooks(WH_MOUSE, HC_ACTION, msg.message, reinterpret_cast<LPARAM>(&info)))
+            return false;
+        if (UINT vk = buttonKey(msg.message))
+            setKey(threadKeys, vk,
+                   msg.message != WM_LBUTTONUP && msg.message != WM_RBUTTONUP && msg.message != WM_MBUTTONUP);
+    }
+    return true;
+}
+
+bool PrepareMouseDispatch(const MSG& msg) {
+    if (isButtonDown(msg.message) || msg.message == WM_LBUTTONDBLCLK) {
+        HWND top = topLevelOf(msg.hwnd);
+        if (top && top != GetActiveWindow()) {
+            LRESULT r = SendMessage(msg.hwnd, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top),
+                                    MAKELPARAM(HTCLIENT, msg.message));
+            if (r == MA_ACTIVATE || r == MA_ACTIVATEANDEAT)
+                SetActiveWindow(top);
+            if (r == MA_ACTIVATEANDEAT || r == MA_NOACTIVATEANDEAT)
+                return false;
+        }
+    }
+    if (GetCapture() || !IsWindow(msg.hwnd))
+        return IsWindow(msg.hwnd);
+    if (!SendMessage(msg.hwnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(msg.hwnd),
+                     MAKELPARAM(HTCLIENT, msg.message)))
+        SetCursor(LoadCursor(nullptr, IDC_ARROW));
+    return IsWindow(msg.hwnd);
+}
+
+void InjectMouse(UINT message, POINT screenPt, int wheelDelta) {
+    auto& s = state();
+    HWND target, leave = nullptr;
+    WPARAM keys;
+    {
+        std::lock_guard lock(s.mutex);
+        s.cursorPos = screenPt;
+        s.cursorKnown = true;
+        if (UINT vk = buttonKey(message))
+            setKey(s.asyncKeys, vk, isButtonDown(message));
+        keys = mouseKeys(s.asyncKeys);
+        target = s.capture;
+    }
+    if (message == WM_MOUSEWHEEL) {
+        HWND focus;
+        {
+            std::lock_guard lock(s.mutex);
+            focus = s.focus ? s.focus : s.active;
+        }
+        if (focus)
+            post(focus, WM_MOUSEWHEEL, MAKEWPARAM(keys, wheelDelta), MAKELPARAM(screenPt.x, screenPt.y),
+                 false);
+        return;
+    }
+    if (!target) {
+        target = WindowFromPoint(screenPt);
+        if (target && !IsWindowEnabled(target))
+            return;
+    }
+    {
+        std::lock_guard lock(s.mutex);
+        if (s.tracking && s.tracking != target) {
+            leave = s.tracking;
+            s.tracking = nullptr;
+        }
+    }
+    if (leave)
+        post(leave, WM_MOUSELEAVE, 0, 0, false);
+    if (!target)
+        return;
+    POINT client = screenPt;
+    ScreenToClient(target, &client);
+    if (isButtonDown(message)) {
+        std::lock_guard lock(s.mutex);
+        auto& last = s.lastClick;
+        uint64_t now = NowMillis();
+        bool again = last.hwnd == target && last.message == message && now - last.time <= kDoubleClickTime &&
+                     std::abs(last.pt.x - screenPt.x) <= kDoubleClickDistance / 2 &&
+                     std::abs(last.pt.y - screenPt.y) <= kDoubleClickDistance / 2;
+        if (again && (ClassStyleOf(target) & CS_DBLCLKS)) {
+            message += WM_LBUTTONDBLCLK - WM_LBUTTONDOWN;
+            last = LastClick{};
+        } else {
+            last = LastClick{target, message, now, screenPt};
+        }
+    }
+    post(target, message, keys, MAKELPARAM(client.x, client.y), message == WM_MOUSEMOVE);
+}
+
+void SynthesizeMouseMove() {
+    POINT pt;
+    {
+        std::lock_guard lock(state().mutex);
+        if (!state().cursorKnown)
+            return;
+        pt = state().cursorPos;
+    }
+    InjectMouse(WM_MOUSEMOVE, pt);
+}
+
+void InjectKey(UINT vk, bool down) {
+    auto& s = state();
+    HWND target;
+    bool alt;
+    {
+        std::lock_guard lock(s.mutex);
+        setKey(s.asyncKeys, vk, down);
+        if (vk == VK_LSHIFT || vk == VK_RSHIFT)
+            setKey(s.asyncKeys, VK_SHIFT, down);
+        if (vk == VK_LCONTROL || vk == VK_RCONTROL)
+            setKey(s.asyncKeys, VK_CONTROL, down);
+        if (vk == VK_LMENU || vk == VK_RMENU)
+            setKey(s.asyncKeys, VK_MENU, down);
+        alt = (s.asyncKeys[VK_MENU] & 0x80) != 0;
+        target = s.focus ? s.focus : s.active;
+    }
+    if (!target)
+        return;
+    bool sys = (alt && !(s.asyncKeys[VK_CONTROL] & 0x80)) || vk == VK_F10 || vk == VK_MENU;
+    UINT message = down ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
+    LPARAM lParam = 1 | (static_cast<LPARAM>(vk & 0xFF) << 16) | (alt ? (1L << 29) : 0) |
+                    (down ? 0 : ((1L << 30) | (1L << 31)));
+    post(target, message, vk, lParam, false);
+}
+
+void InjectText(std::string_view gbk) {
+    HWND target;
+    {
+        std::lock_guard lock(state().mutex);
+        target = state().focus ? state().focus : state().active;
+    }
+    for (unsigned char c : gbk)
+        post(target, WM_CHAR, c, 1, false);
+}
+
+} // namespace platform
+
+HWND SetCapture(HWND hwnd) {
+    HWND old;
+    {
+        std::lock_guard lock(state().mutex);
+        if (!IsWindow(hwnd))
+            return nullptr;
+        old = state().capture;
+        state().capture = hwnd;
+    }
+    if (old && old != hwnd)
+        SendMessage(old, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(hwnd));
+    return old;
+}
+
+BOOL ReleaseCapture() {
+    HWND old;
+    {
+        std::lock_guard lock(state().mutex);
+        old = state().capture;
+        state().capture = nullptr;
+    }
+    if (old) {
+        SendMessage(old, WM_CAPTURECHANGED, 0, 0);
+        SynthesizeMouseMove();
+    }
+    return TRUE;
+}
+
+HWND GetCapture() {
+    std::lock_guard lock(state().mutex);
+    return ownedByCaller(state().capture) ? state().capture : nullptr;
+}
+
+HWND SetFocus(HWND hwnd) {
+    if (hwnd && !IsWindow(hwnd))
+        return nullptr;
+    HWND old;
+    {
+        std::lock_guard lock(state().mutex);
+        old = state().focus;
+    }
+    if (old == hwnd)
+        return old;
+    if (CallThreadHooks(WH_CBT, HCBT_SETFOCUS, reinterpret_cast<WPARAM>(hwnd), reinterpret_cast<LPARAM>(old)))
+        return nullptr;
+    if (hwnd) {
+        HWND top = topLevelOf(hwnd);
+        if (top && top != GetActiveWindow())
+            SetActiveWindow(top);
+    }
+    {
+        std::lock_guard lock(state().mutex);
+        old = state().focus;
+        state().focus = hwnd;
+    }
+    if (old && IsWindow(old))
+        SendMessage(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(hwnd), 0);
+    if (hwnd && IsWindow(hwnd))
+        SendMessage(hwnd, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
+    return old;
+}
+
+HWND GetFocus() {
+    std::lock_guard lock(state().mutex);
+    return ownedByCaller(state().focus) ? state().focus : nullptr;
+}
+
+HWND SetActiveWindow(HWND hwnd) {
+    if (hwnd) {
+        hwnd = topLevelOf(hwnd);
+        if (!hwnd)
+            return nullptr;
+    }
+    HWND old;
+    {
+        std::lock_guard lock(state().mutex);
+        old = state().active;
+    }
+    if (old == hwnd)
+        return old;
+    if (CallThreadHooks(WH_CBT, HCBT_ACTIVATE, reinterpret_cast<WPARAM>(hwnd), 0))
+        return nullptr;
+    if (old && IsWindow(old)) {
+        SendMessage(old, WM_NCACTIVATE, FALSE, 0);
+        SendMessage(old, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, IsIconic(old)), reinterpret_cast<LPARAM>(hwnd));
+    }
+    HWND lostFocus = nullptr;
+    {
+        std::lock_guard lock(state().mutex);
+        state().active = hwnd;
+        HWND focus = state().focus;
+        if (focus && focus != hwnd && !IsChild(hwnd, focus)) {
+            state().focus = nullptr; // the focus leaves with the window that held it
+            lostFocus = focus;
+        }
+    }
+    if (lostFocus && IsWindow(lostFocus))
+        SendMessage(lostFocus, WM_KILLFOCUS, 0, 0);
+    if (hwnd) {
+        BringWindowToTop(hwnd);
+        SendMessage(hwnd, WM_NCACTIVATE, TRUE, 0);
+        SendMessage(hwnd, WM_ACTIVATE, MAKEWPARAM(WA_ACTIVE, IsIconic(hwnd)), reinterpret_cast<LPARAM>(old));
+    }
+    return old;
+}
+
+HWND GetActiveWindow() {
+    std::lock_guard lock(state().mutex);
+    return ownedByCaller(state().active) ? state().active : nullptr;
+}
+
+BOOL SetForegroundWindow(HWND hwnd) {
+    if (!IsWindow(hwnd))
+        return FALSE;
+    SetActiveWindow(hwnd);
+    return TRUE;
+}
+
+HWND GetForegroundWindow() {
+    std::lock_guard lock(state().mutex);
+    return state().active;
+}
+
+SHORT GetKeyState(int vk) {
+    BYTE k = threadKeys[vk & 0xFF];
+    return static_cast<SHORT>(((k & 0x80) ? 0x8000 : 0) | (k & 0x01));
+}
+
+SHORT GetAsyncKeyState(int vk) {
+    std::lock_guard lock(state().mutex);
+    return (state().asyncKeys[vk & 0xFF] & 0x80) ? static_cast<SHORT>(0x8000) : 0;
+}
+
+BOOL TrackMouseEvent(LPTRACKMOUSEEVENT tme) {
+    if (!tme || tme->cbSize != sizeof(TRACKMOUSEEVENT))
+        return FALSE;
+    auto& s = state();
+    if (tme->dwFlags & TME_CANCEL) {
+        std::lock_guard lock(s.mutex);
+        if (s.tracking == tme->hwndTrack)
+            s.tracking = nullptr;
+        return TRUE;
+    }
+    if (!IsWindow(tme->hwndTrack))
+        return FALSE;
+    if (!(tme->dwFlags & TME_LEAVE))
+        return TRUE;
+    POINT pt;
+    {
+        std::lock_guard lock(s.mutex);
+        pt = s.cursorPos;
+    }
+    // Asked while the mouse is already elsewhere, the leave comes at once.
+    if (WindowFromPoint(pt) != tme->hwndTrack) {
+        post(tme->hwndTrack, WM_MOUSELEAVE, 0, 0, false);
+        return TRUE;
+    }
+    std::lock_guard lock(s.mutex);
+    s.tracking = tme->hwndTrack;
+    return TRUE;
+}
+
+BOOL GetCursorPos(LPPOINT pt) {
+    if (!pt)
+        return FALSE;
+    std::lock_guard lock(state().mutex);
+    *pt = state().cursorPos;
+    return TRUE;
+}
+
+BOOL SetCursorPos(int x, int y) {
+    std::lock_guard lock(state().mutex);
+    state().cursorPos = POINT{x, y};
+    return TRUE;
+}
+
+UINT GetDoubleClickTime() {
+    return kDoubleClickTime;
+}
+
+HCURSOR LoadCursor(HINSTANCE, LPCSTR name) {
+    return IS_INTRESOURCE(name) ? reinterpret_cast<HCURSOR>(const_cast<char*>(name)) : nullptr;
+}
+
+HCURSOR SetCursor(HCURSOR cursor) {
+    HCURSOR old;
+    {
+        std::lock_guard lock(state().mutex);
+        old = state().cursor;
+        state().cursor = cursor;
+    }
+    if (old != cursor)
+        CurrentBackend().CursorChanged(cursor);
+    return old;
+}
+
+HCURSOR GetCursor() {
+    std::lock_guard lock(state().mutex);
+    return state().cursor;
+}
+
+BOOL CreateCaret(HWND hwnd, HBITMAP, int width, int height) {
+    if (!IsWindow(hwnd))
+        return FALSE;
+    std::lock_guard lock(state().mutex);
+    state().caret = Caret{hwnd, width, height, {}, 1};
+    return TRUE;
+}
+
+BOOL DestroyCaret() {
+    std::lock_guard lock(state().mutex);
+    state().caret = Caret{};
+    return TRUE;
+}
+
+BOOL ShowCaret(HWND hwnd) {
+    std::lock_guard lock(state().mutex);
+    auto& c = state().caret;
+    if (!c.owner || (hwnd && hwnd != c.owner) || c.hideLevel == 0)
+        return FALSE;
+    --c.hideLevel;
+    return TRUE;
+}
+
+BOOL HideCaret(HWND hwnd) {
+    std::lock_guard lock(state().mutex);
+    auto& c = state().caret;
+    if (!c.owner || (hwnd && hwnd != c.owner))
+        return FALSE;
+    ++c.hideLevel;
+    return TRUE;
+}
+
+BOOL SetCaretPos(int x, int y) {
+    std::lock_guard lock(state().mutex);
+    if (!state().caret.owner)
+        return FALSE;
+    state().caret.pos = POINT{x, y};
+    return TRUE;
+}
+
+BOOL GetCaretPos(LPPOINT pt) {
+    std::lock_guard lock(state().mutex);
+    if (!pt || !state().caret.owner)
+        return FALSE;
+    *pt = state().caret.pos;
+    return TRUE;
+}
+
+HHOOK SetWindowsHookEx(int idHook, HOOKPROC proc, HINSTANCE, DWORD threadId) {
+    if (!proc || (idHook != WH_KEYBOARD && idHook != WH_MOUSE && idHook != WH_CBT))
+        return nullptr;
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    auto handle = reinterpret_cast<HHOOK>(s.nextHook++);
+    s.hooks.push_back(Hook{handle, idHook, proc, threadId ? threadId : CurrentThreadId()});
+    return handle;
+}
+
+BOOL UnhookWindowsHookEx(HHOOK hook) {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    return std::erase_if(s.hooks, [&](const Hook& h) { return h.handle == hook; }) ? TRUE : FALSE;
+}
+
+LRESULT CallNextHookEx(HHOOK hook, int code, WPARAM wParam, LPARAM lParam) {
+    HOOKPROC next = nullptr;
+    {
+        auto& s = state();
+        std::lock_guard lock(s.mutex);
+        auto it =
+            std::find_if(s.hooks.begin(), s.hooks.end(), [&](const Hook& h) { return h.handle == hook; });
+        if (it == s.hooks.end())
+            return 0;
+        for (auto older = std::make_reverse_iterator(it); older != s.hooks.rend(); ++older)
+            if (older->id == it->id && older->threadId == it->threadId) {
+                next = older->proc;
+                break;
+            }
+    }
+    return next ? next(code, wParam, lParam) : 0;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// How input enters the window system: the display backend (or a test, through the headless backend)
+// reports the mouse and keyboard here, and the messages go to the queues of the windows concerned.
+#include <string_view>
+
+#include "platform/window/input_api.h"
+
+namespace platform {
+
+// message: WM_MOUSEMOVE, WM_[LRM]BUTTONDOWN/UP or WM_MOUSEWHEEL (wheelDelta in multiples of
+// WHEEL_DELTA). The point is in screen coordinates. Goes to the capturing window, else to the window
+// under the point (the focus window for the wheel); double clicks are made here for CS_DBLCLKS classes.
+void InjectMouse(UINT message, POINT screenPt, int wheelDelta = 0);
+// A key going down or up, to the focus window (or the active window when none has the focus).
+void InjectKey(UINT vk, bool down);
+// Text from an input method: each GBK byte as one WM_CHAR, in order.
+void InjectText(std::string_view gbk);
+
+} // namespace platform

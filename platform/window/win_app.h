@@ -1,0 +1,48 @@
+#pragma once
+// The application object: one per program, the main thread's CWinThread, holder of the program's
+// names and of its profile (an INI file the application names).
+#include "platform/base/app_profile.h"
+#include "platform/window/win_thread.h"
+
+class CWinApp : public CWinThread {
+    DECLARE_DYNAMIC(CWinApp)
+public:
+    explicit CWinApp(LPCTSTR lpszAppName = nullptr);
+    ~CWinApp() override;
+
+    // Owned by the application object (allocated with malloc/strdup, freed on destruction), as the
+    // programs assign them in InitInstance.
+    LPCTSTR m_pszAppName = nullptr;
+    LPCTSTR m_pszExeName = nullptr;
+    LPCTSTR m_pszProfileName = nullptr;
+    LPCTSTR m_pszRegistryKey = nullptr;
+    HINSTANCE m_hInstance = nullptr;
+    LPTSTR m_lpCmdLine = nullptr;
+    int m_nCmdShow = SW_SHOWNORMAL;
+
+    virtual BOOL InitApplication();
+    BOOL InitInstance() override;
+    int Run() override;
+    BOOL OnIdle(LONG lCount) override;
+    int ExitInstance() override;
+    // The application object is static; it is never deleted by its thread.
+    void Delete() override {}
+
+    // The application profile; a relative file name is taken from the program folder.
+    CString GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault = nullptr);
+    UINT GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault);
+    BOOL GetProfileBinary(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPBYTE* ppData, UINT* pBytes);
+    BOOL WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue);
+    BOOL WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue);
+    BOOL WriteProfileBinary(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPBYTE pData, UINT nBytes);
+
+    HCURSOR LoadStandardCursor(LPCTSTR lpszCursorName) const;
+
+private:
+    CWinAppProfile profile() const;
+};
+
+CWinApp* AfxGetApp();
+// The program's start: the application object's InitApplication, InitInstance and Run. Returns the
+// exit code.
+int AfxWinMain(int argc, char** argv);

@@ -1,0 +1,1052 @@
+#include "platform/window/window_api.h"
+
+#include <strings.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <unistd.h>
+
+#include "platform/backend/backend.h"
+#include "platform/base/last_error.h"
+#include "platform/window/input_state.h"
+#include "platform/window/window_table.h"
+
+using namespace platform;
+
+namespace {
+
+// Frame widths of the plain non-client area the layer draws.
+constexpr int kBorder = 1;
+constexpr int kDialogFrame = 3;
+constexpr int kSizingFrame = 4;
+constexpr int kClientEdge = 2;
+constexpr int kCaption = 22;
+constexpr int kScrollBar = 17;
+
+RECT clientFromWindow(DWORD style, DWORD exStyle, RECT r) {
+    int frame = 0;
+    if (style & WS_THICKFRAME)
+        frame = kSizingFrame;
+    else if ((style & WS_DLGFRAME) || (exStyle & WS_EX_DLGMODALFRAME))
+        frame = kDialogFrame;
+    else if (style & WS_BORDER)
+        frame = kBorder;
+    if (exStyle & WS_EX_CLIENTEDGE)
+        frame += kClientEdge;
+    else if (exStyle & WS_EX_STATICEDGE)
+        frame += kBorder;
+    InflateRect(&r, -frame, -frame);
+    if ((style & WS_CAPTION) == WS_CAPTION)
+        r.top += kCaption;
+    if (style & WS_VSCROLL)
+        r.right -= kScrollBar;
+    if (style & WS_HSCROLL)
+        r.bottom -= kScrollBar;
+    r.right = std::max(r.right, r.left);
+    r.bottom = std::max(r.bottom, r.top);
+    return r;
+}
+
+bool isTopLevel(const Window* w) {
+    return w->parent == DesktopHandle();
+}
+
+// The offset from a window's client coordinates to the screen.
+POINT clientOrigin(HWND hwnd) {
+    POINT p{0, 0};
+    for (Window* w = FindWindowData(hwnd); w && w->hwnd != DesktopHandle(); w = FindWindowData(w->parent)) {
+        p.x += w->client.left;
+        p.y += w->client.top;
+    }
+    return p;
+}
+
+RECT screenRectOf(Window* w) {
+    RECT r = w->window;
+    POINT o = clientOrigin(w->parent);
+    OffsetRect(&r, o.x, o.y);
+    return r;
+}
+
+Window* validWindow(HWND hwnd) {
+    Window* w = FindWindowData(hwnd);
+    if (!w)
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return w;
+}
+
+// Inserts hwnd among its siblings: topmost top-level windows stay above the others.
+void placeInZOrder(Window* parent, Window* w, HWND after) {
+    auto& z = parent->children;
+    std::erase(z, w->hwnd);
+    bool topLevel = parent->hwnd == DesktopHandle();
+    auto firstNonTopmost = [&] {
+        return std::find_if(z.begin(), z.end(),
+                            [](HWND h) { return !(FindWindowData(h)->exStyle & WS_EX_TOPMOST); });
+    };
+    if (after == HWND_TOP || after == HWND_TOPMOST || after == HWND_NOTOPMOST) {
+        z.insert((topLevel && !(w->exStyle & WS_EX_TOPMOST)) ? firstNonTopmost() : z.begin(), w->hwnd);
+    } else if (after == HWND_BOTTOM) {
+        z.insert((topLevel && (w->exStyle & WS_EX_TOPMOST)) ? firstNonTopmost() : z.end(), w->hwnd);
+    } else {
+        auto it = std::find(z.begin(), z.end(), after);
+        z.insert(it == z.end() ? z.end() : it + 1, w->hwnd);
+    }
+}
+
+void notifyBackendPlacement(HWND hwnd) {
+    RECT r;
+    bool top;
+    {
+        std::lock_guard lock(WindowLock());
+        Window* w = FindWindowData(hwnd);
+        if (!w)
+            return;
+        top = isTopLevel(w);
+        r = screenRectOf(w);
+    }
+    if (top)
+        CurrentBackend().WindowPlaced(hwnd, r);
+}
+
+std::string textOf(LPCSTR s) {
+    return s ? std::string(s) : std::string();
+}
+
+void ensureBuiltinClasses() {
+    static bool done = [] {
+        WNDCLASSEX dialog{};
+        dialog.cbSize = sizeof dialog;
+        dialog.style = CS_DBLCLKS | CS_SAVEBITS;
+        dialog.lpfnWndProc = DefWindowProc;
+        dialog.cbWndExtra = 30;
+        dialog.lpszClassName = WC_DIALOG;
+        RegisterClassEx(&dialog);
+        return true;
+    }();
+    (void)done;
+}
+
+void destroyTree(HWND hwnd);
+
+} // namespace
+
+HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
+                    int height, HWND parentHandle, HMENU menu, HINSTANCE instance, LPVOID param) {
+    ensureBuiltinClasses();
+    HWND hwnd;
+    {
+        std::lock_guard lock(WindowLock());
+        auto cls = className ? FindClass(className) : nullptr;
+        if (!cls) {
+            SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
+            return nullptr;
+        }
+        if (parentHandle == HWND_MESSAGE)
+            parentHandle = nullptr;
+        Window* parent = parentHandle ? validWindow(parentHandle) : nullptr;
+        if (parentHandle && !parent)
+            return nullptr;
+        if ((style & WS_CHILD) && !parent) {
+            SetLastError(ERROR_TLW_WITH_WSCHILD);
+            return nullptr;
+        }
+        auto w = std::make_unique<Window>();
+        w->hwnd = AllocateWindowHandle();
+        w->cls = cls;
+        w->style = style & ~WS_VISIBLE;
+        w->exStyle = exStyle;
+        w->text = textOf(windowName);
+        w->proc = cls->info.lpfnWndProc;
+        w->instance = instance;
+        w->queue = CurrentQueueShared();
+        w->threadId = CurrentThreadId();
+        w->extra.resize(static_cast<size_t>(std::max(0, cls->info.cbWndExtra)));
+        if (style & WS_CHILD) {
+            w->parent = parent->hwnd;
+            w->id = reinterpret_cast<LONG_PTR>(menu);
+        } else {
+            w->parent = DesktopHandle();
+            // The owner of a top-level window is the top-level window of the one given.
+            HWND owner = parentHandle;
+            while (Window* o = FindWindowData(owner)) {
+                if (isTopLevel(o))
+                    break;
+                owner = o->parent;
+            }
+            w->owner = owner;
+        }
+        if (x == CW_USEDEFAULT) {
+            x = y = 0;
+        }
+        if (width == CW_USEDEFAULT) {
+            width = (style & WS_CHILD) ? 0 : 640;
+            height = (style & WS_CHILD) ? 0 : 480;
+        }
+        w->window = RECT{x, y, x + width, y + height};
+        w->client = clientFromWindow(w->style, w->exStyle, w->window);
+        Window* raw = InsertWindow(std::move(w));
+        Window* p = FindWindowData(raw->parent);
+        // Children go below their earlier siblings (creation order is tab order); new top-level
+        // windows come to the top.
+        placeInZOrder(p, raw, (style & WS_CHILD) ? HWND_BOTTOM : HWND_TOP);
+        hwnd = raw->hwnd;
+    }
+    CREATESTRUCT cs{
+        param,      instance,  menu,   parentHandle, height, width, y, x, static_cast<LONG>(style),
+        windowName, className, exStyle};
+    CBT_CREATEWND cbt{&cs, HWND_TOP};
+    auto fail = [&] {
+        DestroyWindow(hwnd);
+        return nullptr;
+    };
+    if (CallThreadHooks(WH_CBT, HCBT_CREATEWND, reinterpret_cast<WPARAM>(hwnd),
+                        reinterpret_cast<LPARAM>(&cbt)))
+        return fail();
+    bool topLevel = !(style & WS_CHILD);
+    if (topLevel)
+        CurrentBackend().WindowCreated(hwnd);
+    if (!SendMessage(hwnd, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs)))
+        return fail();
+    RECT nc;
+    {
+        std::lock_guard lock(WindowLock());
+        Window* w = FindWindowData(hwnd);
+        if (!w)
+            return nullptr;
+        nc = w->window;
+    }
+    SendMessage(hwnd, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&nc));
+    {
+        std::lock_guard lock(WindowLock());
+        if (Window* w = FindWindowData(hwnd))
+            w->client = nc;
+    }
+    if (SendMessage(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1)
+        return fail();
+    if (!IsWindow(hwnd))
+        return nullptr;
+    if (topLevel) {
+        std::string title;
+        {
+            std::lock_guard lock(WindowLock());
+            title = FindWindowData(hwnd)->text;
+        }
+        CurrentBackend().WindowTitle(hwnd, title);
+        notifyBackendPlacement(hwnd);
+    }
+    RECT client;
+    GetClientRect(hwnd, &client);
+    SendMessage(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));
+    POINT origin{0, 0};
+    MapWindowPoints(hwnd, parentHandle && (style & WS_CHILD) ? parentHandle : nullptr, &origin, 1);
+    SendMessage(hwnd, WM_MOVE, 0, MAKELPARAM(origin.x, origin.y));
+    if ((style & WS_CHILD) && !(exStyle & WS_EX_NOPARENTNOTIFY))
+        SendMessage(parentHandle, WM_PARENTNOTIFY, MAKEWPARAM(WM_CREATE, reinterpret_cast<LONG_PTR>(menu)),
+                    reinterpret_cast<LPARAM>(hwnd));
+    if ((style & WS_VISIBLE) && IsWindow(hwnd))
+        ShowWindow(hwnd, SW_SHOW);
+    return IsWindow(hwnd) ? hwnd : nullptr;
+}
+
+namespace {
+
+// WM_DESTROY goes to the window before its children; WM_NCDESTROY after they are gone.
+void destroyTree(HWND hwnd) {
+    {
+        std::lock_guard lock(WindowLock());
+        Window* w = FindWindowData(hwnd);
+        if (!w)
+            return;
+        w->destroying = true;
+        w->queue->RemoveWindow(hwnd);
+    }
+    ForgetWindowInput(hwnd);
+    SendMessage(hwnd, WM_DESTROY, 0, 0);
+    std::vector<HWND> children;
+    {
+        std::lock_guard lock(WindowLock());
+        if (Window* w = FindWindowData(hwnd))
+            children = w->children;
+    }
+    for (HWND c : children)
+        destroyTree(c);
+    ForgetWindowInput(hwnd);
+    SendMessage(hwnd, WM_NCDESTROY, 0, 0);
+    std::lock_guard lock(WindowLock());
+    Window* w = FindWindowData(hwnd);
+    if (!w)
+        return;
+    w->queue->RemoveWindow(hwnd);
+    if (Window* p = FindWindowData(w->parent))
+        std::erase(p->children, hwnd);
+    EraseWindow(hwnd);
+}
+
+} // namespace
+
+BOOL DestroyWindow(HWND hwnd) {
+    bool topLevel, child, notify;
+    HWND parent;
+    LONG_PTR id;
+    std::vector<HWND> owned;
+    {
+        std::lock_guard lock(WindowLock());
+        Window* w = validWindow(hwnd);
+        if (!w || w == FindWindowData(DesktopHandle()))
+            return FALSE;
+        if (w->threadId != CurrentThreadId()) {
+            SetLastError(ERROR_ACCESS_DENIED);
+            return FALSE;
+        }
+        if (w->destroying)
+            return FALSE; // already on its way out: a second destroy from a handler is refused
+        topLevel = isTopLevel(w);
+        child = (w->style & WS_CHILD) != 0;
+        notify = child && !(w->exStyle & WS_EX_NOPARENTNOTIFY);
+        parent = w->parent;
+        id = w->id;
+        for (HWND h : FindWindowData(DesktopHandle())->children)
+            if (FindWindowData(h)->owner == hwnd)
+                owned.push_back(h);
+    }
+    if (CallThreadHooks(WH_CBT, HCBT_DESTROYWND, reinterpret_cast<WPARAM>(hwnd), 0))
+        return FALSE;
+    for (HWND h : owned)
+        DestroyWindow(h);
+    if (notify)
+        SendMessage(parent, WM_PARENTNOTIFY, MAKEWPARAM(WM_DESTROY, id), reinterpret_cast<LPARAM>(hwnd));
+    if (IsWindowVisible(hwnd))
+        ShowWindow(hwnd, SW_HIDE);
+    destroyTree(hwnd);
+    if (topLevel)
+        CurrentBackend().WindowDestroyed(hwnd);
+    return TRUE;
+}
+
+BOOL IsWindow(HWND hwnd) {
+    std::lock_guard lock(WindowLock());
+    return FindWindowData(hwnd) != nullptr;
+}
+
+BOOL IsWindowVisible(HWND hwnd) {
+    std::lock_guard lock(WindowLock());
+    Window* w = FindWindowData(hwnd);
+    if (!w)
+        return FALSE;
+    for (; w && w->hwnd != DesktopHandle(); w = FindWindowData(w->parent))
+        if (!(w->style & WS_VISIBLE))
+            return FALSE;
+    return TRUE;
+}
+
+BOOL IsWindowEnabled(HWND hwnd) {
+    std::lock_guard lock(WindowLock());
+    Window* w = FindWindowData(hwnd);
+    return w && !(w->style & WS_DISABLED);
+}
+
+BOOL EnableWindow(HWND hwnd, BOOL enable) {
+    bool wasDisabled;
+    {
+        std::lock_guard lock(WindowLock());
+        Window* w = validWindow(hwnd);
+        if (!w)
+            return FALSE;
+        wasDisabled = (w->style & WS_DISABLED) != 0;
+        if (wasDisabled == !enable)
+            return wasDisabled;
+        w->style = enable ? (w->style & ~WS_DISABLED) : (w->style | WS_DISABLED);
+    }
+    if (!enable) {
+        HWND focus = GetFocus();
+        if (focus && (focus == hwnd || IsChild(hwnd, focus)))
+            SetFocus(nullptr);
+        if (GetCapture() == hwnd)
+            ReleaseCapture();
+    }
+    SendMessage(hwnd, WM_ENABLE, enable ? TRUE : FALSE, 0);
+    return wasDisabled;
+}
+
+BOOL IsIconic(HWND hwnd) {
+    return (GetWindowLong(hwnd, GWL_STYLE) & WS_MINIMIZE) != 0;
+}
+BOOL IsZoomed(HWND hwnd) {
+    return (GetWindowLong(hwnd, GWL_STYLE) & WS_MAXIMIZE) != 0;
+}
+
+BOOL ShowWindow(HWND hwnd, int cmdShow) {
+    bool wasVisible, topLevel;
+    DWORD style;
+    {
+        std::lock_guard lock(WindowLock());
+        Window* w = validWindow(hwnd);
+        if (!w)
+            return FALSE;
+        wasVisible = (w->style & WS_VISIBLE) != 0;
+        topLevel = isTopLevel(w);
+        style = w->style;
+    }
+    bool show = cmdShow != SW_HIDE;
+    if (show != wasVisible)
+        SendMessage(hwnd, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
+    UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW);
+    RECT target{};
+    bool place = false;
+    UINT sizeType = SIZE_RESTORED;
+    {
+        std::lock_guard lock(WindowLock());
+        Window* w = FindWindowData(hwnd);
+        if (!w)
+            return wasVisible;
+        switch (cmdShow) {
+        case SW_SHOWMAXIMIZED:
+            if (!(style & (WS_MAXIMIZE | WS_MINIMIZE)))
+                w->restore = w->window;
+            w->style = (w->style | WS_MAXIMIZE) & ~WS_MINIMIZE;
+            target = FindWindowData(w->parent)->client;
+            OffsetRect(&target, -target.left, -target.top);
+            place = true;
+            sizeType = SIZE_MAXIMIZED;
+            break;
+        case SW_MINIMIZE:
+        case SW_SHOWMINIMIZED:
+        case SW_SHOWMINNOACTIVE:
+            if (!(style & (WS_MAXIMIZE | WS_MINIMIZE)))
+                w->restore = w->window;
+            w->style = (w->style | WS_MINIMIZE) & ~WS_MAXIMIZE;
+            sizeType = SIZE_MINIMIZED;
+            break;
+        case SW_RESTORE:
+        case SW_SHOWNORMAL:
+            if (style & (WS_MAXIMIZE | WS_MINIMIZE)) {
+                w->style &= ~(WS_MAXIMIZE | WS_MINIMIZE);
+                target = w->restore;
+                place = true;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    if (place)
+        SetWindowPos(hwnd, nullptr, target.left, target.top, target.right - target.left,
+                     target.bottom - target.top, flags);
+    else
+        SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, flags | SWP_NOMOVE | SWP_NOSIZE);
+    if (sizeType != SIZE_RESTORED || place) {
+        RECT c;
+        GetClientRect(hwnd, &c);
+        SendMessage(hwnd, WM_SIZE, sizeType, MAKELPARAM(c.right, c.bottom));
+    }
+    bool activate = show && topLevel && cmdShow != SW_SHOWNA && cmdShow != SW_SHOWNOACTIVATE &&
+                    cmdShow != SW_SHOWMINNOACTIVE && cmdShow != SW_MINIMIZE &&
+                    !(GetWindowLong(hwnd, GWL_EXSTYLE) & WS_EX_NOACTIVATE);
+    if (activate)
+        SetActiveWindow(hwnd);
+    if (!show && GetActiveWindow() == hwnd)
+        SetActiveWindow(nullptr);
+    return wasVisible;
+}
+
+BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
+    WINDOWPOS pos{hwnd, insertAfter, x, y, cx, cy, flags};
+    {
+        std::lock_guard lock(WindowLock());
+        Window* w = validWindow(hwnd);
+        if (!w || w->hwnd == DesktopHandle())
+            return FALSE;
+        if (flags & SWP_NOMOVE) {
+            pos.x = w->window.left;
+            pos.y = w->window.top;
+        }
+        if (flags & SWP_NOSIZE) {
+            pos.cx = w->window.right - w->window.left;
+            pos.cy = w->window.bottom - w->window.top;
+        }
+    }
+    if (!(flags & SWP_NOSENDCHANGING))
+        SendMessage(hwnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
+    bool topLevel, shownChanged = false, shown = false;
+    RECT nc;
+    {
+        std::lock_guard lock(WindowLock());
+        Window* w = validWindow(hwnd);
+        if (!w)
+            return FALSE;
+        topLevel = isTopLevel(w);
+        if (!(flags & SWP_NOZORDER)) {
+            if (pos.hwndInsertAfter == HWND_TOPMOST)
+                w->exStyle |= WS_EX_TOPMOST;
+            else if (pos.hwndInsertAfter == HWND_NOTOPMOST)
+                w->exStyle &= ~WS_EX_TOPMOST;
+            placeInZOrder(FindWindowData(w->parent), w, pos.hwndInsertAfter);
+        }
+        if ((flags & SWP_SHOWWINDOW) && !(w->style & WS_VISIBLE)) {
+            w->style |= WS_VISIBLE;
+            shownChanged = shown = true;
+        } else if ((flags & SWP_HIDEWINDOW) && (w->style & WS_VISIBLE)) {
+            w->style &= ~WS_VISIBLE;
+            shownChanged = true;
+        }
+        w->window = RECT{pos.x, pos.y, pos.x + std::max(0, pos.cx), pos.y + std::max(0, pos.cy)};
+        nc = w->window;
+    }
+    SendMessage(hwnd, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&nc));
+    {
+        std::lock_guard lock(WindowLock());
+        if (Window* w = FindWindowData(hwnd))
+            w->client = nc;
+    }
+    if (!shown && shownChanged)
+        ForgetWindowInput(hwnd);
+    if (topLevel) {
+        if (shownChanged)
+            CurrentBackend().WindowShown(hwnd, shown);
+        notifyBackendPlacement(hwnd);
+    }
+    SendMessage(hwnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
+    if (shownChanged || !(flags & SWP_NOMOVE) || !(flags & SWP_NOSIZE))
+        SynthesizeMouseMove();
+    return TRUE;
+}
+
+BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL) {
+    return SetWindowPos(hwnd, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+BOOL BringWindowToTop(HWND hwnd) {
+    return SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
+
+BOOL GetWindowRect(HWND hwnd, LPRECT rect) {
+    std::lock_guard lock(WindowLock());
+    Window* w = validWindow(hwnd);
+    if (!w || !rect)
+        return FALSE;
+    *rect = screenRectOf(w);
+    return TRUE;
+}
+
+BOOL GetClientRect(HWND hwnd, LPRECT rect) {
+    std::lock_guard lock(WindowLock());
+    Window* w = validWindow(hwnd);
+    if (!w || !rect)
+        return FALSE;
+    *rect = RECT{0, 0, w->client.right - w->client.left, w->client.bottom - w->client.top};
+    return TRUE;
+}
+
+int MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count) {
+    std::lock_guard lock(WindowLock());
+    if ((from && !validWindow(from)) || (to && !validWindow(to)))
+        return 0;
+    POINT a = from ? clientOrigin(from) : POINT{0, 0};
+    POINT b = to ? clientOrigin(to) : POINT{0, 0};
+    int dx = a.x - b.x, dy = a.y - b.y;
+    for (UINT i = 0; points && i < count; ++i) {
+        points[i].x += dx;
+        points[i].y += dy;
+    }
+    SetLastError(0);
+    return MAKELONG(dx, dy);
+}
+
+BOOL ClientToScreen(HWND hwnd, LPPOINT pt) {
+    if (!IsWindow(hwnd) || !pt)
+        return FALSE;
+    MapWindowPoints(hwnd, nullptr, pt, 1);
+    return TRUE;
+}
+
+BOOL ScreenToClient(HWND hwnd, LPPOINT pt) {
+    if (!IsWindow(hwnd) || !pt)
+        return FALSE;
+    MapWindowPoints(nullptr, hwnd, pt, 1);
+    return TRUE;
+}
+
+namespace {
+
+// The deepest visible, enabled-or-not window under a screen point, searching children in z-order.
+HWND windowAt(HWND parent, POINT screen) {
+    Window* p = FindWindowData(parent);
+    for (HWND h : p->children) {
+        Window* c = FindWindowData(h);
+        if (!(c->style & WS_VISIBLE))
+            continue;
+        RECT r = screenRectOf(c);
+        if (PtInRect(&r, screen)) {
+            RECT cr = c->client;
+            POINT o = clientOrigin(c->parent);
+            OffsetRect(&cr, o.x, o.y);
+            if (PtInRect(&cr, screen))
+                if (HWND inner = windowAt(h, screen))
+                    return inner;
+            return h;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+HWND WindowFromPoint(POINT screenPt) {
+    std::lock_guard lock(WindowLock());
+    return windowAt(DesktopHandle(), screenPt);
+}
+
+HWND ChildWindowFromPoint(HWND parent, POINT clientPt) {
+    std::lock_guard lock(WindowLock());
+    Window* p = validWindow(parent);
+    if (!p)
+        return nullptr;
+    RECT client{0, 0, p->client.right - p->client.left, p->client.bottom - p->client.top};
+    if (!PtInRect(&client, clientPt))
+        return nullptr;
+    for (HWND h : p->children)
+        if (PtInRect(&FindWindowData(h)->window, clientPt))
+            return h;
+    return parent;
+}
+
+BOOL SetWindowText(HWND hwnd, LPCSTR text) {
+    if (!IsWindow(hwnd))
+        return FALSE;
+    return SendMessage(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text ? text : "")) != 0;
+}
+
+int GetWindowText(HWND hwnd, LPSTR buffer, int size) {
+    if (!buffer || size <= 0 || !IsWindow(hwnd))
+        return 0;
+    buffer[0] = '\0';
+    return static_cast<int>(
+        SendMessage(hwnd, WM_GETTEXT, static_cast<WPARAM>(size), reinterpret_cast<LPARAM>(buffer)));
+}
+
+int GetWindowTextLength(HWND hwnd) {
+    return static_cast<int>(SendMessage(hwnd, WM_GETTEXTLENGTH, 0, 0));
+}
+
+LONG_PTR GetWindowLongPtr(HWND hwnd, int index) {
+    std::lock_guard lock(WindowLock());
+    Window* w = validWindow(hwnd);
+    if (!w)
+        return 0;
+    switch (index) {
+    case GWL_STYLE:
+        return static_cast<LONG>(w->style);
+    case GWL_EXSTYLE:
+        return static_cast<LONG>(w->exStyle);
+    case GWLP_USERDATA:
+        return w->userData;
+    case GWLP_WNDPROC:
+        return reinterpret_cast<LONG_PTR>(w->proc);
+    case GWLP_ID:
+        return w->id;
+    case GWLP_HINSTANCE:
+        return reinterpret_cast<LONG_PTR>(w->instance);
+    case GWLP_HWNDPARENT:
+        return reinterpret_cast<LONG_PTR>(isTopLevel(w) ? w->owner : w->parent);
+    default:
+        if (index >= 0 && static_cast<size_t>(index) + sizeof(LONG_PTR) <= w->extra.size()) {
+            LONG_PTR v;
+            std::memcpy(&v, w->extra.data() + index, sizeof v);
+            return v;
+        }
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+}
+
+LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value) {
+    LONG_PTR old;
+    {
+        std::lock_guard lock(WindowLock());
+        Window* w = validWindow(hwnd);
+        if (!w)
+            return 0;
+        old = GetWindowLongPtr(hwnd, index);
+        switch (index) {
+        case GWL_STYLE:
+            w->style = static_cast<DWORD>(value);
+            break;
+        case GWL_EXSTYLE:
+            w->exStyle = static_cast<DWORD>(value);
+            break;
+        case GWLP_USERDATA:
+            w->userData = value;
+            break;
+        case GWLP_WNDPROC:
+            w->proc = reinterpret_cast<WNDPROC>(value);
+            break;
+        case GWLP_ID:
+            w->id = value;
+            break;
+        case GWLP_HINSTANCE:
+            w->instance = reinterpret_cast<HINSTANCE>(value);
+            break;
+        case GWLP_HWNDPARENT:
+            if (isTopLevel(w))
+                w->owner = reinterpret_cast<HWND>(value);
+            break;
+        default:
+            if (index >= 0 && static_cast<size_t>(index) + sizeof(LONG_PTR) <= w->extra.size()) {
+                std::memcpy(w->extra.data() + index, &value, sizeof value);
+                break;
+            }
+            SetLastError(ERROR_INVALID_PARAMETER);
+            return 0;
+        }
+    }
+    return old;
+}
+
+LONG GetWindowLong(HWND hwnd, int index) {
+    return static_cast<LONG>(GetWindowLongPtr(hwnd, index));
+}
+LONG SetWindowLong(HWND hwnd, int index, LONG value) {
+    return static_cast<LONG>(SetWindowLongPtr(hwnd, index,
+                                              index == GWL_STYLE || index == GWL_EXSTYLE
+                                                  ? static_cast<LONG_PTR>(static_cast<DWORD>(value))
+                                                  : value));
+}
+
+LRESULT CallWindowProc(WNDPROC proc, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    return proc ? proc(hwnd, message, wParam, lParam) : 0;
+}
+
+LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_NCCREATE:
+        return TRUE;
+    case WM_NCCALCSIZE: {
+        std::lock_guard lock(WindowLock());
+        Window* w = FindWindowData(hwnd);
+        auto* r = reinterpret_cast<RECT*>(lParam);
+        if (w && r)
+            *r = clientFromWindow(w->style, w->exStyle, *r);
+        return 0;
+    }
+    case WM_SETTEXT: {
+        bool topLevel;
+        std::string text = textOf(reinterpret_cast<LPCSTR>(lParam));
+        {
+            std::lock_guard lock(WindowLock());
+            Window* w = FindWindowData(hwnd);
+            if (!w)
+                return FALSE;
+            w->text = text;
+            topLevel = isTopLevel(w);
+        }
+        if (topLevel)
+            CurrentBackend().WindowTitle(hwnd, text);
+        return TRUE;
+    }
+    case WM_GETTEXT: {
+        std::lock_guard lock(WindowLock());
+        Window* w = FindWindowData(hwnd);
+        auto* buffer = reinterpret_cast<char*>(lParam);
+        if (!w || !buffer || wParam == 0)
+            return 0;
+        size_t n = std::min<size_t>(wParam - 1, w->text.size());
+        std::memcpy(buffer, w->text.data(), n);
+        buffer[n] = '\0';
+        return static_cast<LRESULT>(n);
+    }
+    case WM_GETTEXTLENGTH: {
+        std::lock_guard lock(WindowLock());
+        Window* w = FindWindowData(hwnd);
+        return w ? static_cast<LRESULT>(w->text.size()) : 0;
+    }
+    case WM_CLOSE:
+        DestroyWindow(hwnd);
+        return 0;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) != WA_INACTIVE && !IsIconic(hwnd)) {
+            HWND focus = GetFocus();
+            if (focus != hwnd && !IsChild(hwnd, focus))
+                SetFocus(hwnd);
+        }
+        return 0;
+    case WM_WINDOWPOSCHANGED: {
+        auto* pos = reinterpret_cast<WINDOWPOS*>(lParam);
+        if (!(pos->flags & SWP_NOSIZE) || (pos->flags & SWP_FRAMECHANGED)) {
+            RECT c;
+            GetClientRect(hwnd, &c);
+            UINT type = IsZoomed(hwnd) ? SIZE_MAXIMIZED : IsIconic(hwnd) ? SIZE_MINIMIZED : SIZE_RESTORED;
+            SendMessage(hwnd, WM_SIZE, type, MAKELPARAM(c.right, c.bottom));
+        }
+        if (!(pos->flags & SWP_NOMOVE)) {
+            POINT o{0, 0};
+            HWND parent = GetAncestor(hwnd, GA_PARENT);
+            MapWindowPoints(hwnd, parent == GetDesktopWindow() ? nullptr : parent, &o, 1);
+            SendMessage(hwnd, WM_MOVE, 0, MAKELPARAM(o.x, o.y));
+        }
+        return 0;
+    }
+    case WM_SETCURSOR: {
+        // A child lets its parent choose first; then the class cursor in the client area.
+        HWND parent = (GetWindowLong(hwnd, GWL_STYLE) & WS_CHILD) ? GetParent(hwnd) : nullptr;
+        if (parent && SendMessage(parent, WM_SETCURSOR, wParam, lParam))
+            return TRUE;
+        if (LOWORD(lParam) == HTCLIENT) {
+            auto cursor = reinterpret_cast<HCURSOR>(GetClassLongPtr(hwnd, GCLP_HCURSOR));
+            if (cursor) {
+                SetCursor(cursor);
+                return TRUE;
+            }
+        }
+        return FALSE;
+    }
+    case WM_MOUSEACTIVATE: {
+        HWND parent = (GetWindowLong(hwnd, GWL_STYLE) & WS_CHILD) ? GetParent(hwnd) : nullptr;
+        if (parent)
+            if (LRESULT r = SendMessage(parent, WM_MOUSEACTIVATE, wParam, lParam))
+                return r;
+        return MA_ACTIVATE;
+    }
+    case WM_NCHITTEST:
+        return HTCLIENT;
+    case WM_ERASEBKGND:
+        return 0;
+    case WM_CONTEXTMENU: {
+        HWND parent = (GetWindowLong(hwnd, GWL_STYLE) & WS_CHILD) ? GetParent(hwnd) : nullptr;
+        if (parent)
+            SendMessage(parent, WM_CONTEXTMENU, wParam, lParam);
+        return 0;
+    }
+    case WM_RBUTTONUP: {
+        POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        ClientToScreen(hwnd, &pt);
+        SendMessage(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), MAKELPARAM(pt.x, pt.y));
+        return 0;
+    }
+    default:
+        return 0;
+    }
+}
+
+BOOL SetProp(HWND hwnd, LPCSTR name, HANDLE data) {
+    std::lock_guard lock(WindowLock());
+    Window* w = validWindow(hwnd);
+    if (!w || !name)
+        return FALSE;
+    w->props[name] = data;
+    return TRUE;
+}
+
+HANDLE GetProp(HWND hwnd, LPCSTR name) {
+    std::lock_guard lock(WindowLock());
+    Window* w = FindWindowData(hwnd);
+    if (!w || !name)
+        return nullptr;
+    auto it = w->props.find(name);
+    return it == w->props.end() ? nullptr : it->second;
+}
+
+HANDLE RemoveProp(HWND hwnd, LPCSTR name) {
+    std::lock_guard lock(WindowLock());
+    Window* w = FindWindowData(hwnd);
+    if (!w || !name)
+        return nullptr;
+    auto it = w->props.find(name);
+    if (it == w->props.end())
+        return nullptr;
+    HANDLE h = it->second;
+    w->props.erase(it);
+    return h;
+}
+
+HWND GetDesktopWindow() {
+    return DesktopHandle();
+}
+
+HWND GetParent(HWND hwnd) {
+    std::lock_guard lock(WindowLock());
+    Window* w = validWindow(hwnd);
+    if (!w)
+        return nullptr;
+    if (w->style & WS_CHILD)
+        return w->parent;
+    return (w->style & WS_POPUP) ? w->owner : nullptr;
+}
+
+HWND GetAncestor(HWND hwnd, UINT flags) {
+    std::lock_guard lock(WindowLock());
+    Window* w = validWindow(hwnd);
+    if (!w || w->hwnd == DesktopHandle())
+        return nullptr;
+    if (flags == GA_PARENT)
+        return w->parent;
+    while (!isTopLevel(w))
+        w = FindWindowData(w->parent);
+    if (flags == GA_ROOTOWNER)
+        while (Window* o = FindWindowData(w->owner))
+            w = o;
+    return w->hwnd;
+}
+
+HWND SetParent(HWND child, HWND newParent) {
+    std::lock_guard lock(WindowLock());
+    Window* w = validWindow(child);
+    Window* p = newParent ? validWindow(newParent) : FindWindowData(DesktopHandle());
+    if (!w || !p)
+        return nullptr;
+    for (Window* a = p; a; a = FindWindowData(a->parent))
+        if (a == w) {
+            SetLastError(ERROR_INVALID_PARAMETER); // a window cannot become its own descendant
+            return nullptr;
+        }
+    HWND old = w->parent;
+    if (Window* op = FindWindowData(old))
+        std::erase(op->children, child);
+    w->parent = p->hwnd;
+    placeInZOrder(p, w, HWND_TOP);
+    return old;
+}
+
+HWND GetWindow(HWND hwnd, UINT cmd) {
+    std::lock_guard lock(WindowLock());
+    Window* w = validWindow(hwnd);
+    if (!w)
+        return nullptr;
+    if (cmd == GW_CHILD)
+        return w->children.empty() ? nullptr : w->children.front();
+    if (cmd == GW_OWNER)
+        return isTopLevel(w) ? w->owner : nullptr;
+    Window* p = FindWindowData(w->parent);
+    if (!p)
+        return nullptr;
+    auto& z = p->children;
+    auto it = std::find(z.begin(), z.end(), hwnd);
+    switch (cmd) {
+    case GW_HWNDFIRST:
+        return z.front();
+    case GW_HWNDLAST:
+        return z.back();
+    case GW_HWNDNEXT:
+        return (it == z.end() || it + 1 == z.end()) ? nullptr : *(it + 1);
+    case GW_HWNDPREV:
+        return (it == z.begin() || it == z.end()) ? nullptr : *(it - 1);
+    default:
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+}
+
+HWND GetTopWindow(HWND hwnd) {
+    return GetWindow(hwnd ? hwnd : DesktopHandle(), GW_CHILD);
+}
+HWND GetNextWindow(HWND hwnd, UINT cmd) {
+    return GetWindow(hwnd, cmd);
+}
+
+BOOL IsChild(HWND parent, HWND hwnd) {
+    std::lock_guard lock(WindowLock());
+    Window* w = FindWindowData(hwnd);
+    while (w && (w->style & WS_CHILD)) {
+        if (w->parent == parent)
+            return TRUE;
+        w = FindWindowData(w->parent);
+    }
+    return FALSE;
+}
+
+HWND GetDlgItem(HWND dialog, int id) {
+    std::lock_guard lock(WindowLock());
+    Window* w = validWindow(dialog);
+    if (!w)
+        return nullptr;
+    for (HWND h : w->children)
+        if (FindWindowData(h)->id == id)
+            return h;
+    return nullptr;
+}
+
+int GetDlgCtrlID(HWND hwnd) {
+    return static_cast<int>(GetWindowLongPtr(hwnd, GWLP_ID));
+}
+
+BOOL EnumChildWindows(HWND parent, WNDENUMPROC proc, LPARAM lParam) {
+    if (!proc || (parent && !IsWindow(parent)))
+        return FALSE;
+    // Depth first in z-order: each child's own children follow it. The list is taken first so the
+    // callback may create or destroy windows.
+    std::vector<HWND> order;
+    std::function<void(HWND)> walk = [&](HWND h) {
+        std::vector<HWND> kids;
+        {
+            std::lock_guard lock(WindowLock());
+            if (Window* w = FindWindowData(h))
+                kids = w->children;
+        }
+        for (HWND k : kids) {
+            order.push_back(k);
+            walk(k);
+        }
+    };
+    walk(parent ? parent : DesktopHandle());
+    for (HWND h : order)
+        if (IsWindow(h) && !proc(h, lParam))
+            break;
+    return TRUE;
+}
+
+BOOL EnumThreadWindows(DWORD threadId, WNDENUMPROC proc, LPARAM lParam) {
+    if (!proc)
+        return FALSE;
+    for (HWND h : TopLevelWindows())
+        if (GetWindowThreadProcessId(h, nullptr) == threadId && !proc(h, lParam))
+            return FALSE;
+    return TRUE;
+}
+
+BOOL EnumWindows(WNDENUMPROC proc, LPARAM lParam) {
+    if (!proc)
+        return FALSE;
+    for (HWND h : TopLevelWindows())
+        if (IsWindow(h) && !proc(h, lParam))
+            return FALSE;
+    return TRUE;
+}
+
+HWND FindWindowEx(HWND parent, HWND childAfter, LPCSTR className, LPCSTR windowName) {
+    std::lock_guard lock(WindowLock());
+    Window* p = parent ? validWindow(parent) : FindWindowData(DesktopHandle());
+    if (!p)
+        return nullptr;
+    auto& z = p->children;
+    auto it = z.begin();
+    if (childAfter) {
+        it = std::find(z.begin(), z.end(), childAfter);
+        if (it == z.end())
+            return nullptr;
+        ++it;
+    }
+    for (; it != z.end(); ++it) {
+        Window* w = FindWindowData(*it);
+        if (className && strcasecmp(w->cls->name.c_str(), className) != 0)
+            continue;
+        if (windowName && w->text != windowName)
+            continue;
+        return *it;
+    }
+    return nullptr;
+}
+
+HWND FindWindow(LPCSTR className, LPCSTR windowName) {
+    return FindWindowEx(nullptr, nullptr, className, windowName);
+}
+
+DWORD GetWindowThreadProcessId(HWND hwnd, LPDWORD processId) {
+    std::lock_guard lock(WindowLock());
+    Window* w = validWindow(hwnd);
+    if (!w)
+        return 0;
+    if (processId)
+        *processId = static_cast<DWORD>(getpid());
+    return w->threadId;
+}

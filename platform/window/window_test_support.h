@@ -1,0 +1,87 @@
+#pragma once
+// Shared pieces of the window tests: a per-test runtime folder and a recording window class.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/testing/test_environment.h"
+#include "platform/window/message_api.h"
+#include "platform/window/window_api.h"
+
+namespace platform::testing {
+
+// Points the user's runtime folder (registered messages, handle blocks) into the test's folder.
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string run = TestProgramFolder() + "run";
+        setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
+    }
+};
+
+// Runs fn in a forked child process and returns its result (plain bytes, through a pipe). The child
+// sees the parent's state as it was at the fork, so it must work on names the parent has not used.
+template <typename T, typename Fn> T FromChildProcess(Fn fn) {
+    int fds[2];
+    T result{};
+    if (pipe(fds) != 0)
+        return result;
+    pid_t child = fork();
+    if (child == 0) {
+        T value = fn();
+        _exit(write(fds[1], &value, sizeof value) == static_cast<ssize_t>(sizeof value) ? 0 : 1);
+    }
+    if (child > 0) {
+        EXPECT_EQ(read(fds[0], &result, sizeof result), static_cast<ssize_t>(sizeof result));
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_EQ(status, 0);
+    }
+    close(fds[0]);
+    close(fds[1]);
+    return result;
+}
+
+// Records every message its windows receive (after WM_NCCREATE) in order, and answers through a
+// per-test function when one is set.
+struct MessageLog {
+    struct Entry {
+        HWND hwnd;
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+    };
+    static std::vector<Entry>& Entries() {
+        static thread_local std::vector<Entry> entries;
+        return entries;
+    }
+    static std::vector<UINT> Messages(HWND hwnd, std::initializer_list<UINT> only = {}) {
+        std::vector<UINT> out;
+        for (auto& e : Entries())
+            if ((!hwnd || e.hwnd == hwnd) &&
+                (only.size() == 0 || std::find(only.begin(), only.end(), e.message) != only.end()))
+                out.push_back(e.message);
+        return out;
+    }
+};
+
+inline LRESULT CALLBACK LoggingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    MessageLog::Entries().push_back({hwnd, message, wParam, lParam});
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+inline void RegisterLoggingClass(const char* name, UINT style = 0, WNDPROC proc = LoggingProc) {
+    WNDCLASS wc{};
+    wc.style = style;
+    wc.lpfnWndProc = proc;
+    wc.lpszClassName = name;
+    RegisterClass(&wc);
+}
+
+} // namespace platform::testing
