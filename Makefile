@@ -5,6 +5,10 @@ JOBS  := $(shell nproc)
 PACKAGES := $(shell grep -v '^\#' cmake/debian-packages.txt | grep -v '^$$')
 CMAKE_COMMON := -G Ninja $(shell command -v ccache >/dev/null && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 
+# ccache hits across clones in different folders (CI builds a fresh clone elsewhere).
+export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_NOHASHDIR := 1
+
 .PHONY: test bench packages
 
 packages:
