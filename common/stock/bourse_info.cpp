@@ -9,12 +9,21 @@ namespace {
 constexpr UINT kSmallMapSize = 10;
 constexpr size_t kKindEntrySize = sizeof(MarketKindEntry);
 
-constexpr int kByCode = 0x1;
-constexpr int kByName = 0x2;
-constexpr int kByAbbreviation = 0x4;
 constexpr size_t kCodeKeyLength = 6;
 constexpr size_t kNameKeyLength = 32;
 constexpr size_t kAbbreviationKeyLength = 4;
+
+// Deletes the values of a map that owns them and empties it.
+template <class Value, class Map> void DeleteValues(Map& map) {
+    POSITION pos = map.GetStartPosition();
+    while (pos != nullptr) {
+        CString code;
+        Value value = nullptr;
+        map.GetNextAssoc(pos, code, value);
+        delete value;
+    }
+    map.RemoveAll();
+}
 
 template <class T> T ReadLittle(const BYTE* bytes) {
     T value;
@@ -32,13 +41,7 @@ CUOBourseInfo::CUOBourseInfo(WORD m) : BourseInfoHeader{}, key(m) {
 
 CUOBourseInfo::~CUOBourseInfo() {
     ClearStocks();
-    POSITION pos = extraData.GetStartPosition();
-    while (pos != nullptr) {
-        CString code;
-        StockInfoData* data = nullptr;
-        extraData.GetNextAssoc(pos, code, data);
-        delete data;
-    }
+    DeleteValues<StockInfoData*>(extraData);
 }
 
 int CUOBourseInfo::CopyHeaderFrom(const void* record, size_t length) {
@@ -110,7 +113,7 @@ void CUOBourseInfo::ClearStocks() {
     stockCount = 0;
     stocks.reset();
     ClearIndexes();
-    FreePositionIndex();
+    DeleteValues<NewStockPosition*>(positionIndex);
 }
 
 void CUOBourseInfo::ClearIndexes() {
@@ -118,17 +121,6 @@ void CUOBourseInfo::ClearIndexes() {
     byName.RemoveAll();
     byAbbreviation.RemoveAll();
     byCode.RemoveAll();
-}
-
-void CUOBourseInfo::FreePositionIndex() {
-    POSITION pos = positionIndex.GetStartPosition();
-    while (pos != nullptr) {
-        CString code;
-        NewStockPosition* entry = nullptr;
-        positionIndex.GetNextAssoc(pos, code, entry);
-        delete entry;
-    }
-    positionIndex.RemoveAll();
 }
 
 StockUserInfo* CUOBourseInfo::GetStockAt(int position) const {
@@ -168,15 +160,15 @@ int CUOBourseInfo::FindCodePosition(LPCSTR text, int /*market*/, int flags) cons
         return -1;
     char buffer[kNameKeyLength + 1] = {};
     const CUOStockPosMap* index = nullptr;
-    if (flags & kByCode) {
+    if (flags & SearchByCode) {
         std::strncpy(buffer, text, kCodeKeyLength);
         index = &byCode;
     }
-    if (flags & kByName) {
+    if (flags & SearchByName) {
         std::strncpy(buffer, text, kNameKeyLength);
         index = &byName;
     }
-    if (flags & kByAbbreviation) {
+    if (flags & SearchByAbbreviation) {
         std::strncpy(buffer, text, kAbbreviationKeyLength);
         index = &byAbbreviation;
     }

@@ -22,6 +22,15 @@ constexpr WORD kBlockMarket = 0x1400;
 // The reserved pseudo-market that every code search skips.
 constexpr WORD kReservedMarket = 0xF000;
 
+// Search flags: by code (6 characters), by name (32) and by abbreviation (4); NoDefault forbids the
+// default record whatever useDefault says.
+enum StockSearchFlags {
+    SearchByCode = 0x1,
+    SearchByName = 0x2,
+    SearchByAbbreviation = 0x4,
+    SearchNoDefault = 0x10
+};
+
 #pragma pack(push, 1)
 // Minutes of the day; an unused period holds -1 in both, and a close below the open runs past midnight.
 struct TradingPeriod {
@@ -130,7 +139,6 @@ public:
 private:
     std::unique_ptr<StockUserInfo> NewRecord() const;
     void AppendRecords(int count);
-    void FreePositionIndex();
 
     // Null until the table is first sized; a record's position is its index here.
     std::unique_ptr<std::vector<std::unique_ptr<StockUserInfo>>> stocks;

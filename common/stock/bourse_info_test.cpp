@@ -1,6 +1,7 @@
 #include "common/stock/bourse_info.h"
 
 #include "common/stock/fixed_text.h"
+#include "common/stock/new_stock_position.h"
 #include "common/stock/stock_test_util.h"
 #include "platform/testing/gbk_text.h"
 
@@ -154,9 +155,11 @@ TEST(BourseInfoTest, SizingTheTableGrowsItAndRestartsTheIndexes) {
     EXPECT_EQ(4, bourse.ResizeStocks(4));
     EXPECT_NE(nullptr, bourse.GetStockAt(3));
 
+    bourse.GetPositionIndex()["600000"] = new NewStockPosition;
     bourse.ClearStocks();
     EXPECT_EQ(0, bourse.GetStockCount());
     EXPECT_EQ(nullptr, bourse.GetStockAt(0));
+    EXPECT_TRUE(bourse.GetPositionIndex().IsEmpty()) << "its entries are freed with the records";
 }
 
 TEST(BourseInfoTest, BlockMarketsHoldBlockRecords) {

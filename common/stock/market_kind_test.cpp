@@ -67,9 +67,10 @@ TEST_F(MarketKindTest, KindRangesFallBackToTheLastKindOrTheWholeMarket) {
         {0x1100, 0, 3},
         {0x1101, 3, 7},
         {0x1103, 11, 1},
-        // Kinds past the named ones have an empty name: the last kind's range.
-        {0x1104, 11, 1},
-        {0x110F, 11, 1},
+        // Past kindCount the first position is kind 0's, while the count is the last kind's, as
+        // those unused entries have an empty name.
+        {0x1104, 0, 1},
+        {0x110F, 0, 1},
         {0x5100, 0, 0},
     };
     for (const auto& c : cases) {

@@ -8,15 +8,6 @@
 
 #include <memory>
 
-// Search flags: by code (6 characters), by name (32) and by abbreviation (4); NoDefault forbids the
-// default record whatever useDefault says.
-enum StockSearchFlags {
-    SearchByCode = 0x1,
-    SearchByName = 0x2,
-    SearchByAbbreviation = 0x4,
-    SearchNoDefault = 0x10
-};
-
 // The record of a key, else the default record when useDefault is set, else null.
 StockUserInfo* GetStockUserInfo(const CodeInfo* code, BOOL useDefault);
 // The record that text names in the market (0: every market, the first found in registry order wins).

@@ -1,0 +1,7 @@
+#pragma once
+// A web page's text fetched in one call.
+#include "platform/base/cstring.h"
+
+// The page's lines joined without separators, fetched afresh (never from a cache) through the
+// system's proxy settings; empty on any Internet error.
+CString HttpGetText(LPCSTR address);
