@@ -1,0 +1,104 @@
+#include "common/formula/expression_base.h"
+
+#include "common/formula/calc_param.h"
+#include "common/formula/formula_value.h"
+#include "common/formula/output_line.h"
+
+#include <algorithm>
+
+IMPLEMENT_DYNCREATE(CExpressionBase, CObject)
+
+double CExpressionBase::CalcNode(nodElement*, CalcParam*) {
+    return MissingValue;
+}
+
+CUODataSource* CExpressionBase::GetBoundDataSource() {
+    return nullptr;
+}
+
+nodElement* CExpressionBase::GetRootNode() {
+    return nullptr;
+}
+
+int CExpressionBase::RunCommand(WORD, WORD, LPCSTR, WORD) {
+    return -1;
+}
+
+int CExpressionBase::CalcRoot(double* out, CalcParam* param) {
+    nodElement* root = GetRootNode();
+    if (!root)
+        return -1;
+    *out = CalcNode(root, param);
+    return 0;
+}
+
+namespace {
+
+bool MaskAllows(const CalcParam* mask, int position) {
+    if (!mask)
+        return true;
+    if (!mask->series || position >= mask->count)
+        return false;
+    const double flag = mask->series[position].value;
+    return !IsMissing(flag) && flag != 0;
+}
+
+// The last position a write over first..end may touch. A line without a series is first sized to
+// the range, and a line shorter than the range is written only as far as it reaches.
+int WritableEnd(CLineProperty* line, int end) {
+    if (!line->series)
+        line->SetSeriesSize(end, 0);
+    return std::min(end, line->count);
+}
+
+} // namespace
+
+int CExpressionBase::EvaluateInto(CLineProperty* line, int first, int end, CalcParam* mask, int* subResult) {
+    if (!line || first < 0)
+        return 0;
+    CalcParam param;
+    param.Init(0);
+    param.dataSource = line->dataSource;
+    double value = MissingValue;
+    if (CalcRoot(&value, &param) != 0)
+        return 0;
+    if (param.TestFlag(CalcDrawResult))
+        line->SetDrawFlag(CalcDrawResult);
+    else
+        line->ClearDrawFlag(CalcDrawResult);
+
+    const bool rangeEmpty = first >= end;
+    if (value != SeriesResult) {
+        if (!IsMissing(value) && (line->series || !rangeEmpty)) {
+            const int limit = WritableEnd(line, end);
+            for (int i = first; i < limit; ++i) {
+                if (MaskAllows(mask, i))
+                    line->series[i] = FormulaValue(value);
+            }
+        }
+        return 1;
+    }
+    if (line->series || !rangeEmpty) {
+        const int limit = std::min(WritableEnd(line, end), param.count);
+        for (int i = first; i < limit; ++i) {
+            if (!param.series[i].IsMissing() && MaskAllows(mask, i))
+                line->series[i].Assign(&param.series[i]);
+        }
+        if (!mask && end == param.count && (param.index == -10000 || param.index == -10001))
+            line->int1 = param.index;
+        return 1;
+    }
+    if (mask)
+        mask->SetResult(param.count, FormulaValue());
+    if (subResult)
+        *subResult = param.count;
+    line->SetSeriesSize(param.count, 0);
+    for (int i = 0; i < std::min(param.count, line->count); ++i) {
+        if (param.series[i].IsMissing())
+            continue;
+        line->series[i].Assign(&param.series[i]);
+        if (mask && mask->series && i < mask->count)
+            mask->series[i].Assign(&param.series[i]);
+    }
+    return 1;
+}

@@ -1,0 +1,167 @@
+#pragma once
+// One formula of the formula language (indicator, selection condition, trading system, colour K-line
+// rule) with its definition: name, kind, texts, parameters, periods and flag word, plus the links an
+// evaluation needs. The engine also uses the class for the sub-formulas it makes for itself (statement
+// entries, blocks, instances of referenced formulas), linked to their enclosing formula.
+#include "common/formula/expression_base.h"
+#include "platform/base/carray.h"
+#include "platform/base/coll_types.h"
+#include "platform/base/cstring.h"
+
+class CLineProperty;
+class CMapVariabile;
+class CNumericValue;
+class CUODataSource;
+class CValue;
+struct FormulaValue;
+struct TavExpress;
+struct nodElement;
+
+// Formula kinds.
+constexpr BYTE FormulaKindNone = 0;
+constexpr BYTE FormulaKindIndicator = 1;
+constexpr BYTE FormulaKindCondition = 2;
+constexpr BYTE FormulaKindSystem = 4;
+constexpr BYTE FormulaKindColorKLine = 8;
+// Two further kinds that only the callers give a meaning.
+constexpr BYTE FormulaKindFurther16 = 16;
+constexpr BYTE FormulaKindFurther17 = 17;
+
+// Period bits of disabledPeriods and defaultPeriod.
+constexpr WORD PeriodTicks = 1;
+constexpr WORD PeriodMinute1 = 2;
+constexpr WORD PeriodMinute5 = 4;
+constexpr WORD PeriodMinute15 = 8;
+constexpr WORD PeriodMinute30 = 16;
+constexpr WORD PeriodMinute60 = 32;
+constexpr WORD PeriodDay = 64;
+constexpr WORD PeriodWeek = 128;
+constexpr WORD PeriodMonth = 256;
+constexpr WORD PeriodMultiDay = 512;
+
+// Bits of the flag word that the engine sets or tests.
+constexpr DWORD FormulaOnMainFigure = 8;
+constexpr DWORD FormulaOwnFigure = 16;
+constexpr DWORD FormulaAfterElseOrWhile = 0x200;
+constexpr DWORD FormulaAfterIf = 0x800;
+constexpr DWORD FormulaPendingSeparator = 0x2000;
+constexpr DWORD FormulaInstance = 0x4000000;
+
+// Which texts a search looks at.
+constexpr DWORD SearchName = 0x200;
+constexpr DWORD SearchDescription = 0x400;
+constexpr DWORD SearchNotes = 0x800;
+constexpr DWORD SearchParamWizard = 0x1000;
+constexpr DWORD SearchExpression = 0x2000;
+
+// A search of the formula library: the low 8 bits of flags are the kind wanted.
+struct FormulaMatchFilter {
+    LPCSTR search;
+    int* exactMatch;
+    DWORD flags;
+};
+
+// A search that also builds the display text of a hit.
+struct FormulaDescribeFilter {
+    LPCSTR search;
+    CString* out;
+    DWORD flags;
+};
+
+class CExpression : public CExpressionBase {
+    DECLARE_DYNCREATE(CExpression)
+public:
+    CExpression();
+    // The three arguments are accepted for the callers' sake and not used.
+    CExpression(void* unused1, void* unused2, void* unused3);
+    CExpression(const CExpression&) = delete;
+    CExpression& operator=(const CExpression&) = delete;
+    ~CExpression() override;
+
+    CUODataSource* GetBoundDataSource() override;
+    nodElement* GetRootNode() override { return root; }
+    int RunCommand(WORD, WORD, LPCSTR, WORD) override { return 0; }
+
+    // Takes a definition from another formula; the symbol tables start afresh.
+    virtual void CopyFrom(CExpression* source);
+    // Takes a definition from an imported foreign formula; the name is left as it is.
+    virtual void ImportFrom(TavExpress* record);
+    // Makes this formula an instance of referenced for the owner, every parameter copied.
+    virtual void BuildFromSource(CExpression* owner, CExpression* referenced);
+
+    // Becomes a block, statement entry or instance inside parent with the given tree.
+    void AttachToParent(CExpression* parentFormula, nodElement* tree);
+    CExpression* GetRootFormula();
+    CMapVariabile* GetParamMap() const;
+    int GetParamCount() const;
+    void SetDataSourceLink(CUODataSource** slot) { dataSourceLink = slot; }
+
+    CString GetName() const { return name; }
+    CString GetDescribe() const { return description; }
+    CString GetNotes() const { return notes; }
+    CString GetParamWizard() const { return paramWizard; }
+    CString GetExpressionText() const { return expressionText; }
+    void SetName(LPCSTR text) { name = text; }
+    BOOL IsType(BYTE wanted) const { return kind == wanted; }
+    BYTE GetType() const { return kind; }
+    DWORD TestFlag(DWORD mask) const { return flags & mask; }
+    void SetFlag(DWORD mask) { flags |= mask; }
+    void ClearFlag(DWORD mask) { flags &= ~mask; }
+    DWORD GetFlags() const { return flags; }
+    void SetFlags(DWORD value) { flags = value; }
+    // The formula's key in a table of formulas: its kind character and its name.
+    CString GetFullName() const;
+
+    // Store the value under the normalised name; the formula owns it from then on. An empty name or a
+    // missing value adds nothing and the value stays with the caller.
+    void AddParam(LPCSTR paramName, CNumericValue* value);
+    void AddVariable(LPCSTR variableName, CValue* value);
+
+    bool MatchFilter(const FormulaMatchFilter& filter) const;
+    bool DescribeMatch(const FormulaDescribeFilter& filter) const;
+    // The prompt lines for the parameters, in one process-wide list that each call refills.
+    CStringArray& GetCalcParamPrompt();
+    // "12,26,9": the current values of the parameters truncated to integers.
+    static CString ParamValuesText(CExpression* formula);
+    CString GetFirstEntryParamText();
+    // The pieces of text between the delimiter characters, each followed by the separator if given.
+    static CString JoinTokens(LPCSTR text, LPCSTR delimiters, LPCSTR separator);
+    int CheckPassword(LPCSTR text) const;
+    // 3 when flag bit 0x1 is set, else 4.
+    int FlagCode() const;
+
+    CMapVariabile* varMap = nullptr;
+    CMapVariabile* paramMap = nullptr;
+    CMapVariabile* parentVarMap = nullptr;
+    CMapVariabile* parentParamMap = nullptr;
+    CExpression* parent = nullptr;
+    CArray<CLineProperty*, CLineProperty*>* outputLines = nullptr;
+    FormulaValue* loopMask = nullptr;
+    CString sourceText;
+    int cursor = 0;
+    nodElement* root = nullptr;
+    CString expressionText;
+    CString name;
+    CString description;
+    CString notes;
+    CString paramWizard;
+    CString password;
+    CString extraText;
+    WORD disabledPeriods = 0;
+    WORD defaultPeriod = PeriodDay;
+    BYTE kind = FormulaKindNone;
+    DWORD flags = FormulaOwnFigure;
+    CUODataSource** dataSourceLink = nullptr;
+
+private:
+    // Drops the tables and links before a new definition is taken.
+    void ResetDefinition();
+    // Copies each parameter of source's parameter map into a new parameter of this formula.
+    void CopyParamsOf(CExpression* source);
+};
+
+// Frees both subtrees, then the node with what it owns itself.
+void FreeTree(nodElement* node);
+
+// The code the formula library's lists use for a kind.
+int KindCode(BYTE kind);

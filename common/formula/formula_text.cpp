@@ -1,0 +1,159 @@
+#include "common/formula/formula_text.h"
+
+#include "common/formula/char_class.h"
+#include "common/formula/symbol_table.h"
+#include "platform/base/coll_types.h"
+
+#include <cstring>
+
+namespace {
+
+bool IsHighByte(char ch) {
+    return static_cast<unsigned char>(ch) > 0x7F;
+}
+
+// Calls visit with each character of text: one byte, or two for a double-byte character.
+template <class Visit> void ForEachCharacter(LPCSTR text, Visit visit) {
+    if (!text)
+        return;
+    for (int i = 0; text[i];) {
+        const int width = (IsHighByte(text[i]) && text[i + 1]) ? 2 : 1;
+        visit(CString(text + i, width));
+        i += width;
+    }
+}
+
+void ReplaceFromTable(CString& character, const char* table, char firstAscii) {
+    if (character.GetLength() != 2)
+        return;
+    const int index = FindDoubleByteChar(table, character[0], character[1]);
+    if (index >= 0)
+        character = CString(static_cast<char>(firstAscii + index));
+}
+
+} // namespace
+
+bool NormalizeDigitChar(CString& character) {
+    if (character.GetLength() != 2)
+        return false;
+    const int index = FindDoubleByteChar(FullWidthDigits, character[0], character[1]);
+    if (index < 0)
+        return false;
+    // The table ends with the two forms of the decimal point.
+    character = index >= 10 ? CString('.') : CString(static_cast<char>('0' + index));
+    return true;
+}
+
+void NormalizeLetterChar(CString& character) {
+    ReplaceFromTable(character, FullWidthLetters, 'A');
+}
+
+CString NormalizeNumberText(LPCSTR text) {
+    CString result;
+    ForEachCharacter(text, [&](CString character) {
+        NormalizeDigitChar(character);
+        result += character;
+    });
+    return result;
+}
+
+CString NormalizeNameText(LPCSTR text) {
+    CString result;
+    ForEachCharacter(text, [&](CString character) {
+        NormalizeLetterChar(character);
+        NormalizeDigitChar(character);
+        result += character;
+    });
+    return result;
+}
+
+CString NormalizeKey(LPCSTR text) {
+    CString key = NormalizeNameText(text);
+    key.Trim();
+    key.MakeUpper();
+    return key;
+}
+
+CString TrimTrailingZeros(LPCSTR text) {
+    CString result(text ? text : "");
+    if (result.Find('.') < 0)
+        return result;
+    while (result.GetLength() > 1 && result[result.GetLength() - 1] == '0')
+        result.Delete(result.GetLength() - 1);
+    if (result.GetLength() > 1 && result[result.GetLength() - 1] == '.')
+        result.Delete(result.GetLength() - 1);
+    return result;
+}
+
+int SplitStringToArray(LPCSTR text, LPCSTR delimiters, CStringArray& pieces) {
+    pieces.RemoveAll();
+    if (!text)
+        return 0;
+    const char* set = delimiters ? delimiters : "";
+    CString piece;
+    for (const char* p = text;; ++p) {
+        if (*p == '\0' || std::strchr(set, *p)) {
+            if (!piece.IsEmpty())
+                pieces.Add(piece);
+            piece.Empty();
+            if (*p == '\0')
+                break;
+        } else {
+            piece.AppendChar(*p);
+        }
+    }
+    return static_cast<int>(pieces.GetSize());
+}
+
+CString CutTextToLength(LPCSTR text, int& maxLength, CString* rest) {
+    CString result;
+    if (rest)
+        rest->Empty();
+    if (!text) {
+        maxLength = 0;
+        return result;
+    }
+    int highBytes = 0;
+    for (int i = 0; text[i]; ++i) {
+        CString unit;
+        if (IsHighByte(text[i])) {
+            // A double-byte unit is complete at every second high byte counted.
+            if (++highBytes % 2 != 0)
+                continue;
+            unit = CString(text + i - 1, 2);
+        } else if (text[i] >= 0x20 && text[i] <= 0x7E) {
+            unit = CString(text[i]);
+        } else {
+            continue;
+        }
+        if (result.GetLength() < maxLength)
+            result += unit;
+        else if (rest)
+            *rest += unit;
+    }
+    maxLength = result.GetLength();
+    return result;
+}
+
+void EnsureTrailingSemicolon(CString& text) {
+    const int length = text.GetLength();
+    if (length < 2 || text[length - 1] == ';' || text.Right(2) == "；")
+        return;
+    text.AppendChar(';');
+}
+
+CString MakeUniqueName(LPCSTR prefix, LPCSTR base, const CMapVariabile* table) {
+    const CString baseText(base ? base : "");
+    if (!table)
+        return baseText;
+    const CString prefixText(prefix ? prefix : "");
+    CString candidate = prefixText.IsEmpty() ? baseText : prefixText;
+    CValue* found = nullptr;
+    for (int n = 1; table->Lookup(candidate, found); ++n) {
+        if (prefixText.IsEmpty())
+            candidate.Format("%s(%i)", baseText.GetString(), n);
+        else
+            candidate.Format("%c%s(%i)", prefixText[0], baseText.GetString(), n);
+    }
+    return candidate;
+}

@@ -1,0 +1,104 @@
+#include "common/formula/formula_value.h"
+
+#include "platform/base/cstring.h"
+
+HostAllocProc HostAlloc = nullptr;
+HostFreeProc HostFree = nullptr;
+
+FormulaValue& FormulaValue::operator=(const FormulaValue& other) {
+    if (this != &other) {
+        Release();
+        value = other.value;
+        flags = other.flags;
+    }
+    return *this;
+}
+
+void FormulaValue::Release() {
+    if (attachment && HostFree)
+        HostFree(attachment, HostAttachment);
+    attachment = nullptr;
+}
+
+ValueAttachment* FormulaValue::Attach(const ValueAttachment* source, BOOL force) {
+    Release();
+    if (HostAlloc && (source || force))
+        attachment =
+            static_cast<ValueAttachment*>(HostAlloc(reinterpret_cast<INT_PTR>(source), HostAttachment));
+    return attachment;
+}
+
+void FormulaValue::Assign(const FormulaValue* source) {
+    if (!source || source == this)
+        return;
+    value = source->value;
+    flags = source->flags;
+    Attach(source->attachment, FALSE);
+}
+
+void FormulaValue::FillSeries(FormulaValue* series, int count, const FormulaValue& fill) {
+    if (!series)
+        return;
+    for (int i = 0; i < count; ++i) {
+        series[i].value = fill.value;
+        series[i].flags = fill.flags;
+    }
+}
+
+void ValueAttachment::Init() {
+    kind = param1 = param2 = param3 = 0;
+    number = 0.0;
+    text = nullptr;
+    extra = MissingValue;
+    count = 0;
+    series = nullptr;
+}
+
+void ValueAttachment::ClearText() {
+    if (text && HostFree)
+        HostFree(text, HostTextCopy);
+    text = nullptr;
+}
+
+void ValueAttachment::ClearSeries() {
+    count = 0;
+    if (series && HostFree)
+        HostFree(series, HostSeries);
+    series = nullptr;
+}
+
+CString* ValueAttachment::SetText(LPCSTR source) {
+    ClearText();
+    if (source && HostAlloc)
+        text = static_cast<CString*>(HostAlloc(reinterpret_cast<INT_PTR>(source), HostTextCopy));
+    return text;
+}
+
+FormulaValue* ValueAttachment::AllocSeries(int elements) {
+    ClearSeries();
+    if (HostAlloc)
+        series = static_cast<FormulaValue*>(HostAlloc(elements, HostSeries));
+    if (series)
+        count = elements;
+    return series;
+}
+
+void ValueAttachment::CopyFrom(const ValueAttachment* source) {
+    if (!source || source == this)
+        return;
+    kind = source->kind;
+    param1 = source->param1;
+    param2 = source->param2;
+    param3 = source->param3;
+    number = source->number;
+    extra = source->extra;
+    if (source->text)
+        SetText(*source->text);
+    else
+        ClearText();
+    ClearSeries();
+    if (source->series && source->count > 0 && AllocSeries(source->count)) {
+        for (int i = 0; i < count; ++i)
+            series[i].Assign(&source->series[i]);
+    }
+}

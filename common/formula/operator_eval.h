@@ -1,0 +1,22 @@
+#pragma once
+// Evaluation of the operator nodes of a formula tree: arithmetic, comparison, logic, constants and
+// the first steps of a formula's node evaluation (checking the node and dispatching on its op).
+// Operands are evaluated column-wise: each is one number or a series of one value per bar.
+#include "platform/base/win_types.h"
+
+class CExpressionBase;
+struct CalcParam;
+struct nodElement;
+
+// Arguments: the node, the caller's record (receives a series result), the formula whose CalcNode
+// evaluates the children, the places for the two operand scalars and one fresh record per operand.
+typedef double (*OperatorHandler)(nodElement* node, CalcParam* result, CExpressionBase* formula, double* left,
+                                  double* right, CalcParam* leftParam, CalcParam* rightParam);
+
+// The handler of an op, null when the op goes to the formula's evaluation of names.
+OperatorHandler GetOperatorHandler(BYTE op);
+
+// The node checks and the handler call that start every formula's CalcNode. Returns false when the
+// node's op has no handler, so the formula evaluates it as a name; otherwise *value is the result
+// (MissingValue for a null node or op 0, which report error -1000).
+bool DispatchOperatorNode(CExpressionBase* formula, nodElement* node, CalcParam* param, double* value);

@@ -1,0 +1,353 @@
+#include "common/formula/uo_data_source.h"
+
+#include "common/stock/stock_user_info.h"
+#include "platform/window/message_api.h"
+#include "platform/window/window_api.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+IMPLEMENT_DYNCREATE(CUODataSource, CObject)
+
+namespace {
+
+HWND hostDataWindow = nullptr;
+
+// Host period type -> period unit and units per bar.
+struct PeriodRow {
+    int type;
+    int unit;
+    int count;
+};
+constexpr PeriodRow kPeriods[] = {{1, 192, 1},  {2, 48, 1},   {3, 48, 3},    {4, 48, 6},   {5, 48, 12},
+                                  {6, 16, 1},   {7, 16, 7},   {8, 16, 30},   {10, 48, 36}, {11, 48, 24},
+                                  {12, 48, 48}, {13, 16, 90}, {14, 16, 360}, {15, 192, 3}, {16, 192, 10}};
+
+// Formula-language period codes of the data import -> host period type; 0 for any other code.
+int OtherPeriodType(int code) {
+    switch (code) {
+    case 10:
+        return 6;
+    case 11:
+        return 7;
+    case 12:
+        return 8;
+    case 13:
+        return 14;
+    default:
+        return 0;
+    }
+}
+
+constexpr LONG kMissingField = MissingValue;
+
+FormulaValue PriceElement(LONG field, double unit) {
+    return field == kMissingField ? FormulaValue() : FormulaValue(field / unit);
+}
+
+// The code text without the blanks that pad it.
+CString TrimmedCode(const CodeInfo& code) {
+    CString text = CodeInfoToText(&code);
+    text.TrimRight(' ');
+    return text;
+}
+
+void SetCode(CodeInfo& code, LPCSTR text) {
+    std::memset(code.code, 0, sizeof(code.code));
+    std::memcpy(code.code, text, std::min(std::strlen(text), sizeof(code.code)));
+}
+
+} // namespace
+
+CUODataSource::CUODataSource(const DataSourceRequest* request)
+    : volumeUnit(1.0), amountUnit(1.0), priceUnit(1.0), priceDecimals(0), periodUnit(0), periodCount(0),
+      barCount(0), bars(nullptr), hostSource(nullptr), financeRecord{}, drawA(0), drawB(0),
+      drawC(0), drawRect{}, otherPeriodType(0), lastRefresh(1990, 1, 1, 1, 1, 0),
+      otherPeriod(nullptr), m_request{} {
+    if (request)
+        m_request = *request;
+}
+
+CUODataSource::~CUODataSource() {
+    ClearSeries();
+    delete otherPeriod;
+}
+
+void CUODataSource::SetHostDataWindow(HWND hwnd) {
+    hostDataWindow = hwnd;
+}
+
+HWND CUODataSource::GetHostDataWindow() {
+    return hostDataWindow;
+}
+
+LRESULT CUODataSource::AskHost(UINT id, const void* argument) {
+    if (!hostDataWindow || !IsWindow(hostDataWindow))
+        return 0;
+    static const UINT compileData = RegisterWindowMessage("Compile Data");
+    return SendMessage(hostDataWindow, compileData, id, reinterpret_cast<LPARAM>(argument));
+}
+
+void CUODataSource::SetPeriod(const DataSourceRequest* request, int type) {
+    periodUnit = type;
+    for (const PeriodRow& row : kPeriods) {
+        if (row.type == type) {
+            periodUnit = row.unit;
+            periodCount = row.count;
+        }
+    }
+    m_request = request ? *request : DataSourceRequest{};
+}
+
+void CUODataSource::SizeSeries(CDataSourceUseData* entry, int n, int previous, BOOL append) {
+    if (n <= 0) {
+        delete[] entry->series;
+        entry->series = nullptr;
+        entry->count = 0;
+        return;
+    }
+    if (n == previous && entry->series) {
+        FormulaValue::FillSeries(entry->series, entry->count, FormulaValue());
+        return;
+    }
+    FormulaValue* fresh = new FormulaValue[static_cast<size_t>(n)];
+    if (append && entry->series && entry->count < n)
+        std::copy(entry->series, entry->series + entry->count, fresh);
+    delete[] entry->series;
+    entry->series = fresh;
+    entry->count = n;
+}
+
+void CUODataSource::RefreshFromHost() {
+    auto* list =
+        reinterpret_cast<const CArray<ChuQuanData*, ChuQuanData*>*>(AskHost(HostExRights, &m_request.code));
+    if (list) {
+        exRights.RemoveAll();
+        for (INT_PTR i = 0; i < list->GetSize(); ++i) {
+            if (const ChuQuanData* entry = list->GetAt(i))
+                exRights.Add(*entry);
+        }
+    }
+    LoadFinanceRecord(&m_request.code);
+}
+
+int CUODataSource::RequestSeries(StockDay* stockBars, int count, int volumeUnitArg, int amountUnitArg, WORD,
+                                 int priceUnitArg, SHORT priceDecimalsArg, BOOL append) {
+    if (volumeUnitArg != 0)
+        volumeUnit = FormulaValue(volumeUnitArg);
+    if (amountUnitArg != 0)
+        amountUnit = FormulaValue(amountUnitArg);
+    if (priceUnitArg != 0)
+        priceUnit = FormulaValue(priceUnitArg);
+    if (priceDecimalsArg >= 0)
+        priceDecimals = priceDecimalsArg;
+
+    const int previous = barCount;
+    CDataSourceUseData* entries[SeriesSettlement + 1] = {};
+    for (WORD id = SeriesOpen; id <= SeriesSettlement; ++id) {
+        CDataSourceUseData*& entry = seriesCache[id];
+        if (!entry)
+            entry = new CDataSourceUseData;
+        SizeSeries(entry, count, previous, append);
+        entries[id] = entry;
+    }
+    RefreshFromHost();
+
+    const int first = append && previous > 0 && previous < count ? previous : 0;
+    barCount = count;
+    bars = stockBars;
+    if (!stockBars)
+        return 1;
+    const double price = priceUnit.value;
+    const DWORD volumeDivisor = static_cast<DWORD>(static_cast<LONG>(volumeUnit.value));
+    for (int i = first; i < count; ++i) {
+        const StockDay& bar = stockBars[i];
+        entries[SeriesOpen]->series[i] = PriceElement(bar.open, price);
+        entries[SeriesHigh]->series[i] = PriceElement(bar.high, price);
+        entries[SeriesLow]->series[i] = PriceElement(bar.low, price);
+        entries[SeriesClose]->series[i] = PriceElement(bar.close, price);
+        entries[SeriesVolume]->series[i] =
+            bar.volume == static_cast<DWORD>(kMissingField) || volumeDivisor == 0
+                ? FormulaValue()
+                : FormulaValue(bar.volume / volumeDivisor);
+        entries[SeriesAmount]->series[i] = PriceElement(bar.amount, amountUnit.value);
+        entries[SeriesDate]->series[i] =
+            bar.date == static_cast<DWORD>(kMissingField) ? FormulaValue() : FormulaValue(bar.date);
+        entries[SeriesSettlement]->series[i] =
+            bar.settlement > 0 ? PriceElement(bar.settlement, price) : FormulaValue();
+    }
+    return 1;
+}
+
+FormulaValue* CUODataSource::GetSeries(WORD id) const {
+    CDataSourceUseData* entry = nullptr;
+    if (!seriesCache.Lookup(id, entry) || !entry || !entry->series)
+        return nullptr;
+    return entry->series;
+}
+
+void CUODataSource::ClearSeries() {
+    POSITION pos = seriesCache.GetStartPosition();
+    while (pos) {
+        WORD id;
+        CDataSourceUseData* entry;
+        seriesCache.GetNextAssoc(pos, id, entry);
+        if (entry)
+            delete[] entry->series;
+        delete entry;
+    }
+    seriesCache.RemoveAll();
+}
+
+void CUODataSource::SetHostSource(CUODataSource* host) {
+    hostSource = host;
+    if (!host)
+        return;
+    // An index follows the exchange of the instrument it is shown with.
+    const WORD group = host->m_request.code.market & 0xFFF0;
+    const CString code = TrimmedCode(m_request.code);
+    if (code.CompareNoCase("1A0001") == 0 && group == 0x1200)
+        SetCode(m_request.code, "2A01");
+    else if (code.CompareNoCase("2A01") == 0 && group == 0x1100)
+        SetCode(m_request.code, "1A0001");
+}
+
+int CUODataSource::LoadAlignedToHost(LPCSTR code) {
+    if (!hostSource || !hostSource->bars || hostSource->barCount <= 0 || !hostDataWindow ||
+        !IsWindow(hostDataWindow))
+        return -1;
+    if (code && *code)
+        SetCode(m_request.code, code);
+
+    auto* stock = reinterpret_cast<const StockUserInfo*>(AskHost(HostStockByCode, &m_request.code));
+    if (!stock)
+        return 0;
+    m_request.code.market = stock->code.market;
+
+    BarRequestBody body{};
+    body.periodCount = static_cast<SHORT>(hostSource->periodCount);
+    body.periodUnit = static_cast<WORD>(hostSource->periodUnit);
+    body.code = m_request.code;
+    const BarRequestArgument argument{&body, &m_request};
+    auto* answer = reinterpret_cast<const BarListAnswer*>(AskHost(HostBars, &argument));
+    if (!answer || !answer->bars || answer->count <= 0)
+        return -3;
+
+    const SHORT decimals = static_cast<SHORT>(AskHost(HostPriceDecimals, &m_request.code) & 0xFFFF);
+    const int unit = static_cast<int>(AskHost(HostPriceUnit, &m_request.code));
+
+    const int hostCount = hostSource->barCount;
+    std::unique_ptr<StockDay[]> aligned(new StockDay[static_cast<size_t>(hostCount)]());
+    const StockDay* begin = answer->bars;
+    const StockDay* end = answer->bars + answer->count;
+    for (int i = 0; i < hostCount; ++i) {
+        const DWORD date = hostSource->bars[i].date;
+        const StockDay* found =
+            std::lower_bound(begin, end, date, [](const StockDay& bar, DWORD key) { return bar.date < key; });
+        StockDay& target = aligned[static_cast<size_t>(i)];
+        if (found != end && found->date == date) {
+            target = *found;
+        } else {
+            target.date = kMissingField;
+            target.open = target.high = target.low = target.close = target.amount = kMissingField;
+            target.volume = kMissingField;
+        }
+    }
+    RequestSeries(aligned.get(), hostCount, 1, 0, 0, unit, decimals, FALSE);
+    bars = nullptr;
+    return 1;
+}
+
+void CUODataSource::LoadFinanceRecord(const CodeInfo* code) {
+    auto* record = reinterpret_cast<const FinanceRecord*>(AskHost(HostFinanceRecord, code));
+    if (record)
+        financeRecord = *record;
+    else
+        financeRecord = FinanceRecord{};
+}
+
+FormulaValue CUODataSource::FinanceFigure(double (*read)(const FinanceRecord*, int), int number) {
+    if (financeRecord.hasData == 0)
+        LoadFinanceRecord(&m_request.code);
+    if (financeRecord.hasData == 0)
+        return FormulaValue(LowestValue);
+    return FormulaValue(read(&financeRecord, number));
+}
+
+FormulaValue CUODataSource::GetFinanceItem(int fieldId) {
+    return FinanceFigure(GetQuoteFieldValue, fieldId);
+}
+
+FormulaValue CUODataSource::GetFinanceItemByNumber(int n) {
+    return FinanceFigure(GetFinanceFigureByNumber, n);
+}
+
+FormulaValue CUODataSource::GetFinanceValue(int index, int extra, LPCSTR codeText) {
+    const CString code = codeText && *codeText ? CString(codeText) : CodeInfoToText(&m_request.code);
+    auto* quote =
+        reinterpret_cast<const RealtimeQuoteRecord*>(AskHost(HostQuoteRecord, static_cast<LPCSTR>(code)));
+    if (!quote)
+        return FormulaValue(LowestValue);
+    const int unit = static_cast<int>(AskHost(HostPriceUnit, &quote->code));
+    return FormulaValue(GetQuoteFigure(quote, index, unit, extra));
+}
+
+FormulaValue CUODataSource::GetCapital() {
+    const WORD market = m_request.code.market;
+    FormulaValue capital;
+    if ((market & 0xF) == 2)
+        capital = GetFinanceItem(11155);
+    else if (IsIndexMarket(market))
+        return FormulaValue(0.0);
+    else
+        capital = GetFinanceItem(11157);
+    if (capital.value != static_cast<double>(LowestValue))
+        capital.SetDouble(capital.value * 100);
+    return capital;
+}
+
+const MarketKindEntry* CUODataSource::GetMarketInfo() {
+    WORD market = m_request.code.market;
+    const LRESULT answer = AskHost(HostMarketKindEntry, &market);
+    if (answer == -1)
+        return nullptr;
+    return reinterpret_cast<const MarketKindEntry*>(answer);
+}
+
+LRESULT CUODataSource::QueryFigureState() {
+    return AskHost(HostFigureSessions, "");
+}
+
+void CUODataSource::SetOtherPeriod(int code) {
+    const int type = OtherPeriodType(code);
+    if (type == 0)
+        return;
+    if (!otherPeriod)
+        otherPeriod = new CUODataSource;
+    otherPeriod->SetPeriod(&m_request, type);
+    otherPeriod->otherPeriodType = type;
+
+    const CTime now = CTime::GetCurrentTime();
+    const time_t minutesPart = (now.GetTime() - lastRefresh.GetTime()) / 60 % 60;
+    if (minutesPart >= 1) {
+        lastRefresh = now;
+        AskHost(HostRefreshFigure, "");
+    }
+}
+
+BOOL CUODataSource::IsOtherPeriodCurrent(int code) const {
+    const int type = OtherPeriodType(code);
+    if (!otherPeriod || type == 0)
+        return FALSE;
+    if (TrimmedCode(otherPeriod->m_request.code).CompareNoCase(TrimmedCode(m_request.code)) != 0)
+        return FALSE;
+    return otherPeriod->otherPeriodType == type;
+}
+
+void CUODataSource::SetDrawContext(const RECT& rect, int a, int b, int c) {
+    drawRect = rect;
+    drawA = a;
+    drawB = b;
+    drawC = c;
+}
