@@ -1,0 +1,149 @@
+#include "common/config/api_communication.h"
+
+#include "common/config/force_exit.h"
+#include "platform/base/modules.h"
+#include "platform/base/threads.h"
+
+#include <mutex>
+
+namespace {
+
+constexpr int kMaxSettingLength = MAX_PATH - 1;
+
+// Shared by every instance: one module, one set of addresses, the host's choice of folder and name.
+struct CommLibrary {
+    std::mutex mutex;
+    HMODULE hModule = nullptr;
+    CString folder;
+    CString name;
+    CString currentName;
+    ZovCommInitProc commInit = nullptr;
+    ZovConnectProc connect = nullptr;
+    ZovIsConnectProc isConnect = nullptr;
+    ZovDisconnectProc disconnect = nullptr;
+    ZovSendDataProc sendData = nullptr;
+    ZovSendFileProc sendFile = nullptr;
+    ZovGetLastErrorProc getLastError = nullptr;
+    ZovSetCommOptionsProc setCommOptions = nullptr;
+    ZovSetControlColorProc setControlColor = nullptr;
+    ZovGetConnectStatusProc getConnectStatus = nullptr;
+};
+
+CommLibrary& library() {
+    static auto* shared = new CommLibrary;
+    return *shared;
+}
+
+template <typename Proc> void bind(HMODULE module, LPCSTR name, Proc& address) {
+    address = reinterpret_cast<Proc>(GetProcAddress(module, name));
+}
+
+// The full path of the library: always a path, so the loader never searches for it.
+CString libraryPath(const CString& folder, const CString& name) {
+    if (folder.IsEmpty())
+        return name;
+    CString path = folder;
+    if (path.Right(1) != "\\" && path.Right(1) != "/")
+        path += "\\";
+    return path + name;
+}
+
+} // namespace
+
+CApiCommunication::CApiCommunication() {
+    CommLibrary& lib = library();
+    std::unique_lock lock(lib.mutex);
+    lib.currentName = lib.name.IsEmpty() ? CString("Recv.dll") : lib.name;
+    HMODULE module = LoadLibrary(libraryPath(lib.folder, lib.currentName));
+    if (!module) {
+        lock.unlock();
+        ForceExitProcess(GetCurrentProcessId());
+        return;
+    }
+    lib.hModule = module;
+    bind(module, "ZovCommInit", lib.commInit);
+    bind(module, "ZovConnect", lib.connect);
+    bind(module, "ZovIsConnect", lib.isConnect);
+    bind(module, "ZovDisconnect", lib.disconnect);
+    bind(module, "ZovSendData", lib.sendData);
+    bind(module, "ZovSendFile", lib.sendFile);
+    bind(module, "ZovGetLastError", lib.getLastError);
+    bind(module, "ZovSetCommOptions", lib.setCommOptions);
+    bind(module, "ZovSetControlColor", lib.setControlColor);
+    bind(module, "ZovGetConnectStatus", lib.getConnectStatus);
+}
+
+CApiCommunication::~CApiCommunication() {
+    CommLibrary& lib = library();
+    std::lock_guard lock(lib.mutex);
+    if (lib.hModule) {
+        FreeLibrary(lib.hModule);
+        lib.hModule = nullptr;
+    }
+}
+
+int CApiCommunication::ZovCommInit(LPCSTR lpszSettingsPath, ServerRecord* pServer) {
+    auto proc = library().commInit;
+    return proc ? proc(lpszSettingsPath, pServer) : 0;
+}
+
+int CApiCommunication::ZovConnect(ServerRecord* pServer) {
+    auto proc = library().connect;
+    return proc ? proc(pServer) : 0;
+}
+
+int CApiCommunication::ZovIsConnect(DWORD dwHandle) {
+    auto proc = library().isConnect;
+    return proc ? proc(dwHandle) : 0;
+}
+
+int CApiCommunication::ZovDisconnect(DWORD dwHandle) {
+    auto proc = library().disconnect;
+    return proc ? proc(dwHandle) : 0;
+}
+
+int CApiCommunication::ZovSendData(DWORD dwHandle, SendDescriptor* pSend, int nLength) {
+    auto proc = library().sendData;
+    return proc ? proc(dwHandle, pSend, nLength) : 0;
+}
+
+int CApiCommunication::ZovSendFile(DWORD dwHandle, int nValue) {
+    auto proc = library().sendFile;
+    return proc ? proc(dwHandle, nValue) : 0;
+}
+
+int CApiCommunication::ZovGetLastError(int nValue1, int nValue2) {
+    auto proc = library().getLastError;
+    return proc ? proc(nValue1, nValue2) : 0;
+}
+
+int CApiCommunication::ZovSetCommOptions(HWND hParent, ServerRecord* pServer, HWND hWnd, DWORD dwFlags,
+                                         ServerRecord* pServer2) {
+    auto proc = library().setCommOptions;
+    return proc ? proc(hParent, pServer, hWnd, dwFlags, pServer2) : 0;
+}
+
+void CApiCommunication::ZovSetControlColor(int nValue, void* pColourTable) {
+    if (auto proc = library().setControlColor)
+        proc(nValue, pColourTable);
+}
+
+int CApiCommunication::ZovGetConnectStatus(DWORD dwHandle, int nValue) {
+    auto proc = library().getConnectStatus;
+    return proc ? proc(dwHandle, nValue) : -1;
+}
+
+void SetCommLibraryFolder(LPCTSTR lpszFolder) {
+    std::lock_guard lock(library().mutex);
+    library().folder = CString(lpszFolder).Left(kMaxSettingLength);
+}
+
+void SetCommLibraryName(LPCTSTR lpszName) {
+    std::lock_guard lock(library().mutex);
+    library().name = CString(lpszName).Left(kMaxSettingLength);
+}
+
+CString GetCommLibraryName() {
+    std::lock_guard lock(library().mutex);
+    return library().currentName;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The record with which the communication library hands a connection event or a received packet
+// to the window named in the connection's server record: lParam of the notify message, wParam 0.
+// The record and the bytes it points to are valid only during that call.
+#include "platform/base/win_types.h"
+
+#include <cstddef>
+
+// Notification types.
+constexpr DWORD kCommNotifyConnected = 4;
+constexpr DWORD kCommNotifyClosed = 8; // with a non-zero dwDataKind: remove the library's connection
+constexpr DWORD kCommNotifyData = 32;
+
+// Data kind of a whole packet.
+constexpr DWORD kCommDataWholePacket = 4;
+
+// The value of dwSize. The record lives only in memory and carries a native pointer, so it is 40
+// bytes here; the size field keeps the 36 its users check.
+constexpr DWORD kCommNotifyRecordSize = 36;
+
+struct CommNotifyRecord {
+    DWORD dwSize;
+    DWORD dwHandle;     // connection handle
+    DWORD dwType;       // kCommNotify*
+    DWORD dwServerKind; // or the channel number for a channel manager in worker mode
+    DWORD dwDataKind;   // kCommDataWholePacket for a whole packet
+    DWORD dwSubKind;
+    DWORD dwDataLength;
+    DWORD dwSecondLength;
+    const void* pData;
+};
+static_assert(offsetof(CommNotifyRecord, dwHandle) == 4 && offsetof(CommNotifyRecord, dwType) == 8 &&
+              offsetof(CommNotifyRecord, dwServerKind) == 12 &&
+              offsetof(CommNotifyRecord, dwDataKind) == 16 && offsetof(CommNotifyRecord, dwSubKind) == 20 &&
+              offsetof(CommNotifyRecord, dwDataLength) == 24 &&
+              offsetof(CommNotifyRecord, dwSecondLength) == 28 && offsetof(CommNotifyRecord, pData) == 32);
