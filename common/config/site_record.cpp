@@ -4,10 +4,14 @@
 
 static_assert(offsetof(SiteRecord, bReReadOnFirstRetry) == 768);
 static_assert(offsetof(SiteRecord, cDefaultChannel) == 776);
+static_assert(offsetof(SiteRecord, szConfirmedUser) == 784);
+static_assert(offsetof(SiteRecord, szConfirmedPassword) == 816);
 static_assert(offsetof(SiteRecord, bUseSiteProxy) == 914);
 static_assert(offsetof(SiteRecord, nOldProxyPort) == 1060);
 static_assert(offsetof(SiteRecord, szUser) == 1068);
 static_assert(offsetof(SiteRecord, bSavePassword) == 1196);
+static_assert(offsetof(SiteRecord, bLoginMode) == 1197);
+static_assert(offsetof(SiteRecord, bSaveAccount) == 1198);
 static_assert(offsetof(SiteRecord, bRandomServer7) == 1203);
 static_assert(offsetof(SiteRecord, nVersion) == 1210);
 static_assert(offsetof(SiteRecord, proxy) == 1214);

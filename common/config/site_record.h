@@ -22,22 +22,28 @@ struct SiteRecord {
     signed char cDefaultChannel[6]; // 776: their sum is the channel to connect
     BYTE byReserved1;               // 782
     BYTE bFromLoginServerList;      // 783
-    BYTE byReserved2[130];          // 784
-    BYTE bUseSiteProxy;             // 914
-    char szOldProxyUser[64];        // 915: the proxy of version-0 records
-    char szOldProxyPassword[64];    // 979
-    char szOldProxyAddress[17];     // 1043
-    LONG nOldProxyPort;             // 1060
-    LONG nOldProxyType;             // 1064
-    char szUser[64];                // 1068
-    char szPassword[64];            // 1132
-    BYTE bSavePassword;             // 1196
-    BYTE byReserved3[6];            // 1197
-    BYTE bRandomServer7;            // 1203
-    BYTE byReserved4[6];            // 1204
-    LONG nVersion;                  // 1210
-    ProxyRecord proxy;              // 1214
-    char szCurServer7[128];         // 1478
+    // The login page's last web-confirmed account lives in space that was reserved here, because
+    // 1478 onwards holds the trading channel's current server.
+    char szConfirmedUser[32];     // 784
+    char szConfirmedPassword[32]; // 816: empty in the file; the secret store holds it
+    BYTE byReserved2[66];         // 848
+    BYTE bUseSiteProxy;           // 914
+    char szOldProxyUser[64];      // 915: the proxy of version-0 records
+    char szOldProxyPassword[64];  // 979
+    char szOldProxyAddress[17];   // 1043
+    LONG nOldProxyPort;           // 1060
+    LONG nOldProxyType;           // 1064
+    char szUser[64];              // 1068
+    char szPassword[64];          // 1132
+    BYTE bSavePassword;           // 1196
+    BYTE bLoginMode;              // 1197: 1 account login, 0 guest
+    BYTE bSaveAccount;            // 1198: the login page's "保存账号"
+    BYTE byReserved3[4];          // 1199
+    BYTE bRandomServer7;          // 1203
+    BYTE byReserved4[6];          // 1204
+    LONG nVersion;                // 1210
+    ProxyRecord proxy;            // 1214
+    char szCurServer7[128];       // 1478
 };
 static_assert(sizeof(SiteRecord) == 1606);
 #pragma pack(pop)
