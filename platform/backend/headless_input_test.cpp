@@ -32,6 +32,15 @@ std::vector<UINT> seenOf(HWND hwnd, std::initializer_list<UINT> only) {
     return out;
 }
 
+// The latest record of a message (windows also get painting messages between inputs).
+const Seen& lastOf(UINT message) {
+    static const Seen none{};
+    for (auto it = g_seen.rbegin(); it != g_seen.rend(); ++it)
+        if (it->message == message)
+            return *it;
+    return none;
+}
+
 class HeadlessInputTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -76,7 +85,7 @@ TEST_F(HeadlessInputTest, CaptureTakesTheMouseAndTellsTheWindowThatLosesIt) {
     EXPECT_EQ(GetCapture(), a);
     MoveMouse(b, {5, 6});
     ASSERT_FALSE(g_seen.empty());
-    auto& move = g_seen.back();
+    auto& move = lastOf(WM_MOUSEMOVE);
     EXPECT_EQ(move.hwnd, a);
     EXPECT_EQ(move.message, static_cast<UINT>(WM_MOUSEMOVE));
     EXPECT_EQ(GET_X_LPARAM(move.lParam), 205); // in the capturing window's coordinates
@@ -168,7 +177,7 @@ TEST_F(HeadlessInputTest, WindowAppearingUnderTheMouseGetsAMove) {
     SetWindowPos(b, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
     RunUntilIdle();
     ASSERT_EQ(seenOf(b, {WM_MOUSEMOVE}).size(), 1u);
-    EXPECT_EQ(g_seen.back().lParam, MAKELPARAM(10, 10));
+    EXPECT_EQ(lastOf(WM_MOUSEMOVE).lParam, MAKELPARAM(10, 10));
     g_seen.clear();
     ShowWindow(b, SW_HIDE);
     RunUntilIdle();

@@ -11,6 +11,7 @@
 #include "platform/base/last_error.h"
 #include "platform/base/threads.h"
 #include "platform/window/loop_hooks.h"
+#include "platform/window/paint_api.h"
 #include "platform/window/window_table.h"
 
 namespace platform {
@@ -237,6 +238,8 @@ bool ThreadQueue::Fetch(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, boo
     ServeSent();
     if (!watches_.empty())
         pollFds(0);
+    // Looked up before taking the queue's lock: painting asks the window table.
+    HWND paint = NextWindowToPaint(threadId_);
     std::lock_guard lock(mutex_);
     for (auto it = posted_.begin(); it != posted_.end(); ++it) {
         if (matches(*it, hwnd, filterMin, filterMax)) {
@@ -253,6 +256,14 @@ bool ThreadQueue::Fetch(MSG* msg, HWND hwnd, UINT filterMin, UINT filterMax, boo
         return true;
     }
     uint64_t now = NowMillis();
+    // WM_PAINT stays until the window validates its update region.
+    if (paint) {
+        MSG m{paint, WM_PAINT, 0, 0, static_cast<DWORD>(now), {}};
+        if (matches(m, hwnd, filterMin, filterMax)) {
+            *msg = m;
+            return true;
+        }
+    }
     for (auto& t : timers_) {
         MSG m{t.hwnd, WM_TIMER, t.id, reinterpret_cast<LPARAM>(t.proc), static_cast<DWORD>(now), {}};
         if (t.due <= now && matches(m, hwnd, filterMin, filterMax)) {

@@ -10,6 +10,7 @@
 #include "platform/backend/backend.h"
 #include "platform/base/last_error.h"
 #include "platform/window/input_state.h"
+#include "platform/window/paint_api.h"
 #include "platform/window/window_table.h"
 
 using namespace platform;
@@ -508,6 +509,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
         notifyBackendPlacement(hwnd);
     }
     SendMessage(hwnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
+    platform::WindowPlacementChanged(hwnd, shownChanged, !(flags & SWP_NOMOVE) || !(flags & SWP_NOSIZE));
     if (shownChanged || !(flags & SWP_NOMOVE) || !(flags & SWP_NOSIZE))
         SynthesizeMouseMove();
     return TRUE;
@@ -811,7 +813,13 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_NCHITTEST:
         return HTCLIENT;
     case WM_ERASEBKGND:
+        return platform::EraseWithClassBrush(hwnd, reinterpret_cast<HDC>(wParam));
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        BeginPaint(hwnd, &ps);
+        EndPaint(hwnd, &ps);
         return 0;
+    }
     case WM_CONTEXTMENU: {
         HWND parent = (GetWindowLong(hwnd, GWL_STYLE) & WS_CHILD) ? GetParent(hwnd) : nullptr;
         if (parent)

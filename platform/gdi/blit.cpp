@@ -1,0 +1,131 @@
+// Block transfers: every destination pixel is the raster code's bitwise function of pattern,
+// source and destination. A monochrome source becomes the destination's text colour (black bits)
+// and background colour (white bits); a colour source written to a monochrome bitmap becomes
+// white where it equals the source's background colour and black elsewhere.
+#include <algorithm>
+#include <optional>
+
+#include "platform/gdi/device_context.h"
+#include "platform/gdi/gdi_api.h"
+#include "platform/gdi/raster_ops.h"
+
+using namespace platform;
+
+namespace {
+
+struct DeviceBox {
+    int x, y, w, h; // w and h may be negative: the picture is mirrored
+};
+
+// A negative extent runs leftwards (upwards) from the pixel at x (y) itself, so
+// StretchBlt(dc, w - 1, 0, -w, ...) mirrors into the pixels 0 .. w - 1.
+DeviceBox ToDeviceBox(const DeviceContext& d, int x, int y, int w, int h) {
+    const RECT r = d.ToDevice(RECT{x, y, x + w, y + h});
+    DeviceBox box{r.left, r.top, r.right - r.left, r.bottom - r.top};
+    if (box.w < 0)
+        box.x += 1;
+    if (box.h < 0)
+        box.y += 1;
+    return box;
+}
+
+// Where destination offset i (0 .. |dst|-1) samples the source span, nearest pixel.
+int SourceOffset(int i, int dst, int src) {
+    const int n = std::abs(dst);
+    const int at = static_cast<int>((static_cast<long long>(i) * std::abs(src)) / n);
+    const bool mirrored = (dst < 0) != (src < 0);
+    return mirrored ? std::abs(src) - 1 - at : at;
+}
+
+// `key`: source pixels of this colour are left out (TransparentBlt).
+BOOL Transfer(HDC dst, int x, int y, int w, int h, HDC src, int xs, int ys, int ws, int hs, DWORD rop,
+              std::optional<uint32_t> key = std::nullopt) {
+    auto d = FindDC(dst);
+    if (!d)
+        return FALSE;
+    std::shared_ptr<DeviceContext> s;
+    if (RopUsesSource(rop)) {
+        s = FindDC(src);
+        if (!s || !s->Target())
+            return FALSE;
+    }
+    const DeviceBox to = ToDeviceBox(*d, x, y, w, h);
+    if (to.w == 0 || to.h == 0)
+        return TRUE;
+    const DeviceBox from = s ? ToDeviceBox(*s, xs, ys, ws, hs) : DeviceBox{0, 0, 1, 1};
+    if (from.w == 0 || from.h == 0)
+        return TRUE;
+    const int left = std::min(to.x, to.x + to.w), top = std::min(to.y, to.y + to.h);
+
+    DeviceContext::Source pattern;
+    if (RopUsesPattern(rop))
+        pattern = d->BrushSource(*d->state.brush);
+    BitmapObject* target = d->Target();
+    BitmapObject* source = s ? s->Target() : nullptr;
+    const bool monoToColor = source && source->Mono() && target && !target->Mono();
+    const bool colorToMono = source && !source->Mono() && target && target->Mono();
+    const uint32_t ink = ColorToPixel(d->state.textColor), paper = ColorToPixel(d->state.bkColor);
+    const uint32_t sourceBk = s ? ColorToPixel(s->state.bkColor) : 0;
+    const POINT sourceOrigin = s ? s->Origin() : POINT{0, 0};
+    const uint8_t table = RopTable(rop);
+    const int fromLeft = std::min(from.x, from.x + from.w), fromTop = std::min(from.y, from.y + from.h);
+
+    if (source)
+        source->BeginAccess();
+    d->Paint(
+        Region(RECT{left, top, left + std::abs(to.w), top + std::abs(to.h)}),
+        [&](int px, int py, uint32_t* out) {
+            uint32_t sp = 0;
+            if (source) {
+                const int sx = fromLeft + SourceOffset(px - left, to.w, from.w) + sourceOrigin.x;
+                const int sy = fromTop + SourceOffset(py - top, to.h, from.h) + sourceOrigin.y;
+                if (sx < 0 || sy < 0 || sx >= source->Width() || sy >= source->Height())
+                    return false;
+                sp = source->Row(sy)[sx] & 0xFFFFFFu;
+                if (key && sp == *key)
+                    return false;
+                if (monoToColor)
+                    sp = sp ? paper : ink;
+                else if (colorToMono)
+                    sp = sp == sourceBk ? 0xFFFFFFu : 0u;
+            }
+            uint32_t pp = 0;
+            if (pattern && !pattern(px, py, &pp))
+                pp = 0;
+            // The destination pixel is combined below through R2_COPYPEN, so read it here.
+            uint32_t dp = 0;
+            const int tx = px + d->Origin().x, ty = py + d->Origin().y;
+            dp = target->Row(ty)[tx] & 0xFFFFFFu;
+            *out = Rop3(table, pp, sp, dp);
+            return true;
+        },
+        R2_COPYPEN);
+    if (source)
+        source->EndAccess();
+    return TRUE;
+}
+
+} // namespace
+
+BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop) {
+    if (RopUsesSource(rop))
+        return FALSE;
+    return Transfer(dc, x, y, width, height, nullptr, 0, 0, width, height, rop);
+}
+
+BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int xSrc, int ySrc, DWORD rop) {
+    return Transfer(dst, x, y, width, height, src, xSrc, ySrc, width, height, rop);
+}
+
+BOOL StretchBlt(HDC dst, int x, int y, int width, int height, HDC src, int xSrc, int ySrc, int widthSrc,
+                int heightSrc, DWORD rop) {
+    return Transfer(dst, x, y, width, height, src, xSrc, ySrc, widthSrc, heightSrc, rop);
+}
+
+BOOL TransparentBlt(HDC dst, int x, int y, int width, int height, HDC src, int xSrc, int ySrc, int widthSrc,
+                    int heightSrc, UINT transparent) {
+    if (width < 0 || height < 0 || widthSrc < 0 || heightSrc < 0)
+        return FALSE;
+    return Transfer(dst, x, y, width, height, src, xSrc, ySrc, widthSrc, heightSrc, SRCCOPY,
+                    ColorToPixel(transparent));
+}

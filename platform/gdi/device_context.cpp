@@ -1,0 +1,228 @@
+#include "platform/gdi/device_context.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/gdi/raster_ops.h"
+
+namespace platform {
+namespace {
+
+// Hatch lines on an 8 x 8 cell.
+bool HatchBit(ULONG_PTR hatch, int x, int y) {
+    const bool horizontal = y == 7, vertical = x == 7, forward = x == y, backward = x + y == 7;
+    switch (hatch) {
+    case HS_HORIZONTAL:
+        return horizontal;
+    case HS_VERTICAL:
+        return vertical;
+    case HS_FDIAGONAL:
+        return forward;
+    case HS_BDIAGONAL:
+        return backward;
+    case HS_CROSS:
+        return horizontal || vertical;
+    default:
+        return forward || backward;
+    }
+}
+
+int Scale(int value, int to, int from) {
+    if (from == 0)
+        return value;
+    // Rounded to nearest, halves away from zero.
+    const long long n = static_cast<long long>(value) * to;
+    const long long q = (std::llabs(n) + std::llabs(from) / 2) / std::llabs(from);
+    return static_cast<int>((n < 0) != (from < 0) ? -q : q);
+}
+
+} // namespace
+
+DeviceContext::DeviceContext(bool memory) : memory_(memory) {
+    state.pen = FindGdi<PenObject>(GetStockObject(BLACK_PEN));
+    state.brush = FindGdi<BrushObject>(GetStockObject(WHITE_BRUSH));
+    state.font = FindGdi<FontObject>(GetStockObject(SYSTEM_FONT));
+    if (memory) {
+        // A new memory DC holds a one-pixel monochrome bitmap, as GDI's do.
+        state.bitmap = std::make_shared<BitmapObject>(1, 1, 1);
+    }
+}
+
+void DeviceContext::SetTarget(std::shared_ptr<BitmapObject> target, POINT origin,
+                              std::optional<Region> visible) {
+    window_ = std::move(target);
+    origin_ = origin;
+    visible_ = std::move(visible);
+}
+
+BitmapObject* DeviceContext::Target() const {
+    return memory_ ? state.bitmap.get() : window_.get();
+}
+
+POINT DeviceContext::ToDevice(POINT p) const {
+    if (state.mapMode == MM_TEXT)
+        return POINT{p.x - state.windowOrg.x + state.viewportOrg.x,
+                     p.y - state.windowOrg.y + state.viewportOrg.y};
+    return POINT{
+        Scale(p.x - state.windowOrg.x, state.viewportExt.cx, state.windowExt.cx) + state.viewportOrg.x,
+        Scale(p.y - state.windowOrg.y, state.viewportExt.cy, state.windowExt.cy) + state.viewportOrg.y};
+}
+
+POINT DeviceContext::ToLogical(POINT p) const {
+    if (state.mapMode == MM_TEXT)
+        return POINT{p.x - state.viewportOrg.x + state.windowOrg.x,
+                     p.y - state.viewportOrg.y + state.windowOrg.y};
+    return POINT{
+        Scale(p.x - state.viewportOrg.x, state.windowExt.cx, state.viewportExt.cx) + state.windowOrg.x,
+        Scale(p.y - state.viewportOrg.y, state.windowExt.cy, state.viewportExt.cy) + state.windowOrg.y};
+}
+
+RECT DeviceContext::ToDevice(const RECT& r) const {
+    const POINT a = ToDevice(POINT{r.left, r.top});
+    const POINT b = ToDevice(POINT{r.right, r.bottom});
+    return RECT{a.x, a.y, b.x, b.y};
+}
+
+int DeviceContext::WidthToDevice(int w) const {
+    if (state.mapMode == MM_TEXT)
+        return w;
+    return std::abs(Scale(w, state.viewportExt.cx, state.windowExt.cx));
+}
+
+Region DeviceContext::Drawable() const {
+    const BitmapObject* target = Target();
+    if (!target)
+        return Region();
+    Region area(RECT{-origin_.x, -origin_.y, target->Width() - origin_.x, target->Height() - origin_.y});
+    if (visible_)
+        area = Region::Combine(area, *visible_, RGN_AND);
+    if (state.clip)
+        area = Region::Combine(area, *state.clip, RGN_AND);
+    return area;
+}
+
+void DeviceContext::Paint(const Region& area, const Source& source, int rop2) {
+    BitmapObject* target = Target();
+    if (!target || area.Empty())
+        return;
+    const Region pixels = Region::Combine(area, Drawable(), RGN_AND);
+    const bool mono = target->Mono();
+    target->BeginAccess();
+    for (const RECT& r : pixels.Rects())
+        for (int y = r.top; y < r.bottom; ++y) {
+            uint32_t* row = target->Row(y + origin_.y);
+            for (int x = r.left; x < r.right; ++x) {
+                uint32_t p;
+                if (!source(x, y, &p))
+                    continue;
+                if (mono)
+                    p = MonoPixel(p);
+                uint32_t& d = row[x + origin_.x];
+                d = Rop2(rop2, p, d & 0xFFFFFFu);
+            }
+        }
+    target->EndAccess();
+}
+
+void DeviceContext::PaintSolid(const Region& area, COLORREF color, int rop2) {
+    const uint32_t pixel = ColorToPixel(color);
+    Paint(
+        area,
+        [pixel](int, int, uint32_t* p) {
+            *p = pixel;
+            return true;
+        },
+        rop2);
+}
+
+DeviceContext::Source DeviceContext::BrushSource(const BrushObject& brush) const {
+    const POINT org = state.brushOrg;
+    switch (brush.log.lbStyle) {
+    case BS_SOLID: {
+        const uint32_t pixel = ColorToPixel(brush.log.lbColor);
+        return [pixel](int, int, uint32_t* p) {
+            *p = pixel;
+            return true;
+        };
+    }
+    case BS_HATCHED: {
+        const uint32_t ink = ColorToPixel(brush.log.lbColor), paper = ColorToPixel(state.bkColor);
+        const bool opaque = state.bkMode == OPAQUE;
+        const ULONG_PTR hatch = brush.log.lbHatch;
+        return [=](int x, int y, uint32_t* p) {
+            if (HatchBit(hatch, (x - org.x) & 7, (y - org.y) & 7)) {
+                *p = ink;
+                return true;
+            }
+            *p = paper;
+            return opaque;
+        };
+    }
+    case BS_PATTERN: {
+        if (!brush.pattern)
+            return nullptr;
+        // A monochrome pattern is drawn in the text colour (black bits) and background colour.
+        std::shared_ptr<BitmapObject> pattern = brush.pattern;
+        const uint32_t ink = ColorToPixel(state.textColor), paper = ColorToPixel(state.bkColor);
+        return [=](int x, int y, uint32_t* p) {
+            const int w = pattern->Width(), h = pattern->Height();
+            const uint32_t v = pattern->Row(((y - org.y) % h + h) % h)[((x - org.x) % w + w) % w] & 0xFFFFFFu;
+            *p = pattern->Mono() ? (v ? paper : ink) : v;
+            return true;
+        };
+    }
+    default:
+        return nullptr;
+    }
+}
+
+bool DeviceContext::ReadPixel(int x, int y, uint32_t* pixel) const {
+    BitmapObject* target = Target();
+    if (!target || !Drawable().Contains(x, y))
+        return false;
+    target->BeginAccess();
+    *pixel = target->Row(y + origin_.y)[x + origin_.x] & 0xFFFFFFu;
+    target->EndAccess();
+    return true;
+}
+
+std::shared_ptr<DeviceContext> FindDC(HDC dc) {
+    return FindGdi<DeviceContext>(dc);
+}
+
+HDC CreateSurfaceDC(std::shared_ptr<BitmapObject> surface, POINT origin, std::optional<Region> visible) {
+    auto dc = std::make_shared<DeviceContext>(false);
+    dc->SetTarget(std::move(surface), origin, std::move(visible));
+    return static_cast<HDC>(AddGdiObject(std::move(dc)));
+}
+
+std::vector<POINT> LinePixels(POINT a, POINT b) {
+    std::vector<POINT> out;
+    const int dx = std::abs(b.x - a.x), dy = std::abs(b.y - a.y);
+    const int sx = b.x >= a.x ? 1 : -1, sy = b.y >= a.y ? 1 : -1;
+    const int steps = std::max(dx, dy);
+    out.reserve(static_cast<size_t>(steps));
+    int x = a.x, y = a.y;
+    int err = (dx >= dy ? dx : dy) / 2;
+    for (int i = 0; i < steps; ++i) {
+        out.push_back(POINT{x, y});
+        if (dx >= dy) {
+            x += sx;
+            err -= dy;
+            if (err < 0) {
+                y += sy;
+                err += dx;
+            }
+        } else {
+            y += sy;
+            err -= dx;
+            if (err < 0) {
+                x += sx;
+                err += dy;
+            }
+        }
+    }
+    return out;
+}
+
+} // namespace platform

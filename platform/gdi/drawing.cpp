@@ -1,0 +1,347 @@
+// Lines, figures and pixels with GDI's rules: one-pixel pens on pixel centres, the end point of a
+// line left out, right and bottom edges of filled figures left out, dash patterns that carry on
+// from one LineTo to the next, and every pixel combined once with the DC's ROP2 mode.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/base/last_error.h"
+#include "platform/gdi/device_context.h"
+#include "platform/gdi/gdi_api.h"
+#include "platform/gdi/raster_ops.h"
+#include "platform/gdi/sys_colors.h"
+
+using namespace platform;
+
+namespace {
+
+// On and off runs of the cosmetic dash styles, in pixels.
+const std::vector<int>& DashPattern(int style) {
+    static const std::vector<int> solid;
+    static const std::vector<int> dash{18, 6};
+    static const std::vector<int> dot{3, 3};
+    static const std::vector<int> dashDot{9, 6, 3, 6};
+    static const std::vector<int> dashDotDot{9, 3, 3, 3, 3, 3};
+    switch (style) {
+    case PS_DASH:
+        return dash;
+    case PS_DOT:
+        return dot;
+    case PS_DASHDOT:
+        return dashDot;
+    case PS_DASHDOTDOT:
+        return dashDotDot;
+    default:
+        return solid;
+    }
+}
+
+bool DashOn(const std::vector<int>& pattern, int position) {
+    int period = 0;
+    for (int run : pattern)
+        period += run;
+    int p = position % period;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        if (p < pattern[i])
+            return i % 2 == 0;
+        p -= pattern[i];
+    }
+    return true;
+}
+
+Region PixelsRegion(std::vector<POINT> pixels) {
+    if (pixels.empty())
+        return Region();
+    std::sort(pixels.begin(), pixels.end(),
+              [](const POINT& a, const POINT& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+    const int top = pixels.front().y;
+    std::vector<Region::Row> rows(static_cast<size_t>(pixels.back().y - top + 1));
+    for (const POINT& p : pixels) {
+        auto& row = rows[static_cast<size_t>(p.y - top)];
+        if (!row.empty() && row.back().right >= p.x)
+            row.back().right = std::max<int>(row.back().right, p.x + 1);
+        else
+            row.push_back({p.x, p.x + 1});
+    }
+    return Region::FromRows(top, rows);
+}
+
+int PenWidth(const DeviceContext& d) {
+    return std::max(1, d.WidthToDevice(d.state.pen->log.lopnWidth.x));
+}
+
+bool NullPen(const DeviceContext& d) {
+    return d.state.pen->Style() == PS_NULL;
+}
+
+// The pen's pixels along a path of device points: dashes, and the gaps between them (which an
+// opaque background fills with the background colour). Wide pens draw solid with round ends.
+struct Stroke {
+    Region dashes;
+    Region gaps;
+};
+
+Stroke StrokePath(DeviceContext& d, const std::vector<POINT>& path, bool closed) {
+    Stroke out;
+    if (NullPen(d) || path.empty())
+        return out;
+    const int width = PenWidth(d);
+    std::vector<POINT> on, off;
+    const size_t segments = closed ? path.size() : path.size() - 1;
+    if (width <= 1) {
+        const auto& pattern = DashPattern(d.state.pen->Style());
+        for (size_t i = 0; i < segments; ++i)
+            for (const POINT& p : LinePixels(path[i], path[(i + 1) % path.size()])) {
+                const bool dash = pattern.empty() || DashOn(pattern, d.stylePosition);
+                ++d.stylePosition;
+                (dash ? on : off).push_back(p);
+            }
+    } else {
+        // A disc of the pen's width stamped on every pixel of the path, ends included.
+        std::vector<POINT> disc;
+        const double radius = width / 2.0, shift = width % 2 ? 0.0 : 0.5;
+        for (int dy = -width / 2; dy <= (width - 1) / 2; ++dy)
+            for (int dx = -width / 2; dx <= (width - 1) / 2; ++dx)
+                if ((dx + shift) * (dx + shift) + (dy + shift) * (dy + shift) <= radius * radius + 0.25)
+                    disc.push_back(POINT{dx, dy});
+        std::vector<POINT> centres;
+        for (size_t i = 0; i < segments; ++i) {
+            const auto line = LinePixels(path[i], path[(i + 1) % path.size()]);
+            centres.insert(centres.end(), line.begin(), line.end());
+        }
+        centres.push_back(closed ? path.front() : path.back());
+        for (const POINT& c : centres)
+            for (const POINT& o : disc)
+                on.push_back(POINT{c.x + o.x, c.y + o.y});
+    }
+    out.dashes = PixelsRegion(std::move(on));
+    out.gaps = Region::Combine(PixelsRegion(std::move(off)), out.dashes, RGN_DIFF);
+    return out;
+}
+
+void PaintStroke(DeviceContext& d, const Stroke& stroke) {
+    d.PaintSolid(stroke.dashes, d.state.pen->log.lopnColor, d.state.rop2);
+    if (d.state.bkMode == OPAQUE)
+        d.PaintSolid(stroke.gaps, d.state.bkColor, d.state.rop2);
+}
+
+std::vector<POINT> ToDevice(const DeviceContext& d, const POINT* points, int count) {
+    std::vector<POINT> out;
+    for (int i = 0; i < count; ++i)
+        out.push_back(d.ToDevice(points[i]));
+    return out;
+}
+
+// Fills the area with the selected brush (pen pixels taken out), then draws the pen.
+void PaintFigure(DeviceContext& d, const Region& fill, const Region& pen) {
+    if (auto source = d.BrushSource(*d.state.brush))
+        d.Paint(Region::Combine(fill, pen, RGN_DIFF), source, d.state.rop2);
+    d.PaintSolid(pen, d.state.pen->log.lopnColor, d.state.rop2);
+}
+
+// Rectangles, ellipses and rounded rectangles: the pen is the band between the figure grown and
+// shrunk by half the pen's width around the path through the pixel centres l..r-1, t..b-1.
+template <typename MakeArea> BOOL BoxFigure(HDC dc, int left, int top, int right, int bottom, MakeArea area) {
+    auto d = FindDC(dc);
+    if (!d)
+        return FALSE;
+    RECT r = d->ToDevice(RECT{left, top, right, bottom});
+    if (r.left > r.right)
+        std::swap(r.left, r.right);
+    if (r.top > r.bottom)
+        std::swap(r.top, r.bottom);
+    double l = r.left, t = r.top, rr = r.right - 1, b = r.bottom - 1;
+    if (NullPen(*d)) {
+        PaintFigure(*d, area(l, t, rr, b, 0.0), Region());
+        return TRUE;
+    }
+    const double w = PenWidth(*d);
+    if (d->state.pen->Style() == PS_INSIDEFRAME) {
+        const double in = (w - 1) / 2;
+        l += in, t += in, rr -= in, b -= in;
+    }
+    const Region inner = area(l + w / 2, t + w / 2, rr - w / 2, b - w / 2, -w);
+    const Region outer = area(l - w / 2, t - w / 2, rr + w / 2, b + w / 2, w);
+    PaintFigure(*d, inner, Region::Combine(outer, inner, RGN_DIFF));
+    return TRUE;
+}
+
+} // namespace
+
+BOOL MoveToEx(HDC dc, int x, int y, LPPOINT old) {
+    auto d = FindDC(dc);
+    if (!d)
+        return FALSE;
+    if (old)
+        *old = d->state.position;
+    d->state.position = POINT{x, y};
+    d->stylePosition = 0;
+    return TRUE;
+}
+
+BOOL GetCurrentPositionEx(HDC dc, LPPOINT out) {
+    auto d = FindDC(dc);
+    if (!d || !out)
+        return FALSE;
+    *out = d->state.position;
+    return TRUE;
+}
+
+BOOL LineTo(HDC dc, int x, int y) {
+    auto d = FindDC(dc);
+    if (!d)
+        return FALSE;
+    const std::vector<POINT> path{d->ToDevice(d->state.position), d->ToDevice(POINT{x, y})};
+    PaintStroke(*d, StrokePath(*d, path, false));
+    d->state.position = POINT{x, y};
+    return TRUE;
+}
+
+BOOL Polyline(HDC dc, const POINT* points, int count) {
+    auto d = FindDC(dc);
+    if (!d || !points || count < 2)
+        return FALSE;
+    d->stylePosition = 0;
+    PaintStroke(*d, StrokePath(*d, ToDevice(*d, points, count), false));
+    return TRUE;
+}
+
+BOOL PolyPolygon(HDC dc, const POINT* points, const INT* counts, int polygons) {
+    auto d = FindDC(dc);
+    if (!d || !points || !counts || polygons < 1)
+        return FALSE;
+    std::vector<std::vector<POINT>> figures;
+    for (int i = 0, at = 0; i < polygons; at += counts[i], ++i) {
+        if (counts[i] < 2)
+            return FALSE;
+        figures.push_back(ToDevice(*d, points + at, counts[i]));
+    }
+    Region pen, gaps;
+    d->stylePosition = 0;
+    for (const auto& f : figures) {
+        Stroke s = StrokePath(*d, f, true);
+        pen = Region::Combine(pen, s.dashes, RGN_OR);
+        gaps = Region::Combine(gaps, s.gaps, RGN_OR);
+    }
+    const Region fill = PolyPolygonRegion(figures, d->state.polyFillMode);
+    if (auto source = d->BrushSource(*d->state.brush))
+        d->Paint(Region::Combine(fill, Region::Combine(pen, gaps, RGN_OR), RGN_DIFF), source, d->state.rop2);
+    PaintStroke(*d, Stroke{pen, gaps});
+    return TRUE;
+}
+
+BOOL Polygon(HDC dc, const POINT* points, int count) {
+    const INT counts[] = {count};
+    return PolyPolygon(dc, points, counts, 1);
+}
+
+BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) {
+    auto d = FindDC(dc);
+    // A dashed one-pixel pen follows its pattern around the frame, as a closed polyline does.
+    if (d && !NullPen(*d) && PenWidth(*d) <= 1 && !DashPattern(d->state.pen->Style()).empty()) {
+        const POINT frame[] = {{left, top}, {right - 1, top}, {right - 1, bottom - 1}, {left, bottom - 1}};
+        return Polygon(dc, frame, 4);
+    }
+    return BoxFigure(dc, left, top, right, bottom,
+                     [](double l, double t, double r, double b, double) { return RectArea(l, t, r, b); });
+}
+
+BOOL Ellipse(HDC dc, int left, int top, int right, int bottom) {
+    return BoxFigure(dc, left, top, right, bottom,
+                     [](double l, double t, double r, double b, double) { return EllipseArea(l, t, r, b); });
+}
+
+BOOL RoundRect(HDC dc, int left, int top, int right, int bottom, int width, int height) {
+    auto d = FindDC(dc);
+    if (!d)
+        return FALSE;
+    const double ew = d->WidthToDevice(width), eh = d->WidthToDevice(height);
+    return BoxFigure(dc, left, top, right, bottom, [=](double l, double t, double r, double b, double grow) {
+        return RoundRectArea(l, t, r, b, std::max(0.0, ew + grow), std::max(0.0, eh + grow));
+    });
+}
+
+// FillRect and FrameRect also take a system colour index + 1 in place of a brush.
+static std::shared_ptr<BrushObject> BrushOrSysColor(HBRUSH brush) {
+    const uintptr_t value = reinterpret_cast<uintptr_t>(brush);
+    if (value >= 1 && value <= COLOR_MENUBAR + 1)
+        return FindGdi<BrushObject>(GetSysColorBrush(static_cast<int>(value - 1)));
+    return FindGdi<BrushObject>(brush);
+}
+
+int FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
+    auto d = FindDC(dc);
+    auto b = BrushOrSysColor(brush);
+    if (!d || !b || !rect)
+        return FALSE;
+    if (auto source = d->BrushSource(*b))
+        d->Paint(Region(d->ToDevice(*rect)), source, R2_COPYPEN);
+    return TRUE;
+}
+
+int FrameRect(HDC dc, const RECT* rect, HBRUSH brush) {
+    auto d = FindDC(dc);
+    auto b = BrushOrSysColor(brush);
+    if (!d || !b || !rect)
+        return FALSE;
+    const RECT outer = d->ToDevice(*rect);
+    const Region frame = Region::Combine(
+        Region(outer), Region(RECT{outer.left + 1, outer.top + 1, outer.right - 1, outer.bottom - 1}),
+        RGN_DIFF);
+    if (auto source = d->BrushSource(*b))
+        d->Paint(frame, source, R2_COPYPEN);
+    return TRUE;
+}
+
+BOOL InvertRect(HDC dc, const RECT* rect) {
+    auto d = FindDC(dc);
+    if (!d || !rect)
+        return FALSE;
+    d->PaintSolid(Region(d->ToDevice(*rect)), 0, R2_NOT);
+    return TRUE;
+}
+
+BOOL DrawFocusRect(HDC dc, const RECT* rect) {
+    auto d = FindDC(dc);
+    if (!d || !rect)
+        return FALSE;
+    const RECT outer = d->ToDevice(*rect);
+    const Region frame = Region::Combine(
+        Region(outer), Region(RECT{outer.left + 1, outer.top + 1, outer.right - 1, outer.bottom - 1}),
+        RGN_DIFF);
+    // Every other pixel inverted, so a second call takes the frame away again.
+    d->Paint(
+        frame,
+        [](int x, int y, uint32_t* p) {
+            *p = 0xFFFFFF;
+            return ((x + y) & 1) == 0;
+        },
+        R2_XORPEN);
+    return TRUE;
+}
+
+COLORREF SetPixel(HDC dc, int x, int y, COLORREF color) {
+    auto d = FindDC(dc);
+    if (!d)
+        return CLR_INVALID;
+    const POINT p = d->ToDevice(POINT{x, y});
+    uint32_t before;
+    if (!d->ReadPixel(p.x, p.y, &before))
+        return CLR_INVALID;
+    d->PaintSolid(Region(RECT{p.x, p.y, p.x + 1, p.y + 1}), color, R2_COPYPEN);
+    uint32_t after = 0;
+    d->ReadPixel(p.x, p.y, &after);
+    return PixelToColor(after);
+}
+
+BOOL SetPixelV(HDC dc, int x, int y, COLORREF color) {
+    return SetPixel(dc, x, y, color) != CLR_INVALID;
+}
+
+COLORREF GetPixel(HDC dc, int x, int y) {
+    auto d = FindDC(dc);
+    if (!d)
+        return CLR_INVALID;
+    const POINT p = d->ToDevice(POINT{x, y});
+    uint32_t pixel;
+    return d->ReadPixel(p.x, p.y, &pixel) ? PixelToColor(pixel) : CLR_INVALID;
+}

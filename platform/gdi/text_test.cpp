@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "platform/gdi/gdi_api.h"
+#include "platform/gdi/gdi_test_canvas.h"
+#include "platform/gdi/text_api.h"
+
+using platform::testing::Canvas;
+
+namespace {
+
+// Text pixels come out in exactly the text colour.
+class Text : public ::testing::Test {
+protected:
+    void SetUp() override { platform::SetTextAntialiasing(false); }
+    void TearDown() override { platform::SetTextAntialiasing(true); }
+};
+
+// Bounding box of the pixels that are not white; empty when there are none.
+RECT InkBox(HDC dc, int width, int height) {
+    RECT box{width, height, 0, 0};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (GetPixel(dc, x, y) != RGB(255, 255, 255)) {
+                box.left = std::min<LONG>(box.left, x);
+                box.top = std::min<LONG>(box.top, y);
+                box.right = std::max<LONG>(box.right, x + 1);
+                box.bottom = std::max<LONG>(box.bottom, y + 1);
+            }
+    return box;
+}
+
+HFONT Font(LONG height, const char* face, LONG weight = FW_NORMAL) {
+    LOGFONT lf{};
+    lf.lfHeight = height;
+    lf.lfWeight = weight;
+    std::strncpy(lf.lfFaceName, face, LF_FACESIZE - 1);
+    return CreateFontIndirect(&lf);
+}
+
+SIZE Extent(HDC dc, const char* s) {
+    SIZE size{};
+    GetTextExtentPoint32(dc, s, static_cast<int>(std::strlen(s)), &size);
+    return size;
+}
+
+TEST_F(Text, TextOutInkStaysInsideTheMeasuredExtent) {
+    for (const char* face : {"Arial", "宋体", "Courier New"})
+        for (const char* s : {"Hello", "上海市场", "A股123"}) {
+            Canvas c(200, 60);
+            HFONT font = Font(-16, face);
+            SelectObject(c.dc, font);
+            SetBkMode(c.dc, TRANSPARENT);
+            TextOut(c.dc, 10, 10, s, static_cast<int>(std::strlen(s)));
+            const SIZE size = Extent(c.dc, s);
+            const RECT ink = InkBox(c.dc, 200, 60);
+            EXPECT_GT(size.cx, 0) << face;
+            EXPECT_LT(ink.left, ink.right) << face << " " << s;
+            EXPECT_GE(ink.left, 10) << face;
+            EXPECT_LE(ink.right, 10 + size.cx + 1) << face;
+            EXPECT_GE(ink.top, 10) << face;
+            EXPECT_LE(ink.bottom, 10 + size.cy) << face;
+            SelectObject(c.dc, GetStockObject(SYSTEM_FONT));
+            DeleteObject(font);
+        }
+}
+
+TEST_F(Text, OpaqueBackgroundFillsExactlyTheTextCell) {
+    Canvas c(120, 40);
+    SetBkColor(c.dc, RGB(0, 0, 255));
+    SetTextColor(c.dc, RGB(255, 255, 0));
+    TextOut(c.dc, 5, 7, "Ab国", 4);
+    const SIZE size = Extent(c.dc, "Ab国");
+    int blueOrInk = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 120; ++x) {
+            const bool inside = x >= 5 && x < 5 + size.cx && y >= 7 && y < 7 + size.cy;
+            const COLORREF p = GetPixel(c.dc, x, y);
+            EXPECT_EQ(inside, p != RGB(255, 255, 255)) << x << "," << y;
+            blueOrInk += p == RGB(0, 0, 255) || p == RGB(255, 255, 0);
+        }
+    EXPECT_EQ(blueOrInk, size.cx * size.cy);
+}
+
+TEST_F(Text, HeightsFollowLogfontSign) {
+    Canvas c(4, 4);
+    HFONT em = Font(-20, "Arial");
+    HFONT cell = Font(20, "Arial");
+    TEXTMETRIC tm{};
+    SelectObject(c.dc, em);
+    GetTextMetrics(c.dc, &tm);
+    EXPECT_GT(tm.tmHeight, 20);
+    EXPECT_EQ(tm.tmHeight, tm.tmAscent + tm.tmDescent);
+    EXPECT_EQ(tm.tmInternalLeading, tm.tmHeight - 20);
+    SelectObject(c.dc, cell);
+    GetTextMetrics(c.dc, &tm);
+    EXPECT_NEAR(tm.tmHeight, 20, 1);
+    SelectObject(c.dc, GetStockObject(SYSTEM_FONT));
+    DeleteObject(em);
+    DeleteObject(cell);
+}
+
+TEST_F(Text, BoldIsWiderAndExtentsAddUp) {
+    Canvas c(4, 4);
+    HFONT regular = Font(-14, "Tahoma"), bold = Font(-14, "Tahoma", FW_BOLD);
+    SelectObject(c.dc, regular);
+    const SIZE normalSize = Extent(c.dc, "Wide text");
+    INT widths[2];
+    GetCharWidth(c.dc, 'A', 'B', widths);
+    EXPECT_EQ(widths[0] + widths[1], Extent(c.dc, "AB").cx);
+    SelectObject(c.dc, bold);
+    EXPECT_GT(Extent(c.dc, "Wide text").cx, normalSize.cx);
+    SelectObject(c.dc, GetStockObject(SYSTEM_FONT));
+    DeleteObject(regular);
+    DeleteObject(bold);
+}
+
+TEST_F(Text, DrawTextAlignsWithinTheRectangle) {
+    const char* s = "Stock";
+    const RECT r{20, 10, 180, 50};
+    LONG left = 0, top = 0;
+    SIZE size{};
+    for (UINT align : {DT_LEFT, DT_CENTER, DT_RIGHT}) {
+        Canvas c(200, 60);
+        size = Extent(c.dc, s);
+        RECT rr = r;
+        DrawText(c.dc, s, -1, &rr, align | DT_SINGLELINE | DT_VCENTER);
+        const RECT ink = InkBox(c.dc, 200, 60);
+        if (align == DT_LEFT) {
+            left = ink.left;
+            top = ink.top;
+            continue;
+        }
+        const int shift = align == DT_CENTER ? (160 - size.cx) / 2 : 160 - size.cx;
+        EXPECT_EQ(ink.left, left + shift) << align;
+        EXPECT_EQ(ink.top, top) << align;
+    }
+    // Vertically centred: the text cell sits in the middle of the 40-pixel-high rectangle.
+    Canvas c(200, 60);
+    SetBkColor(c.dc, RGB(0, 0, 255));
+    RECT rr = r;
+    DrawText(c.dc, s, -1, &rr, DT_SINGLELINE | DT_VCENTER);
+    EXPECT_EQ(InkBox(c.dc, 200, 60).top, 10 + (40 - size.cy) / 2);
+}
+
+TEST_F(Text, CalcRectAgreesWithTextExtent) {
+    Canvas c(4, 4);
+    const SIZE one = Extent(c.dc, "国");
+    struct Case {
+        const char* text;
+        UINT format;
+        int width;
+        const char* measured; // the text whose extent gives the width
+        int lines;
+    };
+    const Case cases[] = {
+        {"Hello world", DT_SINGLELINE, 500, "Hello world", 1},
+        {"&File", DT_SINGLELINE, 500, "File", 1},
+        {"A&&B", DT_SINGLELINE, 500, "A&B", 1},
+        {"&File", DT_SINGLELINE | DT_NOPREFIX, 500, "&File", 1},
+        {"one\ntwo three", 0, 500, "two three", 2},
+        {"上海市场", DT_WORDBREAK, one.cx * 2, "上海", 2},
+        {"alpha beta", DT_WORDBREAK, 0, "alpha", 2},
+    };
+    for (const auto& k : cases) {
+        RECT r{10, 20, 10 + k.width, 20};
+        const int height = DrawText(c.dc, k.text, -1, &r, k.format | DT_CALCRECT);
+        EXPECT_EQ(r.right - r.left, Extent(c.dc, k.measured).cx) << k.text;
+        EXPECT_EQ(r.left, 10);
+        EXPECT_EQ(height, k.lines * one.cy) << k.text;
+        EXPECT_EQ(r.bottom - r.top, height) << k.text;
+    }
+}
+
+TEST_F(Text, EndEllipsisKeepsTheTextInsideAndClipsTheRest) {
+    Canvas c(300, 40);
+    const char* s = "A rather long caption for a narrow cell";
+    const int width = Extent(c.dc, s).cx / 2;
+    RECT r{0, 0, width, 30};
+    DrawText(c.dc, s, -1, &r, DT_SINGLELINE | DT_END_ELLIPSIS | DT_CALCRECT);
+    EXPECT_LE(r.right, width);
+    EXPECT_GT(r.right, width / 2);
+    RECT draw{0, 0, width, 30};
+    DrawText(c.dc, s, -1, &draw, DT_SINGLELINE);
+    EXPECT_LE(InkBox(c.dc, 300, 40).right, width);
+}
+
+} // namespace

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include "platform/backend/headless_testing.h"
+#include "platform/base/threads.h"
+#include "platform/testing/test_environment.h"
+#include "platform/window/message_api.h"
+#include "platform/window/paint_api.h"
+#include "platform/window/paint_dc.h"
+#include "platform/window/window_test_support.h"
+
+namespace {
+
+using platform::WindowPixel;
+
+const COLORREF kRed = RGB(255, 0, 0), kBlue = RGB(0, 0, 255), kGreen = RGB(0, 255, 0);
+
+// Each window paints its client area in the colour kept in its user data, and counts its paints.
+int paints = 0;
+LRESULT CALLBACK FillProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    switch (msg) {
+    case WM_ERASEBKGND:
+        return platform::EraseWithClassBrush(hwnd, reinterpret_cast<HDC>(wp));
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd, &ps);
+        const COLORREF color = static_cast<COLORREF>(GetWindowLongPtr(hwnd, GWLP_USERDATA));
+        if (color != CLR_INVALID) {
+            HBRUSH brush = CreateSolidBrush(color);
+            RECT all{0, 0, 10000, 10000};
+            FillRect(dc, &all, brush);
+            DeleteObject(brush);
+        }
+        EndPaint(hwnd, &ps);
+        ++paints;
+        return 0;
+    }
+    default:
+        return DefWindowProc(hwnd, msg, wp, lp);
+    }
+}
+
+class Paint : public platform::testing::WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        WNDCLASS wc{};
+        wc.lpfnWndProc = FillProc;
+        wc.hbrBackground = CreateSolidBrush(kGreen);
+        wc.lpszClassName = "PaintTestClass";
+        RegisterClass(&wc);
+        paints = 0;
+    }
+    HWND Make(DWORD style, RECT r, HWND parent, COLORREF color) {
+        HWND hwnd = CreateWindowEx(0, "PaintTestClass", "", style, r.left, r.top, r.right - r.left,
+                                   r.bottom - r.top, parent, nullptr, nullptr, nullptr);
+        SetWindowLongPtr(hwnd, GWLP_USERDATA, static_cast<LONG_PTR>(color));
+        return hwnd;
+    }
+    // A new window tree shown as a whole, children included.
+    static void Show(HWND top) {
+        RedrawWindow(top, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    }
+    // What the loop does when nothing else waits: paint until no window needs it.
+    static void PaintAll() {
+        for (int guard = 0; guard < 100; ++guard) {
+            HWND next = platform::NextWindowToPaint(GetCurrentThreadId());
+            if (!next)
+                return;
+            SendMessage(next, WM_PAINT, 0, 0);
+        }
+        FAIL() << "painting does not settle";
+    }
+};
+
+TEST_F(Paint, ChildrenPaintOverTheirParentWhetherOrNotItClipsThem) {
+    for (DWORD clip : {DWORD(0), DWORD(WS_CLIPCHILDREN)}) {
+        HWND top = Make(WS_POPUP | WS_VISIBLE | clip, {10, 10, 110, 90}, nullptr, kRed);
+        HWND child = Make(WS_CHILD | WS_VISIBLE, {20, 20, 50, 40}, top, kBlue);
+        Show(top);
+        PaintAll();
+        // Invalidating the parent again repaints the child too, unless the parent clips it out.
+        SetWindowLongPtr(child, GWLP_USERDATA, static_cast<LONG_PTR>(kBlue + 1));
+        InvalidateRect(top, nullptr, TRUE);
+        PaintAll();
+        EXPECT_EQ(WindowPixel(child, {3, 3}), clip ? kBlue : kBlue + 1);
+        SetWindowLongPtr(child, GWLP_USERDATA, static_cast<LONG_PTR>(kBlue));
+        InvalidateRect(child, nullptr, TRUE);
+        PaintAll();
+        EXPECT_EQ(WindowPixel(top, {5, 5}), kRed);
+        EXPECT_EQ(WindowPixel(top, {25, 25}), kBlue);
+        EXPECT_EQ(WindowPixel(top, {49, 39}), kBlue);
+        EXPECT_EQ(WindowPixel(top, {50, 40}), kRed);
+        EXPECT_EQ(WindowPixel(child, {0, 0}), kBlue);
+        RECT update;
+        EXPECT_FALSE(GetUpdateRect(top, &update, FALSE));
+        EXPECT_FALSE(GetUpdateRect(child, &update, FALSE));
+        DestroyWindow(top);
+    }
+}
+
+TEST_F(Paint, ClipChildrenKeepsTheParentOffTheChild) {
+    HWND top = Make(WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, {0, 0, 60, 40}, nullptr, kRed);
+    HWND child = Make(WS_CHILD | WS_VISIBLE, {10, 10, 30, 30}, top, kBlue);
+    Show(top);
+    PaintAll();
+    paints = 0;
+    // The parent alone repaints; its brush must not reach the child.
+    InvalidateRect(top, nullptr, FALSE);
+    RECT update;
+    EXPECT_FALSE(GetUpdateRect(child, &update, FALSE));
+    SetWindowLongPtr(top, GWLP_USERDATA, static_cast<LONG_PTR>(kGreen));
+    UpdateWindow(top);
+    EXPECT_EQ(paints, 1);
+    EXPECT_EQ(WindowPixel(top, {5, 5}), kGreen);
+    EXPECT_EQ(WindowPixel(child, {5, 5}), kBlue);
+    DestroyWindow(top);
+}
+
+TEST_F(Paint, BeginPaintClipsToTheUpdateRegionAndErasesWithTheClassBrush) {
+    HWND top = Make(WS_POPUP | WS_VISIBLE, {0, 0, 40, 30}, nullptr, kRed);
+    InvalidateRect(top, nullptr, TRUE);
+    PaintAll();
+    SetWindowLongPtr(top, GWLP_USERDATA, static_cast<LONG_PTR>(CLR_INVALID)); // paints nothing itself
+    const RECT part{5, 5, 15, 10};
+    InvalidateRect(top, &part, TRUE);
+    RECT update;
+    ASSERT_TRUE(GetUpdateRect(top, &update, FALSE));
+    EXPECT_EQ(update.right, 15);
+    PaintAll();
+    EXPECT_EQ(WindowPixel(top, {5, 5}), kGreen);
+    EXPECT_EQ(WindowPixel(top, {14, 9}), kGreen);
+    EXPECT_EQ(WindowPixel(top, {15, 9}), kRed);
+    EXPECT_EQ(WindowPixel(top, {4, 5}), kRed);
+    DestroyWindow(top);
+}
+
+TEST_F(Paint, GetDcDrawsAtTheClientOriginAndWritesAPng) {
+    HWND top = Make(WS_POPUP | WS_VISIBLE, {0, 0, 40, 30}, nullptr, kRed);
+    HWND child = Make(WS_CHILD | WS_VISIBLE, {10, 5, 30, 25}, top, kBlue);
+    HDC dc = GetDC(child);
+    SetPixel(dc, 0, 0, RGB(1, 2, 3));
+    EXPECT_EQ(SetPixel(dc, 20, 0, RGB(1, 2, 3)), CLR_INVALID); // outside the child
+    ReleaseDC(child, dc);
+    EXPECT_EQ(WindowPixel(top, {10, 5}), RGB(1, 2, 3));
+    const std::string png = platform::testing::InProgramFolder("shot.png");
+    ASSERT_TRUE(platform::WriteWindowPng(top, png.c_str()));
+    EXPECT_EQ(platform::testing::ReadTestFile(png).substr(1, 3), "PNG");
+    DestroyWindow(top);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Paint, ClassLibraryDcsPaintAndRelease) {
+    HWND top = Make(WS_POPUP | WS_VISIBLE, {0, 0, 20, 20}, nullptr, kRed);
+    CWnd* wnd = CWnd::FromHandle(top);
+    {
+        CClientDC dc(wnd);
+        dc.FillSolidRect(0, 0, 5, 5, kBlue);
+    }
+    EXPECT_EQ(WindowPixel(top, {4, 4}), kBlue);
+    InvalidateRect(top, nullptr, FALSE);
+    {
+        CPaintDC dc(wnd);
+        EXPECT_EQ(dc.m_ps.rcPaint.right, 20);
+        dc.SetPixel(10, 10, kGreen);
+    }
+    EXPECT_EQ(WindowPixel(top, {10, 10}), kGreen);
+    RECT update;
+    EXPECT_FALSE(GetUpdateRect(top, &update, FALSE));
+    DestroyWindow(top);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Paint, TheLoopPaintsShownWindowsAndDefaultHandlingErasesAndValidates) {
+    HWND top = Make(WS_POPUP, {0, 0, 40, 30}, nullptr, kRed);
+    HWND child = Make(WS_CHILD | WS_VISIBLE, {10, 10, 20, 20}, top, kBlue);
+    // A window that leaves WM_PAINT to the default handling gets its class brush, and is validated.
+    SetWindowLongPtr(child, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&DefWindowProc));
+    ShowWindow(top, SW_SHOW);
+    platform::testing::RunUntilIdle();
+    EXPECT_EQ(WindowPixel(top, {2, 2}), kRed);
+    EXPECT_EQ(WindowPixel(child, {2, 2}), kGreen);
+    RECT update;
+    EXPECT_FALSE(GetUpdateRect(top, &update, FALSE));
+    EXPECT_FALSE(GetUpdateRect(child, &update, FALSE));
+    // Moving the child repaints the parent where it was.
+    MoveWindow(child, 25, 10, 10, 10, TRUE);
+    platform::testing::RunUntilIdle();
+    EXPECT_EQ(WindowPixel(top, {12, 12}), kRed);
+    EXPECT_EQ(WindowPixel(top, {27, 12}), kGreen);
+    DestroyWindow(top);
+}
+
+} // namespace
