@@ -199,6 +199,13 @@ CString GetModuleFilePath() {
     return moduleFilePath();
 }
 
+void ResetUserPathCaches() {
+    std::lock_guard lock(cacheMutex());
+    appPathCache().Empty();
+    moduleFileCache().Empty();
+    infoDataCache().Empty();
+}
+
 CString GetMarketFolderName(WORD wMarket) {
     switch (GetMarketClass(wMarket)) {
     case 0x1000:

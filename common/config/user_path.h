@@ -14,6 +14,9 @@ BOOL HasAppPath();
 int SetAppPath(LPCTSTR lpszPath);
 // The full path of the program's executable.
 CString GetModuleFilePath();
+// Forgets the program folder, the executable's path and the information folder worked out so far,
+// so that the next use works them out again (tests sharing one process each have their own folder).
+void ResetUserPathCaches();
 
 // The folder (or, for kinds 17, 35 and 38, the file) of a kind, creating the folder one level deep
 // when it is missing. Kinds above 50 (compared unsigned) and kind 9 give "Default\".

@@ -49,6 +49,7 @@ class UserPathTest : public ::testing::Test {
 protected:
     void SetUp() override {
         // Each test has its own program folder, also when one process runs several tests.
+        ResetUserPathCaches();
         SetAppPath(platform::WindowsPathFromNative(TestProgramFolder()).c_str());
         app = GetAppPath();
     }
@@ -56,8 +57,8 @@ protected:
 };
 
 TEST_F(UserPathTest, AppPathIsTheProgramFolderInWindowsForm) {
-    // Worked out from the module path, which is read once per process: as each test runs in a
-    // process of its own, that is this test's program folder.
+    // Worked out from the module path, which is read once and kept: the fixture forgot what an
+    // earlier test in this process kept, so that is this test's program folder.
     SetAppPath("");
     EXPECT_EQ(app, GetAppPath());
     EXPECT_EQ('\\', app.GetAt(app.GetLength() - 1));

@@ -8,6 +8,10 @@ CUODataSource* defaultDataSource = nullptr;
 
 } // namespace
 
+CSystemFun::CSystemFun(CUODataSource* source) {
+    defaultDataSource = source;
+}
+
 // Made on first use, so the settings object may install its source from any static initialiser,
 // and deleted at exit.
 CSystemFun* GetSystemFun() {

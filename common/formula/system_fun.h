@@ -8,6 +8,8 @@ class CUODataSource;
 class CSystemFun : public CObject {
 public:
     CSystemFun() = default;
+    // Installs source as the default data source, as SetDefaultDataSource does.
+    explicit CSystemFun(CUODataSource* source);
     ~CSystemFun() override = default;
 };
 

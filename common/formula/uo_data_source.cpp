@@ -62,9 +62,9 @@ void SetCode(CodeInfo& code, LPCSTR text) {
 
 CUODataSource::CUODataSource(const DataSourceRequest* request)
     : volumeUnit(1.0), amountUnit(1.0), priceUnit(1.0), priceDecimals(0), periodUnit(0), periodCount(0),
-      barCount(0), bars(nullptr), hostSource(nullptr), financeRecord{}, drawA(0), drawB(0),
-      drawC(0), drawRect{}, otherPeriodType(0), lastRefresh(1990, 1, 1, 1, 1, 0),
-      otherPeriod(nullptr), m_request{} {
+      tradeRecords(10), seriesCache(10), barCount(0), bars(nullptr), hostSource(nullptr), financeRecord{},
+      drawA(0), drawB(0), drawC(0), drawRect{}, diskRecords(10), otherPeriodType(0),
+      lastRefresh(1990, 1, 1, 1, 1, 0), otherPeriod(nullptr), m_request{} {
     if (request)
         m_request = *request;
 }

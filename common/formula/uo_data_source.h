@@ -11,7 +11,9 @@
 #include "platform/base/win_time.h"
 #include "platform/window/win_geometry.h"
 
+struct JiaoYiKaiAndPing;
 struct MarketKindEntry;
+struct RetDiskData;
 struct StockUserInfo;
 
 // Data ids of the cached series.
@@ -100,6 +102,9 @@ public:
     SHORT priceDecimals;
     int periodUnit;
     int periodCount;
+    // Trade open/close records by name. The data source never fills or reads them, and whoever
+    // files an entry owns it.
+    CTypedPtrMap<CMapStringToPtr, CString, JiaoYiKaiAndPing*> tradeRecords;
     CTypedPtrMap<CMapWordToPtr, WORD, CDataSourceUseData*> seriesCache;
     int barCount;
     // The records of the last load; not owned.
@@ -112,6 +117,8 @@ public:
     int drawB;
     int drawC;
     RECT drawRect;
+    // Disk records by id; like tradeRecords, never filled or read here and not ours to delete.
+    CTypedPtrMap<CMapWordToPtr, WORD, RetDiskData*> diskRecords;
     int otherPeriodType;
     CTime lastRefresh;
     CUODataSource* otherPeriod;

@@ -166,6 +166,30 @@ TEST(DataSourceTest, BarsBecomeSeriesInTheirUnits) {
     EXPECT_EQ(source.seriesCache.GetCount(), 0);
 }
 
+TEST(DataSourceTest, FiledTradeAndDiskRecordsStayTheirOwners) {
+    // Entries point into this stack block: a delete of one by the data source is a fault the
+    // address checker reports.
+    alignas(8) BYTE owned[2][64] = {};
+    JiaoYiKaiAndPing* trade = reinterpret_cast<JiaoYiKaiAndPing*>(owned[0]);
+    RetDiskData* disk = reinterpret_cast<RetDiskData*>(owned[1]);
+    {
+        CUODataSource source;
+        EXPECT_EQ(source.tradeRecords.GetCount(), 0);
+        EXPECT_EQ(source.diskRecords.GetCount(), 0);
+        source.tradeRecords.SetAt("MA", trade);
+        source.diskRecords.SetAt(7, disk);
+        StockDay bar = Bar(20260302, 1234);
+        source.RequestSeries(&bar, 1, 1, 1, 0, 100, 2, FALSE);
+        source.ClearSeries();
+        JiaoYiKaiAndPing* foundTrade = nullptr;
+        RetDiskData* foundDisk = nullptr;
+        EXPECT_TRUE(source.tradeRecords.Lookup("MA", foundTrade));
+        EXPECT_TRUE(source.diskRecords.Lookup(7, foundDisk));
+        EXPECT_EQ(foundTrade, trade);
+        EXPECT_EQ(foundDisk, disk);
+    }
+}
+
 TEST(DataSourceTest, AppendConvertsOnlyTheNewBars) {
     std::vector<StockDay> first, second;
     for (int i = 0; i < 103; ++i) {

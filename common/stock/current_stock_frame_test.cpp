@@ -13,9 +13,11 @@ public:
     StockUserInfo* viewStock = nullptr;
     StockUserInfo* GetCurrentViewStock() override { return viewStock; }
 };
+
+class CurrentStockFrameTest : public FreshDefaultStockTest {};
 } // namespace
 
-TEST(CurrentStockFrameTest, DefaultRecordFollowsTheActiveViewAndKeepsTheLastOne) {
+TEST_F(CurrentStockFrameTest, DefaultRecordFollowsTheActiveViewAndKeepsTheLastOne) {
     auto frame = std::make_unique<TestFrame>();
     EXPECT_EQ(frame.get(), CCurrentStockFrame::GetCurrentFrame());
     EXPECT_TRUE(GetDefaultStockUserInfo()->code == MakeCode(0x1101, "000001"));
@@ -41,7 +43,7 @@ TEST(CurrentStockFrameTest, DefaultRecordFollowsTheActiveViewAndKeepsTheLastOne)
     EXPECT_TRUE(GetDefaultStockUserInfo()->code == block.code);
 }
 
-TEST(CurrentStockFrameTest, TheFrameConstructedLastIsCurrent) {
+TEST_F(CurrentStockFrameTest, TheFrameConstructedLastIsCurrent) {
     StockUserInfo first = MakeStock(0x1101, "600000", "浦发银行");
     StockUserInfo second = MakeStock(0x1101, "600036", "招商银行");
     TestFrame older;
@@ -61,7 +63,7 @@ void KeepShenzhenHook(StockUserInfo* stock) {
 }
 } // namespace
 
-TEST(CurrentStockFrameTest, AFrameLeavesAnInstalledHookInPlace) {
+TEST_F(CurrentStockFrameTest, AFrameLeavesAnInstalledHookInPlace) {
     ASSERT_TRUE(InstallCurrentStockHook(KeepShenzhenHook));
     StockUserInfo bank = MakeStock(0x1201, "000001", "平安银行");
     TestFrame frame;

@@ -3,6 +3,8 @@
 #include "common/stock/code_info.h"
 #include "common/stock/stock_user_info.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstring>
 #include <string_view>
@@ -25,3 +27,11 @@ inline StockUserInfo MakeStock(WORD market, std::string_view code, std::string_v
     stock.avgVolume5 = 0xFEDCBA98;
     return stock;
 }
+
+// For tests of the default record: each starts with no hook and the fresh default record, whatever
+// an earlier test in the same process installed.
+class FreshDefaultStockTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetDefaultStockUserInfo(); }
+    void TearDown() override { ResetDefaultStockUserInfo(); }
+};

@@ -8,11 +8,20 @@
 namespace {
 std::atomic<CurrentStockHook> g_currentStockHook{nullptr};
 
-StockUserInfo* CreateDefaultStockUserInfo() {
-    auto* stock = new StockUserInfo;
+void FillDefaultStockUserInfo(StockUserInfo* stock) {
+    const StockUserInfo fresh;
+    stock->CopyFrom(&fresh);
     stock->code.market = 0x1101;
     std::memcpy(stock->code.code, "000001", sizeof(stock->code.code));
-    return stock;
+}
+
+StockUserInfo* DefaultStockUserInfo() {
+    static StockUserInfo* const defaultStock = [] {
+        auto* stock = new StockUserInfo;
+        FillDefaultStockUserInfo(stock);
+        return stock;
+    }();
+    return defaultStock;
 }
 } // namespace
 
@@ -58,8 +67,13 @@ BOOL InstallCurrentStockHook(CurrentStockHook hook) {
 }
 
 StockUserInfo* GetDefaultStockUserInfo() {
-    static StockUserInfo* const defaultStock = CreateDefaultStockUserInfo();
+    StockUserInfo* defaultStock = DefaultStockUserInfo();
     if (CurrentStockHook hook = g_currentStockHook.load())
         hook(defaultStock);
     return defaultStock;
+}
+
+void ResetDefaultStockUserInfo() {
+    g_currentStockHook.store(nullptr);
+    FillDefaultStockUserInfo(DefaultStockUserInfo());
 }

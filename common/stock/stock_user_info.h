@@ -54,3 +54,7 @@ BOOL InstallCurrentStockHook(CurrentStockHook hook);
 // The process-wide stand-in for a code that is not in the tables: 0x1101 "000001" until the
 // current-instrument hook copies the active window's instrument over it. Never freed.
 StockUserInfo* GetDefaultStockUserInfo();
+
+// Removes the hook and puts the default record back as a fresh process has them (same address), so
+// that tests sharing one process each start from that state.
+void ResetDefaultStockUserInfo();

@@ -99,7 +99,7 @@ TEST(StockUserInfoTest, BlockCopyTakesTheBlockNameOnlyFromABlock) {
     ExpectSameRecord(source, record);
 }
 
-TEST(StockUserInfoTest, DefaultRecordIsShanghaiIndexWithoutAHook) {
+TEST_F(FreshDefaultStockTest, DefaultRecordIsShanghaiIndexWithoutAHook) {
     StockUserInfo* stock = GetDefaultStockUserInfo();
     ASSERT_NE(nullptr, stock);
     EXPECT_TRUE(stock->code == MakeCode(0x1101, "000001"));
@@ -119,7 +119,8 @@ void CountingHook(StockUserInfo* stock) {
 void OtherHook(StockUserInfo*) {}
 } // namespace
 
-TEST(StockUserInfoTest, OnlyTheFirstHookIsInstalledAndRunsOnEveryCall) {
+TEST_F(FreshDefaultStockTest, OnlyTheFirstHookIsInstalledAndRunsOnEveryCall) {
+    g_hookCalls = 0;
     EXPECT_FALSE(InstallCurrentStockHook(nullptr));
     EXPECT_TRUE(InstallCurrentStockHook(CountingHook));
     EXPECT_FALSE(InstallCurrentStockHook(OtherHook));

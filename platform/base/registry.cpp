@@ -427,16 +427,26 @@ LONG readKey(HKEY hKey, std::shared_ptr<const RegKey>& hive, const RegKey*& key)
     return key ? ERROR_SUCCESS : ERROR_KEY_DELETED;
 }
 
-} // namespace
-
-LONG RegOpenKeyEx(HKEY hKey, LPCSTR lpSubKey, DWORD, REGSAM, PHKEY phkResult) {
+// The opening and the creating of a sub-key both start here: the result handle is cleared, and the
+// base handle's key and the sub-key's path below it are looked up.
+LONG startSubKey(HKEY hKey, LPCSTR lpSubKey, PHKEY phkResult, std::optional<OpenKey>& base, OpenKey& key) {
     if (!phkResult)
         return ERROR_INVALID_PARAMETER;
     *phkResult = nullptr;
-    auto base = KeyTable::Instance().Find(hKey);
+    base = KeyTable::Instance().Find(hKey);
     if (!base)
         return ERROR_INVALID_HANDLE;
-    OpenKey key = withSubKey(*base, lpSubKey);
+    key = withSubKey(*base, lpSubKey);
+    return ERROR_SUCCESS;
+}
+
+} // namespace
+
+LONG RegOpenKeyEx(HKEY hKey, LPCSTR lpSubKey, DWORD, REGSAM, PHKEY phkResult) {
+    std::optional<OpenKey> base;
+    OpenKey key;
+    if (LONG result = startSubKey(hKey, lpSubKey, phkResult, base, key); result != ERROR_SUCCESS)
+        return result;
     if (!findKey(*loadHive(key.hive), key.path))
         return ERROR_FILE_NOT_FOUND;
     *phkResult = KeyTable::Instance().Add(std::move(key));
@@ -449,13 +459,10 @@ LONG RegOpenKey(HKEY hKey, LPCSTR lpSubKey, PHKEY phkResult) {
 
 LONG RegCreateKeyEx(HKEY hKey, LPCSTR lpSubKey, DWORD, LPSTR, DWORD, REGSAM, LPVOID, PHKEY phkResult,
                     LPDWORD lpdwDisposition) {
-    if (!phkResult)
-        return ERROR_INVALID_PARAMETER;
-    *phkResult = nullptr;
-    auto base = KeyTable::Instance().Find(hKey);
-    if (!base)
-        return ERROR_INVALID_HANDLE;
-    OpenKey key = withSubKey(*base, lpSubKey);
+    std::optional<OpenKey> base;
+    OpenKey key;
+    if (LONG result = startSubKey(hKey, lpSubKey, phkResult, base, key); result != ERROR_SUCCESS)
+        return result;
     bool created = false;
     if (!findKey(*loadHive(key.hive), key.path)) {
         LONG result = editHive(key.hive, [&](RegKey& root, bool& changed) -> LONG {

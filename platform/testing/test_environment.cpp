@@ -14,6 +14,10 @@ namespace platform::testing {
 namespace {
 
 std::string g_root;
+// The folder the program started in: a test may change the current folder into its own temporary
+// folder, which is removed when the test ends, and later tests (child processes above all) must not
+// inherit a deleted current folder.
+std::string g_startFolder;
 
 class FolderPerTest : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override {
@@ -29,6 +33,9 @@ class FolderPerTest : public ::testing::EmptyTestEventListener {
     }
     void OnTestEnd(const ::testing::TestInfo&) override {
         std::error_code ec;
+        std::filesystem::current_path(g_startFolder, ec);
+        if (ec)
+            std::filesystem::current_path("/", ec);
         if (g_root.rfind("/tmp/lmr-test-", 0) == 0)
             std::filesystem::remove_all(g_root, ec);
         SetProgramFolderOverride("");
@@ -37,11 +44,21 @@ class FolderPerTest : public ::testing::EmptyTestEventListener {
 
 } // namespace
 
-void InstallFolderPerTest() { ::testing::UnitTest::GetInstance()->listeners().Append(new FolderPerTest); }
+void InstallFolderPerTest() {
+    std::error_code ec;
+    g_startFolder = std::filesystem::current_path(ec).string();
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FolderPerTest);
+}
 
-std::string TestProgramFolder() { return g_root + "/program/"; }
-std::string TestRegistryFolder() { return g_root + "/registry/"; }
-std::string InProgramFolder(const std::string& relative) { return TestProgramFolder() + relative; }
+std::string TestProgramFolder() {
+    return g_root + "/program/";
+}
+std::string TestRegistryFolder() {
+    return g_root + "/registry/";
+}
+std::string InProgramFolder(const std::string& relative) {
+    return TestProgramFolder() + relative;
+}
 
 std::string WriteTestFile(const std::string& relative, const std::string& content) {
     std::string path = NativePath(InProgramFolder(relative));

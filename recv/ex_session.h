@@ -1,0 +1,66 @@
+#pragma once
+// The socket session: owns one TCP connection, reports every step to the host's window and keeps
+// closing safe while a notification is being handed over.
+#include "common/config/comm_notify_record.h"
+#include "platform/net/async_socket.h"
+#include "recv/session.h"
+
+#include <memory>
+
+class CExSession;
+
+class CDataSocket : public CSocket {
+public:
+    explicit CDataSocket(CExSession* pSession) : m_pSession(pSession) {}
+
+protected:
+    void OnConnect(int nErrorCode) override;
+    void OnReceive(int nErrorCode) override;
+    void OnSend(int nErrorCode) override;
+    void OnClose(int nErrorCode) override;
+
+private:
+    CExSession* m_pSession;
+};
+
+class CExSession : public CSession {
+public:
+    // Connection states.
+    enum : int { kClosed = 0, kStarting = 1, kConnectIssued = 2, kReady = 3 };
+
+    CExSession(HWND hNotifyWnd, UINT nNotifyMessage, CSession* pOwner);
+    ~CExSession() override;
+
+    // 1 when the connection was started, 0 when it failed at once.
+    int Open(const std::string& address, UINT port, const std::string& user, const std::string& password,
+             DWORD flags, ConnectRecord* record);
+
+    void OnConnect(BOOL bSuccess) override;
+    void OnReceiveData() override;
+    void OnSendData() override;
+    void OnSessionEnd() override;
+    int SendData(const void* pData, int nLength, DWORD dwFlags) override;
+    BOOL CanClose() override;
+    void Close() override;
+    int IsConnect() override;
+    int GetState(int nIgnored) override;
+
+    // 0 when closed at once, 1 when the close waits for the notification in progress.
+    int Shutdown();
+    // Hands a record to the status window and the host; the host's result.
+    LRESULT Notify(CommNotifyRecord& record);
+
+private:
+    void notifyFailure(DWORD reason, LPCSTR text);
+    void notifyReady(DWORD kind);
+    void closeSocket();
+
+    CSession* m_pOwner;
+    std::unique_ptr<CDataSocket> m_socket;
+    std::unique_ptr<CDataSocket> m_closedSocket;
+    int m_depth = 0;
+    bool m_closingPending = false;
+    bool m_closedByPeer = false;
+    int m_state = kClosed;
+    ConnectRecord* m_pRecord = nullptr;
+};

@@ -1,0 +1,57 @@
+#pragma once
+// A host window for the library's tests: it copies every notification record it receives, while
+// the record is valid, and lets a test answer or act inside the notification.
+#include "common/config/comm_notify_record.h"
+#include "platform/window/message_api.h"
+#include "platform/window/window_api.h"
+#include "recv/uo_communication.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// What a window saw of one notification, copied while the record was valid.
+struct Seen {
+    HWND window;
+    WPARAM wParam;
+    DWORD size, handle, type, kind, dataKind;
+    std::string data;
+};
+
+inline std::vector<Seen> g_seen;
+inline std::function<LRESULT(const CommNotifyRecord&)> g_onNotify;
+
+inline LRESULT CALLBACK hostProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != CommDataMessage())
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    const auto& record = *reinterpret_cast<const CommNotifyRecord*>(lParam);
+    Seen seen{
+        hwnd, wParam, record.dwSize, record.dwHandle, record.dwType, record.dwServerKind, record.dwDataKind,
+        {}};
+    if (record.dwType == kCommNotifyData && record.pData)
+        seen.data.assign(static_cast<const char*>(record.pData), record.dwDataLength);
+    if (record.dwType == 2 && record.pData)
+        seen.data = static_cast<const char*>(record.pData);
+    g_seen.push_back(seen);
+    return g_onNotify && wParam == 0 ? g_onNotify(record) : 0;
+}
+
+inline HWND newWindow() {
+    static const ATOM registered = [] {
+        WNDCLASS wc{};
+        wc.lpfnWndProc = hostProc;
+        wc.lpszClassName = "RecvTestHost";
+        return RegisterClass(&wc);
+    }();
+    (void)registered;
+    return CreateWindowEx(0, "RecvTestHost", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+}
+
+// The notification types one window received, in order.
+inline std::vector<DWORD> types(HWND window) {
+    std::vector<DWORD> out;
+    for (const Seen& seen : g_seen)
+        if (seen.window == window)
+            out.push_back(seen.type);
+    return out;
+}

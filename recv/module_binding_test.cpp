@@ -1,0 +1,54 @@
+#include "common/config/api_communication.h"
+#include "platform/base/pointer_token.h"
+#include "platform/testing/test_environment.h"
+#include "platform/window/loop_hooks.h"
+#include "recv/host_window_test_support.h"
+#include "tools/peers/quote_server.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+namespace {
+
+// The main program's binding loads the real module from its program folder and drives a session
+// through it against the loopback peer.
+TEST(ModuleBindingTest, HostDrivesASessionThroughTheLoadedModule) {
+    std::filesystem::copy_file(RECV_MODULE_PATH, platform::testing::InProgramFolder("Recv.so"));
+    peers::QuoteServer peer(peers::QuoteScript().Expect(4).ReplyRaw("pong").Expect(1000));
+    g_seen.clear();
+    HWND host = newWindow();
+    DWORD handle = 0;
+    ConnectRecord record;
+    ClearServerRecord(record);
+    std::strcpy(record.szAddress, "127.0.0.1");
+    record.wPort = peer.Port();
+    record.dwNotifyWindow = static_cast<DWORD>(reinterpret_cast<uintptr_t>(host));
+    record.dwHandleAddress = platform::PointerToken(&handle);
+    record.dwServerKind = 0x0108;
+    SetConnectFlagsAll(record, kConnectRawReceive);
+    {
+        CApiCommunication api;
+        EXPECT_EQ(api.ZovCommInit(nullptr, &record), 1);
+        ASSERT_EQ(api.ZovConnect(&record), 1);
+        ASSERT_TRUE(platform::PumpUntil([&] { return api.ZovIsConnect(handle) == 1; }, 5000));
+        SendDescriptor send;
+        InitSendRecord(send);
+        send.pData = "ping";
+        send.dwLength = 4;
+        EXPECT_EQ(api.ZovSendData(handle, &send, 0), 1);
+        ASSERT_TRUE(platform::PumpUntil([&] { return types(host).size() == 3; }, 5000));
+        EXPECT_EQ(g_seen[2].data, "pong");
+        EXPECT_EQ(api.ZovGetConnectStatus(handle, 0), 3);
+        EXPECT_EQ(api.ZovGetLastError(1, 2), 1);
+        EXPECT_EQ(api.ZovDisconnect(handle), 0);
+        ASSERT_TRUE(platform::PumpUntil([&] { return types(host).size() == 4; }, 5000));
+        EXPECT_EQ(g_seen[3].type, kCommNotifyClosed);
+    }
+    ASSERT_EQ(peer.Packets().size(), 1u);
+    EXPECT_EQ(peer.Packets()[0].body, "ping");
+    platform::ReleasePointerToken(record.dwHandleAddress);
+}
+
+} // namespace

@@ -1,0 +1,147 @@
+#include "recv/uo_communication.h"
+
+#include "platform/base/pointer_token.h"
+#include "platform/base/threads.h"
+#include "platform/window/message_api.h"
+#include "recv/ex_session.h"
+
+#include <cstring>
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+
+namespace {
+
+struct ThreadMap {
+    std::mutex mutex;
+    std::map<DWORD, std::unique_ptr<CUOCommunication>> managers;
+};
+
+ThreadMap& threadMap() {
+    static ThreadMap map;
+    return map;
+}
+
+HWND windowFromField(DWORD value) {
+    return reinterpret_cast<HWND>(static_cast<uintptr_t>(value));
+}
+
+} // namespace
+
+UINT CommDataMessage() {
+    static const UINT message = RegisterWindowMessage("ZOV Comm Data");
+    return message;
+}
+
+CUOCommunication* GetThreadCommunication() {
+    ThreadMap& map = threadMap();
+    std::lock_guard lock(map.mutex);
+    auto& manager = map.managers[GetCurrentThreadId()];
+    if (!manager)
+        manager = std::make_unique<CUOCommunication>();
+    return manager.get();
+}
+
+void DestroyThreadCommunications() {
+    ThreadMap& map = threadMap();
+    std::map<DWORD, std::unique_ptr<CUOCommunication>> managers;
+    {
+        std::lock_guard lock(map.mutex);
+        managers.swap(map.managers);
+    }
+}
+
+CUOCommunication::~CUOCommunication() = default;
+
+CSession* CUOCommunication::find(DWORD dwHandle) const {
+    for (const auto& session : m_sessions)
+        if (session->Handle() == dwHandle)
+            return session.get();
+    return nullptr;
+}
+
+int CUOCommunication::CommInit(LPCSTR, ConnectRecord*) {
+    return 1;
+}
+
+int CUOCommunication::Connect(ConnectRecord* pRecord) {
+    if (!pRecord || ConnectAddress(*pRecord).empty() || pRecord->wPort == 0)
+        return 0;
+    return ConnectSession(pRecord);
+}
+
+int CUOCommunication::ConnectSession(ConnectRecord* pRecord) {
+    const DWORD flags = ConnectFlags(*pRecord);
+    std::string user, password;
+    if (flags & kConnectOwnAccount) {
+        user.assign(pRecord->szUser, strnlen(pRecord->szUser, sizeof(pRecord->szUser)));
+        password.assign(pRecord->szPassword, strnlen(pRecord->szPassword, sizeof(pRecord->szPassword)));
+    }
+    auto* handleOut = static_cast<DWORD*>(platform::PointerFromToken(pRecord->dwHandleAddress));
+    if (handleOut)
+        *handleOut = 0;
+    const std::string address = ConnectAddress(*pRecord);
+    if (address.empty() || pRecord->wPort == 0)
+        return 0;
+    auto owned = std::make_unique<CSession>(windowFromField(pRecord->dwNotifyWindow), CommDataMessage());
+    CSession* session = owned.get();
+    // Listed before the connection starts, so notifications raised meanwhile carry a known handle.
+    if (handleOut)
+        *handleOut = session->Handle();
+    m_sessions.push_back(std::move(owned));
+    if (session->Start(address, pRecord->wPort, user, password, flags, ConnectServerKind(*pRecord), pRecord))
+        return 1;
+    if (handleOut)
+        *handleOut = 0;
+    RemoveSession(session->Handle());
+    return 0;
+}
+
+int CUOCommunication::IsConnect(DWORD dwHandle) {
+    CSession* session = find(dwHandle);
+    return session && session->IsConnect() ? 1 : 0;
+}
+
+int CUOCommunication::Disconnect(DWORD dwHandle) {
+    CSession* session = find(dwHandle);
+    if (!session)
+        return 0;
+    CExSession* socket = session->SocketSession();
+    if (socket && socket->Shutdown() == 1)
+        return 1;
+    RemoveSession(dwHandle);
+    return 0;
+}
+
+int CUOCommunication::SendData(DWORD dwHandle, const void* pData, int nLength) {
+    CSession* session = find(dwHandle);
+    if (!session || !session->IsConnect())
+        return 0;
+    return session->SendData(pData, nLength, 0);
+}
+
+int CUOCommunication::SendFile(DWORD dwHandle, int) {
+    RemoveSession(dwHandle);
+    return 0;
+}
+
+int CUOCommunication::GetLastError(int, int) {
+    return 1;
+}
+
+int CUOCommunication::RemoveSession(DWORD dwHandle) {
+    auto it = std::find_if(m_sessions.begin(), m_sessions.end(),
+                           [dwHandle](const auto& session) { return session->Handle() == dwHandle; });
+    if (it == m_sessions.end())
+        return 0;
+    // Out of the list first: destroying it may post its last notification.
+    std::unique_ptr<CSession> session = std::move(*it);
+    m_sessions.erase(it);
+    return 1;
+}
+
+int CUOCommunication::GetConnectStatus(DWORD dwHandle, int nIgnored) {
+    CSession* session = find(dwHandle);
+    return session ? session->GetState(nIgnored) : -1;
+}

@@ -1,0 +1,274 @@
+#include "recv/host_window_test_support.h"
+#include "recv/status_window_link.h"
+#include "recv/uo_communication.h"
+#include "tools/peers/quote_server.h"
+
+#include "common/config/comm_notify_record.h"
+#include "platform/base/pointer_token.h"
+#include "platform/window/loop_hooks.h"
+#include "platform/window/message_api.h"
+#include "platform/window/window_api.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern "C" {
+int ZovConnect(ConnectRecord* pRecord);
+int ZovIsConnect(DWORD dwHandle);
+int ZovDisconnect(DWORD dwHandle);
+int ZovSendData(DWORD dwHandle, SendDescriptor* pSend, int nLength);
+int ZovSendFile(DWORD dwHandle, int nValue);
+int ZovGetLastError(int nValue1, int nValue2);
+int ZovGetConnectStatus(DWORD dwHandle, int nValue);
+int ZovSetCommOptions(HWND hParent, ConnectRecord* pRecord, HWND hWnd, DWORD dwFlags,
+                      ConnectRecord* pRecord2);
+}
+
+namespace {
+
+class ZovExportsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_seen.clear();
+        g_onNotify = nullptr;
+        host = newWindow();
+        ClearServerRecord(record);
+        std::strcpy(record.szAddress, "127.0.0.1");
+        record.dwNotifyWindow = static_cast<DWORD>(reinterpret_cast<uintptr_t>(host));
+        record.dwHandleAddress = platform::PointerToken(&handle);
+        record.dwServerKind = 0x0102;
+        SetConnectServerKindPart(record, 16);
+    }
+    void TearDown() override {
+        DestroyThreadCommunications();
+        // The last disconnect records are freed once the queue has handed them over.
+        MSG msg;
+        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessage(&msg);
+        SetCommStatusWindow(nullptr);
+        platform::ReleasePointerToken(record.dwHandleAddress);
+    }
+    // Connects in raw receive mode, which reports the session up at once and hands over chunks.
+    void connect(UINT port, DWORD flagsLow = 0) {
+        record.wPort = static_cast<WORD>(port);
+        record.wFlags = static_cast<WORD>(flagsLow);
+        SetConnectFlagsAll(record, kConnectRawReceive);
+        ASSERT_EQ(ZovConnect(&record), 1);
+        ASSERT_NE(handle, 0u);
+    }
+    static bool pumpUntil(const std::function<bool()>& done) { return platform::PumpUntil(done, 5000); }
+
+    HWND host = nullptr;
+    ConnectRecord record;
+    DWORD handle = 0xABCD;
+};
+
+TEST_F(ZovExportsTest, ConnectRefusesMissingServerAndKeepsTheHandleVariable) {
+    struct Case {
+        const char* address;
+        WORD port;
+        bool nullRecord;
+    };
+    const Case cases[] = {{"127.0.0.1", 80, true}, {"", 80, false}, {"127.0.0.1", 0, false}};
+    for (const Case& c : cases) {
+        std::strcpy(record.szAddress, c.address);
+        record.wPort = c.port;
+        EXPECT_EQ(ZovConnect(c.nullRecord ? nullptr : &record), 0) << c.address << ":" << c.port;
+        EXPECT_EQ(handle, 0xABCDu);
+    }
+    EXPECT_TRUE(g_seen.empty());
+}
+
+TEST_F(ZovExportsTest, UnknownHandlesAndFixedAnswers) {
+    SendDescriptor send;
+    InitSendRecord(send);
+    EXPECT_EQ(ZovIsConnect(12345), 0);
+    EXPECT_EQ(ZovGetConnectStatus(12345, 0), -1);
+    EXPECT_EQ(ZovDisconnect(12345), 0);
+    EXPECT_EQ(ZovSendData(12345, &send, 0), 0);
+    EXPECT_EQ(ZovSendFile(12345, 7), 0);
+    EXPECT_EQ(ZovGetLastError(0, 0), 1);
+    EXPECT_EQ(ZovGetLastError(-5, 99), 1);
+}
+
+TEST_F(ZovExportsTest, DirectSessionReportsSendsReceivesAndClosesOnThePeer) {
+    peers::QuoteServer peer(peers::QuoteScript().Expect(5).ReplyRaw("world").Expect(1000).Close());
+    connect(peer.Port());
+    ASSERT_TRUE(pumpUntil([&] { return ZovIsConnect(handle) == 1; }));
+    EXPECT_EQ(ZovGetConnectStatus(handle, 0), 3);
+
+    SendDescriptor send;
+    InitSendRecord(send);
+    send.pData = "hello";
+    send.dwLength = 5;
+    send.dwSize = 16;
+    EXPECT_EQ(ZovSendData(handle, &send, 0), 0); // a descriptor of another size sends nothing
+    send.dwSize = kSendDescriptorSize;
+    EXPECT_EQ(ZovSendData(handle, &send, 0), 1);
+    ASSERT_TRUE(peer.WaitForPackets(1));
+    ASSERT_EQ(peer.Packets().size(), 1u);
+    EXPECT_EQ(peer.Packets()[0].tag, "0419");
+    EXPECT_EQ(peer.Packets()[0].body, "hello");
+
+    ASSERT_TRUE(pumpUntil([&] { return types(host).size() >= 3; }));
+    ASSERT_EQ(types(host), (std::vector<DWORD>{1, kCommNotifyConnected, kCommNotifyData}));
+    for (const Seen& seen : g_seen) {
+        EXPECT_EQ(seen.handle, handle);
+        EXPECT_EQ(seen.wParam, 0u);
+    }
+    // Raw mode hands over the kind as composed; the others carry it with bits 4 to 7 cleared.
+    EXPECT_EQ(g_seen[0].kind, 0x0102u);
+    EXPECT_EQ(g_seen[0].size, 16u);
+    EXPECT_EQ(g_seen[1].kind, 0x0112u);
+    EXPECT_EQ(g_seen[1].size, 40u);
+    EXPECT_EQ(g_seen[2].data, "world");
+    EXPECT_EQ(g_seen[2].dataKind, kCommDataWholePacket);
+
+    EXPECT_EQ(ZovDisconnect(handle), 0);
+    EXPECT_EQ(ZovIsConnect(handle), 0);
+    EXPECT_EQ(ZovGetConnectStatus(handle, 0), -1);
+    // The disconnect record is posted and outlives the session that was destroyed.
+    ASSERT_TRUE(pumpUntil([&] { return types(host).size() == 4; }));
+    EXPECT_EQ(g_seen[3].type, kCommNotifyClosed);
+    EXPECT_EQ(g_seen[3].size, 20u);
+    EXPECT_EQ(g_seen[3].dataKind, 0u);
+    EXPECT_EQ(g_seen[3].handle, handle);
+}
+
+TEST_F(ZovExportsTest, TagNumberNamesThePacketsOnTheWire) {
+    struct Case {
+        LONG number;
+        DWORD flagsAll;
+        const char* tag;
+    };
+    const Case cases[] = {{12345, kConnectTagNumber, "1234"},
+                          {7, kConnectTagNumber, "0007"},
+                          {0, kConnectTagNumber, "0419"},
+                          {7, 0, "0419"}};
+    for (const Case& c : cases) {
+        peers::QuoteServer peer(peers::QuoteScript().Expect(2).Silence());
+        SetConnectTagNumber(record, c.number);
+        record.wPort = peer.Port();
+        SetConnectFlagsAll(record, kConnectRawReceive | c.flagsAll);
+        ASSERT_EQ(ZovConnect(&record), 1);
+        ASSERT_TRUE(pumpUntil([&] { return ZovIsConnect(handle) == 1; }));
+        SendDescriptor send;
+        InitSendRecord(send);
+        send.pData = "ab";
+        send.dwLength = 2;
+        EXPECT_EQ(ZovSendData(handle, &send, 0), 1);
+        ASSERT_TRUE(peer.WaitForPackets(1));
+        EXPECT_EQ(peer.Packets()[0].tag, c.tag) << c.number;
+        EXPECT_EQ(ZovDisconnect(handle), 0);
+    }
+}
+
+TEST_F(ZovExportsTest, PeerCloseIsReportedAsClosedByServer) {
+    peers::QuoteServer peer(peers::QuoteScript().Close());
+    connect(peer.Port());
+    ASSERT_TRUE(pumpUntil([&] { return !types(host).empty() && types(host).back() == kCommNotifyClosed; }));
+    EXPECT_EQ(g_seen.back().dataKind, 1u);
+    // Still listed after the close, until the host releases it.
+    EXPECT_EQ(ZovGetConnectStatus(handle, 0), 0);
+    EXPECT_EQ(ZovSendFile(handle, 0), 0);
+    EXPECT_EQ(ZovGetConnectStatus(handle, 0), -1);
+}
+
+TEST_F(ZovExportsTest, AsynchronousConnectFailureIsReportedThenClosed) {
+    UINT port;
+    {
+        peers::QuoteServer closed;
+        port = closed.Port();
+    }
+    connect(port);
+    ASSERT_TRUE(pumpUntil([&] {
+        return std::find(types(host).begin(), types(host).end(), 2u) != types(host).end() &&
+               types(host).back() == kCommNotifyClosed;
+    }));
+    const auto failed = std::find_if(g_seen.begin(), g_seen.end(), [](const Seen& s) { return s.type == 2; });
+    EXPECT_EQ(failed->size, 24u);
+    EXPECT_EQ(failed->dataKind, 0u);
+    EXPECT_EQ(failed->data, "连接站点失败");
+}
+
+TEST_F(ZovExportsTest, HandleBelongsToItsThread) {
+    peers::QuoteServer peer(peers::QuoteScript().Silence());
+    connect(peer.Port());
+    ASSERT_TRUE(pumpUntil([&] { return ZovIsConnect(handle) == 1; }));
+    int isConnect = -2, status = -2, disconnect = -2, release = -2;
+    std::thread([&] {
+        isConnect = ZovIsConnect(handle);
+        status = ZovGetConnectStatus(handle, 0);
+        disconnect = ZovDisconnect(handle);
+        release = ZovSendFile(handle, 0);
+    }).join();
+    EXPECT_EQ(isConnect, 0);
+    EXPECT_EQ(status, -1);
+    EXPECT_EQ(disconnect, 0);
+    EXPECT_EQ(release, 0);
+    EXPECT_EQ(ZovIsConnect(handle), 1); // nothing was destroyed
+}
+
+TEST_F(ZovExportsTest, CommOptionsAnswerForListedSessionsOnly) {
+    peers::QuoteServer peer(peers::QuoteScript().Silence());
+    connect(peer.Port());
+    const auto listed = reinterpret_cast<HWND>(static_cast<uintptr_t>(handle));
+    EXPECT_EQ(ZovSetCommOptions(nullptr, nullptr, listed, 3, nullptr), 1);
+    EXPECT_EQ(ZovSetCommOptions(nullptr, nullptr, reinterpret_cast<HWND>(uintptr_t{99999}), 3, nullptr), 0);
+    EXPECT_EQ(ZovSetCommOptions(nullptr, nullptr, nullptr, 3, nullptr), 0);
+    EXPECT_EQ(ZovSetCommOptions(nullptr, nullptr, listed, 0x201, nullptr), 0); // the dialogs answer 0 for now
+    EXPECT_EQ(ZovSetCommOptions(nullptr, &record, listed, 0x2, nullptr), 0);
+    int other = -1;
+    std::thread([&] { other = ZovSetCommOptions(nullptr, nullptr, listed, 3, nullptr); }).join();
+    EXPECT_EQ(other, 0);
+}
+
+TEST_F(ZovExportsTest, StatusWindowGetsItsCopyFirstAndFlag4SilencesTheHost) {
+    peers::QuoteServer peer(peers::QuoteScript().Silence());
+    HWND status = newWindow();
+    SetCommStatusWindow(status);
+    connect(peer.Port(), kConnectNoHostNotify);
+    ASSERT_TRUE(pumpUntil([&] { return types(status).size() == 2; }));
+    EXPECT_TRUE(types(host).empty());
+    for (const Seen& seen : g_seen)
+        EXPECT_EQ(seen.wParam, reinterpret_cast<WPARAM>(host));
+}
+
+TEST_F(ZovExportsTest, TargetThatIsNotAWindowStillFeedsTheStatusWindow) {
+    peers::QuoteServer peer(peers::QuoteScript().Silence());
+    HWND status = newWindow();
+    SetCommStatusWindow(status);
+    DestroyWindow(host);
+    connect(peer.Port());
+    ASSERT_TRUE(pumpUntil([&] { return types(status).size() == 2; }));
+    EXPECT_EQ(types(status), (std::vector<DWORD>{1, kCommNotifyConnected}));
+    EXPECT_EQ(g_seen.size(), 2u);
+}
+
+TEST_F(ZovExportsTest, DisconnectInsideANotificationCompletesAfterItReturns) {
+    peers::QuoteServer peer(peers::QuoteScript().Silence());
+    int inner = -1, stateInside = -1;
+    g_onNotify = [&](const CommNotifyRecord& r) -> LRESULT {
+        if (r.dwType == kCommNotifyConnected) {
+            inner = ZovDisconnect(r.dwHandle);
+            stateInside = ZovGetConnectStatus(r.dwHandle, 0);
+        }
+        return 0;
+    };
+    connect(peer.Port());
+    ASSERT_TRUE(pumpUntil([&] { return !types(host).empty() && types(host).back() == kCommNotifyClosed; }));
+    EXPECT_EQ(inner, 1);
+    EXPECT_EQ(stateInside, 3); // the rest of the close waits for the notification to return
+    EXPECT_EQ(g_seen.back().dataKind, 0u);
+    EXPECT_EQ(ZovGetConnectStatus(handle, 0), 0);
+    EXPECT_EQ(ZovSendFile(handle, 0), 0);
+    EXPECT_EQ(ZovGetConnectStatus(handle, 0), -1);
+}
+
+} // namespace
