@@ -136,18 +136,11 @@ HttpPeer::HttpPeer(Security security, const TestCa* ca) : security_(security) {
         }
         tls_ = ctx;
     }
-    listener_ = ListenOnLoopback(16, &port_);
-    acceptor_ = std::thread([this] { AcceptLoop(); });
+    server_.Start([this](int fd) { ServeConnection(fd); });
 }
 
 HttpPeer::~HttpPeer() {
-    stopping_ = true;
-    shutdown(listener_, SHUT_RDWR);
-    acceptor_.join();
-    for (std::thread& t : workers_) {
-        t.join();
-    }
-    close(listener_);
+    server_.Stop();
     SSL_CTX_free(static_cast<SSL_CTX*>(tls_));
 }
 
@@ -157,7 +150,8 @@ void HttpPeer::Serve(const std::string& path, HttpReply reply) {
 }
 
 std::string HttpPeer::Url(const std::string& path) const {
-    return std::string(security_ == Tls ? "https" : "http") + "://127.0.0.1:" + std::to_string(port_) + path;
+    return std::string(security_ == Tls ? "https" : "http") +
+           "://127.0.0.1:" + std::to_string(server_.Port()) + path;
 }
 
 std::vector<RecordedRequest> HttpPeer::Requests() const {
@@ -178,20 +172,6 @@ HttpReply HttpPeer::Lookup(const std::string& target) const {
     return it != replies_.end() ? it->second : HttpReply::Status(404, "Not Found", "not found");
 }
 
-void HttpPeer::AcceptLoop() {
-    while (!stopping_) {
-        if (!WaitReadable(listener_, kSliceMs)) {
-            continue;
-        }
-        int fd = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
-        if (fd < 0) {
-            continue;
-        }
-        ++connections_;
-        workers_.emplace_back([this, fd] { ServeConnection(fd); });
-    }
-}
-
 void HttpPeer::ServeConnection(int fd) {
     Connection c;
     c.fd = fd;
@@ -202,7 +182,7 @@ void HttpPeer::ServeConnection(int fd) {
         // A client that refuses the certificate ends the handshake here.
         open = SSL_accept(c.ssl) == 1;
     }
-    while (open && !stopping_) {
+    while (open && !server_.Stopping()) {
         RecordedRequest request;
         if (!ReadRequest(c, &request)) {
             break;
@@ -223,7 +203,7 @@ void HttpPeer::ServeConnection(int fd) {
 bool HttpPeer::ReadRequest(Connection& c, RecordedRequest* request) {
     size_t end;
     while ((end = c.pending.find("\r\n\r\n")) == std::string::npos) {
-        if (c.pending.size() > kMaxHead || !c.Fill(stopping_)) {
+        if (c.pending.size() > kMaxHead || !c.Fill(server_.Stopping())) {
             return false;
         }
     }
@@ -251,7 +231,7 @@ bool HttpPeer::ReadRequest(Connection& c, RecordedRequest* request) {
     }
     size_t length = std::strtoul(request->Header("Content-Length").c_str(), nullptr, 10);
     while (c.pending.size() < length) {
-        if (!c.Fill(stopping_)) {
+        if (!c.Fill(server_.Stopping())) {
             return false;
         }
     }
@@ -262,13 +242,13 @@ bool HttpPeer::ReadRequest(Connection& c, RecordedRequest* request) {
 
 bool HttpPeer::Answer(Connection& c, const HttpReply& reply) {
     if (reply.silent) {
-        while (!stopping_) {
+        while (!server_.Stopping()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(kSliceMs));
         }
         return false;
     }
     auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(reply.delayMs);
-    while (!stopping_ && std::chrono::steady_clock::now() < until) {
+    while (!server_.Stopping() && std::chrono::steady_clock::now() < until) {
         std::this_thread::sleep_for(std::chrono::milliseconds(kSliceMs));
     }
     if (reply.hangup) {

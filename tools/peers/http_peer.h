@@ -2,6 +2,8 @@
 // A loopback HTTP or HTTPS server for the tests: fixed replies by request target (pages, status
 // codes, redirects, chunked and length-less bodies, raw bytes for broken replies, delays and
 // silence), recording every request it receives. With an absolute target it also plays the proxy.
+#include "tools/peers/loopback.h"
+
 #include <atomic>
 #include <cstdint>
 #include <map>
@@ -61,15 +63,14 @@ public:
     // The reply for a request target; an absolute target is also matched by its path. Unknown
     // targets get 404.
     void Serve(const std::string& path, HttpReply reply);
-    uint16_t Port() const { return port_; }
+    uint16_t Port() const { return server_.Port(); }
     // "http://127.0.0.1:<port><path>" (https for a Tls peer).
     std::string Url(const std::string& path) const;
     std::vector<RecordedRequest> Requests() const;
-    int Connections() const { return connections_.load(); }
+    int Connections() const { return server_.Connections(); }
 
 private:
     struct Connection;
-    void AcceptLoop();
     void ServeConnection(int fd);
     bool ReadRequest(Connection& c, RecordedRequest* request);
     bool Answer(Connection& c, const HttpReply& reply);
@@ -77,15 +78,10 @@ private:
 
     Security security_;
     void* tls_ = nullptr;
-    int listener_ = -1;
-    uint16_t port_ = 0;
-    std::atomic<bool> stopping_{false};
-    std::atomic<int> connections_{0};
     mutable std::mutex mutex_;
     std::map<std::string, HttpReply> replies_;
     std::vector<RecordedRequest> requests_;
-    std::vector<std::thread> workers_;
-    std::thread acceptor_;
+    LoopbackServer server_;
 };
 
 } // namespace peers

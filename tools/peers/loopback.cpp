@@ -63,4 +63,39 @@ bool WriteAll(int fd, const std::string& data) {
     return true;
 }
 
+void LoopbackServer::Start(std::function<void(int fd)> serve) {
+    serve_ = std::move(serve);
+    listener_ = ListenOnLoopback(16, &port_);
+    acceptor_ = std::thread([this] { AcceptLoop(); });
+}
+
+void LoopbackServer::Stop() {
+    if (listener_ < 0) {
+        return;
+    }
+    stopping_ = true;
+    shutdown(listener_, SHUT_RDWR);
+    acceptor_.join();
+    for (std::thread& t : workers_) {
+        t.join();
+    }
+    close(listener_);
+    listener_ = -1;
+}
+
+void LoopbackServer::AcceptLoop() {
+    constexpr int kSliceMs = 20;
+    while (!stopping_) {
+        if (!WaitReadable(listener_, kSliceMs)) {
+            continue;
+        }
+        int fd = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (fd < 0) {
+            continue;
+        }
+        ++connections_;
+        workers_.emplace_back([this, fd] { serve_(fd); });
+    }
+}
+
 } // namespace peers

@@ -1,8 +1,12 @@
 #pragma once
 // Small socket helpers the peers share: listening on 127.0.0.1 on a free port, and reading with
 // a deadline.
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace peers {
 
@@ -15,5 +19,36 @@ int ConnectToLoopback(uint16_t port);
 bool WaitReadable(int fd, int timeoutMs);
 // Writes everything; false when the peer is gone.
 bool WriteAll(int fd, const std::string& data);
+
+// A listener on 127.0.0.1 that serves each accepted connection on a thread of its own, for the
+// peers. Serving functions watch Stopping() and return soon after it turns true.
+class LoopbackServer {
+public:
+    LoopbackServer() = default;
+    ~LoopbackServer() { Stop(); }
+    LoopbackServer(const LoopbackServer&) = delete;
+    LoopbackServer& operator=(const LoopbackServer&) = delete;
+
+    // Starts listening and accepting; serve gets each connection's descriptor and closes it.
+    void Start(std::function<void(int fd)> serve);
+    // Stops accepting, waits for every serving thread and closes the listener. Owners call it
+    // before they destroy what the serving threads use.
+    void Stop();
+
+    uint16_t Port() const { return port_; }
+    int Connections() const { return connections_.load(); }
+    const std::atomic<bool>& Stopping() const { return stopping_; }
+
+private:
+    void AcceptLoop();
+
+    std::function<void(int fd)> serve_;
+    int listener_ = -1;
+    uint16_t port_ = 0;
+    std::atomic<bool> stopping_{false};
+    std::atomic<int> connections_{0};
+    std::vector<std::thread> workers_;
+    std::thread acceptor_;
+};
 
 } // namespace peers

@@ -14,18 +14,11 @@ constexpr int kSliceMs = 20;
 }
 
 ScriptedTcpPeer::ScriptedTcpPeer(std::vector<TcpStep> script) : script_(std::move(script)) {
-    listener_ = ListenOnLoopback(16, &port_);
-    acceptor_ = std::thread([this] { AcceptLoop(); });
+    server_.Start([this](int fd) { Serve(fd); });
 }
 
 ScriptedTcpPeer::~ScriptedTcpPeer() {
-    stopping_ = true;
-    shutdown(listener_, SHUT_RDWR);
-    acceptor_.join();
-    for (std::thread& t : workers_) {
-        t.join();
-    }
-    close(listener_);
+    server_.Stop();
 }
 
 std::string ScriptedTcpPeer::Received() const {
@@ -39,33 +32,19 @@ bool ScriptedTcpPeer::WaitForReceived(size_t bytes, int timeoutMs) const {
                                       [&] { return received_.size() >= bytes; });
 }
 
-void ScriptedTcpPeer::AcceptLoop() {
-    while (!stopping_) {
-        if (!WaitReadable(listener_, kSliceMs)) {
-            continue;
-        }
-        int fd = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
-        if (fd < 0) {
-            continue;
-        }
-        ++connections_;
-        workers_.emplace_back([this, fd] { Serve(fd); });
-    }
-}
-
 bool ScriptedTcpPeer::Pause(int ms) const {
     auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (!stopping_ && std::chrono::steady_clock::now() < until) {
+    while (!server_.Stopping() && std::chrono::steady_clock::now() < until) {
         std::this_thread::sleep_for(std::chrono::milliseconds(std::min(ms, kSliceMs)));
     }
-    return !stopping_;
+    return !server_.Stopping();
 }
 
 // Reads what is there within the time, counting it in *count; false when the client has gone or
 // the peer is stopping.
 bool ScriptedTcpPeer::ReadSome(int fd, int timeoutMs, size_t* count) {
     if (!WaitReadable(fd, timeoutMs)) {
-        return !stopping_;
+        return !server_.Stopping();
     }
     char buffer[65536];
     ssize_t n = recv(fd, buffer, sizeof buffer, 0);
@@ -84,7 +63,7 @@ bool ScriptedTcpPeer::ReadSome(int fd, int timeoutMs, size_t* count) {
 void ScriptedTcpPeer::Serve(int fd) {
     bool open = true;
     for (const TcpStep& step : script_) {
-        if (!open || stopping_) {
+        if (!open || server_.Stopping()) {
             break;
         }
         switch (step.kind) {
@@ -99,7 +78,7 @@ void ScriptedTcpPeer::Serve(int fd) {
             break;
         case TcpStep::Read: {
             size_t got = 0;
-            while (open && !stopping_ && got < static_cast<size_t>(step.amount)) {
+            while (open && !server_.Stopping() && got < static_cast<size_t>(step.amount)) {
                 open = ReadSome(fd, kSliceMs, &got);
             }
             break;
@@ -114,7 +93,7 @@ void ScriptedTcpPeer::Serve(int fd) {
             break;
         }
         case TcpStep::Silence:
-            while (!stopping_) {
+            while (!server_.Stopping()) {
                 Pause(kSliceMs);
             }
             open = false;
@@ -122,7 +101,7 @@ void ScriptedTcpPeer::Serve(int fd) {
         }
     }
     size_t rest = 0;
-    while (open && !stopping_) {
+    while (open && !server_.Stopping()) {
         open = ReadSome(fd, kSliceMs, &rest);
     }
     close(fd);

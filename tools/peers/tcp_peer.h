@@ -1,6 +1,8 @@
 #pragma once
 // A loopback TCP server that plays a script on every connection it accepts (writes, split writes,
 // urgent data, delays, reads, close, reset, silence) and records every byte it receives.
+#include "tools/peers/loopback.h"
+
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -39,30 +41,24 @@ public:
     ScriptedTcpPeer(const ScriptedTcpPeer&) = delete;
     ScriptedTcpPeer& operator=(const ScriptedTcpPeer&) = delete;
 
-    uint16_t Port() const { return port_; }
+    uint16_t Port() const { return server_.Port(); }
     // Everything received so far, all connections in order of arrival.
     std::string Received() const;
     // Waits until at least that many bytes have been received in all; false on time-out.
     bool WaitForReceived(size_t bytes, int timeoutMs = 5000) const;
-    int Connections() const { return connections_.load(); }
+    int Connections() const { return server_.Connections(); }
 
 private:
-    void AcceptLoop();
     void Serve(int fd);
     bool Pause(int ms) const;
     bool ReadSome(int fd, int timeoutMs, size_t* count);
 
     std::vector<TcpStep> script_;
-    int listener_ = -1;
-    uint16_t port_ = 0;
-    std::atomic<bool> stopping_{false};
-    std::atomic<int> connections_{0};
     mutable std::mutex mutex_;
     mutable std::condition_variable received_changed_;
     std::string received_;
     std::vector<int> open_;
-    std::vector<std::thread> workers_;
-    std::thread acceptor_;
+    LoopbackServer server_;
 };
 
 // A port where connects neither succeed nor fail: the listener's queue is full and it never
