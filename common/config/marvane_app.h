@@ -10,6 +10,8 @@ public:
     // The stored text of the program's profile, or lpszDefault when the entry is absent.
     virtual CString GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault) = 0;
     virtual BOOL WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue) = 0;
+    // Points the profile calls above at another file.
+    virtual void SetProfileFile(LPCTSTR lpszPath) = 0;
 };
 
 IMarvaneApp* GetMarvaneApp();

@@ -4,6 +4,7 @@
 #include "common/config/dial_library.h"
 #include "common/config/ini_file.h"
 #include "common/config/letter_pairs.h"
+#include "common/config/marvane_app.h"
 #include "common/config/user_path.h"
 #include "platform/base/file_functions.h"
 #include "platform/base/registry.h"
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -618,4 +620,20 @@ BOOL CUOConfigBase::ReadAutoSelectSite() {
 }
 void CUOConfigBase::WriteAutoSelectSite(BOOL bOn) {
     WriteSwitch("自动选择站点", bOn);
+}
+
+BOOL CUOConfigBase::SetAppProfileFile(LPCSTR lpszPath) {
+    // The path handed over last, so that repeated calls with the same file leave the application
+    // alone.
+    static std::mutex lastPathLock;
+    static CString strLastPath;
+    IMarvaneApp* app = GetMarvaneApp();
+    if (app == nullptr || lpszPath == nullptr || *lpszPath == '\0')
+        return FALSE;
+    std::lock_guard<std::mutex> guard(lastPathLock);
+    if (strLastPath == lpszPath)
+        return FALSE;
+    strLastPath = lpszPath;
+    app->SetProfileFile(lpszPath);
+    return TRUE;
 }

@@ -96,6 +96,10 @@ public:
     static BOOL ReadAutoSelectSite();
     static void WriteAutoSelectSite(BOOL bOn);
 
+    // Makes lpszPath the application's profile file when it is not empty and differs from the path
+    // set last; TRUE when the file was changed. Without an application nothing changes.
+    static BOOL SetAppProfileFile(LPCSTR lpszPath);
+
     static const int kAnyChannel = 20;
 
 protected:

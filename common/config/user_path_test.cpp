@@ -33,6 +33,7 @@ public:
     BOOL WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue) override {
         return m_profile.WriteProfileString(lpszSection, lpszEntry, lpszValue);
     }
+    void SetProfileFile(LPCTSTR lpszPath) override { m_profile.SetPath(lpszPath); }
 
 private:
     CWinAppProfile m_profile;
