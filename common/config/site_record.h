@@ -22,25 +22,38 @@ struct SiteRecord {
     signed char cDefaultChannel[6]; // 776: their sum is the channel to connect
     BYTE byReserved1;               // 782
     BYTE bFromLoginServerList;      // 783
-    // The login page's last web-confirmed account lives in space that was reserved here, because
-    // 1478 onwards holds the trading channel's current server.
-    char szConfirmedUser[32];     // 784
-    char szConfirmedPassword[32]; // 816: empty in the file; the secret store holds it
-    BYTE byReserved2[66];         // 848
-    BYTE bUseSiteProxy;           // 914
-    char szOldProxyUser[64];      // 915: the proxy of version-0 records
-    char szOldProxyPassword[64];  // 979
-    char szOldProxyAddress[17];   // 1043
-    LONG nOldProxyPort;           // 1060
-    LONG nOldProxyType;           // 1064
-    char szUser[64];              // 1068
-    char szPassword[64];          // 1132
-    BYTE bSavePassword;           // 1196
-    BYTE bLoginMode;              // 1197: 1 account login, 0 guest
-    BYTE bSaveAccount;            // 1198: the login page's "保存账号"
-    BYTE byReserved3[4];          // 1199
-    BYTE bRandomServer7;          // 1203
-    BYTE byReserved4[6];          // 1204
+    BYTE bUseSystemNetSettings;     // 784: the platform's autodial profile and system proxy
+    BYTE bUseDialEntry;             // 785
+    char szDialEntry[128];          // 786
+    BYTE bUseSiteProxy;             // 914
+    // Records of version 0 kept the proxy here; the upgrade moves it to `proxy` and clears the
+    // space, which version-1 records use for the login page's last web-confirmed account (its
+    // old place at 1478 holds the trading channel's current server).
+    union {
+        struct {
+            char szOldProxyUser[64];     // 915
+            char szOldProxyPassword[64]; // 979
+            char szOldProxyAddress[17];  // 1043
+            LONG nOldProxyPort;          // 1060
+            LONG nOldProxyType;          // 1064
+        };
+        struct {
+            char szConfirmedUser[32];     // 915
+            char szConfirmedPassword[32]; // 947: empty in the file; the secret store holds it
+        };
+    };
+    char szUser[64];                // 1068
+    char szPassword[64];            // 1132
+    BYTE bSavePassword;             // 1196
+    BYTE bLoginMode;                // 1197: 1 account login, 0 guest
+    BYTE bSaveAccount;              // 1198: the login page's "保存账号"
+    signed char cLineType;          // 1199
+    BYTE bAskLineTypeAtStart;       // 1200
+    BYTE byReserved3[2];            // 1201
+    BYTE bRandomServer7;            // 1203
+    signed char cDefaultChannel7;   // 1204: channel 7's main-login byte
+    BYTE byReserved4;               // 1205
+    DWORD hTradeWindow;             // 1206: the trade window's handle, 0 for none
     LONG nVersion;                // 1210
     ProxyRecord proxy;            // 1214
     char szCurServer7[128];       // 1478

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstddef>
 #include <cstring>
 #include <ctime>
 #include <mutex>
@@ -84,6 +85,9 @@ void UpgradeSiteRecord(SiteRecord& site) {
            strnlen(site.szOldProxyAddress, sizeof(site.szOldProxyAddress)));
     site.proxy.nPort = site.nOldProxyPort;
     site.proxy.nType = site.nOldProxyType;
+    // The old place must not keep a copy of the proxy password, and version-1 records use the
+    // space for the confirmed account.
+    memset(site.szOldProxyUser, 0, offsetof(SiteRecord, szUser) - offsetof(SiteRecord, szOldProxyUser));
 }
 
 // The site record's passwords and the keys under which the store keeps them.
@@ -255,8 +259,6 @@ int CUOConfigBase::WriteSitePublicInfo(const SiteRecord& site, LPCSTR lpszFile) 
     ForEachSitePassword(stored, [&](LPCSTR lpszKey, char* pField, int nSize) {
         PutRecordPassword(strFile, kSiteSection, lpszKey, pField, nSize);
     });
-    // The upgrade moved the old proxy password; its old place must not keep a copy.
-    memset(stored.szOldProxyPassword, 0, sizeof(stored.szOldProxyPassword));
     return WriteIniRecord(kSiteSection, kSiteSection, &stored, sizeof(stored), strFile);
 }
 

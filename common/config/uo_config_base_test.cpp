@@ -213,6 +213,31 @@ TEST_F(CommSettingsTest, SiteRecordDefaultChannelAndProxyUpgrade) {
     EXPECT_STREQ("192.168.100.200:1", site.proxy.szAddress);
     EXPECT_EQ(1080, static_cast<LONG>(site.proxy.nPort));
     EXPECT_EQ(1, static_cast<LONG>(site.proxy.nType));
+    // The moved proxy leaves nothing behind in the space the confirmed account uses now.
+    EXPECT_STREQ("", site.szConfirmedUser);
+    EXPECT_STREQ("", site.szOldProxyAddress);
+}
+
+TEST_F(CommSettingsTest, SiteRecordKeepsTheLoginAndDialFieldsWhereBothReadersExpectThem) {
+    SiteRecord site;
+    ClearSiteRecord(site);
+    site.bUseSystemNetSettings = 1;
+    site.bUseDialEntry = 1;
+    strcpy(site.szDialEntry, "拨号连接");
+    strcpy(site.szConfirmedUser, "confirmed");
+    site.hTradeWindow = 0x1234;
+    strcpy(site.szCurServer7, "7-交易");
+    ASSERT_GT(config.WriteSitePublicInfo(site, file.c_str()), 0);
+
+    std::vector<BYTE> bytes(1606, 0);
+    ASSERT_EQ(2 * 1606, ReadIniRecord("站点公共信息", "站点公共信息", bytes.data(), 1606, file.c_str()));
+    EXPECT_EQ(1, bytes[784]);
+    EXPECT_EQ(1, bytes[785]);
+    EXPECT_STREQ("拨号连接", reinterpret_cast<const char*>(bytes.data() + 786));
+    EXPECT_STREQ("confirmed", reinterpret_cast<const char*>(bytes.data() + 915));
+    EXPECT_EQ(0x34, bytes[1206]);
+    EXPECT_EQ(0x12, bytes[1207]);
+    EXPECT_STREQ("7-交易", reinterpret_cast<const char*>(bytes.data() + 1478));
 }
 
 TEST_F(CommSettingsTest, MissingSiteFileLeavesTheRecordAndGivesChannelOne) {
