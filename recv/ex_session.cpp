@@ -4,6 +4,7 @@
 #include "platform/window/window_api.h"
 #include "recv/closed_record_sink.h"
 #include "recv/status_window_link.h"
+#include "recv/uo_communication.h"
 
 #include <cstring>
 #include <vector>
@@ -33,6 +34,7 @@ CommNotifyRecord makeRecord(DWORD size, DWORD handle, DWORD type, DWORD kind) {
 } // namespace
 
 void CDataSocket::OnConnect(int nErrorCode) {
+    CExSession::InUse inUse(m_pSession);
     if (nErrorCode == -1)
         m_pSession->OnSessionEnd();
     else
@@ -40,6 +42,7 @@ void CDataSocket::OnConnect(int nErrorCode) {
 }
 
 void CDataSocket::OnReceive(int nErrorCode) {
+    CExSession::InUse inUse(m_pSession);
     if (nErrorCode == -1)
         m_pSession->OnSessionEnd();
     else
@@ -47,6 +50,7 @@ void CDataSocket::OnReceive(int nErrorCode) {
 }
 
 void CDataSocket::OnSend(int nErrorCode) {
+    CExSession::InUse inUse(m_pSession);
     if (nErrorCode == -1)
         m_pSession->OnSessionEnd();
     else
@@ -54,6 +58,7 @@ void CDataSocket::OnSend(int nErrorCode) {
 }
 
 void CDataSocket::OnClose(int) {
+    CExSession::InUse inUse(m_pSession);
     m_pSession->OnSessionEnd();
 }
 
@@ -73,6 +78,8 @@ int CExSession::Open(const std::string& address, UINT port, const std::string& u
     m_password = password;
     m_host = address;
     m_nPort = port;
+    // The caller still works with the session after this returns, unless the host released it.
+    InUse inUse(this);
     AfxSocketInit();
     m_socket = std::make_unique<CDataSocket>(this);
     const bool created = m_socket->Create();
@@ -80,6 +87,8 @@ int CExSession::Open(const std::string& address, UINT port, const std::string& u
     if (!connected && (!created || CAsyncSocket::GetLastError() != WSAEWOULDBLOCK)) {
         notifyFailure(0, "服务器连接失败");
         m_socket.reset();
+        // A session that failed to open is discarded by its caller in any case.
+        m_releasePending = false;
         return 0;
     }
     m_state = kConnectIssued;
@@ -183,6 +192,24 @@ int CExSession::Shutdown() {
     return 1;
 }
 
+bool CExSession::DeferRelease() {
+    if (CanClose())
+        return false;
+    m_releasePending = true;
+    return true;
+}
+
+void CExSession::leave() {
+    if (--m_depth != 0)
+        return;
+    // A close or release asked for inside the host's handler completes now, whichever event raised
+    // the call.
+    if (m_closingPending)
+        Close();
+    if (m_releasePending)
+        GetThreadCommunication()->RemoveSession(Handle());
+}
+
 void CExSession::closeSocket() {
     if (m_socket && m_socket->m_hSocket != INVALID_SOCKET)
         m_socket->Close();
@@ -223,7 +250,7 @@ LRESULT CExSession::Notify(CommNotifyRecord& record) {
     if (!IsWindow(m_hNotifyWnd))
         return 0;
     LRESULT result = 0;
-    ++m_depth;
+    InUse inUse(this);
     if (!(m_dwConnectFlags & kConnectNoHostNotify)) {
         try {
             result = SendMessage(m_hNotifyWnd, m_nNotifyMessage, 0, reinterpret_cast<LPARAM>(&record));
@@ -231,9 +258,5 @@ LRESULT CExSession::Notify(CommNotifyRecord& record) {
             result = 0;
         }
     }
-    --m_depth;
-    // A close asked for inside the host's handler completes now, whichever event raised the call.
-    if (m_depth == 0 && m_closingPending)
-        Close();
     return result;
 }

@@ -47,10 +47,27 @@ public:
 
     // 0 when closed at once, 1 when the close waits for the notification in progress.
     int Shutdown();
+    // True when the session is in use and its manager's release must wait until it is not; the
+    // session then leaves its manager by itself.
+    bool DeferRelease();
     // Hands a record to the status window and the host; the host's result.
     LRESULT Notify(CommNotifyRecord& record);
 
+    // Marks the session in use for its lifetime: a close or release asked for meanwhile waits until
+    // the last one is gone. After that the session may no longer exist.
+    class InUse {
+    public:
+        explicit InUse(CExSession* pSession) : m_pSession(pSession) { ++m_pSession->m_depth; }
+        ~InUse() { m_pSession->leave(); }
+        InUse(const InUse&) = delete;
+        InUse& operator=(const InUse&) = delete;
+
+    private:
+        CExSession* m_pSession;
+    };
+
 private:
+    void leave();
     void notifyFailure(DWORD reason, LPCSTR text);
     void notifyReady(DWORD kind);
     void closeSocket();
@@ -60,6 +77,7 @@ private:
     std::unique_ptr<CDataSocket> m_closedSocket;
     int m_depth = 0;
     bool m_closingPending = false;
+    bool m_releasePending = false;
     bool m_closedByPeer = false;
     int m_state = kClosed;
     ConnectRecord* m_pRecord = nullptr;

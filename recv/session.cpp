@@ -74,10 +74,12 @@ CExSession* CSession::GetSocketSession(ConnectRecord* record) {
     session->m_tag = m_tag;
     session->m_dwServerKind = m_dwServerKind;
     // The socket session reports before Open returns, so it must already be reachable from here.
+    CExSession* opened = session.get();
     m_socketSession = std::move(session);
-    if (!m_socketSession->Open(m_host, m_nPort, m_user, m_password, m_dwConnectFlags, record)) {
+    if (!opened->Open(m_host, m_nPort, m_user, m_password, m_dwConnectFlags, record)) {
         m_socketSession.reset();
         return nullptr;
     }
-    return m_socketSession.get();
+    // The host may have released the whole session during the notifications of the opening.
+    return opened;
 }

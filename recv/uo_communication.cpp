@@ -122,6 +122,13 @@ int CUOCommunication::SendData(DWORD dwHandle, const void* pData, int nLength) {
 }
 
 int CUOCommunication::SendFile(DWORD dwHandle, int) {
+    CSession* session = find(dwHandle);
+    if (!session)
+        return 0;
+    // Released from inside one of its own notifications, the session must outlive the call.
+    CExSession* socket = session->SocketSession();
+    if (socket && socket->DeferRelease())
+        return 0;
     RemoveSession(dwHandle);
     return 0;
 }

@@ -271,4 +271,44 @@ TEST_F(ZovExportsTest, DisconnectInsideANotificationCompletesAfterItReturns) {
     EXPECT_EQ(ZovGetConnectStatus(handle, 0), -1);
 }
 
+TEST_F(ZovExportsTest, ReleaseInsideANotificationWaitsForItThenDestroysTheSession) {
+    struct Case {
+        DWORD releaseOn;
+        bool disconnectFirst;
+    };
+    // The connecting notification comes while ZovConnect is still opening, the others from socket
+    // events; the last case also leaves a close pending beside the release.
+    const Case cases[] = {
+        {1, false}, {kCommNotifyConnected, false}, {kCommNotifyData, false}, {kCommNotifyData, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "release on " << c.releaseOn << " disconnect " << c.disconnectFirst);
+        g_seen.clear();
+        peers::QuoteServer peer(peers::QuoteScript().ReplyRaw("world").Silence());
+        int released = -1, statusInside = -1;
+        g_onNotify = [&](const CommNotifyRecord& r) -> LRESULT {
+            if (r.dwType == c.releaseOn) {
+                if (c.disconnectFirst)
+                    ZovDisconnect(r.dwHandle);
+                released = ZovSendFile(r.dwHandle, 0);
+                statusInside = ZovGetConnectStatus(r.dwHandle, 0);
+            }
+            return 0;
+        };
+        connect(peer.Port());
+        ASSERT_TRUE(
+            pumpUntil([&] { return !types(host).empty() && types(host).back() == kCommNotifyClosed; }));
+        EXPECT_EQ(released, 0);
+        EXPECT_NE(statusInside, -1); // still listed while its notification runs
+        EXPECT_EQ(ZovIsConnect(handle), 0);
+        EXPECT_EQ(ZovGetConnectStatus(handle, 0), -1);
+        // Nothing but the one disconnect record follows the notification that released it.
+        std::vector<DWORD> seen = types(host);
+        ASSERT_GE(seen.size(), 2u);
+        EXPECT_EQ(seen[seen.size() - 2], c.releaseOn);
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), kCommNotifyClosed), 1);
+        g_onNotify = nullptr;
+    }
+}
+
 } // namespace
