@@ -129,3 +129,56 @@ BOOL TransparentBlt(HDC dst, int x, int y, int width, int height, HDC src, int x
     return Transfer(dst, x, y, width, height, src, xSrc, ySrc, widthSrc, heightSrc, SRCCOPY,
                     ColorToPixel(transparent));
 }
+
+BOOL AlphaBlend(HDC dst, int x, int y, int width, int height, HDC src, int xSrc, int ySrc, int widthSrc,
+                int heightSrc, BLENDFUNCTION blend) {
+    auto d = FindDC(dst);
+    auto s = FindDC(src);
+    if (!d || !s || !s->Target() || blend.BlendOp != AC_SRC_OVER || width < 0 || height < 0 || widthSrc < 0 ||
+        heightSrc < 0)
+        return FALSE;
+    const DeviceBox to = ToDeviceBox(*d, x, y, width, height),
+                    from = ToDeviceBox(*s, xSrc, ySrc, widthSrc, heightSrc);
+    if (to.w == 0 || to.h == 0 || from.w == 0 || from.h == 0)
+        return TRUE;
+    BitmapObject* target = d->Target();
+    BitmapObject* source = s->Target();
+    // Only a 32-bit DIB section carries an alpha byte per pixel; other sources count as opaque.
+    const bool perPixel =
+        (blend.AlphaFormat & AC_SRC_ALPHA) && source->IsDib() && source->DibHeader().biBitCount == 32;
+    const auto sourceAlpha = [&](int sx, int sy) -> unsigned {
+        if (!perPixel)
+            return 255;
+        const BITMAPINFOHEADER& h = source->DibHeader();
+        const int stored = h.biHeight > 0 ? source->Height() - 1 - sy : sy;
+        return source
+            ->DibBits()[static_cast<size_t>(stored) * source->DibStride() + static_cast<size_t>(sx) * 4 + 3];
+    };
+    const unsigned constant = blend.SourceConstantAlpha;
+    const POINT sourceOrigin = s->Origin();
+    source->BeginAccess();
+    d->Paint(
+        Region(RECT{to.x, to.y, to.x + to.w, to.y + to.h}),
+        [&](int px, int py, uint32_t* out) {
+            const int sx = from.x + SourceOffset(px - to.x, to.w, from.w) + sourceOrigin.x;
+            const int sy = from.y + SourceOffset(py - to.y, to.h, from.h) + sourceOrigin.y;
+            if (sx < 0 || sy < 0 || sx >= source->Width() || sy >= source->Height())
+                return false;
+            const uint32_t sp = source->Row(sy)[sx];
+            const uint32_t dp = target->Row(py + d->Origin().y)[px + d->Origin().x];
+            // The source is taken as premultiplied: scaled by the constant alpha, then laid over
+            // what the destination keeps of itself.
+            const unsigned keep = 255 - sourceAlpha(sx, sy) * constant / 255;
+            uint32_t result = 0;
+            for (int shift = 0; shift <= 16; shift += 8) {
+                const unsigned value =
+                    (((sp >> shift) & 0xFF) * constant + ((dp >> shift) & 0xFF) * keep + 127) / 255;
+                result |= std::min(255u, value) << shift;
+            }
+            *out = result;
+            return true;
+        },
+        R2_COPYPEN);
+    source->EndAccess();
+    return TRUE;
+}

@@ -1,7 +1,9 @@
 #pragma once
 // The class library's device context: every call forwards to the handle functions, and the
 // Select calls hand back the previously selected object as the class library does.
+#include "platform/gdi/edges.h"
 #include "platform/gdi/gdi_classes.h"
+#include "platform/gdi/gradient.h"
 
 class CDC {
 public:
@@ -101,6 +103,24 @@ public:
     BOOL RoundRect(LPCRECT r, POINT p) { return RoundRect(r->left, r->top, r->right, r->bottom, p.x, p.y); }
     BOOL Ellipse(int l, int t, int r, int b) { return ::Ellipse(m_hDC, l, t, r, b); }
     BOOL Ellipse(LPCRECT r) { return Ellipse(r->left, r->top, r->right, r->bottom); }
+    BOOL Arc(int l, int t, int r, int b, int x1, int y1, int x2, int y2) {
+        return ::Arc(m_hDC, l, t, r, b, x1, y1, x2, y2);
+    }
+    BOOL Arc(LPCRECT r, POINT start, POINT end) {
+        return Arc(r->left, r->top, r->right, r->bottom, start.x, start.y, end.x, end.y);
+    }
+    BOOL Pie(int l, int t, int r, int b, int x1, int y1, int x2, int y2) {
+        return ::Pie(m_hDC, l, t, r, b, x1, y1, x2, y2);
+    }
+    BOOL Pie(LPCRECT r, POINT start, POINT end) {
+        return Pie(r->left, r->top, r->right, r->bottom, start.x, start.y, end.x, end.y);
+    }
+    BOOL Chord(int l, int t, int r, int b, int x1, int y1, int x2, int y2) {
+        return ::Chord(m_hDC, l, t, r, b, x1, y1, x2, y2);
+    }
+    BOOL Chord(LPCRECT r, POINT start, POINT end) {
+        return Chord(r->left, r->top, r->right, r->bottom, start.x, start.y, end.x, end.y);
+    }
     void FillRect(LPCRECT rect, CBrush* brush) { ::FillRect(m_hDC, rect, brush ? HBRUSH(*brush) : nullptr); }
     void FrameRect(LPCRECT rect, CBrush* brush) {
         ::FrameRect(m_hDC, rect, brush ? HBRUSH(*brush) : nullptr);
@@ -110,6 +130,11 @@ public:
     void FillSolidRect(int x, int y, int cx, int cy, COLORREF color);
     void Draw3dRect(LPCRECT rect, COLORREF topLeft, COLORREF bottomRight);
     void Draw3dRect(int x, int y, int cx, int cy, COLORREF topLeft, COLORREF bottomRight);
+    BOOL DrawEdge(LPRECT rect, UINT edge, UINT flags) { return ::DrawEdge(m_hDC, rect, edge, flags); }
+    BOOL GradientFill(const TRIVERTEX* vertices, ULONG vertexCount, const void* mesh, ULONG count,
+                      ULONG mode) {
+        return ::GradientFill(m_hDC, vertices, vertexCount, mesh, count, mode);
+    }
     void InvertRect(LPCRECT rect) { ::InvertRect(m_hDC, rect); }
     void DrawFocusRect(LPCRECT rect) { ::DrawFocusRect(m_hDC, rect); }
     COLORREF SetPixel(int x, int y, COLORREF c) { return ::SetPixel(m_hDC, x, y, c); }
@@ -124,6 +149,10 @@ public:
     }
     BOOL StretchBlt(int x, int y, int w, int h, CDC* src, int xs, int ys, int ws, int hs, DWORD rop) {
         return ::StretchBlt(m_hDC, x, y, w, h, src ? src->m_hDC : nullptr, xs, ys, ws, hs, rop);
+    }
+    BOOL AlphaBlend(int x, int y, int w, int h, CDC* src, int xs, int ys, int ws, int hs,
+                    BLENDFUNCTION blend) {
+        return ::AlphaBlend(m_hDC, x, y, w, h, src ? src->m_hDC : nullptr, xs, ys, ws, hs, blend);
     }
     BOOL FillRgn(CRgn* region, CBrush* brush) { return ::FillRgn(m_hDC, *region, *brush); }
     BOOL FrameRgn(CRgn* region, CBrush* brush, int w, int h) {

@@ -260,6 +260,100 @@ BOOL RoundRect(HDC dc, int left, int top, int right, int bottom, int width, int 
     });
 }
 
+namespace {
+
+enum class ArcKind { Arc, Chord, Pie };
+
+// The pixels of `area` for which `keep` holds.
+template <typename Keep> Region Filter(const Region& area, Keep keep) {
+    std::vector<POINT> pixels;
+    for (const RECT& r : area.Rects())
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x)
+                if (keep(x, y))
+                    pixels.push_back(POINT{x, y});
+    return PixelsRegion(std::move(pixels));
+}
+
+// Arcs run counterclockwise as seen on the screen from the radial through the start point to the
+// radial through the end point; equal radials make the whole ellipse.
+BOOL ArcFigure(HDC dc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd,
+               ArcKind kind) {
+    auto d = FindDC(dc);
+    if (!d)
+        return FALSE;
+    RECT r = d->ToDevice(RECT{left, top, right, bottom});
+    if (r.left > r.right)
+        std::swap(r.left, r.right);
+    if (r.top > r.bottom)
+        std::swap(r.top, r.bottom);
+    const double l = r.left, t = r.top, rr = r.right - 1, b = r.bottom - 1;
+    const double cx = (l + rr) / 2, cy = (t + b) / 2, rx = (rr - l) / 2, ry = (b - t) / 2;
+    constexpr double kTurn = 2 * M_PI;
+    const auto angle = [&](double x, double y) { return std::atan2(cy - y, x - cx); };
+    const auto turn = [&](double a) { return std::fmod(std::fmod(a, kTurn) + kTurn, kTurn); };
+    const POINT s = d->ToDevice(POINT{xStart, yStart}), e = d->ToDevice(POINT{xEnd, yEnd});
+    const double a0 = angle(s.x, s.y);
+    double sweep = turn(angle(e.x, e.y) - a0);
+    if (sweep == 0)
+        sweep = kTurn;
+    const auto inSweep = [&](int x, int y) {
+        return (x == cx && y == cy) || turn(angle(x, y) - a0) <= sweep + 1e-9;
+    };
+    // Where a radial meets the ellipse, rounded to a pixel.
+    const auto onEllipse = [&](double a) {
+        const double c = std::cos(a), sn = std::sin(a);
+        const double k = rx == 0 || ry == 0 ? 0 : 1 / std::sqrt(c * c / (rx * rx) + sn * sn / (ry * ry));
+        return POINT{static_cast<LONG>(std::lround(cx + k * c)), static_cast<LONG>(std::lround(cy - k * sn))};
+    };
+    const POINT p0 = onEllipse(a0), p1 = onEllipse(a0 + sweep);
+    const POINT centre{static_cast<LONG>(std::lround(cx)), static_cast<LONG>(std::lround(cy))};
+    // A chord keeps the side of the line p0-p1 on which the arc's middle lies.
+    const POINT middle = onEllipse(a0 + sweep / 2);
+    const auto side = [&](double x, double y) {
+        return static_cast<double>(p1.x - p0.x) * (y - p0.y) - static_cast<double>(p1.y - p0.y) * (x - p0.x);
+    };
+    const double arcSide = side(middle.x, middle.y);
+    const auto inChord = [&](int x, int y) { return sweep >= kTurn || side(x, y) * arcSide >= 0; };
+
+    const double w = NullPen(*d) ? 0 : PenWidth(*d);
+    const Region inner = EllipseArea(l + w / 2, t + w / 2, rr - w / 2, b - w / 2);
+    Region pen;
+    if (!NullPen(*d)) {
+        const Region outer = EllipseArea(l - w / 2, t - w / 2, rr + w / 2, b + w / 2);
+        pen = Filter(Region::Combine(outer, inner, RGN_DIFF), inSweep);
+        if (kind != ArcKind::Arc && sweep < kTurn) {
+            const std::vector<POINT> edge =
+                kind == ArcKind::Pie ? std::vector<POINT>{p1, centre, p0} : std::vector<POINT>{p1, p0};
+            const int saved = d->stylePosition;
+            pen = Region::Combine(pen, StrokePath(*d, edge, false).dashes, RGN_OR);
+            pen = Region::Combine(pen, PixelsRegion({p0}), RGN_OR);
+            d->stylePosition = saved;
+        }
+    }
+    if (kind == ArcKind::Arc) {
+        d->PaintSolid(pen, d->state.pen->log.lopnColor, d->state.rop2);
+        return TRUE;
+    }
+    const Region fill = kind == ArcKind::Pie ? Filter(inner, inSweep) : Filter(inner, inChord);
+    PaintFigure(*d, fill, pen);
+    return TRUE;
+}
+
+} // namespace
+
+BOOL Arc(HDC dc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd) {
+    return ArcFigure(dc, left, top, right, bottom, xStart, yStart, xEnd, yEnd, ArcKind::Arc);
+}
+
+BOOL Pie(HDC dc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd) {
+    return ArcFigure(dc, left, top, right, bottom, xStart, yStart, xEnd, yEnd, ArcKind::Pie);
+}
+
+BOOL Chord(HDC dc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd) {
+    return ArcFigure(dc, left, top, right, bottom, xStart, yStart, xEnd, yEnd, ArcKind::Chord);
+}
+
 // FillRect and FrameRect also take a system colour index + 1 in place of a brush.
 static std::shared_ptr<BrushObject> BrushOrSysColor(HBRUSH brush) {
     const uintptr_t value = reinterpret_cast<uintptr_t>(brush);

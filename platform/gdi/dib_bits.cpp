@@ -1,0 +1,128 @@
+#include "platform/gdi/dib_bits.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/gdi/device_context.h"
+#include "platform/gdi/gdi_classes.h"
+
+using namespace platform;
+
+namespace {
+
+// The caller's DIB: its palette and where each stored row lies.
+struct DibView {
+    const BITMAPINFOHEADER& header;
+    std::vector<RGBQUAD> colors;
+    int width;
+    int height; // rows, top-down or bottom-up as the header says
+
+    explicit DibView(const BITMAPINFO& info)
+        : header(info.bmiHeader), width(info.bmiHeader.biWidth), height(std::abs(info.bmiHeader.biHeight)) {
+        if (header.biBitCount <= 8) {
+            const int count = header.biClrUsed ? static_cast<int>(header.biClrUsed) : 1 << header.biBitCount;
+            colors.assign(info.bmiColors, info.bmiColors + count);
+        }
+    }
+    bool Supported() const {
+        const int b = header.biBitCount;
+        return header.biCompression == BI_RGB && width > 0 && height > 0 &&
+               (b == 1 || b == 4 || b == 8 || b == 16 || b == 24 || b == 32);
+    }
+    // The stored row (scan line) that holds image row y, counted from the top.
+    int ScanLine(int y) const { return header.biHeight > 0 ? height - 1 - y : y; }
+    size_t RowBytes() const { return static_cast<size_t>(DibRowBytes(width, header.biBitCount)); }
+};
+
+} // namespace
+
+int GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, void* bits, BITMAPINFO* info, UINT) {
+    auto b = FindGdi<BitmapObject>(bitmap);
+    if (!FindDC(dc) || !b || !info)
+        return 0;
+    BITMAPINFOHEADER& h = info->bmiHeader;
+    if (!bits && h.biBitCount == 0) {
+        const WORD depth = b->Mono() ? 1 : 32;
+        h = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER),
+                             b->Width(),
+                             b->Height(),
+                             1,
+                             depth,
+                             BI_RGB,
+                             static_cast<DWORD>(DibRowBytes(b->Width(), depth) * b->Height()),
+                             0,
+                             0,
+                             0,
+                             0};
+        return 1;
+    }
+    if (h.biBitCount != 24 && h.biBitCount != 32)
+        return 0;
+    const DibView dib(*info);
+    if (!dib.Supported() || dib.width != b->Width() || dib.height != b->Height())
+        return 0;
+    const int first = static_cast<int>(std::min<UINT>(start, static_cast<UINT>(dib.height)));
+    const int count =
+        std::min(static_cast<int>(std::min<UINT>(lines, static_cast<UINT>(dib.height))), dib.height - first);
+    if (!bits)
+        return count;
+    b->BeginAccess();
+    for (int y = 0; y < dib.height; ++y) {
+        const int line = dib.ScanLine(y);
+        if (line < first || line >= first + count)
+            continue;
+        BYTE* row = static_cast<BYTE*>(bits) + static_cast<size_t>(line - first) * dib.RowBytes();
+        for (int x = 0; x < dib.width; ++x)
+            WriteDibPixel(row, x, h.biBitCount, dib.colors, b->Row(y)[x] & 0xFFFFFFu);
+    }
+    b->EndAccess();
+    return count;
+}
+
+int SetDIBitsToDevice(HDC dc, int xDest, int yDest, DWORD width, DWORD height, int xSrc, int ySrc,
+                      UINT startScan, UINT lineCount, const void* bits, const BITMAPINFO* info, UINT) {
+    auto d = FindDC(dc);
+    if (!d || !bits || !info)
+        return 0;
+    const DibView dib(*info);
+    if (!dib.Supported())
+        return 0;
+    const POINT at = d->ToDevice(POINT{xDest, yDest});
+    const int w = static_cast<int>(width), h = static_cast<int>(height);
+    // The top image row of the source rectangle.
+    const int top = info->bmiHeader.biHeight > 0 ? dib.height - ySrc - h : ySrc;
+    d->Paint(
+        Region(RECT{at.x, at.y, at.x + w, at.y + h}),
+        [&](int px, int py, uint32_t* out) {
+            const int x = xSrc + px - at.x, y = top + py - at.y;
+            if (x < 0 || y < 0 || x >= dib.width || y >= dib.height)
+                return false;
+            const int line = dib.ScanLine(y) - static_cast<int>(startScan);
+            if (line < 0 || line >= static_cast<int>(lineCount))
+                return false;
+            const BYTE* row = static_cast<const BYTE*>(bits) + static_cast<size_t>(line) * dib.RowBytes();
+            *out = ReadDibPixel(row, x, dib.header.biBitCount, dib.colors);
+            return true;
+        },
+        R2_COPYPEN);
+    return static_cast<int>(lineCount);
+}
+
+HBITMAP CreateDIBitmap(HDC dc, const BITMAPINFOHEADER* header, DWORD init, const void* bits,
+                       const BITMAPINFO* info, UINT usage) {
+    if (!header || header->biWidth <= 0 || header->biHeight == 0)
+        return nullptr;
+    HBITMAP bitmap = CreateCompatibleBitmap(dc, header->biWidth, std::abs(header->biHeight));
+    if (!bitmap || !(init & CBM_INIT))
+        return bitmap;
+    if (!bits || !info)
+        return bitmap;
+    HDC memory = CreateCompatibleDC(dc);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    const DibView dib(*info);
+    SetDIBitsToDevice(memory, 0, 0, static_cast<DWORD>(dib.width), static_cast<DWORD>(dib.height), 0, 0, 0,
+                      static_cast<UINT>(dib.height), bits, info, usage);
+    SelectObject(memory, old);
+    DeleteDC(memory);
+    return bitmap;
+}

@@ -1,0 +1,52 @@
+#include "platform/gdi/gradient.h"
+
+#include <algorithm>
+
+#include "platform/gdi/device_context.h"
+#include "platform/gdi/raster_ops.h"
+
+using namespace platform;
+
+namespace {
+
+// The channel `step` steps of `steps` along from a to b, as a byte.
+BYTE Blend(COLOR16 a, COLOR16 b, int step, int steps) {
+    const long long value =
+        (static_cast<long long>(a) * (steps - step) + static_cast<long long>(b) * step) / steps;
+    return static_cast<BYTE>(value >> 8);
+}
+
+} // namespace
+
+BOOL GradientFill(HDC dc, const TRIVERTEX* vertices, ULONG vertexCount, const void* mesh, ULONG count,
+                  ULONG mode) {
+    auto d = FindDC(dc);
+    if (!d || !vertices || !mesh || (mode != GRADIENT_FILL_RECT_H && mode != GRADIENT_FILL_RECT_V))
+        return FALSE;
+    const auto* rects = static_cast<const GRADIENT_RECT*>(mesh);
+    const bool horizontal = mode == GRADIENT_FILL_RECT_H;
+    for (ULONG i = 0; i < count; ++i) {
+        if (rects[i].UpperLeft >= vertexCount || rects[i].LowerRight >= vertexCount)
+            return FALSE;
+        const TRIVERTEX* from = &vertices[rects[i].UpperLeft];
+        const TRIVERTEX* to = &vertices[rects[i].LowerRight];
+        const POINT a = d->ToDevice(POINT{from->x, from->y}), b = d->ToDevice(POINT{to->x, to->y});
+        // The ramp runs from the first vertex's side, whichever way round the corners are given.
+        if (horizontal ? a.x > b.x : a.y > b.y)
+            std::swap(from, to);
+        const RECT area{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+        const int start = horizontal ? area.left : area.top;
+        const int steps = std::max<int>(1, horizontal ? area.right - area.left : area.bottom - area.top);
+        d->Paint(
+            Region(area),
+            [=](int x, int y, uint32_t* pixel) {
+                const int step = (horizontal ? x : y) - start;
+                *pixel = ColorToPixel(RGB(Blend(from->Red, to->Red, step, steps),
+                                          Blend(from->Green, to->Green, step, steps),
+                                          Blend(from->Blue, to->Blue, step, steps)));
+                return true;
+            },
+            R2_COPYPEN);
+    }
+    return TRUE;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Colour ramps across rectangles.
+#include "platform/gdi/gdi_objects.h"
+
+typedef USHORT COLOR16;
+
+// A corner of a ramp: position and colour, each channel in 8.8 fixed point (the byte is the high one).
+struct TRIVERTEX {
+    LONG x;
+    LONG y;
+    COLOR16 Red;
+    COLOR16 Green;
+    COLOR16 Blue;
+    COLOR16 Alpha;
+};
+typedef TRIVERTEX* PTRIVERTEX;
+
+struct GRADIENT_RECT {
+    ULONG UpperLeft;
+    ULONG LowerRight;
+};
+
+#define GRADIENT_FILL_RECT_H 0x00000000
+#define GRADIENT_FILL_RECT_V 0x00000001
+
+// Fills each rectangle of `mesh` (pairs of vertex indices) with a ramp from the colour of its first
+// vertex to that of its second, left to right (GRADIENT_FILL_RECT_H) or top to bottom
+// (GRADIENT_FILL_RECT_V). Right and bottom edges are left out, as for FillRect.
+BOOL GradientFill(HDC dc, const TRIVERTEX* vertices, ULONG vertexCount, const void* mesh, ULONG count,
+                  ULONG mode);
