@@ -48,12 +48,7 @@ int ClipResult(DeviceContext& d) {
 }
 
 Region DeviceRect(DeviceContext& d, int left, int top, int right, int bottom) {
-    RECT r = d.ToDevice(RECT{left, top, right, bottom});
-    if (r.left > r.right)
-        std::swap(r.left, r.right);
-    if (r.top > r.bottom)
-        std::swap(r.top, r.bottom);
-    return Region(r);
+    return Region(d.ToDeviceOrdered(RECT{left, top, right, bottom}));
 }
 
 // The whole device surface in device coordinates, for clip operations that start from "no clip".

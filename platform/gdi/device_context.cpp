@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/gdi/raster_ops.h"
 
@@ -81,6 +82,15 @@ RECT DeviceContext::ToDevice(const RECT& r) const {
     const POINT a = ToDevice(POINT{r.left, r.top});
     const POINT b = ToDevice(POINT{r.right, r.bottom});
     return RECT{a.x, a.y, b.x, b.y};
+}
+
+RECT DeviceContext::ToDeviceOrdered(const RECT& r) const {
+    RECT d = ToDevice(r);
+    if (d.left > d.right)
+        std::swap(d.left, d.right);
+    if (d.top > d.bottom)
+        std::swap(d.top, d.bottom);
+    return d;
 }
 
 int DeviceContext::WidthToDevice(int w) const {

@@ -51,6 +51,9 @@ public:
     POINT ToDevice(POINT p) const;
     POINT ToLogical(POINT p) const;
     RECT ToDevice(const RECT& r) const;
+    // The same with left <= right and top <= bottom, since a mapping mode may flip an axis and
+    // callers may pass the corners in either order.
+    RECT ToDeviceOrdered(const RECT& r) const;
     int WidthToDevice(int w) const;
 
     // Device pixels that may be written: surface, visible area and clip region together.

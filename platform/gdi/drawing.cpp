@@ -144,11 +144,7 @@ template <typename MakeArea> BOOL BoxFigure(HDC dc, int left, int top, int right
     auto d = FindDC(dc);
     if (!d)
         return FALSE;
-    RECT r = d->ToDevice(RECT{left, top, right, bottom});
-    if (r.left > r.right)
-        std::swap(r.left, r.right);
-    if (r.top > r.bottom)
-        std::swap(r.top, r.bottom);
+    RECT r = d->ToDeviceOrdered(RECT{left, top, right, bottom});
     double l = r.left, t = r.top, rr = r.right - 1, b = r.bottom - 1;
     if (NullPen(*d)) {
         PaintFigure(*d, area(l, t, rr, b, 0.0), Region());
@@ -282,11 +278,7 @@ BOOL ArcFigure(HDC dc, int left, int top, int right, int bottom, int xStart, int
     auto d = FindDC(dc);
     if (!d)
         return FALSE;
-    RECT r = d->ToDevice(RECT{left, top, right, bottom});
-    if (r.left > r.right)
-        std::swap(r.left, r.right);
-    if (r.top > r.bottom)
-        std::swap(r.top, r.bottom);
+    RECT r = d->ToDeviceOrdered(RECT{left, top, right, bottom});
     const double l = r.left, t = r.top, rr = r.right - 1, b = r.bottom - 1;
     const double cx = (l + rr) / 2, cy = (t + b) / 2, rx = (rr - l) / 2, ry = (b - t) / 2;
     constexpr double kTurn = 2 * M_PI;
