@@ -354,6 +354,9 @@ void rewriteKeepingTheStamp(const std::string& path, const std::string& content)
 
 TEST(ProfileCache, RecentFileIsReadAgainEvenWhenItsStampLooksUnchanged) {
     std::string file = WriteTestFile("racy.ini", "[S]\nK=0\n");
+    // A stamp a little ahead of the clock stays recent however slowly a loaded machine reaches
+    // the read.
+    ageFile(file, -30);
     ASSERT_EQ(readValue(file, "S", "K"), "0");
     rewriteKeepingTheStamp(file, "[S]\nK=1\n");
     EXPECT_EQ(readValue(file, "S", "K"), "1");
