@@ -7,6 +7,7 @@
 
 #include "platform/base/last_error.h"
 #include "platform/base/threads.h"
+#include "platform/gdi/cdc.h"
 #include "platform/window/cmd_ui.h"
 #include "platform/window/message_map.h"
 #include "platform/window/win_thread.h"
@@ -582,6 +583,38 @@ void CWnd::GetWindowText(CString& rString) const {
 }
 int CWnd::GetWindowTextLength() const {
     return ::GetWindowTextLength(m_hWnd);
+}
+
+void CWnd::Invalidate(BOOL bErase) {
+    ::InvalidateRect(m_hWnd, nullptr, bErase);
+}
+
+void CWnd::InvalidateRect(LPCRECT lpRect, BOOL bErase) {
+    ::InvalidateRect(m_hWnd, lpRect, bErase);
+}
+
+void CWnd::ValidateRect(LPCRECT lpRect) {
+    ::ValidateRect(m_hWnd, lpRect);
+}
+
+void CWnd::UpdateWindow() {
+    ::UpdateWindow(m_hWnd);
+}
+
+BOOL CWnd::RedrawWindow(LPCRECT lpRectUpdate, HRGN prgnUpdate, UINT flags) {
+    return ::RedrawWindow(m_hWnd, lpRectUpdate, prgnUpdate, flags);
+}
+
+CDC* CWnd::GetDC() {
+    return CDC::FromHandle(::GetDC(m_hWnd));
+}
+
+CDC* CWnd::GetWindowDC() {
+    return CDC::FromHandle(::GetWindowDC(m_hWnd));
+}
+
+int CWnd::ReleaseDC(CDC* pDC) {
+    return pDC ? ::ReleaseDC(m_hWnd, pDC->m_hDC) : 0;
 }
 
 UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse, TIMERPROC lpfnTimer) {
