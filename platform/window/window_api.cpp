@@ -115,27 +115,12 @@ std::string textOf(LPCSTR s) {
     return s ? std::string(s) : std::string();
 }
 
-void ensureBuiltinClasses() {
-    static bool done = [] {
-        WNDCLASSEX dialog{};
-        dialog.cbSize = sizeof dialog;
-        dialog.style = CS_DBLCLKS | CS_SAVEBITS;
-        dialog.lpfnWndProc = DefWindowProc;
-        dialog.cbWndExtra = 30;
-        dialog.lpszClassName = WC_DIALOG;
-        RegisterClassEx(&dialog);
-        return true;
-    }();
-    (void)done;
-}
-
 void destroyTree(HWND hwnd);
 
 } // namespace
 
 HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
                     int height, HWND parentHandle, HMENU menu, HINSTANCE instance, LPVOID param) {
-    ensureBuiltinClasses();
     HWND hwnd;
     {
         std::lock_guard lock(WindowLock());

@@ -9,6 +9,7 @@
 #include "platform/backend/backend.h"
 #include "platform/base/last_error.h"
 #include "platform/window/runtime_folder.h"
+#include "platform/window/system_classes.h"
 
 namespace platform {
 namespace {
@@ -37,11 +38,33 @@ struct Table {
     uintptr_t nextHandle = 0;
     uintptr_t blockEnd = 0;
     HWND desktop = nullptr;
+    size_t systemClassesTaken = 0;
 };
+
+ATOM registerClassLocked(Table& t, const WNDCLASSEX& info);
 
 Table& table() {
     static Table* t = new Table; // windows may be dropped by threads ending after static destruction
+    // Declarations can still arrive while libraries load, so take in whatever is new since last time.
+    const auto& system = SystemClasses();
+    for (; t->systemClassesTaken < system.size(); ++t->systemClassesTaken)
+        registerClassLocked(*t, system[t->systemClassesTaken]);
     return *t;
+}
+
+ATOM registerClassLocked(Table& t, const WNDCLASSEX& info) {
+    if (t.classes.count(info.lpszClassName)) {
+        SetLastError(ERROR_CLASS_ALREADY_EXISTS);
+        return 0;
+    }
+    auto cls = std::make_shared<WindowClass>();
+    cls->name = info.lpszClassName;
+    cls->info = info;
+    cls->info.lpszClassName = nullptr; // the name lives in cls->name
+    cls->info.lpszMenuName = nullptr;
+    cls->atom = t.nextAtom++;
+    t.classes[cls->name] = cls;
+    return cls->atom;
 }
 
 LRESULT CALLBACK desktopProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -171,19 +194,7 @@ ATOM registerClass(const WNDCLASSEX& info) {
         return 0;
     }
     std::lock_guard lock(WindowLock());
-    auto& t = table();
-    if (t.classes.count(info.lpszClassName)) {
-        SetLastError(ERROR_CLASS_ALREADY_EXISTS);
-        return 0;
-    }
-    auto cls = std::make_shared<WindowClass>();
-    cls->name = info.lpszClassName;
-    cls->info = info;
-    cls->info.lpszClassName = nullptr; // the name lives in cls->name
-    cls->info.lpszMenuName = nullptr;
-    cls->atom = t.nextAtom++;
-    t.classes[cls->name] = cls;
-    return cls->atom;
+    return registerClassLocked(table(), info);
 }
 
 std::shared_ptr<WindowClass> classOf(HWND hwnd) {
