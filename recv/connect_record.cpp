@@ -51,6 +51,10 @@ DWORD NotifiedServerKind(DWORD kind) {
     return kind & 0xFF0Fu;
 }
 
+std::string FieldText(const char* field, size_t width) {
+    return std::string(field, strnlen(field, width));
+}
+
 std::string ConnectAddress(const ConnectRecord& record) {
-    return std::string(record.szAddress, strnlen(record.szAddress, sizeof(record.szAddress)));
+    return FieldText(record.szAddress, sizeof(record.szAddress));
 }

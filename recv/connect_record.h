@@ -16,10 +16,14 @@ constexpr size_t kConnectServerKindOffset = 496;
 constexpr size_t kConnectTagNumberOffset = 498;
 constexpr size_t kConnectFlagsAllOffset = 502;
 
+// The user name with which a connect test stays connected.
+constexpr char kConnectTestKeepUser[] = "&&&NODISCONNECT&&&";
+
 // Connect flags the library acts on.
 constexpr DWORD kConnectReportUpAtOnce = 0x2;
 constexpr DWORD kConnectNoHostNotify = 0x4;
 constexpr DWORD kConnectTextMode = 0x10;
+constexpr DWORD kConnectTest = 0x400; // connect, report and close again
 constexpr DWORD kConnectOwnAccount = 0x800;
 constexpr DWORD kConnectBareSessionMessage = 0x8000;
 constexpr DWORD kConnectTagNumber = 0x10000;
@@ -39,5 +43,7 @@ DWORD ConnectFlags(const ConnectRecord& record);
 DWORD ConnectServerKind(const ConnectRecord& record);
 // The kind as notifications carry it: bits 4 to 7 cleared.
 DWORD NotifiedServerKind(DWORD kind);
+// The text of a fixed-width character field: up to its first zero byte or its width.
+std::string FieldText(const char* field, size_t width);
 // The server address as a text of at most its width.
 std::string ConnectAddress(const ConnectRecord& record);

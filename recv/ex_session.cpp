@@ -1,8 +1,12 @@
 #include "recv/ex_session.h"
 
+#include "common/config/user_path.h"
+#include "platform/base/profile.h"
+#include "platform/base/user_name.h"
 #include "platform/window/message_api.h"
 #include "platform/window/window_api.h"
 #include "recv/closed_record_sink.h"
+#include "recv/proxy_handshake.h"
 #include "recv/status_window_link.h"
 #include "recv/uo_communication.h"
 
@@ -21,6 +25,7 @@ constexpr DWORD kDataRecordSize = 36;
 constexpr DWORD kDataWhole = 4;
 constexpr int kSocketBufferSize = 30720;
 constexpr int kReadChunk = 8192;
+constexpr size_t kLongestSystemUserName = 80;
 
 CommNotifyRecord makeRecord(DWORD size, DWORD handle, DWORD type, DWORD kind) {
     CommNotifyRecord record{};
@@ -71,19 +76,23 @@ CExSession::~CExSession() {
 }
 
 int CExSession::Open(const std::string& address, UINT port, const std::string& user,
-                     const std::string& password, DWORD flags, ConnectRecord* record) {
+                     const std::string& password, DWORD flags, const ProxyInfo* proxy, ConnectRecord* record) {
     m_pRecord = record;
     m_dwConnectFlags = flags;
     m_user = user;
     m_password = password;
     m_host = address;
     m_nPort = port;
+    m_proxy = proxy ? std::make_unique<ProxyInfo>(*proxy) : nullptr;
+    m_handshakeAnswer.clear();
     // The caller still works with the session after this returns, unless the host released it.
     InUse inUse(this);
     AfxSocketInit();
     m_socket = std::make_unique<CDataSocket>(this);
+    const std::string peer = m_proxy ? m_proxy->address : address;
+    const UINT peerPort = m_proxy ? static_cast<UINT>(m_proxy->port) : port;
     const bool created = m_socket->Create();
-    const bool connected = created && m_socket->CAsyncSocket::Connect(address.c_str(), port);
+    const bool connected = created && m_socket->CAsyncSocket::Connect(peer.c_str(), peerPort);
     if (!connected && (!created || CAsyncSocket::GetLastError() != WSAEWOULDBLOCK)) {
         notifyFailure(0, "服务器连接失败");
         m_socket.reset();
@@ -91,6 +100,7 @@ int CExSession::Open(const std::string& address, UINT port, const std::string& u
         m_releasePending = false;
         return 0;
     }
+    writeLocalPort();
     m_state = kConnectIssued;
     CommNotifyRecord connecting =
         makeRecord(kConnectingRecordSize, Handle(), kNotifyConnecting, NotifiedServerKind(m_dwServerKind));
@@ -100,23 +110,136 @@ int CExSession::Open(const std::string& address, UINT port, const std::string& u
     return 1;
 }
 
+void CExSession::writeLocalPort() {
+    CString address;
+    UINT localPort = 0;
+    if (!m_socket->GetSockName(address, localPort))
+        return;
+    const CString file = GetUserPath(4, 0) + "Quillmere.ini";
+    WritePrivateProfileString("连接信息", "端口号", std::to_string(localPort).c_str(), file);
+}
+
 void CExSession::OnConnect(BOOL bSuccess) {
     if (!bSuccess) {
-        m_state = kClosed;
-        notifyFailure(0, "连接站点失败");
-        Shutdown();
+        failConnection();
         return;
     }
     if (m_state != kConnectIssued || !m_socket)
         return;
     m_state = kStarting;
+    if (m_proxy) {
+        startThroughProxy();
+        return;
+    }
     m_socket->SetSockOpt(SO_RCVBUF, &kSocketBufferSize, sizeof(kSocketBufferSize));
     m_socket->SetSockOpt(SO_SNDBUF, &kSocketBufferSize, sizeof(kSocketBufferSize));
+    startSession(false);
+}
+
+void CExSession::failConnection() {
+    m_state = kClosed;
+    notifyFailure(0, m_proxy ? "无法连接SOCKS代理服务器。" : "连接站点失败");
+    Shutdown();
+}
+
+void CExSession::startThroughProxy() {
+    if (m_proxy->user.empty()) {
+        char name[kLongestSystemUserName + 1] = {};
+        DWORD size = sizeof name;
+        if (GetUserName(name, &size))
+            m_proxy->user = name;
+    }
+    switch (m_proxy->kind) {
+    case kProxyHttpConnect:
+        // A target that would break the request line is not sent to the proxy at all.
+        if (auto request = HttpConnectRequest(m_host, m_nPort))
+            sendRaw(*request);
+        else
+            failConnection();
+        return;
+    case kProxySocks4:
+        sendRaw(Socks4Request(m_host, m_nPort, m_proxy->user));
+        return;
+    case kProxySocks4A:
+        sendRaw(Socks4ARequest(m_host, m_nPort));
+        return;
+    case kProxySocks5:
+        if (!negotiateSocks5())
+            failConnection();
+        return;
+    default:
+        // The forwarding kinds carry every packet as an HTTP request; there is nothing to agree.
+        return;
+    }
+}
+
+bool CExSession::negotiateSocks5() {
+    const bool withPassword = !m_proxy->password.empty();
+    std::string answer;
+    if (!sendRaw(Socks5Greeting(withPassword)) || !receiveExactly(2, answer))
+        return false;
+    const auto method = static_cast<unsigned char>(answer[1]);
+    if (method != 0 && method != 2)
+        return false;
+    if (method == 2 && withPassword) {
+        if (!sendRaw(Socks5AuthRequest(m_proxy->user, m_proxy->password)) || !receiveExactly(2, answer) ||
+            answer[1] != 0)
+            return false;
+    }
+    return sendRaw(Socks5ConnectRequest(m_host, m_nPort));
+}
+
+bool CExSession::sendRaw(const std::string& bytes) {
+    const int length = static_cast<int>(bytes.size());
+    return m_socket && m_socket->Send(bytes.data(), length) == length;
+}
+
+bool CExSession::receiveExactly(size_t count, std::string& out) {
+    out.clear();
+    char buffer[16];
+    while (out.size() < count) {
+        if (!m_socket || m_socket->m_hSocket == INVALID_SOCKET)
+            return false;
+        const int received = m_socket->Receive(buffer, static_cast<int>(count - out.size()));
+        if (received <= 0)
+            return false;
+        out.append(buffer, static_cast<size_t>(received));
+    }
+    return true;
+}
+
+void CExSession::startSession(bool afterHandshake) {
+    const DWORD flags = m_dwConnectFlags;
     // Raw receive mode reports the kind as the caller composed it; every other record masks it.
-    if (m_dwConnectFlags & kConnectRawReceive)
+    if (!afterHandshake && (flags & kConnectRawReceive))
         notifyReady(m_dwServerKind);
-    else if (m_dwConnectFlags & kConnectReportUpAtOnce)
+    else if (flags & kConnectReportUpAtOnce)
         notifyReady(NotifiedServerKind(m_dwServerKind));
+    else if (flags & kConnectTest) {
+        if (m_user == kConnectTestKeepUser)
+            m_state = kReady;
+        else
+            Shutdown();
+    }
+}
+
+int CExSession::OnServerReply(const char* data, int length) {
+    if (!m_proxy || !ProxyKindHasHandshake(m_proxy->kind))
+        return 1;
+    const LONG kind = m_proxy->kind;
+    m_proxy.reset();
+    const std::string answer(data, static_cast<size_t>(length));
+    if (!ProxyReplyAccepted(kind, answer)) {
+        std::string text = "SOCKS代理服务器拒绝提供代理服务.";
+        if (length > 0)
+            text += "原因：" + std::string(answer.c_str());
+        notifyFailure(1, text.c_str());
+        Shutdown();
+        return 0;
+    }
+    if (m_pOwner)
+        startSession(true);
+    return 1;
 }
 
 void CExSession::notifyReady(DWORD kind) {
@@ -142,13 +265,32 @@ void CExSession::OnReceiveData() {
         OnSessionEnd();
         return;
     }
-    if (received < 0 || m_state != kReady || !(m_dwConnectFlags & kConnectRawReceive))
+    if (received < 0)
+        return;
+    if (!m_proxy || !ProxyKindHasHandshake(m_proxy->kind)) {
+        handOver(chunk.data(), static_cast<size_t>(received));
+        return;
+    }
+    // The proxy's answer may come in pieces, and the server's first bytes may follow it at once.
+    m_handshakeAnswer.append(reinterpret_cast<const char*>(chunk.data()), static_cast<size_t>(received));
+    const size_t length = ProxyReplyLength(m_proxy->kind, m_handshakeAnswer);
+    if (length == 0)
+        return;
+    const std::string answer = m_handshakeAnswer.substr(0, length);
+    const std::string rest = m_handshakeAnswer.substr(length);
+    m_handshakeAnswer.clear();
+    if (OnServerReply(answer.data(), static_cast<int>(answer.size())) && !rest.empty())
+        handOver(reinterpret_cast<const BYTE*>(rest.data()), rest.size());
+}
+
+void CExSession::handOver(const BYTE* bytes, size_t length) {
+    if (m_state != kReady || !(m_dwConnectFlags & kConnectRawReceive))
         return;
     CommNotifyRecord data = makeRecord(kDataRecordSize, Handle(), kCommNotifyData, m_dwServerKind);
     data.dwDataKind = kDataWhole;
-    data.dwDataLength = static_cast<DWORD>(received);
-    data.dwSecondLength = static_cast<DWORD>(received);
-    data.pData = chunk.data();
+    data.dwDataLength = static_cast<DWORD>(length);
+    data.dwSecondLength = static_cast<DWORD>(length);
+    data.pData = bytes;
     Notify(data);
 }
 

@@ -3,9 +3,11 @@
 // closing safe while a notification is being handed over.
 #include "common/config/comm_notify_record.h"
 #include "platform/net/async_socket.h"
+#include "recv/proxy_info.h"
 #include "recv/session.h"
 
 #include <memory>
+#include <string>
 
 class CExSession;
 
@@ -31,9 +33,10 @@ public:
     CExSession(HWND hNotifyWnd, UINT nNotifyMessage, CSession* pOwner);
     ~CExSession() override;
 
-    // 1 when the connection was started, 0 when it failed at once.
+    // 1 when the connection was started, 0 when it failed at once. With a proxy the socket goes
+    // to the proxy and the target is asked for in the handshake.
     int Open(const std::string& address, UINT port, const std::string& user, const std::string& password,
-             DWORD flags, ConnectRecord* record);
+             DWORD flags, const ProxyInfo* proxy, ConnectRecord* record);
 
     void OnConnect(BOOL bSuccess) override;
     void OnReceiveData() override;
@@ -45,6 +48,9 @@ public:
     int IsConnect() override;
     int GetState(int nIgnored) override;
 
+    // An answer received while the session is starting. 0 when the session is ending and the rest
+    // of the read must be left alone.
+    int OnServerReply(const char* data, int length);
     // 0 when closed at once, 1 when the close waits for the notification in progress.
     int Shutdown();
     // True when the session is in use and its manager's release must wait until it is not; the
@@ -71,6 +77,18 @@ private:
     void notifyFailure(DWORD reason, LPCSTR text);
     void notifyReady(DWORD kind);
     void closeSocket();
+    void writeLocalPort();
+    // The connection (to the server or the proxy) failed or the proxy negotiation broke down.
+    void failConnection();
+    void startThroughProxy();
+    bool negotiateSocks5();
+    bool sendRaw(const std::string& bytes);
+    bool receiveExactly(size_t count, std::string& out);
+    // What the session does once the way to the server is open; the raw-receive start only
+    // applies to a direct connection.
+    void startSession(bool afterHandshake);
+    // Bytes for the session after any proxy answer.
+    void handOver(const BYTE* data, size_t length);
 
     CSession* m_pOwner;
     std::unique_ptr<CDataSocket> m_socket;
@@ -81,4 +99,7 @@ private:
     bool m_closedByPeer = false;
     int m_state = kClosed;
     ConnectRecord* m_pRecord = nullptr;
+    // Held until the proxy's answer has been judged; the connection carries packets after that.
+    std::unique_ptr<ProxyInfo> m_proxy;
+    std::string m_handshakeAnswer;
 };

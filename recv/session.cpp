@@ -29,7 +29,7 @@ int CSession::SendData(const void* pData, int nLength, DWORD) {
         SendWithFlags(pData, nLength, 0);
         return 0;
     }
-    CExSession* socket = GetSocketSession(nullptr);
+    CExSession* socket = GetSocketSession(nullptr, nullptr);
     return socket ? socket->SendData(pData, nLength, 0) : 0;
 }
 
@@ -54,8 +54,8 @@ int CSession::GetState(int nIgnored) {
 }
 
 CExSession* CSession::Start(const std::string& host, UINT port, const std::string& user,
-                            const std::string& password, DWORD flags, DWORD serverKind,
-                            ConnectRecord* record) {
+                            const std::string& password, DWORD flags, const ProxyInfo* proxy,
+                            DWORD serverKind, ConnectRecord* record) {
     if ((flags & kConnectTagNumber) && record)
         m_tag.SetTagNumber(ConnectTagNumber(*record));
     m_dwServerKind = serverKind;
@@ -64,10 +64,10 @@ CExSession* CSession::Start(const std::string& host, UINT port, const std::strin
     m_nPort = port;
     m_user = user;
     m_password = password;
-    return GetSocketSession(record);
+    return GetSocketSession(proxy, record);
 }
 
-CExSession* CSession::GetSocketSession(ConnectRecord* record) {
+CExSession* CSession::GetSocketSession(const ProxyInfo* proxy, ConnectRecord* record) {
     if (m_socketSession)
         return m_socketSession.get();
     auto session = std::make_unique<CExSession>(m_hNotifyWnd, m_nNotifyMessage, this);
@@ -76,7 +76,7 @@ CExSession* CSession::GetSocketSession(ConnectRecord* record) {
     // The socket session reports before Open returns, so it must already be reachable from here.
     CExSession* opened = session.get();
     m_socketSession = std::move(session);
-    if (!opened->Open(m_host, m_nPort, m_user, m_password, m_dwConnectFlags, record)) {
+    if (!opened->Open(m_host, m_nPort, m_user, m_password, m_dwConnectFlags, proxy, record)) {
         m_socketSession.reset();
         return nullptr;
     }

@@ -7,6 +7,7 @@
 #include "platform/base/win_types.h"
 #include "recv/connect_record.h"
 #include "recv/packet_tag.h"
+#include "recv/proxy_info.h"
 
 #include <memory>
 #include <string>
@@ -29,10 +30,12 @@ public:
     virtual int IsConnect();
     virtual int GetState(int nIgnored);
 
-    // Stores the parameters and opens the socket session; null when it cannot be opened.
+    // Stores the parameters and opens the socket session, through the proxy when one is given;
+    // null when it cannot be opened.
     CExSession* Start(const std::string& host, UINT port, const std::string& user,
-                      const std::string& password, DWORD flags, DWORD serverKind, ConnectRecord* record);
-    CExSession* GetSocketSession(ConnectRecord* record);
+                      const std::string& password, DWORD flags, const ProxyInfo* proxy, DWORD serverKind,
+                      ConnectRecord* record);
+    CExSession* GetSocketSession(const ProxyInfo* proxy, ConnectRecord* record);
     CExSession* SocketSession() const { return m_socketSession.get(); }
 
     // The token that stands for this session in 32-bit fields and in the host's hands.

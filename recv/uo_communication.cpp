@@ -3,7 +3,9 @@
 #include "platform/base/pointer_token.h"
 #include "platform/base/threads.h"
 #include "platform/window/message_api.h"
+#include "common/config/uo_config_base.h"
 #include "recv/ex_session.h"
+#include "recv/proxy_info.h"
 
 #include <cstring>
 
@@ -73,10 +75,16 @@ int CUOCommunication::Connect(ConnectRecord* pRecord) {
 
 int CUOCommunication::ConnectSession(ConnectRecord* pRecord) {
     const DWORD flags = ConnectFlags(*pRecord);
+    // The site record is read afresh: the settings dialogs may have changed it since the last call.
+    SiteRecord site{};
+    CUOConfigBase().ReadSitePublicInfo(site, nullptr);
     std::string user, password;
     if (flags & kConnectOwnAccount) {
-        user.assign(pRecord->szUser, strnlen(pRecord->szUser, sizeof(pRecord->szUser)));
-        password.assign(pRecord->szPassword, strnlen(pRecord->szPassword, sizeof(pRecord->szPassword)));
+        user = FieldText(pRecord->szUser, sizeof(pRecord->szUser));
+        password = FieldText(pRecord->szPassword, sizeof(pRecord->szPassword));
+    } else {
+        user = FieldText(site.szUser, sizeof(site.szUser));
+        password = FieldText(site.szPassword, sizeof(site.szPassword));
     }
     auto* handleOut = static_cast<DWORD*>(platform::PointerFromToken(pRecord->dwHandleAddress));
     if (handleOut)
@@ -85,12 +93,14 @@ int CUOCommunication::ConnectSession(ConnectRecord* pRecord) {
     if (address.empty() || pRecord->wPort == 0)
         return 0;
     auto owned = std::make_unique<CSession>(windowFromField(pRecord->dwNotifyWindow), CommDataMessage());
+    const std::unique_ptr<ProxyInfo> proxy = SelectProxy(site);
     CSession* session = owned.get();
     // Listed before the connection starts, so notifications raised meanwhile carry a known handle.
     if (handleOut)
         *handleOut = session->Handle();
     m_sessions.push_back(std::move(owned));
-    if (session->Start(address, pRecord->wPort, user, password, flags, ConnectServerKind(*pRecord), pRecord))
+    if (session->Start(address, pRecord->wPort, user, password, flags, proxy.get(), ConnectServerKind(*pRecord),
+                       pRecord))
         return 1;
     if (handleOut)
         *handleOut = 0;

@@ -17,6 +17,22 @@ ScriptedTcpPeer::ScriptedTcpPeer(std::vector<TcpStep> script) : script_(std::mov
     server_.Start([this](int fd) { Serve(fd); });
 }
 
+ScriptedTcpPeer::ScriptedTcpPeer(ProxyFront front, std::vector<TcpStep> script)
+    : script_(std::move(script)), front_(std::move(front)) {
+    server_.Start([this](int fd) { Serve(fd); });
+}
+
+std::vector<ProxyRequest> ScriptedTcpPeer::ProxyRequests() const {
+    std::lock_guard lock(mutex_);
+    return proxyRequests_;
+}
+
+bool ScriptedTcpPeer::WaitForProxyRequests(size_t count, int timeoutMs) const {
+    std::unique_lock lock(mutex_);
+    return received_changed_.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                      [&] { return proxyRequests_.size() >= count; });
+}
+
 ScriptedTcpPeer::~ScriptedTcpPeer() {
     server_.Stop();
 }
@@ -62,6 +78,15 @@ bool ScriptedTcpPeer::ReadSome(int fd, int timeoutMs, size_t* count) {
 
 void ScriptedTcpPeer::Serve(int fd) {
     bool open = true;
+    if (front_) {
+        ProxyRequest request;
+        open = ServeProxyHandshake(fd, *front_, &request, server_.Stopping());
+        {
+            std::lock_guard lock(mutex_);
+            proxyRequests_.push_back(std::move(request));
+        }
+        received_changed_.notify_all();
+    }
     for (const TcpStep& step : script_) {
         if (!open || server_.Stopping()) {
             break;

@@ -2,11 +2,13 @@
 // A loopback TCP server that plays a script on every connection it accepts (writes, split writes,
 // urgent data, delays, reads, close, reset, silence) and records every byte it receives.
 #include "tools/peers/loopback.h"
+#include "tools/peers/proxy_front.h"
 
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -37,6 +39,8 @@ struct TcpStep {
 class ScriptedTcpPeer {
 public:
     explicit ScriptedTcpPeer(std::vector<TcpStep> script = {});
+    // Every connection first meets this proxy; the script runs only for clients it lets through.
+    ScriptedTcpPeer(ProxyFront front, std::vector<TcpStep> script);
     ~ScriptedTcpPeer();
     ScriptedTcpPeer(const ScriptedTcpPeer&) = delete;
     ScriptedTcpPeer& operator=(const ScriptedTcpPeer&) = delete;
@@ -47,6 +51,10 @@ public:
     // Waits until at least that many bytes have been received in all; false on time-out.
     bool WaitForReceived(size_t bytes, int timeoutMs = 5000) const;
     int Connections() const { return server_.Connections(); }
+    // The handshakes of the proxy front, one per connection that got that far, in order.
+    std::vector<ProxyRequest> ProxyRequests() const;
+    // Waits until that many handshakes are over; false on time-out.
+    bool WaitForProxyRequests(size_t count, int timeoutMs = 5000) const;
 
 private:
     void Serve(int fd);
@@ -54,6 +62,8 @@ private:
     bool ReadSome(int fd, int timeoutMs, size_t* count);
 
     std::vector<TcpStep> script_;
+    std::optional<ProxyFront> front_;
+    std::vector<ProxyRequest> proxyRequests_;
     mutable std::mutex mutex_;
     mutable std::condition_variable received_changed_;
     std::string received_;

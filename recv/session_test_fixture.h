@@ -1,0 +1,71 @@
+#pragma once
+// A fixture for tests that open sessions through the exports: a host window, a connect record
+// aimed at 127.0.0.1 with the handle variable set, and the thread's sessions and last records
+// cleaned up afterwards.
+#include "common/config/send_descriptor.h"
+#include "platform/base/pointer_token.h"
+#include "platform/window/loop_hooks.h"
+#include "platform/window/message_api.h"
+#include "recv/host_window_test_support.h"
+#include "recv/status_window_link.h"
+#include "recv/uo_communication.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+
+extern "C" {
+int ZovConnect(ConnectRecord* pRecord);
+int ZovIsConnect(DWORD dwHandle);
+int ZovDisconnect(DWORD dwHandle);
+int ZovSendData(DWORD dwHandle, SendDescriptor* pSend, int nLength);
+int ZovSendFile(DWORD dwHandle, int nValue);
+int ZovGetLastError(int nValue1, int nValue2);
+int ZovGetConnectStatus(DWORD dwHandle, int nValue);
+int ZovSetCommOptions(HWND hParent, ConnectRecord* pRecord, HWND hWnd, DWORD dwFlags,
+                      ConnectRecord* pRecord2);
+}
+
+class RecvSessionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_seen.clear();
+        g_onNotify = nullptr;
+        host = newWindow();
+        ClearServerRecord(record);
+        std::strcpy(record.szAddress, "127.0.0.1");
+        record.dwNotifyWindow = static_cast<DWORD>(reinterpret_cast<uintptr_t>(host));
+        record.dwHandleAddress = platform::PointerToken(&handle);
+        record.dwServerKind = 0x0102;
+        SetConnectServerKindPart(record, 16);
+    }
+    void TearDown() override {
+        endSessions();
+        SetCommStatusWindow(nullptr);
+        platform::ReleasePointerToken(record.dwHandleAddress);
+    }
+    // Connects in raw receive mode, which reports the session up at once and hands over chunks.
+    void connect(UINT port, DWORD flagsLow = 0) {
+        record.wPort = static_cast<WORD>(port);
+        record.wFlags = static_cast<WORD>(flagsLow);
+        SetConnectFlagsAll(record, kConnectRawReceive);
+        ASSERT_EQ(ZovConnect(&record), 1);
+        ASSERT_NE(handle, 0u);
+    }
+    // Ends every session of the thread and forgets what the host saw, for the next case.
+    static void endSessions() {
+        DestroyThreadCommunications();
+        // The last disconnect records are freed once the queue has handed them over.
+        MSG msg;
+        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessage(&msg);
+        g_seen.clear();
+    }
+    static bool pumpUntil(const std::function<bool()>& done) { return platform::PumpUntil(done, 5000); }
+
+    HWND host = nullptr;
+    ConnectRecord record;
+    DWORD handle = 0xABCD;
+};
+
