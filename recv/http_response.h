@@ -1,0 +1,39 @@
+#pragma once
+// The answers of an HTTP proxy or tunnel: responses whose body is a packet header and the
+// payload. `CHttpRequest` holds one parsed head; `HttpResponseCutter` collects chunks and cuts
+// the complete responses out of them.
+#include "platform/base/win_types.h"
+
+#include <functional>
+#include <map>
+#include <string>
+
+class CHttpRequest {
+public:
+    // Parses the head that ends at `headEnd` (just after the blank line) in `buffer`.
+    void Parse(const std::string& buffer, size_t headEnd);
+    void Clear();
+    bool HasHead() const { return !m_headers.empty(); }
+
+    std::string m_token[3]; // the status line's three parts
+    std::string m_query;    // after "?" in the second part
+    std::map<std::string, std::string> m_headers; // lower-case names
+    long m_nPayloadLength = 0; // content-length minus the 8-byte packet header
+    size_t m_nPayloadOffset = 0;
+};
+
+class HttpResponseCutter {
+public:
+    // Each complete response's body (the 8-byte packet header and the payload). False stops.
+    using BodyHandler = std::function<bool(const std::string& body)>;
+
+    // Adds a chunk and hands over every response that is now complete.
+    void Feed(const BYTE* data, size_t length, const BodyHandler& onBody);
+    // What is collected so far, for the status window's raw copy.
+    size_t Pending() const;
+    void Reset();
+
+private:
+    std::string m_buffer;
+    CHttpRequest m_head;
+};

@@ -1,0 +1,72 @@
+#include "recv/packet_cutter.h"
+
+#include "recv/packet_codec.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+constexpr size_t kHeaderLength = 8;
+}
+
+int PacketCutter::tagAt(const std::string& stream, size_t at) const {
+    const size_t available = std::min<size_t>(4, stream.size() - at);
+    if (std::memcmp(stream.data() + at, m_tag.text, available) != 0)
+        return 0;
+    return available == 4 ? 1 : -1;
+}
+
+bool PacketCutter::Feed(const BYTE* data, size_t length, Events& events) {
+    std::string stream = std::move(m_headerBytes);
+    m_headerBytes.clear();
+    stream.append(reinterpret_cast<const char*>(data), length);
+    size_t i = 0;
+    while (i < stream.size()) {
+        if (!m_inPacket) {
+            const int tag = tagAt(stream, i);
+            if (tag == 0) {
+                ++i;
+                continue;
+            }
+            if (tag < 0 || stream.size() - i < kHeaderLength) {
+                m_headerBytes = stream.substr(i);
+                return true;
+            }
+            LONG bodyLength;
+            std::memcpy(&bodyLength, stream.data() + i + 4, sizeof bodyLength);
+            if (bodyLength < 0 || bodyLength >= kPacketLengthLimit) {
+                // Not a header after all: look again from the second byte of the length.
+                i += 5;
+                continue;
+            }
+            i += kHeaderLength;
+            m_inPacket = true;
+            m_bodyLength = static_cast<size_t>(bodyLength);
+            m_body.clear();
+            m_body.reserve(m_bodyLength);
+            events.PacketStarted(bodyLength);
+        } else {
+            const size_t take = std::min(m_bodyLength - m_body.size(), stream.size() - i);
+            m_body.insert(m_body.end(), stream.begin() + static_cast<std::ptrdiff_t>(i),
+                          stream.begin() + static_cast<std::ptrdiff_t>(i + take));
+            i += take;
+        }
+        if (m_inPacket && m_body.size() == m_bodyLength) {
+            m_inPacket = false;
+            std::vector<BYTE> body = std::move(m_body);
+            m_body.clear();
+            if (!events.PacketComplete(body))
+                return false;
+        }
+    }
+    if (m_inPacket)
+        events.PacketPartial(static_cast<LONG>(m_bodyLength), static_cast<LONG>(m_body.size()));
+    return true;
+}
+
+void PacketCutter::Reset() {
+    m_headerBytes.clear();
+    m_inPacket = false;
+    m_body.clear();
+    m_bodyLength = 0;
+}
