@@ -1,5 +1,7 @@
 #include "recv/connect_record.h"
 
+#include "platform/base/pointer_token.h"
+
 #include <cstring>
 
 namespace {
@@ -19,6 +21,10 @@ template <typename T> void setFieldAt(ConnectRecord& record, size_t offset, T va
 short ConnectLoginDataLength(const ConnectRecord& record) {
     return fieldAt<short>(record, kConnectLoginDataLengthOffset);
 }
+const BYTE* ConnectLoginData(const ConnectRecord& record) {
+    return static_cast<const BYTE*>(platform::PointerFromToken(fieldAt<DWORD>(record, kConnectLoginDataOffset)));
+}
+
 short ConnectServerKindPart(const ConnectRecord& record) {
     return fieldAt<short>(record, kConnectServerKindOffset);
 }

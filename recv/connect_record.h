@@ -23,13 +23,19 @@ constexpr char kConnectTestKeepUser[] = "&&&NODISCONNECT&&&";
 constexpr DWORD kConnectReportUpAtOnce = 0x2;
 constexpr DWORD kConnectNoHostNotify = 0x4;
 constexpr DWORD kConnectTextMode = 0x10;
+constexpr DWORD kConnectAccountRecord = 0x1;
+constexpr DWORD kConnectQueryMode = 0x200;
 constexpr DWORD kConnectTest = 0x400; // connect, report and close again
 constexpr DWORD kConnectOwnAccount = 0x800;
+constexpr DWORD kConnectNeverCompress = 0x2000;
+constexpr DWORD kConnectExpandPackets = 0x4000;
 constexpr DWORD kConnectBareSessionMessage = 0x8000;
 constexpr DWORD kConnectTagNumber = 0x10000;
 constexpr DWORD kConnectRawReceive = 0x20000;
 
 short ConnectLoginDataLength(const ConnectRecord& record);
+// The caller's login data: the field holds a pointer token.
+const BYTE* ConnectLoginData(const ConnectRecord& record);
 short ConnectServerKindPart(const ConnectRecord& record);
 LONG ConnectTagNumber(const ConnectRecord& record);
 DWORD ConnectFlagsAll(const ConnectRecord& record);

@@ -21,10 +21,7 @@ constexpr DWORD kFailedRecordSize = 24;
 constexpr DWORD kReadyRecordSize = 40;
 constexpr DWORD kClosedRecordSize = 20;
 constexpr DWORD kConnectingRecordSize = 16;
-constexpr DWORD kDataRecordSize = 36;
-constexpr DWORD kDataWhole = 4;
 constexpr int kSocketBufferSize = 30720;
-constexpr int kReadChunk = 8192;
 constexpr size_t kLongestSystemUserName = 80;
 
 CommNotifyRecord makeRecord(DWORD size, DWORD handle, DWORD type, DWORD kind) {
@@ -167,8 +164,19 @@ void CExSession::startThroughProxy() {
         if (!negotiateSocks5())
             failConnection();
         return;
+    case kProxyHttpGet:
+    case kProxyHttpGetPlain:
+        // Through a forwarding proxy, text mode needs no login.
+        if (m_dwConnectFlags & kConnectTextMode) {
+            m_state = kReady;
+            sendBare(0, 0);
+        } else {
+            StartLogin();
+        }
+        return;
     default:
-        // The forwarding kinds carry every packet as an HTTP request; there is nothing to agree.
+        // The tunnel starts like a forwarding proxy: its first request carries the login.
+        StartLogin();
         return;
     }
 }
@@ -208,44 +216,12 @@ bool CExSession::receiveExactly(size_t count, std::string& out) {
     return true;
 }
 
-void CExSession::startSession(bool afterHandshake) {
-    const DWORD flags = m_dwConnectFlags;
-    // Raw receive mode reports the kind as the caller composed it; every other record masks it.
-    if (!afterHandshake && (flags & kConnectRawReceive))
-        notifyReady(m_dwServerKind);
-    else if (flags & kConnectReportUpAtOnce)
-        notifyReady(NotifiedServerKind(m_dwServerKind));
-    else if (flags & kConnectTest) {
-        if (m_user == kConnectTestKeepUser)
-            m_state = kReady;
-        else
-            Shutdown();
-    }
-}
-
-int CExSession::OnServerReply(const char* data, int length) {
-    if (!m_proxy || !ProxyKindHasHandshake(m_proxy->kind))
-        return 1;
-    const LONG kind = m_proxy->kind;
-    m_proxy.reset();
-    const std::string answer(data, static_cast<size_t>(length));
-    if (!ProxyReplyAccepted(kind, answer)) {
-        std::string text = "SOCKS代理服务器拒绝提供代理服务.";
-        if (length > 0)
-            text += "原因：" + std::string(answer.c_str());
-        notifyFailure(1, text.c_str());
-        Shutdown();
-        return 0;
-    }
-    if (m_pOwner)
-        startSession(true);
-    return 1;
-}
-
-void CExSession::notifyReady(DWORD kind) {
+LRESULT CExSession::notifyReady(DWORD kind, const void* data, size_t length) {
     m_state = kReady;
     CommNotifyRecord ready = makeRecord(kReadyRecordSize, Handle(), kCommNotifyConnected, kind);
-    Notify(ready);
+    ready.dwDataLength = static_cast<DWORD>(length);
+    ready.pData = data;
+    return Notify(ready);
 }
 
 void CExSession::notifyFailure(DWORD reason, LPCSTR text) {
@@ -256,45 +232,6 @@ void CExSession::notifyFailure(DWORD reason, LPCSTR text) {
     Notify(failed);
 }
 
-void CExSession::OnReceiveData() {
-    if (!m_socket)
-        return;
-    std::vector<BYTE> chunk(kReadChunk);
-    const int received = m_socket->CAsyncSocket::Receive(chunk.data(), kReadChunk);
-    if (received == 0) {
-        OnSessionEnd();
-        return;
-    }
-    if (received < 0)
-        return;
-    if (!m_proxy || !ProxyKindHasHandshake(m_proxy->kind)) {
-        handOver(chunk.data(), static_cast<size_t>(received));
-        return;
-    }
-    // The proxy's answer may come in pieces, and the server's first bytes may follow it at once.
-    m_handshakeAnswer.append(reinterpret_cast<const char*>(chunk.data()), static_cast<size_t>(received));
-    const size_t length = ProxyReplyLength(m_proxy->kind, m_handshakeAnswer);
-    if (length == 0)
-        return;
-    const std::string answer = m_handshakeAnswer.substr(0, length);
-    const std::string rest = m_handshakeAnswer.substr(length);
-    m_handshakeAnswer.clear();
-    if (OnServerReply(answer.data(), static_cast<int>(answer.size())) && !rest.empty())
-        handOver(reinterpret_cast<const BYTE*>(rest.data()), rest.size());
-}
-
-void CExSession::handOver(const BYTE* bytes, size_t length) {
-    if (m_state != kReady || !(m_dwConnectFlags & kConnectRawReceive))
-        return;
-    CommNotifyRecord data = makeRecord(kDataRecordSize, Handle(), kCommNotifyData, m_dwServerKind);
-    data.dwDataKind = kDataWhole;
-    data.dwDataLength = static_cast<DWORD>(length);
-    data.dwSecondLength = static_cast<DWORD>(length);
-    data.pData = bytes;
-    Notify(data);
-}
-
-void CExSession::OnSendData() {}
 
 void CExSession::OnSessionEnd() {
     m_closedByPeer = true;
@@ -302,20 +239,6 @@ void CExSession::OnSessionEnd() {
         Close();
     else
         m_closingPending = true;
-}
-
-int CExSession::SendData(const void* pData, int nLength, DWORD) {
-    if (!m_socket || m_socket->m_hSocket == INVALID_SOCKET || !pData || nLength <= 0)
-        return 0;
-    // A frame: the four tag characters and the body length, little-endian, then the body.
-    std::vector<BYTE> frame(8 + static_cast<size_t>(nLength));
-    std::memcpy(frame.data(), m_tag.text, 4);
-    const DWORD length = static_cast<DWORD>(nLength);
-    for (int i = 0; i < 4; ++i)
-        frame[4 + i] = static_cast<BYTE>(length >> (8 * i));
-    std::memcpy(frame.data() + 8, pData, length);
-    return m_socket->Send(frame.data(), static_cast<int>(frame.size())) == static_cast<int>(frame.size()) ? 1
-                                                                                                          : 0;
 }
 
 BOOL CExSession::CanClose() {
@@ -385,6 +308,38 @@ int CExSession::GetState(int) {
     return m_state;
 }
 
+void CExSession::NotifyProgress(CommNotifyRecord& record) {
+    if (m_state == kReady) {
+        Notify(record);
+        return;
+    }
+    if (HWND status = GetCommStatusWindow())
+        SendMessage(status, m_nNotifyMessage, reinterpret_cast<WPARAM>(m_hNotifyWnd),
+                    reinterpret_cast<LPARAM>(&record));
+}
+
+void CExSession::sendBare(UINT offset, LPARAM lParam) {
+    if (IsWindow(m_hNotifyWnd))
+        SendMessage(m_hNotifyWnd, m_nNotifyMessage, m_nNotifyMessage + offset, lParam);
+}
+
+void CExSession::SetTraceLevel(int nLevel) {
+    if (nLevel == 0) {
+        m_trace.SetLevel(0);
+        if (HWND status = GetCommStatusWindow())
+            ShowWindow(status, SW_HIDE);
+        return;
+    }
+    if (nLevel == 5) {
+        if (HWND status = GetCommStatusWindow()) {
+            SetWindowText(status, (m_host + " : " + std::to_string(m_nPort)).c_str());
+            ShowWindow(status, SW_SHOW);
+        }
+        return;
+    }
+    m_trace.SetLevel(nLevel);
+}
+
 LRESULT CExSession::Notify(CommNotifyRecord& record) {
     if (HWND status = GetCommStatusWindow())
         SendMessage(status, m_nNotifyMessage, reinterpret_cast<WPARAM>(m_hNotifyWnd),
@@ -393,6 +348,7 @@ LRESULT CExSession::Notify(CommNotifyRecord& record) {
         return 0;
     LRESULT result = 0;
     InUse inUse(this);
+    ++m_handOverDepth;
     if (!(m_dwConnectFlags & kConnectNoHostNotify)) {
         try {
             result = SendMessage(m_hNotifyWnd, m_nNotifyMessage, 0, reinterpret_cast<LPARAM>(&record));
@@ -400,5 +356,6 @@ LRESULT CExSession::Notify(CommNotifyRecord& record) {
             result = 0;
         }
     }
+    --m_handOverDepth;
     return result;
 }

@@ -16,7 +16,7 @@ namespace {
 // through it against the loopback peer.
 TEST(ModuleBindingTest, HostDrivesASessionThroughTheLoadedModule) {
     std::filesystem::copy_file(RECV_MODULE_PATH, platform::testing::InProgramFolder("Recv.so"));
-    peers::QuoteServer peer(peers::QuoteScript().Expect(4).ReplyRaw("pong").Expect(1000));
+    peers::QuoteServer peer(peers::QuoteScript().Expect(4).Reply("pong").Expect(1000));
     g_seen.clear();
     HWND host = newWindow();
     DWORD handle = 0;
@@ -27,7 +27,7 @@ TEST(ModuleBindingTest, HostDrivesASessionThroughTheLoadedModule) {
     record.dwNotifyWindow = static_cast<DWORD>(reinterpret_cast<uintptr_t>(host));
     record.dwHandleAddress = platform::PointerToken(&handle);
     record.dwServerKind = 0x0108;
-    SetConnectFlagsAll(record, kConnectRawReceive);
+    record.wFlags = kConnectReportUpAtOnce;
     {
         CApiCommunication api;
         EXPECT_EQ(api.ZovCommInit(nullptr, &record), 1);
@@ -37,14 +37,12 @@ TEST(ModuleBindingTest, HostDrivesASessionThroughTheLoadedModule) {
         InitSendRecord(send);
         send.pData = "ping";
         send.dwLength = 4;
-        EXPECT_EQ(api.ZovSendData(handle, &send, 0), 1);
-        ASSERT_TRUE(platform::PumpUntil([&] { return types(host).size() == 3; }, 5000));
-        EXPECT_EQ(g_seen[2].data, "pong");
+        EXPECT_EQ(api.ZovSendData(handle, &send, 0), 0); // sent through the outer session, which answers 0
+        ASSERT_TRUE(platform::PumpUntil([&] { return !g_seen.empty() && g_seen.back().data == "pong"; }, 5000));
         EXPECT_EQ(api.ZovGetConnectStatus(handle, 0), 3);
         EXPECT_EQ(api.ZovGetLastError(1, 2), 1);
         EXPECT_EQ(api.ZovDisconnect(handle), 0);
-        ASSERT_TRUE(platform::PumpUntil([&] { return types(host).size() == 4; }, 5000));
-        EXPECT_EQ(g_seen[3].type, kCommNotifyClosed);
+        ASSERT_TRUE(platform::PumpUntil([&] { return g_seen.back().type == kCommNotifyClosed; }, 5000));
     }
     ASSERT_EQ(peer.Packets().size(), 1u);
     EXPECT_EQ(peer.Packets()[0].body, "ping");

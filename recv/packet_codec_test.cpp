@@ -43,6 +43,7 @@ struct Recorder : PacketCutter::Events {
     void PacketPartial(LONG length, LONG received) override {
         log.push_back("P" + std::to_string(received) + "/" + std::to_string(length));
     }
+    void VerificationReply(const std::string& text) override { log.push_back("V" + text); }
     std::vector<std::string> log;
     int allowed = -1;
 };
@@ -97,6 +98,24 @@ TEST(PacketCutter, AHandlerStopsTheCut) {
     const auto stream = joined({frame("a"), frame("b")});
     EXPECT_FALSE(cutter.Feed(stream.data(), stream.size(), recorder));
     EXPECT_EQ(recorder.log, (Log{"S1", "[a]"}));
+}
+
+TEST(PacketCutter, VerificationModeTakesOnlyRepliesAcrossReads) {
+    PacketTag tag;
+    PacketCutter cutter(tag);
+    cutter.SetVerificationMode(true);
+    Recorder recorder;
+    // 0x1DBB, the length after the 6-byte head, 24 bytes up to the text, the text.
+    const std::string replyText = "errno=0\n";
+    std::vector<BYTE> reply = {0xBB, 0x1D};
+    const LONG length = static_cast<LONG>(24 + replyText.size());
+    reply.resize(6 + length);
+    std::memcpy(reply.data() + 2, &length, 4);
+    std::memcpy(reply.data() + 30, replyText.data(), replyText.size());
+    const auto stream = joined({text("zz"), reply, frame("not in this mode")});
+    cutter.Feed(stream.data(), 10, recorder);
+    cutter.Feed(stream.data() + 10, stream.size() - 10, recorder);
+    EXPECT_EQ(recorder.log, (Log{"Verrno=0\n"}));
 }
 
 TEST(PacketCodec, CompressionOnlyWhereItPays) {

@@ -7,6 +7,27 @@
 
 namespace {
 constexpr size_t kHeaderLength = 8;
+constexpr size_t kVerifyHead = 6;
+constexpr size_t kVerifyTextOffset = 30;
+constexpr WORD kVerifyType = 0x1DBB;
+// Replies are short texts; a longer announcement is not a reply.
+constexpr LONG kLongestVerifyReply = 30720;
+} // namespace
+
+size_t PacketCutter::takeVerificationReply(const std::string& stream, size_t at, Events& events) {
+    if (stream.size() - at < kVerifyHead)
+        return 0;
+    WORD type;
+    LONG length;
+    std::memcpy(&type, stream.data() + at, sizeof type);
+    std::memcpy(&length, stream.data() + at + 2, sizeof length);
+    if (type != kVerifyType || length < static_cast<LONG>(kVerifyTextOffset - kVerifyHead) ||
+        length > kLongestVerifyReply)
+        return std::string::npos;
+    if (stream.size() - at < kVerifyHead + static_cast<size_t>(length))
+        return 0;
+    events.VerificationReply(stream.substr(at + kVerifyTextOffset, static_cast<size_t>(length) - 24));
+    return kVerifyHead + static_cast<size_t>(length);
 }
 
 int PacketCutter::tagAt(const std::string& stream, size_t at) const {
@@ -22,6 +43,15 @@ bool PacketCutter::Feed(const BYTE* data, size_t length, Events& events) {
     stream.append(reinterpret_cast<const char*>(data), length);
     size_t i = 0;
     while (i < stream.size()) {
+        if (m_verification && !m_inPacket) {
+            const size_t used = takeVerificationReply(stream, i, events);
+            if (used == 0) {
+                m_headerBytes = stream.substr(i);
+                return true;
+            }
+            i += used == std::string::npos ? 1 : used;
+            continue;
+        }
         if (!m_inPacket) {
             const int tag = tagAt(stream, i);
             if (tag == 0) {

@@ -45,11 +45,12 @@ protected:
         SetCommStatusWindow(nullptr);
         platform::ReleasePointerToken(record.dwHandleAddress);
     }
-    // Connects in raw receive mode, which reports the session up at once and hands over chunks.
-    void connect(UINT port, DWORD flagsLow = 0) {
+    // Connects, by default in raw receive mode, which reports the session up at once and hands
+    // over chunks as they come.
+    void connect(UINT port, DWORD flagsLow = 0, DWORD flagsAll = kConnectRawReceive) {
         record.wPort = static_cast<WORD>(port);
         record.wFlags = static_cast<WORD>(flagsLow);
-        SetConnectFlagsAll(record, kConnectRawReceive);
+        SetConnectFlagsAll(record, flagsAll);
         ASSERT_EQ(ZovConnect(&record), 1);
         ASSERT_NE(handle, 0u);
     }

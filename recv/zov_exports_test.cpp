@@ -3,6 +3,7 @@
 #include "recv/status_window_link.h"
 #include "recv/uo_communication.h"
 #include "tools/peers/quote_server.h"
+#include "tools/peers/tcp_peer.h"
 
 #include "common/config/comm_notify_record.h"
 #include "platform/base/pointer_token.h"
@@ -52,8 +53,8 @@ TEST_F(ZovExportsTest, UnknownHandlesAndFixedAnswers) {
 }
 
 TEST_F(ZovExportsTest, DirectSessionReportsSendsReceivesAndClosesOnThePeer) {
-    peers::QuoteServer peer(peers::QuoteScript().Expect(5).ReplyRaw("world").Expect(1000).Close());
-    connect(peer.Port());
+    peers::QuoteServer peer(peers::QuoteScript().Expect(5).Reply("world").Expect(1000).Close());
+    connect(peer.Port(), kConnectReportUpAtOnce, 0);
     ASSERT_TRUE(pumpUntil([&] { return ZovIsConnect(handle) == 1; }));
     EXPECT_EQ(ZovGetConnectStatus(handle, 0), 3);
 
@@ -64,35 +65,57 @@ TEST_F(ZovExportsTest, DirectSessionReportsSendsReceivesAndClosesOnThePeer) {
     send.dwSize = 16;
     EXPECT_EQ(ZovSendData(handle, &send, 0), 0); // a descriptor of another size sends nothing
     send.dwSize = kSendDescriptorSize;
-    EXPECT_EQ(ZovSendData(handle, &send, 0), 1);
+    // A session reported up at once sends through its outer session, which answers 0.
+    EXPECT_EQ(ZovSendData(handle, &send, 0), 0);
     ASSERT_TRUE(peer.WaitForPackets(1));
     ASSERT_EQ(peer.Packets().size(), 1u);
     EXPECT_EQ(peer.Packets()[0].tag, "0419");
     EXPECT_EQ(peer.Packets()[0].body, "hello");
 
-    ASSERT_TRUE(pumpUntil([&] { return types(host).size() >= 3; }));
-    ASSERT_EQ(types(host), (std::vector<DWORD>{1, kCommNotifyConnected, kCommNotifyData}));
+    // Connecting, up, the send queued and written, the answer's header and the whole answer.
+    ASSERT_TRUE(pumpUntil([&] { return types(host).size() >= 6; }));
+    ASSERT_EQ(types(host), (std::vector<DWORD>{1, kCommNotifyConnected, 64, 64, kCommNotifyData, kCommNotifyData}));
     for (const Seen& seen : g_seen) {
         EXPECT_EQ(seen.handle, handle);
         EXPECT_EQ(seen.wParam, 0u);
+        EXPECT_EQ(seen.kind, 0x0102u); // bits 4 to 7 of the kind cleared
     }
-    // Raw mode hands over the kind as composed; the others carry it with bits 4 to 7 cleared.
-    EXPECT_EQ(g_seen[0].kind, 0x0102u);
     EXPECT_EQ(g_seen[0].size, 16u);
-    EXPECT_EQ(g_seen[1].kind, 0x0112u);
     EXPECT_EQ(g_seen[1].size, 40u);
-    EXPECT_EQ(g_seen[2].data, "world");
-    EXPECT_EQ(g_seen[2].dataKind, kCommDataWholePacket);
+    EXPECT_EQ(g_seen[2].dataKind, 1u);
+    EXPECT_EQ(g_seen[3].dataKind, 4u);
+    EXPECT_EQ(g_seen[4].dataKind, 1u);
+    EXPECT_EQ(g_seen[5].data, "world");
+    EXPECT_EQ(g_seen[5].dataKind, kCommDataWholePacket);
 
     EXPECT_EQ(ZovDisconnect(handle), 0);
     EXPECT_EQ(ZovIsConnect(handle), 0);
     EXPECT_EQ(ZovGetConnectStatus(handle, 0), -1);
     // The disconnect record is posted and outlives the session that was destroyed.
-    ASSERT_TRUE(pumpUntil([&] { return types(host).size() == 4; }));
-    EXPECT_EQ(g_seen[3].type, kCommNotifyClosed);
-    EXPECT_EQ(g_seen[3].size, 20u);
-    EXPECT_EQ(g_seen[3].dataKind, 0u);
-    EXPECT_EQ(g_seen[3].handle, handle);
+    ASSERT_TRUE(pumpUntil([&] { return types(host).size() == 7; }));
+    EXPECT_EQ(g_seen[6].type, kCommNotifyClosed);
+    EXPECT_EQ(g_seen[6].size, 20u);
+    EXPECT_EQ(g_seen[6].dataKind, 0u);
+    EXPECT_EQ(g_seen[6].handle, handle);
+}
+
+TEST_F(ZovExportsTest, RawReceiveModeSendsAndHandsOverBytesAsTheyAre) {
+    peers::ScriptedTcpPeer peer({peers::TcpStep::Expect(5), peers::TcpStep::Write("world")});
+    connect(peer.Port());
+    ASSERT_TRUE(pumpUntil([&] { return ZovIsConnect(handle) == 1; }));
+    SendDescriptor send;
+    InitSendRecord(send);
+    send.pData = "hello";
+    send.dwLength = 5;
+    EXPECT_EQ(ZovSendData(handle, &send, 0), 1);
+    ASSERT_TRUE(peer.WaitForReceived(5));
+    EXPECT_EQ(peer.Received(), "hello");
+    ASSERT_TRUE(pumpUntil([&] { return types(host).size() >= 5; }));
+    ASSERT_EQ(types(host), (std::vector<DWORD>{1, kCommNotifyConnected, 64, 64, kCommNotifyData}));
+    // Raw mode reports the kind as composed.
+    EXPECT_EQ(g_seen[1].kind, 0x0112u);
+    EXPECT_EQ(g_seen[4].kind, 0x0112u);
+    EXPECT_EQ(g_seen[4].data, "world");
 }
 
 TEST_F(ZovExportsTest, TagNumberNamesThePacketsOnTheWire) {
@@ -108,15 +131,13 @@ TEST_F(ZovExportsTest, TagNumberNamesThePacketsOnTheWire) {
     for (const Case& c : cases) {
         peers::QuoteServer peer(peers::QuoteScript().Expect(2).Silence());
         SetConnectTagNumber(record, c.number);
-        record.wPort = peer.Port();
-        SetConnectFlagsAll(record, kConnectRawReceive | c.flagsAll);
-        ASSERT_EQ(ZovConnect(&record), 1);
+        connect(peer.Port(), kConnectReportUpAtOnce, c.flagsAll);
         ASSERT_TRUE(pumpUntil([&] { return ZovIsConnect(handle) == 1; }));
         SendDescriptor send;
         InitSendRecord(send);
         send.pData = "ab";
         send.dwLength = 2;
-        EXPECT_EQ(ZovSendData(handle, &send, 0), 1);
+        ZovSendData(handle, &send, 0);
         ASSERT_TRUE(peer.WaitForPackets(1));
         EXPECT_EQ(peer.Packets()[0].tag, c.tag) << c.number;
         EXPECT_EQ(ZovDisconnect(handle), 0);

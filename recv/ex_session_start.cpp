@@ -1,0 +1,184 @@
+// Starting the conversation: the account, query, verification or login record, and the
+// judgement of the proxy's and the server's first answers.
+#include "recv/ex_session.h"
+
+#include "common/config/user_path.h"
+#include "platform/base/profile.h"
+#include "platform/base/win_time.h"
+#include "recv/packet_codec.h"
+#include "recv/proxy_handshake.h"
+#include "recv/start_records.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr size_t kShortestLoginAnswer = 25;
+constexpr WORD kRefusedAnswer = 0x0104;
+constexpr WORD kCompressedAnswer = 0x8001;
+constexpr WORD kKeepAliveCheckBit = 0x100;
+constexpr size_t kIpOffset = 72;
+constexpr size_t kLongestIp = 30;
+
+template <typename T> T readAt(const BYTE* data, size_t offset) {
+    T value;
+    std::memcpy(&value, data + offset, sizeof value);
+    return value;
+}
+
+// A zero-terminated text inside the bytes, at most `width` long.
+std::string textAt(const BYTE* data, size_t length, size_t offset, size_t width) {
+    if (offset >= length)
+        return {};
+    const auto* start = reinterpret_cast<const char*>(data + offset);
+    return std::string(start, strnlen(start, std::min(width, length - offset)));
+}
+
+} // namespace
+
+void CExSession::startSession(bool afterHandshake) {
+    const DWORD flags = m_dwConnectFlags;
+    if (flags & kConnectAccountRecord) {
+        sendAccountRecord();
+        return;
+    }
+    // Raw receive mode reports the kind as the caller composed it; every other record masks it.
+    if (!afterHandshake && (flags & kConnectRawReceive)) {
+        notifyReady(m_dwServerKind);
+    } else if (flags & kConnectBareSessionMessage) {
+        m_state = kReady;
+        sendBare(0, 0);
+    } else if (flags & kConnectReportUpAtOnce) {
+        notifyReady(NotifiedServerKind(m_dwServerKind));
+    } else if (flags & kConnectTest) {
+        if (m_user == kConnectTestKeepUser)
+            m_state = kReady;
+        else
+            Shutdown();
+    } else if (flags & kConnectQueryMode) {
+        SendQuery();
+    } else {
+        StartLogin();
+    }
+}
+
+void CExSession::sendAccountRecord() {
+    const std::vector<BYTE> record = BuildAccountRecord(m_user, m_password);
+    sendBody(record.data(), static_cast<int>(record.size()), 0, true);
+}
+
+void CExSession::SendQuery() {
+    const StartSettings settings = ReadStartSettings();
+    const std::vector<BYTE> record = BuildQueryRecord(settings.querySerial, settings.queryPassword);
+    sendBody(record.data(), static_cast<int>(record.size()), kSendUnframed, true);
+}
+
+void CExSession::StartLogin() {
+    const StartSettings settings = ReadStartSettings();
+    if (settings.forwardVerification && !m_verifyMode) {
+        const short length = m_pRecord ? ConnectLoginDataLength(*m_pRecord) : 0;
+        const BYTE* loginData = m_pRecord ? ConnectLoginData(*m_pRecord) : nullptr;
+        if (length < 1 || !loginData) {
+            OnSessionEnd();
+            return;
+        }
+        const std::vector<BYTE> packet =
+            BuildVerificationPacket(settings.verifyAccount, loginData, static_cast<size_t>(length));
+        m_verifyMode = true;
+        m_cutter.SetVerificationMode(true);
+        sendBody(packet.data(), static_cast<int>(packet.size()), kSendUnframed, true);
+        return;
+    }
+    m_verifyMode = false;
+    m_cutter.SetVerificationMode(false);
+    LoginRecordFields fields;
+    fields.serverKind = m_dwServerKind;
+    fields.connectFlags = m_dwConnectFlags;
+    fields.user = m_user;
+    fields.password = m_password;
+    fields.programVersion = ProgramVersionNumber();
+    fields.keyText = settings.cipherKey;
+    const std::vector<BYTE> record = BuildLoginRecord(fields);
+    sendBody(record.data(), static_cast<int>(record.size()), kSendUncompressed, true);
+}
+
+void CExSession::VerificationReply(const std::string& text) {
+    OnVerifyReply(text);
+}
+
+void CExSession::OnVerifyReply(const std::string& text) {
+    const auto values = ParseVerificationReply(text);
+    auto errorNumber = values.find("errno");
+    if (errorNumber != values.end() && !errorNumber->second.empty() && errorNumber->second.front() == "0") {
+        StartLogin();
+        return;
+    }
+    // Not verified: the session stays connected and silent.
+    m_verifyMode = false;
+    m_cutter.SetVerificationMode(false);
+}
+
+int CExSession::OnServerReply(const char* data, int length) {
+    if (m_proxy && ProxyKindHasHandshake(m_proxy->kind)) {
+        const LONG kind = m_proxy->kind;
+        m_proxy.reset();
+        const std::string answer(data, static_cast<size_t>(length));
+        if (!ProxyReplyAccepted(kind, answer)) {
+            std::string text = "SOCKS代理服务器拒绝提供代理服务.";
+            if (length > 0)
+                text += "原因：" + std::string(answer.c_str());
+            notifyFailure(1, text.c_str());
+            Shutdown();
+            return 0;
+        }
+        if (m_dwConnectFlags & kConnectAccountRecord) {
+            sendAccountRecord();
+            return 0;
+        }
+        if (m_pOwner)
+            startSession(true);
+        return 1;
+    }
+    if (m_dwConnectFlags & kConnectQueryMode) {
+        notifyReady(NotifiedServerKind(m_dwServerKind), data, 0);
+        return 1;
+    }
+    return onLoginAnswer(reinterpret_cast<const BYTE*>(data), static_cast<size_t>(std::max(length, 0)));
+}
+
+int CExSession::onLoginAnswer(const BYTE* data, size_t length) {
+    std::vector<BYTE> answer(data, data + length);
+    if (auto plain = ExpandPacketBody(answer.data(), answer.size()))
+        answer = std::move(*plain);
+    if (answer.size() < kShortestLoginAnswer)
+        return 1;
+    const BYTE* a = answer.data();
+    const WORD first = readAt<WORD>(a, 0);
+    if (first == kRefusedAnswer || (first != kCompressedAnswer && readAt<WORD>(a, 16) != 0)) {
+        std::string text;
+        if (first == kRefusedAnswer)
+            text = textAt(a, answer.size(), 20, answer.size());
+        else if (readAt<LONG>(a, 20) > 0)
+            text = textAt(a, answer.size(), 24, answer.size());
+        notifyFailure(1, text.empty() ? nullptr : text.c_str());
+        Shutdown();
+        return 0;
+    }
+    // The server's view of our address, where the answer says it is; only a place inside the
+    // answer counts, and nothing that could start a new line reaches the settings file.
+    const LONG offset = readAt<LONG>(a, 20);
+    if (offset >= 0 && answer.size() >= static_cast<size_t>(offset) + 103) {
+        std::string ip = textAt(a, answer.size(), kIpOffset + static_cast<size_t>(offset), kLongestIp);
+        ip.erase(std::remove_if(ip.begin(), ip.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }),
+                 ip.end());
+        WritePrivateProfileString("连接信息", "ip", ip.c_str(), GetUserPath(4, 0) + "Quillmere.ini");
+    }
+    m_checkKeepAlive = (readAt<WORD>(a, 10) & kKeepAliveCheckBit) != 0;
+    if (notifyReady(NotifiedServerKind(m_dwServerKind), answer.data(), answer.size()) == -1) {
+        notifyFailure(1, "发现错误的登录应答信息");
+        Shutdown();
+        return 0;
+    }
+    m_lastKeepAliveAnswer = GetTickCount();
+    return 1;
+}

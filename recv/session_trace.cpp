@@ -1,0 +1,50 @@
+#include "recv/session_trace.h"
+
+#include "common/config/uo_config_base.h"
+#include "platform/base/native_path.h"
+#include "platform/base/win_time.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr char kSection[] = "行情站点信息";
+constexpr size_t kHeadBytes = 13;
+const BYTE kSeparator[8] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+
+} // namespace
+
+SessionTrace::SessionTrace() {
+    CUOConfigBase config;
+    m_level = config.ReadInt(kSection, "写通信", 0);
+    m_path = config.ReadString(kSection, "写通信文件", "CommData.dat").GetString();
+}
+
+SessionTrace::~SessionTrace() {
+    if (m_file)
+        std::fclose(m_file);
+}
+
+void SessionTrace::Write(char direction, const BYTE* data, size_t length, bool secret) {
+    if (!On())
+        return;
+    if (!m_file) {
+        // Emptied on the first packet of the session.
+        m_file = std::fopen(platform::NativePath(m_path).c_str(), "wb");
+        if (!m_file)
+            return;
+    }
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    char line[96];
+    const int date = now.wYear * 10000 + now.wMonth * 100 + now.wDay;
+    const int time = now.wHour * 10000 + now.wMinute * 100 + now.wSecond;
+    const int n =
+        std::snprintf(line, sizeof line, "%c: %d-%d : %d : ", direction, date, time, static_cast<int>(length));
+    // The line goes without its last character.
+    std::fwrite(line, 1, static_cast<size_t>(std::max(n - 1, 0)), m_file);
+    const size_t shown = (m_level == 2 && !secret) ? length : std::min(length, kHeadBytes);
+    std::fwrite(data, 1, shown, m_file);
+    std::fwrite(kSeparator, 1, sizeof kSeparator, m_file);
+    std::fflush(m_file);
+}
