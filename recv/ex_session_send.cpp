@@ -90,7 +90,7 @@ int CExSession::queue(std::vector<BYTE> bytes, bool framed, bool secret) {
         return 1;
     const int queued = static_cast<int>(m_sendQueue.size());
     OnSendData();
-    return queued;
+    return m_closingPending ? 0 : queued;
 }
 
 void CExSession::notifySend(DWORD state, const SendEntry& entry) {

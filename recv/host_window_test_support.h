@@ -18,12 +18,21 @@ struct Seen {
     std::string data;
 };
 
+// The type a bare message is seen with: this plus its offset from the session message.
+constexpr DWORD kBareMessage = 0x10000;
+
 inline std::vector<Seen> g_seen;
 inline std::function<LRESULT(const CommNotifyRecord&)> g_onNotify;
 
 inline LRESULT CALLBACK hostProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message != CommDataMessage())
         return DefWindowProc(hwnd, message, wParam, lParam);
+    // Text mode's bare messages: wParam is the message plus 0 to 3, lParam a count.
+    if (wParam >= message && wParam <= message + 3) {
+        g_seen.push_back(Seen{hwnd, wParam, 0, 0, kBareMessage + static_cast<DWORD>(wParam - message), 0,
+                              static_cast<DWORD>(lParam), {}});
+        return 0;
+    }
     const auto& record = *reinterpret_cast<const CommNotifyRecord*>(lParam);
     Seen seen{
         hwnd, wParam, record.dwSize, record.dwHandle, record.dwType, record.dwServerKind, record.dwDataKind,

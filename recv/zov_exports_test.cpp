@@ -163,8 +163,8 @@ TEST_F(ZovExportsTest, AsynchronousConnectFailureIsReportedThenClosed) {
     }
     connect(port);
     ASSERT_TRUE(pumpUntil([&] {
-        return std::find(types(host).begin(), types(host).end(), 2u) != types(host).end() &&
-               types(host).back() == kCommNotifyClosed;
+        const std::vector<DWORD> seen = types(host);
+        return std::find(seen.begin(), seen.end(), 2u) != seen.end() && seen.back() == kCommNotifyClosed;
     }));
     const auto failed = std::find_if(g_seen.begin(), g_seen.end(), [](const Seen& s) { return s.type == 2; });
     EXPECT_EQ(failed->size, 24u);
