@@ -136,6 +136,7 @@ private:
         bool secret = false; // holds an account: traced by its head only
     };
     int keepAlive();
+    void writeQueue();
     // Steps of SendData after the keep-alive check; secret marks records that hold an account.
     int sendBody(const BYTE* data, int length, DWORD mode, bool secret);
     int queue(std::vector<BYTE> bytes, bool framed, bool secret);
@@ -164,6 +165,7 @@ private:
     std::vector<BYTE> m_secondData; // raw HTTP bodies and failure texts of text mode
     std::deque<SendEntry> m_sendQueue;
     bool m_sending = false;
+    bool m_writing = false; // inside writeQueue
     bool m_wouldBlock = false;
     DWORD m_wouldBlockSince = 0;
     DWORD m_lastReceived = 0;

@@ -106,34 +106,40 @@ void CExSession::notifySend(DWORD state, const SendEntry& entry) {
 }
 
 void CExSession::OnSendData() {
-    if (m_sendQueue.empty()) {
-        m_sending = false;
+    // A host handler called from here may queue more; the running loop takes it.
+    if (m_writing)
         return;
-    }
-    m_sending = true;
-    SendEntry& entry = m_sendQueue.front();
-    const size_t chunk = std::min(kWriteChunk, entry.bytes.size() - entry.written);
-    const int written = m_socket && m_socket->m_hSocket != INVALID_SOCKET
-                            ? m_socket->CAsyncSocket::Send(entry.bytes.data() + entry.written,
-                                                           static_cast<int>(chunk))
-                            : SOCKET_ERROR;
-    if (written >= 1) {
+    m_writing = true;
+    writeQueue();
+    m_writing = false;
+}
+
+void CExSession::writeQueue() {
+    // Writes until the queue is empty or the socket is full: a full socket answers would-block,
+    // which starts the stall timer and brings the next write readiness.
+    for (;;) {
+        if (m_sendQueue.empty()) {
+            m_sending = false;
+            return;
+        }
+        m_sending = true;
+        SendEntry& entry = m_sendQueue.front();
+        const size_t chunk = std::min(kWriteChunk, entry.bytes.size() - entry.written);
+        const int written = m_socket && m_socket->m_hSocket != INVALID_SOCKET
+                                ? m_socket->CAsyncSocket::Send(entry.bytes.data() + entry.written,
+                                                               static_cast<int>(chunk))
+                                : SOCKET_ERROR;
+        if (written < 1)
+            break;
         m_wouldBlock = false;
         entry.written += static_cast<size_t>(written);
         if (entry.written < entry.bytes.size()) {
             notifySend(2, entry);
-            // The socket reports write readiness again only when asked anew.
-            m_socket->AsyncSelect();
-            return;
+            continue;
         }
         m_trace.Write('S', entry.bytes.data(), entry.bytes.size(), entry.secret);
         notifySend(4, entry);
         m_sendQueue.pop_front();
-        if (m_sendQueue.empty())
-            m_sending = false;
-        else
-            m_socket->AsyncSelect();
-        return;
     }
     m_sending = false;
     bool failed;
@@ -141,7 +147,7 @@ void CExSession::OnSendData() {
         failed = GetTickCount() - m_wouldBlockSince > kLongestWouldBlockMs;
         if (failed)
             m_wouldBlock = false;
-    } else if (written == SOCKET_ERROR && CAsyncSocket::GetLastError() == WSAEWOULDBLOCK) {
+    } else if (CAsyncSocket::GetLastError() == WSAEWOULDBLOCK) {
         m_wouldBlock = true;
         m_wouldBlockSince = GetTickCount();
         failed = false;
