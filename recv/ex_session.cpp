@@ -134,9 +134,19 @@ void CExSession::OnConnect(BOOL bSuccess) {
 }
 
 void CExSession::failConnection() {
+    const char* text = m_proxy ? "无法连接SOCKS代理服务器。" : "连接站点失败";
+    reportFailureText(text);
     m_state = kClosed;
-    notifyFailure(0, m_proxy ? "无法连接SOCKS代理服务器。" : "连接站点失败");
+    notifyFailure(0, text);
     Shutdown();
+}
+
+void CExSession::reportFailureText(const std::string& text) {
+    if (!(m_dwConnectFlags & kConnectTextMode))
+        return;
+    m_lastData.assign(text.begin(), text.end());
+    m_secondData = m_lastData;
+    sendBare(2, static_cast<LPARAM>(text.size()));
 }
 
 void CExSession::startThroughProxy() {
@@ -285,6 +295,8 @@ void CExSession::Close() {
     // The socket object may be the one whose notification brought us here; it goes with the session.
     m_closedSocket = std::move(m_socket);
     m_closingPending = false;
+    if (m_dwConnectFlags & kConnectTextMode)
+        sendBare(3, 0);
     m_state = kClosed;
     auto closed = std::make_unique<CommNotifyRecord>(
         makeRecord(kClosedRecordSize, Handle(), kCommNotifyClosed, NotifiedServerKind(m_dwServerKind)));

@@ -96,6 +96,8 @@ private:
     void writeLocalPort();
     // The connection (to the server or the proxy) failed or the proxy negotiation broke down.
     void failConnection();
+    // Text mode hands a failure text over in both buffers with a bare message.
+    void reportFailureText(const std::string& text);
     void startThroughProxy();
     bool negotiateSocks5();
     bool sendRaw(const std::string& bytes);

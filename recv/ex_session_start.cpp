@@ -127,6 +127,7 @@ int CExSession::OnServerReply(const char* data, int length) {
             std::string text = "SOCKS代理服务器拒绝提供代理服务.";
             if (length > 0)
                 text += "原因：" + std::string(answer.c_str());
+            reportFailureText(text);
             notifyFailure(1, text.c_str());
             Shutdown();
             return 0;

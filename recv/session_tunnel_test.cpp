@@ -115,6 +115,14 @@ TEST_F(TunnelTest, TextModeThroughAForwardingProxyIsUpAtOnce) {
     EXPECT_EQ(types(host), (std::vector<DWORD>{1, kBareMessage}));
 }
 
+TEST_F(TunnelTest, TextModeReportsFailuresAndTheCloseWithBareMessages) {
+    through(kProxyHttpGet, peers::RefusingPort(), kConnectTextMode);
+    ASSERT_TRUE(pumpUntil([&] { return !g_seen.empty() && g_seen.back().type == kCommNotifyClosed; }));
+    const std::string text = "无法连接SOCKS代理服务器。";
+    EXPECT_EQ(types(host), (std::vector<DWORD>{1, kBareMessage + 2, 2, kBareMessage + 3, kCommNotifyClosed}));
+    EXPECT_EQ(g_seen[1].dataKind, text.size());
+}
+
 TEST_F(TunnelTest, PostTunnelLogsInOnConnectAndBecomesReadyOnTheAnswer) {
     const std::string data = response("tunnelled");
     peers::ScriptedTcpPeer peer({TcpStep::Expect(1), TcpStep::Wait(100), TcpStep::Write(response(loginAnswer())),
