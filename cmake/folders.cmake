@@ -21,6 +21,7 @@ function(lmr_folder_tests program)
     target_link_libraries(${program} PRIVATE ${arg_LIBS} platform_testing)
     gtest_discover_tests(${program}
         DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 120
         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
         PROPERTIES ENVIRONMENT "TZ=Asia/Shanghai;LMR_DISPLAY=headless"
                    TIMEOUT 120)

@@ -145,9 +145,14 @@ TEST_F(FramingTest, ASendBlockedForMoreThan20SecondsClosesTheSession) {
     EXPECT_EQ(states(64).size(), queuedBefore);
     EXPECT_EQ(ZovIsConnect(handle), 1);
 
-    clock.Advance(21000);
-    send("more");
-    platform::testing::RunUntilIdle();
+    // The system may still move queued bytes towards the peer and take more; each time it does,
+    // the stall starts over. Once it cannot, a send more than 20 seconds later finds it stalled.
+    for (int i = 0; i < 100 && ZovIsConnect(handle); ++i) {
+        clock.Advance(21000);
+        send("more");
+        platform::testing::RunUntilIdle();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
     EXPECT_EQ(types(host).back(), kCommNotifyClosed);
     EXPECT_EQ(ZovIsConnect(handle), 0);
     SendDescriptor descriptor;

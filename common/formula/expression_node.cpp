@@ -1,6 +1,7 @@
 #include "common/formula/expression_node.h"
 
 #include "common/formula/calc_param.h"
+#include "common/formula/node_payloads.h"
 #include "platform/base/coll_types.h"
 #include "platform/base/cstring.h"
 
@@ -10,7 +11,8 @@ nodElement::~nodElement() {
     // the compiler rewrote never frees a payload it merely points at.
     const bool owned = (op == OpCall && (nodeFlags & NodeOwnsFunctionParam)) ||
                        (op == OpFormulaRef && (nodeFlags & NodeOwnsFormulaRef)) ||
-                       (op == OpOtherData && (nodeFlags & NodeOwnsDataSourceHolder));
+                       (op == OpOtherData && (nodeFlags & NodeOwnsDataSourceHolder)) ||
+                       ((op == OpIf || op == OpWhile) && (nodeFlags & NodeOwnsBlock));
     if (owned)
         delete callData;
 }
@@ -37,6 +39,44 @@ FunctionParam::FunctionParam(CFunExpresion* called) : function(called), argument
 
 FunctionParam::~FunctionParam() {
     delete arguments;
+}
+
+void CopyNode(nodElement* target, const nodElement* node) {
+    target->op = node->op;
+    target->nodeFlags = node->nodeFlags & ~NodeOwnsName;
+    if (CString* name = node->GetName())
+        target->SetName(*name);
+    else
+        target->leaf.number = node->leaf.number;
+    target->nodeFlags &= ~(NodeOwnsFunctionParam | NodeOwnsFormulaRef | NodeOwnsDataSourceHolder);
+    target->callData = node->callData;
+    // A block's sub-formula lives as long as any tree that holds the block, so every copy keeps a share.
+    if (node->nodeFlags & NodeOwnsBlock) {
+        if (auto* block = dynamic_cast<BlockPayload*>(node->callData))
+            target->callData = new BlockPayload(block->formula);
+        else
+            target->nodeFlags &= ~NodeOwnsBlock;
+    }
+}
+
+nodElement* CopyTree(const nodElement* node) {
+    if (!node)
+        return nullptr;
+    auto* copy = new nodElement;
+    CopyNode(copy, node);
+    copy->left = CopyTree(node->left);
+    copy->right = CopyTree(node->right);
+    return copy;
+}
+
+nodElement* FindNamedNode(nodElement* node, LPCSTR name) {
+    if (!name || !*name)
+        return nullptr;
+    for (; node; node = node->left) {
+        if (CString* text = node->GetName(); text && text->CompareNoCase(name) == 0)
+            return node;
+    }
+    return nullptr;
 }
 
 namespace {

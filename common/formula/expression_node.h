@@ -48,6 +48,10 @@ constexpr BYTE NodeCompileEval = 0x2;
 constexpr BYTE NodeOwnsFunctionParam = 0x4;
 constexpr BYTE NodeOwnsFormulaRef = 0x8;
 constexpr BYTE NodeOwnsDataSourceHolder = 0x10;
+// The name text is a text constant, not a name to look up.
+constexpr BYTE NodeIsText = 0x20;
+// The node owns its share of a block's sub-formula (IF, ELSE and WHILE blocks).
+constexpr BYTE NodeOwnsBlock = 0x40;
 
 // The payloads of call nodes (built-in call, formula reference, call on another instrument's data)
 // share this root so a node can destroy the one it owns without knowing its kind.
@@ -92,6 +96,15 @@ struct FunctionParam : NodePayload {
     FunctionParam& operator=(const FunctionParam&) = delete;
     ~FunctionParam() override;
 };
+
+// Copies op and flags, and the name text when the node owns one, else the number; the copy shares
+// the payload without owning it, except a block's sub-formula, which every copy holds a share of.
+void CopyNode(nodElement* target, const nodElement* node);
+// A new tree of CopyNode copies; null for null.
+nodElement* CopyTree(const nodElement* node);
+// The first node along the chain of left children, from node on, whose name text equals name
+// without regard to case; null when none does or name is empty.
+nodElement* FindNamedNode(nodElement* node, LPCSTR name);
 
 // The argument subtrees of a call in source order; separators of nested calls are not entered.
 void CollectArguments(nodElement* node, ExpressionNodeList* list);

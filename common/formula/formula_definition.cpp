@@ -1,8 +1,10 @@
 #include "common/formula/formula_definition.h"
 
+#include "common/formula/calc_param.h"
 #include "common/formula/expression_node.h"
 #include "common/formula/formula_keys.h"
 #include "common/formula/formula_text.h"
+#include "common/formula/output_line.h"
 #include "common/formula/symbol_table.h"
 #include "common/formula/tav_express.h"
 #include "common/formula/value_kinds.h"
@@ -80,6 +82,7 @@ void FreeTree(nodElement* node) {
 }
 
 CExpression::~CExpression() {
+    EnsureOwnOutputLines(0);
     FreeTree(root);
     varMap = FreeSymbolTable(varMap, true);
     paramMap = FreeSymbolTable(paramMap, true);
@@ -102,7 +105,7 @@ void CExpression::ResetDefinition() {
     cursor = 0;
 }
 
-void CExpression::CopyParamsOf(CExpression* source) {
+void CExpression::CopyParamsOf(CExpression* source, CExpression* owner, ExpressionNodeList* arguments) {
     CMapVariabile* params = source->GetParamMap();
     if (!params)
         return;
@@ -110,6 +113,16 @@ void CExpression::CopyParamsOf(CExpression* source) {
         CValue* entry = params->GetOrderAt(i);
         if (!entry || entry->name.IsEmpty())
             continue;
+        if (nodElement* tree = arguments ? CopyTree(arguments->GetAt(static_cast<int>(i))) : nullptr) {
+            // The argument is evaluated where it was written: in the owner.
+            auto* argument = new CExpression(nullptr, nullptr, nullptr);
+            argument->SetFlag(FormulaInstance);
+            argument->AttachToParent(owner, tree);
+            auto* value = new CExpValue(argument);
+            value->flags |= FormulaInstance;
+            AddParam(entry->name, value);
+            continue;
+        }
         auto* copy = new CNumericValue;
         copy->CopyValue(entry);
         AddParam(entry->name, copy);
@@ -176,7 +189,8 @@ void CExpression::ImportFrom(TavExpress* record) {
     AppendTwoNuls(sourceText);
 }
 
-void CExpression::BuildFromSource(CExpression* owner, CExpression* referenced) {
+void CExpression::BuildFromSource(CExpression* owner, CExpression* referenced,
+                                  ExpressionNodeList* arguments) {
     if (!owner || !referenced || referenced == this)
         return;
     kind = referenced->kind;
@@ -190,8 +204,25 @@ void CExpression::BuildFromSource(CExpression* owner, CExpression* referenced) {
     disabledPeriods = 0;
     defaultPeriod = 0;
     ResetDefinition();
-    CopyParamsOf(referenced);
+    CopyParamsOf(referenced, owner, arguments);
     AppendTwoNuls(sourceText);
+}
+
+void CExpression::EnsureOwnOutputLines(int count) {
+    if (ownsOutputLines && outputLines && outputLines->GetSize() == count)
+        return;
+    if (ownsOutputLines && outputLines) {
+        for (INT_PTR i = 0; i < outputLines->GetSize(); ++i)
+            delete outputLines->GetAt(i);
+        delete outputLines;
+        outputLines = nullptr;
+    }
+    ownsOutputLines = count > 0;
+    if (!ownsOutputLines)
+        return;
+    outputLines = new CArray<CLineProperty*, CLineProperty*>;
+    for (int i = 0; i < count; ++i)
+        outputLines->Add(new CLineProperty);
 }
 
 void CExpression::AttachToParent(CExpression* parentFormula, nodElement* tree) {
@@ -231,7 +262,7 @@ CString CExpression::GetFullName() const {
     return MakeFormulaKey(name, kind);
 }
 
-void CExpression::AddParam(LPCSTR paramName, CNumericValue* value) {
+void CExpression::AddParam(LPCSTR paramName, CValue* value) {
     if (!paramName || !*paramName || !value)
         return;
     if (!paramMap)

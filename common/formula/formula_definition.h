@@ -8,7 +8,11 @@
 #include "platform/base/coll_types.h"
 #include "platform/base/cstring.h"
 
+#include <vector>
+
+class CFunExpresion;
 class CLineProperty;
+class ExpressionNodeList;
 class CMapVariabile;
 class CNumericValue;
 class CUODataSource;
@@ -45,6 +49,8 @@ constexpr DWORD FormulaOwnFigure = 16;
 constexpr DWORD FormulaAfterElseOrWhile = 0x200;
 constexpr DWORD FormulaAfterIf = 0x800;
 constexpr DWORD FormulaPendingSeparator = 0x2000;
+// IF with one argument is an ordinary call and opens no block.
+constexpr DWORD FormulaIfWithoutBlock = 0x1000;
 constexpr DWORD FormulaInstance = 0x4000000;
 
 // Which texts a search looks at.
@@ -86,8 +92,45 @@ public:
     virtual void CopyFrom(CExpression* source);
     // Takes a definition from an imported foreign formula; the name is left as it is.
     virtual void ImportFrom(TavExpress* record);
-    // Makes this formula an instance of referenced for the owner, every parameter copied.
-    virtual void BuildFromSource(CExpression* owner, CExpression* referenced);
+    // Makes this formula an instance of referenced for the owner: a parameter with an argument at its
+    // position takes that argument, evaluated in the owner; the others are copied.
+    virtual void BuildFromSource(CExpression* owner, CExpression* referenced,
+                                 ExpressionNodeList* arguments = nullptr);
+
+    // One part of a quoted reference and the character that ended it ('.', '$', '#'; -1 for the last).
+    struct InExternal {
+        CString text;
+        char separator;
+    };
+
+    // The operator a two-operand level found: its node op, and the error and text for a missing
+    // right operand.
+    struct JoinedOp {
+        BYTE op = 0;
+        int error = 0;
+        CString shown;
+    };
+
+    // The compile entries; each clears the error list first and returns the number of errors.
+    int Compile(LPCSTR text);
+    int Compile();
+    int CompileText(LPCSTR text);
+    // -1 when a tree was built, else the cursor where the compile stopped (0 for an empty text).
+    int ParseSource();
+    // Drops the tree and the statement entries.
+    void ResetCompiled();
+    // The statement tree alone, without the checks and registration of a whole compile.
+    nodElement* ParseStatementTree();
+
+    double CalcNode(nodElement* node, CalcParam* param) override;
+    // The value of a name and in kind where it was found: 1 a formula (only with a formula kind other
+    // than -1), 2 the second shared table, 3 a built-in function, 4 a variable or statement entry, 6 a
+    // parameter; 0 and null when nowhere.
+    CValue* Lookup(LPCSTR lookupName, int& foundKind, int formulaKind);
+    // Makes the statement an entry of varMap (see the statement layer).
+    void RegisterStatementEntry(nodElement* tree);
+    // Makes outputLines count new lines that this formula owns (a block's lines), none for 0.
+    void EnsureOwnOutputLines(int count);
 
     // Becomes a block, statement entry or instance inside parent with the given tree.
     void AttachToParent(CExpression* parentFormula, nodElement* tree);
@@ -114,7 +157,7 @@ public:
 
     // Store the value under the normalised name; the formula owns it from then on. An empty name or a
     // missing value adds nothing and the value stays with the caller.
-    void AddParam(LPCSTR paramName, CNumericValue* value);
+    void AddParam(LPCSTR paramName, CValue* value);
     void AddVariable(LPCSTR variableName, CValue* value);
 
     bool MatchFilter(const FormulaMatchFilter& filter) const;
@@ -152,12 +195,58 @@ public:
     BYTE kind = FormulaKindNone;
     DWORD flags = FormulaOwnFigure;
     CUODataSource** dataSourceLink = nullptr;
+    // The condition of the most recent IF block among this formula's statements, bar by bar: the bars
+    // where it is 0 are the ones a following ELSE acts on.
+    std::vector<double> ifRegister;
 
 private:
+    // One two-operand level: operands of next joined left to right while match finds (and consumes)
+    // an operator at the cursor.
+    template <class Match> nodElement* ParseJoined(nodElement* (CExpression::*next)(), Match match);
+    // Parse levels, loosest first; each starts at the cursor and gives a subtree or null.
+    nodElement* ParseStatements();
+    nodElement* ParseBlock();
+    nodElement* ParseCommaList();
+    nodElement* ParseDefinition();
+    nodElement* ParseOr();
+    nodElement* ParseAnd();
+    nodElement* ParseComparison();
+    nodElement* ParseAdditive();
+    nodElement* ParseMultiplicative();
+    nodElement* ParsePower();
+    nodElement* ParseNot();
+    nodElement* ParseSignedOrGrouped();
+    nodElement* ParsePrimary();
+    nodElement* ParseElse();
+    nodElement* ParseQuotedReference(int start);
+    nodElement* ResolveKey(const CString& key, int lookupKind, int start, int nameEnd, nodElement* holder,
+                           const CString& lineName, const CString& formulaName);
+    nodElement* MakeBuiltinCall(CFunExpresion* entry, CString key, int start, int nameEnd,
+                                nodElement* holder);
+    nodElement* MakeBlock(BYTE op, LPCSTR keyword, nodElement* condition, DWORD pendingFlag);
+    nodElement* MakeFormulaReference(CValue* found, const CString& key, const CString& formulaName,
+                                     const CString& lineName, int start, int nameEnd, nodElement* holder);
+    void CompilePassEval(nodElement* statement);
+    void SkipBlanks();
+    // The length of the source up to its terminating NUL.
+    int TextLength() const;
+    void ReportAt(int code, int begin, int end, LPCSTR text);
+
+    // Evaluates a definition in declaration mode: enters the name into the tables.
+    double DeclareDefinition(nodElement* node, CalcParam* param);
+    double EvaluateName(nodElement* node, CalcParam* param);
+    friend struct StatementHandlers;
+
+    bool ownsOutputLines = false;
+    // Set by a definition name so that a minus directly after it reads as a sign.
+    bool signAfterDefinition = false;
+
     // Drops the tables and links before a new definition is taken.
     void ResetDefinition();
-    // Copies each parameter of source's parameter map into a new parameter of this formula.
-    void CopyParamsOf(CExpression* source);
+    // Copies each parameter of source's parameter map into a new parameter of this formula; with
+    // arguments, a parameter with an argument at its position takes the argument instead.
+    void CopyParamsOf(CExpression* source, CExpression* owner = nullptr,
+                      ExpressionNodeList* arguments = nullptr);
 };
 
 // Frees both subtrees, then the node with what it owns itself.

@@ -12,10 +12,6 @@
 
 namespace {
 
-constexpr int ErrorNoOperator = -1000;
-constexpr int ErrorDivideByZero = -1001;
-constexpr int ErrorLoneNot = -1011;
-
 const double Missing = MissingValue;
 const double Series = SeriesResult;
 
@@ -74,7 +70,7 @@ double BinaryHandler(nodElement* node, CalcParam* result, CExpressionBase* formu
         if (IsMissing(*left) || IsMissing(*right))
             return IsComparisonOrLogic(op) ? 0.0 : Missing;
         if (op == OpDivide && *right == 0) {
-            ReportCalcError(result, ErrorDivideByZero);
+            ReportCalcError(result, ErrDivideByZero);
             return Missing;
         }
         return ApplyBinary(op, *left, *right);
@@ -153,7 +149,7 @@ double ReservedHandler(nodElement*, CalcParam*, CExpressionBase*, double*, doubl
 
 double LoneNotHandler(nodElement*, CalcParam* result, CExpressionBase*, double*, double*, CalcParam*,
                       CalcParam*) {
-    ReportCalcError(result, ErrorLoneNot);
+    ReportCalcError(result, ErrLoneNot);
     return 0.0;
 }
 
@@ -182,13 +178,19 @@ OperatorHandler GetOperatorHandler(BYTE op) {
 
 bool DispatchOperatorNode(CExpressionBase* formula, nodElement* node, CalcParam* param, double* value) {
     if (!node || node->op == OpNone) {
-        ReportCalcError(param, ErrorNoOperator);
+        ReportCalcError(param, ErrMissingNode);
         *value = Missing;
         return true;
     }
     OperatorHandler handler = GetOperatorHandler(node->op);
     if (!handler)
         return false;
+    *value = RunOperatorHandler(handler, formula, node, param);
+    return true;
+}
+
+double RunOperatorHandler(OperatorHandler handler, CExpressionBase* formula, nodElement* node,
+                          CalcParam* param) {
     try {
         CalcParam leftParam;
         CalcParam rightParam;
@@ -196,12 +198,10 @@ bool DispatchOperatorNode(CExpressionBase* formula, nodElement* node, CalcParam*
         rightParam.InitFrom(param);
         double left = Missing;
         double right = Missing;
-        *value = handler(node, param, formula, &left, &right, &leftParam, &rightParam);
+        return handler(node, param, formula, &left, &right, &leftParam, &rightParam);
     } catch (CException* e) {
         e->Delete();
-        *value = Missing;
     } catch (...) {
-        *value = Missing;
     }
-    return true;
+    return Missing;
 }

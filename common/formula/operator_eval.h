@@ -16,6 +16,11 @@ typedef double (*OperatorHandler)(nodElement* node, CalcParam* result, CExpressi
 // The handler of an op, null when the op goes to the formula's evaluation of names.
 OperatorHandler GetOperatorHandler(BYTE op);
 
+// Calls the handler with two fresh records made from param, one per operand; any exception gives
+// the missing marker.
+double RunOperatorHandler(OperatorHandler handler, CExpressionBase* formula, nodElement* node,
+                          CalcParam* param);
+
 // The node checks and the handler call that start every formula's CalcNode. Returns false when the
 // node's op has no handler, so the formula evaluates it as a name; otherwise *value is the result
 // (MissingValue for a null node or op 0, which report error -1000).

@@ -38,9 +38,10 @@ public:
     // Null for a position outside the order.
     CValue* GetOrderAt(INT_PTR position) const;
 
-    // Kept zero: nothing reads them.
-    DWORD reserved1 = 0;
-    DWORD reserved2 = 0;
+    // The bar range [calcBegin, calcEnd) of the computation under way: the formula driver sets it on
+    // a formula's varMap, and the blocks of the formula act on those bars.
+    DWORD calcBegin = 0;
+    DWORD calcEnd = 0;
 
 private:
     CArray<CValue*, CValue*>& Order();

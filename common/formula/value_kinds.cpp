@@ -36,6 +36,9 @@ IMPLEMENT_DYNAMIC(CFunExpresion, CValue)
 
 CValue::~CValue() {
     ::operator delete(data);
+    // The attribute values of an output line (colours, styles) belong to the line's value.
+    for (INT_PTR i = 0; i < items.GetSize(); ++i)
+        delete items[i];
 }
 
 int CValue::CalcSeries(CLineProperty*, int, int, CalcParam*, int*) {

@@ -21,6 +21,9 @@ constexpr DWORD ValueIsFunction = 0x2000000;
 constexpr DWORD ExpValueInlineReference = 0x200000;
 constexpr DWORD ExpValueConditionForm = 0x8000000;
 constexpr DWORD FunVariableArity = 0x10000000;
+// Flags of a formula's statement entries: drawn as an output line, and named by default.
+constexpr DWORD EntryDrawn = ExpValueInlineReference;
+constexpr DWORD EntryUnnamed = 0x400000;
 
 // Search flags of IsMatch: which texts are searched.
 constexpr DWORD MatchName = 0x200;
@@ -52,6 +55,7 @@ public:
 
     CString name;
     void* data = nullptr;
+    // The drawing attributes of an output line's value, owned.
     CArray<CValue*, CValue*> items;
     DWORD flags = 0;
 };
