@@ -1,48 +1,35 @@
 #include "recv/connect_record.h"
 
 #include "platform/base/pointer_token.h"
+#include "recv/byte_fields.h"
 
 #include <cstring>
 
-namespace {
-
-template <typename T> T fieldAt(const ConnectRecord& record, size_t offset) {
-    T value;
-    std::memcpy(&value, reinterpret_cast<const BYTE*>(&record) + offset, sizeof(T));
-    return value;
-}
-
-template <typename T> void setFieldAt(ConnectRecord& record, size_t offset, T value) {
-    std::memcpy(reinterpret_cast<BYTE*>(&record) + offset, &value, sizeof(T));
-}
-
-} // namespace
-
 short ConnectLoginDataLength(const ConnectRecord& record) {
-    return fieldAt<short>(record, kConnectLoginDataLengthOffset);
+    return ReadField<short>(&record, kConnectLoginDataLengthOffset);
 }
 const BYTE* ConnectLoginData(const ConnectRecord& record) {
-    return static_cast<const BYTE*>(platform::PointerFromToken(fieldAt<DWORD>(record, kConnectLoginDataOffset)));
+    return static_cast<const BYTE*>(platform::PointerFromToken(ReadField<DWORD>(&record, kConnectLoginDataOffset)));
 }
 
 short ConnectServerKindPart(const ConnectRecord& record) {
-    return fieldAt<short>(record, kConnectServerKindOffset);
+    return ReadField<short>(&record, kConnectServerKindOffset);
 }
 LONG ConnectTagNumber(const ConnectRecord& record) {
-    return fieldAt<LONG>(record, kConnectTagNumberOffset);
+    return ReadField<LONG>(&record, kConnectTagNumberOffset);
 }
 DWORD ConnectFlagsAll(const ConnectRecord& record) {
-    return fieldAt<DWORD>(record, kConnectFlagsAllOffset);
+    return ReadField<DWORD>(&record, kConnectFlagsAllOffset);
 }
 
 void SetConnectServerKindPart(ConnectRecord& record, short kind) {
-    setFieldAt(record, kConnectServerKindOffset, kind);
+    WriteField(&record, kConnectServerKindOffset, kind);
 }
 void SetConnectTagNumber(ConnectRecord& record, LONG number) {
-    setFieldAt(record, kConnectTagNumberOffset, number);
+    WriteField(&record, kConnectTagNumberOffset, number);
 }
 void SetConnectFlagsAll(ConnectRecord& record, DWORD flags) {
-    setFieldAt(record, kConnectFlagsAllOffset, flags);
+    WriteField(&record, kConnectFlagsAllOffset, flags);
 }
 
 DWORD ConnectFlags(const ConnectRecord& record) {

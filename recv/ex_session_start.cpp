@@ -5,6 +5,7 @@
 #include "common/config/user_path.h"
 #include "platform/base/profile.h"
 #include "platform/base/win_time.h"
+#include "recv/byte_fields.h"
 #include "recv/packet_codec.h"
 #include "recv/proxy_handshake.h"
 #include "recv/start_records.h"
@@ -19,12 +20,6 @@ constexpr WORD kCompressedAnswer = 0x8001;
 constexpr WORD kKeepAliveCheckBit = 0x100;
 constexpr size_t kIpOffset = 72;
 constexpr size_t kLongestIp = 30;
-
-template <typename T> T readAt(const BYTE* data, size_t offset) {
-    T value;
-    std::memcpy(&value, data + offset, sizeof value);
-    return value;
-}
 
 // A zero-terminated text inside the bytes, at most `width` long.
 std::string textAt(const BYTE* data, size_t length, size_t offset, size_t width) {
@@ -154,12 +149,12 @@ int CExSession::onLoginAnswer(const BYTE* data, size_t length) {
     if (answer.size() < kShortestLoginAnswer)
         return 1;
     const BYTE* a = answer.data();
-    const WORD first = readAt<WORD>(a, 0);
-    if (first == kRefusedAnswer || (first != kCompressedAnswer && readAt<WORD>(a, 16) != 0)) {
+    const WORD first = ReadField<WORD>(a, 0);
+    if (first == kRefusedAnswer || (first != kCompressedAnswer && ReadField<WORD>(a, 16) != 0)) {
         std::string text;
         if (first == kRefusedAnswer)
             text = textAt(a, answer.size(), 20, answer.size());
-        else if (readAt<LONG>(a, 20) > 0)
+        else if (ReadField<LONG>(a, 20) > 0)
             text = textAt(a, answer.size(), 24, answer.size());
         notifyFailure(1, text.empty() ? nullptr : text.c_str());
         Shutdown();
@@ -167,14 +162,14 @@ int CExSession::onLoginAnswer(const BYTE* data, size_t length) {
     }
     // The server's view of our address, where the answer says it is; only a place inside the
     // answer counts, and nothing that could start a new line reaches the settings file.
-    const LONG offset = readAt<LONG>(a, 20);
+    const LONG offset = ReadField<LONG>(a, 20);
     if (offset >= 0 && answer.size() >= static_cast<size_t>(offset) + 103) {
         std::string ip = textAt(a, answer.size(), kIpOffset + static_cast<size_t>(offset), kLongestIp);
         ip.erase(std::remove_if(ip.begin(), ip.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }),
                  ip.end());
         WritePrivateProfileString("连接信息", "ip", ip.c_str(), GetUserPath(4, 0) + "Quillmere.ini");
     }
-    m_checkKeepAlive = (readAt<WORD>(a, 10) & kKeepAliveCheckBit) != 0;
+    m_checkKeepAlive = (ReadField<WORD>(a, 10) & kKeepAliveCheckBit) != 0;
     if (notifyReady(NotifiedServerKind(m_dwServerKind), answer.data(), answer.size()) == -1) {
         notifyFailure(1, "发现错误的登录应答信息");
         Shutdown();

@@ -1,5 +1,7 @@
 #include "recv/packet_codec.h"
 
+#include "recv/byte_fields.h"
+
 #include <zlib.h>
 
 #include <cstring>
@@ -10,22 +12,12 @@ constexpr WORD kCompressedMarker = 0x8001;
 constexpr size_t kCompressedHead = 12;
 constexpr size_t kShortestCompressible = 50;
 
-template <typename T> T readAt(const BYTE* data, size_t offset) {
-    T value;
-    std::memcpy(&value, data + offset, sizeof value);
-    return value;
-}
-
-template <typename T> void writeAt(BYTE* data, size_t offset, T value) {
-    std::memcpy(data + offset, &value, sizeof value);
-}
-
 } // namespace
 
 std::vector<BYTE> FramePacket(const PacketTag& tag, const BYTE* body, size_t length) {
     std::vector<BYTE> frame(8 + length);
     std::memcpy(frame.data(), tag.text, 4);
-    writeAt(frame.data(), 4, static_cast<LONG>(length));
+    WriteField(frame.data(), 4, static_cast<LONG>(length));
     if (length)
         std::memcpy(frame.data() + 8, body, length);
     return frame;
@@ -40,18 +32,18 @@ std::optional<std::vector<BYTE>> CompressPacketBody(const BYTE* body, size_t len
     if (compress(packed.data(), &packedLength, body, static_cast<uLong>(length)) != Z_OK)
         return std::nullopt;
     std::vector<BYTE> out(kCompressedHead + packedLength + 1, 0);
-    writeAt(out.data(), 0, kCompressedMarker);
-    writeAt(out.data(), 4, static_cast<LONG>(packedLength));
-    writeAt(out.data(), 8, static_cast<LONG>(length));
+    WriteField(out.data(), 0, kCompressedMarker);
+    WriteField(out.data(), 4, static_cast<LONG>(packedLength));
+    WriteField(out.data(), 8, static_cast<LONG>(length));
     std::memcpy(out.data() + kCompressedHead, packed.data(), packedLength);
     return out;
 }
 
 std::optional<std::vector<BYTE>> ExpandPacketBody(const BYTE* body, size_t length) {
-    if (length <= kCompressedHead || readAt<WORD>(body, 0) != kCompressedMarker)
+    if (length <= kCompressedHead || ReadField<WORD>(body, 0) != kCompressedMarker)
         return std::nullopt;
-    const LONG packedLength = readAt<LONG>(body, 4);
-    const LONG plainLength = readAt<LONG>(body, 8);
+    const LONG packedLength = ReadField<LONG>(body, 4);
+    const LONG plainLength = ReadField<LONG>(body, 8);
     // A plain length beyond what a packet may carry is a damaged or hostile header, not a body.
     if (packedLength <= 0 || plainLength <= 0 || plainLength >= kPacketLengthLimit ||
         static_cast<size_t>(packedLength) > length - kCompressedHead)

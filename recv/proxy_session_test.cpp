@@ -43,7 +43,6 @@ class ProxySessionTest : public RecvSessionTest {
 protected:
     void SetUp() override {
         RecvSessionTest::SetUp();
-        std::filesystem::create_directories(InProgramFolder("Setting"));
         ClearSiteRecord(site);
     }
 

@@ -30,10 +30,6 @@ std::string header(LONG length) {
 // Sessions reported up at once, so packets travel framed from the start.
 class FramingTest : public RecvSessionTest {
 protected:
-    void SetUp() override {
-        RecvSessionTest::SetUp();
-        std::filesystem::create_directories(InProgramFolder("Setting"));
-    }
     void up(uint16_t port, DWORD flagsLow = 0) {
         connect(port, kConnectReportUpAtOnce | flagsLow, 0);
         ASSERT_TRUE(pumpUntil([&] { return ZovIsConnect(handle) == 1; }));
@@ -165,7 +161,7 @@ TEST_F(FramingTest, ASendBlockedForMoreThan20SecondsClosesTheSession) {
 TEST_F(FramingTest, APacketCutByAHostThatPumpsMessagesIsDroppedAndLogged) {
     peers::QuoteServer peer(peers::QuoteScript()
                                 .ReplyRaw(header(6) + "ab")
-                                .Delay(100)
+                                .Delay(500)
                                 .ReplyRaw("cdef")
                                 .Reply("next")
                                 .Silence());
@@ -173,9 +169,9 @@ TEST_F(FramingTest, APacketCutByAHostThatPumpsMessagesIsDroppedAndLogged) {
     g_onNotify = [&](const CommNotifyRecord& r) {
         if (r.dwType == kCommNotifyData && r.dwDataKind == 1 && !pumped) {
             pumped = true;
-            // A host that runs a loop of its own while it handles the start of a packet.
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            platform::testing::RunUntilIdle();
+            // A host that runs a loop of its own while it handles the start of a packet: the rest
+            // of that packet and the next one arrive inside it.
+            pumpUntil([&] { return g_seen.back().data == "next"; });
         }
         return LRESULT{0};
     };

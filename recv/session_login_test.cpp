@@ -3,6 +3,7 @@
 #include "platform/base/profile.h"
 #include "platform/testing/gbk_text.h"
 #include "platform/testing/test_environment.h"
+#include "recv/byte_fields.h"
 #include "recv/des_cipher.h"
 #include "recv/packet_codec.h"
 #include "tools/peers/quote_server.h"
@@ -20,22 +21,14 @@ namespace {
 
 using platform::testing::InProgramFolder;
 
-template <typename T> void put(std::string& bytes, size_t offset, T value) {
-    std::memcpy(bytes.data() + offset, &value, sizeof value);
-}
-template <typename T> T at(const std::string& bytes, size_t offset) {
-    T value;
-    std::memcpy(&value, bytes.data() + offset, sizeof value);
-    return value;
-}
 
 // A login answer the server accepts with: word 10, the offset at 20 and the address text at 72
 // plus that offset.
 std::string acceptedAnswer(WORD word10 = 0, const std::string& ip = "10.0.0.9", LONG offset = 0) {
     std::string answer(120, '\0');
-    put<WORD>(answer, 0, 0x0102);
-    put<WORD>(answer, 10, word10);
-    put<LONG>(answer, 20, offset);
+    WriteField<WORD>(answer.data(), 0, 0x0102);
+    WriteField<WORD>(answer.data(), 10, word10);
+    WriteField<LONG>(answer.data(), 20, offset);
     if (offset >= 0 && 72 + offset + ip.size() <= answer.size())
         std::memcpy(answer.data() + 72 + offset, ip.data(), ip.size());
     return answer;
@@ -55,7 +48,6 @@ class LoginSessionTest : public RecvSessionTest {
 protected:
     void SetUp() override {
         RecvSessionTest::SetUp();
-        std::filesystem::create_directories(InProgramFolder("Setting"));
         std::strcpy(record.szUser, "zhang");
         std::strcpy(record.szPassword, "123456");
     }
@@ -85,10 +77,10 @@ TEST_F(LoginSessionTest, LoginRecordGoesOutAndTheAnswerBringsTheSessionUp) {
 
     const std::string sent = peer.Packets()[0].body;
     ASSERT_EQ(sent.size(), 220u);
-    EXPECT_EQ(at<WORD>(sent, 0), 0x0112); // the session's kind
-    EXPECT_EQ(at<DWORD>(sent, 4), 0x1000119u);
-    EXPECT_EQ(at<WORD>(sent, 16), 25);
-    EXPECT_EQ(at<WORD>(sent, 18), 0x208);
+    EXPECT_EQ(ReadField<WORD>(sent.data(), 0), 0x0112); // the session's kind
+    EXPECT_EQ(ReadField<DWORD>(sent.data(), 4), 0x1000119u);
+    EXPECT_EQ(ReadField<WORD>(sent.data(), 16), 25);
+    EXPECT_EQ(ReadField<WORD>(sent.data(), 18), 0x208);
     EXPECT_EQ(std::string(sent.c_str() + 20), "zhang");
     EXPECT_EQ(std::string(sent.c_str() + 84), DesTextCipher("123456", "QUIVERLY"));
 
@@ -113,14 +105,14 @@ TEST_F(LoginSessionTest, CipherKeyIsASetting) {
 
 TEST_F(LoginSessionTest, AnswersThatRefuseOrAreIgnored) {
     std::string refused(60, '\0');
-    put<WORD>(refused, 0, 0x0104);
+    WriteField<WORD>(refused.data(), 0, 0x0104);
     std::memcpy(refused.data() + 20, "账号已停用", std::strlen("账号已停用"));
     std::string refusedByWord(60, '\0');
-    put<WORD>(refusedByWord, 16, 3);
-    put<LONG>(refusedByWord, 20, 1);
+    WriteField<WORD>(refusedByWord.data(), 16, 3);
+    WriteField<LONG>(refusedByWord.data(), 20, 1);
     std::memcpy(refusedByWord.data() + 24, "密码错误", std::strlen("密码错误"));
     std::string refusedSilently(60, '\0');
-    put<WORD>(refusedSilently, 16, 3);
+    WriteField<WORD>(refusedSilently.data(), 16, 3);
     struct Case {
         const char* what;
         std::string answer;
@@ -190,7 +182,7 @@ TEST_F(LoginSessionTest, AccountAndQueryStarts) {
         login(peer.Port(), kConnectAccountRecord);
         ASSERT_TRUE(packetsArrive(peer, 1));
         const std::string account = peer.Packets()[0].body;
-        EXPECT_EQ(at<WORD>(account, 0), 0x0A00);
+        EXPECT_EQ(ReadField<WORD>(account.data(), 0), 0x0A00);
         EXPECT_EQ(std::string(account.c_str() + 16), "zhang");
         EXPECT_EQ(std::string(account.c_str() + 32), "123456");
         endSessions();
@@ -212,9 +204,8 @@ protected:
         LoginSessionTest::SetUp();
         WritePrivateProfileString("外部验证连接转发", "外部验证连接转发", "1", settingsFile().c_str());
         loginDataToken = platform::PointerToken(loginData);
-        std::memcpy(reinterpret_cast<BYTE*>(&record) + kConnectLoginDataOffset, &loginDataToken, 4);
-        const short length = 6;
-        std::memcpy(reinterpret_cast<BYTE*>(&record) + kConnectLoginDataLengthOffset, &length, 2);
+        WriteField<DWORD>(&record, kConnectLoginDataOffset, loginDataToken);
+        WriteField<short>(&record, kConnectLoginDataLengthOffset, 6);
     }
     void TearDown() override {
         LoginSessionTest::TearDown();
@@ -222,8 +213,8 @@ protected:
     }
     static std::string reply(const std::string& text) {
         std::string bytes(30, '\0');
-        put<WORD>(bytes, 0, 0x1DBB);
-        put<LONG>(bytes, 2, static_cast<LONG>(24 + text.size()));
+        WriteField<WORD>(bytes.data(), 0, 0x1DBB);
+        WriteField<LONG>(bytes.data(), 2, static_cast<LONG>(24 + text.size()));
         return bytes + text;
     }
     char loginData[7] = "cookie";
@@ -239,7 +230,7 @@ TEST_F(VerificationTest, ErrnoZeroLeadsToExactlyOneLoginAndOtherValuesToNone) {
         login(peer.Port());
         ASSERT_TRUE(bytesArrive(peer, 64));
         const std::string verification = peer.Received().substr(0, 64);
-        EXPECT_EQ(at<WORD>(verification, 0), 0x1DBB);
+        EXPECT_EQ(ReadField<WORD>(verification.data(), 0), 0x1DBB);
         EXPECT_EQ(verification.substr(58), "cookie");
         if (std::string(errorNumber) == "0") {
             ASSERT_TRUE(bytesArrive(peer, 64 + 228));
@@ -256,8 +247,7 @@ TEST_F(VerificationTest, ErrnoZeroLeadsToExactlyOneLoginAndOtherValuesToNone) {
 }
 
 TEST_F(VerificationTest, NoLoginDataEndsTheSession) {
-    const short none = 0;
-    std::memcpy(reinterpret_cast<BYTE*>(&record) + kConnectLoginDataLengthOffset, &none, 2);
+    WriteField<short>(&record, kConnectLoginDataLengthOffset, 0);
     peers::ScriptedTcpPeer peer({peers::TcpStep::Mute()});
     login(peer.Port());
     ASSERT_TRUE(pumpUntil([&] { return closed(); }));

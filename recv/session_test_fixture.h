@@ -4,6 +4,7 @@
 // cleaned up afterwards.
 #include "common/config/send_descriptor.h"
 #include "platform/base/pointer_token.h"
+#include "platform/testing/test_environment.h"
 #include "platform/window/loop_hooks.h"
 #include "platform/window/message_api.h"
 #include "recv/host_window_test_support.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <functional>
 
 extern "C" {
@@ -30,6 +32,8 @@ int ZovSetCommOptions(HWND hParent, ConnectRecord* pRecord, HWND hWnd, DWORD dwF
 class RecvSessionTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The library keeps its settings and logs in the settings folder.
+        std::filesystem::create_directories(platform::testing::InProgramFolder("Setting"));
         g_seen.clear();
         g_onNotify = nullptr;
         host = newWindow();

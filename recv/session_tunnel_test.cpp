@@ -45,7 +45,6 @@ class TunnelTest : public RecvSessionTest {
 protected:
     void SetUp() override {
         RecvSessionTest::SetUp();
-        std::filesystem::create_directories(InProgramFolder("Setting"));
         std::strcpy(record.szUser, "zhang");
         std::strcpy(record.szPassword, "123456");
     }

@@ -2,6 +2,7 @@
 
 #include "common/config/user_path.h"
 #include "platform/base/profile.h"
+#include "recv/byte_fields.h"
 #include "recv/connect_record.h"
 #include "recv/des_cipher.h"
 
@@ -16,10 +17,6 @@ constexpr WORD kVerifyType = 0x1DBB;
 constexpr WORD kVerifyMark = 0xFA01;
 constexpr DWORD kConnectPlainPassword = 0x100000;
 constexpr DWORD kConnectLoginFlag400 = 0x1000;
-
-template <typename T> void put(std::vector<BYTE>& bytes, size_t offset, T value) {
-    std::memcpy(bytes.data() + offset, &value, sizeof value);
-}
 
 void putText(std::vector<BYTE>& bytes, size_t offset, const std::string& text, size_t width) {
     std::memcpy(bytes.data() + offset, text.data(), std::min(text.size(), width));
@@ -50,24 +47,24 @@ StartSettings ReadStartSettings() {
 
 std::vector<BYTE> BuildLoginRecord(const LoginRecordFields& fields) {
     std::vector<BYTE> record(kLoginRecordSize, 0);
-    put<WORD>(record, 0, static_cast<WORD>(fields.serverKind & 0xFFFF));
-    put<DWORD>(record, 4, 0x1000119);
-    put<WORD>(record, 16, 25);
+    WriteField<WORD>(record.data(), 0, static_cast<WORD>(fields.serverKind & 0xFFFF));
+    WriteField<DWORD>(record.data(), 4, 0x1000119);
+    WriteField<WORD>(record.data(), 16, 25);
     const bool plain = (fields.connectFlags & kConnectPlainPassword) != 0;
     WORD flagWord = 0x200 | (plain ? 0x2 : 0x8);
     if (!plain && (fields.connectFlags & kConnectLoginFlag400))
         flagWord |= 0x400;
-    put<WORD>(record, 18, flagWord);
+    WriteField<WORD>(record.data(), 18, flagWord);
     putText(record, 20, fields.user, 64);
     putText(record, 84, plain ? fields.password : DesTextCipher(fields.password, fields.keyText), 64);
-    put<LONG>(record, 148, fields.programVersion);
+    WriteField<LONG>(record.data(), 148, fields.programVersion);
     putText(record, 152, "lmr", 64);
     return record;
 }
 
 std::vector<BYTE> BuildAccountRecord(const std::string& user, const std::string& password) {
     std::vector<BYTE> record(kAccountRecordSize, 0);
-    put<WORD>(record, 0, kAccountType);
+    WriteField<WORD>(record.data(), 0, kAccountType);
     putText(record, 16, user, 16);
     putText(record, 32, password, 16);
     return record;
@@ -76,20 +73,20 @@ std::vector<BYTE> BuildAccountRecord(const std::string& user, const std::string&
 std::vector<BYTE> BuildQueryRecord(const std::string& serial, const std::string& password) {
     const std::string text = "ball=5&w=0&ww=0&srv=1001&lg=TRUE&SN=" + serial + "&User=1&PW=" + password;
     std::vector<BYTE> record(6 + text.size(), 0);
-    put<WORD>(record, 0, kQueryType);
-    put<LONG>(record, 2, static_cast<LONG>(text.size()));
+    WriteField<WORD>(record.data(), 0, kQueryType);
+    WriteField<LONG>(record.data(), 2, static_cast<LONG>(text.size()));
     putText(record, 6, text, text.size());
     return record;
 }
 
 std::vector<BYTE> BuildVerificationPacket(const std::string& account, const BYTE* loginData, size_t length) {
     std::vector<BYTE> packet(58 + length, 0);
-    put<WORD>(packet, 0, kVerifyType);
-    put<LONG>(packet, 2, static_cast<LONG>(packet.size() - 6));
-    put<WORD>(packet, 6, kVerifyMark);
+    WriteField<WORD>(packet.data(), 0, kVerifyType);
+    WriteField<LONG>(packet.data(), 2, static_cast<LONG>(packet.size() - 6));
+    WriteField<WORD>(packet.data(), 6, kVerifyMark);
     putText(packet, 30, "account=" + account.substr(0, 5) + "\n", 14);
     putText(packet, 44, "[cookie]{", 9);
-    put<LONG>(packet, 53, static_cast<LONG>(length));
+    WriteField<LONG>(packet.data(), 53, static_cast<LONG>(length));
     packet[57] = '}';
     if (length)
         std::memcpy(packet.data() + 58, loginData, length);

@@ -1,3 +1,4 @@
+#include "recv/byte_fields.h"
 #include "recv/des_cipher.h"
 #include "recv/start_records.h"
 
@@ -14,12 +15,6 @@ std::vector<BYTE> hex(const std::string& text) {
     for (size_t i = 0; i + 1 < text.size(); i += 2)
         bytes.push_back(static_cast<BYTE>(std::stoi(text.substr(i, 2), nullptr, 16)));
     return bytes;
-}
-
-template <typename T> T at(const std::vector<BYTE>& bytes, size_t offset) {
-    T value;
-    std::memcpy(&value, bytes.data() + offset, sizeof value);
-    return value;
 }
 
 std::string textAt(const std::vector<BYTE>& bytes, size_t offset, size_t width) {
@@ -68,15 +63,15 @@ TEST(StartRecords, LoginRecordFlagWordsAndPasswordForms) {
         LoginRecordFields fields{0x0112, c.flags, "zhang", "123456", 30125, "QUIVERLY"};
         const std::vector<BYTE> record = BuildLoginRecord(fields);
         ASSERT_EQ(record.size(), 220u);
-        EXPECT_EQ(at<WORD>(record, 0), 0x0112);
-        EXPECT_EQ(at<WORD>(record, 2), 0);
-        EXPECT_EQ(at<DWORD>(record, 4), 0x1000119u);
-        EXPECT_EQ(at<WORD>(record, 16), 25);
-        EXPECT_EQ(at<WORD>(record, 18), c.flagWord) << std::hex << c.flags;
+        EXPECT_EQ(ReadField<WORD>(record.data(), 0), 0x0112);
+        EXPECT_EQ(ReadField<WORD>(record.data(), 2), 0);
+        EXPECT_EQ(ReadField<DWORD>(record.data(), 4), 0x1000119u);
+        EXPECT_EQ(ReadField<WORD>(record.data(), 16), 25);
+        EXPECT_EQ(ReadField<WORD>(record.data(), 18), c.flagWord) << std::hex << c.flags;
         EXPECT_EQ(textAt(record, 20, 64), "zhang");
         EXPECT_EQ(textAt(record, 84, 64), c.plainPassword ? "123456" : "D6BC7FC97CC8237A9E5142E392DFC5FF");
-        EXPECT_EQ(at<LONG>(record, 148), 30125);
-        EXPECT_EQ(at<LONG>(record, 216), 0);
+        EXPECT_EQ(ReadField<LONG>(record.data(), 148), 30125);
+        EXPECT_EQ(ReadField<LONG>(record.data(), 216), 0);
     }
     const WORD version[4] = {3, 0, 12, 5};
     EXPECT_EQ(VersionNumber(version), 30125);
@@ -85,7 +80,7 @@ TEST(StartRecords, LoginRecordFlagWordsAndPasswordForms) {
 TEST(StartRecords, AccountQueryAndVerificationRecords) {
     const std::vector<BYTE> account = BuildAccountRecord("a-user-name-longer-than-16", "secret");
     ASSERT_EQ(account.size(), 48u);
-    EXPECT_EQ(at<WORD>(account, 0), 0x0A00);
+    EXPECT_EQ(ReadField<WORD>(account.data(), 0), 0x0A00);
     EXPECT_EQ(std::string(account.begin() + 16, account.begin() + 32), "a-user-name-long");
     EXPECT_EQ(textAt(account, 32, 16), "secret");
 
@@ -94,18 +89,18 @@ TEST(StartRecords, AccountQueryAndVerificationRecords) {
     const std::vector<BYTE> query = BuildQueryRecord(serial, password);
     const std::string text = "ball=5&w=0&ww=0&srv=1001&lg=TRUE&SN=" + serial + "&User=1&PW=" + password;
     EXPECT_EQ(text.size(), 111u);
-    EXPECT_EQ(at<WORD>(query, 0), 0x07B6);
-    EXPECT_EQ(at<LONG>(query, 2), 111);
+    EXPECT_EQ(ReadField<WORD>(query.data(), 0), 0x07B6);
+    EXPECT_EQ(ReadField<LONG>(query.data(), 2), 111);
     EXPECT_EQ(std::string(query.begin() + 6, query.end()), text);
 
     const BYTE login[] = {'c', 'o', 'o', 'k'};
     const std::vector<BYTE> packet = BuildVerificationPacket("12345", login, sizeof login);
     ASSERT_EQ(packet.size(), 62u);
-    EXPECT_EQ(at<WORD>(packet, 0), 0x1DBB);
-    EXPECT_EQ(at<LONG>(packet, 2), 56);
-    EXPECT_EQ(at<WORD>(packet, 6), 0xFA01);
+    EXPECT_EQ(ReadField<WORD>(packet.data(), 0), 0x1DBB);
+    EXPECT_EQ(ReadField<LONG>(packet.data(), 2), 56);
+    EXPECT_EQ(ReadField<WORD>(packet.data(), 6), 0xFA01);
     EXPECT_EQ(std::string(packet.begin() + 30, packet.begin() + 53), "account=12345\n[cookie]{");
-    EXPECT_EQ(at<LONG>(packet, 53), 4);
+    EXPECT_EQ(ReadField<LONG>(packet.data(), 53), 4);
     EXPECT_EQ(packet[57], '}');
     EXPECT_EQ(std::string(packet.begin() + 58, packet.end()), "cook");
 }
