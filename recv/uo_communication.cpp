@@ -1,10 +1,11 @@
 #include "recv/uo_communication.h"
 
+#include "common/config/uo_config_base.h"
 #include "platform/base/pointer_token.h"
 #include "platform/base/threads.h"
 #include "platform/window/message_api.h"
-#include "common/config/uo_config_base.h"
 #include "recv/ex_session.h"
+#include "recv/library_profile.h"
 #include "recv/proxy_info.h"
 
 #include <cstring>
@@ -63,7 +64,8 @@ CSession* CUOCommunication::find(DWORD dwHandle) const {
     return nullptr;
 }
 
-int CUOCommunication::CommInit(LPCSTR, ConnectRecord*) {
+int CUOCommunication::CommInit(LPCSTR lpszSettingsPath, ConnectRecord*) {
+    SetProfileFileName(lpszSettingsPath);
     return 1;
 }
 
@@ -77,7 +79,7 @@ int CUOCommunication::ConnectSession(ConnectRecord* pRecord) {
     const DWORD flags = ConnectFlags(*pRecord);
     // The site record is read afresh: the settings dialogs may have changed it since the last call.
     SiteRecord site{};
-    CUOConfigBase().ReadSitePublicInfo(site, nullptr);
+    CUOConfigBase().ReadSitePublicInfo(site, LibraryProfileFile());
     std::string user, password;
     if (flags & kConnectOwnAccount) {
         user = FieldText(pRecord->szUser, sizeof(pRecord->szUser));
@@ -99,8 +101,8 @@ int CUOCommunication::ConnectSession(ConnectRecord* pRecord) {
     if (handleOut)
         *handleOut = session->Handle();
     m_sessions.push_back(std::move(owned));
-    if (session->Start(address, pRecord->wPort, user, password, flags, proxy.get(), ConnectServerKind(*pRecord),
-                       pRecord))
+    if (session->Start(address, pRecord->wPort, user, password, flags, proxy.get(),
+                       ConnectServerKind(*pRecord), pRecord))
         return 1;
     if (handleOut)
         *handleOut = 0;

@@ -1,5 +1,6 @@
 // The exports of the library, the only names it shows to its host.
 #include "recv/closed_record_sink.h"
+#include "recv/delphi_requests.h"
 #include "recv/uo_communication.h"
 
 #define ZOV_EXPORT extern "C" __attribute__((visibility("default")))
@@ -68,4 +69,8 @@ ZOV_EXPORT int ZovSetCommOptions(HWND hParent, ConnectRecord* pRecord, HWND hWnd
         return GetThreadCommunication()->Holds(handle) ? 1 : 0;
     }
     return 0;
+}
+
+ZOV_EXPORT int ZovDelphiConnect(DelphiRequest* pRequest) {
+    return DelphiConnect(GetThreadCommunication(), pRequest);
 }

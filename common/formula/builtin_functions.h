@@ -65,3 +65,116 @@ FormulaValue& BuiltinRgb(FormulaValue& result, CExpression* expr, ExpressionNode
                          int* ok);
 FormulaValue& BuiltinColor(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
                            CalcParam* param, int* ok);
+
+// References and bar counters.
+FormulaValue& BuiltinRef(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+                         int* ok);
+FormulaValue& BuiltinRefX(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+                          int* ok);
+FormulaValue& BuiltinBackSet(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                             CalcParam* param, int* ok);
+FormulaValue& BuiltinFilter(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                            CalcParam* param, int* ok);
+FormulaValue& BuiltinBarsCount(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                               CalcParam* param, int* ok);
+FormulaValue& BuiltinBarsLast(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                              CalcParam* param, int* ok);
+FormulaValue& BuiltinBarsSince(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                               CalcParam* param, int* ok);
+FormulaValue& BuiltinBarStatus(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                               CalcParam* param, int* ok);
+FormulaValue& BuiltinCurrBarsCount(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                   CalcParam* param, int* ok);
+FormulaValue& BuiltinTotalBarsCount(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                    CalcParam* param, int* ok);
+
+// Moving averages.
+FormulaValue& BuiltinMa(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+                        int* ok);
+FormulaValue& BuiltinEma(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+                         int* ok);
+FormulaValue& BuiltinExpMa(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                           CalcParam* param, int* ok);
+FormulaValue& BuiltinMeMa(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+                          int* ok);
+FormulaValue& BuiltinSma(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+                         int* ok);
+FormulaValue& BuiltinDma(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+                         int* ok);
+
+// Window statistics.
+FormulaValue& BuiltinSum(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+                         int* ok);
+FormulaValue& BuiltinCount(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                           CalcParam* param, int* ok);
+FormulaValue& BuiltinHhv(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+                         int* ok);
+FormulaValue& BuiltinLlv(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+                         int* ok);
+FormulaValue& BuiltinHhvBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                             CalcParam* param, int* ok);
+FormulaValue& BuiltinLlvBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                             CalcParam* param, int* ok);
+FormulaValue& BuiltinSumBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                             CalcParam* param, int* ok);
+FormulaValue& BuiltinMular(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                           CalcParam* param, int* ok);
+FormulaValue& BuiltinTopRange(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                              CalcParam* param, int* ok);
+FormulaValue& BuiltinLowRange(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                              CalcParam* param, int* ok);
+FormulaValue& BuiltinFindHigh(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                              CalcParam* param, int* ok);
+FormulaValue& BuiltinFindHighBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                  CalcParam* param, int* ok);
+FormulaValue& BuiltinFindLow(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                             CalcParam* param, int* ok);
+FormulaValue& BuiltinFindLowBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                 CalcParam* param, int* ok);
+
+// Dates and times of the bars, the bar position and period, and the real-time quote figures.
+FormulaValue& BuiltinDate(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+                          int* ok);
+FormulaValue& BuiltinYear(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+                          int* ok);
+FormulaValue& BuiltinMonth(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                           CalcParam* param, int* ok);
+FormulaValue& BuiltinDay(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+                         int* ok);
+FormulaValue& BuiltinHour(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+                          int* ok);
+FormulaValue& BuiltinMinute(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                            CalcParam* param, int* ok);
+FormulaValue& BuiltinTime(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+                          int* ok);
+FormulaValue& BuiltinWeekday(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                             CalcParam* param, int* ok);
+FormulaValue& BuiltinWeekOfYear(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                CalcParam* param, int* ok);
+FormulaValue& BuiltinBarPos(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                            CalcParam* param, int* ok);
+FormulaValue& BuiltinPeriod(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                            CalcParam* param, int* ok);
+FormulaValue& BuiltinCloseMinute(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                 CalcParam* param, int* ok);
+FormulaValue& BuiltinRefDate(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                             CalcParam* param, int* ok);
+FormulaValue& BuiltinDateToStr(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                               CalcParam* param, int* ok);
+FormulaValue& BuiltinAskPrice(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                              CalcParam* param, int* ok);
+FormulaValue& BuiltinAskVol(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                            CalcParam* param, int* ok);
+FormulaValue& BuiltinBidPrice(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                              CalcParam* param, int* ok);
+FormulaValue& BuiltinBidVol(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                            CalcParam* param, int* ok);
+FormulaValue& BuiltinBuyVol(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                            CalcParam* param, int* ok);
+FormulaValue& BuiltinSellVol(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                             CalcParam* param, int* ok);
+// ADVANCE, DECLINE, EXTDATA and ISBUYORDER: the plain 0, arguments unread.
+FormulaValue& BuiltinZero(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+                          int* ok);
+FormulaValue& BuiltinNetValue(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                              CalcParam* param, int* ok);

@@ -1,6 +1,7 @@
 #pragma once
 // Where windows appear. The window system tells the backend about its top-level windows; the
-// backend reports the screen and feeds input back through the functions of input_api.h.
+// backend reports the screen and feeds input back through the functions of input_injection.h.
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +10,12 @@
 #include "platform/window/win_geometry.h"
 
 namespace platform {
+
+class BitmapObject;
+
+// What our program put on the clipboard: bytes by clipboard format (CF_TEXT as GBK with its
+// terminating zero, private formats as their owner wrote them).
+using ClipboardContents = std::map<UINT, std::string>;
 
 class Backend {
 public:
@@ -22,6 +29,9 @@ public:
     virtual void WindowPlaced(HWND hwnd, const RECT& screenRect) = 0;
     virtual void WindowTitle(HWND hwnd, const std::string& gbkTitle) = 0;
     virtual void CursorChanged(HCURSOR cursor) = 0;
+    // Painting changed a rectangle of a top-level window's backing surface (surface coordinates):
+    // the display shows it again.
+    virtual void SurfaceChanged(HWND topLevel, const RECT& surfaceRect) = 0;
     // Runs the display's own file or folder chooser modally; no value when there is none, and the
     // caller shows its own dialog instead.
     virtual std::optional<FileChooserResult> ChooseFiles(HWND owner, const FileChooserRequest& request) {
@@ -29,6 +39,22 @@ public:
         (void)request;
         return std::nullopt;
     }
+
+    // The clipboard. Our program keeps its own copy of what it put there and hands it to the
+    // display when it closes the clipboard after changing it; while another program owns the
+    // display's clipboard (Foreign), reads go to the display.
+    virtual void PublishClipboard(const ClipboardContents& contents) = 0;
+    virtual bool ClipboardForeign() = 0;
+    // The other program's data in one format (no value when it has none).
+    virtual std::optional<std::string> ReadForeignClipboard(UINT format) = 0;
+
+    // The whole screen as a user sees it, as a colour bitmap of ScreenSize().
+    virtual std::shared_ptr<BitmapObject> CaptureScreen() = 0;
+
+    // Plays a sound file (native path); flags are PlaySound's SND_ASYNC and SND_LOOP. A new sound
+    // ends the one playing. False when the file cannot be played.
+    virtual bool PlaySoundFile(const std::string& nativePath, DWORD flags) = 0;
+    virtual void StopSound() = 0;
 };
 
 // The process's backend: the one registered for a display when a display is there and LMR_DISPLAY

@@ -1,7 +1,12 @@
 #include "platform/backend/headless_backend.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+
+#include "platform/gdi/gdi_objects.h"
+#include "platform/window/paint_api.h"
+#include "platform/window/window_table.h"
 
 namespace platform {
 
@@ -47,6 +52,46 @@ bool HeadlessBackend::Native(HWND hwnd, NativeWindow* out) const {
 HCURSOR HeadlessBackend::Cursor() const {
     std::lock_guard lock(mutex_);
     return cursor_;
+}
+
+std::shared_ptr<BitmapObject> HeadlessBackend::CaptureScreen() {
+    const SIZE screen = ScreenSize();
+    auto shot = std::make_shared<BitmapObject>(screen.cx, screen.cy, 32);
+    std::vector<HWND> order = TopLevelWindows();
+    shot->BeginAccess();
+    // Painted from the bottom of the z-order up, so a window covers the ones below it.
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        if (!IsWindowVisible(*it))
+            continue;
+        RECT r{};
+        GetWindowRect(*it, &r);
+        auto surface = WindowSurface(*it);
+        surface->BeginAccess();
+        const int left = std::max<LONG>(r.left, 0),
+                  right = std::min<LONG>(r.left + surface->Width(), screen.cx);
+        for (int y = std::max<LONG>(r.top, 0); y < std::min<LONG>(r.top + surface->Height(), screen.cy); ++y)
+            if (left < right)
+                std::copy_n(surface->Row(y - r.top) + (left - r.left), right - left, shot->Row(y) + left);
+        surface->EndAccess();
+    }
+    shot->EndAccess();
+    return shot;
+}
+
+bool HeadlessBackend::PlaySoundFile(const std::string& nativePath, DWORD flags) {
+    std::lock_guard lock(mutex_);
+    sounds_.push_back(SoundRequest{nativePath, flags});
+    return true;
+}
+
+void HeadlessBackend::StopSound() {
+    std::lock_guard lock(mutex_);
+    sounds_.push_back(SoundRequest{});
+}
+
+std::vector<HeadlessBackend::SoundRequest> HeadlessBackend::Sounds() const {
+    std::lock_guard lock(mutex_);
+    return sounds_;
 }
 
 namespace {

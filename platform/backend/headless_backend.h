@@ -2,6 +2,7 @@
 // The backend without a display: top-level windows live only in memory and input is injected.
 #include <map>
 #include <mutex>
+#include <vector>
 
 #include "platform/backend/backend.h"
 
@@ -14,6 +15,12 @@ public:
         RECT rect{};
         std::string title;
     };
+    // A sound asked for; a stop is kept as a request with an empty path.
+    struct SoundRequest {
+        std::string path; // native
+        DWORD flags = 0;
+        bool operator==(const SoundRequest&) const = default;
+    };
 
     const char* Name() const override { return "headless"; }
     SIZE ScreenSize() const override { return SIZE{1920, 1080}; }
@@ -23,15 +30,27 @@ public:
     void WindowPlaced(HWND hwnd, const RECT& screenRect) override;
     void WindowTitle(HWND hwnd, const std::string& gbkTitle) override;
     void CursorChanged(HCURSOR cursor) override;
+    void SurfaceChanged(HWND, const RECT&) override {}
+    // No other program shares the clipboard: our program's own copy is all there is.
+    void PublishClipboard(const ClipboardContents&) override {}
+    bool ClipboardForeign() override { return false; }
+    std::optional<std::string> ReadForeignClipboard(UINT) override { return std::nullopt; }
+    // The shown top-level windows' surfaces over a black screen, in z-order.
+    std::shared_ptr<BitmapObject> CaptureScreen() override;
+    bool PlaySoundFile(const std::string& nativePath, DWORD flags) override;
+    void StopSound() override;
 
     // What a user would see of a top-level window; false when it has none.
     bool Native(HWND hwnd, NativeWindow* out) const;
     HCURSOR Cursor() const;
+    // Every sound asked for since the process started, oldest first.
+    std::vector<SoundRequest> Sounds() const;
 
 private:
     mutable std::mutex mutex_;
     std::map<HWND, NativeWindow> windows_;
     HCURSOR cursor_ = nullptr;
+    std::vector<SoundRequest> sounds_;
 };
 
 } // namespace platform

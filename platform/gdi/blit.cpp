@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/gdi/device_context.h"
+#include "platform/gdi/draw_recorder.h"
 #include "platform/gdi/gdi_api.h"
 #include "platform/gdi/raster_ops.h"
 
@@ -114,6 +115,7 @@ BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop) {
 }
 
 BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int xSrc, int ySrc, DWORD rop) {
+    RecordDrawCall(dst, "BitBlt", {POINT{x, y}, POINT{x + width, y + height}});
     return Transfer(dst, x, y, width, height, src, xSrc, ySrc, width, height, rop);
 }
 

@@ -1,9 +1,14 @@
 #pragma once
 // The class library's device context: every call forwards to the handle functions, and the
 // Select calls hand back the previously selected object as the class library does.
+#include "platform/gdi/draw_state.h"
 #include "platform/gdi/edges.h"
+#include "platform/gdi/frame_control.h"
 #include "platform/gdi/gdi_classes.h"
 #include "platform/gdi/gradient.h"
+#include "platform/gdi/icon.h"
+#include "platform/gdi/path.h"
+#include "platform/gdi/printer_dc.h"
 
 class CDC {
 public:
@@ -131,6 +136,45 @@ public:
     void Draw3dRect(LPCRECT rect, COLORREF topLeft, COLORREF bottomRight);
     void Draw3dRect(int x, int y, int cx, int cy, COLORREF topLeft, COLORREF bottomRight);
     BOOL DrawEdge(LPRECT rect, UINT edge, UINT flags) { return ::DrawEdge(m_hDC, rect, edge, flags); }
+    BOOL DrawFrameControl(LPRECT rect, UINT type, UINT state) {
+        return ::DrawFrameControl(m_hDC, rect, type, state);
+    }
+    BOOL DrawIcon(int x, int y, HICON icon) { return ::DrawIcon(m_hDC, x, y, icon); }
+    BOOL DrawIcon(POINT p, HICON icon) { return DrawIcon(p.x, p.y, icon); }
+    BOOL DrawState(CPoint at, CSize size, HICON icon, UINT flags, HBRUSH brush = nullptr) {
+        return ::DrawState(m_hDC, brush, nullptr, reinterpret_cast<LPARAM>(icon), 0, at.x, at.y, size.cx,
+                           size.cy, flags | DST_ICON);
+    }
+    BOOL DrawState(CPoint at, CSize size, HBITMAP bitmap, UINT flags, HBRUSH brush = nullptr) {
+        return ::DrawState(m_hDC, brush, nullptr, reinterpret_cast<LPARAM>(bitmap), 0, at.x, at.y, size.cx,
+                           size.cy, flags | DST_BITMAP);
+    }
+    BOOL DrawState(CPoint at, CSize size, LPCTSTR text, UINT flags, BOOL prefixText = TRUE, int length = 0,
+                   HBRUSH brush = nullptr) {
+        return ::DrawState(m_hDC, brush, nullptr, reinterpret_cast<LPARAM>(text), static_cast<WPARAM>(length),
+                           at.x, at.y, size.cx, size.cy, flags | (prefixText ? DST_PREFIXTEXT : DST_TEXT));
+    }
+
+    BOOL BeginPath() { return ::BeginPath(m_hDC); }
+    BOOL EndPath() { return ::EndPath(m_hDC); }
+    BOOL AbortPath() { return ::AbortPath(m_hDC); }
+    BOOL CloseFigure() { return ::CloseFigure(m_hDC); }
+    BOOL FillPath() { return ::FillPath(m_hDC); }
+    BOOL StrokePath() { return ::StrokePath(m_hDC); }
+    BOOL StrokeAndFillPath() { return ::StrokeAndFillPath(m_hDC); }
+
+    BOOL CreateDC(LPCTSTR driver, LPCTSTR device, LPCTSTR output, const void* initData) {
+        return Attach(::CreateDC(driver, device, output, static_cast<const DEVMODE*>(initData)));
+    }
+    int StartDoc(const DOCINFO* info) { return ::StartDoc(m_hDC, info); }
+    int StartDoc(LPCTSTR docName) {
+        const DOCINFO info{sizeof(DOCINFO), docName, nullptr, nullptr, 0};
+        return ::StartDoc(m_hDC, &info);
+    }
+    int StartPage() { return ::StartPage(m_hDC); }
+    int EndPage() { return ::EndPage(m_hDC); }
+    int EndDoc() { return ::EndDoc(m_hDC); }
+    int AbortDoc() { return ::AbortDoc(m_hDC); }
     BOOL GradientFill(const TRIVERTEX* vertices, ULONG vertexCount, const void* mesh, ULONG count,
                       ULONG mode) {
         return ::GradientFill(m_hDC, vertices, vertexCount, mesh, count, mode);

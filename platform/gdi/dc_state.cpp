@@ -5,6 +5,7 @@
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/gdi_api.h"
 #include "platform/gdi/gdi_classes.h"
+#include "platform/gdi/printer_dc.h"
 
 using namespace platform;
 
@@ -121,6 +122,8 @@ HGDIOBJ GetCurrentObject(HDC dc, UINT type) {
 }
 
 int GetDeviceCaps(HDC dc, int index) {
+    if (int printer; PrinterDeviceCaps(dc, index, &printer))
+        return printer;
     return WithDC(dc, 0, [&](DeviceContext& d) {
         const BitmapObject* t = d.Target();
         switch (index) {

@@ -34,6 +34,35 @@ struct DibView {
     size_t RowBytes() const { return static_cast<size_t>(DibRowBytes(width, header.biBitCount)); }
 };
 
+// The colour table GetDIBits hands out with indexed rows: a DIB section's own table when it has
+// the depth asked for, else black and white, the sixteen standard colours, or those followed by a
+// 6 x 6 x 6 colour cube and a grey ramp.
+std::vector<RGBQUAD> ColorTable(const BitmapObject& bitmap, int bits) {
+    if (bitmap.IsDib() && bitmap.DibHeader().biBitCount == bits && !bitmap.DibColors().empty()) {
+        std::vector<RGBQUAD> own = bitmap.DibColors();
+        own.resize(static_cast<size_t>(1) << bits, RGBQUAD{0, 0, 0, 0});
+        return own;
+    }
+    auto rgb = [](int r, int g, int b) {
+        return RGBQUAD{static_cast<BYTE>(b), static_cast<BYTE>(g), static_cast<BYTE>(r), 0};
+    };
+    if (bits == 1)
+        return {rgb(0, 0, 0), rgb(255, 255, 255)};
+    std::vector<RGBQUAD> table{rgb(0, 0, 0),       rgb(128, 0, 0),   rgb(0, 128, 0),   rgb(128, 128, 0),
+                               rgb(0, 0, 128),     rgb(128, 0, 128), rgb(0, 128, 128), rgb(192, 192, 192),
+                               rgb(128, 128, 128), rgb(255, 0, 0),   rgb(0, 255, 0),   rgb(255, 255, 0),
+                               rgb(0, 0, 255),     rgb(255, 0, 255), rgb(0, 255, 255), rgb(255, 255, 255)};
+    if (bits == 8) {
+        for (int r = 0; r < 6; ++r)
+            for (int g = 0; g < 6; ++g)
+                for (int b = 0; b < 6; ++b)
+                    table.push_back(rgb(r * 51, g * 51, b * 51));
+        for (int i = 0; table.size() < 256; ++i)
+            table.push_back(rgb(8 + i * 10, 8 + i * 10, 8 + i * 10));
+    }
+    return table;
+}
+
 } // namespace
 
 int GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, void* bits, BITMAPINFO* info, UINT) {
@@ -56,8 +85,13 @@ int GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, void* bits, BITMAP
                              0};
         return 1;
     }
-    if (h.biBitCount != 24 && h.biBitCount != 32)
+    if (h.biBitCount == 1 || h.biBitCount == 4 || h.biBitCount == 8) {
+        const std::vector<RGBQUAD> table = ColorTable(*b, h.biBitCount);
+        std::copy(table.begin(), table.end(), static_cast<RGBQUAD*>(info->bmiColors));
+        h.biClrUsed = 0;
+    } else if (h.biBitCount != 24 && h.biBitCount != 32) {
         return 0;
+    }
     const DibView dib(*info);
     if (!dib.Supported() || dib.width != b->Width() || dib.height != b->Height())
         return 0;

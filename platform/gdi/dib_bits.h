@@ -4,7 +4,9 @@
 #include "platform/gdi/gdi_objects.h"
 
 // Fills `info`'s header when `bits` is null and its bit count is 0; otherwise writes scan lines
-// start .. start + lines - 1 of the bitmap as 24 or 32-bit rows. Returns the lines written.
+// start .. start + lines - 1 of the bitmap as 1, 4, 8, 24 or 32-bit rows. For 1, 4 and 8 bits the
+// colour table (room for all 2^bits entries, as the caller must give) is filled too and each pixel
+// becomes the index of the nearest entry. Returns the lines written.
 int GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, void* bits, BITMAPINFO* info, UINT usage);
 // Draws the rectangle of the DIB whose lower-left corner (upper-left for top-down DIBs) is
 // (xSrc, ySrc); `bits` holds only scan lines startScan .. startScan + lineCount - 1.

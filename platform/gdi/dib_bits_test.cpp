@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "platform/gdi/dib_bits.h"
@@ -108,6 +109,68 @@ TEST(DibBits, CreateDIBitmapFromAnIndexedDib) {
     EXPECT_EQ(b.bmWidth, 3);
     EXPECT_EQ(b.bmHeight, 2);
     DeleteObject(blank);
+}
+
+// A BITMAPINFO with room for a full 256-entry colour table.
+struct IndexedInfo {
+    BITMAPINFOHEADER header;
+    RGBQUAD colors[256];
+    BITMAPINFO* Info() { return reinterpret_cast<BITMAPINFO*>(this); }
+};
+
+TEST(DibBits, IndexedRowsComeWithTheirColourTable) {
+    Canvas canvas(4, 3);
+    DrawCorners(canvas.dc); // red, green and blue corners on white
+    struct Case {
+        WORD bits;
+        size_t tableSize;
+    };
+    for (const Case c : {Case{1, 2}, Case{4, 16}, Case{8, 256}}) {
+        IndexedInfo info{};
+        std::memset(info.colors, 0xAB, sizeof info.colors);
+        info.header = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), 4, -3, 1, c.bits, BI_RGB, 0, 0, 0, 0, 0};
+        std::vector<BYTE> bits(12, 0);
+        ASSERT_EQ(3, GetDIBits(canvas.dc, canvas.bitmap, 0, 3, bits.data(), info.Info(), DIB_RGB_COLORS))
+            << c.bits;
+        EXPECT_EQ(0u, info.header.biClrUsed);
+        if (c.tableSize < 256) {
+            EXPECT_EQ(0xAB, info.colors[c.tableSize].rgbBlue) << "written past the table";
+        }
+        // Drawing the indexed rows back gives the colours the table holds for them.
+        Canvas back(4, 3);
+        ASSERT_EQ(
+            3, SetDIBitsToDevice(back.dc, 0, 0, 4, 3, 0, 0, 0, 3, bits.data(), info.Info(), DIB_RGB_COLORS));
+        EXPECT_EQ(RGB(255, 255, 255), GetPixel(back.dc, 1, 1)) << c.bits;
+        if (c.bits == 1) {
+            EXPECT_EQ(RGB(0, 0, 0), GetPixel(back.dc, 0, 2)); // dark blue becomes black
+        } else {
+            EXPECT_EQ(Colours(canvas.dc, 4, 3), Colours(back.dc, 4, 3)) << c.bits;
+        }
+    }
+}
+
+TEST(DibBits, IndexedDibSectionGivesItsOwnTable) {
+    IndexedInfo info{};
+    info.header = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), 2, 1, 1, 8, BI_RGB, 0, 0, 0, 2, 0};
+    info.colors[0] = RGBQUAD{10, 20, 30, 0};
+    info.colors[1] = RGBQUAD{40, 50, 60, 0};
+    BYTE* pixels = nullptr;
+    HBITMAP dib =
+        CreateDIBSection(nullptr, info.Info(), DIB_RGB_COLORS, reinterpret_cast<void**>(&pixels), nullptr, 0);
+    ASSERT_NE(nullptr, dib);
+    pixels[0] = 1;
+    pixels[1] = 0;
+    HDC dc = CreateCompatibleDC(nullptr);
+    IndexedInfo out{};
+    out.header = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), 2, 1, 1, 8, BI_RGB, 0, 0, 0, 0, 0};
+    BYTE row[4] = {9, 9, 9, 9};
+    ASSERT_EQ(1, GetDIBits(dc, dib, 0, 1, row, out.Info(), DIB_RGB_COLORS));
+    EXPECT_EQ(40, out.colors[1].rgbBlue);
+    EXPECT_EQ(30, out.colors[0].rgbRed);
+    EXPECT_EQ(1, row[0]);
+    EXPECT_EQ(0, row[1]);
+    DeleteDC(dc);
+    DeleteObject(dib);
 }
 
 } // namespace

@@ -6,7 +6,9 @@
 
 #include "platform/base/last_error.h"
 #include "platform/gdi/device_context.h"
+#include "platform/gdi/draw_recorder.h"
 #include "platform/gdi/gdi_api.h"
+#include "platform/gdi/path.h"
 #include "platform/gdi/raster_ops.h"
 #include "platform/gdi/sys_colors.h"
 
@@ -186,8 +188,11 @@ BOOL LineTo(HDC dc, int x, int y) {
     auto d = FindDC(dc);
     if (!d)
         return FALSE;
-    const std::vector<POINT> path{d->ToDevice(d->state.position), d->ToDevice(POINT{x, y})};
-    PaintStroke(*d, StrokePath(*d, path, false));
+    RecordDrawCall(dc, "LineTo", {d->state.position, POINT{x, y}});
+    if (!AddPathLine(dc, d->state.position, POINT{x, y})) {
+        const std::vector<POINT> path{d->ToDevice(d->state.position), d->ToDevice(POINT{x, y})};
+        PaintStroke(*d, StrokePath(*d, path, false));
+    }
     d->state.position = POINT{x, y};
     return TRUE;
 }
@@ -196,6 +201,9 @@ BOOL Polyline(HDC dc, const POINT* points, int count) {
     auto d = FindDC(dc);
     if (!d || !points || count < 2)
         return FALSE;
+    RecordDrawCall(dc, "Polyline", points, count);
+    if (AddPathFigure(dc, std::vector<POINT>(points, points + count), false))
+        return TRUE;
     d->stylePosition = 0;
     PaintStroke(*d, StrokePath(*d, ToDevice(*d, points, count), false));
     return TRUE;
@@ -210,6 +218,13 @@ BOOL PolyPolygon(HDC dc, const POINT* points, const INT* counts, int polygons) {
         if (counts[i] < 2)
             return FALSE;
         figures.push_back(ToDevice(*d, points + at, counts[i]));
+    }
+    for (int i = 0, at = 0; i < polygons; at += counts[i], ++i)
+        RecordDrawCall(dc, "Polygon", points + at, counts[i]);
+    if (PathCollecting(dc)) {
+        for (int i = 0, at = 0; i < polygons; at += counts[i], ++i)
+            AddPathFigure(dc, std::vector<POINT>(points + at, points + at + counts[i]), true);
+        return TRUE;
     }
     Region pen, gaps;
     d->stylePosition = 0;
@@ -231,6 +246,9 @@ BOOL Polygon(HDC dc, const POINT* points, int count) {
 }
 
 BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) {
+    RecordDrawCall(dc, "Rectangle", {POINT{left, top}, POINT{right, bottom}});
+    if (AddPathFigure(dc, {{left, top}, {right - 1, top}, {right - 1, bottom - 1}, {left, bottom - 1}}, true))
+        return TRUE;
     auto d = FindDC(dc);
     // A dashed one-pixel pen follows its pattern around the frame, as a closed polyline does.
     if (d && !NullPen(*d) && PenWidth(*d) <= 1 && !DashPattern(d->state.pen->Style()).empty()) {
@@ -242,11 +260,15 @@ BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) {
 }
 
 BOOL Ellipse(HDC dc, int left, int top, int right, int bottom) {
+    RecordDrawCall(dc, "Ellipse", {POINT{left, top}, POINT{right, bottom}});
+    if (AddPathEllipse(dc, left, top, right, bottom))
+        return TRUE;
     return BoxFigure(dc, left, top, right, bottom,
                      [](double l, double t, double r, double b, double) { return EllipseArea(l, t, r, b); });
 }
 
 BOOL RoundRect(HDC dc, int left, int top, int right, int bottom, int width, int height) {
+    RecordDrawCall(dc, "RoundRect", {POINT{left, top}, POINT{right, bottom}, POINT{width, height}});
     auto d = FindDC(dc);
     if (!d)
         return FALSE;
@@ -278,6 +300,11 @@ BOOL ArcFigure(HDC dc, int left, int top, int right, int bottom, int xStart, int
     auto d = FindDC(dc);
     if (!d)
         return FALSE;
+    RecordDrawCall(dc,
+                   kind == ArcKind::Arc   ? "Arc"
+                   : kind == ArcKind::Pie ? "Pie"
+                                          : "Chord",
+                   {POINT{left, top}, POINT{right, bottom}, POINT{xStart, yStart}, POINT{xEnd, yEnd}});
     RECT r = d->ToDeviceOrdered(RECT{left, top, right, bottom});
     const double l = r.left, t = r.top, rr = r.right - 1, b = r.bottom - 1;
     const double cx = (l + rr) / 2, cy = (t + b) / 2, rx = (rr - l) / 2, ry = (b - t) / 2;
@@ -359,6 +386,7 @@ int FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
     auto b = BrushOrSysColor(brush);
     if (!d || !b || !rect)
         return FALSE;
+    RecordDrawCall(dc, "FillRect", {POINT{rect->left, rect->top}, POINT{rect->right, rect->bottom}});
     if (auto source = d->BrushSource(*b))
         d->Paint(Region(d->ToDevice(*rect)), source, R2_COPYPEN);
     return TRUE;

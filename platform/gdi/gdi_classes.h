@@ -69,6 +69,9 @@ public:
         return Attach(::CreateBitmap(width, height, planes, bitsPixel, bits));
     }
     BOOL CreateCompatibleBitmap(class CDC* dc, int width, int height);
+    // A bitmap resource by id or name (see load_image.h).
+    BOOL LoadBitmap(UINT id);
+    BOOL LoadBitmap(LPCTSTR name);
     int GetBitmap(BITMAP* out) const { return GetObject(sizeof(BITMAP), out); }
     operator HBITMAP() const { return static_cast<HBITMAP>(m_hObject); }
     static CBitmap* FromHandle(HBITMAP bitmap);

@@ -10,6 +10,7 @@
 
 #include "platform/base/gbk.h"
 #include "platform/gdi/device_context.h"
+#include "platform/gdi/draw_recorder.h"
 #include "platform/gdi/raster_ops.h"
 #include "platform/gdi/text_api.h"
 
@@ -188,9 +189,22 @@ std::shared_ptr<ResolvedFont> FontOf(const DeviceContext& d) {
     return Resolve(d.state.font->log);
 }
 
-// Draws the glyphs with the text colour, clipped to the drawable area (and `clip`, in device pixels).
+// A font's escapement: text runs at this angle (radians, counterclockwise) around its reference point.
+double Escapement(const ResolvedFont& font) {
+    return font.Log().lfEscapement * M_PI / 1800.0;
+}
+
+// A device point turned by `angle` counterclockwise around `pivot` (y grows downwards).
+POINT Rotate(POINT p, POINT pivot, double angle) {
+    const double dx = p.x - pivot.x, dy = p.y - pivot.y, c = std::cos(angle), s = std::sin(angle);
+    return POINT{static_cast<LONG>(std::lround(pivot.x + dx * c + dy * s)),
+                 static_cast<LONG>(std::lround(pivot.y - dx * s + dy * c))};
+}
+
+// Draws the glyphs with the text colour, clipped to the drawable area (and `clip`, in device
+// pixels); the line is laid out unrotated and turned by the font's escapement around `pivot`.
 void DrawGlyphs(DeviceContext& d, const ResolvedFont& font, std::string_view text, const Layout& layout,
-                POINT baseline, const RECT* clip) {
+                POINT baseline, const RECT* clip, POINT pivot) {
     BitmapObject* target = d.Target();
     if (!target)
         return;
@@ -210,8 +224,11 @@ void DrawGlyphs(DeviceContext& d, const ResolvedFont& font, std::string_view tex
     const bool smooth = antialiasing && !target->Mono();
     cairo_scaled_font_t* latin = WithAntialias(font.FontFor('a'), smooth);
     cairo_scaled_font_t* cjk = WithAntialias(font.FontFor(0x80), smooth);
-    int x = baseline.x + o.x;
-    const int y = baseline.y + o.y;
+    cairo_translate(cr, pivot.x + o.x, pivot.y + o.y);
+    cairo_rotate(cr, -Escapement(font));
+    const int startX = baseline.x - pivot.x;
+    int x = startX;
+    const int y = baseline.y - pivot.y;
     for (size_t i = 0; i < layout.starts.size(); ++i) {
         const size_t n = GbkCharLength(text, layout.starts[i]);
         const std::string utf8 = GbkToUtf8(text.substr(layout.starts[i], n));
@@ -222,11 +239,11 @@ void DrawGlyphs(DeviceContext& d, const ResolvedFont& font, std::string_view tex
     }
     // Underline and strike-out as one-pixel-high bars per pixel of em.
     const int thickness = std::max(1, font.Em() / 14);
-    const int width = x - (baseline.x + o.x);
+    const int width = x - startX;
     if (font.Log().lfUnderline)
-        cairo_rectangle(cr, baseline.x + o.x, y + std::max(1, font.Descent() / 3), width, thickness);
+        cairo_rectangle(cr, startX, y + std::max(1, font.Descent() / 3), width, thickness);
     if (font.Log().lfStrikeOut)
-        cairo_rectangle(cr, baseline.x + o.x, y - font.Ascent() / 3, width, thickness);
+        cairo_rectangle(cr, startX, y - font.Ascent() / 3, width, thickness);
     cairo_fill(cr);
     cairo_scaled_font_destroy(latin);
     cairo_scaled_font_destroy(cjk);
@@ -242,6 +259,7 @@ BOOL ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, LPCSTR tex
     if (!d)
         return FALSE;
     const std::string_view s = TextOf(text, static_cast<int>(count));
+    RecordDrawCall(dc, "TextOut", {POINT{x, y}}, s);
     std::optional<RECT> deviceRect;
     if (rect) {
         RECT r = d->ToDevice(*rect);
@@ -269,19 +287,26 @@ BOOL ExtTextOut(HDC dc, int x, int y, UINT options, const RECT* rect, LPCSTR tex
         top -= font->Ascent();
     else if (align & TA_BOTTOM)
         top -= font->Height();
+    const double angle = Escapement(*font);
     if (d->state.bkMode == OPAQUE && !(options & ETO_OPAQUE)) {
         Region cell(RECT{left, top, left + layout.width, top + font->Height()});
+        if (angle != 0)
+            cell = PolygonRegion({Rotate(POINT{left, top}, at, angle),
+                                  Rotate(POINT{left + layout.width, top}, at, angle),
+                                  Rotate(POINT{left + layout.width, top + font->Height()}, at, angle),
+                                  Rotate(POINT{left, top + font->Height()}, at, angle)},
+                                 ALTERNATE);
         if ((options & ETO_CLIPPED) && deviceRect)
             cell = Region::Combine(cell, Region(*deviceRect), RGN_AND);
         d->PaintSolid(cell, d->state.bkColor, R2_COPYPEN);
     }
     DrawGlyphs(*d, *font, s, layout, POINT{left, top + font->Ascent()},
-               (options & ETO_CLIPPED) && deviceRect ? &*deviceRect : nullptr);
+               (options & ETO_CLIPPED) && deviceRect ? &*deviceRect : nullptr, at);
     if (align & TA_UPDATECP) {
         // The current position moves along the text, as the alignment says.
         const int advance =
             (align & TA_CENTER) == TA_CENTER ? 0 : ((align & TA_RIGHT) ? -layout.width : layout.width);
-        d->state.position = d->ToLogical(POINT{at.x + advance, at.y});
+        d->state.position = d->ToLogical(Rotate(POINT{at.x + advance, at.y}, at, angle));
     }
     return TRUE;
 }

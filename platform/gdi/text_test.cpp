@@ -186,4 +186,41 @@ TEST_F(Text, EndEllipsisKeepsTheTextInsideAndClipsTheRest) {
     EXPECT_LE(InkBox(c.dc, 300, 40).right, width);
 }
 
+TEST_F(Text, EscapementTurnsTheLineAroundItsReferencePoint) {
+    LOGFONT log{};
+    log.lfHeight = -16;
+    std::strcpy(log.lfFaceName, "Arial");
+    HFONT flat = CreateFontIndirect(&log);
+    log.lfEscapement = 900; // a quarter turn counterclockwise: the line runs upwards
+    HFONT upright = CreateFontIndirect(&log);
+    const char* text = "Hello";
+
+    Canvas canvas(80, 80);
+    SelectObject(canvas.dc, flat);
+    SIZE extent{};
+    GetTextExtentPoint32(canvas.dc, text, 5, &extent);
+    SelectObject(canvas.dc, upright);
+    SetBkMode(canvas.dc, TRANSPARENT);
+    TextOut(canvas.dc, 20, 70, text, 5);
+    const RECT box = InkBox(canvas.dc, 80, 80);
+    // The ink lies right of x = 20 (the glyphs' tops face left) and above y = 70.
+    EXPECT_GE(box.left, 20);
+    EXPECT_LE(box.right, 20 + extent.cy + 1);
+    EXPECT_LE(box.bottom, 71);
+    EXPECT_GE(box.top, 70 - extent.cx - 1);
+    EXPECT_GT(box.bottom - box.top, box.right - box.left); // taller than wide
+
+    // An opaque background fills the turned cell, not the flat one.
+    Canvas opaque(80, 80);
+    SelectObject(opaque.dc, upright);
+    SetBkColor(opaque.dc, RGB(0, 0, 255));
+    TextOut(opaque.dc, 20, 70, text, 5);
+    EXPECT_EQ(RGB(0, 0, 255), GetPixel(opaque.dc, 21, 70 - extent.cx + 2));
+    EXPECT_EQ(RGB(255, 255, 255), GetPixel(opaque.dc, 20 + extent.cx - 2, 72));
+    SelectObject(canvas.dc, GetStockObject(SYSTEM_FONT));
+    SelectObject(opaque.dc, GetStockObject(SYSTEM_FONT));
+    DeleteObject(flat);
+    DeleteObject(upright);
+}
+
 } // namespace

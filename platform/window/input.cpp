@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/backend/backend.h"
+#include "platform/gdi/load_image.h"
 #include "platform/window/input_injection.h"
 #include "platform/window/input_state.h"
 #include "platform/window/window_table.h"
@@ -239,10 +240,19 @@ void InjectMouse(UINT message, POINT screenPt, int wheelDelta) {
                  false);
         return;
     }
+    LRESULT hit = HTCLIENT;
     if (!target) {
         target = WindowFromPoint(screenPt);
         if (target && !IsWindowEnabled(target))
             return;
+        // The window says which part of it is under the mouse; a transparent part hands the mouse to
+        // the parent.
+        while (target) {
+            hit = SendMessage(target, WM_NCHITTEST, 0, MAKELPARAM(screenPt.x, screenPt.y));
+            if (hit != HTTRANSPARENT || !(GetWindowLong(target, GWL_STYLE) & WS_CHILD))
+                break;
+            target = GetParent(target);
+        }
     }
     {
         std::lock_guard lock(s.mutex);
@@ -270,6 +280,12 @@ void InjectMouse(UINT message, POINT screenPt, int wheelDelta) {
         } else {
             last = LastClick{target, message, now, screenPt};
         }
+    }
+    if (hit != HTCLIENT) {
+        // Outside the client area: the non-client form, with the part hit and the screen point.
+        post(target, message - (WM_MOUSEMOVE - WM_NCMOUSEMOVE), static_cast<WPARAM>(hit),
+             MAKELPARAM(screenPt.x, screenPt.y), false);
+        return;
     }
     post(target, message, keys, MAKELPARAM(client.x, client.y), message == WM_MOUSEMOVE);
 }
@@ -503,7 +519,11 @@ UINT GetDoubleClickTime() {
 }
 
 HCURSOR LoadCursor(HINSTANCE, LPCSTR name) {
-    return IS_INTRESOURCE(name) ? reinterpret_cast<HCURSOR>(const_cast<char*>(name)) : nullptr;
+    // The standard cursors stay plain ids that the backend knows by number; the program's own are
+    // cursor files among its resources.
+    if (IS_INTRESOURCE(name) && reinterpret_cast<ULONG_PTR>(name) >= reinterpret_cast<ULONG_PTR>(IDC_ARROW))
+        return reinterpret_cast<HCURSOR>(const_cast<char*>(name));
+    return platform::LoadSharedCursor(name);
 }
 
 HCURSOR SetCursor(HCURSOR cursor) {

@@ -11,6 +11,7 @@
 #include "platform/base/last_error.h"
 #include "platform/window/input_state.h"
 #include "platform/window/loop_hooks.h"
+#include "platform/window/paint_api.h"
 #include "platform/window/runtime_folder.h"
 #include "platform/window/window_table.h"
 
@@ -133,6 +134,8 @@ BOOL WaitMessage() {
 
 DWORD GetQueueStatus(UINT flags) {
     DWORD s = CurrentQueue().Status(flags);
+    if ((flags & QS_PAINT) && NextWindowToPaint(CurrentThreadId()))
+        s |= QS_PAINT;
     return (s << 16) | s;
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <mutex>
 
+#include "platform/backend/backend.h"
 #include "platform/base/native_path.h"
 #include "platform/gdi/device_context.h"
 #include "platform/window/message_api.h"
@@ -14,6 +15,7 @@ namespace {
 struct Pending {
     Region area; // client coordinates
     bool erase = false;
+    bool frame = false; // the non-client area is to be painted again (WM_NCPAINT)
 };
 
 struct PaintState {
@@ -108,13 +110,23 @@ HDC SurfaceDC(HWND hwnd, bool whole, std::optional<Region> limit) {
     return CreateSurfaceDC(WindowSurface(Root(hwnd)), SurfaceOrigin(hwnd, whole), std::move(visible));
 }
 
-void AddPending(HWND hwnd, const Region& area, bool erase) {
+// Whether a window has a non-client area at all.
+bool HasFrame(HWND hwnd) {
+    const RECT whole = RectIn(hwnd, hwnd, true), client = ClientRect(hwnd);
+    return !EqualRect(&whole, &client);
+}
+
+// An area reaching outside the client area (or frame set) marks the frame for painting as well.
+void AddPending(HWND hwnd, const Region& area, bool erase, bool frame = false) {
+    const Region client(ClientRect(hwnd));
+    frame = (frame || !Region::Combine(area, client, RGN_DIFF).Empty()) && HasFrame(hwnd);
     auto& s = State();
     std::lock_guard lock(s.mutex);
     Pending& p = s.pending[hwnd];
-    p.area = Region::Combine(p.area, Region::Combine(area, Region(ClientRect(hwnd)), RGN_AND), RGN_OR);
+    p.area = Region::Combine(p.area, Region::Combine(area, client, RGN_AND), RGN_OR);
     p.erase = p.erase || erase;
-    if (p.area.Empty())
+    p.frame = p.frame || frame;
+    if (p.area.Empty() && !p.frame)
         s.pending.erase(hwnd);
 }
 
@@ -125,7 +137,9 @@ void RemovePending(HWND hwnd, const std::optional<Region>& area) {
     if (it == s.pending.end())
         return;
     it->second.area = area ? Region::Combine(it->second.area, *area, RGN_DIFF) : Region();
-    if (it->second.area.Empty())
+    if (!area)
+        it->second.frame = false;
+    if (it->second.area.Empty() && !it->second.frame)
         s.pending.erase(it);
 }
 
@@ -137,8 +151,8 @@ Pending PendingOf(HWND hwnd) {
 }
 
 // Invalidation reaches the children under the area unless the window clips them out.
-void Invalidate(HWND hwnd, const Region& area, bool erase, bool children) {
-    AddPending(hwnd, area, erase);
+void Invalidate(HWND hwnd, const Region& area, bool erase, bool children, bool frame = false) {
+    AddPending(hwnd, area, erase, frame);
     if (!children)
         return;
     for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
@@ -148,7 +162,7 @@ void Invalidate(HWND hwnd, const Region& area, bool erase, bool children) {
         POINT offset{0, 0};
         MapWindowPoints(hwnd, child, &offset, 1);
         inChild.Offset(offset.x, offset.y);
-        Invalidate(child, inChild, erase, !HasStyle(child, WS_CLIPCHILDREN));
+        Invalidate(child, inChild, erase, !HasStyle(child, WS_CLIPCHILDREN), frame);
     }
 }
 
@@ -212,12 +226,30 @@ void WindowPlacementChanged(HWND hwnd, bool visibilityChanged, bool placeChanged
     if (!IsWindow(hwnd) || (!visibilityChanged && !placeChanged))
         return;
     if (IsWindowVisible(hwnd))
-        RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+        RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
     else
         RemovePending(hwnd, std::nullopt);
     HWND parent = HasStyle(hwnd, WS_CHILD) ? GetParent(hwnd) : nullptr;
     if (parent && IsWindowVisible(parent))
         InvalidateRect(parent, nullptr, TRUE);
+}
+
+void PresentWindowArea(HWND hwnd, const RECT* clientRect) {
+    if (!IsWindow(hwnd))
+        return;
+    const HWND root = Root(hwnd);
+    RECT rootRect{}, r{};
+    GetWindowRect(root, &rootRect);
+    if (clientRect) {
+        const POINT o = SurfaceOrigin(hwnd, false);
+        r = *clientRect;
+        OffsetRect(&r, o.x, o.y);
+    } else {
+        GetWindowRect(hwnd, &r);
+        OffsetRect(&r, -rootRect.left, -rootRect.top);
+    }
+    if (!IsRectEmpty(&r))
+        CurrentBackend().SurfaceChanged(root, r);
 }
 
 COLORREF WindowPixel(HWND hwnd, POINT client) {
@@ -297,6 +329,8 @@ HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT ps) {
         return nullptr;
     const Pending pending = PendingOf(hwnd);
     RemovePending(hwnd, std::nullopt);
+    if (pending.frame)
+        SendMessage(hwnd, WM_NCPAINT, 1, 0);
     *ps = PAINTSTRUCT{};
     ps->hdc = SurfaceDC(hwnd, false, pending.area);
     ps->rcPaint = pending.area.Box();
@@ -305,9 +339,10 @@ HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT ps) {
     return ps->hdc;
 }
 
-BOOL EndPaint(HWND, const PAINTSTRUCT* ps) {
+BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps) {
     if (!ps)
         return FALSE;
+    PresentWindowArea(hwnd, &ps->rcPaint);
     return DeleteDC(ps->hdc);
 }
 
@@ -319,14 +354,16 @@ HDC GetWindowDC(HWND hwnd) {
     return SurfaceDC(hwnd, true, std::nullopt);
 }
 
-int ReleaseDC(HWND, HDC dc) {
+int ReleaseDC(HWND hwnd, HDC dc) {
+    PresentWindowArea(hwnd, nullptr);
     return DeleteDC(dc);
 }
 
 BOOL UpdateWindow(HWND hwnd) {
     if (!IsWindow(hwnd))
         return FALSE;
-    if (!PendingOf(hwnd).area.Empty() && IsWindowVisible(hwnd))
+    const Pending pending = PendingOf(hwnd);
+    if ((!pending.area.Empty() || pending.frame) && IsWindowVisible(hwnd))
         SendMessage(hwnd, WM_PAINT, 0, 0);
     return TRUE;
 }
@@ -339,7 +376,7 @@ BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN region, UINT flags) {
     const bool children =
         (flags & RDW_ALLCHILDREN) || (!(flags & RDW_NOCHILDREN) && !HasStyle(hwnd, WS_CLIPCHILDREN));
     if (flags & RDW_INVALIDATE)
-        Invalidate(hwnd, area, flags & RDW_ERASE, children);
+        Invalidate(hwnd, area, flags & RDW_ERASE, children, flags & RDW_FRAME);
     if (flags & RDW_VALIDATE)
         RemovePending(hwnd, area);
     if (flags & RDW_UPDATENOW) {

@@ -54,6 +54,10 @@ HWND NextWindowToPaint(DWORD threadId);
 void WindowPlacementChanged(HWND hwnd, bool visibilityChanged, bool placeChanged);
 // The backing surface of a top-level window (created on first use, at the window's size).
 std::shared_ptr<BitmapObject> WindowSurface(HWND topLevel);
+// Hands what painting changed to the display: a rectangle of the window's client area, or the
+// whole window when rect is null. EndPaint and ReleaseDC do this; code that writes a surface in
+// other ways calls it itself.
+void PresentWindowArea(HWND hwnd, const RECT* clientRect);
 // A pixel of what a window shows, in its client coordinates (CLR_INVALID outside the surface).
 COLORREF WindowPixel(HWND hwnd, POINT client);
 // Writes a top-level window's surface as a PNG file; false on failure.

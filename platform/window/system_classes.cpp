@@ -1,5 +1,7 @@
 #include "platform/window/system_classes.h"
 
+#include "platform/window/dialog_manager.h"
+
 namespace platform {
 namespace {
 
@@ -9,7 +11,7 @@ std::vector<WNDCLASSEX>& declared() {
 }
 
 LRESULT CALLBACK dialogClassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefWindowProc(hwnd, message, wParam, lParam);
+    return DefDlgProc(hwnd, message, wParam, lParam);
 }
 
 WNDCLASSEX dialogClass() {

@@ -10,44 +10,15 @@
 #include "platform/backend/backend.h"
 #include "platform/base/last_error.h"
 #include "platform/window/input_state.h"
+#include "platform/window/menu_bar.h"
+#include "platform/window/non_client.h"
 #include "platform/window/paint_api.h"
+#include "platform/window/scroll_bars.h"
 #include "platform/window/window_table.h"
 
 using namespace platform;
 
 namespace {
-
-// Frame widths of the plain non-client area the layer draws.
-constexpr int kBorder = 1;
-constexpr int kDialogFrame = 3;
-constexpr int kSizingFrame = 4;
-constexpr int kClientEdge = 2;
-constexpr int kCaption = 22;
-constexpr int kScrollBar = 17;
-
-RECT clientFromWindow(DWORD style, DWORD exStyle, RECT r) {
-    int frame = 0;
-    if (style & WS_THICKFRAME)
-        frame = kSizingFrame;
-    else if ((style & WS_DLGFRAME) || (exStyle & WS_EX_DLGMODALFRAME))
-        frame = kDialogFrame;
-    else if (style & WS_BORDER)
-        frame = kBorder;
-    if (exStyle & WS_EX_CLIENTEDGE)
-        frame += kClientEdge;
-    else if (exStyle & WS_EX_STATICEDGE)
-        frame += kBorder;
-    InflateRect(&r, -frame, -frame);
-    if ((style & WS_CAPTION) == WS_CAPTION)
-        r.top += kCaption;
-    if (style & WS_VSCROLL)
-        r.right -= kScrollBar;
-    if (style & WS_HSCROLL)
-        r.bottom -= kScrollBar;
-    r.right = std::max(r.right, r.left);
-    r.bottom = std::max(r.bottom, r.top);
-    return r;
-}
 
 bool isTopLevel(const Window* w) {
     return w->parent == DesktopHandle();
@@ -171,7 +142,7 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
             height = (style & WS_CHILD) ? 0 : 480;
         }
         w->window = RECT{x, y, x + width, y + height};
-        w->client = clientFromWindow(w->style, w->exStyle, w->window);
+        w->client = platform::ClientFromWindow(w->style, w->exStyle, w->window);
         Window* raw = InsertWindow(std::move(w));
         Window* p = FindWindowData(raw->parent);
         // Children go below their earlier siblings (creation order is tab order); new top-level
@@ -710,11 +681,12 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_NCCREATE:
         return TRUE;
     case WM_NCCALCSIZE: {
+        const int menuHeight = platform::MenuBarHeight(hwnd);
         std::lock_guard lock(WindowLock());
         Window* w = FindWindowData(hwnd);
         auto* r = reinterpret_cast<RECT*>(lParam);
         if (w && r)
-            *r = clientFromWindow(w->style, w->exStyle, *r);
+            *r = platform::ClientFromWindow(w->style, w->exStyle, *r, menuHeight);
         return 0;
     }
     case WM_SETTEXT: {
@@ -760,6 +732,9 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_WINDOWPOSCHANGED: {
         auto* pos = reinterpret_cast<WINDOWPOS*>(lParam);
+        // A new frame (bars, menu, styles) is measured already; it and the client area show anew.
+        if (pos->flags & SWP_FRAMECHANGED)
+            RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
         if (!(pos->flags & SWP_NOSIZE) || (pos->flags & SWP_FRAMECHANGED)) {
             RECT c;
             GetClientRect(hwnd, &c);
@@ -796,7 +771,35 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return MA_ACTIVATE;
     }
     case WM_NCHITTEST:
-        return HTCLIENT;
+        return platform::NonClientHitTest(hwnd, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+    case WM_NCPAINT:
+        platform::PaintNonClient(hwnd);
+        return 0;
+    case WM_NCACTIVATE:
+        return platform::NonClientActivate(hwnd, static_cast<BOOL>(wParam));
+    case WM_NCLBUTTONDOWN:
+        platform::NonClientButtonDown(hwnd, static_cast<UINT>(wParam),
+                                      POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        return 0;
+    case WM_NCLBUTTONDBLCLK:
+        platform::NonClientDoubleClick(hwnd, static_cast<UINT>(wParam),
+                                       POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        return 0;
+    case WM_SYSCOMMAND:
+        platform::SystemCommand(hwnd, static_cast<UINT>(wParam),
+                                POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        return 0;
+    case WM_NCDESTROY:
+        platform::ForgetScrollBars(hwnd);
+        return 0;
+    case WM_SYSCHAR:
+        // Alt with a character asks the top-level window for the menu it is the mnemonic of.
+        SendMessage(GetAncestor(hwnd, GA_ROOT), WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(wParam));
+        return 0;
+    case WM_SYSKEYDOWN:
+        if (wParam == VK_F4 && (lParam & (1L << 29)))
+            SendMessage(GetAncestor(hwnd, GA_ROOT), WM_SYSCOMMAND, SC_CLOSE, 0);
+        return 0;
     case WM_ERASEBKGND:
         return platform::EraseWithClassBrush(hwnd, reinterpret_cast<HDC>(wParam));
     case WM_PAINT: {

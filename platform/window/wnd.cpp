@@ -1,5 +1,6 @@
 #include "platform/window/wnd.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -8,6 +9,7 @@
 #include "platform/base/last_error.h"
 #include "platform/base/threads.h"
 #include "platform/gdi/cdc.h"
+#include "platform/gdi/gdi_classes.h"
 #include "platform/window/cmd_ui.h"
 #include "platform/window/message_map.h"
 #include "platform/window/win_thread.h"
@@ -55,6 +57,7 @@ bool isReflectable(UINT message) {
     case WM_DRAWITEM:
     case WM_MEASUREITEM:
     case WM_DELETEITEM:
+    case WM_COMPAREITEM:
     case WM_HSCROLL:
     case WM_VSCROLL:
     case WM_CTLCOLORMSGBOX:
@@ -76,6 +79,7 @@ HWND reflectionSource(HWND parent, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DRAWITEM:
     case WM_MEASUREITEM:
     case WM_DELETEITEM:
+    case WM_COMPAREITEM:
         return wParam ? GetDlgItem(parent, static_cast<int>(wParam)) : nullptr;
     default:
         return reinterpret_cast<HWND>(lParam);
@@ -96,10 +100,12 @@ CWnd::~CWnd() {
     if (!m_hWnd)
         return;
     HWND hWnd = m_hWnd;
-    bool ours = FromHandlePermanent(hWnd) == this;
-    Detach();
-    if (ours && ::GetWindowThreadProcessId(hWnd, nullptr) == GetCurrentThreadId())
+    // The window goes while this object is still attached, so the procedure it replaced (a
+    // control's own) still sees WM_NCDESTROY and frees what it keeps for the window.
+    if (FromHandlePermanent(hWnd) == this && ::GetWindowThreadProcessId(hWnd, nullptr) == GetCurrentThreadId())
         ::DestroyWindow(hWnd);
+    if (m_hWnd)
+        Detach();
 }
 
 CWnd* CWnd::FromHandlePermanent(HWND hWnd) {
@@ -595,6 +601,67 @@ void CWnd::InvalidateRect(LPCRECT lpRect, BOOL bErase) {
 
 void CWnd::ValidateRect(LPCRECT lpRect) {
     ::ValidateRect(m_hWnd, lpRect);
+}
+
+BOOL CWnd::SetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, BOOL bRedraw) {
+    if (!lpScrollInfo)
+        return FALSE;
+    ::SetScrollInfo(m_hWnd, nBar, lpScrollInfo, bRedraw);
+    return TRUE;
+}
+
+BOOL CWnd::GetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, UINT nMask) {
+    if (!lpScrollInfo)
+        return FALSE;
+    lpScrollInfo->cbSize = sizeof(SCROLLINFO);
+    lpScrollInfo->fMask = nMask;
+    return ::GetScrollInfo(m_hWnd, nBar, lpScrollInfo);
+}
+
+int CWnd::SetScrollPos(int nBar, int nPos, BOOL bRedraw) {
+    return ::SetScrollPos(m_hWnd, nBar, nPos, bRedraw);
+}
+
+int CWnd::GetScrollPos(int nBar) const {
+    return ::GetScrollPos(m_hWnd, nBar);
+}
+
+void CWnd::SetScrollRange(int nBar, int nMinPos, int nMaxPos, BOOL bRedraw) {
+    ::SetScrollRange(m_hWnd, nBar, nMinPos, nMaxPos, bRedraw);
+}
+
+void CWnd::GetScrollRange(int nBar, LPINT lpMinPos, LPINT lpMaxPos) const {
+    ::GetScrollRange(m_hWnd, nBar, lpMinPos, lpMaxPos);
+}
+
+void CWnd::ShowScrollBar(UINT nBar, BOOL bShow) {
+    ::ShowScrollBar(m_hWnd, static_cast<int>(nBar), bShow);
+}
+
+BOOL CWnd::EnableScrollBar(int nSBFlags, UINT nArrowFlags) {
+    return ::EnableScrollBar(m_hWnd, static_cast<UINT>(nSBFlags), nArrowFlags);
+}
+
+void CWnd::EnableScrollBarCtrl(int nBar, BOOL bEnable) {
+    // The window's own bars appear when enabled and go when not.
+    ::ShowScrollBar(m_hWnd, nBar, bEnable);
+}
+
+int CWnd::GetScrollLimit(int nBar) {
+    SCROLLINFO info{};
+    if (!GetScrollInfo(nBar, &info, SIF_RANGE | SIF_PAGE))
+        return 0;
+    return info.nPage > 1 ? std::max(info.nMin, info.nMax - static_cast<int>(info.nPage) + 1) : info.nMax;
+}
+
+void CWnd::ScrollWindow(int xAmount, int yAmount, LPCRECT lpRect, LPCRECT lpClipRect) {
+    ::ScrollWindow(m_hWnd, xAmount, yAmount, lpRect, lpClipRect);
+}
+
+int CWnd::ScrollWindowEx(int dx, int dy, LPCRECT lpRectScroll, LPCRECT lpRectClip, CRgn* prgnUpdate,
+                         LPRECT lpRectUpdate, UINT flags) {
+    HRGN update = prgnUpdate ? static_cast<HRGN>(prgnUpdate->GetSafeHandle()) : nullptr;
+    return ::ScrollWindowEx(m_hWnd, dx, dy, lpRectScroll, lpRectClip, update, lpRectUpdate, flags);
 }
 
 void CWnd::UpdateWindow() {

@@ -1,0 +1,64 @@
+#pragma once
+// Test fixture for the series built-ins: bars made from a column of closes (kGap for a bar without
+// one), evaluated through a formula text, the answer read as one line.
+#include "common/formula/formula_engine_fixture.h"
+
+#include <cmath>
+
+namespace formula_testing {
+
+constexpr LONG kGap = MissingValue;
+
+class SeriesBuiltinTest : public FormulaEngineTest {
+protected:
+    // Day bars from 2026-03-02 on; open, high and low equal the close unless given.
+    static std::unique_ptr<CUODataSource> Closes(const std::vector<LONG>& closes,
+                                                 DWORD firstDate = 20260302) {
+        std::vector<StockDay> days;
+        for (size_t i = 0; i < closes.size(); ++i) {
+            StockDay day{};
+            day.date = firstDate + static_cast<DWORD>(i);
+            day.open = day.high = day.low = day.close = closes[i];
+            day.amount = closes[i] == kGap ? kGap : closes[i] * 10;
+            day.volume = 100;
+            days.push_back(day);
+        }
+        return FromDays(days);
+    }
+    static std::unique_ptr<CUODataSource> FromDays(std::vector<StockDay> days) {
+        auto source = std::make_unique<CUODataSource>();
+        source->RequestSeries(days.data(), static_cast<int>(days.size()), 1, 1, 0, 1, 0, FALSE);
+        return source;
+    }
+
+    // The line X of the formula text over source.
+    static std::vector<double> Eval(const std::string& text, CUODataSource* source) {
+        auto run = Calc(text.c_str(), source);
+        EXPECT_EQ(run->errors, 0) << text;
+        return run->Line("X");
+    }
+
+    struct Case {
+        const char* text;
+        std::vector<double> expected;
+    };
+    // Each case's text as the line X, exactly.
+    static void ExpectCases(CUODataSource* source, const std::vector<Case>& cases) {
+        for (const Case& c : cases)
+            EXPECT_EQ(Eval(std::string("X:") + c.text, source), c.expected) << c.text;
+    }
+};
+
+// Element-wise within a small tolerance; missing must match missing exactly.
+inline void ExpectSeriesNear(const std::vector<double>& actual, const std::vector<double>& expected,
+                             const std::string& what) {
+    ASSERT_EQ(actual.size(), expected.size()) << what;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        if (expected[i] == M)
+            EXPECT_EQ(actual[i], M) << what << " bar " << i;
+        else
+            EXPECT_NEAR(actual[i], expected[i], 1e-9) << what << " bar " << i;
+    }
+}
+
+} // namespace formula_testing

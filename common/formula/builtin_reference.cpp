@@ -1,0 +1,275 @@
+// Looking back and forward along the bars: REF, REFX, BACKSET, FILTER, the bar counters and the bar
+// position figures.
+#include "common/formula/builtin_functions.h"
+#include "common/formula/builtin_series.h"
+#include "common/formula/formula_definition.h"
+#include "common/formula/uo_data_source.h"
+
+#include <algorithm>
+
+namespace {
+
+// Value and flags; an element never shares its attachment.
+inline void CopyElement(FormulaValue& to, const FormulaValue& from) {
+    to.value = from.value;
+    to.flags = from.flags;
+}
+
+// The two evaluated arguments of a data-and-period call and its result series; ready is false when
+// the call already has its answer in result.
+struct PairCall {
+    BuiltinArg args[2];
+    DataAndPeriod roles;
+    FormulaValue* out = nullptr;
+    bool ready = false;
+
+    PairCall(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, CalcParam* param, int* ok,
+             bool swap) {
+        if (!EvaluateArgs(result, expr, list, param, ok, args, 2) || SourceBars(param, expr) <= 0)
+            return;
+        if (!ResolveRoles(args[0], args[1], swap, roles))
+            return;
+        out = MakeResultSeries(param, roles.n);
+        ready = out != nullptr;
+    }
+};
+
+// One argument that must be a series, over a data source with bars; null otherwise.
+const FormulaValue* SeriesArgument(FormulaValue& result, CExpression* expr, ExpressionNodeList* list,
+                                   CalcParam* param, int* ok, BuiltinArg& arg) {
+    if (!EvaluateArgs(result, expr, list, param, ok, &arg, 1) || SourceBars(param, expr) <= 0)
+        return nullptr;
+    return arg.Series();
+}
+
+// The bar position figures: f(i, n) for every bar with a date, or for the one bar asked for.
+FormulaValue& BarPosition(FormulaValue& result, CExpression* expr, CalcParam* param, double (*f)(int, int)) {
+    CUODataSource* source = CalcParam::GetDataSource(param, expr);
+    const FormulaValue* dates = source ? source->GetSeries(SeriesDate) : nullptr;
+    const int n = source ? source->barCount : 0;
+    if (!dates || n <= 0 || !param)
+        return SetResultNumber(result, MissingValue);
+    if (param->TestFlag(CalcSingleBar)) {
+        const LONG i = param->index;
+        return SetResultNumber(result, i >= 0 && i < n ? f(i, n) : MissingValue);
+    }
+    FormulaValue* out = MakeResultSeries(param, n);
+    if (!out)
+        return SetResultNumber(result, MissingValue);
+    for (int i = 0; i < n; ++i)
+        if (!IsMissing(dates[i].value))
+            out[i].value = f(i, n);
+    return SeriesAnswer(result);
+}
+
+} // namespace
+
+FormulaValue& BuiltinRef(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+                         int* ok) {
+    PairCall call(result, expr, args, param, ok, true);
+    if (!call.ready)
+        return result;
+    const BuiltinArg& data = *call.roles.data;
+    const BuiltinArg& period = *call.roles.period;
+    const FormulaValue* x = data.Series();
+    const long long n = call.roles.n;
+    const long long count = data.Count();
+    if (!period.IsSeries()) {
+        if (!IsMissing(period.number)) {
+            const long long k = TruncIndex(period.number);
+            const long long end = std::min(n, count + k);
+            for (long long i = std::max(0LL, k); i < end; ++i)
+                CopyElement(call.out[i], x[i - k]);
+        }
+        return SeriesAnswer(result);
+    }
+    for (long long i = 0; i < n; ++i) {
+        const double back = period.At(static_cast<int>(i));
+        if (IsMissing(back))
+            continue;
+        const long long j = i - TruncIndex(back);
+        if (j >= 0 && j < n && j < count)
+            CopyElement(call.out[i], x[j]);
+    }
+    return SeriesAnswer(result);
+}
+
+// A reference past the last bar reads the last bar; one before the first bar reads nothing.
+FormulaValue& BuiltinRefX(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+                          int* ok) {
+    PairCall call(result, expr, args, param, ok, false);
+    if (!call.ready)
+        return result;
+    const BuiltinArg& data = call.args[0];
+    const BuiltinArg& ahead = call.args[1];
+    if (!data.IsSeries())
+        return SetResultNumber(result, MissingValue);
+    const FormulaValue* x = data.Series();
+    const long long n = call.roles.n;
+    for (long long i = 0; i < n; ++i) {
+        const double step = ahead.IsSeries() ? ahead.At(static_cast<int>(i)) : ahead.number;
+        if (IsMissing(step))
+            continue;
+        const long long k = std::min(TruncIndex(step + static_cast<double>(i)), n - 1);
+        if (k >= 0 && k < data.Count())
+            call.out[i].value = x[k].value;
+    }
+    return SeriesAnswer(result);
+}
+
+FormulaValue& BuiltinBackSet(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                             CalcParam* param, int* ok) {
+    PairCall call(result, expr, args, param, ok, true);
+    if (!call.ready)
+        return result;
+    const BuiltinArg& data = *call.roles.data;
+    const BuiltinArg& period = *call.roles.period;
+    // The bars from coveredFrom to coveredTo are already marked; a later window that starts inside
+    // them only marks the bars after them.
+    long long coveredFrom = 0;
+    long long coveredTo = -1;
+    for (int i = 0; i < call.roles.n; ++i) {
+        const double xi = data.At(i);
+        const double ni = period.IsSeries() ? period.At(i) : period.number;
+        if (IsMissing(xi) || IsMissing(ni))
+            continue;
+        if (xi == 0) {
+            call.out[i].value = 0;
+            continue;
+        }
+        const long long p = TruncIndex(ni);
+        const long long j = i - p + 1;
+        if (p <= 0 || j < 0)
+            continue;
+        const long long from = j >= coveredFrom ? std::max(j, coveredTo + 1) : j;
+        for (long long k = from; k <= i; ++k)
+            if (!IsMissing(data.At(static_cast<int>(k))))
+                call.out[k].value = 1;
+        coveredFrom = j;
+        coveredTo = i;
+    }
+    return SeriesAnswer(result);
+}
+
+// A scalar period blanks N bars after a signal, a series period N - 1.
+FormulaValue& BuiltinFilter(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                            CalcParam* param, int* ok) {
+    PairCall call(result, expr, args, param, ok, true);
+    if (!call.ready)
+        return result;
+    const BuiltinArg& data = *call.roles.data;
+    const BuiltinArg& period = *call.roles.period;
+    const int n = call.roles.n;
+    FormulaValue* out = call.out;
+    const FormulaValue* x = data.Series();
+    const int count = data.Count();
+    if (!period.IsSeries()) {
+        const double m = std::max(period.number, 1.0) - 1;
+        for (int i = 0; i < n && i < count;) {
+            if (m <= 0) {
+                if (!IsMissing(x[i].value))
+                    CopyElement(out[i], x[i]);
+                ++i;
+                continue;
+            }
+            const double xi = x[i].value;
+            out[i].value = IsMissing(xi) || xi == 0 ? 0 : 1;
+            ++i;
+            if (out[i - 1].value == 0)
+                continue;
+            for (int blanked = 0; blanked < m + 1 && i < n; ++blanked, ++i)
+                out[i].value = 0;
+        }
+        return SeriesAnswer(result);
+    }
+    for (int i = FirstValidIndex(period.Series(), period.Count()); i < n;) {
+        const double ni = period.At(i);
+        const long long a = IsMissing(ni) ? 1 : std::max(TruncIndex(ni), 1LL);
+        const double xi = data.At(i);
+        if (a == 1) {
+            if (i < count)
+                CopyElement(out[i], x[i]);
+            ++i;
+            continue;
+        }
+        out[i].value = IsMissing(xi) || xi == 0 ? 0 : 1;
+        ++i;
+        if (out[i - 1].value == 0)
+            continue;
+        for (long long blanked = 0; blanked < a - 1 && i < n; ++blanked, ++i)
+            out[i].value = 0;
+    }
+    return SeriesAnswer(result);
+}
+
+FormulaValue& BuiltinBarsCount(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                               CalcParam* param, int* ok) {
+    BuiltinArg arg;
+    const FormulaValue* x = SeriesArgument(result, expr, args, param, ok, arg);
+    FormulaValue* out = x ? MakeResultSeries(param, arg.Count()) : nullptr;
+    if (!out)
+        return result;
+    int counted = 0;
+    for (int i = 0; i < arg.Count(); ++i)
+        if (!IsMissing(x[i].value))
+            out[i].value = ++counted;
+    return SeriesAnswer(result);
+}
+
+FormulaValue& BuiltinBarsLast(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                              CalcParam* param, int* ok) {
+    BuiltinArg arg;
+    const FormulaValue* x = SeriesArgument(result, expr, args, param, ok, arg);
+    FormulaValue* out = x ? MakeResultSeries(param, arg.Count()) : nullptr;
+    if (!out)
+        return result;
+    double since = 0;
+    bool seen = false;
+    for (int i = 0; i < arg.Count(); ++i) {
+        const double xi = x[i].value;
+        if (IsMissing(xi))
+            continue;
+        if (xi != 0) {
+            since = 1;
+            seen = true;
+        } else if (seen) {
+            since += 1;
+        }
+        out[i].value = since;
+    }
+    return SeriesAnswer(result);
+}
+
+FormulaValue& BuiltinBarsSince(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                               CalcParam* param, int* ok) {
+    BuiltinArg arg;
+    const FormulaValue* x = SeriesArgument(result, expr, args, param, ok, arg);
+    FormulaValue* out = x ? MakeResultSeries(param, arg.Count()) : nullptr;
+    if (!out)
+        return result;
+    double since = -1;
+    for (int i = 0; i < arg.Count(); ++i) {
+        const double xi = x[i].value;
+        if (IsMissing(xi) || (since < 0 && xi == 0))
+            continue;
+        out[i].value = ++since;
+    }
+    return SeriesAnswer(result);
+}
+
+FormulaValue& BuiltinBarStatus(FormulaValue& result, CExpression* expr, ExpressionNodeList*, CalcParam* param,
+                               int*) {
+    return BarPosition(result, expr, param, [](int i, int n) -> double {
+        return i == 0 ? 1 : i == n - 1 ? 2 : 0;
+    });
+}
+
+FormulaValue& BuiltinCurrBarsCount(FormulaValue& result, CExpression* expr, ExpressionNodeList*,
+                                   CalcParam* param, int*) {
+    return BarPosition(result, expr, param, [](int i, int n) -> double { return n - 1 - i; });
+}
+
+FormulaValue& BuiltinTotalBarsCount(FormulaValue& result, CExpression* expr, ExpressionNodeList*,
+                                    CalcParam* param, int*) {
+    return BarPosition(result, expr, param, [](int, int n) -> double { return n - 1; });
+}

@@ -1,0 +1,79 @@
+#include "common/formula/builtin_series.h"
+
+#include "common/formula/builtin_functions.h"
+#include "common/formula/expression_node.h"
+#include "common/formula/formula_definition.h"
+#include "common/formula/uo_data_source.h"
+
+#include <algorithm>
+#include <cmath>
+
+int FirstValidIndex(const FormulaValue* series, int count) {
+    if (!series || count <= 0)
+        return 0;
+    for (int i = 0; i < count; ++i)
+        if (!IsMissing(series[i].value))
+            return i;
+    return count;
+}
+
+long long TruncIndex(double value) {
+    constexpr double kLimit = 4294967296.0;
+    if (std::isnan(value))
+        return 0;
+    if (value >= kLimit)
+        return static_cast<long long>(kLimit);
+    if (value <= -kLimit)
+        return -static_cast<long long>(kLimit);
+    return static_cast<long long>(value);
+}
+
+bool EvaluateArgs(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, CalcParam* param,
+                  int* ok, BuiltinArg* args, int count) {
+    SetResultNumber(result, MissingValue);
+    if (!list || list->GetCount() < 1) {
+        if (ok)
+            *ok = 0;
+        return false;
+    }
+    if (!expr || !CalcParam::GetDataSource(param, expr))
+        return false;
+    for (int i = 0; i < count; ++i)
+        if (!list->GetAt(i))
+            return false;
+    for (int i = 0; i < count; ++i) {
+        args[i].child.InitFrom(param);
+        args[i].number = expr->CalcNode(list->GetAt(i), &args[i].child);
+    }
+    return true;
+}
+
+int SourceBars(CalcParam* param, CExpression* expr) {
+    CUODataSource* source = CalcParam::GetDataSource(param, expr);
+    return source ? source->barCount : 0;
+}
+
+FormulaValue* MakeResultSeries(CalcParam* param, int n) {
+    if (!param)
+        return nullptr;
+    param->SetResult(n, FormulaValue());
+    return param->series;
+}
+
+FormulaValue& SeriesAnswer(FormulaValue& result) {
+    return SetResultNumber(result, SeriesResult);
+}
+
+bool ResolveRoles(const BuiltinArg& first, const BuiltinArg& second, bool swap, DataAndPeriod& roles) {
+    if (!first.IsSeries() && !second.IsSeries())
+        return false;
+    roles.n = std::max(first.Count(), second.Count());
+    if (first.IsSeries() || !swap) {
+        roles.data = first.IsSeries() ? &first : nullptr;
+        roles.period = &second;
+    } else {
+        roles.data = &second;
+        roles.period = &first;
+    }
+    return true;
+}

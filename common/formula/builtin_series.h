@@ -1,0 +1,66 @@
+#pragma once
+// What the series built-ins (references, averages, window statistics, time parts) share: evaluating
+// an argument into its own child record, making the result series, and the small numeric rules
+// (truncation, the first present element) their loops are written with.
+#include "common/formula/builtin_impl.h"
+#include "common/formula/calc_param.h"
+
+// Index of the first element that is not missing; count when all are; 0 for no series.
+int FirstValidIndex(const FormulaValue* series, int count);
+
+// A double truncated toward zero, held within the int range so that huge periods (the missing
+// marker among them) stay ordinary numbers.
+long long TruncIndex(double value);
+
+// One argument of a call, evaluated into a child record of the caller's.
+struct BuiltinArg {
+    CalcParam child;
+    double number = MissingValue;
+
+    bool IsSeries() const { return child.series != nullptr; }
+    const FormulaValue* Series() const { return child.series; }
+    int Count() const { return child.series ? child.count : 0; }
+    // Element i, or missing beyond the series.
+    double At(int i) const { return i >= 0 && i < Count() ? child.series[i].value : MissingValue; }
+};
+
+// The preamble of a call with arguments: too few of them makes an empty call (0 in *ok); a missing
+// subtree, formula or data source a failed one. On success the first count arguments are evaluated
+// into args[0..count-1] and true is returned; otherwise result holds the failure value.
+bool EvaluateArgs(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, CalcParam* param,
+                  int* ok, BuiltinArg* args, int count);
+
+// The data source's bar count, 0 without one.
+int SourceBars(CalcParam* param, CExpression* expr);
+
+// Gives param a result series of n missing elements; null when none could be made.
+FormulaValue* MakeResultSeries(CalcParam* param, int n);
+
+// result becomes the series answer.
+FormulaValue& SeriesAnswer(FormulaValue& result);
+
+// The two arguments of a data-and-period function in the roles they play: the series is the data
+// and the other the period, also when the call gives them the other way round.
+struct DataAndPeriod {
+    const BuiltinArg* data = nullptr;
+    const BuiltinArg* period = nullptr;
+    // The larger of the two counts.
+    int n = 0;
+};
+// False for two scalars. With swap false, a scalar first argument leaves data null and period the
+// series.
+bool ResolveRoles(const BuiltinArg& first, const BuiltinArg& second, bool swap, DataAndPeriod& roles);
+
+// Sum of the present elements of x[from..to] in bar order; false when none is present.
+inline bool SumPresent(const FormulaValue* x, long long from, long long to, double& sum) {
+    bool any = false;
+    sum = 0;
+    for (long long j = from; j <= to; ++j) {
+        const double v = x[j].value;
+        if (!IsMissing(v)) {
+            sum += v;
+            any = true;
+        }
+    }
+    return any;
+}

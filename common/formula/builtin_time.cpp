@@ -1,0 +1,342 @@
+// The date and time of each bar broken into its parts, the bar position and period, the real-time
+// quote figures, and the date lookups REFDATE and DATETOSTR.
+#include "common/formula/builtin_functions.h"
+#include "common/formula/builtin_series.h"
+#include "common/formula/expression_node.h"
+#include "common/formula/formula_definition.h"
+#include "common/formula/uo_data_source.h"
+#include "common/stock/bourse_info.h"
+#include "platform/base/cstring.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+
+constexpr DWORD kMinuteForm = 100000000;
+
+DWORD PackedDate(double value) {
+    return static_cast<DWORD>(TruncIndex(value));
+}
+
+// A packed date (YYYYMMDD, or years from 1990 followed by MMDDhhmm) as local calendar time; fields
+// out of range are pulled to the first day, month or midnight, and 0 stands for no time.
+time_t PackedDateToLocalTime(DWORD v) {
+    if (v == 0)
+        return 0;
+    const DWORD packed = v;
+    v %= kMinuteForm;
+    const DWORD c = v / 10000;
+    std::tm fields{};
+    if (c < 1970) {
+        fields.tm_year = static_cast<int>(packed / kMinuteForm + 1990);
+        fields.tm_mon = static_cast<int>(c / 100);
+        fields.tm_mday = static_cast<int>(c % 100);
+        fields.tm_hour = static_cast<int>(v % 10000 / 100);
+        fields.tm_min = static_cast<int>(v % 100);
+    } else if (c <= 2037) {
+        fields.tm_year = static_cast<int>(c);
+        fields.tm_mon = static_cast<int>(v % 10000 / 100);
+        fields.tm_mday = static_cast<int>(v % 100);
+    } else {
+        fields.tm_year = 2037;
+        fields.tm_hour = static_cast<int>(v % 10000 / 100);
+        fields.tm_min = static_cast<int>(v % 100);
+    }
+    if (fields.tm_mday < 1 || fields.tm_mday > 31)
+        fields.tm_mday = 1;
+    if (fields.tm_mon < 1 || fields.tm_mon > 12)
+        fields.tm_mon = 1;
+    if (fields.tm_hour > 24)
+        fields.tm_hour = 0;
+    if (fields.tm_min > 60)
+        fields.tm_min = 0;
+    fields.tm_year -= 1900;
+    fields.tm_mon -= 1;
+    fields.tm_isdst = -1;
+    const time_t t = std::mktime(&fields);
+    return t == static_cast<time_t>(-1) ? 0 : t;
+}
+
+bool LocalFields(DWORD v, std::tm& fields) {
+    const time_t t = PackedDateToLocalTime(v);
+    return t != 0 && localtime_r(&t, &fields);
+}
+
+double DatePart(DWORD v) {
+    return v >= kMinuteForm ? 19900000.0 + v / kMinuteForm * 10000 + v % kMinuteForm / 10000 : v;
+}
+double YearPart(DWORD v) {
+    return v >= kMinuteForm ? 1990 + v / kMinuteForm : v / 10000;
+}
+double MonthPart(DWORD v) {
+    return v >= kMinuteForm ? v / 1000000 % 100 : v % 10000 / 100;
+}
+double DayPart(DWORD v) {
+    return v >= kMinuteForm ? v / 10000 % 100 : v % 100;
+}
+double HourPart(DWORD v) {
+    return v >= kMinuteForm ? v / 100 % 100 : 0;
+}
+double MinutePart(DWORD v) {
+    return v >= kMinuteForm ? v % 100 : 0;
+}
+double TimePart(DWORD v) {
+    return v >= kMinuteForm ? v / 100 % 100 * 10000 + v % 100 * 100 : 0;
+}
+double WeekdayPart(DWORD v) {
+    std::tm fields{};
+    if (!LocalFields(v, fields))
+        return 0;
+    return fields.tm_wday == 0 ? 7 : fields.tm_wday;
+}
+double WeekOfYearPart(DWORD v) {
+    std::tm fields{};
+    char text[8] = {};
+    if (!LocalFields(v, fields) || !std::strftime(text, sizeof text, "%U", &fields))
+        return MissingValue;
+    return std::atoi(text);
+}
+
+// part of every bar's date, or of the one bar asked for; a missing date gives a missing part.
+FormulaValue& DateSeries(FormulaValue& result, CExpression* expr, CalcParam* param, double (*part)(DWORD)) {
+    CUODataSource* source = CalcParam::GetDataSource(param, expr);
+    const FormulaValue* dates = source ? source->GetSeries(SeriesDate) : nullptr;
+    const int n = source ? source->barCount : 0;
+    if (!dates || n <= 0 || !param)
+        return SetResultNumber(result, MissingValue);
+    if (param->TestFlag(CalcSingleBar)) {
+        const LONG i = param->index;
+        if (i < 0 || i >= n || IsMissing(dates[i].value))
+            return SetResultNumber(result, MissingValue);
+        return SetResultNumber(result, part(PackedDate(dates[i].value)));
+    }
+    FormulaValue* out = MakeResultSeries(param, n);
+    if (!out)
+        return SetResultNumber(result, MissingValue);
+    for (int i = 0; i < n; ++i)
+        if (!IsMissing(dates[i].value))
+            out[i].value = part(PackedDate(dates[i].value));
+    return SeriesAnswer(result);
+}
+
+// The period code of a data source's unit and count; 0 for a pair without one.
+int PeriodCode(const CUODataSource& source) {
+    struct Code {
+        int unit;
+        int count;
+        int code;
+    };
+    static constexpr Code kCodes[] = {{192, 1, 1}, {192, 3, 2},  {48, 1, 3},   {192, 10, 4}, {48, 3, 5},
+                                      {48, 6, 6},  {48, 12, 7},  {48, 24, 8},  {48, 48, 9},  {16, 1, 10},
+                                      {16, 7, 11}, {16, 30, 12}, {16, 360, 13}};
+    for (const Code& code : kCodes)
+        if (code.unit == source.periodUnit && code.count == source.periodCount)
+            return code.code;
+    return 0;
+}
+
+// The end minute of the market's last trading session of the day, or -1.
+int CloseMinute(const MarketKindEntry& entry) {
+    int close = -1;
+    for (const TradingPeriod& period : entry.periods) {
+        if (period.open == -1 || period.close == -1)
+            break;
+        close = period.close;
+    }
+    return close;
+}
+
+// A quote figure of the current instrument: the level N (1 to 3) picks one of three indexes.
+FormulaValue& QuoteLevel(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+                         int* ok, int firstIndex) {
+    BuiltinArg level;
+    if (!EvaluateArgs(result, expr, args, param, ok, &level, 1))
+        return result;
+    const long long n = TruncIndex(level.number);
+    if (IsMissing(level.number) || n < 1 || n > 3)
+        return result;
+    CUODataSource* source = CalcParam::GetDataSource(param, expr);
+    return SetResultNumber(result, source->GetFinanceValue(firstIndex + static_cast<int>(n) - 1, 0).value);
+}
+
+FormulaValue& QuoteFigure(FormulaValue& result, CExpression* expr, CalcParam* param, int index) {
+    CUODataSource* source = CalcParam::GetDataSource(param, expr);
+    return SetResultNumber(result, source ? source->GetFinanceValue(index, 0).value : MissingValue);
+}
+
+} // namespace
+
+FormulaValue& BuiltinDate(FormulaValue& result, CExpression* expr, ExpressionNodeList*, CalcParam* param,
+                          int*) {
+    return DateSeries(result, expr, param, DatePart);
+}
+FormulaValue& BuiltinYear(FormulaValue& result, CExpression* expr, ExpressionNodeList*, CalcParam* param,
+                          int*) {
+    return DateSeries(result, expr, param, YearPart);
+}
+FormulaValue& BuiltinMonth(FormulaValue& result, CExpression* expr, ExpressionNodeList*, CalcParam* param,
+                           int*) {
+    return DateSeries(result, expr, param, MonthPart);
+}
+FormulaValue& BuiltinDay(FormulaValue& result, CExpression* expr, ExpressionNodeList*, CalcParam* param,
+                         int*) {
+    return DateSeries(result, expr, param, DayPart);
+}
+FormulaValue& BuiltinHour(FormulaValue& result, CExpression* expr, ExpressionNodeList*, CalcParam* param,
+                          int*) {
+    return DateSeries(result, expr, param, HourPart);
+}
+FormulaValue& BuiltinMinute(FormulaValue& result, CExpression* expr, ExpressionNodeList*, CalcParam* param,
+                            int*) {
+    return DateSeries(result, expr, param, MinutePart);
+}
+FormulaValue& BuiltinTime(FormulaValue& result, CExpression* expr, ExpressionNodeList*, CalcParam* param,
+                          int*) {
+    return DateSeries(result, expr, param, TimePart);
+}
+FormulaValue& BuiltinWeekday(FormulaValue& result, CExpression* expr, ExpressionNodeList*, CalcParam* param,
+                             int*) {
+    return DateSeries(result, expr, param, WeekdayPart);
+}
+FormulaValue& BuiltinWeekOfYear(FormulaValue& result, CExpression* expr, ExpressionNodeList*,
+                                CalcParam* param, int*) {
+    return DateSeries(result, expr, param, WeekOfYearPart);
+}
+
+FormulaValue& BuiltinBarPos(FormulaValue& result, CExpression* expr, ExpressionNodeList*, CalcParam* param,
+                            int*) {
+    const int n = SourceBars(param, expr);
+    FormulaValue* out = n > 0 ? MakeResultSeries(param, n) : nullptr;
+    if (!out)
+        return SetResultNumber(result, MissingValue);
+    for (int i = 0; i < n; ++i)
+        out[i].value = i + 1;
+    return SeriesAnswer(result);
+}
+
+FormulaValue& BuiltinPeriod(FormulaValue& result, CExpression*, ExpressionNodeList*, CalcParam* param, int*) {
+    const int code = param && param->dataSource ? PeriodCode(*param->dataSource) : 0;
+    return SetResultNumber(result, code ? code : MissingValue);
+}
+
+FormulaValue& BuiltinCloseMinute(FormulaValue& result, CExpression*, ExpressionNodeList*, CalcParam* param,
+                                 int*) {
+    SetResultNumber(result, MissingValue);
+    CUODataSource* source = param ? param->dataSource : nullptr;
+    const int code = source ? PeriodCode(*source) : 0;
+    if (code < 1 || code > 9)
+        return result;
+    const MarketKindEntry* entry = source->GetMarketInfo();
+    const FormulaValue* dates = source->GetSeries(SeriesDate);
+    const int n = source->barCount;
+    if (!entry || !dates || n < 1)
+        return result;
+    FormulaValue* out = MakeResultSeries(param, n);
+    const int close = CloseMinute(*entry);
+    for (int i = 0; out && close >= 0 && i < n; ++i) {
+        const DWORD v = PackedDate(dates[i].value);
+        if (IsMissing(dates[i].value) || v < kMinuteForm)
+            continue;
+        // The close of the bar's own day, or of the next day when the bar is past it.
+        int minutes = close - static_cast<int>(HourPart(v) * 60 + MinutePart(v));
+        if (minutes < 0)
+            minutes += 24 * 60;
+        out[i].value = minutes;
+    }
+    return out ? SeriesAnswer(result) : result;
+}
+
+// The value of X at the bar dated D, on every bar; 0 when no bar carries that date.
+FormulaValue& BuiltinRefDate(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                             CalcParam* param, int* ok) {
+    BuiltinArg a[2];
+    if (!EvaluateArgs(result, expr, args, param, ok, a, 2))
+        return result;
+    CUODataSource* source = CalcParam::GetDataSource(param, expr);
+    const FormulaValue* dates = source->GetSeries(SeriesDate);
+    const int n = source->barCount;
+    if (!dates || n <= 0)
+        return result;
+    const double d = a[1].number;
+    int found = 0;
+    while (found < n && (IsMissing(dates[found].value) || dates[found].value != d))
+        ++found;
+    if (found == n)
+        return SetResultNumber(result, 0);
+    const double value = a[0].Count() > found ? a[0].Series()[found].value : a[0].number;
+    FormulaValue* out = MakeResultSeries(param, n);
+    if (!out)
+        return result;
+    for (int i = 0; i < n; ++i)
+        if (!IsMissing(dates[i].value))
+            out[i].value = value;
+    return SeriesAnswer(result);
+}
+
+// X with a text of its value read as a packed date, formatted by the text constant F.
+FormulaValue& BuiltinDateToStr(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                               CalcParam* param, int* ok) {
+    if (!args || args->GetCount() < 1) {
+        if (ok)
+            *ok = 0;
+        return SetResultNumber(result, MissingValue);
+    }
+    nodElement* formatNode = args->GetAt(1);
+    const CString* format =
+        formatNode && (formatNode->nodeFlags & NodeIsText) ? formatNode->GetName() : nullptr;
+    if (!format)
+        return SetResultNumber(result, MissingValue);
+    BuiltinArg x;
+    if (!EvaluateArgs(result, expr, args, param, ok, &x, 1) || !x.IsSeries())
+        return result;
+    FormulaValue* out = MakeResultSeries(param, x.Count());
+    if (!out)
+        return result;
+    for (int i = FirstValidIndex(x.Series(), x.Count()); i < x.Count(); ++i) {
+        ValueAttachment* attachment = out[i].Attach(nullptr, TRUE);
+        const double value = x.Series()[i].value;
+        out[i].value = value;
+        const time_t t = PackedDateToLocalTime(static_cast<DWORD>(TruncIndex(value)));
+        std::tm fields{};
+        char text[256] = {};
+        if (attachment && t > 0 && localtime_r(&t, &fields) &&
+            std::strftime(text, sizeof text, format->GetString(), &fields))
+            attachment->SetText(text);
+    }
+    return SeriesAnswer(result);
+}
+
+FormulaValue& BuiltinAskPrice(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                              CalcParam* param, int* ok) {
+    return QuoteLevel(result, expr, args, param, ok, 34);
+}
+FormulaValue& BuiltinAskVol(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                            CalcParam* param, int* ok) {
+    return QuoteLevel(result, expr, args, param, ok, 31);
+}
+FormulaValue& BuiltinBidPrice(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                              CalcParam* param, int* ok) {
+    return QuoteLevel(result, expr, args, param, ok, 28);
+}
+FormulaValue& BuiltinBidVol(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                            CalcParam* param, int* ok) {
+    return QuoteLevel(result, expr, args, param, ok, 25);
+}
+FormulaValue& BuiltinBuyVol(FormulaValue& result, CExpression* expr, ExpressionNodeList*, CalcParam* param,
+                            int*) {
+    return QuoteFigure(result, expr, param, 23);
+}
+FormulaValue& BuiltinSellVol(FormulaValue& result, CExpression* expr, ExpressionNodeList*, CalcParam* param,
+                             int*) {
+    return QuoteFigure(result, expr, param, 22);
+}
+
+FormulaValue& BuiltinZero(FormulaValue& result, CExpression*, ExpressionNodeList*, CalcParam*, int*) {
+    return SetResultNumber(result, 0);
+}
+
+FormulaValue& BuiltinNetValue(FormulaValue& result, CExpression*, ExpressionNodeList*, CalcParam*, int*) {
+    return SetResultNumber(result, MissingValue);
+}

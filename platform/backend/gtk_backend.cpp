@@ -1,0 +1,331 @@
+#include "platform/backend/gtk_backend.h"
+
+#include <cmath>
+
+#include "platform/backend/gtk_main_loop.h"
+#include "platform/backend/sound_api.h"
+#include "platform/base/gbk.h"
+#include "platform/gdi/gdi_objects.h"
+#include "platform/window/input_injection.h"
+#include "platform/window/message_api.h"
+#include "platform/window/paint_api.h"
+
+namespace platform {
+namespace {
+
+// The window system's screen point under a GTK event: the window's own rectangle, since the
+// surface pixel at (x, y) is the window's pixel at (x, y) wherever the display put it.
+POINT screenPoint(HWND hwnd, double x, double y) {
+    RECT r{};
+    GetWindowRect(hwnd, &r);
+    return POINT{r.left + static_cast<LONG>(std::floor(x)), r.top + static_cast<LONG>(std::floor(y))};
+}
+
+gboolean onDraw(GtkWidget*, cairo_t* cr, GtkBackend::NativeWindow* native) {
+    if (!IsWindow(native->hwnd))
+        return TRUE;
+    auto surface = WindowSurface(native->hwnd);
+    surface->BeginAccess();
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, surface->Surface(), 0, 0);
+    cairo_paint(cr);
+    surface->EndAccess();
+    return TRUE;
+}
+
+UINT buttonDownMessage(guint button) {
+    switch (button) {
+    case 1:
+        return WM_LBUTTONDOWN;
+    case 2:
+        return WM_MBUTTONDOWN;
+    case 3:
+        return WM_RBUTTONDOWN;
+    default:
+        return 0;
+    }
+}
+
+gboolean onButton(GtkWidget*, GdkEventButton* event, GtkBackend::NativeWindow* native) {
+    // Double clicks are made by the window system from the timing of single ones.
+    if (event->type != GDK_BUTTON_PRESS && event->type != GDK_BUTTON_RELEASE)
+        return TRUE;
+    if (UINT down = buttonDownMessage(event->button))
+        InjectMouse(event->type == GDK_BUTTON_PRESS ? down : down + 1,
+                    screenPoint(native->hwnd, event->x, event->y));
+    return TRUE;
+}
+
+gboolean onMotion(GtkWidget*, GdkEventMotion* event, GtkBackend::NativeWindow* native) {
+    InjectMouse(WM_MOUSEMOVE, screenPoint(native->hwnd, event->x, event->y));
+    return TRUE;
+}
+
+gboolean onScroll(GtkWidget*, GdkEventScroll* event, GtkBackend::NativeWindow* native) {
+    int delta = 0;
+    if (event->direction == GDK_SCROLL_UP)
+        delta = WHEEL_DELTA;
+    else if (event->direction == GDK_SCROLL_DOWN)
+        delta = -WHEEL_DELTA;
+    if (delta)
+        InjectMouse(WM_MOUSEWHEEL, screenPoint(native->hwnd, event->x, event->y), delta);
+    return TRUE;
+}
+
+// Keys go through the window's input method first. A key the input method leaves alone, or turns
+// into just its own character, is a key as the window system knows it (its character is made by
+// TranslateMessage); anything else the input method commits is text, arriving as GBK WM_CHAR bytes.
+gboolean onKey(GtkWidget*, GdkEventKey* event, GtkBackend::NativeWindow* native) {
+    const bool down = event->type == GDK_KEY_PRESS;
+    const UINT vk = VirtualKeyOf(event);
+    native->committed.clear();
+    native->filtering = true;
+    const bool filtered = gtk_im_context_filter_keypress(native->im, event);
+    native->filtering = false;
+    std::string text = std::move(native->committed);
+    if (!down) {
+        if (vk)
+            InjectKey(vk, false);
+        return TRUE;
+    }
+    const gunichar own = gdk_keyval_to_unicode(event->keyval);
+    const bool ownCharacter = text.size() == 1 && own && static_cast<unsigned char>(text[0]) == own;
+    if (vk && (!filtered || ownCharacter))
+        InjectKey(vk, true);
+    else if (!text.empty())
+        InjectText(Utf8ToGbk(text));
+    return TRUE;
+}
+
+void onCommit(GtkIMContext*, gchar* text, GtkBackend::NativeWindow* native) {
+    if (native->filtering)
+        native->committed += text;
+    else
+        InjectText(Utf8ToGbk(text));
+}
+
+gboolean onFocus(GtkWidget*, GdkEventFocus* event, GtkBackend::NativeWindow* native) {
+    if (event->in)
+        gtk_im_context_focus_in(native->im);
+    else
+        gtk_im_context_focus_out(native->im);
+    return FALSE;
+}
+
+gboolean onDelete(GtkWidget*, GdkEvent*, GtkBackend::NativeWindow* native) {
+    PostMessage(native->hwnd, WM_CLOSE, 0, 0);
+    return TRUE; // the window decides
+}
+
+template <typename Handler>
+void connect(gpointer instance, const char* signal, Handler handler, gpointer data) {
+    g_signal_connect(instance, signal, reinterpret_cast<GCallback>(handler), data);
+}
+
+// Standard cursors by their ids, as the cursor theme names them.
+const char* cursorName(HCURSOR cursor) {
+    static const std::map<uintptr_t, const char*> names = {
+        {32512, "default"},   {32513, "text"},        {32514, "wait"},        {32515, "crosshair"},
+        {32516, "default"},   {32642, "nwse-resize"}, {32643, "nesw-resize"}, {32644, "ew-resize"},
+        {32645, "ns-resize"}, {32646, "move"},        {32648, "not-allowed"}, {32649, "pointer"},
+        {32650, "progress"},  {32651, "help"}};
+    auto it = names.find(reinterpret_cast<uintptr_t>(cursor));
+    return it == names.end() ? "default" : it->second;
+}
+
+std::unique_ptr<Backend> makeGtkBackend() {
+    // Positions only hold on X11: Wayland lets no program place its own windows.
+    gdk_set_allowed_backends("x11");
+    if (!gtk_init_check(nullptr, nullptr))
+        return nullptr;
+    return std::make_unique<GtkBackend>();
+}
+
+[[maybe_unused]] const bool registered = RegisterDisplayBackend(&makeGtkBackend);
+
+} // namespace
+
+GtkBackend::GtkBackend() {
+    GdkDisplay* display = gdk_display_get_default();
+    GdkMonitor* monitor = gdk_display_get_primary_monitor(display);
+    if (!monitor)
+        monitor = gdk_display_get_monitor(display, 0);
+    GdkRectangle area{0, 0, 1024, 768};
+    if (monitor)
+        gdk_monitor_get_geometry(monitor, &area);
+    screen_ = SIZE{area.width, area.height};
+    RunLoopInsideGlib();
+}
+
+GtkBackend::~GtkBackend() {
+    for (auto& [cursor, gdkCursor] : cursors_)
+        g_object_unref(gdkCursor);
+}
+
+GtkBackend::NativeWindow* GtkBackend::find(HWND hwnd) const {
+    auto it = windows_.find(hwnd);
+    return it == windows_.end() ? nullptr : it->second.get();
+}
+
+GtkWidget* GtkBackend::WidgetOf(HWND hwnd) const {
+    NativeWindow* native = find(hwnd);
+    return native ? native->widget : nullptr;
+}
+
+void GtkBackend::WindowCreated(HWND hwnd) {
+    // Menus, drop-down lists and tips are tool pop-ups; they take no focus from the window that
+    // opened them and are placed by us alone.
+    const bool popup = (static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE)) & WS_POPUP) &&
+                       (static_cast<DWORD>(GetWindowLong(hwnd, GWL_EXSTYLE)) & WS_EX_TOOLWINDOW);
+    const HWND owner = GetWindow(hwnd, GW_OWNER);
+    RunOnGtkThread([this, hwnd, popup, owner] { create(hwnd, popup, owner); });
+}
+
+void GtkBackend::create(HWND hwnd, bool popup, HWND owner) {
+    auto native = std::make_unique<NativeWindow>();
+    native->hwnd = hwnd;
+    GtkWidget* widget = gtk_window_new(popup ? GTK_WINDOW_POPUP : GTK_WINDOW_TOPLEVEL);
+    native->widget = widget;
+    gtk_window_set_decorated(GTK_WINDOW(widget), FALSE);
+    gtk_widget_set_app_paintable(widget, TRUE);
+    gtk_widget_add_events(widget, GDK_POINTER_MOTION_MASK | GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK |
+                                      GDK_SCROLL_MASK | GDK_KEY_PRESS_MASK | GDK_KEY_RELEASE_MASK |
+                                      GDK_FOCUS_CHANGE_MASK);
+    if (GtkWidget* ownerWidget = WidgetOf(owner))
+        gtk_window_set_transient_for(GTK_WINDOW(widget), GTK_WINDOW(ownerWidget));
+    NativeWindow* data = native.get();
+    connect(widget, "draw", onDraw, data);
+    connect(widget, "button-press-event", onButton, data);
+    connect(widget, "button-release-event", onButton, data);
+    connect(widget, "motion-notify-event", onMotion, data);
+    connect(widget, "scroll-event", onScroll, data);
+    connect(widget, "key-press-event", onKey, data);
+    connect(widget, "key-release-event", onKey, data);
+    connect(widget, "focus-in-event", onFocus, data);
+    connect(widget, "focus-out-event", onFocus, data);
+    connect(widget, "delete-event", onDelete, data);
+    gtk_widget_realize(widget);
+    native->im = gtk_im_multicontext_new();
+    gtk_im_context_set_client_window(native->im, gtk_widget_get_window(widget));
+    connect(native->im, "commit", onCommit, data);
+    if (cursor_)
+        gdk_window_set_cursor(gtk_widget_get_window(widget), cursorFor(cursor_));
+    windows_[hwnd] = std::move(native);
+}
+
+void GtkBackend::WindowDestroyed(HWND hwnd) {
+    RunOnGtkThread([this, hwnd] {
+        auto it = windows_.find(hwnd);
+        if (it == windows_.end())
+            return;
+        NativeWindow* native = it->second.get();
+        g_signal_handlers_disconnect_by_data(native->im, native);
+        g_signal_handlers_disconnect_by_data(native->widget, native);
+        gtk_im_context_set_client_window(native->im, nullptr);
+        g_object_unref(native->im);
+        gtk_widget_destroy(native->widget);
+        windows_.erase(it);
+    });
+}
+
+void GtkBackend::WindowShown(HWND hwnd, bool shown) {
+    RECT r{};
+    GetWindowRect(hwnd, &r);
+    RunOnGtkThread([this, hwnd, shown, r] {
+        GtkWidget* widget = WidgetOf(hwnd);
+        if (!widget)
+            return;
+        if (shown) {
+            // Placed again before it maps, so the display shows it where we put it.
+            gtk_window_move(GTK_WINDOW(widget), r.left, r.top);
+            gtk_window_resize(GTK_WINDOW(widget), std::max<LONG>(r.right - r.left, 1),
+                              std::max<LONG>(r.bottom - r.top, 1));
+            gtk_widget_show(widget);
+        } else {
+            gtk_widget_hide(widget);
+        }
+    });
+}
+
+void GtkBackend::WindowPlaced(HWND hwnd, const RECT& screenRect) {
+    RunOnGtkThread([this, hwnd, r = screenRect] {
+        GtkWidget* widget = WidgetOf(hwnd);
+        if (!widget)
+            return;
+        gtk_window_move(GTK_WINDOW(widget), r.left, r.top);
+        gtk_window_resize(GTK_WINDOW(widget), std::max<LONG>(r.right - r.left, 1),
+                          std::max<LONG>(r.bottom - r.top, 1));
+        gtk_widget_queue_draw(widget);
+    });
+}
+
+void GtkBackend::WindowTitle(HWND hwnd, const std::string& gbkTitle) {
+    RunOnGtkThread([this, hwnd, title = GbkToUtf8(gbkTitle)] {
+        if (GtkWidget* widget = WidgetOf(hwnd))
+            gtk_window_set_title(GTK_WINDOW(widget), title.c_str());
+    });
+}
+
+GdkCursor* GtkBackend::cursorFor(HCURSOR cursor) {
+    GdkCursor*& gdkCursor = cursors_[cursor];
+    if (!gdkCursor)
+        gdkCursor = gdk_cursor_new_from_name(gdk_display_get_default(), cursorName(cursor));
+    if (!gdkCursor)
+        gdkCursor = gdk_cursor_new_for_display(gdk_display_get_default(), GDK_LEFT_PTR);
+    return gdkCursor;
+}
+
+void GtkBackend::CursorChanged(HCURSOR cursor) {
+    RunOnGtkThread([this, cursor] {
+        cursor_ = cursor;
+        for (auto& [hwnd, native] : windows_)
+            if (GdkWindow* window = gtk_widget_get_window(native->widget))
+                gdk_window_set_cursor(window, cursorFor(cursor));
+    });
+}
+
+void GtkBackend::SurfaceChanged(HWND topLevel, const RECT& r) {
+    RunOnGtkThread([this, topLevel, r] {
+        if (GtkWidget* widget = WidgetOf(topLevel))
+            gtk_widget_queue_draw_area(widget, r.left, r.top, r.right - r.left, r.bottom - r.top);
+    });
+}
+
+std::shared_ptr<BitmapObject> GtkBackend::CaptureScreen() {
+    auto shot = std::make_shared<BitmapObject>(screen_.cx, screen_.cy, 32);
+    if (!OnGtkThread())
+        return shot;
+    GdkPixbuf* pixels =
+        gdk_pixbuf_get_from_window(gdk_get_default_root_window(), 0, 0, screen_.cx, screen_.cy);
+    if (!pixels)
+        return shot;
+    const int channels = gdk_pixbuf_get_n_channels(pixels), stride = gdk_pixbuf_get_rowstride(pixels);
+    const guchar* data = gdk_pixbuf_read_pixels(pixels);
+    const int w = std::min(gdk_pixbuf_get_width(pixels), static_cast<int>(screen_.cx));
+    const int h = std::min(gdk_pixbuf_get_height(pixels), static_cast<int>(screen_.cy));
+    shot->BeginAccess();
+    for (int y = 0; y < h; ++y) {
+        const guchar* p = data + static_cast<size_t>(y) * stride;
+        uint32_t* row = shot->Row(y);
+        for (int x = 0; x < w; ++x, p += channels)
+            row[x] = (static_cast<uint32_t>(p[0]) << 16) | (static_cast<uint32_t>(p[1]) << 8) | p[2];
+    }
+    shot->EndAccess();
+    g_object_unref(pixels);
+    return shot;
+}
+
+bool GtkBackend::PlaySoundFile(const std::string& nativePath, DWORD flags) {
+    if (!(flags & (SND_ASYNC | SND_LOOP))) {
+        RunOnGtkThread([this] { sound_.Stop(); });
+        return sound_.PlayToEnd(nativePath);
+    }
+    RunOnGtkThread([this, nativePath, loop = (flags & SND_LOOP) != 0] { sound_.Start(nativePath, loop); });
+    return true;
+}
+
+void GtkBackend::StopSound() {
+    RunOnGtkThread([this] { sound_.Stop(); });
+}
+
+} // namespace platform

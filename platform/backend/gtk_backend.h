@@ -1,0 +1,81 @@
+#pragma once
+// The backend on an X11 display through GTK 3. Every top-level window is a GTK window without
+// decorations (our own non-client area is drawn into the surface) that shows the window's backing
+// surface; pop-ups (menus, drop-downs, tips) are GTK pop-up windows, placed exactly where the
+// window system puts them. GTK runs on one thread, the GTK thread, whose message loop waits
+// inside GLib; the other threads hand their windows' changes to it.
+#include <gtk/gtk.h>
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "platform/backend/backend.h"
+#include "platform/backend/gst_sound_player.h"
+
+namespace platform {
+
+class GtkBackend : public Backend {
+public:
+    // One per top-level window; lives on the GTK thread.
+    struct NativeWindow {
+        HWND hwnd = nullptr;
+        GtkWidget* widget = nullptr;
+        GtkIMContext* im = nullptr;
+        // Text the input method committed while it was given a key (see the key handler).
+        bool filtering = false;
+        std::string committed;
+    };
+
+    GtkBackend();
+    ~GtkBackend() override;
+
+    const char* Name() const override { return "gtk"; }
+    SIZE ScreenSize() const override { return screen_; }
+    void WindowCreated(HWND hwnd) override;
+    void WindowDestroyed(HWND hwnd) override;
+    void WindowShown(HWND hwnd, bool shown) override;
+    void WindowPlaced(HWND hwnd, const RECT& screenRect) override;
+    void WindowTitle(HWND hwnd, const std::string& gbkTitle) override;
+    void CursorChanged(HCURSOR cursor) override;
+    void SurfaceChanged(HWND topLevel, const RECT& surfaceRect) override;
+    // The display's own chooser, on the GTK thread only.
+    std::optional<FileChooserResult> ChooseFiles(HWND owner, const FileChooserRequest& request) override;
+    void PublishClipboard(const ClipboardContents& contents) override;
+    bool ClipboardForeign() override;
+    // Asks the other program on the GTK thread only; elsewhere there is no answer.
+    std::optional<std::string> ReadForeignClipboard(UINT format) override;
+    // The root window's pixels, read on the GTK thread (black elsewhere).
+    std::shared_ptr<BitmapObject> CaptureScreen() override;
+    bool PlaySoundFile(const std::string& nativePath, DWORD flags) override;
+    void StopSound() override;
+
+    // The GTK window of a top-level window (GTK thread only; null when it has none).
+    GtkWidget* WidgetOf(HWND hwnd) const;
+
+    // What the clipboard callbacks of GTK need.
+    ClipboardContents PublishedClipboard() const;
+    void ClipboardTaken(unsigned generation);
+
+private:
+    void create(HWND hwnd, bool popup, HWND owner);
+    NativeWindow* find(HWND hwnd) const;
+    GdkCursor* cursorFor(HCURSOR cursor);
+
+    SIZE screen_{};
+    std::map<HWND, std::unique_ptr<NativeWindow>> windows_; // GTK thread only
+    HCURSOR cursor_ = nullptr;
+    std::map<HCURSOR, GdkCursor*> cursors_;
+    mutable std::mutex clipboardMutex_;
+    ClipboardContents published_;
+    std::atomic<unsigned> clipboardGeneration_{0};
+    std::atomic<bool> clipboardOwned_{false};
+    GstSoundPlayer sound_;
+};
+
+// The virtual-key code of a GDK key event (0 when there is none).
+UINT VirtualKeyOf(const GdkEventKey* event);
+
+} // namespace platform

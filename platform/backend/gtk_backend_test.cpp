@@ -1,0 +1,310 @@
+// A real GTK window on an X server of the test's own (Xvfb): shown, painted, typed into and read
+// back from the screen; the clipboard shared with the display's. Skipped when Xvfb cannot start.
+#include <gtest/gtest.h>
+
+#include <gdk/gdkkeysyms.h>
+#include <gtk/gtk.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/backend/backend.h"
+#include "platform/backend/gtk_backend.h"
+#include "platform/backend/headless_testing.h"
+#include "platform/backend/screen_capture.h"
+#include "platform/base/gbk.h"
+#include "platform/testing/gbk_text.h"
+#include "platform/window/clipboard_api.h"
+#include "platform/window/loop_hooks.h"
+#include "platform/window/paint_api.h"
+#include "platform/window/window_test_support.h"
+
+using namespace platform::testing;
+
+namespace {
+
+// An X server for this process, started on the first display number it finds free and stopped
+// when the process ends (GTK keeps its connection until then).
+class Xvfb {
+public:
+    static const Xvfb& Get() {
+        static Xvfb server;
+        return server;
+    }
+    bool Running() const { return pid_ > 0 && !display_.empty(); }
+    const std::string& Display() const { return display_; }
+    const std::string& Failure() const { return failure_; }
+
+    ~Xvfb() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+
+private:
+    Xvfb() {
+        int fds[2];
+        if (pipe(fds) != 0) {
+            failure_ = "no pipe";
+            return;
+        }
+        pid_ = fork();
+        if (pid_ == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGTERM); // gone with the test, however it ends
+            close(fds[0]);
+            const std::string fd = std::to_string(fds[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp",
+                   "-br", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        // Xvfb writes its display number once it accepts connections.
+        std::string number;
+        pollfd p{fds[0], POLLIN, 0};
+        char c;
+        while (pid_ > 0 && poll(&p, 1, 10000) == 1 && read(fds[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        close(fds[0]);
+        if (number.empty())
+            failure_ = "Xvfb did not start";
+        else
+            display_ = ":" + number;
+    }
+
+    pid_t pid_ = -1;
+    std::string display_;
+    std::string failure_;
+};
+
+class GtkWindowTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        const Xvfb& x = Xvfb::Get();
+        if (!x.Running())
+            GTEST_SKIP() << "no X server for the GTK backend: " << x.Failure();
+        setenv("DISPLAY", x.Display().c_str(), 1);
+        setenv("LMR_DISPLAY", "x11", 1);
+        setenv("GTK_IM_MODULE", "gtk-im-context-simple", 1);
+        setenv("NO_AT_BRIDGE", "1", 1);
+        // Keys are simulated as core X events, which GTK only hears without the input extension.
+        setenv("GDK_CORE_DEVICE_EVENTS", "1", 1);
+        setenv("GSETTINGS_BACKEND", "memory", 1);
+        if (std::strcmp(platform::CurrentBackend().Name(), "gtk") != 0)
+            GTEST_SKIP() << "the process already runs headless";
+    }
+
+    // Serves messages and GTK until the condition holds (at most half a minute: a loaded machine
+    // running the tests in parallel is slow to map and draw windows).
+    static bool Until(const std::function<bool()>& done) { return platform::PumpUntil(done, 30000); }
+};
+
+const COLORREF kPaper = RGB(200, 30, 60), kInk = RGB(20, 90, 220);
+std::string typed;
+
+LRESULT CALLBACK paintingProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    switch (msg) {
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd, &ps);
+        HBRUSH paper = CreateSolidBrush(kPaper), ink = CreateSolidBrush(kInk);
+        RECT all{0, 0, 1000, 1000}, mark{20, 10, 30, 20};
+        FillRect(dc, &all, paper);
+        FillRect(dc, &mark, ink);
+        DeleteObject(paper);
+        DeleteObject(ink);
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    case WM_CHAR:
+        typed.push_back(static_cast<char>(wp));
+        return 0;
+    default:
+        return DefWindowProc(hwnd, msg, wp, lp);
+    }
+}
+
+COLORREF ScreenPixel(int x, int y) {
+    HBITMAP shot = platform::CaptureScreen();
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, shot);
+    const COLORREF pixel = GetPixel(dc, x, y);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(shot);
+    return pixel;
+}
+
+void Key(GdkWindow* window, guint keyval, GdkModifierType modifiers = static_cast<GdkModifierType>(0)) {
+    gdk_test_simulate_key(window, -1, -1, keyval, modifiers, GDK_KEY_PRESS);
+    gdk_test_simulate_key(window, -1, -1, keyval, modifiers, GDK_KEY_RELEASE);
+}
+
+TEST_F(GtkWindowTest, AWindowIsShownPaintedTypedIntoAndReadBackFromTheScreen) {
+    WNDCLASS wc{};
+    wc.lpfnWndProc = paintingProc;
+    wc.lpszClassName = "GtkPainted";
+    RegisterClass(&wc);
+    HWND hwnd = CreateTestWindow("GtkPainted", WS_POPUP | WS_VISIBLE, {40, 30, 240, 150});
+    ASSERT_NE(hwnd, nullptr);
+    SetFocus(hwnd);
+    EXPECT_EQ(platform::CurrentBackend().ScreenSize().cx, 640);
+
+    // Where our window system placed it, the screen shows what it painted, and nothing beside it.
+    EXPECT_TRUE(Until([] { return ScreenPixel(40 + 25, 30 + 15) == kInk; }));
+    EXPECT_EQ(ScreenPixel(40, 30), kPaper);
+    EXPECT_EQ(ScreenPixel(40 + 199, 30 + 119), kPaper);
+    EXPECT_EQ(ScreenPixel(40 + 20, 30 + 9), kPaper);
+    EXPECT_EQ(ScreenPixel(40 + 200, 30 + 60), RGB(0, 0, 0));
+    EXPECT_EQ(ScreenPixel(39, 30), RGB(0, 0, 0));
+
+    // Moved and repainted: the screen follows.
+    SetWindowPos(hwnd, nullptr, 300, 200, 100, 50, SWP_NOZORDER);
+    EXPECT_TRUE(Until([] {
+        return ScreenPixel(300 + 25, 200 + 15) == kInk && ScreenPixel(300 + 100, 200 + 49) == RGB(0, 0, 0);
+    }));
+    EXPECT_EQ(ScreenPixel(300 + 99, 200 + 49), kPaper);
+    EXPECT_EQ(ScreenPixel(40, 30), RGB(0, 0, 0));
+
+    // Keys through the input method: plain keys are keys (their characters made by TranslateMessage);
+    // text the input method composes (here a character entered by its code) arrives as GBK bytes.
+    GtkWidget* widget = static_cast<platform::GtkBackend&>(platform::CurrentBackend()).WidgetOf(hwnd);
+    ASSERT_NE(widget, nullptr);
+    GdkWindow* window = gtk_widget_get_window(widget);
+    typed.clear();
+    for (guint keyval : {GDK_KEY_a, GDK_KEY_1, GDK_KEY_Return})
+        Key(window, keyval);
+    EXPECT_TRUE(Until([] { return typed.size() >= 3; }));
+    EXPECT_EQ(typed, "a1\r");
+
+    typed.clear();
+    const auto control = GDK_CONTROL_MASK,
+               both = static_cast<GdkModifierType>(GDK_CONTROL_MASK | GDK_SHIFT_MASK);
+    gdk_test_simulate_key(window, -1, -1, GDK_KEY_Control_L, static_cast<GdkModifierType>(0), GDK_KEY_PRESS);
+    gdk_test_simulate_key(window, -1, -1, GDK_KEY_Shift_L, control, GDK_KEY_PRESS);
+    Key(window, GDK_KEY_U, both);
+    gdk_test_simulate_key(window, -1, -1, GDK_KEY_Shift_L, both, GDK_KEY_RELEASE);
+    gdk_test_simulate_key(window, -1, -1, GDK_KEY_Control_L, control, GDK_KEY_RELEASE);
+    for (guint keyval : {GDK_KEY_4, GDK_KEY_e, GDK_KEY_2, GDK_KEY_d, GDK_KEY_space})
+        Key(window, keyval);
+    EXPECT_TRUE(Until([] { return typed.size() >= 2; }));
+    EXPECT_GBK_EQ(typed, "中");
+    DestroyWindow(hwnd);
+}
+
+std::string UntilText(const std::function<gchar*()>& read) {
+    gchar* text = read();
+    std::string out = text ? text : "<none>";
+    g_free(text);
+    return out;
+}
+
+TEST_F(GtkWindowTest, TheClipboardIsSharedWithTheDisplayInBothDirections) {
+    const UINT row = RegisterClipboardFormat("LmrStockRow");
+    const std::string code("\x01\x00"
+                           "600000",
+                           8);
+    HGLOBAL text = GlobalAlloc(GMEM_MOVEABLE, 32), block = GlobalAlloc(GMEM_MOVEABLE, code.size());
+    std::strcpy(static_cast<char*>(GlobalLock(text)), "浦发银行 600000");
+    GlobalUnlock(text);
+    std::memcpy(GlobalLock(block), code.data(), code.size());
+    GlobalUnlock(block);
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    ASSERT_TRUE(EmptyClipboard());
+    ASSERT_NE(SetClipboardData(CF_TEXT, text), nullptr);
+    ASSERT_NE(SetClipboardData(row, block), nullptr);
+    ASSERT_TRUE(CloseClipboard());
+    platform::PumpUntil([] { return false; }, 50); // the offer is made on the loop
+
+    // What another program reads: UTF-8 text, and the private bytes under the format's name.
+    GtkClipboard* display = gtk_clipboard_get(GDK_SELECTION_CLIPBOARD);
+    EXPECT_EQ(UntilText([&] { return gtk_clipboard_wait_for_text(display); }),
+              platform::GbkToUtf8("浦发银行 600000"));
+    GtkSelectionData* data = gtk_clipboard_wait_for_contents(display, gdk_atom_intern("LmrStockRow", FALSE));
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(gtk_selection_data_get_data(data)),
+                          static_cast<size_t>(gtk_selection_data_get_length(data))),
+              code);
+    gtk_selection_data_free(data);
+
+    // Another program's text replaces ours and reads as GBK.
+    gtk_clipboard_set_text(display, platform::GbkToUtf8("深发展 000001").c_str(), -1);
+    EXPECT_TRUE(IsClipboardFormatAvailable(CF_TEXT));
+    EXPECT_FALSE(IsClipboardFormatAvailable(row));
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    HANDLE got = GetClipboardData(CF_TEXT);
+    ASSERT_NE(got, nullptr);
+    EXPECT_GBK_EQ(std::string(static_cast<const char*>(GlobalLock(got))), "深发展 000001");
+    GlobalUnlock(got);
+    EXPECT_EQ(GetClipboardData(row), nullptr);
+    ASSERT_TRUE(CloseClipboard());
+}
+
+// Answers the file chooser that the backend runs, from inside its modal loop.
+struct ChooserAnswer {
+    gint response;
+    std::string title;
+    std::string filter;
+    bool answered = false;
+    bool finished = false; // the answering has stopped
+};
+
+// Answers the chooser once it is on the screen (its modal loop running), again and again until it
+// has gone: the chooser may put off an answer while it still reads its folder.
+gboolean answerChooser(gpointer data) {
+    auto* answer = static_cast<ChooserAnswer*>(data);
+    GList* windows = gtk_window_list_toplevels();
+    bool present = false;
+    for (GList* w = windows; w; w = w->next) {
+        if (!GTK_IS_FILE_CHOOSER_DIALOG(w->data) || !gtk_widget_get_mapped(GTK_WIDGET(w->data)))
+            continue;
+        answer->title = gtk_window_get_title(GTK_WINDOW(w->data));
+        GtkFileFilter* filter = gtk_file_chooser_get_filter(GTK_FILE_CHOOSER(w->data));
+        answer->filter = filter ? gtk_file_filter_get_name(filter) : "";
+        gtk_dialog_response(GTK_DIALOG(w->data), answer->response);
+        present = answer->answered = true;
+    }
+    g_list_free(windows);
+    answer->finished = answer->answered && !present;
+    return answer->finished ? G_SOURCE_REMOVE : G_SOURCE_CONTINUE;
+}
+
+TEST_F(GtkWindowTest, TheFileChooserIsTheDisplaysOwn) {
+    WriteTestFile("数据\\readme.txt", "");
+    platform::FileChooserRequest request;
+    request.kind = platform::FileChooserRequest::Kind::Save;
+    request.title = "导出数据";
+    request.initialFolder = TestProgramFolder() + "数据";
+    request.initialName = "行情.txt";
+    request.filters = {{"文本文件(*.txt)", "*.txt"}, {"所有文件(*.*)", "*.*"}};
+    request.filterIndex = 1;
+
+    ChooserAnswer accept{GTK_RESPONSE_ACCEPT, "", "", false, false};
+    g_timeout_add(200, answerChooser, &accept);
+    auto chosen = platform::CurrentBackend().ChooseFiles(nullptr, request);
+    EXPECT_TRUE(Until([&] { return accept.finished; }));
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(accept.title, platform::GbkToUtf8("导出数据"));
+    EXPECT_EQ(accept.filter, platform::GbkToUtf8("所有文件(*.*)"));
+    EXPECT_TRUE(chosen->chosen);
+    ASSERT_EQ(chosen->paths.size(), 1u);
+    EXPECT_GBK_EQ(chosen->paths[0], TestProgramFolder() + "数据/行情.txt");
+    EXPECT_EQ(chosen->filterIndex, 1);
+
+    ChooserAnswer cancel{GTK_RESPONSE_CANCEL, "", "", false, false};
+    g_timeout_add(200, answerChooser, &cancel);
+    chosen = platform::CurrentBackend().ChooseFiles(nullptr, request);
+    EXPECT_TRUE(Until([&] { return cancel.finished; }));
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_FALSE(chosen->chosen);
+    EXPECT_TRUE(chosen->paths.empty());
+}
+
+} // namespace

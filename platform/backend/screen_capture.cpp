@@ -1,0 +1,12 @@
+#include "platform/backend/screen_capture.h"
+
+#include "platform/backend/backend.h"
+#include "platform/gdi/gdi_objects.h"
+
+namespace platform {
+
+HBITMAP CaptureScreen() {
+    return static_cast<HBITMAP>(AddGdiObject(CurrentBackend().CaptureScreen()));
+}
+
+} // namespace platform

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "platform/controls/commctrl_test_support.h"
+#include "platform/controls/date_time.h"
+#include "platform/gdi/sys_colors.h"
+#include "platform/window/input_api.h"
+#include "platform/window/paint_api.h"
+
+namespace {
+
+using platform::testing::NotifyParent;
+using platform::testing::PressKey;
+using platform::testing::TypeText;
+
+const UINT kPickerId = 10259;
+
+SYSTEMTIME Day(int y, int m, int d, int h = 0, int min = 0, int s = 0) {
+    SYSTEMTIME st{};
+    st.wYear = static_cast<WORD>(y);
+    st.wMonth = static_cast<WORD>(m);
+    st.wDay = static_cast<WORD>(d);
+    st.wHour = static_cast<WORD>(h);
+    st.wMinute = static_cast<WORD>(min);
+    st.wSecond = static_cast<WORD>(s);
+    return st;
+}
+
+std::string Text(const SYSTEMTIME& st) {
+    return std::to_string(st.wYear) + "-" + std::to_string(st.wMonth) + "-" + std::to_string(st.wDay) + " " +
+           std::to_string(st.wHour) + ":" + std::to_string(st.wMinute) + ":" + std::to_string(st.wSecond) +
+           " w" + std::to_string(st.wDayOfWeek);
+}
+
+class DateTimeTest : public platform::testing::ControlTest {
+protected:
+    void SetUp() override {
+        ControlTest::SetUp();
+        parent.recordSize = [](UINT code) {
+            return code == DTN_DATETIMECHANGE ? sizeof(NMDATETIMECHANGE) : sizeof(NMHDR);
+        };
+        parent.Create();
+    }
+    void Make(DWORD style, SYSTEMTIME st) {
+        ASSERT_TRUE(picker.Create(WS_CHILD | WS_VISIBLE | style, CRect(10, 10, 210, 34),
+                                  CWnd::FromHandle(parent.hwnd), kPickerId));
+        ASSERT_TRUE(picker.SetTime(&st));
+        SetFocus(picker.m_hWnd);
+        parent.log.clear();
+    }
+    std::vector<std::string> Changes() const {
+        std::vector<std::string> out;
+        for (auto& n : parent.log) {
+            EXPECT_EQ(n.code, DTN_DATETIMECHANGE);
+            auto nm = n.As<NMDATETIMECHANGE>();
+            EXPECT_EQ(nm.nmhdr.idFrom, kPickerId);
+            out.push_back(nm.dwFlags == GDT_NONE ? "none" : Text(nm.st));
+        }
+        return out;
+    }
+
+    NotifyParent parent;
+    CDateTimeCtrl picker;
+};
+
+TEST_F(DateTimeTest, ArrowsAndDigitsEditTheFieldsAndEachChangeIsReported) {
+    Make(0, Day(2024, 1, 31));
+    PressKey(VK_RIGHT); // month
+    PressKey(VK_UP);    // February has no 31st
+    PressKey(VK_RIGHT); // day
+    TypeText("15");
+    PressKey(VK_DOWN);
+    PressKey(VK_LEFT);
+    PressKey(VK_LEFT); // year
+    TypeText("2025");
+    using S = std::vector<std::string>;
+    EXPECT_EQ(Changes(), (S{"2024-2-29 0:0:0 w4", "2024-2-1 0:0:0 w4", "2024-2-15 0:0:0 w4",
+                            "2024-2-14 0:0:0 w3", "2025-2-14 0:0:0 w5"}));
+    SYSTEMTIME st{};
+    EXPECT_EQ(picker.GetTime(&st), static_cast<DWORD>(GDT_VALID));
+    EXPECT_EQ(Text(st), "2025-2-14 0:0:0 w5");
+}
+
+TEST_F(DateTimeTest, FieldsWrapButStayInsideTheRange) {
+    Make(DTS_TIMEFORMAT, Day(2024, 6, 30, 23, 59, 0));
+    PressKey(VK_UP); // hours wrap
+    PressKey(VK_RIGHT);
+    TypeText("7"); // no minute starts with 7x: on to the seconds
+    TypeText("5");
+    using S = std::vector<std::string>;
+    EXPECT_EQ(Changes(), (S{"2024-6-30 0:59:0 w0", "2024-6-30 0:7:0 w0", "2024-6-30 0:7:5 w0"}));
+
+    CTime low(2024, 6, 1, 0, 0, 0), high(2024, 6, 30, 12, 0, 0);
+    ASSERT_TRUE(picker.SetRange(&low, &high));
+    CTime now;
+    ASSERT_TRUE(picker.GetTime(now));
+    EXPECT_EQ(now.GetHour(), 0);
+    parent.log.clear();
+    PressKey(VK_LEFT);
+    PressKey(VK_LEFT);
+    PressKey(VK_DOWN); // 23:07:05 lies past the end of the range
+    EXPECT_EQ(Changes(), (std::vector<std::string>{"2024-6-30 12:0:0 w0"}));
+    CTime gotLow, gotHigh;
+    EXPECT_EQ(picker.GetRange(&gotLow, &gotHigh), static_cast<DWORD>(GDTR_MIN | GDTR_MAX));
+    EXPECT_EQ(gotHigh, high);
+}
+
+TEST_F(DateTimeTest, ACheckBoxPickerCanBeLeftWithoutATime) {
+    Make(DTS_SHOWNONE, Day(2024, 3, 1));
+    PressKey(VK_SPACE);
+    SYSTEMTIME st{};
+    EXPECT_EQ(picker.GetTime(&st), static_cast<DWORD>(GDT_NONE));
+    PressKey(VK_SPACE);
+    EXPECT_EQ(picker.GetTime(&st), static_cast<DWORD>(GDT_VALID));
+    EXPECT_EQ(Changes(), (std::vector<std::string>{"none", "2024-3-1 0:0:0 w5"}));
+    EXPECT_TRUE(picker.SetTime(static_cast<LPSYSTEMTIME>(nullptr)));
+    EXPECT_EQ(picker.GetTime(&st), static_cast<DWORD>(GDT_NONE));
+}
+
+TEST_F(DateTimeTest, RejectsAnImpossibleTimeAndANoneWithoutTheCheckBox) {
+    Make(0, Day(2024, 3, 1));
+    SYSTEMTIME bad = Day(2023, 2, 29);
+    EXPECT_FALSE(picker.SetTime(&bad));
+    EXPECT_FALSE(picker.SetTime(static_cast<LPSYSTEMTIME>(nullptr)));
+    SYSTEMTIME st{};
+    EXPECT_EQ(picker.GetTime(&st), static_cast<DWORD>(GDT_VALID));
+    EXPECT_EQ(Text(st), "2024-3-1 0:0:0 w5");
+}
+
+TEST_F(DateTimeTest, TheFieldBeingEditedIsHighlighted) {
+    Make(0, Day(2024, 3, 1));
+    UpdateWindow(picker.m_hWnd);
+    EXPECT_EQ(platform::WindowPixel(picker.m_hWnd, {3, 12}), GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_EQ(platform::WindowPixel(picker.m_hWnd, {0, 0}), GetSysColor(COLOR_BTNSHADOW));
+    SetFocus(parent.hwnd);
+    UpdateWindow(picker.m_hWnd);
+    EXPECT_EQ(platform::WindowPixel(picker.m_hWnd, {3, 12}), GetSysColor(COLOR_WINDOW));
+}
+
+} // namespace

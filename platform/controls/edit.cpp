@@ -1,0 +1,884 @@
+#include "platform/controls/edit.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/base/global_memory.h"
+#include "platform/controls/control_support.h"
+#include "platform/controls/edit_layout.h"
+#include "platform/controls/edit_text.h"
+#include "platform/gdi/sys_colors.h"
+#include "platform/gdi/text_api.h"
+#include "platform/window/clipboard_api.h"
+#include "platform/window/scroll_bars.h"
+
+namespace {
+
+using platform::EditLine;
+using platform::EditText;
+
+struct Edit {
+    EditText model;
+    std::vector<EditLine> lines;
+    HFONT font = nullptr;
+    bool focused = false;
+    bool tracking = false;
+    char pendingLead = 0; // the first byte of a Chinese character typed as two WM_CHARs
+    char passwordChar = '*';
+    int firstLine = 0;
+    int xOffset = 0;
+    int lineHeight = 16;
+    int leftMargin = 1;
+    int rightMargin = 1;
+    bool scrollBar = false; // created with WS_VSCROLL (the style goes while the bar is not needed)
+};
+
+DWORD styleOf(HWND hwnd) {
+    return static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
+}
+
+bool multiLine(HWND hwnd) {
+    return styleOf(hwnd) & ES_MULTILINE;
+}
+
+bool password(HWND hwnd) {
+    return (styleOf(hwnd) & ES_PASSWORD) && !multiLine(hwnd);
+}
+
+// A client DC with the control's font selected, for measuring.
+class FontDc {
+public:
+    FontDc(HWND hwnd, const Edit& e) : hwnd_(hwnd), dc_(GetDC(hwnd)) {
+        old_ = SelectObject(dc_, e.font ? e.font : platform::DefaultControlFont());
+    }
+    ~FontDc() {
+        SelectObject(dc_, old_);
+        ReleaseDC(hwnd_, dc_);
+    }
+    operator HDC() const { return dc_; }
+
+private:
+    HWND hwnd_;
+    HDC dc_;
+    HGDIOBJ old_;
+};
+
+// What is shown for text[from, to): the text, or one password character per character.
+std::string shown(HWND hwnd, const Edit& e, size_t from, size_t to) {
+    const std::string& text = e.model.Text();
+    if (!password(hwnd))
+        return text.substr(from, to - from);
+    std::string stars;
+    for (size_t i = from; i < to; i = platform::NextChar(text, i))
+        stars += e.passwordChar;
+    return stars;
+}
+
+int textWidth(HDC dc, const std::string& s) {
+    SIZE size{};
+    GetTextExtentPoint32(dc, s.c_str(), static_cast<int>(s.size()), &size);
+    return size.cx;
+}
+
+platform::EditMeasure measurer(HWND hwnd, const Edit& e, HDC dc) {
+    return [hwnd, &e, dc](size_t from, size_t to) { return textWidth(dc, shown(hwnd, e, from, to)); };
+}
+
+RECT formatRect(HWND hwnd, const Edit& e) {
+    RECT r = platform::ClientRectOf(hwnd);
+    r.left += e.leftMargin;
+    r.right = std::max(r.left, r.right - e.rightMargin);
+    return r;
+}
+
+bool wraps(HWND hwnd) {
+    return multiLine(hwnd) && !(styleOf(hwnd) & (ES_AUTOHSCROLL | WS_HSCROLL));
+}
+
+int visibleLines(HWND hwnd, const Edit& e) {
+    return std::max(1, static_cast<int>(platform::ClientRectOf(hwnd).bottom / std::max(e.lineHeight, 1)));
+}
+
+void updateScrollBar(HWND hwnd, const Edit& e) {
+    if (!e.scrollBar)
+        return;
+    SCROLLINFO si{sizeof si,
+                  SIF_RANGE | SIF_PAGE | SIF_POS,
+                  0,
+                  static_cast<int>(e.lines.size()) - 1,
+                  static_cast<UINT>(visibleLines(hwnd, e)),
+                  e.firstLine,
+                  0};
+    SetScrollInfo(hwnd, SB_VERT, &si, TRUE);
+}
+
+void relayout(HWND hwnd, Edit& e) {
+    FontDc dc(hwnd, e);
+    TEXTMETRIC tm{};
+    GetTextMetrics(dc, &tm);
+    e.lineHeight = std::max<int>(tm.tmHeight, 1);
+    RECT r = formatRect(hwnd, e);
+    e.lines = platform::BreakEditLines(e.model.Text(), multiLine(hwnd), wraps(hwnd) ? r.right - r.left : 0,
+                                       measurer(hwnd, e, dc));
+    e.firstLine = std::clamp(e.firstLine, 0, static_cast<int>(e.lines.size()) - 1);
+    updateScrollBar(hwnd, e);
+}
+
+// The left end of a line in client coordinates, with the alignment and horizontal scroll applied.
+int lineLeft(HWND hwnd, const Edit& e, HDC dc, const EditLine& line) {
+    RECT r = formatRect(hwnd, e);
+    int width = textWidth(dc, shown(hwnd, e, line.start, line.end));
+    switch (styleOf(hwnd) & (ES_CENTER | ES_RIGHT)) {
+    case ES_CENTER:
+        return r.left + (r.right - r.left - width) / 2 - e.xOffset;
+    case ES_RIGHT:
+        return r.right - width - e.xOffset;
+    default:
+        return r.left - e.xOffset;
+    }
+}
+
+POINT posOf(HWND hwnd, const Edit& e, HDC dc, size_t pos) {
+    size_t index = platform::EditLineOf(e.lines, pos);
+    const EditLine& line = e.lines[index];
+    int x = lineLeft(hwnd, e, dc, line) + textWidth(dc, shown(hwnd, e, line.start, std::min(pos, line.end)));
+    int y = (static_cast<int>(index) - e.firstLine) * e.lineHeight;
+    return {x, y};
+}
+
+size_t charAt(HWND hwnd, const Edit& e, HDC dc, POINT pt, size_t* lineIndex = nullptr) {
+    int row = e.firstLine + (pt.y < 0 ? -1 : pt.y / e.lineHeight);
+    auto index = static_cast<size_t>(std::clamp(row, 0, static_cast<int>(e.lines.size()) - 1));
+    if (lineIndex)
+        *lineIndex = index;
+    const EditLine& line = e.lines[index];
+    return platform::EditPosAtX(e.model.Text(), line, pt.x - lineLeft(hwnd, e, dc, line),
+                                measurer(hwnd, e, dc));
+}
+
+// Scrolls so the caret is in view.
+void showCaret(HWND hwnd, Edit& e) {
+    FontDc dc(hwnd, e);
+    size_t caretLine = platform::EditLineOf(e.lines, e.model.Caret());
+    int visible = visibleLines(hwnd, e);
+    if (static_cast<int>(caretLine) < e.firstLine)
+        e.firstLine = static_cast<int>(caretLine);
+    else if (static_cast<int>(caretLine) >= e.firstLine + visible)
+        e.firstLine = static_cast<int>(caretLine) - visible + 1;
+    RECT r = formatRect(hwnd, e);
+    POINT p = posOf(hwnd, e, dc, e.model.Caret());
+    if (p.x < r.left)
+        e.xOffset -= r.left - p.x;
+    else if (p.x >= r.right)
+        e.xOffset += p.x - r.right + 1;
+    e.xOffset = std::max(0, e.xOffset);
+    updateScrollBar(hwnd, e);
+    if (e.focused) {
+        p = posOf(hwnd, e, dc, e.model.Caret());
+        SetCaretPos(p.x, p.y);
+    }
+}
+
+void refresh(HWND hwnd, Edit& e) {
+    showCaret(hwnd, e);
+    InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+// After a change the parent hears EN_UPDATE before the new text is shown and EN_CHANGE after.
+void changed(HWND hwnd, Edit& e, const EditText::Change& change) {
+    if (change.changed) {
+        relayout(hwnd, e);
+        platform::NotifyParent(hwnd, EN_UPDATE);
+        if (!IsWindow(hwnd))
+            return;
+        refresh(hwnd, e);
+        platform::NotifyParent(hwnd, EN_CHANGE);
+    }
+    if (change.truncated && IsWindow(hwnd))
+        platform::NotifyParent(hwnd, EN_MAXTEXT);
+}
+
+void paint(HWND hwnd, Edit& e, HDC dc) {
+    bool readOnly = (styleOf(hwnd) & ES_READONLY) || !IsWindowEnabled(hwnd);
+    HBRUSH brush = platform::ControlColors(hwnd, dc, readOnly ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT);
+    RECT client = platform::ClientRectOf(hwnd);
+    FillRect(dc, &client, brush);
+    HGDIOBJ old = SelectObject(dc, e.font ? e.font : platform::DefaultControlFont());
+    SetBkMode(dc, TRANSPARENT);
+    if (!IsWindowEnabled(hwnd))
+        SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
+    bool showSelection = e.focused || (styleOf(hwnd) & ES_NOHIDESEL);
+    size_t selStart = e.model.SelStart(), selEnd = e.model.SelEnd();
+    COLORREF text = GetTextColor(dc);
+    for (int i = e.firstLine; i < static_cast<int>(e.lines.size()); ++i) {
+        int y = (i - e.firstLine) * e.lineHeight;
+        if (y >= client.bottom)
+            break;
+        const EditLine& line = e.lines[static_cast<size_t>(i)];
+        int left = lineLeft(hwnd, e, dc, line);
+        std::string all = shown(hwnd, e, line.start, line.end);
+        TextOut(dc, left, y, all.c_str(), static_cast<int>(all.size()));
+        size_t from = std::max(selStart, line.start), to = std::min(selEnd, line.end);
+        if (!showSelection || from >= to)
+            continue;
+        int x0 = left + textWidth(dc, shown(hwnd, e, line.start, from));
+        std::string part = shown(hwnd, e, from, to);
+        RECT band{x0, y, x0 + textWidth(dc, part), y + e.lineHeight};
+        FillRect(dc, &band, GetSysColorBrush(COLOR_HIGHLIGHT));
+        SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
+        TextOut(dc, x0, y, part.c_str(), static_cast<int>(part.size()));
+        SetTextColor(dc, text);
+    }
+    SelectObject(dc, old);
+}
+
+bool copyToClipboard(HWND hwnd, const Edit& e) {
+    if (password(hwnd) || !e.model.HasSelection() || !OpenClipboard(hwnd))
+        return false;
+    std::string piece = e.model.Text().substr(e.model.SelStart(), e.model.SelEnd() - e.model.SelStart());
+    EmptyClipboard();
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, piece.size() + 1);
+    if (memory) {
+        std::memcpy(GlobalLock(memory), piece.c_str(), piece.size() + 1);
+        GlobalUnlock(memory);
+        if (!SetClipboardData(CF_TEXT, memory))
+            GlobalFree(memory);
+    }
+    CloseClipboard();
+    return true;
+}
+
+std::string clipboardText(HWND hwnd) {
+    std::string text;
+    if (!OpenClipboard(hwnd))
+        return text;
+    if (HANDLE memory = GetClipboardData(CF_TEXT)) {
+        auto* bytes = static_cast<const char*>(GlobalLock(memory));
+        if (bytes)
+            text.assign(bytes, strnlen(bytes, GlobalSize(memory)));
+        GlobalUnlock(memory);
+    }
+    CloseClipboard();
+    return text;
+}
+
+bool readOnly(HWND hwnd) {
+    return styleOf(hwnd) & ES_READONLY;
+}
+
+// What typed text becomes under the control's styles; empty when it is refused.
+std::string filterTyped(HWND hwnd, std::string typed) {
+    DWORD style = styleOf(hwnd);
+    if ((style & ES_NUMBER) &&
+        !std::all_of(typed.begin(), typed.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return {};
+    if (typed.size() == 1) {
+        if (style & ES_UPPERCASE)
+            typed[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(typed[0])));
+        else if (style & ES_LOWERCASE)
+            typed[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(typed[0])));
+    }
+    return typed;
+}
+
+void insertTyped(HWND hwnd, Edit& e, const std::string& typed) {
+    if (readOnly(hwnd)) {
+        return;
+    }
+    std::string piece = filterTyped(hwnd, typed);
+    if (piece.empty())
+        return;
+    changed(hwnd, e, e.model.ReplaceSelection(piece, true, true));
+}
+
+void onChar(HWND hwnd, Edit& e, WPARAM wParam) {
+    auto c = static_cast<char>(wParam);
+    if (e.pendingLead) {
+        std::string both{e.pendingLead, c};
+        e.pendingLead = 0;
+        insertTyped(hwnd, e, both);
+        return;
+    }
+    if (platform::IsGbkLead(c)) {
+        e.pendingLead = c;
+        return;
+    }
+    switch (c) {
+    case '\b':
+        if (!readOnly(hwnd))
+            changed(hwnd, e, e.model.DeleteBackward());
+        return;
+    case 3: // Ctrl+C
+        SendMessage(hwnd, WM_COPY, 0, 0);
+        return;
+    case 22: // Ctrl+V
+        SendMessage(hwnd, WM_PASTE, 0, 0);
+        return;
+    case 24: // Ctrl+X
+        SendMessage(hwnd, WM_CUT, 0, 0);
+        return;
+    case 26: // Ctrl+Z
+        SendMessage(hwnd, WM_UNDO, 0, 0);
+        return;
+    case '\r':
+        if (multiLine(hwnd))
+            insertTyped(hwnd, e, "\r\n");
+        return;
+    case '\t':
+        if (multiLine(hwnd))
+            insertTyped(hwnd, e, "\t");
+        return;
+    default:
+        if (static_cast<unsigned char>(c) >= ' ')
+            insertTyped(hwnd, e, std::string(1, c));
+    }
+}
+
+void moveCaret(HWND hwnd, Edit& e, size_t pos, bool extend) {
+    e.model.MoveCaret(pos, extend);
+    refresh(hwnd, e);
+}
+
+void onKeyDown(HWND hwnd, Edit& e, UINT vk) {
+    bool shift = GetKeyState(VK_SHIFT) < 0, control = GetKeyState(VK_CONTROL) < 0;
+    const std::string& text = e.model.Text();
+    size_t caret = e.model.Caret();
+    size_t lineIndex = platform::EditLineOf(e.lines, caret);
+    const EditLine& line = e.lines[lineIndex];
+    auto verticalMove = [&](int lines) {
+        FontDc dc(hwnd, e);
+        POINT p = posOf(hwnd, e, dc, caret);
+        p.y += lines * e.lineHeight;
+        moveCaret(hwnd, e, charAt(hwnd, e, dc, p), shift);
+    };
+    switch (vk) {
+    case VK_LEFT:
+        if (!shift && e.model.HasSelection())
+            return moveCaret(hwnd, e, e.model.SelStart(), false);
+        if (caret >= 2 && text[caret - 1] == '\n' && text[caret - 2] == '\r')
+            return moveCaret(hwnd, e, caret - 2, shift);
+        return moveCaret(hwnd, e, platform::PrevChar(text, caret), shift);
+    case VK_RIGHT:
+        if (!shift && e.model.HasSelection())
+            return moveCaret(hwnd, e, e.model.SelEnd(), false);
+        if (caret + 1 < text.size() && text[caret] == '\r' && text[caret + 1] == '\n')
+            return moveCaret(hwnd, e, caret + 2, shift);
+        return moveCaret(hwnd, e, platform::NextChar(text, caret), shift);
+    case VK_HOME:
+        return moveCaret(hwnd, e, control ? 0 : line.start, shift);
+    case VK_END:
+        return moveCaret(hwnd, e, control ? text.size() : line.end, shift);
+    case VK_UP:
+        if (multiLine(hwnd))
+            verticalMove(-1);
+        return;
+    case VK_DOWN:
+        if (multiLine(hwnd))
+            verticalMove(1);
+        return;
+    case VK_PRIOR:
+        if (multiLine(hwnd))
+            verticalMove(-visibleLines(hwnd, e));
+        return;
+    case VK_NEXT:
+        if (multiLine(hwnd))
+            verticalMove(visibleLines(hwnd, e));
+        return;
+    case VK_DELETE:
+        if (shift)
+            SendMessage(hwnd, WM_CUT, 0, 0);
+        else if (!readOnly(hwnd))
+            changed(hwnd, e, e.model.DeleteForward());
+        return;
+    case VK_INSERT:
+        if (control)
+            SendMessage(hwnd, WM_COPY, 0, 0);
+        else if (shift)
+            SendMessage(hwnd, WM_PASTE, 0, 0);
+        return;
+    default:
+        return;
+    }
+}
+
+UINT dialogCode(HWND hwnd, const MSG* msg) {
+    UINT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
+    if (!multiLine(hwnd))
+        return code;
+    // Tab, Escape and (without ES_WANTRETURN) Enter still belong to the dialog.
+    if (msg && msg->message == WM_KEYDOWN &&
+        (msg->wParam == VK_TAB || msg->wParam == VK_ESCAPE ||
+         (msg->wParam == VK_RETURN && !(styleOf(hwnd) & ES_WANTRETURN))))
+        return code;
+    return code | DLGC_WANTALLKEYS;
+}
+
+LRESULT lineIndexMessage(HWND hwnd, Edit& e, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto arg = static_cast<int>(static_cast<INT_PTR>(wParam));
+    int count = static_cast<int>(e.lines.size());
+    size_t caretLine = platform::EditLineOf(e.lines, e.model.SelStart());
+    switch (message) {
+    case EM_GETLINECOUNT:
+        return count;
+    case EM_LINEINDEX: {
+        int line = arg < 0 ? static_cast<int>(platform::EditLineOf(e.lines, e.model.Caret())) : arg;
+        return line < count ? static_cast<LRESULT>(e.lines[static_cast<size_t>(line)].start) : -1;
+    }
+    case EM_LINELENGTH: {
+        size_t line = arg < 0 ? caretLine : platform::EditLineOf(e.lines, static_cast<size_t>(arg));
+        if (arg > static_cast<int>(e.model.Length()))
+            return 0;
+        return static_cast<LRESULT>(e.lines[line].end - e.lines[line].start);
+    }
+    case EM_LINEFROMCHAR:
+        return static_cast<LRESULT>(arg < 0 ? caretLine
+                                            : platform::EditLineOf(e.lines, static_cast<size_t>(arg)));
+    case EM_GETLINE: {
+        auto* buffer = reinterpret_cast<char*>(lParam);
+        if (!buffer || arg < 0 || arg >= count)
+            return 0;
+        WORD room;
+        std::memcpy(&room, buffer, sizeof room);
+        const EditLine& line = e.lines[static_cast<size_t>(arg)];
+        size_t n = std::min<size_t>(room, line.end - line.start);
+        std::memcpy(buffer, e.model.Text().data() + line.start, n);
+        if (n < room)
+            buffer[n] = '\0';
+        return static_cast<LRESULT>(n);
+    }
+    case EM_GETFIRSTVISIBLELINE:
+        if (multiLine(hwnd))
+            return e.firstLine;
+        {
+            FontDc dc(hwnd, e);
+            return static_cast<LRESULT>(charAt(hwnd, e, dc, {formatRect(hwnd, e).left, 0}));
+        }
+    default:
+        return 0;
+    }
+}
+
+void scrollLines(HWND hwnd, Edit& e, int lines) {
+    e.firstLine = std::clamp(e.firstLine + lines, 0, std::max(0, static_cast<int>(e.lines.size()) - 1));
+    updateScrollBar(hwnd, e);
+    if (e.focused) {
+        FontDc dc(hwnd, e);
+        POINT p = posOf(hwnd, e, dc, e.model.Caret());
+        SetCaretPos(p.x, p.y);
+    }
+    InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+int scrollRequest(HWND hwnd, Edit& e, int code) {
+    int page = visibleLines(hwnd, e), before = e.firstLine;
+    switch (code) {
+    case SB_LINEUP:
+        scrollLines(hwnd, e, -1);
+        break;
+    case SB_LINEDOWN:
+        scrollLines(hwnd, e, 1);
+        break;
+    case SB_PAGEUP:
+        scrollLines(hwnd, e, -page);
+        break;
+    case SB_PAGEDOWN:
+        scrollLines(hwnd, e, page);
+        break;
+    case SB_TOP:
+        scrollLines(hwnd, e, -e.firstLine);
+        break;
+    case SB_BOTTOM:
+        scrollLines(hwnd, e, static_cast<int>(e.lines.size()));
+        break;
+    default:
+        break;
+    }
+    return e.firstLine - before;
+}
+
+LRESULT CALLBACK editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    Edit* e = platform::ControlState<Edit>(hwnd, message);
+    if (!e)
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    switch (message) {
+    case WM_CREATE: {
+        auto* cs = reinterpret_cast<CREATESTRUCT*>(lParam);
+        e->scrollBar = (cs->style & WS_VSCROLL) && (cs->style & ES_MULTILINE);
+        e->model.SetText(cs->lpszName ? cs->lpszName : "");
+        relayout(hwnd, *e);
+        return 0;
+    }
+    case WM_GETDLGCODE:
+        return dialogCode(hwnd, reinterpret_cast<const MSG*>(lParam));
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd, &ps);
+        paint(hwnd, *e, dc);
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_SIZE:
+        relayout(hwnd, *e);
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return 0;
+    case WM_SETFONT:
+        e->font = reinterpret_cast<HFONT>(wParam);
+        relayout(hwnd, *e);
+        if (LOWORD(lParam))
+            InvalidateRect(hwnd, nullptr, TRUE);
+        return 0;
+    case WM_GETFONT:
+        return reinterpret_cast<LRESULT>(e->font);
+    case WM_SETTEXT:
+        e->model.SetText(lParam ? reinterpret_cast<LPCSTR>(lParam) : "");
+        e->xOffset = 0;
+        e->firstLine = 0;
+        changed(hwnd, *e, {true, false});
+        return TRUE;
+    case WM_GETTEXT: {
+        auto* buffer = reinterpret_cast<char*>(lParam);
+        if (!buffer || wParam == 0)
+            return 0;
+        size_t n = std::min<size_t>(wParam - 1, e->model.Length());
+        std::memcpy(buffer, e->model.Text().data(), n);
+        buffer[n] = '\0';
+        return static_cast<LRESULT>(n);
+    }
+    case WM_GETTEXTLENGTH:
+        return static_cast<LRESULT>(e->model.Length());
+    case WM_SETFOCUS: {
+        e->focused = true;
+        CreateCaret(hwnd, nullptr, 1, e->lineHeight);
+        FontDc dc(hwnd, *e);
+        POINT p = posOf(hwnd, *e, dc, e->model.Caret());
+        SetCaretPos(p.x, p.y);
+        ShowCaret(hwnd);
+        InvalidateRect(hwnd, nullptr, TRUE);
+        platform::NotifyParent(hwnd, EN_SETFOCUS);
+        return 0;
+    }
+    case WM_KILLFOCUS:
+        e->focused = false;
+        e->pendingLead = 0;
+        DestroyCaret();
+        InvalidateRect(hwnd, nullptr, TRUE);
+        platform::NotifyParent(hwnd, EN_KILLFOCUS);
+        return 0;
+    case WM_CHAR:
+        onChar(hwnd, *e, wParam);
+        return 0;
+    case WM_KEYDOWN:
+        onKeyDown(hwnd, *e, static_cast<UINT>(wParam));
+        return 0;
+    case WM_LBUTTONDOWN: {
+        if (GetFocus() != hwnd)
+            SetFocus(hwnd);
+        if (!IsWindow(hwnd))
+            return 0;
+        FontDc dc(hwnd, *e);
+        size_t pos = charAt(hwnd, *e, dc, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        moveCaret(hwnd, *e, pos, wParam & MK_SHIFT);
+        e->tracking = true;
+        SetCapture(hwnd);
+        return 0;
+    }
+    case WM_MOUSEMOVE:
+        if (e->tracking) {
+            FontDc dc(hwnd, *e);
+            moveCaret(hwnd, *e, charAt(hwnd, *e, dc, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}), true);
+        }
+        return 0;
+    case WM_LBUTTONUP:
+        if (e->tracking) {
+            e->tracking = false;
+            ReleaseCapture();
+        }
+        return 0;
+    case WM_CAPTURECHANGED:
+        e->tracking = false;
+        return 0;
+    case WM_LBUTTONDBLCLK: {
+        // A word: the run of non-blank characters around the point.
+        FontDc dc(hwnd, *e);
+        const std::string& text = e->model.Text();
+        size_t pos = charAt(hwnd, *e, dc, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        auto blank = [&](size_t i) {
+            return text[i] == ' ' || text[i] == '\t' || text[i] == '\r' || text[i] == '\n';
+        };
+        size_t start = pos, end = pos;
+        while (start > 0 && !blank(platform::PrevChar(text, start)))
+            start = platform::PrevChar(text, start);
+        while (end < text.size() && !blank(end))
+            end = platform::NextChar(text, end);
+        e->model.Select(start, end);
+        refresh(hwnd, *e);
+        return 0;
+    }
+    case WM_MOUSEWHEEL:
+        if (multiLine(hwnd))
+            scrollLines(hwnd, *e, -GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA * 3);
+        return 0;
+    case WM_VSCROLL:
+        scrollRequest(hwnd, *e, LOWORD(wParam));
+        if (LOWORD(wParam) == SB_THUMBTRACK || LOWORD(wParam) == SB_THUMBPOSITION)
+            scrollLines(hwnd, *e, static_cast<int>(HIWORD(wParam)) - e->firstLine);
+        return 0;
+    case WM_COPY:
+        copyToClipboard(hwnd, *e);
+        return 0;
+    case WM_CUT:
+        if (!readOnly(hwnd) && copyToClipboard(hwnd, *e))
+            changed(hwnd, *e, e->model.ReplaceSelection(""));
+        return 0;
+    case WM_CLEAR:
+        if (!readOnly(hwnd))
+            changed(hwnd, *e, e->model.ReplaceSelection(""));
+        return 0;
+    case WM_PASTE:
+        if (!readOnly(hwnd)) {
+            std::string text = clipboardText(hwnd);
+            if (!multiLine(hwnd)) {
+                size_t end = text.find_first_of("\r\n");
+                if (end != std::string::npos)
+                    text.resize(end);
+            }
+            if (!text.empty())
+                changed(hwnd, *e, e->model.ReplaceSelection(text));
+        }
+        return 0;
+    case WM_UNDO:
+    case EM_UNDO: {
+        bool undone = e->model.Undo();
+        if (undone)
+            changed(hwnd, *e, {true, false});
+        return undone;
+    }
+    case EM_CANUNDO:
+        return e->model.CanUndo();
+    case EM_EMPTYUNDOBUFFER:
+        e->model.EmptyUndo();
+        return 0;
+    case EM_GETSEL: {
+        auto start = static_cast<DWORD>(e->model.SelStart()), end = static_cast<DWORD>(e->model.SelEnd());
+        if (wParam)
+            *reinterpret_cast<DWORD*>(wParam) = start;
+        if (lParam)
+            *reinterpret_cast<DWORD*>(lParam) = end;
+        return start > 0xFFFF || end > 0xFFFF ? -1 : static_cast<LRESULT>(MAKELONG(start, end));
+    }
+    case EM_SETSEL: {
+        auto start = static_cast<INT_PTR>(wParam), end = static_cast<INT_PTR>(lParam);
+        size_t length = e->model.Length();
+        if (start == -1)
+            e->model.Select(e->model.Caret(), e->model.Caret());
+        else
+            e->model.Select(start < 0 ? length : static_cast<size_t>(start),
+                            end < 0 ? length : static_cast<size_t>(end));
+        refresh(hwnd, *e);
+        return 0;
+    }
+    case EM_REPLACESEL:
+        changed(hwnd, *e,
+                e->model.ReplaceSelection(lParam ? reinterpret_cast<LPCSTR>(lParam) : "", wParam != 0));
+        return 0;
+    case EM_LIMITTEXT:
+        e->model.SetLimit(wParam ? static_cast<size_t>(wParam) : 0x7FFFFFFE);
+        return 0;
+    case EM_GETLIMITTEXT:
+        return static_cast<LRESULT>(e->model.Limit());
+    case EM_GETMODIFY:
+        return e->model.Modified();
+    case EM_SETMODIFY:
+        e->model.SetModified(wParam != 0);
+        return 0;
+    case EM_SETREADONLY: {
+        DWORD style = styleOf(hwnd);
+        SetWindowLong(hwnd, GWL_STYLE,
+                      static_cast<LONG>(wParam ? style | ES_READONLY : style & ~ES_READONLY));
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return TRUE;
+    }
+    case EM_SETPASSWORDCHAR: {
+        DWORD style = styleOf(hwnd);
+        if (wParam)
+            e->passwordChar = static_cast<char>(wParam);
+        SetWindowLong(hwnd, GWL_STYLE,
+                      static_cast<LONG>(wParam ? style | ES_PASSWORD : style & ~ES_PASSWORD));
+        relayout(hwnd, *e);
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return 0;
+    }
+    case EM_GETPASSWORDCHAR:
+        return password(hwnd) ? static_cast<unsigned char>(e->passwordChar) : 0;
+    case EM_SETMARGINS:
+        if (wParam & EC_LEFTMARGIN)
+            e->leftMargin = LOWORD(lParam) == EC_USEFONTINFO ? 1 : LOWORD(lParam);
+        if (wParam & EC_RIGHTMARGIN)
+            e->rightMargin = HIWORD(lParam) == EC_USEFONTINFO ? 1 : HIWORD(lParam);
+        relayout(hwnd, *e);
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return 0;
+    case EM_GETMARGINS:
+        return MAKELONG(e->leftMargin, e->rightMargin);
+    case EM_GETRECT:
+        *reinterpret_cast<RECT*>(lParam) = formatRect(hwnd, *e);
+        return 0;
+    case EM_SETTABSTOPS:
+        return TRUE;
+    case EM_GETLINECOUNT:
+    case EM_LINEINDEX:
+    case EM_LINELENGTH:
+    case EM_LINEFROMCHAR:
+    case EM_GETLINE:
+    case EM_GETFIRSTVISIBLELINE:
+        return lineIndexMessage(hwnd, *e, message, wParam, lParam);
+    case EM_LINESCROLL:
+        if (!multiLine(hwnd))
+            return FALSE;
+        scrollLines(hwnd, *e, static_cast<int>(lParam));
+        return TRUE;
+    case EM_SCROLL:
+        if (!multiLine(hwnd))
+            return FALSE;
+        return MAKELONG(scrollRequest(hwnd, *e, static_cast<int>(wParam)), TRUE);
+    case EM_SCROLLCARET:
+        showCaret(hwnd, *e);
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return TRUE;
+    case EM_POSFROMCHAR: {
+        if (wParam >= e->model.Length())
+            return -1;
+        FontDc dc(hwnd, *e);
+        POINT p = posOf(hwnd, *e, dc, platform::CharStart(e->model.Text(), wParam));
+        return MAKELONG(p.x, p.y);
+    }
+    case EM_CHARFROMPOS: {
+        FontDc dc(hwnd, *e);
+        size_t line = 0;
+        size_t pos = charAt(hwnd, *e, dc, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, &line);
+        return MAKELONG(pos, line);
+    }
+    default:
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    }
+}
+
+const platform::SystemClass editClass(platform::ControlClass("EDIT", editProc, IDC_IBEAM));
+
+} // namespace
+
+IMPLEMENT_DYNAMIC(CEdit, CWnd)
+
+BOOL CEdit::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
+    return CWnd::Create("EDIT", nullptr, dwStyle, rect, pParentWnd, nID);
+}
+
+DWORD CEdit::GetSel() const {
+    return static_cast<DWORD>(SendMessage(EM_GETSEL));
+}
+void CEdit::GetSel(int& nStartChar, int& nEndChar) const {
+    DWORD start = 0, end = 0;
+    SendMessage(EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    nStartChar = static_cast<int>(start);
+    nEndChar = static_cast<int>(end);
+}
+void CEdit::SetSel(DWORD dwSelection, BOOL bNoScroll) {
+    SetSel(static_cast<short>(LOWORD(dwSelection)), static_cast<short>(HIWORD(dwSelection)), bNoScroll);
+}
+void CEdit::SetSel(int nStartChar, int nEndChar, BOOL bNoScroll) {
+    SendMessage(EM_SETSEL, static_cast<WPARAM>(nStartChar), nEndChar);
+    if (!bNoScroll)
+        SendMessage(EM_SCROLLCARET);
+}
+void CEdit::ReplaceSel(LPCTSTR lpszNewText, BOOL bCanUndo) {
+    SendMessage(EM_REPLACESEL, static_cast<WPARAM>(bCanUndo), reinterpret_cast<LPARAM>(lpszNewText));
+}
+void CEdit::LimitText(int nChars) {
+    SendMessage(EM_LIMITTEXT, static_cast<WPARAM>(nChars));
+}
+void CEdit::SetLimitText(UINT nMax) {
+    SendMessage(EM_SETLIMITTEXT, nMax);
+}
+UINT CEdit::GetLimitText() const {
+    return static_cast<UINT>(SendMessage(EM_GETLIMITTEXT));
+}
+BOOL CEdit::GetModify() const {
+    return static_cast<BOOL>(SendMessage(EM_GETMODIFY));
+}
+void CEdit::SetModify(BOOL bModified) {
+    SendMessage(EM_SETMODIFY, static_cast<WPARAM>(bModified));
+}
+BOOL CEdit::SetReadOnly(BOOL bReadOnly) {
+    return static_cast<BOOL>(SendMessage(EM_SETREADONLY, static_cast<WPARAM>(bReadOnly)));
+}
+void CEdit::SetPasswordChar(TCHAR ch) {
+    SendMessage(EM_SETPASSWORDCHAR, static_cast<unsigned char>(ch));
+}
+TCHAR CEdit::GetPasswordChar() const {
+    return static_cast<TCHAR>(SendMessage(EM_GETPASSWORDCHAR));
+}
+int CEdit::GetLineCount() const {
+    return static_cast<int>(SendMessage(EM_GETLINECOUNT));
+}
+int CEdit::LineIndex(int nLine) const {
+    return static_cast<int>(SendMessage(EM_LINEINDEX, static_cast<WPARAM>(nLine)));
+}
+int CEdit::LineLength(int nLine) const {
+    return static_cast<int>(SendMessage(EM_LINELENGTH, static_cast<WPARAM>(nLine)));
+}
+int CEdit::LineFromChar(int nIndex) const {
+    return static_cast<int>(SendMessage(EM_LINEFROMCHAR, static_cast<WPARAM>(nIndex)));
+}
+int CEdit::GetLine(int nIndex, LPTSTR lpszBuffer, int nMaxLength) const {
+    auto room = static_cast<WORD>(nMaxLength);
+    std::memcpy(lpszBuffer, &room, sizeof room);
+    return static_cast<int>(
+        SendMessage(EM_GETLINE, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpszBuffer)));
+}
+int CEdit::GetFirstVisibleLine() const {
+    return static_cast<int>(SendMessage(EM_GETFIRSTVISIBLELINE));
+}
+void CEdit::LineScroll(int nLines, int nChars) {
+    SendMessage(EM_LINESCROLL, static_cast<WPARAM>(nChars), nLines);
+}
+CPoint CEdit::PosFromChar(UINT nChar) const {
+    auto r = static_cast<DWORD>(SendMessage(EM_POSFROMCHAR, nChar));
+    return CPoint(static_cast<short>(LOWORD(r)), static_cast<short>(HIWORD(r)));
+}
+int CEdit::CharFromPos(CPoint pt) const {
+    return static_cast<int>(SendMessage(EM_CHARFROMPOS, 0, MAKELPARAM(pt.x, pt.y)));
+}
+void CEdit::SetMargins(UINT nLeft, UINT nRight) {
+    SendMessage(EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(nLeft, nRight));
+}
+DWORD CEdit::GetMargins() const {
+    return static_cast<DWORD>(SendMessage(EM_GETMARGINS));
+}
+void CEdit::GetRect(LPRECT lpRect) const {
+    SendMessage(EM_GETRECT, 0, reinterpret_cast<LPARAM>(lpRect));
+}
+BOOL CEdit::CanUndo() const {
+    return static_cast<BOOL>(SendMessage(EM_CANUNDO));
+}
+BOOL CEdit::Undo() {
+    return static_cast<BOOL>(SendMessage(EM_UNDO));
+}
+void CEdit::EmptyUndoBuffer() {
+    SendMessage(EM_EMPTYUNDOBUFFER);
+}
+void CEdit::Clear() {
+    SendMessage(WM_CLEAR);
+}
+void CEdit::Copy() {
+    SendMessage(WM_COPY);
+}
+void CEdit::Cut() {
+    SendMessage(WM_CUT);
+}
+void CEdit::Paste() {
+    SendMessage(WM_PASTE);
+}

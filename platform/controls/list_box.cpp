@@ -1,0 +1,929 @@
+#include "platform/controls/list_box.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/controls/control_support.h"
+#include "platform/gdi/sys_colors.h"
+#include "platform/gdi/text_api.h"
+#include "platform/window/scroll_bars.h"
+
+namespace {
+
+using platform::ControlState;
+
+struct Item {
+    std::string text;
+    ULONG_PTR data = 0;
+    bool selected = false;
+    int height = 0;
+};
+
+struct ListBox {
+    std::vector<Item> items;
+    int selection = -1; // single-selection lists
+    int caret = -1;     // the focus item
+    int anchor = -1;    // where an extended selection started
+    int top = 0;
+    int itemHeight = 0;
+    HFONT font = nullptr;
+    bool focused = false;
+    bool tracking = false;
+    bool changedWhileTracking = false;
+    HWND combo = nullptr;
+    bool dropped = false;   // a combo box's list while it is open
+    bool scrollBar = false; // created with WS_VSCROLL (the style goes while the bar is not needed)
+};
+
+DWORD styleOf(HWND hwnd) {
+    return static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
+}
+
+bool ownerDraw(HWND hwnd) {
+    return styleOf(hwnd) & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE);
+}
+
+bool hasStrings(HWND hwnd) {
+    return !ownerDraw(hwnd) || (styleOf(hwnd) & LBS_HASSTRINGS);
+}
+
+bool multiple(HWND hwnd) {
+    return styleOf(hwnd) & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL);
+}
+
+// The window that owner-draw and colour messages go to, and the identity they carry: a combo box's
+// list speaks for the combo box.
+HWND identity(HWND hwnd, const ListBox& lb) {
+    return lb.combo ? lb.combo : hwnd;
+}
+
+HWND ownerOf(HWND hwnd, const ListBox& lb) {
+    return GetParent(identity(hwnd, lb));
+}
+
+UINT ownerType(const ListBox& lb) {
+    return lb.combo ? ODT_COMBOBOX : ODT_LISTBOX;
+}
+
+void notify(HWND hwnd, const ListBox& lb, int code) {
+    if (lb.combo)
+        platform::NotifyParent(hwnd, code, lb.combo);
+    else if (styleOf(hwnd) & LBS_NOTIFY || code == LBN_SETFOCUS || code == LBN_KILLFOCUS)
+        platform::NotifyParent(hwnd, code);
+}
+
+int fontHeight(HWND hwnd, const ListBox& lb) {
+    HDC dc = GetDC(hwnd);
+    HGDIOBJ old = SelectObject(dc, lb.font ? lb.font : platform::DefaultControlFont());
+    TEXTMETRIC tm{};
+    GetTextMetrics(dc, &tm);
+    SelectObject(dc, old);
+    ReleaseDC(hwnd, dc);
+    return tm.tmHeight;
+}
+
+int measure(HWND hwnd, const ListBox& lb, UINT itemID, ULONG_PTR data, int height) {
+    MEASUREITEMSTRUCT mis{};
+    mis.CtlType = ownerType(lb);
+    mis.CtlID = static_cast<UINT>(GetDlgCtrlID(identity(hwnd, lb)));
+    mis.itemID = itemID;
+    mis.itemWidth = static_cast<UINT>(platform::ClientRectOf(hwnd).right);
+    mis.itemHeight = static_cast<UINT>(height);
+    mis.itemData = data;
+    if (HWND owner = ownerOf(hwnd, lb))
+        SendMessage(owner, WM_MEASUREITEM, mis.CtlID, reinterpret_cast<LPARAM>(&mis));
+    return static_cast<int>(mis.itemHeight);
+}
+
+int heightOf(HWND hwnd, const ListBox& lb, int index) {
+    if ((styleOf(hwnd) & LBS_OWNERDRAWVARIABLE) && index >= 0 && index < static_cast<int>(lb.items.size()))
+        return lb.items[static_cast<size_t>(index)].height;
+    return lb.itemHeight;
+}
+
+RECT itemRect(HWND hwnd, const ListBox& lb, int index) {
+    RECT client = platform::ClientRectOf(hwnd);
+    int y = 0;
+    if (index >= lb.top)
+        for (int i = lb.top; i < index; ++i)
+            y += heightOf(hwnd, lb, i);
+    else
+        for (int i = index; i < lb.top; ++i)
+            y -= heightOf(hwnd, lb, i);
+    return {0, y, client.right, y + heightOf(hwnd, lb, index)};
+}
+
+// The item under a client point (the nearest one when outside), and whether it is outside.
+int itemAt(HWND hwnd, const ListBox& lb, POINT pt, bool* outside) {
+    int count = static_cast<int>(lb.items.size());
+    RECT client = platform::ClientRectOf(hwnd);
+    *outside = !PtInRect(&client, pt);
+    if (count == 0) {
+        *outside = true;
+        return 0;
+    }
+    int y = 0;
+    for (int i = lb.top; i < count; ++i) {
+        int h = heightOf(hwnd, lb, i);
+        if (pt.y < y + h)
+            return pt.y < 0 ? std::max(lb.top - 1, 0) : i;
+        y += h;
+    }
+    *outside = true;
+    return count - 1;
+}
+
+int visibleCount(HWND hwnd, const ListBox& lb) {
+    int height = platform::ClientRectOf(hwnd).bottom, n = 0, y = 0;
+    for (int i = lb.top; i < static_cast<int>(lb.items.size()) && y + heightOf(hwnd, lb, i) <= height;
+         ++i, ++n)
+        y += heightOf(hwnd, lb, i);
+    return std::max(n, 1);
+}
+
+void ensureVisible(HWND hwnd, ListBox& lb, int index) {
+    if (index < 0)
+        return;
+    if (index < lb.top)
+        lb.top = index;
+    else
+        while (index >= lb.top + visibleCount(hwnd, lb) && lb.top < index)
+            ++lb.top;
+}
+
+// Shows the items again, and where they are in the vertical scroll bar when the list has one.
+void invalidate(HWND hwnd, const ListBox& lb) {
+    if (lb.scrollBar) {
+        SCROLLINFO si{sizeof si,
+                      SIF_RANGE | SIF_PAGE | SIF_POS,
+                      0,
+                      static_cast<int>(lb.items.size()) - 1,
+                      static_cast<UINT>(visibleCount(hwnd, lb)),
+                      lb.top,
+                      0};
+        if (styleOf(hwnd) & LBS_DISABLENOSCROLL)
+            si.fMask |= SIF_DISABLENOSCROLL;
+        SetScrollInfo(hwnd, SB_VERT, &si, TRUE);
+    }
+    InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+void scrollTo(HWND hwnd, ListBox& lb, int top) {
+    int count = static_cast<int>(lb.items.size());
+    lb.top = std::clamp(top, 0, std::max(0, count - visibleCount(hwnd, lb)));
+    invalidate(hwnd, lb);
+}
+
+// Tells the combo box its open list is done, with or without a choice.
+void closeDropped(HWND hwnd, ListBox& lb, bool chosen) {
+    lb.dropped = false;
+    if (GetCapture() == hwnd)
+        ReleaseCapture();
+    SendMessage(lb.combo, platform::kComboListClosed, chosen, 0);
+}
+
+bool isSelected(HWND hwnd, const ListBox& lb, int index) {
+    if (multiple(hwnd))
+        return lb.items[static_cast<size_t>(index)].selected;
+    return index == lb.selection;
+}
+
+int compareItems(HWND hwnd, const ListBox& lb, const Item& a, int indexB) {
+    const Item& b = lb.items[static_cast<size_t>(indexB)];
+    if (hasStrings(hwnd)) {
+        // Letters compare without regard to case; a Chinese character's bytes compare as they are.
+        std::string x = a.text, y = b.text;
+        for (auto* s : {&x, &y})
+            for (size_t i = 0; i < s->size(); i = platform::NextChar(*s, i))
+                if (platform::NextChar(*s, i) == i + 1)
+                    (*s)[i] = static_cast<char>(std::tolower(static_cast<unsigned char>((*s)[i])));
+        return x.compare(y);
+    }
+    COMPAREITEMSTRUCT cis{};
+    cis.CtlType = ownerType(lb);
+    cis.CtlID = static_cast<UINT>(GetDlgCtrlID(identity(hwnd, lb)));
+    cis.hwndItem = identity(hwnd, lb);
+    cis.itemID1 = static_cast<UINT>(-1);
+    cis.itemData1 = a.data;
+    cis.itemID2 = static_cast<UINT>(indexB);
+    cis.itemData2 = b.data;
+    HWND owner = ownerOf(hwnd, lb);
+    return owner ? static_cast<int>(
+                       SendMessage(owner, WM_COMPAREITEM, cis.CtlID, reinterpret_cast<LPARAM>(&cis)))
+                 : 0;
+}
+
+int insertItem(HWND hwnd, ListBox& lb, int index, LPCSTR text, bool sorted) {
+    Item item;
+    if (hasStrings(hwnd))
+        item.text = text ? text : "";
+    else
+        item.data = reinterpret_cast<ULONG_PTR>(text);
+    int count = static_cast<int>(lb.items.size());
+    if (sorted) {
+        index = count;
+        for (int i = 0; i < count; ++i)
+            if (compareItems(hwnd, lb, item, i) < 0) {
+                index = i;
+                break;
+            }
+    } else if (index < 0 || index > count) {
+        if (index > count)
+            return LB_ERR;
+        index = count;
+    }
+    lb.items.insert(lb.items.begin() + index, item);
+    if (lb.selection >= index)
+        ++lb.selection;
+    if (lb.caret >= index)
+        ++lb.caret;
+    if (styleOf(hwnd) & LBS_OWNERDRAWVARIABLE)
+        lb.items[static_cast<size_t>(index)].height =
+            measure(hwnd, lb, static_cast<UINT>(index), item.data, lb.itemHeight);
+    invalidate(hwnd, lb);
+    return index;
+}
+
+void deleteNotify(HWND hwnd, const ListBox& lb, int index) {
+    const Item& item = lb.items[static_cast<size_t>(index)];
+    if (!ownerDraw(hwnd) && item.data == 0)
+        return;
+    DELETEITEMSTRUCT dis{};
+    dis.CtlType = ownerType(lb);
+    dis.CtlID = static_cast<UINT>(GetDlgCtrlID(identity(hwnd, lb)));
+    dis.itemID = static_cast<UINT>(index);
+    dis.hwndItem = identity(hwnd, lb);
+    dis.itemData = item.data;
+    if (HWND owner = ownerOf(hwnd, lb))
+        SendMessage(owner, WM_DELETEITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
+}
+
+int deleteItem(HWND hwnd, ListBox& lb, int index) {
+    if (index < 0 || index >= static_cast<int>(lb.items.size()))
+        return LB_ERR;
+    deleteNotify(hwnd, lb, index);
+    lb.items.erase(lb.items.begin() + index);
+    for (int* i : {&lb.selection, &lb.caret, &lb.anchor})
+        if (*i == index)
+            *i = -1;
+        else if (*i > index)
+            --*i;
+    lb.top = std::clamp(lb.top, 0, std::max(0, static_cast<int>(lb.items.size()) - 1));
+    invalidate(hwnd, lb);
+    return static_cast<int>(lb.items.size());
+}
+
+void resetContent(HWND hwnd, ListBox& lb) {
+    for (int i = 0; i < static_cast<int>(lb.items.size()); ++i)
+        deleteNotify(hwnd, lb, i);
+    lb.items.clear();
+    lb.selection = lb.caret = lb.anchor = -1;
+    lb.top = 0;
+    invalidate(hwnd, lb);
+}
+
+// Search from the item after `start` to the end, then from the first item round to `start`: a
+// prefix match without regard to case, or an exact one.
+int find(HWND hwnd, const ListBox& lb, int start, LPCSTR text, bool exact) {
+    int count = static_cast<int>(lb.items.size());
+    if (count == 0)
+        return LB_ERR;
+    if (start < -1 || start >= count)
+        start = -1;
+    std::string key = text && hasStrings(hwnd) ? text : "";
+    for (int n = 1; n <= count; ++n) {
+        int i = (start + n) % count;
+        const Item& item = lb.items[static_cast<size_t>(i)];
+        bool match = hasStrings(hwnd) ? (exact ? platform::EqualsNoCase(item.text, key)
+                                               : platform::StartsWithNoCase(item.text, key))
+                                      : item.data == reinterpret_cast<ULONG_PTR>(text);
+        if (match)
+            return i;
+    }
+    return LB_ERR;
+}
+
+bool setSelection(HWND hwnd, ListBox& lb, int index) {
+    if (index >= static_cast<int>(lb.items.size()))
+        index = -1;
+    bool changed = lb.selection != index;
+    lb.selection = index;
+    lb.caret = index;
+    if (index >= 0)
+        ensureVisible(hwnd, lb, index);
+    if (changed)
+        invalidate(hwnd, lb);
+    return changed;
+}
+
+bool selectRange(HWND hwnd, ListBox& lb, int first, int last, bool select) {
+    bool changed = false;
+    int count = static_cast<int>(lb.items.size());
+    for (int i = std::max(0, std::min(first, last)); i <= std::max(first, last) && i < count; ++i) {
+        Item& item = lb.items[static_cast<size_t>(i)];
+        changed |= item.selected != select;
+        item.selected = select;
+    }
+    if (changed)
+        invalidate(hwnd, lb);
+    return changed;
+}
+
+void clearAll(ListBox& lb) {
+    for (Item& item : lb.items)
+        item.selected = false;
+}
+
+// A click or key that lands on an item, with the modifier rules of each selection kind. Returns
+// whether the selection changed.
+bool choose(HWND hwnd, ListBox& lb, int index, bool shift, bool control, bool toggle) {
+    DWORD style = styleOf(hwnd);
+    if (style & LBS_NOSEL)
+        return false;
+    if (!multiple(hwnd))
+        return setSelection(hwnd, lb, index);
+    bool changed = false;
+    Item& item = lb.items[static_cast<size_t>(index)];
+    if (style & LBS_EXTENDEDSEL) {
+        if (shift && lb.anchor >= 0) {
+            std::vector<bool> before;
+            for (const Item& i : lb.items)
+                before.push_back(i.selected);
+            if (!control)
+                clearAll(lb);
+            selectRange(hwnd, lb, lb.anchor, index, true);
+            for (size_t i = 0; i < before.size(); ++i)
+                changed |= before[i] != lb.items[i].selected;
+        } else if (control) {
+            item.selected = !item.selected;
+            lb.anchor = index;
+            changed = true;
+        } else {
+            for (int i = 0; i < static_cast<int>(lb.items.size()); ++i) {
+                bool want = i == index;
+                changed |= lb.items[static_cast<size_t>(i)].selected != want;
+                lb.items[static_cast<size_t>(i)].selected = want;
+            }
+            lb.anchor = index;
+        }
+    } else if (toggle) {
+        item.selected = !item.selected;
+        changed = true;
+    }
+    lb.caret = index;
+    ensureVisible(hwnd, lb, index);
+    invalidate(hwnd, lb);
+    return changed;
+}
+
+void paintItem(HWND hwnd, const ListBox& lb, HDC dc, int index, RECT r) {
+    const Item& item = lb.items[static_cast<size_t>(index)];
+    bool selected = isSelected(hwnd, lb, index);
+    bool focus = lb.focused && index == lb.caret;
+    if (ownerDraw(hwnd)) {
+        DRAWITEMSTRUCT dis{};
+        dis.CtlType = ownerType(lb);
+        dis.CtlID = static_cast<UINT>(GetDlgCtrlID(identity(hwnd, lb)));
+        dis.itemID = static_cast<UINT>(index);
+        dis.itemAction = ODA_DRAWENTIRE;
+        dis.itemState = (selected ? ODS_SELECTED : 0) | (focus ? ODS_FOCUS : 0) |
+                        (IsWindowEnabled(hwnd) ? 0 : ODS_DISABLED);
+        dis.hwndItem = identity(hwnd, lb);
+        dis.hDC = dc;
+        dis.rcItem = r;
+        dis.itemData = item.data;
+        if (HWND owner = ownerOf(hwnd, lb))
+            SendMessage(owner, WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
+        return;
+    }
+    COLORREF oldText = GetTextColor(dc);
+    if (selected) {
+        FillRect(dc, &r, GetSysColorBrush(COLOR_HIGHLIGHT));
+        SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
+    }
+    RECT text{r.left + 2, r.top, r.right, r.bottom};
+    UINT format =
+        DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | ((styleOf(hwnd) & LBS_USETABSTOPS) ? DT_EXPANDTABS : 0);
+    platform::DrawControlText(dc, hwnd, lb.font, item.text, text, format);
+    SetTextColor(dc, oldText);
+    if (focus)
+        DrawFocusRect(dc, &r);
+}
+
+void paint(HWND hwnd, const ListBox& lb, HDC dc) {
+    RECT client = platform::ClientRectOf(hwnd);
+    HBRUSH brush = platform::ControlColors(hwnd, dc, WM_CTLCOLORLISTBOX, ownerOf(hwnd, lb));
+    FillRect(dc, &client, brush);
+    int y = 0;
+    for (int i = lb.top; i < static_cast<int>(lb.items.size()) && y < client.bottom; ++i) {
+        int h = heightOf(hwnd, lb, i);
+        paintItem(hwnd, lb, dc, i, {0, y, client.right, y + h});
+        y += h;
+    }
+}
+
+int textOf(HWND hwnd, const ListBox& lb, int index, LPSTR buffer) {
+    if (index < 0 || index >= static_cast<int>(lb.items.size()))
+        return LB_ERR;
+    const Item& item = lb.items[static_cast<size_t>(index)];
+    if (!hasStrings(hwnd)) {
+        if (buffer)
+            std::memcpy(buffer, &item.data, sizeof item.data);
+        return sizeof item.data;
+    }
+    if (buffer)
+        std::memcpy(buffer, item.text.c_str(), item.text.size() + 1);
+    return static_cast<int>(item.text.size());
+}
+
+bool keyDown(HWND hwnd, ListBox& lb, UINT vk) {
+    int count = static_cast<int>(lb.items.size());
+    if (count == 0)
+        return false;
+    int from = multiple(hwnd) ? lb.caret : lb.selection;
+    int page = visibleCount(hwnd, lb);
+    int to;
+    switch (vk) {
+    case VK_UP:
+        to = from < 0 ? 0 : from - 1;
+        break;
+    case VK_DOWN:
+        to = from + 1;
+        break;
+    case VK_PRIOR:
+        to = from - page + 1;
+        break;
+    case VK_NEXT:
+        to = from < 0 ? page - 1 : from + page - 1;
+        break;
+    case VK_HOME:
+        to = 0;
+        break;
+    case VK_END:
+        to = count - 1;
+        break;
+    case VK_SPACE:
+        if (!(styleOf(hwnd) & LBS_MULTIPLESEL) || lb.caret < 0)
+            return false;
+        return choose(hwnd, lb, lb.caret, false, false, true);
+    default:
+        return false;
+    }
+    to = std::clamp(to, 0, count - 1);
+    if (styleOf(hwnd) & LBS_MULTIPLESEL) {
+        lb.caret = to;
+        ensureVisible(hwnd, lb, to);
+        invalidate(hwnd, lb);
+        return false;
+    }
+    bool shift = GetKeyState(VK_SHIFT) < 0;
+    if (!shift || lb.anchor < 0)
+        lb.anchor = to;
+    return choose(hwnd, lb, to, shift, false, false);
+}
+
+LRESULT CALLBACK listBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    ListBox* lb = ControlState<ListBox>(hwnd, message);
+    if (!lb)
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    int count = static_cast<int>(lb->items.size());
+    auto index = static_cast<int>(static_cast<INT_PTR>(wParam));
+    auto validIndex = [&](int i) { return i >= 0 && i < count; };
+    switch (message) {
+    case WM_CREATE: {
+        auto* cs = reinterpret_cast<CREATESTRUCT*>(lParam);
+        if ((cs->style & LBS_COMBOBOX) && cs->lpCreateParams)
+            lb->combo = static_cast<HWND>(cs->lpCreateParams);
+        lb->scrollBar = cs->style & WS_VSCROLL;
+        lb->itemHeight = fontHeight(hwnd, *lb);
+        if (cs->style & LBS_OWNERDRAWFIXED)
+            lb->itemHeight = measure(hwnd, *lb, 0, 0, lb->itemHeight);
+        return 0;
+    }
+    case WM_DESTROY:
+        resetContent(hwnd, *lb);
+        return 0;
+    case WM_GETDLGCODE:
+        return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd, &ps);
+        paint(hwnd, *lb, dc);
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_SETFONT:
+        lb->font = reinterpret_cast<HFONT>(wParam);
+        if (!ownerDraw(hwnd))
+            lb->itemHeight = fontHeight(hwnd, *lb);
+        if (LOWORD(lParam))
+            invalidate(hwnd, *lb);
+        return 0;
+    case WM_GETFONT:
+        return reinterpret_cast<LRESULT>(lb->font);
+    case WM_SETFOCUS:
+        lb->focused = true;
+        if (lb->caret < 0 && count > 0)
+            lb->caret = std::max(lb->selection, 0);
+        invalidate(hwnd, *lb);
+        notify(hwnd, *lb, LBN_SETFOCUS);
+        return 0;
+    case WM_KILLFOCUS:
+        lb->focused = false;
+        invalidate(hwnd, *lb);
+        notify(hwnd, *lb, LBN_KILLFOCUS);
+        return 0;
+    case WM_MOUSEACTIVATE:
+        // A dropped list never takes the activation (nor the focus) from the combo box's window.
+        return lb->combo ? MA_NOACTIVATE : DefWindowProc(hwnd, message, wParam, lParam);
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+        POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        bool outside;
+        int hit = itemAt(hwnd, *lb, pt, &outside);
+        if (lb->dropped) {
+            // A press outside a dropped list closes it without a choice.
+            if (outside)
+                closeDropped(hwnd, *lb, false);
+            return 0;
+        }
+        if (!lb->combo)
+            SetFocus(hwnd);
+        if (!IsWindow(hwnd) || outside || count == 0)
+            return 0;
+        bool changed = choose(hwnd, *lb, hit, wParam & MK_SHIFT, wParam & MK_CONTROL, true);
+        if (message == WM_LBUTTONDBLCLK) {
+            if (changed)
+                notify(hwnd, *lb, LBN_SELCHANGE);
+            if (IsWindow(hwnd))
+                notify(hwnd, *lb, LBN_DBLCLK);
+            return 0;
+        }
+        lb->tracking = true;
+        lb->changedWhileTracking = changed;
+        SetCapture(hwnd);
+        return 0;
+    }
+    case WM_MOUSEMOVE:
+        if ((lb->tracking || lb->dropped) && count > 0 && !(styleOf(hwnd) & LBS_MULTIPLESEL)) {
+            POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+            bool outside;
+            int hit = itemAt(hwnd, *lb, pt, &outside);
+            // A dropped list follows the mouse over its items.
+            if (!(lb->dropped && outside))
+                lb->changedWhileTracking |= choose(hwnd, *lb, hit, multiple(hwnd), false, false);
+        }
+        return 0;
+    case WM_LBUTTONUP:
+        if (lb->dropped) {
+            // The release of the press that opened the list leaves it open.
+            POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+            bool outside;
+            itemAt(hwnd, *lb, pt, &outside);
+            if (!outside)
+                closeDropped(hwnd, *lb, true);
+            return 0;
+        }
+        if (lb->tracking) {
+            lb->tracking = false;
+            ReleaseCapture();
+            if (lb->changedWhileTracking)
+                notify(hwnd, *lb, LBN_SELCHANGE);
+        }
+        return 0;
+    case WM_CAPTURECHANGED:
+        if (reinterpret_cast<HWND>(lParam) != hwnd) {
+            lb->tracking = false;
+            if (lb->dropped)
+                closeDropped(hwnd, *lb, false);
+        }
+        return 0;
+    case platform::kComboListTrack:
+        lb->dropped = true;
+        lb->caret = lb->selection;
+        SetCapture(hwnd);
+        return 0;
+    case platform::kComboListRelease:
+        lb->dropped = false;
+        if (GetCapture() == hwnd)
+            ReleaseCapture();
+        return 0;
+    case WM_KEYDOWN:
+        if (keyDown(hwnd, *lb, static_cast<UINT>(wParam)))
+            notify(hwnd, *lb, LBN_SELCHANGE);
+        return 0;
+    case WM_CHAR: {
+        if (!hasStrings(hwnd) || wParam < ' ' || count == 0)
+            return 0;
+        char key[2] = {static_cast<char>(wParam), 0};
+        int hit = find(hwnd, *lb, multiple(hwnd) ? lb->caret : lb->selection, key, false);
+        if (hit >= 0 && choose(hwnd, *lb, hit, false, false, false))
+            notify(hwnd, *lb, LBN_SELCHANGE);
+        return 0;
+    }
+    case WM_MOUSEWHEEL:
+        scrollTo(hwnd, *lb, lb->top - GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA * 3);
+        return 0;
+    case WM_VSCROLL: {
+        int page = visibleCount(hwnd, *lb);
+        switch (LOWORD(wParam)) {
+        case SB_LINEUP:
+            scrollTo(hwnd, *lb, lb->top - 1);
+            break;
+        case SB_LINEDOWN:
+            scrollTo(hwnd, *lb, lb->top + 1);
+            break;
+        case SB_PAGEUP:
+            scrollTo(hwnd, *lb, lb->top - page);
+            break;
+        case SB_PAGEDOWN:
+            scrollTo(hwnd, *lb, lb->top + page);
+            break;
+        case SB_TOP:
+            scrollTo(hwnd, *lb, 0);
+            break;
+        case SB_BOTTOM:
+            scrollTo(hwnd, *lb, count);
+            break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION:
+            scrollTo(hwnd, *lb, HIWORD(wParam));
+            break;
+        default:
+            break;
+        }
+        return 0;
+    }
+    case LB_ADDSTRING:
+        return insertItem(hwnd, *lb, -1, reinterpret_cast<LPCSTR>(lParam), styleOf(hwnd) & LBS_SORT);
+    case LB_INSERTSTRING:
+        return insertItem(hwnd, *lb, index, reinterpret_cast<LPCSTR>(lParam), false);
+    case LB_DELETESTRING:
+        return deleteItem(hwnd, *lb, index);
+    case LB_RESETCONTENT:
+        resetContent(hwnd, *lb);
+        return 0;
+    case LB_GETCOUNT:
+        return count;
+    case LB_GETTEXT:
+        return textOf(hwnd, *lb, index, reinterpret_cast<LPSTR>(lParam));
+    case LB_GETTEXTLEN:
+        return textOf(hwnd, *lb, index, nullptr);
+    case LB_GETITEMDATA:
+        return validIndex(index) ? static_cast<LRESULT>(lb->items[static_cast<size_t>(index)].data) : LB_ERR;
+    case LB_SETITEMDATA:
+        if (!validIndex(index))
+            return LB_ERR;
+        lb->items[static_cast<size_t>(index)].data = static_cast<ULONG_PTR>(lParam);
+        return TRUE;
+    case LB_GETCURSEL:
+        return multiple(hwnd) ? lb->caret : lb->selection;
+    case LB_SETCURSEL:
+        if (multiple(hwnd))
+            return LB_ERR;
+        setSelection(hwnd, *lb, validIndex(index) ? index : -1);
+        return validIndex(index) ? index : LB_ERR;
+    case LB_GETSEL:
+        return validIndex(index) ? (isSelected(hwnd, *lb, index) ? 1 : 0) : LB_ERR;
+    case LB_SETSEL: {
+        if (!multiple(hwnd))
+            return LB_ERR;
+        auto item = static_cast<int>(lParam);
+        if (item == -1)
+            selectRange(hwnd, *lb, 0, count - 1, wParam != 0);
+        else if (validIndex(item)) {
+            selectRange(hwnd, *lb, item, item, wParam != 0);
+            lb->caret = item;
+        } else
+            return LB_ERR;
+        return 0;
+    }
+    case LB_SELITEMRANGE:
+        if (!multiple(hwnd))
+            return LB_ERR;
+        selectRange(hwnd, *lb, LOWORD(lParam), HIWORD(lParam), wParam != 0);
+        return 0;
+    case LB_SELITEMRANGEEX:
+        if (!multiple(hwnd))
+            return LB_ERR;
+        selectRange(hwnd, *lb, index, static_cast<int>(lParam), index <= static_cast<int>(lParam));
+        return 0;
+    case LB_GETSELCOUNT:
+        if (!multiple(hwnd))
+            return LB_ERR;
+        return std::count_if(lb->items.begin(), lb->items.end(), [](const Item& i) { return i.selected; });
+    case LB_GETSELITEMS: {
+        if (!multiple(hwnd))
+            return LB_ERR;
+        auto* out = reinterpret_cast<int*>(lParam);
+        int n = 0;
+        for (int i = 0; i < count && n < index; ++i)
+            if (lb->items[static_cast<size_t>(i)].selected)
+                out[n++] = i;
+        return n;
+    }
+    case LB_GETCARETINDEX:
+        return lb->caret;
+    case LB_SETCARETINDEX:
+        if (!validIndex(index))
+            return LB_ERR;
+        lb->caret = index;
+        ensureVisible(hwnd, *lb, index);
+        invalidate(hwnd, *lb);
+        return 0;
+    case LB_GETANCHORINDEX:
+        return lb->anchor;
+    case LB_SETANCHORINDEX:
+        if (!validIndex(index))
+            return LB_ERR;
+        lb->anchor = index;
+        return 0;
+    case LB_GETTOPINDEX:
+        return lb->top;
+    case LB_SETTOPINDEX:
+        if (!validIndex(index) && !(index == 0 && count == 0))
+            return LB_ERR;
+        scrollTo(hwnd, *lb, index);
+        return 0;
+    case LB_GETITEMRECT:
+        if (!validIndex(index) && !(index == 0 && count == 0))
+            return LB_ERR;
+        *reinterpret_cast<RECT*>(lParam) = itemRect(hwnd, *lb, index);
+        return 1;
+    case LB_GETITEMHEIGHT:
+        return heightOf(hwnd, *lb, index);
+    case LB_SETITEMHEIGHT: {
+        int height = LOWORD(lParam);
+        if (height <= 0 || height > 255)
+            return LB_ERR;
+        if (styleOf(hwnd) & LBS_OWNERDRAWVARIABLE) {
+            if (!validIndex(index))
+                return LB_ERR;
+            lb->items[static_cast<size_t>(index)].height = height;
+        } else {
+            lb->itemHeight = height;
+        }
+        invalidate(hwnd, *lb);
+        return 0;
+    }
+    case LB_ITEMFROMPOINT: {
+        bool outside;
+        int hit = itemAt(hwnd, *lb, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, &outside);
+        return MAKELONG(hit, outside ? 1 : 0);
+    }
+    case LB_FINDSTRING:
+    case LB_FINDSTRINGEXACT:
+        return find(hwnd, *lb, index, reinterpret_cast<LPCSTR>(lParam), message == LB_FINDSTRINGEXACT);
+    case LB_SELECTSTRING: {
+        int hit = find(hwnd, *lb, index, reinterpret_cast<LPCSTR>(lParam), false);
+        if (hit < 0)
+            return LB_ERR;
+        if (multiple(hwnd))
+            selectRange(hwnd, *lb, hit, hit, true);
+        else
+            setSelection(hwnd, *lb, hit);
+        return hit;
+    }
+    case LB_SETTABSTOPS:
+        return TRUE;
+    default:
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    }
+}
+
+const platform::SystemClass listBoxClass(platform::ControlClass("LISTBOX", listBoxProc));
+const platform::SystemClass comboListClass(platform::ControlClass(WC_COMBOLBOX, listBoxProc, IDC_ARROW,
+                                                                  CS_DBLCLKS | CS_SAVEBITS));
+
+} // namespace
+
+IMPLEMENT_DYNAMIC(CListBox, CWnd)
+
+BOOL CListBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
+    return CWnd::Create("LISTBOX", nullptr, dwStyle, rect, pParentWnd, nID);
+}
+
+int CListBox::GetCount() const {
+    return static_cast<int>(SendMessage(LB_GETCOUNT));
+}
+int CListBox::GetCurSel() const {
+    return static_cast<int>(SendMessage(LB_GETCURSEL));
+}
+int CListBox::SetCurSel(int nSelect) {
+    return static_cast<int>(SendMessage(LB_SETCURSEL, static_cast<WPARAM>(nSelect)));
+}
+int CListBox::GetSel(int nIndex) const {
+    return static_cast<int>(SendMessage(LB_GETSEL, static_cast<WPARAM>(nIndex)));
+}
+int CListBox::SetSel(int nIndex, BOOL bSelect) {
+    return static_cast<int>(SendMessage(LB_SETSEL, static_cast<WPARAM>(bSelect), nIndex));
+}
+int CListBox::GetSelCount() const {
+    return static_cast<int>(SendMessage(LB_GETSELCOUNT));
+}
+int CListBox::GetSelItems(int nMaxItems, LPINT rgIndex) const {
+    return static_cast<int>(
+        SendMessage(LB_GETSELITEMS, static_cast<WPARAM>(nMaxItems), reinterpret_cast<LPARAM>(rgIndex)));
+}
+int CListBox::GetCaretIndex() const {
+    return static_cast<int>(SendMessage(LB_GETCARETINDEX));
+}
+int CListBox::SetCaretIndex(int nIndex, BOOL bScroll) {
+    return static_cast<int>(SendMessage(LB_SETCARETINDEX, static_cast<WPARAM>(nIndex), bScroll));
+}
+int CListBox::GetTopIndex() const {
+    return static_cast<int>(SendMessage(LB_GETTOPINDEX));
+}
+int CListBox::SetTopIndex(int nIndex) {
+    return static_cast<int>(SendMessage(LB_SETTOPINDEX, static_cast<WPARAM>(nIndex)));
+}
+DWORD_PTR CListBox::GetItemData(int nIndex) const {
+    return static_cast<DWORD_PTR>(SendMessage(LB_GETITEMDATA, static_cast<WPARAM>(nIndex)));
+}
+int CListBox::SetItemData(int nIndex, DWORD_PTR dwItemData) {
+    return static_cast<int>(
+        SendMessage(LB_SETITEMDATA, static_cast<WPARAM>(nIndex), static_cast<LPARAM>(dwItemData)));
+}
+void* CListBox::GetItemDataPtr(int nIndex) const {
+    return reinterpret_cast<void*>(GetItemData(nIndex));
+}
+int CListBox::SetItemDataPtr(int nIndex, void* pData) {
+    return SetItemData(nIndex, reinterpret_cast<DWORD_PTR>(pData));
+}
+int CListBox::GetItemRect(int nIndex, LPRECT lpRect) const {
+    return static_cast<int>(
+        SendMessage(LB_GETITEMRECT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpRect)));
+}
+int CListBox::GetItemHeight(int nIndex) const {
+    return static_cast<int>(SendMessage(LB_GETITEMHEIGHT, static_cast<WPARAM>(nIndex)));
+}
+int CListBox::SetItemHeight(int nIndex, UINT cyItemHeight) {
+    return static_cast<int>(
+        SendMessage(LB_SETITEMHEIGHT, static_cast<WPARAM>(nIndex), MAKELPARAM(cyItemHeight, 0)));
+}
+int CListBox::GetText(int nIndex, LPTSTR lpszBuffer) const {
+    return static_cast<int>(
+        SendMessage(LB_GETTEXT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpszBuffer)));
+}
+void CListBox::GetText(int nIndex, CString& rString) const {
+    int length = GetTextLen(nIndex);
+    if (length == LB_ERR) {
+        rString.Empty();
+        return;
+    }
+    GetText(nIndex, rString.GetBufferSetLength(length));
+    rString.ReleaseBuffer(length);
+}
+int CListBox::GetTextLen(int nIndex) const {
+    return static_cast<int>(SendMessage(LB_GETTEXTLEN, static_cast<WPARAM>(nIndex)));
+}
+UINT CListBox::ItemFromPoint(CPoint pt, BOOL& bOutside) const {
+    auto r = static_cast<DWORD>(SendMessage(LB_ITEMFROMPOINT, 0, MAKELPARAM(pt.x, pt.y)));
+    bOutside = HIWORD(r);
+    return LOWORD(r);
+}
+int CListBox::AddString(LPCTSTR lpszItem) {
+    return static_cast<int>(SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(lpszItem)));
+}
+int CListBox::InsertString(int nIndex, LPCTSTR lpszItem) {
+    return static_cast<int>(
+        SendMessage(LB_INSERTSTRING, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpszItem)));
+}
+int CListBox::DeleteString(UINT nIndex) {
+    return static_cast<int>(SendMessage(LB_DELETESTRING, nIndex));
+}
+void CListBox::ResetContent() {
+    SendMessage(LB_RESETCONTENT);
+}
+int CListBox::FindString(int nStartAfter, LPCTSTR lpszItem) const {
+    return static_cast<int>(
+        SendMessage(LB_FINDSTRING, static_cast<WPARAM>(nStartAfter), reinterpret_cast<LPARAM>(lpszItem)));
+}
+int CListBox::FindStringExact(int nIndexStart, LPCTSTR lpszFind) const {
+    return static_cast<int>(SendMessage(LB_FINDSTRINGEXACT, static_cast<WPARAM>(nIndexStart),
+                                        reinterpret_cast<LPARAM>(lpszFind)));
+}
+int CListBox::SelectString(int nStartAfter, LPCTSTR lpszItem) {
+    return static_cast<int>(
+        SendMessage(LB_SELECTSTRING, static_cast<WPARAM>(nStartAfter), reinterpret_cast<LPARAM>(lpszItem)));
+}
+int CListBox::SelItemRange(BOOL bSelect, int nFirstItem, int nLastItem) {
+    return static_cast<int>(
+        SendMessage(LB_SELITEMRANGE, static_cast<WPARAM>(bSelect), MAKELPARAM(nFirstItem, nLastItem)));
+}
+
+void CListBox::DrawItem(LPDRAWITEMSTRUCT) {}
+void CListBox::MeasureItem(LPMEASUREITEMSTRUCT) {}
+int CListBox::CompareItem(LPCOMPAREITEMSTRUCT) {
+    return 0;
+}
+void CListBox::DeleteItem(LPDELETEITEMSTRUCT) {}
+
+BOOL CListBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    return platform::DispatchOwnerDraw(*this, message, lParam, pResult) ||
+           CWnd::OnChildNotify(message, wParam, lParam, pResult);
+}

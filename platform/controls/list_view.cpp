@@ -1,0 +1,1680 @@
+// The list view: items with sub-items shown in report mode under a header (other modes show the
+// items as one column), with selection, check boxes, images, custom draw, sorting, label editing and
+// the LVN_*/NM_* notifications a parent relies on.
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "platform/controls/commctrl_support.h"
+#include "platform/controls/control_messages.h"
+#include "platform/gdi/image_list.h"
+#include "platform/gdi/sys_colors.h"
+#include "platform/gdi/sys_metrics.h"
+#include "platform/gdi/text_api.h"
+#include "platform/window/input_api.h"
+#include "platform/window/message_api.h"
+#include "platform/window/paint_api.h"
+#include "platform/window/scroll_bars.h"
+#include "platform/window/system_classes.h"
+
+namespace platform {
+namespace {
+
+const int kCellMargin = 6;
+const int kCheckSlot = 16;
+
+struct Cell {
+    ItemText text;
+    int image = 0;
+};
+
+struct Item {
+    std::vector<Cell> cells{Cell{}};
+    UINT state = 0;
+    LPARAM lParam = 0;
+    int indent = 0;
+};
+
+// The parts of an item's row, in client coordinates.
+struct RowParts {
+    RECT bounds;
+    RECT state;
+    RECT icon;
+    RECT label;
+};
+
+class ListView : public ControlBase {
+public:
+    using ControlBase::ControlBase;
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    int Count() const { return static_cast<int>(items_.size()); }
+    bool Valid(int i) const { return i >= 0 && i < Count(); }
+    bool Report() const { return (Style() & LVS_TYPEMASK) == LVS_REPORT; }
+    bool HasStateSlot() const { return state_ || (ex_ & LVS_EX_CHECKBOXES); }
+    int Columns() const { return static_cast<int>(subItemOf_.size()); }
+
+    // Geometry.
+    void Layout();
+    int HeaderHeight() const;
+    int RowHeight() const;
+    int RowsPerPage() const;
+    RECT ColumnRect(int column) const;
+    int TotalWidth() const;
+    RowParts Parts(int i) const;
+    RECT CellRect(int i, int column) const;
+    int HitTest(LVHITTESTINFO* info, bool subItems) const;
+    void UpdateScrollBars();
+    void ScrollTo(int top, int x);
+    void EnsureVisible(int i);
+    void InvalidateItem(int i);
+
+    // Items.
+    Cell* CellOf(int i, int subItem);
+    std::string Text(int i, int subItem);
+    int Image(int i, int subItem);
+    int Insert(const LVITEM& in);
+    BOOL SetItem(const LVITEM& in);
+    BOOL GetItem(LVITEM* out);
+    BOOL Delete(int i);
+    BOOL DeleteAll();
+    BOOL SetState(int i, UINT state, UINT mask);
+    void SetStateAll(UINT state, UINT mask);
+    void SelectOnly(int i);
+    void SelectRange(int from, int to);
+    void ToggleCheck(int i);
+    int NextItem(int start, UINT flags) const;
+    int Find(int start, const LVFINDINFO& info);
+    BOOL Sort(PFNLVCOMPARE compare, LPARAM data, bool byIndex);
+    void FixFocusAndMark(int removedOrInserted, int delta);
+    LRESULT NotifyItem(UINT code, int i, int subItem, UINT newState, UINT oldState, UINT changed,
+                       POINT pt = {});
+    LRESULT NotifyActivate(UINT code, int i, int subItem, POINT pt);
+
+    // Columns.
+    int InsertColumn(int index, const LVCOLUMN& col);
+    BOOL SetColumn(int index, const LVCOLUMN& col);
+    BOOL GetColumn(int index, LVCOLUMN* out) const;
+    BOOL DeleteColumn(int index);
+    BOOL SetColumnWidth(int index, int width);
+
+    // Input.
+    void OnButtonDown(POINT pt, WPARAM keys, bool dbl);
+    void OnButtonUp(POINT pt, WPARAM keys);
+    void OnMouseMove(POINT pt, WPARAM keys);
+    void OnKeyDown(UINT vk);
+    void MoveFocus(int to);
+    LRESULT OnHeaderNotify(NMHDR* hdr);
+    HWND EditLabel(int i);
+
+    // Painting.
+    void Paint(HDC dc, const RECT& dirty);
+    void PaintItem(HDC dc, int i, DWORD itemAnswer, NMLVCUSTOMDRAW& cd);
+    void PaintCell(HDC dc, int i, int column, const RowParts& parts, COLORREF text, COLORREF back);
+
+    std::vector<Item> items_;
+    std::vector<int> subItemOf_;
+    HWND header_ = nullptr;
+    HIMAGELIST normal_ = nullptr, small_ = nullptr, state_ = nullptr;
+    DWORD ex_ = 0;
+    UINT callbackMask_ = 0;
+    COLORREF bk_ = GetSysColor(COLOR_WINDOW);
+    COLORREF text_ = GetSysColor(COLOR_WINDOWTEXT);
+    COLORREF textBk_ = GetSysColor(COLOR_WINDOW);
+    int top_ = 0;
+    int scrollX_ = 0;
+    int mark_ = -1;
+    int hot_ = -1;
+    bool focused_ = false;
+    // The mouse: the item pressed, where, and whether it turned into a drag.
+    int pressed_ = -1;
+    bool pressing_ = false;
+    bool dragging_ = false;
+    bool editOnUp_ = false;
+    POINT downAt_{};
+    LabelEdit edit_;
+    int editing_ = -1;
+};
+
+// ---------------------------------------------------------------------------------------------------
+// Geometry.
+
+int ListView::HeaderHeight() const {
+    if (!header_ || !Report() || (Style() & LVS_NOCOLUMNHEADER))
+        return 0;
+    RECT r;
+    GetWindowRect(header_, &r);
+    return r.bottom - r.top;
+}
+
+void ListView::Layout() {
+    if (!header_)
+        return;
+    RECT client;
+    GetClientRect(hwnd, &client);
+    bool visible = Report() && !(Style() & LVS_NOCOLUMNHEADER);
+    RECT area{-scrollX_, 0, std::max(client.right, TotalWidth() - scrollX_ + client.right), client.bottom};
+    WINDOWPOS pos{};
+    HDLAYOUT layout{&area, &pos};
+    SendMessage(header_, HDM_LAYOUT, 0, reinterpret_cast<LPARAM>(&layout));
+    SetWindowPos(header_, nullptr, pos.x, pos.y, pos.cx, visible ? pos.cy : 0,
+                 SWP_NOZORDER | SWP_NOACTIVATE | (visible ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+}
+
+int ListView::RowHeight() const {
+    int h = FontHeight(Font()) + 4;
+    int cx = 0, cy = 0;
+    if (small_ && ImageList_GetIconSize(small_, &cx, &cy))
+        h = std::max(h, cy + 1);
+    if (state_ && ImageList_GetIconSize(state_, &cx, &cy))
+        h = std::max(h, cy + 1);
+    if (ex_ & LVS_EX_CHECKBOXES)
+        h = std::max(h, kCheckSlot + 1);
+    return h;
+}
+
+int ListView::RowsPerPage() const {
+    RECT client;
+    GetClientRect(hwnd, &client);
+    return std::max(1, (client.bottom - HeaderHeight()) / RowHeight());
+}
+
+RECT ListView::ColumnRect(int column) const {
+    RECT r{};
+    if (Report()) {
+        SendMessage(header_, HDM_GETITEMRECT, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&r));
+        OffsetRect(&r, -scrollX_, 0);
+    } else {
+        RECT client;
+        GetClientRect(hwnd, &client);
+        r = RECT{0, 0, column == 0 ? client.right : 0, 0};
+    }
+    return r;
+}
+
+int ListView::TotalWidth() const {
+    if (!Report())
+        return 0;
+    int total = 0;
+    for (int c = 0; c < Columns(); ++c) {
+        RECT r{};
+        SendMessage(header_, HDM_GETITEMRECT, static_cast<WPARAM>(c), reinterpret_cast<LPARAM>(&r));
+        total = std::max(total, static_cast<int>(r.right));
+    }
+    return total;
+}
+
+RowParts ListView::Parts(int i) const {
+    int h = RowHeight();
+    int top = HeaderHeight() + (i - top_) * h;
+    RECT first = ColumnRect(0);
+    RowParts p{};
+    p.bounds = Report() ? RECT{-scrollX_, top, TotalWidth() - scrollX_, top + h}
+                        : RECT{0, top, first.right, top + h};
+    int x = first.left;
+    if (Valid(i)) {
+        int cx = 0, cy = 0;
+        if (small_)
+            ImageList_GetIconSize(small_, &cx, &cy);
+        x += items_[static_cast<size_t>(i)].indent * std::max(cx, 16);
+    }
+    int stateWidth = 0;
+    if (state_) {
+        int cy = 0;
+        ImageList_GetIconSize(state_, &stateWidth, &cy);
+    } else if (ex_ & LVS_EX_CHECKBOXES) {
+        stateWidth = kCheckSlot;
+    }
+    int iconWidth = 0, iconHeight = 0;
+    if (small_)
+        ImageList_GetIconSize(small_, &iconWidth, &iconHeight);
+    int right = std::max(x, static_cast<int>(first.right));
+    p.state = RECT{x, top, std::min(x + stateWidth, right), top + h};
+    p.icon = RECT{p.state.right, top, std::min(p.state.right + iconWidth, right), top + h};
+    p.label = RECT{p.icon.right, top, right, top + h};
+    return p;
+}
+
+RECT ListView::CellRect(int i, int column) const {
+    RowParts p = Parts(i);
+    if (column == 0)
+        return RECT{ColumnRect(0).left, p.bounds.top, ColumnRect(0).right, p.bounds.bottom};
+    RECT c = ColumnRect(column);
+    return RECT{c.left, p.bounds.top, c.right, p.bounds.bottom};
+}
+
+int ListView::HitTest(LVHITTESTINFO* info, bool subItems) const {
+    RECT client;
+    GetClientRect(hwnd, &client);
+    POINT pt = info->pt;
+    info->flags = 0;
+    info->iItem = -1;
+    info->iSubItem = 0;
+    if (pt.y < 0)
+        info->flags |= LVHT_ABOVE;
+    if (pt.y >= client.bottom)
+        info->flags |= LVHT_BELOW;
+    if (pt.x < 0)
+        info->flags |= LVHT_TOLEFT;
+    if (pt.x >= client.right)
+        info->flags |= LVHT_TORIGHT;
+    if (info->flags)
+        return -1;
+    int y = pt.y - HeaderHeight();
+    int row = y < 0 ? -1 : top_ + y / RowHeight();
+    info->flags = LVHT_NOWHERE;
+    if (!Valid(row))
+        return -1;
+    RowParts p = Parts(row);
+    if (pt.x >= p.bounds.right || pt.x < p.bounds.left)
+        return -1;
+    int column = 0;
+    for (int c = 0; c < Columns(); ++c) {
+        RECT r = ColumnRect(c);
+        if (pt.x >= r.left && pt.x < r.right)
+            column = c;
+    }
+    if (pt.x >= p.state.left && pt.x < p.state.right)
+        info->flags = LVHT_ONITEMSTATEICON;
+    else if (pt.x >= p.icon.left && pt.x < p.icon.right)
+        info->flags = LVHT_ONITEMICON;
+    else if ((pt.x >= p.label.left && pt.x < p.label.right) || subItems || (ex_ & LVS_EX_FULLROWSELECT))
+        info->flags = LVHT_ONITEMLABEL;
+    else
+        return -1;
+    info->iItem = row;
+    info->iSubItem = subItems ? column : 0;
+    return row;
+}
+
+void ListView::UpdateScrollBars() {
+    if (Style() & LVS_NOSCROLL)
+        return;
+    RECT client;
+    GetClientRect(hwnd, &client);
+    SCROLLINFO si{};
+    si.cbSize = sizeof si;
+    si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    si.nMin = 0;
+    si.nMax = Count() > 0 ? Count() - 1 : 0;
+    si.nPage = static_cast<UINT>(RowsPerPage());
+    si.nPos = top_;
+    if (Count() > RowsPerPage() || (GetWindowLong(hwnd, GWL_STYLE) & WS_VSCROLL))
+        SetScrollInfo(hwnd, SB_VERT, &si, TRUE);
+    int width = TotalWidth();
+    si.nMax = width > 0 ? width - 1 : 0;
+    si.nPage = static_cast<UINT>(std::max(0, static_cast<int>(client.right)));
+    si.nPos = scrollX_;
+    if ((Report() && width > client.right) || (GetWindowLong(hwnd, GWL_STYLE) & WS_HSCROLL))
+        SetScrollInfo(hwnd, SB_HORZ, &si, TRUE);
+}
+
+void ListView::ScrollTo(int top, int x) {
+    RECT client;
+    GetClientRect(hwnd, &client);
+    top = std::clamp(top, 0, std::max(0, Count() - RowsPerPage()));
+    x = std::clamp(x, 0, std::max(0, TotalWidth() - static_cast<int>(client.right)));
+    if (top == top_ && x == scrollX_)
+        return;
+    top_ = top;
+    scrollX_ = x;
+    Layout();
+    UpdateScrollBars();
+    InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+void ListView::EnsureVisible(int i) {
+    if (!Valid(i))
+        return;
+    if (i < top_)
+        ScrollTo(i, scrollX_);
+    else if (i >= top_ + RowsPerPage())
+        ScrollTo(i - RowsPerPage() + 1, scrollX_);
+}
+
+void ListView::InvalidateItem(int i) {
+    if (!Valid(i))
+        return;
+    RECT client;
+    GetClientRect(hwnd, &client);
+    RowParts p = Parts(i);
+    RECT r{0, p.bounds.top, client.right, p.bounds.bottom};
+    InvalidateRect(hwnd, &r, TRUE);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Items.
+
+Cell* ListView::CellOf(int i, int subItem) {
+    if (!Valid(i) || subItem < 0)
+        return nullptr;
+    auto& cells = items_[static_cast<size_t>(i)].cells;
+    if (static_cast<size_t>(subItem) >= cells.size())
+        cells.resize(static_cast<size_t>(subItem) + 1);
+    return &cells[static_cast<size_t>(subItem)];
+}
+
+std::string ListView::Text(int i, int subItem) {
+    Cell* cell = CellOf(i, subItem);
+    if (!cell)
+        return {};
+    if (!cell->text.callback)
+        return cell->text.text;
+    char buffer[260] = "";
+    NMLVDISPINFO info{};
+    info.item.mask = LVIF_TEXT;
+    info.item.iItem = i;
+    info.item.iSubItem = subItem;
+    info.item.pszText = buffer;
+    info.item.cchTextMax = sizeof buffer;
+    info.item.lParam = items_[static_cast<size_t>(i)].lParam;
+    Notify(&info.hdr, LVN_GETDISPINFO);
+    std::string text = info.item.pszText && info.item.pszText != LPSTR_TEXTCALLBACK
+                           ? std::string(info.item.pszText)
+                           : std::string();
+    if ((info.item.mask & LVIF_DI_SETITEM) && (cell = CellOf(i, subItem)))
+        cell->text.Set(text.c_str());
+    return text;
+}
+
+int ListView::Image(int i, int subItem) {
+    Cell* cell = CellOf(i, subItem);
+    if (!cell)
+        return I_IMAGENONE;
+    if (cell->image != I_IMAGECALLBACK)
+        return cell->image;
+    NMLVDISPINFO info{};
+    info.item.mask = LVIF_IMAGE;
+    info.item.iItem = i;
+    info.item.iSubItem = subItem;
+    info.item.lParam = items_[static_cast<size_t>(i)].lParam;
+    Notify(&info.hdr, LVN_GETDISPINFO);
+    if ((info.item.mask & LVIF_DI_SETITEM) && (cell = CellOf(i, subItem)))
+        cell->image = info.item.iImage;
+    return info.item.iImage;
+}
+
+LRESULT ListView::NotifyItem(UINT code, int i, int subItem, UINT newState, UINT oldState, UINT changed,
+                             POINT pt) {
+    NMLISTVIEW nm{};
+    nm.iItem = i;
+    nm.iSubItem = subItem;
+    nm.uNewState = newState;
+    nm.uOldState = oldState;
+    nm.uChanged = changed;
+    nm.ptAction = pt;
+    nm.lParam = Valid(i) ? items_[static_cast<size_t>(i)].lParam : 0;
+    return Notify(&nm.hdr, code);
+}
+
+LRESULT ListView::NotifyActivate(UINT code, int i, int subItem, POINT pt) {
+    NMITEMACTIVATE nm{};
+    nm.iItem = i;
+    nm.iSubItem = subItem;
+    nm.ptAction = pt;
+    nm.lParam = Valid(i) ? items_[static_cast<size_t>(i)].lParam : 0;
+    if (Valid(i))
+        nm.uNewState = nm.uOldState = items_[static_cast<size_t>(i)].state;
+    if (GetKeyState(VK_MENU) < 0)
+        nm.uKeyFlags |= LVKF_ALT;
+    if (GetKeyState(VK_CONTROL) < 0)
+        nm.uKeyFlags |= LVKF_CONTROL;
+    if (GetKeyState(VK_SHIFT) < 0)
+        nm.uKeyFlags |= LVKF_SHIFT;
+    return Notify(&nm.hdr, code);
+}
+
+void ListView::FixFocusAndMark(int at, int delta) {
+    if (mark_ >= at)
+        mark_ = delta < 0 && mark_ == at ? -1 : mark_ + delta;
+    if (hot_ >= at)
+        hot_ = delta < 0 && hot_ == at ? -1 : hot_ + delta;
+    if (top_ > 0 && top_ >= Count())
+        top_ = std::max(0, Count() - 1);
+}
+
+int ListView::Insert(const LVITEM& in) {
+    if (in.iSubItem != 0)
+        return -1;
+    Item item;
+    if (in.mask & LVIF_TEXT)
+        item.cells[0].text.Set(in.pszText);
+    if (in.mask & LVIF_IMAGE)
+        item.cells[0].image = in.iImage;
+    if (in.mask & LVIF_PARAM)
+        item.lParam = in.lParam;
+    if (in.mask & LVIF_INDENT)
+        item.indent = in.iIndent;
+    if (in.mask & LVIF_STATE)
+        item.state = in.state & in.stateMask & ~static_cast<UINT>(LVIS_FOCUSED | LVIS_SELECTED);
+    if ((ex_ & LVS_EX_CHECKBOXES) && !(item.state & LVIS_STATEIMAGEMASK))
+        item.state |= INDEXTOSTATEIMAGEMASK(1);
+    int index = std::clamp(in.iItem, 0, Count());
+    DWORD style = Style();
+    if ((style & (LVS_SORTASCENDING | LVS_SORTDESCENDING)) && !item.cells[0].text.callback) {
+        bool descending = style & LVS_SORTDESCENDING;
+        index = 0;
+        while (index < Count()) {
+            const ItemText& other = items_[static_cast<size_t>(index)].cells[0].text;
+            int c = CompareNoCase(item.cells[0].text.text, other.text);
+            if (descending ? c > 0 : c < 0)
+                break;
+            ++index;
+        }
+    }
+    items_.insert(items_.begin() + index, std::move(item));
+    FixFocusAndMark(index, 1);
+    UINT selecting = (in.mask & LVIF_STATE) ? in.state & in.stateMask & (LVIS_FOCUSED | LVIS_SELECTED) : 0;
+    NotifyItem(LVN_INSERTITEM, index, 0, 0, 0, 0);
+    if (selecting && Valid(index))
+        SetState(index, selecting, selecting);
+    UpdateScrollBars();
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return index;
+}
+
+BOOL ListView::SetState(int i, UINT state, UINT mask) {
+    if (!Valid(i))
+        return FALSE;
+    UINT old = items_[static_cast<size_t>(i)].state;
+    UINT now = (old & ~mask) | (state & mask);
+    if (now == old)
+        return TRUE;
+    if (NotifyItem(LVN_ITEMCHANGING, i, 0, now, old, LVIF_STATE) || !Valid(i))
+        return FALSE;
+    // Only one item has the focus; a single-selection list has one selected item.
+    if (now & ~old & LVIS_FOCUSED)
+        for (int j = 0; j < Count(); ++j)
+            if (j != i && (items_[static_cast<size_t>(j)].state & LVIS_FOCUSED))
+                SetState(j, 0, LVIS_FOCUSED);
+    if ((now & ~old & LVIS_SELECTED) && (Style() & LVS_SINGLESEL))
+        for (int j = 0; j < Count(); ++j)
+            if (j != i && (items_[static_cast<size_t>(j)].state & LVIS_SELECTED))
+                SetState(j, 0, LVIS_SELECTED);
+    if (!Valid(i))
+        return FALSE;
+    old = items_[static_cast<size_t>(i)].state;
+    now = (old & ~mask) | (state & mask);
+    items_[static_cast<size_t>(i)].state = now;
+    InvalidateItem(i);
+    NotifyItem(LVN_ITEMCHANGED, i, 0, now, old, LVIF_STATE);
+    return TRUE;
+}
+
+void ListView::SetStateAll(UINT state, UINT mask) {
+    for (int j = 0; j < Count(); ++j)
+        SetState(j, state, mask);
+}
+
+void ListView::SelectOnly(int i) {
+    for (int j = 0; j < Count(); ++j)
+        if (j != i && (items_[static_cast<size_t>(j)].state & LVIS_SELECTED))
+            SetState(j, 0, LVIS_SELECTED);
+    if (Valid(i))
+        SetState(i, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    mark_ = i;
+}
+
+void ListView::SelectRange(int from, int to) {
+    if (from > to)
+        std::swap(from, to);
+    for (int j = 0; j < Count(); ++j)
+        SetState(j, j >= from && j <= to ? LVIS_SELECTED : 0, LVIS_SELECTED);
+}
+
+void ListView::ToggleCheck(int i) {
+    if (!Valid(i))
+        return;
+    UINT image = (items_[static_cast<size_t>(i)].state & LVIS_STATEIMAGEMASK) >> 12;
+    SetState(i, INDEXTOSTATEIMAGEMASK(image == 2 ? 1 : 2), LVIS_STATEIMAGEMASK);
+}
+
+BOOL ListView::SetItem(const LVITEM& in) {
+    Cell* cell = CellOf(in.iItem, in.iSubItem);
+    if (!cell)
+        return FALSE;
+    int i = in.iItem;
+    UINT changed = in.iSubItem == 0 ? in.mask & (LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM) : 0;
+    if (changed) {
+        Item& item = items_[static_cast<size_t>(i)];
+        if (NotifyItem(LVN_ITEMCHANGING, i, 0, item.state, item.state, changed))
+            return FALSE;
+        if (!(cell = CellOf(i, in.iSubItem)))
+            return FALSE;
+    }
+    if (in.mask & LVIF_TEXT)
+        cell->text.Set(in.pszText);
+    if (in.mask & LVIF_IMAGE)
+        cell->image = in.iImage;
+    if (in.iSubItem == 0) {
+        Item& item = items_[static_cast<size_t>(i)];
+        if (in.mask & LVIF_PARAM)
+            item.lParam = in.lParam;
+        if (in.mask & LVIF_INDENT)
+            item.indent = in.iIndent;
+        if (changed)
+            NotifyItem(LVN_ITEMCHANGED, i, 0, item.state, item.state, changed);
+        if ((in.mask & LVIF_STATE) && !SetState(i, in.state, in.stateMask))
+            return FALSE;
+    }
+    InvalidateItem(i);
+    return TRUE;
+}
+
+BOOL ListView::GetItem(LVITEM* out) {
+    if (!out || !Valid(out->iItem) || out->iSubItem < 0)
+        return FALSE;
+    int i = out->iItem;
+    if (out->mask & LVIF_TEXT)
+        CopyText(Text(i, out->iSubItem), out->pszText, out->cchTextMax);
+    if (out->mask & LVIF_IMAGE)
+        out->iImage = Image(i, out->iSubItem);
+    if (!Valid(i))
+        return FALSE;
+    const Item& item = items_[static_cast<size_t>(i)];
+    if (out->mask & LVIF_PARAM)
+        out->lParam = item.lParam;
+    if (out->mask & LVIF_STATE)
+        out->state = item.state & out->stateMask;
+    if (out->mask & LVIF_INDENT)
+        out->iIndent = item.indent;
+    return TRUE;
+}
+
+BOOL ListView::Delete(int i) {
+    if (!Valid(i))
+        return FALSE;
+    if (editing_ == i)
+        edit_.End(false);
+    NotifyItem(LVN_DELETEITEM, i, 0, 0, 0, 0);
+    if (!Valid(i))
+        return FALSE;
+    items_.erase(items_.begin() + i);
+    FixFocusAndMark(i, -1);
+    UpdateScrollBars();
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return TRUE;
+}
+
+BOOL ListView::DeleteAll() {
+    edit_.End(false);
+    bool quiet = NotifyItem(LVN_DELETEALLITEMS, -1, 0, 0, 0, 0) != 0;
+    if (!quiet)
+        for (int i = 0; i < Count(); ++i)
+            NotifyItem(LVN_DELETEITEM, i, 0, 0, 0, 0);
+    items_.clear();
+    mark_ = hot_ = -1;
+    top_ = 0;
+    UpdateScrollBars();
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return TRUE;
+}
+
+int ListView::NextItem(int start, UINT flags) const {
+    auto matches = [&](int j) {
+        UINT s = items_[static_cast<size_t>(j)].state;
+        return (!(flags & LVNI_SELECTED) || (s & LVIS_SELECTED)) &&
+               (!(flags & LVNI_FOCUSED) || (s & LVIS_FOCUSED)) && (!(flags & LVNI_CUT) || (s & LVIS_CUT)) &&
+               (!(flags & LVNI_DROPHILITED) || (s & LVIS_DROPHILITED));
+    };
+    if (flags & (LVNI_ABOVE | LVNI_TOLEFT)) {
+        for (int j = std::min(start, Count()) - 1; j >= 0; --j)
+            if (matches(j))
+                return j;
+        return -1;
+    }
+    for (int j = std::max(start + 1, 0); j < Count(); ++j)
+        if (matches(j))
+            return j;
+    return -1;
+}
+
+int ListView::Find(int start, const LVFINDINFO& info) {
+    auto matches = [&](int j) {
+        if (info.flags & LVFI_PARAM)
+            return items_[static_cast<size_t>(j)].lParam == info.lParam;
+        if ((info.flags & (LVFI_STRING | LVFI_PARTIAL)) && info.psz) {
+            std::string text = Text(j, 0), wanted = info.psz;
+            if (info.flags & LVFI_PARTIAL)
+                text = text.substr(0, wanted.size());
+            return CompareNoCase(text, wanted) == 0;
+        }
+        return false;
+    };
+    for (int j = std::max(start + 1, 0); j < Count(); ++j)
+        if (matches(j))
+            return j;
+    if (info.flags & LVFI_WRAP)
+        for (int j = 0; j <= start && j < Count(); ++j)
+            if (matches(j))
+                return j;
+    return -1;
+}
+
+BOOL ListView::Sort(PFNLVCOMPARE compare, LPARAM data, bool byIndex) {
+    if (!compare || (Style() & LVS_OWNERDATA))
+        return FALSE;
+    std::vector<int> order(items_.size());
+    for (size_t j = 0; j < order.size(); ++j)
+        order[j] = static_cast<int>(j);
+    std::vector<LPARAM> params;
+    for (const Item& item : items_)
+        params.push_back(item.lParam);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return byIndex ? compare(a, b, data) < 0
+                       : compare(params[static_cast<size_t>(a)], params[static_cast<size_t>(b)], data) < 0;
+    });
+    if (order.size() != items_.size())
+        return FALSE;
+    std::vector<Item> sorted;
+    for (int j : order)
+        sorted.push_back(std::move(items_[static_cast<size_t>(j)]));
+    items_ = std::move(sorted);
+    mark_ = NextItem(-1, LVNI_FOCUSED);
+    hot_ = -1;
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return TRUE;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Columns, kept by the header: its items are the columns, their order the display order.
+
+int ListView::InsertColumn(int index, const LVCOLUMN& col) {
+    index = std::clamp(index, 0, Columns());
+    HDITEM hd{};
+    hd.mask = HDI_FORMAT | HDI_WIDTH;
+    hd.fmt = HDF_STRING | (col.mask & LVCF_FMT ? col.fmt & LVCFMT_JUSTIFYMASK : LVCFMT_LEFT);
+    hd.cxy = col.mask & LVCF_WIDTH ? col.cx : 0;
+    if (col.mask & LVCF_TEXT) {
+        hd.mask |= HDI_TEXT;
+        hd.pszText = col.pszText;
+    }
+    if (col.mask & LVCF_IMAGE) {
+        hd.mask |= HDI_IMAGE;
+        hd.iImage = col.iImage;
+        hd.fmt |= HDF_IMAGE;
+    }
+    if (col.mask & LVCF_ORDER) {
+        hd.mask |= HDI_ORDER;
+        hd.iOrder = col.iOrder;
+    }
+    int at = static_cast<int>(
+        SendMessage(header_, HDM_INSERTITEMA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&hd)));
+    if (at < 0)
+        return -1;
+    subItemOf_.insert(subItemOf_.begin() + at, col.mask & LVCF_SUBITEM ? col.iSubItem : at);
+    Layout();
+    UpdateScrollBars();
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return at;
+}
+
+BOOL ListView::SetColumn(int index, const LVCOLUMN& col) {
+    if (index < 0 || index >= Columns())
+        return FALSE;
+    HDITEM hd{};
+    if (col.mask & LVCF_FMT) {
+        hd.mask |= HDI_FORMAT;
+        hd.fmt = HDF_STRING | (col.fmt & LVCFMT_JUSTIFYMASK) | (col.fmt & LVCFMT_IMAGE ? HDF_IMAGE : 0);
+    }
+    if (col.mask & LVCF_WIDTH) {
+        hd.mask |= HDI_WIDTH;
+        hd.cxy = col.cx;
+    }
+    if (col.mask & LVCF_TEXT) {
+        hd.mask |= HDI_TEXT;
+        hd.pszText = col.pszText;
+    }
+    if (col.mask & LVCF_IMAGE) {
+        hd.mask |= HDI_IMAGE;
+        hd.iImage = col.iImage;
+    }
+    if (col.mask & LVCF_ORDER) {
+        hd.mask |= HDI_ORDER;
+        hd.iOrder = col.iOrder;
+    }
+    if (col.mask & LVCF_SUBITEM)
+        subItemOf_[static_cast<size_t>(index)] = col.iSubItem;
+    BOOL ok = static_cast<BOOL>(
+        SendMessage(header_, HDM_SETITEMA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&hd)));
+    Layout();
+    UpdateScrollBars();
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return ok;
+}
+
+BOOL ListView::GetColumn(int index, LVCOLUMN* out) const {
+    if (!out || index < 0 || index >= Columns())
+        return FALSE;
+    HDITEM hd{};
+    hd.mask = HDI_FORMAT | HDI_WIDTH | HDI_IMAGE | HDI_ORDER | ((out->mask & LVCF_TEXT) ? HDI_TEXT : 0);
+    hd.pszText = out->pszText;
+    hd.cchTextMax = out->cchTextMax;
+    SendMessage(header_, HDM_GETITEMA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&hd));
+    if (out->mask & LVCF_FMT)
+        out->fmt = (hd.fmt & LVCFMT_JUSTIFYMASK) | (hd.fmt & HDF_IMAGE ? LVCFMT_IMAGE : 0);
+    if (out->mask & LVCF_WIDTH)
+        out->cx = hd.cxy;
+    if (out->mask & LVCF_IMAGE)
+        out->iImage = hd.iImage;
+    if (out->mask & LVCF_ORDER)
+        out->iOrder = hd.iOrder;
+    if (out->mask & LVCF_SUBITEM)
+        out->iSubItem = subItemOf_[static_cast<size_t>(index)];
+    return TRUE;
+}
+
+BOOL ListView::DeleteColumn(int index) {
+    if (index < 0 || index >= Columns())
+        return FALSE;
+    SendMessage(header_, HDM_DELETEITEM, static_cast<WPARAM>(index), 0);
+    int sub = subItemOf_[static_cast<size_t>(index)];
+    subItemOf_.erase(subItemOf_.begin() + index);
+    // The column's sub-item texts go with it; later sub-items move down one.
+    if (sub > 0) {
+        for (Item& item : items_)
+            if (static_cast<size_t>(sub) < item.cells.size())
+                item.cells.erase(item.cells.begin() + sub);
+        for (int& s : subItemOf_)
+            if (s > sub)
+                --s;
+    }
+    Layout();
+    UpdateScrollBars();
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return TRUE;
+}
+
+BOOL ListView::SetColumnWidth(int index, int width) {
+    if (index < 0 || index >= Columns())
+        return FALSE;
+    if (width == LVSCW_AUTOSIZE || width == LVSCW_AUTOSIZE_USEHEADER) {
+        bool useHeader = width == LVSCW_AUTOSIZE_USEHEADER;
+        int sub = subItemOf_[static_cast<size_t>(index)];
+        int widest = 0;
+        for (int i = 0; i < Count(); ++i)
+            widest = std::max(widest, TextWidth(Font(), Text(i, sub)));
+        width = widest + 2 * kCellMargin;
+        if (index == 0)
+            width += Parts(0).label.left - ColumnRect(0).left;
+        if (useHeader) {
+            char title[260] = "";
+            HDITEM hd{};
+            hd.mask = HDI_TEXT;
+            hd.pszText = title;
+            hd.cchTextMax = sizeof title;
+            SendMessage(header_, HDM_GETITEMA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&hd));
+            width = std::max(width, TextWidth(Font(), title) + 2 * kCellMargin);
+            // The last column shown also takes what is left of the client width.
+            int last = static_cast<int>(
+                SendMessage(header_, HDM_ORDERTOINDEX, static_cast<WPARAM>(Columns() - 1), 0));
+            if (last == index) {
+                RECT client;
+                GetClientRect(hwnd, &client);
+                width = std::max(width, static_cast<int>(client.right) - (ColumnRect(index).left + scrollX_));
+            }
+        }
+    }
+    HDITEM hd{};
+    hd.mask = HDI_WIDTH;
+    hd.cxy = width;
+    SendMessage(header_, HDM_SETITEMA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&hd));
+    Layout();
+    UpdateScrollBars();
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return TRUE;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Input.
+
+void ListView::OnButtonDown(POINT pt, WPARAM keys, bool dbl) {
+    if (GetFocus() != hwnd)
+        SetFocus(hwnd);
+    edit_.End(true);
+    LVHITTESTINFO hit{};
+    hit.pt = pt;
+    int i = HitTest(&hit, true);
+    bool onCheck = i >= 0 && hit.flags == LVHT_ONITEMSTATEICON && (ex_ & LVS_EX_CHECKBOXES);
+    if (dbl) {
+        if (onCheck) {
+            ToggleCheck(i);
+        } else if (i >= 0 && !(keys & (MK_CONTROL | MK_SHIFT))) {
+            SelectOnly(i);
+        }
+        NotifyActivate(NM_DBLCLK, i, hit.iSubItem, pt);
+        if (i >= 0 && !onCheck && IsWindow(hwnd))
+            NotifyActivate(LVN_ITEMACTIVATE, i, hit.iSubItem, pt);
+        return;
+    }
+    editOnUp_ = false;
+    if (onCheck) {
+        ToggleCheck(i);
+    } else if (i >= 0) {
+        const UINT both = LVIS_SELECTED | LVIS_FOCUSED;
+        bool wasCurrent = (items_[static_cast<size_t>(i)].state & both) == both;
+        bool single = Style() & LVS_SINGLESEL;
+        if ((keys & MK_SHIFT) && !single && Valid(mark_)) {
+            SelectRange(mark_, i);
+            SetState(i, LVIS_FOCUSED, LVIS_FOCUSED);
+        } else if ((keys & MK_CONTROL) && !single) {
+            bool selected = items_[static_cast<size_t>(i)].state & LVIS_SELECTED;
+            SetState(i, (selected ? 0 : LVIS_SELECTED) | LVIS_FOCUSED, both);
+            mark_ = i;
+        } else if (!(items_[static_cast<size_t>(i)].state & LVIS_SELECTED) || single) {
+            SelectOnly(i);
+        } else {
+            // A press on a selected item keeps the selection until the button comes up, so a drag
+            // takes every selected item along.
+            SetState(i, LVIS_FOCUSED, LVIS_FOCUSED);
+            mark_ = i;
+        }
+        editOnUp_ = wasCurrent && (Style() & LVS_EDITLABELS) && hit.flags == LVHT_ONITEMLABEL &&
+                    hit.iSubItem == 0 && !(keys & (MK_CONTROL | MK_SHIFT));
+    } else if (!(keys & (MK_CONTROL | MK_SHIFT))) {
+        SetStateAll(0, LVIS_SELECTED);
+    }
+    if (!IsWindow(hwnd))
+        return;
+    pressed_ = onCheck ? -1 : i;
+    pressing_ = true;
+    dragging_ = false;
+    downAt_ = pt;
+    SetCapture(hwnd);
+}
+
+void ListView::OnMouseMove(POINT pt, WPARAM keys) {
+    if (ex_ & (LVS_EX_ONECLICKACTIVATE | LVS_EX_TWOCLICKACTIVATE | LVS_EX_TRACKSELECT)) {
+        LVHITTESTINFO hit{};
+        hit.pt = pt;
+        int i = HitTest(&hit, false);
+        if (i != hot_) {
+            InvalidateItem(hot_);
+            hot_ = i;
+            InvalidateItem(hot_);
+        }
+    }
+    if (!pressing_ || dragging_ || !(keys & MK_LBUTTON) || !Valid(pressed_))
+        return;
+    if (std::abs(pt.x - downAt_.x) > GetSystemMetrics(SM_CXDRAG) ||
+        std::abs(pt.y - downAt_.y) > GetSystemMetrics(SM_CYDRAG)) {
+        dragging_ = true;
+        pressing_ = false;
+        editOnUp_ = false;
+        ReleaseCapture();
+        NotifyItem(LVN_BEGINDRAG, pressed_, 0, 0, 0, 0, downAt_);
+    }
+}
+
+void ListView::OnButtonUp(POINT pt, WPARAM keys) {
+    if (!pressing_)
+        return;
+    pressing_ = false;
+    if (GetCapture() == hwnd)
+        ReleaseCapture();
+    LVHITTESTINFO hit{};
+    hit.pt = pt;
+    int i = HitTest(&hit, true);
+    // A plain click on one of several selected items leaves it the only one.
+    if (i >= 0 && i == pressed_ && !(keys & (MK_CONTROL | MK_SHIFT)) && !(Style() & LVS_SINGLESEL) &&
+        NextItem(-1, LVNI_SELECTED) >= 0 &&
+        (NextItem(i, LVNI_SELECTED) >= 0 || NextItem(-1, LVNI_SELECTED) != i))
+        SelectOnly(i);
+    NotifyActivate(NM_CLICK, i, hit.iSubItem, pt);
+    if (!IsWindow(hwnd))
+        return;
+    if (i >= 0 && i == pressed_ && (ex_ & LVS_EX_ONECLICKACTIVATE))
+        NotifyActivate(LVN_ITEMACTIVATE, i, hit.iSubItem, pt);
+    if (editOnUp_ && i == pressed_ && IsWindow(hwnd))
+        EditLabel(i);
+    editOnUp_ = false;
+}
+
+void ListView::MoveFocus(int to) {
+    if (Count() == 0)
+        return;
+    to = std::clamp(to, 0, Count() - 1);
+    bool shift = GetKeyState(VK_SHIFT) < 0 && !(Style() & LVS_SINGLESEL);
+    bool control = GetKeyState(VK_CONTROL) < 0 && !(Style() & LVS_SINGLESEL);
+    if (shift && Valid(mark_)) {
+        SelectRange(mark_, to);
+        SetState(to, LVIS_FOCUSED, LVIS_FOCUSED);
+    } else if (control) {
+        SetState(to, LVIS_FOCUSED, LVIS_FOCUSED);
+    } else {
+        SelectOnly(to);
+    }
+    EnsureVisible(to);
+}
+
+void ListView::OnKeyDown(UINT vk) {
+    NMLVKEYDOWN nm{};
+    nm.wVKey = static_cast<WORD>(vk);
+    Notify(&nm.hdr, LVN_KEYDOWN);
+    if (!IsWindow(hwnd))
+        return;
+    int focus = NextItem(-1, LVNI_FOCUSED);
+    switch (vk) {
+    case VK_UP:
+        MoveFocus(focus < 0 ? 0 : focus - 1);
+        break;
+    case VK_DOWN:
+        MoveFocus(focus < 0 ? 0 : focus + 1);
+        break;
+    case VK_HOME:
+        MoveFocus(0);
+        break;
+    case VK_END:
+        MoveFocus(Count() - 1);
+        break;
+    case VK_PRIOR:
+        MoveFocus(focus - RowsPerPage());
+        break;
+    case VK_NEXT:
+        MoveFocus(focus + RowsPerPage());
+        break;
+    case VK_SPACE:
+        if (Valid(focus) && (ex_ & LVS_EX_CHECKBOXES))
+            ToggleCheck(focus);
+        else if (Valid(focus))
+            SetState(focus, LVIS_SELECTED, LVIS_SELECTED);
+        break;
+    case VK_RETURN:
+        Notify(NM_RETURN);
+        if (Valid(focus) && IsWindow(hwnd))
+            NotifyActivate(LVN_ITEMACTIVATE, focus, 0, POINT{});
+        break;
+    case VK_F2:
+        if (Valid(focus) && (Style() & LVS_EDITLABELS))
+            EditLabel(focus);
+        break;
+    default:
+        break;
+    }
+}
+
+HWND ListView::EditLabel(int i) {
+    edit_.End(true);
+    if (!Valid(i))
+        return nullptr;
+    NMLVDISPINFO begin{};
+    begin.item.mask = LVIF_TEXT | LVIF_PARAM;
+    begin.item.iItem = i;
+    begin.item.lParam = items_[static_cast<size_t>(i)].lParam;
+    if (Notify(&begin.hdr, LVN_BEGINLABELEDIT) || !Valid(i))
+        return nullptr;
+    EnsureVisible(i);
+    RowParts p = Parts(i);
+    editing_ = i;
+    return edit_.Begin(hwnd, p.label, Text(i, 0), Font(), [this](const char* text) {
+        int item = editing_;
+        editing_ = -1;
+        if (!Valid(item))
+            return;
+        std::string kept = text ? text : "";
+        NMLVDISPINFO end{};
+        end.item.mask = LVIF_TEXT | LVIF_PARAM;
+        end.item.iItem = item;
+        end.item.pszText = text ? kept.data() : nullptr;
+        end.item.cchTextMax = static_cast<int>(kept.size());
+        end.item.lParam = items_[static_cast<size_t>(item)].lParam;
+        if (Notify(&end.hdr, LVN_ENDLABELEDIT) && text && Valid(item)) {
+            items_[static_cast<size_t>(item)].cells[0].text.Set(kept.c_str());
+            InvalidateItem(item);
+        }
+    });
+}
+
+LRESULT ListView::OnHeaderNotify(NMHDR* hdr) {
+    // The header's notifications go on to our parent as they are, then we act on them.
+    LRESULT answer = SendMessage(GetParent(hwnd), WM_NOTIFY, hdr->idFrom, reinterpret_cast<LPARAM>(hdr));
+    if (!IsWindow(hwnd))
+        return answer;
+    auto* nm = reinterpret_cast<NMHEADER*>(hdr);
+    switch (hdr->code) {
+    case HDN_ITEMCLICK:
+        NotifyItem(LVN_COLUMNCLICK, -1, nm->iItem, 0, 0, 0);
+        break;
+    case HDN_BEGINDRAG:
+        return answer || !(ex_ & LVS_EX_HEADERDRAGDROP);
+    case HDN_ITEMCHANGED:
+    case HDN_ENDDRAG:
+        if (!answer) {
+            PostMessage(hwnd, LVM_UPDATE, static_cast<WPARAM>(-1), 0);
+            InvalidateRect(hwnd, nullptr, TRUE);
+        }
+        break;
+    default:
+        break;
+    }
+    return answer;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Painting, with the custom-draw stages around each item and, in report mode, each sub-item.
+
+void ListView::PaintCell(HDC dc, int i, int column, const RowParts& parts, COLORREF text, COLORREF back) {
+    int sub = Report() ? subItemOf_[static_cast<size_t>(column)] : 0;
+    RECT cell = CellRect(i, column);
+    const Item& item = items_[static_cast<size_t>(i)];
+    bool selected = item.state & LVIS_SELECTED;
+    bool highlight = selected && (focused_ || (Style() & LVS_SHOWSELALWAYS));
+    bool fullRow = ex_ & LVS_EX_FULLROWSELECT;
+    COLORREF selBack = focused_ ? GetSysColor(COLOR_HIGHLIGHT) : GetSysColor(COLOR_BTNFACE);
+    COLORREF selText = focused_ ? GetSysColor(COLOR_HIGHLIGHTTEXT) : text_;
+    std::string label = Text(i, sub);
+    if (!Valid(i))
+        return;
+    UINT align = DT_LEFT;
+    if (Report()) {
+        LVCOLUMN col{};
+        col.mask = LVCF_FMT;
+        GetColumn(column, &col);
+        align = (col.fmt & LVCFMT_JUSTIFYMASK) == LVCFMT_RIGHT    ? DT_RIGHT
+                : (col.fmt & LVCFMT_JUSTIFYMASK) == LVCFMT_CENTER ? DT_CENTER
+                                                                  : DT_LEFT;
+    }
+    if (back != CLR_NONE)
+        FillSolid(dc, cell, back);
+    RECT textRect = column == 0 ? parts.label : cell;
+    if (column == 0) {
+        UINT stateImage = (item.state & LVIS_STATEIMAGEMASK) >> 12;
+        if (state_ && stateImage > 0) {
+            int cx = 0, cy = 0;
+            ImageList_GetIconSize(state_, &cx, &cy);
+            ImageList_Draw(state_, static_cast<int>(stateImage) - 1, dc, parts.state.left,
+                           (parts.state.top + parts.state.bottom - cy) / 2, ILD_TRANSPARENT);
+        } else if ((ex_ & LVS_EX_CHECKBOXES) && stateImage > 0) {
+            DrawCheckBox(dc, parts.state, stateImage == 2);
+        }
+        int image = small_ ? Image(i, 0) : I_IMAGENONE;
+        if (small_ && image >= 0) {
+            int cx = 0, cy = 0;
+            ImageList_GetIconSize(small_, &cx, &cy);
+            ImageList_Draw(small_, image, dc, parts.icon.left, (parts.icon.top + parts.icon.bottom - cy) / 2,
+                           (highlight && focused_ ? ILD_SELECTED : ILD_NORMAL) | ILD_TRANSPARENT);
+        }
+    } else if ((ex_ & LVS_EX_SUBITEMIMAGES) && small_) {
+        int image = Image(i, sub);
+        if (image >= 0) {
+            int cx = 0, cy = 0;
+            ImageList_GetIconSize(small_, &cx, &cy);
+            ImageList_Draw(small_, image, dc, cell.left + 2, (cell.top + cell.bottom - cy) / 2,
+                           ILD_TRANSPARENT);
+            textRect.left += cx + 2;
+        }
+    }
+    if (highlight && (fullRow || column == 0)) {
+        RECT band = textRect;
+        if (!fullRow) {
+            int width = TextWidth(Font(), label) + 2 * kCellMargin;
+            if (align == DT_RIGHT)
+                band.left = std::max(band.left, band.right - width);
+            else if (align == DT_CENTER)
+                band = RECT{std::max(band.left, (band.left + band.right - width) / 2), band.top,
+                            std::min(band.right, (band.left + band.right + width) / 2), band.bottom};
+            else
+                band.right = std::min(band.right, band.left + width);
+        } else if (column == 0) {
+            band.left = cell.left + (parts.label.left - parts.state.left);
+        } else {
+            band = cell;
+        }
+        FillSolid(dc, band, selBack);
+        text = selText;
+    }
+    RECT inner{textRect.left + kCellMargin, textRect.top, textRect.right - kCellMargin, textRect.bottom};
+    DrawCellText(dc, label, inner, align, text);
+}
+
+void ListView::PaintItem(HDC dc, int i, DWORD itemAnswer, NMLVCUSTOMDRAW& cd) {
+    RowParts parts = Parts(i);
+    HGDIOBJ font = GetCurrentObject(dc, OBJ_FONT);
+    int columns = Report() ? Columns() : 1;
+    if (Report() && columns == 0)
+        return;
+    for (int order = 0; order < columns; ++order) {
+        int column =
+            Report() ? static_cast<int>(SendMessage(header_, HDM_ORDERTOINDEX, static_cast<WPARAM>(order), 0))
+                     : 0;
+        COLORREF text = cd.clrText, back = cd.clrTextBk;
+        DWORD answer = CDRF_DODEFAULT;
+        if (Report() && (itemAnswer & CDRF_NOTIFYSUBITEMDRAW)) {
+            NMLVCUSTOMDRAW sub = cd;
+            sub.nmcd.dwDrawStage = CDDS_ITEMPREPAINT | CDDS_SUBITEM;
+            sub.iSubItem = subItemOf_[static_cast<size_t>(column)];
+            sub.nmcd.rc = CellRect(i, column);
+            answer = static_cast<DWORD>(Notify(&sub.nmcd.hdr, NM_CUSTOMDRAW));
+            if (!IsWindow(hwnd) || !Valid(i))
+                return;
+            text = sub.clrText;
+            back = sub.clrTextBk;
+            if (!(answer & CDRF_NEWFONT))
+                SelectObject(dc, font);
+            if (answer & CDRF_SKIPDEFAULT)
+                continue;
+            PaintCell(dc, i, column, parts, text, back);
+            if (answer & CDRF_NOTIFYPOSTPAINT) {
+                sub.nmcd.dwDrawStage = CDDS_ITEMPOSTPAINT | CDDS_SUBITEM;
+                Notify(&sub.nmcd.hdr, NM_CUSTOMDRAW);
+                if (!IsWindow(hwnd) || !Valid(i))
+                    return;
+            }
+        } else {
+            PaintCell(dc, i, column, parts, text, back);
+        }
+    }
+    if (ex_ & LVS_EX_GRIDLINES) {
+        RECT client;
+        GetClientRect(hwnd, &client);
+        FillSolid(dc, RECT{0, parts.bounds.bottom - 1, client.right, parts.bounds.bottom},
+                  GetSysColor(COLOR_BTNFACE));
+    }
+    if (focused_ && (items_[static_cast<size_t>(i)].state & LVIS_FOCUSED)) {
+        RECT focus = (ex_ & LVS_EX_FULLROWSELECT) ? parts.bounds : parts.label;
+        if (ex_ & LVS_EX_FULLROWSELECT)
+            focus.left = parts.label.left;
+        DrawFocusRect(dc, &focus);
+    }
+}
+
+void ListView::Paint(HDC dc, const RECT& dirty) {
+    RECT client;
+    GetClientRect(hwnd, &client);
+    HGDIOBJ oldFont = SelectObject(dc, Font());
+    NMLVCUSTOMDRAW cd{};
+    cd.nmcd.dwDrawStage = CDDS_PREPAINT;
+    cd.nmcd.hdc = dc;
+    cd.nmcd.rc = client;
+    cd.clrText = text_;
+    cd.clrTextBk = textBk_;
+    FillSolid(dc, dirty, bk_);
+    DWORD answer = static_cast<DWORD>(Notify(&cd.nmcd.hdr, NM_CUSTOMDRAW));
+    if (!IsWindow(hwnd))
+        return;
+    if (!(answer & CDRF_SKIPDEFAULT)) {
+        int first = top_, last = std::min(Count(), top_ + RowsPerPage() + 1);
+        for (int i = first; i < last; ++i) {
+            RowParts parts = Parts(i);
+            if (parts.bounds.bottom <= dirty.top || parts.bounds.top >= dirty.bottom)
+                continue;
+            const Item& item = items_[static_cast<size_t>(i)];
+            NMLVCUSTOMDRAW itemCd = cd;
+            itemCd.nmcd.dwDrawStage = CDDS_ITEMPREPAINT;
+            itemCd.nmcd.rc = parts.bounds;
+            itemCd.nmcd.dwItemSpec = static_cast<DWORD_PTR>(i);
+            itemCd.nmcd.lItemlParam = item.lParam;
+            itemCd.nmcd.uItemState = ((item.state & LVIS_SELECTED) ? CDIS_SELECTED : 0) |
+                                     ((item.state & LVIS_FOCUSED) && focused_ ? CDIS_FOCUS : 0) |
+                                     (i == hot_ ? CDIS_HOT : 0);
+            DWORD itemAnswer = CDRF_DODEFAULT;
+            if (answer & CDRF_NOTIFYITEMDRAW) {
+                itemAnswer = static_cast<DWORD>(Notify(&itemCd.nmcd.hdr, NM_CUSTOMDRAW));
+                if (!IsWindow(hwnd) || !Valid(i))
+                    return;
+                if (itemAnswer & CDRF_SKIPDEFAULT)
+                    continue;
+            }
+            PaintItem(dc, i, itemAnswer, itemCd);
+            if (!IsWindow(hwnd) || !Valid(i))
+                return;
+            SelectObject(dc, Font());
+            if (itemAnswer & CDRF_NOTIFYPOSTPAINT) {
+                itemCd.nmcd.dwDrawStage = CDDS_ITEMPOSTPAINT;
+                Notify(&itemCd.nmcd.hdr, NM_CUSTOMDRAW);
+                if (!IsWindow(hwnd))
+                    return;
+            }
+        }
+        if ((ex_ & LVS_EX_GRIDLINES) && Report()) {
+            int h = RowHeight();
+            for (int y = HeaderHeight() + (Count() - top_) * h; y < client.bottom; y += h)
+                FillSolid(dc, RECT{0, y + h - 1, client.right, y + h}, GetSysColor(COLOR_BTNFACE));
+            for (int c = 0; c < Columns(); ++c) {
+                RECT r = ColumnRect(c);
+                FillSolid(dc, RECT{r.right - 1, HeaderHeight(), r.right, client.bottom},
+                          GetSysColor(COLOR_BTNFACE));
+            }
+        }
+    }
+    if (answer & CDRF_NOTIFYPOSTPAINT) {
+        cd.nmcd.dwDrawStage = CDDS_POSTPAINT;
+        Notify(&cd.nmcd.hdr, NM_CUSTOMDRAW);
+    }
+    if (IsWindow(hwnd))
+        SelectObject(dc, oldFont);
+}
+
+// ---------------------------------------------------------------------------------------------------
+
+LRESULT ListView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = 0;
+    if (HandleFont(message, wParam, lParam, result)) {
+        if (message == WM_SETFONT && header_)
+            SendMessage(header_, WM_SETFONT, wParam, lParam);
+        Layout();
+        return result;
+    }
+    POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    switch (message) {
+    case WM_CREATE: {
+        DWORD style = WS_CHILD | HDS_HORZ | ((Style() & LVS_NOSORTHEADER) ? 0 : HDS_BUTTONS);
+        header_ = CreateWindowEx(0, WC_HEADER, "", style, 0, 0, 0, 0, hwnd, nullptr, nullptr, nullptr);
+        Layout();
+        return header_ ? 0 : -1;
+    }
+    case WM_SIZE:
+        Layout();
+        ScrollTo(top_, scrollX_);
+        UpdateScrollBars();
+        return 0;
+    case WM_NOTIFY: {
+        auto* hdr = reinterpret_cast<NMHDR*>(lParam);
+        if (hdr && hdr->hwndFrom == header_ && header_)
+            return OnHeaderNotify(hdr);
+        return 0;
+    }
+    case WM_ERASEBKGND:
+        return TRUE;
+    case WM_PAINT: {
+        Layout();
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd, &ps);
+        Paint(dc, ps.rcPaint);
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    case WM_SETFOCUS:
+        focused_ = true;
+        InvalidateRect(hwnd, nullptr, TRUE);
+        Notify(NM_SETFOCUS);
+        return 0;
+    case WM_KILLFOCUS:
+        focused_ = false;
+        InvalidateRect(hwnd, nullptr, TRUE);
+        Notify(NM_KILLFOCUS);
+        return 0;
+    case WM_GETDLGCODE:
+        return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        OnButtonDown(pt, wParam, message == WM_LBUTTONDBLCLK);
+        return 0;
+    case WM_MOUSEMOVE:
+        OnMouseMove(pt, wParam);
+        return 0;
+    case WM_LBUTTONUP:
+        OnButtonUp(pt, wParam);
+        return 0;
+    case WM_RBUTTONDOWN: {
+        if (GetFocus() != hwnd)
+            SetFocus(hwnd);
+        LVHITTESTINFO hit{};
+        hit.pt = pt;
+        int i = HitTest(&hit, true);
+        if (i >= 0 && !(items_[static_cast<size_t>(i)].state & LVIS_SELECTED))
+            SelectOnly(i);
+        else if (i < 0 && !(wParam & (MK_CONTROL | MK_SHIFT)))
+            SetStateAll(0, LVIS_SELECTED);
+        return 0;
+    }
+    case WM_RBUTTONUP: {
+        LVHITTESTINFO hit{};
+        hit.pt = pt;
+        int i = HitTest(&hit, true);
+        NotifyActivate(NM_RCLICK, i, hit.iSubItem, pt);
+        if (IsWindow(hwnd)) {
+            POINT screen = pt;
+            ClientToScreen(hwnd, &screen);
+            SendMessage(hwnd, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd), MAKELPARAM(screen.x, screen.y));
+        }
+        return 0;
+    }
+    case WM_RBUTTONDBLCLK: {
+        LVHITTESTINFO hit{};
+        hit.pt = pt;
+        int i = HitTest(&hit, true);
+        NotifyActivate(NM_RDBLCLK, i, hit.iSubItem, pt);
+        return 0;
+    }
+    case WM_CAPTURECHANGED:
+        pressing_ = false;
+        return 0;
+    case WM_KEYDOWN:
+        OnKeyDown(static_cast<UINT>(wParam));
+        return 0;
+    case WM_MOUSEWHEEL: {
+        int rows = -GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA * 3;
+        ScrollTo(top_ + rows, scrollX_);
+        return 0;
+    }
+    case WM_VSCROLL:
+    case WM_HSCROLL: {
+        bool vertical = message == WM_VSCROLL;
+        int pos = vertical ? top_ : scrollX_;
+        int line = vertical ? 1 : 8;
+        RECT client;
+        GetClientRect(hwnd, &client);
+        int page = vertical ? RowsPerPage() : static_cast<int>(client.right);
+        switch (LOWORD(wParam)) {
+        case SB_LINEUP:
+            pos -= line;
+            break;
+        case SB_LINEDOWN:
+            pos += line;
+            break;
+        case SB_PAGEUP:
+            pos -= page;
+            break;
+        case SB_PAGEDOWN:
+            pos += page;
+            break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION: {
+            SCROLLINFO si{};
+            si.cbSize = sizeof si;
+            si.fMask = SIF_TRACKPOS;
+            GetScrollInfo(hwnd, vertical ? SB_VERT : SB_HORZ, &si);
+            pos = si.nTrackPos;
+            break;
+        }
+        case SB_TOP:
+            pos = 0;
+            break;
+        case SB_BOTTOM:
+            pos = vertical ? Count() : TotalWidth();
+            break;
+        default:
+            break;
+        }
+        ScrollTo(vertical ? pos : top_, vertical ? scrollX_ : pos);
+        return 0;
+    }
+    case WM_DESTROY:
+        edit_.End(false);
+        DeleteAll();
+        return 0;
+
+    case LVM_GETBKCOLOR:
+        return bk_;
+    case LVM_SETBKCOLOR:
+        bk_ = static_cast<COLORREF>(lParam);
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return TRUE;
+    case LVM_GETTEXTCOLOR:
+        return text_;
+    case LVM_SETTEXTCOLOR:
+        text_ = static_cast<COLORREF>(lParam);
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return TRUE;
+    case LVM_GETTEXTBKCOLOR:
+        return textBk_;
+    case LVM_SETTEXTBKCOLOR:
+        textBk_ = static_cast<COLORREF>(lParam);
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return TRUE;
+    case LVM_GETIMAGELIST:
+        return reinterpret_cast<LRESULT>(wParam == LVSIL_NORMAL  ? normal_
+                                         : wParam == LVSIL_SMALL ? small_
+                                         : wParam == LVSIL_STATE ? state_
+                                                                 : nullptr);
+    case LVM_SETIMAGELIST: {
+        HIMAGELIST* slot = wParam == LVSIL_NORMAL  ? &normal_
+                           : wParam == LVSIL_SMALL ? &small_
+                           : wParam == LVSIL_STATE ? &state_
+                                                   : nullptr;
+        if (!slot)
+            return 0;
+        HIMAGELIST old = *slot;
+        *slot = reinterpret_cast<HIMAGELIST>(lParam);
+        UpdateScrollBars();
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return reinterpret_cast<LRESULT>(old);
+    }
+    case LVM_GETITEMCOUNT:
+        return Count();
+    case LVM_GETITEMA:
+        return GetItem(reinterpret_cast<LVITEM*>(lParam));
+    case LVM_SETITEMA:
+        return lParam ? SetItem(*reinterpret_cast<LVITEM*>(lParam)) : FALSE;
+    case LVM_INSERTITEMA:
+        return lParam ? Insert(*reinterpret_cast<LVITEM*>(lParam)) : -1;
+    case LVM_DELETEITEM:
+        return Delete(static_cast<int>(wParam));
+    case LVM_DELETEALLITEMS:
+        return DeleteAll();
+    case LVM_GETCALLBACKMASK:
+        return callbackMask_;
+    case LVM_SETCALLBACKMASK:
+        callbackMask_ = static_cast<UINT>(wParam);
+        return TRUE;
+    case LVM_GETNEXTITEM:
+        return NextItem(static_cast<int>(wParam), static_cast<UINT>(LOWORD(lParam)));
+    case LVM_FINDITEMA:
+        return lParam ? Find(static_cast<int>(wParam), *reinterpret_cast<LVFINDINFO*>(lParam)) : -1;
+    case LVM_GETITEMRECT: {
+        auto* r = reinterpret_cast<RECT*>(lParam);
+        int i = static_cast<int>(wParam);
+        if (!r || !Valid(i))
+            return FALSE;
+        RowParts p = Parts(i);
+        switch (r->left) {
+        case LVIR_ICON:
+            *r = p.icon;
+            break;
+        case LVIR_LABEL:
+            *r = (ex_ & LVS_EX_FULLROWSELECT) && Report()
+                     ? RECT{p.label.left, p.bounds.top, p.bounds.right, p.bounds.bottom}
+                     : p.label;
+            break;
+        case LVIR_SELECTBOUNDS:
+            *r = RECT{p.icon.left, p.bounds.top,
+                      (ex_ & LVS_EX_FULLROWSELECT) ? p.bounds.right : p.label.right, p.bounds.bottom};
+            break;
+        default:
+            *r = p.bounds;
+            break;
+        }
+        return TRUE;
+    }
+    case LVM_GETSUBITEMRECT: {
+        auto* r = reinterpret_cast<RECT*>(lParam);
+        int i = static_cast<int>(wParam);
+        if (!r || !Valid(i) || !Report())
+            return FALSE;
+        int column = r->top, code = r->left;
+        if (column < 0 || column >= Columns())
+            return FALSE;
+        RowParts p = Parts(i);
+        if (column == 0) {
+            *r = code == LVIR_ICON ? p.icon : code == LVIR_LABEL ? p.label : p.bounds;
+            return TRUE;
+        }
+        RECT cell = CellRect(i, column);
+        if (code == LVIR_ICON) {
+            int cx = 0, cy = 0;
+            if ((ex_ & LVS_EX_SUBITEMIMAGES) && small_)
+                ImageList_GetIconSize(small_, &cx, &cy);
+            cell.right = cell.left + cx;
+        }
+        *r = cell;
+        return TRUE;
+    }
+    case LVM_GETSTRINGWIDTHA:
+        return lParam ? TextWidth(Font(), reinterpret_cast<LPCSTR>(lParam)) : 0;
+    case LVM_HITTEST:
+        return lParam ? HitTest(reinterpret_cast<LVHITTESTINFO*>(lParam), false) : -1;
+    case LVM_SUBITEMHITTEST:
+        return lParam ? HitTest(reinterpret_cast<LVHITTESTINFO*>(lParam), true) : -1;
+    case LVM_ENSUREVISIBLE:
+        EnsureVisible(static_cast<int>(wParam));
+        return Valid(static_cast<int>(wParam));
+    case LVM_SCROLL:
+        ScrollTo(top_ + static_cast<int>(lParam) / RowHeight(), scrollX_ + static_cast<int>(wParam));
+        return TRUE;
+    case LVM_REDRAWITEMS:
+        for (int i = static_cast<int>(wParam); i <= static_cast<int>(lParam); ++i)
+            InvalidateItem(i);
+        return TRUE;
+    case LVM_UPDATE:
+        Layout();
+        UpdateScrollBars();
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return TRUE;
+    case LVM_ARRANGE:
+        return TRUE;
+    case LVM_EDITLABELA:
+        return reinterpret_cast<LRESULT>(EditLabel(static_cast<int>(wParam)));
+    case LVM_GETEDITCONTROL:
+        return reinterpret_cast<LRESULT>(edit_.Window());
+    case LVM_GETCOLUMNA:
+        return GetColumn(static_cast<int>(wParam), reinterpret_cast<LVCOLUMN*>(lParam));
+    case LVM_SETCOLUMNA:
+        return lParam ? SetColumn(static_cast<int>(wParam), *reinterpret_cast<LVCOLUMN*>(lParam)) : FALSE;
+    case LVM_INSERTCOLUMNA:
+        return lParam ? InsertColumn(static_cast<int>(wParam), *reinterpret_cast<LVCOLUMN*>(lParam)) : -1;
+    case LVM_DELETECOLUMN:
+        return DeleteColumn(static_cast<int>(wParam));
+    case LVM_GETCOLUMNWIDTH: {
+        int column = static_cast<int>(wParam);
+        if (!Report()) {
+            RECT client;
+            GetClientRect(hwnd, &client);
+            return client.right;
+        }
+        if (column < 0 || column >= Columns())
+            return 0;
+        RECT r = ColumnRect(column);
+        return r.right - r.left;
+    }
+    case LVM_SETCOLUMNWIDTH:
+        return SetColumnWidth(static_cast<int>(wParam), static_cast<int>(static_cast<short>(LOWORD(lParam))));
+    case LVM_GETHEADER:
+        return reinterpret_cast<LRESULT>(header_);
+    case LVM_GETVIEWRECT: {
+        auto* r = reinterpret_cast<RECT*>(lParam);
+        if (!r)
+            return FALSE;
+        *r = RECT{-scrollX_, -top_ * RowHeight(), TotalWidth() - scrollX_, (Count() - top_) * RowHeight()};
+        return TRUE;
+    }
+    case LVM_GETORIGIN: {
+        auto* p = reinterpret_cast<POINT*>(lParam);
+        if (!p)
+            return FALSE;
+        *p = POINT{scrollX_, top_ * RowHeight()};
+        return TRUE;
+    }
+    case LVM_GETTOPINDEX:
+        return top_;
+    case LVM_GETCOUNTPERPAGE:
+        return RowsPerPage();
+    case LVM_SETITEMSTATE: {
+        auto* item = reinterpret_cast<LVITEM*>(lParam);
+        if (!item)
+            return FALSE;
+        int i = static_cast<int>(wParam);
+        if (i == -1) {
+            SetStateAll(item->state, item->stateMask);
+            return TRUE;
+        }
+        return SetState(i, item->state, item->stateMask);
+    }
+    case LVM_GETITEMSTATE: {
+        int i = static_cast<int>(wParam);
+        return Valid(i) ? items_[static_cast<size_t>(i)].state & static_cast<UINT>(lParam) : 0;
+    }
+    case LVM_GETITEMTEXTA: {
+        auto* item = reinterpret_cast<LVITEM*>(lParam);
+        int i = static_cast<int>(wParam);
+        if (!item || !Valid(i) || item->iSubItem < 0)
+            return 0;
+        return CopyText(Text(i, item->iSubItem), item->pszText, item->cchTextMax);
+    }
+    case LVM_SETITEMTEXTA: {
+        auto* item = reinterpret_cast<LVITEM*>(lParam);
+        if (!item)
+            return FALSE;
+        LVITEM set{};
+        set.mask = LVIF_TEXT;
+        set.iItem = static_cast<int>(wParam);
+        set.iSubItem = item->iSubItem;
+        set.pszText = item->pszText;
+        return SetItem(set);
+    }
+    case LVM_SETITEMCOUNT:
+        if (Style() & LVS_OWNERDATA) {
+            Item blank;
+            blank.cells[0].text.callback = true;
+            blank.cells[0].image = I_IMAGECALLBACK;
+            items_.resize(wParam, blank);
+            if (top_ >= Count())
+                top_ = 0;
+            if (!Valid(mark_))
+                mark_ = -1;
+            UpdateScrollBars();
+            InvalidateRect(hwnd, nullptr, TRUE);
+        }
+        return TRUE;
+    case LVM_SORTITEMS:
+        return Sort(reinterpret_cast<PFNLVCOMPARE>(lParam), static_cast<LPARAM>(wParam), false);
+    case LVM_SORTITEMSEX:
+        return Sort(reinterpret_cast<PFNLVCOMPARE>(lParam), static_cast<LPARAM>(wParam), true);
+    case LVM_GETSELECTEDCOUNT: {
+        int n = 0;
+        for (const Item& item : items_)
+            n += (item.state & LVIS_SELECTED) ? 1 : 0;
+        return n;
+    }
+    case LVM_SETEXTENDEDLISTVIEWSTYLE: {
+        DWORD old = ex_;
+        DWORD mask = wParam ? static_cast<DWORD>(wParam) : 0xFFFFFFFFu;
+        ex_ = (ex_ & ~mask) | (static_cast<DWORD>(lParam) & mask);
+        if ((ex_ & ~old) & LVS_EX_CHECKBOXES)
+            for (Item& item : items_)
+                if (!(item.state & LVIS_STATEIMAGEMASK))
+                    item.state |= INDEXTOSTATEIMAGEMASK(1);
+        if (header_) {
+            LONG style = GetWindowLong(header_, GWL_STYLE);
+            style = (ex_ & LVS_EX_HEADERDRAGDROP) ? style | HDS_DRAGDROP : style & ~HDS_DRAGDROP;
+            SetWindowLong(header_, GWL_STYLE, style);
+        }
+        UpdateScrollBars();
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return old;
+    }
+    case LVM_GETEXTENDEDLISTVIEWSTYLE:
+        return ex_;
+    case LVM_SETCOLUMNORDERARRAY: {
+        LRESULT ok = SendMessage(header_, HDM_SETORDERARRAY, wParam, lParam);
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return ok;
+    }
+    case LVM_GETCOLUMNORDERARRAY:
+        return SendMessage(header_, HDM_GETORDERARRAY, wParam, lParam);
+    case LVM_SETHOTITEM: {
+        int old = hot_;
+        hot_ = static_cast<int>(wParam);
+        InvalidateItem(old);
+        InvalidateItem(hot_);
+        return old;
+    }
+    case LVM_GETHOTITEM:
+        return hot_;
+    case LVM_GETSELECTIONMARK:
+        return mark_;
+    case LVM_SETSELECTIONMARK: {
+        int old = mark_;
+        mark_ = static_cast<int>(lParam);
+        return old;
+    }
+    default:
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    }
+}
+
+const SystemClass listViewClass(ControlClass(WC_LISTVIEW, ControlProc<ListView>));
+
+} // namespace
+} // namespace platform

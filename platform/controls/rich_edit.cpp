@@ -1,0 +1,572 @@
+// The rich edit: GBK text where every byte carries its character format, shown line by line in its
+// colours. Positions are byte offsets into the GBK text, as in the plain edit control.
+#include "platform/controls/rich_edit.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/gdi/image_list.h"
+#include "platform/gdi/sys_colors.h"
+#include "platform/gdi/text_api.h"
+#include "platform/window/input_api.h"
+#include "platform/window/message_api.h"
+#include "platform/window/paint_api.h"
+#include "platform/window/scroll_bars.h"
+#include "platform/window/system_classes.h"
+
+namespace platform {
+namespace {
+
+const DWORD kEffectMask = CFE_BOLD | CFE_ITALIC | CFE_UNDERLINE | CFE_STRIKEOUT | CFE_PROTECTED | CFE_LINK;
+
+struct Format {
+    DWORD effects = CFE_AUTOCOLOR;
+    COLORREF color = 0;
+    bool operator==(const Format&) const = default;
+};
+
+struct Line {
+    size_t start;
+    size_t end; // before the line break
+};
+
+class RichEdit : public ControlBase {
+public:
+    using ControlBase::ControlBase;
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    size_t Clamp(LONG pos) const {
+        return pos < 0 ? text_.size() : std::min(static_cast<size_t>(pos), text_.size());
+    }
+    std::vector<Line> Lines() const;
+    int LineHeight() const { return FontHeight(Font()) + 1; }
+    int VisibleLines() const;
+    void Replace(size_t from, size_t to, const std::string& with, Format format);
+    void Apply(Format& f, const CHARFORMAT& cf) const;
+    void Fill(CHARFORMAT& cf, const Format& f) const;
+    COLORREF Ink(const Format& f) const {
+        return (f.effects & CFE_AUTOCOLOR) ? GetSysColor(COLOR_WINDOWTEXT) : f.color;
+    }
+    void ScrollTo(int line);
+    void ScrollToCaret();
+    LONG CharFromPoint(POINT pt) const;
+    bool LinkAt(POINT pt, CHARRANGE* range) const;
+    void Changed();
+    LRESULT StreamOut(WPARAM format, EDITSTREAM* stream) const;
+    void Paint(HDC dc);
+
+    std::string text_;
+    std::vector<Format> formats_;
+    Format default_;
+    Format insert_;
+    size_t selMin_ = 0, selMax_ = 0;
+    int first_ = 0;
+    COLORREF bk_ = CLR_NONE;
+    DWORD eventMask_ = 0;
+};
+
+std::vector<Line> RichEdit::Lines() const {
+    std::vector<Line> lines;
+    size_t start = 0;
+    for (size_t i = 0; i < text_.size(); ++i) {
+        if (text_[i] == '\r' || text_[i] == '\n') {
+            lines.push_back({start, i});
+            if (text_[i] == '\r' && i + 1 < text_.size() && text_[i + 1] == '\n')
+                ++i;
+            start = i + 1;
+        }
+    }
+    lines.push_back({start, text_.size()});
+    return lines;
+}
+
+int RichEdit::VisibleLines() const {
+    RECT client;
+    GetClientRect(hwnd, &client);
+    return std::max(1, static_cast<int>(client.bottom) / LineHeight());
+}
+
+void RichEdit::Replace(size_t from, size_t to, const std::string& with, Format format) {
+    text_.replace(from, to - from, with);
+    formats_.erase(formats_.begin() + static_cast<long>(from), formats_.begin() + static_cast<long>(to));
+    formats_.insert(formats_.begin() + static_cast<long>(from), with.size(), format);
+    selMin_ = selMax_ = from + with.size();
+    insert_ = format;
+    Changed();
+}
+
+void RichEdit::Changed() {
+    int lines = static_cast<int>(Lines().size());
+    first_ = std::clamp(first_, 0, std::max(0, lines - 1));
+    SCROLLINFO si{};
+    si.cbSize = sizeof si;
+    si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    si.nMax = lines - 1;
+    si.nPage = static_cast<UINT>(VisibleLines());
+    si.nPos = first_;
+    if (GetWindowLong(hwnd, GWL_STYLE) & WS_VSCROLL)
+        SetScrollInfo(hwnd, SB_VERT, &si, TRUE);
+    InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+void RichEdit::Apply(Format& f, const CHARFORMAT& cf) const {
+    DWORD effectsMask = cf.dwMask & kEffectMask;
+    f.effects = (f.effects & ~effectsMask) | (cf.dwEffects & effectsMask);
+    if (cf.dwMask & CFM_COLOR) {
+        f.effects = (f.effects & ~static_cast<DWORD>(CFE_AUTOCOLOR)) | (cf.dwEffects & CFE_AUTOCOLOR);
+        f.color = cf.crTextColor;
+    }
+}
+
+void RichEdit::Fill(CHARFORMAT& cf, const Format& f) const {
+    cf.dwMask = CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_STRIKEOUT | CFM_PROTECTED | CFM_LINK | CFM_COLOR;
+    cf.dwEffects = f.effects;
+    cf.crTextColor = f.color;
+    LOGFONT lf{};
+    GetObject(Font(), sizeof lf, &lf);
+    cf.yHeight = std::abs(lf.lfHeight) * 15;
+    std::snprintf(cf.szFaceName, sizeof cf.szFaceName, "%s", lf.lfFaceName);
+    cf.dwMask |= CFM_SIZE | CFM_FACE;
+}
+
+void RichEdit::ScrollTo(int line) {
+    line = std::clamp(line, 0, std::max(0, static_cast<int>(Lines().size()) - 1));
+    if (line == first_)
+        return;
+    first_ = line;
+    Changed();
+}
+
+void RichEdit::ScrollToCaret() {
+    auto lines = Lines();
+    int caret = 0;
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (selMax_ >= lines[i].start)
+            caret = static_cast<int>(i);
+    if (caret < first_)
+        ScrollTo(caret);
+    else if (caret >= first_ + VisibleLines())
+        ScrollTo(caret - VisibleLines() + 1);
+}
+
+LONG RichEdit::CharFromPoint(POINT pt) const {
+    auto lines = Lines();
+    int row = first_ + pt.y / LineHeight();
+    if (pt.y < 0 || row >= static_cast<int>(lines.size()))
+        return -1;
+    const Line& line = lines[static_cast<size_t>(row)];
+    int x = 1;
+    for (size_t i = line.start; i < line.end;) {
+        size_t n = static_cast<unsigned char>(text_[i]) >= 0x81 && i + 1 < line.end ? 2 : 1;
+        int w = TextWidth(Font(), text_.substr(i, n));
+        if (pt.x >= x && pt.x < x + w)
+            return static_cast<LONG>(i);
+        x += w;
+        i += n;
+    }
+    return -1;
+}
+
+bool RichEdit::LinkAt(POINT pt, CHARRANGE* range) const {
+    LONG at = CharFromPoint(pt);
+    if (at < 0 || !(formats_[static_cast<size_t>(at)].effects & CFE_LINK))
+        return false;
+    size_t from = static_cast<size_t>(at), to = from;
+    while (from > 0 && formats_[from - 1] == formats_[static_cast<size_t>(at)])
+        --from;
+    while (to < formats_.size() && formats_[to] == formats_[static_cast<size_t>(at)])
+        ++to;
+    *range = CHARRANGE{static_cast<LONG>(from), static_cast<LONG>(to)};
+    return true;
+}
+
+LRESULT RichEdit::StreamOut(WPARAM format, EDITSTREAM* stream) const {
+    if (!stream || !stream->pfnCallback)
+        return 0;
+    std::string out;
+    if (format & SF_RTF) {
+        std::vector<COLORREF> colours;
+        for (const Format& f : formats_)
+            if (!(f.effects & CFE_AUTOCOLOR) &&
+                std::find(colours.begin(), colours.end(), f.color) == colours.end())
+                colours.push_back(f.color);
+        out = "{\\rtf1\\ansi\\ansicpg936\\deff0{\\fonttbl{\\f0\\fnil\\fcharset134 ";
+        LOGFONT lf{};
+        GetObject(Font(), sizeof lf, &lf);
+        out += lf.lfFaceName;
+        out += ";}}\r\n{\\colortbl ;";
+        for (COLORREF c : colours)
+            out += "\\red" + std::to_string(GetRValue(c)) + "\\green" + std::to_string(GetGValue(c)) +
+                   "\\blue" + std::to_string(GetBValue(c)) + ";";
+        out += "}\r\n\\pard\\f0 ";
+        Format current;
+        for (size_t i = 0; i < text_.size(); ++i) {
+            const Format& f = formats_[i];
+            if (i == 0 || !(f == current)) {
+                size_t index = (f.effects & CFE_AUTOCOLOR)
+                                   ? 0
+                                   : static_cast<size_t>(std::find(colours.begin(), colours.end(), f.color) -
+                                                         colours.begin()) +
+                                         1;
+                out += "\\cf" + std::to_string(index) + ((f.effects & CFE_BOLD) ? "\\b" : "\\b0") +
+                       ((f.effects & CFE_ITALIC) ? "\\i" : "\\i0") +
+                       ((f.effects & CFE_UNDERLINE) ? "\\ul" : "\\ulnone") + " ";
+                current = f;
+            }
+            auto c = static_cast<unsigned char>(text_[i]);
+            if (c == '\r' && i + 1 < text_.size() && text_[i + 1] == '\n')
+                continue;
+            if (c == '\r' || c == '\n') {
+                out += "\\par\r\n";
+            } else if (c == '\\' || c == '{' || c == '}') {
+                out += '\\';
+                out += static_cast<char>(c);
+            } else if (c >= 0x80) {
+                char hex[8];
+                std::snprintf(hex, sizeof hex, "\\'%02x", c);
+                out += hex;
+            } else {
+                out += static_cast<char>(c);
+            }
+        }
+        out += "\r\n}\r\n";
+    } else {
+        out = text_;
+    }
+    stream->dwError = 0;
+    size_t done = 0;
+    while (done < out.size()) {
+        LONG chunk = static_cast<LONG>(std::min<size_t>(out.size() - done, 4096));
+        LONG written = 0;
+        stream->dwError = stream->pfnCallback(stream->dwCookie, reinterpret_cast<LPBYTE>(out.data() + done),
+                                              chunk, &written);
+        if (stream->dwError || written <= 0)
+            break;
+        done += static_cast<size_t>(written);
+    }
+    return static_cast<LRESULT>(done);
+}
+
+void RichEdit::Paint(HDC dc) {
+    RECT client;
+    GetClientRect(hwnd, &client);
+    COLORREF back = bk_ == CLR_NONE ? GetSysColor(COLOR_WINDOW) : bk_;
+    FillSolid(dc, client, back);
+    LOGFONT base{};
+    GetObject(Font(), sizeof base, &base);
+    auto lines = Lines();
+    int h = LineHeight();
+    SetBkMode(dc, TRANSPARENT);
+    for (int row = first_; row < static_cast<int>(lines.size()) && (row - first_) * h < client.bottom;
+         ++row) {
+        const Line& line = lines[static_cast<size_t>(row)];
+        int x = 1, y = (row - first_) * h;
+        for (size_t i = line.start; i < line.end;) {
+            size_t j = i;
+            while (j < line.end && formats_[j] == formats_[i])
+                ++j;
+            const Format& f = formats_[i];
+            LOGFONT lf = base;
+            lf.lfWeight = (f.effects & CFE_BOLD) ? 700 : lf.lfWeight;
+            lf.lfItalic = (f.effects & CFE_ITALIC) ? 1 : 0;
+            lf.lfUnderline = (f.effects & (CFE_UNDERLINE | CFE_LINK)) ? 1 : 0;
+            lf.lfStrikeOut = (f.effects & CFE_STRIKEOUT) ? 1 : 0;
+            HFONT font = CreateFontIndirect(&lf);
+            HGDIOBJ old = SelectObject(dc, font);
+            bool selected = i >= selMin_ && i < selMax_ && GetFocus() == hwnd;
+            std::string run = text_.substr(i, j - i);
+            SIZE size{};
+            GetTextExtentPoint32(dc, run.c_str(), static_cast<int>(run.size()), &size);
+            if (selected)
+                FillSolid(dc, RECT{x, y, x + size.cx, y + h}, GetSysColor(COLOR_HIGHLIGHT));
+            SetTextColor(dc, selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : Ink(f));
+            TextOut(dc, x, y, run.c_str(), static_cast<int>(run.size()));
+            SelectObject(dc, old);
+            DeleteObject(font);
+            x += size.cx;
+            i = j;
+        }
+    }
+}
+
+LRESULT RichEdit::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = 0;
+    if (HandleFont(message, wParam, lParam, result))
+        return result;
+    POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    bool readOnly = Style() & ES_READONLY;
+    if ((eventMask_ & ENM_LINK) &&
+        (message == WM_LBUTTONDOWN || message == WM_LBUTTONUP || message == WM_LBUTTONDBLCLK ||
+         message == WM_RBUTTONDOWN || message == WM_RBUTTONUP || message == WM_MOUSEMOVE)) {
+        ENLINK link{};
+        if (LinkAt(pt, &link.chrg)) {
+            link.msg = message;
+            link.wParam = wParam;
+            link.lParam = lParam;
+            if (Notify(&link.nmhdr, EN_LINK))
+                return 0;
+        }
+    }
+    switch (message) {
+    case WM_CREATE:
+        Changed();
+        return 0;
+    case WM_GETDLGCODE:
+        return DLGC_WANTCHARS | DLGC_WANTARROWS | DLGC_HASSETSEL |
+               ((Style() & ES_MULTILINE) ? DLGC_WANTALLKEYS : 0);
+    case WM_ERASEBKGND:
+        return TRUE;
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd, &ps);
+        Paint(dc);
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    case WM_SIZE:
+        Changed();
+        return 0;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        InvalidateRect(hwnd, nullptr, TRUE);
+        SendMessage(GetParent(hwnd), WM_COMMAND,
+                    MAKEWPARAM(GetDlgCtrlID(hwnd), message == WM_SETFOCUS ? EN_SETFOCUS : EN_KILLFOCUS),
+                    reinterpret_cast<LPARAM>(hwnd));
+        return 0;
+    case WM_LBUTTONDOWN: {
+        if (GetFocus() != hwnd)
+            SetFocus(hwnd);
+        LONG at = CharFromPoint(pt);
+        selMin_ = selMax_ = at < 0 ? text_.size() : static_cast<size_t>(at);
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return 0;
+    }
+    case WM_SETTEXT: {
+        std::string text = lParam ? reinterpret_cast<LPCSTR>(lParam) : "";
+        text_.clear();
+        formats_.clear();
+        first_ = 0;
+        Replace(0, 0, text, default_);
+        selMin_ = selMax_ = 0;
+        return TRUE;
+    }
+    case WM_GETTEXT:
+        return CopyText(text_, reinterpret_cast<LPSTR>(lParam), static_cast<int>(wParam));
+    case WM_GETTEXTLENGTH:
+        return static_cast<LRESULT>(text_.size());
+    case WM_CLEAR:
+    case WM_CUT:
+        if (!readOnly && selMax_ > selMin_)
+            Replace(selMin_, selMax_, "", formats_[selMin_]);
+        return 0;
+    case WM_CHAR: {
+        if (readOnly)
+            return 0;
+        auto c = static_cast<unsigned char>(wParam);
+        if (c == '\b') {
+            size_t from = selMin_ < selMax_ ? selMin_ : selMin_ > 0 ? selMin_ - 1 : 0;
+            if (selMin_ == selMax_ && from > 0 && static_cast<unsigned char>(text_[from - 1]) >= 0x81 &&
+                static_cast<unsigned char>(text_[from]) >= 0x40)
+                --from;
+            Replace(from, selMax_, "", insert_);
+        } else if (c == '\r' && (Style() & ES_MULTILINE)) {
+            Replace(selMin_, selMax_, "\r\n", insert_);
+        } else if (c >= 0x20 || c == '\t') {
+            Replace(selMin_, selMax_, std::string(1, static_cast<char>(c)), insert_);
+        } else {
+            return 0;
+        }
+        ScrollToCaret();
+        if (eventMask_ & ENM_CHANGE)
+            SendMessage(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), EN_CHANGE),
+                        reinterpret_cast<LPARAM>(hwnd));
+        return 0;
+    }
+    case WM_VSCROLL:
+        switch (LOWORD(wParam)) {
+        case SB_LINEUP:
+            ScrollTo(first_ - 1);
+            break;
+        case SB_LINEDOWN:
+            ScrollTo(first_ + 1);
+            break;
+        case SB_PAGEUP:
+            ScrollTo(first_ - VisibleLines());
+            break;
+        case SB_PAGEDOWN:
+            ScrollTo(first_ + VisibleLines());
+            break;
+        case SB_TOP:
+            ScrollTo(0);
+            break;
+        case SB_BOTTOM:
+            ScrollTo(static_cast<int>(Lines().size()));
+            break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION:
+            ScrollTo(static_cast<int>(static_cast<short>(HIWORD(wParam))));
+            break;
+        default:
+            break;
+        }
+        return 0;
+    case WM_MOUSEWHEEL:
+        ScrollTo(first_ - GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA * 3);
+        return 0;
+    case EM_SETSEL:
+    case EM_EXSETSEL: {
+        LONG from = static_cast<LONG>(wParam), to = static_cast<LONG>(lParam);
+        if (message == EM_EXSETSEL) {
+            auto* range = reinterpret_cast<CHARRANGE*>(lParam);
+            if (!range)
+                return 0;
+            from = range->cpMin;
+            to = range->cpMax;
+        }
+        if (from == 0 && to == -1) {
+            selMin_ = 0;
+            selMax_ = text_.size();
+        } else if (from < 0) {
+            selMin_ = selMax_;
+        } else {
+            selMin_ = Clamp(from);
+            selMax_ = Clamp(to);
+            if (selMin_ > selMax_)
+                std::swap(selMin_, selMax_);
+        }
+        if (selMin_ < formats_.size())
+            insert_ = formats_[selMin_];
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return static_cast<LRESULT>(selMax_);
+    }
+    case EM_GETSEL:
+        if (wParam)
+            *reinterpret_cast<DWORD*>(wParam) = static_cast<DWORD>(selMin_);
+        if (lParam)
+            *reinterpret_cast<DWORD*>(lParam) = static_cast<DWORD>(selMax_);
+        return MAKELONG(selMin_, selMax_);
+    case EM_EXGETSEL:
+        if (lParam)
+            *reinterpret_cast<CHARRANGE*>(lParam) =
+                CHARRANGE{static_cast<LONG>(selMin_), static_cast<LONG>(selMax_)};
+        return 0;
+    case EM_REPLACESEL: {
+        std::string with = lParam ? reinterpret_cast<LPCSTR>(lParam) : "";
+        Format format = selMin_ < selMax_ ? formats_[selMin_] : insert_;
+        Replace(selMin_, selMax_, with, format);
+        return 0;
+    }
+    case EM_SETREADONLY: {
+        LONG style = GetWindowLong(hwnd, GWL_STYLE);
+        SetWindowLong(hwnd, GWL_STYLE, wParam ? style | ES_READONLY : style & ~ES_READONLY);
+        return TRUE;
+    }
+    case EM_GETCHARFORMAT: {
+        auto* cf = reinterpret_cast<CHARFORMAT*>(lParam);
+        if (!cf)
+            return 0;
+        const Format& f =
+            wParam == SCF_SELECTION ? (selMin_ < selMax_ ? formats_[selMin_] : insert_) : default_;
+        Fill(*cf, f);
+        return cf->dwMask;
+    }
+    case EM_SETCHARFORMAT: {
+        auto* cf = reinterpret_cast<CHARFORMAT*>(lParam);
+        if (!cf)
+            return FALSE;
+        if (wParam & SCF_ALL) {
+            for (Format& f : formats_)
+                Apply(f, *cf);
+            Apply(default_, *cf);
+            Apply(insert_, *cf);
+        } else if (wParam & SCF_SELECTION) {
+            for (size_t i = selMin_; i < selMax_; ++i)
+                Apply(formats_[i], *cf);
+            Apply(insert_, *cf);
+        } else {
+            Apply(default_, *cf);
+            if (text_.empty())
+                insert_ = default_;
+        }
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return TRUE;
+    }
+    case EM_SETBKGNDCOLOR: {
+        COLORREF old = bk_ == CLR_NONE ? GetSysColor(COLOR_WINDOW) : bk_;
+        bk_ = wParam ? CLR_NONE : static_cast<COLORREF>(lParam);
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return old;
+    }
+    case EM_SETEVENTMASK: {
+        DWORD old = eventMask_;
+        eventMask_ = static_cast<DWORD>(lParam);
+        return old;
+    }
+    case EM_GETEVENTMASK:
+        return eventMask_;
+    case EM_LINESCROLL:
+        ScrollTo(first_ + static_cast<int>(lParam));
+        return TRUE;
+    case EM_SCROLLCARET:
+        ScrollToCaret();
+        return 0;
+    case EM_GETLINECOUNT:
+        return static_cast<LRESULT>(Lines().size());
+    case EM_GETFIRSTVISIBLELINE:
+        return first_;
+    case EM_STREAMOUT:
+        return StreamOut(wParam, reinterpret_cast<EDITSTREAM*>(lParam));
+    case EM_AUTOURLDETECT:
+    case EM_EXLIMITTEXT:
+    case EM_LIMITTEXT:
+        return 0;
+    default:
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    }
+}
+
+const SystemClass richEditClass(ControlClass(RICHEDIT_CLASS, ControlProc<RichEdit>));
+
+} // namespace
+} // namespace platform
+
+IMPLEMENT_DYNAMIC(CRichEditCtrl, CWnd)
+
+BOOL CRichEditCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
+    return CWnd::Create(RICHEDIT_CLASS, nullptr, dwStyle, rect, pParentWnd, nID);
+}
+
+void CRichEditCtrl::SetSel(long nStartChar, long nEndChar) {
+    CHARRANGE range{static_cast<LONG>(nStartChar), static_cast<LONG>(nEndChar)};
+    SetSel(range);
+}
+
+void CRichEditCtrl::GetSel(long& nStartChar, long& nEndChar) const {
+    CHARRANGE range{};
+    GetSel(range);
+    nStartChar = range.cpMin;
+    nEndChar = range.cpMax;
+}
+
+DWORD CRichEditCtrl::GetSelectionCharFormat(CHARFORMAT& cf) const {
+    cf.cbSize = sizeof cf;
+    return static_cast<DWORD>(Send(EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&cf)));
+}
+
+DWORD CRichEditCtrl::GetDefaultCharFormat(CHARFORMAT& cf) const {
+    cf.cbSize = sizeof cf;
+    return static_cast<DWORD>(Send(EM_GETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&cf)));
+}
+
+BOOL CRichEditCtrl::SetSelectionCharFormat(CHARFORMAT& cf) {
+    cf.cbSize = sizeof cf;
+    return static_cast<BOOL>(Send(EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&cf)));
+}
+
+BOOL CRichEditCtrl::SetDefaultCharFormat(CHARFORMAT& cf) {
+    cf.cbSize = sizeof cf;
+    return static_cast<BOOL>(Send(EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&cf)));
+}

@@ -1,0 +1,143 @@
+#pragma once
+// A rich edit reduced to what the program uses: text in coloured runs (bold, italic, underline and
+// link effects kept with each run), selection and replacement, read-only, scrolling to the caret
+// or by lines, the link notification, and writing the text out as plain text or RTF. And the class
+// library's CRichEditCtrl.
+#include "platform/controls/commctrl.h"
+#include "platform/controls/commctrl_support.h"
+#include "platform/controls/control_messages.h"
+#include "platform/window/wnd.h"
+
+#define RICHEDIT_CLASS "RichEdit20A"
+
+#define EM_EXGETSEL (WM_USER + 52)
+#define EM_EXLIMITTEXT (WM_USER + 53)
+#define EM_EXSETSEL (WM_USER + 55)
+#define EM_GETCHARFORMAT (WM_USER + 58)
+#define EM_GETEVENTMASK (WM_USER + 59)
+#define EM_SETBKGNDCOLOR (WM_USER + 67)
+#define EM_SETCHARFORMAT (WM_USER + 68)
+#define EM_SETEVENTMASK (WM_USER + 69)
+#define EM_STREAMOUT (WM_USER + 74)
+#define EM_AUTOURLDETECT (WM_USER + 91)
+
+#define EN_MSGFILTER 0x0700
+#define EN_SELCHANGE 0x0702
+#define EN_PROTECTED 0x0704
+#define EN_LINK 0x070B
+
+#define ENM_NONE 0x00000000
+#define ENM_CHANGE 0x00000001
+#define ENM_UPDATE 0x00000002
+#define ENM_SCROLL 0x00000004
+#define ENM_KEYEVENTS 0x00010000
+#define ENM_MOUSEEVENTS 0x00020000
+#define ENM_SELCHANGE 0x00080000
+#define ENM_PROTECTED 0x00200000
+#define ENM_LINK 0x04000000
+
+#define SCF_DEFAULT 0x0000
+#define SCF_SELECTION 0x0001
+#define SCF_WORD 0x0002
+#define SCF_ALL 0x0004
+
+#define CFM_BOLD 0x00000001
+#define CFM_ITALIC 0x00000002
+#define CFM_UNDERLINE 0x00000004
+#define CFM_STRIKEOUT 0x00000008
+#define CFM_PROTECTED 0x00000010
+#define CFM_LINK 0x00000020
+#define CFM_SIZE 0x80000000
+#define CFM_COLOR 0x40000000
+#define CFM_FACE 0x20000000
+#define CFM_OFFSET 0x10000000
+#define CFM_CHARSET 0x08000000
+
+#define CFE_BOLD 0x0001
+#define CFE_ITALIC 0x0002
+#define CFE_UNDERLINE 0x0004
+#define CFE_STRIKEOUT 0x0008
+#define CFE_PROTECTED 0x0010
+#define CFE_LINK 0x0020
+#define CFE_AUTOCOLOR 0x40000000
+
+#define SF_TEXT 0x0001
+#define SF_RTF 0x0002
+
+#define LF_FACESIZE 32
+
+struct CHARRANGE {
+    LONG cpMin;
+    LONG cpMax;
+};
+
+struct CHARFORMAT {
+    UINT cbSize;
+    DWORD dwMask;
+    DWORD dwEffects;
+    LONG yHeight;
+    LONG yOffset;
+    COLORREF crTextColor;
+    BYTE bCharSet;
+    BYTE bPitchAndFamily;
+    char szFaceName[LF_FACESIZE];
+};
+typedef CHARFORMAT CHARFORMATA;
+
+struct ENLINK {
+    NMHDR nmhdr;
+    UINT msg;
+    WPARAM wParam;
+    LPARAM lParam;
+    CHARRANGE chrg;
+};
+
+typedef DWORD(CALLBACK* EDITSTREAMCALLBACK)(DWORD_PTR dwCookie, LPBYTE pbBuff, LONG cb, LONG* pcb);
+struct EDITSTREAM {
+    DWORD_PTR dwCookie;
+    DWORD dwError;
+    EDITSTREAMCALLBACK pfnCallback;
+};
+
+class CRichEditCtrl : public CWnd {
+    DECLARE_DYNAMIC(CRichEditCtrl)
+public:
+    ~CRichEditCtrl() override { platform::DestroyOwnedWindow(*this); }
+    BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+
+    void SetSel(long nStartChar, long nEndChar);
+    void SetSel(CHARRANGE& cr) { Send(EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&cr)); }
+    void GetSel(long& nStartChar, long& nEndChar) const;
+    void GetSel(CHARRANGE& cr) const { Send(EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&cr)); }
+    void ReplaceSel(LPCTSTR lpszNewText, BOOL bCanUndo = FALSE) {
+        Send(EM_REPLACESEL, static_cast<WPARAM>(bCanUndo), reinterpret_cast<LPARAM>(lpszNewText));
+    }
+    void Clear() { Send(WM_CLEAR); }
+    BOOL SetReadOnly(BOOL bReadOnly = TRUE) {
+        return static_cast<BOOL>(Send(EM_SETREADONLY, static_cast<WPARAM>(bReadOnly)));
+    }
+    DWORD GetSelectionCharFormat(CHARFORMAT& cf) const;
+    DWORD GetDefaultCharFormat(CHARFORMAT& cf) const;
+    BOOL SetSelectionCharFormat(CHARFORMAT& cf);
+    BOOL SetDefaultCharFormat(CHARFORMAT& cf);
+    COLORREF SetBackgroundColor(BOOL bSysColor, COLORREF cr) {
+        return static_cast<COLORREF>(Send(EM_SETBKGNDCOLOR, static_cast<WPARAM>(bSysColor), cr));
+    }
+    DWORD SetEventMask(DWORD dwEventMask) {
+        return static_cast<DWORD>(Send(EM_SETEVENTMASK, 0, dwEventMask));
+    }
+    DWORD GetEventMask() const { return static_cast<DWORD>(Send(EM_GETEVENTMASK)); }
+    void LineScroll(int nLines, int nChars = 0) { Send(EM_LINESCROLL, static_cast<WPARAM>(nChars), nLines); }
+    int GetLineCount() const { return static_cast<int>(Send(EM_GETLINECOUNT)); }
+    int GetFirstVisibleLine() const { return static_cast<int>(Send(EM_GETFIRSTVISIBLELINE)); }
+    long GetTextLength() const { return static_cast<long>(Send(WM_GETTEXTLENGTH)); }
+    long StreamOut(int nFormat, EDITSTREAM& es) {
+        return static_cast<long>(
+            Send(EM_STREAMOUT, static_cast<WPARAM>(nFormat), reinterpret_cast<LPARAM>(&es)));
+    }
+
+private:
+    LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
+        return ::SendMessage(m_hWnd, message, wParam, lParam);
+    }
+};

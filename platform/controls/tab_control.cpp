@@ -1,0 +1,560 @@
+// The tab control: a row (or rows) of tabs over a display area, one of them current. The user's
+// change of tab is announced with TCN_SELCHANGING, which the parent may refuse, then TCN_SELCHANGE.
+// A single row too long for the control scrolls with two arrows at its right end.
+#include "platform/controls/tab_control.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/controls/commctrl_support.h"
+#include "platform/controls/control_messages.h"
+#include "platform/gdi/image_list.h"
+#include "platform/gdi/sys_colors.h"
+#include "platform/gdi/text_api.h"
+#include "platform/window/input_api.h"
+#include "platform/window/message_api.h"
+#include "platform/window/owner_draw.h"
+#include "platform/window/paint_api.h"
+#include "platform/window/system_classes.h"
+
+namespace platform {
+namespace {
+
+const int kMargin = 2;
+const int kArrowWidth = 16;
+
+struct Tab {
+    ItemText text;
+    int image = -1;
+    LPARAM lParam = 0;
+    DWORD state = 0;
+};
+
+class TabControl : public ControlBase {
+public:
+    using ControlBase::ControlBase;
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    int Count() const { return static_cast<int>(tabs_.size()); }
+    bool Valid(int i) const { return i >= 0 && i < Count(); }
+    int RowHeight() const;
+    int TabWidth(int i) const;
+    // Lays the tabs out: their rectangles, the number of rows and whether the arrows are needed.
+    void Layout();
+    RECT ArrowRect(bool right) const;
+    int HitTest(POINT pt, UINT* flags);
+    BOOL ChangeSelection(int to);
+    RECT DisplayRect() const;
+    void Paint(HDC dc);
+
+    std::vector<Tab> tabs_;
+    std::vector<RECT> rects_;
+    int rows_ = 1;
+    bool arrows_ = false;
+    int first_ = 0;
+    int cur_ = -1;
+    int focus_ = -1;
+    SIZE fixed_{0, 0};
+    SIZE padding_{6, 3};
+    int minWidth_ = -1;
+    HIMAGELIST images_ = nullptr;
+};
+
+int TabControl::RowHeight() const {
+    if (fixed_.cy > 0)
+        return fixed_.cy;
+    int h = FontHeight(Font());
+    int cx = 0, cy = 0;
+    if (images_ && ImageList_GetIconSize(images_, &cx, &cy))
+        h = std::max(h, cy);
+    return h + 2 * padding_.cy + 1;
+}
+
+int TabControl::TabWidth(int i) const {
+    if ((Style() & TCS_FIXEDWIDTH) && fixed_.cx > 0)
+        return fixed_.cx;
+    const Tab& tab = tabs_[static_cast<size_t>(i)];
+    int width = TextWidth(Font(), tab.text.text) + 2 * padding_.cx;
+    int cx = 0, cy = 0;
+    if (images_ && tab.image >= 0 && ImageList_GetIconSize(images_, &cx, &cy))
+        width += cx + 3;
+    int minimum = minWidth_ >= 0 ? minWidth_ : 42;
+    return std::max(width, minimum);
+}
+
+void TabControl::Layout() {
+    RECT client;
+    GetClientRect(hwnd, &client);
+    rects_.assign(tabs_.size(), RECT{});
+    int h = RowHeight();
+    bool multi = Style() & TCS_MULTILINE;
+    int limit = client.right - kMargin;
+    int total = kMargin;
+    for (int i = 0; i < Count(); ++i)
+        total += TabWidth(i);
+    arrows_ = !multi && total > client.right;
+    if (!arrows_)
+        first_ = 0;
+    first_ = std::clamp(first_, 0, std::max(0, Count() - 1));
+    int x = kMargin, row = 0;
+    int offset = 0;
+    for (int i = 0; i < first_; ++i)
+        offset += TabWidth(i);
+    for (int i = 0; i < Count(); ++i) {
+        int w = TabWidth(i);
+        if (multi && x > kMargin && x + w > limit) {
+            x = kMargin;
+            ++row;
+        }
+        int left = x - (multi ? 0 : offset);
+        rects_[static_cast<size_t>(i)] = RECT{left, kMargin + row * h, left + w, kMargin + (row + 1) * h};
+        x += w;
+    }
+    rows_ = row + 1;
+}
+
+RECT TabControl::ArrowRect(bool right) const {
+    RECT client;
+    GetClientRect(hwnd, &client);
+    int h = RowHeight();
+    int left = client.right - 2 * kArrowWidth + (right ? kArrowWidth : 0);
+    return RECT{left, kMargin, left + kArrowWidth, kMargin + h};
+}
+
+int TabControl::HitTest(POINT pt, UINT* flags) {
+    Layout();
+    *flags = TCHT_NOWHERE;
+    if (arrows_) {
+        RECT l = ArrowRect(false);
+        if (pt.x >= l.left && pt.y < l.bottom)
+            return -1;
+    }
+    for (int i = 0; i < Count(); ++i) {
+        const RECT& r = rects_[static_cast<size_t>(i)];
+        if (PtInRect(&r, pt)) {
+            int cx = 0, cy = 0;
+            bool onImage = images_ && tabs_[static_cast<size_t>(i)].image >= 0 &&
+                           ImageList_GetIconSize(images_, &cx, &cy) && pt.x < r.left + padding_.cx + cx;
+            *flags = onImage ? TCHT_ONITEMICON : TCHT_ONITEMLABEL;
+            return i;
+        }
+    }
+    return -1;
+}
+
+BOOL TabControl::ChangeSelection(int to) {
+    if (!Valid(to) || to == cur_)
+        return FALSE;
+    if (Notify(TCN_SELCHANGING) || !IsWindow(hwnd) || !Valid(to))
+        return FALSE;
+    cur_ = focus_ = to;
+    InvalidateRect(hwnd, nullptr, TRUE);
+    Notify(TCN_SELCHANGE);
+    return TRUE;
+}
+
+RECT TabControl::DisplayRect() const {
+    RECT client;
+    GetClientRect(hwnd, &client);
+    if (Style() & TCS_BUTTONS)
+        return RECT{0, kMargin + rows_ * RowHeight() + 3, client.right, client.bottom};
+    return RECT{kMargin + 2, kMargin + rows_ * RowHeight() + 2, client.right - kMargin - 2,
+                client.bottom - kMargin - 2};
+}
+
+void TabControl::Paint(HDC dc) {
+    Layout();
+    RECT client;
+    GetClientRect(hwnd, &client);
+    FillSolid(dc, client, GetSysColor(COLOR_BTNFACE));
+    COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
+    bool buttons = Style() & TCS_BUTTONS;
+    int bodyTop = kMargin + rows_ * RowHeight();
+    if (!buttons)
+        FrameSolid(dc, RECT{0, bodyTop, client.right, client.bottom}, shadow);
+    HGDIOBJ oldFont = SelectObject(dc, Font());
+    for (int i = 0; i < Count(); ++i) {
+        RECT r = rects_[static_cast<size_t>(i)];
+        bool selected = i == cur_;
+        const Tab& tab = tabs_[static_cast<size_t>(i)];
+        if (selected && !buttons)
+            r = RECT{r.left - 2, r.top - 2, r.right + 2, r.bottom + 1};
+        if (Style() & TCS_OWNERDRAWFIXED) {
+            DRAWITEMSTRUCT dis{};
+            dis.CtlType = ODT_TAB;
+            dis.CtlID = static_cast<UINT>(GetDlgCtrlID(hwnd));
+            dis.itemID = static_cast<UINT>(i);
+            dis.itemAction = ODA_DRAWENTIRE;
+            dis.itemState = selected ? ODS_SELECTED : 0;
+            dis.hwndItem = hwnd;
+            dis.hDC = dc;
+            dis.rcItem = r;
+            dis.itemData = static_cast<ULONG_PTR>(tab.lParam);
+            SendMessage(GetParent(hwnd), WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
+            if (!IsWindow(hwnd))
+                return;
+            continue;
+        }
+        COLORREF face = (tab.state & TCIS_HIGHLIGHTED) ? GetSysColor(COLOR_HIGHLIGHT)
+                        : buttons && selected          ? GetSysColor(COLOR_3DLIGHT)
+                                                       : GetSysColor(COLOR_BTNFACE);
+        FillSolid(dc, r, face);
+        // Left, top and right edges; the current tab stays open towards the display area.
+        FillSolid(dc, RECT{r.left, r.top, r.right, r.top + 1}, shadow);
+        FillSolid(dc, RECT{r.left, r.top, r.left + 1, r.bottom}, shadow);
+        FillSolid(dc, RECT{r.right - 1, r.top, r.right, r.bottom}, shadow);
+        if (buttons)
+            FillSolid(dc, RECT{r.left, r.bottom - 1, r.right, r.bottom}, shadow);
+        RECT inner{r.left + padding_.cx, r.top, r.right - padding_.cx, r.bottom};
+        int cx = 0, cy = 0;
+        if (images_ && tab.image >= 0 && ImageList_GetIconSize(images_, &cx, &cy)) {
+            ImageList_Draw(images_, tab.image, dc, inner.left, (inner.top + inner.bottom - cy) / 2,
+                           ILD_TRANSPARENT);
+            inner.left += cx + 3;
+        }
+        COLORREF ink =
+            (tab.state & TCIS_HIGHLIGHTED) ? GetSysColor(COLOR_HIGHLIGHTTEXT) : GetSysColor(COLOR_BTNTEXT);
+        DrawCellText(dc, tab.text.text, inner, DT_CENTER, ink);
+        if (selected && i == focus_ && GetFocus() == hwnd) {
+            RECT focus{r.left + 3, r.top + 3, r.right - 3, r.bottom - 2};
+            DrawFocusRect(dc, &focus);
+        }
+    }
+    if (arrows_) {
+        for (bool right : {false, true}) {
+            RECT a = ArrowRect(right);
+            FillSolid(dc, a, GetSysColor(COLOR_BTNFACE));
+            FrameSolid(dc, a, shadow);
+            int cx = (a.left + a.right) / 2, cy = (a.top + a.bottom) / 2;
+            for (int k = 0; k < 4; ++k)
+                for (int y = cy - k; y <= cy + k; ++y)
+                    SetPixel(dc, right ? cx + 2 - k : cx - 2 + k, y, GetSysColor(COLOR_BTNTEXT));
+        }
+    }
+    SelectObject(dc, oldFont);
+}
+
+LRESULT TabControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = 0;
+    if (HandleFont(message, wParam, lParam, result))
+        return result;
+    POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    switch (message) {
+    case WM_ERASEBKGND:
+        return TRUE;
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd, &ps);
+        Paint(dc);
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    case WM_SIZE:
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return 0;
+    case WM_GETDLGCODE:
+        return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+        Layout();
+        if (arrows_ && pt.y < ArrowRect(false).bottom && pt.x >= ArrowRect(false).left) {
+            bool right = pt.x >= ArrowRect(true).left;
+            int total = 0;
+            for (int i = first_; i < Count(); ++i)
+                total += TabWidth(i);
+            RECT client;
+            GetClientRect(hwnd, &client);
+            if (right && total > client.right - 2 * kArrowWidth - kMargin)
+                ++first_;
+            else if (!right && first_ > 0)
+                --first_;
+            InvalidateRect(hwnd, nullptr, TRUE);
+            return 0;
+        }
+        UINT flags = 0;
+        int i = HitTest(pt, &flags);
+        if (i >= 0 && !(Style() & TCS_FOCUSNEVER) && GetFocus() != hwnd)
+            SetFocus(hwnd);
+        if (i >= 0)
+            ChangeSelection(i);
+        return 0;
+    }
+    case WM_LBUTTONUP:
+        Notify(NM_CLICK);
+        return 0;
+    case WM_RBUTTONUP:
+        Notify(NM_RCLICK);
+        return 0;
+    case WM_KEYDOWN: {
+        NMTCKEYDOWN nm{};
+        nm.wVKey = static_cast<WORD>(wParam);
+        Notify(&nm.hdr, TCN_KEYDOWN);
+        if (!IsWindow(hwnd))
+            return 0;
+        if (wParam == VK_LEFT && cur_ > 0)
+            ChangeSelection(cur_ - 1);
+        else if (wParam == VK_RIGHT && cur_ + 1 < Count())
+            ChangeSelection(cur_ + 1);
+        return 0;
+    }
+    case TCM_GETIMAGELIST:
+        return reinterpret_cast<LRESULT>(images_);
+    case TCM_SETIMAGELIST: {
+        HIMAGELIST old = images_;
+        images_ = reinterpret_cast<HIMAGELIST>(lParam);
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return reinterpret_cast<LRESULT>(old);
+    }
+    case TCM_GETITEMCOUNT:
+        return Count();
+    case TCM_INSERTITEMA: {
+        auto* in = reinterpret_cast<TCITEM*>(lParam);
+        if (!in)
+            return -1;
+        int at = std::clamp(static_cast<int>(wParam), 0, Count());
+        Tab tab;
+        if (in->mask & TCIF_TEXT)
+            tab.text.Set(in->pszText);
+        if (in->mask & TCIF_IMAGE)
+            tab.image = in->iImage;
+        if (in->mask & TCIF_PARAM)
+            tab.lParam = in->lParam;
+        if (in->mask & TCIF_STATE)
+            tab.state = in->dwState & in->dwStateMask;
+        tabs_.insert(tabs_.begin() + at, tab);
+        if (cur_ >= at)
+            ++cur_;
+        if (focus_ >= at)
+            ++focus_;
+        if (cur_ < 0)
+            cur_ = focus_ = 0;
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return at;
+    }
+    case TCM_SETITEMA:
+    case TCM_GETITEMA: {
+        auto* item = reinterpret_cast<TCITEM*>(lParam);
+        int i = static_cast<int>(wParam);
+        if (!item || !Valid(i))
+            return FALSE;
+        Tab& tab = tabs_[static_cast<size_t>(i)];
+        if (message == TCM_SETITEMA) {
+            if (item->mask & TCIF_TEXT)
+                tab.text.Set(item->pszText);
+            if (item->mask & TCIF_IMAGE)
+                tab.image = item->iImage;
+            if (item->mask & TCIF_PARAM)
+                tab.lParam = item->lParam;
+            if (item->mask & TCIF_STATE)
+                tab.state = (tab.state & ~item->dwStateMask) | (item->dwState & item->dwStateMask);
+            InvalidateRect(hwnd, nullptr, TRUE);
+        } else {
+            if (item->mask & TCIF_TEXT)
+                CopyText(tab.text.text, item->pszText, item->cchTextMax);
+            if (item->mask & TCIF_IMAGE)
+                item->iImage = tab.image;
+            if (item->mask & TCIF_PARAM)
+                item->lParam = tab.lParam;
+            if (item->mask & TCIF_STATE)
+                item->dwState = tab.state & item->dwStateMask;
+        }
+        return TRUE;
+    }
+    case TCM_DELETEITEM: {
+        int i = static_cast<int>(wParam);
+        if (!Valid(i))
+            return FALSE;
+        tabs_.erase(tabs_.begin() + i);
+        if (cur_ == i)
+            cur_ = -1;
+        else if (cur_ > i)
+            --cur_;
+        if (focus_ == i)
+            focus_ = cur_;
+        else if (focus_ > i)
+            --focus_;
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return TRUE;
+    }
+    case TCM_DELETEALLITEMS:
+        tabs_.clear();
+        cur_ = focus_ = -1;
+        first_ = 0;
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return TRUE;
+    case TCM_GETITEMRECT: {
+        auto* r = reinterpret_cast<RECT*>(lParam);
+        int i = static_cast<int>(wParam);
+        if (!r || !Valid(i))
+            return FALSE;
+        Layout();
+        *r = rects_[static_cast<size_t>(i)];
+        return TRUE;
+    }
+    case TCM_GETCURSEL:
+        return cur_;
+    case TCM_SETCURSEL: {
+        int old = cur_;
+        int i = static_cast<int>(wParam);
+        if (!Valid(i))
+            return -1;
+        cur_ = focus_ = i;
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return old;
+    }
+    case TCM_GETCURFOCUS:
+        return focus_;
+    case TCM_SETCURFOCUS: {
+        int i = static_cast<int>(wParam);
+        if (!Valid(i))
+            return 0;
+        if (Style() & TCS_BUTTONS) {
+            focus_ = i;
+            InvalidateRect(hwnd, nullptr, TRUE);
+        } else {
+            ChangeSelection(i);
+        }
+        return 0;
+    }
+    case TCM_HITTEST: {
+        auto* info = reinterpret_cast<TCHITTESTINFO*>(lParam);
+        return info ? HitTest(info->pt, &info->flags) : -1;
+    }
+    case TCM_SETITEMEXTRA:
+        return TRUE;
+    case TCM_ADJUSTRECT: {
+        auto* r = reinterpret_cast<RECT*>(lParam);
+        if (!r)
+            return 0;
+        Layout();
+        RECT client;
+        GetClientRect(hwnd, &client);
+        RECT display = DisplayRect();
+        int left = display.left, top = display.top, right = client.right - display.right,
+            bottom = client.bottom - display.bottom;
+        if (wParam) {
+            r->left -= left;
+            r->top -= top;
+            r->right += right;
+            r->bottom += bottom;
+        } else {
+            r->left += left;
+            r->top += top;
+            r->right -= right;
+            r->bottom -= bottom;
+        }
+        return 0;
+    }
+    case TCM_SETITEMSIZE: {
+        LRESULT old = MAKELPARAM(fixed_.cx > 0 ? fixed_.cx : 0, RowHeight());
+        fixed_ = SIZE{LOWORD(lParam), HIWORD(lParam)};
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return old;
+    }
+    case TCM_SETPADDING:
+        padding_ = SIZE{LOWORD(lParam), HIWORD(lParam)};
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return 0;
+    case TCM_GETROWCOUNT:
+        Layout();
+        return rows_;
+    case TCM_SETMINTABWIDTH: {
+        int old = minWidth_ >= 0 ? minWidth_ : 42;
+        minWidth_ = static_cast<int>(lParam);
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return old;
+    }
+    case TCM_HIGHLIGHTITEM: {
+        int i = static_cast<int>(wParam);
+        if (!Valid(i))
+            return FALSE;
+        DWORD& state = tabs_[static_cast<size_t>(i)].state;
+        state = LOWORD(lParam) ? state | TCIS_HIGHLIGHTED : state & ~static_cast<DWORD>(TCIS_HIGHLIGHTED);
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return TRUE;
+    }
+    default:
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    }
+}
+
+const SystemClass tabControlClass(ControlClass(WC_TABCONTROL, ControlProc<TabControl>));
+
+} // namespace
+} // namespace platform
+
+IMPLEMENT_DYNAMIC(CTabCtrl, CWnd)
+
+BOOL CTabCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
+    return CWnd::Create(WC_TABCONTROL, nullptr, dwStyle, rect, pParentWnd, nID);
+}
+
+LONG CTabCtrl::InsertItem(int nItem, TCITEM* pTabCtrlItem) {
+    return static_cast<LONG>(
+        Send(TCM_INSERTITEMA, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(pTabCtrlItem)));
+}
+
+LONG CTabCtrl::InsertItem(UINT nMask, int nItem, LPCTSTR lpszItem, int nImage, LPARAM lParam) {
+    TCITEM item{};
+    item.mask = nMask;
+    item.pszText = const_cast<LPSTR>(lpszItem);
+    item.iImage = nImage;
+    item.lParam = lParam;
+    return InsertItem(nItem, &item);
+}
+
+LONG CTabCtrl::InsertItem(int nItem, LPCTSTR lpszItem) {
+    return InsertItem(TCIF_TEXT, nItem, lpszItem, 0, 0);
+}
+
+LONG CTabCtrl::InsertItem(int nItem, LPCTSTR lpszItem, int nImage) {
+    return InsertItem(TCIF_TEXT | TCIF_IMAGE, nItem, lpszItem, nImage, 0);
+}
+
+BOOL CTabCtrl::GetItem(int nItem, TCITEM* pTabCtrlItem) const {
+    return static_cast<BOOL>(
+        Send(TCM_GETITEMA, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(pTabCtrlItem)));
+}
+
+BOOL CTabCtrl::SetItem(int nItem, TCITEM* pTabCtrlItem) {
+    return static_cast<BOOL>(
+        Send(TCM_SETITEMA, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(pTabCtrlItem)));
+}
+
+BOOL CTabCtrl::GetItemRect(int nItem, LPRECT lpRect) const {
+    return static_cast<BOOL>(
+        Send(TCM_GETITEMRECT, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(lpRect)));
+}
+
+int CTabCtrl::HitTest(TCHITTESTINFO* pHitTestInfo) const {
+    return static_cast<int>(Send(TCM_HITTEST, 0, reinterpret_cast<LPARAM>(pHitTestInfo)));
+}
+
+void CTabCtrl::AdjustRect(BOOL bLarger, LPRECT lpRect) {
+    Send(TCM_ADJUSTRECT, static_cast<WPARAM>(bLarger), reinterpret_cast<LPARAM>(lpRect));
+}
+
+CSize CTabCtrl::SetItemSize(CSize size) {
+    auto old = static_cast<DWORD>(Send(TCM_SETITEMSIZE, 0, MAKELPARAM(size.cx, size.cy)));
+    return CSize(LOWORD(old), HIWORD(old));
+}
+
+void CTabCtrl::SetPadding(CSize size) {
+    Send(TCM_SETPADDING, 0, MAKELPARAM(size.cx, size.cy));
+}
+
+CImageList* CTabCtrl::SetImageList(CImageList* pImageList) {
+    auto old = reinterpret_cast<HIMAGELIST>(
+        Send(TCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(pImageList ? pImageList->m_hImageList : nullptr)));
+    return old ? CImageList::FromHandle(old) : nullptr;
+}
+
+CImageList* CTabCtrl::GetImageList() const {
+    auto list = reinterpret_cast<HIMAGELIST>(Send(TCM_GETIMAGELIST));
+    return list ? CImageList::FromHandle(list) : nullptr;
+}

@@ -1,0 +1,772 @@
+// The tool-bar control: a row of buttons with pictures from a bitmap strip or an image list, flat,
+// wrapping when asked, with check and check-group buttons, drop-down buttons (TBN_DROPDOWN) and
+// tooltips asked from the parent. A click sends WM_COMMAND with the button's command id.
+#include "platform/controls/toolbar_control.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/base/string_table.h"
+#include "platform/controls/commctrl_support.h"
+#include "platform/gdi/gdi_classes.h"
+#include "platform/gdi/image_list.h"
+#include "platform/gdi/sys_colors.h"
+#include "platform/gdi/text_api.h"
+#include "platform/window/input_api.h"
+#include "platform/window/message_api.h"
+#include "platform/window/paint_api.h"
+#include "platform/window/system_classes.h"
+
+namespace platform {
+namespace {
+
+const int kSeparatorWidth = 8;
+const int kDropArrowWidth = 14;
+
+class Toolbar : public ControlBase {
+public:
+    using ControlBase::ControlBase;
+    ~Toolbar() override;
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    int Count() const { return static_cast<int>(buttons_.size()); }
+    bool Valid(int i) const { return i >= 0 && i < Count(); }
+    int IndexOf(int command) const;
+    HWND Target() const { return notify_ ? notify_ : GetParent(hwnd); }
+    LRESULT NotifyTarget(NMHDR* hdr, UINT code) const { return SendNotifyTo(Target(), hwnd, hdr, code); }
+    std::string TextOf(const TBBUTTON& b) const;
+    SIZE ButtonSize() const;
+    bool HasArrow(const TBBUTTON& b) const {
+        return (b.fsStyle & BTNS_DROPDOWN) &&
+               ((ex_ & TBSTYLE_EX_DRAWDDARROWS) || (b.fsStyle & BTNS_WHOLEDROPDOWN));
+    }
+    void Layout();
+    int HitTest(POINT pt) const;
+    bool OnArrow(int i, POINT pt) const;
+    void Insert(int at, const TBBUTTON& b);
+    void SetState(int i, BYTE state);
+    void Press(int i, POINT pt);
+    void Release(POINT pt);
+    void SetHot(int i);
+    void SyncTools();
+    void Paint(HDC dc);
+
+    std::vector<TBBUTTON> buttons_;
+    std::vector<RECT> rects_;
+    std::vector<std::string> strings_;
+    SIZE bitmap_{16, 15};
+    SIZE button_{23, 22};
+    HIMAGELIST images_ = nullptr, hotImages_ = nullptr, disabledImages_ = nullptr;
+    HIMAGELIST strip_ = nullptr;
+    DWORD ex_ = 0;
+    HWND notify_ = nullptr;
+    HWND tips_ = nullptr;
+    bool ownTips_ = false;
+    int pressed_ = -1;
+    int hot_ = -1;
+    int rows_ = 1;
+    SIZE extent_{0, 0};
+};
+
+Toolbar::~Toolbar() {
+    if (strip_)
+        ImageList_Destroy(strip_);
+    if (ownTips_ && IsWindow(tips_))
+        DestroyWindow(tips_);
+}
+
+int Toolbar::IndexOf(int command) const {
+    for (int i = 0; i < Count(); ++i)
+        if (buttons_[static_cast<size_t>(i)].idCommand == command)
+            return i;
+    return -1;
+}
+
+std::string Toolbar::TextOf(const TBBUTTON& b) const {
+    if (b.iString >= 0 && static_cast<size_t>(b.iString) < strings_.size())
+        return strings_[static_cast<size_t>(b.iString)];
+    if (b.iString > 0xFFFF)
+        return reinterpret_cast<LPCSTR>(b.iString);
+    return {};
+}
+
+SIZE Toolbar::ButtonSize() const {
+    SIZE size = button_;
+    int widest = 0;
+    for (const TBBUTTON& b : buttons_)
+        widest = std::max(widest, TextWidth(Font(), TextOf(b)));
+    if (widest > 0) {
+        bool list = Style() & TBSTYLE_LIST;
+        int textHeight = FontHeight(Font());
+        size.cx =
+            list ? std::max<LONG>(size.cx, bitmap_.cx + widest + 10) : std::max<LONG>(size.cx, widest + 6);
+        size.cy = list ? std::max<LONG>(size.cy, textHeight + 6)
+                       : std::max<LONG>(size.cy, bitmap_.cy + textHeight + 8);
+    }
+    return size;
+}
+
+void Toolbar::Layout() {
+    RECT client;
+    GetClientRect(hwnd, &client);
+    SIZE size = ButtonSize();
+    rects_.assign(buttons_.size(), RECT{});
+    bool wrapable = Style() & TBSTYLE_WRAPABLE;
+    int x = 0, y = 0, right = 0;
+    rows_ = 1;
+    for (int i = 0; i < Count(); ++i) {
+        const TBBUTTON& b = buttons_[static_cast<size_t>(i)];
+        if (b.fsState & TBSTATE_HIDDEN)
+            continue;
+        int w = (b.fsStyle & BTNS_SEP) ? (b.iBitmap > 0 ? b.iBitmap : kSeparatorWidth)
+                                       : size.cx + (HasArrow(b) ? kDropArrowWidth : 0);
+        if (wrapable && x > 0 && x + w > client.right && !(b.fsStyle & BTNS_SEP)) {
+            x = 0;
+            y += size.cy;
+            ++rows_;
+        }
+        rects_[static_cast<size_t>(i)] = RECT{x, y, x + w, y + size.cy};
+        x += w;
+        right = std::max(right, x);
+        if (b.fsState & TBSTATE_WRAP) {
+            x = 0;
+            y += size.cy;
+            ++rows_;
+        }
+    }
+    extent_ = SIZE{right, y + (x > 0 || Count() == 0 ? size.cy : 0)};
+}
+
+int Toolbar::HitTest(POINT pt) const {
+    for (int i = 0; i < Count(); ++i)
+        if (!(buttons_[static_cast<size_t>(i)].fsState & TBSTATE_HIDDEN) &&
+            PtInRect(&rects_[static_cast<size_t>(i)], pt))
+            return i;
+    return -1;
+}
+
+bool Toolbar::OnArrow(int i, POINT pt) const {
+    const TBBUTTON& b = buttons_[static_cast<size_t>(i)];
+    if (!(b.fsStyle & BTNS_DROPDOWN))
+        return false;
+    if (!(ex_ & TBSTYLE_EX_DRAWDDARROWS) || (b.fsStyle & BTNS_WHOLEDROPDOWN))
+        return true;
+    return pt.x >= rects_[static_cast<size_t>(i)].right - kDropArrowWidth;
+}
+
+void Toolbar::Insert(int at, const TBBUTTON& b) {
+    at = std::clamp(at, 0, Count());
+    buttons_.insert(buttons_.begin() + at, b);
+    if (pressed_ >= at)
+        ++pressed_;
+    if (hot_ >= at)
+        ++hot_;
+}
+
+void Toolbar::SetState(int i, BYTE state) {
+    buttons_[static_cast<size_t>(i)].fsState = state;
+    Layout();
+    InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+void Toolbar::Press(int i, POINT pt) {
+    TBBUTTON& b = buttons_[static_cast<size_t>(i)];
+    if ((b.fsStyle & BTNS_SEP) || !(b.fsState & TBSTATE_ENABLED))
+        return;
+    if (OnArrow(i, pt)) {
+        NMTOOLBAR nm{};
+        nm.iItem = b.idCommand;
+        nm.tbButton = b;
+        nm.rcButton = rects_[static_cast<size_t>(i)];
+        b.fsState |= TBSTATE_PRESSED;
+        InvalidateRect(hwnd, nullptr, TRUE);
+        UpdateWindow(hwnd);
+        int command = b.idCommand;
+        LRESULT answer = NotifyTarget(&nm.hdr, TBN_DROPDOWN);
+        i = IsWindow(hwnd) ? IndexOf(command) : -1;
+        if (i < 0)
+            return;
+        buttons_[static_cast<size_t>(i)].fsState &= ~TBSTATE_PRESSED;
+        InvalidateRect(hwnd, nullptr, TRUE);
+        if (answer != TBDDRET_TREATPRESSED)
+            return;
+    }
+    pressed_ = i;
+    buttons_[static_cast<size_t>(i)].fsState |= TBSTATE_PRESSED;
+    InvalidateRect(hwnd, nullptr, TRUE);
+    SetCapture(hwnd);
+}
+
+void Toolbar::Release(POINT pt) {
+    int i = pressed_;
+    pressed_ = -1;
+    if (GetCapture() == hwnd)
+        ReleaseCapture();
+    if (!Valid(i))
+        return;
+    TBBUTTON& b = buttons_[static_cast<size_t>(i)];
+    b.fsState &= ~TBSTATE_PRESSED;
+    InvalidateRect(hwnd, nullptr, TRUE);
+    if (HitTest(pt) != i)
+        return;
+    if ((b.fsStyle & TBSTYLE_CHECKGROUP) == TBSTYLE_CHECKGROUP) {
+        // One button of a group of neighbouring check-group buttons is down.
+        int first = i, last = i;
+        auto inGroup = [&](int k) {
+            return Valid(k) &&
+                   (buttons_[static_cast<size_t>(k)].fsStyle & TBSTYLE_CHECKGROUP) == TBSTYLE_CHECKGROUP;
+        };
+        while (inGroup(first - 1))
+            --first;
+        while (inGroup(last + 1))
+            ++last;
+        for (int k = first; k <= last; ++k)
+            buttons_[static_cast<size_t>(k)].fsState &= ~TBSTATE_CHECKED;
+        b.fsState |= TBSTATE_CHECKED;
+    } else if (b.fsStyle & TBSTYLE_CHECK) {
+        b.fsState ^= TBSTATE_CHECKED;
+    }
+    SendMessage(Target(), WM_COMMAND, MAKEWPARAM(b.idCommand, 0), reinterpret_cast<LPARAM>(hwnd));
+}
+
+void Toolbar::SetHot(int i) {
+    if (i == hot_)
+        return;
+    hot_ = i;
+    InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+void Toolbar::SyncTools() {
+    if (!tips_)
+        return;
+    while (SendMessage(tips_, TTM_GETTOOLCOUNT, 0, 0) > 0) {
+        TOOLINFO ti{};
+        ti.cbSize = sizeof ti;
+        if (!SendMessage(tips_, TTM_ENUMTOOLSA, 0, reinterpret_cast<LPARAM>(&ti)))
+            break;
+        SendMessage(tips_, TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&ti));
+    }
+    for (int i = 0; i < Count(); ++i) {
+        const TBBUTTON& b = buttons_[static_cast<size_t>(i)];
+        if ((b.fsStyle & BTNS_SEP) || (b.fsState & TBSTATE_HIDDEN))
+            continue;
+        TOOLINFO ti{};
+        ti.cbSize = sizeof ti;
+        ti.hwnd = hwnd;
+        ti.uId = static_cast<UINT_PTR>(b.idCommand);
+        ti.rect = rects_[static_cast<size_t>(i)];
+        ti.lpszText = LPSTR_TEXTCALLBACK;
+        SendMessage(tips_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&ti));
+    }
+}
+
+void Toolbar::Paint(HDC dc) {
+    Layout();
+    RECT client;
+    GetClientRect(hwnd, &client);
+    FillSolid(dc, client, GetSysColor(COLOR_BTNFACE));
+    bool flat = Style() & TBSTYLE_FLAT;
+    COLORREF shadow = GetSysColor(COLOR_BTNSHADOW), light = GetSysColor(COLOR_BTNHIGHLIGHT);
+    HGDIOBJ oldFont = SelectObject(dc, Font());
+    for (int i = 0; i < Count(); ++i) {
+        const TBBUTTON& b = buttons_[static_cast<size_t>(i)];
+        RECT r = rects_[static_cast<size_t>(i)];
+        if (b.fsState & TBSTATE_HIDDEN)
+            continue;
+        if (b.fsStyle & BTNS_SEP) {
+            int x = (r.left + r.right) / 2;
+            FillSolid(dc, RECT{x - 1, r.top + 2, x, r.bottom - 2}, shadow);
+            FillSolid(dc, RECT{x, r.top + 2, x + 1, r.bottom - 2}, light);
+            continue;
+        }
+        bool enabled = b.fsState & TBSTATE_ENABLED;
+        bool down = b.fsState & (TBSTATE_PRESSED | TBSTATE_CHECKED);
+        bool hot = i == hot_ && enabled;
+        if (b.fsState & TBSTATE_CHECKED && !(b.fsState & TBSTATE_PRESSED))
+            FillSolid(dc, r, GetSysColor(COLOR_3DLIGHT));
+        if (down || hot || !flat) {
+            COLORREF topLeft = down ? shadow : light, bottomRight = down ? light : shadow;
+            FillSolid(dc, RECT{r.left, r.top, r.right, r.top + 1}, topLeft);
+            FillSolid(dc, RECT{r.left, r.top, r.left + 1, r.bottom}, topLeft);
+            FillSolid(dc, RECT{r.left, r.bottom - 1, r.right, r.bottom}, bottomRight);
+            FillSolid(dc, RECT{r.right - 1, r.top, r.right, r.bottom}, bottomRight);
+        }
+        RECT face = r;
+        if (HasArrow(b)) {
+            face.right -= kDropArrowWidth;
+            RECT arrow{face.right, r.top, r.right, r.bottom};
+            if (ex_ & TBSTYLE_EX_DRAWDDARROWS && (down || hot || !flat))
+                FillSolid(dc, RECT{face.right - 1, r.top + 2, face.right, r.bottom - 2}, shadow);
+            DrawDownArrow(dc, arrow, enabled ? GetSysColor(COLOR_BTNTEXT) : GetSysColor(COLOR_GRAYTEXT));
+        }
+        int shift = down ? 1 : 0;
+        std::string text = TextOf(b);
+        bool list = Style() & TBSTYLE_LIST;
+        int imageX = list ? face.left + 4 : (face.left + face.right - bitmap_.cx) / 2;
+        int imageY = list || text.empty() ? (face.top + face.bottom - bitmap_.cy) / 2 : face.top + 3;
+        HIMAGELIST pictures = !enabled && disabledImages_ ? disabledImages_
+                              : hot && hotImages_         ? hotImages_
+                              : images_                   ? images_
+                                                          : strip_;
+        if (pictures && b.iBitmap >= 0) {
+            if (enabled || disabledImages_)
+                ImageList_Draw(pictures, b.iBitmap, dc, imageX + shift, imageY + shift, ILD_TRANSPARENT);
+            else
+                ImageList_DrawEx(pictures, b.iBitmap, dc, imageX, imageY, 0, 0, CLR_NONE,
+                                 GetSysColor(COLOR_BTNFACE), ILD_BLEND50 | ILD_TRANSPARENT);
+        }
+        if (!text.empty()) {
+            RECT t = list ? RECT{imageX + bitmap_.cx + 4, face.top, face.right - 2, face.bottom}
+                          : RECT{face.left + 2, imageY + bitmap_.cy + 1, face.right - 2, face.bottom - 2};
+            OffsetRect(&t, shift, shift);
+            DrawCellText(dc, text, t, list ? DT_LEFT : DT_CENTER,
+                         enabled ? GetSysColor(COLOR_BTNTEXT) : GetSysColor(COLOR_GRAYTEXT));
+        }
+    }
+    SelectObject(dc, oldFont);
+}
+
+LRESULT Toolbar::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = 0;
+    if (HandleFont(message, wParam, lParam, result))
+        return result;
+    POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    if (tips_ && ((message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) || message == WM_MOUSELEAVE)) {
+        MSG msg{hwnd, message, wParam, lParam, 0, {}};
+        SendMessage(tips_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));
+    }
+    switch (message) {
+    case WM_CREATE:
+        if (Style() & TBSTYLE_TOOLTIPS) {
+            tips_ = CreateWindowEx(WS_EX_TOPMOST, TOOLTIPS_CLASS, nullptr, WS_POPUP, 0, 0, 0, 0, hwnd,
+                                   nullptr, nullptr, nullptr);
+            ownTips_ = tips_ != nullptr;
+            NMTOOLTIPSCREATED created{};
+            created.hwndToolTips = tips_;
+            NotifyTarget(&created.hdr, NM_TOOLTIPSCREATED);
+        }
+        return 0;
+    case WM_NOTIFY: {
+        // The tooltip's questions go on to our parent.
+        auto* hdr = reinterpret_cast<NMHDR*>(lParam);
+        if (hdr && hdr->hwndFrom == tips_ && tips_)
+            return SendMessage(Target(), WM_NOTIFY, wParam, lParam);
+        return 0;
+    }
+    case WM_ERASEBKGND:
+        return TRUE;
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd, &ps);
+        Paint(dc);
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    case WM_SIZE:
+        Layout();
+        SyncTools();
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+        Layout();
+        int i = HitTest(pt);
+        if (i >= 0)
+            Press(i, pt);
+        return 0;
+    }
+    case WM_LBUTTONUP:
+        Release(pt);
+        return 0;
+    case WM_MOUSEMOVE: {
+        Layout();
+        int i = HitTest(pt);
+        if (Style() & TBSTYLE_FLAT) {
+            SetHot(i >= 0 && !(buttons_[static_cast<size_t>(i)].fsStyle & BTNS_SEP) ? i : -1);
+            TRACKMOUSEEVENT tme{sizeof tme, TME_LEAVE, hwnd, 0};
+            TrackMouseEvent(&tme);
+        }
+        if (Valid(pressed_)) {
+            TBBUTTON& b = buttons_[static_cast<size_t>(pressed_)];
+            BYTE state = i == pressed_ ? b.fsState | TBSTATE_PRESSED : b.fsState & ~TBSTATE_PRESSED;
+            if (state != b.fsState) {
+                b.fsState = state;
+                InvalidateRect(hwnd, nullptr, TRUE);
+            }
+        }
+        return 0;
+    }
+    case WM_MOUSELEAVE:
+        SetHot(-1);
+        return 0;
+    case WM_CAPTURECHANGED:
+        if (Valid(pressed_) && reinterpret_cast<HWND>(lParam) != hwnd) {
+            buttons_[static_cast<size_t>(pressed_)].fsState &= ~TBSTATE_PRESSED;
+            pressed_ = -1;
+            InvalidateRect(hwnd, nullptr, TRUE);
+        }
+        return 0;
+
+    case TB_BUTTONSTRUCTSIZE:
+        return 0;
+    case TB_ADDBUTTONSA:
+    case TB_INSERTBUTTONA: {
+        auto* in = reinterpret_cast<const TBBUTTON*>(lParam);
+        if (!in)
+            return FALSE;
+        if (message == TB_ADDBUTTONSA)
+            for (WPARAM k = 0; k < wParam; ++k)
+                Insert(Count(), in[k]);
+        else
+            Insert(static_cast<int>(wParam), *in);
+        Layout();
+        SyncTools();
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return TRUE;
+    }
+    case TB_DELETEBUTTON: {
+        int i = static_cast<int>(wParam);
+        if (!Valid(i))
+            return FALSE;
+        buttons_.erase(buttons_.begin() + i);
+        pressed_ = hot_ = -1;
+        Layout();
+        SyncTools();
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return TRUE;
+    }
+    case TB_GETBUTTON: {
+        int i = static_cast<int>(wParam);
+        if (!Valid(i) || !lParam)
+            return FALSE;
+        *reinterpret_cast<TBBUTTON*>(lParam) = buttons_[static_cast<size_t>(i)];
+        return TRUE;
+    }
+    case TB_BUTTONCOUNT:
+        return Count();
+    case TB_COMMANDTOINDEX:
+        return IndexOf(static_cast<int>(wParam));
+    case TB_GETITEMRECT:
+    case TB_GETRECT: {
+        int i = message == TB_GETRECT ? IndexOf(static_cast<int>(wParam)) : static_cast<int>(wParam);
+        if (!Valid(i) || !lParam)
+            return FALSE;
+        Layout();
+        *reinterpret_cast<RECT*>(lParam) = rects_[static_cast<size_t>(i)];
+        return TRUE;
+    }
+    case TB_SETBUTTONSIZE:
+        button_ = SIZE{std::max<LONG>(LOWORD(lParam), 1), std::max<LONG>(HIWORD(lParam), 1)};
+        Layout();
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return TRUE;
+    case TB_SETBITMAPSIZE:
+        bitmap_ = SIZE{LOWORD(lParam), HIWORD(lParam)};
+        button_ =
+            SIZE{std::max<LONG>(button_.cx, bitmap_.cx + 7), std::max<LONG>(button_.cy, bitmap_.cy + 7)};
+        return TRUE;
+    case TB_GETBUTTONSIZE: {
+        SIZE size = ButtonSize();
+        return MAKELONG(size.cx, size.cy);
+    }
+    case TB_AUTOSIZE: {
+        Layout();
+        if (!(Style() & CCS_NORESIZE)) {
+            RECT parentArea;
+            GetClientRect(GetParent(hwnd), &parentArea);
+            RECT mine;
+            GetWindowRect(hwnd, &mine);
+            int height = extent_.cy + (mine.bottom - mine.top) - [&] {
+                RECT c;
+                GetClientRect(hwnd, &c);
+                return static_cast<int>(c.bottom);
+            }();
+            SetWindowPos(hwnd, nullptr, 0, 0, parentArea.right, height, SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+        SyncTools();
+        return 0;
+    }
+    case TB_ENABLEBUTTON:
+    case TB_CHECKBUTTON:
+    case TB_PRESSBUTTON:
+    case TB_HIDEBUTTON:
+    case TB_INDETERMINATE:
+    case TB_MARKBUTTON: {
+        int i = IndexOf(static_cast<int>(wParam));
+        if (!Valid(i))
+            return FALSE;
+        BYTE bit = message == TB_ENABLEBUTTON    ? TBSTATE_ENABLED
+                   : message == TB_CHECKBUTTON   ? TBSTATE_CHECKED
+                   : message == TB_PRESSBUTTON   ? TBSTATE_PRESSED
+                   : message == TB_HIDEBUTTON    ? TBSTATE_HIDDEN
+                   : message == TB_INDETERMINATE ? TBSTATE_INDETERMINATE
+                                                 : TBSTATE_MARKED;
+        BYTE state = buttons_[static_cast<size_t>(i)].fsState;
+        SetState(i, LOWORD(lParam) ? state | bit : state & ~bit);
+        if (message == TB_HIDEBUTTON)
+            SyncTools();
+        return TRUE;
+    }
+    case TB_ISBUTTONENABLED:
+    case TB_ISBUTTONCHECKED:
+    case TB_ISBUTTONPRESSED:
+    case TB_ISBUTTONHIDDEN:
+    case TB_ISBUTTONINDETERMINATE: {
+        int i = IndexOf(static_cast<int>(wParam));
+        if (!Valid(i))
+            return -1;
+        BYTE bit = message == TB_ISBUTTONENABLED   ? TBSTATE_ENABLED
+                   : message == TB_ISBUTTONCHECKED ? TBSTATE_CHECKED
+                   : message == TB_ISBUTTONPRESSED ? TBSTATE_PRESSED
+                   : message == TB_ISBUTTONHIDDEN  ? TBSTATE_HIDDEN
+                                                   : TBSTATE_INDETERMINATE;
+        return (buttons_[static_cast<size_t>(i)].fsState & bit) ? TRUE : FALSE;
+    }
+    case TB_SETSTATE: {
+        int i = IndexOf(static_cast<int>(wParam));
+        if (!Valid(i))
+            return FALSE;
+        SetState(i, static_cast<BYTE>(LOWORD(lParam)));
+        return TRUE;
+    }
+    case TB_GETSTATE: {
+        int i = IndexOf(static_cast<int>(wParam));
+        return Valid(i) ? buttons_[static_cast<size_t>(i)].fsState : -1;
+    }
+    case TB_ADDBITMAP: {
+        auto* add = reinterpret_cast<TBADDBITMAP*>(lParam);
+        if (!add)
+            return -1;
+        if (!strip_)
+            strip_ = ImageList_Create(bitmap_.cx, bitmap_.cy, ILC_COLOR24, 8, 8);
+        int first = ImageList_GetImageCount(strip_);
+        if (!add->hInst) {
+            ImageList_Add(strip_, reinterpret_cast<HBITMAP>(add->nID), nullptr);
+        } else {
+            CBitmap bitmap;
+            if (!bitmap.LoadBitmap(static_cast<UINT>(add->nID)))
+                return -1;
+            ImageList_Add(strip_, bitmap, nullptr);
+        }
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return first;
+    }
+    case TB_ADDSTRINGA: {
+        int first = static_cast<int>(strings_.size());
+        if (wParam) {
+            char buffer[512] = "";
+            if (LoadString(reinterpret_cast<HINSTANCE>(wParam), static_cast<UINT>(lParam), buffer,
+                           sizeof buffer) <= 0)
+                return -1;
+            // A resource string holds several texts, each ended by its first character.
+            std::string all = buffer;
+            if (!all.empty()) {
+                char sep = all[0];
+                size_t start = 1;
+                while (start <= all.size()) {
+                    size_t end = all.find(sep, start);
+                    if (end == std::string::npos)
+                        end = all.size();
+                    if (end > start || end < all.size())
+                        strings_.push_back(all.substr(start, end - start));
+                    start = end + 1;
+                }
+            }
+        } else if (lParam) {
+            for (auto* p = reinterpret_cast<LPCSTR>(lParam); *p; p += std::strlen(p) + 1)
+                strings_.push_back(p);
+        }
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return first;
+    }
+    case TB_GETBUTTONTEXTA: {
+        int i = IndexOf(static_cast<int>(wParam));
+        if (!Valid(i))
+            return -1;
+        std::string text = TextOf(buttons_[static_cast<size_t>(i)]);
+        if (lParam)
+            std::memcpy(reinterpret_cast<char*>(lParam), text.c_str(), text.size() + 1);
+        return static_cast<LRESULT>(text.size());
+    }
+    case TB_SETIMAGELIST:
+    case TB_SETHOTIMAGELIST:
+    case TB_SETDISABLEDIMAGELIST: {
+        HIMAGELIST& slot = message == TB_SETIMAGELIST      ? images_
+                           : message == TB_SETHOTIMAGELIST ? hotImages_
+                                                           : disabledImages_;
+        HIMAGELIST old = slot;
+        slot = reinterpret_cast<HIMAGELIST>(lParam);
+        if (message == TB_SETIMAGELIST && slot) {
+            int cx = 0, cy = 0;
+            ImageList_GetIconSize(slot, &cx, &cy);
+            bitmap_ = SIZE{cx, cy};
+            button_ = SIZE{std::max(button_.cx, bitmap_.cx + 7), std::max(button_.cy, bitmap_.cy + 7)};
+        }
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return reinterpret_cast<LRESULT>(old);
+    }
+    case TB_GETIMAGELIST:
+        return reinterpret_cast<LRESULT>(images_ ? images_ : strip_);
+    case TB_GETHOTIMAGELIST:
+        return reinterpret_cast<LRESULT>(hotImages_);
+    case TB_GETDISABLEDIMAGELIST:
+        return reinterpret_cast<LRESULT>(disabledImages_);
+    case TB_SETSTYLE:
+        SetWindowLong(hwnd, GWL_STYLE, static_cast<LONG>(lParam));
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return 0;
+    case TB_GETSTYLE:
+        return Style();
+    case TB_GETHOTITEM:
+        return hot_;
+    case TB_SETHOTITEM: {
+        int old = hot_;
+        SetHot(Valid(static_cast<int>(wParam)) ? static_cast<int>(wParam) : -1);
+        return old;
+    }
+    case TB_SETEXTENDEDSTYLE: {
+        DWORD old = ex_;
+        ex_ = static_cast<DWORD>(lParam);
+        Layout();
+        SyncTools();
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return old;
+    }
+    case TB_GETEXTENDEDSTYLE:
+        return ex_;
+    case TB_GETBUTTONINFOA:
+    case TB_SETBUTTONINFOA: {
+        auto* info = reinterpret_cast<TBBUTTONINFO*>(lParam);
+        if (!info)
+            return -1;
+        int i = (info->dwMask & TBIF_BYINDEX) ? static_cast<int>(wParam) : IndexOf(static_cast<int>(wParam));
+        if (!Valid(i))
+            return message == TB_GETBUTTONINFOA ? -1 : FALSE;
+        TBBUTTON& b = buttons_[static_cast<size_t>(i)];
+        if (message == TB_GETBUTTONINFOA) {
+            if (info->dwMask & TBIF_COMMAND)
+                info->idCommand = b.idCommand;
+            if (info->dwMask & TBIF_IMAGE)
+                info->iImage = b.iBitmap;
+            if (info->dwMask & TBIF_STATE)
+                info->fsState = b.fsState;
+            if (info->dwMask & TBIF_STYLE)
+                info->fsStyle = b.fsStyle;
+            if (info->dwMask & TBIF_LPARAM)
+                info->lParam = b.dwData;
+            if (info->dwMask & TBIF_SIZE) {
+                Layout();
+                info->cx = static_cast<WORD>(rects_[static_cast<size_t>(i)].right -
+                                             rects_[static_cast<size_t>(i)].left);
+            }
+            if (info->dwMask & TBIF_TEXT)
+                CopyText(TextOf(b), info->pszText, info->cchText);
+            return i;
+        }
+        if (info->dwMask & TBIF_COMMAND)
+            b.idCommand = info->idCommand;
+        if (info->dwMask & TBIF_IMAGE)
+            b.iBitmap = info->iImage;
+        if (info->dwMask & TBIF_STATE)
+            b.fsState = info->fsState;
+        if (info->dwMask & TBIF_STYLE)
+            b.fsStyle = info->fsStyle;
+        if (info->dwMask & TBIF_LPARAM)
+            b.dwData = info->lParam;
+        if ((info->dwMask & TBIF_TEXT) && info->pszText) {
+            strings_.push_back(info->pszText);
+            b.iString = static_cast<INT_PTR>(strings_.size() - 1);
+        }
+        Layout();
+        SyncTools();
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return TRUE;
+    }
+    case TB_HITTEST: {
+        auto* p = reinterpret_cast<POINT*>(lParam);
+        if (!p)
+            return -1;
+        Layout();
+        int i = HitTest(*p);
+        if (i < 0)
+            return -1;
+        return (buttons_[static_cast<size_t>(i)].fsStyle & BTNS_SEP) ? -i - 1 : i;
+    }
+    case TB_GETMAXSIZE: {
+        auto* size = reinterpret_cast<SIZE*>(lParam);
+        if (!size)
+            return FALSE;
+        Layout();
+        *size = extent_;
+        return TRUE;
+    }
+    case TB_GETROWS:
+        Layout();
+        return rows_;
+    case TB_SETCMDID: {
+        int i = static_cast<int>(wParam);
+        if (!Valid(i))
+            return FALSE;
+        buttons_[static_cast<size_t>(i)].idCommand = static_cast<int>(lParam);
+        SyncTools();
+        return TRUE;
+    }
+    case TB_GETTOOLTIPS:
+        return reinterpret_cast<LRESULT>(tips_);
+    case TB_SETTOOLTIPS:
+        if (ownTips_ && tips_ && tips_ != reinterpret_cast<HWND>(wParam))
+            DestroyWindow(tips_);
+        tips_ = reinterpret_cast<HWND>(wParam);
+        ownTips_ = false;
+        SyncTools();
+        return 0;
+    case TB_SETPARENT: {
+        HWND old = Target();
+        notify_ = reinterpret_cast<HWND>(wParam);
+        return reinterpret_cast<LRESULT>(old);
+    }
+    default:
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    }
+}
+
+const SystemClass toolbarClass(ControlClass(TOOLBARCLASSNAME, ControlProc<Toolbar>));
+
+} // namespace
+} // namespace platform
+
+IMPLEMENT_DYNAMIC(CToolBarCtrl, CWnd)
+
+BOOL CToolBarCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
+    return CWnd::Create(TOOLBARCLASSNAME, nullptr, dwStyle, rect, pParentWnd, nID);
+}
+
+int CToolBarCtrl::AddBitmap(int nNumButtons, UINT nBitmapID) {
+    TBADDBITMAP add{AfxGetResourceHandle(), nBitmapID};
+    return static_cast<int>(
+        Send(TB_ADDBITMAP, static_cast<WPARAM>(nNumButtons), reinterpret_cast<LPARAM>(&add)));
+}
+
+int CToolBarCtrl::AddBitmap(int nNumButtons, CBitmap* pBitmap) {
+    TBADDBITMAP add{nullptr, reinterpret_cast<UINT_PTR>(pBitmap ? static_cast<HBITMAP>(*pBitmap) : nullptr)};
+    return static_cast<int>(
+        Send(TB_ADDBITMAP, static_cast<WPARAM>(nNumButtons), reinterpret_cast<LPARAM>(&add)));
+}
+
+int CToolBarCtrl::AddString(UINT nStringID) {
+    return static_cast<int>(Send(TB_ADDSTRINGA, reinterpret_cast<WPARAM>(AfxGetResourceHandle()), nStringID));
+}
+
+CImageList* CToolBarCtrl::SetList(UINT message, CImageList* pImageList) {
+    auto old = reinterpret_cast<HIMAGELIST>(
+        Send(message, 0, reinterpret_cast<LPARAM>(pImageList ? pImageList->m_hImageList : nullptr)));
+    return old ? CImageList::FromHandle(old) : nullptr;
+}
+
+CImageList* CToolBarCtrl::GetList(UINT message) const {
+    auto list = reinterpret_cast<HIMAGELIST>(Send(message));
+    return list ? CImageList::FromHandle(list) : nullptr;
+}

@@ -1,0 +1,654 @@
+// Tooltips: a pop-up that shows a tool's text after the mouse rests on the tool, fed by the owner's
+// RelayEvent calls (or by watching the tool's window itself with TTF_SUBCLASS), asking for texts it
+// does not hold with TTN_GETDISPINFO, and able to follow a position given by the program.
+#include "platform/controls/tooltip.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/base/string_table.h"
+#include "platform/controls/commctrl_support.h"
+#include "platform/gdi/sys_colors.h"
+#include "platform/gdi/text_api.h"
+#include "platform/window/input_api.h"
+#include "platform/window/message_api.h"
+#include "platform/window/paint_api.h"
+#include "platform/window/system_classes.h"
+
+namespace platform {
+namespace {
+
+const UINT_PTR kShowTimer = 1;
+const UINT_PTR kPopTimer = 2;
+const char kRelayProp[] = "LmrTooltipRelay";
+const char kRelayProcProp[] = "LmrTooltipRelayProc";
+
+struct Tool {
+    UINT flags = 0;
+    HWND hwnd = nullptr;
+    UINT_PTR id = 0;
+    RECT rect{};
+    HINSTANCE hinst = nullptr;
+    ItemText text;
+    UINT stringId = 0;
+    LPARAM lParam = 0;
+};
+
+LRESULT CALLBACK RelayProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+class Tooltip : public ControlBase {
+public:
+    using ControlBase::ControlBase;
+    ~Tooltip() override;
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    int FindTool(HWND hwnd, UINT_PTR id) const;
+    int ToolAt(HWND hwnd, POINT client) const;
+    void Relay(const MSG& msg);
+    std::string TextOf(int index);
+    void Show(int index);
+    void Hide();
+    void Subclass(HWND window);
+    void Unsubclass(HWND window);
+    void FillInfo(const Tool& tool, TOOLINFO* out) const;
+    void Paint(HDC dc);
+    SIZE Measure(const std::string& text) const;
+
+    std::vector<Tool> tools_;
+    bool active_ = true;
+    int current_ = -1;
+    int shown_ = -1;
+    bool tracking_ = false;
+    POINT trackAt_{};
+    UINT delays_[4] = {0, 100, 5000, 500};
+    bool delaysSet_[4] = {};
+    int maxWidth_ = -1;
+    COLORREF bk_ = GetSysColor(COLOR_INFOBK);
+    COLORREF ink_ = GetSysColor(COLOR_INFOTEXT);
+    RECT margin_{2, 2, 2, 2};
+    std::string text_;
+};
+
+Tooltip::~Tooltip() {
+    for (const Tool& tool : tools_)
+        if (tool.flags & TTF_SUBCLASS)
+            Unsubclass(tool.flags & TTF_IDISHWND ? reinterpret_cast<HWND>(tool.id) : tool.hwnd);
+}
+
+int Tooltip::FindTool(HWND hwnd, UINT_PTR id) const {
+    for (size_t i = 0; i < tools_.size(); ++i)
+        if (tools_[i].hwnd == hwnd && tools_[i].id == id)
+            return static_cast<int>(i);
+    return -1;
+}
+
+int Tooltip::ToolAt(HWND hwnd, POINT client) const {
+    for (size_t i = 0; i < tools_.size(); ++i) {
+        const Tool& tool = tools_[i];
+        if (tool.flags & TTF_TRACK)
+            continue;
+        if (tool.flags & TTF_IDISHWND) {
+            if (reinterpret_cast<HWND>(tool.id) == hwnd)
+                return static_cast<int>(i);
+        } else if (tool.hwnd == hwnd && PtInRect(&tool.rect, client)) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void Tooltip::Relay(const MSG& msg) {
+    if (tracking_)
+        return;
+    switch (msg.message) {
+    case WM_MOUSEMOVE: {
+        POINT client{GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)};
+        int tool = active_ ? ToolAt(msg.hwnd, client) : -1;
+        if (tool == current_)
+            return;
+        bool wasShown = shown_ >= 0;
+        Hide();
+        current_ = tool;
+        KillTimer(hwnd, kShowTimer);
+        if (tool >= 0)
+            SetTimer(hwnd, kShowTimer, wasShown ? delays_[TTDT_RESHOW] : delays_[TTDT_INITIAL], nullptr);
+        break;
+    }
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP:
+    case WM_MOUSEWHEEL:
+        KillTimer(hwnd, kShowTimer);
+        Hide();
+        break;
+    case WM_MOUSELEAVE:
+        KillTimer(hwnd, kShowTimer);
+        Hide();
+        current_ = -1;
+        break;
+    default:
+        break;
+    }
+}
+
+std::string Tooltip::TextOf(int index) {
+    Tool& tool = tools_[static_cast<size_t>(index)];
+    if (tool.stringId) {
+        char buffer[1024] = "";
+        LoadString(tool.hinst, tool.stringId, buffer, sizeof buffer);
+        return buffer;
+    }
+    if (!tool.text.callback)
+        return tool.text.text;
+    NMTTDISPINFO info{};
+    info.lParam = tool.lParam;
+    info.uFlags = tool.flags;
+    info.hdr.hwndFrom = hwnd;
+    info.hdr.idFrom = tool.id;
+    info.hdr.code = TTN_GETDISPINFO;
+    HWND to = tool.hwnd;
+    SendMessage(to, WM_NOTIFY, tool.id, reinterpret_cast<LPARAM>(&info));
+    if (!IsWindow(hwnd) || index >= static_cast<int>(tools_.size()))
+        return {};
+    std::string text;
+    if (info.lpszText && IS_INTRESOURCE(info.lpszText)) {
+        char buffer[1024] = "";
+        LoadString(info.hinst, static_cast<UINT>(reinterpret_cast<ULONG_PTR>(info.lpszText)), buffer,
+                   sizeof buffer);
+        text = buffer;
+    } else if (info.lpszText && info.lpszText != LPSTR_TEXTCALLBACK && !IS_INTRESOURCE(info.lpszText)) {
+        text = info.lpszText;
+    } else {
+        info.szText[sizeof info.szText - 1] = '\0';
+        text = info.szText;
+    }
+    if (info.uFlags & TTF_DI_SETITEM)
+        tools_[static_cast<size_t>(index)].text.Set(text.c_str());
+    return text;
+}
+
+SIZE Tooltip::Measure(const std::string& text) const {
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, Font());
+    RECT r{0, 0, maxWidth_ > 0 ? maxWidth_ : 4000, 0};
+    // Line breaks and wrapping come only with a maximum width.
+    UINT format = DT_CALCRECT | DT_NOPREFIX | (maxWidth_ > 0 ? DT_WORDBREAK : DT_SINGLELINE);
+    DrawText(dc, text.c_str(), static_cast<int>(text.size()), &r, format);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    return SIZE{r.right - r.left, r.bottom - r.top};
+}
+
+void Tooltip::Show(int index) {
+    if (index < 0 || index >= static_cast<int>(tools_.size()))
+        return;
+    const Tool& tool = tools_[static_cast<size_t>(index)];
+    if (!(Style() & TTS_ALWAYSTIP)) {
+        // Tips show for the active window's tools only.
+        HWND owner = tool.hwnd ? GetAncestor(tool.hwnd, GA_ROOT) : nullptr;
+        if (!owner || GetActiveWindow() != owner)
+            return;
+    }
+    HWND toolHwnd = tool.hwnd;
+    UINT_PTR toolId = tool.id;
+    std::string text = TextOf(index);
+    index = FindTool(toolHwnd, toolId);
+    if (text.empty() || index < 0)
+        return;
+    text_ = text;
+    SIZE size = Measure(text_);
+    bool balloon = Style() & TTS_BALLOON;
+    int pad = balloon ? 6 : 0;
+    int width = size.cx + margin_.left + margin_.right + 6 + 2 * pad;
+    int height = size.cy + margin_.top + margin_.bottom + 2 + 2 * pad;
+    POINT at{};
+    const Tool& shown = tools_[static_cast<size_t>(index)];
+    if (tracking_) {
+        at = trackAt_;
+    } else if (shown.flags & TTF_CENTERTIP) {
+        RECT r = shown.rect;
+        if (shown.flags & TTF_IDISHWND)
+            GetClientRect(reinterpret_cast<HWND>(shown.id), &r);
+        HWND of = shown.flags & TTF_IDISHWND ? reinterpret_cast<HWND>(shown.id) : shown.hwnd;
+        POINT bottom{(r.left + r.right) / 2, r.bottom};
+        ClientToScreen(of, &bottom);
+        at = POINT{bottom.x - width / 2, bottom.y + 2};
+    } else {
+        GetCursorPos(&at);
+        at.y += 20;
+    }
+    NMHDR hdr{hwnd, toolId, TTN_SHOW};
+    if (SendMessage(toolHwnd, WM_NOTIFY, toolId, reinterpret_cast<LPARAM>(&hdr)) || !IsWindow(hwnd))
+        return;
+    shown_ = index;
+    SetWindowPos(hwnd, HWND_TOPMOST, at.x, at.y, width, height, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    InvalidateRect(hwnd, nullptr, TRUE);
+    if (!tracking_)
+        SetTimer(hwnd, kPopTimer, delays_[TTDT_AUTOPOP], nullptr);
+}
+
+void Tooltip::Hide() {
+    KillTimer(hwnd, kPopTimer);
+    if (shown_ < 0)
+        return;
+    int index = shown_;
+    shown_ = -1;
+    ShowWindow(hwnd, SW_HIDE);
+    if (index < static_cast<int>(tools_.size())) {
+        const Tool& tool = tools_[static_cast<size_t>(index)];
+        NMHDR hdr{hwnd, tool.id, TTN_POP};
+        SendMessage(tool.hwnd, WM_NOTIFY, tool.id, reinterpret_cast<LPARAM>(&hdr));
+    }
+}
+
+void Tooltip::Subclass(HWND window) {
+    if (!window || GetProp(window, kRelayProp))
+        return;
+    SetProp(window, kRelayProp, reinterpret_cast<HANDLE>(hwnd));
+    auto old = SetWindowLongPtr(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RelayProc));
+    SetProp(window, kRelayProcProp, reinterpret_cast<HANDLE>(old));
+}
+
+void Tooltip::Unsubclass(HWND window) {
+    if (!window || !IsWindow(window) || GetProp(window, kRelayProp) != reinterpret_cast<HANDLE>(hwnd))
+        return;
+    if (GetWindowLongPtr(window, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&RelayProc))
+        SetWindowLongPtr(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GetProp(window, kRelayProcProp)));
+    RemoveProp(window, kRelayProp);
+    RemoveProp(window, kRelayProcProp);
+}
+
+LRESULT CALLBACK RelayProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto tip = reinterpret_cast<HWND>(GetProp(window, kRelayProp));
+    auto proc = reinterpret_cast<WNDPROC>(GetProp(window, kRelayProcProp));
+    if (tip && ((message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) || message == WM_MOUSELEAVE)) {
+        MSG msg{window, message, wParam, lParam, 0, {}};
+        SendMessage(tip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));
+    }
+    if (message == WM_NCDESTROY) {
+        RemoveProp(window, kRelayProp);
+        RemoveProp(window, kRelayProcProp);
+        if (proc)
+            SetWindowLongPtr(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(proc));
+    }
+    return proc ? CallWindowProc(proc, window, message, wParam, lParam)
+                : DefWindowProc(window, message, wParam, lParam);
+}
+
+void Tooltip::FillInfo(const Tool& tool, TOOLINFO* out) const {
+    out->uFlags = tool.flags;
+    out->hwnd = tool.hwnd;
+    out->uId = tool.id;
+    out->rect = tool.rect;
+    out->hinst = tool.hinst;
+    if (out->cbSize >= sizeof(TOOLINFO) - sizeof(void*))
+        out->lParam = tool.lParam;
+    if (tool.stringId)
+        out->lpszText = reinterpret_cast<LPSTR>(static_cast<ULONG_PTR>(tool.stringId));
+    else if (tool.text.callback)
+        out->lpszText = LPSTR_TEXTCALLBACK;
+    else if (out->lpszText && !IS_INTRESOURCE(out->lpszText))
+        CopyText(tool.text.text, out->lpszText, 80);
+}
+
+void Tooltip::Paint(HDC dc) {
+    RECT client;
+    GetClientRect(hwnd, &client);
+    if (Style() & TTS_BALLOON) {
+        FillSolid(dc, client, GetSysColor(COLOR_WINDOW));
+        HBRUSH brush = CreateSolidBrush(bk_);
+        HPEN pen = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_WINDOWFRAME));
+        HGDIOBJ oldBrush = SelectObject(dc, brush), oldPen = SelectObject(dc, pen);
+        RoundRect(dc, client.left, client.top, client.right, client.bottom, 12, 12);
+        SelectObject(dc, oldBrush);
+        SelectObject(dc, oldPen);
+        DeleteObject(brush);
+        DeleteObject(pen);
+    } else {
+        FillSolid(dc, client, bk_);
+        FrameSolid(dc, client, GetSysColor(COLOR_WINDOWFRAME));
+    }
+    int pad = (Style() & TTS_BALLOON) ? 6 : 0;
+    RECT text{client.left + margin_.left + 3 + pad, client.top + margin_.top + 1 + pad,
+              client.right - margin_.right - 3 - pad, client.bottom - margin_.bottom - 1 - pad};
+    HGDIOBJ old = SelectObject(dc, Font());
+    SetTextColor(dc, ink_);
+    SetBkMode(dc, TRANSPARENT);
+    DrawText(dc, text_.c_str(), static_cast<int>(text_.size()), &text,
+             DT_NOPREFIX | (maxWidth_ > 0 ? DT_WORDBREAK : DT_SINGLELINE));
+    SelectObject(dc, old);
+}
+
+LRESULT Tooltip::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = 0;
+    if (HandleFont(message, wParam, lParam, result))
+        return result;
+    switch (message) {
+    case WM_NCHITTEST:
+        return HTTRANSPARENT;
+    case WM_MOUSEMOVE:
+        if (!tracking_) {
+            KillTimer(hwnd, kShowTimer);
+            Hide();
+        }
+        return 0;
+    case WM_TIMER:
+        if (wParam == kShowTimer) {
+            KillTimer(hwnd, kShowTimer);
+            Show(current_);
+        } else if (wParam == kPopTimer) {
+            Hide();
+        }
+        return 0;
+    case WM_ERASEBKGND:
+        return TRUE;
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd, &ps);
+        Paint(dc);
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    case TTM_ACTIVATE:
+        active_ = wParam != 0;
+        if (!active_) {
+            KillTimer(hwnd, kShowTimer);
+            Hide();
+        }
+        return 0;
+    case TTM_SETDELAYTIME: {
+        int ms = static_cast<int>(static_cast<short>(LOWORD(lParam)));
+        if (wParam == TTDT_AUTOMATIC) {
+            UINT initial = ms < 0 ? 500 : static_cast<UINT>(ms);
+            delays_[TTDT_INITIAL] = initial;
+            delays_[TTDT_RESHOW] = initial / 5;
+            delays_[TTDT_AUTOPOP] = initial * 10;
+        } else if (wParam <= TTDT_INITIAL) {
+            const UINT defaults[4] = {0, 100, 5000, 500};
+            delays_[wParam] = ms < 0 ? defaults[wParam] : static_cast<UINT>(ms);
+        }
+        return 0;
+    }
+    case TTM_GETDELAYTIME:
+        return wParam <= TTDT_INITIAL ? delays_[wParam == TTDT_AUTOMATIC ? TTDT_INITIAL : wParam] : 0;
+    case TTM_ADDTOOLA: {
+        auto* ti = reinterpret_cast<TOOLINFO*>(lParam);
+        if (!ti)
+            return FALSE;
+        Tool tool;
+        tool.flags = ti->uFlags;
+        tool.hwnd = ti->hwnd;
+        tool.id = ti->uId;
+        tool.rect = ti->rect;
+        tool.hinst = ti->hinst;
+        if (ti->lpszText && IS_INTRESOURCE(ti->lpszText))
+            tool.stringId = static_cast<UINT>(reinterpret_cast<ULONG_PTR>(ti->lpszText));
+        else
+            tool.text.Set(ti->lpszText);
+        if (ti->cbSize >= sizeof(TOOLINFO) - sizeof(void*))
+            tool.lParam = ti->lParam;
+        tools_.push_back(tool);
+        if (tool.flags & TTF_SUBCLASS)
+            Subclass(tool.flags & TTF_IDISHWND ? reinterpret_cast<HWND>(tool.id) : tool.hwnd);
+        return TRUE;
+    }
+    case TTM_DELTOOLA: {
+        auto* ti = reinterpret_cast<TOOLINFO*>(lParam);
+        int index = ti ? FindTool(ti->hwnd, ti->uId) : -1;
+        if (index < 0)
+            return 0;
+        if (shown_ == index)
+            Hide();
+        Tool tool = tools_[static_cast<size_t>(index)];
+        tools_.erase(tools_.begin() + index);
+        current_ = shown_ = -1;
+        if (tool.flags & TTF_SUBCLASS) {
+            HWND window = tool.flags & TTF_IDISHWND ? reinterpret_cast<HWND>(tool.id) : tool.hwnd;
+            bool stillUsed = std::any_of(tools_.begin(), tools_.end(), [&](const Tool& t) {
+                return (t.flags & TTF_SUBCLASS) &&
+                       (t.flags & TTF_IDISHWND ? reinterpret_cast<HWND>(t.id) : t.hwnd) == window;
+            });
+            if (!stillUsed)
+                Unsubclass(window);
+        }
+        return 0;
+    }
+    case TTM_NEWTOOLRECTA: {
+        auto* ti = reinterpret_cast<TOOLINFO*>(lParam);
+        int index = ti ? FindTool(ti->hwnd, ti->uId) : -1;
+        if (index >= 0)
+            tools_[static_cast<size_t>(index)].rect = ti->rect;
+        return 0;
+    }
+    case TTM_RELAYEVENT:
+        if (lParam)
+            Relay(*reinterpret_cast<MSG*>(lParam));
+        return 0;
+    case TTM_GETTOOLINFOA:
+    case TTM_GETCURRENTTOOLA: {
+        auto* ti = reinterpret_cast<TOOLINFO*>(lParam);
+        int index = message == TTM_GETCURRENTTOOLA ? shown_ : ti ? FindTool(ti->hwnd, ti->uId) : -1;
+        if (index < 0)
+            return FALSE;
+        if (ti)
+            FillInfo(tools_[static_cast<size_t>(index)], ti);
+        return TRUE;
+    }
+    case TTM_ENUMTOOLSA: {
+        auto* ti = reinterpret_cast<TOOLINFO*>(lParam);
+        if (!ti || wParam >= tools_.size())
+            return FALSE;
+        FillInfo(tools_[wParam], ti);
+        return TRUE;
+    }
+    case TTM_SETTOOLINFOA:
+    case TTM_UPDATETIPTEXTA: {
+        auto* ti = reinterpret_cast<TOOLINFO*>(lParam);
+        int index = ti ? FindTool(ti->hwnd, ti->uId) : -1;
+        if (index < 0)
+            return 0;
+        Tool& tool = tools_[static_cast<size_t>(index)];
+        if (message == TTM_SETTOOLINFOA) {
+            tool.flags = ti->uFlags;
+            tool.rect = ti->rect;
+            if (ti->cbSize >= sizeof(TOOLINFO) - sizeof(void*))
+                tool.lParam = ti->lParam;
+        }
+        tool.hinst = ti->hinst;
+        tool.stringId = 0;
+        if (ti->lpszText && IS_INTRESOURCE(ti->lpszText))
+            tool.stringId = static_cast<UINT>(reinterpret_cast<ULONG_PTR>(ti->lpszText));
+        else
+            tool.text.Set(ti->lpszText);
+        if (shown_ == index) {
+            text_ = TextOf(index);
+            InvalidateRect(hwnd, nullptr, TRUE);
+        }
+        return 0;
+    }
+    case TTM_HITTESTA: {
+        auto* hit = reinterpret_cast<TTHITTESTINFO*>(lParam);
+        if (!hit)
+            return FALSE;
+        int index = ToolAt(hit->hwnd, hit->pt);
+        if (index < 0)
+            return FALSE;
+        FillInfo(tools_[static_cast<size_t>(index)], &hit->ti);
+        return TRUE;
+    }
+    case TTM_GETTEXTA: {
+        auto* ti = reinterpret_cast<TOOLINFO*>(lParam);
+        int index = ti ? FindTool(ti->hwnd, ti->uId) : -1;
+        if (index < 0 || !ti->lpszText)
+            return 0;
+        int size = wParam ? static_cast<int>(wParam) : 80;
+        CopyText(TextOf(index), ti->lpszText, size);
+        return 0;
+    }
+    case TTM_GETTOOLCOUNT:
+        return static_cast<LRESULT>(tools_.size());
+    case TTM_WINDOWFROMPOINT: {
+        auto* pt = reinterpret_cast<POINT*>(lParam);
+        return pt ? reinterpret_cast<LRESULT>(WindowFromPoint(*pt)) : 0;
+    }
+    case TTM_TRACKACTIVATE: {
+        auto* ti = reinterpret_cast<TOOLINFO*>(lParam);
+        int index = ti ? FindTool(ti->hwnd, ti->uId) : -1;
+        if (wParam && index >= 0) {
+            Hide();
+            tracking_ = true;
+            Show(index);
+        } else {
+            Hide();
+            tracking_ = false;
+        }
+        return 0;
+    }
+    case TTM_TRACKPOSITION:
+        trackAt_ = POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        if (tracking_ && shown_ >= 0)
+            SetWindowPos(hwnd, nullptr, trackAt_.x, trackAt_.y, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    case TTM_SETTIPBKCOLOR:
+        bk_ = static_cast<COLORREF>(wParam);
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return 0;
+    case TTM_SETTIPTEXTCOLOR:
+        ink_ = static_cast<COLORREF>(wParam);
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return 0;
+    case TTM_GETTIPBKCOLOR:
+        return bk_;
+    case TTM_GETTIPTEXTCOLOR:
+        return ink_;
+    case TTM_SETMAXTIPWIDTH: {
+        int old = maxWidth_;
+        maxWidth_ = static_cast<int>(lParam);
+        return old;
+    }
+    case TTM_GETMAXTIPWIDTH:
+        return maxWidth_;
+    case TTM_SETMARGIN:
+        if (lParam)
+            margin_ = *reinterpret_cast<RECT*>(lParam);
+        return 0;
+    case TTM_GETMARGIN:
+        if (lParam)
+            *reinterpret_cast<RECT*>(lParam) = margin_;
+        return 0;
+    case TTM_POP:
+        KillTimer(hwnd, kShowTimer);
+        Hide();
+        return 0;
+    case TTM_UPDATE:
+        if (shown_ >= 0) {
+            text_ = TextOf(shown_);
+            InvalidateRect(hwnd, nullptr, TRUE);
+        }
+        return 0;
+    default:
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    }
+}
+
+const SystemClass tooltipClass(ControlClass(TOOLTIPS_CLASS, ControlProc<Tooltip>, CS_SAVEBITS));
+
+} // namespace
+} // namespace platform
+
+IMPLEMENT_DYNAMIC(CToolTipCtrl, CWnd)
+
+BOOL CToolTipCtrl::Create(CWnd* pParentWnd, DWORD dwStyle) {
+    return CWnd::CreateEx(WS_EX_TOPMOST, TOOLTIPS_CLASS, nullptr, WS_POPUP | dwStyle, CW_USEDEFAULT,
+                          CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                          pParentWnd ? pParentWnd->GetSafeHwnd() : nullptr, nullptr);
+}
+
+void CToolTipCtrl::FillInToolInfo(TOOLINFO& ti, CWnd* pWnd, UINT_PTR nIDTool) const {
+    ti = TOOLINFO{};
+    ti.cbSize = sizeof ti;
+    HWND hwnd = pWnd ? pWnd->GetSafeHwnd() : nullptr;
+    if (nIDTool == 0) {
+        ti.hwnd = ::GetParent(hwnd);
+        ti.uFlags = TTF_IDISHWND;
+        ti.uId = reinterpret_cast<UINT_PTR>(hwnd);
+    } else {
+        ti.hwnd = hwnd;
+        ti.uId = nIDTool;
+    }
+}
+
+BOOL CToolTipCtrl::AddTool(CWnd* pWnd, LPCTSTR lpszText, LPCRECT lpRectTool, UINT_PTR nIDTool) {
+    TOOLINFO ti;
+    FillInToolInfo(ti, pWnd, nIDTool);
+    if (lpRectTool)
+        ti.rect = *lpRectTool;
+    ti.uFlags |= TTF_SUBCLASS;
+    ti.lpszText = const_cast<LPSTR>(lpszText);
+    return static_cast<BOOL>(::SendMessage(m_hWnd, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&ti)));
+}
+
+BOOL CToolTipCtrl::AddTool(CWnd* pWnd, UINT nIDText, LPCRECT lpRectTool, UINT_PTR nIDTool) {
+    TOOLINFO ti;
+    FillInToolInfo(ti, pWnd, nIDTool);
+    if (lpRectTool)
+        ti.rect = *lpRectTool;
+    ti.uFlags |= TTF_SUBCLASS;
+    ti.hinst = AfxGetResourceHandle();
+    ti.lpszText = MAKEINTRESOURCE(nIDText);
+    return static_cast<BOOL>(::SendMessage(m_hWnd, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&ti)));
+}
+
+void CToolTipCtrl::DelTool(CWnd* pWnd, UINT_PTR nIDTool) {
+    TOOLINFO ti;
+    FillInToolInfo(ti, pWnd, nIDTool);
+    ::SendMessage(m_hWnd, TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&ti));
+}
+
+void CToolTipCtrl::UpdateTipText(LPCTSTR lpszText, CWnd* pWnd, UINT_PTR nIDTool) {
+    TOOLINFO ti;
+    FillInToolInfo(ti, pWnd, nIDTool);
+    ti.lpszText = const_cast<LPSTR>(lpszText);
+    ::SendMessage(m_hWnd, TTM_UPDATETIPTEXTA, 0, reinterpret_cast<LPARAM>(&ti));
+}
+
+void CToolTipCtrl::GetText(CString& str, CWnd* pWnd, UINT_PTR nIDTool) const {
+    TOOLINFO ti;
+    FillInToolInfo(ti, pWnd, nIDTool);
+    char buffer[1024] = "";
+    ti.lpszText = buffer;
+    ::SendMessage(m_hWnd, TTM_GETTEXTA, sizeof buffer, reinterpret_cast<LPARAM>(&ti));
+    str = buffer;
+}
+
+void CToolTipCtrl::SetToolRect(CWnd* pWnd, UINT_PTR nIDTool, LPCRECT lpRect) {
+    TOOLINFO ti;
+    FillInToolInfo(ti, pWnd, nIDTool);
+    if (lpRect)
+        ti.rect = *lpRect;
+    ::SendMessage(m_hWnd, TTM_NEWTOOLRECTA, 0, reinterpret_cast<LPARAM>(&ti));
+}
+
+BOOL CToolTipCtrl::HitTest(CWnd* pWnd, CPoint pt, LPTOOLINFO lpToolInfo) const {
+    TTHITTESTINFO hit{};
+    hit.hwnd = pWnd ? pWnd->GetSafeHwnd() : nullptr;
+    hit.pt = pt;
+    hit.ti.cbSize = sizeof hit.ti;
+    BOOL found = static_cast<BOOL>(::SendMessage(m_hWnd, TTM_HITTESTA, 0, reinterpret_cast<LPARAM>(&hit)));
+    if (found && lpToolInfo)
+        *lpToolInfo = hit.ti;
+    return found;
+}
+
+void CToolTipCtrl::RelayEvent(LPMSG lpMsg) {
+    ::SendMessage(m_hWnd, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(lpMsg));
+}
+
+void CToolTipCtrl::SetDelayTime(DWORD dwDuration, int iTime) {
+    ::SendMessage(m_hWnd, TTM_SETDELAYTIME, dwDuration, MAKELPARAM(iTime, 0));
+}

@@ -1,0 +1,48 @@
+// PNG through libpng's simplified interface: every colour type comes in as 8-bit BGRA.
+#include <png.h>
+
+#include "platform/gdi/image_codecs.h"
+
+namespace platform {
+
+namespace {
+
+// ArgbImage pixels are BGRA bytes in memory on our little-endian machines.
+constexpr png_uint_32 kFormat = PNG_FORMAT_BGRA;
+
+} // namespace
+
+bool DecodePng(const std::string& data, DecodedImage& out) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, data.data(), data.size()))
+        return false;
+    png.format = kFormat;
+    if (static_cast<unsigned long long>(png.width) * png.height > (1ULL << 26)) {
+        png_image_free(&png);
+        return false;
+    }
+    ArgbImage image(static_cast<int>(png.width), static_cast<int>(png.height));
+    if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr))
+        return false;
+    out.frames.push_back(std::move(image));
+    out.delays.push_back(0);
+    return true;
+}
+
+bool EncodePng(const ArgbImage& image, std::string& out) {
+    if (image.Empty())
+        return false;
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(image.width);
+    png.height = static_cast<png_uint_32>(image.height);
+    png.format = kFormat;
+    png_alloc_size_t size = 0;
+    if (!png_image_write_to_memory(&png, nullptr, &size, 0, image.pixels.data(), 0, nullptr))
+        return false;
+    out.assign(size, '\0');
+    return png_image_write_to_memory(&png, out.data(), &size, 0, image.pixels.data(), 0, nullptr) != 0;
+}
+
+} // namespace platform
