@@ -79,14 +79,11 @@ FormulaValue& ExponentialAverage(FormulaValue& result, CExpression* expr, Expres
 
 FormulaValue& BuiltinMa(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
                         int* ok) {
-    BuiltinArg a[2];
-    DataAndPeriod roles;
-    if (!EvaluateArgs(result, expr, args, param, ok, a, 2) || SourceBars(param, expr) <= 0 ||
-        !ResolveRoles(a[0], a[1], true, roles))
+    PairCall call(result, expr, args, param, ok, true);
+    if (!call.ready)
         return result;
-    FormulaValue* out = MakeResultSeries(param, roles.n);
-    if (!out)
-        return result;
+    const DataAndPeriod& roles = call.roles;
+    FormulaValue* out = call.out;
     const FormulaValue* x = roles.data->Series();
     const long long count = std::min(roles.data->Count(), roles.n);
     const BuiltinArg& period = *roles.period;
@@ -174,14 +171,11 @@ FormulaValue& BuiltinSma(FormulaValue& result, CExpression* expr, ExpressionNode
 
 FormulaValue& BuiltinDma(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
                          int* ok) {
-    BuiltinArg a[2];
-    DataAndPeriod roles;
-    if (!EvaluateArgs(result, expr, args, param, ok, a, 2) || SourceBars(param, expr) <= 0 ||
-        !ResolveRoles(a[0], a[1], true, roles))
+    PairCall call(result, expr, args, param, ok, true);
+    if (!call.ready)
         return result;
-    FormulaValue* out = MakeResultSeries(param, roles.n);
-    if (!out)
-        return result;
+    const DataAndPeriod& roles = call.roles;
+    FormulaValue* out = call.out;
     const BuiltinArg& data = *roles.data;
     const BuiltinArg& factor = *roles.period;
     bool seeded = false;

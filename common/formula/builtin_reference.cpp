@@ -15,25 +15,6 @@ inline void CopyElement(FormulaValue& to, const FormulaValue& from) {
     to.flags = from.flags;
 }
 
-// The two evaluated arguments of a data-and-period call and its result series; ready is false when
-// the call already has its answer in result.
-struct PairCall {
-    BuiltinArg args[2];
-    DataAndPeriod roles;
-    FormulaValue* out = nullptr;
-    bool ready = false;
-
-    PairCall(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, CalcParam* param, int* ok,
-             bool swap) {
-        if (!EvaluateArgs(result, expr, list, param, ok, args, 2) || SourceBars(param, expr) <= 0)
-            return;
-        if (!ResolveRoles(args[0], args[1], swap, roles))
-            return;
-        out = MakeResultSeries(param, roles.n);
-        ready = out != nullptr;
-    }
-};
-
 // One argument that must be a series, over a data source with bars; null otherwise.
 const FormulaValue* SeriesArgument(FormulaValue& result, CExpression* expr, ExpressionNodeList* list,
                                    CalcParam* param, int* ok, BuiltinArg& arg) {

@@ -51,6 +51,25 @@ struct DataAndPeriod {
 // series.
 bool ResolveRoles(const BuiltinArg& first, const BuiltinArg& second, bool swap, DataAndPeriod& roles);
 
+// The two evaluated arguments of a data-and-period call and its result series; ready is false when
+// the call already has its answer in result.
+struct PairCall {
+    BuiltinArg args[2];
+    DataAndPeriod roles;
+    FormulaValue* out = nullptr;
+    bool ready = false;
+
+    PairCall(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, CalcParam* param, int* ok,
+             bool swap) {
+        if (!EvaluateArgs(result, expr, list, param, ok, args, 2) || SourceBars(param, expr) <= 0)
+            return;
+        if (!ResolveRoles(args[0], args[1], swap, roles))
+            return;
+        out = MakeResultSeries(param, roles.n);
+        ready = out != nullptr;
+    }
+};
+
 // Sum of the present elements of x[from..to] in bar order; false when none is present.
 inline bool SumPresent(const FormulaValue* x, long long from, long long to, double& sum) {
     bool any = false;

@@ -123,13 +123,11 @@ inline void WriteExtreme(FormulaValue& out, const FormulaValue* x, long long i, 
 template <bool High, bool Bars>
 FormulaValue& Extreme(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, CalcParam* param,
                       int* ok) {
-    WindowCall<2> call(result, expr, list, param, ok, true);
-    DataAndPeriod roles;
-    if (!call.ready || !ResolveRoles(call.args[0], call.args[1], true, roles))
+    PairCall call(result, expr, list, param, ok, true);
+    if (!call.ready)
         return result;
-    FormulaValue* out = MakeResultSeries(param, roles.n);
-    if (!out)
-        return result;
+    const DataAndPeriod& roles = call.roles;
+    FormulaValue* out = call.out;
     const FormulaValue* x = roles.data->Series();
     const int count = std::min(roles.data->Count(), roles.n);
     const BuiltinArg& period = *roles.period;
@@ -310,13 +308,11 @@ FormulaValue& BuiltinSum(FormulaValue& result, CExpression* expr, ExpressionNode
 
 FormulaValue& BuiltinCount(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
                            CalcParam* param, int* ok) {
-    WindowCall<2> call(result, expr, args, param, ok, true);
-    DataAndPeriod roles;
-    if (!call.ready || !ResolveRoles(call.args[0], call.args[1], true, roles))
+    PairCall call(result, expr, args, param, ok, true);
+    if (!call.ready)
         return result;
-    FormulaValue* out = MakeResultSeries(param, roles.n);
-    if (!out)
-        return result;
+    const DataAndPeriod& roles = call.roles;
+    FormulaValue* out = call.out;
     const FormulaValue* x = roles.data->Series();
     const int count = std::min(roles.data->Count(), roles.n);
     const BuiltinArg& period = *roles.period;
@@ -377,13 +373,11 @@ FormulaValue& BuiltinLlvBars(FormulaValue& result, CExpression* expr, Expression
 
 FormulaValue& BuiltinSumBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
                              CalcParam* param, int* ok) {
-    WindowCall<2> call(result, expr, args, param, ok, true);
-    DataAndPeriod roles;
-    if (!call.ready || !ResolveRoles(call.args[0], call.args[1], true, roles))
+    PairCall call(result, expr, args, param, ok, true);
+    if (!call.ready)
         return result;
-    FormulaValue* out = MakeResultSeries(param, roles.n);
-    if (!out)
-        return result;
+    const DataAndPeriod& roles = call.roles;
+    FormulaValue* out = call.out;
     const FormulaValue* x = roles.data->Series();
     const int count = std::min(roles.data->Count(), roles.n);
     const BuiltinArg& target = *roles.period;
