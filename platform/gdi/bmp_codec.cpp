@@ -35,8 +35,7 @@ bool DecodeBmp(const std::string& data, DecodedImage& out) {
     const bool known = bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
     const bool fields = info.biCompression == BI_BITFIELDS && (bits == 16 || bits == 32);
     const long long width = info.biWidth, height = info.biHeight < 0 ? -1LL * info.biHeight : info.biHeight;
-    if (!known || (info.biCompression != BI_RGB && !fields) || width <= 0 || height <= 0 ||
-        width * height > (1LL << 26))
+    if (!known || (info.biCompression != BI_RGB && !fields) || !ImageSizeAcceptable(width, height))
         return false;
     const size_t tableAt = sizeof file + info.biSize;
     std::vector<RGBQUAD> colors;

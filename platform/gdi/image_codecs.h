@@ -19,6 +19,12 @@ struct DecodedImage {
 // What the first bytes say the data is.
 ImageFormat SniffImageFormat(const std::string& data);
 
+// Whether a decoder may make a picture of this size: positive, and at most 64 Mi pixels, so a
+// file's header cannot make us allocate without bound.
+inline bool ImageSizeAcceptable(long long width, long long height) {
+    return width > 0 && height > 0 && width <= (1LL << 26) && height <= (1LL << 26) / width;
+}
+
 bool DecodeBmp(const std::string& data, DecodedImage& out);
 bool DecodePng(const std::string& data, DecodedImage& out);
 bool DecodeJpeg(const std::string& data, DecodedImage& out);

@@ -92,7 +92,7 @@ bool ToArgb(const opj_image_t& image, ArgbImage& out) {
             image.comps[i].prec < 1 || image.comps[i].prec > 31)
             return false;
     const long long w = image.x1 - image.x0, h = image.y1 - image.y0;
-    if (w * h > (1LL << 26))
+    if (!ImageSizeAcceptable(w, h))
         return false;
     out = ArgbImage(static_cast<int>(w), static_cast<int>(h));
     const bool colour = comps >= 3;

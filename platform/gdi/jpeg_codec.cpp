@@ -44,7 +44,7 @@ bool DecodeJpeg(const std::string& data, DecodedImage& out) {
     jpeg_read_header(&info, TRUE);
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
-    if (static_cast<unsigned long long>(info.output_width) * info.output_height > (1ULL << 26) ||
+    if (!ImageSizeAcceptable(info.output_width, info.output_height) ||
         info.output_components != 3) {
         jpeg_destroy_decompress(&info);
         return false;

@@ -18,7 +18,7 @@ bool DecodePng(const std::string& data, DecodedImage& out) {
     if (!png_image_begin_read_from_memory(&png, data.data(), data.size()))
         return false;
     png.format = kFormat;
-    if (static_cast<unsigned long long>(png.width) * png.height > (1ULL << 26)) {
+    if (!ImageSizeAcceptable(png.width, png.height)) {
         png_image_free(&png);
         return false;
     }

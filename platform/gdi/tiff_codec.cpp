@@ -95,7 +95,7 @@ bool DecodeTiff(const std::string& data, DecodedImage& out) {
     uint32_t w = 0, h = 0;
     TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &w);
     TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &h);
-    bool ok = w > 0 && h > 0 && static_cast<unsigned long long>(w) * h <= (1ULL << 26);
+    bool ok = ImageSizeAcceptable(w, h);
     std::vector<uint32_t> raster(ok ? static_cast<size_t>(w) * h : 0);
     ok = ok && TIFFReadRGBAImageOriented(tiff, w, h, raster.data(), ORIENTATION_TOPLEFT, 0);
     TIFFClose(tiff);
