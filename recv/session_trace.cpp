@@ -1,6 +1,7 @@
 #include "recv/session_trace.h"
 
-#include "common/config/uo_config_base.h"
+#include "platform/base/profile.h"
+#include "recv/library_profile.h"
 #include "platform/base/native_path.h"
 #include "platform/base/win_time.h"
 
@@ -15,9 +16,12 @@ const BYTE kSeparator[8] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
 } // namespace
 
 SessionTrace::SessionTrace() {
-    CUOConfigBase config;
-    m_level = config.ReadInt(kSection, "写通信", 0);
-    m_path = config.ReadString(kSection, "写通信文件", "CommData.dat").GetString();
+    // The library's own configuration file, which the host may have named at initialisation.
+    const CString file = LibraryProfileFile();
+    m_level = static_cast<int>(GetPrivateProfileInt(kSection, "写通信", 0, file));
+    char path[MAX_PATH] = {};
+    GetPrivateProfileString(kSection, "写通信文件", "CommData.dat", path, sizeof path, file);
+    m_path = path;
 }
 
 SessionTrace::~SessionTrace() {
