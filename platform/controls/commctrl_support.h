@@ -69,13 +69,6 @@ private:
     T view_;
 };
 
-// Destroys the window of an object that owns it while the object is still attached, so the
-// control's own procedure sees the window go and frees its record.
-inline void DestroyOwnedWindow(CWnd& wnd) {
-    if (wnd.m_hWnd && CWnd::FromHandlePermanent(wnd.m_hWnd) == &wnd)
-        wnd.DestroyWindow();
-}
-
 // The class record of a control: double clicks, an arrow cursor, room for the record.
 WNDCLASSEX ControlClass(LPCSTR name, WNDPROC proc, UINT style = CS_DBLCLKS);
 

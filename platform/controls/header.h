@@ -7,7 +7,6 @@
 
 class CHeaderCtrl : public CWnd {
 public:
-    ~CHeaderCtrl() override { platform::DestroyOwnedWindow(*this); }
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     int GetItemCount() const;
     int InsertItem(int nPos, HDITEM* phdi);

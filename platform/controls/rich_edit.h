@@ -102,7 +102,6 @@ struct EDITSTREAM {
 class CRichEditCtrl : public CWnd {
     DECLARE_DYNAMIC(CRichEditCtrl)
 public:
-    ~CRichEditCtrl() override { platform::DestroyOwnedWindow(*this); }
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
 
     void SetSel(long nStartChar, long nEndChar);

@@ -8,7 +8,6 @@
 class CTabCtrl : public CWnd {
     DECLARE_DYNAMIC(CTabCtrl)
 public:
-    ~CTabCtrl() override { platform::DestroyOwnedWindow(*this); }
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
 
     int GetItemCount() const { return static_cast<int>(Send(TCM_GETITEMCOUNT)); }

@@ -10,7 +10,6 @@
 class CToolBarCtrl : public CWnd {
     DECLARE_DYNAMIC(CToolBarCtrl)
 public:
-    ~CToolBarCtrl() override { platform::DestroyOwnedWindow(*this); }
     BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
 
     void SetButtonStructSize(int nSize) { Send(TB_BUTTONSTRUCTSIZE, static_cast<WPARAM>(nSize)); }

@@ -8,7 +8,6 @@
 class CToolTipCtrl : public CWnd {
     DECLARE_DYNAMIC(CToolTipCtrl)
 public:
-    ~CToolTipCtrl() override { platform::DestroyOwnedWindow(*this); }
     BOOL Create(CWnd* pParentWnd, DWORD dwStyle = 0);
 
     // A tool for a child window (nIDTool 0: the whole window, its parent hearing TTN_NEEDTEXT) or for
