@@ -1,5 +1,6 @@
 #include "recv/ex_session.h"
 
+#include "common/config/program_logs.h"
 #include "common/config/user_path.h"
 #include "platform/base/profile.h"
 #include "platform/base/user_name.h"
@@ -312,6 +313,7 @@ int CExSession::IsConnect() {
         return 0;
     if (m_socket->m_hSocket != INVALID_SOCKET)
         return m_state == kReady;
+    WriteRunLog("BOOL CExSession::IsConnect()");
     OnSessionEnd();
     return 0;
 }

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+extern "C" int ZovCommInit(LPCSTR lpszSettingsPath, ConnectRecord* pRecord);
+
 namespace {
 
 using platform::testing::InProgramFolder;
@@ -243,6 +245,26 @@ TEST_F(ProxySessionTest, SystemSettingsChooseTheProxyBeforeTheSite) {
     expectThroughToTheServer();
     EXPECT_EQ(systemProxy.ProxyRequests().size(), 1u);
     EXPECT_EQ(siteProxy.Connections(), 0);
+}
+
+// A host that names its own configuration file has the site record, and the proxy in it, read from
+// that file; the settings folder's file no longer counts.
+TEST_F(ProxySessionTest, SiteProxyComesFromTheFileTheHostNamed) {
+    peers::ScriptedTcpPeer proxy(ProxyFront{}, server);
+    CUOConfigBase().WriteSitePublicInfo(site, nullptr);
+    const std::string hostFile = InProgramFolder("Host/Comm.ini");
+    std::filesystem::create_directories(InProgramFolder("Host"));
+    site.bUseSiteProxy = 1;
+    std::strcpy(site.proxy.szAddress, "127.0.0.1");
+    site.proxy.nPort = proxy.Port();
+    site.proxy.nType = kProxySocks4;
+    CUOConfigBase().WriteSitePublicInfo(site, hostFile.c_str());
+    ASSERT_EQ(ZovCommInit(hostFile.c_str(), nullptr), 1);
+
+    connectTo("10.1.2.3");
+    expectThroughToTheServer();
+    ASSERT_EQ(proxy.ProxyRequests().size(), 1u);
+    EXPECT_EQ(proxy.ProxyRequests()[0].bytes.substr(0, 8), bytes({4, 1, 0x1F, 0x41, 10, 1, 2, 3}));
 }
 
 TEST_F(ProxySessionTest, StatesRunFromConnectIssuedThroughStartingToReadyAndClosed) {

@@ -1,6 +1,7 @@
 #include "recv/session_test_fixture.h"
 
 #include "platform/base/profile.h"
+#include "platform/testing/fake_clock.h"
 #include "platform/testing/gbk_text.h"
 #include "platform/testing/test_environment.h"
 #include "recv/byte_fields.h"
@@ -93,6 +94,33 @@ TEST_F(LoginSessionTest, LoginRecordGoesOutAndTheAnswerBringsTheSessionUp) {
     EXPECT_EQ(ZovSendData(handle, nullptr, -1), 1);
     ASSERT_TRUE(packetsArrive(peer, 2));
     EXPECT_EQ(peer.Packets()[1].body, std::string("\x05\x09\0\0", 4));
+}
+
+// A keep-alive answer is handed over like any packet and shows that the server is still there:
+// the silence that makes a checked keep-alive fail counts from it.
+TEST_F(LoginSessionTest, KeepAliveAnswerIsHandedOverAndRestartsTheSilence) {
+    platform::testing::FakeClock clock;
+    const std::string answer("\x05\x09\0\0", 4);
+    peers::QuoteServer peer(peers::QuoteScript()
+                                .Expect(220)
+                                .Reply(acceptedAnswer(0x100))
+                                .Expect(4)
+                                .Reply(answer)
+                                .Expect(4)
+                                .Silence());
+    login(peer.Port());
+    ASSERT_TRUE(pumpUntil([&] { return reportedUp(); }));
+    clock.Advance(200000);
+    EXPECT_EQ(ZovSendData(handle, nullptr, -1), 1);
+    ASSERT_TRUE(
+        pumpUntil([&] { return g_seen.back().type == kCommNotifyData && g_seen.back().data == answer; }));
+    EXPECT_EQ(g_seen.back().dataKind, kCommDataWholePacket);
+    // 300 seconds after the login, but only 100 after the answer.
+    clock.Advance(100000);
+    EXPECT_EQ(ZovSendData(handle, nullptr, -1), 1);
+    ASSERT_TRUE(packetsArrive(peer, 3));
+    clock.Advance(141000);
+    EXPECT_EQ(ZovSendData(handle, nullptr, -1), 0);
 }
 
 TEST_F(LoginSessionTest, CipherKeyIsASetting) {

@@ -1,4 +1,5 @@
 // The exports of the library, the only names it shows to its host.
+#include "common/controls/control_colors.h"
 #include "recv/closed_record_sink.h"
 #include "recv/delphi_requests.h"
 #include "recv/uo_communication.h"
@@ -73,4 +74,13 @@ ZOV_EXPORT int ZovSetCommOptions(HWND hParent, ConnectRecord* pRecord, HWND hWnd
 
 ZOV_EXPORT int ZovDelphiConnect(DelphiRequest* pRequest) {
     return DelphiConnect(GetThreadCommunication(), pRequest);
+}
+
+ZOV_EXPORT void ZovSetControlColor(int nKind, ControlColorTable* pTable) {
+    SetControlColorTable(nKind, pTable);
+}
+
+// The server speed test has no dialog yet; like the dialog branches above it answers 0.
+ZOV_EXPORT int ZovSrvTest(LPCSTR /*serverFile*/, DWORD /*options*/, void* /*holder*/, int /*marketKind*/) {
+    return 0;
 }

@@ -2,6 +2,7 @@
 #include "recv/session_test_fixture.h"
 #include "recv/status_window_link.h"
 #include "recv/uo_communication.h"
+#include "tools/peers/fake_network.h"
 #include "tools/peers/quote_server.h"
 #include "tools/peers/tcp_peer.h"
 
@@ -89,6 +90,7 @@ TEST_F(ZovExportsTest, DirectSessionReportsSendsReceivesAndClosesOnThePeer) {
     EXPECT_EQ(g_seen[5].dataKind, kCommDataWholePacket);
 
     EXPECT_EQ(ZovDisconnect(handle), 0);
+    EXPECT_EQ(types(host).size(), 6u); // posted, not yet delivered
     EXPECT_EQ(ZovIsConnect(handle), 0);
     EXPECT_EQ(ZovGetConnectStatus(handle, 0), -1);
     // The disconnect record is posted and outlives the session that was destroyed.
@@ -215,6 +217,38 @@ TEST_F(ZovExportsTest, StatusWindowGetsItsCopyFirstAndFlag4SilencesTheHost) {
         EXPECT_EQ(seen.wParam, reinterpret_cast<WPARAM>(host));
 }
 
+TEST_F(ZovExportsTest, StatusWindowCopyComesBeforeTheHosts) {
+    peers::QuoteServer peer(peers::QuoteScript().Silence());
+    HWND status = newWindow();
+    SetCommStatusWindow(status);
+    connect(peer.Port());
+    ASSERT_TRUE(pumpUntil([&] { return types(host).size() == 2; }));
+    ASSERT_EQ(g_seen.size(), 4u);
+    const DWORD expected[] = {1, 1, kCommNotifyConnected, kCommNotifyConnected};
+    for (size_t i = 0; i < g_seen.size(); ++i) {
+        const bool statusCopy = i % 2 == 0;
+        EXPECT_EQ(g_seen[i].window, statusCopy ? status : host) << i;
+        EXPECT_EQ(g_seen[i].wParam, statusCopy ? reinterpret_cast<WPARAM>(host) : 0u) << i;
+        EXPECT_EQ(g_seen[i].type, expected[i]) << i;
+        EXPECT_EQ(g_seen[i].handle, handle) << i;
+    }
+}
+
+// An address that cannot be reached at all fails the open itself: the failure is reported with
+// the new session's handle, and then the session is gone and the caller's variable holds 0.
+TEST_F(ZovExportsTest, FailedStartReportsAndLeavesTheHandleVariableAtZero) {
+    peers::FakeNetwork network; // no name resolves
+    std::strcpy(record.szAddress, "hq.example");
+    record.wPort = 8001;
+    EXPECT_EQ(ZovConnect(&record), 0);
+    EXPECT_EQ(handle, 0u);
+    ASSERT_EQ(types(host), (std::vector<DWORD>{2}));
+    EXPECT_EQ(g_seen[0].dataKind, 0u);
+    EXPECT_EQ(g_seen[0].data, "服务器连接失败");
+    EXPECT_NE(g_seen[0].handle, 0u);
+    EXPECT_EQ(ZovGetConnectStatus(g_seen[0].handle, 0), -1);
+}
+
 TEST_F(ZovExportsTest, TargetThatIsNotAWindowStillFeedsTheStatusWindow) {
     peers::QuoteServer peer(peers::QuoteScript().Silence());
     HWND status = newWindow();
@@ -244,6 +278,29 @@ TEST_F(ZovExportsTest, DisconnectInsideANotificationCompletesAfterItReturns) {
     EXPECT_EQ(ZovGetConnectStatus(handle, 0), 0);
     EXPECT_EQ(ZovSendFile(handle, 0), 0);
     EXPECT_EQ(ZovGetConnectStatus(handle, 0), -1);
+}
+
+// Closed inside a notification, the socket object stays without a handle until the notification
+// returns; asked for its state meanwhile, the session notes the lost handle in the run log and
+// counts the close as the server's.
+TEST_F(ZovExportsTest, LostSocketHandleIsLoggedAndEndsTheSession) {
+    peers::QuoteServer peer(peers::QuoteScript().Silence());
+    int connectedInside = -1;
+    g_onNotify = [&](const CommNotifyRecord& r) -> LRESULT {
+        if (r.dwType == kCommNotifyConnected) {
+            EXPECT_EQ(ZovDisconnect(r.dwHandle), 1);
+            connectedInside = ZovIsConnect(r.dwHandle);
+        }
+        return 0;
+    };
+    connect(peer.Port());
+    ASSERT_TRUE(pumpUntil([&] { return !types(host).empty() && types(host).back() == kCommNotifyClosed; }));
+    EXPECT_EQ(connectedInside, 0);
+    EXPECT_EQ(g_seen.back().dataKind, 1u);
+    const std::string log =
+        platform::testing::ReadTestFile(platform::testing::InProgramFolder("Setting/runlog.dat"));
+    EXPECT_NE(log.find("\tBOOL CExSession::IsConnect()\r\n"), std::string::npos) << log;
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1);
 }
 
 TEST_F(ZovExportsTest, ReleaseInsideANotificationWaitsForItThenDestroysTheSession) {

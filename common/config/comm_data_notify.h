@@ -8,9 +8,10 @@
 class CCommDataNotify {
 public:
     virtual ~CCommDataNotify() = default;
-    // The frame asks to reconnect a channel, first dropping every channel when bDisconnectAll is
-    // set. The second argument carries nothing.
-    virtual int OnCommConnectFail(int nChannel, int nUnused, BOOL bDisconnectAll) = 0;
+    // The frame asks to reconnect a channel of the main channel manager, first dropping every
+    // channel when bDisconnectAll is set. The second argument carries nothing. Every frame shares
+    // this one reconnect; it returns the connect result.
+    virtual int OnCommConnectFail(int nChannel, int nUnused, BOOL bDisconnectAll);
     // A notification of a market channel (1, 2, 4, 5 or 6) or of a connection the manager does not
     // know.
     virtual int OnMarketNotify(int nCode, CommNotifyRecord* pRecord) {

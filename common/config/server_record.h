@@ -3,7 +3,10 @@
 // receives it on connect. Stored as letter pairs, so the byte layout is fixed; the library also
 // writes its connection fields into the record while it is connected.
 #include "common/config/site_record.h"
+#include "platform/base/cstring.h"
 #include "platform/base/win_types.h"
+
+#include <cstring>
 
 #pragma pack(push, 1)
 struct ServerRecord {
@@ -35,3 +38,8 @@ SiteRecord& ClearSiteRecord(SiteRecord& site);
 // Name, address and port from the source; the account from the site record when one is given and
 // it asks for the site account for every server, else from the source. 0 for a null source.
 int CopyServerRecord(ServerRecord* pDest, const ServerRecord* pSource, const SiteRecord* pSite);
+
+// Server names fill their 128 characters without a terminator when full.
+inline CString ServerNameText(const char (&name)[128]) {
+    return CString(name, static_cast<int>(strnlen(name, sizeof name)));
+}

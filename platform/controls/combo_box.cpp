@@ -400,6 +400,13 @@ LRESULT CALLBACK comboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     case WM_KEYDOWN:
         keyDown(hwnd, *c, static_cast<UINT>(wParam));
         return 0;
+    case WM_SYSKEYDOWN:
+        // With Alt held the arrows come as system keys; every other Alt combination stays the frame's.
+        if (wParam == VK_DOWN || wParam == VK_UP) {
+            keyDown(hwnd, *c, static_cast<UINT>(wParam));
+            return 0;
+        }
+        return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_CHAR:
         if (kindOf(hwnd) == CBS_DROPDOWNLIST && wParam >= ' ') {
             char key[2] = {static_cast<char>(wParam), 0};

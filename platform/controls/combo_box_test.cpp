@@ -7,6 +7,8 @@
 namespace {
 
 using platform::testing::Click;
+using platform::testing::KeyDown;
+using platform::testing::KeyUp;
 using platform::testing::ControlTest;
 using platform::testing::Log;
 using platform::testing::PressKey;
@@ -99,6 +101,17 @@ TEST_F(ComboTest, KeysMoveTheSelectionAndOpenOrCloseTheList) {
     PressKey(VK_DOWN);
     PressKey(VK_RETURN);
     EXPECT_EQ(Send(c, CB_GETCURSEL), 2);
+    EXPECT_EQ(Log().Codes(8), (std::vector<int>{CBN_DROPDOWN, CBN_SELENDOK, CBN_CLOSEUP, CBN_SELCHANGE}));
+    // Alt+Down opens the list and Alt+Up closes it with the choice.
+    Log().Clear();
+    KeyDown(VK_MENU);
+    PressKey(VK_DOWN);
+    KeyUp(VK_MENU);
+    PressKey(VK_UP);
+    KeyDown(VK_MENU);
+    PressKey(VK_UP);
+    KeyUp(VK_MENU);
+    EXPECT_EQ(Send(c, CB_GETCURSEL), 1);
     EXPECT_EQ(Log().Codes(8), (std::vector<int>{CBN_DROPDOWN, CBN_SELENDOK, CBN_CLOSEUP, CBN_SELCHANGE}));
     // A typed letter selects the next item starting with it.
     Log().Clear();

@@ -1,7 +1,7 @@
 #pragma once
 // The common controls' class names, styles, messages, notification codes and records: list view,
-// header, tree view, tab, tooltips, tool bar, re-bar, date-time picker and IP address. The records
-// have the layouts a parent reads from WM_NOTIFY; texts are GBK (the "A" forms).
+// header, tree view, tab, tooltips, tool bar, re-bar, date-time picker, month calendar and IP address.
+// The records have the layouts a parent reads from WM_NOTIFY; texts are GBK (the "A" forms).
 #include <cstddef>
 
 #include "platform/base/win_time.h"
@@ -258,6 +258,7 @@ typedef NMHEADER HD_NOTIFY;
 #define LVS_OWNERDRAWFIXED 0x0400
 #define LVS_ALIGNTOP 0x0000
 #define LVS_ALIGNLEFT 0x0800
+#define LVS_ALIGNMASK 0x0c00
 #define LVS_OWNERDATA 0x1000
 #define LVS_NOSCROLL 0x2000
 #define LVS_NOCOLUMNHEADER 0x4000
@@ -327,6 +328,11 @@ typedef NMHEADER HD_NOTIFY;
 #define LVHT_TORIGHT 0x0020
 #define LVHT_TOLEFT 0x0040
 
+#define LVA_DEFAULT 0x0000
+#define LVA_ALIGNLEFT 0x0001
+#define LVA_ALIGNTOP 0x0002
+#define LVA_SNAPTOGRID 0x0005
+
 #define LVIR_BOUNDS 0
 #define LVIR_ICON 1
 #define LVIR_LABEL 2
@@ -366,6 +372,8 @@ typedef NMHEADER HD_NOTIFY;
 #define LVM_GETNEXTITEM (LVM_FIRST + 12)
 #define LVM_FINDITEMA (LVM_FIRST + 13)
 #define LVM_GETITEMRECT (LVM_FIRST + 14)
+#define LVM_SETITEMPOSITION (LVM_FIRST + 15)
+#define LVM_GETITEMPOSITION (LVM_FIRST + 16)
 #define LVM_GETSTRINGWIDTHA (LVM_FIRST + 17)
 #define LVM_HITTEST (LVM_FIRST + 18)
 #define LVM_ENSUREVISIBLE (LVM_FIRST + 19)
@@ -397,6 +405,7 @@ typedef NMHEADER HD_NOTIFY;
 #define LVM_SETITEMCOUNT (LVM_FIRST + 47)
 #define LVM_SORTITEMS (LVM_FIRST + 48)
 #define LVM_GETSELECTEDCOUNT (LVM_FIRST + 50)
+#define LVM_SETICONSPACING (LVM_FIRST + 53)
 #define LVM_SETEXTENDEDLISTVIEWSTYLE (LVM_FIRST + 54)
 #define LVM_GETEXTENDEDLISTVIEWSTYLE (LVM_FIRST + 55)
 #define LVM_GETSUBITEMRECT (LVM_FIRST + 56)
@@ -1121,6 +1130,8 @@ typedef NMTTDISPINFOW TOOLTIPTEXTW;
 #define TB_GETSTYLE (WM_USER + 57)
 #define TB_GETBUTTONSIZE (WM_USER + 58)
 #define TB_SETBUTTONWIDTH (WM_USER + 59)
+#define TB_SETMAXTEXTROWS (WM_USER + 60)
+#define TB_GETTEXTROWS (WM_USER + 61)
 #define TB_GETHOTITEM (WM_USER + 71)
 #define TB_SETHOTITEM (WM_USER + 72)
 #define TB_GETMAXSIZE (WM_USER + 83)
@@ -1129,6 +1140,9 @@ typedef NMTTDISPINFOW TOOLTIPTEXTW;
 #define TB_GETBUTTONINFOA (WM_USER + 65)
 #define TB_SETBUTTONINFOA (WM_USER + 66)
 #define TB_HITTEST (WM_USER + 69)
+#define TB_SAVERESTOREA (WM_USER + 26)
+#define TB_CUSTOMIZE (WM_USER + 27)
+#define TB_SAVERESTORE TB_SAVERESTOREA
 #define TB_ADDBUTTONS TB_ADDBUTTONSA
 #define TB_INSERTBUTTON TB_INSERTBUTTONA
 #define TB_ADDSTRING TB_ADDSTRINGA
@@ -1144,6 +1158,30 @@ typedef NMTTDISPINFOW TOOLTIPTEXTW;
 #define TBN_DROPDOWN (TBN_FIRST - 10)
 #define TBN_HOTITEMCHANGE (TBN_FIRST - 13)
 #define TBN_GETINFOTIPA (TBN_FIRST - 18)
+#define TBN_BEGINADJUST (TBN_FIRST - 3)
+#define TBN_ENDADJUST (TBN_FIRST - 4)
+#define TBN_RESET (TBN_FIRST - 5)
+#define TBN_QUERYINSERT (TBN_FIRST - 6)
+#define TBN_QUERYDELETE (TBN_FIRST - 7)
+#define TBN_CUSTHELP (TBN_FIRST - 9)
+#define TBN_RESTORE (TBN_FIRST - 21)
+#define TBN_SAVE (TBN_FIRST - 22)
+#define TBN_INITCUSTOMIZE (TBN_FIRST - 23)
+#define TBN_GETBUTTONINFO TBN_GETBUTTONINFOA
+
+// Answers to TBN_INITCUSTOMIZE and TBN_RESET.
+#define TBNRF_HIDEHELP 0x00000001
+#define TBNRF_ENDCUSTOMIZE 0x00000002
+
+// Custom-draw answers of a tool bar.
+#define TBCDRF_NOEDGES 0x00010000
+#define TBCDRF_HILITEHOTTRACK 0x00020000
+#define TBCDRF_NOOFFSET 0x00040000
+#define TBCDRF_NOMARK 0x00080000
+#define TBCDRF_NOETCHEDEFFECT 0x00100000
+#define TBCDRF_BLENDICON 0x00200000
+#define TBCDRF_NOBACKGROUND 0x00400000
+#define TBCDRF_USECDCOLORS 0x00800000
 
 #define TBDDRET_DEFAULT 0
 #define TBDDRET_NODEFAULT 1
@@ -1202,6 +1240,64 @@ struct NMTBHOTITEM {
     DWORD dwFlags;
 };
 typedef NMTBHOTITEM* LPNMTBHOTITEM;
+
+struct NMTBCUSTOMIZEDLG {
+    NMHDR hdr;
+    HWND hDlg;
+};
+typedef NMTBCUSTOMIZEDLG* LPNMTBCUSTOMIZEDLG;
+
+// Where TB_SAVERESTORE keeps a tool bar's layout: a registry key and value.
+struct TBSAVEPARAMS {
+    HKEY hkr;
+    LPCSTR pszSubKey;
+    LPCSTR pszValueName;
+};
+typedef TBSAVEPARAMS TBSAVEPARAMSA;
+typedef TBSAVEPARAMS* LPTBSAVEPARAMS;
+
+// The data block of a saved layout travels in pData (a global memory block), pCurrent walking it.
+struct NMTBSAVE {
+    NMHDR hdr;
+    DWORD* pData;
+    DWORD* pCurrent;
+    UINT cbData;
+    int iItem;
+    int cButtons;
+    TBBUTTON tbButton;
+};
+typedef NMTBSAVE* LPNMTBSAVE;
+
+struct NMTBRESTORE {
+    NMHDR hdr;
+    DWORD* pData;
+    DWORD* pCurrent;
+    UINT cbData;
+    int iItem;
+    int cButtons;
+    int cbBytesPerRecord;
+    TBBUTTON tbButton;
+};
+typedef NMTBRESTORE* LPNMTBRESTORE;
+
+struct NMTBCUSTOMDRAW {
+    NMCUSTOMDRAW nmcd;
+    HBRUSH hbrMonoDither;
+    HBRUSH hbrLines;
+    HPEN hpenLines;
+    COLORREF clrText;
+    COLORREF clrMark;
+    COLORREF clrTextHighlight;
+    COLORREF clrBtnFace;
+    COLORREF clrBtnHighlight;
+    COLORREF clrHighlightHotTrack;
+    RECT rcText;
+    int nStringBkMode;
+    int nHLStringBkMode;
+    int iListGap;
+};
+typedef NMTBCUSTOMDRAW* LPNMTBCUSTOMDRAW;
+static_assert(sizeof(NMTBCUSTOMDRAW) == 160);
 struct NMTOOLTIPSCREATED {
     NMHDR hdr;
     HWND hwndToolTips;
@@ -1260,12 +1356,56 @@ typedef NMTOOLTIPSCREATED* LPNMTOOLTIPSCREATED;
 #define RB_GETBARHEIGHT (WM_USER + 27)
 #define RB_GETBANDINFOA (WM_USER + 29)
 #define RB_SHOWBAND (WM_USER + 35)
+#define RB_HITTEST (WM_USER + 8)
+#define RB_MINIMIZEBAND (WM_USER + 30)
+#define RB_MAXIMIZEBAND (WM_USER + 31)
 #define RB_INSERTBAND RB_INSERTBANDA
 #define RB_SETBANDINFO RB_SETBANDINFOA
 #define RB_GETBANDINFO RB_GETBANDINFOA
 
 #define RBN_FIRST (0U - 831U)
 #define RBN_HEIGHTCHANGE (RBN_FIRST - 0)
+#define RBN_LAYOUTCHANGED (RBN_FIRST - 2)
+#define RBN_BEGINDRAG (RBN_FIRST - 4)
+#define RBN_ENDDRAG (RBN_FIRST - 5)
+#define RBN_CHILDSIZE (RBN_FIRST - 8)
+
+#define RBIM_IMAGELIST 0x00000001
+
+#define RBNM_ID 0x00000001
+#define RBNM_STYLE 0x00000002
+#define RBNM_LPARAM 0x00000004
+
+#define RBHT_NOWHERE 0x0001
+#define RBHT_CAPTION 0x0002
+#define RBHT_CLIENT 0x0003
+#define RBHT_GRABBER 0x0004
+
+struct NMREBAR {
+    NMHDR hdr;
+    DWORD dwMask;
+    UINT uBand;
+    UINT fStyle;
+    UINT wID;
+    LPARAM lParam;
+};
+typedef NMREBAR* LPNMREBAR;
+
+struct NMREBARCHILDSIZE {
+    NMHDR hdr;
+    UINT uBand;
+    UINT wID;
+    RECT rcChild;
+    RECT rcBand;
+};
+typedef NMREBARCHILDSIZE* LPNMREBARCHILDSIZE;
+
+struct RBHITTESTINFO {
+    POINT pt;
+    UINT flags;
+    int iBand;
+};
+typedef RBHITTESTINFO* LPRBHITTESTINFO;
 
 struct REBARINFO {
     UINT cbSize;
@@ -1323,9 +1463,12 @@ typedef REBARBANDINFO* LPREBARBANDINFO;
 #define DTM_SETRANGE (DTM_FIRST + 4)
 #define DTM_SETFORMATA (DTM_FIRST + 5)
 #define DTM_SETFORMAT DTM_SETFORMATA
+#define DTM_GETMONTHCAL (DTM_FIRST + 8)
 
 #define DTN_FIRST2 (0U - 753U)
 #define DTN_DATETIMECHANGE (DTN_FIRST2 - 6)
+#define DTN_DROPDOWN (DTN_FIRST2 - 1)
+#define DTN_CLOSEUP (DTN_FIRST2)
 
 struct NMDATETIMECHANGE {
     NMHDR nmhdr;
@@ -1333,6 +1476,30 @@ struct NMDATETIMECHANGE {
     SYSTEMTIME st;
 };
 typedef NMDATETIMECHANGE* LPNMDATETIMECHANGE;
+
+// ---------------------------------------------------------------------------------------------------
+// Month calendar (the date-time picker's drop-down).
+#define MONTHCAL_CLASS "SysMonthCal32"
+
+#define MCM_FIRST 0x1000
+#define MCM_GETCURSEL (MCM_FIRST + 1)
+#define MCM_SETCURSEL (MCM_FIRST + 2)
+#define MCM_GETMINREQRECT (MCM_FIRST + 9)
+#define MCM_GETRANGE (MCM_FIRST + 17)
+#define MCM_SETRANGE (MCM_FIRST + 18)
+
+#define MCN_FIRST (0U - 746U)
+#define MCN_SELECT (MCN_FIRST)
+#define MCN_SELCHANGE (MCN_FIRST - 3)
+
+struct NMSELCHANGE {
+    NMHDR nmhdr;
+    SYSTEMTIME stSelStart;
+    SYSTEMTIME stSelEnd;
+};
+typedef NMSELCHANGE* LPNMSELCHANGE;
+typedef NMSELCHANGE NMSELECT;
+typedef NMSELCHANGE* LPNMSELECT;
 
 // ---------------------------------------------------------------------------------------------------
 // IP address.

@@ -5,13 +5,16 @@
 
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "platform/backend/headless_testing.h"
 #include "platform/controls/commctrl.h"
+#include "platform/gdi/image_list.h"
 #include "platform/gdi/text_api.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/message_api.h"
+#include "platform/window/paint_api.h"
 #include "platform/window/window_api.h"
 #include "platform/window/window_test_support.h"
 
@@ -97,5 +100,26 @@ protected:
         platform::SetTextAntialiasing(false);
     }
 };
+
+// An image list of square images, each filled with one of the colours.
+inline HIMAGELIST SolidImages(int size, std::initializer_list<COLORREF> colours) {
+    HIMAGELIST images = ImageList_Create(size, size, ILC_COLOR32, static_cast<int>(colours.size()), 1);
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    for (COLORREF colour : colours) {
+        HBITMAP bitmap = CreateCompatibleBitmap(screen, size, size);
+        HGDIOBJ old = SelectObject(dc, bitmap);
+        HBRUSH brush = CreateSolidBrush(colour);
+        RECT all{0, 0, size, size};
+        FillRect(dc, &all, brush);
+        SelectObject(dc, old);
+        ImageList_Add(images, bitmap, nullptr);
+        DeleteObject(brush);
+        DeleteObject(bitmap);
+    }
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    return images;
+}
 
 } // namespace platform::testing

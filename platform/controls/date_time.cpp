@@ -6,6 +6,7 @@
 
 #include "platform/controls/commctrl_support.h"
 #include "platform/controls/control_support.h"
+#include "platform/controls/month_calendar.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/gdi/text_api.h"
 
@@ -30,6 +31,7 @@ struct DateTime {
     SYSTEMTIME high{9999, 12, 5, 31, 23, 59, 59, 0};
     DWORD rangeFlags = 0;
     HFONT font = nullptr;
+    HWND calendar = nullptr; // the month calendar while it is dropped down
 };
 
 constexpr int kCheckWidth = 18;
@@ -79,39 +81,26 @@ std::string defaultFormat(DWORD style) {
     return "yyyy/M/d";
 }
 
-bool isLeap(int y) {
-    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-}
-int daysIn(int y, int m) {
-    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return m == 2 && isLeap(y) ? 29 : days[m - 1];
-}
-int dayOfWeek(int y, int m, int d) {
-    static const int t[] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
-    if (m < 3)
-        y -= 1;
-    return (y + y / 4 - y / 100 + y / 400 + t[m - 1] + d) % 7;
-}
-
 long long key(const SYSTEMTIME& s) {
     return ((((s.wYear * 13LL + s.wMonth) * 32 + s.wDay) * 24 + s.wHour) * 60 + s.wMinute) * 60 + s.wSecond;
 }
 
 // Makes a time whole (day within its month, within the range) and fills in the day of the week.
 SYSTEMTIME normal(const DateTime& dt, SYSTEMTIME s) {
-    s.wDay = static_cast<WORD>(std::min<int>(s.wDay, daysIn(s.wYear, s.wMonth)));
+    s.wDay = static_cast<WORD>(std::min<int>(s.wDay, platform::DaysInMonth(s.wYear, s.wMonth)));
     if (key(s) < key(dt.low))
         s = dt.low;
     if (key(s) > key(dt.high))
         s = dt.high;
     s.wMilliseconds = 0;
-    s.wDayOfWeek = static_cast<WORD>(dayOfWeek(s.wYear, s.wMonth, s.wDay));
+    s.wDayOfWeek = static_cast<WORD>(platform::DayOfWeek(s.wYear, s.wMonth, s.wDay));
     return s;
 }
 
 bool valid(const SYSTEMTIME& s) {
     return s.wYear >= 1601 && s.wYear <= 9999 && s.wMonth >= 1 && s.wMonth <= 12 && s.wDay >= 1 &&
-           s.wDay <= daysIn(s.wYear, s.wMonth) && s.wHour < 24 && s.wMinute < 60 && s.wSecond < 60;
+           s.wDay <= platform::DaysInMonth(s.wYear, s.wMonth) && s.wHour < 24 && s.wMinute < 60 &&
+           s.wSecond < 60;
 }
 
 std::string padded(int value, int width) {
@@ -178,7 +167,7 @@ int highestOf(const SYSTEMTIME& s, Part part) {
     case Part::Month:
         return 12;
     case Part::Day:
-        return daysIn(s.wYear, s.wMonth);
+        return platform::DaysInMonth(s.wYear, s.wMonth);
     case Part::Hour24:
     case Part::Hour12:
     case Part::AmPm:
@@ -284,6 +273,67 @@ void typeDigit(HWND hwnd, DateTime& dt, char digit) {
         moveField(hwnd, dt, 1);
 }
 
+// Opens the month calendar under the picker on the picker's date. The parent hears DTN_DROPDOWN before
+// it shows, so it may still adjust the calendar (DTM_GETMONTHCAL).
+void drop(HWND hwnd, DateTime& dt) {
+    DWORD style = static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
+    if (dt.calendar || (style & DTS_UPDOWN))
+        return;
+    HWND calendar = CreateWindowEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, MONTHCAL_CLASS, "", WS_POPUP, 0, 0, 0, 0,
+                                   hwnd, nullptr, nullptr, nullptr);
+    if (!calendar)
+        return;
+    dt.calendar = calendar;
+    SendMessage(calendar, WM_SETFONT, reinterpret_cast<WPARAM>(dt.font), FALSE);
+    SYSTEMTIME range[2] = {dt.low, dt.high};
+    SendMessage(calendar, MCM_SETRANGE, dt.rangeFlags, reinterpret_cast<LPARAM>(range));
+    SendMessage(calendar, MCM_SETCURSEL, 0, reinterpret_cast<LPARAM>(&dt.st));
+    RECT size{};
+    SendMessage(calendar, MCM_GETMINREQRECT, 0, reinterpret_cast<LPARAM>(&size));
+    RECT window{};
+    GetWindowRect(hwnd, &window);
+    int x = (style & DTS_RIGHTALIGN) ? window.right - size.right : window.left;
+    SetWindowPos(calendar, nullptr, x, window.bottom, size.right, size.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
+    NMHDR hdr{};
+    platform::NotifyParentRecord(hwnd, hdr, DTN_DROPDOWN);
+    if (!IsWindow(hwnd) || dt.calendar != calendar)
+        return;
+    SetWindowPos(calendar, HWND_TOPMOST, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    SendMessage(calendar, platform::kMonthCalTrack, 0, 0);
+    InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+// Closes the calendar. A chosen day replaces the date (the time of day stays) and is reported with
+// DTN_DATETIMECHANGE when it differs, or when an unchecked picker becomes checked; DTN_CLOSEUP follows.
+void closeUp(HWND hwnd, DateTime& dt, bool chosen) {
+    HWND calendar = dt.calendar;
+    if (!calendar)
+        return;
+    dt.calendar = nullptr;
+    SYSTEMTIME day{};
+    bool picked = chosen && SendMessage(calendar, MCM_GETCURSEL, 0, reinterpret_cast<LPARAM>(&day));
+    DestroyWindow(calendar);
+    InvalidateRect(hwnd, nullptr, TRUE);
+    if (picked) {
+        SYSTEMTIME s = dt.st;
+        s.wYear = day.wYear;
+        s.wMonth = day.wMonth;
+        s.wDay = day.wDay;
+        if (dt.none) {
+            dt.none = false;
+            dt.st = normal(dt, s);
+            notifyChange(hwnd, dt);
+        } else {
+            userSet(hwnd, dt, s);
+        }
+    }
+    if (!IsWindow(hwnd))
+        return;
+    NMHDR hdr{};
+    platform::NotifyParentRecord(hwnd, hdr, DTN_CLOSEUP);
+}
+
 RECT textArea(HWND hwnd) {
     RECT r = platform::ClientRectOf(hwnd);
     InflateRect(&r, -1, -1);
@@ -350,6 +400,8 @@ void click(HWND hwnd, DateTime& dt, POINT pt) {
     if (pt.x >= client.right - 1 - kButtonWidth) {
         if (style & DTS_UPDOWN)
             step(hwnd, dt, pt.y < (client.top + client.bottom) / 2 ? 1 : -1);
+        else
+            drop(hwnd, dt);
         return;
     }
     HFONT font = dt.font ? dt.font : platform::DefaultControlFont();
@@ -394,18 +446,65 @@ LRESULT CALLBACK dateTimeProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         return 0;
     case WM_GETFONT:
         return reinterpret_cast<LRESULT>(dt->font);
-    case WM_GETDLGCODE:
-        return DLGC_WANTCHARS | DLGC_WANTARROWS;
-    case WM_SETFOCUS:
+    case WM_GETDLGCODE: {
+        // An open calendar takes Enter and Escape from the dialog.
+        auto* msg = reinterpret_cast<MSG*>(lParam);
+        bool closing = dt->calendar && msg && msg->message == WM_KEYDOWN &&
+                       (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE);
+        return DLGC_WANTCHARS | DLGC_WANTARROWS | (closing ? DLGC_WANTMESSAGE : 0);
+    }
     case WM_KILLFOCUS:
+        closeUp(hwnd, *dt, false);
+        if (!IsWindow(hwnd))
+            return 0;
+        [[fallthrough]];
+    case WM_SETFOCUS:
         dt->typed.clear();
         InvalidateRect(hwnd, nullptr, TRUE);
         return 0;
+    case WM_DESTROY:
+        if (HWND calendar = dt->calendar) {
+            dt->calendar = nullptr;
+            DestroyWindow(calendar);
+        }
+        return 0;
+    case WM_NOTIFY:
+        if (reinterpret_cast<NMHDR*>(lParam)->hwndFrom == dt->calendar &&
+            reinterpret_cast<NMHDR*>(lParam)->code == MCN_SELECT)
+            closeUp(hwnd, *dt, true);
+        return 0;
+    case platform::kMonthCalDismissed:
+        closeUp(hwnd, *dt, false);
+        return 0;
+    case DTM_GETMONTHCAL:
+        return reinterpret_cast<LRESULT>(dt->calendar);
+    case WM_SYSKEYDOWN:
+        // Alt with an arrow opens or closes the calendar.
+        if (wParam == VK_DOWN || wParam == VK_UP) {
+            if (dt->calendar)
+                closeUp(hwnd, *dt, false);
+            else if (wParam == VK_DOWN)
+                drop(hwnd, *dt);
+            return 0;
+        }
+        return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: // a quick second press counts as a press of its own
         click(hwnd, *dt, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
         return 0;
     case WM_KEYDOWN:
+        // While the calendar is open the keys are its own, but for those that close it.
+        if (dt->calendar) {
+            if (wParam == VK_ESCAPE || wParam == VK_F4)
+                closeUp(hwnd, *dt, false);
+            else
+                SendMessage(dt->calendar, WM_KEYDOWN, wParam, lParam);
+            return 0;
+        }
         switch (wParam) {
+        case VK_F4:
+            drop(hwnd, *dt);
+            break;
         case VK_LEFT:
         case VK_RIGHT:
             moveField(hwnd, *dt, wParam == VK_LEFT ? -1 : 1);
@@ -419,6 +518,8 @@ LRESULT CALLBACK dateTimeProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         }
         return 0;
     case WM_CHAR:
+        if (dt->calendar)
+            return 0;
         if (wParam >= '0' && wParam <= '9')
             typeDigit(hwnd, *dt, static_cast<char>(wParam));
         else if (wParam == ' ' && (GetWindowLong(hwnd, GWL_STYLE) & DTS_SHOWNONE)) {

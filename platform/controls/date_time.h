@@ -1,7 +1,8 @@
 #pragma once
 // The date-time picker ("SysDateTimePick32"): a date or a time shown in fields that the keyboard
-// moves between and edits, reporting each change with DTN_DATETIMECHANGE; and the class library's
-// CDateTimeCtrl.
+// moves between and edits, reporting each change with DTN_DATETIMECHANGE. Its button (or F4, Alt+Down)
+// drops a month calendar down (DTN_DROPDOWN); a day picked there becomes the date, and closing it
+// reports DTN_CLOSEUP. And the class library's CDateTimeCtrl.
 #include "platform/base/win_time.h"
 #include "platform/controls/commctrl.h"
 #include "platform/window/wnd.h"

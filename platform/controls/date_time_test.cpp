@@ -2,12 +2,16 @@
 
 #include "platform/controls/commctrl_test_support.h"
 #include "platform/controls/date_time.h"
+#include "platform/controls/month_calendar.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/window/input_api.h"
 #include "platform/window/paint_api.h"
 
 namespace {
 
+using platform::testing::Click;
+using platform::testing::KeyDown;
+using platform::testing::KeyUp;
 using platform::testing::NotifyParent;
 using platform::testing::PressKey;
 using platform::testing::TypeText;
@@ -56,6 +60,18 @@ protected:
             out.push_back(nm.dwFlags == GDT_NONE ? "none" : Text(nm.st));
         }
         return out;
+    }
+
+    HWND Calendar() const { return reinterpret_cast<HWND>(picker.SendMessage(DTM_GETMONTHCAL)); }
+    void ClickButton() { Click(picker.m_hWnd, {191, 12}); }
+    void ClickDay(int y, int m, int d) {
+        RECT r = platform::MonthCalendarDayRect(Calendar(), Day(y, m, d));
+        ASSERT_FALSE(IsRectEmpty(&r));
+        Click(Calendar(), {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    }
+    std::string Time() const {
+        SYSTEMTIME st{};
+        return picker.GetTime(&st) == GDT_VALID ? Text(st) : "none";
     }
 
     NotifyParent parent;
@@ -134,6 +150,102 @@ TEST_F(DateTimeTest, TheFieldBeingEditedIsHighlighted) {
     SetFocus(parent.hwnd);
     UpdateWindow(picker.m_hWnd);
     EXPECT_EQ(platform::WindowPixel(picker.m_hWnd, {3, 12}), GetSysColor(COLOR_WINDOW));
+}
+
+TEST_F(DateTimeTest, TheButtonDropsACalendarAndAPickedDayBecomesTheDate) {
+    Make(0, Day(2024, 3, 1, 9, 30, 0));
+    HWND seenAtDropDown = nullptr;
+    parent.answer = [&](NMHDR* hdr) {
+        if (hdr->code == DTN_DROPDOWN)
+            seenAtDropDown = reinterpret_cast<HWND>(SendMessage(hdr->hwndFrom, DTM_GETMONTHCAL, 0, 0));
+        return LRESULT{0};
+    };
+    ClickButton();
+    HWND calendar = Calendar();
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_EQ(seenAtDropDown, calendar);
+    EXPECT_TRUE(IsWindowVisible(calendar));
+    EXPECT_EQ(GetFocus(), picker.m_hWnd);
+    RECT under{}, below{};
+    GetWindowRect(picker.m_hWnd, &under);
+    GetWindowRect(calendar, &below);
+    EXPECT_EQ(below.left, under.left);
+    EXPECT_EQ(below.top, under.bottom);
+    SYSTEMTIME shown{};
+    ASSERT_TRUE(SendMessage(calendar, MCM_GETCURSEL, 0, reinterpret_cast<LPARAM>(&shown)));
+    EXPECT_EQ(Text(shown), "2024-3-1 0:0:0 w5");
+
+    ClickDay(2024, 3, 20);
+    EXPECT_EQ(parent.Codes(), (std::vector<UINT>{DTN_DROPDOWN, DTN_DATETIMECHANGE, DTN_CLOSEUP}));
+    ASSERT_NE(parent.Last(DTN_DATETIMECHANGE), nullptr);
+    EXPECT_EQ(Text(parent.Last(DTN_DATETIMECHANGE)->As<NMDATETIMECHANGE>().st), "2024-3-20 9:30:0 w3");
+    EXPECT_EQ(parent.Last(DTN_CLOSEUP)->idFrom, kPickerId);
+    EXPECT_FALSE(IsWindow(calendar));
+    EXPECT_EQ(Calendar(), nullptr);
+    EXPECT_EQ(Time(), "2024-3-20 9:30:0 w3");
+}
+
+TEST_F(DateTimeTest, KeysOpenTheCalendarMoveInItAndCloseIt) {
+    Make(0, Day(2024, 3, 1, 9, 30, 0));
+    PressKey(VK_F4);
+    ASSERT_NE(Calendar(), nullptr);
+    PressKey(VK_DOWN); // a week on, in the calendar only
+    PressKey(VK_ESCAPE);
+    EXPECT_EQ(Calendar(), nullptr);
+    EXPECT_EQ(parent.Codes(), (std::vector<UINT>{DTN_DROPDOWN, DTN_CLOSEUP}));
+    EXPECT_EQ(Time(), "2024-3-1 9:30:0 w5");
+
+    parent.log.clear();
+    KeyDown(VK_MENU);
+    PressKey(VK_DOWN);
+    KeyUp(VK_MENU);
+    ASSERT_NE(Calendar(), nullptr);
+    PressKey(VK_RIGHT);
+    PressKey(VK_RETURN);
+    EXPECT_EQ(Calendar(), nullptr);
+    EXPECT_EQ(parent.Codes(), (std::vector<UINT>{DTN_DROPDOWN, DTN_DATETIMECHANGE, DTN_CLOSEUP}));
+    EXPECT_EQ(Time(), "2024-3-2 9:30:0 w6");
+}
+
+TEST_F(DateTimeTest, ThePopUpClosesWithoutAChangeWhenTheUserGoesElsewhere) {
+    Make(DTS_SHOWNONE, Day(2024, 3, 1, 9, 30, 0));
+    ASSERT_TRUE(picker.SetTime(static_cast<LPSYSTEMTIME>(nullptr)));
+    ClickButton();
+    ASSERT_NE(Calendar(), nullptr);
+    Click(parent.hwnd, {300, 250}); // a press outside the calendar
+    EXPECT_EQ(Calendar(), nullptr);
+    ClickButton();
+    ASSERT_NE(Calendar(), nullptr);
+    SetFocus(parent.hwnd);
+    EXPECT_EQ(Calendar(), nullptr);
+    EXPECT_EQ(parent.Codes(), (std::vector<UINT>{DTN_DROPDOWN, DTN_CLOSEUP, DTN_DROPDOWN, DTN_CLOSEUP}));
+    EXPECT_EQ(Time(), "none");
+
+    // A day picked in an unchecked picker checks it, even when the date stays the same.
+    parent.log.clear();
+    ClickButton();
+    ClickDay(2024, 3, 1);
+    EXPECT_EQ(parent.Codes(), (std::vector<UINT>{DTN_DROPDOWN, DTN_DATETIMECHANGE, DTN_CLOSEUP}));
+    EXPECT_EQ(Time(), "2024-3-1 9:30:0 w5");
+}
+
+TEST_F(DateTimeTest, ARightAlignedPickerLinesTheCalendarUpWithItsRightEdge) {
+    Make(DTS_RIGHTALIGN, Day(2024, 3, 1));
+    PressKey(VK_F4);
+    ASSERT_NE(Calendar(), nullptr);
+    RECT under{}, below{};
+    GetWindowRect(picker.m_hWnd, &under);
+    GetWindowRect(Calendar(), &below);
+    EXPECT_EQ(below.right, under.right);
+    EXPECT_EQ(below.top, under.bottom);
+}
+
+TEST_F(DateTimeTest, AnUpDownPickerHasNoCalendar) {
+    Make(DTS_UPDOWN, Day(2024, 3, 1));
+    PressKey(VK_F4);
+    ClickButton();
+    EXPECT_EQ(Calendar(), nullptr);
+    EXPECT_TRUE(parent.Last(DTN_DROPDOWN) == nullptr);
 }
 
 } // namespace

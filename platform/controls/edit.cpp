@@ -2,22 +2,25 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "platform/base/global_memory.h"
+#include "platform/controls/clipboard_text.h"
 #include "platform/controls/control_support.h"
 #include "platform/controls/edit_layout.h"
 #include "platform/controls/edit_text.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/gdi/text_api.h"
-#include "platform/window/clipboard_api.h"
 #include "platform/window/scroll_bars.h"
 
 namespace {
 
 using platform::EditLine;
 using platform::EditText;
+
+// Until EM_SETTABSTOPS says otherwise, a tab stop every eight average characters.
+const int kDefaultTabUnits = 32;
 
 struct Edit {
     EditText model;
@@ -33,6 +36,10 @@ struct Edit {
     int leftMargin = 1;
     int rightMargin = 1;
     bool scrollBar = false; // created with WS_VSCROLL (the style goes while the bar is not needed)
+    // Tab stops of a multi-line edit in dialog units (a quarter of the font's average character
+    // width), and in pixels for the current font.
+    std::vector<int> tabUnits{kDefaultTabUnits};
+    platform::EditTabStops tabs;
 };
 
 DWORD styleOf(HWND hwnd) {
@@ -82,8 +89,31 @@ int textWidth(HDC dc, const std::string& s) {
     return size.cx;
 }
 
-platform::EditMeasure measurer(HWND hwnd, const Edit& e, HDC dc) {
+// The width of a stretch of text without tabs.
+std::function<int(size_t, size_t)> runMeasurer(HWND hwnd, const Edit& e, HDC dc) {
     return [hwnd, &e, dc](size_t from, size_t to) { return textWidth(dc, shown(hwnd, e, from, to)); };
+}
+
+// Multi-line edits expand their tabs; a single-line edit shows a tab as any other character.
+platform::EditMeasure measurer(HWND hwnd, const Edit& e, HDC dc) {
+    if (!multiLine(hwnd))
+        return runMeasurer(hwnd, e, dc);
+    return [hwnd, &e, dc](size_t from, size_t to) {
+        return platform::EditLayoutRuns(e.model.Text(), from, to, e.tabs, runMeasurer(hwnd, e, dc));
+    };
+}
+
+// Draws a line's text with its left end at x.
+void drawLine(HWND hwnd, const Edit& e, HDC dc, const EditLine& line, int x, int y) {
+    auto draw = [&](size_t from, size_t to, int at) {
+        std::string piece = shown(hwnd, e, from, to);
+        TextOut(dc, x + at, y, piece.c_str(), static_cast<int>(piece.size()));
+    };
+    if (multiLine(hwnd))
+        platform::EditLayoutRuns(e.model.Text(), line.start, line.end, e.tabs, runMeasurer(hwnd, e, dc),
+                                 draw);
+    else
+        draw(line.start, line.end, 0);
 }
 
 RECT formatRect(HWND hwnd, const Edit& e) {
@@ -119,6 +149,10 @@ void relayout(HWND hwnd, Edit& e) {
     TEXTMETRIC tm{};
     GetTextMetrics(dc, &tm);
     e.lineHeight = std::max<int>(tm.tmHeight, 1);
+    std::vector<int> stops;
+    for (int units : e.tabUnits)
+        stops.push_back(units * tm.tmAveCharWidth / 4);
+    e.tabs = platform::EditTabStops(stops);
     RECT r = formatRect(hwnd, e);
     e.lines = platform::BreakEditLines(e.model.Text(), multiLine(hwnd), wraps(hwnd) ? r.right - r.left : 0,
                                        measurer(hwnd, e, dc));
@@ -129,7 +163,7 @@ void relayout(HWND hwnd, Edit& e) {
 // The left end of a line in client coordinates, with the alignment and horizontal scroll applied.
 int lineLeft(HWND hwnd, const Edit& e, HDC dc, const EditLine& line) {
     RECT r = formatRect(hwnd, e);
-    int width = textWidth(dc, shown(hwnd, e, line.start, line.end));
+    int width = measurer(hwnd, e, dc)(line.start, line.end);
     switch (styleOf(hwnd) & (ES_CENTER | ES_RIGHT)) {
     case ES_CENTER:
         return r.left + (r.right - r.left - width) / 2 - e.xOffset;
@@ -143,7 +177,7 @@ int lineLeft(HWND hwnd, const Edit& e, HDC dc, const EditLine& line) {
 POINT posOf(HWND hwnd, const Edit& e, HDC dc, size_t pos) {
     size_t index = platform::EditLineOf(e.lines, pos);
     const EditLine& line = e.lines[index];
-    int x = lineLeft(hwnd, e, dc, line) + textWidth(dc, shown(hwnd, e, line.start, std::min(pos, line.end)));
+    int x = lineLeft(hwnd, e, dc, line) + measurer(hwnd, e, dc)(line.start, std::min(pos, line.end));
     int y = (static_cast<int>(index) - e.firstLine) * e.lineHeight;
     return {x, y};
 }
@@ -212,56 +246,35 @@ void paint(HWND hwnd, Edit& e, HDC dc) {
     bool showSelection = e.focused || (styleOf(hwnd) & ES_NOHIDESEL);
     size_t selStart = e.model.SelStart(), selEnd = e.model.SelEnd();
     COLORREF text = GetTextColor(dc);
+    platform::EditMeasure measure = measurer(hwnd, e, dc);
     for (int i = e.firstLine; i < static_cast<int>(e.lines.size()); ++i) {
         int y = (i - e.firstLine) * e.lineHeight;
         if (y >= client.bottom)
             break;
         const EditLine& line = e.lines[static_cast<size_t>(i)];
         int left = lineLeft(hwnd, e, dc, line);
-        std::string all = shown(hwnd, e, line.start, line.end);
-        TextOut(dc, left, y, all.c_str(), static_cast<int>(all.size()));
+        drawLine(hwnd, e, dc, line, left, y);
         size_t from = std::max(selStart, line.start), to = std::min(selEnd, line.end);
         if (!showSelection || from >= to)
             continue;
-        int x0 = left + textWidth(dc, shown(hwnd, e, line.start, from));
-        std::string part = shown(hwnd, e, from, to);
-        RECT band{x0, y, x0 + textWidth(dc, part), y + e.lineHeight};
+        // The selected stretch (tabs in it included) again in the selection colours.
+        RECT band{left + measure(line.start, from), y, left + measure(line.start, to), y + e.lineHeight};
         FillRect(dc, &band, GetSysColorBrush(COLOR_HIGHLIGHT));
+        int saved = SaveDC(dc);
+        IntersectClipRect(dc, band.left, band.top, band.right, band.bottom);
         SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
-        TextOut(dc, x0, y, part.c_str(), static_cast<int>(part.size()));
+        drawLine(hwnd, e, dc, line, left, y);
+        RestoreDC(dc, saved);
         SetTextColor(dc, text);
     }
     SelectObject(dc, old);
 }
 
 bool copyToClipboard(HWND hwnd, const Edit& e) {
-    if (password(hwnd) || !e.model.HasSelection() || !OpenClipboard(hwnd))
+    if (password(hwnd) || !e.model.HasSelection())
         return false;
-    std::string piece = e.model.Text().substr(e.model.SelStart(), e.model.SelEnd() - e.model.SelStart());
-    EmptyClipboard();
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, piece.size() + 1);
-    if (memory) {
-        std::memcpy(GlobalLock(memory), piece.c_str(), piece.size() + 1);
-        GlobalUnlock(memory);
-        if (!SetClipboardData(CF_TEXT, memory))
-            GlobalFree(memory);
-    }
-    CloseClipboard();
-    return true;
-}
-
-std::string clipboardText(HWND hwnd) {
-    std::string text;
-    if (!OpenClipboard(hwnd))
-        return text;
-    if (HANDLE memory = GetClipboardData(CF_TEXT)) {
-        auto* bytes = static_cast<const char*>(GlobalLock(memory));
-        if (bytes)
-            text.assign(bytes, strnlen(bytes, GlobalSize(memory)));
-        GlobalUnlock(memory);
-    }
-    CloseClipboard();
-    return text;
+    return platform::PutClipboardText(
+        hwnd, e.model.Text().substr(e.model.SelStart(), e.model.SelEnd() - e.model.SelStart()));
 }
 
 bool readOnly(HWND hwnd) {
@@ -307,9 +320,12 @@ void onChar(HWND hwnd, Edit& e, WPARAM wParam) {
     }
     switch (c) {
     case '\b':
+    case 0x7F: { // what Ctrl+Backspace types (Ctrl+H is a plain backspace)
+        bool word = c == 0x7F || (GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_BACK) < 0);
         if (!readOnly(hwnd))
-            changed(hwnd, e, e.model.DeleteBackward());
+            changed(hwnd, e, e.model.DeleteBackward(word));
         return;
+    }
     case 3: // Ctrl+C
         SendMessage(hwnd, WM_COPY, 0, 0);
         return;
@@ -355,12 +371,16 @@ void onKeyDown(HWND hwnd, Edit& e, UINT vk) {
     };
     switch (vk) {
     case VK_LEFT:
+        if (control)
+            return moveCaret(hwnd, e, platform::EditWordStartBefore(text, caret), shift);
         if (!shift && e.model.HasSelection())
             return moveCaret(hwnd, e, e.model.SelStart(), false);
         if (caret >= 2 && text[caret - 1] == '\n' && text[caret - 2] == '\r')
             return moveCaret(hwnd, e, caret - 2, shift);
         return moveCaret(hwnd, e, platform::PrevChar(text, caret), shift);
     case VK_RIGHT:
+        if (control)
+            return moveCaret(hwnd, e, platform::EditWordStartAfter(text, caret), shift);
         if (!shift && e.model.HasSelection())
             return moveCaret(hwnd, e, e.model.SelEnd(), false);
         if (caret + 1 < text.size() && text[caret] == '\r' && text[caret + 1] == '\n')
@@ -390,7 +410,7 @@ void onKeyDown(HWND hwnd, Edit& e, UINT vk) {
         if (shift)
             SendMessage(hwnd, WM_CUT, 0, 0);
         else if (!readOnly(hwnd))
-            changed(hwnd, e, e.model.DeleteForward());
+            changed(hwnd, e, e.model.DeleteForward(control));
         return;
     case VK_INSERT:
         if (control)
@@ -640,7 +660,7 @@ LRESULT CALLBACK editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_PASTE:
         if (!readOnly(hwnd)) {
-            std::string text = clipboardText(hwnd);
+            std::string text = platform::ClipboardText(hwnd);
             if (!multiLine(hwnd)) {
                 size_t end = text.find_first_of("\r\n");
                 if (end != std::string::npos)
@@ -727,8 +747,18 @@ LRESULT CALLBACK editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case EM_GETRECT:
         *reinterpret_cast<RECT*>(lParam) = formatRect(hwnd, *e);
         return 0;
-    case EM_SETTABSTOPS:
+    case EM_SETTABSTOPS: {
+        if (!multiLine(hwnd))
+            return FALSE;
+        // No stops: the default; one: a stop at every multiple of it; more: those stops.
+        const auto* units = reinterpret_cast<const int*>(lParam);
+        if (wParam > 0 && !units)
+            return FALSE;
+        e->tabUnits =
+            wParam == 0 ? std::vector<int>{kDefaultTabUnits} : std::vector<int>(units, units + wParam);
+        relayout(hwnd, *e);
         return TRUE;
+    }
     case EM_GETLINECOUNT:
     case EM_LINEINDEX:
     case EM_LINELENGTH:

@@ -1,8 +1,8 @@
 #pragma once
 // The edit control ("EDIT"): single and multi-line, password, read-only, number, upper and lower
-// case, a length limit, selection, caret, one level of undo and the clipboard. Every position is a
-// byte offset into the GBK text, and never falls inside a Chinese character. And the class
-// library's CEdit.
+// case, a length limit, selection, caret, word moves, tab stops, one level of undo and the
+// clipboard. Every position is a byte offset into the GBK text, and never falls inside a Chinese
+// character. And the class library's CEdit.
 #include "platform/base/cstring.h"
 #include "platform/controls/control_messages.h"
 #include "platform/window/wnd.h"

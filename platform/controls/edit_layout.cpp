@@ -54,6 +54,44 @@ std::vector<EditLine> BreakEditLines(const std::string& text, bool multiLine, in
     return lines;
 }
 
+EditTabStops::EditTabStops(const std::vector<int>& stops) {
+    for (int stop : stops)
+        if (stop > (stops_.empty() ? 0 : stops_.back()))
+            stops_.push_back(stop);
+    if (!stops_.empty())
+        step_ = stops_.size() == 1 ? stops_[0] : stops_.back() - stops_[stops_.size() - 2];
+}
+
+int EditTabStops::Next(int x) const {
+    for (int stop : stops_)
+        if (stop > x)
+            return stop;
+    if (step_ <= 0)
+        return x;
+    int last = stops_.back();
+    return last + ((x - last) / step_ + 1) * step_;
+}
+
+int EditLayoutRuns(const std::string& text, size_t from, size_t to, const EditTabStops& tabs,
+                   const std::function<int(size_t, size_t)>& runWidth,
+                   const std::function<void(size_t, size_t, int)>& run) {
+    int x = 0;
+    while (from < to) {
+        size_t tab = text.find('\t', from);
+        size_t end = tab == std::string::npos || tab > to ? to : tab;
+        if (end > from) {
+            if (run)
+                run(from, end, x);
+            x += runWidth(from, end);
+        }
+        if (end == to)
+            break;
+        x = tabs.Next(x);
+        from = end + 1;
+    }
+    return x;
+}
+
 size_t EditLineOf(const std::vector<EditLine>& lines, size_t pos) {
     for (size_t i = 0; i < lines.size(); ++i)
         if (pos < lines[i].next || i + 1 == lines.size())

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/controls/control_support.h"
 #include "platform/controls/control_test_parent.h"
 #include "platform/controls/edit.h"
 #include "platform/gdi/sys_colors.h"
@@ -21,6 +22,15 @@ class EditTest : public ControlTest {
 protected:
     HWND MakeEdit(DWORD style = ES_AUTOHSCROLL, LPCSTR text = "", RECT r = {10, 10, 210, 34}) {
         return Make("EDIT", text, style, r, 3);
+    }
+    static TEXTMETRIC Metrics(HWND e) {
+        HDC dc = GetDC(e);
+        HGDIOBJ old = SelectObject(dc, platform::DefaultControlFont());
+        TEXTMETRIC tm{};
+        GetTextMetrics(dc, &tm);
+        SelectObject(dc, old);
+        ReleaseDC(e, dc);
+        return tm;
     }
     static std::pair<int, int> Sel(HWND e) {
         DWORD start = 0, end = 0;
@@ -260,6 +270,89 @@ TEST_F(EditTest, ColoursComeFromTheParentAndTheSelectionIsHighlighted) {
     EXPECT_EQ(Log().colorMessages.back(), static_cast<UINT>(WM_CTLCOLORSTATIC));
     DestroyWindow(e);
     DeleteObject(Log().colorBrush);
+}
+
+TEST_F(EditTest, TabStopsSpaceMultiLineTextAndPositionsAgree) {
+    HWND m = Make("EDIT", "a\tb\r\n\tc", ES_MULTILINE, {10, 10, 310, 110}, 4);
+    int quarter = Metrics(m).tmAveCharWidth; // pixels per four dialog units
+    auto pos = [&](int i) { return static_cast<DWORD>(Send(m, EM_POSFROMCHAR, static_cast<WPARAM>(i))); };
+    auto x = [&](int i) { return static_cast<int>(LOWORD(pos(i))); };
+    int left = x(0);
+    // Without stops of its own the edit stops every 32 dialog units, on every line.
+    EXPECT_EQ(x(2) - left, 32 * quarter / 4);
+    EXPECT_EQ(x(6) - left, 32 * quarter / 4);
+
+    int one[] = {20};
+    EXPECT_EQ(Send(m, EM_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(one)), TRUE);
+    EXPECT_EQ(x(2) - left, 20 * quarter / 4);
+    SetWindowText(m, "a\t\tb");
+    EXPECT_EQ(x(3) - left, 40 * quarter / 4);
+    int two[] = {12, 40};
+    Send(m, EM_SETTABSTOPS, 2, reinterpret_cast<LPARAM>(two));
+    EXPECT_EQ(x(2) - left, 12 * quarter / 4);
+    EXPECT_EQ(x(3) - left, 40 * quarter / 4);
+    // A point in the gap goes to the nearer end of the tab.
+    auto charAt = [&](int px) {
+        return LOWORD(static_cast<DWORD>(Send(m, EM_CHARFROMPOS, 0, MAKELPARAM(px, HIWORD(pos(0)) + 2))));
+    };
+    EXPECT_EQ(charAt(x(2) - 1), 2);
+    EXPECT_EQ(charAt(x(2) + 1), 2);
+    EXPECT_EQ(charAt(x(3) - 1), 3);
+    Send(m, EM_SETTABSTOPS, 0, 0);
+    EXPECT_EQ(x(3) - left, 64 * quarter / 4);
+
+    HWND single = MakeEdit(ES_AUTOHSCROLL, "a\tb");
+    EXPECT_EQ(Send(single, EM_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(one)), FALSE);
+}
+
+TEST_F(EditTest, ATabLeavesItsGapBlank) {
+    platform::SetTextAntialiasing(false);
+    HWND m = Make("EDIT", "\tWW", ES_MULTILINE, {10, 10, 310, 110}, 4);
+    int stops[] = {40};
+    Send(m, EM_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(stops));
+    Paint(m);
+    auto at = [&](int i) { return static_cast<int>(LOWORD(static_cast<DWORD>(Send(m, EM_POSFROMCHAR, i)))); };
+    COLORREF back = GetSysColor(COLOR_WINDOW);
+    int lineHeight = Metrics(m).tmHeight;
+    bool gapBlank = true, inkAfter = false;
+    for (int y = 0; y < lineHeight; ++y) {
+        for (int px = 0; px < at(1); ++px)
+            gapBlank &= platform::WindowPixel(m, {px, y}) == back;
+        for (int px = at(1); px < at(3); ++px)
+            inkAfter |= platform::WindowPixel(m, {px, y}) != back;
+    }
+    EXPECT_TRUE(gapBlank);
+    EXPECT_TRUE(inkAfter);
+}
+
+TEST_F(EditTest, ControlWithArrowsMovesAndSelectsByWordsAndDeletesWords) {
+    HWND e = MakeEdit(ES_AUTOHSCROLL, "one two  three");
+    SetFocus(e);
+    PressKey(VK_HOME);
+    KeyDown(VK_CONTROL);
+    PressKey(VK_RIGHT);
+    EXPECT_EQ(Sel(e), std::make_pair(4, 4));
+    PressKey(VK_RIGHT);
+    EXPECT_EQ(Sel(e), std::make_pair(9, 9));
+    KeyDown(VK_SHIFT);
+    PressKey(VK_LEFT);
+    EXPECT_EQ(Sel(e), std::make_pair(4, 9));
+    PressKey(VK_LEFT);
+    EXPECT_EQ(Sel(e), std::make_pair(0, 9));
+    KeyUp(VK_SHIFT);
+    PressKey(VK_RIGHT); // from the caret, not from the end of the selection
+    EXPECT_EQ(Sel(e), std::make_pair(4, 4));
+    PressKey(VK_RIGHT);
+    Log().Clear();
+    PressKey(VK_BACK);
+    EXPECT_EQ(Text(e), "one three");
+    EXPECT_EQ(Sel(e), std::make_pair(4, 4));
+    EXPECT_EQ(Log().Codes(3), (std::vector<int>{EN_UPDATE, EN_CHANGE}));
+    PressKey(VK_DELETE);
+    EXPECT_EQ(Text(e), "one ");
+    PressKey('H'); // Ctrl+H is a plain backspace
+    EXPECT_EQ(Text(e), "one");
+    KeyUp(VK_CONTROL);
 }
 
 TEST_F(EditTest, CEditWrapsTheMessages) {

@@ -7,6 +7,48 @@
 
 namespace platform {
 
+namespace {
+
+bool blank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+bool lineBreak(char c) {
+    return c == '\r' || c == '\n';
+}
+
+} // namespace
+
+// Blanks, CR and LF are never the second byte of a Chinese character, so bytes can be tested alone.
+size_t EditWordStartBefore(const std::string& text, size_t pos) {
+    pos = std::min(pos, text.size());
+    size_t p = pos;
+    while (p > 0 && blank(text[p - 1]))
+        --p;
+    if (p > 0 && text[p - 1] == '\n') {
+        if (p < pos)
+            return p; // the blanks that open a line lead back to its start
+        --p;
+        if (p > 0 && text[p - 1] == '\r')
+            --p;
+        return p;
+    }
+    while (p > 0 && !blank(text[p - 1]) && !lineBreak(text[p - 1]))
+        p = PrevChar(text, p);
+    return p;
+}
+
+size_t EditWordStartAfter(const std::string& text, size_t pos) {
+    size_t p = std::min(pos, text.size());
+    if (p < text.size() && lineBreak(text[p]))
+        return p + (text.compare(p, 2, "\r\n") == 0 ? 2 : 1);
+    while (p < text.size() && !blank(text[p]) && !lineBreak(text[p]))
+        p = NextChar(text, p);
+    while (p < text.size() && blank(text[p]))
+        ++p;
+    return p;
+}
+
 void EditText::SetText(std::string text) {
     text_ = std::move(text);
     anchor_ = caret_ = 0;
@@ -57,10 +99,14 @@ EditText::Change EditText::ReplaceSelection(const std::string& insert, bool canU
     return change;
 }
 
-EditText::Change EditText::DeleteBackward() {
+EditText::Change EditText::DeleteBackward(bool word) {
     if (!HasSelection()) {
         if (caret_ == 0)
             return {};
+        if (word) {
+            anchor_ = EditWordStartBefore(text_, caret_);
+            return ReplaceSelection("");
+        }
         anchor_ = PrevChar(text_, caret_);
         // A line break goes as one piece.
         if (anchor_ > 0 && text_[anchor_] == '\n' && text_[anchor_ - 1] == '\r')
@@ -69,10 +115,14 @@ EditText::Change EditText::DeleteBackward() {
     return ReplaceSelection("");
 }
 
-EditText::Change EditText::DeleteForward() {
+EditText::Change EditText::DeleteForward(bool word) {
     if (!HasSelection()) {
         if (caret_ >= text_.size())
             return {};
+        if (word) {
+            anchor_ = EditWordStartAfter(text_, caret_);
+            return ReplaceSelection("");
+        }
         anchor_ = NextChar(text_, caret_);
         if (text_[caret_] == '\r' && anchor_ < text_.size() && text_[anchor_] == '\n')
             ++anchor_;

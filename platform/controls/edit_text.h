@@ -6,6 +6,12 @@
 
 namespace platform {
 
+// Word moves (Ctrl+Left, Ctrl+Right): a word is a run of characters other than blanks (spaces and
+// tabs), a line break stops a move on either side of it. Forward goes past the word and the blanks
+// after it; backward over blanks and then to the start of the word before them.
+size_t EditWordStartBefore(const std::string& text, size_t pos);
+size_t EditWordStartAfter(const std::string& text, size_t pos);
+
 class EditText {
 public:
     const std::string& Text() const { return text_; }
@@ -31,9 +37,10 @@ public:
     // Replaces the selection with `insert` (cut at a character boundary to fit the limit) and puts the
     // caret after it. A typed run (`typing`) right after another typed run shares its undo step.
     Change ReplaceSelection(const std::string& insert, bool canUndo = true, bool typing = false);
-    // Backspace and Delete: the selection, else the character before or after the caret.
-    Change DeleteBackward();
-    Change DeleteForward();
+    // Backspace and Delete: the selection, else the character (with `word`, up to the word start)
+    // before or after the caret.
+    Change DeleteBackward(bool word = false);
+    Change DeleteForward(bool word = false);
 
     bool CanUndo() const { return canUndo_; }
     // Swaps the text and selection with those before the last edit.

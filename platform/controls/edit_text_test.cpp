@@ -101,4 +101,80 @@ TEST(EditLayout, PositionAtXRoundsToTheNearestBoundaryOfWholeCharacters) {
         EXPECT_EQ(platform::EditPosAtX(text, line, c.x, tenPerByte), c.pos) << c.x;
 }
 
+TEST(EditText, WordMovesStopAtWordStartsAndLineBreaks) {
+    const std::string text = "ab  cd\tef\r\n  中文 x";
+    // positions: a0 b1 _2 _3 c4 d5 \t6 e7 f8 \r9 \n10 _11 _12 中13 文15 _17 x18 end19
+    struct Case {
+        size_t from, after, before;
+    } cases[] = {
+        {0, 4, 0},   {1, 4, 0},    {3, 4, 0},    {4, 7, 0},    {7, 9, 4},    {9, 11, 7},
+        {11, 13, 9}, {12, 13, 11}, {13, 18, 11}, {15, 18, 13}, {18, 19, 13}, {19, 19, 18},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(platform::EditWordStartAfter(text, c.from), c.after) << c.from;
+        EXPECT_EQ(platform::EditWordStartBefore(text, c.from), c.before) << c.from;
+    }
+}
+
+TEST(EditText, WordDeletionsTakeWhatAWordMoveCrosses) {
+    EditText t;
+    t.SetText("one two  three");
+    t.Select(9, 9);
+    t.DeleteBackward(true);
+    EXPECT_EQ(t.Text(), "one three");
+    t.Select(0, 0);
+    t.DeleteForward(true);
+    EXPECT_EQ(t.Text(), "three");
+    EXPECT_TRUE(t.Undo());
+    EXPECT_EQ(t.Text(), "one three");
+    // A selection goes as it is.
+    t.Select(1, 2);
+    t.DeleteBackward(true);
+    EXPECT_EQ(t.Text(), "oe three");
+}
+
+TEST(EditLayout, TabsReachTheNextStop) {
+    struct Case {
+        std::vector<int> stops;
+        int x, next;
+    } cases[] =
+        {
+            {{40}, 0, 40},          {{40}, 39, 40},     {{40}, 40, 80},     {{40}, 95, 120},
+            {{10, 25}, 0, 10},      {{10, 25}, 10, 25}, {{10, 25}, 25, 40}, {{10, 25}, 41, 55},
+            {{30, 20, 50}, 31, 50}, // a stop that does not increase is dropped
+        };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::EditTabStops(c.stops).Next(c.x), c.next) << c.x;
+}
+
+TEST(EditLayout, TabsExpandInLayoutAndInPositions) {
+    // Every character 10 pixels wide, stops every 32.
+    platform::EditTabStops tabs({32});
+    const std::string text = "a\tbc\t\td";
+    std::vector<std::pair<size_t, int>> runs;
+    auto width = [](size_t from, size_t to) { return static_cast<int>(to - from) * 10; };
+    int total = platform::EditLayoutRuns(text, 0, text.size(), tabs, width, [&](size_t from, size_t, int x) {
+        runs.push_back({from, x});
+    });
+    EXPECT_EQ(runs, (std::vector<std::pair<size_t, int>>{{0, 0}, {2, 32}, {6, 96}}));
+    EXPECT_EQ(total, 106);
+    platform::EditMeasure measure = [&](size_t from, size_t to) {
+        return platform::EditLayoutRuns(text, from, to, tabs, width);
+    };
+    platform::EditLine line{0, text.size(), text.size()};
+    struct Case {
+        int x;
+        size_t pos;
+    } cases[] = {{4, 0}, {6, 1}, {20, 1}, {22, 2}, {45, 3}, {57, 4}, {70, 5}, {90, 6}, {100, 6}, {102, 7}};
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::EditPosAtX(text, line, c.x, measure), c.pos) << c.x;
+    // A soft break measures its line with the tabs expanded.
+    const std::string wrapped = "a\tb c"; // 62 pixels with the tab expanded, 50 without
+    auto lines = platform::BreakEditLines(wrapped, true, 55, [&](size_t from, size_t to) {
+        return platform::EditLayoutRuns(wrapped, from, to, tabs, width);
+    });
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].end, 4u);
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/controls/commctrl_support.h"
+#include "platform/controls/custom_draw.h"
 #include "platform/gdi/image_list.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/gdi/sys_metrics.h"
@@ -56,6 +57,7 @@ private:
     void MoveToOrder(int index, int order);
     int DropOrder(int x) const;
     void Paint(HDC dc);
+    void PaintItem(HDC dc, int index, COLORREF textColor);
     void OnButtonDown(POINT pt, bool dbl);
     void OnMouseMove(POINT pt);
     void OnButtonUp(POINT pt);
@@ -259,54 +261,93 @@ void Header::Paint(HDC dc) {
     GetClientRect(hwnd, &client);
     FillSolid(dc, client, GetSysColor(COLOR_BTNFACE));
     HGDIOBJ oldFont = SelectObject(dc, Font());
-    for (int index : order_) {
-        RECT r = ItemRect(index);
-        HeaderItem& item = items_[static_cast<size_t>(index)];
-        bool pressed = mode_ == Mode::Pressing && active_ == index;
-        if (item.fmt & HDF_OWNERDRAW) {
-            DRAWITEMSTRUCT dis{};
-            dis.CtlType = ODT_HEADER;
-            dis.CtlID = static_cast<UINT>(GetDlgCtrlID(hwnd));
-            dis.itemID = static_cast<UINT>(index);
-            dis.itemAction = ODA_DRAWENTIRE;
-            dis.itemState = pressed ? ODS_SELECTED : 0;
-            dis.hwndItem = hwnd;
-            dis.hDC = dc;
-            dis.rcItem = r;
-            dis.itemData = static_cast<ULONG_PTR>(item.lParam);
-            SendMessage(GetParent(hwnd), WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
-        } else {
-            RECT inner{r.left + kTextMargin, r.top, r.right - kTextMargin, r.bottom};
-            if (pressed)
-                OffsetRect(&inner, 1, 1);
-            if ((item.fmt & HDF_IMAGE) && images_) {
-                int cx = 0, cy = 0;
-                ImageList_GetIconSize(images_, &cx, &cy);
-                ImageList_Draw(images_, item.iImage, dc, inner.left, (inner.top + inner.bottom - cy) / 2,
-                               ILD_TRANSPARENT);
-                inner.left += cx + 2;
-            }
-            if (item.fmt & (HDF_SORTUP | HDF_SORTDOWN)) {
-                RECT arrow{inner.right - 9, inner.top, inner.right, inner.bottom};
-                int cx = (arrow.left + arrow.right) / 2, cy = (arrow.top + arrow.bottom) / 2;
-                for (int row = 0; row < 4; ++row) {
-                    int y = (item.fmt & HDF_SORTUP) ? cy - 2 + row : cy + 1 - row;
-                    for (int x = cx - row; x <= cx + row; ++x)
-                        SetPixel(dc, x, y, GetSysColor(COLOR_BTNSHADOW));
-                }
-                inner.right = arrow.left - 2;
-            }
-            UINT align = (item.fmt & HDF_JUSTIFYMASK) == HDF_RIGHT    ? DT_RIGHT
-                         : (item.fmt & HDF_JUSTIFYMASK) == HDF_CENTER ? DT_CENTER
-                                                                      : DT_LEFT;
-            DrawCellText(dc, TextOf(index), inner, align, GetSysColor(COLOR_BTNTEXT));
+    // The header's record is an NMCUSTOMDRAW. A list view hands its header's stages on to its own
+    // parent, where code written for the list's records may read them as one of those; the record
+    // therefore sits in zeroed room for the list's record.
+    NMLVCUSTOMDRAW room{};
+    NMCUSTOMDRAW& cd = room.nmcd;
+    cd.hdc = dc;
+    cd.rc = client;
+    CustomDrawPass pass(hwnd, GetParent(hwnd), cd);
+    if (pass.PrePaint()) {
+        std::vector<int> order = order_;
+        for (int index : order) {
+            if (!Valid(index))
+                break;
+            NMLVCUSTOMDRAW itemRoom = room;
+            NMCUSTOMDRAW& item = itemRoom.nmcd;
+            item.rc = ItemRect(index);
+            item.dwItemSpec = static_cast<DWORD_PTR>(index);
+            item.uItemState = mode_ == Mode::Pressing && active_ == index ? CDIS_SELECTED : 0;
+            item.lItemlParam = items_[static_cast<size_t>(index)].lParam;
+            // The parent may choose the text colour by setting it in the DC.
+            SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+            bool drawItem = pass.ItemPrePaint(item);
+            if (!pass.Alive())
+                return;
+            if (!Valid(index))
+                break;
+            if (drawItem)
+                PaintItem(dc, index, GetTextColor(dc));
+            if (!(pass.ItemAnswer() & CDRF_NEWFONT))
+                SelectObject(dc, Font());
+            if (!pass.ItemPostPaint(item))
+                return;
         }
-        // The divider on the right and the line under the row.
-        FillSolid(dc, RECT{r.right - 1, r.top, r.right, r.bottom}, GetSysColor(COLOR_BTNSHADOW));
     }
     FillSolid(dc, RECT{client.left, client.bottom - 1, client.right, client.bottom},
               GetSysColor(COLOR_BTNSHADOW));
-    SelectObject(dc, oldFont);
+    pass.PostPaint();
+    if (pass.Alive())
+        SelectObject(dc, oldFont);
+}
+
+void Header::PaintItem(HDC dc, int index, COLORREF textColor) {
+    RECT r = ItemRect(index);
+    HeaderItem& item = items_[static_cast<size_t>(index)];
+    bool pressed = mode_ == Mode::Pressing && active_ == index;
+    if (item.fmt & HDF_OWNERDRAW) {
+        DRAWITEMSTRUCT dis{};
+        dis.CtlType = ODT_HEADER;
+        dis.CtlID = static_cast<UINT>(GetDlgCtrlID(hwnd));
+        dis.itemID = static_cast<UINT>(index);
+        dis.itemAction = ODA_DRAWENTIRE;
+        dis.itemState = pressed ? ODS_SELECTED : 0;
+        dis.hwndItem = hwnd;
+        dis.hDC = dc;
+        dis.rcItem = r;
+        dis.itemData = static_cast<ULONG_PTR>(item.lParam);
+        SendMessage(GetParent(hwnd), WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
+        if (!Valid(index))
+            return;
+    } else {
+        RECT inner{r.left + kTextMargin, r.top, r.right - kTextMargin, r.bottom};
+        if (pressed)
+            OffsetRect(&inner, 1, 1);
+        if ((item.fmt & HDF_IMAGE) && images_) {
+            int cx = 0, cy = 0;
+            ImageList_GetIconSize(images_, &cx, &cy);
+            ImageList_Draw(images_, item.iImage, dc, inner.left, (inner.top + inner.bottom - cy) / 2,
+                           ILD_TRANSPARENT);
+            inner.left += cx + 2;
+        }
+        if (item.fmt & (HDF_SORTUP | HDF_SORTDOWN)) {
+            RECT arrow{inner.right - 9, inner.top, inner.right, inner.bottom};
+            int cx = (arrow.left + arrow.right) / 2, cy = (arrow.top + arrow.bottom) / 2;
+            for (int row = 0; row < 4; ++row) {
+                int y = (item.fmt & HDF_SORTUP) ? cy - 2 + row : cy + 1 - row;
+                for (int x = cx - row; x <= cx + row; ++x)
+                    SetPixel(dc, x, y, GetSysColor(COLOR_BTNSHADOW));
+            }
+            inner.right = arrow.left - 2;
+        }
+        UINT align = (item.fmt & HDF_JUSTIFYMASK) == HDF_RIGHT    ? DT_RIGHT
+                     : (item.fmt & HDF_JUSTIFYMASK) == HDF_CENTER ? DT_CENTER
+                                                                  : DT_LEFT;
+        DrawCellText(dc, TextOf(index), inner, align, textColor);
+    }
+    // The divider on the right.
+    FillSolid(dc, RECT{r.right - 1, r.top, r.right, r.bottom}, GetSysColor(COLOR_BTNSHADOW));
 }
 
 void Header::OnButtonDown(POINT pt, bool dbl) {

@@ -14,6 +14,9 @@ namespace {
 
 using platform::ControlState;
 
+// A multi-column list's columns are this many average characters wide until LB_SETCOLUMNWIDTH.
+const int kDefaultColumnChars = 15;
+
 struct Item {
     std::string text;
     ULONG_PTR data = 0;
@@ -28,13 +31,15 @@ struct ListBox {
     int anchor = -1;    // where an extended selection started
     int top = 0;
     int itemHeight = 0;
+    int columnWidth = 0; // multi-column lists
     HFONT font = nullptr;
     bool focused = false;
     bool tracking = false;
     bool changedWhileTracking = false;
     HWND combo = nullptr;
-    bool dropped = false;   // a combo box's list while it is open
-    bool scrollBar = false; // created with WS_VSCROLL (the style goes while the bar is not needed)
+    bool dropped = false;    // a combo box's list while it is open
+    bool scrollBar = false;  // created with WS_VSCROLL (the style goes while the bar is not needed)
+    bool hScrollBar = false; // a multi-column list created with WS_HSCROLL
 };
 
 DWORD styleOf(HWND hwnd) {
@@ -51,6 +56,10 @@ bool hasStrings(HWND hwnd) {
 
 bool multiple(HWND hwnd) {
     return styleOf(hwnd) & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL);
+}
+
+bool multiColumn(HWND hwnd) {
+    return styleOf(hwnd) & LBS_MULTICOLUMN;
 }
 
 // The window that owner-draw and colour messages go to, and the identity they carry: a combo box's
@@ -74,14 +83,18 @@ void notify(HWND hwnd, const ListBox& lb, int code) {
         platform::NotifyParent(hwnd, code);
 }
 
-int fontHeight(HWND hwnd, const ListBox& lb) {
+TEXTMETRIC fontMetrics(HWND hwnd, const ListBox& lb) {
     HDC dc = GetDC(hwnd);
     HGDIOBJ old = SelectObject(dc, lb.font ? lb.font : platform::DefaultControlFont());
     TEXTMETRIC tm{};
     GetTextMetrics(dc, &tm);
     SelectObject(dc, old);
     ReleaseDC(hwnd, dc);
-    return tm.tmHeight;
+    return tm;
+}
+
+int fontHeight(HWND hwnd, const ListBox& lb) {
+    return fontMetrics(hwnd, lb).tmHeight;
 }
 
 int measure(HWND hwnd, const ListBox& lb, UINT itemID, ULONG_PTR data, int height) {
@@ -103,8 +116,32 @@ int heightOf(HWND hwnd, const ListBox& lb, int index) {
     return lb.itemHeight;
 }
 
+// A multi-column list fills its columns top to bottom with as many whole items as the client height
+// holds; it scrolls sideways a column at a time, so its top item always starts a column.
+int rowsPerColumn(HWND hwnd, const ListBox& lb) {
+    return std::max(1, static_cast<int>(platform::ClientRectOf(hwnd).bottom) / std::max(lb.itemHeight, 1));
+}
+
+int columnWidth(const ListBox& lb) {
+    return std::max(lb.columnWidth, 1);
+}
+
+int visibleColumns(HWND hwnd, const ListBox& lb) {
+    return std::max(1, static_cast<int>(platform::ClientRectOf(hwnd).right) / columnWidth(lb));
+}
+
+int columnCount(HWND hwnd, const ListBox& lb) {
+    int rows = rowsPerColumn(hwnd, lb);
+    return (static_cast<int>(lb.items.size()) + rows - 1) / rows;
+}
+
 RECT itemRect(HWND hwnd, const ListBox& lb, int index) {
     RECT client = platform::ClientRectOf(hwnd);
+    if (multiColumn(hwnd)) {
+        int rows = rowsPerColumn(hwnd, lb), w = columnWidth(lb);
+        int x = (index / rows - lb.top / rows) * w, y = index % rows * lb.itemHeight;
+        return {x, y, x + w, y + lb.itemHeight};
+    }
     int y = 0;
     if (index >= lb.top)
         for (int i = lb.top; i < index; ++i)
@@ -124,6 +161,15 @@ int itemAt(HWND hwnd, const ListBox& lb, POINT pt, bool* outside) {
         *outside = true;
         return 0;
     }
+    if (multiColumn(hwnd)) {
+        int rows = rowsPerColumn(hwnd, lb);
+        int column = pt.x < 0 ? -1 : pt.x / columnWidth(lb);
+        int row = std::clamp(pt.y < 0 ? 0 : pt.y / std::max(lb.itemHeight, 1), 0, rows - 1);
+        int index = lb.top + column * rows + row;
+        if (index >= count)
+            *outside = true;
+        return std::clamp(index, 0, count - 1);
+    }
     int y = 0;
     for (int i = lb.top; i < count; ++i) {
         int h = heightOf(hwnd, lb, i);
@@ -136,6 +182,8 @@ int itemAt(HWND hwnd, const ListBox& lb, POINT pt, bool* outside) {
 }
 
 int visibleCount(HWND hwnd, const ListBox& lb) {
+    if (multiColumn(hwnd))
+        return rowsPerColumn(hwnd, lb) * visibleColumns(hwnd, lb);
     int height = platform::ClientRectOf(hwnd).bottom, n = 0, y = 0;
     for (int i = lb.top; i < static_cast<int>(lb.items.size()) && y + heightOf(hwnd, lb, i) <= height;
          ++i, ++n)
@@ -146,6 +194,14 @@ int visibleCount(HWND hwnd, const ListBox& lb) {
 void ensureVisible(HWND hwnd, ListBox& lb, int index) {
     if (index < 0)
         return;
+    if (multiColumn(hwnd)) {
+        int rows = rowsPerColumn(hwnd, lb), column = index / rows, first = lb.top / rows;
+        if (column < first)
+            lb.top = column * rows;
+        else if (column >= first + visibleColumns(hwnd, lb))
+            lb.top = (column - visibleColumns(hwnd, lb) + 1) * rows;
+        return;
+    }
     if (index < lb.top)
         lb.top = index;
     else
@@ -167,13 +223,61 @@ void invalidate(HWND hwnd, const ListBox& lb) {
             si.fMask |= SIF_DISABLENOSCROLL;
         SetScrollInfo(hwnd, SB_VERT, &si, TRUE);
     }
+    if (lb.hScrollBar) {
+        SCROLLINFO si{sizeof si,
+                      SIF_RANGE | SIF_PAGE | SIF_POS,
+                      0,
+                      columnCount(hwnd, lb) - 1,
+                      static_cast<UINT>(visibleColumns(hwnd, lb)),
+                      lb.top / rowsPerColumn(hwnd, lb),
+                      0};
+        if (styleOf(hwnd) & LBS_DISABLENOSCROLL)
+            si.fMask |= SIF_DISABLENOSCROLL;
+        SetScrollInfo(hwnd, SB_HORZ, &si, TRUE);
+    }
     InvalidateRect(hwnd, nullptr, TRUE);
 }
 
 void scrollTo(HWND hwnd, ListBox& lb, int top) {
     int count = static_cast<int>(lb.items.size());
-    lb.top = std::clamp(top, 0, std::max(0, count - visibleCount(hwnd, lb)));
+    if (multiColumn(hwnd)) {
+        int rows = rowsPerColumn(hwnd, lb);
+        int last = std::max(0, columnCount(hwnd, lb) - visibleColumns(hwnd, lb));
+        lb.top = std::clamp(top < 0 ? 0 : top / rows, 0, last) * rows;
+    } else {
+        lb.top = std::clamp(top, 0, std::max(0, count - visibleCount(hwnd, lb)));
+    }
     invalidate(hwnd, lb);
+}
+
+// Scrolls a multi-column list by whole columns.
+void scrollColumns(HWND hwnd, ListBox& lb, int columns) {
+    int rows = rowsPerColumn(hwnd, lb);
+    scrollTo(hwnd, lb, (lb.top / rows + columns) * rows);
+}
+
+// Where a scroll bar request takes the first line shown (an item, or a column of a multi-column list)
+// of `count`, `page` of them to a page.
+int scrollTarget(int code, int first, int page, int count, int thumb) {
+    switch (code) {
+    case SB_LINEUP:
+        return first - 1;
+    case SB_LINEDOWN:
+        return first + 1;
+    case SB_PAGEUP:
+        return first - page;
+    case SB_PAGEDOWN:
+        return first + page;
+    case SB_TOP:
+        return 0;
+    case SB_BOTTOM:
+        return count;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+        return thumb;
+    default:
+        return first;
+    }
 }
 
 // Tells the combo box its open list is done, with or without a choice.
@@ -416,6 +520,15 @@ void paint(HWND hwnd, const ListBox& lb, HDC dc) {
     RECT client = platform::ClientRectOf(hwnd);
     HBRUSH brush = platform::ControlColors(hwnd, dc, WM_CTLCOLORLISTBOX, ownerOf(hwnd, lb));
     FillRect(dc, &client, brush);
+    if (multiColumn(hwnd)) {
+        for (int i = lb.top; i < static_cast<int>(lb.items.size()); ++i) {
+            RECT r = itemRect(hwnd, lb, i);
+            if (r.left >= client.right)
+                break;
+            paintItem(hwnd, lb, dc, i, r);
+        }
+        return;
+    }
     int y = 0;
     for (int i = lb.top; i < static_cast<int>(lb.items.size()) && y < client.bottom; ++i) {
         int h = heightOf(hwnd, lb, i);
@@ -444,8 +557,22 @@ bool keyDown(HWND hwnd, ListBox& lb, UINT vk) {
         return false;
     int from = multiple(hwnd) ? lb.caret : lb.selection;
     int page = visibleCount(hwnd, lb);
+    // Left and right go across the columns of a multi-column list, a page there is the columns shown.
+    int across = multiColumn(hwnd) ? rowsPerColumn(hwnd, lb) : 0;
+    if (multiColumn(hwnd))
+        page += 1;
     int to;
     switch (vk) {
+    case VK_LEFT:
+        if (!across)
+            return false;
+        to = from < 0 ? 0 : from - across;
+        break;
+    case VK_RIGHT:
+        if (!across)
+            return false;
+        to = from < 0 ? 0 : from + across;
+        break;
     case VK_UP:
         to = from < 0 ? 0 : from - 1;
         break;
@@ -484,6 +611,26 @@ bool keyDown(HWND hwnd, ListBox& lb, UINT vk) {
     return choose(hwnd, lb, to, shift, false, false);
 }
 
+// A list box with LBS_WANTKEYBOARDINPUT asks its owner about each key (WM_VKEYTOITEM) and, when it
+// keeps no strings, about each character (WM_CHARTOITEM), as the owner alone knows what its items
+// show. The
+// answer -2 means the owner did everything, -1 that the list does what it always does, and an item's
+// index that the list selects that item. Returns whether the list is done with the key.
+bool askOwner(HWND hwnd, ListBox& lb, UINT message, UINT key) {
+    HWND owner = ownerOf(hwnd, lb);
+    if (!owner || lb.combo)
+        return false;
+    auto caret = static_cast<WORD>(multiple(hwnd) ? lb.caret : lb.selection);
+    auto answer =
+        static_cast<int>(SendMessage(owner, message, MAKEWPARAM(key, caret), reinterpret_cast<LPARAM>(hwnd)));
+    if (answer == -1)
+        return !IsWindow(hwnd);
+    if (answer >= 0 && answer < static_cast<int>(lb.items.size()) && IsWindow(hwnd) &&
+        choose(hwnd, lb, answer, false, false, false))
+        notify(hwnd, lb, LBN_SELCHANGE);
+    return true;
+}
+
 LRESULT CALLBACK listBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     ListBox* lb = ControlState<ListBox>(hwnd, message);
     if (!lb)
@@ -496,8 +643,10 @@ LRESULT CALLBACK listBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         auto* cs = reinterpret_cast<CREATESTRUCT*>(lParam);
         if ((cs->style & LBS_COMBOBOX) && cs->lpCreateParams)
             lb->combo = static_cast<HWND>(cs->lpCreateParams);
-        lb->scrollBar = cs->style & WS_VSCROLL;
+        lb->scrollBar = (cs->style & WS_VSCROLL) && !(cs->style & LBS_MULTICOLUMN);
+        lb->hScrollBar = (cs->style & WS_HSCROLL) && (cs->style & LBS_MULTICOLUMN);
         lb->itemHeight = fontHeight(hwnd, *lb);
+        lb->columnWidth = kDefaultColumnChars * fontMetrics(hwnd, *lb).tmAveCharWidth;
         if (cs->style & LBS_OWNERDRAWFIXED)
             lb->itemHeight = measure(hwnd, *lb, 0, 0, lb->itemHeight);
         return 0;
@@ -612,12 +761,23 @@ LRESULT CALLBACK listBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         if (GetCapture() == hwnd)
             ReleaseCapture();
         return 0;
+    case WM_SIZE:
+        scrollTo(hwnd, *lb, lb->top);
+        return 0;
     case WM_KEYDOWN:
+        if ((styleOf(hwnd) & LBS_WANTKEYBOARDINPUT) &&
+            askOwner(hwnd, *lb, WM_VKEYTOITEM, static_cast<UINT>(wParam)))
+            return 0;
         if (keyDown(hwnd, *lb, static_cast<UINT>(wParam)))
             notify(hwnd, *lb, LBN_SELCHANGE);
         return 0;
     case WM_CHAR: {
-        if (!hasStrings(hwnd) || wParam < ' ' || count == 0)
+        if (!hasStrings(hwnd)) {
+            if (styleOf(hwnd) & LBS_WANTKEYBOARDINPUT)
+                askOwner(hwnd, *lb, WM_CHARTOITEM, static_cast<UINT>(wParam));
+            return 0;
+        }
+        if (wParam < ' ' || count == 0)
             return 0;
         char key[2] = {static_cast<char>(wParam), 0};
         int hit = find(hwnd, *lb, multiple(hwnd) ? lb->caret : lb->selection, key, false);
@@ -626,38 +786,24 @@ LRESULT CALLBACK listBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         return 0;
     }
     case WM_MOUSEWHEEL:
-        scrollTo(hwnd, *lb, lb->top - GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA * 3);
+        if (multiColumn(hwnd))
+            scrollColumns(hwnd, *lb, -GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA);
+        else
+            scrollTo(hwnd, *lb, lb->top - GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA * 3);
         return 0;
-    case WM_VSCROLL: {
-        int page = visibleCount(hwnd, *lb);
-        switch (LOWORD(wParam)) {
-        case SB_LINEUP:
-            scrollTo(hwnd, *lb, lb->top - 1);
-            break;
-        case SB_LINEDOWN:
-            scrollTo(hwnd, *lb, lb->top + 1);
-            break;
-        case SB_PAGEUP:
-            scrollTo(hwnd, *lb, lb->top - page);
-            break;
-        case SB_PAGEDOWN:
-            scrollTo(hwnd, *lb, lb->top + page);
-            break;
-        case SB_TOP:
-            scrollTo(hwnd, *lb, 0);
-            break;
-        case SB_BOTTOM:
-            scrollTo(hwnd, *lb, count);
-            break;
-        case SB_THUMBTRACK:
-        case SB_THUMBPOSITION:
-            scrollTo(hwnd, *lb, HIWORD(wParam));
-            break;
-        default:
-            break;
+    case WM_HSCROLL:
+        if (multiColumn(hwnd)) {
+            int rows = rowsPerColumn(hwnd, *lb);
+            scrollTo(hwnd, *lb,
+                     scrollTarget(LOWORD(wParam), lb->top / rows, visibleColumns(hwnd, *lb),
+                                  columnCount(hwnd, *lb), HIWORD(wParam)) *
+                         rows);
         }
         return 0;
-    }
+    case WM_VSCROLL:
+        scrollTo(hwnd, *lb,
+                 scrollTarget(LOWORD(wParam), lb->top, visibleCount(hwnd, *lb), count, HIWORD(wParam)));
+        return 0;
     case LB_ADDSTRING:
         return insertItem(hwnd, *lb, -1, reinterpret_cast<LPCSTR>(lParam), styleOf(hwnd) & LBS_SORT);
     case LB_INSERTSTRING:
@@ -790,6 +936,10 @@ LRESULT CALLBACK listBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     }
     case LB_SETTABSTOPS:
         return TRUE;
+    case LB_SETCOLUMNWIDTH:
+        lb->columnWidth = static_cast<int>(wParam);
+        scrollTo(hwnd, *lb, lb->top);
+        return LB_OKAY;
     default:
         return DefWindowProc(hwnd, message, wParam, lParam);
     }
@@ -885,6 +1035,9 @@ UINT CListBox::ItemFromPoint(CPoint pt, BOOL& bOutside) const {
     auto r = static_cast<DWORD>(SendMessage(LB_ITEMFROMPOINT, 0, MAKELPARAM(pt.x, pt.y)));
     bOutside = HIWORD(r);
     return LOWORD(r);
+}
+void CListBox::SetColumnWidth(int cxWidth) {
+    SendMessage(LB_SETCOLUMNWIDTH, static_cast<WPARAM>(cxWidth));
 }
 int CListBox::AddString(LPCTSTR lpszItem) {
     return static_cast<int>(SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(lpszItem)));

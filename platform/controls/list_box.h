@@ -1,7 +1,7 @@
 #pragma once
 // The list box control ("LISTBOX", and "ComboLBox" for a combo box's list): single, multiple and
-// extended selection, sorted, owner-drawn with fixed or variable item heights; and the class
-// library's CListBox.
+// extended selection, sorted, owner-drawn with fixed or variable item heights, in several columns,
+// with keys and characters the owner may decide on; and the class library's CListBox.
 #include "platform/base/cstring.h"
 #include "platform/controls/control_messages.h"
 #include "platform/window/wnd.h"
@@ -34,6 +34,7 @@ public:
     void GetText(int nIndex, CString& rString) const;
     int GetTextLen(int nIndex) const;
     UINT ItemFromPoint(CPoint pt, BOOL& bOutside) const;
+    void SetColumnWidth(int cxWidth);
 
     int AddString(LPCTSTR lpszItem);
     int InsertString(int nIndex, LPCTSTR lpszItem);

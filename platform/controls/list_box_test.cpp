@@ -2,6 +2,7 @@
 
 #include "platform/controls/control_test_parent.h"
 #include "platform/controls/list_box.h"
+#include "platform/gdi/sys_colors.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/gbk_text.h"
 #include "platform/window/input_injection.h"
@@ -16,6 +17,8 @@ using platform::testing::KeyDown;
 using platform::testing::KeyUp;
 using platform::testing::Log;
 using platform::testing::PressKey;
+using platform::testing::RunUntilIdle;
+using platform::testing::TypeText;
 
 class ListBoxTest : public ControlTest {
 protected:
@@ -232,4 +235,196 @@ TEST_F(ListBoxTest, CListBoxMeasuresAndDrawsItsOwnItems) {
     host.DestroyWindow();
 }
 
+// Multi-column lists, and the owner asked about keys: the parent's procedure is wrapped so the test
+// can answer WM_VKEYTOITEM and WM_CHARTOITEM and see what they carried.
+struct KeyQuestion {
+    UINT message;
+    WPARAM wParam;
+    HWND list;
+};
+std::vector<KeyQuestion> keyQuestions;
+LRESULT keyAnswer = -1;
+WNDPROC parentProc = nullptr;
+
+LRESULT CALLBACK answeringParent(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_VKEYTOITEM || message == WM_CHARTOITEM) {
+        keyQuestions.push_back({message, wParam, reinterpret_cast<HWND>(lParam)});
+        return keyAnswer;
+    }
+    return CallWindowProc(parentProc, hwnd, message, wParam, lParam);
+}
+
+class ListBoxKeysTest : public ListBoxTest {
+protected:
+    void SetUp() override {
+        ListBoxTest::SetUp();
+        keyQuestions.clear();
+        keyAnswer = -1;
+        parentProc = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtr(parent, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(answeringParent)));
+    }
+    // A multi-column list of `count` items, four whole rows high (and half a row more), columns 50 wide.
+    HWND MakeColumns(DWORD style, int count) {
+        HWND lb = MakeList(LBS_MULTICOLUMN | LBS_NOTIFY | style, {});
+        for (int i = 0; i < count; ++i)
+            SendMessage(lb, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(("item" + std::to_string(i)).c_str()));
+        h = Send(lb, LB_GETITEMHEIGHT);
+        RECT window{}, client{};
+        GetWindowRect(lb, &window);
+        GetClientRect(lb, &client);
+        int frame = (window.bottom - window.top) - client.bottom;
+        SetWindowPos(lb, nullptr, 0, 0, 120, 4 * h + h / 2 + frame, SWP_NOMOVE | SWP_NOZORDER);
+        Send(lb, LB_SETCOLUMNWIDTH, 50);
+        RunUntilIdle();
+        return lb;
+    }
+    static RECT ItemRect(HWND lb, int i) {
+        RECT r{};
+        SendMessage(lb, LB_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&r));
+        return r;
+    }
+    int h = 0;
+};
+
+TEST_F(ListBoxKeysTest, MultiColumnItemsRunDownEachColumnThenAcross) {
+    HWND lb = MakeColumns(0, 10);
+    RECT r = ItemRect(lb, 5); // second column, second row
+    EXPECT_EQ(r.left, 50);
+    EXPECT_EQ(r.right, 100);
+    EXPECT_EQ(r.top, h);
+    EXPECT_EQ(r.bottom, 2 * h);
+    EXPECT_EQ(Send(lb, LB_ITEMFROMPOINT, 0, MAKELPARAM(60, 2 * h + 1)), 6);
+    // Below the fourth whole row is still the column's last item; past the last item is outside.
+    EXPECT_EQ(Send(lb, LB_ITEMFROMPOINT, 0, MAKELPARAM(110, 4 * h + 2)), MAKELONG(9, 1));
+
+    Click(lb, ItemPoint(lb, 1));
+    Log().Clear();
+    struct Step {
+        UINT vk;
+        int selected;
+        int top;
+    } steps[] = {
+        {VK_RIGHT, 5, 0}, {VK_RIGHT, 9, 4}, {VK_RIGHT, 9, 4}, {VK_UP, 8, 4},
+        {VK_LEFT, 4, 4},  {VK_LEFT, 0, 0},  {VK_END, 9, 4},   {VK_HOME, 0, 0},
+    };
+    for (const Step& s : steps) {
+        PressKey(s.vk);
+        EXPECT_EQ(Send(lb, LB_GETCURSEL), s.selected) << s.vk;
+        EXPECT_EQ(Send(lb, LB_GETTOPINDEX), s.top) << s.vk;
+    }
+    EXPECT_EQ(Log().Codes(6).size(), 7u); // every move but the one past the end
+}
+
+TEST_F(ListBoxKeysTest, MultiColumnListsScrollSidewaysByWholeColumns) {
+    HWND lb = MakeColumns(WS_HSCROLL, 26);
+    RECT client{};
+    GetClientRect(lb, &client);
+    int rows = client.bottom / h;
+    ASSERT_GE(rows, 1);
+    int columns = (26 + rows - 1) / rows;
+    SCROLLINFO si{sizeof si, SIF_ALL, 0, 0, 0, 0, 0};
+    ASSERT_TRUE(GetScrollInfo(lb, SB_HORZ, &si));
+    EXPECT_EQ(si.nMax, columns - 1);
+    EXPECT_EQ(si.nPage, 2u); // 120 pixels show two whole columns of 50
+    SendMessage(lb, WM_HSCROLL, SB_LINERIGHT, 0);
+    EXPECT_EQ(Send(lb, LB_GETTOPINDEX), rows);
+    SendMessage(lb, WM_HSCROLL, SB_RIGHT, 0);
+    EXPECT_EQ(Send(lb, LB_GETTOPINDEX), (columns - 2) * rows);
+    GetScrollInfo(lb, SB_HORZ, &si);
+    EXPECT_EQ(si.nPos, columns - 2);
+    // A top index inside a column shows that whole column.
+    Send(lb, LB_SETTOPINDEX, static_cast<WPARAM>(rows + 1));
+    EXPECT_EQ(Send(lb, LB_GETTOPINDEX), rows);
+    EXPECT_EQ(ItemRect(lb, rows + 1).left, 0);
+    EXPECT_EQ(ItemRect(lb, 0).left, -50);
+}
+
+TEST_F(ListBoxKeysTest, MultiColumnSelectionIsPaintedInItsColumn) {
+    HWND lb = MakeColumns(0, 10);
+    Send(lb, LB_SETCURSEL, 6);
+    Paint(lb);
+    RECT r = ItemRect(lb, 6);
+    EXPECT_EQ(platform::WindowPixel(lb, {r.right - 3, r.top + 2}), GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_EQ(platform::WindowPixel(lb, {r.left - 3, r.top + 2}), GetSysColor(COLOR_WINDOW));
+    EXPECT_EQ(platform::WindowPixel(lb, {r.right - 3, r.bottom + 2}), GetSysColor(COLOR_WINDOW));
+}
+
+TEST_F(ListBoxKeysTest, TheOwnerDecidesWhatAKeyDoes) {
+    HWND lb = MakeList(LBS_WANTKEYBOARDINPUT | LBS_NOTIFY, {"a", "b", "c", "d", "e"});
+    Click(lb, ItemPoint(lb, 1));
+    struct Case {
+        LRESULT answer;
+        int selected;
+        bool selChange;
+    } cases[] = {{-2, 1, false}, {-1, 2, true}, {4, 4, true}, {4, 4, false}};
+    for (const Case& c : cases) {
+        keyQuestions.clear();
+        Log().Clear();
+        keyAnswer = c.answer;
+        int caret = Send(lb, LB_GETCARETINDEX);
+        PressKey(VK_DOWN);
+        ASSERT_EQ(keyQuestions.size(), 1u) << c.answer;
+        EXPECT_EQ(keyQuestions[0].message, static_cast<UINT>(WM_VKEYTOITEM));
+        EXPECT_EQ(LOWORD(keyQuestions[0].wParam), VK_DOWN);
+        EXPECT_EQ(HIWORD(keyQuestions[0].wParam), caret);
+        EXPECT_EQ(keyQuestions[0].list, lb);
+        EXPECT_EQ(Send(lb, LB_GETCURSEL), c.selected) << c.answer;
+        EXPECT_EQ(Log().Codes(6), c.selChange ? std::vector<int>{LBN_SELCHANGE} : std::vector<int>{})
+            << c.answer;
+    }
+    // Characters of a list with strings are its own business: it searches them.
+    keyQuestions.clear();
+    TypeText("b");
+    EXPECT_TRUE(keyQuestions.empty());
+    EXPECT_EQ(Send(lb, LB_GETCURSEL), 1);
+}
+
+TEST_F(ListBoxKeysTest, AListWithoutStringsAsksTheOwnerAboutCharactersToo) {
+    HWND plain = MakeList(LBS_NOTIFY, {"a", "b"});
+    Click(plain, ItemPoint(plain, 0));
+    PressKey(VK_DOWN);
+    EXPECT_TRUE(keyQuestions.empty()); // no LBS_WANTKEYBOARDINPUT, no questions
+    DestroyWindow(plain);
+
+    HWND silent = Make("LISTBOX", "", LBS_OWNERDRAWFIXED, {10, 10, 160, 170}, 5);
+    SendMessage(silent, LB_ADDSTRING, 0, 10);
+    Click(silent, ItemPoint(silent, 0));
+    TypeText("x");
+    EXPECT_TRUE(keyQuestions.empty()); // without LBS_WANTKEYBOARDINPUT the owner is not asked
+    DestroyWindow(silent);
+
+    HWND lb =
+        Make("LISTBOX", "", LBS_OWNERDRAWFIXED | LBS_WANTKEYBOARDINPUT | LBS_NOTIFY, {10, 10, 160, 170}, 6);
+    for (LPARAM v : {10, 20, 30})
+        SendMessage(lb, LB_ADDSTRING, 0, v);
+    Click(lb, ItemPoint(lb, 0));
+    keyAnswer = -2;
+    PressKey(VK_DOWN);
+    ASSERT_EQ(keyQuestions.size(), 1u);
+    EXPECT_EQ(keyQuestions[0].message, static_cast<UINT>(WM_VKEYTOITEM));
+    EXPECT_EQ(Send(lb, LB_GETCURSEL), 0);
+    keyQuestions.clear();
+    Log().Clear();
+    keyAnswer = 2;
+    TypeText("x");
+    ASSERT_EQ(keyQuestions.size(), 1u);
+    EXPECT_EQ(keyQuestions[0].message, static_cast<UINT>(WM_CHARTOITEM));
+    EXPECT_EQ(LOWORD(keyQuestions[0].wParam), 'x');
+    EXPECT_EQ(HIWORD(keyQuestions[0].wParam), 0);
+    EXPECT_EQ(Send(lb, LB_GETCURSEL), 2);
+    EXPECT_EQ(Log().Codes(6), std::vector<int>{LBN_SELCHANGE});
+    keyAnswer = -1;
+    TypeText("y");
+    EXPECT_EQ(Send(lb, LB_GETCURSEL), 2);
+}
+
 } // namespace
+
+TEST_F(ListBoxTest, AnOwnerThatLeavesKeyQuestionsToTheDefaultKeepsTheListsOwnKeys) {
+    HWND lb = MakeList(LBS_WANTKEYBOARDINPUT | LBS_NOTIFY, {"a", "b", "c"});
+    Click(lb, ItemPoint(lb, 0));
+    PressKey(VK_DOWN);
+    EXPECT_EQ(Send(lb, LB_GETCURSEL), 1);
+    TypeText("c");
+    EXPECT_EQ(Send(lb, LB_GETCURSEL), 2);
+}

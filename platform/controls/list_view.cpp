@@ -1,12 +1,13 @@
-// The list view: items with sub-items shown in report mode under a header (other modes show the
-// items as one column), with selection, check boxes, images, custom draw, sorting, label editing and
-// the LVN_*/NM_* notifications a parent relies on.
+// The list view: items with sub-items shown in report mode under a header, or as icons, small icons
+// or a list of labels on a grid, with selection, check boxes, images, custom draw, sorting, label
+// editing and the LVN_*/NM_* notifications a parent relies on.
 #include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "platform/controls/commctrl_support.h"
 #include "platform/controls/control_messages.h"
+#include "platform/controls/list_view_layout.h"
 #include "platform/gdi/image_list.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/gdi/sys_metrics.h"
@@ -22,6 +23,8 @@ namespace {
 
 const int kCellMargin = 6;
 const int kCheckSlot = 16;
+// The icon view's cells until LVM_SETICONSPACING says otherwise.
+const SIZE kIconSpacing{75, 75};
 
 struct Cell {
     ItemText text;
@@ -33,6 +36,9 @@ struct Item {
     UINT state = 0;
     LPARAM lParam = 0;
     int indent = 0;
+    // In the icon views an item stands in the grid cell of its index until it is put somewhere.
+    bool placed = false;
+    POINT pos{};
 };
 
 // The parts of an item's row, in client coordinates.
@@ -51,7 +57,10 @@ public:
 private:
     int Count() const { return static_cast<int>(items_.size()); }
     bool Valid(int i) const { return i >= 0 && i < Count(); }
-    bool Report() const { return (Style() & LVS_TYPEMASK) == LVS_REPORT; }
+    int View() const { return static_cast<int>(Style() & LVS_TYPEMASK); }
+    bool Report() const { return View() == LVS_REPORT; }
+    bool IconViews() const { return View() == LVS_ICON || View() == LVS_SMALLICON; }
+    HIMAGELIST ViewImages() const { return View() == LVS_ICON ? normal_ : small_; }
     bool HasStateSlot() const { return state_ || (ex_ & LVS_EX_CHECKBOXES); }
     int Columns() const { return static_cast<int>(subItemOf_.size()); }
 
@@ -62,13 +71,28 @@ private:
     int RowsPerPage() const;
     RECT ColumnRect(int column) const;
     int TotalWidth() const;
-    RowParts Parts(int i) const;
-    RECT CellRect(int i, int column) const;
-    int HitTest(LVHITTESTINFO* info, bool subItems) const;
+    RowParts Parts(int i);
+    RECT CellRect(int i, int column);
+    int HitTest(LVHITTESTINFO* info, bool subItems);
     void UpdateScrollBars();
     void ScrollTo(int top, int x);
     void EnsureVisible(int i);
     void InvalidateItem(int i);
+
+    // The icon, small-icon and list views: items on a grid, scrolled by the origin.
+    ListViewGrid Grid();
+    int LabelWidth(int i);
+    int WidestLabel();
+    POINT ItemPos(int i);
+    POINT ItemPos(int i, const ListViewGrid& grid) const;
+    std::vector<POINT> Positions(const ListViewGrid& grid) const;
+    SIZE ViewExtent();
+    int CountPerPage();
+    void ScrollOrigin(POINT to);
+    int ScrollTarget(bool vertical, int code, int pos, int line, int page, int end);
+    void OnGridScroll(bool vertical, int code);
+    BOOL SetItemPosition(int i, POINT pt);
+    BOOL Arrange(UINT code);
 
     // Items.
     Cell* CellOf(int i, int subItem);
@@ -85,6 +109,7 @@ private:
     void SelectRange(int from, int to);
     void ToggleCheck(int i);
     int NextItem(int start, UINT flags) const;
+    int NextItemInGrid(int start, UINT flags);
     int Find(int start, const LVFINDINFO& info);
     BOOL Sort(PFNLVCOMPARE compare, LPARAM data, bool byIndex);
     void FixFocusAndMark(int removedOrInserted, int delta);
@@ -135,6 +160,12 @@ private:
     POINT downAt_{};
     LabelEdit edit_;
     int editing_ = -1;
+    // The grid views.
+    POINT origin_{};
+    SIZE spacing_ = kIconSpacing;
+    int listColumnWidth_ = 0; // the list view's columns; 0 sizes them to the widest label
+    int widestLabel_ = -1;    // known while no text or font changes
+    int arrangeAlign_ = LVA_DEFAULT;
 };
 
 // ---------------------------------------------------------------------------------------------------
@@ -205,13 +236,18 @@ int ListView::TotalWidth() const {
     return total;
 }
 
-RowParts ListView::Parts(int i) const {
+RowParts ListView::Parts(int i) {
+    if (!Report()) {
+        POINT pos = ItemPos(i);
+        ListViewItemParts q = ListViewPartsAt(Grid(), POINT{pos.x - origin_.x, pos.y - origin_.y},
+                                              Valid(i) ? LabelWidth(i) : 0);
+        return RowParts{q.bounds, q.state, q.icon, q.label};
+    }
     int h = RowHeight();
     int top = HeaderHeight() + (i - top_) * h;
     RECT first = ColumnRect(0);
     RowParts p{};
-    p.bounds = Report() ? RECT{-scrollX_, top, TotalWidth() - scrollX_, top + h}
-                        : RECT{0, top, first.right, top + h};
+    p.bounds = RECT{-scrollX_, top, TotalWidth() - scrollX_, top + h};
     int x = first.left;
     if (Valid(i)) {
         int cx = 0, cy = 0;
@@ -236,15 +272,17 @@ RowParts ListView::Parts(int i) const {
     return p;
 }
 
-RECT ListView::CellRect(int i, int column) const {
+RECT ListView::CellRect(int i, int column) {
     RowParts p = Parts(i);
+    if (!Report())
+        return p.bounds;
     if (column == 0)
         return RECT{ColumnRect(0).left, p.bounds.top, ColumnRect(0).right, p.bounds.bottom};
     RECT c = ColumnRect(column);
     return RECT{c.left, p.bounds.top, c.right, p.bounds.bottom};
 }
 
-int ListView::HitTest(LVHITTESTINFO* info, bool subItems) const {
+int ListView::HitTest(LVHITTESTINFO* info, bool subItems) {
     RECT client;
     GetClientRect(hwnd, &client);
     POINT pt = info->pt;
@@ -261,6 +299,24 @@ int ListView::HitTest(LVHITTESTINFO* info, bool subItems) const {
         info->flags |= LVHT_TORIGHT;
     if (info->flags)
         return -1;
+    info->flags = LVHT_NOWHERE;
+    if (!Report()) {
+        // The item drawn last lies on top.
+        for (int i = Count() - 1; i >= 0; --i) {
+            RowParts p = Parts(i);
+            auto in = [&](const RECT& r) { return PtInRect(&r, pt); };
+            UINT flags = in(p.icon)    ? LVHT_ONITEMICON
+                         : in(p.label) ? LVHT_ONITEMLABEL
+                         : in(p.state) ? LVHT_ONITEMSTATEICON
+                                       : 0;
+            if (flags) {
+                info->flags = flags;
+                info->iItem = i;
+                return i;
+            }
+        }
+        return -1;
+    }
     int y = pt.y - HeaderHeight();
     int row = y < 0 ? -1 : top_ + y / RowHeight();
     info->flags = LVHT_NOWHERE;
@@ -293,6 +349,24 @@ void ListView::UpdateScrollBars() {
         return;
     RECT client;
     GetClientRect(hwnd, &client);
+    if (!Report()) {
+        SIZE extent = ViewExtent();
+        auto bar = [&](int which, int size, int page, int pos) {
+            SCROLLINFO info{sizeof info,
+                            SIF_RANGE | SIF_PAGE | SIF_POS,
+                            0,
+                            std::max(0, size - 1),
+                            static_cast<UINT>(std::max(0, page)),
+                            pos,
+                            0};
+            if (size > page ||
+                (GetWindowLong(hwnd, GWL_STYLE) & (which == SB_VERT ? WS_VSCROLL : WS_HSCROLL)))
+                SetScrollInfo(hwnd, which, &info, TRUE);
+        };
+        bar(SB_VERT, extent.cy, client.bottom, origin_.y);
+        bar(SB_HORZ, extent.cx, client.right, origin_.x);
+        return;
+    }
     SCROLLINFO si{};
     si.cbSize = sizeof si;
     si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
@@ -327,6 +401,34 @@ void ListView::ScrollTo(int top, int x) {
 void ListView::EnsureVisible(int i) {
     if (!Valid(i))
         return;
+    if (View() == LVS_LIST) {
+        RECT client;
+        GetClientRect(hwnd, &client);
+        int column = std::max(1, static_cast<int>(Grid().cell.cx));
+        int at = ItemPos(i).x / column, first = origin_.x / column;
+        int shown = std::max(1, static_cast<int>(client.right) / column);
+        first = std::clamp(first, at - shown + 1, at);
+        ScrollOrigin(POINT{first * column, 0});
+        return;
+    }
+    if (!Report()) {
+        RECT client;
+        GetClientRect(hwnd, &client);
+        RowParts p = Parts(i);
+        RECT r;
+        UnionRect(&r, &p.bounds, &p.label);
+        POINT to = origin_;
+        if (r.right > client.right)
+            to.x += r.right - client.right;
+        if (r.left - (to.x - origin_.x) < 0)
+            to.x += r.left - (to.x - origin_.x);
+        if (r.bottom > client.bottom)
+            to.y += r.bottom - client.bottom;
+        if (r.top - (to.y - origin_.y) < 0)
+            to.y += r.top - (to.y - origin_.y);
+        ScrollOrigin(to);
+        return;
+    }
     if (i < top_)
         ScrollTo(i, scrollX_);
     else if (i >= top_ + RowsPerPage())
@@ -340,7 +442,185 @@ void ListView::InvalidateItem(int i) {
     GetClientRect(hwnd, &client);
     RowParts p = Parts(i);
     RECT r{0, p.bounds.top, client.right, p.bounds.bottom};
+    if (!Report())
+        UnionRect(&r, &p.bounds, &p.label);
     InvalidateRect(hwnd, &r, TRUE);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The grid views.
+
+ListViewGrid ListView::Grid() {
+    RECT client;
+    GetClientRect(hwnd, &client);
+    ListViewGrid g;
+    g.view = View();
+    g.alignLeft = arrangeAlign_ == LVA_DEFAULT ? (Style() & LVS_ALIGNMASK) == LVS_ALIGNLEFT
+                                               : arrangeAlign_ == LVA_ALIGNLEFT;
+    g.client = SIZE{client.right, client.bottom};
+    int cx = 0, cy = 0;
+    if (ViewImages() && ImageList_GetIconSize(ViewImages(), &cx, &cy))
+        g.icon = SIZE{cx, cy};
+    if (state_ && ImageList_GetIconSize(state_, &cx, &cy))
+        g.state = SIZE{cx, cy};
+    else if (ex_ & LVS_EX_CHECKBOXES)
+        g.state = SIZE{kCheckSlot, kCheckSlot};
+    g.textHeight = FontHeight(Font());
+    g.margin = kCellMargin;
+    if (g.view == LVS_ICON) {
+        g.cell = SIZE{std::max(spacing_.cx, g.icon.cx + 4), std::max(spacing_.cy, g.icon.cy + 4)};
+    } else {
+        int width = g.view == LVS_LIST && listColumnWidth_ > 0
+                        ? listColumnWidth_
+                        : g.state.cx + g.icon.cx + WidestLabel() + 2 * kCellMargin;
+        g.cell = SIZE{std::max(width, 1), RowHeight()};
+    }
+    return g;
+}
+
+int ListView::LabelWidth(int i) {
+    return TextWidth(Font(), Text(i, 0));
+}
+
+int ListView::WidestLabel() {
+    if (widestLabel_ < 0) {
+        int widest = 0;
+        for (int i = 0; i < Count(); ++i)
+            widest = std::max(widest, LabelWidth(i));
+        widestLabel_ = widest;
+    }
+    return widestLabel_;
+}
+
+POINT ListView::ItemPos(int i) {
+    return ItemPos(i, Grid());
+}
+
+POINT ListView::ItemPos(int i, const ListViewGrid& grid) const {
+    if (Valid(i) && IconViews() && items_[static_cast<size_t>(i)].placed)
+        return items_[static_cast<size_t>(i)].pos;
+    return grid.Slot(i);
+}
+
+std::vector<POINT> ListView::Positions(const ListViewGrid& grid) const {
+    std::vector<POINT> positions;
+    for (int i = 0; i < Count(); ++i)
+        positions.push_back(ItemPos(i, grid));
+    return positions;
+}
+
+// How far the items reach from the view's origin.
+SIZE ListView::ViewExtent() {
+    ListViewGrid g = Grid();
+    SIZE extent{0, 0};
+    for (int i = 0; i < Count(); ++i) {
+        POINT pos = ItemPos(i, g);
+        extent.cx = std::max(extent.cx, pos.x + g.cell.cx);
+        extent.cy = std::max(extent.cy, pos.y + g.cell.cy);
+    }
+    return extent;
+}
+
+int ListView::CountPerPage() {
+    ListViewGrid g = Grid();
+    int across = static_cast<int>(g.client.cx) / std::max(1, static_cast<int>(g.cell.cx));
+    int down = static_cast<int>(g.client.cy) / std::max(1, static_cast<int>(g.cell.cy));
+    return std::max(1, across) * std::max(1, down);
+}
+
+// The list view scrolls sideways by whole columns; the icon views by pixels.
+void ListView::ScrollOrigin(POINT to) {
+    RECT client;
+    GetClientRect(hwnd, &client);
+    SIZE extent = ViewExtent();
+    if (View() == LVS_LIST) {
+        int column = std::max(1, static_cast<int>(Grid().cell.cx));
+        int columns = static_cast<int>(extent.cx) / column;
+        int shown = std::max(1, static_cast<int>(client.right) / column);
+        to.x = std::clamp((static_cast<int>(to.x) + column / 2) / column, 0, std::max(0, columns - shown)) *
+               column;
+        to.y = 0;
+    } else {
+        to.x = std::clamp(static_cast<int>(to.x), 0, std::max(0, static_cast<int>(extent.cx - client.right)));
+        to.y =
+            std::clamp(static_cast<int>(to.y), 0, std::max(0, static_cast<int>(extent.cy - client.bottom)));
+    }
+    if (to.x == origin_.x && to.y == origin_.y)
+        return;
+    origin_ = to;
+    UpdateScrollBars();
+    InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+// Where a scroll bar request moves a position kept in `line` steps and `page` pages, up to `end`.
+int ListView::ScrollTarget(bool vertical, int code, int pos, int line, int page, int end) {
+    switch (code) {
+    case SB_LINEUP:
+        return pos - line;
+    case SB_LINEDOWN:
+        return pos + line;
+    case SB_PAGEUP:
+        return pos - page;
+    case SB_PAGEDOWN:
+        return pos + page;
+    case SB_TOP:
+        return 0;
+    case SB_BOTTOM:
+        return end;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: {
+        SCROLLINFO si{};
+        si.cbSize = sizeof si;
+        si.fMask = SIF_TRACKPOS;
+        GetScrollInfo(hwnd, vertical ? SB_VERT : SB_HORZ, &si);
+        return si.nTrackPos;
+    }
+    default:
+        return pos;
+    }
+}
+
+void ListView::OnGridScroll(bool vertical, int code) {
+    RECT client;
+    GetClientRect(hwnd, &client);
+    ListViewGrid g = Grid();
+    SIZE extent = ViewExtent();
+    int pos = ScrollTarget(vertical, code, vertical ? origin_.y : origin_.x, vertical ? g.cell.cy : g.cell.cx,
+                           vertical ? client.bottom : client.right, vertical ? extent.cy : extent.cx);
+    ScrollOrigin(vertical ? POINT{origin_.x, pos} : POINT{pos, origin_.y});
+}
+
+// Only the icon views place items; while LVS_AUTOARRANGE keeps them arranged a place does not last.
+BOOL ListView::SetItemPosition(int i, POINT pt) {
+    if (!Valid(i) || !IconViews())
+        return FALSE;
+    if (!(Style() & LVS_AUTOARRANGE)) {
+        Item& item = items_[static_cast<size_t>(i)];
+        InvalidateItem(i);
+        item.placed = true;
+        item.pos = pt;
+        InvalidateItem(i);
+        UpdateScrollBars();
+    }
+    return TRUE;
+}
+
+BOOL ListView::Arrange(UINT code) {
+    if (!IconViews())
+        return FALSE;
+    ListViewGrid g = Grid();
+    for (Item& item : items_) {
+        if (code == LVA_SNAPTOGRID)
+            item.pos = g.Snap(item.pos);
+        else
+            item.placed = false;
+    }
+    if (code == LVA_ALIGNLEFT || code == LVA_ALIGNTOP || code == LVA_DEFAULT)
+        arrangeAlign_ = static_cast<int>(code);
+    ScrollOrigin(origin_);
+    UpdateScrollBars();
+    InvalidateRect(hwnd, nullptr, TRUE);
+    return TRUE;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -464,6 +744,7 @@ int ListView::Insert(const LVITEM& in) {
         }
     }
     items_.insert(items_.begin() + index, std::move(item));
+    widestLabel_ = -1;
     FixFocusAndMark(index, 1);
     UINT selecting = (in.mask & LVIF_STATE) ? in.state & in.stateMask & (LVIS_FOCUSED | LVIS_SELECTED) : 0;
     NotifyItem(LVN_INSERTITEM, index, 0, 0, 0, 0);
@@ -543,8 +824,10 @@ BOOL ListView::SetItem(const LVITEM& in) {
         if (!(cell = CellOf(i, in.iSubItem)))
             return FALSE;
     }
-    if (in.mask & LVIF_TEXT)
+    if (in.mask & LVIF_TEXT) {
         cell->text.Set(in.pszText);
+        widestLabel_ = -1;
+    }
     if (in.mask & LVIF_IMAGE)
         cell->image = in.iImage;
     if (in.iSubItem == 0) {
@@ -591,6 +874,7 @@ BOOL ListView::Delete(int i) {
     if (!Valid(i))
         return FALSE;
     items_.erase(items_.begin() + i);
+    widestLabel_ = -1;
     FixFocusAndMark(i, -1);
     UpdateScrollBars();
     InvalidateRect(hwnd, nullptr, TRUE);
@@ -604,8 +888,10 @@ BOOL ListView::DeleteAll() {
         for (int i = 0; i < Count(); ++i)
             NotifyItem(LVN_DELETEITEM, i, 0, 0, 0, 0);
     items_.clear();
+    widestLabel_ = -1;
     mark_ = hot_ = -1;
     top_ = 0;
+    origin_ = POINT{};
     UpdateScrollBars();
     InvalidateRect(hwnd, nullptr, TRUE);
     return TRUE;
@@ -627,6 +913,23 @@ int ListView::NextItem(int start, UINT flags) const {
     for (int j = std::max(start + 1, 0); j < Count(); ++j)
         if (matches(j))
             return j;
+    return -1;
+}
+
+// The icon views look for the next item above, below or beside one on the grid: the nearest that
+// way, going on past those without the states asked for.
+int ListView::NextItemInGrid(int start, UINT flags) {
+    UINT vk = (flags & LVNI_ABOVE)    ? VK_UP
+              : (flags & LVNI_BELOW)  ? VK_DOWN
+              : (flags & LVNI_TOLEFT) ? VK_LEFT
+                                      : VK_RIGHT;
+    UINT states = flags & (LVNI_SELECTED | LVNI_FOCUSED | LVNI_CUT | LVNI_DROPHILITED);
+    ListViewGrid grid = Grid();
+    std::vector<POINT> positions = Positions(grid);
+    for (int i = ListViewNeighbour(positions, grid.cell, start, vk), steps = 0; i >= 0 && steps < Count();
+         i = ListViewNeighbour(positions, grid.cell, i, vk), ++steps)
+        if (NextItem(i - 1, states) == i)
+            return i;
     return -1;
 }
 
@@ -955,13 +1258,31 @@ void ListView::OnKeyDown(UINT vk) {
     if (!IsWindow(hwnd))
         return;
     int focus = NextItem(-1, LVNI_FOCUSED);
+    int page = Report() ? RowsPerPage() : CountPerPage();
     switch (vk) {
     case VK_UP:
-        MoveFocus(focus < 0 ? 0 : focus - 1);
-        break;
     case VK_DOWN:
-        MoveFocus(focus < 0 ? 0 : focus + 1);
+    case VK_LEFT:
+    case VK_RIGHT: {
+        bool back = vk == VK_UP || vk == VK_LEFT;
+        if (Report() && (vk == VK_LEFT || vk == VK_RIGHT))
+            break;
+        if (focus < 0) {
+            MoveFocus(0);
+        } else if (IconViews()) {
+            // The icon views go to the nearest item that way.
+            ListViewGrid grid = Grid();
+            int to = ListViewNeighbour(Positions(grid), grid.cell, focus, vk);
+            MoveFocus(to < 0 ? focus : to);
+        } else if (vk == VK_UP || vk == VK_DOWN) {
+            MoveFocus(back ? focus - 1 : focus + 1);
+        } else if (View() == LVS_LIST) {
+            // Left and right cross the list's columns.
+            int rows = Grid().PerLine();
+            MoveFocus(back ? (focus >= rows ? focus - rows : focus) : std::min(focus + rows, Count() - 1));
+        }
         break;
+    }
     case VK_HOME:
         MoveFocus(0);
         break;
@@ -969,10 +1290,10 @@ void ListView::OnKeyDown(UINT vk) {
         MoveFocus(Count() - 1);
         break;
     case VK_PRIOR:
-        MoveFocus(focus - RowsPerPage());
+        MoveFocus(focus - page);
         break;
     case VK_NEXT:
-        MoveFocus(focus + RowsPerPage());
+        MoveFocus(focus + page);
         break;
     case VK_SPACE:
         if (Valid(focus) && (ex_ & LVS_EX_CHECKBOXES))
@@ -1021,6 +1342,7 @@ HWND ListView::EditLabel(int i) {
         end.item.lParam = items_[static_cast<size_t>(item)].lParam;
         if (Notify(&end.hdr, LVN_ENDLABELEDIT) && text && Valid(item)) {
             items_[static_cast<size_t>(item)].cells[0].text.Set(kept.c_str());
+            widestLabel_ = -1;
             InvalidateItem(item);
         }
     });
@@ -1060,13 +1382,13 @@ void ListView::PaintCell(HDC dc, int i, int column, const RowParts& parts, COLOR
     const Item& item = items_[static_cast<size_t>(i)];
     bool selected = item.state & LVIS_SELECTED;
     bool highlight = selected && (focused_ || (Style() & LVS_SHOWSELALWAYS));
-    bool fullRow = ex_ & LVS_EX_FULLROWSELECT;
+    bool fullRow = (ex_ & LVS_EX_FULLROWSELECT) && Report();
     COLORREF selBack = focused_ ? GetSysColor(COLOR_HIGHLIGHT) : GetSysColor(COLOR_BTNFACE);
     COLORREF selText = focused_ ? GetSysColor(COLOR_HIGHLIGHTTEXT) : text_;
     std::string label = Text(i, sub);
     if (!Valid(i))
         return;
-    UINT align = DT_LEFT;
+    UINT align = View() == LVS_ICON ? DT_CENTER : DT_LEFT;
     if (Report()) {
         LVCOLUMN col{};
         col.mask = LVCF_FMT;
@@ -1088,11 +1410,12 @@ void ListView::PaintCell(HDC dc, int i, int column, const RowParts& parts, COLOR
         } else if ((ex_ & LVS_EX_CHECKBOXES) && stateImage > 0) {
             DrawCheckBox(dc, parts.state, stateImage == 2);
         }
-        int image = small_ ? Image(i, 0) : I_IMAGENONE;
-        if (small_ && image >= 0) {
+        HIMAGELIST images = ViewImages();
+        int image = images ? Image(i, 0) : I_IMAGENONE;
+        if (images && image >= 0 && Valid(i)) {
             int cx = 0, cy = 0;
-            ImageList_GetIconSize(small_, &cx, &cy);
-            ImageList_Draw(small_, image, dc, parts.icon.left, (parts.icon.top + parts.icon.bottom - cy) / 2,
+            ImageList_GetIconSize(images, &cx, &cy);
+            ImageList_Draw(images, image, dc, parts.icon.left, (parts.icon.top + parts.icon.bottom - cy) / 2,
                            (highlight && focused_ ? ILD_SELECTED : ILD_NORMAL) | ILD_TRANSPARENT);
         }
     } else if ((ex_ & LVS_EX_SUBITEMIMAGES) && small_) {
@@ -1165,7 +1488,7 @@ void ListView::PaintItem(HDC dc, int i, DWORD itemAnswer, NMLVCUSTOMDRAW& cd) {
             PaintCell(dc, i, column, parts, text, back);
         }
     }
-    if (ex_ & LVS_EX_GRIDLINES) {
+    if ((ex_ & LVS_EX_GRIDLINES) && Report()) {
         RECT client;
         GetClientRect(hwnd, &client);
         FillSolid(dc, RECT{0, parts.bounds.bottom - 1, client.right, parts.bounds.bottom},
@@ -1194,10 +1517,13 @@ void ListView::Paint(HDC dc, const RECT& dirty) {
     if (!IsWindow(hwnd))
         return;
     if (!(answer & CDRF_SKIPDEFAULT)) {
-        int first = top_, last = std::min(Count(), top_ + RowsPerPage() + 1);
+        int first = Report() ? top_ : 0;
+        int last = Report() ? std::min(Count(), top_ + RowsPerPage() + 1) : Count();
         for (int i = first; i < last; ++i) {
             RowParts parts = Parts(i);
-            if (parts.bounds.bottom <= dirty.top || parts.bounds.top >= dirty.bottom)
+            RECT shown = parts.bounds, overlap;
+            UnionRect(&shown, &parts.bounds, &parts.label);
+            if (!IntersectRect(&overlap, &shown, &dirty))
                 continue;
             const Item& item = items_[static_cast<size_t>(i)];
             NMLVCUSTOMDRAW itemCd = cd;
@@ -1251,6 +1577,7 @@ void ListView::Paint(HDC dc, const RECT& dirty) {
 LRESULT ListView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
     if (HandleFont(message, wParam, lParam, result)) {
+        widestLabel_ = -1;
         if (message == WM_SETFONT && header_)
             SendMessage(header_, WM_SETFONT, wParam, lParam);
         Layout();
@@ -1266,7 +1593,10 @@ LRESULT ListView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_SIZE:
         Layout();
-        ScrollTo(top_, scrollX_);
+        if (Report())
+            ScrollTo(top_, scrollX_);
+        else
+            ScrollOrigin(origin_);
         UpdateScrollBars();
         return 0;
     case WM_NOTIFY: {
@@ -1346,48 +1676,29 @@ LRESULT ListView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_MOUSEWHEEL: {
         int rows = -GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA * 3;
-        ScrollTo(top_ + rows, scrollX_);
+        if (Report()) {
+            ScrollTo(top_ + rows, scrollX_);
+        } else {
+            // The list view turns the wheel into columns, the icon views into rows of cells.
+            ListViewGrid g = Grid();
+            POINT to = View() == LVS_LIST ? POINT{origin_.x + rows / 3 * g.cell.cx, 0}
+                                          : POINT{origin_.x, origin_.y + rows * g.cell.cy};
+            ScrollOrigin(to);
+        }
         return 0;
     }
     case WM_VSCROLL:
     case WM_HSCROLL: {
         bool vertical = message == WM_VSCROLL;
-        int pos = vertical ? top_ : scrollX_;
-        int line = vertical ? 1 : 8;
+        if (!Report()) {
+            OnGridScroll(vertical, LOWORD(wParam));
+            return 0;
+        }
         RECT client;
         GetClientRect(hwnd, &client);
-        int page = vertical ? RowsPerPage() : static_cast<int>(client.right);
-        switch (LOWORD(wParam)) {
-        case SB_LINEUP:
-            pos -= line;
-            break;
-        case SB_LINEDOWN:
-            pos += line;
-            break;
-        case SB_PAGEUP:
-            pos -= page;
-            break;
-        case SB_PAGEDOWN:
-            pos += page;
-            break;
-        case SB_THUMBTRACK:
-        case SB_THUMBPOSITION: {
-            SCROLLINFO si{};
-            si.cbSize = sizeof si;
-            si.fMask = SIF_TRACKPOS;
-            GetScrollInfo(hwnd, vertical ? SB_VERT : SB_HORZ, &si);
-            pos = si.nTrackPos;
-            break;
-        }
-        case SB_TOP:
-            pos = 0;
-            break;
-        case SB_BOTTOM:
-            pos = vertical ? Count() : TotalWidth();
-            break;
-        default:
-            break;
-        }
+        int pos = ScrollTarget(vertical, LOWORD(wParam), vertical ? top_ : scrollX_, vertical ? 1 : 8,
+                               vertical ? RowsPerPage() : static_cast<int>(client.right),
+                               vertical ? Count() : TotalWidth());
         ScrollTo(vertical ? pos : top_, vertical ? scrollX_ : pos);
         return 0;
     }
@@ -1449,8 +1760,12 @@ LRESULT ListView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case LVM_SETCALLBACKMASK:
         callbackMask_ = static_cast<UINT>(wParam);
         return TRUE;
-    case LVM_GETNEXTITEM:
-        return NextItem(static_cast<int>(wParam), static_cast<UINT>(LOWORD(lParam)));
+    case LVM_GETNEXTITEM: {
+        auto flags = static_cast<UINT>(LOWORD(lParam));
+        if (IconViews() && (flags & (LVNI_ABOVE | LVNI_BELOW | LVNI_TOLEFT | LVNI_TORIGHT)))
+            return NextItemInGrid(static_cast<int>(wParam), flags);
+        return NextItem(static_cast<int>(wParam), flags);
+    }
     case LVM_FINDITEMA:
         return lParam ? Find(static_cast<int>(wParam), *reinterpret_cast<LVFINDINFO*>(lParam)) : -1;
     case LVM_GETITEMRECT: {
@@ -1459,6 +1774,17 @@ LRESULT ListView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         if (!r || !Valid(i))
             return FALSE;
         RowParts p = Parts(i);
+        if (!Report()) {
+            RECT all;
+            UnionRect(&all, &p.bounds, &p.label);
+            RECT selectBounds;
+            UnionRect(&selectBounds, &p.icon, &p.label);
+            *r = r->left == LVIR_ICON           ? p.icon
+                 : r->left == LVIR_LABEL        ? p.label
+                 : r->left == LVIR_SELECTBOUNDS ? selectBounds
+                                                : all;
+            return TRUE;
+        }
         switch (r->left) {
         case LVIR_ICON:
             *r = p.icon;
@@ -1511,7 +1837,10 @@ LRESULT ListView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         EnsureVisible(static_cast<int>(wParam));
         return Valid(static_cast<int>(wParam));
     case LVM_SCROLL:
-        ScrollTo(top_ + static_cast<int>(lParam) / RowHeight(), scrollX_ + static_cast<int>(wParam));
+        if (!Report())
+            ScrollOrigin(POINT{origin_.x + static_cast<int>(wParam), origin_.y + static_cast<int>(lParam)});
+        else
+            ScrollTo(top_ + static_cast<int>(lParam) / RowHeight(), scrollX_ + static_cast<int>(wParam));
         return TRUE;
     case LVM_REDRAWITEMS:
         for (int i = static_cast<int>(wParam); i <= static_cast<int>(lParam); ++i)
@@ -1523,7 +1852,31 @@ LRESULT ListView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         InvalidateRect(hwnd, nullptr, TRUE);
         return TRUE;
     case LVM_ARRANGE:
+        return Arrange(static_cast<UINT>(wParam));
+    case LVM_SETITEMPOSITION:
+        return SetItemPosition(static_cast<int>(wParam), POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+    case LVM_GETITEMPOSITION: {
+        auto* p = reinterpret_cast<POINT*>(lParam);
+        int i = static_cast<int>(wParam);
+        if (!p || !Valid(i))
+            return FALSE;
+        if (Report()) {
+            RowParts parts = Parts(i);
+            *p = POINT{parts.bounds.left, parts.bounds.top};
+        } else {
+            *p = ItemPos(i);
+        }
         return TRUE;
+    }
+    case LVM_SETICONSPACING: {
+        // -1 for either size brings back its default.
+        DWORD old = MAKELONG(spacing_.cx, spacing_.cy);
+        auto cx = static_cast<short>(LOWORD(lParam)), cy = static_cast<short>(HIWORD(lParam));
+        spacing_ = SIZE{cx < 0 ? kIconSpacing.cx : cx, cy < 0 ? kIconSpacing.cy : cy};
+        UpdateScrollBars();
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return old;
+    }
     case LVM_EDITLABELA:
         return reinterpret_cast<LRESULT>(EditLabel(static_cast<int>(wParam)));
     case LVM_GETEDITCONTROL:
@@ -1538,6 +1891,8 @@ LRESULT ListView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return DeleteColumn(static_cast<int>(wParam));
     case LVM_GETCOLUMNWIDTH: {
         int column = static_cast<int>(wParam);
+        if (View() == LVS_LIST)
+            return Grid().cell.cx;
         if (!Report()) {
             RECT client;
             GetClientRect(hwnd, &client);
@@ -1549,6 +1904,15 @@ LRESULT ListView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return r.right - r.left;
     }
     case LVM_SETCOLUMNWIDTH:
+        if (View() == LVS_LIST) {
+            // The list view's one width is that of its columns; an automatic width fits the labels.
+            int width = static_cast<short>(LOWORD(lParam));
+            listColumnWidth_ = width > 0 ? width : 0;
+            ScrollOrigin(origin_);
+            UpdateScrollBars();
+            InvalidateRect(hwnd, nullptr, TRUE);
+            return TRUE;
+        }
         return SetColumnWidth(static_cast<int>(wParam), static_cast<int>(static_cast<short>(LOWORD(lParam))));
     case LVM_GETHEADER:
         return reinterpret_cast<LRESULT>(header_);
@@ -1556,6 +1920,11 @@ LRESULT ListView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         auto* r = reinterpret_cast<RECT*>(lParam);
         if (!r)
             return FALSE;
+        if (!Report()) {
+            SIZE extent = ViewExtent();
+            *r = RECT{-origin_.x, -origin_.y, extent.cx - origin_.x, extent.cy - origin_.y};
+            return TRUE;
+        }
         *r = RECT{-scrollX_, -top_ * RowHeight(), TotalWidth() - scrollX_, (Count() - top_) * RowHeight()};
         return TRUE;
     }
@@ -1563,13 +1932,15 @@ LRESULT ListView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         auto* p = reinterpret_cast<POINT*>(lParam);
         if (!p)
             return FALSE;
-        *p = POINT{scrollX_, top_ * RowHeight()};
+        *p = Report() ? POINT{scrollX_, top_ * RowHeight()} : origin_;
         return TRUE;
     }
     case LVM_GETTOPINDEX:
-        return top_;
+        if (View() == LVS_LIST)
+            return origin_.x / std::max(1, static_cast<int>(Grid().cell.cx)) * Grid().PerLine();
+        return Report() ? top_ : 0;
     case LVM_GETCOUNTPERPAGE:
-        return RowsPerPage();
+        return Report() ? RowsPerPage() : CountPerPage();
     case LVM_SETITEMSTATE: {
         auto* item = reinterpret_cast<LVITEM*>(lParam);
         if (!item)
@@ -1609,6 +1980,7 @@ LRESULT ListView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             blank.cells[0].text.callback = true;
             blank.cells[0].image = I_IMAGECALLBACK;
             items_.resize(wParam, blank);
+            widestLabel_ = -1;
             if (top_ >= Count())
                 top_ = 0;
             if (!Valid(mark_))

@@ -86,6 +86,19 @@ public:
     }
     BOOL Update(int nItem) { return static_cast<BOOL>(Send(LVM_UPDATE, static_cast<WPARAM>(nItem))); }
     BOOL Arrange(UINT nCode) { return static_cast<BOOL>(Send(LVM_ARRANGE, nCode)); }
+    BOOL GetItemPosition(int nItem, LPPOINT lpPoint) const {
+        return static_cast<BOOL>(
+            Send(LVM_GETITEMPOSITION, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(lpPoint)));
+    }
+    BOOL SetItemPosition(int nItem, POINT pt) {
+        return static_cast<BOOL>(
+            Send(LVM_SETITEMPOSITION, static_cast<WPARAM>(nItem), MAKELPARAM(pt.x, pt.y)));
+    }
+    CSize SetIconSpacing(int cx, int cy) {
+        auto old = static_cast<DWORD>(Send(LVM_SETICONSPACING, 0, MAKELONG(cx, cy)));
+        return CSize(LOWORD(old), HIWORD(old));
+    }
+    CSize SetIconSpacing(CSize size) { return SetIconSpacing(size.cx, size.cy); }
     int GetStringWidth(LPCTSTR lpsz) const {
         return static_cast<int>(Send(LVM_GETSTRINGWIDTHA, 0, reinterpret_cast<LPARAM>(lpsz)));
     }

@@ -395,7 +395,7 @@ TEST_F(ListViewTest, CustomDrawAnnouncesItemsAndSubItems) {
     };
     std::vector<Stage> stages;
     parent.answer = [&](NMHDR* hdr) -> LRESULT {
-        if (hdr->code != NM_CUSTOMDRAW)
+        if (hdr->code != NM_CUSTOMDRAW || hdr->hwndFrom != list.m_hWnd) // the header draws its own
             return 0;
         auto* cd = reinterpret_cast<NMLVCUSTOMDRAW*>(hdr);
         stages.push_back({cd->nmcd.dwDrawStage, cd->nmcd.dwItemSpec, cd->iSubItem});

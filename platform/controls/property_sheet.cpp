@@ -4,6 +4,7 @@
 
 #include "platform/base/string_table.h"
 #include "platform/gdi/image_list.h"
+#include "platform/window/input_api.h"
 #include "platform/window/message_map.h"
 #include "platform/window/win_thread.h"
 
@@ -636,7 +637,24 @@ BOOL CPropertySheet::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
 BOOL CPropertySheet::PreTranslateMessage(MSG* pMsg) {
     if (pMsg->message < WM_KEYFIRST || pMsg->message > WM_KEYLAST)
         return FALSE;
+    if (pMsg->message == WM_KEYDOWN && turnPage(static_cast<UINT>(pMsg->wParam)))
+        return TRUE;
     return ::IsDialogMessage(m_hWnd, pMsg);
+}
+
+bool CPropertySheet::turnPage(UINT key) {
+    if (isWizard() || ::GetKeyState(VK_CONTROL) >= 0 || GetPageCount() < 2)
+        return false;
+    int step = 0;
+    if (key == VK_TAB)
+        step = ::GetKeyState(VK_SHIFT) < 0 ? -1 : 1;
+    else if (key == VK_NEXT || key == VK_PRIOR)
+        step = key == VK_NEXT ? 1 : -1;
+    if (step == 0)
+        return false;
+    // A page that refuses to be left keeps the sheet where it is; the key is used up all the same.
+    SetActivePage((m_nActive + step + GetPageCount()) % GetPageCount());
+    return true;
 }
 
 // ---- CTreePropSheet ----

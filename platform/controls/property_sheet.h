@@ -181,6 +181,9 @@ protected:
 
     bool isWizard() const { return (m_psh.dwFlags & (PSH_WIZARD | PSH_WIZARD97 | PSH_WIZARD_LITE)) != 0; }
     bool createPage(int nPage);
+    // Ctrl+Tab and Ctrl+PageDown show the next page, with Shift or PageUp the one before, round the
+    // ends; true when the key was one of these.
+    bool turnPage(UINT key);
     // OK and Apply: the active page is left, then every created page applies in order.
     bool applyPages();
     void resetPages();

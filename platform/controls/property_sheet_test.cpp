@@ -9,6 +9,8 @@
 #include "platform/testing/gbk_text.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/dialog_data_exchange.h"
+#include "platform/window/input_api.h"
+#include "platform/window/input_injection.h"
 
 using namespace platform;
 using namespace platform::testing;
@@ -204,6 +206,79 @@ TEST_F(PropertySheetTest, TreeSheetPutsThePagesRightOfTheTreeWithoutApply) {
     });
     EXPECT_EQ(sheet.DoModal(), IDOK);
     EXPECT_EQ(g_log, (std::vector<std::string>{"set A", "kill A", "set B", "kill B", "apply A", "apply B"}));
+}
+
+// A key with Ctrl (and Shift) held, for the loop that runs next to see.
+void QueueCtrlKey(UINT vk, bool shift = false) {
+    InjectKey(VK_CONTROL, true);
+    if (shift)
+        InjectKey(VK_SHIFT, true);
+    QueueKey(vk);
+    if (shift)
+        InjectKey(VK_SHIFT, false);
+    InjectKey(VK_CONTROL, false);
+}
+
+TEST_F(PropertySheetTest, CtrlTabAndCtrlPageKeysTurnThePagesRoundTheEnds) {
+    CLoggingPage a(kPageA, "A"), b(kPageB, "B"), c(kPageC, "C");
+    CPropertySheet sheet("选项");
+    for (CPropertyPage* page : {&a, &b, &c})
+        sheet.AddPage(page);
+    ModalAnswers answers;
+    answers.Act(ModalKind::PropertySheet, [&](HWND) {
+        QueueCtrlKey(VK_TAB);       // A to B
+        QueueCtrlKey(VK_NEXT);      // B to C
+        QueueCtrlKey(VK_TAB);       // C to A
+        QueueCtrlKey(VK_TAB, true); // A to C
+        QueueCtrlKey(VK_PRIOR);     // C to B
+        QueueKey(VK_TAB);           // without Ctrl only the focus moves
+        QueueKey(VK_ESCAPE);
+    });
+    EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"set A", "kill A", "set B", "kill B", "set C", "kill C",
+                                               "set A", "kill A", "set C", "kill C", "set B", "reset A",
+                                               "reset B", "reset C"}));
+
+    // A page that refuses to be left keeps the sheet on it.
+    g_log.clear();
+    b.m_allowLeave = FALSE;
+    sheet.SetActivePage(1);
+    answers.Act(ModalKind::PropertySheet, [&](HWND hwnd) {
+        QueueCtrlKey(VK_TAB);
+        QueueCtrlKey(VK_PRIOR, true);
+        PostMessage(hwnd, WM_COMMAND, MAKEWPARAM(ID_APPLY_NOW, BN_CLICKED), 0); // shows who is active
+        QueueKey(VK_ESCAPE);
+    });
+    EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"set B", "kill B", "kill B", "kill B", "reset B"}));
+}
+
+TEST_F(PropertySheetTest, CtrlTabTurnsTheTreeSheetButNotAWizard) {
+    CLoggingPage a(kPageA, "A"), b(kPageB, "B");
+    CTreePropSheet tree("通讯设置");
+    tree.AddPage(&a);
+    tree.AddPage(&b);
+    ModalAnswers answers;
+    answers.Act(ModalKind::PropertySheet, [&](HWND) {
+        QueueCtrlKey(VK_TAB);
+        QueueKey(VK_RETURN);
+    });
+    EXPECT_EQ(tree.DoModal(), IDOK);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"set A", "kill A", "set B", "kill B", "apply A", "apply B"}));
+
+    g_log.clear();
+    CPropertySheet wizard("向导");
+    CLoggingPage c(kPageA, "C"), d(kPageB, "D");
+    wizard.AddPage(&c);
+    wizard.AddPage(&d);
+    wizard.SetWizardMode();
+    answers.Act(ModalKind::PropertySheet, [&](HWND) {
+        QueueCtrlKey(VK_TAB);
+        QueueCtrlKey(VK_NEXT);
+        QueueKey(VK_ESCAPE);
+    });
+    EXPECT_EQ(wizard.DoModal(), IDCANCEL);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"set C", "reset C"}));
 }
 
 } // namespace

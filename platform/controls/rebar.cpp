@@ -1,3 +1,7 @@
+// The re-bar: visible bands laid out in rows (a band with RBBS_BREAK starts one), each band a
+// header (gripper, image, title) and a child window the bar places. The user drags a band by its
+// gripper or title: along its row to share the width with the band before it, or up and down into
+// another row or a row of its own.
 #include "platform/controls/rebar.h"
 
 #include <algorithm>
@@ -6,13 +10,14 @@
 
 #include "platform/controls/commctrl_support.h"
 #include "platform/controls/control_support.h"
-#include "platform/gdi/image_list.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/gdi/text_api.h"
+#include "platform/window/input_api.h"
 
 namespace {
 
 constexpr int kGripperWidth = 8;
+constexpr int kNoGripperLead = 2;
 constexpr int kTextGap = 4;
 constexpr int kBandPad = 2; // above and below a child
 
@@ -21,40 +26,91 @@ struct Band {
     std::string text;
     RECT rect{};
     int row = 0;
+    RECT childAsked{}; // the child's rectangle as last laid out, and where the parent let it go
+    RECT childPlaced{};
+};
+
+struct Drag {
+    int band = -1; // none
+    int grab = 0;  // the cursor's distance from the band's left edge when the drag began
+    bool changed = false;
 };
 
 struct ReBar {
     std::vector<Band> bands;
     std::vector<int> rowHeights;
-    REBARINFO bar{};
+    std::vector<std::vector<size_t>> rows; // the visible bands of each row, left to right
+    HIMAGELIST images = nullptr;
     COLORREF background = CLR_DEFAULT;
     HWND notify = nullptr; // where notifications go when not the parent
     HFONT font = nullptr;
     bool laying = false;
+    Drag drag;
 };
 
 HFONT fontOf(const ReBar& rb) {
     return rb.font ? rb.font : platform::DefaultControlFont();
 }
 
+HWND notifyTarget(HWND hwnd, const ReBar& rb) {
+    return rb.notify ? rb.notify : GetParent(hwnd);
+}
+
 bool visible(const Band& b) {
     return !(b.info.fStyle & RBBS_HIDDEN);
+}
+
+// A band shows a gripper when asked to always, never when it may not be moved, and otherwise when
+// there is another band to move it against.
+bool hasGripper(const ReBar& rb, const Band& b) {
+    if (b.info.fStyle & RBBS_NOGRIPPER)
+        return false;
+    if (b.info.fStyle & RBBS_GRIPPERALWAYS)
+        return true;
+    if (b.info.fStyle & RBBS_FIXEDSIZE)
+        return false;
+    return std::count_if(rb.bands.begin(), rb.bands.end(), visible) > 1;
+}
+
+bool imageSize(const ReBar& rb, const Band& b, SIZE* size) {
+    int cx = 0, cy = 0;
+    if (!rb.images || b.info.iImage < 0 || b.info.iImage >= ImageList_GetImageCount(rb.images) ||
+        !ImageList_GetIconSize(rb.images, &cx, &cy))
+        return false;
+    *size = SIZE{cx, cy};
+    return true;
+}
+
+int leadWidth(const ReBar& rb, const Band& b) {
+    return hasGripper(rb, b) ? kGripperWidth : kNoGripperLead;
 }
 
 int headerWidth(const ReBar& rb, const Band& b) {
     if (b.info.fMask & RBBIM_HEADERSIZE)
         return static_cast<int>(b.info.cxHeader);
-    int width = (b.info.fStyle & RBBS_NOGRIPPER) ? 2 : kGripperWidth;
+    int width = leadWidth(rb, b);
+    SIZE image{};
+    if (imageSize(rb, b, &image))
+        width += image.cx + kTextGap;
     if (!b.text.empty())
         width += platform::TextWidth(fontOf(rb), b.text) + kTextGap;
     return width;
 }
 
-int bandHeight(const Band& b) {
-    int child = static_cast<int>(b.info.cyMinChild);
+int minWidth(const ReBar& rb, const Band& b) {
+    return headerWidth(rb, b) + static_cast<int>(b.info.cxMinChild);
+}
+
+int childHeight(const Band& b) {
     if ((b.info.fStyle & RBBS_VARIABLEHEIGHT) && b.info.cyChild > b.info.cyMinChild)
-        child = static_cast<int>(b.info.cyChild);
-    return child + 2 * kBandPad;
+        return static_cast<int>(b.info.cyChild);
+    return static_cast<int>(b.info.cyMinChild);
+}
+
+int bandHeight(const ReBar& rb, const Band& b) {
+    SIZE image{};
+    int content = imageSize(rb, b, &image) ? std::max<int>(childHeight(b), image.cy) : childHeight(b);
+    return content + 2 * kBandPad;
 }
 
 int barHeight(const ReBar& rb) {
@@ -64,9 +120,51 @@ int barHeight(const ReBar& rb) {
     return height;
 }
 
-// Lays the visible bands out in rows (a band with RBBS_BREAK starts one), the last band of a row
-// taking what is left of the width; places the children; fits the bar's own height to its rows
-// unless CCS_NORESIZE, telling the parent when that height changed.
+NMREBAR bandRecord(const ReBar& rb, size_t band) {
+    NMREBAR record{};
+    record.dwMask = RBNM_ID | RBNM_STYLE | RBNM_LPARAM;
+    record.uBand = static_cast<UINT>(band);
+    record.fStyle = rb.bands[band].info.fStyle;
+    record.wID = rb.bands[band].info.wID;
+    record.lParam = rb.bands[band].info.lParam;
+    return record;
+}
+
+LRESULT notifyCode(HWND hwnd, const ReBar& rb, NMHDR* hdr, UINT code) {
+    return platform::SendNotifyTo(notifyTarget(hwnd, rb), hwnd, hdr, code);
+}
+
+// Puts a band's child in the band, right of its header, after letting the parent adjust the
+// rectangle with RBN_CHILDSIZE whenever it changes.
+void placeChild(HWND hwnd, ReBar& rb, size_t index) {
+    Band& b = rb.bands[index];
+    int left = b.rect.left + headerWidth(rb, b);
+    int height = childHeight(b);
+    int top = b.rect.top + (b.rect.bottom - b.rect.top - height) / 2;
+    RECT asked{left, top, std::max<LONG>(left, b.rect.right - kBandPad), top + height};
+    if (!EqualRect(&asked, &b.childAsked)) {
+        NMREBARCHILDSIZE record{};
+        record.uBand = static_cast<UINT>(index);
+        record.wID = b.info.wID;
+        record.rcChild = asked;
+        record.rcBand = b.rect;
+        notifyCode(hwnd, rb, &record.hdr, RBN_CHILDSIZE);
+        if (index >= rb.bands.size())
+            return;
+        rb.bands[index].childAsked = asked;
+        rb.bands[index].childPlaced = record.rcChild;
+    }
+    const Band& placed = rb.bands[index];
+    if (HWND child = placed.info.hwndChild)
+        SetWindowPos(child, nullptr, placed.childPlaced.left, placed.childPlaced.top,
+                     placed.childPlaced.right - placed.childPlaced.left,
+                     placed.childPlaced.bottom - placed.childPlaced.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+}
+
+// Lays the visible bands out in rows, the last band of a row taking what is left of the width;
+// places the children; fits the bar's own height to its rows unless CCS_NORESIZE, telling the
+// parent when that height changed.
 void layout(HWND hwnd, ReBar& rb) {
     if (rb.laying)
         return;
@@ -74,54 +172,44 @@ void layout(HWND hwnd, ReBar& rb) {
     RECT client = platform::ClientRectOf(hwnd);
     int oldHeight = barHeight(rb);
     rb.rowHeights.clear();
-    int x = 0, row = -1;
-    std::vector<Band*> rowBands;
-    auto finishRow = [&] {
-        if (rowBands.empty())
-            return;
-        int top = 0;
-        for (int i = 0; i < row; ++i)
-            top += rb.rowHeights[i];
-        int height = 0;
-        for (Band* b : rowBands)
-            height = std::max(height, bandHeight(*b));
-        rb.rowHeights.push_back(height);
-        for (Band* b : rowBands) {
-            b->rect.top = top;
-            b->rect.bottom = top + height;
-        }
-        rowBands.back()->rect.right = std::max(rowBands.back()->rect.right, client.right);
-        rowBands.clear();
-    };
-    for (Band& b : rb.bands) {
+    rb.rows.clear();
+    int x = 0, top = 0;
+    for (size_t i = 0; i < rb.bands.size(); ++i) {
+        Band& b = rb.bands[i];
         if (!visible(b))
             continue;
-        if (row < 0 || ((b.info.fStyle & RBBS_BREAK) && !rowBands.empty())) {
-            finishRow();
-            ++row;
+        if (rb.rows.empty() || ((b.info.fStyle & RBBS_BREAK) && !rb.rows.back().empty())) {
+            rb.rows.emplace_back();
             x = 0;
         }
-        int width =
-            std::max(static_cast<int>(b.info.cx), headerWidth(rb, b) + static_cast<int>(b.info.cxMinChild));
+        int width = std::max(static_cast<int>(b.info.cx), minWidth(rb, b));
         b.rect.left = x;
         b.rect.right = x + width;
-        b.row = row;
+        b.row = static_cast<int>(rb.rows.size()) - 1;
         x += width;
-        rowBands.push_back(&b);
+        rb.rows.back().push_back(i);
     }
-    finishRow();
-    for (Band& b : rb.bands) {
-        if (!b.info.hwndChild)
-            continue;
-        if (!visible(b)) {
-            ShowWindow(b.info.hwndChild, SW_HIDE);
+    for (const auto& row : rb.rows) {
+        int height = 0;
+        for (size_t i : row)
+            height = std::max(height, bandHeight(rb, rb.bands[i]));
+        for (size_t i : row) {
+            rb.bands[i].rect.top = top;
+            rb.bands[i].rect.bottom = top + height;
+        }
+        Band& last = rb.bands[row.back()];
+        last.rect.right = std::max(last.rect.right, client.right);
+        rb.rowHeights.push_back(height);
+        top += height;
+    }
+    for (size_t i = 0; i < rb.bands.size(); ++i) {
+        if (!visible(rb.bands[i])) {
+            if (HWND child = rb.bands[i].info.hwndChild)
+                ShowWindow(child, SW_HIDE);
+            rb.bands[i].childAsked = RECT{};
             continue;
         }
-        int left = b.rect.left + headerWidth(rb, b);
-        int height = bandHeight(b) - 2 * kBandPad;
-        int top = b.rect.top + (b.rect.bottom - b.rect.top - height) / 2;
-        SetWindowPos(b.info.hwndChild, nullptr, left, top, std::max<LONG>(0, b.rect.right - left - kBandPad),
-                     height, SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+        placeChild(hwnd, rb, i);
     }
     int newHeight = barHeight(rb);
     if (!(GetWindowLong(hwnd, GWL_STYLE) & CCS_NORESIZE) && newHeight != client.bottom) {
@@ -135,7 +223,212 @@ void layout(HWND hwnd, ReBar& rb) {
     InvalidateRect(hwnd, nullptr, TRUE);
     if (newHeight != oldHeight) {
         NMHDR hdr{};
-        platform::SendNotifyTo(rb.notify ? rb.notify : GetParent(hwnd), hwnd, &hdr, RBN_HEIGHTCHANGE);
+        notifyCode(hwnd, rb, &hdr, RBN_HEIGHTCHANGE);
+    }
+}
+
+int hitTest(const ReBar& rb, POINT pt, UINT* flags) {
+    *flags = RBHT_NOWHERE;
+    for (size_t i = 0; i < rb.bands.size(); ++i) {
+        const Band& b = rb.bands[i];
+        if (!visible(b) || !PtInRect(&b.rect, pt))
+            continue;
+        if (hasGripper(rb, b) && pt.x < b.rect.left + kGripperWidth)
+            *flags = RBHT_GRABBER;
+        else if (pt.x < b.rect.left + headerWidth(rb, b))
+            *flags = RBHT_CAPTION;
+        else
+            *flags = RBHT_CLIENT;
+        return static_cast<int>(i);
+    }
+    return -1;
+}
+
+// The bands in a new order: the visible ones row by row as given, each hidden band staying behind
+// the visible band it followed. The first band of every row but the first carries RBBS_BREAK.
+// Returns where the band at `follow` went.
+size_t reorder(ReBar& rb, const std::vector<std::vector<size_t>>& rows, size_t follow) {
+    std::vector<std::vector<size_t>> groups(rb.bands.size());
+    std::vector<size_t> leading;
+    int owner = -1;
+    for (size_t i = 0; i < rb.bands.size(); ++i) {
+        if (visible(rb.bands[i]))
+            owner = static_cast<int>(i);
+        (owner < 0 ? leading : groups[static_cast<size_t>(owner)]).push_back(i);
+    }
+    std::vector<Band> ordered;
+    size_t followed = follow;
+    for (size_t i : leading)
+        ordered.push_back(rb.bands[i]);
+    for (size_t r = 0; r < rows.size(); ++r) {
+        for (size_t k = 0; k < rows[r].size(); ++k) {
+            Band& first = rb.bands[rows[r][k]];
+            if (r > 0 && k == 0)
+                first.info.fStyle |= RBBS_BREAK;
+            else
+                first.info.fStyle &= ~static_cast<UINT>(RBBS_BREAK);
+            if (rows[r][k] == follow)
+                followed = ordered.size();
+            for (size_t i : groups[rows[r][k]])
+                ordered.push_back(rb.bands[i]);
+        }
+    }
+    rb.bands = std::move(ordered);
+    return followed;
+}
+
+std::vector<size_t> flatten(const std::vector<std::vector<size_t>>& rows) {
+    std::vector<size_t> all;
+    for (const auto& row : rows)
+        all.insert(all.end(), row.begin(), row.end());
+    return all;
+}
+
+// Moves the dragged band into the row above (up) or below, or into a row of its own beyond the
+// first or last, at the place along the row that the cursor points to. With RBS_FIXEDORDER only
+// moves that keep the order are made.
+bool moveToRow(HWND hwnd, ReBar& rb, POINT pt, bool up) {
+    auto band = static_cast<size_t>(rb.drag.band);
+    auto rows = rb.rows;
+    auto from = static_cast<size_t>(rb.bands[band].row);
+    auto& source = rows[from];
+    bool alone = source.size() == 1;
+    source.erase(std::find(source.begin(), source.end(), band));
+    bool beyond = up ? from == 0 : from + 1 == rows.size();
+    if (beyond) {
+        if (alone)
+            return false;
+        rows.insert(up ? rows.begin() : rows.end(), std::vector<size_t>{band});
+    } else {
+        size_t to = up ? from - 1 : from + 1;
+        auto& target = rows[to];
+        auto at = std::find_if(target.begin(), target.end(), [&](size_t i) {
+            return (rb.bands[i].rect.left + rb.bands[i].rect.right) / 2 > pt.x;
+        });
+        target.insert(at, band);
+        if (alone)
+            rows.erase(rows.begin() + static_cast<long>(from));
+    }
+    if ((GetWindowLong(hwnd, GWL_STYLE) & RBS_FIXEDORDER) && flatten(rows) != flatten(rb.rows))
+        return false;
+    rb.drag.band = static_cast<int>(reorder(rb, rows, band));
+    return true;
+}
+
+// Moves the dragged band's left edge along its row: the band before it takes or gives the width,
+// the band's right edge stays, and neither goes below its smallest width.
+bool slideInRow(ReBar& rb, POINT pt) {
+    auto band = static_cast<size_t>(rb.drag.band);
+    Band& b = rb.bands[band];
+    const auto& row = rb.rows[static_cast<size_t>(b.row)];
+    auto pos = std::find(row.begin(), row.end(), band);
+    if (pos == row.begin())
+        return false;
+    Band& before = rb.bands[*(pos - 1)];
+    int lowest = before.rect.left + minWidth(rb, before);
+    int highest = std::max(lowest, static_cast<int>(b.rect.right) - minWidth(rb, b));
+    int left = std::clamp(static_cast<int>(pt.x) - rb.drag.grab, lowest, highest);
+    if (left == b.rect.left)
+        return false;
+    before.info.cx = static_cast<UINT>(left - before.rect.left);
+    b.info.cx = static_cast<UINT>(b.rect.right - left);
+    before.info.fMask |= RBBIM_SIZE;
+    b.info.fMask |= RBBIM_SIZE;
+    return true;
+}
+
+void dragTo(HWND hwnd, ReBar& rb, POINT pt) {
+    const Band& b = rb.bands[static_cast<size_t>(rb.drag.band)];
+    if (!visible(b)) // hidden by the program meanwhile
+        return;
+    bool moved = pt.y < b.rect.top       ? moveToRow(hwnd, rb, pt, true)
+                 : pt.y >= b.rect.bottom ? moveToRow(hwnd, rb, pt, false)
+                                         : slideInRow(rb, pt);
+    if (!moved)
+        return;
+    rb.drag.changed = true;
+    layout(hwnd, rb);
+}
+
+bool isMaximized(const ReBar& rb, size_t band) {
+    for (size_t i : rb.rows[static_cast<size_t>(rb.bands[band].row)])
+        if (i != band && rb.bands[i].rect.right - rb.bands[i].rect.left > minWidth(rb, rb.bands[i]))
+            return false;
+    return true;
+}
+
+// The band as wide as its row allows (or its ideal width), the others of its row at their smallest.
+void maximize(HWND hwnd, ReBar& rb, size_t band, bool ideal) {
+    Band& b = rb.bands[band];
+    if (!visible(b))
+        return;
+    int others = 0;
+    for (size_t i : rb.rows[static_cast<size_t>(b.row)]) {
+        if (i == band)
+            continue;
+        rb.bands[i].info.cx = static_cast<UINT>(minWidth(rb, rb.bands[i]));
+        others += minWidth(rb, rb.bands[i]);
+    }
+    int width = static_cast<int>(platform::ClientRectOf(hwnd).right) - others;
+    if (ideal && (b.info.fMask & RBBIM_IDEALSIZE) && b.info.cxIdeal)
+        width = headerWidth(rb, b) + static_cast<int>(b.info.cxIdeal);
+    b.info.cx = static_cast<UINT>(std::max(width, minWidth(rb, b)));
+    layout(hwnd, rb);
+}
+
+void minimize(HWND hwnd, ReBar& rb, size_t band) {
+    rb.bands[band].info.cx = static_cast<UINT>(minWidth(rb, rb.bands[band]));
+    layout(hwnd, rb);
+}
+
+// A click on a band's header without a drag (or a double click with RBS_DBLCLKTOGGLE) maximises
+// the band, or minimises it when it is maximised already.
+void toggle(HWND hwnd, ReBar& rb, size_t band) {
+    std::vector<RECT> before;
+    for (const Band& b : rb.bands)
+        before.push_back(b.rect);
+    if (isMaximized(rb, band))
+        minimize(hwnd, rb, band);
+    else
+        maximize(hwnd, rb, band, false);
+    for (size_t i = 0; i < rb.bands.size() && i < before.size(); ++i)
+        if (!EqualRect(&before[i], &rb.bands[i].rect)) {
+            NMHDR hdr{};
+            notifyCode(hwnd, rb, &hdr, RBN_LAYOUTCHANGED);
+            return;
+        }
+}
+
+void beginDrag(HWND hwnd, ReBar& rb, POINT pt) {
+    UINT flags = 0;
+    int band = hitTest(rb, pt, &flags);
+    if (band < 0 || (flags != RBHT_GRABBER && flags != RBHT_CAPTION))
+        return;
+    const Band& b = rb.bands[static_cast<size_t>(band)];
+    if (!hasGripper(rb, b) || (b.info.fStyle & RBBS_FIXEDSIZE))
+        return;
+    NMREBAR record = bandRecord(rb, static_cast<size_t>(band));
+    if (notifyCode(hwnd, rb, &record.hdr, RBN_BEGINDRAG))
+        return;
+    rb.drag = Drag{band, static_cast<int>(pt.x - b.rect.left), false};
+    SetCapture(hwnd);
+}
+
+void endDrag(HWND hwnd, ReBar& rb, bool clicked) {
+    if (rb.drag.band < 0)
+        return;
+    Drag drag = rb.drag;
+    rb.drag = Drag{};
+    if (GetCapture() == hwnd)
+        ReleaseCapture();
+    auto band = static_cast<size_t>(drag.band);
+    NMREBAR record = bandRecord(rb, band);
+    notifyCode(hwnd, rb, &record.hdr, RBN_ENDDRAG);
+    if (drag.changed) {
+        NMHDR hdr{};
+        notifyCode(hwnd, rb, &hdr, RBN_LAYOUTCHANGED);
+    } else if (clicked && !(GetWindowLong(hwnd, GWL_STYLE) & RBS_DBLCLKTOGGLE) && band < rb.bands.size()) {
+        toggle(hwnd, rb, band);
     }
 }
 
@@ -149,13 +442,19 @@ void paint(HWND hwnd, const ReBar& rb, HDC dc) {
             continue;
         if ((b.info.fMask & RBBIM_COLORS) && b.info.clrBack != CLR_DEFAULT)
             platform::FillSolid(dc, b.rect, b.info.clrBack);
-        if (!(b.info.fStyle & RBBS_NOGRIPPER)) {
+        if (hasGripper(rb, b)) {
             RECT grip{b.rect.left + 2, b.rect.top + 2, b.rect.left + 4, b.rect.bottom - 2};
             platform::FillSolid(dc, grip, GetSysColor(COLOR_BTNSHADOW));
         }
+        int x = b.rect.left + leadWidth(rb, b);
+        SIZE image{};
+        if (imageSize(rb, b, &image)) {
+            ImageList_Draw(rb.images, b.info.iImage, dc, x, (b.rect.top + b.rect.bottom - image.cy) / 2,
+                           ILD_TRANSPARENT);
+            x += image.cx + kTextGap;
+        }
         if (!b.text.empty()) {
-            RECT text{b.rect.left + ((b.info.fStyle & RBBS_NOGRIPPER) ? 2 : kGripperWidth), b.rect.top,
-                      b.rect.left + headerWidth(rb, b), b.rect.bottom};
+            RECT text{x, b.rect.top, b.rect.left + headerWidth(rb, b), b.rect.bottom};
             platform::DrawControlText(dc, hwnd, fontOf(rb), b.text, text,
                                       DT_LEFT | DT_VCENTER | DT_SINGLELINE);
         }
@@ -242,6 +541,29 @@ LRESULT CALLBACK rebarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     case WM_SIZE:
         layout(hwnd, *rb);
         return 0;
+    case WM_LBUTTONDOWN:
+        beginDrag(hwnd, *rb, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        return 0;
+    case WM_LBUTTONDBLCLK: {
+        POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        UINT flags = 0;
+        int band = hitTest(*rb, pt, &flags);
+        if (!(GetWindowLong(hwnd, GWL_STYLE) & RBS_DBLCLKTOGGLE))
+            beginDrag(hwnd, *rb, pt);
+        else if (band >= 0 && (flags == RBHT_GRABBER || flags == RBHT_CAPTION))
+            toggle(hwnd, *rb, static_cast<size_t>(band));
+        return 0;
+    }
+    case WM_MOUSEMOVE:
+        if (rb->drag.band >= 0)
+            dragTo(hwnd, *rb, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        return 0;
+    case WM_LBUTTONUP:
+        endDrag(hwnd, *rb, true);
+        return 0;
+    case WM_CAPTURECHANGED:
+        endDrag(hwnd, *rb, false);
+        return 0;
     case WM_SETFONT:
         rb->font = reinterpret_cast<HFONT>(wParam);
         layout(hwnd, *rb);
@@ -263,12 +585,15 @@ LRESULT CALLBACK rebarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         size_t at =
             static_cast<int>(wParam) < 0 ? rb->bands.size() : std::min<size_t>(wParam, rb->bands.size());
         rb->bands.insert(rb->bands.begin() + static_cast<long>(at), band);
+        if (rb->drag.band >= static_cast<int>(at))
+            ++rb->drag.band;
         layout(hwnd, *rb);
         return TRUE;
     }
     case RB_DELETEBAND:
         if (!validBand(*rb, wParam))
             return FALSE;
+        endDrag(hwnd, *rb, false);
         if (HWND child = rb->bands[wParam].info.hwndChild)
             ShowWindow(child, SW_HIDE);
         rb->bands.erase(rb->bands.begin() + static_cast<long>(wParam));
@@ -321,16 +646,39 @@ LRESULT CALLBACK rebarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     }
     case RB_GETBKCOLOR:
         return rb->background;
-    case RB_SETBARINFO:
-        if (!lParam)
+    case RB_SETBARINFO: {
+        auto* info = reinterpret_cast<const REBARINFO*>(lParam);
+        if (!info)
             return FALSE;
-        rb->bar = *reinterpret_cast<const REBARINFO*>(lParam);
+        if (info->fMask & RBIM_IMAGELIST) {
+            rb->images = info->himl;
+            layout(hwnd, *rb);
+        }
         return TRUE;
-    case RB_GETBARINFO:
-        if (!lParam)
+    }
+    case RB_GETBARINFO: {
+        auto* info = reinterpret_cast<REBARINFO*>(lParam);
+        if (!info)
             return FALSE;
-        reinterpret_cast<REBARINFO*>(lParam)->himl = rb->bar.himl;
+        if (info->fMask & RBIM_IMAGELIST)
+            info->himl = rb->images;
         return TRUE;
+    }
+    case RB_HITTEST: {
+        auto* info = reinterpret_cast<RBHITTESTINFO*>(lParam);
+        if (!info)
+            return -1;
+        info->iBand = hitTest(*rb, info->pt, &info->flags);
+        return info->iBand;
+    }
+    case RB_MAXIMIZEBAND:
+        if (validBand(*rb, wParam))
+            maximize(hwnd, *rb, wParam, lParam != 0);
+        return 0;
+    case RB_MINIMIZEBAND:
+        if (validBand(*rb, wParam) && visible(rb->bands[wParam]))
+            minimize(hwnd, *rb, wParam);
+        return 0;
     case RB_SETPARENT: {
         HWND old = rb->notify ? rb->notify : GetParent(hwnd);
         rb->notify = reinterpret_cast<HWND>(wParam);
@@ -350,6 +698,24 @@ IMPLEMENT_DYNAMIC(CReBarCtrl, CWnd)
 
 BOOL CReBarCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
     return CWnd::Create(REBARCLASSNAME, nullptr, dwStyle, rect, pParentWnd, nID);
+}
+CImageList* CReBarCtrl::GetImageList() const {
+    REBARINFO info{sizeof(REBARINFO), RBIM_IMAGELIST, nullptr};
+    GetBarInfo(&info);
+    return info.himl ? CImageList::FromHandle(info.himl) : nullptr;
+}
+BOOL CReBarCtrl::SetImageList(CImageList* pImageList) {
+    REBARINFO info{sizeof(REBARINFO), RBIM_IMAGELIST, pImageList ? pImageList->m_hImageList : nullptr};
+    return SetBarInfo(&info);
+}
+void CReBarCtrl::MaximizeBand(UINT uBand, BOOL fIdeal) {
+    SendMessage(RB_MAXIMIZEBAND, uBand, fIdeal);
+}
+void CReBarCtrl::MinimizeBand(UINT uBand) {
+    SendMessage(RB_MINIMIZEBAND, uBand);
+}
+int CReBarCtrl::HitTest(RBHITTESTINFO* prbht) {
+    return static_cast<int>(SendMessage(RB_HITTEST, 0, reinterpret_cast<LPARAM>(prbht)));
 }
 UINT CReBarCtrl::GetBandCount() const {
     return static_cast<UINT>(SendMessage(RB_GETBANDCOUNT));

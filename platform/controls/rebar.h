@@ -1,8 +1,11 @@
 #pragma once
-// The re-bar ("ReBarWindow32"): bands in rows, each with a gripper, an optional title and a child
-// window that the bar places; it reports a change of its height with RBN_HEIGHTCHANGE. And the class
-// library's CReBarCtrl.
+// The re-bar ("ReBarWindow32"): bands in rows, each with a gripper, an optional image and title and
+// a child window that the bar places; the user drags bands along and between rows. It reports a
+// change of its height with RBN_HEIGHTCHANGE, a drag with RBN_BEGINDRAG and RBN_ENDDRAG, the new
+// layout after it with RBN_LAYOUTCHANGED and each new place of a child with RBN_CHILDSIZE. And the
+// class library's CReBarCtrl.
 #include "platform/controls/commctrl.h"
+#include "platform/gdi/image_list.h"
 #include "platform/window/wnd.h"
 
 class CReBarCtrl : public CWnd {
@@ -27,4 +30,10 @@ public:
     COLORREF SetBkColor(COLORREF clr);
     BOOL GetBarInfo(REBARINFO* prbi) const;
     BOOL SetBarInfo(REBARINFO* prbi);
+    // The images that bands show by RBBIM_IMAGE.
+    CImageList* GetImageList() const;
+    BOOL SetImageList(CImageList* pImageList);
+    void MaximizeBand(UINT uBand, BOOL fIdeal = FALSE);
+    void MinimizeBand(UINT uBand);
+    int HitTest(RBHITTESTINFO* prbht);
 };

@@ -1,5 +1,6 @@
 // The rich edit: GBK text where every byte carries its character format, shown line by line in its
-// colours. Positions are byte offsets into the GBK text, as in the plain edit control.
+// colours. Callers see character positions, a Chinese character counting one; inside, positions
+// are byte offsets into the GBK text.
 #include "platform/controls/rich_edit.h"
 
 #include <algorithm>
@@ -7,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/controls/clipboard_text.h"
+#include "platform/controls/control_support.h"
 #include "platform/gdi/image_list.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/gdi/text_api.h"
@@ -38,13 +41,27 @@ public:
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    size_t Clamp(LONG pos) const {
-        return pos < 0 ? text_.size() : std::min(static_cast<size_t>(pos), text_.size());
-    }
+    // The byte offset of a character position (the end for a negative one or one past the end).
+    size_t ByteOf(LONG pos) const;
+    // The character position of a byte offset.
+    LONG CharOf(size_t byte) const;
+    CHARRANGE RangeOf(size_t from, size_t to) const { return CHARRANGE{CharOf(from), CharOf(to)}; }
     std::vector<Line> Lines() const;
     int LineHeight() const { return FontHeight(Font()) + 1; }
     int VisibleLines() const;
     void Replace(size_t from, size_t to, const std::string& with, Format format);
+    // The format that text replacing the selection takes.
+    Format Inserted() const { return selMin_ < selMax_ ? formats_[selMin_] : insert_; }
+    // Whether a change of [from, to) may go ahead: it may unless it touches protected text (an
+    // insertion touches it when the inserted format is protected) and the parent, asked with
+    // EN_PROTECTED, refuses it.
+    bool Allowed(UINT message, WPARAM wParam, LPARAM lParam, size_t from, size_t to, const Format& inserted);
+    // Replaces [from, to) after a user or caller edit and reports the change.
+    void Commit(size_t from, size_t to, const std::string& with, Format format);
+    bool Edit(UINT message, WPARAM wParam, LPARAM lParam, size_t from, size_t to, const std::string& with,
+              Format format);
+    void KeyDown(WPARAM key, LPARAM lParam);
+    void Char(WPARAM wParam, LPARAM lParam);
     void Apply(Format& f, const CHARFORMAT& cf) const;
     void Fill(CHARFORMAT& cf, const Format& f) const;
     COLORREF Ink(const Format& f) const {
@@ -66,7 +83,25 @@ private:
     int first_ = 0;
     COLORREF bk_ = CLR_NONE;
     DWORD eventMask_ = 0;
+    char pendingLead_ = 0; // the first byte of a Chinese character typed as two WM_CHARs
+    bool hideSelection_ = false;
 };
+
+size_t RichEdit::ByteOf(LONG pos) const {
+    if (pos < 0)
+        return text_.size();
+    size_t byte = 0;
+    for (LONG i = 0; i < pos && byte < text_.size(); ++i)
+        byte = NextChar(text_, byte);
+    return byte;
+}
+
+LONG RichEdit::CharOf(size_t byte) const {
+    LONG pos = 0;
+    for (size_t i = 0; i < byte && i < text_.size(); i = NextChar(text_, i))
+        ++pos;
+    return pos;
+}
 
 std::vector<Line> RichEdit::Lines() const {
     std::vector<Line> lines;
@@ -96,6 +131,87 @@ void RichEdit::Replace(size_t from, size_t to, const std::string& with, Format f
     selMin_ = selMax_ = from + with.size();
     insert_ = format;
     Changed();
+}
+
+bool RichEdit::Allowed(UINT message, WPARAM wParam, LPARAM lParam, size_t from, size_t to,
+                       const Format& inserted) {
+    if (!(eventMask_ & ENM_PROTECTED))
+        return true;
+    bool touches = from == to ? (inserted.effects & CFE_PROTECTED) != 0
+                              : std::any_of(formats_.begin() + static_cast<long>(from),
+                                            formats_.begin() + static_cast<long>(to),
+                                            [](const Format& f) { return (f.effects & CFE_PROTECTED) != 0; });
+    if (!touches)
+        return true;
+    ENPROTECTED record{};
+    record.msg = message;
+    record.wParam = wParam;
+    record.lParam = lParam;
+    record.chrg = RangeOf(from, to);
+    LRESULT refused = Notify(&record.nmhdr, EN_PROTECTED);
+    // A parent that changed the text meanwhile may have left the range behind.
+    return !refused && !destroyed && to <= text_.size();
+}
+
+void RichEdit::Commit(size_t from, size_t to, const std::string& with, Format format) {
+    Replace(from, to, with, format);
+    if (eventMask_ & ENM_CHANGE)
+        SendMessage(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), EN_CHANGE),
+                    reinterpret_cast<LPARAM>(hwnd));
+}
+
+bool RichEdit::Edit(UINT message, WPARAM wParam, LPARAM lParam, size_t from, size_t to,
+                    const std::string& with, Format format) {
+    if (!Allowed(message, wParam, lParam, from, to, format))
+        return false;
+    Commit(from, to, with, format);
+    return true;
+}
+
+void RichEdit::KeyDown(WPARAM key, LPARAM lParam) {
+    bool ctrl = GetKeyState(VK_CONTROL) < 0, shift = GetKeyState(VK_SHIFT) < 0;
+    UINT clipboard = 0;
+    if (ctrl && (key == 'C' || key == VK_INSERT))
+        clipboard = WM_COPY;
+    else if ((ctrl && key == 'X') || (shift && key == VK_DELETE))
+        clipboard = WM_CUT;
+    else if ((ctrl && key == 'V') || (shift && key == VK_INSERT))
+        clipboard = WM_PASTE;
+    if (clipboard) {
+        SendMessage(hwnd, clipboard, 0, 0);
+        return;
+    }
+    if ((key != VK_BACK && key != VK_DELETE) || (Style() & ES_READONLY))
+        return;
+    size_t from = selMin_, to = selMax_;
+    if (from == to) {
+        if (key == VK_BACK)
+            from = PrevChar(text_, from);
+        else
+            to = NextChar(text_, to);
+    }
+    if (from < to && Edit(WM_KEYDOWN, key, lParam, from, to, "", formats_[from]))
+        ScrollToCaret();
+}
+
+void RichEdit::Char(WPARAM wParam, LPARAM lParam) {
+    char c = static_cast<char>(wParam);
+    std::string typed(1, c);
+    if (pendingLead_) {
+        typed.insert(typed.begin(), pendingLead_);
+        pendingLead_ = 0;
+    } else if (IsGbkLead(c)) {
+        pendingLead_ = c;
+        return;
+    } else if (c == '\r') {
+        if (!(Style() & ES_MULTILINE))
+            return;
+        typed = "\r\n";
+    } else if (static_cast<unsigned char>(c) < 0x20 && c != '\t') {
+        return; // backspace and the control keys act on WM_KEYDOWN
+    }
+    if (Edit(WM_CHAR, wParam, lParam, selMin_, selMax_, typed, insert_))
+        ScrollToCaret();
 }
 
 void RichEdit::Changed() {
@@ -179,7 +295,7 @@ bool RichEdit::LinkAt(POINT pt, CHARRANGE* range) const {
         --from;
     while (to < formats_.size() && formats_[to] == formats_[static_cast<size_t>(at)])
         ++to;
-    *range = CHARRANGE{static_cast<LONG>(from), static_cast<LONG>(to)};
+    *range = RangeOf(from, to);
     return true;
 }
 
@@ -276,7 +392,7 @@ void RichEdit::Paint(HDC dc) {
             lf.lfStrikeOut = (f.effects & CFE_STRIKEOUT) ? 1 : 0;
             HFONT font = CreateFontIndirect(&lf);
             HGDIOBJ old = SelectObject(dc, font);
-            bool selected = i >= selMin_ && i < selMax_ && GetFocus() == hwnd;
+            bool selected = i >= selMin_ && i < selMax_ && GetFocus() == hwnd && !hideSelection_;
             std::string run = text_.substr(i, j - i);
             SIZE size{};
             GetTextExtentPoint32(dc, run.c_str(), static_cast<int>(run.size()), &size);
@@ -357,34 +473,33 @@ LRESULT RichEdit::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return CopyText(text_, reinterpret_cast<LPSTR>(lParam), static_cast<int>(wParam));
     case WM_GETTEXTLENGTH:
         return static_cast<LRESULT>(text_.size());
-    case WM_CLEAR:
-    case WM_CUT:
-        if (!readOnly && selMax_ > selMin_)
-            Replace(selMin_, selMax_, "", formats_[selMin_]);
+    case WM_COPY:
+        if (selMax_ > selMin_)
+            PutClipboardText(hwnd, text_.substr(selMin_, selMax_ - selMin_));
         return 0;
-    case WM_CHAR: {
-        if (readOnly)
+    case WM_CLEAR:
+    case WM_CUT: {
+        size_t from = selMin_, to = selMax_;
+        if (readOnly || from == to || !Allowed(message, wParam, lParam, from, to, formats_[from]))
             return 0;
-        auto c = static_cast<unsigned char>(wParam);
-        if (c == '\b') {
-            size_t from = selMin_ < selMax_ ? selMin_ : selMin_ > 0 ? selMin_ - 1 : 0;
-            if (selMin_ == selMax_ && from > 0 && static_cast<unsigned char>(text_[from - 1]) >= 0x81 &&
-                static_cast<unsigned char>(text_[from]) >= 0x40)
-                --from;
-            Replace(from, selMax_, "", insert_);
-        } else if (c == '\r' && (Style() & ES_MULTILINE)) {
-            Replace(selMin_, selMax_, "\r\n", insert_);
-        } else if (c >= 0x20 || c == '\t') {
-            Replace(selMin_, selMax_, std::string(1, static_cast<char>(c)), insert_);
-        } else {
-            return 0;
-        }
-        ScrollToCaret();
-        if (eventMask_ & ENM_CHANGE)
-            SendMessage(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), EN_CHANGE),
-                        reinterpret_cast<LPARAM>(hwnd));
+        if (message == WM_CUT)
+            PutClipboardText(hwnd, text_.substr(from, to - from));
+        Commit(from, to, "", formats_[from]);
         return 0;
     }
+    case WM_PASTE: {
+        std::string pasted = readOnly ? std::string() : ClipboardText(hwnd);
+        if (!pasted.empty() && Edit(message, wParam, lParam, selMin_, selMax_, pasted, Inserted()))
+            ScrollToCaret();
+        return 0;
+    }
+    case WM_KEYDOWN:
+        KeyDown(wParam, lParam);
+        return 0;
+    case WM_CHAR:
+        if (!readOnly)
+            Char(wParam, lParam);
+        return 0;
     case WM_VSCROLL:
         switch (LOWORD(wParam)) {
         case SB_LINEUP:
@@ -432,31 +547,31 @@ LRESULT RichEdit::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         } else if (from < 0) {
             selMin_ = selMax_;
         } else {
-            selMin_ = Clamp(from);
-            selMax_ = Clamp(to);
+            selMin_ = ByteOf(from);
+            selMax_ = ByteOf(to);
             if (selMin_ > selMax_)
                 std::swap(selMin_, selMax_);
         }
         if (selMin_ < formats_.size())
             insert_ = formats_[selMin_];
         InvalidateRect(hwnd, nullptr, TRUE);
-        return static_cast<LRESULT>(selMax_);
+        return CharOf(selMax_);
     }
-    case EM_GETSEL:
+    case EM_GETSEL: {
+        CHARRANGE range = RangeOf(selMin_, selMax_);
         if (wParam)
-            *reinterpret_cast<DWORD*>(wParam) = static_cast<DWORD>(selMin_);
+            *reinterpret_cast<DWORD*>(wParam) = static_cast<DWORD>(range.cpMin);
         if (lParam)
-            *reinterpret_cast<DWORD*>(lParam) = static_cast<DWORD>(selMax_);
-        return MAKELONG(selMin_, selMax_);
+            *reinterpret_cast<DWORD*>(lParam) = static_cast<DWORD>(range.cpMax);
+        return MAKELONG(range.cpMin, range.cpMax);
+    }
     case EM_EXGETSEL:
         if (lParam)
-            *reinterpret_cast<CHARRANGE*>(lParam) =
-                CHARRANGE{static_cast<LONG>(selMin_), static_cast<LONG>(selMax_)};
+            *reinterpret_cast<CHARRANGE*>(lParam) = RangeOf(selMin_, selMax_);
         return 0;
     case EM_REPLACESEL: {
         std::string with = lParam ? reinterpret_cast<LPCSTR>(lParam) : "";
-        Format format = selMin_ < selMax_ ? formats_[selMin_] : insert_;
-        Replace(selMin_, selMax_, with, format);
+        Edit(message, wParam, lParam, selMin_, selMax_, with, Inserted());
         return 0;
     }
     case EM_SETREADONLY: {
@@ -468,14 +583,26 @@ LRESULT RichEdit::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         auto* cf = reinterpret_cast<CHARFORMAT*>(lParam);
         if (!cf)
             return 0;
-        const Format& f =
-            wParam == SCF_SELECTION ? (selMin_ < selMax_ ? formats_[selMin_] : insert_) : default_;
+        const Format& f = wParam == SCF_SELECTION ? Inserted() : default_;
         Fill(*cf, f);
+        // Over a selection the mask keeps only what is the same throughout it (an effect's mask bit
+        // has the effect's own value).
+        for (size_t i = selMin_; wParam == SCF_SELECTION && i < selMax_; ++i) {
+            DWORD differ = formats_[i].effects ^ f.effects;
+            cf->dwMask &= ~(differ & kEffectMask);
+            if ((differ & CFE_AUTOCOLOR) || (!(f.effects & CFE_AUTOCOLOR) && formats_[i].color != f.color))
+                cf->dwMask &= ~static_cast<DWORD>(CFM_COLOR);
+        }
         return cf->dwMask;
     }
     case EM_SETCHARFORMAT: {
         auto* cf = reinterpret_cast<CHARFORMAT*>(lParam);
         if (!cf)
+            return FALSE;
+        // Reformatting protected text is a change the parent may refuse.
+        size_t from = (wParam & SCF_ALL) ? 0 : selMin_, to = (wParam & SCF_ALL) ? text_.size() : selMax_;
+        if ((wParam & (SCF_ALL | SCF_SELECTION)) && from < to &&
+            !Allowed(message, wParam, lParam, from, to, formats_[from]))
             return FALSE;
         if (wParam & SCF_ALL) {
             for (Format& f : formats_)
@@ -500,6 +627,10 @@ LRESULT RichEdit::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         InvalidateRect(hwnd, nullptr, TRUE);
         return old;
     }
+    case EM_HIDESELECTION:
+        hideSelection_ = wParam != 0;
+        InvalidateRect(hwnd, nullptr, TRUE);
+        return 0;
     case EM_SETEVENTMASK: {
         DWORD old = eventMask_;
         eventMask_ = static_cast<DWORD>(lParam);
@@ -528,7 +659,7 @@ LRESULT RichEdit::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-const SystemClass richEditClass(ControlClass(RICHEDIT_CLASS, ControlProc<RichEdit>));
+const SystemClass richEditClass(ControlClass(RICHEDIT_CLASS, ControlProc<RichEdit>, CS_DBLCLKS));
 
 } // namespace
 } // namespace platform

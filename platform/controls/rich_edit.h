@@ -1,8 +1,8 @@
 #pragma once
-// A rich edit reduced to what the program uses: text in coloured runs (bold, italic, underline and
-// link effects kept with each run), selection and replacement, read-only, scrolling to the caret
-// or by lines, the link notification, and writing the text out as plain text or RTF. And the class
-// library's CRichEditCtrl.
+// A rich edit reduced to what the program uses: text in coloured runs (bold, italic, underline,
+// link and protected effects kept with each run), selection and replacement, cut, copy and paste,
+// read-only, scrolling to the caret or by lines, the link, change and protected-text notifications,
+// and writing the text out as plain text or RTF. And the class library's CRichEditCtrl.
 #include "platform/controls/commctrl.h"
 #include "platform/controls/commctrl_support.h"
 #include "platform/controls/control_messages.h"
@@ -15,6 +15,7 @@
 #define EM_EXSETSEL (WM_USER + 55)
 #define EM_GETCHARFORMAT (WM_USER + 58)
 #define EM_GETEVENTMASK (WM_USER + 59)
+#define EM_HIDESELECTION (WM_USER + 63)
 #define EM_SETBKGNDCOLOR (WM_USER + 67)
 #define EM_SETCHARFORMAT (WM_USER + 68)
 #define EM_SETEVENTMASK (WM_USER + 69)
@@ -92,6 +93,16 @@ struct ENLINK {
     CHARRANGE chrg;
 };
 
+// Sent before a change that touches protected text: the message that asked for it and the range it
+// changes. A non-zero answer refuses the change.
+struct ENPROTECTED {
+    NMHDR nmhdr;
+    UINT msg;
+    WPARAM wParam;
+    LPARAM lParam;
+    CHARRANGE chrg;
+};
+
 typedef DWORD(CALLBACK* EDITSTREAMCALLBACK)(DWORD_PTR dwCookie, LPBYTE pbBuff, LONG cb, LONG* pcb);
 struct EDITSTREAM {
     DWORD_PTR dwCookie;
@@ -112,9 +123,13 @@ public:
         Send(EM_REPLACESEL, static_cast<WPARAM>(bCanUndo), reinterpret_cast<LPARAM>(lpszNewText));
     }
     void Clear() { Send(WM_CLEAR); }
+    void Cut() { Send(WM_CUT); }
+    void Copy() const { Send(WM_COPY); }
+    void Paste() { Send(WM_PASTE); }
     BOOL SetReadOnly(BOOL bReadOnly = TRUE) {
         return static_cast<BOOL>(Send(EM_SETREADONLY, static_cast<WPARAM>(bReadOnly)));
     }
+    // The selection's format; the mask names what is the same throughout the selection.
     DWORD GetSelectionCharFormat(CHARFORMAT& cf) const;
     DWORD GetDefaultCharFormat(CHARFORMAT& cf) const;
     BOOL SetSelectionCharFormat(CHARFORMAT& cf);
@@ -126,6 +141,9 @@ public:
         return static_cast<DWORD>(Send(EM_SETEVENTMASK, 0, dwEventMask));
     }
     DWORD GetEventMask() const { return static_cast<DWORD>(Send(EM_GETEVENTMASK)); }
+    void HideSelection(BOOL bHide, BOOL bPerm) {
+        Send(EM_HIDESELECTION, static_cast<WPARAM>(bHide), static_cast<LPARAM>(bPerm));
+    }
     void LineScroll(int nLines, int nChars = 0) { Send(EM_LINESCROLL, static_cast<WPARAM>(nChars), nLines); }
     int GetLineCount() const { return static_cast<int>(Send(EM_GETLINECOUNT)); }
     int GetFirstVisibleLine() const { return static_cast<int>(Send(EM_GETFIRSTVISIBLELINE)); }

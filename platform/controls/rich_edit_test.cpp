@@ -2,9 +2,13 @@
 
 #include <string>
 
+#include "platform/controls/clipboard_text.h"
 #include "platform/controls/commctrl_test_support.h"
 #include "platform/controls/rich_edit.h"
 #include "platform/gdi/sys_colors.h"
+#include "platform/testing/gbk_text.h"
+#include "platform/window/input_api.h"
+#include "platform/window/message_map.h"
 #include "platform/window/paint_api.h"
 
 namespace {
@@ -16,7 +20,9 @@ protected:
     void SetUp() override {
         ControlTest::SetUp();
         parent.recordSize = [](UINT code) -> size_t {
-            return code == EN_LINK ? sizeof(ENLINK) : sizeof(NMHDR);
+            return code == EN_LINK        ? sizeof(ENLINK)
+                   : code == EN_PROTECTED ? sizeof(ENPROTECTED)
+                                          : sizeof(NMHDR);
         };
         parent.Create();
         ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY,
@@ -53,7 +59,7 @@ TEST_F(RichEditTest, AppendedRunsKeepTheirColours) {
     EXPECT_EQ(edit.GetLineCount(), 2);
 
     CHARFORMAT cf{};
-    edit.SetSel(7, 9);
+    edit.SetSel(4, 6); // positions count characters: "收益率:" is four
     edit.GetSelectionCharFormat(cf);
     EXPECT_EQ(cf.crTextColor, RGB(0, 0, 255));
     EXPECT_FALSE(cf.dwEffects & CFE_AUTOCOLOR);
@@ -70,6 +76,49 @@ TEST_F(RichEditTest, AppendedRunsKeepTheirColours) {
         for (int y = 14; y < 40 && !sawRed; ++y)
             sawRed = platform::WindowPixel(edit, POINT{x, y}) == RGB(255, 0, 0);
     EXPECT_TRUE(sawRed);
+}
+
+// The formula view recolours a range only when its format is not already uniformly what it wants.
+TEST_F(RichEditTest, TheSelectionFormatNamesOnlyWhatIsUniform) {
+    Append("ab", RGB(0, 0, 255), CFE_BOLD);
+    Append("cd", RGB(0, 0, 255));
+    Append("ef", RGB(255, 0, 0));
+    struct Case {
+        long from, to;
+        DWORD defined, undefined;
+    } cases[] = {
+        {0, 2, CFM_COLOR | CFM_BOLD, 0},
+        {0, 4, CFM_COLOR, CFM_BOLD},
+        {2, 6, CFM_BOLD, CFM_COLOR},
+        {1, 5, CFM_ITALIC, CFM_COLOR | CFM_BOLD},
+    };
+    for (const Case& c : cases) {
+        edit.SetSel(c.from, c.to);
+        CHARFORMAT cf{};
+        DWORD mask = edit.GetSelectionCharFormat(cf);
+        EXPECT_EQ(mask, cf.dwMask);
+        EXPECT_EQ(cf.dwMask & c.defined, c.defined) << c.from << "-" << c.to;
+        EXPECT_EQ(cf.dwMask & c.undefined, 0u) << c.from << "-" << c.to;
+    }
+}
+
+TEST_F(RichEditTest, AHiddenSelectionIsNotDrawn) {
+    Append("选中的文字", RGB(0, 0, 0));
+    edit.SetFocus();
+    edit.SetSel(0, -1);
+    auto highlighted = [&] {
+        edit.RedrawWindow();
+        int count = 0;
+        for (int x = 0; x < 60; ++x)
+            for (int y = 0; y < 12; ++y)
+                count += platform::WindowPixel(edit, POINT{x, y}) == GetSysColor(COLOR_HIGHLIGHT);
+        return count > 100;
+    };
+    EXPECT_TRUE(highlighted());
+    edit.HideSelection(TRUE, FALSE);
+    EXPECT_FALSE(highlighted());
+    edit.HideSelection(FALSE, FALSE);
+    EXPECT_TRUE(highlighted());
 }
 
 TEST_F(RichEditTest, ReadOnlyRefusesClearingUntilLifted) {
@@ -128,8 +177,8 @@ TEST_F(RichEditTest, ClicksOnLinkTextAreReportedWithTheLinkRange) {
     platform::testing::Click(edit, POINT{x + 2, 5});
     auto link = parent.Last(EN_LINK)->As<ENLINK>();
     EXPECT_EQ(link.msg, static_cast<UINT>(WM_LBUTTONUP));
-    EXPECT_EQ(link.chrg.cpMin, 5);
-    EXPECT_EQ(link.chrg.cpMax, 9);
+    EXPECT_EQ(link.chrg.cpMin, 3);
+    EXPECT_EQ(link.chrg.cpMax, 5);
     EXPECT_EQ(link.nmhdr.idFrom, 50004u);
 }
 
@@ -147,6 +196,188 @@ TEST_F(RichEditTest, ScrollsByLinesAndToTheCaret) {
     edit.SetSel(end, end);
     ::SendMessage(edit, EM_SCROLLCARET, 0, 0);
     EXPECT_GT(edit.GetFirstVisibleLine(), 20);
+}
+
+class ProtectedRichEditTest : public RichEditTest {
+protected:
+    void SetUp() override {
+        RichEditTest::SetUp();
+        edit.SetReadOnly(FALSE);
+        parent.other = [this](UINT message, WPARAM wParam, LPARAM) {
+            if (message == WM_COMMAND && HIWORD(wParam) == EN_CHANGE)
+                changes.push_back(Text());
+        };
+        ::SetFocus(edit);
+    }
+    // Gives [from, to) the protected effect, or the whole text and what is typed later for -1.
+    void Protect(long from, long to) {
+        CHARFORMAT cf{};
+        cf.cbSize = sizeof cf;
+        cf.dwMask = CFM_PROTECTED;
+        cf.dwEffects = CFE_PROTECTED;
+        if (from < 0) {
+            ::SendMessage(edit, EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&cf));
+            edit.SetDefaultCharFormat(cf);
+            return;
+        }
+        edit.SetSel(from, to);
+        edit.SetSelectionCharFormat(cf);
+    }
+    static void Chord(UINT modifier, UINT key) {
+        platform::testing::KeyDown(modifier);
+        platform::testing::PressKey(key);
+        platform::testing::KeyUp(modifier);
+    }
+    const ENPROTECTED* Last() {
+        auto* n = parent.Last(EN_PROTECTED);
+        if (!n)
+            return nullptr;
+        last = n->As<ENPROTECTED>();
+        return &last;
+    }
+
+    std::vector<std::string> changes;
+    ENPROTECTED last{};
+};
+
+// The formula editor keeps all its text protected so that it hears of every edit before it happens.
+TEST_F(ProtectedRichEditTest, EveryEditOfProtectedTextIsAnnouncedFirst) {
+    Protect(-1, -1);
+    edit.SetWindowText("ab中cd");
+    edit.SetEventMask(ENM_PROTECTED | ENM_CHANGE);
+    using platform::testing::PressKey;
+    using platform::testing::TypeText;
+    // Each step selects (unless the selection is -2) and then acts.
+    struct Step {
+        const char* name;
+        long from, to;
+        std::function<void()> act;
+        UINT msg;
+        WPARAM wParam;
+        CHARRANGE chrg;
+        const char* after;
+    } steps[] = {
+        {"type", 5, 5, [] { TypeText("x"); }, WM_CHAR, 'x', {5, 5}, "ab中cdx"},
+        {"type Chinese", -2, -2, [] { TypeText("国"); }, WM_CHAR, 0xfa, {6, 6}, "ab中cdx国"},
+        {"backspace", -2, -2, [] { PressKey(VK_BACK); }, WM_KEYDOWN, VK_BACK, {6, 7}, "ab中cdx"},
+        {"delete", 2, 2, [] { PressKey(VK_DELETE); }, WM_KEYDOWN, VK_DELETE, {2, 3}, "abcdx"},
+        {"cut", 0, 2, [] { Chord(VK_CONTROL, 'X'); }, WM_CUT, 0, {0, 2}, "cdx"},
+        {"paste", 3, 3, [] { Chord(VK_SHIFT, VK_INSERT); }, WM_PASTE, 0, {3, 3}, "cdxab"},
+        {"replace", 0, 1, [&] { edit.ReplaceSel("Z"); }, EM_REPLACESEL, 0, {0, 1}, "Zdxab"},
+        {"clear", 4, 5, [&] { edit.Clear(); }, WM_CLEAR, 0, {4, 5}, "Zdxa"},
+    };
+    for (const Step& step : steps) {
+        if (step.from != -2)
+            edit.SetSel(step.from, step.to);
+        parent.log.clear();
+        changes.clear();
+        step.act();
+        ASSERT_EQ(parent.Codes(), std::vector<UINT>{EN_PROTECTED}) << step.name;
+        const ENPROTECTED* record = Last();
+        EXPECT_EQ(record->msg, step.msg) << step.name;
+        EXPECT_EQ(record->wParam, step.wParam) << step.name;
+        EXPECT_EQ(record->chrg.cpMin, step.chrg.cpMin) << step.name;
+        EXPECT_EQ(record->chrg.cpMax, step.chrg.cpMax) << step.name;
+        EXPECT_EQ(record->nmhdr.hwndFrom, edit.m_hWnd) << step.name;
+        EXPECT_EQ(record->nmhdr.idFrom, 50004u) << step.name;
+        EXPECT_GBK_EQ(Text(), step.after) << step.name;
+        // The change is reported once, after it is made.
+        EXPECT_EQ(changes, std::vector<std::string>{step.after}) << step.name;
+    }
+    EXPECT_GBK_EQ(platform::ClipboardText(edit), "ab");
+
+    // Recolouring protected text asks too, and is no change of the text.
+    parent.log.clear();
+    changes.clear();
+    CHARFORMAT cf{};
+    cf.dwMask = CFM_COLOR;
+    cf.crTextColor = RGB(0, 0, 255);
+    edit.SetSel(1, 3);
+    EXPECT_TRUE(edit.SetSelectionCharFormat(cf));
+    ASSERT_NE(Last(), nullptr);
+    EXPECT_EQ(last.msg, static_cast<UINT>(EM_SETCHARFORMAT));
+    EXPECT_EQ(last.chrg.cpMin, 1);
+    EXPECT_EQ(last.chrg.cpMax, 3);
+    EXPECT_TRUE(changes.empty());
+    edit.GetSelectionCharFormat(cf);
+    EXPECT_EQ(cf.crTextColor, RGB(0, 0, 255));
+    EXPECT_TRUE(cf.dwEffects & CFE_PROTECTED); // a colour-only change keeps the protection
+}
+
+TEST_F(ProtectedRichEditTest, ARefusalLeavesTextSelectionAndClipboardAlone) {
+    edit.SetWindowText("保护abc");
+    Protect(0, 2);
+    edit.SetEventMask(ENM_PROTECTED);
+    parent.answer = [](NMHDR*) -> LRESULT { return 1; };
+    platform::PutClipboardText(edit, "old");
+    edit.SetSel(1, 1);
+    platform::testing::TypeText("x");
+    edit.SetSel(2, 2);
+    platform::testing::PressKey(VK_BACK);
+    edit.SetSel(1, 3);
+    Chord(VK_CONTROL, 'X');
+    edit.ReplaceSel("y");
+    EXPECT_EQ(parent.Codes().size(), 4u);
+    EXPECT_GBK_EQ(Text(), "保护abc");
+    EXPECT_EQ(platform::ClipboardText(edit), "old");
+    long from = 0, to = 0;
+    edit.GetSel(from, to);
+    EXPECT_EQ(from, 1);
+    EXPECT_EQ(to, 3);
+    CHARFORMAT cf{};
+    cf.dwMask = CFM_BOLD;
+    cf.dwEffects = CFE_BOLD;
+    EXPECT_FALSE(edit.SetSelectionCharFormat(cf));
+    edit.SetSel(0, 1);
+    edit.GetSelectionCharFormat(cf);
+    EXPECT_FALSE(cf.dwEffects & CFE_BOLD);
+
+    // Text without the effect changes without asking, and so does all text once the event is off.
+    parent.log.clear();
+    edit.SetSel(2, 2);
+    platform::testing::PressKey(VK_DELETE);
+    EXPECT_GBK_EQ(Text(), "保护bc");
+    EXPECT_TRUE(parent.Codes().empty());
+    edit.SetEventMask(0);
+    platform::testing::PressKey(VK_BACK);
+    EXPECT_GBK_EQ(Text(), "保bc");
+    EXPECT_TRUE(parent.Codes().empty());
+}
+
+// A rich edit that answers its own protected notifications, as the formula view does.
+class CGuardedEdit : public CRichEditCtrl {
+public:
+    void OnProtected(NMHDR* hdr, LRESULT* result) {
+        seen.push_back(reinterpret_cast<ENPROTECTED*>(hdr)->msg);
+        *result = refuse;
+    }
+    std::vector<UINT> seen;
+    LRESULT refuse = 0;
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CGuardedEdit, CRichEditCtrl)
+ON_NOTIFY_REFLECT(EN_PROTECTED, &CGuardedEdit::OnProtected)
+END_MESSAGE_MAP()
+
+TEST_F(ProtectedRichEditTest, TheReflectedAnswerDecides) {
+    CWnd frame;
+    ASSERT_TRUE(frame.CreateEx(0, nullptr, "f", WS_POPUP, 0, 0, 200, 100, nullptr, nullptr));
+    CGuardedEdit guarded;
+    ASSERT_TRUE(guarded.Create(WS_CHILD | WS_VISIBLE | ES_MULTILINE, CRect(0, 0, 200, 100), &frame, 7));
+    CHARFORMAT cf{};
+    cf.dwMask = CFM_PROTECTED;
+    cf.dwEffects = CFE_PROTECTED;
+    guarded.SetDefaultCharFormat(cf);
+    guarded.SetEventMask(ENM_PROTECTED);
+    guarded.ReplaceSel("公式");
+    guarded.refuse = 1;
+    guarded.SetSel(0, 2);
+    guarded.ReplaceSel("X");
+    CString text;
+    guarded.GetWindowText(text);
+    EXPECT_GBK_EQ(text.GetString(), "公式");
+    EXPECT_EQ(guarded.seen, (std::vector<UINT>{EM_REPLACESEL, EM_REPLACESEL}));
 }
 
 } // namespace

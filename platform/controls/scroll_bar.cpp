@@ -1,6 +1,8 @@
 // The SCROLLBAR control: a bar filling its client area, horizontal or vertical by SBS_VERT. Its state
 // lives with the window scroll bars' (SB_CTL); it reports to its parent with WM_HSCROLL/WM_VSCROLL
-// carrying its own handle.
+// carrying its own handle. CScrollBar is the class library's object over it.
+#include "platform/controls/scroll_bar.h"
+
 #include "platform/controls/control_messages.h"
 #include "platform/window/input_api.h"
 #include "platform/window/message_api.h"
@@ -77,3 +79,40 @@ WNDCLASSEX scrollBarClass() {
 const platform::SystemClass scrollBarSystemClass(scrollBarClass());
 
 } // namespace
+
+IMPLEMENT_DYNAMIC(CScrollBar, CWnd)
+
+BOOL CScrollBar::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
+    return CWnd::Create(WC_SCROLLBAR, nullptr, dwStyle, rect, pParentWnd, nID);
+}
+int CScrollBar::GetScrollPos() const {
+    return CWnd::GetScrollPos(SB_CTL);
+}
+int CScrollBar::SetScrollPos(int nPos, BOOL bRedraw) {
+    return CWnd::SetScrollPos(SB_CTL, nPos, bRedraw);
+}
+void CScrollBar::GetScrollRange(LPINT lpMinPos, LPINT lpMaxPos) const {
+    CWnd::GetScrollRange(SB_CTL, lpMinPos, lpMaxPos);
+}
+void CScrollBar::SetScrollRange(int nMinPos, int nMaxPos, BOOL bRedraw) {
+    CWnd::SetScrollRange(SB_CTL, nMinPos, nMaxPos, bRedraw);
+}
+void CScrollBar::ShowScrollBar(BOOL bShow) {
+    CWnd::ShowScrollBar(SB_CTL, bShow);
+}
+BOOL CScrollBar::EnableScrollBar(UINT nArrowFlags) {
+    return CWnd::EnableScrollBar(SB_CTL, nArrowFlags);
+}
+BOOL CScrollBar::SetScrollInfo(LPSCROLLINFO lpScrollInfo, BOOL bRedraw) {
+    return CWnd::SetScrollInfo(SB_CTL, lpScrollInfo, bRedraw);
+}
+BOOL CScrollBar::GetScrollInfo(LPSCROLLINFO lpScrollInfo, UINT nMask) {
+    return CWnd::GetScrollInfo(SB_CTL, lpScrollInfo, nMask);
+}
+int CScrollBar::GetScrollLimit() {
+    return CWnd::GetScrollLimit(SB_CTL);
+}
+BOOL CScrollBar::GetScrollBarInfo(PSCROLLBARINFO pScrollInfo) const {
+    return static_cast<BOOL>(
+        ::SendMessage(m_hWnd, SBM_GETSCROLLBARINFO, 0, reinterpret_cast<LPARAM>(pScrollInfo)));
+}

@@ -1,6 +1,8 @@
 // The tab control: a row (or rows) of tabs over a display area, one of them current. The user's
 // change of tab is announced with TCN_SELCHANGING, which the parent may refuse, then TCN_SELCHANGE.
-// A single row too long for the control scrolls with two arrows at its right end.
+// A single row too long for the control scrolls with two arrows at its right end. With
+// TCS_TOOLTIPS each tab is a tool of the control's tooltip, whose questions go on to the parent with
+// the tab's index as the id.
 #include "platform/controls/tab_control.h"
 
 #include <algorithm>
@@ -47,6 +49,8 @@ private:
     BOOL ChangeSelection(int to);
     RECT DisplayRect() const;
     void Paint(HDC dc);
+    // Makes the tooltip's tools match the tabs: one per tab, id its index, over its rectangle.
+    void SyncTools();
 
     std::vector<Tab> tabs_;
     std::vector<RECT> rects_;
@@ -59,6 +63,8 @@ private:
     SIZE padding_{6, 3};
     int minWidth_ = -1;
     HIMAGELIST images_ = nullptr;
+    HWND tips_ = nullptr;
+    HWND ownTips_ = nullptr; // made for TCS_TOOLTIPS, so destroyed with the control
 };
 
 int TabControl::RowHeight() const {
@@ -154,6 +160,36 @@ BOOL TabControl::ChangeSelection(int to) {
     return TRUE;
 }
 
+void TabControl::SyncTools() {
+    if (!IsWindow(tips_))
+        return;
+    Layout();
+    auto info = [&](int i) {
+        TOOLINFO ti{};
+        ti.cbSize = sizeof ti;
+        ti.hwnd = hwnd;
+        ti.uId = static_cast<UINT_PTR>(i);
+        return ti;
+    };
+    for (int i = 0; i < Count(); ++i) {
+        TOOLINFO ti = info(i);
+        bool known = SendMessage(tips_, TTM_GETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&ti));
+        ti.rect = rects_[static_cast<size_t>(i)];
+        if (known) {
+            SendMessage(tips_, TTM_NEWTOOLRECTA, 0, reinterpret_cast<LPARAM>(&ti));
+        } else {
+            ti.lpszText = LPSTR_TEXTCALLBACK;
+            SendMessage(tips_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&ti));
+        }
+    }
+    for (int i = Count();; ++i) {
+        TOOLINFO ti = info(i);
+        if (!SendMessage(tips_, TTM_GETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&ti)))
+            break;
+        SendMessage(tips_, TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&ti));
+    }
+}
+
 RECT TabControl::DisplayRect() const {
     RECT client;
     GetClientRect(hwnd, &client);
@@ -240,7 +276,35 @@ LRESULT TabControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     if (HandleFont(message, wParam, lParam, result))
         return result;
     POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    if (tips_ && ((message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) || message == WM_MOUSELEAVE)) {
+        SyncTools();
+        MSG msg{hwnd, message, wParam, lParam, 0, {}};
+        SendMessage(tips_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));
+    }
     switch (message) {
+    case WM_CREATE:
+        if (Style() & TCS_TOOLTIPS) {
+            ownTips_ =
+                CreateWindowEx(WS_EX_TOPMOST, TOOLTIPS_CLASS, nullptr, WS_POPUP, CW_USEDEFAULT, CW_USEDEFAULT,
+                               CW_USEDEFAULT, CW_USEDEFAULT, hwnd, nullptr, nullptr, nullptr);
+            tips_ = ownTips_;
+        }
+        return 0;
+    case WM_DESTROY:
+        if (IsWindow(ownTips_))
+            DestroyWindow(ownTips_);
+        tips_ = ownTips_ = nullptr;
+        return 0;
+    case WM_NOTIFY:
+        // The tooltip asks the window of its tools, this control; the parent gives the answers.
+        if (tips_ && reinterpret_cast<NMHDR*>(lParam)->hwndFrom == tips_)
+            return SendMessage(GetParent(hwnd), WM_NOTIFY, wParam, lParam);
+        return 0;
+    case TCM_GETTOOLTIPS:
+        return reinterpret_cast<LRESULT>(tips_);
+    case TCM_SETTOOLTIPS:
+        tips_ = reinterpret_cast<HWND>(wParam);
+        return 0;
     case WM_ERASEBKGND:
         return TRUE;
     case WM_PAINT: {

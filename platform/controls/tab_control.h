@@ -2,6 +2,7 @@
 // The class library's tab control over the "SysTabControl32" window.
 #include "platform/controls/commctrl.h"
 #include "platform/controls/commctrl_support.h"
+#include "platform/controls/tooltip.h"
 #include "platform/gdi/image_list.h"
 #include "platform/window/wnd.h"
 
@@ -39,8 +40,14 @@ public:
     }
     CImageList* SetImageList(CImageList* pImageList);
     CImageList* GetImageList() const;
+    // The tooltip made for TCS_TOOLTIPS, or the one set in its place.
+    CToolTipCtrl* GetToolTips() const { return m_tips.For(reinterpret_cast<HWND>(Send(TCM_GETTOOLTIPS))); }
+    void SetToolTips(CToolTipCtrl* pWndTip) {
+        Send(TCM_SETTOOLTIPS, reinterpret_cast<WPARAM>(pWndTip ? pWndTip->m_hWnd : nullptr));
+    }
 
 private:
+    mutable platform::ControlView<CToolTipCtrl> m_tips;
     LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
         return ::SendMessage(m_hWnd, message, wParam, lParam);
     }

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "platform/controls/commctrl_test_support.h"
 #include "platform/controls/tab_control.h"
 #include "platform/gdi/sys_colors.h"
+#include "platform/testing/fake_clock.h"
+#include "platform/testing/gbk_text.h"
+#include "platform/window/input_api.h"
 #include "platform/window/owner_draw.h"
 #include "platform/window/paint_api.h"
 
@@ -163,6 +168,65 @@ TEST_F(TabControlTest, AHighlightedTabShowsInTheHighlightColour) {
     EXPECT_EQ(platform::WindowPixel(tabs, POINT{r.left + 3, r.top + 3}), GetSysColor(COLOR_HIGHLIGHT));
     tabs.GetItemRect(1, &r);
     EXPECT_EQ(platform::WindowPixel(tabs, POINT{r.left + 3, r.top + 3}), GetSysColor(COLOR_BTNFACE));
+}
+
+TEST_F(TabControlTest, TabTooltipsAskTheParentWithTheTabIndex) {
+    platform::testing::FakeClock clock;
+    parent.recordSize = [](UINT code) -> size_t {
+        return code == TTN_NEEDTEXT ? sizeof(NMTTDISPINFO) : sizeof(NMHDR);
+    };
+    parent.answer = [](NMHDR* hdr) -> LRESULT {
+        if (hdr->code == TTN_NEEDTEXT)
+            snprintf(reinterpret_cast<NMTTDISPINFO*>(hdr)->szText, 80, "第%d页",
+                     static_cast<int>(hdr->idFrom));
+        return 0;
+    };
+    MakeTabs(TCS_TOOLTIPS);
+    ::SetActiveWindow(parent.hwnd);
+    CToolTipCtrl* tips = tabs.GetToolTips();
+    ASSERT_NE(tips, nullptr);
+    HWND own = tips->m_hWnd;
+    ASSERT_TRUE(::IsWindow(own));
+
+    platform::testing::MoveMouse(tabs, TabPoint(2));
+    EXPECT_EQ(tips->GetToolCount(), 4);
+    platform::testing::AdvanceClock(clock, 600);
+    ASSERT_TRUE(::IsWindowVisible(own));
+    const auto* need = parent.Last(TTN_NEEDTEXT);
+    ASSERT_NE(need, nullptr);
+    auto info = need->As<NMTTDISPINFO>();
+    EXPECT_EQ(info.hdr.idFrom, 2u);
+    EXPECT_EQ(info.hdr.hwndFrom, own);
+    CString text;
+    tips->GetText(text, &tabs, 2);
+    EXPECT_GBK_EQ(std::string(text), "第2页");
+    CRect tip;
+    ::GetClientRect(own, &tip);
+    EXPECT_EQ(platform::WindowPixel(own, POINT{tip.right - 2, tip.bottom - 2}), GetSysColor(COLOR_INFOBK));
+
+    // Another tab is another tool; a deleted tab leaves the tooltip.
+    parent.log.clear();
+    platform::testing::MoveMouse(tabs, TabPoint(0));
+    platform::testing::AdvanceClock(clock, 600);
+    ASSERT_NE(parent.Last(TTN_NEEDTEXT), nullptr);
+    EXPECT_EQ(parent.Last(TTN_NEEDTEXT)->As<NMTTDISPINFO>().hdr.idFrom, 0u);
+    tabs.DeleteItem(3);
+    platform::testing::MoveMouse(tabs, TabPoint(1));
+    EXPECT_EQ(tips->GetToolCount(), 3);
+
+    // A tooltip set in its place is the one asked for; the control's own goes with the control.
+    CToolTipCtrl other;
+    ASSERT_TRUE(other.Create(CWnd::FromHandle(parent.hwnd)));
+    tabs.SetToolTips(&other);
+    EXPECT_EQ(tabs.GetToolTips(), &other);
+    tabs.DestroyWindow();
+    EXPECT_FALSE(::IsWindow(own));
+    EXPECT_TRUE(::IsWindow(other));
+}
+
+TEST_F(TabControlTest, NoTooltipWithoutTheStyle) {
+    MakeTabs();
+    EXPECT_EQ(tabs.GetToolTips(), nullptr);
 }
 
 } // namespace

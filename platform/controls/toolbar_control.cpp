@@ -10,6 +10,9 @@
 
 #include "platform/base/string_table.h"
 #include "platform/controls/commctrl_support.h"
+#include "platform/controls/custom_draw.h"
+#include "platform/controls/toolbar_customize.h"
+#include "platform/controls/toolbar_layout.h"
 #include "platform/gdi/gdi_classes.h"
 #include "platform/gdi/image_list.h"
 #include "platform/gdi/sys_colors.h"
@@ -38,6 +41,8 @@ private:
     HWND Target() const { return notify_ ? notify_ : GetParent(hwnd); }
     LRESULT NotifyTarget(NMHDR* hdr, UINT code) const { return SendNotifyTo(Target(), hwnd, hdr, code); }
     std::string TextOf(const TBBUTTON& b) const;
+    std::string ShownText(const TBBUTTON& b) const;
+    int WidthOf(const TBBUTTON& b, SIZE uniform) const;
     SIZE ButtonSize() const;
     bool HasArrow(const TBBUTTON& b) const {
         return (b.fsStyle & BTNS_DROPDOWN) &&
@@ -52,7 +57,16 @@ private:
     void Release(POINT pt);
     void SetHot(int i);
     void SyncTools();
+    // Lays the buttons out again, moves their tools and repaints.
+    void Relayout() {
+        Layout();
+        SyncTools();
+        InvalidateRect(hwnd, nullptr, TRUE);
+    }
+    UINT DrawState(int i) const;
     void Paint(HDC dc);
+    void PaintSeparator(HDC dc, const RECT& r) const;
+    void PaintButton(HDC dc, int i, const NMTBCUSTOMDRAW& cd, DWORD answer);
 
     std::vector<TBBUTTON> buttons_;
     std::vector<RECT> rects_;
@@ -68,6 +82,7 @@ private:
     int pressed_ = -1;
     int hot_ = -1;
     int rows_ = 1;
+    int maxTextRows_ = 1;
     SIZE extent_{0, 0};
 };
 
@@ -93,11 +108,21 @@ std::string Toolbar::TextOf(const TBBUTTON& b) const {
     return {};
 }
 
+// What the button shows under or beside its picture: nothing when the bar shows no text rows, and
+// on a list-style bar with mixed buttons only for buttons that ask for it.
+std::string Toolbar::ShownText(const TBBUTTON& b) const {
+    if (maxTextRows_ <= 0)
+        return {};
+    if ((ex_ & TBSTYLE_EX_MIXEDBUTTONS) && (Style() & TBSTYLE_LIST) && !(b.fsStyle & BTNS_SHOWTEXT))
+        return {};
+    return TextOf(b);
+}
+
 SIZE Toolbar::ButtonSize() const {
     SIZE size = button_;
     int widest = 0;
     for (const TBBUTTON& b : buttons_)
-        widest = std::max(widest, TextWidth(Font(), TextOf(b)));
+        widest = std::max(widest, TextWidth(Font(), ShownText(b)));
     if (widest > 0) {
         bool list = Style() & TBSTYLE_LIST;
         int textHeight = FontHeight(Font());
@@ -107,6 +132,16 @@ SIZE Toolbar::ButtonSize() const {
                        : std::max<LONG>(size.cy, bitmap_.cy + textHeight + 8);
     }
     return size;
+}
+
+// An auto-sized button is as wide as its own picture and text; the others share the widest.
+int Toolbar::WidthOf(const TBBUTTON& b, SIZE uniform) const {
+    if (!(b.fsStyle & BTNS_AUTOSIZE))
+        return uniform.cx;
+    int text = TextWidth(Font(), ShownText(b));
+    if (text == 0)
+        return bitmap_.cx + 7;
+    return (Style() & TBSTYLE_LIST) ? bitmap_.cx + text + 10 : std::max<int>(bitmap_.cx + 7, text + 6);
 }
 
 void Toolbar::Layout() {
@@ -122,7 +157,7 @@ void Toolbar::Layout() {
         if (b.fsState & TBSTATE_HIDDEN)
             continue;
         int w = (b.fsStyle & BTNS_SEP) ? (b.iBitmap > 0 ? b.iBitmap : kSeparatorWidth)
-                                       : size.cx + (HasArrow(b) ? kDropArrowWidth : 0);
+                                       : WidthOf(b, size) + (HasArrow(b) ? kDropArrowWidth : 0);
         if (wrapable && x > 0 && x + w > client.right && !(b.fsStyle & BTNS_SEP)) {
             x = 0;
             y += size.cy;
@@ -263,70 +298,125 @@ void Toolbar::SyncTools() {
     }
 }
 
+UINT Toolbar::DrawState(int i) const {
+    const TBBUTTON& b = buttons_[static_cast<size_t>(i)];
+    return ((b.fsState & TBSTATE_PRESSED) ? CDIS_SELECTED : 0) |
+           ((b.fsState & TBSTATE_CHECKED) ? CDIS_CHECKED : 0) |
+           ((b.fsState & TBSTATE_ENABLED) ? 0 : CDIS_DISABLED) |
+           ((b.fsState & TBSTATE_INDETERMINATE) ? CDIS_INDETERMINATE : 0) |
+           ((b.fsState & TBSTATE_MARKED) ? CDIS_MARKED : 0) | (i == hot_ ? CDIS_HOT : 0);
+}
+
 void Toolbar::Paint(HDC dc) {
     Layout();
     RECT client;
     GetClientRect(hwnd, &client);
     FillSolid(dc, client, GetSysColor(COLOR_BTNFACE));
-    bool flat = Style() & TBSTYLE_FLAT;
-    COLORREF shadow = GetSysColor(COLOR_BTNSHADOW), light = GetSysColor(COLOR_BTNHIGHLIGHT);
     HGDIOBJ oldFont = SelectObject(dc, Font());
-    for (int i = 0; i < Count(); ++i) {
-        const TBBUTTON& b = buttons_[static_cast<size_t>(i)];
-        RECT r = rects_[static_cast<size_t>(i)];
-        if (b.fsState & TBSTATE_HIDDEN)
-            continue;
-        if (b.fsStyle & BTNS_SEP) {
-            int x = (r.left + r.right) / 2;
-            FillSolid(dc, RECT{x - 1, r.top + 2, x, r.bottom - 2}, shadow);
-            FillSolid(dc, RECT{x, r.top + 2, x + 1, r.bottom - 2}, light);
-            continue;
-        }
-        bool enabled = b.fsState & TBSTATE_ENABLED;
-        bool down = b.fsState & (TBSTATE_PRESSED | TBSTATE_CHECKED);
-        bool hot = i == hot_ && enabled;
-        if (b.fsState & TBSTATE_CHECKED && !(b.fsState & TBSTATE_PRESSED))
-            FillSolid(dc, r, GetSysColor(COLOR_3DLIGHT));
-        if (down || hot || !flat) {
-            COLORREF topLeft = down ? shadow : light, bottomRight = down ? light : shadow;
-            FillSolid(dc, RECT{r.left, r.top, r.right, r.top + 1}, topLeft);
-            FillSolid(dc, RECT{r.left, r.top, r.left + 1, r.bottom}, topLeft);
-            FillSolid(dc, RECT{r.left, r.bottom - 1, r.right, r.bottom}, bottomRight);
-            FillSolid(dc, RECT{r.right - 1, r.top, r.right, r.bottom}, bottomRight);
-        }
-        RECT face = r;
-        if (HasArrow(b)) {
-            face.right -= kDropArrowWidth;
-            RECT arrow{face.right, r.top, r.right, r.bottom};
-            if (ex_ & TBSTYLE_EX_DRAWDDARROWS && (down || hot || !flat))
-                FillSolid(dc, RECT{face.right - 1, r.top + 2, face.right, r.bottom - 2}, shadow);
-            DrawDownArrow(dc, arrow, enabled ? GetSysColor(COLOR_BTNTEXT) : GetSysColor(COLOR_GRAYTEXT));
-        }
-        int shift = down ? 1 : 0;
-        std::string text = TextOf(b);
-        bool list = Style() & TBSTYLE_LIST;
-        int imageX = list ? face.left + 4 : (face.left + face.right - bitmap_.cx) / 2;
-        int imageY = list || text.empty() ? (face.top + face.bottom - bitmap_.cy) / 2 : face.top + 3;
-        HIMAGELIST pictures = !enabled && disabledImages_ ? disabledImages_
-                              : hot && hotImages_         ? hotImages_
-                              : images_                   ? images_
-                                                          : strip_;
-        if (pictures && b.iBitmap >= 0) {
-            if (enabled || disabledImages_)
-                ImageList_Draw(pictures, b.iBitmap, dc, imageX + shift, imageY + shift, ILD_TRANSPARENT);
-            else
-                ImageList_DrawEx(pictures, b.iBitmap, dc, imageX, imageY, 0, 0, CLR_NONE,
-                                 GetSysColor(COLOR_BTNFACE), ILD_BLEND50 | ILD_TRANSPARENT);
-        }
-        if (!text.empty()) {
-            RECT t = list ? RECT{imageX + bitmap_.cx + 4, face.top, face.right - 2, face.bottom}
-                          : RECT{face.left + 2, imageY + bitmap_.cy + 1, face.right - 2, face.bottom - 2};
-            OffsetRect(&t, shift, shift);
-            DrawCellText(dc, text, t, list ? DT_LEFT : DT_CENTER,
-                         enabled ? GetSysColor(COLOR_BTNTEXT) : GetSysColor(COLOR_GRAYTEXT));
+    NMTBCUSTOMDRAW cd{};
+    cd.nmcd.hdc = dc;
+    cd.nmcd.rc = client;
+    cd.clrText = GetSysColor(COLOR_BTNTEXT);
+    cd.clrMark = GetSysColor(COLOR_HIGHLIGHT);
+    cd.clrTextHighlight = GetSysColor(COLOR_HIGHLIGHTTEXT);
+    cd.clrBtnFace = GetSysColor(COLOR_BTNFACE);
+    cd.clrBtnHighlight = GetSysColor(COLOR_BTNHIGHLIGHT);
+    cd.clrHighlightHotTrack = GetSysColor(COLOR_HIGHLIGHT);
+    cd.nStringBkMode = TRANSPARENT;
+    cd.nHLStringBkMode = OPAQUE;
+    CustomDrawPass pass(hwnd, Target(), cd.nmcd);
+    if (pass.PrePaint()) {
+        for (int i = 0; i < Count(); ++i) {
+            const TBBUTTON& b = buttons_[static_cast<size_t>(i)];
+            RECT r = rects_[static_cast<size_t>(i)];
+            if (b.fsState & TBSTATE_HIDDEN)
+                continue;
+            if (b.fsStyle & BTNS_SEP) {
+                PaintSeparator(dc, r);
+                continue;
+            }
+            NMTBCUSTOMDRAW item = cd;
+            item.nmcd.rc = r;
+            item.nmcd.dwItemSpec = static_cast<DWORD_PTR>(b.idCommand);
+            item.nmcd.uItemState = DrawState(i);
+            item.nmcd.lItemlParam = static_cast<LPARAM>(b.dwData);
+            bool drawItem = pass.ItemPrePaint(item.nmcd);
+            if (!pass.Alive())
+                return;
+            if (!Valid(i))
+                break;
+            if (drawItem)
+                PaintButton(dc, i, item, pass.ItemAnswer());
+            if (!(pass.ItemAnswer() & CDRF_NEWFONT))
+                SelectObject(dc, Font());
+            if (!pass.ItemPostPaint(item.nmcd))
+                return;
         }
     }
-    SelectObject(dc, oldFont);
+    pass.PostPaint();
+    if (pass.Alive())
+        SelectObject(dc, oldFont);
+}
+
+void Toolbar::PaintSeparator(HDC dc, const RECT& r) const {
+    int x = (r.left + r.right) / 2;
+    FillSolid(dc, RECT{x - 1, r.top + 2, x, r.bottom - 2}, GetSysColor(COLOR_BTNSHADOW));
+    FillSolid(dc, RECT{x, r.top + 2, x + 1, r.bottom - 2}, GetSysColor(COLOR_BTNHIGHLIGHT));
+}
+
+// `cd` carries the colours, possibly changed by the parent; `answer` its TBCDRF_* wishes.
+void Toolbar::PaintButton(HDC dc, int i, const NMTBCUSTOMDRAW& cd, DWORD answer) {
+    const TBBUTTON& b = buttons_[static_cast<size_t>(i)];
+    RECT r = rects_[static_cast<size_t>(i)];
+    bool flat = Style() & TBSTYLE_FLAT;
+    COLORREF shadow = GetSysColor(COLOR_BTNSHADOW), light = cd.clrBtnHighlight;
+    bool enabled = b.fsState & TBSTATE_ENABLED;
+    bool down = b.fsState & (TBSTATE_PRESSED | TBSTATE_CHECKED);
+    bool hot = i == hot_ && enabled;
+    if (answer & TBCDRF_USECDCOLORS)
+        FillSolid(dc, r, cd.clrBtnFace);
+    if (hot && (answer & TBCDRF_HILITEHOTTRACK))
+        FillSolid(dc, r, cd.clrHighlightHotTrack);
+    else if (b.fsState & TBSTATE_CHECKED && !(b.fsState & TBSTATE_PRESSED))
+        FillSolid(dc, r, GetSysColor(COLOR_3DLIGHT));
+    if ((down || hot || !flat) && !(answer & TBCDRF_NOEDGES)) {
+        COLORREF topLeft = down ? shadow : light, bottomRight = down ? light : shadow;
+        FillSolid(dc, RECT{r.left, r.top, r.right, r.top + 1}, topLeft);
+        FillSolid(dc, RECT{r.left, r.top, r.left + 1, r.bottom}, topLeft);
+        FillSolid(dc, RECT{r.left, r.bottom - 1, r.right, r.bottom}, bottomRight);
+        FillSolid(dc, RECT{r.right - 1, r.top, r.right, r.bottom}, bottomRight);
+    }
+    RECT face = r;
+    if (HasArrow(b)) {
+        face.right -= kDropArrowWidth;
+        RECT arrow{face.right, r.top, r.right, r.bottom};
+        if (ex_ & TBSTYLE_EX_DRAWDDARROWS && (down || hot || !flat))
+            FillSolid(dc, RECT{face.right - 1, r.top + 2, face.right, r.bottom - 2}, shadow);
+        DrawDownArrow(dc, arrow, enabled ? cd.clrText : GetSysColor(COLOR_GRAYTEXT));
+    }
+    int shift = down && !(answer & TBCDRF_NOOFFSET) ? 1 : 0;
+    std::string text = ShownText(b);
+    bool list = Style() & TBSTYLE_LIST;
+    int imageX = list ? face.left + 4 : (face.left + face.right - bitmap_.cx) / 2;
+    int imageY = list || text.empty() ? (face.top + face.bottom - bitmap_.cy) / 2 : face.top + 3;
+    HIMAGELIST pictures = !enabled && disabledImages_ ? disabledImages_
+                          : hot && hotImages_         ? hotImages_
+                          : images_                   ? images_
+                                                      : strip_;
+    if (pictures && b.iBitmap >= 0) {
+        if (enabled || disabledImages_)
+            ImageList_Draw(pictures, b.iBitmap, dc, imageX + shift, imageY + shift, ILD_TRANSPARENT);
+        else
+            ImageList_DrawEx(pictures, b.iBitmap, dc, imageX, imageY, 0, 0, CLR_NONE,
+                             GetSysColor(COLOR_BTNFACE), ILD_BLEND50 | ILD_TRANSPARENT);
+    }
+    if (!text.empty()) {
+        RECT t = list ? RECT{imageX + bitmap_.cx + 4, face.top, face.right - 2, face.bottom}
+                      : RECT{face.left + 2, imageY + bitmap_.cy + 1, face.right - 2, face.bottom - 2};
+        OffsetRect(&t, shift, shift);
+        DrawCellText(dc, text, t, list ? DT_LEFT : DT_CENTER,
+                     enabled ? cd.clrText : GetSysColor(COLOR_GRAYTEXT));
+    }
 }
 
 LRESULT Toolbar::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -366,14 +456,19 @@ LRESULT Toolbar::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     case WM_SIZE:
-        Layout();
-        SyncTools();
-        InvalidateRect(hwnd, nullptr, TRUE);
+        Relayout();
         return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
         Layout();
         int i = HitTest(pt);
+        bool onButton = i >= 0 && !(buttons_[static_cast<size_t>(i)].fsStyle & BTNS_SEP);
+        // A double click beside the buttons of an adjustable bar asks for the customise dialog,
+        // through the window's own procedure so that a subclass sees the request.
+        if (message == WM_LBUTTONDBLCLK && !onButton && (Style() & CCS_ADJUSTABLE)) {
+            SendMessage(hwnd, TB_CUSTOMIZE, 0, 0);
+            return 0;
+        }
         if (i >= 0)
             Press(i, pt);
         return 0;
@@ -422,9 +517,7 @@ LRESULT Toolbar::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
                 Insert(Count(), in[k]);
         else
             Insert(static_cast<int>(wParam), *in);
-        Layout();
-        SyncTools();
-        InvalidateRect(hwnd, nullptr, TRUE);
+        Relayout();
         return TRUE;
     }
     case TB_DELETEBUTTON: {
@@ -433,9 +526,7 @@ LRESULT Toolbar::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return FALSE;
         buttons_.erase(buttons_.begin() + i);
         pressed_ = hot_ = -1;
-        Layout();
-        SyncTools();
-        InvalidateRect(hwnd, nullptr, TRUE);
+        Relayout();
         return TRUE;
     }
     case TB_GETBUTTON: {
@@ -630,9 +721,7 @@ LRESULT Toolbar::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case TB_SETEXTENDEDSTYLE: {
         DWORD old = ex_;
         ex_ = static_cast<DWORD>(lParam);
-        Layout();
-        SyncTools();
-        InvalidateRect(hwnd, nullptr, TRUE);
+        Relayout();
         return old;
     }
     case TB_GETEXTENDEDSTYLE:
@@ -680,9 +769,7 @@ LRESULT Toolbar::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             strings_.push_back(info->pszText);
             b.iString = static_cast<INT_PTR>(strings_.size() - 1);
         }
-        Layout();
-        SyncTools();
-        InvalidateRect(hwnd, nullptr, TRUE);
+        Relayout();
         return TRUE;
     }
     case TB_HITTEST: {
@@ -723,6 +810,22 @@ LRESULT Toolbar::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         ownTips_ = false;
         SyncTools();
         return 0;
+    case TB_SETMAXTEXTROWS:
+        maxTextRows_ = std::max(0, static_cast<int>(wParam));
+        Relayout();
+        return TRUE;
+    case TB_GETTEXTROWS:
+        return maxTextRows_;
+    case TB_CUSTOMIZE:
+        RunToolbarCustomize(hwnd, Target());
+        return 0;
+    case TB_SAVERESTOREA: {
+        auto* where = reinterpret_cast<const TBSAVEPARAMS*>(lParam);
+        if (!where)
+            return FALSE;
+        return wParam ? SaveToolbarLayout(hwnd, Target(), *where)
+                      : RestoreToolbarLayout(hwnd, Target(), *where);
+    }
     case TB_SETPARENT: {
         HWND old = Target();
         notify_ = reinterpret_cast<HWND>(wParam);

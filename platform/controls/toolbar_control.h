@@ -49,6 +49,11 @@ public:
     }
     DWORD GetButtonSize() const { return static_cast<DWORD>(Send(TB_GETBUTTONSIZE)); }
     void AutoSize() { Send(TB_AUTOSIZE); }
+    // At most this many rows of text under the pictures; 0 shows none.
+    BOOL SetMaxTextRows(int iMaxRows) {
+        return static_cast<BOOL>(Send(TB_SETMAXTEXTROWS, static_cast<WPARAM>(iMaxRows)));
+    }
+    int GetTextRows() const { return static_cast<int>(Send(TB_GETTEXTROWS)); }
 
     BOOL EnableButton(int nID, BOOL bEnable = TRUE) { return SetFlag(TB_ENABLEBUTTON, nID, bEnable); }
     BOOL CheckButton(int nID, BOOL bCheck = TRUE) { return SetFlag(TB_CHECKBUTTON, nID, bCheck); }
@@ -118,6 +123,15 @@ public:
     void SetToolTips(CToolTipCtrl* pTip) {
         Send(TB_SETTOOLTIPS, reinterpret_cast<WPARAM>(pTip ? pTip->m_hWnd : nullptr));
     }
+    // Runs the customise dialog.
+    void Customize() { Send(TB_CUSTOMIZE); }
+    // The buttons' layout saved to or restored from the registry value under the key.
+    void SaveState(HKEY hKeyRoot, LPCTSTR lpszSubKey, LPCTSTR lpszValueName) {
+        SaveRestore(TRUE, hKeyRoot, lpszSubKey, lpszValueName);
+    }
+    void RestoreState(HKEY hKeyRoot, LPCTSTR lpszSubKey, LPCTSTR lpszValueName) {
+        SaveRestore(FALSE, hKeyRoot, lpszSubKey, lpszValueName);
+    }
     // The window that receives the commands and notifications.
     void SetOwner(CWnd* pWnd) { Send(TB_SETPARENT, reinterpret_cast<WPARAM>(pWnd ? pWnd->m_hWnd : nullptr)); }
 
@@ -127,6 +141,10 @@ private:
     }
     BOOL SetFlag(UINT message, int nID, BOOL on) {
         return static_cast<BOOL>(Send(message, static_cast<WPARAM>(nID), MAKELPARAM(on, 0)));
+    }
+    void SaveRestore(BOOL save, HKEY root, LPCTSTR subKey, LPCTSTR valueName) {
+        TBSAVEPARAMS where{root, subKey, valueName};
+        Send(TB_SAVERESTOREA, static_cast<WPARAM>(save), reinterpret_cast<LPARAM>(&where));
     }
     CImageList* SetList(UINT message, CImageList* pImageList);
     CImageList* GetList(UINT message) const;

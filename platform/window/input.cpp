@@ -210,8 +210,12 @@ bool PrepareMouseDispatch(const MSG& msg) {
     }
     if (GetCapture() || !IsWindow(msg.hwnd))
         return IsWindow(msg.hwnd);
-    if (!SendMessage(msg.hwnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(msg.hwnd),
-                     MAKELPARAM(HTCLIENT, msg.message)))
+    // Over the frame the message carries the part hit; WM_SETCURSOR names the mouse message in its
+    // client form.
+    const bool nonClient = msg.message < WM_MOUSEFIRST;
+    const UINT hit = nonClient ? static_cast<UINT>(msg.wParam) : HTCLIENT;
+    const UINT mouse = nonClient ? msg.message + (WM_MOUSEMOVE - WM_NCMOUSEMOVE) : msg.message;
+    if (!SendMessage(msg.hwnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(msg.hwnd), MAKELPARAM(hit, mouse)))
         SetCursor(LoadCursor(nullptr, IDC_ARROW));
     return IsWindow(msg.hwnd);
 }

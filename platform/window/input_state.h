@@ -14,8 +14,9 @@ void SynthesizeMouseMove();
 // A message the thread has just taken from its queue: keeps GetKeyState in step and runs the
 // keyboard and mouse hooks; false when a hook discarded it.
 bool AcceptRetrievedMessage(const MSG& msg);
-// Before a mouse message is dispatched: WM_MOUSEACTIVATE for a button going down in an inactive
-// window and WM_SETCURSOR to the window under the mouse; false when the click is eaten.
+// Before a mouse message, client or non-client, is dispatched: WM_MOUSEACTIVATE for a button going
+// down in an inactive window and WM_SETCURSOR to the window under the mouse; false when the click is
+// eaten.
 bool PrepareMouseDispatch(const MSG& msg);
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "platform/base/string_table.h"
+#include "platform/window/menu_drawing.h"
 #include "platform/window/menu_table.h"
 
 IMPLEMENT_DYNCREATE(CMenu, CObject)
@@ -193,6 +194,27 @@ BOOL CMenu::TrackPopupMenuEx(UINT fuFlags, int x, int y, CWnd* pWnd, LPTPMPARAMS
 void CMenu::MeasureItem(LPMEASUREITEMSTRUCT) {}
 
 void CMenu::DrawItem(LPDRAWITEMSTRUCT) {}
+
+bool platform::MeasureMenuItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct) {
+    if (!lpMeasureItemStruct || lpMeasureItemStruct->CtlType != ODT_MENU)
+        return false;
+    CMenu* menu = CMenu::FromHandlePermanent(MenuBeingMeasured());
+    if (!menu)
+        return false;
+    menu->MeasureItem(lpMeasureItemStruct);
+    return true;
+}
+
+bool platform::DrawMenuItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
+    if (!lpDrawItemStruct || lpDrawItemStruct->CtlType != ODT_MENU)
+        return false;
+    // For a menu item the record's window field holds the menu.
+    CMenu* menu = CMenu::FromHandlePermanent(reinterpret_cast<HMENU>(lpDrawItemStruct->hwndItem));
+    if (!menu)
+        return false;
+    menu->DrawItem(lpDrawItemStruct);
+    return true;
+}
 
 CMenu* CWnd::GetMenu() const {
     return CMenu::FromHandle(::GetMenu(m_hWnd));

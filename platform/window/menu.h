@@ -75,6 +75,12 @@ namespace platform {
 // is); with bAutoEnable a command below the system commands that no handler takes is greyed.
 void UpdateMenuCommandUI(CMenu* pPopup, CCmdTarget* pTarget, BOOL bAutoEnable);
 
+// What a window does by default with an owner-drawn menu item: the CMenu object attached to the
+// item's menu measures or paints it. False when the record is not a menu item's or its menu has no
+// object.
+bool MeasureMenuItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct);
+bool DrawMenuItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
+
 } // namespace platform
 
 // Message-map entries of the menu messages, with the class library's handler names and signatures.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "platform/base/gbk.h"
 #include "platform/gdi/gdi_api.h"
@@ -18,6 +19,8 @@ constexpr int kArrowArea = 20; // room for the sub-menu arrow right of the text
 constexpr int kShortcutGap = 20;
 constexpr int kSeparatorHeight = 8;
 constexpr int kBarPadding = 8;
+
+thread_local HMENU measuredMenu = nullptr;
 
 HFONT MenuFont(bool bold) {
     static HFONT normal = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
@@ -161,7 +164,11 @@ void PaintPopupItem(HDC dc, HWND owner, HMENU menu, const MenuItem& item, const 
 
 } // namespace
 
-PopupLayout LayoutPopup(HWND owner, const std::vector<MenuItem>& items) {
+HMENU MenuBeingMeasured() {
+    return measuredMenu;
+}
+
+PopupLayout LayoutPopup(HWND owner, HMENU menu, const std::vector<MenuItem>& items) {
     MeasuringDC measuring;
     TEXTMETRIC tm{};
     GetTextMetrics(measuring.dc, &tm);
@@ -197,7 +204,9 @@ PopupLayout LayoutPopup(HWND owner, const std::vector<MenuItem>& items) {
         LONG height;
         if (item.type & MFT_OWNERDRAW) {
             MEASUREITEMSTRUCT mis{ODT_MENU, 0, item.id, 0, 0, item.data};
+            const HMENU outer = std::exchange(measuredMenu, menu);
             SendMessage(owner, WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&mis));
+            measuredMenu = outer;
             width = static_cast<LONG>(mis.itemWidth);
             height = static_cast<LONG>(mis.itemHeight);
         } else if (item.type & MFT_SEPARATOR) {

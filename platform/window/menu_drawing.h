@@ -18,7 +18,10 @@ struct PopupLayout {
 
 // Asks the owner for owner-drawn sizes (WM_MEASUREITEM); columns start at MF_MENUBREAK and
 // MF_MENUBARBREAK items.
-PopupLayout LayoutPopup(HWND owner, const std::vector<MenuItem>& items);
+PopupLayout LayoutPopup(HWND owner, HMENU menu, const std::vector<MenuItem>& items);
+// The menu whose owner-drawn item the calling thread is asking its owner to measure, since
+// WM_MEASUREITEM carries no menu handle; null outside such a request.
+HMENU MenuBeingMeasured();
 void PaintPopup(HDC dc, HWND owner, HMENU menu, const std::vector<MenuItem>& items, const PopupLayout& layout,
                 int selected);
 

@@ -232,7 +232,7 @@ private:
         level->items = MenuItemsOf(menu);
         if (level->items.empty())
             return false;
-        level->layout = LayoutPopup(owner_, level->items);
+        level->layout = LayoutPopup(owner_, menu, level->items);
         const POINT at = place(level->layout.size);
         level->wnd = CreateWindowEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, kPopupClass, "",
                                     WS_POPUP, at.x, at.y, level->layout.size.cx, level->layout.size.cy,

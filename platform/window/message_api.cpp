@@ -11,6 +11,7 @@
 #include "platform/base/last_error.h"
 #include "platform/window/input_state.h"
 #include "platform/window/loop_hooks.h"
+#include "platform/window/non_client.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/runtime_folder.h"
 #include "platform/window/window_table.h"
@@ -201,7 +202,9 @@ LRESULT DispatchMessage(const MSG* msg) {
         SetLastError(q ? ERROR_ACCESS_DENIED : ERROR_INVALID_WINDOW_HANDLE);
         return 0;
     }
-    if (msg->message >= WM_MOUSEFIRST && msg->message <= WM_MOUSELAST && !PrepareMouseDispatch(*msg))
+    const bool mouse =
+        (msg->message >= WM_MOUSEFIRST && msg->message <= WM_MOUSELAST) || IsMouseInput(msg->message);
+    if (mouse && !PrepareMouseDispatch(*msg))
         return 0;
     return CallWindowProcedure(msg->hwnd, msg->message, msg->wParam, msg->lParam);
 }

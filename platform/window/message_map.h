@@ -291,3 +291,13 @@
 #define ON_WM_PARENTNOTIFY()                                                                                 \
     LMR_MSG_ENTRY(WM_PARENTNOTIFY, 0, 0, 0, nullptr, p_->OnParentNotify(LOWORD(d_.wParam), d_.lParam);       \
                   return TRUE;)
+#define ON_WM_MEASUREITEM()                                                                                  \
+    LMR_MSG_ENTRY(                                                                                           \
+        WM_MEASUREITEM, 0, 0, 0, nullptr,                                                                    \
+        p_->OnMeasureItem(static_cast<int>(d_.wParam), reinterpret_cast<LPMEASUREITEMSTRUCT>(d_.lParam));    \
+        d_.result = TRUE; return TRUE;)
+#define ON_WM_DRAWITEM()                                                                                     \
+    LMR_MSG_ENTRY(                                                                                           \
+        WM_DRAWITEM, 0, 0, 0, nullptr,                                                                       \
+        p_->OnDrawItem(static_cast<int>(d_.wParam), reinterpret_cast<LPDRAWITEMSTRUCT>(d_.lParam));          \
+        d_.result = TRUE; return TRUE;)

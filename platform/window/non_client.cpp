@@ -396,6 +396,25 @@ LRESULT NonClientActivate(HWND hwnd, BOOL on) {
     return TRUE;
 }
 
+HCURSOR FrameCursor(UINT hit) {
+    switch (hit) {
+    case HTLEFT:
+    case HTRIGHT:
+        return LoadCursor(nullptr, IDC_SIZEWE);
+    case HTTOP:
+    case HTBOTTOM:
+        return LoadCursor(nullptr, IDC_SIZENS);
+    case HTTOPLEFT:
+    case HTBOTTOMRIGHT:
+        return LoadCursor(nullptr, IDC_SIZENWSE);
+    case HTTOPRIGHT:
+    case HTBOTTOMLEFT:
+        return LoadCursor(nullptr, IDC_SIZENESW);
+    default:
+        return nullptr;
+    }
+}
+
 void NonClientButtonDown(HWND hwnd, UINT hit, POINT screen) {
     if (hit != HTCLIENT && hit != HTNOWHERE) {
         HWND root = GetAncestor(hwnd, GA_ROOT);

@@ -92,6 +92,9 @@ LRESULT NonClientHitTest(HWND hwnd, POINT screen);
 // Paints the frame, caption and scroll bars into the window's surface.
 void PaintNonClient(HWND hwnd);
 LRESULT NonClientActivate(HWND hwnd, BOOL active);
+// The cursor over a part of the frame (a WM_NCHITTEST result): the sizing arrows over the sizing
+// borders and corners, null elsewhere.
+HCURSOR FrameCursor(UINT hit);
 void NonClientButtonDown(HWND hwnd, UINT hit, POINT screen);
 void NonClientDoubleClick(HWND hwnd, UINT hit, POINT screen);
 void SystemCommand(HWND hwnd, UINT command, POINT screen);

@@ -255,4 +255,41 @@ TEST_F(NonClient, AParentRepaintLeavesAChildsFrameDrawn) {
     EXPECT_EQ(platform::WindowPixel(child, {-1, 10}), GetSysColor(COLOR_WINDOWFRAME));
 }
 
+TEST_F(NonClient, TheCursorOverTheSizingFrameShowsTheWayItSizes) {
+    WNDCLASS wc{};
+    wc.lpfnWndProc = DefWindowProc;
+    wc.hCursor = LoadCursor(nullptr, IDC_CROSS);
+    wc.lpszClassName = "NcCross";
+    RegisterClass(&wc);
+    const int w = 300, h = 200;
+    HWND hwnd = CreateWindowEx(0, "NcCross", "Title", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, w, h,
+                               nullptr, nullptr, nullptr, nullptr);
+    platform::testing::RunUntilIdle();
+    const int captionMiddle = GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2;
+    const struct {
+        const char* name;
+        POINT inWindow;
+        LRESULT hit;
+        LPCSTR cursor;
+    } cases[] = {
+        {"left", {1, h / 2}, HTLEFT, IDC_SIZEWE},
+        {"right", {w - 2, h / 2}, HTRIGHT, IDC_SIZEWE},
+        {"top", {w / 2, 1}, HTTOP, IDC_SIZENS},
+        {"bottom", {w / 2, h - 2}, HTBOTTOM, IDC_SIZENS},
+        {"top left", {1, 1}, HTTOPLEFT, IDC_SIZENWSE},
+        {"bottom right", {w - 2, h - 2}, HTBOTTOMRIGHT, IDC_SIZENWSE},
+        {"top right", {w - 2, 1}, HTTOPRIGHT, IDC_SIZENESW},
+        {"bottom left", {1, h - 2}, HTBOTTOMLEFT, IDC_SIZENESW},
+        {"client", {w / 2, h / 2}, HTCLIENT, IDC_CROSS},
+        {"caption", {w / 2, captionMiddle}, HTCAPTION, IDC_ARROW},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(Hit(hwnd, c.inWindow), c.hit) << c.name;
+        platform::testing::MoveMouse(hwnd, ClientPoint(hwnd, c.inWindow));
+        EXPECT_EQ(GetCursor(), LoadCursor(nullptr, c.cursor)) << c.name;
+        EXPECT_EQ(platform::testing::Headless()->Cursor(), LoadCursor(nullptr, c.cursor)) << c.name;
+    }
+    DestroyWindow(hwnd);
+}
+
 } // namespace

@@ -11,6 +11,7 @@
 #include "platform/base/last_error.h"
 #include "platform/window/input_state.h"
 #include "platform/window/menu_bar.h"
+#include "platform/window/menu_key.h"
 #include "platform/window/non_client.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/scroll_bars.h"
@@ -723,6 +724,10 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
         DestroyWindow(hwnd);
         return 0;
+    case WM_VKEYTOITEM:
+    case WM_CHARTOITEM:
+        // An owner that leaves these alone lets the list box handle the key itself.
+        return -1;
     case WM_ACTIVATE:
         if (LOWORD(wParam) != WA_INACTIVE && !IsIconic(hwnd)) {
             HWND focus = GetFocus();
@@ -750,18 +755,18 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     case WM_SETCURSOR: {
-        // A child lets its parent choose first; then the class cursor in the client area.
+        // A child lets its parent choose first; then the class cursor in the client area, the sizing
+        // arrows over the sizing frame.
         HWND parent = (GetWindowLong(hwnd, GWL_STYLE) & WS_CHILD) ? GetParent(hwnd) : nullptr;
         if (parent && SendMessage(parent, WM_SETCURSOR, wParam, lParam))
             return TRUE;
-        if (LOWORD(lParam) == HTCLIENT) {
-            auto cursor = reinterpret_cast<HCURSOR>(GetClassLongPtr(hwnd, GCLP_HCURSOR));
-            if (cursor) {
-                SetCursor(cursor);
-                return TRUE;
-            }
-        }
-        return FALSE;
+        const UINT hit = LOWORD(lParam);
+        auto cursor = hit == HTCLIENT ? reinterpret_cast<HCURSOR>(GetClassLongPtr(hwnd, GCLP_HCURSOR))
+                                      : platform::FrameCursor(hit);
+        if (!cursor)
+            return FALSE;
+        SetCursor(cursor);
+        return TRUE;
     }
     case WM_MOUSEACTIVATE: {
         HWND parent = (GetWindowLong(hwnd, GWL_STYLE) & WS_CHILD) ? GetParent(hwnd) : nullptr;
@@ -796,8 +801,14 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         // Alt with a character asks the top-level window for the menu it is the mnemonic of.
         SendMessage(GetAncestor(hwnd, GA_ROOT), WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(wParam));
         return 0;
+    case WM_KEYDOWN:
+    case WM_KEYUP:
     case WM_SYSKEYDOWN:
-        if (wParam == VK_F4 && (lParam & (1L << 29)))
+    case WM_SYSKEYUP:
+        // Alt or F10 pressed and released alone selects the menu bar; Alt+F4 closes.
+        if (platform::CompletesMenuKey(message, wParam, lParam))
+            SendMessage(GetAncestor(hwnd, GA_ROOT), WM_SYSCOMMAND, SC_KEYMENU, 0);
+        else if (message == WM_SYSKEYDOWN && wParam == VK_F4 && (lParam & (1L << 29)))
             SendMessage(GetAncestor(hwnd, GA_ROOT), WM_SYSCOMMAND, SC_CLOSE, 0);
         return 0;
     case WM_ERASEBKGND:

@@ -8,10 +8,14 @@
 
 #include "platform/base/last_error.h"
 #include "platform/base/threads.h"
+#include "platform/controls/message_box.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_classes.h"
 #include "platform/window/cmd_ui.h"
+#include "platform/window/dialog_manager.h"
+#include "platform/window/menu.h"
 #include "platform/window/message_map.h"
+#include "platform/window/win_app.h"
 #include "platform/window/win_thread.h"
 
 namespace {
@@ -52,10 +56,10 @@ LRESULT CALLBACK createHookProc(int code, WPARAM wParam, LPARAM lParam) {
     return CallNextHookEx(threadState.createHook, code, wParam, lParam);
 }
 
+// Messages about a control that go back to the control's own object when the parent's map has no
+// handler (owner-drawn items have handlers in every map: OnDrawItem and OnMeasureItem reflect).
 bool isReflectable(UINT message) {
     switch (message) {
-    case WM_DRAWITEM:
-    case WM_MEASUREITEM:
     case WM_DELETEITEM:
     case WM_COMPAREITEM:
     case WM_HSCROLL:
@@ -76,8 +80,6 @@ bool isReflectable(UINT message) {
 // The control a reflectable message is about.
 HWND reflectionSource(HWND parent, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_DRAWITEM:
-    case WM_MEASUREITEM:
     case WM_DELETEITEM:
     case WM_COMPAREITEM:
         return wParam ? GetDlgItem(parent, static_cast<int>(wParam)) : nullptr;
@@ -86,12 +88,21 @@ HWND reflectionSource(HWND parent, UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
+// Offers a message from a control to its parent back to the control's own object first.
+BOOL reflectToControl(HWND parent, HWND control, UINT message, WPARAM wParam, LPARAM lParam,
+                      LRESULT* pResult) {
+    CWnd* child = control && control != parent ? CWnd::FromHandlePermanent(control) : nullptr;
+    return child && child->OnChildNotify(message, wParam, lParam, pResult);
+}
+
 } // namespace
 
 IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
 
 BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
 ON_WM_NCDESTROY()
+ON_WM_MEASUREITEM()
+ON_WM_DRAWITEM()
 END_MESSAGE_MAP()
 
 CWnd::CWnd() = default;
@@ -102,7 +113,8 @@ CWnd::~CWnd() {
     HWND hWnd = m_hWnd;
     // The window goes while this object is still attached, so the procedure it replaced (a
     // control's own) still sees WM_NCDESTROY and frees what it keeps for the window.
-    if (FromHandlePermanent(hWnd) == this && ::GetWindowThreadProcessId(hWnd, nullptr) == GetCurrentThreadId())
+    if (FromHandlePermanent(hWnd) == this &&
+        ::GetWindowThreadProcessId(hWnd, nullptr) == GetCurrentThreadId())
         ::DestroyWindow(hWnd);
     if (m_hWnd)
         Detach();
@@ -346,13 +358,9 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
         code = LOWORD(reinterpret_cast<NMHDR*>(lParam)->code);
     const AFX_MSGMAP_ENTRY* e = FindMessageEntry(message, code, 0);
     if (!e) {
-        if (isReflectable(message)) {
-            HWND control = reflectionSource(m_hWnd, message, wParam, lParam);
-            CWnd* child = control && control != m_hWnd ? FromHandlePermanent(control) : nullptr;
-            if (child && child->OnChildNotify(message, wParam, lParam, pResult))
-                return TRUE;
-        }
-        return FALSE;
+        return isReflectable(message) &&
+               reflectToControl(m_hWnd, reflectionSource(m_hWnd, message, wParam, lParam), message, wParam,
+                                lParam, pResult);
     }
     AFX_DISPATCH d{message, wParam, lParam, 0, code, nullptr, 0};
     BOOL handled = e->pfn(this, d);
@@ -376,19 +384,15 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     UINT nID = LOWORD(wParam);
     int nCode = HIWORD(wParam);
     auto control = reinterpret_cast<HWND>(lParam);
-    if (control) {
-        // The control's own handler (reflection) goes first.
-        CWnd* child = control != m_hWnd ? FromHandlePermanent(control) : nullptr;
-        if (child && child->OnChildNotify(WM_COMMAND, wParam, lParam, nullptr))
-            return TRUE;
-    }
+    // The control's own handler (reflection) goes first.
+    if (reflectToControl(m_hWnd, control, WM_COMMAND, wParam, lParam, nullptr))
+        return TRUE;
     return OnCmdMsg(nID, nCode, nullptr, nullptr);
 }
 
 BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult) {
     auto* nmhdr = reinterpret_cast<NMHDR*>(lParam);
-    CWnd* child = nmhdr->hwndFrom != m_hWnd ? FromHandlePermanent(nmhdr->hwndFrom) : nullptr;
-    if (child && child->OnChildNotify(WM_NOTIFY, 0, lParam, pResult))
+    if (reflectToControl(m_hWnd, nmhdr->hwndFrom, WM_NOTIFY, 0, lParam, pResult))
         return TRUE;
     AFX_NOTIFY notify{pResult, nmhdr};
     return OnCmdMsg(static_cast<UINT>(nmhdr->idFrom), MAKELONG(nmhdr->code, WM_NOTIFY), &notify, nullptr);
@@ -470,6 +474,43 @@ int CWnd::GetDlgItemText(int nID, CString& rString) const {
     if (item)
         item->GetWindowText(rString);
     return rString.GetLength();
+}
+int CWnd::GetDlgItemText(int nID, LPTSTR lpStr, int nMaxCount) const {
+    return static_cast<int>(::GetDlgItemText(m_hWnd, nID, lpStr, nMaxCount));
+}
+UINT CWnd::GetDlgItemInt(int nID, BOOL* lpTrans, BOOL bSigned) const {
+    return ::GetDlgItemInt(m_hWnd, nID, lpTrans, bSigned);
+}
+void CWnd::SetDlgItemInt(int nID, UINT nValue, BOOL bSigned) {
+    ::SetDlgItemInt(m_hWnd, nID, nValue, bSigned);
+}
+void CWnd::CheckDlgButton(int nIDButton, UINT nCheck) {
+    ::CheckDlgButton(m_hWnd, nIDButton, nCheck);
+}
+UINT CWnd::IsDlgButtonChecked(int nIDButton) const {
+    return ::IsDlgButtonChecked(m_hWnd, nIDButton);
+}
+void CWnd::CheckRadioButton(int nIDFirstButton, int nIDLastButton, int nIDCheckButton) {
+    ::CheckRadioButton(m_hWnd, nIDFirstButton, nIDLastButton, nIDCheckButton);
+}
+int CWnd::GetCheckedRadioButton(int nIDFirstButton, int nIDLastButton) const {
+    for (int id = nIDFirstButton; id <= nIDLastButton; ++id)
+        if (::IsDlgButtonChecked(m_hWnd, id))
+            return id;
+    return 0;
+}
+CWnd* CWnd::GetNextDlgTabItem(CWnd* pWndCtl, BOOL bPrevious) const {
+    return FromHandle(::GetNextDlgTabItem(m_hWnd, pWndCtl ? pWndCtl->m_hWnd : nullptr, bPrevious));
+}
+CWnd* CWnd::GetNextDlgGroupItem(CWnd* pWndCtl, BOOL bPrevious) const {
+    return FromHandle(::GetNextDlgGroupItem(m_hWnd, pWndCtl ? pWndCtl->m_hWnd : nullptr, bPrevious));
+}
+int CWnd::MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType) {
+    if (!lpszCaption) {
+        CWinApp* app = AfxGetApp();
+        lpszCaption = app && app->m_pszAppName ? app->m_pszAppName : "";
+    }
+    return ::MessageBox(m_hWnd, lpszText, lpszCaption, nType);
 }
 CWnd* CWnd::GetParent() const {
     return FromHandle(::GetParent(m_hWnd));
@@ -952,4 +993,21 @@ UINT CWnd::OnGetDlgCode() {
 }
 void CWnd::OnParentNotify(UINT, LPARAM) {
     Default();
+}
+void CWnd::OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct) {
+    if (platform::MeasureMenuItem(lpMeasureItemStruct))
+        return;
+    HWND control = nIDCtl ? ::GetDlgItem(m_hWnd, nIDCtl) : nullptr;
+    if (!reflectToControl(m_hWnd, control, WM_MEASUREITEM, static_cast<WPARAM>(nIDCtl),
+                          reinterpret_cast<LPARAM>(lpMeasureItemStruct), nullptr))
+        Default();
+}
+void CWnd::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct) {
+    if (platform::DrawMenuItem(lpDrawItemStruct))
+        return;
+    HWND control =
+        lpDrawItemStruct && lpDrawItemStruct->CtlType != ODT_MENU ? lpDrawItemStruct->hwndItem : nullptr;
+    if (!reflectToControl(m_hWnd, control, WM_DRAWITEM, static_cast<WPARAM>(nIDCtl),
+                          reinterpret_cast<LPARAM>(lpDrawItemStruct), nullptr))
+        Default();
 }

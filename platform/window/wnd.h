@@ -6,6 +6,7 @@
 #include "platform/window/geometry_classes.h"
 #include "platform/window/input_api.h"
 #include "platform/window/message_api.h"
+#include "platform/window/owner_draw.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/scroll_bars.h"
 #include "platform/window/scroll_window.h"
@@ -90,9 +91,23 @@ public:
     BOOL ModifyStyleEx(DWORD dwRemove, DWORD dwAdd, UINT nFlags = 0);
     int GetDlgCtrlID() const;
     int SetDlgCtrlID(int nID);
+    // The dialog item helpers, for any window with child controls.
     CWnd* GetDlgItem(int nID) const;
     void SetDlgItemText(int nID, LPCTSTR lpszString);
     int GetDlgItemText(int nID, CString& rString) const;
+    int GetDlgItemText(int nID, LPTSTR lpStr, int nMaxCount) const;
+    UINT GetDlgItemInt(int nID, BOOL* lpTrans = nullptr, BOOL bSigned = TRUE) const;
+    void SetDlgItemInt(int nID, UINT nValue, BOOL bSigned = TRUE);
+    void CheckDlgButton(int nIDButton, UINT nCheck);
+    UINT IsDlgButtonChecked(int nIDButton) const;
+    void CheckRadioButton(int nIDFirstButton, int nIDLastButton, int nIDCheckButton);
+    // The first checked button of the range, 0 when none is.
+    int GetCheckedRadioButton(int nIDFirstButton, int nIDLastButton) const;
+    CWnd* GetNextDlgTabItem(CWnd* pWndCtl, BOOL bPrevious = FALSE) const;
+    CWnd* GetNextDlgGroupItem(CWnd* pWndCtl, BOOL bPrevious = FALSE) const;
+    // A message box owned by this window; without a caption it bears the application's name. nType
+    // takes the MB_ flags (0: a plain OK box).
+    int MessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption = nullptr, UINT nType = 0);
     CWnd* GetParent() const;
     CWnd* SetParent(CWnd* pWndNewParent);
     CWnd* GetOwner() const;
@@ -238,6 +253,10 @@ public:
     afx_msg void OnCancelMode();
     afx_msg UINT OnGetDlgCode();
     afx_msg void OnParentNotify(UINT message, LPARAM lParam);
+    // Owner-drawn items: a menu item goes to its menu's CMenu object (MeasureItem, DrawItem), a
+    // control's item to the control's own object; what neither takes gets the default procedure.
+    afx_msg void OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct);
+    afx_msg void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
     afx_msg void OnInitMenu(CMenu* pMenu);
     afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
     afx_msg void OnUnInitMenuPopup(CMenu* pPopupMenu, UINT nFlags);

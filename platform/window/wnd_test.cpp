@@ -271,8 +271,11 @@ END_MESSAGE_MAP()
 class COwnerWnd : public CWnd {
 public:
     int enterIdle = 0;
+    // The first idle moment of the modal loop lets the modal window's timer come due.
+    FakeClock* clock = nullptr;
     LRESULT OnEnterIdle(WPARAM, LPARAM) {
-        ++enterIdle;
+        if (++enterIdle == 1 && clock)
+            clock->Advance(500);
         return 0;
     }
     DECLARE_MESSAGE_MAP()
@@ -285,17 +288,13 @@ END_MESSAGE_MAP()
 TEST_F(WndTest, ModalLoopEndedFromATimerWithTheOwnerDisabled) {
     FakeClock clock;
     COwnerWnd owner;
+    owner.clock = &clock;
     ASSERT_TRUE(owner.CreateEx(0, nullptr, "owner", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr));
     CModalWnd modal;
     ASSERT_TRUE(modal.CreateEx(0, nullptr, "modal", WS_POPUP, 10, 10, 100, 50, owner.m_hWnd, nullptr));
     modal.owner = owner.m_hWnd;
     modal.SetTimer(reinterpret_cast<UINT_PTR>(&modal), 500, nullptr);
-    std::thread mover([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
-        clock.Advance(500);
-    });
     EXPECT_EQ(platform::RunModal(modal, owner.m_hWnd, 0), 42);
-    mover.join();
     EXPECT_TRUE(modal.ownerDisabledDuringLoop);
     EXPECT_TRUE(::IsWindowEnabled(owner.m_hWnd));
     EXPECT_GE(owner.enterIdle, 1);

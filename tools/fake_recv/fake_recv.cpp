@@ -31,7 +31,7 @@ constexpr char kPacket[] = "fake packet";
 
 struct FakeState {
     std::mutex mutex;
-    std::map<std::string, int> script{{"init", 1}, {"connect", 1}, {"send", 1}, {"status", 0}};
+    std::map<std::string, int> script{{"init", 1}, {"connect", 1}, {"send", 1}, {"probe", 1}, {"status", 0}};
     std::map<DWORD, bool> connections; // handle -> connected
     DWORD nextHandle = 0x101;
     std::string calls;
@@ -168,7 +168,7 @@ FAKE_RECV_EXPORT int ZovSendData(DWORD dwHandle, SendDescriptor* pSend, int nLen
     }
     if (!pSend->pData && pSend->dwLength == static_cast<DWORD>(-1)) {
         logCall("ZovSendData %u probe", dwHandle);
-        return connected ? 1 : 0;
+        return connected && scripted("probe") ? 1 : 0;
     }
     std::string bytes(static_cast<const char*>(pSend->pData), pSend->pData ? pSend->dwLength : 0);
     logCall("ZovSendData %u %s %d", dwHandle, bytes.c_str(), nLength);
