@@ -2,23 +2,47 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 
 namespace {
 
-// Objects that own a handle, and wrappers made on request for handles nobody owns. The wrappers
-// live as long as the thread, like the class library's temporary objects between idle times.
-std::map<HGDIOBJ, CGdiObject*>& Owners() {
-    thread_local std::map<HGDIOBJ, CGdiObject*> owners;
-    return owners;
+// Objects that own a handle. One table for the process, never destroyed: an object may be made on
+// one thread and destroyed on another, and an object with static storage (a module's colour table)
+// is destroyed at exit, after every thread's own storage is gone.
+struct OwnerTable {
+    std::mutex lock;
+    std::map<HGDIOBJ, CGdiObject*> owners;
+};
+OwnerTable& Owners() {
+    static auto* table = new OwnerTable;
+    return *table;
 }
 
+CGdiObject* OwnerOf(HGDIOBJ handle) {
+    OwnerTable& table = Owners();
+    std::lock_guard guard(table.lock);
+    auto it = table.owners.find(handle);
+    return it == table.owners.end() ? nullptr : it->second;
+}
+
+// Takes the handle out of the table when `object` owns it; true when it did.
+bool Disown(HGDIOBJ handle, const CGdiObject* object) {
+    OwnerTable& table = Owners();
+    std::lock_guard guard(table.lock);
+    auto it = table.owners.find(handle);
+    if (it == table.owners.end() || it->second != object)
+        return false;
+    table.owners.erase(it);
+    return true;
+}
+
+// Wrappers made on request for handles nobody owns live as long as the thread, like the class
+// library's temporary objects between idle times.
 template <typename T> T* Wrapper(HGDIOBJ handle) {
     if (!handle)
         return nullptr;
-    auto& owners = Owners();
-    if (auto it = owners.find(handle); it != owners.end())
-        if (auto* typed = dynamic_cast<T*>(it->second))
-            return typed;
+    if (auto* typed = dynamic_cast<T*>(OwnerOf(handle)))
+        return typed;
     thread_local std::map<HGDIOBJ, std::unique_ptr<CGdiObject>> temporaries;
     auto& slot = temporaries[handle];
     if (!dynamic_cast<T*>(slot.get())) {
@@ -36,27 +60,23 @@ std::map<HDC, CDC*>& DcOwners() {
 } // namespace
 
 CGdiObject::~CGdiObject() {
-    auto& owners = Owners();
-    auto it = owners.find(m_hObject);
-    if (it != owners.end() && it->second == this) {
-        owners.erase(it);
+    if (Disown(m_hObject, this))
         ::DeleteObject(m_hObject);
-    }
 }
 
 BOOL CGdiObject::Attach(HGDIOBJ object) {
     if (!object)
         return FALSE;
     m_hObject = object;
-    Owners()[object] = this;
+    OwnerTable& table = Owners();
+    std::lock_guard guard(table.lock);
+    table.owners[object] = this;
     return TRUE;
 }
 
 HGDIOBJ CGdiObject::Detach() {
     HGDIOBJ handle = m_hObject;
-    auto& owners = Owners();
-    if (auto it = owners.find(handle); it != owners.end() && it->second == this)
-        owners.erase(it);
+    Disown(handle, this);
     m_hObject = nullptr;
     return handle;
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <thread>
+
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_test_canvas.h"
 
@@ -53,6 +56,15 @@ TEST(Cdc, ObjectsDeleteTheirHandlesAndMemoryDcsTheirDc) {
     }
     EXPECT_EQ(GetObjectType(pen), 0u);
     EXPECT_EQ(GetObjectType(memory), 0u);
+}
+
+TEST(Cdc, AnObjectMadeOnOneThreadDeletesItsHandleWhenDestroyedOnAnother) {
+    std::unique_ptr<CBrush> brush;
+    std::thread([&] { brush = std::make_unique<CBrush>(RGB(4, 5, 6)); }).join();
+    HGDIOBJ handle = brush->m_hObject;
+    EXPECT_EQ(CGdiObject::FromHandle(handle), brush.get()) << "the owner is found from any thread";
+    brush.reset();
+    EXPECT_EQ(GetObjectType(handle), 0u);
 }
 
 } // namespace
