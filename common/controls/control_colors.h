@@ -3,9 +3,8 @@
 // table to each library it loads, so both sides share the field order: two brushes made from the
 // button highlight and shadow colours, ten system colours, the dialog face and text colours with
 // the dialog background brush, and eight entries of background, text, a value and a brush. The
-// brushes are plain handles owned by the table, since a module's own table is destroyed at exit,
-// after the class library's brush objects are gone. Handles are native, so the table is larger
-// than its 32-bit form of 224 bytes.
+// brushes are plain handles owned by the table. Handles are native, so the table is larger than
+// its 32-bit form of 224 bytes.
 #include "platform/base/win_types.h"
 
 struct ControlColorEntry {
