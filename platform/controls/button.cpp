@@ -43,22 +43,14 @@ bool isPushKind(HWND hwnd) {
 
 // Owner-drawn buttons are drawn by their parent at each change, with what changed.
 void drawOwner(HWND hwnd, Button& b, HDC dc, UINT action) {
-    HWND parent = GetParent(hwnd);
-    if (!parent)
+    if (!GetParent(hwnd))
         return;
     RECT client = platform::ClientRectOf(hwnd);
     HBRUSH brush = platform::ControlColors(hwnd, dc, WM_CTLCOLORBTN);
     FillRect(dc, &client, brush);
-    DRAWITEMSTRUCT dis{};
-    dis.CtlType = ODT_BUTTON;
-    dis.CtlID = static_cast<UINT>(GetDlgCtrlID(hwnd));
-    dis.itemAction = action;
-    dis.itemState = (b.pushed ? ODS_SELECTED : 0) | (b.focused ? ODS_FOCUS : 0) |
-                    (IsWindowEnabled(hwnd) ? 0 : ODS_DISABLED);
-    dis.hwndItem = hwnd;
-    dis.hDC = dc;
-    dis.rcItem = client;
-    SendMessage(parent, WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
+    const UINT state = (b.pushed ? ODS_SELECTED : 0) | (b.focused ? ODS_FOCUS : 0) |
+                       (IsWindowEnabled(hwnd) ? 0 : ODS_DISABLED);
+    platform::SendDrawItem(hwnd, ODT_BUTTON, 0, state, dc, client, 0, action);
 }
 
 UINT textFormat(DWORD style, UINT defaultHorizontal) {

@@ -147,20 +147,11 @@ void paintField(HWND hwnd, Combo& c, HDC dc) {
     int sel = selection(c);
     bool highlight = c.focused && !c.dropped;
     if (ownerDraw(hwnd)) {
-        DRAWITEMSTRUCT dis{};
-        dis.CtlType = ODT_COMBOBOX;
-        dis.CtlID = static_cast<UINT>(GetDlgCtrlID(hwnd));
-        dis.itemID = static_cast<UINT>(sel);
-        dis.itemAction = ODA_DRAWENTIRE;
-        dis.itemState = ODS_COMBOBOXEDIT | (highlight ? ODS_SELECTED | ODS_FOCUS : 0) |
-                        (IsWindowEnabled(hwnd) ? 0 : ODS_DISABLED);
-        dis.hwndItem = hwnd;
-        dis.hDC = dc;
-        dis.rcItem = item;
-        dis.itemData =
+        const UINT state = ODS_COMBOBOXEDIT | (highlight ? ODS_SELECTED | ODS_FOCUS : 0) |
+                           (IsWindowEnabled(hwnd) ? 0 : ODS_DISABLED);
+        const auto data =
             sel >= 0 ? static_cast<ULONG_PTR>(toList(c, LB_GETITEMDATA, static_cast<WPARAM>(sel))) : 0;
-        if (HWND parent = GetParent(hwnd))
-            SendMessage(parent, WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
+        platform::SendDrawItem(hwnd, ODT_COMBOBOX, static_cast<UINT>(sel), state, dc, item, data);
         return;
     }
     if (highlight) {

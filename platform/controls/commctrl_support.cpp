@@ -62,17 +62,6 @@ LRESULT RunControlProc(ControlBase* (*make)(HWND), HWND hwnd, UINT message, WPAR
     return result;
 }
 
-WNDCLASSEX ControlClass(LPCSTR name, WNDPROC proc, UINT style) {
-    WNDCLASSEX wc{};
-    wc.cbSize = sizeof wc;
-    wc.style = style | CS_GLOBALCLASS;
-    wc.lpfnWndProc = proc;
-    wc.cbWndExtra = sizeof(void*);
-    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wc.lpszClassName = name;
-    return wc;
-}
-
 LRESULT SendNotifyTo(HWND to, HWND from, NMHDR* hdr, UINT code) {
     hdr->hwndFrom = from;
     hdr->idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(from));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/controls/commctrl.h"
+#include "platform/controls/control_support.h"
 #include "platform/gdi/gdi_api.h"
 #include "platform/window/window_api.h"
 #include "platform/window/wnd.h"
@@ -68,9 +69,6 @@ public:
 private:
     T view_;
 };
-
-// The class record of a control: double clicks, an arrow cursor, room for the record.
-WNDCLASSEX ControlClass(LPCSTR name, WNDPROC proc, UINT style = CS_DBLCLKS);
 
 // Sends WM_NOTIFY from `from` (with its id) to `to`.
 LRESULT SendNotifyTo(HWND to, HWND from, NMHDR* hdr, UINT code);

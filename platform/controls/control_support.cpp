@@ -35,6 +35,24 @@ LRESULT NotifyParentRecord(HWND control, NMHDR& header, UINT code) {
     return parent ? SendMessage(parent, WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header)) : 0;
 }
 
+void SendDrawItem(HWND control, UINT type, UINT itemID, UINT state, HDC dc, const RECT& rect,
+                  ULONG_PTR itemData, UINT action) {
+    HWND parent = GetParent(control);
+    if (!parent)
+        return;
+    DRAWITEMSTRUCT dis{};
+    dis.CtlType = type;
+    dis.CtlID = static_cast<UINT>(GetDlgCtrlID(control));
+    dis.itemID = itemID;
+    dis.itemAction = action;
+    dis.itemState = state;
+    dis.hwndItem = control;
+    dis.hDC = dc;
+    dis.rcItem = rect;
+    dis.itemData = itemData;
+    SendMessage(parent, WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
+}
+
 HBRUSH ControlColors(HWND control, HDC dc, UINT ctlColorMessage, HWND parent) {
     HWND target = parent ? parent : GetParent(control);
     if (target)

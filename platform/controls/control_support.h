@@ -37,6 +37,9 @@ template <typename T> T* ControlState(HWND hwnd, UINT message) {
 void NotifyParent(HWND control, int code, HWND to = nullptr);
 // WM_NOTIFY with the record's header filled in; returns the parent's answer.
 LRESULT NotifyParentRecord(HWND control, NMHDR& header, UINT code);
+// WM_DRAWITEM asking the parent of an owner-drawn control to draw one of its items (or all of it).
+void SendDrawItem(HWND control, UINT type, UINT itemID, UINT state, HDC dc, const RECT& rect,
+                  ULONG_PTR itemData = 0, UINT action = ODA_DRAWENTIRE);
 
 // Asks the parent for the control's colours with a WM_CTLCOLOR* message; when it leaves the choice to
 // the default, the system's colours for that kind of control are set in the DC and their brush returned.

@@ -307,17 +307,8 @@ void Header::PaintItem(HDC dc, int index, COLORREF textColor) {
     HeaderItem& item = items_[static_cast<size_t>(index)];
     bool pressed = mode_ == Mode::Pressing && active_ == index;
     if (item.fmt & HDF_OWNERDRAW) {
-        DRAWITEMSTRUCT dis{};
-        dis.CtlType = ODT_HEADER;
-        dis.CtlID = static_cast<UINT>(GetDlgCtrlID(hwnd));
-        dis.itemID = static_cast<UINT>(index);
-        dis.itemAction = ODA_DRAWENTIRE;
-        dis.itemState = pressed ? ODS_SELECTED : 0;
-        dis.hwndItem = hwnd;
-        dis.hDC = dc;
-        dis.rcItem = r;
-        dis.itemData = static_cast<ULONG_PTR>(item.lParam);
-        SendMessage(GetParent(hwnd), WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
+        platform::SendDrawItem(hwnd, ODT_HEADER, static_cast<UINT>(index), pressed ? ODS_SELECTED : 0, dc, r,
+                               static_cast<ULONG_PTR>(item.lParam));
         if (!Valid(index))
             return;
     } else {

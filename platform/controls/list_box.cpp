@@ -487,19 +487,10 @@ void paintItem(HWND hwnd, const ListBox& lb, HDC dc, int index, RECT r) {
     bool selected = isSelected(hwnd, lb, index);
     bool focus = lb.focused && index == lb.caret;
     if (ownerDraw(hwnd)) {
-        DRAWITEMSTRUCT dis{};
-        dis.CtlType = ownerType(lb);
-        dis.CtlID = static_cast<UINT>(GetDlgCtrlID(identity(hwnd, lb)));
-        dis.itemID = static_cast<UINT>(index);
-        dis.itemAction = ODA_DRAWENTIRE;
-        dis.itemState = (selected ? ODS_SELECTED : 0) | (focus ? ODS_FOCUS : 0) |
-                        (IsWindowEnabled(hwnd) ? 0 : ODS_DISABLED);
-        dis.hwndItem = identity(hwnd, lb);
-        dis.hDC = dc;
-        dis.rcItem = r;
-        dis.itemData = item.data;
-        if (HWND owner = ownerOf(hwnd, lb))
-            SendMessage(owner, WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
+        const UINT state = (selected ? ODS_SELECTED : 0) | (focus ? ODS_FOCUS : 0) |
+                           (IsWindowEnabled(hwnd) ? 0 : ODS_DISABLED);
+        platform::SendDrawItem(identity(hwnd, lb), ownerType(lb), static_cast<UINT>(index), state, dc, r,
+                               item.data);
         return;
     }
     COLORREF oldText = GetTextColor(dc);

@@ -659,7 +659,7 @@ LRESULT RichEdit::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-const SystemClass richEditClass(ControlClass(RICHEDIT_CLASS, ControlProc<RichEdit>, CS_DBLCLKS));
+const SystemClass richEditClass(ControlClass(RICHEDIT_CLASS, ControlProc<RichEdit>));
 
 } // namespace
 } // namespace platform

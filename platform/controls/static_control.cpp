@@ -96,16 +96,7 @@ void paint(HWND hwnd, Static& s, HDC dc) {
     }
     HBRUSH brush = platform::ControlColors(hwnd, dc, WM_CTLCOLORSTATIC);
     if (kind == SS_OWNERDRAW) {
-        DRAWITEMSTRUCT dis{};
-        dis.CtlType = ODT_STATIC;
-        dis.CtlID = static_cast<UINT>(GetDlgCtrlID(hwnd));
-        dis.itemAction = ODA_DRAWENTIRE;
-        dis.itemState = IsWindowEnabled(hwnd) ? 0 : ODS_DISABLED;
-        dis.hwndItem = hwnd;
-        dis.hDC = dc;
-        dis.rcItem = r;
-        if (HWND parent = GetParent(hwnd))
-            SendMessage(parent, WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
+        platform::SendDrawItem(hwnd, ODT_STATIC, 0, IsWindowEnabled(hwnd) ? 0 : ODS_DISABLED, dc, r);
         return;
     }
     FillRect(dc, &r, brush);

@@ -217,17 +217,8 @@ void TabControl::Paint(HDC dc) {
         if (selected && !buttons)
             r = RECT{r.left - 2, r.top - 2, r.right + 2, r.bottom + 1};
         if (Style() & TCS_OWNERDRAWFIXED) {
-            DRAWITEMSTRUCT dis{};
-            dis.CtlType = ODT_TAB;
-            dis.CtlID = static_cast<UINT>(GetDlgCtrlID(hwnd));
-            dis.itemID = static_cast<UINT>(i);
-            dis.itemAction = ODA_DRAWENTIRE;
-            dis.itemState = selected ? ODS_SELECTED : 0;
-            dis.hwndItem = hwnd;
-            dis.hDC = dc;
-            dis.rcItem = r;
-            dis.itemData = static_cast<ULONG_PTR>(tab.lParam);
-            SendMessage(GetParent(hwnd), WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
+            platform::SendDrawItem(hwnd, ODT_TAB, static_cast<UINT>(i), selected ? ODS_SELECTED : 0, dc, r,
+                                   static_cast<ULONG_PTR>(tab.lParam));
             if (!IsWindow(hwnd))
                 return;
             continue;

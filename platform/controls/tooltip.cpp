@@ -556,7 +556,7 @@ LRESULT Tooltip::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-const SystemClass tooltipClass(ControlClass(TOOLTIPS_CLASS, ControlProc<Tooltip>, CS_SAVEBITS));
+const SystemClass tooltipClass(ControlClass(TOOLTIPS_CLASS, ControlProc<Tooltip>, IDC_ARROW, CS_SAVEBITS));
 
 } // namespace
 } // namespace platform
