@@ -5,6 +5,7 @@
 function(lmr_folder_sources var)
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     list(FILTER sources EXCLUDE REGEX "_test\\.cpp$")
+    lmr_keep_apart_from_unity(${sources})
     set(${var} ${sources} PARENT_SCOPE)
 endfunction()
 
@@ -16,9 +17,13 @@ function(lmr_folder_tests program)
     if(NOT tests)
         return()
     endif()
+    lmr_keep_apart_from_unity(${tests})
     add_executable(${program} ${tests})
     set_target_properties(${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     target_link_libraries(${program} PRIVATE ${arg_LIBS} platform_testing)
+    # Every test file parses GoogleTest and the same standard headers: parse them once per program.
+    target_precompile_headers(${program} PRIVATE <gtest/gtest.h> <string> <vector> <cstring> <memory>
+                              <functional> <filesystem>)
     gtest_discover_tests(${program}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 120
@@ -34,4 +39,16 @@ function(lmr_static_folder target)
     add_library(${target} STATIC ${sources})
     target_link_libraries(${target} PUBLIC ${arg_LIBS})
     lmr_folder_tests(${target}_test LIBS ${target})
+endfunction()
+
+# lmr_keep_apart_from_unity(<sources...>): a file that includes the system's own socket headers
+# cannot share a unity batch with files that see the Winsock names of platform/net (the same names
+# are macros there), so it is compiled on its own.
+function(lmr_keep_apart_from_unity)
+    foreach(source ${ARGN})
+        file(STRINGS ${source} system_socket_includes REGEX "#include <(sys/socket|netinet/in|arpa/inet|netdb)\\.h>")
+        if(system_socket_includes)
+            set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+        endif()
+    endforeach()
 endfunction()

@@ -18,7 +18,7 @@ std::string response(const std::string& payload, const std::string& extraHead = 
     return "HTTP/1.1 200 OK\r\n" + extraHead + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
 }
 
-std::vector<std::string> cut(const std::vector<std::string>& chunks) {
+std::vector<std::string> cutResponses(const std::vector<std::string>& chunks) {
     HttpResponseCutter cutter;
     std::vector<std::string> payloads;
     for (const std::string& chunk : chunks)
@@ -70,23 +70,23 @@ TEST(HttpTunnel, LongCredentialsStayOnOneLine) {
 
 TEST(HttpTunnel, ResponsesAreCutHoweverTheyArrive) {
     const std::string a = response("payload-one"), b = response("payload-two");
-    EXPECT_EQ(cut({a + b}), (Payloads{"payload-one", "payload-two"}));
-    EXPECT_EQ(cut({a.substr(0, 10), a.substr(10, 30), a.substr(40)}), (Payloads{"payload-one"}));
+    EXPECT_EQ(cutResponses({a + b}), (Payloads{"payload-one", "payload-two"}));
+    EXPECT_EQ(cutResponses({a.substr(0, 10), a.substr(10, 30), a.substr(40)}), (Payloads{"payload-one"}));
     // A head whose blank line arrives on its own.
     const size_t blank = a.find("\r\n\r\n");
-    EXPECT_EQ(cut({a.substr(0, blank + 2), a.substr(blank + 2)}), (Payloads{"payload-one"}));
+    EXPECT_EQ(cutResponses({a.substr(0, blank + 2), a.substr(blank + 2)}), (Payloads{"payload-one"}));
     // Names in any case, with blanks after the colon.
-    EXPECT_EQ(cut({"HTTP/1.0 200 OK\r\ncontent-LENGTH:    16\r\n\r\n" + packet("hello678")}), (Payloads{"hello678"}));
+    EXPECT_EQ(cutResponses({"HTTP/1.0 200 OK\r\ncontent-LENGTH:    16\r\n\r\n" + packet("hello678")}), (Payloads{"hello678"}));
 }
 
 TEST(HttpTunnel, UnusableResponsesAreDroppedWithWhatWasCollected) {
     // No content length, and a content length of 12 (payload shorter than 8): both discarded.
-    EXPECT_EQ(cut({"HTTP/1.1 200 OK\r\nServer: x\r\n\r\n" + packet("abcdefgh"), response("12345678")}),
+    EXPECT_EQ(cutResponses({"HTTP/1.1 200 OK\r\nServer: x\r\n\r\n" + packet("abcdefgh"), response("12345678")}),
               (Payloads{"12345678"}));
-    EXPECT_EQ(cut({"HTTP/1.1 200 OK\r\nContent-Length: 12\r\n\r\n" + packet("abcd"), response("after-it")}),
+    EXPECT_EQ(cutResponses({"HTTP/1.1 200 OK\r\nContent-Length: 12\r\n\r\n" + packet("abcd"), response("after-it")}),
               (Payloads{"after-it"}));
     // Stale bytes before a new response are dropped.
-    EXPECT_EQ(cut({"garbage", response("fresh-one")}), (Payloads{"fresh-one"}));
+    EXPECT_EQ(cutResponses({"garbage", response("fresh-one")}), (Payloads{"fresh-one"}));
 }
 
 TEST(HttpTunnel, StatusLineTokensAndQuery) {

@@ -48,7 +48,7 @@ struct Recorder : PacketCutter::Events {
     int allowed = -1;
 };
 
-std::vector<std::string> cut(const std::vector<std::vector<BYTE>>& reads) {
+std::vector<std::string> cutPackets(const std::vector<std::vector<BYTE>>& reads) {
     PacketTag tag;
     PacketCutter cutter(tag);
     Recorder recorder;
@@ -62,21 +62,21 @@ using Log = std::vector<std::string>;
 TEST(PacketCutter, HeadersAndBodiesAcrossReads) {
     const auto packet = frame("hello");
     // The header ends exactly at the end of a read.
-    EXPECT_EQ(cut({header(5), text("hello")}), (Log{"S5", "P0/5", "[hello]"}));
+    EXPECT_EQ(cutPackets({header(5), text("hello")}), (Log{"S5", "P0/5", "[hello]"}));
     // Two packets in one read.
-    EXPECT_EQ(cut({joined({frame("ab"), frame("cde")})}), (Log{"S2", "[ab]", "S3", "[cde]"}));
+    EXPECT_EQ(cutPackets({joined({frame("ab"), frame("cde")})}), (Log{"S2", "[ab]", "S3", "[cde]"}));
     // One packet over three reads: started, partial, partial, whole.
-    EXPECT_EQ(cut({joined({header(5), text("h")}), text("el"), text("lo")}),
+    EXPECT_EQ(cutPackets({joined({header(5), text("h")}), text("el"), text("lo")}),
               (Log{"S5", "P1/5", "P3/5", "[hello]"}));
     // A header cut inside the tag and inside the length.
-    EXPECT_EQ(cut({{packet.begin(), packet.begin() + 2}, {packet.begin() + 2, packet.begin() + 6},
+    EXPECT_EQ(cutPackets({{packet.begin(), packet.begin() + 2}, {packet.begin() + 2, packet.begin() + 6},
                    {packet.begin() + 6, packet.end()}}),
               (Log{"S5", "[hello]"}));
 }
 
 TEST(PacketCutter, NoiseBadLengthsAndEmptyPackets) {
     // Noise before a tag is skipped; "0419" inside a body is body.
-    EXPECT_EQ(cut({joined({text("xx04"), frame("a0419b"), frame("c")})}), (Log{"S6", "[a0419b]", "S1", "[c]"}));
+    EXPECT_EQ(cutPackets({joined({text("xx04"), frame("a0419b"), frame("c")})}), (Log{"S6", "[a0419b]", "S1", "[c]"}));
     // A negative length and one of the limit: the scan resumes at the second byte of the length,
     // which here starts a real packet.
     for (LONG bad : {LONG{-1}, kPacketLengthLimit}) {
@@ -84,10 +84,10 @@ TEST(PacketCutter, NoiseBadLengthsAndEmptyPackets) {
         std::vector<BYTE> inner = frame("ok");
         stream.resize(5);
         stream.insert(stream.end(), inner.begin(), inner.end());
-        EXPECT_EQ(cut({stream}), (Log{"S2", "[ok]"})) << bad;
+        EXPECT_EQ(cutPackets({stream}), (Log{"S2", "[ok]"})) << bad;
     }
     // A zero-length packet is whole at once and leaves the next one alone.
-    EXPECT_EQ(cut({joined({frame(""), frame("next")})}), (Log{"S0", "[]", "S4", "[next]"}));
+    EXPECT_EQ(cutPackets({joined({frame(""), frame("next")})}), (Log{"S0", "[]", "S4", "[next]"}));
 }
 
 TEST(PacketCutter, AHandlerStopsTheCut) {

@@ -69,11 +69,16 @@ nodElement* CopyTree(const nodElement* node) {
     return copy;
 }
 
+bool NodeNameIs(const nodElement* node, LPCSTR name) {
+    CString* text = node ? node->GetName() : nullptr;
+    return text && text->CompareNoCase(name) == 0;
+}
+
 nodElement* FindNamedNode(nodElement* node, LPCSTR name) {
     if (!name || !*name)
         return nullptr;
     for (; node; node = node->left) {
-        if (CString* text = node->GetName(); text && text->CompareNoCase(name) == 0)
+        if (NodeNameIs(node, name))
             return node;
     }
     return nullptr;

@@ -102,6 +102,8 @@ struct FunctionParam : NodePayload {
 void CopyNode(nodElement* target, const nodElement* node);
 // A new tree of CopyNode copies; null for null.
 nodElement* CopyTree(const nodElement* node);
+// Whether the node owns a name text equal to name without regard to case; false for null.
+bool NodeNameIs(const nodElement* node, LPCSTR name);
 // The first node along the chain of left children, from node on, whose name text equals name
 // without regard to case; null when none does or name is empty.
 nodElement* FindNamedNode(nodElement* node, LPCSTR name);

@@ -21,11 +21,6 @@ constexpr int kMaxIterations = 3000;
 constexpr double kBreakMark = 1;
 constexpr double kContinueMark = 2;
 
-bool NameIs(const nodElement* node, LPCSTR name) {
-    CString* text = node ? node->GetName() : nullptr;
-    return text && text->CompareNoCase(name) == 0;
-}
-
 bool IsTrue(double value) {
     return value != 0;
 }
@@ -130,9 +125,9 @@ double StatementHandlers::IfBlock(nodElement* node, CalcParam* result, CExpressi
 
     // The condition of this block and the bars it acts on.
     enum { If, ElseIf, Else } form = Else;
-    if (head && head->op == OpCall && NameIs(head, "IF"))
+    if (head && head->op == OpCall && NodeNameIs(head, "IF"))
         form = If;
-    else if (head && head->op == OpIf && NameIs(head, "ELSE") && NameIs(head->left, "IF"))
+    else if (head && head->op == OpIf && NodeNameIs(head, "ELSE") && NodeNameIs(head->left, "IF"))
         form = ElseIf;
     CalcParam condition;
     condition.InitFrom(result);

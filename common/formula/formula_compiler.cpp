@@ -50,11 +50,6 @@ CString Upper(LPCSTR text) {
     return upper;
 }
 
-bool NameIs(const nodElement* node, LPCSTR name) {
-    CString* text = node ? node->GetName() : nullptr;
-    return text && text->CompareNoCase(name) == 0;
-}
-
 // The arguments of a call: the left-leaning chain of comma nodes read into its elements.
 void SplitArguments(nodElement* tree, std::vector<nodElement*>& list) {
     std::vector<nodElement*> reversed;
@@ -322,7 +317,7 @@ nodElement* CExpression::ParseElse() {
     if (BraceKind(sourceText[cursor]) == 1)
         return MakeBlock(OpIf, "ELSE", nullptr, FormulaAfterElseOrWhile);
     nodElement* inner = ParsePrimary();
-    if (!inner || inner->op != OpIf || !TestFlag(FormulaAfterIf) || !NameIs(inner->left, "IF")) {
+    if (!inner || inner->op != OpIf || !TestFlag(FormulaAfterIf) || !NodeNameIs(inner->left, "IF")) {
         FreeTree(inner);
         if (!HasErrors())
             ReportAt(ErrBlockBraces, -1, -1, "");

@@ -24,9 +24,6 @@
 
 namespace {
 
-constexpr int kSecondTable = 1;
-constexpr int kFunctionTable = 2;
-constexpr int kFormulaTable = 0;
 
 CExpression* AsFormula(CExpressionBase* formula) {
     return static_cast<CExpression*>(formula);

@@ -6,8 +6,6 @@
 
 namespace {
 
-// The third process-wide table holds the built-in functions.
-constexpr int kFunctionTable = 2;
 
 CString UpperName(LPCSTR name) {
     CString upper(name ? name : "");

@@ -53,5 +53,8 @@ private:
 CMapVariabile* FreeSymbolTable(CMapVariabile* table, bool deleteTable);
 
 // The three process-wide tables: formulas by key, a second table, and the built-in function table.
+constexpr int kFormulaTable = 0;
+constexpr int kSecondTable = 1;
+constexpr int kFunctionTable = 2;
 void SetGlobalTables(CMapVariabile* const* tables);
 CMapVariabile* GetGlobalTable(int index);

@@ -6,6 +6,7 @@
 #include "common/formula/formula_definition.h"
 #include "common/formula/formula_keys.h"
 #include "common/formula/output_line.h"
+#include "common/formula/symbol_table.h"
 #include "platform/base/profile.h"
 
 namespace {
@@ -24,8 +25,6 @@ void Replace(double*& field, double value) {
     field = new double(value);
 }
 
-// The first process-wide table holds every formula by key.
-constexpr int kFormulaTable = 0;
 
 } // namespace
 

@@ -90,6 +90,11 @@ void PressKey(UINT vk) {
     KeyUp(vk);
 }
 
+void TapKey(UINT vk) {
+    InjectKey(vk, true);
+    InjectKey(vk, false);
+}
+
 void TypeText(std::string_view gbk) {
     InjectText(gbk);
     RunUntilIdle();

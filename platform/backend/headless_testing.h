@@ -35,6 +35,9 @@ void Wheel(HWND hwnd, POINT client, int delta);
 void PressKey(UINT vk);
 void KeyDown(UINT vk);
 void KeyUp(UINT vk);
+// A key pressed and released into the queue without running the loop, for steps played from
+// inside a modal loop (a menu being tracked).
+void TapKey(UINT vk);
 // Text typed through an input method (GBK, as our literals are); arrives as WM_CHAR bytes.
 void TypeText(std::string_view gbk);
 

@@ -7,6 +7,8 @@
 
 namespace {
 
+using platform::ControlStyle;
+
 using platform::ControlState;
 
 struct Button {
@@ -19,12 +21,8 @@ struct Button {
     UINT imageType = IMAGE_BITMAP;
 };
 
-DWORD styleOf(HWND hwnd) {
-    return static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
-}
-
-DWORD kindOf(HWND hwnd) {
-    return styleOf(hwnd) & BS_TYPEMASK;
+DWORD ButtonKind(HWND hwnd) {
+    return ControlStyle(hwnd) & BS_TYPEMASK;
 }
 
 bool isRadio(DWORD kind) {
@@ -36,9 +34,9 @@ bool isCheck(DWORD kind) {
 }
 
 bool isPushKind(HWND hwnd) {
-    DWORD kind = kindOf(hwnd);
+    DWORD kind = ButtonKind(hwnd);
     return kind == BS_PUSHBUTTON || kind == BS_DEFPUSHBUTTON || kind == BS_USERBUTTON || kind == BS_PUSHBOX ||
-           ((isRadio(kind) || isCheck(kind)) && (styleOf(hwnd) & BS_PUSHLIKE));
+           ((isRadio(kind) || isCheck(kind)) && (ControlStyle(hwnd) & BS_PUSHLIKE));
 }
 
 // Owner-drawn buttons are drawn by their parent at each change, with what changed.
@@ -89,10 +87,10 @@ void drawFocus(HDC dc, HWND hwnd, const Button& b, RECT r) {
 }
 
 void drawPush(HWND hwnd, Button& b, HDC dc, RECT r, bool down) {
-    DWORD style = styleOf(hwnd);
+    DWORD style = ControlStyle(hwnd);
     HBRUSH brush = platform::ControlColors(hwnd, dc, WM_CTLCOLORBTN);
     FillRect(dc, &r, brush);
-    if (kindOf(hwnd) == BS_DEFPUSHBUTTON) {
+    if (ButtonKind(hwnd) == BS_DEFPUSHBUTTON) {
         FrameRect(dc, &r, GetSysColorBrush(COLOR_WINDOWFRAME));
         InflateRect(&r, -1, -1);
     }
@@ -116,8 +114,8 @@ void drawPush(HWND hwnd, Button& b, HDC dc, RECT r, bool down) {
 
 // The 13-pixel box or circle of check boxes and radio buttons, with the text beside it.
 void drawMark(HWND hwnd, Button& b, HDC dc, RECT r) {
-    DWORD style = styleOf(hwnd);
-    bool radio = isRadio(kindOf(hwnd));
+    DWORD style = ControlStyle(hwnd);
+    bool radio = isRadio(ButtonKind(hwnd));
     HBRUSH brush = platform::ControlColors(hwnd, dc, WM_CTLCOLORSTATIC);
     FillRect(dc, &r, brush);
     const int size = 13;
@@ -185,13 +183,13 @@ void drawGroup(HWND hwnd, Button& b, HDC dc, RECT r) {
 
 void paint(HWND hwnd, Button& b, HDC dc, UINT action) {
     RECT r = platform::ClientRectOf(hwnd);
-    DWORD kind = kindOf(hwnd);
+    DWORD kind = ButtonKind(hwnd);
     if (kind == BS_OWNERDRAW)
         drawOwner(hwnd, b, dc, action);
     else if (kind == BS_GROUPBOX)
         drawGroup(hwnd, b, dc, r);
     else if (isPushKind(hwnd))
-        drawPush(hwnd, b, dc, r, b.pushed || ((styleOf(hwnd) & BS_PUSHLIKE) && b.check != BST_UNCHECKED));
+        drawPush(hwnd, b, dc, r, b.pushed || ((ControlStyle(hwnd) & BS_PUSHLIKE) && b.check != BST_UNCHECKED));
     else
         drawMark(hwnd, b, dc, r);
 }
@@ -227,7 +225,7 @@ void uncheckGroup(HWND hwnd) {
 }
 
 void setCheck(HWND hwnd, Button& b, UINT check) {
-    DWORD kind = kindOf(hwnd);
+    DWORD kind = ButtonKind(hwnd);
     if (!isRadio(kind) && !isCheck(kind))
         return;
     if (check == BST_INDETERMINATE && kind != BS_3STATE && kind != BS_AUTO3STATE)
@@ -240,7 +238,7 @@ void setCheck(HWND hwnd, Button& b, UINT check) {
 
 // A completed click: the automatic kinds change their state, then the parent hears BN_CLICKED.
 void click(HWND hwnd, Button& b) {
-    switch (kindOf(hwnd)) {
+    switch (ButtonKind(hwnd)) {
     case BS_AUTOCHECKBOX:
         setCheck(hwnd, b, b.check ? BST_UNCHECKED : BST_CHECKED);
         break;
@@ -265,7 +263,7 @@ void setPushed(HWND hwnd, Button& b, bool pushed) {
 }
 
 UINT dialogCode(HWND hwnd) {
-    switch (kindOf(hwnd)) {
+    switch (ButtonKind(hwnd)) {
     case BS_DEFPUSHBUTTON:
         return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
     case BS_PUSHBUTTON:
@@ -284,8 +282,8 @@ UINT dialogCode(HWND hwnd) {
 }
 
 bool notifies(HWND hwnd) {
-    DWORD kind = kindOf(hwnd);
-    return (styleOf(hwnd) & BS_NOTIFY) || kind == BS_OWNERDRAW || isRadio(kind);
+    DWORD kind = ButtonKind(hwnd);
+    return (ControlStyle(hwnd) & BS_NOTIFY) || kind == BS_OWNERDRAW || isRadio(kind);
 }
 
 LRESULT CALLBACK buttonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -324,7 +322,7 @@ LRESULT CALLBACK buttonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         }
         [[fallthrough]];
     case WM_LBUTTONDOWN:
-        if (kindOf(hwnd) == BS_GROUPBOX)
+        if (ButtonKind(hwnd) == BS_GROUPBOX)
             return 0;
         SetFocus(hwnd);
         if (!IsWindow(hwnd))
@@ -357,7 +355,7 @@ LRESULT CALLBACK buttonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         }
         return 0;
     case WM_KEYDOWN:
-        if (wParam == VK_SPACE && kindOf(hwnd) != BS_GROUPBOX)
+        if (wParam == VK_SPACE && ButtonKind(hwnd) != BS_GROUPBOX)
             setPushed(hwnd, *b, true);
         return 0;
     case WM_KEYUP:
@@ -369,7 +367,7 @@ LRESULT CALLBACK buttonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     case WM_SETFOCUS:
         b->focused = true;
         redraw(hwnd, *b, ODA_FOCUS);
-        if (styleOf(hwnd) & BS_NOTIFY)
+        if (ControlStyle(hwnd) & BS_NOTIFY)
             platform::NotifyParent(hwnd, BN_SETFOCUS);
         return 0;
     case WM_KILLFOCUS:
@@ -380,7 +378,7 @@ LRESULT CALLBACK buttonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         }
         b->pushed = false;
         redraw(hwnd, *b, ODA_FOCUS);
-        if (styleOf(hwnd) & BS_NOTIFY)
+        if (ControlStyle(hwnd) & BS_NOTIFY)
             platform::NotifyParent(hwnd, BN_KILLFOCUS);
         return 0;
     case BM_GETCHECK:
@@ -394,7 +392,7 @@ LRESULT CALLBACK buttonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         setPushed(hwnd, *b, wParam != 0);
         return 0;
     case BM_SETSTYLE: {
-        DWORD style = (styleOf(hwnd) & ~0xFFFFu) | (static_cast<DWORD>(wParam) & 0xFFFFu);
+        DWORD style = (ControlStyle(hwnd) & ~0xFFFFu) | (static_cast<DWORD>(wParam) & 0xFFFFu);
         SetWindowLong(hwnd, GWL_STYLE, static_cast<LONG>(style));
         if (lParam)
             InvalidateRect(hwnd, nullptr, TRUE);

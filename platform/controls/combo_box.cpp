@@ -11,6 +11,8 @@
 
 namespace {
 
+using platform::ControlStyle;
+
 using platform::ControlState;
 
 // The edit field of a combo box has this id, as programs that reach into combo boxes expect.
@@ -30,16 +32,12 @@ struct Combo {
     HFONT font = nullptr;
 };
 
-DWORD styleOf(HWND hwnd) {
-    return static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
-}
-
-DWORD kindOf(HWND hwnd) {
-    return styleOf(hwnd) & 3;
+DWORD ComboKind(HWND hwnd) {
+    return ControlStyle(hwnd) & 3;
 }
 
 bool ownerDraw(HWND hwnd) {
-    return styleOf(hwnd) & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE);
+    return ControlStyle(hwnd) & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE);
 }
 
 LRESULT toList(const Combo& c, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
@@ -79,7 +77,7 @@ void showSelection(HWND hwnd, Combo& c) {
 }
 
 void drop(HWND hwnd, Combo& c) {
-    if (c.dropped || kindOf(hwnd) == CBS_SIMPLE)
+    if (c.dropped || ComboKind(hwnd) == CBS_SIMPLE)
         return;
     platform::NotifyParent(hwnd, CBN_DROPDOWN);
     if (!IsWindow(hwnd))
@@ -124,7 +122,7 @@ void closeUp(HWND hwnd, Combo& c, bool chosen, bool notifyEnd = true) {
 
 void paintField(HWND hwnd, Combo& c, HDC dc) {
     RECT client = platform::ClientRectOf(hwnd);
-    if (kindOf(hwnd) == CBS_SIMPLE) {
+    if (ComboKind(hwnd) == CBS_SIMPLE) {
         FillRect(dc, &client, platform::ControlColors(hwnd, dc, WM_CTLCOLORSTATIC));
         return;
     }
@@ -141,7 +139,7 @@ void paintField(HWND hwnd, Combo& c, HDC dc) {
         RECT line{cx - 3 + i, cy + i, cx + 4 - i, cy + i + 1};
         FillRect(dc, &line, GetSysColorBrush(IsWindowEnabled(hwnd) ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
     }
-    if (kindOf(hwnd) != CBS_DROPDOWNLIST)
+    if (ComboKind(hwnd) != CBS_DROPDOWNLIST)
         return;
     RECT item{field.left + 2, field.top + 2, button.left - 1, field.bottom - 2};
     int sel = selection(c);
@@ -301,7 +299,7 @@ LRESULT CALLBACK comboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         create(hwnd, *c, *reinterpret_cast<CREATESTRUCT*>(lParam));
         return c->list ? 0 : -1;
     case WM_DESTROY:
-        if (c->list && kindOf(hwnd) != CBS_SIMPLE)
+        if (c->list && ComboKind(hwnd) != CBS_SIMPLE)
             DestroyWindow(c->list);
         return 0;
     case WM_GETDLGCODE: {
@@ -357,10 +355,10 @@ LRESULT CALLBACK comboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         auto from = reinterpret_cast<HWND>(lParam);
         if (from == c->edit)
             editNotification(hwnd, *c, HIWORD(wParam));
-        else if (from == c->list && HIWORD(wParam) == LBN_SELCHANGE && kindOf(hwnd) == CBS_SIMPLE) {
+        else if (from == c->list && HIWORD(wParam) == LBN_SELCHANGE && ComboKind(hwnd) == CBS_SIMPLE) {
             showSelection(hwnd, *c);
             platform::NotifyParent(hwnd, CBN_SELCHANGE);
-        } else if (from == c->list && HIWORD(wParam) == LBN_DBLCLK && kindOf(hwnd) == CBS_SIMPLE)
+        } else if (from == c->list && HIWORD(wParam) == LBN_DBLCLK && ComboKind(hwnd) == CBS_SIMPLE)
             platform::NotifyParent(hwnd, CBN_DBLCLK);
         return 0;
     }
@@ -380,7 +378,7 @@ LRESULT CALLBACK comboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
             SetFocus(hwnd);
         POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
         RECT button = buttonRect(hwnd, *c);
-        if (kindOf(hwnd) == CBS_DROPDOWNLIST || PtInRect(&button, pt)) {
+        if (ComboKind(hwnd) == CBS_DROPDOWNLIST || PtInRect(&button, pt)) {
             if (c->dropped)
                 closeUp(hwnd, *c, true);
             else
@@ -399,7 +397,7 @@ LRESULT CALLBACK comboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         }
         return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_CHAR:
-        if (kindOf(hwnd) == CBS_DROPDOWNLIST && wParam >= ' ') {
+        if (ComboKind(hwnd) == CBS_DROPDOWNLIST && wParam >= ' ') {
             char key[2] = {static_cast<char>(wParam), 0};
             auto hit = static_cast<int>(
                 toList(*c, LB_FINDSTRING, static_cast<WPARAM>(selection(*c)), reinterpret_cast<LPARAM>(key)));
@@ -501,7 +499,7 @@ LRESULT CALLBACK comboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     case CB_SETITEMHEIGHT:
         if (static_cast<int>(wParam) == -1) {
             c->fieldHeight = LOWORD(lParam) + 6;
-            if (kindOf(hwnd) != CBS_SIMPLE) {
+            if (ComboKind(hwnd) != CBS_SIMPLE) {
                 RECT r;
                 GetWindowRect(hwnd, &r);
                 SetWindowPos(hwnd, nullptr, 0, 0, r.right - r.left, c->fieldHeight,

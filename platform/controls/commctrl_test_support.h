@@ -92,8 +92,8 @@ private:
     }
 };
 
-// Pixel comparisons need text drawn without antialiasing.
-class ControlTest : public WindowTest {
+// A test of one of the common controls. Pixel comparisons need text drawn without antialiasing.
+class CommonControlTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();

@@ -164,4 +164,8 @@ RECT ClientRectOf(HWND hwnd) {
     return r;
 }
 
+DWORD ControlStyle(HWND hwnd) {
+    return static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
+}
+
 } // namespace platform

@@ -56,6 +56,9 @@ int DrawControlText(HDC dc, HWND control, HFONT font, const std::string& text, R
 // rectangle or in its middle.
 void DrawControlImage(HDC dc, UINT type, HANDLE image, RECT r, bool center);
 
+// A control's window style (GWL_STYLE), which holds its kind and options.
+DWORD ControlStyle(HWND hwnd);
+
 // The text of a window as a byte string.
 std::string WindowTextOf(HWND hwnd);
 

@@ -29,16 +29,16 @@ SYSTEMTIME Day(int y, int m, int d, int h = 0, int min = 0, int s = 0) {
     return st;
 }
 
-std::string Text(const SYSTEMTIME& st) {
+std::string DateTimeText(const SYSTEMTIME& st) {
     return std::to_string(st.wYear) + "-" + std::to_string(st.wMonth) + "-" + std::to_string(st.wDay) + " " +
            std::to_string(st.wHour) + ":" + std::to_string(st.wMinute) + ":" + std::to_string(st.wSecond) +
            " w" + std::to_string(st.wDayOfWeek);
 }
 
-class DateTimeTest : public platform::testing::ControlTest {
+class DateTimeTest : public platform::testing::CommonControlTest {
 protected:
     void SetUp() override {
-        ControlTest::SetUp();
+        CommonControlTest::SetUp();
         parent.recordSize = [](UINT code) {
             return code == DTN_DATETIMECHANGE ? sizeof(NMDATETIMECHANGE) : sizeof(NMHDR);
         };
@@ -57,7 +57,7 @@ protected:
             EXPECT_EQ(n.code, DTN_DATETIMECHANGE);
             auto nm = n.As<NMDATETIMECHANGE>();
             EXPECT_EQ(nm.nmhdr.idFrom, kPickerId);
-            out.push_back(nm.dwFlags == GDT_NONE ? "none" : Text(nm.st));
+            out.push_back(nm.dwFlags == GDT_NONE ? "none" : DateTimeText(nm.st));
         }
         return out;
     }
@@ -71,7 +71,7 @@ protected:
     }
     std::string Time() const {
         SYSTEMTIME st{};
-        return picker.GetTime(&st) == GDT_VALID ? Text(st) : "none";
+        return picker.GetTime(&st) == GDT_VALID ? DateTimeText(st) : "none";
     }
 
     NotifyParent parent;
@@ -93,7 +93,7 @@ TEST_F(DateTimeTest, ArrowsAndDigitsEditTheFieldsAndEachChangeIsReported) {
                             "2024-2-14 0:0:0 w3", "2025-2-14 0:0:0 w5"}));
     SYSTEMTIME st{};
     EXPECT_EQ(picker.GetTime(&st), static_cast<DWORD>(GDT_VALID));
-    EXPECT_EQ(Text(st), "2025-2-14 0:0:0 w5");
+    EXPECT_EQ(DateTimeText(st), "2025-2-14 0:0:0 w5");
 }
 
 TEST_F(DateTimeTest, FieldsWrapButStayInsideTheRange) {
@@ -139,7 +139,7 @@ TEST_F(DateTimeTest, RejectsAnImpossibleTimeAndANoneWithoutTheCheckBox) {
     EXPECT_FALSE(picker.SetTime(static_cast<LPSYSTEMTIME>(nullptr)));
     SYSTEMTIME st{};
     EXPECT_EQ(picker.GetTime(&st), static_cast<DWORD>(GDT_VALID));
-    EXPECT_EQ(Text(st), "2024-3-1 0:0:0 w5");
+    EXPECT_EQ(DateTimeText(st), "2024-3-1 0:0:0 w5");
 }
 
 TEST_F(DateTimeTest, TheFieldBeingEditedIsHighlighted) {
@@ -173,12 +173,12 @@ TEST_F(DateTimeTest, TheButtonDropsACalendarAndAPickedDayBecomesTheDate) {
     EXPECT_EQ(below.top, under.bottom);
     SYSTEMTIME shown{};
     ASSERT_TRUE(SendMessage(calendar, MCM_GETCURSEL, 0, reinterpret_cast<LPARAM>(&shown)));
-    EXPECT_EQ(Text(shown), "2024-3-1 0:0:0 w5");
+    EXPECT_EQ(DateTimeText(shown), "2024-3-1 0:0:0 w5");
 
     ClickDay(2024, 3, 20);
     EXPECT_EQ(parent.Codes(), (std::vector<UINT>{DTN_DROPDOWN, DTN_DATETIMECHANGE, DTN_CLOSEUP}));
     ASSERT_NE(parent.Last(DTN_DATETIMECHANGE), nullptr);
-    EXPECT_EQ(Text(parent.Last(DTN_DATETIMECHANGE)->As<NMDATETIMECHANGE>().st), "2024-3-20 9:30:0 w3");
+    EXPECT_EQ(DateTimeText(parent.Last(DTN_DATETIMECHANGE)->As<NMDATETIMECHANGE>().st), "2024-3-20 9:30:0 w3");
     EXPECT_EQ(parent.Last(DTN_CLOSEUP)->idFrom, kPickerId);
     EXPECT_FALSE(IsWindow(calendar));
     EXPECT_EQ(Calendar(), nullptr);

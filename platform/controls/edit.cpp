@@ -16,6 +16,8 @@
 
 namespace {
 
+using platform::ControlStyle;
+
 using platform::EditLine;
 using platform::EditText;
 
@@ -42,16 +44,12 @@ struct Edit {
     platform::EditTabStops tabs;
 };
 
-DWORD styleOf(HWND hwnd) {
-    return static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
-}
-
 bool multiLine(HWND hwnd) {
-    return styleOf(hwnd) & ES_MULTILINE;
+    return ControlStyle(hwnd) & ES_MULTILINE;
 }
 
 bool password(HWND hwnd) {
-    return (styleOf(hwnd) & ES_PASSWORD) && !multiLine(hwnd);
+    return (ControlStyle(hwnd) & ES_PASSWORD) && !multiLine(hwnd);
 }
 
 // A client DC with the control's font selected, for measuring.
@@ -124,7 +122,7 @@ RECT formatRect(HWND hwnd, const Edit& e) {
 }
 
 bool wraps(HWND hwnd) {
-    return multiLine(hwnd) && !(styleOf(hwnd) & (ES_AUTOHSCROLL | WS_HSCROLL));
+    return multiLine(hwnd) && !(ControlStyle(hwnd) & (ES_AUTOHSCROLL | WS_HSCROLL));
 }
 
 int visibleLines(HWND hwnd, const Edit& e) {
@@ -164,7 +162,7 @@ void relayout(HWND hwnd, Edit& e) {
 int lineLeft(HWND hwnd, const Edit& e, HDC dc, const EditLine& line) {
     RECT r = formatRect(hwnd, e);
     int width = measurer(hwnd, e, dc)(line.start, line.end);
-    switch (styleOf(hwnd) & (ES_CENTER | ES_RIGHT)) {
+    switch (ControlStyle(hwnd) & (ES_CENTER | ES_RIGHT)) {
     case ES_CENTER:
         return r.left + (r.right - r.left - width) / 2 - e.xOffset;
     case ES_RIGHT:
@@ -235,7 +233,7 @@ void changed(HWND hwnd, Edit& e, const EditText::Change& change) {
 }
 
 void paint(HWND hwnd, Edit& e, HDC dc) {
-    bool readOnly = (styleOf(hwnd) & ES_READONLY) || !IsWindowEnabled(hwnd);
+    bool readOnly = (ControlStyle(hwnd) & ES_READONLY) || !IsWindowEnabled(hwnd);
     HBRUSH brush = platform::ControlColors(hwnd, dc, readOnly ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT);
     RECT client = platform::ClientRectOf(hwnd);
     FillRect(dc, &client, brush);
@@ -243,7 +241,7 @@ void paint(HWND hwnd, Edit& e, HDC dc) {
     SetBkMode(dc, TRANSPARENT);
     if (!IsWindowEnabled(hwnd))
         SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
-    bool showSelection = e.focused || (styleOf(hwnd) & ES_NOHIDESEL);
+    bool showSelection = e.focused || (ControlStyle(hwnd) & ES_NOHIDESEL);
     size_t selStart = e.model.SelStart(), selEnd = e.model.SelEnd();
     COLORREF text = GetTextColor(dc);
     platform::EditMeasure measure = measurer(hwnd, e, dc);
@@ -278,12 +276,12 @@ bool copyToClipboard(HWND hwnd, const Edit& e) {
 }
 
 bool readOnly(HWND hwnd) {
-    return styleOf(hwnd) & ES_READONLY;
+    return ControlStyle(hwnd) & ES_READONLY;
 }
 
 // What typed text becomes under the control's styles; empty when it is refused.
 std::string filterTyped(HWND hwnd, std::string typed) {
-    DWORD style = styleOf(hwnd);
+    DWORD style = ControlStyle(hwnd);
     if ((style & ES_NUMBER) &&
         !std::all_of(typed.begin(), typed.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return {};
@@ -430,7 +428,7 @@ UINT dialogCode(HWND hwnd, const MSG* msg) {
     // Tab, Escape and (without ES_WANTRETURN) Enter still belong to the dialog.
     if (msg && msg->message == WM_KEYDOWN &&
         (msg->wParam == VK_TAB || msg->wParam == VK_ESCAPE ||
-         (msg->wParam == VK_RETURN && !(styleOf(hwnd) & ES_WANTRETURN))))
+         (msg->wParam == VK_RETURN && !(ControlStyle(hwnd) & ES_WANTRETURN))))
         return code;
     return code | DLGC_WANTALLKEYS;
 }
@@ -716,14 +714,14 @@ LRESULT CALLBACK editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         e->model.SetModified(wParam != 0);
         return 0;
     case EM_SETREADONLY: {
-        DWORD style = styleOf(hwnd);
+        DWORD style = ControlStyle(hwnd);
         SetWindowLong(hwnd, GWL_STYLE,
                       static_cast<LONG>(wParam ? style | ES_READONLY : style & ~ES_READONLY));
         InvalidateRect(hwnd, nullptr, TRUE);
         return TRUE;
     }
     case EM_SETPASSWORDCHAR: {
-        DWORD style = styleOf(hwnd);
+        DWORD style = ControlStyle(hwnd);
         if (wParam)
             e->passwordChar = static_cast<char>(wParam);
         SetWindowLong(hwnd, GWL_STYLE,

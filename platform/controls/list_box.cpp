@@ -12,6 +12,8 @@
 
 namespace {
 
+using platform::ControlStyle;
+
 using platform::ControlState;
 
 // A multi-column list's columns are this many average characters wide until LB_SETCOLUMNWIDTH.
@@ -42,24 +44,20 @@ struct ListBox {
     bool hScrollBar = false; // a multi-column list created with WS_HSCROLL
 };
 
-DWORD styleOf(HWND hwnd) {
-    return static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
-}
-
 bool ownerDraw(HWND hwnd) {
-    return styleOf(hwnd) & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE);
+    return ControlStyle(hwnd) & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE);
 }
 
 bool hasStrings(HWND hwnd) {
-    return !ownerDraw(hwnd) || (styleOf(hwnd) & LBS_HASSTRINGS);
+    return !ownerDraw(hwnd) || (ControlStyle(hwnd) & LBS_HASSTRINGS);
 }
 
 bool multiple(HWND hwnd) {
-    return styleOf(hwnd) & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL);
+    return ControlStyle(hwnd) & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL);
 }
 
 bool multiColumn(HWND hwnd) {
-    return styleOf(hwnd) & LBS_MULTICOLUMN;
+    return ControlStyle(hwnd) & LBS_MULTICOLUMN;
 }
 
 // The window that owner-draw and colour messages go to, and the identity they carry: a combo box's
@@ -79,7 +77,7 @@ UINT ownerType(const ListBox& lb) {
 void notify(HWND hwnd, const ListBox& lb, int code) {
     if (lb.combo)
         platform::NotifyParent(hwnd, code, lb.combo);
-    else if (styleOf(hwnd) & LBS_NOTIFY || code == LBN_SETFOCUS || code == LBN_KILLFOCUS)
+    else if (ControlStyle(hwnd) & LBS_NOTIFY || code == LBN_SETFOCUS || code == LBN_KILLFOCUS)
         platform::NotifyParent(hwnd, code);
 }
 
@@ -111,7 +109,7 @@ int measure(HWND hwnd, const ListBox& lb, UINT itemID, ULONG_PTR data, int heigh
 }
 
 int heightOf(HWND hwnd, const ListBox& lb, int index) {
-    if ((styleOf(hwnd) & LBS_OWNERDRAWVARIABLE) && index >= 0 && index < static_cast<int>(lb.items.size()))
+    if ((ControlStyle(hwnd) & LBS_OWNERDRAWVARIABLE) && index >= 0 && index < static_cast<int>(lb.items.size()))
         return lb.items[static_cast<size_t>(index)].height;
     return lb.itemHeight;
 }
@@ -219,7 +217,7 @@ void invalidate(HWND hwnd, const ListBox& lb) {
                       static_cast<UINT>(visibleCount(hwnd, lb)),
                       lb.top,
                       0};
-        if (styleOf(hwnd) & LBS_DISABLENOSCROLL)
+        if (ControlStyle(hwnd) & LBS_DISABLENOSCROLL)
             si.fMask |= SIF_DISABLENOSCROLL;
         SetScrollInfo(hwnd, SB_VERT, &si, TRUE);
     }
@@ -231,7 +229,7 @@ void invalidate(HWND hwnd, const ListBox& lb) {
                       static_cast<UINT>(visibleColumns(hwnd, lb)),
                       lb.top / rowsPerColumn(hwnd, lb),
                       0};
-        if (styleOf(hwnd) & LBS_DISABLENOSCROLL)
+        if (ControlStyle(hwnd) & LBS_DISABLENOSCROLL)
             si.fMask |= SIF_DISABLENOSCROLL;
         SetScrollInfo(hwnd, SB_HORZ, &si, TRUE);
     }
@@ -343,7 +341,7 @@ int insertItem(HWND hwnd, ListBox& lb, int index, LPCSTR text, bool sorted) {
         ++lb.selection;
     if (lb.caret >= index)
         ++lb.caret;
-    if (styleOf(hwnd) & LBS_OWNERDRAWVARIABLE)
+    if (ControlStyle(hwnd) & LBS_OWNERDRAWVARIABLE)
         lb.items[static_cast<size_t>(index)].height =
             measure(hwnd, lb, static_cast<UINT>(index), item.data, lb.itemHeight);
     invalidate(hwnd, lb);
@@ -443,7 +441,7 @@ void clearAll(ListBox& lb) {
 // A click or key that lands on an item, with the modifier rules of each selection kind. Returns
 // whether the selection changed.
 bool choose(HWND hwnd, ListBox& lb, int index, bool shift, bool control, bool toggle) {
-    DWORD style = styleOf(hwnd);
+    DWORD style = ControlStyle(hwnd);
     if (style & LBS_NOSEL)
         return false;
     if (!multiple(hwnd))
@@ -500,7 +498,7 @@ void paintItem(HWND hwnd, const ListBox& lb, HDC dc, int index, RECT r) {
     }
     RECT text{r.left + 2, r.top, r.right, r.bottom};
     UINT format =
-        DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | ((styleOf(hwnd) & LBS_USETABSTOPS) ? DT_EXPANDTABS : 0);
+        DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | ((ControlStyle(hwnd) & LBS_USETABSTOPS) ? DT_EXPANDTABS : 0);
     platform::DrawControlText(dc, hwnd, lb.font, item.text, text, format);
     SetTextColor(dc, oldText);
     if (focus)
@@ -583,14 +581,14 @@ bool keyDown(HWND hwnd, ListBox& lb, UINT vk) {
         to = count - 1;
         break;
     case VK_SPACE:
-        if (!(styleOf(hwnd) & LBS_MULTIPLESEL) || lb.caret < 0)
+        if (!(ControlStyle(hwnd) & LBS_MULTIPLESEL) || lb.caret < 0)
             return false;
         return choose(hwnd, lb, lb.caret, false, false, true);
     default:
         return false;
     }
     to = std::clamp(to, 0, count - 1);
-    if (styleOf(hwnd) & LBS_MULTIPLESEL) {
+    if (ControlStyle(hwnd) & LBS_MULTIPLESEL) {
         lb.caret = to;
         ensureVisible(hwnd, lb, to);
         invalidate(hwnd, lb);
@@ -709,7 +707,7 @@ LRESULT CALLBACK listBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         return 0;
     }
     case WM_MOUSEMOVE:
-        if ((lb->tracking || lb->dropped) && count > 0 && !(styleOf(hwnd) & LBS_MULTIPLESEL)) {
+        if ((lb->tracking || lb->dropped) && count > 0 && !(ControlStyle(hwnd) & LBS_MULTIPLESEL)) {
             POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
             bool outside;
             int hit = itemAt(hwnd, *lb, pt, &outside);
@@ -756,7 +754,7 @@ LRESULT CALLBACK listBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         scrollTo(hwnd, *lb, lb->top);
         return 0;
     case WM_KEYDOWN:
-        if ((styleOf(hwnd) & LBS_WANTKEYBOARDINPUT) &&
+        if ((ControlStyle(hwnd) & LBS_WANTKEYBOARDINPUT) &&
             askOwner(hwnd, *lb, WM_VKEYTOITEM, static_cast<UINT>(wParam)))
             return 0;
         if (keyDown(hwnd, *lb, static_cast<UINT>(wParam)))
@@ -764,7 +762,7 @@ LRESULT CALLBACK listBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         return 0;
     case WM_CHAR: {
         if (!hasStrings(hwnd)) {
-            if (styleOf(hwnd) & LBS_WANTKEYBOARDINPUT)
+            if (ControlStyle(hwnd) & LBS_WANTKEYBOARDINPUT)
                 askOwner(hwnd, *lb, WM_CHARTOITEM, static_cast<UINT>(wParam));
             return 0;
         }
@@ -796,7 +794,7 @@ LRESULT CALLBACK listBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
                  scrollTarget(LOWORD(wParam), lb->top, visibleCount(hwnd, *lb), count, HIWORD(wParam)));
         return 0;
     case LB_ADDSTRING:
-        return insertItem(hwnd, *lb, -1, reinterpret_cast<LPCSTR>(lParam), styleOf(hwnd) & LBS_SORT);
+        return insertItem(hwnd, *lb, -1, reinterpret_cast<LPCSTR>(lParam), ControlStyle(hwnd) & LBS_SORT);
     case LB_INSERTSTRING:
         return insertItem(hwnd, *lb, index, reinterpret_cast<LPCSTR>(lParam), false);
     case LB_DELETESTRING:
@@ -897,7 +895,7 @@ LRESULT CALLBACK listBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         int height = LOWORD(lParam);
         if (height <= 0 || height > 255)
             return LB_ERR;
-        if (styleOf(hwnd) & LBS_OWNERDRAWVARIABLE) {
+        if (ControlStyle(hwnd) & LBS_OWNERDRAWVARIABLE) {
             if (!validIndex(index))
                 return LB_ERR;
             lb->items[static_cast<size_t>(index)].height = height;

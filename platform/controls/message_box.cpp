@@ -17,10 +17,10 @@ namespace {
 // The box is laid out in pixels of its font, 9-point "宋体", whose dialog base units are 6 by 12.
 constexpr char kFace[] = "宋体";
 constexpr WORD kPointSize = 9;
-constexpr int kMargin = 12;
+constexpr int kBoxMargin = 12;
 constexpr int kIconSize = 32;
 constexpr int kButtonWidth = 75;
-constexpr int kButtonHeight = 23;
+constexpr int kBoxButtonHeight = 23;
 constexpr int kButtonGap = 6;
 constexpr int kTextId = 0xFFFF;
 
@@ -86,13 +86,13 @@ DialogTemplate layOut(const std::string& text, const std::string& caption, UINT 
 
     int maxWidth = std::max(240, static_cast<int>(CurrentBackend().ScreenSize().cx) * 3 / 8);
     SIZE measured = measureText(text, maxWidth);
-    int textLeft = kMargin + (icon ? kIconSize + kMargin : 0);
-    int textTop = kMargin + (icon ? std::max(0, (kIconSize - static_cast<int>(measured.cy)) / 2) : 0);
-    int contentBottom = std::max(textTop + static_cast<int>(measured.cy), icon ? kMargin + kIconSize : 0);
+    int textLeft = kBoxMargin + (icon ? kIconSize + kBoxMargin : 0);
+    int textTop = kBoxMargin + (icon ? std::max(0, (kIconSize - static_cast<int>(measured.cy)) / 2) : 0);
+    int contentBottom = std::max(textTop + static_cast<int>(measured.cy), icon ? kBoxMargin + kIconSize : 0);
     int rowWidth = n * kButtonWidth + (n - 1) * kButtonGap;
-    int width = std::max(textLeft + static_cast<int>(measured.cx) + kMargin, rowWidth + 2 * kMargin);
-    int buttonTop = contentBottom + kMargin;
-    int height = buttonTop + kButtonHeight + kMargin;
+    int width = std::max(textLeft + static_cast<int>(measured.cx) + kBoxMargin, rowWidth + 2 * kBoxMargin);
+    int buttonTop = contentBottom + kBoxMargin;
+    int height = buttonTop + kBoxButtonHeight + kBoxMargin;
 
     DialogTemplate t;
     t.caption = caption;
@@ -113,7 +113,7 @@ DialogTemplate layOut(const std::string& text, const std::string& caption, UINT 
         t.items.push_back({buttons[static_cast<size_t>(i)], WC_BUTTON,
                            buttonCaption(buttons[static_cast<size_t>(i)]), style,
                            toUnitsX(left + i * (kButtonWidth + kButtonGap)), toUnitsY(buttonTop),
-                           toUnitsX(kButtonWidth), toUnitsY(kButtonHeight)});
+                           toUnitsX(kButtonWidth), toUnitsY(kBoxButtonHeight)});
     }
     return t;
 }
@@ -146,12 +146,12 @@ void paintIcon(HWND box, UINT type) {
     HPEN pen = CreatePen(PS_SOLID, 1, colour);
     HGDIOBJ oldBrush = SelectObject(dc, brush);
     HGDIOBJ oldPen = SelectObject(dc, pen);
-    Ellipse(dc, kMargin, kMargin, kMargin + kIconSize, kMargin + kIconSize);
+    Ellipse(dc, kBoxMargin, kBoxMargin, kBoxMargin + kIconSize, kBoxMargin + kIconSize);
     HFONT font = CreateFont(-20, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Arial");
     HGDIOBJ oldFont = SelectObject(dc, font);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, RGB(0xFF, 0xFF, 0xFF));
-    RECT r{kMargin, kMargin, kMargin + kIconSize, kMargin + kIconSize};
+    RECT r{kBoxMargin, kBoxMargin, kBoxMargin + kIconSize, kBoxMargin + kIconSize};
     DrawText(dc, sign, 1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     SelectObject(dc, oldFont);
     SelectObject(dc, oldPen);

@@ -27,7 +27,7 @@ SYSTEMTIME Date(int y, int m, int d) {
     return st;
 }
 
-std::string Text(const SYSTEMTIME& st) {
+std::string CalendarDateText(const SYSTEMTIME& st) {
     return std::to_string(st.wYear) + "-" + std::to_string(st.wMonth) + "-" + std::to_string(st.wDay) + " w" +
            std::to_string(st.wDayOfWeek);
 }
@@ -36,10 +36,10 @@ POINT Middle(const RECT& r) {
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
-class MonthCalendarTest : public platform::testing::ControlTest {
+class MonthCalendarTest : public platform::testing::CommonControlTest {
 protected:
     void SetUp() override {
-        ControlTest::SetUp();
+        CommonControlTest::SetUp();
         parent.recordSize = [](UINT) { return sizeof(NMSELCHANGE); };
         parent.Create();
         calendar =
@@ -59,18 +59,18 @@ protected:
             auto nm = n.As<NMSELCHANGE>();
             EXPECT_EQ(n.idFrom, static_cast<UINT_PTR>(kCalendarId));
             EXPECT_EQ(n.hwndFrom, calendar);
-            EXPECT_EQ(Text(nm.stSelStart), Text(nm.stSelEnd));
+            EXPECT_EQ(CalendarDateText(nm.stSelStart), CalendarDateText(nm.stSelEnd));
             out.push_back((n.code == MCN_SELECT      ? "select "
                            : n.code == MCN_SELCHANGE ? "change "
                                                      : "other ") +
-                          Text(nm.stSelStart));
+                          CalendarDateText(nm.stSelStart));
         }
         return out;
     }
     std::string Selection() const {
         SYSTEMTIME st{};
         EXPECT_TRUE(SendMessage(calendar, MCM_GETCURSEL, 0, reinterpret_cast<LPARAM>(&st)));
-        return Text(st);
+        return CalendarDateText(st);
     }
     bool OnPage(int y, int m, int d) const {
         RECT r = platform::MonthCalendarDayRect(calendar, Date(y, m, d));
@@ -146,8 +146,8 @@ TEST_F(MonthCalendarTest, DaysOutsideTheRangeCannotBeReached) {
 
     SYSTEMTIME got[2]{};
     EXPECT_EQ(SendMessage(calendar, MCM_GETRANGE, 0, reinterpret_cast<LPARAM>(got)), GDTR_MIN | GDTR_MAX);
-    EXPECT_EQ(Text(got[0]), "2024-3-5 w2");
-    EXPECT_EQ(Text(got[1]), "2024-3-18 w1");
+    EXPECT_EQ(CalendarDateText(got[0]), "2024-3-5 w2");
+    EXPECT_EQ(CalendarDateText(got[1]), "2024-3-18 w1");
     // A narrower range brings the selection inside it.
     range[0] = Date(2024, 3, 10);
     ASSERT_TRUE(SendMessage(calendar, MCM_SETRANGE, GDTR_MIN, reinterpret_cast<LPARAM>(range)));

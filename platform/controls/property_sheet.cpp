@@ -13,9 +13,9 @@ using namespace platform;
 namespace {
 
 // Layout in dialog units of the sheet's font.
-constexpr short kMargin = 7;
+constexpr short kSheetMargin = 7;
 constexpr short kButtonWidth = 50;
-constexpr short kButtonHeight = 14;
+constexpr short kSheetButtonHeight = 14;
 constexpr short kButtonGap = 4;
 constexpr short kTabInset = 4;
 constexpr short kTabHeader = 14;
@@ -371,7 +371,7 @@ namespace {
 
 void addButton(DialogTemplate& t, int id, LPCSTR text, short x, short y, DWORD style = 0) {
     t.items.push_back({id, WC_BUTTON, text, static_cast<DWORD>(WS_VISIBLE | WS_TABSTOP | style), x, y,
-                       kButtonWidth, kButtonHeight});
+                       kButtonWidth, kSheetButtonHeight});
 }
 
 // Buttons right-aligned on a row ending at right.
@@ -392,35 +392,35 @@ void CPropertySheet::LayOutTemplate(DialogTemplate& t, SIZE page) {
     auto cx = static_cast<short>(page.cx), cy = static_cast<short>(page.cy);
     if (isWizard()) {
         m_pageArea = RECT{0, 0, cx, cy};
-        short y = static_cast<short>(cy + kMargin);
+        short y = static_cast<short>(cy + kSheetMargin);
         t.cx = cx;
-        t.cy = static_cast<short>(y + kButtonHeight + kMargin);
+        t.cy = static_cast<short>(y + kSheetButtonHeight + kSheetMargin);
         std::vector<std::pair<int, LPCSTR>> row = {{ID_WIZBACK, "< 上一步(&B)"},
                                                    {ID_WIZNEXT, "下一步(&N) >"},
                                                    {ID_WIZFINISH, "完成"},
                                                    {IDCANCEL, "取消"}};
         if (m_psh.dwFlags & PSH_HASHELP)
             row.push_back({IDHELP, "帮助"});
-        addButtonRow(t, row, static_cast<short>(t.cx - kMargin), y);
+        addButtonRow(t, row, static_cast<short>(t.cx - kSheetMargin), y);
         return;
     }
     short tabCx = static_cast<short>(cx + 2 * kTabInset),
           tabCy = static_cast<short>(cy + kTabHeader + kTabInset);
     t.items.push_back(
         {AFX_IDC_TAB_CONTROL, WC_TABCONTROL, "",
-         static_cast<DWORD>(WS_VISIBLE | WS_TABSTOP | WS_GROUP | (m_bStacked ? kTabsMultiline : 0)), kMargin,
-         kMargin, tabCx, tabCy});
+         static_cast<DWORD>(WS_VISIBLE | WS_TABSTOP | WS_GROUP | (m_bStacked ? kTabsMultiline : 0)), kSheetMargin,
+         kSheetMargin, tabCx, tabCy});
     m_pageArea =
-        RECT{kMargin + kTabInset, kMargin + kTabHeader, kMargin + kTabInset + cx, kMargin + kTabHeader + cy};
-    short y = static_cast<short>(kMargin + tabCy + kMargin);
-    t.cx = static_cast<short>(tabCx + 2 * kMargin);
-    t.cy = static_cast<short>(y + kButtonHeight + kMargin);
+        RECT{kSheetMargin + kTabInset, kSheetMargin + kTabHeader, kSheetMargin + kTabInset + cx, kSheetMargin + kTabHeader + cy};
+    short y = static_cast<short>(kSheetMargin + tabCy + kSheetMargin);
+    t.cx = static_cast<short>(tabCx + 2 * kSheetMargin);
+    t.cy = static_cast<short>(y + kSheetButtonHeight + kSheetMargin);
     std::vector<std::pair<int, LPCSTR>> row = {{IDOK, "确定"}, {IDCANCEL, "取消"}};
     if (!(m_psh.dwFlags & PSH_NOAPPLYNOW))
         row.push_back({ID_APPLY_NOW, "应用(&A)"});
     if (m_psh.dwFlags & PSH_HASHELP)
         row.push_back({IDHELP, "帮助"});
-    addButtonRow(t, row, static_cast<short>(t.cx - kMargin), y);
+    addButtonRow(t, row, static_cast<short>(t.cx - kSheetMargin), y);
 }
 
 RECT CPropertySheet::PageRect() const {
@@ -712,23 +712,23 @@ void CTreePropSheet::LayOutTemplate(DialogTemplate& t, SIZE page) {
     auto treeCx = static_cast<short>((m_nTreeWidth * 4 + units.cx - 1) / units.cx);
     auto cx = static_cast<short>(page.cx), cy = static_cast<short>(page.cy);
     short captionCy = m_bPageCaption ? kTabHeader : 0;
-    short pageLeft = static_cast<short>(kMargin + treeCx + kTreeGap);
+    short pageLeft = static_cast<short>(kSheetMargin + treeCx + kTreeGap);
     t.items.push_back({AFX_IDC_TREE_CONTROL, WC_TREEVIEW, "",
                        static_cast<DWORD>(WS_VISIBLE | WS_TABSTOP | WS_GROUP | WS_BORDER | TVS_SHOWSELALWAYS),
-                       kMargin, kMargin, treeCx, static_cast<short>(cy + captionCy)});
+                       kSheetMargin, kSheetMargin, treeCx, static_cast<short>(cy + captionCy)});
     if (m_bPageCaption)
         t.items.push_back({AFX_IDC_TREE_CONTROL + 1, WC_STATIC, "", static_cast<DWORD>(WS_VISIBLE | SS_LEFT),
-                           pageLeft, kMargin, cx, static_cast<short>(captionCy - 2)});
-    m_pageArea = RECT{pageLeft, kMargin + captionCy, pageLeft + cx, kMargin + captionCy + cy};
-    short y = static_cast<short>(kMargin + captionCy + cy + kMargin);
-    t.cx = static_cast<short>(pageLeft + cx + kMargin);
-    t.cy = static_cast<short>(y + kButtonHeight + kMargin);
+                           pageLeft, kSheetMargin, cx, static_cast<short>(captionCy - 2)});
+    m_pageArea = RECT{pageLeft, kSheetMargin + captionCy, pageLeft + cx, kSheetMargin + captionCy + cy};
+    short y = static_cast<short>(kSheetMargin + captionCy + cy + kSheetMargin);
+    t.cx = static_cast<short>(pageLeft + cx + kSheetMargin);
+    t.cy = static_cast<short>(y + kSheetButtonHeight + kSheetMargin);
     std::vector<std::pair<int, LPCSTR>> row = {{IDOK, "确定"}, {IDCANCEL, "取消"}};
     if (!(m_psh.dwFlags & PSH_NOAPPLYNOW))
         row.push_back({ID_APPLY_NOW, "应用(&A)"});
     if (m_psh.dwFlags & PSH_HASHELP)
         row.push_back({IDHELP, "帮助"});
-    addButtonRow(t, row, static_cast<short>(t.cx - kMargin), y);
+    addButtonRow(t, row, static_cast<short>(t.cx - kSheetMargin), y);
 }
 
 RECT CTreePropSheet::PageRect() const {

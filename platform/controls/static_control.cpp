@@ -7,15 +7,13 @@
 
 namespace {
 
+using platform::ControlStyle;
+
 struct Static {
     HFONT font = nullptr;
     HANDLE image = nullptr;
     UINT imageType = IMAGE_BITMAP;
 };
-
-DWORD styleOf(HWND hwnd) {
-    return static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
-}
 
 void fill(HDC dc, RECT r, int color) {
     FillRect(dc, &r, GetSysColorBrush(color));
@@ -60,7 +58,7 @@ UINT textFormat(DWORD style) {
 }
 
 void paint(HWND hwnd, Static& s, HDC dc) {
-    DWORD style = styleOf(hwnd);
+    DWORD style = ControlStyle(hwnd);
     RECT r = platform::ClientRectOf(hwnd);
     DWORD kind = style & SS_TYPEMASK;
     switch (kind) {
@@ -116,7 +114,7 @@ LRESULT CALLBACK staticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     Static* s = platform::ControlState<Static>(hwnd, message);
     if (!s)
         return DefWindowProc(hwnd, message, wParam, lParam);
-    bool notify = styleOf(hwnd) & SS_NOTIFY;
+    bool notify = ControlStyle(hwnd) & SS_NOTIFY;
     switch (message) {
     case WM_NCHITTEST:
         return notify ? HTCLIENT : HTTRANSPARENT;

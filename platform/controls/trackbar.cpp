@@ -8,8 +8,10 @@
 
 namespace {
 
+using platform::ControlStyle;
+
 constexpr int kThumbLength = 11; // along the channel
-constexpr int kMargin = 8;
+constexpr int kTrackMargin = 8;
 
 struct Trackbar {
     int low = 0;
@@ -22,12 +24,8 @@ struct Trackbar {
     bool paging = false;
 };
 
-DWORD styleOf(HWND hwnd) {
-    return static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
-}
-
 bool vertical(HWND hwnd) {
-    return styleOf(hwnd) & TBS_VERT;
+    return ControlStyle(hwnd) & TBS_VERT;
 }
 
 // The channel in client coordinates, along the control's length with room for the thumb at both ends.
@@ -35,10 +33,10 @@ RECT channel(HWND hwnd) {
     RECT r = platform::ClientRectOf(hwnd);
     if (vertical(hwnd)) {
         int cx = (r.left + r.right) / 2;
-        return {cx - 2, r.top + kMargin, cx + 2, r.bottom - kMargin};
+        return {cx - 2, r.top + kTrackMargin, cx + 2, r.bottom - kTrackMargin};
     }
     int cy = (r.top + r.bottom) / 2;
-    return {r.left + kMargin, cy - 2, r.right - kMargin, cy + 2};
+    return {r.left + kTrackMargin, cy - 2, r.right - kTrackMargin, cy + 2};
 }
 
 int pixelOf(HWND hwnd, const Trackbar& t, int pos) {
@@ -73,7 +71,7 @@ void paint(HWND hwnd, const Trackbar& t, HDC dc) {
     FillRect(dc, &client, platform::ControlColors(hwnd, dc, WM_CTLCOLORSTATIC));
     RECT c = channel(hwnd);
     DrawEdge(dc, &c, EDGE_SUNKEN, BF_RECT);
-    if ((styleOf(hwnd) & TBS_AUTOTICKS) && !(styleOf(hwnd) & TBS_NOTICKS) && t.ticFrequency > 0 &&
+    if ((ControlStyle(hwnd) & TBS_AUTOTICKS) && !(ControlStyle(hwnd) & TBS_NOTICKS) && t.ticFrequency > 0 &&
         t.high > t.low)
         for (int v = t.low; v <= t.high; v += t.ticFrequency) {
             int at = pixelOf(hwnd, t, v);
@@ -81,7 +79,7 @@ void paint(HWND hwnd, const Trackbar& t, HDC dc) {
                                        : RECT{at, client.bottom - 4, at + 1, client.bottom - 1};
             FillRect(dc, &tick, GetSysColorBrush(COLOR_BTNTEXT));
         }
-    if (styleOf(hwnd) & TBS_NOTHUMB)
+    if (ControlStyle(hwnd) & TBS_NOTHUMB)
         return;
     RECT th = thumb(hwnd, t);
     FillRect(dc, &th, GetSysColorBrush(COLOR_BTNFACE));

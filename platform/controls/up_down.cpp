@@ -12,6 +12,8 @@
 
 namespace {
 
+using platform::ControlStyle;
+
 constexpr UINT_PTR kRepeatTimer = 1;
 constexpr UINT kFirstDelayMs = 400;
 constexpr UINT kRepeatMs = 100;
@@ -30,16 +32,12 @@ struct UpDown {
     bool tracking = false;
 };
 
-DWORD styleOf(HWND hwnd) {
-    return static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
-}
-
 bool horizontal(HWND hwnd) {
-    return styleOf(hwnd) & UDS_HORZ;
+    return ControlStyle(hwnd) & UDS_HORZ;
 }
 
 bool buddyShowsInt(HWND hwnd, const UpDown& u) {
-    return u.buddy && (styleOf(hwnd) & UDS_SETBUDDYINT);
+    return u.buddy && (ControlStyle(hwnd) & UDS_SETBUDDYINT);
 }
 
 std::string formatPos(HWND hwnd, const UpDown& u) {
@@ -49,7 +47,7 @@ std::string formatPos(HWND hwnd, const UpDown& u) {
         return text;
     }
     std::string digits = std::to_string(std::abs(static_cast<long long>(u.pos)));
-    if (!(styleOf(hwnd) & UDS_NOTHOUSANDS))
+    if (!(ControlStyle(hwnd) & UDS_NOTHOUSANDS))
         for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
             digits.insert(static_cast<size_t>(i), ",");
     return (u.pos < 0 ? "-" : "") + digits;
@@ -96,9 +94,9 @@ void step(HWND hwnd, UpDown& u, int direction) {
     long long next = static_cast<long long>(u.pos) + nm.iDelta;
     int lo = std::min(u.low, u.high), hi = std::max(u.low, u.high);
     if (next > hi)
-        next = (styleOf(hwnd) & UDS_WRAP) ? lo : hi;
+        next = (ControlStyle(hwnd) & UDS_WRAP) ? lo : hi;
     else if (next < lo)
-        next = (styleOf(hwnd) & UDS_WRAP) ? hi : lo;
+        next = (ControlStyle(hwnd) & UDS_WRAP) ? hi : lo;
     u.pos = static_cast<int>(next);
     showInBuddy(hwnd, u);
     if (HWND parent = GetParent(hwnd))
@@ -162,7 +160,7 @@ void attachBuddy(HWND hwnd, UpDown& u, HWND buddy) {
     u.buddy = buddy;
     if (!buddy)
         return;
-    DWORD style = styleOf(hwnd);
+    DWORD style = ControlStyle(hwnd);
     if (style & (UDS_ALIGNRIGHT | UDS_ALIGNLEFT)) {
         RECT b, self;
         GetWindowRect(buddy, &b);
@@ -197,7 +195,7 @@ LRESULT CALLBACK upDownProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         return DefWindowProc(hwnd, message, wParam, lParam);
     switch (message) {
     case WM_CREATE:
-        if (styleOf(hwnd) & UDS_AUTOBUDDY)
+        if (ControlStyle(hwnd) & UDS_AUTOBUDDY)
             attachBuddy(hwnd, *u, GetWindow(hwnd, GW_HWNDPREV));
         return 0;
     case WM_PAINT: {

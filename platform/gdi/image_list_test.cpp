@@ -14,7 +14,7 @@ using platform::testing::Canvas;
 namespace {
 
 const COLORREF kKey = RGB(0, 128, 128); // the teal mask colour the program's strips use
-const COLORREF kPaper = RGB(255, 255, 255);
+const COLORREF kListPaper = RGB(255, 255, 255);
 
 const std::map<char, COLORREF> kColors{{'R', RGB(255, 0, 0)},
                                        {'G', RGB(0, 255, 0)},
@@ -41,7 +41,7 @@ HBITMAP BitmapFrom(std::initializer_list<const char*> rows, int bitsPixel = 32) 
 
 // The canvas row as colour letters ('.' for the paper, '?' for anything else).
 std::string Row(const Canvas& canvas, int y, int width, std::map<char, COLORREF> colors = kColors) {
-    colors['.'] = kPaper;
+    colors['.'] = kListPaper;
     std::string out;
     for (int x = 0; x < width; ++x) {
         char c = '?';
@@ -96,7 +96,7 @@ TEST(ImageList, BlendModesMixWithTheForegroundColourOnTheImageOnly) {
     Canvas canvas(3, 2);
     ImageList_DrawEx(list, 0, canvas.dc, 0, 0, 0, 0, CLR_NONE, RGB(0, 0, 255), ILD_BLEND50);
     EXPECT_EQ(RGB(127, 0, 128), GetPixel(canvas.dc, 0, 0));
-    EXPECT_EQ(kPaper, GetPixel(canvas.dc, 2, 0)); // masked pixel untouched
+    EXPECT_EQ(kListPaper, GetPixel(canvas.dc, 2, 0)); // masked pixel untouched
 
     ImageList_DrawEx(list, 0, canvas.dc, 0, 0, 0, 0, CLR_NONE, RGB(0, 0, 255), ILD_BLEND25);
     EXPECT_EQ(RGB(191, 0, 64), GetPixel(canvas.dc, 0, 1));

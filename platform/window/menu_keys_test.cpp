@@ -21,16 +21,17 @@ namespace {
 
 using platform::InjectKey;
 using platform::InjectMouse;
+using platform::testing::TapKey;
 
-struct Seen {
+struct BarSeen {
     UINT message;
     WPARAM wParam;
     LPARAM lParam;
 };
 
-std::vector<Seen> seen;
+std::vector<BarSeen> barSeen;
 // Steps played one at a time whenever the menu loop goes idle.
-std::deque<std::function<void(HWND popup)>> script;
+std::deque<std::function<void(HWND popup)>> barScript;
 // Keys whose WM_SYSKEYDOWN the window takes itself, without the default procedure.
 std::set<WPARAM> ownKeys;
 
@@ -42,16 +43,16 @@ LRESULT CALLBACK BarOwnerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     case WM_EXITMENULOOP:
     case WM_INITMENUPOPUP:
     case WM_MENUSELECT:
-        seen.push_back({message, wParam, lParam});
+        barSeen.push_back({message, wParam, lParam});
         break;
     case WM_ENTERIDLE:
         if (wParam == MSGF_MENU) {
-            if (script.empty()) {
+            if (barScript.empty()) {
                 EndMenu(); // a test that forgot a step must not hang
                 return 0;
             }
-            auto step = std::move(script.front());
-            script.pop_front();
+            auto step = std::move(barScript.front());
+            barScript.pop_front();
             step(reinterpret_cast<HWND>(lParam));
             return 0;
         }
@@ -66,13 +67,8 @@ LRESULT CALLBACK BarOwnerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     return DefWindowProc(hwnd, message, wParam, lParam);
 }
 
-void Press(UINT vk) {
-    InjectKey(vk, true);
-    InjectKey(vk, false);
-}
-
 bool Saw(UINT message) {
-    for (const Seen& s : seen)
+    for (const BarSeen& s : barSeen)
         if (s.message == message)
             return true;
     return false;
@@ -82,8 +78,8 @@ class MenuKeys : public platform::testing::WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        seen.clear();
-        script.clear();
+        barSeen.clear();
+        barScript.clear();
         ownKeys.clear();
         platform::testing::RegisterLoggingClass("BarOwner", 0, BarOwnerProc);
         owner = platform::testing::CreateTestWindow("BarOwner", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
@@ -96,7 +92,7 @@ protected:
         SetActiveWindow(owner);
         SetFocus(owner);
         platform::testing::RunUntilIdle();
-        seen.clear();
+        barSeen.clear();
     }
     void TearDown() override {
         DestroyWindow(owner);
@@ -120,32 +116,32 @@ protected:
 TEST_F(MenuKeys, AltAloneSelectsTheFirstBarItemAndTheKeysWorkTheMenu) {
     COLORREF hot = 0;
     HWND opened = nullptr;
-    script = {[&](HWND popup) {
+    barScript = {[&](HWND popup) {
                   // The bar is selected with no pop-up open.
                   hot = FirstBarItemPixel();
                   opened = popup;
-                  Press(VK_DOWN);
+                  TapKey(VK_DOWN);
               },
               [&](HWND popup) {
                   opened = popup;
-                  Press(VK_ESCAPE); // closes the pop-up, the bar stays selected
+                  TapKey(VK_ESCAPE); // closes the pop-up, the bar stays selected
               },
-              [](HWND) { Press(VK_ESCAPE); }};
+              [](HWND) { TapKey(VK_ESCAPE); }};
     platform::testing::KeyDown(VK_MENU);
     platform::testing::KeyUp(VK_MENU);
 
-    ASSERT_FALSE(seen.empty());
-    EXPECT_EQ(seen.front().message, static_cast<UINT>(WM_SYSCOMMAND));
-    EXPECT_EQ(seen.front().wParam & 0xFFF0, static_cast<WPARAM>(SC_KEYMENU));
-    EXPECT_EQ(seen.front().lParam, 0);
+    ASSERT_FALSE(barSeen.empty());
+    EXPECT_EQ(barSeen.front().message, static_cast<UINT>(WM_SYSCOMMAND));
+    EXPECT_EQ(barSeen.front().wParam & 0xFFF0, static_cast<WPARAM>(SC_KEYMENU));
+    EXPECT_EQ(barSeen.front().lParam, 0);
     EXPECT_EQ(hot, GetSysColor(COLOR_HIGHLIGHT));
     EXPECT_NE(opened, nullptr); // Down opened the first item's pop-up
-    EXPECT_TRUE(script.empty());
+    EXPECT_TRUE(barScript.empty());
     auto init =
-        std::find_if(seen.begin(), seen.end(), [](const Seen& s) { return s.message == WM_INITMENUPOPUP; });
-    ASSERT_NE(init, seen.end());
+        std::find_if(barSeen.begin(), barSeen.end(), [](const BarSeen& s) { return s.message == WM_INITMENUPOPUP; });
+    ASSERT_NE(init, barSeen.end());
     EXPECT_EQ(init->wParam, reinterpret_cast<WPARAM>(file));
-    EXPECT_EQ(seen.back().message, static_cast<UINT>(WM_EXITMENULOOP));
+    EXPECT_EQ(barSeen.back().message, static_cast<UINT>(WM_EXITMENULOOP));
     EXPECT_FALSE(Saw(WM_COMMAND));
     // Escape left the menu: the bar shows plain again.
     platform::testing::RunUntilIdle();
@@ -153,12 +149,12 @@ TEST_F(MenuKeys, AltAloneSelectsTheFirstBarItemAndTheKeysWorkTheMenu) {
 }
 
 TEST_F(MenuKeys, F10AloneThenEnterOpensThePopupAndEnterChooses) {
-    script = {[](HWND) { Press(VK_RETURN); }, [](HWND) { Press(VK_RETURN); }};
-    platform::testing::PressKey(VK_F10);
+    barScript = {[](HWND) { TapKey(VK_RETURN); }, [](HWND) { TapKey(VK_RETURN); }};
+    platform::testing::TapKey(VK_F10);
     platform::testing::RunUntilIdle();
     ASSERT_TRUE(Saw(WM_COMMAND));
-    EXPECT_EQ(seen.back().message, static_cast<UINT>(WM_COMMAND));
-    EXPECT_EQ(seen.back().wParam, 101u);
+    EXPECT_EQ(barSeen.back().message, static_cast<UINT>(WM_COMMAND));
+    EXPECT_EQ(barSeen.back().wParam, 101u);
 }
 
 TEST_F(MenuKeys, OnlyALoneAltOrF10OpensTheMenu) {
@@ -170,14 +166,14 @@ TEST_F(MenuKeys, OnlyALoneAltOrF10OpensTheMenu) {
     };
     const POINT inClient{250, 250};
     const Case cases[] = {
-        {"alt", {}, [] { Press(VK_MENU); }, true},
-        {"left alt", {}, [] { Press(VK_LMENU); }, true},
-        {"f10", {}, [] { Press(VK_F10); }, true},
+        {"alt", {}, [] { TapKey(VK_MENU); }, true},
+        {"left alt", {}, [] { TapKey(VK_LMENU); }, true},
+        {"f10", {}, [] { TapKey(VK_F10); }, true},
         {"shift+f10",
          {},
          [] {
              InjectKey(VK_SHIFT, true);
-             Press(VK_F10);
+             TapKey(VK_F10);
              InjectKey(VK_SHIFT, false);
          },
          false},
@@ -185,7 +181,7 @@ TEST_F(MenuKeys, OnlyALoneAltOrF10OpensTheMenu) {
          {},
          [] {
              InjectKey(VK_CONTROL, true);
-             Press(VK_F10);
+             TapKey(VK_F10);
              InjectKey(VK_CONTROL, false);
          },
          false},
@@ -193,7 +189,7 @@ TEST_F(MenuKeys, OnlyALoneAltOrF10OpensTheMenu) {
          {},
          [] {
              InjectKey(VK_MENU, true);
-             Press('Q');
+             TapKey('Q');
              InjectKey(VK_MENU, false);
          },
          false},
@@ -202,7 +198,7 @@ TEST_F(MenuKeys, OnlyALoneAltOrF10OpensTheMenu) {
          {VK_F5},
          [] {
              InjectKey(VK_MENU, true);
-             Press(VK_F5);
+             TapKey(VK_F5);
              InjectKey(VK_MENU, false);
          },
          false},
@@ -216,34 +212,34 @@ TEST_F(MenuKeys, OnlyALoneAltOrF10OpensTheMenu) {
          },
          false},
         // A window that uses F10 for a command of its own keeps the menu shut.
-        {"f10 the window takes", {VK_F10}, [] { Press(VK_F10); }, false},
+        {"f10 the window takes", {VK_F10}, [] { TapKey(VK_F10); }, false},
     };
     for (const Case& c : cases) {
-        seen.clear();
+        barSeen.clear();
         ownKeys = c.windowKeys;
-        script = {[](HWND) { Press(VK_ESCAPE); }};
+        barScript = {[](HWND) { TapKey(VK_ESCAPE); }};
         c.input();
         platform::testing::RunUntilIdle();
         EXPECT_EQ(Saw(WM_ENTERMENULOOP), c.opens) << c.name;
-        EXPECT_EQ(script.empty(), c.opens) << c.name;
+        EXPECT_EQ(barScript.empty(), c.opens) << c.name;
     }
 }
 
 TEST_F(MenuKeys, AKeyGoingDownAgainDoesNotReopenTheMenuItLeft) {
     // Alt alone opens the menu; Alt pressed inside the loop leaves it, and its release is no new
     // lone press.
-    script = {[](HWND) { InjectKey(VK_MENU, true); }};
-    Press(VK_MENU);
+    barScript = {[](HWND) { InjectKey(VK_MENU, true); }};
+    TapKey(VK_MENU);
     platform::testing::RunUntilIdle();
     InjectKey(VK_MENU, false);
     platform::testing::RunUntilIdle();
     int loops = 0;
-    for (const Seen& s : seen)
+    for (const BarSeen& s : barSeen)
         loops += s.message == WM_ENTERMENULOOP;
     EXPECT_EQ(loops, 1);
 }
 
-// Each thread tracks its own menus: what one thread's menu loop holds is neither seen nor ended from
+// Each thread tracks its own menus: what one thread's menu loop holds is neither barSeen nor ended from
 // another thread.
 thread_local std::function<void(HWND popup)> onIdle;
 

@@ -12,9 +12,10 @@
 
 namespace {
 
-constexpr COLORREF kBlue = RGB(0, 0, 255);
-constexpr COLORREF kGreen = RGB(0, 160, 0);
-constexpr COLORREF kRed = RGB(255, 0, 0);
+using platform::testing::kBlue;
+using platform::testing::kRed;
+
+constexpr COLORREF kDarkGreen = RGB(0, 160, 0);
 
 void FillItem(const DRAWITEMSTRUCT& dis, COLORREF color) {
     HBRUSH brush = CreateSolidBrush(color);
@@ -42,7 +43,7 @@ public:
 };
 
 // The window's part while its menu is tracked: the step run at the first idle of the loop.
-std::function<void(HWND popup)> onIdle;
+std::function<void(HWND popup)> onOwnerDrawIdle;
 
 // A window that paints item 7 itself and leaves every other owner-drawn item to the default
 // handling, as a window with a menu look of its own does.
@@ -64,9 +65,9 @@ public:
         FillItem(*dis, kRed);
     }
     LRESULT OnEnterIdle(WPARAM wParam, LPARAM lParam) {
-        if (wParam == MSGF_MENU && onIdle) {
-            auto step = std::move(onIdle);
-            onIdle = nullptr;
+        if (wParam == MSGF_MENU && onOwnerDrawIdle) {
+            auto step = std::move(onOwnerDrawIdle);
+            onOwnerDrawIdle = nullptr;
             step(reinterpret_cast<HWND>(lParam));
         }
         return 0;
@@ -84,9 +85,9 @@ END_MESSAGE_MAP()
 class CPlainWnd : public CWnd {
 public:
     LRESULT OnEnterIdle(WPARAM wParam, LPARAM lParam) {
-        if (wParam == MSGF_MENU && onIdle) {
-            auto step = std::move(onIdle);
-            onIdle = nullptr;
+        if (wParam == MSGF_MENU && onOwnerDrawIdle) {
+            auto step = std::move(onOwnerDrawIdle);
+            onOwnerDrawIdle = nullptr;
             step(reinterpret_cast<HWND>(lParam));
         }
         return 0;
@@ -120,7 +121,7 @@ void ChooseSecond(HWND popup) {
 
 class MenuOwnerDraw : public platform::testing::WindowTest {
 protected:
-    void TearDown() override { onIdle = nullptr; }
+    void TearDown() override { onOwnerDrawIdle = nullptr; }
 };
 
 TEST_F(MenuOwnerDraw, AMenuObjectMeasuresAndPaintsItsOwnItems) {
@@ -130,19 +131,19 @@ TEST_F(MenuOwnerDraw, AMenuObjectMeasuresAndPaintsItsOwnItems) {
     CSwatchMenu menu;
     ASSERT_TRUE(menu.CreatePopupMenu());
     menu.AppendSwatch(7, kBlue);
-    menu.AppendSwatch(8, kGreen);
+    menu.AppendSwatch(8, kDarkGreen);
     std::vector<COLORREF> shown;
     size_t drawnBeforeSelection = 0;
-    onIdle = [&](HWND popup) {
+    onOwnerDrawIdle = [&](HWND popup) {
         shown = ItemColours(popup, menu);
         drawnBeforeSelection = menu.drawn.size();
         PostMessage(popup, WM_KEYDOWN, VK_DOWN, 0);
         PostMessage(popup, WM_KEYDOWN, VK_DOWN, 0);
-        onIdle = [](HWND popup) { PostMessage(popup, WM_KEYDOWN, VK_RETURN, 0); };
+        onOwnerDrawIdle = [](HWND popup) { PostMessage(popup, WM_KEYDOWN, VK_RETURN, 0); };
     };
     EXPECT_EQ(menu.TrackPopupMenu(TPM_RETURNCMD, 100, 100, &owner), 8);
 
-    EXPECT_EQ(shown, (std::vector<COLORREF>{kBlue, kGreen}));
+    EXPECT_EQ(shown, (std::vector<COLORREF>{kBlue, kDarkGreen}));
     EXPECT_EQ(drawnBeforeSelection, 2u);
     EXPECT_EQ(menu.measured, (std::vector<UINT>{7, 8}));
     ASSERT_GE(menu.drawn.size(), 2u);
@@ -165,17 +166,17 @@ TEST_F(MenuOwnerDraw, AWindowsOwnHandlersFallBackToTheMenuObject) {
     CSwatchMenu menu;
     ASSERT_TRUE(menu.CreatePopupMenu());
     menu.AppendSwatch(7, kBlue);
-    menu.AppendSwatch(8, kGreen);
+    menu.AppendSwatch(8, kDarkGreen);
     std::vector<COLORREF> shown;
     RECT first{};
-    onIdle = [&](HWND popup) {
+    onOwnerDrawIdle = [&](HWND popup) {
         shown = ItemColours(popup, menu);
         GetMenuItemRect(nullptr, menu, 0, &first);
         ChooseSecond(popup);
     };
     EXPECT_EQ(menu.TrackPopupMenu(TPM_RETURNCMD, 100, 100, &owner), 8);
     // Item 7 is the window's (red, its size); item 8 went on to the menu object.
-    EXPECT_EQ(shown, (std::vector<COLORREF>{kRed, kGreen}));
+    EXPECT_EQ(shown, (std::vector<COLORREF>{kRed, kDarkGreen}));
     EXPECT_EQ(first.bottom - first.top, 30);
     EXPECT_EQ(menu.measured, std::vector<UINT>{8});
     for (const DRAWITEMSTRUCT& dis : menu.drawn)
@@ -191,7 +192,7 @@ TEST_F(MenuOwnerDraw, AMenuWithoutAnObjectIsLeftToTheDefaultProcedure) {
     HMENU menu = CreatePopupMenu();
     AppendMenu(menu, MF_OWNERDRAW, 7, nullptr);
     AppendMenu(menu, MF_STRING, 8, "文字");
-    onIdle = ChooseSecond;
+    onOwnerDrawIdle = ChooseSecond;
     EXPECT_EQ(TrackPopupMenu(menu, TPM_RETURNCMD, 100, 100, 0, owner, nullptr), 8);
     DestroyMenu(menu);
     owner.DestroyWindow();

@@ -19,6 +19,7 @@ namespace {
 
 using platform::InjectKey;
 using platform::InjectMouse;
+using platform::testing::TapKey;
 using platform::InjectText;
 
 struct Seen {
@@ -84,11 +85,6 @@ LRESULT CALLBACK OwnerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     return DefWindowProc(hwnd, message, wParam, lParam);
 }
 
-void Press(UINT vk) {
-    InjectKey(vk, true);
-    InjectKey(vk, false);
-}
-
 // The centre of an item of a menu being tracked, on the screen.
 POINT ItemCentre(HMENU menu, UINT position) {
     RECT r{};
@@ -144,8 +140,8 @@ protected:
 
 TEST_F(MenuTracking, KeyboardChoosesACommandAndReturnsIt) {
     // Down lands on the first item, skips the separator, stops on the grey item, then Enter on 103.
-    script = {[](HWND) { Press(VK_DOWN); }, [](HWND) { Press(VK_DOWN); }, [](HWND) { Press(VK_DOWN); },
-              [](HWND) { Press(VK_RETURN); }};
+    script = {[](HWND) { TapKey(VK_DOWN); }, [](HWND) { TapKey(VK_DOWN); }, [](HWND) { TapKey(VK_DOWN); },
+              [](HWND) { TapKey(VK_RETURN); }};
     EXPECT_EQ(TrackPopupMenu(file, TPM_RETURNCMD, 150, 150, 0, owner, nullptr), 103);
 
     const std::vector<UINT> expected = {WM_ENTERMENULOOP,   WM_INITMENU,   WM_INITMENUPOPUP,
@@ -188,16 +184,16 @@ TEST_F(MenuTracking, DismissedMenusReturnNothing) {
         std::function<void(HWND)> step;
     };
     const Case cases[] = {
-        {"escape", [](HWND) { Press(VK_ESCAPE); }},
+        {"escape", [](HWND) { TapKey(VK_ESCAPE); }},
         {"click elsewhere",
          [](HWND) {
              ClickAt({20, 20});
          }},
-        {"alt", [](HWND) { Press(VK_MENU); }},
+        {"alt", [](HWND) { TapKey(VK_MENU); }},
         {"grey item then escape",
          [this](HWND) {
              ClickAt(ItemCentre(file, 2)); // a grey item is not chosen; the menu stays
-             script.push_back([](HWND) { Press(VK_ESCAPE); });
+             script.push_back([](HWND) { TapKey(VK_ESCAPE); });
          }},
         {"EndMenu", [](HWND) { EndMenu(); }},
     };
@@ -213,9 +209,9 @@ TEST_F(MenuTracking, DismissedMenusReturnNothing) {
 }
 
 TEST_F(MenuTracking, SubMenusOpenWithTheRightArrowAndCloseWithTheLeft) {
-    script = {[](HWND) { Press(VK_UP); }, // wraps to the last item, the sub-menu
-              [](HWND) { Press(VK_RIGHT); }, [](HWND) { Press(VK_LEFT); },  [](HWND) { Press(VK_RIGHT); },
-              [](HWND) { Press(VK_DOWN); },  [](HWND) { Press(VK_RETURN); }};
+    script = {[](HWND) { TapKey(VK_UP); }, // wraps to the last item, the sub-menu
+              [](HWND) { TapKey(VK_RIGHT); }, [](HWND) { TapKey(VK_LEFT); },  [](HWND) { TapKey(VK_RIGHT); },
+              [](HWND) { TapKey(VK_DOWN); },  [](HWND) { TapKey(VK_RETURN); }};
     EXPECT_EQ(TrackPopupMenu(file, TPM_RETURNCMD, 150, 150, 0, owner, nullptr), 112);
 
     std::vector<Seen> popups;
@@ -260,7 +256,7 @@ TEST_F(MenuTracking, TheRightButtonChoosesOnlyWithTpmRightButton) {
         InjectMouse(WM_RBUTTONDOWN, at);
         InjectMouse(WM_RBUTTONUP, at);
     };
-    script = {rightClick, [](HWND) { Press(VK_ESCAPE); }};
+    script = {rightClick, [](HWND) { TapKey(VK_ESCAPE); }};
     EXPECT_EQ(TrackPopupMenu(file, TPM_RETURNCMD, 150, 150, 0, owner, nullptr), 0);
     script = {rightClick};
     EXPECT_EQ(TrackPopupMenu(file, TPM_RETURNCMD | TPM_RIGHTBUTTON, 150, 150, 0, owner, nullptr), 101);
@@ -272,7 +268,7 @@ TEST_F(MenuTracking, MnemonicsAndMenuChar) {
     AppendMenu(twin, MF_STRING, 1, "&Alpha");
     AppendMenu(twin, MF_STRING, 2, "&&B");
     AppendMenu(twin, MF_STRING, 3, "&apple");
-    script = {[](HWND) { InjectText("a"); }, [](HWND) { InjectText("A"); }, [](HWND) { Press(VK_RETURN); }};
+    script = {[](HWND) { InjectText("a"); }, [](HWND) { InjectText("A"); }, [](HWND) { TapKey(VK_RETURN); }};
     EXPECT_EQ(TrackPopupMenu(twin, TPM_RETURNCMD, 150, 150, 0, owner, nullptr), 3);
 
     // "&&B" is no mnemonic: the owner is asked, and its answer executes an item by position.
@@ -301,9 +297,9 @@ TEST_F(MenuTracking, OwnerDrawnItemsAreMeasuredThenDrawnByTheOwner) {
                   POINT inside = ItemCentre(menu, 0);
                   ScreenToClient(popup, &inside);
                   drawn = platform::WindowPixel(popup, inside);
-                  Press(VK_DOWN);
+                  TapKey(VK_DOWN);
               },
-              [](HWND) { Press(VK_ESCAPE); }};
+              [](HWND) { TapKey(VK_ESCAPE); }};
     EXPECT_EQ(TrackPopupMenu(menu, TPM_RETURNCMD, 150, 150, 0, owner, nullptr), 0);
 
     EXPECT_EQ(lastMeasure.CtlType, static_cast<UINT>(ODT_MENU));
@@ -341,7 +337,7 @@ TEST_F(MenuTracking, BreaksStartColumnsAndTheSelectionIsHighlighted) {
     script = {[&](HWND popup) {
         for (UINT i = 0; i < 4; ++i)
             GetMenuItemRect(nullptr, menu, i, &r[i]);
-        Press(VK_DOWN);
+        TapKey(VK_DOWN);
         script.push_back([&, popup](HWND) {
             // Inside the items left of their text, where nothing but the background is painted.
             POINT first{r[0].left + 2, (r[0].top + r[0].bottom) / 2};
@@ -350,7 +346,7 @@ TEST_F(MenuTracking, BreaksStartColumnsAndTheSelectionIsHighlighted) {
             ScreenToClient(popup, &second);
             selected = platform::WindowPixel(popup, first);
             plain = platform::WindowPixel(popup, second);
-            Press(VK_ESCAPE);
+            TapKey(VK_ESCAPE);
         });
     }};
     TrackPopupMenu(menu, TPM_RETURNCMD, 150, 150, 0, owner, nullptr);
@@ -375,7 +371,7 @@ TEST_F(MenuTracking, AlignmentFlagsPlaceThePopupAroundThePoint) {
         RECT placed{};
         script = {[&](HWND popup) {
             GetWindowRect(popup, &placed);
-            Press(VK_ESCAPE);
+            TapKey(VK_ESCAPE);
         }};
         TrackPopupMenu(file, c.flags | TPM_RETURNCMD, 300, 250, 0, owner, nullptr);
         EXPECT_EQ(c.right ? placed.right : placed.left, 300) << c.flags;
@@ -384,7 +380,7 @@ TEST_F(MenuTracking, AlignmentFlagsPlaceThePopupAroundThePoint) {
     RECT centred{};
     script = {[&](HWND popup) {
         GetWindowRect(popup, &centred);
-        Press(VK_ESCAPE);
+        TapKey(VK_ESCAPE);
     }};
     TrackPopupMenu(file, TPM_CENTERALIGN | TPM_VCENTERALIGN, 300, 250, 0, owner, nullptr);
     EXPECT_LE(std::abs((centred.left + centred.right) / 2 - 300), 1);
@@ -392,7 +388,7 @@ TEST_F(MenuTracking, AlignmentFlagsPlaceThePopupAroundThePoint) {
 }
 
 TEST_F(MenuTracking, NoNotifyKeepsTheOwnerUninformed) {
-    script = {[](HWND) { Press(VK_DOWN); }, [](HWND) { Press(VK_RETURN); }};
+    script = {[](HWND) { TapKey(VK_DOWN); }, [](HWND) { TapKey(VK_RETURN); }};
     EXPECT_EQ(
         TrackPopupMenu(file, TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, 150, 150, 0, owner, nullptr),
         101);
@@ -439,7 +435,7 @@ TEST_F(MenuTracking, MenuBarOfATopLevelWindow) {
     ASSERT_TRUE(GetMenuItemRect(owner, bar, 1, &second));
     EXPECT_EQ(second.left, first.right);
     // The pop-up opens with its first item selected; Down moves through the grey item to 103.
-    script = {[](HWND) { Press(VK_DOWN); }, [](HWND) { Press(VK_DOWN); }, [](HWND) { Press(VK_RETURN); }};
+    script = {[](HWND) { TapKey(VK_DOWN); }, [](HWND) { TapKey(VK_DOWN); }, [](HWND) { TapKey(VK_RETURN); }};
     EXPECT_TRUE(platform::KeyMenu(owner, 'f'));
     seen.clear();
     platform::testing::RunUntilIdle();
@@ -448,7 +444,7 @@ TEST_F(MenuTracking, MenuBarOfATopLevelWindow) {
     EXPECT_EQ(seen.back().wParam, 103u);
 
     // Alt selects the bar; Right moves to the command item and Enter chooses it.
-    script = {[](HWND) { Press(VK_RIGHT); }, [](HWND) { Press(VK_RETURN); }};
+    script = {[](HWND) { TapKey(VK_RIGHT); }, [](HWND) { TapKey(VK_RETURN); }};
     EXPECT_TRUE(platform::KeyMenu(owner, 0));
     seen.clear();
     platform::testing::RunUntilIdle();
@@ -490,7 +486,7 @@ TEST_F(MenuTracking, TheBarTakesRoomAboveTheClientAreaAndOpensOnAClick) {
     EXPECT_EQ(platform::WindowPixel(owner, inside), GetSysColor(COLOR_MENU));
 
     // A click on the bar item opens its pop-up; the keys then choose a command for the owner.
-    script = {[](HWND) { Press(VK_DOWN); }, [](HWND) { Press(VK_RETURN); }};
+    script = {[](HWND) { TapKey(VK_DOWN); }, [](HWND) { TapKey(VK_RETURN); }};
     platform::testing::Click(owner, inside);
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.back().message, static_cast<UINT>(WM_COMMAND));
@@ -582,7 +578,7 @@ public:
         if (idles++ == 0)
             InjectText("q");
         else
-            Press(VK_ESCAPE);
+            TapKey(VK_ESCAPE);
         return 0;
     }
     int idles = 0;

@@ -12,7 +12,9 @@ namespace {
 
 using platform::WindowPixel;
 
-const COLORREF kRed = RGB(255, 0, 0), kBlue = RGB(0, 0, 255), kGreen = RGB(0, 255, 0);
+using platform::testing::kBlue;
+using platform::testing::kGreen;
+using platform::testing::kRed;
 
 // Each window paints its client area in the colour kept in its user data, and counts its paints.
 int paints = 0;

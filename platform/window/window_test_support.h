@@ -16,6 +16,9 @@
 
 namespace platform::testing {
 
+// Plain colours the painting tests fill with and read back.
+constexpr COLORREF kRed = RGB(255, 0, 0), kGreen = RGB(0, 255, 0), kBlue = RGB(0, 0, 255);
+
 // Points the user's runtime folder (registered messages, handle blocks) into the test's folder.
 class WindowTest : public ::testing::Test {
 protected:

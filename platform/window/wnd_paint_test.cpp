@@ -9,8 +9,11 @@ namespace {
 
 using platform::WindowPixel;
 
-const COLORREF kRed = RGB(255, 0, 0), kBlue = RGB(0, 0, 255), kGreen = RGB(0, 255, 0),
-               kYellow = RGB(255, 255, 0), kFrame = RGB(1, 2, 3);
+using platform::testing::kBlue;
+using platform::testing::kGreen;
+using platform::testing::kRed;
+
+const COLORREF kYellow = RGB(255, 255, 0), kFrame = RGB(1, 2, 3);
 
 // Paints its whole client area in one colour and counts its paints.
 class CSwatch : public CWnd {
