@@ -8,6 +8,8 @@ CMAKE_COMMON := -G Ninja $(shell command -v ccache >/dev/null && echo -DCMAKE_CX
 # ccache hits across clones in different folders (CI builds a fresh clone elsewhere).
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
+# Test programs use precompiled headers, which ccache caches only with these relaxations.
+export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 
 .PHONY: test bench packages
 

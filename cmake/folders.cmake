@@ -22,6 +22,10 @@ function(lmr_folder_tests program)
     set_target_properties(${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     target_link_libraries(${program} PRIVATE ${arg_LIBS} platform_testing)
     # Every test file parses GoogleTest and the same standard headers: parse them once per program.
+    # Test code is compiled without optimisation: under the sanitizers, optimising the expanded
+    # assertions costs most of a test file's build time and buys the tests nothing (the code under
+    # test keeps its own flags).
+    target_compile_options(${program} PRIVATE -O0)
     target_precompile_headers(${program} PRIVATE <gtest/gtest.h> <string> <vector> <cstring> <memory>
                               <functional> <filesystem>)
     gtest_discover_tests(${program}

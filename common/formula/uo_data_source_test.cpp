@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -41,6 +42,8 @@ struct FakeHost {
     struct Call {
         UINT id;
         LPARAM argument;
+        // The code text of a quote request, copied: the caller's text is gone once the call returns.
+        std::string text;
     };
     std::vector<Call> calls;
     LRESULT priceUnit = 0;
@@ -71,7 +74,9 @@ struct FakeHost {
         return Current()->Answer(static_cast<UINT>(wParam), lParam);
     }
     LRESULT Answer(UINT id, LPARAM argument) {
-        calls.push_back({id, argument});
+        calls.push_back({id, argument, {}});
+        if (id == HostQuoteRecord || id == HostFigureSessions)
+            calls.back().text = reinterpret_cast<LPCSTR>(argument);
         switch (id) {
         case HostPriceUnit:
             return priceUnit;
@@ -382,7 +387,7 @@ TEST_F(DataSourceHostTest, MarketEntryAndFigureState) {
 
     host.figureState = 570;
     EXPECT_EQ(source.QueryFigureState(), 570);
-    EXPECT_STREQ(reinterpret_cast<LPCSTR>(host.calls.back().argument), "");
+    EXPECT_EQ(host.calls.back().text, "");
 
     // A window that has gone answers nothing.
     DestroyWindow(m_window);
@@ -422,7 +427,7 @@ TEST_F(DataSourceHostTest, QuoteFiguresFromTheHostsQuoteRecord) {
     const DataSourceRequest request = Request(0x1101, "600000");
     CUODataSource source(&request);
     EXPECT_EQ(source.GetFinanceValue(7, 0).value, LowestValue);
-    EXPECT_STREQ(reinterpret_cast<LPCSTR>(host.calls.back().argument), "600000");
+    EXPECT_EQ(host.calls.back().text, "600000");
 
     RealtimeQuoteRecord quote{};
     quote.code = request.code;
@@ -482,5 +487,5 @@ TEST_F(DataSourceHostTest, QuoteFiguresFromTheHostsQuoteRecord) {
     EXPECT_EQ(source.GetFinanceValue(14, 0).value, LowestValue);
     host.priceUnit = -4;
     EXPECT_EQ(source.GetFinanceValue(7, 0, "000001").value, 12340);
-    EXPECT_STREQ(reinterpret_cast<LPCSTR>(host.calls[host.calls.size() - 2].argument), "000001");
+    EXPECT_EQ(host.calls[host.calls.size() - 2].text, "000001");
 }
