@@ -11,7 +11,7 @@ export CCACHE_NOHASHDIR := 1
 # Test programs use precompiled headers, which ccache caches only with these relaxations.
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 
-.PHONY: test bench packages
+.PHONY: test bench fuzz packages
 
 packages:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
@@ -30,3 +30,11 @@ bench: packages
 	cmake -S . -B build/release $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Release -DLMR_BENCH=ON
 	cmake --build build/release -j $(JOBS) --target benchmarks
 	for b in build/release/tools/bench/bench_*; do "$$b"; done
+
+# libFuzzer targets of the parsers of outside bytes, built with clang into build/fuzz/fuzz/.
+# Run one by hand, e.g. build/fuzz/fuzz/recv_packet_cutter_fuzz -max_total_time=300
+fuzz: packages
+	@command -v clang++ >/dev/null || { if [ "$$(id -u)" = 0 ]; then SUDO=; else SUDO=sudo; fi; \
+	  $$SUDO apt-get install -y -qq clang; }
+	CC=clang CXX=clang++ cmake -S . -B build/fuzz $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DLMR_FUZZ=ON
+	cmake --build build/fuzz -j $(JOBS) --target fuzzers

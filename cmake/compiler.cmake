@@ -2,6 +2,21 @@
 # -fexec-charset, which clang does not support. The execution charset is GB18030: it encodes every
 # GBK character with the same bytes, and unlike GBK it can also encode the few non-Chinese
 # characters that the standard headers themselves contain (the "µs" suffix of <chrono>).
+# The one exception is the fuzzing build (LMR_FUZZ), which needs clang's libFuzzer: there literals
+# stay UTF-8, which does not matter for finding crashes in parsers of outside bytes.
+
+# Sources and headers are found from the repository root: #include "platform/base/cstring.h".
+include_directories(${CMAKE_SOURCE_DIR})
+
+if(LMR_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "The fuzzing build needs clang (CC=clang CXX=clang++)")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link,address -fno-omit-frame-pointer -O1 -g1)
+    add_link_options(-fsanitize=address)
+    return()
+endif()
+
 if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     message(FATAL_ERROR "The build needs g++ (GBK literals rely on -fexec-charset)")
 endif()
@@ -19,6 +34,3 @@ if(LMR_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined -O1 -g1)
     add_link_options(-fsanitize=address,undefined)
 endif()
-
-# Sources and headers are found from the repository root: #include "platform/base/cstring.h".
-include_directories(${CMAKE_SOURCE_DIR})

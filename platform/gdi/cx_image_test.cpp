@@ -142,6 +142,19 @@ TEST(CxImage, GifWithManyColoursFallsBackToAColourCube) {
             EXPECT_NEAR((rich.pixels[i] >> shift) & 0xFF, (back.frames[0].pixels[i] >> shift) & 0xFF, 26);
 }
 
+TEST(CxImage, GifWhoseFramesWouldFillTooLargeACanvasIsRefused) {
+    // An 8192 x 8192 canvas is acceptable for one picture, but every frame is decoded at the
+    // canvas's size: eight one-pixel frames would take 2 GiB.
+    std::string bytes = std::string("GIF89a") + std::string("\x00\x20\x00\x20\x00\x00\x00", 7);
+    const std::string onePixelFrame("\x2C\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x4C\x01\x00", 15);
+    for (int frame = 0; frame < 8; ++frame)
+        bytes += onePixelFrame;
+    bytes += '\x3B';
+    DecodedImage out;
+    EXPECT_FALSE(platform::DecodeGif(bytes, out));
+    EXPECT_TRUE(out.frames.empty());
+}
+
 TEST(CxImage, CursorKeepsItsHotSpot) {
     DecodedImage cursor;
     cursor.frames.push_back(Sample(8, 8, true));

@@ -12,8 +12,59 @@
 
 namespace platform {
 
+namespace {
+
+// All frames of all pictures of one GIF together, in pixels: the decoder keeps every frame at the
+// size of the whole canvas, so a short file with a large canvas and many frames could otherwise
+// make it allocate without bound.
+constexpr long long kMaxGifPixels = 1LL << 28;
+
+// Skips a chain of data sub-blocks starting at `at`; npos when the file ends inside it.
+size_t SkipSubBlocks(const std::string& data, size_t at) {
+    while (at < data.size()) {
+        const size_t length = static_cast<unsigned char>(data[at]);
+        if (length == 0)
+            return at + 1;
+        at += 1 + length;
+    }
+    return std::string::npos;
+}
+
+// Whether the canvas the header declares, times the number of frames the file holds, stays
+// within what we decode.
+bool GifCanvasAcceptable(const std::string& data) {
+    if (data.size() < 13)
+        return false;
+    auto byteAt = [&](size_t i) { return static_cast<unsigned char>(data[i]); };
+    const long long width = byteAt(6) | (byteAt(7) << 8), height = byteAt(8) | (byteAt(9) << 8);
+    if (!ImageSizeAcceptable(width, height))
+        return false;
+    size_t at = 13;
+    if (byteAt(10) & 0x80)
+        at += 3 * (size_t{2} << (byteAt(10) & 7));
+    long long frames = 0;
+    while (at < data.size() && byteAt(at) != 0x3B) {
+        if (byteAt(at) == 0x21) { // extension: label, then sub-blocks
+            at = SkipSubBlocks(data, at + 2);
+        } else if (byteAt(at) == 0x2C && at + 10 <= data.size()) { // picture
+            const unsigned char flags = byteAt(at + 9);
+            at += 10;
+            if (flags & 0x80)
+                at += 3 * (size_t{2} << (flags & 7));
+            at = SkipSubBlocks(data, at + 1); // after the code size byte
+            if (++frames * width * height > kMaxGifPixels)
+                return false;
+        } else {
+            break; // the decoder stops at anything else too
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 bool DecodeGif(const std::string& data, DecodedImage& out) {
-    if (data.size() > static_cast<size_t>(INT32_MAX))
+    if (data.size() > static_cast<size_t>(INT32_MAX) || !GifCanvasAcceptable(data))
         return false;
     int* delays = nullptr;
     int w = 0, h = 0, frames = 0, comp = 0;
