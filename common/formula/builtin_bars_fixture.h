@@ -38,6 +38,19 @@ protected:
         return run->Line("X");
     }
 
+    // The value of a formula text at one bar, asked for as a single-bar request.
+    static double AtBar(const char* text, CUODataSource* source, LONG index) {
+        CExpression formula;
+        EXPECT_EQ(formula.Compile(text), 0) << text;
+        CalcParam single;
+        single.dataSource = source;
+        single.SetFlags(CalcSingleBar);
+        single.index = index;
+        const double value = formula.root ? formula.CalcNode(formula.root, &single) : MissingValue;
+        EXPECT_EQ(single.series, nullptr) << text << " answers with a number";
+        return value;
+    }
+
     struct Case {
         const char* text;
         std::vector<double> expected;
