@@ -4,6 +4,9 @@
 #include "common/formula/formula_engine_fixture.h"
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
 
 namespace formula_testing {
 
@@ -72,6 +75,27 @@ inline void ExpectSeriesNear(const std::vector<double>& actual, const std::vecto
         else
             EXPECT_NEAR(actual[i], expected[i], 1e-9) << what << " bar " << i;
     }
+}
+
+// A reference table of testdata/: one row of numbers per line after the header, an empty field
+// read as missing.
+inline std::vector<std::vector<double>> ReadTable(const std::string& name) {
+    std::ifstream file(std::string(LMR_FORMULA_TESTDATA) + "/" + name);
+    EXPECT_TRUE(file.good()) << name;
+    std::vector<std::vector<double>> rows;
+    std::string line;
+    std::getline(file, line);
+    while (std::getline(file, line)) {
+        std::vector<double> row;
+        std::stringstream fields(line);
+        std::string field;
+        while (std::getline(fields, field, ','))
+            row.push_back(field.empty() ? M : std::stod(field));
+        if (!line.empty() && line.back() == ',')
+            row.push_back(M);
+        rows.push_back(row);
+    }
+    return rows;
 }
 
 } // namespace formula_testing
