@@ -3,6 +3,7 @@
 // one), evaluated through a formula text, the answer read as one line.
 #include "common/formula/formula_engine_fixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -74,6 +75,19 @@ inline void ExpectSeriesNear(const std::vector<double>& actual, const std::vecto
             EXPECT_EQ(actual[i], M) << what << " bar " << i;
         else
             EXPECT_NEAR(actual[i], expected[i], 1e-9) << what << " bar " << i;
+    }
+}
+
+// Element-wise to 1e-12 relative (absolute near 0); missing must match missing exactly.
+inline void ExpectSeriesClose(const std::vector<double>& actual, const std::vector<double>& expected,
+                              const std::string& what) {
+    ASSERT_EQ(actual.size(), expected.size()) << what;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        if (expected[i] == M)
+            EXPECT_EQ(actual[i], M) << what << " bar " << i;
+        else
+            EXPECT_NEAR(actual[i], expected[i], 1e-12 * std::max(1.0, std::fabs(expected[i])))
+                << what << " bar " << i;
     }
 }
 

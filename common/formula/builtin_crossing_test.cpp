@@ -32,6 +32,9 @@ TEST_F(CrossingTest, LongCrossCountsTheBarsBelow) {
                                   {"LONGCROSS(C,3,1)", {0, 0, 1, 0, 1, 0, 1, M, 0, 1}},
                                   {"LONGCROSS(3,C,1)", {M, M, M, M, M, M, M, M, M, M}},
                               });
+    auto gap = Closes({1, kGap, 1, 4});
+    EXPECT_EQ(Eval("X:LONGCROSS(C,3,3)", gap.get()), (std::vector<double>{0, M, 0, 0}))
+        << "the gap starts the count below again";
 }
 
 TEST_F(CrossingTest, RunsTreatMissingBarsTheirOwnWay) {

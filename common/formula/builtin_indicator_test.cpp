@@ -82,11 +82,11 @@ TEST_F(IndicatorTest, Boll) {
     ASSERT_EQ(run->errors, 0);
     // Sample deviations of the windows: 1, sqrt(1/3), 1, sqrt(14/6), sqrt(1/3), 1.
     const double third = std::sqrt(1 / 3.0);
-    ExpectSeriesNear(
+    ExpectSeriesClose(
         run->Line("UPPER"),
         {M, M, 13, 34 / 3.0 + 2 * third, 14, 38 / 3.0 + 2 * std::sqrt(14 / 6.0), 40 / 3.0 + 2 * third, 16},
         "UPPER");
-    ExpectSeriesNear(
+    ExpectSeriesClose(
         run->Line("LOWER"),
         {M, M, 9, 34 / 3.0 - 2 * third, 10, 38 / 3.0 - 2 * std::sqrt(14 / 6.0), 40 / 3.0 - 2 * third, 12},
         "LOWER");

@@ -10,7 +10,7 @@ class SpecialAverageTest : public SeriesBuiltinTest {
 protected:
     void ExpectNear(CUODataSource* source, const std::vector<Case>& cases) {
         for (const Case& c : cases)
-            ExpectSeriesNear(Eval(std::string("X:") + c.text, source), c.expected, c.text);
+            ExpectSeriesClose(Eval(std::string("X:") + c.text, source), c.expected, c.text);
     }
     CFunExpresion* Entry(const char* name) {
         CValue* value = nullptr;

@@ -53,7 +53,7 @@ TEST_F(SarTest, TwoReversalsAgainstTheTable) {
     std::vector<double> values;
     std::vector<LONG> flags;
     CallSeries("SAR(4,2,20)", values, flags);
-    ExpectSeriesNear(values, expected, "SAR");
+    ExpectSeriesClose(values, expected, "SAR");
     int reversals = 0;
     for (size_t i = 0; i < table.size(); ++i) {
         if (i < 4) {

@@ -10,7 +10,7 @@ class StatisticsTest : public SeriesBuiltinTest {
 protected:
     void ExpectNear(CUODataSource* source, const std::vector<Case>& cases) {
         for (const Case& c : cases)
-            ExpectSeriesNear(Eval(std::string("X:") + c.text, source), c.expected, c.text);
+            ExpectSeriesClose(Eval(std::string("X:") + c.text, source), c.expected, c.text);
     }
 };
 
@@ -104,8 +104,8 @@ protected:
 
 TEST_F(TurningPointTest, ZigZagThroughTheTurningPoints) {
     // By 10 %: the dip to 14 is no point; the peak at bar 1 is found only when 16 rises off 14.
-    ExpectSeriesNear(Eval("X:ZIGZAG(C,10,1)", source.get()), {10, 20, 20 - 4 / 3.0, 20 - 8 / 3.0, 16},
-                     "10 %");
+    ExpectSeriesClose(Eval("X:ZIGZAG(C,10,1)", source.get()), {10, 20, 20 - 4 / 3.0, 20 - 8 / 3.0, 16},
+                      "10 %");
     ExpectCases(source.get(), {
                                   {"ZIGZAG(C,1.5,0)", {10, 20, 17, 14, 16}},
                                   {"ZIGZAG(C,2,0)", {10, 20, 17, 14, 16}},

@@ -97,12 +97,12 @@ bool TurnTestsFor(double mode, double threshold, TurnTests& tests) {
     return true;
 }
 
-enum class Lookup { Value, Bars };
+enum class TurnAnswer { Value, Bars };
 
 // PEAK and its siblings: for every bar after the K-th most recent turning point of the kind, that
 // point's value or the distance to it. The end point of the finder counts as a point of the kind
 // before it.
-template <TurnKind Kind, Lookup What>
+template <TurnKind Kind, TurnAnswer What>
 FormulaValue& TurnLookup(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, CalcParam* param,
                          int* ok) {
     if (!HasArgs(result, list, 4, ok))
@@ -137,7 +137,7 @@ FormulaValue& TurnLookup(FormulaValue& result, CExpression* expr, ExpressionNode
         const ValueFoot& r = turns[static_cast<size_t>(f - k + 1)];
         for (long long bar = turns[static_cast<size_t>(f)].index;
              bar < turns[static_cast<size_t>(f) + 1].index; ++bar)
-            out[bar].value = What == Lookup::Value ? r.value : static_cast<double>(bar - r.index);
+            out[bar].value = What == TurnAnswer::Value ? r.value : static_cast<double>(bar - r.index);
     }
     return SeriesAnswer(result);
 }
@@ -181,20 +181,20 @@ FormulaValue& BuiltinZigZag(FormulaValue& result, CExpression* expr, ExpressionN
 
 FormulaValue& BuiltinPeak(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
                           int* ok) {
-    return TurnLookup<TurnPeak, Lookup::Value>(result, expr, args, param, ok);
+    return TurnLookup<TurnPeak, TurnAnswer::Value>(result, expr, args, param, ok);
 }
 
 FormulaValue& BuiltinPeakBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
                               CalcParam* param, int* ok) {
-    return TurnLookup<TurnPeak, Lookup::Bars>(result, expr, args, param, ok);
+    return TurnLookup<TurnPeak, TurnAnswer::Bars>(result, expr, args, param, ok);
 }
 
 FormulaValue& BuiltinTrough(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
                             CalcParam* param, int* ok) {
-    return TurnLookup<TurnTrough, Lookup::Value>(result, expr, args, param, ok);
+    return TurnLookup<TurnTrough, TurnAnswer::Value>(result, expr, args, param, ok);
 }
 
 FormulaValue& BuiltinTroughBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
                                 CalcParam* param, int* ok) {
-    return TurnLookup<TurnTrough, Lookup::Bars>(result, expr, args, param, ok);
+    return TurnLookup<TurnTrough, TurnAnswer::Bars>(result, expr, args, param, ok);
 }
