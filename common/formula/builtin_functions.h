@@ -179,8 +179,8 @@ FormulaValue& BuiltinZero(FormulaValue& result, CExpression* expr, ExpressionNod
 FormulaValue& BuiltinNetValue(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
                               CalcParam* param, int* ok);
 
-// Logic: the choices, the bounds tests and the bar tests. IF with three arguments is BuiltinIfChoice, reached
-// through BuiltinIf; RANGE is BETWEEN with exclusive bounds.
+// Logic: the choices, the bounds tests and the bar tests. IF with three arguments is
+// BuiltinIfChoice, reached through BuiltinIf; RANGE is BETWEEN with exclusive bounds.
 FormulaValue& BuiltinIfChoice(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
                               CalcParam* param, int* ok);
 FormulaValue& BuiltinIfN(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
@@ -242,7 +242,7 @@ FormulaValue& BuiltinRound2(FormulaValue& result, CExpression* expr, ExpressionN
 FormulaValue& BuiltinRand(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
                           int* ok);
 
-// Window statistics, the regression over bar indexes and the local extremes.
+// Dispersion over a window, the regression over bar indexes and the local extremes of the highs.
 FormulaValue& BuiltinAveDev(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
                             CalcParam* param, int* ok);
 FormulaValue& BuiltinDevSq(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,

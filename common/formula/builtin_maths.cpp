@@ -110,9 +110,11 @@ bool AnswerAtBar(FormulaValue& result, CExpression* expr, ExpressionNodeList* li
 }
 
 // A two-argument function element by element over the longer argument, or on two plain numbers
-// (and at a single bar). A plain operand is not tested for missing in the series form.
+// (and at a single bar). writeBar fills one element from the two arguments' values at the bar; a
+// plain operand is not tested for missing in the series form.
+template <class WriteBar>
 FormulaValue& PairWise(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, CalcParam* param,
-                       int* ok, PairRule rule) {
+                       int* ok, PairRule rule, WriteBar writeBar) {
     if (AnswerAtBar(result, expr, list, param, ok, rule))
         return result;
     WindowCall<2> call(result, expr, list, param, ok, false);
@@ -131,43 +133,29 @@ FormulaValue& PairWise(FormulaValue& result, CExpression* expr, ExpressionNodeLi
         const double ai = a.AtBar(i), bi = b.AtBar(i);
         if ((a.IsSeries() && IsMissing(ai)) || (b.IsSeries() && IsMissing(bi)))
             continue;
-        out[i].value = rule(ai, bi);
+        writeBar(out[i], a, b, i);
     }
     return SeriesAnswer(result);
 }
 
-// MAX and MIN keep the chosen series element's flags; a plain operand is not tested for missing, so
-// as a number it wins every MAX and loses every MIN against an ordinary value.
+// MAX and MIN keep the chosen series element's flags (a series wins a tie with a plain number); a
+// plain operand is not tested for missing, so as a number it wins every MAX and loses every MIN
+// against an ordinary value.
 template <bool Larger>
 FormulaValue& LargerOrSmaller(FormulaValue& result, CExpression* expr, ExpressionNodeList* list,
                               CalcParam* param, int* ok) {
     const auto pick = [](double a, double b) { return Larger ? (a > b ? a : b) : (a < b ? a : b); };
-    if (AnswerAtBar(result, expr, list, param, ok, pick))
-        return result;
-    WindowCall<2> call(result, expr, list, param, ok, false);
-    if (!call.ready)
-        return result;
-    const BuiltinArg& a = call.args[0];
-    const BuiltinArg& b = call.args[1];
-    if (!a.IsSeries() && !b.IsSeries())
-        return SetResultNumber(result, IsMissing(a.number) || IsMissing(b.number) ? MissingValue
-                                                                                  : pick(a.number, b.number));
-    const int n = std::max(a.Count(), b.Count());
-    FormulaValue* out = MakeResultSeries(param, n);
-    if (!out)
-        return result;
-    for (int i = 0; i < n; ++i) {
-        const double ai = a.AtBar(i), bi = b.AtBar(i);
-        if ((a.IsSeries() && IsMissing(ai)) || (b.IsSeries() && IsMissing(bi)))
-            continue;
-        const bool takeA = Larger ? ai > bi : ai < bi;
-        const BuiltinArg& chosen = takeA || (a.IsSeries() && !b.IsSeries() && ai == bi) ? a : b;
-        if (chosen.IsSeries())
-            CopyElement(out[i], chosen.Series()[i]);
-        else
-            out[i].value = chosen.number;
-    }
-    return SeriesAnswer(result);
+    return PairWise(result, expr, list, param, ok, pick,
+                    [](FormulaValue& out, const BuiltinArg& a, const BuiltinArg& b, int i) {
+                        const double ai = a.AtBar(i), bi = b.AtBar(i);
+                        const bool takeA = Larger ? ai > bi : ai < bi;
+                        const BuiltinArg& chosen =
+                            takeA || (a.IsSeries() && !b.IsSeries() && ai == bi) ? a : b;
+                        if (chosen.IsSeries())
+                            CopyElement(out, chosen.Series()[i]);
+                        else
+                            out.value = chosen.number;
+                    });
 }
 
 // The remainder of the truncated operands, its sign that of x; missing for a divisor that truncates
@@ -251,7 +239,10 @@ FormulaValue& BuiltinMin(FormulaValue& result, CExpression* expr, ExpressionNode
 
 FormulaValue& BuiltinMod(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
                          int* ok) {
-    return PairWise(result, expr, args, param, ok, Remainder);
+    return PairWise(result, expr, args, param, ok, Remainder,
+                    [](FormulaValue& out, const BuiltinArg& x, const BuiltinArg& y, int i) {
+                        out.value = Remainder(x.AtBar(i), y.AtBar(i));
+                    });
 }
 
 FormulaValue& BuiltinCeiling(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,

@@ -1,8 +1,8 @@
 #pragma once
 // What the series built-ins (references, averages, window statistics, time parts, logic, maths,
-// statistics and indicators) share: evaluating
-// an argument into its own child record, making the result series, and the small numeric rules
-// (truncation, the first present element) their loops are written with.
+// statistics and indicators) share: evaluating an argument into its own child record, making the
+// result series, and the small numeric rules (truncation, the first present element, finite
+// results) their loops are written with.
 #include "common/formula/builtin_impl.h"
 #include "common/formula/calc_param.h"
 
