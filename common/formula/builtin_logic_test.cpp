@@ -40,6 +40,12 @@ TEST_F(LogicTest, ChoicesAnswerASingleBar) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(AtBar(c.text, source.get(), c.bar), c.expected) << c.text << " at " << c.bar;
+    // CROSS has no single-bar form: its series stands for its element at the bar.
+    auto rising = Closes({1, 3, 2, 4});
+    EXPECT_EQ(AtBar("IF(CROSS(C,2),10,20)", rising.get(), 1), 10);
+    EXPECT_EQ(AtBar("IF(CROSS(C,2),10,20)", rising.get(), 2), 20);
+    EXPECT_EQ(AtBar("IF(CROSS(C,2),10,20)", rising.get(), 0), 20) << "missing at bar 0";
+    EXPECT_EQ(AtBar("MAX(CROSS(C,2),C)", rising.get(), 3), 4);
 }
 
 TEST_F(LogicTest, BoundsTests) {

@@ -64,8 +64,16 @@ bool EvaluateAtBar(FormulaValue& result, CExpression* expr, ExpressionNodeList* 
                    int* ok, double* values, int count) {
     if (!ArgumentsPresent(result, expr, list, param, ok, count))
         return false;
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
         values[i] = expr->CalcNode(list->GetAt(i), param);
+        // An argument that has no single-bar form answers with its whole series: it stands for its
+        // element at the bar asked for, and the series is not the caller's answer.
+        if (param->series) {
+            const LONG bar = param->index;
+            values[i] = bar >= 0 && bar < param->count ? param->series[bar].value : MissingValue;
+            param->FreeResult();
+        }
+    }
     return true;
 }
 

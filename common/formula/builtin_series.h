@@ -41,7 +41,8 @@ inline bool IsSingleBar(const CalcParam* param) {
 }
 
 // The preamble of a single-bar request: the same failures as EvaluateArgs, but each argument is
-// evaluated with the caller's own record, so every one comes back as the number at the bar asked for.
+// evaluated with the caller's own record, so every one comes back as the number at the bar asked for
+// (an argument that still answers with a series gives its element at that bar).
 bool EvaluateAtBar(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, CalcParam* param,
                    int* ok, double* values, int count);
 
