@@ -3,7 +3,11 @@
 // one), evaluated through a formula text, the answer read as one line.
 #include "common/formula/formula_engine_fixture.h"
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
 
 namespace formula_testing {
 
@@ -38,6 +42,19 @@ protected:
         return run->Line("X");
     }
 
+    // The value of a formula text at one bar, asked for as a single-bar request.
+    static double AtBar(const char* text, CUODataSource* source, LONG index) {
+        CExpression formula;
+        EXPECT_EQ(formula.Compile(text), 0) << text;
+        CalcParam single;
+        single.dataSource = source;
+        single.SetFlags(CalcSingleBar);
+        single.index = index;
+        const double value = formula.root ? formula.CalcNode(formula.root, &single) : MissingValue;
+        EXPECT_EQ(single.series, nullptr) << text << " answers with a number";
+        return value;
+    }
+
     struct Case {
         const char* text;
         std::vector<double> expected;
@@ -59,6 +76,40 @@ inline void ExpectSeriesNear(const std::vector<double>& actual, const std::vecto
         else
             EXPECT_NEAR(actual[i], expected[i], 1e-9) << what << " bar " << i;
     }
+}
+
+// Element-wise to 1e-12 relative (absolute near 0); missing must match missing exactly.
+inline void ExpectSeriesClose(const std::vector<double>& actual, const std::vector<double>& expected,
+                              const std::string& what) {
+    ASSERT_EQ(actual.size(), expected.size()) << what;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        if (expected[i] == M)
+            EXPECT_EQ(actual[i], M) << what << " bar " << i;
+        else
+            EXPECT_NEAR(actual[i], expected[i], 1e-12 * std::max(1.0, std::fabs(expected[i])))
+                << what << " bar " << i;
+    }
+}
+
+// A reference table of testdata/: one row of numbers per line after the header, an empty field
+// read as missing.
+inline std::vector<std::vector<double>> ReadTable(const std::string& name) {
+    std::ifstream file(std::string(LMR_FORMULA_TESTDATA) + "/" + name);
+    EXPECT_TRUE(file.good()) << name;
+    std::vector<std::vector<double>> rows;
+    std::string line;
+    std::getline(file, line);
+    while (std::getline(file, line)) {
+        std::vector<double> row;
+        std::stringstream fields(line);
+        std::string field;
+        while (std::getline(fields, field, ','))
+            row.push_back(field.empty() ? M : std::stod(field));
+        if (!line.empty() && line.back() == ',')
+            row.push_back(M);
+        rows.push_back(row);
+    }
+    return rows;
 }
 
 } // namespace formula_testing

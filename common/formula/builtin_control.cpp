@@ -73,13 +73,13 @@ FormulaValue& BuiltinWhile(FormulaValue& result, CExpression* expr, ExpressionNo
     return SetResultNumber(result, anyTrue ? SeriesResult : 0);
 }
 
-// IF with one argument is the condition of an IF block and answers as WHILE does; the three-argument
-// choice belongs to the logic functions.
+// IF with one argument is the condition of an IF block and answers as WHILE does; with three it is
+// the choice of the logic functions.
 FormulaValue& BuiltinIf(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
                         int* ok) {
     if (args && args->GetCount() == 1)
         return BuiltinWhile(result, expr, args, param, ok);
-    return UnboundBuiltin(result, expr, args, param, ok);
+    return BuiltinIfChoice(result, expr, args, param, ok);
 }
 
 FormulaValue& BuiltinContinue(FormulaValue& result, CExpression*, ExpressionNodeList*, CalcParam*, int*) {

@@ -178,3 +178,158 @@ FormulaValue& BuiltinZero(FormulaValue& result, CExpression* expr, ExpressionNod
                           int* ok);
 FormulaValue& BuiltinNetValue(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
                               CalcParam* param, int* ok);
+
+// Logic: the choices, the bounds tests and the bar tests. IF with three arguments is
+// BuiltinIfChoice, reached through BuiltinIf; RANGE is BETWEEN with exclusive bounds.
+FormulaValue& BuiltinIfChoice(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                              CalcParam* param, int* ok);
+FormulaValue& BuiltinIfN(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+                         int* ok);
+FormulaValue& BuiltinIfElse(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                            CalcParam* param, int* ok);
+FormulaValue& BuiltinBetween(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                             CalcParam* param, int* ok);
+FormulaValue& BuiltinRange(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                           CalcParam* param, int* ok);
+FormulaValue& BuiltinNot(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+                         int* ok);
+FormulaValue& BuiltinIsUp(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+                          int* ok);
+FormulaValue& BuiltinIsDown(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                            CalcParam* param, int* ok);
+FormulaValue& BuiltinIsEqual(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                             CalcParam* param, int* ok);
+FormulaValue& BuiltinIsLastBar(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                               CalcParam* param, int* ok);
+
+// Crossings, runs and look-back windows.
+FormulaValue& BuiltinCross(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                           CalcParam* param, int* ok);
+FormulaValue& BuiltinCrossDown(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                               CalcParam* param, int* ok);
+FormulaValue& BuiltinLongCross(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                               CalcParam* param, int* ok);
+FormulaValue& BuiltinEvery(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                           CalcParam* param, int* ok);
+FormulaValue& BuiltinExist(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                           CalcParam* param, int* ok);
+FormulaValue& BuiltinNDay(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+                          int* ok);
+FormulaValue& BuiltinUpNDay(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                            CalcParam* param, int* ok);
+FormulaValue& BuiltinDownNDay(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                              CalcParam* param, int* ok);
+FormulaValue& BuiltinLast(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+                          int* ok);
+FormulaValue& BuiltinValueWhen(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                               CalcParam* param, int* ok);
+
+// Maths with their own argument rules; the one-argument functions are BuiltinUnary below.
+FormulaValue& BuiltinAbs(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+                         int* ok);
+FormulaValue& BuiltinCeiling(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                             CalcParam* param, int* ok);
+FormulaValue& BuiltinMax(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+                         int* ok);
+FormulaValue& BuiltinMin(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+                         int* ok);
+FormulaValue& BuiltinMod(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+                         int* ok);
+FormulaValue& BuiltinPow(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+                         int* ok);
+FormulaValue& BuiltinRound2(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                            CalcParam* param, int* ok);
+FormulaValue& BuiltinRand(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+                          int* ok);
+
+// Dispersion over a window, the regression over bar indexes and the local extremes of the highs.
+FormulaValue& BuiltinAveDev(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                            CalcParam* param, int* ok);
+FormulaValue& BuiltinDevSq(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                           CalcParam* param, int* ok);
+FormulaValue& BuiltinStd(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+                         int* ok);
+FormulaValue& BuiltinStdP(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+                          int* ok);
+FormulaValue& BuiltinVar(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+                         int* ok);
+FormulaValue& BuiltinVarP(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+                          int* ok);
+FormulaValue& BuiltinForcast(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                             CalcParam* param, int* ok);
+FormulaValue& BuiltinSlope(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                           CalcParam* param, int* ok);
+FormulaValue& BuiltinWavePeak(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                              CalcParam* param, int* ok);
+FormulaValue& BuiltinWaveValley(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                CalcParam* param, int* ok);
+
+// Turning points.
+FormulaValue& BuiltinZigZag(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                            CalcParam* param, int* ok);
+FormulaValue& BuiltinPeak(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+                          int* ok);
+FormulaValue& BuiltinPeakBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                              CalcParam* param, int* ok);
+FormulaValue& BuiltinTrough(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                            CalcParam* param, int* ok);
+FormulaValue& BuiltinTroughBars(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                CalcParam* param, int* ok);
+
+// Indicators. BuiltinNoFigure answers the entries that compute nothing (HLTCH, HLTHBQ, BUYSELL).
+FormulaValue& BuiltinWinner(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                            CalcParam* param, int* ok);
+FormulaValue& BuiltinCost(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+                          int* ok);
+FormulaValue& BuiltinSar(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+                         int* ok);
+FormulaValue& BuiltinSarRise(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                             CalcParam* param, int* ok);
+FormulaValue& BuiltinSarFall(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                             CalcParam* param, int* ok);
+FormulaValue& BuiltinEma2(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+                          int* ok);
+FormulaValue& BuiltinHv(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+                        int* ok);
+FormulaValue& BuiltinLv(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+                        int* ok);
+FormulaValue& BuiltinTsma(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+                          int* ok);
+FormulaValue& BuiltinTrma(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+                          int* ok);
+FormulaValue& BuiltinBarsLastCount(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                   CalcParam* param, int* ok);
+FormulaValue& BuiltinNoFigure(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                              CalcParam* param, int* ok);
+FormulaValue& BuiltinCm(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+                        int* ok);
+
+// The one-argument maths functions, by kind; each kind's domain and plain-number rule is kept with
+// its function.
+enum UnaryMathsKind {
+    UnaryAcos,
+    UnaryAsin,
+    UnaryAtan,
+    UnaryCos,
+    UnarySin,
+    UnaryTan,
+    UnaryExp,
+    UnaryLn,
+    UnaryLog,
+    UnarySqrt,
+    UnarySquare,
+    UnaryFloor,
+    UnaryIntPart,
+    UnaryFracPart,
+    UnaryRound,
+    UnarySign,
+    UnarySgn,
+    UnaryReverse,
+};
+FormulaValue& UnaryMaths(UnaryMathsKind kind, FormulaValue& result, CExpression* expr,
+                         ExpressionNodeList* args, CalcParam* param, int* ok);
+template <UnaryMathsKind Kind>
+FormulaValue& BuiltinUnary(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                           CalcParam* param, int* ok) {
+    return UnaryMaths(Kind, result, expr, args, param, ok);
+}

@@ -67,4 +67,36 @@ TEST_F(IndicatorTest, Kdj) {
                      "J");
 }
 
+TEST_F(IndicatorTest, Rsi) {
+    auto run =
+        Calc("LC:=REF(CLOSE,1);RSI:SMA(MAX(CLOSE-LC,0),3,1)/SMA(ABS(CLOSE-LC),3,1)*100;", source.get());
+    ASSERT_EQ(run->errors, 0);
+    // Gains 1, 1, 0, 2, 1, 0, 2 over moves 1, 1, 1, 2, 1, 1, 2, each smoothed from bar 1 by (x + 2r) / 3.
+    ExpectSeriesNear(run->Line("RSI"),
+                     {M, M, 100, 200 / 3.0, 250 / 3.0, 87.878787878788, 62.365591397849, 79.885057471264},
+                     "RSI");
+}
+
+TEST_F(IndicatorTest, Boll) {
+    auto run = Calc("MID:MA(CLOSE,3);UPPER:MID+2*STD(CLOSE,3);LOWER:MID-2*STD(CLOSE,3);", source.get());
+    ASSERT_EQ(run->errors, 0);
+    // Sample deviations of the windows: 1, sqrt(1/3), 1, sqrt(14/6), sqrt(1/3), 1.
+    const double third = std::sqrt(1 / 3.0);
+    ExpectSeriesClose(
+        run->Line("UPPER"),
+        {M, M, 13, 34 / 3.0 + 2 * third, 14, 38 / 3.0 + 2 * std::sqrt(14 / 6.0), 40 / 3.0 + 2 * third, 16},
+        "UPPER");
+    ExpectSeriesClose(
+        run->Line("LOWER"),
+        {M, M, 9, 34 / 3.0 - 2 * third, 10, 38 / 3.0 - 2 * std::sqrt(14 / 6.0), 40 / 3.0 - 2 * third, 12},
+        "LOWER");
+}
+
+TEST_F(IndicatorTest, GoldenCrossSignal) {
+    auto run = Calc("X:CROSS(CLOSE,MA(CLOSE,3));", source.get());
+    ASSERT_EQ(run->errors, 0);
+    // MA3 from bar 2: 11, 34/3, 12, 38/3, 40/3, 14; the close rises through it at bars 4 and 7.
+    EXPECT_EQ(run->Line("X"), (std::vector<double>{M, M, M, 0, 1, 0, 0, 1}));
+}
+
 } // namespace

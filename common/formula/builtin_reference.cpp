@@ -9,12 +9,6 @@
 
 namespace {
 
-// Value and flags; an element never shares its attachment.
-inline void CopyElement(FormulaValue& to, const FormulaValue& from) {
-    to.value = from.value;
-    to.flags = from.flags;
-}
-
 // One argument that must be a series, over a data source with bars; null otherwise.
 const FormulaValue* SeriesArgument(FormulaValue& result, CExpression* expr, ExpressionNodeList* list,
                                    CalcParam* param, int* ok, BuiltinArg& arg) {

@@ -28,8 +28,11 @@ long long TruncIndex(double value) {
     return static_cast<long long>(value);
 }
 
-bool EvaluateArgs(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, CalcParam* param,
-                  int* ok, BuiltinArg* args, int count) {
+namespace {
+
+// The checks every call with arguments makes before evaluating any of them.
+bool ArgumentsPresent(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, CalcParam* param,
+                      int* ok, int count) {
     SetResultNumber(result, MissingValue);
     if (!list || list->GetCount() < 1) {
         if (ok)
@@ -41,11 +44,46 @@ bool EvaluateArgs(FormulaValue& result, CExpression* expr, ExpressionNodeList* l
     for (int i = 0; i < count; ++i)
         if (!list->GetAt(i))
             return false;
+    return true;
+}
+
+} // namespace
+
+bool EvaluateArgs(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, CalcParam* param,
+                  int* ok, BuiltinArg* args, int count) {
+    if (!ArgumentsPresent(result, expr, list, param, ok, count))
+        return false;
     for (int i = 0; i < count; ++i) {
         args[i].child.InitFrom(param);
         args[i].number = expr->CalcNode(list->GetAt(i), &args[i].child);
     }
     return true;
+}
+
+bool EvaluateAtBar(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, CalcParam* param,
+                   int* ok, double* values, int count) {
+    if (!ArgumentsPresent(result, expr, list, param, ok, count))
+        return false;
+    for (int i = 0; i < count; ++i) {
+        values[i] = expr->CalcNode(list->GetAt(i), param);
+        // An argument that has no single-bar form answers with its whole series: it stands for its
+        // element at the bar asked for, and the series is not the caller's answer.
+        if (param->series) {
+            const LONG bar = param->index;
+            values[i] = bar >= 0 && bar < param->count ? param->series[bar].value : MissingValue;
+            param->FreeResult();
+        }
+    }
+    return true;
+}
+
+bool HasArgs(FormulaValue& result, ExpressionNodeList* list, int count, int* ok) {
+    SetResultNumber(result, MissingValue);
+    if (list && list->GetCount() >= count)
+        return true;
+    if (ok)
+        *ok = 0;
+    return false;
 }
 
 int SourceBars(CalcParam* param, CExpression* expr) {

@@ -1,9 +1,12 @@
 #pragma once
-// What the series built-ins (references, averages, window statistics, time parts) share: evaluating
-// an argument into its own child record, making the result series, and the small numeric rules
-// (truncation, the first present element) their loops are written with.
+// What the series built-ins (references, averages, window statistics, time parts, logic, maths,
+// statistics and indicators) share: evaluating an argument into its own child record, making the
+// result series, and the small numeric rules (truncation, the first present element, finite
+// results) their loops are written with.
 #include "common/formula/builtin_impl.h"
 #include "common/formula/calc_param.h"
+
+#include <cmath>
 
 // Index of the first element that is not missing; count when all are; 0 for no series.
 int FirstValidIndex(const FormulaValue* series, int count);
@@ -22,6 +25,8 @@ struct BuiltinArg {
     int Count() const { return child.series ? child.count : 0; }
     // Element i, or missing beyond the series.
     double At(int i) const { return i >= 0 && i < Count() ? child.series[i].value : MissingValue; }
+    // Element i of a series, or the plain number on every bar.
+    double AtBar(int i) const { return IsSeries() ? At(i) : number; }
 };
 
 // The preamble of a call with arguments: too few of them makes an empty call (0 in *ok); a missing
@@ -30,11 +35,51 @@ struct BuiltinArg {
 bool EvaluateArgs(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, CalcParam* param,
                   int* ok, BuiltinArg* args, int count);
 
+// A request for one bar's value only.
+inline bool IsSingleBar(const CalcParam* param) {
+    return param && param->TestFlag(CalcSingleBar);
+}
+
+// The preamble of a single-bar request: the same failures as EvaluateArgs, but each argument is
+// evaluated with the caller's own record, so every one comes back as the number at the bar asked for
+// (an argument that still answers with a series gives its element at that bar).
+bool EvaluateAtBar(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, CalcParam* param,
+                   int* ok, double* values, int count);
+
 // The data source's bar count, 0 without one.
 int SourceBars(CalcParam* param, CExpression* expr);
 
+// The arguments of a call with a fixed number of them, and the data source requirements they were
+// checked against.
+template <int Count> struct WindowCall {
+    BuiltinArg args[Count];
+    bool ready = false;
+
+    WindowCall(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, CalcParam* param, int* ok,
+               bool needsBars) {
+        ready = EvaluateArgs(result, expr, list, param, ok, args, Count) &&
+                (!needsBars || SourceBars(param, expr) > 0);
+    }
+};
+
 // Gives param a result series of n missing elements; null when none could be made.
 FormulaValue* MakeResultSeries(CalcParam* param, int n);
+
+// Value and flags; an element never shares its attachment.
+inline void CopyElement(FormulaValue& to, const FormulaValue& from) {
+    to.value = from.value;
+    to.flags = from.flags;
+}
+
+// A computed number as a result holds it: a value that is not finite (an overflow, a division by
+// zero) becomes missing, so charts, comparisons and selections only ever meet a number or missing.
+inline double FiniteOrMissing(double value) {
+    return std::isfinite(value) ? value : static_cast<double>(MissingValue);
+}
+
+// The empty-call rule for a function that needs at least count arguments: fewer writes 0 to *ok and
+// leaves result missing.
+bool HasArgs(FormulaValue& result, ExpressionNodeList* list, int count, int* ok);
 
 // result becomes the series answer.
 FormulaValue& SeriesAnswer(FormulaValue& result);

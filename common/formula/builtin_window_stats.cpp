@@ -10,18 +10,6 @@
 
 namespace {
 
-// The arguments of a window call and the data source requirements they were checked against.
-template <int Count> struct WindowCall {
-    BuiltinArg args[Count];
-    bool ready = false;
-
-    WindowCall(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, CalcParam* param, int* ok,
-               bool needsBars) {
-        ready = EvaluateArgs(result, expr, list, param, ok, args, Count) &&
-                (!needsBars || SourceBars(param, expr) > 0);
-    }
-};
-
 // x added count times, one addition after another; growing the count bar by bar extends the last
 // sum, which gives exactly what a fresh loop would.
 class RepeatedSum {

@@ -60,3 +60,12 @@ BENCHMARK_CAPTURE(RunFormula, SUM_0, "X:SUM(VOL,0);")->Unit(benchmark::kMillisec
 BENCHMARK_CAPTURE(RunFormula, SUM_20, "X:SUM(VOL,20);")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RunFormula, MACD, "DIF:EMA(CLOSE,12)-EMA(CLOSE,26);DEA:EMA(DIF,9);MACD:(DIF-DEA)*2;")
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RunFormula, RSI_6,
+                  "LC:=REF(CLOSE,1);RSI:SMA(MAX(CLOSE-LC,0),6,1)/SMA(ABS(CLOSE-LC),6,1)*100;")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RunFormula, BOLL_20,
+                  "MID:MA(CLOSE,20);UPPER:MID+2*STD(CLOSE,20);LOWER:MID-2*STD(CLOSE,20);")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RunFormula, SAR_10_2_20, "X:SAR(10,2,20);")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RunFormula, CROSS_MA5_MA10, "MA5:=MA(CLOSE,5);MA10:=MA(CLOSE,10);X:CROSS(MA5,MA10);")
+    ->Unit(benchmark::kMillisecond);
