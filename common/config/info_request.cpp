@@ -96,7 +96,9 @@ BYTE* BuildInfoRequest(const CodeInfo* pCode, BYTE cSerial, WORD* pnLength, WORD
         copyText(record, kInfoTitleOffset, kInfoTitleWidth,
                  CString(pItem->szTitle, static_cast<int>(strnlen(pItem->szTitle, sizeof(pItem->szTitle)))));
         putValue<int32_t>(record, kInfoStartOffset, pItem->lOffset);
-        putValue<int32_t>(record, kInfoEndOffset, pItem->lOffset + pItem->lLength);
+        // Wraps as the 32-bit field does, whatever the server sent.
+        putValue<uint32_t>(record, kInfoEndOffset,
+                           static_cast<uint32_t>(pItem->lOffset) + static_cast<uint32_t>(pItem->lLength));
     } else if (index) {
         if (!ResolveInfoKeyPath(pCode, lpszKeyPatternOrFile, &path, &cacheFolder, lpszSection, lpszKey,
                                 lpszIniFile, nullptr, nullptr)) {
