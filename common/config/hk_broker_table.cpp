@@ -11,11 +11,10 @@
 
 namespace {
 
-constexpr int kSettingFolderKind = 4;
 constexpr int kMaxSeats = 200;
 constexpr int kSeatWidth = 4;
 
-CString fieldText(const char* field, size_t width) {
+CString brokerFieldText(const char* field, size_t width) {
     return CString(field, static_cast<int>(strnlen(field, width)));
 }
 
@@ -48,7 +47,7 @@ CUOHKBrokerTable::~CUOHKBrokerTable() {
 }
 
 int CUOHKBrokerTable::LoadBrokers(LPCSTR lpszPath) {
-    const CString file = lpszPath ? CString(lpszPath) : GetUserPath(kSettingFolderKind, 0) + "broker.ini";
+    const CString file = lpszPath ? CString(lpszPath) : GetUserPath(kUserPathSettings, 0) + "broker.ini";
     int count = 0;
     if (!ReadIniInt("BROKER", "NUM", count, file))
         return -1;
@@ -95,16 +94,16 @@ int CUOHKBrokerTable::LoadBrokers(LPCSTR lpszPath) {
 }
 
 bool CUOHKBrokerTable::Enter(BrokerPtr& broker) {
-    const CString chinese = fieldText(broker->chineseName, sizeof(broker->chineseName));
+    const CString chinese = brokerFieldText(broker->chineseName, sizeof(broker->chineseName));
     void* found = nullptr;
     if (!chinese.IsEmpty() && m_byKey.Lookup(chinese, found))
         return false;
     UOHKBroker* entered = broker.get();
     m_brokers.push_back(std::move(broker));
     m_byKey.SetAt(chinese, entered);
-    m_byKey.SetAt(fieldText(entered->englishName, sizeof(entered->englishName)), entered);
+    m_byKey.SetAt(brokerFieldText(entered->englishName, sizeof(entered->englishName)), entered);
     for (int i = 0; i < entered->seatCount; ++i)
-        m_byKey.SetAt(fieldText(entered->Seat(i), kSeatWidth), entered);
+        m_byKey.SetAt(brokerFieldText(entered->Seat(i), kSeatWidth), entered);
     return true;
 }
 

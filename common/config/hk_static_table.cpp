@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int kSettingFolderKind = 4;
 constexpr size_t kHeaderSize = 16;
 constexpr size_t kCountOffset = 12;
 constexpr size_t kMinRecordSize = CUOHKStaticTable::kHandSizeOffset + sizeof(int32_t);
@@ -20,7 +19,7 @@ CString codeKey(const CodeInfo& code) {
 int CUOHKStaticTable::LoadHKStatic(LPCSTR lpszPath) {
     if (m_bLoaded)
         return static_cast<int>(m_byCode.GetCount());
-    const CString path = lpszPath ? CString(lpszPath) : GetUserPath(kSettingFolderKind, 0) + "hkstatic.dat";
+    const CString path = lpszPath ? CString(lpszPath) : GetUserPath(kUserPathSettings, 0) + "hkstatic.dat";
     m_pFile = std::make_unique<CFile>();
     if (!m_pFile->Open(path, CFile::modeRead | CFile::shareDenyWrite)) {
         m_pFile.reset();

@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int kInfoFolderKind = 10;
 constexpr size_t kFavouriteSize = sizeof(InfoFavouriteRecord);
 constexpr const char* kReservedMenuNames[] = {"添加主菜单", "添加资料子菜单", "_系统信息_", "$$$$$$"};
 
@@ -155,11 +154,11 @@ int IsReservedMenuName(LPCSTR lpszText) {
 
 CString GetFavoritesPath(LPCSTR lpszFolder) {
     const CString name = (lpszFolder && *lpszFolder) ? CString(lpszFolder) : CString("Favorites\\");
-    return createdFolder(GetUserPath(kInfoFolderKind, 0) + name);
+    return createdFolder(GetUserPath(kUserPathInfoData, 0) + name);
 }
 
 CString GetSearchPath() {
-    return createdFolder(GetUserPath(kInfoFolderKind, 0) + "Search\\");
+    return createdFolder(GetUserPath(kUserPathInfoData, 0) + "Search\\");
 }
 
 namespace {

@@ -44,7 +44,7 @@ BYTE* newRecord(size_t length, WORD wType, BYTE cSerial, short count) {
 }
 
 // A bounded copy into a zero-filled field: a text of the full width has no terminator.
-void copyText(BYTE* record, size_t offset, size_t width, const CString& text) {
+void copyRequestText(BYTE* record, size_t offset, size_t width, const CString& text) {
     memcpy(record + offset, text.GetString(), std::min(width, static_cast<size_t>(text.GetLength())));
 }
 
@@ -59,7 +59,7 @@ BYTE channelOfIniFile(LPCSTR lpszIniFile) {
                : kQuoteChannel;
 }
 
-CString fieldText(const BYTE* record, size_t offset, size_t width) {
+CString requestFieldText(const BYTE* record, size_t offset, size_t width) {
     const char* text = reinterpret_cast<const char*>(record + offset);
     return CString(text, static_cast<int>(strnlen(text, width)));
 }
@@ -93,8 +93,9 @@ BYTE* BuildInfoRequest(const CodeInfo* pCode, BYTE cSerial, WORD* pnLength, WORD
         if ((!lpszIniFile || !*lpszIniFile) &&
             CString(lpszSection ? lpszSection : "") == kLiveCommentarySection)
             SetRequestChannel(record, static_cast<int>(kInfoRecordSize), pItem->GetServerKind());
-        copyText(record, kInfoTitleOffset, kInfoTitleWidth,
-                 CString(pItem->szTitle, static_cast<int>(strnlen(pItem->szTitle, sizeof(pItem->szTitle)))));
+        copyRequestText(
+            record, kInfoTitleOffset, kInfoTitleWidth,
+            CString(pItem->szTitle, static_cast<int>(strnlen(pItem->szTitle, sizeof(pItem->szTitle)))));
         putValue<int32_t>(record, kInfoStartOffset, pItem->lOffset);
         // Wraps as the 32-bit field does, whatever the server sent.
         putValue<uint32_t>(record, kInfoEndOffset,
@@ -106,16 +107,17 @@ BYTE* BuildInfoRequest(const CodeInfo* pCode, BYTE cSerial, WORD* pnLength, WORD
             return nullptr;
         }
     } else {
-        copyText(record, kInfoTitleOffset, kInfoTitleWidth,
-                 CString(pItem->szTitle, static_cast<int>(strnlen(pItem->szTitle, sizeof(pItem->szTitle)))));
+        copyRequestText(
+            record, kInfoTitleOffset, kInfoTitleWidth,
+            CString(pItem->szTitle, static_cast<int>(strnlen(pItem->szTitle, sizeof(pItem->szTitle)))));
         path = lpszKeyPatternOrFile ? lpszKeyPatternOrFile : "";
         GetUsrDefInfoPath();
     }
     if (pCode && wType != kInfoUserFileRequest)
         head->code = *pCode;
     if (wType != kInfoUserFileRequest)
-        copyText(record, kInfoDescriptorOffset, kInfoDescriptorWidth, descriptor);
-    copyText(record, kInfoPathOffset, kInfoPathWidth, path);
+        copyRequestText(record, kInfoDescriptorOffset, kInfoDescriptorWidth, descriptor);
+    copyRequestText(record, kInfoPathOffset, kInfoPathWidth, path);
     if (pnLength)
         *pnLength = static_cast<WORD>(kInfoRecordSize);
     return record;
@@ -134,7 +136,7 @@ BYTE* BuildDownloadFileRequest(LPCSTR lpszFile, BYTE cSerial, WORD* pnLength, BO
     const size_t length = recordLength(kDownloadCount, 28);
     BYTE* record = newRecord(length, kInfoDownloadRequest, cSerial, kDownloadCount);
     reinterpret_cast<AskDataHead*>(record)->option = wValue;
-    copyText(record, kInfoPathOffset, kInfoPathWidth, fileName);
+    copyRequestText(record, kInfoPathOffset, kInfoPathWidth, fileName);
     if (!bSkipState) {
         DownloadStateRecord state{};
         CUOTools::ReadDownloadState(&state, folder, fileName, "DownLoadCfg.cfg");
@@ -157,7 +159,7 @@ BYTE* BuildVersionCheckRequest(LPCSTR lpszIniFile, BYTE cSerial, WORD* pnLength,
     const size_t length = recordLength(kVersionCount, 28);
     BYTE* record = newRecord(length, kVersionCheckRequest, cSerial, kVersionCount);
     putValue<WORD>(record, kVersionKindOffset, wKind);
-    copyText(record, kVersionPathOffset, kVersionPathWidth, lpszIniFile);
+    copyRequestText(record, kVersionPathOffset, kVersionPathWidth, lpszIniFile);
     if (!bSkipVersion && wAskedType == kVersionCheckRequest)
         putValue<int32_t>(record, kVersionOffset,
                           ReadIniIntDefault("站点公共信息", "当前版本号", 0, lpszIniFile));
@@ -170,8 +172,8 @@ CString GetInfoRequestTitle(const BYTE* pBody) {
     if (!pBody)
         return CString();
     // The body starts after the head, so its fields lie the head's size earlier.
-    const CString path = fieldText(pBody, kInfoPathOffset - kHeadSize, kInfoPathWidth);
+    const CString path = requestFieldText(pBody, kInfoPathOffset - kHeadSize, kInfoPathWidth);
     const size_t separator = platform::LastPathSeparator(path.str());
     const CString name = separator == std::string::npos ? path : path.Mid(static_cast<int>(separator) + 1);
-    return fieldText(pBody, kInfoTitleOffset - kHeadSize, kInfoTitleWidth) + "-" + name;
+    return requestFieldText(pBody, kInfoTitleOffset - kHeadSize, kInfoTitleWidth) + "-" + name;
 }

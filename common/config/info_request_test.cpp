@@ -16,7 +16,7 @@ using platform::testing::WriteTestFile;
 
 namespace {
 
-CodeInfo codeOf(WORD market, const char* code) {
+CodeInfo requestCode(WORD market, const char* code) {
     CodeInfo info{};
     info.market = market;
     memset(info.code, ' ', sizeof(info.code));
@@ -35,7 +35,7 @@ std::string textAt(const BYTE* record, size_t offset, size_t width) {
     return std::string(text, strnlen(text, width));
 }
 
-using Record = std::unique_ptr<BYTE[]>;
+using RequestRecord = std::unique_ptr<BYTE[]>;
 
 } // namespace
 
@@ -58,10 +58,10 @@ protected:
 };
 
 TEST_F(InfoRequestTest, IndexRequestCarriesTheDescriptorAndAddress) {
-    const CodeInfo code = codeOf(0x1101, "600000");
+    const CodeInfo code = requestCode(0x1101, "600000");
     WORD length = 0;
-    Record record(BuildInfoRequest(&code, 7, &length, 0x501, "%sF10资讯路径", 0x12345678, nullptr, "", "",
-                                   "infopath.ini"));
+    RequestRecord record(BuildInfoRequest(&code, 7, &length, 0x501, "%sF10资讯路径", 0x12345678, nullptr, "",
+                                          "", "infopath.ini"));
     ASSERT_NE(nullptr, record);
     ASSERT_EQ(420, length);
     const auto* head = reinterpret_cast<const AskDataHead*>(record.get());
@@ -75,17 +75,17 @@ TEST_F(InfoRequestTest, IndexRequestCarriesTheDescriptorAndAddress) {
     EXPECT_EQ("/f10/shase/600000.txt", textAt(record.get(), 228, 192));
 
     // Nothing configured for the key: no request.
-    const CodeInfo shenzhen = codeOf(0x1201, "000001");
+    const CodeInfo shenzhen = requestCode(0x1201, "000001");
     EXPECT_EQ(nullptr, BuildInfoRequest(&shenzhen, 7, &length, 0x502, "%sF10资讯路径", 1, nullptr, "", "",
                                         "infopath.ini"));
     EXPECT_EQ(0, length);
 }
 
 TEST_F(InfoRequestTest, ContentRequestAsAByteTable) {
-    const CodeInfo code = codeOf(0x1101, "600000");
+    const CodeInfo code = requestCode(0x1101, "600000");
     WORD length = 0;
-    Record record(BuildInfoRequest(&code, 1, &length, 0x503, "%s特色资讯路径", 9, &item, "财经", "k",
-                                   "SecretTree.INI"));
+    RequestRecord record(BuildInfoRequest(&code, 1, &length, 0x503, "%s特色资讯路径", 9, &item, "财经", "k",
+                                          "SecretTree.INI"));
     ASSERT_NE(nullptr, record);
     const BYTE* r = record.get();
     EXPECT_EQ(0x0C, r[3]); // channel 3 in bits 2-7
@@ -100,16 +100,17 @@ TEST_F(InfoRequestTest, ContentRequestAsAByteTable) {
     // Live commentary without a settings file follows the item's server kind.
     item.cServerKindLow = 264 & 0xFF;
     item.szPath[0] = 264 >> 8;
-    Record live(BuildInfoRequest(&code, 1, &length, 0x507, "", 9, &item, "实时解盘", "k", ""));
+    RequestRecord live(BuildInfoRequest(&code, 1, &length, 0x507, "", 9, &item, "实时解盘", "k", ""));
     ASSERT_NE(nullptr, live);
     EXPECT_EQ(2 << 2, live[3]);
     EXPECT_EQ(nullptr, BuildInfoRequest(&code, 1, &length, 0x503, "", 9, nullptr, "实时解盘", "k", ""));
 }
 
 TEST_F(InfoRequestTest, UserFilesAndRefusedTypes) {
-    const CodeInfo code = codeOf(0x1101, "600000");
+    const CodeInfo code = requestCode(0x1101, "600000");
     WORD length = 0;
-    Record record(BuildInfoRequest(&code, 2, &length, 0x504, "D:\\my\\note.txt", 3, &item, "", "", ""));
+    RequestRecord record(
+        BuildInfoRequest(&code, 2, &length, 0x504, "D:\\my\\note.txt", 3, &item, "", "", ""));
     ASSERT_NE(nullptr, record);
     EXPECT_EQ(0, reinterpret_cast<const AskDataHead*>(record.get())->code.market);
     EXPECT_EQ("公告标题", textAt(record.get(), 164, 64));
@@ -130,7 +131,7 @@ TEST_F(InfoRequestTest, DownloadRequestFieldsOverlapInTheirOrder) {
         state.bytes[i] = static_cast<BYTE>(0xA0 + i);
     CUOTools::WriteDownloadState(&state, app + "Down\\", "pack.zip", "DownLoadCfg.cfg");
     WORD length = 0;
-    Record record(BuildDownloadFileRequest(app + "Down\\pack.zip", 4, &length, FALSE, 0, 0x55AA));
+    RequestRecord record(BuildDownloadFileRequest(app + "Down\\pack.zip", 4, &length, FALSE, 0, 0x55AA));
     ASSERT_NE(nullptr, record);
     ASSERT_EQ(436, length);
     const BYTE* r = record.get();
@@ -141,11 +142,11 @@ TEST_F(InfoRequestTest, DownloadRequestFieldsOverlapInTheirOrder) {
     EXPECT_EQ(1, valueAt<int32_t>(r, 32));
     EXPECT_EQ("pack.zip", textAt(r, 228, 192));
 
-    Record valued(BuildDownloadFileRequest(app + "Down\\pack.zip", 4, &length, FALSE, 0xDEADBEEF, 0));
+    RequestRecord valued(BuildDownloadFileRequest(app + "Down\\pack.zip", 4, &length, FALSE, 0xDEADBEEF, 0));
     EXPECT_EQ(0xDEADBEEFu, valueAt<DWORD>(valued.get(), 20));
     EXPECT_EQ(0xA4, valued[24]);
 
-    Record skipped(BuildDownloadFileRequest(app + "Down\\pack.zip", 4, &length, TRUE, 0, 0));
+    RequestRecord skipped(BuildDownloadFileRequest(app + "Down\\pack.zip", 4, &length, TRUE, 0, 0));
     EXPECT_EQ(0, valueAt<int32_t>(skipped.get(), 20));
     EXPECT_EQ(0, valueAt<int32_t>(skipped.get(), 32));
     EXPECT_EQ(nullptr, BuildDownloadFileRequest("", 4, &length, FALSE, 0, 0));
@@ -156,7 +157,7 @@ TEST_F(InfoRequestTest, VersionCheckCarriesTheFilesVersion) {
     WriteTestFile("Setting\\ServiceTree.ini", "[站点公共信息]\r\n当前版本号=37\r\n");
     const CString file = app + "Setting\\ServiceTree.ini";
     WORD length = 0;
-    Record record(BuildVersionCheckRequest(file, 5, &length, 6, 0x405, FALSE));
+    RequestRecord record(BuildVersionCheckRequest(file, 5, &length, 6, 0x405, FALSE));
     ASSERT_NE(nullptr, record);
     ASSERT_EQ(308, length);
     EXPECT_EQ(0x405, valueAt<WORD>(record.get(), 0));
@@ -164,9 +165,9 @@ TEST_F(InfoRequestTest, VersionCheckCarriesTheFilesVersion) {
     EXPECT_EQ(6, valueAt<WORD>(record.get(), 20));
     EXPECT_EQ(37, valueAt<int32_t>(record.get(), 24));
     EXPECT_EQ(file.str(), textAt(record.get(), 36, 256));
-    Record skipped(BuildVersionCheckRequest(file, 5, &length, 6, 0x405, TRUE));
+    RequestRecord skipped(BuildVersionCheckRequest(file, 5, &length, 6, 0x405, TRUE));
     EXPECT_EQ(0, valueAt<int32_t>(skipped.get(), 24));
-    Record other(BuildVersionCheckRequest(file, 5, &length, 6, 0x501, FALSE));
+    RequestRecord other(BuildVersionCheckRequest(file, 5, &length, 6, 0x501, FALSE));
     EXPECT_EQ(0, valueAt<int32_t>(other.get(), 24));
     EXPECT_EQ(nullptr, BuildVersionCheckRequest("", 5, &length, 6, 0x405, FALSE));
 }

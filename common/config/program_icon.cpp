@@ -24,14 +24,14 @@ constexpr size_t kFileEntrySize = 16;
 constexpr size_t kEntryShapeSize = 12; // width to image size, shared by both entry forms
 constexpr ULONGLONG kMaxFileSize = 256ull << 20;
 
-template <typename T> bool readAt(std::string_view data, size_t offset, T& value) {
+template <typename T> bool iconFieldAt(std::string_view data, size_t offset, T& value) {
     if (offset > data.size() || data.size() - offset < sizeof(T))
         return false;
     memcpy(&value, data.data() + offset, sizeof(T));
     return true;
 }
 
-template <typename T> void writeAt(std::string& data, size_t offset, T value) {
+template <typename T> void iconFieldPut(std::string& data, size_t offset, T value) {
     memcpy(data.data() + offset, &value, sizeof(T));
 }
 
@@ -48,7 +48,7 @@ bool readOpenFile(CFile& file, std::string& data) {
     }
 }
 
-bool readWholeFile(LPCSTR lpszPath, std::string& data) {
+bool readIconSource(LPCSTR lpszPath, std::string& data) {
     CFile file;
     return lpszPath && file.Open(lpszPath, CFile::modeRead | CFile::shareDenyNone) &&
            readOpenFile(file, data);
@@ -63,13 +63,13 @@ struct ResourceSection {
 bool directoryEntries(std::string_view data, size_t directory,
                       std::vector<std::pair<uint32_t, uint32_t>>& entries) {
     WORD named = 0, numbered = 0;
-    if (!readAt(data, directory + 12, named) || !readAt(data, directory + 14, numbered))
+    if (!iconFieldAt(data, directory + 12, named) || !iconFieldAt(data, directory + 14, numbered))
         return false;
     const size_t count = static_cast<size_t>(named) + numbered;
     for (size_t i = 0; i < count; ++i) {
         uint32_t name = 0, offset = 0;
         const size_t at = directory + kDirectorySize + i * kDirectoryEntrySize;
-        if (!readAt(data, at, name) || !readAt(data, at + 4, offset))
+        if (!iconFieldAt(data, at, name) || !iconFieldAt(data, at + 4, offset))
             return false;
         entries.emplace_back(name, offset);
     }
@@ -93,7 +93,7 @@ bool collectType(std::string_view data, const ResourceSection& section, uint32_t
             continue;
         uint32_t address = 0, size = 0;
         const size_t dataEntry = section.rawOffset + languages[0].second;
-        if (!readAt(data, dataEntry, address) || !readAt(data, dataEntry + 4, size))
+        if (!iconFieldAt(data, dataEntry, address) || !iconFieldAt(data, dataEntry + 4, size))
             continue;
         // The data address is a virtual address; it lies in the file at its distance from the
         // section's start.
@@ -116,8 +116,8 @@ const IconResource* findResource(const std::vector<IconResource>& resources, WOR
 
 // The main group's header and entries, checked against the group resource's own size.
 bool mainGroup(std::string_view data, const IconResource& group, WORD& type, WORD& count) {
-    if (group.size < kIconHeaderSize || !readAt(data, group.offset + 2, type) ||
-        !readAt(data, group.offset + 4, count))
+    if (group.size < kIconHeaderSize || !iconFieldAt(data, group.offset + 2, type) ||
+        !iconFieldAt(data, group.offset + 4, count))
         return false;
     return (group.size - kIconHeaderSize) / kGroupEntrySize >= count;
 }
@@ -136,8 +136,8 @@ int FindIconResources(const std::string& image, std::vector<IconResource>& group
                       std::vector<IconResource>& icons) {
     const size_t header = image.find(std::string_view(".rsrc", kSectionNameLength));
     uint32_t virtualAddress = 0, rawOffset = 0;
-    if (header == std::string::npos || !readAt(image, header + kSectionVirtualAddress, virtualAddress) ||
-        !readAt(image, header + kSectionRawOffset, rawOffset) || rawOffset >= image.size())
+    if (header == std::string::npos || !iconFieldAt(image, header + kSectionVirtualAddress, virtualAddress) ||
+        !iconFieldAt(image, header + kSectionRawOffset, rawOffset) || rawOffset >= image.size())
         return kIconNoResourceSection;
     const ResourceSection section{rawOffset, virtualAddress};
     std::vector<std::pair<uint32_t, uint32_t>> types;
@@ -163,7 +163,7 @@ int ExportProgramIcon(LPCSTR lpszProgram, LPCSTR lpszTarget) {
     createFoldersOf(lpszTarget);
     std::string image;
     std::vector<IconResource> groups, icons;
-    if (!readWholeFile(lpszProgram, image) || FindIconResources(image, groups, icons) != kIconDone)
+    if (!readIconSource(lpszProgram, image) || FindIconResources(image, groups, icons) != kIconDone)
         return 0;
     const IconResource* group = findResource(groups, kMainIconGroup);
     WORD type = 0, count = 0;
@@ -176,8 +176,8 @@ int ExportProgramIcon(LPCSTR lpszProgram, LPCSTR lpszTarget) {
         const size_t entry = group->offset + kIconHeaderSize + i * kGroupEntrySize;
         uint32_t size = 0;
         WORD id = 0;
-        readAt(image, entry + 8, size);
-        readAt(image, entry + 12, id);
+        iconFieldAt(image, entry + 8, size);
+        iconFieldAt(image, entry + 12, id);
         const IconResource* picture = findResource(icons, id);
         if (!picture || picture->size < size)
             return 0;
@@ -224,10 +224,11 @@ int ReplaceProgramIcon(LPCSTR lpszProgram, LPCSTR lpszIconFile) {
         return kIconNoMainGroup;
 
     std::string icon;
-    if (!readWholeFile(lpszIconFile, icon))
+    if (!readIconSource(lpszIconFile, icon))
         return kIconFileUnreadable;
     WORD iconType = 0, iconCount = 0;
-    if (!readAt(icon, 2, iconType) || !readAt(icon, 4, iconCount) || iconType != type || iconCount != count)
+    if (!iconFieldAt(icon, 2, iconType) || !iconFieldAt(icon, 4, iconCount) || iconType != type ||
+        iconCount != count)
         return kIconShapeDiffers;
     const size_t imagesStart = kIconHeaderSize + kFileEntrySize * count;
     if (icon.size() < imagesStart)
@@ -238,9 +239,9 @@ int ReplaceProgramIcon(LPCSTR lpszProgram, LPCSTR lpszIconFile) {
         uint32_t newSize = 0, oldSize = 0;
         WORD id = 0;
         const size_t entry = group->offset + kIconHeaderSize + i * kGroupEntrySize;
-        readAt(icon, kIconHeaderSize + i * kFileEntrySize + 8, newSize);
-        readAt(image, entry + 8, oldSize);
-        readAt(image, entry + 12, id);
+        iconFieldAt(icon, kIconHeaderSize + i * kFileEntrySize + 8, newSize);
+        iconFieldAt(image, entry + 8, oldSize);
+        iconFieldAt(image, entry + 12, id);
         const IconResource* picture = findResource(icons, id);
         if (newSize > oldSize || !picture || picture->size < newSize || icon.size() - next < newSize)
             return kIconImageTooLarge;
@@ -253,11 +254,11 @@ int ReplaceProgramIcon(LPCSTR lpszProgram, LPCSTR lpszIconFile) {
         const size_t iconEntry = kIconHeaderSize + i * kFileEntrySize;
         uint32_t newSize = 0;
         WORD id = 0;
-        readAt(icon, iconEntry + 8, newSize);
-        readAt(image, entry + 12, id);
+        iconFieldAt(icon, iconEntry + 8, newSize);
+        iconFieldAt(image, entry + 12, id);
         // Width, height, colour count and reserved byte, then the size.
         memcpy(image.data() + entry, icon.data() + iconEntry, 4);
-        writeAt(image, entry + 8, newSize);
+        iconFieldPut(image, entry + 8, newSize);
         memcpy(image.data() + findResource(icons, id)->offset, icon.data() + next, newSize);
         next += newSize;
     }

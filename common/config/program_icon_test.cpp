@@ -17,7 +17,7 @@ namespace {
 constexpr uint32_t kRawOffset = 0x200;
 constexpr uint32_t kVirtualAddress = 0x3000;
 
-template <typename T> void put(std::string& data, size_t offset, T value) {
+template <typename T> void putIcon(std::string& data, size_t offset, T value) {
     if (data.size() < offset + sizeof(T))
         data.resize(offset + sizeof(T));
     memcpy(data.data() + offset, &value, sizeof(T));
@@ -29,8 +29,8 @@ struct IconImage {
 };
 
 // A resource directory with numbered entries at `at`; returns where the entries start.
-size_t directory(std::string& data, size_t at, WORD count) {
-    put<WORD>(data, at + 14, count);
+size_t resourceDirectory(std::string& data, size_t at, WORD count) {
+    putIcon<WORD>(data, at + 14, count);
     return at + 16;
 }
 
@@ -39,8 +39,8 @@ std::string programFile(const std::vector<IconImage>& images) {
     std::string data(kRawOffset, '\0');
     memcpy(data.data(), "MZ", 2);
     memcpy(data.data() + 64, ".rsrc\0\0\0", 8);
-    put<uint32_t>(data, 64 + 12, kVirtualAddress);
-    put<uint32_t>(data, 64 + 20, kRawOffset);
+    putIcon<uint32_t>(data, 64 + 12, kVirtualAddress);
+    putIcon<uint32_t>(data, 64 + 20, kRawOffset);
 
     const size_t root = kRawOffset;
     const size_t imageTypeDir = root + 16 + 2 * 8;
@@ -50,41 +50,41 @@ std::string programFile(const std::vector<IconImage>& images) {
     size_t payload = dataEntries + (images.size() + 1) * 16;
     data.resize(payload);
 
-    size_t entry = directory(data, root, 2);
-    put<uint32_t>(data, entry, 3);
-    put<uint32_t>(data, entry + 4, 0x80000000u | static_cast<uint32_t>(imageTypeDir - root));
-    put<uint32_t>(data, entry + 8, 14);
-    put<uint32_t>(data, entry + 12, 0x80000000u | static_cast<uint32_t>(groupTypeDir - root));
+    size_t entry = resourceDirectory(data, root, 2);
+    putIcon<uint32_t>(data, entry, 3);
+    putIcon<uint32_t>(data, entry + 4, 0x80000000u | static_cast<uint32_t>(imageTypeDir - root));
+    putIcon<uint32_t>(data, entry + 8, 14);
+    putIcon<uint32_t>(data, entry + 12, 0x80000000u | static_cast<uint32_t>(groupTypeDir - root));
 
     std::string group(6, '\0');
-    put<WORD>(group, 2, 1);
-    put<WORD>(group, 4, static_cast<WORD>(images.size()));
+    putIcon<WORD>(group, 2, 1);
+    putIcon<WORD>(group, 4, static_cast<WORD>(images.size()));
     auto addResource = [&](size_t typeEntry, size_t index, uint32_t id, const std::string& bytes) {
         const size_t language = languageDirs + index * 24;
         const size_t dataEntry = dataEntries + index * 16;
-        put<uint32_t>(data, typeEntry, id);
-        put<uint32_t>(data, typeEntry + 4, 0x80000000u | static_cast<uint32_t>(language - root));
-        const size_t languageEntry = directory(data, language, 1);
-        put<uint32_t>(data, languageEntry, 0x804);
-        put<uint32_t>(data, languageEntry + 4, static_cast<uint32_t>(dataEntry - root));
-        put<uint32_t>(data, dataEntry, kVirtualAddress + static_cast<uint32_t>(payload - root));
-        put<uint32_t>(data, dataEntry + 4, static_cast<uint32_t>(bytes.size()));
+        putIcon<uint32_t>(data, typeEntry, id);
+        putIcon<uint32_t>(data, typeEntry + 4, 0x80000000u | static_cast<uint32_t>(language - root));
+        const size_t languageEntry = resourceDirectory(data, language, 1);
+        putIcon<uint32_t>(data, languageEntry, 0x804);
+        putIcon<uint32_t>(data, languageEntry + 4, static_cast<uint32_t>(dataEntry - root));
+        putIcon<uint32_t>(data, dataEntry, kVirtualAddress + static_cast<uint32_t>(payload - root));
+        putIcon<uint32_t>(data, dataEntry + 4, static_cast<uint32_t>(bytes.size()));
         data += bytes;
         payload = data.size();
     };
-    const size_t imageEntries = directory(data, imageTypeDir, static_cast<WORD>(images.size()));
+    const size_t imageEntries = resourceDirectory(data, imageTypeDir, static_cast<WORD>(images.size()));
     for (size_t i = 0; i < images.size(); ++i) {
         addResource(imageEntries + i * 8, i, static_cast<uint32_t>(i + 1), images[i].bytes);
         std::string groupEntry(14, '\0');
         groupEntry[0] = static_cast<char>(images[i].width);
         groupEntry[1] = static_cast<char>(images[i].width);
-        put<WORD>(groupEntry, 4, 1);
-        put<WORD>(groupEntry, 6, 32);
-        put<uint32_t>(groupEntry, 8, static_cast<uint32_t>(images[i].bytes.size()));
-        put<WORD>(groupEntry, 12, static_cast<WORD>(i + 1));
+        putIcon<WORD>(groupEntry, 4, 1);
+        putIcon<WORD>(groupEntry, 6, 32);
+        putIcon<uint32_t>(groupEntry, 8, static_cast<uint32_t>(images[i].bytes.size()));
+        putIcon<WORD>(groupEntry, 12, static_cast<WORD>(i + 1));
         group += groupEntry;
     }
-    const size_t groupEntries = directory(data, groupTypeDir, 1);
+    const size_t groupEntries = resourceDirectory(data, groupTypeDir, 1);
     addResource(groupEntries, images.size(), kMainIconGroup, group);
     return data;
 }
@@ -92,17 +92,17 @@ std::string programFile(const std::vector<IconImage>& images) {
 // An icon file of the images, in the standard layout.
 std::string iconFile(const std::vector<IconImage>& images) {
     std::string data(6, '\0');
-    put<WORD>(data, 2, 1);
-    put<WORD>(data, 4, static_cast<WORD>(images.size()));
+    putIcon<WORD>(data, 2, 1);
+    putIcon<WORD>(data, 4, static_cast<WORD>(images.size()));
     uint32_t offset = static_cast<uint32_t>(6 + 16 * images.size());
     for (const IconImage& image : images) {
         std::string entry(16, '\0');
         entry[0] = static_cast<char>(image.width);
         entry[1] = static_cast<char>(image.width);
-        put<WORD>(entry, 4, 1);
-        put<WORD>(entry, 6, 32);
-        put<uint32_t>(entry, 8, static_cast<uint32_t>(image.bytes.size()));
-        put<uint32_t>(entry, 12, offset);
+        putIcon<WORD>(entry, 4, 1);
+        putIcon<WORD>(entry, 6, 32);
+        putIcon<uint32_t>(entry, 8, static_cast<uint32_t>(image.bytes.size()));
+        putIcon<uint32_t>(entry, 12, offset);
         offset += static_cast<uint32_t>(image.bytes.size());
         data += entry;
     }
@@ -167,13 +167,13 @@ TEST_F(ProgramIconTest, ProgramFilesThatLieGiveTheirFailure) {
     std::string noSection = good;
     memcpy(noSection.data() + 64, ".text", 5);
     std::string rawPastEnd = good;
-    put<uint32_t>(rawPastEnd, 64 + 20, 0x7FFFFFFF);
+    putIcon<uint32_t>(rawPastEnd, 64 + 20, 0x7FFFFFFF);
     std::string hugeDirectory = good;
-    put<WORD>(hugeDirectory, kRawOffset + 14, 0xFFFF);
+    putIcon<WORD>(hugeDirectory, kRawOffset + 14, 0xFFFF);
     std::string dataPastEnd = good;
     // The first data entry's size.
     const size_t firstDataEntry = kRawOffset + 16 + 16 + 16 + 8 + 16 + 8 + 2 * 24;
-    put<uint32_t>(dataPastEnd, firstDataEntry + 4, 0x7FFFFFFF);
+    putIcon<uint32_t>(dataPastEnd, firstDataEntry + 4, 0x7FFFFFFF);
     const struct {
         const char* name;
         std::string program;

@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr int kSettingFolderKind = 4;
 constexpr int kMaxPart = 255;
 constexpr const char* kInvalidNameCharacters = "/\\:*?\"<>|";
 
@@ -96,7 +95,7 @@ int TrimMenuItems(CMenu* pMenu, int nPosition) {
 }
 
 CString GetAdvanceFileCfgPath() {
-    static const CString path = GetUserPath(kSettingFolderKind, 0) + "AdvanceFile.cfg";
+    static const CString path = GetUserPath(kUserPathSettings, 0) + "AdvanceFile.cfg";
     return path;
 }
 

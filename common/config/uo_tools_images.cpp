@@ -39,14 +39,14 @@ DWORD defaultImageSize(const BITMAPINFOHEADER& header) {
     return size;
 }
 
-template <typename T> bool readAt(const std::string& data, size_t offset, T& value) {
+template <typename T> bool imageFieldAt(const std::string& data, size_t offset, T& value) {
     if (offset > data.size() || data.size() - offset < sizeof(T))
         return false;
     memcpy(&value, data.data() + offset, sizeof(T));
     return true;
 }
 
-bool readWholeFile(LPCTSTR lpszFile, std::string& data) {
+bool readBitmapFile(LPCTSTR lpszFile, std::string& data) {
     CFile file;
     if (!lpszFile || !file.Open(lpszFile, CFile::modeRead | CFile::shareDenyNone))
         return false;
@@ -65,7 +65,7 @@ bool readWholeFile(LPCTSTR lpszFile, std::string& data) {
 // The colour table of a file of at most 256 colours: the used-colour count, or 2^bits when it is 0.
 bool readColourTable(const std::string& data, CArray<RGBQUAD, const RGBQUAD&>& colours) {
     BITMAPINFOHEADER header{};
-    if (!readAt(data, kFileHeaderSize, header) || header.biSize < kInfoHeaderSize)
+    if (!imageFieldAt(data, kFileHeaderSize, header) || header.biSize < kInfoHeaderSize)
         return false;
     DWORD count = header.biClrUsed;
     if (count == 0 && header.biBitCount <= 8)
@@ -171,7 +171,7 @@ int CUOTools::SaveWindowImage(LPCTSTR lpszFile, HWND hWnd) {
 int CUOTools::LoadBitmapFile(CBitmap& bitmap, LPCTSTR lpszFile, CArray<RGBQUAD, const RGBQUAD&>* pColours) {
     std::string data;
     WORD type = 0;
-    if (!readWholeFile(lpszFile, data) || !readAt(data, 0, type) || type != BITMAP_FILE_TYPE)
+    if (!readBitmapFile(lpszFile, data) || !imageFieldAt(data, 0, type) || type != BITMAP_FILE_TYPE)
         return 0;
     platform::DecodedImage decoded;
     if (!platform::DecodeBmp(data, decoded) || decoded.frames.empty())

@@ -7,12 +7,11 @@
 
 namespace {
 
-constexpr int kSettingFolderKind = 4;
 constexpr const char* kDownloadStateKey = "1";
 constexpr const char* kOnlineInfoMark = "网上个股资料";
 
 CString infoTreeFile() {
-    return GetUserPath(kSettingFolderKind, 0) + "InfoTree.ini";
+    return GetUserPath(kUserPathSettings, 0) + "InfoTree.ini";
 }
 
 } // namespace

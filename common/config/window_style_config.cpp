@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int kSettingFolderKind = 4;
 constexpr const char* kCommonSection = "页面风格";
 constexpr const char* kDefaultPage = "动态显示牌";
 constexpr int kDefaultIndexBar = 4096;
@@ -16,7 +15,7 @@ constexpr int kDefaultIndexBar = 4096;
 
 CUOWindowStyleConfig::CUOWindowStyleConfig(LPCSTR lpszFile) : m_strIniFile(lpszFile ? lpszFile : "") {
     if (m_strIniFile.IsEmpty())
-        m_strIniFile = GetUserPath(kSettingFolderKind, 0) + "windowstyle.ini";
+        m_strIniFile = GetUserPath(kUserPathSettings, 0) + "windowstyle.ini";
 }
 
 CString CUOWindowStyleConfig::GetFileName() {

@@ -10,7 +10,7 @@ using platform::testing::WriteTestFile;
 
 namespace {
 
-CodeInfo codeOf(WORD market, const char* code) {
+CodeInfo styleCode(WORD market, const char* code) {
     CodeInfo info{};
     info.market = market;
     memcpy(info.code, code, 6);
@@ -29,7 +29,7 @@ protected:
                       "[空页面]\r\n默认页面=\r\n"
                       "[七字节]\r\n");
         CUOWindowStyleConfig writer;
-        const CodeInfo code = codeOf(0x1101, "600000");
+        const CodeInfo code = styleCode(0x1101, "600000");
         writer.WriteBytes("经典", "默认股票", reinterpret_cast<const BYTE*>(&code), sizeof(code));
         writer.WriteBytes("七字节", "默认股票", reinterpret_cast<const BYTE*>(&code), 7);
     }
@@ -54,7 +54,7 @@ TEST_F(WindowStyleConfigTest, CurrentStyleIsReadWhole) {
 
 TEST_F(WindowStyleConfigTest, MissingSectionsTakeTheDefaultsAndBrokenOnesAreRefused) {
     CUOWindowStyleConfig config;
-    const CodeInfo before = codeOf(0x2201, "000001");
+    const CodeInfo before = styleCode(0x2201, "000001");
     WindowStyleInfo style;
     style.defaultCode = before;
     ASSERT_EQ(1, config.LoadStyle("没有这个", style));
