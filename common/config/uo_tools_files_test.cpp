@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -163,4 +164,16 @@ TEST_F(UoToolsFilesTest, PickFolderPathWritesTheChoiceWithATrailingSeparator) {
     strcpy(buffer, "unchanged");
     CUOTools::PickFolderPath(buffer, 0);
     EXPECT_STREQ("unchanged", buffer);
+}
+
+TEST_F(UoToolsFilesTest, LaunchQuillmereStartsTheProgramOfTheProgramFolder) {
+    const std::string started = InProgramFolder("started.txt");
+    WriteTestFile("Quillmere", "#!/bin/sh\necho started > '" + started + ".part'\nmv '" + started +
+                                   ".part' '" + started + "'\n");
+    ASSERT_EQ(0, chmod(InProgramFolder("Quillmere").c_str(), 0755));
+    CUOTools::LaunchQuillmere("ignored", FALSE);
+    CUOTools::LaunchQuillmere("ignored", TRUE);
+    for (int i = 0; i < 2500 && !std::filesystem::exists(started); ++i)
+        usleep(2000);
+    EXPECT_EQ("started\n", ReadTestFile(started));
 }
