@@ -4,6 +4,8 @@
 #include "common/config/info_index_test_support.h"
 #include "platform/base/native_path.h"
 #include "platform/testing/test_environment.h"
+#include "platform/window/message_api.h"
+#include "platform/window/window_api.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +33,16 @@ std::vector<std::string> titlesIn(const CString& file) {
 }
 
 using Titles = std::vector<std::string>;
+
+// The search shows each file it reads in its status window; this one asks the search to stop as
+// soon as the second file is shown.
+std::atomic<int>* g_searchStateToStop = nullptr;
+int g_filesShown = 0;
+LRESULT CALLBACK stopSearchOnStatus(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_SETTEXT && g_searchStateToStop && ++g_filesShown == 2)
+        g_searchStateToStop->store(kInfoSearchStopped);
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
 
 } // namespace
 
@@ -147,6 +159,24 @@ TEST_F(InfoFavouritesTest, FolderSearchStopsWhenCancelled) {
         SearchInfoFolder(app + "Idx", words, 0, 0, "", "", "", result, ".idx", nullptr, &state);
         EXPECT_FALSE(std::filesystem::exists(InProgramFolder("result.dat")));
     }
+
+    // Stopped when the second file is reached: the first file's hits are in, the second's are not.
+    WriteTestFile("Idx\\b.idx", MakeInfoBlock({MakeInfoRecord(2, 2, "年报二")}));
+    WNDCLASS windowClass{};
+    windowClass.lpfnWndProc = stopSearchOnStatus;
+    windowClass.lpszClassName = "SearchStatusStopper";
+    RegisterClass(&windowClass);
+    HWND status =
+        CreateWindowEx(0, "SearchStatusStopper", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(nullptr, status);
+    std::atomic<int> running{0};
+    g_searchStateToStop = &running;
+    SearchInfoFolder(app + "Idx", words, 0, 0, "", "", "", result, ".idx", status, &running);
+    g_searchStateToStop = nullptr;
+    DestroyWindow(status);
+    EXPECT_EQ((Titles{"年报"}), titlesIn(result));
+    RemoveFileSafe(result, TRUE);
+
     SearchInfoFolder(app + "Missing", words, 0, 0, "", "", "", result, ".idx", nullptr, nullptr);
     SearchInfoFolder(app + "Idx", CStringArray(), 0, 0, "", "", "", result, ".idx", nullptr, nullptr);
     EXPECT_FALSE(std::filesystem::exists(InProgramFolder("result.dat")));
