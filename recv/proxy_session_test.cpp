@@ -114,6 +114,8 @@ TEST_F(ProxySessionTest, Socks4ARefusalArrivingInPiecesIsReportedWithTheReason) 
     useProxy(kProxySocks4A, proxy.Port(), "ignored");
     connectTo("hq.example");
     expectFailure(1, "SOCKS代理服务器拒绝提供代理服务.原因：");
+    // The refusal can reach us before the proxy's thread has noted the request.
+    ASSERT_TRUE(proxy.WaitForProxyRequests(1));
     EXPECT_EQ(proxy.ProxyRequests()[0].bytes, bytes({4, 1, 0x1F, 0x41, 0, 0, 0, 1, 0}) + "hq.example" + '\0');
 }
 
