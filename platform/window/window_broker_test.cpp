@@ -3,101 +3,39 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
-#include "platform/base/kernel_objects.h"
-#include "platform/base/processes.h"
 #include "platform/window/broker_records.h"
 #include "platform/window/foreign_windows.h"
 #include "platform/window/loop_hooks.h"
 #include "platform/window/runtime_folder.h"
+#include "platform/window/testdata/broker_peer_session.h"
 #include "platform/window/win_geometry.h"
 #include "platform/window/window_broker.h"
 #include "platform/window/window_test_support.h"
-#include "testdata/broker_peer_messages.h"
 
 using namespace platform;
 using namespace platform::testing;
-using namespace broker_peer;
 
+namespace broker_peer {
 namespace {
-
-constexpr DWORD kPeerWaitMs = 60000; // a bound for a peer that never answers, not a measurement
-
-// What the test's own window received from the peer.
-struct PeerTraffic {
-    HWND frame = nullptr;
-    HWND popup = nullptr;
-    std::string copied;
-    ULONG_PTR copyTag = 0;
-    HWND copySender = nullptr;
-    WPARAM echoed = 0;
-    HANDLE peerProcess = nullptr;
-    bool killed = false;
-};
-
-PeerTraffic g_peerTraffic;
-
-LRESULT CALLBACK brokerTestWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case kReady:
-        g_peerTraffic.frame = reinterpret_cast<HWND>(wParam);
-        g_peerTraffic.popup = reinterpret_cast<HWND>(lParam);
-        return 0;
-    case WM_COPYDATA: {
-        auto* data = reinterpret_cast<COPYDATASTRUCT*>(lParam);
-        g_peerTraffic.copied.assign(static_cast<const char*>(data->lpData), data->cbData);
-        g_peerTraffic.copyTag = data->dwData;
-        g_peerTraffic.copySender = reinterpret_cast<HWND>(wParam);
-        return 1;
-    }
-    case kAnswer:
-        return static_cast<LRESULT>(wParam * 2);
-    case kKillMe:
-        g_peerTraffic.killed = TerminateProcess(g_peerTraffic.peerProcess, 9) != 0;
-        return 0;
-    case kEchoed:
-        g_peerTraffic.echoed = wParam;
-        return 0;
-    default:
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    }
-}
 
 class CrossProcessWindowTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        g_peerTraffic = PeerTraffic{};
-        RegisterLoggingClass("BrokerTestWindow", 0, brokerTestWindowProc);
-        own_ = CreateWindowEx(0, "BrokerTestWindow", "Test Window", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100,
-                              nullptr, nullptr, nullptr, nullptr);
+        session_ = std::make_unique<PeerSession>("BrokerTestWindow", nullptr, WS_OVERLAPPEDWINDOW,
+                                                 RECT{0, 0, 200, 100});
+        own_ = session_->Own();
         ASSERT_TRUE(own_);
     }
+    void TearDown() override { session_.reset(); }
 
-    void TearDown() override {
-        if (process_.hProcess) {
-            TerminateProcess(process_.hProcess, 0);
-            WaitForSingleObject(process_.hProcess, INFINITE);
-            CloseHandle(process_.hProcess);
-        }
-        DestroyWindow(own_);
-    }
+    void StartPeer() { ASSERT_TRUE(session_->Start()); }
 
-    // Starts the peer program and serves messages until it has told us its windows.
-    void StartPeer() {
-        std::string commandLine = "window_broker_peer " + std::to_string(reinterpret_cast<uintptr_t>(own_));
-        STARTUPINFO startup{};
-        ASSERT_TRUE(CreateProcess(LMR_BROKER_PEER, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                                  nullptr, &startup, &process_));
-        g_peerTraffic.peerProcess = process_.hProcess;
-        ASSERT_TRUE(PumpUntil([] { return g_peerTraffic.frame != nullptr; }, kPeerWaitMs));
-    }
-
-    bool WaitForPeerEnd() { return WaitForSingleObject(process_.hProcess, kPeerWaitMs) == WAIT_OBJECT_0; }
-
+    std::unique_ptr<PeerSession> session_;
     HWND own_ = nullptr;
-    PROCESS_INFORMATION process_{};
 };
 
 RECT windowRect(HWND hwnd) {
@@ -108,7 +46,7 @@ RECT windowRect(HWND hwnd) {
 
 TEST_F(CrossProcessWindowTest, FindsAndDescribesThePeersWindows) {
     StartPeer();
-    HWND frame = g_peerTraffic.frame;
+    HWND frame = Traffic().frame;
     EXPECT_EQ(FindWindow(kFrameClass, nullptr), frame);
     EXPECT_EQ(FindWindow("brokerpeerFRAME", kFrameTitle), frame);
     EXPECT_EQ(FindWindow(nullptr, kFrameTitle), frame);
@@ -119,7 +57,7 @@ TEST_F(CrossProcessWindowTest, FindsAndDescribesThePeersWindows) {
     EXPECT_TRUE(IsWindow(frame));
     DWORD pid = 0;
     EXPECT_NE(GetWindowThreadProcessId(frame, &pid), 0u);
-    EXPECT_EQ(pid, process_.dwProcessId);
+    EXPECT_EQ(pid, session_->ProcessId());
     EXPECT_EQ(GetParent(frame), nullptr);
     RECT placed = windowRect(frame), expected{100, 100, 400, 300};
     EXPECT_TRUE(EqualRect(&placed, &expected));
@@ -134,7 +72,7 @@ TEST_F(CrossProcessWindowTest, FindsAndDescribesThePeersWindows) {
 
 TEST_F(CrossProcessWindowTest, MovesSizesAndShowsThePeersWindow) {
     StartPeer();
-    HWND frame = g_peerTraffic.frame;
+    HWND frame = Traffic().frame;
     EXPECT_TRUE(MoveWindow(frame, 50, 60, 320, 240, TRUE));
     RECT moved = windowRect(frame);
     EXPECT_EQ(moved.left, 50);
@@ -153,14 +91,14 @@ TEST_F(CrossProcessWindowTest, MovesSizesAndShowsThePeersWindow) {
 
 TEST_F(CrossProcessWindowTest, SendsAndPostsNumbersAndRefusesOtherPointers) {
     StartPeer();
-    HWND frame = g_peerTraffic.frame;
+    HWND frame = Traffic().frame;
     // The peer's handler sends back to this thread while we wait for it.
     EXPECT_EQ(SendMessage(frame, kAsk, reinterpret_cast<WPARAM>(own_), 21), 43);
     EXPECT_EQ(SendMessage(frame, kWhoSent, 0, 0), static_cast<LRESULT>(getpid()));
 
     EXPECT_TRUE(PostMessage(frame, kEcho, 40, 2));
-    EXPECT_TRUE(PumpUntil([] { return g_peerTraffic.echoed != 0; }, kPeerWaitMs));
-    EXPECT_EQ(g_peerTraffic.echoed, 42u);
+    EXPECT_TRUE(PumpUntil([] { return Traffic().echoed != 0; }, kPeerWaitMs));
+    EXPECT_EQ(Traffic().echoed, 42u);
 
     char title[] = "Changed";
     EXPECT_EQ(SendMessage(frame, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(title)), 0);
@@ -170,7 +108,7 @@ TEST_F(CrossProcessWindowTest, SendsAndPostsNumbersAndRefusesOtherPointers) {
 
 TEST_F(CrossProcessWindowTest, CopiesDataBothWaysUpToOneMebibyte) {
     StartPeer();
-    HWND frame = g_peerTraffic.frame;
+    HWND frame = Traffic().frame;
     std::string block(1u << 20, '\0');
     for (size_t i = 0; i < block.size(); ++i)
         block[i] = static_cast<char>(i * 7 + i / 4096);
@@ -178,19 +116,19 @@ TEST_F(CrossProcessWindowTest, CopiesDataBothWaysUpToOneMebibyte) {
     EXPECT_EQ(
         SendMessage(frame, WM_COPYDATA, reinterpret_cast<WPARAM>(own_), reinterpret_cast<LPARAM>(&data)),
         static_cast<LRESULT>(block.size()));
-    EXPECT_EQ(g_peerTraffic.copyTag, 78u);
-    EXPECT_EQ(g_peerTraffic.copySender, frame);
-    EXPECT_EQ(g_peerTraffic.copied, std::string(block.rbegin(), block.rend()));
+    EXPECT_EQ(Traffic().copyTag, 78u);
+    EXPECT_EQ(Traffic().copySender, frame);
+    EXPECT_EQ(Traffic().copied, std::string(block.rbegin(), block.rend()));
 
-    g_peerTraffic.copied.clear();
+    Traffic().copied.clear();
     COPYDATASTRUCT empty{5, 0, nullptr};
     EXPECT_EQ(
         SendMessage(frame, WM_COPYDATA, reinterpret_cast<WPARAM>(own_), reinterpret_cast<LPARAM>(&empty)), 0);
-    EXPECT_EQ(g_peerTraffic.copyTag, 6u);
+    EXPECT_EQ(Traffic().copyTag, 6u);
 
     // Larger than a block may be, or a length without data: refused before anything is copied.
     block.push_back('x');
-    g_peerTraffic.copyTag = 0;
+    Traffic().copyTag = 0;
     COPYDATASTRUCT tooLong{1, static_cast<DWORD>(block.size()), block.data()};
     EXPECT_EQ(
         SendMessage(frame, WM_COPYDATA, reinterpret_cast<WPARAM>(own_), reinterpret_cast<LPARAM>(&tooLong)),
@@ -199,17 +137,17 @@ TEST_F(CrossProcessWindowTest, CopiesDataBothWaysUpToOneMebibyte) {
     EXPECT_EQ(
         SendMessage(frame, WM_COPYDATA, reinterpret_cast<WPARAM>(own_), reinterpret_cast<LPARAM>(&noData)),
         0);
-    EXPECT_EQ(g_peerTraffic.copyTag, 0u);
+    EXPECT_EQ(Traffic().copyTag, 0u);
 }
 
 TEST_F(CrossProcessWindowTest, APeerKilledDuringASendFailsItAndItsHandlesGoStale) {
     StartPeer();
-    HWND frame = g_peerTraffic.frame;
+    HWND frame = Traffic().frame;
     SetLastError(0);
     EXPECT_EQ(SendMessage(frame, kHang, reinterpret_cast<WPARAM>(own_), 0), 0);
-    EXPECT_TRUE(g_peerTraffic.killed);
+    EXPECT_TRUE(Traffic().killed);
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE));
-    ASSERT_TRUE(WaitForPeerEnd());
+    ASSERT_TRUE(session_->WaitForEnd());
     EXPECT_FALSE(IsWindow(frame));
     EXPECT_FALSE(PostMessage(frame, kEcho, 1, 1));
     EXPECT_EQ(FindWindow(kFrameClass, nullptr), nullptr);
@@ -221,8 +159,8 @@ TEST_F(CrossProcessWindowTest, ThePeersPopupEmbeddedHereFollowsItsParentAndDiesW
                                nullptr, nullptr, nullptr);
     ShowWindow(own_, SW_SHOW);
     StartPeer();
-    HWND popup = g_peerTraffic.popup;
-    EXPECT_EQ(SendMessage(g_peerTraffic.frame, kEmbedPopup, reinterpret_cast<WPARAM>(area), 0),
+    HWND popup = Traffic().popup;
+    EXPECT_EQ(SendMessage(Traffic().frame, kEmbedPopup, reinterpret_cast<WPARAM>(area), 0),
               reinterpret_cast<LRESULT>(popup));
     EXPECT_EQ(GetParent(popup), area);
 
@@ -255,12 +193,12 @@ TEST_F(CrossProcessWindowTest, ThePeersPopupEmbeddedHereFollowsItsParentAndDiesW
 
     DestroyWindow(area);
     EXPECT_TRUE(PumpUntil([&] { return !IsWindow(popup); }, kPeerWaitMs));
-    EXPECT_TRUE(IsWindow(g_peerTraffic.frame));
+    EXPECT_TRUE(IsWindow(Traffic().frame));
 }
 
 TEST_F(CrossProcessWindowTest, AWindowEmbeddedInThePeerDiesWithThePeersProcess) {
     StartPeer();
-    HWND frame = g_peerTraffic.frame;
+    HWND frame = Traffic().frame;
     RECT client{};
     GetClientRect(frame, &client);
     RegisterLoggingClass("BrokerTestPopup");
@@ -274,8 +212,7 @@ TEST_F(CrossProcessWindowTest, AWindowEmbeddedInThePeerDiesWithThePeersProcess) 
     EXPECT_EQ(windowRect(popup).top, origin.y);
     EXPECT_FALSE(IsWindowVisible(popup)); // the peer's frame is hidden
 
-    TerminateProcess(process_.hProcess, 9);
-    ASSERT_TRUE(WaitForPeerEnd());
+    ASSERT_TRUE(session_->Kill());
     EXPECT_TRUE(PumpUntil([&] { return !IsWindow(popup); }, kPeerWaitMs));
 }
 
@@ -327,7 +264,8 @@ TEST_F(CrossProcessWindowTest, DropsAPeerThatSendsGarbage) {
     close(fd);
 
     // The peer still reaches our windows.
-    EXPECT_EQ(SendMessage(g_peerTraffic.frame, kAsk, reinterpret_cast<WPARAM>(own_), 1), 3);
+    EXPECT_EQ(SendMessage(Traffic().frame, kAsk, reinterpret_cast<WPARAM>(own_), 1), 3);
 }
 
 } // namespace
+} // namespace broker_peer

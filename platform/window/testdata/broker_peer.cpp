@@ -3,10 +3,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/gdi/gdi_objects.h"
 #include "platform/window/foreign_windows.h"
 #include "platform/window/message_api.h"
+#include "platform/window/testdata/broker_peer_messages.h"
 #include "platform/window/window_api.h"
-#include "testdata/broker_peer_messages.h"
 
 using namespace broker_peer;
 
@@ -49,10 +50,11 @@ LRESULT CALLBACK frameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     }
 }
 
-void registerClass(const char* name, WNDPROC proc) {
+void registerClass(const char* name, WNDPROC proc, HBRUSH background = nullptr) {
     WNDCLASS wc{};
     wc.lpfnWndProc = proc;
     wc.lpszClassName = name;
+    wc.hbrBackground = background;
     RegisterClass(&wc);
 }
 
@@ -63,7 +65,7 @@ int main(int argc, char** argv) {
         return 2;
     g_testWindow = reinterpret_cast<HWND>(std::strtoull(argv[1], nullptr, 10));
     registerClass(kFrameClass, frameProc);
-    registerClass(kPopupClass, DefWindowProc);
+    registerClass(kPopupClass, DefWindowProc, CreateSolidBrush(kPopupColour));
     HWND frame = CreateWindowEx(0, kFrameClass, kFrameTitle, WS_OVERLAPPEDWINDOW, 100, 100, 300, 200, nullptr,
                                 nullptr, nullptr, nullptr);
     g_popup = CreateWindowEx(0, kPopupClass, "", WS_POPUP | WS_VISIBLE, 10, 20, 50, 40, nullptr, nullptr,

@@ -7,6 +7,8 @@ namespace broker_peer {
 constexpr const char* kFrameClass = "BrokerPeerFrame";
 constexpr const char* kFrameTitle = "Peer Frame";
 constexpr const char* kPopupClass = "BrokerPeerPopup";
+// The popup (50 by 40 pixels) is painted all in this colour.
+constexpr COLORREF kPopupColour = RGB(20, 160, 90);
 
 // Peer -> test, once its windows exist: wParam the frame, lParam the popup.
 constexpr UINT kReady = WM_USER + 1;
