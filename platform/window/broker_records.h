@@ -92,4 +92,11 @@ template <typename Record> bool ReadBrokerRecord(const std::string& body, Record
     return true;
 }
 
+// A send's or post's record, its WM_COPYDATA block checked against what the record says; false
+// for anything malformed, for a block unless allowCopy, and for other messages that carry pointers.
+bool ReadBrokerMessage(const std::string& body, BrokerMessage* message, bool allowCopy);
+// A find request's record with the class name and title that follow it.
+bool ReadBrokerFindRequest(const std::string& body, BrokerFindRequest* request, std::string* className,
+                           std::string* title);
+
 } // namespace platform

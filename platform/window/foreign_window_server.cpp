@@ -99,17 +99,6 @@ bool isLocalWindow(HWND hwnd) {
     return FindWindowData(hwnd) != nullptr;
 }
 
-// The message record of a send or post with its copied block checked against what the record
-// says; false for anything malformed.
-bool readMessage(const std::string& body, BrokerMessage* m, bool allowCopy) {
-    if (!ReadBrokerRecord(body, m))
-        return false;
-    size_t tail = body.size() - sizeof *m;
-    if (m->hasCopy)
-        return allowCopy && m->message == WM_COPYDATA && m->copyLength == tail;
-    return tail == 0 && !MessageCarriesPointer(m->message);
-}
-
 std::string answerInfo(const std::string& body) {
     BrokerHandleRequest request{};
     BrokerWindowInfo info{};
@@ -145,12 +134,9 @@ std::string textOfWindow(HWND hwnd, bool className) {
 
 std::string answerFind(const std::string& body) {
     BrokerFindRequest request{};
-    std::string found;
-    if (!ReadBrokerRecord(body, &request) ||
-        static_cast<uint64_t>(request.classLength) + request.titleLength != body.size() - sizeof request)
+    std::string found, name, title;
+    if (!ReadBrokerFindRequest(body, &request, &name, &title))
         return found;
-    std::string name = body.substr(sizeof request, request.classLength);
-    std::string title = body.substr(sizeof request + request.classLength);
     for (HWND h : TopLevelWindows()) {
         if (!IsWindow(h) || ForeignParentOf(h))
             continue;
@@ -166,7 +152,7 @@ std::string answerFind(const std::string& body) {
 
 void post(const std::string& body) {
     BrokerMessage m{};
-    HWND hwnd = readMessage(body, &m, false) ? serverHandleOf(m.hwnd) : nullptr;
+    HWND hwnd = ReadBrokerMessage(body, &m, false) ? serverHandleOf(m.hwnd) : nullptr;
     if (hwnd && isLocalWindow(hwnd))
         PostMessage(hwnd, m.message, static_cast<WPARAM>(m.wParam), static_cast<LPARAM>(m.lParam));
 }
@@ -174,7 +160,7 @@ void post(const std::string& body) {
 void send(const BrokerRequest& request) {
     BrokerMessage m{};
     BrokerSendResult answer{};
-    HWND hwnd = readMessage(request.body, &m, true) ? serverHandleOf(m.hwnd) : nullptr;
+    HWND hwnd = ReadBrokerMessage(request.body, &m, true) ? serverHandleOf(m.hwnd) : nullptr;
     if (hwnd && isLocalWindow(hwnd)) {
         // The copy lives in this frame's body until the receiver has answered.
         COPYDATASTRUCT data{static_cast<ULONG_PTR>(m.copyTag), m.copyLength,

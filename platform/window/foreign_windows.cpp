@@ -97,7 +97,7 @@ bool MessageCarriesPointer(UINT message) {
 
 DWORD ForeignWindowProcess(HWND hwnd) {
     uintptr_t value = reinterpret_cast<uintptr_t>(hwnd);
-    if (value < kWindowHandleBlock || value > 0x7FFFFFFF)
+    if (value < kFirstWindowHandleBlock * kWindowHandleBlock || value > 0x7FFFFFFF)
         return 0;
     {
         std::lock_guard lock(WindowLock());

@@ -12,6 +12,8 @@
 namespace platform {
 
 constexpr uintptr_t kWindowHandleBlock = 4096;
+// Blocks start here, clear of the small special values (HWND_BROADCAST...).
+constexpr uintptr_t kFirstWindowHandleBlock = 16;
 
 // Called inside the handle file's update when this process takes block (a block number, not a
 // handle): returns the owner lines to keep after the counter line, with the blocks of processes

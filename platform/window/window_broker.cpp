@@ -220,27 +220,6 @@ void completeCall(BrokerState* s, uint64_t id, uint32_t serial, std::string body
     waiter->Wake();
 }
 
-// Hands on every complete frame; false when the peer sent something malformed.
-bool takeFrames(BrokerState* s, uint64_t id, BrokerConnection* c) {
-    while (c->in.size() >= sizeof(BrokerFrameHeader)) {
-        BrokerFrameHeader header;
-        std::memcpy(&header, c->in.data(), sizeof header);
-        if (header.length > kBrokerMaxBody || !kindAllowed(c->outgoing, header.kind))
-            return false;
-        if (c->in.size() < sizeof header + header.length)
-            return true;
-        std::string body = c->in.substr(sizeof header, header.length);
-        c->in.erase(0, sizeof header + header.length);
-        if (header.kind == kBrokerReply)
-            completeCall(s, id, header.serial, std::move(body));
-        else if (c->outgoing)
-            ServeBrokerNotice(c->peer, header.kind, body);
-        else
-            ServeBrokerRequest(BrokerRequest{id, c->peer, header.kind, header.serial, std::move(body)});
-    }
-    return true;
-}
-
 // False when the peer is to be dropped.
 bool receive(BrokerState* s, uint64_t id) {
     BrokerConnection* c;
@@ -259,7 +238,17 @@ bool receive(BrokerState* s, uint64_t id) {
         if (n < 0)
             return errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK;
         c->in.append(buffer, static_cast<size_t>(n));
-        if (!takeFrames(s, id, c))
+        bool wellFormed =
+            TakeBrokerFrames(c->in, c->outgoing, [&](const BrokerFrameHeader& header, std::string body) {
+                if (header.kind == kBrokerReply)
+                    completeCall(s, id, header.serial, std::move(body));
+                else if (c->outgoing)
+                    ServeBrokerNotice(c->peer, header.kind, body);
+                else
+                    ServeBrokerRequest(
+                        BrokerRequest{id, c->peer, header.kind, header.serial, std::move(body)});
+            });
+        if (!wellFormed)
             return false;
     }
 }
@@ -269,12 +258,14 @@ bool receive(BrokerState* s, uint64_t id) {
         std::vector<pollfd> fds{{s->wakeFd, POLLIN, 0}};
         std::vector<uint64_t> ids;
         size_t listeners;
+        bool stalled = false;
         {
             std::lock_guard lock(s->mutex);
             for (int fd : s->listenFds)
                 fds.push_back({fd, POLLIN, 0});
             listeners = fds.size();
             for (auto& [id, c] : s->connections) {
+                stalled = stalled || c.stalled;
                 if (c.stalled) {
                     fds.push_back({-1, 0, 0});
                 } else {
@@ -283,12 +274,6 @@ bool receive(BrokerState* s, uint64_t id) {
                 }
                 ids.push_back(id);
             }
-        }
-        bool stalled = false;
-        {
-            std::lock_guard lock(s->mutex);
-            for (auto& [id, c] : s->connections)
-                stalled = stalled || c.stalled;
         }
         poll(fds.data(), fds.size(), stalled ? 0 : -1);
         if (fds[0].revents) {
@@ -346,6 +331,27 @@ uint64_t connectionTo(BrokerState* s, DWORD pid) {
 }
 
 } // namespace
+
+bool TakeBrokerFrames(std::string& buffer, bool outgoing,
+                      const std::function<void(const BrokerFrameHeader& header, std::string body)>& take) {
+    size_t at = 0;
+    bool wellFormed = true;
+    while (buffer.size() - at >= sizeof(BrokerFrameHeader)) {
+        BrokerFrameHeader header;
+        std::memcpy(&header, buffer.data() + at, sizeof header);
+        if (header.length > kBrokerMaxBody || !kindAllowed(outgoing, header.kind)) {
+            wellFormed = false;
+            break;
+        }
+        if (buffer.size() - at - sizeof header < header.length)
+            break;
+        std::string body = buffer.substr(at + sizeof header, header.length);
+        at += sizeof header + header.length;
+        take(header, std::move(body));
+    }
+    buffer.erase(0, at);
+    return wellFormed;
+}
 
 void EnsureWindowBroker() {
     static const int atFork = pthread_atfork(lockForFork, unlockAfterFork, startOverInChild);

@@ -6,6 +6,7 @@
 // malformed frames or stops reading is dropped. One thread per process does all the socket work,
 // so a busy or stuck user-interface thread never stops the traffic.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/base/win_types.h"
@@ -38,6 +39,12 @@ struct BrokerFrameHeader {
 };
 #pragma pack(pop)
 static_assert(sizeof(BrokerFrameHeader) == 16);
+
+// Takes every complete frame off the front of buffer and hands it to take. False when the bytes
+// are malformed: a frame longer than any may be, or of a kind this end of a connection never
+// receives (outgoing: the end that made the connection).
+bool TakeBrokerFrames(std::string& buffer, bool outgoing,
+                      const std::function<void(const BrokerFrameHeader& header, std::string body)>& take);
 
 // Starts this process's listener and socket thread once; later calls return at once.
 void EnsureWindowBroker();

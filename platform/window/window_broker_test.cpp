@@ -267,5 +267,26 @@ TEST_F(CrossProcessWindowTest, DropsAPeerThatSendsGarbage) {
     EXPECT_EQ(SendMessage(Traffic().frame, kAsk, reinterpret_cast<WPARAM>(own_), 1), 3);
 }
 
+TEST_F(CrossProcessWindowTest, DropsAPeerThatStopsReadingItsAnswers) {
+    StartPeer();
+    int fd = connectToOwnBroker();
+    ASSERT_GE(fd, 0);
+    // Questions whose answers pile up unread, far more than the broker keeps for a peer.
+    BrokerFrameHeader header{sizeof(BrokerHandleRequest), kBrokerInfo, 1, 0};
+    BrokerHandleRequest request{12345};
+    std::string one(reinterpret_cast<const char*>(&header), sizeof header);
+    one.append(reinterpret_cast<const char*>(&request), sizeof request);
+    std::string batch;
+    for (int i = 0; i < 4096; ++i)
+        batch += one;
+    bool dropped = false;
+    for (int sent = 0; sent < 400 && !dropped; ++sent)
+        dropped = send(fd, batch.data(), batch.size(), MSG_NOSIGNAL) < 0;
+    EXPECT_TRUE(dropped);
+    close(fd);
+
+    EXPECT_EQ(SendMessage(Traffic().frame, kAsk, reinterpret_cast<WPARAM>(own_), 2), 5);
+}
+
 } // namespace
 } // namespace broker_peer

@@ -20,7 +20,7 @@ namespace {
 // Handles come in blocks from a per-user counter so no two of our processes ever hand out the same
 // number, and a process never reuses one, so a stale handle stays invalid.
 constexpr uintptr_t kHandleBlock = kWindowHandleBlock;
-constexpr uintptr_t kFirstBlock = 16; // keeps clear of the small special values (HWND_BROADCAST...)
+constexpr uintptr_t kFirstBlock = kFirstWindowHandleBlock;
 constexpr uintptr_t kBlockCount = 0x80000000u / kHandleBlock;
 
 uintptr_t takeHandleBlock() {
