@@ -1,6 +1,7 @@
 // The answering side of the window broker: what another of our processes asks of this one's
 // windows. Questions and posts are served in order on one thread; a sent message or a placement,
 // which waits for the window's own thread, gets a thread of its own so nothing queues behind it.
+#include <strings.h>
 #include <unistd.h>
 
 #include <condition_variable>
@@ -125,24 +126,20 @@ std::string answerInfo(const std::string& body) {
     return BrokerBody(info);
 }
 
-std::string textOfWindow(HWND hwnd, bool className) {
-    char buffer[1024];
-    int n =
-        className ? GetClassName(hwnd, buffer, sizeof buffer) : GetWindowText(hwnd, buffer, sizeof buffer);
-    return std::string(buffer, static_cast<size_t>(std::max(0, n)));
-}
-
 std::string answerFind(const std::string& body) {
     BrokerFindRequest request{};
     std::string found, name, title;
     if (!ReadBrokerFindRequest(body, &request, &name, &title))
         return found;
+    // Read from the table, as our own search does: the windows' threads are not asked.
+    std::lock_guard lock(WindowLock());
     for (HWND h : TopLevelWindows()) {
-        if (!IsWindow(h) || ForeignParentOf(h))
+        Window* w = FindWindowData(h);
+        if (!w || ForeignParentOf(h))
             continue;
-        if (request.hasClass && strcasecmp(textOfWindow(h, true).c_str(), name.c_str()) != 0)
+        if (request.hasClass && (!w->cls || strcasecmp(w->cls->name.c_str(), name.c_str()) != 0))
             continue;
-        if (request.hasTitle && textOfWindow(h, false) != title)
+        if (request.hasTitle && w->text != title)
             continue;
         uint32_t value = serverHandleValue(h);
         found.append(reinterpret_cast<const char*>(&value), sizeof value);

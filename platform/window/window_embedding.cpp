@@ -65,9 +65,11 @@ RECT rectOf(const int32_t r[4]) {
     return RECT{r[0], r[1], r[2], r[3]};
 }
 
+// The window table's lock is never taken while the embedded children's lock is held.
 void followParent(HWND child) {
     RECT placed, latest;
     bool visible, hide = false, show = false;
+    const bool childVisible = IsWindowVisible(child) != 0;
     {
         auto& e = embedded();
         std::lock_guard lock(e.mutex);
@@ -78,7 +80,7 @@ void followParent(HWND child) {
         latest = it->second.latest;
         visible = it->second.parentVisible;
         it->second.placed = latest;
-        if (!visible && !it->second.hiddenByParent && IsWindowVisible(child))
+        if (!visible && !it->second.hiddenByParent && childVisible)
             hide = it->second.hiddenByParent = true;
         else if (visible && it->second.hiddenByParent) {
             show = true;
@@ -205,16 +207,20 @@ HWND EmbedInForeignWindow(HWND child, DWORD pid, HWND parent) {
         SetParent(child, nullptr);
     followParentMessage(); // registered before the child can be asked to follow
     destroyEmbeddedMessage();
+    // The child's procedure is wrapped once, so work posted by the broker runs on the child's thread.
+    const auto currentProc = reinterpret_cast<WNDPROC>(GetWindowLongPtr(child, GWLP_WNDPROC));
+    const bool subclassed = currentProc == embeddedProc;
     {
         auto& e = embedded();
         std::lock_guard lock(e.mutex);
         EmbeddedChild& record = e.byChild[child];
         record = EmbeddedChild{pid, parent, rectOf(placement.client), rectOf(placement.client), true, false};
         record.parentVisible = placement.visible != 0;
-        if (!e.savedProcs.count(child))
-            e.savedProcs[child] = reinterpret_cast<WNDPROC>(
-                SetWindowLongPtr(child, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(embeddedProc)));
+        if (!subclassed)
+            e.savedProcs[child] = currentProc;
     }
+    if (!subclassed)
+        SetWindowLongPtr(child, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(embeddedProc));
     SetWindowPos(child, nullptr, offset.x, offset.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     followParent(child);
     return oldParent;
