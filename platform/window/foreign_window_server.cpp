@@ -32,7 +32,7 @@ struct OrderedWork {
 // Replaced in a forked child, where the thread serving the old one does not exist.
 OrderedWork* g_orderedWork = new OrderedWork;
 
-[[noreturn]] void serveInOrder(OrderedWork* work) {
+[[noreturn]] void orderedWorkThread(OrderedWork* work) {
     for (;;) {
         std::function<void()> task;
         {
@@ -57,7 +57,7 @@ void runInOrder(std::function<void()> task) {
     work->tasks.push_back(std::move(task));
     if (!work->started) {
         work->started = true;
-        std::thread(serveInOrder, work).detach();
+        std::thread(orderedWorkThread, work).detach();
     }
     work->ready.notify_one();
 }
@@ -187,47 +187,58 @@ void place(const BrokerRequest& request) {
     BrokerAnswer(request.connection, request.serial, BrokerBody(answer));
 }
 
+void serveInOrder(const BrokerRequest& request) {
+    switch (request.kind) {
+    case kBrokerInfo:
+        BrokerAnswer(request.connection, request.serial, answerInfo(request.body));
+        break;
+    case kBrokerFind:
+        BrokerAnswer(request.connection, request.serial, answerFind(request.body));
+        break;
+    case kBrokerPost:
+        post(request.body);
+        break;
+    case kBrokerEmbed: {
+        BrokerEmbedding embedding{};
+        BrokerParentPlacement placement{};
+        if (ReadBrokerRecord(request.body, &embedding))
+            placement = HostForeignChild(request.connection, embedding);
+        BrokerAnswer(request.connection, request.serial, BrokerBody(placement));
+        break;
+    }
+    case kBrokerUnembed: {
+        BrokerEmbedding embedding{};
+        if (ReadBrokerRecord(request.body, &embedding))
+            StopHostingForeignChild(request.connection, embedding);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
 } // namespace
 
 void ServeBrokerRequest(BrokerRequest request) {
     switch (request.kind) {
     case kBrokerSend:
-        runOnOwnThread(request.peer, [request = std::move(request)] { send(request); });
+        runOnOwnThread(request.peer, [request = std::move(request)] {
+            send(request);
+            BrokerRequestServed(request.connection);
+        });
         return;
     case kBrokerPlace:
-        runOnOwnThread(request.peer, [request = std::move(request)] { place(request); });
+        runOnOwnThread(request.peer, [request = std::move(request)] {
+            place(request);
+            BrokerRequestServed(request.connection);
+        });
         return;
     default:
         break;
     }
     runInOrder([request = std::move(request)] {
-        switch (request.kind) {
-        case kBrokerInfo:
-            BrokerAnswer(request.connection, request.serial, answerInfo(request.body));
-            break;
-        case kBrokerFind:
-            BrokerAnswer(request.connection, request.serial, answerFind(request.body));
-            break;
-        case kBrokerPost:
-            post(request.body);
-            break;
-        case kBrokerEmbed: {
-            BrokerEmbedding embedding{};
-            BrokerParentPlacement placement{};
-            if (ReadBrokerRecord(request.body, &embedding))
-                placement = HostForeignChild(request.connection, embedding);
-            BrokerAnswer(request.connection, request.serial, BrokerBody(placement));
-            break;
-        }
-        case kBrokerUnembed: {
-            BrokerEmbedding embedding{};
-            if (ReadBrokerRecord(request.body, &embedding))
-                StopHostingForeignChild(request.connection, embedding);
-            break;
-        }
-        default:
-            break;
-        }
+        serveInOrder(request);
+        BrokerRequestServed(request.connection);
     });
 }
 

@@ -27,14 +27,17 @@ namespace {
 
 // Unsent bytes a peer may leave piling up before it counts as no longer reading.
 constexpr size_t kBrokerMaxUnsent = 8u << 20;
+// Requests of one peer being served at once; beyond them its connection is not read.
+constexpr unsigned kBrokerMaxInFlight = 256;
 
 struct BrokerConnection {
     int fd = -1;
     DWORD peer = 0;
     bool outgoing = false;
     bool stalled = false;
-    std::string in;  // socket thread only
-    std::string out; // guarded by the state's mutex
+    unsigned inFlight = 0; // requests handed on and not yet served
+    std::string in;        // socket thread only
+    std::string out;       // guarded by the state's mutex
 };
 
 struct PendingCall {
@@ -220,6 +223,13 @@ void completeCall(BrokerState* s, uint64_t id, uint32_t serial, std::string body
     waiter->Wake();
 }
 
+// A peer with as many requests in service as it may have waits before more of its bytes are read.
+bool busy(BrokerState* s, uint64_t id) {
+    std::lock_guard lock(s->mutex);
+    auto it = s->connections.find(id);
+    return it != s->connections.end() && it->second.inFlight >= kBrokerMaxInFlight;
+}
+
 // False when the peer is to be dropped.
 bool receive(BrokerState* s, uint64_t id) {
     BrokerConnection* c;
@@ -244,12 +254,19 @@ bool receive(BrokerState* s, uint64_t id) {
                     completeCall(s, id, header.serial, std::move(body));
                 else if (c->outgoing)
                     ServeBrokerNotice(c->peer, header.kind, body);
-                else
+                else {
+                    {
+                        std::lock_guard lock(s->mutex);
+                        ++c->inFlight;
+                    }
                     ServeBrokerRequest(
                         BrokerRequest{id, c->peer, header.kind, header.serial, std::move(body)});
+                }
             });
         if (!wellFormed)
             return false;
+        if (busy(s, id))
+            return true;
     }
 }
 
@@ -269,7 +286,8 @@ bool receive(BrokerState* s, uint64_t id) {
                 if (c.stalled) {
                     fds.push_back({-1, 0, 0});
                 } else {
-                    short events = static_cast<short>(POLLIN | (c.out.empty() ? 0 : POLLOUT));
+                    const bool reading = c.inFlight < kBrokerMaxInFlight;
+                    short events = static_cast<short>((reading ? POLLIN : 0) | (c.out.empty() ? 0 : POLLOUT));
                     fds.push_back({c.fd, events, 0});
                 }
                 ids.push_back(id);
@@ -286,7 +304,7 @@ bool receive(BrokerState* s, uint64_t id) {
         for (size_t i = listeners; i < fds.size(); ++i) {
             uint64_t id = ids[i - listeners];
             bool keep = flush(s, id);
-            if (keep && (fds[i].revents & (POLLIN | POLLHUP | POLLERR)))
+            if (keep && (fds[i].revents & (POLLIN | POLLHUP | POLLERR)) && !busy(s, id))
                 keep = receive(s, id);
             if (!keep)
                 drop(s, id);
@@ -451,6 +469,14 @@ void BrokerAnswer(uint64_t connection, uint32_t serial, const std::string& body)
     auto it = s->connections.find(connection);
     if (it != s->connections.end() && !it->second.outgoing)
         queueFrame(s, it->second, kBrokerReply, serial, body);
+}
+
+void BrokerRequestServed(uint64_t connection) {
+    BrokerState* s = g_state;
+    std::lock_guard lock(s->mutex);
+    auto it = s->connections.find(connection);
+    if (it != s->connections.end() && it->second.inFlight > 0 && it->second.inFlight-- == kBrokerMaxInFlight)
+        wakeSocketThread(s); // reading it again
 }
 
 void BrokerNotice(uint64_t connection, uint32_t kind, const std::string& body) {

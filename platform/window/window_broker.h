@@ -58,6 +58,9 @@ bool BrokerNotify(DWORD pid, uint32_t kind, const std::string& body);
 void BrokerAnswer(uint64_t connection, uint32_t serial, const std::string& body);
 // Sends a notice back over an incoming connection.
 void BrokerNotice(uint64_t connection, uint32_t kind, const std::string& body);
+// Every request handed to ServeBrokerRequest ends with this call, answered or not: a peer with
+// too many requests unserved is not read from until they are.
+void BrokerRequestServed(uint64_t connection);
 
 // What the socket thread hands to the window side (foreign_window_server.cpp). They run on the
 // socket thread: they must not wait for a window's thread.
