@@ -1,6 +1,7 @@
 // The answering side of the window broker: what another of our processes asks of this one's
 // windows. Questions and posts are served in order on one thread; a sent message or a placement,
 // which waits for the window's own thread, gets a thread of its own so nothing queues behind it.
+#include <pthread.h>
 #include <strings.h>
 #include <unistd.h>
 
@@ -147,14 +148,14 @@ std::string answerFind(const std::string& body) {
     return found;
 }
 
-void post(const std::string& body) {
+void postForPeer(const std::string& body) {
     BrokerMessage m{};
     HWND hwnd = ReadBrokerMessage(body, &m, false) ? serverHandleOf(m.hwnd) : nullptr;
     if (hwnd && isLocalWindow(hwnd))
         PostMessage(hwnd, m.message, static_cast<WPARAM>(m.wParam), static_cast<LPARAM>(m.lParam));
 }
 
-void send(const BrokerRequest& request) {
+void sendForPeer(const BrokerRequest& request) {
     BrokerMessage m{};
     BrokerSendResult answer{};
     HWND hwnd = ReadBrokerMessage(request.body, &m, true) ? serverHandleOf(m.hwnd) : nullptr;
@@ -171,7 +172,7 @@ void send(const BrokerRequest& request) {
     BrokerAnswer(request.connection, request.serial, BrokerBody(answer));
 }
 
-void place(const BrokerRequest& request) {
+void placeForPeer(const BrokerRequest& request) {
     BrokerPlacement p{};
     BrokerSendResult answer{};
     HWND hwnd = ReadBrokerRecord(request.body, &p) ? serverHandleOf(p.hwnd) : nullptr;
@@ -196,7 +197,7 @@ void serveInOrder(const BrokerRequest& request) {
         BrokerAnswer(request.connection, request.serial, answerFind(request.body));
         break;
     case kBrokerPost:
-        post(request.body);
+        postForPeer(request.body);
         break;
     case kBrokerEmbed: {
         BrokerEmbedding embedding{};
@@ -223,13 +224,13 @@ void ServeBrokerRequest(BrokerRequest request) {
     switch (request.kind) {
     case kBrokerSend:
         runOnOwnThread(request.peer, [request = std::move(request)] {
-            send(request);
+            sendForPeer(request);
             BrokerRequestServed(request.connection);
         });
         return;
     case kBrokerPlace:
         runOnOwnThread(request.peer, [request = std::move(request)] {
-            place(request);
+            placeForPeer(request);
             BrokerRequestServed(request.connection);
         });
         return;

@@ -1,6 +1,5 @@
 #include "platform/window/foreign_windows.h"
 
-#include <strings.h>
 #include <unistd.h>
 
 #include "platform/base/last_error.h"

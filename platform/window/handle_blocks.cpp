@@ -16,14 +16,14 @@
 namespace platform {
 namespace {
 
-constexpr const char* kHandleFile = "window-handles";
+constexpr const char* kHandleBlockFile = "window-handles";
 
 struct BlockOwner {
     uintptr_t block;
     DWORD pid;
 };
 
-bool processAlive(DWORD pid) {
+bool blockOwnerAlive(DWORD pid) {
     return pid > 0 && (kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
 }
 
@@ -45,7 +45,7 @@ std::vector<BlockOwner> parseOwners(const std::string& content) {
 
 std::vector<BlockOwner> readOwners() {
     std::vector<BlockOwner> owners;
-    UpdateRuntimeFile(kHandleFile, [&](std::string& content) {
+    UpdateRuntimeFile(kHandleBlockFile, [&](std::string& content) {
         owners = parseOwners(content);
         return false;
     });
@@ -86,7 +86,7 @@ std::string HandleBlockOwnersAfterTaking(const std::string& content, uintptr_t b
     ownBlocks().push_back(block);
     std::string kept;
     for (const BlockOwner& o : parseOwners(content))
-        if (o.block != block && processAlive(o.pid))
+        if (o.block != block && blockOwnerAlive(o.pid))
             kept += ownerLine(o.block, o.pid);
     return kept + ownerLine(block, static_cast<DWORD>(getpid()));
 }
@@ -95,7 +95,7 @@ void ListOwnHandleBlocks() {
     if (ownBlocks().empty())
         return;
     DWORD self = static_cast<DWORD>(getpid());
-    UpdateRuntimeFile(kHandleFile, [&](std::string& content) {
+    UpdateRuntimeFile(kHandleBlockFile, [&](std::string& content) {
         std::vector<BlockOwner> owners = parseOwners(content);
         uintptr_t next = content.empty() ? 0 : std::strtoull(content.c_str(), nullptr, 10);
         std::string added;
@@ -125,13 +125,13 @@ DWORD ProcessOwningHandle(HWND hwnd) {
         std::lock_guard lock(cache.mutex);
         auto it = cache.byBlock.find(block);
         if (it != cache.byBlock.end()) {
-            if (processAlive(it->second))
+            if (blockOwnerAlive(it->second))
                 return it->second;
             cache.byBlock.erase(it);
         }
     }
     for (const BlockOwner& o : readOwners())
-        if (o.block == block && processAlive(o.pid)) {
+        if (o.block == block && blockOwnerAlive(o.pid)) {
             std::lock_guard lock(cache.mutex);
             cache.byBlock[block] = o.pid;
             return o.pid;
@@ -142,7 +142,7 @@ DWORD ProcessOwningHandle(HWND hwnd) {
 std::vector<DWORD> OtherWindowProcesses() {
     std::vector<DWORD> pids;
     for (const BlockOwner& o : readOwners())
-        if (o.pid != static_cast<DWORD>(getpid()) && processAlive(o.pid))
+        if (o.pid != static_cast<DWORD>(getpid()) && blockOwnerAlive(o.pid))
             pids.push_back(o.pid);
     std::sort(pids.begin(), pids.end());
     pids.erase(std::unique(pids.begin(), pids.end()), pids.end());

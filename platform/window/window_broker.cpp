@@ -67,15 +67,15 @@ struct BrokerState {
 BrokerState* g_state = new BrokerState;
 std::vector<BrokerState*>* g_abandoned = new std::vector<BrokerState*>;
 
-void lockForFork() {
+void lockBrokerForFork() {
     g_state->mutex.lock();
 }
-void unlockAfterFork() {
+void unlockBrokerAfterFork() {
     g_state->mutex.unlock();
 }
 // The child closes its copies of the parent's sockets: a peer must see the connection end when
 // the parent ends, whatever the child does.
-void startOverInChild() {
+void startBrokerOverInChild() {
     BrokerState* old = g_state;
     for (auto& [id, c] : old->connections)
         close(c.fd);
@@ -94,11 +94,11 @@ void removeSocketAtExit() {
             unlink(path.c_str());
 }
 
-std::string socketPathOf(DWORD pid) {
+std::string brokerSocketPathOf(DWORD pid) {
     return UserRuntimeFolder() + "wnd-" + std::to_string(pid);
 }
 
-bool fillAddress(const std::string& path, sockaddr_un* addr) {
+bool fillBrokerAddress(const std::string& path, sockaddr_un* addr) {
     std::memset(addr, 0, sizeof *addr);
     addr->sun_family = AF_UNIX;
     if (path.size() >= sizeof addr->sun_path)
@@ -107,7 +107,7 @@ bool fillAddress(const std::string& path, sockaddr_un* addr) {
     return true;
 }
 
-bool sameUser(int fd, pid_t* pid) {
+bool peerIsSameUser(int fd, pid_t* pid) {
     ucred cred{};
     socklen_t length = sizeof cred;
     if (getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &length) != 0 || cred.uid != getuid())
@@ -121,7 +121,7 @@ void wakeSocketThread(BrokerState* s) {
     [[maybe_unused]] ssize_t n = write(s->wakeFd, &one, sizeof one);
 }
 
-std::string frame(uint32_t kind, uint32_t serial, const std::string& body) {
+std::string brokerFrame(uint32_t kind, uint32_t serial, const std::string& body) {
     BrokerFrameHeader header{static_cast<uint32_t>(body.size()), kind, serial, 0};
     std::string bytes(reinterpret_cast<const char*>(&header), sizeof header);
     return bytes + body;
@@ -132,13 +132,13 @@ void queueFrame(BrokerState* s, BrokerConnection& c, uint32_t kind, uint32_t ser
                 const std::string& body) {
     if (c.stalled)
         return;
-    c.out += frame(kind, serial, body);
+    c.out += brokerFrame(kind, serial, body);
     if (c.out.size() > kBrokerMaxUnsent)
         c.stalled = true;
     wakeSocketThread(s);
 }
 
-void drop(BrokerState* s, uint64_t id) {
+void dropConnection(BrokerState* s, uint64_t id) {
     std::vector<std::shared_ptr<ThreadQueue>> waiters;
     DWORD peer;
     bool outgoing;
@@ -174,7 +174,7 @@ void acceptPeers(BrokerState* s, int listenFd) {
         if (fd < 0)
             return;
         pid_t pid = 0;
-        if (!sameUser(fd, &pid)) {
+        if (!peerIsSameUser(fd, &pid)) {
             close(fd);
             continue;
         }
@@ -186,7 +186,7 @@ void acceptPeers(BrokerState* s, int listenFd) {
 }
 
 // False when the peer is to be dropped.
-bool flush(BrokerState* s, uint64_t id) {
+bool flushConnection(BrokerState* s, uint64_t id) {
     std::lock_guard lock(s->mutex);
     auto it = s->connections.find(id);
     if (it == s->connections.end())
@@ -203,7 +203,7 @@ bool flush(BrokerState* s, uint64_t id) {
     return true;
 }
 
-bool kindAllowed(bool outgoing, uint32_t kind) {
+bool brokerKindAllowed(bool outgoing, uint32_t kind) {
     if (outgoing)
         return kind == kBrokerReply || kind == kBrokerParentPlaced || kind == kBrokerParentGone;
     return kind >= kBrokerFind && kind <= kBrokerUnembed;
@@ -224,14 +224,14 @@ void completeCall(BrokerState* s, uint64_t id, uint32_t serial, std::string body
 }
 
 // A peer with as many requests in service as it may have waits before more of its bytes are read.
-bool busy(BrokerState* s, uint64_t id) {
+bool connectionBusy(BrokerState* s, uint64_t id) {
     std::lock_guard lock(s->mutex);
     auto it = s->connections.find(id);
     return it != s->connections.end() && it->second.inFlight >= kBrokerMaxInFlight;
 }
 
 // False when the peer is to be dropped.
-bool receive(BrokerState* s, uint64_t id) {
+bool receiveFrom(BrokerState* s, uint64_t id) {
     BrokerConnection* c;
     {
         std::lock_guard lock(s->mutex);
@@ -265,12 +265,12 @@ bool receive(BrokerState* s, uint64_t id) {
             });
         if (!wellFormed)
             return false;
-        if (busy(s, id))
+        if (connectionBusy(s, id))
             return true;
     }
 }
 
-[[noreturn]] void socketThread(BrokerState* s) {
+[[noreturn]] void brokerSocketThread(BrokerState* s) {
     for (;;) {
         std::vector<pollfd> fds{{s->wakeFd, POLLIN, 0}};
         std::vector<uint64_t> ids;
@@ -303,11 +303,11 @@ bool receive(BrokerState* s, uint64_t id) {
                 acceptPeers(s, fds[i].fd);
         for (size_t i = listeners; i < fds.size(); ++i) {
             uint64_t id = ids[i - listeners];
-            bool keep = flush(s, id);
-            if (keep && (fds[i].revents & (POLLIN | POLLHUP | POLLERR)) && !busy(s, id))
-                keep = receive(s, id);
+            bool keep = flushConnection(s, id);
+            if (keep && (fds[i].revents & (POLLIN | POLLHUP | POLLERR)) && !connectionBusy(s, id))
+                keep = receiveFrom(s, id);
             if (!keep)
-                drop(s, id);
+                dropConnection(s, id);
         }
     }
 }
@@ -321,13 +321,13 @@ uint64_t connectionTo(BrokerState* s, DWORD pid) {
             return it->second;
     }
     sockaddr_un addr;
-    if (pid == static_cast<DWORD>(getpid()) || !fillAddress(socketPathOf(pid), &addr))
+    if (pid == static_cast<DWORD>(getpid()) || !fillBrokerAddress(brokerSocketPathOf(pid), &addr))
         return 0;
     int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     pid_t listener = 0;
     if (fd < 0)
         return 0;
-    if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || !sameUser(fd, &listener) ||
+    if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || !peerIsSameUser(fd, &listener) ||
         listener != static_cast<pid_t>(pid)) {
         close(fd);
         return 0;
@@ -357,7 +357,7 @@ bool TakeBrokerFrames(std::string& buffer, bool outgoing,
     while (buffer.size() - at >= sizeof(BrokerFrameHeader)) {
         BrokerFrameHeader header;
         std::memcpy(&header, buffer.data() + at, sizeof header);
-        if (header.length > kBrokerMaxBody || !kindAllowed(outgoing, header.kind)) {
+        if (header.length > kBrokerMaxBody || !brokerKindAllowed(outgoing, header.kind)) {
             wellFormed = false;
             break;
         }
@@ -372,10 +372,11 @@ bool TakeBrokerFrames(std::string& buffer, bool outgoing,
 }
 
 void EnsureWindowBroker() {
-    static const int atFork = pthread_atfork(lockForFork, unlockAfterFork, startOverInChild);
+    static const int atFork =
+        pthread_atfork(lockBrokerForFork, unlockBrokerAfterFork, startBrokerOverInChild);
     (void)atFork;
     BrokerState* s = g_state;
-    std::string path = socketPathOf(static_cast<DWORD>(getpid()));
+    std::string path = brokerSocketPathOf(static_cast<DWORD>(getpid()));
     std::lock_guard lock(s->mutex);
     if (s->started && !s->socketPaths.empty() && s->socketPaths.back() == path)
         return;
@@ -385,12 +386,12 @@ void EnsureWindowBroker() {
         s->wakeFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
         static const int atExit = atexit(removeSocketAtExit);
         (void)atExit;
-        std::thread(socketThread, s).detach();
+        std::thread(brokerSocketThread, s).detach();
     }
     s->socketPaths.push_back(path);
     ListOwnHandleBlocks(); // a new runtime folder learns which handles are ours
     sockaddr_un addr;
-    if (!fillAddress(path, &addr))
+    if (!fillBrokerAddress(path, &addr))
         return;
     unlink(path.c_str()); // left by an ended process that had our number
     int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);

@@ -1,6 +1,5 @@
 #include "platform/window/window_embedding.h"
 
-#include <algorithm>
 #include <atomic>
 #include <map>
 #include <mutex>
@@ -61,7 +60,7 @@ bool isOwnWindow(HWND hwnd) {
     return FindWindowData(hwnd) != nullptr;
 }
 
-RECT rectOf(const int32_t r[4]) {
+RECT embeddingRectOf(const int32_t r[4]) {
     return RECT{r[0], r[1], r[2], r[3]};
 }
 
@@ -214,7 +213,8 @@ HWND EmbedInForeignWindow(HWND child, DWORD pid, HWND parent) {
         auto& e = embedded();
         std::lock_guard lock(e.mutex);
         EmbeddedChild& record = e.byChild[child];
-        record = EmbeddedChild{pid, parent, rectOf(placement.client), rectOf(placement.client), true, false};
+        record = EmbeddedChild{
+            pid, parent, embeddingRectOf(placement.client), embeddingRectOf(placement.client), true, false};
         record.parentVisible = placement.visible != 0;
         if (!subclassed)
             e.savedProcs[child] = currentProc;
@@ -270,7 +270,7 @@ void ApplyParentPlacement(DWORD pid, const BrokerParentPlacement& placement) {
         if (it == e.byChild.end() || it->second.pid != pid ||
             it->second.parent != embeddingHandleOf(placement.parent))
             return;
-        it->second.latest = rectOf(placement.client);
+        it->second.latest = embeddingRectOf(placement.client);
         it->second.parentVisible = placement.visible != 0;
     }
     PostMessage(child, followParentMessage(), 0, 0);
