@@ -23,6 +23,7 @@
 #include "platform/window/clipboard_api.h"
 #include "platform/window/loop_hooks.h"
 #include "platform/window/paint_api.h"
+#include "platform/window/testdata/broker_peer_session.h"
 #include "platform/window/window_test_support.h"
 
 using namespace platform::testing;
@@ -308,3 +309,30 @@ TEST_F(GtkWindowTest, TheFileChooserIsTheDisplaysOwn) {
 }
 
 } // namespace
+
+// The stand-in for embedding on X11: the other process's popup stays its own top-level window,
+// undecorated and kept over the client area of the window it was put in.
+TEST_F(GtkWindowTest, APeersWindowEmbeddedHereShowsInTheClientAreaAndFollowsIt) {
+    broker_peer::PeerSession session("GtkBrokerHost", CreateSolidBrush(kPaper), WS_POPUP | WS_VISIBLE,
+                                     RECT{40, 30, 240, 150});
+    ASSERT_NE(session.Own(), nullptr);
+    ASSERT_TRUE(Until([] { return ScreenPixel(45, 35) == kPaper; })); // shown before the peer's popup
+    ASSERT_TRUE(session.Start());
+    const HWND popup = broker_peer::Traffic().popup;
+    EXPECT_EQ(SendMessage(broker_peer::Traffic().frame, broker_peer::kEmbedPopup,
+                          reinterpret_cast<WPARAM>(session.Own()), 0),
+              reinterpret_cast<LRESULT>(popup));
+
+    // At (10, 20) of the host's client area, 50 by 40, with the host around it; the host repaints
+    // what the popup uncovered as it left its first place.
+    auto shownAt = [](int x, int y) {
+        return ScreenPixel(x + 10, y + 20) == broker_peer::kPopupColour &&
+               ScreenPixel(x + 59, y + 59) == broker_peer::kPopupColour &&
+               ScreenPixel(x + 9, y + 20) == kPaper && ScreenPixel(x + 60, y + 59) == kPaper &&
+               ScreenPixel(x + 10, y + 19) == kPaper;
+    };
+    EXPECT_TRUE(Until([&] { return shownAt(40, 30); }));
+
+    SetWindowPos(session.Own(), nullptr, 300, 200, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    EXPECT_TRUE(Until([&] { return shownAt(300, 200) && ScreenPixel(40 + 10, 30 + 20) == RGB(0, 0, 0); }));
+}

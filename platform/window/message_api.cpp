@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/base/last_error.h"
+#include "platform/window/foreign_windows.h"
 #include "platform/window/input_state.h"
 #include "platform/window/loop_hooks.h"
 #include "platform/window/non_client.h"
@@ -81,6 +82,10 @@ BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return TRUE;
     }
     auto q = QueueOfWindow(hwnd);
+    if (!q) {
+        if (DWORD peer = ForeignWindowProcess(hwnd))
+            return PostToForeignWindow(peer, hwnd, message, wParam, lParam);
+    }
     if (!q || !q->Post(stamped(hwnd, message, wParam, lParam))) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return FALSE;

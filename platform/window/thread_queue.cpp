@@ -10,6 +10,7 @@
 #include "platform/base/clock.h"
 #include "platform/base/last_error.h"
 #include "platform/base/threads.h"
+#include "platform/window/foreign_windows.h"
 #include "platform/window/loop_hooks.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/window_table.h"
@@ -354,6 +355,13 @@ void ThreadQueue::pollFds(int timeoutMs) {
     }
 }
 
+void ThreadQueue::WaitForWake(int timeoutMs) {
+    pollfd fd{wakeFd_, POLLIN, 0};
+    poll(&fd, 1, timeoutMs);
+    uint64_t count;
+    [[maybe_unused]] ssize_t n = read(wakeFd_, &count, sizeof count);
+}
+
 int ThreadQueue::Watch(int fd, int events, std::function<void(int, int)> callback) {
     int id = nextWatchId_++;
     watches_[id] = FdWatch{fd, events, std::move(callback)};
@@ -374,6 +382,8 @@ bool SendToWindow(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT ti
     *result = 0;
     auto target = QueueOfWindow(hwnd);
     if (!target) {
+        if (DWORD peer = ForeignWindowProcess(hwnd))
+            return SendToForeignWindow(peer, hwnd, message, wParam, lParam, timeoutMs, result);
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return false;
     }

@@ -72,6 +72,9 @@ public:
     void SetWatchEvents(int id, int events);
     void Unwatch(int id);
     void SetWaiter(LoopWaiter waiter) { waiter_ = std::move(waiter); }
+    // Blocks until Wake() or timeoutMs (-1: no limit), without serving anything: for a caller that
+    // waits for an answer and serves only sent messages meanwhile.
+    void WaitForWake(int timeoutMs);
     // Gives the sender its answer unless it already has one (an early reply or its timeout).
     static void Complete(SentMessage& sent, LRESULT result, bool handled);
     // Ends the queue when its thread exits: pending senders are released with failure.

@@ -9,12 +9,14 @@
 
 #include "platform/backend/backend.h"
 #include "platform/base/last_error.h"
+#include "platform/window/foreign_windows.h"
 #include "platform/window/input_state.h"
 #include "platform/window/menu_bar.h"
 #include "platform/window/menu_key.h"
 #include "platform/window/non_client.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/scroll_bars.h"
+#include "platform/window/window_embedding.h"
 #include "platform/window/window_table.h"
 
 using namespace platform;
@@ -284,11 +286,15 @@ BOOL DestroyWindow(HWND hwnd) {
 }
 
 BOOL IsWindow(HWND hwnd) {
+    if (DWORD peer = ForeignWindowProcess(hwnd))
+        return ForeignIsWindow(peer, hwnd);
     std::lock_guard lock(WindowLock());
     return FindWindowData(hwnd) != nullptr;
 }
 
 BOOL IsWindowVisible(HWND hwnd) {
+    if (DWORD peer = ForeignWindowProcess(hwnd))
+        return ForeignIsWindowVisible(peer, hwnd);
     std::lock_guard lock(WindowLock());
     Window* w = FindWindowData(hwnd);
     if (!w)
@@ -336,6 +342,8 @@ BOOL IsZoomed(HWND hwnd) {
 }
 
 BOOL ShowWindow(HWND hwnd, int cmdShow) {
+    if (DWORD peer = ForeignWindowProcess(hwnd))
+        return ForeignShowWindow(peer, hwnd, cmdShow);
     bool wasVisible, topLevel;
     DWORD style;
     {
@@ -410,6 +418,10 @@ BOOL ShowWindow(HWND hwnd, int cmdShow) {
 }
 
 BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
+    if (DWORD peer = ForeignWindowProcess(hwnd))
+        return ForeignSetWindowPos(peer, hwnd, insertAfter, x, y, cx, cy, flags);
+    if (!(flags & SWP_NOMOVE))
+        PlaceInForeignParent(hwnd, &x, &y);
     WINDOWPOS pos{hwnd, insertAfter, x, y, cx, cy, flags};
     {
         std::lock_guard lock(WindowLock());
@@ -467,6 +479,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     }
     SendMessage(hwnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
     platform::WindowPlacementChanged(hwnd, shownChanged, !(flags & SWP_NOMOVE) || !(flags & SWP_NOSIZE));
+    ForeignChildrenFollow();
     if (shownChanged || !(flags & SWP_NOMOVE) || !(flags & SWP_NOSIZE))
         SynthesizeMouseMove();
     return TRUE;
@@ -481,6 +494,8 @@ BOOL BringWindowToTop(HWND hwnd) {
 }
 
 BOOL GetWindowRect(HWND hwnd, LPRECT rect) {
+    if (DWORD peer = ForeignWindowProcess(hwnd))
+        return ForeignGetWindowRect(peer, hwnd, rect);
     std::lock_guard lock(WindowLock());
     Window* w = validWindow(hwnd);
     if (!w || !rect)
@@ -490,6 +505,8 @@ BOOL GetWindowRect(HWND hwnd, LPRECT rect) {
 }
 
 BOOL GetClientRect(HWND hwnd, LPRECT rect) {
+    if (DWORD peer = ForeignWindowProcess(hwnd))
+        return ForeignGetClientRect(peer, hwnd, rect);
     std::lock_guard lock(WindowLock());
     Window* w = validWindow(hwnd);
     if (!w || !rect)
@@ -514,6 +531,8 @@ int MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count) {
 }
 
 BOOL ClientToScreen(HWND hwnd, LPPOINT pt) {
+    if (DWORD peer = ForeignWindowProcess(hwnd))
+        return ForeignMapClientPoint(peer, hwnd, pt, true);
     if (!IsWindow(hwnd) || !pt)
         return FALSE;
     MapWindowPoints(hwnd, nullptr, pt, 1);
@@ -521,6 +540,8 @@ BOOL ClientToScreen(HWND hwnd, LPPOINT pt) {
 }
 
 BOOL ScreenToClient(HWND hwnd, LPPOINT pt) {
+    if (DWORD peer = ForeignWindowProcess(hwnd))
+        return ForeignMapClientPoint(peer, hwnd, pt, false);
     if (!IsWindow(hwnd) || !pt)
         return FALSE;
     MapWindowPoints(nullptr, hwnd, pt, 1);
@@ -872,6 +893,10 @@ HWND GetDesktopWindow() {
 }
 
 HWND GetParent(HWND hwnd) {
+    if (DWORD peer = ForeignWindowProcess(hwnd))
+        return ForeignGetParent(peer, hwnd);
+    if (HWND foreignParent = ForeignParentOf(hwnd))
+        return foreignParent;
     std::lock_guard lock(WindowLock());
     Window* w = validWindow(hwnd);
     if (!w)
@@ -897,6 +922,9 @@ HWND GetAncestor(HWND hwnd, UINT flags) {
 }
 
 HWND SetParent(HWND child, HWND newParent) {
+    if (DWORD peer = ForeignWindowProcess(newParent))
+        return EmbedInForeignWindow(child, peer, newParent);
+    LeaveForeignParent(child);
     std::lock_guard lock(WindowLock());
     Window* w = validWindow(child);
     Window* p = newParent ? validWindow(newParent) : FindWindowData(DesktopHandle());
@@ -1020,7 +1048,9 @@ BOOL EnumWindows(WNDENUMPROC proc, LPARAM lParam) {
     return TRUE;
 }
 
-HWND FindWindowEx(HWND parent, HWND childAfter, LPCSTR className, LPCSTR windowName) {
+namespace {
+
+HWND findOwnWindow(HWND parent, HWND childAfter, LPCSTR className, LPCSTR windowName) {
     std::lock_guard lock(WindowLock());
     Window* p = parent ? validWindow(parent) : FindWindowData(DesktopHandle());
     if (!p)
@@ -1044,11 +1074,21 @@ HWND FindWindowEx(HWND parent, HWND childAfter, LPCSTR className, LPCSTR windowN
     return nullptr;
 }
 
+} // namespace
+
+// Top-level windows of our other processes follow those of this one.
+HWND FindWindowEx(HWND parent, HWND childAfter, LPCSTR className, LPCSTR windowName) {
+    HWND found = findOwnWindow(parent, childAfter, className, windowName);
+    return (found || parent) ? found : FindForeignTopLevel(childAfter, className, windowName);
+}
+
 HWND FindWindow(LPCSTR className, LPCSTR windowName) {
     return FindWindowEx(nullptr, nullptr, className, windowName);
 }
 
 DWORD GetWindowThreadProcessId(HWND hwnd, LPDWORD processId) {
+    if (DWORD peer = ForeignWindowProcess(hwnd))
+        return ForeignWindowThreadProcessId(peer, hwnd, processId);
     std::lock_guard lock(WindowLock());
     Window* w = validWindow(hwnd);
     if (!w)

@@ -8,16 +8,19 @@
 
 #include "platform/backend/backend.h"
 #include "platform/base/last_error.h"
+#include "platform/window/handle_blocks.h"
 #include "platform/window/runtime_folder.h"
 #include "platform/window/system_classes.h"
+#include "platform/window/window_broker.h"
+#include "platform/window/window_embedding.h"
 
 namespace platform {
 namespace {
 
 // Handles come in blocks from a per-user counter so no two of our processes ever hand out the same
 // number, and a process never reuses one, so a stale handle stays invalid.
-constexpr uintptr_t kHandleBlock = 4096;
-constexpr uintptr_t kFirstBlock = 16; // keeps clear of the small special values (HWND_BROADCAST...)
+constexpr uintptr_t kHandleBlock = kWindowHandleBlock;
+constexpr uintptr_t kFirstBlock = kFirstWindowHandleBlock;
 constexpr uintptr_t kBlockCount = 0x80000000u / kHandleBlock;
 
 uintptr_t takeHandleBlock() {
@@ -25,7 +28,7 @@ uintptr_t takeHandleBlock() {
     UpdateRuntimeFile("window-handles", [&](std::string& content) {
         uintptr_t stored = content.empty() ? kFirstBlock : std::strtoull(content.c_str(), nullptr, 10);
         block = (stored < kFirstBlock || stored >= kBlockCount) ? kFirstBlock : stored;
-        content = std::to_string(block + 1) + "\n";
+        content = std::to_string(block + 1) + "\n" + HandleBlockOwnersAfterTaking(content, block);
         return true;
     });
     return block * kHandleBlock;
@@ -95,6 +98,7 @@ HWND AllocateWindowHandle() {
         t.nextHandle = takeHandleBlock();
         t.blockEnd = t.nextHandle + kHandleBlock;
     }
+    EnsureWindowBroker(); // our windows can be reached from our other processes
     return reinterpret_cast<HWND>(t.nextHandle++);
 }
 
@@ -105,6 +109,7 @@ Window* InsertWindow(std::unique_ptr<Window> w) {
 }
 
 void EraseWindow(HWND hwnd) {
+    ForgetHostedChildren(hwnd);
     table().windows.erase(reinterpret_cast<uintptr_t>(hwnd));
 }
 
