@@ -1,12 +1,12 @@
 #include "common/store/mem_disk_file.h"
 
+#include "common/store/store_child_process.h"
+
 #include "platform/base/win_types.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/test_environment.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -145,20 +145,18 @@ TEST(MemDiskFileTest, OneThreadWritesEveryChangedFileEachMinuteOfTheClock) {
 
 TEST(MemDiskFileTest, ChangesOfAProcessThatExitsWithoutClosingReachTheDisk) {
     const std::string path = WriteTestFile("data\\g.fen", PatternBytes(64));
-    const pid_t child = fork();
-    ASSERT_NE(-1, child);
-    if (child == 0) {
-        auto* file = new CMemDiskFile;
-        if (!file->Open(path.c_str(), kMemDiskOpenFlags))
-            _exit(2);
-        file->Write("exit", 4);
-        std::exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(child, waitpid(child, &status, 0));
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(0, WEXITSTATUS(status));
+    ASSERT_EQ(0, RunStoreChildTest("MemDiskFileChild.DISABLED_WritesAndExitsWithoutClosing", path));
     EXPECT_EQ("exit", ReadTestFile(path).substr(0, 4));
+}
+
+// The child: the file is never closed nor destroyed.
+TEST(MemDiskFileChild, DISABLED_WritesAndExitsWithoutClosing) {
+    const char* path = StoreChildArgument();
+    ASSERT_NE(nullptr, path);
+    auto* file = new CMemDiskFile;
+    ASSERT_TRUE(file->Open(path, kMemDiskOpenFlags));
+    file->Write("exit", 4);
+    std::exit(0);
 }
 
 } // namespace
