@@ -1,5 +1,7 @@
 #include "common/config/record_sort.h"
 
+#include "common/config/news_scroll_mode.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -212,6 +214,17 @@ TEST(CopyTrimmedRightTest, DropsTrailingBlanksOfTheCopiedPart) {
         EXPECT_EQ(destination, CopyTrimmedRight(destination, c.source, c.length));
         EXPECT_STREQ(c.expected, destination) << c.source;
     }
+}
+
+TEST(NewsScrollModeTest, ComparesTheBarsCurrentMode) {
+    EXPECT_EQ(0, IsNewsScrollMode(0)) << "no bar";
+    LONG mode = 2;
+    RegisterNewsScrollMode(&mode);
+    EXPECT_EQ(1, IsNewsScrollMode(2));
+    mode = 1;
+    EXPECT_EQ(0, IsNewsScrollMode(2));
+    RegisterNewsScrollMode(nullptr);
+    EXPECT_EQ(0, IsNewsScrollMode(1));
 }
 
 } // namespace
