@@ -118,14 +118,6 @@ void AppendCrudeDecadeLetter(ShortCode& s) {
     s.Append(EvenDigitPair(s.At(2), s.At(3)) ? 'A' : 'B');
 }
 
-// A code that would leave its folder or name no file.
-bool IsUnsafeFileCode(const CString& text) {
-    if (text.FindOneOf("\\/:") >= 0)
-        return true;
-    const CString trimmed = CString(text).Trim();
-    return !trimmed.IsEmpty() && trimmed.SpanIncluding(".") == trimmed;
-}
-
 struct StoredFolder {
     const char* folder;
     const char* extension;
@@ -289,7 +281,7 @@ CString BuildLocalPath(const CodeInfo* code, SHORT type, int mode, const CString
         return folder;
     }
     const CString codePart = CodePart(code, mode);
-    if (IsUnsafeFileCode(codePart))
+    if (!IsSafeFileCode(codePart))
         return CString();
     SHORT multiplier = 0;
     if (body)
@@ -380,6 +372,13 @@ CString GetCodeFileText(const CodeInfo* code) {
     if (GetMarketGroup(code->market) == 0x1200)
         return CString(code->code + 2, static_cast<int>(strnlen(code->code + 2, 4)));
     return CodeInfoToText(code);
+}
+
+bool IsSafeFileCode(const CString& text) {
+    if (text.FindOneOf("\\/:") >= 0)
+        return false;
+    const CString trimmed = CString(text).Trim();
+    return trimmed.IsEmpty() || trimmed.SpanIncluding(".") != trimmed;
 }
 
 CFile* OpenLocalFile(const CString& path, BOOL openExisting) {

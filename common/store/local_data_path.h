@@ -56,6 +56,10 @@ bool StripContractDigits(const CodeInfo* code, CodeInfo* out, int keepPrefix);
 // The code as export files name it: four characters from the third for market group 0x1200, else six.
 CString GetCodeFileText(const CodeInfo* code);
 
+// False for a code text that would leave its folder or name no file: one holding '\', '/' or ':', or
+// made only of dots. Codes come from the servers and become file names.
+bool IsSafeFileCode(const CString& text);
+
 // Opens the file untranslated for reading and writing with sharing allowed; with openExisting an
 // existing file is kept, else (or when it cannot be opened) the file is created empty. Null for an
 // empty path or on failure; the caller deletes the file.

@@ -3,8 +3,8 @@
 // of the market's instrument list, followed by the instruments' data blocks. It is held in memory
 // through a memory-backed file; the instrument map is the market's and is only borrowed.
 #include "common/config/byte_buffer.h"
-#include "common/store/mem_disk_file.h"
 #include "common/stock/new_stock_position.h"
+#include "common/store/mem_disk_file.h"
 #include "platform/base/coll_types.h"
 #include "platform/base/cstring.h"
 #include "platform/base/runtime_class.h"
