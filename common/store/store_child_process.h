@@ -18,9 +18,17 @@ inline const char* StoreChildArgument() {
 // The exit status of the child that ran the test (a DISABLED_ test, "Suite.DISABLED_Name"); -1 when it
 // could not start or did not exit normally.
 inline int RunStoreChildTest(const std::string& testName, const std::string& argument) {
+    // The child leaves its objects behind on purpose, so its leaks are not reported.
+    std::string sanitizer = "ASAN_OPTIONS=detect_leaks=0";
     std::vector<std::string> environment;
-    for (char** e = environ; *e; ++e)
-        environment.emplace_back(*e);
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        if (entry.rfind("ASAN_OPTIONS=", 0) == 0)
+            sanitizer = entry + ":detect_leaks=0";
+        else
+            environment.push_back(entry);
+    }
+    environment.push_back(sanitizer);
     environment.push_back("LMR_STORE_CHILD_ARG=" + argument);
     std::vector<char*> envp;
     for (std::string& e : environment)
