@@ -45,7 +45,8 @@ BOOL CUOBaseFile::OpenFile(const CString& path, BOOL truncate) {
         CFileStatus status;
         const bool exists = CFile::GetStatus(path, status);
         try {
-            if (!m_file->Open(path, kCodeFileOpenFlags | (exists ? 0 : CFile::modeCreate)))
+            if (!m_file->Open(path,
+                              kCodeFileOpenFlags | (exists ? 0u : static_cast<UINT>(CFile::modeCreate))))
                 m_file.reset();
             else if (exists && truncate)
                 m_file->SetLength(0);

@@ -206,7 +206,7 @@ TEST_F(TrendFileTest, LargeMarketsKeepTheirFileAcrossOpens) {
     for (int i = 0; i < 12000; ++i) {
         auto info = std::make_unique<StockUserInfo>();
         info->code.market = 0x1101;
-        char text[8];
+        char text[16];
         std::snprintf(text, sizeof(text), "%06d", 100000 + i);
         std::memcpy(info->code.code, text, 6);
         instruments.push_back(info.get());
