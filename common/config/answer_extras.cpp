@@ -6,11 +6,11 @@
 
 namespace {
 
-constexpr size_t kExtraFlagsOffset = 10;
-constexpr size_t kExtraLengthOffset = 20;
-constexpr size_t kExtraBlocksOffset = 24;
+constexpr size_t kAnswerFlagsOffset = 10;
+constexpr size_t kAnswerLengthOffset = 20;
+constexpr size_t kAnswerBlocksOffset = 24;
 // The counted head of an answer: the blocks' room is the notified length less this and N.
-constexpr long long kExtraCountedHead = 25;
+constexpr long long kAnswerCountedHead = 25;
 
 } // namespace
 
@@ -28,22 +28,22 @@ const WORD* ReadAnswerExtras(const BYTE* answer, const CommNotifyRecord* notify,
     if (!answer || !notify)
         return nullptr;
     const long long length = notify->dwDataLength;
-    if (length < static_cast<long long>(kExtraBlocksOffset))
-        return length >= static_cast<long long>(kExtraFlagsOffset + sizeof(WORD))
-                   ? reinterpret_cast<const WORD*>(answer + kExtraFlagsOffset)
+    if (length < static_cast<long long>(kAnswerBlocksOffset))
+        return length >= static_cast<long long>(kAnswerFlagsOffset + sizeof(WORD))
+                   ? reinterpret_cast<const WORD*>(answer + kAnswerFlagsOffset)
                    : nullptr;
     WORD flags = 0;
     LONG n = 0;
-    std::memcpy(&flags, answer + kExtraFlagsOffset, sizeof(flags));
-    std::memcpy(&n, answer + kExtraLengthOffset, sizeof(n));
-    const auto* flagWord = reinterpret_cast<const WORD*>(answer + kExtraFlagsOffset);
+    std::memcpy(&flags, answer + kAnswerFlagsOffset, sizeof(flags));
+    std::memcpy(&n, answer + kAnswerLengthOffset, sizeof(n));
+    const auto* flagWord = reinterpret_cast<const WORD*>(answer + kAnswerFlagsOffset);
     if (n < 0)
         return flagWord;
     // Counted with sign: a packet shorter than its announced length has no room at all.
-    long long remaining = length - kExtraCountedHead - n;
+    long long remaining = length - kAnswerCountedHead - n;
     if (remaining < 0)
         remaining = 0;
-    const BYTE* cursor = answer + kExtraBlocksOffset + n;
+    const BYTE* cursor = answer + kAnswerBlocksOffset + n;
     const struct {
         WORD flag;
         BYTE* out;

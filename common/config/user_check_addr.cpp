@@ -7,14 +7,14 @@ namespace {
 
 const char kAddressSection[] = "TCP/IP";
 const char kDefaultEntryKey[] = "默认项";
-constexpr int kSettingsFolderKind = 4;
+constexpr int kAddressListFolderKind = 4;
 
 } // namespace
 
 CUserCheckAddr::CUserCheckAddr(LPCSTR iniFileName) : m_iniFileName(iniFileName ? iniFileName : "") {}
 
 int CUserCheckAddr::GetAddress(CString& address, CString& port) {
-    const CString file = GetUserPath(kSettingsFolderKind, 0) + m_iniFileName;
+    const CString file = GetUserPath(kAddressListFolderKind, 0) + m_iniFileName;
     if (m_entry == -1)
         m_entry = ReadIniIntDefault(kAddressSection, kDefaultEntryKey, 1, file);
     CString key;
