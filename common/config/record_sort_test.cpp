@@ -124,7 +124,7 @@ TEST(RecordSortTest, TwoRecordsSwapOnlyWhenOutOfOrder) {
     }
 }
 
-TEST(RecordSortTest, ManyEqualKeysEndFullyOrderedEvenWhenTheStackFills) {
+TEST(RecordSortTest, ManyEqualKeysEndFullyOrderedBothWays) {
     const std::vector<SortTestRecord> original = ManyEqualKeys(5000);
     std::vector<SortTestRecord> up = original;
     SortDescriptor upDescriptor = DescriptorOf(up);
