@@ -1,9 +1,30 @@
 #include "common/formula/formula_value.h"
 
+#include "common/store/field_values.h"
 #include "platform/base/cstring.h"
+
+#include <cstdlib>
 
 HostAllocProc HostAlloc = nullptr;
 HostFreeProc HostFree = nullptr;
+
+namespace {
+
+// The key block of a financial history comes from the host's heap too, when the host gave one.
+void* FinanceKeyFromHost(INT_PTR size, int kind) {
+    return HostAlloc ? HostAlloc(size, kind) : std::calloc(static_cast<size_t>(size), 1);
+}
+
+void FinanceKeyToHost(void* block, int kind) {
+    if (HostFree)
+        HostFree(block, kind);
+    else
+        std::free(block);
+}
+
+const bool g_financeKeyHooksInstalled = (SetFinanceKeyHooks(FinanceKeyFromHost, FinanceKeyToHost), true);
+
+} // namespace
 
 FormulaValue& FormulaValue::operator=(const FormulaValue& other) {
     if (this != &other) {

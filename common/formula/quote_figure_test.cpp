@@ -1,5 +1,6 @@
 #include "common/formula/formula_value.h"
 #include "common/formula/host_records.h"
+#include "common/store/field_values.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ TEST(QuoteFigureTest, AveragePriceNeedsVolume) {
     for (const auto& c : cases) {
         quote.totalVolume = c.totalVolume;
         for (int index : {11, 10069})
-            EXPECT_DOUBLE_EQ(GetQuoteFigure(&quote, index, 1000, 0), c.expected)
+            EXPECT_DOUBLE_EQ(GetQuoteColumnValue(&quote, index, 1000), c.expected)
                 << "volume " << c.totalVolume << ", figure " << index;
     }
 }

@@ -1,5 +1,7 @@
 #include "common/formula/uo_data_source.h"
 
+#include "common/store/field_values.h"
+
 #include "common/stock/stock_user_info.h"
 #include "platform/window/message_api.h"
 #include "platform/window/window_api.h"
@@ -260,37 +262,37 @@ int CUODataSource::LoadAlignedToHost(LPCSTR code) {
 }
 
 void CUODataSource::LoadFinanceRecord(const CodeInfo* code) {
-    auto* record = reinterpret_cast<const FinanceRecord*>(AskHost(HostFinanceRecord, code));
+    auto* record = reinterpret_cast<const HisFinanceData*>(AskHost(HostFinanceRecord, code));
     if (record)
         financeRecord = *record;
     else
-        financeRecord = FinanceRecord{};
+        financeRecord = HisFinanceData{};
 }
 
-FormulaValue CUODataSource::FinanceFigure(double (*read)(const FinanceRecord*, int), int number) {
-    if (financeRecord.hasData == 0)
+FormulaValue CUODataSource::FinanceFigure(double (*read)(const HisFinanceData*, int), int number) {
+    if (financeRecord.valid == 0)
         LoadFinanceRecord(&m_request.code);
-    if (financeRecord.hasData == 0)
+    if (financeRecord.valid == 0)
         return FormulaValue(LowestValue);
     return FormulaValue(read(&financeRecord, number));
 }
 
 FormulaValue CUODataSource::GetFinanceItem(int fieldId) {
-    return FinanceFigure(GetQuoteFieldValue, fieldId);
+    return FinanceFigure(GetFinanceFieldValue, fieldId);
 }
 
 FormulaValue CUODataSource::GetFinanceItemByNumber(int n) {
     return FinanceFigure(GetFinanceFigureByNumber, n);
 }
 
-FormulaValue CUODataSource::GetFinanceValue(int index, int extra, LPCSTR codeText) {
+FormulaValue CUODataSource::GetFinanceValue(int index, int /*extra*/, LPCSTR codeText) {
     const CString code = codeText && *codeText ? CString(codeText) : CodeInfoToText(&m_request.code);
     auto* quote =
         reinterpret_cast<const RealtimeQuoteRecord*>(AskHost(HostQuoteRecord, static_cast<LPCSTR>(code)));
     if (!quote)
         return FormulaValue(LowestValue);
     const int unit = static_cast<int>(AskHost(HostPriceUnit, &quote->code));
-    return FormulaValue(GetQuoteFigure(quote, index, unit, extra));
+    return FormulaValue(GetQuoteColumnValue(quote, index, unit));
 }
 
 FormulaValue CUODataSource::GetCapital() {

@@ -112,7 +112,7 @@ public:
     // The source this one is aligned to; not owned.
     CUODataSource* hostSource;
     CArray<ChuQuanData, const ChuQuanData&> exRights;
-    FinanceRecord financeRecord;
+    HisFinanceData financeRecord;
     int drawA;
     int drawB;
     int drawC;
@@ -126,7 +126,7 @@ public:
 private:
     void SizeSeries(CDataSourceUseData* entry, int n, int previous, BOOL append);
     void RefreshFromHost();
-    FormulaValue FinanceFigure(double (*read)(const FinanceRecord*, int), int number);
+    FormulaValue FinanceFigure(double (*read)(const HisFinanceData*, int), int number);
 
     DataSourceRequest m_request;
 };

@@ -54,7 +54,7 @@ struct FakeHost {
     bool hasBars = false;
     BarRequestBody lastBody{};
     DataSourceRequest lastRequest{};
-    FinanceRecord finance{};
+    HisFinanceData finance{};
     bool hasFinance = false;
     CArray<ChuQuanData*, ChuQuanData*> exRights;
     bool hasExRights = false;
@@ -322,7 +322,7 @@ TEST_F(DataSourceHostTest, EveryLoadRefreshesExRightsAndFinanceRecord) {
     host.exRights.Add(&event);
     host.hasExRights = true;
     host.hasFinance = true;
-    host.finance.hasData = 1;
+    host.finance.valid = 1;
     host.finance.figures[8] = 250.0f;
 
     const DataSourceRequest request = Request(0x1101, "600000");
@@ -340,12 +340,12 @@ TEST_F(DataSourceHostTest, EveryLoadRefreshesExRightsAndFinanceRecord) {
     host.hasFinance = false;
     source.RequestSeries(bars, 1, 0, 0, 0, 0, 0, FALSE);
     EXPECT_EQ(source.exRights.GetSize(), 1);
-    EXPECT_EQ(+source.financeRecord.hasData, 0);
+    EXPECT_EQ(+source.financeRecord.valid, 0);
     EXPECT_EQ(+source.financeRecord.figures[8], 0.0f);
 }
 
 TEST_F(DataSourceHostTest, CapitalByKindOfInstrument) {
-    host.finance.hasData = 1;
+    host.finance.valid = 1;
     host.finance.figures[6] = 12.5f; // figure 5
     host.finance.figures[8] = 40.0f; // figure 7
     host.finance.figures[0] = 3.0f;  // figure -1

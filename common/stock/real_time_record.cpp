@@ -70,3 +70,15 @@ int GetHandSize(const CodeInfo* code, const void* record) {
     }
     return GetVolumeUnit(code->market, hand);
 }
+
+const BYTE* NextRealTimeRecord(const BYTE* entry, const CodeInfo* code, int* size, int* total,
+                               int forcedSize) {
+    const int step = forcedSize != 0 ? forcedSize : kQuoteEntryHeadSize + GetRealTimeRecordSize(code, 0);
+    if (size)
+        *size = step;
+    if (step == 0 || !entry)
+        return entry;
+    if (total)
+        *total += step;
+    return entry + step;
+}

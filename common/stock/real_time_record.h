@@ -12,3 +12,12 @@ int GetRealTimeRecordSize(const CodeInfo* code, int extra);
 // Shares (or contract units) per lot of the instrument, from its real-time record, which must hold
 // GetRealTimeRecordSize(code, 0) bytes. With either pointer null the market's rule alone decides.
 int GetHandSize(const CodeInfo* code, const void* record);
+
+// The head of a quote list entry before its real-time record.
+constexpr int kQuoteEntryHeadSize = 32;
+
+// Steps over one quote list entry: its size is forcedSize when that is not 0, else the head plus
+// the code's real-time record. A size of 0 returns the same entry; otherwise the size is added to
+// *total and the entry after it is returned. size receives the size when not null.
+const BYTE* NextRealTimeRecord(const BYTE* entry, const CodeInfo* code, int* size, int* total,
+                               int forcedSize);

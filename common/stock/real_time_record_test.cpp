@@ -92,3 +92,17 @@ TEST(RealTimeRecordTest, HandSizeWithoutRecordOrOfOtherClasses) {
     }
     EXPECT_EQ(1, GetHandSize(nullptr, unused));
 }
+
+TEST(NextRealTimeRecordTest, StepsOverOneEntry) {
+    const BYTE list[512] = {};
+    const CodeInfo stock = MakeCode(0x1101, "600000");
+    int size = 0;
+    int total = 10;
+    EXPECT_EQ(list + 144, NextRealTimeRecord(list, &stock, &size, &total, 0));
+    EXPECT_EQ(144, size);
+    EXPECT_EQ(154, total);
+    EXPECT_EQ(list + 50, NextRealTimeRecord(list, &stock, &size, &total, 50)) << "a forced size";
+    const CodeInfo unknown = MakeCode(0x3101, "600000");
+    EXPECT_EQ(list + 32, NextRealTimeRecord(list, &unknown, &size, &total, 0)) << "the head alone";
+    EXPECT_EQ(nullptr, NextRealTimeRecord(nullptr, &stock, &size, &total, 0));
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The process-wide capability word that the terminal stores from the quote server's identification
+// at login. Bit kServerServesStandardPeriods: the server serves the day, five-minute and one-minute
+// periods itself, so the local store only serves and keeps those.
+#include "platform/base/win_types.h"
+
+#include <atomic>
+
+constexpr WORD kServerServesStandardPeriods = 0x2000;
+
+// Written by the login handling, read by the store's worker threads.
+extern std::atomic<WORD> ServerCapabilityWord;
