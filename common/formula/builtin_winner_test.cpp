@@ -21,7 +21,7 @@ protected:
             days.push_back(day);
         }
         auto source = FromDays(days);
-        source->financeRecord.hasData = 1;
+        source->financeRecord.valid = 1;
         // The capital figure is kept in hundreds of shares.
         source->financeRecord.figures[8] = capital / 100;
         return source;
@@ -65,7 +65,7 @@ TEST_F(WinnerTest, NoCapitalNoDistribution) {
     auto index = Chips(table, 0);
     EXPECT_EQ(Eval("X:WINNER(C)", index.get()), std::vector<double>(6, M));
     auto unknown = Chips(table, 10000);
-    unknown->financeRecord.hasData = 0;
+    unknown->financeRecord.valid = 0;
     EXPECT_EQ(Eval("X:WINNER(C)", unknown.get()), std::vector<double>(6, M));
 }
 
