@@ -1,0 +1,272 @@
+#include "lmr/settings/public_data.h"
+
+#include "common/config/ini_file.h"
+#include "common/config/stock_filter.h"
+#include "common/stock/stock_lookup.h"
+#include "platform/base/file_find.h"
+#include "platform/base/file_functions.h"
+#include "platform/controls/list_view.h"
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr char kUserBlockSection[] = "自定义板块";
+constexpr char kSystemDefinitions[] = "block.def";
+constexpr char kUserDefinitions[] = "UsrDefblock.def";
+constexpr int kBlockRowImage = 9;
+
+CString definitionFile(BOOL systemBlock) {
+    return GetBlockFolder() + (systemBlock ? kSystemDefinitions : kUserDefinitions);
+}
+
+bool sameCodeTextNoCase(const CodeInfo& a, const CodeInfo& b) {
+    return CString(a.code, 6).CompareNoCase(CString(b.code, 6)) == 0;
+}
+
+// The block's keys in block order: "SELF" lines name instruments by their own keys once resolved.
+bool blockKeys(LPCSTR name, std::vector<CodeInfo>& keys) {
+    const ParsedBlockFile parsed = LoadBlockFile(name);
+    if (parsed.format == BlockFileFormat::Unknown)
+        return false;
+    for (const BlockFileEntry& entry : parsed.entries) {
+        if (parsed.format != BlockFileFormat::SelfText) {
+            keys.push_back(entry.code);
+        } else if (const StockUserInfo* stock = GetStockUserInfo(&entry.code, FALSE)) {
+            keys.push_back(stock->code);
+        }
+    }
+    return true;
+}
+
+void addBlockRow(CListCtrl* pList, int row, const CString& text, int image, DWORD_PTR data) {
+    if (pList == nullptr)
+        return;
+    pList->InsertItem(row, text, image);
+    if (data != 0)
+        pList->SetItemData(row, data);
+}
+
+bool isSelfBlockName(const CString& name) {
+    return name.CompareNoCase(CPublicData::kSelfBlock) == 0;
+}
+
+} // namespace
+
+int CPublicData::ReadBlockStocks(StockInfoArray* pStocks, LPCSTR name, int search, const CodeInfo* pKey,
+                                 CListCtrl* pList, CStringArray* pNames) {
+    std::vector<CodeInfo> keys;
+    if (name == nullptr || !blockKeys(name, keys))
+        return 0;
+    int count = 0;
+    for (const CodeInfo& code : keys) {
+        if (search != 0) {
+            if (pKey != nullptr && (pKey->market == 0 ? sameCodeTextNoCase(code, *pKey) : code == *pKey))
+                return 1;
+            continue;
+        }
+        StockUserInfo* stock = GetStockUserInfo(&code, FALSE);
+        if (stock == nullptr)
+            continue;
+        if (pStocks != nullptr)
+            pStocks->Add(stock);
+        addBlockRow(pList, count, stock->GetName(), 0, reinterpret_cast<DWORD_PTR>(stock));
+        if (pNames != nullptr)
+            pNames->Add(stock->GetName());
+        ++count;
+    }
+    return search != 0 ? 0 : count;
+}
+
+void CPublicData::ReadBlockCodes(LPCSTR name, StockInfoArray& stocks) {
+    LoadBlockStocks(&stocks, name);
+}
+
+int CPublicData::BlockHasStock(LPCSTR name, const StockUserInfo* pStock) {
+    if (pStock == nullptr)
+        return 0;
+    StockInfoArray stocks;
+    ReadBlockCodes(name, stocks);
+    for (INT_PTR i = 0; i < stocks.GetSize(); ++i) {
+        if (sameCodeTextNoCase(stocks[i]->code, pStock->code))
+            return 1;
+    }
+    return 0;
+}
+
+void CPublicData::GetBlockStocksExcept(LPCSTR name, const StockInfoArray& except, StockInfoArray& stocks) {
+    if (except.GetSize() == 0)
+        return;
+    ReadBlockCodes(name, stocks);
+    for (INT_PTR i = 0; i < except.GetSize(); ++i) {
+        for (INT_PTR j = 0; j < stocks.GetSize(); ++j) {
+            if (sameCodeTextNoCase(stocks[j]->code, except[i]->code)) {
+                stocks.RemoveAt(j);
+                break;
+            }
+        }
+    }
+}
+
+int CPublicData::UpdateBlock(LPCSTR name, BlockUpdateMode mode, void* pData, const CString& section,
+                             BOOL systemBlock) {
+    const CString blockName = CleanBlockName(name);
+    if (blockName.IsEmpty())
+        return 0;
+    const CString definitions = definitionFile(systemBlock);
+    if (GetSettingsHooks().notifyBlocksChanging)
+        GetSettingsHooks().notifyBlocksChanging();
+    switch (mode) {
+    case Unregister:
+        EditSettingKey(blockName, section, definitions, 4, nullptr, nullptr);
+        return 0;
+    case Register:
+        if (!section.IsEmpty())
+            EditSettingKey(blockName, section, definitions, 2, nullptr, nullptr);
+        return 0;
+    case Delete:
+        DeleteFile(GetBlockFilePath(blockName));
+        EditSettingKey(blockName, nullptr, definitionFile(FALSE), 3, nullptr, nullptr);
+        return 1;
+    case Recreate:
+        if (!section.IsEmpty())
+            EditSettingKey(blockName, section, definitions, 2, nullptr, nullptr);
+        return CreateEmptyBlockFile(blockName) ? 1 : 0;
+    case AddStock:
+    case AddStocks:
+        break;
+    default:
+        return 0;
+    }
+    StockInfoArray selected;
+    const StockInfoArray* pList = &selected;
+    if (mode == AddStocks) {
+        if (pData == nullptr)
+            return 0;
+        pList = static_cast<const StockInfoArray*>(pData);
+    } else if (pData != nullptr) {
+        selected.Add(static_cast<StockUserInfo*>(pData));
+    } else if (!GetSettingsHooks().getSelectedStocks || !GetSettingsHooks().getSelectedStocks(selected)) {
+        return 0;
+    }
+    std::vector<CodeInfo> codes;
+    for (INT_PTR i = 0; i < pList->GetSize(); ++i) {
+        if ((*pList)[i] != nullptr)
+            codes.push_back((*pList)[i]->code);
+    }
+    if (AppendBlockCodes(blockName, codes, mode == AddStocks) != BlockAppendResult::Appended)
+        return 0;
+    if (mode == AddStocks)
+        BlocksModified = TRUE;
+    return static_cast<int>(pList->GetSize());
+}
+
+void CPublicData::ToggleSelfStock(const StockUserInfo* pStock) {
+    if (pStock == nullptr)
+        return;
+    const CString block = m_selfBlockName.IsEmpty() ? CString(kSelfBlock) : m_selfBlockName;
+    if (ReadBlockStocks(nullptr, block, 1, &pStock->code, nullptr, nullptr) == 0) {
+        UpdateBlock(block, AddStock, const_cast<StockUserInfo*>(pStock), CString(), FALSE);
+        return;
+    }
+    // Rewritten from the file's own keys, so instruments of markets not loaded now are kept.
+    std::vector<CodeInfo> keys;
+    if (!blockKeys(block, keys))
+        return;
+    for (auto it = keys.begin(); it != keys.end(); ++it) {
+        if (it->market == pStock->code.market && std::memcmp(it->code, pStock->code.code, 6) == 0) {
+            keys.erase(it);
+            break;
+        }
+    }
+    if (GetSettingsHooks().notifyBlocksChanging)
+        GetSettingsHooks().notifyBlocksChanging();
+    WriteBlockFile(block, keys);
+}
+
+int CPublicData::EnumBlocks(int kind, CStringArray* pNames, CListCtrl* pList, const CString& lookFor) {
+    if (pList != nullptr)
+        pList->DeleteAllItems();
+    int count = 0;
+    auto list = [&](const CString& name) {
+        addBlockRow(pList, count++, name, kBlockRowImage, 0);
+        if (pNames != nullptr)
+            pNames->Add(name);
+    };
+    const CString folder = GetBlockFolder();
+    switch (kind & 0x0F) {
+    case UserBlocks & 0x0F: {
+        CStringArray keys;
+        ReadSettingSection(kUserBlockSection, &keys, folder + kUserDefinitions, CString());
+        list(kSelfBlock);
+        for (INT_PTR i = 0; i < keys.GetSize(); ++i) {
+            if (!isSelfBlockName(keys[i]))
+                list(keys[i]);
+        }
+        return count;
+    }
+    case SystemBlocks & 0x0F: {
+        CStringArray sections;
+        ReadSettingSection(nullptr, &sections, folder + kSystemDefinitions, CString());
+        for (INT_PTR i = 0; i < sections.GetSize(); ++i) {
+            if (sections[i] == kUserBlockSection)
+                continue;
+            CStringArray keys;
+            ReadSettingSection(sections[i], &keys, folder + kSystemDefinitions, CString());
+            for (INT_PTR k = 0; k < keys.GetSize(); ++k)
+                list(keys[k]);
+        }
+        return count;
+    }
+    case BlockFiles & 0x0F: {
+        list(kSelfBlock);
+        CFileFind finder;
+        BOOL more = finder.FindFile(folder + "*.*");
+        while (more) {
+            more = finder.FindNextFile();
+            if (finder.IsDots())
+                continue;
+            const CString fileName = finder.GetFileName();
+            const int dot = fileName.Find('.');
+            if (dot < 0 || fileName.Mid(dot + 1).CompareNoCase("blk") != 0)
+                continue;
+            const CString name = fileName.Left(dot);
+            if (!lookFor.IsEmpty() && name.CompareNoCase(lookFor) == 0)
+                return 1;
+            if (name.IsEmpty() || isSelfBlockName(name) || name.CompareNoCase(kPickedStocksBlock) == 0)
+                continue;
+            list(name);
+        }
+        return pNames != nullptr ? static_cast<int>(pNames->GetSize()) : 0;
+    }
+    default:
+        return 0;
+    }
+}
+
+int CPublicData::BlockExists(LPCSTR name) {
+    if (name == nullptr || *name == '\0')
+        return 0;
+    CStringArray names;
+    EnumBlocks(UserBlocks, &names, nullptr, CString());
+    for (INT_PTR i = 0; i < names.GetSize(); ++i) {
+        if (names[i].CompareNoCase(name) == 0)
+            return 1;
+    }
+    return 0;
+}
+
+int CPublicData::LoadSystemBlockNames() {
+    if (!m_systemBlockNames)
+        m_systemBlockNames = std::make_unique<CStringArray>();
+    if (m_systemBlockNames->GetSize() == 0)
+        EnumBlocks(SystemBlocks, m_systemBlockNames.get(), nullptr, CString());
+    return static_cast<int>(m_systemBlockNames->GetSize());
+}
+
+CString CPublicData::GetSystemBlockName(int index) const {
+    if (!m_systemBlockNames || index < 0 || index >= m_systemBlockNames->GetSize())
+        return CString();
+    return (*m_systemBlockNames)[index];
+}

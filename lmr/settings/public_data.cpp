@@ -1,0 +1,85 @@
+#include "lmr/settings/public_data.h"
+
+#include "platform/base/archive.h"
+#include "platform/gdi/gdi_classes.h"
+
+#include <ctime>
+
+CString g_defaultSettingsFile = "Quillmere.ini";
+const char g_zeroValueText[] = " －";
+BOOL BlocksModified = FALSE;
+
+namespace {
+
+CFont* g_defaultFont = nullptr;
+
+void createDefaultFont() {
+    if (g_defaultFont != nullptr)
+        return;
+    g_defaultFont = new CFont;
+    g_defaultFont->CreateFont(18, 0, 0, 0, FW_BOLD, 0, 0, 0, GB2312_CHARSET, 0, 0, 0, 0, "楷体_GB2312");
+}
+
+template <typename Entry> void deleteEntries(CArray<Entry*, Entry*>& entries) {
+    for (INT_PTR i = 0; i < entries.GetSize(); ++i)
+        delete entries[i];
+    entries.RemoveAll();
+}
+
+} // namespace
+
+CFont* GetDefaultFont() {
+    createDefaultFont();
+    return g_defaultFont;
+}
+
+SettingsHooks& GetSettingsHooks() {
+    static SettingsHooks hooks;
+    return hooks;
+}
+
+CPublicData* GetPublicData() {
+    static CPublicData publicData;
+    return &publicData;
+}
+
+CPublicData::CPublicData() : m_selfBlockName(kSelfBlock) {
+    createDefaultFont();
+    m_accountTime = static_cast<int>(static_cast<uint32_t>(std::time(nullptr)));
+    LoadFontZoom();
+}
+
+CPublicData::~CPublicData() {
+    delete g_defaultFont;
+    g_defaultFont = nullptr;
+    m_systemBlockNames.reset();
+    deleteEntries(m_defaultColors);
+    deleteEntries(m_defaultFonts);
+    deleteEntries(m_defaultOptions);
+    deleteEntries(m_indicatorLineColors);
+    deleteEntries(m_optionList);
+    m_optionMap.RemoveAll();
+    StoreFontZoom();
+}
+
+void CPublicData::Serialize(CArchive&) {}
+
+void CPublicData::SetOptionBits(DWORD mask1, DWORD mask2) {
+    m_optionBits[0] |= mask1;
+    m_optionBits[1] |= mask2;
+}
+
+void CPublicData::ClearOptionBits(DWORD mask1, DWORD mask2) {
+    m_optionBits[0] &= ~mask1;
+    m_optionBits[1] &= ~mask2;
+}
+
+int CPublicData::TestOptionBits(DWORD mask1, DWORD mask2) const {
+    if (mask1 == 0 && mask2 == 0)
+        return 0;
+    return (m_optionBits[0] & mask1) == mask1 && (m_optionBits[1] & mask2) == mask2 ? 1 : 0;
+}
+
+double CPublicData::GetFontZoom() const {
+    return m_fontZoom == 0.0f ? 1.0 : m_fontZoom;
+}

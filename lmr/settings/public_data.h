@@ -1,0 +1,136 @@
+#pragma once
+// The one settings object of the main program: named colours, fonts and options with their
+// built-in defaults, the current window style, the font zoom, the option words, the settings-file
+// service with its two-file rule and the block files. Everything runs on the user-interface thread.
+#include "common/config/block_file.h"
+#include "lmr/settings/setting_properties.h"
+#include "platform/base/coll_types.h"
+#include "platform/base/cstring.h"
+#include "platform/base/win_types.h"
+
+#include <functional>
+#include <memory>
+
+class CArchive;
+class CListCtrl;
+
+// The settings file used when a call names none; the start-up points it at the Setting folder.
+extern CString g_defaultSettingsFile;
+// The text shown for a zero value.
+extern const char g_zeroValueText[];
+
+struct WindowStyle {
+    int m_id = 128;
+    CString m_name;
+    BYTE m_showWindowTab = 1;
+    // -1 toggles; any other value is stored. The value is written into the style's section.
+    int SetShowWindowTab(int show);
+};
+
+enum BlockListKind { UserBlocks = 241, SystemBlocks = 242, BlockFiles = 243 };
+enum BlockUpdateMode { AddStock = 0, AddStocks = 1, Recreate = 2, Delete = 3, Unregister = 4, Register = 5 };
+
+// Set when instruments were appended to a block as a list; the main window reads it when closing.
+extern BOOL BlocksModified;
+
+// What the settings service needs of the windows above it, filled in by the main program.
+struct SettingsHooks {
+    // Tells the page frame of the current main frame that block contents change ("Compile Data" 45);
+    // does nothing without a main frame.
+    std::function<void()> notifyBlocksChanging;
+    // The instruments selected in the active view of the current main frame; false without one.
+    std::function<bool(StockInfoArray& selected)> getSelectedStocks;
+};
+SettingsHooks& GetSettingsHooks();
+
+class CPublicData {
+public:
+    static constexpr const char* kSelfBlock = "自选商品";
+
+    CPublicData();
+    CPublicData(const CPublicData&) = delete;
+    CPublicData& operator=(const CPublicData&) = delete;
+    virtual ~CPublicData();
+    // Stores and loads nothing.
+    virtual void Serialize(CArchive& ar);
+
+    // Settings files. A first file left empty takes the second; with neither the default file.
+    int ReadSetting(const char* section, const char* key, CString* out, CString file, CString secondFile);
+    int WriteSetting(const char* section, const char* key, const char* value, CString file,
+                     CString secondFile);
+    int ReadSettingSection(const char* section, CStringArray* out, CString file, CString secondFile);
+    int ReadSettingInt(const char* section, const char* key, int* out, const char* file);
+    int ReadSettingIntList(const char* section, const char* key, CUIntArray* out, const char* file);
+    // 2 adds the key, 3 deletes it from every section, 4 from the section, 6 renames it everywhere.
+    int EditSettingKey(const char* key, const char* section, const char* file, char kind, const char* newKey,
+                       const char* secondFile);
+
+    // Option words.
+    void SetOptionBits(DWORD mask1, DWORD mask2);
+    void ClearOptionBits(DWORD mask1, DWORD mask2);
+    int TestOptionBits(DWORD mask1, DWORD mask2) const;
+    double GetFontZoom() const;
+
+    // Window style and current templates.
+    int LoadWindowStyle();
+    CString GetWindowStyleName() const;
+    int TestWindowStyle(int mask) const;
+    CStringArray* ListWindowStyles();
+    int GetCurrentTemplates(CString& colour, CString& font, CString& key);
+    int SetCurrentTemplates(const CString& colour, const CString& font, const CString& key);
+
+    // Font zoom in steps of 0.1 within 0.7 to 1.3.
+    int ZoomFonts(int steps);
+    int IsFontZoomAtLimit(int up) const;
+
+    // Block files.
+    int ReadBlockStocks(StockInfoArray* pStocks, LPCSTR name, int search, const CodeInfo* pKey,
+                        CListCtrl* pList, CStringArray* pNames);
+    void ReadBlockCodes(LPCSTR name, StockInfoArray& stocks);
+    int BlockHasStock(LPCSTR name, const StockUserInfo* pStock);
+    void GetBlockStocksExcept(LPCSTR name, const StockInfoArray& except, StockInfoArray& stocks);
+    int UpdateBlock(LPCSTR name, BlockUpdateMode mode, void* pData, const CString& section, BOOL systemBlock);
+    void ToggleSelfStock(const StockUserInfo* pStock);
+    int EnumBlocks(int kind, CStringArray* pNames, CListCtrl* pList, const CString& lookFor);
+    int BlockExists(LPCSTR name);
+    int LoadSystemBlockNames();
+    CString GetSystemBlockName(int index) const;
+    CString GetSelfBlockName() const { return m_selfBlockName; }
+
+    float m_fontZoom = 0.0f;
+    ColorPropertyArray m_indicatorLineColors;
+    std::unique_ptr<CStringArray> m_systemBlockNames;
+    CString m_selfBlockName;
+    CString m_defaultIndexCode;
+    signed char m_klineValueLimit = 0;
+    DWORD m_optionBits[2] = {0, 0};
+    ColorPropertyArray m_colorList;
+    FontPropertyArray m_fontList;
+    ColorPropertyArray m_editableColorList;
+    OptionPropertyArray m_optionList;
+    OptionPropertyMap m_optionMap;
+    ColorPropertyArray m_defaultColors;
+    FontPropertyArray m_defaultFonts;
+    OptionPropertyArray m_defaultOptions;
+    WindowStyle m_windowStyle;
+    BYTE m_loginBlock[14] = {};
+    CString m_loginText;
+    int m_accountState = -1;
+    int m_accountKind = 0;
+    int m_accountTime = 0;
+    int m_accountFlags = 0;
+    BYTE m_iconFlashingOff = 0;
+
+private:
+    void LoadFontZoom();
+    void StoreFontZoom() const;
+};
+
+// The one settings object, made on first use.
+CPublicData* GetPublicData();
+
+// Rebuilds "block.def" from the previous copy and the user definitions when it was replaced.
+int RefreshBlockDefinitions();
+
+// The window-style file in the Setting folder.
+CString GetWindowStyleFile();

@@ -1,0 +1,34 @@
+#pragma once
+// Test support of the settings folder: a program folder of the test's own and GBK file paths in it.
+#include "common/config/config_test_support.h"
+#include "common/config/ini_file.h"
+#include "lmr/settings/public_data.h"
+#include "platform/base/native_path.h"
+#include "platform/testing/test_environment.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+// The Windows path of a file in the test's program folder, written with the content when given.
+inline CString SettingsTestFile(const std::string& relative) {
+    return GetAppPath() + relative.c_str();
+}
+
+inline CString WriteSettingsTestFile(const std::string& relative, const std::string& content) {
+    platform::testing::WriteTestFile(relative, content);
+    return SettingsTestFile(relative);
+}
+
+inline std::string ReadSettingsTestFile(const CString& path) {
+    return platform::testing::ReadTestFile(platform::NativePath(static_cast<LPCSTR>(path)));
+}
+
+class SettingsFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UseTestProgramFolder();
+        g_defaultSettingsFile = WriteSettingsTestFile("Setting\\Quillmere.ini", "[s]\r\nkey=default\r\n");
+    }
+    CPublicData& data() { return *GetPublicData(); }
+};
