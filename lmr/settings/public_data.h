@@ -7,11 +7,15 @@
 #include "platform/base/coll_types.h"
 #include "platform/base/cstring.h"
 #include "platform/base/win_types.h"
+#include "platform/window/win_geometry.h"
 
 #include <functional>
 #include <memory>
 
 class CArchive;
+class CBrush;
+class CDC;
+class CFont;
 class CListCtrl;
 
 // The settings file used when a call names none; the start-up points it at the Setting folder.
@@ -97,6 +101,23 @@ public:
     CString GetSystemBlockName(int index) const;
     CString GetSelfBlockName() const { return m_selfBlockName; }
 
+    // Text drawing: aligned in the rectangle, the decimals of a number in a second font when one is
+    // given on a single line; the x where the text starts.
+    int DrawTextInRect(HDC dc, const char* text, int count, RECT* rect, UINT format, HFONT decimalFont,
+                       BOOL useTextOut);
+    SIZE GetTextSize(HDC dc, const char* text, int count);
+    // A trading-signal mark at the rectangle's top-left: low word buy (non-zero) or sell, high word
+    // the shape.
+    void DrawArrowMark(CDC* dc, RECT rect, COLORREF colour, DWORD kind);
+    // A new font the caller owns; flag 2 bold, 4 italic, 8 underline.
+    CFont* CreateFont(const char* face, int pixelHeight, int flags);
+    // The underlined link font made from the given font, two units smaller.
+    CFont* CreateFontFromHandle(HFONT font);
+    // The object's one solid brush, now of this colour.
+    CBrush* GetSolidBrush(COLORREF colour);
+    int SplitText(const CString& text, const char* delimiters, CStringArray* out);
+    CString GetCodeText(CString& out, const CodeInfo* code);
+
     float m_fontZoom = 0.0f;
     ColorPropertyArray m_indicatorLineColors;
     std::unique_ptr<CStringArray> m_systemBlockNames;
@@ -122,6 +143,9 @@ public:
     BYTE m_iconFlashingOff = 0;
 
 private:
+    std::unique_ptr<CBrush> m_solidBrush;
+    std::unique_ptr<CFont> m_linkFont;
+
     void LoadFontZoom();
     void StoreFontZoom() const;
 };
@@ -131,6 +155,9 @@ CPublicData* GetPublicData();
 
 // Rebuilds "block.def" from the previous copy and the user definitions when it was replaced.
 int RefreshBlockDefinitions();
+
+// The folder of the program module with its trailing backslash.
+CString GetModuleDir();
 
 // The window-style file in the Setting folder.
 CString GetWindowStyleFile();

@@ -3,54 +3,68 @@
 #include "lmr/settings/public_data.h"
 #include "platform/gdi/gdi_classes.h"
 
-void ColorProperty::Set(WORD id, COLORREF color, const CString& name, ColorPropertyArray* pList, int penStyle,
-                        int penWidth, ColorPropertyArray* pSecondList, int bAddToSecond) {
-    m_id = static_cast<SHORT>(id);
-    m_color = color;
-    m_penStyle = penStyle;
-    m_penWidth = penWidth;
-    m_name = name;
+#include <memory>
+
+namespace {
+
+// The font records hold their font as an owned class-library object.
+class OwnedEntryFont : public CObject {
+public:
+    explicit OwnedEntryFont(CFont* pFont) : m_pFont(pFont) {}
+    OwnedEntryFont(const OwnedEntryFont&) = delete;
+    OwnedEntryFont& operator=(const OwnedEntryFont&) = delete;
+    ~OwnedEntryFont() override { delete m_pFont; }
+    CFont* m_pFont;
+};
+
+CFont* fontOf(const FontProperty& entry) {
+    const auto* owned = dynamic_cast<const OwnedEntryFont*>(entry.font);
+    return owned != nullptr ? owned->m_pFont : nullptr;
+}
+
+} // namespace
+
+void SetColorEntry(ColorProperty& entry, WORD id, COLORREF color, const CString& name,
+                   ColorPropertyArray* pList, int penStyle, int penWidth, ColorPropertyArray* pSecondList,
+                   int bAddToSecond) {
+    entry.id = static_cast<SHORT>(id);
+    entry.colour = color;
+    entry.penStyle = penStyle;
+    entry.width = penWidth;
+    entry.name = name;
     if (pList != nullptr) {
-        pList->Add(this);
-        auto* pDefault = new ColorProperty;
-        pDefault->m_id = m_id;
-        pDefault->m_color = color;
-        pDefault->m_name = name;
-        pDefault->m_penStyle = penStyle;
-        pDefault->m_penWidth = penWidth;
-        GetPublicData()->m_defaultColors.Add(pDefault);
+        pList->Add(&entry);
+        GetPublicData()->m_defaultColors.Add(
+            new ColorProperty(static_cast<SHORT>(id), color, penWidth, penStyle, name));
     }
     if (pSecondList != nullptr && bAddToSecond != 0)
-        pSecondList->Add(this);
+        pSecondList->Add(&entry);
 }
 
-FontProperty::~FontProperty() {
-    delete m_pFont;
-}
-
-void FontProperty::Set(WORD id, CFont* pFont, const CString& name, FontPropertyArray* pList) {
-    m_id = static_cast<SHORT>(id);
-    if (m_pFont != pFont)
-        delete m_pFont;
-    m_pFont = pFont;
-    m_name = name;
+void SetFontEntry(FontProperty& entry, WORD id, CFont* pFont, const CString& name, FontPropertyArray* pList) {
+    entry.id = static_cast<SHORT>(id);
+    if (fontOf(entry) != pFont) {
+        delete entry.font;
+        entry.font = pFont != nullptr ? new OwnedEntryFont(pFont) : nullptr;
+    }
+    entry.name = name;
     if (pList == nullptr)
         return;
-    pList->Add(this);
-    auto* pDefault = new FontProperty;
-    pDefault->m_id = m_id;
-    pDefault->m_name = name;
+    pList->Add(&entry);
+    CFont* pCopy = nullptr;
     LOGFONT logFont{};
     if (pFont != nullptr && pFont->GetLogFont(&logFont) != 0) {
         auto copy = std::make_unique<CFont>();
         if (copy->CreateFontIndirect(&logFont))
-            pDefault->m_pFont = copy.release();
+            pCopy = copy.release();
     }
-    GetPublicData()->m_defaultFonts.Add(pDefault);
+    GetPublicData()->m_defaultFonts.Add(new FontProperty(
+        static_cast<SHORT>(id), pCopy != nullptr ? new OwnedEntryFont(pCopy) : nullptr, name));
 }
 
-CFont* FontProperty::GetFont() const {
-    return m_pFont != nullptr ? m_pFont : GetDefaultFont();
+CFont* GetEntryFont(const FontProperty& entry) {
+    CFont* pFont = fontOf(entry);
+    return pFont != nullptr ? pFont : GetDefaultFont();
 }
 
 ZovSettingProperty::ZovSettingProperty(WORD id, const CString& name, DWORD key, DWORD key2,

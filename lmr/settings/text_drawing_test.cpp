@@ -1,0 +1,145 @@
+#include "lmr/settings/public_data.h"
+
+#include "common/stock/stock_test_util.h"
+#include "platform/gdi/cdc.h"
+#include "platform/gdi/gdi_classes.h"
+#include "platform/gdi/gdi_test_canvas.h"
+#include "platform/gdi/text_api.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+using platform::testing::Canvas;
+
+namespace {
+
+constexpr COLORREF kMarkColour = RGB(255, 0, 0);
+
+// The leftmost and rightmost columns holding ink, or -1 when there is none.
+std::pair<int, int> inkColumns(const Canvas& canvas, int width, int height) {
+    int first = -1, last = -1;
+    for (int x = 0; x < width; ++x) {
+        for (int y = 0; y < height; ++y) {
+            if (GetPixel(canvas.dc, x, y) != RGB(255, 255, 255)) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+        }
+    }
+    return {first, last};
+}
+
+std::unique_ptr<CFont> makeFont(int height) {
+    auto font = std::make_unique<CFont>();
+    font->CreateFont(-height, 0, 0, 0, 400, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "宋体");
+    return font;
+}
+
+} // namespace
+
+TEST(TextDrawingTest, DecimalsAreDrawnInTheirOwnFont) {
+    CPublicData data;
+    const auto font = makeFont(16);
+    const auto small = makeFont(10);
+    constexpr int kWidth = 120, kHeight = 24;
+    RECT rect{0, 0, kWidth, kHeight};
+
+    Canvas split(kWidth, kHeight);
+    SelectObject(split.dc, *font);
+    const int left =
+        data.DrawTextInRect(split.dc, "12.34%", -1, &rect, DT_SINGLELINE | DT_RIGHT, *small, TRUE);
+
+    // The same pieces placed by hand: 12 in the current font, 34 in the small one, then the sign.
+    Canvas pieces(kWidth, kHeight);
+    SelectObject(pieces.dc, *font);
+    SIZE integer{}, percent{}, fraction{};
+    GetTextExtentPoint32(pieces.dc, "12", 2, &integer);
+    GetTextExtentPoint32(pieces.dc, "%", 1, &percent);
+    SelectObject(pieces.dc, *small);
+    GetTextExtentPoint32(pieces.dc, "34", 2, &fraction);
+    const int start = kWidth - integer.cx - fraction.cx - percent.cx;
+    TextOut(pieces.dc, start + integer.cx, 0, "34", 2);
+    SelectObject(pieces.dc, *font);
+    TextOut(pieces.dc, start, 0, "12", 2);
+    TextOut(pieces.dc, start + integer.cx + fraction.cx, 0, "%", 1);
+
+    EXPECT_EQ(start, left);
+    EXPECT_EQ(pieces.Picture(), split.Picture());
+    EXPECT_NE(-1, inkColumns(split, kWidth, kHeight).first);
+
+    // Without a single line the text is drawn whole, point included.
+    Canvas whole(kWidth, kHeight);
+    SelectObject(whole.dc, *font);
+    data.DrawTextInRect(whole.dc, "12.34%", -1, &rect, DT_RIGHT, *small, FALSE);
+    Canvas plain(kWidth, kHeight);
+    SelectObject(plain.dc, *font);
+    DrawText(plain.dc, "12.34%", -1, &rect, DT_RIGHT);
+    EXPECT_EQ(plain.Picture(), whole.Picture());
+    EXPECT_NE(split.Picture(), whole.Picture());
+}
+
+TEST(TextDrawingTest, ArrowMarks) {
+    CPublicData data;
+    struct Case {
+        DWORD kind;
+        POINT inside;
+        bool ink;
+    } cases[] = {
+        {MAKELONG(1, 0), {4, 6}, true},  {MAKELONG(0, 0), {4, 4}, true},  {MAKELONG(1, 1), {6, 8}, true},
+        {MAKELONG(0, 1), {6, 5}, true},  {MAKELONG(1, 3), {6, 8}, true},  {MAKELONG(1, 4), {5, 5}, true},
+        {MAKELONG(0, 4), {5, 5}, false}, {MAKELONG(0, 9), {5, 5}, false},
+    };
+    for (const Case& c : cases) {
+        Canvas canvas(20, 20);
+        CDC dc;
+        dc.Attach(canvas.dc);
+        data.DrawArrowMark(&dc, RECT{3, 3, 17, 17}, kMarkColour, c.kind);
+        dc.Detach();
+        EXPECT_EQ(c.ink, GetPixel(canvas.dc, 3 + c.inside.x, 3 + c.inside.y) == kMarkColour)
+            << std::hex << c.kind;
+        if (!c.ink)
+            EXPECT_EQ(std::string::npos, canvas.Picture(kMarkColour).find('#'));
+    }
+    Canvas letter(20, 20);
+    CDC dc;
+    dc.Attach(letter.dc);
+    data.DrawArrowMark(&dc, RECT{0, 0, 20, 20}, kMarkColour, MAKELONG(1, 5));
+    dc.Detach();
+    EXPECT_NE(std::string::npos, letter.Picture(kMarkColour).find('#'));
+}
+
+TEST(TextDrawingTest, BrushesFontsAndTexts) {
+    CPublicData data;
+    CBrush* first = data.GetSolidBrush(RGB(1, 2, 3));
+    CBrush* second = data.GetSolidBrush(RGB(4, 5, 6));
+    EXPECT_EQ(first, second);
+    LOGBRUSH log{};
+    second->GetLogBrush(&log);
+    EXPECT_EQ(RGB(4, 5, 6), log.lbColor);
+
+    const auto font = makeFont(12);
+    CFont* link = data.CreateFontFromHandle(*font);
+    ASSERT_NE(nullptr, link);
+    LOGFONT logFont{};
+    link->GetLogFont(&logFont);
+    EXPECT_EQ(-10, logFont.lfHeight);
+    EXPECT_EQ(1, logFont.lfUnderline);
+    EXPECT_EQ(nullptr, data.CreateFontFromHandle(nullptr));
+
+    std::unique_ptr<CFont> made(data.CreateFont("", 30, 2));
+    ASSERT_NE(nullptr, made);
+
+    CStringArray pieces;
+    pieces.Add("old");
+    EXPECT_EQ(2, data.SplitText("a;;b;", ";", &pieces));
+    EXPECT_EQ(CString("b"), pieces[1]);
+    CString code;
+    const CodeInfo key = MakeCode(0x1200, std::string_view("2A01\0\0", 6));
+    EXPECT_EQ(CString("2A01"), data.GetCodeText(code, &key));
+    EXPECT_EQ(CString(), data.GetCodeText(code, nullptr));
+    EXPECT_EQ('\\', GetModuleDir()[GetModuleDir().GetLength() - 1]);
+}
