@@ -7,7 +7,9 @@
 #include "platform/base/file_functions.h"
 #include "platform/controls/list_view.h"
 
+#include <cstdint>
 #include <cstring>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -269,4 +271,63 @@ CString CPublicData::GetSystemBlockName(int index) const {
     if (!m_systemBlockNames || index < 0 || index >= m_systemBlockNames->GetSize())
         return CString();
     return (*m_systemBlockNames)[index];
+}
+
+int CPublicData::FindBlocksWithStock(const StockUserInfo* stock, CStringArray* out, const CString* group) {
+    if (out == nullptr)
+        return 0;
+    CStringArray candidates;
+    if (group != nullptr && !group->IsEmpty())
+        ReadSettingSection(*group, &candidates, GetBlockFolder() + kSystemDefinitions,
+                           GetBlockFolder() + kUserDefinitions);
+    else
+        EnumBlocks(BlockFiles, &candidates, nullptr, CString());
+    for (INT_PTR i = 0; stock != nullptr && i < candidates.GetSize(); ++i) {
+        if (ReadBlockStocks(nullptr, candidates[i], 1, &stock->code, nullptr, nullptr) == 1)
+            out->Add(candidates[i]);
+    }
+    return static_cast<int>(out->GetSize());
+}
+
+// The block is rewritten from its own keys, so instruments of markets not loaded now are kept, and
+// replaced in one step; the file is read once however many instruments are given.
+int CPublicData::UpdateBlockStocks(const CString& name, const StockInfoArray* stocks, BOOL add) {
+    if (stocks == nullptr || stocks->GetSize() == 0)
+        return 0;
+    CString block = name;
+    if (block.IsEmpty())
+        block = m_selfBlockName.IsEmpty() ? CString(kSelfBlock) : m_selfBlockName;
+    std::vector<CodeInfo> keys;
+    blockKeys(block, keys);
+    int listed = 0;
+    for (const CodeInfo& key : keys)
+        listed += GetStockUserInfo(&key, FALSE) != nullptr ? 1 : 0;
+    auto keyOf = [](const CodeInfo& code) {
+        uint64_t packed = 0;
+        std::memcpy(&packed, &code, sizeof(code));
+        return packed;
+    };
+    if (add) {
+        std::unordered_set<uint64_t> present;
+        for (const CodeInfo& key : keys)
+            present.insert(keyOf(key));
+        for (INT_PTR i = 0; i < stocks->GetSize(); ++i) {
+            if ((*stocks)[i] != nullptr && present.insert(keyOf((*stocks)[i]->code)).second)
+                keys.push_back((*stocks)[i]->code);
+        }
+        listed += static_cast<int>(stocks->GetSize());
+    } else {
+        std::unordered_set<uint64_t> removed;
+        for (INT_PTR i = 0; i < stocks->GetSize(); ++i) {
+            if ((*stocks)[i] != nullptr)
+                removed.insert(keyOf((*stocks)[i]->code));
+        }
+        std::erase_if(keys, [&](const CodeInfo& key) { return removed.count(keyOf(key)) != 0; });
+    }
+    if (GetSettingsHooks().notifyBlocksChanging)
+        GetSettingsHooks().notifyBlocksChanging();
+    WriteBlockFile(block, keys);
+    if (add)
+        BlocksModified = TRUE;
+    return listed;
 }

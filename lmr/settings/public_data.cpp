@@ -1,5 +1,6 @@
 #include "lmr/settings/public_data.h"
 
+#include "common/formula/symbol_table.h"
 #include "platform/base/archive.h"
 #include "platform/gdi/gdi_classes.h"
 
@@ -52,6 +53,10 @@ CPublicData::CPublicData() : m_selfBlockName(kSelfBlock) {
 CPublicData::~CPublicData() {
     delete g_defaultFont;
     g_defaultFont = nullptr;
+    m_formulaTable = FreeSymbolTable(m_formulaTable, true);
+    m_formulaTable2 = FreeSymbolTable(m_formulaTable2, true);
+    m_formulaTable3 = FreeSymbolTable(m_formulaTable3, true);
+    DeleteGlobalVariables();
     m_systemBlockNames.reset();
     deleteEntries(m_defaultColors);
     deleteEntries(m_defaultFonts);

@@ -10,9 +10,12 @@
 #include "platform/window/win_geometry.h"
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 class CArchive;
+class CExpression;
+class CMapVariabile;
 class CBrush;
 class CDC;
 class CFont;
@@ -101,6 +104,34 @@ public:
     CString GetSystemBlockName(int index) const;
     CString GetSelfBlockName() const { return m_selfBlockName; }
 
+    // Look-ups by id and key.
+    ColorProperty* GetColorProperty(short id);
+    ColorProperty* GetColorPropertyAt(short index);
+    FontProperty* FindFontProperty(short id);
+    ZovSettingProperty* FindOptionById(short id);
+    ZovSettingProperty* FindSettingProperty(int key);
+    // The integer at the start of the option's value text; 0 without an entry.
+    int GetOptionInt(int key);
+    ColorPropertyArray* GetColorList() { return &m_colorList; }
+    ColorPropertyArray* GetEditableColorList() { return &m_editableColorList; }
+    FontPropertyArray* GetFontList() { return &m_fontList; }
+
+    // Formula glue.
+    CMapVariabile* GetGlobalVariables();
+    // The formula of that name and kind in the formula table; the name's ASCII letters fold.
+    CExpression* FindFormula(const CString& name, BYTE kind);
+    CMapVariabile* GetFormulaParams(const CString& name, BYTE kind);
+    // Fills the host context once: the three tables, the event handler, the data source, the
+    // indicator-line colours, the tool images, then the caller's pointers. Its size.
+    int BuildHostContext(std::initializer_list<void*> furtherPointers = {});
+    void** GetHostContext() { return m_hostContext.GetData(); }
+    CString& GetGlobalFormulaName(CString& out, int index);
+    CString& GetAdjacentGlobalFormulaName(CString& out, const CString& current, BOOL next);
+
+    // Block conveniences.
+    int FindBlocksWithStock(const StockUserInfo* stock, CStringArray* out, const CString* group);
+    int UpdateBlockStocks(const CString& name, const StockInfoArray* stocks, BOOL add);
+
     // Text drawing: aligned in the rectangle, the decimals of a number in a second font when one is
     // given on a single line; the x where the text starts.
     int DrawTextInRect(HDC dc, const char* text, int count, RECT* rect, UINT format, HFONT decimalFont,
@@ -119,6 +150,10 @@ public:
     CString GetCodeText(CString& out, const CodeInfo* code);
 
     float m_fontZoom = 0.0f;
+    CMapVariabile* m_formulaTable = nullptr;
+    CMapVariabile* m_formulaTable2 = nullptr;
+    CMapVariabile* m_formulaTable3 = nullptr;
+    CArray<void*, void*> m_hostContext;
     ColorPropertyArray m_indicatorLineColors;
     std::unique_ptr<CStringArray> m_systemBlockNames;
     CString m_selfBlockName;
@@ -155,6 +190,11 @@ CPublicData* GetPublicData();
 
 // Rebuilds "block.def" from the previous copy and the user definitions when it was replaced.
 int RefreshBlockDefinitions();
+
+// The formula library's events about its formulas (see host_context.h).
+int FormulaEventHandler(void* object, void* second, void* third, char event);
+// Forgets the table of global variables (the formulas in it belong to the formula library).
+void DeleteGlobalVariables();
 
 // The folder of the program module with its trailing backslash.
 CString GetModuleDir();

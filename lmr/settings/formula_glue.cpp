@@ -1,0 +1,143 @@
+#include "lmr/settings/public_data.h"
+
+#include "common/formula/formula_definition.h"
+#include "common/formula/formula_keys.h"
+#include "common/formula/host_context.h"
+#include "common/formula/symbol_table.h"
+#include "common/formula/value_kinds.h"
+
+namespace {
+
+// Set on a formula while it is registered among the global variables.
+constexpr DWORD kRegisteredFormulaFlag = 0x1;
+constexpr BYTE kIndicatorKind = 1;
+
+CMapVariabile* g_globalVariables = nullptr;
+
+CMapVariabile* globalVariables() {
+    if (g_globalVariables == nullptr)
+        g_globalVariables = new CMapVariabile;
+    return g_globalVariables;
+}
+
+CExpression* formulaAt(INT_PTR position) {
+    if (g_globalVariables == nullptr)
+        return nullptr;
+    CValue* value = g_globalVariables->GetOrderAt(position);
+    return value != nullptr ? value->GetExpression() : nullptr;
+}
+
+} // namespace
+
+void DeleteGlobalVariables() {
+    delete g_globalVariables;
+    g_globalVariables = nullptr;
+}
+
+int FormulaEventHandler(void* object, void*, void*, char event) {
+    if (event == 'e')
+        return 0;
+    CMapVariabile* globals = globalVariables();
+    switch (event) {
+    case '+': {
+        auto* value = static_cast<CValue*>(object);
+        CExpression* formula = value != nullptr ? value->GetExpression() : nullptr;
+        if (formula == nullptr || !formula->IsType(kIndicatorKind))
+            return 1;
+        const CString name = formula->GetFullName();
+        formula->SetFlag(kRegisteredFormulaFlag);
+        CValue* found = nullptr;
+        if (!globals->Lookup(name, found))
+            globals->SetAt(name, value);
+        return 1;
+    }
+    case '-': {
+        auto* value = static_cast<CValue*>(object);
+        CExpression* formula = value != nullptr ? value->GetExpression() : nullptr;
+        if (formula == nullptr)
+            return 1;
+        CValue* found = nullptr;
+        if (LookupFormula(globals, formula->GetName(), formula->GetType(), found)) {
+            formula->ClearFlag(kRegisteredFormulaFlag);
+            RemoveFormula(globals, formula->GetName(), formula);
+        }
+        return 1;
+    }
+    case 'd':
+        globals->RemoveAll();
+        delete globals->order;
+        globals->order = nullptr;
+        return 1;
+    case '&': {
+        auto* formula = static_cast<CExpression*>(object);
+        return formula != nullptr && formula->IsType(kIndicatorKind) ? 1 : 0;
+    }
+    default:
+        return 1;
+    }
+}
+
+CMapVariabile* CPublicData::GetGlobalVariables() {
+    return globalVariables();
+}
+
+CExpression* CPublicData::FindFormula(const CString& name, BYTE kind) {
+    if (m_formulaTable == nullptr)
+        return nullptr;
+    CString upper = name;
+    upper.MakeUpper();
+    CValue* value = nullptr;
+    if (!LookupFormula(m_formulaTable, upper, kind, value) || value == nullptr)
+        return nullptr;
+    return value->GetExpression();
+}
+
+CMapVariabile* CPublicData::GetFormulaParams(const CString& name, BYTE kind) {
+    CExpression* formula = FindFormula(name, kind);
+    return formula != nullptr ? formula->GetParamMap() : nullptr;
+}
+
+int CPublicData::BuildHostContext(std::initializer_list<void*> furtherPointers) {
+    if (m_hostContext.GetSize() == 0) {
+        m_formulaTable = new CMapVariabile;
+        m_formulaTable2 = new CMapVariabile;
+        m_formulaTable3 = new CMapVariabile;
+        m_hostContext.Add(m_formulaTable);
+        m_hostContext.Add(m_formulaTable2);
+        m_hostContext.Add(m_formulaTable3);
+        m_hostContext.Add(reinterpret_cast<void*>(static_cast<FormulaEventCallback>(&FormulaEventHandler)));
+        m_hostContext.Add(nullptr);
+        m_hostContext.Add(&m_indicatorLineColors);
+        m_hostContext.Add(nullptr);
+        for (void* pointer : furtherPointers) {
+            if (pointer == nullptr)
+                break;
+            m_hostContext.Add(pointer);
+        }
+    }
+    return static_cast<int>(m_hostContext.GetSize());
+}
+
+CString& CPublicData::GetGlobalFormulaName(CString& out, int index) {
+    CExpression* formula = formulaAt(index);
+    out = formula != nullptr ? formula->GetName() : CString();
+    return out;
+}
+
+CString& CPublicData::GetAdjacentGlobalFormulaName(CString& out, const CString& current, BOOL next) {
+    out.Empty();
+    const INT_PTR count = g_globalVariables != nullptr ? g_globalVariables->GetOrderCount() : 0;
+    if (count == 0)
+        return out;
+    INT_PTR chosen = next ? count - 1 : 0;
+    for (INT_PTR i = 0; i < count; ++i) {
+        CExpression* formula = formulaAt(i);
+        if (formula != nullptr && formula->GetName().CompareNoCase(current) == 0) {
+            chosen = next ? (i + 1) % count : (i + count - 1) % count;
+            break;
+        }
+    }
+    if (CExpression* formula = formulaAt(chosen))
+        out = formula->GetName();
+    return out;
+}
