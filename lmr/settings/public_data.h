@@ -11,9 +11,12 @@
 
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
+#include <string>
 
 class CArchive;
+class CxImage;
 class CExpression;
 class CMapVariabile;
 class CBrush;
@@ -37,6 +40,31 @@ struct WindowStyle {
 enum BlockListKind { UserBlocks = 241, SystemBlocks = 242, BlockFiles = 243 };
 enum BlockUpdateMode { AddStock = 0, AddStocks = 1, Recreate = 2, Delete = 3, Unregister = 4, Register = 5 };
 
+// The command ids of the two colour schemes; drawing code compares g_colorScheme with the dark one.
+constexpr int kDarkColorScheme = 30075;
+constexpr int kLightColorScheme = 30076;
+extern int g_colorScheme;
+// The built-in option words.
+extern DWORD g_defaultOptionBits[2];
+
+// A small picture that grids draw before a cell whose text is its name.
+struct FaceImage {
+    FaceImage();
+    ~FaceImage();
+    CString name;
+    std::unique_ptr<CxImage> image;
+    // 1: drawn at 16 x 16; 2: drawn at 24 x 16.
+    int kind = 0;
+};
+
+// The colours and font of the report grids' dynamic tip.
+struct ReportTipStyle {
+    ColorProperty* background = nullptr;
+    ColorProperty* text = nullptr;
+    FontProperty* font = nullptr;
+    ColorProperty* textAgain = nullptr;
+};
+
 // Set when instruments were appended to a block as a list; the main window reads it when closing.
 extern BOOL BlocksModified;
 
@@ -45,6 +73,11 @@ struct SettingsHooks {
     // Tells the page frame of the current main frame that block contents change ("Compile Data" 45);
     // does nothing without a main frame.
     std::function<void()> notifyBlocksChanging;
+    // Hands the data tip its text and title fonts and the addresses of its four colours (text
+    // background and foreground, title background and foreground).
+    std::function<void(CFont* text, CFont* title, const COLORREF* textBack, const COLORREF* textFore,
+                       const COLORREF* titleBack, const COLORREF* titleFore)>
+        setDataTipStyle;
     // The instruments selected in the active view of the current main frame; false without one.
     std::function<bool(StockInfoArray& selected)> getSelectedStocks;
 };
@@ -53,6 +86,10 @@ SettingsHooks& GetSettingsHooks();
 class CPublicData {
 public:
     static constexpr const char* kSelfBlock = "自选商品";
+    // Colours by id (2 to 185; the indicator lines 97 to 119 live in m_indicatorLineColors).
+    static constexpr int kColorSlots = 186;
+    static constexpr int kBuiltInFontCount = 48;
+    static constexpr int kSoundFileCount = 7;
 
     CPublicData();
     CPublicData(const CPublicData&) = delete;
@@ -71,6 +108,11 @@ public:
     // 2 adds the key, 3 deletes it from every section, 4 from the section, 6 renames it everywhere.
     int EditSettingKey(const char* key, const char* section, const char* file, char kind, const char* newKey,
                        const char* secondFile);
+
+    // Builds every built-in colour, font and option with the start-up state around them. Once.
+    int InitDefaults();
+    // The built-in font entry of that id (also those the look-up by id does not list).
+    FontProperty* GetBuiltInFont(short id);
 
     // Option words.
     void SetOptionBits(DWORD mask1, DWORD mask2);
@@ -149,6 +191,11 @@ public:
     int SplitText(const CString& text, const char* delimiters, CStringArray* out);
     CString GetCodeText(CString& out, const CodeInfo* code);
 
+    ColorProperty m_colors[kColorSlots];
+    FontProperty m_fonts[kBuiltInFontCount];
+    CString m_soundFiles[kSoundFileCount];
+    ReportTipStyle m_reportTipStyle;
+    std::map<std::string, std::unique_ptr<FaceImage>> m_faceImages;
     float m_fontZoom = 0.0f;
     CMapVariabile* m_formulaTable = nullptr;
     CMapVariabile* m_formulaTable2 = nullptr;
@@ -181,6 +228,11 @@ private:
     std::unique_ptr<CBrush> m_solidBrush;
     std::unique_ptr<CFont> m_linkFont;
 
+    void BuildBuiltInColours();
+    void BuildBuiltInFonts();
+    void BuildBuiltInOptions();
+    void ApplyDefaultOptionBits();
+    void LoadFaceImages();
     void LoadFontZoom();
     void StoreFontZoom() const;
 };

@@ -7,6 +7,7 @@
 #include "platform/base/profile.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 #include <vector>
 

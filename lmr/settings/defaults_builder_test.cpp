@@ -1,0 +1,126 @@
+#include "lmr/settings/public_data.h"
+#include "lmr/settings/settings_test_support.h"
+
+#include "common/config/user_path.h"
+#include "platform/gdi/cx_image.h"
+#include "platform/gdi/gdi_classes.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+struct TipStyleSeen {
+    CFont* text = nullptr;
+    CFont* title = nullptr;
+    const COLORREF* colours[4] = {};
+};
+
+void putFaceFile(const std::string& relative) {
+    const std::string path = platform::NativePath(static_cast<LPCSTR>(GetModuleDir() + relative.c_str()));
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path) << "not a picture";
+}
+
+} // namespace
+
+class DefaultsBuilderTest : public SettingsFolderTest {
+protected:
+    void startUp(const char* scheme) {
+        if (scheme != nullptr)
+            WriteIniString("页面风格", "配色模板", scheme, GetWindowStyleFile());
+        WriteIniString("页面风格", "当前风格", "经典", GetWindowStyleFile());
+        WriteIniString("经典", "风格ID", "3", GetWindowStyleFile());
+        GetSettingsHooks().setDataTipStyle = [this](CFont* text, CFont* title, const COLORREF* a,
+                                                    const COLORREF* b, const COLORREF* c, const COLORREF* d) {
+            m_tip = TipStyleSeen{text, title, {a, b, c, d}};
+        };
+        ASSERT_EQ(1, data().InitDefaults());
+        ASSERT_EQ(1, data().LoadWindowStyle());
+    }
+    void TearDown() override { GetSettingsHooks() = SettingsHooks{}; }
+    TipStyleSeen m_tip;
+};
+
+TEST_F(DefaultsBuilderTest, ColoursFontsAndOptionsAfterStartUp) {
+    startUp("黑色经典");
+    EXPECT_EQ(kDarkColorScheme, g_colorScheme);
+    EXPECT_EQ(CString("经典"), data().GetWindowStyleName());
+
+    EXPECT_EQ(107, data().m_colorList.GetSize());
+    EXPECT_EQ(107, data().m_editableColorList.GetSize());
+    EXPECT_EQ(107, data().m_defaultColors.GetSize());
+    EXPECT_EQ(nullptr, data().GetColorProperty(45));
+    EXPECT_EQ(nullptr, data().GetColorProperty(8));
+    ASSERT_EQ(23, data().m_indicatorLineColors.GetSize());
+    EXPECT_EQ(CString("指标线13"), data().GetColorPropertyAt(12)->name);
+    EXPECT_EQ(0xFF0000u, data().GetColorPropertyAt(12)->colour);
+    EXPECT_EQ(nullptr, data().GetColorProperty(109));
+    EXPECT_EQ(data().GetColorPropertyAt(0), data().GetColorProperty(97));
+    EXPECT_EQ(0x1E1E1Eu, data().GetColorProperty(184)->colour);
+    EXPECT_EQ(0x58C6FEu, data().GetColorProperty(185)->colour);
+    EXPECT_EQ(CString("上涨"), data().GetColorProperty(9)->name);
+    EXPECT_EQ(-1, data().GetColorProperty(9)->penStyle);
+
+    ASSERT_EQ(39, data().m_fontList.GetSize());
+    EXPECT_EQ(39, data().m_defaultFonts.GetSize());
+    EXPECT_EQ(2001, data().m_fontList[0]->id);
+    EXPECT_EQ(2000, data().m_fonts[0].id);
+    EXPECT_EQ(2002, data().m_fonts[1].id);
+    EXPECT_EQ(2001, data().m_fonts[2].id);
+    for (short unlisted : {2012, 2015, 2024})
+        EXPECT_EQ(nullptr, data().FindFontProperty(unlisted)) << unlisted;
+    EXPECT_NE(GetEntryFont(*data().m_fontList[0]), GetEntryFont(*data().m_defaultFonts[0]));
+
+    EXPECT_EQ(69, data().m_optionList.GetSize());
+    EXPECT_EQ(nullptr, data().FindOptionById(4020));
+    EXPECT_EQ(CString("分时/日线最新价线"), data().FindSettingProperty(0)->m_name);
+    EXPECT_EQ(4018, data().FindSettingProperty(0)->m_id);
+    EXPECT_EQ(CString("131194"), data().FindSettingProperty(26228)->m_value);
+    EXPECT_EQ(CString("500"), data().FindSettingProperty(26177)->m_value);
+    EXPECT_EQ(2, data().GetOptionInt(26187));
+    EXPECT_EQ(0xE15310FAu, data().m_optionBits[0]);
+    EXPECT_EQ(0x2u, data().m_optionBits[1]);
+    EXPECT_EQ(CString("0"), data().FindOptionById(4001)->m_value);
+    EXPECT_EQ(1, data().TestOptionBits(0x10, 0));
+
+    EXPECT_EQ(GetEntryFont(*data().GetBuiltInFont(2022)), m_tip.text);
+    EXPECT_EQ(GetEntryFont(*data().GetBuiltInFont(2021)), m_tip.title);
+    EXPECT_EQ(&data().GetColorProperty(123)->colour, m_tip.colours[0]);
+    EXPECT_EQ(&data().GetColorProperty(124)->colour, m_tip.colours[1]);
+    EXPECT_EQ(&data().GetColorProperty(121)->colour, m_tip.colours[2]);
+    EXPECT_EQ(&data().GetColorProperty(122)->colour, m_tip.colours[3]);
+    EXPECT_EQ(CString("1A0001"), data().m_defaultIndexCode);
+    EXPECT_EQ(CString("DragEnd.wav"), data().m_soundFiles[6]);
+    EXPECT_EQ(4, data().m_klineValueLimit);
+    EXPECT_EQ(0, data().m_iconFlashingOff);
+    EXPECT_EQ(data().GetBuiltInFont(2018), data().m_reportTipStyle.font);
+}
+
+TEST_F(DefaultsBuilderTest, TheLightSchemeForEveryOtherText) {
+    startUp("黑色经典版");
+    EXPECT_EQ(kLightColorScheme, g_colorScheme);
+    EXPECT_EQ(0xFEF2EFu, data().GetColorProperty(184)->colour);
+}
+
+TEST_F(DefaultsBuilderTest, FaceImagesAndIconFlashing) {
+    putFaceFile("face\\6\\images\\coin_BTC_1.png");
+    putFaceFile("face\\6\\images\\coin_USDT_1.png");
+    putFaceFile("face\\6\\images\\two_parts.png");
+    putFaceFile("face\\7\\images\\abc.def.png");
+    putFaceFile("face\\7\\images\\plain");
+    WriteSettingsTestFile("Setting\\UserSeting\\FLASHING.ini", "[FLASHING]\r\nFLASHING=2\r\n");
+    startUp(nullptr);
+    auto& faces = data().m_faceImages;
+    ASSERT_EQ(1u, faces.count("BTC"));
+    EXPECT_EQ(1, faces["BTC"]->kind);
+    EXPECT_FALSE(faces["BTC"]->image->IsValid());
+    EXPECT_EQ(1u, faces.count("USD"));
+    ASSERT_EQ(1u, faces.count("abc"));
+    EXPECT_EQ(2, faces["abc"]->kind);
+    EXPECT_EQ(1u, faces.count(""));
+    EXPECT_EQ(1, data().m_iconFlashingOff);
+    EXPECT_EQ(kLightColorScheme, g_colorScheme);
+}
