@@ -23,6 +23,7 @@ class CBrush;
 class CDC;
 class CFont;
 class CListCtrl;
+class CWnd;
 
 // The settings file used when a call names none; the start-up points it at the Setting folder.
 extern CString g_defaultSettingsFile;
@@ -57,6 +58,21 @@ struct FaceImage {
     int kind = 0;
 };
 
+// What the main window gets with a tool-tip request; it copies what it keeps.
+struct MainFrameTipRecord {
+    int toolId = 0;
+    CString title;
+    CString text;
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    CWnd* owner = nullptr;
+};
+
+// How long an address may take to answer before it counts as unreachable.
+constexpr DWORD kUrlCheckTimeoutMs = 5000;
+
 // The colours and font of the report grids' dynamic tip.
 struct ReportTipStyle {
     ColorProperty* background = nullptr;
@@ -78,6 +94,13 @@ struct SettingsHooks {
     std::function<void(CFont* text, CFont* title, const COLORREF* textBack, const COLORREF* textFore,
                        const COLORREF* titleBack, const COLORREF* titleFore)>
         setDataTipStyle;
+    // True while a main frame exists (market names come from the descriptors only then).
+    std::function<bool()> hasMainFrame;
+    // The program's main window, which answers the tool-tip request; null without one.
+    std::function<HWND()> getMainWindow;
+    // Shows the data tip at a point with a title and a text, or hides it.
+    std::function<void(int x, int y, const CString& title, const CString& text, int flags)> showDataTip;
+    std::function<void()> hideDataTip;
     // The instruments selected in the active view of the current main frame; false without one.
     std::function<bool(StockInfoArray& selected)> getSelectedStocks;
 };
@@ -173,6 +196,22 @@ public:
     // Block conveniences.
     int FindBlocksWithStock(const StockUserInfo* stock, CStringArray* out, const CString* group);
     int UpdateBlockStocks(const CString& name, const StockInfoArray* stocks, BOOL add);
+
+    // Market and block titles.
+    CString GetMarketName(WORD market);
+    CString GetBlockTitle(const CodeInfo* linkCode);
+    int GetMarketOfCommand(int id);
+    int GetCommandOfMarket(WORD key, int index);
+
+    // Web addresses, help texts and tips.
+    CString GetUrl(const CString& section, const CString& key);
+    CString GetHelpID(const CString& caption);
+    // 1 when the http or https address answers with status 200 within the time-out.
+    int IsUrlReachable(const CString& url);
+    void ShowTipMessage(int x, int y, const CString& title, const CString& text, int unused, int flags);
+    void HideTip();
+    LRESULT SendToMainFrame(CWnd* owner, int toolId, const CString& title, const CString& text, int left,
+                            int top, int right, int bottom);
 
     // Text drawing: aligned in the rectangle, the decimals of a number in a second font when one is
     // given on a single line; the x where the text starts.

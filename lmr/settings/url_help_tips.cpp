@@ -1,0 +1,120 @@
+#include "lmr/settings/public_data.h"
+
+#include "common/config/user_path.h"
+#include "platform/base/gbk.h"
+#include "platform/base/locked_rewrite.h"
+#include "platform/base/native_path.h"
+#include "platform/net/wininet.h"
+#include "platform/window/message_api.h"
+
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr const char* kNoHelpText = "这是什么?";
+// The per-user settings folder ("Setting\UserSeting\").
+constexpr int kUserSettingsFolder = 50;
+
+// The position of needle at a character start of text (a GBK trail byte is never a match), or npos.
+size_t findAtCharacter(std::string_view text, std::string_view needle, size_t from) {
+    for (size_t at = from; at < text.size(); at += platform::GbkCharLength(text, at)) {
+        if (text.compare(at, needle.size(), needle) == 0)
+            return at;
+    }
+    return std::string_view::npos;
+}
+
+bool isWebAddress(const CString& url) {
+    const CString head = url.Left(8);
+    return head.Left(7).CompareNoCase("http://") == 0 || head.CompareNoCase("https://") == 0;
+}
+
+// Closes an Internet handle when it goes out of scope.
+struct InternetHandle {
+    HINTERNET handle;
+    ~InternetHandle() {
+        if (handle != nullptr)
+            InternetCloseHandle(handle);
+    }
+};
+
+} // namespace
+
+CString CPublicData::GetUrl(const CString& section, const CString& key) {
+    if (section.IsEmpty() || key.IsEmpty())
+        return CString();
+    CString value;
+    ReadSetting(section, key, &value, GetUserPath(kUserSettingsFolder, 0) + "urlconfig.ini", CString());
+    return value;
+}
+
+CString CPublicData::GetHelpID(const CString& caption) {
+    if (caption.IsEmpty())
+        return kNoHelpText;
+    const CString file = GetUserPath(kUserPathSettings, 0) + "HelpID.cfg";
+    const std::string path = platform::NativePath(static_cast<LPCSTR>(file));
+    std::string content;
+    if (!platform::ReadWholeFile(path, content))
+        return kNoHelpText;
+    const std::string_view tag(caption, static_cast<size_t>(caption.GetLength()));
+    const size_t found = findAtCharacter(content, tag, 0);
+    if (found == std::string::npos) {
+        platform::RewriteFileLocked(path, [&](std::string& current) {
+            if (findAtCharacter(current, tag, 0) != std::string::npos)
+                return false;
+            current += "\r\n" + std::string(tag) + "\r\n";
+            return true;
+        });
+        return kNoHelpText;
+    }
+    size_t start = found + tag.size();
+    const size_t end = findAtCharacter(content, tag.substr(0, 1), start);
+    while (start < content.size() && (content[start] == '\r' || content[start] == '\n'))
+        ++start;
+    const std::string text =
+        content.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    return text.empty() ? CString(kNoHelpText) : CString(text.c_str());
+}
+
+int CPublicData::IsUrlReachable(const CString& url) {
+    if (!isWebAddress(url))
+        return 0;
+    InternetHandle session{InternetOpen("lmr", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0)};
+    if (session.handle == nullptr)
+        return 0;
+    DWORD timeout = kUrlCheckTimeoutMs;
+    for (DWORD option :
+         {INTERNET_OPTION_CONNECT_TIMEOUT, INTERNET_OPTION_SEND_TIMEOUT, INTERNET_OPTION_RECEIVE_TIMEOUT})
+        InternetSetOption(session.handle, option, &timeout, sizeof(timeout));
+    InternetHandle request{InternetOpenUrl(
+        session.handle, url, nullptr, 0,
+        INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_TRANSFER_BINARY, 0)};
+    if (request.handle == nullptr)
+        return 0;
+    DWORD status = 200;
+    DWORD size = sizeof(status);
+    HttpQueryInfo(request.handle, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size, nullptr);
+    return status == 200 ? 1 : 0;
+}
+
+void CPublicData::ShowTipMessage(int x, int y, const CString& title, const CString& text, int, int flags) {
+    if (GetSettingsHooks().showDataTip)
+        GetSettingsHooks().showDataTip(x, y, title, text, flags);
+}
+
+void CPublicData::HideTip() {
+    if (GetSettingsHooks().hideDataTip)
+        GetSettingsHooks().hideDataTip();
+}
+
+LRESULT CPublicData::SendToMainFrame(CWnd* owner, int toolId, const CString& title, const CString& text,
+                                     int left, int top, int right, int bottom) {
+    HWND mainWindow = GetSettingsHooks().getMainWindow ? GetSettingsHooks().getMainWindow() : nullptr;
+    if (mainWindow == nullptr)
+        return 0;
+    MainFrameTipRecord record{toolId, title, text, left, top, right, bottom, owner};
+    static const UINT message = RegisterWindowMessage("ZOV_GET_ZOVMAIN");
+    return SendMessage(mainWindow, message, static_cast<WPARAM>(message) + 500,
+                       reinterpret_cast<LPARAM>(&record));
+}
