@@ -10,13 +10,14 @@
 #include <filesystem>
 #include <fstream>
 
-namespace {
-
-struct TipStyleSeen {
+// What the data tip was handed at start-up.
+struct DefaultsTipStyleSeen {
     CFont* text = nullptr;
     CFont* title = nullptr;
     const COLORREF* colours[4] = {};
 };
+
+namespace {
 
 void putFaceFile(const std::string& relative) {
     const std::string path = platform::NativePath(static_cast<LPCSTR>(GetModuleDir() + relative.c_str()));
@@ -35,13 +36,13 @@ protected:
         WriteIniString("经典", "风格ID", "3", GetWindowStyleFile());
         GetSettingsHooks().setDataTipStyle = [this](CFont* text, CFont* title, const COLORREF* a,
                                                     const COLORREF* b, const COLORREF* c, const COLORREF* d) {
-            m_tip = TipStyleSeen{text, title, {a, b, c, d}};
+            m_tip = DefaultsTipStyleSeen{text, title, {a, b, c, d}};
         };
         ASSERT_EQ(1, data().InitDefaults());
         ASSERT_EQ(1, data().LoadWindowStyle());
     }
     void TearDown() override { GetSettingsHooks() = SettingsHooks{}; }
-    TipStyleSeen m_tip;
+    DefaultsTipStyleSeen m_tip;
 };
 
 TEST_F(DefaultsBuilderTest, ColoursFontsAndOptionsAfterStartUp) {

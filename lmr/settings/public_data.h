@@ -16,6 +16,9 @@
 #include <string>
 
 class CArchive;
+class CBitmap;
+struct RGBQUAD;
+class CObject;
 class CxImage;
 class CExpression;
 class CMapVariabile;
@@ -212,6 +215,28 @@ public:
     void HideTip();
     LRESULT SendToMainFrame(CWnd* owner, int toolId, const CString& title, const CString& text, int left,
                             int top, int right, int bottom);
+
+    // Drawing and formatting helpers.
+    // One-pixel lines from the near colour at the top (direction 0) or left (1) towards the far one;
+    // a range draws its slice of the whole gradient.
+    void FillGradientRect(HDC dc, RECT rect, int direction, float farColour, COLORREF nearColour,
+                          const RECT* range);
+    void FillGradientBands(HDC dc, const RECT* rect, COLORREF start, COLORREF end, int horizontal);
+    // 1 a box with depth, 2 a cylinder, else a plain gradient.
+    void DrawShadedBar(HDC dc, RECT rect, int shape, float colour, COLORREF second);
+    // The text in the rise, fall or flat colour by its sign; the width of the text.
+    int DrawSignedText(HDC dc, CString text, int x, int y, COLORREF colour, int showArrow, int draw,
+                       int keepSign, int rightAlign, int right, int bottom, UINT format, COLORREF background);
+    // YYYYMMDD, MMDDhhmm of this year, or Y*100000000 + MMDDhhmm from 1990: local seconds, or -1.
+    long long DateNumberToTime(int dateNumber);
+    char GetGroupMarkChar(int row);
+    static CString GetWeekdayName(int day);
+    // Appends a stamped entry to "error.dat" in the program folder.
+    static void WriteErrorLog(const void* data, int length);
+    static int LoadBitmapFromFile(CBitmap& bitmap, const CString& path,
+                                  CArray<RGBQUAD, const RGBQUAD&>* colours);
+    // Loads or stores the object; a store replaces the file only when the object stored whole.
+    int SerializeObjectFile(int loading, CObject* object, const CString& path);
 
     // Text drawing: aligned in the rectangle, the decimals of a number in a second font when one is
     // given on a single line; the x where the text starts.

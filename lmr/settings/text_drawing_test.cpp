@@ -101,8 +101,9 @@ TEST(TextDrawingTest, ArrowMarks) {
         dc.Detach();
         EXPECT_EQ(c.ink, GetPixel(canvas.dc, 3 + c.inside.x, 3 + c.inside.y) == kMarkColour)
             << std::hex << c.kind;
-        if (!c.ink)
+        if (!c.ink) {
             EXPECT_EQ(std::string::npos, canvas.Picture(kMarkColour).find('#'));
+        }
     }
     Canvas letter(20, 20);
     CDC dc;
