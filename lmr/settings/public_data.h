@@ -44,6 +44,14 @@ struct WindowStyle {
 enum BlockListKind { UserBlocks = 241, SystemBlocks = 242, BlockFiles = 243 };
 enum BlockUpdateMode { AddStock = 0, AddStocks = 1, Recreate = 2, Delete = 3, Unregister = 4, Register = 5 };
 
+// String-table ids of the profile's section and keys.
+constexpr UINT kProfileSystemSection = 30549;
+constexpr UINT kProfileFontAddSize = 30550;
+constexpr UINT kProfileDefaultIndexCode = 30551;
+constexpr UINT kProfileGridRowHeight = 30557;
+constexpr UINT kProfileGridColumnWidth = 30558;
+constexpr UINT kProfileGridHeaderHeight = 30559;
+
 // The command ids of the two colour schemes; drawing code compares g_colorScheme with the dark one.
 constexpr int kDarkColorScheme = 30075;
 constexpr int kLightColorScheme = 30076;
@@ -215,6 +223,20 @@ public:
     void HideTip();
     LRESULT SendToMainFrame(CWnd* owner, int toolId, const CString& title, const CString& text, int left,
                             int top, int right, int bottom);
+
+    // Profile values whose section (and key, for the ByIds forms) are string-table ids; nothing
+    // without an application object or a text for an id.
+    static int GetProfileIntByIds(UINT sectionId, UINT keyId, int defaultValue);
+    static int GetProfileIntById(UINT sectionId, LPCSTR key, int defaultValue);
+    static int WriteProfileIntByIds(UINT sectionId, UINT keyId, int value);
+    static int WriteProfileIntById(UINT sectionId, LPCSTR key, int value);
+    static CString GetProfileStringByIds(UINT sectionId, UINT keyId, LPCSTR defaultValue);
+    static CString GetProfileStringById(UINT sectionId, LPCSTR key, LPCSTR defaultValue);
+    static int WriteProfileStringByIds(UINT sectionId, UINT keyId, LPCSTR value);
+    static int WriteProfileStringById(UINT sectionId, LPCSTR key, LPCSTR value);
+    // Brings the quote-hover and tick-time colours in line with the colour scheme.
+    void ApplyLookColours();
+    int ReadFontAddSize(int commandId, int unused);
 
     // Drawing and formatting helpers.
     // One-pixel lines from the near colour at the top (direction 0) or left (1) towards the far one;
