@@ -16,6 +16,7 @@
 #include <string>
 
 class CArchive;
+struct RealtimeQuoteRecord;
 class CBitmap;
 struct RGBQUAD;
 class CObject;
@@ -237,6 +238,11 @@ public:
     // Brings the quote-hover and tick-time colours in line with the colour scheme.
     void ApplyLookColours();
     int ReadFontAddSize(int commandId, int unused);
+
+    // The star-field chart: which parts of the quote its fields need, and one field's value.
+    int GetStarFieldMasks(int* firstMask, int* secondMask, std::initializer_list<int> fieldIds);
+    double GetStarFieldValue(const RealtimeQuoteRecord* quote, const StockUserInfo* stock, int priceUnit,
+                             int unused, UINT fieldId);
 
     // Drawing and formatting helpers.
     // One-pixel lines from the near colour at the top (direction 0) or left (1) towards the far one;
