@@ -4,6 +4,7 @@
 #include "common/formula/formula_keys.h"
 #include "common/formula/host_context.h"
 #include "common/formula/symbol_table.h"
+#include "common/formula/uo_data_source.h"
 #include "common/formula/value_kinds.h"
 
 namespace {
@@ -106,7 +107,9 @@ int CPublicData::BuildHostContext(std::initializer_list<void*> furtherPointers) 
         m_hostContext.Add(m_formulaTable2);
         m_hostContext.Add(m_formulaTable3);
         m_hostContext.Add(reinterpret_cast<void*>(static_cast<FormulaEventCallback>(&FormulaEventHandler)));
-        m_hostContext.Add(nullptr);
+        if (!m_dataSource)
+            m_dataSource = std::make_unique<CUODataSource>();
+        m_hostContext.Add(m_dataSource.get());
         m_hostContext.Add(&m_indicatorLineColors);
         m_hostContext.Add(nullptr);
         for (void* pointer : furtherPointers) {

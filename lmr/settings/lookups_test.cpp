@@ -69,6 +69,8 @@ TEST(LookupsTest, FormulasFoldOnlyAsciiLetters) {
     void** context = data.GetHostContext();
     EXPECT_EQ(data.m_formulaTable, context[kHostFormulaTable]);
     EXPECT_EQ(&data.m_indicatorLineColors, context[kHostIndicatorLineColors]);
+    EXPECT_EQ(static_cast<void*>(data.m_dataSource.get()), context[kHostDataSource]);
+    EXPECT_NE(nullptr, context[kHostDataSource]);
     EXPECT_EQ(reinterpret_cast<void*>(static_cast<FormulaEventCallback>(&FormulaEventHandler)),
               context[kHostEventHandler]);
 

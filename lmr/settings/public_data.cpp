@@ -1,6 +1,7 @@
 #include "lmr/settings/public_data.h"
 
 #include "common/formula/symbol_table.h"
+#include "common/formula/uo_data_source.h"
 #include "platform/base/archive.h"
 #include "platform/gdi/gdi_classes.h"
 

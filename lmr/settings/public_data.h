@@ -16,6 +16,7 @@
 #include <string>
 
 class CArchive;
+class CUODataSource;
 struct RealtimeQuoteRecord;
 class CBitmap;
 struct RGBQUAD;
@@ -293,6 +294,8 @@ public:
     CMapVariabile* m_formulaTable2 = nullptr;
     CMapVariabile* m_formulaTable3 = nullptr;
     CArray<void*, void*> m_hostContext;
+    // The formula engine's data source handed to the formula library with the host context.
+    std::unique_ptr<CUODataSource> m_dataSource;
     ColorPropertyArray m_indicatorLineColors;
     std::unique_ptr<CStringArray> m_systemBlockNames;
     CString m_selfBlockName;
