@@ -222,6 +222,8 @@ public:
     // 1 when the http or https address answers with status 200 within the time-out.
     int IsUrlReachable(const CString& url);
     void ShowTipMessage(int x, int y, const CString& title, const CString& text, int unused, int flags);
+    // Title and text from the string table; nothing when either is missing.
+    void ShowTipMessageById(int x, int y, UINT titleId, UINT textId, int unused);
     void HideTip();
     LRESULT SendToMainFrame(CWnd* owner, int toolId, const CString& title, const CString& text, int left,
                             int top, int right, int bottom);

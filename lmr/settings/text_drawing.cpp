@@ -146,8 +146,6 @@ void CPublicData::DrawArrowMark(CDC* dc, RECT rect, COLORREF colour, DWORD kind)
 }
 
 CFont* CPublicData::CreateFont(const char* face, int pixelHeight, int flags) {
-    if (face == nullptr || *face == '\0')
-        return CUOTools::CreateFontByName("宋体", 16, 0);
     return CUOTools::CreateFontByName(face, pixelHeight, flags);
 }
 

@@ -5,6 +5,7 @@
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
 #include "common/stock/stock_test_util.h"
+#include "platform/base/string_table.h"
 #include "platform/window/window_test_support.h"
 #include "tools/peers/http_peer.h"
 
@@ -102,4 +103,13 @@ TEST_F(MarketTitlesTest, AddressesHelpTextsAndTips) {
     };
     data().ShowTipMessage(1, 2, "标题", "内容", 0, 0);
     EXPECT_EQ(CString("标题:内容"), shown);
+    platform::RegisterStringTable({{61001, "提示"}, {61002, "正文"}});
+    data().ShowTipMessageById(1, 2, 61001, 61003, 0);
+    EXPECT_EQ(CString("标题:内容"), shown);
+    data().ShowTipMessageById(1, 2, 61001, 61002, 0);
+    EXPECT_EQ(CString("提示:正文"), shown);
+    bool hidden = false;
+    GetSettingsHooks().hideDataTip = [&] { hidden = true; };
+    data().HideTip();
+    EXPECT_TRUE(hidden);
 }

@@ -103,6 +103,13 @@ void CPublicData::ShowTipMessage(int x, int y, const CString& title, const CStri
         GetSettingsHooks().showDataTip(x, y, title, text, flags);
 }
 
+void CPublicData::ShowTipMessageById(int x, int y, UINT titleId, UINT textId, int unused) {
+    CString title, text;
+    if (!title.LoadString(titleId) || !text.LoadString(textId))
+        return;
+    ShowTipMessage(x, y, title, text, unused, 0);
+}
+
 void CPublicData::HideTip() {
     if (GetSettingsHooks().hideDataTip)
         GetSettingsHooks().hideDataTip();
