@@ -74,12 +74,9 @@ TEST_F(SettingsFilesTest, SectionListsKeepDuplicatesAndFallBackToLines) {
         "lines.ini", "[other]\r\nx=1\r\n[List]\r\nfirst line\r\n\r\nthird\r\n[next]\r\ny=2\r\n");
     CStringArray text;
     data().ReadSettingSection("list", &text, lines, CString());
-    std::vector<CString> got(text.GetData(), text.GetData() + text.GetSize());
-    // Lines without "=" are the section's keys to some readers and its text to others: either way
-    // the non-empty lines arrive in order.
-    ASSERT_GE(got.size(), 2u);
-    EXPECT_EQ(CString("first line"), got.front());
-    EXPECT_EQ(CString("third"), got.back());
+    // A section without key lines arrives as its text lines, the empty one included.
+    EXPECT_EQ((std::vector<CString>{"first line", "", "third"}),
+              std::vector<CString>(text.GetData(), text.GetData() + text.GetSize()));
 
     CStringArray sections;
     data().ReadSettingSection(nullptr, &sections, one, CString());
