@@ -333,3 +333,69 @@ FormulaValue& BuiltinUnary(FormulaValue& result, CExpression* expr, ExpressionNo
                            CalcParam* param, int* ok) {
     return UnaryMaths(Kind, result, expr, args, param, ok);
 }
+
+// Drawing functions: a series whose attachments say what the chart draws at which bar.
+FormulaValue& BuiltinDrawIcon(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                              CalcParam* param, int* ok);
+FormulaValue& BuiltinDrawText(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                              CalcParam* param, int* ok);
+FormulaValue& BuiltinDrawNumber(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                CalcParam* param, int* ok);
+FormulaValue& BuiltinDrawNumberEx(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                  CalcParam* param, int* ok);
+FormulaValue& BuiltinKText(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                           CalcParam* param, int* ok);
+FormulaValue& BuiltinPolyline(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                              CalcParam* param, int* ok);
+FormulaValue& BuiltinStickLine(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                               CalcParam* param, int* ok);
+FormulaValue& BuiltinDrawColumnChart(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                     CalcParam* param, int* ok);
+FormulaValue& BuiltinDrawKLine(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                               CalcParam* param, int* ok);
+FormulaValue& BuiltinDrawLine(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                              CalcParam* param, int* ok);
+FormulaValue& BuiltinDrawSlopeLine(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                   CalcParam* param, int* ok);
+
+// Coloured and partial lines, run marks and style attributes. LINETHICK1 to 7 leave the thickness
+// mark in the caller's index.
+FormulaValue& BuiltinDrawColorLine(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                   CalcParam* param, int* ok);
+FormulaValue& BuiltinDrawColorKLine(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                    CalcParam* param, int* ok);
+FormulaValue& BuiltinPartLine(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                              CalcParam* param, int* ok);
+FormulaValue& BuiltinTdLine(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                            CalcParam* param, int* ok);
+FormulaValue& BuiltinTdDrawNumber(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                  CalcParam* param, int* ok);
+FormulaValue& BuiltinSetStyleColor(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                   CalcParam* param, int* ok);
+constexpr LONG LineThickMark = 3;
+template <LONG Thickness>
+FormulaValue& LineThick(FormulaValue& result, CExpression*, ExpressionNodeList*, CalcParam* param, int*) {
+    return StyleKeyword(result, Thickness, param, LineThickMark);
+}
+
+// Line tools: the plain forms write the line, the drawing forms one segment per line.
+FormulaValue& BuiltinHorizontalLine(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                    CalcParam* param, int* ok);
+FormulaValue& BuiltinTrendLines(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                CalcParam* param, int* ok);
+FormulaValue& BuiltinAngleLine(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                               CalcParam* param, int* ok);
+FormulaValue& BuiltinGoldenLine(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                CalcParam* param, int* ok);
+FormulaValue& BuiltinWaveRuler(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                               CalcParam* param, int* ok);
+FormulaValue& BuiltinDrawHorizontalLine(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                        CalcParam* param, int* ok);
+FormulaValue& BuiltinDrawTrendLine(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                   CalcParam* param, int* ok);
+FormulaValue& BuiltinDrawAngleLine(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                   CalcParam* param, int* ok);
+FormulaValue& BuiltinDrawGoldenLine(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                    CalcParam* param, int* ok);
+FormulaValue& BuiltinDrawWaveRuler(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                   CalcParam* param, int* ok);
