@@ -399,3 +399,24 @@ FormulaValue& BuiltinDrawGoldenLine(FormulaValue& result, CExpression* expr, Exp
                                     CalcParam* param, int* ok);
 FormulaValue& BuiltinDrawWaveRuler(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
                                    CalcParam* param, int* ok);
+
+// Data from outside the instrument's bars. The INDEX names read the market index aligned to the
+// bars; INDEXADV, INDEXDEC and VOLUNIT answer 0, PROFFIN and NULL missing.
+FormulaValue& ReadIndexSeries(WORD dataId, FormulaValue& result, CExpression* expr, CalcParam* param);
+template <WORD DataId>
+FormulaValue& IndexSeries(FormulaValue& result, CExpression* expr, ExpressionNodeList*, CalcParam* param,
+                          int*) {
+    return ReadIndexSeries(DataId, result, expr, param);
+}
+FormulaValue& BuiltinNoValueYet(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                CalcParam* param, int* ok);
+FormulaValue& BuiltinProfFin(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                             CalcParam* param, int* ok);
+FormulaValue& BuiltinNull(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+                          int* ok);
+FormulaValue& BuiltinCapital(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                             CalcParam* param, int* ok);
+FormulaValue& BuiltinDynaInfo(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                              CalcParam* param, int* ok);
+FormulaValue& BuiltinFinance(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                             CalcParam* param, int* ok);
