@@ -420,3 +420,35 @@ FormulaValue& BuiltinDynaInfo(FormulaValue& result, CExpression* expr, Expressio
                               CalcParam* param, int* ok);
 FormulaValue& BuiltinFinance(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
                              CalcParam* param, int* ok);
+
+// Interval statistics over the bars of the formula's bound data source: one number each.
+FormulaValue& BuiltinBetweenOpen(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                 CalcParam* param, int* ok);
+FormulaValue& BuiltinBetweenClose(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                  CalcParam* param, int* ok);
+FormulaValue& BuiltinBetweenHigh(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                 CalcParam* param, int* ok);
+FormulaValue& BuiltinBetweenLow(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                CalcParam* param, int* ok);
+FormulaValue& BuiltinBetweenVol(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                CalcParam* param, int* ok);
+FormulaValue& BuiltinBetweenAmount(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                   CalcParam* param, int* ok);
+FormulaValue& BuiltinQiangDu(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                             CalcParam* param, int* ok);
+FormulaValue& BuiltinZhangDieFuDu(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                  CalcParam* param, int* ok);
+FormulaValue& BuiltinZhengDangFuDu(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                   CalcParam* param, int* ok);
+FormulaValue& BuiltinHuanShouLv(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                CalcParam* param, int* ok);
+FormulaValue& BuiltinBetweenShiChangBiLi(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                         CalcParam* param, int* ok);
+FormulaValue& BuiltinLiangBiFuDu(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                 CalcParam* param, int* ok);
+FormulaValue& BuiltinBetweenBeginDate(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                      CalcParam* param, int* ok);
+FormulaValue& BuiltinBetweenEndDate(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                    CalcParam* param, int* ok);
+FormulaValue& BuiltinCenterPrice(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                 CalcParam* param, int* ok);
