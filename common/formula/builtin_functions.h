@@ -5,6 +5,7 @@
 #include "common/formula/calc_param.h"
 
 class CMapVariabile;
+class CUODataSource;
 
 // Puts one entry per built-in name into *table, in table order: 272 names.
 void RegisterBuiltinFunctions(CMapVariabile** table);
@@ -452,3 +453,8 @@ FormulaValue& BuiltinBetweenEndDate(FormulaValue& result, CExpression* expr, Exp
                                     CalcParam* param, int* ok);
 FormulaValue& BuiltinCenterPrice(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
                                  CalcParam* param, int* ok);
+
+// The period code of a data source's unit and count; 0 for a pair without one.
+int PeriodCode(const CUODataSource& source);
+FormulaValue& BuiltinImport(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                            CalcParam* param, int* ok);

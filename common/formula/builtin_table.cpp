@@ -193,7 +193,7 @@ const BuiltinRow kBuiltinRows[] = {
     {"FINDHIGHBARS", 270, 4, false, BuiltinFindHighBars},
     {"FINDLOW", 271, 4, false, BuiltinFindLow},
     {"FINDLOWBARS", 272, 4, false, BuiltinFindLowBars},
-    {"IMPORT", 287, 3, false, UnboundBuiltin},
+    {"IMPORT", 287, 3, false, BuiltinImport},
     {"NULL", 286, 0, false, BuiltinNull},
     {"INDEXADV", 441, 0, false, BuiltinNoValueYet},
     {"INDEXA", 440, 0, false, IndexSeries<SeriesAmount>},

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,8 @@ struct FakeHost {
     WORD askedMarket = 0;
     LRESULT figureState = -1;
     const RealtimeQuoteRecord* quote = nullptr;
+    // What the host does on a refresh request (loading a second-period source, say).
+    std::function<void()> onRefresh;
 
     static FakeHost*& Current() {
         static FakeHost* host = nullptr;
@@ -85,6 +88,10 @@ struct FakeHost {
             return marketEntry;
         case HostFigureSessions:
             return figureState;
+        case HostRefreshFigure:
+            if (onRefresh)
+                onRefresh();
+            return 0;
         case HostQuoteRecord:
             return reinterpret_cast<LRESULT>(quote);
         default:

@@ -329,8 +329,8 @@ void CUODataSource::SetOtherPeriod(int code) {
     otherPeriod->otherPeriodType = type;
 
     const CTime now = CTime::GetCurrentTime();
-    const time_t minutesPart = (now.GetTime() - lastRefresh.GetTime()) / 60 % 60;
-    if (minutesPart >= 1) {
+    // At most one request a minute; any full minute since the last one will do.
+    if (now.GetTime() - lastRefresh.GetTime() >= 60) {
         lastRefresh = now;
         AskHost(HostRefreshFigure, "");
     }

@@ -320,6 +320,10 @@ TEST_F(DataSourceHostTest, OtherPeriodSourceAndRefreshRequest) {
     clock.Advance(1000);
     source.SetOtherPeriod(10);
     EXPECT_EQ(host.Count(HostRefreshFigure), 2);
+    // A whole number of hours later is as long as any other.
+    clock.Advance(3600 * 1000);
+    source.SetOtherPeriod(10);
+    EXPECT_EQ(host.Count(HostRefreshFigure), 3);
 }
 
 TEST_F(DataSourceHostTest, QuoteFiguresFromTheHostsQuoteRecord) {
