@@ -458,3 +458,25 @@ FormulaValue& BuiltinCenterPrice(FormulaValue& result, CExpression* expr, Expres
 int PeriodCode(const CUODataSource& source);
 FormulaValue& BuiltinImport(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
                             CalcParam* param, int* ok);
+
+// Block statistics over the member list the block report passes in the first argument node.
+FormulaValue& BuiltinBkZhangDieFuDu(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                    CalcParam* param, int* ok);
+FormulaValue& BuiltinBkQZhangDieFuDu(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                     CalcParam* param, int* ok);
+FormulaValue& BuiltinBkVol(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                           CalcParam* param, int* ok);
+FormulaValue& BuiltinBkAmount(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                              CalcParam* param, int* ok);
+FormulaValue& BuiltinBkDeal(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                            CalcParam* param, int* ok);
+FormulaValue& BuiltinBkHuanShouLv(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                  CalcParam* param, int* ok);
+FormulaValue& BuiltinBkShiYing(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                               CalcParam* param, int* ok);
+FormulaValue& BuiltinBkLingZhang(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                 CalcParam* param, int* ok);
+FormulaValue& BuiltinBkLingDie(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                               CalcParam* param, int* ok);
+FormulaValue& BuiltinBkNum(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                           CalcParam* param, int* ok);
