@@ -13,10 +13,6 @@ void RegisterBuiltinFunctions(CMapVariabile** table);
 // result becomes the plain number: standard flags, no attachment.
 FormulaValue& SetResultNumber(FormulaValue& result, double number);
 
-// Names whose family is not built yet answer the missing value.
-FormulaValue& UnboundBuiltin(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                             CalcParam* param, int* ok);
-
 // Quote series (OPEN ... SETTLE): the data source's series of a data id, lent to the caller.
 FormulaValue& ReadQuoteSeries(WORD dataId, FormulaValue& result, CExpression* expr, CalcParam* param);
 template <WORD DataId>
@@ -480,3 +476,9 @@ FormulaValue& BuiltinBkLingDie(FormulaValue& result, CExpression* expr, Expressi
                                CalcParam* param, int* ok);
 FormulaValue& BuiltinBkNum(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
                            CalcParam* param, int* ok);
+
+// Professional finance figures of the instrument or of a block's average.
+FormulaValue& BuiltinProfFinOn(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                               CalcParam* param, int* ok);
+FormulaValue& BuiltinBlockCalc(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                               CalcParam* param, int* ok);

@@ -32,12 +32,7 @@ long long TailLength(CExpression* expr, ExpressionNodeList* args, CalcParam* par
         return fallback;
     if (node->op == OpNumber)
         return TruncIndex(node->leaf.number);
-    CalcParam child;
-    child.InitFrom(param);
-    double value = expr->CalcNode(node, &child);
-    if (child.series)
-        value = child.count > 0 ? child.series[child.count - 1].value : MissingValue;
-    return TruncIndex(value);
+    return TruncIndex(PlainNumber(expr, node, param));
 }
 
 bool OpenInterval(Interval& interval, CExpression* expr, ExpressionNodeList* args, CalcParam* param,

@@ -27,12 +27,7 @@ bool FigureNumber(CExpression* expr, ExpressionNodeList* args, CalcParam* param,
     nodElement* node = args ? args->GetAt(0) : nullptr;
     if (!node || !expr)
         return false;
-    CalcParam child;
-    child.InitFrom(param);
-    double value = expr->CalcNode(node, &child);
-    if (child.series)
-        value = child.count > 0 ? child.series[child.count - 1].value : MissingValue;
-    number = static_cast<int>(TruncIndex(value));
+    number = static_cast<int>(TruncIndex(PlainNumber(expr, node, param)));
     return true;
 }
 

@@ -203,13 +203,13 @@ const BuiltinRow kBuiltinRows[] = {
     {"INDEXL", 445, 0, false, IndexSeries<SeriesLow>},
     {"INDEXO", 446, 0, false, IndexSeries<SeriesOpen>},
     {"INDEXV", 447, 0, false, IndexSeries<SeriesVolume>},
-    {"BLOCKCALC", 468, 2, true, UnboundBuiltin},
+    {"BLOCKCALC", 468, 2, true, BuiltinBlockCalc},
     {"CAPITAL", 451, 0, false, BuiltinCapital},
     {"CONTINUE", 463, 0, false, BuiltinContinue},
     {"DYNAINFO", 453, 1, false, BuiltinDynaInfo},
     {"FINANCE", 454, 1, true, BuiltinFinance},
     {"OPERATOR", 465, 3, false, BuiltinOperator},
-    {"PROFFINON", 458, 1, true, UnboundBuiltin},
+    {"PROFFINON", 458, 1, true, BuiltinProfFinOn},
     {"PROFFIN", 455, 2, true, BuiltinProfFin},
     {"STROUT", 466, 1, true, BuiltinStrOut},
     {"VOLUNIT", 452, 0, false, BuiltinNoValueYet},
@@ -308,8 +308,4 @@ FormulaValue& SetResultNumber(FormulaValue& result, double number) {
     result.Release();
     result.SetDouble(number);
     return result;
-}
-
-FormulaValue& UnboundBuiltin(FormulaValue& result, CExpression*, ExpressionNodeList*, CalcParam*, int*) {
-    return SetResultNumber(result, MissingValue);
 }

@@ -1,5 +1,7 @@
 #include "common/formula/uo_data_source.h"
 
+#include "common/formula/prof_finance_file.h"
+
 #include "common/stock/stock_user_info.h"
 #include "platform/window/message_api.h"
 #include "platform/window/window_api.h"
@@ -64,7 +66,9 @@ CUODataSource::CUODataSource(const DataSourceRequest* request)
     : volumeUnit(1.0), amountUnit(1.0), priceUnit(1.0), priceDecimals(0), periodUnit(0), periodCount(0),
       tradeRecords(10), seriesCache(10), barCount(0), bars(nullptr), hostSource(nullptr), financeRecord{},
       drawA(0), drawB(0), drawC(0), drawRect{}, diskRecords(10), otherPeriodType(0),
-      lastRefresh(1990, 1, 1, 1, 1, 0), otherPeriod(nullptr), m_request{} {
+      lastRefresh(1990, 1, 1, 1, 1, 0), otherPeriod(nullptr),
+      profFinance(std::make_unique<ProfFinanceFile>()),
+      blockFinance(std::make_unique<ProfFinanceFile>()), m_request{} {
     if (request)
         m_request = *request;
 }
