@@ -141,4 +141,38 @@ TEST_F(ImportTest, LongerPeriodArrivesOnTheNextEvaluation) {
     EXPECT_EQ(Eval("X:IMPORT(WEEKDAY,0,CLOSE)", source.get()), std::vector<double>(15, M));
 }
 
+TEST_F(ImportTest, AllWeekMarketsKeepTheirWeekendKeys) {
+    // February 2026 ends on a Saturday: an all-week market keys it to the 28th, the others to the
+    // Friday, which the month bar dated the 28th does not match.
+    const struct {
+        WORD market;
+        double expected;
+    } cases[] = {{0x8800, 200}, {0x1101, M}};
+    for (const auto& c : cases) {
+        m_days.clear();
+        m_weeks.clear();
+        const DataSourceRequest request = Request(c.market, "600000");
+        auto source = std::make_unique<CUODataSource>(&request);
+        for (DWORD date : {20260226u, 20260227u, 20260228u}) {
+            StockDay bar{};
+            bar.date = date;
+            bar.close = 1;
+            m_days.push_back(bar);
+        }
+        source->RequestSeries(m_days.data(), 3, 1, 1, 0, 1, 0, FALSE);
+        source->periodUnit = 16;
+        source->periodCount = 1;
+        Eval("X:IMPORT(MONTH,0,CLOSE)", source.get());
+        ASSERT_NE(source->otherPeriod, nullptr);
+        for (DWORD date : {20260131u, 20260228u}) {
+            StockDay bar{};
+            bar.date = date;
+            bar.close = date == 20260131u ? 100 : 200;
+            m_weeks.push_back(bar);
+        }
+        source->otherPeriod->RequestSeries(m_weeks.data(), 2, 1, 1, 0, 1, 0, FALSE);
+        EXPECT_EQ(Eval("X:IMPORT(MONTH,0,CLOSE)", source.get())[2], c.expected) << std::hex << c.market;
+    }
+}
+
 } // namespace

@@ -189,6 +189,5 @@ bool SelectionEvaluator::Picks(const StockUserInfo& stock, SelectionBarProvider&
         }
         picked = picked && (group.all ? all : any);
     }
-    m_source.RequestSeries(m_bars.data(), 0, 0, 0, 0, 0, -1, FALSE);
     return picked;
 }

@@ -38,6 +38,7 @@ private:
 
     std::vector<std::unique_ptr<Bound>> m_bound;
     std::vector<Group> m_groups;
-    CUODataSource m_source;
+    // Reused for every instrument: the source reads the bars where they lie.
     std::vector<StockDay> m_bars;
+    CUODataSource m_source;
 };
