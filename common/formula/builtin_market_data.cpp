@@ -31,6 +31,18 @@ bool FigureNumber(CExpression* expr, ExpressionNodeList* args, CalcParam* param,
     return true;
 }
 
+// The figure a numbered lookup gives for the call's first argument.
+FormulaValue& FigureOf(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+                       int* ok, FormulaValue (*lookup)(CUODataSource&, int)) {
+    if (!HasArgs(result, args, 1, ok))
+        return result;
+    CUODataSource* source = CallSource(expr, param);
+    int number = 0;
+    if (!source || !FigureNumber(expr, args, param, number))
+        return result;
+    return SetResultNumber(result, lookup(*source, number).value);
+}
+
 } // namespace
 
 FormulaValue& ReadIndexSeries(WORD dataId, FormulaValue& result, CExpression* expr, CalcParam* param) {
@@ -87,22 +99,12 @@ FormulaValue& BuiltinCapital(FormulaValue& result, CExpression* expr, Expression
 
 FormulaValue& BuiltinDynaInfo(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
                               CalcParam* param, int* ok) {
-    if (!HasArgs(result, args, 1, ok))
-        return result;
-    CUODataSource* source = CallSource(expr, param);
-    int number = 0;
-    if (!source || !FigureNumber(expr, args, param, number))
-        return result;
-    return SetResultNumber(result, source->GetFinanceValue(number, 0).value);
+    return FigureOf(result, expr, args, param, ok,
+                    [](CUODataSource& source, int number) { return source.GetFinanceValue(number, 0); });
 }
 
 FormulaValue& BuiltinFinance(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
                              CalcParam* param, int* ok) {
-    if (!HasArgs(result, args, 1, ok))
-        return result;
-    CUODataSource* source = CallSource(expr, param);
-    int number = 0;
-    if (!source || !FigureNumber(expr, args, param, number))
-        return result;
-    return SetResultNumber(result, source->GetFinanceItemByNumber(number).value);
+    return FigureOf(result, expr, args, param, ok,
+                    [](CUODataSource& source, int number) { return source.GetFinanceItemByNumber(number); });
 }

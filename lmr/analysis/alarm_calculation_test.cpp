@@ -1,11 +1,8 @@
 #include "lmr/analysis/alarm_calculation.h"
 
-#include "common/formula/builtin_functions.h"
 #include "common/formula/formula_definition.h"
-#include "common/formula/formula_test_util.h"
-#include "common/formula/symbol_table.h"
-#include "common/formula/system_fun.h"
 #include "common/stock/stock_user_info.h"
+#include "lmr/analysis/formula_tables_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -55,14 +52,10 @@ public:
     std::vector<std::pair<int, const StockUserInfo*>> hits;
 };
 
-class AlarmCalculationTest : public formula_testing::CountingHostTest {
+class AlarmCalculationTest : public analysis_testing::FormulaTablesTest {
 protected:
     void SetUp() override {
-        CountingHostTest::SetUp();
-        for (CMapVariabile*& table : m_tables)
-            table = new CMapVariabile;
-        RegisterBuiltinFunctions(&m_tables[2]);
-        SetGlobalTables(m_tables);
+        FormulaTablesTest::SetUp();
         formulas = std::make_unique<AlarmFormulas>();
         condition.formulaName = "CLOSES";
         condition.type = 1;
@@ -74,10 +67,7 @@ protected:
     }
     void TearDown() override {
         formulas.reset();
-        SetGlobalTables(nullptr);
-        for (CMapVariabile*& table : m_tables)
-            table = FreeSymbolTable(table, true);
-        CountingHostTest::TearDown();
+        FormulaTablesTest::TearDown();
     }
     StockUserInfo* Stock(int close) {
         auto stock = std::make_unique<StockUserInfo>();
@@ -87,7 +77,6 @@ protected:
         return m_stocks.back().get();
     }
 
-    CMapVariabile* m_tables[3] = {nullptr, nullptr, nullptr};
     std::unique_ptr<AlarmFormulas> formulas;
     SingleSelCondition condition;
     StockPickRequest request;

@@ -1,11 +1,8 @@
 #include "lmr/analysis/stock_selection.h"
 
-#include "common/formula/builtin_functions.h"
 #include "common/formula/formula_definition.h"
-#include "common/formula/formula_test_util.h"
-#include "common/formula/symbol_table.h"
-#include "common/formula/system_fun.h"
 #include "common/stock/stock_user_info.h"
+#include "lmr/analysis/formula_tables_fixture.h"
 #include "lmr/analysis/selection_evaluator.h"
 #include "platform/window/message_api.h"
 #include "platform/window/window_api.h"
@@ -93,14 +90,10 @@ struct SelectionLog {
     }
 };
 
-class StockSelectionTest : public formula_testing::CountingHostTest {
+class StockSelectionTest : public analysis_testing::FormulaTablesTest {
 protected:
     void SetUp() override {
-        CountingHostTest::SetUp();
-        for (CMapVariabile*& table : m_tables)
-            table = new CMapVariabile;
-        RegisterBuiltinFunctions(&m_tables[2]);
-        SetGlobalTables(m_tables);
+        FormulaTablesTest::SetUp();
         std::string run = platform::testing::TestProgramFolder() + "run";
         setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
         platform::testing::RegisterLoggingClass("SelectionRequester", 0, SelectionLog::Proc);
@@ -130,10 +123,7 @@ protected:
         SelectionLog::Current() = nullptr;
         DestroyWindow(m_window);
         formulas.formulas.clear();
-        SetGlobalTables(nullptr);
-        for (CMapVariabile*& table : m_tables)
-            table = FreeSymbolTable(table, true);
-        CountingHostTest::TearDown();
+        FormulaTablesTest::TearDown();
     }
     // Runs on the worker thread while this thread serves the window, until the end arrives.
     void RunToEnd(StockSelectionRun& run) {
@@ -146,7 +136,6 @@ protected:
         run.Wait();
     }
 
-    CMapVariabile* m_tables[3] = {nullptr, nullptr, nullptr};
     HWND m_window = nullptr;
     SelectionLog log;
     MemoryBars bars;
