@@ -68,7 +68,7 @@ TEST_F(BlockStatsTest, FiguresOverTheTradedMembers) {
 
     EXPECT_EQ(Call("BK_DEAL", status), M) << "a member without capital";
     host.hasFinance = true;
-    host.finance.hasData = 1;
+    host.finance.valid = 1;
     host.finance.figures[7 + 1] = 10; // 1000 hands each
     EXPECT_NEAR(Call("BK_DEAL", status), (1000 + 20000 + 10) / 3000.0, 1e-9);
     EXPECT_NEAR(Call("BK_HUANSHOULV", status), (1000 + 20000 + 10) / 1000.0 / 3, 1e-9);

@@ -73,7 +73,7 @@ TEST_F(MarketDataTest, FiguresPassTheNoFigureValueOnAsANumber) {
                                   {"NULL", {M, M, M, M}},
                               });
     host.hasFinance = true;
-    host.finance.hasData = 1;
+    host.finance.valid = 1;
     host.finance.figures[1 + 1] = 12345;
     host.finance.figures[7 + 1] = 5000;
     auto reported = Instrument(0x1101);
