@@ -1,5 +1,7 @@
 #include "common/config/process_list.h"
 
+#include "common/config/child_process_test_support.h"
+
 #include "platform/base/cstring.h"
 #include "platform/base/file_functions.h"
 #include "platform/base/threads.h"
@@ -19,56 +21,6 @@
 namespace {
 
 using platform::testing::InProgramFolder;
-
-// A real program of its own name in the test's program folder, running until the test ends it.
-class Child {
-public:
-    explicit Child(const std::string& name) : m_path(InProgramFolder(name)) {
-        std::filesystem::copy_file("/bin/sleep", m_path);
-        std::string program = name;
-        std::string seconds = "60";
-        char* argv[] = {program.data(), seconds.data(), nullptr};
-        // Without the test's output pipes, so a test that fails early is not kept waiting for it.
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        if (posix_spawn(&m_pid, m_path.c_str(), &actions, nullptr, argv, nullptr) != 0)
-            m_pid = 0;
-        posix_spawn_file_actions_destroy(&actions);
-        waitUntilRunning();
-    }
-    ~Child() {
-        if (m_pid > 0) {
-            kill(m_pid, SIGKILL);
-            waitpid(m_pid, nullptr, 0);
-        }
-    }
-    DWORD pid() const { return static_cast<DWORD>(m_pid); }
-    CString windowsPath() const { return CString(platform::WindowsPathFromNative(m_path)); }
-    // The child's exit status once it has ended; the child is then reaped.
-    int wait() {
-        int status = 0;
-        waitpid(m_pid, &status, 0);
-        m_pid = 0;
-        return status;
-    }
-
-private:
-    // The process shows its new program only once exec has happened.
-    void waitUntilRunning() {
-        std::string exe = "/proc/" + std::to_string(m_pid) + "/exe";
-        for (int i = 0; i < 500 && m_pid > 0; ++i) {
-            std::error_code ec;
-            if (std::filesystem::read_symlink(exe, ec) == m_path)
-                return;
-            usleep(2000);
-        }
-    }
-
-    std::string m_path;
-    pid_t m_pid = 0;
-};
 
 TEST(FindOtherInstanceTest, FindsAnotherProcessByPathWithoutRegardToCase) {
     Child child("Quillmere");

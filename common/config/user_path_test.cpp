@@ -1,5 +1,6 @@
 #include "common/config/user_path.h"
 
+#include "common/config/config_test_support.h"
 #include "common/config/marvane_app.h"
 #include "common/stock/code_info.h"
 #include "platform/base/app_profile.h"
@@ -18,26 +19,6 @@
 namespace {
 
 using platform::testing::TestProgramFolder;
-
-// The application as the main program provides it, with its profile in a settings file.
-class StandInApp : public IMarvaneApp {
-public:
-    StandInApp() : m_profile("Setting\\Quillmere.ini") {
-        GetUserPath(4, 0);
-        SetMarvaneApp(this);
-    }
-    ~StandInApp() override { SetMarvaneApp(nullptr); }
-    CString GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault) override {
-        return m_profile.GetProfileString(lpszSection, lpszEntry, lpszDefault);
-    }
-    BOOL WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue) override {
-        return m_profile.WriteProfileString(lpszSection, lpszEntry, lpszValue);
-    }
-    void SetProfileFile(LPCTSTR lpszPath) override { m_profile.SetPath(lpszPath); }
-
-private:
-    CWinAppProfile m_profile;
-};
 
 bool isFolder(const CString& path) {
     return std::filesystem::is_directory(platform::NativePath(path.str()));

@@ -1,0 +1,34 @@
+#pragma once
+// Test support of this folder: point the program folder at the current test's own folder.
+#include "common/config/marvane_app.h"
+#include "common/config/user_path.h"
+#include "platform/base/app_profile.h"
+#include "platform/base/file_functions.h"
+#include "platform/testing/test_environment.h"
+
+// The program folder in Windows form, made the one GetAppPath answers.
+inline CString UseTestProgramFolder() {
+    ResetUserPathCaches();
+    SetAppPath(platform::WindowsPathFromNative(platform::testing::TestProgramFolder()).c_str());
+    return GetAppPath();
+}
+
+// The application as the main program provides it, with its profile in "Setting\Quillmere.ini".
+class StandInApp : public IMarvaneApp {
+public:
+    StandInApp() : m_profile("Setting\\Quillmere.ini") {
+        GetUserPath(4, 0);
+        SetMarvaneApp(this);
+    }
+    ~StandInApp() override { SetMarvaneApp(nullptr); }
+    CString GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault) override {
+        return m_profile.GetProfileString(lpszSection, lpszEntry, lpszDefault);
+    }
+    BOOL WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue) override {
+        return m_profile.WriteProfileString(lpszSection, lpszEntry, lpszValue);
+    }
+    void SetProfileFile(LPCTSTR lpszPath) override { m_profile.SetPath(lpszPath); }
+
+private:
+    CWinAppProfile m_profile;
+};

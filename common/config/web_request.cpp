@@ -1,0 +1,137 @@
+#include "common/config/web_request.h"
+
+#include <memory>
+
+#include "common/config/json_fields.h"
+#include "common/config/program_logs.h"
+#include "common/config/secret_fields.h"
+#include "common/config/text_codepage.h"
+#include "platform/net/afxinet.h"
+
+namespace {
+
+constexpr const char* kAgentName = "Mozilla/5.0 (Windows NT 6.1; WOW64; rv:13.0) Gecko/20100101 Firefox/13.0";
+constexpr const char* kHeaderBlock = "Content-Type:application/x-www-form-urlencoded\r\n"
+                                     "User-Agent:Mozilla/4.0 (compatible; MSIE 7.0; Windows NT 5.2; .NET CLR "
+                                     "1.1.4322; .NET CLR 2.0.50727)";
+constexpr const char* kLogSubject = "Login";
+constexpr DWORD kConnectTimeoutMs = 2000;
+constexpr DWORD kConnectRetries = 1;
+constexpr DWORD_PTR kRequestContext = 1;
+constexpr UINT kMaxErrorText = 200;
+constexpr DWORD kStatusOk = 200;
+
+struct RequestFlags {
+    DWORD connection;
+    DWORD request;
+};
+
+RequestFlags flagsFor(int nMode, bool secure) {
+    if (secure)
+        return {INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_RAW_DATA,
+                INTERNET_FLAG_RELOAD | INTERNET_FLAG_EXISTING_CONNECT | INTERNET_FLAG_NO_CACHE_WRITE |
+                    INTERNET_FLAG_SECURE};
+    if (nMode == kHttpPlain)
+        return {INTERNET_FLAG_RAW_DATA,
+                INTERNET_FLAG_EXISTING_CONNECT | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_RAW_DATA};
+    return {INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_RAW_DATA,
+            INTERNET_FLAG_RELOAD | INTERNET_FLAG_EXISTING_CONNECT | INTERNET_FLAG_NO_CACHE_WRITE |
+                INTERNET_FLAG_RAW_DATA};
+}
+
+void logRequest(LPCTSTR lpszUrl, const CString& strBody) {
+    WriteDailyLog(MaskSecretFields(CString(lpszUrl) + strBody), kLogSubject, TRUE);
+}
+
+// Reads the reply's lines up to the first empty one or the end.
+void readReplyLines(CHttpFile& file, CString& strReply) {
+    CString line;
+    while (file.ReadString(line)) {
+        line.TrimRight('\r');
+        if (line.IsEmpty())
+            break;
+        strReply += line;
+    }
+}
+
+} // namespace
+
+int HttpRequest(LPCTSTR lpszUrl, const CString& strBody, CString& strReply, int bPost,
+                const CString& strCredentials, int nMode) {
+    DWORD service = 0;
+    CString server, object;
+    INTERNET_PORT port = 0;
+    if (!lpszUrl || !AfxParseURL(lpszUrl, service, server, object, port) ||
+        (service != AFX_INET_SERVICE_HTTP && service != AFX_INET_SERVICE_HTTPS))
+        return 0;
+    const bool secure =
+        service == AFX_INET_SERVICE_HTTPS || (nMode != kHttpPlain && nMode != kHttpPlainReload);
+    // Basic credentials are readable by anyone on the way: they travel only inside TLS.
+    if (!strCredentials.IsEmpty() && !secure)
+        return 0;
+    const RequestFlags flags = flagsFor(nMode, secure);
+
+    CInternetSession session(kAgentName, kRequestContext, PRE_CONFIG_INTERNET_ACCESS);
+    session.SetOption(INTERNET_OPTION_CONNECT_TIMEOUT, kConnectTimeoutMs);
+    session.SetOption(INTERNET_OPTION_CONNECT_RETRIES, kConnectRetries);
+    int result = 0;
+    try {
+        std::unique_ptr<CHttpConnection> connection(
+            session.GetHttpConnection(server, flags.connection | (secure ? INTERNET_FLAG_SECURE : 0), port));
+        std::unique_ptr<CHttpFile> file(connection->OpenRequest(bPost ? HTTP_VERB_POST : HTTP_VERB_GET,
+                                                                object, server, kRequestContext, nullptr,
+                                                                nullptr, flags.request));
+        CString headers(kHeaderBlock);
+        if (!strCredentials.IsEmpty())
+            headers += "\r\nAuthorization:Basic " + strCredentials;
+        CString body(strBody);
+        file->SendRequest(headers, body.IsEmpty() ? nullptr : body.GetBuffer(),
+                          static_cast<DWORD>(body.GetLength()));
+        DWORD status = 0;
+        file->QueryInfoStatusCode(status);
+        result = status == kStatusOk ? 1 : 0;
+        readReplyLines(*file, strReply);
+        logRequest(lpszUrl, strBody);
+        CString logged(strReply);
+        Utf8ToAnsi(logged);
+        WriteDailyLog(MaskSecretFields(logged), kLogSubject, TRUE);
+        file->Close();
+        connection->Close();
+    } catch (CInternetException* e) {
+        char error[kMaxErrorText + 1] = {};
+        e->GetErrorMessage(error, sizeof(error));
+        e->Delete();
+        logRequest(lpszUrl, strBody);
+        WriteDailyLog(error, kLogSubject, TRUE);
+        result = 0;
+    }
+    session.Close();
+    return result;
+}
+
+int PostForContent(LPCTSTR lpszUrl, const CString& strBody, CString& strReply, CString& strContent) {
+    CString reply;
+    if (!HttpRequest(lpszUrl, strBody, reply, 1, CString(), kHttpPlainReload)) {
+        strReply += reply;
+        return 0;
+    }
+    // The reply's lines come joined, so the first line is all of it.
+    strReply = reply;
+    GetJsonString(strReply, "content", strContent);
+    return 1;
+}
+
+int PostWithAuthorization(LPCTSTR lpszUrl, const CString& strBody, const CString& strCredentials,
+                          LPCTSTR lpszMember, CString& strReply, CString& strResult, BOOL bUseCredentials) {
+    CString reply;
+    if (!HttpRequest(lpszUrl, strBody, reply, 1, bUseCredentials ? strCredentials : CString(),
+                     kHttpPlainReload)) {
+        strReply += reply;
+        return 0;
+    }
+    // The reply's lines come joined, so the first line is all of it.
+    strReply = reply;
+    if (bUseCredentials)
+        GetJsonString(strReply, lpszMember, strResult);
+    return 1;
+}

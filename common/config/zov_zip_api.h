@@ -1,0 +1,31 @@
+#pragma once
+// The archive library the installation and update code unpacks with. Its one entry in use, UnZip,
+// is bound to this program's own extraction (minizip), which unpacks a whole archive into a target
+// folder and refuses any archive holding an entry with an absolute path or a ".." step.
+#include "platform/base/win_types.h"
+
+// (archive path, target folder) -> non-zero on success.
+typedef int (*ZipUnZipProc)(LPCSTR lpszArchive, LPCSTR lpszTargetFolder);
+
+// Unpacks every entry of the archive below the target folder, creating folders as needed. 0 when
+// the archive cannot be read, an entry's name is absolute or climbs out with "..", or a file
+// cannot be written; entries are checked before anything is written.
+int ExtractZipArchive(LPCSTR lpszArchive, LPCSTR lpszTargetFolder);
+
+class CZovZipApi {
+public:
+    // The extraction the library offers; null stands for a library that cannot be loaded.
+    explicit CZovZipApi(ZipUnZipProc pfnExtraction = ExtractZipArchive);
+    virtual ~CZovZipApi() = default;
+    CZovZipApi(const CZovZipApi&) = delete;
+    CZovZipApi& operator=(const CZovZipApi&) = delete;
+
+    // 1 when the library is bound (already or now), 0 when it cannot be.
+    int Bind();
+    // The library's result; 0 when the entry is not bound.
+    int UnZip(LPCSTR lpszArchive, LPCSTR lpszTargetFolder);
+
+private:
+    ZipUnZipProc m_pfnLibrary;
+    ZipUnZipProc m_pfnUnZip = nullptr;
+};
