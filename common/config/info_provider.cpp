@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr int kSettingFolderKind = 4;
-constexpr int kInfoFolderKind = 10;
+constexpr int kProviderSettingFolderKind = 4;
+constexpr int kProviderInfoFolderKind = 10;
 constexpr const char* kProviderSection = "资讯商配置";
 constexpr const char* kKindNamingProvider = "巨潮资讯";
 constexpr const char* kBuiltInItemEntry = "%s;%s;html";
@@ -39,7 +39,7 @@ CString& currentProvider() {
 }
 
 CString settingsFile(LPCSTR lpszName) {
-    return GetUserPath(kSettingFolderKind, 0) + lpszName;
+    return GetUserPath(kProviderSettingFolderKind, 0) + lpszName;
 }
 
 CString currentQuoteServer() {
@@ -120,7 +120,7 @@ bool makeCacheFolder(const InfoEntry& entry, LPCSTR lpszBaseFolder, CString* pCa
     if (!IsSafeFileName(entry.section) || !IsSafeFileName(entry.key))
         return false;
     CString folder =
-        (lpszBaseFolder && *lpszBaseFolder) ? CString(lpszBaseFolder) : GetUserPath(kInfoFolderKind, 0);
+        (lpszBaseFolder && *lpszBaseFolder) ? CString(lpszBaseFolder) : GetUserPath(kProviderInfoFolderKind, 0);
     folder += entry.section + "\\" + entry.key + "\\";
     CreateDirectories(folder, TRUE);
     *pCacheFolder = folder;
@@ -279,7 +279,7 @@ void ParseInfoPathEntry(const CString& strText, CString& strPattern, CString& st
 }
 
 CString GetUsrDefInfoPath() {
-    const CString folder = GetUserPath(kInfoFolderKind, 0) + "UsrDefInfo\\";
+    const CString folder = GetUserPath(kProviderInfoFolderKind, 0) + "UsrDefInfo\\";
     CreateDirectories(folder, TRUE);
     return folder;
 }
