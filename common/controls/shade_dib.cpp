@@ -135,5 +135,6 @@ bool CShadeDib::Draw(HDC dc, int x, int y) const {
         return false;
     SetStretchBltMode(dc, COLORONCOLOR);
     auto info = reinterpret_cast<const BITMAPINFO*>(block_.data());
-    return SetDIBitsToDevice(dc, x, y, Width(), Height(), 0, 0, 0, Height(), Bits(), info, DIB_RGB_COLORS) > 0;
+    return SetDIBitsToDevice(dc, x, y, Width(), Height(), 0, 0, 0, Height(), Bits(), info, DIB_RGB_COLORS) >
+           0;
 }
