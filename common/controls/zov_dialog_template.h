@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/base/cstring.h"
+#include "platform/window/dialog_manager.h"
 #include "platform/window/dialog_template.h"
 
 // Type flags of the library message box beyond the system's.

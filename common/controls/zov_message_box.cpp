@@ -11,6 +11,7 @@
 #include "platform/gdi/text_api.h"
 #include "platform/window/dialog_manager.h"
 #include "platform/window/menu_api.h"
+#include "platform/window/message_api.h"
 #include "platform/window/non_client.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/window_api.h"
