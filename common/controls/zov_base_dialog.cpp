@@ -4,13 +4,21 @@
 
 #include <string>
 
+#include "common/config/help_text.h"
+#include "common/config/user_path.h"
+#include "common/controls/data_tip.h"
 #include "platform/base/exception.h"
+#include "platform/gdi/image_list.h"
+#include "platform/gdi/sys_metrics.h"
 #include "platform/window/accelerators.h"
 #include "platform/window/dialog_data_exchange.h"
 #include "platform/window/input_api.h"
 #include "platform/window/message_api.h"
 #include "platform/window/message_map.h"
 #include "platform/window/modal_answers.h"
+#include "platform/window/non_client.h"
+#include "platform/window/paint_api.h"
+#include "platform/window/paint_dc.h"
 #include "platform/window/win_thread.h"
 #include "platform/window/window_api.h"
 
@@ -34,6 +42,21 @@ CString windowsModuleName(const std::string& nativePath) {
     else
         name += ".exe";
     return CString(name.c_str());
+}
+
+constexpr UINT kHelpButtonBitmap = 28637;
+constexpr int kHelpButtonSide = 16;
+constexpr COLORREF kHelpButtonMask = RGB(0, 128, 128);
+constexpr int kHelpColumnRightGap = 58;
+constexpr DWORD kHelpButtonStyles = WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_SYSMENU;
+constexpr const char* kUnknownHelpText = "这是什么?";
+constexpr int kHelpSettingFolderKind = 4;
+
+// The help button's picture, made on the first non-client paint of any dialog and kept for the
+// life of the process.
+CImageList& helpButtonImages() {
+    static CImageList images;
+    return images;
 }
 
 bool isF1Key(const MSG* msg) {
@@ -61,6 +84,11 @@ IMPLEMENT_DYNAMIC(CZovBaseDialog, CDialog)
 
 BEGIN_MESSAGE_MAP(CZovBaseDialog, CDialog)
 ON_WM_DESTROY()
+ON_WM_NCPAINT()
+ON_WM_NCACTIVATE()
+ON_WM_PAINT()
+ON_MESSAGE(WM_NCHITTEST, &CZovBaseDialog::OnNcHitTestMessage)
+ON_WM_NCLBUTTONDOWN()
 ON_MESSAGE(WM_HELP, &CZovBaseDialog::OnHelpMessage)
 ON_COMMAND(kHelpCommandId, &CZovBaseDialog::OnHelpCommand)
 ON_REGISTERED_MESSAGE(zovDialogOpenDataTip, &CZovBaseDialog::OnDialogIdentity)
@@ -252,7 +280,77 @@ CString CZovBaseDialog::DialogIdentity() const {
 
 void CZovBaseDialog::OnDestroy() {
     m_ctrlManager.DetachChildren(m_hWnd);
+    ShowDialogTip(0, 0, CString(), CString(), 0, nullptr, TRUE);
     Default();
+}
+
+// The caption has no help button of the system's when it has minimise and maximise boxes: the
+// dialog draws one just left of them.
+void CZovBaseDialog::drawHelpButton() {
+    CImageList& images = helpButtonImages();
+    if (!images.m_hImageList)
+        images.Create(kHelpButtonBitmap, kHelpButtonSide, 0, kHelpButtonMask);
+    if ((GetStyle() & kHelpButtonStyles) != kHelpButtonStyles || !(GetExStyle() & WS_EX_CONTEXTHELP) ||
+        !images.m_hImageList)
+        return;
+    CRect window;
+    GetWindowRect(&window);
+    int x = window.Width() - 4 * GetSystemMetrics(SM_CXSIZE) - 3;
+    int y = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME) - GetSystemMetrics(SM_CYSIZE);
+    HDC dc = ::GetWindowDC(m_hWnd);
+    ImageList_Draw(images.m_hImageList, 0, dc, x, y, ILD_TRANSPARENT);
+    ::ReleaseDC(m_hWnd, dc);
+}
+
+void CZovBaseDialog::OnNcPaint() {
+    Default();
+    drawHelpButton();
+}
+
+BOOL CZovBaseDialog::OnNcActivate(BOOL) {
+    Default();
+    drawHelpButton();
+    return TRUE;
+}
+
+void CZovBaseDialog::OnPaint() {
+    CPaintDC dc(this);
+    drawHelpButton();
+}
+
+LRESULT CZovBaseDialog::OnNcHitTest(CPoint) {
+    return Default();
+}
+
+LRESULT CZovBaseDialog::OnNcHitTestMessage(WPARAM, LPARAM lParam) {
+    return OnNcHitTest(CPoint(lParam));
+}
+
+void CZovBaseDialog::OnNcLButtonDown(UINT nHitTest, CPoint point) {
+    OnNcHelpButton(nHitTest, point.x, point.y);
+}
+
+void CZovBaseDialog::OnNcHelpButton(UINT nHitTest, int x, int y) {
+    if ((GetExStyle() & WS_EX_CONTEXTHELP) && nHitTest != HTHELP) {
+        CRect column;
+        GetWindowRect(&column);
+        column.right -= kHelpColumnRightGap;
+        column.left = column.right - kHelpButtonSide;
+        if (column.PtInRect(CPoint(x, y)))
+            nHitTest = HTHELP;
+    }
+    if (nHitTest != HTHELP) {
+        Default();
+        return;
+    }
+    CString identity;
+    SendMessage(zovDialogOpenDataTip, 0, reinterpret_cast<LPARAM>(&identity));
+    if (identity.IsEmpty())
+        return;
+    CString text = ReadHelpText(GetUserPath(kHelpSettingFolderKind, 0) + "HelpID.cfg", "[" + identity + "]");
+    if (text.IsEmpty())
+        text = kUnknownHelpText;
+    ShowDialogTip(x, y, CString(), text, kTipPinned, AfxGetMainWnd(), FALSE);
 }
 
 LRESULT CZovBaseDialog::OnHelpMessage(WPARAM, LPARAM lParam) {

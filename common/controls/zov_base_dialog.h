@@ -48,6 +48,10 @@ public:
     virtual BOOL OnHelpInfo(LPARAM lpHelpInfo);
     // The help command (id 9).
     virtual void OnHelp() {}
+    virtual LRESULT OnNcHitTest(CPoint point);
+    // A press on the caption's help button shows the dialog's text from "HelpID.cfg" in a pinned
+    // data tip; every other hit code gets the default processing.
+    virtual void OnNcHelpButton(UINT nHitTest, int x, int y);
     virtual void OnAfterDestroy() {}
     virtual void OnBeforeCancel() {}
     virtual int ShowEx(int nShowCode);
@@ -64,6 +68,11 @@ public:
 
 protected:
     afx_msg void OnDestroy();
+    afx_msg void OnNcPaint();
+    afx_msg BOOL OnNcActivate(BOOL bActive);
+    afx_msg void OnPaint();
+    afx_msg LRESULT OnNcHitTestMessage(WPARAM, LPARAM lParam);
+    afx_msg void OnNcLButtonDown(UINT nHitTest, CPoint point);
     afx_msg LRESULT OnHelpMessage(WPARAM, LPARAM lParam);
     afx_msg void OnHelpCommand();
     afx_msg LRESULT OnDialogIdentity(WPARAM wParam, LPARAM lParam);
@@ -76,6 +85,7 @@ protected:
     CZovCtrlManager m_ctrlManager;
 
 private:
+    void drawHelpButton();
     bool inOwnerPointerMode() const { return m_ppOwnerSlot && *m_ppOwnerSlot; }
     void endWith(int nResult);
 
