@@ -190,7 +190,7 @@ BOOL CZovBaseDialog::OnInitDialog() {
     return TRUE;
 }
 
-void CZovBaseDialog::endWith(int nResult) {
+void CZovBaseDialog::EndWithResult(int nResult) {
     EndDialog(nResult);
     EndModalLoop(nResult);
 }
@@ -201,7 +201,7 @@ void CZovBaseDialog::OnOK() {
     if (inOwnerPointerMode())
         DestroyWindow();
     else
-        endWith(IDOK);
+        EndWithResult(IDOK);
 }
 
 void CZovBaseDialog::OnCancel() {
@@ -209,7 +209,7 @@ void CZovBaseDialog::OnCancel() {
     if (inOwnerPointerMode())
         DestroyWindow();
     else
-        endWith(IDCANCEL);
+        EndWithResult(IDCANCEL);
 }
 
 BOOL CZovBaseDialog::OnHelpInfo(LPARAM) {

@@ -79,6 +79,10 @@ protected:
     afx_msg LRESULT OnKickIdle(WPARAM, LPARAM);
     DECLARE_MESSAGE_MAP()
 
+protected:
+    // Ends the dialog's run (modal or shown on demand) with the result.
+    void EndWithResult(int nResult);
+
     HACCEL m_hAccel = nullptr;
     BYTE m_bClosed = 0;
     CZovBaseDialog** m_ppOwnerSlot = nullptr;
@@ -87,7 +91,6 @@ protected:
 private:
     void drawHelpButton();
     bool inOwnerPointerMode() const { return m_ppOwnerSlot && *m_ppOwnerSlot; }
-    void endWith(int nResult);
 
     // A test's scripted answer for this run of DoModal: played on the first idle moment of the
     // loop; when it leaves the dialog open, the next idle moment ends it with its result.
