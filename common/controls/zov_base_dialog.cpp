@@ -4,8 +4,7 @@
 
 #include <string>
 
-#include "common/config/help_text.h"
-#include "common/config/user_path.h"
+#include "common/controls/caption_help.h"
 #include "common/controls/data_tip.h"
 #include "platform/base/exception.h"
 #include "platform/gdi/image_list.h"
@@ -47,10 +46,7 @@ CString windowsModuleName(const std::string& nativePath) {
 constexpr UINT kHelpButtonBitmap = 28637;
 constexpr int kHelpButtonSide = 16;
 constexpr COLORREF kHelpButtonMask = RGB(0, 128, 128);
-constexpr int kHelpColumnRightGap = 58;
 constexpr DWORD kHelpButtonStyles = WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_SYSMENU;
-constexpr const char* kUnknownHelpText = "这是什么?";
-constexpr int kHelpSettingFolderKind = 4;
 
 // The help button's picture, made on the first non-client paint of any dialog and kept for the
 // life of the process.
@@ -331,26 +327,16 @@ void CZovBaseDialog::OnNcLButtonDown(UINT nHitTest, CPoint point) {
 }
 
 void CZovBaseDialog::OnNcHelpButton(UINT nHitTest, int x, int y) {
-    if ((GetExStyle() & WS_EX_CONTEXTHELP) && nHitTest != HTHELP) {
-        CRect column;
-        GetWindowRect(&column);
-        column.right -= kHelpColumnRightGap;
-        column.left = column.right - kHelpButtonSide;
-        if (column.PtInRect(CPoint(x, y)))
-            nHitTest = HTHELP;
-    }
+    if ((GetExStyle() & WS_EX_CONTEXTHELP) && nHitTest != HTHELP && InCaptionHelpColumn(m_hWnd, x, y))
+        nHitTest = HTHELP;
     if (nHitTest != HTHELP) {
         Default();
         return;
     }
     CString identity;
     SendMessage(zovDialogOpenDataTip, 0, reinterpret_cast<LPARAM>(&identity));
-    if (identity.IsEmpty())
-        return;
-    CString text = ReadHelpText(GetUserPath(kHelpSettingFolderKind, 0) + "HelpID.cfg", "[" + identity + "]");
-    if (text.IsEmpty())
-        text = kUnknownHelpText;
-    ShowDialogTip(x, y, CString(), text, kTipPinned, AfxGetMainWnd(), FALSE);
+    if (!identity.IsEmpty())
+        ShowCaptionHelp("[" + identity + "]", CString(), x, y);
 }
 
 LRESULT CZovBaseDialog::OnHelpMessage(WPARAM, LPARAM lParam) {
