@@ -1,5 +1,7 @@
 #include "common/controls/shade_button.h"
 
+#include "common/controls/button_tracking.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -60,6 +62,7 @@ ON_WM_MOUSELEAVE()
 ON_MESSAGE(WM_SHADE_RADIO_RELEASE, &CxShadeButton::OnRadioRelease)
 ON_MESSAGE(BM_SETCHECK, &CxShadeButton::OnSetCheck)
 ON_MESSAGE(BM_GETCHECK, &CxShadeButton::OnGetCheck)
+ON_MESSAGE(BM_SETSTYLE, &CxShadeButton::OnSetStyle)
 END_MESSAGE_MAP()
 
 CxShadeButton::CxShadeButton()
@@ -260,23 +263,9 @@ bool CxShadeButton::holdsCapture() const {
     return ::GetCapture() == m_hWnd;
 }
 
-bool CxShadeButton::cursorOverThis() const {
-    POINT cursor;
-    return ::GetCursorPos(&cursor) && ::WindowFromPoint(cursor) == m_hWnd;
-}
-
 void CxShadeButton::DrawItem(LPDRAWITEMSTRUCT dis) {
-    if (mouseDown_ && holdsCapture()) {
-        POINT cursor;
-        if (::GetCursorPos(&cursor)) {
-            bool over = ::WindowFromPoint(cursor) == m_hWnd;
-            bool pushed = (GetState() & BST_PUSHED) != 0;
-            if (over != pushed) {
-                SetState(over);
-                return;
-            }
-        }
-    }
+    if (mouseDown_ && FollowPushedLook(*this))
+        return;
 
     CRect r(dis->rcItem);
     CDC* target = CDC::FromHandle(dis->hDC);
@@ -364,11 +353,8 @@ LRESULT CxShadeButton::OnEraseBkgnd(WPARAM, LPARAM) {
 
 void CxShadeButton::OnLButtonDown(UINT flags, CPoint point) {
     relayToTip(WM_LBUTTONDOWN, flags, MAKELPARAM(point.x, point.y));
-    if (hover_) {
-        TRACKMOUSEEVENT tme{sizeof(TRACKMOUSEEVENT), TME_CANCEL | TME_LEAVE, m_hWnd, 0};
-        if (::TrackMouseEvent(&tme))
-            hover_ = false;
-    }
+    if (hover_ && CancelLeaveTracking(m_hWnd))
+        hover_ = false;
     Default();
     mouseDown_ = true;
 }
@@ -388,17 +374,11 @@ void CxShadeButton::OnLButtonUp(UINT flags, CPoint point) {
 void CxShadeButton::OnMouseMove(UINT flags, CPoint point) {
     relayToTip(WM_MOUSEMOVE, flags, MAKELPARAM(point.x, point.y));
     if (mouseDown_ && holdsCapture()) {
-        bool over = cursorOverThis();
-        if (over != ((GetState() & BST_PUSHED) != 0)) {
-            SetState(over);
+        if (FollowPushedLook(*this))
             Invalidate();
-        }
-    } else if (!hover_) {
-        TRACKMOUSEEVENT tme{sizeof(TRACKMOUSEEVENT), TME_LEAVE, m_hWnd, 0};
-        if (::TrackMouseEvent(&tme)) {
-            hover_ = true;
-            Invalidate();
-        }
+    } else if (!hover_ && ArmLeaveTracking(m_hWnd)) {
+        hover_ = true;
+        Invalidate();
     }
     Default();
 }
@@ -499,4 +479,10 @@ bool CxShadeButton::SetLogFont(const LOGFONT* logFont) {
         logFont_ = std::make_unique<LOGFONT>();
     *logFont_ = *logFont;
     return remakeFont();
+}
+
+// The dialog manager marks the default button by its style; the button stays owner-drawn (the
+// default look reaches DrawItem as ODS_DEFAULT).
+LRESULT CxShadeButton::OnSetStyle(WPARAM wParam, LPARAM lParam) {
+    return DefWindowProc(BM_SETSTYLE, (wParam & ~static_cast<WPARAM>(BS_TYPEMASK)) | BS_OWNERDRAW, lParam);
 }

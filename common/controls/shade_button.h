@@ -69,6 +69,7 @@ protected:
     afx_msg LRESULT OnRadioRelease(WPARAM, LPARAM);
     afx_msg LRESULT OnSetCheck(WPARAM, LPARAM);
     afx_msg LRESULT OnGetCheck(WPARAM, LPARAM);
+    afx_msg LRESULT OnSetStyle(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -76,7 +77,6 @@ private:
     void relayToTip(UINT message, WPARAM wParam, LPARAM lParam);
     void fillFace(int effect, int granularity);
     void showTipForCheck();
-    bool cursorOverThis() const;
     bool holdsCapture() const;
     int nextRandom();
     bool remakeFont();

@@ -115,6 +115,7 @@ TEST_F(ZovBaseDialogTest, ControlManagerShadesOnlyPlainPushButtonsAndReleasesThe
     std::vector<std::pair<int, bool>> shaded;
     bool innerShaded = true;
     size_t managed = 0;
+    std::vector<bool> ownerDrawn;
     ModalAnswers answers;
     answers.Act(
         ModalKind::Dialog,
@@ -123,6 +124,10 @@ TEST_F(ZovBaseDialogTest, ControlManagerShadesOnlyPlainPushButtonsAndReleasesThe
                 shaded.emplace_back(id, isShaded(d, id));
             innerShaded = CWnd::FromHandlePermanent(dlg.m_inner) != nullptr;
             managed = dlg.ControlManager().Count();
+            // Moving the focus moves the default look; the shaded buttons stay owner-drawn.
+            dlg.GotoDlgCtrl(dlg.GetDlgItem(IDCANCEL));
+            for (int id : {IDOK, IDCANCEL})
+                ownerDrawn.push_back((::GetWindowLong(::GetDlgItem(d, id), GWL_STYLE) & 0xF) == BS_OWNERDRAW);
         },
         IDOK, kManagedTemplate);
     EXPECT_EQ(dlg.DoModal(), IDOK);
@@ -132,6 +137,7 @@ TEST_F(ZovBaseDialogTest, ControlManagerShadesOnlyPlainPushButtonsAndReleasesThe
     EXPECT_EQ(shaded, expected);
     EXPECT_FALSE(innerShaded) << "a nested dialog's buttons stay its own";
     EXPECT_EQ(managed, 3u);
+    EXPECT_EQ(ownerDrawn, (std::vector<bool>{true, true}));
     EXPECT_EQ(dlg.ControlManager().Count(), 0u);
     EXPECT_EQ(dlg.m_hWnd, nullptr);
 }
