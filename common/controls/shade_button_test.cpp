@@ -243,9 +243,10 @@ TEST_F(ShadeButtonTest, FacesByEffectGranularityAndSize) {
             EXPECT_FALSE(face.IsValid()) << "effect " << c.effect;
             button.Invalidate();
             RunUntilIdle();
-            if (c.width >= 5 && c.height >= 5)
+            if (c.width >= 5 && c.height >= 5) {
                 EXPECT_EQ(platform::WindowPixel(hwnd, {c.width / 2, c.height / 2}),
                           GetSysColor(COLOR_BTNFACE));
+            }
         } else {
             ASSERT_TRUE(face.IsValid());
             for (int y = 0; y < c.height; ++y)
