@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/controls/data_tip.h"
 #include "common/controls/zov_base_dialog.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/gdi/sys_colors.h"
@@ -55,6 +56,9 @@ protected:
     }
     void TearDown() override {
         dlg.DestroyWindow();
+        // The module's tip outlives dialogs; each test leaves with its windows gone.
+        if (CUODataTip* tip = GetDataTip(nullptr))
+            tip->DestroyWindow();
         RunUntilIdle();
     }
     POINT Screen(POINT client) {
