@@ -24,3 +24,7 @@ bool CancelLeaveTracking(HWND hWnd) {
     TRACKMOUSEEVENT tme{sizeof(TRACKMOUSEEVENT), TME_CANCEL | TME_LEAVE, hWnd, 0};
     return ::TrackMouseEvent(&tme) != FALSE;
 }
+
+WPARAM OwnerDrawnStyle(WPARAM requested) {
+    return (requested & ~static_cast<WPARAM>(BS_TYPEMASK)) | BS_OWNERDRAW;
+}

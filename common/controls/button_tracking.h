@@ -9,3 +9,6 @@ bool FollowPushedLook(CButton& button);
 bool ArmLeaveTracking(HWND hWnd);
 // Gives up a pending WM_MOUSELEAVE; false when there was none to give up.
 bool CancelLeaveTracking(HWND hWnd);
+// The style a BM_SETSTYLE asks for, kept owner-drawn: the dialog manager marks the default button
+// by its style, and the library's buttons stay owner-drawn whatever it asks.
+WPARAM OwnerDrawnStyle(WPARAM requested);

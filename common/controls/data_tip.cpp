@@ -9,7 +9,6 @@
 #include "platform/base/string_table.h"
 #include "platform/base/threads.h"
 #include "platform/gdi/gdi_api.h"
-#include "platform/gdi/load_image.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/gdi/text_api.h"
 #include "platform/window/input_api.h"
@@ -31,6 +30,8 @@ constexpr int kButtonSide = 14;
 constexpr UINT kFirstTipCommand = 4096, kLastTipCommand = 4352;
 constexpr UINT kLockBitmap = 28594, kUnlockBitmap = 28595, kCloseBitmap = 140;
 constexpr int kAnchoredMouseMargin = 20;
+constexpr const char* kLockTip = "打开总是显示锁定";
+constexpr const char* kUnlockTip = "取消总是显示锁定";
 constexpr const char* kTipClassName = "CUODataTip";
 constexpr int kTipSettingFolderKind = 4;
 constexpr UINT kNcRightButtonDown = 0x00A4, kNcRightButtonUp = 0x00A5;
@@ -279,12 +280,14 @@ void CUODataTip::AddButton(WORD wID) {
     CRect client;
     GetClientRect(&client);
     int left = wID == kTipLockButton ? 0 : client.right - kButtonSide;
-    auto button = std::make_unique<CButton>();
-    if (!button->Create("", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON | BS_BITMAP | BS_FLAT,
+    auto button = std::make_unique<CZovButton>();
+    button->SetFaceStyle(CZovButton::kFaceFlat);
+    if (!button->Create("", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW,
                         CRect(left, 0, left + kButtonSide, kButtonSide), this, wID))
         return;
-    UINT bitmap = wID == kTipLockButton ? kUnlockBitmap : kCloseBitmap;
-    button->SetBitmap(LoadBitmap(AfxGetResourceHandle(), MAKEINTRESOURCE(bitmap)));
+    bool lock = wID == kTipLockButton;
+    button->LoadBitmaps(lock ? kUnlockBitmap : kCloseBitmap);
+    button->SetToolTipText(lock ? kLockTip : "关闭提示");
     m_buttons.emplace(wID, std::move(button));
 }
 
@@ -299,8 +302,8 @@ void CUODataTip::setLockLook(bool locked) {
     auto found = m_buttons.find(kTipLockButton);
     if (found == m_buttons.end())
         return;
-    found->second->SetBitmap(
-        LoadBitmap(AfxGetResourceHandle(), MAKEINTRESOURCE(locked ? kLockBitmap : kUnlockBitmap)));
+    found->second->LoadBitmaps(locked ? kLockBitmap : kUnlockBitmap);
+    found->second->SetToolTipText(locked ? kUnlockTip : kLockTip);
     found->second->Invalidate();
 }
 

@@ -8,8 +8,8 @@
 #include <map>
 #include <memory>
 
+#include "common/controls/zov_button.h"
 #include "platform/base/cstring.h"
-#include "platform/controls/button.h"
 #include "platform/controls/edit.h"
 #include "platform/gdi/gdi_classes.h"
 #include "platform/window/wnd.h"
@@ -94,7 +94,7 @@ private:
     std::unique_ptr<CFont> m_pBoldFont, m_pNormalFont;
     std::unique_ptr<CTipEdit> m_pEdit;
     DWORD m_dwFlags = 0;
-    std::map<WORD, std::unique_ptr<CButton>> m_buttons;
+    std::map<WORD, std::unique_ptr<CZovButton>> m_buttons;
 };
 
 // The module's tip: the existing one while its window lives, else a new one.

@@ -481,8 +481,6 @@ bool CxShadeButton::SetLogFont(const LOGFONT* logFont) {
     return remakeFont();
 }
 
-// The dialog manager marks the default button by its style; the button stays owner-drawn (the
-// default look reaches DrawItem as ODS_DEFAULT).
 LRESULT CxShadeButton::OnSetStyle(WPARAM wParam, LPARAM lParam) {
-    return DefWindowProc(BM_SETSTYLE, (wParam & ~static_cast<WPARAM>(BS_TYPEMASK)) | BS_OWNERDRAW, lParam);
+    return DefWindowProc(BM_SETSTYLE, OwnerDrawnStyle(wParam), lParam);
 }
