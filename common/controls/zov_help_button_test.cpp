@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/config/user_path.h"
+#include "common/controls/controls_test_support.h"
 #include "common/controls/data_tip.h"
 #include "common/controls/zov_base_dialog.h"
 #include "platform/backend/headless_testing.h"
@@ -39,38 +40,13 @@ platform::DialogTemplate captionDialog(UINT id, DWORD exStyle) {
 const platform::DialogResource helpDialogTemplate(captionDialog(kHelpDialogTemplate, WS_EX_CONTEXTHELP));
 const platform::DialogResource noHelpDialogTemplate(captionDialog(kNoHelpDialogTemplate, 0));
 
-// A 16 by 16 picture of one colour as a 24-bit bitmap file.
-std::string solidBitmapFile(COLORREF colour) {
-    const int side = 16, rowBytes = side * 3, pixels = rowBytes * side;
-    std::string file(54 + pixels, '\0');
-    auto put32 = [&](size_t at, uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            file[at + i] = static_cast<char>(v >> (8 * i));
-    };
-    file[0] = 'B';
-    file[1] = 'M';
-    put32(2, static_cast<uint32_t>(file.size()));
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, side);
-    put32(22, side);
-    file[26] = 1;
-    file[28] = 24;
-    for (int i = 0; i < side * side; ++i) {
-        file[54 + i * 3] = static_cast<char>(GetBValue(colour));
-        file[54 + i * 3 + 1] = static_cast<char>(GetGValue(colour));
-        file[54 + i * 3 + 2] = static_cast<char>(GetRValue(colour));
-    }
-    return file;
-}
-
 class ZovHelpButtonTest : public platform::testing::WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
         ResetUserPathCaches();
         SetAppPath(platform::WindowsPathFromNative(platform::testing::TestProgramFolder()).c_str());
-        platform::testing::WriteTestFile("res/28637.bmp", solidBitmapFile(kHelpPictureColour));
+        platform::testing::WriteTestFile("res/28637.bmp", SolidBitmapFile(16, 16, kHelpPictureColour));
     }
     void TearDown() override {
         if (CUODataTip* tip = GetDataTip(nullptr))
