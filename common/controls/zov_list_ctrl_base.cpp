@@ -5,6 +5,7 @@
 
 #include "common/controls/gbk_text_cut.h"
 #include "platform/base/gbk.h"
+#include "platform/gdi/cdc.h"
 #include "platform/gdi/text_api.h"
 #include "platform/window/input_api.h"
 #include "platform/window/message_api.h"
@@ -18,6 +19,8 @@ constexpr COLORREF kItemImageMask = RGB(0, 128, 128);
 constexpr int kImageSide = 16;
 constexpr UINT kSelectedAndFocused = LVIS_SELECTED | LVIS_FOCUSED;
 constexpr int kTextMax = 256;
+constexpr COLORREF kSelectedItemGrey = 0xDADADA;
+constexpr int kItemTextMax = 260;
 
 const UINT zovListCompileDragData = CompileDragDataMessage();
 
@@ -198,6 +201,12 @@ void CZovListCtrlBase::OnRButtonDown(UINT, CPoint) {
 }
 
 BOOL CZovListCtrlBase::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    if (message == WM_DRAWITEM) {
+        DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
+        if (pResult)
+            *pResult = TRUE;
+        return TRUE;
+    }
     auto* header = reinterpret_cast<NMHDR*>(lParam);
     if (message != WM_NOTIFY || !header || header->code != static_cast<UINT>(LVN_ITEMCHANGED))
         return CListCtrl::OnChildNotify(message, wParam, lParam, pResult);
@@ -268,4 +277,61 @@ CString CZovListCtrlBase::ShortenToRoom(HDC dc, const CString& text, int room) {
     }
     size_t keep = fits >= 4 ? fits - 4 : (fits >= 1 ? 1 : 0);
     return (CutGbkText(whole, keep) + "...").c_str();
+}
+
+void CZovListCtrlBase::DrawItem(LPDRAWITEMSTRUCT dis) {
+    CDC* dc = CDC::FromHandle(dis->hDC);
+    CRect rect(dis->rcItem);
+    int item = static_cast<int>(dis->itemID);
+    if (dis->itemState & ODS_FOCUS)
+        dc->DrawFocusRect(&rect);
+    int saved = dc->SaveDC();
+
+    LVITEM record{};
+    record.mask = LVIF_IMAGE;
+    record.iItem = item;
+    GetItem(&record);
+    CRect iconRect;
+    if (!GetItemRect(record.iImage, &iconRect, LVIR_ICON))
+        GetItemRect(0, &iconRect, LVIR_ICON);
+    const int iconOffset = iconRect.right;
+
+    CString text = GetItemText(item, 0).Left(kItemTextMax);
+    dc->SetBkMode(TRANSPARENT);
+    COLORREF back = GetBkColor();
+    dc->FillSolidRect(&rect, back);
+    CImageList* images = GetImageList(LVSIL_SMALL);
+    bool imageDrawn = images && record.iImage >= 0 && record.iImage < images->GetImageCount();
+    auto drawImage = [&] {
+        if (imageDrawn)
+            images->Draw(dc, record.iImage, rect.TopLeft(), ILD_TRANSPARENT);
+    };
+    drawImage();
+    if (dis->itemState & ODS_SELECTED) {
+        SIZE extent{};
+        GetTextExtentPoint32(*dc, text, text.GetLength(), &extent);
+        CRect highlight = rect;
+        highlight.left += imageDrawn ? kImageSide : 0;
+        highlight.right = highlight.left + std::min(extent.cx + 1 + iconOffset * 3 / 2, GetColumnWidth(0));
+        dc->FillSolidRect(&highlight, kSelectedItemGrey);
+    } else {
+        dc->FillSolidRect(&rect, back);
+    }
+    drawImage();
+
+    COLORREF previous = dc->SetTextColor(GetTextColor());
+    int position = rect.left + iconOffset;
+    for (int column = 0; !text.IsEmpty(); text = GetItemText(item, ++column).Left(kItemTextMax)) {
+        int margin = column == 0 ? 4 : 6;
+        int room = GetColumnWidth(column) - margin;
+        if (position == rect.left + iconOffset)
+            room -= iconOffset;
+        CString shown = ShortenToRoom(*dc, text, room);
+        CRect clip(position + margin, rect.top + 2, position + margin + std::max(0, room), rect.bottom);
+        ::DrawText(*dc, shown, shown.GetLength(), &clip, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
+        position += room + margin;
+        if (column == 0 && item == GetHotItem())
+            dc->SetTextColor(previous);
+    }
+    dc->RestoreDC(saved);
 }

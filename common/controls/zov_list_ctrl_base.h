@@ -34,6 +34,10 @@ public:
     // the first n - 4 bytes (the first byte for n of 1 to 3) and "...", cut on a character boundary.
     static CString ShortenToRoom(HDC dc, const CString& text, int room);
 
+    // Owner-drawn lists: the item's image, a grey highlight when selected, and every column's text
+    // shortened to its room.
+    virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
+
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);

@@ -10,6 +10,7 @@
 #include "platform/gdi/text_api.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/input_injection.h"
+#include "platform/window/paint_api.h"
 #include "platform/window/window_test_support.h"
 
 namespace {
@@ -161,6 +162,36 @@ TEST(ZovListShortenTest, LongTextsKeepAPrefixAndThreeDots) {
     CString cut = CZovListCtrlBase::ShortenToRoom(dc, "上海证券交易所", wide.cx * 3 / 2 + wide.cx / 4);
     EXPECT_STREQ(cut, "上...");
     DeleteDC(dc);
+}
+
+} // namespace
+
+namespace {
+
+// The list view of this layer paints its own items, so the drawing is driven here as the owner-draw
+// record would drive it, into a bitmap.
+TEST_F(ZovListCtrlBaseTest, OwnerDrawnItemsShowTheSelectionInGreyAndShortenedTexts) {
+    list.SetItemText(0, 0, "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa");
+    HDC screen = CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = CreateBitmap(300, 20, 1, 32, nullptr); // in colour: a new memory context is monochrome
+    HGDIOBJ old = SelectObject(screen, bitmap);
+    auto draw = [&](int item, UINT state) {
+        DRAWITEMSTRUCT dis{
+            ODT_LISTVIEW,    3, static_cast<UINT>(item), ODA_DRAWENTIRE, state, list.m_hWnd, screen,
+            {0, 0, 300, 18}, 0};
+        list.DrawItem(&dis);
+    };
+    draw(1, ODS_SELECTED);
+    EXPECT_EQ(GetPixel(screen, 2, 16), RGB(0xDA, 0xDA, 0xDA));
+    draw(1, 0);
+    EXPECT_EQ(GetPixel(screen, 2, 16), list.GetBkColor());
+    // The long text stops at its column (120 wide): nothing is drawn right of it.
+    draw(0, 0);
+    for (int x = 125; x < 300; ++x)
+        ASSERT_EQ(GetPixel(screen, x, 8), list.GetBkColor()) << x;
+    SelectObject(screen, old);
+    DeleteObject(bitmap);
+    DeleteDC(screen);
 }
 
 } // namespace
