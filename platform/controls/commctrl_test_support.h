@@ -93,7 +93,7 @@ private:
 };
 
 // Pixel comparisons need text drawn without antialiasing.
-class ControlTest : public WindowTest {
+class CommonControlTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();

@@ -126,7 +126,7 @@ inline LRESULT CALLBACK ParentProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
 }
 
 // A shown top-level parent at (100, 100) with the recording procedure.
-class ControlTest : public WindowTest {
+class ControlParentTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();

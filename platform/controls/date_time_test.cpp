@@ -35,10 +35,10 @@ std::string Text(const SYSTEMTIME& st) {
            " w" + std::to_string(st.wDayOfWeek);
 }
 
-class DateTimeTest : public platform::testing::ControlTest {
+class DateTimeTest : public platform::testing::CommonControlTest {
 protected:
     void SetUp() override {
-        ControlTest::SetUp();
+        CommonControlTest::SetUp();
         parent.recordSize = [](UINT code) {
             return code == DTN_DATETIMECHANGE ? sizeof(NMDATETIMECHANGE) : sizeof(NMHDR);
         };

@@ -9,10 +9,10 @@ namespace {
 
 using platform::testing::NotifyParent;
 
-class HeaderTest : public platform::testing::ControlTest {
+class HeaderTest : public platform::testing::CommonControlTest {
 protected:
     void SetUp() override {
-        ControlTest::SetUp();
+        CommonControlTest::SetUp();
         parent.recordSize = [](UINT code) {
             return code == NM_CUSTOMDRAW ? sizeof(NMCUSTOMDRAW) : sizeof(NMHDR);
         };

@@ -18,10 +18,10 @@ using platform::testing::TypeText;
 
 const UINT kIpId = 3001;
 
-class IpAddressTest : public platform::testing::ControlTest {
+class IpAddressTest : public platform::testing::CommonControlTest {
 protected:
     void SetUp() override {
-        ControlTest::SetUp();
+        CommonControlTest::SetUp();
         parent.recordSize = [](UINT code) {
             return code == IPN_FIELDCHANGED ? sizeof(NMIPADDRESS) : sizeof(NMHDR);
         };

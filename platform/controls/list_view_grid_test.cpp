@@ -15,10 +15,10 @@ using platform::testing::PressKey;
 
 const COLORREF kIconColour = RGB(200, 20, 30);
 
-class ListViewGridTest : public platform::testing::ControlTest {
+class ListViewGridTest : public platform::testing::CommonControlTest {
 protected:
     void SetUp() override {
-        ControlTest::SetUp();
+        CommonControlTest::SetUp();
         parent.recordSize = [](UINT code) -> size_t {
             return code == LVN_ITEMCHANGED || code == LVN_ITEMCHANGING ? sizeof(NMLISTVIEW) : sizeof(NMHDR);
         };
@@ -30,7 +30,7 @@ protected:
         list.DestroyWindow();
         ImageList_Destroy(normal);
         ImageList_Destroy(small);
-        ControlTest::TearDown();
+        CommonControlTest::TearDown();
     }
     // A 300 x 200 list of `count` items named "项目0", "项目1"...
     void MakeList(DWORD style, int count) {

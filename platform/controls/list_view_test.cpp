@@ -14,10 +14,10 @@ using platform::testing::NotifyParent;
 
 const UINT kListId = 100;
 
-class ListViewTest : public platform::testing::ControlTest {
+class ListViewTest : public platform::testing::CommonControlTest {
 protected:
     void SetUp() override {
-        ControlTest::SetUp();
+        CommonControlTest::SetUp();
         parent.recordSize = [](UINT code) -> size_t {
             switch (code) {
             case LVN_ITEMCHANGING:

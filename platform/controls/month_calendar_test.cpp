@@ -36,10 +36,10 @@ POINT Middle(const RECT& r) {
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
-class MonthCalendarTest : public platform::testing::ControlTest {
+class MonthCalendarTest : public platform::testing::CommonControlTest {
 protected:
     void SetUp() override {
-        ControlTest::SetUp();
+        CommonControlTest::SetUp();
         parent.recordSize = [](UINT) { return sizeof(NMSELCHANGE); };
         parent.Create();
         calendar =

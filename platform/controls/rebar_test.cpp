@@ -13,10 +13,10 @@ using platform::testing::NotifyParent;
 
 const UINT kBarId = 59419;
 
-class ReBarTest : public platform::testing::ControlTest {
+class ReBarTest : public platform::testing::CommonControlTest {
 protected:
     void SetUp() override {
-        ControlTest::SetUp();
+        CommonControlTest::SetUp();
         parent.Create();
         ASSERT_TRUE(bar.Create(WS_CHILD | WS_VISIBLE | RBS_BANDBORDERS, CRect(0, 0, 400, 10),
                                CWnd::FromHandle(parent.hwnd), kBarId));

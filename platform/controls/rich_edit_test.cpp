@@ -15,10 +15,10 @@ namespace {
 
 using platform::testing::NotifyParent;
 
-class RichEditTest : public platform::testing::ControlTest {
+class RichEditTest : public platform::testing::CommonControlTest {
 protected:
     void SetUp() override {
-        ControlTest::SetUp();
+        CommonControlTest::SetUp();
         parent.recordSize = [](UINT code) -> size_t {
             return code == EN_LINK        ? sizeof(ENLINK)
                    : code == EN_PROTECTED ? sizeof(ENPROTECTED)

@@ -18,10 +18,10 @@ using platform::testing::NotifyParent;
 
 const UINT kTabId = 1080;
 
-class TabControlTest : public platform::testing::ControlTest {
+class TabControlTest : public platform::testing::CommonControlTest {
 protected:
     void SetUp() override {
-        ControlTest::SetUp();
+        CommonControlTest::SetUp();
         parent.Create();
     }
     void MakeTabs(DWORD style = 0, int width = 300) {

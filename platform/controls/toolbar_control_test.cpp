@@ -18,10 +18,10 @@ namespace {
 using platform::testing::Click;
 using platform::testing::NotifyParent;
 
-class ToolbarTest : public platform::testing::ControlTest {
+class ToolbarTest : public platform::testing::CommonControlTest {
 protected:
     void SetUp() override {
-        ControlTest::SetUp();
+        CommonControlTest::SetUp();
         parent.recordSize = [](UINT code) -> size_t {
             switch (code) {
             case TBN_DROPDOWN:

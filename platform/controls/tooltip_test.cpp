@@ -11,10 +11,10 @@ namespace {
 using platform::testing::AdvanceClock;
 using platform::testing::NotifyParent;
 
-class TooltipTest : public platform::testing::ControlTest {
+class TooltipTest : public platform::testing::CommonControlTest {
 protected:
     void SetUp() override {
-        ControlTest::SetUp();
+        CommonControlTest::SetUp();
         parent.recordSize = [](UINT code) -> size_t {
             return code == TTN_NEEDTEXT ? sizeof(NMTTDISPINFO) : sizeof(NMHDR);
         };

@@ -13,10 +13,10 @@ using platform::testing::NotifyParent;
 
 const UINT kTreeId = 1001;
 
-class TreeViewTest : public platform::testing::ControlTest {
+class TreeViewTest : public platform::testing::CommonControlTest {
 protected:
     void SetUp() override {
-        ControlTest::SetUp();
+        CommonControlTest::SetUp();
         parent.recordSize = [](UINT code) -> size_t {
             switch (code) {
             case TVN_SELCHANGING:
