@@ -7,9 +7,9 @@
 namespace {
 
 using platform::testing::Click;
+using platform::testing::ControlParentTest;
 using platform::testing::KeyDown;
 using platform::testing::KeyUp;
-using platform::testing::ControlParentTest;
 using platform::testing::Log;
 using platform::testing::PressKey;
 using platform::testing::TypeText;
