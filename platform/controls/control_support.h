@@ -3,7 +3,7 @@
 // parent, the colours the parent chooses for them, their font, and GBK character steps.
 #include <string>
 
-#include "platform/controls/control_messages.h"
+#include "platform/window/control_messages.h"
 #include "platform/gdi/gdi_api.h"
 #include "platform/window/input_api.h"
 #include "platform/window/message_api.h"

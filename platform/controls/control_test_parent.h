@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/backend/headless_testing.h"
-#include "platform/controls/control_messages.h"
+#include "platform/window/control_messages.h"
 #include "platform/window/message_api.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/window_test_support.h"

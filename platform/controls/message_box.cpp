@@ -1,9 +1,9 @@
-#include "platform/controls/message_box.h"
+#include "platform/window/message_box.h"
 
 #include <algorithm>
 #include <string>
 
-#include "platform/backend/backend.h"
+#include "platform/window/backend.h"
 #include "platform/base/string_table.h"
 #include "platform/gdi/gdi_api.h"
 #include "platform/gdi/gdi_objects.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/controls/commctrl_support.h"
-#include "platform/controls/control_messages.h"
+#include "platform/window/control_messages.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/gdi/text_api.h"
 #include "platform/window/input_api.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/controls/commctrl_support.h"
-#include "platform/controls/control_messages.h"
+#include "platform/window/control_messages.h"
 #include "platform/gdi/gdi_api.h"
 #include "platform/gdi/image_list.h"
 #include "platform/gdi/sys_colors.h"

@@ -14,7 +14,6 @@
 #include "platform/gdi/gdi_classes.h"
 #include "platform/gdi/sys_metrics.h"
 #include "platform/gdi/text_api.h"
-#include "platform/window/input_api.h"
 
 namespace platform {
 

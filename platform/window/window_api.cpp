@@ -7,7 +7,7 @@
 #include <functional>
 #include <unistd.h>
 
-#include "platform/backend/backend.h"
+#include "platform/window/backend.h"
 #include "platform/base/last_error.h"
 #include "platform/window/input_state.h"
 #include "platform/window/menu_bar.h"
