@@ -4,7 +4,7 @@
 
 #include "platform/backend/headless_testing.h"
 #include "platform/base/modules.h"
-#include "platform/controls/message_box.h"
+#include "platform/window/message_box.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/dialog_manager.h"

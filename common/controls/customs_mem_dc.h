@@ -3,7 +3,7 @@
 // over the area being painted, copied onto the target in one block when the object goes. A printer
 // context is drawn on directly, so one drawing routine serves screen and print.
 #include "platform/gdi/cdc.h"
-#include "platform/window/geometry_classes.h"
+#include "platform/base/geometry_classes.h"
 
 class CCustomsMemDC : public CDC {
 public:

@@ -7,7 +7,7 @@
 #include "common/controls/gbk_text_cut.h"
 #include "platform/base/string_table.h"
 #include "platform/base/text_conversion.h"
-#include "platform/controls/message_box.h"
+#include "platform/window/message_box.h"
 #include "platform/gdi/icon.h"
 #include "platform/gdi/load_image.h"
 #include "platform/gdi/sys_metrics.h"

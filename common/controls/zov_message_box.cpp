@@ -6,7 +6,7 @@
 #include "common/controls/zov_dialog_template.h"
 #include "platform/base/profile.h"
 #include "platform/base/string_table.h"
-#include "platform/controls/message_box.h"
+#include "platform/window/message_box.h"
 #include "platform/gdi/icon.h"
 #include "platform/gdi/text_api.h"
 #include "platform/window/dialog_manager.h"

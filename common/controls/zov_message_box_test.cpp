@@ -11,7 +11,7 @@
 #include "platform/base/file_functions.h"
 #include "platform/base/native_path.h"
 #include "platform/base/profile.h"
-#include "platform/controls/message_box.h"
+#include "platform/window/message_box.h"
 #include "platform/gdi/sys_metrics.h"
 #include "platform/gdi/text_api.h"
 #include "platform/testing/modal_answer.h"

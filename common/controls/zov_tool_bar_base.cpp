@@ -4,7 +4,7 @@
 
 #include "common/controls/gbk_text_cut.h"
 #include "platform/base/string_table.h"
-#include "platform/controls/message_box.h"
+#include "platform/window/message_box.h"
 #include "platform/window/message_map.h"
 #include "platform/window/win_thread.h"
 

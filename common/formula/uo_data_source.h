@@ -9,7 +9,7 @@
 #include "platform/base/coll_types.h"
 #include "platform/base/runtime_class.h"
 #include "platform/base/win_time.h"
-#include "platform/window/win_geometry.h"
+#include "platform/base/win_geometry.h"
 
 #include <memory>
 

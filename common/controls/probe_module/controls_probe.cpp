@@ -8,7 +8,7 @@
 #include "common/controls/zov_message_box.h"
 #include "common/controls/zov_new_wiz_dialog.h"
 #include "common/controls/zov_property_page.h"
-#include "platform/controls/message_box.h"
+#include "platform/window/message_box.h"
 #include "platform/window/dialog_template.h"
 
 namespace {
