@@ -11,7 +11,7 @@
 
 namespace {
 
-using platform::testing::ControlTest;
+using platform::testing::ControlParentTest;
 using platform::testing::Log;
 using platform::testing::RunUntilIdle;
 
@@ -48,10 +48,10 @@ int brightness(COLORREF c) {
 
 // The parent is a class-library window, so owner-drawing comes back to the button as it does in a
 // dialog; what it does not handle still reaches the recording procedure.
-class ShadeButtonTest : public ControlTest {
+class ShadeButtonTest : public ControlParentTest {
 protected:
     void SetUp() override {
-        ControlTest::SetUp();
+        ControlParentTest::SetUp();
         ASSERT_TRUE(parentWnd_.SubclassWindow(parent));
     }
     CxShadeButton* MakeShaded(LPCSTR text, DWORD style, RECT rect, int id) {
@@ -69,7 +69,7 @@ protected:
             if (b->m_hWnd)
                 b->UnsubclassWindow();
         parentWnd_.UnsubclassWindow();
-        ControlTest::TearDown();
+        ControlParentTest::TearDown();
         buttons_.clear();
     }
     POINT ScreenPoint(HWND hwnd, POINT client) {
