@@ -9,6 +9,20 @@ function(lmr_folder_sources var)
     set(${var} ${sources} PARENT_SCOPE)
 endfunction()
 
+# Two different classes of one name in one program (say two test fixtures of one name in two
+# support headers) silently share one set of inline functions. A test program's link fails on that:
+# gold compares the source line of every copy of an inline function, at no cost to the link. -Wodr
+# is the compiler's own check, which speaks only where link-time optimisation is on.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-fuse-ld=gold;LINKER:--detect-odr-violations" LMR_HAVE_ODR_LINK_CHECK)
+function(lmr_check_one_definition program)
+    target_compile_options(${program} PRIVATE -Wodr)
+    if(LMR_HAVE_ODR_LINK_CHECK)
+        target_link_options(${program} PRIVATE -fuse-ld=gold LINKER:--detect-odr-violations
+                            LINKER:--fatal-warnings)
+    endif()
+endfunction()
+
 # lmr_folder_tests(<program> LIBS <libs...>): the folder's test program, registered with CTest.
 # Each test case becomes its own CTest entry so the whole suite runs in parallel.
 function(lmr_folder_tests program)
@@ -28,6 +42,7 @@ function(lmr_folder_tests program)
     target_compile_options(${program} PRIVATE -O0)
     target_precompile_headers(${program} PRIVATE <gtest/gtest.h> <string> <vector> <cstring> <memory>
                               <functional> <filesystem>)
+    lmr_check_one_definition(${program})
     gtest_discover_tests(${program}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 120

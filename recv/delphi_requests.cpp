@@ -2,7 +2,7 @@
 
 #include "platform/base/cstring.h"
 #include "platform/base/pointer_token.h"
-#include "platform/controls/message_box.h"
+#include "platform/window/message_box.h"
 #include "recv/connect_record.h"
 #include "recv/uo_communication.h"
 

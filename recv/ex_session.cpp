@@ -74,7 +74,8 @@ CExSession::~CExSession() {
 }
 
 int CExSession::Open(const std::string& address, UINT port, const std::string& user,
-                     const std::string& password, DWORD flags, const ProxyInfo* proxy, ConnectRecord* record) {
+                     const std::string& password, DWORD flags, const ProxyInfo* proxy,
+                     ConnectRecord* record) {
     m_pRecord = record;
     m_dwConnectFlags = flags;
     m_user = user;
@@ -243,7 +244,6 @@ void CExSession::notifyFailure(DWORD reason, LPCSTR text) {
     Notify(failed);
 }
 
-
 void CExSession::OnSessionEnd() {
     m_closedByPeer = true;
     if (CanClose())
@@ -302,9 +302,7 @@ void CExSession::Close() {
     auto closed = std::make_unique<CommNotifyRecord>(
         makeRecord(kClosedRecordSize, Handle(), kCommNotifyClosed, NotifiedServerKind(m_dwServerKind)));
     closed->dwDataKind = m_closedByPeer ? 1 : 0;
-    if (HWND status = GetCommStatusWindow())
-        SendMessage(status, m_nNotifyMessage, reinterpret_cast<WPARAM>(m_hNotifyWnd),
-                    reinterpret_cast<LPARAM>(closed.get()));
+    copyToStatusWindow(*closed);
     PostClosedRecord(m_hNotifyWnd, m_nNotifyMessage, std::move(closed));
 }
 
@@ -327,6 +325,10 @@ void CExSession::NotifyProgress(CommNotifyRecord& record) {
         Notify(record);
         return;
     }
+    copyToStatusWindow(record);
+}
+
+void CExSession::copyToStatusWindow(const CommNotifyRecord& record) {
     if (HWND status = GetCommStatusWindow())
         SendMessage(status, m_nNotifyMessage, reinterpret_cast<WPARAM>(m_hNotifyWnd),
                     reinterpret_cast<LPARAM>(&record));
@@ -355,9 +357,7 @@ void CExSession::SetTraceLevel(int nLevel) {
 }
 
 LRESULT CExSession::Notify(CommNotifyRecord& record) {
-    if (HWND status = GetCommStatusWindow())
-        SendMessage(status, m_nNotifyMessage, reinterpret_cast<WPARAM>(m_hNotifyWnd),
-                    reinterpret_cast<LPARAM>(&record));
+    copyToStatusWindow(record);
     if (!IsWindow(m_hNotifyWnd))
         return 0;
     LRESULT result = 0;

@@ -146,6 +146,8 @@ private:
     void notifySend(DWORD state, const SendEntry& entry);
     // Sends the bare message of text mode: wParam is the session message plus the offset.
     void sendBare(UINT offset, LPARAM lParam);
+    // The status window, when one is open, sees a copy of each record the host is told of.
+    void copyToStatusWindow(const CommNotifyRecord& record);
 
     CSession* m_pOwner;
     std::unique_ptr<CDataSocket> m_socket;

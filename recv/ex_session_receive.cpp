@@ -20,9 +20,6 @@ namespace {
 
 constexpr int kReadLimit = 30590;
 constexpr DWORD kDataRecordSize = 36;
-constexpr DWORD kDataStarted = 1;
-constexpr DWORD kDataPartial = 2;
-constexpr DWORD kDataWhole = 4;
 constexpr DWORD kStatusCopy = 3;
 constexpr WORD kKeepAliveAnswer = 0x0905;
 
@@ -63,12 +60,11 @@ void CExSession::OnReceiveData() {
         OnSessionEnd();
         return;
     }
-    if (HWND status = GetCommStatusWindow()) {
-        CommNotifyRecord copy =
-            dataRecord(kDataPartial, NotifiedServerKind(m_dwServerKind), received, received, chunk.data());
+    if (GetCommStatusWindow()) {
+        CommNotifyRecord copy = dataRecord(kCommDataPartial, NotifiedServerKind(m_dwServerKind), received,
+                                           received, chunk.data());
         copy.dwSubKind = kStatusCopy;
-        SendMessage(status, m_nNotifyMessage, reinterpret_cast<WPARAM>(m_hNotifyWnd),
-                    reinterpret_cast<LPARAM>(&copy));
+        copyToStatusWindow(copy);
     }
     receiveChunk(chunk.data(), static_cast<size_t>(received));
     closeIfPending();
@@ -155,7 +151,8 @@ void CExSession::cutHttpResponses(const BYTE* data, size_t length, bool textMode
 void CExSession::PacketStarted(LONG length) {
     if (m_state != kReady)
         return;
-    CommNotifyRecord record = dataRecord(kDataStarted, NotifiedServerKind(m_dwServerKind), length, 0, nullptr);
+    CommNotifyRecord record =
+        dataRecord(kCommDataStarted, NotifiedServerKind(m_dwServerKind), length, 0, nullptr);
     Notify(record);
 }
 
@@ -164,11 +161,10 @@ bool CExSession::PacketComplete(std::vector<BYTE>& body) {
         handOverPacket(body);
         return !m_closingPending;
     }
-    if (HWND status = GetCommStatusWindow()) {
-        CommNotifyRecord copy = dataRecord(kDataWhole, NotifiedServerKind(m_dwServerKind), body.size(),
-                                           body.size(), body.data());
-        SendMessage(status, m_nNotifyMessage, reinterpret_cast<WPARAM>(m_hNotifyWnd),
-                    reinterpret_cast<LPARAM>(&copy));
+    if (GetCommStatusWindow()) {
+        CommNotifyRecord copy = dataRecord(kCommDataWholePacket, NotifiedServerKind(m_dwServerKind),
+                                           body.size(), body.size(), body.data());
+        copyToStatusWindow(copy);
     }
     return OnServerReply(reinterpret_cast<const char*>(body.data()), static_cast<int>(body.size())) != 0;
 }
@@ -177,7 +173,7 @@ void CExSession::PacketPartial(LONG length, LONG received) {
     if (m_state != kReady)
         return;
     CommNotifyRecord record =
-        dataRecord(kDataPartial, NotifiedServerKind(m_dwServerKind), length, received, nullptr);
+        dataRecord(kCommDataPartial, NotifiedServerKind(m_dwServerKind), length, received, nullptr);
     Notify(record);
 }
 
@@ -188,8 +184,8 @@ void CExSession::handOverPacket(std::vector<BYTE>& body) {
             body = std::move(*plain);
     if (isKeepAliveAnswer(body.data(), body.size()))
         m_lastKeepAliveAnswer = GetTickCount();
-    CommNotifyRecord record = dataRecord(kDataWhole, NotifiedServerKind(m_dwServerKind), body.size(),
-                                         body.size(), body.data());
+    CommNotifyRecord record = dataRecord(kCommDataWholePacket, NotifiedServerKind(m_dwServerKind),
+                                         body.size(), body.size(), body.data());
     Notify(record);
 }
 
@@ -197,7 +193,7 @@ void CExSession::handOverRaw(const BYTE* data, size_t length, DWORD kind) {
     m_lastData.assign(data, data + length);
     if (m_state != kReady)
         return;
-    CommNotifyRecord record = dataRecord(kDataWhole, kind, length, length, m_lastData.data());
+    CommNotifyRecord record = dataRecord(kCommDataWholePacket, kind, length, length, m_lastData.data());
     Notify(record);
 }
 

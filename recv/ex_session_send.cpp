@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr DWORD kNotifySent = 64;
 constexpr DWORD kSendRecordSize = 36;
 constexpr size_t kWriteChunk = 30720;
 constexpr DWORD kLongestWouldBlockMs = 20000;
@@ -85,7 +84,7 @@ int CExSession::sendBody(const BYTE* data, int length, DWORD mode, bool secret) 
 
 int CExSession::queue(std::vector<BYTE> bytes, bool framed, bool secret) {
     m_sendQueue.push_back(SendEntry{std::move(bytes), 0, secret});
-    notifySend(1, m_sendQueue.back());
+    notifySend(kCommDataStarted, m_sendQueue.back());
     if (framed && m_sending)
         return 1;
     const int queued = static_cast<int>(m_sendQueue.size());
@@ -97,11 +96,12 @@ void CExSession::notifySend(DWORD state, const SendEntry& entry) {
     CommNotifyRecord record{};
     record.dwSize = kSendRecordSize;
     record.dwHandle = Handle();
-    record.dwType = kNotifySent;
+    record.dwType = kCommNotifySent;
     record.dwServerKind = NotifiedServerKind(m_dwServerKind);
     record.dwDataKind = state;
     record.dwDataLength = static_cast<DWORD>(entry.bytes.size());
-    record.dwSecondLength = static_cast<DWORD>(state == 1 ? entry.bytes.size() : entry.written);
+    record.dwSecondLength =
+        static_cast<DWORD>(state == kCommDataStarted ? entry.bytes.size() : entry.written);
     NotifyProgress(record);
 }
 
@@ -125,20 +125,20 @@ void CExSession::writeQueue() {
         m_sending = true;
         SendEntry& entry = m_sendQueue.front();
         const size_t chunk = std::min(kWriteChunk, entry.bytes.size() - entry.written);
-        const int written = m_socket && m_socket->m_hSocket != INVALID_SOCKET
-                                ? m_socket->CAsyncSocket::Send(entry.bytes.data() + entry.written,
-                                                               static_cast<int>(chunk))
-                                : SOCKET_ERROR;
+        const int written =
+            m_socket && m_socket->m_hSocket != INVALID_SOCKET
+                ? m_socket->CAsyncSocket::Send(entry.bytes.data() + entry.written, static_cast<int>(chunk))
+                : SOCKET_ERROR;
         if (written < 1)
             break;
         m_wouldBlock = false;
         entry.written += static_cast<size_t>(written);
         if (entry.written < entry.bytes.size()) {
-            notifySend(2, entry);
+            notifySend(kCommDataPartial, entry);
             continue;
         }
         m_trace.Write('S', entry.bytes.data(), entry.bytes.size(), entry.secret);
-        notifySend(4, entry);
+        notifySend(kCommDataWholePacket, entry);
         m_sendQueue.pop_front();
     }
     m_sending = false;

@@ -1,5 +1,6 @@
 #include "recv/packet_cutter.h"
 
+#include "recv/byte_fields.h"
 #include "recv/packet_codec.h"
 
 #include <algorithm>
@@ -7,27 +8,32 @@
 
 namespace {
 constexpr size_t kHeaderLength = 8;
+// A reply's head: its type (2 bytes) and the length of what follows it (4 bytes).
 constexpr size_t kVerifyHead = 6;
+constexpr size_t kVerifyLengthOffset = 2;
 constexpr size_t kVerifyTextOffset = 30;
+// The part of the length before the text.
+constexpr size_t kVerifyFieldsBeforeText = kVerifyTextOffset - kVerifyHead;
+constexpr size_t kHeaderLengthOffset = 4;
 constexpr WORD kVerifyType = 0x1DBB;
 // Replies are short texts; a longer announcement is not a reply.
 constexpr LONG kLongestVerifyReply = 30720;
 } // namespace
 
 size_t PacketCutter::takeVerificationReply(const std::string& stream, size_t at, Events& events) {
-    if (stream.size() - at < kVerifyHead)
+    const std::optional<WORD> type = ReadFieldWithin<WORD>(stream.data(), stream.size(), at);
+    const std::optional<LONG> length =
+        ReadFieldWithin<LONG>(stream.data(), stream.size(), at + kVerifyLengthOffset);
+    if (!type || !length)
         return 0;
-    WORD type;
-    LONG length;
-    std::memcpy(&type, stream.data() + at, sizeof type);
-    std::memcpy(&length, stream.data() + at + 2, sizeof length);
-    if (type != kVerifyType || length < static_cast<LONG>(kVerifyTextOffset - kVerifyHead) ||
-        length > kLongestVerifyReply)
+    if (*type != kVerifyType || *length < static_cast<LONG>(kVerifyFieldsBeforeText) ||
+        *length > kLongestVerifyReply)
         return std::string::npos;
-    if (stream.size() - at < kVerifyHead + static_cast<size_t>(length))
+    if (stream.size() - at < kVerifyHead + static_cast<size_t>(*length))
         return 0;
-    events.VerificationReply(stream.substr(at + kVerifyTextOffset, static_cast<size_t>(length) - 24));
-    return kVerifyHead + static_cast<size_t>(length);
+    events.VerificationReply(
+        stream.substr(at + kVerifyTextOffset, static_cast<size_t>(*length) - kVerifyFieldsBeforeText));
+    return kVerifyHead + static_cast<size_t>(*length);
 }
 
 int PacketCutter::tagAt(const std::string& stream, size_t at) const {
@@ -58,23 +64,24 @@ bool PacketCutter::Feed(const BYTE* data, size_t length, Events& events) {
                 ++i;
                 continue;
             }
-            if (tag < 0 || stream.size() - i < kHeaderLength) {
+            const std::optional<LONG> bodyLength =
+                tag > 0 ? ReadFieldWithin<LONG>(stream.data(), stream.size(), i + kHeaderLengthOffset)
+                        : std::nullopt;
+            if (!bodyLength) {
                 m_headerBytes = stream.substr(i);
                 return true;
             }
-            LONG bodyLength;
-            std::memcpy(&bodyLength, stream.data() + i + 4, sizeof bodyLength);
-            if (bodyLength < 0 || bodyLength >= kPacketLengthLimit) {
+            if (*bodyLength < 0 || *bodyLength >= kPacketLengthLimit) {
                 // Not a header after all: look again from the second byte of the length.
                 i += 5;
                 continue;
             }
             i += kHeaderLength;
             m_inPacket = true;
-            m_bodyLength = static_cast<size_t>(bodyLength);
+            m_bodyLength = static_cast<size_t>(*bodyLength);
             m_body.clear();
             m_body.reserve(m_bodyLength);
-            events.PacketStarted(bodyLength);
+            events.PacketStarted(*bodyLength);
         } else {
             const size_t take = std::min(m_bodyLength - m_body.size(), stream.size() - i);
             m_body.insert(m_body.end(), stream.begin() + static_cast<std::ptrdiff_t>(i),

@@ -24,7 +24,6 @@ public:
     };
 
     // The tag is read on every header, so a tag set after construction counts.
-    // The tag is read at every header, so a tag set after construction counts.
     explicit PacketCutter(const PacketTag& tag) : m_tag(tag) {}
 
     // False when a handler stopped the cut.

@@ -285,7 +285,8 @@ TEST_F(ProxySessionTest, StatesRunFromConnectIssuedThroughStartingToReadyAndClos
     ASSERT_TRUE(pumpUntil([&] { return ZovGetConnectStatus(handle, 0) == 1; }));
     ASSERT_TRUE(pumpUntil([&] { return ZovGetConnectStatus(handle, 0) == 3; }));
     ASSERT_TRUE(pumpUntil([&] { return ZovGetConnectStatus(handle, 0) == 0; }));
-    EXPECT_EQ(types(host).back(), kCommNotifyClosed);
+    // The closed record is posted to the host as the state changes; it arrives with the next messages.
+    ASSERT_TRUE(pumpUntil([&] { return types(host).back() == kCommNotifyClosed; }));
 
     // The local end of the connection is kept for the other programs.
     char port[16] = {};

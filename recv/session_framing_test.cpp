@@ -64,7 +64,8 @@ TEST_F(FramingTest, APacketOverThreeReadsIsStartedContinuedAndWhole) {
                                 .Silence());
     up(peer.Port());
     ASSERT_TRUE(pumpUntil([&] { return states(kCommNotifyData).size() >= 4; }));
-    EXPECT_EQ(states(kCommNotifyData), (std::vector<DWORD>{1, 2, 2, 4}));
+    EXPECT_EQ(states(kCommNotifyData), (std::vector<DWORD>{kCommDataStarted, kCommDataPartial,
+                                                           kCommDataPartial, kCommDataWholePacket}));
     EXPECT_EQ(g_seen.back().data, "hello");
 }
 
@@ -112,10 +113,13 @@ TEST_F(FramingTest, LargeSendsAreReportedQueuedPartlyWrittenAndWritten) {
     up(peer.Port(), kConnectNeverCompress);
     send(std::string(100000, 'b'));
     ASSERT_TRUE(packetsArrive(peer, 1));
-    ASSERT_TRUE(pumpUntil([&] { return !states(64).empty() && states(64).back() == 4; }));
-    const std::vector<DWORD> sent = states(64);
-    EXPECT_EQ(sent.front(), 1u);
-    EXPECT_EQ(std::count(sent.begin(), sent.end(), 2u), 3) << "four writes of at most 30720 bytes";
+    ASSERT_TRUE(pumpUntil([&] {
+        return !states(kCommNotifySent).empty() && states(kCommNotifySent).back() == kCommDataWholePacket;
+    }));
+    const std::vector<DWORD> sent = states(kCommNotifySent);
+    EXPECT_EQ(sent.front(), kCommDataStarted);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), kCommDataPartial), 3)
+        << "four writes of at most 30720 bytes";
     // With checked keep-alives off, the keep-alive is four zero bytes.
     ZovSendData(handle, nullptr, -1);
     ASSERT_TRUE(packetsArrive(peer, 2));
@@ -132,13 +136,13 @@ TEST_F(FramingTest, ASendBlockedForMoreThan20SecondsClosesTheSession) {
     for (size_t quiet = 0, last = 0; quiet < 5;) {
         platform::testing::RunUntilIdle();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        quiet = states(64).size() == last ? quiet + 1 : 0;
-        last = states(64).size();
+        quiet = states(kCommNotifySent).size() == last ? quiet + 1 : 0;
+        last = states(kCommNotifySent).size();
     }
-    const size_t queuedBefore = states(64).size();
+    const size_t queuedBefore = states(kCommNotifySent).size();
     // While data is queued, a keep-alive adds nothing.
     ZovSendData(handle, nullptr, -1);
-    EXPECT_EQ(states(64).size(), queuedBefore);
+    EXPECT_EQ(states(kCommNotifySent).size(), queuedBefore);
     EXPECT_EQ(ZovIsConnect(handle), 1);
 
     // The system may still move queued bytes towards the peer and take more; each time it does,
@@ -159,12 +163,8 @@ TEST_F(FramingTest, ASendBlockedForMoreThan20SecondsClosesTheSession) {
 }
 
 TEST_F(FramingTest, APacketCutByAHostThatPumpsMessagesIsDroppedAndLogged) {
-    peers::QuoteServer peer(peers::QuoteScript()
-                                .ReplyRaw(header(6) + "ab")
-                                .Delay(500)
-                                .ReplyRaw("cdef")
-                                .Reply("next")
-                                .Silence());
+    peers::QuoteServer peer(
+        peers::QuoteScript().ReplyRaw(header(6) + "ab").Delay(500).ReplyRaw("cdef").Reply("next").Silence());
     bool pumped = false;
     g_onNotify = [&](const CommNotifyRecord& r) {
         if (r.dwType == kCommNotifyData && r.dwDataKind == 1 && !pumped) {

@@ -114,8 +114,7 @@ std::map<std::string, std::vector<std::string>> ParseVerificationReply(const std
             if (close == std::string::npos || close + 2 + 4 + 1 > text.size())
                 break;
             const std::string name = text.substr(i + 1, close - i - 1);
-            LONG length;
-            std::memcpy(&length, text.data() + close + 2, sizeof length);
+            const LONG length = ReadField<LONG>(text.data(), close + 2);
             const size_t start = close + 2 + 4 + 1;
             if (length < 0 || static_cast<size_t>(length) > text.size() - start)
                 break;

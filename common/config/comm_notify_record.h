@@ -10,8 +10,12 @@
 constexpr DWORD kCommNotifyConnected = 4;
 constexpr DWORD kCommNotifyClosed = 8; // with a non-zero dwDataKind: remove the library's connection
 constexpr DWORD kCommNotifyData = 32;
+// The progress of a send, in the same data kinds as a received packet.
+constexpr DWORD kCommNotifySent = 64;
 
-// Data kind of a whole packet.
+// Data kinds: a packet begun, a part of it, the whole packet.
+constexpr DWORD kCommDataStarted = 1;
+constexpr DWORD kCommDataPartial = 2;
 constexpr DWORD kCommDataWholePacket = 4;
 
 // The value of dwSize. The record lives only in memory and carries a native pointer, so it is 40

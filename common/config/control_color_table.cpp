@@ -34,11 +34,15 @@ ControlColorTable::~ControlColorTable() {
         DeleteObject(entry.hBrush);
 }
 
-void ControlColorTable::ResetToSystemColours() {
+void ControlColorTable::RefreshSystemColours() {
     for (int i = 0; i < kSystemColorCount; ++i)
         crSystem[i] = GetSysColor(kSystemColorIndexes[i]);
     RemakeSolidBrush(hHighlightBrush, GetSysColor(COLOR_BTNHIGHLIGHT));
     RemakeSolidBrush(hShadowBrush, GetSysColor(COLOR_BTNSHADOW));
+}
+
+void ControlColorTable::ResetToSystemColours() {
+    RefreshSystemColours();
     crDialogFace = GetSysColor(COLOR_BTNFACE);
     crDialogText = GetSysColor(COLOR_BTNTEXT);
     for (int i = 0; i < kEntryCount; ++i) {

@@ -27,6 +27,8 @@ struct ControlColorTable {
     // System colours, dialog face and text from the button colours, entry 0 on the button face,
     // the others on white, every text in the button text colour; every brush made anew.
     void ResetToSystemColours();
+    // Only the ten system colours and the highlight and shadow brushes, read from the system anew.
+    void RefreshSystemColours();
     // Makes the dialog background brush and the entry brushes anew from the colours held.
     void RebuildBrushes();
     // Takes the dialog colours and the entries' colours and values of another table (its brushes

@@ -5,16 +5,13 @@
 #include "common/formula/calc_param.h"
 
 class CMapVariabile;
+class CUODataSource;
 
 // Puts one entry per built-in name into *table, in table order: 272 names.
 void RegisterBuiltinFunctions(CMapVariabile** table);
 
 // result becomes the plain number: standard flags, no attachment.
 FormulaValue& SetResultNumber(FormulaValue& result, double number);
-
-// Names whose family is not built yet answer the missing value.
-FormulaValue& UnboundBuiltin(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
-                             CalcParam* param, int* ok);
 
 // Quote series (OPEN ... SETTLE): the data source's series of a data id, lent to the caller.
 FormulaValue& ReadQuoteSeries(WORD dataId, FormulaValue& result, CExpression* expr, CalcParam* param);
@@ -333,3 +330,155 @@ FormulaValue& BuiltinUnary(FormulaValue& result, CExpression* expr, ExpressionNo
                            CalcParam* param, int* ok) {
     return UnaryMaths(Kind, result, expr, args, param, ok);
 }
+
+// Drawing functions: a series whose attachments say what the chart draws at which bar.
+FormulaValue& BuiltinDrawIcon(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                              CalcParam* param, int* ok);
+FormulaValue& BuiltinDrawText(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                              CalcParam* param, int* ok);
+FormulaValue& BuiltinDrawNumber(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                CalcParam* param, int* ok);
+FormulaValue& BuiltinDrawNumberEx(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                  CalcParam* param, int* ok);
+FormulaValue& BuiltinKText(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                           CalcParam* param, int* ok);
+FormulaValue& BuiltinPolyline(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                              CalcParam* param, int* ok);
+FormulaValue& BuiltinStickLine(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                               CalcParam* param, int* ok);
+FormulaValue& BuiltinDrawColumnChart(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                     CalcParam* param, int* ok);
+FormulaValue& BuiltinDrawKLine(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                               CalcParam* param, int* ok);
+FormulaValue& BuiltinDrawLine(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                              CalcParam* param, int* ok);
+FormulaValue& BuiltinDrawSlopeLine(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                   CalcParam* param, int* ok);
+
+// Coloured and partial lines, run marks and style attributes. LINETHICK1 to 7 leave the thickness
+// mark in the caller's index.
+FormulaValue& BuiltinDrawColorLine(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                   CalcParam* param, int* ok);
+FormulaValue& BuiltinDrawColorKLine(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                    CalcParam* param, int* ok);
+FormulaValue& BuiltinPartLine(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                              CalcParam* param, int* ok);
+FormulaValue& BuiltinTdLine(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                            CalcParam* param, int* ok);
+FormulaValue& BuiltinTdDrawNumber(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                  CalcParam* param, int* ok);
+FormulaValue& BuiltinSetStyleColor(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                   CalcParam* param, int* ok);
+constexpr LONG LineThickMark = 3;
+template <LONG Thickness>
+FormulaValue& LineThick(FormulaValue& result, CExpression*, ExpressionNodeList*, CalcParam* param, int*) {
+    return StyleKeyword(result, Thickness, param, LineThickMark);
+}
+
+// Line tools: the plain forms write the line, the drawing forms one segment per line.
+FormulaValue& BuiltinHorizontalLine(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                    CalcParam* param, int* ok);
+FormulaValue& BuiltinTrendLines(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                CalcParam* param, int* ok);
+FormulaValue& BuiltinAngleLine(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                               CalcParam* param, int* ok);
+FormulaValue& BuiltinGoldenLine(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                CalcParam* param, int* ok);
+FormulaValue& BuiltinWaveRuler(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                               CalcParam* param, int* ok);
+FormulaValue& BuiltinDrawHorizontalLine(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                        CalcParam* param, int* ok);
+FormulaValue& BuiltinDrawTrendLine(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                   CalcParam* param, int* ok);
+FormulaValue& BuiltinDrawAngleLine(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                   CalcParam* param, int* ok);
+FormulaValue& BuiltinDrawGoldenLine(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                    CalcParam* param, int* ok);
+FormulaValue& BuiltinDrawWaveRuler(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                   CalcParam* param, int* ok);
+
+// Data from outside the instrument's bars. The INDEX names read the market index aligned to the
+// bars; INDEXADV, INDEXDEC and VOLUNIT answer 0, PROFFIN and NULL missing.
+FormulaValue& ReadIndexSeries(WORD dataId, FormulaValue& result, CExpression* expr, CalcParam* param);
+template <WORD DataId>
+FormulaValue& IndexSeries(FormulaValue& result, CExpression* expr, ExpressionNodeList*, CalcParam* param,
+                          int*) {
+    return ReadIndexSeries(DataId, result, expr, param);
+}
+FormulaValue& BuiltinNoValueYet(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                CalcParam* param, int* ok);
+FormulaValue& BuiltinProfFin(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                             CalcParam* param, int* ok);
+FormulaValue& BuiltinNull(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam* param,
+                          int* ok);
+FormulaValue& BuiltinCapital(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                             CalcParam* param, int* ok);
+FormulaValue& BuiltinDynaInfo(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                              CalcParam* param, int* ok);
+FormulaValue& BuiltinFinance(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                             CalcParam* param, int* ok);
+
+// Interval statistics over the bars of the formula's bound data source: one number each.
+FormulaValue& BuiltinBetweenOpen(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                 CalcParam* param, int* ok);
+FormulaValue& BuiltinBetweenClose(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                  CalcParam* param, int* ok);
+FormulaValue& BuiltinBetweenHigh(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                 CalcParam* param, int* ok);
+FormulaValue& BuiltinBetweenLow(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                CalcParam* param, int* ok);
+FormulaValue& BuiltinBetweenVol(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                CalcParam* param, int* ok);
+FormulaValue& BuiltinBetweenAmount(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                   CalcParam* param, int* ok);
+FormulaValue& BuiltinQiangDu(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                             CalcParam* param, int* ok);
+FormulaValue& BuiltinZhangDieFuDu(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                  CalcParam* param, int* ok);
+FormulaValue& BuiltinZhengDangFuDu(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                   CalcParam* param, int* ok);
+FormulaValue& BuiltinHuanShouLv(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                CalcParam* param, int* ok);
+FormulaValue& BuiltinBetweenShiChangBiLi(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                         CalcParam* param, int* ok);
+FormulaValue& BuiltinLiangBiFuDu(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                 CalcParam* param, int* ok);
+FormulaValue& BuiltinBetweenBeginDate(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                      CalcParam* param, int* ok);
+FormulaValue& BuiltinBetweenEndDate(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                    CalcParam* param, int* ok);
+FormulaValue& BuiltinCenterPrice(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                 CalcParam* param, int* ok);
+
+// The period code of a data source's unit and count; 0 for a pair without one.
+int PeriodCode(const CUODataSource& source);
+FormulaValue& BuiltinImport(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                            CalcParam* param, int* ok);
+
+// Block statistics over the member list the block report passes in the first argument node.
+FormulaValue& BuiltinBkZhangDieFuDu(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                    CalcParam* param, int* ok);
+FormulaValue& BuiltinBkQZhangDieFuDu(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                     CalcParam* param, int* ok);
+FormulaValue& BuiltinBkVol(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                           CalcParam* param, int* ok);
+FormulaValue& BuiltinBkAmount(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                              CalcParam* param, int* ok);
+FormulaValue& BuiltinBkDeal(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                            CalcParam* param, int* ok);
+FormulaValue& BuiltinBkHuanShouLv(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                  CalcParam* param, int* ok);
+FormulaValue& BuiltinBkShiYing(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                               CalcParam* param, int* ok);
+FormulaValue& BuiltinBkLingZhang(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                                 CalcParam* param, int* ok);
+FormulaValue& BuiltinBkLingDie(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                               CalcParam* param, int* ok);
+FormulaValue& BuiltinBkNum(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                           CalcParam* param, int* ok);
+
+// Professional finance figures of the instrument or of a block's average.
+FormulaValue& BuiltinProfFinOn(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                               CalcParam* param, int* ok);
+FormulaValue& BuiltinBlockCalc(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
+                               CalcParam* param, int* ok);

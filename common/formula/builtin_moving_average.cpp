@@ -1,5 +1,6 @@
 // The moving averages: MA, EMA, EXPMA, MEMA, SMA and DMA. Each is one pass over the data; MA sums
 // every window afresh, in bar order, so its results do not drift with the length of the series.
+// Averages write values only: the flags the data carries (its colours) stay behind, whatever the period.
 #include "common/formula/builtin_functions.h"
 #include "common/formula/builtin_series.h"
 #include "common/formula/expression_node.h"
@@ -91,11 +92,6 @@ FormulaValue& BuiltinMa(FormulaValue& result, CExpression* expr, ExpressionNodeL
         const double m = std::max(period.number, 1.0) - 1;
         const long long start = std::max(0LL, TruncIndex(FirstValidIndex(x, roles.data->Count()) + m));
         for (long long i = start; i < count; ++i) {
-            if (m == 0) {
-                if (!IsMissing(x[i].value))
-                    out[i].value = x[i].value;
-                continue;
-            }
             const long long from = TruncIndex(static_cast<double>(i) - m);
             if (from >= 0)
                 WindowAverage(x, from, i, m + 1, out[i]);
@@ -105,13 +101,6 @@ FormulaValue& BuiltinMa(FormulaValue& result, CExpression* expr, ExpressionNodeL
     for (int i = FirstValidIndex(period.Series(), period.Count()); i < roles.n; ++i) {
         const double ni = period.At(i);
         const long long p = IsMissing(ni) ? 1 : std::max(TruncIndex(ni), 1LL);
-        if (p == 1) {
-            if (i < count) {
-                out[i].value = x[i].value;
-                out[i].flags = x[i].flags;
-            }
-            continue;
-        }
         const long long from = i - p + 1;
         if (from >= 0 && i < count)
             WindowAverage(x, from, i, static_cast<double>(p), out[i]);

@@ -120,6 +120,24 @@ TEST_F(MovingAverageTest, SimpleAverage) {
         << "starts one period after the first close; a gap still counts in the divisor";
 }
 
+TEST_F(MovingAverageTest, PeriodOneWritesValuesOnlyLikeEveryAverage) {
+    auto source = Closes({10, 12, kGap, 16});
+    FormulaValue* closes = source->GetSeries(SeriesClose);
+    for (int i = 0; i < 4; ++i)
+        closes[i].flags = 0x0000FF;
+    // The fixed period and the per-bar period answer alike: values copied, the colour flags left.
+    for (const char* text : {"X:MA(C,1)", "X:MA(C,BARPOS*0+1)", "X:EMA(C,1)"}) {
+        auto run = Calc(text, source.get());
+        ASSERT_EQ(run->errors, 0) << text;
+        ASSERT_EQ(run->lines.GetSize(), 1) << text;
+        const CLineProperty* line = run->lines[0];
+        ASSERT_EQ(line->count, 4) << text;
+        for (int i = 0; i < line->count; ++i)
+            EXPECT_EQ(line->series[i].flags, FormulaValue().flags) << text << " bar " << i;
+    }
+    EXPECT_EQ(Eval("X:MA(C,BARPOS*0+1)", source.get()), Eval("X:MA(C,1)", source.get()));
+}
+
 TEST_F(MovingAverageTest, ExponentialAverages) {
     auto source = Closes({10, 11, 12});
     ExpectCases(source.get(),

@@ -115,3 +115,14 @@ bool ResolveRoles(const BuiltinArg& first, const BuiltinArg& second, bool swap, 
     }
     return true;
 }
+
+double PlainNumber(CExpression* expr, nodElement* node, CalcParam* param) {
+    if (!expr || !node)
+        return MissingValue;
+    CalcParam child;
+    child.InitFrom(param);
+    const double value = expr->CalcNode(node, &child);
+    if (!child.series)
+        return value;
+    return child.count > 0 ? child.series[child.count - 1].value : MissingValue;
+}

@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+struct nodElement;
+
 // Index of the first element that is not missing; count when all are; 0 for no series.
 int FirstValidIndex(const FormulaValue* series, int count);
 
@@ -128,3 +130,6 @@ inline bool SumPresent(const FormulaValue* x, long long from, long long to, doub
     }
     return any;
 }
+
+// A subtree evaluated as one plain number: a series stands for its last element.
+double PlainNumber(CExpression* expr, nodElement* node, CalcParam* param);

@@ -121,22 +121,6 @@ FormulaValue& DateSeries(FormulaValue& result, CExpression* expr, CalcParam* par
     return SeriesAnswer(result);
 }
 
-// The period code of a data source's unit and count; 0 for a pair without one.
-int PeriodCode(const CUODataSource& source) {
-    struct Code {
-        int unit;
-        int count;
-        int code;
-    };
-    static constexpr Code kCodes[] = {{192, 1, 1}, {192, 3, 2},  {48, 1, 3},   {192, 10, 4}, {48, 3, 5},
-                                      {48, 6, 6},  {48, 12, 7},  {48, 24, 8},  {48, 48, 9},  {16, 1, 10},
-                                      {16, 7, 11}, {16, 30, 12}, {16, 360, 13}};
-    for (const Code& code : kCodes)
-        if (code.unit == source.periodUnit && code.count == source.periodCount)
-            return code.code;
-    return 0;
-}
-
 // The end minute of the market's last trading session of the day, or -1.
 int CloseMinute(const MarketKindEntry& entry) {
     int close = -1;
@@ -167,6 +151,21 @@ FormulaValue& QuoteFigure(FormulaValue& result, CExpression* expr, CalcParam* pa
 }
 
 } // namespace
+
+int PeriodCode(const CUODataSource& source) {
+    struct Code {
+        int unit;
+        int count;
+        int code;
+    };
+    static constexpr Code kCodes[] = {{192, 1, 1}, {192, 3, 2},  {48, 1, 3},   {192, 10, 4}, {48, 3, 5},
+                                      {48, 6, 6},  {48, 12, 7},  {48, 24, 8},  {48, 48, 9},  {16, 1, 10},
+                                      {16, 7, 11}, {16, 30, 12}, {16, 360, 13}};
+    for (const Code& code : kCodes)
+        if (code.unit == source.periodUnit && code.count == source.periodCount)
+            return code.code;
+    return 0;
+}
 
 FormulaValue& BuiltinDate(FormulaValue& result, CExpression* expr, ExpressionNodeList*, CalcParam* param,
                           int*) {

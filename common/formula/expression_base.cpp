@@ -68,7 +68,9 @@ int CExpressionBase::EvaluateInto(CLineProperty* line, int first, int end, CalcP
         line->ClearDrawFlag(CalcDrawResult);
 
     const bool rangeEmpty = first >= end;
-    if (value != SeriesResult) {
+    // Drawings that answer missing still leave their series in the record: that series is the line.
+    const bool seriesAnswer = value == SeriesResult || (IsMissing(value) && param.series);
+    if (!seriesAnswer) {
         if (!IsMissing(value) && (line->series || !rangeEmpty)) {
             const int limit = WritableEnd(line, end);
             for (int i = first; i < limit; ++i) {

@@ -83,6 +83,20 @@ nodElement* MakeDataSourceHolder(const CString& codeText, bool functionCall) {
     return node;
 }
 
+// Puts the nesting count back as it was when the parse level that counted it ends, also when a scan
+// error unwinds it.
+class NestingRestore {
+public:
+    explicit NestingRestore(int& depth) : m_depth(depth), m_saved(depth) {}
+    NestingRestore(const NestingRestore&) = delete;
+    NestingRestore& operator=(const NestingRestore&) = delete;
+    ~NestingRestore() { m_depth = m_saved; }
+
+private:
+    int& m_depth;
+    int m_saved;
+};
+
 // The formulas whose compile (or whose instance's compile) is under way on this thread: a formula
 // that refers to itself, directly or through others, would otherwise compile without end.
 class ReferenceGuard {
@@ -94,6 +108,8 @@ public:
     static bool IsActive(CExpression* formula) {
         return std::find(Active().begin(), Active().end(), formula) != Active().end();
     }
+    // A chain of formulas each referring to the next is nesting too, one compile inside the other.
+    static bool IsTooDeep() { return Active().size() >= static_cast<size_t>(kMaxFormulaNesting); }
 
 private:
     static std::vector<CExpression*>& Active() {
@@ -106,7 +122,7 @@ private:
 // A referenced formula compiles on demand; its errors are its own and do not join this compile's.
 CExpression* CompiledFormula(CValue* value) {
     CExpression* formula = value ? value->GetExpression() : nullptr;
-    if (!formula || ReferenceGuard::IsActive(formula))
+    if (!formula || ReferenceGuard::IsActive(formula) || ReferenceGuard::IsTooDeep())
         return nullptr;
     if (CExpression* compiled = value->GetCompiledExpression())
         return compiled;
@@ -290,7 +306,8 @@ nodElement* CExpression::MakeBlock(BYTE op, LPCSTR keyword, nodElement* conditio
     block->AttachToParent(this, nullptr);
     block->sourceText = sourceText;
     block->cursor = cursor;
-    nodElement* statements = block->ParseBlock();
+    block->nestingDepth = nestingDepth;
+    nodElement* statements = block->ParseNested(&CExpression::ParseBlock);
     cursor = block->cursor;
     if (HasErrors()) {
         FreeTree(statements);
@@ -316,7 +333,7 @@ nodElement* CExpression::ParseElse() {
     SkipBlanks();
     if (BraceKind(sourceText[cursor]) == 1)
         return MakeBlock(OpIf, "ELSE", nullptr, FormulaAfterElseOrWhile);
-    nodElement* inner = ParsePrimary();
+    nodElement* inner = ParseNested(&CExpression::ParsePrimary);
     if (!inner || inner->op != OpIf || !TestFlag(FormulaAfterIf) || !NodeNameIs(inner->left, "IF")) {
         FreeTree(inner);
         if (!HasErrors())
@@ -375,11 +392,17 @@ template <class Match> nodElement* CExpression::ParseJoined(nodElement* (CExpres
     if (HasErrors())
         return nullptr;
     nodElement* tree = (this->*next)();
+    NestingRestore restore(nestingDepth);
     while (tree && !IsDefinitionName(tree)) {
         SkipBlanks();
         JoinedOp found;
         if (!match(found))
             break;
+        // Every operator joined on makes the tree one level deeper, and the evaluator follows it.
+        if (!EnterNestingLevel()) {
+            FreeTree(tree);
+            return nullptr;
+        }
         nodElement* right = (this->*next)();
         if (!right) {
             ReportAt(found.error, cursor, TextLength(), found.shown);
@@ -493,7 +516,7 @@ nodElement* CExpression::ParseNot() {
     if (sourceText[cursor] != '!')
         return ParseSignedOrGrouped();
     ++cursor;
-    nodElement* operand = ParseNot();
+    nodElement* operand = ParseNested(&CExpression::ParseNot);
     if (!operand) {
         ReportAt(ErrAfterNot, cursor, TextLength(), "!");
         return nullptr;
@@ -513,12 +536,12 @@ nodElement* CExpression::ParseSignedOrGrouped() {
     if (sign) {
         // The sign covers the whole additive expression after it.
         cursor += sign;
-        nodElement* operand = ParseAdditive();
+        nodElement* operand = ParseNested(&CExpression::ParseAdditive);
         return operand ? MakeNode(OpMultiply, MakeNumber(-1.0), operand) : nullptr;
     }
     if (const int open = TokenLengthAt(TokenOpenParen, sourceText, cursor)) {
         cursor += open;
-        nodElement* inner = ParseCommaList();
+        nodElement* inner = ParseNested(&CExpression::ParseCommaList);
         if (!inner)
             return nullptr;
         SkipBlanks();
@@ -534,7 +557,7 @@ nodElement* CExpression::ParseSignedOrGrouped() {
         if (TokenLengthAt(TokenBar, sourceText, cursor + bar))
             return ParsePrimary();
         cursor += bar;
-        nodElement* inner = ParseCommaList();
+        nodElement* inner = ParseNested(&CExpression::ParseCommaList);
         if (!inner)
             return nullptr;
         SkipBlanks();
@@ -547,6 +570,22 @@ nodElement* CExpression::ParseSignedOrGrouped() {
         return nullptr;
     }
     return ParsePrimary();
+}
+
+bool CExpression::EnterNestingLevel() {
+    if (++nestingDepth <= kMaxFormulaNesting)
+        return true;
+    if (!HasErrors()) {
+        CString message;
+        message.Format("嵌套超过%d层", kMaxFormulaNesting);
+        ReportAt(ErrNestingTooDeep, cursor, TextLength(), message);
+    }
+    return false;
+}
+
+nodElement* CExpression::ParseNested(nodElement* (CExpression::*inner)()) {
+    NestingRestore restore(nestingDepth);
+    return EnterNestingLevel() ? (this->*inner)() : nullptr;
 }
 
 // --- primaries ---
@@ -650,7 +689,7 @@ nodElement* CExpression::MakeBuiltinCall(CFunExpresion* entry, CString key, int 
         tree->nodeFlags |= NodeIsText | NodeOwnsFunctionParam;
         key = "COLOR";
     } else {
-        tree = ParseSignedOrGrouped();
+        tree = ParseNested(&CExpression::ParseSignedOrGrouped);
         if (HasErrors()) {
             FreeTree(tree);
             FreeTree(holder);
@@ -706,7 +745,7 @@ nodElement* CExpression::MakeFormulaReference(CValue* found, const CString& key,
         ReportAt(ErrReference, start, nameEnd, message);
         return nullptr;
     }
-    nodElement* tree = ParseSignedOrGrouped();
+    nodElement* tree = ParseNested(&CExpression::ParseSignedOrGrouped);
     if (HasErrors()) {
         FreeTree(tree);
         FreeTree(holder);

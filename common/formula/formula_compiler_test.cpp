@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace formula_testing;
 
 namespace {
@@ -210,6 +212,57 @@ TEST_F(CompilerTest, BlocksAndEntries) {
     plain.SetFlag(FormulaIfWithoutBlock);
     EXPECT_GT(plain.Compile("IF(C>O){X:=1;}"), 0);
     EXPECT_EQ(FirstError(), ErrUnrecognised) << "without blocks the brace is left over";
+}
+
+// Opening texts repeated depth times around an innermost text, then the closing texts.
+std::string NestedText(const std::string& open, const std::string& inner, const std::string& close,
+                       int depth) {
+    std::string text;
+    text.reserve((open.size() + close.size()) * static_cast<size_t>(depth) + inner.size());
+    for (int i = 0; i < depth; ++i)
+        text += open;
+    text += inner;
+    for (int i = 0; i < depth; ++i)
+        text += close;
+    return text;
+}
+
+TEST_F(CompilerTest, NestingStopsAtTheLimitWithAnError) {
+    const int limit = kMaxFormulaNesting;
+    EXPECT_DOUBLE_EQ(ValueOf(NestedText("(", "1", ")", limit).c_str()), 1);
+    struct {
+        const char* what;
+        std::string prefix, open, inner, close;
+        // How many times the form nests exactly at the limit.
+        int atLimit;
+    } forms[] = {
+        {"brackets", "X:", "(", "1", ")", limit},
+        {"negations", "X:", "!", "1", "", limit},
+        {"signs", "X:", "-", "1", "", limit},
+        {"calls", "X:", "ABS ", "1", "", limit},
+        // Each operator in a row makes the tree one level deeper.
+        {"operators in a row", "X:1", "+1", "", "", limit},
+        // The comparison of the innermost block's condition is two levels inside the blocks around it:
+        // its bracket and its operator.
+        {"blocks", "", "IF(1>0){", "Y:=1;", "}", limit - 2},
+    };
+    for (const auto& f : forms) {
+        SCOPED_TRACE(f.what);
+        CExpression atLimit;
+        EXPECT_EQ(atLimit.Compile((f.prefix + NestedText(f.open, f.inner, f.close, f.atLimit)).c_str()), 0);
+        for (int depth : {f.atLimit + 1, 100000}) {
+            CExpression tooDeep;
+            EXPECT_GT(tooDeep.Compile((f.prefix + NestedText(f.open, f.inner, f.close, depth)).c_str()), 0)
+                << depth;
+            EXPECT_EQ(FirstError(), ErrNestingTooDeep) << depth;
+            EXPECT_EQ(tooDeep.root, nullptr);
+        }
+    }
+    CExpression tooDeep;
+    tooDeep.Compile(("X:" + NestedText("(", "1", ")", limit + 1) + ";").c_str());
+    ASSERT_NE(GetErrorAt(0), nullptr);
+    EXPECT_EQ(GetErrorAt(0)->begin, 2 + limit + 1) << "the place is just inside the bracket one too deep";
+    EXPECT_GBK_EQ("嵌套超过200层", GetErrorAt(0)->GetText1());
 }
 
 TEST_F(CompilerTest, RecompilingStartsAfresh) {

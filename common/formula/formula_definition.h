@@ -53,6 +53,10 @@ constexpr DWORD FormulaPendingSeparator = 0x2000;
 constexpr DWORD FormulaIfWithoutBlock = 0x1000;
 constexpr DWORD FormulaInstance = 0x4000000;
 
+// The deepest nesting a formula text may have: formula texts come from users and foreign formula
+// files, and the compiler descends once per level.
+constexpr int kMaxFormulaNesting = 200;
+
 // Which texts a search looks at.
 constexpr DWORD SearchName = 0x200;
 constexpr DWORD SearchDescription = 0x400;
@@ -219,6 +223,10 @@ private:
     nodElement* ParsePrimary();
     nodElement* ParseElse();
     nodElement* ParseQuotedReference(int start);
+    // One nesting level deeper; past kMaxFormulaNesting it reports the error (once) and answers false.
+    bool EnterNestingLevel();
+    // Runs inner one nesting level deeper, or gives null past the limit.
+    nodElement* ParseNested(nodElement* (CExpression::*inner)());
     nodElement* ResolveKey(const CString& key, int lookupKind, int start, int nameEnd, nodElement* holder,
                            const CString& lineName, const CString& formulaName);
     nodElement* MakeBuiltinCall(CFunExpresion* entry, CString key, int start, int nameEnd,
@@ -240,6 +248,9 @@ private:
     bool ownsOutputLines = false;
     // Set by a definition name so that a minus directly after it reads as a sign.
     bool signAfterDefinition = false;
+    // The nesting levels (brackets, signs, negations, calls, blocks, operators joined in a row) the
+    // compile is inside; a block's sub-formula starts from its parent's.
+    int nestingDepth = 0;
 
     // Drops the tables and links before a new definition is taken.
     void ResetDefinition();

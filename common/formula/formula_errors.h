@@ -42,6 +42,7 @@ enum FormulaErrorCode {
     ErrBlockBraces = -1039,
     ErrElseBrace = -1040,
     ErrParamRange = -1041,
+    ErrNestingTooDeep = -1042,
 };
 
 // The text shown for an error code; empty for a code without one.

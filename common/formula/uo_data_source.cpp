@@ -1,5 +1,6 @@
 #include "common/formula/uo_data_source.h"
 
+#include "common/formula/prof_finance_file.h"
 #include "common/store/field_values.h"
 
 #include "common/stock/stock_user_info.h"
@@ -66,7 +67,9 @@ CUODataSource::CUODataSource(const DataSourceRequest* request)
     : volumeUnit(1.0), amountUnit(1.0), priceUnit(1.0), priceDecimals(0), periodUnit(0), periodCount(0),
       tradeRecords(10), seriesCache(10), barCount(0), bars(nullptr), hostSource(nullptr), financeRecord{},
       drawA(0), drawB(0), drawC(0), drawRect{}, diskRecords(10), otherPeriodType(0),
-      lastRefresh(1990, 1, 1, 1, 1, 0), otherPeriod(nullptr), m_request{} {
+      lastRefresh(1990, 1, 1, 1, 1, 0), otherPeriod(nullptr),
+      profFinance(std::make_unique<ProfFinanceFile>()),
+      blockFinance(std::make_unique<ProfFinanceFile>()), m_request{} {
     if (request)
         m_request = *request;
 }
@@ -331,8 +334,8 @@ void CUODataSource::SetOtherPeriod(int code) {
     otherPeriod->otherPeriodType = type;
 
     const CTime now = CTime::GetCurrentTime();
-    const time_t minutesPart = (now.GetTime() - lastRefresh.GetTime()) / 60 % 60;
-    if (minutesPart >= 1) {
+    // At most one request a minute; any full minute since the last one will do.
+    if (now.GetTime() - lastRefresh.GetTime() >= 60) {
         lastRefresh = now;
         AskHost(HostRefreshFigure, "");
     }

@@ -9,8 +9,12 @@
 #include "platform/base/coll_types.h"
 #include "platform/base/runtime_class.h"
 #include "platform/base/win_time.h"
-#include "platform/window/win_geometry.h"
+#include "platform/base/win_geometry.h"
 
+#include <memory>
+
+class ProfFinanceFile;
+struct CalcParam;
 struct JiaoYiKaiAndPing;
 struct MarketKindEntry;
 struct RetDiskData;
@@ -96,6 +100,16 @@ public:
 
     void SetDrawContext(const RECT& rect, int a, int b, int c);
 
+    // Professional finance items: the values of one instrument (the current one for an empty code)
+    // or of a block's average, for the records dated start to end or at the dates a date series
+    // carries (plus yearOffset years). SeriesResult with the series in param, or MissingValue.
+    double GetProfFinanceSeries(LPCSTR item, int start, int end, const CalcParam* dateSeries, int yearOffset,
+                                LPCSTR codeText, CalcParam* param);
+    double GetBlockFinanceSeries(LPCSTR item, LPCSTR blockName, int start, int end,
+                                 const CalcParam* dateSeries, int yearOffset, CalcParam* param);
+    // Fills holder with the block's records from startDate to endDate averaged per date; their count.
+    int BlockAverage(LPCSTR blockName, int startDate, int endDate, ProfFinanceFile& holder);
+
     FormulaValue volumeUnit;
     FormulaValue amountUnit;
     FormulaValue priceUnit;
@@ -122,6 +136,9 @@ public:
     int otherPeriodType;
     CTime lastRefresh;
     CUODataSource* otherPeriod;
+    // The finance records of the last instrument and of the last block average asked for.
+    std::unique_ptr<ProfFinanceFile> profFinance;
+    std::unique_ptr<ProfFinanceFile> blockFinance;
 
 private:
     void SizeSeries(CDataSourceUseData* entry, int n, int previous, BOOL append);

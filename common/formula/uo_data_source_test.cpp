@@ -1,3 +1,4 @@
+#include "common/formula/data_source_host_fixture.h"
 #include "common/formula/formula_test_util.h"
 #include "common/formula/uo_data_source.h"
 #include "common/stock/stock_user_info.h"
@@ -9,6 +10,8 @@
 #include <cstring>
 #include <string>
 #include <vector>
+
+using namespace formula_testing;
 
 namespace {
 
@@ -24,114 +27,10 @@ StockDay Bar(DWORD date, LONG close, DWORD volume = 0, LONG settlement = 0) {
     return bar;
 }
 
-DataSourceRequest Request(WORD market, const char* code) {
-    DataSourceRequest request{};
-    request.code.market = market;
-    std::memcpy(request.code.code, code, std::min<size_t>(std::strlen(code), 6));
-    return request;
-}
-
 double At(const CUODataSource& source, WORD id, int i) {
     const FormulaValue* series = source.GetSeries(id);
     return series ? series[i].value : -1.0;
 }
-
-// The host program's data window: answers each "Compile Data" request from what the test put here and
-// remembers what it was asked.
-struct FakeHost {
-    struct Call {
-        UINT id;
-        LPARAM argument;
-        // The code text of a quote request, copied: the caller's text is gone once the call returns.
-        std::string text;
-    };
-    std::vector<Call> calls;
-    LRESULT priceUnit = 0;
-    LRESULT decimals = 0;
-    StockUserInfo stock;
-    bool knowsStock = false;
-    BarListAnswer barAnswer{};
-    bool hasBars = false;
-    BarRequestBody lastBody{};
-    DataSourceRequest lastRequest{};
-    HisFinanceData finance{};
-    bool hasFinance = false;
-    CArray<ChuQuanData*, ChuQuanData*> exRights;
-    bool hasExRights = false;
-    LRESULT marketEntry = -1;
-    WORD askedMarket = 0;
-    LRESULT figureState = -1;
-    const RealtimeQuoteRecord* quote = nullptr;
-
-    static FakeHost*& Current() {
-        static FakeHost* host = nullptr;
-        return host;
-    }
-    static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-        static const UINT compileData = RegisterWindowMessage("Compile Data");
-        if (message != compileData || !Current())
-            return DefWindowProc(hwnd, message, wParam, lParam);
-        return Current()->Answer(static_cast<UINT>(wParam), lParam);
-    }
-    LRESULT Answer(UINT id, LPARAM argument) {
-        calls.push_back({id, argument, {}});
-        if (id == HostQuoteRecord || id == HostFigureSessions)
-            calls.back().text = reinterpret_cast<LPCSTR>(argument);
-        switch (id) {
-        case HostPriceUnit:
-            return priceUnit;
-        case HostPriceDecimals:
-            return decimals;
-        case HostStockByCode:
-            return knowsStock ? reinterpret_cast<LRESULT>(&stock) : 0;
-        case HostBars: {
-            auto* pair = reinterpret_cast<const BarRequestArgument*>(argument);
-            lastBody = *pair->body;
-            lastRequest = *pair->request;
-            return hasBars ? reinterpret_cast<LRESULT>(&barAnswer) : 0;
-        }
-        case HostFinanceRecord:
-            return hasFinance ? reinterpret_cast<LRESULT>(&finance) : 0;
-        case HostExRights:
-            return hasExRights ? reinterpret_cast<LRESULT>(&exRights) : 0;
-        case HostMarketKindEntry:
-            askedMarket = *reinterpret_cast<const WORD*>(argument);
-            return marketEntry;
-        case HostFigureSessions:
-            return figureState;
-        case HostQuoteRecord:
-            return reinterpret_cast<LRESULT>(quote);
-        default:
-            return 0;
-        }
-    }
-    int Count(UINT id) const {
-        int n = 0;
-        for (const Call& call : calls)
-            n += call.id == id;
-        return n;
-    }
-};
-
-class DataSourceHostTest : public platform::testing::WindowTest {
-protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        platform::testing::RegisterLoggingClass("FormulaHostData", 0, FakeHost::Proc);
-        m_window =
-            CreateWindowEx(0, "FormulaHostData", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
-        ASSERT_NE(m_window, nullptr);
-        FakeHost::Current() = &host;
-        CUODataSource::SetHostDataWindow(m_window);
-    }
-    void TearDown() override {
-        CUODataSource::SetHostDataWindow(nullptr);
-        FakeHost::Current() = nullptr;
-        DestroyWindow(m_window);
-    }
-    FakeHost host;
-    HWND m_window = nullptr;
-};
 
 } // namespace
 
@@ -390,7 +289,7 @@ TEST_F(DataSourceHostTest, MarketEntryAndFigureState) {
     EXPECT_EQ(host.calls.back().text, "");
 
     // A window that has gone answers nothing.
-    DestroyWindow(m_window);
+    DestroyWindow(window.Handle());
     EXPECT_EQ(source.QueryFigureState(), 0);
 }
 
@@ -421,6 +320,10 @@ TEST_F(DataSourceHostTest, OtherPeriodSourceAndRefreshRequest) {
     clock.Advance(1000);
     source.SetOtherPeriod(10);
     EXPECT_EQ(host.Count(HostRefreshFigure), 2);
+    // A whole number of hours later is as long as any other.
+    clock.Advance(3600 * 1000);
+    source.SetOtherPeriod(10);
+    EXPECT_EQ(host.Count(HostRefreshFigure), 3);
 }
 
 TEST_F(DataSourceHostTest, QuoteFiguresFromTheHostsQuoteRecord) {

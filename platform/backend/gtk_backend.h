@@ -12,7 +12,7 @@
 #include <mutex>
 #include <string>
 
-#include "platform/backend/backend.h"
+#include "platform/window/backend.h"
 #include "platform/backend/gst_sound_player.h"
 
 namespace platform {

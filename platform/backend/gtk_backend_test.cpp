@@ -14,7 +14,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/backend/backend.h"
+#include "platform/window/backend.h"
 #include "platform/backend/gtk_backend.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/backend/screen_capture.h"

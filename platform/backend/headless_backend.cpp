@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/gdi/gdi_objects.h"
+#include "platform/gdi/sys_metrics.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/window_table.h"
 
@@ -121,5 +122,12 @@ Backend& CurrentBackend() {
     static Backend* backend = chooseBackend().release(); // lives as long as the windows it shows
     return *backend;
 }
+
+namespace {
+
+[[maybe_unused]] const bool g_screenSizeAnswered =
+    (SetScreenSizeQuery([] { return CurrentBackend().ScreenSize(); }), true);
+
+} // namespace
 
 } // namespace platform

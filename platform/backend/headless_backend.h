@@ -4,7 +4,7 @@
 #include <mutex>
 #include <vector>
 
-#include "platform/backend/backend.h"
+#include "platform/window/backend.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #include "platform/backend/screen_capture.h"
 
-#include "platform/backend/backend.h"
+#include "platform/window/backend.h"
 #include "platform/gdi/gdi_objects.h"
 
 namespace platform {

@@ -2,7 +2,7 @@
 
 #include <sys/stat.h>
 
-#include "platform/backend/backend.h"
+#include "platform/window/backend.h"
 #include "platform/base/last_error.h"
 #include "platform/base/native_path.h"
 

@@ -19,6 +19,7 @@ namespace {
 constexpr uintptr_t kMainModule = 1;
 constexpr uintptr_t kKernel32 = 2;
 constexpr uintptr_t kPsapi = 3;
+constexpr uintptr_t kRichEdit20 = 4; // the rich edit control is part of the window layer
 constexpr uintptr_t kFirstLoaded = 16;
 
 struct SystemModule {
@@ -40,6 +41,7 @@ const std::vector<SystemModule>& systemModules() {
           {"EnumProcessModules", reinterpret_cast<FARPROC>(&EnumProcessModules)},
           {"GetModuleFileNameExA", reinterpret_cast<FARPROC>(&GetModuleFileNameEx)},
           {"GetProcessImageFileNameA", reinterpret_cast<FARPROC>(&GetProcessImageFileName)}}},
+        {kRichEdit20, "riched20", {}},
     };
     return *modules;
 }
@@ -155,7 +157,7 @@ HMODULE LoadLibraryEx(LPCSTR lpLibFileName, HANDLE, DWORD) {
 
 BOOL FreeLibrary(HMODULE hLibModule) {
     auto value = reinterpret_cast<uintptr_t>(hLibModule);
-    if (value == kMainModule || value == kKernel32 || value == kPsapi)
+    if (value != 0 && value < kFirstLoaded)
         return TRUE;
     auto& table = moduleTable();
     std::lock_guard lock(table.mutex);

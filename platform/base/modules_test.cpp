@@ -84,6 +84,13 @@ TEST(ModuleTest, SystemModulesExportTheProcessFunctions) {
     EXPECT_TRUE(FreeLibrary(psapi));
 }
 
+TEST(ModuleTest, RichEditLibraryIsBuiltIn) {
+    HMODULE richEdit = LoadLibrary("RICHED20.DLL");
+    ASSERT_NE(richEdit, nullptr);
+    EXPECT_EQ(GetModuleHandle("riched20.dll"), richEdit);
+    EXPECT_TRUE(FreeLibrary(richEdit));
+}
+
 TEST(ModuleTest, NullNamesTheRunningProgram) {
     HMODULE program = GetModuleHandle(nullptr);
     EXPECT_NE(program, nullptr);

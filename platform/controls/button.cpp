@@ -2,6 +2,8 @@
 
 #include "platform/controls/control_support.h"
 #include "platform/gdi/edges.h"
+#include "platform/gdi/frame_control.h"
+#include "platform/gdi/scoped_select.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/gdi/text_api.h"
 
@@ -126,39 +128,16 @@ void drawMark(HWND hwnd, Button& b, HDC dc, RECT r) {
         box = {r.right - size, top, r.right, top + size};
         text = {r.left, r.top, r.right - size - 4, r.bottom};
     }
-    COLORREF face = GetSysColor(b.pushed || !IsWindowEnabled(hwnd) ? COLOR_BTNFACE : COLOR_WINDOW);
-    HBRUSH faceBrush = CreateSolidBrush(face);
-    HGDIOBJ oldBrush = SelectObject(dc, faceBrush);
-    HPEN framePen = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
-    HGDIOBJ oldPen = SelectObject(dc, framePen);
-    if (radio)
-        Ellipse(dc, box.left, box.top, box.right, box.bottom);
-    else
-        Rectangle(dc, box.left, box.top, box.right, box.bottom);
-    SelectObject(dc, oldPen);
-    SelectObject(dc, oldBrush);
-    DeleteObject(framePen);
-    DeleteObject(faceBrush);
-    HBRUSH markBrush = GetSysColorBrush(b.check == BST_INDETERMINATE ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT);
-    if (radio && b.check == BST_CHECKED) {
-        HGDIOBJ oldB = SelectObject(dc, markBrush);
-        HGDIOBJ oldP = SelectObject(dc, GetStockObject(NULL_PEN));
-        Ellipse(dc, box.left + 4, box.top + 4, box.right - 3, box.bottom - 3);
-        SelectObject(dc, oldP);
-        SelectObject(dc, oldB);
-    } else if (!radio && b.check != BST_UNCHECKED) {
-        // A tick three pixels thick from the left middle down and up to the right.
-        COLORREF color = GetSysColor(b.check == BST_INDETERMINATE ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT);
-        HPEN pen = CreatePen(PS_SOLID, 1, color);
-        HGDIOBJ old = SelectObject(dc, pen);
-        for (int i = 0; i < 3; ++i) {
-            MoveToEx(dc, box.left + 3, box.top + 5 + i, nullptr);
-            LineTo(dc, box.left + 5, box.top + 7 + i);
-            LineTo(dc, box.left + 10, box.top + 2 + i);
-        }
-        SelectObject(dc, old);
-        DeleteObject(pen);
-    }
+    UINT state = (radio ? DFCS_BUTTONRADIO : DFCS_BUTTONCHECK) | DFCS_FLAT;
+    if (b.check != BST_UNCHECKED)
+        state |= DFCS_CHECKED;
+    if (b.check == BST_INDETERMINATE)
+        state |= DFCS_BUTTON3STATE;
+    if (b.pushed)
+        state |= DFCS_PUSHED;
+    if (!IsWindowEnabled(hwnd))
+        state |= DFCS_INACTIVE;
+    DrawFrameControl(dc, &box, DFC_BUTTON, state);
     platform::DrawControlText(dc, hwnd, b.font, platform::WindowTextOf(hwnd), text,
                               textFormat(style, DT_LEFT));
     drawFocus(dc, hwnd, b, text);
@@ -167,10 +146,11 @@ void drawMark(HWND hwnd, Button& b, HDC dc, RECT r) {
 void drawGroup(HWND hwnd, Button& b, HDC dc, RECT r) {
     HBRUSH brush = platform::ControlColors(hwnd, dc, WM_CTLCOLORSTATIC);
     std::string caption = platform::WindowTextOf(hwnd);
-    HGDIOBJ old = SelectObject(dc, b.font ? b.font : platform::DefaultControlFont());
     SIZE extent{};
-    GetTextExtentPoint32(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
-    SelectObject(dc, old);
+    {
+        platform::ScopedSelect useFont(dc, b.font ? b.font : platform::DefaultControlFont());
+        GetTextExtentPoint32(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
+    }
     RECT frame{r.left, r.top + extent.cy / 2, r.right, r.bottom};
     DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
     if (!caption.empty()) {

@@ -1,7 +1,7 @@
 #pragma once
 // The button control ("BUTTON"): push, default push, check, three-state, radio, their automatic kinds,
 // group box, push-like, flat and owner-drawn buttons; and the class library's CButton.
-#include "platform/controls/control_messages.h"
+#include "platform/window/control_messages.h"
 #include "platform/window/wnd.h"
 
 class CButton : public CWnd {

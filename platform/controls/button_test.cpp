@@ -9,12 +9,12 @@
 namespace {
 
 using platform::testing::Click;
-using platform::testing::ControlTest;
+using platform::testing::ControlParentTest;
 using platform::testing::DoubleClick;
 using platform::testing::Log;
 using platform::testing::PressKey;
 
-class ButtonTest : public ControlTest {};
+class ButtonTest : public ControlParentTest {};
 
 TEST_F(ButtonTest, ClickSendsBnClickedOnlyWhenReleasedInside) {
     HWND b = Make("BUTTON", "OK", BS_PUSHBUTTON, {10, 10, 90, 40}, 7);

@@ -170,12 +170,7 @@ void create(HWND hwnd, Combo& c, const CREATESTRUCT& cs) {
                       ((style & CBS_HASSTRINGS) ? LBS_HASSTRINGS : 0) |
                       ((style & CBS_OWNERDRAWFIXED) ? LBS_OWNERDRAWFIXED : 0) |
                       ((style & CBS_OWNERDRAWVARIABLE) ? LBS_OWNERDRAWVARIABLE : 0);
-    HDC dc = GetDC(hwnd);
-    HGDIOBJ old = SelectObject(dc, platform::DefaultControlFont());
-    TEXTMETRIC tm{};
-    GetTextMetrics(dc, &tm);
-    SelectObject(dc, old);
-    ReleaseDC(hwnd, dc);
+    const TEXTMETRIC tm = platform::ControlFontMetrics(hwnd, nullptr);
     c.fieldHeight = tm.tmHeight + 8;
     if (style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) {
         MEASUREITEMSTRUCT mis{ODT_COMBOBOX,

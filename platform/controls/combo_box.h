@@ -2,7 +2,7 @@
 // The combo box control ("COMBOBOX"): simple, drop-down and drop-down list kinds, owner-drawn items,
 // its list a pop-up window while dropped; and the class library's CComboBox.
 #include "platform/base/cstring.h"
-#include "platform/controls/control_messages.h"
+#include "platform/window/control_messages.h"
 #include "platform/window/wnd.h"
 
 class CComboBox : public CWnd {

@@ -7,14 +7,14 @@
 namespace {
 
 using platform::testing::Click;
+using platform::testing::ControlParentTest;
 using platform::testing::KeyDown;
 using platform::testing::KeyUp;
-using platform::testing::ControlTest;
 using platform::testing::Log;
 using platform::testing::PressKey;
 using platform::testing::TypeText;
 
-class ComboTest : public ControlTest {
+class ComboTest : public ControlParentTest {
 protected:
     HWND MakeCombo(DWORD style, std::initializer_list<const char*> items = {}) {
         HWND c = Make("COMBOBOX", "", style, {10, 10, 160, 150}, 8);

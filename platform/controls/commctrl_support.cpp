@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/controls/control_messages.h"
+#include "platform/window/control_messages.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/gdi/text_api.h"
 #include "platform/window/input_api.h"

@@ -8,7 +8,7 @@
 #include "platform/controls/file_dialog.h"
 #include "platform/controls/folder_dialog.h"
 #include "platform/controls/font_dialog.h"
-#include "platform/controls/message_box.h"
+#include "platform/window/message_box.h"
 #include "platform/controls/print_dialog.h"
 #include "platform/gdi/gdi_api.h"
 #include "platform/testing/gbk_text.h"

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/gdi/icon.h"
+#include "platform/gdi/scoped_select.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/gdi/text_api.h"
 
@@ -70,15 +71,25 @@ HFONT DefaultControlFont() {
     return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
 }
 
+TEXTMETRIC ControlFontMetrics(HWND control, HFONT font) {
+    HDC dc = GetDC(control);
+    TEXTMETRIC tm{};
+    {
+        ScopedSelect useFont(dc, font ? font : DefaultControlFont());
+        GetTextMetrics(dc, &tm);
+    }
+    ReleaseDC(control, dc);
+    return tm;
+}
+
 int DrawControlText(HDC dc, HWND control, HFONT font, const std::string& text, RECT rect, UINT format) {
-    HGDIOBJ old = SelectObject(dc, font ? font : DefaultControlFont());
+    ScopedSelect useFont(dc, font ? font : DefaultControlFont());
     int oldMode = SetBkMode(dc, TRANSPARENT);
     COLORREF oldColor =
         IsWindowEnabled(control) ? GetTextColor(dc) : SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
     int height = DrawText(dc, text.c_str(), static_cast<int>(text.size()), &rect, format);
     SetTextColor(dc, oldColor);
     SetBkMode(dc, oldMode);
-    SelectObject(dc, old);
     return height;
 }
 
@@ -103,9 +114,10 @@ void DrawControlImage(HDC dc, UINT type, HANDLE image, RECT r, bool center) {
         return;
     }
     HDC mem = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(mem, image);
-    BitBlt(dc, x, y, bm.bmWidth, bm.bmHeight, mem, 0, 0, SRCCOPY);
-    SelectObject(mem, old);
+    {
+        ScopedSelect useImage(mem, image);
+        BitBlt(dc, x, y, bm.bmWidth, bm.bmHeight, mem, 0, 0, SRCCOPY);
+    }
     DeleteDC(mem);
 }
 

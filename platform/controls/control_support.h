@@ -3,8 +3,9 @@
 // parent, the colours the parent chooses for them, their font, and GBK character steps.
 #include <string>
 
-#include "platform/controls/control_messages.h"
 #include "platform/gdi/gdi_api.h"
+#include "platform/gdi/text_api.h"
+#include "platform/window/control_messages.h"
 #include "platform/window/input_api.h"
 #include "platform/window/message_api.h"
 #include "platform/window/paint_api.h"
@@ -47,6 +48,8 @@ HBRUSH ControlColors(HWND control, HDC dc, UINT ctlColorMessage, HWND parent = n
 
 // The font a control draws with when none was set.
 HFONT DefaultControlFont();
+// The metrics of a control's font (the default one for null) on the control's own device context.
+TEXTMETRIC ControlFontMetrics(HWND control, HFONT font);
 
 // Draws a control's text in its font, transparent over the background, grey when the control is
 // disabled; returns the height DrawText gave.

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/backend/headless_testing.h"
-#include "platform/controls/control_messages.h"
+#include "platform/window/control_messages.h"
 #include "platform/window/message_api.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/window_test_support.h"
@@ -126,7 +126,7 @@ inline LRESULT CALLBACK ParentProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
 }
 
 // A shown top-level parent at (100, 100) with the recording procedure.
-class ControlTest : public WindowTest {
+class ControlParentTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();

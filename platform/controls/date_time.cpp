@@ -7,6 +7,7 @@
 #include "platform/controls/commctrl_support.h"
 #include "platform/controls/control_support.h"
 #include "platform/controls/month_calendar.h"
+#include "platform/gdi/scoped_select.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/gdi/text_api.h"
 
@@ -375,11 +376,10 @@ void paint(HWND hwnd, DateTime& dt, HDC dc) {
             platform::FillSolid(dc, r, GetSysColor(COLOR_HIGHLIGHT));
         UINT format = DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
         if (selected || dt.none || !enabled) {
-            HGDIOBJ old = SelectObject(dc, font);
+            platform::ScopedSelect useFont(dc, font);
             SetBkMode(dc, TRANSPARENT);
             SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_GRAYTEXT));
             DrawText(dc, text.c_str(), static_cast<int>(text.size()), &r, format);
-            SelectObject(dc, old);
         } else {
             platform::DrawControlText(dc, hwnd, font, text, r, format);
         }

@@ -10,6 +10,7 @@
 #include "platform/controls/control_support.h"
 #include "platform/controls/edit_layout.h"
 #include "platform/controls/edit_text.h"
+#include "platform/gdi/scoped_select.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/gdi/text_api.h"
 #include "platform/window/scroll_bars.h"
@@ -237,7 +238,7 @@ void paint(HWND hwnd, Edit& e, HDC dc) {
     HBRUSH brush = platform::ControlColors(hwnd, dc, readOnly ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT);
     RECT client = platform::ClientRectOf(hwnd);
     FillRect(dc, &client, brush);
-    HGDIOBJ old = SelectObject(dc, e.font ? e.font : platform::DefaultControlFont());
+    platform::ScopedSelect useFont(dc, e.font ? e.font : platform::DefaultControlFont());
     SetBkMode(dc, TRANSPARENT);
     if (!IsWindowEnabled(hwnd))
         SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
@@ -265,7 +266,6 @@ void paint(HWND hwnd, Edit& e, HDC dc) {
         RestoreDC(dc, saved);
         SetTextColor(dc, text);
     }
-    SelectObject(dc, old);
 }
 
 bool copyToClipboard(HWND hwnd, const Edit& e) {

@@ -4,7 +4,7 @@
 // clipboard. Every position is a byte offset into the GBK text, and never falls inside a Chinese
 // character. And the class library's CEdit.
 #include "platform/base/cstring.h"
-#include "platform/controls/control_messages.h"
+#include "platform/window/control_messages.h"
 #include "platform/window/wnd.h"
 
 class CEdit : public CWnd {

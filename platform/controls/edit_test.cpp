@@ -11,14 +11,14 @@
 namespace {
 
 using platform::testing::Click;
-using platform::testing::ControlTest;
+using platform::testing::ControlParentTest;
 using platform::testing::KeyDown;
 using platform::testing::KeyUp;
 using platform::testing::Log;
 using platform::testing::PressKey;
 using platform::testing::TypeText;
 
-class EditTest : public ControlTest {
+class EditTest : public ControlParentTest {
 protected:
     HWND MakeEdit(DWORD style = ES_AUTOHSCROLL, LPCSTR text = "", RECT r = {10, 10, 210, 34}) {
         return Make("EDIT", text, style, r, 3);

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/backend/backend.h"
+#include "platform/window/backend.h"
 #include "platform/base/file_functions.h"
 #include "platform/base/name_case.h"
-#include "platform/controls/message_box.h"
+#include "platform/window/message_box.h"
 #include "platform/window/win_thread.h"
 
 using namespace platform;

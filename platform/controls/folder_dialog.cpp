@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/backend/backend.h"
+#include "platform/window/backend.h"
 #include "platform/controls/common_dialog_form.h"
 #include "platform/window/dialog_manager.h"
 

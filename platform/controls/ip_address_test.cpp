@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/controls/commctrl_test_support.h"
-#include "platform/controls/control_messages.h"
+#include "platform/window/control_messages.h"
 #include "platform/controls/ip_address.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/window/input_api.h"

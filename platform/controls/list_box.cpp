@@ -82,13 +82,7 @@ void notify(HWND hwnd, const ListBox& lb, int code) {
 }
 
 TEXTMETRIC fontMetrics(HWND hwnd, const ListBox& lb) {
-    HDC dc = GetDC(hwnd);
-    HGDIOBJ old = SelectObject(dc, lb.font ? lb.font : platform::DefaultControlFont());
-    TEXTMETRIC tm{};
-    GetTextMetrics(dc, &tm);
-    SelectObject(dc, old);
-    ReleaseDC(hwnd, dc);
-    return tm;
+    return platform::ControlFontMetrics(hwnd, lb.font);
 }
 
 int fontHeight(HWND hwnd, const ListBox& lb) {

@@ -3,7 +3,7 @@
 // extended selection, sorted, owner-drawn with fixed or variable item heights, in several columns,
 // with keys and characters the owner may decide on; and the class library's CListBox.
 #include "platform/base/cstring.h"
-#include "platform/controls/control_messages.h"
+#include "platform/window/control_messages.h"
 #include "platform/window/wnd.h"
 
 class CListBox : public CWnd {

@@ -11,7 +11,7 @@
 namespace {
 
 using platform::testing::Click;
-using platform::testing::ControlTest;
+using platform::testing::ControlParentTest;
 using platform::testing::DoubleClick;
 using platform::testing::KeyDown;
 using platform::testing::KeyUp;
@@ -20,7 +20,7 @@ using platform::testing::PressKey;
 using platform::testing::RunUntilIdle;
 using platform::testing::TypeText;
 
-class ListBoxTest : public ControlTest {
+class ListBoxTest : public ControlParentTest {
 protected:
     HWND MakeList(DWORD style, std::initializer_list<const char*> items = {}) {
         HWND lb = Make("LISTBOX", "", style, {10, 10, 160, 170}, 6);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/base/win_types.h"
-#include "platform/window/win_geometry.h"
+#include "platform/base/win_geometry.h"
 
 namespace platform {
 

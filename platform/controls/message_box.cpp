@@ -1,13 +1,14 @@
-#include "platform/controls/message_box.h"
+#include "platform/window/message_box.h"
 
 #include <algorithm>
 #include <string>
 
-#include "platform/backend/backend.h"
 #include "platform/base/string_table.h"
 #include "platform/gdi/gdi_api.h"
 #include "platform/gdi/gdi_objects.h"
+#include "platform/gdi/scoped_select.h"
 #include "platform/gdi/text_api.h"
+#include "platform/window/backend.h"
 #include "platform/window/win_app.h"
 #include "platform/window/win_thread.h"
 
@@ -66,11 +67,12 @@ short toUnitsY(int pixels) {
 SIZE measureText(const std::string& text, int maxWidth) {
     HDC dc = CreateCompatibleDC(nullptr);
     HFONT font = CreateFont(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, kFace);
-    HGDIOBJ old = SelectObject(dc, font);
     RECT r{0, 0, maxWidth, 0};
-    DrawText(dc, text.c_str(), static_cast<int>(text.size()), &r,
-             DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
-    SelectObject(dc, old);
+    {
+        platform::ScopedSelect useFont(dc, font);
+        DrawText(dc, text.c_str(), static_cast<int>(text.size()), &r,
+                 DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
+    }
     DeleteObject(font);
     DeleteDC(dc);
     return {r.right - r.left, r.bottom - r.top};
@@ -144,18 +146,17 @@ void paintIcon(HWND box, UINT type) {
     HDC dc = BeginPaint(box, &ps);
     HBRUSH brush = CreateSolidBrush(colour);
     HPEN pen = CreatePen(PS_SOLID, 1, colour);
-    HGDIOBJ oldBrush = SelectObject(dc, brush);
-    HGDIOBJ oldPen = SelectObject(dc, pen);
-    Ellipse(dc, kBoxMargin, kBoxMargin, kBoxMargin + kIconSize, kBoxMargin + kIconSize);
     HFONT font = CreateFont(-20, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Arial");
-    HGDIOBJ oldFont = SelectObject(dc, font);
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, RGB(0xFF, 0xFF, 0xFF));
-    RECT r{kBoxMargin, kBoxMargin, kBoxMargin + kIconSize, kBoxMargin + kIconSize};
-    DrawText(dc, sign, 1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    SelectObject(dc, oldFont);
-    SelectObject(dc, oldPen);
-    SelectObject(dc, oldBrush);
+    {
+        platform::ScopedSelect useBrush(dc, brush);
+        platform::ScopedSelect usePen(dc, pen);
+        Ellipse(dc, kBoxMargin, kBoxMargin, kBoxMargin + kIconSize, kBoxMargin + kIconSize);
+        platform::ScopedSelect useFont(dc, font);
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, RGB(0xFF, 0xFF, 0xFF));
+        RECT r{kBoxMargin, kBoxMargin, kBoxMargin + kIconSize, kBoxMargin + kIconSize};
+        DrawText(dc, sign, 1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    }
     DeleteObject(font);
     DeleteObject(pen);
     DeleteObject(brush);

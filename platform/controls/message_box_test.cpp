@@ -1,4 +1,4 @@
-#include "platform/controls/message_box.h"
+#include "platform/window/message_box.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,10 @@
 #include <string>
 
 #include "platform/controls/commctrl_support.h"
-#include "platform/controls/control_messages.h"
+#include "platform/gdi/scoped_select.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/gdi/text_api.h"
+#include "platform/window/control_messages.h"
 #include "platform/window/input_api.h"
 #include "platform/window/message_api.h"
 #include "platform/window/paint_api.h"
@@ -254,7 +255,7 @@ void MonthCalendar::Paint(HDC dc) {
     GetClientRect(hwnd, &client);
     FillSolid(dc, client, GetSysColor(COLOR_WINDOW));
     FrameSolid(dc, client, GetSysColor(COLOR_BTNSHADOW));
-    HGDIOBJ oldFont = SelectObject(dc, font);
+    platform::ScopedSelect useFont(dc, font);
 
     FillSolid(dc, l.title, GetSysColor(COLOR_BTNFACE));
     COLORREF ink = GetSysColor(COLOR_BTNTEXT);
@@ -291,7 +292,6 @@ void MonthCalendar::Paint(HDC dc) {
     DrawCellText(
         dc, "今天: " + std::to_string(t.year) + "/" + std::to_string(t.month) + "/" + std::to_string(t.day),
         todayText, DT_LEFT, text);
-    SelectObject(dc, oldFont);
 }
 
 LRESULT MonthCalendar::Handle(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -1,6 +1,6 @@
 #pragma once
 // The progress bar ("msctls_progress32") and the class library's CProgressCtrl.
-#include "platform/controls/control_messages.h"
+#include "platform/window/control_messages.h"
 #include "platform/window/wnd.h"
 
 class CProgressCtrl : public CWnd {

@@ -6,9 +6,9 @@
 
 namespace {
 
-using platform::testing::ControlTest;
+using platform::testing::ControlParentTest;
 
-class ProgressTest : public ControlTest {};
+class ProgressTest : public ControlParentTest {};
 
 TEST_F(ProgressTest, PositionsStayInTheRangeAndStepsStartOverPastTheEnd) {
     HWND p = Make(PROGRESS_CLASS, "", 0, {10, 10, 110, 30}, 1);

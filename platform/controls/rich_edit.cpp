@@ -11,6 +11,7 @@
 #include "platform/controls/clipboard_text.h"
 #include "platform/controls/control_support.h"
 #include "platform/gdi/image_list.h"
+#include "platform/gdi/scoped_select.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/gdi/text_api.h"
 #include "platform/window/input_api.h"
@@ -391,16 +392,17 @@ void RichEdit::Paint(HDC dc) {
             lf.lfUnderline = (f.effects & (CFE_UNDERLINE | CFE_LINK)) ? 1 : 0;
             lf.lfStrikeOut = (f.effects & CFE_STRIKEOUT) ? 1 : 0;
             HFONT font = CreateFontIndirect(&lf);
-            HGDIOBJ old = SelectObject(dc, font);
             bool selected = i >= selMin_ && i < selMax_ && GetFocus() == hwnd && !hideSelection_;
             std::string run = text_.substr(i, j - i);
             SIZE size{};
-            GetTextExtentPoint32(dc, run.c_str(), static_cast<int>(run.size()), &size);
-            if (selected)
-                FillSolid(dc, RECT{x, y, x + size.cx, y + h}, GetSysColor(COLOR_HIGHLIGHT));
-            SetTextColor(dc, selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : Ink(f));
-            TextOut(dc, x, y, run.c_str(), static_cast<int>(run.size()));
-            SelectObject(dc, old);
+            {
+                platform::ScopedSelect useFont(dc, font);
+                GetTextExtentPoint32(dc, run.c_str(), static_cast<int>(run.size()), &size);
+                if (selected)
+                    FillSolid(dc, RECT{x, y, x + size.cx, y + h}, GetSysColor(COLOR_HIGHLIGHT));
+                SetTextColor(dc, selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : Ink(f));
+                TextOut(dc, x, y, run.c_str(), static_cast<int>(run.size()));
+            }
             DeleteObject(font);
             x += size.cx;
             i = j;

@@ -5,7 +5,7 @@
 // and writing the text out as plain text or RTF. And the class library's CRichEditCtrl.
 #include "platform/controls/commctrl.h"
 #include "platform/controls/commctrl_support.h"
-#include "platform/controls/control_messages.h"
+#include "platform/window/control_messages.h"
 #include "platform/window/wnd.h"
 
 #define RICHEDIT_CLASS "RichEdit20A"

@@ -3,7 +3,7 @@
 // carrying its own handle. CScrollBar is the class library's object over it.
 #include "platform/controls/scroll_bar.h"
 
-#include "platform/controls/control_messages.h"
+#include "platform/window/control_messages.h"
 #include "platform/window/input_api.h"
 #include "platform/window/message_api.h"
 #include "platform/window/paint_api.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The static control ("STATIC"): text, frames and rectangles, bitmaps and icons, owner-drawn; it lets
 // the mouse fall through to its parent unless it has SS_NOTIFY. And the class library's CStatic.
-#include "platform/controls/control_messages.h"
+#include "platform/window/control_messages.h"
 #include "platform/window/wnd.h"
 
 class CStatic : public CWnd {

@@ -9,11 +9,11 @@
 namespace {
 
 using platform::testing::Click;
-using platform::testing::ControlTest;
+using platform::testing::ControlParentTest;
 using platform::testing::DoubleClick;
 using platform::testing::Log;
 
-class StaticTest : public ControlTest {};
+class StaticTest : public ControlParentTest {};
 
 TEST_F(StaticTest, OnlySsNotifyStaticsTakeTheMouseAndTellTheParent) {
     HWND quiet = Make("STATIC", "q", SS_LEFT, {10, 10, 100, 30}, 1);

@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "platform/controls/commctrl_support.h"
-#include "platform/controls/control_messages.h"
 #include "platform/gdi/image_list.h"
+#include "platform/gdi/scoped_select.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/gdi/text_api.h"
+#include "platform/window/control_messages.h"
 #include "platform/window/input_api.h"
 #include "platform/window/message_api.h"
 #include "platform/window/owner_draw.h"
@@ -209,7 +210,7 @@ void TabControl::Paint(HDC dc) {
     int bodyTop = kMargin + rows_ * RowHeight();
     if (!buttons)
         FrameSolid(dc, RECT{0, bodyTop, client.right, client.bottom}, shadow);
-    HGDIOBJ oldFont = SelectObject(dc, Font());
+    platform::ScopedSelect useFont(dc, Font());
     for (int i = 0; i < Count(); ++i) {
         RECT r = rects_[static_cast<size_t>(i)];
         bool selected = i == cur_;
@@ -259,7 +260,6 @@ void TabControl::Paint(HDC dc) {
                     SetPixel(dc, right ? cx + 2 - k : cx - 2 + k, y, GetSysColor(COLOR_BTNTEXT));
         }
     }
-    SelectObject(dc, oldFont);
 }
 
 LRESULT TabControl::Handle(UINT message, WPARAM wParam, LPARAM lParam) {

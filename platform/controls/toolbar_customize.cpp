@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "platform/controls/commctrl_support.h"
-#include "platform/controls/control_messages.h"
 #include "platform/gdi/gdi_api.h"
 #include "platform/gdi/image_list.h"
+#include "platform/gdi/scoped_select.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/gdi/text_api.h"
+#include "platform/window/control_messages.h"
 #include "platform/window/dialog_manager.h"
 #include "platform/window/owner_draw.h"
 
@@ -341,9 +342,10 @@ void Customizer::Draw(const DRAWITEMSTRUCT& dis) const {
     }
     COLORREF text = e.fixed ? GetSysColor(COLOR_GRAYTEXT)
                             : GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT);
-    HGDIOBJ oldFont = SelectObject(dc, DialogFont(dialog_));
-    DrawCellText(dc, e.text, RECT{box.right + 4, r.top, r.right - 2, r.bottom}, DT_LEFT, text);
-    SelectObject(dc, oldFont);
+    {
+        platform::ScopedSelect useFont(dc, DialogFont(dialog_));
+        DrawCellText(dc, e.text, RECT{box.right + 4, r.top, r.right - 2, r.bottom}, DT_LEFT, text);
+    }
     if (dis.itemState & ODS_FOCUS)
         DrawFocusRect(dc, &r);
 }

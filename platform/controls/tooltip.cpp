@@ -8,6 +8,7 @@
 
 #include "platform/base/string_table.h"
 #include "platform/controls/commctrl_support.h"
+#include "platform/gdi/scoped_select.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/gdi/text_api.h"
 #include "platform/window/input_api.h"
@@ -173,12 +174,13 @@ std::string Tooltip::TextOf(int index) {
 
 SIZE Tooltip::Measure(const std::string& text) const {
     HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, Font());
     RECT r{0, 0, maxWidth_ > 0 ? maxWidth_ : 4000, 0};
-    // Line breaks and wrapping come only with a maximum width.
-    UINT format = DT_CALCRECT | DT_NOPREFIX | (maxWidth_ > 0 ? DT_WORDBREAK : DT_SINGLELINE);
-    DrawText(dc, text.c_str(), static_cast<int>(text.size()), &r, format);
-    SelectObject(dc, old);
+    {
+        platform::ScopedSelect useFont(dc, Font());
+        // Line breaks and wrapping come only with a maximum width.
+        UINT format = DT_CALCRECT | DT_NOPREFIX | (maxWidth_ > 0 ? DT_WORDBREAK : DT_SINGLELINE);
+        DrawText(dc, text.c_str(), static_cast<int>(text.size()), &r, format);
+    }
     DeleteDC(dc);
     return SIZE{r.right - r.left, r.bottom - r.top};
 }
@@ -302,10 +304,11 @@ void Tooltip::Paint(HDC dc) {
         FillSolid(dc, client, GetSysColor(COLOR_WINDOW));
         HBRUSH brush = CreateSolidBrush(bk_);
         HPEN pen = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_WINDOWFRAME));
-        HGDIOBJ oldBrush = SelectObject(dc, brush), oldPen = SelectObject(dc, pen);
-        RoundRect(dc, client.left, client.top, client.right, client.bottom, 12, 12);
-        SelectObject(dc, oldBrush);
-        SelectObject(dc, oldPen);
+        {
+            platform::ScopedSelect useBrush(dc, brush);
+            platform::ScopedSelect usePen(dc, pen);
+            RoundRect(dc, client.left, client.top, client.right, client.bottom, 12, 12);
+        }
         DeleteObject(brush);
         DeleteObject(pen);
     } else {
@@ -315,12 +318,11 @@ void Tooltip::Paint(HDC dc) {
     int pad = (Style() & TTS_BALLOON) ? 6 : 0;
     RECT text{client.left + margin_.left + 3 + pad, client.top + margin_.top + 1 + pad,
               client.right - margin_.right - 3 - pad, client.bottom - margin_.bottom - 1 - pad};
-    HGDIOBJ old = SelectObject(dc, Font());
+    platform::ScopedSelect useFont(dc, Font());
     SetTextColor(dc, ink_);
     SetBkMode(dc, TRANSPARENT);
     DrawText(dc, text_.c_str(), static_cast<int>(text_.size()), &text,
              DT_NOPREFIX | (maxWidth_ > 0 ? DT_WORDBREAK : DT_SINGLELINE));
-    SelectObject(dc, old);
 }
 
 LRESULT Tooltip::Handle(UINT message, WPARAM wParam, LPARAM lParam) {

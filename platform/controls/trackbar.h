@@ -1,7 +1,7 @@
 #pragma once
 // The trackbar ("msctls_trackbar32"): a thumb on a channel moved by mouse and keys, reporting to its
 // parent with WM_HSCROLL or WM_VSCROLL and the TB_* codes; and the class library's CSliderCtrl.
-#include "platform/controls/control_messages.h"
+#include "platform/window/control_messages.h"
 #include "platform/window/wnd.h"
 
 class CSliderCtrl : public CWnd {

@@ -6,13 +6,13 @@
 
 namespace {
 
-using platform::testing::ControlTest;
+using platform::testing::ControlParentTest;
 using platform::testing::KeyDown;
 using platform::testing::KeyUp;
 using platform::testing::Log;
 using platform::testing::PressKey;
 
-class TrackbarTest : public ControlTest {
+class TrackbarTest : public ControlParentTest {
 protected:
     HWND MakeTrackbar(DWORD style = 0) { return Make(TRACKBAR_CLASS, "", style, {10, 10, 226, 40}, 4); }
     std::vector<std::pair<int, int>> Reports() {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/controls/commctrl_support.h"
-#include "platform/controls/control_messages.h"
+#include "platform/window/control_messages.h"
 #include "platform/gdi/image_list.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/gdi/sys_metrics.h"

@@ -2,7 +2,7 @@
 // The up-down control ("msctls_updown32"): a 32-bit range, wrapping, a buddy window that shows the
 // position as an integer; UDN_DELTAPOS and WM_VSCROLL/WM_HSCROLL to the parent. And the class
 // library's CSpinButtonCtrl.
-#include "platform/controls/control_messages.h"
+#include "platform/window/control_messages.h"
 #include "platform/window/wnd.h"
 
 class CSpinButtonCtrl : public CWnd {

@@ -9,11 +9,11 @@
 namespace {
 
 using platform::testing::Click;
-using platform::testing::ControlTest;
+using platform::testing::ControlParentTest;
 using platform::testing::Log;
 using platform::testing::PressKey;
 
-class UpDownTest : public ControlTest {
+class UpDownTest : public ControlParentTest {
 protected:
     HWND MakeSpin(DWORD style) {
         buddy = Make("EDIT", "", ES_AUTOHSCROLL, {10, 10, 110, 32}, 20);

@@ -5,6 +5,7 @@
 
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/gdi_classes.h"
+#include "platform/gdi/scoped_select.h"
 
 using namespace platform;
 
@@ -152,11 +153,12 @@ HBITMAP CreateDIBitmap(HDC dc, const BITMAPINFOHEADER* header, DWORD init, const
     if (!bits || !info)
         return bitmap;
     HDC memory = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    const DibView dib(*info);
-    SetDIBitsToDevice(memory, 0, 0, static_cast<DWORD>(dib.width), static_cast<DWORD>(dib.height), 0, 0, 0,
-                      static_cast<UINT>(dib.height), bits, info, usage);
-    SelectObject(memory, old);
+    {
+        platform::ScopedSelect useBitmap(memory, bitmap);
+        const DibView dib(*info);
+        SetDIBitsToDevice(memory, 0, 0, static_cast<DWORD>(dib.width), static_cast<DWORD>(dib.height), 0, 0,
+                          0, static_cast<UINT>(dib.height), bits, info, usage);
+    }
     DeleteDC(memory);
     return bitmap;
 }

@@ -6,6 +6,7 @@
 #include "platform/gdi/gdi_api.h"
 #include "platform/gdi/icon.h"
 #include "platform/gdi/raster_ops.h"
+#include "platform/gdi/scoped_select.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/gdi/text_api.h"
 
@@ -78,9 +79,10 @@ void DrawContent(HDC dc, const Content& c, int x, int y) {
         break;
     case DST_BITMAP: {
         HDC source = CreateCompatibleDC(dc);
-        HGDIOBJ old = SelectObject(source, reinterpret_cast<HGDIOBJ>(c.data));
-        BitBlt(dc, x, y, c.size.cx, c.size.cy, source, 0, 0, SRCCOPY);
-        SelectObject(source, old);
+        {
+            platform::ScopedSelect useBitmap(source, reinterpret_cast<HGDIOBJ>(c.data));
+            BitBlt(dc, x, y, c.size.cx, c.size.cy, source, 0, 0, SRCCOPY);
+        }
         DeleteDC(source);
         break;
     }

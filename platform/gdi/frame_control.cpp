@@ -5,6 +5,7 @@
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/edges.h"
 #include "platform/gdi/gdi_api.h"
+#include "platform/gdi/scoped_select.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/gdi/text_api.h"
 
@@ -22,11 +23,11 @@ void Fill(HDC dc, const RECT& r, COLORREF color) {
 template <typename Draw> void Solid(HDC dc, COLORREF color, Draw draw) {
     HPEN pen = CreatePen(PS_SOLID, 1, color);
     HBRUSH brush = CreateSolidBrush(color);
-    HGDIOBJ oldPen = SelectObject(dc, pen);
-    HGDIOBJ oldBrush = SelectObject(dc, brush);
-    draw();
-    SelectObject(dc, oldBrush);
-    SelectObject(dc, oldPen);
+    {
+        platform::ScopedSelect usePen(dc, pen);
+        platform::ScopedSelect useBrush(dc, brush);
+        draw();
+    }
     DeleteObject(brush);
     DeleteObject(pen);
 }
@@ -95,6 +96,38 @@ RECT Square(const RECT& r) {
     return RECT{left, top, left + side, top + side};
 }
 
+// The flat box or circle of the standard check boxes and radio buttons: a one-pixel frame in the
+// shadow colour round the paper, the tick or the dot in the ink.
+void FlatMark(HDC dc, const RECT& box, UINT state, COLORREF paper, COLORREF ink) {
+    const bool radio = state & (DFCS_BUTTONRADIO | DFCS_BUTTONRADIOIMAGE | DFCS_BUTTONRADIOMASK);
+    HPEN frame = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_3DSHADOW));
+    HBRUSH face = CreateSolidBrush(paper);
+    {
+        platform::ScopedSelect usePen(dc, frame);
+        platform::ScopedSelect useBrush(dc, face);
+        if (radio)
+            Ellipse(dc, box.left, box.top, box.right, box.bottom);
+        else
+            Rectangle(dc, box.left, box.top, box.right, box.bottom);
+    }
+    DeleteObject(face);
+    DeleteObject(frame);
+    if (!(state & DFCS_CHECKED))
+        return;
+    const COLORREF mark = (state & DFCS_BUTTON3STATE) ? GetSysColor(COLOR_3DSHADOW) : ink;
+    if (!radio) {
+        CheckMark(dc, box, mark);
+        return;
+    }
+    HBRUSH dot = CreateSolidBrush(mark);
+    {
+        platform::ScopedSelect useBrush(dc, dot);
+        platform::ScopedSelect usePen(dc, GetStockObject(NULL_PEN));
+        Ellipse(dc, box.left + 4, box.top + 4, box.right - 3, box.bottom - 3);
+    }
+    DeleteObject(dot);
+}
+
 void Button(HDC dc, LPRECT rect, UINT state) {
     if ((state & 0x1F) == DFCS_BUTTONPUSH) {
         ButtonFace(dc, *rect, state);
@@ -104,6 +137,10 @@ void Button(HDC dc, LPRECT rect, UINT state) {
     const bool grey = state & (DFCS_INACTIVE | DFCS_PUSHED);
     const COLORREF paper = GetSysColor(grey ? COLOR_3DFACE : COLOR_WINDOW);
     const COLORREF ink = GetSysColor(state & DFCS_INACTIVE ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT);
+    if (state & DFCS_FLAT) {
+        FlatMark(dc, box, state, paper, ink);
+        return;
+    }
     if (state & (DFCS_BUTTONRADIO | DFCS_BUTTONRADIOIMAGE | DFCS_BUTTONRADIOMASK)) {
         if (state & DFCS_BUTTONRADIOMASK) {
             Solid(dc, RGB(0, 0, 0), [&] { Ellipse(dc, box.left, box.top, box.right, box.bottom); });
@@ -190,15 +227,16 @@ void Caption(HDC dc, LPRECT rect, UINT state) {
         default: {
             HFONT font =
                 CreateFont(-(bottom - top), 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
-            HGDIOBJ old = SelectObject(dc, font);
-            const COLORREF oldColor = SetTextColor(dc, c);
-            const int oldMode = SetBkMode(dc, TRANSPARENT);
-            const UINT oldAlign = SetTextAlign(dc, 0);
-            TextOut(dc, left + (right - left) / 4, top, "?", 1);
-            SetTextAlign(dc, oldAlign);
-            SetBkMode(dc, oldMode);
-            SetTextColor(dc, oldColor);
-            SelectObject(dc, old);
+            {
+                platform::ScopedSelect useFont(dc, font);
+                const COLORREF oldColor = SetTextColor(dc, c);
+                const int oldMode = SetBkMode(dc, TRANSPARENT);
+                const UINT oldAlign = SetTextAlign(dc, 0);
+                TextOut(dc, left + (right - left) / 4, top, "?", 1);
+                SetTextAlign(dc, oldAlign);
+                SetBkMode(dc, oldMode);
+                SetTextColor(dc, oldColor);
+            }
             DeleteObject(font);
             break;
         }

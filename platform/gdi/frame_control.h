@@ -45,5 +45,6 @@
 #define DFCS_MONO 0x8000
 
 // Menu marks are black on white, to be used as masks; the rest use the button colours. With
-// DFCS_ADJUSTRECT a push button leaves in `rect` the area inside its border.
+// DFCS_ADJUSTRECT a push button leaves in `rect` the area inside its border. With DFCS_FLAT check
+// boxes and radio buttons have the flat look of the standard controls.
 BOOL DrawFrameControl(HDC dc, LPRECT rect, UINT type, UINT state);

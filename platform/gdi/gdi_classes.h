@@ -3,7 +3,7 @@
 // gives the object that owns a handle, or a wrapper kept per thread for handles nobody owns (such as
 // what SelectObject hands back), as the ported code expects from the class library.
 #include "platform/gdi/gdi_api.h"
-#include "platform/window/geometry_classes.h"
+#include "platform/base/geometry_classes.h"
 
 class CGdiObject {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // Constants and records of the drawing interface, with the values the ported code passes.
-#include "platform/window/win_geometry.h"
+#include "platform/base/win_geometry.h"
 
 // Background modes, ROP2 modes, map modes, stretch modes.
 #define TRANSPARENT 1

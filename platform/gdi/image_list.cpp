@@ -7,7 +7,6 @@
 #include "platform/gdi/handle_table.h"
 #include "platform/gdi/raster_ops.h"
 #include "platform/gdi/sys_colors.h"
-#include "platform/window/input_api.h"
 
 using namespace platform;
 

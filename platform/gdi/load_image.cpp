@@ -12,9 +12,9 @@
 #include "platform/gdi/frame_control.h"
 #include "platform/gdi/gdi_api.h"
 #include "platform/gdi/gdi_classes.h"
+#include "platform/gdi/scoped_select.h"
 #include "platform/gdi/sys_metrics.h"
 #include "platform/gdi/text_api.h"
-#include "platform/window/input_api.h"
 
 namespace platform {
 
@@ -179,10 +179,11 @@ HBITMAP LoadBitmap(HINSTANCE instance, LPCSTR name) {
     if (!instance && name == MAKEINTRESOURCE(OBM_CHECK)) {
         HBITMAP check = CreateBitmap(13, 13, 1, 1, nullptr);
         HDC dc = CreateCompatibleDC(nullptr);
-        HGDIOBJ old = SelectObject(dc, check);
-        RECT box{0, 0, 13, 13};
-        DrawFrameControl(dc, &box, DFC_MENU, DFCS_MENUCHECK);
-        SelectObject(dc, old);
+        {
+            platform::ScopedSelect useBitmap(dc, check);
+            RECT box{0, 0, 13, 13};
+            DrawFrameControl(dc, &box, DFC_MENU, DFCS_MENUCHECK);
+        }
         DeleteDC(dc);
         return check;
     }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/gdi/icon.h"
-#include "platform/window/input_api.h" // MAKEINTRESOURCE
+#include "platform/base/win_types.h"
 
 #define IMAGE_BITMAP 0
 #define IMAGE_ICON 1

@@ -4,6 +4,7 @@
 #include "platform/gdi/gdi_test_canvas.h"
 #include "platform/gdi/image_list.h"
 #include "platform/testing/test_environment.h"
+#include "platform/window/input_api.h"
 
 using platform::ArgbImage;
 using platform::DecodedImage;

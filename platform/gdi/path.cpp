@@ -9,6 +9,7 @@
 
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/gdi_api.h"
+#include "platform/gdi/scoped_select.h"
 
 namespace {
 
@@ -81,9 +82,8 @@ bool Collecting(HDC dc, const std::function<void(std::vector<Figure>&)>& add) {
 
 // Draws with one of the DC's objects swapped for a stock one.
 template <typename Draw> void WithStock(HDC dc, int stock, Draw draw) {
-    HGDIOBJ old = SelectObject(dc, GetStockObject(stock));
+    platform::ScopedSelect useStock(dc, GetStockObject(stock));
     draw();
-    SelectObject(dc, old);
 }
 
 void Fill(HDC dc, const std::vector<Figure>& figures) {

@@ -3,7 +3,7 @@
 // of filled figures are made of. Coordinates are device pixels; right and bottom are exclusive.
 #include <vector>
 
-#include "platform/window/win_geometry.h"
+#include "platform/base/win_geometry.h"
 
 namespace platform {
 

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "platform/backend/backend.h"
 #include "platform/base/last_error.h"
 
 namespace {
@@ -47,8 +46,13 @@ int Fixed(int index) {
     return 0;
 }
 
+platform::ScreenSizeQuery& ScreenQuery() {
+    static platform::ScreenSizeQuery query = nullptr;
+    return query;
+}
+
 SIZE Screen() {
-    return platform::CurrentBackend().ScreenSize();
+    return ScreenQuery() ? ScreenQuery()() : SIZE{0, 0};
 }
 
 RECT WorkArea() {
@@ -66,6 +70,10 @@ LOGFONT SystemFont(LONG weight) {
 }
 
 } // namespace
+
+void platform::SetScreenSizeQuery(ScreenSizeQuery query) {
+    ScreenQuery() = query;
+}
 
 int GetSystemMetrics(int index) {
     switch (index) {

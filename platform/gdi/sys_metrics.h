@@ -1,6 +1,7 @@
 #pragma once
 // System metrics and the few system parameters the program asks for, from one fixed table (the classic
-// desktop look at 96 dots per inch); only the screen size comes from the backend.
+// desktop look at 96 dots per inch); only the screen size comes from the display backend, which
+// answers through the query it installs here.
 #include "platform/base/win_types.h"
 #include "platform/gdi/gdi_defs.h"
 
@@ -82,6 +83,13 @@ typedef NONCLIENTMETRICS* LPNONCLIENTMETRICS;
 
 // Zero for an index the table does not know.
 int GetSystemMetrics(int index);
+
+namespace platform {
+// The display sits above drawing, so it hands its answer down: the backend installs this query as
+// the library loads. Until then the screen has no size.
+using ScreenSizeQuery = SIZE (*)();
+void SetScreenSizeQuery(ScreenSizeQuery query);
+} // namespace platform
 // SPI_GETWORKAREA fills a RECT (the screen above the task bar); SPI_GETNONCLIENTMETRICS fills a
 // NONCLIENTMETRICS whose cbSize the caller set. Anything else, a null buffer or a wrong cbSize fails
 // with ERROR_INVALID_PARAMETER.

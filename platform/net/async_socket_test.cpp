@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
+
 #include <string>
 #include <vector>
 
@@ -162,6 +164,33 @@ TEST_F(SocketTest, ReceiveIsReportedAgainOnlyAfterAReceive) {
     if (n < 3) {
         ASSERT_TRUE(Pump([&] { return s.Count("receive") == 2; }));
     }
+}
+
+TEST_F(SocketTest, ALookAtTheQueueRunsNoHandlerAndDispatchRunsItOnce) {
+    ScriptedTcpPeer peer({TcpStep::Expect(1), TcpStep::Write("x")});
+    RecordingSocket s;
+    s.readOnReceive = false;
+    ASSERT_TRUE(s.Create());
+    s.Connect("127.0.0.1", peer.Port());
+    ASSERT_TRUE(Pump([&] { return s.Saw("send"); }));
+    ASSERT_EQ(s.Send("k", 1), 1);
+    // Wait for the peer's answer outside the loop, so nothing of ours has looked at it yet.
+    pollfd readable{static_cast<int>(static_cast<SOCKET>(s)), POLLIN, 0};
+    ASSERT_EQ(poll(&readable, 1, -1), 1);
+
+    // The idle check of a modal loop: it may find the readiness waiting, but runs nothing.
+    MSG msg{};
+    for (int look = 0; look < 3; ++look)
+        EXPECT_TRUE(PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE));
+    EXPECT_EQ(s.Count("receive"), 0u);
+
+    while (s.Count("receive") == 0 && GetMessage(&msg, nullptr, 0, 0))
+        DispatchMessage(&msg);
+    EXPECT_EQ(s.Count("receive"), 1u);
+    // Not reported again until the data is received.
+    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessage(&msg);
+    EXPECT_EQ(s.Count("receive"), 1u);
 }
 
 TEST_F(SocketTest, UrgentDataIsReportedAsOutOfBand) {

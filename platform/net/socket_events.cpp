@@ -2,6 +2,10 @@
 
 #include "platform/net/bsd_socket.h"
 #include "platform/window/loop_hooks.h"
+#include "platform/window/message_api.h"
+#include "platform/window/window_api.h"
+
+#include <poll.h>
 
 #include <map>
 #include <memory>
@@ -20,12 +24,18 @@ struct Selection {
     long enabled = 0;
     Phase phase = Idle;
     int watch = 0;
+    // Set while a readiness message for this selection waits in the queue; the watch rests meanwhile
+    // so the wait does not post it again and again.
+    bool posted = false;
+    // Tells this selection's messages from those of an earlier selection of the same socket.
+    LPARAM serial = 0;
     std::thread::id owner;
     SocketEventHandler handler;
 };
 
 std::mutex g_mutex;
 std::map<SOCKET, std::shared_ptr<Selection>> g_selections;
+LPARAM g_nextSerial = 0;
 
 std::shared_ptr<Selection> Lookup(SOCKET s) {
     std::lock_guard lock(g_mutex);
@@ -38,7 +48,7 @@ bool StillSelected(SOCKET s, const std::shared_ptr<Selection>& selection) {
 }
 
 // The readiness the socket must be watched for in its present phase.
-int Interest(const Selection& sel) {
+int PhaseInterest(const Selection& sel) {
     switch (sel.phase) {
     case Selection::Connecting:
         return (sel.events & FD_CONNECT) ? FdWrite : 0;
@@ -58,6 +68,10 @@ int Interest(const Selection& sel) {
     default:
         return 0;
     }
+}
+
+int Interest(const Selection& sel) {
+    return sel.posted ? 0 : PhaseInterest(sel);
 }
 
 void Rearm(Selection& sel) {
@@ -124,6 +138,109 @@ void OnReady(SOCKET s, int ready) {
     }
 }
 
+// Readiness reaches the handlers as a message to a hidden window of the selecting thread, the way
+// the original platform delivered it: the wait only posts it, so a handler runs in queue order from
+// DispatchMessage and never inside a look at the queue (PeekMessage with PM_NOREMOVE, a modal
+// loop's idle check). Blocking socket calls pump messages, so they see their events the same way.
+constexpr UINT kSocketReadyMessage = WM_USER + 1;
+constexpr char kSocketWindowClass[] = "PlatformSocketWindow";
+
+// The readiness of the socket now, among what its phase waits for: a message may be dispatched long
+// after it was posted, and a call meanwhile may have taken what was there.
+int ReadyNow(const Selection& sel) {
+    pollfd fd{sel.fd, 0, 0};
+    const int interest = PhaseInterest(sel);
+    fd.events = static_cast<short>(((interest & FdRead) ? POLLIN : 0) | ((interest & FdWrite) ? POLLOUT : 0));
+    if (fd.events == 0 || poll(&fd, 1, 0) <= 0) {
+        return 0;
+    }
+    int ready = (fd.revents & (POLLERR | POLLHUP | POLLNVAL)) ? FdRead | FdWrite : 0;
+    if (fd.revents & POLLIN) {
+        ready |= FdRead;
+    }
+    if (fd.revents & POLLOUT) {
+        ready |= FdWrite;
+    }
+    return ready & interest;
+}
+
+void OnReadyMessage(SOCKET s, LPARAM serial) {
+    std::shared_ptr<Selection> sel = Lookup(s);
+    if (sel == nullptr || sel->serial != serial || !sel->posted) {
+        return;
+    }
+    sel->posted = false;
+    if (const int ready = ReadyNow(*sel)) {
+        OnReady(s, ready);
+    }
+    if (StillSelected(s, sel)) {
+        Rearm(*sel);
+    }
+}
+
+// Messages lost with the window (destroyed with its thread's other windows) must not leave the
+// selections of the thread waiting for them.
+void ForgetPostedMessages() {
+    std::vector<std::shared_ptr<Selection>> waiting;
+    {
+        std::lock_guard lock(g_mutex);
+        for (auto& [s, sel] : g_selections) {
+            if (sel->posted && sel->owner == std::this_thread::get_id()) {
+                waiting.push_back(sel);
+            }
+        }
+    }
+    for (auto& sel : waiting) {
+        sel->posted = false;
+        Rearm(*sel);
+    }
+}
+
+LRESULT CALLBACK SocketWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == kSocketReadyMessage) {
+        OnReadyMessage(static_cast<SOCKET>(wParam), lParam);
+        return 0;
+    }
+    if (message == WM_DESTROY) {
+        ForgetPostedMessages();
+    }
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+// The calling thread's socket window, made on first use.
+HWND SocketWindow() {
+    static thread_local HWND window = nullptr;
+    if (window != nullptr && IsWindow(window)) {
+        return window;
+    }
+    static const bool registered = [] {
+        WNDCLASS wc{};
+        wc.lpfnWndProc = SocketWindowProc;
+        wc.lpszClassName = kSocketWindowClass;
+        return RegisterClass(&wc) != 0;
+    }();
+    window = registered ? CreateWindowEx(0, kSocketWindowClass, "", WS_POPUP, 0, 0, 0, 0, HWND_MESSAGE,
+                                         nullptr, nullptr, nullptr)
+                        : nullptr;
+    return window;
+}
+
+// Called by the loop's wait when the socket is ready: the event goes into the queue. A thread that
+// cannot have the window gets its events at once rather than never.
+void PostReadiness(SOCKET s, int ready) {
+    std::shared_ptr<Selection> sel = Lookup(s);
+    if (sel == nullptr || sel->posted) {
+        return;
+    }
+    HWND window = SocketWindow();
+    if (window == nullptr || !PostMessage(window, kSocketReadyMessage, static_cast<WPARAM>(s), sel->serial)) {
+        OnReady(s, ready);
+        return;
+    }
+    sel->posted = true;
+    Rearm(*sel);
+}
+
 } // namespace
 
 void SelectSocketEvents(SOCKET s, long events, SocketEventHandler handler) {
@@ -153,8 +270,9 @@ void SelectSocketEvents(SOCKET s, long events, SocketEventHandler handler) {
     if (sel->phase == Selection::Idle && bsd::IsConnected(sel->fd)) {
         sel->phase = Selection::Connected;
     }
-    sel->watch = WatchFd(sel->fd, Interest(*sel), [s](int, int ready) { OnReady(s, ready); });
+    sel->watch = WatchFd(sel->fd, Interest(*sel), [s](int, int ready) { PostReadiness(s, ready); });
     std::lock_guard lock(g_mutex);
+    sel->serial = ++g_nextSerial;
     g_selections[s] = sel;
 }
 

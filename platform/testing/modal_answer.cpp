@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/controls/message_box.h"
+#include "platform/window/message_box.h"
 #include "platform/window/input_injection.h"
 
 namespace platform::testing {

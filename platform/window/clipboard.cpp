@@ -7,7 +7,7 @@
 #include <mutex>
 #include <string>
 
-#include "platform/backend/backend.h"
+#include "platform/window/backend.h"
 #include "platform/base/last_error.h"
 #include "platform/window/message_api.h"
 #include "platform/window/thread_queue.h"

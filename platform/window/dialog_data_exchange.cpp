@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/base/name_case.h"
-#include "platform/controls/message_box.h"
+#include "platform/window/message_box.h"
 #include "platform/window/dialog_manager.h"
 
 IMPLEMENT_DYNAMIC(CUserException, CException)

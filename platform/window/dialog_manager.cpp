@@ -7,7 +7,7 @@
 #include <mutex>
 #include <vector>
 
-#include "platform/backend/backend.h"
+#include "platform/window/backend.h"
 #include "platform/gdi/gdi_api.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/sys_colors.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The dialog manager: dialogs created from templates, the default dialog procedure, modal loops
 // that disable the owner, keyboard navigation (IsDialogMessage) and the dialog item helpers.
-#include "platform/controls/control_messages.h"
+#include "platform/window/control_messages.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/modal_answers.h"
 #include "platform/window/window_api.h"

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <vector>
 
-#include "platform/backend/backend.h"
+#include "platform/window/backend.h"
 #include "platform/gdi/load_image.h"
 #include "platform/window/input_injection.h"
 #include "platform/window/input_state.h"

@@ -110,8 +110,6 @@ UINT GetDoubleClickTime();
 #define IDC_HAND ((LPCSTR)32649)
 #define IDC_APPSTARTING ((LPCSTR)32650)
 #define IDC_HELP ((LPCSTR)32651)
-#define MAKEINTRESOURCE(i) ((LPSTR)((ULONG_PTR)((WORD)(i))))
-#define IS_INTRESOURCE(r) ((((ULONG_PTR)(r)) >> 16) == 0)
 // Standard cursors by id (the instance is ignored); the handle carries the id.
 HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name);
 HCURSOR SetCursor(HCURSOR cursor);

@@ -6,6 +6,7 @@
 
 #include "platform/base/gbk.h"
 #include "platform/gdi/gdi_api.h"
+#include "platform/gdi/scoped_select.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/gdi/text_api.h"
 #include "platform/window/message_api.h"
@@ -150,15 +151,16 @@ void PaintPopupItem(HDC dc, HWND owner, HMENU menu, const MenuItem& item, const 
     const COLORREF color = TextColorOf(item, selected);
     SetTextColor(dc, color);
     SetBkMode(dc, TRANSPARENT);
-    HGDIOBJ oldFont = SelectObject(dc, MenuFont(item.state & MF_DEFAULT));
-    RECT text{rc.left + kGutter, rc.top, rc.right - kArrowArea, rc.bottom};
-    const std::string caption = Caption(item);
-    const std::string shortcut = Shortcut(item);
-    DrawText(dc, caption.c_str(), static_cast<int>(caption.size()), &text, DT_SINGLELINE | DT_VCENTER);
-    if (!shortcut.empty())
-        DrawText(dc, shortcut.c_str(), static_cast<int>(shortcut.size()), &text,
-                 DT_SINGLELINE | DT_VCENTER | DT_RIGHT);
-    SelectObject(dc, oldFont);
+    {
+        platform::ScopedSelect useFont(dc, MenuFont(item.state & MF_DEFAULT));
+        RECT text{rc.left + kGutter, rc.top, rc.right - kArrowArea, rc.bottom};
+        const std::string caption = Caption(item);
+        const std::string shortcut = Shortcut(item);
+        DrawText(dc, caption.c_str(), static_cast<int>(caption.size()), &text, DT_SINGLELINE | DT_VCENTER);
+        if (!shortcut.empty())
+            DrawText(dc, shortcut.c_str(), static_cast<int>(shortcut.size()), &text,
+                     DT_SINGLELINE | DT_VCENTER | DT_RIGHT);
+    }
     PaintMarks(dc, item, rc, color);
 }
 
@@ -257,7 +259,7 @@ void PaintMenuBarItems(HDC dc, HWND, HMENU menu, const RECT& bar, int hot) {
     const std::vector<MenuItem> items = MenuItemsOf(menu);
     const std::vector<RECT> rects = LayoutMenuBar(items, bar);
     Fill(dc, bar, COLOR_MENU);
-    HGDIOBJ oldFont = SelectObject(dc, MenuFont(false));
+    platform::ScopedSelect useFont(dc, MenuFont(false));
     SetBkMode(dc, TRANSPARENT);
     for (size_t i = 0; i < items.size(); ++i) {
         const bool selected = static_cast<int>(i) == hot || (items[i].state & MF_HILITE);
@@ -269,7 +271,6 @@ void PaintMenuBarItems(HDC dc, HWND, HMENU menu, const RECT& bar, int hot) {
         DrawText(dc, caption.c_str(), static_cast<int>(caption.size()), &r,
                  DT_SINGLELINE | DT_VCENTER | DT_CENTER);
     }
-    SelectObject(dc, oldFont);
 }
 
 int FindMnemonic(const std::vector<MenuItem>& items, UINT c, int after, int* count) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/gdi/edges.h"
+#include "platform/gdi/scoped_select.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/gdi/sys_metrics.h"
 #include "platform/gdi/text_api.h"
@@ -83,33 +84,34 @@ void drawCaptionButton(HDC dc, const RECT& r, CaptionButton kind, bool zoomedOrI
     InflateRect(&face, -1, -1);
     fill(dc, face, pressed ? COLOR_3DLIGHT : COLOR_BTNFACE);
     HPEN pen = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNTEXT));
-    HGDIOBJ old = SelectObject(dc, pen);
-    const int shift = pressed ? 1 : 0;
-    RECT g{face.left + 3 + shift, face.top + 2 + shift, face.right - 3 + shift, face.bottom - 2 + shift};
-    switch (kind) {
-    case CaptionButton::Close:
-        line(dc, g.left, g.top, g.right, g.bottom);
-        line(dc, g.left + 1, g.top, g.right + 1, g.bottom);
-        line(dc, g.right - 1, g.top, g.left - 1, g.bottom);
-        line(dc, g.right, g.top, g.left, g.bottom);
-        break;
-    case CaptionButton::Max:
-        if (zoomedOrIconic) {
-            RECT back{g.left + 3, g.top, g.right, g.bottom - 3};
-            FrameRect(dc, &back, GetSysColorBrush(COLOR_BTNTEXT));
-            RECT front{g.left, g.top + 3, g.right - 3, g.bottom};
-            fill(dc, front, COLOR_BTNFACE);
-            FrameRect(dc, &front, GetSysColorBrush(COLOR_BTNTEXT));
-        } else {
-            FrameRect(dc, &g, GetSysColorBrush(COLOR_BTNTEXT));
-            line(dc, g.left, g.top + 1, g.right, g.top + 1);
+    {
+        platform::ScopedSelect usePen(dc, pen);
+        const int shift = pressed ? 1 : 0;
+        RECT g{face.left + 3 + shift, face.top + 2 + shift, face.right - 3 + shift, face.bottom - 2 + shift};
+        switch (kind) {
+        case CaptionButton::Close:
+            line(dc, g.left, g.top, g.right, g.bottom);
+            line(dc, g.left + 1, g.top, g.right + 1, g.bottom);
+            line(dc, g.right - 1, g.top, g.left - 1, g.bottom);
+            line(dc, g.right, g.top, g.left, g.bottom);
+            break;
+        case CaptionButton::Max:
+            if (zoomedOrIconic) {
+                RECT back{g.left + 3, g.top, g.right, g.bottom - 3};
+                FrameRect(dc, &back, GetSysColorBrush(COLOR_BTNTEXT));
+                RECT front{g.left, g.top + 3, g.right - 3, g.bottom};
+                fill(dc, front, COLOR_BTNFACE);
+                FrameRect(dc, &front, GetSysColorBrush(COLOR_BTNTEXT));
+            } else {
+                FrameRect(dc, &g, GetSysColorBrush(COLOR_BTNTEXT));
+                line(dc, g.left, g.top + 1, g.right, g.top + 1);
+            }
+            break;
+        case CaptionButton::Min:
+            fill(dc, RECT{g.left, g.bottom - 2, g.right - 2, g.bottom}, COLOR_BTNTEXT);
+            break;
         }
-        break;
-    case CaptionButton::Min:
-        fill(dc, RECT{g.left, g.bottom - 2, g.right - 2, g.bottom}, COLOR_BTNTEXT);
-        break;
     }
-    SelectObject(dc, old);
     DeleteObject(pen);
 }
 
@@ -129,19 +131,20 @@ void drawCaption(HDC dc, HWND hwnd, const NonClientLayout& nc, UINT pressedHit) 
     metrics.cbSize = sizeof metrics;
     SystemParametersInfo(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
     HFONT font = CreateFontIndirect(&metrics.lfCaptionFont);
-    HGDIOBJ oldFont = SelectObject(dc, font);
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, GetSysColor(on ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
-    RECT text = nc.caption;
-    text.left += 4;
-    for (const RECT* b : {&nc.minButton, &nc.maxButton, &nc.closeButton})
-        if (!IsRectEmpty(b)) {
-            text.right = b->left - 2;
-            break;
-        }
-    DrawText(dc, title.c_str(), length, &text,
-             DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX | DT_END_ELLIPSIS);
-    SelectObject(dc, oldFont);
+    {
+        platform::ScopedSelect useFont(dc, font);
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, GetSysColor(on ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
+        RECT text = nc.caption;
+        text.left += 4;
+        for (const RECT* b : {&nc.minButton, &nc.maxButton, &nc.closeButton})
+            if (!IsRectEmpty(b)) {
+                text.right = b->left - 2;
+                break;
+            }
+        DrawText(dc, title.c_str(), length, &text,
+                 DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX | DT_END_ELLIPSIS);
+    }
     DeleteObject(font);
 }
 

@@ -2,7 +2,7 @@
 // The records of owner-drawn items (menu items, buttons, list and combo boxes): WM_MEASUREITEM asks
 // the owner for an item's size, WM_DRAWITEM asks it to paint the item.
 #include "platform/base/win_types.h"
-#include "platform/window/win_geometry.h"
+#include "platform/base/win_geometry.h"
 
 // Kinds of owner-drawn items (CtlType).
 #define ODT_MENU 1

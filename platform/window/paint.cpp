@@ -3,7 +3,7 @@
 #include <map>
 #include <mutex>
 
-#include "platform/backend/backend.h"
+#include "platform/window/backend.h"
 #include "platform/base/native_path.h"
 #include "platform/gdi/device_context.h"
 #include "platform/window/message_api.h"

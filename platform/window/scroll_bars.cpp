@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "platform/base/last_error.h"
+#include "platform/gdi/scoped_select.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/window/input_api.h"
 #include "platform/window/message_api.h"
@@ -285,11 +286,11 @@ void drawArrow(HDC dc, const RECT& r, bool vertical, bool forward, bool enabled)
     const COLORREF color = GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
     HBRUSH brush = CreateSolidBrush(color);
     HPEN pen = CreatePen(PS_SOLID, 1, color);
-    HGDIOBJ oldBrush = SelectObject(dc, brush);
-    HGDIOBJ oldPen = SelectObject(dc, pen);
-    Polygon(dc, tri, 3);
-    SelectObject(dc, oldBrush);
-    SelectObject(dc, oldPen);
+    {
+        platform::ScopedSelect useBrush(dc, brush);
+        platform::ScopedSelect usePen(dc, pen);
+        Polygon(dc, tri, 3);
+    }
     DeleteObject(brush);
     DeleteObject(pen);
 }

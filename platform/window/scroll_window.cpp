@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/gdi/gdi_classes.h"
+#include "platform/gdi/scoped_select.h"
 #include "platform/window/paint_api.h"
 
 namespace {
@@ -26,11 +27,12 @@ void movePixels(HWND hwnd, const RECT& from, int dx, int dy, const RECT& clip) {
     HDC dc = GetDC(hwnd);
     HDC copy = CreateCompatibleDC(dc);
     HBITMAP bitmap = CreateCompatibleBitmap(dc, width, height);
-    HGDIOBJ old = SelectObject(copy, bitmap);
-    BitBlt(copy, 0, 0, width, height, dc, from.left, from.top, SRCCOPY);
-    IntersectClipRect(dc, clip.left, clip.top, clip.right, clip.bottom);
-    BitBlt(dc, from.left + dx, from.top + dy, width, height, copy, 0, 0, SRCCOPY);
-    SelectObject(copy, old);
+    {
+        platform::ScopedSelect useBitmap(copy, bitmap);
+        BitBlt(copy, 0, 0, width, height, dc, from.left, from.top, SRCCOPY);
+        IntersectClipRect(dc, clip.left, clip.top, clip.right, clip.bottom);
+        BitBlt(dc, from.left + dx, from.top + dy, width, height, copy, 0, 0, SRCCOPY);
+    }
     DeleteObject(bitmap);
     DeleteDC(copy);
     ReleaseDC(hwnd, dc);

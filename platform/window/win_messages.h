@@ -1,7 +1,7 @@
 #pragma once
 // Window message numbers and the records that travel with them.
 #include "platform/base/win_types.h"
-#include "platform/window/win_geometry.h"
+#include "platform/base/win_geometry.h"
 
 #define WM_NULL 0x0000
 #define WM_CREATE 0x0001

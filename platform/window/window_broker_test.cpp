@@ -11,7 +11,7 @@
 #include "platform/window/loop_hooks.h"
 #include "platform/window/runtime_folder.h"
 #include "platform/window/testdata/broker_peer_session.h"
-#include "platform/window/win_geometry.h"
+#include "platform/base/win_geometry.h"
 #include "platform/window/window_broker.h"
 #include "platform/window/window_test_support.h"
 

@@ -7,7 +7,7 @@
 
 #include "platform/base/last_error.h"
 #include "platform/window/message_api.h"
-#include "platform/window/win_geometry.h"
+#include "platform/base/win_geometry.h"
 #include "platform/window/window_broker.h"
 #include "platform/window/window_table.h"
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "platform/backend/backend.h"
+#include "platform/window/backend.h"
 #include "platform/base/last_error.h"
 #include "platform/window/handle_blocks.h"
 #include "platform/window/runtime_folder.h"

@@ -8,7 +8,7 @@
 
 #include "platform/base/last_error.h"
 #include "platform/base/threads.h"
-#include "platform/controls/message_box.h"
+#include "platform/window/message_box.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_classes.h"
 #include "platform/window/cmd_ui.h"

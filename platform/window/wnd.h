@@ -3,7 +3,7 @@
 // through its message map.
 #include "platform/base/cstring.h"
 #include "platform/window/cmd_target.h"
-#include "platform/window/geometry_classes.h"
+#include "platform/base/geometry_classes.h"
 #include "platform/window/input_api.h"
 #include "platform/window/message_api.h"
 #include "platform/window/owner_draw.h"

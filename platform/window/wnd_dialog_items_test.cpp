@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/backend/headless_testing.h"
-#include "platform/controls/message_box.h"
+#include "platform/window/message_box.h"
 #include "platform/testing/gbk_text.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/dialog_manager.h"

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/backend/file_chooser.h"
-#include "platform/window/win_geometry.h"
+#include "platform/window/file_chooser.h"
+#include "platform/base/win_geometry.h"
 
 namespace platform {
 

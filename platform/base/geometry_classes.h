@@ -2,7 +2,7 @@
 // The class library's point, size and rectangle: the Windows records with arithmetic and helpers.
 #include <utility>
 
-#include "platform/window/win_geometry.h"
+#include "platform/base/win_geometry.h"
 
 class CSize : public SIZE {
 public:

@@ -1,4 +1,4 @@
-#include "platform/window/win_geometry.h"
+#include "platform/base/win_geometry.h"
 
 #include <algorithm>
 

@@ -1,0 +1,33 @@
+#pragma once
+// Builders the control library's tests share.
+#include <cstdint>
+#include <string>
+
+#include "platform/base/win_types.h"
+
+// A picture of one colour as a 24-bit bitmap file, for the resource bitmaps a test puts in place.
+inline std::string SolidBitmapFile(int width, int height, COLORREF colour) {
+    const int rowBytes = (width * 3 + 3) & ~3, pixels = rowBytes * height;
+    std::string file(static_cast<size_t>(54 + pixels), '\0');
+    auto put32 = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            file[at + static_cast<size_t>(i)] = static_cast<char>(v >> (8 * i));
+    };
+    file[0] = 'B';
+    file[1] = 'M';
+    put32(2, static_cast<uint32_t>(file.size()));
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, static_cast<uint32_t>(width));
+    put32(22, static_cast<uint32_t>(height));
+    file[26] = 1;
+    file[28] = 24;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            size_t at = static_cast<size_t>(54 + y * rowBytes + x * 3);
+            file[at] = static_cast<char>(GetBValue(colour));
+            file[at + 1] = static_cast<char>(GetGValue(colour));
+            file[at + 2] = static_cast<char>(GetRValue(colour));
+        }
+    return file;
+}

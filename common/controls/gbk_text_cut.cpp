@@ -1,0 +1,14 @@
+#include "common/controls/gbk_text_cut.h"
+
+#include "platform/base/gbk.h"
+
+std::string CutGbkText(std::string_view text, size_t maxBytes) {
+    size_t end = 0;
+    while (end < text.size()) {
+        size_t next = end + platform::GbkCharLength(text, end);
+        if (next > maxBytes)
+            break;
+        end = next;
+    }
+    return std::string(text.substr(0, end));
+}

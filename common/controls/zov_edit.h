@@ -1,0 +1,12 @@
+#pragma once
+// The base of the library's edits: the class library's edit with its own run-time class and a
+// message map derived edits extend; its control-colour answer leaves the colouring to the parent.
+#include "platform/controls/edit.h"
+
+class CZovEdit : public CEdit {
+    DECLARE_DYNAMIC(CZovEdit)
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,96 @@
+#include "common/controls/zov_tool_bar_base.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/backend/headless_testing.h"
+#include "platform/base/string_table.h"
+#include "platform/window/message_map.h"
+#include "platform/window/win_app.h"
+#include "platform/window/window_test_support.h"
+
+namespace {
+
+constexpr UINT kNewCommand = 32801, kOpenCommand = 32802, kLongCommand = 32803;
+
+const platform::StringTableRegistrar toolBarStrings{
+    {kNewCommand, "新建\n新建文件"},
+    {kOpenCommand, "打开"},
+    {kLongCommand,
+     "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"},
+};
+
+class CCommandLogWnd : public CWnd {
+public:
+    std::vector<UINT> m_commands;
+
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM) override {
+        m_commands.push_back(LOWORD(wParam));
+        return TRUE;
+    }
+};
+
+class CToolBarTestApp : public CWinApp {
+public:
+    CToolBarTestApp() : CWinApp("ToolBarTest") {}
+};
+
+class ZovToolBarBaseTest : public platform::testing::WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        ASSERT_TRUE(
+            main.CreateEx(0, nullptr, "main", WS_POPUP | WS_VISIBLE, 0, 0, 400, 200, nullptr, nullptr));
+        app.m_pMainWnd = &main;
+        for (UINT id : {kNewCommand, kOpenCommand, kLongCommand})
+            bar.m_commandIds.Add(id);
+        ASSERT_TRUE(bar.Create(WS_CHILD | WS_VISIBLE | TBSTYLE_FLAT | TBSTYLE_TOOLTIPS | CCS_NOPARENTALIGN |
+                                   CCS_NORESIZE,
+                               CRect(0, 0, 300, 30), &main, 100, 28598, 24, 24, 24, 24));
+        platform::testing::RunUntilIdle();
+    }
+    void TearDown() override {
+        bar.DestroyWindow();
+        app.m_pMainWnd = nullptr;
+        main.DestroyWindow();
+    }
+    CToolBarTestApp app;
+    CCommandLogWnd main;
+    CZovToolBarBase bar;
+};
+
+TEST_F(ZovToolBarBaseTest, APressSendsTheButtonsCommandToTheMainWindow) {
+    ASSERT_EQ(bar.GetButtonCount(), 3);
+    CRect second;
+    ASSERT_TRUE(bar.GetItemRect(1, &second));
+    EXPECT_EQ(bar.HitTestButton(second.CenterPoint().x, second.CenterPoint().y),
+              static_cast<int>(kOpenCommand));
+    EXPECT_EQ(bar.HitTestButton(290, 5), -1);
+    platform::testing::Click(bar.m_hWnd, second.CenterPoint());
+    ASSERT_FALSE(main.m_commands.empty());
+    EXPECT_EQ(main.m_commands.front(), kOpenCommand) << "sent on the press";
+}
+
+TEST_F(ZovToolBarBaseTest, TipsAreTheFirstLineOfTheCommandStringCutAt79) {
+    EXPECT_STREQ(CZovToolBarBase::TipTextOf(kNewCommand), "新建");
+    EXPECT_EQ(CZovToolBarBase::TipTextOf(kLongCommand).GetLength(), 79);
+    NMTTDISPINFOA info{};
+    LRESULT result = -1;
+    bar.OnNeedTextA(kNewCommand, &info, &result);
+    EXPECT_STREQ(info.szText, "新建");
+    EXPECT_EQ(result, 0);
+
+    char text[16] = {};
+    NMTOOLBAR request{};
+    request.hdr = {bar.m_hWnd, 100, static_cast<UINT>(TBN_GETBUTTONINFOA)};
+    request.iItem = 2;
+    request.pszText = text;
+    request.cchText = sizeof text;
+    EXPECT_EQ(main.SendMessage(WM_NOTIFY, 100, reinterpret_cast<LPARAM>(&request)), 1);
+    EXPECT_EQ(request.tbButton.idCommand, static_cast<int>(kLongCommand));
+    EXPECT_EQ(std::string(text), std::string(15, 'a'));
+    request.iItem = 3;
+    EXPECT_EQ(main.SendMessage(WM_NOTIFY, 100, reinterpret_cast<LPARAM>(&request)), 0);
+}
+
+} // namespace

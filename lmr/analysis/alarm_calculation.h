@@ -1,0 +1,78 @@
+#pragma once
+// The alarm calculation: a worker that keeps passing over the alarms' picking requests, evaluating
+// each active alarm's condition for each of its instruments and handing every hit to the receiver.
+#include "common/formula/selection_conditions.h"
+#include "lmr/analysis/stock_selection.h"
+
+#include <atomic>
+#include <memory>
+#include <thread>
+#include <vector>
+
+// One alarm as the calculation sees it, in the order of the alarm list. The library owns the records;
+// the calculation reads them and writes only the pass count and the entry range.
+struct AlarmCalcData {
+    StockPickRequest* request = nullptr;
+    std::vector<StockUserInfo*> instruments;
+    LONG active = 0;
+    LONG passCount = 0;
+    LONG firstEntry = 0;
+    LONG endEntry = 1;
+    // Seconds between the starts of two passes.
+    LONG period = 1;
+    CString soundFile;
+};
+
+struct AlarmHit {
+    int alarmIndex = -1;
+    const StockUserInfo* stock = nullptr;
+    CString description;
+    const AlarmCalcData* link = nullptr;
+};
+
+class AlarmHitReceiver {
+public:
+    virtual ~AlarmHitReceiver() = default;
+    // Called on the calculation's thread.
+    virtual void OnAlarmHit(const AlarmHit& hit) = 0;
+};
+
+// Time as the calculation waits for it; tests give a clock of their own.
+class AlarmClock {
+public:
+    virtual ~AlarmClock() = default;
+    // Milliseconds from some fixed start.
+    virtual DWORD Now() = 0;
+    virtual void Sleep(DWORD ms) = 0;
+};
+AlarmClock& SystemAlarmClock();
+
+class AlarmCalculation {
+public:
+    AlarmCalculation(std::vector<AlarmCalcData*> records, SelectionBarProvider& bars,
+                     SelectionFormulas& formulas, AlarmHitReceiver& receiver,
+                     AlarmClock& clock = SystemAlarmClock());
+    AlarmCalculation(const AlarmCalculation&) = delete;
+    AlarmCalculation& operator=(const AlarmCalculation&) = delete;
+    ~AlarmCalculation();
+
+    void Start();
+    // Ends the worker at its next step; the records are left as they are.
+    void Stop() { m_stop = true; }
+    void Wait();
+
+    // The calculation itself, on the calling thread, until stopped.
+    void RunAlarmCalculation();
+
+private:
+    // Waits ms in short slices; false when a stop came.
+    bool Pause(DWORD ms);
+
+    std::vector<AlarmCalcData*> m_records;
+    SelectionBarProvider& m_bars;
+    SelectionFormulas& m_formulas;
+    AlarmHitReceiver& m_receiver;
+    AlarmClock& m_clock;
+    std::atomic<bool> m_stop{false};
+    std::thread m_worker;
+};

@@ -1,0 +1,78 @@
+#pragma once
+// The selection run: a picking request's condition evaluated for every instrument of the range on a
+// worker thread, with the progress and the end reported to the requesting window by "Compile Data".
+#include "common/formula/host_records.h"
+#include "common/formula/selection_conditions.h"
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+class CExpression;
+struct StockUserInfo;
+
+// Where the run reads an instrument's bars from.
+class SelectionBarProvider {
+public:
+    virtual ~SelectionBarProvider() = default;
+    // The bars of the period (a condition's period code) up to endDate (YYYYMMDD), oldest first;
+    // false when the instrument has none.
+    virtual bool LoadBars(const StockUserInfo& stock, int period, LONG endDate,
+                          std::vector<StockDay>& bars) = 0;
+};
+
+// The compiled formulas the conditions name; the run looks each up once.
+class SelectionFormulas {
+public:
+    virtual ~SelectionFormulas() = default;
+    virtual CExpression* FindFormula(const CString& name) = 0;
+};
+
+// The result of one picked (or, when ranking, every) instrument.
+struct SelectResult {
+    double value = MissingValue;
+    double reserved[2] = {};
+    StockUserInfo* stock = nullptr;
+};
+
+// The record sent with wParam 4 after each instrument.
+struct SelectProgress {
+    BYTE reserved[24] = {};
+    int total = 0;
+    int done = 0;
+    // Null when the instrument was not picked.
+    SelectResult* result = nullptr;
+};
+
+// wParam of the "Compile Data" messages the run sends.
+constexpr WPARAM SelectionStep = 4;
+constexpr WPARAM SelectionEnd = 5;
+
+class StockSelectionRun {
+public:
+    StockSelectionRun(const StockPickRequest& request, std::vector<StockUserInfo*> stocks,
+                      SelectionBarProvider& bars, SelectionFormulas& formulas, HWND window);
+    StockSelectionRun(const StockSelectionRun&) = delete;
+    StockSelectionRun& operator=(const StockSelectionRun&) = delete;
+    // Waits for the worker.
+    ~StockSelectionRun();
+
+    // Starts the worker thread.
+    void Start();
+    // Asks the worker to end after the instrument it is on; it still reports the end.
+    void Stop() { m_stop = true; }
+    void Wait();
+
+    // The run itself, on the calling thread.
+    void RunStockSelection();
+
+private:
+    const StockPickRequest& m_request;
+    std::vector<StockUserInfo*> m_stocks;
+    SelectionBarProvider& m_bars;
+    SelectionFormulas& m_formulas;
+    HWND m_window;
+    std::vector<SelectResult> m_results;
+    std::atomic<bool> m_stop{false};
+    std::thread m_worker;
+};

@@ -1,0 +1,282 @@
+#include "lmr/analysis/stock_selection.h"
+
+#include "common/formula/formula_definition.h"
+#include "common/stock/stock_user_info.h"
+#include "lmr/analysis/formula_tables_fixture.h"
+#include "lmr/analysis/selection_evaluator.h"
+#include "platform/window/message_api.h"
+#include "platform/window/window_api.h"
+#include "platform/window/window_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+// Instrument k has the closes k+1, k+2, ... k+5 (five day bars); the last close is k+5.
+class MemoryBars : public SelectionBarProvider {
+public:
+    bool LoadBars(const StockUserInfo& stock, int period, LONG endDate,
+                  std::vector<StockDay>& bars) override {
+        ++loads;
+        lastPeriod = period;
+        lastEnd = endDate;
+        const int k = stock.code.code[5] - 'A';
+        for (int i = 0; i < 5; ++i) {
+            StockDay day{};
+            day.date = static_cast<DWORD>(20260302 + i);
+            day.open = day.high = day.low = day.close = k + 1 + i;
+            bars.push_back(day);
+        }
+        return true;
+    }
+    int loads = 0;
+    int lastPeriod = 0;
+    LONG lastEnd = 0;
+};
+
+class MemoryFormulas : public SelectionFormulas {
+public:
+    CExpression* FindFormula(const CString& name) override {
+        ++lookups;
+        auto found = formulas.find(static_cast<LPCSTR>(name));
+        return found == formulas.end() ? nullptr : found->second.get();
+    }
+    void Add(const char* name, const char* text) {
+        auto formula = std::make_unique<CExpression>();
+        EXPECT_EQ(formula->Compile(text), 0) << text;
+        formulas[name] = std::move(formula);
+    }
+    std::map<std::string, std::unique_ptr<CExpression>> formulas;
+    int lookups = 0;
+};
+
+// What the requesting window received.
+struct SelectionLog {
+    struct Step {
+        int total;
+        int done;
+        bool picked;
+        const StockUserInfo* stock;
+        double value;
+    };
+    std::vector<Step> steps;
+    std::vector<LPARAM> ends;
+    StockSelectionRun* stopAt3 = nullptr;
+
+    static SelectionLog*& Current() {
+        static SelectionLog* log = nullptr;
+        return log;
+    }
+    static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+        static const UINT compileData = RegisterWindowMessage("Compile Data");
+        SelectionLog* log = Current();
+        if (message != compileData || !log)
+            return DefWindowProc(hwnd, message, wParam, lParam);
+        if (wParam == SelectionStep) {
+            const auto* progress = reinterpret_cast<const SelectProgress*>(lParam);
+            log->steps.push_back({progress->total, progress->done, progress->result != nullptr,
+                                  progress->result ? progress->result->stock : nullptr,
+                                  progress->result ? progress->result->value : MissingValue});
+            if (log->stopAt3 && progress->done == 3)
+                log->stopAt3->Stop();
+        } else if (wParam == SelectionEnd) {
+            log->ends.push_back(lParam);
+            // A sent message is served inside GetMessage, which then waits on: wake it.
+            PostMessage(hwnd, WM_NULL, 0, 0);
+        }
+        return 0;
+    }
+};
+
+class StockSelectionTest : public analysis_testing::FormulaTablesTest {
+protected:
+    void SetUp() override {
+        FormulaTablesTest::SetUp();
+        std::string run = platform::testing::TestProgramFolder() + "run";
+        setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
+        platform::testing::RegisterLoggingClass("SelectionRequester", 0, SelectionLog::Proc);
+        m_window =
+            CreateWindowEx(0, "SelectionRequester", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+        ASSERT_NE(m_window, nullptr);
+        SelectionLog::Current() = &log;
+        for (int k = 0; k < 20; ++k) {
+            auto stock = std::make_unique<StockUserInfo>();
+            std::memcpy(stock->code.code, "60000", 5);
+            stock->code.code[5] = static_cast<char>('A' + k);
+            stocks.push_back(stock.get());
+            m_stocks.push_back(std::move(stock));
+        }
+        formulas.Add("CLOSES", "X:C;Y:C-1;");
+        single.formulaName = "CLOSES";
+        single.type = 1;
+        single.period = 5;
+        single.lineName = "X";
+        single.compare.kind = 0;
+        single.compare.operand1 = "20";
+        request.options = PickSingleCondition;
+        request.single = &single;
+        request.endDate = 20260306;
+    }
+    void TearDown() override {
+        SelectionLog::Current() = nullptr;
+        DestroyWindow(m_window);
+        formulas.formulas.clear();
+        FormulaTablesTest::TearDown();
+    }
+    // Runs on the worker thread while this thread serves the window, until the end arrives.
+    void RunToEnd(StockSelectionRun& run) {
+        run.Start();
+        MSG msg;
+        while (log.ends.empty() && GetMessage(&msg, nullptr, 0, 0)) {
+            TranslateMessage(&msg);
+            DispatchMessage(&msg);
+        }
+        run.Wait();
+    }
+
+    HWND m_window = nullptr;
+    SelectionLog log;
+    MemoryBars bars;
+    MemoryFormulas formulas;
+    SingleSelCondition single;
+    StockPickRequest request;
+    std::vector<StockUserInfo*> stocks;
+    std::vector<std::unique_ptr<StockUserInfo>> m_stocks;
+};
+
+TEST_F(StockSelectionTest, EveryInstrumentReportedInOrderThenTheEnd) {
+    StockSelectionRun run(request, stocks, bars, formulas, m_window);
+    RunToEnd(run);
+    ASSERT_EQ(log.steps.size(), 20u);
+    for (int k = 0; k < 20; ++k) {
+        EXPECT_EQ(log.steps[k].total, 20);
+        EXPECT_EQ(log.steps[k].done, k + 1);
+        // The last close is k + 5: picked above 20.
+        EXPECT_EQ(log.steps[k].picked, k + 5 > 20) << k;
+        if (log.steps[k].picked) {
+            EXPECT_EQ(log.steps[k].stock, stocks[k]);
+            EXPECT_EQ(log.steps[k].value, k + 5);
+        }
+    }
+    EXPECT_EQ(log.ends, (std::vector<LPARAM>{PickSingleCondition}));
+    EXPECT_EQ(formulas.lookups, 1) << "the formula is looked up once per run";
+    EXPECT_EQ(bars.lastPeriod, 5);
+    EXPECT_EQ(bars.lastEnd, 20260306);
+}
+
+TEST_F(StockSelectionTest, RankingGivesEveryInstrumentAResultAndStopStillEnds) {
+    request.options = PickSingleCondition | PickRanking;
+    StockSelectionRun ranking(request, stocks, bars, formulas, m_window);
+    RunToEnd(ranking);
+    ASSERT_EQ(log.steps.size(), 20u);
+    for (const auto& step : log.steps)
+        EXPECT_TRUE(step.picked);
+    EXPECT_EQ(log.steps[0].value, 5);
+
+    log = SelectionLog{};
+    StockSelectionRun stopped(request, stocks, bars, formulas, m_window);
+    log.stopAt3 = &stopped;
+    RunToEnd(stopped);
+    EXPECT_EQ(log.steps.size(), 3u);
+    EXPECT_EQ(log.ends, (std::vector<LPARAM>{PickSingleCondition | PickRanking}));
+}
+
+// One instrument (last close 10, the one before 9) against a condition.
+class SelectionRuleTest : public StockSelectionTest {
+protected:
+    bool Picks(const SingleSelCondition& condition) {
+        StockPickRequest one;
+        one.options = PickSingleCondition;
+        one.single = const_cast<SingleSelCondition*>(&condition);
+        SelectionEvaluator evaluator;
+        if (!evaluator.Prepare(one, formulas))
+            return false;
+        double value = 0;
+        return evaluator.Picks(*stocks[5], bars, 20260306, value);
+    }
+    void Fill(SingleSelCondition& c, BYTE kind, const char* a, const char* b = "", const char* line = "X") {
+        c.formulaName = "CLOSES";
+        c.type = 1;
+        c.lineName = line;
+        c.compare.kind = kind;
+        c.compare.operand1 = a;
+        c.compare.operand2 = b;
+    }
+};
+
+TEST_F(SelectionRuleTest, ComparisonsAtTheLastBar) {
+    formulas.Add("FLAG", "C>9.5;");
+    formulas.Add("NEVER", "IF(C>100,1,0);");
+    formulas.Add("GAP", "X:REF(C,10);");
+    const struct {
+        BYTE kind;
+        const char* a;
+        const char* b;
+        const char* line;
+        bool picked;
+    } cases[] = {
+        {0, "9", "", "X", true},    {0, "10", "", "X", false},  {1, "11", "", "X", true},
+        {2, "10", "", "X", true},   {3, "10", "12", "X", true}, {3, "11", "12", "X", false},
+        {0, "Y", "", "X", true},    {2, "10", "", "", true},    {4, "9.5", "", "X", true},
+        {4, "8", "", "X", false},   {5, "9.5", "", "Y", false}, {6, "3", "8.5", "X", false},
+        {6, "1", "9.5", "X", true},
+    };
+    for (const auto& c : cases) {
+        SingleSelCondition condition;
+        Fill(condition, c.kind, c.a, c.b, c.line);
+        EXPECT_EQ(Picks(condition), c.picked) << "kind " << +c.kind << " " << c.a << " " << c.b;
+    }
+    SingleSelCondition flag;
+    Fill(flag, 255, "");
+    flag.type = 2;
+    flag.formulaName = "FLAG";
+    EXPECT_TRUE(Picks(flag));
+    flag.formulaName = "NEVER";
+    EXPECT_FALSE(Picks(flag));
+    SingleSelCondition gap;
+    Fill(gap, 0, "0");
+    gap.formulaName = "GAP";
+    EXPECT_FALSE(Picks(gap)) << "a missing value never picks";
+    SingleSelCondition unknown;
+    Fill(unknown, 0, "0");
+    unknown.formulaName = "NOSUCH";
+    EXPECT_FALSE(Picks(unknown));
+}
+
+TEST_F(SelectionRuleTest, GroupsHoldByTheirAndFlag) {
+    UnionSelCondition combined;
+    auto* group = new UnionSelConditionSub;
+    combined.subs.Add(group);
+    auto add = [&](BYTE kind, const char* a) {
+        auto* c = new SingleSelCondition;
+        c->CopyFrom(&single);
+        c->compare.kind = kind;
+        c->compare.operand1 = a;
+        group->conditions.Add(c);
+    };
+    add(0, "9");
+    add(0, "100");
+    StockPickRequest one;
+    one.options = PickCombinedCondition;
+    one.combined = &combined;
+    auto picks = [&] {
+        SelectionEvaluator evaluator;
+        double value = 0;
+        return evaluator.Prepare(one, formulas) && evaluator.Picks(*stocks[5], bars, 20260306, value);
+    };
+    group->byte1 = 0;
+    EXPECT_TRUE(picks()) << "any one will do";
+    group->byte1 = 1;
+    EXPECT_FALSE(picks()) << "all must hold";
+
+    UnionSelCondition copy;
+    copy.CopyFrom(&combined);
+    ASSERT_EQ(copy.subs.GetSize(), 1);
+    EXPECT_EQ(copy.subs[0]->conditions.GetSize(), 2);
+    EXPECT_NE(copy.subs[0]->conditions[0], group->conditions[0]);
+    EXPECT_EQ(copy.subs[0]->conditions[1]->compare.operand1, "100");
+}
+
+} // namespace
