@@ -7,7 +7,7 @@
 #include "platform/base/coll_types.h"
 #include "platform/base/cstring.h"
 #include "platform/base/win_types.h"
-#include "platform/window/win_geometry.h"
+#include "platform/base/win_geometry.h"
 
 #include <functional>
 #include <initializer_list>
