@@ -312,8 +312,12 @@ void CMDIChildWnd::OnUpdateFrameTitle(BOOL bAddToTitle) {
             text.AppendFormat(":%d", m_nWindow);
         CString current;
         GetWindowText(current);
-        if (current != text)
+        if (current != text) {
             SetWindowText(text);
+            // The window menu lists the children by title.
+            if (HWND client = ::GetParent(m_hWnd))
+                ::SendMessage(client, WM_MDIREFRESHMENU, 0, 0);
+        }
     }
     if (CMDIFrameWnd* frame = GetMDIFrame())
         frame->OnUpdateFrameTitle(bAddToTitle);
