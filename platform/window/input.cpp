@@ -199,7 +199,9 @@ bool AcceptRetrievedMessage(const MSG& msg) {
 bool PrepareMouseDispatch(const MSG& msg) {
     if (isButtonDown(msg.message) || msg.message == WM_LBUTTONDBLCLK) {
         HWND top = topLevelOf(msg.hwnd);
-        if (top && top != GetActiveWindow()) {
+        // A child is never the active window, so a click on one always asks: views become the
+        // active view of their frame this way.
+        if (top && (top != GetActiveWindow() || msg.hwnd != top)) {
             LRESULT r = SendMessage(msg.hwnd, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top),
                                     MAKELPARAM(HTCLIENT, msg.message));
             if (r == MA_ACTIVATE || r == MA_ACTIVATEANDEAT)
