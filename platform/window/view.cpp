@@ -1,5 +1,6 @@
 #include "platform/window/view.h"
 
+#include "platform/gdi/sys_colors.h"
 #include "platform/window/document.h"
 #include "platform/window/frame_wnd.h"
 #include "platform/window/message_map.h"
@@ -24,7 +25,8 @@ CView::~CView() {
 
 BOOL CView::PreCreateWindow(CREATESTRUCT& cs) {
     if (!cs.lpszClass)
-        cs.lpszClass = AfxRegisterWndClass(CS_DBLCLKS, LoadCursor(nullptr, IDC_ARROW));
+        cs.lpszClass =
+            AfxRegisterWndClass(CS_DBLCLKS, LoadCursor(nullptr, IDC_ARROW), ::GetSysColorBrush(COLOR_WINDOW));
     cs.style |= WS_CLIPSIBLINGS;
     return TRUE;
 }
