@@ -25,6 +25,19 @@ public:
     virtual void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView);
     virtual void OnActivateFrame(UINT nState, CFrameWnd* pFrameWnd);
 
+    // Printing: OnPreparePrinting sets the page range and calls DoPreparePrinting, which asks for the
+    // printer (a PDF file) unless printing directly; then each page gets OnPrepareDC and OnPrint
+    // (by default OnDraw) between OnBeginPrinting and OnEndPrinting.
+    virtual BOOL OnPreparePrinting(CPrintInfo* pInfo);
+    BOOL DoPreparePrinting(CPrintInfo* pInfo);
+    virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
+    // The print loop of ID_FILE_PRINT and ID_FILE_PRINT_DIRECT (a view maps them to this).
+    afx_msg void OnFilePrint();
+    // Prints with the choices already made in pInfo; FALSE when the job could not start.
+    BOOL PrintPages(CPrintInfo* pInfo);
+
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     // Views are made with new by their frame and go with their window.
