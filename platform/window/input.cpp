@@ -7,6 +7,7 @@
 
 #include "platform/backend/backend.h"
 #include "platform/gdi/load_image.h"
+#include "platform/window/hot_keys.h"
 #include "platform/window/input_injection.h"
 #include "platform/window/input_state.h"
 #include "platform/window/window_table.h"
@@ -325,6 +326,12 @@ void InjectKey(UINT vk, bool down) {
     }
     if (!target)
         return;
+    if (down) {
+        UINT modifiers = (alt ? MOD_ALT : 0) | ((s.asyncKeys[VK_CONTROL] & 0x80) ? MOD_CONTROL : 0) |
+                         ((s.asyncKeys[VK_SHIFT] & 0x80) ? MOD_SHIFT : 0);
+        if (TakeHotKey(vk, modifiers))
+            return;
+    }
     bool sys = (alt && !(s.asyncKeys[VK_CONTROL] & 0x80)) || vk == VK_F10 || vk == VK_MENU;
     UINT message = down ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
     LPARAM lParam = 1 | (static_cast<LPARAM>(vk & 0xFF) << 16) | (alt ? (1L << 29) : 0) |

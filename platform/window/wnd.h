@@ -16,6 +16,7 @@
 
 class CDC;
 class CFrameWnd;
+struct WINDOWPLACEMENT;
 class CMenu;
 class CScrollBar;
 class CRgn;
@@ -128,6 +129,8 @@ public:
     BOOL IsZoomed() const;
     void MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint = TRUE);
     void MoveWindow(LPCRECT lpRect, BOOL bRepaint = TRUE);
+    BOOL GetWindowPlacement(WINDOWPLACEMENT* lpwndpl) const;
+    BOOL SetWindowPlacement(const WINDOWPLACEMENT* lpwndpl);
     BOOL SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags);
     void BringWindowToTop();
     void GetWindowRect(LPRECT lpRect) const;
