@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/gdi/sys_colors.h"
+#include "platform/window/dock_bar.h"
 #include "platform/window/frame_wnd.h"
 #include "platform/window/message_map.h"
 #include "platform/window/paint_dc.h"
@@ -14,6 +15,7 @@ BEGIN_MESSAGE_MAP(CControlBar, CWnd)
 ON_MESSAGE(WM_SIZEPARENT, &CControlBar::OnSizeParent)
 ON_MESSAGE(WM_IDLEUPDATECMDUI, &CControlBar::OnIdleUpdateCmdUI)
 ON_WM_PAINT()
+ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 namespace {
@@ -206,6 +208,13 @@ void CControlBar::OnPaint() {
     GetClientRect(&client);
     dc.FillSolidRect(&client, ::GetSysColor(COLOR_BTNFACE));
     DoPaint(&dc);
+}
+
+void CControlBar::OnDestroy() {
+    // A docked bar leaves its dock bar while both windows still exist.
+    if (m_pDockBar)
+        m_pDockBar->RemoveControlBar(this);
+    CWnd::OnDestroy();
 }
 
 void CControlBar::PostNcDestroy() {

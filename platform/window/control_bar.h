@@ -110,5 +110,6 @@ protected:
     afx_msg LRESULT OnSizeParent(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
     afx_msg void OnPaint();
+    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 };

@@ -3,6 +3,7 @@
 #include "platform/backend/headless_testing.h"
 #include "platform/window/dialog_bar.h"
 #include "platform/window/dialog_template.h"
+#include "platform/window/dock_bar.h"
 #include "platform/window/frame_test_support.h"
 #include "platform/window/mdi_frame_wnd.h"
 
@@ -163,6 +164,37 @@ TEST_F(FrameLayout, MaximisedChildFillsTheClientAndNewChildrenFollow) {
     second->MDIDestroy();
     EXPECT_EQ(frame->MDIGetActive(&maximized), nullptr);
     EXPECT_FALSE(maximized);
+    frame->DestroyWindow();
+}
+
+TEST_F(FrameLayout, TwoBarsDockedInOneTopRowAndTheClientBelowThem) {
+    auto* frame = new LayoutFrame;
+    ASSERT_TRUE(frame->Build());
+    frame->ShowWindow(SW_SHOW);
+    frame->EnableDocking(CBRS_ALIGN_ANY);
+    CDialogBar first, second;
+    ASSERT_TRUE(first.Create(frame, kTopBarTemplate, WS_VISIBLE | CBRS_TOP, 0xE820));
+    ASSERT_TRUE(second.Create(frame, kTopBarTemplate, WS_VISIBLE | CBRS_TOP, 0xE821));
+    first.EnableDocking(CBRS_ALIGN_ANY);
+    second.EnableDocking(CBRS_ALIGN_ANY);
+    frame->DockControlBar(&first);
+    CControlBar* topDock = frame->GetDockBarOf(&first);
+    ASSERT_NE(topDock, nullptr);
+    EXPECT_EQ(topDock->GetDlgCtrlID(), AFX_IDW_DOCKBAR_TOP);
+    EXPECT_EQ(topDock->m_dwStyle & 0xFF00, 0x2800u);
+    // Dropped over the first bar's row, 400 pixels along it.
+    CRect drop(400, 5, 700, 20);
+    topDock->ClientToScreen(&drop);
+    frame->DockControlBar(&second, AFX_IDW_DOCKBAR_TOP, &drop);
+    EXPECT_EQ(static_cast<CDockBar*>(topDock)->RowOf(&second), 0);
+    EXPECT_EQ(RectInParent(*topDock), CRect(56, 27, 1000, 54));
+    EXPECT_EQ(RectInParent(first), CRect(0, 0, 300, 27));
+    EXPECT_EQ(RectInParent(second), CRect(400, 0, 700, 27));
+    EXPECT_EQ(RectInParent(frame->m_hWndMDIClient), CRect(56, 54, 1000, 680));
+    // A bar hidden at once gives its row's room back when the row is empty.
+    frame->ShowControlBar(&first, FALSE, FALSE);
+    frame->ShowControlBar(&second, FALSE, FALSE);
+    EXPECT_EQ(RectInParent(frame->m_hWndMDIClient), CRect(56, 27, 1000, 680));
     frame->DestroyWindow();
 }
 

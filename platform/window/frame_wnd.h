@@ -67,6 +67,14 @@ public:
     void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay);
     const std::vector<CControlBar*>& GetControlBars() const { return m_listControlBars; }
 
+    // Dock bars along the edges dwDockStyle allows (CBRS_ALIGN_ bits).
+    void EnableDocking(DWORD dwDockStyle);
+    // Docks pBar in the dock bar nDockBarID (0: the first edge, top, bottom, left, right, that both
+    // allow), at lpRect (screen coordinates) when given.
+    void DockControlBar(CControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = nullptr);
+    // The dock bar a bar sits in, or null when it is not docked.
+    CControlBar* GetDockBarOf(CControlBar* pBar) const;
+
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
