@@ -411,4 +411,31 @@ TEST_F(DocView, TemplateWithoutFrameClassFailsCleanly) {
     EXPECT_EQ(pos, nullptr);
 }
 
+// A program that subclasses the client sees every operation on the children as a message.
+std::vector<UINT>& clientMessages() {
+    static std::vector<UINT> messages;
+    return messages;
+}
+WNDPROC g_clientProc = nullptr;
+LRESULT CALLBACK recordingClientProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message >= WM_MDICREATE && message <= WM_MDIREFRESHMENU)
+        clientMessages().push_back(message);
+    return ::CallWindowProc(g_clientProc, hwnd, message, wParam, lParam);
+}
+
+TEST_F(DocView, ASubclassedClientSeesCreationActivationAndDestruction) {
+    clientMessages().clear();
+    g_clientProc = reinterpret_cast<WNDPROC>(::SetWindowLongPtr(
+        main->m_hWndMDIClient, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&recordingClientProc)));
+    app.OnFileNew();
+    auto seen = [](UINT message) {
+        return std::count(clientMessages().begin(), clientMessages().end(), message);
+    };
+    EXPECT_EQ(seen(WM_MDICREATE), 1);
+    EXPECT_GE(seen(WM_MDIACTIVATE), 1);
+    main->MDIGetActive()->SendMessage(WM_CLOSE);
+    EXPECT_EQ(seen(WM_MDIDESTROY), 1);
+    EXPECT_EQ(main->MDIGetActive(), nullptr);
+}
+
 } // namespace
