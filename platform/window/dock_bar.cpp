@@ -65,7 +65,8 @@ void CDockBar::DockControlBar(CControlBar* pBar, LPCRECT lpRect) {
     if (pBar->m_pDockBar)
         pBar->m_pDockBar->RemoveControlBar(pBar);
     bool horz = (m_dwStyle & CBRS_ORIENT_HORZ) != 0;
-    pBar->m_dwStyle = (pBar->m_dwStyle & ~(CBRS_ALIGN_ANY | CBRS_FLOATING)) | (m_dwStyle & CBRS_ALIGN_ANY);
+    pBar->m_dwStyle = (pBar->m_dwStyle & ~(CBRS_ALIGN_ANY | CBRS_FLOATING)) | (m_dwStyle & CBRS_ALIGN_ANY) |
+                      (m_bFloating ? CBRS_FLOATING : 0);
     pBar->m_pDockBar = this;
     pBar->m_pDockSite = m_pDockSite;
     pBar->SetParent(this);

@@ -1,6 +1,7 @@
 // A frame's docking: the dock bars along its edges and bars docked into them.
 #include "platform/window/dock_bar.h"
 #include "platform/window/frame_wnd.h"
+#include "platform/window/mini_dock_frame.h"
 
 namespace {
 
@@ -50,7 +51,37 @@ void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID, LPCRECT lpRec
     }
     if (!dock)
         return;
+    CDockBar* old = pBar->m_pDockBar;
     dock->DockControlBar(pBar, lpRect);
+    // A mini frame left without bars goes.
+    if (old && old != dock && old->m_bFloating && old->GetDockedCount() == 0)
+        if (CWnd* mini = old->GetParent())
+            mini->DestroyWindow();
+    RecalcLayout();
+}
+
+void CFrameWnd::FloatControlBar(CControlBar* pBar, CPoint point, DWORD dwStyle) {
+    if (!pBar || !::IsWindow(pBar->m_hWnd))
+        return;
+    CDockBar* old = pBar->m_pDockBar;
+    CMiniDockFrameWnd* mini = nullptr;
+    if (old && old->m_bFloating)
+        mini = dynamic_cast<CMiniDockFrameWnd*>(old->GetParent());
+    if (mini) {
+        mini->SetWindowPos(nullptr, point.x, point.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    } else {
+        mini = new CMiniDockFrameWnd;
+        if (!mini->Create(this, point)) {
+            // A window that was made has taken its object with it.
+            if (!mini->m_hWnd)
+                delete mini;
+            return;
+        }
+    }
+    mini->m_wndDockBar.DockControlBar(pBar);
+    pBar->m_dwStyle = (pBar->m_dwStyle & ~CBRS_ALIGN_ANY) | (dwStyle & CBRS_ALIGN_ANY) | CBRS_FLOATING;
+    mini->RecalcLayout();
+    mini->ShowWindow(SW_SHOWNOACTIVATE);
     RecalcLayout();
 }
 

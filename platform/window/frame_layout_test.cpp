@@ -198,4 +198,35 @@ TEST_F(FrameLayout, TwoBarsDockedInOneTopRowAndTheClientBelowThem) {
     frame->DestroyWindow();
 }
 
+TEST_F(FrameLayout, AFloatedBarLivesInAMiniFrameAtThePointAndDocksBack) {
+    auto* frame = new LayoutFrame;
+    ASSERT_TRUE(frame->Build());
+    frame->ShowWindow(SW_SHOW);
+    frame->EnableDocking(CBRS_ALIGN_ANY);
+    CDialogBar bar;
+    ASSERT_TRUE(bar.Create(frame, kTopBarTemplate, WS_VISIBLE | CBRS_TOP, 0xE820));
+    bar.EnableDocking(CBRS_ALIGN_ANY);
+    frame->DockControlBar(&bar);
+    EXPECT_EQ(RectInParent(frame->m_hWndMDIClient), CRect(56, 54, 1000, 680));
+
+    frame->FloatControlBar(&bar, CPoint(300, 200));
+    EXPECT_TRUE(bar.IsFloating());
+    HWND mini = ::GetAncestor(bar.m_hWnd, GA_ROOT);
+    ASSERT_NE(mini, frame->m_hWnd);
+    EXPECT_EQ(::GetWindow(mini, GW_OWNER), frame->m_hWnd);
+    CRect miniRect, miniClient;
+    ::GetWindowRect(mini, &miniRect);
+    ::GetClientRect(mini, &miniClient);
+    EXPECT_EQ(miniRect.TopLeft(), CPoint(300, 200));
+    EXPECT_EQ(miniClient.Size(), CSize(300, 27));
+    // The frame's top row is empty again.
+    EXPECT_EQ(RectInParent(frame->m_hWndMDIClient), CRect(56, 27, 1000, 680));
+
+    frame->DockControlBar(&bar, AFX_IDW_DOCKBAR_TOP);
+    EXPECT_FALSE(bar.IsFloating());
+    EXPECT_FALSE(::IsWindow(mini));
+    EXPECT_EQ(RectInParent(frame->m_hWndMDIClient), CRect(56, 54, 1000, 680));
+    frame->DestroyWindow();
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 // application.
 #include <vector>
 
+#include "platform/window/control_bar.h"
 #include "platform/window/create_context.h"
 #include "platform/window/frame_ids.h"
 #include "platform/window/wnd.h"
@@ -72,6 +73,8 @@ public:
     // Docks pBar in the dock bar nDockBarID (0: the first edge, top, bottom, left, right, that both
     // allow), at lpRect (screen coordinates) when given.
     void DockControlBar(CControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = nullptr);
+    // Moves pBar into a mini frame of its own, owned by this frame, at the screen point.
+    void FloatControlBar(CControlBar* pBar, CPoint point, DWORD dwStyle = CBRS_ALIGN_TOP);
     // The dock bar a bar sits in, or null when it is not docked.
     CControlBar* GetDockBarOf(CControlBar* pBar) const;
 
