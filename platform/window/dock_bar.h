@@ -11,6 +11,8 @@ class CDockBar : public CControlBar {
     DECLARE_DYNAMIC(CDockBar)
 public:
     CDockBar();
+    // A dock bar is not in its frame's list of bars, and may outlive the frame (a mini frame's).
+    ~CDockBar() override { m_pDockSite = nullptr; }
 
     // A dock bar of the frame for one edge: dwStyle holds its CBRS_ALIGN_ bit and border.
     BOOL Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID);
