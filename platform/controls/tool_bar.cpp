@@ -85,6 +85,11 @@ BOOL CToolBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, CRec
     return TRUE;
 }
 
+CToolBarCtrl& CToolBar::GetToolBarCtrl() const {
+    m_toolBarFace.m_hWnd = m_hWnd;
+    return m_toolBarFace;
+}
+
 void CToolBar::SetSizes(SIZE sizeButton, SIZE sizeImage) {
     m_sizeButton = sizeButton;
     m_sizeImage = sizeImage;

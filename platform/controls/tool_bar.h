@@ -36,6 +36,8 @@ public:
     BOOL SetButtons(const UINT* lpIDArray, int nIDCount);
     void SetSizes(SIZE sizeButton, SIZE sizeImage);
 
+    // The bar's window as the tool-bar control it is.
+    CToolBarCtrl& GetToolBarCtrl() const;
     int CommandToIndex(UINT nIDFind) const;
     UINT GetItemID(int nIndex) const;
     void GetItemRect(int nIndex, LPRECT lpRect) const;
@@ -55,4 +57,9 @@ protected:
     // Places the buttons as the last layout wrapped them.
     void PlaceButtons();
     std::vector<CRect> m_buttonRects;
+
+private:
+    // A face over the bar's own window for the control's calls; not attached, so it never takes the
+    // window from the bar.
+    mutable CToolBarCtrl m_toolBarFace;
 };

@@ -60,6 +60,8 @@ TEST_F(ToolBarTest, DockedAtTheTopItSpansTheFrameOneButtonHigh) {
     EXPECT_EQ(item, CRect(56, 2, 79, 24));
     EXPECT_EQ(frame->bar.CommandToIndex(kPrintCmd), 3);
     EXPECT_EQ(frame->bar.GetItemID(2), 0u);
+    EXPECT_EQ(frame->bar.GetToolBarCtrl().GetButtonCount(), 4);
+    EXPECT_EQ(CWnd::FromHandlePermanent(frame->bar.m_hWnd), &frame->bar);
 }
 
 TEST_F(ToolBarTest, GivenALengthTheButtonsWrapIntoRows) {
