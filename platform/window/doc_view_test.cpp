@@ -233,9 +233,10 @@ protected:
         app.AddDocTemplate(new TrailTemplate);
     }
     void TearDown() override {
+        // Not the main window any more, so its going does not end the thread's loop.
+        app.m_pMainWnd = nullptr;
         if (::IsWindow(main->m_hWnd))
             main->DestroyWindow();
-        app.m_pMainWnd = nullptr;
         WindowTest::TearDown();
     }
     CDocTemplate* quoteTemplate() { return app.m_pDocManager->GetTemplates().front(); }
