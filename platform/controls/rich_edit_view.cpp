@@ -1,6 +1,6 @@
 #include "platform/controls/rich_edit_view.h"
 
-#include "platform/controls/control_messages.h"
+#include "platform/window/control_messages.h"
 
 IMPLEMENT_DYNAMIC(CRichEditDoc, CDocument)
 IMPLEMENT_DYNCREATE(CRichEditView, CCtrlView)

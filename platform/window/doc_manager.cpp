@@ -1,7 +1,7 @@
 #include "platform/window/doc_manager.h"
 
 #include "platform/controls/file_dialog.h"
-#include "platform/controls/message_box.h"
+#include "platform/window/message_box.h"
 #include "platform/window/doc_template.h"
 #include "platform/window/document.h"
 #include "platform/window/frame_ids.h"

@@ -1,6 +1,6 @@
 #include "platform/window/doc_template.h"
 
-#include "platform/controls/message_box.h"
+#include "platform/window/message_box.h"
 #include "platform/window/accelerators.h"
 #include "platform/window/document.h"
 #include "platform/window/frame_wnd.h"

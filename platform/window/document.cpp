@@ -10,7 +10,7 @@
 #include "platform/base/file.h"
 #include "platform/base/string_table.h"
 #include "platform/controls/file_dialog.h"
-#include "platform/controls/message_box.h"
+#include "platform/window/message_box.h"
 #include "platform/window/doc_manager.h"
 #include "platform/window/doc_template.h"
 #include "platform/window/frame_wnd.h"

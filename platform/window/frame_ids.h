@@ -1,7 +1,7 @@
 #pragma once
 // Ids, styles and private messages shared by frames, views, documents, splitters and control bars.
 #include "platform/window/defer_window_pos.h"
-#include "platform/window/win_geometry.h"
+#include "platform/base/win_geometry.h"
 
 // Child window ids a frame lays out by.
 #define AFX_IDW_PANE_FIRST 0xE900

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/base/cstring.h"
-#include "platform/window/geometry_classes.h"
+#include "platform/base/geometry_classes.h"
 
 class CPrintDialog;
 

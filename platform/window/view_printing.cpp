@@ -2,7 +2,7 @@
 // answer tests supply), and every page of the range is drawn by the view into it.
 #include <algorithm>
 
-#include "platform/controls/message_box.h"
+#include "platform/window/message_box.h"
 #include "platform/controls/print_dialog.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/printer_dc.h"

@@ -1,5 +1,5 @@
 // The application's document commands, kept apart from the application object's other duties.
-#include "platform/controls/message_box.h"
+#include "platform/window/message_box.h"
 #include "platform/window/command_line_info.h"
 #include "platform/window/doc_manager.h"
 #include "platform/window/frame_ids.h"

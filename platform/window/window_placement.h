@@ -1,6 +1,6 @@
 #pragma once
 // A window's show state and normal rectangle, as programs save and restore them.
-#include "platform/window/win_geometry.h"
+#include "platform/base/win_geometry.h"
 
 #define WPF_SETMINPOSITION 0x0001
 #define WPF_RESTORETOMAXIMIZED 0x0002
