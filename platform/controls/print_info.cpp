@@ -1,3 +1,4 @@
+// Declared in platform/window; built here, beside the controls, because it opens the print dialog.
 #include "platform/window/print_info.h"
 
 #include "platform/controls/print_dialog.h"

@@ -1,3 +1,4 @@
+// Declared in platform/window; built here, beside the controls, because it opens the print dialog.
 // The view's print loop: the printer is the PDF printer DC, chosen through the print dialog (whose
 // answer tests supply), and every page of the range is drawn by the view into it.
 #include <algorithm>

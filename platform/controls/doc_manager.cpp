@@ -1,3 +1,4 @@
+// Declared in platform/window; built here, beside the controls, because it opens the file dialogs.
 #include "platform/window/doc_manager.h"
 
 #include "platform/controls/file_dialog.h"
