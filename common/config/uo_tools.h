@@ -52,6 +52,9 @@ public:
     static double MaxOfReals(int nIgnored, const double* pFirst, ...);
     static int MinOfInts(int nIgnored, const int* pFirst, ...);
     static int MaxOfInts(int nIgnored, const int* pFirst, ...);
+    // Compares two values of a record key type -1 to -8 as the record sort does (1, -1 or 0);
+    // values of any other type compare equal.
+    static int CompareTypedValues(const void* pA, const void* pB, int nType);
     static short MinOfShorts(int nIgnored, const short* pFirst, ...);
     static short MaxOfShorts(int nIgnored, const short* pFirst, ...);
     static int PercentBand(double dValue, double dUpperPercent, double dLowerPercent, double& dUpper,
@@ -88,6 +91,9 @@ public:
     // Deletes the folder's files (not sub-folders) whose names end in the text; empty path 0,
     // missing folder 1, else the number deleted.
     static int DeleteFilesMatching(LPCTSTR lpszFolder, LPCTSTR lpszEnding);
+    // Deletes every folder the pattern finds whose name ends in a date of eight digits (yyyymmdd)
+    // more than nDays whole days before now; other folders and files stay.
+    static void DeleteOldDayFolders(LPCTSTR lpszPattern, int nDays);
     // Copies every file below the source folder to the target root + the file's folder without
     // its drive, skipping files whose copy has the same modification time. 0 when the source is
     // empty or missing or the cancel flag reads 3, else 1.
