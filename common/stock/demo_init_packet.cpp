@@ -58,13 +58,13 @@ std::string BuildInitEntry(const InitPacketEntry& entry) {
     AppendFixed(bytes, entry.name, 20);
     AppendInitValue<WORD>(bytes, entry.market);
     AppendInitValue<SHORT>(
-        bytes, static_cast<SHORT>(entry.announcedKinds < 0 ? entry.kinds.size() : entry.announcedKinds));
+        bytes, static_cast<SHORT>(entry.announcedKinds.value_or(static_cast<int>(entry.kinds.size()))));
     AppendInitValue<LONG>(bytes, entry.tradeDate);
     AppendInitValue<DWORD>(bytes, entry.stamp);
     for (const MarketKindEntry& kind : entry.kinds)
         AppendInitValue(bytes, kind);
     AppendInitValue<SHORT>(
-        bytes, static_cast<SHORT>(entry.announcedStocks < 0 ? entry.stocks.size() : entry.announcedStocks));
+        bytes, static_cast<SHORT>(entry.announcedStocks.value_or(static_cast<int>(entry.stocks.size()))));
     AppendInitValue<SHORT>(bytes, 0);
     for (const InitPacketStock& stock : entry.stocks) {
         AppendFixed(bytes, stock.name, 16);
@@ -76,13 +76,13 @@ std::string BuildInitEntry(const InitPacketEntry& entry) {
 }
 
 std::string BuildInitPacket(const std::vector<InitPacketEntry>& entries, const std::string* overrides,
-                            SHORT push, int announcedEntries) {
+                            SHORT push, std::optional<int> announcedEntries) {
     std::string bytes;
     AnsDataHead head{};
     head.type = kDemoInitPacketType;
     AppendInitValue(bytes, head);
     const size_t count = entries.size() + (overrides ? 1 : 0);
-    AppendInitValue<SHORT>(bytes, static_cast<SHORT>(announcedEntries < 0 ? count : announcedEntries));
+    AppendInitValue<SHORT>(bytes, static_cast<SHORT>(announcedEntries.value_or(static_cast<int>(count))));
     AppendInitValue<SHORT>(bytes, push);
     if (overrides)
         AppendFixed(bytes, *overrides, kDemoOverrideBlockSize);

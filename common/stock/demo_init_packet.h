@@ -6,6 +6,7 @@
 #include "common/stock/demo_markets.h"
 #include "platform/base/win_types.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,10 +25,10 @@ struct InitPacketEntry {
     DWORD stamp = 0;
     std::vector<MarketKindEntry> kinds;
     std::vector<InitPacketStock> stocks;
-    // The counts written into the entry; -1 writes the vectors' sizes. Lying counts make cut or
+    // The counts written into the entry in place of the vectors' sizes: lying counts make cut or
     // inflated entries.
-    int announcedKinds = -1;
-    int announcedStocks = -1;
+    std::optional<int> announcedKinds;
+    std::optional<int> announcedStocks;
 };
 
 // An entry of a demo market: its kinds in order, every kind's stocks after each other, previous
@@ -39,11 +40,12 @@ std::vector<InitPacketEntry> DemoExchangeInitEntries();
 // A code record of a market word and a code text of up to six characters.
 CodeInfo MakeInitCode(WORD market, const std::string& code);
 
-// The packet: answer head of type 0x0101, entry count (announcedEntries, or the entries plus the
-// name block), push flag, then the name block when overrides is given (its text cut or zero-padded to
-// 30720 bytes) and the entries.
+// The packet: answer head of type 0x0101, entry count (announcedEntries, else the entries plus
+// the name block), push flag, then the name block when overrides is given (its text cut or zero-padded to
+// 30720 bytes) and the entries. Without a name block the first entry needs an empty name: a first
+// entry with a leading text is read as the name block.
 std::string BuildInitPacket(const std::vector<InitPacketEntry>& entries,
                             const std::string* overrides = nullptr, SHORT push = 0,
-                            int announcedEntries = -1);
+                            std::optional<int> announcedEntries = {});
 // The bytes of one entry.
 std::string BuildInitEntry(const InitPacketEntry& entry);
