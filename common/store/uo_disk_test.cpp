@@ -1,0 +1,240 @@
+#include "common/store/uo_disk.h"
+
+#include "common/config/comm_notify_record.h"
+#include "common/config/user_path.h"
+#include "common/stock/bourse_registry.h"
+#include "common/stock/demo_markets.h"
+#include "common/store/local_answer_dispatch.h"
+#include "common/store/local_data_path.h"
+#include "platform/base/pointer_token.h"
+#include "platform/window/window_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+struct DeliveredAnswer {
+    CommNotifyRecord record;
+    std::string bytes;
+};
+
+std::vector<DeliveredAnswer> gDeliveredAnswers;
+
+LRESULT CALLBACK StoreAnswerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == RegisterWindowMessage("ZOV Comm Data") && wParam == 0) {
+        const auto* record = reinterpret_cast<const CommNotifyRecord*>(lParam);
+        gDeliveredAnswers.push_back(
+            {*record, std::string(static_cast<const char*>(record->pData), record->dwDataLength)});
+        return 0;
+    }
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+// Answers every routed request with its head and the kind it was routed as.
+class EchoAnswers : public LocalAnswerHandler {
+public:
+    void Answer(LocalAnswerKind kind, CUODisk& store, const BYTE* request, int length) override {
+        lengths.push_back(length);
+        BYTE answer[kAnswerHeadSize + 1];
+        CUODisk::CopyAnswerHead(answer, request);
+        answer[kAnswerHeadSize] = static_cast<BYTE>(kind);
+        store.SendAnswer(answer, sizeof(answer));
+    }
+    std::vector<int> lengths;
+};
+
+std::string RequestBytes(WORD type, SHORT count, size_t bodySize = 0) {
+    std::string bytes(kRequestHeadSize + bodySize, '\0');
+    std::memcpy(bytes.data(), &type, 2);
+    bytes[2] = 7;
+    bytes[3] = 9;
+    const DWORD key = 0x11223344;
+    std::memcpy(bytes.data() + 4, &key, 4);
+    std::memcpy(bytes.data() + 8,
+                "\x01\x11"
+                "600000",
+                8);
+    std::memcpy(bytes.data() + 16, &count, 2);
+    return bytes;
+}
+
+std::string BatchBytes(const std::vector<std::string>& members, std::vector<SHORT> lengths = {}) {
+    if (lengths.empty()) {
+        for (const std::string& member : members)
+            lengths.push_back(static_cast<SHORT>(member.size()));
+    }
+    std::string bytes(18, '\0');
+    const WORD type = kBatchRequestType;
+    const SHORT count = static_cast<SHORT>(lengths.size());
+    std::memcpy(bytes.data(), &type, 2);
+    std::memcpy(bytes.data() + 16, &count, 2);
+    for (SHORT length : lengths)
+        bytes.append(reinterpret_cast<const char*>(&length), 2);
+    for (const std::string& member : members)
+        bytes += member;
+    return bytes;
+}
+
+class LocalStoreTest : public platform::testing::WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        ResetUserPathCaches();
+        ResetDataFolders();
+        gDeliveredAnswers.clear();
+        platform::testing::RegisterLoggingClass("LocalStoreAnswers", 0, StoreAnswerProc);
+        window =
+            CreateWindowEx(0, "LocalStoreAnswers", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+        ASSERT_NE(nullptr, window);
+        store = std::make_unique<CUODisk>(window, RegisterWindowMessage("ZOV Comm Data"));
+        SetLocalAnswerHandler(&handler);
+    }
+    void TearDown() override {
+        SetLocalAnswerHandler(nullptr);
+        store.reset();
+        DestroyWindow(window);
+    }
+
+    int Answer(const std::string& bytes, int answerAll = 1) {
+        return store->AnswerRequest(reinterpret_cast<const BYTE*>(bytes.data()),
+                                    static_cast<int>(bytes.size()), answerAll);
+    }
+
+    HWND window = nullptr;
+    std::unique_ptr<CUODisk> store;
+    EchoAnswers handler;
+};
+
+TEST_F(LocalStoreTest, EveryAnswerArrivesTwiceWithTheStoreToken) {
+    EXPECT_EQ(1, Answer(RequestBytes(0x0201, 1, 8)));
+    ASSERT_EQ(2u, gDeliveredAnswers.size());
+    for (size_t i = 0; i < 2; ++i) {
+        const CommNotifyRecord& record = gDeliveredAnswers[i].record;
+        EXPECT_EQ(36u, record.dwSize);
+        EXPECT_EQ(kCommNotifyData, record.dwType);
+        EXPECT_EQ(0u, record.dwServerKind);
+        EXPECT_EQ(17u, record.dwDataLength);
+        EXPECT_EQ(store.get(), platform::PointerFromToken(record.dwHandle));
+    }
+    EXPECT_EQ(1u, gDeliveredAnswers[0].record.dwDataKind);
+    EXPECT_EQ(0u, gDeliveredAnswers[0].record.dwSecondLength);
+    EXPECT_EQ(4u, gDeliveredAnswers[1].record.dwDataKind);
+    EXPECT_EQ(17u, gDeliveredAnswers[1].record.dwSecondLength);
+    const std::string& answer = gDeliveredAnswers[0].bytes;
+    EXPECT_EQ(RequestBytes(0x0201, 1).substr(0, 16), answer.substr(0, 16)) << "head copied from the request";
+    EXPECT_EQ(static_cast<char>(LocalAnswerKind::QuoteList), answer[16]);
+}
+
+TEST_F(LocalStoreTest, RequestSizesAreCheckedAgainstTheirCounts) {
+    const auto bytes = [](const std::string& text) { return reinterpret_cast<const BYTE*>(text.data()); };
+    const std::string twoCodes = RequestBytes(0x0402, 2, 16);
+    EXPECT_EQ(0, store->AnswerOne(bytes(twoCodes), 36, 1));
+    EXPECT_EQ(-2, store->AnswerOne(bytes(twoCodes), 35, 1));
+    const std::string negative = RequestBytes(0x0402, -30, 8);
+    EXPECT_EQ(0, store->AnswerOne(bytes(negative), 28, 1));
+    EXPECT_EQ(-2, store->AnswerOne(bytes(negative), 27, 1));
+    const std::string empty = RequestBytes(0x0402, 0);
+    EXPECT_EQ(0, store->AnswerOne(bytes(empty), 20, 1)) << "count 0 needs no body";
+    EXPECT_EQ(-2, store->AnswerOne(bytes(empty), 12, 1));
+    EXPECT_EQ((std::vector<int>{36, 28, 20}), handler.lengths) << "each handler gets the given length";
+
+    EXPECT_TRUE(CUODisk::CheckRequest(bytes(twoCodes), 16, 0x0402));
+    EXPECT_FALSE(CUODisk::CheckRequest(bytes(twoCodes), 17, 0));
+    EXPECT_FALSE(CUODisk::CheckRequest(bytes(twoCodes), 8, 0x0401));
+    EXPECT_TRUE(CUODisk::CheckRequest(bytes(negative), 30, 0));
+    EXPECT_FALSE(CUODisk::CheckRequest(bytes(negative), 31, 0));
+    EXPECT_TRUE(CUODisk::CheckRequest(bytes(empty), 500, 0));
+    EXPECT_FALSE(CUODisk::CheckRequest(nullptr, 0, 0));
+}
+
+TEST_F(LocalStoreTest, BatchesAnswerAllMembersOrNone) {
+    const std::string first = RequestBytes(0x0201, 0);
+    const std::string second = RequestBytes(0x0305, 1, 8);
+    EXPECT_EQ(1, Answer(BatchBytes({first, second})));
+    EXPECT_EQ(4u, gDeliveredAnswers.size());
+    gDeliveredAnswers.clear();
+
+    const std::string whole = BatchBytes({first, second});
+    const struct {
+        const char* what;
+        std::string bytes;
+    } refused[] = {
+        {"members past the end", whole.substr(0, whole.size() - 1)},
+        {"length table past the end", BatchBytes({}, {20, 20, 20}).substr(0, 20)},
+        {"negative member length", BatchBytes({first, second}, {-20, 68})},
+        {"negative count", BatchBytes({first}, {}).replace(16, 2, std::string("\xFF\xFF", 2))},
+    };
+    for (const auto& c : refused)
+        EXPECT_EQ(0, Answer(c.bytes)) << c.what;
+    EXPECT_TRUE(gDeliveredAnswers.empty());
+}
+
+TEST_F(LocalStoreTest, WithoutAnswerAllOnlyInfoTextsAndSettingsListsAreAnswered) {
+    for (WORD type : {0x0201, 0x0402, 0x0503, 0x0A08, 0x0A01})
+        Answer(RequestBytes(type, 0), 0);
+    ASSERT_EQ(2u, gDeliveredAnswers.size()) << "0x0A08 passes but has no answer of its own";
+    EXPECT_EQ(static_cast<char>(LocalAnswerKind::InfoText), gDeliveredAnswers[0].bytes[16]);
+    Answer(RequestBytes(0x0A01, 0), 1);
+    ASSERT_EQ(4u, gDeliveredAnswers.size());
+    EXPECT_EQ(static_cast<char>(LocalAnswerKind::DefaultSettings), gDeliveredAnswers[2].bytes[16]);
+}
+
+TEST(LocalAnswerKindTest, ExactTypesComeBeforeTheirGroups) {
+    const struct {
+        WORD type;
+        LocalAnswerKind kind;
+    } cases[] = {
+        {0x0F06, LocalAnswerKind::Trend},
+        {0x0E07, LocalAnswerKind::Bars},
+        {0x1402, LocalAnswerKind::Bars},
+        {0x0101, LocalAnswerKind::IndexOverview},
+        {0x0102, LocalAnswerKind::None},
+        {0x0203, LocalAnswerKind::Ranking},
+        {0x0204, LocalAnswerKind::None},
+        {0x0305, LocalAnswerKind::Ticks},
+        {0x0301, LocalAnswerKind::Trend},
+        {0x0402, LocalAnswerKind::Bars},
+        {0x0501, LocalAnswerKind::InfoText},
+        {0x0603, LocalAnswerKind::TickList},
+        {0x0601, LocalAnswerKind::HistoryTicks},
+        {0x060B, LocalAnswerKind::TrendVolume},
+        {0x0702, LocalAnswerKind::TrendWithQuote},
+        {0x0802, LocalAnswerKind::FinanceFile},
+        {0x0901, LocalAnswerKind::OtherMarketFile},
+        {0x0A01, LocalAnswerKind::DefaultSettings},
+        {0x0A02, LocalAnswerKind::None},
+        {0x0E05, LocalAnswerKind::PaneRequest},
+        {0x2001, LocalAnswerKind::None},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.kind, LocalAnswerKindOf(c.type)) << std::hex << c.type;
+}
+
+TEST(DiskThreadDataTest, EachThreadGetsItsOwnObjectEvenWhenAllComeAtOnce) {
+    constexpr int kThreads = 8;
+    std::vector<DiskThreadData*> objects(kThreads);
+    std::atomic<int> ready{0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kThreads; ++i) {
+        threads.emplace_back([&, i] {
+            ++ready;
+            while (ready < kThreads) {
+            }
+            objects[i] = GetDiskThreadData();
+            EXPECT_EQ(objects[i], GetDiskThreadData());
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(static_cast<size_t>(kThreads),
+              std::set<DiskThreadData*>(objects.begin(), objects.end()).size());
+}
+
+} // namespace
