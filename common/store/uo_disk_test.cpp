@@ -6,13 +6,16 @@
 #include "common/stock/demo_markets.h"
 #include "common/store/local_answer_dispatch.h"
 #include "common/store/local_data_path.h"
+#include "platform/base/native_path.h"
 #include "platform/base/pointer_token.h"
 #include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <thread>
@@ -235,6 +238,99 @@ TEST(DiskThreadDataTest, EachThreadGetsItsOwnObjectEvenWhenAllComeAtOnce) {
         thread.join();
     EXPECT_EQ(static_cast<size_t>(kThreads),
               std::set<DiskThreadData*>(objects.begin(), objects.end()).size());
+}
+
+} // namespace
+
+namespace {
+
+StockDay StoreTestBar(int i) {
+    return StockDay{static_cast<DWORD>(20240101 + i), 100 + i, 110 + i, 90 + i, 105 + i, 1000, 10, 0, 0, 0};
+}
+
+class LocalBarReadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetUserPathCaches();
+        ResetDataFolders();
+        RegisterDemoMarkets();
+        body.periodCount = 1;
+        body.periodUnit = 16;
+        std::memcpy(&body.code,
+                    "\x01\x11"
+                    "600000",
+                    8);
+        request = RequestBytes(0x0402, 3, 24);
+        path = BuildLocalPath(&body.code, 16, 0, CString(), &body);
+    }
+    void TearDown() override { FreeAllBourseInfo(); }
+
+    void WriteBars(int count, int extraBytes = 0) {
+        std::string bytes;
+        for (int i = 0; i < count; ++i) {
+            const StockDay bar = StoreTestBar(i);
+            bytes.append(reinterpret_cast<const char*>(&bar), sizeof(bar));
+        }
+        bytes.append(extraBytes, 'x');
+        const std::string native = platform::NativePath(static_cast<LPCSTR>(path));
+        std::filesystem::create_directories(std::filesystem::path(native).parent_path());
+        FILE* file = std::fopen(native.c_str(), "wb");
+        ASSERT_NE(nullptr, file);
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
+        std::fclose(file);
+    }
+
+    // The dates of the bars read, or "null".
+    std::string Read(int skip, int wanted, int mode) {
+        body.skip = static_cast<WORD>(skip);
+        body.wanted = static_cast<WORD>(wanted);
+        CDataExtraction::BarList* list =
+            reader.ReadData(reinterpret_cast<const BYTE*>(request.data()), &body, mode, 0);
+        if (!list)
+            return "null";
+        std::string dates;
+        for (int i = 0; i < list->count; ++i)
+            dates += std::to_string(list->bars[i].date % 100) + " ";
+        return dates;
+    }
+
+    CUODisk reader;
+    BarRequestBody body{};
+    std::string request;
+    CString path;
+};
+
+TEST_F(LocalBarReadTest, WantedBarsAreTakenFromTheNewestEnd) {
+    WriteBars(5);
+    EXPECT_EQ("1 2 3 4 5 ", Read(0, 10, 0));
+    EXPECT_EQ("1 2 ", Read(3, 10, 0)) << "skip 3 of 5 leaves the first 2";
+    EXPECT_EQ("3 4 ", Read(1, 2, 0));
+    EXPECT_EQ("null", Read(5, 2, 0));
+    EXPECT_EQ("1 2 3 4 5 ", Read(0, 1, 2));
+    EXPECT_EQ("1 2 3 4 5 ", Read(0, 0, 1));
+    EXPECT_TRUE(std::filesystem::exists(platform::NativePath(static_cast<LPCSTR>(path))))
+        << "reads keep the file";
+    BYTE record[28] = {};
+    std::memcpy(record + 20,
+                "\x01\x11"
+                "600000",
+                8);
+    CDataExtraction::BarList* days = reader.ReadDayBars(record);
+    ASSERT_NE(nullptr, days);
+    EXPECT_EQ(5, days->count);
+}
+
+TEST_F(LocalBarReadTest, FilesWithoutWholeBarsAndRefusedRequestsGiveNothing) {
+    EXPECT_EQ("null", Read(0, 10, 0)) << "no file";
+    WriteBars(0);
+    EXPECT_EQ("null", Read(0, 10, 0)) << "0 bytes";
+    WriteBars(1, 1);
+    EXPECT_EQ("null", Read(0, 10, 0)) << "41 bytes";
+    WriteBars(5);
+    EXPECT_EQ("null", Read(1, 10, 2)) << "mode 2 with a skip";
+    request = RequestBytes(0x0402, 2, 16);
+    EXPECT_EQ("null", Read(0, 10, 0)) << "count announces less than a body";
+    EXPECT_EQ(nullptr, reader.ReadData(nullptr, &body, 0, 0));
 }
 
 } // namespace
