@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -69,6 +71,18 @@ TEST_F(PinyinAbbreviationTest, MissingOrClearedTableLeavesZeros) {
     platform::testing::WriteTestFile("Setting\\pyjc.dat", "[Z]\r\nZ=,,\xD6\r\n[G\r\nG=\xFF\xFF\r\n");
     LoadPinyinTable();
     EXPECT_EQ(Groups(""), AbbreviationOf("中国")) << "odd bytes read only as what they are";
+}
+
+TEST_F(PinyinAbbreviationTest, ShippedTableKnowsEveryReading) {
+    std::ifstream shipped(LMR_RUNTIME_DIR "/Setting/pyjc.dat", std::ios::binary);
+    ASSERT_TRUE(shipped.good());
+    const std::string table((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+    platform::testing::WriteTestFile("Setting\\pyjc.dat", table);
+    LoadPinyinTable();
+    // Readings stand in alphabetical order: 行 H and X, 招 Q, S and Z, 万 M and W.
+    EXPECT_EQ(Groups("PFYH", "PFYX"), AbbreviationOf("浦发银行"));
+    EXPECT_EQ(Groups("QSYH", "ZSYX", "QSYX", "SSYH"), AbbreviationOf("招商银行"));
+    EXPECT_EQ(Groups("MK", "WK"), AbbreviationOf("万科A"));
 }
 
 } // namespace
