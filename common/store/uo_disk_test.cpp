@@ -4,6 +4,7 @@
 #include "common/config/user_path.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
+#include "common/store/bourse_trend_files.h"
 #include "common/store/local_answer_dispatch.h"
 #include "common/store/local_data_path.h"
 #include "platform/base/native_path.h"
@@ -331,6 +332,52 @@ TEST_F(LocalBarReadTest, FilesWithoutWholeBarsAndRefusedRequestsGiveNothing) {
     request = RequestBytes(0x0402, 2, 16);
     EXPECT_EQ("null", Read(0, 10, 0)) << "count announces less than a body";
     EXPECT_EQ(nullptr, reader.ReadData(nullptr, &body, 0, 0));
+}
+
+} // namespace
+
+namespace {
+
+class LocalQuoteReadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetUserPathCaches();
+        RegisterDemoMarkets();
+    }
+    void TearDown() override {
+        CloseAllBourseTrendFiles();
+        FreeAllBourseInfo();
+    }
+};
+
+TEST_F(LocalQuoteReadTest, QuoteRecordsAndSnapshotsComeFromTheTrendFile) {
+    const CodeInfo code{0x1101, {'6', '0', '0', '0', '3', '6'}};
+    CUODisk reader;
+    BYTE record[kQuoteRecordSize];
+    EXPECT_FALSE(reader.GetQuoteData(&code, record)) << "no trend file yet";
+    EXPECT_EQ(nullptr, BuildQuoteSnapshot(&code));
+
+    CUOBourseInfo* shanghai = GetBourseInfo(0x1100);
+    ASSERT_TRUE(OpenBourseTrendFile(shanghai, FALSE));
+    // The stored snapshot begins after the record's 16-byte head: the supplementary record, then the
+    // real-time record.
+    std::string bytes(kSupplementaryQuoteSize + kRealTimeQuoteCopied, '\0');
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(i + 1);
+    ASSERT_EQ(
+        1, shanghai->trendFile->WriteStockRecordPart(&code, bytes.data(), 0, static_cast<int>(bytes.size())));
+
+    ASSERT_TRUE(reader.GetQuoteData(&code, record));
+    EXPECT_EQ(0, std::memcmp(record + kSupplementaryQuoteOffset, bytes.data(), kSupplementaryQuoteSize));
+    QuoteSnapshot* snapshot = BuildQuoteSnapshot(&code);
+    ASSERT_NE(nullptr, snapshot);
+    EXPECT_EQ("招商银行", snapshot->stock.GetName());
+    EXPECT_EQ(0,
+              std::memcmp(snapshot->realTime, bytes.data() + kSupplementaryQuoteSize, kRealTimeQuoteCopied));
+    EXPECT_EQ(0, std::memcmp(snapshot->supplementary, bytes.data(), kSupplementaryQuoteSize));
+    EXPECT_EQ(241, snapshot->trendPoints);
+    EXPECT_FALSE(reader.GetQuoteData(nullptr, record));
+    EXPECT_EQ(nullptr, BuildQuoteSnapshot(nullptr));
 }
 
 } // namespace
