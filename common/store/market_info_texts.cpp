@@ -31,15 +31,13 @@ CString SettingFolder() {
     return GetUserPath(kInfoSettingFolder, 0);
 }
 
-// The market's text file; a configured name that is not one file name inside the settings folder
-// falls back to the key's own file.
+// The market's text file; empty when the configured name is not one file name inside the settings
+// folder.
 CString MarketInfoFile(const CString& key) {
     const auto& files = TheMarketInfoTexts().files;
     const auto found = files.find(key);
-    CString name = found == files.end() ? key + ".ini" : found->second;
-    if (!IsSafeFileName(name))
-        name = key + ".ini";
-    return SettingFolder() + name;
+    const CString name = found == files.end() ? key + ".ini" : found->second;
+    return IsSafeFileName(name) ? SettingFolder() + name : CString();
 }
 
 void ReadMarketInfoSection(const CString& key, const CString& path) {
@@ -113,7 +111,7 @@ int LoadStockInfoIni(WORD market, int load) {
     if (configured->second == kLoaded)
         return 0;
     const CString path = MarketInfoFile(key);
-    if (GetFileAttributes(path) == INVALID_FILE_ATTRIBUTES) {
+    if (path.IsEmpty() || GetFileAttributes(path) == INVALID_FILE_ATTRIBUTES) {
         DropMarketInfo(key);
         return 0;
     }

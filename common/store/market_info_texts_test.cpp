@@ -67,8 +67,8 @@ TEST_F(MarketInfoTextsTest, TextsAreReadOnceUntilTheSettingsAreReadAgain) {
 
 TEST_F(MarketInfoTextsTest, FileNamesStayInsideTheSettingFolder) {
     WriteTestFile("evil.ini", "[INFO]\r\nK=safe=no\r\n");
-    EXPECT_EQ(1, LoadStockInfoIni(0x1200, 1));
-    EXPECT_EQ("yes", InfoTextOf("K-safe", 0x1200)) << "a path is replaced by the key's own file";
+    EXPECT_EQ(0, LoadStockInfoIni(0x1200, 1)) << "a name that leaves the folder names no file";
+    EXPECT_EQ("", InfoTextOf("K-safe", 0x1200));
 }
 
 TEST_F(MarketInfoTextsTest, MissingFilesAndOddBytesLoadNothing) {

@@ -13,6 +13,9 @@ constexpr int kAnswerHeadSize = 16;
 
 class CUODisk : public CDataManagerBase {
 public:
+    using CHqDataBuffer = ::CHqDataBuffer;
+    using DiskThreadData = ::DiskThreadData;
+
     CUODisk();
     CUODisk(HWND window, UINT message);
     CUODisk(const CUODisk&) = delete;
