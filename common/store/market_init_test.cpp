@@ -36,10 +36,14 @@ public:
     void InitColumnDictionary() override {
         ++calls;
         statesSeen.push_back(watched ? watched->state : 99);
+        // The dictionary is rebuilt after the special markets, the code tables and the trend files.
+        const CUOBourseInfo* shanghai = FindBourseInfo(0x1100);
+        reloadedBefore.push_back(FindBourseInfo(kBlockMarket) && shanghai && shanghai->trendFile);
     }
     int calls = 0;
     CNI_ReceiveData* watched = nullptr;
     std::vector<LONG> statesSeen;
+    std::vector<bool> reloadedBefore;
 };
 
 bool CodeTableFileExists(WORD market) {
@@ -141,6 +145,7 @@ TEST_F(MarketInitTest, NameBlockAndTwoMarketsAreAppliedSavedAndReloaded) {
     EXPECT_NE(nullptr, shanghai->trendFile);
     EXPECT_EQ(1, dictionary.calls);
     EXPECT_EQ(std::vector<LONG>{-2}, dictionary.statesSeen);
+    EXPECT_EQ(std::vector<bool>{true}, dictionary.reloadedBefore);
 }
 
 TEST_F(MarketInitTest, NameOverridesIgnoreAnUnterminatedPair) {
