@@ -64,12 +64,14 @@ CHqDataBuffer* CUODisk::ReadStockBars(const BYTE*, int) {
 }
 
 int CUODisk::AnswerRequest(const BYTE* request, int length, int answerAll) {
-    if (!request || length < kRequestHeadSize)
+    if (!request || length < 2)
         return 0;
     if (RequestValueAt<WORD>(request, 0) != kBatchRequestType) {
         AnswerOne(request, length, answerAll);
         return 1;
     }
+    if (length < 18)
+        return 0;
     const int count = RequestValueAt<SHORT>(request, 16);
     if (count < 0 || 18 + 2 * count > length)
         return 0;

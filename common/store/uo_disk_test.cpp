@@ -177,6 +177,8 @@ TEST_F(LocalStoreTest, BatchesAnswerAllMembersOrNone) {
     };
     for (const auto& c : refused)
         EXPECT_EQ(0, Answer(c.bytes)) << c.what;
+    EXPECT_EQ(0, Answer(whole.substr(0, 17))) << "batch head cut";
+    EXPECT_EQ(1, Answer(first.substr(0, 12))) << "a single request is taken and refused by its own check";
     EXPECT_TRUE(gDeliveredAnswers.empty());
 }
 
