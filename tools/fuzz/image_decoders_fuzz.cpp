@@ -7,8 +7,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using platform::ImageFormat;
-    static const ImageFormat formats[] = {ImageFormat::Bmp,  ImageFormat::Gif,     ImageFormat::Jpeg,
-                                          ImageFormat::Png,  ImageFormat::Ico,     ImageFormat::Cur,
+    static const ImageFormat formats[] = {ImageFormat::Bmp,  ImageFormat::Gif, ImageFormat::Jpeg,
+                                          ImageFormat::Png,  ImageFormat::Ico, ImageFormat::Cur,
                                           ImageFormat::Tiff, ImageFormat::Jpeg2000};
     if (size < 1)
         return 0;

@@ -12,8 +12,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string path =
-        (std::filesystem::temp_directory_path() / ("profile_fuzz_" + std::to_string(getpid()) + ".ini"))
-            .string();
+        (std::filesystem::temp_directory_path() / ("profile_fuzz_" + std::to_string(getpid()) + ".ini")).string();
     if (FILE* f = std::fopen(path.c_str(), "wb")) {
         std::fwrite(data, 1, size, f);
         std::fclose(f);
@@ -26,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     char value[256];
     const char* key = section[0] ? section : "k";
     std::string keyName(key, std::string(key).find('=') == std::string::npos ? std::string(key).size()
-                                                                             : std::string(key).find('='));
+                                                                                 : std::string(key).find('='));
     GetPrivateProfileString(first, keyName.c_str(), "", value, sizeof(value), path.c_str());
     return 0;
 }
