@@ -42,6 +42,22 @@ public:
     CUOTools() = delete;
     virtual ~CUOTools() = default;
 
+    // Dates and times (local time values: seconds since 1970).
+    // A packed value: MMDDhhmm (year 1990), (year - 1990) × 100000000 + MMDDhhmm, or a date number;
+    // fields out of range are clamped, 0 gives 0.
+    static time_t LongToTime(DWORD packed, DWORD second);
+    // "y年m月d日" of a date number or a MMDDhhmm value of this year; with a time number other than 0
+    // followed by "h时m分s秒".
+    static CString FormatChineseDate(LONG date, LONG time);
+    // The current time of day as hhmmss and the current date as yyyymmdd.
+    static LONG CurrentTimeNumber();
+    static LONG TodayNumber();
+    // The names other callers use: each means what it says.
+    static LONG GetCurrentTimeLong() { return CurrentTimeNumber(); }
+    static LONG GetCurrentDateLong() { return TodayNumber(); }
+    // The Monday-to-Friday day before the date; -1 for a date that cannot be read.
+    static LONG PreviousWorkday(LONG date);
+
     // Text and values.
     // The pieces between separators, empty ones included, and always the piece after the last
     // separator; returns the count. An empty separator gives the whole text as one piece.
