@@ -127,6 +127,22 @@ void WritePartnerLog(LPCSTR lpszText, LPCSTR lpszFileName) {
     appendToFile(GetUserPath(4, 0) + name, textOrEmpty(lpszText), kPartnerLogLimit);
 }
 
+// Moves the full file aside under the time of the roll; TRUE when it moved. A move that fails (two
+// rolls within one second) leaves the file open and in place, so the text still goes into it and the
+// roll is tried next time.
+static bool rollDailyLog(CStdioFile& file, const CString& path, const CString& rolled) {
+    file.Close();
+    try {
+        CFile::Rename(path, rolled);
+        return true;
+    } catch (CFileException* e) {
+        e->Delete();
+    }
+    if (!file.Open(path, CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite | CFile::shareDenyNone))
+        AfxThrowFileException(CFileException::genericException);
+    return false;
+}
+
 void WriteDailyLog(LPCSTR lpszText, LPCSTR lpszSubject, BOOL bTimeStamp) {
     if (!lpszSubject)
         return;
@@ -144,12 +160,8 @@ void WriteDailyLog(LPCSTR lpszText, LPCSTR lpszSubject, BOOL bTimeStamp) {
     if (!file.Open(path, CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite | CFile::shareDenyNone))
         return;
     try {
-        if (file.GetLength() > kDailyLogLimit) {
-            // Moved aside under the time of the roll; the text then starts the new file. A move that
-            // fails (two rolls within one second) loses the text and the roll is tried next time.
-            const CString rolled = dayFolder + now.Format("%Y%m%d%H%M%S_") + lpszSubject;
-            file.Close();
-            CFile::Rename(path, rolled);
+        if (file.GetLength() > kDailyLogLimit &&
+            rollDailyLog(file, path, dayFolder + now.Format("%Y%m%d%H%M%S_") + lpszSubject)) {
             WriteDailyLog(lpszText, lpszSubject, bTimeStamp);
             return;
         }

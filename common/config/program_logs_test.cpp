@@ -88,12 +88,12 @@ TEST_F(ProgramLogsTest, DailyLogRollsAFileAboveHalfAMebibyte) {
                 limit + "kept\r\n");
 }
 
-TEST_F(ProgramLogsTest, DailyLogRollThatCannotMoveLosesTheText) {
+TEST_F(ProgramLogsTest, DailyLogRollThatCannotMoveKeepsTheTextInTheFullFile) {
     const std::string big(524289, 'x');
     WriteTestFile("ExternExeProgram\\20260302\\chushihua.txt", big);
     WriteTestFile("ExternExeProgram\\20260302\\20260302093000_chushihua", "earlier roll");
-    WriteDailyLog("lost", "chushihua", TRUE);
-    EXPECT_TRUE(ReadTestFile(InProgramFolder("ExternExeProgram/20260302/chushihua.txt")) == big);
+    WriteDailyLog("kept", "chushihua", FALSE);
+    EXPECT_TRUE(ReadTestFile(InProgramFolder("ExternExeProgram/20260302/chushihua.txt")) == big + "kept\r\n");
     EXPECT_EQ(ReadTestFile(InProgramFolder("ExternExeProgram/20260302/20260302093000_chushihua")),
               "earlier roll");
     // A second later the roll goes through.

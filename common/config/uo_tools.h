@@ -42,6 +42,22 @@ public:
     CUOTools() = delete;
     virtual ~CUOTools() = default;
 
+    // Dates and times (local time values: seconds since 1970).
+    // A packed value: MMDDhhmm (year 1990), (year - 1990) × 100000000 + MMDDhhmm, or a date number;
+    // fields out of range are clamped, 0 gives 0.
+    static time_t LongToTime(DWORD packed, DWORD second);
+    // "y年m月d日" of a date number or a MMDDhhmm value of this year; with a time number other than 0
+    // followed by "h时m分s秒".
+    static CString FormatChineseDate(LONG date, LONG time);
+    // The current time of day as hhmmss and the current date as yyyymmdd.
+    static LONG CurrentTimeNumber();
+    static LONG TodayNumber();
+    // The names other callers use: each means what it says.
+    static LONG GetCurrentTimeLong() { return CurrentTimeNumber(); }
+    static LONG GetCurrentDateLong() { return TodayNumber(); }
+    // The Monday-to-Friday day before the date; -1 for a date that cannot be read.
+    static LONG PreviousWorkday(LONG date);
+
     // Text and values.
     // The pieces between separators, empty ones included, and always the piece after the last
     // separator; returns the count. An empty separator gives the whole text as one piece.
@@ -52,6 +68,9 @@ public:
     static double MaxOfReals(int nIgnored, const double* pFirst, ...);
     static int MinOfInts(int nIgnored, const int* pFirst, ...);
     static int MaxOfInts(int nIgnored, const int* pFirst, ...);
+    // Compares two values of a record key type -1 to -8 as the record sort does (1, -1 or 0);
+    // values of any other type compare equal.
+    static int CompareTypedValues(const void* pA, const void* pB, int nType);
     static short MinOfShorts(int nIgnored, const short* pFirst, ...);
     static short MaxOfShorts(int nIgnored, const short* pFirst, ...);
     static int PercentBand(double dValue, double dUpperPercent, double dLowerPercent, double& dUpper,
@@ -88,6 +107,9 @@ public:
     // Deletes the folder's files (not sub-folders) whose names end in the text; empty path 0,
     // missing folder 1, else the number deleted.
     static int DeleteFilesMatching(LPCTSTR lpszFolder, LPCTSTR lpszEnding);
+    // Deletes every folder the pattern finds whose name ends in a date of eight digits (yyyymmdd)
+    // more than nDays whole days before now; other folders and files stay.
+    static void DeleteOldDayFolders(LPCTSTR lpszPattern, int nDays);
     // Copies every file below the source folder to the target root + the file's folder without
     // its drive, skipping files whose copy has the same modification time. 0 when the source is
     // empty or missing or the cancel flag reads 3, else 1.

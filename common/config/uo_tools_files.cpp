@@ -1,9 +1,11 @@
 // The tool class's folder walks, file times and sizes, the folder picker and the companion start.
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <unistd.h>
 
+#include "common/config/packed_time.h"
 #include "common/config/uo_tools.h"
 #include "common/config/user_path.h"
 #include "platform/base/file.h"
@@ -11,6 +13,7 @@
 #include "platform/base/file_functions.h"
 #include "platform/base/native_path.h"
 #include "platform/base/processes.h"
+#include "platform/base/win_time.h"
 #include "platform/controls/folder_dialog.h"
 #include "platform/window/win_styles.h"
 #include "platform/window/win_thread.h"
@@ -106,6 +109,30 @@ int CUOTools::DeleteFilesMatching(LPCTSTR lpszFolder, LPCTSTR lpszEnding) {
             ++deleted;
     }
     return deleted;
+}
+
+void CUOTools::DeleteOldDayFolders(LPCTSTR lpszPattern, int nDays) {
+    if (!lpszPattern || !*lpszPattern)
+        return;
+    constexpr int kDateDigits = 8;
+    constexpr int64_t kSecondsPerDay = 24 * 60 * 60;
+    const int64_t now = CTime::GetCurrentTime().GetTime();
+    CFileFind finder;
+    BOOL more = finder.FindFile(lpszPattern);
+    while (more) {
+        more = finder.FindNextFile();
+        if (finder.IsDots() || !finder.IsDirectory())
+            continue;
+        const CString name = finder.GetFileName();
+        if (name.GetLength() < kDateDigits)
+            continue;
+        const CString digits = name.Right(kDateDigits);
+        if (digits.SpanIncluding("0123456789").GetLength() != kDateDigits)
+            continue;
+        const int64_t day = DecodePackedTime(static_cast<DWORD>(std::strtoul(digits, nullptr, 10)));
+        if (day >= 0 && (now - day) / kSecondsPerDay > nDays)
+            DeleteDirectoryTree(finder.GetFilePath());
+    }
 }
 
 int CUOTools::CopyFolderTree(LPCTSTR lpszSource, LPCTSTR lpszTargetRoot, const volatile int* pnCancel) {

@@ -76,6 +76,25 @@ TEST_F(UoToolsFilesTest, DeleteFilesMatchingDeletesFilesByEnding) {
     EXPECT_EQ(0, CUOTools::DeleteFilesMatching("", ".dat"));
 }
 
+TEST_F(UoToolsFilesTest, DeleteOldDayFoldersDeletesOnlyDatedFoldersOlderThanTheDays) {
+    auto dated = [](const char* prefix, int daysAgo) {
+        const CTime day = CTime::GetCurrentTime() - CTimeSpan(daysAgo, 0, 0, 0);
+        return std::string(prefix) + std::string(day.Format("%Y%m%d"));
+    };
+    const std::string old = dated("Day/hq", 10), recent = dated("Day/hq", 2), oldFile = dated("Day/f", 30);
+    WriteTestFile(old + "/x.dat", "x");
+    WriteTestFile(recent + "/x.dat", "x");
+    WriteTestFile(oldFile, "a file, not a folder");
+    WriteTestFile("Day/notes/x.dat", "x");
+    WriteTestFile("Day/hq99999999/x.dat", "no such date");
+
+    CUOTools::DeleteOldDayFolders(app + "Day\\*", 5);
+    EXPECT_FALSE(existsOnDisk(old));
+    for (const std::string& kept : {recent, oldFile, std::string("Day/notes"), std::string("Day/hq99999999")})
+        EXPECT_TRUE(existsOnDisk(kept)) << kept;
+    CUOTools::DeleteOldDayFolders("", 0);
+}
+
 TEST_F(UoToolsFilesTest, CopyFolderTreeCopiesBelowTheTargetRootAndSkipsUnchangedFiles) {
     makeTree("Src");
     const CString target = app + "Copy";

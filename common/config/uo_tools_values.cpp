@@ -2,6 +2,7 @@
 #include <cstdarg>
 #include <cstring>
 
+#include "common/config/record_sort.h"
 #include "common/config/site_record.h"
 #include "common/config/uo_tools.h"
 #include "platform/gdi/sys_metrics.h"
@@ -81,6 +82,10 @@ int CUOTools::PercentBand(double dValue, double dUpperPercent, double dLowerPerc
     dUpper = dValue + dValue * dUpperPercent / 100;
     dLower = dValue + dValue * dLowerPercent / 100;
     return 1;
+}
+
+int CUOTools::CompareTypedValues(const void* pA, const void* pB, int nType) {
+    return nType >= kSortKeyDouble && nType <= kSortKeySigned ? CompareRecordKeys(pA, pB, nType) : 0;
 }
 
 int CUOTools::MaskFieldBytes(DWORD dwMask) {

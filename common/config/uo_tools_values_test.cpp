@@ -83,6 +83,16 @@ TEST(UoToolsValuesTest, PercentBandAndMasks) {
     EXPECT_EQ(128, CUOTools::MaskFieldBytes(0xFFFFFFFF));
 }
 
+TEST(UoToolsValuesTest, CompareTypedValuesByKeyTypeAndOthersEqual) {
+    const double lowReal = 1.5, highReal = 2.5;
+    const short lowShort = -3, highShort = 4;
+    EXPECT_EQ(-1, CUOTools::CompareTypedValues(&lowReal, &highReal, -8));
+    EXPECT_EQ(1, CUOTools::CompareTypedValues(&highShort, &lowShort, -5));
+    EXPECT_EQ(0, CUOTools::CompareTypedValues(&lowShort, &lowShort, -5));
+    for (int other : {0, 4, -9})
+        EXPECT_EQ(0, CUOTools::CompareTypedValues(&lowReal, &highReal, other)) << other;
+}
+
 TEST(UoToolsValuesTest, MapMaskBitsGivesEachBitTheNextOffset) {
     CMap<DWORD, DWORD, int, int> offsets;
     offsets.SetAt(0x100, 99);

@@ -16,7 +16,6 @@ protected:
         return bourse;
     }
 };
-} // namespace
 
 TEST_F(BourseRegistryTest, RegistrationRefusesNullKeyZeroAndTakenKeys) {
     EXPECT_FALSE(RegisterBourseInfo(nullptr));
@@ -134,3 +133,5 @@ TEST_F(DemoMarketsTest, CollectAllStocksSkipsThePseudoMarkets) {
     EXPECT_EQ(GetBourseInfo(0x1100)->GetStockAt(0), stocks[1]);
     EXPECT_EQ(2, CollectAllStocks(nullptr, 0x8000));
 }
+
+} // namespace

@@ -15,7 +15,6 @@ public:
 };
 
 class CurrentStockFrameTest : public FreshDefaultStockTest {};
-} // namespace
 
 TEST_F(CurrentStockFrameTest, DefaultRecordFollowsTheActiveViewAndKeepsTheLastOne) {
     auto frame = std::make_unique<TestFrame>();
@@ -57,11 +56,9 @@ TEST_F(CurrentStockFrameTest, TheFrameConstructedLastIsCurrent) {
     EXPECT_TRUE(GetDefaultStockUserInfo()->code == second.code);
 }
 
-namespace {
 void KeepShenzhenHook(StockUserInfo* stock) {
     stock->code = MakeCode(0x1201, "399001");
 }
-} // namespace
 
 TEST_F(CurrentStockFrameTest, AFrameLeavesAnInstalledHookInPlace) {
     ASSERT_TRUE(InstallCurrentStockHook(KeepShenzhenHook));
@@ -70,3 +67,5 @@ TEST_F(CurrentStockFrameTest, AFrameLeavesAnInstalledHookInPlace) {
     frame.viewStock = &bank;
     EXPECT_TRUE(GetDefaultStockUserInfo()->code == MakeCode(0x1201, "399001"));
 }
+
+} // namespace

@@ -18,7 +18,9 @@ int PeriodMinutes(const TradingPeriod& period) {
     return minutes < 0 ? minutes + 1440 : minutes;
 }
 
-void FillKind(MarketKindEntry& entry, const DemoKind& kind, int firstPosition) {
+} // namespace
+
+void FillDemoKindEntry(MarketKindEntry& entry, const DemoKind& kind, int firstPosition) {
     SetFixedFieldText(entry.name, sizeof(entry.name), kind.name.c_str());
     entry.market = kind.market;
     entry.stockCount = static_cast<SHORT>(kind.stocks.size());
@@ -36,7 +38,6 @@ void FillKind(MarketKindEntry& entry, const DemoKind& kind, int firstPosition) {
     }
     entry.totalMinutes = static_cast<WORD>(total);
 }
-} // namespace
 
 CUOBourseInfo* BuildDemoMarket(WORD key, const std::string& name, const std::vector<DemoKind>& kinds) {
     auto* bourse = new CUOBourseInfo(key);
@@ -46,7 +47,7 @@ CUOBourseInfo* BuildDemoMarket(WORD key, const std::string& name, const std::vec
     bourse->kindCount = static_cast<SHORT>(kinds.size());
     int total = 0;
     for (size_t k = 0; k < kinds.size(); ++k) {
-        FillKind(bourse->kinds[k], kinds[k], total);
+        FillDemoKindEntry(bourse->kinds[k], kinds[k], total);
         std::memcpy(bourse->kindNames[k], bourse->kinds[k].name, sizeof(bourse->kindNames[k]));
         total += static_cast<int>(kinds[k].stocks.size());
     }

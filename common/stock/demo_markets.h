@@ -26,6 +26,9 @@ struct DemoKind {
 
 constexpr LONG kDemoTradeDate = 20240105;
 
+// The kind entry of a demo kind whose records start at firstPosition of the market's table.
+void FillDemoKindEntry(MarketKindEntry& entry, const DemoKind& kind, int firstPosition);
+
 // A descriptor of market word key (not registered) whose kinds follow each other in the record
 // table in the given order; each kind's total minutes are the sum of its periods.
 CUOBourseInfo* BuildDemoMarket(WORD key, const std::string& name, const std::vector<DemoKind>& kinds);

@@ -10,3 +10,8 @@ constexpr WORD kServerServesStandardPeriods = 0x2000;
 
 // Written by the login handling, read by the store's worker threads.
 extern std::atomic<WORD> ServerCapabilityWord;
+
+// 1 when the server serves the period itself: only with kServerServesStandardPeriods set, and then for
+// the day unit with multiple 0, 1, 7, 30, 90 or 360, five minutes with 0, 1, 3, 6 or 12, and one
+// minute with 0 or 1.
+int IsServerPeriod(WORD unit, int multiple);

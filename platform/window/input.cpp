@@ -7,6 +7,7 @@
 
 #include "platform/window/backend.h"
 #include "platform/gdi/load_image.h"
+#include "platform/window/hot_keys.h"
 #include "platform/window/input_injection.h"
 #include "platform/window/input_state.h"
 #include "platform/window/window_table.h"
@@ -199,7 +200,9 @@ bool AcceptRetrievedMessage(const MSG& msg) {
 bool PrepareMouseDispatch(const MSG& msg) {
     if (isButtonDown(msg.message) || msg.message == WM_LBUTTONDBLCLK) {
         HWND top = topLevelOf(msg.hwnd);
-        if (top && top != GetActiveWindow()) {
+        // A child is never the active window, so a click on one always asks: views become the
+        // active view of their frame this way.
+        if (top && (top != GetActiveWindow() || msg.hwnd != top)) {
             LRESULT r = SendMessage(msg.hwnd, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top),
                                     MAKELPARAM(HTCLIENT, msg.message));
             if (r == MA_ACTIVATE || r == MA_ACTIVATEANDEAT)
@@ -323,6 +326,12 @@ void InjectKey(UINT vk, bool down) {
     }
     if (!target)
         return;
+    if (down) {
+        UINT modifiers = (alt ? MOD_ALT : 0) | ((s.asyncKeys[VK_CONTROL] & 0x80) ? MOD_CONTROL : 0) |
+                         ((s.asyncKeys[VK_SHIFT] & 0x80) ? MOD_SHIFT : 0);
+        if (TakeHotKey(vk, modifiers))
+            return;
+    }
     bool sys = (alt && !(s.asyncKeys[VK_CONTROL] & 0x80)) || vk == VK_F10 || vk == VK_MENU;
     UINT message = down ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
     LPARAM lParam = 1 | (static_cast<LPARAM>(vk & 0xFF) << 16) | (alt ? (1L << 29) : 0) |

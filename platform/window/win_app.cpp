@@ -6,6 +6,7 @@
 
 #include "platform/base/program_folder.h"
 #include "platform/base/threads.h"
+#include "platform/window/doc_manager.h"
 #include "platform/window/message_map.h"
 
 namespace {
@@ -35,6 +36,7 @@ CWinApp::CWinApp(LPCTSTR lpszAppName) {
 CWinApp::~CWinApp() {
     for (LPCTSTR* text : {&m_pszAppName, &m_pszExeName, &m_pszProfileName, &m_pszRegistryKey})
         freeText(*text);
+    delete m_pDocManager;
     if (theApp() == this)
         theApp() = nullptr;
 }

@@ -4,6 +4,11 @@
 #include "platform/base/app_profile.h"
 #include "platform/window/win_thread.h"
 
+class CCommandLineInfo;
+class CDocManager;
+class CDocTemplate;
+class CDocument;
+
 class CWinApp : public CWinThread {
     DECLARE_DYNAMIC(CWinApp)
 public:
@@ -37,6 +42,19 @@ public:
     BOOL WriteProfileBinary(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPBYTE pData, UINT nBytes);
 
     HCURSOR LoadStandardCursor(LPCTSTR lpszCursorName) const;
+
+    // Documents: the templates the program adds, and the file commands over them (the program maps
+    // ID_FILE_NEW and ID_FILE_OPEN to OnFileNew and OnFileOpen).
+    CDocManager* m_pDocManager = nullptr;
+    void AddDocTemplate(CDocTemplate* pTemplate);
+    virtual CDocument* OpenDocumentFile(LPCTSTR lpszFileName);
+    virtual BOOL SaveAllModified();
+    void CloseAllDocuments(BOOL bEndSession);
+    int GetOpenDocumentCount();
+    afx_msg void OnFileNew();
+    afx_msg void OnFileOpen();
+    // Carries out what the command line asked for: a new document, a file opened, or nothing.
+    BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
 
 private:
     CWinAppProfile profile() const;

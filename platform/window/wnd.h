@@ -15,6 +15,8 @@
 #define afx_msg
 
 class CDC;
+class CFrameWnd;
+struct WINDOWPLACEMENT;
 class CMenu;
 class CScrollBar;
 class CRgn;
@@ -127,6 +129,8 @@ public:
     BOOL IsZoomed() const;
     void MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint = TRUE);
     void MoveWindow(LPCRECT lpRect, BOOL bRepaint = TRUE);
+    BOOL GetWindowPlacement(WINDOWPLACEMENT* lpwndpl) const;
+    BOOL SetWindowPlacement(const WINDOWPLACEMENT* lpwndpl);
     BOOL SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags);
     void BringWindowToTop();
     void GetWindowRect(LPRECT lpRect) const;
@@ -184,6 +188,17 @@ public:
     BOOL SetMenu(CMenu* pMenu);
     void DrawMenuBar();
     CMenu* GetSystemMenu(BOOL bRevert) const;
+
+    // Lays out the child bars whose ids lie in [nIDFirst, nIDLast] (each takes its room with
+    // WM_SIZEPARENT) and gives the child nIDLeftOver what remains. reposQuery only measures into
+    // lpRectParam; reposExtra keeps lpRectParam's edges free besides.
+    enum RepositionFlags { reposDefault = 0, reposQuery = 1, reposExtra = 2, reposNoPosLeftOver = 0x8000 };
+    void RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UINT nFlags = reposDefault,
+                        LPRECT lpRectParam = nullptr, LPCRECT lpRectClient = nullptr, BOOL bStretch = TRUE);
+    // The frame window this window lies in (its nearest frame ancestor), or null.
+    CFrameWnd* GetParentFrame() const;
+    // The outermost frame above this window (itself when it is a top-level frame), or null.
+    CFrameWnd* GetTopLevelFrame() const;
 
     // Updates the controls among this window's children through pTarget's update handlers.
     void UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler);

@@ -1,0 +1,92 @@
+#include "common/stock/demo_init_packet.h"
+
+#include "common/stock/data_head.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr size_t kDemoOverrideBlockSize = 30720;
+constexpr WORD kDemoInitPacketType = 0x0101;
+
+template <typename T> void AppendInitValue(std::string& bytes, T value) {
+    bytes.append(reinterpret_cast<const char*>(&value), sizeof(value));
+}
+
+void AppendFixed(std::string& bytes, const std::string& text, size_t width) {
+    std::string field = text.substr(0, width);
+    field.resize(width, '\0');
+    bytes += field;
+}
+
+} // namespace
+
+CodeInfo MakeInitCode(WORD market, const std::string& code) {
+    CodeInfo info{};
+    info.market = market;
+    std::memset(info.code, ' ', sizeof(info.code));
+    std::memcpy(info.code, code.data(), std::min(code.size(), sizeof(info.code)));
+    return info;
+}
+
+InitPacketEntry DemoInitEntry(WORD market, const std::string& name, const std::vector<DemoKind>& kinds) {
+    InitPacketEntry entry;
+    entry.name = name;
+    entry.market = market;
+    int position = 0;
+    for (const DemoKind& kind : kinds) {
+        MarketKindEntry kindEntry{};
+        FillDemoKindEntry(kindEntry, kind, position);
+        entry.kinds.push_back(kindEntry);
+        for (const DemoStock& demo : kind.stocks) {
+            entry.stocks.push_back({demo.name, MakeInitCode(kind.market, demo.code), 1000 + position,
+                                    static_cast<DWORD>(500 + position)});
+            ++position;
+        }
+    }
+    return entry;
+}
+
+std::vector<InitPacketEntry> DemoExchangeInitEntries() {
+    return {DemoInitEntry(0x1100, "上海市场", DemoShanghaiKinds()),
+            DemoInitEntry(0x1200, "深证市场", DemoShenzhenKinds())};
+}
+
+std::string BuildInitEntry(const InitPacketEntry& entry) {
+    std::string bytes;
+    AppendFixed(bytes, entry.name, 20);
+    AppendInitValue<WORD>(bytes, entry.market);
+    AppendInitValue<SHORT>(
+        bytes, static_cast<SHORT>(entry.announcedKinds.value_or(static_cast<int>(entry.kinds.size()))));
+    AppendInitValue<LONG>(bytes, entry.tradeDate);
+    AppendInitValue<DWORD>(bytes, entry.stamp);
+    for (const MarketKindEntry& kind : entry.kinds)
+        AppendInitValue(bytes, kind);
+    AppendInitValue<SHORT>(
+        bytes, static_cast<SHORT>(entry.announcedStocks.value_or(static_cast<int>(entry.stocks.size()))));
+    AppendInitValue<SHORT>(bytes, 0);
+    for (const InitPacketStock& stock : entry.stocks) {
+        AppendFixed(bytes, stock.name, 16);
+        AppendInitValue(bytes, stock.code);
+        AppendInitValue<LONG>(bytes, stock.prevClose);
+        AppendInitValue<DWORD>(bytes, stock.avgVolume5);
+    }
+    return bytes;
+}
+
+std::string BuildInitPacket(const std::vector<InitPacketEntry>& entries, const std::string* overrides,
+                            SHORT push, std::optional<int> announcedEntries) {
+    std::string bytes;
+    AnsDataHead head{};
+    head.type = kDemoInitPacketType;
+    AppendInitValue(bytes, head);
+    const size_t count = entries.size() + (overrides ? 1 : 0);
+    AppendInitValue<SHORT>(bytes, static_cast<SHORT>(announcedEntries.value_or(static_cast<int>(count))));
+    AppendInitValue<SHORT>(bytes, push);
+    if (overrides)
+        AppendFixed(bytes, *overrides, kDemoOverrideBlockSize);
+    for (const InitPacketEntry& entry : entries)
+        bytes += BuildInitEntry(entry);
+    return bytes;
+}

@@ -1,0 +1,149 @@
+#include "common/store/uo_disk.h"
+
+#include "common/config/comm_notify_record.h"
+#include "common/stock/local_data_manager.h"
+#include "common/store/local_answer_dispatch.h"
+#include "common/store/local_data_path.h"
+#include "platform/base/file.h"
+#include "platform/base/pointer_token.h"
+#include "platform/window/message_api.h"
+#include "platform/window/window_api.h"
+
+#include <cstring>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+constexpr WORD kInfoTextGroup = 0x0500;
+constexpr WORD kAlwaysAnsweredType = 0x0A08;
+constexpr DWORD kFirstDelivery = 1;
+constexpr int kNegativeCountNeeds = 28;
+
+template <typename T> T RequestValueAt(const BYTE* request, size_t offset) {
+    T value;
+    std::memcpy(&value, request + offset, sizeof(value));
+    return value;
+}
+
+void InitDataFoldersOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { InitDataFolders(); });
+}
+
+} // namespace
+
+CUODisk::CUODisk() : m_token(platform::PointerToken(this)) {}
+
+CUODisk::CUODisk(HWND window, UINT message)
+    : m_window(window), m_message(message), m_token(platform::PointerToken(this)) {
+    Init(2);
+}
+
+CUODisk::~CUODisk() {
+    delete[] m_cache;
+    if (m_openFile && m_openFile->m_hFile != CFile::hFileNull)
+        m_openFile->Abort();
+    delete m_openFile;
+    platform::ReleasePointerToken(m_token);
+}
+
+void CUODisk::Init(BYTE mode) {
+    m_openFile = nullptr;
+    m_cache = nullptr;
+    m_mode = mode;
+    InitDataFoldersOnce();
+}
+
+int CUODisk::OpenSource(LPCSTR, BOOL) {
+    return 0;
+}
+
+CHqDataBuffer* CUODisk::ReadStockBars(const BYTE*, int) {
+    return nullptr;
+}
+
+int CUODisk::AnswerRequest(const BYTE* request, int length, int answerAll) {
+    if (!request || length < 2)
+        return 0;
+    if (RequestValueAt<WORD>(request, 0) != kBatchRequestType) {
+        AnswerOne(request, length, answerAll);
+        return 1;
+    }
+    if (length < 18)
+        return 0;
+    const int count = RequestValueAt<SHORT>(request, 16);
+    if (count < 0 || 18 + 2 * count > length)
+        return 0;
+    std::vector<int> lengths(count);
+    long total = 18 + 2L * count;
+    for (int i = 0; i < count; ++i) {
+        lengths[i] = RequestValueAt<SHORT>(request, 18 + 2 * i);
+        if (lengths[i] < 0)
+            return 0;
+        total += lengths[i];
+    }
+    if (total > length)
+        return 0;
+    size_t offset = 18 + 2 * static_cast<size_t>(count);
+    for (int memberLength : lengths) {
+        AnswerOne(request + offset, memberLength, answerAll);
+        offset += memberLength;
+    }
+    return 1;
+}
+
+int CUODisk::AnswerOne(const BYTE* request, int length, int answerAll) {
+    if (!request || length < kRequestHeadSize)
+        return -2;
+    const WORD type = RequestValueAt<WORD>(request, 0);
+    if (!answerAll && (type & 0x1F00) != kInfoTextGroup && type != kAlwaysAnsweredType)
+        return 0;
+    const int count = RequestValueAt<SHORT>(request, 16);
+    const int needed = count >= 0 ? count * 8 + kRequestHeadSize : kNegativeCountNeeds;
+    if (needed > length)
+        return -2;
+    const LocalAnswerKind kind = LocalAnswerKindOf(type);
+    if (kind != LocalAnswerKind::None) {
+        if (LocalAnswerHandler* handler = GetLocalAnswerHandler())
+            handler->Answer(kind, *this, request, length);
+    }
+    return 0;
+}
+
+void CUODisk::SendAnswer(const BYTE* bytes, int length) {
+    if (!bytes || length < 1)
+        return;
+    std::vector<BYTE> copy(bytes, bytes + length);
+    copy.push_back(0);
+    CommNotifyRecord record{};
+    record.dwSize = kCommNotifyRecordSize;
+    record.dwHandle = m_token;
+    record.dwType = kCommNotifyData;
+    record.dwDataKind = kFirstDelivery;
+    record.dwDataLength = static_cast<DWORD>(length);
+    record.pData = copy.data();
+    if (m_window)
+        NotifyWindow(0, reinterpret_cast<LPARAM>(&record));
+    record.dwDataKind = kCommDataWholePacket;
+    record.dwSecondLength = static_cast<DWORD>(length);
+    if (m_window && IsWindow(m_window))
+        NotifyWindow(0, reinterpret_cast<LPARAM>(&record));
+}
+
+LRESULT CUODisk::NotifyWindow(WPARAM wParam, LPARAM lParam) {
+    return SendMessage(m_window, m_message, wParam, lParam);
+}
+
+void CUODisk::CopyAnswerHead(BYTE* answer, const BYTE* request) {
+    if (!answer || !request)
+        return;
+    std::memcpy(answer, request, 4);
+    std::memcpy(answer + 4, request + 4, 4);
+    std::memcpy(answer + 8, request + 8, 8);
+}
+
+CDataManagerBase* GetLocalDataManager() {
+    static CUODisk store;
+    return &store;
+}

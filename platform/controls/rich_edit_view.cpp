@@ -1,0 +1,26 @@
+#include "platform/controls/rich_edit_view.h"
+
+#include "platform/window/control_messages.h"
+
+IMPLEMENT_DYNAMIC(CRichEditDoc, CDocument)
+IMPLEMENT_DYNCREATE(CRichEditView, CCtrlView)
+
+CRichEditView* CRichEditDoc::GetView() const {
+    for (POSITION pos = GetFirstViewPosition(); pos;)
+        if (auto* view = dynamic_cast<CRichEditView*>(GetNextView(pos)))
+            return view;
+    return nullptr;
+}
+
+CRichEditView::CRichEditView()
+    : CCtrlView(RICHEDIT_CLASS, WS_BORDER | WS_HSCROLL | WS_VSCROLL | ES_AUTOHSCROLL | ES_AUTOVSCROLL |
+                                    ES_MULTILINE | ES_NOHIDESEL) {}
+
+CRichEditCtrl& CRichEditView::GetRichEditCtrl() const {
+    m_richEditFace.m_hWnd = m_hWnd;
+    return m_richEditFace;
+}
+
+CRichEditDoc* CRichEditView::GetDocument() const {
+    return dynamic_cast<CRichEditDoc*>(m_pDocument);
+}

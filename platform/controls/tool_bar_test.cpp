@@ -1,0 +1,93 @@
+#include "platform/controls/tool_bar.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/backend/headless_testing.h"
+#include "platform/window/frame_test_support.h"
+#include "platform/window/frame_wnd.h"
+#include "platform/window/message_map.h"
+
+using namespace platform;
+using namespace platform::testing;
+
+namespace {
+
+constexpr UINT kToolRes = 31001;
+constexpr UINT kOpenCmd = 33001, kSaveCmd = 33002, kPrintCmd = 33003;
+
+const ToolBarResource toolBarTable(kToolRes, {23, 22}, {16, 15}, {kOpenCmd, kSaveCmd, 0, kPrintCmd});
+
+class ToolFrame : public CFrameWnd {
+public:
+    CToolBar bar;
+    void OnOpen() {}
+    void OnPrint() {}
+
+protected:
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(ToolFrame, CFrameWnd)
+ON_COMMAND(kOpenCmd, &ToolFrame::OnOpen)
+ON_COMMAND(kPrintCmd, &ToolFrame::OnPrint)
+END_MESSAGE_MAP()
+
+class ToolBarTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        frame = new ToolFrame;
+        ASSERT_TRUE(frame->Create(nullptr, "工具", WS_POPUP | WS_VISIBLE, CRect(0, 0, 1000, 700)));
+        ASSERT_TRUE(frame->bar.Create(frame));
+        ASSERT_TRUE(frame->bar.LoadToolBar(kToolRes));
+        frame->RecalcLayout();
+    }
+    void TearDown() override {
+        frame->DestroyWindow();
+        WindowTest::TearDown();
+    }
+    ToolFrame* frame = nullptr;
+};
+
+TEST_F(ToolBarTest, DockedAtTheTopItSpansTheFrameOneButtonHigh) {
+    EXPECT_EQ(frame->bar.GetDlgCtrlID(), AFX_IDW_TOOLBAR);
+    EXPECT_EQ(frame->bar.GetCount(), 4);
+    // Borders of 2 around buttons 22 high, and the 1-pixel line below a bar docked at the top.
+    EXPECT_EQ(RectInParent(frame->bar), CRect(0, 0, 1000, 27));
+    // Unstretched: three buttons and a separator.
+    EXPECT_EQ(frame->bar.CalcFixedLayout(FALSE, TRUE), CSize(2 + 23 + 23 + 8 + 23 + 2, 27));
+    CRect item;
+    frame->bar.GetItemRect(3, &item);
+    EXPECT_EQ(item, CRect(56, 2, 79, 24));
+    EXPECT_EQ(frame->bar.CommandToIndex(kPrintCmd), 3);
+    EXPECT_EQ(frame->bar.GetItemID(2), 0u);
+    EXPECT_EQ(frame->bar.GetToolBarCtrl().GetButtonCount(), 4);
+    EXPECT_EQ(CWnd::FromHandlePermanent(frame->bar.m_hWnd), &frame->bar);
+}
+
+TEST_F(ToolBarTest, GivenALengthTheButtonsWrapIntoRows) {
+    // 50 pixels hold two buttons; the separator does not start the next row.
+    EXPECT_EQ(frame->bar.CalcDynamicLayout(50, LM_HORZ | LM_COMMIT), CSize(50, 2 + 22 + 22 + 2 + 1));
+    CRect item;
+    frame->bar.GetItemRect(3, &item);
+    EXPECT_EQ(item, CRect(2, 24, 25, 46));
+    EXPECT_EQ(frame->bar.m_nMRUWidth, 50u);
+    // Docked on the left: one button a row, the separator a gap.
+    EXPECT_EQ(frame->bar.CalcFixedLayout(FALSE, FALSE), CSize(2 + 23 + 2, 2 + 22 * 3 + 8 + 2 + 1));
+}
+
+TEST_F(ToolBarTest, IdleUpdateEnablesTheButtonsTheFrameHandles) {
+    frame->bar.SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+    auto enabled = [&](UINT id) { return (frame->bar.SendMessage(TB_GETSTATE, id) & TBSTATE_ENABLED) != 0; };
+    EXPECT_TRUE(enabled(kOpenCmd));
+    EXPECT_FALSE(enabled(kSaveCmd));
+    EXPECT_TRUE(enabled(kPrintCmd));
+}
+
+TEST_F(ToolBarTest, AnUnknownResourceIsRefused) {
+    CToolBar other;
+    ASSERT_TRUE(other.Create(frame, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_TOOLBAR + 1));
+    EXPECT_FALSE(other.LoadToolBar(kToolRes + 99));
+    EXPECT_EQ(other.GetItemID(0), 0u);
+}
+
+} // namespace

@@ -1,0 +1,18 @@
+#pragma once
+// Exceptions the class library raises for a resource that cannot be made and for a bad argument.
+#include "platform/base/exception.h"
+
+class CResourceException : public CException {
+    DECLARE_DYNAMIC(CResourceException)
+public:
+    BOOL GetErrorMessage(LPTSTR lpszError, UINT nMaxError, UINT* pnHelpContext = nullptr) const override;
+};
+
+class CInvalidArgException : public CException {
+    DECLARE_DYNAMIC(CInvalidArgException)
+public:
+    BOOL GetErrorMessage(LPTSTR lpszError, UINT nMaxError, UINT* pnHelpContext = nullptr) const override;
+};
+
+[[noreturn]] void AfxThrowResourceException();
+[[noreturn]] void AfxThrowInvalidArgException();

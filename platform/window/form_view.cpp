@@ -1,0 +1,40 @@
+#include "platform/window/form_view.h"
+
+#include "platform/gdi/gdi_defs.h"
+#include "platform/window/dialog_manager.h"
+#include "platform/window/dialog_template.h"
+#include "platform/window/document.h"
+
+IMPLEMENT_DYNAMIC(CFormView, CScrollView)
+
+CFormView::CFormView(UINT nIDTemplate)
+    : m_nIDTemplate(nIDTemplate), m_lpszTemplateName(MAKEINTRESOURCE(nIDTemplate)) {}
+
+BOOL CFormView::Create(LPCTSTR, LPCTSTR, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID,
+                       CCreateContext* pContext) {
+    const platform::DialogTemplate* found = platform::FindDialogTemplate(m_nIDTemplate);
+    if (!found || !pParentWnd || !pParentWnd->m_hWnd)
+        return FALSE;
+    platform::DialogTemplate table = *found;
+    table.style = (table.style & (DS_SETFONT | DS_CONTROL)) | WS_CHILD | WS_CLIPSIBLINGS | dwStyle;
+    table.caption.clear();
+    AfxHookWindowCreate(this);
+    HWND hWnd = platform::CreateDialogFromTable(table, pParentWnd->m_hWnd, nullptr, 0);
+    AfxUnhookWindowCreate();
+    if (!hWnd) {
+        if (m_hWnd && !::IsWindow(m_hWnd))
+            Detach();
+        return FALSE;
+    }
+    // The form's controls exist; the view joins its document as any view does when it is made.
+    if (pContext && pContext->m_pCurrentDoc)
+        pContext->m_pCurrentDoc->AddView(this);
+    SetDlgCtrlID(static_cast<int>(nID));
+    CRect form;
+    GetWindowRect(&form);
+    SetScrollSizes(MM_TEXT, form.Size());
+    MoveWindow(&rect, FALSE);
+    return TRUE;
+}
+
+void CFormView::OnDraw(CDC*) {}

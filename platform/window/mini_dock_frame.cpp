@@ -1,0 +1,51 @@
+#include "platform/window/mini_dock_frame.h"
+
+#include "platform/window/message_map.h"
+
+IMPLEMENT_DYNAMIC(CMiniDockFrameWnd, CFrameWnd)
+
+BEGIN_MESSAGE_MAP(CMiniDockFrameWnd, CFrameWnd)
+ON_WM_CLOSE()
+END_MESSAGE_MAP()
+
+CMiniDockFrameWnd::CMiniDockFrameWnd() {
+    m_wndDockBar.m_bFloating = TRUE;
+}
+
+BOOL CMiniDockFrameWnd::Create(CFrameWnd* pParent, POINT ptScreen) {
+    if (!pParent || !pParent->m_hWnd)
+        return FALSE;
+    if (!CreateEx(WS_EX_TOOLWINDOW, nullptr, nullptr, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
+                  ptScreen.x, ptScreen.y, 10, 10, pParent->m_hWnd, nullptr))
+        return FALSE;
+    if (!m_wndDockBar.Create(this, WS_VISIBLE | CBRS_ALIGN_TOP, AFX_IDW_DOCKBAR_FLOAT))
+        return FALSE;
+    m_wndDockBar.m_pDockSite = pParent;
+    return TRUE;
+}
+
+void CMiniDockFrameWnd::RecalcLayout(BOOL) {
+    // Resizing the window below sends WM_SIZE, which lands here again.
+    if (!m_hWnd || !m_wndDockBar.m_hWnd || m_bInRecalcLayout)
+        return;
+    m_bInRecalcLayout = TRUE;
+    // The bars' own size, measured without placing them; then they are placed.
+    CSize size = m_wndDockBar.CalcFixedLayout(FALSE, TRUE);
+    m_wndDockBar.CalcFixedLayout(TRUE, TRUE);
+    m_wndDockBar.SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    CRect window, client;
+    GetWindowRect(&window);
+    GetClientRect(&client);
+    int frameX = window.Width() - client.Width();
+    int frameY = window.Height() - client.Height();
+    SetWindowPos(nullptr, 0, 0, size.cx + frameX, size.cy + frameY,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    m_bInRecalcLayout = FALSE;
+}
+
+void CMiniDockFrameWnd::OnClose() {
+    for (CControlBar* bar : m_wndDockBar.m_arrBars)
+        if (bar && m_wndDockBar.m_pDockSite)
+            m_wndDockBar.m_pDockSite->ShowControlBar(bar, FALSE, FALSE);
+    ShowWindow(SW_HIDE);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The small frame a floating control bar lives in: a captioned pop-up window owned by the bar's
+// frame, holding one floating dock bar (AFX_IDW_DOCKBAR_FLOAT) and sized to the bar it holds.
+#include "platform/window/dock_bar.h"
+#include "platform/window/frame_wnd.h"
+
+class CMiniDockFrameWnd : public CFrameWnd {
+    DECLARE_DYNAMIC(CMiniDockFrameWnd)
+public:
+    CMiniDockFrameWnd();
+
+    // A hidden mini frame owned by pParent (the dock site) at the screen point.
+    BOOL Create(CFrameWnd* pParent, POINT ptScreen);
+    // The window fits the floating bar's size around the client.
+    void RecalcLayout(BOOL bNotify = TRUE) override;
+
+    CDockBar m_wndDockBar;
+
+protected:
+    // Closing the mini frame hides its bar; the frame stays for the next time the bar floats.
+    afx_msg void OnClose();
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,27 @@
+// Feeds arbitrary bytes as a received market initialisation packet, then frees every market.
+#include "common/config/user_path.h"
+#include "common/stock/bourse_registry.h"
+#include "common/store/bourse_trend_files.h"
+#include "common/store/market_init.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool folder = [] {
+        char pattern[] = "/tmp/market_init_fuzz_XXXXXX";
+        const char* made = mkdtemp(pattern);
+        return made && SetAppPath((std::string(made) + "/").c_str());
+    }();
+    (void)folder;
+    static int owner = 1;
+    ProcessInitPacket(NewInitRecord(1, 1, &owner, data, size));
+    if (size > 20)
+        ApplyMarketInitEntry(data + 20, size - 20, static_cast<int>(data[0]), nullptr, nullptr, data[1] & 1);
+    CloseAllBourseTrendFiles();
+    FreeAllBourseInfo();
+    LoadNameOverrides("");
+    return 0;
+}
