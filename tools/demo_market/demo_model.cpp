@@ -16,13 +16,12 @@ struct DemoNamePiece {
     const char* text;
     const char* initials;
 };
-const DemoNamePiece kDemoLeads[] = {{"华", "H"}, {"兴", "X"}, {"远", "Y"}, {"达", "D"}, {"新", "X"}, {"宏", "H"},
-                                    {"金", "J"}, {"安", "A"}, {"永", "Y"}, {"瑞", "R"}, {"恒", "H"}, {"盛", "S"},
-                                    {"东", "D"}, {"海", "H"}, {"嘉", "J"}, {"明", "M"}};
-const DemoNamePiece kDemoFollowers[] = {{"川", "C"}, {"岭", "L"}, {"泉", "Q"}, {"林", "L"}, {"峰", "F"},
-                                        {"湖", "H"}, {"桥", "Q"}, {"原", "Y"}, {"星", "X"}, {"云", "Y"},
-                                        {"石", "S"}, {"田", "T"}, {"松", "S"}, {"竹", "Z"}, {"河", "H"},
-                                        {"谷", "G"}};
+const DemoNamePiece kDemoLeads[] = {
+    {"华", "H"}, {"兴", "X"}, {"远", "Y"}, {"达", "D"}, {"新", "X"}, {"宏", "H"}, {"金", "J"}, {"安", "A"},
+    {"永", "Y"}, {"瑞", "R"}, {"恒", "H"}, {"顺", "S"}, {"东", "D"}, {"海", "H"}, {"嘉", "J"}, {"明", "M"}};
+const DemoNamePiece kDemoFollowers[] = {
+    {"川", "C"}, {"岭", "L"}, {"泉", "Q"}, {"林", "L"}, {"峰", "F"}, {"湖", "H"}, {"桥", "Q"}, {"原", "Y"},
+    {"星", "X"}, {"云", "Y"}, {"山", "S"}, {"田", "T"}, {"松", "S"}, {"竹", "Z"}, {"河", "H"}, {"谷", "G"}};
 const DemoNamePiece kDemoTrades[] = {{"科技", "KJ"}, {"实业", "SY"}, {"电子", "DZ"}, {"能源", "NY"},
                                      {"药业", "YY"}, {"材料", "CL"}, {"机械", "JX"}, {"食品", "SP"}};
 
@@ -112,7 +111,7 @@ void DemoModel::BuildInstruments() {
         const char* name;
         const char* abbreviation;
     } indexes[] = {{0x1100, "1A0001", "上证指数", "SZZS"},
-                   {0x1100, "1A0002", "A股指数", "AGZS"},
+                   {0x1100, "1A0002", "华东指数", "HDZS"},
                    {0x1200, "2A01", "深证成指", "SZCZ"},
                    {0x1200, "2C01", "深证综指", "SZZZ"}};
     for (const auto& index : indexes) {
@@ -143,10 +142,10 @@ void DemoModel::BuildInstruments() {
             const uint64_t listing = DemoDraw({seed_, kDrawListing, static_cast<uint64_t>(serial)});
             if (listing % 8 == 0)
                 stock.listedOn = days[static_cast<size_t>(DemoDrawBetween(listing >> 8, 1, 750))];
-            stock.firstPrice =
-                static_cast<LONG>(DemoDrawBetween(DemoDraw({seed_, kDrawPrice, static_cast<uint64_t>(serial)}), 3000, 80000));
-            stock.shares = static_cast<DWORD>(
-                DemoDrawBetween(DemoDraw({seed_, kDrawShares, static_cast<uint64_t>(serial)}), 100000, 5000000));
+            stock.firstPrice = static_cast<LONG>(
+                DemoDrawBetween(DemoDraw({seed_, kDrawPrice, static_cast<uint64_t>(serial)}), 3000, 80000));
+            stock.shares = static_cast<DWORD>(DemoDrawBetween(
+                DemoDraw({seed_, kDrawShares, static_cast<uint64_t>(serial)}), 100000, 5000000));
             instruments_.push_back(stock);
         }
     }
@@ -160,7 +159,8 @@ void DemoModel::BuildStockBars(int instrument, const std::vector<LONG>& days) {
         if (days[d] < stock.listedOn)
             continue;
         // Keyed by the day itself, so a later trade date only appends.
-        const uint64_t draw = DemoDraw({seed_, kDrawDay, static_cast<uint64_t>(instrument), static_cast<uint64_t>(days[d])});
+        const uint64_t draw =
+            DemoDraw({seed_, kDrawDay, static_cast<uint64_t>(instrument), static_cast<uint64_t>(days[d])});
         // One day in sixty the stock is suspended: no bar.
         if (draw % 60 == 0 && !bars.empty())
             continue;
@@ -172,17 +172,20 @@ void DemoModel::BuildStockBars(int instrument, const std::vector<LONG>& days) {
             static_cast<LONG>(prev + prev * DemoDrawBetween(draw >> 32, -15, 15) / 1000), down, up);
         const LONG high = std::min<LONG>(
             up, std::max(open, close) + static_cast<LONG>(prev * DemoDrawBetween(draw >> 40, 0, 20) / 1000));
-        const LONG low = std::max<LONG>(
-            down, std::min(open, close) - static_cast<LONG>(prev * DemoDrawBetween(draw >> 48, 0, 20) / 1000));
+        const LONG low =
+            std::max<LONG>(down, std::min(open, close) -
+                                     static_cast<LONG>(prev * DemoDrawBetween(draw >> 48, 0, 20) / 1000));
         StockDay bar{};
         bar.date = static_cast<DWORD>(days[d]);
         bar.open = open;
         bar.high = high;
         bar.low = low;
         bar.close = close;
-        bar.volume = static_cast<DWORD>(stock.shares / 200 + DemoDrawBetween(draw >> 4, 0, stock.shares / 100));
+        bar.volume =
+            static_cast<DWORD>(stock.shares / 200 + DemoDrawBetween(draw >> 4, 0, stock.shares / 100));
         // Thousands of yuan: hands of 100 shares at the average price in thousandths.
-        bar.amount = static_cast<LONG>(static_cast<int64_t>(bar.volume) * 100 * ((open + close) / 2) / 1000 / 1000);
+        bar.amount =
+            static_cast<LONG>(static_cast<int64_t>(bar.volume) * 100 * ((open + close) / 2) / 1000 / 1000);
         bars.push_back(bar);
         prev = close;
     }
@@ -269,11 +272,13 @@ LONG DemoModel::PreviousClose(int instrument) const {
 
 std::vector<DemoKind> DemoModel::Kinds(WORD market) const {
     DemoKind indexes{market, market == 0x1100 ? "上证指数" : "深证指数", {}, kDemoSessions};
-    DemoKind shares{static_cast<WORD>(market | 1), market == 0x1100 ? "上证A股" : "深证A股", {}, kDemoSessions};
+    DemoKind shares{
+        static_cast<WORD>(market | 1), market == 0x1100 ? "上证A股" : "深证A股", {}, kDemoSessions};
     for (const DemoInstrument& instrument : instruments_) {
         if ((instrument.market & 0xFF00) != market || instrument.listedOn > tradeDate_)
             continue;
-        (instrument.isIndex ? indexes : shares).stocks.push_back({instrument.code, instrument.name, instrument.abbreviation});
+        (instrument.isIndex ? indexes : shares)
+            .stocks.push_back({instrument.code, instrument.name, instrument.abbreviation});
     }
     return {indexes, shares};
 }
@@ -299,6 +304,12 @@ std::vector<InitPacketEntry> DemoModel::InitEntries() const {
     return entries;
 }
 
+std::string BuildDemoInitPacket(const DemoModel& model, SHORT push) {
+    // The block names no instrument: a lone separator is a text without pairs.
+    const std::string noOverrides = ";";
+    return BuildInitPacket(model.InitEntries(), &noOverrides, push);
+}
+
 DemoLiveWalk::DemoLiveWalk(const DemoModel& model) : model_(model) {
     const size_t count = model.Instruments().size();
     for (size_t i = 0; i < count; ++i) {
@@ -322,16 +333,19 @@ std::vector<int> DemoLiveWalk::Step() {
             // The market's weighted change since the previous close.
             int64_t before = 0, now = 0;
             for (size_t s = 0; s < instruments.size(); ++s) {
-                if (instruments[s].isIndex || (instruments[s].market & 0xFF00) != (instruments[i].market & 0xFF00))
+                if (instruments[s].isIndex ||
+                    (instruments[s].market & 0xFF00) != (instruments[i].market & 0xFF00))
                     continue;
-                before += static_cast<int64_t>(model_.PreviousClose(static_cast<int>(s))) * instruments[s].shares;
+                before +=
+                    static_cast<int64_t>(model_.PreviousClose(static_cast<int>(s))) * instruments[s].shares;
                 now += static_cast<int64_t>(last_[s]) * instruments[s].shares;
             }
             if (before > 0)
                 price = static_cast<LONG>(static_cast<__int128>(prev) * now / before);
         } else {
-            const uint64_t draw = DemoDraw({model_.Seed(), kDrawLive, static_cast<uint64_t>(model_.TradeDate()),
-                                            static_cast<uint64_t>(steps_), static_cast<uint64_t>(i)});
+            const uint64_t draw =
+                DemoDraw({model_.Seed(), kDrawLive, static_cast<uint64_t>(model_.TradeDate()),
+                          static_cast<uint64_t>(steps_), static_cast<uint64_t>(i)});
             const LONG tick = std::max<LONG>(10, prev / 500);
             price = std::clamp<LONG>(price + static_cast<LONG>(DemoDrawBetween(draw, -2, 2)) * tick,
                                      DemoLimitDown(prev), DemoLimitUp(prev));

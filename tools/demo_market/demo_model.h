@@ -43,7 +43,9 @@ public:
 
     // The day bars from the listing day to the trade date, weekdays only; an index's bars are
     // its market's capitalisation-weighted average, with rising and falling counts in its mark words.
-    const std::vector<StockDay>& DayBars(int instrument) const { return dayBars_[static_cast<size_t>(instrument)]; }
+    const std::vector<StockDay>& DayBars(int instrument) const {
+        return dayBars_[static_cast<size_t>(instrument)];
+    }
     // The close before the trade date (the first price for a stock listed on it).
     LONG PreviousClose(int instrument) const;
 
@@ -83,6 +85,10 @@ private:
     std::vector<LONG> last_, high_, low_;
     std::vector<DWORD> volume_;
 };
+
+// The initialisation packet of both markets, after a display-name block that renames nothing (a
+// named first entry would otherwise be read as that block); push 1 when sent unasked.
+std::string BuildDemoInitPacket(const DemoModel& model, SHORT push = 0);
 
 // The weekdays from first to last (YYYYMMDD), both included when they are weekdays.
 std::vector<LONG> DemoWeekdays(LONG first, LONG last);

@@ -8,7 +8,8 @@
 namespace {
 
 bool SameBars(const std::vector<StockDay>& a, const std::vector<StockDay>& b) {
-    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(StockDay)) == 0);
+    return a.size() == b.size() &&
+           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(StockDay)) == 0);
 }
 
 TEST(DemoRandomTest, SplitMixIsTheSpecifiedSequence) {
@@ -41,7 +42,8 @@ TEST(DemoModelTest, SameSeedSameMarketsOtherSeedOtherMarketsLaterDateExtends) {
         anyDiffers = anyDiffers || !SameBars(one.DayBars(at), other.DayBars(at));
         const std::vector<StockDay>& longer = later.DayBars(at);
         ASSERT_GE(longer.size(), one.DayBars(at).size());
-        EXPECT_TRUE(SameBars(one.DayBars(at), {longer.begin(), longer.begin() + static_cast<long>(one.DayBars(at).size())}))
+        EXPECT_TRUE(SameBars(one.DayBars(at),
+                             {longer.begin(), longer.begin() + static_cast<long>(one.DayBars(at).size())}))
             << i;
     }
     EXPECT_TRUE(anyDiffers);
@@ -55,7 +57,8 @@ TEST(DemoModelTest, BarsKeepTheirOrderAndLimitsAndIndexesCountTheirStocks) {
         ASSERT_FALSE(bars.empty()) << i;
         for (size_t k = 0; k < bars.size(); ++k) {
             const StockDay& bar = bars[k];
-            ASSERT_TRUE(bar.low <= bar.open && bar.open <= bar.high && bar.low <= bar.close && bar.close <= bar.high)
+            ASSERT_TRUE(bar.low <= bar.open && bar.open <= bar.high && bar.low <= bar.close &&
+                        bar.close <= bar.high)
                 << i << " " << bar.date;
             if (k > 0) {
                 ASSERT_GT(bar.date, bars[k - 1].date);

@@ -77,7 +77,8 @@ struct DemoQuoteServer::Connection {
                     shutdown(fd, SHUT_RDWR);
                     return;
                 }
-                const ssize_t n = send(fd, frame.data() + sent, frame.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+                const ssize_t n =
+                    send(fd, frame.data() + sent, frame.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
                 if (n <= 0) {
                     if (n < 0 && (errno == EAGAIN || errno == EINTR))
                         continue;
@@ -241,7 +242,8 @@ bool DemoQuoteServer::ReadCodes(const BYTE* request, size_t length, std::vector<
         return false;
     for (SHORT i = 0; i < count; ++i) {
         CodeInfo code;
-        std::memcpy(&code, request + sizeof(AskDataHead) + sizeof(CodeInfo) * static_cast<size_t>(i), sizeof code);
+        std::memcpy(&code, request + sizeof(AskDataHead) + sizeof(CodeInfo) * static_cast<size_t>(i),
+                    sizeof code);
         const int at = model_.Find(code.market, DemoCodeText(code));
         if (at >= 0)
             instruments.push_back(at);
@@ -249,11 +251,12 @@ bool DemoQuoteServer::ReadCodes(const BYTE* request, size_t length, std::vector<
     return true;
 }
 
-void DemoQuoteServer::AnswerOne(Session& session, const BYTE* request, size_t length, std::vector<std::string>& out) {
+void DemoQuoteServer::AnswerOne(Session& session, const BYTE* request, size_t length,
+                                std::vector<std::string>& out) {
     const WORD type = ReadField<WORD>(request, 0);
     switch (type) {
     case kDemoInitRequest:
-        out.push_back(BuildInitPacket(model_.InitEntries()));
+        out.push_back(BuildDemoInitPacket(model_));
         return;
     case kDemoSubscribe:
     case kDemoSubscribeMore: {

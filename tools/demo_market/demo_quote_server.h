@@ -50,7 +50,8 @@ private:
     void AnswerOne(Session& session, const BYTE* request, size_t length, std::vector<std::string>& out);
     // The instruments named by the codes after a request head; false when the count does not fit.
     bool ReadCodes(const BYTE* request, size_t length, std::vector<int>& instruments) const;
-    std::string QuoteList(WORD type, const BYTE* request, const std::vector<int>& instruments, bool wideCount) const;
+    std::string QuoteList(WORD type, const BYTE* request, const std::vector<int>& instruments,
+                          bool wideCount) const;
     void Unlisted(WORD type);
 
     const DemoModel& model_;

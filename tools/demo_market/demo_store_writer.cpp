@@ -13,7 +13,7 @@ int gDemoStoreOwner = 1;
 bool WriteDemoStore(const DemoModel& model) {
     InitDataFolders();
     LoadPinyinTable();
-    const std::string packet = BuildInitPacket(model.InitEntries());
+    const std::string packet = BuildDemoInitPacket(model);
     ProcessInitPacket(NewInitRecord(1, 1, &gDemoStoreOwner, packet.data(), packet.size()));
     bool written = true;
     for (size_t i = 0; i < model.Instruments().size(); ++i) {
