@@ -188,8 +188,9 @@ TEST_F(DemoQuoteServerTest, PushesOnlySubscribedCodesPerConnectionUntilAnEmptySu
             EXPECT_EQ(DemoListedCodes(push, 4), std::vector<std::string>{"600000"});
             EXPECT_EQ(ReadField<LONG>(push.data(), 20 + 32 + 12), walk.Price(a)) << "the walk's price";
         }
-        if (std::find(moved.begin(), moved.end(), b) != moved.end())
+        if (std::find(moved.begin(), moved.end(), b) != moved.end()) {
             EXPECT_EQ(DemoListedCodes(two.Next(), 4), std::vector<std::string>{"000001"});
+        }
     }
     // An empty subscription ends the pushes: after more steps the next packet is the echo.
     one.Send(DemoRequest(0x0A01, {}));
