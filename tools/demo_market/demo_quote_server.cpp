@@ -100,7 +100,7 @@ DemoQuoteServer::~DemoQuoteServer() {
 }
 
 void DemoQuoteServer::Unlisted(WORD type) {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<std::mutex> lock(unlistedMutex_);
     if (unlisted_.insert(type).second)
         std::fprintf(stderr, "demo_market: request type 0x%04X is not served\n", type);
 }

@@ -58,6 +58,8 @@ private:
     DemoLiveWalk walk_;
     mutable std::mutex mutex_;
     std::vector<std::shared_ptr<Connection>> connections_;
+    // Apart from mutex_, which the answering already holds.
+    std::mutex unlistedMutex_;
     std::set<WORD> unlisted_;
     peers::LoopbackServer server_;
 };

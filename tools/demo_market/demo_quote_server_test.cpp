@@ -165,6 +165,11 @@ TEST_F(DemoQuoteServerTest, LoginKeepAlivesInitialisationAndQuotesPlainAndInCont
     }
     // The second member of the plain container answered too.
     EXPECT_EQ(ReadField<WORD>(client.Next().data(), 0), 0x0201);
+
+    // Types that are not served get nothing, and the connection goes on.
+    client.Send(DemoRequest(0x0F01, {first}));
+    client.Send(DemoContainer({DemoRequest(0x0509, {}), DemoRequest(0x0F01, {})}, true));
+    client.Sync();
 }
 
 TEST_F(DemoQuoteServerTest, PushesOnlySubscribedCodesPerConnectionUntilAnEmptySubscription) {
