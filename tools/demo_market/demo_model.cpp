@@ -1,0 +1,362 @@
+#include "tools/demo_market/demo_model.h"
+
+#include "tools/demo_market/demo_random.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// Shanghai and Shenzhen trade 9:30-11:30 and 13:00-15:00.
+const std::vector<TradingPeriod> kDemoSessions = {{570, 690}, {780, 900}};
+
+// Name pieces with their pinyin initials: two leading characters and a trade. Every name is new
+// and every character is one the pinyin table knows.
+struct DemoNamePiece {
+    const char* text;
+    const char* initials;
+};
+const DemoNamePiece kDemoLeads[] = {
+    {"华", "H"}, {"兴", "X"}, {"远", "Y"}, {"达", "D"}, {"新", "X"}, {"宏", "H"}, {"金", "J"}, {"安", "A"},
+    {"永", "Y"}, {"瑞", "R"}, {"恒", "H"}, {"顺", "S"}, {"东", "D"}, {"海", "H"}, {"嘉", "J"}, {"明", "M"}};
+const DemoNamePiece kDemoFollowers[] = {
+    {"川", "C"}, {"岭", "L"}, {"泉", "Q"}, {"林", "L"}, {"峰", "F"}, {"湖", "H"}, {"桥", "Q"}, {"原", "Y"},
+    {"星", "X"}, {"云", "Y"}, {"山", "S"}, {"田", "T"}, {"松", "S"}, {"竹", "Z"}, {"河", "H"}, {"谷", "G"}};
+const DemoNamePiece kDemoTrades[] = {{"科技", "KJ"}, {"实业", "SY"}, {"电子", "DZ"}, {"能源", "NY"},
+                                     {"药业", "YY"}, {"材料", "CL"}, {"机械", "JX"}, {"食品", "SP"}};
+
+// Draw keys that keep the model's streams apart.
+enum DemoDrawKind : uint64_t { kDrawListing = 1, kDrawPrice, kDrawShares, kDrawDay, kDrawLive };
+
+constexpr DWORD kDemoMarkRise = 1;
+
+// Days since 1970-01-01 of a civil date (proleptic Gregorian).
+int64_t DemoDaysFromCivil(int64_t y, int64_t m, int64_t d) {
+    y -= m <= 2;
+    const int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const int64_t yoe = y - era * 400;
+    const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+LONG DemoCivilFromDays(int64_t z) {
+    z += 719468;
+    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const int64_t doe = z - era * 146097;
+    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const int64_t mp = (5 * doy + 2) / 153;
+    const int64_t d = doy - (153 * mp + 2) / 5 + 1;
+    const int64_t m = mp + (mp < 10 ? 3 : -9);
+    const int64_t y = yoe + era * 400 + (m <= 2);
+    return static_cast<LONG>(y * 10000 + m * 100 + d);
+}
+
+int64_t DemoDayNumber(LONG date) {
+    return DemoDaysFromCivil(date / 10000, date / 100 % 100, date % 100);
+}
+
+// The price limits of a day: ten per cent either side of the previous close, to the price unit.
+LONG DemoLimitUp(LONG prev) {
+    return prev + prev / 10;
+}
+LONG DemoLimitDown(LONG prev) {
+    return prev - prev / 10;
+}
+
+} // namespace
+
+std::string DemoCodeText(const CodeInfo& code) {
+    std::string text(code.code, sizeof code.code);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\0'))
+        text.pop_back();
+    return text;
+}
+
+bool IsDemoCalendarDay(LONG date) {
+    if (date < 19000101 || date > 29991231)
+        return false;
+    return DemoCivilFromDays(DemoDayNumber(date)) == date;
+}
+
+std::vector<LONG> DemoWeekdays(LONG first, LONG last) {
+    std::vector<LONG> days;
+    if (!IsDemoCalendarDay(first) || !IsDemoCalendarDay(last))
+        return days;
+    for (int64_t n = DemoDayNumber(first), end = DemoDayNumber(last); n <= end; ++n) {
+        // 1970-01-01 was a Thursday: n + 3 modulo 7 is 0 on Mondays.
+        if ((n + 3) % 7 < 5)
+            days.push_back(DemoCivilFromDays(n));
+    }
+    return days;
+}
+
+DemoModel::DemoModel(uint64_t seed, LONG tradeDate) : seed_(seed), tradeDate_(tradeDate) {
+    BuildInstruments();
+    const std::vector<LONG> days = DemoWeekdays(kDemoFirstDay, tradeDate_);
+    dayBars_.resize(instruments_.size());
+    for (size_t i = 0; i < instruments_.size(); ++i)
+        if (!instruments_[i].isIndex)
+            BuildStockBars(static_cast<int>(i), days);
+    for (size_t i = 0; i < instruments_.size(); ++i)
+        if (instruments_[i].isIndex)
+            BuildIndexBars(static_cast<int>(i), days);
+}
+
+void DemoModel::BuildInstruments() {
+    const struct {
+        WORD market;
+        const char* code;
+        const char* name;
+        const char* abbreviation;
+    } indexes[] = {{0x1100, "1A0001", "上证指数", "SZZS"},
+                   {0x1100, "1A0002", "华东指数", "HDZS"},
+                   {0x1200, "2A01", "深证成指", "SZCZ"},
+                   {0x1200, "2C01", "深证综指", "SZZZ"}};
+    for (const auto& index : indexes) {
+        DemoInstrument instrument;
+        instrument.market = index.market;
+        instrument.code = index.code;
+        instrument.name = index.name;
+        instrument.abbreviation = index.abbreviation;
+        instrument.isIndex = true;
+        instrument.firstPrice = 1000000;
+        instruments_.push_back(instrument);
+    }
+    const std::vector<LONG> days = DemoWeekdays(kDemoFirstDay, 20261231);
+    for (int exchange = 0; exchange < 2; ++exchange) {
+        for (int n = 0; n < kDemoStocksPerExchange; ++n) {
+            const int serial = exchange * kDemoStocksPerExchange + n;
+            DemoInstrument stock;
+            stock.market = exchange == 0 ? 0x1101 : 0x1201;
+            char code[8];
+            std::snprintf(code, sizeof code, "%06d", exchange == 0 ? 600000 + n * 3 : 1 + n * 7);
+            stock.code = code;
+            const DemoNamePiece& lead = kDemoLeads[serial % 16];
+            const DemoNamePiece& follower = kDemoFollowers[serial / 16 % 16];
+            const DemoNamePiece& trade = kDemoTrades[serial / 256 % 8];
+            stock.name = std::string(lead.text) + follower.text + trade.text;
+            stock.abbreviation = std::string(lead.initials) + follower.initials + trade.initials;
+            // One stock in eight lists late, somewhere in the first three years.
+            const uint64_t listing = DemoDraw({seed_, kDrawListing, static_cast<uint64_t>(serial)});
+            if (listing % 8 == 0)
+                stock.listedOn = days[static_cast<size_t>(DemoDrawBetween(listing >> 8, 1, 750))];
+            stock.firstPrice = static_cast<LONG>(
+                DemoDrawBetween(DemoDraw({seed_, kDrawPrice, static_cast<uint64_t>(serial)}), 3000, 80000));
+            stock.shares = static_cast<DWORD>(DemoDrawBetween(
+                DemoDraw({seed_, kDrawShares, static_cast<uint64_t>(serial)}), 100000, 5000000));
+            instruments_.push_back(stock);
+        }
+    }
+}
+
+void DemoModel::BuildStockBars(int instrument, const std::vector<LONG>& days) {
+    const DemoInstrument& stock = instruments_[static_cast<size_t>(instrument)];
+    std::vector<StockDay>& bars = dayBars_[static_cast<size_t>(instrument)];
+    LONG prev = stock.firstPrice;
+    for (size_t d = 0; d < days.size(); ++d) {
+        if (days[d] < stock.listedOn)
+            continue;
+        // Keyed by the day itself, so a later trade date only appends.
+        const uint64_t draw =
+            DemoDraw({seed_, kDrawDay, static_cast<uint64_t>(instrument), static_cast<uint64_t>(days[d])});
+        // One day in sixty the stock is suspended: no bar.
+        if (draw % 60 == 0 && !bars.empty())
+            continue;
+        const LONG up = DemoLimitUp(prev), down = DemoLimitDown(prev);
+        // Moves in tenths of a per cent, slightly skewed towards the middle.
+        const int64_t move = (DemoDrawBetween(draw >> 8, -60, 60) + DemoDrawBetween(draw >> 20, -40, 40)) / 2;
+        const LONG close = std::clamp<LONG>(static_cast<LONG>(prev + prev * move / 1000), down, up);
+        const LONG open = std::clamp<LONG>(
+            static_cast<LONG>(prev + prev * DemoDrawBetween(draw >> 32, -15, 15) / 1000), down, up);
+        const LONG high = std::min<LONG>(
+            up, std::max(open, close) + static_cast<LONG>(prev * DemoDrawBetween(draw >> 40, 0, 20) / 1000));
+        const LONG low =
+            std::max<LONG>(down, std::min(open, close) -
+                                     static_cast<LONG>(prev * DemoDrawBetween(draw >> 48, 0, 20) / 1000));
+        StockDay bar{};
+        bar.date = static_cast<DWORD>(days[d]);
+        bar.open = open;
+        bar.high = high;
+        bar.low = low;
+        bar.close = close;
+        bar.volume =
+            static_cast<DWORD>(stock.shares / 200 + DemoDrawBetween(draw >> 4, 0, stock.shares / 100));
+        // Thousands of yuan: hands of 100 shares at the average price in thousandths.
+        bar.amount =
+            static_cast<LONG>(static_cast<int64_t>(bar.volume) * 100 * ((open + close) / 2) / 1000 / 1000);
+        bars.push_back(bar);
+        prev = close;
+    }
+}
+
+void DemoModel::BuildIndexBars(int instrument, const std::vector<LONG>& days) {
+    const DemoInstrument& index = instruments_[static_cast<size_t>(instrument)];
+    const WORD group = index.market & 0xFF00;
+    std::vector<StockDay>& bars = dayBars_[static_cast<size_t>(instrument)];
+    // Each stock's position in its bars, walked forward day by day.
+    std::vector<size_t> at(instruments_.size(), 0);
+    std::vector<LONG> lastClose(instruments_.size(), 0);
+    LONG level = index.firstPrice;
+    for (LONG day : days) {
+        int64_t weightedPrev = 0, weightedClose = 0, weightedOpen = 0, weightedHigh = 0, weightedLow = 0;
+        StockDay bar{};
+        bar.date = static_cast<DWORD>(day);
+        DWORD rising = 0, falling = 0;
+        int64_t amount = 0, volume = 0;
+        for (size_t s = 0; s < instruments_.size(); ++s) {
+            const DemoInstrument& stock = instruments_[s];
+            if (stock.isIndex || (stock.market & 0xFF00) != group)
+                continue;
+            const std::vector<StockDay>& own = dayBars_[s];
+            if (at[s] >= own.size() || own[at[s]].date != static_cast<DWORD>(day)) {
+                // Suspended or not yet listed: it counts at its last close.
+                weightedPrev += static_cast<int64_t>(lastClose[s]) * stock.shares;
+                weightedClose += static_cast<int64_t>(lastClose[s]) * stock.shares;
+                weightedOpen += static_cast<int64_t>(lastClose[s]) * stock.shares;
+                weightedHigh += static_cast<int64_t>(lastClose[s]) * stock.shares;
+                weightedLow += static_cast<int64_t>(lastClose[s]) * stock.shares;
+                continue;
+            }
+            const StockDay& b = own[at[s]++];
+            const LONG prev = lastClose[s] ? lastClose[s] : b.open;
+            weightedPrev += static_cast<int64_t>(prev) * stock.shares;
+            weightedClose += static_cast<int64_t>(b.close) * stock.shares;
+            weightedOpen += static_cast<int64_t>(b.open) * stock.shares;
+            weightedHigh += static_cast<int64_t>(b.high) * stock.shares;
+            weightedLow += static_cast<int64_t>(b.low) * stock.shares;
+            rising += b.close > prev;
+            falling += b.close < prev;
+            amount += b.amount;
+            volume += b.volume;
+            lastClose[s] = b.close;
+        }
+        if (weightedPrev == 0)
+            continue;
+        auto scaled = [&](int64_t weighted) {
+            return static_cast<LONG>(static_cast<__int128>(level) * weighted / weightedPrev);
+        };
+        bar.open = scaled(weightedOpen);
+        bar.close = scaled(weightedClose);
+        bar.high = std::max({scaled(weightedHigh), bar.open, bar.close});
+        bar.low = std::min({scaled(weightedLow), bar.open, bar.close});
+        bar.amount = static_cast<LONG>(std::min<int64_t>(amount, 0x7FFFFFFF));
+        bar.volume = static_cast<DWORD>(std::min<int64_t>(volume, 0xFFFFFFFF));
+        // The rising and falling counts of the day ride in the mark words.
+        bar.markWord = rising;
+        bar.markValue = falling;
+        bars.push_back(bar);
+        level = bar.close;
+    }
+}
+
+int DemoModel::Find(WORD market, const std::string& code) const {
+    for (size_t i = 0; i < instruments_.size(); ++i)
+        if (instruments_[i].market == market && instruments_[i].code == code)
+            return static_cast<int>(i);
+    // Requests may name a stock by its market group alone.
+    for (size_t i = 0; i < instruments_.size(); ++i)
+        if ((instruments_[i].market & 0xFF00) == (market & 0xFF00) && instruments_[i].code == code)
+            return static_cast<int>(i);
+    return -1;
+}
+
+LONG DemoModel::PreviousClose(int instrument) const {
+    const std::vector<StockDay>& bars = DayBars(instrument);
+    for (auto it = bars.rbegin(); it != bars.rend(); ++it)
+        if (it->date < static_cast<DWORD>(tradeDate_))
+            return it->close;
+    return instruments_[static_cast<size_t>(instrument)].firstPrice;
+}
+
+std::vector<DemoKind> DemoModel::Kinds(WORD market) const {
+    DemoKind indexes{market, market == 0x1100 ? "上证指数" : "深证指数", {}, kDemoSessions};
+    DemoKind shares{
+        static_cast<WORD>(market | 1), market == 0x1100 ? "上证A股" : "深证A股", {}, kDemoSessions};
+    for (const DemoInstrument& instrument : instruments_) {
+        if ((instrument.market & 0xFF00) != market || instrument.listedOn > tradeDate_)
+            continue;
+        (instrument.isIndex ? indexes : shares)
+            .stocks.push_back({instrument.code, instrument.name, instrument.abbreviation});
+    }
+    return {indexes, shares};
+}
+
+std::vector<InitPacketEntry> DemoModel::InitEntries() const {
+    std::vector<InitPacketEntry> entries = {DemoInitEntry(0x1100, "上海市场", Kinds(0x1100)),
+                                            DemoInitEntry(0x1200, "深证市场", Kinds(0x1200))};
+    for (InitPacketEntry& entry : entries) {
+        entry.tradeDate = tradeDate_;
+        for (InitPacketStock& stock : entry.stocks) {
+            const int at = Find(stock.code.market, DemoCodeText(stock.code));
+            if (at < 0)
+                continue;
+            stock.prevClose = PreviousClose(at);
+            const std::vector<StockDay>& bars = DayBars(at);
+            DWORD sum = 0;
+            const size_t take = std::min<size_t>(5, bars.size());
+            for (size_t k = bars.size() - take; k < bars.size(); ++k)
+                sum += bars[k].volume;
+            stock.avgVolume5 = take ? sum / static_cast<DWORD>(take) : 0;
+        }
+    }
+    return entries;
+}
+
+std::string BuildDemoInitPacket(const DemoModel& model, SHORT push) {
+    // The block names no instrument: a lone separator is a text without pairs.
+    const std::string noOverrides = ";";
+    return BuildInitPacket(model.InitEntries(), &noOverrides, push);
+}
+
+DemoLiveWalk::DemoLiveWalk(const DemoModel& model) : model_(model) {
+    const size_t count = model.Instruments().size();
+    for (size_t i = 0; i < count; ++i) {
+        const LONG prev = model.PreviousClose(static_cast<int>(i));
+        last_.push_back(prev);
+        high_.push_back(prev);
+        low_.push_back(prev);
+        volume_.push_back(0);
+    }
+}
+
+std::vector<int> DemoLiveWalk::Step() {
+    ++steps_;
+    std::vector<int> moved;
+    const std::vector<DemoInstrument>& instruments = model_.Instruments();
+    for (size_t i = 0; i < instruments.size(); ++i) {
+        const int instrument = static_cast<int>(i);
+        const LONG prev = model_.PreviousClose(instrument);
+        LONG price = last_[i];
+        if (instruments[i].isIndex) {
+            // The market's weighted change since the previous close.
+            int64_t before = 0, now = 0;
+            for (size_t s = 0; s < instruments.size(); ++s) {
+                if (instruments[s].isIndex ||
+                    (instruments[s].market & 0xFF00) != (instruments[i].market & 0xFF00))
+                    continue;
+                before +=
+                    static_cast<int64_t>(model_.PreviousClose(static_cast<int>(s))) * instruments[s].shares;
+                now += static_cast<int64_t>(last_[s]) * instruments[s].shares;
+            }
+            if (before > 0)
+                price = static_cast<LONG>(static_cast<__int128>(prev) * now / before);
+        } else {
+            const uint64_t draw =
+                DemoDraw({model_.Seed(), kDrawLive, static_cast<uint64_t>(model_.TradeDate()),
+                          static_cast<uint64_t>(steps_), static_cast<uint64_t>(i)});
+            const LONG tick = std::max<LONG>(10, prev / 500);
+            price = std::clamp<LONG>(price + static_cast<LONG>(DemoDrawBetween(draw, -2, 2)) * tick,
+                                     DemoLimitDown(prev), DemoLimitUp(prev));
+            volume_[i] += static_cast<DWORD>(DemoDrawBetween(draw >> 16, 1, 50));
+        }
+        if (price != last_[i]) {
+            last_[i] = price;
+            high_[i] = std::max(high_[i], price);
+            low_[i] = std::min(low_[i], price);
+            moved.push_back(instrument);
+        }
+    }
+    return moved;
+}

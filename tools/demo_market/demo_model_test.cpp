@@ -1,0 +1,105 @@
+#include "tools/demo_market/demo_model.h"
+#include "tools/demo_market/demo_random.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+bool SameBars(const std::vector<StockDay>& a, const std::vector<StockDay>& b) {
+    return a.size() == b.size() &&
+           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(StockDay)) == 0);
+}
+
+TEST(DemoRandomTest, SplitMixIsTheSpecifiedSequence) {
+    // The first outputs of SplitMix64 from state 0.
+    EXPECT_EQ(SplitMix64(0), 0xE220A8397B1DCDAFull);
+    EXPECT_EQ(SplitMix64(0x9E3779B97F4A7C15ull), 0x6E789E6AA1B965F4ull);
+    for (uint64_t draw : {0ull, 1ull, 0xFFFFFFFFFFFFFFFFull}) {
+        const int64_t value = DemoDrawBetween(draw, -3, 3);
+        EXPECT_TRUE(value >= -3 && value <= 3);
+    }
+    EXPECT_EQ(DemoDrawBetween(5, 4, 1), 4);
+}
+
+TEST(DemoCalendarTest, WeekdaysAndCalendarDays) {
+    EXPECT_EQ(DemoWeekdays(20261211, 20261216), (std::vector<LONG>{20261211, 20261214, 20261215, 20261216}));
+    EXPECT_EQ(DemoWeekdays(20240226, 20240301).size(), 5u);
+    EXPECT_TRUE(IsDemoCalendarDay(20240229));
+    EXPECT_FALSE(IsDemoCalendarDay(20230229));
+    EXPECT_FALSE(IsDemoCalendarDay(20261301));
+    EXPECT_TRUE(DemoWeekdays(20261301, 20261216).empty());
+}
+
+TEST(DemoModelTest, SameSeedSameMarketsOtherSeedOtherMarketsLaterDateExtends) {
+    const DemoModel one(7, 20261216), two(7, 20261216), other(8, 20261216), later(7, 20261223);
+    ASSERT_EQ(one.Instruments().size(), 4u + 2 * kDemoStocksPerExchange);
+    bool anyDiffers = false;
+    for (size_t i = 0; i < one.Instruments().size(); ++i) {
+        const int at = static_cast<int>(i);
+        EXPECT_TRUE(SameBars(one.DayBars(at), two.DayBars(at))) << i;
+        anyDiffers = anyDiffers || !SameBars(one.DayBars(at), other.DayBars(at));
+        const std::vector<StockDay>& longer = later.DayBars(at);
+        ASSERT_GE(longer.size(), one.DayBars(at).size());
+        EXPECT_TRUE(SameBars(one.DayBars(at),
+                             {longer.begin(), longer.begin() + static_cast<long>(one.DayBars(at).size())}))
+            << i;
+    }
+    EXPECT_TRUE(anyDiffers);
+}
+
+TEST(DemoModelTest, BarsKeepTheirOrderAndLimitsAndIndexesCountTheirStocks) {
+    const DemoModel model(7, 20261216);
+    const std::vector<DemoInstrument>& instruments = model.Instruments();
+    for (size_t i = 0; i < instruments.size(); ++i) {
+        const std::vector<StockDay>& bars = model.DayBars(static_cast<int>(i));
+        ASSERT_FALSE(bars.empty()) << i;
+        for (size_t k = 0; k < bars.size(); ++k) {
+            const StockDay& bar = bars[k];
+            ASSERT_TRUE(bar.low <= bar.open && bar.open <= bar.high && bar.low <= bar.close &&
+                        bar.close <= bar.high)
+                << i << " " << bar.date;
+            if (k > 0) {
+                ASSERT_GT(bar.date, bars[k - 1].date);
+                if (!instruments[i].isIndex) {
+                    const LONG prev = bars[k - 1].close;
+                    ASSERT_LE(bar.high, prev + prev / 10) << i << " " << bar.date;
+                    ASSERT_GE(bar.low, prev - prev / 10) << i << " " << bar.date;
+                }
+            }
+        }
+    }
+    // Shanghai's composite index on the trade date: its mark words hold the rising and falling stocks.
+    const int index = model.Find(0x1100, "1A0001");
+    ASSERT_GE(index, 0);
+    DWORD rising = 0, falling = 0;
+    for (size_t i = 0; i < instruments.size(); ++i) {
+        const std::vector<StockDay>& bars = model.DayBars(static_cast<int>(i));
+        if (instruments[i].isIndex || instruments[i].market != 0x1101 || bars.size() < 2 ||
+            bars.back().date != 20261216u)
+            continue;
+        rising += bars.back().close > bars[bars.size() - 2].close;
+        falling += bars.back().close < bars[bars.size() - 2].close;
+    }
+    EXPECT_EQ(model.DayBars(index).back().markWord, rising);
+    EXPECT_EQ(model.DayBars(index).back().markValue, falling);
+}
+
+TEST(DemoModelTest, LiveWalkDependsOnTheStepNotTheTimeAndStaysWithinLimits) {
+    const DemoModel model(7, 20261216);
+    DemoLiveWalk a(model), b(model);
+    for (int step = 0; step < 50; ++step)
+        EXPECT_EQ(a.Step(), b.Step());
+    for (size_t i = 0; i < model.Instruments().size(); ++i) {
+        const int at = static_cast<int>(i);
+        EXPECT_EQ(a.Price(at), b.Price(at));
+        const LONG prev = model.PreviousClose(at);
+        if (!model.Instruments()[i].isIndex) {
+            EXPECT_LE(a.High(at), prev + prev / 10);
+            EXPECT_GE(a.Low(at), prev - prev / 10);
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,251 @@
+#include "tools/demo_market/demo_quote_server.h"
+
+#include "common/stock/data_head.h"
+#include "recv/byte_fields.h"
+#include "recv/packet_codec.h"
+#include "recv/packet_cutter.h"
+#include "tools/peers/loopback.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+// A client speaking the packet frame over loopback, collecting whole answers.
+class DemoWireClient : public PacketCutter::Events {
+public:
+    explicit DemoWireClient(uint16_t port) : fd_(peers::ConnectToLoopback(port)), cutter_(tag_) {}
+    ~DemoWireClient() override {
+        if (fd_ >= 0)
+            close(fd_);
+    }
+    bool Connected() const { return fd_ >= 0; }
+    void Send(const std::string& body) {
+        const std::vector<BYTE> frame =
+            FramePacket(tag_, reinterpret_cast<const BYTE*>(body.data()), body.size());
+        ASSERT_TRUE(peers::WriteAll(fd_, std::string(frame.begin(), frame.end())));
+    }
+    void SendRaw(const std::string& bytes) { ASSERT_TRUE(peers::WriteAll(fd_, bytes)); }
+    // The next answer; empty when the server closed or nothing came within the deadline.
+    std::string Next() {
+        while (answers_.empty()) {
+            if (!peers::WaitReadable(fd_, 10000))
+                return {};
+            BYTE buffer[8192];
+            const ssize_t n = recv(fd_, buffer, sizeof buffer, 0);
+            if (n <= 0) {
+                closed_ = true;
+                return {};
+            }
+            cutter_.Feed(buffer, static_cast<size_t>(n), *this);
+        }
+        std::string answer = answers_.front();
+        answers_.erase(answers_.begin());
+        return answer;
+    }
+    bool Closed() {
+        while (!closed_ && !Next().empty()) {
+        }
+        return closed_;
+    }
+    // Logs in with an arbitrary account.
+    void LogIn() {
+        Send(std::string(220, 'x'));
+        const std::string answer = Next();
+        ASSERT_EQ(answer.size(), 120u);
+        EXPECT_EQ(ReadField<WORD>(answer.data(), 0), 0x0102);
+    }
+    // A checked keep-alive and its echo: everything sent before it has been handled.
+    void Sync() {
+        Send(std::string("\x05\x09\0\0", 4));
+        EXPECT_EQ(Next(), std::string("\x05\x09\0\0", 4));
+    }
+
+    void PacketStarted(LONG) override {}
+    bool PacketComplete(std::vector<BYTE>& body) override {
+        std::optional<std::vector<BYTE>> plain = ExpandPacketBody(body.data(), body.size());
+        const std::vector<BYTE>& bytes = plain ? *plain : body;
+        answers_.emplace_back(bytes.begin(), bytes.end());
+        return true;
+    }
+    void PacketPartial(LONG, LONG) override {}
+    void VerificationReply(const std::string&) override {}
+
+private:
+    int fd_;
+    PacketTag tag_;
+    PacketCutter cutter_;
+    std::vector<std::string> answers_;
+    bool closed_ = false;
+};
+
+// A request: the head with its type and a list of codes.
+std::string DemoRequest(WORD type, const std::vector<CodeInfo>& codes, BYTE serial = 5) {
+    AskDataHead head{};
+    head.type = type;
+    head.serial = serial;
+    head.count = static_cast<SHORT>(codes.size());
+    std::string bytes(reinterpret_cast<const char*>(&head), sizeof head);
+    for (const CodeInfo& code : codes)
+        bytes.append(reinterpret_cast<const char*>(&code), sizeof code);
+    return bytes;
+}
+
+// A container of members, each optionally behind a timing wrapper.
+std::string DemoContainer(const std::vector<std::string>& members, bool wrapped) {
+    std::string bytes(16, '\0');
+    WriteField<WORD>(bytes.data(), 0, 0x8FFE);
+    std::string lengths, body;
+    for (const std::string& member : members) {
+        std::string item = member;
+        if (wrapped) {
+            std::string wrapper(16, '\0');
+            WriteField<WORD>(wrapper.data(), 0, 0x0904);
+            item = wrapper + member;
+        }
+        const SHORT length = static_cast<SHORT>(item.size());
+        lengths.append(reinterpret_cast<const char*>(&length), 2);
+        body += item;
+    }
+    const SHORT count = static_cast<SHORT>(members.size());
+    bytes.append(reinterpret_cast<const char*>(&count), 2);
+    return bytes + lengths + body;
+}
+
+// The codes of a quote list whose count is of countBytes at 16, entries from 20.
+std::vector<std::string> DemoListedCodes(const std::string& answer, int countBytes) {
+    std::vector<std::string> codes;
+    if (answer.size() < 20)
+        return codes;
+    const size_t count =
+        countBytes == 4 ? ReadField<DWORD>(answer.data(), 16) : ReadField<WORD>(answer.data(), 16);
+    size_t at = 20;
+    for (size_t i = 0; i < count && at + 32 <= answer.size(); ++i) {
+        CodeInfo code;
+        std::memcpy(&code, answer.data() + at, sizeof code);
+        codes.push_back(DemoCodeText(code));
+        at += 32 + (IsIndexMarket(code.market) ? 80 : 112);
+    }
+    return codes;
+}
+
+class DemoQuoteServerTest : public ::testing::Test {
+protected:
+    DemoModel model{7, 20261216};
+    DemoQuoteServer server{model};
+    const CodeInfo first = MakeInitCode(0x1101, "600000");
+    const CodeInfo second = MakeInitCode(0x1201, "000001");
+};
+
+TEST_F(DemoQuoteServerTest, LoginKeepAlivesInitialisationAndQuotesPlainAndInContainers) {
+    DemoWireClient client(server.Port());
+    ASSERT_TRUE(client.Connected());
+    client.LogIn();
+    // A plain keep-alive needs no answer; the checked one is echoed.
+    client.Send(std::string(4, '\0'));
+    client.Sync();
+
+    client.Send(DemoRequest(0x0101, {}));
+    const std::string init = client.Next();
+    EXPECT_EQ(init, BuildDemoInitPacket(model));
+
+    const std::string quotes = DemoRequest(0x0201, {first, second});
+    for (const std::string& request :
+         {quotes, DemoContainer({quotes, quotes}, false), DemoContainer({quotes}, true)}) {
+        client.Send(request);
+        const std::string answer = client.Next();
+        EXPECT_EQ(ReadField<WORD>(answer.data(), 0), 0x0201);
+        EXPECT_EQ(static_cast<BYTE>(answer[2]), 5) << "the serial is echoed";
+        EXPECT_EQ(DemoListedCodes(answer, 2), (std::vector<std::string>{"600000", "000001"}));
+        // The entry carries the previous close at 24 and opens there.
+        EXPECT_EQ(ReadField<LONG>(answer.data(), 20 + 24), model.PreviousClose(model.Find(0x1101, "600000")));
+    }
+    // The second member of the plain container answered too.
+    EXPECT_EQ(ReadField<WORD>(client.Next().data(), 0), 0x0201);
+
+    // Types that are not served get nothing, and the connection goes on.
+    client.Send(DemoRequest(0x0F01, {first}));
+    client.Send(DemoContainer({DemoRequest(0x0509, {}), DemoRequest(0x0F01, {})}, true));
+    client.Sync();
+}
+
+TEST_F(DemoQuoteServerTest, PushesOnlySubscribedCodesPerConnectionUntilAnEmptySubscription) {
+    DemoWireClient one(server.Port()), two(server.Port());
+    one.LogIn();
+    two.LogIn();
+    one.Send(DemoRequest(0x0A01, {first}));
+    two.Send(DemoRequest(0x0A01, {second}));
+    one.Sync();
+    two.Sync();
+
+    // Steps until both codes moved at least once: each push names only its connection's code.
+    DemoLiveWalk walk(model);
+    for (int step = 0; step < 20; ++step) {
+        server.Step();
+        const std::vector<int> moved = walk.Step();
+        const int a = model.Find(0x1101, "600000"), b = model.Find(0x1201, "000001");
+        if (std::find(moved.begin(), moved.end(), a) != moved.end()) {
+            const std::string push = one.Next();
+            EXPECT_EQ(ReadField<WORD>(push.data(), 0), 0x0A01);
+            EXPECT_EQ(DemoListedCodes(push, 4), std::vector<std::string>{"600000"});
+            EXPECT_EQ(ReadField<LONG>(push.data(), 20 + 32 + 12), walk.Price(a)) << "the walk's price";
+        }
+        if (std::find(moved.begin(), moved.end(), b) != moved.end()) {
+            EXPECT_EQ(DemoListedCodes(two.Next(), 4), std::vector<std::string>{"000001"});
+        }
+    }
+    // An empty subscription ends the pushes: after more steps the next packet is the echo.
+    one.Send(DemoRequest(0x0A01, {}));
+    one.Sync();
+    for (int step = 0; step < 5; ++step)
+        server.Step();
+    one.Sync();
+}
+
+TEST_F(DemoQuoteServerTest, BadPacketsAreDroppedAndRepeatedOnesCloseTheConnection) {
+    struct Case {
+        const char* what;
+        std::string body;
+    };
+    std::string lyingLength = DemoContainer({DemoRequest(0x0201, {first})}, false);
+    WriteField<SHORT>(lyingLength.data(), 18, 400);
+    std::string lyingCount = DemoContainer({DemoRequest(0x0201, {first})}, false);
+    WriteField<SHORT>(lyingCount.data(), 16, 300);
+    std::string lyingCodes = DemoRequest(0x0201, {first});
+    WriteField<SHORT>(lyingCodes.data(), 16, 90);
+    const std::vector<Case> cases = {{"member longer than the packet", lyingLength},
+                                     {"more members than lengths", lyingCount},
+                                     {"more codes than the body", lyingCodes},
+                                     {"shorter than a head", std::string(9, '\x01')}};
+    for (const Case& item : cases) {
+        DemoWireClient client(server.Port());
+        client.LogIn();
+        for (int i = 0; i < kDemoBadPacketLimit - 1; ++i) {
+            client.Send(item.body);
+            client.Sync();
+        }
+        client.Send(item.body);
+        EXPECT_TRUE(client.Closed()) << item.what;
+    }
+    // A body over the limit is never collected.
+    DemoWireClient big(server.Port());
+    big.LogIn();
+    std::string header = "0419";
+    const DWORD length = static_cast<DWORD>(kDemoRequestLimit + 1);
+    header.append(reinterpret_cast<const char*>(&length), 4);
+    big.SendRaw(header);
+    EXPECT_TRUE(big.Closed());
+}
+
+TEST_F(DemoQuoteServerTest, RequestsBeforeTheLoginAreRefused) {
+    DemoQuoteServer::Session session;
+    for (int i = 0; i < kDemoBadPacketLimit; ++i)
+        EXPECT_TRUE(server.Answer(session, DemoRequest(0x0101, {})).empty());
+    EXPECT_FALSE(session.loggedIn);
+    EXPECT_EQ(session.badPackets, kDemoBadPacketLimit);
+}
+
+} // namespace

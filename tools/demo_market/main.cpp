@@ -1,0 +1,98 @@
+// demo_market: writes the demo markets into the local store of the program folder and, unless
+// told to generate only, serves them on 127.0.0.1 (the port it listens on goes to standard output
+// as "port N"). It ends on SIGTERM or when its standard input closes.
+#include "tools/demo_market/demo_model.h"
+#include "tools/demo_market/demo_quote_server.h"
+#include "tools/demo_market/demo_store_writer.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <poll.h>
+#include <unistd.h>
+
+namespace {
+
+volatile std::sig_atomic_t gDemoStop = 0;
+
+void DemoOnTerm(int) {
+    gDemoStop = 1;
+}
+
+// Today in Asia/Shanghai (UTC+8, no daylight saving), or the last weekday before it.
+LONG DemoDefaultTradeDate() {
+    std::time_t now = std::time(nullptr) + 8 * 3600;
+    std::tm day{};
+    gmtime_r(&now, &day);
+    while (day.tm_wday == 0 || day.tm_wday == 6) {
+        now -= 24 * 3600;
+        gmtime_r(&now, &day);
+    }
+    return (day.tm_year + 1900) * 10000 + (day.tm_mon + 1) * 100 + day.tm_mday;
+}
+
+bool DemoNumber(const char* text, unsigned long long* value) {
+    char* end = nullptr;
+    errno = 0;
+    *value = std::strtoull(text, &end, 10);
+    return text[0] != '\0' && text[0] != '-' && *end == '\0' && errno == 0;
+}
+
+int DemoUsage() {
+    std::fprintf(stderr, "usage: demo_market [--seed N] [--date YYYYMMDD] [--generate-only] [--live]\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    unsigned long long seed = 20240105;
+    LONG date = DemoDefaultTradeDate();
+    bool generateOnly = false;
+    for (int i = 1; i < argc; ++i) {
+        unsigned long long value = 0;
+        if (!std::strcmp(argv[i], "--generate-only")) {
+            generateOnly = true;
+        } else if (!std::strcmp(argv[i], "--live")) {
+            // The walk runs at any hour anyway: pushes show whenever the terminal looks.
+        } else if (!std::strcmp(argv[i], "--seed") && i + 1 < argc && DemoNumber(argv[i + 1], &value)) {
+            seed = value;
+            ++i;
+        } else if (!std::strcmp(argv[i], "--date") && i + 1 < argc && DemoNumber(argv[i + 1], &value) &&
+                   value <= 29991231 && IsDemoCalendarDay(static_cast<LONG>(value)) &&
+                   static_cast<LONG>(value) >= kDemoFirstDay) {
+            date = static_cast<LONG>(value);
+            ++i;
+        } else {
+            return DemoUsage();
+        }
+    }
+    const DemoModel model(seed, date);
+    if (!WriteDemoStore(model)) {
+        std::fprintf(stderr, "demo_market: the local store could not be written\n");
+        return 1;
+    }
+    if (generateOnly)
+        return 0;
+
+    std::signal(SIGTERM, DemoOnTerm);
+    std::signal(SIGINT, DemoOnTerm);
+    DemoQuoteServer server(model);
+    std::printf("port %u\n", static_cast<unsigned>(server.Port()));
+    std::fflush(stdout);
+    while (!gDemoStop) {
+        pollfd input{STDIN_FILENO, POLLIN, 0};
+        const int ready = poll(&input, 1, 1000);
+        if (ready > 0) {
+            char byte;
+            if (read(STDIN_FILENO, &byte, 1) <= 0)
+                break;
+            continue;
+        }
+        server.Step();
+    }
+    return 0;
+}
