@@ -329,7 +329,7 @@ void CVqNumericEdit::MoveCaret(int displayPos, bool withAutoAdvance) {
             return;
         }
     }
-    SetSel(displayPos, displayPos);
+    SetSel(std::max(0, displayPos), std::max(0, displayPos));
 }
 
 int CVqNumericEdit::DisplayToValuePos(int displayPos) const {
@@ -472,6 +472,75 @@ LRESULT CVqNumericEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_GETTEXTLENGTH:
         return PlainText().GetLength();
+    case WM_CHAR:
+        if ((GetStyle() & ES_READONLY) == 0)
+            return OnNumericChar(wParam, lParam);
+        break;
+    case WM_KEYDOWN:
+        if ((GetStyle() & ES_READONLY) == 0)
+            return OnNumericKeyDown(wParam, lParam);
+        break;
+    case EM_SETSEL:
+        return OnNumericSetSel(wParam, lParam);
+    case WM_SETFOCUS: {
+        const LRESULT result = CEdit::WindowProc(message, wParam, lParam);
+        const ValueSelection sel = CurrentSelection();
+        if (sel.vs == 0 && sel.ve == GetWindowTextLength())
+            MoveCaret(0, true);
+        return result;
+    }
+    case WM_LBUTTONDOWN: {
+        const LRESULT result = CEdit::WindowProc(message, wParam, lParam);
+        const int p = ValueToDisplayPos(std::max(0, ValuePosAtPoint(lParam)));
+        SetSel(p, p);
+        m_mouseAnchor = p;
+        return result;
+    }
+    case WM_MOUSEMOVE: {
+        CRect client;
+        GetClientRect(&client);
+        const CPoint point(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        if ((wParam & MK_LBUTTON) == 0 || m_mouseAnchor < 0 || !client.PtInRect(point))
+            break;
+        const int q = ValueToDisplayPos(std::max(0, ValuePosAtPoint(lParam)));
+        SetSel(m_mouseAnchor, q);
+        POINT caret{};
+        ::GetCaretPos(&caret);
+        if (q != ValueToDisplayPos(ValueCount())) {
+            const auto at = static_cast<DWORD>(SendMessage(EM_POSFROMCHAR, static_cast<WPARAM>(q)));
+            caret.x = std::max(1, static_cast<int>(static_cast<short>(LOWORD(at))));
+        }
+        ::SetCaretPos(caret.x, 1);
+        return 0;
+    }
+    case WM_LBUTTONUP: {
+        const LRESULT result = CEdit::WindowProc(message, wParam, lParam);
+        m_mouseAnchor = -1;
+        return result;
+    }
+    case WM_LBUTTONDBLCLK:
+        SetSel(ValueToDisplayPos(0), ValueToDisplayPos(ValueCount()));
+        return 0;
+    case WM_COPY:
+        CopySelection(CurrentSelection());
+        return 0;
+    case WM_CUT: {
+        const ValueSelection sel = CurrentSelection();
+        CopySelection(sel);
+        DeleteRange(sel.vs, sel.ve);
+        ApplyText(ValueToDisplayPos(sel.vs));
+        return 0;
+    }
+    case WM_PASTE:
+        PasteText(CurrentSelection());
+        return 0;
+    case WM_CLEAR: {
+        const ValueSelection sel = CurrentSelection();
+        DeleteRange(sel.vs, sel.ve);
+        CEdit::WindowProc(message, wParam, lParam);
+        ApplyText(ValueToDisplayPos(sel.vs));
+        return 0;
+    }
     default:
         break;
     }

@@ -31,6 +31,11 @@ public:
     bool IsValidNumberText(LPCTSTR text) const;
     bool IsNegative() const;
 
+    // Edits of the value's raw text, parsed again with the sign kept; the caret is left alone.
+    int InsertChar(int valuePos, char c);
+    int OverwriteChar(int valuePos, char c);
+    int DeleteRange(int first, int last);
+
     void SetMaxWholeDigits(int digits);
     int GetMaxWholeDigits() const { return m_maxWholeDigits; }
     void SetDecimalPlaces(int places);
@@ -82,6 +87,22 @@ protected:
     void FollowSignColour();
     void PadWholePart(int countedWholeChars);
     void ShowOnceAttached();
+
+    // Editing on the shown text, carried out on the value.
+    struct ValueSelection {
+        int s, e, vs, ve;
+    };
+    ValueSelection CurrentSelection();
+    const CVqNumericData* ValueCellAt(int valuePos) const;
+    int DecimalPointIndex() const;
+    int ValueCount() const { return static_cast<int>(m_valueCells.GetCount()); }
+    int ValuePosAtPoint(LPARAM point);
+    LRESULT OnNumericChar(WPARAM wParam, LPARAM lParam);
+    LRESULT OnNumericKeyDown(WPARAM wParam, LPARAM lParam);
+    void ExtendSelection(UINT key, const ValueSelection& sel);
+    LRESULT OnNumericSetSel(WPARAM wParam, LPARAM lParam);
+    void CopySelection(const ValueSelection& sel);
+    void PasteText(const ValueSelection& sel);
 
     int m_mouseAnchor = -1;
     CellList m_displayCells{10};
