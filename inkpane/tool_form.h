@@ -1,0 +1,41 @@
+#pragma once
+// The tool window: a narrow window that stays above the others, holding the Start/Fertig button and
+// the drawing state. Closing it ends the program.
+#include <string>
+
+#include "inkpane/drawing_state.h"
+#include "inkpane/translation.h"
+#include "platform/controls/button.h"
+#include "platform/window/wnd.h"
+
+namespace inkpane {
+
+class TToolForm : public CWnd {
+public:
+    static constexpr UINT kStartFertigId = 100;
+    static constexpr int kClientBreite = 52;
+
+    // Creates the window at the right edge of the primary screen with its default texts.
+    BOOL Erzeugen();
+    // The first activation: texts of the translation file in `exeDir`, then the Start text shown.
+    void ErsteAktivierung(const std::string& exeDir);
+    // Shows the button's caption for the current state (collapsed: Start, drawing: Fertig).
+    void StartFertigTextSetzen();
+
+    const DrawingState& Zustand() const { return state_; }
+    const FormTexts& Texte() const { return texts_; }
+    CButton& StartFertigBtn() { return startFertigBtn_; }
+    int WinZustand() const { return winZustand_; }
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    DrawingState state_;
+    FormTexts texts_;
+    CButton startFertigBtn_;
+    bool start_ = true;
+    int winZustand_ = 0;
+};
+
+} // namespace inkpane
