@@ -48,6 +48,19 @@ BOOL TToolForm::Erzeugen() {
 void TToolForm::ErsteAktivierung(const std::string& exeDir) {
     if (!start_)
         return;
+    RECT window;
+    ::GetWindowRect(m_hWnd, &window);
+    settings_.WinPosLeft = window.left;
+    settings_.WinPosTop = window.top;
+    EinstellungenLaden(settings_);
+    state_.ZusatzCol = settings_.ZusatzCol;
+    state_.DickeWaehlen(settings_.StiftdickeMode);
+    state_.FarbeWaehlen(settings_.FarbMode);
+    state_.Modus = settings_.WerkzeugMode;
+    const SIZE size = {window.right - window.left, window.bottom - window.top};
+    const POINT position = WinPosBegrenzen({settings_.WinPosLeft, settings_.WinPosTop}, size,
+                                           {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
+    ::MoveWindow(m_hWnd, position.x, position.y, size.cx, size.cy, TRUE);
     ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     UebersetzungLaden(exeDir + kUebersetzungDatei, texts_);
     StartFertigTextSetzen();
@@ -59,7 +72,23 @@ void TToolForm::StartFertigTextSetzen() {
     startFertigBtn_.SetWindowText(texts_[key].c_str());
 }
 
+void TToolForm::EinstellungenSichern() {
+    RECT window;
+    ::GetWindowRect(m_hWnd, &window);
+    settings_.WinPosLeft = window.left;
+    settings_.WinPosTop = window.top;
+    settings_.StiftdickeMode = state_.StiftdickeMode;
+    settings_.FarbMode = state_.FarbMode;
+    settings_.WerkzeugMode = state_.Modus;
+    settings_.BereichRect = state_.BereichRect;
+    EinstellungenSpeichern(settings_);
+}
+
 LRESULT TToolForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    // Settings are written once, when the tool window closes; a run that never got its first
+    // activation has read none and overwrites none.
+    if (message == WM_CLOSE && !start_)
+        EinstellungenSichern();
     if (message == WM_DESTROY)
         PostQuitMessage(0);
     return CWnd::WindowProc(message, wParam, lParam);

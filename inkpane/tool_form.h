@@ -4,6 +4,7 @@
 #include <string>
 
 #include "inkpane/drawing_state.h"
+#include "inkpane/settings.h"
 #include "inkpane/translation.h"
 #include "platform/controls/button.h"
 #include "platform/window/wnd.h"
@@ -17,12 +18,16 @@ public:
 
     // Creates the window at the right edge of the primary screen with its default texts.
     BOOL Erzeugen();
-    // The first activation: texts of the translation file in `exeDir`, then the Start text shown.
+    // The first activation: the stored settings (the window pulled back onto the primary screen),
+    // the texts of the translation file in `exeDir`, then the Start text shown.
     void ErsteAktivierung(const std::string& exeDir);
+    // Stores the settings with the current tool, colour, width and position.
+    void EinstellungenSichern();
     // Shows the button's caption for the current state (collapsed: Start, drawing: Fertig).
     void StartFertigTextSetzen();
 
     const DrawingState& Zustand() const { return state_; }
+    const Einstellungen& Optionen() const { return settings_; }
     const FormTexts& Texte() const { return texts_; }
     CButton& StartFertigBtn() { return startFertigBtn_; }
     int WinZustand() const { return winZustand_; }
@@ -32,6 +37,7 @@ protected:
 
 private:
     DrawingState state_;
+    Einstellungen settings_;
     FormTexts texts_;
     CButton startFertigBtn_;
     bool start_ = true;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/base/last_error.h"
+#include "platform/base/registry.h"
 #include "platform/gdi/sys_metrics.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/message_api.h"
@@ -52,6 +54,49 @@ TEST(InkpaneToolForm, ClosingTheToolWindowEndsTheLoop) {
     form.DestroyWindow();
     MSG msg;
     EXPECT_TRUE(PeekMessage(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+}
+
+} // namespace
+} // namespace inkpane
+
+namespace inkpane {
+namespace {
+
+TEST(InkpaneToolFormSettings, StoredStateIsTakenAndWrittenBackAtClose) {
+    Einstellungen stored;
+    stored.WinPosLeft = 5000;
+    stored.WinPosTop = -300;
+    stored.StiftdickeMode = 1;
+    stored.FarbMode = 16;
+    stored.WerkzeugMode = kPfeil;
+    EinstellungenSpeichern(stored);
+
+    TToolForm form;
+    ASSERT_TRUE(form.Erzeugen());
+    form.ErsteAktivierung(platform::testing::TestProgramFolder());
+    EXPECT_EQ(form.Zustand().Sdicke, 3);
+    EXPECT_EQ(form.Zustand().Scol, 0x000000u);
+    EXPECT_EQ(form.Zustand().Modus, kPfeil);
+    RECT window;
+    ::GetWindowRect(form.m_hWnd, &window);
+    EXPECT_EQ(window.right, GetSystemMetrics(SM_CXSCREEN) - 15);
+    EXPECT_EQ(window.top, 5);
+
+    ::MoveWindow(form.m_hWnd, 300, 200, window.right - window.left, window.bottom - window.top, FALSE);
+    ::SendMessage(form.m_hWnd, WM_CLOSE, 0, 0);
+    Einstellungen after;
+    EinstellungenLaden(after);
+    EXPECT_EQ(after.WinPosLeft, 300);
+    EXPECT_EQ(after.WinPosTop, 200);
+    EXPECT_EQ(after.WerkzeugMode, kPfeil);
+}
+
+TEST(InkpaneToolFormSettings, ClosingBeforeTheFirstActivationStoresNothing) {
+    TToolForm form;
+    ASSERT_TRUE(form.Erzeugen());
+    ::SendMessage(form.m_hWnd, WM_CLOSE, 0, 0);
+    HKEY key = nullptr;
+    EXPECT_NE(RegOpenKeyEx(HKEY_CURRENT_USER, kEinstellungenSchluessel, 0, KEY_READ, &key), ERROR_SUCCESS);
 }
 
 } // namespace
