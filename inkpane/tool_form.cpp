@@ -1,8 +1,14 @@
 #include "inkpane/tool_form.h"
 
 #include "inkpane/program_start.h"
+#include "inkpane/utility_routines.h"
+#include "platform/backend/screen_capture.h"
+#include "platform/gdi/gdi_api.h"
+#include "platform/gdi/gdi_classes.h"
 #include "platform/gdi/sys_metrics.h"
+#include "platform/window/control_messages.h"
 #include "platform/window/message_api.h"
+#include "platform/window/paint_api.h"
 #include "platform/window/win_messages.h"
 #include "platform/window/win_styles.h"
 #include "platform/window/window_api.h"
@@ -23,6 +29,31 @@ FormTexts ToolFormVorgabeTexte() {
 }
 
 } // namespace
+
+namespace {
+
+HBITMAP ToolFormBildKopie(HBITMAP source, int width, int height) {
+    HDC screen = GetDC(nullptr);
+    HBITMAP copy = CreateCompatibleBitmap(screen, width, height);
+    HDC from = CreateCompatibleDC(screen);
+    HDC to = CreateCompatibleDC(screen);
+    HGDIOBJ oldFrom = SelectObject(from, source);
+    HGDIOBJ oldTo = SelectObject(to, copy);
+    BitBlt(to, 0, 0, width, height, from, 0, 0, SRCCOPY);
+    SelectObject(from, oldFrom);
+    SelectObject(to, oldTo);
+    DeleteDC(from);
+    DeleteDC(to);
+    ReleaseDC(nullptr, screen);
+    return copy;
+}
+
+} // namespace
+
+TToolForm::~TToolForm() {
+    if (origScrBmp_)
+        DeleteObject(origScrBmp_);
+}
 
 BOOL TToolForm::Erzeugen() {
     texts_ = ToolFormVorgabeTexte();
@@ -84,7 +115,47 @@ void TToolForm::EinstellungenSichern() {
     EinstellungenSpeichern(settings_);
 }
 
+void TToolForm::ScreenshotAufnehmen() {
+    // The tool window is never part of the picture: hidden, the screen given time to repaint.
+    ::ShowWindow(m_hWnd, SW_HIDE);
+    Warten(50);
+    HBITMAP captured = platform::CaptureScreen();
+    ::ShowWindow(m_hWnd, SW_SHOWNOACTIVATE);
+    if (!captured)
+        return;
+    if (origScrBmp_)
+        DeleteObject(origScrBmp_);
+    origScrBmp_ = captured;
+}
+
+void TToolForm::StartFertigBtnClick() {
+    if (winZustand_ == 0) {
+        ScreenshotAufnehmen();
+        if (!origScrBmp_)
+            return;
+        BITMAP size{};
+        GetObject(origScrBmp_, sizeof size, &size);
+        const RECT bounds = {0, 0, size.bmWidth, size.bmHeight};
+        screenForm_.Zeigen(ToolFormBildKopie(origScrBmp_, size.bmWidth, size.bmHeight), bounds, this);
+        winZustand_ = 1;
+    } else {
+        if (settings_.AutoClose) {
+            ::PostMessage(m_hWnd, WM_CLOSE, 0, 0);
+            return;
+        }
+        winZustand_ = 2;
+        screenForm_.Schliessen();
+        winZustand_ = 0;
+    }
+    StartFertigTextSetzen();
+    ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
 LRESULT TToolForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COMMAND && LOWORD(wParam) == kStartFertigId && HIWORD(wParam) == BN_CLICKED) {
+        StartFertigBtnClick();
+        return 0;
+    }
     // Settings are written once, when the tool window closes; a run that never got its first
     // activation has read none and overwrites none.
     if (message == WM_CLOSE && !start_)
