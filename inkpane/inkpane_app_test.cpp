@@ -1,0 +1,43 @@
+#include "inkpane/inkpane_app.h"
+
+#include <gtest/gtest.h>
+
+#include "inkpane/program_start.h"
+#include "inkpane/tool_form.h"
+#include "platform/base/kernel_objects.h"
+#include "platform/base/sync.h"
+#include "platform/testing/modal_answer.h"
+#include "platform/window/message_box.h"
+
+namespace inkpane {
+namespace {
+
+TEST(InkpaneAppStart, SecondInstanceSaysSoAndMakesNoWindow) {
+    HANDLE running = CreateMutex(nullptr, TRUE, kEinzelInstanzMutex);
+    platform::testing::ModalAnswers answers;
+    answers.Return(platform::ModalKind::MessageBox, IDOK);
+    {
+        InkpaneApp app;
+        EXPECT_FALSE(app.InitInstance());
+        EXPECT_EQ(app.ToolForm(), nullptr);
+    }
+    ASSERT_EQ(answers.Requests().size(), 1u);
+    EXPECT_EQ(answers.Requests()[0].text, "Die Anwendung läuft bereits.");
+    EXPECT_EQ(answers.Requests()[0].caption, "Inkpane");
+    CloseHandle(running);
+}
+
+TEST(InkpaneAppStart, FirstInstanceShowsTheToolWindowAsMainWindow) {
+    platform::testing::ModalAnswers answers;
+    InkpaneApp app;
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_NE(app.ToolForm(), nullptr);
+    EXPECT_EQ(app.m_pMainWnd, app.ToolForm());
+    EXPECT_TRUE(::IsWindowVisible(app.ToolForm()->m_hWnd));
+    EXPECT_EQ(app.ExeDir().back(), '\\');
+    EXPECT_TRUE(answers.Requests().empty());
+    app.ToolForm()->DestroyWindow();
+}
+
+} // namespace
+} // namespace inkpane

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "inkpane/tool_form.h"
+#include "platform/backend/headless_testing.h"
+#include "platform/gdi/gdi_api.h"
+#include "platform/gdi/gdi_objects.h"
+#include "platform/gdi/sys_metrics.h"
+#include "platform/window/control_messages.h"
+#include "platform/window/paint_api.h"
+#include "platform/window/win_messages.h"
+#include "platform/window/window_api.h"
+
+namespace inkpane {
+namespace {
+
+LRESULT CALLBACK StartFertigFillProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg != WM_PAINT)
+        return DefWindowProc(hwnd, msg, wp, lp);
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd, &ps);
+    HBRUSH brush = CreateSolidBrush(RGB(200, 30, 60));
+    RECT all{0, 0, 2000, 2000};
+    FillRect(dc, &all, brush);
+    DeleteObject(brush);
+    EndPaint(hwnd, &ps);
+    return 0;
+}
+
+COLORREF StartFertigPixel(HBITMAP bitmap, int x, int y) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    const COLORREF colour = GetPixel(dc, x, y);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    return colour;
+}
+
+class InkpaneStartFertigTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!platform::testing::Headless())
+            GTEST_SKIP() << "the screen of a display backend is not the test's";
+        WNDCLASS wc{};
+        wc.lpfnWndProc = StartFertigFillProc;
+        wc.lpszClassName = "InkpaneStartFertigFill";
+        RegisterClass(&wc);
+        // A coloured block reaching under the place of the tool window at the right edge.
+        const int width = GetSystemMetrics(SM_CXSCREEN);
+        fixture_ =
+            platform::testing::CreateTestWindow("InkpaneStartFertigFill", WS_POPUP, {100, 0, width, 300});
+        ShowWindow(fixture_, SW_SHOW);
+        ASSERT_TRUE(form_.Erzeugen());
+        form_.ShowWindow(SW_SHOW);
+    }
+
+    void pressStartFertig() {
+        SendMessage(form_.m_hWnd, WM_COMMAND, MAKEWPARAM(TToolForm::kStartFertigId, BN_CLICKED),
+                    reinterpret_cast<LPARAM>(form_.StartFertigBtn().m_hWnd));
+    }
+
+    HWND fixture_ = nullptr;
+    TToolForm form_;
+};
+
+TEST_F(InkpaneStartFertigTest, StartFreezesTheScreenWithoutTheToolWindow) {
+    RECT tool;
+    ::GetWindowRect(form_.m_hWnd, &tool);
+    pressStartFertig();
+    ASSERT_NE(form_.OrigScrBmp(), nullptr);
+    EXPECT_EQ(form_.WinZustand(), 1);
+    EXPECT_EQ(StartFertigPixel(form_.OrigScrBmp(), 150, 150), RGB(200, 30, 60));
+    EXPECT_EQ(StartFertigPixel(form_.OrigScrBmp(), tool.left + 5, tool.top + 5), RGB(200, 30, 60));
+    EXPECT_NE(StartFertigPixel(form_.OrigScrBmp(), 50, 150), RGB(200, 30, 60));
+    ASSERT_NE(form_.ScreenForm().m_hWnd, nullptr);
+    EXPECT_TRUE(::IsWindowVisible(form_.ScreenForm().m_hWnd));
+    EXPECT_TRUE(::IsWindowVisible(form_.m_hWnd));
+    EXPECT_EQ(StartFertigPixel(form_.ScreenForm().Zeichnung(), 150, 150), RGB(200, 30, 60));
+    char caption[32] = {};
+    ::GetWindowText(form_.StartFertigBtn().m_hWnd, caption, sizeof caption);
+    EXPECT_STREQ(caption, "Fertig");
+}
+
+TEST_F(InkpaneStartFertigTest, FertigClosesTheSurfaceAndKeepsTheTool) {
+    pressStartFertig();
+    pressStartFertig();
+    EXPECT_EQ(form_.WinZustand(), 0);
+    EXPECT_EQ(form_.ScreenForm().m_hWnd, nullptr);
+    char caption[32] = {};
+    ::GetWindowText(form_.StartFertigBtn().m_hWnd, caption, sizeof caption);
+    EXPECT_STREQ(caption, "Start");
+    MSG msg;
+    EXPECT_FALSE(PeekMessage(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE));
+}
+
+TEST_F(InkpaneStartFertigTest, ClosingTheSurfaceOtherwiseEndsTheProgram) {
+    pressStartFertig();
+    SendMessage(form_.ScreenForm().m_hWnd, WM_CLOSE, 0, 0);
+    MSG msg;
+    bool quit = false;
+    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            quit = true;
+            break;
+        }
+        DispatchMessage(&msg);
+    }
+    EXPECT_TRUE(quit);
+}
+
+} // namespace
+} // namespace inkpane

@@ -1,0 +1,103 @@
+#include "inkpane/tool_form.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/base/last_error.h"
+#include "platform/base/registry.h"
+#include "platform/gdi/sys_metrics.h"
+#include "platform/testing/test_environment.h"
+#include "platform/window/message_api.h"
+#include "platform/window/win_styles.h"
+#include "platform/window/window_api.h"
+
+namespace inkpane {
+namespace {
+
+std::string ToolFormButtonText(CButton& button) {
+    char text[64] = {};
+    ::GetWindowText(button.m_hWnd, text, sizeof text);
+    return text;
+}
+
+TEST(InkpaneToolForm, StaysOnTopAtTheRightEdgeWithTheStartButton) {
+    TToolForm form;
+    ASSERT_TRUE(form.Erzeugen());
+    char caption[32] = {};
+    ::GetWindowText(form.m_hWnd, caption, sizeof caption);
+    EXPECT_STREQ(caption, "Inkpane");
+    EXPECT_TRUE(::GetWindowLong(form.m_hWnd, GWL_EXSTYLE) & WS_EX_TOPMOST);
+    RECT client;
+    ::GetClientRect(form.m_hWnd, &client);
+    EXPECT_EQ(client.right, TToolForm::kClientBreite);
+    RECT window;
+    ::GetWindowRect(form.m_hWnd, &window);
+    EXPECT_EQ(window.right, GetSystemMetrics(SM_CXSCREEN) - 15);
+    EXPECT_EQ(window.top, 5);
+    EXPECT_EQ(ToolFormButtonText(form.StartFertigBtn()), "Start");
+    EXPECT_EQ(form.Zustand().Modus, kStift);
+    form.DestroyWindow();
+}
+
+TEST(InkpaneToolForm, FirstActivationTakesTheTranslatedStartText) {
+    platform::testing::WriteTestFile("inkpane_translation.ini", "[inkpane_translation]\nbtn_start=Go\n");
+    TToolForm form;
+    ASSERT_TRUE(form.Erzeugen());
+    form.ErsteAktivierung(platform::testing::TestProgramFolder());
+    EXPECT_EQ(ToolFormButtonText(form.StartFertigBtn()), "Go");
+    EXPECT_EQ(form.Texte().at("ToolForm.FertigText"), "Fertig");
+    form.DestroyWindow();
+}
+
+TEST(InkpaneToolForm, ClosingTheToolWindowEndsTheLoop) {
+    TToolForm form;
+    ASSERT_TRUE(form.Erzeugen());
+    form.DestroyWindow();
+    MSG msg;
+    EXPECT_TRUE(PeekMessage(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+}
+
+} // namespace
+} // namespace inkpane
+
+namespace inkpane {
+namespace {
+
+TEST(InkpaneToolFormSettings, StoredStateIsTakenAndWrittenBackAtClose) {
+    Einstellungen stored;
+    stored.WinPosLeft = 5000;
+    stored.WinPosTop = -300;
+    stored.StiftdickeMode = 1;
+    stored.FarbMode = 16;
+    stored.WerkzeugMode = kPfeil;
+    EinstellungenSpeichern(stored);
+
+    TToolForm form;
+    ASSERT_TRUE(form.Erzeugen());
+    form.ErsteAktivierung(platform::testing::TestProgramFolder());
+    EXPECT_EQ(form.Zustand().Sdicke, 3);
+    EXPECT_EQ(form.Zustand().Scol, 0x000000u);
+    EXPECT_EQ(form.Zustand().Modus, kPfeil);
+    RECT window;
+    ::GetWindowRect(form.m_hWnd, &window);
+    EXPECT_EQ(window.right, GetSystemMetrics(SM_CXSCREEN) - 15);
+    EXPECT_EQ(window.top, 5);
+
+    ::MoveWindow(form.m_hWnd, 300, 200, window.right - window.left, window.bottom - window.top, FALSE);
+    ::SendMessage(form.m_hWnd, WM_CLOSE, 0, 0);
+    Einstellungen after;
+    EinstellungenLaden(after);
+    EXPECT_EQ(after.WinPosLeft, 300);
+    EXPECT_EQ(after.WinPosTop, 200);
+    EXPECT_EQ(after.WerkzeugMode, kPfeil);
+}
+
+TEST(InkpaneToolFormSettings, ClosingBeforeTheFirstActivationStoresNothing) {
+    TToolForm form;
+    ASSERT_TRUE(form.Erzeugen());
+    ::SendMessage(form.m_hWnd, WM_CLOSE, 0, 0);
+    HKEY key = nullptr;
+    EXPECT_NE(RegOpenKeyEx(HKEY_CURRENT_USER, kEinstellungenSchluessel, 0, KEY_READ, &key), ERROR_SUCCESS);
+}
+
+} // namespace
+} // namespace inkpane
