@@ -215,3 +215,17 @@ POINT* CGraphics::DataToPoint(POINT* out, double x, double y) const {
 int CGraphics::ValueToY(double y) const {
     return m_yPerPixel == 0 ? -1 : SaturatedPixel(m_plotBottom - (y - m_logY0) / m_yPerPixel);
 }
+
+void CGraphics::FormatValue(int decimals, CString& out, double v) const {
+    // The format is built from the count, so it is kept to what printf accepts.
+    CString format;
+    format.Format("%%.%df", decimals < 0 ? 0 : (decimals > 20 ? 20 : decimals));
+    if (m_valueUnit == 1 && v >= 100000000)
+        out.Format("%.2f亿", v / 100000000);
+    else if (m_valueUnit == 1 && v >= 100000)
+        out.Format("%.2f万", v / 10000);
+    else
+        out.Format(format, v);
+    if (!out.IsEmpty() && out[out.GetLength() - 1] == '.')
+        out = out.Left(out.GetLength() - 1);
+}

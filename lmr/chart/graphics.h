@@ -1,6 +1,7 @@
 #pragma once
 // The coordinate system of one chart figure: where the figure and its plot lie, how wide the four
 // axis areas are, which value range the vertical scale shows and how values become pixels.
+#include "platform/base/cstring.h"
 #include "platform/base/geometry_classes.h"
 #include "platform/base/win_types.h"
 
@@ -61,6 +62,8 @@ public:
     POINT* DataToPoint(POINT* out, double x, double y) const;
     POINT* DataToPointRaw(POINT* out, double x, double y) const;
     int ValueToY(double y) const;
+    // A scale label: with a value unit of 1, large positive values in 万 and 亿.
+    void FormatValue(int decimals, CString& out, double v) const;
 
 protected:
     double m_logX0 = 0, m_logY0 = 0, m_logX1 = 0, m_logY1 = 0;

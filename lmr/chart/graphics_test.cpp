@@ -105,3 +105,25 @@ TEST(GraphicsTest, DataToPointClampsInsideThePlot) {
     EXPECT_EQ(105, point.y);
     EXPECT_EQ(75, graphics.ValueToY(25));
 }
+
+TEST(GraphicsTest, FormatValueWithUnitWords) {
+    CUOLinear graphics;
+    struct Case {
+        int unit;
+        int decimals;
+        double v;
+        const char* text;
+    } cases[] = {{1, 2, 99999, "99999.00"},
+                 {1, 2, 100000, "10.00万"},
+                 {1, 2, 123456789, "1.23亿"},
+                 {1, 2, -200000, "-200000.00"},
+                 {100, 2, 123456789, "123456789.00"},
+                 {1, 0, 12, "12"},
+                 {1, -5, 12.4, "12"}};
+    for (const Case& c : cases) {
+        graphics.SetValueRange(0, 1, 0, -1, c.unit, -1, -1);
+        CString text;
+        graphics.FormatValue(c.decimals, text, c.v);
+        EXPECT_EQ(CString(c.text), text) << c.v;
+    }
+}
