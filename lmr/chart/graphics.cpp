@@ -1,6 +1,10 @@
 #include "lmr/chart/graphics.h"
 
+#include "platform/gdi/gdi_defs.h"
+
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -22,6 +26,22 @@ double Log10Of(double v) {
 
 double LnOf(double v) {
     return std::log(v);
+}
+
+LOGFONT& ScaleFontDescription() {
+    static LOGFONT font = [] {
+        LOGFONT made{};
+        made.lfWeight = 400;
+        made.lfCharSet = DEFAULT_CHARSET;
+        std::strncpy(made.lfFaceName, "宋体", sizeof(made.lfFaceName) - 1);
+        return made;
+    }();
+    return font;
+}
+
+// Heights are negative character heights: "at least 15 px" keeps them at -15 or below.
+LONG AtLeastFifteenPixels(int height) {
+    return std::min(height, -15);
 }
 
 } // namespace
@@ -228,4 +248,47 @@ void CGraphics::FormatValue(int decimals, CString& out, double v) const {
         out.Format(format, v);
     if (!out.IsEmpty() && out[out.GetLength() - 1] == '.')
         out = out.Left(out.GetLength() - 1);
+}
+
+const LOGFONT& CGraphics::GetScaleFont() {
+    return ScaleFontDescription();
+}
+
+int CGraphics::CalcFontHeight(int kind) const {
+    LOGFONT& font = ScaleFontDescription();
+    const int extent = m_minExtent;
+    switch (kind) {
+    case 0:
+        font.lfHeight = AtLeastFifteenPixels(extent / -15);
+        font.lfWeight = 700;
+        break;
+    case 1:
+    case 2:
+        font.lfHeight = AtLeastFifteenPixels(extent / -20);
+        font.lfWeight = 700;
+        break;
+    case 3:
+    case 4:
+        font.lfHeight = AtLeastFifteenPixels(extent / -25);
+        if (kind == 4)
+            font.lfHeight = std::max<LONG>(font.lfHeight, -(m_margins.bottom - m_tickLen[kBottom] - 1));
+        font.lfWeight = 500;
+        break;
+    case 5:
+        font.lfHeight = -15;
+        font.lfWeight = 500;
+        break;
+    case 10:
+        font.lfHeight = -12;
+        break;
+    case 11:
+    case 12:
+        font.lfHeight = AtLeastFifteenPixels(extent / -10);
+        font.lfHeight = std::max<LONG>(font.lfHeight, -(m_margins.top - m_tickLen[kTop] - 2));
+        font.lfWeight = kind == 12 ? 700 : 0;
+        break;
+    default:
+        break;
+    }
+    return font.lfHeight;
 }

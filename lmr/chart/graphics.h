@@ -5,6 +5,8 @@
 #include "platform/base/geometry_classes.h"
 #include "platform/base/win_types.h"
 
+struct LOGFONT;
+
 struct AxisMetrics {
     int size;
     int textHeight;
@@ -62,6 +64,10 @@ public:
     POINT* DataToPoint(POINT* out, double x, double y) const;
     POINT* DataToPointRaw(POINT* out, double x, double y) const;
     int ValueToY(double y) const;
+    // Sizes the process-wide scale-font description for a font kind from the plot's smaller extent
+    // and answers its (negative) height.
+    int CalcFontHeight(int kind) const;
+    static const LOGFONT& GetScaleFont();
     // A scale label: with a value unit of 1, large positive values in 万 and 亿.
     void FormatValue(int decimals, CString& out, double v) const;
 

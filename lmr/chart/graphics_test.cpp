@@ -1,5 +1,7 @@
 #include "lmr/chart/graphics.h"
 
+#include "platform/gdi/gdi_defs.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -126,4 +128,27 @@ TEST(GraphicsTest, FormatValueWithUnitWords) {
         graphics.FormatValue(c.decimals, text, c.v);
         EXPECT_EQ(CString(c.text), text) << c.v;
     }
+}
+
+TEST(GraphicsTest, FontHeightFollowsThePlotExtent) {
+    CUOLinear graphics;
+    graphics.AddStyle(CGraphics::kTopArea | CGraphics::kBottomArea);
+    graphics.SetAxisMargins(66, 30, 50, 20);
+    // A plot of 400 x 500 pixels: the smaller extent is 400.
+    graphics.SetDrawRect(CRect(0, 0, 516, 450));
+    ASSERT_EQ(400, graphics.GetMinExtent());
+    const struct {
+        int kind;
+        int height;
+        int weight;
+    } cases[] = {{0, -26, 700},  {1, -20, 700}, {3, -16, 500},  {4, -15, 500}, {5, -15, 500},
+                 {10, -12, 500}, {11, -25, 0},  {12, -25, 700}, {7, -25, 700}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.height, graphics.CalcFontHeight(c.kind)) << c.kind;
+        EXPECT_EQ(c.weight, CGraphics::GetScaleFont().lfWeight) << c.kind;
+    }
+    CUOLinear small;
+    small.SetDrawRect(CRect(0, 0, 216, 100));
+    EXPECT_EQ(-15, small.CalcFontHeight(0));
+    EXPECT_STREQ("宋体", CGraphics::GetScaleFont().lfFaceName);
 }
