@@ -1,0 +1,30 @@
+#pragma once
+// The one road of requests to the servers: packets sorted by channel, automatic subscriptions
+// added for the page's stocks, one container per channel, bursts coalesced for 150 ms.
+#include "lmr/chart/ask_records.h"
+
+#include <vector>
+
+struct StockUserInfo;
+
+enum AskBatchFlags : DWORD {
+    kAskNoPackageSubscriptions = 0x0100,
+    kAskContainerFlagOne = 0x0200,
+    kAskNoSubscriptions = 0x0800,
+    kAskSendAtOnce = 0x1000,
+    kAskKeepWaitingSameSerial = 0x2000,
+};
+
+inline constexpr unsigned kAskCoalesceMillis = 150;
+
+// Takes over every accepted packet (its slot is emptied); answers 1. Containers go to the current
+// main frame's SendPacket.
+int SendAskBatch(BYTE serial, std::vector<AskPacket>& packets, const std::vector<StockUserInfo*>& stocks,
+                 DWORD flags);
+
+// Switches of the process, set by the page frame and the connection monitor.
+void SetAskMultiServerMode(bool on);
+void SetAskTimingWrapper(bool on);
+
+// The channel that serves a packet: -1 when it cannot be told.
+int GetChannelOfAskPacket(const BYTE* packet, int length);

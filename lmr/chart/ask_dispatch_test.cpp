@@ -1,0 +1,261 @@
+#include "lmr/chart/ask_dispatch.h"
+#include "lmr/chart/uo_base_main_frame.h"
+
+#include "common/stock/stock_user_info.h"
+#include "platform/testing/fake_clock.h"
+#include "platform/window/message_api.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+struct SentAskContainer {
+    std::vector<BYTE> bytes;
+    DWORD flags;
+    int channel;
+};
+
+class RecordingAskFrame : public CUOBaseMainFrame {
+public:
+    void SendPacket(const BYTE* packet, int length, DWORD flags, int channel) override {
+        sent.push_back({std::vector<BYTE>(packet, packet + length), flags, channel});
+    }
+    std::vector<SentAskContainer> sent;
+};
+
+namespace {
+
+AskPacket MakeAsk(WORD type, BYTE serial, DWORD requester, int length, BYTE channelByte = 0) {
+    AskPacket packet(static_cast<size_t>(length), 0);
+    AskDataHead head{};
+    head.type = type;
+    head.serial = serial;
+    head.channelByte = channelByte;
+    head.requesterId = requester;
+    std::memcpy(packet.data(), &head, std::min<size_t>(sizeof(head), packet.size()));
+    return packet;
+}
+
+WORD WordAt(const std::vector<BYTE>& bytes, size_t at) {
+    WORD value = 0;
+    std::memcpy(&value, bytes.data() + at, 2);
+    return value;
+}
+
+// The packets of a plain container, in slot order.
+std::vector<AskPacket> SlotsOf(const std::vector<BYTE>& container) {
+    std::vector<AskPacket> slots;
+    const WORD count = WordAt(container, 16);
+    size_t at = 18 + 2u * count;
+    for (WORD i = 0; i < count; ++i) {
+        const WORD length = WordAt(container, 18 + 2u * i);
+        slots.emplace_back(container.begin() + static_cast<long>(at),
+                           container.begin() + static_cast<long>(at + length));
+        at += length;
+    }
+    return slots;
+}
+
+} // namespace
+
+class AskDispatchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetAskMultiServerMode(false);
+        SetAskTimingWrapper(false);
+        std::memcpy(&stock.code,
+                    "\x01\x11"
+                    "600000",
+                    8);
+    }
+    void ExpireWaiting() {
+        clock.Advance(kAskCoalesceMillis);
+        MSG msg;
+        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessage(&msg);
+    }
+    platform::testing::FakeClock clock;
+    RecordingAskFrame frame;
+    StockUserInfo stock;
+};
+
+namespace {
+
+// The container that holds only the empty pair of subscription requests.
+bool IsEmptySubscriptionPair(const SentAskContainer& sent) {
+    const std::vector<AskPacket> slots = SlotsOf(sent.bytes);
+    return sent.bytes.size() == 18 + 4 + 28 + 28 && slots.size() == 2 && WordAt(slots[0], 0) == 0x0A01 &&
+           WordAt(slots[1], 0) == 0x0A0A && sent.bytes[3] == 0 && sent.channel == 1;
+}
+
+} // namespace
+
+TEST_F(AskDispatchTest, AtOncePassesTheSignedBitsToTheContainer) {
+    struct Case {
+        DWORD flags;
+        BYTE byte3;
+        BYTE sentByte3;
+        BYTE containerFlag;
+    } cases[] = {{kAskSendAtOnce, 3, 0xFF, 0xFF},
+                 {kAskSendAtOnce | kAskContainerFlagOne, 3, 0xFF, 1},
+                 {kAskSendAtOnce, 2, 0xFE, 0xFE},
+                 {kAskSendAtOnce, 1, 1, 1}};
+    for (const Case& c : cases) {
+        frame.sent.clear();
+        std::vector<AskPacket> packets{MakeAsk(0x0201, 7, 0, 28, c.byte3)};
+        std::vector<StockUserInfo*> stocks{&stock, &stock};
+        EXPECT_EQ(1, SendAskBatch(7, packets, stocks, c.flags));
+        EXPECT_TRUE(packets[0].empty());
+        ASSERT_EQ(2u, frame.sent.size());
+        EXPECT_TRUE(IsEmptySubscriptionPair(frame.sent[0]));
+        const SentAskContainer& data = frame.sent[1];
+        EXPECT_EQ(c.containerFlag, data.bytes[3]);
+        EXPECT_EQ(c.flags, data.flags);
+        const std::vector<AskPacket> slots = SlotsOf(data.bytes);
+        ASSERT_EQ(3u, slots.size());
+        EXPECT_EQ(c.sentByte3, slots[0][3]);
+        // The stock appears once in the quote subscription, with the batch serial and channel 1.
+        EXPECT_EQ(36u, slots[1].size());
+        EXPECT_EQ(7, slots[1][2]);
+        EXPECT_EQ(1 << 2, slots[1][3]);
+        EXPECT_EQ(0, std::memcmp(slots[1].data() + 20, &stock.code, 8));
+        EXPECT_EQ(28u, slots[2].size());
+    }
+}
+
+TEST_F(AskDispatchTest, StockListAloneAndNoSubscriptions) {
+    std::vector<AskPacket> none;
+    std::vector<StockUserInfo*> stocks{&stock};
+    SendAskBatch(3, none, stocks, kAskNoSubscriptions);
+    EXPECT_TRUE(frame.sent.empty());
+    SendAskBatch(3, none, stocks, 0);
+    ASSERT_EQ(1u, frame.sent.size());
+    const std::vector<AskPacket> slots = SlotsOf(frame.sent[0].bytes);
+    ASSERT_EQ(2u, slots.size());
+    EXPECT_EQ(0x0A01, WordAt(slots[0], 0));
+    EXPECT_EQ(1, WordAt(slots[0], 16));
+    EXPECT_EQ(1, frame.sent[0].channel);
+}
+
+TEST_F(AskDispatchTest, OneWindowTwiceSendsOnlyItsSecondBatch) {
+    std::vector<StockUserInfo*> stocks;
+    std::vector<AskPacket> first{MakeAsk(0x0201, 1, 42, 28)};
+    SendAskBatch(1, first, stocks, 0);
+    std::vector<AskPacket> second{MakeAsk(0x0202, 2, 42, 40)};
+    SendAskBatch(2, second, stocks, 0);
+    ASSERT_EQ(2u, frame.sent.size());
+    EXPECT_TRUE(IsEmptySubscriptionPair(frame.sent[0]));
+    EXPECT_TRUE(IsEmptySubscriptionPair(frame.sent[1]));
+    ExpireWaiting();
+    ASSERT_EQ(3u, frame.sent.size());
+    const std::vector<AskPacket> slots = SlotsOf(frame.sent[2].bytes);
+    ASSERT_EQ(3u, slots.size());
+    EXPECT_EQ(0x0202, WordAt(slots[0], 0));
+}
+
+TEST_F(AskDispatchTest, TwoWindowsInsideTheDelayBothGetTheirAnswers) {
+    std::vector<StockUserInfo*> stocks;
+    const BYTE serialA = NextAskSerial(1);
+    std::vector<AskPacket> a{MakeAsk(0x0201, serialA, 100, 28)};
+    SendAskBatch(serialA, a, stocks, 0);
+    const BYTE serialB = NextAskSerial(1);
+    std::vector<AskPacket> b{MakeAsk(0x0202, serialB, 200, 28)};
+    SendAskBatch(serialB, b, stocks, 0);
+    ExpireWaiting();
+    ASSERT_EQ(3u, frame.sent.size());
+    const std::vector<AskPacket> slots = SlotsOf(frame.sent[2].bytes);
+    ASSERT_EQ(4u, slots.size());
+    EXPECT_EQ(0x0201, WordAt(slots[0], 0));
+    EXPECT_EQ(0x0202, WordAt(slots[1], 0));
+    const AskPacket answerA = MakeAsk(0x0201, serialA, 100, 20);
+    const AskPacket answerB = MakeAsk(0x0202, serialB, 200, 20);
+    EXPECT_TRUE(IsCurrentAskSerial(answerA.data(), 20));
+    EXPECT_TRUE(IsCurrentAskSerial(answerB.data(), 20));
+    const AskPacket stale = MakeAsk(0x0201, static_cast<BYTE>(serialA - 1), 100, 20);
+    EXPECT_FALSE(IsCurrentAskSerial(stale.data(), 20));
+}
+
+TEST_F(AskDispatchTest, SameSerialKeepsTheWaitingBatch) {
+    std::vector<StockUserInfo*> stocks;
+    std::vector<AskPacket> first{MakeAsk(0x0201, 9, 1, 28)};
+    SendAskBatch(9, first, stocks, 0);
+    std::vector<AskPacket> second{MakeAsk(0x0202, 9, 1, 28)};
+    SendAskBatch(9, second, stocks, kAskKeepWaitingSameSerial);
+    ExpireWaiting();
+    ASSERT_EQ(3u, frame.sent.size());
+    EXPECT_EQ(0x0201, WordAt(SlotsOf(frame.sent[2].bytes)[0], 0));
+}
+
+TEST_F(AskDispatchTest, SeveralServersSortByChannelAndDropUnknown) {
+    SetAskMultiServerMode(true);
+    std::vector<StockUserInfo*> stocks;
+    std::vector<AskPacket> packets{MakeAsk(0x0201, 4, 0, 20), MakeAsk(0x0203, 4, 0, 28, 3 << 2)};
+    SendAskBatch(4, packets, stocks, kAskSendAtOnce | kAskNoSubscriptions);
+    EXPECT_TRUE(packets[0].empty());
+    ASSERT_EQ(1u, frame.sent.size());
+    EXPECT_EQ(3, frame.sent[0].channel);
+    const std::vector<AskPacket> slots = SlotsOf(frame.sent[0].bytes);
+    ASSERT_EQ(1u, slots.size());
+    EXPECT_EQ(0, slots[0][3]);
+}
+
+TEST(AskRecordsTest, WrappedContainerOfTwoPackets) {
+    const std::vector<AskPacket> packets{AskPacket(28, 0xAA), AskPacket(40, 0xBB)};
+    const AskPacket container = PackAskContainer(packets, 0xFF, true, 0x12345678);
+    ASSERT_EQ(122u, container.size());
+    EXPECT_EQ(0x8FFE, WordAt(container, 0));
+    EXPECT_EQ(0, container[3]);
+    EXPECT_EQ(44, WordAt(container, 18));
+    EXPECT_EQ(56, WordAt(container, 20));
+    EXPECT_EQ(0x0904, WordAt(container, 22));
+    DWORD tick = 0;
+    std::memcpy(&tick, container.data() + 30, 4);
+    EXPECT_EQ(0x12345678u, tick);
+    EXPECT_EQ(0xAA, container[38]);
+    EXPECT_TRUE(PackAskContainer({}, 0, false, 0).empty());
+}
+
+TEST(AskRecordsTest, SerialWrapsAndPushedDataIsAlwaysCurrent) {
+    const BYTE start = CurrentAskSerial();
+    for (int i = 0; i < 256; ++i)
+        NextAskSerial(1);
+    EXPECT_EQ(start, CurrentAskSerial());
+    const AskPacket push = MakeAsk(0x0A05, static_cast<BYTE>(start + 1), 0, 16);
+    EXPECT_TRUE(IsCurrentAskSerial(push.data(), 16));
+    EXPECT_TRUE(IsPushType(push.data(), 16));
+    EXPECT_FALSE(IsCurrentAskSerial(push.data(), 15));
+    EXPECT_FALSE(IsCurrentAskSerial(nullptr, 0));
+    const AskPacket quote = MakeAsk(0x0A01, 0, 0, 16);
+    EXPECT_TRUE(IsAnswerType(quote.data(), 16, 0));
+    EXPECT_FALSE(IsAnswerType(quote.data(), 15, 0));
+}
+
+TEST(AskRecordsTest, CodeListAnswerFindsTheThirdEntryAndRejectsOverruns) {
+    // Three entries with 1, 0 and 2 eight-byte records.
+    const int counts[] = {1, 0, 2};
+    std::vector<BYTE> answer(20, 0);
+    int entries = 3;
+    std::memcpy(answer.data() + 16, &entries, 4);
+    CodeInfo code{};
+    std::memcpy(&code,
+                "\x01\x11"
+                "600036",
+                8);
+    size_t third = 0;
+    for (int i = 0; i < 3; ++i) {
+        std::vector<BYTE> entry(20 + 8u * counts[i], 0);
+        if (i == 2) {
+            std::memcpy(entry.data(), &code, 8);
+            third = answer.size() - 20;
+        }
+        std::memcpy(entry.data() + 16, &counts[i], 4);
+        answer.insert(answer.end(), entry.begin(), entry.end());
+    }
+    const int length = static_cast<int>(answer.size());
+    EXPECT_EQ(static_cast<int>(third), FindStockInCodeListAnswer(answer.data(), length, code));
+    EXPECT_EQ(-1, FindStockInCodeListAnswer(answer.data(), length - 1, code));
+    int huge = 0x7FFFFFFF;
+    std::memcpy(answer.data() + 20 + 16, &huge, 4);
+    EXPECT_EQ(-1, FindStockInCodeListAnswer(answer.data(), length, code));
+    EXPECT_EQ(-1, FindStockInItemAnswer(answer.data(), 19, code));
+}

@@ -1,0 +1,72 @@
+#pragma once
+// The byte images of requests and of the containers that carry them to the servers, the request
+// serial, and the tests chart objects apply to an answer packet.
+#include "common/stock/code_info.h"
+#include "platform/base/win_types.h"
+
+#include <vector>
+
+class CUOBase;
+struct StockUserInfo;
+
+#pragma pack(push, 1)
+struct AskDataHead {
+    WORD type;
+    BYTE serial;
+    // Bits 0-1 a signed value passed through to the container, bits 2-7 the channel (signed, 0 = not stated).
+    BYTE channelByte;
+    // Names the requesting chart object; echoed by the answer.
+    DWORD requesterId;
+    CodeInfo current;
+    WORD codeCount;
+    WORD option;
+};
+#pragma pack(pop)
+static_assert(sizeof(AskDataHead) == 20);
+
+inline constexpr WORD kAskContainerType = 0x8FFE;
+inline constexpr WORD kAskTimingWrapperType = 0x0904;
+inline constexpr WORD kAskSubscribeQuotes = 0x0A01;
+inline constexpr WORD kAskSubscribeForeign = 0x0A0A;
+inline constexpr int kAskContainerHeadSize = 18;
+inline constexpr int kAskTimingWrapperSize = 16;
+
+// One request packet as the dispatcher holds it.
+using AskPacket = std::vector<BYTE>;
+
+// The head of a packet of the given length, or null when the packet is shorter than a head's
+// 16 leading bytes (type, serial, channel byte, requester id, current code).
+const AskDataHead* AskHeadOf(const BYTE* packet, int length);
+
+// The 32-bit token that stands for the object in the requester id of its requests.
+DWORD AskRequesterId(const CUOBase* object);
+
+// Adds n to the request serial (8-bit, wrapping) and answers the new value.
+BYTE NextAskSerial(int n);
+BYTE CurrentAskSerial();
+// Pushed data (type high byte 0x0A) is always current; a packet naming a requester is compared with
+// the serial last sent for that requester, any other packet with the request serial.
+BOOL IsCurrentAskSerial(const BYTE* packet, int length);
+// Remembers the serial of a batch sent for the requester ids its packets carry.
+void NoteAskSerialSent(DWORD requesterId, BYTE serial);
+// Type 0 stands for 0x0A01.
+BOOL IsAnswerType(const BYTE* packet, int length, WORD type);
+BOOL IsAnswerType0A06or0B09(const BYTE* packet, int length);
+BOOL IsPushType(const BYTE* packet, int length);
+
+// Byte offset, from the first entry, of the entry whose code is the stock's, or -1. Item answers
+// carry 24-byte items behind each code, code-list answers 8-byte records behind a 20-byte head.
+// Counts that overrun the packet answer -1.
+int FindStockInItemAnswer(const BYTE* answer, int length, const CodeInfo& code);
+int FindStockInCodeListAnswer(const BYTE* answer, int length, const CodeInfo& code);
+
+// The automatic subscription request of the given kind for the stock list (28 + 8 × n bytes):
+// 0x0A01 takes the stocks of the channel (all when 0), 0x0A0A the stocks of market groups 0x4900
+// and 0x5900; each code once.
+AskPacket BuildSubscriptionAsk(WORD type, BYTE serial, int channel,
+                               const std::vector<StockUserInfo*>& stocks);
+
+// Packs the packets into one container; empty packets keep a zero length entry and no slot.
+// Answers an empty buffer when there is no packet.
+AskPacket PackAskContainer(const std::vector<AskPacket>& packets, BYTE containerFlag, bool timingWrapper,
+                           DWORD tickCount);

@@ -1,0 +1,103 @@
+#pragma once
+// The coordinate system of one chart figure: where the figure and its plot lie, how wide the four
+// axis areas are, which value range the vertical scale shows and how values become pixels.
+#include "platform/base/cstring.h"
+#include "platform/base/geometry_classes.h"
+#include "platform/base/win_types.h"
+
+struct LOGFONT;
+
+struct AxisMetrics {
+    int size;
+    int textHeight;
+    int spare;
+};
+
+class CGraphics {
+public:
+    enum Side { kLeft = 0, kTop = 1, kRight = 2, kBottom = 3 };
+    static constexpr DWORD kLeftArea = 0x10000;
+    static constexpr DWORD kTopArea = 0x20000;
+    static constexpr DWORD kRightArea = 0x40000;
+    static constexpr DWORD kBottomArea = 0x80000;
+    static constexpr DWORD kLabelTopTick = 0x100;
+    static constexpr double kMissingValue = 2147483647.0;
+
+    CGraphics();
+    virtual ~CGraphics() = default;
+
+    virtual BOOL SetLogicalRange(double x0, double y0, double x1, double y1) = 0;
+    BOOL SetLogicalRangeLog(double x0, double y0, double x1, double y1);
+
+    void SetDrawRect(const CRect& rect);
+    // io[1] receives the left axis' text height plus 1 for a time-trend figure (type bit 0x1), else plus 3.
+    CRect CalcAxisMargins(int* io, SHORT figureType);
+    void SetAxisMargins(int left, int top, int right, int bottom);
+    CRect GetAxisMargins() const { return m_margins; }
+    void SetAxisMetrics(const AxisMetrics& metrics, int side);
+    const AxisMetrics* GetAxisInfo(int side) const;
+    void SetTickLengths(BYTE left, BYTE top, BYTE right, BYTE bottom);
+    void SetPlacement(double left, double top, double right, double bottom);
+    void SetValueRange(double min, double max, double aux, double base, int unit, int decimals, int flags);
+    void SetScaleParams(double xMin, double xMax, double aux, double xOffset, int xStep, int xDecimals,
+                        int flags);
+    void SetScaleType(int type) { m_scaleType = type; }
+    BOOL IsScaleType(int type) const { return m_scaleType == type; }
+    void SetXDivisions(int n);
+    void SetYDivisions(int n);
+    DWORD HasStyle(DWORD bits) const { return m_style & bits; }
+    void AddStyle(DWORD bits) { m_style |= bits; }
+    void RemoveStyle(DWORD bits) { m_style &= ~bits; }
+    void SetRightBase(double base) { m_rightBase = base; }
+
+    CRect GetChartRect() const { return CRect(m_plotLeft, m_plotTop, m_plotRight, m_plotBottom); }
+    CRect GetOuterRect() const { return m_outerRect; }
+    CRect GetAxisRect(DWORD side) const;
+    int GetMinExtent() const { return m_minExtent; }
+    double GetBaseValue() const { return m_baseValue; }
+    int GetValueUnit() const { return m_valueUnit; }
+    int GetValueDecimals() const { return m_valueDecimals; }
+
+    // Height of v above the plot bottom. On a logarithmic scale a value or range that has no
+    // logarithm sits at the bottom (0); results saturate to int.
+    int ValueToPixel(double v) const;
+    POINT* DataToPoint(POINT* out, double x, double y) const;
+    POINT* DataToPointRaw(POINT* out, double x, double y) const;
+    int ValueToY(double y) const;
+    // Sizes the process-wide scale-font description for a font kind from the plot's smaller extent
+    // and answers its (negative) height.
+    int CalcFontHeight(int kind) const;
+    static const LOGFONT& GetScaleFont();
+    // A scale label: with a value unit of 1, large positive values in 万 and 亿.
+    void FormatValue(int decimals, CString& out, double v) const;
+
+protected:
+    double m_logX0 = 0, m_logY0 = 0, m_logX1 = 0, m_logY1 = 0;
+
+private:
+    int LogValueToPixel(double v, double (*logarithm)(double)) const;
+
+    DWORD m_style = 0x50010;
+    double m_rangeMin = 0, m_rangeMax = 0, m_baseValue = 0;
+    int m_valueUnit = 1, m_valueDecimals = 0, m_valueFlags = 0;
+    double m_rightBase = 0;
+    double m_xMin = 0, m_xMax = 0, m_xOffset = 0;
+    int m_xStep = 1, m_xDecimals = 0;
+    double m_xPerPixel = 0, m_yPerPixel = 0;
+    double m_placeLeft = 0, m_placeTop = 0, m_placeRight = 1, m_placeBottom = 1;
+    int m_minExtent = 0;
+    int m_scaleType = 0;
+    CRect m_margins;
+    AxisMetrics m_axis[4] = {{66, 45, 70}, {20, 20, 30}, {50, 35, 60}, {23, 20, 30}};
+    CRect m_outerRect, m_givenRect, m_selectRect;
+    int m_plotLeft = 0, m_plotRight = 0, m_plotTop = 0, m_plotBottom = 0, m_plotWidth = 0, m_plotHeight = 0;
+    int m_xTicks = 50, m_yTicks = 50, m_xGrids = 10, m_yGrids = 10;
+    BYTE m_tickLen[4] = {3, 3, 3, 4};
+    int m_xTicksPerGrid = 5, m_yTicksPerGrid = 5;
+};
+
+// The linear-scale coordinate system every figure owns.
+class CUOLinear : public CGraphics {
+public:
+    BOOL SetLogicalRange(double x0, double y0, double x1, double y1) override;
+};

@@ -1,0 +1,69 @@
+#pragma once
+// The K-line bars of one instrument for a pane: the main instrument, one laid over it, or a series a
+// data tool loads. Bars can be aligned bar by bar to another holder's dates and searched by date.
+#include "common/stock/bar_records.h"
+#include "common/stock/code_info.h"
+#include "platform/base/win_types.h"
+
+#include <vector>
+
+inline constexpr DWORD kMissingBarDate = 0x7FFFFFFF;
+
+class OverlayStockData {
+public:
+    // A whole series gets this many spare records; a pushed bar grows the block by kAppendGrowth.
+    static constexpr int kSpareRecords = 1800;
+    static constexpr int kAppendGrowth = 360;
+
+    OverlayStockData(void* pane, SHORT requestedCount, const CodeInfo* code);
+
+    void FreeBlocks();
+    void Clear();
+    void SetCode(const CodeInfo* code);
+    const CodeInfo& GetCode() const { return m_code; }
+    BOOL IsValid() const { return m_valid; }
+
+    void EnsureCapacity(int n);
+    void EnsureRawCapacity(int n);
+    StockDay* SetBars(const StockDay* bars, int n);
+    StockDay* SetRawBars(const StockDay* bars, int n);
+    void SaveRaw();
+    void RestoreRaw();
+    const StockDay* GetSourceBars() const;
+    BOOL HasRawBars() const { return !m_rawBars.empty(); }
+    // A bar of the last bar's date replaces it; a newer one is appended in place.
+    void PutBar(const StockDay& bar);
+    void FillFromEnd(const StockDay* bars, int n);
+    // Each price p becomes unit² / p; prices of 0 or below (empty and aligned missing bars) stay.
+    void InvertPrices(int unit);
+    BOOL IsUpBar(int index) const;
+    int CompareWithPrevClose(int index) const;
+    // Answers nothing until the local answers are built.
+    BOOL LoadLocal(const void* requestHead, const OverlayStockData* main);
+    void AlignByDate(const OverlayStockData& main);
+    // periodCode is the main figure's period: 7 week, 8 month, 13 quarter, 14 year, else the exact date.
+    void AlignByPeriod(const OverlayStockData& main, int periodCode);
+
+    int GetCount() const { return m_count; }
+    int GetCapacity() const { return static_cast<int>(m_bars.size()); }
+    int GetRawCount() const { return m_rawCount; }
+    const StockDay* GetBars() const { return m_bars.empty() ? nullptr : m_bars.data(); }
+    const StockDay& GetBar(int index) const { return m_bars[static_cast<size_t>(index)]; }
+
+private:
+    template <typename Match> void AlignBy(const OverlayStockData& main, Match match);
+
+    BOOL m_valid = 1;
+    int m_state = 0;
+    SHORT m_requestedCount = 0;
+    CodeInfo m_code{};
+    void* m_pane = nullptr;
+    int m_count = 0;
+    int m_rawCount = 0;
+    std::vector<StockDay> m_bars;
+    std::vector<StockDay> m_rawBars;
+};
+
+// −2 without bars; the index of the bar of the date, else −1 with outIndex at the last bar before
+// the date (−1 when the date precedes every bar).
+int KLineDataFindBar(const OverlayStockData* holder, DWORD date, int* outIndex);

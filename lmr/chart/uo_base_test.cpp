@@ -1,0 +1,132 @@
+#include "lmr/chart/uo_base.h"
+
+#include "platform/base/archive.h"
+#include "platform/base/mem_file.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+std::vector<BYTE> StoreUOBase(CUOBase& object) {
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        object.Serialize(ar);
+    }
+    std::vector<BYTE> bytes(static_cast<size_t>(file.GetLength()));
+    file.SeekToBegin();
+    file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
+    return bytes;
+}
+
+void LoadUOBase(CUOBase& object, std::vector<BYTE> bytes) {
+    CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
+    CArchive ar(&file, CArchive::load);
+    object.Serialize(ar);
+}
+
+} // namespace
+
+TEST(UOBaseTest, ConsecutiveIdsAndAssignedIdsOnlyAboveTheCounter) {
+    CUOBase first;
+    CUOBase second;
+    EXPECT_EQ(first.GetObjectID() + 1, second.GetObjectID());
+    EXPECT_FALSE(second.AssignObjectID(second.GetObjectID(), 0));
+    EXPECT_EQ(2, second.GetDragMode());
+    EXPECT_TRUE(second.AssignObjectID(second.GetObjectID() + 5, 1));
+    EXPECT_EQ(1, second.GetDragMode());
+    CUOBase third;
+    EXPECT_EQ(second.GetObjectID() + 1, third.GetObjectID());
+}
+
+TEST(UOBaseTest, CounterStepsOverThePanesFixedIds) {
+    CUOBase object;
+    if (CUOBase::CurrentObjectIdCounter() < 0x1FFFF) {
+        ASSERT_TRUE(object.AssignObjectID(0x1FFFF, 2));
+    }
+    // The main figure's fixed id stays available however far the counter went.
+    CUOBase figure;
+    EXPECT_TRUE(figure.AssignObjectID(0x20001, 2));
+    EXPECT_TRUE(figure.AssignObjectID(0x20001, 2));
+    CUOBase next;
+    EXPECT_GT(next.GetObjectID(), CUOBase::kReservedIdLast);
+}
+
+TEST(UOBaseTest, RecordOfFortyNineBytesReloadsByteForByte) {
+    CUOBase object(RECT{10, 20, 110, 60});
+    object.SetMinSize(5, 6);
+    object.AddStyle(0x0100);
+    const std::vector<BYTE> stored = StoreUOBase(object);
+    ASSERT_EQ(static_cast<size_t>(CUOBase::kArchivedSize), stored.size());
+    const DWORD id = object.GetObjectID();
+    EXPECT_EQ(0, std::memcmp(stored.data(), &id, 4));
+    EXPECT_EQ(1, stored[48]);
+
+    CUOBase loaded;
+    LoadUOBase(loaded, stored);
+    EXPECT_EQ(id, loaded.GetObjectID());
+    RECT rect{};
+    loaded.GetRect(&rect);
+    EXPECT_EQ(110, rect.right);
+    EXPECT_EQ(stored, StoreUOBase(loaded));
+}
+
+TEST(UOBaseTest, LoadedIdAboveTheCounterIsNeverHandedOutAgain) {
+    CUOBase object;
+    std::vector<BYTE> stored = StoreUOBase(object);
+    const DWORD future = CUOBase::CurrentObjectIdCounter() + 100;
+    std::memcpy(stored.data(), &future, 4);
+    LoadUOBase(object, stored);
+    CUOBase next;
+    EXPECT_EQ(future + 1, next.GetObjectID());
+}
+
+TEST(UOBaseTest, ShortRecordRaisesArchiveErrorAndKeepsTheObject) {
+    CUOBase object(RECT{1, 2, 3, 4});
+    std::vector<BYTE> stored = StoreUOBase(object);
+    stored.resize(30);
+    CUOBase target(RECT{7, 8, 9, 10});
+    const DWORD id = target.GetObjectID();
+    bool raised = false;
+    try {
+        LoadUOBase(target, stored);
+    } catch (CArchiveException* e) {
+        raised = true;
+        e->Delete();
+    }
+    EXPECT_TRUE(raised);
+    RECT rect{};
+    target.GetRect(&rect);
+    EXPECT_EQ(7, rect.left);
+    EXPECT_EQ(id, target.GetObjectID());
+}
+
+TEST(UOBaseTest, HiddenStyleAndFlagsDecideVisibleAndActive) {
+    CUOBase object;
+    EXPECT_TRUE(object.IsVisible());
+    EXPECT_FALSE(object.IsActive());
+    object.AddFlag(1);
+    EXPECT_TRUE(object.IsActive());
+    object.AddStyle(CUOBase::kStyleHidden);
+    EXPECT_FALSE(object.IsVisible());
+    EXPECT_FALSE(object.IsActive());
+    object.SetEnabled(FALSE);
+    EXPECT_TRUE(object.HasStyle(CUOBase::kStyleDisabled));
+    object.SetEnabled(TRUE);
+    EXPECT_FALSE(object.HasStyle(CUOBase::kStyleDisabled));
+}
+
+TEST(UOBaseTest, HelpTextRefusesNullAndChildIndexIsChecked) {
+    CUOBase object;
+    EXPECT_STREQ("价格", object.SetHelpText("价格"));
+    EXPECT_EQ(nullptr, object.SetHelpText(nullptr));
+    EXPECT_EQ(CString("价格"), object.GetHelpText());
+    CUOBase child;
+    object.AddChild(&child);
+    EXPECT_EQ(&child, object.GetChild(0));
+    EXPECT_EQ(nullptr, object.GetChild(1));
+    EXPECT_EQ(nullptr, object.GetChild(0x8000));
+    EXPECT_EQ(nullptr, object.GetChild(-1));
+}
