@@ -1,0 +1,35 @@
+#include "common/store/local_answers.h"
+
+#include "common/store/chart_answers.h"
+
+void LocalAnswers::Answer(LocalAnswerKind kind, CUODisk& store, const BYTE* request, int length) {
+    switch (kind) {
+    case LocalAnswerKind::Bars:
+        AnswerBarRequest(store, request, length);
+        break;
+    case LocalAnswerKind::Trend:
+    case LocalAnswerKind::TrendVolume:
+    case LocalAnswerKind::TrendWithQuote:
+        AnswerTrendRequest(store, request, length);
+        break;
+    case LocalAnswerKind::Ticks:
+    case LocalAnswerKind::HistoryTicks:
+    case LocalAnswerKind::TickList:
+        AnswerTickRequest(store, request, length);
+        break;
+    case LocalAnswerKind::FinanceFile:
+        AnswerFinanceFileRequest(store, request, length);
+        break;
+    case LocalAnswerKind::IndexOverview:
+        AnswerIndexOverviewRequest(store, request, length);
+        break;
+    default:
+        break;
+    }
+}
+
+void InstallLocalAnswers() {
+    static LocalAnswers answers;
+    if (!GetLocalAnswerHandler())
+        SetLocalAnswerHandler(&answers);
+}
