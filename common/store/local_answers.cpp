@@ -1,6 +1,7 @@
 #include "common/store/local_answers.h"
 
 #include "common/store/chart_answers.h"
+#include "common/store/quote_list_answers.h"
 
 void LocalAnswers::Answer(LocalAnswerKind kind, CUODisk& store, const BYTE* request, int length) {
     switch (kind) {
@@ -22,6 +23,19 @@ void LocalAnswers::Answer(LocalAnswerKind kind, CUODisk& store, const BYTE* requ
         break;
     case LocalAnswerKind::IndexOverview:
         AnswerIndexOverviewRequest(store, request, length);
+        break;
+    case LocalAnswerKind::QuoteList:
+    case LocalAnswerKind::PaneRequest:
+        AnswerQuoteListRequest(store, request, length);
+        break;
+    case LocalAnswerKind::Ranking:
+        AnswerRankingRequest(store, request, length);
+        break;
+    case LocalAnswerKind::ReportFile:
+        AnswerReportFileRequest(store, request, length);
+        break;
+    case LocalAnswerKind::OtherMarketFile:
+        AnswerOtherMarketRequest(store, request, length);
         break;
     default:
         break;
