@@ -19,7 +19,8 @@ namespace {
 struct RankingQuote {
     LONG open, high, low, latest, volume;
     float amount;
-    LONG buys, sells;
+    // Sums of five levels, which can pass 32 bits.
+    long long buys, sells;
 };
 
 RankingQuote RankingQuoteOf(const RankingSortItem& item) {
@@ -102,17 +103,17 @@ bool SpecialRankValue(int fieldId, const RankingSortItem& item, LONG* value) {
             static_cast<long double>((static_cast<long long>(q.high) - q.low) * 10000 / aux));
         return true;
     case 10071: {
-        const long long sum = static_cast<long long>(q.buys) + q.sells;
+        const long long sum = q.buys + q.sells;
         if (sum <= 0 || q.latest <= 0)
             return false;
         *value =
-            SaturatedRankValue(static_cast<double>(static_cast<long long>(q.buys) - q.sells) / sum * 10000);
+            SaturatedRankValue(static_cast<double>(q.buys - q.sells) / static_cast<double>(sum) * 10000);
         return true;
     }
     case 10072:
         if (q.latest <= 0)
             return false;
-        *value = SaturatedRankValue(static_cast<long double>(static_cast<long long>(q.buys) - q.sells));
+        *value = SaturatedRankValue(static_cast<long double>(q.buys - q.sells));
         return true;
     case 10122:
     case 10124: {
