@@ -55,7 +55,7 @@ KeyedBlockFileHeader MakeKeyedBlockHeader(LONG kind);
 
 class KeyedBlockFile {
 public:
-    KeyedBlockFile() = default;
+    KeyedBlockFile();
     ~KeyedBlockFile();
     KeyedBlockFile(const KeyedBlockFile&) = delete;
     KeyedBlockFile& operator=(const KeyedBlockFile&) = delete;
