@@ -47,6 +47,8 @@ KeyedBlockFileHeader MakeKeyedBlockHeader(LONG kind) {
     return header;
 }
 
+KeyedBlockFile::KeyedBlockFile() = default;
+
 KeyedBlockFile::~KeyedBlockFile() {
     Close();
 }
