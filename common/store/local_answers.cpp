@@ -28,6 +28,9 @@ void LocalAnswers::Answer(LocalAnswerKind kind, CUODisk& store, const BYTE* requ
     case LocalAnswerKind::PaneRequest:
         AnswerQuoteListRequest(store, request, length);
         break;
+    case LocalAnswerKind::DefaultSettings:
+        AnswerSettingsQuoteRequest(store, request, length);
+        break;
     case LocalAnswerKind::Ranking:
         AnswerRankingRequest(store, request, length);
         break;

@@ -42,6 +42,13 @@ void FillQuoteEntry(BYTE* out, const CodeInfo& code, int size, CUOTrendFile* fil
                 static_cast<size_t>(size));
 }
 
+// A position record that has never received a quote is all zero behind its head.
+bool HoldsQuote(const BYTE* record) {
+    const BYTE* first = record + kSupplementaryQuoteOffset;
+    const BYTE* last = record + kRealTimeQuoteOffset + kRealTimeQuoteCopied;
+    return std::any_of(first, last, [](BYTE b) { return b != 0; });
+}
+
 bool ReadRankingItem(const CodeInfo& code, int fieldId, RankingSortItem* item) {
     CUOTrendFile* file = ReadyTrendFile(code.market);
     BYTE record[kQuoteRecordSize] = {};
@@ -146,6 +153,37 @@ void AnswerQuoteListRequest(CUODisk& store, const BYTE* bytes, int length) {
     CUODisk::CopyAnswerHead(answer.Data(), bytes);
     std::memcpy(answer.Data() + 16, &answered, 2);
     store.SendAnswer(answer.Data(), std::min(20 + used, answer.Size()));
+}
+
+void AnswerSettingsQuoteRequest(CUODisk& store, const BYTE* bytes, int length) {
+    const ChartRequest request{bytes, length};
+    const SHORT count = request.HeadValue<SHORT>(16);
+    if (request.Type() != 0x0A01 || count <= 0)
+        return;
+    CHqDataBuffer answer;
+    if (!answer.Allocate(20 + (kQuoteEntryHeadSize + kRealTimeQuoteCopied) * count))
+        return;
+    int position = 20;
+    LONG written = 0;
+    for (int i = 0; i < count; ++i) {
+        CodeInfo code{};
+        if (!request.BodyValue(8 * i, &code))
+            break;
+        const int size = GetRealTimeRecordSize(&code, 0);
+        CUOTrendFile* file = ReadyTrendFile(code.market);
+        BYTE record[kQuoteRecordSize] = {};
+        if (size == 0 || !file || !file->ReadStockRecord(&code, record, kQuoteRecordSize) ||
+            !HoldsQuote(record))
+            continue;
+        FillQuoteEntry(answer.Data() + position, code, size, file, nullptr);
+        position += kQuoteEntryHeadSize + size;
+        ++written;
+    }
+    if (written == 0)
+        return;
+    CUODisk::CopyAnswerHead(answer.Data(), bytes);
+    std::memcpy(answer.Data() + 16, &written, 4);
+    store.SendAnswer(answer.Data(), position);
 }
 
 void AnswerRankingRequest(CUODisk& store, const BYTE* bytes, int length) {

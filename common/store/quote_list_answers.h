@@ -9,6 +9,9 @@ constexpr int kQuoteListEntryRoom = 296;
 
 // 0x0201; 0x0E05 (a pane's mixed list, padded with empty codes) answers alike under its own type.
 void AnswerQuoteListRequest(CUODisk& store, const BYTE* request, int length);
+// 0x0A01: the quotes of the codes listed that have one, in the layout the received answers are
+// filed from (a 32-bit count); nothing when no code has a quote.
+void AnswerSettingsQuoteRequest(CUODisk& store, const BYTE* request, int length);
 // 0x0203.
 void AnswerRankingRequest(CUODisk& store, const BYTE* request, int length);
 // 0x0205: the report file the request names.

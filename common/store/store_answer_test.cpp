@@ -85,6 +85,12 @@ TEST_F(StoreAnswerTest, QuoteListAndTrendAnswersComeBackAsReceived) {
     Store(list);
     EXPECT_EQ(list, AskAgain(0x0201, LocalBytesOf(kStoredCode)));
 
+    const std::string settings = ReceivedAnswer(0x0A01, LocalBytesOf(LONG{1}) + quote);
+    Store(settings);
+    const CodeInfo unknown{0x1101, {'6', '0', '0', '0', '0', '4'}};
+    EXPECT_EQ(settings, AskAgain(0x0A01, LocalBytesOf(kStoredCode) + LocalBytesOf(unknown)));
+    EXPECT_EQ("none", AskAgain(0x0A01, LocalBytesOf(unknown)));
+
     const std::string trend = ReceivedAnswer(0x0301, LocalBytesOf(WORD{3}) + std::string(2, '\0') +
                                                          quote.substr(8) + StorePattern(24, 9));
     Store(trend);
