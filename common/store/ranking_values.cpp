@@ -106,8 +106,7 @@ bool SpecialRankValue(int fieldId, const RankingSortItem& item, LONG* value) {
         const long long sum = q.buys + q.sells;
         if (sum <= 0 || q.latest <= 0)
             return false;
-        *value =
-            SaturatedRankValue(static_cast<double>(q.buys - q.sells) / static_cast<double>(sum) * 10000);
+        *value = SaturatedRankValue(static_cast<double>(q.buys - q.sells) / static_cast<double>(sum) * 10000);
         return true;
     }
     case 10072:
