@@ -76,6 +76,12 @@ public:
                                                int listIndex, int rightsMode, int copy);
     // The instrument's 310-byte position record of its market's code-indexed file.
     bool GetQuoteData(const CodeInfo* code, BYTE* quoteRecord);
+    // Files count bars (oldest first) of the body's code and period into its bar file: they replace
+    // the stored bars of their own span and the others stay. 1 when written.
+    static int SaveAfterCloseData(const BarRequestBody* body, const StockDay* bars, int count);
+    // Checks a store record (kind, two equal positive lengths, the answer's address) and files the
+    // answer it carries; whatever goes wrong while filing is dropped.
+    static void StoreAnswerRecord(const BYTE* record, int length);
 };
 
 // The calling thread's snapshot of the instrument; null without a code or quote record.

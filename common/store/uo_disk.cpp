@@ -3,6 +3,7 @@
 #include "common/config/comm_notify_record.h"
 #include "common/stock/local_data_manager.h"
 #include "common/store/local_answer_dispatch.h"
+#include "common/store/local_answers.h"
 #include "common/store/local_data_path.h"
 #include "platform/base/file.h"
 #include "platform/base/pointer_token.h"
@@ -53,6 +54,7 @@ void CUODisk::Init(BYTE mode) {
     m_cache = nullptr;
     m_mode = mode;
     InitDataFoldersOnce();
+    InstallLocalAnswers();
 }
 
 int CUODisk::OpenSource(LPCSTR, BOOL) {

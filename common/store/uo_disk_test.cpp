@@ -7,6 +7,7 @@
 #include "common/store/bourse_trend_files.h"
 #include "common/store/local_answer_dispatch.h"
 #include "common/store/local_data_path.h"
+#include "common/store/uo_trend_file.h"
 #include "platform/base/native_path.h"
 #include "platform/base/pointer_token.h"
 #include "platform/window/window_test_support.h"

@@ -1,0 +1,89 @@
+#pragma once
+// A store whose answers land in a window of the test, and request bytes as a requester builds them.
+#include "common/config/comm_notify_record.h"
+#include "common/store/uo_disk.h"
+#include "platform/window/window_test_support.h"
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+inline std::vector<std::string>& CapturedLocalAnswers() {
+    static std::vector<std::string> answers;
+    return answers;
+}
+
+// Keeps the first delivery of each answer.
+inline LRESULT CALLBACK CapturedLocalAnswerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == RegisterWindowMessage("ZOV Comm Data") && wParam == 0) {
+        const auto* record = reinterpret_cast<const CommNotifyRecord*>(lParam);
+        if (record->dwDataKind == 1)
+            CapturedLocalAnswers().emplace_back(static_cast<const char*>(record->pData),
+                                                record->dwDataLength);
+        return 0;
+    }
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+// Head of type, requester bytes 7 and 9, key 0x11223344 and the head code, count words of 8 bytes
+// covering the body, then the body.
+inline std::string LocalRequestBytes(WORD type, const std::string& body,
+                                     const char* headCode = "\x01\x11"
+                                                            "600036") {
+    const SHORT count = static_cast<SHORT>((body.size() + 7) / 8);
+    std::string bytes(20, '\0');
+    std::memcpy(bytes.data(), &type, 2);
+    bytes[2] = 7;
+    bytes[3] = 9;
+    const DWORD key = 0x11223344;
+    std::memcpy(bytes.data() + 4, &key, 4);
+    std::memcpy(bytes.data() + 8, headCode, 8);
+    std::memcpy(bytes.data() + 16, &count, 2);
+    std::string padded = body;
+    padded.resize(static_cast<size_t>(count) * 8, '\0');
+    return bytes + padded;
+}
+
+template <typename T> std::string LocalBytesOf(const T& value) {
+    return std::string(reinterpret_cast<const char*>(&value), sizeof(value));
+}
+
+template <typename T> T LocalAnswerValue(const std::string& bytes, size_t offset) {
+    T value{};
+    if (offset + sizeof(T) <= bytes.size())
+        std::memcpy(&value, bytes.data() + offset, sizeof(T));
+    return value;
+}
+
+class LocalAnswerWindowTest : public platform::testing::WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        CapturedLocalAnswers().clear();
+        platform::testing::RegisterLoggingClass("CapturedLocalAnswers", 0, CapturedLocalAnswerProc);
+        window = CreateWindowEx(0, "CapturedLocalAnswers", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr,
+                                nullptr);
+        store = std::make_unique<CUODisk>(window, RegisterWindowMessage("ZOV Comm Data"));
+    }
+    void TearDown() override {
+        store.reset();
+        DestroyWindow(window);
+    }
+
+    // The answers the request brought.
+    std::vector<std::string> Ask(const std::string& request) {
+        CapturedLocalAnswers().clear();
+        store->AnswerRequest(reinterpret_cast<const BYTE*>(request.data()), static_cast<int>(request.size()),
+                             1);
+        return CapturedLocalAnswers();
+    }
+    // The one answer, or "none".
+    std::string AskOne(const std::string& request) {
+        const std::vector<std::string> answers = Ask(request);
+        return answers.size() == 1 ? answers[0] : std::string("none");
+    }
+
+    HWND window = nullptr;
+    std::unique_ptr<CUODisk> store;
+};

@@ -1,0 +1,52 @@
+#include "common/store/local_answers.h"
+
+#include "common/store/chart_answers.h"
+#include "common/store/quote_list_answers.h"
+
+void LocalAnswers::Answer(LocalAnswerKind kind, CUODisk& store, const BYTE* request, int length) {
+    switch (kind) {
+    case LocalAnswerKind::Bars:
+        AnswerBarRequest(store, request, length);
+        break;
+    case LocalAnswerKind::Trend:
+    case LocalAnswerKind::TrendVolume:
+    case LocalAnswerKind::TrendWithQuote:
+        AnswerTrendRequest(store, request, length);
+        break;
+    case LocalAnswerKind::Ticks:
+    case LocalAnswerKind::HistoryTicks:
+    case LocalAnswerKind::TickList:
+        AnswerTickRequest(store, request, length);
+        break;
+    case LocalAnswerKind::FinanceFile:
+        AnswerFinanceFileRequest(store, request, length);
+        break;
+    case LocalAnswerKind::IndexOverview:
+        AnswerIndexOverviewRequest(store, request, length);
+        break;
+    case LocalAnswerKind::QuoteList:
+    case LocalAnswerKind::PaneRequest:
+        AnswerQuoteListRequest(store, request, length);
+        break;
+    case LocalAnswerKind::DefaultSettings:
+        AnswerSettingsQuoteRequest(store, request, length);
+        break;
+    case LocalAnswerKind::Ranking:
+        AnswerRankingRequest(store, request, length);
+        break;
+    case LocalAnswerKind::ReportFile:
+        AnswerReportFileRequest(store, request, length);
+        break;
+    case LocalAnswerKind::OtherMarketFile:
+        AnswerOtherMarketRequest(store, request, length);
+        break;
+    default:
+        break;
+    }
+}
+
+void InstallLocalAnswers() {
+    static LocalAnswers answers;
+    if (!GetLocalAnswerHandler())
+        SetLocalAnswerHandler(&answers);
+}

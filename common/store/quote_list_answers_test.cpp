@@ -1,0 +1,162 @@
+#include "common/store/quote_list_answers.h"
+
+#include "common/config/user_path.h"
+#include "common/stock/bourse_registry.h"
+#include "common/stock/demo_markets.h"
+#include "common/stock/stock_lookup.h"
+#include "common/store/bourse_trend_files.h"
+#include "common/store/local_answer_test_support.h"
+#include "common/store/local_data_path.h"
+#include "common/store/market_extra_file.h"
+#include "common/store/uo_trend_file.h"
+#include "platform/base/native_path.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace {
+
+CodeInfo ListCode(WORD market, const char* text) {
+    CodeInfo code{};
+    code.market = market;
+    std::memcpy(code.code, text, 6);
+    return code;
+}
+
+class QuoteListAnswersTest : public LocalAnswerWindowTest {
+protected:
+    void SetUp() override {
+        LocalAnswerWindowTest::SetUp();
+        ResetUserPathCaches();
+        ResetDataFolders();
+        RegisterDemoMarkets();
+        shanghai = GetBourseInfo(0x1100);
+        ASSERT_TRUE(OpenBourseTrendFile(shanghai, FALSE));
+    }
+    void TearDown() override {
+        CloseAllBourseTrendFiles();
+        FreeAllBourseInfo();
+        LocalAnswerWindowTest::TearDown();
+    }
+
+    // Stores a quote whose supplementary and real-time bytes follow a pattern and whose latest price
+    // is given; returns the 136 stored bytes.
+    std::string StoreQuote(const CodeInfo& code, LONG latest) {
+        std::string bytes(kSupplementaryQuoteSize + kRealTimeQuoteCopied, '\0');
+        for (size_t i = 0; i < bytes.size(); ++i)
+            bytes[i] = static_cast<char>(i + code.code[5]);
+        std::memcpy(bytes.data() + kSupplementaryQuoteSize + 12, &latest, 4);
+        EXPECT_EQ(1, shanghai->trendFile->WriteStockRecordPart(&code, bytes.data(), 0,
+                                                               static_cast<int>(bytes.size())));
+        return bytes;
+    }
+
+    CUOBourseInfo* shanghai = nullptr;
+};
+
+TEST_F(QuoteListAnswersTest, QuoteListEntriesBySizeAndMarket) {
+    const CodeInfo first = ListCode(0x1101, "600036");
+    const CodeInfo unloaded = ListCode(0x1201, "000001");
+    const CodeInfo sizeless = ListCode(0x3001, "000002");
+    const CodeInfo last = ListCode(0x1101, "600000");
+    const std::string firstQuote = StoreQuote(first, 1100);
+    const std::string lastQuote = StoreQuote(last, 900);
+    const std::string body =
+        LocalBytesOf(first) + LocalBytesOf(unloaded) + LocalBytesOf(sizeless) + LocalBytesOf(last);
+    const std::string request = LocalRequestBytes(0x0201, body);
+    const std::string answer = AskOne(request);
+    // Three entries of 144 bytes are counted; the unloaded market's place is taken by the next entry.
+    ASSERT_EQ(20u + 3 * 144, answer.size());
+    EXPECT_EQ(request.substr(0, 16), answer.substr(0, 16));
+    EXPECT_EQ(4, LocalAnswerValue<WORD>(answer, 16));
+    EXPECT_EQ(LocalBytesOf(first) + firstQuote, answer.substr(20, 144));
+    EXPECT_EQ(LocalBytesOf(last) + lastQuote, answer.substr(164, 144));
+
+    // A pane's list is padded with empty codes; its count is the entries written.
+    const std::string pane = AskOne(LocalRequestBytes(0x0E05, LocalBytesOf(first) + std::string(16, '\0')));
+    ASSERT_EQ(20u + 144, pane.size());
+    EXPECT_EQ(0x0E05, LocalAnswerValue<WORD>(pane, 0));
+    EXPECT_EQ(1, LocalAnswerValue<WORD>(pane, 16));
+    const std::string empty = AskOne(LocalRequestBytes(0x0E05, std::string(16, '\0')));
+    ASSERT_EQ(20u, empty.size());
+    EXPECT_EQ(0, LocalAnswerValue<WORD>(empty, 16));
+}
+
+TEST_F(QuoteListAnswersTest, RankingPutsValuelessInstrumentsLast) {
+    const CodeInfo high = ListCode(0x1101, "600000");
+    const CodeInfo low = ListCode(0x1101, "600036");
+    const std::string highQuote = StoreQuote(high, 1100);
+    const std::string lowQuote = StoreQuote(low, 1050);
+    GetStockUserInfo(&high, FALSE)->prevClose = 1000;
+    GetStockUserInfo(&low, FALSE)->prevClose = 1000;
+    const int records = 7;
+    for (const signed char descending : {1, 0}) {
+        SCOPED_TRACE(static_cast<int>(descending));
+        std::string body = LocalBytesOf(WORD{0x1101}) + LocalBytesOf(SHORT{0}) + LocalBytesOf(SHORT{50}) +
+                           LocalBytesOf(descending) + std::string(1, '\0') + LocalBytesOf(WORD{10057});
+        body.resize(24, '\0');
+        const std::string answer = AskOne(LocalRequestBytes(0x0203, body));
+        ASSERT_EQ(20u + 296 * (records + 1), answer.size());
+        EXPECT_EQ(records, LocalAnswerValue<WORD>(answer, 16));
+        const std::string& firstQuote = descending ? highQuote : lowQuote;
+        const CodeInfo& firstCode = descending ? high : low;
+        EXPECT_EQ(LocalBytesOf(firstCode) + firstQuote, answer.substr(20, 144));
+        EXPECT_EQ(LocalBytesOf(descending ? low : high), answer.substr(164, 8));
+        // The third entry has no value: its code alone.
+        EXPECT_EQ(std::string(136, '\0'), answer.substr(308 + 8, 136));
+        EXPECT_NE(std::string(8, '\0'), answer.substr(308, 8));
+    }
+    std::string body = LocalBytesOf(WORD{0x1101}) + LocalBytesOf(SHORT{0}) + LocalBytesOf(SHORT{5}) +
+                       std::string(2, '\0') + LocalBytesOf(WORD{10999});
+    body.resize(24, '\0');
+    EXPECT_EQ("none", AskOne(LocalRequestBytes(0x0203, body))) << "a column without a value rule";
+}
+
+TEST_F(QuoteListAnswersTest, ReportFilesAreWholeOrIgnored) {
+    EXPECT_TRUE(IsValidReportFileLength(24 + 16 * 5));
+    EXPECT_FALSE(IsValidReportFileLength(100));
+    EXPECT_FALSE(IsValidReportFileLength(0));
+    const std::string path =
+        platform::NativePath(std::string(GetMarketOtherFilePath(0x1100, kMarketExtraTypeGen)) + "81");
+    std::string stored(24 + 16 * 5, '\x5A');
+    FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(nullptr, file);
+    std::fwrite(stored.data(), 1, stored.size(), file);
+    std::fclose(file);
+    const std::string body =
+        LocalBytesOf(WORD{0x1100}) + LocalBytesOf(WORD{1}) + LocalBytesOf(WORD{1}) + LocalBytesOf(SHORT{81});
+    const std::string request = LocalRequestBytes(0x0205, body);
+    const std::string answer = AskOne(request);
+    ASSERT_EQ(stored.size(), answer.size());
+    EXPECT_EQ(request.substr(0, 16), answer.substr(0, 16));
+    EXPECT_EQ(stored.substr(16), answer.substr(16));
+    file = std::fopen(path.c_str(), "wb");
+    std::fwrite(stored.data(), 1, 100, file);
+    std::fclose(file);
+    EXPECT_EQ("none", AskOne(request));
+}
+
+TEST_F(QuoteListAnswersTest, OtherMarketRecordsOfTheListedMarkets) {
+    std::string records(24 * 3, '\0');
+    const WORD markets[] = {0x1100, 0x1100, 0x1200};
+    for (int i = 0; i < 3; ++i) {
+        records[static_cast<size_t>(24 * i)] = static_cast<char>(i + 1);
+        std::memcpy(records.data() + 24 * i + 4, &markets[i], 2);
+    }
+    ASSERT_TRUE(StoreMarketExtraRecords(records.data(), 3));
+    std::string body(4, '\0');
+    for (int i = 0; i < 128; ++i)
+        body += static_cast<char>(i);
+    body += LocalBytesOf(LONG{2}) + LocalBytesOf(WORD{0x1200}) + LocalBytesOf(WORD{0x1100});
+    const std::string answer = AskOne(LocalRequestBytes(0x0901, body));
+    ASSERT_EQ(148u + 72, answer.size());
+    EXPECT_EQ(body.substr(4, 128), answer.substr(16, 128));
+    EXPECT_EQ(3, LocalAnswerValue<LONG>(answer, 144));
+    EXPECT_EQ(records.substr(48, 24) + records.substr(0, 48), answer.substr(148));
+    // A count past the request's bytes reads only the market words present.
+    std::string overrun = body.substr(0, 132) + LocalBytesOf(LONG{5000}) + LocalBytesOf(WORD{0x1200});
+    EXPECT_EQ(148u + 24, AskOne(LocalRequestBytes(0x0901, overrun)).size());
+}
+
+} // namespace

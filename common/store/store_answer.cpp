@@ -1,0 +1,310 @@
+#include "common/store/store_answer.h"
+
+#include "common/stock/bourse_registry.h"
+#include "common/stock/real_time_record.h"
+#include "common/store/chart_request.h"
+#include "common/store/keyed_block_file.h"
+#include "common/store/local_data_path.h"
+#include "common/store/local_data_saving.h"
+#include "common/store/market_extra_file.h"
+#include "common/store/tick_files.h"
+#include "common/store/uo_disk.h"
+#include "platform/base/file.h"
+#include "platform/base/pointer_token.h"
+
+#include <algorithm>
+#include <bit>
+#include <vector>
+
+namespace {
+
+// Minute fields a trend answer carries: minute-record offset, width and the source offset of minute
+// 0 inside the answer; each minute's fields follow `stride` bytes after the previous one's.
+struct StoredMinuteField {
+    int offset;
+    int width;
+    int source;
+};
+
+struct StoredTrendLayout {
+    WORD type;
+    int countAt;
+    int stride;
+    StoredMinuteField fields[5];
+};
+
+constexpr StoredTrendLayout kStoredTrendLayouts[] = {
+    {0x0301, 16, 8, {{0, 4, 156}, {4, 4, 160}}},
+    {0x0302, 16, 8, {{0, 4, 156}, {4, 4, 160}}},
+    {0x0E06, 16, 8, {{0, 4, 156}, {4, 4, 160}}},
+    {0x0F06, 16, 8, {{0, 4, 156}, {4, 4, 160}}},
+    {0x0303, 16, 8, {{12, 4, 20}, {16, 4, 24}}},
+    {0x060B, 16, 4, {{20, 4, 20}}},
+    {0x0702, 96, 16, {{0, 4, 100}, {4, 4, 104}, {24, 2, 108}, {26, 2, 110}, {28, 2, 112}}},
+    {0x0705, 96, 16, {{0, 4, 100}, {4, 4, 104}, {24, 2, 108}, {26, 2, 110}, {28, 2, 112}}},
+    {0x0703, 96, 8, {{0, 4, 100}, {4, 4, 104}}},
+    {0x0704, 96, 12, {{0, 4, 100}, {4, 4, 104}, {32, 4, 108}}},
+    {0x0706, 96, 16, {{0, 4, 100}, {4, 4, 104}, {12, 4, 108}, {16, 4, 112}}},
+};
+
+const StoredTrendLayout* StoredTrendLayoutOf(WORD type) {
+    for (const StoredTrendLayout& layout : kStoredTrendLayouts) {
+        if (layout.type == type)
+            return &layout;
+    }
+    return nullptr;
+}
+
+CodeInfo AnswerCode(const ChartRequest& answer) {
+    CodeInfo code{};
+    answer.Field(8, &code, sizeof(code));
+    return code;
+}
+
+// Rewrites the file with the bytes; a shorter answer leaves no old tail behind.
+void ReplaceFileBytes(const CString& path, const std::vector<const BYTE*>& parts,
+                      const std::vector<int>& sizes) {
+    std::unique_ptr<CFile> file(OpenLocalFile(path, TRUE));
+    if (!file)
+        return;
+    ULONGLONG written = 0;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        file->Write(parts[i], static_cast<UINT>(sizes[i]));
+        written += static_cast<ULONGLONG>(sizes[i]);
+    }
+    file->SetLength(written);
+    file->Close();
+}
+
+void StoreQuoteEntries(const ChartRequest& answer, int count) {
+    int position = 20;
+    for (int i = 0; i < count; ++i) {
+        CodeInfo code{};
+        if (!answer.Field(position, &code, sizeof(code)))
+            return;
+        const int size = GetRealTimeRecordSize(&code, 0);
+        if (position + kQuoteEntryHeadSize + size > answer.length)
+            return;
+        WriteQuoteSnapshot(&code, answer.bytes + position + kQuoteEntryHeadSize, kSupplementaryQuoteSize,
+                           size);
+        WriteQuoteSnapshot(&code, answer.bytes + position + 8, 0, kSupplementaryQuoteSize);
+        position += kQuoteEntryHeadSize + size;
+    }
+}
+
+void StoreReportFile(const ChartRequest& answer) {
+    const SHORT entries = answer.HeadValue<SHORT>(18);
+    const WORD mask = answer.HeadValue<WORD>(16);
+    const SHORT report = answer.HeadValue<SHORT>(22);
+    if (entries <= 0 || mask == 0)
+        return;
+    const int body = entries * 16 * std::popcount(mask);
+    if (answer.length < 24 + body)
+        return;
+    CString path;
+    path.Format("%s%d",
+                static_cast<LPCSTR>(GetMarketOtherFilePath(AnswerCode(answer).market, kMarketExtraTypeGen)),
+                report);
+    ReplaceFileBytes(path, {answer.bytes, answer.bytes + 24}, {24, body});
+}
+
+void StoreStoredTend(const ChartRequest& answer) {
+    const CodeInfo code = AnswerCode(answer);
+    const WORD count = answer.HeadValue<WORD>(136);
+    if (!GetAnswerStock(answer.bytes) || answer.length < 140 + 20 * count)
+        return;
+    ReplaceFileBytes(BuildLocalPath(&code, kFileTrend, kPathStore, CString(), nullptr),
+                     {answer.bytes, answer.bytes + 140}, {140, 20 * count});
+}
+
+void StoreTickBlock(const ChartRequest& answer, int countAt, int itemsAt) {
+    const CodeInfo code = AnswerCode(answer);
+    const WORD type = answer.Type();
+    const int itemSize = type == 0x0605 ? 16 : 24;
+    const int count = answer.HeadValue<WORD>(countAt);
+    const CUOBourseInfo* market = GetBourseInfo(code.market);
+    if (!GetAnswerStock(answer.bytes) || count < 1 || !market || answer.length < itemsAt + itemSize * count)
+        return;
+    const CString path = type == 0x0605 ? TickListPath(code)
+                                        : BuildLocalPath(&code, kFileTick, kPathStore, CString(), nullptr);
+    KeyedBlockFile file;
+    if (file.Open(path, type == 0x0605 ? kKeyedBlockTickList : kKeyedBlockTicks) && file.Load())
+        file.WriteBlock(answer.bytes + itemsAt, count, nullptr, market->tradeDate);
+}
+
+void StoreTendBlock(const ChartRequest& answer) {
+    const CodeInfo code = AnswerCode(answer);
+    const CUOBourseInfo* market = GetBourseInfo(code.market);
+    LONG date = answer.HeadValue<LONG>(20);
+    const LONG count = answer.HeadValue<LONG>(24);
+    if (!GetAnswerStock(answer.bytes) || !market || count < 1 || count > 0xFFFF ||
+        answer.length < 28 + 96 * static_cast<long long>(count))
+        return;
+    if (date == 0)
+        date = market->tradeDate;
+    KeyedBlockFile file;
+    if (!file.Open(BuildLocalPath(&code, kFileTrendBso, kPathStore, CString(), nullptr), kKeyedBlockDetail) ||
+        !file.Load())
+        return;
+    // Today's block grows during the day: a shorter answer does not replace a longer block.
+    if (date == market->tradeDate) {
+        CHisDataIndex entry{};
+        BYTE entryBytes[140] = {};
+        if (file.ReadBlock(nullptr, entryBytes, date, -1, 0, date)) {
+            std::memcpy(&entry, entryBytes, sizeof(entry));
+            if (entry.itemCount > count)
+                return;
+        }
+    }
+    file.WriteBlock(answer.bytes + 28, count, nullptr, date);
+}
+
+void StoreFinanceFile(const ChartRequest& answer) {
+    const CodeInfo code = AnswerCode(answer);
+    const WORD count = answer.HeadValue<WORD>(16);
+    if (!GetAnswerStock(answer.bytes) || answer.length < 20 + 160 * count)
+        return;
+    const CString path = BuildLocalPath(&code, kFileFinance, kPathStore, CString(), nullptr);
+    ReplaceFileBytes(path, {answer.bytes + 20}, {160 * count});
+}
+
+void StoreOtherMarketRecords(const ChartRequest& answer) {
+    const int count = answer.HeadValue<WORD>(144);
+    if (count < 1 || answer.length < 148 + kMarketExtraRecordSize * count)
+        return;
+    StoreMarketExtraRecords(answer.bytes + 148, count);
+}
+
+void StoreTickAnswer(const ChartRequest& answer) {
+    const CodeInfo code = AnswerCode(answer);
+    if (!GetAnswerStock(answer.bytes) || answer.length < 156)
+        return;
+    const int size = GetRealTimeRecordSize(&code, 0);
+    WriteQuoteSnapshot(&code, answer.bytes + 40, kSupplementaryQuoteSize,
+                       std::min(size, kRealTimeQuoteCopied));
+    WriteQuoteSnapshot(&code, answer.bytes + 16, 0, kSupplementaryQuoteSize);
+    StoreTickBlock(answer, 152, 156);
+}
+
+} // namespace
+
+int StoreTrendAnswer(const BYTE* bytes, int length) {
+    const ChartRequest answer{bytes, length};
+    const CodeInfo code = AnswerCode(answer);
+    if (!GetAnswerStock(bytes))
+        return 0;
+    const WORD type = answer.Type();
+    if (type == 0x0603) {
+        const LONG count = answer.HeadValue<LONG>(16);
+        if (count >= 1 && count <= (length - 20) / 24)
+            SaveTrendData(code, nullptr, nullptr, bytes + 20, count, nullptr, 0);
+        return 1;
+    }
+    const StoredTrendLayout* layout = StoredTrendLayoutOf(type);
+    if (!layout)
+        return 1;
+    const int count = answer.HeadValue<WORD>(layout->countAt);
+    const int firstSource = layout->fields[0].source;
+    if (count < 1 || length < firstSource + layout->stride * count)
+        return 1;
+    IntradayData stored;
+    ReadIntradayData(code, &stored);
+    std::vector<BYTE> minutes(static_cast<size_t>(count) * kTrendMinuteSize, 0);
+    // Each minute starts as the one stored at its place, so fields the answer lacks are kept.
+    const int storedMinutes = std::min(stored.minutes, count);
+    if (storedMinutes > 0)
+        std::memcpy(minutes.data(), stored.block.m_pData + kTrendTickPart,
+                    static_cast<size_t>(storedMinutes) * kTrendMinuteSize);
+    for (int i = 0; i < count; ++i) {
+        for (const StoredMinuteField& field : layout->fields) {
+            if (field.width > 0)
+                std::memcpy(minutes.data() + kTrendMinuteSize * i + field.offset,
+                            bytes + field.source + layout->stride * i, static_cast<size_t>(field.width));
+        }
+    }
+    if (layout->countAt == 96)
+        WriteQuoteSnapshot(&code, bytes + 16, kSupplementaryQuoteSize, 80);
+    if (type == 0x0303 || type == 0x060B || layout->countAt == 96)
+        SaveTrendData(code, nullptr, nullptr, nullptr, 0, minutes.data(), count);
+    else
+        SaveTrendData(code, bytes + 44, bytes + 20, nullptr, 0, minutes.data(), count);
+    return 1;
+}
+
+void StoreAnswer(const BYTE* bytes, int length) {
+    const ChartRequest answer{bytes, length};
+    if (!bytes || length < kAnswerHeadSize)
+        return;
+    switch (answer.Type()) {
+    case 0x0201:
+    case 0x0203:
+        StoreQuoteEntries(answer, answer.HeadValue<WORD>(16));
+        break;
+    case 0x0A01:
+        StoreQuoteEntries(answer, answer.HeadValue<LONG>(16));
+        break;
+    case 0x0205:
+        StoreReportFile(answer);
+        break;
+    case 0x0301:
+    case 0x0302:
+    case 0x0303:
+    case 0x0603:
+    case 0x060B:
+    case 0x0702:
+    case 0x0703:
+    case 0x0704:
+    case 0x0705:
+    case 0x0706:
+    case 0x0E06:
+    case 0x0F06:
+        StoreTrendAnswer(bytes, length);
+        break;
+    case 0x0304:
+        StoreStoredTend(answer);
+        break;
+    case 0x0305:
+        StoreTickAnswer(answer);
+        break;
+    case 0x0601:
+    case 0x0605:
+        StoreTickBlock(answer, 16, 20);
+        break;
+    case 0x0602:
+        StoreTendBlock(answer);
+        break;
+    case 0x0802:
+        StoreFinanceFile(answer);
+        break;
+    case 0x0901:
+        StoreOtherMarketRecords(answer);
+        break;
+    default:
+        break;
+    }
+}
+
+void CDataManagerBase::StoreAnswerRecord(const BYTE* record, int length) {
+    if (!record || length < kStoreRecordSize)
+        return;
+    WORD kind = 0;
+    LONG first = 0;
+    DWORD token = 0;
+    LONG second = 0;
+    std::memcpy(&kind, record, 2);
+    std::memcpy(&first, record + 6, 4);
+    std::memcpy(&token, record + 10, 4);
+    std::memcpy(&second, record + 14, 4);
+    if (kind != kStoreRecordKind || first <= 0 || first != second)
+        return;
+    // The answer's address travels as a token of this process.
+    const auto* answer = static_cast<const BYTE*>(platform::PointerFromToken(token));
+    if (!answer)
+        return;
+    try {
+        StoreAnswer(answer, first);
+    } catch (CException* e) {
+        e->Delete();
+    } catch (const std::exception&) {
+    }
+}

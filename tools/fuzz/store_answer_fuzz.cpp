@@ -1,0 +1,30 @@
+// Files arbitrary bytes as a received answer of every type the local store keeps, as the store does
+// with whatever a server sends. The recorded answers make a good starting corpus.
+#include "common/stock/bourse_registry.h"
+#include "common/stock/demo_markets.h"
+#include "common/store/bourse_trend_files.h"
+#include "common/store/store_answer.h"
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool ready = [] {
+        RegisterDemoMarkets();
+        OpenAllBourseTrendFiles();
+        return true;
+    }();
+    (void)ready;
+    static const WORD kTypes[] = {0x0201, 0x0203, 0x0A01, 0x0205, 0x0301, 0x0302, 0x0303, 0x0304,
+                                  0x0305, 0x0601, 0x0602, 0x0603, 0x0605, 0x060B, 0x0702, 0x0703,
+                                  0x0704, 0x0705, 0x0706, 0x0802, 0x0901, 0x0E06, 0x0F06};
+    if (size < 2)
+        return 0;
+    std::vector<BYTE> answer(data, data + size);
+    // The first byte picks the type; the rest is the answer as received.
+    const WORD type = kTypes[data[0] % (sizeof(kTypes) / sizeof(kTypes[0]))];
+    std::memcpy(answer.data(), &type, 2);
+    StoreAnswer(answer.data(), static_cast<int>(answer.size()));
+    return 0;
+}
