@@ -1,6 +1,7 @@
 // The stored forms of a formula, of a formula parameter and of a table value that holds a formula or
 // a combined condition.
 #include "common/formula/formula_definition.h"
+#include "common/formula/formula_text.h"
 #include "common/formula/selection_conditions.h"
 #include "common/formula/symbol_table.h"
 #include "common/formula/value_kinds.h"
@@ -23,13 +24,7 @@ CString StoredSourceText(const CString& source) {
     while (length > 0 && source[length - 1] == '\0')
         --length;
     CString text = source.Left(length);
-    if (length < 2)
-        return text;
-    const char last = text[length - 1];
-    const bool fullWidthSeparator =
-        static_cast<BYTE>(text[length - 2]) == 0xA3 && static_cast<BYTE>(last) == 0xBB;
-    if (last != ';' && !fullWidthSeparator)
-        text += ';';
+    EnsureTrailingSemicolon(text);
     return text;
 }
 

@@ -29,6 +29,10 @@ public:
     SingleSelCondition& operator=(const SingleSelCondition&) = delete;
     virtual ~SingleSelCondition() = default;
 
+    // The condition as the user reads it; the indicator, selection, system and colour K-line types
+    // need the prefix. Empty for a type without a description.
+    virtual CString DescribeCondition(LPCSTR prefix) const;
+
     // Everything but the run-time reference; a null record changes nothing.
     void CopyFrom(const SingleSelCondition* other);
     // The run-time reference is neither stored nor loaded.
