@@ -15,6 +15,14 @@ void ReadLinkBytes(CArchive& ar, void* into, UINT count) {
         AfxThrowArchiveException(CArchiveException::endOfFile);
 }
 
+// The C library's bounded copy: at most size bytes, the rest of the field zero, no terminator when
+// the text fills the field.
+void CopyBoundedText(char* into, size_t size, LPCSTR text) {
+    std::memset(into, 0, size);
+    if (text)
+        std::memcpy(into, text, strnlen(text, size));
+}
+
 } // namespace
 
 WORD GetPageFileVersion() {
@@ -34,7 +42,7 @@ void StockLinkParam::Init() {
 }
 
 void StockLinkParam::SetName(LPCSTR text) {
-    std::strncpy(name, text ? text : "", kNameSize);
+    CopyBoundedText(name, kNameSize, text);
 }
 
 CString StockLinkParam::GetName() const {
@@ -51,7 +59,7 @@ void StockLinkParam::Serialize(CArchive& ar) {
     }
     CString codeText;
     ar >> type >> flags >> code.market >> codeText;
-    std::strncpy(code.code, codeText.GetString(), sizeof code.code);
+    CopyBoundedText(code.code, sizeof code.code, codeText);
     ReadLinkBytes(ar, name, kNameSize);
     if (GetPageFileVersion() > 0) {
         for (WORD& word : extra)
