@@ -393,6 +393,7 @@ TEST_F(FormulaStoreFileTest, CombinedConditionTravelsUnderItsMarker) {
     CValue* read = nullptr;
     ASSERT_TRUE(readBack.Lookup("5both", read));
     ASSERT_TRUE(read->flags & ExpValueConditionForm);
+    EXPECT_EQ(read->GetText(), "5both");
     auto* condition = static_cast<UnionSelCondition*>(read->data);
     ASSERT_EQ(condition->subs.GetSize(), 2);
     EXPECT_EQ(condition->subs[0]->conditions.GetSize(), 3);

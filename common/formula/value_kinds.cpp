@@ -189,6 +189,10 @@ void CExpValue::Clear() {
 }
 
 CString CExpValue::GetText() {
+    if (flags & ExpValueConditionForm) {
+        const auto* condition = static_cast<const UnionSelCondition*>(data);
+        return condition ? "5" + condition->name : CString();
+    }
     CExpression* formula = Formula();
     return formula ? formula->GetFullName() : CString();
 }
