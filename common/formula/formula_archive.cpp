@@ -56,7 +56,8 @@ void CExpression::Serialize(CArchive& ar) {
         CString paramName;
         ar >> paramName;
         value->Serialize(ar);
-        if (!paramName.IsEmpty())
+        // A stored name may begin with a NUL byte: as a C text it is empty and AddParam refuses it.
+        if (!paramName.IsEmpty() && paramName[0] != '\0')
             AddParam(paramName, value.release());
     }
     AppendTwoNuls(sourceText);

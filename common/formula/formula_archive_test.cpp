@@ -189,6 +189,13 @@ TEST(FormulaArchive, TruncatedOrOversizedRecordsRaiseInsteadOfLoading) {
         CExpression loaded(nullptr, nullptr, nullptr);
         EXPECT_FALSE(LoadArchiveRecord(loaded, bad.bytes)) << count;
     }
+    // A parameter whose stored name starts with a NUL byte is dropped, not leaked.
+    ArchiveBytes nulName = huge;
+    nulName.I32(1).Str(std::string("\0N", 2));
+    ParamBytes(nulName, 1, 2, 0, "", 1);
+    CExpression dropped(nullptr, nullptr, nullptr);
+    EXPECT_TRUE(LoadArchiveRecord(dropped, nulName.bytes));
+    EXPECT_EQ(dropped.GetParamCount(), 0);
     ArchiveBytes longName;
     longName.I32(1).U8(1).U8(0xFF).Raw(static_cast<WORD>(0xFFFF)).Raw(static_cast<DWORD>(0xFFFFFFF0));
     CExpression loaded(nullptr, nullptr, nullptr);
