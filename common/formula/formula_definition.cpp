@@ -14,6 +14,11 @@
 
 IMPLEMENT_DYNCREATE(CExpression, CExpressionBase)
 
+void AppendTwoNuls(CString& text) {
+    text += '\0';
+    text += '\0';
+}
+
 namespace {
 
 // A text of a foreign record: a 32-bit length, then that many bytes.
@@ -44,11 +49,6 @@ constexpr ImportKind kImportKinds[] = {
     {4, FormulaKindIndicator, FormulaOwnFigure},
     {5, FormulaKindColorKLine, 0},
 };
-
-void AppendTwoNuls(CString& text) {
-    text += '\0';
-    text += '\0';
-}
 
 // A number of a prompt line: "%f" without the trailing zeros and point.
 CString PromptNumber(double value) {

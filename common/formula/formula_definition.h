@@ -78,6 +78,9 @@ struct FormulaDescribeFilter {
     DWORD flags;
 };
 
+// A compiled or loaded source ends in two NUL characters, which the parser reads as its end.
+void AppendTwoNuls(CString& text);
+
 class CExpression : public CExpressionBase {
     DECLARE_DYNCREATE(CExpression)
 public:
@@ -88,6 +91,8 @@ public:
     CExpression& operator=(const CExpression&) = delete;
     ~CExpression() override;
 
+    // The stored formula record: the definition and the parameters, not the compiled state.
+    void Serialize(CArchive& ar) override;
     CUODataSource* GetBoundDataSource() override;
     nodElement* GetRootNode() override { return root; }
     int RunCommand(WORD, WORD, LPCSTR, WORD) override { return 0; }

@@ -8,6 +8,8 @@
 
 #include "common/formula/formula_value.h"
 
+class CArchive;
+
 struct SelCompare {
     // 0 greater, 1 less, 2 equal, 3 between, 4 crosses above, 5 breaks below, 6 and 7 the same after
     // N periods; 255 none.
@@ -17,6 +19,7 @@ struct SelCompare {
 
     // Kind and both texts; a null record changes nothing.
     void Assign(const SelCompare* other);
+    void Serialize(CArchive& ar);
 };
 
 class SingleSelCondition {
@@ -26,8 +29,14 @@ public:
     SingleSelCondition& operator=(const SingleSelCondition&) = delete;
     virtual ~SingleSelCondition() = default;
 
+    // The condition as the user reads it; the indicator, selection, system and colour K-line types
+    // need the prefix. Empty for a type without a description.
+    virtual CString DescribeCondition(LPCSTR prefix) const;
+
     // Everything but the run-time reference; a null record changes nothing.
     void CopyFrom(const SingleSelCondition* other);
+    // The run-time reference is neither stored nor loaded.
+    void Serialize(CArchive& ar);
 
     CString formulaName;
     // 1 indicator, 2 condition formula, 4 trading system, 8 coloured K-line, 17 combined condition,
@@ -49,6 +58,8 @@ public:
     void DeleteConditions();
     // Name, the first two words, the and-flag and copies of the conditions; word3 and int1 stay.
     void CopyFrom(const UnionSelConditionSub* other);
+    // Loading appends the conditions read to those the group holds.
+    void Serialize(CArchive& ar);
 
     CString name;
     WORD word1 = 0;
@@ -69,6 +80,8 @@ public:
 
     void DeleteSubs();
     void CopyFrom(const UnionSelCondition* other);
+    // Loading appends the groups read to those the condition holds.
+    void Serialize(CArchive& ar);
 
     CString name;
     CArray<UnionSelConditionSub*, UnionSelConditionSub*> subs;

@@ -17,7 +17,7 @@ namespace {
 
 constexpr LONG kNone = MissingValue;
 
-StockDay Bar(DWORD date, LONG close, DWORD volume = 0, LONG settlement = 0) {
+StockDay DataSourceBar(DWORD date, LONG close, DWORD volume = 0, LONG settlement = 0) {
     StockDay bar{};
     bar.date = date;
     bar.open = bar.high = bar.low = bar.close = close;
@@ -35,8 +35,8 @@ double At(const CUODataSource& source, WORD id, int i) {
 } // namespace
 
 TEST(DataSourceTest, BarsBecomeSeriesInTheirUnits) {
-    StockDay bars[] = {Bar(20260302, 1234, 1050, 1300), Bar(20260303, kNone, 99, 0),
-                       Bar(20260304, 5, kNone, -5)};
+    StockDay bars[] = {DataSourceBar(20260302, 1234, 1050, 1300), DataSourceBar(20260303, kNone, 99, 0),
+                       DataSourceBar(20260304, 5, kNone, -5)};
     bars[1].date = 20260303;
     CUODataSource source;
     EXPECT_EQ(source.RequestSeries(bars, 3, 100, 10, 0, 100, 2, FALSE), 1);
@@ -82,7 +82,7 @@ TEST(DataSourceTest, FiledTradeAndDiskRecordsStayTheirOwners) {
         EXPECT_EQ(source.diskRecords.GetCount(), 0);
         source.tradeRecords.SetAt("MA", trade);
         source.diskRecords.SetAt(7, disk);
-        StockDay bar = Bar(20260302, 1234);
+        StockDay bar = DataSourceBar(20260302, 1234);
         source.RequestSeries(&bar, 1, 1, 1, 0, 100, 2, FALSE);
         source.ClearSeries();
         JiaoYiKaiAndPing* foundTrade = nullptr;
@@ -97,8 +97,8 @@ TEST(DataSourceTest, FiledTradeAndDiskRecordsStayTheirOwners) {
 TEST(DataSourceTest, AppendConvertsOnlyTheNewBars) {
     std::vector<StockDay> first, second;
     for (int i = 0; i < 103; ++i) {
-        first.push_back(Bar(20200101 + i, 100 + i));
-        second.push_back(Bar(20200101 + i, 900 + i));
+        first.push_back(DataSourceBar(20200101 + i, 100 + i));
+        second.push_back(DataSourceBar(20200101 + i, 900 + i));
     }
     struct Case {
         int previous;
@@ -161,7 +161,7 @@ TEST(DataSourceTest, IndexCodeFollowsTheHostsExchange) {
 TEST(DataSourceTest, WithoutHostWindowEveryRequestAnswersNothing) {
     const DataSourceRequest request = Request(0x1101, "600000");
     CUODataSource source(&request), host(&request);
-    StockDay bars[] = {Bar(20260302, 1)};
+    StockDay bars[] = {DataSourceBar(20260302, 1)};
     host.RequestSeries(bars, 1, 0, 0, 0, 0, 0, FALSE);
     source.SetHostSource(&host);
     EXPECT_EQ(source.LoadAlignedToHost(""), -1);
@@ -174,7 +174,7 @@ TEST_F(DataSourceHostTest, IndexBarsAreAlignedToTheHostsDates) {
     const DataSourceRequest hostRequest = Request(0x1201, "000002");
     CUODataSource chart(&hostRequest);
     chart.SetPeriod(&hostRequest, 6);
-    StockDay chartBars[] = {Bar(20260302, 10), Bar(20260303, 11), Bar(20260304, 12), Bar(20260305, 13)};
+    StockDay chartBars[] = {DataSourceBar(20260302, 10), DataSourceBar(20260303, 11), DataSourceBar(20260304, 12), DataSourceBar(20260305, 13)};
     chart.RequestSeries(chartBars, 4, 0, 0, 0, 0, 0, FALSE);
 
     const DataSourceRequest indexRequest = Request(0x1100, "1A0001");
@@ -186,7 +186,7 @@ TEST_F(DataSourceHostTest, IndexBarsAreAlignedToTheHostsDates) {
     host.stock.code = Request(0x1200, "2A01").code;
     EXPECT_EQ(index.LoadAlignedToHost(""), -3) << "the host has no bars";
 
-    StockDay indexBars[] = {Bar(20260227, 3000, 5), Bar(20260302, 3100, 6), Bar(20260304, 3200, 7)};
+    StockDay indexBars[] = {DataSourceBar(20260227, 3000, 5), DataSourceBar(20260302, 3100, 6), DataSourceBar(20260304, 3200, 7)};
     host.hasBars = true;
     host.barAnswer = {indexBars, 3};
     host.priceUnit = 100;
@@ -226,7 +226,7 @@ TEST_F(DataSourceHostTest, EveryLoadRefreshesExRightsAndFinanceRecord) {
 
     const DataSourceRequest request = Request(0x1101, "600000");
     CUODataSource source(&request);
-    StockDay bars[] = {Bar(20260302, 1)};
+    StockDay bars[] = {DataSourceBar(20260302, 1)};
     source.RequestSeries(bars, 1, 0, 0, 0, 0, 0, FALSE);
     ASSERT_EQ(source.exRights.GetSize(), 1);
     EXPECT_EQ(+source.exRights[0].date, 20250601);

@@ -6,6 +6,7 @@
 #include "common/formula/formula_definition.h"
 #include "common/formula/formula_keys.h"
 #include "common/formula/output_line.h"
+#include "common/formula/selection_conditions.h"
 #include "common/formula/symbol_table.h"
 #include "platform/base/profile.h"
 
@@ -24,7 +25,6 @@ void Replace(double*& field, double value) {
     delete field;
     field = new double(value);
 }
-
 
 } // namespace
 
@@ -124,13 +124,20 @@ void CNumericValue::SetPrompt(LPCSTR text) {
 // --- CExpValue ---
 
 CExpValue::~CExpValue() {
-    delete Formula();
-    data = nullptr;
+    DeletePayload();
     FreeSymbolTable(arguments, true);
 }
 
 CExpression* CExpValue::Formula() {
     return flags & ExpValueConditionForm ? nullptr : static_cast<CExpression*>(data);
+}
+
+void CExpValue::DeletePayload() {
+    if (flags & ExpValueConditionForm)
+        delete static_cast<UnionSelCondition*>(data);
+    else
+        delete Formula();
+    data = nullptr;
 }
 
 CExpression* CExpValue::EnsureFormula() {
@@ -176,13 +183,16 @@ void CExpValue::ResetResult() {
 }
 
 void CExpValue::Clear() {
-    delete Formula();
-    data = nullptr;
+    DeletePayload();
     ResetResult();
     flags = flags & ExpValueConditionForm ? ExpValueConditionForm : ValueIsExpValue;
 }
 
 CString CExpValue::GetText() {
+    if (flags & ExpValueConditionForm) {
+        const auto* condition = static_cast<const UnionSelCondition*>(data);
+        return condition ? "5" + condition->name : CString();
+    }
     CExpression* formula = Formula();
     return formula ? formula->GetFullName() : CString();
 }

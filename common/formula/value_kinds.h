@@ -67,6 +67,9 @@ public:
     CNumericValue() { flags = ValueIsNumeric; }
     ~CNumericValue() override;
 
+    // Current, maximum, minimum, prompt and step; an unset field is stored as its getter's answer.
+    void Serialize(CArchive& ar) override;
+
     double GetValue(CalcParam* param = nullptr) override;
     virtual double GetMaximum();
     virtual double GetMinimum();
@@ -98,6 +101,10 @@ public:
     explicit CExpValue(CExpression* formula) : CExpValue() { data = formula; }
     ~CExpValue() override;
 
+    // Storing writes a marker byte (0 nothing, 1 a formula, 2 a combined condition) and what it
+    // announces; loading reads only what follows the marker, which the caller has read.
+    void Serialize(CArchive& ar) override;
+
     double GetValue(CalcParam* param) override;
     int CalcSeries(CLineProperty* target, int firstBar, int endBar, CalcParam* mask, int* spare) override;
     CExpression* GetExpression() override;
@@ -127,6 +134,8 @@ public:
 private:
     CExpression* Formula();
     CExpression* EnsureFormula();
+    // The owned formula, or in condition form the owned combined condition.
+    void DeletePayload();
 };
 
 // A built-in function entry of the function table.

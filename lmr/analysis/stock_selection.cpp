@@ -30,11 +30,13 @@ void StockSelectionRun::RunStockSelection() {
     const bool ranking = (m_request.options & PickRanking) != 0;
     SelectProgress progress;
     progress.total = static_cast<int>(m_stocks.size());
+    m_picked = 0;
     for (size_t i = 0; ready && i < m_stocks.size() && !m_stop; ++i) {
         SelectResult& result = m_results[i];
         result.stock = m_stocks[i];
         const bool picked =
             result.stock && evaluator.Picks(*result.stock, m_bars, m_request.endDate, result.value);
+        m_picked += picked ? 1 : 0;
         progress.done = static_cast<int>(i) + 1;
         progress.result = picked || (ranking && result.stock) ? &result : nullptr;
         SendMessage(m_window, compileData, SelectionStep, reinterpret_cast<LPARAM>(&progress));

@@ -65,6 +65,8 @@ public:
 
     // The run itself, on the calling thread.
     void RunStockSelection();
+    // The instruments the last run picked.
+    int PickedCount() const { return m_picked; }
 
 private:
     const StockPickRequest& m_request;
@@ -73,6 +75,7 @@ private:
     SelectionFormulas& m_formulas;
     HWND m_window;
     std::vector<SelectResult> m_results;
+    int m_picked = 0;
     std::atomic<bool> m_stop{false};
     std::thread m_worker;
 };

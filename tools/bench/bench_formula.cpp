@@ -1,42 +1,17 @@
 // The indicator built-ins over 1,000,000 bars, the size of a long minute history: each benchmark
 // compiles its formula once and times a full evaluation. The per_bar counter is the time per bar.
+#include "tools/bench/bench_bars.h"
 #include "tools/formula_csv/formula_session.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cstdint>
 #include <string>
 
 namespace {
 
-constexpr int kBars = 1000000;
-
-// A random walk of prices with the day's range around each close.
-std::vector<StockDay> RandomWalk() {
-    std::vector<StockDay> bars(kBars);
-    uint64_t state = 88172645463325252ull;
-    LONG close = 10000;
-    for (int i = 0; i < kBars; ++i) {
-        state ^= state << 13;
-        state ^= state >> 7;
-        state ^= state << 17;
-        close = std::max<LONG>(1000, close + static_cast<LONG>(state % 201) - 100);
-        StockDay& bar = bars[static_cast<size_t>(i)];
-        bar.date = 20000101u + static_cast<DWORD>(i % 28);
-        bar.open = close - 20;
-        bar.high = close + 50;
-        bar.low = close - 60;
-        bar.close = close;
-        bar.volume = 1000 + static_cast<DWORD>(state % 5000);
-        bar.amount = static_cast<LONG>(bar.volume) * 10;
-    }
-    return bars;
-}
-
 void RunFormula(benchmark::State& state, const char* text) {
     FormulaSession session;
-    session.LoadBars(RandomWalk(), false);
+    session.LoadBars(BenchRandomWalk(), false);
     std::string error;
     if (!session.Compile(text, &error)) {
         state.SkipWithError(error.c_str());

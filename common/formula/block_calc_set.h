@@ -1,0 +1,49 @@
+#pragma once
+// The instruments of one block as block statistics and selection results list them, and the owner of
+// a block-statistics run's results.
+#include "platform/base/carray.h"
+#include "platform/base/coll_types.h"
+#include "platform/base/cstring.h"
+
+#include <vector>
+
+struct StockUserInfo;
+
+// The instruments are the program's; the block does not own them.
+struct BlockInfo {
+    BlockInfo() = default;
+    BlockInfo(const BlockInfo&) = delete;
+    BlockInfo& operator=(const BlockInfo&) = delete;
+    ~BlockInfo() { stocks.RemoveAll(); }
+
+    CString name;
+    CArray<StockUserInfo*, StockUserInfo*> stocks;
+    CStringArray texts;
+};
+
+// One instrument's result series without its last value.
+struct BlockCalcRet {
+    std::vector<double> values;
+};
+
+// The last value of one instrument's result series.
+struct BlockOtherData {
+    double last = 0;
+};
+
+class BlockCalcSet {
+public:
+    BlockCalcSet() = default;
+    BlockCalcSet(const BlockCalcSet&) = delete;
+    BlockCalcSet& operator=(const BlockCalcSet&) = delete;
+    ~BlockCalcSet() { Clear(); }
+
+    // Deletes the blocks, the last values and the results, and forgets the instruments.
+    void Clear();
+
+    CString name;
+    CArray<BlockInfo*, BlockInfo*> blocks;
+    CArray<StockUserInfo*, StockUserInfo*> stocks;
+    CArray<BlockOtherData*, BlockOtherData*> others;
+    CArray<BlockCalcRet*, BlockCalcRet*> results;
+};
