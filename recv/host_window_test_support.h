@@ -2,6 +2,7 @@
 // A host window for the library's tests: it copies every notification record it receives, while
 // the record is valid, and lets a test answer or act inside the notification.
 #include "common/config/comm_notify_record.h"
+#include "common/messages/registered_messages.h"
 #include "platform/window/message_api.h"
 #include "platform/window/window_api.h"
 #include "recv/uo_communication.h"
@@ -25,12 +26,18 @@ inline std::vector<Seen> g_seen;
 inline std::function<LRESULT(const CommNotifyRecord&)> g_onNotify;
 
 inline LRESULT CALLBACK hostProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message != CommDataMessage())
+    if (message != messages::CommDataMessage())
         return DefWindowProc(hwnd, message, wParam, lParam);
     // Text mode's bare messages: wParam is the message plus 0 to 3, lParam a count.
     if (wParam >= message && wParam <= message + 3) {
-        g_seen.push_back(Seen{hwnd, wParam, 0, 0, kBareMessage + static_cast<DWORD>(wParam - message), 0,
-                              static_cast<DWORD>(lParam), {}});
+        g_seen.push_back(Seen{hwnd,
+                              wParam,
+                              0,
+                              0,
+                              kBareMessage + static_cast<DWORD>(wParam - message),
+                              0,
+                              static_cast<DWORD>(lParam),
+                              {}});
         return 0;
     }
     const auto& record = *reinterpret_cast<const CommNotifyRecord*>(lParam);

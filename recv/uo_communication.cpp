@@ -1,6 +1,7 @@
 #include "recv/uo_communication.h"
 
 #include "common/config/uo_config_base.h"
+#include "common/messages/registered_messages.h"
 #include "platform/base/pointer_token.h"
 #include "platform/base/threads.h"
 #include "platform/window/message_api.h"
@@ -31,11 +32,6 @@ HWND windowFromField(DWORD value) {
 }
 
 } // namespace
-
-UINT CommDataMessage() {
-    static const UINT message = RegisterWindowMessage("ZOV Comm Data");
-    return message;
-}
 
 CUOCommunication* GetThreadCommunication() {
     ThreadMap& map = threadMap();
@@ -94,7 +90,8 @@ int CUOCommunication::ConnectSession(ConnectRecord* pRecord) {
     const std::string address = ConnectAddress(*pRecord);
     if (address.empty() || pRecord->wPort == 0)
         return 0;
-    auto owned = std::make_unique<CSession>(windowFromField(pRecord->dwNotifyWindow), CommDataMessage());
+    auto owned =
+        std::make_unique<CSession>(windowFromField(pRecord->dwNotifyWindow), messages::CommDataMessage());
     const std::unique_ptr<ProxyInfo> proxy = SelectProxy(site);
     CSession* session = owned.get();
     // Listed before the connection starts, so notifications raised meanwhile carry a known handle.

@@ -39,5 +39,3 @@ private:
 CUOCommunication* GetThreadCommunication();
 // Destroys every thread's manager and with them every remaining session (library unload).
 void DestroyThreadCommunications();
-// The registered "ZOV Comm Data" message.
-UINT CommDataMessage();

@@ -1,6 +1,7 @@
 #include "common/config/api_communication.h"
 
 #include "common/config/comm_notify_record.h"
+#include "common/messages/registered_messages.h"
 #include "platform/base/file_functions.h"
 #include "platform/base/modules.h"
 #include "platform/base/pointer_token.h"
@@ -91,7 +92,7 @@ struct Notification {
 std::vector<Notification> g_notifications;
 
 LRESULT CALLBACK NotifyProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == RegisterWindowMessage("ZOV Comm Data") && wParam == 0) {
+    if (message == messages::CommDataMessage() && wParam == 0) {
         auto* record = reinterpret_cast<const CommNotifyRecord*>(lParam);
         const char* data = static_cast<const char*>(record->pData);
         g_notifications.push_back({*record, data ? std::string(data, record->dwDataLength) : std::string()});

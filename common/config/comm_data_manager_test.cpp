@@ -7,6 +7,7 @@
 #include "common/config/ini_file.h"
 #include "common/config/login_server_entry.h"
 #include "common/config/uo_config_base.h"
+#include "common/messages/registered_messages.h"
 #include "common/stock/code_info.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/testing/fake_clock.h"
@@ -55,13 +56,9 @@ public:
 RecordingFrame* g_frame = nullptr;
 CCommDataManager* g_manager = nullptr;
 
-UINT CommDataMessage() {
-    return RegisterWindowMessage("ZOV Comm Data");
-}
-
 // The owner window hands every library message to the manager, as the frames do.
 LRESULT CALLBACK OwnerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == CommDataMessage() && g_manager)
+    if (message == messages::CommDataMessage() && g_manager)
         return g_manager->OnCommNotify(g_frame, static_cast<int>(wParam), reinterpret_cast<void*>(lParam));
     return DefWindowProc(hwnd, message, wParam, lParam);
 }
@@ -123,7 +120,7 @@ protected:
         return pChannel;
     }
     LRESULT Notify(int nCode, void* pData) {
-        return SendMessage(owner, CommDataMessage(), static_cast<WPARAM>(nCode),
+        return SendMessage(owner, messages::CommDataMessage(), static_cast<WPARAM>(nCode),
                            reinterpret_cast<LPARAM>(pData));
     }
 

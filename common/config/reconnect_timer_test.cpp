@@ -7,6 +7,7 @@
 #include "common/config/fake_comm_library.h"
 #include "common/config/login_server_entry.h"
 #include "common/config/uo_config_base.h"
+#include "common/messages/registered_messages.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/gbk_text.h"
@@ -327,7 +328,7 @@ public:
 OwnerFrame g_frame;
 
 LRESULT CALLBACK OwnerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == RegisterWindowMessage("ZOV Comm Data"))
+    if (message == messages::CommDataMessage())
         return GetCommDataManager().OnCommNotify(&g_frame, 0, reinterpret_cast<void*>(lParam));
     return DefWindowProc(hwnd, message, wParam, lParam);
 }

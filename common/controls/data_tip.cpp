@@ -5,6 +5,7 @@
 #include "common/config/uo_tools.h"
 #include "common/config/user_path.h"
 #include "common/controls/zov_base_dialog.h"
+#include "common/messages/registered_messages.h"
 #include "platform/base/profile.h"
 #include "platform/base/string_table.h"
 #include "platform/base/threads.h"
@@ -67,8 +68,6 @@ DataTipModule& tipModule() {
     static DataTipModule module;
     return module;
 }
-
-const UINT dataTipOpenMessage = OpenDataTipMessage();
 
 // The record "Open DataTip" carries to the tip window: the title and text after one unread member.
 struct DataTipRequestRecord {
@@ -176,7 +175,7 @@ ON_WM_SIZE()
 ON_WM_LBUTTONDOWN()
 ON_MESSAGE(WM_CTLCOLOREDIT, &CUODataTip::OnCtlColorText)
 ON_MESSAGE(WM_CTLCOLORSTATIC, &CUODataTip::OnCtlColorText)
-ON_REGISTERED_MESSAGE(dataTipOpenMessage, &CUODataTip::OnOpenDataTip)
+ON_REGISTERED_MESSAGE(messages::OpenDataTipMessage(), &CUODataTip::OnOpenDataTip)
 END_MESSAGE_MAP()
 
 CUODataTip::CUODataTip() : m_pEdit(std::make_unique<CTipEdit>()) {
@@ -619,7 +618,7 @@ CUODataTip* ShowDialogTip(int x, int y, CString strTitle, CString strText, DWORD
             CString identity;
             HWND parent = ::GetParent(pWnd->m_hWnd);
             if (parent) {
-                ::SendMessage(parent, dataTipOpenMessage, 0, reinterpret_cast<LPARAM>(&identity));
+                ::SendMessage(parent, messages::OpenDataTipMessage(), 0, reinterpret_cast<LPARAM>(&identity));
                 if (identity.IsEmpty())
                     return nullptr;
             }

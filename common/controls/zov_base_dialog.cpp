@@ -6,6 +6,7 @@
 
 #include "common/controls/caption_help.h"
 #include "common/controls/data_tip.h"
+#include "common/messages/registered_messages.h"
 #include "platform/base/exception.h"
 #include "platform/gdi/image_list.h"
 #include "platform/gdi/sys_metrics.h"
@@ -28,8 +29,6 @@ constexpr UINT kKeyF1Message = 0x004D;
 constexpr UINT kFirstKeyMessage = 0x0100;
 constexpr UINT kLastKeyMessage = 0x0109;
 constexpr LPARAM kShowOnDemandLoopFlags = MLF_SHOWONIDLE | MLF_NOIDLEMSG;
-
-const UINT zovDialogOpenDataTip = OpenDataTipMessage();
 
 // The module's Windows name from its file: a library "x.so" was "x.dll", a program "x" was "x.exe".
 CString windowsModuleName(const std::string& nativePath) {
@@ -61,11 +60,6 @@ bool isF1Key(const MSG* msg) {
 
 } // namespace
 
-UINT OpenDataTipMessage() {
-    static const UINT message = ::RegisterWindowMessage("Open DataTip");
-    return message;
-}
-
 const CString& DialogModuleName() {
     static const CString name = [] {
         Dl_info info{};
@@ -87,7 +81,7 @@ ON_MESSAGE(WM_NCHITTEST, &CZovBaseDialog::OnNcHitTestMessage)
 ON_WM_NCLBUTTONDOWN()
 ON_MESSAGE(WM_HELP, &CZovBaseDialog::OnHelpMessage)
 ON_COMMAND(kHelpCommandId, &CZovBaseDialog::OnHelpCommand)
-ON_REGISTERED_MESSAGE(zovDialogOpenDataTip, &CZovBaseDialog::OnDialogIdentity)
+ON_REGISTERED_MESSAGE(messages::OpenDataTipMessage(), &CZovBaseDialog::OnDialogIdentity)
 ON_MESSAGE(WM_KICKIDLE, &CZovBaseDialog::OnKickIdle)
 END_MESSAGE_MAP()
 
@@ -245,7 +239,7 @@ int CZovBaseDialog::ShowEx(int nShowCode) {
         m_nFlags &= ~(WF_CONTINUEMODAL | WF_MODALLOOP);
         SetFocus();
         // The nested loop runs from the posted message, so the caller returns first.
-        PostMessage(zovDialogOpenDataTip, zovDialogOpenDataTip, kShowOnDemandLoopFlags);
+        PostMessage(messages::OpenDataTipMessage(), messages::OpenDataTipMessage(), kShowOnDemandLoopFlags);
         if (m_bClosed == 1 && ::IsWindow(m_hWnd))
             DestroyWindow();
         return 0;
@@ -334,7 +328,7 @@ void CZovBaseDialog::OnNcHelpButton(UINT nHitTest, int x, int y) {
         return;
     }
     CString identity;
-    SendMessage(zovDialogOpenDataTip, 0, reinterpret_cast<LPARAM>(&identity));
+    SendMessage(messages::OpenDataTipMessage(), 0, reinterpret_cast<LPARAM>(&identity));
     if (!identity.IsEmpty())
         ShowCaptionHelp("[" + identity + "]", CString(), x, y);
 }
@@ -348,7 +342,7 @@ void CZovBaseDialog::OnHelpCommand() {
 }
 
 LRESULT CZovBaseDialog::OnDialogIdentity(WPARAM wParam, LPARAM lParam) {
-    if (wParam == zovDialogOpenDataTip)
+    if (wParam == messages::OpenDataTipMessage())
         return RunModalLoop(static_cast<DWORD>(lParam));
     if (!lParam)
         return 0;

@@ -15,7 +15,6 @@ class CDataExchange;
 // The registered message "Open DataTip": asks a dialog for its identity (wParam 0, lParam the
 // address of a CString), or, with wParam equal to the message's own id, runs its modal loop with
 // lParam as the flags.
-UINT OpenDataTipMessage();
 
 // The Windows name of the module holding this library's code: "lmr.exe", "Formix.dll", "Recv.dll".
 const CString& DialogModuleName();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/controls/shade_button.h"
+#include "common/messages/registered_messages.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/controls/button.h"
 #include "platform/testing/modal_answer.h"
@@ -254,7 +255,7 @@ TEST_F(ZovBaseDialogTest, F1IsSwallowedUnlessShiftIsDownAndTheIdentityNamesModul
             platform::InjectKey(VK_SHIFT, true);
             platform::testing::TapKey(VK_F1);
             platform::InjectKey(VK_SHIFT, false);
-            answer = ::SendMessage(d, OpenDataTipMessage(), 0, reinterpret_cast<LPARAM>(&identity));
+            answer = ::SendMessage(d, messages::OpenDataTipMessage(), 0, reinterpret_cast<LPARAM>(&identity));
         },
         IDOK, kPlainTemplate);
     EXPECT_EQ(dlg.DoModal(), IDOK);

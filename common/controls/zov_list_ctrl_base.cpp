@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/controls/gbk_text_cut.h"
+#include "common/messages/registered_messages.h"
 #include "platform/base/gbk.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/text_api.h"
@@ -22,14 +23,7 @@ constexpr int kTextMax = 256;
 constexpr COLORREF kSelectedItemGrey = 0xDADADA;
 constexpr int kItemTextMax = 260;
 
-const UINT zovListCompileDragData = CompileDragDataMessage();
-
 } // namespace
-
-UINT CompileDragDataMessage() {
-    static const UINT message = ::RegisterWindowMessage("Compile Drag Data");
-    return message;
-}
 
 IMPLEMENT_DYNCREATE(CZovListCtrlBase, CListCtrl)
 
@@ -120,7 +114,8 @@ void CZovListCtrlBase::OnLButtonDblClk(UINT nFlags, CPoint point) {
         item.mask = LVIF_IMAGE | LVIF_PARAM;
         item.iItem = mark;
         if (GetItem(&item))
-            to->SendMessage(zovListCompileDragData, kZovListDoubleClick, reinterpret_cast<LPARAM>(&item));
+            to->SendMessage(messages::CompileDragDataMessage(), kZovListDoubleClick,
+                            reinterpret_cast<LPARAM>(&item));
         break;
     }
     case 21:
@@ -149,7 +144,7 @@ void CZovListCtrlBase::setItemCheck(int nItem, bool toggle, int nImage) {
     SetItem(&item);
     item.mask = LVIF_IMAGE | LVIF_PARAM;
     if (CWnd* to = owner())
-        to->SendMessage(zovListCompileDragData, reinterpret_cast<WPARAM>(to),
+        to->SendMessage(messages::CompileDragDataMessage(), reinterpret_cast<WPARAM>(to),
                         reinterpret_cast<LPARAM>(&item));
 }
 

@@ -11,9 +11,6 @@ constexpr UINT kZovListNotify = WM_USER + 10;
 constexpr WPARAM kZovListDoubleClick = 0x0203;
 constexpr WPARAM kZovListPressed = 0x18;
 
-// The registered message "Compile Drag Data".
-UINT CompileDragDataMessage();
-
 struct StockArea {
     CString strText;
     DWORD dwValue = 0;

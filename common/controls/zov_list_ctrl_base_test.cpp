@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "common/controls/controls_test_support.h"
+#include "common/messages/registered_messages.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/base/file_functions.h"
 #include "platform/gdi/text_api.h"
@@ -33,7 +34,7 @@ protected:
                 (textAddress ? std::string(*reinterpret_cast<CString*>(lParam)) : std::to_string(lParam)));
             return TRUE;
         }
-        if (message == CompileDragDataMessage()) {
+        if (message == messages::CompileDragDataMessage()) {
             auto* item = reinterpret_cast<LVITEM*>(lParam);
             m_heard.push_back("drag item " + std::to_string(item->iItem) + " image " +
                               std::to_string(item->iImage));

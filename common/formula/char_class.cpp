@@ -1,14 +1,19 @@
 #include "common/formula/char_class.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <string_view>
 #include <strings.h>
+
+#include "platform/base/gbk.h"
 
 const char FullWidthDigits[] = "０１２３４５６７８９．。";
 const char FullWidthLetters[] = "ＡＢＣＤＥＦＧＨＩＪＫＬＭＮＯＰＱＲＳＴＵＶＷＸＹＺ";
 const char FullWidthPunctuation[] = "！＠＃＄％＾＆＊（）｜｛｝：；＇＂“”＜＞《》〈〉，．。／？－＋＝";
-const char SignContextMarks[] = "（，＆｜！－＝＜＞《》〈〉";
+const char FullWidthOperators[] = "（，＆｜！－＝＜＞《》〈〉";
 const char FullWidthBlank[] = "　";
+const char TextSymbolChars[] = "~!@#$%^&*()_+{}|:\"<>?`-=[]\\;',./ ";
 
 bool IsLetter(int c) {
     return c >= 0 && c <= 255 && std::isalpha(c);
@@ -39,6 +44,19 @@ bool IsTableCharAt(const char* table, LPCSTR text, int at) {
     if (at < 0 || text[at] == '\0')
         return false;
     return FindDoubleByteChar(table, text[at], text[at + 1]) >= 0;
+}
+
+int PreviousNonBlankChar(LPCSTR text, int at) {
+    int found = -1;
+    if (!text)
+        return found;
+    const std::string_view all(text);
+    const size_t end = std::min(all.size(), static_cast<size_t>(std::max(at, 0)));
+    for (size_t i = 0; i < end; i += platform::GbkCharLength(all, i)) {
+        if (all[i] != ' ')
+            found = static_cast<int>(i);
+    }
+    return found;
 }
 
 namespace {
@@ -77,15 +95,8 @@ int IsNameLetter(char ch, LPCSTR text, int cursor) {
     return IsTableCharAt(FullWidthPunctuation, text, cursor) ? 0 : 1;
 }
 
-int ClassifyDoubleByteEnd(char ch, LPCSTR text, int& cursor, bool moveBack) {
-    if (!IsDoubleByteLead(ch))
-        return 0;
-    const int start = cursor > 0 ? cursor - 1 : 0;
-    if (!IsFullWidthBreak(text, start))
-        return 1;
-    if (moveBack)
-        cursor = start;
-    return 2;
+bool IsNameBreakAt(LPCSTR text, int at) {
+    return IsFullWidthBreak(text, at);
 }
 
 int TokenLengthAt(FormulaToken token, LPCSTR text, int cursor) {

@@ -15,8 +15,11 @@ int BraceKind(int c);
 extern const char FullWidthDigits[];
 extern const char FullWidthLetters[];
 extern const char FullWidthPunctuation[];
-extern const char SignContextMarks[];
+// Full-width operators that make a following minus a sign.
+extern const char FullWidthOperators[];
 extern const char FullWidthBlank[];
+// The ASCII punctuation and the space, kept whole by text cutting.
+extern const char TextSymbolChars[];
 
 // The character index of the double-byte character (first, second) in a table of double-byte
 // characters, or -1.
@@ -29,10 +32,12 @@ bool IsTableCharAt(const char* table, LPCSTR text, int at);
 int IsNumberChar(char ch, LPCSTR text, int cursor);
 // 0 for ASCII; for a double-byte character, 0 when it is full-width punctuation, else 1.
 int IsNameLetter(char ch, LPCSTR text, int cursor);
-// For byte-by-byte scans: 0 for an ASCII byte; otherwise 2 when the two bytes ending at the cursor
-// are full-width punctuation or the full-width blank (with moveBack, the cursor then steps back to
-// the character's first byte), else 1.
-int ClassifyDoubleByteEnd(char ch, LPCSTR text, int& cursor, bool moveBack);
+// The byte offset of the last character before at that is not an ASCII space, stepping by
+// characters from the start (a lead byte 0x81 to 0xFE takes the next byte); -1 when there is none.
+int PreviousNonBlankChar(LPCSTR text, int at);
+// True when the double-byte character at text[at] ends a name: full-width punctuation or the
+// full-width blank.
+bool IsNameBreakAt(LPCSTR text, int at);
 
 // Tokens accepted in an ASCII and one or more full-width forms.
 enum FormulaToken {

@@ -2,6 +2,7 @@
 // Test fixture for the data source's host requests: a window of the "Compile Data" message that
 // answers from records the test fills in and remembers every request.
 #include "common/formula/uo_data_source.h"
+#include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/window_test_support.h"
@@ -57,8 +58,7 @@ struct FakeHost {
         return host;
     }
     static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-        static const UINT compileData = RegisterWindowMessage("Compile Data");
-        if (message != compileData || !Current())
+        if (message != messages::CompileDataMessage() || !Current())
             return DefWindowProc(hwnd, message, wParam, lParam);
         return Current()->Answer(static_cast<UINT>(wParam), lParam);
     }

@@ -3,22 +3,22 @@
 #include "common/formula/char_class.h"
 #include "common/formula/symbol_table.h"
 #include "platform/base/coll_types.h"
+#include "platform/base/gbk.h"
 
+#include <cctype>
 #include <cstring>
+#include <string_view>
 
 namespace {
-
-bool IsHighByte(char ch) {
-    return static_cast<unsigned char>(ch) > 0x7F;
-}
 
 // Calls visit with each character of text: one byte, or two for a double-byte character.
 template <class Visit> void ForEachCharacter(LPCSTR text, Visit visit) {
     if (!text)
         return;
-    for (int i = 0; text[i];) {
-        const int width = (IsHighByte(text[i]) && text[i + 1]) ? 2 : 1;
-        visit(CString(text + i, width));
+    const std::string_view all(text);
+    for (size_t i = 0; i < all.size();) {
+        const size_t width = platform::GbkCharLength(all, i);
+        visit(CString(all.data() + i, static_cast<int>(width)));
         i += width;
     }
 }
@@ -113,19 +113,19 @@ CString CutTextToLength(LPCSTR text, int& maxLength, CString* rest) {
         maxLength = 0;
         return result;
     }
-    int highBytes = 0;
-    for (int i = 0; text[i]; ++i) {
+    const std::string_view all(text);
+    for (size_t i = 0; i < all.size();) {
+        // Stepping by characters keeps a second byte in the ASCII range inside its character.
+        const size_t width = platform::GbkCharLength(all, i);
+        const auto first = static_cast<unsigned char>(all[i]);
         CString unit;
-        if (IsHighByte(text[i])) {
-            // A double-byte unit is complete at every second high byte counted.
-            if (++highBytes % 2 != 0)
-                continue;
-            unit = CString(text + i - 1, 2);
-        } else if (text[i] >= 0x20 && text[i] <= 0x7E) {
-            unit = CString(text[i]);
-        } else {
+        if (width == 2)
+            unit = CString(all.data() + i, 2);
+        else if (std::isalnum(first) || std::strchr(TextSymbolChars, first))
+            unit = CString(static_cast<char>(first));
+        i += width;
+        if (unit.IsEmpty())
             continue;
-        }
         if (result.GetLength() < maxLength)
             result += unit;
         else if (rest)

@@ -36,6 +36,12 @@ TEST(FormulaTextTest, CutTextToLengthKeepsDoubleByteCharactersWhole) {
         {"A\tB\r\nC", 10, "ABC", 3, ""},
         {"AB", 0, "", 0, "AB"},
         {"", 5, "", 0, ""},
+        {"AB中", 3, "AB中", 4, ""},
+        {"AB中", 2, "AB", 2, "中"},
+        // A second byte in the ASCII range stays inside its character.
+        {"東", 5, "東", 2, ""},
+        {"A東|", 1, "A", 1, "東|"},
+        {"~ _`\\\x7F", 10, "~ _`\\", 5, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Utf8(c.text));

@@ -2,10 +2,12 @@
 
 #include "common/formula/char_class.h"
 #include "common/formula/formula_text.h"
+#include "platform/base/gbk.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -107,32 +109,31 @@ int FormulaScanner::SignLengthAt() const {
     const int length = TokenLengthAt(TokenMinus, Text(), m_cursor);
     if (length == 0)
         return 0;
-    int p = m_cursor - 1;
-    while (p >= 0 && ByteAt(p) == ' ')
-        --p;
+    const int p = PreviousNonBlankChar(Text(), m_cursor);
     if (p < 0)
         return length;
-    if (std::strchr("(,&|!-=><", ByteAt(p)) && ByteAt(p) != '\0')
+    if (IsTableCharAt(FullWidthOperators, Text(), p))
         return length;
-    if (p >= 1 && IsTableCharAt(SignContextMarks, Text(), p - 1))
+    if (static_cast<unsigned char>(ByteAt(p)) < 0x80 && std::strchr("(,&|!-=><", ByteAt(p)))
         return length;
     return 0;
 }
 
 int FormulaScanner::WordEnd(bool allowUnderscore) const {
-    int p = m_cursor;
-    for (;;) {
-        const char ch = ByteAt(p);
-        if (ch == '\0')
-            return p;
-        int at = p;
-        const int kind = ClassifyDoubleByteEnd(ch, Text(), at, true);
-        if (kind == 2)
-            return at;
-        if (kind == 0 && !(IsLetter(ch) || IsDigit(ch) || (allowUnderscore && IsUnderscore(ch))))
-            return p;
-        ++p;
+    // Stepped by characters, so a second byte in the ASCII range never ends the name.
+    const std::string_view text(Text());
+    size_t p = static_cast<size_t>(m_cursor);
+    while (p < text.size()) {
+        const size_t width = platform::GbkCharLength(text, p);
+        const char ch = text[p];
+        if (width == 2 && IsNameBreakAt(Text(), static_cast<int>(p)))
+            return static_cast<int>(p);
+        const bool highByte = static_cast<unsigned char>(ch) > 0x7F;
+        if (!highByte && !(IsLetter(ch) || IsDigit(ch) || (allowUnderscore && IsUnderscore(ch))))
+            return static_cast<int>(p);
+        p += width;
     }
+    return static_cast<int>(p);
 }
 
 bool FormulaScanner::MatchWord(const char* ascii, const char* chinese) {

@@ -78,11 +78,36 @@ TEST(LexerTest, AMinusIsASignOnlyAfterTheSignContexts) {
         int expected;
     };
     const Case cases[] = {
-        {"-1", 0, 1},   {"－1", 0, 2},   {"   -1", 3, 1}, {"(-1", 1, 1},   {"A,-1", 2, 1},
-        {"A=-1", 2, 1}, {"A= -1", 3, 1}, {"A>-1", 2, 1},  {"A&&-1", 3, 1}, {"A||-1", 3, 1},
-        {"!-1", 1, 1},  {"--1", 1, 1},   {"A;-1", 2, 0},  {"A:-1", 2, 0},  {"A*-1", 2, 0},
-        {"A+-1", 2, 0}, {"A^-1", 2, 0},  {"A -1", 2, 0},  {"A\n-1", 2, 0}, {"1-1", 1, 0},
-        {"（-1", 2, 1}, {"，－1", 2, 2}, {"《-1", 2, 1},  {"；-1", 2, 0},  {"A", 0, 0},
+        {"-1", 0, 1},
+        {"－1", 0, 2},
+        {"   -1", 3, 1},
+        {"(-1", 1, 1},
+        {"A,-1", 2, 1},
+        {"A=-1", 2, 1},
+        {"A= -1", 3, 1},
+        {"A>-1", 2, 1},
+        {"A&&-1", 3, 1},
+        {"A||-1", 3, 1},
+        {"!-1", 1, 1},
+        {"--1", 1, 1},
+        {"A;-1", 2, 0},
+        {"A:-1", 2, 0},
+        {"A*-1", 2, 0},
+        {"A+-1", 2, 0},
+        {"A^-1", 2, 0},
+        {"A -1", 2, 0},
+        {"A\n-1", 2, 0},
+        {"1-1", 1, 0},
+        {"（-1", 2, 1},
+        {"，－1", 2, 2},
+        {"《-1", 2, 1},
+        {"；-1", 2, 0},
+        {"A", 0, 0},
+        // The second byte of "東" is '|', which must not make the minus a sign.
+        {"東-1", 2, 0},
+        {"東 －1", 3, 0},
+        {"A －B", 2, 0},
+        {"（－１）", 2, 2},
     };
     for (const Case& c : cases) {
         Scan scan(c.source, c.at);
@@ -130,9 +155,14 @@ TEST(LexerTest, NamesEndAtPunctuationAndFoldToAscii) {
         const char* normalised;
     };
     const Case cases[] = {
-        {"ＭＡ５+1", "ＭＡ５", "MA5"}, {"MA_5 X", "MA_5", "MA_5"},          {"均线，X", "均线", "均线"},
-        {"均线　X", "均线", "均线"},   {"收盘价（1）", "收盘价", "收盘价"}, {"ｍａ５;", "ｍａ５", "ｍａ5"},
+        {"ＭＡ５+1", "ＭＡ５", "MA5"},
+        {"MA_5 X", "MA_5", "MA_5"},
+        {"均线，X", "均线", "均线"},
+        {"均线　X", "均线", "均线"},
+        {"收盘价（1）", "收盘价", "收盘价"},
+        {"ｍａ５;", "ｍａ５", "ｍａ5"},
         {"A1b2(", "A1b2", "A1b2"},
+        {"東A+1", "東A", "東A"}, // the second byte of "東" is '|', inside the character
     };
     for (const Case& c : cases) {
         Scan scan(c.source);
@@ -217,15 +247,9 @@ TEST(LexerTest, CharacterClassesOfDoubleByteText) {
     EXPECT_EQ(IsNumberChar(text[0], text, 0), 0);
     EXPECT_EQ(IsNumberChar('.', ".", 0), 1);
     EXPECT_EQ(IsNumberChar('5', "5", 0), 0);
-    int cursor = 3; // the second byte of "，"
-    EXPECT_EQ(ClassifyDoubleByteEnd(text[3], text, cursor, false), 2);
-    EXPECT_EQ(cursor, 3);
-    EXPECT_EQ(ClassifyDoubleByteEnd(text[3], text, cursor, true), 2);
-    EXPECT_EQ(cursor, 2);
-    cursor = 1;
-    EXPECT_EQ(ClassifyDoubleByteEnd(text[1], text, cursor, true), 1);
-    EXPECT_EQ(cursor, 1);
-    EXPECT_EQ(ClassifyDoubleByteEnd('A', "A", cursor, true), 0);
+    EXPECT_TRUE(IsNameBreakAt(text, 2));
+    EXPECT_FALSE(IsNameBreakAt(text, 0));
+    EXPECT_TRUE(IsNameBreakAt("　", 0));
 }
 
 } // namespace

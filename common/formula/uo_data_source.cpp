@@ -1,6 +1,7 @@
 #include "common/formula/uo_data_source.h"
 
 #include "common/formula/prof_finance_file.h"
+#include "common/messages/registered_messages.h"
 #include "common/store/field_values.h"
 
 #include "common/stock/stock_user_info.h"
@@ -90,8 +91,8 @@ HWND CUODataSource::GetHostDataWindow() {
 LRESULT CUODataSource::AskHost(UINT id, const void* argument) {
     if (!hostDataWindow || !IsWindow(hostDataWindow))
         return 0;
-    static const UINT compileData = RegisterWindowMessage("Compile Data");
-    return SendMessage(hostDataWindow, compileData, id, reinterpret_cast<LPARAM>(argument));
+    return SendMessage(hostDataWindow, messages::CompileDataMessage(), id,
+                       reinterpret_cast<LPARAM>(argument));
 }
 
 void CUODataSource::SetPeriod(const DataSourceRequest* request, int type) {

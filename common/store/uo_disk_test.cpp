@@ -2,6 +2,7 @@
 
 #include "common/config/comm_notify_record.h"
 #include "common/config/user_path.h"
+#include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
 #include "common/store/bourse_trend_files.h"
@@ -33,7 +34,7 @@ struct DeliveredAnswer {
 std::vector<DeliveredAnswer> gDeliveredAnswers;
 
 LRESULT CALLBACK StoreAnswerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == RegisterWindowMessage("ZOV Comm Data") && wParam == 0) {
+    if (message == messages::CommDataMessage() && wParam == 0) {
         const auto* record = reinterpret_cast<const CommNotifyRecord*>(lParam);
         gDeliveredAnswers.push_back(
             {*record, std::string(static_cast<const char*>(record->pData), record->dwDataLength)});
@@ -98,7 +99,7 @@ protected:
         window =
             CreateWindowEx(0, "LocalStoreAnswers", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
         ASSERT_NE(nullptr, window);
-        store = std::make_unique<CUODisk>(window, RegisterWindowMessage("ZOV Comm Data"));
+        store = std::make_unique<CUODisk>(window, messages::CommDataMessage());
         SetLocalAnswerHandler(&handler);
     }
     void TearDown() override {

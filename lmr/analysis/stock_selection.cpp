@@ -1,5 +1,6 @@
 #include "lmr/analysis/stock_selection.h"
 
+#include "common/messages/registered_messages.h"
 #include "lmr/analysis/selection_evaluator.h"
 #include "platform/window/message_api.h"
 
@@ -24,7 +25,7 @@ void StockSelectionRun::Wait() {
 }
 
 void StockSelectionRun::RunStockSelection() {
-    static const UINT compileData = RegisterWindowMessage("Compile Data");
+    const UINT compileData = messages::CompileDataMessage();
     SelectionEvaluator evaluator;
     const bool ready = evaluator.Prepare(m_request, m_formulas);
     const bool ranking = (m_request.options & PickRanking) != 0;

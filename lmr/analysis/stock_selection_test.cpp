@@ -1,6 +1,7 @@
 #include "lmr/analysis/stock_selection.h"
 
 #include "common/formula/formula_definition.h"
+#include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
 #include "lmr/analysis/formula_tables_fixture.h"
 #include "lmr/analysis/selection_evaluator.h"
@@ -70,9 +71,8 @@ struct SelectionLog {
         return log;
     }
     static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-        static const UINT compileData = RegisterWindowMessage("Compile Data");
         SelectionLog* log = Current();
-        if (message != compileData || !log)
+        if (message != messages::CompileDataMessage() || !log)
             return DefWindowProc(hwnd, message, wParam, lParam);
         if (wParam == SelectionStep) {
             const auto* progress = reinterpret_cast<const SelectProgress*>(lParam);

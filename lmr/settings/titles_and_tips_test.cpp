@@ -1,3 +1,4 @@
+#include "common/messages/registered_messages.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/settings_test_support.h"
 
@@ -21,7 +22,7 @@ struct TipRequestSeen {
 TipRequestSeen g_tipRequest;
 
 LRESULT CALLBACK tipRequestProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == RegisterWindowMessage("ZOV_GET_ZOVMAIN")) {
+    if (message == messages::GetMainWindowMessage()) {
         g_tipRequest.message = message;
         g_tipRequest.wParam = wParam;
         g_tipRequest.record = *reinterpret_cast<MainFrameTipRecord*>(lParam);

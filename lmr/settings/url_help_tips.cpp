@@ -1,6 +1,7 @@
 #include "lmr/settings/public_data.h"
 
 #include "common/config/user_path.h"
+#include "common/messages/registered_messages.h"
 #include "platform/base/gbk.h"
 #include "platform/base/locked_rewrite.h"
 #include "platform/base/native_path.h"
@@ -121,7 +122,7 @@ LRESULT CPublicData::SendToMainFrame(CWnd* owner, int toolId, const CString& tit
     if (mainWindow == nullptr)
         return 0;
     MainFrameTipRecord record{toolId, title, text, left, top, right, bottom, owner};
-    static const UINT message = RegisterWindowMessage("ZOV_GET_ZOVMAIN");
+    const UINT message = messages::GetMainWindowMessage();
     return SendMessage(mainWindow, message, static_cast<WPARAM>(message) + 500,
                        reinterpret_cast<LPARAM>(&record));
 }

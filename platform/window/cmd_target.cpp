@@ -19,6 +19,9 @@ const AFX_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(UINT message, UINT nCode, U
          map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
         for (const AFX_MSGMAP_ENTRY* e = map->lpEntries; e->pfn; ++e) {
             UINT entryMessage = e->pnRegisteredMessage ? *e->pnRegisteredMessage : e->nMessage;
+            // A registration that failed left 0 (WM_NULL), which the loop sends itself: never a match.
+            if (e->pnRegisteredMessage && entryMessage == 0)
+                continue;
             if (entryMessage == message && e->nCode == nCode && nID >= e->nID && nID <= e->nLastID)
                 return e;
         }

@@ -125,6 +125,15 @@ TEST_F(WndTest, MessageMapsDispatchThroughTheClassChain) {
                                         "key 116 1 63", "save", "page 204", "page five"}));
 }
 
+TEST_F(WndTest, FailedRegistrationNeverMatchesTheNullMessage) {
+    CBaseView view;
+    ASSERT_TRUE(view.CreateEx(0, nullptr, "v", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+    g_calls.clear();
+    g_registered = 0; // what a failed registration leaves
+    EXPECT_EQ(view.SendMessage(WM_NULL, 8, 0), 0);
+    EXPECT_TRUE(g_calls.empty());
+}
+
 TEST_F(WndTest, NotificationsAndControlCodesFindTheirEntries) {
     CBaseView view;
     ASSERT_TRUE(view.CreateEx(0, nullptr, "v", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));

@@ -2,6 +2,7 @@
 // written to a log that FakeRecvCalls returns, so a test sees exactly what reached the library.
 #include "common/config/api_communication.h"
 #include "common/config/comm_notify_record.h"
+#include "common/messages/registered_messages.h"
 #include "platform/base/pointer_token.h"
 #include "platform/window/message_api.h"
 
@@ -80,8 +81,7 @@ void notify(HWND window, DWORD handle, DWORD type, DWORD kind, const void* data,
     record.dwDataKind = data ? kCommDataWholePacket : 0;
     record.dwDataLength = length;
     record.pData = data;
-    static const UINT message = RegisterWindowMessage("ZOV Comm Data");
-    SendMessage(window, message, 0, reinterpret_cast<LPARAM>(&record));
+    SendMessage(window, messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
 }
 
 bool holds(DWORD handle, bool* connected = nullptr) {

@@ -1,0 +1,108 @@
+#include "common/messages/kwemtor_records.h"
+
+#include <cstring>
+
+namespace {
+
+// The header and the two counts with their indexes, and three bytes the container expects spare.
+constexpr size_t kServerListFixedBytes = 27;
+constexpr size_t kServerCountsBytes = 8;
+
+void PutDword(std::vector<BYTE>& bytes, size_t at, DWORD value) {
+    std::memcpy(bytes.data() + at, &value, sizeof value);
+}
+
+DWORD GetDword(const BYTE* bytes, size_t at) {
+    DWORD value;
+    std::memcpy(&value, bytes + at, sizeof value);
+    return value;
+}
+
+// An index of a list of count entries: -1 (none) to count - 1; an empty list selects nothing.
+std::optional<int> ListIndex(DWORD field, DWORD count) {
+    const int index = static_cast<int>(field);
+    if (count == 0)
+        return -1;
+    if (index < -1 || index >= static_cast<int>(count))
+        return std::nullopt;
+    return index;
+}
+
+} // namespace
+
+std::vector<BYTE> MakeKwemtorTextRecord(DWORD command, DWORD argument, std::string_view text) {
+    std::vector<BYTE> bytes(sizeof(KwemtorRecordHeader) + text.size() + 1, 0);
+    const KwemtorRecordHeader header{command, argument};
+    std::memcpy(bytes.data(), &header, sizeof header);
+    if (!text.empty())
+        std::memcpy(bytes.data() + sizeof header, text.data(), text.size());
+    return bytes;
+}
+
+std::vector<BYTE> MakeKwemtorBlockRecord(DWORD command, const void* data, size_t length) {
+    std::vector<BYTE> bytes(sizeof(KwemtorRecordHeader) + length, 0);
+    const KwemtorRecordHeader header{command, static_cast<DWORD>(length)};
+    std::memcpy(bytes.data(), &header, sizeof header);
+    if (data && length)
+        std::memcpy(bytes.data() + sizeof header, data, length);
+    return bytes;
+}
+
+std::vector<BYTE> MakeKwemtorServerList(DWORD command, const KwemtorServerList& list) {
+    const size_t n = list.servers.size(), m = list.proxies.size();
+    const size_t length =
+        kServerListFixedBytes + sizeof(KwemtorServerEntry) * n + sizeof(KwemtorProxyEntry) * m;
+    std::vector<BYTE> bytes(length, 0);
+    PutDword(bytes, 0, command);
+    PutDword(bytes, 4, static_cast<DWORD>(length - 1));
+    PutDword(bytes, 8, static_cast<DWORD>(n));
+    PutDword(bytes, 12, static_cast<DWORD>(list.selectedServer));
+    size_t at = 16;
+    if (n) {
+        std::memcpy(bytes.data() + at, list.servers.data(), sizeof(KwemtorServerEntry) * n);
+        at += sizeof(KwemtorServerEntry) * n;
+    }
+    PutDword(bytes, at, static_cast<DWORD>(m));
+    PutDword(bytes, at + 4, static_cast<DWORD>(list.proxyInUse));
+    if (m)
+        std::memcpy(bytes.data() + at + 8, list.proxies.data(), sizeof(KwemtorProxyEntry) * m);
+    return bytes;
+}
+
+std::optional<KwemtorServerList> ReadKwemtorServerList(const void* record, size_t length) {
+    const auto* bytes = static_cast<const BYTE*>(record);
+    if (!bytes || length < 16 + kServerCountsBytes)
+        return std::nullopt;
+    KwemtorServerList list;
+    const DWORD n = GetDword(bytes, 8);
+    // Counts are checked against the length before anything past them is read.
+    if (n > (length - 16 - kServerCountsBytes) / sizeof(KwemtorServerEntry))
+        return std::nullopt;
+    const auto selected = ListIndex(GetDword(bytes, 12), n);
+    if (!selected)
+        return std::nullopt;
+    list.selectedServer = *selected;
+    list.servers.resize(n);
+    size_t at = 16;
+    if (n)
+        std::memcpy(list.servers.data(), bytes + at, sizeof(KwemtorServerEntry) * n);
+    at += sizeof(KwemtorServerEntry) * n;
+    const DWORD m = GetDword(bytes, at);
+    if (m > (length - at - kServerCountsBytes) / sizeof(KwemtorProxyEntry))
+        return std::nullopt;
+    const auto inUse = ListIndex(GetDword(bytes, at + 4), m);
+    if (!inUse)
+        return std::nullopt;
+    list.proxyInUse = *inUse;
+    list.proxies.resize(m);
+    if (m)
+        std::memcpy(list.proxies.data(), bytes + at + 8, sizeof(KwemtorProxyEntry) * m);
+    return list;
+}
+
+std::string KwemtorFieldText(const char* field, size_t width) {
+    if (!field)
+        return {};
+    const void* end = std::memchr(field, 0, width);
+    return std::string(field, end ? static_cast<const char*>(end) - field : width);
+}

@@ -1,0 +1,111 @@
+#include "common/messages/kwemtor_records.h"
+
+#include <cstring>
+
+namespace {
+
+KwemtorServerEntry KwemtorTestServer(const char* name, DWORD port) {
+    KwemtorServerEntry entry{};
+    std::strncpy(entry.name, name, sizeof entry.name);
+    std::strncpy(entry.address, "127.0.0.1", sizeof entry.address);
+    entry.port = port;
+    entry.flag = 1;
+    return entry;
+}
+
+KwemtorServerList KwemtorTestList() {
+    KwemtorServerList list;
+    list.servers = {KwemtorTestServer("上海", 7001), KwemtorTestServer("深圳", 7002)};
+    list.selectedServer = 1;
+    KwemtorProxyEntry proxy{};
+    std::strncpy(proxy.name, "公司", sizeof proxy.name);
+    std::memset(proxy.userName, 'u', sizeof proxy.userName); // a full width, not terminated
+    proxy.port = 1080;
+    proxy.secondPrefix = 1;
+    list.proxies = {proxy};
+    list.proxyInUse = 0;
+    return list;
+}
+
+DWORD KwemtorWordAt(const std::vector<BYTE>& bytes, size_t at) {
+    DWORD value;
+    std::memcpy(&value, bytes.data() + at, sizeof value);
+    return value;
+}
+
+TEST(KwemtorRecords, TextRecordIsHeaderTextAndTerminator) {
+    EXPECT_EQ(MakeKwemtorTextRecord(41, 0, "").size(), 9u);
+    const std::vector<BYTE> record = MakeKwemtorTextRecord(35, 7, "abc");
+    ASSERT_EQ(record.size(), 12u);
+    EXPECT_EQ(KwemtorWordAt(record, 0), 35u);
+    EXPECT_EQ(KwemtorWordAt(record, 4), 7u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(record.data() + 8)), "abc");
+    EXPECT_EQ(MakeKwemtorBlockRecord(35, "xyz", 3).size(), 11u);
+}
+
+TEST(KwemtorRecords, ServerListSizesAndReadsBack) {
+    const std::vector<BYTE> record = MakeKwemtorServerList(kKwemtorSendServerList, KwemtorTestList());
+    ASSERT_EQ(record.size(), 939u);
+    EXPECT_EQ(KwemtorWordAt(record, 4), 938u);
+    EXPECT_EQ(KwemtorWordAt(record, 8), 2u);
+    EXPECT_EQ(KwemtorWordAt(record, 16 + 2 * 261), 1u);
+
+    const auto list = ReadKwemtorServerList(record.data(), record.size());
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->servers.size(), 2u);
+    EXPECT_EQ(KwemtorFieldText(list->servers[1].name, sizeof list->servers[1].name), "深圳");
+    EXPECT_EQ(static_cast<DWORD>(list->servers[1].port), 7002u);
+    EXPECT_EQ(list->selectedServer, 1);
+    ASSERT_EQ(list->proxies.size(), 1u);
+    EXPECT_EQ(static_cast<DWORD>(list->proxies[0].port), 1080u);
+    EXPECT_EQ(static_cast<int>(list->proxies[0].secondPrefix), 1);
+    EXPECT_EQ(KwemtorFieldText(list->proxies[0].userName, 64), std::string(64, 'u'));
+}
+
+TEST(KwemtorRecords, CountsAndIndexesOutsideTheRecordAreRefused) {
+    std::vector<BYTE> record = MakeKwemtorServerList(kKwemtorSendServerList, KwemtorTestList());
+    struct Case {
+        const char* what;
+        size_t at;
+        DWORD value;
+        size_t length;
+    };
+    const Case cases[] = {
+        {"more servers than the length holds", 8, 4, 939},
+        {"huge server count", 8, 0xFFFFFFFF, 939},
+        {"server index past the end", 12, 2, 939},
+        {"server index below -1", 12, static_cast<DWORD>(-2), 939},
+        {"too many proxies", 16 + 2 * 261, 2, 939},
+        {"proxy index past the end", 20 + 2 * 261, 1, 939},
+        {"record cut short", 0, kKwemtorSendServerList, 935},
+        {"no room for the counts", 0, kKwemtorSendServerList, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<BYTE> bad = record;
+        std::memcpy(bad.data() + c.at, &c.value, sizeof c.value);
+        EXPECT_FALSE(ReadKwemtorServerList(bad.data(), c.length));
+    }
+    EXPECT_FALSE(ReadKwemtorServerList(nullptr, 939));
+
+    KwemtorServerList none;
+    none.selectedServer = 0;
+    const std::vector<BYTE> empty = MakeKwemtorServerList(kKwemtorSendServerList, none);
+    EXPECT_EQ(empty.size(), 27u);
+    const auto read = ReadKwemtorServerList(empty.data(), empty.size());
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(read->servers.empty());
+    EXPECT_EQ(read->selectedServer, -1);
+}
+
+TEST(KwemtorRecords, LoginTextsAreReadWithinTheirWidths) {
+    KwemtorLoginRecord login{};
+    std::memset(login.account, '9', sizeof login.account);
+    std::memcpy(login.text, "abc", 3);
+    EXPECT_EQ(KwemtorFieldText(login.account, sizeof login.account), std::string(20, '9'));
+    EXPECT_EQ(KwemtorFieldText(login.text, sizeof login.text), "abc");
+    EXPECT_EQ(offsetof(KwemtorLoginRecord, account), 18u);
+    EXPECT_EQ(offsetof(KwemtorLoginRecord, accountSecond), 38u);
+}
+
+} // namespace

@@ -1,0 +1,9 @@
+#include "common/messages/kwemtor_records.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    ReadKwemtorServerList(data, size);
+    return 0;
+}
