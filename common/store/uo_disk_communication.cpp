@@ -1,5 +1,6 @@
 #include "common/store/uo_disk_communication.h"
 
+#include "common/messages/registered_messages.h"
 #include "common/store/store_answer.h"
 #include "common/store/uo_disk.h"
 #include "platform/base/cstring.h"
@@ -47,7 +48,7 @@ int CUODiskCommunication::Connect(ServerRecord* record) {
     try {
         store =
             std::make_unique<CUODisk>(reinterpret_cast<HWND>(static_cast<uintptr_t>(record->dwNotifyWindow)),
-                                      RegisterWindowMessage("ZOV Comm Data"));
+                                      messages::CommDataMessage());
     } catch (const std::bad_alloc&) {
         DiskConnectionError() = "内存不足";
         return 0;
