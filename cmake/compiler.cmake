@@ -29,6 +29,12 @@ add_compile_options(
 if(LMR_WERROR)
     add_compile_options(-Werror)
 endif()
+# In a unity batch every source but the first is an included file, so g++ takes a test fixture in an
+# anonymous namespace, used as the base of the test's class, for a header's type; in a single source
+# file that is what anonymous namespaces are for.
+if(LMR_UNITY)
+    add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-subobject-linkage>)
+endif()
 
 if(LMR_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined -O1 -g1)
