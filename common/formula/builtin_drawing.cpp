@@ -30,6 +30,16 @@ bool EvaluateDrawArgs(FormulaValue& result, CExpression* expr, ExpressionNodeLis
     return HasArgs(result, list, needed, ok) && EvaluateArgs(result, expr, list, param, ok, args, count);
 }
 
+bool EvaluateConditionPrice(FormulaValue& result, CExpression* expr, ExpressionNodeList* list,
+                            CalcParam* param, int* ok, BuiltinArg (&args)[2], int& bars) {
+    if (!EvaluateDrawArgs(result, expr, list, param, ok, args, 2, 1) || SourceBars(param, expr) <= 0)
+        return false;
+    if (!args[0].IsSeries() && !args[1].IsSeries())
+        return false;
+    bars = std::max(args[0].Count(), args[1].Count());
+    return true;
+}
+
 int CountDecimals(double x) {
     const double whole = std::fabs(x);
     double f = whole - std::trunc(whole);
@@ -199,13 +209,11 @@ FormulaValue& BuiltinKText(FormulaValue& result, CExpression* expr, ExpressionNo
 FormulaValue& BuiltinPolyline(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
                               CalcParam* param, int* ok) {
     BuiltinArg a[2];
-    if (!EvaluateDrawArgs(result, expr, args, param, ok, a, 2, 1) || SourceBars(param, expr) <= 0)
+    int n = 0;
+    if (!EvaluateConditionPrice(result, expr, args, param, ok, a, n))
         return result;
     const BuiltinArg& condition = a[0];
     const BuiltinArg& price = a[1];
-    if (!condition.IsSeries() && !price.IsSeries())
-        return result;
-    const int n = std::max(condition.Count(), price.Count());
     FormulaValue* out = MakeDrawingSeries(param, n);
     if (!out)
         return result;
