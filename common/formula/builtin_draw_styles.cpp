@@ -131,10 +131,8 @@ FormulaValue& BuiltinTdDrawNumber(FormulaValue& result, CExpression* expr, Expre
         return result;
     const BuiltinArg& condition = a[0];
     const BuiltinArg& price = a[1];
-    if (!condition.IsSeries() || !price.IsSeries())
-        return result;
-    const int n = std::max(condition.Count(), price.Count());
-    FormulaValue* out = MakeDrawingSeries(param, n);
+    int n = 0;
+    FormulaValue* out = DrawingAlong(param, condition, price, n);
     if (!out)
         return result;
     for (int i = 0; i < price.Count(); ++i)

@@ -40,6 +40,14 @@ bool EvaluateConditionPrice(FormulaValue& result, CExpression* expr, ExpressionN
     return true;
 }
 
+FormulaValue* DrawingAlong(CalcParam* param, const BuiltinArg& condition, const BuiltinArg& price,
+                           int& bars) {
+    if (!condition.IsSeries() || !price.IsSeries())
+        return nullptr;
+    bars = std::max(condition.Count(), price.Count());
+    return MakeDrawingSeries(param, bars);
+}
+
 int CountDecimals(double x) {
     const double whole = std::fabs(x);
     double f = whole - std::trunc(whole);
@@ -328,10 +336,10 @@ FormulaValue& BuiltinDrawLine(FormulaValue& result, CExpression* expr, Expressio
     const BuiltinArg& startPrice = a[1];
     const BuiltinArg& endWhen = a[2];
     const BuiltinArg& endPrice = a[3];
-    if (!startWhen.IsSeries() || !startPrice.IsSeries() || !endWhen.IsSeries() || !endPrice.IsSeries())
+    if (!endWhen.IsSeries() || !endPrice.IsSeries())
         return result;
-    const int n = std::max(startWhen.Count(), startPrice.Count());
-    FormulaValue* out = MakeDrawingSeries(param, n);
+    int n = 0;
+    FormulaValue* out = DrawingAlong(param, startWhen, startPrice, n);
     if (!out)
         return result;
     for (int i = 0; i < n; ++i) {
@@ -362,11 +370,11 @@ FormulaValue& BuiltinDrawSlopeLine(FormulaValue& result, CExpression* expr, Expr
         return result;
     const BuiltinArg& condition = a[0];
     const BuiltinArg& price = a[1];
-    if (!condition.IsSeries() || !price.IsSeries())
+    int n = 0;
+    FormulaValue* out = DrawingAlong(param, condition, price, n);
+    if (!out)
         return result;
-    const int n = std::max(condition.Count(), price.Count());
-    FormulaValue* out = MakeDrawingSeries(param, n);
-    for (int i = 0; out && i < n - 1; ++i) {
+    for (int i = 0; i < n - 1; ++i) {
         if (!DrawCondition(condition.At(i)) || IsMissing(price.At(i)))
             continue;
         CopyElement(out[i], price.Series()[i]);
