@@ -95,8 +95,12 @@ struct BlockCall {
     }
 };
 
-// The members' capitals in list order, visiting each; false at the first member without one.
-bool TradedCapitals(BlockCall& call, std::vector<double>& capitals) {
+// A figure call over the members' capitals: the call opened with the bound source, then the capitals
+// in list order, visiting each member; false when the call has no figure or a member has no capital.
+bool OpenWithCapitals(BlockCall& call, CExpression* expr, ExpressionNodeList* args, int* ok,
+                      std::vector<double>& capitals) {
+    if (!call.OpenFigure(expr, args, ok, true))
+        return false;
     for (const VisitedMember& m : call.members) {
         const double c = MemberCapital(*call.source, *m.quote);
         if (c == 0)
@@ -158,10 +162,8 @@ FormulaValue& BuiltinBkAmount(FormulaValue& result, CExpression* expr, Expressio
 FormulaValue& BuiltinBkDeal(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam*,
                             int* ok) {
     BlockCall call;
-    if (!call.OpenFigure(expr, args, ok, true))
-        return BlockAnswer(result, MissingValue);
     std::vector<double> capitals;
-    if (!TradedCapitals(call, capitals))
+    if (!OpenWithCapitals(call, expr, args, ok, capitals))
         return BlockAnswer(result, MissingValue);
     double volume = 0;
     double capital = 0;
@@ -175,10 +177,8 @@ FormulaValue& BuiltinBkDeal(FormulaValue& result, CExpression* expr, ExpressionN
 FormulaValue& BuiltinBkHuanShouLv(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
                                   CalcParam*, int* ok) {
     BlockCall call;
-    if (!call.OpenFigure(expr, args, ok, true))
-        return BlockAnswer(result, MissingValue);
     std::vector<double> capitals;
-    if (!TradedCapitals(call, capitals))
+    if (!OpenWithCapitals(call, expr, args, ok, capitals))
         return BlockAnswer(result, MissingValue);
     double sum = 0;
     for (size_t i = 0; i < capitals.size(); ++i)
