@@ -68,6 +68,10 @@ double MemberChange(const BlockMemberQuote& member, double base) {
     return (member.lastPrice - base) * 100 / base;
 }
 
+FormulaValue& BlockAnswer(FormulaValue& result, double value) {
+    return SetResultNumber(result, value);
+}
+
 // The call's preamble: the member list, the bound source when needed, and the status.
 struct BlockCall {
     const BlockMemberList* list = nullptr;
@@ -84,10 +88,39 @@ struct BlockCall {
         members = TradedMembers(*list);
         return true;
     }
+
+    // The figures over the traded members: their status, and no figure without such a member.
+    bool OpenFigure(CExpression* expr, ExpressionNodeList* args, int* ok, bool needsSource) {
+        return Open(expr, args, ok, kFigureStatus, needsSource) && !members.empty();
+    }
 };
 
-FormulaValue& BlockAnswer(FormulaValue& result, double value) {
-    return SetResultNumber(result, value);
+// A figure call over the members' capitals: the call opened with the bound source, then the capitals
+// in list order, visiting each member; false when the call has no figure or a member has no capital.
+bool OpenWithCapitals(BlockCall& call, CExpression* expr, ExpressionNodeList* args, int* ok,
+                      std::vector<double>& capitals) {
+    if (!call.OpenFigure(expr, args, ok, true))
+        return false;
+    for (const VisitedMember& m : call.members) {
+        const double c = MemberCapital(*call.source, *m.quote);
+        if (c == 0)
+            return false;
+        capitals.push_back(c);
+    }
+    return true;
+}
+
+// The sum of a quote field over the traded members; the bound source is not needed.
+template <class Term>
+FormulaValue& MemberSum(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, int* ok,
+                        Term term) {
+    BlockCall call;
+    if (!call.OpenFigure(expr, args, ok, false))
+        return BlockAnswer(result, MissingValue);
+    double sum = 0;
+    for (const VisitedMember& m : call.members)
+        sum += term(*m.quote);
+    return BlockAnswer(result, sum);
 }
 
 // The position of the member with the largest rise (Sign 1) or fall (Sign -1); -1 when none moved
@@ -116,39 +149,27 @@ FormulaValue& BlockLeader(FormulaValue& result, CExpression* expr, ExpressionNod
 
 FormulaValue& BuiltinBkVol(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam*,
                            int* ok) {
-    BlockCall call;
-    if (!call.Open(expr, args, ok, kFigureStatus, false) || call.members.empty())
-        return BlockAnswer(result, MissingValue);
-    double sum = 0;
-    for (const VisitedMember& m : call.members)
-        sum += m.quote->volumeUnitFlag > 0 ? m.quote->volume : m.quote->volume / 100;
-    return BlockAnswer(result, sum);
+    return MemberSum(result, expr, args, ok, [](const BlockMemberQuote& quote) {
+        return quote.volumeUnitFlag > 0 ? quote.volume : quote.volume / 100;
+    });
 }
 
 FormulaValue& BuiltinBkAmount(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam*,
                               int* ok) {
-    BlockCall call;
-    if (!call.Open(expr, args, ok, kFigureStatus, false) || call.members.empty())
-        return BlockAnswer(result, MissingValue);
-    double sum = 0;
-    for (const VisitedMember& m : call.members)
-        sum += m.quote->amount;
-    return BlockAnswer(result, sum);
+    return MemberSum(result, expr, args, ok, [](const BlockMemberQuote& quote) { return quote.amount; });
 }
 
 FormulaValue& BuiltinBkDeal(FormulaValue& result, CExpression* expr, ExpressionNodeList* args, CalcParam*,
                             int* ok) {
     BlockCall call;
-    if (!call.Open(expr, args, ok, kFigureStatus, true) || call.members.empty())
+    std::vector<double> capitals;
+    if (!OpenWithCapitals(call, expr, args, ok, capitals))
         return BlockAnswer(result, MissingValue);
     double volume = 0;
     double capital = 0;
-    for (const VisitedMember& m : call.members) {
-        const double c = MemberCapital(*call.source, *m.quote);
-        if (c == 0)
-            return BlockAnswer(result, MissingValue);
-        volume += m.quote->volume;
-        capital += c;
+    for (size_t i = 0; i < capitals.size(); ++i) {
+        volume += call.members[i].quote->volume;
+        capital += capitals[i];
     }
     return BlockAnswer(result, volume / capital);
 }
@@ -156,15 +177,12 @@ FormulaValue& BuiltinBkDeal(FormulaValue& result, CExpression* expr, ExpressionN
 FormulaValue& BuiltinBkHuanShouLv(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
                                   CalcParam*, int* ok) {
     BlockCall call;
-    if (!call.Open(expr, args, ok, kFigureStatus, true) || call.members.empty())
+    std::vector<double> capitals;
+    if (!OpenWithCapitals(call, expr, args, ok, capitals))
         return BlockAnswer(result, MissingValue);
     double sum = 0;
-    for (const VisitedMember& m : call.members) {
-        const double c = MemberCapital(*call.source, *m.quote);
-        if (c == 0)
-            return BlockAnswer(result, MissingValue);
-        sum += m.quote->volume / c;
-    }
+    for (size_t i = 0; i < capitals.size(); ++i)
+        sum += call.members[i].quote->volume / capitals[i];
     return BlockAnswer(result, sum / static_cast<double>(call.members.size()));
 }
 
@@ -191,7 +209,7 @@ FormulaValue& BuiltinBkShiYing(FormulaValue& result, CExpression* expr, Expressi
 FormulaValue& BuiltinBkZhangDieFuDu(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
                                     CalcParam*, int* ok) {
     BlockCall call;
-    if (!call.Open(expr, args, ok, kFigureStatus, true) || call.members.empty())
+    if (!call.OpenFigure(expr, args, ok, true))
         return BlockAnswer(result, MissingValue);
     double sum = 0;
     for (const VisitedMember& m : call.members) {
@@ -204,7 +222,7 @@ FormulaValue& BuiltinBkZhangDieFuDu(FormulaValue& result, CExpression* expr, Exp
 FormulaValue& BuiltinBkQZhangDieFuDu(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
                                      CalcParam*, int* ok) {
     BlockCall call;
-    if (!call.Open(expr, args, ok, kFigureStatus, true) || call.members.empty())
+    if (!call.OpenFigure(expr, args, ok, true))
         return BlockAnswer(result, MissingValue);
     double weighted = 0;
     double weights = 0;

@@ -40,6 +40,15 @@ FormulaValue& Crossing(FormulaValue& result, CExpression* expr, ExpressionNodeLi
     return SeriesAnswer(result);
 }
 
+// The start EVERY and EXIST share: a series X and a window N, neither missing. Gives the result
+// series over X's bars; null when the call has no answer.
+FormulaValue* WindowResultSeries(const WindowCall<2>& call, CalcParam* param) {
+    const BuiltinArg& x = call.args[0];
+    if (!call.ready || IsMissing(x.number) || IsMissing(call.args[1].number) || !x.IsSeries())
+        return nullptr;
+    return MakeResultSeries(param, x.Count());
+}
+
 // Whether the latest earlier 1 lies in EXIST's window of n bars ending at bar i (all bars when n
 // reaches past the first one, none for n of 0 or less).
 inline bool AnyOneWithin(long long lastOne, long long i, long long n) {
@@ -138,15 +147,11 @@ FormulaValue& BuiltinLongCross(FormulaValue& result, CExpression* expr, Expressi
 FormulaValue& BuiltinEvery(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
                            CalcParam* param, int* ok) {
     WindowCall<2> call(result, expr, args, param, ok, false);
-    if (!call.ready)
+    FormulaValue* out = WindowResultSeries(call, param);
+    if (!out)
         return result;
     const BuiltinArg& x = call.args[0];
     const BuiltinArg& n = call.args[1];
-    if (IsMissing(x.number) || IsMissing(n.number) || !x.IsSeries())
-        return result;
-    FormulaValue* out = MakeResultSeries(param, x.Count());
-    if (!out)
-        return result;
     long long run = 0;
     for (int i = 0; i < x.Count(); ++i) {
         const double xi = x.At(i), ni = n.AtBar(i);
@@ -162,15 +167,11 @@ FormulaValue& BuiltinEvery(FormulaValue& result, CExpression* expr, ExpressionNo
 FormulaValue& BuiltinExist(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
                            CalcParam* param, int* ok) {
     WindowCall<2> call(result, expr, args, param, ok, false);
-    if (!call.ready)
+    FormulaValue* out = WindowResultSeries(call, param);
+    if (!out)
         return result;
     const BuiltinArg& x = call.args[0];
     const BuiltinArg& n = call.args[1];
-    if (IsMissing(x.number) || IsMissing(n.number) || !x.IsSeries())
-        return result;
-    FormulaValue* out = MakeResultSeries(param, x.Count());
-    if (!out)
-        return result;
     long long lastOne = -1;
     for (int i = 0; i < x.Count(); ++i) {
         const double xi = x.At(i), ni = n.AtBar(i);

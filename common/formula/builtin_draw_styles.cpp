@@ -81,13 +81,11 @@ FormulaValue& BuiltinDrawColorKLine(FormulaValue& result, CExpression* expr, Exp
 FormulaValue& BuiltinPartLine(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
                               CalcParam* param, int* ok) {
     BuiltinArg a[2];
-    if (!EvaluateDrawArgs(result, expr, args, param, ok, a, 2, 1) || SourceBars(param, expr) <= 0)
+    int n = 0;
+    if (!EvaluateConditionPrice(result, expr, args, param, ok, a, n))
         return result;
     const BuiltinArg& condition = a[0];
     const BuiltinArg& price = a[1];
-    if (!condition.IsSeries() && !price.IsSeries())
-        return result;
-    const int n = std::max(condition.Count(), price.Count());
     FormulaValue* out = MakeResultSeries(param, n);
     const BuiltinArg& leading = condition.IsSeries() ? condition : price;
     for (int i = FirstValidIndex(leading.Series(), leading.Count()); out && i < n; ++i) {
@@ -133,10 +131,8 @@ FormulaValue& BuiltinTdDrawNumber(FormulaValue& result, CExpression* expr, Expre
         return result;
     const BuiltinArg& condition = a[0];
     const BuiltinArg& price = a[1];
-    if (!condition.IsSeries() || !price.IsSeries())
-        return result;
-    const int n = std::max(condition.Count(), price.Count());
-    FormulaValue* out = MakeDrawingSeries(param, n);
+    int n = 0;
+    FormulaValue* out = DrawingAlong(param, condition, price, n);
     if (!out)
         return result;
     for (int i = 0; i < price.Count(); ++i)

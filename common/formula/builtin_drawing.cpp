@@ -30,6 +30,24 @@ bool EvaluateDrawArgs(FormulaValue& result, CExpression* expr, ExpressionNodeLis
     return HasArgs(result, list, needed, ok) && EvaluateArgs(result, expr, list, param, ok, args, count);
 }
 
+bool EvaluateConditionPrice(FormulaValue& result, CExpression* expr, ExpressionNodeList* list,
+                            CalcParam* param, int* ok, BuiltinArg (&args)[2], int& bars) {
+    if (!EvaluateDrawArgs(result, expr, list, param, ok, args, 2, 1) || SourceBars(param, expr) <= 0)
+        return false;
+    if (!args[0].IsSeries() && !args[1].IsSeries())
+        return false;
+    bars = std::max(args[0].Count(), args[1].Count());
+    return true;
+}
+
+FormulaValue* DrawingAlong(CalcParam* param, const BuiltinArg& condition, const BuiltinArg& price,
+                           int& bars) {
+    if (!condition.IsSeries() || !price.IsSeries())
+        return nullptr;
+    bars = std::max(condition.Count(), price.Count());
+    return MakeDrawingSeries(param, bars);
+}
+
 int CountDecimals(double x) {
     const double whole = std::fabs(x);
     double f = whole - std::trunc(whole);
@@ -199,13 +217,11 @@ FormulaValue& BuiltinKText(FormulaValue& result, CExpression* expr, ExpressionNo
 FormulaValue& BuiltinPolyline(FormulaValue& result, CExpression* expr, ExpressionNodeList* args,
                               CalcParam* param, int* ok) {
     BuiltinArg a[2];
-    if (!EvaluateDrawArgs(result, expr, args, param, ok, a, 2, 1) || SourceBars(param, expr) <= 0)
+    int n = 0;
+    if (!EvaluateConditionPrice(result, expr, args, param, ok, a, n))
         return result;
     const BuiltinArg& condition = a[0];
     const BuiltinArg& price = a[1];
-    if (!condition.IsSeries() && !price.IsSeries())
-        return result;
-    const int n = std::max(condition.Count(), price.Count());
     FormulaValue* out = MakeDrawingSeries(param, n);
     if (!out)
         return result;
@@ -320,10 +336,10 @@ FormulaValue& BuiltinDrawLine(FormulaValue& result, CExpression* expr, Expressio
     const BuiltinArg& startPrice = a[1];
     const BuiltinArg& endWhen = a[2];
     const BuiltinArg& endPrice = a[3];
-    if (!startWhen.IsSeries() || !startPrice.IsSeries() || !endWhen.IsSeries() || !endPrice.IsSeries())
+    if (!endWhen.IsSeries() || !endPrice.IsSeries())
         return result;
-    const int n = std::max(startWhen.Count(), startPrice.Count());
-    FormulaValue* out = MakeDrawingSeries(param, n);
+    int n = 0;
+    FormulaValue* out = DrawingAlong(param, startWhen, startPrice, n);
     if (!out)
         return result;
     for (int i = 0; i < n; ++i) {
@@ -354,11 +370,11 @@ FormulaValue& BuiltinDrawSlopeLine(FormulaValue& result, CExpression* expr, Expr
         return result;
     const BuiltinArg& condition = a[0];
     const BuiltinArg& price = a[1];
-    if (!condition.IsSeries() || !price.IsSeries())
+    int n = 0;
+    FormulaValue* out = DrawingAlong(param, condition, price, n);
+    if (!out)
         return result;
-    const int n = std::max(condition.Count(), price.Count());
-    FormulaValue* out = MakeDrawingSeries(param, n);
-    for (int i = 0; out && i < n - 1; ++i) {
+    for (int i = 0; i < n - 1; ++i) {
         if (!DrawCondition(condition.At(i)) || IsMissing(price.At(i)))
             continue;
         CopyElement(out[i], price.Series()[i]);

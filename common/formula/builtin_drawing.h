@@ -49,6 +49,16 @@ const CString* QuotedText(ExpressionNodeList* list, int position);
 bool EvaluateDrawArgs(FormulaValue& result, CExpression* expr, ExpressionNodeList* list, CalcParam* param,
                       int* ok, BuiltinArg* args, int count, int needed);
 
+// The start of the drawings of a price where a condition holds (polylines, part lines): a condition
+// and a price evaluated, at least one of them a series, over a source with bars. False when there is
+// nothing to draw; otherwise bars is how many the result covers.
+bool EvaluateConditionPrice(FormulaValue& result, CExpression* expr, ExpressionNodeList* list,
+                            CalcParam* param, int* ok, BuiltinArg (&args)[2], int& bars);
+
+// The result of a drawing along a condition series and a price series, marked as a drawing and as
+// long as the longer of them; null when either is a plain number or no series could be made.
+FormulaValue* DrawingAlong(CalcParam* param, const BuiltinArg& condition, const BuiltinArg& price, int& bars);
+
 // The decimals a drawn number is written with: the first place after which the rest is (nearly) a
 // whole number, 1 to 10; whole numbers get 1.
 int CountDecimals(double x);

@@ -198,8 +198,8 @@ FormulaValue& BuiltinIsEqual(FormulaValue& result, CExpression* expr, Expression
 
 FormulaValue& BuiltinIsLastBar(FormulaValue& result, CExpression* expr, ExpressionNodeList*, CalcParam* param,
                                int*) {
-    const int n = SourceBars(param, expr);
-    FormulaValue* out = n > 0 ? MakeResultSeries(param, n) : nullptr;
+    int n = 0;
+    FormulaValue* out = MakeBarSeries(param, expr, n);
     if (!out)
         return SetResultNumber(result, MissingValue);
     for (int i = 0; i < n; ++i)

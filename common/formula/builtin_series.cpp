@@ -98,6 +98,11 @@ FormulaValue* MakeResultSeries(CalcParam* param, int n) {
     return param->series;
 }
 
+FormulaValue* MakeBarSeries(CalcParam* param, CExpression* expr, int& bars) {
+    bars = SourceBars(param, expr);
+    return bars > 0 ? MakeResultSeries(param, bars) : nullptr;
+}
+
 FormulaValue& SeriesAnswer(FormulaValue& result) {
     return SetResultNumber(result, SeriesResult);
 }

@@ -67,6 +67,10 @@ template <int Count> struct WindowCall {
 // Gives param a result series of n missing elements; null when none could be made.
 FormulaValue* MakeResultSeries(CalcParam* param, int n);
 
+// Gives param a result series over every bar of the data source (bars is their count); null when
+// the source has no bars or no series could be made.
+FormulaValue* MakeBarSeries(CalcParam* param, CExpression* expr, int& bars);
+
 // Value and flags; an element never shares its attachment.
 inline void CopyElement(FormulaValue& to, const FormulaValue& from) {
     to.value = from.value;

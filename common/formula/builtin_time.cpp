@@ -206,8 +206,8 @@ FormulaValue& BuiltinWeekOfYear(FormulaValue& result, CExpression* expr, Express
 
 FormulaValue& BuiltinBarPos(FormulaValue& result, CExpression* expr, ExpressionNodeList*, CalcParam* param,
                             int*) {
-    const int n = SourceBars(param, expr);
-    FormulaValue* out = n > 0 ? MakeResultSeries(param, n) : nullptr;
+    int n = 0;
+    FormulaValue* out = MakeBarSeries(param, expr, n);
     if (!out)
         return SetResultNumber(result, MissingValue);
     for (int i = 0; i < n; ++i)

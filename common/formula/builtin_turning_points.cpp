@@ -97,6 +97,28 @@ bool TurnTestsFor(double mode, double threshold, TurnTests& tests) {
     return true;
 }
 
+// The start ZIGZAG and the PEAK family share: no argument missing, X (the first) a series whose
+// turning points are found with the threshold (the second) and the mode (the last). False when the
+// call has its answer already: a plain X is itself, anything else leaves result as it is.
+template <int Count>
+bool TurnsOfCall(FormulaValue& result, const WindowCall<Count>& call, std::vector<ValueFoot>& points) {
+    if (!call.ready)
+        return false;
+    for (const BuiltinArg& arg : call.args)
+        if (IsMissing(arg.number))
+            return false;
+    const BuiltinArg& x = call.args[0];
+    if (!x.IsSeries()) {
+        SetResultNumber(result, x.number);
+        return false;
+    }
+    TurnTests tests;
+    if (!TurnTestsFor(call.args[Count - 1].number, call.args[1].number, tests))
+        return false;
+    points = FindTurns(x.Series(), x.Count(), tests);
+    return true;
+}
+
 enum class TurnAnswer { Value, Bars };
 
 // PEAK and its siblings: for every bar after the K-th most recent turning point of the kind, that
@@ -108,18 +130,10 @@ FormulaValue& TurnLookup(FormulaValue& result, CExpression* expr, ExpressionNode
     if (!HasArgs(result, list, 4, ok))
         return result;
     WindowCall<4> call(result, expr, list, param, ok, false);
-    if (!call.ready)
+    std::vector<ValueFoot> points;
+    if (!TurnsOfCall(result, call, points))
         return result;
-    for (const BuiltinArg& arg : call.args)
-        if (IsMissing(arg.number))
-            return result;
     const BuiltinArg& x = call.args[0];
-    if (!x.IsSeries())
-        return SetResultNumber(result, x.number);
-    TurnTests tests;
-    if (!TurnTestsFor(call.args[3].number, call.args[1].number, tests))
-        return result;
-    const std::vector<ValueFoot> points = FindTurns(x.Series(), x.Count(), tests);
     long long k = TruncIndex(call.args[2].number);
     if (points.empty() || static_cast<long long>(points.size()) < k)
         return result;
@@ -150,18 +164,10 @@ FormulaValue& BuiltinZigZag(FormulaValue& result, CExpression* expr, ExpressionN
     if (!HasArgs(result, args, 3, ok))
         return result;
     WindowCall<3> call(result, expr, args, param, ok, false);
-    if (!call.ready)
+    std::vector<ValueFoot> points;
+    if (!TurnsOfCall(result, call, points))
         return result;
-    for (const BuiltinArg& arg : call.args)
-        if (IsMissing(arg.number))
-            return result;
     const BuiltinArg& x = call.args[0];
-    if (!x.IsSeries())
-        return SetResultNumber(result, x.number);
-    TurnTests tests;
-    if (!TurnTestsFor(call.args[2].number, call.args[1].number, tests))
-        return result;
-    const std::vector<ValueFoot> points = FindTurns(x.Series(), x.Count(), tests);
     if (points.empty())
         return result;
     FormulaValue* out = MakeResultSeries(param, x.Count());
