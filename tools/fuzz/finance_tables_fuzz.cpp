@@ -3,38 +3,15 @@
 #include "common/config/user_path.h"
 #include "common/stock/code_info.h"
 #include "common/store/finance_tables.h"
+#include "tools/fuzz/fuzz_program_folder.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <unistd.h>
-
-namespace {
-
-void WriteFinanceFuzzFile(const CString& windowsPath, const uint8_t* data, size_t size) {
-    std::string path(windowsPath);
-    for (char& c : path) {
-        if (c == '\\')
-            c = '/';
-    }
-    if (FILE* file = std::fopen(path.c_str(), "wb")) {
-        std::fwrite(data, 1, size, file);
-        std::fclose(file);
-    }
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool folder = [] {
-        char pattern[] = "/tmp/finance_fuzz_XXXXXX";
-        const char* made = mkdtemp(pattern);
-        return made && SetAppPath((std::string(made) + "/").c_str());
-    }();
-    (void)folder;
-    WriteFinanceFuzzFile(GetFinanceFilePath(), data, size);
-    WriteFinanceFuzzFile(GetExRightsFilePath(), data, size);
+    UseFuzzProgramFolder("finance_fuzz");
+    WriteFuzzInput(GetFinanceFilePath(), data, size);
+    WriteFuzzInput(GetExRightsFilePath(), data, size);
     LoadFinanceData("");
     LoadExRightsFile("");
     const CodeInfo code{0x1101, {'6', '0', '0', '0', '0', '0'}};

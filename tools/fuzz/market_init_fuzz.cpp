@@ -3,19 +3,13 @@
 #include "common/stock/bourse_registry.h"
 #include "common/store/bourse_trend_files.h"
 #include "common/store/market_init.h"
+#include "tools/fuzz/fuzz_program_folder.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
-#include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool folder = [] {
-        char pattern[] = "/tmp/market_init_fuzz_XXXXXX";
-        const char* made = mkdtemp(pattern);
-        return made && SetAppPath((std::string(made) + "/").c_str());
-    }();
-    (void)folder;
+    UseFuzzProgramFolder("market_init_fuzz");
     static int owner = 1;
     ProcessInitPacket(NewInitRecord(1, 1, &owner, data, size));
     if (size > 20)
