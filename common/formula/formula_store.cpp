@@ -7,8 +7,8 @@
 
 #include "platform/base/archive.h"
 #include "platform/base/file.h"
-#include "platform/base/file_functions.h"
 #include "platform/controls/combo_box.h"
+#include "platform/window/mirror_file.h"
 
 #include <memory>
 
@@ -56,9 +56,9 @@ void WriteFormulaStore(CArchive& ar, CMapVariabile& table, FormulaRecordNotify r
 int SaveFormulaStore(CMapVariabile& table, const CString& path, FormulaRecordNotify recordNotify) {
     if (table.GetCount() == 0)
         return 0;
-    const CString temporary = path + ".tmp";
-    CFile file;
-    if (!file.Open(temporary, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
+    // The mirror file replaces the old store only once the new one is whole.
+    CMirrorFile file;
+    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
         return 0;
     bool written = false;
     {
@@ -72,16 +72,17 @@ int SaveFormulaStore(CMapVariabile& table, const CString& path, FormulaRecordNot
             e->Delete();
         }
     }
+    if (!written) {
+        file.Abort();
+        return 0;
+    }
     try {
         file.Close();
     } catch (CException* e) {
         e->Delete();
-        written = false;
+        return 0;
     }
-    if (written && MoveFileEx(temporary, path, MOVEFILE_REPLACE_EXISTING))
-        return 1;
-    DeleteFile(temporary);
-    return 0;
+    return 1;
 }
 
 // One record: the key, the marker and what it announces. The value is kept only once it is whole.

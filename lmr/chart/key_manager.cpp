@@ -3,8 +3,8 @@
 #include "platform/base/archive.h"
 #include "platform/base/file.h"
 #include "platform/window/input_api.h"
+#include "platform/window/mirror_file.h"
 
-#include <cstdio>
 #include <map>
 #include <string>
 
@@ -183,10 +183,10 @@ int LoadKeySettingsFile(const char* path) {
 }
 
 int SaveKeySettingsFile(const char* path) {
-    const CString temporary = CString(path) + ".zov";
+    // The mirror file replaces the target whole when it closes, or not at all.
+    CMirrorFile file;
     try {
-        CFile file;
-        if (!file.Open(temporary, CFile::modeCreate | CFile::modeReadWrite | CFile::typeBinary))
+        if (!file.Open(path, CFile::modeCreate | CFile::modeReadWrite | CFile::typeBinary))
             return 0;
         {
             CArchive ar(&file, CArchive::store, 4096);
@@ -196,12 +196,7 @@ int SaveKeySettingsFile(const char* path) {
         file.Close();
     } catch (CException* e) {
         e->Delete();
-        std::remove(temporary);
-        return 0;
-    }
-    // The target is replaced whole or not at all.
-    if (std::rename(temporary, path) != 0) {
-        std::remove(temporary);
+        file.Abort();
         return 0;
     }
     return 1;

@@ -81,6 +81,18 @@ TEST_F(KeyManagerTest, HotKeyTextRoundTrip) {
     }
 }
 
+TEST_F(KeyManagerTest, AKeyFileNamedTheWindowsWayIsSavedAndLoadedBack) {
+    std::string windowsPath = KeyTestPath("keys_windows");
+    for (char& c : windowsPath)
+        if (c == '/')
+            c = '\\';
+    AddDefaultKeyRows();
+    ASSERT_EQ(1, LoadSaveKeySettings(windowsPath.c_str(), 0));
+    ASSERT_EQ(1, LoadSaveKeySettings(windowsPath.c_str(), 1));
+    EXPECT_EQ(9u, GetKeyFunctionTable().size());
+    std::remove(KeyTestPath("keys_windows").c_str());
+}
+
 TEST_F(KeyManagerTest, DefaultRowsSaveAndLoadBack) {
     const std::string path = KeyTestPath("keys_default");
     AddDefaultKeyRows();
