@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int kWideBlockHeader = 1974;
-constexpr size_t kWideRecordSize = 44;
+constexpr size_t kWideRecordSize = kWideBlockRecordSize;
 constexpr size_t kLegacyRecordSize = 12;
 constexpr size_t kLegacyCodeOffset = 2;
 
@@ -102,6 +102,8 @@ void parseFixedRecords(std::string_view body, size_t recordSize, size_t codeOffs
             std::memcpy(&entry.code, body.data() + at, sizeof(CodeInfo));
         else
             std::memcpy(entry.code.code, body.data() + at + codeOffset, sizeof(entry.code.code));
+        if (recordSize == kWideRecordSize)
+            std::memcpy(entry.wideRecord, body.data() + at, kWideRecordSize);
         entries.push_back(entry);
     }
 }
@@ -133,7 +135,9 @@ void convertLegacyBlock(LPCSTR lpszName, ParsedBlockFile& parsed) {
     std::vector<CodeInfo> codes;
     for (const BlockFileEntry& entry : parsed.entries) {
         if (const StockUserInfo* stock = GetStockUserInfo(&entry.code, FALSE)) {
-            resolved.push_back(BlockFileEntry{stock->code, CString()});
+            BlockFileEntry known;
+            known.code = stock->code;
+            resolved.push_back(known);
             codes.push_back(stock->code);
         }
     }

@@ -27,10 +27,15 @@ enum class BlockFileFormat {
     Legacy12, // 165 or 911, then 12-byte records holding the code at offset 2
 };
 
+// The record of one instrument in the wide layout.
+constexpr int kWideBlockRecordSize = 44;
+
 struct BlockFileEntry {
     CodeInfo code{};
     // The display text of a "SELF" line (after its first "="); empty otherwise.
     CString displayText;
+    // The whole record of the wide layout (it starts with the key); zero otherwise.
+    BYTE wideRecord[kWideBlockRecordSize] = {};
 };
 
 struct ParsedBlockFile {

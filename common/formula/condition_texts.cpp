@@ -121,3 +121,53 @@ CString SingleSelCondition::DescribeCondition(LPCSTR prefix) const {
     }
     return text;
 }
+
+LPCSTR ConditionKindName(LONG type) {
+    switch (type) {
+    case 1:
+        return "技术指标";
+    case 2:
+        return "条件选股";
+    case 4:
+        return "交易系统";
+    case 8:
+        return "五彩Ｋ线";
+    default:
+        return nullptr;
+    }
+}
+
+CString DescribeSelCondition(const SingleSelCondition* condition) {
+    return condition ? condition->DescribeCondition(ConditionKindName(condition->type)) : CString();
+}
+
+CString DescribeUnionCondition(const UnionSelCondition* condition) {
+    CString text;
+    if (!condition)
+        return text;
+    int groupNumber = 0;
+    for (INT_PTR g = 0; g < condition->subs.GetSize(); ++g) {
+        const UnionSelConditionSub* sub = condition->subs[g];
+        if (!sub)
+            continue;
+        ++groupNumber;
+        CString line;
+        line.Format("%i.%s\r\n", groupNumber, sub->name.GetString());
+        text += line;
+        int conditionNumber = 0;
+        for (INT_PTR c = 0; c < sub->conditions.GetSize(); ++c) {
+            if (!sub->conditions[c])
+                continue;
+            line.Format("%i.%i%s\r\n", groupNumber, ++conditionNumber,
+                        DescribeSelCondition(sub->conditions[c]).GetString());
+            text += line;
+        }
+    }
+    return text;
+}
+
+CString DescribePickCondition(const StockPickRequest& request) {
+    if (request.options & PickSingleCondition)
+        return DescribeSelCondition(request.single);
+    return request.options & PickCombinedCondition ? DescribeUnionCondition(request.combined) : CString();
+}

@@ -4,6 +4,9 @@
 #include "platform/base/win_types.h"
 
 struct SelCompare;
+class SingleSelCondition;
+class UnionSelCondition;
+struct StockPickRequest;
 
 constexpr int kConditionPeriodCount = 9;
 // The period code of day bars, the answer for a name that is not in the list.
@@ -19,3 +22,13 @@ int PeriodCodeFromName(LPCSTR name);
 CString PeriodNameFromCode(int code, int* index = nullptr);
 // The comparison as the user reads it, operands without trailing zeros; empty for an unknown kind.
 CString DescribeCompare(const SelCompare* record);
+// The name of a condition's kind that leads its line in lists: "技术指标", "条件选股", "交易系统" and
+// "五彩Ｋ线" for kinds 1, 2, 4 and 8; null for every other kind.
+LPCSTR ConditionKindName(LONG type);
+// A single condition's line led by its kind's name; empty for a null condition.
+CString DescribeSelCondition(const SingleSelCondition* condition);
+// Every group of a combined condition, "%i." with its name, then each of its conditions as "%i.%i"
+// with its line, each line ended by CR LF; empty for a null condition.
+CString DescribeUnionCondition(const UnionSelCondition* condition);
+// The condition a picking request evaluates, single or combined, as above.
+CString DescribePickCondition(const StockPickRequest& request);

@@ -126,6 +126,50 @@ TEST_F(ConditionTextFormulaTest, ConditionTypesDescribeWithPeriodFormulaAndParam
     EXPECT_EQ(std::string(condition.DescribeCondition("A")), "[]A:MACD(12,26,9)指标线DIF上穿0");
 }
 
+TEST_F(ConditionTextFormulaTest, PickRequestsDescribeTheirConditionsWithKindNames) {
+    auto* macd = new SingleSelCondition;
+    macd->formulaName = "MACD";
+    macd->type = 1;
+    macd->period = 6;
+    macd->lineName = "DIF";
+    macd->compare = MakeTextCompare(4, "0.00", "");
+    auto* field = new SingleSelCondition;
+    field->formulaName = "财务";
+    field->type = 18;
+    field->lineName = "50005";
+    field->compare = MakeTextCompare(0, "1.50", "");
+    auto* group = new UnionSelConditionSub;
+    group->name = "下列条件同时成立";
+    group->conditions.Add(macd);
+    group->conditions.Add(nullptr);
+    group->conditions.Add(field);
+    UnionSelCondition combined;
+    combined.subs.Add(nullptr);
+    combined.subs.Add(group);
+
+    StockPickRequest request;
+    request.options = PickCombinedCondition;
+    request.combined = &combined;
+    EXPECT_EQ(
+        std::string(DescribePickCondition(request)),
+        "1.下列条件同时成立\r\n1.1[日线]技术指标:MACD(12,26,9)指标线DIF上穿0\r\n1.2财务:[50005]大于1.5\r\n");
+    request.options = PickSingleCondition | PickByAlarm;
+    request.single = macd;
+    EXPECT_EQ(std::string(DescribePickCondition(request)), "[日线]技术指标:MACD(12,26,9)指标线DIF上穿0");
+    request.options = 0;
+    EXPECT_EQ(std::string(DescribePickCondition(request)), "");
+    EXPECT_EQ(std::string(DescribeUnionCondition(nullptr)), "");
+    EXPECT_EQ(std::string(DescribeSelCondition(nullptr)), "");
+
+    const struct {
+        LONG type;
+        const char* name;
+    } kinds[] = {{2, "条件选股"}, {4, "交易系统"}, {8, "五彩Ｋ线"}};
+    for (const auto& k : kinds)
+        EXPECT_EQ(std::string(ConditionKindName(k.type)), k.name) << k.type;
+    EXPECT_EQ(ConditionKindName(17), nullptr);
+}
+
 TEST_F(ConditionTextFormulaTest, PeriodListFillsADropDown) {
     HWND owner =
         CreateWindowEx(0, "STATIC", "", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);

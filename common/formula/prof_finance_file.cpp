@@ -1,10 +1,10 @@
 #include "common/formula/prof_finance_file.h"
 
 #include "common/formula/formula_value.h"
+#include "common/store/field_values.h"
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -171,12 +171,5 @@ bool ProfFinanceFile::HasKey(const CString& name, int firstDate, int lastDate) c
 }
 
 int ProfFinanceFile::ItemId(LPCSTR name) {
-    if (!name || !*name)
-        return -1;
-    char* end = nullptr;
-    const long n = std::strtol(name, &end, 10);
-    if (*end != '\0' || n < 0)
-        return -1;
-    const long id = ProfFinanceFirstItem + n;
-    return id >= ProfFinanceFirstItem && id <= ProfFinanceFirstItem + 999 ? static_cast<int>(id) : -1;
+    return ParseFinanceFieldId(name, nullptr);
 }

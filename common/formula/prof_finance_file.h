@@ -63,7 +63,8 @@ public:
     void SetKey(const CString& name, int firstDate, int lastDate);
     bool HasKey(const CString& name, int firstDate, int lastDate) const;
 
-    // The item id of a name: a number n names 50000 + n within 50000 to 50999; -1 for anything else.
+    // The item id of a name, by the local data store's field names: a number n (blanks before it
+    // allowed) names 50000 + n within 50000 to 50999; -1 for anything else.
     static int ItemId(LPCSTR name);
 
 private:

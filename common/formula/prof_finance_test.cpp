@@ -50,6 +50,7 @@ TEST(ProfFinanceFileTest, RecordsItemsAndBadLengths) {
     EXPECT_EQ(ProfFinanceFile::ItemId("1200"), -1);
     EXPECT_EQ(ProfFinanceFile::ItemId("-1"), -1);
     EXPECT_EQ(ProfFinanceFile::ItemId("eps"), -1);
+    EXPECT_EQ(ProfFinanceFile::ItemId(" 7"), 50007);
 
     std::vector<BYTE> bytes;
     AppendFinanceRecord(bytes, "600000", 20251231, 3);
@@ -165,7 +166,8 @@ TEST_F(FinanceFormulaTest, BlockAveragesPerDateAndIsReused) {
     EXPECT_EQ(store.reads, reads) << "the same block and range reads no file again";
     EXPECT_TRUE(Line("BLOCKCALC('5','a/b',0,0,PROFFINON('5',20250101,20251231))", nullptr).first.empty());
     EXPECT_TRUE(Line("BLOCKCALC('5','',0,0,PROFFINON('5',20250101,20251231))", nullptr).first.empty());
-    EXPECT_TRUE(Line("BLOCKCALC('5','BK1',0,0,C)", nullptr).first.empty()) << "a series without dates gives no range";
+    EXPECT_TRUE(Line("BLOCKCALC('5','BK1',0,0,C)", nullptr).first.empty())
+        << "a series without dates gives no range";
 }
 
 } // namespace

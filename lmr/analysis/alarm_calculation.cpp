@@ -1,5 +1,6 @@
 #include "lmr/analysis/alarm_calculation.h"
 
+#include "common/formula/condition_texts.h"
 #include "lmr/analysis/selection_evaluator.h"
 
 #include <algorithm>
@@ -32,7 +33,11 @@ AlarmClock& SystemAlarmClock() {
 AlarmCalculation::AlarmCalculation(std::vector<AlarmCalcData*> records, SelectionBarProvider& bars,
                                    SelectionFormulas& formulas, AlarmHitReceiver& receiver, AlarmClock& clock)
     : m_records(std::move(records)), m_bars(bars), m_formulas(formulas), m_receiver(receiver),
-      m_clock(clock) {}
+      m_clock(clock) {
+    for (const AlarmCalcData* record : m_records)
+        m_descriptions.push_back(record && record->request ? DescribePickCondition(*record->request)
+                                                           : CString());
+}
 
 AlarmCalculation::~AlarmCalculation() {
     Stop();
@@ -90,7 +95,7 @@ void AlarmCalculation::RunAlarmCalculation() {
                     AlarmHit hit;
                     hit.alarmIndex = static_cast<int>(a);
                     hit.stock = stock;
-                    hit.description.Format("%g", value);
+                    hit.description = m_descriptions[a];
                     hit.link = record;
                     m_receiver.OnAlarmHit(hit);
                 }

@@ -26,6 +26,7 @@ struct AlarmCalcData {
 struct AlarmHit {
     int alarmIndex = -1;
     const StockUserInfo* stock = nullptr;
+    // The alarm's condition as the user reads it; may hold CR LF pairs.
     CString description;
     const AlarmCalcData* link = nullptr;
 };
@@ -69,6 +70,8 @@ private:
     bool Pause(DWORD ms);
 
     std::vector<AlarmCalcData*> m_records;
+    // Each alarm's condition text, made on the caller's thread, which owns the formula tables.
+    std::vector<CString> m_descriptions;
     SelectionBarProvider& m_bars;
     SelectionFormulas& m_formulas;
     AlarmHitReceiver& m_receiver;

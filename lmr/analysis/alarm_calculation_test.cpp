@@ -48,8 +48,12 @@ public:
 
 class HitLog : public AlarmHitReceiver {
 public:
-    void OnAlarmHit(const AlarmHit& hit) override { hits.push_back({hit.alarmIndex, hit.stock}); }
+    void OnAlarmHit(const AlarmHit& hit) override {
+        hits.push_back({hit.alarmIndex, hit.stock});
+        descriptions.push_back(hit.description);
+    }
     std::vector<std::pair<int, const StockUserInfo*>> hits;
+    std::vector<CString> descriptions;
 };
 
 class AlarmCalculationTest : public analysis_testing::FormulaTablesTest {
@@ -114,6 +118,7 @@ TEST_F(AlarmCalculationTest, PassesHitInOrderAndSleepTheRestOfThePeriod) {
     ASSERT_EQ(log.hits.size(), 4u);
     EXPECT_EQ(std::vector(log.hits.begin(), log.hits.begin() + 2), pass);
     EXPECT_EQ(std::vector(log.hits.begin() + 2, log.hits.end()), pass);
+    EXPECT_EQ(log.descriptions[0], CString("[]技术指标:CLOSES指标线X大于4")) << "the condition that held";
     // Three instruments: steps of 50 ms; the pass took 150 ms of its 5 s, the rest is slept.
     DWORD firstPass = 0;
     size_t i = 0;

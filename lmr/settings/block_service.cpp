@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <unordered_set>
 #include <vector>
 
@@ -27,15 +28,30 @@ bool sameCodeTextNoCase(const CodeInfo& a, const CodeInfo& b) {
     return CString(a.code, 6).CompareNoCase(CString(b.code, 6)) == 0;
 }
 
+// What the report grids show in an instrument's name column in place of its name.
+void rememberDisplayText(const CodeInfo& code, const CString& text, const BYTE* record) {
+    auto data = std::make_unique<StockInfoData>();
+    data->text = text;
+    if (record != nullptr)
+        std::memcpy(data->data, record, sizeof(data->data));
+    else
+        std::memcpy(data->data, &code, sizeof(code));
+    SetExtraData(CodeInfoToText(&code), code.market, std::move(data));
+}
+
 // The block's keys in block order: "SELF" lines name instruments by their own keys once resolved.
+// A "SELF" line gives its instrument the line's display text; a wide record takes it away again.
 bool blockKeys(LPCSTR name, std::vector<CodeInfo>& keys) {
     const ParsedBlockFile parsed = LoadBlockFile(name);
     if (parsed.format == BlockFileFormat::Unknown)
         return false;
     for (const BlockFileEntry& entry : parsed.entries) {
+        if (parsed.format == BlockFileFormat::Wide)
+            rememberDisplayText(entry.code, CString(), entry.wideRecord);
         if (parsed.format != BlockFileFormat::SelfText) {
             keys.push_back(entry.code);
         } else if (const StockUserInfo* stock = GetStockUserInfo(&entry.code, FALSE)) {
+            rememberDisplayText(stock->code, entry.displayText, nullptr);
             keys.push_back(stock->code);
         }
     }

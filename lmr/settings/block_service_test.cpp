@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -99,6 +100,26 @@ TEST_F(BlockServiceTest, EveryFormatReadsBack) {
     EXPECT_EQ(0, data().ReadBlockStocks(nullptr, "current", 1, nullptr, nullptr, nullptr));
     EXPECT_EQ(1, data().BlockHasStock("current", stock(0x1101, "600000")));
     EXPECT_EQ(0, data().BlockHasStock("current", nullptr));
+}
+
+TEST_F(BlockServiceTest, SelfLinesNameInstrumentsAndWideRecordsClearTheName) {
+    putBlock("self.blk", "SELF\r\n1101.600036=招行=甲\r\n1101.600000\r\n5101.999999=外\r\n");
+    std::string wide = serviceBlockBytes(1974, {});
+    wide += std::string(reinterpret_cast<const char*>(&m_zhaoshang), 8) + std::string(35, '\0') + "w";
+    putBlock("wide.blk", wide);
+    ASSERT_EQ(1, data().ReadBlockStocks(nullptr, "self", 0, nullptr, nullptr, nullptr));
+    const StockInfoData* named = GetExtraData("600036", 0x1101);
+    ASSERT_NE(nullptr, named);
+    EXPECT_EQ(CString("招行=甲"), named->text) << "everything after the first =";
+    EXPECT_EQ(0, std::memcmp(named->data, &m_zhaoshang, sizeof(CodeInfo)));
+    EXPECT_EQ(nullptr, GetExtraData("600000", 0x1101)) << "a line without = names nothing";
+    EXPECT_EQ(nullptr, GetExtraData("999999", 0x5101)) << "an unknown instrument is skipped";
+
+    ASSERT_EQ(1, data().ReadBlockStocks(nullptr, "wide", 0, nullptr, nullptr, nullptr));
+    named = GetExtraData("600036", 0x1101);
+    ASSERT_NE(nullptr, named);
+    EXPECT_EQ(CString(), named->text);
+    EXPECT_EQ('w', static_cast<char>(named->data[43])) << "the wide record is kept whole";
 }
 
 TEST_F(BlockServiceTest, AppendingAndRemoving) {

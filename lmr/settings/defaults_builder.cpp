@@ -6,12 +6,17 @@
 #include "common/config/user_path.h"
 #include "platform/base/file_find.h"
 #include "platform/gdi/cx_image.h"
+#include "platform/gdi/load_image.h"
+#include "platform/window/input_api.h"
 
 namespace {
 
 constexpr const char* kSoundFileNames[] = {"MenuComm.wav",  "MenuPopup.wav", "OpenWin.wav", "CloseWin.wav",
                                            "ErrorOper.wav", "Alarm.wav",     "DragEnd.wav"};
 constexpr signed char kDefaultKlineValueLimit = 4;
+// The program's own cursors after the arrow; two places take the same picture.
+constexpr WORD kCursorResources[CPublicData::kCursorCount - 1] = {28559, 28558, 28541, 28542, 28543, 28544,
+                                                                  28545, 28546, 28546, 28547, 28548, 28562};
 
 // A coin's picture file is named for the coin; the cells show the dollar pairs as "USD".
 CString faceNameFromMiddlePart(const CString& middle) {
@@ -53,6 +58,16 @@ void CPublicData::LoadFaceImages() {
     }
 }
 
+// Each cursor is a handle of the object's own, released when the object ends; a picture that is not
+// among the program's resources leaves its place null.
+void CPublicData::LoadCursors() {
+    ReleaseCursors();
+    m_cursors[0] = LoadCursor(nullptr, IDC_ARROW);
+    for (int i = 0; i < kCursorCount - 1; ++i)
+        m_cursors[i + 1] = static_cast<HCURSOR>(
+            LoadImage(nullptr, MAKEINTRESOURCE(kCursorResources[i]), IMAGE_CURSOR, 0, 0, 0));
+}
+
 int CPublicData::InitDefaults() {
     GetGlobalVariables();
     RefreshBlockDefinitions();
@@ -64,6 +79,7 @@ int CPublicData::InitDefaults() {
     IMarvaneApp* app = GetMarvaneApp();
     m_defaultIndexCode =
         app != nullptr ? app->GetProfileString("system", "DefBigCode", "1A0001") : CString("1A0001");
+    LoadCursors();
     for (int i = 0; i < kSoundFileCount; ++i)
         m_soundFiles[i] = kSoundFileNames[i];
     m_klineValueLimit = kDefaultKlineValueLimit;

@@ -4,6 +4,9 @@
 #include "common/config/user_path.h"
 #include "platform/gdi/cx_image.h"
 #include "platform/gdi/gdi_classes.h"
+#include "platform/gdi/icon.h"
+#include "platform/gdi/image_codecs.h"
+#include "platform/window/input_api.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +26,13 @@ void putFaceFile(const std::string& relative) {
     const std::string path = platform::NativePath(static_cast<LPCSTR>(GetModuleDir() + relative.c_str()));
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     std::ofstream(path) << "not a picture";
+}
+
+// A cursor picture among the program's resources.
+void putCursorPicture(int id) {
+    std::string png;
+    ASSERT_TRUE(platform::EncodePng(platform::ArgbImage(8, 8, 0xFF000000u), png));
+    platform::testing::WriteTestFile("res\\" + std::to_string(id) + ".png", png);
 }
 
 } // namespace
@@ -124,4 +134,20 @@ TEST_F(DefaultsBuilderTest, FaceImagesAndIconFlashing) {
     EXPECT_EQ(1u, faces.count(""));
     EXPECT_EQ(1, data().m_iconFlashingOff);
     EXPECT_EQ(kLightColorScheme, g_colorScheme);
+}
+
+TEST_F(DefaultsBuilderTest, CursorsAreTheObjectsOwn) {
+    putCursorPicture(28541);
+    putCursorPicture(28546);
+    auto local = std::make_unique<CPublicData>();
+    ASSERT_EQ(1, local->InitDefaults());
+    EXPECT_EQ(LoadCursor(nullptr, IDC_ARROW), local->m_cursors[0]);
+    EXPECT_EQ(nullptr, local->m_cursors[1]) << "a picture that is missing leaves its place null";
+    const HCURSOR hand = local->m_cursors[3];
+    ASSERT_NE(nullptr, hand);
+    ASSERT_NE(nullptr, local->m_cursors[8]);
+    EXPECT_NE(local->m_cursors[8], local->m_cursors[9]) << "one picture, two handles of the object's own";
+    EXPECT_EQ(nullptr, local->m_cursors[12]);
+    local.reset();
+    EXPECT_EQ(nullptr, platform::FindIcon(hand)) << "released with the object";
 }

@@ -1,5 +1,7 @@
 #include "lmr/settings/public_data.h"
 
+#include "common/config/marvane_app.h"
+#include "common/config/uo_tools.h"
 #include "common/formula/formula_definition.h"
 #include "common/formula/formula_keys.h"
 #include "common/formula/host_context.h"
@@ -26,6 +28,26 @@ CExpression* formulaAt(INT_PTR position) {
         return nullptr;
     CValue* value = g_globalVariables->GetOrderAt(position);
     return value != nullptr ? value->GetExpression() : nullptr;
+}
+
+constexpr char kDailyAnalysisSection[] = "日线分析";
+constexpr char kBottomIndicatorList[] = "底部技术指标列表";
+
+// A saved indicator goes last in the daily chart's bottom list, once.
+void moveToEndOfBottomList(const CString& name) {
+    IMarvaneApp* app = GetMarvaneApp();
+    if (app == nullptr || name.IsEmpty())
+        return;
+    CStringArray names;
+    CUOTools::SplitString(
+        app->GetProfileString(kDailyAnalysisSection, kBottomIndicatorList, kBottomIndicatorList), ";", names);
+    CString list;
+    for (INT_PTR i = 0; i < names.GetSize(); ++i) {
+        if (!names[i].IsEmpty() && names[i].CompareNoCase(name) != 0)
+            list += names[i] + ";";
+    }
+    list += name + ";";
+    app->WriteProfileString(kDailyAnalysisSection, kBottomIndicatorList, list);
 }
 
 } // namespace
@@ -71,7 +93,10 @@ int FormulaEventHandler(void* object, void*, void*, char event) {
         return 1;
     case '&': {
         auto* formula = static_cast<CExpression*>(object);
-        return formula != nullptr && formula->IsType(kIndicatorKind) ? 1 : 0;
+        if (formula == nullptr || !formula->IsType(kIndicatorKind))
+            return 0;
+        moveToEndOfBottomList(formula->GetName());
+        return 1;
     }
     default:
         return 1;
@@ -107,8 +132,6 @@ int CPublicData::BuildHostContext(std::initializer_list<void*> furtherPointers) 
         m_hostContext.Add(m_formulaTable2);
         m_hostContext.Add(m_formulaTable3);
         m_hostContext.Add(reinterpret_cast<void*>(static_cast<FormulaEventCallback>(&FormulaEventHandler)));
-        if (!m_dataSource)
-            m_dataSource = std::make_unique<CUODataSource>();
         m_hostContext.Add(m_dataSource.get());
         m_hostContext.Add(&m_indicatorLineColors);
         m_hostContext.Add(nullptr);

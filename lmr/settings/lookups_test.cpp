@@ -115,6 +115,22 @@ TEST(LookupsTest, FormulaEventsKeepTheGlobalVariables) {
     EXPECT_EQ(0, FormulaEventHandler(nullptr, nullptr, nullptr, '&'));
 }
 
+class BottomIndicatorListTest : public SettingsFolderTest {};
+
+TEST_F(BottomIndicatorListTest, ASavedIndicatorGoesLastOnce) {
+    StandInApp app;
+    std::unique_ptr<CExpValue> rsi(makeFormulaValue("RSI", FormulaKindIndicator));
+    std::unique_ptr<CExpValue> system(makeFormulaValue("SYS", 2));
+    EXPECT_EQ(1, FormulaEventHandler(rsi->GetExpression(), nullptr, nullptr, '&'));
+    EXPECT_EQ(CString("底部技术指标列表;RSI;"), app.GetProfileString("日线分析", "底部技术指标列表", ""))
+        << "a missing list starts from the key's own text";
+    app.WriteProfileString("日线分析", "底部技术指标列表", "MACD;rsi;;KDJ");
+    EXPECT_EQ(1, FormulaEventHandler(rsi->GetExpression(), nullptr, nullptr, '&'));
+    EXPECT_EQ(CString("MACD;KDJ;RSI;"), app.GetProfileString("日线分析", "底部技术指标列表", ""));
+    EXPECT_EQ(0, FormulaEventHandler(system->GetExpression(), nullptr, nullptr, '&'));
+    EXPECT_EQ(CString("MACD;KDJ;RSI;"), app.GetProfileString("日线分析", "底部技术指标列表", ""));
+}
+
 class BlockConvenienceTest : public SettingsFolderTest {
 protected:
     void SetUp() override {

@@ -1,9 +1,14 @@
 #include "lmr/settings/public_data.h"
 
+#include "common/formula/local_prof_finance_store.h"
 #include "common/formula/symbol_table.h"
+#include "common/formula/system_fun.h"
 #include "common/formula/uo_data_source.h"
+#include "lmr/settings/graphic_prompt_holder.h"
+#include "lmr/settings/user_rights.h"
 #include "platform/base/archive.h"
 #include "platform/gdi/gdi_classes.h"
+#include "platform/gdi/icon.h"
 
 #include <ctime>
 
@@ -45,8 +50,16 @@ CPublicData* GetPublicData() {
     return &publicData;
 }
 
-CPublicData::CPublicData() : m_selfBlockName(kSelfBlock) {
+CPublicData::CPublicData()
+    : m_dataSource(std::make_unique<CUODataSource>()),
+      m_financeStore(std::make_unique<LocalProfFinanceStore>()), m_selfBlockName(kSelfBlock),
+      m_userRights(std::make_unique<UserRights>()),
+      m_graphicPrompts(std::make_unique<GraphicPromptHolder>()) {
     createDefaultFont();
+    m_previousDataSource = GetDefaultDataSource();
+    m_systemFunctions = SetDefaultDataSource(m_dataSource.get());
+    m_previousFinanceStore = GetProfFinanceStore();
+    SetProfFinanceStore(m_financeStore.get());
     m_accountTime = static_cast<int>(static_cast<uint32_t>(std::time(nullptr)));
     LoadFontZoom();
 }
@@ -65,10 +78,25 @@ CPublicData::~CPublicData() {
     deleteEntries(m_indicatorLineColors);
     deleteEntries(m_optionList);
     m_optionMap.RemoveAll();
+    ReleaseCursors();
     StoreFontZoom();
+    // The engine keeps no pointer into an object that is gone; a settings object made for a while
+    // beside the one of the program hands the engine back to the one before it.
+    if (GetDefaultDataSource() == m_dataSource.get())
+        SetDefaultDataSource(m_previousDataSource);
+    if (GetProfFinanceStore() == m_financeStore.get())
+        SetProfFinanceStore(m_previousFinanceStore);
 }
 
 void CPublicData::Serialize(CArchive&) {}
+
+void CPublicData::ReleaseCursors() {
+    for (HCURSOR& cursor : m_cursors) {
+        if (cursor != nullptr)
+            DestroyCursor(cursor);
+        cursor = nullptr;
+    }
+}
 
 void CPublicData::SetOptionBits(DWORD mask1, DWORD mask2) {
     m_optionBits[0] |= mask1;

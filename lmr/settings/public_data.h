@@ -3,11 +3,12 @@
 // built-in defaults, the current window style, the font zoom, the option words, the settings-file
 // service with its two-file rule and the block files. Everything runs on the user-interface thread.
 #include "common/config/block_file.h"
+#include "common/config/davudi_rar_evir.h"
 #include "lmr/settings/setting_properties.h"
 #include "platform/base/coll_types.h"
 #include "platform/base/cstring.h"
-#include "platform/base/win_types.h"
 #include "platform/base/win_geometry.h"
+#include "platform/base/win_types.h"
 
 #include <functional>
 #include <initializer_list>
@@ -29,6 +30,10 @@ class CDC;
 class CFont;
 class CListCtrl;
 class CWnd;
+class CSystemFun;
+class ProfFinanceStore;
+struct UserRights;
+struct GraphicPromptHolder;
 
 // The settings file used when a call names none; the start-up points it at the Setting folder.
 extern CString g_defaultSettingsFile;
@@ -126,6 +131,8 @@ public:
     static constexpr int kColorSlots = 186;
     static constexpr int kBuiltInFontCount = 48;
     static constexpr int kSoundFileCount = 7;
+    // The arrow, then the program's own cursors in the order code elsewhere picks them by.
+    static constexpr int kCursorCount = 13;
 
     CPublicData();
     CPublicData(const CPublicData&) = delete;
@@ -200,7 +207,7 @@ public:
     CExpression* FindFormula(const CString& name, BYTE kind);
     CMapVariabile* GetFormulaParams(const CString& name, BYTE kind);
     // Fills the host context once: the three tables, the event handler, the data source, the
-    // indicator-line colours, the tool images, then the caller's pointers. Its size.
+    // indicator-line colours, an empty tool-image slot, then the caller's pointers. Its size.
     int BuildHostContext(std::initializer_list<void*> furtherPointers = {});
     void** GetHostContext() { return m_hostContext.GetData(); }
     CString& GetGlobalFormulaName(CString& out, int index);
@@ -288,6 +295,7 @@ public:
 
     ColorProperty m_colors[kColorSlots];
     FontProperty m_fonts[kBuiltInFontCount];
+    HCURSOR m_cursors[kCursorCount] = {};
     CString m_soundFiles[kSoundFileCount];
     ReportTipStyle m_reportTipStyle;
     std::map<std::string, std::unique_ptr<FaceImage>> m_faceImages;
@@ -295,9 +303,14 @@ public:
     CMapVariabile* m_formulaTable = nullptr;
     CMapVariabile* m_formulaTable2 = nullptr;
     CMapVariabile* m_formulaTable3 = nullptr;
+    // The formula engine's built-in functions, handed back when the data source is registered.
+    CSystemFun* m_systemFunctions = nullptr;
     CArray<void*, void*> m_hostContext;
-    // The formula engine's data source handed to the formula library with the host context.
+    // The formula engine's process-wide data source, also handed to the formula library with the
+    // host context.
     std::unique_ptr<CUODataSource> m_dataSource;
+    // Where that source reads the professional finance files and block lists.
+    std::unique_ptr<ProfFinanceStore> m_financeStore;
     ColorPropertyArray m_indicatorLineColors;
     std::unique_ptr<CStringArray> m_systemBlockNames;
     CString m_selfBlockName;
@@ -313,6 +326,8 @@ public:
     FontPropertyArray m_defaultFonts;
     OptionPropertyArray m_defaultOptions;
     WindowStyle m_windowStyle;
+    CDavudiRarEvir m_davudiRarEvir;
+    std::unique_ptr<UserRights> m_userRights;
     BYTE m_loginBlock[14] = {};
     CString m_loginText;
     int m_accountState = -1;
@@ -320,8 +335,12 @@ public:
     int m_accountTime = 0;
     int m_accountFlags = 0;
     BYTE m_iconFlashingOff = 0;
+    std::unique_ptr<GraphicPromptHolder> m_graphicPrompts;
 
 private:
+    // What the engine used before this object registered its own.
+    CUODataSource* m_previousDataSource = nullptr;
+    ProfFinanceStore* m_previousFinanceStore = nullptr;
     std::unique_ptr<CBrush> m_solidBrush;
     std::unique_ptr<CFont> m_linkFont;
 
@@ -330,6 +349,8 @@ private:
     void BuildBuiltInOptions();
     void ApplyDefaultOptionBits();
     void LoadFaceImages();
+    void LoadCursors();
+    void ReleaseCursors();
     void LoadFontZoom();
     void StoreFontZoom() const;
 };

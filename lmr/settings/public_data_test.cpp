@@ -1,6 +1,10 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/settings_test_support.h"
 
+#include "common/formula/prof_finance_file.h"
+#include "common/formula/system_fun.h"
+#include "lmr/settings/graphic_prompt_holder.h"
+#include "lmr/settings/user_rights.h"
 #include "platform/gdi/gdi_classes.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +15,26 @@ TEST(PublicDataTest, OneObjectFromFirstUse) {
     EXPECT_EQ(CString("自选商品"), first->GetSelfBlockName());
     EXPECT_EQ(128, first->m_windowStyle.m_id);
     EXPECT_EQ(1, first->m_windowStyle.m_showWindowTab);
+    ASSERT_NE(nullptr, first->m_userRights);
+    EXPECT_EQ(0, first->m_userRights->m_functionIds.GetCount());
+    EXPECT_EQ(0, first->m_userRights->m_chatNumber);
+    ASSERT_NE(nullptr, first->m_graphicPrompts);
+    EXPECT_EQ(0, first->m_graphicPrompts->m_prompts.GetSize());
+    EXPECT_EQ(0, first->m_davudiRarEvir.m_values.GetCount());
+    EXPECT_EQ(GetSystemFun(), first->m_systemFunctions);
+}
+
+TEST(PublicDataTest, TheEngineReadsThroughTheSettingsObject) {
+    CPublicData* program = GetPublicData();
+    EXPECT_EQ(program->m_dataSource.get(), GetDefaultDataSource());
+    EXPECT_EQ(program->m_financeStore.get(), GetProfFinanceStore());
+    {
+        CPublicData beside;
+        EXPECT_EQ(beside.m_dataSource.get(), GetDefaultDataSource());
+        EXPECT_EQ(beside.m_financeStore.get(), GetProfFinanceStore());
+    }
+    EXPECT_EQ(program->m_dataSource.get(), GetDefaultDataSource()) << "handed back when the other one ends";
+    EXPECT_EQ(program->m_financeStore.get(), GetProfFinanceStore());
 }
 
 TEST(PublicDataTest, DestroyedSafelyWhenNothingWasMade) {
