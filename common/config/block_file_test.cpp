@@ -77,6 +77,14 @@ TEST(BlockFileParseTest, EveryLayoutAndItsBadLengths) {
         EXPECT_EQ(c.format, parsed.format) << c.what;
         EXPECT_EQ(c.entries, parsed.entries.size()) << c.what;
     }
+    const ParsedBlockFile current = ParseBlockFile(blockBytes(888, {a, a}));
+    ASSERT_EQ(2u, current.entries.size());
+    EXPECT_EQ(a, current.entries[1].code);
+    const ParsedBlockFile wide = ParseBlockFile(blockBytes(1974, {}, wideRecord));
+    ASSERT_EQ(1u, wide.entries.size());
+    EXPECT_EQ(a, wide.entries[0].code);
+    EXPECT_EQ(wideRecord, std::string(reinterpret_cast<const char*>(wide.entries[0].wideRecord), 44))
+        << "the whole record travels with the key";
 }
 
 TEST(BlockFileParseTest, SelfTextLinesNeedAnEqualsSignAndAHexMarket) {
