@@ -92,18 +92,16 @@ double ApplyBinary(BYTE op, double a, double b) {
     return VisitBinaryOp(op, [a, b](auto constant) { return ApplyOp<decltype(constant)::value>(a, b); });
 }
 
-// result's fresh series (every element missing) receives the elements where both operands are
-// present and the operator gives a number.
+// out is a fresh series (every element missing): an element receives the operator's number where
+// both operands are present, and stays missing otherwise. Written without branches, as almost every
+// element is present and the loop then runs at the speed of the arithmetic.
 template <NodeOp Op>
 void SeriesWithSeries(const FormulaValue* a, const FormulaValue* b, int n, FormulaValue* out) {
     for (int i = 0; i < n; ++i) {
         const double x = a[i].value;
         const double y = b[i].value;
-        if (IsMissing(x) || IsMissing(y))
-            continue;
         const double r = ApplyOp<Op>(x, y);
-        if (!IsMissing(r))
-            out[i].SetDouble(r);
+        out[i].value = IsMissing(x) || IsMissing(y) || IsMissing(r) ? Missing : r;
     }
 }
 
@@ -111,11 +109,8 @@ template <NodeOp Op>
 void SeriesWithScalar(const FormulaValue* a, int n, double scalar, bool seriesOnLeft, FormulaValue* out) {
     for (int i = 0; i < n; ++i) {
         const double x = a[i].value;
-        if (IsMissing(x))
-            continue;
         const double r = seriesOnLeft ? ApplyOp<Op>(x, scalar) : ApplyOp<Op>(scalar, x);
-        if (!IsMissing(r))
-            out[i].SetDouble(r);
+        out[i].value = IsMissing(x) || IsMissing(r) ? Missing : r;
     }
 }
 
