@@ -1,5 +1,6 @@
 #include "common/formula/builtin_bars_fixture.h"
 
+#include <cmath>
 #include <random>
 
 using namespace formula_testing;
@@ -100,8 +101,14 @@ TEST_F(SpecialAverageTest, TriangularAverage) {
     for (auto [trma, ma] : {std::pair{"X:TRMA(C,4)", "X:MA(MA(C,2),3)"},
                             {"X:TRMA(C,5)", "X:MA(MA(C,3),3)"},
                             {"X:TRMA(C,7)", "X:MA(MA(C,4),4)"},
-                            {"X:TRMA(C,2)", "X:MA(C,2)"}})
-        EXPECT_EQ(Eval(trma, gaps.get()), Eval(ma, gaps.get())) << trma;
+                            {"X:TRMA(C,2)", "X:MA(C,2)"}}) {
+        // MA slides its window sums, TRMA sums each window afresh: equal within the sliding's rounding.
+        const std::vector<double> triangular = Eval(trma, gaps.get());
+        const std::vector<double> twice = Eval(ma, gaps.get());
+        ASSERT_EQ(triangular.size(), twice.size()) << trma;
+        for (size_t i = 0; i < twice.size(); ++i)
+            EXPECT_NEAR(triangular[i], twice[i], 1e-12 * std::fabs(twice[i])) << trma << " bar " << i;
+    }
 }
 
 TEST_F(SpecialAverageTest, BarsLastCount) {

@@ -1,5 +1,6 @@
-// The moving averages: MA, EMA, EXPMA, MEMA, SMA and DMA. Each is one pass over the data; MA sums
-// every window afresh, in bar order, so its results do not drift with the length of the series.
+// The moving averages: MA, EMA, EXPMA, MEMA, SMA and DMA. Each is one pass over the data. MA with a
+// fixed period slides its window's sum and sums a window afresh at regular steps, so the rounding of
+// the sliding never builds up with the length of the series.
 // Averages write values only: the flags the data carries (its colours) stay behind, whatever the period.
 #include "common/formula/builtin_functions.h"
 #include "common/formula/builtin_series.h"
@@ -17,6 +18,53 @@ inline void WindowAverage(const FormulaValue* x, long long from, long long to, d
     if (SumPresent(x, from, to, sum))
         out.value = sum / divisor;
 }
+
+// Windows slid between two sums made afresh.
+constexpr long long kFreshSumEvery = 64;
+
+// The sum and the number of present elements of a window [from, to] that only moves forward.
+class SlidingWindowSum {
+public:
+    explicit SlidingWindowSum(const FormulaValue* x) : m_x(x) {}
+
+    // Moves the window to [from, to]; every kFreshSumEvery moves the window is summed afresh.
+    void MoveTo(long long from, long long to) {
+        if (--m_movesToFresh <= 0 || from > m_to) {
+            Refresh(from, to);
+            return;
+        }
+        for (; m_to < to;)
+            Add(m_x[++m_to].value, 1);
+        for (; m_from < from; ++m_from)
+            Add(m_x[m_from].value, -1);
+    }
+    bool AnyPresent() const { return m_present > 0; }
+    double Sum() const { return m_sum; }
+
+private:
+    void Add(double v, int sign) {
+        if (IsMissing(v))
+            return;
+        m_sum += sign * v;
+        m_present += sign;
+    }
+    void Refresh(long long from, long long to) {
+        m_movesToFresh = kFreshSumEvery;
+        m_from = from;
+        m_to = to;
+        m_sum = 0;
+        m_present = 0;
+        for (long long j = from; j <= to; ++j)
+            Add(m_x[j].value, 1);
+    }
+
+    const FormulaValue* m_x;
+    long long m_from = 0;
+    long long m_to = -1;
+    long long m_movesToFresh = 0;
+    double m_sum = 0;
+    long long m_present = 0;
+};
 
 enum class Smoothing { Ema, ExpMa, MeMa };
 
@@ -91,10 +139,14 @@ FormulaValue& BuiltinMa(FormulaValue& result, CExpression* expr, ExpressionNodeL
     if (!period.IsSeries()) {
         const double m = std::max(period.number, 1.0) - 1;
         const long long start = std::max(0LL, TruncIndex(FirstValidIndex(x, roles.data->Count()) + m));
+        SlidingWindowSum window(x);
         for (long long i = start; i < count; ++i) {
             const long long from = TruncIndex(static_cast<double>(i) - m);
-            if (from >= 0)
-                WindowAverage(x, from, i, m + 1, out[i]);
+            if (from < 0)
+                continue;
+            window.MoveTo(from, i);
+            if (window.AnyPresent())
+                out[i].value = window.Sum() / (m + 1);
         }
         return SeriesAnswer(result);
     }

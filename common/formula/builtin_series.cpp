@@ -17,17 +17,6 @@ int FirstValidIndex(const FormulaValue* series, int count) {
     return count;
 }
 
-long long TruncIndex(double value) {
-    constexpr double kLimit = 4294967296.0;
-    if (std::isnan(value))
-        return 0;
-    if (value >= kLimit)
-        return static_cast<long long>(kLimit);
-    if (value <= -kLimit)
-        return -static_cast<long long>(kLimit);
-    return static_cast<long long>(value);
-}
-
 namespace {
 
 // The checks every call with arguments makes before evaluating any of them.

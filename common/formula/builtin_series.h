@@ -15,7 +15,16 @@ int FirstValidIndex(const FormulaValue* series, int count);
 
 // A double truncated toward zero, held within the int range so that huge periods (the missing
 // marker among them) stay ordinary numbers.
-long long TruncIndex(double value);
+inline long long TruncIndex(double value) {
+    constexpr double kLimit = 4294967296.0;
+    if (std::isnan(value))
+        return 0;
+    if (value >= kLimit)
+        return static_cast<long long>(kLimit);
+    if (value <= -kLimit)
+        return -static_cast<long long>(kLimit);
+    return static_cast<long long>(value);
+}
 
 // One argument of a call, evaluated into a child record of the caller's.
 struct BuiltinArg {

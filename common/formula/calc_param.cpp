@@ -38,14 +38,17 @@ void CalcParam::SetResult(int n, const FormulaValue& fill) {
         FreeResult();
         return;
     }
+    bool filled = false;
     if (n != count || TestFlag(CalcBorrowedSeries)) {
         FreeResult();
         if (HostAlloc)
             series = static_cast<FormulaValue*>(HostAlloc(n, HostSeries));
         if (series)
             count = n;
+        // The host makes every element of a new series missing.
+        filled = IsMissing(fill.value) && fill.flags == MissingValue;
     }
-    if (series)
+    if (series && !filled)
         FormulaValue::FillSeries(series, count, fill);
 }
 

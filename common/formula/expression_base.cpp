@@ -51,6 +51,26 @@ int WritableEnd(CLineProperty* line, int end) {
     return std::min(end, line->count);
 }
 
+// The line takes a result series of its own size instead of a copy of it, and the result record
+// frees the line's old series. Where the result is missing the line keeps what it held, exactly as
+// when present elements are copied over it.
+void TakeResultSeries(CLineProperty* line, CalcParam& result) {
+    FormulaValue* previous = line->series;
+    FormulaValue* taken = result.series;
+    for (int i = 0; i < line->count; ++i) {
+        FormulaValue& element = taken[i];
+        if (!element.IsMissing())
+            continue;
+        element.Release();
+        element.value = previous[i].value;
+        element.flags = previous[i].flags;
+        element.attachment = previous[i].attachment;
+        previous[i].attachment = nullptr;
+    }
+    line->series = taken;
+    result.series = previous;
+}
+
 } // namespace
 
 int CExpressionBase::EvaluateInto(CLineProperty* line, int first, int end, CalcParam* mask, int* subResult) {
@@ -82,9 +102,14 @@ int CExpressionBase::EvaluateInto(CLineProperty* line, int first, int end, CalcP
     }
     if (line->series || !rangeEmpty) {
         const int limit = std::min(WritableEnd(line, end), param.count);
-        for (int i = first; i < limit; ++i) {
-            if (!param.series[i].IsMissing() && MaskAllows(mask, i))
-                line->series[i].Assign(&param.series[i]);
+        if (!mask && first == 0 && limit == line->count && line->capacity == line->count &&
+            param.count == line->count && !param.TestFlag(CalcBorrowedSeries)) {
+            TakeResultSeries(line, param);
+        } else {
+            for (int i = first; i < limit; ++i) {
+                if (!param.series[i].IsMissing() && MaskAllows(mask, i))
+                    line->series[i].Assign(&param.series[i]);
+            }
         }
         if (!mask && end == param.count && (param.index == -10000 || param.index == -10001))
             line->int1 = param.index;

@@ -26,17 +26,8 @@ const bool g_financeKeyHooksInstalled = (SetFinanceKeyHooks(FinanceKeyFromHost, 
 
 } // namespace
 
-FormulaValue& FormulaValue::operator=(const FormulaValue& other) {
-    if (this != &other) {
-        Release();
-        value = other.value;
-        flags = other.flags;
-    }
-    return *this;
-}
-
-void FormulaValue::Release() {
-    if (attachment && HostFree)
+void FormulaValue::ReleaseAttachment() {
+    if (HostFree)
         HostFree(attachment, HostAttachment);
     attachment = nullptr;
 }
@@ -47,14 +38,6 @@ ValueAttachment* FormulaValue::Attach(const ValueAttachment* source, BOOL force)
         attachment =
             static_cast<ValueAttachment*>(HostAlloc(reinterpret_cast<INT_PTR>(source), HostAttachment));
     return attachment;
-}
-
-void FormulaValue::Assign(const FormulaValue* source) {
-    if (!source || source == this)
-        return;
-    value = source->value;
-    flags = source->flags;
-    Attach(source->attachment, FALSE);
 }
 
 void FormulaValue::FillSeries(FormulaValue* series, int count, const FormulaValue& fill) {

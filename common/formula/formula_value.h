@@ -50,14 +50,32 @@ struct FormulaValue {
     // The attachment belongs to one value only: a copy starts without one.
     FormulaValue(const FormulaValue& other) : value(other.value), flags(other.flags), attachment(nullptr) {}
     // Takes value and flags; this value's own attachment is released, never shared.
-    FormulaValue& operator=(const FormulaValue& other);
+    FormulaValue& operator=(const FormulaValue& other) {
+        if (this != &other) {
+            Release();
+            value = other.value;
+            flags = other.flags;
+        }
+        return *this;
+    }
     ~FormulaValue() { Release(); }
 
-    void Release();
+    // Series elements rarely carry an attachment: the test stays inline, the release does not.
+    void Release() {
+        if (attachment)
+            ReleaseAttachment();
+    }
     // Replaces the attachment by a deep copy of source, or by a fresh one when force is set.
     ValueAttachment* Attach(const ValueAttachment* source, BOOL force);
     // Value, flags and a deep copy of the source's attachment.
-    void Assign(const FormulaValue* source);
+    void Assign(const FormulaValue* source) {
+        if (!source || source == this)
+            return;
+        value = source->value;
+        flags = source->flags;
+        if (attachment || source->attachment)
+            Attach(source->attachment, FALSE);
+    }
 
     double GetDouble() const { return value; }
     void SetDouble(double number) {
@@ -69,6 +87,9 @@ struct FormulaValue {
 
     // Sets count elements to fill's value and flags, without attachments.
     static void FillSeries(FormulaValue* series, int count, const FormulaValue& fill);
+
+private:
+    void ReleaseAttachment();
 };
 
 // Per-bar extras of drawing and text functions.

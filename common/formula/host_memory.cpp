@@ -1,6 +1,7 @@
 #include "common/formula/host_memory.h"
 
 #include "common/formula/formula_value.h"
+#include "common/formula/series_pool.h"
 #include "platform/base/cstring.h"
 
 #include <cstdlib>
@@ -15,7 +16,7 @@ void* HostMemoryAlloc(INT_PTR argument, int kind) {
         return attachment;
     }
     case HostSeries:
-        return argument < 1 ? nullptr : new FormulaValue[static_cast<size_t>(argument)];
+        return AcquireSeries(argument);
     case HostEmptyText:
         return new CString;
     case HostTextCopy:
@@ -40,7 +41,7 @@ void HostMemoryFree(void* object, int kind) {
         break;
     }
     case HostSeries:
-        delete[] static_cast<FormulaValue*>(object);
+        ReleaseSeries(static_cast<FormulaValue*>(object));
         break;
     case HostEmptyText:
     case HostTextCopy:

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <type_traits>
 
 namespace {
 
@@ -19,44 +20,98 @@ bool IsComparisonOrLogic(BYTE op) {
     return op != OpAdd && op != OpSubtract && op != OpMultiply && op != OpDivide && op != OpPower;
 }
 
-// One element of a binary operator. Division by zero gives the missing marker; callers decide
-// whether that is also an error.
-double ApplyBinary(BYTE op, double a, double b) {
+// One element of operator Op. Division by zero gives the missing marker; callers decide whether
+// that is also an error.
+template <NodeOp Op> inline double ApplyOp(double a, double b) {
+    if constexpr (Op == OpAdd)
+        return a + b;
+    else if constexpr (Op == OpSubtract)
+        return a - b;
+    else if constexpr (Op == OpMultiply)
+        return a * b;
+    else if constexpr (Op == OpDivide)
+        return b == 0 ? Missing : a / b;
+    else if constexpr (Op == OpPower)
+        return std::pow(a, b);
+    else if constexpr (Op == OpLess)
+        return a < b;
+    else if constexpr (Op == OpGreater)
+        return a > b;
+    else if constexpr (Op == OpEqual)
+        return a == b;
+    else if constexpr (Op == OpGreaterEqual)
+        return a >= b;
+    else if constexpr (Op == OpLessEqual)
+        return a <= b;
+    else if constexpr (Op == OpNotEqual)
+        return !(a == b);
+    else if constexpr (Op == OpOr)
+        return a != 0 || b != 0;
+    else if constexpr (Op == OpAnd)
+        return a != 0 && b != 0;
+    else
+        return Missing;
+}
+
+// Calls visit with the operator as a compile-time constant, so that a whole series is computed by
+// one loop of one operator rather than by choosing the operator again for every element.
+template <class Visit> inline double VisitBinaryOp(BYTE op, Visit visit) {
     switch (op) {
     case OpAdd:
-        return a + b;
+        return visit(std::integral_constant<NodeOp, OpAdd>{});
     case OpSubtract:
-        return a - b;
+        return visit(std::integral_constant<NodeOp, OpSubtract>{});
     case OpMultiply:
-        return a * b;
+        return visit(std::integral_constant<NodeOp, OpMultiply>{});
     case OpDivide:
-        return b == 0 ? Missing : a / b;
+        return visit(std::integral_constant<NodeOp, OpDivide>{});
     case OpPower:
-        return std::pow(a, b);
+        return visit(std::integral_constant<NodeOp, OpPower>{});
     case OpLess:
-        return a < b;
+        return visit(std::integral_constant<NodeOp, OpLess>{});
     case OpGreater:
-        return a > b;
+        return visit(std::integral_constant<NodeOp, OpGreater>{});
     case OpEqual:
-        return a == b;
+        return visit(std::integral_constant<NodeOp, OpEqual>{});
     case OpGreaterEqual:
-        return a >= b;
+        return visit(std::integral_constant<NodeOp, OpGreaterEqual>{});
     case OpLessEqual:
-        return a <= b;
+        return visit(std::integral_constant<NodeOp, OpLessEqual>{});
     case OpNotEqual:
-        return !(a == b);
+        return visit(std::integral_constant<NodeOp, OpNotEqual>{});
     case OpOr:
-        return a != 0 || b != 0;
+        return visit(std::integral_constant<NodeOp, OpOr>{});
     case OpAnd:
-        return a != 0 && b != 0;
+        return visit(std::integral_constant<NodeOp, OpAnd>{});
     default:
-        return Missing;
+        return visit(std::integral_constant<NodeOp, OpNone>{});
     }
 }
 
-void WriteElement(FormulaValue& target, double value) {
-    if (!IsMissing(value))
-        target.SetDouble(value);
+double ApplyBinary(BYTE op, double a, double b) {
+    return VisitBinaryOp(op, [a, b](auto constant) { return ApplyOp<decltype(constant)::value>(a, b); });
+}
+
+// out is a fresh series (every element missing): an element receives the operator's number where
+// both operands are present, and stays missing otherwise. Written without branches, as almost every
+// element is present and the loop then runs at the speed of the arithmetic.
+template <NodeOp Op>
+void SeriesWithSeries(const FormulaValue* a, const FormulaValue* b, int n, FormulaValue* out) {
+    for (int i = 0; i < n; ++i) {
+        const double x = a[i].value;
+        const double y = b[i].value;
+        const double r = ApplyOp<Op>(x, y);
+        out[i].value = IsMissing(x) || IsMissing(y) || IsMissing(r) ? Missing : r;
+    }
+}
+
+template <NodeOp Op>
+void SeriesWithScalar(const FormulaValue* a, int n, double scalar, bool seriesOnLeft, FormulaValue* out) {
+    for (int i = 0; i < n; ++i) {
+        const double x = a[i].value;
+        const double r = seriesOnLeft ? ApplyOp<Op>(x, scalar) : ApplyOp<Op>(scalar, x);
+        out[i].value = IsMissing(x) || IsMissing(r) ? Missing : r;
+    }
 }
 
 double BinaryHandler(nodElement* node, CalcParam* result, CExpressionBase* formula, double* left,
@@ -84,12 +139,11 @@ double BinaryHandler(nodElement* node, CalcParam* result, CExpressionBase* formu
         return Series;
     if (leftSeries && rightSeries) {
         const int common = std::min(leftParam->count, rightParam->count);
-        for (int i = 0; i < common; ++i) {
-            const double a = leftParam->series[i].value;
-            const double b = rightParam->series[i].value;
-            if (!IsMissing(a) && !IsMissing(b))
-                WriteElement(result->series[i], ApplyBinary(op, a, b));
-        }
+        VisitBinaryOp(op, [&](auto constant) {
+            SeriesWithSeries<decltype(constant)::value>(leftParam->series, rightParam->series, common,
+                                                        result->series);
+            return 0.0;
+        });
         return Series;
     }
     // The operand roles follow the record that actually holds the series, not the scalars a child
@@ -98,13 +152,11 @@ double BinaryHandler(nodElement* node, CalcParam* result, CExpressionBase* formu
     const double scalar = leftSeries ? *right : *left;
     if (IsMissing(scalar) || scalar == Series)
         return Series;
-    for (int i = 0; i < seriesParam->count; ++i) {
-        const double element = seriesParam->series[i].value;
-        if (IsMissing(element))
-            continue;
-        WriteElement(result->series[i],
-                     leftSeries ? ApplyBinary(op, element, scalar) : ApplyBinary(op, scalar, element));
-    }
+    VisitBinaryOp(op, [&](auto constant) {
+        SeriesWithScalar<decltype(constant)::value>(seriesParam->series, seriesParam->count, scalar,
+                                                    leftSeries, result->series);
+        return 0.0;
+    });
     return Series;
 }
 

@@ -84,6 +84,9 @@ void CLineProperty::SetSeriesSize(int n, int) {
         if (!series)
             return;
         capacity = n;
+        // The host makes every element of a new series missing.
+        count = n;
+        return;
     }
     count = n;
     for (int i = 0; i < count; ++i)

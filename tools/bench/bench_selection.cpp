@@ -139,16 +139,21 @@ public:
         const bool upOk = c[last] > ma20;
         const bool trend = ma20 > ma(c, 20, last - 1);
         const bool gold = ma(c, 5, last - 1) < ma(c, 10, last - 1) && ma(c, 5, last) > ma(c, 10, last);
-        bool macdGold = false;
+        int macdCrossings = 0;
         for (int i = last - 4; i <= last; ++i)
-            macdGold = macdGold || (dif[i - 1] < dea[i - 1] && dif[i] > dea[i]);
+            macdCrossings += dif[i - 1] < dea[i - 1] && dif[i] > dea[i];
         int rises = 0;
         for (int i = last - 9; i <= last; ++i)
             rises += c[i] > c[i - 1];
+        // A COUNT of none is missing, and a missing operand leaves the whole condition missing: an
+        // instrument without a MACD crossing in the last five bars, or without a rise in ten, is
+        // never picked, whatever GOLD says.
+        if (macdCrossings == 0 || rises == 0)
+            return false;
         const bool volOk = v[last] / ma(v, 5, last) > 0.8;
         const bool above = c[last] > ma(c, 60, last) || (dif[last] - dea[last]) * 2 > 0;
         const bool mom = c[last] > c[last - 5];
-        return upOk && trend && (gold || macdGold) && rises >= 5 && rsi > 40 && rsi < 90 && volOk && above &&
+        return upOk && trend && (gold || macdCrossings >= 1) && rises >= 5 && rsi > 40 && rsi < 90 && volOk && above &&
                mom;
     }
 

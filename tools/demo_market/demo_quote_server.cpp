@@ -91,8 +91,8 @@ struct DemoQuoteServer::Connection {
     }
 };
 
-DemoQuoteServer::DemoQuoteServer(const DemoModel& model) : model_(model), walk_(model) {
-    server_.Start([this](int fd) { Serve(fd); });
+DemoQuoteServer::DemoQuoteServer(const DemoModel& model, uint16_t port) : model_(model), walk_(model) {
+    listening_ = server_.StartOnPort([this](int fd) { Serve(fd); }, port);
 }
 
 DemoQuoteServer::~DemoQuoteServer() {

@@ -21,11 +21,13 @@ constexpr int kDemoBadPacketLimit = 3;
 
 class DemoQuoteServer {
 public:
-    explicit DemoQuoteServer(const DemoModel& model);
+    // Listens on 127.0.0.1 at port, any free one for 0; Listening() tells whether it could.
+    explicit DemoQuoteServer(const DemoModel& model, uint16_t port = 0);
     ~DemoQuoteServer();
     DemoQuoteServer(const DemoQuoteServer&) = delete;
     DemoQuoteServer& operator=(const DemoQuoteServer&) = delete;
 
+    bool Listening() const { return listening_; }
     uint16_t Port() const { return server_.Port(); }
     int Connections() const { return server_.Connections(); }
     // One step of the live walk, pushed to the connections that subscribed a moved code.
@@ -62,4 +64,5 @@ private:
     std::mutex unlistedMutex_;
     std::set<WORD> unlisted_;
     peers::LoopbackServer server_;
+    bool listening_ = false;
 };

@@ -249,3 +249,17 @@ TEST_F(DemoQuoteServerTest, RequestsBeforeTheLoginAreRefused) {
 }
 
 } // namespace
+
+TEST_F(DemoQuoteServerTest, ListensOnTheGivenPortAndReportsABusyOne) {
+    // The fixture's server holds its port: a second server cannot listen there, a free port works.
+    DemoQuoteServer busy(model, server.Port());
+    EXPECT_FALSE(busy.Listening());
+
+    uint16_t freePort = 0;
+    close(peers::ListenOnLoopback(1, &freePort));
+    DemoQuoteServer given(model, freePort);
+    ASSERT_TRUE(given.Listening());
+    EXPECT_EQ(given.Port(), freePort);
+    DemoWireClient client(freePort);
+    EXPECT_TRUE(client.Connected());
+}

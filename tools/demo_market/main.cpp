@@ -1,12 +1,15 @@
 // demo_market: writes the demo markets into the local store of the program folder and, unless
 // told to generate only, serves them on 127.0.0.1 (the port it listens on goes to standard output
-// as "port N"). It ends on SIGTERM or when its standard input closes.
+// as "port N"; --port asks for one, --write-settings makes it the terminal's current quotes server).
+// It ends on SIGTERM or when its standard input closes.
 #include "tools/demo_market/demo_model.h"
 #include "tools/demo_market/demo_quote_server.h"
+#include "tools/demo_market/demo_settings.h"
 #include "tools/demo_market/demo_store_writer.h"
 
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -42,7 +45,9 @@ bool DemoNumber(const char* text, unsigned long long* value) {
 }
 
 int DemoUsage() {
-    std::fprintf(stderr, "usage: demo_market [--seed N] [--date YYYYMMDD] [--generate-only] [--live]\n");
+    std::fprintf(stderr,
+                 "usage: demo_market [--seed N] [--date YYYYMMDD] [--port N] [--generate-only] [--live] "
+                 "[--write-settings]\n");
     return 2;
 }
 
@@ -52,10 +57,18 @@ int main(int argc, char** argv) {
     unsigned long long seed = 20240105;
     LONG date = DemoDefaultTradeDate();
     bool generateOnly = false;
+    bool writeSettings = false;
+    uint16_t port = 0;
     for (int i = 1; i < argc; ++i) {
         unsigned long long value = 0;
         if (!std::strcmp(argv[i], "--generate-only")) {
             generateOnly = true;
+        } else if (!std::strcmp(argv[i], "--write-settings")) {
+            writeSettings = true;
+        } else if (!std::strcmp(argv[i], "--port") && i + 1 < argc && DemoNumber(argv[i + 1], &value) &&
+                   value <= 65535) {
+            port = static_cast<uint16_t>(value);
+            ++i;
         } else if (!std::strcmp(argv[i], "--live")) {
             // The walk runs at any hour anyway: pushes show whenever the terminal looks.
         } else if (!std::strcmp(argv[i], "--seed") && i + 1 < argc && DemoNumber(argv[i + 1], &value)) {
@@ -80,7 +93,16 @@ int main(int argc, char** argv) {
 
     std::signal(SIGTERM, DemoOnTerm);
     std::signal(SIGINT, DemoOnTerm);
-    DemoQuoteServer server(model);
+    DemoQuoteServer server(model, port);
+    if (!server.Listening()) {
+        std::fprintf(stderr, "demo_market: cannot listen on 127.0.0.1 port %u\n",
+                     static_cast<unsigned>(port));
+        return 1;
+    }
+    if (writeSettings && !WriteDemoServerSettings(server.Port())) {
+        std::fprintf(stderr, "demo_market: the communication settings could not be written\n");
+        return 1;
+    }
     std::printf("port %u\n", static_cast<unsigned>(server.Port()));
     std::fflush(stdout);
     while (!gDemoStop) {

@@ -11,18 +11,29 @@
 
 namespace peers {
 
-int ListenOnLoopback(int backlog, uint16_t* port) {
+int TryListenOnLoopback(int backlog, uint16_t* port) {
     int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(*port);
     socklen_t size = sizeof address;
     if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
         listen(fd, backlog) != 0 || getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
-        std::perror("peer listen");
-        std::abort();
+        std::perror("listen on 127.0.0.1");
+        if (fd >= 0)
+            close(fd);
+        return -1;
     }
     *port = ntohs(address.sin_port);
+    return fd;
+}
+
+int ListenOnLoopback(int backlog, uint16_t* port) {
+    *port = 0;
+    const int fd = TryListenOnLoopback(backlog, port);
+    if (fd < 0)
+        std::abort();
     return fd;
 }
 
@@ -67,6 +78,16 @@ void LoopbackServer::Start(std::function<void(int fd)> serve) {
     serve_ = std::move(serve);
     listener_ = ListenOnLoopback(16, &port_);
     acceptor_ = std::thread([this] { AcceptLoop(); });
+}
+
+bool LoopbackServer::StartOnPort(std::function<void(int fd)> serve, uint16_t port) {
+    port_ = port;
+    listener_ = TryListenOnLoopback(16, &port_);
+    if (listener_ < 0)
+        return false;
+    serve_ = std::move(serve);
+    acceptor_ = std::thread([this] { AcceptLoop(); });
+    return true;
 }
 
 void LoopbackServer::Stop() {

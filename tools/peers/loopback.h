@@ -13,6 +13,8 @@ namespace peers {
 // A listening socket on 127.0.0.1, port chosen by the system. Returns the descriptor; *port gets
 // the port. Aborts the test program when the system refuses (nothing sensible can follow).
 int ListenOnLoopback(int backlog, uint16_t* port);
+// Listens on 127.0.0.1 at *port (0: any free port, written back); -1 after a message on failure.
+int TryListenOnLoopback(int backlog, uint16_t* port);
 // A blocking client connection to 127.0.0.1:port; -1 when refused.
 int ConnectToLoopback(uint16_t port);
 // Waits until fd is readable or the time passes; false on time-out.
@@ -31,6 +33,8 @@ public:
 
     // Starts listening and accepting; serve gets each connection's descriptor and closes it.
     void Start(std::function<void(int fd)> serve);
+    // The same on a given port (0: any); false after a message when it cannot listen there.
+    bool StartOnPort(std::function<void(int fd)> serve, uint16_t port);
     // Stops accepting, waits for every serving thread and closes the listener. Owners call it
     // before they destroy what the serving threads use.
     void Stop();
