@@ -89,7 +89,9 @@ void CGraphics::SetDrawRect(const CRect& rect) {
     m_selectRect.bottom = m_outerRect.top + m_axis[kTop].size - 1;
 }
 
-CRect CGraphics::CalcAxisMargins(int* io, SHORT figureType) {
+CRect CGraphics::CalcAxisMargins(int* io, SHORT figureType, CDC* dc) {
+    if (dc != nullptr)
+        MeasureMargins(dc);
     m_margins.left = HasStyle(kLeftArea) ? m_axis[kLeft].size : 0;
     if (io != nullptr)
         io[1] = m_axis[kLeft].textHeight + ((figureType & 0x1) ? 1 : 3);
