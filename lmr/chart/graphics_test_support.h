@@ -14,8 +14,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
+#include <ostream>
 #include <string>
+
+// Rectangles in failure messages.
+inline void PrintTo(const CRect& rect, std::ostream* out) {
+    *out << "(" << rect.left << "," << rect.top << ")-(" << rect.right << "," << rect.bottom << ")";
+}
 
 // The chart's colour entries in plain colours, solid one-pixel pens, and no grid options.
 inline void PrepareChartSettings() {
