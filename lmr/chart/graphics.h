@@ -195,7 +195,11 @@ private:
     void DrawExponentMark(int x, int y, double divisor);
     template <class Label>
     void DrawVerticalTicks(const VerticalTicks& look, double divisor, const Label& label);
+    BOOL IsLogScale() const { return m_scaleType == 4 || m_scaleType == 5; }
     bool FormatScaleLabel(double v, CString& text, COLORREF& colour) const;
+    // The label of major tick i of a value scale from top to bottom, with the y it stands at.
+    bool ValueScaleLabel(int i, double top, double bottom, double divisor, int& y, CString& text,
+                         COLORREF& colour) const;
     void DrawLevelLabels(const double* levels, int count);
     bool DrawBottomLabel(int d, int x, bool edge, bool ordinary, int step, int labelSpan, int& lastX,
                          int& lastIndex);

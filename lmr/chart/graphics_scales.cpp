@@ -198,6 +198,23 @@ bool CGraphics::FormatScaleLabel(double v, CString& text, COLORREF& colour) cons
     return false;
 }
 
+bool CGraphics::ValueScaleLabel(int i, double top, double bottom, double divisor, int& y, CString& text,
+                                COLORREF& colour) const {
+    if (top == 0)
+        return false;
+    if (IsLogScale()) {
+        // Values without a logarithm sit at the plot bottom without a label.
+        if (m_rangeMin <= 0 || m_rangeMax <= 0) {
+            y = ValueY(m_rangeMin);
+            return false;
+        }
+        const double v = top / std::pow(LogRatio(), m_yGrids - i / m_yTicksPerGrid - 1);
+        y = ValueY(v * divisor);
+        return FormatScaleLabel(v, text, colour);
+    }
+    return FormatScaleLabel(top - (top - bottom) * i / m_yTicks, text, colour);
+}
+
 void CGraphics::DrawLevelLabels(const double* levels, int count) {
     for (int n = 0; n < count; ++n) {
         const double f = levels[n];
@@ -239,23 +256,15 @@ void CGraphics::DrawLeftScale() {
         whole = CalcIntegerScale(top, m_yTicksPerGrid != 0 ? m_yTicks / m_yTicksPerGrid : 0);
         m_intAxisTop = whole.top;
     }
-    const double ratio = LogRatio();
     const VerticalTicks look{m_plotLeft, m_plotLeft - 1, m_plotLeft - m_tickLen[kLeft],
                              m_plotLeft - m_tickLen[kLeft], -2 * m_tickLen[kBottom]};
     DrawVerticalTicks(look, divisor, [&](int i, int& y, CString& text, COLORREF& colour) {
-        if (top == 0)
-            return false;
-        if (m_scaleType == 4 || m_scaleType == 5) {
-            const double v = top / std::pow(ratio, m_yGrids - i / m_yTicksPerGrid - 1);
-            y = ValueY(v * divisor);
-            return FormatScaleLabel(v, text, colour);
-        }
-        if (m_integerScale) {
+        if (m_integerScale && top != 0 && !IsLogScale()) {
             text.Format("%d", m_intAxisTop - i * whole.step / m_yTicksPerGrid);
             colour = ChartColor("成交量纵坐标文本");
             return true;
         }
-        return FormatScaleLabel(top - (top - bottom) * i / m_yTicks, text, colour);
+        return ValueScaleLabel(i, top, bottom, divisor, y, text, colour);
     });
 }
 
@@ -284,18 +293,10 @@ void CGraphics::DrawRightScale() {
     const double divisor = ExponentDivisor(m_margins.right);
     const double top = m_rangeMax / divisor;
     const double bottom = m_rangeMin / divisor;
-    const double ratio = LogRatio();
     const VerticalTicks look{m_plotRight, m_plotRight + 1, m_plotRight + m_tickLen[kRight], m_outerRect.right,
                              -m_tickLen[kBottom] - 1};
     DrawVerticalTicks(look, divisor, [&](int i, int& y, CString& text, COLORREF& colour) {
-        if (top == 0)
-            return false;
-        if (m_scaleType == 4 || m_scaleType == 5) {
-            const double v = top / std::pow(ratio, m_yGrids - i / m_yTicksPerGrid - 1);
-            y = ValueY(v * divisor);
-            return FormatScaleLabel(v, text, colour);
-        }
-        return FormatScaleLabel(top - (top - bottom) * i / m_yTicks, text, colour);
+        return ValueScaleLabel(i, top, bottom, divisor, y, text, colour);
     });
 }
 
