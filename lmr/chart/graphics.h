@@ -179,6 +179,7 @@ private:
         int majorFrom;
         int markX;
         int markDy;
+        int markAlign;
     };
     static constexpr int kNoLabel = -2147483647 - 1;
     BOOL IsKLineOwner() const;
@@ -192,7 +193,7 @@ private:
     int ValueY(double v) const;
     double LogRatio() const;
     double ExponentDivisor(int room);
-    void DrawExponentMark(int x, int y, double divisor);
+    void DrawExponentMark(int x, int y, int alignH, double divisor);
     template <class Label>
     void DrawVerticalTicks(const VerticalTicks& look, double divisor, const Label& label);
     BOOL IsLogScale() const { return m_scaleType == 4 || m_scaleType == 5; }

@@ -20,18 +20,18 @@ constexpr int kShadedBodyFlag = 0x200;
 constexpr int kShadedHalvesShape = 2;
 constexpr DWORD kHighlightMarksOption = 0x1;
 
-HGDIOBJ HandleOf(CGdiObject* object) {
+HGDIOBJ BarHandleOf(CGdiObject* object) {
     return object != nullptr ? object->m_hObject : nullptr;
 }
 
-COLORREF PenColour(CPen* pen) {
+COLORREF BarPenColour(CPen* pen) {
     LOGPEN log{};
     if (pen != nullptr)
         pen->GetLogPen(&log);
     return log.lopnColor;
 }
 
-COLORREF BrushColour(CBrush* brush) {
+COLORREF BarBrushColour(CBrush* brush) {
     LOGBRUSH log{};
     if (brush != nullptr)
         brush->GetLogBrush(&log);
@@ -50,8 +50,8 @@ void CGraphics::DrawCandleBar(const BarGeometry& bar, const BarPens& pens, int f
         return;
     CPen* pen = pens.PenOf(bar.rising);
     CBrush* brush = pens.BrushOf(bar.rising);
-    platform::ScopedSelect selectPen(*m_dc, HandleOf(pen));
-    platform::ScopedSelect selectBrush(*m_dc, HandleOf(brush));
+    platform::ScopedSelect selectPen(*m_dc, BarHandleOf(pen));
+    platform::ScopedSelect selectBrush(*m_dc, BarHandleOf(brush));
     CRect body = bar.body;
     if (flags & kShadedBodyFlag) {
         // Room for the shaded fill's depth: the body moves right and down and keeps at least one row.
@@ -62,13 +62,13 @@ void CGraphics::DrawCandleBar(const BarGeometry& bar, const BarPens& pens, int f
         else
             body.top += 1;
         GetPublicData()->DrawShadedBar(*m_dc, body, kShadedHalvesShape,
-                                       static_cast<float>(BrushColour(brush)), 0);
+                                       static_cast<float>(BarBrushColour(brush)), 0);
         BarLine(*m_dc, bar.x, bar.yHigh, bar.x, bar.yLow);
         return;
     }
     BarLine(*m_dc, bar.x, bar.yHigh, bar.x, bar.yLow);
     if (body.left == body.right && body.top == body.bottom) {
-        m_dc->SetPixel(body.left, body.top, PenColour(pen));
+        m_dc->SetPixel(body.left, body.top, BarPenColour(pen));
         return;
     }
     if (brush != nullptr)
@@ -79,7 +79,7 @@ void CGraphics::DrawCandleBar(const BarGeometry& bar, const BarPens& pens, int f
 void CGraphics::DrawOXBar(const BarGeometry& bar, const BarPens& pens, CRect cell) {
     if (m_dc == nullptr)
         return;
-    platform::ScopedSelect selectPen(*m_dc, HandleOf(pens.PenOf(bar.rising)));
+    platform::ScopedSelect selectPen(*m_dc, BarHandleOf(pens.PenOf(bar.rising)));
     const int w = cell.Width();
     const int h = w / 2;
     if (h < 1) {
@@ -104,7 +104,7 @@ void CGraphics::DrawTowerBar(BarState& state, const BarGeometry& bar, const BarP
     const int t = bar.body.top;
     const int b = bar.body.bottom;
     const auto outline = [&](CPen* pen, int top, int bottom) {
-        platform::ScopedSelect selectPen(*m_dc, HandleOf(pen));
+        platform::ScopedSelect selectPen(*m_dc, BarHandleOf(pen));
         DrawRectLines(left, top, right, bottom);
     };
     if (state.direction == -1) {
@@ -160,7 +160,7 @@ void CGraphics::DrawTowerBar(BarState& state, const BarGeometry& bar, const BarP
 void CGraphics::DrawOHLCBar(const BarGeometry& bar, const BarPens& pens) {
     if (m_dc == nullptr)
         return;
-    platform::ScopedSelect selectPen(*m_dc, HandleOf(pens.PenOf(bar.rising)));
+    platform::ScopedSelect selectPen(*m_dc, BarHandleOf(pens.PenOf(bar.rising)));
     const CRect& body = bar.body;
     BarLine(*m_dc, bar.x, bar.yHigh, bar.x, bar.yLow);
     if (bar.rising) {
@@ -175,7 +175,7 @@ void CGraphics::DrawOHLCBar(const BarGeometry& bar, const BarPens& pens) {
 void CGraphics::DrawVolumeCandle(BarState& state, DWORD volume, const BarGeometry& bar, const BarPens& pens) {
     if (m_dc == nullptr)
         return;
-    platform::ScopedSelect selectPen(*m_dc, HandleOf(pens.PenOf(bar.rising)));
+    platform::ScopedSelect selectPen(*m_dc, BarHandleOf(pens.PenOf(bar.rising)));
     // Without any volume in view no bar has a share of it.
     const double share = state.totalVolume > 0 ? volume / state.totalVolume : 0;
     const double halfWidth = m_plotWidth * share / 2;
@@ -199,7 +199,7 @@ void CGraphics::DrawCloseLineBar(BarState& state, const BarGeometry& bar, const 
         m_dc->MoveTo(state.lastPoint);
         return;
     }
-    platform::ScopedSelect selectPen(*m_dc, HandleOf(pens.PenOf(bar.rising)));
+    platform::ScopedSelect selectPen(*m_dc, BarHandleOf(pens.PenOf(bar.rising)));
     m_dc->LineTo(close);
 }
 
@@ -240,7 +240,7 @@ void CGraphics::DrawMaxMinMark(const CDispMaxMinValue& mark, int x, int markY, B
     if (pushedBack)
         labelX = m_plotRight - w - 5;
     if (state.styleId == BarState::kLeaderStyle && state.stylePen != nullptr) {
-        platform::ScopedSelect selectPen(*m_dc, HandleOf(state.stylePen));
+        platform::ScopedSelect selectPen(*m_dc, BarHandleOf(state.stylePen));
         m_dc->LineTo(x, markY);
     }
     BarLine(*m_dc, x, markY, labelX + 5, labelY);

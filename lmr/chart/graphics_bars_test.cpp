@@ -13,7 +13,7 @@ constexpr COLORREF kRiseInk = RGB(220, 0, 0);
 constexpr COLORREF kFallInk = RGB(0, 160, 0);
 constexpr COLORREF kRiseFill = RGB(255, 200, 200);
 
-BarGeometry MakeBar(int x, int high, int low, BOOL rising, CRect body) {
+BarGeometry MakeTestBar(int x, int high, int low, BOOL rising, CRect body) {
     BarGeometry bar;
     bar.x = x;
     bar.yHigh = high;
@@ -49,13 +49,13 @@ protected:
 };
 
 TEST_F(GraphicsBarsTest, CandlestickOfOnePixelWithoutBodyIsItsWick) {
-    graphics.DrawCandleBar(MakeBar(50, 20, 80, TRUE, CRect(50, 50, 50, 50)), pens, 0);
+    graphics.DrawCandleBar(MakeTestBar(50, 20, 80, TRUE, CRect(50, 50, 50, 50)), pens, 0);
     EXPECT_EQ(CRect(50, 20, 51, 80), paper.InkBox());
     EXPECT_EQ(60, paper.CountColour(kRiseInk));
 }
 
 TEST_F(GraphicsBarsTest, CandlestickBodyIsFilledInsideItsOutline) {
-    graphics.DrawCandleBar(MakeBar(50, 20, 80, TRUE, CRect(45, 40, 55, 60)), pens, 0);
+    graphics.DrawCandleBar(MakeTestBar(50, 20, 80, TRUE, CRect(45, 40, 55, 60)), pens, 0);
     EXPECT_EQ(kRiseFill, paper.At(48, 50));
     EXPECT_EQ(kRiseInk, paper.At(45, 50));
     EXPECT_EQ(kRiseInk, paper.At(55, 50));
@@ -68,7 +68,7 @@ TEST_F(GraphicsBarsTest, CandlestickBodyIsFilledInsideItsOutline) {
 
     ChartCanvas shaded(200, 100, kBarPaper);
     graphics.BeginDraw(&shaded.dc);
-    graphics.DrawCandleBar(MakeBar(50, 20, 80, TRUE, CRect(45, 40, 55, 60)), pens, 0x200);
+    graphics.DrawCandleBar(MakeTestBar(50, 20, 80, TRUE, CRect(45, 40, 55, 60)), pens, 0x200);
     // The shaded body moves two pixels right.
     EXPECT_EQ(kBarPaper, shaded.At(46, 50));
     EXPECT_NE(kBarPaper, shaded.At(48, 50));
@@ -77,20 +77,20 @@ TEST_F(GraphicsBarsTest, CandlestickBodyIsFilledInsideItsOutline) {
 }
 
 TEST_F(GraphicsBarsTest, PointAndFigureColumns) {
-    graphics.DrawOXBar(MakeBar(50, 20, 80, TRUE, CRect()), pens, CRect(0, 0, 1, 0));
+    graphics.DrawOXBar(MakeTestBar(50, 20, 80, TRUE, CRect()), pens, CRect(0, 0, 1, 0));
     EXPECT_EQ(CRect(50, 20, 51, 80), paper.InkBox());
 
     ChartCanvas crosses(200, 100, kBarPaper);
     graphics.BeginDraw(&crosses.dc);
     // (44 - 20) / 6 + 1 = 5 crosses of half-side 3, centred 6 px apart from 23.
-    graphics.DrawOXBar(MakeBar(50, 20, 44, TRUE, CRect()), pens, CRect(0, 0, 6, 0));
+    graphics.DrawOXBar(MakeTestBar(50, 20, 44, TRUE, CRect()), pens, CRect(0, 0, 6, 0));
     for (const int y : {23, 29, 35, 41, 47})
         EXPECT_EQ(kRiseInk, crosses.At(50, y)) << y;
     EXPECT_EQ(CRect(47, 20, 53, 51), crosses.InkBox());
 
     ChartCanvas circles(200, 100, kBarPaper);
     graphics.BeginDraw(&circles.dc);
-    graphics.DrawOXBar(MakeBar(50, 20, 26, FALSE, CRect()), pens, CRect(0, 0, 6, 0));
+    graphics.DrawOXBar(MakeTestBar(50, 20, 26, FALSE, CRect()), pens, CRect(0, 0, 6, 0));
     EXPECT_EQ(kBarPaper, circles.At(50, 23));
     EXPECT_EQ(kFallInk, circles.At(50, 20));
     EXPECT_EQ(kFallInk, circles.At(50, 31));
@@ -99,10 +99,10 @@ TEST_F(GraphicsBarsTest, PointAndFigureColumns) {
 
 TEST_F(GraphicsBarsTest, TowerLineReversalDrawsATwoColourBox) {
     BarState state;
-    graphics.DrawTowerBar(state, MakeBar(50, 30, 50, TRUE, CRect(40, 30, 60, 50)), pens);
+    graphics.DrawTowerBar(state, MakeTestBar(50, 30, 50, TRUE, CRect(40, 30, 60, 50)), pens);
     EXPECT_EQ(1, state.direction);
     // A falling bar below the rising box: the box part in the rising pen, the rest in the falling one.
-    graphics.DrawTowerBar(state, MakeBar(72, 35, 70, FALSE, CRect(62, 35, 82, 70)), pens);
+    graphics.DrawTowerBar(state, MakeTestBar(72, 35, 70, FALSE, CRect(62, 35, 82, 70)), pens);
     EXPECT_EQ(0, state.direction);
     EXPECT_EQ(30, state.boxTop);
     EXPECT_EQ(70, state.boxBottom);
@@ -117,9 +117,9 @@ TEST_F(GraphicsBarsTest, TowerLineReversalDrawsATwoColourBox) {
     ChartCanvas still(200, 100, kBarPaper);
     graphics.BeginDraw(&still.dc);
     BarState rising;
-    graphics.DrawTowerBar(rising, MakeBar(50, 30, 50, TRUE, CRect(40, 30, 60, 50)), pens);
+    graphics.DrawTowerBar(rising, MakeTestBar(50, 30, 50, TRUE, CRect(40, 30, 60, 50)), pens);
     const CRect first = still.InkBox();
-    graphics.DrawTowerBar(rising, MakeBar(72, 40, 50, FALSE, CRect(62, 40, 82, 50)), pens);
+    graphics.DrawTowerBar(rising, MakeTestBar(72, 40, 50, FALSE, CRect(62, 40, 82, 50)), pens);
     EXPECT_EQ(first, still.InkBox());
     EXPECT_EQ(1, rising.direction);
     EXPECT_EQ(30, rising.boxTop);
@@ -127,7 +127,7 @@ TEST_F(GraphicsBarsTest, TowerLineReversalDrawsATwoColourBox) {
 }
 
 TEST_F(GraphicsBarsTest, OhlcTicksAndVolumeCandleWidth) {
-    graphics.DrawOHLCBar(MakeBar(50, 20, 80, TRUE, CRect(45, 40, 55, 60)), pens);
+    graphics.DrawOHLCBar(MakeTestBar(50, 20, 80, TRUE, CRect(45, 40, 55, 60)), pens);
     EXPECT_EQ(kRiseInk, paper.At(53, 40));
     EXPECT_EQ(kBarPaper, paper.At(47, 40));
     EXPECT_EQ(kRiseInk, paper.At(47, 60));
@@ -139,28 +139,28 @@ TEST_F(GraphicsBarsTest, OhlcTicksAndVolumeCandleWidth) {
     state.totalVolume = 1000;
     // A tenth of the volume in view: a body a tenth of the 84-pixel plot wide; the lower wick is drawn
     // from the low up.
-    graphics.DrawVolumeCandle(state, 100, MakeBar(100, 20, 80, FALSE, CRect(95, 40, 105, 60)), pens);
+    graphics.DrawVolumeCandle(state, 100, MakeTestBar(100, 20, 80, FALSE, CRect(95, 40, 105, 60)), pens);
     EXPECT_EQ(CRect(95, 20, 105, 81), volume.InkBox());
 
     ChartCanvas empty(200, 100, kBarPaper);
     graphics.BeginDraw(&empty.dc);
     BarState noVolume;
-    graphics.DrawVolumeCandle(noVolume, 100, MakeBar(100, 20, 80, FALSE, CRect(95, 40, 105, 60)), pens);
+    graphics.DrawVolumeCandle(noVolume, 100, MakeTestBar(100, 20, 80, FALSE, CRect(95, 40, 105, 60)), pens);
     EXPECT_EQ(CRect(100, 20, 101, 81), empty.InkBox());
     graphics.EndDraw();
 }
 
 TEST_F(GraphicsBarsTest, CloseLineJoinsTheClosesInTheBarsPens) {
     BarState state;
-    graphics.DrawCloseLineBar(state, MakeBar(10, 20, 80, TRUE, CRect(5, 30, 15, 40)), pens);
+    graphics.DrawCloseLineBar(state, MakeTestBar(10, 20, 80, TRUE, CRect(5, 30, 15, 40)), pens);
     EXPECT_EQ(CRect(), paper.InkBox());
     EXPECT_EQ(10, state.lastPoint.x);
     EXPECT_EQ(30, state.lastPoint.y);
-    graphics.DrawCloseLineBar(state, MakeBar(20, 20, 80, FALSE, CRect(15, 50, 25, 60)), pens);
+    graphics.DrawCloseLineBar(state, MakeTestBar(20, 20, 80, FALSE, CRect(15, 50, 25, 60)), pens);
     EXPECT_EQ(kFallInk, paper.At(10, 30));
     EXPECT_EQ(kFallInk, paper.At(15, 45));
-    graphics.DrawCloseLineBar(state, MakeBar(10, 20, 80, TRUE, CRect(5, 30, 15, 40)), pens);
-    graphics.DrawCloseLineBar(state, MakeBar(30, 20, 80, TRUE, CRect(25, 30, 35, 40)), pens);
+    graphics.DrawCloseLineBar(state, MakeTestBar(10, 20, 80, TRUE, CRect(5, 30, 15, 40)), pens);
+    graphics.DrawCloseLineBar(state, MakeTestBar(30, 20, 80, TRUE, CRect(25, 30, 35, 40)), pens);
     EXPECT_EQ(kRiseInk, paper.At(20, 30));
 }
 

@@ -33,7 +33,7 @@ void DrawPixelRow(CDC& dc, int x1, int y1, int x2, int y2, int step, COLORREF co
     }
 }
 
-void DrawOutline(CDC& dc, const POINT* points, int count) {
+void DrawMarkerOutline(CDC& dc, const POINT* points, int count) {
     dc.MoveTo(points[count - 1]);
     for (int i = 0; i < count; ++i)
         dc.LineTo(points[i]);
@@ -137,10 +137,10 @@ void CGraphics::DrawMarker(int x, int y, int shape, int size, const CString& tex
         DrawCircle(x, y, 2);
         break;
     case 16:
-        DrawOutline(*m_dc, up, 3);
+        DrawMarkerOutline(*m_dc, up, 3);
         break;
     case 32:
-        DrawOutline(*m_dc, diamond, 4);
+        DrawMarkerOutline(*m_dc, diamond, 4);
         break;
     case 64:
         DrawRectLines(x - s, y - s, x + s, y + s);

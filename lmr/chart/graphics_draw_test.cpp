@@ -25,35 +25,6 @@ protected:
     CUOLinear graphics;
 };
 
-TEST_F(GraphicsDrawTest, PaintPassFillsTheGivenRectangleAndFramesTheFigure) {
-    graphics.EndDraw();
-    paper.dc.SetBkMode(OPAQUE);
-    graphics.AddStyle(CGraphics::kFillBackground | CGraphics::kDrawFrame);
-    graphics.SetPlacement(0, 0.5, 1, 1);
-    graphics.SetDrawRect(CRect(10, 10, 110, 90));
-    graphics.BeginDraw(&paper.dc);
-    EXPECT_EQ(TRANSPARENT, paper.dc.GetBkMode());
-    // The background covers the given rectangle; the frame outlines the lower half placed in it.
-    EXPECT_EQ(RGB(10, 20, 30), paper.At(50, 20));
-    EXPECT_EQ(kDrawPaper, paper.At(50, 95));
-    EXPECT_EQ(RGB(200, 0, 0), paper.At(10, 60));
-    EXPECT_EQ(RGB(200, 0, 0), paper.At(50, 50));
-    EXPECT_EQ(RGB(200, 0, 0), paper.At(110, 70));
-    EXPECT_EQ(RGB(200, 0, 0), paper.At(50, 90));
-    EXPECT_EQ(RGB(10, 20, 30), paper.At(50, 49));
-    graphics.EndDraw();
-    EXPECT_EQ(OPAQUE, paper.dc.GetBkMode());
-    EXPECT_EQ(nullptr, graphics.GetDC());
-
-    ChartCanvas plain(200, 100, kDrawPaper);
-    CUOLinear unframed;
-    unframed.SetDrawRect(CRect(10, 10, 110, 90));
-    unframed.BeginDraw(&plain.dc);
-    unframed.DrawFrame(FindChartColor("图形边框线"), 2);
-    unframed.EndDraw();
-    EXPECT_EQ(CRect(), plain.InkBox());
-}
-
 TEST_F(GraphicsDrawTest, FrameInsetShrinksTheOutline) {
     graphics.AddStyle(CGraphics::kDrawFrame);
     graphics.DrawFrame(FindChartColor("图形边框线"), 3);

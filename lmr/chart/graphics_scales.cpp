@@ -138,16 +138,13 @@ double CGraphics::ExponentDivisor(int room) {
     return std::pow(10.0, exponent);
 }
 
-void CGraphics::DrawExponentMark(int x, int y, double divisor) {
+void CGraphics::DrawExponentMark(int x, int y, int alignH, double divisor) {
     ScopedFont font(*m_dc, GetFont(10));
     ScopedTextColor colour(*m_dc, InverseColor(ChartColor("背景")));
-    const int alignH = m_alignH;
-    const int alignV = m_alignV;
-    // The mark at the figure's right edge ends there.
-    if (x == m_outerRect.right)
-        SetTextAlign(kAlignRight, alignV);
+    const int previousH = m_alignH;
+    SetTextAlign(alignH, m_alignV);
     DrawTextEx(x, y, FormatExponent(divisor < INT_MAX ? static_cast<int>(divisor) : 0), kBoxedText);
-    SetTextAlign(alignH, alignV);
+    SetTextAlign(previousH, m_alignV);
 }
 
 template <class Label>
@@ -169,7 +166,7 @@ void CGraphics::DrawVerticalTicks(const VerticalTicks& look, double divisor, con
             continue;
         if (i / perGrid == m_yTicks / perGrid && !HasStyle(kLabelBottomTick)) {
             if (divisor > 1)
-                DrawExponentMark(look.markX, y + look.markDy, divisor);
+                DrawExponentMark(look.markX, y + look.markDy, look.markAlign, divisor);
             continue;
         }
         CString text;
@@ -256,8 +253,12 @@ void CGraphics::DrawLeftScale() {
         whole = CalcIntegerScale(top, m_yTicksPerGrid != 0 ? m_yTicks / m_yTicksPerGrid : 0);
         m_intAxisTop = whole.top;
     }
-    const VerticalTicks look{m_plotLeft, m_plotLeft - 1, m_plotLeft - m_tickLen[kLeft],
-                             m_plotLeft - m_tickLen[kLeft], -2 * m_tickLen[kBottom]};
+    const VerticalTicks look{m_plotLeft,
+                             m_plotLeft - 1,
+                             m_plotLeft - m_tickLen[kLeft],
+                             m_plotLeft - m_tickLen[kLeft],
+                             -2 * m_tickLen[kBottom],
+                             kAlignRight};
     DrawVerticalTicks(look, divisor, [&](int i, int& y, CString& text, COLORREF& colour) {
         if (m_integerScale && top != 0 && !IsLogScale()) {
             text.Format("%d", m_intAxisTop - i * whole.step / m_yTicksPerGrid);
@@ -293,8 +294,8 @@ void CGraphics::DrawRightScale() {
     const double divisor = ExponentDivisor(m_margins.right);
     const double top = m_rangeMax / divisor;
     const double bottom = m_rangeMin / divisor;
-    const VerticalTicks look{m_plotRight, m_plotRight + 1, m_plotRight + m_tickLen[kRight], m_outerRect.right,
-                             -m_tickLen[kBottom] - 1};
+    const VerticalTicks look{m_plotRight,       m_plotRight + 1,         m_plotRight + m_tickLen[kRight],
+                             m_outerRect.right, -m_tickLen[kBottom] - 1, kAlignRight};
     DrawVerticalTicks(look, divisor, [&](int i, int& y, CString& text, COLORREF& colour) {
         return ValueScaleLabel(i, top, bottom, divisor, y, text, colour);
     });
@@ -304,7 +305,8 @@ void CGraphics::DrawLeftScaleIntraday() {
     if (m_dc == nullptr || (m_rangeMin == 0 && m_rangeMax == 0) || !HasOwnerPane())
         return;
     ScopedFont font(*m_dc, GetFont(6));
-    const VerticalTicks look{m_plotLeft, m_plotLeft - 1, m_plotLeft - m_tickLen[kLeft], m_plotLeft, 0};
+    const VerticalTicks look{m_plotLeft, m_plotLeft - 1, m_plotLeft - m_tickLen[kLeft], m_plotLeft,
+                             0,          kAlignRight};
     DrawVerticalTicks(look, 1, [&](int i, int&, CString& text, COLORREF& colour) {
         const double v = m_rangeMax - i * (m_rangeMax - m_rangeMin) / m_yTicks;
         FormatValue(m_valueDecimals, text, m_valueUnit != 0 ? v / m_valueUnit : v);
@@ -323,7 +325,8 @@ void CGraphics::DrawRightScalePercent() {
     std::optional<ScopedTextColor> fixedText;
     if (m_rightScaleFlag)
         fixedText.emplace(*m_dc, ChartColor("固定文本"));
-    const VerticalTicks look{m_plotRight, m_plotRight + 2, m_plotRight + m_tickLen[kRight], m_plotRight, 0};
+    const VerticalTicks look{m_plotRight, m_plotRight + 2, m_plotRight + m_tickLen[kRight], m_plotRight,
+                             0,           kAlignLeft};
     DrawVerticalTicks(look, 1, [&](int i, int&, CString& text, COLORREF& colour) {
         const double v = m_rangeMax - i * (m_rangeMax - m_rangeMin) / m_yTicks;
         if (HasStyle(kPlainValues))
