@@ -119,6 +119,12 @@ TEST_F(GraphicsDrawTest, MarkerShapes) {
         {1024, "filled square",
          platform::testing::Rows(
              {".......", ".......", "..##...", "..##...", ".......", ".......", "......."})},
+        {32, "diamond",
+         platform::testing::Rows(
+             {".......", "...#...", "..#.#..", ".#...#.", "..#.#..", "...#...", "......."})},
+        {4096, "filled downward triangle",
+         platform::testing::Rows(
+             {".......", ".#####.", "..###..", "..###..", "...#...", ".......", "......."})},
         {3, "none",
          platform::testing::Rows(
              {".......", ".......", ".......", ".......", ".......", ".......", "......."})},
@@ -128,7 +134,7 @@ TEST_F(GraphicsDrawTest, MarkerShapes) {
         marks.dc.SelectObject(&pen);
         marks.dc.SelectObject(&brush);
         graphics.BeginDraw(&marks.dc);
-        graphics.DrawMarker(3, 3, c.shape, c.shape == 1 ? 2 : 1, CString());
+        graphics.DrawMarker(3, 3, c.shape, c.shape == 64 || c.shape == 1024 ? 1 : 2, CString());
         graphics.EndDraw();
         EXPECT_EQ(c.picture, marks.Ink(CRect(0, 0, 7, 7))) << c.name;
         marks.dc.SelectStockObject(BLACK_PEN);

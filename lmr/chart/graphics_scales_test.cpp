@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 
@@ -262,5 +263,60 @@ TEST_F(GraphicsScalesTest, AxisLinesZeroLineAndPastDays) {
     EXPECT_TRUE(days.IsPaper(66 + 227, 100));
     graphics.DrawAxisLines();
     EXPECT_EQ(RGB(200, 0, 0), days.At(366, 50));
+    graphics.EndDraw();
+}
+
+TEST_F(GraphicsScalesTest, GroupedFiguresAndIntradayScalesColourAgainstTheirBase) {
+    LayOut(300);
+    owner.inFirstGroup = TRUE;
+    graphics.AddStyle(CGraphics::kLabelTopTick | CGraphics::kLabelBottomTick);
+    graphics.SetYDivisions(2);
+    graphics.SetValueRange(9, 11, 0, 10, 0, 2, -1);
+    paper.dc.SelectObject(CGraphics::GetFont(5));
+    graphics.DrawLeftScale();
+    const struct {
+        int y;
+        const char* text;
+        COLORREF colour;
+    } percent[] = {
+        {0, "10.00%", RGB(255, 0, 0)}, {100, "0.00%", RGB(0, 0, 255)}, {200, "10.00%", RGB(0, 255, 0)}};
+    for (const auto& row : percent) {
+        const CRect region(0, row.y - 9, 66 - 4, row.y + 9);
+        EXPECT_EQ(
+            LabelDrawnAlone(5, CGraphics::kAlignRight, CGraphics::kAlignMiddle, 63, row.y, row.text, region),
+            paper.Ink(region))
+            << row.text;
+        EXPECT_NE(std::string::npos, paper.Ink(region).find('#'));
+        for (int y = std::max<int>(region.top, 0); y < region.bottom; ++y) {
+            for (int x = region.left; x < region.right; ++x) {
+                if (!paper.IsPaper(x, y)) {
+                    EXPECT_EQ(row.colour, paper.At(x, y)) << row.text;
+                }
+            }
+        }
+    }
+    // A figure outside the first group, or told to show plain values, labels the values.
+    owner.inFirstGroup = FALSE;
+    ChartCanvas plain(kScaleWidth, kScaleHeight, kScalePaper);
+    plain.dc.SelectObject(CGraphics::GetFont(5));
+    graphics.BeginDraw(&plain.dc);
+    graphics.DrawLeftScale();
+    const CRect top(0, -9, 66 - 4, 9);
+    EXPECT_EQ(LabelDrawnAlone(5, CGraphics::kAlignRight, CGraphics::kAlignMiddle, 63, 0, "11.00", top),
+              plain.Ink(top));
+
+    // The intraday left scale colours prices against the right-hand base.
+    ChartCanvas intraday(kScaleWidth, kScaleHeight, kScalePaper);
+    intraday.dc.SelectObject(CGraphics::GetFont(6));
+    graphics.BeginDraw(&intraday.dc);
+    graphics.SetRightBase(10);
+    graphics.SetTextAlign(CGraphics::kAlignRight, CGraphics::kAlignMiddle);
+    graphics.DrawLeftScaleIntraday();
+    const CRect middle(0, 91, 66 - 4, 109);
+    EXPECT_EQ(LabelDrawnAlone(6, CGraphics::kAlignRight, CGraphics::kAlignMiddle, 63, 100, "10.00", middle),
+              intraday.Ink(middle));
+    EXPECT_GT(intraday.CountColour(RGB(255, 0, 0)), 0);
+    EXPECT_GT(intraday.CountColour(RGB(0, 0, 255)), 0);
+    EXPECT_GT(intraday.CountColour(RGB(0, 255, 0)), 0);
     graphics.EndDraw();
 }
