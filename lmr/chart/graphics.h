@@ -10,6 +10,7 @@
 #include <vector>
 
 struct LOGFONT;
+class CArchive;
 class CDC;
 class CFont;
 class GraphicsOwner;
@@ -118,6 +119,8 @@ public:
     virtual void DrawLegendLine(COLORREF color, int row, const char* text);
     virtual void DrawBackHook() {}
     virtual void DrawForeHook() {}
+    // A coordinate system is rebuilt by its figure, never stored.
+    virtual void Serialize(CArchive& /*ar*/) {}
 
     // Drawing primitives on the bound context. Each restores what it selects.
     void SetTextAlign(int h, int v);

@@ -320,3 +320,22 @@ TEST_F(GraphicsScalesTest, GroupedFiguresAndIntradayScalesColourAgainstTheirBase
     EXPECT_GT(intraday.CountColour(RGB(0, 255, 0)), 0);
     graphics.EndDraw();
 }
+
+TEST_F(GraphicsScalesTest, RightTextsOnlyForKLineFiguresOutsideTheIntradayLayout) {
+    LayOut(300);
+    graphics.AddStyle(CGraphics::kRightTexts | CGraphics::kLabelTopTick);
+    graphics.SetValueRange(0, 100, 0, -1, 0, 0, -1);
+    graphics.DrawAxes();
+    const CRect rightArea(367, 0, kScaleWidth, 200);
+    EXPECT_NE(std::string::npos, paper.Ink(rightArea).find('#'));
+    // Scale texts in the scale-text colour, ticks in the scale-line colour.
+    EXPECT_GT(paper.CountColour(RGB(0, 200, 200)), 0);
+    EXPECT_EQ(RGB(200, 200, 0), paper.At(64, 100));
+
+    owner.timeTrend = TRUE;
+    ChartCanvas trend(kScaleWidth, kScaleHeight, kScalePaper);
+    graphics.BeginDraw(&trend.dc);
+    graphics.DrawAxes();
+    EXPECT_EQ(std::string::npos, trend.Ink(rightArea).find('#'));
+    graphics.EndDraw();
+}
