@@ -51,6 +51,10 @@ CGraphics::CGraphics() {
     m_selectRect.SetRectEmpty();
 }
 
+int CGraphics::PixelOf(double value) {
+    return SaturatedPixel(value);
+}
+
 BOOL CUOLinear::SetLogicalRange(double x0, double y0, double x1, double y1) {
     m_logX0 = x0;
     m_logY0 = y0;

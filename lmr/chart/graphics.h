@@ -169,6 +169,9 @@ public:
                          const CDispMaxMinValue* high);
 
 protected:
+    // The whole part of a pixel computation, saturated to int.
+    static int PixelOf(double value);
+
     double m_logX0 = 0, m_logY0 = 0, m_logX1 = 0, m_logY1 = 0;
 
 private:

@@ -86,9 +86,13 @@ void CGraphics::DrawOXBar(const BarGeometry& bar, const BarPens& pens, CRect cel
         BarLine(*m_dc, bar.x, bar.yHigh, bar.x, bar.yLow);
         return;
     }
-    const int n = std::abs(bar.yLow - bar.yHigh) / w + 1;
-    for (int i = 0; i < n; ++i) {
-        const int y = bar.yHigh + h + i * w;
+    const long long n = std::llabs(static_cast<long long>(bar.yLow) - bar.yHigh) / w + 1;
+    for (long long i = 0; i < n; ++i) {
+        const long long centre = bar.yHigh + h + i * w;
+        // Cells below the plot are not seen; a column that runs far past it stops there.
+        if (centre - h > m_plotBottom)
+            break;
+        const int y = static_cast<int>(centre);
         if (bar.rising)
             DrawCross(POINT{bar.x, y}, h);
         else
@@ -179,8 +183,8 @@ void CGraphics::DrawVolumeCandle(BarState& state, DWORD volume, const BarGeometr
     // Without any volume in view no bar has a share of it.
     const double share = state.totalVolume > 0 ? volume / state.totalVolume : 0;
     const double halfWidth = m_plotWidth * share / 2;
-    const int left = static_cast<int>(bar.x - halfWidth);
-    const int right = static_cast<int>(bar.x + halfWidth);
+    const int left = PixelOf(bar.x - halfWidth);
+    const int right = PixelOf(bar.x + halfWidth);
     BarLine(*m_dc, bar.x, bar.yHigh, bar.x, bar.body.top);
     BarLine(*m_dc, bar.x, bar.yLow, bar.x, bar.body.bottom);
     DrawRectLines(left, bar.body.top, right, bar.body.bottom);

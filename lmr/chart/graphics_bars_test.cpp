@@ -217,3 +217,9 @@ TEST_F(GraphicsBarsTest, HighAndLowMarksStayInsideThePlot) {
     EXPECT_GT(edge.CountColour(highText), 0);
     graphics.EndDraw();
 }
+
+TEST_F(GraphicsBarsTest, PointAndFigureColumnStopsBelowThePlot) {
+    graphics.DrawOXBar(MakeTestBar(100, 90, 2147483647, TRUE, CRect()), pens, CRect(0, 0, 4, 0));
+    EXPECT_EQ(kRiseInk, paper.At(100, 92));
+    EXPECT_EQ(CRect(98, 90, 102, 100), paper.InkBox());
+}

@@ -19,17 +19,27 @@ namespace {
 
 constexpr int kShadedHalves = 0x8;
 constexpr int kChartIconMarker = 56;
+constexpr int kLargestMarker = 1 << 15;
 
 // Single pixels every step pixels: along x when the ends share their y, else down the column x1.
+// Only the stretch inside the clip box is walked, the dots keeping their places, so that lines far
+// longer than the surface cost nothing.
 void DrawPixelRow(CDC& dc, int x1, int y1, int x2, int y2, int step, COLORREF colour) {
-    if (step <= 0)
+    RECT clip{};
+    if (step <= 0 || dc.GetClipBox(&clip) <= NULLREGION)
         return;
-    if (y1 == y2) {
-        for (int x = std::min(x1, x2); x < std::max(x1, x2); x += step)
-            dc.SetPixel(x, y1, colour);
-    } else {
-        for (int y = std::min(y1, y2); y < std::max(y1, y2); y += step)
-            dc.SetPixel(x1, y, colour);
+    const bool alongX = y1 == y2;
+    long long from = alongX ? std::min(x1, x2) : std::min(y1, y2);
+    const long long end =
+        std::min<long long>(alongX ? std::max(x1, x2) : std::max(y1, y2), alongX ? clip.right : clip.bottom);
+    const long long first = alongX ? clip.left : clip.top;
+    if (from < first)
+        from += (first - from + step - 1) / step * step;
+    for (long long at = from; at < end; at += step) {
+        if (alongX)
+            dc.SetPixel(static_cast<int>(at), y1, colour);
+        else
+            dc.SetPixel(x1, static_cast<int>(at), colour);
     }
 }
 
@@ -107,7 +117,8 @@ void CGraphics::DrawColorLine(int x1, int y1, int x2, int y2, int width, int pen
 void CGraphics::DrawMarker(int x, int y, int shape, int size, const CString& text) {
     if (m_dc == nullptr)
         return;
-    const int s = size;
+    // Markers are a few pixels; a size beyond any surface is kept to one so that the corners stay ints.
+    const int s = std::clamp(size, -kLargestMarker, kLargestMarker);
     const int half = static_cast<int>(s * std::sqrt(2.0) / 2);
     const int third = static_cast<int>(s * std::sqrt(3.0) / 3);
     const int twoThirds = static_cast<int>(2 * s * std::sqrt(3.0) / 3);

@@ -210,3 +210,17 @@ TEST(GraphicsLineStyleTest, CopyTakesEveryField) {
     CGraphics::CopyLineStyle(&to, nullptr);
     EXPECT_EQ(12, to.id);
 }
+
+TEST_F(GraphicsDrawTest, LinesAndMarkersFarBeyondTheSurface) {
+    ColorProperty* frame = FindChartColor("图形边框线");
+    // The dots keep their places: every third pixel counted from the far-away start.
+    graphics.DrawLine(-2000000000, 10, 2000000000, 10, 3, frame);
+    EXPECT_EQ(RGB(200, 0, 0), paper.At(1, 10));
+    EXPECT_TRUE(paper.IsPaper(2, 10));
+    EXPECT_EQ(RGB(200, 0, 0), paper.At(199, 10));
+    graphics.DrawLine(5, -2147483647, 5, 2147483647, 1, frame);
+    EXPECT_EQ(RGB(200, 0, 0), paper.At(5, 0));
+    EXPECT_EQ(RGB(200, 0, 0), paper.At(5, 99));
+    graphics.DrawMarker(50, 50, 256, 2147483647, CString());
+    graphics.DrawMarker(50, 50, 4, -2147483647, CString());
+}

@@ -38,7 +38,7 @@ void CGraphics::DrawGrid() {
         DrawHorizontalGrid();
     if (HasStyle(kZeroLine) && (m_rangeMin != 0 || m_rangeMax != 0) && m_rangeMax != m_rangeMin) {
         const double above = m_plotHeight * (0 - m_rangeMin) / (m_rangeMax - m_rangeMin) + 0.5;
-        const int y = m_plotBottom - static_cast<int>(std::fmax(std::fmin(above, 1e9), -1e9));
+        const int y = PixelOf(m_plotBottom - std::trunc(above));
         DrawColorLine(m_plotLeft + 1, y, m_plotRight - 1, y, 1, PS_SOLID);
     }
 }

@@ -280,7 +280,7 @@ void CGraphics::DrawRightScale() {
         for (const double v : m_levels) {
             if (v == m_rangeMin)
                 continue;
-            const int y = m_plotBottom - ValueToPixel(v);
+            const int y = PixelOf(static_cast<double>(m_plotBottom) - ValueToPixel(v));
             m_dc->MoveTo(m_plotRight + m_tickLen[kRight], y);
             m_dc->LineTo(m_plotRight, y);
             CString text;
