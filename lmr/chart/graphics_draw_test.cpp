@@ -1,5 +1,6 @@
 #include "lmr/chart/graphics.h"
 #include "lmr/chart/graphics_test_support.h"
+#include "lmr/chart/image_list_ex.h"
 
 #include "platform/gdi/gdi_classes.h"
 
@@ -223,4 +224,25 @@ TEST_F(GraphicsDrawTest, LinesAndMarkersFarBeyondTheSurface) {
     EXPECT_EQ(RGB(200, 0, 0), paper.At(5, 99));
     graphics.DrawMarker(50, 50, 256, 2147483647, CString());
     graphics.DrawMarker(50, 50, 4, -2147483647, CString());
+}
+
+TEST_F(GraphicsDrawTest, IconMarkerDrawsFromTheChartIconsOnceLoaded) {
+    graphics.DrawMarker(60, 50, 8192, 1, CString());
+    EXPECT_EQ(CRect(), paper.InkBox());
+
+    CImageListEx icons;
+    ASSERT_TRUE(icons.Create(4, 4, ILC_COLOR32, 57, 1));
+    ASSERT_TRUE(icons.SetImageCount(57));
+    const DWORD red[16] = {0x00FF0000, 0x00FF0000, 0x00FF0000, 0x00FF0000, 0x00FF0000, 0x00FF0000,
+                           0x00FF0000, 0x00FF0000, 0x00FF0000, 0x00FF0000, 0x00FF0000, 0x00FF0000,
+                           0x00FF0000, 0x00FF0000, 0x00FF0000, 0x00FF0000};
+    CBitmap picture;
+    ASSERT_TRUE(picture.CreateBitmap(4, 4, 1, 32, red));
+    ASSERT_TRUE(icons.Replace(56, &picture, nullptr));
+    ChartIconList() = &icons;
+    // At 12 pixels left of the point, on the plot's top row.
+    graphics.DrawMarker(80, 50, 8192, 1, CString());
+    ChartIconList() = nullptr;
+    EXPECT_EQ(CRect(68, 0, 72, 4), paper.InkBox());
+    EXPECT_EQ(RGB(255, 0, 0), paper.At(68, 0));
 }
