@@ -51,6 +51,10 @@ CGraphics::CGraphics() {
     m_selectRect.SetRectEmpty();
 }
 
+int CGraphics::PixelOf(double value) {
+    return SaturatedPixel(value);
+}
+
 BOOL CUOLinear::SetLogicalRange(double x0, double y0, double x1, double y1) {
     m_logX0 = x0;
     m_logY0 = y0;
@@ -89,7 +93,9 @@ void CGraphics::SetDrawRect(const CRect& rect) {
     m_selectRect.bottom = m_outerRect.top + m_axis[kTop].size - 1;
 }
 
-CRect CGraphics::CalcAxisMargins(int* io, SHORT figureType) {
+CRect CGraphics::CalcAxisMargins(int* io, SHORT figureType, CDC* dc) {
+    if (dc != nullptr)
+        MeasureMargins(dc);
     m_margins.left = HasStyle(kLeftArea) ? m_axis[kLeft].size : 0;
     if (io != nullptr)
         io[1] = m_axis[kLeft].textHeight + ((figureType & 0x1) ? 1 : 3);

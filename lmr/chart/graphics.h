@@ -1,11 +1,19 @@
 #pragma once
 // The coordinate system of one chart figure: where the figure and its plot lie, how wide the four
 // axis areas are, which value range the vertical scale shows and how values become pixels.
+#include "lmr/chart/bar_state.h"
+#include "lmr/chart/chart_entries.h"
 #include "platform/base/cstring.h"
 #include "platform/base/geometry_classes.h"
 #include "platform/base/win_types.h"
 
+#include <vector>
+
 struct LOGFONT;
+class CArchive;
+class CDC;
+class CFont;
+class GraphicsOwner;
 
 struct AxisMetrics {
     int size;
@@ -21,6 +29,25 @@ public:
     static constexpr DWORD kRightArea = 0x40000;
     static constexpr DWORD kBottomArea = 0x80000;
     static constexpr DWORD kLabelTopTick = 0x100;
+    static constexpr DWORD kLeftTexts = 0x10;
+    static constexpr DWORD kRightTexts = 0x40;
+    static constexpr DWORD kBottomTexts = 0x80;
+    static constexpr DWORD kLabelBottomTick = 0x200;
+    static constexpr DWORD kIntradayLayout = 0x400;
+    static constexpr DWORD kFillBackground = 0x800;
+    static constexpr DWORD kDrawFrame = 0x1000;
+    static constexpr DWORD kZeroLine = 0x2000;
+    static constexpr DWORD kAlternateGrid = 0x4000;
+    static constexpr DWORD kTimeTexts = 0x8000;
+    static constexpr DWORD kNoFirstBottomLabel = 0x800000;
+    static constexpr DWORD kNoLastBottomLabel = 0x1000000;
+    static constexpr DWORD kPlainValues = 0x2000000;
+    // Text anchors of SetTextAlign.
+    enum AlignH { kAlignLeft = 0, kAlignCentre = 1, kAlignRight = 2 };
+    enum AlignV { kAlignTop = 0, kAlignMiddle = 4, kAlignBottom = 8 };
+    // Flags of DrawTextEx.
+    static constexpr int kPlainText = 0x1;
+    static constexpr int kBoxedText = 0x2;
     static constexpr double kMissingValue = 2147483647.0;
 
     CGraphics();
@@ -31,7 +58,10 @@ public:
 
     void SetDrawRect(const CRect& rect);
     // io[1] receives the left axis' text height plus 1 for a time-trend figure (type bit 0x1), else plus 3.
-    CRect CalcAxisMargins(int* io, SHORT figureType);
+    // With a context the axis areas are measured first.
+    CRect CalcAxisMargins(int* io, SHORT figureType, CDC* dc = nullptr);
+    void MeasureMargins(CDC* dc);
+    void CalcDefaultMargins(CDC* dc);
     void SetAxisMargins(int left, int top, int right, int bottom);
     CRect GetAxisMargins() const { return m_margins; }
     void SetAxisMetrics(const AxisMetrics& metrics, int side);
@@ -45,10 +75,19 @@ public:
     BOOL IsScaleType(int type) const { return m_scaleType == type; }
     void SetXDivisions(int n);
     void SetYDivisions(int n);
+    void SetXGridCount(int n) { m_xGrids = n; }
+    void SetYGridCount(int n) { m_yGrids = n; }
     DWORD HasStyle(DWORD bits) const { return m_style & bits; }
     void AddStyle(DWORD bits) { m_style |= bits; }
     void RemoveStyle(DWORD bits) { m_style &= ~bits; }
     void SetRightBase(double base) { m_rightBase = base; }
+    void SetIntegerScale(int on) { m_integerScale = on; }
+    int GetIntAxisTop() const { return m_intAxisTop; }
+    void SetRightScaleFlag(int on) { m_rightScaleFlag = on; }
+    void SetOwnerFigure(GraphicsOwner* owner) { m_ownerFigure = owner; }
+    GraphicsOwner* GetOwnerFigure() const { return m_ownerFigure; }
+    void SetBackColor(ColorProperty* entry) { m_backColor.Set(entry); }
+    void SetGridColors(ColorProperty* vertical, ColorProperty* horizontal);
 
     CRect GetChartRect() const { return CRect(m_plotLeft, m_plotTop, m_plotRight, m_plotBottom); }
     CRect GetOuterRect() const { return m_outerRect; }
@@ -71,11 +110,129 @@ public:
     // A scale label: with a value unit of 1, large positive values in 万 and 亿.
     void FormatValue(int decimals, CString& out, double v) const;
 
+    // The paint pass: the context is bound between the two, background and frame drawn first.
+    void BeginDraw(CDC* dc);
+    void EndDraw();
+    CDC* GetDC() const { return m_dc; }
+    // The settings font of a font kind; callers select it and restore the previous font.
+    static CFont* GetFont(int kind);
+    virtual void DrawLegendLine(COLORREF color, int row, const char* text);
+    virtual void DrawBackHook() {}
+    virtual void DrawForeHook() {}
+    // A coordinate system is rebuilt by its figure, never stored.
+    virtual void Serialize(CArchive& /*ar*/) {}
+
+    // Drawing primitives on the bound context. Each restores what it selects.
+    void SetTextAlign(int h, int v);
+    void DrawTextEx(int x, int y, const char* text, int flags);
+    // A dot step n draws single pixels every n pixels: along x when y1 equals y2, else down at x1.
+    void DrawLine(int x1, int y1, int x2, int y2, BYTE dotStep, ColorProperty* entry);
+    void DrawDottedLine(int x1, int y1, int x2, int y2, int step, COLORREF color);
+    virtual void DrawColorLine(int x1, int y1, int x2, int y2, int width, int penStyle);
+    void DrawMarker(int x, int y, int shape, int size, const CString& text);
+    void DrawCircle(int x, int y, int r);
+    void DrawCross(POINT p, int r);
+    void DrawDisc(int x, int y, int r);
+    void DrawRectLines(int left, int top, int right, int bottom);
+    void DrawFrame(ColorProperty* entry, int inset);
+    void DrawAxisCaption(const char* text, int side);
+    void DrawUnitText(const char* text, int atBottom);
+    void FillShaded(int left, int top, int right, int bottom, ColorProperty* entry, int flags);
+    static void CopyLineStyle(ColorProperty* to, const ColorProperty* from);
+
+    // Grid, axis lines and value scales.
+    virtual void DrawGrid();
+    void DrawAxes();
+    void DrawAxisLines();
+    void DrawLeftAndBottomTexts();
+    void DrawRightTexts();
+    virtual void DrawScaleLines();
+    virtual void DrawBottomScale();
+    virtual void DrawLeftScale();
+    virtual void DrawRightScale();
+    virtual void DrawLeftScaleIntraday();
+    virtual void DrawRightScalePercent();
+    void AddLevel(double v) { m_levels.push_back(v); }
+    void ClearLevels() { m_levels.clear(); }
+    BOOL IsInFirstGroup() const;
+    void GetScaleTimeText(int value, CString& out, int last);
+    int MeasureTopLabel(CDC* dc, int packed);
+
+    // K-line bar shapes and the high and low marks of the visible bars.
+    void DrawCandleBar(const BarGeometry& bar, const BarPens& pens, int flags);
+    void DrawOXBar(const BarGeometry& bar, const BarPens& pens, CRect cell);
+    void DrawTowerBar(BarState& state, const BarGeometry& bar, const BarPens& pens);
+    void DrawOHLCBar(const BarGeometry& bar, const BarPens& pens);
+    void DrawVolumeCandle(BarState& state, DWORD volume, const BarGeometry& bar, const BarPens& pens);
+    void DrawCloseLineBar(BarState& state, const BarGeometry& bar, const BarPens& pens);
+    void DrawMaxMinMarks(BarState& state, int x, int yHigh, int yLow, const CDispMaxMinValue* low,
+                         const CDispMaxMinValue* high);
+
 protected:
+    // The whole part of a pixel computation, saturated to int.
+    static int PixelOf(double value);
+
     double m_logX0 = 0, m_logY0 = 0, m_logX1 = 0, m_logY1 = 0;
 
 private:
     int LogValueToPixel(double v, double (*logarithm)(double)) const;
+    // Where the ticks of a vertical scale run: the plot edge they meet, the start of minor and of
+    // major ticks (labels stand there too), and where the power-of-ten mark goes relative to the
+    // bottom tick.
+    struct VerticalTicks {
+        int edge;
+        int minorFrom;
+        int majorFrom;
+        int markX;
+        int markDy;
+        int markAlign;
+    };
+    static constexpr int kNoLabel = -2147483647 - 1;
+    BOOL IsKLineOwner() const;
+    BOOL HasOwnerPane() const;
+    BOOL IsOrdinaryPane() const;
+    BOOL IsMultiDayPane() const;
+    BOOL IsPercentMode() const;
+    int ColumnStep() const;
+    static BOOL IsHalfHourText(const CString& text);
+    int TickY(int i) const;
+    int ValueY(double v) const;
+    double LogRatio() const;
+    double ExponentDivisor(int room);
+    void DrawExponentMark(int x, int y, int alignH, double divisor);
+    template <class Label>
+    void DrawVerticalTicks(const VerticalTicks& look, double divisor, const Label& label);
+    BOOL IsLogScale() const { return m_scaleType == 4 || m_scaleType == 5; }
+    bool FormatScaleLabel(double v, CString& text, COLORREF& colour) const;
+    // The label of major tick i of a value scale from top to bottom, with the y it stands at.
+    bool ValueScaleLabel(int i, double top, double bottom, double divisor, int& y, CString& text,
+                         COLORREF& colour) const;
+    void DrawLevelLabels(const double* levels, int count);
+    bool DrawBottomLabel(int d, int x, bool edge, bool ordinary, int step, int labelSpan, int& lastX,
+                         int& lastIndex);
+    void ShadePastDays();
+    void DrawVerticalGrid();
+    void DrawHorizontalGrid();
+    void DrawCentreLine(int y);
+    void DrawMaxMinMark(const CDispMaxMinValue& mark, int x, int markY, BOOL isHigh, BOOL highlight,
+                        BarState& state);
+
+    int m_intAxisTop = 0;
+    int m_integerScale = 0;
+    int m_rightScaleFlag = 0;
+    int m_oldBkMode = 0;
+    std::vector<double> m_levels;
+    ColorEntryHolder m_backColor{"图形背景"};
+    ColorEntryHolder m_gridVColor{"分时图，网格竖线"};
+    ColorEntryHolder m_gridHColor{"分时图，网格横线"};
+    ColorEntryHolder m_frameColor{"图形边框线"};
+    ColorEntryHolder m_scaleLineColor{"图形坐标刻度线"};
+    ColorEntryHolder m_scaleTextColor{"日线纵坐标文本"};
+    int m_alignH = kAlignLeft;
+    int m_alignV = kAlignTop;
+    GraphicsOwner* m_ownerFigure = nullptr;
+    CRect m_shadeRect;
+    CDC* m_dc = nullptr;
 
     DWORD m_style = 0x50010;
     double m_rangeMin = 0, m_rangeMax = 0, m_baseValue = 0;

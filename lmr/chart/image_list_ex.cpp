@@ -43,6 +43,18 @@ BOOL CImageListEx::DrawEx(CDC* dc, int index, int x, int y, int width, int heigh
     return CImageList::DrawEx(dc, index, CPoint(x, y), CSize(width, height), background, foreground, style);
 }
 
+CImageListEx*& ChartIconList() {
+    static CImageListEx* list = nullptr;
+    return list;
+}
+
+void DrawChartIcon(CDC* dc, int index, int x, int y) {
+    CImageListEx* list = ChartIconList();
+    if (dc == nullptr || list == nullptr || index < 0 || index >= list->GetImageCount())
+        return;
+    list->Draw(dc, index, CPoint(x, y), ILD_TRANSPARENT);
+}
+
 int GetMultiDayCount() {
     const int days = GetPublicData()->GetOptionInt(kMultiDayOptionId);
     return days > 0 ? days : 10;
