@@ -3,6 +3,7 @@
 #include "common/stock/bourse_registry.h"
 #include "common/stock/real_time_record.h"
 #include "common/store/chart_request.h"
+#include "common/store/info_answers.h"
 #include "common/store/keyed_block_file.h"
 #include "common/store/local_data_path.h"
 #include "common/store/local_data_saving.h"
@@ -278,6 +279,13 @@ void StoreAnswer(const BYTE* bytes, int length) {
         break;
     case 0x0901:
         StoreOtherMarketRecords(answer);
+        break;
+    case 0x0501:
+    case 0x0502:
+    case 0x0503:
+    case 0x0504:
+    case 0x0505:
+        StoreInfoAnswer(bytes, length);
         break;
     default:
         break;
