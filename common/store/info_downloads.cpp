@@ -55,17 +55,17 @@ BlockPairArrival& BlockPairArrivals() {
     return arrival;
 }
 
-HWND MainWindowHandle() {
+HWND DownloadMainWindow() {
     CWnd* main = AfxGetMainWnd();
     return main ? main->GetSafeHwnd() : nullptr;
 }
 
-struct SplitName {
+struct DownloadNameParts {
     CString name;
     CString extension;
 };
 
-SplitName SplitFileName(const CString& fileName) {
+DownloadNameParts SplitDownloadName(const CString& fileName) {
     const int dot = fileName.ReverseFind('.');
     if (dot < 0)
         return {fileName, CString()};
@@ -80,33 +80,38 @@ struct InfoTarget {
     bool simulatedCodeList = false;
 };
 
-CString AnswerText(const ChartRequest& answer, int offset, int width) {
+CString InfoAnswerText(const ChartRequest& answer, int offset, int width) {
     return InfoRecordText(answer.bytes, answer.length, offset, width);
 }
 
 bool AnswerCacheFolder(const ChartRequest& answer, CString* folder) {
     CString pattern, section, key, iniFile;
-    ParseInfoPathEntry(AnswerText(answer, kInfoAnswerDescriptorAt, static_cast<int>(kInfoDescriptorWidth)),
-                       pattern, section, key, iniFile);
+    ParseInfoPathEntry(
+        InfoAnswerText(answer, kInfoAnswerDescriptorAt, static_cast<int>(kInfoDescriptorWidth)), pattern,
+        section, key, iniFile);
     CodeInfo code{};
     answer.Field(8, &code, sizeof(code));
     return ResolveInfoKeyPath(&code, pattern, nullptr, folder, section, key, iniFile, nullptr, nullptr) != 0;
 }
 
-// The target of a whole-file download; false for the files that are not stored here.
-bool DownloadTarget(const ChartRequest& answer, const CString& fileName, InfoTarget* target) {
-    const SplitName parts = SplitFileName(fileName);
-    if (fileName.CompareNoCase("welcome.htm") == 0 || fileName.CompareNoCase("curfinance.fin") == 0 ||
-        fileName.CompareNoCase("exright.dat") == 0)
-        return false;
+// Whole-file downloads that are not stored here: the welcome page is dropped, the name list goes to
+// the main window, which files it itself, and the financial and ex-rights files are left to the data
+// installation.
+bool IsHandedOverDownload(const ChartRequest& answer, const CString& fileName) {
     if (fileName.CompareNoCase("CodeListExtend.ini") == 0) {
-        // The main window files the name list itself.
-        if (HWND main = MainWindowHandle())
+        if (HWND main = DownloadMainWindow())
             SendMessage(main, messages::GetMainWindowMessage(),
                         messages::GetMainWindowMessage() + kNameListNoticeOffset,
                         reinterpret_cast<LPARAM>(answer.bytes));
-        return false;
+        return true;
     }
+    return fileName.CompareNoCase("welcome.htm") == 0 || fileName.CompareNoCase("curfinance.fin") == 0 ||
+           fileName.CompareNoCase("exright.dat") == 0;
+}
+
+// The folder of a whole-file download by its name.
+void DownloadTarget(const CString& fileName, InfoTarget* target) {
+    const DownloadNameParts parts = SplitDownloadName(fileName);
     target->fileName = fileName;
     if (fileName.CompareNoCase("monicodedata.dat") == 0) {
         target->folder = GetAppPath() + "Rorovozi\\JySetting\\";
@@ -123,14 +128,17 @@ bool DownloadTarget(const ChartRequest& answer, const CString& fileName, InfoTar
     } else {
         target->folder = GetUserPath(8, 0);
     }
-    return true;
 }
 
 bool FindInfoTarget(const ChartRequest& answer, InfoTarget* target) {
     const WORD type = answer.Type();
-    const CString fileName = CleanInfoFileName(AnswerText(answer, kInfoAnswerPathAt, kInfoPathWidth));
-    if (type == kInfoDownloadRequest)
-        return !fileName.IsEmpty() && DownloadTarget(answer, fileName, target);
+    const CString fileName = CleanInfoFileName(InfoAnswerText(answer, kInfoAnswerPathAt, kInfoPathWidth));
+    if (type == kInfoDownloadRequest) {
+        if (fileName.IsEmpty() || IsHandedOverDownload(answer, fileName))
+            return false;
+        DownloadTarget(fileName, target);
+        return true;
+    }
     if (type == kInfoUserFileRequest) {
         target->folder = GetUsrDefInfoPath();
         target->fileName = fileName;
@@ -184,7 +192,7 @@ int StartBlockUpdate() {
     start->definitionFile = settings + kBlockPairName + ".ini";
     start->dataFile = settings + kBlockPairName + ".dat";
     start->blockFolder = GetUserPath(0, 0);
-    start->window = MainWindowHandle();
+    start->window = DownloadMainWindow();
     start->message = messages::DownloadUoMessage();
     std::thread([start, worker] { worker(start.get()); }).detach();
     for (int poll = 0; poll < kBlockUpdatePolls && !start->started.load(); ++poll)
@@ -206,8 +214,8 @@ int OnDownloadedFile(const BYTE* bytes, int length) {
     const ChartRequest answer{bytes, length};
     if (answer.Type() != kInfoDownloadRequest)
         return 0;
-    const CString path = AnswerText(answer, kInfoAnswerPathAt, kInfoPathWidth);
-    const SplitName parts = SplitFileName(CleanInfoFileName(path));
+    const CString path = InfoAnswerText(answer, kInfoAnswerPathAt, kInfoPathWidth);
+    const DownloadNameParts parts = SplitDownloadName(CleanInfoFileName(path));
     if (parts.name.CompareNoCase(kBlockPairName) == 0) {
         BlockPairArrival& arrival = BlockPairArrivals();
         {
@@ -220,7 +228,7 @@ int OnDownloadedFile(const BYTE* bytes, int length) {
         return StartBlockUpdate();
     }
     if (path.CompareNoCase("clientversion.ini") == 0) {
-        if (HWND main = MainWindowHandle())
+        if (HWND main = DownloadMainWindow())
             PostMessage(main, messages::DownloadDataMessage(), kNewClientVersionNotice, 0);
         return 1;
     }
@@ -250,7 +258,7 @@ void StoreInfoAnswer(const BYTE* bytes, int length) {
         TellSimulatedCodeListRequester(path);
     OnDownloadedFile(bytes, length);
     if (target.helpFile) {
-        HWND owner = MainWindowHandle();
+        HWND owner = DownloadMainWindow();
         ShellExecute(owner ? owner : GetDesktopWindow(), "open", path, nullptr, nullptr, SW_SHOWNORMAL);
     }
 }

@@ -38,7 +38,7 @@ bool InfoCacheFolder(const BYTE* request, int length, const CString& pattern, co
     return ResolveInfoKeyPath(&code, pattern, nullptr, folder, section, key, iniFile, nullptr, nullptr) != 0;
 }
 
-bool FileExists(const CString& path) {
+bool InfoFileExists(const CString& path) {
     const DWORD attributes = GetFileAttributes(path);
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
@@ -64,7 +64,7 @@ bool FindInfoTextSource(const BYTE* request, int length, InfoTextSource* source)
     if (type == kInfoContentRequest) {
         // A copy filed under its title holds the whole item; otherwise the item is a part of its file.
         const CString titled = CleanInfoFileName(GetInfoRequestTitle(request + kRequestHeadSize));
-        if (!titled.IsEmpty() && FileExists(folder + titled)) {
+        if (!titled.IsEmpty() && InfoFileExists(folder + titled)) {
             source->path = folder + titled;
             return true;
         }

@@ -70,7 +70,7 @@ std::vector<FiledQuoteOf> FiledQuotes() {
             {kFiledShenzhenIndex, FiledQuote(kFiledShenzhenIndex, 5, 0)}};
 }
 
-std::string QuoteOf(const CodeInfo& code) {
+std::string FiledQuoteOfCode(const CodeInfo& code) {
     for (const FiledQuoteOf& filed : FiledQuotes()) {
         if (std::memcmp(&filed.code, &code, sizeof(code)) == 0)
             return filed.quote;
@@ -87,7 +87,7 @@ std::string FiledText(const char* text, size_t width) {
 }
 
 // A server's answer head: requester bytes 3 and 4, key 0x77 and the code.
-std::string ServerAnswer(WORD type, const CodeInfo& code, const std::string& rest) {
+std::string FiledServerAnswer(WORD type, const CodeInfo& code, const std::string& rest) {
     std::string bytes(16, '\0');
     std::memcpy(bytes.data(), &type, 2);
     bytes[2] = 3;
@@ -97,7 +97,7 @@ std::string ServerAnswer(WORD type, const CodeInfo& code, const std::string& res
     return bytes + rest;
 }
 
-std::string QuoteEntries(size_t first, size_t count) {
+std::string FiledQuoteEntries(size_t first, size_t count) {
     std::string entries;
     const std::vector<FiledQuoteOf> quotes = FiledQuotes();
     for (size_t i = first; i < first + count; ++i)
@@ -130,31 +130,33 @@ BarRequestBody FiledDayBody(WORD wanted) {
 
 // Every answer a server sent, in the order it arrived.
 struct FiledAnswers {
-    std::string quoteList =
-        ServerAnswer(0x0201, kFiledPufa, LocalBytesOf(WORD{5}) + std::string(2, '\0') + QuoteEntries(0, 5));
-    std::string settingsQuotes = ServerAnswer(0x0A01, kFiledPufa, LocalBytesOf(LONG{3}) + QuoteEntries(0, 3));
-    std::string trend = ServerAnswer(0x0301, kFiledZhaoshang,
-                                     LocalBytesOf(WORD{3}) + std::string(2, '\0') + QuoteOf(kFiledZhaoshang) +
-                                         FiledPattern(3 * 8, 20));
+    std::string quoteList = FiledServerAnswer(
+        0x0201, kFiledPufa, LocalBytesOf(WORD{5}) + std::string(2, '\0') + FiledQuoteEntries(0, 5));
+    std::string settingsQuotes =
+        FiledServerAnswer(0x0A01, kFiledPufa, LocalBytesOf(LONG{3}) + FiledQuoteEntries(0, 3));
+    std::string trend = FiledServerAnswer(0x0301, kFiledZhaoshang,
+                                          LocalBytesOf(WORD{3}) + std::string(2, '\0') +
+                                              FiledQuoteOfCode(kFiledZhaoshang) + FiledPattern(3 * 8, 20));
     std::string recentTicks =
-        ServerAnswer(0x0603, kFiledZhaoshang, LocalBytesOf(LONG{3}) + FiledPattern(3 * 24, 21));
+        FiledServerAnswer(0x0603, kFiledZhaoshang, LocalBytesOf(LONG{3}) + FiledPattern(3 * 24, 21));
     std::string ticks =
-        ServerAnswer(0x0601, kFiledZhaoshang, LocalBytesOf(LONG{4}) + FiledPattern(4 * 24, 22));
+        FiledServerAnswer(0x0601, kFiledZhaoshang, LocalBytesOf(LONG{4}) + FiledPattern(4 * 24, 22));
     std::string tend =
-        ServerAnswer(0x0602, kFiledZhaoshang,
-                     LocalBytesOf(WORD{0}) + LocalBytesOf(WORD{50}) + LocalBytesOf(FiledTradeDate()) +
-                         LocalBytesOf(LONG{4}) + FiledPattern(4 * 96, 23));
+        FiledServerAnswer(0x0602, kFiledZhaoshang,
+                          LocalBytesOf(WORD{0}) + LocalBytesOf(WORD{50}) + LocalBytesOf(FiledTradeDate()) +
+                              LocalBytesOf(LONG{4}) + FiledPattern(4 * 96, 23));
     std::string storedTend = StoredTend();
-    std::string finance = ServerAnswer(0x0802, kFiledZhaoshang,
-                                       LocalBytesOf(WORD{2}) + std::string(2, '\0') + FiledPattern(320, 25));
-    std::string report = ServerAnswer(0x0205, kFiledPufa,
-                                      LocalBytesOf(WORD{1}) + LocalBytesOf(SHORT{5}) + std::string(2, '\0') +
-                                          LocalBytesOf(SHORT{81}) + FiledPattern(16 * 5, 26));
+    std::string finance = FiledServerAnswer(
+        0x0802, kFiledZhaoshang, LocalBytesOf(WORD{2}) + std::string(2, '\0') + FiledPattern(320, 25));
+    std::string report =
+        FiledServerAnswer(0x0205, kFiledPufa,
+                          LocalBytesOf(WORD{1}) + LocalBytesOf(SHORT{5}) + std::string(2, '\0') +
+                              LocalBytesOf(SHORT{81}) + FiledPattern(16 * 5, 26));
     std::string otherMarkets = OtherMarkets();
     std::string infoText = InfoText();
 
     static std::string StoredTend() {
-        std::string tend = ServerAnswer(0x0304, kFiledZhaoshang, FiledPattern(120, 24));
+        std::string tend = FiledServerAnswer(0x0304, kFiledZhaoshang, FiledPattern(120, 24));
         tend += LocalBytesOf(WORD{3}) + std::string(2, '\0') + FiledPattern(3 * 20, 27);
         return tend;
     }
@@ -164,14 +166,14 @@ struct FiledAnswers {
             const WORD market = 0x1100;
             std::memcpy(records.data() + 24 * i + 4, &market, 2);
         }
-        return ServerAnswer(0x0901, kFiledPufa, FiledPattern(128, 29) + LocalBytesOf(LONG{3}) + records);
+        return FiledServerAnswer(0x0901, kFiledPufa, FiledPattern(128, 29) + LocalBytesOf(LONG{3}) + records);
     }
     // An item's text with its download state, descriptor, title and file name.
     static std::string InfoText() {
         std::string fields = FiledPattern(16, 30) + FiledText(kFiledInfoDescriptor, 128) +
                              FiledText("年报", 64) + FiledText("2024\\a.txt", 192);
         const std::string text = FiledPattern(40, 31);
-        return ServerAnswer(0x0503, kFiledZhaoshang, fields + LocalBytesOf(LONG{40}) + text);
+        return FiledServerAnswer(0x0503, kFiledZhaoshang, fields + LocalBytesOf(LONG{40}) + text);
     }
     std::vector<const std::string*> All() const {
         return {&quoteList,  &settingsQuotes, &trend,  &recentTicks,  &ticks,   &tend,
@@ -308,7 +310,7 @@ TEST_F(ConnectionEndToEndTest, FreshProcessAnswersEveryFiledRequest) {
 
     // Recorded ticks behind the quote record.
     const std::string tickRequest = LocalRequestBytes(0x0305, LocalBytesOf(kFiledZhaoshang), zhaoshangHead);
-    EXPECT_EQ(tickRequest.substr(0, 16) + QuoteOf(kFiledZhaoshang) + LocalBytesOf(LONG{4}) +
+    EXPECT_EQ(tickRequest.substr(0, 16) + FiledQuoteOfCode(kFiledZhaoshang) + LocalBytesOf(LONG{4}) +
                   filed.ticks.substr(20),
               Request(tickRequest));
 
@@ -329,7 +331,7 @@ TEST_F(ConnectionEndToEndTest, FreshProcessAnswersEveryFiledRequest) {
     rankingBody.resize(24, '\0');
     const std::string rankingRequest = LocalRequestBytes(0x0203, rankingBody);
     std::string ranking = rankingRequest.substr(0, 8) + LocalBytesOf(kFiledPufa) + LocalBytesOf(WORD{2}) +
-                          std::string(2, '\0') + QuoteEntries(0, 2);
+                          std::string(2, '\0') + FiledQuoteEntries(0, 2);
     ranking.resize(20 + 296 * 3, '\0');
     EXPECT_EQ(ranking, Request(rankingRequest));
 
@@ -348,7 +350,7 @@ TEST_F(ConnectionEndToEndTest, FreshProcessAnswersEveryFiledRequest) {
     size_t entry = 20;
     for (const CodeInfo& index : {kFiledShanghaiIndex, kFiledShenzhenIndex}) {
         std::memcpy(overview.data() + entry, &index, 8);
-        const std::string quote = QuoteOf(index);
+        const std::string quote = FiledQuoteOfCode(index);
         for (const auto& f : figures)
             std::memcpy(overview.data() + entry + f.entryOffset, quote.data() + f.quoteOffset,
                         static_cast<size_t>(f.width));
