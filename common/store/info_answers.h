@@ -25,6 +25,10 @@ int OnDownloadedFile(const BYTE* answer, int length);
 
 // The text of a fixed-width field of a record, ended by a zero or by the record's end.
 CString InfoRecordText(const BYTE* bytes, int length, int offset, int width);
+// The cache folder of the information entry that the descriptor text at descriptorAt names, for the
+// record's head code; the entry's key pattern comes back too. False when it does not resolve.
+bool ResolveInfoCacheFolder(const BYTE* record, int length, int descriptorAt, CString* folder,
+                            CString* pattern);
 // The one component a server- or request-chosen name may become: its file-name part, cut before a
 // character a name cannot hold; empty when that is no safe name.
 CString CleanInfoFileName(const CString& text);

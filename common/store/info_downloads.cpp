@@ -84,16 +84,6 @@ CString InfoAnswerText(const ChartRequest& answer, int offset, int width) {
     return InfoRecordText(answer.bytes, answer.length, offset, width);
 }
 
-bool AnswerCacheFolder(const ChartRequest& answer, CString* folder) {
-    CString pattern, section, key, iniFile;
-    ParseInfoPathEntry(
-        InfoAnswerText(answer, kInfoAnswerDescriptorAt, static_cast<int>(kInfoDescriptorWidth)), pattern,
-        section, key, iniFile);
-    CodeInfo code{};
-    answer.Field(8, &code, sizeof(code));
-    return ResolveInfoKeyPath(&code, pattern, nullptr, folder, section, key, iniFile, nullptr, nullptr) != 0;
-}
-
 // Whole-file downloads that are not stored here: the welcome page is dropped, the name list goes to
 // the main window, which files it itself, and the financial and ex-rights files are left to the data
 // installation.
@@ -144,7 +134,10 @@ bool FindInfoTarget(const ChartRequest& answer, InfoTarget* target) {
         target->fileName = fileName;
         return !fileName.IsEmpty();
     }
-    if (!GetAnswerStock(answer.bytes) || !AnswerCacheFolder(answer, &target->folder))
+    CString pattern;
+    if (!GetAnswerStock(answer.bytes) ||
+        !ResolveInfoCacheFolder(answer.bytes, answer.length, kInfoAnswerDescriptorAt, &target->folder,
+                                &pattern))
         return false;
     // An item's text is filed under its title; an index under its file's name.
     target->fileName = type == kInfoContentRequest

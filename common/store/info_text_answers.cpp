@@ -30,14 +30,6 @@ CString InfoRequestText(const BYTE* request, int length, size_t offset, size_t w
     return InfoRecordText(request, length, static_cast<int>(offset), static_cast<int>(width));
 }
 
-bool InfoCacheFolder(const BYTE* request, int length, const CString& pattern, const CString& section,
-                     const CString& key, const CString& iniFile, CString* folder) {
-    CodeInfo code{};
-    const ChartRequest fields{request, length};
-    fields.Field(8, &code, sizeof(code));
-    return ResolveInfoKeyPath(&code, pattern, nullptr, folder, section, key, iniFile, nullptr, nullptr) != 0;
-}
-
 bool InfoFileExists(const CString& path) {
     const DWORD attributes = GetFileAttributes(path);
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
@@ -47,19 +39,17 @@ bool InfoFileExists(const CString& path) {
 bool FindInfoTextSource(const BYTE* request, int length, InfoTextSource* source) {
     const ChartRequest fields{request, length};
     const WORD type = fields.Type();
-    CString pattern, section, key, iniFile;
-    ParseInfoPathEntry(InfoRequestText(request, length, kInfoDescriptorOffset, kInfoDescriptorWidth), pattern,
-                       section, key, iniFile);
     const CString fileName =
         CleanInfoFileName(InfoRequestText(request, length, kInfoPathOffset, kInfoPathWidth));
     if (type == kInfoUserFileRequest) {
         source->path = fileName.IsEmpty() ? CString() : GetUsrDefInfoPath() + fileName;
         return !source->path.IsEmpty();
     }
-    if (type != kInfoContentRequest && pattern == kReportInfoKeyPattern)
-        return false;
     CString folder;
-    if (!InfoCacheFolder(request, length, pattern, section, key, iniFile, &folder))
+    CString pattern;
+    if (!ResolveInfoCacheFolder(request, length, static_cast<int>(kInfoDescriptorOffset), &folder,
+                                &pattern) ||
+        (type != kInfoContentRequest && pattern == kReportInfoKeyPattern))
         return false;
     if (type == kInfoContentRequest) {
         // A copy filed under its title holds the whole item; otherwise the item is a part of its file.
@@ -86,6 +76,17 @@ CString InfoRecordText(const BYTE* bytes, int length, int offset, int width) {
     const auto* text = reinterpret_cast<const char*>(bytes + offset);
     const size_t room = std::min(static_cast<size_t>(width), static_cast<size_t>(length - offset));
     return CString(text, static_cast<int>(strnlen(text, room)));
+}
+
+bool ResolveInfoCacheFolder(const BYTE* record, int length, int descriptorAt, CString* folder,
+                            CString* pattern) {
+    CString section, key, iniFile;
+    ParseInfoPathEntry(InfoRecordText(record, length, descriptorAt, static_cast<int>(kInfoDescriptorWidth)),
+                       *pattern, section, key, iniFile);
+    CodeInfo code{};
+    const ChartRequest fields{record, length};
+    fields.Field(8, &code, sizeof(code));
+    return ResolveInfoKeyPath(&code, *pattern, nullptr, folder, section, key, iniFile, nullptr, nullptr) != 0;
 }
 
 CString CleanInfoFileName(const CString& text) {
