@@ -33,6 +33,9 @@ bool ResolveInfoCacheFolder(const BYTE* record, int length, int descriptorAt, CS
 // character a name cannot hold; empty when that is no safe name.
 CString CleanInfoFileName(const CString& text);
 
+// The file written anew: the bytes replace it only once they are all written.
+bool ReplaceInfoFile(const CString& path, const BYTE* bytes, int length);
+
 // The window that asked for the simulated-trading code list; it alone is told where the list went.
 // Null forgets it.
 void SetSimulatedCodeListRequester(HWND window);

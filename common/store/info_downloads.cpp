@@ -146,8 +146,9 @@ bool FindInfoTarget(const ChartRequest& answer, InfoTarget* target) {
     return !target->fileName.IsEmpty();
 }
 
-// The new bytes replace the file only once they are all written.
-bool WriteInfoFile(const CString& path, const BYTE* bytes, int length) {
+} // namespace
+
+bool ReplaceInfoFile(const CString& path, const BYTE* bytes, int length) {
     CMirrorFile file;
     if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
         return false;
@@ -162,6 +163,8 @@ bool WriteInfoFile(const CString& path, const BYTE* bytes, int length) {
         return false;
     }
 }
+
+namespace {
 
 void TellSimulatedCodeListRequester(const CString& path) {
     HWND requester = SimulatedCodeListRequester().load();
@@ -244,7 +247,7 @@ void StoreInfoAnswer(const BYTE* bytes, int length) {
     if (n < 0 || n > length - kInfoAnswerTextAt)
         return;
     const CString path = target.folder + target.fileName;
-    if (!WriteInfoFile(path, bytes + kInfoAnswerTextAt, n))
+    if (!ReplaceInfoFile(path, bytes + kInfoAnswerTextAt, n))
         return;
     // The requester is told only once the list is on disk.
     if (target.simulatedCodeList)
