@@ -5,6 +5,8 @@
 #include "common/stock/code_info.h"
 #include "common/stock/stock_user_info.h"
 #include "common/store/data_extraction.h"
+#include "platform/base/coll_types.h"
+#include "platform/base/cstring.h"
 #include "platform/base/win_types.h"
 
 #include <vector>
@@ -82,6 +84,10 @@ public:
     // Checks a store record (kind, two equal positive lengths, the answer's address) and files the
     // answer it carries; whatever goes wrong while filing is dropped.
     static void StoreAnswerRecord(const BYTE* record, int length);
+    // The name of commentary category id from the server settings file, the first section (by server
+    // kind) holding the id winning; empty when none does. The server kind of that section (-1 when
+    // none) and, when asked, every category name are given too.
+    static CString ReadServerSetting(CString& name, int id, CStringArray* names, int* serverKind);
 };
 
 // The calling thread's snapshot of the instrument; null without a code or quote record.

@@ -1,6 +1,7 @@
 #include "common/store/local_answers.h"
 
 #include "common/store/chart_answers.h"
+#include "common/store/info_answers.h"
 #include "common/store/quote_list_answers.h"
 
 void LocalAnswers::Answer(LocalAnswerKind kind, CUODisk& store, const BYTE* request, int length) {
@@ -36,6 +37,9 @@ void LocalAnswers::Answer(LocalAnswerKind kind, CUODisk& store, const BYTE* requ
         break;
     case LocalAnswerKind::ReportFile:
         AnswerReportFileRequest(store, request, length);
+        break;
+    case LocalAnswerKind::InfoText:
+        AnswerInfoTextRequest(store, request, length);
         break;
     case LocalAnswerKind::OtherMarketFile:
         AnswerOtherMarketRequest(store, request, length);

@@ -102,6 +102,24 @@ TEST_F(LocalDataSavingTest, SaveMergesIntoTheStoredHistory) {
     EXPECT_EQ(3, BarsOnDisk()[100].close);
 }
 
+TEST_F(LocalDataSavingTest, ServedPeriodsMergeIntoTheirOwnFiles) {
+    ASSERT_EQ(1, Save(SavedDays(500, 1000, 1)));
+    ServerCapabilityWord = kServerServesStandardPeriods;
+    body.periodCount = 7;
+    ASSERT_EQ(1, Save(SavedDays(30, 5000, 4)));
+    // Ten new weeks of which the first five overlap the stored ones.
+    ASSERT_EQ(1, Save(SavedDays(10, 5025, 5)));
+    const std::vector<StockDay> weeks = BarsOnDisk();
+    ASSERT_EQ(35u, weeks.size());
+    EXPECT_EQ(4, weeks[24].close);
+    EXPECT_EQ(5, weeks[25].close);
+    EXPECT_EQ(5034u, weeks.back().date);
+    body.periodCount = 1;
+    const std::vector<StockDay> days = BarsOnDisk();
+    ASSERT_EQ(500u, days.size()) << "the day history stays apart";
+    EXPECT_EQ(1, days.back().close);
+}
+
 TEST_F(LocalDataSavingTest, TrendBlockReserveFollowsTheKindMinutes) {
     MarketKindEntry* kind = GetMarketTypeEntry(0x1101);
     ASSERT_NE(nullptr, kind);

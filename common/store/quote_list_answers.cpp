@@ -1,5 +1,6 @@
 #include "common/store/quote_list_answers.h"
 
+#include "common/config/block_file.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/real_time_record.h"
 #include "common/store/chart_request.h"
@@ -10,6 +11,7 @@
 #include "platform/base/file.h"
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 #include <vector>
 
@@ -60,33 +62,66 @@ bool ReadRankingItem(const CodeInfo& code, int fieldId, RankingSortItem* item) {
     return true;
 }
 
-// The candidates of a ranking; false when the request or its market gives none.
+// The instruments of a listed or block ranking whose quote records can be read, in their order.
+void CollectListedRankingItems(const CodeInfo* codes, int count, int fieldId,
+                               std::vector<RankingSortItem>* items) {
+    for (int i = 0; i < count; ++i) {
+        RankingSortItem item{};
+        if (ReadRankingItem(codes[i], fieldId, &item))
+            items->push_back(item);
+    }
+}
+
+// The codes a listed ranking carries; only those the request holds.
+bool ReadListedRankingCodes(const ChartRequest& request, std::vector<CodeInfo>* codes) {
+    SHORT count = 0;
+    if (!request.BodyValue(12, &count) || count < 0)
+        return false;
+    for (int i = 0; i < count; ++i) {
+        CodeInfo code{};
+        if (!request.BodyValue(16 + 8 * i, &code))
+            break;
+        codes->push_back(code);
+    }
+    return true;
+}
+
+// The block name from body offset 20, ended by a zero or by the request's end.
+CString RankingBlockName(const ChartRequest& request) {
+    const int start = 20 + 20;
+    if (request.length <= start)
+        return CString();
+    const auto* text = reinterpret_cast<const char*>(request.bytes + start);
+    const size_t room = static_cast<size_t>(request.length - start);
+    return CString(text, static_cast<int>(strnlen(text, room)));
+}
+
+// The candidates of a ranking; false when the request or its market gives none. Listed and block
+// rankings read each instrument from its own market, so they need no market of their own.
 bool CollectRankingItems(const ChartRequest& request, WORD market, int fieldId,
                          std::vector<RankingSortItem>* items) {
+    if (market == kRankListedCodes) {
+        std::vector<CodeInfo> codes;
+        if (!ReadListedRankingCodes(request, &codes))
+            return false;
+        CollectListedRankingItems(codes.data(), static_cast<int>(codes.size()), fieldId, items);
+        return true;
+    }
+    if (market == kRankBlockCodes) {
+        const CString name = RankingBlockName(request);
+        GlobalBuffer buffer;
+        const int count = name.IsEmpty() ? 0 : ReadBlockCodes(buffer, name);
+        if (count <= 0)
+            return false;
+        CollectListedRankingItems(static_cast<const CodeInfo*>(buffer.GetData()), count, fieldId, items);
+        return true;
+    }
     CUOTrendFile* file = ReadyTrendFile(market);
     if (!file)
         return false;
     int entries = 0;
     ByteBuffer* table = file->ReadAllRecords(&entries);
     if (!table || entries < 1)
-        return false;
-    if (market == kRankListedCodes) {
-        SHORT count = 0;
-        if (!request.BodyValue(12, &count) || count < 0)
-            return false;
-        for (int i = 0; i < count; ++i) {
-            CodeInfo code{};
-            // Only the codes the request holds.
-            if (!request.BodyValue(16 + 8 * i, &code))
-                break;
-            RankingSortItem item{};
-            if (ReadRankingItem(code, fieldId, &item))
-                items->push_back(item);
-        }
-        return true;
-    }
-    // Block members come from the block files, which this store does not read yet.
-    if (market == kRankBlockCodes)
         return false;
     const auto* records = reinterpret_cast<const CodeFileEntry*>(table->m_pData);
     for (int i = 0; i < entries; ++i) {

@@ -1,5 +1,6 @@
 #include "common/store/quote_list_answers.h"
 
+#include "common/config/block_file.h"
 #include "common/config/user_path.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
@@ -111,6 +112,52 @@ TEST_F(QuoteListAnswersTest, RankingPutsValuelessInstrumentsLast) {
                        std::string(2, '\0') + LocalBytesOf(WORD{10999});
     body.resize(24, '\0');
     EXPECT_EQ("none", AskOne(LocalRequestBytes(0x0203, body))) << "a column without a value rule";
+}
+
+TEST_F(QuoteListAnswersTest, ListedAndBlockRankingsReadEachCodeFromItsMarket) {
+    const CodeInfo high = ListCode(0x1101, "600000");
+    const CodeInfo low = ListCode(0x1101, "600036");
+    const CodeInfo unloaded = ListCode(0x1201, "000001");
+    const std::string highQuote = StoreQuote(high, 1100);
+    const std::string lowQuote = StoreQuote(low, 1050);
+    GetStockUserInfo(&high, FALSE)->prevClose = 1000;
+    GetStockUserInfo(&low, FALSE)->prevClose = 1000;
+    const auto rankingBody = [](WORD market) {
+        std::string body = LocalBytesOf(market) + LocalBytesOf(SHORT{0}) + LocalBytesOf(SHORT{10}) +
+                           LocalBytesOf(static_cast<signed char>(1)) + std::string(1, '\0') +
+                           LocalBytesOf(WORD{10057});
+        body.resize(12, '\0');
+        return body;
+    };
+    const std::string listed = rankingBody(0x0800) + LocalBytesOf(SHORT{3}) + std::string(2, '\0') +
+                               LocalBytesOf(low) + LocalBytesOf(unloaded) + LocalBytesOf(high);
+    ASSERT_TRUE(WriteBlockFile("银行", {low, unloaded, high}));
+    std::string block = rankingBody(0x0400);
+    block.resize(20, '\0');
+    block += "银行";
+    block.resize(((block.size() + 4) / 8 + 1) * 8, '\0');
+    const std::string fromList = AskOne(LocalRequestBytes(0x0203, listed));
+    const std::string fromBlock = AskOne(LocalRequestBytes(0x0203, block));
+    for (const std::string* answer : {&fromList, &fromBlock}) {
+        // The unloaded market's code gives no candidate.
+        ASSERT_EQ(20u + 296 * 3, answer->size());
+        EXPECT_EQ(2, LocalAnswerValue<WORD>(*answer, 16));
+        EXPECT_EQ(LocalBytesOf(high) + highQuote, answer->substr(20, 144));
+        EXPECT_EQ(LocalBytesOf(low) + lowQuote, answer->substr(164, 144));
+    }
+
+    // A listed count past the request reads only the codes present.
+    const std::string shortList =
+        rankingBody(0x0800) + LocalBytesOf(SHORT{500}) + std::string(2, '\0') + LocalBytesOf(low);
+    EXPECT_EQ(1, LocalAnswerValue<WORD>(AskOne(LocalRequestBytes(0x0203, shortList)), 16));
+    // A missing block, a block name that is no file name and a request ending before the name: none.
+    for (const char* name : {"券商", "..\\银行", ""}) {
+        SCOPED_TRACE(name);
+        std::string missing = rankingBody(0x0400);
+        missing.resize(20, '\0');
+        missing += name;
+        EXPECT_EQ("none", AskOne(LocalRequestBytes(0x0203, missing)));
+    }
 }
 
 TEST_F(QuoteListAnswersTest, ReportFilesAreWholeOrIgnored) {

@@ -3,6 +3,8 @@
 #include "common/stock/bourse_registry.h"
 #include "common/stock/real_time_record.h"
 #include "common/store/chart_request.h"
+#include "common/store/commentary_files.h"
+#include "common/store/info_answers.h"
 #include "common/store/keyed_block_file.h"
 #include "common/store/local_data_path.h"
 #include "common/store/local_data_saving.h"
@@ -186,6 +188,24 @@ void StoreTickAnswer(const ChartRequest& answer) {
     StoreTickBlock(answer, 152, 156);
 }
 
+// Commentary items of one category follow each other from offset 20, as many as the count says and
+// the answer holds.
+void StoreCommentaryAnswer(const ChartRequest& answer) {
+    const WORD count = answer.HeadValue<WORD>(18);
+    if (count == 0)
+        return;
+    CString category;
+    int serverKind = -1;
+    CDataManagerBase::ReadServerSetting(category, answer.HeadValue<WORD>(16), nullptr, &serverKind);
+    int position = 20;
+    for (int i = 0; i < count && position + kCommentaryItemHead <= answer.length; ++i) {
+        const BYTE* item = answer.bytes + position;
+        const int rest = answer.length - position;
+        StoreCommentaryItem(item, rest, category, serverKind);
+        position += CommentaryItemSize(item, rest);
+    }
+}
+
 } // namespace
 
 int StoreTrendAnswer(const BYTE* bytes, int length) {
@@ -278,6 +298,16 @@ void StoreAnswer(const BYTE* bytes, int length) {
         break;
     case 0x0901:
         StoreOtherMarketRecords(answer);
+        break;
+    case 0x0A08:
+        StoreCommentaryAnswer(answer);
+        break;
+    case 0x0501:
+    case 0x0502:
+    case 0x0503:
+    case 0x0504:
+    case 0x0505:
+        StoreInfoAnswer(bytes, length);
         break;
     default:
         break;

@@ -4,6 +4,7 @@
 #include "common/stock/demo_markets.h"
 #include "common/store/bourse_trend_files.h"
 #include "common/store/store_answer.h"
+#include "tools/fuzz/fuzz_program_folder.h"
 
 #include <cstdint>
 #include <cstring>
@@ -11,6 +12,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = [] {
+        UseFuzzProgramFolder("store_answer_fuzz");
         RegisterDemoMarkets();
         OpenAllBourseTrendFiles();
         return true;
@@ -18,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)ready;
     static const WORD kTypes[] = {0x0201, 0x0203, 0x0A01, 0x0205, 0x0301, 0x0302, 0x0303, 0x0304,
                                   0x0305, 0x0601, 0x0602, 0x0603, 0x0605, 0x060B, 0x0702, 0x0703,
-                                  0x0704, 0x0705, 0x0706, 0x0802, 0x0901, 0x0E06, 0x0F06};
+                                  0x0704, 0x0705, 0x0706, 0x0802, 0x0901, 0x0A08, 0x0E06, 0x0F06};
     if (size < 2)
         return 0;
     std::vector<BYTE> answer(data, data + size);

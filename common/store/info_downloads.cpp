@@ -1,0 +1,260 @@
+#include "common/config/info_provider.h"
+#include "common/config/info_request.h"
+#include "common/config/uo_tools.h"
+#include "common/config/user_path.h"
+#include "common/messages/registered_messages.h"
+#include "common/store/block_update_start.h"
+#include "common/store/chart_request.h"
+#include "common/store/info_answers.h"
+#include "common/store/local_data_saving.h"
+#include "platform/base/file.h"
+#include "platform/base/processes.h"
+#include "platform/base/win_time.h"
+#include "platform/window/message_api.h"
+#include "platform/window/mirror_file.h"
+#include "platform/window/win_messages.h"
+#include "platform/window/win_styles.h"
+#include "platform/window/win_thread.h"
+#include "platform/window/window_api.h"
+#include "platform/window/wnd.h"
+
+#include <atomic>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+constexpr char kDownloadStateFile[] = "DownLoadCfg.cfg";
+constexpr char kBlockPairName[] = "sysblock";
+constexpr ULONG_PTR kSimulatedCodeListCopyId = 304;
+constexpr WPARAM kNewClientVersionNotice = 9;
+constexpr WPARAM kNameListNoticeOffset = 113;
+constexpr int kBlockUpdatePolls = 10;
+constexpr DWORD kBlockUpdatePollMs = 200;
+
+std::atomic<BlockUpdateWorker>& InstalledBlockUpdateWorker() {
+    static std::atomic<BlockUpdateWorker> worker{nullptr};
+    return worker;
+}
+
+std::atomic<HWND>& SimulatedCodeListRequester() {
+    static std::atomic<HWND> window{nullptr};
+    return window;
+}
+
+// Low byte: a "sysblock" data file has arrived; high byte: its definition file.
+struct BlockPairArrival {
+    std::mutex lock;
+    WORD flags = 0;
+};
+
+BlockPairArrival& BlockPairArrivals() {
+    static BlockPairArrival arrival;
+    return arrival;
+}
+
+HWND DownloadMainWindow() {
+    CWnd* main = AfxGetMainWnd();
+    return main ? main->GetSafeHwnd() : nullptr;
+}
+
+struct DownloadNameParts {
+    CString name;
+    CString extension;
+};
+
+DownloadNameParts SplitDownloadName(const CString& fileName) {
+    const int dot = fileName.ReverseFind('.');
+    if (dot < 0)
+        return {fileName, CString()};
+    return {fileName.Left(dot), fileName.Mid(dot)};
+}
+
+// Where a received answer goes and what else it asks for.
+struct InfoTarget {
+    CString folder;
+    CString fileName;
+    bool helpFile = false;
+    bool simulatedCodeList = false;
+};
+
+CString InfoAnswerText(const ChartRequest& answer, int offset, int width) {
+    return InfoRecordText(answer.bytes, answer.length, offset, width);
+}
+
+// Whole-file downloads that are not stored here: the welcome page is dropped, the name list goes to
+// the main window, which files it itself, and the financial and ex-rights files are left to the data
+// installation.
+bool IsHandedOverDownload(const ChartRequest& answer, const CString& fileName) {
+    if (fileName.CompareNoCase("CodeListExtend.ini") == 0) {
+        if (HWND main = DownloadMainWindow())
+            SendMessage(main, messages::GetMainWindowMessage(),
+                        messages::GetMainWindowMessage() + kNameListNoticeOffset,
+                        reinterpret_cast<LPARAM>(answer.bytes));
+        return true;
+    }
+    return fileName.CompareNoCase("welcome.htm") == 0 || fileName.CompareNoCase("curfinance.fin") == 0 ||
+           fileName.CompareNoCase("exright.dat") == 0;
+}
+
+// The folder of a whole-file download by its name.
+void DownloadTarget(const CString& fileName, InfoTarget* target) {
+    const DownloadNameParts parts = SplitDownloadName(fileName);
+    target->fileName = fileName;
+    if (fileName.CompareNoCase("monicodedata.dat") == 0) {
+        target->folder = GetAppPath() + "Rorovozi\\JySetting\\";
+        target->fileName = "MoniCodeData.dat";
+        target->simulatedCodeList = true;
+        CreateDirectories(target->folder, TRUE);
+    } else if (parts.extension.CompareNoCase(".cfg") == 0 || parts.extension.CompareNoCase(".htm") == 0 ||
+               parts.extension.CompareNoCase(".ini") == 0 || parts.name.CompareNoCase(kBlockPairName) == 0 ||
+               fileName.CompareNoCase("hkstatic.dat") == 0) {
+        target->folder = GetUserPath(kUserPathSettings, 0);
+    } else if (parts.extension.CompareNoCase(".chm") == 0) {
+        target->folder = GetUserPath(kUserPathSettings, 0);
+        target->helpFile = true;
+    } else {
+        target->folder = GetUserPath(8, 0);
+    }
+}
+
+bool FindInfoTarget(const ChartRequest& answer, InfoTarget* target) {
+    const WORD type = answer.Type();
+    const CString fileName = CleanInfoFileName(InfoAnswerText(answer, kInfoAnswerPathAt, kInfoPathWidth));
+    if (type == kInfoDownloadRequest) {
+        if (fileName.IsEmpty() || IsHandedOverDownload(answer, fileName))
+            return false;
+        DownloadTarget(fileName, target);
+        return true;
+    }
+    if (type == kInfoUserFileRequest) {
+        target->folder = GetUsrDefInfoPath();
+        target->fileName = fileName;
+        return !fileName.IsEmpty();
+    }
+    CString pattern;
+    if (!GetAnswerStock(answer.bytes) ||
+        !ResolveInfoCacheFolder(answer.bytes, answer.length, kInfoAnswerDescriptorAt, &target->folder,
+                                &pattern))
+        return false;
+    // An item's text is filed under its title; an index under its file's name.
+    target->fileName = type == kInfoContentRequest
+                           ? CleanInfoFileName(GetInfoRequestTitle(answer.bytes + kInfoAnswerStateAt))
+                           : fileName;
+    return !target->fileName.IsEmpty();
+}
+
+} // namespace
+
+bool ReplaceInfoFile(const CString& path, const BYTE* bytes, int length) {
+    CMirrorFile file;
+    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
+        return false;
+    try {
+        if (length > 0)
+            file.Write(bytes, static_cast<UINT>(length));
+        file.Close();
+        return true;
+    } catch (CException* e) {
+        e->Delete();
+        file.Abort();
+        return false;
+    }
+}
+
+namespace {
+
+void TellSimulatedCodeListRequester(const CString& path) {
+    HWND requester = SimulatedCodeListRequester().load();
+    if (!requester || !IsWindow(requester))
+        return;
+    COPYDATASTRUCT data{};
+    data.dwData = kSimulatedCodeListCopyId;
+    data.cbData = static_cast<DWORD>(path.GetLength());
+    data.lpData = const_cast<char*>(static_cast<LPCSTR>(path));
+    SendMessage(requester, WM_COPYDATA, reinterpret_cast<WPARAM>(requester), reinterpret_cast<LPARAM>(&data));
+}
+
+// Starts the worker on the received pair; waits a bounded time for it to take the texts. The record
+// is shared with the worker's thread, so it outlives a wait that ends first.
+int StartBlockUpdate() {
+    const BlockUpdateWorker worker = InstalledBlockUpdateWorker().load();
+    if (!worker)
+        return 0;
+    auto start = std::make_shared<BlockUpdateStart>();
+    const CString settings = GetUserPath(kUserPathSettings, 0);
+    start->definitionFile = settings + kBlockPairName + ".ini";
+    start->dataFile = settings + kBlockPairName + ".dat";
+    start->blockFolder = GetUserPath(0, 0);
+    start->window = DownloadMainWindow();
+    start->message = messages::DownloadUoMessage();
+    std::thread([start, worker] { worker(start.get()); }).detach();
+    for (int poll = 0; poll < kBlockUpdatePolls && !start->started.load(); ++poll)
+        Sleep(kBlockUpdatePollMs);
+    return 1;
+}
+
+} // namespace
+
+void SetBlockUpdateWorker(BlockUpdateWorker worker) {
+    InstalledBlockUpdateWorker().store(worker);
+}
+
+void SetSimulatedCodeListRequester(HWND window) {
+    SimulatedCodeListRequester().store(window);
+}
+
+int OnDownloadedFile(const BYTE* bytes, int length) {
+    const ChartRequest answer{bytes, length};
+    if (answer.Type() != kInfoDownloadRequest)
+        return 0;
+    const CString path = InfoAnswerText(answer, kInfoAnswerPathAt, kInfoPathWidth);
+    const DownloadNameParts parts = SplitDownloadName(CleanInfoFileName(path));
+    if (parts.name.CompareNoCase(kBlockPairName) == 0) {
+        BlockPairArrival& arrival = BlockPairArrivals();
+        {
+            std::lock_guard<std::mutex> hold(arrival.lock);
+            arrival.flags |= parts.extension.CompareNoCase(".ini") == 0 ? 0x0100 : 0x0001;
+            if (arrival.flags != 0x0101)
+                return 0;
+            arrival.flags = 0;
+        }
+        return StartBlockUpdate();
+    }
+    if (path.CompareNoCase("clientversion.ini") == 0) {
+        if (HWND main = DownloadMainWindow())
+            PostMessage(main, messages::DownloadDataMessage(), kNewClientVersionNotice, 0);
+        return 1;
+    }
+    return 0;
+}
+
+void StoreInfoAnswer(const BYTE* bytes, int length) {
+    const ChartRequest answer{bytes, length};
+    const WORD type = answer.Type();
+    if (type < kInfoIndexRequest || type > kInfoDownloadRequest || length < kInfoAnswerTextAt)
+        return;
+    InfoTarget target;
+    if (!FindInfoTarget(answer, &target))
+        return;
+    DownloadStateRecord state{};
+    std::memcpy(state.bytes, bytes + kInfoAnswerStateAt, sizeof(state.bytes));
+    CUOTools::WriteDownloadState(&state, target.folder, target.fileName, kDownloadStateFile);
+    LONG n = 0;
+    answer.Field(kInfoAnswerLengthAt, &n, sizeof(n));
+    if (n < 0 || n > length - kInfoAnswerTextAt)
+        return;
+    const CString path = target.folder + target.fileName;
+    if (!ReplaceInfoFile(path, bytes + kInfoAnswerTextAt, n))
+        return;
+    // The requester is told only once the list is on disk.
+    if (target.simulatedCodeList)
+        TellSimulatedCodeListRequester(path);
+    OnDownloadedFile(bytes, length);
+    if (target.helpFile) {
+        HWND owner = DownloadMainWindow();
+        ShellExecute(owner ? owner : GetDesktopWindow(), "open", path, nullptr, nullptr, SW_SHOWNORMAL);
+    }
+}
