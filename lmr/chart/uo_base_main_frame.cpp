@@ -1,18 +1,70 @@
 #include "lmr/chart/uo_base_main_frame.h"
 
+#include "lmr/chart/uo_base.h"
+#include "lmr/chart/uo_stock_list.h"
+
+#include "common/stock/stock_lookup.h"
+#include "common/stock/stock_user_info.h"
+#include "platform/base/archive.h"
+
+#include <cstring>
+
 namespace {
 CUOBaseMainFrame* g_currentMainFrame = nullptr;
-}
+PageOpenParam g_currentPageParam{};
 
-CUOBaseMainFrame::CUOBaseMainFrame() {
+} // namespace
+
+CUOBaseMainFrame::CUOBaseMainFrame() : m_self(this) {
     g_currentMainFrame = this;
+    InstallCurrentStockHook(CopyCurrentStock);
 }
 
 CUOBaseMainFrame::~CUOBaseMainFrame() {
+    m_self = nullptr;
     if (g_currentMainFrame == this)
         g_currentMainFrame = nullptr;
 }
 
+StockUserInfo* CUOBaseMainFrame::FillStockList(const StockLinkParam* record, int* count,
+                                               std::vector<StockUserInfo*>* list, int* position) {
+    return FillUOStockList(record, count, list, position);
+}
+
+StockUserInfo* CUOBaseMainFrame::NextStockInTable(LPCSTR code, WORD market, int flags) {
+    return GetNextStock(code, market, flags);
+}
+
+StockUserInfo* CUOBaseMainFrame::PrevStockInTable(LPCSTR code, WORD market, int flags) {
+    return GetPrevStock(code, market, flags);
+}
+
+int CUOBaseMainFrame::Serialize(CArchive& ar) {
+    return ar.IsStoring();
+}
+
 CUOBaseMainFrame* GetCurrentMainFrame() {
     return g_currentMainFrame;
+}
+
+StockUserInfo* GetStockByCodeInfo(const CodeInfo* code, BOOL useDefault) {
+    if (code != nullptr)
+        return GetStockUserInfo(code, useDefault);
+    const CodeInfo& current = g_currentPageParam.code;
+    const size_t length = strnlen(current.code, sizeof(current.code));
+    if (length == 0)
+        return nullptr;
+    return GetStockUserInfo(&current, useDefault);
+}
+
+void CopyCurrentStock(StockUserInfo* out) {
+    CUOBaseMainFrame* frame = GetCurrentMainFrame();
+    CUOBase* view = frame == nullptr ? nullptr : frame->GetDefaultView();
+    const StockUserInfo* stock = view == nullptr ? nullptr : view->GetStock();
+    if (out != nullptr && stock != nullptr && stock != out)
+        *out = *stock;
+}
+
+PageOpenParam* GetCurrentPageParam() {
+    return &g_currentPageParam;
 }
