@@ -19,7 +19,8 @@ constexpr LONG kListKindBlock = 0x200;
 constexpr LONG kListKindBlockOther = 0x300;
 constexpr LONG kListKindNone = 0x700;
 
-// The place of the record's code, counted from 1 across every list appended so far.
+// The place of the record's code, counted from 1 across every list appended so far. Only the code
+// characters are compared: a list of several markets is named by a market word of its own.
 struct UOStockListBuild {
     const StockLinkParam* record;
     std::vector<StockUserInfo*>* list;
@@ -28,7 +29,7 @@ struct UOStockListBuild {
     void Append(StockUserInfo* stock) {
         list->push_back(stock);
         if (position != nullptr && *position == -1 &&
-            std::memcmp(&stock->code, &record->code, sizeof(CodeInfo)) == 0)
+            std::memcmp(stock->code.code, record->code.code, sizeof(record->code.code)) == 0)
             *position = static_cast<int>(list->size());
     }
 };
