@@ -1,6 +1,8 @@
 #include "lmr/chart/ask_dispatch.h"
 #include "lmr/chart/uo_base_main_frame.h"
 
+#include "common/config/comm_data_manager.h"
+#include "common/config/ini_file.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/window/message_api.h"
@@ -258,4 +260,33 @@ TEST(AskRecordsTest, CodeListAnswerFindsTheThirdEntryAndRejectsOverruns) {
     std::memcpy(answer.data() + 20 + 16, &huge, 4);
     EXPECT_EQ(-1, FindStockInCodeListAnswer(answer.data(), length, code));
     EXPECT_EQ(-1, FindStockInItemAnswer(answer.data(), 19, code));
+}
+
+TEST_F(AskDispatchTest, ForeignSubscriptionsFollowTheChannelsMarketSwitch) {
+    SetAskMultiServerMode(true);
+    // The switch file is named by the program's connection manager.
+    GetCommDataManager();
+    StockUserInfo futures;
+    StockUserInfo outer;
+    futures.code = CodeInfo{0x4901, {'X', 'A', 'U', '0', '0', '1'}};
+    outer.code = CodeInfo{0x5901, {'C', 'L', '0', '0', '0', '1'}};
+    const std::vector<StockUserInfo*> stocks{&stock, &futures, &outer};
+    // The foreign codes of the futures channel's request, after the switch is set.
+    const auto foreignCodesOnChannelTwo = [&](int futuresSwitch) {
+        WriteIniInt("通讯设置-市场分类开关", "期货", futuresSwitch, GetMarketSwitchPath());
+        frame.sent.clear();
+        std::vector<AskPacket> packets{MakeAsk(0x0201, 5, 0, 28, 2 << 2)};
+        SendAskBatch(5, packets, stocks, kAskSendAtOnce);
+        for (const SentAskContainer& sent : frame.sent)
+            if (sent.channel == 2)
+                for (const AskPacket& slot : SlotsOf(sent.bytes))
+                    if (WordAt(slot, 0) == kAskSubscribeForeign)
+                        return static_cast<int>(WordAt(slot, 16));
+        return -1;
+    };
+    EXPECT_EQ(2, foreignCodesOnChannelTwo(1));
+    EXPECT_EQ(1, foreignCodesOnChannelTwo(0));
+    WriteIniInt("通讯设置-市场分类开关", "期货", 1, GetMarketSwitchPath());
+    EXPECT_TRUE(IsChannelMarketEnabled(1));
+    EXPECT_FALSE(IsChannelMarketEnabled(3));
 }
