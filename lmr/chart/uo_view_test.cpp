@@ -214,7 +214,14 @@ TEST(UOViewArchiveTest, PaneDataWithoutACurrentPaneEndsTheLoadWithAnArchiveError
     file.SeekToBegin();
     RecordingUOView reader;
     CArchive ar(&file, CArchive::load);
-    EXPECT_THROW(reader.SerializeCutState(ar), CArchiveException*);
+    bool raised = false;
+    try {
+        reader.SerializeCutState(ar);
+    } catch (CArchiveException* e) {
+        raised = true;
+        e->Delete();
+    }
+    EXPECT_TRUE(raised);
 }
 
 TEST(UOViewPrintTest, BackgroundIsNotPaintedOnAPrinter) {
