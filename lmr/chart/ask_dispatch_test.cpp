@@ -3,6 +3,7 @@
 
 #include "common/config/comm_data_manager.h"
 #include "common/config/ini_file.h"
+#include "common/config/user_path.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/window/message_api.h"
@@ -264,8 +265,10 @@ TEST(AskRecordsTest, CodeListAnswerFindsTheThirdEntryAndRejectsOverruns) {
 
 TEST_F(AskDispatchTest, ForeignSubscriptionsFollowTheChannelsMarketSwitch) {
     SetAskMultiServerMode(true);
-    // The switch file is named by the program's connection manager.
+    // The switch file is named once by the program's connection manager; its folder may belong to
+    // an earlier test of the same process.
     GetCommDataManager();
+    CreateDirectoriesForFile(GetMarketSwitchPath(), TRUE);
     StockUserInfo futures;
     StockUserInfo outer;
     futures.code = CodeInfo{0x4901, {'X', 'A', 'U', '0', '0', '1'}};

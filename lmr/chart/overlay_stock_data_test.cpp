@@ -128,6 +128,9 @@ TEST(OverlayStockDataTest, UpBarsAndRawCopies) {
 }
 
 TEST(OverlayStockDataLocalTest, LoadsTheStoresBarsOfItsOwnCode) {
+    // The data folders are found again inside this test's program folder.
+    ResetUserPathCaches();
+    ResetDataFolders();
     BarRequestBody head{};
     head.periodCount = 1;
     head.periodUnit = 16;
