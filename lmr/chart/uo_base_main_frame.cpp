@@ -12,6 +12,7 @@
 namespace {
 CUOBaseMainFrame* g_currentMainFrame = nullptr;
 PageOpenParam g_currentPageParam{};
+int g_refreshAllFlag = 0;
 
 } // namespace
 
@@ -67,4 +68,29 @@ void CopyCurrentStock(StockUserInfo* out) {
 
 PageOpenParam* GetCurrentPageParam() {
     return &g_currentPageParam;
+}
+
+void SetCurrentPageName(LPCSTR name) {
+    g_currentPageParam.SetName(name);
+}
+
+void SetCurrentPageCode(const CodeInfo* code) {
+    g_currentPageParam.SetKey(code);
+}
+
+void CopyCurrentPageParam(PageOpenParam* param) {
+    if (param != nullptr)
+        param->CopyFrom(&g_currentPageParam);
+}
+
+void SetRefreshAllFlag(int value) {
+    g_refreshAllFlag = value;
+}
+
+void ClearRefreshAllFlag() {
+    g_refreshAllFlag = 0;
+}
+
+BOOL IsRefreshingAll() {
+    return g_refreshAllFlag != 0;
 }

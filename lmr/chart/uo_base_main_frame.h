@@ -55,3 +55,12 @@ StockUserInfo* GetStockByCodeInfo(const CodeInfo* code, BOOL useDefault);
 // Copies the whole stock record of the current main frame's default view.
 void CopyCurrentStock(StockUserInfo* out);
 PageOpenParam* GetCurrentPageParam();
+void SetCurrentPageName(LPCSTR name);
+void SetCurrentPageCode(const CodeInfo* code);
+// Copies the current page's name, code and link record into param.
+void CopyCurrentPageParam(PageOpenParam* param);
+
+// Raised by the page frame while it requests the data of all its pages again.
+void SetRefreshAllFlag(int value);
+void ClearRefreshAllFlag();
+BOOL IsRefreshingAll();

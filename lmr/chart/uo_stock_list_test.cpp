@@ -104,3 +104,25 @@ TEST_F(UOStockListTest, StockByCodeInfoWithoutACodeReadsTheCurrentPage) {
     EXPECT_EQ(GetStockByCodeInfo(&code, FALSE), GetStockByCodeInfo(nullptr, FALSE));
     GetCurrentPageParam()->Reset();
 }
+
+TEST(UOMainFrameTest, CurrentPageParamAndRefreshFlag) {
+    GetCurrentPageParam()->Reset();
+    SetCurrentPageName("K线");
+    const CodeInfo code{0x1201, {'0', '0', '0', '0', '0', '2'}};
+    SetCurrentPageCode(&code);
+    PageOpenParam copy{};
+    CopyCurrentPageParam(&copy);
+    EXPECT_TRUE(copy.code == code);
+    CopyCurrentPageParam(nullptr);
+    GetCurrentPageParam()->Reset();
+    EXPECT_FALSE(IsRefreshingAll());
+    SetRefreshAllFlag(1);
+    EXPECT_TRUE(IsRefreshingAll());
+    ClearRefreshAllFlag();
+    EXPECT_FALSE(IsRefreshingAll());
+    StockListRecordingFrame frame;
+    EXPECT_EQ(&frame, GetCurrentMainFrame());
+    EXPECT_EQ(0, frame.GetLinkRecord()->type);
+    CString title("x");
+    EXPECT_TRUE(frame.GetFrameTitle(title).IsEmpty());
+}
