@@ -3,6 +3,9 @@
 #include "lmr/chart/drag_obj_manager.h"
 #include "lmr/chart/uo_view_test_support.h"
 
+#include "lmr/chart/ask_records.h"
+
+#include "common/stock/bourse_test_fixture.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/base/archive.h"
 #include "platform/base/mem_file.h"
@@ -214,4 +217,22 @@ TEST(DragObjManagerTest, MembersResolveThroughTheOwnerPane) {
     group.RedrawWith(nullptr);
     ASSERT_EQ(1u, view.redrawn.size());
     EXPECT_EQ(&second, view.redrawn[0]);
+}
+
+class UODrawObjAnswerTest : public DemoMarketsTest {};
+
+TEST_F(UODrawObjAnswerTest, AnswerForTheOwnStockByItsCurrentCode) {
+    CUODrawObj object;
+    const StockUserInfo own = MakeDrawObjStock(0x1101, "600036", 0);
+    object.SetStock(&own);
+    AskDataHead head{};
+    head.type = 0x0201;
+    head.current = own.code;
+    const BYTE* bytes = reinterpret_cast<const BYTE*>(&head);
+    EXPECT_TRUE(object.IsAnswerForStock(bytes, sizeof(head), nullptr));
+    EXPECT_FALSE(object.IsAnswerForStock(bytes, 15, nullptr)) << "shorter than a head";
+    const StockUserInfo other = MakeDrawObjStock(0x1101, "600000", 0);
+    EXPECT_FALSE(object.IsAnswerForStock(bytes, sizeof(head), &other));
+    head.current.market = 0;
+    EXPECT_FALSE(object.IsAnswerForStock(bytes, sizeof(head), nullptr));
 }
