@@ -303,8 +303,8 @@ CreatedDrawObjInfo* CUOView::TakeFrom(CreatedObjectRegistry* registry, const CUO
                                     [cut](const auto& entry) { return entry->cut == cut; });
     if (found == registry->end())
         return nullptr;
-    const auto index = found - registry->begin();
-    const auto last = static_cast<decltype(index)>(registry->size()) - 1;
+    const long index = found - registry->begin();
+    const long last = static_cast<long>(registry->size()) - 1;
     if ((direction == 0 && index == last) || (direction == 1 && index == 0) || direction < 0 || direction > 2)
         return nullptr;
     std::unique_ptr<CreatedDrawObjInfo> taken = std::move(*found);

@@ -272,3 +272,25 @@ TEST_F(SupperKlineDCTest, MadeAndDestroyedRestoresThePicturesPixels) {
     wnd.Detach();
     ::DestroyWindow(window);
 }
+
+TEST_F(UOViewStockTest, AnEmptyListIsFilledByTheMainFrameForTheRecordsMarket) {
+    CUOBaseMainFrame frame;
+    RecordingUOView view;
+    view.SetMainFrame(&frame);
+    EXPECT_EQ(&frame, GetCurrentMainFrame(&view));
+    const StockLinkParam record = MakeViewRecord(105, 0x0306, 0x1101, "600004");
+    EXPECT_EQ(1, view.SetStockList(&record, nullptr, -1));
+    EXPECT_EQ(7u, view.GetStockList()->size());
+    StockUserInfo* next = view.NextStock(nullptr, TRUE);
+    ASSERT_NE(nullptr, next);
+    EXPECT_EQ(0, std::memcmp(next->code.code, "500001", 6));
+    // Without a pane, a page that names its instrument itself answers with its page record.
+    view.SetPageRecord(&record);
+    view.SetViewType(23);
+    EXPECT_EQ(0, std::memcmp(view.GetLinkRecord()->code.code, "600004", 6));
+    view.SetViewType(0);
+    const CodeInfo usd{0x8100, {'U', 'S', 'D', 0, 0, 0}};
+    const StockUserInfo* fallback = GetStockUserInfo(&usd, TRUE);
+    ASSERT_NE(nullptr, fallback);
+    EXPECT_TRUE(view.GetLinkRecord()->code == fallback->code) << "any other page falls back to the default";
+}
