@@ -227,6 +227,16 @@ int CUOBase::FindStockInCodeListAnswer(const BYTE* answer, int length, const Sto
     return wanted == nullptr ? -1 : ::FindStockInCodeListAnswer(answer, length, wanted->code);
 }
 
+int CUOBase::FindStockInRecordAnswer(const BYTE* answer, int length, const BYTE** entry,
+                                     const StockUserInfo* stock, std::vector<const BYTE*>* records, int) {
+    const StockUserInfo* wanted = stock != nullptr ? stock : GetStock();
+    if (wanted == nullptr)
+        return records != nullptr ? static_cast<int>(records->size()) : -1;
+    if (records != nullptr)
+        return FindAllCodesInRecordAnswer(answer, length, wanted->code, records);
+    return FindCodeInRecordAnswer(answer, length, entry, wanted->code);
+}
+
 BOOL CUOBase::IsAnswerForStock(const BYTE* answer, int length, const StockUserInfo* stock) {
     const AskDataHead* head = AskHeadOf(answer, length);
     const StockUserInfo* wanted = stock != nullptr ? stock : GetStock();

@@ -134,6 +134,11 @@ public:
     // Byte offsets from the first entry, or -1; a null stock means the object's own.
     virtual int FindStockInItemAnswer(const BYTE* answer, int length, const StockUserInfo* stock);
     virtual int FindStockInCodeListAnswer(const BYTE* answer, int length, const StockUserInfo* stock);
+    // Without records the index of the first record of the stock (its address in *entry), else every
+    // record of the stock appended and the array's count.
+    virtual int FindStockInRecordAnswer(const BYTE* answer, int length, const BYTE** entry,
+                                        const StockUserInfo* stock, std::vector<const BYTE*>* records,
+                                        int unused);
     virtual BOOL IsAnswerForStock(const BYTE* answer, int length, const StockUserInfo* stock);
     virtual BOOL IsOwnAnswer(const BYTE* answer, int length) const;
     virtual BOOL ApplyWizardData(int /*unused*/, std::vector<ZovWizardData>* /*data*/) { return FALSE; }
