@@ -397,7 +397,9 @@ StockUserInfo* CUOView::GetCurrentStock(int) {
     switch (viewType) {
     case 1:
     case 2:
-        return HasSideWindow() ? GetSideWindowStock() : nullptr;
+        if (HasSideWindow())
+            return GetSideWindowStock();
+        break;
     case 21:
         if (const CodeInfo* foreign = GetForeignCodeRecord())
             pageRecord.code = *foreign;

@@ -211,6 +211,55 @@ public:
     virtual void RepaintView() {}
     virtual int RefreshAllObjects(const StockUserInfo* stock);
     virtual int CheckPageReady() { return 1; }
+    // Hooks of the page views; a view that does not override one does nothing with it.
+    virtual void OnRightPanelEvent(int /*a*/, int /*b*/, int /*c*/, int /*d*/) {}
+    virtual int ShowContextMenu(int, int, int, int, int, int, int) { return 0; }
+    virtual void* GetPageInfo() { return nullptr; }
+    virtual void OnBeforeGotoStock(const StockLinkParam* /*record*/, int, int, int) {}
+    virtual int MatchLinkedViewType(int /*word*/) { return 0; }
+    virtual BOOL HasSubViews() { return FALSE; }
+    virtual BOOL IsReportPage() { return FALSE; }
+    virtual BOOL IsSortReportPage() { return FALSE; }
+    virtual BOOL IsBlockSortReportPage() { return FALSE; }
+    virtual CUOBase* FindCommandObject(int /*command*/) { return nullptr; }
+    virtual int OnLinkedCommand(int /*a*/, int /*b*/) { return 0; }
+    virtual void SetRefreshTimer(int /*kind*/) {}
+    virtual CUOView* GetLinkedView() { return nullptr; }
+    virtual void* GetLinkedTarget() { return nullptr; }
+    virtual BOOL IsLinkedToFrame() { return FALSE; }
+    virtual void* GetWizardData() { return nullptr; }
+    // Reads a named indicator combination into the array; answers its count.
+    virtual int LoadIndicatorSet(const char* /*name*/, void* /*array*/, const char* /*section*/,
+                                 const char* /*file*/) {
+        return 0;
+    }
+    virtual int OpenReportTable(StockUserInfo* /*stock*/) { return 0; }
+    virtual int OpenRankingTable(StockUserInfo* /*stock*/) { return 0; }
+    virtual int OpenDetailTable(StockUserInfo* /*stock*/) { return 0; }
+    virtual int OpenAnalysisTable(StockUserInfo* /*stock*/) { return 0; }
+    virtual int OpenBlockTable(StockUserInfo* /*stock*/) { return 0; }
+    virtual int ShowTechFigureFrame(int /*word*/) { return 0; }
+    virtual int OpenLinkedView(int, int, int) { return 0; }
+    virtual int OpenTechFrameRecord(const StockLinkParam* /*record*/) { return 0; }
+    virtual int OpenSortReport(const StockLinkParam* /*record*/) { return 0; }
+    virtual int PrepareRightPanel() { return 0; }
+    virtual int OpenRecordInTechFrame(const StockLinkParam* /*record*/) { return 0; }
+    virtual CUOBase* FindFinanceObject(const StockLinkParam* /*record*/) { return nullptr; }
+    virtual CUOBase* GetSharedObject(int /*word*/) { return nullptr; }
+    virtual int SetRightOption(int /*word*/) { return 0; }
+    virtual BOOL IsNotDisplayMode2() { return FALSE; }
+    virtual int UpdateLeftTab() { return 0; }
+    virtual int OnLinkedCodeChanged(const CodeInfo* /*code*/, int /*word*/) { return 0; }
+    virtual int AttachLinkedWindow(DWORD /*flags*/, HWND /*window*/) { return 0; }
+    virtual BOOL IsChildView() { return FALSE; }
+    virtual BOOL IsMultiChart() { return FALSE; }
+    virtual void RegisterTradingHours(WORD /*market*/) {}
+    virtual void* FindTradingHours(WORD /*market*/, int /*word*/) { return nullptr; }
+    virtual void RestartRefreshTimer() {}
+    virtual void SetCurrentMarket(WORD /*market*/) {}
+    virtual void ResetExternalState() {}
+    virtual int GetQuoteKind() { return 0; }
+    virtual int SetMultiChartOption(int /*word*/) { return 0; }
 
     void SetMainFrame(CUOBaseMainFrame* frame) { mainFrame = frame; }
     CUOBaseMainFrame* GetMainFrame() const { return mainFrame; }
