@@ -8,8 +8,10 @@
 
 #include "common/config/stock_filter.h"
 #include "common/config/user_path.h"
+#include "common/config/window_bitmap.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/base/archive.h"
+#include "platform/window/message_box.h"
 #include "platform/window/window_api.h"
 
 #include <cstring>
@@ -208,6 +210,19 @@ BOOL CUOBase::OnLButtonDown(UINT, int x, int y, CUOView* view) {
     if (m_parent != nullptr)
         m_parent->OnChildMoved(this);
     return TRUE;
+}
+
+int CUOBase::Export(const char* fileName, int type, HWND window) {
+    constexpr int kPictureExport = 2;
+    if (type != kPictureExport) {
+        AfxMessageBox("对不起，此页面仅支持图形方式的导出！");
+        return 0;
+    }
+    if (!SaveWindowBitmap(fileName, window)) {
+        AfxMessageBox("保存失败");
+        return -1;
+    }
+    return 0;
 }
 
 BYTE* CUOBase::MakeAsk(StockUserInfo**, BYTE, int* outLength, int, std::vector<StockUserInfo*>*,

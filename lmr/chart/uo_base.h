@@ -104,6 +104,9 @@ public:
     virtual void Invalidate(CUOView* view);
     virtual void SetOption(int /*value*/) {}
     virtual void* GetButtonBar() { return nullptr; }
+    // Type 2 saves the window's client area as a picture under the file name (0, or -1 with a
+    // notice when that fails); every other type is refused with a notice and answers 0.
+    virtual int Export(const char* fileName, int type, HWND window);
     virtual BOOL RorovoziValue(void* /*record*/, void* /*store*/) { return FALSE; }
     virtual int GetTopTexts(CDC* /*dc*/, std::vector<CToptextType>* /*items*/) { return 0; }
     virtual void DrawBackground(CDC* /*dc*/) {}

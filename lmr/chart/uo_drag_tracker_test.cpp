@@ -3,10 +3,14 @@
 #include "lmr/chart/uo_view_test_support.h"
 
 #include "platform/backend/headless_testing.h"
+#include "platform/testing/modal_answer.h"
+#include "platform/testing/test_environment.h"
 #include "platform/window/input_injection.h"
 #include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 // The drag runs its own loop: the input is queued first, as the user would give it while the
 // button is held, and the object's default drag then plays it.
@@ -72,4 +76,19 @@ TEST_F(UODragTest, AClickWithoutMovementOrAcrossTheLockedAxisMovesNothing) {
     object.SetVisibleByte(0);
     EXPECT_FALSE(object.OnLButtonDown(MK_LBUTTON, 120, 120, &view));
     platform::testing::RunUntilIdle();
+}
+
+TEST_F(UODragTest, PictureExportSavesTheWindowAndOtherKindsAreRefused) {
+    platform::testing::ModalAnswers answers;
+    const std::string path = platform::testing::InProgramFolder("chart.bmp");
+    EXPECT_EQ(0, object.Export(path.c_str(), 2, view.window));
+    const std::string saved = platform::testing::ReadTestFile(path);
+    ASSERT_GT(saved.size(), 54u);
+    EXPECT_EQ("BM", saved.substr(0, 2));
+    EXPECT_TRUE(answers.Requests().empty());
+    EXPECT_EQ(0, object.Export(path.c_str(), 1, view.window));
+    EXPECT_EQ(-1, object.Export(path.c_str(), 2, nullptr));
+    ASSERT_EQ(2u, answers.Requests().size());
+    EXPECT_EQ("对不起，此页面仅支持图形方式的导出！", answers.Requests()[0].text);
+    EXPECT_EQ("保存失败", answers.Requests()[1].text);
 }
