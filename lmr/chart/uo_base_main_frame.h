@@ -31,6 +31,18 @@ public:
         return out;
     }
     virtual int OnViewTypeChanged(CUOBase* /*object*/, int /*flag*/) { return 0; }
+    virtual int BuildPageStocks(int, int, int, int) { return 0; }
+    virtual int MakeFrameAsk(int /*unused*/, std::vector<std::vector<BYTE>>* /*packets*/,
+                             std::vector<int>* /*lengths*/) {
+        return 0;
+    }
+    virtual int BuildPageStocksEx(int, int, int, int) { return 0; }
+    virtual void RequestInfoFile(const void* /*record*/, int /*count*/, int, int) {}
+    virtual void* GetActivePageValue() { return nullptr; }
+    virtual void* GetFrameValue() { return nullptr; }
+    virtual HWND GetFrameWindow() { return nullptr; }
+    virtual int OpenCostDialog(int /*id*/, CUOBase* /*figure*/) { return 0; }
+    virtual void AddFrameCounter(int /*amount*/) {}
     virtual void SendPacketByChannel(const BYTE* /*packet*/, int /*length*/, DWORD /*flags*/,
                                      int /*channel*/) {}
     // Hands one request container to the servers of the channel.
