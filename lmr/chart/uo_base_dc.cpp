@@ -90,6 +90,14 @@ CBrush* CUOBaseDC::SelectObject(CBrush* brush) {
     return CDC::SelectObject(PrintBrushFor(brush));
 }
 
+CGdiObject* CUOBaseDC::SelectObject(CGdiObject* object) {
+    if (auto* pen = dynamic_cast<CPen*>(object))
+        return SelectObject(pen);
+    if (auto* brush = dynamic_cast<CBrush*>(object))
+        return SelectObject(brush);
+    return CDC::SelectObject(object);
+}
+
 CGdiObject* CUOBaseDC::SelectStockObject(int index) {
     if (IsBlackAndWhite() || (m_printing && (index == WHITE_PEN || index == BLACK_BRUSH))) {
         if (index == WHITE_PEN || index == BLACK_PEN)

@@ -21,6 +21,8 @@ public:
     using CDC::SelectObject;
     CPen* SelectObject(CPen* pen);
     CBrush* SelectObject(CBrush* brush);
+    // Pens and brushes selected as plain drawing objects follow the same rules.
+    CGdiObject* SelectObject(CGdiObject* object);
     CGdiObject* SelectStockObject(int index);
     void FillRect(LPCRECT rect, CBrush* brush);
     void FillSolidRect(LPCRECT rect, COLORREF colour);

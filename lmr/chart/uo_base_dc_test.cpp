@@ -62,5 +62,11 @@ TEST_F(UOBaseDCTest, PrinterContextPrintsInkOnPaper) {
         EXPECT_EQ(colour ? RGB(0, 0, 255) : RGB(255, 255, 255), dc.GetBkColor()) << colour;
         dc.SetTextColor(RGB(255, 255, 255));
         EXPECT_EQ(RGB(0, 0, 0), dc.GetTextColor()) << colour;
+        CPen white(PS_SOLID, 1, RGB(255, 255, 255));
+        CGdiObject* old = dc.SelectObject(static_cast<CGdiObject*>(&white));
+        dc.MoveTo(0, 18);
+        dc.LineTo(30, 18);
+        dc.SelectObject(old);
+        EXPECT_EQ(RGB(0, 0, 0), dc.GetPixel(5, 18)) << colour;
     }
 }
