@@ -294,3 +294,50 @@ TEST_F(UOViewStockTest, AnEmptyListIsFilledByTheMainFrameForTheRecordsMarket) {
     ASSERT_NE(nullptr, fallback);
     EXPECT_TRUE(view.GetLinkRecord()->code == fallback->code) << "any other page falls back to the default";
 }
+
+namespace {
+
+// A pane that records the chart commands and cursor settings its view passes on.
+class CommandRecordingPane : public CUODrawObj {
+public:
+    BOOL OnFigureCommand(CUOView*, int command, int argument) override {
+        commands.emplace_back(command, argument);
+        return TRUE;
+    }
+    void SetCursorFlag(int value) override { cursorFlag = value; }
+    void OnCursorSync(int flag, RECT) override { synced = flag; }
+
+    std::vector<std::pair<int, int>> commands;
+    int cursorFlag = -1;
+    int synced = -1;
+};
+
+// A page container that names its owning view.
+class OwnedUOView : public RecordingUOView {
+public:
+    CUOView* GetOwnerView() override { return owner; }
+    CUOView* owner = nullptr;
+    BYTE OwnerCutOption() const { return cutOptionFlag; }
+};
+
+} // namespace
+
+TEST(UOViewTest, ChartCommandsAndCursorSettingsReachTheCurrentPane) {
+    OwnedUOView owner;
+    OwnedUOView view;
+    view.owner = &owner;
+    EXPECT_FALSE(view.DeleteAllLines()) << "no pane";
+    CommandRecordingPane pane;
+    view.SetCurrentCut(&pane);
+    view.EditSelectedLine();
+    view.DeleteAllLines();
+    view.DeletePeriodLines();
+    view.ManageLines();
+    const std::vector<std::pair<int, int>> expected{{0, 0}, {3, -1}, {8, -1}, {4, 1}};
+    EXPECT_EQ(expected, pane.commands);
+    view.SetCutOption(5);
+    EXPECT_EQ(5, pane.cursorFlag);
+    EXPECT_EQ(1, owner.OwnerCutOption());
+    view.SyncCutCursor(3);
+    EXPECT_EQ(3, pane.synced);
+}
