@@ -3,6 +3,7 @@
 #include "lmr/chart/uo_base.h"
 #include "lmr/chart/uo_stock_list.h"
 
+#include "common/stock/bourse_registry.h"
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/base/archive.h"
@@ -93,4 +94,8 @@ void ClearRefreshAllFlag() {
 
 BOOL IsRefreshingAll() {
     return g_refreshAllFlag != 0;
+}
+
+void ReleaseChartGlobals() {
+    FreeAllBourseInfo();
 }

@@ -72,6 +72,10 @@ void SetCurrentPageCode(const CodeInfo* code);
 // Copies the current page's name, code and link record into param.
 void CopyCurrentPageParam(PageOpenParam* param);
 
+// At shutdown: frees the market descriptors of the stock tables. The local data store lives as long
+// as the process.
+void ReleaseChartGlobals();
+
 // Raised by the page frame while it requests the data of all its pages again.
 void SetRefreshAllFlag(int value);
 void ClearRefreshAllFlag();

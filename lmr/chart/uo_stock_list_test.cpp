@@ -126,3 +126,9 @@ TEST(UOMainFrameTest, CurrentPageParamAndRefreshFlag) {
     CString title("x");
     EXPECT_TRUE(frame.GetFrameTitle(title).IsEmpty());
 }
+
+TEST_F(UOStockListTest, ReleasingTheChartGlobalsFreesTheMarkets) {
+    ASSERT_NE(nullptr, GetBourseInfo(0x1101));
+    ReleaseChartGlobals();
+    EXPECT_EQ(nullptr, GetBourseInfo(0x1101));
+}
