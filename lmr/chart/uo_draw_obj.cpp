@@ -19,6 +19,26 @@ RECT NormalizedDrawRect(const RECT& r) {
                 std::max(r.top, r.bottom)};
 }
 
+// Where a handle sits on each axis: the low edge (left, top), the middle or the high edge.
+enum UOHandleEdge { kHandleLow, kHandleMid, kHandleHigh };
+
+struct UOHandleSpot {
+    UOHandleEdge x;
+    UOHandleEdge y;
+    LPCSTR cursor;
+};
+
+// Handles 1 to 8 clockwise from the top-left corner; any other handle acts as handle 1.
+const UOHandleSpot& HandleSpotOf(int handle) {
+    static const UOHandleSpot kSpots[] = {
+        {kHandleLow, kHandleLow, IDC_SIZENWSE},   {kHandleMid, kHandleLow, IDC_SIZENS},
+        {kHandleHigh, kHandleLow, IDC_SIZENESW},  {kHandleHigh, kHandleMid, IDC_SIZEWE},
+        {kHandleHigh, kHandleHigh, IDC_SIZENWSE}, {kHandleMid, kHandleHigh, IDC_SIZENS},
+        {kHandleLow, kHandleHigh, IDC_SIZENESW},  {kHandleLow, kHandleMid, IDC_SIZEWE},
+    };
+    return kSpots[handle >= 1 && handle <= 8 ? handle - 1 : 0];
+}
+
 } // namespace
 
 IMPLEMENT_SERIAL(CUODrawObj, CUOBase, 0)
@@ -80,61 +100,19 @@ void CUODrawObj::SetStock(const StockUserInfo* stock) {
 }
 
 POINT* CUODrawObj::GetHandlePoint(POINT* out, int handle) {
+    const UOHandleSpot& spot = HandleSpotOf(handle);
     const RECT& r = m_rect;
     const int midX = r.left + (r.right - r.left) / 2;
     const int midY = r.top + (r.bottom - r.top) / 2;
-    switch (handle) {
-    case 2:
-        *out = POINT{midX, r.top};
-        break;
-    case 3:
-        *out = POINT{r.right, r.top};
-        break;
-    case 4:
-        *out = POINT{r.right, midY};
-        break;
-    case 5:
-        *out = POINT{r.right, r.bottom};
-        break;
-    case 6:
-        *out = POINT{midX, r.bottom};
-        break;
-    case 7:
-        *out = POINT{r.left, r.bottom};
-        break;
-    case 8:
-        *out = POINT{r.left, midY};
-        break;
-    default:
-        *out = POINT{r.left, r.top};
-        break;
-    }
+    out->x = spot.x == kHandleMid ? midX : (spot.x == kHandleLow ? r.left : r.right);
+    out->y = spot.y == kHandleMid ? midY : (spot.y == kHandleLow ? r.top : r.bottom);
     return out;
 }
 
 HCURSOR CUODrawObj::GetHandleCursor(int handle) {
-    LPCSTR id = nullptr;
-    switch (handle) {
-    case 1:
-    case 5:
-        id = IDC_SIZENWSE;
-        break;
-    case 2:
-    case 6:
-        id = IDC_SIZENS;
-        break;
-    case 3:
-    case 7:
-        id = IDC_SIZENESW;
-        break;
-    case 4:
-    case 8:
-        id = IDC_SIZEWE;
-        break;
-    default:
+    if (handle < 1 || handle > 8)
         return nullptr;
-    }
-    return ::LoadCursor(nullptr, id);
+    return ::LoadCursor(nullptr, HandleSpotOf(handle).cursor);
 }
 
 RECT* CUODrawObj::GetHandleRect(RECT* out, int handle, CUOView* view) {
@@ -191,33 +169,12 @@ BOOL CUODrawObj::Intersects(const RECT* rect) {
 }
 
 BOOL CUODrawObj::MoveHandle(int handle, int x, int y, CUOView* view, int) {
+    const UOHandleSpot& spot = HandleSpotOf(handle);
     RECT r = m_rect;
-    switch (handle) {
-    case 2:
-        r.top = y;
-        break;
-    case 3:
-        r.right = x, r.top = y;
-        break;
-    case 4:
-        r.right = x;
-        break;
-    case 5:
-        r.right = x, r.bottom = y;
-        break;
-    case 6:
-        r.bottom = y;
-        break;
-    case 7:
-        r.left = x, r.bottom = y;
-        break;
-    case 8:
-        r.left = x;
-        break;
-    default:
-        r.left = x, r.top = y;
-        break;
-    }
+    if (spot.x != kHandleMid)
+        (spot.x == kHandleLow ? r.left : r.right) = x;
+    if (spot.y != kHandleMid)
+        (spot.y == kHandleLow ? r.top : r.bottom) = y;
     return SetRect(r, view);
 }
 

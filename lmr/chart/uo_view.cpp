@@ -516,26 +516,23 @@ DWORD CUOView::TestCutStyle(DWORD mask) {
     return currentCut != nullptr ? currentCut->HasStyle(mask) : 0;
 }
 
-void CUOView::AddCutStyle(DWORD mask, BOOL currentOnly) {
+template <typename Apply> void CUOView::ForEachStyledCut(BOOL currentOnly, Apply apply) {
     if (currentOnly) {
         if (currentCut != nullptr)
-            currentCut->AddStyleChained(mask);
+            apply(currentCut);
         return;
     }
     for (POSITION pos = objectList.GetHeadPosition(); pos != nullptr;)
         if (CUOBase* object = objectList.GetNext(pos))
-            object->AddStyle(mask);
+            apply(object);
+}
+
+void CUOView::AddCutStyle(DWORD mask, BOOL currentOnly) {
+    ForEachStyledCut(currentOnly, [mask](CUOBase* object) { object->AddStyle(mask); });
 }
 
 void CUOView::RemoveCutStyle(DWORD mask, BOOL currentOnly) {
-    if (currentOnly) {
-        if (currentCut != nullptr)
-            currentCut->RemoveStyle(mask);
-        return;
-    }
-    for (POSITION pos = objectList.GetHeadPosition(); pos != nullptr;)
-        if (CUOBase* object = objectList.GetNext(pos))
-            object->RemoveStyle(mask);
+    ForEachStyledCut(currentOnly, [mask](CUOBase* object) { object->RemoveStyle(mask); });
 }
 
 BOOL CUOView::ChartCommand(int command, int argument) {

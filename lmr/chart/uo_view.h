@@ -317,6 +317,8 @@ protected:
     int redrawMode = 2;
 
 private:
+    // The current pane alone, or every object of the view.
+    template <typename Apply> void ForEachStyledCut(BOOL currentOnly, Apply apply);
     CreatedDrawObjInfo* TakeFrom(CreatedObjectRegistry* registry, const CUODrawObj* cut,
                                  std::unique_ptr<CreatedDrawObjInfo>* out, int direction);
 };
