@@ -24,6 +24,8 @@ struct AxisMetrics {
     int size;
     int textHeight;
     int spare;
+
+    void SetAll(int v) { size = textHeight = spare = v; }
 };
 
 class CGraphics {

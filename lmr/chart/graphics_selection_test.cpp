@@ -115,6 +115,10 @@ TEST(GraphicsSelectionTest, ItemIconsAndMissingValues) {
     const double value = 1.5;
     EXPECT_FALSE(AreDoublesValid({&value, &gone}));
     EXPECT_TRUE(AreDoublesValid({&value}));
+    AxisMetrics metrics{1, 2, 3};
+    metrics.SetAll(7);
+    EXPECT_EQ(7, metrics.textHeight);
+    EXPECT_EQ(7, metrics.spare);
     const float missingFloat = -2147483648.0f;
     EXPECT_FALSE(CUOLinear::IsValidFloat(&missingFloat));
 }
