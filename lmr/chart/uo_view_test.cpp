@@ -9,6 +9,7 @@
 #include "common/stock/stock_user_info.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/base/archive.h"
+#include "platform/base/global_memory.h"
 #include "platform/base/mem_file.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_test_canvas.h"
@@ -135,6 +136,8 @@ TEST(UOViewTest, RegistryStepsAndFreeingNeverDeletesSharedPanes) {
         EXPECT_EQ(1u, registry->size());
         EXPECT_EQ(registry->front().get(), view.FindCreatedObject(registry, &last, nullptr));
         EXPECT_EQ(nullptr, view.FindCreatedObject(nullptr, &last, nullptr));
+        view.SetPageBlock(::GlobalAlloc(GMEM_MOVEABLE, 64));
+        ASSERT_NE(nullptr, ::GlobalLock(view.GetPageBlock()));
         view.SetKeyRect(7, 1, 2, 3, 4);
         ASSERT_NE(nullptr, view.FindKeyRect(7));
         view.FreeCreatedObjects();
@@ -142,6 +145,7 @@ TEST(UOViewTest, RegistryStepsAndFreeingNeverDeletesSharedPanes) {
         EXPECT_EQ(nullptr, view.GetCut(CUOView::kCutKLine));
         EXPECT_TRUE(registry->empty());
         EXPECT_EQ(nullptr, view.FindKeyRect(7));
+        EXPECT_EQ(nullptr, view.GetPageBlock());
     }
     EXPECT_EQ(3, deletions) << "the shared pane is deleted by the view that owns it";
 }
