@@ -1,5 +1,11 @@
 #include "lmr/chart/graphics.h"
 
+#include "lmr/chart/image_list_ex.h"
+
+#include "common/formula/output_line.h"
+#include "platform/gdi/cdc.h"
+#include "platform/gdi/gdi_test_canvas.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -121,4 +127,40 @@ TEST(GraphicsSelectionTest, ItemIconsAndMissingValues) {
     EXPECT_EQ(7, metrics.spare);
     const float missingFloat = -2147483648.0f;
     EXPECT_FALSE(CUOLinear::IsValidFloat(&missingFloat));
+}
+
+TEST(GraphicsSelectionTest, ItemIconsAreDrawnCentredOnTheirValuesAndMissingOnesSkipped) {
+    CUOLinear graphics = MakeSelectionGraphics();
+    graphics.SetScaleParams(0, 100, 0, 0, 1, 0, 0);
+    graphics.SetValueRange(0, 100, 0, 0, 1, 0, 0);
+    platform::testing::Canvas icon(16, 16, RGB(255, 0, 0));
+    CBitmap picture;
+    picture.Attach(::CreateBitmap(16, 16, 1, 32, nullptr));
+    {
+        CDC source;
+        source.Attach(icon.dc);
+        CDC target;
+        target.CreateCompatibleDC(&source);
+        CBitmap* old = target.SelectObject(&picture);
+        target.BitBlt(0, 0, 16, 16, &source, 0, 0, SRCCOPY);
+        target.SelectObject(old);
+        source.Detach();
+    }
+    CImageListEx images;
+    ASSERT_TRUE(images.Create(16, 16, ILC_COLOR32, 1, 1));
+    ASSERT_EQ(0, images.Add(&picture, static_cast<CBitmap*>(nullptr)));
+    platform::testing::Canvas canvas(200, 200, RGB(255, 255, 255));
+    CDC dc;
+    dc.Attach(canvas.dc);
+    ColorProperty style(RGB(0, 0, 255), 1, PS_SOLID);
+    const GraphicsItemIcon items[] = {{0, 0, 0}, {2147483647.0, 50, 0}};
+    graphics.DrawItemIcons(&dc, items, 0, 2, &style, &images);
+    // The first item's icon covers (0,184)-(16,200); the missing one draws nothing at the middle.
+    EXPECT_EQ(RGB(255, 0, 0), dc.GetPixel(1, 190));
+    EXPECT_EQ(RGB(255, 0, 0), dc.GetPixel(15, 199));
+    EXPECT_EQ(RGB(255, 255, 255), dc.GetPixel(17, 190));
+    EXPECT_EQ(RGB(255, 255, 255), dc.GetPixel(100, 100));
+    graphics.DrawItemIcons(&dc, items, -1, 2, &style, &images);
+    graphics.DrawItemIcons(&dc, nullptr, 0, 2, &style, &images);
+    dc.Detach();
 }
