@@ -59,10 +59,6 @@ int FindStockOfRecord(const std::vector<StockUserInfo*>& stocks, const StockLink
     return -1;
 }
 
-void DeleteCreatedEntry(std::unique_ptr<CreatedDrawObjInfo> entry) {
-    entry.reset();
-}
-
 } // namespace
 
 CreatedDrawObjInfo::~CreatedDrawObjInfo() {
@@ -334,8 +330,8 @@ int CUOView::DeleteCurrentCreatedObject(int) {
     if (currentCut == nullptr)
         return 0;
     std::unique_ptr<CreatedDrawObjInfo> entry;
+    // The entry taken out deletes itself, and its pane when it owns it.
     TakeCreatedObject(&createdObjects, currentCut, &entry, 2);
-    DeleteCreatedEntry(std::move(entry));
     return 1;
 }
 

@@ -345,3 +345,18 @@ TEST(UOViewTest, ChartCommandsAndCursorSettingsReachTheCurrentPane) {
     view.SyncCutCursor(3);
     EXPECT_EQ(3, pane.synced);
 }
+
+TEST(UOViewTest, DeletingTheCurrentCreatedObjectDeletesAnOwnedPane) {
+    int deletions = 0;
+    RecordingUOView view;
+    EXPECT_EQ(0, view.DeleteCurrentCreatedObject(0));
+    auto* pane = new CountedUOPane(&deletions);
+    auto entry = std::make_unique<CreatedDrawObjInfo>();
+    entry->cut = pane;
+    entry->ownsCut = 1;
+    view.GetCreatedObjects()->push_back(std::move(entry));
+    view.SetCurrentCut(pane);
+    EXPECT_EQ(1, view.DeleteCurrentCreatedObject(0));
+    EXPECT_EQ(1, deletions);
+    EXPECT_TRUE(view.GetCreatedObjects()->empty());
+}
