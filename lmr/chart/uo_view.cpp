@@ -330,8 +330,10 @@ int CUOView::DeleteCurrentCreatedObject(int) {
     if (currentCut == nullptr)
         return 0;
     std::unique_ptr<CreatedDrawObjInfo> entry;
-    // The entry taken out deletes itself, and its pane when it owns it.
     TakeCreatedObject(&createdObjects, currentCut, &entry, 2);
+    // The entry deletes itself, and its pane when it owns it: the view no longer points at that pane.
+    if (entry && entry->ownsCut && entry->cut == currentCut)
+        currentCut = nullptr;
     return 1;
 }
 

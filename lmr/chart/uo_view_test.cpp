@@ -358,5 +358,6 @@ TEST(UOViewTest, DeletingTheCurrentCreatedObjectDeletesAnOwnedPane) {
     view.SetCurrentCut(pane);
     EXPECT_EQ(1, view.DeleteCurrentCreatedObject(0));
     EXPECT_EQ(1, deletions);
+    EXPECT_EQ(nullptr, view.GetCurrentCut());
     EXPECT_TRUE(view.GetCreatedObjects()->empty());
 }
