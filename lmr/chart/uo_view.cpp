@@ -106,21 +106,26 @@ void CUOView::ResetViewState() {
 }
 
 void CUOView::FreeCreatedObjects() {
+    // The current pane is forgotten with the pane that is deleted, never left pointing at it.
+    for (const auto& entry : createdObjects)
+        if (entry->ownsCut && entry->cut == currentCut)
+            currentCut = nullptr;
     createdObjects.clear();
-    for (CutWord word : kOwnCutWords) {
+    const auto deleteOwnCut = [this](int word) {
         if (CUODrawObj* cut = std::exchange(cutTable[word], nullptr)) {
+            if (cut == currentCut)
+                currentCut = nullptr;
             cut->FreeData();
             delete cut;
         }
-    }
+    };
+    for (CutWord word : kOwnCutWords)
+        deleteOwnCut(word);
     if (HGLOBAL block = std::exchange(pageBlock, nullptr)) {
         ::GlobalUnlock(block);
         ::GlobalFree(block);
     }
-    if (CUODrawObj* panel = std::exchange(cutTable[kCutRightPanel], nullptr)) {
-        panel->FreeData();
-        delete panel;
-    }
+    deleteOwnCut(kCutRightPanel);
     stockList.reset();
     overlayBitmap.reset();
     FreeKeyRects();

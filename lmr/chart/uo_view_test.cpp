@@ -136,6 +136,7 @@ TEST(UOViewTest, RegistryStepsAndFreeingNeverDeletesSharedPanes) {
         EXPECT_EQ(1u, registry->size());
         EXPECT_EQ(registry->front().get(), view.FindCreatedObject(registry, &last, nullptr));
         EXPECT_EQ(nullptr, view.FindCreatedObject(nullptr, &last, nullptr));
+        view.SetCurrentCut(ownKLine);
         view.SetPageBlock(::GlobalAlloc(GMEM_MOVEABLE, 64));
         ASSERT_NE(nullptr, ::GlobalLock(view.GetPageBlock()));
         view.SetKeyRect(7, 1, 2, 3, 4);
@@ -146,6 +147,7 @@ TEST(UOViewTest, RegistryStepsAndFreeingNeverDeletesSharedPanes) {
         EXPECT_TRUE(registry->empty());
         EXPECT_EQ(nullptr, view.FindKeyRect(7));
         EXPECT_EQ(nullptr, view.GetPageBlock());
+        EXPECT_EQ(nullptr, view.GetCurrentCut());
     }
     EXPECT_EQ(3, deletions) << "the shared pane is deleted by the view that owns it";
 }
