@@ -503,6 +503,23 @@ int GetChannelOfMarket(const CodeInfo* pCode) {
     return GetCommDataManager().ChannelForMarket(nChannel);
 }
 
+BOOL IsChannelMarketEnabled(int nChannel) {
+    switch (nChannel) {
+    case 1:
+        return TRUE;
+    case 2:
+        return MarketSwitch("期货") != 0;
+    case 4:
+        return MarketSwitch("外汇") != 0;
+    case 5:
+        return MarketSwitch("港股") != 0;
+    case 6:
+        return MarketSwitch("外盘") != 0;
+    default:
+        return FALSE;
+    }
+}
+
 int GetRequestChannel(const void* pRecord, int nLength) {
     if (!pRecord || nLength < 16)
         return -1;

@@ -98,5 +98,8 @@ int ApplyServerEntry(CCommDataManager* pManager, CCommConnection* pConnection,
 
 // The channel of a market word's class, then the main manager's ChannelForMarket.
 int GetChannelOfMarket(const CodeInfo* pCode);
+// The market switch of channels 2, 4, 5 and 6; the quotes channel 1 has no switch and is always on.
+// Any other channel is off.
+BOOL IsChannelMarketEnabled(int nChannel);
 // The channel a request record belongs to; -1 when it names none.
 int GetRequestChannel(const void* pRecord, int nLength);

@@ -3,6 +3,7 @@
 #include "lmr/chart/uo_base_main_frame.h"
 
 #include "common/config/channel_routing.h"
+#include "common/config/comm_data_manager.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/base/win_time.h"
 #include "platform/window/message_api.h"
@@ -64,7 +65,10 @@ void SendAskContainer(BYTE serial, std::vector<AskPacket> packets, const std::ve
     if (addSubscriptions) {
         const std::vector<StockUserInfo*> ofChannel = StocksOfChannel(stocks, channel);
         packets.push_back(BuildSubscriptionAsk(kAskSubscribeQuotes, serial, channel, ofChannel));
-        packets.push_back(BuildSubscriptionAsk(kAskSubscribeForeign, serial, channel, ofChannel));
+        // The foreign markets ride on any channel, unless their own channel's market is switched off.
+        const bool onlyOwnChannel = g_askMultiServer && channel != 0 && !IsChannelMarketEnabled(channel);
+        packets.push_back(
+            BuildSubscriptionAsk(kAskSubscribeForeign, serial, channel, onlyOwnChannel ? ofChannel : stocks));
     }
     for (const AskPacket& packet : packets)
         if (const AskDataHead* head = AskHeadOf(packet.data(), static_cast<int>(packet.size())))

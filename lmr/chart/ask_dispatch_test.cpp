@@ -1,6 +1,10 @@
 #include "lmr/chart/ask_dispatch.h"
+#include "lmr/chart/uo_base.h"
 #include "lmr/chart/uo_base_main_frame.h"
 
+#include "common/config/comm_data_manager.h"
+#include "common/config/ini_file.h"
+#include "common/config/user_path.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/window/message_api.h"
@@ -258,4 +262,65 @@ TEST(AskRecordsTest, CodeListAnswerFindsTheThirdEntryAndRejectsOverruns) {
     std::memcpy(answer.data() + 20 + 16, &huge, 4);
     EXPECT_EQ(-1, FindStockInCodeListAnswer(answer.data(), length, code));
     EXPECT_EQ(-1, FindStockInItemAnswer(answer.data(), 19, code));
+}
+
+TEST_F(AskDispatchTest, ForeignSubscriptionsFollowTheChannelsMarketSwitch) {
+    SetAskMultiServerMode(true);
+    // The switch file is named once by the program's connection manager; its folder may belong to
+    // an earlier test of the same process.
+    GetCommDataManager();
+    CreateDirectoriesForFile(GetMarketSwitchPath(), TRUE);
+    StockUserInfo futures;
+    StockUserInfo outer;
+    futures.code = CodeInfo{0x4901, {'X', 'A', 'U', '0', '0', '1'}};
+    outer.code = CodeInfo{0x5901, {'C', 'L', '0', '0', '0', '1'}};
+    const std::vector<StockUserInfo*> stocks{&stock, &futures, &outer};
+    // The foreign codes of the futures channel's request, after the switch is set.
+    const auto foreignCodesOnChannelTwo = [&](int futuresSwitch) {
+        WriteIniInt("通讯设置-市场分类开关", "期货", futuresSwitch, GetMarketSwitchPath());
+        frame.sent.clear();
+        std::vector<AskPacket> packets{MakeAsk(0x0201, 5, 0, 28, 2 << 2)};
+        SendAskBatch(5, packets, stocks, kAskSendAtOnce);
+        for (const SentAskContainer& sent : frame.sent)
+            if (sent.channel == 2)
+                for (const AskPacket& slot : SlotsOf(sent.bytes))
+                    if (WordAt(slot, 0) == kAskSubscribeForeign)
+                        return static_cast<int>(WordAt(slot, 16));
+        return -1;
+    };
+    EXPECT_EQ(2, foreignCodesOnChannelTwo(1));
+    EXPECT_EQ(1, foreignCodesOnChannelTwo(0));
+    WriteIniInt("通讯设置-市场分类开关", "期货", 1, GetMarketSwitchPath());
+    EXPECT_TRUE(IsChannelMarketEnabled(1));
+    EXPECT_FALSE(IsChannelMarketEnabled(3));
+}
+
+TEST(AskRecordsTest, RecordAnswerStepsByEachCodesRecordSize) {
+    // Foreign-exchange entries: a 32-byte head and a 24-byte real-time record.
+    const CodeInfo euro{0x8101, {'E', 'U', 'R', 'U', 'S', 'D'}};
+    const CodeInfo yen{0x8101, {'U', 'S', 'D', 'J', 'P', 'Y'}};
+    std::vector<BYTE> answer(20, 0);
+    const int count = 3;
+    std::memcpy(answer.data() + 16, &count, 4);
+    for (const CodeInfo& code : {euro, yen, euro}) {
+        const size_t at = answer.size();
+        answer.resize(at + 56, 0);
+        std::memcpy(answer.data() + at, &code, sizeof(code));
+    }
+    const int length = static_cast<int>(answer.size());
+    const BYTE* entry = nullptr;
+    EXPECT_EQ(1, FindCodeInRecordAnswer(answer.data(), length, &entry, yen));
+    EXPECT_EQ(answer.data() + 76, entry);
+    std::vector<const BYTE*> records;
+    EXPECT_EQ(2, FindAllCodesInRecordAnswer(answer.data(), length, euro, &records));
+    EXPECT_EQ(answer.data() + 132, records[1]);
+    // A record cut off by the packet's end is not read.
+    records.clear();
+    EXPECT_EQ(1, FindAllCodesInRecordAnswer(answer.data(), length - 1, euro, &records));
+    const int overrun = 9;
+    std::memcpy(answer.data() + 16, &overrun, 4);
+    EXPECT_EQ(-1, FindCodeInRecordAnswer(answer.data(), length, &entry, CodeInfo{0x8101, {'G', 'B', 'P'}}));
+    // An object's own stock stands in for a missing one.
+    CUOBase object;
+    EXPECT_EQ(-1, object.FindStockInRecordAnswer(answer.data(), length, &entry, nullptr, nullptr, 0));
 }

@@ -2,6 +2,7 @@
 
 #include "lmr/chart/uo_base.h"
 
+#include "common/stock/real_time_record.h"
 #include "common/stock/stock_user_info.h"
 
 #include <cstring>
@@ -47,6 +48,28 @@ int FindCodeInCountedEntries(const BYTE* answer, int length, const CodeInfo& cod
         at = next;
     }
     return -1;
+}
+
+// Calls found(index, entry) for each record of a record answer whose code is the code, until it
+// answers false. A record that overruns the packet, or of a market without a record size, ends the walk.
+template <typename Found>
+void ForEachCodeInRecordAnswer(const BYTE* answer, int length, const CodeInfo& code, Found found) {
+    if (answer == nullptr || length < kAskAnswerFirstEntry)
+        return;
+    const long long entries = ReadAskValue<int>(answer + kAskAnswerHeadSize);
+    long long at = kAskAnswerFirstEntry;
+    for (long long i = 0; i < entries; ++i) {
+        if (at + static_cast<long long>(sizeof(CodeInfo)) > length)
+            return;
+        const CodeInfo entryCode = ReadAskValue<CodeInfo>(answer + at);
+        int size = 0;
+        NextRealTimeRecord(answer + at, &entryCode, &size, nullptr, 0);
+        if (size <= 0 || at + size > length)
+            return;
+        if (entryCode == code && !found(static_cast<int>(i), answer + at))
+            return;
+        at += size;
+    }
 }
 
 bool AskCodeTaken(const std::vector<CodeInfo>& taken, const CodeInfo& code) {
@@ -117,6 +140,26 @@ int FindStockInItemAnswer(const BYTE* answer, int length, const CodeInfo& code) 
 
 int FindStockInCodeListAnswer(const BYTE* answer, int length, const CodeInfo& code) {
     return FindCodeInCountedEntries(answer, length, code, 16, 20, 8);
+}
+
+int FindCodeInRecordAnswer(const BYTE* answer, int length, const BYTE** entry, const CodeInfo& code) {
+    int index = -1;
+    ForEachCodeInRecordAnswer(answer, length, code, [&](int i, const BYTE* record) {
+        index = i;
+        if (entry != nullptr)
+            *entry = record;
+        return false;
+    });
+    return index;
+}
+
+int FindAllCodesInRecordAnswer(const BYTE* answer, int length, const CodeInfo& code,
+                               std::vector<const BYTE*>* records) {
+    ForEachCodeInRecordAnswer(answer, length, code, [&](int, const BYTE* record) {
+        records->push_back(record);
+        return true;
+    });
+    return static_cast<int>(records->size());
 }
 
 AskPacket BuildSubscriptionAsk(WORD type, BYTE serial, int channel,

@@ -59,6 +59,12 @@ BOOL IsPushType(const BYTE* packet, int length);
 // Counts that overrun the packet answer -1.
 int FindStockInItemAnswer(const BYTE* answer, int length, const CodeInfo& code);
 int FindStockInCodeListAnswer(const BYTE* answer, int length, const CodeInfo& code);
+// Record answers carry one real-time quote record per entry, each beginning with its code: the index
+// of the first record of the code with its address in *entry, or -1; or every such record appended to
+// records, answering the array's count. Records that overrun the packet end the search.
+int FindCodeInRecordAnswer(const BYTE* answer, int length, const BYTE** entry, const CodeInfo& code);
+int FindAllCodesInRecordAnswer(const BYTE* answer, int length, const CodeInfo& code,
+                               std::vector<const BYTE*>* records);
 
 // The automatic subscription request of the given kind for the stock list (28 + 8 × n bytes):
 // 0x0A01 takes the stocks of the channel (all when 0), 0x0A0A the stocks of market groups 0x4900

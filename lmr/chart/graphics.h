@@ -7,18 +7,30 @@
 #include "platform/base/geometry_classes.h"
 #include "platform/base/win_types.h"
 
+#include <initializer_list>
 #include <vector>
 
+class CImageListEx;
+struct ColorProperty;
 struct LOGFONT;
 class CArchive;
 class CDC;
 class CFont;
 class GraphicsOwner;
 
+// An icon of an item placed at a value position (x, y) of the plot.
+struct GraphicsItemIcon {
+    double x;
+    double y;
+    int imageIndex;
+};
+
 struct AxisMetrics {
     int size;
     int textHeight;
     int spare;
+
+    void SetAll(int v) { size = textHeight = spare = v; }
 };
 
 class CGraphics {
@@ -168,6 +180,27 @@ public:
     void DrawMaxMinMarks(BarState& state, int x, int yHigh, int yLow, const CDispMaxMinValue* low,
                          const CDispMaxMinValue* high);
 
+    // The selected title of the figure. Kind 0 also clears the selection of every other figure of
+    // the pane, so that at most one shows a selected title; kind 3 only stores; kind 2 does nothing;
+    // any other kind moves a current selection.
+    static constexpr DWORD kSelectionShown = 0x100000;
+    void SetSelectRect(int left, int top, int right, int bottom, const CGraphics* from, int kind);
+    CRect GetSelectRect() const { return m_selectRect; }
+    void ClearSelectRect();
+    CRect GetSelectMarkRect() const;
+    // The coordinate systems of the pane's figures, this one among them; not owned.
+    void SetFigureList(std::vector<CGraphics*>* list) { m_figureList = list; }
+    // 0 miss, 1 hit, 2 a shape that cannot be tested. Flags 0x4, 0x80 and 0x200 test an area, others
+    // the segment between the rectangle's corners; the rectangle is normalised in place.
+    virtual int HitTest(DWORD flags, const POINT* point, CRect* rect, int index);
+    // The scale value at the point's row in *verticalText; 0 (and an empty text) off the plot.
+    int GetValueTip(CString* verticalText, const POINT* point) const;
+    // The pixel at which an item icon of value position (x, y) is centred.
+    POINT ItemIconPoint(double x, double y) const;
+    virtual void DrawItemIcons(CDC* dc, const GraphicsItemIcon* items, int first, int count,
+                               const ColorProperty* style, CImageListEx* images);
+    static int GetAxisOption();
+
 protected:
     // The whole part of a pixel computation, saturated to int.
     static int PixelOf(double value);
@@ -251,10 +284,24 @@ private:
     int m_xTicks = 50, m_yTicks = 50, m_xGrids = 10, m_yGrids = 10;
     BYTE m_tickLen[4] = {3, 3, 3, 4};
     int m_xTicksPerGrid = 5, m_yTicksPerGrid = 5;
+    std::vector<CGraphics*>* m_figureList = nullptr;
 };
 
 // The linear-scale coordinate system every figure owns.
 class CUOLinear : public CGraphics {
 public:
     BOOL SetLogicalRange(double x0, double y0, double x1, double y1) override;
+    // The rectangle's corners are logical values; a coordinate of -1 stays -1.
+    int HitTest(DWORD flags, const POINT* point, CRect* rect, int index) override;
+    static int HasGradientOption();
+    static BOOL IsValidInt(const int* value);
+    static BOOL IsValidFloat(const float* value);
 };
+
+// Whether values are present: 0x7FFFFFFF (the formula engine's missing value) and 0x80000000 (an
+// empty range) are missing.
+BOOL IsValidValue(const void* record);
+BOOL AreValuesValid(std::initializer_list<const void*> records);
+BOOL AreDoublesValid(std::initializer_list<const double*> values);
+// Shared by every coordinate system; the title drawing starts this far right of the selection.
+int GetTitleIndent();

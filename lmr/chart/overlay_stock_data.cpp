@@ -1,5 +1,9 @@
 #include "lmr/chart/overlay_stock_data.h"
 
+#include "common/stock/local_data_manager.h"
+#include "common/store/data_manager_base.h"
+#include "common/store/ex_rights_adjust.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -7,6 +11,8 @@
 namespace {
 
 constexpr DWORD kLastDayDate = 99991231;
+constexpr WORD kLocalHistoryAnswer = 0x0402;
+constexpr int kLocalBarRequestSize = 40;
 
 struct BarDateRange {
     DWORD first;
@@ -182,8 +188,29 @@ int OverlayStockData::CompareWithPrevClose(int index) const {
     return (bar.close > previous) - (bar.close < previous);
 }
 
-BOOL OverlayStockData::LoadLocal(const void*, const OverlayStockData*) {
-    return FALSE;
+BOOL OverlayStockData::LoadLocal(const void* requestHead, const OverlayStockData* main) {
+    if (requestHead == nullptr)
+        return FALSE;
+    BarRequestBody body{};
+    std::memcpy(&body, requestHead, sizeof(body));
+    body.code = m_code;
+    // The head announces three codes' worth of body, enough for the 20-byte bar request.
+    BYTE request[kLocalBarRequestSize] = {};
+    const WORD type = kLocalHistoryAnswer;
+    const SHORT count = 3;
+    std::memcpy(request, &type, sizeof(type));
+    std::memcpy(request + 16, &count, sizeof(count));
+    std::memcpy(request + 20, &body, sizeof(body));
+    const CDataExtraction::BarList* bars = GetLocalDataManager()->ReadData(request, &body, 0, 0);
+    if (bars == nullptr || bars->count < 1)
+        return FALSE;
+    const int n = std::min<int>(bars->count, static_cast<int>(bars->bars.size()));
+    if (SetRawBars(bars->bars.data(), n) == nullptr || SetBars(bars->bars.data(), n) == nullptr)
+        return FALSE;
+    const DWORD adjust = main == nullptr ? 0 : main->m_exRightsFlags & (kExRightsForward | kExRightsBackward);
+    if (adjust != 0)
+        AdjustBarsForExRights(m_bars.data(), m_count, &m_code, static_cast<int>(adjust));
+    return TRUE;
 }
 
 template <typename Match> void OverlayStockData::AlignBy(const OverlayStockData& main, Match match) {

@@ -38,8 +38,13 @@ public:
     void InvertPrices(int unit);
     BOOL IsUpBar(int index) const;
     int CompareWithPrevClose(int index) const;
-    // Answers nothing until the local answers are built.
+    // The bars the local store holds for the 20-byte bar request with this holder's code: kept as
+    // loaded in the raw block, adjusted for ex-rights as the main holder's pane shows them in the
+    // primary block. FALSE when the store has none.
     BOOL LoadLocal(const void* requestHead, const OverlayStockData* main);
+    // The ex-rights adjustment (forward 0x20000, backward 0x40000) the owning pane shows.
+    void SetExRightsFlags(DWORD flags) { m_exRightsFlags = flags; }
+    DWORD GetExRightsFlags() const { return m_exRightsFlags; }
     void AlignByDate(const OverlayStockData& main);
     // periodCode is the main figure's period: 7 week, 8 month, 13 quarter, 14 year, else the exact date.
     void AlignByPeriod(const OverlayStockData& main, int periodCode);
@@ -62,6 +67,7 @@ private:
     int m_rawCount = 0;
     std::vector<StockDay> m_bars;
     std::vector<StockDay> m_rawBars;
+    DWORD m_exRightsFlags = 0;
 };
 
 // −2 without bars; the index of the bar of the date, else −1 with outIndex at the last bar before

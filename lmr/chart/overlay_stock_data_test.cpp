@@ -1,6 +1,12 @@
 #include "lmr/chart/overlay_stock_data.h"
 
+#include "common/config/user_path.h"
+#include "common/store/local_data_path.h"
+#include "platform/testing/test_environment.h"
+
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include <vector>
 
@@ -119,4 +125,35 @@ TEST(OverlayStockDataTest, UpBarsAndRawCopies) {
     EXPECT_EQ(100, holder.GetBar(0).close);
     EXPECT_TRUE(holder.HasRawBars());
     EXPECT_FALSE(holder.LoadLocal(nullptr, nullptr));
+}
+
+TEST(OverlayStockDataLocalTest, LoadsTheStoresBarsOfItsOwnCode) {
+    // The data folders are found again inside this test's program folder.
+    ResetUserPathCaches();
+    ResetDataFolders();
+    BarRequestBody head{};
+    head.periodCount = 1;
+    head.periodUnit = 16;
+    head.wanted = 2;
+    CodeInfo code{0x1201, {'0', '0', '0', '0', '0', '1'}};
+    head.code = CodeInfo{0x1101, {'6', '0', '0', '0', '0', '0'}};
+    OverlayStockData holder(nullptr, 2, &code);
+    EXPECT_FALSE(holder.LoadLocal(&head, nullptr)) << "no bar file yet";
+    EXPECT_FALSE(holder.LoadLocal(nullptr, nullptr));
+
+    BarRequestBody own = head;
+    own.code = code;
+    const CString path = BuildLocalPath(&own.code, 16, 0, CString(), &own);
+    std::string bytes;
+    for (int i = 0; i < 3; ++i) {
+        const StockDay bar{static_cast<DWORD>(20240102 + i), 10, 11, 9, 10 + i, 100, 10, 0, 0, 0};
+        bytes.append(reinterpret_cast<const char*>(&bar), sizeof(bar));
+    }
+    platform::testing::WriteTestFile(std::string(path).substr(GetAppPath().GetLength()), bytes);
+    ASSERT_TRUE(holder.LoadLocal(&head, nullptr));
+    ASSERT_EQ(2, holder.GetCount());
+    ASSERT_EQ(2, holder.GetRawCount());
+    EXPECT_EQ(20240103u, holder.GetBar(0).date);
+    EXPECT_EQ(12, holder.GetBar(1).close);
+    EXPECT_EQ(12, holder.GetSourceBars()[1].close);
 }

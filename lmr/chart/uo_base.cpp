@@ -1,8 +1,18 @@
 #include "lmr/chart/uo_base.h"
 
 #include "lmr/chart/ask_records.h"
+#include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/chart/uo_drag_tracker.h"
+#include "lmr/chart/uo_draw_obj.h"
+#include "lmr/chart/uo_view.h"
 
+#include "common/config/stock_filter.h"
+#include "common/config/user_path.h"
+#include "common/config/window_bitmap.h"
+#include "common/stock/stock_user_info.h"
 #include "platform/base/archive.h"
+#include "platform/window/message_box.h"
+#include "platform/window/window_api.h"
 
 #include <cstring>
 
@@ -99,11 +109,15 @@ void CUOBase::MoveTo(RECT rect) {
         SetRect(rect, m_view);
 }
 
-int CUOBase::SetVisible(BOOL visible, CUOView*, BOOL) {
-    // The redraw belongs to the drawing-object base, which knows the view's redraw.
+int CUOBase::SetVisible(BOOL visible, CUOView* view, BOOL) {
     const BYTE value = visible ? 1 : 0;
     if (value != m_visible)
         m_visible = value;
+    CUOView* target = view != nullptr ? view : m_view;
+    if (target != nullptr && dynamic_cast<CUODrawObj*>(this) != nullptr) {
+        m_oldRect = m_rect;
+        target->RedrawObject(this);
+    }
     return 1;
 }
 
@@ -145,4 +159,116 @@ CUOBase* CUOBase::GetChild(int index) const {
 BOOL CUOBase::IsOwnAnswer(const BYTE* answer, int length) const {
     const AskDataHead* head = AskHeadOf(answer, length);
     return head != nullptr && head->requesterId == AskRequesterId(this);
+}
+
+CUOView* CUOBase::GetAskView() {
+    if (m_view != nullptr)
+        return m_view;
+    CUOBaseMainFrame* frame = GetCurrentMainFrame();
+    return frame == nullptr ? nullptr : dynamic_cast<CUOView*>(frame->GetDefaultView());
+}
+
+BOOL CUOBase::GetDragClipRect(RECT* out, int, int) {
+    const HWND window = m_view == nullptr ? nullptr : m_view->GetSafeHwnd();
+    if (out == nullptr || window == nullptr || !::GetWindowRect(window, out))
+        return FALSE;
+    ::InflateRect(out, -10, -15);
+    return TRUE;
+}
+
+void CUOBase::InvalidateRect(int left, int top, int right, int bottom) {
+    if (m_view == nullptr)
+        return;
+    const RECT saved = m_oldRect;
+    m_oldRect = RECT{left, top, right, bottom};
+    m_view->RedrawObject(this);
+    m_oldRect = saved;
+}
+
+void CUOBase::Invalidate(CUOView* view) {
+    if (CUOView* target = view != nullptr ? view : m_view)
+        target->RedrawObject(this);
+}
+
+BOOL CUOBase::OnLButtonDown(UINT, int x, int y, CUOView* view) {
+    RECT clip{};
+    if (!IsVisible() || !GetDragClipRect(&clip, x, y))
+        return FALSE;
+    CUOView* owner = view != nullptr ? view : m_view;
+    const HWND window = owner == nullptr ? nullptr : owner->GetSafeHwnd();
+    if (window == nullptr)
+        return FALSE;
+    RECT start{};
+    GetObjectRect(&start);
+    const RECT moved = TrackUODrag(window, start, POINT{x, y}, m_dragMode);
+    const bool movesX = m_dragMode != 1 && moved.left != start.left;
+    const bool movesY = m_dragMode != 0 && moved.top != start.top;
+    if (!movesX && !movesY)
+        return FALSE;
+    MoveTo(moved);
+    OnMoved();
+    if (m_parent != nullptr)
+        m_parent->OnChildMoved(this);
+    return TRUE;
+}
+
+int CUOBase::Export(const char* fileName, int type, HWND window) {
+    constexpr int kPictureExport = 2;
+    if (type != kPictureExport) {
+        AfxMessageBox("对不起，此页面仅支持图形方式的导出！");
+        return 0;
+    }
+    if (!SaveWindowBitmap(fileName, window)) {
+        AfxMessageBox("保存失败");
+        return -1;
+    }
+    return 0;
+}
+
+BYTE* CUOBase::MakeAsk(StockUserInfo**, BYTE, int* outLength, int, std::vector<StockUserInfo*>*,
+                       AskPacketList*, std::vector<int>*) {
+    if (outLength != nullptr)
+        *outLength = 0;
+    return nullptr;
+}
+
+int CUOBase::FindStockInItemAnswer(const BYTE* answer, int length, const StockUserInfo* stock) {
+    const StockUserInfo* wanted = stock != nullptr ? stock : GetStock();
+    return wanted == nullptr ? -1 : ::FindStockInItemAnswer(answer, length, wanted->code);
+}
+
+int CUOBase::FindStockInCodeListAnswer(const BYTE* answer, int length, const StockUserInfo* stock) {
+    const StockUserInfo* wanted = stock != nullptr ? stock : GetStock();
+    return wanted == nullptr ? -1 : ::FindStockInCodeListAnswer(answer, length, wanted->code);
+}
+
+int CUOBase::FindStockInRecordAnswer(const BYTE* answer, int length, const BYTE** entry,
+                                     const StockUserInfo* stock, std::vector<const BYTE*>* records, int) {
+    const StockUserInfo* wanted = stock != nullptr ? stock : GetStock();
+    if (wanted == nullptr)
+        return records != nullptr ? static_cast<int>(records->size()) : -1;
+    if (records != nullptr)
+        return FindAllCodesInRecordAnswer(answer, length, wanted->code, records);
+    return FindCodeInRecordAnswer(answer, length, entry, wanted->code);
+}
+
+BOOL CUOBase::IsAnswerForStock(const BYTE* answer, int length, const StockUserInfo* stock) {
+    const AskDataHead* head = AskHeadOf(answer, length);
+    const StockUserInfo* wanted = stock != nullptr ? stock : GetStock();
+    if (head == nullptr || wanted == nullptr || head->current.market == 0)
+        return FALSE;
+    const CodeInfo current = head->current;
+    const StockUserInfo* found = GetStockUserInfoOrDefault(&current);
+    return found != nullptr && IsSameCode(&found->code, &wanted->code);
+}
+
+CString& CUOBase::GetSaveDir(CString& out) {
+    out = GetUserPath(1, 0);
+    return out;
+}
+
+CString& CUOBase::GetTimeText(CString& out, int, CString& second, int) {
+    second.Empty();
+    out.Empty();
+    return out;
 }

@@ -8,9 +8,18 @@
 
 #include <vector>
 
+using AskPacketList = std::vector<std::vector<BYTE>>;
+
 class CArchive;
+class CDC;
 class CUOView;
+struct CodeInfo;
+struct CToptextType;
+struct InfoIndexSub;
+struct PushCodeRecord;
+struct ReqCodeParam;
 struct StockUserInfo;
+struct ZovWizardData;
 
 // Receives answers and pushed data for the object.
 class CUOSuperAsk {
@@ -67,6 +76,8 @@ public:
     virtual void MoveTo(RECT rect);
     virtual RECT* GetObjectRect(RECT* out) { return GetRect(out); }
     virtual BOOL SetRect(const RECT& /*rect*/, CUOView* /*view*/) { return FALSE; }
+    virtual void InitSettings(int /*value*/) {}
+    virtual BOOL OnMouseWheel(UINT /*flags*/, short /*delta*/, int /*x*/, int /*y*/) { return FALSE; }
     virtual int SetVisible(BOOL visible, CUOView* view, BOOL withChildren);
     virtual BOOL IsVisible() const { return (m_style & kStyleHidden) ? FALSE : (m_visible != 0); }
     virtual BOOL WantsDataWhenHidden() const { return FALSE; }
@@ -74,16 +85,96 @@ public:
     virtual RECT* GetClientRect(RECT* out) const { return GetRect(out); }
     virtual RECT* GetOldRect(RECT* out) const;
     virtual DWORD GetStyle() const { return m_style; }
+    virtual void ResetLinks() {}
+    virtual BOOL AddLeftLink(CUOBase* /*object*/) { return FALSE; }
+    virtual BOOL AddRightLink(CUOBase* /*object*/) { return FALSE; }
+    virtual BOOL AddTopLink(CUOBase* /*object*/) { return FALSE; }
+    virtual BOOL AddBottomLink(CUOBase* /*object*/) { return FALSE; }
+    virtual void* EditParameters() { return nullptr; }
     virtual void SetMinSize(int width, int height);
+    // The view window's screen rectangle less 10 pixels left and right and 15 top and bottom.
+    virtual BOOL GetDragClipRect(RECT* out, int x, int y);
     virtual void OnMoved() {}
+    // The formula-change notice, sent after the formulas were compiled again.
+    virtual void Layout(CUOView* /*view*/, UINT /*message*/, void* /*formula*/) {}
     virtual void OnChildMoved(CUOBase* /*child*/) {}
+    virtual void OnReset() {}
     virtual BOOL IsActive() const { return IsVisible() && HasFlag(1); }
+    virtual void InvalidateRect(int left, int top, int right, int bottom);
+    virtual void Invalidate(CUOView* view);
+    virtual void SetOption(int /*value*/) {}
+    virtual void* GetButtonBar() { return nullptr; }
+    // Type 2 saves the window's client area as a picture under the file name (0, or -1 with a
+    // notice when that fails); every other type is refused with a notice and answers 0.
+    virtual int Export(const char* fileName, int type, HWND window);
+    virtual BOOL RorovoziValue(void* /*record*/, void* /*store*/) { return FALSE; }
+    virtual int GetTopTexts(CDC* /*dc*/, std::vector<CToptextType>* /*items*/) { return 0; }
+    virtual void DrawBackground(CDC* /*dc*/) {}
+    virtual void DrawOverlay(CDC* /*dc*/, int /*flag*/) {}
+    virtual void OnPointChanged(int /*a*/, int /*b*/) {}
+    // The default drag: the object's rectangle follows the mouse until the button is released.
+    virtual BOOL OnLButtonDown(UINT flags, int x, int y, CUOView* view);
+    virtual BOOL OnLButtonDblClk(UINT /*flags*/, int /*x*/, int /*y*/, CUOView* /*view*/) { return FALSE; }
+    virtual BOOL OnLButtonUp(UINT /*flags*/, int /*x*/, int /*y*/, CUOView* /*view*/) {
+        return IsVisible() != 0;
+    }
+    virtual BOOL OnMouseMove(UINT /*flags*/, int /*x*/, int /*y*/, CUOView* /*view*/) { return FALSE; }
+    virtual BOOL OnRButtonDown(UINT /*flags*/, int /*x*/, int /*y*/, CUOView* /*view*/, int* /*result*/) {
+        return FALSE;
+    }
+    virtual BOOL OnContextMenu(UINT /*flags*/, int /*x*/, int /*y*/, CUOView* /*view*/, int* /*result*/) {
+        return FALSE;
+    }
+    virtual BOOL OnSetCursor(int /*hit*/, int /*x*/, int /*y*/) { return FALSE; }
     virtual int OnKeyDown(UINT /*key*/, UINT /*repeat*/, UINT /*flags*/) { return 1; }
     virtual StockUserInfo* GetStock() { return nullptr; }
+    virtual BOOL AttachView(CUOView* /*view*/, BOOL /*registerObject*/) { return FALSE; }
+    virtual void RequestData() {}
+    // Builds the object's request; the out length is its byte length (0 and null without one).
+    virtual BYTE* MakeAsk(StockUserInfo** stock, BYTE serial, int* outLength, int unused,
+                          std::vector<StockUserInfo*>* stocks, AskPacketList* packets,
+                          std::vector<int>* lengths);
+    // Byte offsets from the first entry, or -1; a null stock means the object's own.
+    virtual int FindStockInItemAnswer(const BYTE* answer, int length, const StockUserInfo* stock);
+    virtual int FindStockInCodeListAnswer(const BYTE* answer, int length, const StockUserInfo* stock);
+    // Without records the index of the first record of the stock (its address in *entry), else every
+    // record of the stock appended and the array's count.
+    virtual int FindStockInRecordAnswer(const BYTE* answer, int length, const BYTE** entry,
+                                        const StockUserInfo* stock, std::vector<const BYTE*>* records,
+                                        int unused);
+    virtual BOOL IsAnswerForStock(const BYTE* answer, int length, const StockUserInfo* stock);
+    virtual BOOL IsOwnAnswer(const BYTE* answer, int length) const;
+    virtual BOOL ApplyWizardData(int /*unused*/, std::vector<ZovWizardData>* /*data*/) { return FALSE; }
+    virtual const char* GetItemUnderCursor(const char* /*text*/, void* /*out*/) { return nullptr; }
+    virtual BOOL OnFigureCommand(CUOView* /*view*/, int /*command*/, int /*argument*/) { return FALSE; }
+    virtual int ShowValueTip(UINT /*flags*/, int /*x*/, int /*y*/, CUOView* /*view*/, int /*kind*/) {
+        return 0;
+    }
+    virtual BOOL GetValueText(CString& /*out*/, int /*a*/, int /*b*/, int /*c*/) { return FALSE; }
+    virtual int ResetCursor() { return 0; }
+    virtual int GetDisplayMode() { return 0; }
+    virtual void SetDisplayMode(int /*mode*/) {}
     virtual CUOBase* SetEnabled(BOOL enable);
+    virtual void OnCursorSync(int /*flag*/, RECT /*rect*/) {}
+    // The per-user drawing-line folder.
+    virtual CString& GetSaveDir(CString& out);
+    virtual BOOL OnCommand(UINT /*id*/, int /*code*/) { return FALSE; }
+    // The text of one more context-menu item (the caller deletes it), or null.
+    virtual CString* GetExtraMenuText(void* /*menu*/) { return nullptr; }
+    virtual int HitTestCommand(POINT /*point*/, int /*x*/, int /*y*/) { return -1; }
+    virtual void SetCursorFlag(int /*value*/) {}
+    virtual std::vector<InfoIndexSub>* GetInfoIndexList() { return nullptr; }
+    virtual LRESULT OnUserMessage(WPARAM /*wParam*/, LPARAM /*lParam*/) { return 0; }
+    virtual BOOL RecalcValueRange() { return FALSE; }
     virtual double GetMaxValue() { return 50.0; }
     virtual double GetMinValue() { return -50.0; }
-    virtual BOOL IsOwnAnswer(const BYTE* answer, int length) const;
+    virtual CString& GetTimeText(CString& out, int index, CString& second, int flag);
+    virtual BOOL RefreshStock(const StockUserInfo* /*stock*/) { return FALSE; }
+    virtual int CollectReqCodes(std::vector<ReqCodeParam>* /*codes*/) { return 0; }
+    virtual int CollectPushCodes(std::vector<PushCodeRecord>* /*codes*/) { return 0; }
+    virtual int CollectCodes(std::vector<PushCodeRecord>* /*codes*/) { return 0; }
+
+    CUOView* GetAskView() override;
 
     CUOBase* GetParent() const { return m_parent; }
     CUOView* GetView() const { return m_view; }

@@ -1,18 +1,101 @@
 #include "lmr/chart/uo_base_main_frame.h"
 
+#include "lmr/chart/uo_base.h"
+#include "lmr/chart/uo_stock_list.h"
+
+#include "common/stock/bourse_registry.h"
+#include "common/stock/stock_lookup.h"
+#include "common/stock/stock_user_info.h"
+#include "platform/base/archive.h"
+
+#include <cstring>
+
 namespace {
 CUOBaseMainFrame* g_currentMainFrame = nullptr;
-}
+PageOpenParam g_currentPageParam{};
+int g_refreshAllFlag = 0;
 
-CUOBaseMainFrame::CUOBaseMainFrame() {
+} // namespace
+
+CUOBaseMainFrame::CUOBaseMainFrame() : m_self(this) {
     g_currentMainFrame = this;
+    InstallCurrentStockHook(CopyCurrentStock);
 }
 
 CUOBaseMainFrame::~CUOBaseMainFrame() {
+    m_self = nullptr;
     if (g_currentMainFrame == this)
         g_currentMainFrame = nullptr;
 }
 
+StockUserInfo* CUOBaseMainFrame::FillStockList(const StockLinkParam* record, int* count,
+                                               std::vector<StockUserInfo*>* list, int* position) {
+    return FillUOStockList(record, count, list, position);
+}
+
+StockUserInfo* CUOBaseMainFrame::NextStockInTable(LPCSTR code, WORD market, int flags) {
+    return GetNextStock(code, market, flags);
+}
+
+StockUserInfo* CUOBaseMainFrame::PrevStockInTable(LPCSTR code, WORD market, int flags) {
+    return GetPrevStock(code, market, flags);
+}
+
+int CUOBaseMainFrame::Serialize(CArchive& ar) {
+    return ar.IsStoring();
+}
+
 CUOBaseMainFrame* GetCurrentMainFrame() {
     return g_currentMainFrame;
+}
+
+StockUserInfo* GetStockByCodeInfo(const CodeInfo* code, BOOL useDefault) {
+    if (code != nullptr)
+        return GetStockUserInfo(code, useDefault);
+    const CodeInfo& current = g_currentPageParam.code;
+    const size_t length = strnlen(current.code, sizeof(current.code));
+    if (length == 0)
+        return nullptr;
+    return GetStockUserInfo(&current, useDefault);
+}
+
+void CopyCurrentStock(StockUserInfo* out) {
+    CUOBaseMainFrame* frame = GetCurrentMainFrame();
+    CUOBase* view = frame == nullptr ? nullptr : frame->GetDefaultView();
+    const StockUserInfo* stock = view == nullptr ? nullptr : view->GetStock();
+    if (out != nullptr && stock != nullptr && stock != out)
+        *out = *stock;
+}
+
+PageOpenParam* GetCurrentPageParam() {
+    return &g_currentPageParam;
+}
+
+void SetCurrentPageName(LPCSTR name) {
+    g_currentPageParam.SetName(name);
+}
+
+void SetCurrentPageCode(const CodeInfo* code) {
+    g_currentPageParam.SetKey(code);
+}
+
+void CopyCurrentPageParam(PageOpenParam* param) {
+    if (param != nullptr)
+        param->CopyFrom(&g_currentPageParam);
+}
+
+void SetRefreshAllFlag(int value) {
+    g_refreshAllFlag = value;
+}
+
+void ClearRefreshAllFlag() {
+    g_refreshAllFlag = 0;
+}
+
+BOOL IsRefreshingAll() {
+    return g_refreshAllFlag != 0;
+}
+
+void ReleaseChartGlobals() {
+    FreeAllBourseInfo();
 }

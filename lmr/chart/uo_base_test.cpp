@@ -1,5 +1,8 @@
 #include "lmr/chart/uo_base.h"
 
+#include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/chart/uo_view_test_support.h"
+
 #include "platform/base/archive.h"
 #include "platform/base/mem_file.h"
 
@@ -129,4 +132,46 @@ TEST(UOBaseTest, HelpTextRefusesNullAndChildIndexIsChecked) {
     EXPECT_EQ(nullptr, object.GetChild(1));
     EXPECT_EQ(nullptr, object.GetChild(0x8000));
     EXPECT_EQ(nullptr, object.GetChild(-1));
+}
+
+TEST(UOBaseVirtualsTest, RedrawsGoThroughTheViewAndRestoreTheOldRect) {
+    RecordingUOView view;
+    CUOBase object(RECT{1, 1, 5, 5});
+    object.InvalidateRect(0, 0, 9, 9);
+    EXPECT_TRUE(view.redrawn.empty()) << "no view, nothing happens";
+    object.SetView(&view);
+    object.InvalidateRect(0, 0, 9, 9);
+    ASSERT_EQ(1u, view.redrawn.size());
+    RECT old{};
+    object.GetOldRect(&old);
+    EXPECT_EQ(0, old.right);
+    RecordingUOView other;
+    object.Invalidate(&other);
+    EXPECT_EQ(1u, other.redrawn.size());
+    object.Invalidate(nullptr);
+    EXPECT_EQ(2u, view.redrawn.size());
+    // The root's own visibility change redraws nothing: only drawing objects know their area.
+    object.SetVisible(FALSE, &view, FALSE);
+    EXPECT_EQ(2u, view.redrawn.size());
+    EXPECT_EQ(&view, object.GetAskView());
+}
+
+TEST(UOBaseVirtualsTest, DefaultsOfRequestsAnswersAndTexts) {
+    CUOBase object;
+    int length = 9;
+    EXPECT_EQ(nullptr, object.MakeAsk(nullptr, 1, &length, 0, nullptr, nullptr, nullptr));
+    EXPECT_EQ(0, length);
+    EXPECT_EQ(-1, object.FindStockInItemAnswer(nullptr, 0, nullptr)) << "no stock of its own";
+    EXPECT_FALSE(object.IsAnswerForStock(nullptr, 0, nullptr));
+    EXPECT_EQ(-1, object.HitTestCommand(POINT{}, 0, 0));
+    EXPECT_TRUE(object.OnLButtonUp(0, 0, 0, nullptr));
+    EXPECT_FALSE(object.OnLButtonDown(0, 0, 0, nullptr)) << "no view window to drag in";
+    CString first("x");
+    CString second("y");
+    EXPECT_TRUE(object.GetTimeText(first, 0, second, 0).IsEmpty());
+    EXPECT_TRUE(second.IsEmpty());
+    EXPECT_EQ(50.0, object.GetMaxValue());
+    EXPECT_EQ(-50.0, object.GetMinValue());
+    CUOBaseMainFrame frame;
+    EXPECT_EQ(nullptr, object.GetAskView());
 }

@@ -16,5 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     IsAnswerType(bytes, length, 0);
     FindStockInItemAnswer(bytes, length, code);
     FindStockInCodeListAnswer(bytes, length, code);
+    const BYTE* entry = nullptr;
+    FindCodeInRecordAnswer(bytes, length, &entry, code);
+    std::vector<const BYTE*> records;
+    FindAllCodesInRecordAnswer(bytes, length, code, &records);
     return 0;
 }

@@ -1,0 +1,6 @@
+#pragma once
+// Saving what a window shows: its client area as a device-independent bitmap file.
+#include "platform/base/win_types.h"
+
+// False when the window has no client area or the bitmap cannot be built or written.
+BOOL SaveWindowBitmap(LPCSTR fileName, HWND window);

@@ -1,0 +1,39 @@
+#pragma once
+// A group of figures of one pane, held by object id, that move, scroll and flip together. The
+// group never owns its members: they are resolved through the owner pane's child array.
+#include "lmr/chart/uo_base.h"
+
+#include <vector>
+
+class CDragObjManager : public CUOBase {
+public:
+    static constexpr WORD kGroupFlag = 0x04;
+
+    CDragObjManager();
+    CDragObjManager(const RECT& rect, CUOView* view, CUOBase* ownerPane);
+    ~CDragObjManager() override = default;
+
+    // A group stores nothing in page files, not even the root record.
+    void Serialize(CArchive& /*ar*/) override {}
+    // A non-empty rectangle becomes the group rectangle; every member moves to the group rectangle.
+    void MoveTo(RECT rect) override;
+
+    // With unite, the group rectangle becomes the union of the first member's and the new one's.
+    void AddObject(DWORD id, BOOL unite);
+    void RemoveObject(DWORD id, BOOL relayout);
+    BOOL ContainsID(DWORD id) const;
+    BOOL FindIndex(DWORD id, int* index) const;
+    int GetCount() const { return static_cast<int>(m_memberIds.size()); }
+    CUOBase* GetObject(int index) const;
+    CUOBase* GetFirstObject() const;
+    CUOBase* GetLastObject() const;
+    void CopyFrom(const CDragObjManager* other);
+    void RedrawWith(CUOBase* object);
+    const std::vector<DWORD>& GetMemberIds() const { return m_memberIds; }
+
+private:
+    std::vector<DWORD> m_memberIds;
+};
+
+// The first child of the pane whose object id is the id, or null.
+CUOBase* FindFigureByID(const CUOBase* pane, DWORD id);

@@ -1,0 +1,10 @@
+#pragma once
+// The mouse drag of a chart object's rectangle inside its view window: an inverted rectangle follows
+// the mouse until the left button goes up, the right button goes down, Escape is pressed or the
+// capture is lost.
+#include "platform/base/win_geometry.h"
+#include "platform/base/win_types.h"
+
+// Drag mode 0 moves horizontally only, 1 vertically only, 2 both. Answers the last tracked
+// rectangle (the start rectangle when the mouse never moved); Escape does not cancel.
+RECT TrackUODrag(HWND window, RECT start, POINT from, BYTE dragMode);

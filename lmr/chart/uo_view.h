@@ -1,0 +1,334 @@
+#pragma once
+// What chart objects, panes and figures see of the page view that shows them: redraws, coordinate
+// conversion, the page record and its period, the current pane and instrument, the instrument list
+// and the panes the view created. The view base implements the window side of it.
+#include "lmr/chart/key_manager.h"
+#include "lmr/chart/uo_base.h"
+
+#include "common/formula/stock_link_param.h"
+#include "platform/base/clist.h"
+#include "platform/base/geometry_classes.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class CBitmap;
+class CDC;
+class CPrintInfo;
+class CUOBaseMainFrame;
+class CUODrawObj;
+class CWnd;
+
+// A pane created for a link record, with a copy of that record.
+struct CreatedDrawObjInfo {
+    CUODrawObj* cut = nullptr;
+    StockLinkParam record{};
+    StockUserInfo* stock = nullptr;
+    // Non-zero: the entry deletes the pane with itself.
+    int ownsCut = 0;
+
+    CreatedDrawObjInfo() = default;
+    CreatedDrawObjInfo(const CreatedDrawObjInfo&) = delete;
+    CreatedDrawObjInfo& operator=(const CreatedDrawObjInfo&) = delete;
+    ~CreatedDrawObjInfo();
+    // The record, with the stock's code copied in unless the record names a Shanghai or Shenzhen index.
+    StockLinkParam* Refresh();
+};
+
+using CreatedObjectRegistry = std::vector<std::unique_ptr<CreatedDrawObjInfo>>;
+using UOObjectList = CList<CUOBase*, CUOBase*>;
+
+class CUOView : public CKeyManager {
+public:
+    // Words of the pane table. An own slot holds a pane this view created and deletes; the shared
+    // slot after it holds the pane of the view whose layout was copied, never deleted here.
+    enum CutWord {
+        kCutKLine = 2,
+        kCutKLineShared = 3,
+        kCutTrend = 4,
+        kCutTrendShared = 5,
+        kCutIndexTrend = 6,
+        kCutIndexTrendShared = 7,
+        kCutBreadth = 8,
+        kCutBreadthShared = 9,
+        kCutClassIndexA = 10,
+        kCutClassIndexAShared = 11,
+        kCutClassIndexB = 12,
+        kCutClassIndexBShared = 13,
+        kCutShSzIndex = 14,
+        kCutShSzIndexShared = 15,
+        kCutRightPanel = 16,
+        kCutBasicInfo = 17,
+        kCutStarField = 18,
+        kCutGann = 19,
+        kCutWords = 20,
+    };
+    static constexpr DWORD kInitialState = 0x30;
+
+    CUOView();
+    ~CUOView() override;
+    CUOView(const CUOView&) = delete;
+    CUOView& operator=(const CUOView&) = delete;
+
+    virtual void FreeCreatedObjects();
+    virtual void ResetViewState();
+    virtual void LogicalToDevicePoint(POINT* /*point*/) {}
+    virtual void LogicalToDeviceRect(RECT* /*rect*/) {}
+    virtual void DeviceToLogicalRect(RECT* /*rect*/) {}
+    virtual void DeviceToLogicalPoint(POINT* /*point*/) {}
+    virtual void AddToRedrawList(CUOBase* /*object*/, BOOL /*keep*/) {}
+    virtual void CollectRedrawObjects(RECT /*rect*/, BOOL /*keep*/) {}
+    virtual void RemoveFromRedrawList(CUOBase* /*object*/) {}
+    virtual BOOL IsObjectSelected(CUOBase* /*object*/) { return FALSE; }
+    virtual void SetPageRecord(const StockLinkParam* record);
+    virtual StockLinkParam* GetPageRecord() { return &pageRecord; }
+    virtual StockLinkParam* GetLinkRecord();
+    // Stores the period with the display word and answers the old period option byte (flags & 0xFF00).
+    virtual int SetPeriod(SHORT period);
+    virtual int GetPeriod() { return pageRecord.flags & 0xFF; }
+    // -1 stands for the view's own period.
+    virtual int NextPeriod(int period);
+    virtual int NextBasicPeriod(int period);
+    virtual int PrevPeriod(int period);
+    virtual int OpenToolDialog(int /*command*/, int /*argument*/) { return 0; }
+    virtual void SetInfoOption(int /*value*/) {}
+    virtual void GetDrawRect(RECT* /*out*/) {}
+    virtual void RecalcLayout() {}
+    virtual void SetScrollSizes(int /*cx*/, int /*cy*/, int /*mode*/) {}
+    // Null stands for the whole view.
+    virtual void RedrawObject(CUOBase* /*object*/) {}
+    virtual void PrepareDC(CDC* /*dc*/, CPrintInfo* /*info*/) {}
+    virtual void DrawOverlay(CDC* /*dc*/) {}
+    virtual void AddObject(CUOBase* object);
+    // The removed position (1-based), or 0 when the object was not in the list.
+    virtual int RemoveObject(CUOBase* object);
+    virtual void RemoveAllObjects();
+    virtual UOObjectList* GetObjectList() { return &objectList; }
+    virtual BOOL IsSubView() { return FALSE; }
+    virtual BOOL HasSplitParent() { return FALSE; }
+    virtual void* GetChildFrame() { return nullptr; }
+    virtual HWND GetSafeHwnd() { return nullptr; }
+    virtual CWnd* GetWnd() { return nullptr; }
+    virtual std::vector<StockUserInfo*>* GetStockList();
+    virtual int SetStockList(const StockLinkParam* record, const std::vector<StockUserInfo*>* list,
+                             int index);
+    virtual StockUserInfo* NextStock(const StockUserInfo* stock, BOOL forward);
+    // Paints nothing on a printer; an empty rectangle stands for GetDrawRect.
+    virtual void DrawBackground(CDC* dc, RECT rect);
+    virtual void UpdateSideTable(int /*flag*/) {}
+    virtual void RefreshCurrentCut() {}
+    virtual BOOL IsInActiveFrame() { return FALSE; }
+    virtual void SetCutOption(BOOL on);
+    virtual void SyncCutCursor(int flag);
+    virtual void RedrawCurrentCut(int /*word*/) {}
+    virtual BOOL IsSpecialMode() { return TestLinkState(2) || TestPageState(0x1000000); }
+    virtual BOOL TestMultiOption(DWORD /*mask*/) { return FALSE; }
+    virtual DWORD TestLinkState(DWORD mask) { return TestState(mask); }
+    virtual DWORD TestPageState(DWORD mask) { return TestState(mask); }
+    virtual int OnViewCommand(int /*command*/, int /*word*/) { return 0; }
+    virtual BOOL CopyLayoutFrom(CUOView* other);
+    virtual int OnCutCreated(CUODrawObj* /*cut*/, StockUserInfo* /*stock*/, int /*word*/) {
+        return IsDisplayMode(1);
+    }
+    virtual CreatedDrawObjInfo* FindCreatedObject(CreatedObjectRegistry* registry, const CUODrawObj* cut,
+                                                  const StockLinkParam* record);
+    // Direction 0 the entry after the pane's, 1 the one before, 2 the pane's own; the pane's entry
+    // leaves the registry (the caller owns it through out) only when the step exists.
+    virtual CreatedDrawObjInfo* TakeCreatedObject(CreatedObjectRegistry* registry, const CUODrawObj* cut,
+                                                  std::unique_ptr<CreatedDrawObjInfo>* out, int direction);
+    virtual int DeleteCurrentCreatedObject(int word);
+    virtual int GetViewType(const StockLinkParam* record);
+    virtual void SetViewType(int type) { viewType = type; }
+    virtual BOOL IsViewType(int type) { return GetViewType(nullptr) == type; }
+    virtual void SetDisplayMode(int mode) { displayMode = mode; }
+    virtual BOOL IsDisplayMode(int mode) { return displayMode == mode; }
+    virtual void OnLinkRecord(const StockLinkParam* /*record*/) {}
+    virtual void OnPageChanged() {}
+    virtual int ResetPanes(int flag);
+    virtual int ClearSideWindow(int /*flag*/) { return 0; }
+    virtual StockUserInfo* GetCurrentStock(int word);
+    virtual void SetCurrentStock(const StockUserInfo* stock);
+    virtual StockUserInfo* GetStock() { return GetCurrentStock(0); }
+    virtual int CollectStocks(std::vector<StockUserInfo*>* stocks, int word);
+    virtual StockUserInfo* GetSideWindowStock() { return nullptr; }
+    virtual const CodeInfo* GetForeignCodeRecord() { return nullptr; }
+    virtual CUODrawObj* GetRightPanelCut() { return cutTable[kCutRightPanel]; }
+    virtual CUODrawObj* GetCurrentCut() { return currentCut; }
+    virtual CUODrawObj* GetMainCut(int type);
+    virtual void DrawCurrentCut(RECT /*rect*/, int /*word*/) {}
+    virtual void OnLayoutChanged() {}
+    virtual BYTE* MakeAsk(StockUserInfo** stock, BYTE serial, int* outLength, int unused,
+                          std::vector<StockUserInfo*>* stocks, AskPacketList* packets,
+                          std::vector<int>* lengths);
+    virtual int MakeSubViewAsks(StockUserInfo**, BYTE, int*, int, std::vector<StockUserInfo*>*,
+                                AskPacketList*, std::vector<int>*) {
+        return 0;
+    }
+    virtual int CollectReqCodes(std::vector<ReqCodeParam>* codes);
+    virtual int CollectPushCodes(std::vector<PushCodeRecord>* codes);
+    virtual int CollectCodes(std::vector<PushCodeRecord>* codes);
+    virtual BOOL HasSideWindow() { return FALSE; }
+    virtual void SetSubType(int type) { subType = type; }
+    virtual int GetSubType() { return subType; }
+    virtual BOOL IsSubTypeOne() { return GetSubType() == 1; }
+    virtual BOOL IsSubTypeTwo() { return GetSubType() == 2; }
+    virtual BOOL IsSubTypeZero() { return GetSubType() == 0; }
+    virtual BOOL IsPaneLinkType(const StockLinkParam* record) {
+        return record != nullptr && (record->type == 36 || record->type == 105);
+    }
+    virtual BOOL IsMainCut(const CUODrawObj* cut);
+    virtual BOOL IsCurrentCut(const CUODrawObj* a, const CUODrawObj* b, const CUODrawObj* c);
+    virtual CUOView* GetOwnerView() { return nullptr; }
+    virtual DWORD TestState(DWORD mask) { return state & mask; }
+    virtual void AddState(DWORD mask, BOOL redraw);
+    virtual void RemoveState(DWORD mask, BOOL redraw);
+    virtual DWORD TestCutStyle(DWORD mask);
+    virtual void AddCutStyle(DWORD mask, BOOL currentOnly);
+    virtual void RemoveCutStyle(DWORD mask, BOOL currentOnly);
+    virtual void OnAfterOpen(int /*flag*/) {}
+    // The drawing-line commands of the current pane.
+    virtual BOOL EditSelectedLine() { return ChartCommand(0, 0); }
+    virtual BOOL CopySelectedLine() { return ChartCommand(1, 0); }
+    virtual BOOL DeleteSelectedLine() { return ChartCommand(2, 0); }
+    virtual BOOL DeleteAllLines() { return ChartCommand(3, -1); }
+    virtual BOOL DeletePeriodLines() { return ChartCommand(8, -1); }
+    virtual BOOL ManageLines() { return ChartCommand(4, 1); }
+    virtual BOOL ConfirmLineTool() { return ChartCommand(5, 1); }
+    virtual int EditLineProperties() { return 0; }
+    virtual int EditAllLineProperties() { return 0; }
+    virtual void SerializeViewState(CArchive& ar);
+    // A stored page with pane data needs a current pane to read it: without one the load fails
+    // with the archive's error instead of reading on at the wrong place.
+    virtual void SerializeCutState(CArchive& ar);
+    virtual void GetCutStateRecord(void* out, void* data);
+    virtual void SerializeViewExtra(CArchive& /*ar*/) {}
+    virtual CString& GetViewTitle(CString& out) {
+        out.Empty();
+        return out;
+    }
+    virtual void SetViewRect(RECT rect);
+    virtual void RepaintView() {}
+    virtual int RefreshAllObjects(const StockUserInfo* stock);
+    virtual int CheckPageReady() { return 1; }
+    // Hooks of the page views; a view that does not override one does nothing with it.
+    virtual void OnRightPanelEvent(int /*a*/, int /*b*/, int /*c*/, int /*d*/) {}
+    virtual int ShowContextMenu(int, int, int, int, int, int, int) { return 0; }
+    virtual void* GetPageInfo() { return nullptr; }
+    virtual void OnBeforeGotoStock(const StockLinkParam* /*record*/, int, int, int) {}
+    virtual int MatchLinkedViewType(int /*word*/) { return 0; }
+    virtual BOOL HasSubViews() { return FALSE; }
+    virtual BOOL IsReportPage() { return FALSE; }
+    virtual BOOL IsSortReportPage() { return FALSE; }
+    virtual BOOL IsBlockSortReportPage() { return FALSE; }
+    virtual CUOBase* FindCommandObject(int /*command*/) { return nullptr; }
+    virtual int OnLinkedCommand(int /*a*/, int /*b*/) { return 0; }
+    virtual void SetRefreshTimer(int /*kind*/) {}
+    virtual CUOView* GetLinkedView() { return nullptr; }
+    virtual void* GetLinkedTarget() { return nullptr; }
+    virtual BOOL IsLinkedToFrame() { return FALSE; }
+    virtual void* GetWizardData() { return nullptr; }
+    // Reads a named indicator combination into the array; answers its count.
+    virtual int LoadIndicatorSet(const char* /*name*/, void* /*array*/, const char* /*section*/,
+                                 const char* /*file*/) {
+        return 0;
+    }
+    virtual int OpenReportTable(StockUserInfo* /*stock*/) { return 0; }
+    virtual int OpenRankingTable(StockUserInfo* /*stock*/) { return 0; }
+    virtual int OpenDetailTable(StockUserInfo* /*stock*/) { return 0; }
+    virtual int OpenAnalysisTable(StockUserInfo* /*stock*/) { return 0; }
+    virtual int OpenBlockTable(StockUserInfo* /*stock*/) { return 0; }
+    virtual int ShowTechFigureFrame(int /*word*/) { return 0; }
+    virtual int OpenLinkedView(int, int, int) { return 0; }
+    virtual int OpenTechFrameRecord(const StockLinkParam* /*record*/) { return 0; }
+    virtual int OpenSortReport(const StockLinkParam* /*record*/) { return 0; }
+    virtual int PrepareRightPanel() { return 0; }
+    virtual int OpenRecordInTechFrame(const StockLinkParam* /*record*/) { return 0; }
+    virtual CUOBase* FindFinanceObject(const StockLinkParam* /*record*/) { return nullptr; }
+    virtual CUOBase* GetSharedObject(int /*word*/) { return nullptr; }
+    virtual int SetRightOption(int /*word*/) { return 0; }
+    virtual BOOL IsNotDisplayMode2() { return FALSE; }
+    virtual int UpdateLeftTab() { return 0; }
+    virtual int OnLinkedCodeChanged(const CodeInfo* /*code*/, int /*word*/) { return 0; }
+    virtual int AttachLinkedWindow(DWORD /*flags*/, HWND /*window*/) { return 0; }
+    virtual BOOL IsChildView() { return FALSE; }
+    virtual BOOL IsMultiChart() { return FALSE; }
+    virtual void RegisterTradingHours(WORD /*market*/) {}
+    virtual void* FindTradingHours(WORD /*market*/, int /*word*/) { return nullptr; }
+    virtual void RestartRefreshTimer() {}
+    virtual void SetCurrentMarket(WORD /*market*/) {}
+    virtual void ResetExternalState() {}
+    virtual int GetQuoteKind() { return 0; }
+    virtual int SetMultiChartOption(int /*word*/) { return 0; }
+
+    void SetMainFrame(CUOBaseMainFrame* frame) { mainFrame = frame; }
+    CUOBaseMainFrame* GetMainFrame() const { return mainFrame; }
+    void FreeStockList();
+    CBitmap* GetMemPicture() { return picture.get(); }
+    CRect* GetPictureRect() { return &pictureRect; }
+    // Copies that area of the off-screen picture onto the view's window.
+    void RepaintFromPicture(RECT rect);
+    BOOL IsLastMouseMessage(UINT message) const { return lastMouseMessage == message; }
+    void SetRightPanelEnabled(BOOL on);
+    void SetKeyRect(DWORD key, int left, int top, int right, int bottom);
+    void RemoveKeyRect(DWORD key);
+    void FreeKeyRects();
+    const CRect* FindKeyRect(DWORD key) const;
+    void SetCut(int word, CUODrawObj* cut) { cutTable[word] = cut; }
+    CUODrawObj* GetCut(int word) const { return cutTable[word]; }
+    void SetCurrentCut(CUODrawObj* cut) { currentCut = cut; }
+    CreatedObjectRegistry* GetCreatedObjects() { return &createdObjects; }
+    int GetStockIndex() const { return stockIndex; }
+    HGLOBAL GetPageBlock() const { return pageBlock; }
+    void SetPageBlock(HGLOBAL block) { pageBlock = block; }
+
+protected:
+    BOOL ChartCommand(int command, int argument);
+
+    StockLinkParam pageRecord{};
+    UOObjectList objectList{10};
+    UOObjectList redrawList{10};
+    CUOView* selfView = nullptr;
+    UINT lastMouseMessage = 0;
+    std::unique_ptr<std::vector<StockUserInfo*>> stockList;
+    SHORT stockIndex = -1;
+    // Word 0 (a global memory block the page places there, freed with the panes) and word 1.
+    HGLOBAL pageBlock = nullptr;
+    HGLOBAL sharedPageBlock = nullptr;
+    CUODrawObj* cutTable[kCutWords] = {};
+    // Word 20: the rectangles of keyed items (news markers), made on the first insertion.
+    std::unique_ptr<std::map<DWORD, CRect>> keyRects;
+    CreatedObjectRegistry createdObjects;
+    CreatedObjectRegistry* linkedRegistry = nullptr;
+    int subType = 0;
+    int viewType = 0;
+    int displayMode = 1;
+    CUODrawObj* currentCut = nullptr;
+    StockLinkParam lastGotoRecord{};
+    BYTE cutOptionFlag = 0;
+    DWORD state = kInitialState;
+    CRect viewRect;
+    BYTE rightPanelEnabled = 1;
+    std::unique_ptr<CBitmap> overlayBitmap;
+    CRect overlayRect;
+    CUOBaseMainFrame* mainFrame = nullptr;
+    std::unique_ptr<CBitmap> picture;
+    CRect pictureRect;
+    int redrawMode = 2;
+
+private:
+    // The current pane alone, or every object of the view.
+    template <typename Apply> void ForEachStyledCut(BOOL currentOnly, Apply apply);
+    CreatedDrawObjInfo* TakeFrom(CreatedObjectRegistry* registry, const CUODrawObj* cut,
+                                 std::unique_ptr<CreatedDrawObjInfo>* out, int direction);
+};
+
+// Equal market words and equal 6-character codes without regard to case; false for a null code.
+BOOL IsSameCode(const CodeInfo* a, const CodeInfo* b);
+COLORREF GetChartBackColor();
+BOOL IsShSzIndex(WORD market);
+inline LONG GetLinkFlags(const StockLinkParam* record) {
+    return record->flags;
+}
+// The view's main frame, else the registered one.
+CUOBaseMainFrame* GetCurrentMainFrame(CUOView* view);

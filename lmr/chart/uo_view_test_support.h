@@ -1,0 +1,26 @@
+#pragma once
+// A view for the chart object tests: it records what it is asked to redraw (null for the whole view)
+// and answers for a headless window when it has one.
+#include "lmr/chart/uo_draw_obj.h"
+#include "lmr/chart/uo_view.h"
+
+#include <vector>
+
+class RecordingUOView : public CUOView {
+public:
+    void RedrawObject(CUOBase* object) override { redrawn.push_back(object); }
+    HWND GetSafeHwnd() override { return window; }
+
+    HWND window = nullptr;
+    std::vector<CUOBase*> redrawn;
+};
+
+// A pane that counts its deletions.
+class CountedUOPane : public CUODrawObj {
+public:
+    explicit CountedUOPane(int* deletions) : m_deletions(deletions) {}
+    ~CountedUOPane() override { ++*m_deletions; }
+
+private:
+    int* m_deletions;
+};
