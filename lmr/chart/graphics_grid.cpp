@@ -2,6 +2,7 @@
 // lines, the zero line and the axis lines, and the pass that draws the axes with their scales.
 #include "lmr/chart/graphics.h"
 
+#include "common/formula/output_line.h"
 #include "lmr/chart/graphics_owner.h"
 #include "lmr/chart/scoped_drawing.h"
 

@@ -13,14 +13,12 @@
 namespace {
 
 // A plot from (0,0) to (200,200) without axis areas.
-CUOLinear MakeSelectionGraphics() {
-    CUOLinear graphics;
+void SetUpSelectionGraphics(CUOLinear& graphics) {
     graphics.RemoveStyle(CGraphics::kLeftArea | CGraphics::kTopArea | CGraphics::kRightArea |
                          CGraphics::kBottomArea);
     graphics.SetAxisMargins(0, 0, 0, 0);
     graphics.SetLogicalRange(0, 0, 200, 200);
     graphics.SetDrawRect(CRect(0, 0, 200, 200));
-    return graphics;
 }
 
 } // namespace
@@ -56,7 +54,8 @@ TEST(GraphicsSelectionTest, KindZeroSelectsExclusivelyWithinThePane) {
 }
 
 TEST(GraphicsSelectionTest, HitTestsOfLinesAreasAndUntestableShapes) {
-    CUOLinear graphics = MakeSelectionGraphics();
+    CUOLinear graphics;
+    SetUpSelectionGraphics(graphics);
     const struct {
         DWORD flags;
         CRect rect;
@@ -84,7 +83,8 @@ TEST(GraphicsSelectionTest, HitTestsOfLinesAreasAndUntestableShapes) {
 }
 
 TEST(GraphicsSelectionTest, ValueTipsOnLinearAndLogScales) {
-    CUOLinear graphics = MakeSelectionGraphics();
+    CUOLinear graphics;
+    SetUpSelectionGraphics(graphics);
     graphics.SetValueRange(10, 1000, 0, 0, 1, 0, 0);
     graphics.SetScaleType(4);
     CString text;
@@ -103,7 +103,8 @@ TEST(GraphicsSelectionTest, ValueTipsOnLinearAndLogScales) {
 }
 
 TEST(GraphicsSelectionTest, ItemIconsAndMissingValues) {
-    CUOLinear graphics = MakeSelectionGraphics();
+    CUOLinear graphics;
+    SetUpSelectionGraphics(graphics);
     graphics.SetScaleParams(5, 5, 0, 0, 1, 0, 0);
     graphics.SetValueRange(0, 100, 0, 0, 1, 0, 0);
     const POINT at = graphics.ItemIconPoint(5, 0);
@@ -130,7 +131,8 @@ TEST(GraphicsSelectionTest, ItemIconsAndMissingValues) {
 }
 
 TEST(GraphicsSelectionTest, ItemIconsAreDrawnCentredOnTheirValuesAndMissingOnesSkipped) {
-    CUOLinear graphics = MakeSelectionGraphics();
+    CUOLinear graphics;
+    SetUpSelectionGraphics(graphics);
     graphics.SetScaleParams(0, 100, 0, 0, 1, 0, 0);
     graphics.SetValueRange(0, 100, 0, 0, 1, 0, 0);
     platform::testing::Canvas icon(16, 16, RGB(255, 0, 0));
