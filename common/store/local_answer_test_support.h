@@ -1,6 +1,7 @@
 #pragma once
 // A store whose answers land in a window of the test, and request bytes as a requester builds them.
 #include "common/config/comm_notify_record.h"
+#include "common/store/store_answer.h"
 #include "common/store/uo_disk.h"
 #include "platform/window/window_test_support.h"
 
@@ -87,3 +88,15 @@ protected:
     HWND window = nullptr;
     std::unique_ptr<CUODisk> store;
 };
+
+// A send record of the local connection (kind, length at 6, the data's token at 10, then the
+// length again for a stored answer or the flag) over data whose address travels as a token.
+inline std::string LocalConnectionSendRecord(WORD kind, const std::string& data, DWORD token, LONG flag = 0) {
+    std::string record(kStoreRecordSize, '\0');
+    const LONG length = static_cast<LONG>(data.size());
+    std::memcpy(record.data(), &kind, 2);
+    std::memcpy(record.data() + 6, &length, 4);
+    std::memcpy(record.data() + 10, &token, 4);
+    std::memcpy(record.data() + 14, kind == kStoreRecordKind ? &length : &flag, 4);
+    return record;
+}

@@ -181,17 +181,6 @@ struct FiledAnswers {
     }
 };
 
-// A send record of the local connection over data whose address travels as a token.
-std::string ConnectionRecord(WORD kind, const std::string& data, DWORD token, LONG flag) {
-    std::string record(kStoreRecordSize, '\0');
-    const LONG length = static_cast<LONG>(data.size());
-    std::memcpy(record.data(), &kind, 2);
-    std::memcpy(record.data() + 6, &length, 4);
-    std::memcpy(record.data() + 10, &token, 4);
-    std::memcpy(record.data() + 14, kind == kStoreRecordKind ? &length : &flag, 4);
-    return record;
-}
-
 class ConnectionEndToEndTest : public LocalAnswerWindowTest {
 protected:
     void SetUp() override {
@@ -219,7 +208,7 @@ protected:
     }
     int Send(WORD kind, const std::string& data, LONG flag = 1) {
         const DWORD token = platform::PointerToken(const_cast<char*>(data.data()));
-        const std::string record = ConnectionRecord(kind, data, token, flag);
+        const std::string record = LocalConnectionSendRecord(kind, data, token, flag);
         const int result =
             GetUODiskCommunication().SendData(handle, record.data(), static_cast<int>(record.size()));
         platform::ReleasePointerToken(token);

@@ -18,17 +18,6 @@ std::string DiskErrorText() {
     return GetUODiskCommunication().GetLastError(text, sizeof(text)) ? std::string(text) : std::string();
 }
 
-// A send record of kind over data whose address travels as a token.
-std::string DiskSendRecord(WORD kind, const std::string& data, DWORD token, LONG flag = 0) {
-    std::string record(18, '\0');
-    const LONG length = static_cast<LONG>(data.size());
-    std::memcpy(record.data(), &kind, 2);
-    std::memcpy(record.data() + 6, &length, 4);
-    std::memcpy(record.data() + 10, &token, 4);
-    std::memcpy(record.data() + 14, kind == kStoreRecordKind ? &length : &flag, 4);
-    return record;
-}
-
 class DiskCommunicationTest : public LocalAnswerWindowTest {
 protected:
     void SetUp() override {
@@ -67,7 +56,7 @@ TEST_F(DiskCommunicationTest, HandlesAndErrorTexts) {
     EXPECT_EQ("非法的通讯句柄", DiskErrorText());
     EXPECT_EQ(nullptr, comm.SendFile(handle, 0));
     EXPECT_EQ("本版本不支持此功能", DiskErrorText());
-    EXPECT_EQ(0, Send(DiskSendRecord(kSendNothing, "", 0)));
+    EXPECT_EQ(0, Send(LocalConnectionSendRecord(kSendNothing, "", 0)));
     EXPECT_EQ("一般性错误", DiskErrorText());
     char shortText[4] = {'x', 'x', 'x', 'x'};
     EXPECT_EQ(1, comm.GetLastError(shortText, 4));
@@ -77,7 +66,7 @@ TEST_F(DiskCommunicationTest, HandlesAndErrorTexts) {
     EXPECT_EQ(1, comm.Disconnect(handle));
     EXPECT_EQ(0, comm.Disconnect(handle));
     EXPECT_EQ("非法的通讯句柄", DiskErrorText());
-    EXPECT_EQ(0, Send(DiskSendRecord(kSendNothing, "", 0)));
+    EXPECT_EQ(0, Send(LocalConnectionSendRecord(kSendNothing, "", 0)));
 }
 
 TEST_F(DiskCommunicationTest, StoredAnswerIsAnsweredAgain) {
@@ -93,20 +82,20 @@ TEST_F(DiskCommunicationTest, StoredAnswerIsAnsweredAgain) {
     for (int i = 0; i < 136; ++i)
         answer += static_cast<char>(i + 1);
     const DWORD answerToken = platform::PointerToken(answer.data());
-    EXPECT_EQ(0, Send(DiskSendRecord(kStoreRecordKind, answer, answerToken)));
+    EXPECT_EQ(0, Send(LocalConnectionSendRecord(kStoreRecordKind, answer, answerToken)));
     EXPECT_EQ("一般性错误", DiskErrorText()) << "reported although stored";
     platform::ReleasePointerToken(answerToken);
 
     const std::string request = LocalRequestBytes(0x0201, LocalBytesOf(code));
     const DWORD requestToken = platform::PointerToken(const_cast<char*>(request.data()));
-    EXPECT_EQ(1, Send(DiskSendRecord(kSendRequestWithFlag, request, requestToken, 1)));
+    EXPECT_EQ(1, Send(LocalConnectionSendRecord(kSendRequestWithFlag, request, requestToken, 1)));
     ASSERT_EQ(1u, CapturedLocalAnswers().size());
     EXPECT_EQ(request.substr(0, 16), CapturedLocalAnswers()[0].substr(0, 16));
     EXPECT_EQ(answer.substr(16), CapturedLocalAnswers()[0].substr(16));
-    EXPECT_EQ(1, Send(DiskSendRecord(0x0201, request, requestToken)));
+    EXPECT_EQ(1, Send(LocalConnectionSendRecord(0x0201, request, requestToken)));
     EXPECT_EQ(1u, CapturedLocalAnswers().size());
     platform::ReleasePointerToken(requestToken);
-    EXPECT_EQ(0, Send(DiskSendRecord(0x0201, request, requestToken))) << "a stale token";
+    EXPECT_EQ(0, Send(LocalConnectionSendRecord(0x0201, request, requestToken))) << "a stale token";
 }
 
 } // namespace
