@@ -106,3 +106,39 @@ std::string KwemtorFieldText(const char* field, size_t width) {
     const void* end = std::memchr(field, 0, width);
     return std::string(field, end ? static_cast<const char*>(end) - field : width);
 }
+
+std::optional<std::vector<std::string>> ReadKwemtorHoldings(const void* record, size_t length) {
+    constexpr size_t kEntryBytes = 8;
+    constexpr size_t kCodeOffset = 2;
+    const auto* bytes = static_cast<const BYTE*>(record);
+    if (!bytes || length < sizeof(KwemtorRecordHeader))
+        return std::nullopt;
+    const DWORD count = GetDword(bytes, 4);
+    if (count > (length - sizeof(KwemtorRecordHeader)) / kEntryBytes)
+        return std::nullopt;
+    std::vector<std::string> codes;
+    codes.reserve(count);
+    for (DWORD i = 0; i < count; ++i) {
+        const auto* entry =
+            reinterpret_cast<const char*>(bytes + sizeof(KwemtorRecordHeader) + i * kEntryBytes);
+        codes.push_back(KwemtorFieldText(entry + kCodeOffset, kEntryBytes - kCodeOffset));
+    }
+    return codes;
+}
+
+std::optional<KwemtorLogin> ReadKwemtorLogin(const void* record, size_t length) {
+    const auto* bytes = static_cast<const BYTE*>(record);
+    if (!bytes || length < sizeof(KwemtorRecordHeader))
+        return std::nullopt;
+    KwemtorLogin login;
+    login.command = GetDword(bytes, 0);
+    login.argument = GetDword(bytes, 4);
+    if (length >= sizeof(KwemtorLoginRecord)) {
+        KwemtorLoginRecord full;
+        std::memcpy(&full, bytes, sizeof full);
+        login.text = KwemtorFieldText(full.text, sizeof full.text);
+        login.account = KwemtorFieldText(full.account, sizeof full.account);
+        login.accountSecond = KwemtorFieldText(full.accountSecond, sizeof full.accountSecond);
+    }
+    return login;
+}

@@ -66,5 +66,21 @@ std::vector<BYTE> MakeKwemtorServerList(DWORD command, const KwemtorServerList& 
 // The server list of a record that arrived with wParam as its length; nothing when the counts or the
 // indexes do not fit within it.
 std::optional<KwemtorServerList> ReadKwemtorServerList(const void* record, size_t length);
+// Commands 39 and 40 from the container: {command; count; count entries of 8 bytes}, the
+// instrument code in an entry's bytes 2 to 7. Nothing when the count does not fit within length.
+std::optional<std::vector<std::string>> ReadKwemtorHoldings(const void* record, size_t length);
+
+struct KwemtorLogin {
+    DWORD command = 0;
+    DWORD argument = 0; // for command 51 a window handle
+    std::string text;
+    std::string account;
+    std::string accountSecond;
+};
+// A login record (commands 36, 48 and 51); the texts read within their widths. Nothing when the
+// record is shorter than its header; a record too short for the texts (51 uses only the argument)
+// gives empty texts.
+std::optional<KwemtorLogin> ReadKwemtorLogin(const void* record, size_t length);
+
 // The text of a fixed-width field: up to its first zero, never past its width.
 std::string KwemtorFieldText(const char* field, size_t width);

@@ -106,6 +106,35 @@ TEST(KwemtorRecords, LoginTextsAreReadWithinTheirWidths) {
     EXPECT_EQ(KwemtorFieldText(login.text, sizeof login.text), "abc");
     EXPECT_EQ(offsetof(KwemtorLoginRecord, account), 18u);
     EXPECT_EQ(offsetof(KwemtorLoginRecord, accountSecond), 38u);
+
+    login.header = {36, 0};
+    const auto read = ReadKwemtorLogin(&login, sizeof login);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->account, std::string(20, '9'));
+    EXPECT_EQ(read->text, "abc");
+    const auto window = MakeKwemtorTextRecord(51, 0x1234, "");
+    const auto onlyArgument = ReadKwemtorLogin(window.data(), window.size());
+    ASSERT_TRUE(onlyArgument);
+    EXPECT_EQ(onlyArgument->argument, 0x1234u);
+    EXPECT_TRUE(onlyArgument->account.empty());
+    EXPECT_FALSE(ReadKwemtorLogin(window.data(), 7));
+}
+
+TEST(KwemtorRecords, HoldingsAreReadOnlyWhenTheCountFits) {
+    std::vector<BYTE> record = MakeKwemtorTextRecord(39, 2, "");
+    record.resize(8);
+    for (const char* code : {"600000", "000001"}) {
+        const BYTE entry[8] = {
+            1, 0, BYTE(code[0]), BYTE(code[1]), BYTE(code[2]), BYTE(code[3]), BYTE(code[4]), BYTE(code[5])};
+        record.insert(record.end(), entry, entry + 8);
+    }
+    const auto codes = ReadKwemtorHoldings(record.data(), record.size());
+    ASSERT_TRUE(codes);
+    EXPECT_EQ(*codes, (std::vector<std::string>{"600000", "000001"}));
+    EXPECT_FALSE(ReadKwemtorHoldings(record.data(), record.size() - 1));
+    record[4] = 0xFF; // a count far past the record
+    record[7] = 0xFF;
+    EXPECT_FALSE(ReadKwemtorHoldings(record.data(), record.size()));
 }
 
 } // namespace

@@ -5,5 +5,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ReadKwemtorServerList(data, size);
+    ReadKwemtorHoldings(data, size);
+    ReadKwemtorLogin(data, size);
     return 0;
 }
