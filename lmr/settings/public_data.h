@@ -6,8 +6,8 @@
 #include "lmr/settings/setting_properties.h"
 #include "platform/base/coll_types.h"
 #include "platform/base/cstring.h"
-#include "platform/base/win_types.h"
 #include "platform/base/win_geometry.h"
+#include "platform/base/win_types.h"
 
 #include <functional>
 #include <initializer_list>
@@ -154,6 +154,8 @@ public:
     void SetOptionBits(DWORD mask1, DWORD mask2);
     void ClearOptionBits(DWORD mask1, DWORD mask2);
     int TestOptionBits(DWORD mask1, DWORD mask2) const;
+    // Replaces both option words at once.
+    void SetOptionWords(const DWORD (&words)[2]);
     double GetFontZoom() const;
 
     // Window style and current templates.
