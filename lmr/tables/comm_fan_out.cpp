@@ -70,7 +70,8 @@ LRESULT CommNoticeFanOut::Notify(const std::vector<HWND>& subscribers, HWND main
     if (length >= sizeof firstWord)
         std::memcpy(&firstWord, data, sizeof firstWord);
     if (firstWord == kArrivedFilePacket) {
-        StoreArrivedFile(data, length);
+        if (const auto file = ReadArrivedFilePacket(data, length))
+            StoreArrivedFile(*file);
         return 0;
     }
     for (HWND window : subscribers) {
@@ -83,24 +84,31 @@ LRESULT CommNoticeFanOut::Notify(const std::vector<HWND>& subscribers, HWND main
     return 0;
 }
 
-void CommNoticeFanOut::StoreArrivedFile(const BYTE* packet, size_t length) {
-    if (length < kArrivedFileDataOffset)
-        return;
-    const DWORD fileLength = PacketDword(packet, kArrivedFileLengthOffset);
-    if (fileLength == 0 || fileLength > length - kArrivedFileDataOffset)
-        return;
+std::optional<ArrivedFile> ReadArrivedFilePacket(const BYTE* packet, size_t length) {
+    if (!packet || length < kArrivedFileDataOffset)
+        return std::nullopt;
+    ArrivedFile file;
+    file.length = PacketDword(packet, kArrivedFileLengthOffset);
+    if (file.length == 0 || file.length > length - kArrivedFileDataOffset)
+        return std::nullopt;
     const auto* nameField = reinterpret_cast<const char*>(packet + kArrivedFileNameOffset);
-    const CString fileName(nameField, static_cast<int>(strnlen(nameField, kArrivedFileNameWidth)));
+    file.name = CString(nameField, static_cast<int>(strnlen(nameField, kArrivedFileNameWidth)));
     // The server names the file; only a bare name inside the folder is written.
-    if (!IsSafeFileName(fileName))
-        return;
-    m_host.RememberArrivedFile(fileName, PacketDword(packet, kArrivedFileValueOffset));
+    if (!IsSafeFileName(file.name))
+        return std::nullopt;
+    file.value = PacketDword(packet, kArrivedFileValueOffset);
+    file.data = packet + kArrivedFileDataOffset;
+    return file;
+}
+
+void CommNoticeFanOut::StoreArrivedFile(const ArrivedFile& arrived) {
+    m_host.RememberArrivedFile(arrived.name, arrived.value);
     CMirrorFile file;
-    if (!file.Open(m_host.ArrivedFileFolder() + fileName,
+    if (!file.Open(m_host.ArrivedFileFolder() + arrived.name,
                    CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
         return;
     try {
-        file.Write(packet + kArrivedFileDataOffset, fileLength);
+        file.Write(arrived.data, arrived.length);
         file.Close();
     } catch (CException* e) {
         e->Delete();

@@ -2,6 +2,7 @@
 // How the main window passes the notices of its own channels on to the windows that subscribed to
 // them with "ZOV Comm Data": connection events to one window, data packets to all, files that the
 // server sends stored in the main window's folder, and idle calls of long operations answered.
+#include <optional>
 #include <vector>
 
 #include "platform/base/cstring.h"
@@ -29,6 +30,16 @@ inline constexpr size_t kArrivedFileNameOffset = 20;
 inline constexpr size_t kArrivedFileNameWidth = 256;
 inline constexpr size_t kArrivedFileLengthOffset = 276;
 inline constexpr size_t kArrivedFileDataOffset = 280;
+struct ArrivedFile {
+    CString name;
+    DWORD value = 0;
+    const BYTE* data = nullptr;
+    DWORD length = 0;
+};
+// The file a packet of that type carries: nothing when the length is 0 or runs past the packet, or
+// the name the server gives is not a bare file name.
+std::optional<ArrivedFile> ReadArrivedFilePacket(const BYTE* packet, size_t length);
+
 // An idle call from a long operation.
 inline constexpr DWORD kCommNotifyIdle = 512;
 
@@ -46,7 +57,7 @@ public:
                    const CommNotifyRecord* record);
 
 private:
-    void StoreArrivedFile(const BYTE* packet, size_t length);
+    void StoreArrivedFile(const ArrivedFile& file);
     LRESULT RunIdleWork();
 
     CommFanOutHost& m_host;
