@@ -205,6 +205,8 @@ public:
     // indicator-line colours, the tool images, then the caller's pointers. Its size.
     int BuildHostContext(std::initializer_list<void*> furtherPointers = {});
     void** GetHostContext() { return m_hostContext.GetData(); }
+    // The answer to the formula library's request for the context: the array's address.
+    LRESULT GetHostContextAnswer() { return reinterpret_cast<LRESULT>(&m_hostContext); }
     CString& GetGlobalFormulaName(CString& out, int index);
     CString& GetAdjacentGlobalFormulaName(CString& out, const CString& current, BOOL next);
 
@@ -297,7 +299,7 @@ public:
     CMapVariabile* m_formulaTable = nullptr;
     CMapVariabile* m_formulaTable2 = nullptr;
     CMapVariabile* m_formulaTable3 = nullptr;
-    CArray<void*, void*> m_hostContext;
+    CPtrArray m_hostContext;
     // The formula engine's data source handed to the formula library with the host context.
     std::unique_ptr<CUODataSource> m_dataSource;
     ColorPropertyArray m_indicatorLineColors;
