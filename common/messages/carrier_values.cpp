@@ -4,6 +4,9 @@
 #include "common/messages/leading_number.h"
 
 #include <cstdio>
+#include <vector>
+
+#include "platform/base/text_conversion.h"
 #include <cstdlib>
 #include <cstring>
 
@@ -47,6 +50,29 @@ std::string MarketClassPageText(DWORD value) {
     char text[16];
     std::snprintf(text, sizeof text, "%X", static_cast<unsigned>(value & 0xF000));
     return text;
+}
+
+void ConvertWideNameField(char* field, size_t width) {
+    if (!field || width < sizeof(WCHAR))
+        return;
+    std::vector<WCHAR> wide(width / sizeof(WCHAR) + 1, 0);
+    std::memcpy(wide.data(), field, (width / sizeof(WCHAR)) * sizeof(WCHAR));
+    int count = 0;
+    while (wide[count] != 0)
+        ++count;
+    std::vector<char> text(static_cast<size_t>(count) * 2 + 1, 0);
+    const int written = count ? WideCharToMultiByte(CP_ACP, 0, wide.data(), count, text.data(),
+                                                    static_cast<int>(text.size()), nullptr, nullptr)
+                              : 0;
+    size_t kept = 0;
+    while (kept < static_cast<size_t>(written)) {
+        const size_t step = IsDBCSLeadByte(static_cast<BYTE>(text[kept])) ? 2 : 1;
+        if (kept + step > width - 1)
+            break;
+        kept += step;
+    }
+    std::memset(field, 0, width);
+    std::memcpy(field, text.data(), kept);
 }
 
 LPARAM PeriodKeyLParam(UINT periodCommand, UINT parentMessage) {

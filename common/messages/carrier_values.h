@@ -29,6 +29,11 @@ void FreeCompileRecord(LPARAM copy);
 // 0xF000) written in hexadecimal, the text of the market page to open.
 std::string MarketClassPageText(DWORD value);
 
+// "Compile Drag Data" 0x1017: the name field (width bytes) holds 16-bit characters up to a zero
+// one; they are converted to the program's text and written back into the field, cut at a
+// character boundary so that the field stays terminated.
+void ConvertWideNameField(char* field, size_t width);
+
 // "ZOV_PARENT_MSG" tags the synthetic F8 key that switches a chart page to a period: the period
 // command less 29843 in the high word, the message number's low 16 bits in the low word.
 LPARAM PeriodKeyLParam(UINT periodCommand, UINT parentMessage);

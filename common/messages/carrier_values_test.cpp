@@ -40,6 +40,22 @@ TEST(CarrierValues, MarketClassAndPeriodKeyRoundTrip) {
     EXPECT_FALSE(PeriodOfKeyLParam(key, parent + 1));
 }
 
+TEST(CarrierValues, WideNamesAreConvertedInPlaceWithinTheField) {
+    char field[256];
+    const std::u16string name = u"日周期";
+    std::memset(field, 0x7F, sizeof field);
+    std::memcpy(field, name.c_str(), (name.size() + 1) * sizeof(char16_t));
+    ConvertWideNameField(field, sizeof field);
+    EXPECT_STREQ(field, "日周期");
+
+    // A field full of characters without a terminator is cut whole characters short of its end.
+    char small[8];
+    const std::u16string four = u"一二三四";
+    std::memcpy(small, four.data(), sizeof small);
+    ConvertWideNameField(small, sizeof small);
+    EXPECT_STREQ(small, "一二三");
+}
+
 TEST(CarrierValues, AttachmentTypeNeedsThreePartsAndATypeUpToFour) {
     struct Case {
         const char* request;
