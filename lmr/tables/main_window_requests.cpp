@@ -10,14 +10,17 @@
 #include "common/stock/bourse_info.h"
 #include "common/stock/stock_lookup.h"
 #include "lmr/tables/main_window_relay.h"
+#include "platform/window/message_api.h"
+#include "platform/window/window_api.h"
 
 LRESULT OpenStockByCode(HWND activeFrame, HWND mainWindow, WPARAM wParam) {
     const std::string code = InstrumentCodeOfWParam(wParam);
-    const StockUserInfo* stock = FindStockByCode(code.c_str(), 0, SearchByCode, TRUE);
+    const StockUserInfo* stock = FindStockByCode(code.c_str(), 0, SearchByCode, FALSE);
+    if (!stock)
+        return 0;
     PageOpenParam request;
     request.Reset();
-    if (stock)
-        request.SetKey(&stock->code);
+    request.SetKey(&stock->code);
     RelayToActiveFrame(activeFrame, mainWindow, messages::CompileDragDataMessage(), drag_code::MakeCurrent,
                        reinterpret_cast<LPARAM>(&request));
     return 0;
@@ -30,6 +33,21 @@ LRESULT OpenFormulaPage(HWND activeFrame, HWND mainWindow, const CString& formul
                        messages::GetMainWindowMessage() + main_offset::InstrumentPage,
                        reinterpret_cast<LPARAM>(&page));
     return 0;
+}
+
+bool& CtrlXBlocked() {
+    static bool blocked = false;
+    return blocked;
+}
+
+LRESULT PassFormulaUpdate(const std::vector<HWND>& frames, HWND mainWindow, WPARAM kind, LPARAM argument) {
+    if (kind == update_kind::FormulaEditorClosed)
+        CtrlXBlocked() = false;
+    LRESULT answer = 0;
+    for (HWND frame : frames)
+        if (frame && frame != mainWindow && IsWindow(frame))
+            answer = SendMessage(frame, messages::CompileUpdateDataMessage(), kind, argument);
+    return answer;
 }
 
 std::optional<CString> RavoPageLayoutName(WPARAM wParam, LPARAM lParam) {
