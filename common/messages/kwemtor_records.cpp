@@ -142,3 +142,18 @@ std::optional<KwemtorLogin> ReadKwemtorLogin(const void* record, size_t length) 
     }
     return login;
 }
+
+std::optional<std::vector<BYTE>> MakeKwemtorAccountRecords(const void* packet, size_t length) {
+    constexpr size_t kBodyLengthOffset = 16;
+    constexpr size_t kBodyOffset = 20;
+    constexpr DWORD kAccountRecords = 35;
+    const auto* bytes = static_cast<const BYTE*>(packet);
+    if (!bytes || length < kBodyOffset)
+        return std::nullopt;
+    const DWORD bodyLength = GetDword(bytes, kBodyLengthOffset);
+    if (bodyLength > length - kBodyOffset)
+        return std::nullopt;
+    std::vector<BYTE> record = MakeKwemtorBlockRecord(kAccountRecords, bytes + kBodyOffset, bodyLength);
+    PutDword(record, 4, static_cast<DWORD>(record.size()));
+    return record;
+}

@@ -66,6 +66,11 @@ std::vector<BYTE> MakeKwemtorServerList(DWORD command, const KwemtorServerList& 
 // The server list of a record that arrived with wParam as its length; nothing when the counts or the
 // indexes do not fit within it.
 std::optional<KwemtorServerList> ReadKwemtorServerList(const void* record, size_t length);
+// Command 35 from a whole account-service packet (type 3332) that reached the page frame: the body
+// (its length in the packet's 32-bit field at 16, the bytes from 20) after a header whose argument
+// is the body's length plus 8, the record's length. Nothing when the body runs past the packet.
+std::optional<std::vector<BYTE>> MakeKwemtorAccountRecords(const void* packet, size_t length);
+
 // Commands 39 and 40 from the container: {command; count; count entries of 8 bytes}, the
 // instrument code in an entry's bytes 2 to 7. Nothing when the count does not fit within length.
 std::optional<std::vector<std::string>> ReadKwemtorHoldings(const void* record, size_t length);

@@ -120,6 +120,24 @@ TEST(KwemtorRecords, LoginTextsAreReadWithinTheirWidths) {
     EXPECT_FALSE(ReadKwemtorLogin(window.data(), 7));
 }
 
+TEST(KwemtorRecords, AccountRecordsCarryThePacketBodyWithItsLengthPlusEight) {
+    std::vector<BYTE> packet(20, 0);
+    packet[0] = 0x04; // type 3332
+    packet[1] = 0x0D;
+    packet[16] = 5;
+    for (BYTE b : {'a', 'b', 'c', 'd', 'e', 'f'})
+        packet.push_back(b);
+    const auto record = MakeKwemtorAccountRecords(packet.data(), packet.size());
+    ASSERT_TRUE(record);
+    ASSERT_EQ(record->size(), 13u);
+    EXPECT_EQ(KwemtorWordAt(*record, 0), 35u);
+    EXPECT_EQ(KwemtorWordAt(*record, 4), 13u);
+    EXPECT_EQ(std::string(record->begin() + 8, record->end()), "abcde");
+    packet[16] = 7;
+    EXPECT_FALSE(MakeKwemtorAccountRecords(packet.data(), packet.size()));
+    EXPECT_FALSE(MakeKwemtorAccountRecords(packet.data(), 19));
+}
+
 TEST(KwemtorRecords, HoldingsAreReadOnlyWhenTheCountFits) {
     std::vector<BYTE> record = MakeKwemtorTextRecord(39, 2, "");
     record.resize(8);

@@ -10,6 +10,7 @@
 #include "platform/base/text_conversion.h"
 #include "platform/gdi/gdi_classes.h"
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -36,7 +37,7 @@ bool AppendSectionLines(const CString& path, const char* section, SchemeLines& o
         auto fields = std::make_unique<CStringArray>();
         SplitStringToArray(value, ";", *fields);
         out.push_back(std::move(fields));
-        at += strlen(key) + 1;
+        at += std::strlen(key) + 1;
     }
     return true;
 }
@@ -55,7 +56,7 @@ void CopyFaceName(char (&face)[LF_FACESIZE], const CString& name) {
             break;
         length += step;
     }
-    memcpy(face, text, length);
+    std::memcpy(face, text, length);
     face[length] = 0;
 }
 

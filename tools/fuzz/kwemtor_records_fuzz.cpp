@@ -7,5 +7,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ReadKwemtorServerList(data, size);
     ReadKwemtorHoldings(data, size);
     ReadKwemtorLogin(data, size);
+    MakeKwemtorAccountRecords(data, size);
     return 0;
 }
