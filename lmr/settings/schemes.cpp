@@ -18,7 +18,7 @@ namespace {
 
 // Values longer than this are cut by the profile read.
 constexpr DWORD kSchemeValueBuffer = 1023;
-constexpr DWORD kTemplatesPendingBit = 0x00100000;
+constexpr DWORD kSchemeAppliedClearedBit = 0x00100000;
 constexpr int kColourLineFields = 5;
 constexpr int kFontLineFields = 16;
 constexpr int kOptionLineFields = 4;
@@ -146,7 +146,7 @@ int ApplySchemes(const CString& colourScheme, const CString& fontScheme, int kin
         ReadSchemeLines(font, lines, kConfigFonts);
         ApplyFontLines(data, lines, zoom);
     }
-    data.ClearOptionBits(kTemplatesPendingBit, 0);
+    data.ClearOptionBits(kSchemeAppliedClearedBit, 0);
     return 0;
 }
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-template <typename T> void RemoveFromList(CArray<T*, T*>& list, T* entry) {
+template <typename T> void RemoveSchemeTestEntry(CArray<T*, T*>& list, T* entry) {
     for (INT_PTR i = list.GetSize() - 1; i >= 0; --i)
         if (list[i] == entry)
             list.RemoveAt(i);
@@ -41,10 +41,10 @@ protected:
         savedZoom = data().m_fontZoom;
     }
     void TearDown() override {
-        RemoveFromList(data().m_colorList, &colour);
-        RemoveFromList(data().m_optionList, &switchOption);
-        RemoveFromList(data().m_optionList, &valueOption);
-        RemoveFromList(data().m_fontList, &font);
+        RemoveSchemeTestEntry(data().m_colorList, &colour);
+        RemoveSchemeTestEntry(data().m_optionList, &switchOption);
+        RemoveSchemeTestEntry(data().m_optionList, &valueOption);
+        RemoveSchemeTestEntry(data().m_fontList, &font);
         data().SetOptionWords(savedWords);
         data().m_fontZoom = savedZoom;
     }
