@@ -28,7 +28,48 @@ std::optional<int> ListIndex(DWORD field, DWORD count) {
     return index;
 }
 
+constexpr std::string_view kServerNamePrefix = "交易-";
+constexpr std::string_view kFirstProxyPrefix = "代理0-";
+constexpr std::string_view kSecondProxyPrefix = "代理1-";
+
+// A name into a fixed field: zero-terminated, never ending inside a double-byte character.
+void PutNameField(char* field, size_t width, std::string_view name) {
+    size_t kept = 0;
+    while (kept < name.size()) {
+        const size_t step = static_cast<BYTE>(name[kept]) >= 0x81 && kept + 1 < name.size() ? 2 : 1;
+        if (kept + step > width - 1)
+            break;
+        kept += step;
+    }
+    std::memset(field, 0, width);
+    std::memcpy(field, name.data(), kept);
+}
+
+std::string_view WithoutPrefix(std::string_view name, std::string_view prefix) {
+    return name.substr(0, prefix.size()) == prefix ? name.substr(prefix.size()) : name;
+}
+
 } // namespace
+
+std::string KwemtorStoredServerName(const KwemtorServerEntry& entry) {
+    return std::string(kServerNamePrefix) + KwemtorFieldText(entry.name, sizeof entry.name);
+}
+
+std::string KwemtorStoredProxyName(const KwemtorProxyEntry& entry) {
+    return std::string(entry.secondPrefix ? kSecondProxyPrefix : kFirstProxyPrefix) +
+           KwemtorFieldText(entry.name, sizeof entry.name);
+}
+
+void SetKwemtorServerName(KwemtorServerEntry& entry, std::string_view storedName) {
+    PutNameField(entry.name, sizeof entry.name, WithoutPrefix(storedName, kServerNamePrefix));
+}
+
+void SetKwemtorProxyName(KwemtorProxyEntry& entry, std::string_view storedName) {
+    entry.secondPrefix = storedName.substr(0, kSecondProxyPrefix.size()) == kSecondProxyPrefix ? 1 : 0;
+    const std::string_view bare =
+        WithoutPrefix(WithoutPrefix(storedName, kSecondProxyPrefix), kFirstProxyPrefix);
+    PutNameField(entry.name, sizeof entry.name, bare);
+}
 
 std::vector<BYTE> MakeKwemtorTextRecord(DWORD command, DWORD argument, std::string_view text) {
     std::vector<BYTE> bytes(sizeof(KwemtorRecordHeader) + text.size() + 1, 0);

@@ -63,6 +63,15 @@ std::vector<BYTE> MakeKwemtorTextRecord(DWORD command, DWORD argument, std::stri
 // A header followed by a block of bytes; the argument is the block's length.
 std::vector<BYTE> MakeKwemtorBlockRecord(DWORD command, const void* data, size_t length);
 std::vector<BYTE> MakeKwemtorServerList(DWORD command, const KwemtorServerList& list);
+// The names the login manager keeps the entries under: a trading server's name after "交易-", a
+// proxy's after "代理1-" or "代理0-" by its prefix byte.
+std::string KwemtorStoredServerName(const KwemtorServerEntry& entry);
+std::string KwemtorStoredProxyName(const KwemtorProxyEntry& entry);
+// The entry's name field from a kept name without its prefix (a proxy's prefix also sets its prefix
+// byte), zero-terminated and cut at a character boundary when it is too long.
+void SetKwemtorServerName(KwemtorServerEntry& entry, std::string_view storedName);
+void SetKwemtorProxyName(KwemtorProxyEntry& entry, std::string_view storedName);
+
 // The server list of a record that arrived with wParam as its length; nothing when the counts or the
 // indexes do not fit within it.
 std::optional<KwemtorServerList> ReadKwemtorServerList(const void* record, size_t length);

@@ -120,6 +120,30 @@ TEST(KwemtorRecords, LoginTextsAreReadWithinTheirWidths) {
     EXPECT_FALSE(ReadKwemtorLogin(window.data(), 7));
 }
 
+TEST(KwemtorRecords, EntriesAreKeptUnderTheirPrefixesAndSentWithout) {
+    const auto record = MakeKwemtorServerList(kKwemtorSendServerList, KwemtorTestList());
+    const auto list = ReadKwemtorServerList(record.data(), record.size());
+    ASSERT_TRUE(list);
+    EXPECT_EQ(KwemtorStoredServerName(list->servers[0]), "交易-上海");
+    EXPECT_EQ(KwemtorStoredProxyName(list->proxies[0]), "代理1-公司");
+
+    KwemtorServerEntry server{};
+    SetKwemtorServerName(server, "交易-深圳");
+    EXPECT_STREQ(server.name, "深圳");
+    KwemtorProxyEntry proxy{};
+    proxy.secondPrefix = 1;
+    SetKwemtorProxyName(proxy, "代理0-家里");
+    EXPECT_STREQ(proxy.name, "家里");
+    EXPECT_EQ(proxy.secondPrefix, 0);
+
+    // A name longer than the field keeps its terminator and whole characters.
+    std::string longName = "交易-";
+    for (int i = 0; i < 70; ++i)
+        longName += "长";
+    SetKwemtorServerName(server, longName);
+    EXPECT_EQ(std::strlen(server.name), 126u);
+}
+
 TEST(KwemtorRecords, AccountRecordsCarryThePacketBodyWithItsLengthPlusEight) {
     std::vector<BYTE> packet(20, 0);
     packet[0] = 0x04; // type 3332
