@@ -71,3 +71,13 @@ function(lmr_keep_apart_from_unity)
         endif()
     endforeach()
 endfunction()
+
+# lmr_keep_registrations(<target> <static libraries...>): links the libraries whole. An object file
+# whose only work is to register classes for creation by name (page and chart files store the names)
+# is referred to by nothing, so the linker would drop it from a static library. The main program
+# links its folders this way.
+function(lmr_keep_registrations target)
+    foreach(lib ${ARGN})
+        target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+    endforeach()
+endfunction()

@@ -9,6 +9,7 @@
 #include "common/config/site_record.h"
 #include "common/config/uo_config_base.h"
 #include "common/config/user_path.h"
+#include "common/messages/registered_messages.h"
 #include "common/stock/code_info.h"
 #include "platform/base/threads.h"
 #include "platform/window/menu.h"
@@ -441,6 +442,9 @@ int CCommDataNotify::OnCommConnectFail(int nChannel, int, BOOL bDisconnectAll) {
 
 int CCommDataManager::OnCommNotify(CCommDataNotify* pNotify, int nCode, void* pData) {
     if ((!m_bWorker && !OnMainThread()) || !pData)
+        return 0;
+    // The message's own number as the code is a window's local request, never a notification.
+    if (static_cast<UINT>(nCode) == messages::CommDataMessage())
         return 0;
     if (nCode == kCommNotifyConnect)
         return static_cast<CCommConnection*>(pData)->Connect();

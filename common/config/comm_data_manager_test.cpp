@@ -308,6 +308,10 @@ TEST_F(ChannelManagerTest, LibraryNotificationsReachTheSideOfTheirChannel) {
     EXPECT_EQ(frame.seen[1].side, 'I');
     EXPECT_EQ(frame.seen[1].nCode, 5);
     EXPECT_EQ(Notify(5, nullptr), 0);
+    // The marker form (the message's own number as wParam) is a local request, not a notice.
+    frame.seen.clear();
+    EXPECT_EQ(Notify(static_cast<int>(messages::CommDataMessage()), &record), 0);
+    EXPECT_TRUE(frame.seen.empty());
 }
 
 TEST_F(ChannelManagerTest, ConnectionCodesActOnTheConnection) {

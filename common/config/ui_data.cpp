@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "common/config/menu_font_face.h"
 #include "common/config/screen_dc.h"
 #include "platform/gdi/dib_bits.h"
 #include "platform/gdi/sys_colors.h"
@@ -13,7 +14,6 @@ namespace {
 constexpr int kPaletteDepth = 8;
 constexpr int kDitherSize = 8;
 constexpr DWORD kDitherRows[2] = {0x5555AAAA, 0xAAAA5555};
-constexpr BYTE kSymbolCharset = 2;
 constexpr int kVerticalOrientation = 900;
 constexpr int kDownwardEscapement = 2700;
 constexpr int kUpwardEscapement = 900;
@@ -89,8 +89,7 @@ UIData::UIData() {
     log.lfWeight = menu.lfWeight;
     log.lfItalic = menu.lfItalic;
     log.lfCharSet = DEFAULT_CHARSET;
-    // The platform offers every Latin face it knows, so the preferred one is always there.
-    strncpy(log.lfFaceName, menu.lfCharSet > kSymbolCharset ? menu.lfFaceName : "Tahoma", LF_FACESIZE - 1);
+    strncpy(log.lfFaceName, ChooseMenuFontFace(menu), LF_FACESIZE - 1);
     SetMenuFont(&log, TRUE);
 
     LOGFONT vertical{};
@@ -100,7 +99,7 @@ UIData::UIData() {
     vertical.lfHeight = menu.lfHeight;
     vertical.lfWeight = menu.lfWeight;
     vertical.lfItalic = menu.lfItalic;
-    strncpy(vertical.lfFaceName, "Arial", LF_FACESIZE - 1);
+    strncpy(vertical.lfFaceName, MenuFontNames[2], LF_FACESIZE - 1);
     makeFont(verticalFont, vertical);
     vertical.lfEscapement = kUpwardEscapement;
     makeFont(verticalCaptionFont, vertical);

@@ -35,3 +35,14 @@ LPCSTR FunctionCategoryName(int category) {
         return "";
     return FunctionCategoryNames[category];
 }
+
+CString FunctionCategoryListText(int row) {
+    return CString(FunctionCategoryName(row)) + "函数";
+}
+
+bool IsListedUnderCategory(int categoryWord, int row) {
+    constexpr int kHiddenBit = 0x8000;
+    if (categoryWord & kHiddenBit)
+        return false;
+    return row == 0 || (categoryWord & 0x7FFF) == row;
+}

@@ -3,6 +3,7 @@
 // asks its host ("Compile Data", request 0). The library reads the slots by these positions; the
 // settings service fills them once.
 #include "platform/base/carray.h"
+#include "platform/base/coll_types.h"
 
 struct ColorProperty;
 
@@ -17,8 +18,13 @@ enum HostContextSlot : int {
     kHostFirstCallerPointer = 7,  // the main frame's further pointers follow
 };
 
-// The host request that answers with the context's address.
+// The host request that answers with the context's address: the address of the host's pointer
+// array, whose slots are read through the array (its element block and count), never by word
+// offsets into the array object.
 constexpr unsigned kHostContextRequest = 0;
+// The array of an answer when it holds every slot the library reads; null for 0 (the library then
+// works alone) or a shorter array.
+const CPtrArray* HostContextOfAnswer(LRESULT answer);
 
 using IndicatorLineColors = CArray<ColorProperty*, ColorProperty*>;
 

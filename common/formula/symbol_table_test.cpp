@@ -168,6 +168,17 @@ TEST(FunctionCategoryTest, CategoriesByIdAndTheirNames) {
     EXPECT_GBK_EQ(FunctionCategoryName(4), "绘图");
     EXPECT_GBK_EQ(FunctionCategoryName(12), "常用");
     EXPECT_STREQ(FunctionCategoryName(13), "");
+    EXPECT_GBK_EQ(FunctionCategoryListText(2), "时间函数");
+
+    // "所有" lists the functions of every category, 0 and 13 among them; no row lists a hidden one.
+    const int category481 = FunctionCategoryOfId(481);
+    EXPECT_TRUE(IsListedUnderCategory(category481, 0));
+    for (int row = 1; row < FunctionCategoryCount; ++row)
+        EXPECT_FALSE(IsListedUnderCategory(category481, row)) << row;
+    EXPECT_TRUE(IsListedUnderCategory(FunctionCategoryOfId(430), 0));
+    EXPECT_TRUE(IsListedUnderCategory(4, 4));
+    EXPECT_FALSE(IsListedUnderCategory(4 | 0x8000, 4));
+    EXPECT_FALSE(IsListedUnderCategory(4 | 0x8000, 0));
 }
 
 TEST(FunctionEntryTest, CallTemplates) {

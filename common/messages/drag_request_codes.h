@@ -1,10 +1,8 @@
 #pragma once
 // What the page frame makes of the texts carried by two "Compile Drag Data" requests: a period
 // named in words (0x1014) and a number typed into the keyboard wizard (0x1000).
-#include "platform/base/win_types.h"
+#include "common/messages/carrier_codes.h"
 
-inline constexpr WPARAM kDragMakeCurrent = 0x1000;
-inline constexpr WPARAM kDragPeriodByName = 0x1014;
 inline constexpr UINT kMultiMinutePeriodCommand = 29852;
 
 struct PeriodChoice {

@@ -28,7 +28,48 @@ std::optional<int> ListIndex(DWORD field, DWORD count) {
     return index;
 }
 
+constexpr std::string_view kServerNamePrefix = "交易-";
+constexpr std::string_view kFirstProxyPrefix = "代理0-";
+constexpr std::string_view kSecondProxyPrefix = "代理1-";
+
+// A name into a fixed field: zero-terminated, never ending inside a double-byte character.
+void PutNameField(char* field, size_t width, std::string_view name) {
+    size_t kept = 0;
+    while (kept < name.size()) {
+        const size_t step = static_cast<BYTE>(name[kept]) >= 0x81 && kept + 1 < name.size() ? 2 : 1;
+        if (kept + step > width - 1)
+            break;
+        kept += step;
+    }
+    std::memset(field, 0, width);
+    std::memcpy(field, name.data(), kept);
+}
+
+std::string_view WithoutPrefix(std::string_view name, std::string_view prefix) {
+    return name.substr(0, prefix.size()) == prefix ? name.substr(prefix.size()) : name;
+}
+
 } // namespace
+
+std::string KwemtorStoredServerName(const KwemtorServerEntry& entry) {
+    return std::string(kServerNamePrefix) + KwemtorFieldText(entry.name, sizeof entry.name);
+}
+
+std::string KwemtorStoredProxyName(const KwemtorProxyEntry& entry) {
+    return std::string(entry.secondPrefix ? kSecondProxyPrefix : kFirstProxyPrefix) +
+           KwemtorFieldText(entry.name, sizeof entry.name);
+}
+
+void SetKwemtorServerName(KwemtorServerEntry& entry, std::string_view storedName) {
+    PutNameField(entry.name, sizeof entry.name, WithoutPrefix(storedName, kServerNamePrefix));
+}
+
+void SetKwemtorProxyName(KwemtorProxyEntry& entry, std::string_view storedName) {
+    entry.secondPrefix = storedName.substr(0, kSecondProxyPrefix.size()) == kSecondProxyPrefix ? 1 : 0;
+    const std::string_view bare =
+        WithoutPrefix(WithoutPrefix(storedName, kSecondProxyPrefix), kFirstProxyPrefix);
+    PutNameField(entry.name, sizeof entry.name, bare);
+}
 
 std::vector<BYTE> MakeKwemtorTextRecord(DWORD command, DWORD argument, std::string_view text) {
     std::vector<BYTE> bytes(sizeof(KwemtorRecordHeader) + text.size() + 1, 0);
@@ -105,4 +146,55 @@ std::string KwemtorFieldText(const char* field, size_t width) {
         return {};
     const void* end = std::memchr(field, 0, width);
     return std::string(field, end ? static_cast<const char*>(end) - field : width);
+}
+
+std::optional<std::vector<std::string>> ReadKwemtorHoldings(const void* record, size_t length) {
+    constexpr size_t kEntryBytes = 8;
+    constexpr size_t kCodeOffset = 2;
+    const auto* bytes = static_cast<const BYTE*>(record);
+    if (!bytes || length < sizeof(KwemtorRecordHeader))
+        return std::nullopt;
+    const DWORD count = GetDword(bytes, 4);
+    if (count > (length - sizeof(KwemtorRecordHeader)) / kEntryBytes)
+        return std::nullopt;
+    std::vector<std::string> codes;
+    codes.reserve(count);
+    for (DWORD i = 0; i < count; ++i) {
+        const auto* entry =
+            reinterpret_cast<const char*>(bytes + sizeof(KwemtorRecordHeader) + i * kEntryBytes);
+        codes.push_back(KwemtorFieldText(entry + kCodeOffset, kEntryBytes - kCodeOffset));
+    }
+    return codes;
+}
+
+std::optional<KwemtorLogin> ReadKwemtorLogin(const void* record, size_t length) {
+    const auto* bytes = static_cast<const BYTE*>(record);
+    if (!bytes || length < sizeof(KwemtorRecordHeader))
+        return std::nullopt;
+    KwemtorLogin login;
+    login.command = GetDword(bytes, 0);
+    login.argument = GetDword(bytes, 4);
+    if (length >= sizeof(KwemtorLoginRecord)) {
+        KwemtorLoginRecord full;
+        std::memcpy(&full, bytes, sizeof full);
+        login.text = KwemtorFieldText(full.text, sizeof full.text);
+        login.account = KwemtorFieldText(full.account, sizeof full.account);
+        login.accountSecond = KwemtorFieldText(full.accountSecond, sizeof full.accountSecond);
+    }
+    return login;
+}
+
+std::optional<std::vector<BYTE>> MakeKwemtorAccountRecords(const void* packet, size_t length) {
+    constexpr size_t kBodyLengthOffset = 16;
+    constexpr size_t kBodyOffset = 20;
+    constexpr DWORD kAccountRecords = 35;
+    const auto* bytes = static_cast<const BYTE*>(packet);
+    if (!bytes || length < kBodyOffset)
+        return std::nullopt;
+    const DWORD bodyLength = GetDword(bytes, kBodyLengthOffset);
+    if (bodyLength > length - kBodyOffset)
+        return std::nullopt;
+    std::vector<BYTE> record = MakeKwemtorBlockRecord(kAccountRecords, bytes + kBodyOffset, bodyLength);
+    PutDword(record, 4, static_cast<DWORD>(record.size()));
+    return record;
 }

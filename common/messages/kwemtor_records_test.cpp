@@ -106,6 +106,77 @@ TEST(KwemtorRecords, LoginTextsAreReadWithinTheirWidths) {
     EXPECT_EQ(KwemtorFieldText(login.text, sizeof login.text), "abc");
     EXPECT_EQ(offsetof(KwemtorLoginRecord, account), 18u);
     EXPECT_EQ(offsetof(KwemtorLoginRecord, accountSecond), 38u);
+
+    login.header = {36, 0};
+    const auto read = ReadKwemtorLogin(&login, sizeof login);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->account, std::string(20, '9'));
+    EXPECT_EQ(read->text, "abc");
+    const auto window = MakeKwemtorTextRecord(51, 0x1234, "");
+    const auto onlyArgument = ReadKwemtorLogin(window.data(), window.size());
+    ASSERT_TRUE(onlyArgument);
+    EXPECT_EQ(onlyArgument->argument, 0x1234u);
+    EXPECT_TRUE(onlyArgument->account.empty());
+    EXPECT_FALSE(ReadKwemtorLogin(window.data(), 7));
+}
+
+TEST(KwemtorRecords, EntriesAreKeptUnderTheirPrefixesAndSentWithout) {
+    const auto record = MakeKwemtorServerList(kKwemtorSendServerList, KwemtorTestList());
+    const auto list = ReadKwemtorServerList(record.data(), record.size());
+    ASSERT_TRUE(list);
+    EXPECT_EQ(KwemtorStoredServerName(list->servers[0]), "交易-上海");
+    EXPECT_EQ(KwemtorStoredProxyName(list->proxies[0]), "代理1-公司");
+
+    KwemtorServerEntry server{};
+    SetKwemtorServerName(server, "交易-深圳");
+    EXPECT_STREQ(server.name, "深圳");
+    KwemtorProxyEntry proxy{};
+    proxy.secondPrefix = 1;
+    SetKwemtorProxyName(proxy, "代理0-家里");
+    EXPECT_STREQ(proxy.name, "家里");
+    EXPECT_EQ(proxy.secondPrefix, 0);
+
+    // A name longer than the field keeps its terminator and whole characters.
+    std::string longName = "交易-";
+    for (int i = 0; i < 70; ++i)
+        longName += "长";
+    SetKwemtorServerName(server, longName);
+    EXPECT_EQ(std::strlen(server.name), 126u);
+}
+
+TEST(KwemtorRecords, AccountRecordsCarryThePacketBodyWithItsLengthPlusEight) {
+    std::vector<BYTE> packet(20, 0);
+    packet[0] = 0x04; // type 3332
+    packet[1] = 0x0D;
+    packet[16] = 5;
+    for (BYTE b : {'a', 'b', 'c', 'd', 'e', 'f'})
+        packet.push_back(b);
+    const auto record = MakeKwemtorAccountRecords(packet.data(), packet.size());
+    ASSERT_TRUE(record);
+    ASSERT_EQ(record->size(), 13u);
+    EXPECT_EQ(KwemtorWordAt(*record, 0), 35u);
+    EXPECT_EQ(KwemtorWordAt(*record, 4), 13u);
+    EXPECT_EQ(std::string(record->begin() + 8, record->end()), "abcde");
+    packet[16] = 7;
+    EXPECT_FALSE(MakeKwemtorAccountRecords(packet.data(), packet.size()));
+    EXPECT_FALSE(MakeKwemtorAccountRecords(packet.data(), 19));
+}
+
+TEST(KwemtorRecords, HoldingsAreReadOnlyWhenTheCountFits) {
+    std::vector<BYTE> record = MakeKwemtorTextRecord(39, 2, "");
+    record.resize(8);
+    for (const char* code : {"600000", "000001"}) {
+        const BYTE entry[8] = {
+            1, 0, BYTE(code[0]), BYTE(code[1]), BYTE(code[2]), BYTE(code[3]), BYTE(code[4]), BYTE(code[5])};
+        record.insert(record.end(), entry, entry + 8);
+    }
+    const auto codes = ReadKwemtorHoldings(record.data(), record.size());
+    ASSERT_TRUE(codes);
+    EXPECT_EQ(*codes, (std::vector<std::string>{"600000", "000001"}));
+    EXPECT_FALSE(ReadKwemtorHoldings(record.data(), record.size() - 1));
+    record[4] = 0xFF; // a count far past the record
+    record[7] = 0xFF;
+    EXPECT_FALSE(ReadKwemtorHoldings(record.data(), record.size()));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // A store whose answers land in a window of the test, and request bytes as a requester builds them.
 #include "common/config/comm_notify_record.h"
+#include "common/messages/registered_messages.h"
 #include "common/store/store_answer.h"
 #include "common/store/uo_disk.h"
 #include "platform/window/window_test_support.h"
@@ -17,7 +18,7 @@ inline std::vector<std::string>& CapturedLocalAnswers() {
 
 // Keeps the first delivery of each answer.
 inline LRESULT CALLBACK CapturedLocalAnswerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == RegisterWindowMessage("ZOV Comm Data") && wParam == 0) {
+    if (message == messages::CommDataMessage() && wParam == 0) {
         const auto* record = reinterpret_cast<const CommNotifyRecord*>(lParam);
         if (record->dwDataKind == 1)
             CapturedLocalAnswers().emplace_back(static_cast<const char*>(record->pData),
@@ -65,7 +66,7 @@ protected:
         platform::testing::RegisterLoggingClass("CapturedLocalAnswers", 0, CapturedLocalAnswerProc);
         window = CreateWindowEx(0, "CapturedLocalAnswers", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr,
                                 nullptr);
-        store = std::make_unique<CUODisk>(window, RegisterWindowMessage("ZOV Comm Data"));
+        store = std::make_unique<CUODisk>(window, messages::CommDataMessage());
     }
     void TearDown() override {
         store.reset();

@@ -71,6 +71,9 @@ TEST(LookupsTest, FormulasFoldOnlyAsciiLetters) {
     EXPECT_EQ(&data.m_indicatorLineColors, context[kHostIndicatorLineColors]);
     EXPECT_EQ(static_cast<void*>(data.m_dataSource.get()), context[kHostDataSource]);
     EXPECT_NE(nullptr, context[kHostDataSource]);
+    const CPtrArray* answered = HostContextOfAnswer(data.GetHostContextAnswer());
+    ASSERT_NE(nullptr, answered);
+    EXPECT_EQ(data.m_formulaTable, answered->GetAt(kHostFormulaTable));
     EXPECT_EQ(reinterpret_cast<void*>(static_cast<FormulaEventCallback>(&FormulaEventHandler)),
               context[kHostEventHandler]);
 

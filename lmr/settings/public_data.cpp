@@ -114,6 +114,11 @@ int CPublicData::TestOptionBits(DWORD mask1, DWORD mask2) const {
     return (m_optionBits[0] & mask1) == mask1 && (m_optionBits[1] & mask2) == mask2 ? 1 : 0;
 }
 
+void CPublicData::SetOptionWords(const DWORD (&words)[2]) {
+    m_optionBits[0] = words[0];
+    m_optionBits[1] = words[1];
+}
+
 double CPublicData::GetFontZoom() const {
     return m_fontZoom == 0.0f ? 1.0 : m_fontZoom;
 }

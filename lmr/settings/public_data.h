@@ -161,6 +161,8 @@ public:
     void SetOptionBits(DWORD mask1, DWORD mask2);
     void ClearOptionBits(DWORD mask1, DWORD mask2);
     int TestOptionBits(DWORD mask1, DWORD mask2) const;
+    // Replaces both option words at once.
+    void SetOptionWords(const DWORD (&words)[2]);
     double GetFontZoom() const;
 
     // Window style and current templates.
@@ -210,6 +212,8 @@ public:
     // indicator-line colours, an empty tool-image slot, then the caller's pointers. Its size.
     int BuildHostContext(std::initializer_list<void*> furtherPointers = {});
     void** GetHostContext() { return m_hostContext.GetData(); }
+    // The answer to the formula library's request for the context: the array's address.
+    LRESULT GetHostContextAnswer() { return reinterpret_cast<LRESULT>(&m_hostContext); }
     CString& GetGlobalFormulaName(CString& out, int index);
     CString& GetAdjacentGlobalFormulaName(CString& out, const CString& current, BOOL next);
 
@@ -305,7 +309,7 @@ public:
     CMapVariabile* m_formulaTable3 = nullptr;
     // The formula engine's built-in functions, handed back when the data source is registered.
     CSystemFun* m_systemFunctions = nullptr;
-    CArray<void*, void*> m_hostContext;
+    CPtrArray m_hostContext;
     // The formula engine's process-wide data source, also handed to the formula library with the
     // host context.
     std::unique_ptr<CUODataSource> m_dataSource;

@@ -62,6 +62,10 @@ void SetFontEntry(FontProperty& entry, WORD id, CFont* pFont, const CString& nam
         static_cast<SHORT>(id), pCopy != nullptr ? new OwnedEntryFont(pCopy) : nullptr, name));
 }
 
+CFont* GetEntryOwnFont(const FontProperty& entry) {
+    return fontOf(entry);
+}
+
 CFont* GetEntryFont(const FontProperty& entry) {
     CFont* pFont = fontOf(entry);
     return pFont != nullptr ? pFont : GetDefaultFont();

@@ -22,6 +22,13 @@ struct ZovSettingProperty {
                        const CString& value,
                        CMap<DWORD, DWORD, ZovSettingProperty*, ZovSettingProperty*>* pMap);
 
+    // Writes the entry as an option line (key "name-id") through WriteConfigFileKey: a switch with
+    // its state in the option words, any other entry after taking text as its value. Every caller
+    // passes 8, so the line goes to the option file; the write's result.
+    int Save(int fileKind, const CString& text);
+    // Both texts non-empty and their first bytes equal.
+    bool HasSameInitial(const CString& text) const;
+
     CString m_name;
     WORD m_id = 0xFFFF;
     // 1: a switch kept as bits of the option words; 2: a value option.
@@ -46,6 +53,8 @@ void SetColorEntry(ColorProperty& entry, WORD id, COLORREF color, const CString&
 // Stores the fields; the entry owns the font. With a list the entry joins it and the built-in fonts
 // get a copy with a font of its own made from the same logical font.
 void SetFontEntry(FontProperty& entry, WORD id, CFont* pFont, const CString& name, FontPropertyArray* pList);
+// The entry's own font; null when it has none.
+CFont* GetEntryOwnFont(const FontProperty& entry);
 // The entry's font, or the program's default font when it has none.
 CFont* GetEntryFont(const FontProperty& entry);
 

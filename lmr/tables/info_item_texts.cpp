@@ -1,6 +1,6 @@
 #include "lmr/tables/info_item_texts.h"
 
-#include "lmr/tables/leading_number.h"
+#include "common/messages/leading_number.h"
 
 const char* const InfoStarTexts[5] = {"★        ", "★★      ", "★★★    ", "★★★★  ", "★★★★★"};
 

@@ -17,6 +17,19 @@ CString& WelcomePageName();
 // The formula last chosen in the financial analysis table.
 CString& LastFinFormula();
 
+// A web login succeeded: its union id, nick name (UTF-8, kept in GBK) and picture address.
+void StoreWebLogin(const CString& unionId, const CString& nickNameUtf8, const CString& userImage);
+// The account is handed over to the simulated-trading program. An account kind other than 0 or 1
+// empties the four login values and answers false (no account is written); otherwise the mobile
+// number is kept and the caller writes the account.
+bool HandOverLoginAccount(int accountKind, const CString& mobile);
+
+// A financial information table is built: with no formula kept yet, the one saved in the
+// application profile ([UserData] "LastFinFormula") is taken.
+void LoadLastFinFormula();
+// A financial information table is destroyed: a kept formula is saved there and forgotten.
+void SaveLastFinFormula();
+
 // "dynnews.ini" and "welcome.htm", with "_" and the edition name before the extension when the
 // name is a bare file-name part of at most kEditionNameMax bytes; any other name is ignored.
 inline constexpr int kEditionNameMax = 64;

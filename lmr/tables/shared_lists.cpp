@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/gdi/font_families.h"
+
 const DialCode DialCodes[kDialCodeCount] = {
     {"中国", "0086"},      {"中国香港", "00852"}, {"中国澳门", "00853"}, {"中国台湾", "00886"},
     {"美国", "001"},       {"加拿大", "001"},     {"巴西", "0055"},      {"马来西亚", "0060"},
@@ -40,6 +42,24 @@ bool IsEditorFontName(const char* face) {
             return true;
     }
     return false;
+}
+
+namespace {
+
+int CALLBACK AddEditorFace(const LOGFONT* font, const TEXTMETRIC*, DWORD, LPARAM faces) {
+    if (IsEditorFontName(font->lfFaceName))
+        reinterpret_cast<std::vector<CString>*>(faces)->push_back(font->lfFaceName);
+    return 1;
+}
+
+} // namespace
+
+std::vector<CString> InstalledEditorFontFaces() {
+    std::vector<CString> faces;
+    LOGFONT all{};
+    all.lfCharSet = DEFAULT_CHARSET;
+    EnumFontFamiliesEx(nullptr, &all, AddEditorFace, reinterpret_cast<LPARAM>(&faces), 0);
+    return faces;
 }
 
 const char EmptyCellText[] = " －";

@@ -23,6 +23,10 @@ TEST(SharedListsTest, EditorFacesCompareWithCase) {
     EXPECT_TRUE(IsEditorFontName("宋体"));
     EXPECT_FALSE(IsEditorFontName("Tahoma"));
     EXPECT_FALSE(IsEditorFontName(nullptr));
+    const std::vector<CString> installed = InstalledEditorFontFaces();
+    EXPECT_EQ(installed.size(), static_cast<size_t>(kEditorFontNameCount));
+    for (const CString& face : installed)
+        EXPECT_TRUE(IsEditorFontName(face)) << static_cast<LPCSTR>(face);
 }
 
 TEST(SharedListsTest, EmptyCellTextIsASpaceAndAFullWidthMinus) {

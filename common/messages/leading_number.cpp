@@ -1,4 +1,4 @@
-#include "lmr/tables/leading_number.h"
+#include "common/messages/leading_number.h"
 
 #include <climits>
 
