@@ -569,7 +569,8 @@ LRESULT CButtonST::OnSetStyle(WPARAM wParam, LPARAM lParam) {
         m_defaultButton = 1;
     else if (type == BS_PUSHBUTTON)
         m_defaultButton = 0;
-    return DefWindowProc(BM_SETSTYLE, OwnerDrawnStyle(wParam), lParam);
+    return DefWindowProc(BM_SETSTYLE, (wParam & ~static_cast<WPARAM>(kButtonStTypeBits)) | BS_OWNERDRAW,
+                         lParam);
 }
 
 LRESULT CButtonST::OnSetCheck(WPARAM wParam, LPARAM) {

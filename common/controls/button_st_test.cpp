@@ -6,6 +6,7 @@
 #include "platform/gdi/gdi_api.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/sys_colors.h"
+#include "platform/testing/test_environment.h"
 #include "platform/window/input_injection.h"
 #include "platform/window/menu_table.h"
 #include "platform/window/message_api.h"
@@ -142,6 +143,16 @@ TEST_F(ButtonStTest, ADefaultNonFlatButtonHasABlackFrameAroundTheClassicOneAndAF
     EXPECT_EQ(At(50, 37), GetSysColor(COLOR_BTNSHADOW));
     EXPECT_EQ(At(50, 20), kStFace);
 
+    // The dialog manager moves the default look with BM_SETSTYLE; the button stays owner-drawn.
+    button.SendMessage(BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+    EXPECT_FALSE(button.IsDefaultButton());
+    EXPECT_EQ(button.GetStyle() & 0x1F, static_cast<DWORD>(BS_OWNERDRAW));
+    button.SendMessage(BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+    EXPECT_TRUE(button.IsDefaultButton());
+
+    const std::string hoverSound = platform::testing::WriteTestFile("st_hover.wav", "RIFF");
+    ASSERT_EQ(button.SetButtonSound(hoverSound.c_str(), nullptr, 0, TRUE), CButtonST::BTNST_OK);
+    const size_t soundsBefore = platform::testing::Headless()->Sounds().size();
     button.SetFlatStyle(TRUE);
     Repaint();
     EXPECT_EQ(At(50, 0), kStFace) << "flat: no frame";
@@ -154,6 +165,9 @@ TEST_F(ButtonStTest, ADefaultNonFlatButtonHasABlackFrameAroundTheClassicOneAndAF
     RunUntilIdle();
     platform::testing::MoveMouse(button.m_hWnd, {40, 20});
     EXPECT_TRUE(button.IsHovered());
+    auto sounds = platform::testing::Headless()->Sounds();
+    ASSERT_EQ(sounds.size(), soundsBefore + 1) << "the hover sound, once";
+    EXPECT_EQ(sounds.back().path, hoverSound);
     EXPECT_EQ(At(50, 0), GetSysColor(COLOR_BTNHIGHLIGHT));
     EXPECT_EQ(At(50, 39), GetSysColor(COLOR_BTNSHADOW));
     platform::testing::MoveMouse(parent.m_hWnd, {250, 100});
