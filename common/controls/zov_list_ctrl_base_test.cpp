@@ -304,8 +304,7 @@ TEST(ZovListShortenTest, LongTextsKeepAPrefixAndThreeDots) {
 
 namespace {
 
-// The list view of this layer paints its own items, so the drawing is driven here as the owner-draw
-// record would drive it, into a bitmap.
+// The drawing driven as the owner-draw record drives it, into a bitmap, to read whole rows.
 TEST_F(ZovListCtrlBaseTest, OwnerDrawnItemsShowTheSelectionInGreyAndShortenedTexts) {
     list.SetItemText(0, 0, "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa");
     HDC screen = CreateCompatibleDC(nullptr);
@@ -328,6 +327,19 @@ TEST_F(ZovListCtrlBaseTest, OwnerDrawnItemsShowTheSelectionInGreyAndShortenedTex
     SelectObject(screen, old);
     DeleteObject(bitmap);
     DeleteDC(screen);
+}
+
+TEST_F(ZovListCtrlBaseTest, AnOwnerDrawnListPaintsItsRowsItself) {
+    list.ModifyStyle(0, LVS_OWNERDRAWFIXED);
+    list.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+    list.Invalidate();
+    RunUntilIdle();
+    CRect selected, plain;
+    list.GetItemRect(1, &selected, LVIR_BOUNDS);
+    list.GetItemRect(0, &plain, LVIR_BOUNDS);
+    EXPECT_EQ(platform::WindowPixel(list.m_hWnd, {selected.left + 1, selected.top + 1}),
+              RGB(0xDA, 0xDA, 0xDA));
+    EXPECT_EQ(platform::WindowPixel(list.m_hWnd, {plain.left + 1, plain.top + 1}), list.GetBkColor());
 }
 
 } // namespace
