@@ -58,6 +58,8 @@ public:
 
     // The GTK window of a top-level window (GTK thread only; null when it has none).
     GtkWidget* WidgetOf(HWND hwnd) const;
+    // The status icon of a notification-area icon (GTK thread only; null when it has none).
+    GtkStatusIcon* TrayIconOf(HWND window, UINT id) const;
 
     // What the clipboard callbacks of GTK need.
     ClipboardContents PublishedClipboard() const;

@@ -91,6 +91,11 @@ void GtkBackend::NotifyIconRemoved(HWND window, UINT id) {
     });
 }
 
+GtkStatusIcon* GtkBackend::TrayIconOf(HWND window, UINT id) const {
+    auto found = trayIcons_.find({window, id});
+    return found == trayIcons_.end() ? nullptr : found->second->icon;
+}
+
 G_GNUC_END_IGNORE_DEPRECATIONS
 
 } // namespace platform
