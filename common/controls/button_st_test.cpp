@@ -5,8 +5,12 @@
 #include "platform/backend/headless_testing.h"
 #include "platform/gdi/gdi_api.h"
 #include "platform/gdi/gdi_objects.h"
+#include "platform/gdi/icon.h"
+#include "platform/gdi/image_codecs.h"
+#include "platform/gdi/load_image.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/testing/test_environment.h"
+#include "platform/window/input_api.h"
 #include "platform/window/input_injection.h"
 #include "platform/window/menu_table.h"
 #include "platform/window/message_api.h"
@@ -249,6 +253,30 @@ TEST_F(ButtonStTest, ADoubleClickIsTwoClicksAndAMenuButtonPostsTheChosenCommand)
     RunUntilIdle();
     ASSERT_FALSE(parent.m_commands.empty());
     EXPECT_EQ(parent.m_commands.back(), (std::pair<UINT, UINT>{kStSecondCommand, 0}));
+}
+
+TEST_F(ButtonStTest, AHoverCursorShowsOverTheButtonAndAMissingOneIsReported) {
+    platform::DecodedImage picture;
+    picture.frames.emplace_back(16, 16, 0xFF00C000u);
+    picture.hotspots.push_back(POINT{1, 1});
+    std::string cursorFile;
+    ASSERT_TRUE(platform::EncodeIco(picture, true, cursorFile));
+    platform::testing::WriteTestFile("res/30941.cur", cursorFile);
+    Make("链接", BS_PUSHBUTTON);
+    ASSERT_EQ(button.SetHoverCursor(30941), CButtonST::BTNST_OK);
+    platform::testing::MoveMouse(button.m_hWnd, {20, 20});
+    HCURSOR shown = platform::testing::Headless()->Cursor();
+    ASSERT_NE(shown, nullptr);
+    ICONINFO info{};
+    ASSERT_TRUE(GetIconInfo(shown, &info));
+    EXPECT_EQ(info.xHotspot, 1u) << "the button's own cursor";
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+
+    EXPECT_EQ(button.SetHoverCursor(30942), CButtonST::BTNST_INVALIDRESOURCE);
+    platform::testing::MoveMouse(button.m_hWnd, {22, 20});
+    EXPECT_EQ(platform::testing::Headless()->Cursor(), ::LoadCursor(nullptr, IDC_ARROW))
+        << "the class cursor again";
 }
 
 } // namespace

@@ -13,9 +13,11 @@
 #include "platform/gdi/load_image.h"
 #include "platform/gdi/text_api.h"
 #include "platform/testing/test_environment.h"
+#include "platform/window/frame_wnd.h"
 #include "platform/window/input_injection.h"
 #include "platform/window/message_api.h"
 #include "platform/window/paint_api.h"
+#include "platform/window/view.h"
 #include "platform/window/win_app.h"
 #include "platform/window/window_test_support.h"
 
@@ -283,6 +285,46 @@ TEST_F(ZovListCtrlBaseTest, Kind20TypesIntoTheMainWindowNamingTheList) {
     EXPECT_EQ(main.m_chars, (std::vector<std::pair<WPARAM, LPARAM>>{{'a', reinterpret_cast<LPARAM>(&list)}}));
     app.m_pMainWnd = nullptr;
     main.DestroyWindow();
+}
+
+// A frame or view that notes the keys and characters it is sent.
+template <typename Base> class CListKeyLog : public Base {
+public:
+    std::vector<std::pair<UINT, WPARAM>> m_keys;
+
+protected:
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override {
+        if (message == WM_CHAR || message == WM_KEYDOWN)
+            m_keys.emplace_back(message, wParam);
+        return Base::OnWndMsg(message, wParam, lParam, pResult);
+    }
+};
+
+class CListKeyView : public CListKeyLog<CView> {
+protected:
+    void OnDraw(CDC*) override {}
+};
+
+TEST_F(ZovListCtrlBaseTest, Kind21PassesKeysButNavigationToItsViewAndCharactersToTheActiveFrame) {
+    CListCharApp app;
+    auto* frame = new CListKeyLog<CFrameWnd>; // frames and views delete themselves
+    ASSERT_TRUE(frame->Create(nullptr, "main"));
+    app.m_pMainWnd = frame;
+    auto* view = new CListKeyView;
+    ASSERT_TRUE(view->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), &owner, 5));
+    CZovListCtrlBase viewList;
+    ASSERT_TRUE(viewList.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 300, 200), view, 6));
+    viewList.SetListKind(21);
+    viewList.SetFocus();
+    platform::testing::PressKey('B');
+    platform::testing::PressKey(VK_DOWN);
+    EXPECT_EQ(view->m_keys, (std::vector<std::pair<UINT, WPARAM>>{{WM_KEYDOWN, 'B'}}));
+    EXPECT_EQ(frame->m_keys, (std::vector<std::pair<UINT, WPARAM>>{{WM_CHAR, 'b'}}));
+    viewList.DestroyWindow();
+    view->DestroyWindow();
+    app.m_pMainWnd = nullptr;
+    frame->DestroyWindow();
+    RunUntilIdle();
 }
 
 TEST(ZovListShortenTest, LongTextsKeepAPrefixAndThreeDots) {
