@@ -4,6 +4,7 @@
 
 #include "platform/backend/headless_testing.h"
 #include "platform/gdi/load_image.h"
+#include "platform/window/menu_table.h"
 #include "platform/window/message_api.h"
 #include "platform/window/win_app.h"
 #include "platform/window/window_test_support.h"
@@ -107,6 +108,30 @@ TEST_F(ZovSystemTrayTest, AnIconGivenAParentReportsToIt) {
     EXPECT_EQ(Shown()[0].window, main.m_hWnd);
     EXPECT_EQ(Shown()[0].callbackMessage, static_cast<UINT>(WM_USER + 5));
     EXPECT_EQ(tray.GetNotificationWnd(), &main);
+}
+
+constexpr UINT kTrayMenuIconId = 30951;
+const platform::MenuTableRegistrar trayMenu(kTrayMenuIconId, {{"托盘", {{32951, "打开"}, {32952, "退出"}}}});
+
+TEST_F(ZovSystemTrayTest, TheDefaultMenuItemIsKeptAndSetInTheIconsMenu) {
+    ASSERT_TRUE(tray.Create("x", icon, kTrayIconId));
+    UINT item = 9;
+    BOOL byPosition = FALSE;
+    tray.GetMenuDefaultItem(item, byPosition);
+    EXPECT_EQ(item, 0u);
+    EXPECT_TRUE(byPosition);
+    EXPECT_TRUE(tray.SetMenuDefaultItem(0, TRUE)) << "unchanged";
+    EXPECT_FALSE(tray.SetMenuDefaultItem(1, TRUE)) << "no menu of the icon's id";
+    tray.GetMenuDefaultItem(item, byPosition);
+    EXPECT_EQ(item, 1u) << "kept all the same";
+    tray.RemoveIcon();
+    tray.DestroyWindow();
+
+    CZovSystemTray withMenu;
+    ASSERT_TRUE(withMenu.Create("x", icon, kTrayMenuIconId));
+    EXPECT_TRUE(withMenu.SetMenuDefaultItem(32952, FALSE));
+    withMenu.RemoveIcon();
+    withMenu.DestroyWindow();
 }
 
 } // namespace
