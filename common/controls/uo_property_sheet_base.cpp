@@ -48,6 +48,8 @@ BOOL CUOPropertySheetBase::OnInitDialog() {
                 ::EnableWindow(button, FALSE);
             }
     }
+    if (!(GetStyle() & WS_CHILD))
+        CenterWindow();
     return result;
 }
 

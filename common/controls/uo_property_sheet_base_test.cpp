@@ -114,4 +114,22 @@ TEST_F(UOPropertySheetBaseTest, EmptyCaptionShowsNoHelpAndAModelessSheetHasNoBut
     sheet.DestroyWindow();
 }
 
+TEST_F(UOPropertySheetBaseTest, AShortenedModelessSheetIsCentredOnItsOwner) {
+    CWnd owner;
+    ASSERT_TRUE(
+        owner.CreateEx(0, nullptr, "owner", WS_POPUP | WS_VISIBLE, 100, 120, 700, 500, nullptr, nullptr));
+    CUOPropertySheetBase sheet("A", &owner);
+    CZovPropertyPage page(kSheetPageTemplate);
+    sheet.AddPage(&page);
+    ASSERT_TRUE(sheet.Create(&owner));
+    CRect ownerRect, sheetRect;
+    owner.GetWindowRect(&ownerRect);
+    sheet.GetWindowRect(&sheetRect);
+    EXPECT_NEAR(sheetRect.CenterPoint().x, ownerRect.CenterPoint().x, 1);
+    EXPECT_NEAR(sheetRect.CenterPoint().y, ownerRect.CenterPoint().y, 1)
+        << "centred after losing its button row";
+    sheet.DestroyWindow();
+    owner.DestroyWindow();
+}
+
 } // namespace

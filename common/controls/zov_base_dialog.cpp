@@ -8,7 +8,9 @@
 #include "common/controls/data_tip.h"
 #include "common/messages/registered_messages.h"
 #include "platform/base/exception.h"
+#include "platform/base/string_table.h"
 #include "platform/gdi/image_list.h"
+#include "platform/gdi/load_image.h"
 #include "platform/gdi/sys_metrics.h"
 #include "platform/window/accelerators.h"
 #include "platform/window/dialog_data_exchange.h"
@@ -19,6 +21,7 @@
 #include "platform/window/non_client.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/paint_dc.h"
+#include "platform/window/win_app.h"
 #include "platform/window/win_thread.h"
 #include "platform/window/window_api.h"
 
@@ -42,6 +45,7 @@ CString windowsModuleName(const std::string& nativePath) {
     return CString(name.c_str());
 }
 
+constexpr UINT kDialogIcon = 10111;
 constexpr UINT kHelpButtonBitmap = 28637;
 constexpr int kHelpButtonSide = 16;
 constexpr COLORREF kHelpButtonMask = RGB(0, 128, 128);
@@ -176,6 +180,11 @@ INT_PTR CZovBaseDialog::DoModal() {
 
 BOOL CZovBaseDialog::OnInitDialog() {
     CDialog::OnInitDialog();
+    if (AfxGetApp()) {
+        HICON icon = ::LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(kDialogIcon));
+        SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+        SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+    }
     m_ctrlManager.AttachChildren(m_hWnd);
     return TRUE;
 }

@@ -5,12 +5,17 @@
 #include "common/controls/shade_button.h"
 #include "common/messages/registered_messages.h"
 #include "platform/backend/headless_testing.h"
+#include "platform/base/string_table.h"
 #include "platform/controls/button.h"
+#include "platform/gdi/image_codecs.h"
+#include "platform/gdi/load_image.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/testing/test_environment.h"
 #include "platform/window/dialog_data_exchange.h"
 #include "platform/window/input_injection.h"
 #include "platform/window/message_api.h"
 #include "platform/window/message_map.h"
+#include "platform/window/win_app.h"
 #include "platform/window/window_test_support.h"
 
 namespace {
@@ -262,6 +267,51 @@ TEST_F(ZovBaseDialogTest, F1IsSwallowedUnlessShiftIsDownAndTheIdentityNamesModul
     EXPECT_EQ(f1KeysAtFocus, std::vector<bool>{true});
     EXPECT_EQ(answer, reinterpret_cast<LRESULT>(&identity));
     EXPECT_STREQ(identity, "common_controls_test.exe-309");
+}
+
+class CIconDlg : public CZovBaseDialog {
+public:
+    CIconDlg() : CZovBaseDialog(kPlainTemplate, nullptr) {}
+    std::vector<std::pair<WPARAM, HICON>> m_icons;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_SETICON)
+            m_icons.emplace_back(wParam, reinterpret_cast<HICON>(lParam));
+        return CZovBaseDialog::WindowProc(message, wParam, lParam);
+    }
+};
+
+class CIconTestApp : public CWinApp {
+public:
+    CIconTestApp() : CWinApp("IconTest") {}
+};
+
+TEST_F(ZovBaseDialogTest, TheApplicationsIconBecomesTheDialogsBigAndSmallIcon) {
+    platform::DecodedImage picture;
+    picture.frames.emplace_back(16, 16, 0xFFC00000u);
+    std::string ico;
+    ASSERT_TRUE(platform::EncodeIco(picture, false, ico));
+    platform::testing::WriteTestFile("res/10111.ico", ico);
+
+    {
+        CIconDlg withoutApp;
+        ModalAnswers answers;
+        answers.Act(
+            ModalKind::Dialog, [](HWND) {}, IDOK, kPlainTemplate);
+        ASSERT_EQ(withoutApp.DoModal(), IDOK);
+        EXPECT_TRUE(withoutApp.m_icons.empty()) << "no application to ask";
+    }
+
+    CIconTestApp app;
+    CIconDlg dlg;
+    ModalAnswers answers;
+    answers.Act(
+        ModalKind::Dialog, [](HWND) {}, IDOK, kPlainTemplate);
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    HICON icon = ::LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(10111));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(dlg.m_icons, (std::vector<std::pair<WPARAM, HICON>>{{ICON_BIG, icon}, {ICON_SMALL, icon}}));
 }
 
 } // namespace

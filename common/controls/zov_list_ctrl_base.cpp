@@ -6,11 +6,15 @@
 #include "common/controls/gbk_text_cut.h"
 #include "common/messages/registered_messages.h"
 #include "platform/base/gbk.h"
+#include "platform/base/string_table.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/text_api.h"
+#include "platform/window/frame_wnd.h"
 #include "platform/window/input_api.h"
 #include "platform/window/message_api.h"
 #include "platform/window/message_map.h"
+#include "platform/window/view.h"
+#include "platform/window/win_thread.h"
 
 namespace {
 
@@ -22,6 +26,13 @@ constexpr UINT kSelectedAndFocused = LVIS_SELECTED | LVIS_FOCUSED;
 constexpr int kTextMax = 256;
 constexpr COLORREF kSelectedItemGrey = 0xDADADA;
 constexpr int kItemTextMax = 260;
+constexpr UINT kDragInsideCursor = 28547, kDragOutsideCursor = 28548;
+constexpr WPARAM kDragOutside = 0, kDragDropped = 1;
+constexpr UINT kFirstNavigationKey = VK_SPACE, kLastNavigationKey = 0x29; // Space to the select key
+
+HCURSOR listDragCursor(UINT id) {
+    return ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(id));
+}
 
 } // namespace
 
@@ -33,6 +44,8 @@ ON_WM_LBUTTONDBLCLK()
 ON_WM_KEYDOWN()
 ON_WM_LBUTTONDOWN()
 ON_WM_RBUTTONDOWN()
+ON_WM_CHAR()
+ON_WM_MOUSEMOVE()
 END_MESSAGE_MAP()
 
 CZovListCtrlBase::CZovListCtrlBase() = default;
@@ -155,6 +168,11 @@ void CZovListCtrlBase::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
             to->SendMessage(WM_KEYDOWN, nChar, reinterpret_cast<LPARAM>(to));
             return;
         }
+    } else if (m_nListKind == 21) {
+        CWnd* to = owner();
+        if (to && to->IsKindOf(RUNTIME_CLASS(CView)) &&
+            (nChar < kFirstNavigationKey || nChar > kLastNavigationKey))
+            to->SendMessage(WM_KEYDOWN, nChar, MAKELPARAM(nRepCnt, nFlags));
     } else if (isCheckKind()) {
         bool control = ::GetKeyState(VK_CONTROL) < 0, shift = ::GetKeyState(VK_SHIFT) < 0;
         if (nChar == VK_SPACE) {
@@ -167,9 +185,86 @@ void CZovListCtrlBase::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
                 setItemCheck(i, false, control ? 1 : 0);
         }
     }
-    (void)nRepCnt;
-    (void)nFlags;
     Default();
+}
+
+void CZovListCtrlBase::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
+    if (m_nListKind == 20) {
+        if (CWnd* main = AfxGetMainWnd())
+            main->SendMessage(WM_CHAR, nChar, reinterpret_cast<LPARAM>(this));
+        return;
+    }
+    if (m_nListKind == 21) {
+        auto* mainFrame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
+        if (CFrameWnd* active = mainFrame ? mainFrame->GetActiveFrame() : nullptr)
+            active->SendMessage(WM_CHAR, nChar, MAKELPARAM(nRepCnt, nFlags));
+    }
+    Default();
+}
+
+void CZovListCtrlBase::OnMouseMove(UINT nFlags, CPoint point) {
+    bool dragKind = m_nListKind != 4 && m_nListKind != 16 && m_nListKind != 17 && m_nListKind != 21;
+    if ((nFlags & MK_LBUTTON) && m_bDragEnabled && dragKind) {
+        int mark = GetSelectionMark();
+        if (mark != -1 && (GetItemState(mark, LVIS_SELECTED) & LVIS_SELECTED) &&
+            DragTrack(nFlags, point) != 0) {
+            OnLButtonDblClk(nFlags, point);
+            return;
+        }
+    }
+    Default();
+    if (m_nListKind == 21 && IsWindowVisible())
+        ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
+}
+
+int CZovListCtrlBase::DragTrack(UINT, CPoint point) {
+    CRect bounds;
+    GetWindowRect(&bounds);
+    CPoint start = point, at = point;
+    ClientToScreen(&start);
+    at = start;
+    bool movedAcross = false, movedDown = false, cancelled = false;
+    CWnd* dropOwner = m_nListKind == 8 ? owner() : nullptr;
+    SetCapture();
+    while (CWnd::GetCapture() == this) {
+        MSG msg;
+        if (!::GetMessage(&msg, nullptr, 0, 0)) {
+            ::PostQuitMessage(static_cast<int>(msg.wParam));
+            break;
+        }
+        if (msg.message == WM_KEYDOWN) {
+            if (msg.wParam == VK_ESCAPE) {
+                cancelled = true;
+                break;
+            }
+            continue;
+        }
+        if (msg.message == WM_LBUTTONUP || msg.message == WM_RBUTTONDOWN)
+            break;
+        if (msg.message != WM_MOUSEMOVE) {
+            ::DispatchMessage(&msg);
+            continue;
+        }
+        at = CPoint(GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam));
+        ::ClientToScreen(msg.hwnd, &at);
+        movedAcross |= at.x != start.x;
+        movedDown |= at.y != start.y;
+        bool inside = bounds.PtInRect(at) != FALSE;
+        ::SetCursor(listDragCursor(inside ? kDragInsideCursor : kDragOutsideCursor));
+        if (!inside && dropOwner)
+            dropOwner->SendMessage(messages::CompileDragDataMessage(), kDragOutside,
+                                   reinterpret_cast<LPARAM>(&at));
+    }
+    ReleaseCapture();
+    // Escape gives the drag up: nothing is dropped wherever the pointer is.
+    if (!cancelled && !bounds.PtInRect(at) && movedAcross && movedDown) {
+        if (dropOwner)
+            dropOwner->SendMessage(messages::CompileDragDataMessage(), kDragDropped,
+                                   reinterpret_cast<LPARAM>(&at));
+    } else {
+        ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
+    }
+    return 0;
 }
 
 void CZovListCtrlBase::OnLButtonDown(UINT, CPoint point) {

@@ -34,6 +34,10 @@ public:
     // Owner-drawn lists: the item's image, a grey highlight when selected, and every column's text
     // shortened to its room.
     virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
+    // Follows a drag of the marked item with a loop of its own until the button comes up, the right
+    // button goes down or Escape is pressed; a kind-8 list tells its owner where the pointer is
+    // outside the list, and of the drop there once the pointer has moved both across and down.
+    virtual int DragTrack(UINT nFlags, CPoint point);
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -41,6 +45,8 @@ protected:
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     DECLARE_MESSAGE_MAP()
 

@@ -8,10 +8,17 @@
 #include "common/messages/registered_messages.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/base/file_functions.h"
+#include "platform/base/string_table.h"
+#include "platform/gdi/image_codecs.h"
+#include "platform/gdi/load_image.h"
 #include "platform/gdi/text_api.h"
 #include "platform/testing/test_environment.h"
+#include "platform/window/frame_wnd.h"
 #include "platform/window/input_injection.h"
+#include "platform/window/message_api.h"
 #include "platform/window/paint_api.h"
+#include "platform/window/view.h"
+#include "platform/window/win_app.h"
 #include "platform/window/window_test_support.h"
 
 namespace {
@@ -32,6 +39,12 @@ protected:
             m_heard.push_back(
                 std::to_string(wParam) + ":" +
                 (textAddress ? std::string(*reinterpret_cast<CString*>(lParam)) : std::to_string(lParam)));
+            return TRUE;
+        }
+        if (message == messages::CompileDragDataMessage() && wParam <= 1) {
+            auto* at = reinterpret_cast<POINT*>(lParam);
+            m_heard.push_back((wParam ? "drop at " : "outside at ") + std::to_string(at->x) + "," +
+                              std::to_string(at->y));
             return TRUE;
         }
         if (message == messages::CompileDragDataMessage()) {
@@ -150,6 +163,170 @@ TEST_F(ZovListCtrlBaseTest, SelectionAndDoubleClickNotificationsByKind) {
     }
 }
 
+// A drag of item 1 played into the queue and run in one go, as a user does it: the press, a first
+// move that starts the drag, the moves (screen points), and the end (a button up, or Escape).
+class ZovListDragTest : public ZovListCtrlBaseTest {
+protected:
+    void SetUp() override {
+        ZovListCtrlBaseTest::SetUp();
+        platform::DecodedImage cursor;
+        cursor.frames.emplace_back(16, 16, 0xFF0000FFu);
+        cursor.hotspots.push_back(POINT{0, 0});
+        std::string bytes;
+        ASSERT_TRUE(platform::EncodeIco(cursor, true, bytes));
+        platform::testing::WriteTestFile("res/28547.cur", bytes);
+        platform::testing::WriteTestFile("res/28548.cur", bytes);
+        list.SetListKind(8);
+        PressOn(1);
+    }
+    // Where the next drag starts; a second drag starts on another item, so that its press is no
+    // double click.
+    void PressOn(int item) {
+        CRect label;
+        list.GetItemRect(item, &label, LVIR_LABEL);
+        press = label.CenterPoint();
+        list.ClientToScreen(&press);
+    }
+    // Everything is queued before the loop runs, since the drag's own loop waits for the next input;
+    // the list holds the mouse from the start, as it does from the press on.
+    void Drag(std::initializer_list<CPoint> moves, bool escape) {
+        owner.m_heard.clear();
+        list.SetCapture();
+        platform::InjectMouse(WM_LBUTTONDOWN, press);
+        platform::InjectMouse(WM_MOUSEMOVE, press + CPoint(4, 4));
+        CPoint last = press;
+        // The queue folds moves that follow each other into one; a user's moves come one by one.
+        for (CPoint at : moves) {
+            ::PostMessage(list.m_hWnd, WM_NULL, 0, 0);
+            platform::InjectMouse(WM_MOUSEMOVE, last = at);
+        }
+        if (escape)
+            platform::InjectKey(VK_ESCAPE, true);
+        platform::InjectMouse(WM_LBUTTONUP, last);
+        RunUntilIdle();
+        if (escape)
+            platform::InjectKey(VK_ESCAPE, false);
+        RunUntilIdle();
+    }
+    // What the owner heard of the drag itself.
+    std::vector<std::string> DragHeard() const {
+        std::vector<std::string> out;
+        for (const std::string& h : owner.m_heard)
+            if (h.rfind("outside", 0) == 0 || h.rfind("drop", 0) == 0)
+                out.push_back(h);
+        return out;
+    }
+    static std::string At(const char* what, CPoint at) {
+        return what + std::to_string(at.x) + "," + std::to_string(at.y);
+    }
+    HCURSOR Cursor() const { return platform::testing::Headless()->Cursor(); }
+    CPoint press;
+};
+
+TEST_F(ZovListDragTest, ADropOutsideNeedsMovesAcrossAndDown) {
+    const CPoint outsideBoth(350, 260);
+    Drag({outsideBoth}, false);
+    EXPECT_EQ(DragHeard(),
+              (std::vector<std::string>{At("outside at ", outsideBoth), At("drop at ", outsideBoth)}));
+    EXPECT_EQ(Cursor(), ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(28548)));
+    EXPECT_NE(Cursor(), nullptr);
+    EXPECT_EQ(CWnd::GetCapture(), nullptr);
+
+    // Straight across from the first move: still outside, never dropped.
+    PressOn(2);
+    Drag({CPoint(350, press.y + 4)}, false);
+    EXPECT_EQ(DragHeard(), (std::vector<std::string>{At("outside at ", CPoint(350, press.y + 4))}));
+    EXPECT_EQ(Cursor(), ::LoadCursor(nullptr, IDC_ARROW));
+}
+
+TEST_F(ZovListDragTest, InsideOrEscapedDragsDropNothing) {
+    Drag({CPoint(press.x + 30, press.y + 20)}, false);
+    EXPECT_TRUE(DragHeard().empty());
+    EXPECT_EQ(Cursor(), ::LoadCursor(nullptr, IDC_ARROW));
+
+    PressOn(2);
+    Drag({CPoint(350, 260)}, true);
+    EXPECT_EQ(DragHeard(), (std::vector<std::string>{At("outside at ", CPoint(350, 260))}))
+        << "Escape gives up";
+    EXPECT_EQ(CWnd::GetCapture(), nullptr);
+}
+
+TEST_F(ZovListDragTest, KindsWithoutDragAndAListWithoutMarkLeaveTheMoveAlone) {
+    list.SetListKind(4);
+    Drag({CPoint(350, 260)}, false);
+    EXPECT_TRUE(DragHeard().empty());
+}
+
+class CListCharApp : public CWinApp {
+public:
+    CListCharApp() : CWinApp("ListCharTest") {}
+};
+
+class CCharLogWnd : public CWnd {
+public:
+    std::vector<std::pair<WPARAM, LPARAM>> m_chars;
+
+protected:
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override {
+        if (message == WM_CHAR)
+            m_chars.emplace_back(wParam, lParam);
+        return CWnd::OnWndMsg(message, wParam, lParam, pResult);
+    }
+};
+
+TEST_F(ZovListCtrlBaseTest, Kind20TypesIntoTheMainWindowNamingTheList) {
+    CListCharApp app;
+    CCharLogWnd main;
+    ASSERT_TRUE(main.CreateEx(0, nullptr, "main", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+    app.m_pMainWnd = &main;
+    list.SetListKind(20);
+    list.SetFocus();
+    platform::testing::TypeText("a");
+    EXPECT_EQ(main.m_chars, (std::vector<std::pair<WPARAM, LPARAM>>{{'a', reinterpret_cast<LPARAM>(&list)}}));
+    app.m_pMainWnd = nullptr;
+    main.DestroyWindow();
+}
+
+// A frame or view that notes the keys and characters it is sent.
+template <typename Base> class CListKeyLog : public Base {
+public:
+    std::vector<std::pair<UINT, WPARAM>> m_keys;
+
+protected:
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override {
+        if (message == WM_CHAR || message == WM_KEYDOWN)
+            m_keys.emplace_back(message, wParam);
+        return Base::OnWndMsg(message, wParam, lParam, pResult);
+    }
+};
+
+class CListKeyView : public CListKeyLog<CView> {
+protected:
+    void OnDraw(CDC*) override {}
+};
+
+TEST_F(ZovListCtrlBaseTest, Kind21PassesKeysButNavigationToItsViewAndCharactersToTheActiveFrame) {
+    CListCharApp app;
+    auto* frame = new CListKeyLog<CFrameWnd>; // frames and views delete themselves
+    ASSERT_TRUE(frame->Create(nullptr, "main"));
+    app.m_pMainWnd = frame;
+    auto* view = new CListKeyView;
+    ASSERT_TRUE(view->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), &owner, 5));
+    CZovListCtrlBase viewList;
+    ASSERT_TRUE(viewList.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 300, 200), view, 6));
+    viewList.SetListKind(21);
+    viewList.SetFocus();
+    platform::testing::PressKey('B');
+    platform::testing::PressKey(VK_DOWN);
+    EXPECT_EQ(view->m_keys, (std::vector<std::pair<UINT, WPARAM>>{{WM_KEYDOWN, 'B'}}));
+    EXPECT_EQ(frame->m_keys, (std::vector<std::pair<UINT, WPARAM>>{{WM_CHAR, 'b'}}));
+    viewList.DestroyWindow();
+    view->DestroyWindow();
+    app.m_pMainWnd = nullptr;
+    frame->DestroyWindow();
+    RunUntilIdle();
+}
+
 TEST(ZovListShortenTest, LongTextsKeepAPrefixAndThreeDots) {
     HDC dc = CreateCompatibleDC(nullptr);
     SIZE one{};
@@ -169,8 +346,7 @@ TEST(ZovListShortenTest, LongTextsKeepAPrefixAndThreeDots) {
 
 namespace {
 
-// The list view of this layer paints its own items, so the drawing is driven here as the owner-draw
-// record would drive it, into a bitmap.
+// The drawing driven as the owner-draw record drives it, into a bitmap, to read whole rows.
 TEST_F(ZovListCtrlBaseTest, OwnerDrawnItemsShowTheSelectionInGreyAndShortenedTexts) {
     list.SetItemText(0, 0, "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa");
     HDC screen = CreateCompatibleDC(nullptr);
@@ -193,6 +369,19 @@ TEST_F(ZovListCtrlBaseTest, OwnerDrawnItemsShowTheSelectionInGreyAndShortenedTex
     SelectObject(screen, old);
     DeleteObject(bitmap);
     DeleteDC(screen);
+}
+
+TEST_F(ZovListCtrlBaseTest, AnOwnerDrawnListPaintsItsRowsItself) {
+    list.ModifyStyle(0, LVS_OWNERDRAWFIXED);
+    list.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+    list.Invalidate();
+    RunUntilIdle();
+    CRect selected, plain;
+    list.GetItemRect(1, &selected, LVIR_BOUNDS);
+    list.GetItemRect(0, &plain, LVIR_BOUNDS);
+    EXPECT_EQ(platform::WindowPixel(list.m_hWnd, {selected.left + 1, selected.top + 1}),
+              RGB(0xDA, 0xDA, 0xDA));
+    EXPECT_EQ(platform::WindowPixel(list.m_hWnd, {plain.left + 1, plain.top + 1}), list.GetBkColor());
 }
 
 } // namespace

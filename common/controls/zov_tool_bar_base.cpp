@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "common/controls/gbk_text_cut.h"
+#include "platform/base/registry.h"
 #include "platform/base/string_table.h"
 #include "platform/window/message_box.h"
 #include "platform/window/message_map.h"
@@ -134,7 +135,13 @@ BOOL CZovToolBarBase::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, 
     }
     case TBN_BEGINDRAG:
         return FALSE;
+    case TBN_BEGINADJUST:
+        SaveState(HKEY_CURRENT_USER, kLayoutKey, kLayoutValue);
+        break;
     case TBN_RESET:
+        RestoreState(HKEY_CURRENT_USER, kLayoutKey, kLayoutValue);
+        result = 1;
+        break;
     case TBN_QUERYINSERT:
     case TBN_QUERYDELETE:
         result = 1;
@@ -143,7 +150,6 @@ BOOL CZovToolBarBase::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, 
         ::MessageBox(m_hWnd, "Help not implemented!", nullptr, MB_OK);
         break;
     case TBN_ENDDRAG:
-    case TBN_BEGINADJUST:
     case TBN_ENDADJUST:
     case TBN_TOOLBARCHANGE:
         break;

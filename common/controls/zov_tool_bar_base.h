@@ -12,6 +12,10 @@
 class CZovToolBarBase : public CToolBarCtrl {
 public:
     static constexpr int kMaxTipLength = 79;
+    // Where the customised layout is kept under the current user's key (saved when customising
+    // begins, restored on a reset).
+    static constexpr const char* kLayoutKey = "Software\\Microsoft\\VC40\\Samples\\CtrlDemo";
+    static constexpr const char* kLayoutValue = "Standard Tool Bar";
 
     CZovToolBarBase();
     ~CZovToolBarBase() override;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/backend/headless_testing.h"
+#include "platform/base/registry.h"
 #include "platform/base/string_table.h"
 #include "platform/window/message_map.h"
 #include "platform/window/win_app.h"
@@ -91,6 +92,28 @@ TEST_F(ZovToolBarBaseTest, TipsAreTheFirstLineOfTheCommandStringCutAt79) {
     EXPECT_EQ(std::string(text), std::string(15, 'a'));
     request.iItem = 3;
     EXPECT_EQ(main.SendMessage(WM_NOTIFY, 100, reinterpret_cast<LPARAM>(&request)), 0);
+}
+
+TEST_F(ZovToolBarBaseTest, CustomisingSavesTheLayoutAndAResetBringsItBack) {
+    NMHDR begin{bar.m_hWnd, 100, static_cast<UINT>(TBN_BEGINADJUST)};
+    main.SendMessage(WM_NOTIFY, 100, reinterpret_cast<LPARAM>(&begin));
+    HKEY key = nullptr;
+    ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, CZovToolBarBase::kLayoutKey, 0, KEY_READ, &key), ERROR_SUCCESS);
+    DWORD type = 0, size = 0;
+    EXPECT_EQ(RegQueryValueEx(key, CZovToolBarBase::kLayoutValue, nullptr, &type, nullptr, &size),
+              ERROR_SUCCESS);
+    RegCloseKey(key);
+    EXPECT_GE(size, 3 * sizeof(DWORD)) << "one record per button";
+
+    ASSERT_TRUE(bar.DeleteButton(0));
+    ASSERT_EQ(bar.GetButtonCount(), 2);
+    NMHDR reset{bar.m_hWnd, 100, static_cast<UINT>(TBN_RESET)};
+    EXPECT_EQ(main.SendMessage(WM_NOTIFY, 100, reinterpret_cast<LPARAM>(&reset)), 1);
+    ASSERT_EQ(bar.GetButtonCount(), 3);
+    TBBUTTON first{};
+    bar.GetButton(0, &first);
+    EXPECT_EQ(first.idCommand, static_cast<int>(kNewCommand))
+        << "the deleted button is offered back by the bar";
 }
 
 } // namespace

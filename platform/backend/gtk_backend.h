@@ -12,8 +12,8 @@
 #include <mutex>
 #include <string>
 
-#include "platform/window/backend.h"
 #include "platform/backend/gst_sound_player.h"
+#include "platform/window/backend.h"
 
 namespace platform {
 
@@ -51,9 +51,15 @@ public:
     std::shared_ptr<BitmapObject> CaptureScreen() override;
     bool PlaySoundFile(const std::string& nativePath, DWORD flags) override;
     void StopSound() override;
+    // A GtkStatusIcon per icon; many desktops show none, and nothing depends on it being seen.
+    struct TrayIcon;
+    void NotifyIconShown(const NotifyIconState& icon) override;
+    void NotifyIconRemoved(HWND window, UINT id) override;
 
     // The GTK window of a top-level window (GTK thread only; null when it has none).
     GtkWidget* WidgetOf(HWND hwnd) const;
+    // The status icon of a notification-area icon (GTK thread only; null when it has none).
+    GtkStatusIcon* TrayIconOf(HWND window, UINT id) const;
 
     // What the clipboard callbacks of GTK need.
     ClipboardContents PublishedClipboard() const;
@@ -73,6 +79,7 @@ private:
     std::atomic<unsigned> clipboardGeneration_{0};
     std::atomic<bool> clipboardOwned_{false};
     GstSoundPlayer sound_;
+    std::map<std::pair<HWND, UINT>, std::shared_ptr<TrayIcon>> trayIcons_; // GTK thread only
 };
 
 // The virtual-key code of a GDK key event (0 when there is none).

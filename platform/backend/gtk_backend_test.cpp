@@ -14,14 +14,16 @@
 #include <cstring>
 #include <string>
 
-#include "platform/window/backend.h"
 #include "platform/backend/gtk_backend.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/backend/screen_capture.h"
 #include "platform/base/gbk.h"
+#include "platform/gdi/load_image.h"
 #include "platform/testing/gbk_text.h"
+#include "platform/window/backend.h"
 #include "platform/window/clipboard_api.h"
 #include "platform/window/loop_hooks.h"
+#include "platform/window/notify_icon.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/testdata/broker_peer_session.h"
 #include "platform/window/window_test_support.h"
@@ -197,6 +199,49 @@ TEST_F(GtkWindowTest, AWindowIsShownPaintedTypedIntoAndReadBackFromTheScreen) {
         Key(window, keyval);
     EXPECT_TRUE(Until([] { return typed.size() >= 2; }));
     EXPECT_GBK_EQ(typed, "中");
+    DestroyWindow(hwnd);
+}
+
+std::vector<std::pair<WPARAM, LPARAM>> trayClicks;
+
+LRESULT CALLBACK trayClickProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_USER + 21)
+        trayClicks.emplace_back(wp, lp);
+    return DefWindowProc(hwnd, msg, wp, lp);
+}
+
+// No tray shows under Xvfb; the status icon is there all the same and its signals are the clicks.
+TEST_F(GtkWindowTest, ANotificationIconIsAStatusIconWhoseClicksArriveAsTheCallbackMessage) {
+    WNDCLASS wc{};
+    wc.lpfnWndProc = trayClickProc;
+    wc.lpszClassName = "GtkTrayOwner";
+    RegisterClass(&wc);
+    HWND hwnd = CreateTestWindow("GtkTrayOwner", WS_POPUP, {0, 0, 10, 10});
+    NOTIFYICONDATA data{};
+    data.cbSize = sizeof data;
+    data.hWnd = hwnd;
+    data.uID = 3;
+    data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+    data.uCallbackMessage = WM_USER + 21;
+    data.hIcon = LoadIcon(nullptr, IDI_APPLICATION);
+    std::strcpy(data.szTip, "通讯管理");
+    ASSERT_TRUE(Shell_NotifyIcon(NIM_ADD, &data));
+    auto& gtk = static_cast<platform::GtkBackend&>(platform::CurrentBackend());
+    ASSERT_TRUE(Until([&] { return gtk.TrayIconOf(hwnd, 3) != nullptr; }));
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    GtkStatusIcon* icon = gtk.TrayIconOf(hwnd, 3);
+    gchar* tip = gtk_status_icon_get_tooltip_text(icon);
+    EXPECT_GBK_EQ("通讯管理", platform::Utf8ToGbk(tip ? tip : ""));
+    g_free(tip);
+    trayClicks.clear();
+    g_signal_emit_by_name(icon, "activate");
+    g_signal_emit_by_name(icon, "popup-menu", 3u, 0u);
+    G_GNUC_END_IGNORE_DEPRECATIONS
+    EXPECT_TRUE(Until([] { return trayClicks.size() >= 2; }));
+    EXPECT_EQ(trayClicks, (std::vector<std::pair<WPARAM, LPARAM>>{{3, WM_LBUTTONDOWN}, {3, WM_RBUTTONUP}}));
+
+    ASSERT_TRUE(Shell_NotifyIcon(NIM_DELETE, &data));
+    EXPECT_TRUE(Until([&] { return gtk.TrayIconOf(hwnd, 3) == nullptr; }));
     DestroyWindow(hwnd);
 }
 

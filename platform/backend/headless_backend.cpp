@@ -6,6 +6,7 @@
 
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/sys_metrics.h"
+#include "platform/window/message_api.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/window_table.h"
 
@@ -93,6 +94,42 @@ void HeadlessBackend::StopSound() {
 std::vector<HeadlessBackend::SoundRequest> HeadlessBackend::Sounds() const {
     std::lock_guard lock(mutex_);
     return sounds_;
+}
+
+void HeadlessBackend::NotifyIconShown(const NotifyIconState& icon) {
+    std::lock_guard lock(mutex_);
+    auto same = std::find_if(notifyIcons_.begin(), notifyIcons_.end(), [&](const NotifyIconState& shown) {
+        return shown.window == icon.window && shown.id == icon.id;
+    });
+    if (same != notifyIcons_.end())
+        *same = icon;
+    else
+        notifyIcons_.push_back(icon);
+}
+
+void HeadlessBackend::NotifyIconRemoved(HWND window, UINT id) {
+    std::lock_guard lock(mutex_);
+    std::erase_if(notifyIcons_,
+                  [&](const NotifyIconState& shown) { return shown.window == window && shown.id == id; });
+}
+
+std::vector<NotifyIconState> HeadlessBackend::NotifyIcons() const {
+    std::lock_guard lock(mutex_);
+    return notifyIcons_;
+}
+
+bool HeadlessBackend::ClickNotifyIcon(HWND window, UINT id, UINT mouseMessage) {
+    UINT callbackMessage = 0;
+    {
+        std::lock_guard lock(mutex_);
+        auto shown = std::find_if(notifyIcons_.begin(), notifyIcons_.end(), [&](const NotifyIconState& icon) {
+            return icon.window == window && icon.id == id;
+        });
+        if (shown == notifyIcons_.end())
+            return false;
+        callbackMessage = shown->callbackMessage;
+    }
+    return ::PostMessage(window, callbackMessage, id, mouseMessage) != FALSE;
 }
 
 namespace {

@@ -39,18 +39,26 @@ public:
     std::shared_ptr<BitmapObject> CaptureScreen() override;
     bool PlaySoundFile(const std::string& nativePath, DWORD flags) override;
     void StopSound() override;
+    void NotifyIconShown(const NotifyIconState& icon) override;
+    void NotifyIconRemoved(HWND window, UINT id) override;
 
     // What a user would see of a top-level window; false when it has none.
     bool Native(HWND hwnd, NativeWindow* out) const;
     HCURSOR Cursor() const;
     // Every sound asked for since the process started, oldest first.
     std::vector<SoundRequest> Sounds() const;
+    // The notification-area icons shown now, in the order they were added.
+    std::vector<NotifyIconState> NotifyIcons() const;
+    // A click on a shown icon as the tray reports it: the icon's callback message posted to its
+    // window with the mouse message (WM_LBUTTONDOWN...). False when no such icon is shown.
+    bool ClickNotifyIcon(HWND window, UINT id, UINT mouseMessage);
 
 private:
     mutable std::mutex mutex_;
     std::map<HWND, NativeWindow> windows_;
     HCURSOR cursor_ = nullptr;
     std::vector<SoundRequest> sounds_;
+    std::vector<NotifyIconState> notifyIcons_;
 };
 
 } // namespace platform

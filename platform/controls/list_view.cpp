@@ -6,14 +6,15 @@
 #include <vector>
 
 #include "platform/controls/commctrl_support.h"
-#include "platform/window/control_messages.h"
 #include "platform/controls/list_view_layout.h"
 #include "platform/gdi/image_list.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/gdi/sys_metrics.h"
 #include "platform/gdi/text_api.h"
+#include "platform/window/control_messages.h"
 #include "platform/window/input_api.h"
 #include "platform/window/message_api.h"
+#include "platform/window/owner_draw.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/scroll_bars.h"
 #include "platform/window/system_classes.h"
@@ -1542,7 +1543,15 @@ void ListView::Paint(HDC dc, const RECT& dirty) {
                 if (itemAnswer & CDRF_SKIPDEFAULT)
                     continue;
             }
-            PaintItem(dc, i, itemAnswer, itemCd);
+            // A report list with LVS_OWNERDRAWFIXED leaves each row to its parent.
+            if (Report() && (Style() & LVS_OWNERDRAWFIXED)) {
+                UINT state = ((item.state & LVIS_SELECTED) ? ODS_SELECTED : 0) |
+                             ((item.state & LVIS_FOCUSED) && focused_ ? ODS_FOCUS : 0);
+                SendDrawItem(hwnd, ODT_LISTVIEW, static_cast<UINT>(i), state, dc, parts.bounds,
+                             static_cast<ULONG_PTR>(item.lParam), ODA_DRAWENTIRE);
+            } else {
+                PaintItem(dc, i, itemAnswer, itemCd);
+            }
             if (!IsWindow(hwnd) || !Valid(i))
                 return;
             SelectObject(dc, Font());

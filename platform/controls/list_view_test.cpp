@@ -119,6 +119,39 @@ TEST_F(ListViewTest, ColumnsItemsAndSubItemsKeepTheirTexts) {
     EXPECT_FALSE(list.DeleteItem(5));
 }
 
+TEST_F(ListViewTest, AnOwnerDrawnReportLeavesEachRowToItsParent) {
+    std::vector<DRAWITEMSTRUCT> draws;
+    parent.other = [&](UINT message, WPARAM, LPARAM lParam) {
+        if (message == WM_DRAWITEM)
+            draws.push_back(*reinterpret_cast<DRAWITEMSTRUCT*>(lParam));
+    };
+    MakeList(LVS_REPORT | LVS_SHOWSELALWAYS | LVS_OWNERDRAWFIXED);
+    list.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+    draws.clear();
+    list.Invalidate();
+    platform::testing::RunUntilIdle();
+    ASSERT_EQ(draws.size(), 3u);
+    for (UINT i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(draws[i].CtlType, static_cast<UINT>(ODT_LISTVIEW));
+        EXPECT_EQ(draws[i].CtlID, kListId);
+        EXPECT_EQ(draws[i].itemID, i);
+        EXPECT_EQ(draws[i].itemData, 1000u + i);
+        EXPECT_EQ(draws[i].hwndItem, list.m_hWnd);
+        EXPECT_EQ((draws[i].itemState & ODS_SELECTED) != 0, i == 1);
+        CRect row;
+        list.GetItemRect(static_cast<int>(i), &row, LVIR_BOUNDS);
+        EXPECT_EQ(CRect(draws[i].rcItem), row);
+    }
+    // The list draws no text of its own: the rows keep the background.
+    CRect first;
+    list.GetItemRect(0, &first, LVIR_LABEL);
+    COLORREF background = list.GetBkColor();
+    for (int x = first.left; x < first.right; ++x)
+        for (int y = first.top; y < first.bottom; ++y)
+            ASSERT_EQ(platform::WindowPixel(list.m_hWnd, {x, y}), background) << x << "," << y;
+}
+
 TEST_F(ListViewTest, ClickSelectsWithChangeNotificationsThenClick) {
     MakeList();
     Click(list, LabelPoint(1));

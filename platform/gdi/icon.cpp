@@ -60,8 +60,10 @@ BOOL GetIconInfo(HICON handle, PICONINFO out) {
         return FALSE;
     }
     out->fIcon = icon->isIcon;
-    out->xHotspot = static_cast<DWORD>(icon->hotspot.x);
-    out->yHotspot = static_cast<DWORD>(icon->hotspot.y);
+    // An icon's hot spot is its centre, so twice the hot spot gives its size.
+    POINT hotspot = icon->isIcon ? POINT{icon->image.width / 2, icon->image.height / 2} : icon->hotspot;
+    out->xHotspot = static_cast<DWORD>(hotspot.x);
+    out->yHotspot = static_cast<DWORD>(hotspot.y);
     out->hbmColor = CreateBitmapFromImage(icon->image);
     out->hbmMask = CreateMaskFromImage(icon->image);
     return TRUE;

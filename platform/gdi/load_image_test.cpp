@@ -111,6 +111,12 @@ TEST(LoadImage, IconFilesPickTheNearestSizeAndKeepTransparency) {
     HICON small = static_cast<HICON>(LoadImage(nullptr, path.c_str(), IMAGE_ICON, 16, 16, LR_LOADFROMFILE));
     ASSERT_NE(nullptr, big);
     ASSERT_NE(nullptr, small);
+    ICONINFO bigInfo{};
+    ASSERT_TRUE(GetIconInfo(big, &bigInfo));
+    EXPECT_EQ(bigInfo.xHotspot, 16u) << "an icon's hot spot is its centre";
+    EXPECT_EQ(bigInfo.yHotspot, 16u);
+    DeleteObject(bigInfo.hbmColor);
+    DeleteObject(bigInfo.hbmMask);
     Canvas canvas(48, 32);
     DrawIcon(canvas.dc, 0, 0, big);
     DrawIconEx(canvas.dc, 32, 0, small, 0, 0, 0, nullptr, DI_NORMAL);

@@ -13,6 +13,17 @@ namespace platform {
 
 class BitmapObject;
 
+// An icon of our program in the notification area (Shell_NotifyIcon): the window that receives its
+// callback message, the icon's id, the message, the picture and the tip (GBK).
+struct NotifyIconState {
+    HWND window = nullptr;
+    UINT id = 0;
+    UINT callbackMessage = 0;
+    HICON icon = nullptr;
+    std::string tip;
+    bool operator==(const NotifyIconState&) const = default;
+};
+
 // What our program put on the clipboard: bytes by clipboard format (CF_TEXT as GBK with its
 // terminating zero, private formats as their owner wrote them).
 using ClipboardContents = std::map<UINT, std::string>;
@@ -55,6 +66,15 @@ public:
     // ends the one playing. False when the file cannot be played.
     virtual bool PlaySoundFile(const std::string& nativePath, DWORD flags) = 0;
     virtual void StopSound() = 0;
+
+    // The notification-area icons: one added or changed, one removed. A click on an icon reaches
+    // its window as the callback message (wParam the id, lParam the mouse message). Displays
+    // without a tray show nothing and nothing may depend on the icon being seen.
+    virtual void NotifyIconShown(const NotifyIconState& icon) { (void)icon; }
+    virtual void NotifyIconRemoved(HWND window, UINT id) {
+        (void)window;
+        (void)id;
+    }
 };
 
 // The process's backend: the one registered for a display when a display is there and LMR_DISPLAY

@@ -133,6 +133,10 @@ public:
     BOOL SetWindowPlacement(const WINDOWPLACEMENT* lpwndpl);
     BOOL SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags);
     void BringWindowToTop();
+    // Centres a child window on its parent's client area, another window on its owner (or the
+    // alternate owner), or on the work area when there is none or it is hidden or minimised; a
+    // window that is not a child stays inside the work area.
+    void CenterWindow(CWnd* pAlternateOwner = nullptr);
     void GetWindowRect(LPRECT lpRect) const;
     void GetClientRect(LPRECT lpRect) const;
     void ClientToScreen(LPPOINT lpPoint) const;

@@ -1,0 +1,214 @@
+#!/usr/bin/env python3
+"""Draws the control library's small pictures into runtime/res.
+
+The pictures are our own plain drawings: the caption help button, the list's check boxes and item
+images, the data tip's lock and close buttons, the main tool bar's strip, the drag cursors and the
+program icon. Bitmaps are 24-bit BMP files, the icon and the cursors 32-bit ICO and CUR files.
+Run it from anywhere; it rewrites the files it owns and nothing else.
+"""
+import os
+import struct
+
+RES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "runtime", "res")
+
+TEAL = (0, 128, 128)  # the mask colour 0x808000 of the help button and the item strip
+WHITE = (255, 255, 255)
+BLACK = (0, 0, 0)
+GREY = (128, 128, 128)
+FACE = (192, 192, 192)
+RED = (255, 0, 0)
+
+
+class Canvas:
+    def __init__(self, width, height, fill):
+        self.width, self.height = width, height
+        self.pixels = [[fill] * width for _ in range(height)]
+        self.alpha = [[255] * width for _ in range(height)]
+
+    def put(self, x, y, colour):
+        if 0 <= x < self.width and 0 <= y < self.height:
+            self.pixels[y][x] = colour
+
+    def rect(self, left, top, right, bottom, colour):
+        for y in range(top, bottom):
+            for x in range(left, right):
+                self.put(x, y, colour)
+
+    def frame(self, left, top, right, bottom, colour):
+        for x in range(left, right):
+            self.put(x, top, colour)
+            self.put(x, bottom - 1, colour)
+        for y in range(top, bottom):
+            self.put(left, y, colour)
+            self.put(right - 1, y, colour)
+
+    def glyph(self, left, top, rows, colour):
+        for dy, row in enumerate(rows):
+            for dx, mark in enumerate(row):
+                if mark == "#":
+                    self.put(left + dx, top + dy, colour)
+
+
+QUESTION = [" ### ", "#   #", "    #", "   # ", "  #  ", "     ", "  #  "]
+CHECK = ["      #", "     ##", "#   ## ", "## ##  ", " ###   ", "  #    "]
+CROSS = ["#     #", " #   # ", "  # #  ", "   #   ", "  # #  ", " #   # ", "#     #"]
+ARROW = ["#", "##", "#.#", "#..#", "#...#", "#....#", "#.....#", "#......#", "#.......#",
+         "#....####", "#.#..#", "##  #..#", "#   #..#", "     #..#", "     ###"]
+
+
+def write_bmp(name, canvas):
+    row_bytes = (canvas.width * 3 + 3) & ~3
+    data = bytearray()
+    for y in range(canvas.height - 1, -1, -1):
+        row = bytearray()
+        for r, g, b in canvas.pixels[y]:
+            row += bytes((b, g, r))
+        data += row + bytes(row_bytes - len(row))
+    header = struct.pack("<2sIHHI", b"BM", 54 + len(data), 0, 0, 54)
+    info = struct.pack("<IiiHHIIiiII", 40, canvas.width, canvas.height, 1, 24, 0, len(data), 2835, 2835, 0, 0)
+    with open(os.path.join(RES, name), "wb") as out:
+        out.write(header + info + data)
+
+
+def icon_image(canvas):
+    pixels = bytearray()
+    for y in range(canvas.height - 1, -1, -1):
+        for x in range(canvas.width):
+            r, g, b = canvas.pixels[y][x]
+            pixels += bytes((b, g, r, canvas.alpha[y][x]))
+    mask_row = ((canvas.width + 31) // 32) * 4
+    mask = bytearray()
+    for y in range(canvas.height - 1, -1, -1):
+        row = bytearray(mask_row)
+        for x in range(canvas.width):
+            if canvas.alpha[y][x] == 0:
+                row[x // 8] |= 0x80 >> (x % 8)
+        mask += row
+    info = struct.pack("<IiiHHIIiiII", 40, canvas.width, canvas.height * 2, 1, 32, 0, len(pixels) + len(mask), 0, 0,
+                       0, 0)
+    return info + pixels + mask
+
+
+def write_icon_file(name, canvases, hotspot=None):
+    kind = 2 if hotspot else 1
+    images = [icon_image(c) for c in canvases]
+    out = struct.pack("<HHH", 0, kind, len(images))
+    offset = 6 + 16 * len(images)
+    for canvas, image in zip(canvases, images):
+        a, b = hotspot if hotspot else (1, 32)
+        out += struct.pack("<BBBBHHII", canvas.width % 256, canvas.height % 256, 0, 0, a, b, len(image), offset)
+        offset += len(image)
+    with open(os.path.join(RES, name), "wb") as f:
+        f.write(out + b"".join(images))
+
+
+def help_button():
+    c = Canvas(16, 14, TEAL)
+    c.rect(0, 0, 16, 14, FACE)
+    c.frame(0, 0, 16, 14, GREY)
+    c.glyph(5, 3, QUESTION, BLACK)
+    write_bmp("28637.bmp", c)
+
+
+def check_boxes():
+    # Unchecked, checked, and the same two greyed; white around the boxes is transparent.
+    c = Canvas(64, 16, WHITE)
+    for i in range(4):
+        left = i * 16 + 2
+        c.frame(left, 2, left + 13, 15, GREY if i < 2 else FACE)
+        c.rect(left + 1, 3, left + 12, 14, (250, 250, 250))
+        if i % 2:
+            c.glyph(left + 3, 5, CHECK, BLACK if i < 2 else GREY)
+    write_bmp("28604.bmp", c)
+
+
+def item_images():
+    # Eight item pictures on the teal mask: coloured tiles with a small mark.
+    colours = [(200, 40, 40), (40, 140, 40), (40, 80, 200), (220, 160, 0), (130, 60, 170), (0, 150, 150),
+               (90, 90, 90), (230, 100, 30)]
+    c = Canvas(16 * len(colours), 18, TEAL)
+    for i, colour in enumerate(colours):
+        left = i * 16
+        c.rect(left + 2, 3, left + 14, 15, colour)
+        c.frame(left + 2, 3, left + 14, 15, BLACK)
+        c.rect(left + 5, 6, left + 11, 8, WHITE)
+    write_bmp("28601.bmp", c)
+
+
+def tip_buttons():
+    for name, locked in (("28594.bmp", True), ("28595.bmp", False)):
+        c = Canvas(14, 14, FACE)
+        c.rect(3, 7, 11, 13, (200, 150, 0))
+        c.frame(3, 7, 11, 13, BLACK)
+        shackle_left = 4 if locked else 7
+        c.frame(shackle_left, 2, shackle_left + 6, 8, BLACK)
+        write_bmp(name, c)
+    c = Canvas(14, 14, FACE)
+    c.glyph(3, 3, CROSS, BLACK)
+    write_bmp("140.bmp", c)
+
+
+def tool_bar_strip():
+    count = 20
+    c = Canvas(24 * count, 24, FACE)
+    for i in range(count):
+        left = i * 24
+        shade = (40 + (i * 53) % 180, 60 + (i * 97) % 160, 80 + (i * 31) % 150)
+        c.rect(left + 4, 4, left + 20, 20, shade)
+        c.frame(left + 4, 4, left + 20, 20, BLACK)
+        for k in range(i % 5 + 1):
+            c.rect(left + 6 + 3 * k, 16, left + 8 + 3 * k, 18, WHITE)
+    write_bmp("28598.bmp", c)
+
+
+def drag_cursor(name, sign):
+    c = Canvas(32, 32, WHITE)
+    for y in range(32):
+        for x in range(32):
+            c.alpha[y][x] = 0
+    for dy, row in enumerate(ARROW):
+        for dx, mark in enumerate(row):
+            if mark in "#.":
+                c.put(dx, dy, BLACK if mark == "#" else WHITE)
+                c.alpha[dy][dx] = 255
+    c.frame(12, 18, 24, 28, BLACK)
+    for y in range(19, 27):
+        for x in range(13, 23):
+            c.put(x, y, WHITE)
+            c.alpha[y][x] = 255
+        c.alpha[y][12] = c.alpha[y][23] = 255
+    for x in range(12, 24):
+        c.alpha[18][x] = c.alpha[27][x] = 255
+    if sign:
+        c.rect(15, 22, 21, 23, BLACK)
+        c.rect(17, 20, 19, 25, BLACK)
+    write_icon_file(name, [c], hotspot=(0, 0))
+
+
+def program_icon():
+    canvases = []
+    for size in (32, 16):
+        c = Canvas(size, size, (30, 90, 170))
+        c.frame(0, 0, size, size, (10, 40, 90))
+        step = size // 8
+        for k, height in enumerate((3, 5, 4, 6)):
+            left = step + 2 * k * step
+            c.rect(left, size - step - height * step, left + step, size - step, (240, 200, 40))
+        canvases.append(c)
+    write_icon_file("10111.ico", canvases)
+
+
+def main():
+    os.makedirs(RES, exist_ok=True)
+    help_button()
+    check_boxes()
+    item_images()
+    tip_buttons()
+    tool_bar_strip()
+    drag_cursor("28547.cur", False)
+    drag_cursor("28548.cur", True)
+    program_icon()
+
+
+if __name__ == "__main__":
+    main()
