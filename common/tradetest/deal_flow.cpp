@@ -30,10 +30,19 @@ void TDealFlowItem::Clear() {
 }
 
 void TDealFlowItem::Serialize(CArchive& ar) {
-    if (ar.IsStoring())
-        ar << dealType << date << price << volume << profit << periods;
-    else
-        ar >> dealType >> date >> price >> volume >> profit >> periods;
+    // The record is packed: its fields go through aligned locals.
+    short type = dealType;
+    int day = date;
+    double dealPrice = price;
+    int shares = volume;
+    double gain = profit;
+    int held = periods;
+    if (ar.IsStoring()) {
+        ar << type << day << dealPrice << shares << gain << held;
+        return;
+    }
+    ar >> type >> day >> dealPrice >> shares >> gain >> held;
+    *this = {type, day, dealPrice, shares, gain, held};
 }
 
 CString TDealFlowItem::TypeName() const {
@@ -161,7 +170,8 @@ void TDealFlowStock::Assign(const TDealFlowStock& other) {
 void TDealFlowStock::Serialize(CArchive& ar) {
     ExchEngineValues& values = ExchValues();
     if (ar.IsStoring()) {
-        ar << values.dealCounter << values.initialCapitalValue << values.countForcedClose << values.workingCapital;
+        ar << values.dealCounter << values.initialCapitalValue << values.countForcedClose
+           << values.workingCapital;
         ar << SixCodeCharacters(code) << code.market;
         ar << name << heldShares << funds << firstClose << lastClose;
         ar << periodCount << signalCount << successSignals << win5Signals << win10Signals << win20Signals
@@ -178,7 +188,8 @@ void TDealFlowStock::Serialize(CArchive& ar) {
         return;
     }
     Reset();
-    ar >> values.dealCounter >> values.initialCapitalValue >> values.countForcedClose >> values.workingCapital;
+    ar >> values.dealCounter >> values.initialCapitalValue >> values.countForcedClose >>
+        values.workingCapital;
     CString codeText;
     ar >> codeText >> code.market;
     TakeCodeText(code, codeText);
@@ -292,7 +303,8 @@ void SetupDealColumns(CListCtrl* list, CImageList* imageList) {
     const struct {
         const char* title;
         int width;
-    } columns[] = {{"成交日期", 80}, {"股票代码", 80}, {"交易类型", 70}, {"成交价", 70}, {"成交量", 70}, {"收益(元)", 80}};
+    } columns[] = {{"成交日期", 80}, {"股票代码", 80}, {"交易类型", 70},
+                   {"成交价", 70},   {"成交量", 70},   {"收益(元)", 80}};
     for (int i = 0; i < 6; ++i)
         list->InsertColumn(i, columns[i].title, i == 0 ? LVCFMT_CENTER : LVCFMT_RIGHT, columns[i].width);
 }

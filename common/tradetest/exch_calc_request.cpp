@@ -62,9 +62,9 @@ int TExchSignalArrays::CopyFrom(const TExchSignalArrays* source) {
 
 TExchCalcRequest::TExchCalcRequest(const TExchCalcRequest& other)
     : code(other.code), formula(other.formula), lineName1(other.lineName1), lineName2(other.lineName2),
-      lineName3(other.lineName3), endDate(other.endDate), startDate(other.startDate), barCount(other.barCount),
-      requestOption(other.requestOption), period(other.period), readOption(other.readOption),
-      paramValues(other.paramValues), paramCount(other.paramCount) {
+      lineName3(other.lineName3), endDate(other.endDate), startDate(other.startDate),
+      barCount(other.barCount), requestOption(other.requestOption), period(other.period),
+      readOption(other.readOption), paramValues(other.paramValues), paramCount(other.paramCount) {
     // The bars copied are the ones the source holds, not as many as its first series counts.
     const int bars = other.dayRecords ? other.dayRecordCount : 0;
     if (!Allocate(bars))

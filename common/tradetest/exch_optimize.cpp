@@ -56,7 +56,8 @@ void TExchOptimizeRange::InitFrom(CNumericValue& parameter, LPCSTR parameterName
         step = 1;
         return;
     }
-    step = parameter.GetStep();
+    // The step as the formula holds it: an unset or zero step takes a tenth of the range.
+    step = parameter.step ? *parameter.step : 0;
     if (step == 0)
         step = (maxValue - minValue) / 10;
     if (step == 0)

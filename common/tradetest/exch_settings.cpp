@@ -132,8 +132,8 @@ void TExchModel::Serialize(CArchive& ar) {
         ar << ExchValues().commissionRate;
         return;
     }
-    ar >> perStockModel >> maxHeldStocks >> buyAllSignalled >> maxStocksPerBuy >> modelOption1 >> modelOption2 >>
-        initialCapital;
+    ar >> perStockModel >> maxHeldStocks >> buyAllSignalled >> maxStocksPerBuy >> modelOption1 >>
+        modelOption2 >> initialCapital;
     condition.Serialize(ar);
     int stored = 0;
     ar >> stored;
@@ -188,8 +188,9 @@ void TExchBuy::TakeFormulaLine(CExpression* formulaToTake, LPCSTR defaultName) {
     compare.operand2 = "5";
     CExpression* source = formulaToTake;
     CValue* found = nullptr;
-    if (formulaToTake && LookupFormula(GetGlobalTable(kFormulaTable), formulaToTake->GetName(),
-                                       formulaToTake->GetType(), found) &&
+    if (formulaToTake &&
+        LookupFormula(GetGlobalTable(kFormulaTable), formulaToTake->GetName(), formulaToTake->GetType(),
+                      found) &&
         found && found->GetExpression())
         source = found->GetExpression();
     CString firstLine;

@@ -187,8 +187,8 @@ void TCaclAllStockResult::Total(int averageInvestment) {
         SetStockCount(1);
     }
     for (double* average : {&profitRate, &avgPeriods, &avgWinPeriods, &avgLossPeriods, &annualReturn,
-                            &effectiveAnnualReturn, &buyHoldReturn, &buyHoldAnnualReturn, &avgPosition, &avgVolume,
-                            &successRate, &win5Rate, &win10Rate, &win20Rate, &winTargetRate})
+                            &effectiveAnnualReturn, &buyHoldReturn, &buyHoldAnnualReturn, &avgPosition,
+                            &avgVolume, &successRate, &win5Rate, &win10Rate, &win20Rate, &winTargetRate})
         *average /= n;
     periodCount /= n;
     winRate /= tradeCount != 0 ? tradeCount : 1;

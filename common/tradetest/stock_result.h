@@ -82,16 +82,17 @@ struct TCaclOneStockResult {
 };
 #pragma pack(pop)
 static_assert(sizeof(TCaclOneStockResult) == 288);
-static_assert(offsetof(TCaclOneStockResult, netProfit) == 8 && offsetof(TCaclOneStockResult, tradeCount) == 40 &&
-              offsetof(TCaclOneStockResult, winRate) == 44 && offsetof(TCaclOneStockResult, winCount) == 60 &&
-              offsetof(TCaclOneStockResult, maxWin) == 68 && offsetof(TCaclOneStockResult, maxWinStreak) == 84 &&
-              offsetof(TCaclOneStockResult, avgPeriods) == 92 && offsetof(TCaclOneStockResult, maxFloatProfit) == 116 &&
-              offsetof(TCaclOneStockResult, totalInvestment) == 132 &&
-              offsetof(TCaclOneStockResult, effectiveInvestment) == 140 &&
-              offsetof(TCaclOneStockResult, turnover) == 180 && offsetof(TCaclOneStockResult, startDate) == 196 &&
-              offsetof(TCaclOneStockResult, periodCount) == 204 && offsetof(TCaclOneStockResult, avgPosition) == 208 &&
-              offsetof(TCaclOneStockResult, successRate) == 240 && offsetof(TCaclOneStockResult, signalCount) == 248 &&
-              offsetof(TCaclOneStockResult, winTargetRate) == 280);
+static_assert(
+    offsetof(TCaclOneStockResult, netProfit) == 8 && offsetof(TCaclOneStockResult, tradeCount) == 40 &&
+    offsetof(TCaclOneStockResult, winRate) == 44 && offsetof(TCaclOneStockResult, winCount) == 60 &&
+    offsetof(TCaclOneStockResult, maxWin) == 68 && offsetof(TCaclOneStockResult, maxWinStreak) == 84 &&
+    offsetof(TCaclOneStockResult, avgPeriods) == 92 && offsetof(TCaclOneStockResult, maxFloatProfit) == 116 &&
+    offsetof(TCaclOneStockResult, totalInvestment) == 132 &&
+    offsetof(TCaclOneStockResult, effectiveInvestment) == 140 &&
+    offsetof(TCaclOneStockResult, turnover) == 180 && offsetof(TCaclOneStockResult, startDate) == 196 &&
+    offsetof(TCaclOneStockResult, periodCount) == 204 && offsetof(TCaclOneStockResult, avgPosition) == 208 &&
+    offsetof(TCaclOneStockResult, successRate) == 240 && offsetof(TCaclOneStockResult, signalCount) == 248 &&
+    offsetof(TCaclOneStockResult, winTargetRate) == 280);
 
 class TCaclAllStockResult : public TCaclOneStockResult {
 public:
