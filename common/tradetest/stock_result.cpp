@@ -111,20 +111,20 @@ void TCaclOneStockResult::Accumulate(const TCaclOneStockResult& other) {
     win20Rate += other.win20Rate;
     winTargetRate += other.winTargetRate;
     winRate += other.tradeCount * other.winRate;
-    maxWin = std::max(maxWin, other.maxWin);
-    maxWinStreak = std::max(maxWinStreak, other.maxWinStreak);
-    maxLossStreak = std::max(maxLossStreak, other.maxLossStreak);
-    maxFloatProfit = std::max(maxFloatProfit, other.maxFloatProfit);
-    maxPosition = std::max(maxPosition, other.maxPosition);
-    maxVolume = std::max(maxVolume, other.maxVolume);
-    maxLoss = std::min(maxLoss, other.maxLoss);
-    maxFloatLoss = std::min(maxFloatLoss, other.maxFloatLoss);
+    maxWin = PackedMax(maxWin, other.maxWin);
+    maxWinStreak = PackedMax(maxWinStreak, other.maxWinStreak);
+    maxLossStreak = PackedMax(maxLossStreak, other.maxLossStreak);
+    maxFloatProfit = PackedMax(maxFloatProfit, other.maxFloatProfit);
+    maxPosition = PackedMax(maxPosition, other.maxPosition);
+    maxVolume = PackedMax(maxVolume, other.maxVolume);
+    maxLoss = PackedMin(maxLoss, other.maxLoss);
+    maxFloatLoss = PackedMin(maxFloatLoss, other.maxFloatLoss);
     if (startDate == 0) {
         startDate = other.startDate;
         endDate = other.endDate;
     } else {
-        startDate = std::min(startDate, other.startDate);
-        endDate = std::max(endDate, other.endDate);
+        startDate = PackedMin(startDate, other.startDate);
+        endDate = PackedMax(endDate, other.endDate);
     }
 }
 
@@ -186,10 +186,22 @@ void TCaclAllStockResult::Total(int averageInvestment) {
         n = 1;
         SetStockCount(1);
     }
-    for (double* average : {&profitRate, &avgPeriods, &avgWinPeriods, &avgLossPeriods, &annualReturn,
-                            &effectiveAnnualReturn, &buyHoldReturn, &buyHoldAnnualReturn, &avgPosition,
-                            &avgVolume, &successRate, &win5Rate, &win10Rate, &win20Rate, &winTargetRate})
-        *average /= n;
+    // Plain assignments: the packed fields have no aligned address to loop over.
+    profitRate /= n;
+    avgPeriods /= n;
+    avgWinPeriods /= n;
+    avgLossPeriods /= n;
+    annualReturn /= n;
+    effectiveAnnualReturn /= n;
+    buyHoldReturn /= n;
+    buyHoldAnnualReturn /= n;
+    avgPosition /= n;
+    avgVolume /= n;
+    successRate /= n;
+    win5Rate /= n;
+    win10Rate /= n;
+    win20Rate /= n;
+    winTargetRate /= n;
     periodCount /= n;
     winRate /= tradeCount != 0 ? tradeCount : 1;
 }

@@ -21,6 +21,14 @@ constexpr int kCriterionWinRate = 3;
 constexpr int kCriterionTradeCount = 4;
 constexpr int kCriterionSuccessRate = 5;
 
+// The fields of the packed records cannot bind to the references that std::max and std::min take.
+template <class T> T PackedMax(T a, T b) {
+    return a < b ? b : a;
+}
+template <class T> T PackedMin(T a, T b) {
+    return b < a ? b : a;
+}
+
 #pragma pack(push, 1)
 struct TCaclOneStockResult {
     // In a total the first 4 bytes count the records added and the other 4 are zero.

@@ -51,26 +51,26 @@ TCaclOneStockResult* TDealFlowStock::Evaluate(TCaclOneStockResult* result) const
             continue;
         }
         positionBuys = 0;
-        r.effectiveInvestment = std::max(r.effectiveInvestment, openAmount);
+        r.effectiveInvestment = PackedMax(r.effectiveInvestment, openAmount);
         openAmount = 0;
         r.avgVolume += d->volume;
-        r.maxVolume = std::max(r.maxVolume, static_cast<double>(d->volume));
+        r.maxVolume = PackedMax(r.maxVolume, static_cast<double>(d->volume));
         if (d->profit > 0) {
             r.totalWin += d->profit;
             r.winCount += 1;
-            r.maxWin = std::max(r.maxWin, d->profit);
+            r.maxWin = PackedMax(r.maxWin, d->profit);
             r.avgWinPeriods += d->periods;
             if (state == StreakState::loss)
-                r.maxLossStreak = std::max(r.maxLossStreak, lossStreak);
+                r.maxLossStreak = PackedMax(r.maxLossStreak, lossStreak);
             winStreak = state == StreakState::win ? winStreak + 1 : 1;
             state = StreakState::win;
         } else {
             r.totalLoss += d->profit;
             r.lossCount += 1;
-            r.maxLoss = std::min(r.maxLoss, d->profit);
+            r.maxLoss = PackedMin(r.maxLoss, d->profit);
             r.avgLossPeriods += d->periods;
             if (state == StreakState::win)
-                r.maxWinStreak = std::max(r.maxWinStreak, winStreak);
+                r.maxWinStreak = PackedMax(r.maxWinStreak, winStreak);
             lossStreak = state == StreakState::loss ? lossStreak + 1 : 1;
             state = StreakState::loss;
         }
@@ -78,9 +78,9 @@ TCaclOneStockResult* TDealFlowStock::Evaluate(TCaclOneStockResult* result) const
         r.avgPeriods += d->periods;
     }
     if (state == StreakState::win)
-        r.maxWinStreak = std::max(r.maxWinStreak, winStreak);
+        r.maxWinStreak = PackedMax(r.maxWinStreak, winStreak);
     else if (state == StreakState::loss)
-        r.maxLossStreak = std::max(r.maxLossStreak, lossStreak);
+        r.maxLossStreak = PackedMax(r.maxLossStreak, lossStreak);
 
     const double t = r.tradeCount != 0 ? r.tradeCount : 1;
     const double cap = OneWhenZero(engine.initialCapitalValue);
