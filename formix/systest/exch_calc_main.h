@@ -45,6 +45,8 @@ class CExchCalcMain {
 public:
     // Reads the settings file at settingsPath (none for an empty path).
     CExchCalcMain(ExchHost& host, LPCSTR settingsPath);
+    // "exchsetting.cfg" in the settings folder.
+    static CString DefaultSettingsPath();
     CExchCalcMain(const CExchCalcMain&) = delete;
     CExchCalcMain& operator=(const CExchCalcMain&) = delete;
     // Stops and waits for the worker, writes the settings file and drops the results.

@@ -1,6 +1,7 @@
 // The two files of the trading-system test: "exchsetting.cfg" brings the last test's settings back,
 // a result file (".exh") keeps one run with its settings, figures and deals. Both are written beside
 // the old file and replace it only when complete; reading keeps what was read before a failure.
+#include "common/config/user_path.h"
 #include "common/formula/symbol_table.h"
 #include "common/tradetest/exch_values.h"
 #include "formix/systest/exch_calc_main.h"
@@ -15,6 +16,10 @@ namespace {
 constexpr int kArchiveBufferSize = 4096;
 
 } // namespace
+
+CString CExchCalcMain::DefaultSettingsPath() {
+    return GetUserPath(kUserPathSettings, 0) + "exchsetting.cfg";
+}
 
 int CExchCalcMain::ReadSetting() {
     if (m_settingsPath.IsEmpty())
