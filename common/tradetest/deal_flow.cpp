@@ -116,24 +116,6 @@ TDealFlowItem* TDealFlowStock::AddDeal(TDealFlowItem* item) {
     return item;
 }
 
-TDealFlowItem* TDealFlowStock::DealAt(int i) const {
-    return i >= 0 && i < DealCount() ? deals[i] : nullptr;
-}
-
-TDealFlowItem* TDealFlowStock::LastDeal() const {
-    return DealAt(DealCount() - 1);
-}
-
-double TDealFlowStock::LastDealPrice() const {
-    const TDealFlowItem* last = LastDeal();
-    return last ? last->price : -1;
-}
-
-int TDealFlowStock::OpenPeriods() const {
-    const TDealFlowItem* last = LastDeal();
-    return last && last->dealType == kDealBuy ? last->periods : -1;
-}
-
 void TDealFlowStock::DeleteDeals() {
     for (INT_PTR i = 0; i < deals.GetSize(); ++i)
         delete deals[i];

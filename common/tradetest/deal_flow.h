@@ -62,12 +62,19 @@ public:
     // Appends the item (owned from then on), or a new cleared one.
     TDealFlowItem* AddDeal(TDealFlowItem* item = nullptr);
     int DealCount() const { return static_cast<int>(deals.GetSize()); }
-    TDealFlowItem* DealAt(int i) const;
-    TDealFlowItem* LastDeal() const;
+    // The simulation asks these on every bar: they stay inline.
+    TDealFlowItem* DealAt(int i) const { return i >= 0 && i < DealCount() ? deals[i] : nullptr; }
+    TDealFlowItem* LastDeal() const { return DealAt(DealCount() - 1); }
     // -1 without a deal.
-    double LastDealPrice() const;
+    double LastDealPrice() const {
+        const TDealFlowItem* last = LastDeal();
+        return last ? last->price : -1;
+    }
     // The periods of the last deal when it is a buy, else -1.
-    int OpenPeriods() const;
+    int OpenPeriods() const {
+        const TDealFlowItem* last = LastDeal();
+        return last && last->dealType == kDealBuy ? last->periods : -1;
+    }
     bool HoldsShares() const { return heldShares > 0; }
     bool HasFunds() const { return funds > 0; }
     void DeleteDeals();

@@ -178,6 +178,7 @@ void CExchCalcMain::RunWorker() {
             return EndCalc(kExchEndNoDays);
         m_operands.firstConstant = ReadConstant(m_buy.compare.operand1, m_operands.first);
         m_operands.secondConstant = ReadConstant(m_buy.compare.operand2, m_operands.second);
+        m_formulaSells = m_exp.formula->GetType() == FormulaKindSystem;
         Notify(kExchNotifyStarted, 0);
         const int combinations = m_optimize.CombinationCount();
         const int runs = std::max(combinations, 1);

@@ -164,4 +164,6 @@ private:
     std::vector<HANDLE> m_retired;
     int m_lastPercent = -1;
     BuyOperands m_operands;
+    // A trading system sells on its own line (value 1).
+    bool m_formulaSells = false;
 };

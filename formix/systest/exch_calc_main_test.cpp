@@ -140,8 +140,9 @@ TEST_F(ExchDriverRunTest, ANewRunStartsFromTheNotificationOfTheLastOne) {
     MemoryExchHost::SignalAt(host.Add(0x1101, "600000", FlatCloses(15, 1000)), {1});
     int finished = 0;
     recorder.onNotify = [&](const systest_testing::Notification& n) {
-        if (n.code == kExchNotifyFinished && ++finished == 1)
+        if (n.code == kExchNotifyFinished && ++finished == 1) {
             EXPECT_EQ(driver->Start(), 0);
+        }
     };
     Run();
     while (finished < 2) {

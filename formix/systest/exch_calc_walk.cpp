@@ -173,19 +173,23 @@ int CExchCalcMain::IsSell(const Walk& walk, int k) const {
     if (k < 0 || k >= request.barCount || k >= walk.barCount)
         return -1;
     const TExchSignalArrays& s = *request.signals;
-    const double c = Price(walk.bars[k].close, walk.unit);
-    const double b = walk.flow->LastDealPrice();
-    const int h = walk.flow->OpenPeriods();
-    if (m_exp.formula && m_exp.formula->GetType() == FormulaKindSystem && k < s.counts[1] &&
-        !IsInvalidSignal(s.lines[1][k].value) && static_cast<long long>(s.lines[1][k].value) != 0)
+    if (m_formulaSells && k < s.counts[1] && !IsInvalidSignal(s.lines[1][k].value) &&
+        static_cast<long long>(s.lines[1][k].value) != 0)
         return kDealFormulaSell;
+    // Without a deal there is neither a last price nor a position: no other rule applies.
+    const TDealFlowItem* last = walk.flow->LastDeal();
+    if (!last)
+        return -1;
+    const int h = last->dealType == kDealBuy ? last->periods : -1;
+    const double b = last->price;
     if (m_sell.closeAfterEnabled && std::max(m_sell.closeAfterPeriods, 0.0f) <= h)
         return kDealCloseAfter;
     // Gains are taken relative to the current close; a zero close has none.
-    if (c != 0 && b != -1) {
-        if (m_sell.takeProfitEnabled && (c - b) / c > m_sell.takeProfitPercent / 100.0)
+    if (m_sell.takeProfitEnabled || m_sell.stopLossEnabled) {
+        const double c = Price(walk.bars[k].close, walk.unit);
+        if (c != 0 && m_sell.takeProfitEnabled && (c - b) / c > m_sell.takeProfitPercent / 100.0)
             return kDealTakeProfit;
-        if (m_sell.stopLossEnabled && (c - b) / c < -m_sell.stopLossPercent / 100.0)
+        if (c != 0 && m_sell.stopLossEnabled && (c - b) / c < -m_sell.stopLossPercent / 100.0)
             return kDealStopLoss;
     }
     if (h == -1)
@@ -229,6 +233,9 @@ void CExchCalcMain::CountSignal(TDealFlowStock& flow, const StockDay* bars, int 
 }
 
 void CExchCalcMain::UpdateHolding(TDealFlowStock& flow, const StockDay& bar, int unit) const {
+    // Only the buys of an open position are counted: nothing is held without shares.
+    if (!flow.HoldsShares())
+        return;
     for (int i = flow.DealCount() - 1; i >= 0; --i) {
         TDealFlowItem* deal = flow.DealAt(i);
         if (!deal || deal->dealType != kDealBuy)
@@ -417,7 +424,9 @@ int CExchCalcMain::CalcEachStock(int combination, int combinations) {
                     holding = false;
                 }
             }
-            ReportProgress(base + i * perInstrument + k * perInstrument / walk.barCount);
+            // Progress is looked at every few bars: a whole percent spans many of them.
+            if ((k & 63) == 0)
+                ReportProgress(base + i * perInstrument + k * perInstrument / walk.barCount);
         }
         if (holding)
             SellStock(walk, walk.barCount - 1, kDealForcedClose);
