@@ -98,6 +98,9 @@ public:
     TExchOptimize& Optimize() { return m_optimize; }
     TExchNotify& Notifier() { return m_notify; }
 
+protected:
+    LRESULT Notify(WPARAM code, LPARAM value) const;
+
 private:
     struct Walk;
     // The buy condition's two values: a constant, or a line the host computed.
@@ -113,7 +116,6 @@ private:
     void RunWorker();
     // Sets the state idle, drops the results and sends the failure; the worker's last act.
     void EndCalc(int code);
-    LRESULT Notify(WPARAM code, LPARAM value) const;
     void ReportProgress(double percent);
     bool StopRequested() const { return m_runState.load(std::memory_order_relaxed) == 0; }
     void JoinRetiredWorkers(bool wait);

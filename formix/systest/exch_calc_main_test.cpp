@@ -132,6 +132,7 @@ TEST_F(ExchDriverRunTest, OptimisationRunsEveryCombinationWithoutTouchingTheForm
     EXPECT_EQ(host.paramsSeen[1], expected[1]);
     EXPECT_EQ(driver->Formula().ParameterText(), "(2,12)");
     EXPECT_EQ(driver->GetBestResult(kCriterionId)->id, 5);
+    EXPECT_EQ(driver->GetBestResult(kCriterionTradeCount)->id, 0); // equal counts: the first stays
     EXPECT_EQ(driver->CompareResults(1, 2, kCriterionId), -1);
     EXPECT_EQ(driver->CompareResults(9, 2, kCriterionId), 1);
 }
@@ -231,23 +232,25 @@ TEST_F(ExchDriverRunTest, WholeMarketResetsTheCashForEachCombination) {
         EXPECT_EQ(+driver->GetResult(id)->dealFlows.At(0)->DealAt(0)->volume, 8000) << id;
 }
 
-class ExchResultListTest : public platform::testing::CommonControlTest {};
-
-TEST_F(ExchResultListTest, OneRowPerRunWithItsParameters) {
-    systest_testing::MemoryExchHost listHost;
-    CExchCalcMain calc(listHost, "");
+TEST_F(ExchDriverRunTest, ResultListShowsOneRowPerRunWithItsParameters) {
+    ChooseTwoParameters();
+    MemoryExchHost::SignalAt(host.Add(0x1101, "600000", FlatCloses(15, 1234)), {1});
     CListCtrl list;
     platform::testing::NotifyParent parent;
     parent.Create();
     ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 400, 200),
                             CWnd::FromHandle(parent.hwnd), 1));
-    EXPECT_EQ(calc.SetupResultList(nullptr, nullptr), 0);
-    ASSERT_EQ(calc.SetupResultList(&list, nullptr), 1);
+    EXPECT_EQ(driver->SetupResultList(nullptr, nullptr), 0);
+    ASSERT_EQ(driver->SetupResultList(&list, nullptr), 1);
     EXPECT_EQ(list.GetHeaderCtrl()->GetItemCount(), 6);
     EXPECT_EQ(list.GetColumnWidth(0), 100);
     EXPECT_EQ(list.GetColumnWidth(5), 60);
-    ASSERT_EQ(calc.FillResultList(&list), 1);
-    EXPECT_EQ(list.GetItemCount(), 0);
+    Run();
+    ASSERT_EQ(driver->FillResultList(&list), 1);
+    ASSERT_EQ(list.GetItemCount(), 6);
+    EXPECT_EQ(list.GetItemText(1, 0), "(1,15)");
+    EXPECT_EQ(list.GetItemText(1, 4), "1次");
+    EXPECT_EQ(list.GetItemData(5), 5u);
     list.DestroyWindow();
 }
 
