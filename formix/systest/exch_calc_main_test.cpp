@@ -254,4 +254,19 @@ TEST_F(ExchDriverRunTest, ResultListShowsOneRowPerRunWithItsParameters) {
     list.DestroyWindow();
 }
 
+TEST_F(ExchDriverRunTest, ParameterSnapshotsAndRunValuesGoBackIntoTheFormula) {
+    ChooseTwoParameters();
+    ASSERT_EQ(driver->ReadParams(nullptr), 1);
+    MemoryExchHost::SignalAt(host.Add(0x1101, "600000", FlatCloses(15, 1000)), {1});
+    Run();
+    ASSERT_EQ(driver->ApplyResultParams(driver->GetResult(5)), 1);
+    EXPECT_EQ(driver->Formula().ParameterText(), "(3,15)");
+    ASSERT_EQ(driver->WriteParams(nullptr), 1);
+    EXPECT_EQ(driver->Formula().ParameterText(), "(2,12)");
+    TExchCaclResult shorter;
+    shorter.SetValueCount(1);
+    EXPECT_EQ(driver->ApplyResultParams(&shorter), 0);
+    EXPECT_EQ(driver->ApplyResultParams(nullptr), 0);
+}
+
 } // namespace
