@@ -1,0 +1,27 @@
+#include "common/messages/registered_messages.h"
+#include "common/tradetest/exch_calc_request.h"
+#include "formix/systest/exch_host.h"
+#include "platform/window/message_api.h"
+#include "platform/window/window_api.h"
+
+StockUserInfo* CompileDataHost::FindStock(const CodeInfo& code) {
+    if (!::IsWindow(m_window))
+        return nullptr;
+    CodeInfo asked = code;
+    return reinterpret_cast<StockUserInfo*>(::SendMessage(
+        m_window, messages::CompileDataMessage(), kExchRequestFindStock, reinterpret_cast<LPARAM>(&asked)));
+}
+
+int CompileDataHost::CalcSignals(TExchCalcRequest& request) {
+    if (!::IsWindow(m_window))
+        return kExchSignalsRefused;
+    return static_cast<int>(::SendMessage(m_window, messages::CompileDataMessage(), kExchRequestSignals,
+                                          reinterpret_cast<LPARAM>(&request)));
+}
+
+int CompileDataHost::PriceUnit(WORD market) {
+    if (!::IsWindow(m_window))
+        return 1;
+    return static_cast<int>(
+        ::SendMessage(m_window, messages::CompileDataMessage(), kExchRequestPriceUnit, market));
+}

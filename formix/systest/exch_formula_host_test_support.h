@@ -1,0 +1,146 @@
+#pragma once
+// A host window for tests of the trading-system test: it answers "Compile Data" on the test's thread
+// as the program does, evaluating the request's formula with the formula engine over bars held in
+// memory. The run's parameter values are applied for each evaluation and the formula's own values
+// are put back before the answer, so a test never changes the formula.
+#include "common/formula/formula_definition.h"
+#include "common/formula/formula_driver.h"
+#include "common/formula/output_line.h"
+#include "common/formula/symbol_table.h"
+#include "common/formula/uo_data_source.h"
+#include "common/formula/value_kinds.h"
+#include "common/messages/registered_messages.h"
+#include "common/stock/stock_user_info.h"
+#include "common/tradetest/exch_calc_request.h"
+#include "formix/systest/exch_host.h"
+#include "platform/window/window_api.h"
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace systest_testing {
+
+class FormulaHostWindow {
+public:
+    struct Entry {
+        StockUserInfo info;
+        std::vector<StockDay> bars;
+    };
+
+    FormulaHostWindow() {
+        WNDCLASS wc{};
+        if (!GetClassInfo(nullptr, "LmrExchFormulaHost", &wc)) {
+            wc.lpfnWndProc = &FormulaHostWindow::Proc;
+            wc.lpszClassName = "LmrExchFormulaHost";
+            RegisterClass(&wc);
+        }
+        hwnd = CreateWindowEx(0, "LmrExchFormulaHost", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
+                              nullptr);
+        SetProp(hwnd, "LmrExchFormulaHost", reinterpret_cast<HANDLE>(this));
+    }
+    ~FormulaHostWindow() {
+        if (IsWindow(hwnd))
+            DestroyWindow(hwnd);
+    }
+    FormulaHostWindow(const FormulaHostWindow&) = delete;
+    FormulaHostWindow& operator=(const FormulaHostWindow&) = delete;
+
+    Entry& Add(WORD market, const char* code, std::vector<StockDay> bars) {
+        auto entry = std::make_unique<Entry>();
+        entry->info.code.market = market;
+        std::memcpy(entry->info.code.code, code, std::min<size_t>(std::strlen(code), 6));
+        entry->bars = std::move(bars);
+        entries.push_back(std::move(entry));
+        return *entries.back();
+    }
+
+    HWND hwnd = nullptr;
+    int priceUnit = 100;
+    std::vector<std::unique_ptr<Entry>> entries;
+
+private:
+    static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+        auto* self = reinterpret_cast<FormulaHostWindow*>(GetProp(hwnd, "LmrExchFormulaHost"));
+        if (!self || message != messages::CompileDataMessage())
+            return DefWindowProc(hwnd, message, wParam, lParam);
+        switch (wParam) {
+        case kExchRequestFindStock:
+            return reinterpret_cast<LRESULT>(self->Find(reinterpret_cast<const CodeInfo*>(lParam)));
+        case kExchRequestSignals:
+            return self->CalcSignals(*reinterpret_cast<TExchCalcRequest*>(lParam));
+        case kExchRequestPriceUnit:
+            return self->priceUnit;
+        default:
+            return 0;
+        }
+    }
+
+    Entry* FindEntry(const CodeInfo* code) {
+        for (auto& entry : entries) {
+            if (code && entry->info.code == *code)
+                return entry.get();
+        }
+        return nullptr;
+    }
+    StockUserInfo* Find(const CodeInfo* code) {
+        Entry* entry = FindEntry(code);
+        return entry ? &entry->info : nullptr;
+    }
+
+    static CLineProperty* LineNamed(const CLinePropertyArray& lines, const CString& name) {
+        for (INT_PTR i = 0; i < lines.GetSize(); ++i) {
+            if (lines[i] && lines[i]->name == name)
+                return lines[i];
+        }
+        return nullptr;
+    }
+
+    int CalcSignals(TExchCalcRequest& request) {
+        Entry* entry = FindEntry(request.code);
+        if (!entry || entry->bars.empty())
+            return kExchSignalsNoBars;
+        if (!request.formula || !request.signals)
+            return kExchSignalsBadPeriod;
+        CMapVariabile* params = request.formula->GetParamMap();
+        std::vector<double> own;
+        const bool apply = request.paramValues && params && params->GetOrderCount() == request.paramCount;
+        for (int i = 0; apply && i < request.paramCount; ++i) {
+            auto* numeric = dynamic_cast<CNumericValue*>(params->GetOrderAt(i));
+            own.push_back(numeric ? numeric->GetValue(nullptr) : 0);
+            if (numeric)
+                numeric->SetCurrent(request.paramValues[i]);
+        }
+        const int count = static_cast<int>(entry->bars.size());
+        m_source.RequestSeries(entry->bars.data(), count, 1, 1, 0, 1, 0, FALSE);
+        CLinePropertyArray lines;
+        const int computed = CalcFormulaLines(request.formula, &m_source, lines);
+        for (int i = 0; apply && i < request.paramCount; ++i) {
+            if (auto* numeric = dynamic_cast<CNumericValue*>(params->GetOrderAt(i)))
+                numeric->SetCurrent(own[static_cast<size_t>(i)]);
+        }
+        int answer = kExchSignalsStored;
+        CLineProperty* buyLine = request.lineName1.IsEmpty() && lines.GetSize() > 0
+                                     ? lines[0]
+                                     : LineNamed(lines, request.lineName1);
+        if (computed == 0 || !buyLine) {
+            answer = kExchSignalsNotEvaluable;
+        } else {
+            const CLineProperty* wanted[3] = {buyLine, LineNamed(lines, request.lineName2),
+                                              LineNamed(lines, request.lineName3)};
+            for (int line = 0; line < 3 && answer == kExchSignalsStored; ++line) {
+                if (wanted[line] &&
+                    !request.signals->SetSeries(wanted[line]->series, wanted[line]->count, line))
+                    answer = kExchSignalsRefused;
+            }
+            request.dayRecords = entry->bars.data();
+            request.dayRecordCount = count;
+        }
+        FreeFormulaLines(lines);
+        return answer;
+    }
+
+    CUODataSource m_source;
+};
+
+} // namespace systest_testing

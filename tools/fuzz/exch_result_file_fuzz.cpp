@@ -1,0 +1,39 @@
+// Loads arbitrary bytes through the trading-system test's record loaders, in the order of a result
+// file: formula, model, buy and close-out settings, statistics, deal flows, parameter ranges.
+#include "common/tradetest/deal_flow.h"
+#include "common/tradetest/exch_optimize.h"
+#include "common/tradetest/exch_settings.h"
+#include "common/tradetest/stock_result.h"
+#include "platform/base/archive.h"
+#include "platform/base/mem_file.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::vector<BYTE> bytes(data, data + size);
+    CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
+    CArchive ar(&file, CArchive::load);
+    TExchExp exp;
+    TExchModel model;
+    TExchBuy buy;
+    TExchSell sell;
+    TCaclAllStockResult summary;
+    TDealFlowList flows;
+    TExchOptimize optimize;
+    try {
+        exp.LoadFormula(ar, nullptr);
+        model.Serialize(ar);
+        buy.Serialize(ar);
+        sell.Serialize(ar);
+        summary.Serialize(ar);
+        flows.Serialize(ar);
+        optimize.Serialize(ar);
+        optimize.CombinationCount();
+    } catch (CException* e) {
+        ar.Abort();
+        e->Delete();
+    }
+    return 0;
+}
