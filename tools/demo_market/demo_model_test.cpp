@@ -63,7 +63,8 @@ TEST(DemoModelTest, BarsKeepTheirOrderAndLimitsAndIndexesCountTheirStocks) {
             if (k > 0) {
                 ASSERT_GT(bar.date, bars[k - 1].date);
                 if (!instruments[i].isIndex) {
-                    const LONG prev = bars[k - 1].close;
+                    // Limits stand around the reference: the previous close less any ex-rights event.
+                    const LONG prev = model.References(static_cast<int>(i))[k];
                     ASSERT_LE(bar.high, prev + prev / 10) << i << " " << bar.date;
                     ASSERT_GE(bar.low, prev - prev / 10) << i << " " << bar.date;
                 }
