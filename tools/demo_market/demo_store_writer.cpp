@@ -8,9 +8,9 @@
 #include "common/store/market_init.h"
 #include "common/store/pinyin_abbreviation.h"
 #include "common/store/store_answer.h"
+#include "platform/base/clock.h"
 #include "tools/demo_market/demo_intraday.h"
 #include "tools/demo_market/demo_quote_entries.h"
-#include "platform/base/clock.h"
 
 #include <cstring>
 
