@@ -38,6 +38,10 @@ constexpr size_t kDemoDayBlockSize = 24;
 constexpr size_t kDemoBarBodyAt = 20;
 constexpr size_t kDemoDaySelectorAt = 28;
 constexpr int kDemoNothingOlder = -1;
+constexpr WORD kDemoRanking = 0x0203;
+constexpr size_t kDemoRankingFirstAt = 22;
+constexpr size_t kDemoRankingWantedAt = 24;
+constexpr size_t kDemoRankingTotalAt = 18;
 
 // The requests the local store answers from the generated files, sent as it answers them.
 bool DemoStoreAnswersType(WORD type) {
@@ -380,6 +384,17 @@ void DemoQuoteServer::AnswerOne(Session& session, const BYTE* request, size_t le
 void DemoQuoteServer::FromStore(const BYTE* request, size_t length, std::vector<std::string>& out) {
     const WORD type = ReadField<WORD>(request, 0);
     for (std::string& answer : store_.Answer(request, length)) {
+        // A sorted page tells how many instruments were sorted: the store's count of the whole list.
+        if (type == kDemoRanking && answer.size() >= kDemoRankingTotalAt + 2 &&
+            length >= kDemoRankingWantedAt + 2) {
+            std::string whole(reinterpret_cast<const char*>(request), length);
+            WriteField<SHORT>(whole.data(), kDemoRankingFirstAt, 0);
+            WriteField<SHORT>(whole.data(), kDemoRankingWantedAt, 0x7FFF);
+            const std::vector<std::string> all =
+                store_.Answer(reinterpret_cast<const BYTE*>(whole.data()), length);
+            if (!all.empty() && all[0].size() >= kDemoRankingTotalAt)
+                WriteField<WORD>(answer.data(), kDemoRankingTotalAt, ReadField<WORD>(all[0].data(), 16));
+        }
         // The store files the quote's trade tallies where a day trend carries its day block.
         if ((type == 0x0301 || type == 0x0302 || type == kDemoDayTrend) &&
             answer.size() >= kDemoDayBlockAt + kDemoDayBlockSize) {

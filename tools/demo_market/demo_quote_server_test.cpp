@@ -131,6 +131,53 @@ TEST_F(DemoQuoteServerTest, RequestsBeforeTheLoginAreRefused) {
     EXPECT_EQ(session.badPackets, kDemoBadPacketLimit);
 }
 
+TEST_F(DemoQuoteServerTest, IndexTickersAnswerAndFollowTheWalkForTheirConnection) {
+    const CodeInfo shanghai = MakeInitCode(0x1100, "1A0001");
+    DemoWireClient asking(server.Port()), other(server.Port());
+    asking.LogIn();
+    other.LogIn();
+    asking.Send(DemoRequest(0x0A02, {shanghai}));
+    const std::string answer = asking.Next();
+    ASSERT_EQ(answer.size(), 20u + 36u);
+    EXPECT_EQ(ReadField<WORD>(answer.data(), 0), 0x0A02);
+    EXPECT_EQ(ReadField<WORD>(answer.data(), 16), 1);
+    const int index = model.Find(0x1100, "1A0001");
+    const DemoLiveWalk start(model);
+    EXPECT_EQ(ReadField<LONG>(answer.data(), 28), start.Price(index));
+    EXPECT_EQ(ReadField<LONG>(answer.data(), 40), model.PreviousClose(index));
+    EXPECT_EQ(ReadField<LONG>(answer.data(), 52), model.PreviousClose(index));
+
+    // The index moves with its stocks on the first steps: each move is pushed to the asking
+    // connection only.
+    DemoLiveWalk walk(model);
+    bool pushed = false;
+    for (int step = 0; step < 3; ++step) {
+        server.Step();
+        const std::vector<int> moved = walk.Step();
+        if (std::find(moved.begin(), moved.end(), index) == moved.end())
+            continue;
+        const std::string push = asking.Next();
+        ASSERT_EQ(ReadField<WORD>(push.data(), 0), 0x0A02);
+        EXPECT_EQ(ReadField<LONG>(push.data(), 28), walk.Price(index));
+        pushed = true;
+    }
+    EXPECT_TRUE(pushed);
+    EXPECT_TRUE(other.Collect().empty());
+}
+
+TEST_F(DemoQuoteServerTest, ANewTradeDatesInitialisationIsPushedToLoggedInConnections) {
+    DemoWireClient client(server.Port()), notLoggedIn(server.Port());
+    client.LogIn();
+    client.Sync();
+    const DemoModel next(7, 20261217);
+    server.PushInitialisation(BuildDemoInitPacket(next, 1));
+    const std::string push = client.Next();
+    EXPECT_EQ(push, BuildDemoInitPacket(next, 1));
+    EXPECT_NE(push, BuildDemoInitPacket(next, 0)) << "the push flag is set";
+    notLoggedIn.Send(std::string(220, 'x'));
+    EXPECT_EQ(ReadField<WORD>(notLoggedIn.Next().data(), 0), 0x0102) << "the login answer comes first";
+}
+
 } // namespace
 
 TEST_F(DemoQuoteServerTest, ListensOnTheGivenPortAndReportsABusyOne) {

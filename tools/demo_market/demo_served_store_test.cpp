@@ -85,6 +85,7 @@ TEST_F(DemoServedStoreTest, TheStoreAnswersGoOutAsTheStoreBuildsThem) {
         DemoCodeRequest(0x0604, stock, tickRange),
         DemoCodeRequest(0x0606, stock),
         DemoCodeRequest(0x0802, stock),
+        DemoRequest(0x0E05, {stock, index}),
         DemoCodeRequest(0x0304, stock, DemoBytesOf<LONG>(0) + std::string(4, '\0')),
     };
     DemoWireClient client(server->Port());
@@ -101,6 +102,30 @@ TEST_F(DemoServedStoreTest, TheStoreAnswersGoOutAsTheStoreBuildsThem) {
     }
     client.Send(DemoContainer(requests, true));
     EXPECT_EQ(client.Collect(), expected);
+
+    // A sorted page is the store's with the number of instruments sorted at 18.
+    AskDataHead head{};
+    head.type = 0x0203;
+    head.count = 3;
+    std::string ranking(reinterpret_cast<const char*>(&head), sizeof head);
+    ranking += DemoBytesOf<WORD>(0x1101) + DemoBytesOf<SHORT>(10) + DemoBytesOf<SHORT>(20) +
+               DemoBytesOf<BYTE>(1) + DemoBytesOf<BYTE>(0) + DemoBytesOf<WORD>(10049) + std::string(14, '\0');
+    const std::vector<std::string> page =
+        store.Answer(reinterpret_cast<const BYTE*>(ranking.data()), ranking.size());
+    ASSERT_EQ(page.size(), 1u);
+    client.Send(ranking);
+    const std::vector<std::string> sorted = client.Collect();
+    ASSERT_EQ(sorted.size(), 1u);
+    EXPECT_EQ(ReadField<WORD>(sorted[0].data(), 16), 20);
+    EXPECT_EQ(
+        ReadField<WORD>(sorted[0].data(), 18), kDemoStocksPerExchange - [&] {
+            int late = 0;
+            for (const DemoInstrument& instrument : model.Instruments())
+                late += instrument.market == 0x1101 && instrument.listedOn > model.TradeDate();
+            return late;
+        }());
+    EXPECT_EQ(sorted[0].substr(0, 18), page[0].substr(0, 18));
+    EXPECT_EQ(sorted[0].substr(20), page[0].substr(20));
 
     // A day trend is the store's but for the day block, which leads with the trade date.
     const std::string dayTrend = DemoCodeRequest(0x0E06, stock);
