@@ -153,7 +153,8 @@ struct DemoQuoteServer::Connection {
     }
 };
 
-DemoQuoteServer::DemoQuoteServer(const DemoModel& model, uint16_t port) : model_(model), walk_(model) {
+DemoQuoteServer::DemoQuoteServer(const DemoModel& model, uint16_t port)
+    : model_(&model), walk_(std::make_unique<DemoLiveWalk>(model)) {
     listening_ = server_.StartOnPort([this](int fd) { Serve(fd); }, port);
 }
 
@@ -306,7 +307,7 @@ bool DemoQuoteServer::ReadCodes(const BYTE* request, size_t length, std::vector<
         CodeInfo code;
         std::memcpy(&code, request + sizeof(AskDataHead) + sizeof(CodeInfo) * static_cast<size_t>(i),
                     sizeof code);
-        const int at = model_.Find(code.market, DemoCodeText(code));
+        const int at = model_->Find(code.market, DemoCodeText(code));
         if (at >= 0)
             instruments.push_back(at);
     }
@@ -318,7 +319,7 @@ void DemoQuoteServer::AnswerOne(Session& session, const BYTE* request, size_t le
     const WORD type = ReadField<WORD>(request, 0);
     switch (type) {
     case kDemoInitRequest:
-        out.push_back(BuildDemoInitPacket(model_));
+        out.push_back(BuildDemoInitPacket(*model_));
         return;
     case kDemoSubscribe:
     case kDemoSubscribeMore: {
@@ -339,7 +340,7 @@ void DemoQuoteServer::AnswerOne(Session& session, const BYTE* request, size_t le
             ++session.badPackets;
             return;
         }
-        out.push_back(DemoQuoteList(model_, walk_, type, request, instruments, false));
+        out.push_back(DemoQuoteList(*model_, *walk_, type, request, instruments, false));
         return;
     }
     case kDemoIndexTickers: {
@@ -368,9 +369,9 @@ void DemoQuoteServer::AnswerOne(Session& session, const BYTE* request, size_t le
     case kDemoFinanceFile: {
         CodeInfo code;
         std::memcpy(&code, request + 8, sizeof code);
-        const int at = model_.Find(code.market, DemoCodeText(code));
-        if (at >= 0 && !model_.Instruments()[static_cast<size_t>(at)].isIndex)
-            out.push_back(DemoFinanceAnswer(model_, at, request));
+        const int at = model_->Find(code.market, DemoCodeText(code));
+        if (at >= 0 && !model_->Instruments()[static_cast<size_t>(at)].isIndex)
+            out.push_back(DemoFinanceAnswer(*model_, at, request));
         return;
     }
     default:
@@ -399,7 +400,7 @@ void DemoQuoteServer::FromStore(const BYTE* request, size_t length, std::vector<
         if ((type == 0x0301 || type == 0x0302 || type == kDemoDayTrend) &&
             answer.size() >= kDemoDayBlockAt + kDemoDayBlockSize) {
             std::memset(answer.data() + kDemoDayBlockAt, 0, kDemoDayBlockSize);
-            WriteField<LONG>(answer.data(), kDemoDayBlockAt, model_.TradeDate());
+            WriteField<LONG>(answer.data(), kDemoDayBlockAt, model_->TradeDate());
         }
         out.push_back(std::move(answer));
     }
@@ -411,10 +412,10 @@ std::string DemoQuoteServer::IndexTickers(WORD type, const BYTE* request,
     DemoAppend<SHORT>(answer, static_cast<SHORT>(instruments.size()));
     DemoAppend<SHORT>(answer, 0);
     for (int instrument : instruments) {
-        const DemoInstrument& index = model_.Instruments()[static_cast<size_t>(instrument)];
+        const DemoInstrument& index = model_->Instruments()[static_cast<size_t>(instrument)];
         const CodeInfo code = MakeInitCode(index.market, index.code);
         answer.append(reinterpret_cast<const char*>(&code), sizeof code);
-        const DemoQuoteState state = DemoLiveState(model_, walk_, instrument);
+        const DemoQuoteState state = DemoLiveState(*model_, *walk_, instrument);
         // The ticker record is the quote body's leading values in its own order.
         const std::string body = DemoQuoteBody(index, state);
         DemoAppend<LONG>(answer, state.last);
@@ -457,10 +458,10 @@ std::string DemoQuoteServer::PastTrend(const BYTE* request, size_t length) const
         return {};
     std::memcpy(&code, request + kDemoBarBodyAt, sizeof code);
     std::memcpy(&selector, request + kDemoDaySelectorAt, sizeof selector);
-    const int at = model_.Find(code.market, DemoCodeText(code));
+    const int at = model_->Find(code.market, DemoCodeText(code));
     if (at < 0)
         return {};
-    const std::vector<StockDay>& bars = model_.DayBars(at);
+    const std::vector<StockDay>& bars = model_->DayBars(at);
     // 0 is the trade date (the newest bar), -n the n-th trading day before it, else a date.
     size_t index = bars.size();
     if (selector <= 0 && static_cast<int64_t>(bars.size()) + selector >= 1)
@@ -471,14 +472,14 @@ std::string DemoQuoteServer::PastTrend(const BYTE* request, size_t length) const
                 index = i;
     if (index >= bars.size())
         return {};
-    return DemoPastTrendAnswer(model_, at, index, request);
+    return DemoPastTrendAnswer(*model_, at, index, request);
 }
 
 void DemoQuoteServer::Step() {
     std::vector<std::pair<std::shared_ptr<Connection>, std::string>> pushes;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        const std::vector<int> moved = walk_.Step();
+        const std::vector<int> moved = walk_->Step();
         for (const std::shared_ptr<Connection>& connection : connections_) {
             std::vector<int> due;
             for (int instrument : moved)
@@ -486,7 +487,7 @@ void DemoQuoteServer::Step() {
                     due.push_back(instrument);
             if (!due.empty())
                 pushes.emplace_back(connection,
-                                    DemoQuoteList(model_, walk_, kDemoSubscribe, nullptr, due, true));
+                                    DemoQuoteList(*model_, *walk_, kDemoSubscribe, nullptr, due, true));
             std::vector<int> tickers;
             for (int instrument : moved)
                 if (connection->session.tickers.count(instrument))
@@ -509,4 +510,16 @@ void DemoQuoteServer::PushInitialisation(const std::string& packet) {
     }
     for (const std::shared_ptr<Connection>& connection : connections)
         connection->Send({packet});
+}
+
+void DemoQuoteServer::ChangeModel(const DemoModel& model, bool rewriteStore) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        // The store's answers read the files: they are rewritten while no request is answered.
+        if (rewriteStore && !WriteDemoStore(model))
+            std::fprintf(stderr, "demo_market: the local store could not be written\n");
+        model_ = &model;
+        walk_ = std::make_unique<DemoLiveWalk>(model);
+    }
+    PushInitialisation(BuildDemoInitPacket(model, 1));
 }

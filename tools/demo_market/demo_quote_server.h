@@ -37,6 +37,9 @@ public:
     void Step();
     // Sends a new trade date's initialisation packet (push flag 1) to every logged-in connection.
     void PushInitialisation(const std::string& packet);
+    // Serves another trade date's model from now on (the caller keeps it alive, as the first), its
+    // store written first when asked, and pushes its initialisation packet.
+    void ChangeModel(const DemoModel& model, bool rewriteStore);
 
     // The answers to one request body (already framed off and expanded), for a connection with
     // that subscription list; public for the tests and the fuzz target.
@@ -64,8 +67,8 @@ private:
     void FromStore(const BYTE* request, size_t length, std::vector<std::string>& out);
     void Unlisted(WORD type);
 
-    const DemoModel& model_;
-    DemoLiveWalk walk_;
+    const DemoModel* model_;
+    std::unique_ptr<DemoLiveWalk> walk_;
     DemoStoreAnswers store_;
     mutable std::mutex mutex_;
     std::vector<std::shared_ptr<Connection>> connections_;

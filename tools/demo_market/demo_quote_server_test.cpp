@@ -170,10 +170,14 @@ TEST_F(DemoQuoteServerTest, ANewTradeDatesInitialisationIsPushedToLoggedInConnec
     client.LogIn();
     client.Sync();
     const DemoModel next(7, 20261217);
-    server.PushInitialisation(BuildDemoInitPacket(next, 1));
+    server.ChangeModel(next, false);
     const std::string push = client.Next();
     EXPECT_EQ(push, BuildDemoInitPacket(next, 1));
     EXPECT_NE(push, BuildDemoInitPacket(next, 0)) << "the push flag is set";
+    // Quotes come from the new date's walk: their previous close is the new date's.
+    client.Send(DemoRequest(0x0201, {first}));
+    EXPECT_EQ(ReadField<LONG>(client.Next().data(), 20 + 24),
+              next.PreviousClose(next.Find(0x1101, "600000")));
     notLoggedIn.Send(std::string(220, 'x'));
     EXPECT_EQ(ReadField<WORD>(notLoggedIn.Next().data(), 0), 0x0102) << "the login answer comes first";
 }

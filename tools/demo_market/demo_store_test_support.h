@@ -13,25 +13,31 @@
 
 #include <filesystem>
 
+// Readies the program folder for the store writer.
+inline void DemoPrepareStoreFolder() {
+    std::filesystem::create_directories(platform::testing::InProgramFolder("Setting"));
+    std::filesystem::copy_file(LMR_RUNTIME_DIR "/Setting/pyjc.dat",
+                               platform::testing::InProgramFolder("Setting/pyjc.dat"));
+    ResetUserPathCaches();
+    ResetDataFolders();
+}
+
+// Forgets the store's tables of the process.
+inline void DemoForgetStore() {
+    ClearPinyinTable();
+    CloseAllBourseTrendFiles();
+    FreeAllBourseInfo();
+    ReleaseFinanceData(1);
+    ReleaseExRightsData(1);
+}
+
 class DemoStoreTestBase : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::filesystem::create_directories(platform::testing::InProgramFolder("Setting"));
-        std::filesystem::copy_file(LMR_RUNTIME_DIR "/Setting/pyjc.dat",
-                                   platform::testing::InProgramFolder("Setting/pyjc.dat"));
-        ResetUserPathCaches();
-        ResetDataFolders();
-    }
+    void SetUp() override { DemoPrepareStoreFolder(); }
     void TearDown() override {
         Forget();
         ResetUserPathCaches();
         ResetDataFolders();
     }
-    static void Forget() {
-        ClearPinyinTable();
-        CloseAllBourseTrendFiles();
-        FreeAllBourseInfo();
-        ReleaseFinanceData(1);
-        ReleaseExRightsData(1);
-    }
+    static void Forget() { DemoForgetStore(); }
 };
