@@ -1,3 +1,4 @@
+#include "tools/demo_market/demo_intraday.h"
 #include "tools/demo_market/demo_quote_server.h"
 #include "tools/demo_market/demo_wire_client.h"
 
@@ -180,6 +181,43 @@ TEST_F(DemoQuoteServerTest, ANewTradeDatesInitialisationIsPushedToLoggedInConnec
               next.PreviousClose(next.Find(0x1101, "600000")));
     notLoggedIn.Send(std::string(220, 'x'));
     EXPECT_EQ(ReadField<WORD>(notLoggedIn.Next().data(), 0), 0x0102) << "the login answer comes first";
+}
+
+TEST_F(DemoQuoteServerTest, PastDateTrendsFollowTheirDaySelector) {
+    DemoWireClient client(server.Port());
+    client.LogIn();
+    const CodeInfo index = MakeInitCode(0x1100, "1A0001");
+    const int at = model.Find(0x1100, "1A0001");
+    const std::vector<StockDay>& bars = model.DayBars(at);
+    struct Case {
+        WORD type;
+        LONG selector;
+        DWORD date;
+    };
+    for (const Case& item : {Case{0x0309, 0, bars.back().date}, Case{0x0309, -1, bars[bars.size() - 2].date},
+                             Case{0x0304, static_cast<LONG>(bars[100].date), bars[100].date}}) {
+        std::string request = DemoRequest(item.type, {index, CodeInfo{}});
+        std::memcpy(request.data() + 28, &item.selector, sizeof item.selector);
+        client.Send(request);
+        const std::string answer = client.Next();
+        ASSERT_EQ(answer.size(), 140u + 20u * kDemoDayPoints) << item.selector;
+        EXPECT_EQ(ReadField<WORD>(answer.data(), 0), item.type);
+        EXPECT_EQ(ReadField<DWORD>(answer.data(), 16), item.date);
+        EXPECT_EQ(ReadField<DWORD>(answer.data(), 136), static_cast<DWORD>(kDemoDayPoints));
+        // The last point is the day's close with its whole volume.
+        const size_t last = 140 + 20 * (kDemoDayPoints - 1);
+        const auto bar =
+            std::find_if(bars.begin(), bars.end(), [&](const StockDay& b) { return b.date == item.date; });
+        EXPECT_EQ(ReadField<LONG>(answer.data(), last), bar->close);
+        EXPECT_EQ(ReadField<DWORD>(answer.data(), last + 4), bar->volume);
+    }
+    // A day the instrument did not trade, or before its history, gets nothing.
+    for (LONG selector : {LONG{20261219}, LONG{-100000}}) {
+        std::string request = DemoRequest(0x0304, {index, CodeInfo{}});
+        std::memcpy(request.data() + 28, &selector, sizeof selector);
+        client.Send(request);
+    }
+    EXPECT_TRUE(client.Collect().empty());
 }
 
 } // namespace
