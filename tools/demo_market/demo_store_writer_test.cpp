@@ -146,8 +146,9 @@ TEST_F(DemoStoreWriterTest, MinuteBarsTrendMinutesAndTradesAddUpToTheirDays) {
                 for (size_t k = d * perDay; k < (d + 1) * perDay; ++k) {
                     ASSERT_TRUE(bars[k].low <= std::min(bars[k].open, bars[k].close) &&
                                 std::max(bars[k].open, bars[k].close) <= bars[k].high);
-                    if (k > 0)
+                    if (k > 0) {
                         ASSERT_GT(bars[k].date, bars[k - 1].date);
+                    }
                     volume += bars[k].volume;
                     high = std::max(high, bars[k].high);
                     low = std::min(low, bars[k].low);
