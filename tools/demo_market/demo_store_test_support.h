@@ -8,6 +8,7 @@
 #include "common/store/local_data_path.h"
 #include "common/store/pinyin_abbreviation.h"
 #include "platform/testing/test_environment.h"
+#include "tools/demo_market/demo_store_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -24,11 +25,7 @@ inline void DemoPrepareStoreFolder() {
 
 // Forgets the store's tables of the process.
 inline void DemoForgetStore() {
-    ClearPinyinTable();
-    CloseAllBourseTrendFiles();
-    FreeAllBourseInfo();
-    ReleaseFinanceData(1);
-    ReleaseExRightsData(1);
+    ReleaseDemoStore();
 }
 
 class DemoStoreTestBase : public ::testing::Test {

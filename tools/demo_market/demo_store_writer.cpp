@@ -1,6 +1,8 @@
 #include "tools/demo_market/demo_store_writer.h"
 
+#include "common/stock/bourse_registry.h"
 #include "common/store/bar_file.h"
+#include "common/store/bourse_trend_files.h"
 #include "common/store/finance_tables.h"
 #include "common/store/keyed_block_file.h"
 #include "common/store/local_data_path.h"
@@ -165,4 +167,12 @@ bool WriteDemoStore(const DemoModel& model) {
     const DemoLiveWalk closing(model);
     DemoFile(DemoQuoteList(model, closing, kDemoQuoteListType, nullptr, quoted, false));
     return written;
+}
+
+void ReleaseDemoStore() {
+    ClearPinyinTable();
+    CloseAllBourseTrendFiles();
+    FreeAllBourseInfo();
+    ReleaseFinanceData(1);
+    ReleaseExRightsData(1);
 }

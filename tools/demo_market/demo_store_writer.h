@@ -12,6 +12,9 @@ constexpr size_t kDemoMinuteDays = 5;
 
 // False when a file could not be written.
 bool WriteDemoStore(const DemoModel& model);
+// Frees the store's process-wide tables the writing loaded (markets, trend files, finance,
+// ex-rights and pinyin tables), before the program ends or a test forgets the store.
+void ReleaseDemoStore();
 
 // The financial-file answer (0x0802) of an instrument: its record of shares and capital.
 std::string DemoFinanceAnswer(const DemoModel& model, int instrument, const BYTE* request);

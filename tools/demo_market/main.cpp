@@ -106,6 +106,10 @@ int main(int argc, char** argv) {
         }
     }
     auto model = std::make_unique<DemoModel>(seed, date);
+    // The store's tables go before the program ends, after the server that answers from them.
+    struct DemoStoreRelease {
+        ~DemoStoreRelease() { ReleaseDemoStore(); }
+    } release;
     if (!WriteDemoStore(*model)) {
         std::fprintf(stderr, "demo_market: the local store could not be written\n");
         return 1;
