@@ -425,7 +425,13 @@ std::vector<int> DemoLiveWalk::Step() {
     ++steps_;
     std::vector<int> moved;
     const std::vector<DemoInstrument>& instruments = model_.Instruments();
-    for (size_t i = 0; i < instruments.size(); ++i) {
+    // The stocks move first; the indexes then follow the step's prices.
+    std::vector<size_t> order;
+    for (bool indexes : {false, true})
+        for (size_t i = 0; i < instruments.size(); ++i)
+            if (instruments[i].isIndex == indexes)
+                order.push_back(i);
+    for (size_t i : order) {
         const int instrument = static_cast<int>(i);
         const LONG prev = model_.PreviousClose(instrument);
         LONG price = last_[i];
@@ -459,5 +465,6 @@ std::vector<int> DemoLiveWalk::Step() {
             moved.push_back(instrument);
         }
     }
+    std::sort(moved.begin(), moved.end());
     return moved;
 }
