@@ -2,10 +2,10 @@
 
 #include "common/config/record_sort.h"
 #include "platform/base/file.h"
+#include "platform/base/win_time.h"
 
 #include <algorithm>
 #include <cstring>
-#include <ctime>
 #include <new>
 #include <vector>
 
@@ -35,7 +35,8 @@ bool KeyedHeaderMatches(const KeyedBlockFileHeader& stored, const KeyedBlockFile
 KeyedBlockFileHeader MakeKeyedBlockHeader(LONG kind) {
     KeyedBlockFileHeader header{};
     header.kind = kind;
-    header.created = static_cast<LONGLONG>(std::time(nullptr));
+    // The program clock, which tests and the demo market's generator can hold still.
+    header.created = static_cast<LONGLONG>(CTime::GetCurrentTime().GetTime());
     header.version = kKeyedBlockVersion;
     for (const KeyedBlockKindSizes& sizes : kKeyedBlockKinds) {
         if (sizes.kind == kind) {

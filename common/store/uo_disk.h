@@ -32,8 +32,9 @@ public:
     // 0 when answered or refused, -2 when the request is shorter than its count says. Without
     // answerAll only information texts and type 0x0A08 are answered.
     int AnswerOne(const BYTE* request, int length, int answerAll);
-    // Delivers the answer twice: data kind 1, then data kind 4 with the length in the eighth field.
-    void SendAnswer(const BYTE* bytes, int length);
+    // Delivers the answer twice: data kind 1, then data kind 4 with the length in the eighth field. A
+    // store that hands its answers elsewhere (a server answering from the store) replaces it.
+    virtual void SendAnswer(const BYTE* bytes, int length);
     LRESULT NotifyWindow(WPARAM wParam, LPARAM lParam);
     // Type, requester bytes, key and code of the request at the head of the answer.
     static void CopyAnswerHead(BYTE* answer, const BYTE* request);

@@ -26,7 +26,39 @@ const DemoNamePiece kDemoTrades[] = {{"科技", "KJ"}, {"实业", "SY"}, {"电�
                                      {"药业", "YY"}, {"材料", "CL"}, {"机械", "JX"}, {"食品", "SP"}};
 
 // Draw keys that keep the model's streams apart.
-enum DemoDrawKind : uint64_t { kDrawListing = 1, kDrawPrice, kDrawShares, kDrawDay, kDrawLive };
+enum DemoDrawKind : uint64_t {
+    kDrawListing = 1,
+    kDrawPrice,
+    kDrawShares,
+    kDrawDay,
+    kDrawLive,
+    kDrawExRights
+};
+
+// The price unit of the demo instruments: prices are thousandths of a yuan.
+constexpr double kDemoPriceUnit = 1000;
+
+// The ex-rights event a stock may have in a year: one stock-year in three pays a dividend of up to
+// three per cent, some with bonus shares, from a day in the second half of June on.
+struct DemoPlannedEvent {
+    LONG from = 0;
+    // Thousandths of the previous close, and bonus shares in tenths per share.
+    int dividendPerMille = 0;
+    int bonusTenths = 0;
+};
+
+DemoPlannedEvent DemoEventOfYear(uint64_t seed, int instrument, LONG year) {
+    const uint64_t draw =
+        DemoDraw({seed, kDrawExRights, static_cast<uint64_t>(instrument), static_cast<uint64_t>(year)});
+    DemoPlannedEvent event;
+    if (draw % 3 != 0)
+        return event;
+    event.from = year * 10000 + 615 + static_cast<LONG>(DemoDrawBetween(draw >> 8, 0, 14));
+    event.dividendPerMille = static_cast<int>(DemoDrawBetween(draw >> 16, 5, 30));
+    static const int kBonusTenths[] = {0, 0, 0, 1, 2, 3};
+    event.bonusTenths = kBonusTenths[(draw >> 24) % 6];
+    return event;
+}
 
 constexpr DWORD kDemoMarkRise = 1;
 
@@ -67,6 +99,10 @@ LONG DemoLimitDown(LONG prev) {
 
 } // namespace
 
+int64_t DemoDaysSince1970(LONG date) {
+    return DemoDayNumber(date);
+}
+
 std::string DemoCodeText(const CodeInfo& code) {
     std::string text(code.code, sizeof code.code);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\0'))
@@ -96,6 +132,8 @@ DemoModel::DemoModel(uint64_t seed, LONG tradeDate) : seed_(seed), tradeDate_(tr
     BuildInstruments();
     const std::vector<LONG> days = DemoWeekdays(kDemoFirstDay, tradeDate_);
     dayBars_.resize(instruments_.size());
+    exRights_.resize(instruments_.size());
+    references_.resize(instruments_.size());
     for (size_t i = 0; i < instruments_.size(); ++i)
         if (!instruments_[i].isIndex)
             BuildStockBars(static_cast<int>(i), days);
@@ -151,10 +189,21 @@ void DemoModel::BuildInstruments() {
     }
 }
 
+LONG DemoModel::ReferencePrice(LONG previousClose, const ChuQuanData* event) {
+    if (!event)
+        return previousClose;
+    const double reference =
+        (previousClose / kDemoPriceUnit - event->dividend) / event->ratio * kDemoPriceUnit;
+    return std::max<LONG>(1, static_cast<LONG>(reference + 0.5));
+}
+
 void DemoModel::BuildStockBars(int instrument, const std::vector<LONG>& days) {
     const DemoInstrument& stock = instruments_[static_cast<size_t>(instrument)];
     std::vector<StockDay>& bars = dayBars_[static_cast<size_t>(instrument)];
+    std::vector<ChuQuanData>& events = exRights_[static_cast<size_t>(instrument)];
+    std::vector<LONG>& references = references_[static_cast<size_t>(instrument)];
     LONG prev = stock.firstPrice;
+    DemoPlannedEvent planned;
     for (size_t d = 0; d < days.size(); ++d) {
         if (days[d] < stock.listedOn)
             continue;
@@ -164,6 +213,24 @@ void DemoModel::BuildStockBars(int instrument, const std::vector<LONG>& days) {
         // One day in sixty the stock is suspended: no bar.
         if (draw % 60 == 0 && !bars.empty())
             continue;
+        if (planned.from / 10000 != days[d] / 10000)
+            planned = DemoEventOfYear(seed_, instrument, days[d] / 10000);
+        // The year's event goes ex on the stock's first bar from its day on, never on the first bar.
+        const ChuQuanData* event = nullptr;
+        if (planned.from && days[d] >= planned.from && !bars.empty()) {
+            ChuQuanData e{};
+            e.kind = 1;
+            e.date = days[d];
+            e.dividend = static_cast<float>(prev * planned.dividendPerMille / 1000) / 1000.0f;
+            e.bonus = static_cast<float>(planned.bonusTenths) / 10.0f;
+            e.ratio = 1 + e.bonus;
+            e.offset = -e.dividend;
+            events.push_back(e);
+            event = &events.back();
+            planned.from = days[d] / 10000 * 10000 + 9999;
+        }
+        prev = ReferencePrice(prev, event);
+        references.push_back(prev);
         const LONG up = DemoLimitUp(prev), down = DemoLimitDown(prev);
         // Moves in tenths of a per cent, slightly skewed towards the middle.
         const int64_t move = (DemoDrawBetween(draw >> 8, -60, 60) + DemoDrawBetween(draw >> 20, -40, 40)) / 2;
@@ -219,8 +286,9 @@ void DemoModel::BuildIndexBars(int instrument, const std::vector<LONG>& days) {
                 weightedLow += static_cast<int64_t>(lastClose[s]) * stock.shares;
                 continue;
             }
+            // The reference price keeps dividends and bonus shares out of the index.
+            const LONG prev = references_[s][at[s]];
             const StockDay& b = own[at[s]++];
-            const LONG prev = lastClose[s] ? lastClose[s] : b.open;
             weightedPrev += static_cast<int64_t>(prev) * stock.shares;
             weightedClose += static_cast<int64_t>(b.close) * stock.shares;
             weightedOpen += static_cast<int64_t>(b.open) * stock.shares;
@@ -264,6 +332,9 @@ int DemoModel::Find(WORD market, const std::string& code) const {
 
 LONG DemoModel::PreviousClose(int instrument) const {
     const std::vector<StockDay>& bars = DayBars(instrument);
+    const std::vector<LONG>& references = references_[static_cast<size_t>(instrument)];
+    if (!bars.empty() && bars.back().date == static_cast<DWORD>(tradeDate_) && !references.empty())
+        return references.back();
     for (auto it = bars.rbegin(); it != bars.rend(); ++it)
         if (it->date < static_cast<DWORD>(tradeDate_))
             return it->close;
@@ -311,21 +382,56 @@ std::string BuildDemoInitPacket(const DemoModel& model, SHORT push) {
 }
 
 DemoLiveWalk::DemoLiveWalk(const DemoModel& model) : model_(model) {
-    const size_t count = model.Instruments().size();
+    const std::vector<DemoInstrument>& instruments = model.Instruments();
+    const size_t count = instruments.size();
     for (size_t i = 0; i < count; ++i) {
+        const std::vector<StockDay>& bars = model.DayBars(static_cast<int>(i));
+        const bool today = !bars.empty() && bars.back().date == static_cast<DWORD>(model.TradeDate());
         const LONG prev = model.PreviousClose(static_cast<int>(i));
-        last_.push_back(prev);
-        high_.push_back(prev);
-        low_.push_back(prev);
-        volume_.push_back(0);
+        open_.push_back(today ? bars.back().open : prev);
+        last_.push_back(today ? bars.back().close : prev);
+        high_.push_back(today ? bars.back().high : prev);
+        low_.push_back(today ? bars.back().low : prev);
+        volume_.push_back(today ? bars.back().volume : 0);
+        trading_.push_back(today);
     }
+    rising_.assign(count, 0);
+    falling_.assign(count, 0);
+    issues_.assign(count, 0);
+    for (size_t i = 0; i < count; ++i)
+        if (instruments[i].isIndex)
+            CountIndex(i);
+}
+
+void DemoLiveWalk::CountIndex(size_t index) {
+    const std::vector<DemoInstrument>& instruments = model_.Instruments();
+    int rising = 0, falling = 0, issues = 0;
+    for (size_t s = 0; s < instruments.size(); ++s) {
+        if (instruments[s].isIndex ||
+            (instruments[s].market & 0xFF00) != (instruments[index].market & 0xFF00) ||
+            instruments[s].listedOn > model_.TradeDate())
+            continue;
+        const LONG prev = model_.PreviousClose(static_cast<int>(s));
+        ++issues;
+        rising += last_[s] > prev;
+        falling += last_[s] < prev;
+    }
+    rising_[index] = rising;
+    falling_[index] = falling;
+    issues_[index] = issues;
 }
 
 std::vector<int> DemoLiveWalk::Step() {
     ++steps_;
     std::vector<int> moved;
     const std::vector<DemoInstrument>& instruments = model_.Instruments();
-    for (size_t i = 0; i < instruments.size(); ++i) {
+    // The stocks move first; the indexes then follow the step's prices.
+    std::vector<size_t> order;
+    for (bool indexes : {false, true})
+        for (size_t i = 0; i < instruments.size(); ++i)
+            if (instruments[i].isIndex == indexes)
+                order.push_back(i);
+    for (size_t i : order) {
         const int instrument = static_cast<int>(i);
         const LONG prev = model_.PreviousClose(instrument);
         LONG price = last_[i];
@@ -342,7 +448,8 @@ std::vector<int> DemoLiveWalk::Step() {
             }
             if (before > 0)
                 price = static_cast<LONG>(static_cast<__int128>(prev) * now / before);
-        } else {
+            CountIndex(i);
+        } else if (trading_[i]) {
             const uint64_t draw =
                 DemoDraw({model_.Seed(), kDrawLive, static_cast<uint64_t>(model_.TradeDate()),
                           static_cast<uint64_t>(steps_), static_cast<uint64_t>(i)});
@@ -358,5 +465,6 @@ std::vector<int> DemoLiveWalk::Step() {
             moved.push_back(instrument);
         }
     }
+    std::sort(moved.begin(), moved.end());
     return moved;
 }

@@ -5,6 +5,7 @@
 #include "common/stock/bar_records.h"
 #include "common/stock/demo_init_packet.h"
 #include "common/stock/demo_markets.h"
+#include "common/stock/finance_records.h"
 #include "platform/base/win_types.h"
 
 #include <cstdint>
@@ -48,6 +49,18 @@ public:
     }
     // The close before the trade date (the first price for a stock listed on it).
     LONG PreviousClose(int instrument) const;
+    // The stock's dividends and bonus shares, oldest first, each dated on the day its price is
+    // first quoted ex-rights; an index has none.
+    const std::vector<ChuQuanData>& ExRights(int instrument) const {
+        return exRights_[static_cast<size_t>(instrument)];
+    }
+    // Each bar's reference price, beside DayBars (empty for an index).
+    const std::vector<LONG>& References(int instrument) const {
+        return references_[static_cast<size_t>(instrument)];
+    }
+    // The price a day's moves and limits start from: the previous close, less the dividend and
+    // spread over the bonus shares of an event on that day.
+    static LONG ReferencePrice(LONG previousClose, const ChuQuanData* event);
 
     // The kinds of a market (0x1100 or 0x1200) with their instruments, for the code tables.
     std::vector<DemoKind> Kinds(WORD market) const;
@@ -63,10 +76,15 @@ private:
     LONG tradeDate_;
     std::vector<DemoInstrument> instruments_;
     std::vector<std::vector<StockDay>> dayBars_;
+    std::vector<std::vector<ChuQuanData>> exRights_;
+    // Each bar's reference price (see ReferencePrice), beside the bars.
+    std::vector<std::vector<LONG>> references_;
 };
 
-// The live walk of the trade date: every step moves each stock by a draw of (seed, date, step,
-// instrument) within the day's price limits; indexes follow their stocks' weighted change.
+// The live walk of the trade date: it starts where the trade date's bar ends (the stored quotes
+// and minutes) and every step moves each trading stock by a draw of (seed, date, step, instrument)
+// within the day's price limits; indexes follow their stocks' weighted change and count their
+// rising and falling stocks. A stock without a bar on the trade date does not move.
 class DemoLiveWalk {
 public:
     explicit DemoLiveWalk(const DemoModel& model);
@@ -74,16 +92,26 @@ public:
     // One step of the walk; returns the instruments whose price moved.
     std::vector<int> Step();
     int Steps() const { return steps_; }
+    LONG Open(int instrument) const { return open_[static_cast<size_t>(instrument)]; }
     LONG Price(int instrument) const { return last_[static_cast<size_t>(instrument)]; }
     LONG High(int instrument) const { return high_[static_cast<size_t>(instrument)]; }
     LONG Low(int instrument) const { return low_[static_cast<size_t>(instrument)]; }
     DWORD Volume(int instrument) const { return volume_[static_cast<size_t>(instrument)]; }
+    // An index's rising and falling stocks against their previous closes (0 for a stock).
+    int Rising(int instrument) const { return rising_[static_cast<size_t>(instrument)]; }
+    int Falling(int instrument) const { return falling_[static_cast<size_t>(instrument)]; }
+    // The stocks an index counts.
+    int Issues(int instrument) const { return issues_[static_cast<size_t>(instrument)]; }
 
 private:
+    void CountIndex(size_t index);
+
     const DemoModel& model_;
     int steps_ = 0;
-    std::vector<LONG> last_, high_, low_;
+    std::vector<LONG> open_, last_, high_, low_;
     std::vector<DWORD> volume_;
+    std::vector<int> rising_, falling_, issues_;
+    std::vector<bool> trading_;
 };
 
 // The initialisation packet of both markets, after a display-name block that renames nothing (a
@@ -94,5 +122,7 @@ std::string BuildDemoInitPacket(const DemoModel& model, SHORT push = 0);
 std::vector<LONG> DemoWeekdays(LONG first, LONG last);
 // The code characters of a code record, without the padding.
 std::string DemoCodeText(const CodeInfo& code);
+// Days since 1970-01-01 of a YYYYMMDD date.
+int64_t DemoDaysSince1970(LONG date);
 // Whether a YYYYMMDD value names a real calendar day.
 bool IsDemoCalendarDay(LONG date);

@@ -63,7 +63,8 @@ TEST(DemoModelTest, BarsKeepTheirOrderAndLimitsAndIndexesCountTheirStocks) {
             if (k > 0) {
                 ASSERT_GT(bar.date, bars[k - 1].date);
                 if (!instruments[i].isIndex) {
-                    const LONG prev = bars[k - 1].close;
+                    // Limits stand around the reference: the previous close less any ex-rights event.
+                    const LONG prev = model.References(static_cast<int>(i))[k];
                     ASSERT_LE(bar.high, prev + prev / 10) << i << " " << bar.date;
                     ASSERT_GE(bar.low, prev - prev / 10) << i << " " << bar.date;
                 }
@@ -91,6 +92,24 @@ TEST(DemoModelTest, LiveWalkDependsOnTheStepNotTheTimeAndStaysWithinLimits) {
     DemoLiveWalk a(model), b(model);
     for (int step = 0; step < 50; ++step)
         EXPECT_EQ(a.Step(), b.Step());
+    // Each index counts its market's rising and falling stocks at the step.
+    for (const char* code : {"1A0001", "2A01"}) {
+        const int index = model.Find(code[0] == '1' ? 0x1100 : 0x1200, code);
+        const WORD market = model.Instruments()[static_cast<size_t>(index)].market;
+        int rising = 0, falling = 0, issues = 0;
+        for (size_t s = 0; s < model.Instruments().size(); ++s) {
+            const DemoInstrument& stock = model.Instruments()[s];
+            if (stock.isIndex || (stock.market & 0xFF00) != market || stock.listedOn > model.TradeDate())
+                continue;
+            ++issues;
+            rising += a.Price(static_cast<int>(s)) > model.PreviousClose(static_cast<int>(s));
+            falling += a.Price(static_cast<int>(s)) < model.PreviousClose(static_cast<int>(s));
+        }
+        EXPECT_EQ(a.Issues(index), issues) << code;
+        EXPECT_GT(issues, 150) << code;
+        EXPECT_EQ(a.Rising(index), rising) << code;
+        EXPECT_EQ(a.Falling(index), falling) << code;
+    }
     for (size_t i = 0; i < model.Instruments().size(); ++i) {
         const int at = static_cast<int>(i);
         EXPECT_EQ(a.Price(at), b.Price(at));

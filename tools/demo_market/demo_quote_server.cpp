@@ -1,9 +1,13 @@
 #include "tools/demo_market/demo_quote_server.h"
 
 #include "common/stock/data_head.h"
+#include "platform/base/win_time.h"
 #include "recv/byte_fields.h"
 #include "recv/packet_codec.h"
 #include "recv/packet_cutter.h"
+#include "tools/demo_market/demo_intraday.h"
+#include "tools/demo_market/demo_quote_entries.h"
+#include "tools/demo_market/demo_store_writer.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -22,6 +26,80 @@ constexpr WORD kDemoInitRequest = 0x0101;
 constexpr WORD kDemoQuoteRequest = 0x0201;
 constexpr WORD kDemoSubscribe = 0x0A01;
 constexpr WORD kDemoSubscribeMore = 0x0A0A;
+constexpr WORD kDemoIndexTickers = 0x0A02;
+constexpr WORD kDemoServerBars = 0x0E07;
+constexpr WORD kDemoDayTrend = 0x0E06;
+constexpr WORD kDemoPastTrend = 0x0304;
+constexpr WORD kDemoIndexPastTrend = 0x0309;
+constexpr WORD kDemoFinanceFile = 0x0802;
+// The 24 bytes after a day trend's head: the day block, led by the trade date.
+constexpr size_t kDemoDayBlockAt = 20;
+constexpr size_t kDemoDayBlockSize = 24;
+constexpr size_t kDemoBarBodyAt = 20;
+constexpr size_t kDemoDaySelectorAt = 28;
+constexpr int kDemoNothingOlder = -1;
+constexpr WORD kDemoRanking = 0x0203;
+constexpr size_t kDemoRankingFirstAt = 22;
+constexpr size_t kDemoRankingWantedAt = 24;
+constexpr size_t kDemoRankingTotalAt = 18;
+
+// The requests the local store answers from the generated files, sent as it answers them.
+bool DemoStoreAnswersType(WORD type) {
+    switch (type) {
+    case 0x0400:
+    case 0x0402:
+    case 0x0E05:
+    case 0x0203:
+    case 0x0E06:
+    case 0x0301:
+    case 0x0302:
+    case 0x0303:
+    case 0x060B:
+    case 0x0702:
+    case 0x0703:
+    case 0x0704:
+    case 0x0705:
+    case 0x0706:
+    case 0x0305:
+    case 0x0603:
+    case 0x0601:
+    case 0x0604:
+    case 0x0602:
+    case 0x0606:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The K-line pane's period code of a bar request's base period and multiplier; 0 for none.
+int DemoPeriodCode(WORD unit, int multiplier) {
+    static const struct {
+        WORD unit;
+        int multiplier;
+        int code;
+    } kPeriods[] = {{0x10, 1, 6}, {0x10, 7, 7},  {0x10, 30, 8},  {0x10, 90, 13},  {0x10, 360, 14},
+                    {0x30, 1, 2}, {0x30, 3, 3},  {0x30, 6, 4},   {0x30, 12, 5},   {0x30, 36, 10},
+                    {0xC0, 1, 1}, {0xC0, 3, 15}, {0xC0, 10, 16}, {0xC0, 120, 11}, {0xC0, 240, 12}};
+    for (const auto& period : kPeriods)
+        if (period.unit == unit && period.multiplier == std::max(multiplier, 1))
+            return period.code;
+    return 0;
+}
+
+// Seconds since 1970 of a bar's stamp, in the machine's local time as the terminal reads it.
+LONG DemoBarTime(DWORD stamp, WORD unit) {
+    if (unit == 0x10)
+        return static_cast<LONG>(CTime(static_cast<int>(stamp / 10000), static_cast<int>(stamp / 100 % 100),
+                                       static_cast<int>(stamp % 100), 0, 0, 0)
+                                     .GetTime());
+    const int year = static_cast<int>(stamp / 100000000) + 1990;
+    const DWORD rest = stamp % 100000000;
+    return static_cast<LONG>(CTime(year, static_cast<int>(rest / 1000000),
+                                   static_cast<int>(rest / 10000 % 100), static_cast<int>(rest / 100 % 100),
+                                   static_cast<int>(rest % 100), 0)
+                                 .GetTime());
+}
 constexpr size_t kDemoLoginRecordSize = 220;
 constexpr size_t kDemoLoginAnswerSize = 120;
 constexpr size_t kDemoTimingWrapperSize = 16;
@@ -31,22 +109,6 @@ constexpr size_t kDemoContainerLengthsAt = 18;
 constexpr WORD kDemoLoginCheckedKeepAlive = 0x0100;
 // A client has this long to take what is written to it before it is dropped.
 constexpr int kDemoWriteGraceMs = 2000;
-
-std::string DemoAnswerHead(WORD type, const BYTE* request) {
-    AnsDataHead head{};
-    head.type = type;
-    if (request) {
-        head.serial = request[2];
-        head.channel = request[3];
-        std::memcpy(&head.key, request + 4, sizeof head.key);
-        std::memcpy(&head.code, request + 8, sizeof head.code);
-    }
-    return std::string(reinterpret_cast<const char*>(&head), sizeof head);
-}
-
-template <typename T> void DemoAppend(std::string& bytes, T value) {
-    bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
-}
 
 } // namespace
 
@@ -91,7 +153,8 @@ struct DemoQuoteServer::Connection {
     }
 };
 
-DemoQuoteServer::DemoQuoteServer(const DemoModel& model, uint16_t port) : model_(model), walk_(model) {
+DemoQuoteServer::DemoQuoteServer(const DemoModel& model, uint16_t port)
+    : model_(&model), walk_(std::make_unique<DemoLiveWalk>(model)) {
     listening_ = server_.StartOnPort([this](int fd) { Serve(fd); }, port);
 }
 
@@ -244,7 +307,7 @@ bool DemoQuoteServer::ReadCodes(const BYTE* request, size_t length, std::vector<
         CodeInfo code;
         std::memcpy(&code, request + sizeof(AskDataHead) + sizeof(CodeInfo) * static_cast<size_t>(i),
                     sizeof code);
-        const int at = model_.Find(code.market, DemoCodeText(code));
+        const int at = model_->Find(code.market, DemoCodeText(code));
         if (at >= 0)
             instruments.push_back(at);
     }
@@ -256,7 +319,7 @@ void DemoQuoteServer::AnswerOne(Session& session, const BYTE* request, size_t le
     const WORD type = ReadField<WORD>(request, 0);
     switch (type) {
     case kDemoInitRequest:
-        out.push_back(BuildDemoInitPacket(model_));
+        out.push_back(BuildDemoInitPacket(*model_));
         return;
     case kDemoSubscribe:
     case kDemoSubscribeMore: {
@@ -277,68 +340,186 @@ void DemoQuoteServer::AnswerOne(Session& session, const BYTE* request, size_t le
             ++session.badPackets;
             return;
         }
-        out.push_back(QuoteList(type, request, instruments, false));
+        out.push_back(DemoQuoteList(*model_, *walk_, type, request, instruments, false));
+        return;
+    }
+    case kDemoIndexTickers: {
+        std::vector<int> instruments;
+        if (!ReadCodes(request, length, instruments)) {
+            ++session.badPackets;
+            return;
+        }
+        session.tickers.insert(instruments.begin(), instruments.end());
+        out.push_back(IndexTickers(type, request, instruments));
+        return;
+    }
+    case kDemoServerBars: {
+        std::string answer = ServerBars(request, length);
+        if (!answer.empty())
+            out.push_back(std::move(answer));
+        return;
+    }
+    case kDemoPastTrend:
+    case kDemoIndexPastTrend: {
+        std::string answer = PastTrend(request, length);
+        if (!answer.empty())
+            out.push_back(std::move(answer));
+        return;
+    }
+    case kDemoFinanceFile: {
+        CodeInfo code;
+        std::memcpy(&code, request + 8, sizeof code);
+        const int at = model_->Find(code.market, DemoCodeText(code));
+        if (at >= 0 && !model_->Instruments()[static_cast<size_t>(at)].isIndex)
+            out.push_back(DemoFinanceAnswer(*model_, at, request));
         return;
     }
     default:
-        Unlisted(type);
+        if (DemoStoreAnswersType(type))
+            FromStore(request, length, out);
+        else
+            Unlisted(type);
     }
 }
 
-std::string DemoQuoteServer::QuoteEntry(int instrument) const {
-    const DemoInstrument& stock = model_.Instruments()[static_cast<size_t>(instrument)];
-    CodeInfo code = MakeInitCode(stock.market, stock.code);
-    std::string entry(reinterpret_cast<const char*>(&code), sizeof code);
-    DemoAppend<WORD>(entry, static_cast<WORD>(std::min(walk_.Steps(), 239)));
-    DemoAppend<WORD>(entry, 0);
-    DemoAppend<DWORD>(entry, 0);
-    DemoAppend<DWORD>(entry, walk_.Volume(instrument) / 2);
-    DemoAppend<DWORD>(entry, walk_.Volume(instrument) - walk_.Volume(instrument) / 2);
-    const LONG prev = model_.PreviousClose(instrument);
-    DemoAppend<LONG>(entry, prev);
-    DemoAppend<LONG>(entry, 0);
-    // The walk opens at the previous close.
-    DemoAppend<LONG>(entry, prev);
-    DemoAppend<LONG>(entry, walk_.High(instrument));
-    DemoAppend<LONG>(entry, walk_.Low(instrument));
-    DemoAppend<LONG>(entry, walk_.Price(instrument));
-    DemoAppend<DWORD>(entry, walk_.Volume(instrument));
-    DemoAppend<float>(entry, static_cast<float>(walk_.Volume(instrument)) * 100.0f *
-                                 static_cast<float>(walk_.Price(instrument)) / 1000.0f);
-    // The rest of the body (order book and tallies) stays zero.
-    const size_t bodySize = stock.isIndex ? 80 : 112;
-    entry.resize(32 + bodySize, '\0');
-    return entry;
+void DemoQuoteServer::FromStore(const BYTE* request, size_t length, std::vector<std::string>& out) {
+    const WORD type = ReadField<WORD>(request, 0);
+    for (std::string& answer : store_.Answer(request, length)) {
+        // A sorted page tells how many instruments were sorted: the store's count of the whole list.
+        if (type == kDemoRanking && answer.size() >= kDemoRankingTotalAt + 2 &&
+            length >= kDemoRankingWantedAt + 2) {
+            std::string whole(reinterpret_cast<const char*>(request), length);
+            WriteField<SHORT>(whole.data(), kDemoRankingFirstAt, 0);
+            WriteField<SHORT>(whole.data(), kDemoRankingWantedAt, 0x7FFF);
+            const std::vector<std::string> all =
+                store_.Answer(reinterpret_cast<const BYTE*>(whole.data()), length);
+            if (!all.empty() && all[0].size() >= kDemoRankingTotalAt)
+                WriteField<WORD>(answer.data(), kDemoRankingTotalAt, ReadField<WORD>(all[0].data(), 16));
+        }
+        // The store files the quote's trade tallies where a day trend carries its day block.
+        if ((type == 0x0301 || type == 0x0302 || type == kDemoDayTrend) &&
+            answer.size() >= kDemoDayBlockAt + kDemoDayBlockSize) {
+            std::memset(answer.data() + kDemoDayBlockAt, 0, kDemoDayBlockSize);
+            WriteField<LONG>(answer.data(), kDemoDayBlockAt, model_->TradeDate());
+        }
+        out.push_back(std::move(answer));
+    }
 }
 
-std::string DemoQuoteServer::QuoteList(WORD type, const BYTE* request, const std::vector<int>& instruments,
-                                       bool wideCount) const {
+std::string DemoQuoteServer::IndexTickers(WORD type, const BYTE* request,
+                                          const std::vector<int>& instruments) const {
     std::string answer = DemoAnswerHead(type, request);
-    if (wideCount) {
-        DemoAppend<DWORD>(answer, static_cast<DWORD>(instruments.size()));
-    } else {
-        DemoAppend<SHORT>(answer, static_cast<SHORT>(instruments.size()));
-        DemoAppend<SHORT>(answer, 0);
+    DemoAppend<SHORT>(answer, static_cast<SHORT>(instruments.size()));
+    DemoAppend<SHORT>(answer, 0);
+    for (int instrument : instruments) {
+        const DemoInstrument& index = model_->Instruments()[static_cast<size_t>(instrument)];
+        const CodeInfo code = MakeInitCode(index.market, index.code);
+        answer.append(reinterpret_cast<const char*>(&code), sizeof code);
+        const DemoQuoteState state = DemoLiveState(*model_, *walk_, instrument);
+        // The ticker record is the quote body's leading values in its own order.
+        const std::string body = DemoQuoteBody(index, state);
+        DemoAppend<LONG>(answer, state.last);
+        DemoAppend<DWORD>(answer, state.volume);
+        answer.append(body, 20, 4);
+        DemoAppend<LONG>(answer, state.prevClose);
+        DemoAppend<LONG>(answer, 0);
+        DemoAppend<LONG>(answer, 0);
+        DemoAppend<LONG>(answer, state.prevClose);
     }
-    for (int instrument : instruments)
-        answer += QuoteEntry(instrument);
     return answer;
+}
+
+std::string DemoQuoteServer::ServerBars(const BYTE* request, size_t length) {
+    BarRequestBody body;
+    if (length < kDemoBarBodyAt + sizeof body)
+        return {};
+    std::memcpy(&body, request + kDemoBarBodyAt, sizeof body);
+    const int period = DemoPeriodCode(body.periodUnit, body.periodCount);
+    if (period == 0 || body.wanted == 0)
+        return {};
+    const std::vector<StockDay> bars = store_.ReadCombinedBars(request, body);
+    // The newest bars, skip from the end, at most wanted of them.
+    const size_t end = bars.size() > body.skip ? bars.size() - body.skip : 0;
+    const size_t begin = end > body.wanted ? end - body.wanted : 0;
+    std::string answer = DemoAnswerHead(kDemoServerBars, request);
+    DemoAppend<LONG>(answer, static_cast<LONG>(end - begin));
+    DemoAppend<LONG>(answer, end > begin ? DemoBarTime(bars[end - 1].date, body.periodUnit) : 0);
+    DemoAppend<LONG>(answer, begin > 0 ? static_cast<LONG>(body.skip + (end - begin)) : kDemoNothingOlder);
+    DemoAppend<LONG>(answer, period);
+    for (size_t i = begin; i < end; ++i)
+        answer.append(reinterpret_cast<const char*>(&bars[i]), 32);
+    return answer;
+}
+
+std::string DemoQuoteServer::PastTrend(const BYTE* request, size_t length) const {
+    CodeInfo code;
+    LONG selector = 0;
+    if (length < kDemoDaySelectorAt + sizeof selector)
+        return {};
+    std::memcpy(&code, request + kDemoBarBodyAt, sizeof code);
+    std::memcpy(&selector, request + kDemoDaySelectorAt, sizeof selector);
+    const int at = model_->Find(code.market, DemoCodeText(code));
+    if (at < 0)
+        return {};
+    const std::vector<StockDay>& bars = model_->DayBars(at);
+    // 0 is the trade date (the newest bar), -n the n-th trading day before it, else a date.
+    size_t index = bars.size();
+    if (selector <= 0 && static_cast<int64_t>(bars.size()) + selector >= 1)
+        index = bars.size() - 1 - static_cast<size_t>(-static_cast<int64_t>(selector));
+    else if (selector > 0)
+        for (size_t i = 0; i < bars.size(); ++i)
+            if (bars[i].date == static_cast<DWORD>(selector))
+                index = i;
+    if (index >= bars.size())
+        return {};
+    return DemoPastTrendAnswer(*model_, at, index, request);
 }
 
 void DemoQuoteServer::Step() {
     std::vector<std::pair<std::shared_ptr<Connection>, std::string>> pushes;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        const std::vector<int> moved = walk_.Step();
+        const std::vector<int> moved = walk_->Step();
         for (const std::shared_ptr<Connection>& connection : connections_) {
             std::vector<int> due;
             for (int instrument : moved)
                 if (connection->session.subscribed.count(instrument))
                     due.push_back(instrument);
             if (!due.empty())
-                pushes.emplace_back(connection, QuoteList(kDemoSubscribe, nullptr, due, true));
+                pushes.emplace_back(connection,
+                                    DemoQuoteList(*model_, *walk_, kDemoSubscribe, nullptr, due, true));
+            std::vector<int> tickers;
+            for (int instrument : moved)
+                if (connection->session.tickers.count(instrument))
+                    tickers.push_back(instrument);
+            if (!tickers.empty())
+                pushes.emplace_back(connection, IndexTickers(kDemoIndexTickers, nullptr, tickers));
         }
     }
     for (auto& [connection, body] : pushes)
         connection->Send({body});
+}
+
+void DemoQuoteServer::PushInitialisation(const std::string& packet) {
+    std::vector<std::shared_ptr<Connection>> connections;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        for (const std::shared_ptr<Connection>& connection : connections_)
+            if (connection->session.loggedIn)
+                connections.push_back(connection);
+    }
+    for (const std::shared_ptr<Connection>& connection : connections)
+        connection->Send({packet});
+}
+
+void DemoQuoteServer::ChangeModel(const DemoModel& model, bool rewriteStore) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        // The store's answers read the files: they are rewritten while no request is answered.
+        if (rewriteStore && !WriteDemoStore(model))
+            std::fprintf(stderr, "demo_market: the local store could not be written\n");
+        model_ = &model;
+        walk_ = std::make_unique<DemoLiveWalk>(model);
+    }
+    PushInitialisation(BuildDemoInitPacket(model, 1));
 }

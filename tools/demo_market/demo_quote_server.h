@@ -1,10 +1,13 @@
 #pragma once
 // The demo quote server: listens on 127.0.0.1, takes any login, answers the market
-// initialisation, quote and subscription requests from the demo model and pushes the live walk's
-// quotes to every connection for the codes it subscribed. Requests are outside input: sizes,
-// counts and container lengths are checked before use; a connection that keeps sending bad
-// packets, sends a body over 1 MiB or stops reading is closed.
+// initialisation, quote, index-ticker and past-date trend requests and the server-shaped bar
+// requests from the demo model, hands every request the local store answers from the generated
+// files to the store, and pushes the live walk's quotes and index tickers to every connection for
+// the codes it subscribed. Requests are outside input: sizes, counts and container lengths are
+// checked before use; a connection that keeps sending bad packets, sends a body over 1 MiB or stops
+// reading is closed.
 #include "tools/demo_market/demo_model.h"
+#include "tools/demo_market/demo_store_answers.h"
 #include "tools/peers/loopback.h"
 
 #include <cstdint>
@@ -32,6 +35,11 @@ public:
     int Connections() const { return server_.Connections(); }
     // One step of the live walk, pushed to the connections that subscribed a moved code.
     void Step();
+    // Sends a new trade date's initialisation packet (push flag 1) to every logged-in connection.
+    void PushInitialisation(const std::string& packet);
+    // Serves another trade date's model from now on (the caller keeps it alive, as the first), its
+    // store written first when asked, and pushes its initialisation packet.
+    void ChangeModel(const DemoModel& model, bool rewriteStore);
 
     // The answers to one request body (already framed off and expanded), for a connection with
     // that subscription list; public for the tests and the fuzz target.
@@ -39,12 +47,10 @@ public:
         bool loggedIn = false;
         int badPackets = 0;
         std::set<int> subscribed;
+        // The index tickers asked for, pushed as they move.
+        std::set<int> tickers;
     };
     std::vector<std::string> Answer(Session& session, const std::string& body);
-
-    // The quote list entry of one instrument at the walk's current step: the 32-byte head and
-    // the body of its market class.
-    std::string QuoteEntry(int instrument) const;
 
 private:
     struct Connection;
@@ -52,12 +58,18 @@ private:
     void AnswerOne(Session& session, const BYTE* request, size_t length, std::vector<std::string>& out);
     // The instruments named by the codes after a request head; false when the count does not fit.
     bool ReadCodes(const BYTE* request, size_t length, std::vector<int>& instruments) const;
-    std::string QuoteList(WORD type, const BYTE* request, const std::vector<int>& instruments,
-                          bool wideCount) const;
+    std::string IndexTickers(WORD type, const BYTE* request, const std::vector<int>& instruments) const;
+    // The bar answer as a server sends it: newest-bar time, start offset and period code first.
+    std::string ServerBars(const BYTE* request, size_t length);
+    // The trend of a past date (or of the trade date), from the request's day selector.
+    std::string PastTrend(const BYTE* request, size_t length) const;
+    // The store's answers, a day trend's 24 bytes after the head holding the trade date.
+    void FromStore(const BYTE* request, size_t length, std::vector<std::string>& out);
     void Unlisted(WORD type);
 
-    const DemoModel& model_;
-    DemoLiveWalk walk_;
+    const DemoModel* model_;
+    std::unique_ptr<DemoLiveWalk> walk_;
+    DemoStoreAnswers store_;
     mutable std::mutex mutex_;
     std::vector<std::shared_ptr<Connection>> connections_;
     // Apart from mutex_, which the answering already holds.

@@ -1,4 +1,6 @@
+#include "tools/demo_market/demo_intraday.h"
 #include "tools/demo_market/demo_quote_server.h"
+#include "tools/demo_market/demo_wire_client.h"
 
 #include "common/stock/data_head.h"
 #include "recv/byte_fields.h"
@@ -13,124 +15,6 @@
 #include <unistd.h>
 
 namespace {
-
-// A client speaking the packet frame over loopback, collecting whole answers.
-class DemoWireClient : public PacketCutter::Events {
-public:
-    explicit DemoWireClient(uint16_t port) : fd_(peers::ConnectToLoopback(port)), cutter_(tag_) {}
-    ~DemoWireClient() override {
-        if (fd_ >= 0)
-            close(fd_);
-    }
-    bool Connected() const { return fd_ >= 0; }
-    void Send(const std::string& body) {
-        const std::vector<BYTE> frame =
-            FramePacket(tag_, reinterpret_cast<const BYTE*>(body.data()), body.size());
-        ASSERT_TRUE(peers::WriteAll(fd_, std::string(frame.begin(), frame.end())));
-    }
-    void SendRaw(const std::string& bytes) { ASSERT_TRUE(peers::WriteAll(fd_, bytes)); }
-    // The next answer; empty when the server closed or nothing came within the deadline.
-    std::string Next() {
-        while (answers_.empty()) {
-            if (!peers::WaitReadable(fd_, 10000))
-                return {};
-            BYTE buffer[8192];
-            const ssize_t n = recv(fd_, buffer, sizeof buffer, 0);
-            if (n <= 0) {
-                closed_ = true;
-                return {};
-            }
-            cutter_.Feed(buffer, static_cast<size_t>(n), *this);
-        }
-        std::string answer = answers_.front();
-        answers_.erase(answers_.begin());
-        return answer;
-    }
-    bool Closed() {
-        while (!closed_ && !Next().empty()) {
-        }
-        return closed_;
-    }
-    // Logs in with an arbitrary account.
-    void LogIn() {
-        Send(std::string(220, 'x'));
-        const std::string answer = Next();
-        ASSERT_EQ(answer.size(), 120u);
-        EXPECT_EQ(ReadField<WORD>(answer.data(), 0), 0x0102);
-    }
-    // A checked keep-alive and its echo: everything sent before it has been handled.
-    void Sync() {
-        Send(std::string("\x05\x09\0\0", 4));
-        EXPECT_EQ(Next(), std::string("\x05\x09\0\0", 4));
-    }
-
-    void PacketStarted(LONG) override {}
-    bool PacketComplete(std::vector<BYTE>& body) override {
-        std::optional<std::vector<BYTE>> plain = ExpandPacketBody(body.data(), body.size());
-        const std::vector<BYTE>& bytes = plain ? *plain : body;
-        answers_.emplace_back(bytes.begin(), bytes.end());
-        return true;
-    }
-    void PacketPartial(LONG, LONG) override {}
-    void VerificationReply(const std::string&) override {}
-
-private:
-    int fd_;
-    PacketTag tag_;
-    PacketCutter cutter_;
-    std::vector<std::string> answers_;
-    bool closed_ = false;
-};
-
-// A request: the head with its type and a list of codes.
-std::string DemoRequest(WORD type, const std::vector<CodeInfo>& codes, BYTE serial = 5) {
-    AskDataHead head{};
-    head.type = type;
-    head.serial = serial;
-    head.count = static_cast<SHORT>(codes.size());
-    std::string bytes(reinterpret_cast<const char*>(&head), sizeof head);
-    for (const CodeInfo& code : codes)
-        bytes.append(reinterpret_cast<const char*>(&code), sizeof code);
-    return bytes;
-}
-
-// A container of members, each optionally behind a timing wrapper.
-std::string DemoContainer(const std::vector<std::string>& members, bool wrapped) {
-    std::string bytes(16, '\0');
-    WriteField<WORD>(bytes.data(), 0, 0x8FFE);
-    std::string lengths, body;
-    for (const std::string& member : members) {
-        std::string item = member;
-        if (wrapped) {
-            std::string wrapper(16, '\0');
-            WriteField<WORD>(wrapper.data(), 0, 0x0904);
-            item = wrapper + member;
-        }
-        const SHORT length = static_cast<SHORT>(item.size());
-        lengths.append(reinterpret_cast<const char*>(&length), 2);
-        body += item;
-    }
-    const SHORT count = static_cast<SHORT>(members.size());
-    bytes.append(reinterpret_cast<const char*>(&count), 2);
-    return bytes + lengths + body;
-}
-
-// The codes of a quote list whose count is of countBytes at 16, entries from 20.
-std::vector<std::string> DemoListedCodes(const std::string& answer, int countBytes) {
-    std::vector<std::string> codes;
-    if (answer.size() < 20)
-        return codes;
-    const size_t count =
-        countBytes == 4 ? ReadField<DWORD>(answer.data(), 16) : ReadField<WORD>(answer.data(), 16);
-    size_t at = 20;
-    for (size_t i = 0; i < count && at + 32 <= answer.size(); ++i) {
-        CodeInfo code;
-        std::memcpy(&code, answer.data() + at, sizeof code);
-        codes.push_back(DemoCodeText(code));
-        at += 32 + (IsIndexMarket(code.market) ? 80 : 112);
-    }
-    return codes;
-}
 
 class DemoQuoteServerTest : public ::testing::Test {
 protected:
@@ -246,6 +130,94 @@ TEST_F(DemoQuoteServerTest, RequestsBeforeTheLoginAreRefused) {
         EXPECT_TRUE(server.Answer(session, DemoRequest(0x0101, {})).empty());
     EXPECT_FALSE(session.loggedIn);
     EXPECT_EQ(session.badPackets, kDemoBadPacketLimit);
+}
+
+TEST_F(DemoQuoteServerTest, IndexTickersAnswerAndFollowTheWalkForTheirConnection) {
+    const CodeInfo shanghai = MakeInitCode(0x1100, "1A0001");
+    DemoWireClient asking(server.Port()), other(server.Port());
+    asking.LogIn();
+    other.LogIn();
+    asking.Send(DemoRequest(0x0A02, {shanghai}));
+    const std::string answer = asking.Next();
+    ASSERT_EQ(answer.size(), 20u + 36u);
+    EXPECT_EQ(ReadField<WORD>(answer.data(), 0), 0x0A02);
+    EXPECT_EQ(ReadField<WORD>(answer.data(), 16), 1);
+    const int index = model.Find(0x1100, "1A0001");
+    const DemoLiveWalk start(model);
+    EXPECT_EQ(ReadField<LONG>(answer.data(), 28), start.Price(index));
+    EXPECT_EQ(ReadField<LONG>(answer.data(), 40), model.PreviousClose(index));
+    EXPECT_EQ(ReadField<LONG>(answer.data(), 52), model.PreviousClose(index));
+
+    // The index moves with its stocks on the first steps: each move is pushed to the asking
+    // connection only.
+    DemoLiveWalk walk(model);
+    bool pushed = false;
+    for (int step = 0; step < 3; ++step) {
+        server.Step();
+        const std::vector<int> moved = walk.Step();
+        if (std::find(moved.begin(), moved.end(), index) == moved.end())
+            continue;
+        const std::string push = asking.Next();
+        ASSERT_EQ(ReadField<WORD>(push.data(), 0), 0x0A02);
+        EXPECT_EQ(ReadField<LONG>(push.data(), 28), walk.Price(index));
+        pushed = true;
+    }
+    EXPECT_TRUE(pushed);
+    EXPECT_TRUE(other.Collect().empty());
+}
+
+TEST_F(DemoQuoteServerTest, ANewTradeDatesInitialisationIsPushedToLoggedInConnections) {
+    DemoWireClient client(server.Port()), notLoggedIn(server.Port());
+    client.LogIn();
+    client.Sync();
+    const DemoModel next(7, 20261217);
+    server.ChangeModel(next, false);
+    const std::string push = client.Next();
+    EXPECT_EQ(push, BuildDemoInitPacket(next, 1));
+    EXPECT_NE(push, BuildDemoInitPacket(next, 0)) << "the push flag is set";
+    // Quotes come from the new date's walk: their previous close is the new date's.
+    client.Send(DemoRequest(0x0201, {first}));
+    EXPECT_EQ(ReadField<LONG>(client.Next().data(), 20 + 24),
+              next.PreviousClose(next.Find(0x1101, "600000")));
+    notLoggedIn.Send(std::string(220, 'x'));
+    EXPECT_EQ(ReadField<WORD>(notLoggedIn.Next().data(), 0), 0x0102) << "the login answer comes first";
+}
+
+TEST_F(DemoQuoteServerTest, PastDateTrendsFollowTheirDaySelector) {
+    DemoWireClient client(server.Port());
+    client.LogIn();
+    const CodeInfo index = MakeInitCode(0x1100, "1A0001");
+    const int at = model.Find(0x1100, "1A0001");
+    const std::vector<StockDay>& bars = model.DayBars(at);
+    struct Case {
+        WORD type;
+        LONG selector;
+        DWORD date;
+    };
+    for (const Case& item : {Case{0x0309, 0, bars.back().date}, Case{0x0309, -1, bars[bars.size() - 2].date},
+                             Case{0x0304, static_cast<LONG>(bars[100].date), bars[100].date}}) {
+        std::string request = DemoRequest(item.type, {index, CodeInfo{}});
+        std::memcpy(request.data() + 28, &item.selector, sizeof item.selector);
+        client.Send(request);
+        const std::string answer = client.Next();
+        ASSERT_EQ(answer.size(), 140u + 20u * kDemoDayPoints) << item.selector;
+        EXPECT_EQ(ReadField<WORD>(answer.data(), 0), item.type);
+        EXPECT_EQ(ReadField<DWORD>(answer.data(), 16), item.date);
+        EXPECT_EQ(ReadField<DWORD>(answer.data(), 136), static_cast<DWORD>(kDemoDayPoints));
+        // The last point is the day's close with its whole volume.
+        const size_t last = 140 + 20 * (kDemoDayPoints - 1);
+        const auto bar =
+            std::find_if(bars.begin(), bars.end(), [&](const StockDay& b) { return b.date == item.date; });
+        EXPECT_EQ(ReadField<LONG>(answer.data(), last), bar->close);
+        EXPECT_EQ(ReadField<DWORD>(answer.data(), last + 4), bar->volume);
+    }
+    // A day the instrument did not trade, or before its history, gets nothing.
+    for (LONG selector : {LONG{20261219}, LONG{-100000}}) {
+        std::string request = DemoRequest(0x0304, {index, CodeInfo{}});
+        std::memcpy(request.data() + 28, &selector, sizeof selector);
+        client.Send(request);
+    }
+    EXPECT_TRUE(client.Collect().empty());
 }
 
 } // namespace

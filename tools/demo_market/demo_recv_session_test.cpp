@@ -6,6 +6,9 @@
 #include "recv/connect_record.h"
 #include "recv/packet_codec.h"
 #include "tools/demo_market/demo_quote_server.h"
+#include "tools/demo_market/demo_store_test_support.h"
+#include "tools/demo_market/demo_store_writer.h"
+#include "tools/demo_market/demo_wire_client.h"
 
 #include <gtest/gtest.h>
 
@@ -54,13 +57,7 @@ protected:
 };
 
 std::string DemoSessionRequest(WORD type, const std::vector<CodeInfo>& codes) {
-    AskDataHead head{};
-    head.type = type;
-    head.count = static_cast<SHORT>(codes.size());
-    std::string bytes(reinterpret_cast<const char*>(&head), sizeof head);
-    for (const CodeInfo& code : codes)
-        bytes.append(reinterpret_cast<const char*>(&code), sizeof code);
-    return bytes;
+    return DemoRequest(type, codes, 0);
 }
 
 TEST_F(DemoRecvSessionTest, SessionLogsInGetsTheMarketsAndReceivesPushes) {
@@ -93,6 +90,51 @@ TEST_F(DemoRecvSessionTest, SessionLogsInGetsTheMarketsAndReceivesPushes) {
     EXPECT_EQ(ReadField<DWORD>(push.data(), 16), 1u);
     EXPECT_EQ(0, std::memcmp(push.data() + 20, &code, sizeof code));
     EXPECT_EQ(ReadField<LONG>(push.data(), 20 + 32 + 12), walk.Price(instrument));
+}
+
+TEST_F(DemoRecvSessionTest, EachServedTypeAnswersPlainAndInWrappedContainers) {
+    DemoPrepareStoreFolder();
+    ASSERT_TRUE(WriteDemoStore(model));
+    connect(server.Port(), kConnectOwnAccount, 0);
+    ASSERT_TRUE(pumpUntil([&] {
+        const std::vector<DWORD> seen = types(host);
+        return std::find(seen.begin(), seen.end(), kCommNotifyConnected) != seen.end();
+    }));
+    const CodeInfo stock = MakeInitCode(0x1101, "600000");
+    const CodeInfo index = MakeInitCode(0x1100, "1A0001");
+    BarRequestBody bars{};
+    bars.periodCount = 1;
+    bars.periodUnit = 0x10;
+    bars.wanted = 20;
+    bars.code = stock;
+    std::string barRequest = DemoSessionRequest(0x0E07, {});
+    WriteField<SHORT>(barRequest.data(), 16, -static_cast<SHORT>(sizeof bars));
+    barRequest.append(reinterpret_cast<const char*>(&bars), sizeof bars);
+    struct Served {
+        std::string request;
+        WORD answer;
+    };
+    const std::vector<Served> served = {
+        {barRequest, 0x0E07},
+        {DemoSessionRequest(0x0E06, {stock}), 0x0E06},
+        {DemoSessionRequest(0x0702, {index}), 0x0702},
+        {DemoSessionRequest(0x0305, {stock}), 0x0305},
+        {DemoSessionRequest(0x0601, {stock}), 0x0601},
+        {DemoSessionRequest(0x0E05, {stock, index}), 0x0E05},
+        {DemoSessionRequest(0x0A02, {index}), 0x0A02},
+        {DemoSessionRequest(0x0304, {stock, CodeInfo{}}), 0x0304},
+    };
+    for (const Served& item : served) {
+        std::string request = item.request;
+        // The instrument rides in the head too, as the terminal's requests carry it.
+        if (request.size() >= 28)
+            std::memcpy(request.data() + 8, request.data() + 20, 8);
+        send(request);
+        EXPECT_FALSE(awaitPacket(item.answer).empty()) << std::hex << item.answer;
+        send(DemoContainer({request, DemoSessionRequest(0x0F01, {})}, true));
+        EXPECT_FALSE(awaitPacket(item.answer).empty()) << "wrapped " << std::hex << item.answer;
+    }
+    DemoForgetStore();
 }
 
 } // namespace

@@ -1,32 +1,178 @@
 #include "tools/demo_market/demo_store_writer.h"
 
+#include "common/stock/bourse_registry.h"
 #include "common/store/bar_file.h"
+#include "common/store/bourse_trend_files.h"
+#include "common/store/finance_tables.h"
+#include "common/store/keyed_block_file.h"
 #include "common/store/local_data_path.h"
+#include "common/store/local_data_saving.h"
 #include "common/store/market_init.h"
 #include "common/store/pinyin_abbreviation.h"
+#include "common/store/store_answer.h"
+#include "platform/base/clock.h"
+#include "tools/demo_market/demo_intraday.h"
+#include "tools/demo_market/demo_quote_entries.h"
+
+#include <cstring>
 
 namespace {
+
 // The initialisation queue refuses records without an owner; the store writer is its own.
 int gDemoStoreOwner = 1;
+
+constexpr WORD kDemoQuoteListType = 0x0201;
+constexpr WORD kDemoStoredTrendType = 0x0304;
+constexpr WORD kDemoFinanceType = 0x0802;
+// The financial fields of the record: total and circulating capital in ten-thousand shares.
+constexpr int kDemoTotalCapitalFigure = 11151 - 11149;
+constexpr int kDemoCirculatingFigure = 11157 - 11149;
+
+// The program clock held at the trade date's close while the store is written, so the stamps the
+// store puts into its files come from the trade date and never from the hour of the run.
+class DemoStillClock : public platform::ClockSource {
+public:
+    explicit DemoStillClock(LONG tradeDate) : previous_(platform::Clock()) {
+        const int64_t days = DemoDaysSince1970(tradeDate);
+        // 15:00 in Asia/Shanghai (UTC+8).
+        micros_ = (days * 86400 + 7 * 3600) * 1000000;
+        platform::SetClockSource(this);
+    }
+    ~DemoStillClock() override { platform::SetClockSource(&previous_); }
+    DemoStillClock(const DemoStillClock&) = delete;
+    DemoStillClock& operator=(const DemoStillClock&) = delete;
+
+    int64_t NowMicros() override { return micros_; }
+    uint64_t MonotonicMillis() override { return previous_.MonotonicMillis(); }
+    void SleepMillis(uint32_t ms) override { previous_.SleepMillis(ms); }
+
+private:
+    platform::ClockSource& previous_;
+    int64_t micros_ = 0;
+};
+
+void DemoFile(const std::string& answer) {
+    StoreAnswer(reinterpret_cast<const BYTE*>(answer.data()), static_cast<int>(answer.size()));
+}
+
+// An answer head naming the instrument, as a request for it would.
+std::string DemoHeadFor(WORD type, const CodeInfo& code) {
+    BYTE request[16] = {};
+    std::memcpy(request, &type, 2);
+    std::memcpy(request + 8, &code, sizeof code);
+    return DemoAnswerHead(type, request);
+}
+
+bool DemoWriteBars(const CodeInfo& code, WORD unit, const std::vector<StockDay>& bars) {
+    if (bars.empty())
+        return true;
+    BarRequestBody body{};
+    body.periodCount = 1;
+    body.periodUnit = unit;
+    body.code = code;
+    const CString path = BuildLocalPath(&body.code, static_cast<SHORT>(unit), kPathStore, CString(), &body);
+    return WriteBarFile(path, bars.data(), static_cast<int>(bars.size()));
+}
+
+// The bars of the latest days of an instrument, in minutesPerBar-minute bars.
+std::vector<StockDay> DemoRecentMinuteBars(const DemoModel& model, int instrument, size_t days,
+                                           int minutesPerBar) {
+    const std::vector<StockDay>& bars = model.DayBars(instrument);
+    std::vector<StockDay> out;
+    for (size_t d = bars.size() > days ? bars.size() - days : 0; d < bars.size(); ++d) {
+        const std::vector<StockDay> day = DemoMinuteBars(model, instrument, bars[d], minutesPerBar);
+        out.insert(out.end(), day.begin(), day.end());
+    }
+    return out;
+}
+
+// The trade date's trades: the tick file of the day, and the newest trades with the trend minutes
+// in the intraday file.
+bool DemoWriteTradeDate(const DemoModel& model, int instrument, const CodeInfo& code, const StockDay& bar) {
+    const std::vector<StockTick> ticks = DemoDayTicks(model, instrument, bar);
+    KeyedBlockFile tickFile;
+    if (!tickFile.Open(BuildLocalPath(&code, kFileTick, kPathStore, CString(), nullptr), kKeyedBlockTicks) ||
+        !tickFile.Load() ||
+        !tickFile.WriteBlock(ticks.data(), static_cast<int>(ticks.size()), nullptr, model.TradeDate()))
+        return false;
+    tickFile.Close();
+
+    const std::vector<TrendMinute> minutes = DemoTrendMinutes(model, instrument, bar);
+    const int capacity = TrendMinuteCapacity(code.market);
+    const size_t kept = std::min<size_t>(minutes.size(), static_cast<size_t>(capacity));
+    std::vector<BYTE> block(kTrendTickPart + kTrendMinuteSize * kept, 0);
+    const size_t newest = std::min<size_t>(ticks.size(), kTrendTickCount);
+    std::memcpy(block.data(), ticks.data() + (ticks.size() - newest), newest * sizeof(StockTick));
+    std::memcpy(block.data() + kTrendTickPart, minutes.data(), kept * sizeof(TrendMinute));
+    return WriteTrendBlock(code, block.data(), static_cast<int>(block.size()),
+                           kTrendTickPart + kTrendMinuteSize * capacity) != 0;
+}
+
 } // namespace
 
+std::string DemoFinanceAnswer(const DemoModel& model, int instrument, const BYTE* request) {
+    const DemoInstrument& stock = model.Instruments()[static_cast<size_t>(instrument)];
+    std::string answer = DemoAnswerHead(kDemoFinanceType, request);
+    DemoAppend<SHORT>(answer, 1);
+    DemoAppend<SHORT>(answer, 0);
+    HisFinanceData record{};
+    record.valid = 1;
+    // Hands of 100 shares in ten-thousand shares.
+    record.figures[kDemoTotalCapitalFigure] = static_cast<float>(stock.shares) / 100.0f;
+    record.figures[kDemoCirculatingFigure] = static_cast<float>(stock.shares) / 100.0f;
+    answer.append(reinterpret_cast<const char*>(&record), sizeof record);
+    return answer;
+}
+
 bool WriteDemoStore(const DemoModel& model) {
+    const DemoStillClock clock(model.TradeDate());
     InitDataFolders();
     LoadPinyinTable();
     const std::string packet = BuildDemoInitPacket(model);
     ProcessInitPacket(NewInitRecord(1, 1, &gDemoStoreOwner, packet.data(), packet.size()));
     bool written = true;
+    // The ex-rights table is made, emptied of what an earlier run saved, filled and saved whole.
+    LoadExRightsFile("");
+    ReleaseExRightsData(0);
+    std::vector<int> quoted;
     for (size_t i = 0; i < model.Instruments().size(); ++i) {
+        const int at = static_cast<int>(i);
         const DemoInstrument& instrument = model.Instruments()[i];
-        BarRequestBody body{};
-        body.periodCount = 1;
-        body.periodUnit = kPeriodDay;
-        body.code = MakeInitCode(instrument.market, instrument.code);
-        const CString path = BuildLocalPath(&body.code, kPeriodDay, kPathStore, CString(), &body);
-        const std::vector<StockDay>& bars = model.DayBars(static_cast<int>(i));
-        if (bars.empty())
+        const CodeInfo code = MakeInitCode(instrument.market, instrument.code);
+        const std::vector<StockDay>& bars = model.DayBars(at);
+        if (bars.empty() || instrument.listedOn > model.TradeDate())
             continue;
-        written = WriteBarFile(path, bars.data(), static_cast<int>(bars.size())) && written;
+        written = DemoWriteBars(code, kPeriodDay, bars) && written;
+        written =
+            DemoWriteBars(code, kPeriodMinute5, DemoRecentMinuteBars(model, at, kDemoFiveMinuteDays, 5)) &&
+            written;
+        written = DemoWriteBars(code, kPeriodMinute1, DemoRecentMinuteBars(model, at, kDemoMinuteDays, 1)) &&
+                  written;
+        if (ExRightsList* list = GetExRightsData(&code))
+            for (const ChuQuanData& event : model.ExRights(at))
+                list->Add(new ChuQuanData(event));
+        if (!instrument.isIndex)
+            DemoFile(DemoFinanceAnswer(
+                model, at, reinterpret_cast<const BYTE*>(DemoHeadFor(kDemoFinanceType, code).data())));
+        quoted.push_back(at);
+        if (bars.back().date != static_cast<DWORD>(model.TradeDate()))
+            continue;
+        written = DemoWriteTradeDate(model, at, code, bars.back()) && written;
+        DemoFile(DemoPastTrendAnswer(
+            model, at, bars.size() - 1,
+            reinterpret_cast<const BYTE*>(DemoHeadFor(kDemoStoredTrendType, code).data())));
     }
+    LoadExRightsFile(GetExRightsFilePath());
+    // The quotes of the trade date at its close: where the live walk starts.
+    const DemoLiveWalk closing(model);
+    DemoFile(DemoQuoteList(model, closing, kDemoQuoteListType, nullptr, quoted, false));
     return written;
+}
+
+void ReleaseDemoStore() {
+    ClearPinyinTable();
+    CloseAllBourseTrendFiles();
+    FreeAllBourseInfo();
+    ReleaseFinanceData(1);
+    ReleaseExRightsData(1);
 }

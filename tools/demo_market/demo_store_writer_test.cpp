@@ -1,3 +1,4 @@
+#include "tools/demo_market/demo_store_test_support.h"
 #include "tools/demo_market/demo_store_writer.h"
 
 #include "common/config/user_path.h"
@@ -6,11 +7,16 @@
 #include "common/stock/stock_user_info.h"
 #include "common/store/bar_file.h"
 #include "common/store/bourse_trend_files.h"
+#include "common/store/chart_request.h"
+#include "common/store/ex_rights_adjust.h"
 #include "common/store/finance_tables.h"
+#include "common/store/keyed_block_file.h"
 #include "common/store/local_data_path.h"
 #include "common/store/market_init.h"
 #include "common/store/pinyin_abbreviation.h"
 #include "platform/testing/test_environment.h"
+#include "tools/demo_market/demo_intraday.h"
+#include "tools/demo_market/demo_store_answers.h"
 
 #include <gtest/gtest.h>
 
@@ -39,28 +45,7 @@ std::map<std::string, std::string> DemoTree(const fs::path& root) {
     return files;
 }
 
-class DemoStoreWriterTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        fs::create_directories(platform::testing::InProgramFolder("Setting"));
-        fs::copy_file(LMR_RUNTIME_DIR "/Setting/pyjc.dat",
-                      platform::testing::InProgramFolder("Setting/pyjc.dat"));
-        ResetUserPathCaches();
-        ResetDataFolders();
-    }
-    void TearDown() override {
-        Forget();
-        ResetUserPathCaches();
-        ResetDataFolders();
-    }
-    static void Forget() {
-        ClearPinyinTable();
-        CloseAllBourseTrendFiles();
-        FreeAllBourseInfo();
-        ReleaseFinanceData(1);
-        ReleaseExRightsData(1);
-    }
-};
+class DemoStoreWriterTest : public DemoStoreTestBase {};
 
 TEST_F(DemoStoreWriterTest, StoreReadsBackMarketsCodesNamesAbbreviationsAndBars) {
     const DemoModel model(7, 20261216);
@@ -126,6 +111,135 @@ TEST_F(DemoStoreWriterTest, SameSeedAndDateWriteByteIdenticalTrees) {
         ASSERT_NE(other, two.end()) << path;
         EXPECT_TRUE(bytes == other->second) << path;
     }
+}
+
+// The bars of a stored file of the base period (kPeriodDay, kPeriodMinute5 or kPeriodMinute1).
+std::vector<StockDay> DemoStoredBars(const DemoInstrument& instrument, WORD unit) {
+    BarRequestBody body{};
+    body.periodCount = 1;
+    body.periodUnit = unit;
+    body.code = MakeInitCode(instrument.market, instrument.code);
+    std::vector<StockDay> bars;
+    ReadBarFile(BuildLocalPath(&body.code, static_cast<SHORT>(unit), kPathStore, CString(), &body), bars);
+    return bars;
+}
+
+TEST_F(DemoStoreWriterTest, MinuteBarsTrendMinutesAndTradesAddUpToTheirDays) {
+    const DemoModel model(7, 20261216);
+    ASSERT_TRUE(WriteDemoStore(model));
+    for (const char* wanted : {"600000", "000001", "1A0001", "2A01"}) {
+        const int at = model.Find(wanted[0] == '6' || wanted[0] == '1' ? 0x1101 : 0x1201, wanted);
+        ASSERT_GE(at, 0) << wanted;
+        const DemoInstrument& instrument = model.Instruments()[static_cast<size_t>(at)];
+        const std::vector<StockDay>& days = model.DayBars(at);
+        // Five-minute bars for the latest sixty days, minute bars for five: per day they add up to
+        // the day's volume and stay within its range.
+        for (const auto& [unit, perDay, dayCount] :
+             {std::tuple{kPeriodMinute5, size_t{48}, kDemoFiveMinuteDays},
+              std::tuple{kPeriodMinute1, size_t{240}, kDemoMinuteDays}}) {
+            const std::vector<StockDay> bars = DemoStoredBars(instrument, static_cast<WORD>(unit));
+            ASSERT_EQ(bars.size(), perDay * dayCount) << wanted;
+            for (size_t d = 0; d < dayCount; ++d) {
+                const StockDay& day = days[days.size() - dayCount + d];
+                uint64_t volume = 0;
+                LONG high = bars[d * perDay].high, low = bars[d * perDay].low;
+                for (size_t k = d * perDay; k < (d + 1) * perDay; ++k) {
+                    ASSERT_TRUE(bars[k].low <= std::min(bars[k].open, bars[k].close) &&
+                                std::max(bars[k].open, bars[k].close) <= bars[k].high);
+                    if (k > 0) {
+                        ASSERT_GT(bars[k].date, bars[k - 1].date);
+                    }
+                    volume += bars[k].volume;
+                    high = std::max(high, bars[k].high);
+                    low = std::min(low, bars[k].low);
+                }
+                EXPECT_EQ(volume, day.volume) << wanted << " " << day.date;
+                EXPECT_EQ(high, day.high) << wanted << " " << day.date;
+                EXPECT_EQ(low, day.low) << wanted << " " << day.date;
+                EXPECT_EQ(bars[d * perDay].open, day.open);
+                EXPECT_EQ(bars[(d + 1) * perDay - 1].close, day.close);
+            }
+        }
+        // The trade date's minutes in the intraday file end at the day's close and volume.
+        const CodeInfo code = MakeInitCode(instrument.market, instrument.code);
+        IntradayData intraday;
+        ASSERT_TRUE(ReadIntradayData(code, &intraday)) << wanted;
+        ASSERT_EQ(intraday.minutes, kDemoDayPoints);
+        TrendMinute last;
+        std::memcpy(&last, intraday.block.m_pData + 432 + 36 * (kDemoDayPoints - 1), sizeof last);
+        EXPECT_EQ(last.price, days.back().close);
+        EXPECT_EQ(last.volume, days.back().volume);
+        if (instrument.isIndex) {
+            // The close's counts are the day's rising and falling stocks.
+            EXPECT_EQ(static_cast<DWORD>(last.rising), days.back().markWord);
+            EXPECT_EQ(static_cast<DWORD>(last.falling), days.back().markValue);
+        }
+        // The newest trades lead the block; the tick file holds the day's trades.
+        StockTick newest;
+        std::memcpy(&newest, intraday.block.m_pData + 24 * 17, sizeof newest);
+        EXPECT_EQ(newest.volume, days.back().volume);
+        KeyedBlockFile ticks;
+        ASSERT_TRUE(ticks.Open(BuildLocalPath(&code, kFileTick, kPathRead, CString(), nullptr),
+                               kKeyedBlockTicks, FALSE) &&
+                    ticks.Load());
+        ByteBuffer items;
+        BYTE entry[140] = {};
+        ASSERT_TRUE(ticks.ReadBlock(&items, entry, model.TradeDate(), -1, 0, model.TradeDate()));
+        EXPECT_EQ(items.m_nLength, static_cast<int>(sizeof(StockTick)) * kDemoDayPoints);
+    }
+}
+
+TEST_F(DemoStoreWriterTest, ExRightsAndFinanceReadBackAndTheForwardSeriesHasNoGap) {
+    const DemoModel model(7, 20261216);
+    ASSERT_TRUE(WriteDemoStore(model));
+    Forget();
+    ReloadMarketTables();
+    LoadExRightsFile("");
+    DemoStoreAnswers store;
+    int events = 0, bonuses = 0;
+    for (size_t i = 0; i < model.Instruments().size(); ++i) {
+        const int at = static_cast<int>(i);
+        const DemoInstrument& instrument = model.Instruments()[i];
+        if (instrument.isIndex || instrument.listedOn > model.TradeDate())
+            continue;
+        const CodeInfo code = MakeInitCode(instrument.market, instrument.code);
+        const std::vector<ChuQuanData>& made = model.ExRights(at);
+        const ExRightsList* stored = GetExRightsData(&code);
+        ASSERT_NE(stored, nullptr);
+        ASSERT_EQ(static_cast<size_t>(stored->GetSize()), made.size()) << instrument.code;
+        for (size_t k = 0; k < made.size(); ++k) {
+            const ChuQuanData read = *stored->GetAt(static_cast<INT_PTR>(k));
+            const ChuQuanData& event = made[k];
+            EXPECT_EQ(LONG{read.date}, LONG{event.date});
+            EXPECT_FLOAT_EQ(float{read.dividend}, float{event.dividend});
+            EXPECT_FLOAT_EQ(float{read.bonus}, float{event.bonus});
+            bonuses += event.bonus > 0;
+        }
+        events += static_cast<int>(made.size());
+        // Adjusted forward, no ex-date leaves a gap beyond a day's limit (and the dividends taken off
+        // earlier prices stretch their moves by a little).
+        std::vector<StockDay> bars = DemoStoredBars(instrument, kPeriodDay);
+        ASSERT_EQ(AdjustBarsForExRights(bars.data(), static_cast<int>(bars.size()), &code, 1),
+                  static_cast<int>(bars.size()));
+        for (size_t k = 1; k < bars.size(); ++k) {
+            const double prev = bars[k - 1].close;
+            ASSERT_LE(bars[k].high, prev * 1.11) << instrument.code << " " << bars[k].date;
+            ASSERT_GE(bars[k].low, prev * 0.89) << instrument.code << " " << bars[k].date;
+        }
+        // The financial file answers with the stock's capital.
+        AskDataHead head{};
+        head.type = 0x0802;
+        head.code = code;
+        const std::vector<std::string> answers =
+            store.Answer(reinterpret_cast<const BYTE*>(&head), sizeof head);
+        ASSERT_EQ(answers.size(), 1u) << instrument.code;
+        ASSERT_EQ(answers[0].size(), 20u + sizeof(HisFinanceData));
+        HisFinanceData record;
+        std::memcpy(&record, answers[0].data() + 20, sizeof record);
+        EXPECT_FLOAT_EQ(record.figures[8], static_cast<float>(instrument.shares) / 100.0f);
+    }
+    EXPECT_GT(events, 100);
+    EXPECT_GT(bonuses, 20);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // demo_market: writes the demo markets into the local store of the program folder and, unless
 // told to generate only, serves them on 127.0.0.1 (the port it listens on goes to standard output
 // as "port N"; --port asks for one, --write-settings makes it the terminal's current quotes server).
-// It ends on SIGTERM or when its standard input closes.
+// Without --date it follows the Shanghai trade date, pushing the new date's initialisation when it
+// changes; the walk steps during the sessions, or at any hour with --live. It ends on SIGTERM or
+// when its standard input closes.
 #include "tools/demo_market/demo_model.h"
 #include "tools/demo_market/demo_quote_server.h"
 #include "tools/demo_market/demo_settings.h"
@@ -14,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <memory>
 #include <poll.h>
 #include <unistd.h>
 
@@ -25,7 +28,23 @@ void DemoOnTerm(int) {
     gDemoStop = 1;
 }
 
-// Today in Asia/Shanghai (UTC+8, no daylight saving), or the last weekday before it.
+// The Asia/Shanghai wall clock (UTC+8, no daylight saving).
+std::tm DemoShanghaiNow() {
+    const std::time_t now = std::time(nullptr) + 8 * 3600;
+    std::tm day{};
+    gmtime_r(&now, &day);
+    return day;
+}
+
+// Whether the Shanghai clock is inside a trading session of a weekday (9:30-11:30, 13:00-15:00).
+bool DemoInSession() {
+    const std::tm now = DemoShanghaiNow();
+    const int minute = now.tm_hour * 60 + now.tm_min;
+    return now.tm_wday != 0 && now.tm_wday != 6 &&
+           ((minute >= 570 && minute < 690) || (minute >= 780 && minute < 900));
+}
+
+// Today in Asia/Shanghai, or the last weekday before it.
 LONG DemoDefaultTradeDate() {
     std::time_t now = std::time(nullptr) + 8 * 3600;
     std::tm day{};
@@ -58,6 +77,8 @@ int main(int argc, char** argv) {
     LONG date = DemoDefaultTradeDate();
     bool generateOnly = false;
     bool writeSettings = false;
+    bool live = false;
+    bool dateGiven = false;
     uint16_t port = 0;
     for (int i = 1; i < argc; ++i) {
         unsigned long long value = 0;
@@ -70,7 +91,7 @@ int main(int argc, char** argv) {
             port = static_cast<uint16_t>(value);
             ++i;
         } else if (!std::strcmp(argv[i], "--live")) {
-            // The walk runs at any hour anyway: pushes show whenever the terminal looks.
+            live = true;
         } else if (!std::strcmp(argv[i], "--seed") && i + 1 < argc && DemoNumber(argv[i + 1], &value)) {
             seed = value;
             ++i;
@@ -78,13 +99,18 @@ int main(int argc, char** argv) {
                    value <= 29991231 && IsDemoCalendarDay(static_cast<LONG>(value)) &&
                    static_cast<LONG>(value) >= kDemoFirstDay) {
             date = static_cast<LONG>(value);
+            dateGiven = true;
             ++i;
         } else {
             return DemoUsage();
         }
     }
-    const DemoModel model(seed, date);
-    if (!WriteDemoStore(model)) {
+    auto model = std::make_unique<DemoModel>(seed, date);
+    // The store's tables go before the program ends, after the server that answers from them.
+    struct DemoStoreRelease {
+        ~DemoStoreRelease() { ReleaseDemoStore(); }
+    } release;
+    if (!WriteDemoStore(*model)) {
         std::fprintf(stderr, "demo_market: the local store could not be written\n");
         return 1;
     }
@@ -93,7 +119,7 @@ int main(int argc, char** argv) {
 
     std::signal(SIGTERM, DemoOnTerm);
     std::signal(SIGINT, DemoOnTerm);
-    DemoQuoteServer server(model, port);
+    DemoQuoteServer server(*model, port);
     if (!server.Listening()) {
         std::fprintf(stderr, "demo_market: cannot listen on 127.0.0.1 port %u\n",
                      static_cast<unsigned>(port));
@@ -114,7 +140,15 @@ int main(int argc, char** argv) {
                 break;
             continue;
         }
-        server.Step();
+        // A new trade date (when none was given): its store, its walk and its initialisation pushed.
+        if (!dateGiven && DemoDefaultTradeDate() != model->TradeDate()) {
+            auto next = std::make_unique<DemoModel>(seed, DemoDefaultTradeDate());
+            server.ChangeModel(*next, true);
+            model = std::move(next);
+        }
+        // The walk keeps to the sessions unless it is live, when pushes show at any hour.
+        if (live || DemoInSession())
+            server.Step();
     }
     return 0;
 }

@@ -1,0 +1,39 @@
+#pragma once
+// The inside of a demo trading day, drawn from its day bar: the price and volume of each of the
+// day's 241 points (9:30, then every minute to 11:30 and from 13:01 to 15:00), running through the
+// bar's open, high, low and close with volumes that sum to the bar's. The minute and five-minute
+// bars, the trend minutes, the trades and the past-date trend answers all come from it.
+#include "common/stock/intraday_records.h"
+#include "tools/demo_market/demo_model.h"
+
+#include <string>
+#include <vector>
+
+constexpr int kDemoDayPoints = 241;
+
+struct DemoDayPath {
+    std::vector<LONG> prices;
+    // Hands traded at each point.
+    std::vector<DWORD> volumes;
+};
+
+// The path of an instrument's day bar; keyed by (seed, instrument, date), so every run draws it alike.
+DemoDayPath DemoPathOfDay(const DemoModel& model, int instrument, const StockDay& bar);
+
+// Minutes since midnight at a point of the day.
+int DemoPointClock(int point);
+
+// The day's bars of minutesPerBar minutes (1 or 5), stamped with the time their minutes end.
+std::vector<StockDay> DemoMinuteBars(const DemoModel& model, int instrument, const StockDay& bar,
+                                     int minutesPerBar);
+
+// The trend minutes of the trade date's bar; an index's carry its rising and falling stocks.
+std::vector<TrendMinute> DemoTrendMinutes(const DemoModel& model, int instrument, const StockDay& bar);
+
+// One trade at each point of the day.
+std::vector<StockTick> DemoDayTicks(const DemoModel& model, int instrument, const StockDay& bar);
+
+// The answer of a past-date trend request (0x0304, 0x0309) for the bar at position barIndex: date,
+// reference price, the day's quote body, the point count and 20-byte points (price, cumulative
+// volume, average price). request gives the head.
+std::string DemoPastTrendAnswer(const DemoModel& model, int instrument, size_t barIndex, const BYTE* request);
