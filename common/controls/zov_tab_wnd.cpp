@@ -322,7 +322,8 @@ void CZovTabWnd::RecalcLayout() {
         int scrollWidth = withScroll ? kTabScrollWidth : 0;
         // The "more" button takes the row's left end; the arrows and the tabs follow it.
         const int moreWidth = m_btnMore.GetSafeHwnd() ? kMoreButtonWidth : 0;
-        m_rectTabsArea.left += moreWidth + scrollWidth + 1;
+        const int arrowsLeft = client.left + (moreWidth ? 1 + moreWidth : 0);
+        m_rectTabsArea.left = arrowsLeft + scrollWidth + 1;
         if (m_rectTabsArea.left >= m_rectTabsArea.right) {
             m_rectTabsArea.left = client.left + 1;
             m_rectTabsArea.right = client.right - 1;
@@ -332,8 +333,8 @@ void CZovTabWnd::RecalcLayout() {
             m_btnMore.SetWindowPos(nullptr, client.left + 1, m_rectTabsArea.top + 1, moreWidth,
                                    m_nTabsHeight - 3, SWP_NOZORDER | SWP_NOACTIVATE);
         if (m_wndScrollTabs.GetSafeHwnd())
-            m_wndScrollTabs.SetWindowPos(nullptr, client.left + moreWidth, m_rectTabsArea.top, scrollWidth,
-                                         m_nTabsHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+            m_wndScrollTabs.SetWindowPos(nullptr, arrowsLeft, m_rectTabsArea.top, scrollWidth, m_nTabsHeight,
+                                         SWP_NOZORDER | SWP_NOACTIVATE);
     } else if (m_bTabsAtTop) {
         m_rectTabsArea.bottom = m_rectTabsArea.top + m_nTabsHeight;
     } else {

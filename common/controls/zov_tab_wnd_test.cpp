@@ -260,9 +260,9 @@ TEST_F(ZovTabWndTest, TheMoreButtonSitsAtTheLeftOfTheRowAndTheArrowsScrollTheTab
     CRect arrows;
     tabs.GetTabScrollBar().GetWindowRect(&arrows);
     tabs.ScreenToClient(&arrows);
-    EXPECT_EQ(arrows.left, 13);
+    EXPECT_EQ(arrows.left, 14) << "right after the button";
     EXPECT_EQ(arrows.Width(), 16);
-    EXPECT_EQ(tabs.GetTabsArea().left, 13 + 16 + 1);
+    EXPECT_EQ(tabs.GetTabsArea().left, 14 + 16 + 1);
     tabs.SendMessage(WM_COMMAND, MAKEWPARAM(CZovTabWnd::kMoreButtonId, BN_CLICKED),
                      reinterpret_cast<LPARAM>(tabs.GetMoreButton().m_hWnd));
     EXPECT_EQ(tabs.moreClicks, 1);
