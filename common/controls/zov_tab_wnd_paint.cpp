@@ -19,7 +19,7 @@ void fillSolid(HDC dc, const CRect& r, COLORREF colour) {
     ::DeleteObject(brush);
 }
 
-void line(HDC dc, int x1, int y1, int x2, int y2) {
+void tabLine(HDC dc, int x1, int y1, int x2, int y2) {
     ::MoveToEx(dc, x1, y1, nullptr);
     ::LineTo(dc, x2, y2);
 }
@@ -60,7 +60,7 @@ void CZovTabWnd::PaintFlat(CDC& dc) {
     HPEN border = ::CreatePen(PS_SOLID, 1, GetTabBorderColor());
     {
         platform::ScopedSelect pen(dc, border);
-        line(dc, client.left, m_rectTabsArea.top, client.right, m_rectTabsArea.top);
+        tabLine(dc, client.left, m_rectTabsArea.top, client.right, m_rectTabsArea.top);
     }
     if (!m_rectTabSplitter.IsRectEmpty()) {
         fillSolid(dc, m_rectTabSplitter, GetBkColor());
@@ -104,9 +104,9 @@ void CZovTabWnd::DrawFlatTab(CDC* pDC, CBCGTabInfo* pTab, BOOL bActive) {
     if (bActive) {
         HPEN page = ::CreatePen(PS_SOLID, 1, GetActiveTabBkColor());
         platform::ScopedSelect pen(*pDC, page);
-        line(*pDC, r.left + 1, r.top, r.right - 1, r.top);
+        tabLine(*pDC, r.left + 1, r.top, r.right - 1, r.top);
     } else {
-        line(*pDC, r.left + slant, r.bottom - 1, r.right - slant, r.bottom - 1);
+        tabLine(*pDC, r.left + slant, r.bottom - 1, r.right - slant, r.bottom - 1);
     }
     CRect text = r;
     if (m_sizeImage.cx > 0) {
@@ -158,20 +158,20 @@ void CZovTabWnd::Draw3DTab(CDC* pDC, CBCGTabInfo* pTab, BOOL bActive) {
     const int inward = m_bTabsAtTop ? kCornerCut : -kCornerCut;
     {
         platform::ScopedSelect pen(dc, light);
-        line(dc, r.left, near, r.left, far + inward);
-        line(dc, r.left, far + inward, r.left + kCornerCut, far);
+        tabLine(dc, r.left, near, r.left, far + inward);
+        tabLine(dc, r.left, far + inward, r.left + kCornerCut, far);
     }
     {
         platform::ScopedSelect pen(dc, black);
-        line(dc, r.left + kCornerCut, far, r.right - 1 - kCornerCut, far);
-        line(dc, r.right - 1 - kCornerCut, far, r.right - 1, far + inward);
-        line(dc, r.right - 1, far + inward, r.right - 1, near);
+        tabLine(dc, r.left + kCornerCut, far, r.right - 1 - kCornerCut, far);
+        tabLine(dc, r.right - 1 - kCornerCut, far, r.right - 1, far + inward);
+        tabLine(dc, r.right - 1, far + inward, r.right - 1, near);
     }
     {
         platform::ScopedSelect pen(dc, shadow);
-        line(dc, r.left + kCornerCut, far - (m_bTabsAtTop ? -1 : 1), r.right - 1 - kCornerCut,
+        tabLine(dc, r.left + kCornerCut, far - (m_bTabsAtTop ? -1 : 1), r.right - 1 - kCornerCut,
              far - (m_bTabsAtTop ? -1 : 1));
-        line(dc, r.right - 2, far + inward, r.right - 2, near);
+        tabLine(dc, r.right - 2, far + inward, r.right - 2, near);
     }
     if (bActive) {
         const CRect page = m_bTabsAtTop ? CRect(r.left + 1, r.bottom - kActiveStrip, r.right - 2, r.bottom)

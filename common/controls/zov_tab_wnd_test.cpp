@@ -8,6 +8,7 @@
 #include "common/messages/registered_messages.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/gdi/sys_colors.h"
+#include "platform/gdi/sys_metrics.h"
 #include "platform/window/input_injection.h"
 #include "platform/window/message_map.h"
 #include "platform/window/paint_api.h"
