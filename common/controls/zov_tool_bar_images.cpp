@@ -63,6 +63,7 @@ int CZovToolBarImages::Load(UINT resourceId, HINSTANCE module, bool append) {
         m_strip = nullptr;
         m_loadedIds.clear();
         m_firstImageOf.clear();
+        recount(); // a failed load leaves no images to draw
     } else if (m_firstImageOf.count(resourceId)) {
         return 1;
     }
