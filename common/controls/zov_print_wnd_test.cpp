@@ -6,6 +6,7 @@
 #include "common/controls/zov_print_settings.h"
 #include "common/messages/registered_messages.h"
 #include "platform/backend/headless_testing.h"
+#include "platform/window/control_messages.h"
 #include "platform/window/dialog_bar.h"
 #include "platform/window/frame_ids.h"
 #include "platform/window/message_map.h"
