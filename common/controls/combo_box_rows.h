@@ -7,6 +7,9 @@
 #include "platform/base/carray.h"
 #include "platform/base/cstring.h"
 #include "platform/controls/combo_box.h"
+#include "platform/gdi/gdi_api.h"
+#include "platform/gdi/gdi_objects.h"
+#include "platform/gdi/text_api.h"
 
 class CImageList;
 

@@ -7,8 +7,8 @@
 #include <map>
 #include <memory>
 
-#include "platform/base/win_types.h"
 #include "platform/base/threads.h"
+#include "platform/base/win_types.h"
 #include "platform/window/win_thread.h"
 
 class CZovBaseDialog;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/gdi/scoped_select.h"
+#include "platform/gdi/text_api.h"
 #include "platform/window/message_map.h"
 
 IMPLEMENT_DYNAMIC(CKumCoolGroupEdit, CEdit)

@@ -7,6 +7,7 @@
 #include "platform/gdi/scoped_select.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/gdi/sys_metrics.h"
+#include "platform/gdi/text_api.h"
 #include "platform/window/message_map.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "platform/gdi/scoped_select.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/gdi/sys_metrics.h"
+#include "platform/gdi/text_api.h"
 #include "platform/window/paint_api.h"
 
 namespace {
@@ -70,10 +71,11 @@ void CKumCoolOutBarCtrl::OnPaint() {
             int first = 0, last = -1;
             GetVisibleRange(m_selectedFolder, first, last);
             const int size = ::GetSystemMetrics(SM_CXVSCROLL);
-            m_upArrow =
-                CRect(CPoint(inside.right - kOutBarArrowInset - size, inside.top + kOutBarArrowInset), CSize(size, size));
-            m_downArrow = CRect(CPoint(inside.right - kOutBarArrowInset - size, inside.bottom - kOutBarArrowInset - size),
-                                CSize(size, size));
+            m_upArrow = CRect(CPoint(inside.right - kOutBarArrowInset - size, inside.top + kOutBarArrowInset),
+                              CSize(size, size));
+            m_downArrow = CRect(
+                CPoint(inside.right - kOutBarArrowInset - size, inside.bottom - kOutBarArrowInset - size),
+                CSize(size, size));
             const int saved = ::SaveDC(memory);
             m_upArrowShown = first > 0;
             if (m_upArrowShown) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "common/controls/zov_print_settings.h"
+#include "platform/window/control_messages.h"
 #include "platform/window/dialog_bar.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/frame_ids.h"
@@ -27,7 +28,7 @@ platform::DialogItem previewEdit(UINT id, short x, short y, short cx, bool visib
     return {static_cast<int>(id),
             "Edit",
             "",
-            (visible ? WS_VISIBLE : 0) | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL,
+            static_cast<DWORD>((visible ? WS_VISIBLE : 0) | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL),
             x,
             y,
             cx,
@@ -35,7 +36,7 @@ platform::DialogItem previewEdit(UINT id, short x, short y, short cx, bool visib
 }
 
 platform::DialogItem previewLabel(const char* text, short x, short y, bool visible) {
-    return {-1, "Static", text, visible ? WS_VISIBLE : 0, x, y, 30, 10};
+    return {-1, "Static", text, static_cast<DWORD>(visible ? WS_VISIBLE : 0), x, y, 30, 10};
 }
 
 const platform::DialogResource previewBarTemplate(platform::DialogTemplate{

@@ -170,7 +170,7 @@ void CZovTabWnd::Draw3DTab(CDC* pDC, CBCGTabInfo* pTab, BOOL bActive) {
     {
         platform::ScopedSelect pen(dc, shadow);
         tabLine(dc, r.left + kCornerCut, far - (m_bTabsAtTop ? -1 : 1), r.right - 1 - kCornerCut,
-             far - (m_bTabsAtTop ? -1 : 1));
+                far - (m_bTabsAtTop ? -1 : 1));
         tabLine(dc, r.right - 2, far + inward, r.right - 2, near);
     }
     if (bActive) {

@@ -1,10 +1,13 @@
 #include "common/controls/zov_tool_bar_images.h"
 
 #include "platform/base/string_table.h"
+#include "platform/gdi/gdi_api.h"
+#include "platform/gdi/gdi_classes.h"
 #include "platform/gdi/load_image.h"
 #include "platform/gdi/scoped_select.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/window/class_library_exceptions.h"
+#include "platform/window/paint_api.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <map>
 #include <vector>
 
+#include "platform/base/geometry_classes.h"
 #include "platform/base/runtime_class.h"
-#include "platform/base/win_geometry.h"
 
 // What one drawing pass keeps to put back at its end.
 struct ZovToolBarDrawPass {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/controls/controls_test_support.h"
+#include "platform/gdi/gdi_api.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/testing/test_environment.h"
 
