@@ -45,6 +45,12 @@ END_MESSAGE_MAP()
 CPathDialog::CPathDialog(CWnd* pParentWnd, CString* pResult)
     : CDialog(kTemplate, pParentWnd), m_pResult(pResult) {}
 
+// The window goes while the tree is whole: its items' records are freed through its notifications.
+CPathDialog::~CPathDialog() {
+    if (m_hWnd && ::IsWindow(m_hWnd))
+        DestroyWindow();
+}
+
 BOOL CPathDialog::OnInitDialog() {
     CDialog::OnInitDialog();
     m_tree.SubclassDlgItem(kTree, this);

@@ -14,6 +14,7 @@ public:
 
     // pResult: where OK writes the chosen path; may be null.
     CPathDialog(CWnd* pParentWnd, CString* pResult);
+    ~CPathDialog() override;
 
     BOOL OnInitDialog() override;
     void OnOK() override;
