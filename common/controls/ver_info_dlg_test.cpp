@@ -132,7 +132,9 @@ TEST_F(VerInfoDlgTest, ThePictureFaceTakesThePicturesSizeAndAClickClosesIt) {
 }
 
 TEST_F(VerInfoDlgTest, WithoutAPictureTheBoxKeepsItsTemplateSizeAndARightClickClosesIt) {
-    RemoveSettingsFile(GetUserPath(4, 0) + "about.bmp");
+    // A picture cut short reads as none.
+    const std::string whole = SolidBitmapFile(60, 40, RGB(0, 0, 180));
+    WriteSettingsFile(GetUserPath(4, 0) + "about.bmp", whole.substr(0, 70));
     CVerInfoDlg dlg(CVerInfoDlg::kPictureTemplate, nullptr);
     ASSERT_TRUE(dlg.Create(CVerInfoDlg::kPictureTemplate, nullptr));
     dlg.ShowWindow(SW_SHOW);
@@ -148,6 +150,7 @@ TEST_F(VerInfoDlgTest, WithoutAPictureTheBoxKeepsItsTemplateSizeAndARightClickCl
     PumpAsTheProgram();
     EXPECT_FALSE(dlg.IsWindowVisible());
     dlg.DestroyWindow();
+    RemoveSettingsFile(GetUserPath(4, 0) + "about.bmp");
 }
 
 } // namespace
