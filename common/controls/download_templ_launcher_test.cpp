@@ -58,7 +58,9 @@ protected:
 
 TEST_F(DownloadTemplLauncherTest, DialogsRunModallyAndAReplacedOneStaysValidForItsHolder) {
     ModalAnswers answers;
-    answers.Answer(ModalKind::Dialog, {IDOK}, kDownloadTemplTestTemplate);
+    platform::ModalAnswer ok;
+    ok.result = IDOK;
+    answers.Answer(ModalKind::Dialog, ok, kDownloadTemplTestTemplate);
     int data = 5;
     auto opened = std::static_pointer_cast<FakeDownloadTempl>(OpenDownloadTemplDialog(0x12345, 3, &data));
     ASSERT_NE(opened, nullptr);

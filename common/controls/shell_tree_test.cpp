@@ -211,7 +211,9 @@ TEST_F(ShellTreeTest, SelectPathOpensTheTreeDownToTheFolderAndAMissingOneIsRepor
     platform::ModalAnswerHook previous =
         platform::SetModalAnswerHook([&](const platform::ModalRequest& request) {
             reported.push_back(request.caption + "|" + request.text);
-            return std::optional<platform::ModalAnswer>(platform::ModalAnswer{IDOK});
+            platform::ModalAnswer ok;
+            ok.result = IDOK;
+            return std::optional<platform::ModalAnswer>(ok);
         });
     tree.SelectPath((root + "\\missing").c_str());
     platform::SetModalAnswerHook(previous);
@@ -242,7 +244,8 @@ TEST_F(ShellTreeTest, AFileNameExistsForFilesFoldersWithABackslashAndWildCards) 
 
 TEST_F(ShellTreeTest, TheFileDialogBaseRunsTheChooser) {
     ModalAnswers answers;
-    platform::ModalAnswer chosen{IDOK};
+    platform::ModalAnswer chosen;
+    chosen.result = IDOK;
     chosen.paths = {root + "\\a\\file.txt"};
     answers.Answer(ModalKind::OpenFile, chosen);
     CZovFileDialogBase dialog(TRUE, "txt", nullptr, OFN_HIDEREADONLY, "Text (*.txt)|*.txt||");

@@ -32,14 +32,15 @@ const platform::StringTableRegistrar aboutStrings{
 };
 
 std::vector<platform::DialogItem> aboutControls(DWORD shown) {
+    const auto style = [shown](long bits) { return static_cast<DWORD>(shown | static_cast<DWORD>(bits)); };
     return {
-        {kAboutIcon, "Static", "", shown | SS_ICON, 6, 9, 20, 20},
-        {CVerInfoDlg::kVersionList, "SysListView32", "", shown | 0x45, 8, 60, 276, 79},
-        {CVerInfoDlg::kTitleField, "Edit", "", shown | ES_READONLY | ES_CENTER, 33, 8, 256, 12},
-        {CVerInfoDlg::kAboutField, "Edit", "", shown | ES_READONLY | ES_CENTER, 34, 22, 255, 12},
-        {CVerInfoDlg::kVersionLabel, "Edit", "", shown | ES_READONLY, 8, 45, 59, 12},
-        {CVerInfoDlg::kHiddenLink, "Static", "", WS_DISABLED | SS_CENTER, 0, 0, 0, 0},
-        {CVerInfoDlg::kLink, "Static", "", shown | SS_CENTER | SS_NOTIFY, 0, 0, 0, 0},
+        {kAboutIcon, "Static", "", style(SS_ICON), 6, 9, 20, 20},
+        {CVerInfoDlg::kVersionList, "SysListView32", "", style(0x45), 8, 60, 276, 79},
+        {CVerInfoDlg::kTitleField, "Edit", "", style(ES_READONLY | ES_CENTER), 33, 8, 256, 12},
+        {CVerInfoDlg::kAboutField, "Edit", "", style(ES_READONLY | ES_CENTER), 34, 22, 255, 12},
+        {CVerInfoDlg::kVersionLabel, "Edit", "", style(ES_READONLY), 8, 45, 59, 12},
+        {CVerInfoDlg::kHiddenLink, "Static", "", static_cast<DWORD>(WS_DISABLED | SS_CENTER), 0, 0, 0, 0},
+        {CVerInfoDlg::kLink, "Static", "", style(SS_CENTER | SS_NOTIFY), 0, 0, 0, 0},
     };
 }
 
