@@ -160,6 +160,23 @@ TEST_F(OutBarTest, MaximizedOnlyTheSelectedHeaderShowsAndAClickThereSelectsFolde
     EXPECT_FALSE(bar.IsMaximized());
 }
 
+TEST_F(OutBarTest, TheMenuOpensTheRightClickedFolderAndEmptySpaceKeepsTheLastOne) {
+    ThreeFolders();
+    auto rightClickThenChooseFirst = [this](CPoint p) {
+        platform::InjectMouse(WM_RBUTTONDOWN, Screen(p));
+        platform::testing::TapKey(VK_DOWN);
+        platform::testing::TapKey(VK_RETURN);
+        RunUntilIdle();
+        platform::InjectMouse(WM_RBUTTONUP, Screen(p));
+        RunUntilIdle();
+    };
+    rightClickThenChooseFirst({60, 290});
+    EXPECT_EQ(bar.GetSelectedFolder(), 2) << "打开 on folder 2";
+    bar.SetSelectedFolder(0);
+    rightClickThenChooseFirst({100, 150}); // the empty item area
+    EXPECT_EQ(bar.GetSelectedFolder(), 2) << "the index of the earlier right-click is kept";
+}
+
 TEST_F(OutBarTest, RemovingFoldersMovesTheSelectionBackAndNeverPastTheStart) {
     for (const char* name : {"a", "b", "c", "d"})
         bar.AddFolder(name, 0);
