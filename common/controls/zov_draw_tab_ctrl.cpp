@@ -1,5 +1,7 @@
 #include "common/controls/zov_draw_tab_ctrl.h"
 
+#include <cstring>
+
 #include "common/controls/customs_mem_dc.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/gdi/text_api.h"

@@ -32,4 +32,4 @@ struct BarListAnswer {
 };
 
 // Figure n (-1 to 37) of the record; LowestValue for any other n.
-double GetFinanceFigureByNumber(const HisFinanceData* record, int n);
+double GetFinanceValueByIndex(const HisFinanceData* record, int n);

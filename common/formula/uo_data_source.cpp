@@ -286,7 +286,7 @@ FormulaValue CUODataSource::GetFinanceItem(int fieldId) {
 }
 
 FormulaValue CUODataSource::GetFinanceItemByNumber(int n) {
-    return FinanceFigure(GetFinanceFigureByNumber, n);
+    return FinanceFigure(GetFinanceValueByIndex, n);
 }
 
 FormulaValue CUODataSource::GetFinanceValue(int index, int /*extra*/, LPCSTR codeText) {

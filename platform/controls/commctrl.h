@@ -1527,3 +1527,26 @@ typedef NMIPADDRESS* LPNMIPADDRESS;
 #define SECOND_IPADDRESS(x) (((x) >> 16) & 0xff)
 #define THIRD_IPADDRESS(x) (((x) >> 8) & 0xff)
 #define FOURTH_IPADDRESS(x) ((x)&0xff)
+
+// ---------------------------------------------------------------------------------------------------
+// Extended combo box items, as combo boxes shaped like the extended one take and hand them out.
+#define CBEIF_TEXT 0x00000001
+#define CBEIF_IMAGE 0x00000002
+#define CBEIF_SELECTEDIMAGE 0x00000004
+#define CBEIF_OVERLAY 0x00000008
+#define CBEIF_INDENT 0x00000010
+#define CBEIF_LPARAM 0x00000020
+
+struct COMBOBOXEXITEM {
+    UINT mask;
+    INT_PTR iItem;
+    LPSTR pszText;
+    int cchTextMax;
+    int iImage;
+    int iSelectedImage;
+    int iOverlay;
+    int iIndent;
+    LPARAM lParam;
+};
+typedef COMBOBOXEXITEM* PCOMBOBOXEXITEM;
+typedef const COMBOBOXEXITEM* PCCOMBOBOXEXITEM;

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/window/backend.h"
 #include "platform/controls/common_dialog_form.h"
+#include "platform/window/backend.h"
 #include "platform/window/dialog_manager.h"
 
 namespace platform {
@@ -69,15 +69,13 @@ LPITEMIDLIST SHBrowseForFolder(LPBROWSEINFO bi) {
 BOOL SHGetPathFromIDList(LPCITEMIDLIST pidl, LPSTR path) {
     if (!pidl || !path)
         return FALSE;
-    WORD cb;
-    std::memcpy(&cb, pidl, sizeof cb);
-    if (cb <= sizeof(WORD)) {
+    const std::optional<std::string> found = ShellPathOfList(pidl);
+    if (!found || found->empty()) {
         path[0] = '\0';
         return FALSE;
     }
-    auto* text = reinterpret_cast<const char*>(pidl) + sizeof(WORD);
-    size_t length = std::min<size_t>(std::strlen(text), MAX_PATH - 1);
-    std::memcpy(path, text, length);
+    const size_t length = std::min<size_t>(found->size(), MAX_PATH - 1);
+    std::memcpy(path, found->data(), length);
     path[length] = '\0';
     return TRUE;
 }

@@ -2,6 +2,9 @@
 // The folder picker: the display's native chooser when there is one, else our own form. The chosen
 // folder comes back as an item list that SHGetPathFromIDList turns into its path; the caller frees
 // it with CoTaskMemFree.
+#include <optional>
+#include <string>
+
 #include "platform/window/win_messages.h"
 
 #define BIF_RETURNONLYFSDIRS 0x00000001
@@ -60,5 +63,8 @@ namespace platform {
 
 // An item list for a folder path (freed with CoTaskMemFree).
 LPITEMIDLIST ItemListFromPath(const char* path);
+// The path an item list leads to (either form: a whole path, or a root and its components); none for
+// the desktop or a list that ends before any item.
+std::optional<std::string> ShellPathOfList(LPCITEMIDLIST list);
 
 } // namespace platform

@@ -1,0 +1,132 @@
+#include "common/controls/zov_print_wnd.h"
+
+#include <gtest/gtest.h>
+
+#include "common/controls/zov_news_pre_view.h"
+#include "common/controls/zov_print_settings.h"
+#include "common/messages/registered_messages.h"
+#include "platform/backend/headless_testing.h"
+#include "platform/window/control_messages.h"
+#include "platform/window/dialog_bar.h"
+#include "platform/window/frame_ids.h"
+#include "platform/window/message_map.h"
+#include "platform/window/window_test_support.h"
+
+namespace {
+
+using platform::testing::RunUntilIdle;
+
+// The view a print frame reports its end to.
+class PrintNotifyView : public CWnd {
+public:
+    int printed = 0;
+
+protected:
+    LRESULT OnPrinted(WPARAM, LPARAM) {
+        ++printed;
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(PrintNotifyView, CWnd)
+ON_REGISTERED_MESSAGE(messages::PrintPageMessage(), &PrintNotifyView::OnPrinted)
+END_MESSAGE_MAP()
+
+class ZovPrintWndTest : public platform::testing::WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        GetPrintSettings() = ZovPrintSettings{};
+    }
+};
+
+TEST_F(ZovPrintWndTest, EscapeClosesTheFrameTellsTheViewAndClearsTheCreatorsVariable) {
+    auto* owner = new CFrameWnd;
+    ASSERT_TRUE(owner->Create(nullptr, "main", WS_OVERLAPPEDWINDOW | WS_VISIBLE));
+    PrintNotifyView view;
+    ASSERT_TRUE(view.CreateEx(0, nullptr, "", WS_CHILD | WS_VISIBLE, 0, 0, 50, 50, owner->m_hWnd, nullptr));
+    CZovPrintWnd* printFrame = new CZovPrintWnd(owner, &printFrame, &view);
+    ASSERT_TRUE(printFrame->Create(nullptr, "preview", WS_OVERLAPPEDWINDOW | WS_VISIBLE));
+    printFrame->SetFocus();
+    RunUntilIdle();
+    platform::testing::PressKey(VK_ESCAPE);
+    RunUntilIdle();
+    EXPECT_EQ(printFrame, nullptr);
+    EXPECT_EQ(view.printed, 1);
+    EXPECT_EQ(::GetFocus(), owner->m_hWnd);
+    view.DestroyWindow();
+    owner->DestroyWindow();
+    RunUntilIdle();
+}
+
+class ZovNewsPreViewTest : public ZovPrintWndTest {
+protected:
+    void Open(BOOL editable) {
+        frame = new CFrameWnd;
+        ASSERT_TRUE(frame->Create(nullptr, "preview", WS_OVERLAPPEDWINDOW | WS_VISIBLE));
+        view = new CZovNewsPreView;
+        view->SetMarginsEditable(editable);
+        ASSERT_TRUE(view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 40, 300, 200), frame,
+                                 AFX_IDW_PANE_FIRST));
+        frame->SetActiveView(view);
+        RunUntilIdle();
+        ASSERT_NE(view->GetPreviewBar(), nullptr);
+    }
+    void TearDown() override {
+        if (frame && ::IsWindow(frame->m_hWnd))
+            frame->DestroyWindow();
+        RunUntilIdle();
+    }
+    CWnd* Field(UINT id) { return view->GetPreviewBar()->GetDlgItem(static_cast<int>(id)); }
+    CString Text(UINT id) {
+        CString text;
+        Field(id)->GetWindowText(text);
+        return text;
+    }
+    void Type(UINT id, const char* text) {
+        Field(id)->SetFocus();
+        Field(id)->SendMessage(EM_SETSEL, 0, -1);
+        platform::testing::PressKey(VK_DELETE);
+        platform::testing::TypeText(text);
+        RunUntilIdle();
+    }
+    CFrameWnd* frame = nullptr;
+    CZovNewsPreView* view = nullptr;
+};
+
+TEST_F(ZovNewsPreViewTest, TypedMarginsAndTitleReachTheSharedSettings) {
+    GetPrintSettings().left = 7;
+    GetPrintSettings().top = 9;
+    GetPrintSettings().title = "old";
+    Open(TRUE);
+    EXPECT_EQ(GetPrintSettings().title, "") << "a new preview starts without a title";
+    EXPECT_EQ(Text(CZovNewsPreView::kLeftEdit), "7");
+    EXPECT_EQ(Text(CZovNewsPreView::kTopEdit), "9");
+    Type(CZovNewsPreView::kLeftEdit, "25");
+    EXPECT_EQ(GetPrintSettings().left, 25);
+    Type(CZovNewsPreView::kTopEdit, "ab");
+    EXPECT_EQ(GetPrintSettings().top, 0) << "letters read as 0";
+    Type(CZovNewsPreView::kTitleEdit, "月报");
+    EXPECT_EQ(GetPrintSettings().title, "月报");
+}
+
+TEST_F(ZovNewsPreViewTest, WithoutEditableMarginsTheFieldsShowButCannotBeTyped) {
+    GetPrintSettings().left = 12;
+    Open(FALSE);
+    EXPECT_EQ(Text(CZovNewsPreView::kLeftEdit), "12");
+    for (UINT id : {CZovNewsPreView::kLeftEdit, CZovNewsPreView::kTopEdit, CZovNewsPreView::kTitleEdit})
+        EXPECT_FALSE(Field(id)->IsWindowEnabled()) << id;
+}
+
+TEST_F(ZovNewsPreViewTest, CloseEndsTheViewAndItsFrame) {
+    Open(TRUE);
+    const HWND frameWindow = frame->m_hWnd, viewWindow = view->m_hWnd;
+    frame = nullptr; // the frame deletes itself when its window goes
+    view->SendMessage(WM_COMMAND, 0xE300, 0);
+    RunUntilIdle();
+    EXPECT_FALSE(::IsWindow(frameWindow));
+    EXPECT_FALSE(::IsWindow(viewWindow));
+}
+
+} // namespace
