@@ -3,12 +3,12 @@
 // answer tests supply), and every page of the range is drawn by the view into it.
 #include <algorithm>
 
-#include "platform/window/message_box.h"
 #include "platform/controls/print_dialog.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/printer_dc.h"
 #include "platform/window/document.h"
 #include "platform/window/frame_ids.h"
+#include "platform/window/message_box.h"
 #include "platform/window/print_info.h"
 #include "platform/window/view.h"
 #include "platform/window/win_thread.h"
@@ -63,18 +63,26 @@ BOOL CView::PrintPages(CPrintInfo* pInfo) {
     UINT last = std::min(pInfo->GetToPage(), pInfo->GetMaxPage());
     for (pInfo->m_nCurPage = first; pInfo->m_nCurPage <= last && pInfo->m_bContinuePrinting;
          ++pInfo->m_nCurPage) {
-        // A view that does not know its page count stops the loop from OnPrepareDC.
-        OnPrepareDC(&dc, pInfo);
-        if (!pInfo->m_bContinuePrinting)
+        if (!PrintOnePage(&dc, pInfo, TRUE))
             break;
-        dc.StartPage();
-        pInfo->m_rectDraw.SetRect(0, 0, dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES));
-        OnPrint(&dc, pInfo);
-        dc.EndPage();
     }
     dc.EndDoc();
     OnEndPrinting(&dc, pInfo);
     dc.DeleteDC();
+    return TRUE;
+}
+
+BOOL CView::PrintOnePage(CDC* pDC, CPrintInfo* pInfo, BOOL bPrinterPage) {
+    // A view that does not know its page count stops the loop from OnPrepareDC.
+    OnPrepareDC(pDC, pInfo);
+    if (!pInfo->m_bContinuePrinting)
+        return FALSE;
+    if (bPrinterPage)
+        pDC->StartPage();
+    pInfo->m_rectDraw.SetRect(0, 0, pDC->GetDeviceCaps(HORZRES), pDC->GetDeviceCaps(VERTRES));
+    OnPrint(pDC, pInfo);
+    if (bPrinterPage)
+        pDC->EndPage();
     return TRUE;
 }
 

@@ -143,7 +143,9 @@ CSize CDockBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz) {
     }
     across += rowThickness;
     longest = std::max(longest, along);
-    if (across == 0)
+    // An empty edge takes no room, yet stretched it still lies along its edge, where a dragged bar
+    // can be dropped on it.
+    if (across == 0 && !bStretch)
         return CSize(0, 0);
     if (bHorz)
         return CSize(bStretch ? 32767 : longest, across);

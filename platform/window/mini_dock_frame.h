@@ -13,11 +13,18 @@ public:
     BOOL Create(CFrameWnd* pParent, POINT ptScreen);
     // The window fits the floating bar's size around the client.
     void RecalcLayout(BOOL bNotify = TRUE) override;
+    // Grows a client rectangle by the mini frame's caption and border to its window rectangle.
+    static void CalcBorders(LPRECT lpClientRect);
 
     CDockBar m_wndDockBar;
 
 protected:
     // Closing the mini frame hides its bar; the frame stays for the next time the bar floats.
     afx_msg void OnClose();
+    // The caption drags the floating bar (it may dock again); a double click docks it back.
+    afx_msg void OnNcLButtonDown(UINT nHitTest, CPoint point);
+    afx_msg LRESULT OnNcLButtonDblClk(WPARAM wParam, LPARAM lParam);
+    // The floating bar with a dock context, or null.
+    CControlBar* DraggableBar() const;
     DECLARE_MESSAGE_MAP()
 };
