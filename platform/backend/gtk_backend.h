@@ -12,8 +12,8 @@
 #include <mutex>
 #include <string>
 
-#include "platform/window/backend.h"
 #include "platform/backend/gst_sound_player.h"
+#include "platform/window/backend.h"
 
 namespace platform {
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/window/file_chooser.h"
 #include "platform/base/win_geometry.h"
+#include "platform/window/file_chooser.h"
 
 namespace platform {
 

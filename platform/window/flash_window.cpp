@@ -14,8 +14,8 @@ namespace {
 constexpr DWORD kDefaultFlashInterval = 530;
 
 struct Flashing {
-    UINT_PTR timer = 0;         // ends a counted flash
-    bool untilFront = false;    // ends when the window comes to the front
+    UINT_PTR timer = 0;      // ends a counted flash
+    bool untilFront = false; // ends when the window comes to the front
 };
 
 struct FlashTable {

@@ -5,8 +5,8 @@
 #include <mutex>
 #include <vector>
 
-#include "platform/window/backend.h"
 #include "platform/gdi/load_image.h"
+#include "platform/window/backend.h"
 #include "platform/window/flash_window.h"
 #include "platform/window/hot_keys.h"
 #include "platform/window/input_injection.h"

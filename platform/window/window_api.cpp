@@ -7,8 +7,8 @@
 #include <functional>
 #include <unistd.h>
 
-#include "platform/window/backend.h"
 #include "platform/base/last_error.h"
+#include "platform/window/backend.h"
 #include "platform/window/foreign_windows.h"
 #include "platform/window/input_state.h"
 #include "platform/window/menu_bar.h"
