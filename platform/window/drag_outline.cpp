@@ -60,6 +60,13 @@ void DragOutline::Show(const RECT& rect, SIZE thickness, bool dithered) {
         return;
     }
     const CRect r(rect);
+    // Placing the edges makes the pointer move over them again, and a move redraws the outline:
+    // the same outline is left as it is.
+    if (r == shown_ && thickness.cx == thickness_.cx && thickness.cy == thickness_.cy &&
+        dithered == dithered_)
+        return;
+    thickness_ = thickness;
+    dithered_ = dithered;
     const RECT sides[4] = {{r.left, r.top, r.right, r.top + thickness.cy},
                            {r.left, r.bottom - thickness.cy, r.right, r.bottom},
                            {r.left, r.top + thickness.cy, r.left + thickness.cx, r.bottom - thickness.cy},

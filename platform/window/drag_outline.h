@@ -25,6 +25,8 @@ public:
 private:
     std::array<HWND, 4> edges_{};
     CRect shown_;
+    SIZE thickness_{};
+    bool dithered_ = false;
 };
 
 } // namespace platform
