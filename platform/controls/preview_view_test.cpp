@@ -12,6 +12,7 @@
 #include "platform/window/dialog_template.h"
 #include "platform/window/frame_test_support.h"
 #include "platform/window/frame_wnd.h"
+#include "platform/window/mdi_frame_wnd.h"
 #include "platform/window/menu.h"
 #include "platform/window/message_map.h"
 
@@ -221,6 +222,43 @@ TEST_F(PrintPreviewTest, APreviewClassOrBarThatCannotBeMadeFailsCleanly) {
     RunUntilIdle();
     expectFrameAsBefore();
     EXPECT_EQ(view->printed, "");
+}
+
+class MdiPrintPreviewTest : public WindowTest {};
+
+TEST_F(MdiPrintPreviewTest, TheMainFramesPreviewTakesTheClientsPlaceAndGivesItBack) {
+    auto* main = new CMDIFrameWnd;
+    ASSERT_TRUE(main->Create(nullptr, "主窗口", WS_POPUP | WS_VISIBLE, CRect(0, 0, 600, 500)));
+    auto* child = new CMDIChildWnd;
+    ASSERT_TRUE(child->Create(nullptr, "一", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                              CFrameWnd::rectDefault, main));
+    CCreateContext context;
+    context.m_pNewViewClass = RUNTIME_CLASS(SquarePagesView);
+    auto* view = dynamic_cast<SquarePagesView*>(child->CreateView(&context));
+    ASSERT_NE(view, nullptr);
+    child->SetActiveView(view);
+    HWND client = main->m_hWndMDIClient;
+
+    // The child routes the command to its view; the preview takes the main frame's client pane.
+    main->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW, 0);
+    RunUntilIdle();
+    EXPECT_FALSE(::IsWindowVisible(client));
+    EXPECT_EQ(::GetDlgItem(main->m_hWnd, AFX_IDW_PANE_SAVE), client);
+    auto* preview = dynamic_cast<CPreviewView*>(main->GetActiveView());
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->GetParent(), main);
+    EXPECT_EQ(view->printed, "1");
+
+    // The bar's commands reach the preview through the main frame's route.
+    main->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_NEXT, 0);
+    EXPECT_EQ(preview->GetCurrentPage(), 2u);
+    main->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE, 0);
+    RunUntilIdle();
+    EXPECT_TRUE(::IsWindowVisible(client));
+    EXPECT_EQ(::GetDlgItem(main->m_hWnd, AFX_IDW_PANE_FIRST), client);
+    EXPECT_EQ(::GetDlgItem(main->m_hWnd, AFX_IDW_PREVIEW_BAR), nullptr);
+    EXPECT_EQ(main->MDIGetActive(), child);
+    main->DestroyWindow();
 }
 
 } // namespace
