@@ -15,6 +15,7 @@
 #include "platform/window/mdi_frame_wnd.h"
 #include "platform/window/menu.h"
 #include "platform/window/message_map.h"
+#include "platform/window/win_app.h"
 
 using namespace platform;
 using namespace platform::testing;
@@ -190,6 +191,17 @@ TEST_F(PrintPreviewTest, TheBarPagesZoomsAndClosesThePreview) {
 
     press(AFX_ID_PREVIEW_CLOSE);
     expectFrameAsBefore();
+}
+
+TEST_F(PrintPreviewTest, TheApplicationChoosesHowManyPagesThePreviewShows) {
+    CWinApp app;
+    app.m_nNumPreviewPages = 2;
+    view->OnFilePrintPreview();
+    RunUntilIdle();
+    ASSERT_NE(preview(), nullptr);
+    EXPECT_EQ(preview()->GetPagesShown(), 2u);
+    EXPECT_EQ(view->printed, "12");
+    press(AFX_ID_PREVIEW_CLOSE);
 }
 
 TEST_F(PrintPreviewTest, PrintFromThePreviewClosesItAndPrintsEveryPage) {

@@ -11,6 +11,7 @@
 #include "platform/window/message_box.h"
 #include "platform/window/print_info.h"
 #include "platform/window/view.h"
+#include "platform/window/win_app.h"
 #include "platform/window/win_thread.h"
 
 BOOL CView::OnPreparePrinting(CPrintInfo* pInfo) {
@@ -21,6 +22,11 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
     if (!pInfo)
         return FALSE;
     PRINTDLG& pd = pInfo->m_pPD->m_pd;
+    if (pInfo->m_bPreview) {
+        CWinApp* app = AfxGetApp();
+        if (app && app->m_nNumPreviewPages)
+            pInfo->m_nNumPreviewPages = app->m_nNumPreviewPages;
+    }
     if (pInfo->m_bPreview || pInfo->m_bDirect) {
         // No question asked: the default printer, whose pages go to the program folder's file.
         if (!pd.hDC)
