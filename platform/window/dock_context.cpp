@@ -110,8 +110,9 @@ void CDockContext::BeginDrag(CPoint pt) {
     }
     // The floating frame puts the bar at its client's corner, so a drop where the drag began leaves
     // a floating bar exactly where it was.
-    CMiniDockFrameWnd::CalcBorders(&m_rectFrameDragHorz);
-    CMiniDockFrameWnd::CalcBorders(&m_rectFrameDragVert);
+    const BOOL sizable = (barStyle & CBRS_SIZE_DYNAMIC) != 0;
+    CMiniDockFrameWnd::CalcBorders(&m_rectFrameDragHorz, sizable);
+    CMiniDockFrameWnd::CalcBorders(&m_rectFrameDragVert, sizable);
     for (CRect* r : {&m_rectDragHorz, &m_rectDragVert, &m_rectFrameDragHorz, &m_rectFrameDragVert})
         followPoint(*r, pt);
     m_dwOverDockStyle = FindDockSide();
@@ -291,7 +292,7 @@ void CDockContext::BeginResize(int nHitTest, CPoint pt) {
     m_nHitTest = nHitTest;
     const CSize size = m_pBar->CalcDynamicLayout(0, LM_HORZ | LM_MRUWIDTH);
     m_rectDragHorz = m_rectDragVert = m_rectFrameDragHorz = CRect(rect.TopLeft(), size);
-    CMiniDockFrameWnd::CalcBorders(&m_rectFrameDragHorz);
+    CMiniDockFrameWnd::CalcBorders(&m_rectFrameDragHorz, TRUE);
     m_rectFrameDragVert = CRect(CPoint(0, 0), m_rectFrameDragHorz.Size() - m_rectDragVert.Size());
     m_dwOverDockStyle = 0;
     StretchFrame(pt);

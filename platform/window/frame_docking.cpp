@@ -113,6 +113,7 @@ void CFrameWnd::FloatControlBar(CControlBar* pBar, CPoint point, DWORD dwStyle) 
     }
     mini->m_wndDockBar.DockControlBar(pBar);
     pBar->m_dwStyle = (pBar->m_dwStyle & ~CBRS_ALIGN_ANY) | (dwStyle & CBRS_ALIGN_ANY) | CBRS_FLOATING;
+    mini->SetSizable((pBar->m_dwStyle & CBRS_SIZE_DYNAMIC) != 0);
     mini->RecalcLayout();
     mini->ShowWindow(SW_SHOWNOACTIVATE);
     RecalcLayout();

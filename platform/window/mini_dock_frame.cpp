@@ -59,10 +59,10 @@ void CMiniDockFrameWnd::OnClose() {
     ShowWindow(SW_HIDE);
 }
 
-void CMiniDockFrameWnd::CalcBorders(LPRECT lpClientRect) {
+void CMiniDockFrameWnd::CalcBorders(LPRECT lpClientRect, BOOL bSizable) {
     constexpr int kProbe = 1000;
-    const platform::NonClientLayout layout =
-        platform::LayoutNonClient(kMiniFrameStyle, kMiniFrameExStyle, SIZE{kProbe, kProbe});
+    const platform::NonClientLayout layout = platform::LayoutNonClient(
+        kMiniFrameStyle | (bSizable ? WS_THICKFRAME : 0), kMiniFrameExStyle, SIZE{kProbe, kProbe});
     lpClientRect->left -= layout.client.left;
     lpClientRect->top -= layout.client.top;
     lpClientRect->right += kProbe - layout.client.right;
@@ -76,13 +76,23 @@ CControlBar* CMiniDockFrameWnd::DraggableBar() const {
     return nullptr;
 }
 
-void CMiniDockFrameWnd::OnNcLButtonDown(UINT nHitTest, CPoint point) {
-    CControlBar* bar = nHitTest == HTCAPTION ? DraggableBar() : nullptr;
-    if (!bar) {
-        CFrameWnd::OnNcLButtonDown(nHitTest, point);
+void CMiniDockFrameWnd::SetSizable(BOOL bSizable) {
+    const BOOL now = (GetStyle() & WS_THICKFRAME) != 0;
+    if (now == bSizable)
         return;
-    }
-    bar->m_pDockContext->BeginDrag(point);
+    ModifyStyle(bSizable ? 0 : WS_THICKFRAME, bSizable ? WS_THICKFRAME : 0, SWP_FRAMECHANGED);
+    RecalcLayout();
+}
+
+void CMiniDockFrameWnd::OnNcLButtonDown(UINT nHitTest, CPoint point) {
+    CControlBar* bar = DraggableBar();
+    const bool side = nHitTest == HTLEFT || nHitTest == HTRIGHT || nHitTest == HTTOP || nHitTest == HTBOTTOM;
+    if (bar && nHitTest == HTCAPTION)
+        bar->m_pDockContext->BeginDrag(point);
+    else if (bar && side && (bar->m_dwStyle & CBRS_SIZE_DYNAMIC))
+        bar->m_pDockContext->BeginResize(static_cast<int>(nHitTest), point);
+    else
+        CFrameWnd::OnNcLButtonDown(nHitTest, point);
 }
 
 LRESULT CMiniDockFrameWnd::OnNcLButtonDblClk(WPARAM wParam, LPARAM) {
