@@ -62,11 +62,27 @@ public:
 };
 IMPLEMENT_DYNCREATE(NotAPreview, CView)
 
+// Keeps the last message the preview showed for its pages.
+class PreviewTestFrame : public CFrameWnd {
+public:
+    std::string message;
+
+protected:
+    LRESULT OnSetMessageString(WPARAM, LPARAM lParam) {
+        message = reinterpret_cast<LPCSTR>(lParam);
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(PreviewTestFrame, CFrameWnd)
+ON_MESSAGE(WM_SETMESSAGESTRING, &PreviewTestFrame::OnSetMessageString)
+END_MESSAGE_MAP()
+
 class PrintPreviewTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        frame = new CFrameWnd;
+        frame = new PreviewTestFrame;
         ASSERT_TRUE(frame->Create(nullptr, "预览", WS_POPUP | WS_VISIBLE, CRect(0, 0, 600, 500)));
         menu.CreateMenu();
         menu.AppendMenu(MF_STRING, ID_FILE_PRINT, "打印");
@@ -118,7 +134,7 @@ protected:
             page.left + x * page.Width() / GetDeviceCaps(preview()->m_dcPrint.GetSafeHdc(), HORZRES),
             page.top + y * page.Height() / GetDeviceCaps(preview()->m_dcPrint.GetSafeHdc(), VERTRES));
     }
-    CFrameWnd* frame = nullptr;
+    PreviewTestFrame* frame = nullptr;
     CMenu menu;
     CDialogBar bar;
     SquarePagesView* view = nullptr;
@@ -161,8 +177,10 @@ TEST_F(PrintPreviewTest, TheBarPagesZoomsAndClosesThePreview) {
     EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(bar, AFX_ID_PREVIEW_ZOOMOUT)));
     EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(bar, AFX_ID_PREVIEW_NUMPAGE)));
 
+    EXPECT_EQ(frame->message, "第 1 页");
     press(AFX_ID_PREVIEW_NEXT);
     EXPECT_EQ(preview()->GetCurrentPage(), 2u);
+    EXPECT_EQ(frame->message, "第 2 页");
     EXPECT_EQ(WindowPixel(preview()->m_hWnd, onPage(0, 250, 1150)), RGB(0, 0, 0));
     EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(bar, AFX_ID_PREVIEW_NEXT)));
     press(AFX_ID_PREVIEW_PREV);
@@ -173,6 +191,7 @@ TEST_F(PrintPreviewTest, TheBarPagesZoomsAndClosesThePreview) {
     press(AFX_ID_PREVIEW_NUMPAGE);
     EXPECT_EQ(preview()->GetPagesShown(), 2u);
     EXPECT_EQ(view->printed, "12");
+    EXPECT_EQ(frame->message, "第 1-2 页");
     EXPECT_LT(preview()->PageRect(0).right, preview()->PageRect(1).left);
     EXPECT_EQ(WindowPixel(preview()->m_hWnd, onPage(1, 250, 1150)), RGB(0, 0, 0));
     char text[32] = "";
