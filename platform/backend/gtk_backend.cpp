@@ -247,6 +247,34 @@ void GtkBackend::WindowShown(HWND hwnd, bool shown) {
     });
 }
 
+// A pop-up (override-redirect) window is above the others already; these ask the window manager
+// for the state of a managed one.
+void GtkBackend::WindowKeptAbove(HWND hwnd, bool above) {
+    RunOnGtkThread([this, hwnd, above] {
+        if (GtkWidget* widget = WidgetOf(hwnd))
+            gtk_window_set_keep_above(GTK_WINDOW(widget), above);
+    });
+}
+
+void GtkBackend::WindowFullScreen(HWND hwnd, bool fullScreen) {
+    RunOnGtkThread([this, hwnd, fullScreen] {
+        GtkWidget* widget = WidgetOf(hwnd);
+        if (!widget)
+            return;
+        if (fullScreen)
+            gtk_window_fullscreen(GTK_WINDOW(widget));
+        else
+            gtk_window_unfullscreen(GTK_WINDOW(widget));
+    });
+}
+
+void GtkBackend::WindowAttention(HWND hwnd, bool attention) {
+    RunOnGtkThread([this, hwnd, attention] {
+        if (GtkWidget* widget = WidgetOf(hwnd))
+            gtk_window_set_urgency_hint(GTK_WINDOW(widget), attention);
+    });
+}
+
 void GtkBackend::WindowPlaced(HWND hwnd, const RECT& screenRect) {
     RunOnGtkThread([this, hwnd, r = screenRect] {
         GtkWidget* widget = WidgetOf(hwnd);

@@ -39,6 +39,9 @@ public:
     void WindowShown(HWND hwnd, bool shown) override;
     void WindowPlaced(HWND hwnd, const RECT& screenRect) override;
     void WindowTitle(HWND hwnd, const std::string& gbkTitle) override;
+    void WindowKeptAbove(HWND hwnd, bool above) override;
+    void WindowFullScreen(HWND hwnd, bool fullScreen) override;
+    void WindowAttention(HWND hwnd, bool attention) override;
     void CursorChanged(HCURSOR cursor) override;
     void SurfaceChanged(HWND topLevel, const RECT& surfaceRect) override;
     // The display's own chooser, on the GTK thread only.

@@ -4,10 +4,6 @@
 
 #include <gdk/gdkkeysyms.h>
 #include <gtk/gtk.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -15,6 +11,7 @@
 #include <string>
 
 #include "platform/backend/gtk_backend.h"
+#include "platform/backend/gtk_test_support.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/backend/screen_capture.h"
 #include "platform/base/gbk.h"
@@ -31,83 +28,6 @@
 using namespace platform::testing;
 
 namespace {
-
-// An X server for this process, started on the first display number it finds free and stopped
-// when the process ends (GTK keeps its connection until then).
-class Xvfb {
-public:
-    static const Xvfb& Get() {
-        static Xvfb server;
-        return server;
-    }
-    bool Running() const { return pid_ > 0 && !display_.empty(); }
-    const std::string& Display() const { return display_; }
-    const std::string& Failure() const { return failure_; }
-
-    ~Xvfb() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-
-private:
-    Xvfb() {
-        int fds[2];
-        if (pipe(fds) != 0) {
-            failure_ = "no pipe";
-            return;
-        }
-        pid_ = fork();
-        if (pid_ == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGTERM); // gone with the test, however it ends
-            close(fds[0]);
-            const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp",
-                   "-br", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        // Xvfb writes its display number once it accepts connections.
-        std::string number;
-        pollfd p{fds[0], POLLIN, 0};
-        char c;
-        while (pid_ > 0 && poll(&p, 1, 10000) == 1 && read(fds[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        close(fds[0]);
-        if (number.empty())
-            failure_ = "Xvfb did not start";
-        else
-            display_ = ":" + number;
-    }
-
-    pid_t pid_ = -1;
-    std::string display_;
-    std::string failure_;
-};
-
-class GtkWindowTest : public WindowTest {
-protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        const Xvfb& x = Xvfb::Get();
-        if (!x.Running())
-            GTEST_SKIP() << "no X server for the GTK backend: " << x.Failure();
-        setenv("DISPLAY", x.Display().c_str(), 1);
-        setenv("LMR_DISPLAY", "x11", 1);
-        setenv("GTK_IM_MODULE", "gtk-im-context-simple", 1);
-        setenv("NO_AT_BRIDGE", "1", 1);
-        // Keys are simulated as core X events, which GTK only hears without the input extension.
-        setenv("GDK_CORE_DEVICE_EVENTS", "1", 1);
-        setenv("GSETTINGS_BACKEND", "memory", 1);
-        if (std::strcmp(platform::CurrentBackend().Name(), "gtk") != 0)
-            GTEST_SKIP() << "the process already runs headless";
-    }
-
-    // Serves messages and GTK until the condition holds (at most half a minute: a loaded machine
-    // running the tests in parallel is slow to map and draw windows).
-    static bool Until(const std::function<bool()>& done) { return platform::PumpUntil(done, 30000); }
-};
 
 const COLORREF kPaper = RGB(200, 30, 60), kInk = RGB(20, 90, 220);
 std::string typed;
@@ -132,17 +52,6 @@ LRESULT CALLBACK paintingProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     default:
         return DefWindowProc(hwnd, msg, wp, lp);
     }
-}
-
-COLORREF ScreenPixel(int x, int y) {
-    HBITMAP shot = platform::CaptureScreen();
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, shot);
-    const COLORREF pixel = GetPixel(dc, x, y);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    DeleteObject(shot);
-    return pixel;
 }
 
 void Key(GdkWindow* window, guint keyval, GdkModifierType modifiers = static_cast<GdkModifierType>(0)) {

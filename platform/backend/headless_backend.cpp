@@ -37,6 +37,21 @@ void HeadlessBackend::WindowTitle(HWND hwnd, const std::string& gbkTitle) {
     windows_[hwnd].title = gbkTitle;
 }
 
+void HeadlessBackend::WindowKeptAbove(HWND hwnd, bool above) {
+    std::lock_guard lock(mutex_);
+    windows_[hwnd].keptAbove = above;
+}
+
+void HeadlessBackend::WindowFullScreen(HWND hwnd, bool fullScreen) {
+    std::lock_guard lock(mutex_);
+    windows_[hwnd].fullScreen = fullScreen;
+}
+
+void HeadlessBackend::WindowAttention(HWND hwnd, bool attention) {
+    std::lock_guard lock(mutex_);
+    windows_[hwnd].attention = attention;
+}
+
 void HeadlessBackend::CursorChanged(HCURSOR cursor) {
     std::lock_guard lock(mutex_);
     cursor_ = cursor;

@@ -14,6 +14,9 @@ public:
         bool shown = false;
         RECT rect{};
         std::string title;
+        bool keptAbove = false;
+        bool fullScreen = false;
+        bool attention = false;
     };
     // A sound asked for; a stop is kept as a request with an empty path.
     struct SoundRequest {
@@ -29,6 +32,9 @@ public:
     void WindowShown(HWND hwnd, bool shown) override;
     void WindowPlaced(HWND hwnd, const RECT& screenRect) override;
     void WindowTitle(HWND hwnd, const std::string& gbkTitle) override;
+    void WindowKeptAbove(HWND hwnd, bool above) override;
+    void WindowFullScreen(HWND hwnd, bool fullScreen) override;
+    void WindowAttention(HWND hwnd, bool attention) override;
     void CursorChanged(HCURSOR cursor) override;
     void SurfaceChanged(HWND, const RECT&) override {}
     // No other program shares the clipboard: our program's own copy is all there is.

@@ -12,7 +12,7 @@ namespace {
 
 using platform::testing::Click;
 
-const UINT kBarId = 2201;
+const UINT kScrollBarTestId = 2201;
 
 // A parent in the class library's form: its scroll handler gets the bar's own object.
 class CScrollParent : public CWnd {
@@ -75,8 +75,8 @@ protected:
 
 TEST_F(ScrollBarTest, PositionRangeAndPageGoThroughTheControl) {
     CScrollBar bar;
-    ASSERT_TRUE(bar.Create(WS_CHILD | WS_VISIBLE | SBS_VERT, CRect(10, 10, 27, 210), &parent, kBarId));
-    EXPECT_EQ(bar.GetDlgCtrlID(), static_cast<int>(kBarId));
+    ASSERT_TRUE(bar.Create(WS_CHILD | WS_VISIBLE | SBS_VERT, CRect(10, 10, 27, 210), &parent, kScrollBarTestId));
+    EXPECT_EQ(bar.GetDlgCtrlID(), static_cast<int>(kScrollBarTestId));
     bar.SetScrollRange(0, 100);
     EXPECT_EQ(bar.SetScrollPos(40), 0);
     EXPECT_EQ(bar.GetScrollPos(), 40);
@@ -105,7 +105,7 @@ TEST_F(ScrollBarTest, PositionRangeAndPageGoThroughTheControl) {
 
 TEST_F(ScrollBarTest, ThePressOnAnArrowReachesTheParentWithTheBarObject) {
     CScrollBar bar;
-    ASSERT_TRUE(bar.Create(WS_CHILD | WS_VISIBLE | SBS_VERT, CRect(10, 10, 27, 210), &parent, kBarId));
+    ASSERT_TRUE(bar.Create(WS_CHILD | WS_VISIBLE | SBS_VERT, CRect(10, 10, 27, 210), &parent, kScrollBarTestId));
     bar.SetScrollRange(0, 100);
     Click(bar.m_hWnd, {8, 195}); // the down arrow
     ASSERT_FALSE(parent.requests.empty());
@@ -116,7 +116,7 @@ TEST_F(ScrollBarTest, ThePressOnAnArrowReachesTheParentWithTheBarObject) {
 
 TEST_F(ScrollBarTest, InfoShowsWhereTheBarIsAndWhatIsDisabled) {
     CScrollBar bar;
-    ASSERT_TRUE(bar.Create(WS_CHILD | WS_VISIBLE, CRect(10, 20, 210, 37), &parent, kBarId));
+    ASSERT_TRUE(bar.Create(WS_CHILD | WS_VISIBLE, CRect(10, 20, 210, 37), &parent, kScrollBarTestId));
     bar.SetScrollRange(0, 50);
     EXPECT_TRUE(bar.EnableScrollBar(ESB_DISABLE_LEFT));
     SCROLLBARINFO info{};
@@ -140,7 +140,7 @@ TEST_F(ScrollBarTest, InfoShowsWhereTheBarIsAndWhatIsDisabled) {
 
 TEST_F(ScrollBarTest, ADerivedBarThatKeepsItsOwnStateIsServedByTheSameCalls) {
     COwnStateBar bar;
-    ASSERT_TRUE(bar.Create(WS_CHILD | WS_VISIBLE | SBS_VERT, CRect(10, 10, 27, 210), &parent, kBarId));
+    ASSERT_TRUE(bar.Create(WS_CHILD | WS_VISIBLE | SBS_VERT, CRect(10, 10, 27, 210), &parent, kScrollBarTestId));
     SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE | SIF_POS, 5, 500, 50, 700, 0};
     EXPECT_TRUE(bar.SetScrollInfo(&info));
     EXPECT_EQ(bar.sets, 1);

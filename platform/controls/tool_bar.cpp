@@ -7,8 +7,14 @@
 #include "platform/base/string_table.h"
 #include "platform/window/cmd_ui.h"
 #include "platform/window/frame_wnd.h"
+#include "platform/window/message_map.h"
 
 IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
+
+BEGIN_MESSAGE_MAP(CToolBar, CControlBar)
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONDBLCLK()
+END_MESSAGE_MAP()
 
 namespace {
 
@@ -268,4 +274,22 @@ void CToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) {
         state.DoUpdate(pTarget, bDisableIfNoHndler);
     }
     UpdateDialogControls(pTarget, bDisableIfNoHndler);
+}
+
+BOOL CToolBar::IsOverButton(CPoint point) const {
+    return GetToolBarCtrl().HitTest(&point) >= 0;
+}
+
+void CToolBar::OnLButtonDown(UINT nFlags, CPoint point) {
+    if (IsOverButton(point))
+        Default();
+    else
+        CControlBar::OnLButtonDown(nFlags, point);
+}
+
+void CToolBar::OnLButtonDblClk(UINT nFlags, CPoint point) {
+    if (IsOverButton(point))
+        Default();
+    else
+        CControlBar::OnLButtonDblClk(nFlags, point);
 }

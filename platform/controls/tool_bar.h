@@ -58,6 +58,12 @@ protected:
     void PlaceButtons();
     std::vector<CRect> m_buttonRects;
 
+    // A press on a button is the button's; only the space between them drags the bar.
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    BOOL IsOverButton(CPoint point) const;
+    DECLARE_MESSAGE_MAP()
+
 private:
     // A face over the bar's own window for the control's calls; not attached, so it never takes the
     // window from the bar.

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/backend/headless_testing.h"
+#include "platform/window/dock_context.h"
 #include "platform/window/frame_test_support.h"
 #include "platform/window/frame_wnd.h"
+#include "platform/window/input_injection.h"
 #include "platform/window/message_map.h"
+#include "platform/window/non_client.h"
 
 using namespace platform;
 using namespace platform::testing;
@@ -88,6 +91,39 @@ TEST_F(ToolBarTest, AnUnknownResourceIsRefused) {
     ASSERT_TRUE(other.Create(frame, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_TOOLBAR + 1));
     EXPECT_FALSE(other.LoadToolBar(kToolRes + 99));
     EXPECT_EQ(other.GetItemID(0), 0u);
+}
+
+TEST_F(ToolBarTest, AFloatingDynamicBarIsResizedByItsFramesBorder) {
+    frame->EnableDocking(CBRS_ALIGN_ANY);
+    frame->bar.SetBarStyle(frame->bar.GetBarStyle() | CBRS_SIZE_DYNAMIC);
+    frame->bar.EnableDocking(CBRS_ALIGN_ANY);
+    frame->DockControlBar(&frame->bar);
+    frame->FloatControlBar(&frame->bar, CPoint(200, 200));
+    RunUntilIdle();
+    HWND mini = ::GetAncestor(frame->bar.m_hWnd, GA_ROOT);
+    ASSERT_NE(mini, frame->m_hWnd);
+    EXPECT_TRUE(::GetWindowLong(mini, GWL_STYLE) & WS_THICKFRAME);
+    CRect before, barBefore;
+    ::GetWindowRect(mini, &before);
+    frame->bar.GetWindowRect(&barBefore);
+
+    // The right border dragged in by 30 pixels: the buttons wrap into more rows.
+    const CPoint border(before.right - 1, before.top + before.Height() / 2);
+    ASSERT_EQ(::SendMessage(mini, WM_NCHITTEST, 0, MAKELPARAM(border.x, border.y)), HTRIGHT);
+    InjectMouse(WM_LBUTTONDOWN, border);
+    InjectMouse(WM_MOUSEMOVE, border - CSize(30, 0));
+    InjectMouse(WM_LBUTTONUP, border - CSize(30, 0));
+    RunUntilIdle();
+    CRect after, barAfter, client;
+    ::GetWindowRect(mini, &after);
+    frame->bar.GetWindowRect(&barAfter);
+    ::GetClientRect(mini, &client);
+    EXPECT_TRUE(frame->bar.IsFloating());
+    EXPECT_EQ(after.TopLeft(), before.TopLeft());
+    EXPECT_LT(barAfter.Width(), barBefore.Width());
+    EXPECT_GT(barAfter.Height(), barBefore.Height());
+    EXPECT_EQ(static_cast<int>(frame->bar.m_nMRUWidth), barAfter.Width());
+    EXPECT_EQ(client.Size(), barAfter.Size());
 }
 
 } // namespace

@@ -3,14 +3,15 @@
 // answer tests supply), and every page of the range is drawn by the view into it.
 #include <algorithm>
 
-#include "platform/window/message_box.h"
 #include "platform/controls/print_dialog.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/printer_dc.h"
 #include "platform/window/document.h"
 #include "platform/window/frame_ids.h"
+#include "platform/window/message_box.h"
 #include "platform/window/print_info.h"
 #include "platform/window/view.h"
+#include "platform/window/win_app.h"
 #include "platform/window/win_thread.h"
 
 BOOL CView::OnPreparePrinting(CPrintInfo* pInfo) {
@@ -21,6 +22,11 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) {
     if (!pInfo)
         return FALSE;
     PRINTDLG& pd = pInfo->m_pPD->m_pd;
+    if (pInfo->m_bPreview) {
+        CWinApp* app = AfxGetApp();
+        if (app && app->m_nNumPreviewPages)
+            pInfo->m_nNumPreviewPages = app->m_nNumPreviewPages;
+    }
     if (pInfo->m_bPreview || pInfo->m_bDirect) {
         // No question asked: the default printer, whose pages go to the program folder's file.
         if (!pd.hDC)
@@ -63,18 +69,26 @@ BOOL CView::PrintPages(CPrintInfo* pInfo) {
     UINT last = std::min(pInfo->GetToPage(), pInfo->GetMaxPage());
     for (pInfo->m_nCurPage = first; pInfo->m_nCurPage <= last && pInfo->m_bContinuePrinting;
          ++pInfo->m_nCurPage) {
-        // A view that does not know its page count stops the loop from OnPrepareDC.
-        OnPrepareDC(&dc, pInfo);
-        if (!pInfo->m_bContinuePrinting)
+        if (!PrintOnePage(&dc, pInfo, TRUE))
             break;
-        dc.StartPage();
-        pInfo->m_rectDraw.SetRect(0, 0, dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES));
-        OnPrint(&dc, pInfo);
-        dc.EndPage();
     }
     dc.EndDoc();
     OnEndPrinting(&dc, pInfo);
     dc.DeleteDC();
+    return TRUE;
+}
+
+BOOL CView::PrintOnePage(CDC* pDC, CPrintInfo* pInfo, BOOL bPrinterPage) {
+    // A view that does not know its page count stops the loop from OnPrepareDC.
+    OnPrepareDC(pDC, pInfo);
+    if (!pInfo->m_bContinuePrinting)
+        return FALSE;
+    if (bPrinterPage)
+        pDC->StartPage();
+    pInfo->m_rectDraw.SetRect(0, 0, pDC->GetDeviceCaps(HORZRES), pDC->GetDeviceCaps(VERTRES));
+    OnPrint(pDC, pInfo);
+    if (bPrinterPage)
+        pDC->EndPage();
     return TRUE;
 }
 

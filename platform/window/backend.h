@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/window/file_chooser.h"
 #include "platform/base/win_geometry.h"
+#include "platform/window/file_chooser.h"
 
 namespace platform {
 
@@ -39,6 +39,21 @@ public:
     virtual void WindowShown(HWND hwnd, bool shown) = 0;
     virtual void WindowPlaced(HWND hwnd, const RECT& screenRect) = 0;
     virtual void WindowTitle(HWND hwnd, const std::string& gbkTitle) = 0;
+    // Kept above the display's other windows (WS_EX_TOPMOST), or no longer.
+    virtual void WindowKeptAbove(HWND hwnd, bool above) {
+        (void)hwnd;
+        (void)above;
+    }
+    // Covering the whole screen, panels included (a window maximised without a caption), or no longer.
+    virtual void WindowFullScreen(HWND hwnd, bool fullScreen) {
+        (void)hwnd;
+        (void)fullScreen;
+    }
+    // Asking for the user's attention (FlashWindowEx), or no longer.
+    virtual void WindowAttention(HWND hwnd, bool attention) {
+        (void)hwnd;
+        (void)attention;
+    }
     virtual void CursorChanged(HCURSOR cursor) = 0;
     // Painting changed a rectangle of a top-level window's backing surface (surface coordinates):
     // the display shows it again.

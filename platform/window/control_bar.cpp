@@ -4,6 +4,7 @@
 
 #include "platform/gdi/sys_colors.h"
 #include "platform/window/dock_bar.h"
+#include "platform/window/dock_context.h"
 #include "platform/window/frame_wnd.h"
 #include "platform/window/message_map.h"
 #include "platform/window/paint_dc.h"
@@ -16,6 +17,8 @@ ON_MESSAGE(WM_SIZEPARENT, &CControlBar::OnSizeParent)
 ON_MESSAGE(WM_IDLEUPDATECMDUI, &CControlBar::OnIdleUpdateCmdUI)
 ON_WM_PAINT()
 ON_WM_DESTROY()
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONDBLCLK()
 END_MESSAGE_MAP()
 
 namespace {
@@ -26,6 +29,7 @@ constexpr DWORD kDelayPending = 0x1;
 CControlBar::CControlBar() = default;
 
 CControlBar::~CControlBar() {
+    delete m_pDockContext;
     if (m_pDockSite)
         m_pDockSite->RemoveControlBar(this);
 }
@@ -53,6 +57,25 @@ void CControlBar::SetBarStyle(DWORD dwStyle) {
 
 void CControlBar::EnableDocking(DWORD dwDockStyle) {
     m_dwDockStyle = dwDockStyle;
+    if (!m_pDockContext && (dwDockStyle & CBRS_ALIGN_ANY))
+        m_pDockContext = new CDockContext(this);
+}
+
+void CControlBar::OnLButtonDown(UINT nFlags, CPoint point) {
+    if (!m_pDockContext) {
+        CWnd::OnLButtonDown(nFlags, point);
+        return;
+    }
+    ClientToScreen(&point);
+    m_pDockContext->BeginDrag(point);
+}
+
+void CControlBar::OnLButtonDblClk(UINT nFlags, CPoint point) {
+    if (!m_pDockContext) {
+        CWnd::OnLButtonDblClk(nFlags, point);
+        return;
+    }
+    m_pDockContext->ToggleDocked();
 }
 
 BOOL CControlBar::IsFloating() const {
@@ -212,6 +235,8 @@ void CControlBar::OnPaint() {
 
 void CControlBar::OnDestroy() {
     // A docked bar leaves its dock bar while both windows still exist.
+    delete m_pDockContext;
+    m_pDockContext = nullptr;
     if (m_pDockBar)
         m_pDockBar->RemoveControlBar(this);
     CWnd::OnDestroy();

@@ -70,7 +70,8 @@ public:
 
     DWORD GetBarStyle() const { return m_dwStyle; }
     void SetBarStyle(DWORD dwStyle);
-    // The sides the bar may dock on (CBRS_ALIGN_ bits, CBRS_FLOAT_MULTI).
+    // The sides the bar may dock on (CBRS_ALIGN_ bits, CBRS_FLOAT_MULTI); a bar that may dock gets a
+    // dock context, so the user can drag it and double-click it.
     void EnableDocking(DWORD dwDockStyle);
     BOOL IsFloating() const;
     int GetCount() const { return m_nCount; }
@@ -111,5 +112,8 @@ protected:
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
     afx_msg void OnPaint();
     afx_msg void OnDestroy();
+    // A press on the bar itself (not on a control) drags it; a double click docks or floats it.
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     DECLARE_MESSAGE_MAP()
 };

@@ -130,7 +130,10 @@ CSize CDockBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz) {
         }
         if (!::IsWindow(bar->m_hWnd) || !(bar->RecalcDelayShow(nullptr) & WS_VISIBLE))
             continue;
+        // A floating bar that sizes itself keeps the width it was last given.
         DWORD mode = bHorz ? (LM_HORZ | LM_HORZDOCK) : LM_VERTDOCK;
+        if (m_bFloating && (bar->m_dwStyle & CBRS_SIZE_DYNAMIC))
+            mode = LM_HORZ | LM_MRUWIDTH;
         CSize size = bar->CalcDynamicLayout(-1, mode);
         along = std::max(along, m_wantedOffsets[i]);
         CRect place = bHorz ? CRect(along, across, along + size.cx, across + size.cy)
@@ -143,7 +146,9 @@ CSize CDockBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz) {
     }
     across += rowThickness;
     longest = std::max(longest, along);
-    if (across == 0)
+    // An empty edge takes no room, yet stretched it still lies along its edge, where a dragged bar
+    // can be dropped on it.
+    if (across == 0 && !bStretch)
         return CSize(0, 0);
     if (bHorz)
         return CSize(bStretch ? 32767 : longest, across);

@@ -49,15 +49,48 @@ void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID, LPCRECT lpRec
                 break;
         }
     }
-    if (!dock)
+    DockControlBar(pBar, dock, lpRect);
+}
+
+void CFrameWnd::DockControlBar(CControlBar* pBar, CDockBar* pDockBar, LPCRECT lpRect) {
+    if (!pBar || !::IsWindow(pBar->m_hWnd) || !pDockBar || !::IsWindow(pDockBar->m_hWnd))
         return;
     CDockBar* old = pBar->m_pDockBar;
-    dock->DockControlBar(pBar, lpRect);
+    pDockBar->DockControlBar(pBar, lpRect);
     // A mini frame left without bars goes.
-    if (old && old != dock && old->m_bFloating && old->GetDockedCount() == 0)
+    if (old && old != pDockBar && old->m_bFloating && old->GetDockedCount() == 0)
         if (CWnd* mini = old->GetParent())
             mini->DestroyWindow();
     RecalcLayout();
+}
+
+void CFrameWnd::ReDockControlBar(CControlBar* pBar, CDockBar* pDockBar, LPCRECT lpRect) {
+    if (pDockBar)
+        DockControlBar(pBar, pDockBar, lpRect);
+    else
+        DockControlBar(pBar, 0u, lpRect);
+}
+
+DWORD CFrameWnd::CanDock(CRect rect, DWORD dwDockStyle, CDockBar** ppDockBar) {
+    for (const DockEdge& edge : kDockEdges) {
+        CDockBar* dock = (dwDockStyle & edge.align) ? dockBarOf(*this, edge.id) : nullptr;
+        if (!dock || !dock->IsWindowVisible())
+            continue;
+        CRect edgeRect;
+        dock->GetWindowRect(&edgeRect);
+        // An empty dock bar is a line along its edge that a bar can still be dropped on.
+        if (edgeRect.Width() == 0)
+            ++edgeRect.right;
+        if (edgeRect.Height() == 0)
+            ++edgeRect.bottom;
+        CRect overlap;
+        if (overlap.IntersectRect(&rect, &edgeRect)) {
+            if (ppDockBar)
+                *ppDockBar = dock;
+            return edge.align;
+        }
+    }
+    return 0;
 }
 
 void CFrameWnd::FloatControlBar(CControlBar* pBar, CPoint point, DWORD dwStyle) {
@@ -80,6 +113,7 @@ void CFrameWnd::FloatControlBar(CControlBar* pBar, CPoint point, DWORD dwStyle) 
     }
     mini->m_wndDockBar.DockControlBar(pBar);
     pBar->m_dwStyle = (pBar->m_dwStyle & ~CBRS_ALIGN_ANY) | (dwStyle & CBRS_ALIGN_ANY) | CBRS_FLOATING;
+    mini->SetSizable((pBar->m_dwStyle & CBRS_SIZE_DYNAMIC) != 0);
     mini->RecalcLayout();
     mini->ShowWindow(SW_SHOWNOACTIVATE);
     RecalcLayout();

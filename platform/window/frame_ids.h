@@ -1,7 +1,7 @@
 #pragma once
 // Ids, styles and private messages shared by frames, views, documents, splitters and control bars.
-#include "platform/window/defer_window_pos.h"
 #include "platform/base/win_geometry.h"
+#include "platform/window/defer_window_pos.h"
 
 // Child window ids a frame lays out by.
 #define AFX_IDW_PANE_FIRST 0xE900
@@ -16,6 +16,8 @@
 #define AFX_IDW_DOCKBAR_RIGHT 0xE81D
 #define AFX_IDW_DOCKBAR_BOTTOM 0xE81E
 #define AFX_IDW_DOCKBAR_FLOAT 0xE81F
+// Where a frame keeps its main pane while a print preview takes the pane's place.
+#define AFX_IDW_PANE_SAVE 0xEA21
 #define AFX_IDM_FIRST_MDICHILD 0xFF00
 #define AFX_IDM_WINDOW_FIRST 0xE130
 #define AFX_IDM_WINDOW_LAST 0xE13F
@@ -35,6 +37,14 @@
 #define ID_FILE_PRINT 0xE107
 #define ID_FILE_PRINT_DIRECT 0xE108
 #define ID_FILE_PRINT_PREVIEW 0xE109
+// The print preview's own commands.
+#define AFX_ID_PREVIEW_CLOSE 0xE300
+#define AFX_ID_PREVIEW_NUMPAGE 0xE301
+#define AFX_ID_PREVIEW_NEXT 0xE302
+#define AFX_ID_PREVIEW_PREV 0xE303
+#define AFX_ID_PREVIEW_PRINT 0xE304
+#define AFX_ID_PREVIEW_ZOOMIN 0xE305
+#define AFX_ID_PREVIEW_ZOOMOUT 0xE306
 #define ID_WINDOW_NEW 0xE130
 #define ID_APP_EXIT 0xE141
 #define ID_VIEW_TOOLBAR 0xE800
@@ -50,6 +60,11 @@
 #define AFX_IDP_FAILED_TO_CREATE_DOC 61700
 #define AFX_IDP_COMMAND_FAILURE 61705
 #define AFX_IDS_PRINTPAGENUM 61508
+#define AFX_IDS_ONEPAGE 61509
+#define AFX_IDS_TWOPAGE 61510
+
+// The template of the print preview's bar.
+#define AFX_IDD_PREVIEW_TOOLBAR 30722
 
 // Private messages of the class library.
 #define WM_SIZEPARENT 0x0361

@@ -293,7 +293,10 @@ CControlBar* CFrameWnd::GetControlBar(UINT nID) {
     for (CControlBar* bar : m_listControlBars)
         if (bar->m_hWnd && static_cast<UINT>(bar->GetDlgCtrlID()) == nID)
             return bar;
-    return nullptr;
+    // Dock bars are kept out of the list, yet are the frame's bars too.
+    auto* child =
+        dynamic_cast<CControlBar*>(CWnd::FromHandlePermanent(::GetDlgItem(m_hWnd, static_cast<int>(nID))));
+    return child && child->IsDockBar() ? child : nullptr;
 }
 
 void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay) {

@@ -11,7 +11,9 @@
 #include "platform/window/wnd.h"
 
 class CControlBar;
+class CDockBar;
 class CDocument;
+class CPrintPreviewState;
 class CView;
 
 class CFrameWnd : public CWnd {
@@ -73,10 +75,22 @@ public:
     // Docks pBar in the dock bar nDockBarID (0: the first edge, top, bottom, left, right, that both
     // allow), at lpRect (screen coordinates) when given.
     void DockControlBar(CControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = nullptr);
+    // Docks pBar in the given dock bar, at lpRect (screen coordinates) when given.
+    void DockControlBar(CControlBar* pBar, CDockBar* pDockBar, LPCRECT lpRect);
+    // Docks a floating bar back: in pDockBar at lpRect when given, else where DockControlBar puts it.
+    void ReDockControlBar(CControlBar* pBar, CDockBar* pDockBar, LPCRECT lpRect = nullptr);
+    // The side (a CBRS_ALIGN_ bit of dwDockStyle) whose dock bar rect (screen) lies over, and that
+    // dock bar; 0 when none.
+    DWORD CanDock(CRect rect, DWORD dwDockStyle, CDockBar** ppDockBar = nullptr);
     // Moves pBar into a mini frame of its own, owned by this frame, at the screen point.
     void FloatControlBar(CControlBar* pBar, CPoint point, DWORD dwStyle = CBRS_ALIGN_TOP);
     // The dock bar a bar sits in, or null when it is not docked.
     CControlBar* GetDockBarOf(CControlBar* pBar) const;
+
+    // Print preview in the frame: entering hides the frame's bars, menu and main pane (which keeps its
+    // window as AFX_IDW_PANE_SAVE) so the preview view can take the pane's place; leaving gives them
+    // back. Leaving without having entered changes nothing.
+    virtual void OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState);
 
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;

@@ -5,8 +5,9 @@
 #include <mutex>
 #include <vector>
 
-#include "platform/window/backend.h"
 #include "platform/gdi/load_image.h"
+#include "platform/window/backend.h"
+#include "platform/window/flash_window.h"
 #include "platform/window/hot_keys.h"
 #include "platform/window/input_injection.h"
 #include "platform/window/input_state.h"
@@ -453,6 +454,7 @@ HWND SetActiveWindow(HWND hwnd) {
         BringWindowToTop(hwnd);
         SendMessage(hwnd, WM_NCACTIVATE, TRUE, 0);
         SendMessage(hwnd, WM_ACTIVATE, MAKEWPARAM(WA_ACTIVE, IsIconic(hwnd)), reinterpret_cast<LPARAM>(old));
+        platform::FlashingWindowActivated(hwnd);
     }
     return old;
 }

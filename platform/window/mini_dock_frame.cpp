@@ -1,11 +1,20 @@
 #include "platform/window/mini_dock_frame.h"
 
+#include "platform/window/dock_context.h"
 #include "platform/window/message_map.h"
+#include "platform/window/non_client.h"
+
+namespace {
+constexpr DWORD kMiniFrameStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr DWORD kMiniFrameExStyle = WS_EX_TOOLWINDOW;
+} // namespace
 
 IMPLEMENT_DYNAMIC(CMiniDockFrameWnd, CFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMiniDockFrameWnd, CFrameWnd)
 ON_WM_CLOSE()
+ON_WM_NCLBUTTONDOWN()
+ON_MESSAGE(WM_NCLBUTTONDBLCLK, &CMiniDockFrameWnd::OnNcLButtonDblClk)
 END_MESSAGE_MAP()
 
 CMiniDockFrameWnd::CMiniDockFrameWnd() {
@@ -15,8 +24,8 @@ CMiniDockFrameWnd::CMiniDockFrameWnd() {
 BOOL CMiniDockFrameWnd::Create(CFrameWnd* pParent, POINT ptScreen) {
     if (!pParent || !pParent->m_hWnd)
         return FALSE;
-    if (!CreateEx(WS_EX_TOOLWINDOW, nullptr, nullptr, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
-                  ptScreen.x, ptScreen.y, 10, 10, pParent->m_hWnd, nullptr))
+    if (!CreateEx(kMiniFrameExStyle, nullptr, nullptr, kMiniFrameStyle, ptScreen.x, ptScreen.y, 10, 10,
+                  pParent->m_hWnd, nullptr))
         return FALSE;
     if (!m_wndDockBar.Create(this, WS_VISIBLE | CBRS_ALIGN_TOP, AFX_IDW_DOCKBAR_FLOAT))
         return FALSE;
@@ -48,4 +57,47 @@ void CMiniDockFrameWnd::OnClose() {
         if (bar && m_wndDockBar.m_pDockSite)
             m_wndDockBar.m_pDockSite->ShowControlBar(bar, FALSE, FALSE);
     ShowWindow(SW_HIDE);
+}
+
+void CMiniDockFrameWnd::CalcBorders(LPRECT lpClientRect, BOOL bSizable) {
+    constexpr int kProbe = 1000;
+    const platform::NonClientLayout layout = platform::LayoutNonClient(
+        kMiniFrameStyle | (bSizable ? WS_THICKFRAME : 0), kMiniFrameExStyle, SIZE{kProbe, kProbe});
+    lpClientRect->left -= layout.client.left;
+    lpClientRect->top -= layout.client.top;
+    lpClientRect->right += kProbe - layout.client.right;
+    lpClientRect->bottom += kProbe - layout.client.bottom;
+}
+
+CControlBar* CMiniDockFrameWnd::DraggableBar() const {
+    for (CControlBar* bar : m_wndDockBar.m_arrBars)
+        if (bar && bar->m_pDockContext)
+            return bar;
+    return nullptr;
+}
+
+void CMiniDockFrameWnd::SetSizable(BOOL bSizable) {
+    const BOOL now = (GetStyle() & WS_THICKFRAME) != 0;
+    if (now == bSizable)
+        return;
+    ModifyStyle(bSizable ? 0 : WS_THICKFRAME, bSizable ? WS_THICKFRAME : 0, SWP_FRAMECHANGED);
+    RecalcLayout();
+}
+
+void CMiniDockFrameWnd::OnNcLButtonDown(UINT nHitTest, CPoint point) {
+    CControlBar* bar = DraggableBar();
+    const bool side = nHitTest == HTLEFT || nHitTest == HTRIGHT || nHitTest == HTTOP || nHitTest == HTBOTTOM;
+    if (bar && nHitTest == HTCAPTION)
+        bar->m_pDockContext->BeginDrag(point);
+    else if (bar && side && (bar->m_dwStyle & CBRS_SIZE_DYNAMIC))
+        bar->m_pDockContext->BeginResize(static_cast<int>(nHitTest), point);
+    else
+        CFrameWnd::OnNcLButtonDown(nHitTest, point);
+}
+
+LRESULT CMiniDockFrameWnd::OnNcLButtonDblClk(WPARAM wParam, LPARAM) {
+    CControlBar* bar = wParam == HTCAPTION ? DraggableBar() : nullptr;
+    if (bar)
+        bar->m_pDockContext->ToggleDocked();
+    return 0;
 }

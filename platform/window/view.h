@@ -5,7 +5,9 @@
 #include "platform/window/wnd.h"
 
 class CDocument;
+class CPreviewView;
 class CPrintInfo;
+class CPrintPreviewState;
 
 class CView : public CWnd {
     DECLARE_DYNAMIC(CView)
@@ -37,6 +39,21 @@ public:
     afx_msg void OnFilePrint();
     // Prints with the choices already made in pInfo; FALSE when the job could not start.
     BOOL PrintPages(CPrintInfo* pInfo);
+    // One page of a run, pInfo->m_nCurPage, drawn into pDC as the print loop draws it (OnPrepareDC,
+    // the draw rectangle, OnPrint); FALSE when the view ended the run in OnPrepareDC. A printer DC
+    // gets the page started and finished around the drawing.
+    BOOL PrintOnePage(CDC* pDC, CPrintInfo* pInfo, BOOL bPrinterPage);
+
+    // Print preview in the frame this view lives in: the frame hides its own bars and pane, a preview
+    // view of pPreviewViewClass takes the pane's place with the bar of template nIDResource, and
+    // pPrintView draws the pages. pState belongs to the preview from then on; FALSE when the preview
+    // could not be made (the frame is as before and pState still the caller's).
+    BOOL DoPrintPreview(UINT nIDResource, CView* pPrintView, CRuntimeClass* pPreviewViewClass,
+                        CPrintPreviewState* pState);
+    // The preview command ID_FILE_PRINT_PREVIEW (a view maps it to this).
+    afx_msg void OnFilePrintPreview();
+    // The preview closes: printing ends, the preview view goes and the frame gets its place back.
+    virtual void OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT point, CPreviewView* pView);
 
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;

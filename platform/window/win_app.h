@@ -24,6 +24,8 @@ public:
     HINSTANCE m_hInstance = nullptr;
     LPTSTR m_lpCmdLine = nullptr;
     int m_nCmdShow = SW_SHOWNORMAL;
+    // Pages a print preview shows side by side (0: the preview's own choice, one).
+    UINT m_nNumPreviewPages = 0;
 
     virtual BOOL InitApplication();
     BOOL InitInstance() override;

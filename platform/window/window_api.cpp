@@ -7,8 +7,8 @@
 #include <functional>
 #include <unistd.h>
 
-#include "platform/window/backend.h"
 #include "platform/base/last_error.h"
+#include "platform/window/backend.h"
 #include "platform/window/foreign_windows.h"
 #include "platform/window/input_state.h"
 #include "platform/window/menu_bar.h"
@@ -83,6 +83,28 @@ void notifyBackendPlacement(HWND hwnd) {
     }
     if (top)
         CurrentBackend().WindowPlaced(hwnd, r);
+}
+
+// Tells the display when a top-level window starts or stops being kept above the others, or
+// covering the whole screen (maximised without a caption, as a full-screen window is).
+void notifyBackendState(HWND hwnd) {
+    bool above, full, aboveChanged, fullChanged;
+    {
+        std::lock_guard lock(WindowLock());
+        Window* w = FindWindowData(hwnd);
+        if (!w || !isTopLevel(w))
+            return;
+        above = (w->exStyle & WS_EX_TOPMOST) != 0;
+        full = (w->style & WS_MAXIMIZE) && (w->style & WS_CAPTION) != WS_CAPTION;
+        aboveChanged = above != w->displayKeptAbove;
+        fullChanged = full != w->displayFullScreen;
+        w->displayKeptAbove = above;
+        w->displayFullScreen = full;
+    }
+    if (aboveChanged)
+        CurrentBackend().WindowKeptAbove(hwnd, above);
+    if (fullChanged)
+        CurrentBackend().WindowFullScreen(hwnd, full);
 }
 
 std::string textOf(LPCSTR s) {
@@ -194,6 +216,7 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
             title = FindWindowData(hwnd)->text;
         }
         CurrentBackend().WindowTitle(hwnd, title);
+        notifyBackendState(hwnd);
         notifyBackendPlacement(hwnd);
     }
     RECT client;
@@ -475,6 +498,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     if (topLevel) {
         if (shownChanged)
             CurrentBackend().WindowShown(hwnd, shown);
+        notifyBackendState(hwnd);
         notifyBackendPlacement(hwnd);
     }
     SendMessage(hwnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));

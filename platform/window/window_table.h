@@ -42,6 +42,9 @@ struct Window {
     std::shared_ptr<ThreadQueue> queue;
     DWORD threadId = 0;
     bool destroying = false;
+    // What the display was last told of a top-level window: kept above others, covering the screen.
+    bool displayKeptAbove = false;
+    bool displayFullScreen = false;
     std::vector<char> extra;
 };
 
