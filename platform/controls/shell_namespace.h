@@ -7,28 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/hresult.h"
 #include "platform/base/text_conversion.h"
 #include "platform/base/win_types.h"
 #include "platform/controls/folder_dialog.h"
 #include "platform/gdi/image_list.h"
-
-#ifndef S_OK
-#define S_OK ((HRESULT)0L)
-#define S_FALSE ((HRESULT)1L)
-#endif
-#ifndef E_FAIL
-#define E_FAIL ((HRESULT)0x80004005L)
-#define E_NOINTERFACE ((HRESULT)0x80004002L)
-#define E_OUTOFMEMORY ((HRESULT)0x8007000EL)
-#define E_INVALIDARG ((HRESULT)0x80070057L)
-#endif
-#ifndef SUCCEEDED
-#define SUCCEEDED(hr) (((HRESULT)(hr)) >= 0)
-#define FAILED(hr) (((HRESULT)(hr)) < 0)
-#endif
-#define MAKE_HRESULT(sev, fac, code)                                                                         \
-    ((HRESULT)(((unsigned long)(sev) << 31) | ((unsigned long)(fac) << 16) | ((unsigned long)(code))))
-#define HRESULT_CODE(hr) ((hr)&0xFFFF)
 
 struct GUID {
     DWORD Data1;

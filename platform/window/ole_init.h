@@ -1,14 +1,8 @@
 #pragma once
 // The little of OLE the program uses: initialisation, and drop targets that windows register. No
 // drag is ever started between programs, so a registered target only records its window.
+#include "platform/base/hresult.h"
 #include "platform/window/wnd.h"
-
-// Results of the OLE calls and hooks.
-#define S_OK ((HRESULT)0)
-#define S_FALSE ((HRESULT)1)
-#define E_FAIL ((HRESULT)0x80004005L)
-#define SUCCEEDED(hr) (((HRESULT)(hr)) >= 0)
-#define FAILED(hr) (((HRESULT)(hr)) < 0)
 
 // Data offered by a paste or a drop, in a clipboard format. Our program never makes a data object
 // of its own: the clipboard's data stands behind a null one.
