@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 // What the data tip was handed at start-up.
 struct DefaultsTipStyleSeen {
@@ -150,4 +151,18 @@ TEST_F(DefaultsBuilderTest, CursorsAreTheObjectsOwn) {
     EXPECT_EQ(nullptr, local->m_cursors[12]);
     local.reset();
     EXPECT_EQ(nullptr, platform::FindIcon(hand)) << "released with the object";
+}
+
+TEST_F(DefaultsBuilderTest, EveryCursorHasAShippedPicture) {
+    for (const auto& item : std::filesystem::directory_iterator(LMR_RUNTIME_DIR "/res")) {
+        if (item.path().extension() != ".cur")
+            continue;
+        std::ifstream picture(item.path(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(picture)), std::istreambuf_iterator<char>());
+        platform::testing::WriteTestFile("res/" + item.path().filename().string(), bytes);
+    }
+    auto local = std::make_unique<CPublicData>();
+    ASSERT_EQ(1, local->InitDefaults());
+    for (int i = 0; i < CPublicData::kCursorCount; ++i)
+        EXPECT_NE(nullptr, local->m_cursors[i]) << "cursor " << i;
 }

@@ -8,8 +8,14 @@
 #include "common/formula/symbol_table.h"
 #include "common/formula/uo_data_source.h"
 #include "common/formula/value_kinds.h"
+#include "platform/gdi/gdi_classes.h"
+#include "platform/gdi/image_list.h"
 
 namespace {
+
+constexpr UINT kToolImagesBitmap = 28601;
+constexpr int kToolImageSide = 16;
+constexpr COLORREF kToolImagesMask = 0x808000;
 
 // Set on a formula while it is registered among the global variables.
 constexpr DWORD kRegisteredFormulaFlag = 0x1;
@@ -134,7 +140,13 @@ int CPublicData::BuildHostContext(std::initializer_list<void*> furtherPointers) 
         m_hostContext.Add(reinterpret_cast<void*>(static_cast<FormulaEventCallback>(&FormulaEventHandler)));
         m_hostContext.Add(m_dataSource.get());
         m_hostContext.Add(&m_indicatorLineColors);
-        m_hostContext.Add(nullptr);
+        m_toolImages = std::make_unique<CImageList>();
+        m_toolImages->Create(kToolImageSide, kToolImageSide, ILC_COLOR32 | ILC_MASK, 0, 0);
+        // A missing picture leaves the list empty: the library then shows no tool pictures.
+        CBitmap pictures;
+        if (pictures.LoadBitmap(kToolImagesBitmap))
+            m_toolImages->Add(&pictures, kToolImagesMask);
+        m_hostContext.Add(m_toolImages.get());
         for (void* pointer : furtherPointers) {
             if (pointer == nullptr)
                 break;

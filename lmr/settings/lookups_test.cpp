@@ -10,8 +10,14 @@
 #include "common/stock/demo_markets.h"
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_test_util.h"
+#include "platform/gdi/image_list.h"
+#include "platform/testing/test_environment.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -183,4 +189,23 @@ TEST_F(BlockConvenienceTest, AppendingManyReadsTheBlockOnce) {
         given.Add(stock(0x1101, "600000"));
     EXPECT_EQ(2000, data().UpdateBlockStocks("大", &given, TRUE));
     EXPECT_EQ(4u + 5001u * 8u, ReadSettingsTestFile(GetBlockFilePath("大")).size());
+}
+
+TEST(HostContextToolImagesTest, TheShippedStripBecomesSixteenPixelPictures) {
+    std::ifstream shipped(LMR_RUNTIME_DIR "/res/28601.bmp", std::ios::binary);
+    ASSERT_TRUE(shipped.good());
+    const std::string strip((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+    platform::testing::WriteTestFile("res/28601.bmp", strip);
+    LONG stripWidth = 0;
+    std::memcpy(&stripWidth, strip.data() + 18, sizeof stripWidth);
+
+    auto data = std::make_unique<CPublicData>();
+    data->BuildHostContext();
+    auto* images = static_cast<CImageList*>(data->GetHostContext()[kHostToolImages]);
+    ASSERT_NE(nullptr, images);
+    EXPECT_EQ(stripWidth / 16, images->GetImageCount());
+    int cx = 0, cy = 0;
+    ImageList_GetIconSize(images->GetSafeHandle(), &cx, &cy);
+    EXPECT_EQ(16, cx);
+    EXPECT_EQ(16, cy);
 }

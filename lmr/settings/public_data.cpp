@@ -9,6 +9,7 @@
 #include "platform/base/archive.h"
 #include "platform/gdi/gdi_classes.h"
 #include "platform/gdi/icon.h"
+#include "platform/gdi/image_list.h"
 
 #include <ctime>
 

@@ -17,6 +17,7 @@
 #include <string>
 
 class CArchive;
+class CImageList;
 class CUODataSource;
 struct RealtimeQuoteRecord;
 class CBitmap;
@@ -313,6 +314,8 @@ public:
     // The formula engine's process-wide data source, also handed to the formula library with the
     // host context.
     std::unique_ptr<CUODataSource> m_dataSource;
+    // The 16 x 16 tool pictures handed to the formula library with the host context; made with it.
+    std::unique_ptr<CImageList> m_toolImages;
     // Where that source reads the professional finance files and block lists.
     std::unique_ptr<ProfFinanceStore> m_financeStore;
     ColorPropertyArray m_indicatorLineColors;

@@ -185,6 +185,91 @@ def drag_cursor(name, sign):
     write_icon_file(name, [c], hotspot=(0, 0))
 
 
+def clear_cursor_canvas():
+    c = Canvas(32, 32, WHITE)
+    for y in range(32):
+        for x in range(32):
+            c.alpha[y][x] = 0
+    return c
+
+
+def ink(c, x, y, colour):
+    if 0 <= x < 32 and 0 <= y < 32:
+        c.put(x, y, colour)
+        c.alpha[y][x] = 255
+
+
+def segment_points(x0, y0, x1, y1):
+    steps = max(abs(x1 - x0), abs(y1 - y0), 1)
+    return [(round(x0 + (x1 - x0) * k / steps), round(y0 + (y1 - y0) * k / steps)) for k in range(steps + 1)]
+
+
+def stroke(c, segments):
+    """Black lines with a white edge, so the pointer shows on dark and light charts alike."""
+    points = [p for seg in segments for p in segment_points(*seg)]
+    for x, y in points:
+        for ex in (x - 1, x, x + 1):
+            for ey in (y - 1, y, y + 1):
+                if 0 <= ex < 32 and 0 <= ey < 32 and c.alpha[ey][ex] == 0:
+                    ink(c, ex, ey, WHITE)
+    for x, y in points:
+        ink(c, x, y, BLACK)
+
+
+def double_arrow(x0, y0, x1, y1):
+    """A line with arrow heads at both ends (axis-aligned or diagonal)."""
+    dx, dy = (x1 > x0) - (x1 < x0), (y1 > y0) - (y1 < y0)
+    # Each head is two short strokes turned back from its tip.
+    heads = []
+    for tx, ty, sx, sy in ((x0, y0, dx, dy), (x1, y1, -dx, -dy)):
+        if sx == 0:
+            heads += [(tx, ty, tx - 3, ty + 3 * sy), (tx, ty, tx + 3, ty + 3 * sy)]
+        elif sy == 0:
+            heads += [(tx, ty, tx + 3 * sx, ty - 3), (tx, ty, tx + 3 * sx, ty + 3)]
+        else:
+            heads += [(tx, ty, tx + 4 * sx, ty), (tx, ty, tx, ty + 4 * sy)]
+    return [(x0, y0, x1, y1)] + heads
+
+
+SHAPES = {
+    "crosshair": ([(15, 4, 15, 12), (15, 18, 15, 26), (4, 15, 12, 15), (18, 15, 26, 15)], (15, 15)),
+    "ibeam": ([(15, 6, 15, 24), (12, 6, 18, 6), (12, 24, 18, 24)], (15, 15)),
+    "move": (double_arrow(15, 4, 15, 26) + double_arrow(4, 15, 26, 15), (15, 15)),
+    "size_ns": (double_arrow(15, 5, 15, 25), (15, 15)),
+    "size_we": (double_arrow(5, 15, 25, 15), (15, 15)),
+    "size_nwse": (double_arrow(7, 7, 23, 23), (15, 15)),
+    "magnifier": ([(9, 5, 15, 5), (15, 5, 19, 9), (19, 9, 19, 15), (19, 15, 15, 19), (15, 19, 9, 19),
+                   (9, 19, 5, 15), (5, 15, 5, 9), (5, 9, 9, 5), (18, 18, 26, 26), (19, 18, 27, 26)], (12, 12)),
+    "hand": ([(10, 4, 10, 17), (13, 4, 13, 17), (10, 4, 13, 4), (13, 9, 19, 9), (16, 9, 16, 13), (19, 9, 22, 10),
+              (22, 10, 22, 20), (6, 14, 10, 17), (6, 14, 9, 22), (9, 22, 12, 26), (12, 26, 20, 26),
+              (20, 26, 22, 20)], (11, 4)),
+    "eraser": ([(8, 18, 18, 8), (18, 8, 24, 14), (24, 14, 14, 24), (14, 24, 8, 18), (11, 15, 17, 21)], (9, 22)),
+    "arrow_box": (None, (0, 0)),
+}
+
+
+def shaped_cursor(name, shape):
+    segments, hotspot = SHAPES[shape]
+    c = clear_cursor_canvas()
+    if segments is None:
+        for dy, row in enumerate(ARROW):
+            for dx, mark in enumerate(row):
+                if mark in "#.":
+                    ink(c, dx, dy, BLACK if mark == "#" else WHITE)
+        stroke(c, [(13, 19, 19, 19), (19, 19, 19, 25), (19, 25, 13, 25), (13, 25, 13, 19)])
+    else:
+        stroke(c, segments)
+    write_icon_file(name, [c], hotspot=hotspot)
+
+
+# The program's own pointers: which picture each cursor resource shows is ours to choose.
+CURSORS = {
+    28541: "hand", 28542: "move", 28543: "size_ns", 28544: "size_we", 28545: "size_nwse", 28546: "crosshair",
+    28550: "arrow_box", 28552: "crosshair", 28557: "ibeam", 28558: "hand", 28559: "magnifier",
+    28562: "crosshair", 28563: "crosshair", 10348: "eraser", 10349: "size_nwse", 10350: "move",
+}
+
+
 def program_icon():
     canvases = []
     for size in (32, 16):
@@ -207,6 +292,9 @@ def main():
     tool_bar_strip()
     drag_cursor("28547.cur", False)
     drag_cursor("28548.cur", True)
+    drag_cursor("10351.cur", True)
+    for resource, shape in CURSORS.items():
+        shaped_cursor("%d.cur" % resource, shape)
     program_icon()
 
 
