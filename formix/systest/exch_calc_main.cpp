@@ -7,12 +7,18 @@
 #include "platform/base/kernel_objects.h"
 #include "platform/base/threads.h"
 #include "platform/controls/list_view.h"
+#include "platform/gdi/image_list.h"
 #include "platform/window/message_api.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 namespace {
+
+constexpr UINT kResultImagesBitmap = 7121;
+constexpr int kResultImageSide = 16;
+constexpr int kResultImagesGrow = 2;
+constexpr COLORREF kResultImagesMask = RGB(255, 255, 255);
 
 // The driver that the instrument look-up of a settings stream answers for: only one test runs at a
 // time in a process.
@@ -41,7 +47,8 @@ bool ReadConstant(const CString& text, double& value) {
 } // namespace
 
 CExchCalcMain::CExchCalcMain(ExchHost& host, LPCSTR settingsPath)
-    : m_host(host), m_settingsPath(settingsPath) {
+    : m_host(host), m_settingsPath(settingsPath), m_resultImages(std::make_unique<CImageList>()) {
+    m_resultImages->Create(kResultImagesBitmap, kResultImageSide, kResultImagesGrow, kResultImagesMask);
     g_currentCalculation = this;
     ReadSetting();
 }

@@ -81,6 +81,8 @@ public:
     int ApplyResultParams(const TExchCaclResult* result);
 
     int SetupResultList(CListCtrl* list, CImageList* imageList);
+    // The 16-pixel pictures the result list views show; empty when the picture file is missing.
+    CImageList* GetResultImages() const { return m_resultImages.get(); }
     int FillResultList(CListCtrl* list) const;
 
     // The last test's settings; 1 done, 0 not.
@@ -156,6 +158,8 @@ private:
     bool m_acceptSettings = true;
     // Whole-market model: the instruments held now, by their six code characters.
     std::map<std::string, int> m_held;
+    // The pictures of the result list views, made with the object.
+    std::unique_ptr<CImageList> m_resultImages;
 
     // -1 idle, 0 start or stop requested, 1 running.
     std::atomic<int> m_runState{-1};

@@ -2,6 +2,11 @@
 
 #include "platform/controls/commctrl_test_support.h"
 #include "platform/controls/list_view.h"
+#include "platform/gdi/image_list.h"
+#include "platform/testing/test_environment.h"
+
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -270,3 +275,14 @@ TEST_F(ExchDriverRunTest, ParameterSnapshotsAndRunValuesGoBackIntoTheFormula) {
 }
 
 } // namespace
+
+TEST(ExchDriverPicturesTest, TheResultPicturesComeFromTheShippedStrip) {
+    std::ifstream shipped(LMR_RUNTIME_DIR "/res/7121.bmp", std::ios::binary);
+    ASSERT_TRUE(shipped.good());
+    platform::testing::WriteTestFile("res/7121.bmp", std::string((std::istreambuf_iterator<char>(shipped)),
+                                                                 std::istreambuf_iterator<char>()));
+    MemoryExchHost host;
+    CExchCalcMain pictured(host, nullptr);
+    ASSERT_NE(nullptr, pictured.GetResultImages());
+    EXPECT_EQ(4, pictured.GetResultImages()->GetImageCount());
+}

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Draws the control library's small pictures into runtime/res.
+"""Draws the program's small pictures into runtime/res.
 
 The pictures are our own plain drawings: the caption help button, the list's check boxes and item
 images, the data tip's lock and close buttons, the main tool bar's strip, the drag cursors and the
-program icon. Bitmaps are 24-bit BMP files, the icon and the cursors 32-bit ICO and CUR files.
+program's other pointers, the trading-system test's result rows and the program icon. Bitmaps are 24-bit BMP files, the icon and the cursors 32-bit ICO and CUR files.
 Run it from anywhere; it rewrites the files it owns and nothing else.
 """
 import os
@@ -270,6 +270,21 @@ CURSORS = {
 }
 
 
+def result_images():
+    # The trading-system test's result rows: a result, the best result, a gain and a loss, on white.
+    c = Canvas(64, 16, WHITE)
+    c.frame(2, 2, 14, 14, GREY)
+    c.rect(4, 5, 12, 6, BLACK)
+    c.rect(4, 8, 12, 9, BLACK)
+    c.rect(4, 11, 10, 12, BLACK)
+    star = ["   #   ", "   #   ", "#######", " ##### ", "  ###  ", " ## ## ", "##   ##"]
+    c.glyph(20, 4, star, (220, 160, 0))
+    up = ["   #   ", "  ###  ", " ##### ", "#######", "  ###  ", "  ###  ", "  ###  "]
+    c.glyph(36, 4, up, RED)
+    c.glyph(52, 4, list(reversed(up)), (0, 150, 0))
+    write_bmp("7121.bmp", c)
+
+
 def program_icon():
     canvases = []
     for size in (32, 16):
@@ -295,6 +310,7 @@ def main():
     drag_cursor("10351.cur", True)
     for resource, shape in CURSORS.items():
         shaped_cursor("%d.cur" % resource, shape)
+    result_images()
     program_icon()
 
 
