@@ -69,20 +69,18 @@ const platform::DialogResource previewBarTemplate(platform::DialogTemplate{
 
 } // namespace
 
-IMPLEMENT_DYNCREATE(CZovNewsPreView, CView)
+IMPLEMENT_DYNCREATE(CZovNewsPreView, CPreviewView)
 
-BEGIN_MESSAGE_MAP(CZovNewsPreView, CView)
+BEGIN_MESSAGE_MAP(CZovNewsPreView, CPreviewView)
 ON_WM_CREATE()
 ON_WM_KEYDOWN()
 ON_COMMAND(kPreviewPrint, &CZovNewsPreView::OnPreviewPrint)
 ON_COMMAND(kPreviewClose, &CZovNewsPreView::OnPreviewClose)
 END_MESSAGE_MAP()
 
-void CZovNewsPreView::OnDraw(CDC*) {}
-
 int CZovNewsPreView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     GetPrintSettings().title.Empty();
-    if (CView::OnCreate(lpCreateStruct) == -1)
+    if (CPreviewView::OnCreate(lpCreateStruct) == -1)
         return -1;
     auto* bar = new CDialogBar;
     CWnd* frame = GetParent();
@@ -110,7 +108,7 @@ BOOL CZovNewsPreView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLER
             storeField(nID);
         return TRUE;
     }
-    return CView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    return CPreviewView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
 void CZovNewsPreView::storeField(UINT nID) {
@@ -142,7 +140,7 @@ void CZovNewsPreView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
         OnPreviewClose();
         return;
     }
-    CView::OnKeyDown(nChar, nRepCnt, nFlags);
+    CPreviewView::OnKeyDown(nChar, nRepCnt, nFlags);
 }
 
 void CZovNewsPreView::OnPreviewPrint() {

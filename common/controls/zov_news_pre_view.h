@@ -1,12 +1,10 @@
 #pragma once
-// The preview view of the print frame: a view with its own bar of print, page, zoom and close buttons
-// where the user types the page margins and a print title while watching the preview. What is typed
-// goes straight into the shared print settings.
-#include "platform/window/view.h"
+// The preview view of the print frame: the framework's print preview with its own bar of print, page,
+// zoom and close buttons where the user types the page margins and a print title while watching the
+// preview. What is typed goes straight into the shared print settings.
+#include "platform/controls/preview_view.h"
 
-class CDialogBar;
-
-class CZovNewsPreView : public CView {
+class CZovNewsPreView : public CPreviewView {
     DECLARE_DYNCREATE(CZovNewsPreView)
 public:
     // The bar's template and its fields.
@@ -25,7 +23,6 @@ public:
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
 protected:
-    void OnDraw(CDC* pDC) override;
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnPreviewPrint();
@@ -34,7 +31,6 @@ protected:
 
 protected:
     int m_marginsEditable = 0;
-    CDialogBar* m_pToolBar = nullptr;
 
 private:
     void storeField(UINT nID);
