@@ -121,6 +121,14 @@ void CUOBaseDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF colour) {
     CDC::FillSolidRect(x, y, cx, cy, PrintFillFor(colour));
 }
 
+BOOL CUOBaseDC::FloodFill(int x, int y, COLORREF colour) {
+    return CDC::FloodFill(x, y, IsBlackAndWhite() ? kPrintBackColor : colour);
+}
+
+BOOL CUOBaseDC::ExtFloodFill(int x, int y, COLORREF colour, UINT type) {
+    return CDC::ExtFloodFill(x, y, IsBlackAndWhite() ? kPrintBackColor : colour, type);
+}
+
 BOOL CUOBaseDC::FillRgn(CRgn* region, CBrush* brush) {
     return CDC::FillRgn(region, IsBlackAndWhite() && g_printBrush ? g_printBrush.get() : brush);
 }

@@ -28,6 +28,9 @@ public:
     void FillSolidRect(LPCRECT rect, COLORREF colour);
     void FillSolidRect(int x, int y, int cx, int cy, COLORREF colour);
     BOOL FillRgn(CRgn* region, CBrush* brush);
+    // In black and white the colour a flood fill looks for is the paper's.
+    BOOL FloodFill(int x, int y, COLORREF colour);
+    BOOL ExtFloodFill(int x, int y, COLORREF colour, UINT type);
 
 private:
     CBrush* PrintBrushFor(CBrush* brush) const;

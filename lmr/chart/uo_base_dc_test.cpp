@@ -70,3 +70,17 @@ TEST_F(UOBaseDCTest, PrinterContextPrintsInkOnPaper) {
         EXPECT_EQ(RGB(0, 0, 0), dc.GetPixel(5, 18)) << colour;
     }
 }
+
+TEST_F(UOBaseDCTest, InBlackAndWhiteAFloodFillLooksForThePapersColour) {
+    CDC printer;
+    ASSERT_TRUE(printer.CreateDC("WINSPOOL", "PDF", "/dev/null", nullptr));
+    for (const int colour : {0, 1}) {
+        CUOBaseDC dc(&printer);
+        dc.SetColorPrinting(colour);
+        CBrush* old = dc.SelectObject(GetPrintBrush());
+        // On white paper: a border of blue is never met, a border of white is met at once.
+        EXPECT_EQ(colour ? TRUE : FALSE, dc.FloodFill(5, 5, RGB(0, 0, 255))) << colour;
+        EXPECT_EQ(colour ? FALSE : TRUE, dc.ExtFloodFill(5, 5, RGB(0, 0, 255), FLOODFILLSURFACE)) << colour;
+        dc.SelectObject(old);
+    }
+}

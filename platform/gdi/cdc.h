@@ -199,6 +199,10 @@ public:
         return ::AlphaBlend(m_hDC, x, y, w, h, src ? src->m_hDC : nullptr, xs, ys, ws, hs, blend);
     }
     BOOL FillRgn(CRgn* region, CBrush* brush) { return ::FillRgn(m_hDC, *region, *brush); }
+    BOOL FloodFill(int x, int y, COLORREF color) { return ::FloodFill(m_hDC, x, y, color); }
+    BOOL ExtFloodFill(int x, int y, COLORREF color, UINT type) {
+        return ::ExtFloodFill(m_hDC, x, y, color, type);
+    }
     BOOL FrameRgn(CRgn* region, CBrush* brush, int w, int h) {
         return ::FrameRgn(m_hDC, *region, *brush, w, h);
     }

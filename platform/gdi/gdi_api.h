@@ -112,3 +112,9 @@ BOOL FillRgn(HDC dc, HRGN region, HBRUSH brush);
 BOOL FrameRgn(HDC dc, HRGN region, HBRUSH brush, int width, int height);
 BOOL InvertRgn(HDC dc, HRGN region);
 BOOL PaintRgn(HDC dc, HRGN region);
+// Fills with the selected brush the area around (x, y): up to a border of colour, or (surface) the
+// connected pixels of colour.
+constexpr UINT FLOODFILLBORDER = 0;
+constexpr UINT FLOODFILLSURFACE = 1;
+BOOL ExtFloodFill(HDC dc, int x, int y, COLORREF color, UINT type);
+BOOL FloodFill(HDC dc, int x, int y, COLORREF color);
