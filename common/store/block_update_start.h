@@ -1,7 +1,6 @@
 #pragma once
 // The start of the block update worker, which turns the received "sysblock" definition and data
-// files into the program's block files. The worker installs itself; without one a received pair
-// starts nothing.
+// files into the program's block files. The store's own worker runs unless another is installed.
 #include "platform/base/cstring.h"
 #include "platform/base/win_types.h"
 
@@ -21,5 +20,5 @@ struct BlockUpdateStart {
 // Runs on a thread of its own; the record stays valid while it runs.
 using BlockUpdateWorker = int (*)(BlockUpdateStart* start);
 
-// Installs the worker (null removes it).
+// Installs the worker (null brings back the store's own).
 void SetBlockUpdateWorker(BlockUpdateWorker worker);

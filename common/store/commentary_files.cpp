@@ -8,6 +8,7 @@
 #include "common/store/data_manager_base.h"
 #include "common/store/info_answers.h"
 #include "platform/base/file.h"
+#include "platform/base/text_conversion.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -88,6 +89,19 @@ void ListCommentaryFavourite(const InfoFavouriteRecord& record, const CString& p
     }
 }
 
+// The bytes of at most width that end on a whole GBK character.
+size_t WholeGbkPrefix(const BYTE* text, int length, int width) {
+    const int limit = std::min(length, width);
+    int taken = 0;
+    while (taken < limit) {
+        const int step = IsDBCSLeadByte(text[taken]) && taken + 1 < length ? 2 : 1;
+        if (taken + step > limit)
+            break;
+        taken += step;
+    }
+    return static_cast<size_t>(taken);
+}
+
 } // namespace
 
 int CommentaryItemSize(const BYTE* item, int length) {
@@ -155,7 +169,7 @@ void StoreCommentaryItem(const BYTE* bytes, int length, LPCSTR category, int ser
             std::memcpy(record.info.szTitle, item.title, titleLength);
         else
             std::memcpy(record.info.szTitle, item.text,
-                        static_cast<size_t>(std::min(item.textLength, kCommentaryTitleWidth)));
+                        WholeGbkPrefix(item.text, item.textLength, kCommentaryTitleWidth));
         char fileName[32] = {};
         std::snprintf(fileName, sizeof(fileName), "%d%d.cnt", static_cast<int>(item.groupKey),
                       static_cast<int>(item.secondKey));

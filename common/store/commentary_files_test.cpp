@@ -110,6 +110,18 @@ TEST_F(CommentaryFilesTest, ItemsOfOneDayListedOnceEach) {
     EXPECT_EQ(20240108, listed[0].info.lGroupKey);
 }
 
+TEST_F(CommentaryFilesTest, AnUntitledItemsTitleEndsOnAWholeCharacter) {
+    platform::testing::WriteTestFile("Setting\\serversetting.ini", kCommentarySettings);
+    // "a" then 40 two-byte characters: the 64th byte would be the first half of one.
+    std::string text = "a";
+    for (int i = 0; i < 40; ++i)
+        text += "盘";
+    StoreCommentaryTestAnswer(CommentaryAnswer(5, 1, CommentaryItemBytes(20240105, 4, "", 0, text)));
+    const std::vector<InfoFavouriteRecord> listed = Favourites("港股解盘");
+    ASSERT_EQ(1u, listed.size());
+    EXPECT_EQ(text.substr(0, 63), std::string(listed[0].info.szTitle, strnlen(listed[0].info.szTitle, 64)));
+}
+
 TEST_F(CommentaryFilesTest, ItemsOnlyWithinTheAnswerAndItsSafeCategory) {
     platform::testing::WriteTestFile("Setting\\serversetting.ini", kCommentarySettings);
     // An empty item takes one byte more; the third item's text runs past the answer.

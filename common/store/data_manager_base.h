@@ -5,6 +5,7 @@
 #include "common/stock/code_info.h"
 #include "common/stock/stock_user_info.h"
 #include "common/store/data_extraction.h"
+#include "common/store/install_progress.h"
 #include "platform/base/coll_types.h"
 #include "platform/base/cstring.h"
 #include "platform/base/win_types.h"
@@ -60,8 +61,10 @@ DiskThreadData* GetDiskThreadData();
 class CDataManagerBase {
 public:
     virtual ~CDataManagerBase() = default;
-    // Bar installation sources (the data installation fills these in).
-    virtual int OpenSource(LPCSTR path, BOOL continueFlag) = 0;
+    // Bar installation sources: 1 when the source can be read (the indexing stops early once the
+    // window clears the continue flag, which may be null); then the day bars of the instrument at
+    // offset 20 of a request head, oldest first, or null. unit is the price multiplier.
+    virtual int OpenSource(LPCSTR path, const InstallContinueFlag* continueFlag) = 0;
     virtual CHqDataBuffer* ReadStockBars(const BYTE* request, int unit) = 0;
 
     // The request's type is expectedType (any for 0) and its count word announces at least minimum

@@ -31,5 +31,10 @@ bool LoadFinanceHistory(LPCSTR code, std::vector<BYTE>& bytes) {
         content.empty() || content.size() % kFinanceHistoryRecordSize != 0)
         return false;
     bytes.assign(content.begin(), content.end());
+    // The records come back in report-date order, whatever order they were installed in.
+    FinanceHistory view;
+    view.records = reinterpret_cast<FinanceHistoryRecord*>(bytes.data());
+    view.byteLength = static_cast<LONG>(bytes.size());
+    SortFinanceByDate(&view);
     return true;
 }

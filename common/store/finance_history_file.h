@@ -11,7 +11,7 @@ constexpr int kUserPathFinancialData = 14;
 
 // The folder, followed by the code and ".dat" when a code is given.
 CString GetFinanceHistoryPath(LPCSTR code);
-// The instrument's records in file order; a code "003xxx" is read from "600xxx.dat". False for a
+// The instrument's records in report-date order; a code "003xxx" is read from "600xxx.dat". False for a
 // code that cannot stay one file name, a missing file, an unreadable one, or one whose length is not
 // a positive multiple of the record size.
 bool LoadFinanceHistory(LPCSTR code, std::vector<BYTE>& bytes);

@@ -221,6 +221,26 @@ HisFinanceData* FindFinanceData(const CodeInfo* code) {
     return entry;
 }
 
+bool AddFinanceEntry(const CodeInfo* code, HisFinanceData* entry) {
+    FinanceTable* table = EnsureTable(FinanceTableSlot());
+    const CString key = CodeKey(code);
+    HisFinanceData* existing = nullptr;
+    if (table->Lookup(key, existing))
+        return false;
+    table->SetAt(key, entry);
+    return true;
+}
+
+bool AddExRightsList(const CodeInfo* code, ExRightsList* list) {
+    ExRightsTable* table = EnsureTable(ExRightsTableSlot());
+    const CString key = CodeKey(code);
+    ExRightsList* existing = nullptr;
+    if (table->Lookup(key, existing))
+        return false;
+    table->SetAt(key, list);
+    return true;
+}
+
 int LoadExRightsFile(LPCSTR path) {
     const CString own = GetExRightsFilePath();
     try {

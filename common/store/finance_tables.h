@@ -28,12 +28,17 @@ int LoadFinanceData(LPCSTR path);
 // Frees every entry; with deleteTable the table itself. 0.
 int ReleaseFinanceData(int deleteTable);
 HisFinanceData* FindFinanceData(const CodeInfo* code);
+// Enters the entry under the code (creating the table when missing); false, and the entry stays
+// the caller's, when the code already has one.
+bool AddFinanceEntry(const CodeInfo* code, HisFinanceData* entry);
 
 // As LoadFinanceData, for the ex-rights table; the first block of a code wins, and a loaded file's
 // latest ex-date goes into the profile ("LastUpdated", "exright.dat"). Events with a value that is
 // not a finite number are left out.
 int LoadExRightsFile(LPCSTR path);
 int ReleaseExRightsData(int deleteTable);
+// As AddFinanceEntry, for a code's event list.
+bool AddExRightsList(const CodeInfo* code, ExRightsList* list);
 // The code's events, an empty stored list when it has none; null for a null code or without table.
 ExRightsList* GetExRightsData(const CodeInfo* code);
 // Copies the code's event pointers (still the table's) into out; the number copied.

@@ -3,10 +3,11 @@
 #include "common/config/uo_tools.h"
 #include "common/config/user_path.h"
 #include "common/messages/registered_messages.h"
-#include "common/store/block_update_start.h"
+#include "common/store/block_def_import.h"
 #include "common/store/chart_request.h"
 #include "common/store/info_answers.h"
 #include "common/store/local_data_saving.h"
+#include "common/store/received_finance_file.h"
 #include "platform/base/file.h"
 #include "platform/base/processes.h"
 #include "platform/base/win_time.h"
@@ -35,7 +36,7 @@ constexpr int kBlockUpdatePolls = 10;
 constexpr DWORD kBlockUpdatePollMs = 200;
 
 std::atomic<BlockUpdateWorker>& InstalledBlockUpdateWorker() {
-    static std::atomic<BlockUpdateWorker> worker{nullptr};
+    static std::atomic<BlockUpdateWorker> worker{BlockDefImportThread};
     return worker;
 }
 
@@ -86,7 +87,7 @@ CString InfoAnswerText(const ChartRequest& answer, int offset, int width) {
 
 // Whole-file downloads that are not stored here: the welcome page is dropped, the name list goes to
 // the main window, which files it itself, and the financial and ex-rights files are left to the data
-// installation.
+// installation, which puts them into the tables.
 bool IsHandedOverDownload(const ChartRequest& answer, const CString& fileName) {
     if (fileName.CompareNoCase("CodeListExtend.ini") == 0) {
         if (HWND main = DownloadMainWindow())
@@ -95,8 +96,14 @@ bool IsHandedOverDownload(const ChartRequest& answer, const CString& fileName) {
                         reinterpret_cast<LPARAM>(answer.bytes));
         return true;
     }
-    return fileName.CompareNoCase("welcome.htm") == 0 || fileName.CompareNoCase("curfinance.fin") == 0 ||
-           fileName.CompareNoCase("exright.dat") == 0;
+    if (fileName.CompareNoCase("curfinance.fin") == 0 || fileName.CompareNoCase("exright.dat") == 0) {
+        LONG n = 0;
+        answer.Field(kInfoAnswerLengthAt, &n, sizeof(n));
+        if (n > 0 && n <= answer.length - kInfoAnswerTextAt)
+            InstallReceivedFinanceFile(answer.bytes + kInfoAnswerTextAt, n, fileName);
+        return true;
+    }
+    return fileName.CompareNoCase("welcome.htm") == 0;
 }
 
 // The folder of a whole-file download by its name.
@@ -199,7 +206,7 @@ int StartBlockUpdate() {
 } // namespace
 
 void SetBlockUpdateWorker(BlockUpdateWorker worker) {
-    InstalledBlockUpdateWorker().store(worker);
+    InstalledBlockUpdateWorker().store(worker ? worker : BlockDefImportThread);
 }
 
 void SetSimulatedCodeListRequester(HWND window) {

@@ -4,6 +4,7 @@
 #include "common/stock/real_time_record.h"
 #include "common/store/chart_request.h"
 #include "common/store/commentary_files.h"
+#include "common/store/indicator_answers.h"
 #include "common/store/info_answers.h"
 #include "common/store/keyed_block_file.h"
 #include "common/store/local_data_path.h"
@@ -301,6 +302,20 @@ void StoreAnswer(const BYTE* bytes, int length) {
         break;
     case 0x0A08:
         StoreCommentaryAnswer(answer);
+        break;
+    case 0x040C:
+    case 0x040F:
+        StoreBarList(answer);
+        break;
+    case 0x1400:
+    case 0x1401:
+        StoreBarReference(answer);
+        break;
+    case 0x0A10:
+        StoreIndicatorItems(answer);
+        break;
+    case 0x0A0F:
+        StoreMaskedIndicatorItems(answer);
         break;
     case 0x0501:
     case 0x0502:

@@ -2,6 +2,7 @@
 
 #include "common/config/comm_notify_record.h"
 #include "common/stock/local_data_manager.h"
+#include "common/store/install_sources.h"
 #include "common/store/local_answer_dispatch.h"
 #include "common/store/local_answers.h"
 #include "common/store/local_data_path.h"
@@ -25,6 +26,23 @@ template <typename T> T RequestValueAt(const BYTE* request, size_t offset) {
     T value;
     std::memcpy(&value, request + offset, sizeof(value));
     return value;
+}
+
+// A folder named for one exchange ("shase", "sznse") serves only that exchange's stocks, so that one
+// exchange's 000001 is never read as the other's.
+bool SourceFolderServes(const CString& folder, WORD market) {
+    CString rest = folder;
+    rest.Replace('/', '\\');
+    while (!rest.IsEmpty()) {
+        const int slash = rest.Find('\\');
+        const CString part = slash < 0 ? rest : rest.Left(slash);
+        rest = slash < 0 ? CString() : rest.Mid(slash + 1);
+        if (part.CompareNoCase("shase") == 0)
+            return (market & 0xFF00) == 0x1100;
+        if (part.CompareNoCase("sznse") == 0)
+            return (market & 0xFF00) == 0x1200;
+    }
+    return true;
 }
 
 void InitDataFoldersOnce() {
@@ -57,12 +75,38 @@ void CUODisk::Init(BYTE mode) {
     InstallLocalAnswers();
 }
 
-int CUODisk::OpenSource(LPCSTR, BOOL) {
-    return 0;
+int CUODisk::OpenSource(LPCSTR, const InstallContinueFlag*) {
+    return 1;
 }
 
-CHqDataBuffer* CUODisk::ReadStockBars(const BYTE*, int) {
-    return nullptr;
+CHqDataBuffer* CUODisk::ReadStockBars(const BYTE* request, int) {
+    if (!request)
+        return nullptr;
+    CodeInfo code{};
+    SHORT period = 0;
+    std::memcpy(&period, request, sizeof(period));
+    std::memcpy(&code, request + 20, sizeof(code));
+    const CString folder = GetInstallSourceFolder();
+    if (!SourceFolderServes(folder, code.market))
+        return nullptr;
+    const CString path = BuildLocalPath(&code, period, kPathRead, folder, nullptr);
+    CFile file;
+    // Only read: a stock the source lacks leaves no file behind in it.
+    if (path.IsEmpty() || !file.Open(path, CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary))
+        return nullptr;
+    try {
+        const ULONGLONG count = file.GetLength() / sizeof(StockDay);
+        if (count == 0 || count > 0x7FFFFFFF / sizeof(StockDay))
+            return nullptr;
+        const UINT bytes = static_cast<UINT>(count * sizeof(StockDay));
+        CHqDataBuffer& buffer = GetDiskThreadData()->buffer;
+        if (!buffer.Allocate(static_cast<int>(bytes)) || file.Read(buffer.Data(), bytes) != bytes)
+            return nullptr;
+        return &buffer;
+    } catch (CException* e) {
+        e->Delete();
+        return nullptr;
+    }
 }
 
 int CUODisk::AnswerRequest(const BYTE* request, int length, int answerAll) {

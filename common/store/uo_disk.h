@@ -24,7 +24,8 @@ public:
 
     void Init(BYTE mode);
 
-    int OpenSource(LPCSTR path, BOOL continueFlag) override;
+    // As an installation source the store reads whole bar files of the install source folder.
+    int OpenSource(LPCSTR path, const InstallContinueFlag* continueFlag) override;
     CHqDataBuffer* ReadStockBars(const BYTE* request, int unit) override;
 
     // One request or a batch (type 0x8FFE); 0 when the batch's length table or members do not fit.
