@@ -72,3 +72,5 @@ CWinThread* StartDownloadWorker(int priority, UINT stackSize, DWORD flags, AFX_T
 CWinThread* StartDownloadJob(AFX_THREADPROC job, LPVOID jobParam) {
     return StartDownloadWorker(THREAD_PRIORITY_HIGHEST, 0, 0, job, jobParam);
 }
+
+void PrepareFrameObject(CObject*) {}

@@ -11,6 +11,7 @@
 #include "platform/base/win_types.h"
 #include "platform/window/win_thread.h"
 
+class CObject;
 class CZovBaseDialog;
 
 // Makes the dialog for a kind, the first argument and the caller's data.
@@ -35,3 +36,7 @@ CWinThread* StartDownloadWorker(int priority, UINT stackSize, DWORD flags, AFX_T
                                 LPVOID jobParam);
 // The same at the highest priority with the default stack.
 CWinThread* StartDownloadJob(AFX_THREADPROC job, LPVOID jobParam);
+
+// The page frame calls this before it handles one of its objects; nothing needs preparing, so it
+// leaves the object as it is.
+void PrepareFrameObject(CObject* object);

@@ -10,9 +10,6 @@
 #include "platform/base/file_functions.h"
 #include "platform/testing/test_environment.h"
 
-// The test program carries a record as the program does.
-LMR_MODULE_VERSION_RECORD("客户端主程序", "E014.00.03.20");
-
 namespace {
 
 using platform::testing::WriteTestFile;
@@ -107,6 +104,22 @@ TEST_F(ModuleVersionScanTest, TheBuiltCommunicationLibraryCarriesItsRecord) {
     EXPECT_TRUE(found);
 }
 
+TEST(ModuleVersionRecordTest, TheProgramAndTheFormulaLibraryCarryTheirRecords) {
+    const struct {
+        const char* file;
+        const char* description;
+        const char* version;
+    } cases[] = {{LMR_VERSION_OBJECT, "客户端主程序", "E014.00.03.20"},
+                 {FORMIX_VERSION_OBJECT, "公式管理动态库", "D014.00.03.10"}};
+    for (const auto& c : cases) {
+        ModuleVersionRecord record{};
+        ASSERT_EQ(ReadModuleVersionRecord(platform::WindowsPathFromNative(c.file).c_str(), record), 1) << c.file;
+        EXPECT_STREQ(record.description, c.description);
+        EXPECT_STREQ(record.version, c.version);
+    }
+}
+
+// The test program links the program's record.
 TEST(ModuleVersionRecordTest, TheProductVersionComesFromTheProgramsOwnRecord) {
     EXPECT_EQ(GetProductVersionText(), "14.0.3.20");
 }

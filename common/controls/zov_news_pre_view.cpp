@@ -89,6 +89,7 @@ int CZovNewsPreView::OnCreate(LPCREATESTRUCT lpCreateStruct) {
         return 0;
     }
     bar->m_bAutoDelete = TRUE;
+    bar->EnableToolTips(TRUE);
     m_pToolBar = bar;
     CString margin;
     margin.Format("%i", GetPrintSettings().left);

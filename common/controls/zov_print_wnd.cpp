@@ -1,6 +1,7 @@
 #include "common/controls/zov_print_wnd.h"
 
 #include "common/messages/registered_messages.h"
+#include "platform/window/frame_ids.h"
 #include "platform/window/message_map.h"
 
 IMPLEMENT_DYNAMIC(CZovPrintWnd, CFrameWnd)
@@ -8,6 +9,7 @@ IMPLEMENT_DYNAMIC(CZovPrintWnd, CFrameWnd)
 BEGIN_MESSAGE_MAP(CZovPrintWnd, CFrameWnd)
 ON_WM_KEYDOWN()
 ON_WM_DESTROY()
+ON_MESSAGE(WM_ACTIVATETOPLEVEL, &CZovPrintWnd::OnActivateTopLevel)
 END_MESSAGE_MAP()
 
 CZovPrintWnd::CZovPrintWnd(CFrameWnd* pOwnerFrame, CZovPrintWnd** ppCreatorVariable, CWnd* pNotifyView)
@@ -32,4 +34,8 @@ void CZovPrintWnd::OnDestroy() {
         m_pNotifyView->SendMessage(messages::PrintPageMessage(), 0, 0);
     if (m_pOwnerFrame && ::IsWindow(m_pOwnerFrame->GetSafeHwnd()))
         m_pOwnerFrame->SetFocus();
+}
+
+LRESULT CZovPrintWnd::OnActivateTopLevel(WPARAM, LPARAM) {
+    return 0;
 }

@@ -14,6 +14,8 @@ public:
 protected:
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnDestroy();
+    // The print frame keeps its view as it is when it gains or loses the activation.
+    afx_msg LRESULT OnActivateTopLevel(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 protected:

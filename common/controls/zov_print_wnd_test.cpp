@@ -2,14 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "common/controls/zov_news_pre_view.h"
 #include "common/controls/zov_print_settings.h"
 #include "common/messages/registered_messages.h"
+#include "platform/controls/commctrl.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/window/control_messages.h"
 #include "platform/window/dialog_bar.h"
 #include "platform/window/frame_ids.h"
 #include "platform/window/message_map.h"
+#include "platform/window/view.h"
 #include "platform/window/window_test_support.h"
 
 namespace {
@@ -57,6 +62,32 @@ TEST_F(ZovPrintWndTest, EscapeClosesTheFrameTellsTheViewAndClearsTheCreatorsVari
     EXPECT_EQ(::GetFocus(), owner->m_hWnd);
     view.DestroyWindow();
     owner->DestroyWindow();
+    RunUntilIdle();
+}
+
+// A view that notes whether its frame's activation reaches it.
+class ActivationNotedView : public CView {
+public:
+    std::vector<UINT> states;
+    void OnDraw(CDC*) override {}
+    void OnActivateFrame(UINT nState, CFrameWnd*) override { states.push_back(nState); }
+};
+
+TEST_F(ZovPrintWndTest, ActivatingThePrintFrameLeavesItsViewAlone) {
+    auto* printFrame = new CZovPrintWnd(nullptr, nullptr, nullptr);
+    ASSERT_TRUE(printFrame->Create(nullptr, "preview", WS_OVERLAPPEDWINDOW | WS_VISIBLE));
+    auto* view = new ActivationNotedView;
+    ASSERT_TRUE(view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), printFrame,
+                             AFX_IDW_PANE_FIRST));
+    printFrame->SetActiveView(view, FALSE);
+    HWND other = platform::testing::CreateTestWindow();
+    ::SetActiveWindow(printFrame->m_hWnd);
+    ::SetActiveWindow(other);
+    ::SetActiveWindow(printFrame->m_hWnd);
+    EXPECT_TRUE(view->states.empty());
+    EXPECT_EQ(::GetActiveWindow(), printFrame->m_hWnd) << "the frame itself is still activated";
+    printFrame->DestroyWindow();
+    ::DestroyWindow(other);
     RunUntilIdle();
 }
 
@@ -117,6 +148,41 @@ TEST_F(ZovNewsPreViewTest, WithoutEditableMarginsTheFieldsShowButCannotBeTyped) 
     EXPECT_EQ(Text(CZovNewsPreView::kLeftEdit), "12");
     for (UINT id : {CZovNewsPreView::kLeftEdit, CZovNewsPreView::kTopEdit, CZovNewsPreView::kTitleEdit})
         EXPECT_FALSE(Field(id)->IsWindowEnabled()) << id;
+}
+
+// The tooltip a window owns, or null.
+HWND TipsOwnedBy(HWND owner) {
+    struct Search {
+        HWND owner;
+        HWND found;
+    } search{owner, nullptr};
+    ::EnumWindows(
+        [](HWND hwnd, LPARAM lParam) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(lParam);
+            char name[64] = "";
+            ::GetClassName(hwnd, name, sizeof name);
+            if (::GetWindow(hwnd, GW_OWNER) == s->owner && std::string(name) == TOOLTIPS_CLASS)
+                s->found = hwnd;
+            return s->found == nullptr;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+TEST_F(ZovNewsPreViewTest, TheBarsControlsHaveTips) {
+    Open(TRUE);
+    CDialogBar* bar = view->GetPreviewBar();
+    // A child's tip is owned by the top-level frame.
+    HWND tips = TipsOwnedBy(frame->m_hWnd);
+    ASSERT_NE(tips, nullptr);
+    int children = 0;
+    for (HWND child = ::GetWindow(bar->m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+        ++children;
+    ASSERT_EQ(::SendMessage(tips, TTM_GETTOOLCOUNT, 0, 0), children);
+    TOOLINFO tool{};
+    tool.cbSize = sizeof tool;
+    ASSERT_TRUE(::SendMessage(tips, TTM_ENUMTOOLSA, 0, reinterpret_cast<LPARAM>(&tool)));
+    EXPECT_EQ(tool.hwnd, bar->m_hWnd) << "the bar is asked for the texts";
 }
 
 TEST_F(ZovNewsPreViewTest, CloseEndsTheViewAndItsFrame) {

@@ -71,6 +71,8 @@
 #define WM_SETMESSAGESTRING 0x0362
 #define WM_INITIALUPDATE 0x0364
 #define WM_RECALCPARENT 0x0368
+// Sent to a top-level frame as it is activated or deactivated (wParam and lParam of WM_ACTIVATE).
+#define WM_ACTIVATETOPLEVEL 0x036E
 
 // The placement a frame's children are laid out into, handed from child to child with WM_SIZEPARENT:
 // each bar takes its room from rect and records its placement in hDWP; sizeTotal collects what bars

@@ -23,6 +23,7 @@ ON_WM_CLOSE()
 ON_WM_SIZE()
 ON_WM_SETFOCUS()
 ON_MESSAGE(WM_IDLEUPDATECMDUI, &CFrameWnd::OnIdleUpdateCmdUI)
+ON_MESSAGE(WM_ACTIVATETOPLEVEL, &CFrameWnd::OnActivateTopLevel)
 LMR_MSG_ENTRY(WM_INITMENUPOPUP, 0, 0, 0, nullptr,
               p_->OnInitMenuPopup(CMenu::FromHandle(reinterpret_cast<HMENU>(d_.wParam)), LOWORD(d_.lParam),
                                   HIWORD(d_.lParam));
@@ -372,6 +373,22 @@ LRESULT CFrameWnd::OnIdleUpdateCmdUI(WPARAM, LPARAM) {
         m_nIdleFlags &= ~idleTitle;
         OnUpdateFrameTitle(TRUE);
     }
+    return 0;
+}
+
+LRESULT CFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_ACTIVATE && !(GetStyle() & WS_CHILD))
+        SendMessage(WM_ACTIVATETOPLEVEL, wParam, lParam);
+    return CWnd::WindowProc(message, wParam, lParam);
+}
+
+LRESULT CFrameWnd::OnActivateTopLevel(WPARAM wParam, LPARAM) {
+    CView* view = GetActiveView();
+    if (!view)
+        if (CFrameWnd* active = GetActiveFrame())
+            view = active->GetActiveView();
+    if (view)
+        view->OnActivateFrame(LOWORD(wParam), this);
     return 0;
 }
 

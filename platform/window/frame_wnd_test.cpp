@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/backend/headless_testing.h"
 #include "platform/window/cmd_ui.h"
@@ -11,6 +12,7 @@
 #include "platform/window/menu.h"
 #include "platform/window/menu_api.h"
 #include "platform/window/message_map.h"
+#include "platform/window/view.h"
 
 using namespace platform;
 using namespace platform::testing;
@@ -112,6 +114,29 @@ TEST_F(FrameWndTest, TitleRulesAddOrPrefixTheDocumentName) {
         EXPECT_STREQ(text, c.title);
         frame->DestroyWindow();
     }
+}
+
+// A view that notes how its frame's activation reaches it.
+class ActivationView : public CView {
+public:
+    std::vector<UINT> states;
+    void OnDraw(CDC*) override {}
+    void OnActivateFrame(UINT nState, CFrameWnd*) override { states.push_back(nState); }
+};
+
+TEST_F(FrameWndTest, TheActiveViewHearsItsTopLevelFrameActivateAndDeactivate) {
+    MenuFrame* frame = makeFrame(WS_POPUP | WS_VISIBLE);
+    auto* view = new ActivationView;
+    ASSERT_TRUE(view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), frame,
+                             AFX_IDW_PANE_FIRST));
+    frame->SetActiveView(view, FALSE);
+    HWND other = CreateTestWindow();
+    view->states.clear();
+    ::SetActiveWindow(frame->m_hWnd);
+    ::SetActiveWindow(other);
+    EXPECT_EQ(view->states, (std::vector<UINT>{WA_ACTIVE, WA_INACTIVE}));
+    frame->DestroyWindow();
+    ::DestroyWindow(other);
 }
 
 TEST_F(FrameWndTest, LiveFramesAreListedPerThread) {

@@ -137,6 +137,10 @@ public:
     // alternate owner), or on the work area when there is none or it is hidden or minimised; a
     // window that is not a child stays inside the work area.
     void CenterWindow(CWnd* pAlternateOwner = nullptr);
+    // Tips over the window's child controls: each child becomes a tool whose text the window gives
+    // when asked with TTN_NEEDTEXT (idFrom the child's handle, TTF_IDISHWND). Enabling again adds the
+    // children made since; FALSE silences the tips. FALSE when no tip could be made.
+    BOOL EnableToolTips(BOOL bEnable = TRUE);
     void GetWindowRect(LPRECT lpRect) const;
     void GetClientRect(LPRECT lpRect) const;
     void ClientToScreen(LPPOINT lpPoint) const;
