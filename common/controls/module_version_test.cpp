@@ -113,7 +113,8 @@ TEST(ModuleVersionRecordTest, TheProgramAndTheFormulaLibraryCarryTheirRecords) {
                  {FORMIX_VERSION_OBJECT, "公式管理动态库", "D014.00.03.10"}};
     for (const auto& c : cases) {
         ModuleVersionRecord record{};
-        ASSERT_EQ(ReadModuleVersionRecord(platform::WindowsPathFromNative(c.file).c_str(), record), 1) << c.file;
+        ASSERT_EQ(ReadModuleVersionRecord(platform::WindowsPathFromNative(c.file).c_str(), record), 1)
+            << c.file;
         EXPECT_STREQ(record.description, c.description);
         EXPECT_STREQ(record.version, c.version);
     }

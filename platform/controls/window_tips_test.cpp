@@ -31,8 +31,8 @@ protected:
     }
     HWND Button(int id, RECT r) {
         return ::CreateWindowEx(0, "Button", "", WS_CHILD | WS_VISIBLE, r.left, r.top, r.right - r.left,
-                                r.bottom - r.top, parent.hwnd, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                                nullptr, nullptr);
+                                r.bottom - r.top, parent.hwnd,
+                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
     }
     // The mouse rests on a child long enough for a tip; the tip shown, or null.
     HWND RestOn(HWND child) {
@@ -97,8 +97,8 @@ TEST_F(WindowTipsTest, DisablingSilencesAndEnablingAgainAddsOnlyNewChildren) {
 }
 
 TEST_F(WindowTipsTest, TheTipOfAChildWindowGoesWithTheChild) {
-    HWND pane = ::CreateWindowEx(0, "Static", "", WS_CHILD | WS_VISIBLE, 0, 100, 200, 100, parent.hwnd, nullptr,
-                                 nullptr, nullptr);
+    HWND pane = ::CreateWindowEx(0, "Static", "", WS_CHILD | WS_VISIBLE, 0, 100, 200, 100, parent.hwnd,
+                                 nullptr, nullptr, nullptr);
     ::CreateWindowEx(0, "Button", "", WS_CHILD | WS_VISIBLE, 10, 10, 50, 20, pane, nullptr, nullptr, nullptr);
     ASSERT_TRUE(CWnd::FromHandle(pane)->EnableToolTips());
     // The tip of a child is owned by its top-level window.

@@ -3,6 +3,8 @@
 #include "common/stock/bourse_registry.h"
 #include "common/store/bar_file.h"
 #include "common/store/bourse_trend_files.h"
+#include "common/store/finance_history_file.h"
+#include "common/store/finance_history_install.h"
 #include "common/store/finance_tables.h"
 #include "common/store/keyed_block_file.h"
 #include "common/store/local_data_path.h"
@@ -11,8 +13,11 @@
 #include "common/store/pinyin_abbreviation.h"
 #include "common/store/store_answer.h"
 #include "platform/base/clock.h"
+#include "tools/demo_market/demo_finance.h"
 #include "tools/demo_market/demo_intraday.h"
 #include "tools/demo_market/demo_quote_entries.h"
+#include "tools/demo_market/demo_snapshots.h"
+#include "tools/demo_market/demo_store_stamp.h"
 
 #include <cstring>
 
@@ -24,9 +29,6 @@ int gDemoStoreOwner = 1;
 constexpr WORD kDemoQuoteListType = 0x0201;
 constexpr WORD kDemoStoredTrendType = 0x0304;
 constexpr WORD kDemoFinanceType = 0x0802;
-// The financial fields of the record: total and circulating capital in ten-thousand shares.
-constexpr int kDemoTotalCapitalFigure = 11151 - 11149;
-constexpr int kDemoCirculatingFigure = 11157 - 11149;
 
 // The program clock held at the trade date's close while the store is written, so the stamps the
 // store puts into its files come from the trade date and never from the hour of the run.
@@ -86,16 +88,28 @@ std::vector<StockDay> DemoRecentMinuteBars(const DemoModel& model, int instrumen
     return out;
 }
 
-// The trade date's trades: the tick file of the day, and the newest trades with the trend minutes
-// in the intraday file.
+// Files the day's items as the block of the trade date in the instrument's keyed block file.
+template <typename Item>
+bool DemoWriteDayBlock(const DemoModel& model, const CodeInfo& code, SHORT fileType, LONG kind,
+                       const std::vector<Item>& items) {
+    KeyedBlockFile file;
+    if (!file.Open(BuildLocalPath(&code, fileType, kPathStore, CString(), nullptr), kind) || !file.Load() ||
+        !file.WriteBlock(items.data(), static_cast<int>(items.size()), nullptr, model.TradeDate()))
+        return false;
+    file.Close();
+    return true;
+}
+
+// The trade date's trades: the tick file of the day, the order-book snapshots of a stock, and the
+// newest trades with the trend minutes in the intraday file.
 bool DemoWriteTradeDate(const DemoModel& model, int instrument, const CodeInfo& code, const StockDay& bar) {
     const std::vector<StockTick> ticks = DemoDayTicks(model, instrument, bar);
-    KeyedBlockFile tickFile;
-    if (!tickFile.Open(BuildLocalPath(&code, kFileTick, kPathStore, CString(), nullptr), kKeyedBlockTicks) ||
-        !tickFile.Load() ||
-        !tickFile.WriteBlock(ticks.data(), static_cast<int>(ticks.size()), nullptr, model.TradeDate()))
+    if (!DemoWriteDayBlock(model, code, kFileTick, kKeyedBlockTicks, ticks))
         return false;
-    tickFile.Close();
+    if (!model.Instruments()[static_cast<size_t>(instrument)].isIndex &&
+        !DemoWriteDayBlock(model, code, kFileTrendBso, kKeyedBlockDetail,
+                           DemoDaySnapshots(model, instrument, bar)))
+        return false;
 
     const std::vector<TrendMinute> minutes = DemoTrendMinutes(model, instrument, bar);
     const int capacity = TrendMinuteCapacity(code.market);
@@ -111,29 +125,47 @@ bool DemoWriteTradeDate(const DemoModel& model, int instrument, const CodeInfo& 
 } // namespace
 
 std::string DemoFinanceAnswer(const DemoModel& model, int instrument, const BYTE* request) {
-    const DemoInstrument& stock = model.Instruments()[static_cast<size_t>(instrument)];
     std::string answer = DemoAnswerHead(kDemoFinanceType, request);
     DemoAppend<SHORT>(answer, 1);
     DemoAppend<SHORT>(answer, 0);
-    HisFinanceData record{};
-    record.valid = 1;
-    // Hands of 100 shares in ten-thousand shares.
-    record.figures[kDemoTotalCapitalFigure] = static_cast<float>(stock.shares) / 100.0f;
-    record.figures[kDemoCirculatingFigure] = static_cast<float>(stock.shares) / 100.0f;
+    const HisFinanceData record = DemoFinanceRecord(model, instrument);
     answer.append(reinterpret_cast<const char*>(&record), sizeof record);
     return answer;
 }
 
-bool WriteDemoStore(const DemoModel& model) {
-    const DemoStillClock clock(model.TradeDate());
+namespace {
+
+// The markets and their code tables from the initialisation packet, as a session's would be applied.
+void DemoApplyInitPacket(const DemoModel& model) {
     InitDataFolders();
     LoadPinyinTable();
     const std::string packet = BuildDemoInitPacket(model);
     ProcessInitPacket(NewInitRecord(1, 1, &gDemoStoreOwner, packet.data(), packet.size()));
+}
+
+} // namespace
+
+bool OpenDemoStore(const DemoModel& model) {
+    const DemoStillClock clock(model.TradeDate());
+    InitDataFolders();
+    LoadPinyinTable();
+    // As an offline start reads them: the initialisation packet would start the day's minutes afresh.
+    ReloadMarketTables();
+    return FindBourseInfo(0x1100) != nullptr && FindBourseInfo(0x1200) != nullptr;
+}
+
+bool WriteDemoStore(const DemoModel& model) {
+    const DemoStillClock clock(model.TradeDate());
+    DemoApplyInitPacket(model);
     bool written = true;
-    // The ex-rights table is made, emptied of what an earlier run saved, filled and saved whole.
+    // The ex-rights and finance tables are made, emptied of what an earlier run saved, filled and
+    // saved whole; the quarterly reports go through the finance installer's files.
     LoadExRightsFile("");
     ReleaseExRightsData(0);
+    LoadFinanceData("");
+    ReleaseFinanceData(0);
+    FinanceFileCache reports;
+    reports.folder = GetFinanceHistoryPath(nullptr);
     std::vector<int> quoted;
     for (size_t i = 0; i < model.Instruments().size(); ++i) {
         const int at = static_cast<int>(i);
@@ -151,9 +183,14 @@ bool WriteDemoStore(const DemoModel& model) {
         if (ExRightsList* list = GetExRightsData(&code))
             for (const ChuQuanData& event : model.ExRights(at))
                 list->Add(new ChuQuanData(event));
-        if (!instrument.isIndex)
+        if (!instrument.isIndex) {
             DemoFile(DemoFinanceAnswer(
                 model, at, reinterpret_cast<const BYTE*>(DemoHeadFor(kDemoFinanceType, code).data())));
+            AddFinanceEntry(&code, new HisFinanceData(DemoFinanceRecord(model, at)));
+            const std::vector<FinanceHistoryRecord> quarters = DemoFinanceReports(model, at);
+            InstallFinanceRecords(reports, reinterpret_cast<const BYTE*>(quarters.data()),
+                                  static_cast<int>(quarters.size()));
+        }
         quoted.push_back(at);
         if (bars.back().date != static_cast<DWORD>(model.TradeDate()))
             continue;
@@ -163,10 +200,12 @@ bool WriteDemoStore(const DemoModel& model) {
             reinterpret_cast<const BYTE*>(DemoHeadFor(kDemoStoredTrendType, code).data())));
     }
     LoadExRightsFile(GetExRightsFilePath());
+    LoadFinanceData(GetFinanceFilePath());
+    written = CloseFinanceFiles(reports) && written;
     // The quotes of the trade date at its close: where the live walk starts.
     const DemoLiveWalk closing(model);
     DemoFile(DemoQuoteList(model, closing, kDemoQuoteListType, nullptr, quoted, false));
-    return written;
+    return written && WriteDemoStoreStamp(model);
 }
 
 void ReleaseDemoStore() {

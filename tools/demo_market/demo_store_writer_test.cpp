@@ -9,6 +9,8 @@
 #include "common/store/bourse_trend_files.h"
 #include "common/store/chart_request.h"
 #include "common/store/ex_rights_adjust.h"
+#include "common/store/field_values.h"
+#include "common/store/finance_history_file.h"
 #include "common/store/finance_tables.h"
 #include "common/store/keyed_block_file.h"
 #include "common/store/local_data_path.h"
@@ -16,7 +18,9 @@
 #include "common/store/pinyin_abbreviation.h"
 #include "platform/testing/test_environment.h"
 #include "tools/demo_market/demo_intraday.h"
+#include "tools/demo_market/demo_snapshots.h"
 #include "tools/demo_market/demo_store_answers.h"
+#include "tools/demo_market/demo_store_stamp.h"
 
 #include <gtest/gtest.h>
 
@@ -237,9 +241,111 @@ TEST_F(DemoStoreWriterTest, ExRightsAndFinanceReadBackAndTheForwardSeriesHasNoGa
         HisFinanceData record;
         std::memcpy(&record, answers[0].data() + 20, sizeof record);
         EXPECT_FLOAT_EQ(record.figures[8], static_cast<float>(instrument.shares) / 100.0f);
+        // The current figures of "curfinance.fin" fit the price: earnings at 10 to 60 times, net
+        // assets at 1 to 8 times below it.
+        const HisFinanceData* current = FindFinanceData(&code);
+        ASSERT_NE(current, nullptr) << instrument.code;
+        EXPECT_EQ(0, std::memcmp(current, &record, sizeof record)) << instrument.code;
+        const double price = model.DayBars(at).back().close / 1000.0;
+        const double earnings = GetFinanceFieldValue(current, 11195);
+        const double netAssets = GetFinanceFieldValue(current, 11196);
+        EXPECT_NEAR(GetFinanceFieldValue(current, 11157), instrument.shares / 100.0, 1.0);
+        ASSERT_GT(earnings, 0) << instrument.code;
+        EXPECT_TRUE(price / earnings >= 9.99 && price / earnings <= 60.01) << instrument.code;
+        EXPECT_TRUE(price / netAssets >= 0.99 && price / netAssets <= 8.01) << instrument.code;
     }
     EXPECT_GT(events, 100);
     EXPECT_GT(bonuses, 20);
+}
+
+TEST_F(DemoStoreWriterTest, QuarterlyReportsReadBackInDateOrderUpToTheTradeDate) {
+    const DemoModel model(7, 20261216);
+    ASSERT_TRUE(WriteDemoStore(model));
+    int files = 0;
+    for (size_t i = 0; i < model.Instruments().size(); ++i) {
+        const DemoInstrument& instrument = model.Instruments()[i];
+        std::vector<BYTE> bytes;
+        const bool found = LoadFinanceHistory(instrument.code.c_str(), bytes);
+        if (instrument.isIndex) {
+            EXPECT_FALSE(found) << instrument.code;
+            continue;
+        }
+        if (!found)
+            continue; // listed in the last quarter
+        ++files;
+        const auto* records = reinterpret_cast<const FinanceHistoryRecord*>(bytes.data());
+        const size_t count = bytes.size() / sizeof(FinanceHistoryRecord);
+        EXPECT_EQ(std::string(records[0].code, 6), instrument.code);
+        EXPECT_GE(LONG{records[0].reportDate}, instrument.listedOn);
+        EXPECT_LT(LONG{records[count - 1].reportDate}, model.TradeDate());
+        for (size_t k = 0; k < count; ++k) {
+            EXPECT_GT(float{records[k].values[0]}, 0.0f) << instrument.code;
+            EXPECT_FLOAT_EQ(float{records[k].values[2]}, static_cast<float>(instrument.shares) / 100.0f);
+            if (k > 0) {
+                EXPECT_GT(LONG{records[k].reportDate}, LONG{records[k - 1].reportDate});
+            }
+        }
+        if (instrument.listedOn == kDemoFirstDay) {
+            // 2022 to 2026, the fourth quarter of 2026 not yet ended.
+            EXPECT_EQ(count, 19u) << instrument.code;
+        }
+    }
+    EXPECT_GT(files, 350);
+}
+
+TEST_F(DemoStoreWriterTest, TheTradeDatesOrderBookSnapshotsFollowItsTrades) {
+    const DemoModel model(7, 20261216);
+    ASSERT_TRUE(WriteDemoStore(model));
+    const int at = model.Find(0x1101, "600000");
+    ASSERT_GE(at, 0);
+    const CodeInfo code = MakeInitCode(0x1101, "600000");
+    KeyedBlockFile book;
+    ASSERT_TRUE(book.Open(BuildLocalPath(&code, kFileTrendBso, kPathRead, CString(), nullptr),
+                          kKeyedBlockDetail, FALSE) &&
+                book.Load());
+    ByteBuffer items;
+    BYTE entry[140] = {};
+    ASSERT_TRUE(book.ReadBlock(&items, entry, model.TradeDate(), -1, 0, model.TradeDate()));
+    ASSERT_EQ(items.m_nLength, 96 * kDemoDayPoints);
+    const std::vector<StockTick> ticks = DemoDayTicks(model, at, model.DayBars(at).back());
+    for (int k = 0; k < kDemoDayPoints; ++k) {
+        SnapshotRecord snapshot;
+        std::memcpy(&snapshot, items.m_pData + 96 * k, sizeof snapshot);
+        const StockTick& tick = ticks[static_cast<size_t>(k)];
+        ASSERT_EQ(snapshot.time, tick.minute);
+        ASSERT_EQ(snapshot.price, tick.price);
+        ASSERT_EQ(snapshot.volume, tick.volume * 100);
+        ASSERT_EQ(snapshot.previousClose, model.PreviousClose(at));
+        for (int level = 0; level < 5; ++level) {
+            ASSERT_LT(snapshot.bids[level].price, snapshot.price);
+            ASSERT_GT(snapshot.asks[level].price, snapshot.price);
+            ASSERT_GT(snapshot.bids[level].volume, 0u);
+            if (level > 0) {
+                ASSERT_LT(snapshot.bids[level].price, snapshot.bids[level - 1].price);
+                ASSERT_GT(snapshot.asks[level].price, snapshot.asks[level - 1].price);
+            }
+        }
+    }
+    const CodeInfo index = MakeInitCode(0x1101, "1A0001");
+    EXPECT_EQ(GetLocalFileSize(BuildLocalPath(&index, kFileTrendBso, kPathRead, CString(), nullptr)), 0u)
+        << "an index has no order book";
+}
+
+TEST_F(DemoStoreWriterTest, AStampedStoreIsOpenedAndAnotherSeedOrDateIsNot) {
+    const DemoModel model(7, 20261216);
+    EXPECT_FALSE(IsDemoStoreCurrent(model)) << "an empty store has no stamp";
+    ASSERT_TRUE(WriteDemoStore(model));
+    EXPECT_TRUE(IsDemoStoreCurrent(model));
+    EXPECT_FALSE(IsDemoStoreCurrent(DemoModel(8, 20261216)));
+    EXPECT_FALSE(IsDemoStoreCurrent(DemoModel(7, 20261217)));
+    Forget();
+    ASSERT_TRUE(OpenDemoStore(model));
+    const CodeInfo code = MakeInitCode(0x1201, "000001");
+    ASSERT_NE(FindFinanceData(&code), nullptr);
+    EXPECT_EQ(20261216, static_cast<LONG>(FindBourseInfo(0x1200)->tradeDate));
+    IntradayData intraday;
+    ASSERT_TRUE(ReadIntradayData(code, &intraday)) << "opening keeps the trade date's minutes";
+    EXPECT_EQ(intraday.minutes, kDemoDayPoints);
 }
 
 } // namespace

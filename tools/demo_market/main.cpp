@@ -1,12 +1,13 @@
-// demo_market: writes the demo markets into the local store of the program folder and, unless
-// told to generate only, serves them on 127.0.0.1 (the port it listens on goes to standard output
-// as "port N"; --port asks for one, --write-settings makes it the terminal's current quotes server).
-// Without --date it follows the Shanghai trade date, pushing the new date's initialisation when it
-// changes; the walk steps during the sessions, or at any hour with --live. It ends on SIGTERM or
-// when its standard input closes.
+// demo_market: writes the demo markets into the local store of the program folder (unless its stamp
+// shows an earlier run wrote the same seed and date) and, unless told to generate only, serves them on
+// 127.0.0.1 (the port it listens on goes to standard output as "port N"; --port asks for one,
+// --write-settings makes it the terminal's current quotes server). Without --date it follows the Shanghai
+// trade date, pushing the new date's initialisation when it changes; the walk steps during the sessions, or
+// at any hour with --live. It ends on SIGTERM or when its standard input closes.
 #include "tools/demo_market/demo_model.h"
 #include "tools/demo_market/demo_quote_server.h"
 #include "tools/demo_market/demo_settings.h"
+#include "tools/demo_market/demo_store_stamp.h"
 #include "tools/demo_market/demo_store_writer.h"
 
 #include <cerrno>
@@ -110,7 +111,8 @@ int main(int argc, char** argv) {
     struct DemoStoreRelease {
         ~DemoStoreRelease() { ReleaseDemoStore(); }
     } release;
-    if (!WriteDemoStore(*model)) {
+    // A store already written for this seed, date and generator is only opened.
+    if (IsDemoStoreCurrent(*model) ? !OpenDemoStore(*model) : !WriteDemoStore(*model)) {
         std::fprintf(stderr, "demo_market: the local store could not be written\n");
         return 1;
     }
