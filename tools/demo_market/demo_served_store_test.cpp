@@ -1,6 +1,7 @@
 // The demo server over a generated store: every request the store answers from the files gets the
 // store's bytes from the server, plain and in wrapped containers; the server-shaped bars carry the
 // store's bars record by record; answers filed into an emptied store give back the generator's files.
+#include "common/store/keyed_block_file.h"
 #include "common/store/store_answer.h"
 #include "platform/base/native_path.h"
 #include "tools/demo_market/demo_intraday.h"
@@ -12,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 namespace {
@@ -46,6 +49,12 @@ std::string DemoBarRequest(WORD type, const CodeInfo& code, WORD unit, SHORT mul
 
 template <typename T> std::string DemoBytesOf(T value) {
     return std::string(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+// The order-book snapshots of the trade date: the whole day's, none skipped.
+std::string DemoSnapshotRequest(const CodeInfo& code) {
+    return DemoCodeRequest(0x0602, code,
+                           DemoBytesOf<WORD>(0) + DemoBytesOf<WORD>(kDemoDayPoints) + DemoBytesOf<LONG>(0));
 }
 
 class DemoServedStoreTest : public DemoStoreTestBase {
@@ -84,6 +93,7 @@ TEST_F(DemoServedStoreTest, TheStoreAnswersGoOutAsTheStoreBuildsThem) {
         DemoCodeRequest(0x0603, stock, DemoBytesOf<WORD>(10) + std::string(6, '\0')),
         DemoCodeRequest(0x0604, stock, tickRange),
         DemoCodeRequest(0x0606, stock),
+        DemoSnapshotRequest(stock),
         DemoCodeRequest(0x0802, stock),
         DemoRequest(0x0E05, {stock, index}),
         DemoCodeRequest(0x0304, stock, DemoBytesOf<LONG>(0) + std::string(4, '\0')),
@@ -102,6 +112,10 @@ TEST_F(DemoServedStoreTest, TheStoreAnswersGoOutAsTheStoreBuildsThem) {
     }
     client.Send(DemoContainer(requests, true));
     EXPECT_EQ(client.Collect(), expected);
+    const std::string& snapshots = expected[15];
+    ASSERT_EQ(ReadField<WORD>(snapshots.data(), 0), 0x0602);
+    EXPECT_EQ(ReadField<LONG>(snapshots.data(), 24), kDemoDayPoints);
+    EXPECT_EQ(snapshots.size(), 28u + 96u * kDemoDayPoints);
 
     // A sorted page is the store's with the number of instruments sorted at 18.
     AskDataHead head{};
@@ -184,14 +198,16 @@ TEST_F(DemoServedStoreTest, AnswersFiledIntoAnEmptiedStoreGiveBackTheGeneratorsF
     client.LogIn();
     const std::vector<std::string> requests = {DemoCodeRequest(0x0802, stock),
                                                DemoCodeRequest(0x0304, stock, std::string(8, '\0')),
-                                               DemoCodeRequest(0x0601, stock)};
+                                               DemoCodeRequest(0x0601, stock), DemoSnapshotRequest(stock)};
     client.Send(DemoContainer(requests, true));
     const std::vector<std::string> answers = client.Collect();
     ASSERT_EQ(answers.size(), requests.size());
     const std::string paths[] = {platform::NativePath(static_cast<LPCSTR>(
                                      BuildLocalPath(&stock, kFileFinance, kPathStore, CString(), nullptr))),
                                  platform::NativePath(static_cast<LPCSTR>(
-                                     BuildLocalPath(&stock, kFileTrend, kPathStore, CString(), nullptr)))};
+                                     BuildLocalPath(&stock, kFileTrend, kPathStore, CString(), nullptr))),
+                                 platform::NativePath(static_cast<LPCSTR>(
+                                     BuildLocalPath(&stock, kFileTrendBso, kPathStore, CString(), nullptr)))};
     std::vector<std::string> generated;
     for (const std::string& path : paths) {
         generated.push_back(platform::testing::ReadTestFile(path));
@@ -200,12 +216,22 @@ TEST_F(DemoServedStoreTest, AnswersFiledIntoAnEmptiedStoreGiveBackTheGeneratorsF
     }
     for (const std::string& answer : answers)
         StoreAnswer(reinterpret_cast<const BYTE*>(answer.data()), static_cast<int>(answer.size()));
-    for (size_t i = 0; i < std::size(paths); ++i)
-        // The stored trend keeps the head of the answer it came with; the store answers under the
-        // request's head.
-        EXPECT_TRUE(platform::testing::ReadTestFile(paths[i]).substr(i == 0 ? 0 : 16) ==
-                    generated[i].substr(i == 0 ? 0 : 16))
-            << paths[i];
+    // The stored trend keeps the head of the answer it came with, where the store answers under the
+    // request's head; the snapshot file notes when it was made.
+    const auto comparable = [](size_t i, std::string bytes) {
+        if (i == 1)
+            return bytes.substr(16);
+        if (i == 2)
+            bytes.replace(offsetof(KeyedBlockFileHeader, created), sizeof(LONGLONG), sizeof(LONGLONG), '\0');
+        return bytes;
+    };
+    for (size_t i = 0; i < std::size(paths); ++i) {
+        const std::string filed = comparable(i, platform::testing::ReadTestFile(paths[i]));
+        const std::string made = comparable(i, generated[i]);
+        const auto differ = std::mismatch(filed.begin(), filed.end(), made.begin(), made.end());
+        EXPECT_TRUE(filed == made) << paths[i] << " differs from byte " << (differ.first - filed.begin())
+                                   << ", sizes " << filed.size() << " and " << made.size();
+    }
 }
 
 } // namespace
