@@ -20,6 +20,7 @@
 #include "tools/demo_market/demo_store_stamp.h"
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -133,18 +134,6 @@ std::string DemoFinanceAnswer(const DemoModel& model, int instrument, const BYTE
     return answer;
 }
 
-namespace {
-
-// The markets and their code tables from the initialisation packet, as a session's would be applied.
-void DemoApplyInitPacket(const DemoModel& model) {
-    InitDataFolders();
-    LoadPinyinTable();
-    const std::string packet = BuildDemoInitPacket(model);
-    ProcessInitPacket(NewInitRecord(1, 1, &gDemoStoreOwner, packet.data(), packet.size()));
-}
-
-} // namespace
-
 bool OpenDemoStore(const DemoModel& model) {
     const DemoStillClock clock(model.TradeDate());
     InitDataFolders();
@@ -156,7 +145,10 @@ bool OpenDemoStore(const DemoModel& model) {
 
 bool WriteDemoStore(const DemoModel& model) {
     const DemoStillClock clock(model.TradeDate());
-    DemoApplyInitPacket(model);
+    InitDataFolders();
+    LoadPinyinTable();
+    const std::string packet = BuildDemoInitPacket(model);
+    ProcessInitPacket(NewInitRecord(1, 1, &gDemoStoreOwner, packet.data(), packet.size()));
     bool written = true;
     // The ex-rights and finance tables are made, emptied of what an earlier run saved, filled and
     // saved whole; the quarterly reports go through the finance installer's files.
@@ -186,7 +178,9 @@ bool WriteDemoStore(const DemoModel& model) {
         if (!instrument.isIndex) {
             DemoFile(DemoFinanceAnswer(
                 model, at, reinterpret_cast<const BYTE*>(DemoHeadFor(kDemoFinanceType, code).data())));
-            AddFinanceEntry(&code, new HisFinanceData(DemoFinanceRecord(model, at)));
+            auto current = std::make_unique<HisFinanceData>(DemoFinanceRecord(model, at));
+            if (AddFinanceEntry(&code, current.get()))
+                current.release();
             const std::vector<FinanceHistoryRecord> quarters = DemoFinanceReports(model, at);
             InstallFinanceRecords(reports, reinterpret_cast<const BYTE*>(quarters.data()),
                                   static_cast<int>(quarters.size()));
