@@ -1,0 +1,14 @@
+#pragma once
+// What every grid of the program shares, made by the first grid constructed: the default grid
+// font, a copy of the system's message font.
+#include "platform/gdi/gdi_classes.h"
+
+class GridShared {
+public:
+    static GridShared& Get();
+    CFont* DefaultFont() { return &defaultFont; }
+
+private:
+    GridShared();
+    CFont defaultFont;
+};
