@@ -238,9 +238,3 @@ CWnd* CUOGridCtrl::GetHostWnd() {
 CUOView* CUOGridCtrl::GetDrawHost() {
     return dynamic_cast<CUOView*>(GetHostWnd());
 }
-
-void CUOGridCtrl::OnDraw(CDC* dc) {
-    RECT client;
-    GetClientRect(&client);
-    dc->FillSolidRect(&client, GetSysColor(COLOR_BTNFACE));
-}

@@ -51,6 +51,9 @@ constexpr UINT_PTR kGridRowReleaseTimer = 4112;
 constexpr UINT kGridRowReleaseDelayMs = 2000;
 constexpr UINT kGridPageKeySettleMs = 50;
 
+// The margin around a cell's text, one value for the whole program.
+constexpr int kCellMargin = 1;
+
 // Flag of Paginate: lay the pages out and stop.
 constexpr DWORD kPaginateLayoutOnly = 0x1000000;
 
@@ -216,6 +219,11 @@ public:
     GridColumnDescriptor* GetColumnDescriptor(int col);
     void SetHeaderCaption(WORD columnId, const CString& caption) { headerCaptions[columnId] = caption; }
 
+    // Painting.
+    int RedrawCell(int row, int col, CDC* dc = nullptr);
+    // Text with "<sub>" markup, the marked parts smaller and lowered; the x where the text starts.
+    int DrawSubText(CDC* dc, const CString& text, RECT* rect, UINT format, CFont* font);
+
     // Structure.
     BOOL SetRowCount(int count);
     BOOL SetColumnCount(int count);
@@ -279,7 +287,17 @@ public:
     virtual SIZE GetCellExtent(int row, int col, CDC* dc);
     virtual BOOL OnFixedRowClick(CCellID cell, int direction);
     virtual void OnDraw(CDC* dc);
+    virtual int DrawCustomHeader(CDC* /*dc*/, RECT* /*rect*/, CFont* /*font*/) { return 0; }
     virtual void* HasCustomHeader() { return nullptr; }
+    virtual int SkipCellText(CDC* dc, int row, int col, const RECT* rect, UINT format,
+                             GridColumnDescriptor* column);
+    virtual int DrawFixedCell(CDC* dc, int row, int col, RECT* rect, BOOL erase, int kindAndClip,
+                              GridColumnDescriptor* column, CFont* font);
+    virtual int DrawCell(CDC* dc, int row, int col, RECT* rect, BOOL erase, int kind,
+                         GridColumnDescriptor* column, CFont* font);
+    virtual int DrawTextCell(CDC* dc, int row, int col, RECT* rect, BOOL erase, int kind,
+                             GridColumnDescriptor* column, CFont* font);
+    virtual void DrawSection(CDC* dc, int xOffset, int section);
     virtual CGridCell* CreateCellFrom(int row, int col, const GridItem* item);
     virtual CGridCell* CreateCell(int row, int col);
     virtual void EmptyCell(CGridCell* cell, int row, int col);

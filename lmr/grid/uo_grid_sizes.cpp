@@ -13,8 +13,6 @@
 
 namespace {
 
-// The margin around a cell's text, one value for the whole program.
-constexpr int kCellMargin = 1;
 // Columns without a known width in characters are this wide.
 constexpr int kDefaultColumnChars = 7;
 constexpr WORD kCodeColumnId = 10058;
