@@ -45,6 +45,10 @@ CScrollBar* scrollBarOf(LPARAM lParam) {
                        : nullptr;
 }
 
+CPoint pointOf(LPARAM lParam) {
+    return CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+}
+
 int profileSize(UINT keyId, int fallback) {
     const int value = CPublicData::GetProfileIntByIds(kProfileSystemSection, keyId, fallback);
     return value > 0 && value <= kLargestProfileSize ? value : fallback;
@@ -135,8 +139,28 @@ LRESULT CUOGridCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         OnTimer(wParam);
         return 0;
     case WM_MOUSEWHEEL:
-        return OnMouseWheel(LOWORD(wParam), static_cast<short>(HIWORD(wParam)),
-                            CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))));
+        return OnMouseWheel(LOWORD(wParam), static_cast<short>(HIWORD(wParam)), pointOf(lParam));
+    case WM_MOUSEMOVE:
+        OnMouseMove(static_cast<UINT>(wParam), pointOf(lParam));
+        return 0;
+    case WM_LBUTTONDOWN:
+        OnLButtonDown(static_cast<UINT>(wParam), pointOf(lParam));
+        return 0;
+    case WM_LBUTTONUP:
+        OnLButtonUp(static_cast<UINT>(wParam), pointOf(lParam));
+        return 0;
+    case WM_LBUTTONDBLCLK:
+        OnLButtonDblClk(static_cast<UINT>(wParam), pointOf(lParam));
+        return CWnd::WindowProc(message, wParam, lParam);
+    case WM_RBUTTONDOWN:
+        OnRButtonDown(static_cast<UINT>(wParam), pointOf(lParam));
+        return CWnd::WindowProc(message, wParam, lParam);
+    case WM_SETCURSOR:
+        OnSetCursor(LOWORD(lParam));
+        return CWnd::WindowProc(message, wParam, lParam);
+    case WM_CAPTURECHANGED:
+        OnCaptureChanged();
+        return 0;
     case WM_GETDLGCODE:
         return OnGetDlgCode();
     case WM_KEYDOWN:

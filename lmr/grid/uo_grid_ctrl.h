@@ -336,6 +336,14 @@ public:
     virtual BOOL CanSwitchColumnGroup() { return TRUE; }
     virtual BOOL CanDragCell(int /*row*/, int /*col*/) { return TRUE; }
     virtual BOOL IsSortableColumn(int col);
+    virtual void OnMouseMove(UINT flags, CPoint point);
+    virtual void OnLButtonDown(UINT flags, CPoint point);
+    virtual void OnLButtonUp(UINT flags, CPoint point);
+    virtual void OnLButtonDblClk(UINT flags, CPoint point);
+    virtual void OnRButtonDown(UINT flags, CPoint point);
+    virtual int MoveColumn(int from, int to);
+    // After MoveColumn: the tables keep their column lists in step.
+    virtual void OnColumnMoved(int /*from*/, int /*to*/) {}
     virtual void OnHScroll(UINT code, UINT position, CScrollBar* scrollBar);
     virtual void OnVScroll(UINT code, UINT position, CScrollBar* scrollBar);
     virtual BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
@@ -395,6 +403,14 @@ private:
     void DeleteRowObjects();
     void SetVertPagePosition();
     void PageScrollStep(int position);
+    int ColumnDividerAt(int x, const CCellID& cell);
+    int RowDividerAt(int y, const CCellID& cell);
+    void InvertResizeBand(int position);
+    void PressCell(UINT flags, CPoint point, bool rightButton);
+    template <typename Apply> void FinishResize(Apply apply);
+    void ApplyDraggedRowHeight(int row, int height);
+    BOOL OnSetCursor(UINT hitTest);
+    void OnCaptureChanged();
     int RowsPerPageView() const;
     void ShowPageAfterKey();
     bool PageHasRows();
