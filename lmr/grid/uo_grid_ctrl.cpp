@@ -219,10 +219,6 @@ BOOL CUOGridCtrl::IsCellEditable(int row, int col) const {
     return HasStyle(kGridEditable) && (GetItemState(row, col) & kCellReadOnly) == 0;
 }
 
-DWORD CUOGridCtrl::GetGridLineStyle() {
-    return kGridNoLines | kGridNoFixedLines;
-}
-
 void CUOGridCtrl::ResetGridLineStyle(BOOL redraw) {
     ClearStyleFlags(kGridLineStyleMask);
     ModifyStyleFlags(GetGridLineStyle(), redraw);

@@ -66,6 +66,9 @@ struct GridFrameHooks {
 };
 GridFrameHooks& GetGridFrameHooks();
 
+// The fields of one line of grid text; hadLineEnd: the line ended in a line break.
+std::vector<CString> SplitGridLine(const CString& line, bool hadLineEnd);
+
 // The width in characters that the column dictionary gives a column id, 0 for an id it does not
 // hold; the report tables install it with their dictionary.
 std::function<int(WORD columnId)>& ColumnWidthCharsLookup();
@@ -224,6 +227,10 @@ public:
     // Text with "<sub>" markup, the marked parts smaller and lowered; the x where the text starts.
     int DrawSubText(CDC* dc, const CString& text, RECT* rect, UINT format, CFont* font);
 
+    // Files.
+    int SaveGridText(const CString& path);
+    int LoadGridText(const CString& path);
+
     // Structure.
     BOOL SetRowCount(int count);
     BOOL SetColumnCount(int count);
@@ -303,6 +310,9 @@ public:
     virtual void EmptyCell(CGridCell* cell, int row, int col);
     virtual int GetSettingId() { return 0; }
     virtual DWORD GetGridLineStyle();
+    virtual void SaveGridLineStyle(const CString& text);
+    virtual int ExportGrid(const CString& path, int kind);
+    virtual int SaveGridPicture(const CString& path);
     virtual int GetFixedRowHeight(int row);
     virtual int GetDefaultColumnWidth(int col);
     virtual int GetDefaultRowHeight() { return defaultRowHeight; }
@@ -403,6 +413,7 @@ private:
     void DeleteRowObjects();
     void SetVertPagePosition();
     void PageScrollStep(int position);
+    CString RowText(int row, const char* separator, bool separatorAfterLast);
     int ColumnDividerAt(int x, const CCellID& cell);
     int RowDividerAt(int y, const CCellID& cell);
     void InvertResizeBand(int position);
