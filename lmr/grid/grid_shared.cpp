@@ -1,6 +1,12 @@
 #include "lmr/grid/grid_shared.h"
 
+#include "lmr/settings/public_data.h"
 #include "platform/gdi/sys_metrics.h"
+
+CFont* GridSettingsFont(short id) {
+    FontProperty* entry = GetPublicData()->GetBuiltInFont(id);
+    return entry != nullptr ? GetEntryOwnFont(*entry) : nullptr;
+}
 
 GridShared& GridShared::Get() {
     static GridShared shared;

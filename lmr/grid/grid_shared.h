@@ -3,6 +3,9 @@
 // font, a copy of the system's message font.
 #include "platform/gdi/gdi_classes.h"
 
+// A font of the settings object by id, or null when it has none; the settings object keeps it.
+CFont* GridSettingsFont(short id);
+
 class GridShared {
 public:
     static GridShared& Get();

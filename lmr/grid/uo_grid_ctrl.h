@@ -17,6 +17,7 @@
 
 class CDC;
 class CFont;
+class CPrintInfo;
 class CUOView;
 struct StockUserInfo;
 struct TEXTMETRIC;
@@ -227,6 +228,25 @@ public:
     // Text with "<sub>" markup, the marked parts smaller and lowered; the x where the text starts.
     int DrawSubText(CDC* dc, const CString& text, RECT* rect, UINT format, CFont* font);
 
+    // Printing.
+    void PrintGrid();
+    virtual void OnBeginPrinting(CDC* dc, CPrintInfo* info);
+    virtual void OnPrint(CDC* dc, CPrintInfo* info);
+    virtual void OnEndPrinting(CDC* /*dc*/, CPrintInfo* /*info*/) {}
+    virtual void PrintColumnHeadings(CDC* dc, CPrintInfo* info);
+    virtual void PrintHeader(CDC* dc, CPrintInfo* info);
+    virtual void PrintFooter(CDC* dc, CPrintInfo* info);
+    // The page metrics of the print job under way (one at a time).
+    struct PrintMetrics {
+        SIZE chars{1, 1};
+        SIZE paper{0, 0};
+        SIZE logicalPage{0, 0};
+        int pageHeight = 0;
+        // The first data row of each page.
+        std::vector<int> pageFirstRows;
+    };
+    static PrintMetrics& CurrentPrintMetrics();
+
     // Files.
     int SaveGridText(const CString& path);
     int LoadGridText(const CString& path);
@@ -414,6 +434,8 @@ private:
     void SetVertPagePosition();
     void PageScrollStep(int position);
     CString RowText(int row, const char* separator, bool separatorAfterLast);
+    int PrintAreaWidth();
+    void PrintRow(CDC* dc, int row, int y, int areaWidth, bool firstOnPage);
     int ColumnDividerAt(int x, const CCellID& cell);
     int RowDividerAt(int y, const CCellID& cell);
     void InvertResizeBand(int position);

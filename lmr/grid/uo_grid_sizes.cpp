@@ -26,11 +26,6 @@ constexpr short kLargeFontId = 2024;
 
 constexpr char kLargeFontSection[] = "报价表大字体";
 
-CFont* settingsFont(short id) {
-    FontProperty* entry = GetPublicData()->GetBuiltInFont(id);
-    return entry != nullptr ? GetEntryOwnFont(*entry) : nullptr;
-}
-
 SIZE textExtent(CDC* dc, const CString& text) {
     SIZE size{0, 0};
     GetTextExtentPoint32(*dc, text, text.GetLength(), &size);
@@ -82,24 +77,24 @@ CFont* CUOGridCtrl::GetGridFont(int kind) {
     if (CFont* custom = GetCustomFont())
         return custom;
     if (IsLargeFont())
-        return settingsFont(kLargeFontId);
+        return GridSettingsFont(kLargeFontId);
     if (kind == kGridHeaderFont)
-        return settingsFont(kHeaderFontId);
-    return settingsFont(kind == kGridFixedFont ? kFixedFontId : kDynamicFontId);
+        return GridSettingsFont(kHeaderFontId);
+    return GridSettingsFont(kind == kGridFixedFont ? kFixedFontId : kDynamicFontId);
 }
 
 CFont* CUOGridCtrl::GetCellFont(int row, int col) {
     if (CFont* custom = GetCustomFont())
         return custom;
     if (IsLargeFont())
-        return settingsFont(kLargeFontId);
+        return GridSettingsFont(kLargeFontId);
     if (row < fixedRowCount)
-        return settingsFont(kHeaderFontId);
+        return GridSettingsFont(kHeaderFontId);
     if (col >= fixedColumnCount)
-        return settingsFont(kDynamicFontId);
+        return GridSettingsFont(kDynamicFontId);
     const GridColumnDescriptor* column = GetColumnDescriptor(col);
-    return settingsFont(column != nullptr && column->GetColumnId() == kCodeColumnId ? kCodeFontId
-                                                                                    : kFixedFontId);
+    return GridSettingsFont(column != nullptr && column->GetColumnId() == kCodeColumnId ? kCodeFontId
+                                                                                        : kFixedFontId);
 }
 
 BOOL CUOGridCtrl::GetCharMetrics(CDC* dc, TEXTMETRIC* metrics) {
