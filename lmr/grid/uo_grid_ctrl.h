@@ -341,6 +341,15 @@ public:
     virtual void OnSize(UINT type, int cx, int cy);
     virtual void OnKeyDown(UINT key, UINT repeat, UINT flags);
     virtual void OnEditSelectAll();
+    virtual void OnEditCopy();
+    virtual void OnEditCut();
+    virtual void OnEditPaste();
+    // Puts the focus row's instrument on the clipboard; false without one.
+    virtual BOOL CopyTextFromGrid();
+    virtual void CutSelectedText();
+    virtual BOOL PasteTextToGrid(CCellID cell, const CString& text);
+    // The grid's own clipboard format: a market word and a six-character code.
+    static UINT StockClipboardFormat();
     virtual void OnDestroy();
     virtual CString GetTitle() { return "报价表"; }
     virtual CString GetSubTitle() { return CString(); }

@@ -125,8 +125,16 @@ void CUOGridCtrl::OnKeyDown(UINT key, UINT /*repeat*/, UINT /*flags*/) {
         focusCell = CCellID(GetTopleftNonFixedCell().row - 1, fixedColumnCount);
     CCellID next = focusCell;
     int forceScroll = 0;
-    if (isControlDown() && key == 'A')
-        OnEditSelectAll();
+    if (isControlDown()) {
+        if (key == 'A')
+            OnEditSelectAll();
+        else if (key == 'C')
+            OnEditCopy();
+        else if (key == 'V')
+            OnEditPaste();
+        else if (key == 'X')
+            OnEditCut();
+    }
     const int view = RowsPerPageView();
     switch (key) {
     case VK_TAB:

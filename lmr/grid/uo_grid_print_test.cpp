@@ -3,6 +3,7 @@
 #include "lmr/grid/grid_test_support.h"
 #include "lmr/settings/public_data.h"
 #include "platform/controls/print_dialog.h"
+#include "platform/gdi/cdc.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/print_info.h"
 
