@@ -7,6 +7,7 @@
 #include "lmr/chart/uo_base.h"
 #include "lmr/grid/grid_cell.h"
 #include "lmr/grid/grid_item.h"
+#include "lmr/grid/stock_sorter.h"
 #include "platform/base/cmap.h"
 #include "platform/window/wnd.h"
 
@@ -273,6 +274,7 @@ public:
     int FindRowOfCell(const CGridCell* cell, int col);
     void ScrollToShowRows(int row, int rowsAbove);
     int GetSortColumn() const { return displayParam.sortColumn; }
+    StockSorter& GetSortState() { return sortState; }
     BOOL IsSortAscending() const { return sortAscending; }
 
     // Focus and selection.
@@ -304,6 +306,8 @@ public:
     virtual int OnColumnInserted(WORD /*columnId*/, int /*index*/) { return 0; }
     virtual int OnColumnCopied(int /*source*/, int /*index*/) { return 0; }
     virtual void* GetColumn(int /*index*/) { return nullptr; }
+    // A sort column is set and the instrument list was last sorted by another column.
+    virtual BOOL NeedsResort();
     virtual int FindRowOfStock(const StockUserInfo* /*stock*/, int* /*row*/) { return 0; }
     virtual void LoadPage(PAGEINFO* /*page*/) {}
     virtual int OnColumnDeleted(int /*index*/) { return 0; }
@@ -430,6 +434,7 @@ protected:
     int pendingFocusRow = -1;
     RECT pageRect = {0, 0, 0, 0};
     int totalRows = 0;
+    StockSorter sortState;
     BYTE deleteOnDestroy = 1;
     UINT_PTR pageKeyTimerId = 0;
     std::map<WORD, CString> headerCaptions;

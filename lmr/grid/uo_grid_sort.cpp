@@ -153,10 +153,18 @@ BOOL CUOGridCtrl::OnFixedRowClick(CCellID cell, int direction) {
     return sorted;
 }
 
+BOOL CUOGridCtrl::NeedsResort() {
+    if (displayParam.sortColumn < 0)
+        return FALSE;
+    const GridColumnDescriptor* column = GetColumnDescriptor(displayParam.sortColumn);
+    return column != nullptr && sortState.LastColumnId() != column->GetColumnId();
+}
+
 BOOL CUOGridCtrl::ClearSort() {
     if (displayParam.sortColumn == -1)
         return FALSE;
     displayParam.sortColumn = -1;
+    sortState.Reset();
     InvalidateGrid();
     return TRUE;
 }
