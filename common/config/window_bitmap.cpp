@@ -14,50 +14,25 @@
 
 namespace {
 
-// The client area's pixels, top row first, or an empty picture.
-platform::ArgbImage CaptureClientArea(HWND window) {
-    RECT client{};
-    if (window == nullptr || !::GetClientRect(window, &client))
+// The bitmap's pixels, top row first, or an empty picture.
+platform::ArgbImage PictureOf(HDC memory, HBITMAP bitmap, int width, int height) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    std::vector<uint32_t> rows(static_cast<size_t>(width) * static_cast<size_t>(height));
+    if (::GetDIBits(memory, bitmap, 0, static_cast<UINT>(height), rows.data(), &info, DIB_RGB_COLORS) != height)
         return {};
-    const int width = client.right - client.left;
-    const int height = client.bottom - client.top;
-    if (width <= 0 || height <= 0)
-        return {};
-    const HDC screen = ::GetDC(window);
-    const HDC memory = ::CreateCompatibleDC(screen);
-    const HBITMAP bitmap = ::CreateCompatibleBitmap(screen, width, height);
-    platform::ArgbImage picture;
-    if (memory != nullptr && bitmap != nullptr) {
-        const HGDIOBJ old = ::SelectObject(memory, bitmap);
-        ::BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
-        ::SelectObject(memory, old);
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        std::vector<uint32_t> rows(static_cast<size_t>(width) * static_cast<size_t>(height));
-        if (::GetDIBits(memory, bitmap, 0, static_cast<UINT>(height), rows.data(), &info, DIB_RGB_COLORS) ==
-            height) {
-            picture = platform::ArgbImage(width, height);
-            for (size_t i = 0; i < rows.size(); ++i)
-                picture.pixels[i] = platform::Opaque(rows[i]);
-        }
-    }
-    if (bitmap != nullptr)
-        ::DeleteObject(bitmap);
-    if (memory != nullptr)
-        ::DeleteDC(memory);
-    ::ReleaseDC(window, screen);
+    platform::ArgbImage picture(width, height);
+    for (size_t i = 0; i < rows.size(); ++i)
+        picture.pixels[i] = platform::Opaque(rows[i]);
     return picture;
 }
 
-} // namespace
-
-BOOL SaveWindowBitmap(LPCSTR fileName, HWND window) {
-    const platform::ArgbImage picture = CaptureClientArea(window);
+BOOL WritePicture(LPCSTR fileName, const platform::ArgbImage& picture) {
     std::string bytes;
     if (fileName == nullptr || picture.Empty() || !platform::EncodeBmp(picture, bytes))
         return FALSE;
@@ -72,4 +47,38 @@ BOOL SaveWindowBitmap(LPCSTR fileName, HWND window) {
         return FALSE;
     }
     return TRUE;
+}
+
+} // namespace
+
+BOOL SaveWindowBitmap(LPCSTR fileName, HWND window) {
+    RECT client{};
+    if (window == nullptr || !::GetClientRect(window, &client))
+        return FALSE;
+    const int width = client.right - client.left;
+    const int height = client.bottom - client.top;
+    if (width <= 0 || height <= 0)
+        return FALSE;
+    const HDC screen = ::GetDC(window);
+    const HDC memory = ::CreateCompatibleDC(screen);
+    const HBITMAP bitmap = ::CreateCompatibleBitmap(screen, width, height);
+    BOOL saved = FALSE;
+    if (memory != nullptr && bitmap != nullptr) {
+        const HGDIOBJ old = ::SelectObject(memory, bitmap);
+        ::BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+        ::SelectObject(memory, old);
+        saved = SaveBitmapFile(fileName, memory, bitmap, width, height);
+    }
+    if (bitmap != nullptr)
+        ::DeleteObject(bitmap);
+    if (memory != nullptr)
+        ::DeleteDC(memory);
+    ::ReleaseDC(window, screen);
+    return saved;
+}
+
+BOOL SaveBitmapFile(LPCSTR fileName, HDC memory, HBITMAP bitmap, int width, int height) {
+    if (memory == nullptr || bitmap == nullptr || width <= 0 || height <= 0)
+        return FALSE;
+    return WritePicture(fileName, PictureOf(memory, bitmap, width, height));
 }

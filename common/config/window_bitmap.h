@@ -4,3 +4,6 @@
 
 // False when the window has no client area or the bitmap cannot be built or written.
 BOOL SaveWindowBitmap(LPCSTR fileName, HWND window);
+// A bitmap (not selected into the context) as a 32-bit bitmap file; false when it cannot be read
+// or written.
+BOOL SaveBitmapFile(LPCSTR fileName, HDC memory, HBITMAP bitmap, int width, int height);

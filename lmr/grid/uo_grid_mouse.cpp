@@ -1,0 +1,268 @@
+// The mouse: a press picks the focus row, a header release sorts, the dividers of header cells and
+// fixed columns resize columns and rows (with an inverted band while dragging), a double-click on a
+// divider fits the column or row to its contents. A release on a cell tells the owner with WM_COMMAND.
+#include "lmr/grid/uo_grid_ctrl.h"
+#include "lmr/settings/public_data.h"
+#include "platform/gdi/cdc.h"
+#include "platform/window/input_api.h"
+#include "platform/window/paint_dc.h"
+#include "platform/window/window_api.h"
+
+namespace {
+
+// Rows are never dragged lower than this.
+constexpr int kSmallestDraggedRow = 20;
+// Option bit of the settings object while the main window is in context-help mode.
+constexpr DWORD kHelpModeOption = 0x10000000;
+
+bool isHelpMode() {
+    return GetPublicData()->TestOptionBits(kHelpModeOption, 0) != 0;
+}
+
+} // namespace
+
+// The divider under a point: the column (or row) whose edge lies within the capture range, or -1.
+int CUOGridCtrl::ColumnDividerAt(int x, const CCellID& cell) {
+    RECT rect;
+    if (!IsValid(cell) || !GetCellRect(cell.row, cell.col, &rect))
+        return -1;
+    if (cell.col > 0 && x - rect.left < resizeCaptureRange)
+        return cell.col - 1;
+    if (rect.right - x < resizeCaptureRange)
+        return cell.col;
+    return -1;
+}
+
+int CUOGridCtrl::RowDividerAt(int y, const CCellID& cell) {
+    RECT rect;
+    if (!IsValid(cell) || !GetCellRect(cell.row, cell.col, &rect))
+        return -1;
+    if (cell.row > 0 && y - rect.top < resizeCaptureRange)
+        return cell.row - 1;
+    if (rect.bottom - y < resizeCaptureRange)
+        return cell.row;
+    return -1;
+}
+
+void CUOGridCtrl::InvertResizeBand(int position) {
+    RECT client;
+    GetClientRect(&client);
+    RECT band = mouseMode == 9 ? RECT{position, client.top, position + 2, client.bottom}
+                               : RECT{client.left, position, client.right, position + 2};
+    CClientDC dc(this);
+    InvertRect(dc, &band);
+}
+
+void CUOGridCtrl::OnMouseMove(UINT flags, CPoint point) {
+    if (isHelpMode()) {
+        SetCursor(LoadCursor(nullptr, IDC_HELP));
+        return;
+    }
+    RECT client;
+    GetClientRect(&client);
+    if ((!PtInRect(&client, point) && mouseMode != 12) || mouseMode == 13 || mouseMode == 14)
+        return;
+    if (flags & MK_LBUTTON) {
+        if ((mouseMode == 7 || mouseMode == 9) && IsValid(clickDownCell)) {
+            InvertResizeBand(mouseMode == 9 ? lastMousePoint.x : lastMousePoint.y);
+            InvertResizeBand(mouseMode == 9 ? point.x : point.y);
+        }
+        lastMousePoint = point;
+        return;
+    }
+    const CCellID cell = GetCellFromPt(point.x, point.y);
+    int mode = 0;
+    if (point.y < GetFixedRowsHeight() && HasStyle(kGridColumnResize) && !HasCustomHeader() &&
+        cell.row >= 0 && cell.row < fixedRowCount && CanDragCell(cell.row, cell.col) &&
+        ColumnDividerAt(point.x, cell) >= 0)
+        mode = 8;
+    else if (point.x < GetFixedColumnWidth() && HasStyle(kGridRowResize) && RowDividerAt(point.y, cell) >= 0)
+        mode = 6;
+    if (mode != mouseMode)
+        SetCursor(LoadCursor(nullptr, mode == 8 ? IDC_SIZEWE : mode == 6 ? IDC_SIZENS : IDC_ARROW));
+    mouseMode = mode;
+    lastMousePoint = point;
+}
+
+void CUOGridCtrl::OnLButtonDown(UINT flags, CPoint point) {
+    PressCell(flags, point, false);
+}
+
+void CUOGridCtrl::OnRButtonDown(UINT flags, CPoint point) {
+    const CCellID cell = GetCellFromPt(point.x, point.y);
+    if (cell.row >= fixedRowCount && IsValid(cell))
+        PressCell(flags, point, true);
+}
+
+void CUOGridCtrl::PressCell(UINT flags, CPoint point, bool rightButton) {
+    if (isHelpMode())
+        return;
+    const CCellID cell = GetCellFromPt(point.x, point.y);
+    if (cell.row < 0 || cell.col < 0) {
+        SetFocus();
+        return;
+    }
+    clickDownCell = cell;
+    pressPoint = point;
+    lastMousePoint = point;
+    selectionStartCell = (flags & MK_SHIFT) ? focusCell : cell;
+    SetFocus();
+    SelectRows(nullptr, focusCell.row, focusCell.row, FALSE, 0);
+    SelectRows(nullptr, cell.row, cell.row, FALSE, 0);
+    focusCell = CCellID(std::max(cell.row, fixedRowCount), fixedColumnCount);
+    if (rightButton) {
+        SetSelectedRange(-1, -1, -1, -1, FALSE);
+        selectedCells.RemoveAll();
+        previousSelection.RemoveAll();
+        SelectRows(nullptr, focusCell.row, focusCell.row, TRUE, 0);
+        return;
+    }
+    SetCapture();
+    if (mouseMode == 8) {
+        const int column = ColumnDividerAt(point.x, cell);
+        if (cell.row >= fixedRowCount || column < 0) {
+            mouseMode = 0;
+            return;
+        }
+        mouseMode = 9;
+        clickDownCell.col = column;
+        InvertResizeBand(point.x);
+        return;
+    }
+    if (mouseMode == 6) {
+        const int row = RowDividerAt(point.y, cell);
+        if (row < 0) {
+            mouseMode = 0;
+            return;
+        }
+        mouseMode = 7;
+        clickDownCell.row = row;
+        InvertResizeBand(point.y);
+        return;
+    }
+    previousSelection.RemoveAll();
+    if (cell.row < fixedRowCount && !HasCustomHeader())
+        return;
+    mouseMode = HasStyle(kGridListMode) ? 3 : 4;
+    SelectRows(nullptr, focusCell.row, focusCell.row, TRUE, 0);
+}
+
+void CUOGridCtrl::OnLButtonUp(UINT /*flags*/, CPoint point) {
+    if (point.x == -1)
+        RequestPageData(0, 0);
+    if (isHelpMode()) {
+        GetPublicData()->ClearOptionBits(kHelpModeOption, 0);
+        return;
+    }
+    if (GetCapture() == this)
+        ReleaseCapture();
+    if (autoScrollTimerId != 0) {
+        KillTimer(autoScrollTimerId);
+        autoScrollTimerId = 0;
+    }
+    if (mouseMode == 9) {
+        InvertResizeBand(lastMousePoint.x);
+        RECT rect;
+        if (point != pressPoint && GetCellRect(0, clickDownCell.col, &rect))
+            FinishResize([&] {
+                SetColumnWidth(clickDownCell.col, std::max(0, point.x - static_cast<int>(rect.left)));
+            });
+        mouseMode = 0;
+        return;
+    }
+    if (mouseMode == 7) {
+        InvertResizeBand(lastMousePoint.y);
+        RECT rect;
+        if (point != pressPoint && GetCellRect(clickDownCell.row, 0, &rect)) {
+            const int height = std::max(kSmallestDraggedRow, point.y - static_cast<int>(rect.top));
+            FinishResize([&] { ApplyDraggedRowHeight(clickDownCell.row, height); });
+        }
+        mouseMode = 0;
+        return;
+    }
+    if (IsValid(clickDownCell) && !HasCustomHeader() && clickDownCell.row < fixedRowCount) {
+        SelectRows(nullptr, focusCell.row, focusCell.row, FALSE, 0);
+        if (IsSortableColumn(clickDownCell.col))
+            OnFixedRowClick(clickDownCell, -1);
+        clickDownCell = CCellID();
+        mouseMode = 0;
+        return;
+    }
+    mouseMode = 0;
+    SetCursor(LoadCursor(nullptr, IDC_ARROW));
+    CWnd* owner = GetOwner() != nullptr ? GetOwner() : GetParent();
+    if (IsValid(clickDownCell) && owner != nullptr)
+        owner->PostMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), 0), reinterpret_cast<LPARAM>(m_hWnd));
+}
+
+template <typename Apply> void CUOGridCtrl::FinishResize(Apply apply) {
+    apply();
+    ResetScrollBars();
+    InvalidateGrid();
+}
+
+// A dragged header height is the header's and is kept; a dragged data row sets every data row.
+void CUOGridCtrl::ApplyDraggedRowHeight(int row, int height) {
+    if (row < fixedRowCount) {
+        SetRowHeight(row, height);
+        CPublicData::WriteProfileIntByIds(kProfileSystemSection, kProfileGridHeaderHeight, height);
+        return;
+    }
+    defaultRowHeight = height;
+    SetRowHeights(height, fixedRowCount, rowCount);
+    CPublicData::WriteProfileIntByIds(kProfileSystemSection, kProfileGridRowHeight, height);
+}
+
+void CUOGridCtrl::OnLButtonDblClk(UINT /*flags*/, CPoint point) {
+    const CCellID cell = GetCellFromPt(point.x, point.y);
+    if (mouseMode == 8) {
+        const int column = ColumnDividerAt(point.x, cell);
+        if (column >= 0)
+            AutoSizeColumn(column, TRUE);
+        InvalidateGrid();
+    } else if (mouseMode == 6) {
+        const int row = RowDividerAt(point.y, cell);
+        if (row >= 0)
+            AutoSizeRow(row, TRUE);
+        InvalidateGrid();
+    }
+}
+
+BOOL CUOGridCtrl::OnSetCursor(UINT hitTest) {
+    if (hitTest != HTCLIENT || mouseMode == 12)
+        return FALSE;
+    SetCursor(LoadCursor(nullptr, mouseMode == 6 ? IDC_SIZENS : mouseMode == 8 ? IDC_SIZEWE : IDC_ARROW));
+    return FALSE;
+}
+
+void CUOGridCtrl::OnCaptureChanged() {
+    if (autoScrollTimerId != 0) {
+        KillTimer(autoScrollTimerId);
+        autoScrollTimerId = 0;
+    }
+    if (mouseMode == 12)
+        mouseMode = 0;
+}
+
+int CUOGridCtrl::MoveColumn(int from, int to) {
+    if (from < fixedColumnCount || to < fixedColumnCount || from >= columnCount || to > columnCount ||
+        from == to)
+        return 0;
+    const int copy = InsertColumnCopy(from, to < columnCount ? to : -1, FALSE);
+    if (copy < 0)
+        return 1;
+    const int old = copy <= from ? from + 1 : from;
+    const short sorted = displayParam.sortColumn;
+    DeleteColumn(old, FALSE);
+    // The sort mark stays on the column it belongs to, wherever the move puts it.
+    if (sorted == from)
+        displayParam.sortColumn = static_cast<short>(copy > from ? copy - 1 : copy);
+    else if (sorted > from && sorted < copy)
+        displayParam.sortColumn = static_cast<short>(sorted - 1);
+    else if (sorted < from && sorted >= copy)
+        displayParam.sortColumn = static_cast<short>(sorted + 1);
+    ResetScrollBars();
+    InvalidateGrid();
+    OnColumnMoved(from, to);
+    return 1;
+}

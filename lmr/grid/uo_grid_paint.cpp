@@ -1,0 +1,551 @@
+// The grid paints itself, off screen and copied once: a section at a time, fixed cells, then data
+// cells, then grid lines. Colours and fonts are read from the settings object at every paint, so a
+// colour-template change shows at the next repaint. Value texts carry their sign as the first
+// character, which picks the rise, fall or unchanged colour.
+#include "common/controls/customs_mem_dc.h"
+#include "lmr/grid/uo_grid_ctrl.h"
+#include "lmr/settings/public_data.h"
+#include "lmr/settings/value_format.h"
+#include "platform/gdi/cdc.h"
+#include "platform/gdi/scoped_select.h"
+#include "platform/gdi/sys_colors.h"
+#include "platform/gdi/text_api.h"
+#include "platform/window/paint_dc.h"
+
+namespace {
+
+// Colours of the settings object, by id.
+constexpr short kBackground = 4;
+constexpr short kRise = 9;
+constexpr short kFall = 10;
+constexpr short kUnchanged = 11;
+constexpr short kHorzLine = 78;
+constexpr short kVertLine = 79;
+constexpr short kHighlightBack = 89;
+constexpr short kHighlightText = 90;
+constexpr short kDescendingHeader = 95;
+constexpr short kAscendingHeader = 96;
+constexpr short kHeaderText = 125;
+constexpr short kFixedText = 126;
+constexpr short kDynamicText = 127;
+constexpr short kAlternateBack = 152;
+
+// Bits of a column's mask word that painting reads.
+constexpr UINT kMaskStripSign = 0x100;
+constexpr UINT kMaskSignArrow = 0x200;
+constexpr UINT kMaskNumber = 0x400;
+constexpr UINT kMaskStripPlus = 0x800;
+constexpr UINT kMaskOwnColour = 0x1000;
+
+// Where the last column of a section stops short of the section's edge.
+constexpr int kSectionGap = 5;
+constexpr char kSubOpen[] = "<sub>";
+constexpr char kSubClose[] = "</sub>";
+
+// Every built-in colour, listed for the settings dialog or not, sits at its id.
+const ColorProperty* colourEntry(short id) {
+    return &GetPublicData()->m_colors[id];
+}
+
+COLORREF colourOf(short id) {
+    const ColorProperty* entry = colourEntry(id);
+    return entry != nullptr ? entry->colour : RGB(0, 0, 0);
+}
+
+COLORREF inverse(COLORREF colour) {
+    return RGB(255 - GetRValue(colour), 255 - GetGValue(colour), 255 - GetBValue(colour));
+}
+
+bool isPrinting(CDC* dc) {
+    return dc->GetDeviceCaps(TECHNOLOGY) == DT_RASPRINTER;
+}
+
+void fill(CDC* dc, const RECT& rect, COLORREF colour) {
+    dc->FillSolidRect(&rect, colour);
+}
+
+// The text as shown: without the markup, and never empty (an empty cell still draws its fill).
+CString displayText(CString text) {
+    text.Replace(kSubOpen, "");
+    text.Replace(kSubClose, "");
+    return text.IsEmpty() ? CString(" ") : text;
+}
+
+COLORREF signColour(const CString& text) {
+    if (text.IsEmpty())
+        return colourOf(kUnchanged);
+    if (text[0] == '+')
+        return colourOf(kRise);
+    if (text[0] == '-')
+        return colourOf(kFall);
+    return colourOf(kUnchanged);
+}
+
+bool startsWithSign(const CString& text) {
+    return !text.IsEmpty() && (text[0] == '-' || text[0] == '+' || text[0] == ' ');
+}
+
+// Leading sign characters that the column's mask asks to leave out.
+CString stripSigns(CString text, UINT mask, bool arrowNeedsTwoChars) {
+    const bool stripAny = ((mask & kMaskNumber) && !(mask & kMaskStripPlus)) || (mask & kMaskStripSign) ||
+                          ((mask & kMaskSignArrow) && (!arrowNeedsTwoChars || text.GetLength() < 2));
+    if (stripAny && startsWithSign(text))
+        text = text.Mid(1);
+    else if ((mask & kMaskStripPlus) && !text.IsEmpty() && text[0] == '+')
+        text = text.Mid(1);
+    return text;
+}
+
+class LinePens {
+public:
+    LinePens() {
+        make(m_horzSolid, kHorzLine, false);
+        make(m_horzDotted, kHorzLine, true);
+        make(m_vertSolid, kVertLine, false);
+        make(m_vertDotted, kVertLine, true);
+    }
+    CPen* HorzSolid() { return &m_horzSolid; }
+    CPen* HorzDotted() { return &m_horzDotted; }
+    CPen* VertSolid() { return &m_vertSolid; }
+    CPen* VertDotted() { return &m_vertDotted; }
+
+private:
+    static void make(CPen& pen, short id, bool dotted) {
+        const ColorProperty* entry = colourEntry(id);
+        const int width = entry != nullptr && entry->width > 0 ? entry->width : 1;
+        const int style =
+            dotted ? PS_DOT : (entry != nullptr && entry->penStyle > 0 ? entry->penStyle : PS_SOLID);
+        pen.CreatePen(style, width, entry != nullptr ? entry->colour : RGB(0, 0, 128));
+    }
+    CPen m_horzSolid, m_horzDotted, m_vertSolid, m_vertDotted;
+};
+
+void line(CDC* dc, CPen* pen, int x1, int y1, int x2, int y2) {
+    platform::ScopedSelect select(*dc, pen->GetSafeHandle());
+    MoveToEx(*dc, x1, y1, nullptr);
+    LineTo(*dc, x2, y2);
+}
+
+} // namespace
+
+void CUOGridCtrl::OnDraw(CDC* paintDC) {
+    RECT client;
+    GetClientRect(&client);
+    CCustomsMemDC dc(paintDC, CRect(client));
+    dc.SetBkMode(TRANSPARENT);
+    fill(&dc, client, colourOf(kBackground));
+    RECT clip;
+    GetClipBox(*paintDC, &clip);
+    RECT meets;
+    if (!IntersectRect(&meets, &clip, &client) || !HasStyle(kGridRedraw))
+        return;
+    const int sectionWidth = SectionWidth();
+    for (int section = 0; section < std::max<int>(1, displayParam.sectionCount); ++section)
+        DrawSection(&dc, section * sectionWidth, section);
+}
+
+void CUOGridCtrl::DrawSection(CDC* dc, int xOffset, int section) {
+    RECT client;
+    GetGridClientRect(&client);
+    const CellRange visible = GetVisibleNonFixedCellRange();
+    const bool multi = IsMultiSection();
+    const int sectionRight = SectionWidth() * (section + 1);
+    const int lastSection = std::max<int>(1, displayParam.sectionCount) - 1;
+    const int rowOffset = section * visible.maxRow + (IsPaged() ? visible.minRow - fixedRowCount : 0);
+    const bool horzLines = HasStyle(kGridHorzLines | kGridBothLines);
+    const bool vertLines = HasStyle(kGridVertLines | kGridBothLines);
+    LinePens pens;
+    const int fixedWidth = GetFixedColumnWidth();
+    const int fixedHeight = GetFixedRowsHeight();
+    auto columnRect = [&](int col, int x, int top, int height) {
+        RECT rect{x, top, x + GetColumnWidth(col) - 1, top + height - 1};
+        if (multi && col == visible.maxCol) {
+            const int edge = sectionRight - kSectionGap + (section == lastSection ? 4 : 0);
+            rect.right = std::min<int>(rect.right, edge);
+        }
+        return rect;
+    };
+
+    // Header rows.
+    int y = 0;
+    for (int row = 0; row < fixedRowCount; ++row) {
+        const int height = GetRowHeight(row);
+        if (HasCustomHeader()) {
+            RECT whole{xOffset, y, sectionRight, y + height - 1};
+            DrawCustomHeader(dc, &whole, GetGridFont(kGridHeaderFont));
+            y += height;
+            continue;
+        }
+        int x = xOffset;
+        for (int col = 0; col < fixedColumnCount; ++col) {
+            RECT rect{x, y, x + GetColumnWidth(col) - 1, y + height - 1};
+            DrawFixedCell(dc, row, col, &rect, TRUE, 0, nullptr, GetGridFont(kGridHeaderFont));
+            x += GetColumnWidth(col);
+        }
+        x = xOffset + fixedWidth;
+        for (int col = visible.minCol; col <= visible.maxCol && col < columnCount; ++col) {
+            RECT rect = columnRect(col, x, y, height);
+            const int kind =
+                multi && col == visible.maxCol ? MAKELONG(2, sectionRight) : MAKELONG(0, sectionRight);
+            DrawFixedCell(dc, row, col, &rect, TRUE, kind, nullptr, GetGridFont(kGridHeaderFont));
+            x += GetColumnWidth(col);
+        }
+        y += height;
+    }
+
+    // Data rows of this section.
+    int lastRight = xOffset + fixedWidth;
+    for (int local = visible.minRow; local <= visible.maxRow; ++local) {
+        const int row = local + rowOffset;
+        if (row >= rowCount)
+            break;
+        const int height = GetRowHeight(row);
+        int x = xOffset;
+        for (int col = 0; col < fixedColumnCount; ++col) {
+            RECT rect{x, y, x + GetColumnWidth(col) - 1, y + height - 1};
+            DrawFixedCell(dc, row, col, &rect, TRUE, local == visible.maxRow ? 1 : 0, nullptr,
+                          GetCellFont(row, col));
+            x += GetColumnWidth(col);
+        }
+        for (int col = visible.minCol; col <= visible.maxCol && col < columnCount; ++col) {
+            RECT rect = columnRect(col, x, y, height);
+            const bool cut =
+                multi && col == visible.maxCol && x + GetColumnWidth(col) > sectionRight - kSectionGap;
+            if (vertLines)
+                line(dc, pens.VertSolid(), rect.right, fixedHeight, rect.right, rect.bottom + 1);
+            DrawCell(dc, row, col, &rect, TRUE, cut ? 5 : 0, nullptr, GetCellFont(row, col));
+            x += GetColumnWidth(col);
+        }
+        lastRight = x;
+        if (horzLines) {
+            line(dc, pens.HorzSolid(), xOffset + fixedWidth, y + height - 1, x, y + height - 1);
+            line(dc, pens.HorzDotted(), x, y + height - 1, client.right + xOffset, y + height - 1);
+        }
+        y += height;
+    }
+
+    // Column lines below the last row.
+    if (vertLines && y < client.bottom) {
+        CPen* pen = client.bottom - y < 20 ? pens.VertSolid() : pens.VertDotted();
+        int x = xOffset + fixedWidth;
+        for (int col = visible.minCol; col <= visible.maxCol && col < columnCount; ++col) {
+            x += GetColumnWidth(col);
+            line(dc, pen, x - 1, y, x - 1, client.bottom);
+        }
+    }
+    if (fixedColumnCount > 0) {
+        if (!HasStyle(kGridNoLines))
+            line(dc, pens.HorzSolid(), xOffset, 0, sectionRight, 0);
+        if (section > 0)
+            line(dc, pens.VertSolid(), xOffset - 2, fixedHeight, xOffset - 2, client.bottom + 3);
+        if (!HasStyle(kGridVertLines))
+            line(dc, pens.HorzSolid(), xOffset, fixedHeight - 1, std::max(lastRight, sectionRight),
+                 fixedHeight - 1);
+    }
+}
+
+int CUOGridCtrl::SkipCellText(CDC* /*dc*/, int row, int col, const RECT* /*rect*/, UINT /*format*/,
+                              GridColumnDescriptor* column) {
+    static constexpr WORD kNewsMineColumn = 10075;
+    static constexpr WORD kArrowColumn = 10076;
+    if (column == nullptr ||
+        (column->GetColumnId() != kNewsMineColumn && column->GetColumnId() != kArrowColumn))
+        return 0;
+    return row < fixedRowCount || GetItemText(row, col).IsEmpty() ? 1 : 0;
+}
+
+int CUOGridCtrl::DrawFixedCell(CDC* dc, int row, int col, RECT* rect, BOOL erase, int kindAndClip,
+                               GridColumnDescriptor* column, CFont* font) {
+    if (dc == nullptr || !HasStyle(kGridRedraw) || (row < fixedRowCount && HasCustomHeader()))
+        return 0;
+    if (column == nullptr)
+        column = GetColumnDescriptor(col);
+    if (column == nullptr)
+        return 0;
+    const int kind = LOWORD(kindAndClip);
+    const int clipEdge = HIWORD(kindAndClip);
+    const bool header = row < fixedRowCount;
+    const bool printing = isPrinting(dc);
+    GridItem item;
+    UINT everything = kItemText | kItemState | kItemFormat | kItemBackground | kItemForeground;
+    item.mask = &everything;
+    item.row = row;
+    item.col = col;
+    GetDrawItem(&item, column, GetItemFormat(row, col));
+    const CString raw = item.text;
+    CString text = displayText(raw);
+
+    COLORREF textColour;
+    if (header)
+        textColour = colourOf(kHeaderText);
+    else if (col < fixedColumnCount)
+        textColour = IsSelfSelected(raw) ? colourOf(kHeaderText) : colourOf(kFixedText);
+    else
+        textColour = colourOf(kDynamicText);
+    if (text[0] == '!')
+        text = " ";
+    else if (text[0] == '+')
+        textColour = colourOf(kRise);
+    else if (text[0] == '-')
+        textColour = colourOf(kFall);
+    if (kind == 3)
+        textColour = colourOf(kFixedText);
+    if ((column->GetMask() & kMaskOwnColour) && item.GetForeground() != kNoItemColour)
+        textColour = item.GetForeground();
+    const bool sortedHeader =
+        header && HasStyle(kGridHeaderSort) && col == displayParam.sortColumn && displayParam.sortColumn >= 0;
+    const COLORREF sortedColour = colourOf(sortAscending ? kAscendingHeader : kDescendingHeader);
+    if (sortedHeader)
+        textColour = inverse(sortedColour);
+    if (printing)
+        textColour = RGB(0, 0, 0);
+
+    const bool ownBackground = item.GetBackground() != kNoItemColour;
+    if ((item.state & kCellSelected) && !header && !printing) {
+        fill(dc, *rect, colourOf(kHighlightBack));
+        textColour = colourOf(kHighlightText);
+    } else if ((erase || ownBackground) && !printing) {
+        COLORREF back = ownBackground ? item.GetBackground() : colourOf(kBackground);
+        if (HasStyle(kGridNoLines)) {
+            if (kind == 3)
+                back = RGB(255, 0, 0);
+            else if (row != 0 && row % 2 == 0)
+                back = colourOf(kAlternateBack);
+        }
+        fill(dc, *rect, back);
+    }
+
+    platform::ScopedSelect selectFont(*dc, font != nullptr ? font->GetSafeHandle() : nullptr);
+    const bool lines = !HasStyle(kGridNoFixedLines | kGridRaisedFixed | kGridNoLines) && kind != 3;
+    if (HasStyle(kGridRaisedFixed) && row != focusCell.row)
+        dc->Draw3dRect(rect, GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(COLOR_3DDKSHADOW));
+    if (lines) {
+        LinePens pens;
+        if (HasStyle(kGridHorzLines | kGridBothLines))
+            line(dc, pens.HorzSolid(), rect->left, rect->bottom, rect->right + 1, rect->bottom);
+        if (HasStyle(kGridVertLines | kGridBothLines)) {
+            line(dc, pens.VertSolid(), rect->left > 0 ? rect->left - 1 : rect->left, rect->top,
+                 rect->left > 0 ? rect->left - 1 : rect->left, rect->bottom + 1);
+            line(dc, pens.VertSolid(), rect->right, rect->top, rect->right, rect->bottom + 1);
+        }
+    }
+
+    RECT textRect = *rect;
+    InflateRect(&textRect, -kCellMargin, 0);
+    if (sortedHeader && kind != 3) {
+        fill(dc, *rect, sortedColour);
+        SIZE extent{0, 0};
+        GetTextExtentPoint32(*dc, text, text.GetLength(), &extent);
+        const int width = rect->right - rect->left;
+        if (extent.cx + 20 < width && width > 18) {
+            const UINT align = item.GetFormat() & (DT_CENTER | DT_RIGHT);
+            int arrowX;
+            if (align & DT_RIGHT) {
+                arrowX = rect->right - 12;
+                textRect.right -= 12;
+            } else {
+                arrowX = (align & DT_CENTER) ? (rect->left + rect->right + extent.cx) / 2 + 2
+                                             : textRect.left + extent.cx + 2;
+            }
+            const int arrowY = (rect->top + rect->bottom) / 2 - 5;
+            GetPublicData()->DrawArrowMark(dc, RECT{arrowX, arrowY, arrowX + 10, arrowY + 10}, textColour,
+                                           MAKELONG(sortAscending ? 1 : 0, 3));
+        }
+    }
+    text = stripSigns(text, column->GetMask(), true);
+    UINT format = item.GetFormat() | DT_NOPREFIX;
+    if (header) {
+        RECT measure = textRect;
+        DrawText(*dc, text, text.GetLength(), &measure, format | DT_CALCRECT | DT_WORDBREAK);
+        const int textHeight = measure.bottom - measure.top;
+        if (textHeight < textRect.bottom - textRect.top && !(format & DT_SINGLELINE)) {
+            textRect.top += (textRect.bottom - textRect.top - textHeight) / 2;
+            format &= ~(DT_VCENTER | DT_BOTTOM);
+        }
+    }
+    if (SkipCellText(dc, row, col, rect, format, column))
+        return 1;
+    if (kind == 2 && rect->right >= clipEdge)
+        return 1;
+    dc->SetTextColor(textColour);
+    if (raw.Find(kSubOpen) >= 0)
+        DrawSubText(dc, raw, &textRect, format, font);
+    else
+        DrawText(*dc, text, text.GetLength(), &textRect, format);
+    return 1;
+}
+
+int CUOGridCtrl::DrawCell(CDC* dc, int row, int col, RECT* rect, BOOL erase, int kind,
+                          GridColumnDescriptor* column, CFont* font) {
+    if (dc == nullptr || !HasStyle(kGridRedraw))
+        return 0;
+    if (column == nullptr)
+        column = GetColumnDescriptor(col);
+    if (column == nullptr)
+        return 0;
+    return DrawTextCell(dc, row, col, rect, erase, kind, column, font);
+}
+
+int CUOGridCtrl::DrawTextCell(CDC* dc, int row, int col, RECT* rect, BOOL erase, int kind,
+                              GridColumnDescriptor* column, CFont* font) {
+    const bool printing = isPrinting(dc);
+    const UINT mask = column != nullptr ? column->GetMask() : 256;
+    GridItem item;
+    UINT everything = kItemText | kItemState | kItemFormat | kItemBackground | kItemForeground;
+    item.mask = &everything;
+    item.row = row;
+    item.col = col;
+    GetDrawItem(&item, column, GetItemFormat(row, col));
+    const CString raw = item.text;
+    CString text = displayText(raw);
+    COLORREF textColour = item.GetForeground() != kNoItemColour ? item.GetForeground() : signColour(text);
+    if (printing && textColour == RGB(255, 255, 255))
+        textColour = RGB(0, 0, 0);
+
+    if ((item.state & kCellInFocusRow) && !printing) {
+        fill(dc, *rect, colourOf(kBackground));
+        RECT band = *rect;
+        if (HasStyle(kGridVertLines | kGridBothLines)) {
+            band.right -= 1;
+        } else {
+            band.top += 1;
+            band.bottom -= 1;
+            band.left -= 1;
+        }
+        fill(dc, band, colourOf(kHighlightBack));
+    } else if (erase && !printing) {
+        const bool alternate = HasStyle(kGridNoLines) && row != 0 && row % 2 == 0;
+        fill(dc, *rect, colourOf(alternate ? kAlternateBack : kBackground));
+    }
+    if ((item.state & kCellDropTarget) && !printing) {
+        CBrush black(RGB(0, 0, 0));
+        dc->FrameRect(rect, &black);
+    }
+
+    platform::ScopedSelect selectFont(*dc, font != nullptr ? font->GetSafeHandle() : nullptr);
+    RECT textRect = *rect;
+    InflateRect(&textRect, -kCellMargin, 0);
+    const bool realValue = text != GetZeroValueText() && text != " ";
+    const UINT format = item.GetFormat() | DT_NOPREFIX;
+    if ((mask & kMaskSignArrow) && realValue && (format & (DT_CENTER | DT_RIGHT)) == 0)
+        textRect.left += 10;
+    const bool downward = !text.IsEmpty() && text[0] == '-';
+    text = stripSigns(text, mask, false);
+    if (kind == 5)
+        return 1;
+    dc->SetTextColor(textColour);
+    int textStart;
+    if ((mask & kMaskNumber) && text != GetZeroValueText()) {
+        CFont* fraction = GetPublicData()->CreateFontFromHandle(
+            static_cast<HFONT>(font != nullptr ? font->GetSafeHandle() : nullptr));
+        textStart = GetPublicData()->DrawTextInRect(
+            *dc, text, text.GetLength(), &textRect, format,
+            fraction != nullptr ? static_cast<HFONT>(fraction->GetSafeHandle()) : nullptr, FALSE);
+    } else if (raw.Find(kSubOpen) >= 0) {
+        textStart = DrawSubText(dc, raw, &textRect, format, font);
+    } else {
+        textStart =
+            GetPublicData()->DrawTextInRect(*dc, text, text.GetLength(), &textRect, format, nullptr, FALSE);
+    }
+    if ((item.state & kCellMarked) && !printing) {
+        CBrush white(RGB(255, 255, 255));
+        RECT frame{textStart - 4, rect->top, rect->right + 2, rect->bottom};
+        dc->FrameRect(&frame, &white);
+    }
+    if ((mask & kMaskSignArrow) && realValue) {
+        const int arrowY = (rect->top + rect->bottom) / 2 - 5;
+        GetPublicData()->DrawArrowMark(dc, RECT{textStart - 10, arrowY, textStart, arrowY + 10}, textColour,
+                                       MAKELONG(downward ? 0 : 1, 0));
+    }
+    return 1;
+}
+
+int CUOGridCtrl::DrawSubText(CDC* dc, const CString& text, RECT* rect, UINT format, CFont* font) {
+    const CString plain = displayText(text);
+    SIZE whole{0, 0};
+    GetTextExtentPoint32(*dc, plain, plain.GetLength(), &whole);
+    int x = rect->left;
+    int top = rect->top;
+    if (format & DT_RIGHT)
+        x = std::max<int>(rect->left, rect->right - whole.cx);
+    else if (format & DT_CENTER)
+        x = std::max<int>(rect->left, (rect->left + rect->right - whole.cx) / 2);
+    if (format & DT_BOTTOM)
+        top = std::max<int>(rect->top, rect->bottom - whole.cy);
+    else if (format & DT_VCENTER)
+        top = std::max<int>(rect->top, (rect->top + rect->bottom - whole.cy) / 2);
+    const int start = x;
+    const UINT plainFormat =
+        (format & ~(DT_RIGHT | DT_CENTER | DT_BOTTOM | DT_VCENTER)) | DT_NOPREFIX | DT_SINGLELINE;
+    LOGFONT logFont{};
+    if (font != nullptr)
+        font->GetLogFont(&logFont);
+    else
+        GetObject(GetCurrentObject(*dc, OBJ_FONT), sizeof(logFont), &logFont);
+    logFont.lfHeight = logFont.lfHeight * 2 / 3;
+    CFont small;
+    small.CreateFontIndirect(&logFont);
+    const int height = rect->bottom - rect->top;
+    auto drawPart = [&](const CString& part, bool sub) {
+        if (part.IsEmpty() || x > rect->right)
+            return;
+        platform::ScopedSelect select(*dc, sub ? small.GetSafeHandle() : nullptr);
+        SIZE size{0, 0};
+        GetTextExtentPoint32(*dc, part, part.GetLength(), &size);
+        RECT place{x, sub ? rect->top + height / 3 : top, rect->right, rect->bottom};
+        DrawText(*dc, part, part.GetLength(), &place, plainFormat);
+        x += size.cx;
+    };
+    int from = 0;
+    while (from < text.GetLength()) {
+        const int open = text.Find(kSubOpen, from);
+        const int close = open >= 0 ? text.Find(kSubClose, open) : -1;
+        if (open < 0 || close < 0) {
+            CString rest = text.Mid(from);
+            rest.Replace(kSubOpen, "");
+            drawPart(rest, false);
+            break;
+        }
+        drawPart(text.Mid(from, open - from), false);
+        const int subStart = open + static_cast<int>(sizeof(kSubOpen)) - 1;
+        drawPart(text.Mid(subStart, close - subStart), true);
+        from = close + static_cast<int>(sizeof(kSubClose)) - 1;
+    }
+    return start;
+}
+
+int CUOGridCtrl::RedrawCell(int row, int col, CDC* dc) {
+    RECT rect;
+    if (!HasStyle(kGridRedraw) || !IsCellVisible(row, col) || !GetCellRect(row, col, &rect))
+        return 0;
+    if (IsMultiSection() || GetSafeHwnd() == nullptr || displayParam.hosted) {
+        ++rect.right;
+        ++rect.bottom;
+        InvalidateGridRect(&rect, FALSE);
+        return 1;
+    }
+    std::unique_ptr<CClientDC> own;
+    if (dc == nullptr) {
+        own = std::make_unique<CClientDC>(this);
+        dc = own.get();
+    }
+    dc->SetBkMode(TRANSPARENT);
+    int drawn;
+    if (row < fixedRowCount || col < fixedColumnCount) {
+        if (HasCustomHeader()) {
+            InvalidateGridRect(&rect, FALSE);
+            return 0;
+        }
+        drawn = DrawFixedCell(dc, row, col, &rect, TRUE, 0, nullptr, GetCellFont(row, col));
+    } else {
+        drawn = DrawCell(dc, row, col, &rect, TRUE, 0, nullptr, GetCellFont(row, col));
+    }
+    if (!HasStyle(kGridNoLines)) {
+        LinePens pens;
+        if (HasStyle(kGridHorzLines | kGridBothLines))
+            line(dc, pens.HorzSolid(), rect.left, rect.bottom, rect.right + 1, rect.bottom);
+        if (HasStyle(kGridVertLines | kGridBothLines))
+            line(dc, pens.VertSolid(), rect.right, rect.top, rect.right, rect.bottom + 1);
+    }
+    return drawn;
+}

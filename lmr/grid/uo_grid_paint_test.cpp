@@ -1,0 +1,113 @@
+#include "common/config/config_test_support.h"
+#include "lmr/grid/grid_test_support.h"
+#include "lmr/settings/public_data.h"
+#include "lmr/settings/value_format.h"
+#include "platform/gdi/text_api.h"
+#include "platform/window/paint_api.h"
+#include "platform/window/paint_dc.h"
+
+namespace {
+
+using platform::testing::RunUntilIdle;
+
+constexpr UINT kNumberMask = kDefaultItemMask | 0x400;
+
+COLORREF settingsColour(short id) {
+    return GetPublicData()->m_colors[id].colour;
+}
+
+class GridPaintTest : public GridWindowTest {
+protected:
+    void SetUp() override {
+        GridWindowTest::SetUp();
+        static bool built = [] {
+            UseTestProgramFolder();
+            GetPublicData()->InitDefaults();
+            return true;
+        }();
+        (void)built;
+        platform::SetTextAntialiasing(false);
+        MakeGrid(300, 200);
+        FillRows(4);
+        grid->AddColumns({new TestColumn(10049, "现价", kNumberMask)});
+        grid->SetColumnWidth(1, 120);
+        grid->SetItemText(1, 1, "+1.23");
+        grid->SetItemText(2, 1, "-0.50");
+        grid->SetItemText(3, 1, GetZeroValueText());
+    }
+    void TearDown() override {
+        if (HasFailure())
+            platform::WriteWindowPng(top.m_hWnd, "grid_paint_failure.png");
+        platform::SetTextAntialiasing(true);
+        GridWindowTest::TearDown();
+    }
+    void Paint() {
+        grid->Invalidate(FALSE);
+        RunUntilIdle();
+    }
+    // How many pixels of the cell have the colour.
+    int CountInCell(int row, int col, COLORREF colour) {
+        RECT rect;
+        EXPECT_TRUE(grid->GetCellRect(row, col, &rect));
+        int count = 0;
+        for (int y = rect.top; y <= rect.bottom; ++y)
+            for (int x = rect.left; x <= rect.right; ++x)
+                count += platform::WindowPixel(grid->m_hWnd, {x, y}) == colour;
+        return count;
+    }
+    COLORREF CellCorner(int row, int col) {
+        RECT rect;
+        EXPECT_TRUE(grid->GetCellRect(row, col, &rect));
+        return platform::WindowPixel(grid->m_hWnd, {rect.left + 2, rect.top + 2});
+    }
+};
+
+TEST_F(GridPaintTest, ValuesTakeTheColourOfTheirSign) {
+    Paint();
+    EXPECT_GT(CountInCell(1, 1, settingsColour(9)), 5); // rise
+    EXPECT_EQ(0, CountInCell(1, 1, settingsColour(10)));
+    EXPECT_GT(CountInCell(2, 1, settingsColour(10)), 5); // fall
+    EXPECT_GT(CountInCell(3, 1, settingsColour(11)), 2); // unchanged
+    EXPECT_EQ(0, CountInCell(3, 1, settingsColour(9)));
+}
+
+TEST_F(GridPaintTest, WithoutLinesEveryOtherRowTakesTheAlternateBackground) {
+    ASSERT_TRUE(grid->HasStyle(kGridNoLines));
+    Paint();
+    EXPECT_EQ(settingsColour(4), CellCorner(1, 1));
+    EXPECT_EQ(settingsColour(152), CellCorner(2, 1));
+    EXPECT_EQ(settingsColour(4), CellCorner(3, 1));
+}
+
+TEST_F(GridPaintTest, TheFocusRowIsHighlighted) {
+    GetPublicData()->m_colors[89].colour = RGB(0, 0, 120);
+    grid->SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+    Paint();
+    const CCellID focus = grid->GetFocusCell();
+    ASSERT_EQ(1, focus.row);
+    EXPECT_EQ(RGB(0, 0, 120), CellCorner(1, 1));
+    EXPECT_NE(RGB(0, 0, 120), CellCorner(2, 1));
+    GetPublicData()->m_colors[89].colour = RGB(0, 0, 0);
+}
+
+TEST_F(GridPaintTest, SubscriptMarkupIsPlacedByTheTextWithoutItsTags) {
+    CClientDC dc(grid);
+    SIZE plain{0, 0};
+    GetTextExtentPoint32(dc, "H2O", 3, &plain);
+    RECT rect{0, 0, 200, 30};
+    const int start =
+        grid->DrawSubText(&dc, "H<sub>2</sub>O", &rect, DT_RIGHT | DT_VCENTER | DT_SINGLELINE, nullptr);
+    EXPECT_EQ(200 - plain.cx, start);
+}
+
+TEST_F(GridPaintTest, ASecondSectionHasItsSeparatorTwoPixelsToTheLeft) {
+    grid->SetFixedColumnCount(1);
+    grid->SetSectionCount(2);
+    Paint();
+    RECT client;
+    grid->GetClientRect(&client);
+    const int sectionWidth = client.right / 2;
+    EXPECT_EQ(settingsColour(79), platform::WindowPixel(grid->m_hWnd, {sectionWidth - 2, 40}));
+}
+
+} // namespace
