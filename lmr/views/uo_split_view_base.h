@@ -1,0 +1,21 @@
+#pragma once
+// An analysis unit of a split page: a view that carries the unit number by which linked pages find
+// one another, and shows one page inside it.
+#include "lmr/views/uo_base_view.h"
+
+class CViewCutPage;
+
+class CUOSplitViewBase : public CUOBaseView {
+    DECLARE_DYNCREATE(CUOSplitViewBase)
+public:
+    static constexpr SHORT kNoUnit = -1;
+
+    virtual BOOL IsUnitNumber(SHORT number) { return m_nUnitNumber == number; }
+    virtual SHORT GetUnitNumber() { return m_nUnitNumber; }
+    virtual void SetUnitNumber(SHORT number) { m_nUnitNumber = number; }
+    // The page the unit shows: its first child window that is a page, or null.
+    virtual CViewCutPage* GetShownView();
+
+protected:
+    SHORT m_nUnitNumber = kNoUnit;
+};
