@@ -16,6 +16,7 @@
 #include "platform/window/mdi_frame_wnd.h"
 #include "platform/window/window_test_support.h"
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -91,9 +92,11 @@ public:
             trace.push_back("codechanged");
         return CPageFrameBase::WindowProc(message, wParam, lParam);
     }
-    void SendPacket(const BYTE* packet, int length, DWORD, int) override {
+    void SendPacket(const BYTE* packet, int length, DWORD flags, int) override {
         containers.emplace_back(packet, packet + length);
-        trace.push_back("batch");
+        char text[24];
+        std::snprintf(text, sizeof text, "batch%#x", static_cast<unsigned>(flags));
+        trace.push_back(text);
     }
     int ReadPageValue(const char* key, CStringArray* out) override {
         out->RemoveAll();
