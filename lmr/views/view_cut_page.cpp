@@ -2,6 +2,7 @@
 
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/page_linked_wnd.h"
+#include "lmr/views/page_request_switch.h"
 
 #include "platform/window/message_map.h"
 #include "platform/window/splitter_wnd.h"
@@ -212,6 +213,8 @@ BOOL CViewCutPage::IsChartPage() {
 }
 
 BOOL CViewCutPage::IsLinkedWindowMode() {
+    if (IsProgramClosing())
+        return FALSE;
     return m_pLinkedWnd != nullptr && ::IsWindow(m_pLinkedWnd->m_hWnd) && ::GetParent(m_pLinkedWnd->m_hWnd) == m_hWnd;
 }
 
