@@ -63,7 +63,7 @@ CUOChildFrame* CUOChildFrame::RegisterPageName(const char* name, CUOChildFrame* 
     if (frame == nullptr || name == nullptr)
         return nullptr;
     auto& registry = FrameRegistry();
-    const CString& old = frame->m_pageName;
+    const CString& old = frame->m_pageDefinition.name;
     if (!old.IsEmpty() && old.CompareNoCase(name) != 0)
         if (auto found = registry.find(static_cast<LPCSTR>(old)); found != registry.end() && found->second == frame)
             registry.erase(found);
@@ -84,9 +84,13 @@ CUOChildFrame* CUOChildFrame::FindFrameByPageName(const char* name) {
     return found != FrameRegistry().end() ? found->second : nullptr;
 }
 
+int IsPageClosed(LPCSTR name) {
+    return CUOChildFrame::FindFrameByPageName(name) == nullptr ? 1 : 0;
+}
+
 CUOChildFrame* CUOChildFrame::SetPageName(const char* name) {
     CUOChildFrame* registered = RegisterPageName(name, this);
-    m_pageName = name;
+    m_pageDefinition.name = name;
     return registered;
 }
 
@@ -173,8 +177,9 @@ int CUOChildFrame::OnCreate(LPCREATESTRUCT create) {
 }
 
 void CUOChildFrame::OnDestroy() {
-    if (!IsProgramClosing() && !m_pageName.IsEmpty() && FindFrameByPageName(m_pageName) == this)
-        UnregisterPageName(m_pageName);
+    const CString& name = m_pageDefinition.name;
+    if (!IsProgramClosing() && !name.IsEmpty() && FindFrameByPageName(name) == this)
+        UnregisterPageName(name);
     KillTimer(reinterpret_cast<UINT_PTR>(this));
     if (GetActiveChildFrame() == this)
         SetLastActiveChildFrame(nullptr);

@@ -28,7 +28,7 @@ public:
     static CUOChildFrame* RegisterPageName(const char* name, CUOChildFrame* frame);
     static int UnregisterPageName(const char* name);
     static CUOChildFrame* FindFrameByPageName(const char* name);
-    const CString& GetPageName() const { return m_pageName; }
+    const CString& GetPageName() const { return m_pageDefinition.name; }
     // The frame takes a page definition of that name: registered under it, the old name dropped.
     CUOChildFrame* SetPageName(const char* name);
 
@@ -92,9 +92,10 @@ private:
     CUOBaseView* m_pPageView = nullptr;
     CSplitterWnd* m_pSplitter = nullptr;
     int m_nPageId = -1;
-    CString m_pageName;
     StockUserInfo* m_pCurrentStock = nullptr;
 };
 
+// 1 when no page frame shows the page of that name.
+int IsPageClosed(LPCSTR name);
 // The view the mini quote window shows; its instruments join the frame's requests.
 void SetMiniWindowView(CUOView* view);

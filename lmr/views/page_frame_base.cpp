@@ -1,6 +1,7 @@
 #include "lmr/views/page_frame_base.h"
 
 #include "lmr/views/ask_collection.h"
+#include "lmr/views/page_info_setting.h"
 #include "lmr/views/uo_base_view.h"
 #include "lmr/views/view_cut_page.h"
 
@@ -49,10 +50,8 @@ CWnd* CPageFrameBase::GetActivePaneHistory(int) {
     return nullptr;
 }
 
-int CPageFrameBase::ReadPageValue(const char*, CStringArray* out) {
-    if (out != nullptr)
-        out->RemoveAll();
-    return 0;
+int CPageFrameBase::ReadPageValue(const char* key, CStringArray* out) {
+    return GetPageInfoSetting().ReadPageValue(key, out, &m_pageDefinition);
 }
 
 int CPageFrameBase::CollectFrameStocks(std::vector<StockUserInfo*>* stocks, int serial,

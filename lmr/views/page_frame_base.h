@@ -4,6 +4,7 @@
 // and request hooks without knowing the frame.
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/views/page_define_item.h"
 
 #include "platform/base/coll_types.h"
 #include "platform/window/mdi_frame_wnd.h"
@@ -37,6 +38,8 @@ public:
     virtual void SetMainPage(CViewCutPage* page, BOOL replace);
     // The n-th most recent active pane that is still a window (0 = the latest), else null.
     virtual CWnd* GetActivePaneHistory(int n);
+    // The definition the frame was opened with.
+    PageDefineItem& GetPageDefinition() { return m_pageDefinition; }
     // A unit's link list: the page definition's value of the key split at ",".
     virtual int ReadPageValue(const char* key, CStringArray* out);
 
@@ -52,6 +55,7 @@ protected:
     std::vector<CUOBaseView*> m_viewList;
     CViewCutPage* m_pActivePage = nullptr;
     CViewCutPage* m_pMainPage = nullptr;
+    PageDefineItem m_pageDefinition;
 };
 
 // The active page frame, else the last active one; null when there is none.

@@ -1,3 +1,4 @@
+#include "lmr/chart/uo_draw_obj.h"
 #include "lmr/views/view_cut_page.h"
 
 #include "lmr/views/page_frame_base.h"

@@ -1,5 +1,6 @@
 // The page container's requests, code changes, unit numbers of linked pages and stock stepping.
 #include "lmr/chart/ask_dispatch.h"
+#include "lmr/chart/uo_draw_obj.h"
 #include "lmr/views/ask_collection.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/page_linked_wnd.h"

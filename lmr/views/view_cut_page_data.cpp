@@ -1,4 +1,5 @@
 // The page container's routing of answers and pushes, its requests and its timers.
+#include "lmr/chart/uo_draw_obj.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/page_linked_wnd.h"
 #include "lmr/views/view_cut_page.h"
