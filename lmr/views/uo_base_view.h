@@ -58,6 +58,8 @@ public:
     void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
     void OnUpdate(CView*, LPARAM, CObject*) override {}
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    // The head of the view's page-file block: view type, sub-type and page record.
+    void Serialize(CArchive& ar) override { SerializeViewState(ar); }
 
     // The view interface.
     void FreeCreatedObjects() override;

@@ -8,6 +8,8 @@
 #include "platform/base/carray.h"
 #include "platform/base/cmap.h"
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 class CPageFrameBase;
@@ -100,6 +102,24 @@ public:
     virtual void UpdateFrameCaption(int) {}
     CUOSplitViewBase* FindParentSplitView();
 
+    // The page file.
+    void Serialize(CArchive& ar) override;
+    // The page's state: its pane, its content id and its linked window.
+    virtual void SerializePageState(CArchive& ar);
+    // Reads a class name: none for an empty one, the page itself set up again when the name is its
+    // own class (reinitialised becomes TRUE), else a new sub-view. An unknown name ends the load.
+    CUOView* LoadSubView(CArchive& ar, int keepCode, BOOL* reinitialised);
+    int LoadSplitLayout(CArchive& ar, int subType);
+    // True while the page's splitter window lives; a dead one is deleted and forgotten.
+    BOOL HasSplitter();
+    void SetContentId(int id) { m_nContentId = id; }
+    // Creates a child view and its tab; none in the page container.
+    virtual CViewCutPage* CreateSubView(CRuntimeClass*, LPCSTR, int, int) { return nullptr; }
+    // Shows the record (the chart framework fills the panes).
+    virtual int GotoStock(const StockLinkParam* record, int, int, CUOView*, int);
+    // Lays the page out over the rectangle (empty: its own) with the flag.
+    virtual void SetPageRect(RECT, int) {}
+
     // Members (see the page container's structure).
     BYTE m_SplitGeometry[16] = {};
     CSplitterWnd* m_pSplitter = nullptr;
@@ -155,6 +175,9 @@ private:
     void DestroyOwnedWindow(CWnd*& window);
     void DestroySplitter(CSplitterWnd*& splitter);
 };
+
+// The report host window that reads a linked-window block for a page without one.
+void SetLinkedWindowFactory(std::function<std::unique_ptr<CPageLinkedWnd>()> factory);
 
 // The code last passed on to linked pages by a code change.
 const CodeInfo& GetLastLinkedCode();

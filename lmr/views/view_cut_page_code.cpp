@@ -60,10 +60,10 @@ CViewCutPage* CUOSplitViewBase::GetShownView() {
     for (CWnd* child = GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT))
         if (auto* page = dynamic_cast<CViewCutPage*>(child))
             return page;
-    return nullptr;
+    return this;
 }
 
-IMPLEMENT_DYNCREATE(CUOSplitViewBase, CUOBaseView)
+IMPLEMENT_DYNCREATE(CUOSplitViewBase, CViewCutPage)
 
 // Unit numbers.
 
