@@ -60,7 +60,7 @@ public:
                             std::vector<int>* lengths);
     int CollectFrameStocks(std::vector<StockUserInfo*>* stocks, int serial, AskPacketList* packets) override;
     int BuildSplitCodeRequest(BYTE serial, AskPacketList* packets, std::vector<int>* lengths);
-    void RequestPageData();
+    void RequestPageData() override;
     virtual int OpenCommandForStock(const int* command, const StockLinkParam* record, int extra,
                                     PageOpenParam* request);
     virtual StockUserInfo* GetCurrentStock();

@@ -43,6 +43,11 @@ public:
     // A unit's link list: the page definition's value of the key split at ",".
     virtual int ReadPageValue(const char* key, CStringArray* out);
 
+    // The frame's block of a page file, after the pages' blocks (the page frame stores nothing).
+    virtual void SerializeFrame(CArchive&) {}
+    // Sends again the requests of what the frame shows.
+    virtual void RequestPageData() {}
+
     // Request hooks a code change uses (the frame adds its own requests to a page's batch).
     virtual int CollectFrameStocks(std::vector<StockUserInfo*>* stocks, int serial,
                                    std::vector<AskPacket>* packets);

@@ -180,16 +180,17 @@ CUOView* CViewCutPage::LoadSubView(CArchive& ar, int keepCode, BOOL* reinitialis
     ar >> className;
     if (className.IsEmpty())
         return nullptr;
-    CRuntimeClass* viewClass = ViewClassByName(className);
-    if (viewClass == nullptr)
-        AfxThrowArchiveException(CArchiveException::badClass);
-    if (IsKindOf(viewClass)) {
+    // The page's own class (or one it derives from) sets the page itself up again.
+    if (CRuntimeClass* own = CRuntimeClass::FromName(className); own != nullptr && IsKindOf(own)) {
         OnInitialUpdate();
         GotoStock(GetPageRecord(), 1, 1, nullptr, 0);
         SetPageRect(CRect(), -1);
         *reinitialised = TRUE;
         return nullptr;
     }
+    CRuntimeClass* viewClass = ViewClassByName(className);
+    if (viewClass == nullptr)
+        AfxThrowArchiveException(CArchiveException::badClass);
     CViewCutPage* view = CreateSubView(viewClass, "未知", keepCode == 0, -1);
     if (view == nullptr)
         AfxThrowArchiveException(CArchiveException::badClass);
