@@ -1,5 +1,7 @@
 #include "lmr/views/ask_collection.h"
 
+#include "lmr/chart/ask_records.h"
+
 #include <cstring>
 #include <memory>
 
@@ -25,4 +27,13 @@ BYTE* NewAskPacket(const BYTE* bytes, int length) {
     BYTE* copy = new BYTE[length];
     std::memcpy(copy, bytes, length);
     return copy;
+}
+
+AskDataHead* ResetOneCodeRequest(AskDataHead* request) {
+    if (request == nullptr)
+        return nullptr;
+    const BYTE requesterIndex = request->serial;
+    std::memset(static_cast<void*>(request), 0, sizeof *request + sizeof(CodeInfo));
+    request->serial = requesterIndex;
+    return request;
 }

@@ -11,3 +11,8 @@ void TakeAskPacket(AskPacketList* packets, BYTE* packet, int length, bool front,
                    std::vector<int>* lengths = nullptr);
 // A new[] copy of the bytes for a builder's answer.
 BYTE* NewAskPacket(const BYTE* bytes, int length);
+
+// A request of one code (its head and its first code) made empty before it is filled again: every
+// field becomes 0 but the requester-index byte.
+struct AskDataHead;
+AskDataHead* ResetOneCodeRequest(AskDataHead* request);

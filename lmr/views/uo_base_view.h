@@ -76,6 +76,18 @@ public:
     HWND GetSafeHwnd() override { return m_hWnd; }
     CWnd* GetWnd() override { return this; }
     void* GetChildFrame() override;
+    // A view of its own asks for nothing; pages build their requests.
+    BYTE* MakeAsk(StockUserInfo**, BYTE, int* outLength, int, std::vector<StockUserInfo*>*, AskPacketList*,
+                  std::vector<int>*) override {
+        if (outLength != nullptr)
+            *outLength = 0;
+        return nullptr;
+    }
+    // 1 when the view has no tab bar, an empty one, or one item (and so nothing to choose).
+    virtual int IsTabBarIdle() {
+        CViewTabBar* tab = GetTabBar();
+        return tab == nullptr || tab->GetItemCount() <= 1 ? 1 : 0;
+    }
 
     // Asks the view's objects for their requests; the base has none.
     virtual void SendRequests() {}

@@ -246,3 +246,30 @@ TEST_F(ViewPaintTest, NothingIsDrawnWhenTheDrawAreaMissesTheClipBox) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ViewBaseTest, WhatAViewDoesNotImplementAnswersNothing) {
+    int length = 5;
+    EXPECT_EQ(view->MakeAsk(nullptr, 1, &length, 0, nullptr, nullptr, nullptr), nullptr);
+    EXPECT_EQ(length, 0);
+    EXPECT_EQ(view->IsTabBarIdle(), 1);
+    for (int key = 0; key < 16; ++key)
+        EXPECT_EQ(view->OnKeyTradeDetail(view, key) + view->OnKeyNextPeriod(view, key, 0) + view->OnKeyFunction15(view), 0);
+}
+
+TEST(OneCodeRequestTest, EverythingButTheRequesterIndexIsCleared) {
+    struct {
+        AskDataHead head;
+        CodeInfo first;
+    } request;
+    std::memset(&request, 0xAB, sizeof request);
+    EXPECT_EQ(ResetOneCodeRequest(&request.head), &request.head);
+    EXPECT_EQ(+request.head.serial, 0xAB);
+    EXPECT_EQ(+request.head.type, 0);
+    EXPECT_EQ(+request.head.requesterId, 0u);
+    EXPECT_EQ(+request.first.market, 0);
+    EXPECT_EQ(+request.first.code[5], 0);
+}
+
+} // namespace
