@@ -94,6 +94,12 @@ CUOChildFrame* CUOChildFrame::SetPageName(const char* name) {
     return registered;
 }
 
+CUOChildFrame* CUOChildFrame::SetTitleInfo(const PageDefineItem& definition) {
+    CUOChildFrame* registered = SetPageName(definition.name);
+    m_pageDefinition = definition;
+    return registered;
+}
+
 // Views.
 
 CUOBaseView* CUOChildFrame::GetCurrentView() {

@@ -31,6 +31,8 @@ public:
     const CString& GetPageName() const { return m_pageDefinition.name; }
     // The frame takes a page definition of that name: registered under it, the old name dropped.
     CUOChildFrame* SetPageName(const char* name);
+    // The frame takes the whole definition, registered under its name.
+    CUOChildFrame* SetTitleInfo(const PageDefineItem& definition);
 
     // Views.
     CUOBaseView* GetCurrentView() override;
