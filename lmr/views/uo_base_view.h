@@ -158,7 +158,6 @@ protected:
     void DrawCached(CDC* dc);
     // The page frame the keyboard wizard and the key routing reach.
     static CPageFrameBase* ActivePageFrame();
-    CUOBaseView* AsView() { return this; }
 
     afx_msg void OnLButtonDown(UINT flags, CPoint point);
     afx_msg void OnLButtonUp(UINT flags, CPoint point);

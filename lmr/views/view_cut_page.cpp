@@ -1,6 +1,6 @@
-#include "lmr/chart/uo_draw_obj.h"
 #include "lmr/views/view_cut_page.h"
 
+#include "lmr/chart/uo_draw_obj.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/page_linked_wnd.h"
 #include "lmr/views/page_request_switch.h"
