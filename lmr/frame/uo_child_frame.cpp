@@ -7,6 +7,7 @@
 
 #include "common/config/comm_data_manager.h"
 #include "common/messages/registered_messages.h"
+#include "platform/base/exception.h"
 #include "platform/window/document.h"
 #include "platform/window/message_map.h"
 #include "platform/window/splitter_wnd.h"
@@ -38,6 +39,7 @@ BEGIN_MESSAGE_MAP(CUOChildFrame, CPageFrameBase)
 ON_WM_CREATE()
 ON_WM_DESTROY()
 ON_WM_TIMER()
+ON_WM_CLOSE()
 ON_COMMAND(57607, &CUOChildFrame::OnPrintCommand)
 ON_COMMAND(57609, &CUOChildFrame::OnPrintPreviewCommand)
 ON_REGISTERED_MESSAGE(messages::CommDataMessage(), &CUOChildFrame::OnCommData)
@@ -195,6 +197,16 @@ void CUOChildFrame::OnDestroy() {
 void CUOChildFrame::OnTimer(UINT_PTR id) {
     if (id != reinterpret_cast<UINT_PTR>(this))
         CPageFrameBase::OnTimer(id);
+}
+
+void CUOChildFrame::OnClose() {
+    if (!IsProgramClosing() && !CanClose())
+        return;
+    try {
+        CPageFrameBase::OnClose();
+    } catch (CException* e) {
+        e->Delete();
+    }
 }
 
 LRESULT CUOChildFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -68,6 +68,12 @@ public:
     virtual StockUserInfo* GetCurrentStock();
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // A page frame agrees to close only while the program shuts down.
+    virtual BOOL CanClose() { return FALSE; }
+    // The current page's requests, built with the view's arguments; none without a current page.
+    virtual BYTE* MakePageRequest(StockUserInfo** stock, BYTE serial, int* outLength, int mode,
+                                  std::vector<StockUserInfo*>* stocks, AskPacketList* packets,
+                                  std::vector<int>* lengths);
 
     // What the first frame of the process starts: the shared services (installed by the program).
     static void SetSharedServicesStarter(std::function<void(CUOChildFrame*)> starter);
@@ -78,6 +84,7 @@ protected:
     afx_msg int OnCreate(LPCREATESTRUCT create);
     afx_msg void OnDestroy();
     afx_msg void OnTimer(UINT_PTR id);
+    afx_msg void OnClose();
     afx_msg LRESULT OnZeroAnswer(WPARAM, LPARAM) { return 0; }
     afx_msg LRESULT OnInitDataMessage(WPARAM wParam, LPARAM lParam) { return OnInitData(wParam, lParam); }
     afx_msg LRESULT OnCommData(WPARAM wParam, LPARAM lParam) { return OnCommDataMessage(wParam, lParam); }

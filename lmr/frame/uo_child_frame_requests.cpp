@@ -201,6 +201,15 @@ int CUOChildFrame::OpenCommandForStock(const int* command, const StockLinkParam*
     return 1;
 }
 
+BYTE* CUOChildFrame::MakePageRequest(StockUserInfo** stock, BYTE serial, int* outLength, int mode,
+                                     std::vector<StockUserInfo*>* stocks, AskPacketList* packets,
+                                     std::vector<int>* lengths) {
+    if (outLength != nullptr)
+        *outLength = 0;
+    CViewCutPage* page = GetCurrentPage();
+    return page != nullptr ? page->MakeAsk(stock, serial, outLength, mode, stocks, packets, lengths) : nullptr;
+}
+
 StockUserInfo* CUOChildFrame::GetCurrentStock() {
     if (CViewCutPage* page = GetCurrentPage())
         m_pCurrentStock = page->GetCurrentStock(0);

@@ -176,6 +176,33 @@ TEST_F(ChildFrameTest, TheCaptionCannotBeSetAndSomeMessagesAnswerNothing) {
     frame->SendMessage(WM_COMMAND, 57609, 0);
 }
 
+TEST_F(ChildFrameTest, APageFrameClosesOnlyWhileTheProgramShutsDown) {
+    LoggedChildFrame* frame = Frame();
+    frame->SendMessage(WM_CLOSE, 0, 0);
+    ASSERT_TRUE(::IsWindow(frame->m_hWnd));
+    SetProgramClosing(TRUE);
+    const HWND window = frame->m_hWnd;
+    frame->SendMessage(WM_CLOSE, 0, 0);
+    SetProgramClosing(FALSE);
+    EXPECT_FALSE(::IsWindow(window));
+}
+
+TEST_F(ChildFrameTest, TheCurrentStockIsTheLastOneAPageShowed) {
+    LoggedChildFrame* frame = Frame();
+    EXPECT_EQ(frame->GetCurrentStock(), nullptr);
+    StockUserInfo stock;
+    CViewCutPage* page = PageShowing(frame, &stock);
+    frame->SetPageView(page);
+    EXPECT_EQ(frame->GetCurrentStock(), page->GetCurrentStock(0));
+    StockUserInfo* shown = frame->GetCurrentStock();
+    frame->SetPageView(nullptr);
+    page->DestroyWindow();
+    EXPECT_EQ(frame->GetCurrentStock(), shown);
+    int length = 9;
+    EXPECT_EQ(frame->MakePageRequest(nullptr, 1, &length, 0, nullptr, nullptr, nullptr), nullptr);
+    EXPECT_EQ(length, 0);
+}
+
 TEST_F(ChildFrameTest, TheSplitPagesCodeRequestNamesEachCodeOnce) {
     LoggedChildFrame* frame = Frame();
     frame->SetPageId(CUOChildFrame::kSplitPageId);
