@@ -1,0 +1,226 @@
+#include "lmr/frame/marvane_doc.h"
+#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_doc_manager.h"
+#include "lmr/frame/uo_multi_doc_template.h"
+
+#include "lmr/views/page_info_setting.h"
+#include "lmr/views/view_cut_page.h"
+
+#include "common/config/config_test_support.h"
+#include "common/config/ini_file.h"
+#include "platform/base/native_path.h"
+#include "platform/testing/modal_answer.h"
+#include "platform/window/mdi_frame_wnd.h"
+#include "platform/window/message_api.h"
+#include "platform/window/win_app.h"
+#include "platform/window/window_test_support.h"
+
+#include <string>
+#include <vector>
+
+using namespace platform::testing;
+
+namespace {
+
+std::vector<std::string>& Commands() {
+    static std::vector<std::string> commands;
+    return commands;
+}
+
+// A page frame that logs the commands it is sent.
+class CommandLoggingFrame : public CUOChildFrame {
+    DECLARE_DYNCREATE(CommandLoggingFrame)
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_COMMAND)
+            Commands().push_back(std::to_string(LOWORD(wParam)));
+        return CUOChildFrame::WindowProc(message, wParam, lParam);
+    }
+};
+IMPLEMENT_DYNCREATE(CommandLoggingFrame, CUOChildFrame)
+
+// A chart page (kind 4).
+class ChartPage : public CViewCutPage {
+    DECLARE_DYNCREATE(ChartPage)
+public:
+    int GetPageKind() override { return 4; }
+};
+IMPLEMENT_DYNCREATE(ChartPage, CViewCutPage)
+
+class PageDocumentsTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        UseTestProgramFolder();
+        CreateDirectories(GetAppPath() + "SelfDir\\", TRUE);
+        Commands().clear();
+        ResetPageOpenedBefore();
+        CUOChildFrame::ResetOncePerProcess();
+        main = new CMDIFrameWnd;
+        ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
+        app.m_pMainWnd = main;
+        for (int pageId : {26043, 26201, 26023})
+            manager.RegisterTemplate(pageId, Template());
+        manager.RegisterTemplate(30058, Template(RUNTIME_CLASS(ChartPage)));
+    }
+    void TearDown() override {
+        app.m_pMainWnd = nullptr;
+        if (::IsWindow(main->m_hWnd))
+            main->DestroyWindow();
+        WindowTest::TearDown();
+    }
+    CUOMultiDocTemplate* Template(CRuntimeClass* view = RUNTIME_CLASS(CViewCutPage)) {
+        auto* pageTemplate = new CUOMultiDocTemplate(0, RUNTIME_CLASS(CMarvaneDoc), RUNTIME_CLASS(CommandLoggingFrame), view);
+        manager.AddDocTemplate(pageTemplate);
+        return pageTemplate;
+    }
+    int Documents(int pageId) {
+        int count = 0;
+        CUOMultiDocTemplate* pageTemplate = manager.FindTemplate(pageId);
+        for (POSITION pos = pageTemplate->GetFirstDocPosition(); pos != nullptr; pageTemplate->GetNextDoc(pos))
+            ++count;
+        return count;
+    }
+    // A definition of a user page with its page file (empty: an empty page).
+    PageDefineItem UserPage(const char* name, const std::string& content = "") {
+        WriteIniString(name, "页面ID", "26043", GetAppPath() + "SelfDir\\页面设置.cfg");
+        WriteTestFile(std::string("SelfDir\\") + name + ".qte", content);
+        PageDefineItem definition;
+        EXPECT_EQ(GetPageInfoSetting().GetPageInfo(name, &definition), 1);
+        return definition;
+    }
+    bool Exists(const CString& path) { return ::GetFileAttributes(path) != INVALID_FILE_ATTRIBUTES; }
+
+    CWinApp app{"测试"};
+    StandInApp profile;
+    CMDIFrameWnd* main = nullptr;
+    CUODocManager manager;
+    ModalAnswers answers;
+};
+
+TEST_F(PageDocumentsTest, TheLastPageIsOpenedAtStartAndThenDeleted) {
+    SetDefaultPageName("明细表");
+    WriteTestFile("SelfTemp\\lastPage.pgn", "");
+    ASSERT_TRUE(Exists(CUODocManager::GetLastPagePath()));
+    manager.OpenStartPage();
+    EXPECT_FALSE(Exists(CUODocManager::GetLastPagePath()));
+    EXPECT_EQ(Documents(26023), 1);
+    auto* frame = dynamic_cast<CUOChildFrame*>(GetActiveChildFrame());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->GetPageName(), CString("明细表"));
+    EXPECT_TRUE(answers.Requests().empty());
+}
+
+TEST_F(PageDocumentsTest, AStartPageIdOfAPageSwitchOpensTheBoardAndRunsTheCommand) {
+    SetLoginDefaultPageId(27000);
+    manager.OpenStartPage();
+    EXPECT_EQ(Documents(26201), 1);
+    EXPECT_EQ(Commands(), std::vector<std::string>{"27000"});
+}
+
+TEST_F(PageDocumentsTest, AQuotedFileNameOpensTheNameInsideTheQuotes) {
+    WriteTestFile("SelfDir\\布局.qte", "");
+    const CString path = GetAppPath() + "SelfDir\\布局.qte";
+    CDocument* document = manager.OpenDocumentFile("\"" + path + "\" -后面");
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->GetPathName(), path);
+    EXPECT_EQ(Documents(26043), 1);
+}
+
+TEST_F(PageDocumentsTest, AnOpenPageIsBroughtToTheFrontWithoutANewDocument) {
+    UserPage("早盘");
+    CUOChildFrame* first = nullptr;
+    ASSERT_EQ(manager.OpenPageByName("早盘", &first), 1);
+    CUOChildFrame* again = nullptr;
+    ASSERT_EQ(manager.OpenPageByName("早盘", &again), 1);
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(Documents(26043), 1);
+}
+
+TEST_F(PageDocumentsTest, AMissingPageFileGivesNothingAndABrokenOneKeepsItsDefinition) {
+    PageDefineItem gone = UserPage("消失");
+    EXPECT_EQ(manager.FindTemplate(26043)->OpenDocumentFile(GetAppPath() + "SelfDir\\没有.qte", TRUE, &gone), nullptr);
+    EXPECT_TRUE(answers.Requests().empty());
+
+    UserPage("损坏", std::string("\x01\x00\x07\x00\x03", 5));
+    EXPECT_EQ(manager.OpenPageByName("损坏", nullptr), 0);
+    ASSERT_EQ(answers.Requests().size(), 1u);
+    EXPECT_EQ(answers.Requests()[0].text, "打开文档失败。");
+    EXPECT_TRUE(Exists(GetAppPath() + "SelfDir\\损坏.qte"));
+    PageDefineItem kept;
+    EXPECT_EQ(GetPageInfoSetting().GetPageInfo("损坏", &kept), 1);
+    EXPECT_EQ(Documents(26043), 0);
+}
+
+TEST_F(PageDocumentsTest, OnlyPagesAfterTheFirstAskForTheHelpOverlay) {
+    PageDefineItem first = UserPage("第一");
+    PageDefineItem second = UserPage("第二");
+    auto posted = [] {
+        MSG message{};
+        int count = 0;
+        while (::PeekMessage(&message, nullptr, kPageOpenedHelpMessage, kPageOpenedHelpMessage, PM_REMOVE))
+            ++count;
+        return count;
+    };
+    CUOMultiDocTemplate* pageTemplate = manager.FindTemplate(26043);
+    ASSERT_NE(pageTemplate->OpenPageByParam(&first), nullptr);
+    EXPECT_EQ(posted(), 0);
+    ASSERT_NE(pageTemplate->OpenPageByParam(&second), nullptr);
+    EXPECT_EQ(posted(), 1);
+}
+
+TEST_F(PageDocumentsTest, PagesAreWrittenBackByTheirKindAndDefinition) {
+    const CString path = GetAppPath() + "SelfDir\\写回.qte";
+    const struct {
+        const char* what;
+        int templateId;
+        int definitionId;
+        bool saved;
+    } cases[] = {
+        {"the arbitrage page", 30058, 26043, false},
+        {"a page type's page that is no chart", 26043, -1, false},
+        {"a chart page of a page type", 30058, -1, true},
+        {"a user page", 26043, 26043, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ::DeleteFile(path);
+        CDocument* document = manager.FindTemplate(c.templateId)->OpenDocumentFile(nullptr, TRUE);
+        ASSERT_NE(document, nullptr);
+        POSITION pos = document->GetFirstViewPosition();
+        auto* frame = dynamic_cast<CUOChildFrame*>(document->GetNextView(pos)->GetParentFrame());
+        ASSERT_NE(frame, nullptr);
+        frame->SetPageId(c.templateId == 30058 && c.definitionId != -1 ? 30058 : 26043);
+        frame->GetPageDefinition().pageId = c.definitionId;
+        EXPECT_EQ(document->DoSave(path, FALSE) != 0, c.saved);
+        EXPECT_EQ(Exists(path), c.saved);
+        frame->DestroyWindow();
+    }
+}
+
+TEST_F(PageDocumentsTest, TheLastPageKeepsOnlyWhatMayBeKept) {
+    CUOChildFrame* frame = manager.OpenPageFrame(26043, 1);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame->GetCurrentPage(), nullptr);
+    PageDefineItem definition;
+    definition.name = "单图";
+    frame->SetTitleInfo(definition);
+    SaveLastPage();
+    EXPECT_EQ(GetDefaultPageName(), CString("单图"));
+    EXPECT_FALSE(Exists(CUODocManager::GetLastPagePath()));
+
+    definition.name = "资讯";
+    definition.pageId = 28491;
+    frame->SetTitleInfo(definition);
+    SaveLastPage();
+    EXPECT_EQ(GetDefaultPageName(), CString("单图"));
+
+    profile.WriteProfileString("页面", "激活页面", "0");
+    definition.name = "另一个";
+    definition.pageId = 26043;
+    frame->SetTitleInfo(definition);
+    SaveLastPage();
+    EXPECT_EQ(GetDefaultPageName(), CString("单图"));
+}
+
+} // namespace

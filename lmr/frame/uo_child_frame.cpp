@@ -1,0 +1,233 @@
+#include "lmr/frame/uo_child_frame.h"
+
+#include "lmr/tables/process_texts.h"
+#include "lmr/views/page_request_switch.h"
+#include "lmr/views/uo_split_view_base.h"
+#include "lmr/views/view_cut_page.h"
+
+#include "common/config/comm_data_manager.h"
+#include "common/messages/registered_messages.h"
+#include "platform/base/exception.h"
+#include "platform/window/document.h"
+#include "platform/window/message_map.h"
+#include "platform/window/splitter_wnd.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+IMPLEMENT_DYNCREATE(CUOChildFrame, CPageFrameBase)
+
+namespace {
+std::map<std::string, CUOChildFrame*>& FrameRegistry() {
+    static std::map<std::string, CUOChildFrame*> registry;
+    return registry;
+}
+
+bool g_sharedServicesStarted = false;
+bool g_startMessageSent = false;
+std::function<void(CUOChildFrame*)> g_sharedServicesStarter;
+
+// The split page's columns: the first takes what the fixed ones leave.
+constexpr int kRowMinHeight = 100;
+constexpr int kFirstColumnMinWidth = 300;
+constexpr int kOtherColumnWidth = 200;
+constexpr int kOtherColumnMinWidth = 100;
+} // namespace
+
+BEGIN_MESSAGE_MAP(CUOChildFrame, CPageFrameBase)
+ON_WM_CREATE()
+ON_WM_DESTROY()
+ON_WM_TIMER()
+ON_WM_CLOSE()
+ON_COMMAND(57607, &CUOChildFrame::OnPrintCommand)
+ON_COMMAND(57609, &CUOChildFrame::OnPrintPreviewCommand)
+ON_REGISTERED_MESSAGE(messages::CommDataMessage(), &CUOChildFrame::OnCommData)
+ON_REGISTERED_MESSAGE(messages::InitDataMessage(), &CUOChildFrame::OnInitDataMessage)
+ON_REGISTERED_MESSAGE(messages::DownloadDataOtherMessage(), &CUOChildFrame::OnZeroAnswer)
+ON_REGISTERED_MESSAGE(messages::MenuSelectMessage(), &CUOChildFrame::OnZeroAnswer)
+ON_REGISTERED_MESSAGE(messages::StatusBarSendParentMessage(), &CUOChildFrame::OnZeroAnswer)
+END_MESSAGE_MAP()
+
+CUOChildFrame::CUOChildFrame() = default;
+
+CUOChildFrame::~CUOChildFrame() {
+    if (m_pSplitter != nullptr) {
+        if (::IsWindow(m_pSplitter->m_hWnd))
+            m_pSplitter->DestroyWindow();
+        delete m_pSplitter;
+    }
+}
+
+// Registry.
+
+CUOChildFrame* CUOChildFrame::RegisterPageName(const char* name, CUOChildFrame* frame) {
+    if (frame == nullptr || name == nullptr)
+        return nullptr;
+    auto& registry = FrameRegistry();
+    const CString& old = frame->m_pageDefinition.name;
+    if (!old.IsEmpty() && old.CompareNoCase(name) != 0)
+        if (auto found = registry.find(static_cast<LPCSTR>(old)); found != registry.end() && found->second == frame)
+            registry.erase(found);
+    if (auto found = registry.find(name); found != registry.end())
+        return found->second;
+    registry[name] = frame;
+    return frame;
+}
+
+int CUOChildFrame::UnregisterPageName(const char* name) {
+    return name != nullptr && FrameRegistry().erase(name) > 0 ? 1 : 0;
+}
+
+CUOChildFrame* CUOChildFrame::FindFrameByPageName(const char* name) {
+    if (name == nullptr)
+        return nullptr;
+    auto found = FrameRegistry().find(name);
+    return found != FrameRegistry().end() ? found->second : nullptr;
+}
+
+int IsPageClosed(LPCSTR name) {
+    return CUOChildFrame::FindFrameByPageName(name) == nullptr ? 1 : 0;
+}
+
+CUOChildFrame* CUOChildFrame::SetPageName(const char* name) {
+    CUOChildFrame* registered = RegisterPageName(name, this);
+    m_pageDefinition.name = name;
+    return registered;
+}
+
+CUOChildFrame* CUOChildFrame::SetTitleInfo(const PageDefineItem& definition) {
+    CUOChildFrame* registered = SetPageName(definition.name);
+    m_pageDefinition = definition;
+    return registered;
+}
+
+// Views.
+
+CUOBaseView* CUOChildFrame::GetCurrentView() {
+    CView* active = GetActiveView();
+    if (auto* page = dynamic_cast<CViewCutPage*>(active); page != nullptr && page->IsContainerPage() && page->m_pInnerView != nullptr)
+        return page->m_pInnerView;
+    if (auto* view = dynamic_cast<CUOBaseView*>(active))
+        return view;
+    // A view of another kind (a browser page) has no page commands.
+    if (active != nullptr)
+        return nullptr;
+    if (m_pPageView != nullptr)
+        return m_pPageView;
+    return m_pMainView;
+}
+
+CViewCutPage* CUOChildFrame::GetCurrentPage() {
+    return dynamic_cast<CViewCutPage*>(GetCurrentView());
+}
+
+void CUOChildFrame::SetMainView(CUOBaseView* view, BOOL replace) {
+    if (replace && m_pMainView != nullptr) {
+        if (CDocument* document = m_pMainView->GetDocument(); document != nullptr && view != nullptr)
+            document->AddView(view);
+        m_pMainView = nullptr;
+    }
+    if (m_pMainView == nullptr)
+        m_pMainView = view;
+    AddSplitView(view);
+}
+
+void CUOChildFrame::AddSplitView(CUOBaseView* view) {
+    auto* unit = dynamic_cast<CUOSplitViewBase*>(view);
+    if (unit != nullptr && std::find(m_splitViews.begin(), m_splitViews.end(), unit) == m_splitViews.end())
+        m_splitViews.push_back(unit);
+}
+
+void CUOChildFrame::LayoutSplitter() {
+    if (m_pSplitter == nullptr || !::IsWindow(m_pSplitter->m_hWnd))
+        return;
+    CRect client;
+    GetClientRect(&client);
+    const int rows = m_pSplitter->GetRowCount();
+    const int columns = m_pSplitter->GetColumnCount();
+    for (int row = 0; row < rows; ++row)
+        m_pSplitter->SetRowInfo(row, client.Height() / rows, kRowMinHeight);
+    m_pSplitter->SetColumnInfo(0, std::max(0, client.Width() - kOtherColumnWidth), kFirstColumnMinWidth);
+    for (int column = 1; column < columns; ++column)
+        m_pSplitter->SetColumnInfo(column, kOtherColumnWidth, kOtherColumnMinWidth);
+    m_pSplitter->RecalcLayout();
+}
+
+// Life.
+
+void CUOChildFrame::SetSharedServicesStarter(std::function<void(CUOChildFrame*)> starter) {
+    g_sharedServicesStarter = std::move(starter);
+}
+
+void CUOChildFrame::ResetOncePerProcess() {
+    g_sharedServicesStarted = false;
+    g_startMessageSent = false;
+}
+
+int CUOChildFrame::OnCreate(LPCREATESTRUCT create) {
+    if (CPageFrameBase::OnCreate(create) == -1)
+        return -1;
+    LoadEditionFileNames();
+    if (!g_sharedServicesStarted) {
+        g_sharedServicesStarted = true;
+        if (g_sharedServicesStarter)
+            g_sharedServicesStarter(this);
+    }
+    if (!g_startMessageSent) {
+        g_startMessageSent = true;
+        const UINT startMessage = messages::GetMainWindowMessage();
+        SendMessage(startMessage, startMessage, 0);
+    }
+    SetTimer(reinterpret_cast<UINT_PTR>(this), kFrameTimerMillis, nullptr);
+    SetLastActiveChildFrame(this);
+    return 0;
+}
+
+void CUOChildFrame::OnDestroy() {
+    const CString& name = m_pageDefinition.name;
+    if (!IsProgramClosing() && !name.IsEmpty() && FindFrameByPageName(name) == this)
+        UnregisterPageName(name);
+    KillTimer(reinterpret_cast<UINT_PTR>(this));
+    if (GetActiveChildFrame() == this)
+        SetLastActiveChildFrame(nullptr);
+    CPageFrameBase::OnDestroy();
+}
+
+void CUOChildFrame::OnTimer(UINT_PTR id) {
+    if (id != reinterpret_cast<UINT_PTR>(this))
+        CPageFrameBase::OnTimer(id);
+}
+
+void CUOChildFrame::OnClose() {
+    if (!IsProgramClosing() && !CanClose())
+        return;
+    try {
+        CPageFrameBase::OnClose();
+    } catch (CException* e) {
+        e->Delete();
+    }
+}
+
+LRESULT CUOChildFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    // The caption comes from the page definition; nobody else may change it.
+    if (message == WM_SETTEXT)
+        return 0;
+    return CPageFrameBase::WindowProc(message, wParam, lParam);
+}
+
+// Messages.
+
+LRESULT CUOChildFrame::OnCommDataMessage(WPARAM wParam, LPARAM lParam) {
+    return GetCommDataManager().OnCommNotify(this, static_cast<int>(wParam), reinterpret_cast<void*>(lParam));
+}
+
+void CUOChildFrame::OnFilePrintPreview() {
+    if (CView* view = GetActiveView())
+        view->SendMessage(WM_COMMAND, 57609, 0);
+}
+
+void CUOChildFrame::OnFilePrint() {
+    if (CView* view = GetActiveView())
+        view->SendMessage(WM_COMMAND, 57607, 0);
+}

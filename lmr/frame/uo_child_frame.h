@@ -1,0 +1,110 @@
+#pragma once
+// The page frame: the MDI child frame in which every page lives. It keeps the page (or the split
+// views of a split page), the page name under which the program finds it again, and routes the
+// program's messages and the pages' requests; it names its current view and current page by fixed
+// rules, never caching them.
+#include "lmr/chart/uo_base.h"
+#include "lmr/views/page_frame_base.h"
+
+#include "common/config/comm_data_notify.h"
+
+#include <functional>
+#include <vector>
+
+class CSplitterWnd;
+class CUOSplitViewBase;
+class CUOView;
+
+class CUOChildFrame : public CPageFrameBase, public CCommDataNotify {
+    DECLARE_DYNCREATE(CUOChildFrame)
+public:
+    static constexpr int kSplitPageId = 26043;
+    static constexpr UINT_PTR kFrameTimerMillis = 2000;
+
+    CUOChildFrame();
+    ~CUOChildFrame() override;
+
+    // The registry of frames by page name.
+    static CUOChildFrame* RegisterPageName(const char* name, CUOChildFrame* frame);
+    static int UnregisterPageName(const char* name);
+    static CUOChildFrame* FindFrameByPageName(const char* name);
+    const CString& GetPageName() const { return m_pageDefinition.name; }
+    // The frame takes a page definition of that name: registered under it, the old name dropped.
+    CUOChildFrame* SetPageName(const char* name);
+    // The frame takes the whole definition, registered under its name.
+    CUOChildFrame* SetTitleInfo(const PageDefineItem& definition);
+
+    // Views.
+    CUOBaseView* GetCurrentView() override;
+    CViewCutPage* GetCurrentPage() override;
+    CUOBaseView* GetMainView() const { return m_pMainView; }
+    void SetMainView(CUOBaseView* view, BOOL replace);
+    void AddSplitView(CUOBaseView* view);
+    const std::vector<CUOSplitViewBase*>& GetSplitViews() const { return m_splitViews; }
+    void SetPageView(CUOBaseView* view) { m_pPageView = view; }
+    void SetSplitter(CSplitterWnd* splitter) { m_pSplitter = splitter; }
+    void LayoutSplitter();
+    int GetPageId() const { return m_nPageId; }
+    void SetPageId(int id) { m_nPageId = id; }
+    BOOL IsSplitPage() const { return m_nPageId == kSplitPageId; }
+
+    // Messages.
+    virtual LRESULT OnInitData(WPARAM, LPARAM) { return 0; }
+    virtual LRESULT OnCommDataMessage(WPARAM wParam, LPARAM lParam);
+    virtual void OnFilePrintPreview();
+    virtual void OnFilePrint();
+    virtual CView* GetCommandView() { return GetActiveView(); }
+
+    // Requests and instruments.
+    int CollectFrameRequests(std::vector<StockUserInfo*>* stocks, BYTE serial, AskPacketList* packets,
+                             std::vector<int>* lengths);
+    int CollectViewRequests(std::vector<StockUserInfo*>* stocks, BYTE serial, AskPacketList* packets,
+                            std::vector<int>* lengths);
+    int CollectFrameStocks(std::vector<StockUserInfo*>* stocks, int serial, AskPacketList* packets) override;
+    int BuildSplitCodeRequest(BYTE serial, AskPacketList* packets, std::vector<int>* lengths);
+    void RequestPageData() override;
+    virtual int OpenCommandForStock(const int* command, const StockLinkParam* record, int extra,
+                                    PageOpenParam* request);
+    virtual StockUserInfo* GetCurrentStock();
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // A page frame agrees to close only while the program shuts down.
+    virtual BOOL CanClose() { return FALSE; }
+    // The current page's requests, built with the view's arguments; none without a current page.
+    virtual BYTE* MakePageRequest(StockUserInfo** stock, BYTE serial, int* outLength, int mode,
+                                  std::vector<StockUserInfo*>* stocks, AskPacketList* packets,
+                                  std::vector<int>* lengths);
+
+    // What the first frame of the process starts: the shared services (installed by the program).
+    static void SetSharedServicesStarter(std::function<void(CUOChildFrame*)> starter);
+    // The process forgets that a frame was already made (the program's shutdown and tests).
+    static void ResetOncePerProcess();
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT create);
+    afx_msg void OnDestroy();
+    afx_msg void OnTimer(UINT_PTR id);
+    afx_msg void OnClose();
+    afx_msg LRESULT OnZeroAnswer(WPARAM, LPARAM) { return 0; }
+    afx_msg LRESULT OnInitDataMessage(WPARAM wParam, LPARAM lParam) { return OnInitData(wParam, lParam); }
+    afx_msg LRESULT OnCommData(WPARAM wParam, LPARAM lParam) { return OnCommDataMessage(wParam, lParam); }
+    afx_msg void OnPrintCommand() { OnFilePrint(); }
+    afx_msg void OnPrintPreviewCommand() { OnFilePrintPreview(); }
+    DECLARE_MESSAGE_MAP()
+
+private:
+    int CollectRequests(std::vector<StockUserInfo*>* stocks, BYTE serial, AskPacketList* packets,
+                        std::vector<int>* lengths, int mode);
+
+    CUOBaseView* m_pMainView = nullptr;
+    std::vector<CUOSplitViewBase*> m_splitViews;
+    CUOBaseView* m_pPageView = nullptr;
+    CSplitterWnd* m_pSplitter = nullptr;
+    int m_nPageId = -1;
+    StockUserInfo* m_pCurrentStock = nullptr;
+};
+
+// 1 when no page frame shows the page of that name.
+int IsPageClosed(LPCSTR name);
+// The view the mini quote window shows; its instruments join the frame's requests.
+void SetMiniWindowView(CUOView* view);

@@ -1,0 +1,279 @@
+#include "lmr/frame/uo_child_frame.h"
+
+#include "lmr/tables/process_texts.h"
+#include "lmr/views/page_request_switch.h"
+#include "lmr/views/uo_split_view_base.h"
+#include "lmr/views/views_test_support.h"
+
+#include "common/config/config_test_support.h"
+#include "common/config/user_path.h"
+#include "common/messages/registered_messages.h"
+#include "platform/base/profile.h"
+#include "platform/testing/fake_clock.h"
+#include "platform/window/splitter_wnd.h"
+
+#include <cstring>
+
+using namespace views_testing;
+using namespace platform::testing;
+
+namespace {
+
+// A page frame that logs the messages a test asks about.
+class LoggedChildFrame : public CUOChildFrame {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == messages::GetMainWindowMessage())
+            trace.push_back("start" + std::to_string(wParam == message));
+        else if (message == WM_TIMER && wParam == reinterpret_cast<WPARAM>(static_cast<CUOChildFrame*>(this)))
+            trace.push_back("timer");
+        else if (message == WM_COMMAND)
+            trace.push_back("command" + std::to_string(LOWORD(wParam)));
+        return CUOChildFrame::WindowProc(message, wParam, lParam);
+    }
+    Trace trace;
+};
+
+// A view of another kind (a browser page has no page commands).
+class ForeignView : public CView {
+    DECLARE_DYNCREATE(ForeignView)
+public:
+    void OnDraw(CDC*) override {}
+};
+IMPLEMENT_DYNCREATE(ForeignView, CView)
+
+// A splitter that tells the ideal widths it was given.
+class IdealSplitter : public CSplitterWnd {
+public:
+    int IdealWidth(int column) const { return m_pColInfo[column].nIdealSize; }
+};
+
+class ChildFrameTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        UseTestProgramFolder();
+        CUOChildFrame::ResetOncePerProcess();
+        CUOChildFrame::SetSharedServicesStarter([this](CUOChildFrame*) { ++servicesStarted; });
+        main = new CMDIFrameWnd;
+        ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
+    }
+    void TearDown() override {
+        CUOChildFrame::SetSharedServicesStarter(nullptr);
+        if (::IsWindow(main->m_hWnd))
+            main->DestroyWindow();
+        WindowTest::TearDown();
+    }
+    LoggedChildFrame* Frame(CRect rect = CRect(0, 0, 600, 400)) {
+        auto* frame = new LoggedChildFrame;
+        EXPECT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, rect, main));
+        return frame;
+    }
+    template <typename View> View* MakeView(CWnd* parent, CRect rect = CRect(0, 0, 200, 200)) {
+        auto* view = new View;
+        EXPECT_TRUE(view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, rect, parent, 0xE900, nullptr));
+        return view;
+    }
+    // A page whose current pane shows the instrument.
+    CViewCutPage* PageShowing(CWnd* parent, StockUserInfo* stock) {
+        auto* page = MakeView<CViewCutPage>(parent);
+        panes.push_back(std::make_unique<StubPane>(CRect(0, 0, 10, 10), "pane"));
+        page->AddObject(panes.back().get());
+        page->SetCurrentCut(panes.back().get());
+        page->SetCurrentStock(stock);
+        return page;
+    }
+
+    CMDIFrameWnd* main = nullptr;
+    int servicesStarted = 0;
+    std::vector<std::unique_ptr<StubPane>> panes;
+};
+
+TEST_F(ChildFrameTest, ATakenNameKeepsItsFirstFrameAndARenameDropsTheOldName) {
+    LoggedChildFrame* first = Frame();
+    LoggedChildFrame* second = Frame();
+    EXPECT_EQ(first->SetPageName("分时走势"), first);
+    EXPECT_EQ(second->SetPageName("分时走势"), first);
+    EXPECT_EQ(CUOChildFrame::FindFrameByPageName("分时走势"), first);
+    EXPECT_EQ(CUOChildFrame::RegisterPageName("分时走势", nullptr), nullptr);
+
+    EXPECT_EQ(first->SetPageName("技术分析"), first);
+    EXPECT_EQ(CUOChildFrame::FindFrameByPageName("分时走势"), nullptr);
+    EXPECT_EQ(CUOChildFrame::FindFrameByPageName("技术分析"), first);
+    first->DestroyWindow();
+    EXPECT_EQ(CUOChildFrame::FindFrameByPageName("技术分析"), nullptr);
+    EXPECT_EQ(CUOChildFrame::UnregisterPageName("技术分析"), 0);
+}
+
+TEST_F(ChildFrameTest, TheCurrentViewFollowsTheActiveViewByItsKind) {
+    LoggedChildFrame* frame = Frame();
+    auto* quote = MakeView<CViewCutPage>(frame);
+    auto* inner = MakeView<CViewCutPage>(quote);
+    frame->SetPageView(quote);
+    EXPECT_EQ(frame->GetCurrentView(), quote);
+
+    quote->SetContainerPage(1);
+    quote->m_pInnerView = inner;
+    frame->SetActiveView(quote, FALSE);
+    EXPECT_EQ(frame->GetCurrentView(), inner);
+    EXPECT_EQ(frame->GetCurrentPage(), inner);
+
+    auto* browser = MakeView<ForeignView>(frame);
+    frame->SetActiveView(browser, FALSE);
+    EXPECT_EQ(frame->GetCurrentView(), nullptr);
+    EXPECT_EQ(frame->GetCurrentPage(), nullptr);
+}
+
+TEST_F(ChildFrameTest, TheSplitPagesFirstColumnTakesWhatTheOthersLeave) {
+    LoggedChildFrame* frame = Frame(CRect(0, 0, 150, 300));
+    auto* splitter = new IdealSplitter;
+    ASSERT_TRUE(splitter->CreateStatic(frame, 1, 2));
+    frame->SetSplitter(splitter);
+    frame->LayoutSplitter();
+    int width = -1, minimum = -1;
+    splitter->GetColumnInfo(0, width, minimum);
+    EXPECT_EQ(splitter->IdealWidth(0), 0);
+    EXPECT_EQ(minimum, 300);
+    splitter->GetColumnInfo(1, width, minimum);
+    EXPECT_EQ(splitter->IdealWidth(1), 200);
+    EXPECT_EQ(minimum, 100);
+}
+
+TEST_F(ChildFrameTest, TheEditionNamesTheNewsAndWelcomeFiles) {
+    const CString settings = GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg";
+    Frame();
+    EXPECT_EQ(DynNewsIniName(), CString("dynnews.ini"));
+    EXPECT_EQ(WelcomePageName(), CString("welcome.htm"));
+    ::WritePrivateProfileString("VersionInfo", "VerName", "A1", settings);
+    Frame();
+    EXPECT_EQ(DynNewsIniName(), CString("dynnews_A1.ini"));
+    EXPECT_EQ(WelcomePageName(), CString("welcome_A1.htm"));
+}
+
+TEST_F(ChildFrameTest, OnlyTheFirstFrameStartsTheServicesButEveryFrameKeepsItsTimer) {
+    FakeClock clock;
+    LoggedChildFrame* first = Frame();
+    LoggedChildFrame* second = Frame();
+    EXPECT_EQ(servicesStarted, 1);
+    EXPECT_EQ(first->trace, (Trace{"start1"}));
+    EXPECT_TRUE(second->trace.empty());
+    AdvanceClock(clock, CUOChildFrame::kFrameTimerMillis);
+    EXPECT_EQ(first->trace, (Trace{"start1", "timer"}));
+    EXPECT_EQ(second->trace, (Trace{"timer"}));
+}
+
+TEST_F(ChildFrameTest, TheCaptionCannotBeSetAndSomeMessagesAnswerNothing) {
+    LoggedChildFrame* frame = Frame();
+    EXPECT_EQ(frame->SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>("别的标题")), 0);
+    CString caption;
+    frame->GetWindowText(caption);
+    EXPECT_EQ(caption, CString("页面"));
+    for (UINT message : {messages::InitDataMessage(), messages::DownloadDataOtherMessage(),
+                         messages::MenuSelectMessage(), messages::StatusBarSendParentMessage()})
+        EXPECT_EQ(frame->SendMessage(message, 1, 2), 0);
+    // Print commands without an active view do nothing.
+    frame->SendMessage(WM_COMMAND, 57607, 0);
+    frame->SendMessage(WM_COMMAND, 57609, 0);
+}
+
+TEST_F(ChildFrameTest, APageFrameClosesOnlyWhileTheProgramShutsDown) {
+    LoggedChildFrame* frame = Frame();
+    frame->SendMessage(WM_CLOSE, 0, 0);
+    ASSERT_TRUE(::IsWindow(frame->m_hWnd));
+    SetProgramClosing(TRUE);
+    const HWND window = frame->m_hWnd;
+    frame->SendMessage(WM_CLOSE, 0, 0);
+    SetProgramClosing(FALSE);
+    EXPECT_FALSE(::IsWindow(window));
+}
+
+TEST_F(ChildFrameTest, TheCurrentStockIsTheLastOneAPageShowed) {
+    LoggedChildFrame* frame = Frame();
+    EXPECT_EQ(frame->GetCurrentStock(), nullptr);
+    StockUserInfo stock;
+    CViewCutPage* page = PageShowing(frame, &stock);
+    frame->SetPageView(page);
+    EXPECT_EQ(frame->GetCurrentStock(), page->GetCurrentStock(0));
+    StockUserInfo* shown = frame->GetCurrentStock();
+    frame->SetPageView(nullptr);
+    page->DestroyWindow();
+    EXPECT_EQ(frame->GetCurrentStock(), shown);
+    int length = 9;
+    EXPECT_EQ(frame->MakePageRequest(nullptr, 1, &length, 0, nullptr, nullptr, nullptr), nullptr);
+    EXPECT_EQ(length, 0);
+}
+
+TEST_F(ChildFrameTest, TheSplitPagesCodeRequestNamesEachCodeOnce) {
+    LoggedChildFrame* frame = Frame();
+    frame->SetPageId(CUOChildFrame::kSplitPageId);
+    StockUserInfo stock;
+    stock.code.market = 0x1101;
+    std::memcpy(stock.code.code, "600000", 6);
+    for (int i = 0; i < 2; ++i) {
+        auto* unit = MakeView<CUOSplitViewBase>(frame);
+        PageShowing(unit, &stock);
+        frame->AddSplitView(unit);
+    }
+    AskPacketList packets;
+    std::vector<int> lengths;
+    EXPECT_EQ(frame->BuildSplitCodeRequest(7, &packets, &lengths), 0);
+    ASSERT_EQ(packets.size(), 1u);
+    const std::vector<BYTE> expected{0x10, 0x0A, 0, 1 << 2, 3, 0, 0, 0, 0x3F, 0, 0, 0, 1, 0, 0, 0, 1, 0, 3, 0,
+                                     0x01, 0x11, '6', '0', '0', '0', '0', '0'};
+    EXPECT_EQ(packets[0], expected);
+    EXPECT_EQ(lengths, std::vector<int>{28});
+}
+
+TEST_F(ChildFrameTest, TheMiniWindowsInstrumentsJoinOnlyTheFrameRequestsAndOnlyWhenMissing) {
+    LoggedChildFrame* frame = Frame();
+    StockUserInfo shown, extra;
+    std::memcpy(shown.code.code, "600000", 6);
+    std::memcpy(extra.code.code, "000001", 6);
+    CViewCutPage* page = PageShowing(frame, &shown);
+    frame->SetPageView(page);
+    panes.back()->askTag = 5;
+    auto* mini = MakeView<CViewCutPage>(frame);
+    std::vector<StockUserInfo*> miniStocks{&shown, &extra};
+    StockLinkParam record{};
+    mini->SetStockList(&record, &miniStocks, 0);
+    SetMiniWindowView(mini);
+
+    std::vector<StockUserInfo*> stocks{&shown};
+    AskPacketList packets;
+    std::vector<int> lengths;
+    EXPECT_EQ(frame->CollectViewRequests(&stocks, 1, &packets, &lengths), 1);
+    EXPECT_EQ(packets.size(), 1u);
+    EXPECT_EQ(frame->CollectFrameRequests(&stocks, 1, &packets, &lengths), 2);
+    EXPECT_EQ(stocks.back(), &extra);
+    SetMiniWindowView(nullptr);
+}
+
+TEST_F(ChildFrameTest, PageDataIsNotRequestedWhileAPageLoadsAndTheRefreshFlagAlwaysDrops) {
+    LoggedChildFrame* frame = Frame();
+    Trace trace;
+    CViewCutPage* page = PageShowing(frame, nullptr);
+    panes.back()->trace = &trace;
+    frame->SetPageView(page);
+    {
+        PageLoadRequestPause loading;
+        frame->RequestPageData();
+        EXPECT_TRUE(trace.empty());
+    }
+    frame->RequestPageData();
+    EXPECT_EQ(trace, (Trace{"pane:request"}));
+    EXPECT_FALSE(IsRefreshingAll());
+}
+
+TEST_F(ChildFrameTest, OpeningAPageSwitchForAnInstrumentIsTheMenuCommand) {
+    LoggedChildFrame* frame = Frame();
+    frame->SetPageView(PageShowing(frame, nullptr));
+    frame->trace.clear();
+    const int command = 27000;
+    const LRESULT viaMenu = frame->SendMessage(WM_COMMAND, command, 0);
+    const int viaOpen = frame->OpenCommandForStock(&command, nullptr, 0, nullptr);
+    EXPECT_EQ(viaOpen, viaMenu);
+    EXPECT_EQ(frame->trace, (Trace{"command27000", "command27000"}));
+    EXPECT_EQ(frame->OpenCommandForStock(nullptr, nullptr, 0, nullptr), 0);
+}
+
+} // namespace

@@ -1,0 +1,206 @@
+#include "lmr/frame/uo_doc_manager.h"
+
+#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_multi_doc_template.h"
+#include "lmr/views/page_info_setting.h"
+#include "lmr/views/uo_doc.h"
+#include "lmr/views/view_cut_page.h"
+
+#include "common/config/ini_file.h"
+#include "common/config/marvane_app.h"
+#include "common/config/user_path.h"
+#include "common/formula/stock_link_param.h"
+#include "common/messages/registered_messages.h"
+#include "platform/base/file_functions.h"
+#include "platform/window/document.h"
+
+#include <cstdlib>
+
+namespace {
+int g_loginDefaultPageId = CUODocManager::kDynamicBoardPageId;
+constexpr int kLastPageSwitchCommand = 28401;
+constexpr int kQuoteCategoryLinkType = 130;
+constexpr LONG kQuoteCategoryFlags = 0x8100;
+constexpr int kStartPageMessageOffset = 122;
+constexpr int kDynamicBoardCommand = 26203;
+// Pages never kept as the start page.
+constexpr int kInfoTreePageId = 28496;
+constexpr int kInfoBrowserPageId = 28491;
+
+CUOChildFrame* FrameOf(CDocument* document) {
+    POSITION pos = document != nullptr ? document->GetFirstViewPosition() : nullptr;
+    CView* view = pos != nullptr ? document->GetNextView(pos) : nullptr;
+    return view != nullptr && view->m_hWnd != nullptr ? dynamic_cast<CUOChildFrame*>(view->GetParentFrame()) : nullptr;
+}
+
+CString StartPageSetting(LPCSTR key) {
+    return ReadIniText("启动首页", key, "", GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg");
+}
+} // namespace
+
+void SetLoginDefaultPageId(int pageId) {
+    g_loginDefaultPageId = pageId;
+}
+
+int GetLoginDefaultPageId() {
+    return g_loginDefaultPageId;
+}
+
+CString CUODocManager::GetLastPagePath() {
+    return GetUserPath(7, 0) + "lastPage.pgn";
+}
+
+CDocument* CUODocManager::OpenDocumentFile(LPCTSTR lpszFileName) {
+    CString name = CString(lpszFileName != nullptr ? lpszFileName : "").Left(260);
+    if (IMarvaneApp* app = GetMarvaneApp())
+        app->WriteProfileString("System", "LastOpenDoc", name);
+    if (name.Left(1) == "\"") {
+        name = name.Mid(1);
+        if (const int quote = name.Find('"'); quote >= 0)
+            name = name.Left(quote);
+    }
+    CUOMultiDocTemplate* pageTemplate = FindTemplate(kSplitPageId);
+    return pageTemplate != nullptr ? pageTemplate->OpenDocumentFile(name, TRUE) : nullptr;
+}
+
+void CUODocManager::RegisterTemplate(int pageId, CUOMultiDocTemplate* pageTemplate) {
+    if (pageTemplate != nullptr)
+        m_pageTemplates[pageId & 0xFFFF] = pageTemplate;
+}
+
+CUOMultiDocTemplate* CUODocManager::FindTemplate(int pageId) {
+    auto found = m_pageTemplates.find(pageId & 0xFFFF);
+    return found != m_pageTemplates.end() ? found->second : nullptr;
+}
+
+CUOChildFrame* CUODocManager::OpenPageFrame(int pageId, int create) {
+    CUOMultiDocTemplate* pageTemplate = FindTemplate(pageId == -1 ? kQuotePageTemplateId : pageId);
+    if (pageTemplate == nullptr && !m_templateList.empty())
+        pageTemplate = dynamic_cast<CUOMultiDocTemplate*>(m_templateList.front());
+    if (pageTemplate == nullptr && !m_pageTemplates.empty())
+        pageTemplate = m_pageTemplates.begin()->second;
+    if (pageTemplate == nullptr)
+        return nullptr;
+    for (POSITION pos = pageTemplate->GetFirstDocPosition(); pos != nullptr;)
+        if (CUOChildFrame* frame = FrameOf(pageTemplate->GetNextDoc(pos))) {
+            if (create != 0)
+                frame->ActivateFrame(-1);
+            return frame;
+        }
+    CUOChildFrame* frame = FrameOf(pageTemplate->OpenDocumentFile(nullptr, TRUE));
+    if (frame != nullptr)
+        frame->SetPageId(pageId);
+    return frame;
+}
+
+int CUODocManager::OpenPageByName(LPCSTR name, CUOChildFrame** out) {
+    const CString pageName = name != nullptr && *name != '\0' ? CString(name) : GetDefaultPageName();
+    PageDefineItem definition;
+    const int kind = GetPageInfoSetting().GetPageInfo(pageName, &definition);
+    if (kind == 0)
+        return 0;
+    CUOChildFrame* frame = nullptr;
+    if (kind == 1) {
+        CUOMultiDocTemplate* pageTemplate = FindTemplate(definition.pageId);
+        if (pageTemplate == nullptr)
+            return 0;
+        if (pageTemplate->m_strRememberedTitle != definition.name) {
+            pageTemplate->m_strRememberedTitle = definition.name;
+            if (CPageFrameBase* active = GetActiveChildFrame(); active != nullptr && active->m_hWnd != nullptr) {
+                CString text;
+                text.Format("%s&0", static_cast<LPCSTR>(definition.name));
+                const UINT message = messages::GetMainWindowMessage();
+                active->SendMessage(message, message + kStartPageMessageOffset, reinterpret_cast<LPARAM>(text.GetString()));
+            }
+        }
+        // A page file that does not open stays, and so does its definition.
+        frame = pageTemplate->OpenPageByParam(&definition);
+        if (frame == nullptr)
+            return 0;
+    } else {
+        definition.name = pageName;
+        frame = OpenPageFrame(definition.pageId, 1);
+        if (frame == nullptr)
+            return 0;
+        if (definition.pageId == kDynamicBoardPageId)
+            frame->SendMessage(WM_COMMAND, kDynamicBoardCommand, 0);
+    }
+    frame->SetTitleInfo(definition);
+    if (out != nullptr)
+        *out = frame;
+    return 1;
+}
+
+void CUODocManager::OpenStartPage() {
+    CUOChildFrame* frame = nullptr;
+    const CString lastPage = GetLastPagePath();
+    if (::GetFileAttributes(lastPage) != INVALID_FILE_ATTRIBUTES) {
+        OpenLastPage(&frame);
+        ::DeleteFile(lastPage);
+    } else if (const CString custom = StartPageSetting("定制页面"); !custom.IsEmpty()) {
+        OpenPageByName(custom, &frame);
+    }
+    if (frame == nullptr) {
+        const int pageId = GetLoginDefaultPageId();
+        const bool pageSwitch = pageId >= kDynamicBoardPageId && pageId <= kLastPageSwitchCommand;
+        frame = OpenPageFrame(pageSwitch ? kDynamicBoardPageId : pageId, 1);
+        if (frame != nullptr)
+            frame->SendMessage(WM_COMMAND, static_cast<WPARAM>(pageId), 0);
+    }
+    const CString category = StartPageSetting("报价类别");
+    CViewCutPage* page = frame != nullptr ? frame->GetCurrentPage() : nullptr;
+    if (category.IsEmpty() || page == nullptr)
+        return;
+    StockLinkParam record{};
+    record.type = kQuoteCategoryLinkType;
+    record.flags = kQuoteCategoryFlags;
+    record.code.market = static_cast<WORD>(std::strtoul(category, nullptr, 16));
+    page->GotoStock(&record, 1, 1, nullptr, 0);
+    page->Invalidate(FALSE);
+}
+
+int CUODocManager::OpenLastPage(CUOChildFrame** out) {
+    PageDefineItem definition;
+    const CString name = GetDefaultPageName();
+    const int kind = GetPageInfoSetting().GetPageInfo(name, &definition);
+    if (kind == 0)
+        return 0;
+    CUOChildFrame* frame = nullptr;
+    if (kind == 1) {
+        CUOMultiDocTemplate* pageTemplate = FindTemplate(definition.pageId);
+        // A last page that does not open costs the user neither the definition nor its file.
+        if (pageTemplate == nullptr || pageTemplate->OpenDocumentFile(GetLastPagePath(), TRUE, &definition) == nullptr)
+            return 0;
+        frame = dynamic_cast<CUOChildFrame*>(GetActiveChildFrame());
+        if (frame == nullptr)
+            return 0;
+    } else {
+        definition.name = name;
+        frame = OpenPageFrame(definition.pageId, 1);
+        CViewCutPage* page = frame != nullptr ? frame->GetCurrentPage() : nullptr;
+        auto* document = page != nullptr ? dynamic_cast<CUODoc*>(page->GetDocument()) : nullptr;
+        if (document == nullptr || !document->OnOpenDocument(GetLastPagePath()))
+            return 0;
+        page->RemoveState(CUOBaseView::kStateInSplitPage, FALSE);
+    }
+    frame->SetTitleInfo(definition);
+    if (out != nullptr)
+        *out = frame;
+    return 1;
+}
+
+void SaveLastPage() {
+    auto* frame = dynamic_cast<CUOChildFrame*>(GetActiveChildFrame());
+    if (frame == nullptr || !IsActivePageKept())
+        return;
+    CViewCutPage* page = frame->GetCurrentPage();
+    if (page == nullptr)
+        return;
+    const PageDefineItem& definition = frame->GetPageDefinition();
+    const int pageId = definition.pageId;
+    if (pageId == 0 || pageId == kInfoTreePageId || pageId == kInfoBrowserPageId || definition.name.IsEmpty())
+        return;
+    SetDefaultPageName(definition.name);
+    if (auto* document = dynamic_cast<CUODoc*>(page->GetDocument()); document != nullptr && page->IsMultiChart())
+        document->OnSaveDocument(CUODocManager::GetLastPagePath());
+}

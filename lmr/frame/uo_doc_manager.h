@@ -1,0 +1,41 @@
+#pragma once
+// The page documents' manager: page files by name or by definition, page frames by page id, the
+// start page of a run (the last page of the previous run, the configured page, or the login's
+// default page) and the last page kept at the end of a run.
+#include "platform/base/cstring.h"
+#include "platform/window/doc_manager.h"
+
+#include <map>
+
+class CUOChildFrame;
+class CUOMultiDocTemplate;
+
+class CUODocManager : public CDocManager {
+public:
+    static constexpr int kQuotePageTemplateId = 65535;
+    static constexpr int kSplitPageId = 26043;
+    static constexpr int kDynamicBoardPageId = 26201;
+
+    // The name as given (a quoted name is taken up to its closing quote) opened as a split page.
+    CDocument* OpenDocumentFile(LPCTSTR lpszFileName) override;
+    void RegisterTemplate(int pageId, CUOMultiDocTemplate* pageTemplate);
+    CUOMultiDocTemplate* FindTemplate(int pageId);
+    // A live frame of the id's template (to the front when create is set), else a new page of it.
+    CUOChildFrame* OpenPageFrame(int pageId, int create);
+    // 1 and the frame when the named page opened; 0 otherwise, the definition and its file kept.
+    int OpenPageByName(LPCSTR name, CUOChildFrame** frame);
+    void OpenStartPage();
+    // The last page of the previous run into a frame: 1 and the frame, else 0.
+    int OpenLastPage(CUOChildFrame** frame);
+    static CString GetLastPagePath();
+
+private:
+    std::map<int, CUOMultiDocTemplate*> m_pageTemplates;
+};
+
+// The page the login reply names as the first page of the run.
+void SetLoginDefaultPageId(int pageId);
+int GetLoginDefaultPageId();
+// At the end of a run: the active frame's page becomes the start page, and a multi-chart page is
+// kept in the last page file.
+void SaveLastPage();

@@ -1,0 +1,92 @@
+#include "lmr/views/page_frame_base.h"
+
+#include "lmr/views/ask_collection.h"
+#include "lmr/views/page_info_setting.h"
+#include "lmr/views/uo_base_view.h"
+#include "lmr/views/view_cut_page.h"
+
+#include "platform/window/win_thread.h"
+
+#include <algorithm>
+
+IMPLEMENT_DYNAMIC(CPageFrameBase, CMDIChildWnd)
+
+namespace {
+CPageFrameBase* g_lastActiveChildFrame = nullptr;
+}
+
+CPageFrameBase::CPageFrameBase() = default;
+
+CPageFrameBase::~CPageFrameBase() {
+    if (g_lastActiveChildFrame == this)
+        g_lastActiveChildFrame = nullptr;
+}
+
+void CPageFrameBase::ClearActivePage() {
+    m_pActivePage = nullptr;
+}
+
+void CPageFrameBase::ForgetPage(CViewCutPage* page) {
+    if (m_pActivePage == page)
+        m_pActivePage = nullptr;
+    if (m_pMainPage == page)
+        m_pMainPage = nullptr;
+    m_viewList.erase(std::remove(m_viewList.begin(), m_viewList.end(), static_cast<CUOBaseView*>(page)),
+                     m_viewList.end());
+}
+
+void CPageFrameBase::SetMainPage(CViewCutPage* page, BOOL replace) {
+    if (page == nullptr)
+        return;
+    if (replace || m_pMainPage == nullptr)
+        m_pMainPage = page;
+    if (m_pActivePage == nullptr)
+        m_pActivePage = page;
+    if (std::find(m_viewList.begin(), m_viewList.end(), page) == m_viewList.end())
+        m_viewList.push_back(page);
+}
+
+CWnd* CPageFrameBase::GetActivePaneHistory(int) {
+    return nullptr;
+}
+
+int CPageFrameBase::ReadPageValue(const char* key, CStringArray* out) {
+    return GetPageInfoSetting().ReadPageValue(key, out, &m_pageDefinition);
+}
+
+int CPageFrameBase::CollectFrameStocks(std::vector<StockUserInfo*>* stocks, int serial,
+                                       std::vector<AskPacket>* packets) {
+    int count = 0;
+    for (CUOBaseView* view : m_viewList) {
+        if (view == nullptr)
+            continue;
+        StockUserInfo* main = nullptr;
+        int length = 0;
+        AskPacketList own;
+        std::vector<int> lengths;
+        BYTE* packet = view->MakeAsk(&main, static_cast<BYTE>(serial), &length, 0, stocks,
+                                     packets != nullptr ? &own : nullptr, &lengths);
+        TakeAskPacket(packets, packet, length, false);
+        if (packets != nullptr)
+            for (AskPacket& p : own)
+                packets->push_back(std::move(p));
+        ++count;
+    }
+    return count;
+}
+
+void CPageFrameBase::AddFrameRequests(BYTE, std::vector<AskPacket>*) {}
+void CPageFrameBase::BuildFloatWatchRequests(std::vector<AskPacket>*) {}
+void CPageFrameBase::SendInstallId(BYTE, std::vector<AskPacket>*) {}
+void CPageFrameBase::SendInstallIdByMarket(BYTE, std::vector<AskPacket>*) {}
+
+CPageFrameBase* GetActiveChildFrame() {
+    if (auto* main = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd()); main != nullptr && main->m_hWnd != nullptr)
+        if (auto* active = dynamic_cast<CPageFrameBase*>(main->MDIGetActive()); active != nullptr)
+            return active;
+    return g_lastActiveChildFrame;
+}
+
+void SetLastActiveChildFrame(CPageFrameBase* frame) {
+    g_lastActiveChildFrame = frame;
+}

@@ -1,0 +1,73 @@
+#pragma once
+// What a page asks of the page frame that holds it. The page frame itself lives above the pages;
+// it derives from this class, so a page reaches its frame's view list, current page, active pane
+// and request hooks without knowing the frame.
+#include "lmr/chart/ask_records.h"
+#include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/views/page_define_item.h"
+
+#include "platform/base/coll_types.h"
+#include "platform/window/mdi_frame_wnd.h"
+
+#include <vector>
+
+class CUOBaseView;
+class CViewCutPage;
+
+class CPageFrameBase : public CMDIChildWnd, public CUOBaseMainFrame {
+    DECLARE_DYNAMIC(CPageFrameBase)
+public:
+    CPageFrameBase();
+    ~CPageFrameBase() override;
+
+    // The view that receives page commands, and that view when it is a page.
+    virtual CUOBaseView* GetCurrentView() { return nullptr; }
+    virtual CViewCutPage* GetCurrentPage() { return nullptr; }
+    // The page shown in the frame's right-hand quote panel, or null.
+    virtual CViewCutPage* GetRightPage() { return nullptr; }
+    // The page views of the frame in order; the frame owns the array, not the views.
+    std::vector<CUOBaseView*>* GetViewList() { return &m_viewList; }
+    // The page whose commands and answers the frame routes, and the pending state a closing page clears.
+    CViewCutPage* GetActivePage() const { return m_pActivePage; }
+    void SetActivePage(CViewCutPage* page) { m_pActivePage = page; }
+    virtual void ClearActivePage();
+    // A page that goes leaves the frame's pointers and list.
+    void ForgetPage(CViewCutPage* page);
+    // The first page given to the frame; replace makes a new page the main one.
+    CViewCutPage* GetMainPage() const { return m_pMainPage; }
+    virtual void SetMainPage(CViewCutPage* page, BOOL replace);
+    // The n-th most recent active pane that is still a window (0 = the latest), else null.
+    virtual CWnd* GetActivePaneHistory(int n);
+    // The definition the frame was opened with.
+    PageDefineItem& GetPageDefinition() { return m_pageDefinition; }
+    // A unit's link list: the page definition's value of the key split at ",".
+    virtual int ReadPageValue(const char* key, CStringArray* out);
+
+    // The frame's block of a page file, after the pages' blocks (the page frame stores nothing).
+    virtual void SerializeFrame(CArchive&) {}
+    // Sends again the requests of what the frame shows.
+    virtual void RequestPageData() {}
+
+    // Request hooks a code change uses (the frame adds its own requests to a page's batch).
+    virtual int CollectFrameStocks(std::vector<StockUserInfo*>* stocks, int serial,
+                                   std::vector<AskPacket>* packets);
+    virtual void AddFrameRequests(BYTE serial, std::vector<AskPacket>* packets);
+    virtual void BuildFloatWatchRequests(std::vector<AskPacket>* packets);
+    virtual void SendInstallId(BYTE serial, std::vector<AskPacket>* packets);
+    virtual void SendInstallIdByMarket(BYTE serial, std::vector<AskPacket>* packets);
+
+protected:
+    std::vector<CUOBaseView*> m_viewList;
+    CViewCutPage* m_pActivePage = nullptr;
+    CViewCutPage* m_pMainPage = nullptr;
+    PageDefineItem m_pageDefinition;
+};
+
+// The active page frame, else the last active one; null when there is none.
+CPageFrameBase* GetActiveChildFrame();
+// Frames tell which of them the user worked in last; a destroyed frame forgets itself.
+void SetLastActiveChildFrame(CPageFrameBase* frame);
+// The frame message after a code change, handled by the frame.
+inline constexpr UINT WM_FRAME_CODE_CHANGED = 41438;
+// The frame's re-initialisation command.
+inline constexpr UINT ID_FRAME_REINIT = 29894;

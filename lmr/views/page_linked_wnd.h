@@ -1,0 +1,26 @@
+#pragma once
+// The report host window that fills a page in linked-window mode: the page hands it the answers,
+// asks it for its requests and its instruments, and reads its record. Report windows derive from it.
+#include "lmr/chart/uo_base.h"
+
+#include "common/formula/stock_link_param.h"
+#include "platform/window/wnd.h"
+
+#include <vector>
+
+class CPageLinkedWnd : public CWnd {
+public:
+    virtual int OnAcceptData(WPARAM /*wParam*/, void* /*record*/) { return 0; }
+    virtual void RequestData(int /*a*/, int /*b*/, int /*c*/, int /*d*/) {}
+    virtual BYTE* MakeAsk(StockUserInfo** /*stock*/, BYTE /*serial*/, int* outLength, int /*mode*/,
+                          std::vector<StockUserInfo*>* /*stocks*/, AskPacketList* /*packets*/,
+                          std::vector<int>* /*lengths*/) {
+        if (outLength != nullptr)
+            *outLength = 0;
+        return nullptr;
+    }
+    // The record the window shows, or null when it supplies none.
+    virtual StockLinkParam* GetLinkRecord() { return nullptr; }
+    // Fills the list with the instruments of its grid; the count.
+    virtual int FillStockList(std::vector<StockUserInfo*>* /*list*/, int /*flag*/) { return 0; }
+};

@@ -1,0 +1,208 @@
+#pragma once
+// The base of every chart and page view: a scroll view that is also the chart objects' view. It
+// paints through one back buffer, converts between device and logical units (a pixel on screen, a
+// hundredth of an inch on paper), lays out its own bars, keeps the selection and runs the mouse
+// model (hover selection, rubber band, moving objects, dragging handles) and the key routing to the
+// objects and the page frame's keyboard wizard.
+#include "lmr/chart/uo_view.h"
+
+#include "platform/base/coll_types.h"
+#include "platform/gdi/gdi_classes.h"
+#include "platform/window/scroll_view.h"
+
+#include <memory>
+#include <vector>
+
+class CPageFrameBase;
+class CUODrawObj;
+class CViewCutPage;
+
+// The tab bar as the view lays it out: its item count decides whether it is shown.
+class CViewTabBar : public CWnd {
+public:
+    virtual int GetItemCount() const { return 0; }
+    virtual BOOL HasExtraItems() const { return FALSE; }
+    virtual int GetBarHeight() const { return 20; }
+};
+
+class CUOBaseView : public CScrollView, public CUOView {
+    DECLARE_DYNAMIC(CUOBaseView)
+public:
+    // Drag modes of a left-button press.
+    enum DragMode { kDragNone = 0, kDragBand = 1, kDragMove = 2, kDragHandle = 3 };
+    // Hover states.
+    enum Hover { kHoverHandle = 0, kHoverBody = 1, kHoverNone = 2, kHoverCopy = 3 };
+    static constexpr int kBodyHit = -32000;
+    static constexpr int kEraserTool = 30180;
+    // View state bits the base reads.
+    static constexpr DWORD kStateInSplitPage = 2;
+    static constexpr DWORD kStateTabAtTop = 8;
+    static constexpr DWORD kStateShowTabBar = 16;
+    static constexpr DWORD kStateExtraBarAtTop = 32;
+    static constexpr DWORD kStateShowSideTab = 128;
+    static constexpr DWORD kStateContentLower = 256;
+    static constexpr DWORD kStateBodyToggle = 0x100000;
+    static constexpr DWORD kStateHandleDrag = 0x200000;
+    static constexpr DWORD kStateSplitFrame = 0x1000000;
+    static constexpr DWORD kStateIgnoreMoves = 0x10000000;
+    // Current pane style bits.
+    static constexpr DWORD kCutPanMode = 0x8000;
+
+    CUOBaseView();
+    ~CUOBaseView() override;
+
+    // Window side.
+    void OnDraw(CDC* pDC) override;
+    void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr) override;
+    void OnInitialUpdate() override;
+    void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
+    void OnUpdate(CView*, LPARAM, CObject*) override {}
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    // The head of the view's page-file block: view type, sub-type and page record.
+    void Serialize(CArchive& ar) override { SerializeViewState(ar); }
+
+    // The view interface.
+    void FreeCreatedObjects() override;
+    void LogicalToDevicePoint(POINT* point) override;
+    void LogicalToDeviceRect(RECT* rect) override;
+    void DeviceToLogicalRect(RECT* rect) override;
+    void DeviceToLogicalPoint(POINT* point) override;
+    BOOL IsObjectSelected(CUOBase* object) override { return IsSelected(object); }
+    void GetDrawRect(RECT* out) override;
+    void RecalcLayout() override { SendRequests(); }
+    void SetScrollSizes(int cx, int cy, int mode) override;
+    void RedrawObject(CUOBase* object) override;
+    void PrepareDC(CDC* dc, CPrintInfo* info) override { OnPrepareDC(dc, info); }
+    HWND GetSafeHwnd() override { return m_hWnd; }
+    CWnd* GetWnd() override { return this; }
+    void* GetChildFrame() override;
+    // A view of its own asks for nothing; pages build their requests.
+    BYTE* MakeAsk(StockUserInfo**, BYTE, int* outLength, int, std::vector<StockUserInfo*>*, AskPacketList*,
+                  std::vector<int>*) override {
+        if (outLength != nullptr)
+            *outLength = 0;
+        return nullptr;
+    }
+    // 1 when the view has no tab bar, an empty one, or one item (and so nothing to choose).
+    virtual int IsTabBarIdle() {
+        CViewTabBar* tab = GetTabBar();
+        return tab == nullptr || tab->GetItemCount() <= 1 ? 1 : 0;
+    }
+
+    // Asks the view's objects for their requests; the base has none.
+    virtual void SendRequests() {}
+    virtual void DrawViewContent(CDC*) {}
+    virtual void DrawViewDecoration(CDC*, const RECT&) {}
+    virtual void DrawViewOverlay(CDC*, const RECT&) {}
+    virtual int DispatchKeyToObjects(UINT key, UINT repeat, UINT flags);
+    virtual int UpdateToolCursor();
+    virtual void OnViewLButtonDown(UINT flags, int x, int y);
+    virtual void OnViewLButtonUp(UINT flags, int x, int y);
+    virtual void OnViewMouseMove(UINT flags, int x, int y);
+    virtual void OnViewLButtonDblClk(UINT flags, int x, int y);
+    virtual void OnKeyInput(UINT key, UINT repeat, UINT flags);
+    virtual void OnViewRButtonUp(UINT, int, int) {}
+    virtual LRESULT OnCommDataMessage(WPARAM wParam, LPARAM lParam);
+    virtual void OnViewContextMenu(POINT) {}
+    virtual int OnViewKey(UINT key, UINT repeat, UINT flags);
+    virtual void OnViewChar(UINT key, UINT repeat, UINT flags);
+    virtual CWnd* GetSplitBar() { return nullptr; }
+    virtual CWnd* GetExtraBar() { return nullptr; }
+    virtual void AdjustRectForBars(RECT* rect);
+    virtual int LayoutBars(int y, const RECT& rect, int x);
+    virtual CViewTabBar* GetTabBar() { return m_pTabBar.get(); }
+    virtual CViewTabBar* GetSideTabBar() { return nullptr; }
+    // The page kind the bars and the mouse model read (4 and 5 are the chart pages).
+    virtual int GetPageKind() { return GetViewType(nullptr); }
+    virtual BOOL IsRightPanelView() { return FALSE; }
+    // Lays out the view's tab bars and its other bars.
+    void RecalcBarsLayout();
+    void GetContentRect(RECT* out);
+    // The last object under the logical point (from the top) that is visible; null when none.
+    CUODrawObj* HitTestObject(POINT logical);
+    void DrawObjects(CDC* dc, const RECT& rect);
+    void DrawObjectOverlays(CDC* dc);
+
+    // Selection.
+    BOOL IsSelected(const CUOBase* object) const;
+    void Select(CUOBase* object, BOOL add);
+    void SelectInRect(const RECT& deviceRect, BOOL add);
+    void Deselect(CUOBase* object);
+    const std::vector<CUOBase*>& GetSelection() const { return m_selection; }
+
+    void SetTabBar(std::unique_ptr<CViewTabBar> bar) { m_pTabBar = std::move(bar); }
+    int GetCurrentTool() const { return m_nCurrentTool; }
+    void SetCurrentTool(int tool) { m_nCurrentTool = tool; }
+    int GetHoverState() const { return m_nHoverState; }
+    void SetHoverState(int hover) { m_nHoverState = hover; }
+    int GetDragMode() const { return m_nDragMode; }
+    CBitmap* GetBackBuffer() { return m_backBuffer.get(); }
+    const CRect& GetBackBufferRect() const { return m_backBufferRect; }
+    void SetPreviewFrame(CWnd* frame) { m_pPreviewFrame = frame; }
+    CWnd* GetPreviewFrame() const { return m_pPreviewFrame; }
+
+    int m_bActive = 0;
+    CString m_strViewText;
+    int m_nPageValue = 0;
+    int m_nDragMode = kDragNone;
+    int m_nHitHandle = 0;
+    UINT m_nDownFlags = 0;
+    CPoint m_ptDown;
+    CPoint m_ptLast;
+    CPoint m_ptLastLogical;
+    CPoint m_ptLastMove;
+    int m_bToolCursorArmed = 1;
+    BYTE m_bSplitBarShown = 0;
+
+protected:
+    void DrawCached(CDC* dc);
+    // The page frame the keyboard wizard and the key routing reach.
+    static CPageFrameBase* ActivePageFrame();
+
+    afx_msg void OnLButtonDown(UINT flags, CPoint point);
+    afx_msg void OnLButtonUp(UINT flags, CPoint point);
+    afx_msg void OnMouseMove(UINT flags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT flags, CPoint point);
+    afx_msg void OnRButtonDown(UINT, CPoint) {}
+    afx_msg void OnRButtonUp(UINT flags, CPoint point);
+    afx_msg void OnContextMenu(CWnd*, CPoint point);
+    afx_msg void OnChar(UINT key, UINT repeat, UINT flags);
+    afx_msg void OnKeyDown(UINT key, UINT repeat, UINT flags);
+    afx_msg void OnSysKeyDown(UINT key, UINT repeat, UINT flags);
+    // The back buffer covers the whole area: nothing is erased.
+    afx_msg LRESULT OnEraseBackground(WPARAM, LPARAM) { return 1; }
+    afx_msg void OnSize(UINT type, int cx, int cy);
+    afx_msg LRESULT OnCommData(WPARAM wParam, LPARAM lParam);
+
+    CWnd* m_pPreviewFrame = nullptr;
+    std::unique_ptr<CViewTabBar> m_pTabBar;
+    std::vector<CUOBase*> m_selection;
+    int m_nCurrentTool = 0;
+    int m_nHoverState = kHoverNone;
+    std::unique_ptr<CBitmap> m_backBuffer;
+    CRect m_backBufferRect;
+    BOOL m_bScrollSizesSet = FALSE;
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // The client rectangle less the bars.
+    void GetBarsFreeRect(RECT* out);
+    void SetArrowCursor();
+    void SetHandleCursor(CUODrawObj* object, int handle);
+    void MoveSelection(POINT logical);
+    // One selected object that accepts the handle hit-test at the logical point.
+    BOOL SingleSelectionTakesHandle(POINT logical);
+    void DrawBand(const CPoint& from, const CPoint& to);
+
+    CRect m_lastObjectRect;
+    CRect m_lastInvalidRect;
+};
+
+// Set while painting must not be started from a redraw request.
+void SetPaintingLock(BOOL on);
+BOOL IsPaintingLocked();
+// A global tracking counter above 0 (a tracking loop runs).
+BOOL IsMouseTrackingActive();
+void AddMouseTracking(int delta);
+// The first two bytes of the text both have the high bit set.
+BOOL IsDoubleByteLead(const char* text);

@@ -1,0 +1,35 @@
+#pragma once
+// The page document: owns a page file (".qte", and the last page "lastPage.pgn"). The file is the
+// view count and the version word, each view's page block, then the page frame's block. Loading
+// pauses page requests; saving goes through a mirror file, so a failed save leaves the old file.
+#include "platform/window/document.h"
+#include "platform/window/wnd.h"
+
+struct PageDefineItem;
+
+class CUODoc : public CDocument {
+    DECLARE_DYNCREATE(CUODoc)
+public:
+    static constexpr WORD kStoredVersion = 7;
+
+    void Serialize(CArchive& ar) override;
+    // The load result: 0 when the file's view count did not match or the file did not load.
+    BOOL OnOpenDocument(LPCTSTR lpszPathName) override;
+    BOOL OnSaveDocument(LPCTSTR lpszPathName) override;
+
+    // 1 until a page file's view count does not match the document's views.
+    int m_bLoadOk = 1;
+
+protected:
+    // Reads the file with page requests paused; FALSE when it did not open or load.
+    BOOL LoadPageFile(LPCTSTR lpszPathName);
+    afx_msg void OnFileSave();
+    afx_msg void OnFileSaveAs();
+    DECLARE_MESSAGE_MAP()
+};
+
+// Saves the document by a page definition: mode 1 to the definition's page file unless a decision
+// against saving is recorded, mode 2 to that file whatever; mode 4 closes the document.
+int SavePageByDefinition(CUODoc* document, PageDefineItem* definition, int mode);
+// While set, a page file that does not open is not reported (the program is loading quietly).
+void SetQuietPageLoading(BOOL quiet);

@@ -1,0 +1,262 @@
+#include "lmr/views/view_cut_page.h"
+
+#include "lmr/chart/uo_draw_obj.h"
+#include "lmr/views/page_frame_base.h"
+#include "lmr/views/page_linked_wnd.h"
+#include "lmr/views/page_request_switch.h"
+
+#include "platform/window/message_map.h"
+#include "platform/window/splitter_wnd.h"
+
+#include <algorithm>
+
+IMPLEMENT_DYNCREATE(CViewCutPage, CUOBaseView)
+
+namespace {
+// The page that was clicked last, program-wide; a destroyed page must not stay behind in it.
+CViewCutPage* g_lastClickedPage = nullptr;
+} // namespace
+
+BEGIN_MESSAGE_MAP(CViewCutPage, CUOBaseView)
+ON_WM_CREATE()
+ON_WM_DESTROY()
+ON_WM_TIMER()
+ON_MESSAGE(WM_USER + 100, &CViewCutPage::OnPageKindCommand)
+ON_MESSAGE(WM_USER + 102, &CViewCutPage::OnPaneMessage)
+ON_MESSAGE(WM_USER + 103, &CViewCutPage::OnRemoveSplit)
+ON_MESSAGE(WM_USER + 104, &CViewCutPage::OnRefreshPage)
+ON_MESSAGE(WM_USER + 105, &CViewCutPage::OnIsActiveFrame)
+END_MESSAGE_MAP()
+
+CViewCutPage::CViewCutPage() {
+    CViewCutPage::ResetPage();
+}
+
+CViewCutPage::~CViewCutPage() {
+    if (g_lastClickedPage == this)
+        g_lastClickedPage = nullptr;
+    CViewCutPage::FreeCreatedObjects();
+}
+
+void CViewCutPage::ResetPage() {
+    std::fill(std::begin(m_SplitGeometry), std::end(m_SplitGeometry), 0);
+    m_pSplitter = nullptr;
+    m_pSubPage1 = m_pSubPage2 = nullptr;
+    m_pLinkedWnd = nullptr;
+    m_pTableWnd = nullptr;
+    std::fill(std::begin(m_pOwnedWnd), std::end(m_pOwnedWnd), nullptr);
+    m_pPopupWnd = nullptr;
+    m_pExtraBar = nullptr;
+    m_wTradingHoursMarket = 0;
+    m_pTradingHoursStocks = nullptr;
+    m_pInnerView = m_pNewsView = m_pCenterView = nullptr;
+    m_pInnerSplitter = nullptr;
+    m_bHostsInnerSplitter = 0;
+    // Forgotten, not destroyed: the frame went with its own window.
+    m_pPreviewFrame = nullptr;
+    m_pPageKey = this;
+    m_nContentId = -1;
+    SetLinkedPage(nullptr);
+    m_bContainerPage = 0;
+}
+
+void CViewCutPage::DestroyOwnedWindow(CWnd*& window) {
+    if (window == nullptr)
+        return;
+    if (::IsWindow(window->m_hWnd))
+        window->DestroyWindow();
+    delete window;
+    window = nullptr;
+}
+
+void CViewCutPage::DestroySplitter(CSplitterWnd*& splitter) {
+    CWnd* window = splitter;
+    DestroyOwnedWindow(window);
+    splitter = nullptr;
+}
+
+void CViewCutPage::FreeCreatedObjects() {
+    m_menuData.clear();
+    DetachLinkedWindow();
+    // The panes the view created are deleted by the view interface; the lists only forget them.
+    objectList.RemoveAll();
+    redrawList.RemoveAll();
+    m_selection.clear();
+    CUOBaseView::FreeCreatedObjects();
+    DestroySplitter(m_pInnerSplitter);
+    DestroySplitter(m_pSplitter);
+    DestroyOwnedWindow(m_pPopupWnd);
+    DestroyOwnedWindow(m_pTableWnd);
+    DestroyOwnedWindow(m_pExtraBar);
+    for (POSITION pos = m_mapObjects.GetStartPosition(); pos != nullptr;) {
+        WORD key = 0;
+        CObject* object = nullptr;
+        m_mapObjects.GetNextAssoc(pos, key, object);
+        delete object;
+    }
+    m_mapObjects.RemoveAll();
+    for (CWnd*& window : m_pOwnedWnd)
+        DestroyOwnedWindow(window);
+}
+
+int CViewCutPage::OnCreate(LPCREATESTRUCT create) {
+    if (CUOBaseView::OnCreate(create) == -1)
+        return -1;
+    OnPageCreated();
+    if (CPageFrameBase* frame = GetPageFrame(); frame != nullptr) {
+        SetMainFrame(frame);
+        if (frame->GetMainPage() == nullptr)
+            frame->SetMainPage(this, FALSE);
+    }
+    return 0;
+}
+
+void CViewCutPage::ForgetLinksToThisPage() {
+    // Partners and leaders keep raw pointers to this page; a page that goes must not stay behind in
+    // them, whichever side made the link.
+    auto forget = [this](CViewCutPage* other) {
+        if (other == nullptr || other == this)
+            return;
+        if (other->m_pLinkedPage == this)
+            other->m_pLinkedPage = nullptr;
+        auto& followers = other->m_arFollowPages;
+        followers.erase(std::remove(followers.begin(), followers.end(), this), followers.end());
+    };
+    forget(m_pLinkedPage);
+    for (CViewCutPage* follower : m_arFollowPages)
+        forget(follower);
+    if (std::vector<CUOBaseView*>* views = GetFrameViewList())
+        for (CUOBaseView* view : *views)
+            forget(dynamic_cast<CViewCutPage*>(view));
+    for (CViewCutPage* known : {m_pMainView, m_pRightView, m_pWatchView, m_pDrivenView, m_pSideView})
+        forget(known);
+    m_arFollowPages.clear();
+}
+
+void CViewCutPage::OnDestroy() {
+    ForgetLinksToThisPage();
+    SetLinkedPage(nullptr);
+    FreeCreatedObjects();
+    KillTimer(kTimerAutoPageChange);
+    KillTimer(reinterpret_cast<UINT_PTR>(this));
+    if (CPageFrameBase* frame = GetPageFrame(); frame != nullptr) {
+        if (frame->GetActivePage() == this)
+            frame->ClearActivePage();
+        frame->ForgetPage(this);
+    }
+    if (g_lastClickedPage == this)
+        g_lastClickedPage = nullptr;
+    CUOBaseView::OnDestroy();
+}
+
+// Links.
+
+void CViewCutPage::SetLinkedPage(CViewCutPage* page) {
+    m_pLinkedPage = page;
+    if (page != nullptr)
+        page->m_pLinkedPage = this;
+}
+
+void CViewCutPage::AddFollowPage(CViewCutPage* page) {
+    if (page == nullptr)
+        return;
+    m_arFollowPages.push_back(page);
+    page->m_pLinkedPage = this;
+}
+
+CViewCutPage* CViewCutPage::GetRightPanelView() {
+    if (m_pLinkedPage != nullptr)
+        return m_pLinkedPage;
+    if (m_pRightView != nullptr)
+        return m_pRightView;
+    if (IsRightPanelView())
+        return this;
+    CPageFrameBase* frame = GetPageChildFrame();
+    return frame != nullptr ? frame->GetRightPage() : nullptr;
+}
+
+CViewCutPage* CViewCutPage::TakePageByKey(const void* key, std::vector<CViewCutPage*>* list) {
+    if (list == nullptr)
+        return nullptr;
+    for (auto it = list->begin(); it != list->end(); ++it) {
+        if (*it != nullptr && (*it)->m_pPageKey == key) {
+            CViewCutPage* page = *it;
+            list->erase(it);
+            return page;
+        }
+    }
+    return nullptr;
+}
+
+// Frame and kinds.
+
+CPageFrameBase* CViewCutPage::GetPageChildFrame() {
+    return m_hWnd != nullptr ? dynamic_cast<CPageFrameBase*>(GetParentFrame()) : nullptr;
+}
+
+std::vector<CUOBaseView*>* CViewCutPage::GetFrameViewList() {
+    CPageFrameBase* frame = GetPageFrame();
+    return frame != nullptr ? frame->GetViewList() : nullptr;
+}
+
+BOOL CViewCutPage::IsActivePage() {
+    CPageFrameBase* frame = GetPageChildFrame();
+    return frame != nullptr && frame->GetActivePage() == this;
+}
+
+BOOL CViewCutPage::IsChartPage() {
+    switch (GetViewType(nullptr)) {
+    case 3: case 4: case 5: case 6: case 7: case 9: case 15: case 17:
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+BOOL CViewCutPage::IsLinkedWindowMode() {
+    if (IsProgramClosing())
+        return FALSE;
+    return m_pLinkedWnd != nullptr && ::IsWindow(m_pLinkedWnd->m_hWnd) && ::GetParent(m_pLinkedWnd->m_hWnd) == m_hWnd;
+}
+
+StockLinkParam* CViewCutPage::GetPageRecord() {
+    if (IsLinkedWindowMode())
+        if (StockLinkParam* record = m_pLinkedWnd->GetLinkRecord())
+            return record;
+    return CUOView::GetPageRecord();
+}
+
+// Page messages.
+
+LRESULT CViewCutPage::OnPageKindCommand(WPARAM wParam, LPARAM) {
+    static constexpr std::pair<int, UINT> kKindCommands[] = {{1, 26203}, {2, 26204}, {3, 26206}, {5, 26201},
+                                                             {6, 26202}, {7, 26205}, {10, 26221}};
+    for (const auto& [kind, command] : kKindCommands) {
+        if (static_cast<int>(wParam) != kind)
+            continue;
+        if (CPageFrameBase* frame = GetPageFrame(); frame != nullptr && frame->m_hWnd != nullptr)
+            frame->SendMessage(WM_COMMAND, command, 0);
+        return command;
+    }
+    return -1;
+}
+
+LRESULT CViewCutPage::OnPaneMessage(WPARAM wParam, LPARAM lParam) {
+    if (currentCut == nullptr)
+        return -1;
+    return currentCut->OnUserMessage(wParam, lParam);
+}
+
+LRESULT CViewCutPage::OnRemoveSplit(WPARAM, LPARAM) {
+    return 0;
+}
+
+LRESULT CViewCutPage::OnRefreshPage(WPARAM, LPARAM) {
+    SendRequests();
+    return 0;
+}
+
+LRESULT CViewCutPage::OnIsActiveFrame(WPARAM, LPARAM) {
+    CPageFrameBase* active = GetActiveChildFrame();
+    return active != nullptr && active == dynamic_cast<CPageFrameBase*>(GetParentFrame()) ? 1 : 0;
+}

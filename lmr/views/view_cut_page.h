@@ -1,0 +1,190 @@
+#pragma once
+// The page container: the view from which nearly every page derives. It holds the page's panes,
+// optionally a splitter of sub-views, the partner pages that follow its code and the side views of
+// the comprehensive page; it routes the data its frame hands it to them, builds their requests,
+// follows code changes and runs the page's timers and private messages.
+#include "lmr/views/uo_base_view.h"
+
+#include "platform/base/carray.h"
+#include "platform/base/cmap.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class CPageFrameBase;
+class CPageLinkedWnd;
+class CSplitterWnd;
+class CUOSplitViewBase;
+
+class CViewCutPage : public CUOBaseView {
+    DECLARE_DYNCREATE(CViewCutPage)
+public:
+    // Page timers.
+    static constexpr UINT_PTR kTimerAutoPageChange = 29803;
+    static constexpr UINT_PTR kTimerPaneLayout = 0x12340000;
+    static constexpr UINT_PTR kTimerReinitLatch = 0x12340001;
+    static constexpr UINT_PTR kTimerMarketHours = 0x12340002;
+    static constexpr UINT_PTR kTimerStockHours = 0x12340003;
+    static constexpr int kAutoPageChangeOption = 26165;
+    // View state bit of a page that is closing: never found by unit number.
+    static constexpr DWORD kStateClosing = 0x800;
+    // Code-change kinds.
+    static constexpr int kCodeGridRow = 13;
+    static constexpr int kCodeNew = 34;
+    static constexpr int kCodeRefresh = 41;
+    static constexpr DWORD kCodeChangeAskFlags = 0x1201;
+
+    CViewCutPage();
+    ~CViewCutPage() override;
+
+    // Life cycle.
+    virtual void ResetPage();
+    void FreeCreatedObjects() override;
+    virtual void OnPageCreated() {}
+
+    // Links.
+    void SetLinkedPage(CViewCutPage* page);
+    void AddFollowPage(CViewCutPage* page);
+    CViewCutPage* GetLinkedPage() const { return m_pLinkedPage; }
+    const std::vector<CViewCutPage*>& GetFollowPages() const { return m_arFollowPages; }
+    virtual CViewCutPage* GetRightPanelView();
+    static CViewCutPage* TakePageByKey(const void* key, std::vector<CViewCutPage*>* list);
+
+    // The page frame and its views.
+    virtual CPageFrameBase* GetPageChildFrame();
+    CPageFrameBase* GetPageFrame() { return GetPageChildFrame(); }
+    std::vector<CUOBaseView*>* GetFrameViewList();
+    virtual BOOL IsActivePage();
+    virtual CViewCutPage* GetMainChartView() { return nullptr; }
+
+    // Kinds of page.
+    BOOL IsContainerPage() const { return m_bContainerPage != 0; }
+    void SetContainerPage(int flag) { m_bContainerPage = flag; }
+    static void SetHostsInnerSplitter(CViewCutPage* view, int flag) { view->m_bHostsInnerSplitter = flag; }
+    virtual BOOL IsChartPage();
+    BOOL HasNoPane() { return !IsLinkedWindowMode() && currentCut == nullptr; }
+    virtual BOOL IsLinkedWindowMode();
+    void AttachLinkedWindow(CPageLinkedWnd* window) { m_pLinkedWnd = window; }
+    void DetachLinkedWindow() { m_pLinkedWnd = nullptr; }
+    StockLinkParam* GetPageRecord() override;
+
+    // Received data and requests.
+    virtual int OnAcceptData(WPARAM wParam, void* record);
+    LRESULT OnCommDataMessage(WPARAM wParam, LPARAM lParam) override;
+    void SendRequests() override;
+    void SetAutoPageChange(int on);
+    // The trading-hours checks of the page (kind 1 the watched market, 2 the watched instruments):
+    // true when the market's session changed and the frame must initialise its markets again.
+    virtual BOOL CheckTradingHours(int /*kind*/) { return FALSE; }
+    // Starts one of the page's timers: 0 the delayed pane layout, 1 and 2 the trading-hours checks.
+    void SetPageTimer(int kind);
+
+    // Requests, code changes and linked pages.
+    BYTE* MakeAsk(StockUserInfo** stock, BYTE serial, int* outLength, int mode,
+                  std::vector<StockUserInfo*>* stocks, AskPacketList* packets,
+                  std::vector<int>* lengths) override;
+    BYTE* MakeAskOfFollowers(StockUserInfo** stock, BYTE serial, int* outLength, int mode,
+                             std::vector<StockUserInfo*>* stocks, AskPacketList* packets,
+                             std::vector<int>* lengths);
+    virtual int ChangeCode(int kind, const StockUserInfo* stock, int send, int scope);
+    // Applies a code record to the page (the page switch for a code fills it).
+    virtual int SetCode(const StockUserInfo* stock, int flag, const StockLinkParam* record,
+                        const std::vector<StockUserInfo*>* stocks);
+    virtual BOOL IsUnitNumber(SHORT number);
+    virtual SHORT GetUnitNumber();
+    virtual void SetUnitNumber(SHORT number);
+    int CollectLinkedUnitNumbers(CStringArray* list, BOOL fallBack);
+    CViewCutPage* FindLinkedUnitPage(const char* text);
+    CViewCutPage* FindPageByUnitNumber(SHORT number);
+    int OnLinkedNotice(int value, int* record);
+    StockUserInfo* NextStock(const StockUserInfo* stock, BOOL forward) override;
+    virtual void UpdateFrameCaption(int) {}
+    CUOSplitViewBase* FindParentSplitView();
+
+    // The page file.
+    void Serialize(CArchive& ar) override;
+    // The page's state: its pane, its content id and its linked window.
+    virtual void SerializePageState(CArchive& ar);
+    // Reads a class name: none for an empty one, the page itself set up again when the name is its
+    // own class (reinitialised becomes TRUE), else a new sub-view. An unknown name ends the load.
+    CUOView* LoadSubView(CArchive& ar, int keepCode, BOOL* reinitialised);
+    int LoadSplitLayout(CArchive& ar, int subType);
+    // True while the page's splitter window lives; a dead one is deleted and forgotten.
+    BOOL HasSplitter();
+    void SetContentId(int id) { m_nContentId = id; }
+    // Creates a child view and its tab; none in the page container.
+    virtual CViewCutPage* CreateSubView(CRuntimeClass*, LPCSTR, int, int) { return nullptr; }
+    // Shows the record (the chart framework fills the panes).
+    virtual int GotoStock(const StockLinkParam* record, int, int, CUOView*, int);
+    // Lays the page out over the rectangle (empty: its own) with the flag.
+    virtual void SetPageRect(RECT, int) {}
+
+    // Members (see the page container's structure).
+    BYTE m_SplitGeometry[16] = {};
+    CSplitterWnd* m_pSplitter = nullptr;
+    const void* m_pPageKey = nullptr;
+    CViewCutPage* m_pSubPage1 = nullptr;
+    CViewCutPage* m_pSubPage2 = nullptr;
+    CViewCutPage* m_pMainView = nullptr;
+    CViewCutPage* m_pRightView = nullptr;
+    CViewCutPage* m_pWatchView = nullptr;
+    CViewCutPage* m_pDrivenView = nullptr;
+    CViewCutPage* m_pSideView = nullptr;
+    void* m_pUserLink1 = nullptr;
+    void* m_pUserLink2 = nullptr;
+    CViewCutPage* m_pOwnerPage = nullptr;
+    CWnd* m_pTableWnd = nullptr;
+    CWnd* m_pOwnedWnd[5] = {};
+    CWnd* m_pPopupWnd = nullptr;
+    void* m_pWizardData = nullptr;
+    CWnd* m_pExtraBar = nullptr;
+    int m_nContentId = -1;
+    std::vector<BYTE> m_menuData;
+    WORD m_wTradingHoursMarket = 0;
+    std::vector<StockUserInfo*>* m_pTradingHoursStocks = nullptr;
+    CMap<WORD, WORD, CObject*, CObject*> m_mapObjects{10};
+    CViewCutPage* m_pInnerView = nullptr;
+    CViewCutPage* m_pNewsView = nullptr;
+    CViewCutPage* m_pCenterView = nullptr;
+    CSplitterWnd* m_pInnerSplitter = nullptr;
+    int m_bContainerPage = 0;
+    int m_bHostsInnerSplitter = 0;
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT create);
+    afx_msg void OnDestroy();
+    afx_msg void OnTimer(UINT_PTR id);
+    afx_msg LRESULT OnPageKindCommand(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnPaneMessage(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnRemoveSplit(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnRefreshPage(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnIsActiveFrame(WPARAM wParam, LPARAM lParam);
+
+    CViewCutPage* m_pLinkedPage = nullptr;
+    CPageLinkedWnd* m_pLinkedWnd = nullptr;
+    std::vector<CViewCutPage*> m_arFollowPages;
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // The chart objects take the record (answers) or the push (pushed data).
+    int RouteAnswer(void* record);
+    void RoutePush(void* record);
+    // Clears every link of the frame's pages that still points at this page.
+    void ForgetLinksToThisPage();
+    void DestroyOwnedWindow(CWnd*& window);
+    void DestroySplitter(CSplitterWnd*& splitter);
+};
+
+// The report host window that reads a linked-window block for a page without one.
+void SetLinkedWindowFactory(std::function<std::unique_ptr<CPageLinkedWnd>()> factory);
+
+// The code last passed on to linked pages by a code change.
+const CodeInfo& GetLastLinkedCode();
+// The program-wide latch of the markets' re-initialisation: open at start, closed by a firing
+// trading-hours check, opened again by the page timer that follows it.
+BOOL IsReinitLatchOpen();
+void SetReinitLatchOpen(BOOL open);
+// Install-id request flags of the code change.
+void SetInstallIdFlags(int requested, int pending);
+void GetInstallIdFlags(int* requested, int* pending);

@@ -1,0 +1,206 @@
+// The page container's routing of answers and pushes, its requests and its timers.
+#include "lmr/chart/uo_draw_obj.h"
+#include "lmr/views/page_frame_base.h"
+#include "lmr/views/page_linked_wnd.h"
+#include "lmr/views/view_cut_page.h"
+
+#include "common/config/comm_connection.h"
+#include "common/config/comm_data_manager.h"
+#include "common/config/comm_notify_record.h"
+#include "common/config/program_logs.h"
+#include "lmr/settings/public_data.h"
+#include "lmr/settings/setting_properties.h"
+#include "platform/base/exception.h"
+#include "platform/base/last_error.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+// The channel of the information server, whose records are pushes.
+constexpr int kInfoChannel = 3;
+constexpr UINT kAutoPageKey = 34;
+constexpr UINT kDelayedLayoutMillis = 1000;
+constexpr UINT kTradingCheckMillis = 60000;
+constexpr UINT kMarketLatchMillis = 180000;
+constexpr UINT kStockLatchMillis = 60000;
+
+BOOL g_reinitLatchOpen = TRUE;
+
+BOOL IsInfoChannelRecord(const CommNotifyRecord* record) {
+    CCommConnection* connection = GetCommDataManager().GetConnection(kInfoChannel);
+    return record != nullptr && connection != nullptr && connection->IsForRecord(record);
+}
+} // namespace
+
+BOOL IsReinitLatchOpen() {
+    return g_reinitLatchOpen;
+}
+
+void SetReinitLatchOpen(BOOL open) {
+    g_reinitLatchOpen = open;
+}
+
+void CViewCutPage::RoutePush(void* record) {
+    if (currentCut != nullptr)
+        for (POSITION pos = objectList.GetHeadPosition(); pos != nullptr;)
+            if (CUOBase* object = objectList.GetNext(pos))
+                object->OnPush(record, this);
+    CViewCutPage* right = GetRightPanelView();
+    if (right == nullptr || right == this)
+        return;
+    if (CUODrawObj* panel = right->GetRightPanelCut())
+        panel->OnPush(record, right);
+}
+
+int CViewCutPage::RouteAnswer(void* record) {
+    if (IsLinkedWindowMode())
+        return m_pLinkedWnd->OnAcceptData(0, record);
+    if (currentCut == nullptr)
+        return -2;
+    for (POSITION pos = objectList.GetHeadPosition(); pos != nullptr;) {
+        CUOBase* object = objectList.GetNext(pos);
+        // Each object at most once: active ones, and inactive ones that still want data.
+        if (object != nullptr && (object->IsActive() || object->WantsDataWhenHidden()))
+            object->OnAnswer(record, this);
+    }
+    return -2;
+}
+
+int CViewCutPage::OnAcceptData(WPARAM wParam, void* record) {
+    try {
+        if (IsContainerPage() && m_pInnerView != nullptr)
+            return m_pInnerView->OnAcceptData(wParam, record);
+        if (m_pMainView != nullptr || m_pRightView != nullptr) {
+            if (m_pMainView != nullptr)
+                m_pMainView->OnAcceptData(wParam, record);
+            if (m_pRightView != nullptr)
+                m_pRightView->OnAcceptData(wParam, record);
+            return 0;
+        }
+        if (m_pWatchView != nullptr)
+            m_pWatchView->OnAcceptData(wParam, record);
+        const auto* notify = static_cast<const CommNotifyRecord*>(record);
+        if (IsInfoChannelRecord(notify)) {
+            if (notify->dwDataKind == kCommDataWholePacket)
+                RoutePush(record);
+            return 0;
+        }
+        return RouteAnswer(record);
+    } catch (...) {
+        char line[80];
+        std::snprintf(line, sizeof line, "CViewCutPage::OnAcceptData  GetLastError %x",
+                      static_cast<unsigned>(::GetLastError()));
+        WriteRunLog(line);
+        return -2;
+    }
+}
+
+LRESULT CViewCutPage::OnCommDataMessage(WPARAM, LPARAM lParam) {
+    void* record = reinterpret_cast<void*>(lParam);
+    try {
+        OnAcceptData(0, record);
+        if (std::vector<CUOBaseView*>* views = GetFrameViewList())
+            for (CUOBaseView* view : std::vector<CUOBaseView*>(*views))
+                if (auto* page = dynamic_cast<CViewCutPage*>(view); page != nullptr && page != this && ::IsWindow(page->m_hWnd))
+                    page->OnAcceptData(0, record);
+        if (m_pLinkedPage != nullptr)
+            m_pLinkedPage->OnAcceptData(0, record);
+        for (CViewCutPage* follower : m_arFollowPages)
+            if (follower != nullptr)
+                follower->OnAcceptData(0, record);
+        if (m_pMainView != nullptr)
+            m_pMainView->OnAcceptData(0, record);
+        if (m_pRightView != nullptr)
+            m_pRightView->OnAcceptData(0, record);
+    } catch (CException* e) {
+        e->Delete();
+    }
+    return -2;
+}
+
+void CViewCutPage::SendRequests() {
+    if (IsContainerPage() && m_pInnerView != nullptr) {
+        m_pInnerView->SendRequests();
+        return;
+    }
+    if (currentCut != nullptr)
+        currentCut->RequestData();
+    else if (IsLinkedWindowMode())
+        m_pLinkedWnd->RequestData(-1, -1, 1, 0);
+}
+
+// Timers.
+
+void CViewCutPage::SetAutoPageChange(int on) {
+    if (currentCut == nullptr)
+        return;
+    if (on != 1) {
+        KillTimer(kTimerAutoPageChange);
+        return;
+    }
+    ZovSettingProperty* option = GetPublicData() != nullptr ? GetPublicData()->FindSettingProperty(kAutoPageChangeOption)
+                                                             : nullptr;
+    UINT period = option != nullptr ? static_cast<UINT>(std::atof(option->m_value) * 1000) : 0;
+    if (period == 0) {
+        // An unset period means every second, and is stored so.
+        if (option != nullptr)
+            option->m_value = "1";
+        period = 1000;
+    }
+    SetTimer(kTimerAutoPageChange, period, nullptr);
+}
+
+void CViewCutPage::SetPageTimer(int kind) {
+    switch (kind) {
+    case 0:
+        SetTimer(kTimerPaneLayout, kDelayedLayoutMillis, nullptr);
+        break;
+    case 1:
+        SetTimer(kTimerMarketHours, kTradingCheckMillis, nullptr);
+        break;
+    case 2:
+        SetTimer(kTimerStockHours, kTradingCheckMillis, nullptr);
+        break;
+    default:
+        break;
+    }
+}
+
+void CViewCutPage::OnTimer(UINT_PTR id) {
+    auto closeLatch = [this](UINT millis) {
+        g_reinitLatchOpen = FALSE;
+        SetTimer(kTimerReinitLatch, millis, nullptr);
+        if (CPageFrameBase* frame = GetActiveChildFrame(); frame != nullptr && frame->m_hWnd != nullptr)
+            frame->SendMessage(WM_COMMAND, ID_FRAME_REINIT, 0);
+    };
+    switch (id) {
+    case kTimerAutoPageChange:
+        if (currentCut == nullptr)
+            return;
+        SetAutoPageChange(0);
+        if (DispatchKeyToObjects(kAutoPageKey, 1, 0) == 0 && currentCut != nullptr)
+            currentCut->OnKeyDown(kAutoPageKey, 1, 0);
+        SetAutoPageChange(1);
+        return;
+    case kTimerPaneLayout:
+        KillTimer(id);
+        if (currentCut != nullptr)
+            currentCut->Layout(GetMainChartView(), 0, nullptr);
+        return;
+    case kTimerMarketHours:
+        if (CheckTradingHours(1) && g_reinitLatchOpen)
+            closeLatch(kMarketLatchMillis);
+        return;
+    case kTimerStockHours:
+        if (CheckTradingHours(2) && g_reinitLatchOpen)
+            closeLatch(kStockLatchMillis);
+        return;
+    case kTimerReinitLatch:
+        g_reinitLatchOpen = TRUE;
+        KillTimer(id);
+        return;
+    default:
+        CUOBaseView::OnTimer(id);
+    }
+}

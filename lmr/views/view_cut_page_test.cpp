@@ -1,0 +1,221 @@
+#include "lmr/views/view_cut_page.h"
+
+#include "lmr/views/views_test_support.h"
+
+#include "common/config/comm_connection.h"
+#include "common/config/comm_data_manager.h"
+#include "common/config/comm_notify_record.h"
+#include "common/config/config_test_support.h"
+#include "lmr/settings/public_data.h"
+#include "lmr/settings/setting_properties.h"
+#include "platform/testing/fake_clock.h"
+
+#include <memory>
+#include <stdexcept>
+
+using namespace views_testing;
+using namespace platform::testing;
+
+namespace {
+
+constexpr DWORD kInfoHandle = 77;
+
+// A pane that fails while taking an answer.
+class ThrowingPane : public StubPane {
+public:
+    using StubPane::StubPane;
+    void OnAnswer(void*, CUOView*) override { throw std::runtime_error("broken answer"); }
+};
+
+// A page whose trading-hours checks always find a changed session.
+class SessionChangedPage : public CViewCutPage {
+    DECLARE_DYNCREATE(SessionChangedPage)
+public:
+    BOOL CheckTradingHours(int) override { return TRUE; }
+};
+IMPLEMENT_DYNCREATE(SessionChangedPage, CViewCutPage)
+
+class PageTest : public PageFrameTest {
+protected:
+    void SetUp() override {
+        PageFrameTest::SetUp();
+        GetCommDataManager().AddChannels(frame->m_hWnd, 0, 1, 1, 0, 0, 0, 0, FALSE, nullptr, 0);
+        if (CCommConnection* info = GetCommDataManager().GetConnection(3))
+            info->SetHandle(kInfoHandle);
+    }
+    void TearDown() override {
+        GetCommDataManager().RemoveAllChannels();
+        PageFrameTest::TearDown();
+    }
+    // A page with one active pane that is its current pane.
+    CViewCutPage* Page(const std::string& name) {
+        auto* page = MakeView<CViewCutPage>();
+        StubPane* pane = Pane(name, page);
+        pane->AddFlag(1);
+        page->SetCurrentCut(pane);
+        return page;
+    }
+    StubPane* Pane(const std::string& name, CViewCutPage* page) {
+        panes.push_back(std::make_unique<StubPane>(CRect(0, 0, 10, 10), name, &trace));
+        page->AddObject(panes.back().get());
+        return panes.back().get();
+    }
+    CommNotifyRecord Answer() { return CommNotifyRecord{kCommNotifyRecordSize, 5, kCommNotifyData, 0, kCommDataWholePacket, 0, 0, 0, nullptr}; }
+    CommNotifyRecord Push(DWORD kind) { return CommNotifyRecord{kCommNotifyRecordSize, kInfoHandle, kCommNotifyData, 0, kind, 0, 0, 0, nullptr}; }
+
+    Trace trace;
+    std::vector<std::unique_ptr<StubPane>> panes;
+};
+
+TEST_F(PageTest, AComprehensivePageHandsRecordsToItsMainAndRightViewsOnly) {
+    CViewCutPage* page = Page("page");
+    page->m_pMainView = Page("main");
+    page->m_pRightView = Page("right");
+    page->m_pWatchView = Page("watch");
+    CommNotifyRecord record = Answer();
+    EXPECT_EQ(page->OnAcceptData(0, &record), 0);
+    EXPECT_EQ(trace, (Trace{"main:answer", "right:answer"}));
+}
+
+TEST_F(PageTest, APageWithOnlyAWatchViewPassesTheRecordOnThenTakesItItself) {
+    CViewCutPage* page = Page("page");
+    page->m_pWatchView = Page("watch");
+    CommNotifyRecord record = Answer();
+    EXPECT_EQ(page->OnAcceptData(0, &record), -2);
+    EXPECT_EQ(trace, (Trace{"watch:answer", "page:answer"}));
+}
+
+TEST_F(PageTest, AnswersReachEachActiveOrStillListeningObjectOnce) {
+    CViewCutPage* page = Page("active");
+    StubPane* both = Pane("both", page);
+    both->AddFlag(1);
+    both->wantsHidden = TRUE;
+    Pane("asleep", page);
+    Pane("listening", page)->wantsHidden = TRUE;
+    CommNotifyRecord record = Answer();
+    EXPECT_EQ(page->OnAcceptData(0, &record), -2);
+    EXPECT_EQ(trace, (Trace{"active:answer", "both:answer", "listening:answer"}));
+
+    trace.clear();
+    page->SetCurrentCut(nullptr);
+    EXPECT_EQ(page->OnAcceptData(0, &record), -2);
+    EXPECT_TRUE(trace.empty());
+}
+
+TEST_F(PageTest, InformationRecordsArePushesOnlyWhenWhole) {
+    ASSERT_NE(GetCommDataManager().GetConnection(3), nullptr);
+    CViewCutPage* page = Page("page");
+    page->SetLinkedPage(Page("partner"));
+    StubPane* panel = Pane("panel", page->GetLinkedPage());
+    page->GetLinkedPage()->SetCut(CUOView::kCutRightPanel, panel);
+    CommNotifyRecord partial = Push(kCommDataPartial);
+    EXPECT_EQ(page->OnAcceptData(0, &partial), 0);
+    EXPECT_TRUE(trace.empty());
+    CommNotifyRecord whole = Push(kCommDataWholePacket);
+    EXPECT_EQ(page->OnAcceptData(0, &whole), 0);
+    EXPECT_EQ(trace, (Trace{"page:push", "panel:push"}));
+}
+
+TEST_F(PageTest, AFailingObjectEndsTheRoutingWithMinusTwo) {
+    auto* page = MakeView<CViewCutPage>();
+    ThrowingPane broken(CRect(0, 0, 10, 10), "broken", &trace);
+    broken.AddFlag(1);
+    page->AddObject(&broken);
+    page->SetCurrentCut(&broken);
+    CommNotifyRecord record = Answer();
+    EXPECT_EQ(page->OnAcceptData(0, &record), -2);
+    page->DestroyWindow();
+}
+
+TEST_F(PageTest, ALinkClearedByHandIsOneSidedButADestroyedPageLeavesNoLinkBehind) {
+    CViewCutPage* leader = Page("leader");
+    CViewCutPage* partner = Page("partner");
+    leader->SetLinkedPage(partner);
+    EXPECT_EQ(partner->GetLinkedPage(), leader);
+    leader->SetLinkedPage(nullptr);
+    EXPECT_EQ(leader->GetLinkedPage(), nullptr);
+    EXPECT_EQ(partner->GetLinkedPage(), leader);
+
+    CViewCutPage* follower = Page("follower");
+    leader->AddFollowPage(follower);
+    EXPECT_EQ(follower->GetLinkedPage(), leader);
+    leader->DestroyWindow();
+    EXPECT_EQ(partner->GetLinkedPage(), nullptr);
+    EXPECT_EQ(follower->GetLinkedPage(), nullptr);
+
+    CViewCutPage* second = Page("second");
+    second->AddFollowPage(follower);
+    follower->DestroyWindow();
+    EXPECT_TRUE(second->GetFollowPages().empty());
+}
+
+TEST_F(PageTest, AResetKeysThePageToItselfAndKeepsTheComprehensiveViews) {
+    CViewCutPage* page = Page("page");
+    CViewCutPage* main = Page("main");
+    page->m_pMainView = main;
+    page->m_nContentId = 40531;
+    page->m_pPageKey = nullptr;
+    page->ResetPage();
+    EXPECT_EQ(page->m_pPageKey, page);
+    EXPECT_EQ(page->m_nContentId, -1);
+    EXPECT_EQ(page->m_pMainView, main);
+
+    std::vector<CViewCutPage*> list{page, main};
+    EXPECT_EQ(CViewCutPage::TakePageByKey(&list, &list), nullptr);
+    EXPECT_EQ(list.size(), 2u);
+    EXPECT_EQ(CViewCutPage::TakePageByKey(main, &list), main);
+    EXPECT_EQ(list, std::vector<CViewCutPage*>{page});
+}
+
+TEST_F(PageTest, PageKindsMapToPageCommandsAndKindFourRunsNothing) {
+    CViewCutPage* page = Page("page");
+    EXPECT_EQ(page->SendMessage(WM_USER + 100, 4, 0), -1);
+    EXPECT_TRUE(frame->trace.empty());
+    EXPECT_EQ(page->SendMessage(WM_USER + 100, 1, 0), 26203);
+    EXPECT_EQ(page->SendMessage(WM_USER + 100, 10, 0), 26221);
+    EXPECT_EQ(frame->trace, (Trace{"command26203", "command26221"}));
+    EXPECT_EQ(page->SendMessage(WM_USER + 105, 0, 0), 1);
+    SetLastActiveChildFrame(nullptr);
+    EXPECT_EQ(page->SendMessage(WM_USER + 105, 0, 0), 0);
+}
+
+TEST_F(PageTest, AnUnsetAutomaticPageChangeTicksEverySecondAndIsStoredSo) {
+    UseTestProgramFolder();
+    ASSERT_EQ(GetPublicData()->InitDefaults(), 1);
+    ZovSettingProperty* option = GetPublicData()->FindSettingProperty(CViewCutPage::kAutoPageChangeOption);
+    ASSERT_NE(option, nullptr);
+    FakeClock clock;
+    for (const char* unset : {"0", ""}) {
+        SCOPED_TRACE(unset);
+        option->m_value = unset;
+        CViewCutPage* page = Page("page");
+        page->SetAutoPageChange(1);
+        EXPECT_EQ(option->m_value, CString("1"));
+        trace.clear();
+        AdvanceClock(clock, 1000);
+        AdvanceClock(clock, 1000);
+        EXPECT_EQ(trace, (Trace{"page:key34", "page:key34"}));
+        page->SetAutoPageChange(0);
+        page->DestroyWindow();
+    }
+}
+
+TEST_F(PageTest, AFiringSessionCheckClosesTheLatchUntilItsOwnTimerOpensIt) {
+    FakeClock clock;
+    auto* page = MakeView<SessionChangedPage>();
+    SetReinitLatchOpen(TRUE);
+    page->SetPageTimer(1);
+    AdvanceClock(clock, 60000);
+    EXPECT_FALSE(IsReinitLatchOpen());
+    EXPECT_EQ(frame->trace, (Trace{"command29894"}));
+    AdvanceClock(clock, 60000);
+    EXPECT_EQ(frame->trace.size(), 1u);
+    page->KillTimer(CViewCutPage::kTimerMarketHours);
+    AdvanceClock(clock, 60000);
+    EXPECT_FALSE(IsReinitLatchOpen());
+    AdvanceClock(clock, 60000);
+    EXPECT_TRUE(IsReinitLatchOpen());
+    page->DestroyWindow();
+}
+
+} // namespace

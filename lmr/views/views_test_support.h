@@ -1,0 +1,170 @@
+#pragma once
+// Pieces of the view and page tests: a main window with a page frame that records what reaches it,
+// a stand-in chart object whose answers, pushes, handles and requests the test decides, and a
+// trace the objects and the frame write into in order.
+#include <gtest/gtest.h>
+
+#include "lmr/chart/ask_records.h"
+#include "lmr/chart/uo_draw_obj.h"
+#include "lmr/views/ask_collection.h"
+#include "lmr/views/page_frame_base.h"
+#include "lmr/views/view_cut_page.h"
+
+#include "common/stock/stock_user_info.h"
+#include "platform/backend/headless_testing.h"
+#include "platform/gdi/cdc.h"
+#include "platform/window/mdi_frame_wnd.h"
+#include "platform/window/window_test_support.h"
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace views_testing {
+
+using Trace = std::vector<std::string>;
+
+// A chart object: it answers its handle hit-test with a fixed value inside its rectangle, fills its
+// rectangle when drawn, logs answers, pushes and keys, and builds a 20-byte request naming its tag.
+class StubPane : public CUODrawObj {
+public:
+    StubPane(RECT rect, std::string name, Trace* trace = nullptr) : CUODrawObj(rect), name(std::move(name)), trace(trace) {}
+    void OnAnswer(void*, CUOView*) override { log("answer"); }
+    void OnPush(void*, CUOView*) override { log("push"); }
+    BOOL WantsDataWhenHidden() const override { return wantsHidden; }
+    int HitTestHandles(int x, int y, CUOView*, int, int) override {
+        return ::PtInRect(&m_rect, POINT{x, y}) ? handleAnswer : 0;
+    }
+    BOOL MoveHandle(int handle, int, int, CUOView*, int) override {
+        log("handle" + std::to_string(handle));
+        return TRUE;
+    }
+    BOOL OnKeyDown(UINT key, UINT, UINT, CUOView*) override {
+        log("key" + std::to_string(key));
+        return consumeKeys;
+    }
+    void Draw(CDC* dc, CUOView*) override {
+        if (colour != CLR_INVALID)
+            dc->FillSolidRect(&m_rect, colour);
+    }
+    BYTE* MakeAsk(StockUserInfo**, BYTE serial, int* outLength, int, std::vector<StockUserInfo*>*, AskPacketList*,
+                  std::vector<int>*) override {
+        *outLength = 0;
+        if (askTag == 0)
+            return nullptr;
+        AskDataHead head{};
+        head.type = 0x0201;
+        head.serial = serial;
+        head.requesterId = askTag;
+        *outLength = sizeof head;
+        return NewAskPacket(reinterpret_cast<const BYTE*>(&head), sizeof head);
+    }
+    void RequestData() override { log("request"); }
+
+    std::string name;
+    Trace* trace;
+    int handleAnswer = 0;
+    BOOL wantsHidden = FALSE;
+    BOOL consumeKeys = FALSE;
+    COLORREF colour = CLR_INVALID;
+    DWORD askTag = 0;
+
+private:
+    void log(const std::string& what) {
+        if (trace != nullptr)
+            trace->push_back(name + ":" + what);
+    }
+};
+
+// A page frame that logs the characters, keys and commands it is sent, the code-change notice and
+// the containers handed to the servers, and reads link lists from a table.
+class RecordingFrame : public CPageFrameBase {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_CHAR)
+            trace.push_back("char" + std::to_string(wParam));
+        else if (message == WM_KEYDOWN)
+            trace.push_back("keydown" + std::to_string(wParam));
+        else if (message == WM_COMMAND)
+            trace.push_back("command" + std::to_string(LOWORD(wParam)));
+        else if (message == WM_FRAME_CODE_CHANGED)
+            trace.push_back("codechanged");
+        return CPageFrameBase::WindowProc(message, wParam, lParam);
+    }
+    void SendPacket(const BYTE* packet, int length, DWORD flags, int) override {
+        containers.emplace_back(packet, packet + length);
+        char text[24];
+        std::snprintf(text, sizeof text, "batch%#x", static_cast<unsigned>(flags));
+        trace.push_back(text);
+    }
+    int ReadPageValue(const char* key, CStringArray* out) override {
+        out->RemoveAll();
+        auto found = links.find(key);
+        if (found == links.end())
+            return 0;
+        for (const std::string& number : found->second)
+            out->Add(number.c_str());
+        return static_cast<int>(out->GetSize());
+    }
+    CViewCutPage* GetCurrentPage() override { return currentPage; }
+
+    Trace trace;
+    std::vector<std::vector<BYTE>> containers;
+    std::map<std::string, std::vector<std::string>> links;
+    CViewCutPage* currentPage = nullptr;
+};
+
+// The requester ids of the stand-in requests inside the containers, in the order they travel.
+inline std::vector<DWORD> RequestTags(const std::vector<std::vector<BYTE>>& containers) {
+    std::vector<DWORD> tags;
+    for (const auto& container : containers) {
+        if (container.size() < static_cast<size_t>(kAskContainerHeadSize))
+            continue;
+        WORD count = 0;
+        std::memcpy(&count, container.data() + 16, 2);
+        size_t at = kAskContainerHeadSize + 2 * count;
+        for (WORD i = 0; i < count; ++i) {
+            WORD slot = 0;
+            std::memcpy(&slot, container.data() + kAskContainerHeadSize + 2 * i, 2);
+            AskDataHead head{};
+            if (slot >= sizeof head && at + sizeof head <= container.size()) {
+                std::memcpy(&head, container.data() + at, sizeof head);
+                if (head.type == 0x0201)
+                    tags.push_back(head.requesterId);
+            }
+            at += slot;
+        }
+    }
+    return tags;
+}
+
+// A main window with one page frame, which is the active one.
+class PageFrameTest : public platform::testing::WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        main = new CMDIFrameWnd;
+        ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
+        frame = new RecordingFrame;
+        ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 600, 400), main));
+        SetLastActiveChildFrame(frame);
+    }
+    void TearDown() override {
+        SetLastActiveChildFrame(nullptr);
+        if (::IsWindow(main->m_hWnd))
+            main->DestroyWindow();
+        WindowTest::TearDown();
+    }
+    // A view of the class, made a visible child of the parent (the frame by default).
+    template <typename View> View* MakeView(CRect rect = CRect(0, 0, 400, 300), CWnd* parent = nullptr, UINT id = 0xE900) {
+        auto* view = new View;
+        EXPECT_TRUE(view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, rect, parent != nullptr ? parent : frame, id, nullptr));
+        return view;
+    }
+
+    CMDIFrameWnd* main = nullptr;
+    RecordingFrame* frame = nullptr;
+};
+
+} // namespace views_testing
