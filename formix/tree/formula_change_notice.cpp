@@ -1,19 +1,23 @@
 #include "formix/tree/formula_change_notice.h"
 
+#include <cstdint>
+
 namespace {
 
-FormulaChangeCallback g_formulaChangeCallback = nullptr;
+FormulaEventCallback g_formulaChangeCallback = nullptr;
 
 } // namespace
 
-void SetFormulaChangeCallback(FormulaChangeCallback callback) {
+void SetFormulaChangeCallback(FormulaEventCallback callback) {
     g_formulaChangeCallback = callback;
 }
 
-FormulaChangeCallback GetFormulaChangeCallback() {
+FormulaEventCallback GetFormulaChangeCallback() {
     return g_formulaChangeCallback;
 }
 
-int ReportFormulaChange(void* object, int isMapEntry, int code) {
-    return g_formulaChangeCallback ? g_formulaChangeCallback(object, isMapEntry, nullptr, code) : 0;
+int ReportFormulaChange(void* object, int isMapEntry, char code) {
+    if (!g_formulaChangeCallback)
+        return 0;
+    return g_formulaChangeCallback(object, reinterpret_cast<void*>(static_cast<intptr_t>(isMapEntry)), nullptr, code);
 }

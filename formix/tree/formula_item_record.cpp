@@ -54,6 +54,11 @@ std::unique_ptr<CExpValue> FormulaItemRecord::TakeValue() {
     return std::move(m_loaded);
 }
 
+void FormulaItemRecord::AdoptValue(std::unique_ptr<CExpValue> owned) {
+    m_loaded = std::move(owned);
+    value = m_loaded.get();
+}
+
 CExpression* FormulaOfValue(CExpValue* value) {
     if (!value || (value->flags & ExpValueConditionForm))
         return nullptr;

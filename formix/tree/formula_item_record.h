@@ -26,6 +26,8 @@ struct FormulaItemRecord {
     void Serialize(CArchive& ar);
     // The loaded value, handed over to the caller.
     std::unique_ptr<CExpValue> TakeValue();
+    // Makes the record carry a value of its own, as a loaded one.
+    void AdoptValue(std::unique_ptr<CExpValue> owned);
 
     // Not owned while storing; the loaded value while loading.
     CExpValue* value = nullptr;

@@ -4,11 +4,14 @@
 #include "platform/base/win_types.h"
 
 class CTreeCtrlFormula;
+struct FormulaItemRecord;
 
 class IFormulaTreeManager {
 public:
     // The kind tree whose title equals the text (letter case ignored), or null.
     virtual CTreeCtrlFormula* FindTreeByTitle(LPCSTR title) = 0;
+    // Takes a formula handed over from another tree into the formula map and the kind's tree.
+    virtual void AddDroppedFormula(FormulaItemRecord& record, int flags) = 0;
 
 protected:
     ~IFormulaTreeManager() = default;

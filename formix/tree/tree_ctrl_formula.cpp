@@ -69,6 +69,27 @@ void CTreeCtrlFormula::FreeTreeGroups() {
     m_unmappedValues.clear();
 }
 
+void CTreeCtrlFormula::FreeSubtreeData(HTREEITEM item) {
+    for (HTREEITEM child = GetChildItem(item); child; child = GetNextSiblingItem(child))
+        FreeSubtreeData(child);
+    CTreeGroup* group = GetTreeGroup(item);
+    if (!group)
+        return;
+    for (INT_PTR i = 0; i < m_treeGroups.GetSize(); ++i) {
+        if (m_treeGroups[i] == group) {
+            m_treeGroups.RemoveAt(i);
+            break;
+        }
+    }
+    delete group;
+    SetItemData(item, 0);
+}
+
+void CTreeCtrlFormula::DeleteItemWithData(HTREEITEM item) {
+    FreeSubtreeData(item);
+    DeleteItem(item);
+}
+
 CTreeGroup* CTreeCtrlFormula::GetTreeGroup(HTREEITEM item) const {
     return item ? reinterpret_cast<CTreeGroup*>(GetItemData(item)) : nullptr;
 }

@@ -70,6 +70,23 @@ public:
     // 0 unchecked, 1 checked, 2 partly checked.
     int GetCheckState(HTREEITEM item) const;
 
+    // Copies, check boxes and the hand-over to the manager.
+    void CopyFrom(CTreeCtrlFormula* source, int options, int secondFilter);
+    void CopyChildrenFrom(CTreeCtrlFormula* source, HTREEITEM sourceItem, FormulaItemRecord& record,
+                          HTREEITEM parent, int options, int secondFilter);
+    HTREEITEM AddCopiedItem(HTREEITEM parent, FormulaItemRecord& record, int options, int secondFilter,
+                            bool bold = false);
+    void SetCheckState(HTREEITEM item, int image);
+    void ToggleCheck(HTREEITEM item);
+    void SetSubtreeCheck(HTREEITEM item, int image);
+    void UpdateParentCheck(HTREEITEM firstChild);
+    // 1 when the item may be chosen: no protected formula, or its password was given.
+    int AskPassword(HTREEITEM item);
+    int FindConflict(int flags);
+    void TransferToManager(IFormulaTreeManager* manager, int options, BOOL checkAllFirst);
+    void TransferChildren(IFormulaTreeManager* manager, HTREEITEM parent, BYTE kind, int options);
+    void RemoveEmptyRoots();
+
     // Formula files.
     // mode 1 loads, 0 saves; 1 on success. An empty path is the kind's system file.
     int SerializeFiles(int mode, LPCSTR path, IFormulaTreeManager* manager, int options);
@@ -101,6 +118,10 @@ private:
     CMapVariabile* RegisteringMap() const;
     void WriteChildren(CArchive& ar, HTREEITEM parent, BYTE kind, int& count, int userDefinedPass);
     bool WrittenInCheckTree(HTREEITEM item) const;
+    HTREEITEM FirstConflict(HTREEITEM first, int flags) const;
+    // Deletes the item and frees the data of the items it took with it.
+    void DeleteItemWithData(HTREEITEM item);
+    void FreeSubtreeData(HTREEITEM item);
 
     // Reading and writing one file; the path is worked out by the callers.
     enum class LoadNotice { Frequent, Silent };

@@ -1,5 +1,6 @@
 #include "formix/tree/formula_block.h"
 #include "formix/tree/formula_file_io.h"
+#include "formix/tree/formula_item_record.h"
 #include "formix/tree/formula_tree_manager.h"
 #include "formix/tree/formula_tree_test_support.h"
 
@@ -276,9 +277,9 @@ TEST_F(FormulaFilesTest, CheckBoxTreeWritesOnlyCheckedItemsAndCountsThem) {
 TEST_F(FormulaFilesTest, AFrequentlyUsedFormulaIsAnnouncedOnLoad) {
     static std::vector<std::pair<void*, int>> told;
     told.clear();
-    SetFormulaChangeCallback([](void* object, int isMapEntry, void*, int code) {
+    SetFormulaChangeCallback([](void* object, void*, void*, char code) {
         told.emplace_back(object, code);
-        return isMapEntry;
+        return 1;
     });
     PutFile(SystemFile(), ArchiveBytes()
                               .Header(3, "技术指标")
@@ -384,7 +385,11 @@ public:
                 return tree;
         return nullptr;
     }
+    void AddDroppedFormula(FormulaItemRecord& record, int) override {
+        handed.push_back(std::to_string(record.level) + ":" + record.text.GetString());
+    }
     std::vector<CTreeCtrlFormula*> trees;
+    std::vector<std::string> handed;
 };
 
 TEST_F(FormulaFilesTest, WithAManagerRecordsGoToTheTreeOfTheFileTitle) {
