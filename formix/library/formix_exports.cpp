@@ -2,6 +2,7 @@
 // the main program's user-interface thread.
 #include "formix/library/dlg_formula_man.h"
 #include "formix/library/express_dispatch.h"
+#include "formix/library/formix_exports.h"
 #include "formix/library/formix_state.h"
 #include "formix/library/manager_lifetime.h"
 #include "formix/library/formula_recompile.h"
@@ -15,8 +16,6 @@
 
 #include "platform/window/message_api.h"
 #include "platform/window/window_api.h"
-
-#define FORMIX_EXPORT extern "C" __attribute__((visibility("default")))
 
 namespace {
 
