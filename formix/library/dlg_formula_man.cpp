@@ -3,6 +3,7 @@
 #include "formix/library/formix_state.h"
 #include "formix/library/host_formula_objects.h"
 #include "formix/tree/formula_kinds.h"
+#include "formix/sprite/wnd_keyboard.h"
 #include "formix/tree/tree_ctrl_formula.h"
 
 #include "common/config/user_path.h"
@@ -314,6 +315,8 @@ void CDlgFormulaMan::Tidy() {
     }
     if (state.ownMaps && !state.formulaMap)
         state.ownMaps = false;
+    delete m_sprite;
+    m_sprite = nullptr;
     for (auto& [tree, param] : m_embeddedTrees) {
         tree->DestroyWindow();
         delete tree;

@@ -14,6 +14,7 @@
 
 class CExpression;
 class CTreeCtrlFormula;
+class CWndKeyboard;
 struct ExpressRequest;
 
 class CDlgFormulaMan : public CZovBaseDialog, public IFormulaTreeManager {
@@ -51,6 +52,13 @@ public:
     CTreeCtrlFormula* CreateEmbeddedTree(ExpressRequest* request);
     int SwitchTabByKey(UINT virtualKey);
     void EnableControls(BOOL enable, ExpressRequest* request);
+    // The keyboard sprite, made once when the main program's window is known.
+    void CreateKeyboardSprite();
+    CWndKeyboard* KeyboardSprite() { return m_sprite; }
+    // Request 0x500: made first, the sprite's list takes the market tables or an entry.
+    void PassToKeyboardSprite(int argument, ExpressRequest* request);
+    // Request 0x600: the sprite's window handle, or 0 without a sprite.
+    INT_PTR ShowKeyboardSprite(int command, ExpressRequest* request);
     // "Compile Drag Data" to the manager: 0x1002 shows a formula, 0x100C its frequently-used mark.
     virtual LRESULT OnDragCommand(WPARAM code, LPARAM formula);
     // Closes the library's windows and empties the shared maps; every step is kept apart.
@@ -74,6 +82,7 @@ private:
     CZovTabCtrl m_tabs;
     CArray<CTreeCtrlFormula*, CTreeCtrlFormula*> m_trees;
     std::map<CTreeCtrlFormula*, ExternParam> m_embeddedTrees;
+    CWndKeyboard* m_sprite = nullptr;
 };
 
 // Activates the manager when it is shown and is not the caller, else the main program's window.

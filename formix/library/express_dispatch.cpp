@@ -53,8 +53,10 @@ INT_PTR DispatchByGroup(int showCommand, ExpressRequest* request, bool& handled)
     case 0x400:
         return reinterpret_cast<INT_PTR>(Manager()->CreateEmbeddedTree(request));
     case 0x500:
+        Manager()->PassToKeyboardSprite(showCommand, request);
+        return 0;
     case 0x600:
-        return Open(ExpressTool::KeyboardSprite, showCommand, request);
+        return Manager()->ShowKeyboardSprite(showCommand, request);
     case 0xF00:
         return Open(ExpressTool::NewFormula, showCommand, request);
     default:

@@ -22,7 +22,6 @@ enum class ExpressTool {
     FormulaFind,      // 0xD00
     AlarmManager,     // 0xE00, and made sure of before adding instruments
     AddStockToAlarm,  // 0x1000-0x10FF
-    KeyboardSprite,   // 0x500 and 0x600
     Count
 };
 
