@@ -11,7 +11,7 @@
 namespace {
 
 constexpr auto kIdlePoll = std::chrono::milliseconds(100);
-constexpr DWORD kStopPollMs = 20;
+constexpr auto kStopPoll = std::chrono::milliseconds(1);
 
 } // namespace
 
@@ -117,7 +117,7 @@ void CKeyboardDataList::StopWorker() {
         while (m_workerState.load() != kWorkerNone && m_workerState.load() != kWorkerEnded) {
             MSG msg;
             ::PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE);
-            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, kStopPollMs, QS_SENDMESSAGE);
+            std::this_thread::sleep_for(kStopPoll);
         }
     }
     if (m_worker.joinable())
