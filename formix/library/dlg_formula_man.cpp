@@ -2,8 +2,8 @@
 
 #include "formix/library/formix_state.h"
 #include "formix/library/host_formula_objects.h"
-#include "formix/tree/formula_kinds.h"
 #include "formix/sprite/wnd_keyboard.h"
+#include "formix/tree/formula_kinds.h"
 #include "formix/tree/tree_ctrl_formula.h"
 
 #include "common/config/user_path.h"
@@ -33,7 +33,8 @@ constexpr int kFindButton = 7003;
 constexpr int kFirstTreeId = 1001;
 // The formula buttons a selection enables, and the buttons beside the tab control in their order.
 constexpr int kFormulaButtons[] = {kModifyButton, kDeleteButton, kNotesButton, kParamButton};
-constexpr int kSideButtons[] = {kFindButton, kNewButton, kModifyButton, kDeleteButton, kNotesButton, kParamButton};
+constexpr int kSideButtons[] = {kFindButton,   kNewButton,   kModifyButton,
+                                kDeleteButton, kNotesButton, kParamButton};
 constexpr int kBottomButtons[] = {kExportButton, kImportButton, kTemporaryImportButton, IDCANCEL};
 
 // Tab order is not kind order.
@@ -120,7 +121,8 @@ BOOL CDlgFormulaMan::OnInitDialog() {
 bool CDlgFormulaMan::CreateKindTrees() {
     for (int tab = 0; tab < kTabCount; ++tab) {
         auto* tree = new CTreeCtrlFormula(kKindTabs[tab].title);
-        if (!tree->CreateEx(WS_EX_CLIENTEDGE, kKindTreeStyle, CRect(0, 0, 0, 0), &m_tabs, kFirstTreeId + tab)) {
+        if (!tree->CreateEx(WS_EX_CLIENTEDGE, kKindTreeStyle, CRect(0, 0, 0, 0), &m_tabs,
+                            kFirstTreeId + tab)) {
             delete tree;
             return false;
         }
@@ -145,13 +147,15 @@ void CDlgFormulaMan::LayOut() {
     CRect exportRect;
     find->GetWindowRect(&findRect);
     exportButton->GetWindowRect(&exportRect);
-    const CRect tabs(10, 10, client.Width() - findRect.Width() - 20, client.Height() - exportRect.Height() - 20);
+    const CRect tabs(10, 10, client.Width() - findRect.Width() - 20,
+                     client.Height() - exportRect.Height() - 20);
     m_tabs.MoveWindow(&tabs);
     const int step = findRect.Height() + 5;
     int bottom = tabs.bottom - 5 * step;
     for (int id : kSideButtons) {
         if (CWnd* button = GetDlgItem(id))
-            button->MoveWindow(tabs.right + 10, bottom - findRect.Height(), findRect.Width(), findRect.Height());
+            button->MoveWindow(tabs.right + 10, bottom - findRect.Height(), findRect.Width(),
+                               findRect.Height());
         bottom += step;
     }
     const int rowWidth = static_cast<int>(std::size(kBottomButtons)) * (exportRect.Width() + 5) - 5;
@@ -220,7 +224,8 @@ int CDlgFormulaMan::SwitchTabByKey(UINT virtualKey) {
     if (!(GetKeyState(VK_CONTROL) & 0x8000) || (virtualKey != VK_LEFT && virtualKey != VK_RIGHT))
         return 0;
     const int current = m_tabs.GetCurSel();
-    const int next = virtualKey == VK_LEFT ? (current + kTabCount - 1) % kTabCount : (current + 1) % kTabCount;
+    const int next =
+        virtualKey == VK_LEFT ? (current + kTabCount - 1) % kTabCount : (current + 1) % kTabCount;
     SelectTab(next);
     return 1;
 }

@@ -26,7 +26,8 @@ constexpr int kEmbedPickerCopy = 0x90008;
 constexpr int kEmbedWithoutGroups = 0x80000;
 constexpr int kEmbedKindRootsDropped = 0x220000;
 constexpr int kEmbedRemoveEmptyRoots = 0x200000;
-constexpr DWORD kEmbeddedTreeStyle = WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES | TVS_SHOWSELALWAYS;
+constexpr DWORD kEmbeddedTreeStyle =
+    WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES | TVS_SHOWSELALWAYS;
 constexpr UINT kEmbeddedTreeId = 1001;
 constexpr BYTE kEmbedKinds[] = {1, 2, 4, 8};
 

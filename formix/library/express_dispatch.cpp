@@ -30,7 +30,8 @@ constexpr WPARAM kSelectedInstrumentCount = 32;
 INT_PTR AddInstrumentsToAlarm(int showCommand, ExpressRequest* request) {
     Open(ExpressTool::AlarmManager, SW_HIDE, request);
     const HWND host = Formix().hostWindow;
-    const LRESULT selected = host ? ::SendMessage(host, messages::CompileDataMessage(), kSelectedInstrumentCount, -1) : 0;
+    const LRESULT selected =
+        host ? ::SendMessage(host, messages::CompileDataMessage(), kSelectedInstrumentCount, -1) : 0;
     if (selected < 1) {
         ::MessageBox(host, "没有加入！", "提示", MB_ICONINFORMATION);
         return 0;

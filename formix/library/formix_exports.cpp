@@ -1,11 +1,11 @@
 // The seven functions the main program binds by name; everything the library does starts here, on
 // the main program's user-interface thread.
+#include "formix/library/formix_exports.h"
 #include "formix/library/dlg_formula_man.h"
 #include "formix/library/express_dispatch.h"
-#include "formix/library/formix_exports.h"
 #include "formix/library/formix_state.h"
-#include "formix/library/manager_lifetime.h"
 #include "formix/library/formula_recompile.h"
+#include "formix/library/manager_lifetime.h"
 
 #include "common/controls/control_colors.h"
 #include "common/formula/formix_api.h"

@@ -1,12 +1,15 @@
 #include "formix/library/dlg_formula_man.h"
 #include "formix/library/express_dispatch.h"
 #include "formix/library/formix_host_test_support.h"
+#include "formix/sprite/wnd_keyboard.h"
 #include "formix/tree/formula_file_io.h"
 #include "formix/tree/formula_kinds.h"
 #include "formix/tree/tree_ctrl_formula.h"
 
 #include "platform/testing/modal_answer.h"
 #include "platform/window/message_box.h"
+
+#include "common/stock/uo_stock_position.h"
 
 namespace {
 
@@ -97,7 +100,8 @@ TEST_F(FormixLibraryTest, OpenersOfToolsGetTheirRequests) {
 TEST_F(FormixLibraryTest, AddingToAnAlarmNeedsSelectedInstruments) {
     static int addDialogs = 0;
     addDialogs = 0;
-    SetExpressOpener(ExpressTool::AddStockToAlarm, [](int, ExpressRequest*) -> INT_PTR { return ++addDialogs; });
+    SetExpressOpener(ExpressTool::AddStockToAlarm,
+                     [](int, ExpressRequest*) -> INT_PTR { return ++addDialogs; });
     ZovOpenCompile(host.window, NoShow(), kOpenPopup);
     {
         ModalAnswers answers;
@@ -158,7 +162,8 @@ TEST_F(FormixLibraryTest, RecompilingReplacesTheEntrysFormula) {
     EXPECT_EQ(host.Mapped("MYMA", 1), entry);
     CExpression stranger;
     stranger.name = "NONE";
-    EXPECT_EQ(ZovOnMessage(drag, reinterpret_cast<WPARAM>("B:OPEN;"), reinterpret_cast<LPARAM>(&stranger)), 0);
+    EXPECT_EQ(ZovOnMessage(drag, reinterpret_cast<WPARAM>("B:OPEN;"), reinterpret_cast<LPARAM>(&stranger)),
+              0);
 }
 
 TEST_F(FormixLibraryTest, FindingUpperCasesAndSkipsEntriesWithoutFormulas) {
@@ -184,6 +189,45 @@ TEST_F(FormixLibraryTest, ClosingSavesTheTreesAndEmptiesTheSharedMaps) {
     EXPECT_EQ(host.maps[0]->GetCount(), 0);
     EXPECT_EQ(ZovOnMessage(WM_USER, 0, 0), 0);
     EXPECT_EQ(UOShowExpression("MA"), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FormixLibraryTest, TheKeyboardSpriteIsMadeByTheMarketTablesRequest) {
+    ZovOpenCompile(host.window, NoShow(), kOpenPopup);
+    const char* typed = "6";
+    ExpressRequest show;
+    show.Init(0x600);
+    show.data = &typed;
+    ExpressCall showCall{0, &show};
+    EXPECT_EQ(ZovOpenExpress(SW_SHOW, &showCall), 0);
+
+    CArray<UOStockPosition*, UOStockPosition*> none;
+    KeyboardRequestPayload markets{nullptr, nullptr, &none};
+    ExpressRequest tables;
+    tables.Init(0x500);
+    tables.owner = &markets;
+    ExpressCall tablesCall{0, &tables};
+    EXPECT_EQ(ZovOpenExpress(0x500, &tablesCall), 0);
+    CWndKeyboard* sprite = Manager()->KeyboardSprite();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(ZovOpenExpress(SW_SHOW, &showCall), reinterpret_cast<INT_PTR>(sprite->GetSafeHwnd()));
+
+    // A page's shortcut: added, then removed through the flag the request's data points to.
+    KeyboardRequestPayload entry{"88", "我的页面", nullptr};
+    int remove = 0;
+    ExpressRequest shortcut;
+    shortcut.Init(0x500);
+    shortcut.owner = &entry;
+    shortcut.data = &remove;
+    ExpressCall shortcutCall{0, &shortcut};
+    ZovOpenExpress(1, &shortcutCall);
+    EXPECT_GE(sprite->List().FindEntry("88", "$我的页面"), 0);
+    remove = 1;
+    ZovOpenExpress(1, &shortcutCall);
+    EXPECT_EQ(sprite->List().FindEntry("88", "$我的页面"), -1);
 }
 
 } // namespace

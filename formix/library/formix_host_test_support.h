@@ -42,8 +42,8 @@ public:
             wc.lpszClassName = "FormixTestHost";
             RegisterClass(&wc);
         }
-        window = CreateWindowEx(0, "FormixTestHost", "host", WS_OVERLAPPEDWINDOW, 0, 0, 400, 300, nullptr, nullptr,
-                                nullptr, nullptr);
+        window = CreateWindowEx(0, "FormixTestHost", "host", WS_OVERLAPPEDWINDOW, 0, 0, 400, 300, nullptr,
+                                nullptr, nullptr, nullptr);
         SetProp(window, "FormixTestHost", reinterpret_cast<HANDLE>(this));
     }
     ~FormulaHost() {
@@ -63,7 +63,8 @@ public:
     }
     CExpValue* Mapped(LPCSTR name, BYTE kind) {
         CValue* value = nullptr;
-        return LookupFormula(maps[kHostFormulaTable], name, kind, value) ? static_cast<CExpValue*>(value) : nullptr;
+        return LookupFormula(maps[kHostFormulaTable], name, kind, value) ? static_cast<CExpValue*>(value)
+                                                                         : nullptr;
     }
     int Asked(WPARAM code) const {
         int count = 0;

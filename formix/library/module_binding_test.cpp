@@ -44,9 +44,10 @@ template <typename Proc> Proc Bind(HMODULE module, const char* name) {
 }
 
 TEST(FormixModuleTest, ModuleShowsExactlyItsSevenExports) {
-    EXPECT_EQ(DefinedDynamicNames(FORMIX_MODULE_PATH),
-              (std::vector<std::string>{"SetControlColor", "UOFindExpression", "UOShowExpression", "ZovCloseCompile",
-                                        "ZovOnMessage", "ZovOpenCompile", "ZovOpenExpress"}));
+    EXPECT_EQ(
+        DefinedDynamicNames(FORMIX_MODULE_PATH),
+        (std::vector<std::string>{"SetControlColor", "UOFindExpression", "UOShowExpression",
+                                  "ZovCloseCompile", "ZovOnMessage", "ZovOpenCompile", "ZovOpenExpress"}));
 }
 
 TEST(FormixModuleTest, HostStartsClosesAndUnloadsTheModule) {

@@ -136,8 +136,8 @@ void CKeyboardDataList::CopyMarkets(const ExpressRequest* request) {
         if (!market || !market->stocks)
             continue;
         const auto& stocks = *market->stocks;
-        for (int i = std::max(market->first, 0); i < static_cast<int>(stocks.size()) && i < market->first + market->count;
-             ++i) {
+        for (int i = std::max(market->first, 0);
+             i < static_cast<int>(stocks.size()) && i < market->first + market->count; ++i) {
             const StockUserInfo* stock = stocks[static_cast<size_t>(i)].get();
             if (!stock)
                 continue;
@@ -145,7 +145,8 @@ void CKeyboardDataList::CopyMarkets(const ExpressRequest* request) {
             copy.code = stock->code;
             copy.codeText = CodeInfoToText(&stock->code);
             copy.name = stock->GetName();
-            copy.abbreviation = CString(stock->abbreviation, static_cast<int>(strnlen(stock->abbreviation, 4)));
+            copy.abbreviation =
+                CString(stock->abbreviation, static_cast<int>(strnlen(stock->abbreviation, 4)));
             copy.nameInitials = GetPinyinInitials(copy.name);
             copies->push_back(copy);
         }
@@ -199,7 +200,8 @@ CSize CKeyboardDataList::GetPreferredSize() {
         ::GetTextMetrics(dc->GetSafeHdc(), &metrics);
         ReleaseDC(dc);
     }
-    const int width = 19 * metrics.tmAveCharWidth + 4 * GetSystemMetrics(SM_CYEDGE) + 16 + GetSystemMetrics(SM_CXVSCROLL);
+    const int width =
+        19 * metrics.tmAveCharWidth + 4 * GetSystemMetrics(SM_CYEDGE) + 16 + GetSystemMetrics(SM_CXVSCROLL);
     return CSize(width, 10 * metrics.tmHeight);
 }
 

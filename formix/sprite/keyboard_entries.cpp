@@ -15,15 +15,15 @@ struct BuiltInEntry {
 };
 
 constexpr BuiltInEntry kBuiltInEntries[] = {
-    {"1", "1分钟", kKeyEntryPlain},        {"2", "3分钟", kKeyEntryPlain},
-    {"3", "5分钟", kKeyEntryPlain},        {"4", "10分钟", kKeyEntryPlain},
-    {"5", "15分钟", kKeyEntryPlain},       {"6", "30分钟", kKeyEntryPlain},
-    {"7", "1小时", kKeyEntryPlain},        {"8", "2小时", kKeyEntryPlain},
-    {"9", "4小时", kKeyEntryPlain},        {"12", "日周期", kKeyEntryPlain},
-    {"13", "周周期", kKeyEntryPlain},      {"14", "月周期", kKeyEntryPlain},
-    {"15", "季周期", kKeyEntryPlain},      {"16", "年周期", kKeyEntryPlain},
-    {"601", "自选一", kKeyEntryPlain},     {"602", "自选二", kKeyEntryPlain},
-    {"603", "自选三", kKeyEntryPlain},     {".M", "多分钟线(可带参数)", kKeyEntryMultiMinute},
+    {"1", "1分钟", kKeyEntryPlain},    {"2", "3分钟", kKeyEntryPlain},
+    {"3", "5分钟", kKeyEntryPlain},    {"4", "10分钟", kKeyEntryPlain},
+    {"5", "15分钟", kKeyEntryPlain},   {"6", "30分钟", kKeyEntryPlain},
+    {"7", "1小时", kKeyEntryPlain},    {"8", "2小时", kKeyEntryPlain},
+    {"9", "4小时", kKeyEntryPlain},    {"12", "日周期", kKeyEntryPlain},
+    {"13", "周周期", kKeyEntryPlain},  {"14", "月周期", kKeyEntryPlain},
+    {"15", "季周期", kKeyEntryPlain},  {"16", "年周期", kKeyEntryPlain},
+    {"601", "自选一", kKeyEntryPlain}, {"602", "自选二", kKeyEntryPlain},
+    {"603", "自选三", kKeyEntryPlain}, {".M", "多分钟线(可带参数)", kKeyEntryMultiMinute},
 };
 
 CString InSettings(LPCSTR file) {

@@ -29,7 +29,8 @@ CString TwoColumns(const CString& first, const CString& second) {
 // The whole pass: its hits so far, and whether one of them is an entry.
 class MatchPass {
 public:
-    MatchPass(const CString& text, const StopCheck& stop, const RowSink& add) : text_(text), stop_(stop), add_(add) {}
+    MatchPass(const CString& text, const StopCheck& stop, const RowSink& add)
+        : text_(text), stop_(stop), add_(add) {}
 
     bool Stopped() { return stop_ && stop_(); }
     const CString& Text() const { return text_; }
@@ -95,7 +96,8 @@ bool MatchFormulaDescriptions(MatchPass& pass, const std::vector<KeyboardFormula
             return false;
         if (formula.description == "套利分析")
             continue;
-        if (!BeginsWith(formula.description, pass.Text()) && !BeginsWith(formula.descriptionInitials, pass.Text()))
+        if (!BeginsWith(formula.description, pass.Text()) &&
+            !BeginsWith(formula.descriptionInitials, pass.Text()))
             continue;
         KeyboardRow row = FormulaRow(formula);
         pass.Add(row);
@@ -139,7 +141,8 @@ bool MatchInstrumentCodesAndNames(MatchPass& pass, const std::vector<KeyboardIns
     return true;
 }
 
-template <typename Item> const std::vector<Item>& OrEmpty(const std::shared_ptr<const std::vector<Item>>& items) {
+template <typename Item>
+const std::vector<Item>& OrEmpty(const std::shared_ptr<const std::vector<Item>>& items) {
     static const std::vector<Item> none;
     return items ? *items : none;
 }
@@ -151,11 +154,12 @@ bool RunMatchPass(const KeyboardSnapshot& snapshot, const CString& text, WORD ma
     MatchPass pass(text, stop, add);
     const auto& formulas = OrEmpty(snapshot.formulas);
     const auto& instruments = OrEmpty(snapshot.instruments);
-    const bool complete = (!(mask & 0x50) || MatchEntries(pass, OrEmpty(snapshot.entries))) &&
-                          (!MaskIsOneOf(mask, {0x80, 0x10}) || MatchFormulaNames(pass, formulas)) &&
-                          (!MaskIsOneOf(mask, {0x80, 0x30, 0x10}) || MatchFormulaDescriptions(pass, formulas)) &&
-                          (!MaskIsOneOf(mask, {0x30, 0x20, 0x50, 0x10}) || MatchInstrumentInitials(pass, instruments)) &&
-                          (!(mask & 0x70) || MatchInstrumentCodesAndNames(pass, instruments));
+    const bool complete =
+        (!(mask & 0x50) || MatchEntries(pass, OrEmpty(snapshot.entries))) &&
+        (!MaskIsOneOf(mask, {0x80, 0x10}) || MatchFormulaNames(pass, formulas)) &&
+        (!MaskIsOneOf(mask, {0x80, 0x30, 0x10}) || MatchFormulaDescriptions(pass, formulas)) &&
+        (!MaskIsOneOf(mask, {0x30, 0x20, 0x50, 0x10}) || MatchInstrumentInitials(pass, instruments)) &&
+        (!(mask & 0x70) || MatchInstrumentCodesAndNames(pass, instruments));
     if (complete && !pass.HasRows()) {
         KeyboardRow none;
         none.kind = kRowStock;

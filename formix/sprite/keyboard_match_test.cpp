@@ -28,11 +28,15 @@ KeyboardSnapshot Snapshot() {
     linked.hasLink = true;
     entries->push_back(linked);
     snapshot.entries = entries;
-    snapshot.formulas = std::make_shared<std::vector<KeyboardFormulaCopy>>(std::vector<KeyboardFormulaCopy>{
-        {"MA", "均线", "JX"}, {"MACD", "平滑异同", "PHYT"}, {"TLFX", "套利分析", "TLFX"}, {"JXX", "均线系统", "JXXT"}});
-    snapshot.instruments = std::make_shared<std::vector<KeyboardInstrumentCopy>>(std::vector<KeyboardInstrumentCopy>{
-        Instrument("600012", "皖通高速", "WTGS"), Instrument("000012", "南玻Ａ", "NBA"),
-        Instrument("600000", "浦发银行", "PFYH"), Instrument("601000", "唐山港", "TSG")});
+    snapshot.formulas = std::make_shared<std::vector<KeyboardFormulaCopy>>(
+        std::vector<KeyboardFormulaCopy>{{"MA", "均线", "JX"},
+                                         {"MACD", "平滑异同", "PHYT"},
+                                         {"TLFX", "套利分析", "TLFX"},
+                                         {"JXX", "均线系统", "JXXT"}});
+    snapshot.instruments =
+        std::make_shared<std::vector<KeyboardInstrumentCopy>>(std::vector<KeyboardInstrumentCopy>{
+            Instrument("600012", "皖通高速", "WTGS"), Instrument("000012", "南玻Ａ", "NBA"),
+            Instrument("600000", "浦发银行", "PFYH"), Instrument("601000", "唐山港", "TSG")});
     return snapshot;
 }
 
@@ -69,7 +73,8 @@ TEST(KeyboardMatchTest, EntriesComeFirstAndTheFirstRowIsSelected) {
 
 TEST(KeyboardMatchTest, AnEntryHitKeepsTheSelectionOnTheFirstRow) {
     const Pass pass = Match("12");
-    EXPECT_EQ(pass.rows, (std::vector<std::string>{"    12 日周期", "600012 皖通高速 WTGS", "000012 南玻Ａ NBA"}));
+    EXPECT_EQ(pass.rows,
+              (std::vector<std::string>{"    12 日周期", "600012 皖通高速 WTGS", "000012 南玻Ａ NBA"}));
     EXPECT_EQ(pass.selected, 0);
 }
 
@@ -90,7 +95,8 @@ TEST(KeyboardMatchTest, FormulasByNameAndByDescription) {
     EXPECT_EQ(byName.records[0].formulaName, "MA");
     // "JX" hits JXX by name and by its description's initials, MA by its description's initials.
     const Pass byInitials = Match("JX");
-    EXPECT_EQ(byInitials.rows, (std::vector<std::string>{"   JXX 均线系统", "    MA 均线", "   JXX 均线系统"}));
+    EXPECT_EQ(byInitials.rows,
+              (std::vector<std::string>{"   JXX 均线系统", "    MA 均线", "   JXX 均线系统"}));
     // TLFX is never offered by name, nor 套利分析 by description.
     EXPECT_EQ(Match("TLFX").rows, (std::vector<std::string>{kNoMatchText}));
 }

@@ -17,7 +17,8 @@ KeyboardSpriteShared& KeyboardShared() {
 
 CString TakePendingPlacementText() {
     auto* pending = reinterpret_cast<char*>(&KeyboardShared().placement.values[3]);
-    static_assert(offsetof(ExpressWindowPos, byte) + 1 - offsetof(ExpressWindowPos, values[3]) == kPendingTextBytes);
+    static_assert(offsetof(ExpressWindowPos, byte) + 1 - offsetof(ExpressWindowPos, values[3]) ==
+                  kPendingTextBytes);
     const CString text(pending, static_cast<int>(strnlen(pending, kPendingTextBytes)));
     std::memset(pending, 0, kPendingTextBytes);
     return text;

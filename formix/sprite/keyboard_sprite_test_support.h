@@ -23,9 +23,9 @@
 
 #include <chrono>
 #include <cstdio>
-#include <thread>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace keyboard_sprite_testing {
@@ -46,7 +46,8 @@ protected:
         SetGlobalTables(tables);
         page = platform::testing::CreateTestWindow(nullptr, WS_POPUP | WS_VISIBLE, {500, 400, 800, 600});
         pages()[page] = this;
-        previousProc = reinterpret_cast<WNDPROC>(::SetWindowLongPtr(page, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&PageProc)));
+        previousProc = reinterpret_cast<WNDPROC>(
+            ::SetWindowLongPtr(page, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&PageProc)));
         ownerWindow.Attach(page);
     }
     void TearDown() override {
@@ -92,7 +93,8 @@ protected:
             std::snprintf(stock->name, sizeof stock->name, "%s%d", namePrefix, i);
             stocks->push_back(std::move(stock));
         }
-        positions.push_back(std::make_unique<UOStockPosition>(UOStockPosition{0, count, namePrefix, market, stocks.get()}));
+        positions.push_back(
+            std::make_unique<UOStockPosition>(UOStockPosition{0, count, namePrefix, market, stocks.get()}));
     }
     void AddStock(WORD market, const char* code, const char* name, const char* abbreviation) {
         auto& stocks = markets.emplace_back(std::make_unique<std::vector<std::unique_ptr<StockUserInfo>>>());
@@ -102,7 +104,8 @@ protected:
         std::strncpy(stock->name, name, sizeof stock->name - 1);
         std::strncpy(stock->abbreviation, abbreviation, sizeof stock->abbreviation - 1);
         stocks->push_back(std::move(stock));
-        positions.push_back(std::make_unique<UOStockPosition>(UOStockPosition{0, 1, name, market, stocks.get()}));
+        positions.push_back(
+            std::make_unique<UOStockPosition>(UOStockPosition{0, 1, name, market, stocks.get()}));
     }
     // Request 0x500 with the market tables, as the main program sends them after building its order.
     void HandOverMarkets() {

@@ -4,10 +4,10 @@
 
 #include "common/formula/express_request.h"
 
-#include "platform/window/class_library_exceptions.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/gdi/text_api.h"
+#include "platform/window/class_library_exceptions.h"
 #include "platform/window/message_api.h"
 #include "platform/window/message_map.h"
 #include "platform/window/paint_api.h"
@@ -22,7 +22,8 @@ constexpr UINT kTimerPeriodMs = 800;
 constexpr UINT kPinSideBitmap = 28595;
 constexpr UINT kPinTopBitmap = 28594;
 constexpr UINT kCrossBitmap = 140;
-constexpr DWORD kSpriteEditStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_WANTRETURN | ES_UPPERCASE | ES_AUTOHSCROLL;
+constexpr DWORD kSpriteEditStyle =
+    WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_WANTRETURN | ES_UPPERCASE | ES_AUTOHSCROLL;
 
 void RegisterSpriteClass() {
     WNDCLASS wc{};
@@ -67,8 +68,8 @@ CWndKeyboard::~CWndKeyboard() {
 BOOL CWndKeyboard::CreateSprite(HWND mainWindow) {
     KeyboardShared().mainWindow = mainWindow;
     m_flags |= kNoDocking | kKeyboardMode;
-    if (!CreateEx(WS_EX_TOOLWINDOW, kSpriteClass, "", WS_POPUP | WS_BORDER | WS_THICKFRAME, 0, 0, 0, 0, mainWindow,
-                  nullptr))
+    if (!CreateEx(WS_EX_TOOLWINDOW, kSpriteClass, "", WS_POPUP | WS_BORDER | WS_THICKFRAME, 0, 0, 0, 0,
+                  mainWindow, nullptr))
         return FALSE;
     ShowWindow(SW_HIDE);
     return TRUE;
@@ -86,7 +87,8 @@ int CWndKeyboard::OnCreate(LPCREATESTRUCT) {
         m_edit.Create(kSpriteEditStyle, CRect(0, 0, 0, 0), this, CInPlaceEdit::kEditId);
         m_edit.LimitText(CInPlaceEdit::kMaxCharacters);
         const CSize list = m_list.GetPreferredSize();
-        SetWindowPos(nullptr, 0, 0, list.cx + 4, kCaptionHeight + list.cy + kEditBand, SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(nullptr, 0, 0, list.cx + 4, kCaptionHeight + list.cy + kEditBand,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
         SetTimer(reinterpret_cast<UINT_PTR>(this), kTimerPeriodMs, nullptr);
     }
     return 0;
@@ -114,7 +116,8 @@ void CWndKeyboard::OnPaint() {
     CDC* dc = CDC::FromHandle(::BeginPaint(m_hWnd, &paint));
     CRect client;
     GetClientRect(&client);
-    CRect strip(client.left + kCloseWidth, client.top, client.right - kCloseWidth, client.top + kCaptionHeight);
+    CRect strip(client.left + kCloseWidth, client.top, client.right - kCloseWidth,
+                client.top + kCaptionHeight);
     ::FillRect(dc->GetSafeHdc(), &strip, static_cast<HBRUSH>(m_background.GetSafeHandle()));
     if (m_flags & kKeyboardMode) {
         dc->SetTextColor(RGB(0, 0, 255));

@@ -99,7 +99,8 @@ TEST_F(KeyboardSpriteTest, PlacementFitsTheWindowToTheReferenceRectangle) {
         DWORD flags;
         POINT topLeft;
     } cases[] = {
-        {{100, 100, 600, 500}, ExpressWindowPos::KeepRight | ExpressWindowPos::KeepBottom,
+        {{100, 100, 600, 500},
+         ExpressWindowPos::KeepRight | ExpressWindowPos::KeepBottom,
          {600 - own.Width(), 500 - own.Height()}},
         {{0, 300, 10, 320}, ExpressWindowPos::KeepRight | ExpressWindowPos::KeepTop, {0, 300}},
         {{50, 60, 400, 300}, ExpressWindowPos::KeepLeft | ExpressWindowPos::KeepTop, {50, 60}},
@@ -137,10 +138,12 @@ TEST_F(KeyboardSpriteTest, TextTypedThroughTheListGoesBeyondTheBoxLimit) {
     sprite->Edit().GetWindowText(text);
     EXPECT_EQ(text, "123456789");
     const char character[] = "浦";
-    sprite->SendMessage(kKeyboardKeyMessage, static_cast<BYTE>(character[0]), reinterpret_cast<LPARAM>(&sprite->List()));
+    sprite->SendMessage(kKeyboardKeyMessage, static_cast<BYTE>(character[0]),
+                        reinterpret_cast<LPARAM>(&sprite->List()));
     sprite->Edit().GetWindowText(text);
     EXPECT_EQ(text, "123456789");
-    sprite->SendMessage(kKeyboardKeyMessage, static_cast<BYTE>(character[1]), reinterpret_cast<LPARAM>(&sprite->List()));
+    sprite->SendMessage(kKeyboardKeyMessage, static_cast<BYTE>(character[1]),
+                        reinterpret_cast<LPARAM>(&sprite->List()));
     sprite->Edit().GetWindowText(text);
     EXPECT_EQ(text, "123456789浦");
     sprite->SendMessage(kKeyboardKeyMessage, VK_BACK, reinterpret_cast<LPARAM>(&sprite->List()));

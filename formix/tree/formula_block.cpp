@@ -14,7 +14,8 @@ bool ExpansionIsPlausible(int compressed, int expanded) {
     if (compressed <= 0 || expanded <= 0)
         return false;
     const size_t target = static_cast<size_t>(expanded);
-    return target <= kMaxFormulaArchiveLength && target <= static_cast<size_t>(compressed) * kMaxFormulaBlockRatio;
+    return target <= kMaxFormulaArchiveLength &&
+           target <= static_cast<size_t>(compressed) * kMaxFormulaBlockRatio;
 }
 
 } // namespace

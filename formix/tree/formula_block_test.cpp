@@ -17,8 +17,9 @@ std::vector<BYTE> Bytes(const std::string& text) {
 std::vector<BYTE> ZlibStream(const std::vector<BYTE>& data) {
     std::vector<BYTE> out(compressBound(static_cast<uLong>(data.size())));
     uLongf length = static_cast<uLongf>(out.size());
-    EXPECT_EQ(compress2(out.data(), &length, data.data(), static_cast<uLong>(data.size()), Z_DEFAULT_COMPRESSION),
-              Z_OK);
+    EXPECT_EQ(
+        compress2(out.data(), &length, data.data(), static_cast<uLong>(data.size()), Z_DEFAULT_COMPRESSION),
+        Z_OK);
     out.resize(length);
     return out;
 }
@@ -87,7 +88,8 @@ TEST(FormulaBlockTest, StatedLengthsAreCheckedBeforeUse) {
         {"a megabyte of zeros within the ratio", static_cast<int>(bomb.size()), 1 << 20, bomb, 1u << 20},
     };
     for (const Case& c : cases) {
-        const std::vector<BYTE> out = ExpandFormulaBlock(Head(c.compressed, c.expanded), c.bytes.data(), c.bytes.size());
+        const std::vector<BYTE> out =
+            ExpandFormulaBlock(Head(c.compressed, c.expanded), c.bytes.data(), c.bytes.size());
         EXPECT_EQ(out.size(), c.expectedSize) << c.what;
     }
 }
@@ -96,7 +98,9 @@ TEST(FormulaBlockTest, NoStatedSizeAbove64MiBIsAllocated) {
     // 65 MiB of zeros compress to about 64 KiB, well within the ratio: only the cap refuses it.
     const std::vector<BYTE> zeros((65u << 20), 0);
     const std::vector<BYTE> stream = ZlibStream(zeros);
-    EXPECT_TRUE(ExpandFormulaBlock(Head(static_cast<int>(stream.size()), 65 << 20), stream.data(), stream.size()).empty());
+    EXPECT_TRUE(
+        ExpandFormulaBlock(Head(static_cast<int>(stream.size()), 65 << 20), stream.data(), stream.size())
+            .empty());
     EXPECT_EQ(CompressFormulaBlock(zeros.data(), zeros.size()), nullptr);
 }
 

@@ -19,5 +19,6 @@ FormulaEventCallback GetFormulaChangeCallback() {
 int ReportFormulaChange(void* object, int isMapEntry, char code) {
     if (!g_formulaChangeCallback)
         return 0;
-    return g_formulaChangeCallback(object, reinterpret_cast<void*>(static_cast<intptr_t>(isMapEntry)), nullptr, code);
+    return g_formulaChangeCallback(object, reinterpret_cast<void*>(static_cast<intptr_t>(isMapEntry)),
+                                   nullptr, code);
 }

@@ -20,7 +20,8 @@ namespace {
 
 CString InSettingsFolder(LPCSTR folder, LPCSTR title, LPCSTR suffix) {
     CString path;
-    path.Format("%s%s%s%s", GetUserPath(kUserPathSettings, 0).GetString(), folder, title ? title : "", suffix);
+    path.Format("%s%s%s%s", GetUserPath(kUserPathSettings, 0).GetString(), folder, title ? title : "",
+                suffix);
     return path;
 }
 
@@ -54,12 +55,14 @@ bool WriteAll(int descriptor, const BYTE* data, size_t length) {
 
 // The fresh file is created exclusively under an unpredictable name in the target's own folder, so
 // no other user can plant it and the rename stays on one file system.
-bool ReplaceFileContent(const std::string& target, const std::vector<BYTE>& head, const std::vector<BYTE>& body) {
+bool ReplaceFileContent(const std::string& target, const std::vector<BYTE>& head,
+                        const std::vector<BYTE>& body) {
     std::string fresh = target + ".XXXXXX";
     const int descriptor = ::mkstemp(fresh.data());
     if (descriptor < 0)
         return false;
-    bool written = WriteAll(descriptor, head.data(), head.size()) && WriteAll(descriptor, body.data(), body.size());
+    bool written =
+        WriteAll(descriptor, head.data(), head.size()) && WriteAll(descriptor, body.data(), body.size());
     written = (::fsync(descriptor) == 0) && written;
     struct stat old {};
     ::fchmod(descriptor, ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);

@@ -47,7 +47,9 @@ public:
         return *this;
     }
     // The file header: count, version, title.
-    ArchiveBytes& Header(int count, const std::string& title) { return Int(count).Int(100001001).Text(title); }
+    ArchiveBytes& Header(int count, const std::string& title) {
+        return Int(count).Int(100001001).Text(title);
+    }
     // A record without value.
     ArchiveBytes& Item(uint8_t kind, const std::string& text, uint8_t level, int image) {
         return Byte(0).Byte(kind).Text(text).Byte(level).Int(image).Int(image);
@@ -55,7 +57,16 @@ public:
     // A formula record with a formula body of no parameters.
     ArchiveBytes& Formula(uint8_t kind, const std::string& name, const std::string& source,
                           const std::string& description, uint32_t flags, int image) {
-        Byte(1).Int(1).Byte(kind).Text(name).Text("").Text(source).Text(description).Text("").Text("").Text("");
+        Byte(1)
+            .Int(1)
+            .Byte(kind)
+            .Text(name)
+            .Text("")
+            .Text(source)
+            .Text(description)
+            .Text("")
+            .Text("")
+            .Text("");
         Word(0).Word(64).Int(static_cast<int32_t>(flags)).Int(0);
         return Byte(kind).Text(name).Byte(4).Int(image).Int(image);
     }
@@ -108,13 +119,15 @@ protected:
 
     CExpValue* Mapped(LPCSTR name, BYTE kind) {
         CValue* value = nullptr;
-        return LookupFormula(tables[kFormulaTable], name, kind, value) ? static_cast<CExpValue*>(value) : nullptr;
+        return LookupFormula(tables[kFormulaTable], name, kind, value) ? static_cast<CExpValue*>(value)
+                                                                       : nullptr;
     }
 
     // The tree as text: each item's text, "[image]" and "*" when bold, children in braces.
     static std::string Outline(CTreeCtrlFormula& tree, HTREEITEM first = nullptr) {
         std::string out;
-        for (HTREEITEM item = first ? first : tree.GetRootItem(); item; item = tree.GetNextSiblingItem(item)) {
+        for (HTREEITEM item = first ? first : tree.GetRootItem(); item;
+             item = tree.GetNextSiblingItem(item)) {
             int image = 0;
             int selected = 0;
             tree.GetItemImage(item, image, selected);
@@ -140,7 +153,9 @@ protected:
         std::ifstream in(platform::NativePath(path.GetString()), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
-    static bool Exists(const CString& path) { return std::filesystem::exists(platform::NativePath(path.GetString())); }
+    static bool Exists(const CString& path) {
+        return std::filesystem::exists(platform::NativePath(path.GetString()));
+    }
 
     CMapVariabile* tables[3] = {};
     platform::testing::NotifyParent parent;

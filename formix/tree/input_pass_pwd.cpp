@@ -21,8 +21,8 @@ const platform::DialogResource passwordTemplate(platform::DialogTemplate{
     9,
     {
         {CInputPassPwD::kPrompt, "Static", "", WS_VISIBLE, 8, 8, 164, 10},
-        {CInputPassPwD::kEntry, "Edit", "", WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | ES_PASSWORD, 8,
-         22, 164, 13},
+        {CInputPassPwD::kEntry, "Edit", "",
+         WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | ES_PASSWORD, 8, 22, 164, 13},
         {IDOK, "Button", "确定", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 62, 44, 50, 14},
         {IDCANCEL, "Button", "取消", WS_VISIBLE | WS_TABSTOP, 122, 44, 50, 14},
     }});
@@ -32,7 +32,8 @@ const platform::DialogResource passwordTemplate(platform::DialogTemplate{
 IMPLEMENT_DYNAMIC(CInputPassPwD, CZovBaseDialog)
 
 CInputPassPwD::CInputPassPwD(CWnd* pParent, LPCSTR title, LPCSTR prompt, BYTE mode)
-    : CZovBaseDialog(kTemplate, pParent), m_title(title ? title : ""), m_prompt(prompt ? prompt : ""), m_mode(mode) {}
+    : CZovBaseDialog(kTemplate, pParent), m_title(title ? title : ""), m_prompt(prompt ? prompt : ""),
+      m_mode(mode) {}
 
 BOOL CInputPassPwD::OnInitDialog() {
     CZovBaseDialog::OnInitDialog();

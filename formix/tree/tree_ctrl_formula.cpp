@@ -124,8 +124,9 @@ HTREEITEM CTreeCtrlFormula::InsertFormulaItem(LPCSTR rootTitle, BYTE kind, LPCST
     if (groupName && *groupName) {
         HTREEITEM group = FindGroup(groupName, parent);
         if (!group) {
-            group = InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_STATE, groupName,
-                               kImageRecordGroup, kImageRecordGroup, TVIS_BOLD, TVIS_BOLD, 0, parent, TVI_SORT);
+            group =
+                InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_STATE, groupName,
+                           kImageRecordGroup, kImageRecordGroup, TVIS_BOLD, TVIS_BOLD, 0, parent, TVI_SORT);
             AddTreeGroup(kTreeGroupGroup, group, nullptr);
         }
         parent = group;
@@ -135,8 +136,8 @@ HTREEITEM CTreeCtrlFormula::InsertFormulaItem(LPCSTR rootTitle, BYTE kind, LPCST
     CExpression* formula = FormulaOfValue(value);
     const CString text = formula ? FormulaItemText(formula) : value->name;
     const int image = GetKindImage(kind);
-    HTREEITEM item = InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE, text, image, image, 0, 0, 0, parent,
-                                TVI_SORT);
+    HTREEITEM item = InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE, text, image, image, 0, 0, 0,
+                                parent, TVI_SORT);
     CMapVariabile* shared = GetGlobalTable(kFormulaTable);
     CValue* mapped = nullptr;
     if ((m_mode == kTreeModeCheckBoxes || (flags & kInsertBoldWhenMapped)) && formula && shared &&
@@ -206,8 +207,8 @@ HTREEITEM CTreeCtrlFormula::FillFromFormulaMap(LPCSTR title, BYTE kind, int root
         if (!formula->description.IsEmpty())
             text.Format("%s-%s", formula->name.GetString(), formula->description.GetString());
         const int image = formula->TestFlag(kFormulaFrequent) ? 3 : 4;
-        HTREEITEM item = InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE, text, image, image, 0, 0, 0, root,
-                                    TVI_SORT);
+        HTREEITEM item = InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE, text, image, image, 0, 0, 0,
+                                    root, TVI_SORT);
         AddTreeGroup(kTreeGroupFormula, item, value);
     }
     return root;

@@ -53,8 +53,8 @@ public:
     // One stored record below the parent: the root, the group, or the formula item (0 when the record
     // is skipped). The record's loaded value is taken over.
     HTREEITEM AddItemRecord(HTREEITEM parent, FormulaItemRecord& record, int options, CWnd* owner);
-    HTREEITEM InsertFormulaItem(LPCSTR rootTitle, BYTE kind, LPCSTR groupName, CExpValue* value, HTREEITEM parent,
-                                int flags);
+    HTREEITEM InsertFormulaItem(LPCSTR rootTitle, BYTE kind, LPCSTR groupName, CExpValue* value,
+                                HTREEITEM parent, int flags);
     // Frees all item data, then deletes every item (in an embedded tree only the kind roots).
     void ClearKindRoots();
 

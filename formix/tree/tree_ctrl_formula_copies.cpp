@@ -41,7 +41,8 @@ std::unique_ptr<CExpValue> CopyOfFormula(CExpression* formula) {
 } // namespace
 
 void CTreeCtrlFormula::CopyFrom(CTreeCtrlFormula* source, int options, int secondFilter) {
-    if (!source || ((options & (kCopyFromManagerTree | kCopyClearingFirst)) && source->m_mode != kTreeModeManager))
+    if (!source ||
+        ((options & (kCopyFromManagerTree | kCopyClearingFirst)) && source->m_mode != kTreeModeManager))
         return;
     if (options & kCopyClearingFirst)
         ClearKindRoots();
@@ -62,14 +63,17 @@ void CTreeCtrlFormula::CopyFrom(CTreeCtrlFormula* source, int options, int secon
     }
 }
 
-void CTreeCtrlFormula::CopyChildrenFrom(CTreeCtrlFormula* source, HTREEITEM sourceItem, FormulaItemRecord& rootRecord,
-                                        HTREEITEM parent, int options, int secondFilter) {
-    for (HTREEITEM child = source->GetChildItem(sourceItem); child; child = source->GetNextSiblingItem(child)) {
+void CTreeCtrlFormula::CopyChildrenFrom(CTreeCtrlFormula* source, HTREEITEM sourceItem,
+                                        FormulaItemRecord& rootRecord, HTREEITEM parent, int options,
+                                        int secondFilter) {
+    for (HTREEITEM child = source->GetChildItem(sourceItem); child;
+         child = source->GetNextSiblingItem(child)) {
         FormulaItemRecord record;
         record.kind = rootRecord.kind;
         source->GetItemImage(child, record.image, record.selectedImage);
         CTreeGroup* data = source->GetTreeGroup(child);
-        CExpression* formula = data && data->kind == kTreeGroupFormula ? FormulaOfValue(data->value) : nullptr;
+        CExpression* formula =
+            data && data->kind == kTreeGroupFormula ? FormulaOfValue(data->value) : nullptr;
         const bool bold = (source->GetItemState(child, TVIS_BOLD) & TVIS_BOLD) != 0;
         if (formula) {
             formula->kind = record.kind;
@@ -95,8 +99,8 @@ void CTreeCtrlFormula::CopyChildrenFrom(CTreeCtrlFormula* source, HTREEITEM sour
     }
 }
 
-HTREEITEM CTreeCtrlFormula::AddCopiedItem(HTREEITEM parent, FormulaItemRecord& record, int options, int secondFilter,
-                                          bool bold) {
+HTREEITEM CTreeCtrlFormula::AddCopiedItem(HTREEITEM parent, FormulaItemRecord& record, int options,
+                                          int secondFilter, bool bold) {
     HTREEITEM under = parent ? parent : TVI_ROOT;
     if (record.level != kItemLevelFormula) {
         HTREEITEM item = InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE, record.text, record.image,
@@ -199,8 +203,10 @@ HTREEITEM CTreeCtrlFormula::FirstConflict(HTREEITEM first, int flags) const {
     CMapVariabile* shared = GetGlobalTable(kFormulaTable);
     for (HTREEITEM item = first; item; item = GetNextSiblingItem(item)) {
         CTreeGroup* data = GetTreeGroup(item);
-        CExpression* formula = data && data->kind == kTreeGroupFormula ? FormulaOfValue(data->value) : nullptr;
-        const bool counted = (flags & kEveryItem) || (m_mode == kTreeModeCheckBoxes && GetCheckState(item) == 1);
+        CExpression* formula =
+            data && data->kind == kTreeGroupFormula ? FormulaOfValue(data->value) : nullptr;
+        const bool counted =
+            (flags & kEveryItem) || (m_mode == kTreeModeCheckBoxes && GetCheckState(item) == 1);
         CValue* mapped = nullptr;
         if (formula && counted && shared && LookupFormula(shared, formula->name, formula->kind, mapped))
             return item;
@@ -229,13 +235,15 @@ void CTreeCtrlFormula::TransferToManager(IFormulaTreeManager* manager, int optio
     }
 }
 
-void CTreeCtrlFormula::TransferChildren(IFormulaTreeManager* manager, HTREEITEM parent, BYTE kind, int options) {
+void CTreeCtrlFormula::TransferChildren(IFormulaTreeManager* manager, HTREEITEM parent, BYTE kind,
+                                        int options) {
     for (HTREEITEM child = GetChildItem(parent); child; child = GetNextSiblingItem(child)) {
         FormulaItemRecord record;
         record.kind = kind;
         GetItemImage(parent, record.image, record.selectedImage);
         CTreeGroup* data = GetTreeGroup(child);
-        CExpression* formula = data && data->kind == kTreeGroupFormula ? FormulaOfValue(data->value) : nullptr;
+        CExpression* formula =
+            data && data->kind == kTreeGroupFormula ? FormulaOfValue(data->value) : nullptr;
         if (formula) {
             formula->kind = kind;
             record.level = kItemLevelFormula;

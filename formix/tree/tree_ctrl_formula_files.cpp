@@ -123,7 +123,8 @@ void CTreeCtrlFormula::ReadRecords(CArchive& ar, int count, int options, LoadNot
         } else {
             HTREEITEM item = AddItemRecord(group ? group : root, record, options, nullptr);
             CTreeGroup* data = item ? GetTreeGroup(item) : nullptr;
-            CExpression* shown = data && data->kind == kTreeGroupFormula ? FormulaOfValue(data->value) : nullptr;
+            CExpression* shown =
+                data && data->kind == kTreeGroupFormula ? FormulaOfValue(data->value) : nullptr;
             if (notice == LoadNotice::Frequent && shown && shown->TestFlag(kFrequentFormula))
                 ReportFormulaChange(data->value, 0, '+');
         }
@@ -178,18 +179,21 @@ void CTreeCtrlFormula::WriteItems(CArchive& ar, int& count, int userDefinedPass)
     }
 }
 
-void CTreeCtrlFormula::WriteChildren(CArchive& ar, HTREEITEM parent, BYTE kind, int& count, int userDefinedPass) {
+void CTreeCtrlFormula::WriteChildren(CArchive& ar, HTREEITEM parent, BYTE kind, int& count,
+                                     int userDefinedPass) {
     const bool belowRoot = GetParentItem(parent) == nullptr;
     for (HTREEITEM child = GetChildItem(parent); child; child = GetNextSiblingItem(child)) {
         const CString text = GetItemText(child);
         const bool userGroup = text == kUserDefinedGroup;
-        const bool inPass = m_singleFile == 1 || ((belowRoot && userDefinedPass == 1) ? userGroup : !userGroup);
+        const bool inPass =
+            m_singleFile == 1 || ((belowRoot && userDefinedPass == 1) ? userGroup : !userGroup);
         if (!inPass || !WrittenInCheckTree(child))
             continue;
         FormulaItemRecord record;
         record.kind = kind;
         CTreeGroup* data = GetTreeGroup(child);
-        CExpression* formula = data && data->kind == kTreeGroupFormula ? FormulaOfValue(data->value) : nullptr;
+        CExpression* formula =
+            data && data->kind == kTreeGroupFormula ? FormulaOfValue(data->value) : nullptr;
         if (formula) {
             // A formula always has the kind of the root it stands under.
             formula->kind = kind;

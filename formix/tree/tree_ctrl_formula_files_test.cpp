@@ -20,8 +20,9 @@ using formula_tree_testing::FormulaTreeTest;
 std::string StoredForm(const std::string& archive) {
     std::string out(archive.size(), '\0');
     uLongf length = static_cast<uLongf>(out.size());
-    if (compress2(reinterpret_cast<Bytef*>(out.data()), &length, reinterpret_cast<const Bytef*>(archive.data()),
-                  static_cast<uLong>(archive.size()), Z_DEFAULT_COMPRESSION) != Z_OK)
+    if (compress2(reinterpret_cast<Bytef*>(out.data()), &length,
+                  reinterpret_cast<const Bytef*>(archive.data()), static_cast<uLong>(archive.size()),
+                  Z_DEFAULT_COMPRESSION) != Z_OK)
         return archive;
     out.resize(length);
     ArchiveBytes head;
@@ -30,7 +31,8 @@ std::string StoredForm(const std::string& archive) {
     return head.bytes + out;
 }
 
-const std::string kLongSource = "DIF:EMA(CLOSE,SHORT)-EMA(CLOSE,LONG);DEA:EMA(DIF,MID);MACD:(DIF-DEA)*2,COLORSTICK;";
+const std::string kLongSource =
+    "DIF:EMA(CLOSE,SHORT)-EMA(CLOSE,LONG);DEA:EMA(DIF,MID);MACD:(DIF-DEA)*2,COLORSTICK;";
 
 // 技术指标 {均线 {MA}, 自定义 {MYMA}}, 回收站: the system file and the user-defined file.
 std::string IndicatorSystemArchive() {
@@ -112,12 +114,21 @@ TEST_F(FormulaFilesTest, CountedTextFormsLoadAndAreWrittenNarrow) {
     const std::string utf16 = std::string("\x6c\x51\x0f\x5f", 4); // 公式 as UTF-16LE
     ArchiveBytes wide;
     wide.Header(3, "技术指标").Item(1, "技术指标", 1, 27).Item(1, name254, 2, 28);
-    wide.Byte(0).Byte(1).Byte(0xFF).Word(0xFFFE).Byte(2).Raw(utf16.data(), utf16.size()).Byte(2).Int(28).Int(28);
+    wide.Byte(0)
+        .Byte(1)
+        .Byte(0xFF)
+        .Word(0xFFFE)
+        .Byte(2)
+        .Raw(utf16.data(), utf16.size())
+        .Byte(2)
+        .Int(28)
+        .Int(28);
     PutFile(SystemFile(), wide.bytes);
     CTreeCtrlFormula& tree = MakeTree(kTitleIndicators);
     tree.m_singleFile = 1;
     ASSERT_EQ(tree.SerializeFiles(1, "", nullptr, 0), 1);
-    const std::string wideText = tree.GetItemText(tree.GetNextSiblingItem(tree.GetChildItem(tree.GetRootItem()))).GetString();
+    const std::string wideText =
+        tree.GetItemText(tree.GetNextSiblingItem(tree.GetChildItem(tree.GetRootItem()))).GetString();
     EXPECT_EQ(wideText, "公式");
 
     ArchiveBytes longer;
@@ -133,7 +144,8 @@ TEST_F(FormulaFilesTest, CountedTextFormsLoadAndAreWrittenNarrow) {
 
 // Damaged files answer 0 and keep the records read before the damage; nothing half-read enters the map.
 TEST_F(FormulaFilesTest, DamagedFilesFailAndKeepWhatWasRead) {
-    const std::string good = ArchiveBytes().Header(3, "技术指标").Item(1, "技术指标", 1, 27).Item(1, "均线", 2, 28).bytes;
+    const std::string good =
+        ArchiveBytes().Header(3, "技术指标").Item(1, "技术指标", 1, 27).Item(1, "均线", 2, 28).bytes;
     const std::string formula = ArchiveBytes().Formula(1, "MA", "A:C;", "", 0, 7).bytes;
     const std::string block = StoredForm(IndicatorSystemArchive());
     std::string blockClaimingMore = block;
@@ -146,7 +158,8 @@ TEST_F(FormulaFilesTest, DamagedFilesFailAndKeepWhatWasRead) {
     } cases[] = {
         {"value tag 3", good + ArchiveBytes().Byte(3).bytes + formula.substr(1), "技术指标[27]*{均线[28]*}"},
         {"formula cut short", good + formula.substr(0, formula.size() - 6), "技术指标[27]*{均线[28]*}"},
-        {"other version", ArchiveBytes().Int(1).Int(100001000).Text("技术指标").Item(1, "技术指标", 1, 27).bytes, ""},
+        {"other version",
+         ArchiveBytes().Int(1).Int(100001000).Text("技术指标").Item(1, "技术指标", 1, 27).bytes, ""},
         {"negative count", ArchiveBytes().Header(-1, "技术指标").bytes, ""},
         {"the tag alone", ")(*&^%$#@!QWERTYUIASDFG-2019", ""},
         {"a block head alone", block.substr(0, 272), ""},

@@ -10,8 +10,8 @@ TEST(FormulaKindsTest, TitlesMapToKindsWithoutRegardToLatinCase) {
         const char* title;
         BYTE kind;
     } cases[] = {
-        {"技术指标", 1}, {"条件选股", 2}, {"交易系统", 4}, {"五彩Ｋ线", 8}, {"五彩K线", 0},
-        {"组合条件", 17}, {"回收站", 16}, {"自定义", 0}, {"", 0},
+        {"技术指标", 1},  {"条件选股", 2}, {"交易系统", 4}, {"五彩Ｋ线", 8}, {"五彩K线", 0},
+        {"组合条件", 17}, {"回收站", 16},  {"自定义", 0},   {"", 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(KindOfTitle(c.title), c.kind) << c.title;
@@ -40,9 +40,11 @@ TEST_F(FormulaTreeTest, FormulaItemsShowNameAndDescriptionSortedInTheirGroup) {
     frequent->GetExpression()->SetFlag(1);
     tree.InsertFormulaItem("", 1, "量能", frequent, nullptr, 0);
     tree.InsertFormulaItem(kTitleSystems, 4, "", AddMapped("SYS", 4), nullptr, 0);
-    EXPECT_EQ(Outline(tree),
-              "技术指标[27]*{均线[28]*{EMA[7],MA  简单移动平均[7]},量能[28]*{VOL[7]*}},交易系统[27]*{SYS[4]}");
-    EXPECT_EQ(tree.FindGroup("量能", nullptr), tree.GetNextSiblingItem(tree.GetChildItem(tree.GetRootItem())));
+    EXPECT_EQ(
+        Outline(tree),
+        "技术指标[27]*{均线[28]*{EMA[7],MA  简单移动平均[7]},量能[28]*{VOL[7]*}},交易系统[27]*{SYS[4]}");
+    EXPECT_EQ(tree.FindGroup("量能", nullptr),
+              tree.GetNextSiblingItem(tree.GetChildItem(tree.GetRootItem())));
     HTREEITEM ema = tree.FindFormulaItem("ema", tree.FindGroup("均线", tree.GetRootItem()));
     ASSERT_NE(ema, nullptr);
     EXPECT_EQ(tree.FindFormulaItem("ma", ema), tree.GetNextSiblingItem(ema));

@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "formix/tree/formula_file_io.h"
-#include "formix/tree/formula_item_record.h"
 #include "common/formula/formula_store.h"
 #include "common/formula/value_kinds.h"
+#include "formix/tree/formula_file_io.h"
+#include "formix/tree/formula_item_record.h"
 #include "platform/base/archive.h"
 #include "platform/base/mem_file.h"
 #include "tools/fuzz/fuzz_program_folder.h"
