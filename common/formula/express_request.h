@@ -1,8 +1,11 @@
 #pragma once
 // The record with which a window asks the formula library for one of its services, and the placement
 // record that goes with requests that open a pop-up. Both live in memory only.
+#include "platform/base/carray.h"
 #include "platform/base/win_geometry.h"
 #include "platform/base/win_types.h"
+
+struct UOStockPosition;
 
 #pragma pack(push, 1)
 struct ExpressRequest {
@@ -38,3 +41,12 @@ struct ExpressWindowPos {
     BYTE byte;
 };
 #pragma pack(pop)
+
+// What a keyboard-sprite request 0x500 carries in the request's owner field: with the argument
+// 0x500 the market tables, otherwise one shortcut entry to add or (with a non-zero int at the
+// request's data) remove. In memory only.
+struct KeyboardRequestPayload {
+    const char* key;
+    const char* name;
+    const CArray<UOStockPosition*, UOStockPosition*>* markets;
+};

@@ -6,6 +6,7 @@
 #include "platform/base/program_folder.h"
 
 #include <dlfcn.h>
+#include <sys/auxv.h>
 #include <strings.h>
 #include <sys/stat.h>
 
@@ -115,6 +116,23 @@ std::string ModulePath(HMODULE module) {
     std::lock_guard lock(table.mutex);
     auto it = table.loaded.find(value);
     return it == table.loaded.end() ? std::string() : it->second.path;
+}
+
+const void* LibraryOfAddress(const void* address) {
+    // The program's own image: the one its program headers lie in.
+    static const void* programBase = [] {
+        Dl_info info{};
+        const auto* headers = reinterpret_cast<const void*>(getauxval(AT_PHDR));
+        return headers && dladdr(headers, &info) ? info.dli_fbase : nullptr;
+    }();
+    Dl_info info{};
+    if (!address || !dladdr(address, &info) || info.dli_fbase == programBase)
+        return nullptr;
+    return info.dli_fbase;
+}
+
+const void* LibraryOfObject(const void* polymorphicObject) {
+    return polymorphicObject ? LibraryOfAddress(*static_cast<const void* const*>(polymorphicObject)) : nullptr;
 }
 
 } // namespace platform

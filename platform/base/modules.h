@@ -45,4 +45,11 @@ bool EndsWithNoCase(std::string_view text, std::string_view suffix);
 // one of the built-in system modules.
 std::string ModulePath(HMODULE module);
 
+// Which loaded library holds an address: its base address, or null for the program itself and for
+// addresses outside every library (the stack, the heap), which count as the program's. Libraries
+// loaded by the program keep their own application object and resources apart by this.
+const void* LibraryOfAddress(const void* address);
+// The library whose code the object's class comes from (where its virtual table lies).
+const void* LibraryOfObject(const void* polymorphicObject);
+
 } // namespace platform

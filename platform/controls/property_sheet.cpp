@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/modules.h"
 #include "platform/base/string_table.h"
 #include "platform/gdi/image_list.h"
 #include "platform/window/input_api.h"
@@ -33,7 +34,8 @@ bool pageTemplate(const CPropertyPage* page, DialogTemplate* out) {
     if (!page->m_lpszTemplateName || !IS_INTRESOURCE(page->m_lpszTemplateName))
         return false;
     const DialogTemplate* t =
-        FindDialogTemplate(static_cast<UINT>(reinterpret_cast<ULONG_PTR>(page->m_lpszTemplateName)));
+        FindDialogTemplate(static_cast<UINT>(reinterpret_cast<ULONG_PTR>(page->m_lpszTemplateName)),
+                           platform::LibraryOfObject(page));
     if (!t)
         return false;
     *out = *t;

@@ -1,5 +1,6 @@
 #include "platform/window/dialog_bar.h"
 
+#include "platform/base/modules.h"
 #include "platform/window/dialog_manager.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/frame_wnd.h"
@@ -13,7 +14,7 @@ CDialogBar::CDialogBar() {
 }
 
 BOOL CDialogBar::Create(CWnd* pParentWnd, UINT nIDTemplate, UINT nStyle, UINT nID) {
-    const platform::DialogTemplate* found = platform::FindDialogTemplate(nIDTemplate);
+    const platform::DialogTemplate* found = platform::FindDialogTemplate(nIDTemplate, platform::LibraryOfObject(this));
     if (!found || !pParentWnd || !pParentWnd->m_hWnd)
         return FALSE;
     platform::DialogTemplate table = *found;

@@ -1,18 +1,27 @@
 #include "platform/window/dialog_template.h"
 
 #include <cstring>
+#include <list>
 #include <map>
 #include <mutex>
 
+#include "platform/base/modules.h"
 #include "platform/base/name_case.h"
 #include "platform/base/text_conversion.h"
 
 namespace platform {
 namespace {
 
+// The tables of one id, one per library that registered it, in the order registered.
+struct RegisteredTable {
+    const DialogResource* owner;
+    const void* library;
+    DialogTemplate table;
+};
+
 struct Registry {
     std::mutex mutex;
-    std::map<UINT, DialogTemplate> tables;
+    std::map<UINT, std::list<RegisteredTable>> tables;
 };
 
 Registry& registry() {
@@ -149,15 +158,36 @@ LPCSTR ClassNameOfAtom(WORD atom) {
 DialogResource::DialogResource(DialogTemplate table) {
     auto& r = registry();
     std::lock_guard lock(r.mutex);
-    UINT id = table.id;
-    r.tables[id] = std::move(table);
+    const void* library = LibraryOfAddress(this);
+    auto& registered = r.tables[table.id];
+    std::erase_if(registered, [library](const RegisteredTable& entry) { return entry.library == library; });
+    registered.push_back(RegisteredTable{this, library, std::move(table)});
 }
 
-const DialogTemplate* FindDialogTemplate(UINT id) {
+DialogResource::~DialogResource() {
+    auto& r = registry();
+    std::lock_guard lock(r.mutex);
+    for (auto& [id, registered] : r.tables)
+        std::erase_if(registered, [this](const RegisteredTable& entry) { return entry.owner == this; });
+}
+
+const DialogTemplate* FindDialogTemplate(UINT id, const void* library) {
     auto& r = registry();
     std::lock_guard lock(r.mutex);
     auto it = r.tables.find(id);
-    return it == r.tables.end() ? nullptr : &it->second;
+    if (it == r.tables.end() || it->second.empty())
+        return nullptr;
+    for (const void* wanted : {library, static_cast<const void*>(nullptr)}) {
+        for (auto entry = it->second.rbegin(); entry != it->second.rend(); ++entry) {
+            if (entry->library == wanted)
+                return &entry->table;
+        }
+    }
+    return &it->second.back().table;
+}
+
+__attribute__((noinline)) const DialogTemplate* FindDialogTemplate(UINT id) {
+    return FindDialogTemplate(id, LibraryOfAddress(__builtin_return_address(0)));
 }
 
 std::vector<BYTE> BuildDialogTemplate(const DialogTemplate& table) {

@@ -89,12 +89,19 @@ struct DialogTemplate {
     BYTE italic = 0;
 };
 
-// Registers a table under its id (a namespace-scope object beside the code that uses it); a later
-// table of the same id replaces the earlier one.
+// Registers a table under its id (a namespace-scope object beside the code that uses it) for the
+// library the object lives in; a later table of the same id and library replaces the earlier one,
+// and the table goes when the object does (its library unloaded).
 struct DialogResource {
     explicit DialogResource(DialogTemplate table);
+    ~DialogResource();
+    DialogResource(const DialogResource&) = delete;
+    DialogResource& operator=(const DialogResource&) = delete;
 };
-// The table registered under the id, or null.
+// The table registered under the id: the library's own first (null: the program's), then the
+// program's, then any other; null when there is none.
+const DialogTemplate* FindDialogTemplate(UINT id, const void* library);
+// The same for the library of the code that calls it.
 const DialogTemplate* FindDialogTemplate(UINT id);
 
 // The binary template: DLGTEMPLATE, then DWORD-aligned items; DS_SETFONT is set when a face is given.

@@ -1,5 +1,6 @@
 #include "platform/window/dialog_wnd.h"
 
+#include "platform/base/modules.h"
 #include "platform/window/dialog_data_exchange.h"
 #include "platform/window/message_map.h"
 #include "platform/window/win_thread.h"
@@ -31,7 +32,7 @@ bool CDialog::templateTable(DialogTemplate* out) const {
     if (!m_lpszTemplateName || !IS_INTRESOURCE(m_lpszTemplateName))
         return false;
     const DialogTemplate* table =
-        FindDialogTemplate(static_cast<UINT>(reinterpret_cast<ULONG_PTR>(m_lpszTemplateName)));
+        FindDialogTemplate(static_cast<UINT>(reinterpret_cast<ULONG_PTR>(m_lpszTemplateName)), LibraryOfObject(this));
     if (!table)
         return false;
     *out = *table;

@@ -1,5 +1,6 @@
 #include "platform/window/form_view.h"
 
+#include "platform/base/modules.h"
 #include "platform/gdi/gdi_defs.h"
 #include "platform/window/dialog_manager.h"
 #include "platform/window/dialog_template.h"
@@ -12,7 +13,7 @@ CFormView::CFormView(UINT nIDTemplate)
 
 BOOL CFormView::Create(LPCTSTR, LPCTSTR, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID,
                        CCreateContext* pContext) {
-    const platform::DialogTemplate* found = platform::FindDialogTemplate(m_nIDTemplate);
+    const platform::DialogTemplate* found = platform::FindDialogTemplate(m_nIDTemplate, platform::LibraryOfObject(this));
     if (!found || !pParentWnd || !pParentWnd->m_hWnd)
         return FALSE;
     platform::DialogTemplate table = *found;

@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "platform/base/modules.h"
 #include "platform/base/program_folder.h"
 #include "platform/base/threads.h"
 #include "platform/window/doc_manager.h"
@@ -11,9 +13,26 @@
 
 namespace {
 
-CWinApp*& theApp() {
-    static CWinApp* app = nullptr;
-    return app;
+// Every application object alive, with the library it lives in (null: the program). A library's code
+// finds its own object first, everything else the program's, so a library loaded by the program
+// never takes the program's place.
+struct AppEntry {
+    CWinApp* app;
+    const void* library;
+};
+
+std::vector<AppEntry>& applications() {
+    static auto* entries = new std::vector<AppEntry>;
+    return *entries;
+}
+
+CWinApp* latestOf(const void* library) {
+    const auto& entries = applications();
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        if (it->library == library)
+            return it->app;
+    }
+    return nullptr;
 }
 
 void freeText(LPCTSTR& text) {
@@ -26,7 +45,7 @@ void freeText(LPCTSTR& text) {
 IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
 
 CWinApp::CWinApp(LPCTSTR lpszAppName) {
-    theApp() = this;
+    applications().push_back(AppEntry{this, platform::LibraryOfAddress(this)});
     m_bAutoDelete = FALSE;
     m_nThreadID = GetCurrentThreadId();
     if (lpszAppName)
@@ -37,8 +56,7 @@ CWinApp::~CWinApp() {
     for (LPCTSTR* text : {&m_pszAppName, &m_pszExeName, &m_pszProfileName, &m_pszRegistryKey})
         freeText(*text);
     delete m_pDocManager;
-    if (theApp() == this)
-        theApp() = nullptr;
+    std::erase_if(applications(), [this](const AppEntry& entry) { return entry.app == this; });
 }
 
 BOOL CWinApp::InitApplication() {
@@ -102,8 +120,11 @@ HCURSOR CWinApp::LoadStandardCursor(LPCTSTR lpszCursorName) const {
     return ::LoadCursor(nullptr, lpszCursorName);
 }
 
-CWinApp* AfxGetApp() {
-    return theApp();
+// Kept out of line: the caller's return address tells which library asks.
+__attribute__((noinline)) CWinApp* AfxGetApp() {
+    const void* caller = platform::LibraryOfAddress(__builtin_return_address(0));
+    CWinApp* own = caller ? latestOf(caller) : nullptr;
+    return own ? own : latestOf(nullptr);
 }
 
 int AfxWinMain(int argc, char** argv) {

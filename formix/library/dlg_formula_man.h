@@ -1,0 +1,89 @@
+#pragma once
+// The formula manager: one modeless window per process, hidden until the main program shows it. Its
+// four tabs hold a formula tree per kind; it connects the library to the main program's shared
+// formula objects on its first initialisation, keeps the trees that other windows embed, and saves
+// every tree when it is hidden or closed.
+#include "formix/tree/formula_tree_manager.h"
+
+#include "common/controls/zov_base_dialog.h"
+#include "common/controls/zov_tab_ctrl.h"
+
+#include "platform/base/carray.h"
+
+#include <map>
+
+class CExpression;
+class CTreeCtrlFormula;
+class CWndKeyboard;
+struct ExpressRequest;
+
+class CDlgFormulaMan : public CZovBaseDialog, public IFormulaTreeManager {
+    DECLARE_DYNAMIC(CDlgFormulaMan)
+public:
+    static constexpr UINT kTemplate = 139;
+    static constexpr int kTabCount = 4;
+
+    // How an embedded tree was filled, so it can be filled again the same way.
+    struct ExternParam {
+        int copyOptions = 0;
+        int param = 0;
+        int requestType = 0;
+    };
+
+    explicit CDlgFormulaMan(CWnd* pParent);
+    ~CDlgFormulaMan() override;
+
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+    void OnBeforeCancel() override { Tidy(); }
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    // Tab index, -1 for the current tab.
+    CTreeCtrlFormula* GetTree(int index);
+    CTreeCtrlFormula* FindTreeByKind(BYTE kind);
+    CTreeCtrlFormula* FindTreeForFormula(CExpression* formula);
+    CTreeCtrlFormula* FindTreeByTitle(LPCSTR title) override;
+    void AddDroppedFormula(FormulaItemRecord& record, int flags) override;
+    void ShowTree(CTreeCtrlFormula* tree, BOOL show);
+    void SaveAllTrees();
+    int CopyTreesInto(CTreeCtrlFormula* target, int options);
+    void RefreshEmbeddedTrees();
+    CTreeCtrlFormula* CreateEmbeddedTree(ExpressRequest* request);
+    int SwitchTabByKey(UINT virtualKey);
+    void EnableControls(BOOL enable, ExpressRequest* request);
+    // The keyboard sprite, made once when the main program's window is known.
+    void CreateKeyboardSprite();
+    CWndKeyboard* KeyboardSprite() { return m_sprite; }
+    // Request 0x500: made first, the sprite's list takes the market tables or an entry.
+    void PassToKeyboardSprite(int argument, ExpressRequest* request);
+    // Request 0x600: the sprite's window handle, or 0 without a sprite.
+    INT_PTR ShowKeyboardSprite(int command, ExpressRequest* request);
+    // "Compile Drag Data" to the manager: 0x1002 shows a formula, 0x100C its frequently-used mark.
+    virtual LRESULT OnDragCommand(WPARAM code, LPARAM formula);
+    // Closes the library's windows and empties the shared maps; every step is kept apart.
+    void Tidy();
+
+protected:
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnDestroy();
+    afx_msg void OnTabChanged(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg LRESULT OnSelectionNotice(WPARAM code, LPARAM formula);
+    afx_msg LRESULT OnDragMessage(WPARAM code, LPARAM formula);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    bool CreateKindTrees();
+    void LayOut();
+    void SelectTab(int index);
+    void FillEmbeddedTree(CTreeCtrlFormula* tree, const ExternParam& param);
+    void EnableItem(int id, BOOL enable);
+
+    CZovTabCtrl m_tabs;
+    CArray<CTreeCtrlFormula*, CTreeCtrlFormula*> m_trees;
+    std::map<CTreeCtrlFormula*, ExternParam> m_embeddedTrees;
+    CWndKeyboard* m_sprite = nullptr;
+};
+
+// Activates the manager when it is shown and is not the caller, else the main program's window.
+void ActivateManagerOrHost(CWnd* caller);

@@ -1,0 +1,138 @@
+#include "formix/library/express_dispatch.h"
+
+#include "formix/library/dlg_formula_man.h"
+#include "formix/library/formix_state.h"
+#include "formix/library/manager_lifetime.h"
+
+#include "common/formula/formix_api.h"
+#include "common/messages/registered_messages.h"
+
+#include "platform/window/message_api.h"
+#include "platform/window/message_box.h"
+
+#include <array>
+
+namespace {
+
+std::array<ExpressOpener, static_cast<size_t>(ExpressTool::Count)>& Openers() {
+    static std::array<ExpressOpener, static_cast<size_t>(ExpressTool::Count)> openers{};
+    return openers;
+}
+
+INT_PTR Open(ExpressTool tool, int showCommand, ExpressRequest* request) {
+    ExpressOpener opener = Openers()[static_cast<size_t>(tool)];
+    return opener ? opener(showCommand, request) : 0;
+}
+
+// "Compile Data" 32 with -1: how many instruments are selected on the main program's page.
+constexpr WPARAM kSelectedInstrumentCount = 32;
+
+INT_PTR AddInstrumentsToAlarm(int showCommand, ExpressRequest* request) {
+    Open(ExpressTool::AlarmManager, SW_HIDE, request);
+    const HWND host = Formix().hostWindow;
+    const LRESULT selected =
+        host ? ::SendMessage(host, messages::CompileDataMessage(), kSelectedInstrumentCount, -1) : 0;
+    if (selected < 1) {
+        ::MessageBox(host, "没有加入！", "提示", MB_ICONINFORMATION);
+        return 0;
+    }
+    Open(ExpressTool::AddStockToAlarm, showCommand, request);
+    return 0;
+}
+
+// The requests told apart by their 0xF00 part.
+INT_PTR DispatchByGroup(int showCommand, ExpressRequest* request, bool& handled) {
+    handled = true;
+    switch (request->type & 0xF00) {
+    case 0x100:
+        Open(ExpressTool::OpenFormula, showCommand, request);
+        return 0;
+    case 0x200:
+        return Open(ExpressTool::Notes, showCommand, request);
+    case 0x300:
+        return Open(ExpressTool::ParamWizard, showCommand, request);
+    case 0x400:
+        return reinterpret_cast<INT_PTR>(Manager()->CreateEmbeddedTree(request));
+    case 0x500:
+        Manager()->PassToKeyboardSprite(showCommand, request);
+        return 0;
+    case 0x600:
+        return Manager()->ShowKeyboardSprite(showCommand, request);
+    case 0xF00:
+        return Open(ExpressTool::NewFormula, showCommand, request);
+    default:
+        handled = false;
+        return 0;
+    }
+}
+
+} // namespace
+
+void SetExpressOpener(ExpressTool tool, ExpressOpener opener) {
+    Openers()[static_cast<size_t>(tool)] = opener;
+}
+
+INT_PTR DispatchExpressRequest(int showCommand, ExpressCall* call) {
+    ExpressRequest* request = call ? call->request : nullptr;
+    if (!request)
+        return 0;
+    if (!Manager())
+        CreateManager(nullptr);
+    if (!Manager())
+        return 0;
+    bool handled = false;
+    const INT_PTR grouped = DispatchByGroup(showCommand, request, handled);
+    if (handled)
+        return grouped;
+    const int type = request->type;
+    switch (type) {
+    case 0x1001:
+        return Open(ExpressTool::NewFormula, showCommand, request);
+    case 0x2000:
+        Manager()->SaveAllTrees();
+        return 0;
+    case 0x900:
+    case 0xA00:
+        Open(ExpressTool::ConditionPicking, showCommand, request);
+        return 0;
+    case 0x920:
+        Open(ExpressTool::IndicatorPicking, showCommand, request);
+        return 0;
+    case 0x930:
+        Open(ExpressTool::IntelligentPicking, showCommand, request);
+        return 0;
+    case 0x950:
+        Open(ExpressTool::SystemTestWizard, showCommand, request);
+        return 0;
+    case 0x960:
+        Open(ExpressTool::SystemSelection, showCommand, request);
+        return 0;
+    default:
+        break;
+    }
+    switch (type & 0xF00) {
+    case 0x700:
+    case 0x800:
+        Open(ExpressTool::DataBrowser, showCommand, request);
+        return 0;
+    case 0xA00:
+        Open(ExpressTool::ConditionPicking, showCommand, request);
+        return 0;
+    case 0xB00:
+        Open(ExpressTool::BlockAnalysis, showCommand, request);
+        return 0;
+    case 0xC00:
+        Open(ExpressTool::LinkedAnalysis, showCommand, request);
+        return 0;
+    case 0xD00:
+        Open(ExpressTool::FormulaFind, showCommand, request);
+        return 0;
+    case 0xE00:
+        return Open(ExpressTool::AlarmManager, showCommand, request);
+    default:
+        break;
+    }
+    if (type >= 0x1000 && type <= 0x10FF)
+        return AddInstrumentsToAlarm(showCommand, request);
+    return 0;
+}

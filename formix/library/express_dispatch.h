@@ -1,0 +1,34 @@
+#pragma once
+// The numbered requests of ZovOpenExpress. The formula tools open through a table their own folders
+// fill when they are built; a tool that is not there answers 0, as a request without an action does.
+#include "platform/base/win_types.h"
+
+struct ExpressCall;
+struct ExpressRequest;
+
+enum class ExpressTool {
+    OpenFormula,      // 0x100: the formula in the edit dialog
+    Notes,            // 0x200: the formula's usage notes
+    ParamWizard,      // 0x300: the formula's parameter wizard
+    NewFormula,       // 0xF00 and 0x1001: the edit dialog empty, kind in the request's type
+    DataBrowser,      // 0x700, 0x800
+    ConditionPicking, // 0x900, and 0xA00 in its second mode
+    IndicatorPicking, // 0x920
+    IntelligentPicking,
+    SystemTestWizard, // 0x950
+    SystemSelection,  // 0x960
+    BlockAnalysis,    // 0xB00
+    LinkedAnalysis,   // 0xC00
+    FormulaFind,      // 0xD00
+    AlarmManager,     // 0xE00, and made sure of before adding instruments
+    AddStockToAlarm,  // 0x1000-0x10FF
+    Count
+};
+
+using ExpressOpener = INT_PTR (*)(int showCommand, ExpressRequest* request);
+
+// Installs (or, with null, removes) the opener of a tool.
+void SetExpressOpener(ExpressTool tool, ExpressOpener opener);
+
+// The whole request: the manager is made first when there is none.
+INT_PTR DispatchExpressRequest(int showCommand, ExpressCall* call);

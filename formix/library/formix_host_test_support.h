@@ -1,0 +1,125 @@
+#pragma once
+// Test support of the library: a window that plays the main program's main window. It answers
+// "Compile Data" 0 with a context of formula maps of its own and 32 with the number of instruments
+// selected, and records every "Compile Data" code it is sent.
+#include "formix/library/formix_exports.h"
+#include "formix/library/formix_state.h"
+
+#include "common/config/config_test_support.h"
+#include "common/formula/builtin_functions.h"
+#include "common/formula/formix_api.h"
+#include "common/formula/formula_definition.h"
+#include "common/formula/formula_keys.h"
+#include "common/formula/host_context.h"
+#include "common/formula/symbol_table.h"
+#include "common/formula/value_kinds.h"
+#include "common/messages/registered_messages.h"
+
+#include "platform/backend/headless_testing.h"
+#include "platform/window/message_api.h"
+#include "platform/window/window_api.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace formix_testing {
+
+class FormulaHost {
+public:
+    FormulaHost() {
+        for (CMapVariabile*& map : maps)
+            map = new CMapVariabile;
+        RegisterBuiltinFunctions(&maps[kHostThirdTable]);
+        for (CMapVariabile* map : maps)
+            context.Add(map);
+        context.Add(reinterpret_cast<void*>(&FormulaHost::OnFormulaEvent));
+        for (int slot = kHostDataSource; slot < kHostFirstCallerPointer; ++slot)
+            context.Add(nullptr);
+        WNDCLASS wc{};
+        if (!GetClassInfo(nullptr, "FormixTestHost", &wc)) {
+            wc.lpfnWndProc = &FormulaHost::Proc;
+            wc.lpszClassName = "FormixTestHost";
+            RegisterClass(&wc);
+        }
+        window = CreateWindowEx(0, "FormixTestHost", "host", WS_OVERLAPPEDWINDOW, 0, 0, 400, 300, nullptr,
+                                nullptr, nullptr, nullptr);
+        SetProp(window, "FormixTestHost", reinterpret_cast<HANDLE>(this));
+    }
+    ~FormulaHost() {
+        DestroyWindow(window);
+        for (CMapVariabile*& map : maps)
+            map = FreeSymbolTable(map, true);
+    }
+
+    CExpValue* AddFormula(LPCSTR name, BYTE kind, LPCSTR source = "A:CLOSE;") {
+        auto* formula = new CExpression;
+        formula->name = name;
+        formula->kind = kind;
+        formula->sourceText = source;
+        auto* value = new CExpValue(formula);
+        ::AddFormula(maps[kHostFormulaTable], name, value);
+        return value;
+    }
+    CExpValue* Mapped(LPCSTR name, BYTE kind) {
+        CValue* value = nullptr;
+        return LookupFormula(maps[kHostFormulaTable], name, kind, value) ? static_cast<CExpValue*>(value)
+                                                                         : nullptr;
+    }
+    int Asked(WPARAM code) const {
+        int count = 0;
+        for (WPARAM seen : codes)
+            count += seen == code;
+        return count;
+    }
+
+    HWND window = nullptr;
+    CMapVariabile* maps[3] = {};
+    CPtrArray context;
+    bool answerContext = true;
+    LRESULT selectedInstruments = 0;
+    std::vector<WPARAM> codes;
+    static inline std::vector<char> events;
+
+private:
+    static int OnFormulaEvent(void*, void*, void*, char event) {
+        events.push_back(event);
+        return 1;
+    }
+    static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+        auto* self = reinterpret_cast<FormulaHost*>(GetProp(hwnd, "FormixTestHost"));
+        if (!self || message != messages::CompileDataMessage())
+            return DefWindowProc(hwnd, message, wParam, lParam);
+        self->codes.push_back(wParam);
+        if (wParam == kHostContextRequest)
+            return self->answerContext ? reinterpret_cast<LRESULT>(&self->context) : 0;
+        if (wParam == 32)
+            return self->selectedInstruments;
+        return 0;
+    }
+};
+
+// The test's program folder as the settings' home, and a host window; the library's manager is
+// closed at the end, before the host lets its maps go.
+class FormixLibraryTest : public ::testing::Test {
+protected:
+    void SetUp() override { UseTestProgramFolder(); }
+    void TearDown() override {
+        ZovCloseCompile(0);
+        platform::testing::RunUntilIdle();
+    }
+
+    static INT_PTR Request(int type, void* owner = nullptr, int param = 0, int show = SW_SHOW) {
+        ExpressRequest request;
+        request.Init(type);
+        request.type = type;
+        request.owner = owner;
+        request.args[0] = param;
+        ExpressCall call{0, &request};
+        return ZovOpenExpress(show, &call);
+    }
+
+    FormulaHost host;
+};
+
+} // namespace formix_testing

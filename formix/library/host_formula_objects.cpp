@@ -1,0 +1,61 @@
+#include "formix/library/host_formula_objects.h"
+
+#include "formix/library/formix_state.h"
+#include "formix/tree/formula_change_notice.h"
+
+#include "common/formula/formula_value.h"
+#include "common/formula/host_context.h"
+#include "common/formula/symbol_table.h"
+#include "common/formula/system_fun.h"
+#include "common/messages/registered_messages.h"
+
+#include "platform/window/message_api.h"
+
+namespace {
+
+// Slots of the context beyond the named ones: the series allocator and releaser.
+constexpr INT_PTR kHostSeriesAllocator = 8;
+constexpr INT_PTR kHostSeriesReleaser = 9;
+
+void* Slot(const CPtrArray& context, INT_PTR index) {
+    return index < context.GetSize() ? context.GetAt(index) : nullptr;
+}
+
+template <typename Proc> Proc SlotProc(const CPtrArray& context, INT_PTR index) {
+    return reinterpret_cast<Proc>(Slot(context, index));
+}
+
+void TakeHostContext(const CPtrArray& context) {
+    FormixState& state = Formix();
+    state.formulaMap = static_cast<CMapVariabile*>(Slot(context, kHostFormulaTable));
+    state.secondMap = static_cast<CMapVariabile*>(Slot(context, kHostSecondTable));
+    state.functionMap = static_cast<CMapVariabile*>(Slot(context, kHostThirdTable));
+    SetFormulaChangeCallback(SlotProc<FormulaEventCallback>(context, kHostEventHandler));
+    SetDefaultDataSource(static_cast<CUODataSource*>(Slot(context, kHostDataSource)));
+    state.treeImages = static_cast<CImageList*>(Slot(context, kHostToolImages));
+    if (auto allocator = SlotProc<HostAllocProc>(context, kHostSeriesAllocator))
+        HostAlloc = allocator;
+    if (auto releaser = SlotProc<HostFreeProc>(context, kHostSeriesReleaser))
+        HostFree = releaser;
+}
+
+} // namespace
+
+void ConnectToHostFormulaObjects() {
+    FormixState& state = Formix();
+    if (state.formulaMap || state.secondMap || state.functionMap)
+        return;
+    const CPtrArray* context = nullptr;
+    if (state.hostWindow)
+        context = HostContextOfAnswer(::SendMessage(state.hostWindow, messages::CompileDataMessage(), 0, 0));
+    if (context) {
+        TakeHostContext(*context);
+    } else {
+        state.formulaMap = new CMapVariabile;
+        state.secondMap = new CMapVariabile;
+        state.functionMap = new CMapVariabile;
+        state.ownMaps = true;
+    }
+    CMapVariabile* tables[] = {state.formulaMap, state.secondMap, state.functionMap};
+    SetGlobalTables(tables);
+}

@@ -1,0 +1,48 @@
+#include "formix/library/manager_lifetime.h"
+
+#include "formix/library/dlg_formula_man.h"
+#include "formix/library/formix_state.h"
+
+#include "platform/window/win_app.h"
+#include "platform/window/window_api.h"
+
+namespace {
+
+constexpr DWORD kPopupManagerStyle = WS_POPUP | WS_OVERLAPPEDWINDOW;
+
+} // namespace
+
+void CreateManager(HWND parent) {
+    FormixState& state = Formix();
+    if (parent)
+        state.hostWindow = parent;
+    CWnd* host = state.hostWindow ? CWnd::FromHandle(state.hostWindow) : nullptr;
+    auto* manager = new CDlgFormulaMan(host);
+    manager->SetExtraData(&state.managerSlot);
+    state.managerSlot = manager;
+    if (!manager->Create(CDlgFormulaMan::kTemplate, host)) {
+        state.managerSlot = nullptr;
+        delete manager;
+        return;
+    }
+    if (state.app)
+        state.app->m_pMainWnd = manager;
+    if (state.openMode == kOpenPopup) {
+        ::SetWindowLong(manager->GetSafeHwnd(), GWL_STYLE, static_cast<LONG>(kPopupManagerStyle));
+        state.openMode = kOpenNormal;
+    } else {
+        ::SetWindowLong(manager->GetSafeHwnd(), GWL_STYLE, WS_CHILD);
+    }
+}
+
+void CloseManager() {
+    CDlgFormulaMan* manager = Manager();
+    if (!manager)
+        return;
+    FormixState& state = Formix();
+    if (state.app)
+        state.app->m_pMainWnd = nullptr;
+    manager->ResetShowState(0);
+    manager->SaveAllTrees();
+    manager->DestroyWindow();
+}

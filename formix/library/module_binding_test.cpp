@@ -1,0 +1,95 @@
+// The main program's side: the built module loaded from the program folder by its Windows name, its
+// exports bound by name, started, closed and unloaded.
+#include "formix/library/formix_host_test_support.h"
+
+#include "platform/base/modules.h"
+#include "platform/window/win_app.h"
+
+#include <elf.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+using formix_testing::FormulaHost;
+
+// The names a shared object defines for others to bind, read from its dynamic symbol table.
+std::vector<std::string> DefinedDynamicNames(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string image{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<std::string> names;
+    if (image.size() < sizeof(Elf64_Ehdr))
+        return names;
+    const auto* header = reinterpret_cast<const Elf64_Ehdr*>(image.data());
+    const auto* sections = reinterpret_cast<const Elf64_Shdr*>(image.data() + header->e_shoff);
+    for (int i = 0; i < header->e_shnum; ++i) {
+        if (sections[i].sh_type != SHT_DYNSYM)
+            continue;
+        const char* strings = image.data() + sections[sections[i].sh_link].sh_offset;
+        const auto* symbols = reinterpret_cast<const Elf64_Sym*>(image.data() + sections[i].sh_offset);
+        for (size_t n = 0; n < sections[i].sh_size / sizeof(Elf64_Sym); ++n) {
+            const int binding = ELF64_ST_BIND(symbols[n].st_info);
+            if (symbols[n].st_shndx != SHN_UNDEF && (binding == STB_GLOBAL || binding == STB_WEAK))
+                names.emplace_back(strings + symbols[n].st_name);
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+template <typename Proc> Proc Bind(HMODULE module, const char* name) {
+    return reinterpret_cast<Proc>(GetProcAddress(module, name));
+}
+
+TEST(FormixModuleTest, ModuleShowsExactlyItsSevenExports) {
+    EXPECT_EQ(
+        DefinedDynamicNames(FORMIX_MODULE_PATH),
+        (std::vector<std::string>{"SetControlColor", "UOFindExpression", "UOShowExpression",
+                                  "ZovCloseCompile", "ZovOnMessage", "ZovOpenCompile", "ZovOpenExpress"}));
+}
+
+TEST(FormixModuleTest, HostStartsClosesAndUnloadsTheModule) {
+    UseTestProgramFolder();
+    CWinApp hostApp("host");
+    std::filesystem::copy_file(FORMIX_MODULE_PATH, platform::testing::InProgramFolder("Formix.so"));
+    FormulaHost host;
+    host.AddFormula("MA", 1);
+    HMODULE module = LoadLibrary("Formix.dll");
+    ASSERT_NE(module, nullptr);
+    EXPECT_EQ(AfxGetApp(), &hostApp);
+    auto open = Bind<ZovOpenCompileProc>(module, "ZovOpenCompile");
+    auto close = Bind<ZovCloseCompileProc>(module, "ZovCloseCompile");
+    auto find = Bind<UOFindExpressionProc>(module, "UOFindExpression");
+    ASSERT_TRUE(open && close && find);
+    const INT_PTR manager = open(host.window, nullptr, 2);
+    ASSERT_NE(manager, 0);
+    EXPECT_TRUE(::IsWindow(reinterpret_cast<HWND>(manager)));
+    EXPECT_FALSE(::IsWindowVisible(reinterpret_cast<HWND>(manager)));
+    EXPECT_EQ(host.Asked(0), 1);
+    EXPECT_EQ(find("ma"), host.Mapped("MA", 1)->GetExpression());
+    EXPECT_EQ(close(0), 0);
+    platform::testing::RunUntilIdle();
+    EXPECT_FALSE(::IsWindow(reinterpret_cast<HWND>(manager)));
+    EXPECT_TRUE(FreeLibrary(module));
+    EXPECT_EQ(AfxGetApp(), &hostApp);
+}
+
+// Unloading with the manager still there ends it before the module's code goes.
+TEST(FormixModuleTest, UnloadingWithTheManagerOpenEndsIt) {
+    UseTestProgramFolder();
+    std::filesystem::copy_file(FORMIX_MODULE_PATH, platform::testing::InProgramFolder("Formix.so"));
+    FormulaHost host;
+    host.AddFormula("MA", 1);
+    HMODULE module = LoadLibrary("Formix.dll");
+    ASSERT_NE(module, nullptr);
+    auto open = Bind<ZovOpenCompileProc>(module, "ZovOpenCompile");
+    const HWND manager = reinterpret_cast<HWND>(open(host.window, nullptr, 2));
+    ASSERT_TRUE(::IsWindow(manager));
+    EXPECT_TRUE(FreeLibrary(module));
+    EXPECT_FALSE(::IsWindow(manager));
+    EXPECT_EQ(host.maps[0]->GetCount(), 0);
+}
+
+} // namespace

@@ -1,0 +1,56 @@
+#include "formix/tree/formula_kinds.h"
+
+#include "platform/base/name_case.h"
+
+namespace {
+
+struct KindTitle {
+    const char* title;
+    BYTE kind;
+};
+
+constexpr KindTitle kKindTitles[] = {
+    {kTitleIndicators, 1},
+    {kTitleConditions, 2},
+    {kTitleSystems, 4},
+    {kTitleColorKLines, 8},
+    {kTitleCombinedConditions, kKindCombinedCondition},
+    {kTitleRecycleBin, kKindRecycleBin},
+};
+
+} // namespace
+
+BYTE KindOfTitle(LPCSTR title) {
+    if (!title)
+        return 0;
+    for (const KindTitle& entry : kKindTitles) {
+        if (platform::NamesEqualNoCase(title, entry.title))
+            return entry.kind;
+    }
+    return 0;
+}
+
+CString TitleOfKind(BYTE kind) {
+    for (const KindTitle& entry : kKindTitles) {
+        if (entry.kind == kind)
+            return entry.title;
+    }
+    return CString();
+}
+
+int GetKindImage(BYTE kind) {
+    switch (kind) {
+    case 2:
+        return 3;
+    case 4:
+        return 4;
+    case 8:
+        return 8;
+    case kKindRecycleBin:
+        return 27;
+    case kKindCombinedCondition:
+        return 9;
+    default:
+        return 7;
+    }
+}

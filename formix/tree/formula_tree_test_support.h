@@ -1,0 +1,165 @@
+#pragma once
+// Test support of the formula trees: the settings folder in the test's own program folder, the
+// three shared maps, a parent window with a kind tree on it, and a builder of archive bytes written
+// by hand, independently of the writers under test.
+#include "formix/tree/formula_change_notice.h"
+#include "formix/tree/formula_kinds.h"
+#include "formix/tree/tree_ctrl_formula.h"
+
+#include "common/config/config_test_support.h"
+#include "common/formula/formula_definition.h"
+#include "common/formula/formula_keys.h"
+#include "common/formula/symbol_table.h"
+#include "common/formula/value_kinds.h"
+
+#include "platform/base/native_path.h"
+#include "platform/controls/commctrl_test_support.h"
+#include "platform/testing/test_environment.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace formula_tree_testing {
+
+// Little-endian archive bytes as the formula files hold them.
+class ArchiveBytes {
+public:
+    ArchiveBytes& Byte(uint8_t value) {
+        bytes.push_back(static_cast<char>(value));
+        return *this;
+    }
+    ArchiveBytes& Word(uint16_t value) { return Raw(&value, sizeof value); }
+    ArchiveBytes& Int(int32_t value) { return Raw(&value, sizeof value); }
+    ArchiveBytes& Double(double value) { return Raw(&value, sizeof value); }
+    // The counted text: one byte below 255, else 0xFF and a 16-bit length.
+    ArchiveBytes& Text(const std::string& text) {
+        if (text.size() < 255)
+            Byte(static_cast<uint8_t>(text.size()));
+        else
+            Byte(0xFF).Word(static_cast<uint16_t>(text.size()));
+        bytes += text;
+        return *this;
+    }
+    // The file header: count, version, title.
+    ArchiveBytes& Header(int count, const std::string& title) {
+        return Int(count).Int(100001001).Text(title);
+    }
+    // A record without value.
+    ArchiveBytes& Item(uint8_t kind, const std::string& text, uint8_t level, int image) {
+        return Byte(0).Byte(kind).Text(text).Byte(level).Int(image).Int(image);
+    }
+    // A formula record with a formula body of no parameters.
+    ArchiveBytes& Formula(uint8_t kind, const std::string& name, const std::string& source,
+                          const std::string& description, uint32_t flags, int image) {
+        Byte(1)
+            .Int(1)
+            .Byte(kind)
+            .Text(name)
+            .Text("")
+            .Text(source)
+            .Text(description)
+            .Text("")
+            .Text("")
+            .Text("");
+        Word(0).Word(64).Int(static_cast<int32_t>(flags)).Int(0);
+        return Byte(kind).Text(name).Byte(4).Int(image).Int(image);
+    }
+    ArchiveBytes& Raw(const void* data, size_t length) {
+        bytes.append(static_cast<const char*>(data), length);
+        return *this;
+    }
+
+    std::string bytes;
+};
+
+class FormulaTreeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UseTestProgramFolder();
+        for (CMapVariabile*& table : tables)
+            table = new CMapVariabile;
+        SetGlobalTables(tables);
+        parent.Create();
+    }
+    void TearDown() override {
+        for (auto& tree : trees)
+            tree->DestroyWindow();
+        trees.clear();
+        SetFormulaChangeCallback(nullptr);
+        SetGlobalTables(nullptr);
+        for (CMapVariabile*& table : tables)
+            table = FreeSymbolTable(table, true);
+    }
+
+    CTreeCtrlFormula& MakeTree(LPCSTR title, DWORD style = 0) {
+        trees.push_back(std::make_unique<CTreeCtrlFormula>(title));
+        CTreeCtrlFormula& tree = *trees.back();
+        EXPECT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | style, CRect(0, 0, 300, 200),
+                                CWnd::FromHandle(parent.hwnd), 1000 + static_cast<UINT>(trees.size())));
+        return tree;
+    }
+
+    // A formula entered in the shared map under its kind.
+    CExpValue* AddMapped(LPCSTR name, BYTE kind, LPCSTR source = "A:C;", LPCSTR description = "") {
+        auto* formula = new CExpression;
+        formula->name = name;
+        formula->kind = kind;
+        formula->sourceText = source;
+        formula->description = description;
+        auto* value = new CExpValue(formula);
+        AddFormula(tables[kFormulaTable], name, value);
+        return value;
+    }
+
+    CExpValue* Mapped(LPCSTR name, BYTE kind) {
+        CValue* value = nullptr;
+        return LookupFormula(tables[kFormulaTable], name, kind, value) ? static_cast<CExpValue*>(value)
+                                                                       : nullptr;
+    }
+
+    // The tree as text: each item's text, "[image]" and "*" when bold, children in braces.
+    static std::string Outline(CTreeCtrlFormula& tree, HTREEITEM first = nullptr) {
+        std::string out;
+        for (HTREEITEM item = first ? first : tree.GetRootItem(); item;
+             item = tree.GetNextSiblingItem(item)) {
+            int image = 0;
+            int selected = 0;
+            tree.GetItemImage(item, image, selected);
+            if (!out.empty())
+                out += ",";
+            out += tree.GetItemText(item).GetString();
+            out += "[" + std::to_string(image) + "]";
+            if (tree.GetItemState(item, TVIS_BOLD) & TVIS_BOLD)
+                out += "*";
+            if (HTREEITEM child = tree.GetChildItem(item))
+                out += "{" + Outline(tree, child) + "}";
+        }
+        return out;
+    }
+
+    // Files by their path in the program's own (GBK, backslash) form.
+    static void PutFile(const CString& path, const std::string& content) {
+        const std::filesystem::path native = platform::NativePath(path.GetString());
+        std::filesystem::create_directories(native.parent_path());
+        std::ofstream(native, std::ios::binary) << content;
+    }
+    static std::string FileContent(const CString& path) {
+        std::ifstream in(platform::NativePath(path.GetString()), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    static bool Exists(const CString& path) {
+        return std::filesystem::exists(platform::NativePath(path.GetString()));
+    }
+
+    CMapVariabile* tables[3] = {};
+    platform::testing::NotifyParent parent;
+    std::vector<std::unique_ptr<CTreeCtrlFormula>> trees;
+};
+
+} // namespace formula_tree_testing
