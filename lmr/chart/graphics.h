@@ -3,6 +3,7 @@
 // axis areas are, which value range the vertical scale shows and how values become pixels.
 #include "lmr/chart/bar_state.h"
 #include "lmr/chart/chart_entries.h"
+#include "platform/base/carray.h"
 #include "platform/base/cstring.h"
 #include "platform/base/geometry_classes.h"
 #include "platform/base/win_types.h"
@@ -10,8 +11,15 @@
 #include <initializer_list>
 #include <vector>
 
+class CDragObjManager;
 class CImageListEx;
+class CLineProperty;
+class CTechAnalysisObj;
 struct ColorProperty;
+struct FormulaValue;
+struct IndicatorLineDef;
+struct SlotPos;
+struct StockDay;
 struct LOGFONT;
 class CArchive;
 class CDC;
@@ -106,6 +114,8 @@ public:
     CRect GetAxisRect(DWORD side) const;
     int GetMinExtent() const { return m_minExtent; }
     double GetBaseValue() const { return m_baseValue; }
+    double GetRangeMin() const { return m_rangeMin; }
+    double GetRangeMax() const { return m_rangeMax; }
     int GetValueUnit() const { return m_valueUnit; }
     int GetValueDecimals() const { return m_valueDecimals; }
 
@@ -166,6 +176,7 @@ public:
     virtual void DrawRightScalePercent();
     void AddLevel(double v) { m_levels.push_back(v); }
     void ClearLevels() { m_levels.clear(); }
+    const std::vector<double>& GetLevels() const { return m_levels; }
     BOOL IsInFirstGroup() const;
     void GetScaleTimeText(int value, CString& out, int last);
     int MeasureTopLabel(CDC* dc, int packed);
@@ -179,6 +190,20 @@ public:
     void DrawCloseLineBar(BarState& state, const BarGeometry& bar, const BarPens& pens);
     void DrawMaxMinMarks(BarState& state, int x, int yHigh, int yLow, const CDispMaxMinValue* low,
                          const CDispMaxMinValue* high);
+    // One bar in the colours of the indicators of its figure group that colour bars, else in its
+    // own, in the shape of the walk's style.
+    int DrawKLineBar(BarState* state, const StockDay* bar, CDragObjManager* group, BOOL rising, int barIndex,
+                     const BarGeometry& geometry, const BarPens& pens);
+    // The title of an indicator: name, parameters and the value of every drawn line at the bar;
+    // returns the x where the texts end.
+    int DrawIndicator(CTechAnalysisObj* indicator, const IndicatorLineDef& formula,
+                      const CArray<CLineProperty*, CLineProperty*>* lines, int index, int decimals, int xOffset);
+    // The title strip above the plot, from the owner figure's layout.
+    void SetTitleStrip(int top, int bottom) {
+        m_titleTop = top;
+        m_titleBottom = bottom;
+    }
+    CRect GetTitleRect() const;
 
     // The selected title of the figure. Kind 0 also clears the selection of every other figure of
     // the pane, so that at most one shows a selected title; kind 3 only stores; kind 2 does nothing;
@@ -285,6 +310,8 @@ private:
     BYTE m_tickLen[4] = {3, 3, 3, 4};
     int m_xTicksPerGrid = 5, m_yTicksPerGrid = 5;
     std::vector<CGraphics*>* m_figureList = nullptr;
+    int m_titleTop = 0;
+    int m_titleBottom = 0;
 };
 
 // The linear-scale coordinate system every figure owns.
@@ -296,6 +323,22 @@ public:
     static int HasGradientOption();
     static BOOL IsValidInt(const int* value);
     static BOOL IsValidFloat(const float* value);
+
+    // Offsets inside the plot (x from its left, y above its bottom) to pixels; y stays within
+    // top + 1 .. bottom - 1.
+    POINT DataToPointF(double x, double y) const;
+    // Candles of bars first .. first + count - 1 at the slot positions (slot 0 is bar first).
+    void DrawCandles(BarState& state, CDragObjManager* group, const SlotPos* points, const StockDay* bars,
+                     int first, int count, int bodyWidth, const BarPens& pens, const CDispMaxMinValue* lowMarks,
+                     int lowCount, const CDispMaxMinValue* highMarks, int highCount);
+    // One output line of an indicator: values[i] stands at points[i]; barOffset + i is its bar.
+    void DrawFormulaLine(DWORD style, const SlotPos* points, const FormulaValue* values, int count, int barOffset,
+                         const StockDay* bars, float barWidth, const ColorProperty& linePen, COLORREF up,
+                         COLORREF down);
+    // The intraday price line; prices of 0 and the no-value markers are skipped, a gap breaks the
+    // line. With fill, the area under it is shaded from the line colour to the paper colour.
+    void DrawPriceLine(DWORD style, const SlotPos* points, const int* prices, int count, double max, double min,
+                       const ColorProperty& linePen, BOOL fill, COLORREF paper);
 };
 
 // Whether values are present: 0x7FFFFFFF (the formula engine's missing value) and 0x80000000 (an

@@ -111,9 +111,16 @@ Stroke StrokePath(DeviceContext& d, const std::vector<POINT>& path, bool closed)
             centres.insert(centres.end(), line.begin(), line.end());
         }
         centres.push_back(closed ? path.front() : path.back());
-        for (const POINT& c : centres)
+        // A geometric dashed pen stretches its pattern with its width (a third of it per pixel step).
+        const auto& pattern = d.state.pen->Geometric() ? DashPattern(d.state.pen->Style()) : DashPattern(PS_SOLID);
+        for (const POINT& c : centres) {
+            const bool dash = pattern.empty() || DashOn(pattern, d.stylePosition * 3 / width);
+            ++d.stylePosition;
+            if (!dash)
+                continue;
             for (const POINT& o : disc)
                 on.push_back(POINT{c.x + o.x, c.y + o.y});
+        }
     }
     out.dashes = PixelsRegion(std::move(on));
     out.gaps = Region::Combine(PixelsRegion(std::move(off)), out.dashes, RGN_DIFF);

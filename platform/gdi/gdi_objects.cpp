@@ -312,6 +312,12 @@ HPEN CreatePen(int style, int width, COLORREF color) {
     return CreatePenIndirect(&log);
 }
 
+HPEN ExtCreatePen(DWORD style, DWORD width, const LOGBRUSH* brush, DWORD styleCount, const DWORD* styles) {
+    if (!brush || brush->lbStyle != BS_SOLID || styleCount != 0 || styles != nullptr)
+        return nullptr;
+    return CreatePen(static_cast<int>(style), static_cast<int>(width), brush->lbColor);
+}
+
 HBRUSH CreateBrushIndirect(const LOGBRUSH* log) {
     if (!log)
         return nullptr;

@@ -23,6 +23,8 @@ struct PenObject : GdiObject {
     int Type() const override { return OBJ_PEN; }
     LOGPEN log{};
     int Style() const { return static_cast<int>(log.lopnStyle & PS_STYLE_MASK); }
+    // A geometric pen keeps its dash pattern at any width; a wide cosmetic pen draws solid.
+    bool Geometric() const { return (log.lopnStyle & PS_TYPE_MASK) == PS_GEOMETRIC; }
 };
 
 class BitmapObject;
@@ -103,6 +105,9 @@ void RemoveGdiObject(HGDIOBJ handle);
 // The object functions of the drawing interface.
 HPEN CreatePen(int style, int width, COLORREF color);
 HPEN CreatePenIndirect(const LOGPEN* log);
+// A pen of the brush's colour; with PS_GEOMETRIC a wide pen keeps the dash style. Only solid
+// brushes are taken, and no user style.
+HPEN ExtCreatePen(DWORD style, DWORD width, const LOGBRUSH* brush, DWORD styleCount, const DWORD* styles);
 HBRUSH CreateSolidBrush(COLORREF color);
 HBRUSH CreateHatchBrush(int hatch, COLORREF color);
 HBRUSH CreatePatternBrush(HBITMAP bitmap);

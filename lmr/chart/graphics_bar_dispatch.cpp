@@ -1,0 +1,110 @@
+// The K-line bar dispatch: a bar is drawn in the colours of the indicators of its figure group that
+// colour bars (a colour K-line formula, or lines of a DRAWCOLORKLINE statement), else in its own, in
+// the shape of the walk's bar style.
+#include "lmr/chart/graphics.h"
+
+#include "lmr/chart/drag_obj_manager.h"
+#include "lmr/chart/draw_tech_kline.h"
+#include "lmr/chart/tech_analysis_obj.h"
+
+#include "common/formula/output_line.h"
+#include "platform/gdi/gdi_classes.h"
+
+namespace {
+
+constexpr int kStyleCandles = 28724;
+constexpr int kStyleClose = 28725;
+constexpr int kStyleOHLC = 28726;
+constexpr int kStyleTower = 28727;
+constexpr int kStyleVolumeCandle = 28728;
+constexpr int kStylePointFigure = 28731;
+constexpr DWORD kKindIndicator = 1;
+constexpr DWORD kKindColourKLine = 8;
+
+bool IsDrawnWithValue(const CLineProperty* line, int bar) {
+    return line != nullptr && !line->IsEmpty() && line->TestDrawFlag(indicator::kDrawn) && line->GetValueAt(bar) != 0;
+}
+
+// Draws the bar in the style's shape; the tower and point-and-figure shapes need the walk state.
+void DrawShape(CGraphics& graphics, BarState& state, const BarGeometry& bar, const BarPens& pens, bool full) {
+    switch (state.styleId) {
+    case kStyleCandles:
+        graphics.DrawCandleBar(bar, pens, 0);
+        break;
+    case kStyleOHLC:
+        graphics.DrawOHLCBar(bar, pens);
+        break;
+    case kStyleClose:
+        graphics.DrawCloseLineBar(state, bar, pens);
+        break;
+    case kStyleVolumeCandle:
+        graphics.DrawVolumeCandle(state, 0, bar, pens);
+        break;
+    case kStyleTower:
+        graphics.DrawTowerBar(state, bar, pens);
+        break;
+    case kStylePointFigure:
+        if (full)
+            graphics.DrawOXBar(bar, pens, bar.body);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+int CGraphics::DrawKLineBar(BarState* state, const StockDay* bar, CDragObjManager* group, BOOL rising, int barIndex,
+                            const BarGeometry& geometry, const BarPens& pens) {
+    if (state == nullptr || bar == nullptr)
+        return 0;
+    BarGeometry shape = geometry;
+    shape.rising = rising;
+    bool plain = true;
+    bool painted = false;
+    const auto paintWith = [&](const CLineProperty& line, BOOL risingAs) {
+        CPen pen(EntryPenStyle(line.style), line.style.width, line.style.colour);
+        CBrush brush(line.style.colour);
+        BarPens colours{&pen, &pen, pens.riseBrush, &brush};
+        BarGeometry coloured = shape;
+        coloured.rising = risingAs;
+        DrawShape(*this, *state, coloured, colours, false);
+    };
+    const int members = group != nullptr ? group->GetCount() : 0;
+    for (int i = 0; members > 1 && i < members; ++i) {
+        auto* figure = dynamic_cast<CDrawTechKLine*>(group->GetObject(i));
+        CTechAnalysisObj* colouring = figure != nullptr ? figure->GetIndicator() : nullptr;
+        if (colouring == nullptr)
+            continue;
+        if (!colouring->HasStyle(kKindIndicator) && !colouring->IsKLine()) {
+            if (!colouring->HasStyle(kKindColourKLine))
+                continue;
+            plain = false;
+            for (int k = 0; k < colouring->GetLinePropertyCount(); ++k) {
+                const CLineProperty* line = colouring->GetLineProperty(k);
+                if (IsDrawnWithValue(line, barIndex)) {
+                    paintWith(*line, shape.rising);
+                    painted = true;
+                }
+            }
+        } else if (colouring->HasReferenceLine()) {
+            for (int k = 0; k < colouring->GetLinePropertyCount(); ++k) {
+                const CLineProperty* line = colouring->GetLineProperty(k);
+                plain = false;
+                if (line == nullptr || line->IsEmpty() || !line->TestDrawFlag(indicator::kDrawn))
+                    continue;
+                painted = true;
+                if (line->GetValueAt(barIndex) != 0)
+                    paintWith(*line, line->int1 == indicator::kColouredKLineMark);
+            }
+        }
+    }
+    if (plain) {
+        DrawShape(*this, *state, shape, pens, true);
+    } else if (!painted) {
+        // A colouring indicator is shown but leaves this bar uncoloured: its outline falls.
+        BarPens falling{pens.fallPen, pens.fallPen, pens.riseBrush, pens.fallBrush};
+        DrawShape(*this, *state, shape, state->styleId == kStylePointFigure ? pens : falling, true);
+    }
+    return 0;
+}

@@ -1,0 +1,189 @@
+#include "lmr/chart/graphics.h"
+
+#include "lmr/chart/drag_obj_manager.h"
+#include "lmr/chart/draw_tech_kline.h"
+#include "lmr/chart/graphics_test_support.h"
+#include "lmr/chart/kline_figure_test_support.h"
+#include "lmr/chart/tech_analysis_obj.h"
+
+#include "common/formula/formula_value.h"
+#include "platform/gdi/gdi_classes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr COLORREF kPaper = RGB(255, 255, 255);
+constexpr COLORREF kInk = RGB(0, 0, 255);
+
+// A coordinate system over a 200 x 100 plot at (0, 0), one logical unit per pixel, bound to a canvas.
+class SeriesRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PrepareChartSettings();
+        graphics.RemoveStyle(0xFFFFFFFF);
+        graphics.CalcAxisMargins(nullptr, 0, nullptr);
+        graphics.SetLogicalRange(0, 0, 200, 100);
+        graphics.SetDrawRect(CRect(0, 0, 200, 100));
+        graphics.SetValueRange(0, 100, 0, 0, 1, 0, 1);
+        graphics.BeginDraw(&canvas.dc);
+    }
+    void TearDown() override { graphics.EndDraw(); }
+
+    std::vector<SlotPos> Slots(int n, float step = 20) {
+        std::vector<SlotPos> slots;
+        for (int i = 0; i < n; ++i)
+            slots.push_back(SlotPos{10 + i * step, i});
+        return slots;
+    }
+    bool InkBetween(int x0, int x1) {
+        for (int x = x0; x < x1; ++x)
+            for (int y = 0; y < 100; ++y)
+                if (!canvas.IsPaper(x, y))
+                    return true;
+        return false;
+    }
+
+    kline_testing::FormulaEngine engine;
+    ChartCanvas canvas{200, 100, kPaper};
+    CUOLinear graphics;
+    ColorProperty pen{kInk, 1, PS_SOLID};
+};
+
+TEST_F(SeriesRendererTest, MappedPointsStayInsideThePlot) {
+    EXPECT_EQ(graphics.DataToPointF(0, 1e6).y, 1);
+    EXPECT_EQ(graphics.DataToPointF(0, -1e6).y, 99);
+    EXPECT_EQ(graphics.DataToPointF(50, 30).y, 70);
+}
+
+TEST_F(SeriesRendererTest, AGapLeavesOutTheSegmentAfterIt) {
+    const std::vector<SlotPos> slots = Slots(5);
+    const std::vector<FormulaValue> values{10.0, 20.0, FormulaValue(), 30.0, 40.0};
+    graphics.DrawFormulaLine(0, slots.data(), values.data(), 5, 0, nullptr, 5, pen, kInk, kInk);
+    EXPECT_TRUE(InkBetween(12, 28));
+    EXPECT_FALSE(InkBetween(31, 69)) << "nothing reaches the sample after the gap";
+    EXPECT_TRUE(InkBetween(72, 88));
+}
+
+TEST_F(SeriesRendererTest, ColourSticksHangFromZeroByTheirSign) {
+    graphics.SetValueRange(-50, 50, 0, 0, 1, 0, 1);
+    const std::vector<SlotPos> slots = Slots(2);
+    const std::vector<FormulaValue> values{30.0, -30.0};
+    graphics.DrawFormulaLine(0x2, slots.data(), values.data(), 2, 0, nullptr, 5, pen, RGB(255, 0, 0),
+                             RGB(0, 255, 0));
+    EXPECT_EQ(canvas.At(10, 35), RGB(255, 0, 0)) << "a positive stick rises in the up colour";
+    EXPECT_EQ(canvas.At(30, 65), RGB(0, 255, 0)) << "a negative stick falls in the down colour";
+    EXPECT_TRUE(canvas.IsPaper(10, 65));
+}
+
+TEST_F(SeriesRendererTest, EqualBoundsStopThePriceLine) {
+    const std::vector<SlotPos> slots = Slots(3);
+    const std::vector<int> prices{10, 20, 30};
+    graphics.DrawPriceLine(0, slots.data(), prices.data(), 3, 50, 50, pen, TRUE, kPaper);
+    EXPECT_EQ(canvas.InkBox(), CRect());
+}
+
+TEST_F(SeriesRendererTest, PriceLineFillShadesBelowTheLine) {
+    const std::vector<SlotPos> slots = Slots(10);
+    const std::vector<int> prices(10, 80);
+    graphics.DrawPriceLine(0, slots.data(), prices.data(), 10, 100, 0, pen, TRUE, kPaper);
+    EXPECT_EQ(canvas.At(50, 20), kInk);
+    const COLORREF shade = canvas.At(50, 40);
+    EXPECT_NE(shade, kPaper);
+    EXPECT_GT(GetRValue(shade), 100) << "the shade is mixed over the paper";
+    EXPECT_TRUE(canvas.IsPaper(50, 10));
+}
+
+TEST_F(SeriesRendererTest, LongPriceLinesKeepDrawingPastTheFillPoints) {
+    const int n = 20001;
+    std::vector<SlotPos> slots(static_cast<size_t>(n));
+    std::vector<int> prices(static_cast<size_t>(n), 50);
+    for (int i = 0; i < n; ++i)
+        slots[static_cast<size_t>(i)] = SlotPos{static_cast<float>(i) * 198 / n, i};
+    prices.back() = 90;
+    graphics.DrawPriceLine(0, slots.data(), prices.data(), n, 100, 0, pen, TRUE, kPaper);
+    EXPECT_EQ(canvas.At(197, 20), kInk) << "the last sample is still joined";
+}
+
+TEST_F(SeriesRendererTest, WideDashedPensStayDashed) {
+    const std::vector<SlotPos> slots = Slots(2, 180);
+    const std::vector<FormulaValue> values{50.0, 50.0};
+    ColorProperty dashed{kInk, 3, PS_DASH};
+    graphics.DrawFormulaLine(0, slots.data(), values.data(), 2, 0, nullptr, 5, dashed, kInk, kInk);
+    int ink = 0, gaps = 0;
+    for (int x = 12; x < 188; ++x)
+        (canvas.At(x, 50) == kInk ? ink : gaps) += 1;
+    EXPECT_GT(ink, 50);
+    EXPECT_GT(gaps, 10);
+}
+
+// A bar drawn through the dispatch in a figure group whose second member colours bars.
+class BarDispatchTest : public SeriesRendererTest {
+protected:
+    void SetUp() override {
+        SeriesRendererTest::SetUp();
+        DWORD id = CUOBase::kReservedIdFirst;
+        for (CDrawTechKLine* figure : {&main, &colouring}) {
+            figure->AssignObjectID(id++, 2);
+            pane.AddChild(figure);
+            group.AddObject(figure->GetObjectID(), FALSE);
+        }
+        colouring.SetIndicator(new CTechAnalysisObj, 0, nullptr);
+        line = new CLineProperty;
+        line->SetSeriesSize(1, 0);
+        line->SetDrawFlag(indicator::kDrawn);
+        line->style = ColorProperty(RGB(200, 0, 200), 1, PS_SOLID);
+        colouring.GetIndicator()->m_lines.Add(line);
+        state.styleId = 28724;
+    }
+    BarGeometry RisingBar() {
+        BarGeometry bar;
+        bar.x = 100;
+        bar.yHigh = 20;
+        bar.yLow = 80;
+        bar.rising = TRUE;
+        bar.body = CRect(95, 30, 106, 70);
+        return bar;
+    }
+
+    CUODrawObj pane;
+    CDrawTechKLine main{CRect(0, 0, 200, 100), CRect(), "KLINE", 8, nullptr, nullptr};
+    CDrawTechKLine colouring{CRect(0, 0, 200, 100), CRect(), "", 8, nullptr, nullptr};
+    CDragObjManager group{CRect(0, 0, 200, 100), nullptr, &pane};
+    CLineProperty* line = nullptr;
+    BarState state;
+    CPen risePen{PS_SOLID, 1, RGB(255, 0, 0)};
+    CPen fallPen{PS_SOLID, 1, RGB(0, 255, 0)};
+    CBrush riseBrush{RGB(255, 200, 200)};
+    CBrush fallBrush{RGB(200, 255, 200)};
+    BarPens pens{&risePen, &fallPen, &riseBrush, &fallBrush};
+    StockDay bar{20240102, 10, 30, 5, 20, 0, 1, 0, 0, 0};
+};
+
+TEST_F(BarDispatchTest, UncolouredBarOfAColourKLineFallsInOutline) {
+    colouring.GetIndicator()->SetStyle(8);
+    line->series[0] = 0.0;
+    graphics.DrawKLineBar(&state, &bar, &group, TRUE, 0, RisingBar(), pens);
+    EXPECT_EQ(canvas.At(100, 25), RGB(0, 255, 0)) << "the wick in the falling pen";
+    EXPECT_EQ(canvas.At(98, 50), RGB(255, 200, 200)) << "the rising body keeps the rising brush";
+    line->series[0] = 1.0;
+    graphics.DrawKLineBar(&state, &bar, &group, TRUE, 0, RisingBar(), pens);
+    EXPECT_EQ(canvas.At(100, 25), RGB(200, 0, 200)) << "a value colours the bar in the line's colour";
+}
+
+TEST_F(BarDispatchTest, ColouringStatementWithZeroDrawsNothing) {
+    colouring.GetIndicator()->SetStyle(1);
+    line->int1 = indicator::kColouredKLineMark;
+    line->series[0] = 0.0;
+    graphics.DrawKLineBar(&state, &bar, &group, TRUE, 0, RisingBar(), pens);
+    EXPECT_EQ(canvas.InkBox(), CRect());
+}
+
+TEST_F(BarDispatchTest, PlainBarsKeepTheirColours) {
+    CDragObjManager alone(CRect(0, 0, 200, 100), nullptr, &pane);
+    alone.AddObject(main.GetObjectID(), FALSE);
+    graphics.DrawKLineBar(&state, &bar, &alone, TRUE, 0, RisingBar(), pens);
+    EXPECT_EQ(canvas.At(100, 25), RGB(255, 0, 0));
+}
+
+} // namespace
