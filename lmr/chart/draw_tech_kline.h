@@ -165,6 +165,8 @@ private:
     void LayoutRows(const CRect& area);
     void FollowWindow(int mode, int viewEnd);
     BOOL IsCutStyle(DWORD mask) const;
+    // The visible member of the group drawn before this figure, or null.
+    const CDrawTechKLine* GroupNeighbourBefore() const;
     void Redraw(CUOView* view);
 
     CUODataSource* dataSource = nullptr;

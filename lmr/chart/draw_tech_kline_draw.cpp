@@ -4,6 +4,7 @@
 #include "lmr/chart/draw_tech_kline.h"
 
 #include "lmr/chart/chart_entries.h"
+#include "lmr/chart/drag_obj_manager.h"
 #include "lmr/chart/overlay_stock_data.h"
 #include "lmr/chart/tech_analysis_obj.h"
 #include "lmr/settings/public_data.h"
@@ -277,12 +278,27 @@ void CDrawTechKLine::DrawSeries(LONG drawFlags, CDC* dc, double min, double max,
     graphics->EndDraw();
 }
 
+const CDrawTechKLine* CDrawTechKLine::GroupNeighbourBefore() const {
+    const CDrawTechKLine* before = nullptr;
+    for (int i = 0; group != nullptr && i < group->GetCount(); ++i) {
+        const auto* member = dynamic_cast<const CDrawTechKLine*>(group->GetObject(i));
+        if (member == this)
+            return before;
+        if (member != nullptr && member->IsVisible())
+            before = member;
+    }
+    return nullptr;
+}
+
 void CDrawTechKLine::DrawTitle(CDC* dc, int offset) {
     if (dc == nullptr || !indicator || !IsVisible())
         return;
     if (cursorIndex < 0 || cursorIndex >= dataCount)
         cursorIndex = dataCount - 1;
     graphics->SetTitleStrip(chartRect.top - kTitleStrip, chartRect.top);
+    // A figure drawn over another of its group writes its title after that figure's.
+    if (const CDrawTechKLine* before = GroupNeighbourBefore())
+        offset += before->titleRight - graphics->GetChartRect().left;
     graphics->BeginDraw(dc);
     titleRight = graphics->DrawIndicator(indicator.get(), indicator->GetLineDef(),
                                          indicator->IsKLine() ? nullptr : &indicator->m_lines, cursorIndex,

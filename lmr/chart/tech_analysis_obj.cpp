@@ -304,9 +304,10 @@ void CTechAnalysisObj::DrawOneLine(CDC* dc, CDrawTechKLine* figure, CLinePropert
                 line->style.penStyle = pen;
         }
     }
+    // Lines follow the scale the figure settled for this paint (a fixed range included); OPID has its own.
     const bool ownScale = line->name.CompareNoCase("OPID") == 0;
-    const double min = ownScale ? line->value1.value : m_minValue;
-    const double max = ownScale ? line->value2.value : m_maxValue;
+    const double min = ownScale ? line->value1.value : figure->valueMin;
+    const double max = ownScale ? line->value2.value : figure->valueMax;
     figure->DrawSeries(line->drawFlags, dc, min, max, line->series, first, count, line->style);
 }
 

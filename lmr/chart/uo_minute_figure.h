@@ -72,7 +72,8 @@ public:
     BOOL HasPane() const override { return FALSE; }
     DWORD GetPaneStyle() const override { return 0; }
     void GetPaneTimeText(int /*value*/, int /*kind*/, CString& /*out*/) override {}
-    BOOL IsInFirstGroup() const override { return TRUE; }
+    // Only a pane's first group shows the percentage view.
+    BOOL IsInFirstGroup() const override { return FALSE; }
 
     // Unit and decimals of the values shown; with cap, decimals stay within the settings' maximum.
     void SetValueLimits(int unit, int decimals, BOOL cap);
