@@ -35,6 +35,8 @@ struct MoveHint {
 };
 
 // What MarkLocalExtremes sums over the bars besides the extremes.
+struct TextPair;
+
 struct IntervalStats {
     double volumeSum = 0;
     int index[3] = {-1, -1, -1};
@@ -91,6 +93,9 @@ public:
     BOOL SetRect(const RECT& rect, CUOView* view) override;
     CTechAnalysisObj* GetIndicator() override { return indicator.get(); }
     BOOL HasKLineIndicator() override;
+
+    // The tip of the marker under the point near bar index: 1 when written.
+    int GetMarkerTip(TextPair* tip, int index, int x, int y);
 
     // Drawing.
     void Draw(CDC* dc, CUOView* view) override;

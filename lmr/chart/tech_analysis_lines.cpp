@@ -11,6 +11,7 @@
 #include "common/formula/symbol_table.h"
 #include "common/formula/value_kinds.h"
 #include "platform/base/win_time.h"
+#include "platform/gdi/gdi_defs.h"
 
 #include <cmath>
 #include <cstdlib>
