@@ -194,6 +194,9 @@ public:
     // own, in the shape of the walk's style.
     int DrawKLineBar(BarState* state, const StockDay* bar, CDragObjManager* group, BOOL rising, int barIndex,
                      const BarGeometry& geometry, const BarPens& pens);
+    // The markers the bar carries (news; else trading signals, hints, memos, ex-rights) around
+    // markerRect (body left, yHigh, body right, yLow), which the signal pictures move.
+    void DrawBarMarkers(int x, int plotBottom, CRect* markerRect, const StockDay* bar);
     // The title of an indicator: name, parameters and the value of every drawn line at the bar;
     // returns the x where the texts end.
     int DrawIndicator(CTechAnalysisObj* indicator, const IndicatorLineDef& formula,
@@ -312,6 +315,9 @@ private:
     std::vector<CGraphics*>* m_figureList = nullptr;
     int m_titleTop = 0;
     int m_titleBottom = 0;
+    // The last trading-signal point and its serial (-1 none), joined to the next signal's.
+    POINT m_pickPoint{0, 0};
+    int m_pickSerial = -1;
 };
 
 // The linear-scale coordinate system every figure owns.

@@ -20,6 +20,7 @@ constexpr int kStyleVolumeCandle = 28728;
 constexpr int kStylePointFigure = 28731;
 constexpr DWORD kKindIndicator = 1;
 constexpr DWORD kKindColourKLine = 8;
+constexpr DWORD kNoMarkers = 0x80000000;
 
 bool IsDrawnWithValue(const CLineProperty* line, int bar) {
     return line != nullptr && !line->IsEmpty() && line->TestDrawFlag(indicator::kDrawn) && line->GetValueAt(bar) != 0;
@@ -105,6 +106,10 @@ int CGraphics::DrawKLineBar(BarState* state, const StockDay* bar, CDragObjManage
         // A colouring indicator is shown but leaves this bar uncoloured: its outline falls.
         BarPens falling{pens.fallPen, pens.fallPen, pens.riseBrush, pens.fallBrush};
         DrawShape(*this, *state, shape, state->styleId == kStylePointFigure ? pens : falling, true);
+    }
+    if (!(state->barFlags & kNoMarkers)) {
+        CRect markers(geometry.body.left, geometry.yHigh, geometry.body.right, geometry.yLow);
+        DrawBarMarkers(geometry.x, m_plotBottom, &markers, bar);
     }
     return 0;
 }
