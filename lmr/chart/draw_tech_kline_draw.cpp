@@ -236,11 +236,8 @@ void CDrawTechKLine::DrawBars(CDC* dc, int, int from, int count, BarState* state
             state->barFlags = 0;
         styleChanged = 0;
     }
-    CPen risePen(PS_SOLID, 1, riseLine);
-    CPen fallPen(PS_SOLID, 1, fallLine);
-    CBrush riseBrush(riseFill);
-    CBrush fallBrush(fallFill);
-    const BarPens pens{&risePen, &fallPen, &riseBrush, &fallBrush};
+    const BarPens pens{graphics->PenFor(PS_SOLID, 1, riseLine), graphics->PenFor(PS_SOLID, 1, fallLine),
+                       graphics->BrushFor(riseFill), graphics->BrushFor(fallFill)};
     const int firstSlot = from - firstVisible - rightBlankBars;
     const int drawn = std::min(count, static_cast<int>(slotX.size()) - 1 - std::max(firstSlot, 0));
     std::vector<CDispMaxMinValue> lows;

@@ -9,10 +9,13 @@
 #include "platform/base/win_types.h"
 
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
+class CBrush;
 class CDragObjManager;
 class CImageListEx;
+class CPen;
 class CLineProperty;
 class CTechAnalysisObj;
 struct ColorProperty;
@@ -161,6 +164,12 @@ public:
     void DrawUnitText(const char* text, int atBottom);
     void FillShaded(int left, int top, int right, int bottom, ColorProperty* entry, int flags);
     static void CopyLineStyle(ColorProperty* to, const ColorProperty* from);
+
+    // Pens and brushes kept by style and colour, so a repaint makes each at most once whatever the
+    // number of bars. A wide dashed style becomes a geometric pen. Valid until the next call that
+    // finds the cache full.
+    CPen* PenFor(int style, int width, COLORREF colour);
+    CBrush* BrushFor(COLORREF colour);
 
     // Grid, axis lines and value scales.
     virtual void DrawGrid();
@@ -315,6 +324,13 @@ private:
     std::vector<CGraphics*>* m_figureList = nullptr;
     int m_titleTop = 0;
     int m_titleBottom = 0;
+    struct PenKey {
+        int style;
+        int width;
+        COLORREF colour;
+    };
+    std::vector<std::pair<PenKey, std::shared_ptr<CPen>>> m_pens;
+    std::vector<std::pair<COLORREF, std::shared_ptr<CBrush>>> m_brushes;
     // The last trading-signal point and its serial (-1 none), joined to the next signal's.
     POINT m_pickPoint{0, 0};
     int m_pickSerial = -1;

@@ -64,9 +64,8 @@ int CGraphics::DrawKLineBar(BarState* state, const StockDay* bar, CDragObjManage
     bool plain = true;
     bool painted = false;
     const auto paintWith = [&](const CLineProperty& line, BOOL risingAs) {
-        CPen pen(EntryPenStyle(line.style), line.style.width, line.style.colour);
-        CBrush brush(line.style.colour);
-        BarPens colours{&pen, &pen, pens.riseBrush, &brush};
+        CPen* pen = PenFor(EntryPenStyle(line.style), line.style.width, line.style.colour);
+        BarPens colours{pen, pen, pens.riseBrush, BrushFor(line.style.colour)};
         BarGeometry coloured = shape;
         coloured.rising = risingAs;
         DrawShape(*this, *state, coloured, colours, false);

@@ -60,7 +60,7 @@ void CGraphics::DrawBarMarkers(int x, int plotBottom, CRect* markerRect, const S
             DrawMarkerIcon(m_dc, kIconNews, x - 8, m_plotTop + 1);
         return;
     }
-    const CString folder = GetUserPath(kSignalFolderKind, 0);
+    const auto signalPicture = [](const char* name) { return GetUserPath(kSignalFolderKind, 0) + name; };
     const auto* record = static_cast<const LONG*>(platform::PointerFromToken(bar->markValue));
     const auto joinSignal = [&](POINT signal) {
         if (record == nullptr)
@@ -75,22 +75,22 @@ void CGraphics::DrawBarMarkers(int x, int plotBottom, CRect* markerRect, const S
     };
     if (flags & kOpenLong) {
         markerRect->bottom += kSignalGap;
-        const POINT after = DrawBitmapFile(m_dc, x, markerRect->bottom, folder + "程序化\\开多.bmp", 0, kPictureBelow);
+        const POINT after = DrawBitmapFile(m_dc, x, markerRect->bottom, signalPicture("程序化\\开多.bmp"), 0, kPictureBelow);
         joinSignal(POINT{x, after.y - kSignalMarkOffset});
     }
     if (flags & kOpenShort) {
         markerRect->bottom += kSignalGap;
-        DrawBitmapFile(m_dc, x, markerRect->bottom, folder + "程序化\\开空.bmp", 0, kPictureBelow);
+        DrawBitmapFile(m_dc, x, markerRect->bottom, signalPicture("程序化\\开空.bmp"), 0, kPictureBelow);
         joinSignal(POINT{x, markerRect->bottom});
     }
     if (flags & kCloseLong) {
         markerRect->top -= kSignalGap;
-        DrawBitmapFile(m_dc, x, markerRect->top, folder + "程序化\\平多.bmp", 0, kPictureAbove);
+        DrawBitmapFile(m_dc, x, markerRect->top, signalPicture("程序化\\平多.bmp"), 0, kPictureAbove);
         joinSignal(POINT{x, markerRect->top - kSignalMarkOffset});
     }
     if (flags & kCloseShort) {
         markerRect->top -= kSignalGap;
-        const POINT after = DrawBitmapFile(m_dc, x, markerRect->top, folder + "程序化\\平空.bmp", 0, kPictureAbove);
+        const POINT after = DrawBitmapFile(m_dc, x, markerRect->top, signalPicture("程序化\\平空.bmp"), 0, kPictureAbove);
         joinSignal(POINT{x, after.y});
     }
     if (flags & kFlag1000)

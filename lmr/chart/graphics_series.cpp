@@ -37,30 +37,12 @@ constexpr DWORD kExtendRight = 0x20000000;
 constexpr int kCrossMarker = 1;
 constexpr int kCircleMarker = 8;
 constexpr int kPointMarker = 128;
-// Dash styles that a wide pen draws only as a geometric pen.
-constexpr int kFirstDashStyle = 1;
-constexpr int kLastDashStyle = 4;
-constexpr int kOverlayPenStyle = -100;
 // The price line keeps this many fill points; samples beyond stay out of the fill.
 constexpr int kPriceFillPoints = 20000;
 constexpr BYTE kFillAlpha = 50;
 
 bool IsSampleValue(double v) {
     return v != kGap && v != kNoValue;
-}
-
-// A pen for a line style: wide dashed styles stay dashed as a geometric pen.
-HPEN MakeLinePen(const ColorProperty& style) {
-    const int penStyle = style.penStyle >= kFirstDashStyle && style.penStyle <= kLastDashStyle
-                             ? static_cast<int>(style.penStyle)
-                             : (style.penStyle == PS_NULL ? PS_NULL : PS_SOLID);
-    const int width = std::max<int>(1, style.width);
-    if (penStyle != PS_SOLID && penStyle != PS_NULL && width > 1) {
-        LOGBRUSH brush{BS_SOLID, style.colour, 0};
-        return ExtCreatePen(PS_GEOMETRIC | static_cast<DWORD>(penStyle), static_cast<DWORD>(width), &brush, 0,
-                            nullptr);
-    }
-    return CreatePen(penStyle, width, style.colour);
 }
 
 } // namespace
@@ -121,23 +103,29 @@ void CUOLinear::DrawFormulaLine(DWORD style, const SlotPos* points, const Formul
     if (dc == nullptr || (style & kNotDrawn) || points == nullptr || values == nullptr || count <= 0)
         return;
     const CRect plot = GetChartRect();
-    CPen line;
-    line.Attach(MakeLinePen(linePen));
-    CPen upPen(PS_SOLID, 1, up);
-    CPen downPen(PS_SOLID, 1, down);
-    CBrush upBrush(up);
-    CBrush downBrush(down);
+    CPen* line = PenFor(linePen.penStyle, linePen.width, linePen.colour);
+    CPen* upPen = PenFor(PS_SOLID, 1, up);
+    CPen* downPen = PenFor(PS_SOLID, 1, down);
+    CBrush* upBrush = BrushFor(up);
+    CBrush* downBrush = BrushFor(down);
     const bool sticks = (style & (kVolumeStick | kColourStick)) != 0;
-    platform::ScopedSelect selectPen(*dc, sticks ? static_cast<HPEN>(upPen) : static_cast<HPEN>(line));
-    platform::ScopedSelect selectBrush(*dc, static_cast<HBRUSH>(upBrush));
+    platform::ScopedSelect selectPen(*dc, static_cast<HPEN>(*(sticks ? upPen : line)));
+    platform::ScopedSelect selectBrush(*dc, static_cast<HBRUSH>(*upBrush));
     const double low = GetRangeMin();
     const double high = GetRangeMax();
     bool havePrevious = false;
     POINT previous{};
     int upState = -1;
+    std::vector<POINT> run;
+    const auto flushRun = [&] {
+        if (run.size() >= 2)
+            dc->Polyline(run.data(), static_cast<int>(run.size()));
+        run.clear();
+    };
     for (int i = 0; i < count; ++i) {
         const double v = values[i].value;
         if (v == kGap) {
+            flushRun();
             havePrevious = false;
             continue;
         }
@@ -153,8 +141,8 @@ void CUOLinear::DrawFormulaLine(DWORD style, const SlotPos* points, const Formul
                                     : v >= 0;
             if (static_cast<int>(rising) != upState) {
                 upState = rising;
-                dc->SelectObject(rising ? &upPen : &downPen);
-                dc->SelectObject(rising ? &upBrush : &downBrush);
+                dc->SelectObject(rising ? upPen : downPen);
+                dc->SelectObject(rising ? upBrush : downBrush);
             }
             if (style & kVolumeStick) {
                 const POINT corner = DataToPointF(left, ValueToPixel(v));
@@ -190,21 +178,24 @@ void CUOLinear::DrawFormulaLine(DWORD style, const SlotPos* points, const Formul
                 dc->LineTo(at.x, previous.y);
                 dc->LineTo(at.x, at.y);
             } else {
-                dc->MoveTo(previous.x, previous.y);
-                dc->LineTo(at.x, at.y);
+                // Plain segments of a run go out as one polyline.
+                if (run.empty())
+                    run.push_back(previous);
+                run.push_back(at);
             }
         }
         previous = at;
         havePrevious = true;
     }
+    flushRun();
     if (style & kZeroLevel) {
-        dc->SelectObject(&line);
+        dc->SelectObject(line);
         const POINT from = DataToPointF(0, ValueToPixel(0));
         dc->MoveTo(from.x, from.y);
         dc->LineTo(plot.right, from.y);
     }
     if ((style & kExtendRight) && havePrevious) {
-        dc->SelectObject(&line);
+        dc->SelectObject(line);
         dc->MoveTo(previous.x, previous.y);
         dc->LineTo(plot.right, previous.y);
     }
@@ -216,9 +207,7 @@ void CUOLinear::DrawPriceLine(DWORD style, const SlotPos* points, const int* pri
     if (dc == nullptr || points == nullptr || prices == nullptr || count <= 0)
         return;
     const CRect plot = GetChartRect();
-    CPen line;
-    line.Attach(MakeLinePen(linePen));
-    platform::ScopedSelect selectPen(*dc, static_cast<HPEN>(line));
+    platform::ScopedSelect selectPen(*dc, static_cast<HPEN>(*PenFor(linePen.penStyle, linePen.width, linePen.colour)));
     const auto offset = [&](int v) {
         return static_cast<double>(static_cast<long long>(static_cast<long double>(plot.Height()) * (v - min) /
                                                           (max - min)));

@@ -1,6 +1,7 @@
 #include "platform/gdi/gdi_objects.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <mutex>
 
@@ -27,7 +28,16 @@ GdiTable& Table() {
 
 } // namespace
 
+namespace {
+std::atomic<unsigned long long> g_objectsCreated{0};
+} // namespace
+
+unsigned long long GdiObjectsCreated() {
+    return g_objectsCreated.load();
+}
+
 HGDIOBJ AddGdiObject(std::shared_ptr<GdiObject> object) {
+    ++g_objectsCreated;
     auto& t = Table();
     std::lock_guard lock(t.mutex);
     size_t index;

@@ -92,6 +92,8 @@ uint32_t ReadDibPixel(const BYTE* row, int x, int bitsPixel, const std::vector<R
 void WriteDibPixel(BYTE* row, int x, int bitsPixel, const std::vector<RGBQUAD>& colors, uint32_t pixel);
 
 HGDIOBJ AddGdiObject(std::shared_ptr<GdiObject> object);
+// How many objects (pens, brushes, fonts, bitmaps, regions, contexts) the process has made so far.
+unsigned long long GdiObjectsCreated();
 std::shared_ptr<GdiObject> FindGdiObject(HGDIOBJ handle);
 template <typename T> std::shared_ptr<T> FindGdi(HGDIOBJ handle) {
     return std::dynamic_pointer_cast<T>(FindGdiObject(handle));

@@ -1,6 +1,5 @@
 // Repainting a K-line chart: candles of 300 (and 100) visible bars with a three-line moving average
-// drawn over them, into a memory picture, with the number of GDI objects each repaint creates (the
-// handle table numbers objects in order, so a pen made before and after a repaint spans them); and
+// drawn over them, into a memory picture, with the number of GDI objects each repaint creates; and
 // the local-extreme search of a fit-all view, which must grow linearly with the bars.
 #include "common/config/user_path.h"
 #include "lmr/chart/drag_obj_manager.h"
@@ -9,6 +8,7 @@
 
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_api.h"
+#include "platform/gdi/gdi_objects.h"
 
 #include <benchmark/benchmark.h>
 
@@ -85,15 +85,10 @@ FormulaEngine& Engine() {
     return *engine;
 }
 
-// Objects created between two probes, the probes' own pen left out.
 int ObjectsCreatedDuring(KLineChartBench& chart) {
-    HGDIOBJ before = CreatePen(PS_SOLID, 1, 0);
+    const unsigned long long before = platform::GdiObjectsCreated();
     chart.Repaint();
-    HGDIOBJ after = CreatePen(PS_SOLID, 1, 0);
-    const auto span = reinterpret_cast<uintptr_t>(after) - reinterpret_cast<uintptr_t>(before) - 1;
-    DeleteObject(before);
-    DeleteObject(after);
-    return static_cast<int>(span);
+    return static_cast<int>(platform::GdiObjectsCreated() - before);
 }
 
 void BM_RepaintKLineChart(benchmark::State& state) {
