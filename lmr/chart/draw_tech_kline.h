@@ -37,6 +37,12 @@ struct MoveHint {
 // What MarkLocalExtremes sums over the bars besides the extremes.
 struct TextPair;
 
+// The marked interval of bars: how many and where it ends (kept as the interval statistics fill it).
+struct IntervalRecord {
+    float count = 0;
+    float endPosition = 0;
+};
+
 struct IntervalStats {
     double volumeSum = 0;
     int index[3] = {-1, -1, -1};
@@ -157,6 +163,7 @@ public:
     int styleChanged = 0;
     int rightBlankBars = 0;
     int overlayScale = 0;
+    IntervalRecord interval;
     // The figures of the pane that move and colour bars together; not owned.
     CDragObjManager* group = nullptr;
 

@@ -69,6 +69,18 @@ public:
     virtual void SetChartType(int /*type*/) {}
     virtual BOOL IsChartType(int /*type*/) const { return FALSE; }
     virtual BOOL IsKLine() const { return FALSE; }
+    // The bar table with the lines' values on the clipboard as tab-separated text: 1 handled (also
+    // when the clipboard could not be had, which is logged), 0 when it refused the text or there are
+    // no bars.
+    virtual int CopyAllToClipboard();
+    // The same for the bars of the figure's selected interval; 0 without one.
+    virtual int CopyRangeToClipboard(CDrawTechKLine* figure);
+    // Command 28719 copies all bars; it needs the program's main frame.
+    virtual int OnCommand(UINT command, int argument);
+
+    // The texts the copies put on the clipboard.
+    CString AllBarsText() const;
+    CString RangeBarsText(const StockDay* bars, int first, int count, int unit, int decimals) const;
 
     int BindFormula(CExpression* formula);
     int BuildLines(const char* name, BYTE kind);

@@ -7,10 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/base/global_memory.h"
 #include "platform/base/profile.h"
+#include "platform/testing/modal_answer.h"
+#include "platform/window/clipboard_api.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <future>
+#include <thread>
 #include <cstring>
 
 using kline_testing::BarSeries;
@@ -181,6 +186,80 @@ TEST(MikeTest, LargePricesDoNotOverflow) {
     mike.Calculate(bars.data(), 0, 30, nullptr, nullptr, 0);
     EXPECT_EQ(mike.GetSeries(CTechAnalysisMIKE::kMR)[25], 900000000 + 200000000);
     EXPECT_EQ(mike.GetSeries(CTechAnalysisMIKE::kWS)[25], 2 * 900000000LL - 1000000000);
+}
+
+} // namespace
+
+namespace {
+
+// The clipboard's text, or empty.
+std::string ClipboardText() {
+    std::string text;
+    if (!OpenClipboard(nullptr))
+        return text;
+    if (HANDLE block = GetClipboardData(CF_TEXT)) {
+        text = static_cast<const char*>(GlobalLock(block));
+        GlobalUnlock(block);
+    }
+    CloseClipboard();
+    return text;
+}
+
+TEST_F(IndicatorTest, CopiesKeepTheExtremesOfTheView) {
+    ASSERT_NE(engine.Register("COPY", "X:CLOSE;"), nullptr) << engine.lastError;
+    BarSeries series(SeededBars(12));
+    CTechAnalysisObj* indicator = Bind("COPY", series);
+    indicator->CalcRange(&figure, 0, 12, 1);
+    platform::testing::ModalAnswers answers;
+    EXPECT_EQ(indicator->CopyAllToClipboard(), 1);
+    const std::string text = ClipboardText();
+    ASSERT_EQ(answers.Requests().size(), 1u);
+    EXPECT_EQ(answers.Requests()[0].text, "数据已复制到剪贴板上！");
+    CString highest;
+    highest.Format("\t%f\t", indicator->GetMaxValue());
+    EXPECT_NE(text.find(static_cast<const char*>(highest)), std::string::npos) << "the visible top is copied";
+    EXPECT_EQ(text.rfind(" 时  间  \tX\t\r\n", 0), 0u);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 13);
+}
+
+TEST_F(IndicatorTest, RangeCopyEndsOnItsLastBar) {
+    ASSERT_NE(engine.Register("COPY", "X:CLOSE;"), nullptr) << engine.lastError;
+    BarSeries series(SeededBars(12));
+    CTechAnalysisObj* indicator = Bind("COPY", series);
+    figure.interval.count = 3;
+    figure.interval.endPosition = 9;
+    platform::testing::ModalAnswers answers;
+    EXPECT_EQ(indicator->CopyRangeToClipboard(&figure), 1);
+    ASSERT_EQ(answers.Requests().size(), 1u);
+    CString expected;
+    expected.Format("已复制%d至%d数据到剪贴板上!", static_cast<int>(series.holder.GetBar(8).date),
+                    static_cast<int>(series.holder.GetBar(10).date));
+    EXPECT_EQ(answers.Requests()[0].text, static_cast<const char*>(expected));
+    figure.interval.count = 0;
+    EXPECT_EQ(indicator->CopyRangeToClipboard(&figure), 0) << "no interval marked";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(IndicatorTest, ABusyClipboardCountsAsHandled) {
+    ASSERT_NE(engine.Register("COPY", "X:CLOSE;"), nullptr) << engine.lastError;
+    BarSeries series(SeededBars(5));
+    CTechAnalysisObj* indicator = Bind("COPY", series);
+    std::promise<void> opened, done;
+    std::thread holder([&] {
+        OpenClipboard(nullptr);
+        opened.set_value();
+        done.get_future().wait();
+        CloseClipboard();
+    });
+    opened.get_future().wait();
+    platform::testing::ModalAnswers answers;
+    EXPECT_EQ(indicator->CopyAllToClipboard(), 1);
+    EXPECT_TRUE(answers.Requests().empty()) << "nothing was copied, so nothing is announced";
+    done.set_value();
+    holder.join();
 }
 
 } // namespace
