@@ -197,6 +197,8 @@ public:
     void DrawOHLCBar(const BarGeometry& bar, const BarPens& pens);
     void DrawVolumeCandle(BarState& state, DWORD volume, const BarGeometry& bar, const BarPens& pens);
     void DrawCloseLineBar(BarState& state, const BarGeometry& bar, const BarPens& pens);
+    // The tower line on a flipped value axis, where a body's top is its lower price.
+    void DrawTowerBarInverted(BarState& state, const BarGeometry& bar, const BarPens& pens);
     void DrawMaxMinMarks(BarState& state, int x, int yHigh, int yLow, const CDispMaxMinValue* low,
                          const CDispMaxMinValue* high);
     // One bar in the colours of the indicators of its figure group that colour bars, else in its

@@ -9,6 +9,7 @@
 
 #include "common/formula/output_line.h"
 #include "platform/gdi/gdi_classes.h"
+#include "platform/gdi/scoped_select.h"
 
 namespace {
 
@@ -42,7 +43,10 @@ void DrawShape(CGraphics& graphics, BarState& state, const BarGeometry& bar, con
         graphics.DrawVolumeCandle(state, 0, bar, pens);
         break;
     case kStyleTower:
-        graphics.DrawTowerBar(state, bar, pens);
+        if (full && state.inverted == 1)
+            graphics.DrawTowerBarInverted(state, bar, pens);
+        else
+            graphics.DrawTowerBar(state, bar, pens);
         break;
     case kStylePointFigure:
         if (full)
@@ -59,6 +63,8 @@ int CGraphics::DrawKLineBar(BarState* state, const StockDay* bar, CDragObjManage
                             const BarGeometry& geometry, const BarPens& pens) {
     if (state == nullptr || bar == nullptr)
         return 0;
+    if (state->inverted == -1)
+        state->inverted = group != nullptr && group->GetCount() > 0 && group->SetInverted(FALSE) ? 1 : 0;
     BarGeometry shape = geometry;
     shape.rising = rising;
     bool plain = true;
@@ -111,4 +117,71 @@ int CGraphics::DrawKLineBar(BarState* state, const StockDay* bar, CDragObjManage
         DrawBarMarkers(geometry.x, m_plotBottom, &markers, bar);
     }
     return 0;
+}
+
+void CGraphics::DrawTowerBarInverted(BarState& state, const BarGeometry& bar, const BarPens& pens) {
+    if (m_dc == nullptr)
+        return;
+    const int left = bar.body.left;
+    const int right = bar.body.right;
+    const int t = bar.body.top;
+    const int b = bar.body.bottom;
+    if (pens.risePen == nullptr || pens.fallPen == nullptr)
+        return;
+    // Selecting the rising pen first puts the context's own pen back at the end.
+    platform::ScopedSelect keepPen(*m_dc, pens.risePen->m_hObject);
+    const auto outline = [&](CPen* pen, int y1, int y2) {
+        m_dc->SelectObject(pen);
+        DrawRectLines(left, y1, right, y2);
+    };
+    if (state.direction == -1) {
+        state.direction = bar.rising ? 1 : 0;
+        state.boxTop = b;
+        state.boxBottom = t;
+    }
+    if (state.direction == 1) {
+        if (bar.rising) {
+            outline(pens.risePen, t, b);
+            state.boxTop = b;
+            state.boxBottom = t;
+        } else if (t > state.boxBottom) {
+            outline(pens.risePen, state.boxTop, t);
+            if (state.boxTop > t)
+                state.boxBottom = t;
+            else
+                state.boxTop = state.boxBottom = b;
+        } else if (t < state.boxBottom) {
+            outline(pens.risePen, state.boxTop, state.boxBottom);
+            outline(pens.fallPen, state.boxBottom - 1, t);
+            state.direction = 0;
+            if (state.boxTop > t) {
+                state.boxTop = state.boxBottom;
+                state.boxBottom = t;
+            } else {
+                state.boxTop = t;
+            }
+        }
+        return;
+    }
+    const auto updateAfterRise = [&] {
+        if (state.boxBottom < b) {
+            state.boxTop = b;
+        } else {
+            state.boxTop = state.boxBottom;
+            state.boxBottom = b;
+        }
+    };
+    if (!bar.rising) {
+        outline(pens.fallPen, t, b);
+        state.boxTop = b;
+        state.boxBottom = t;
+    } else if (b < state.boxTop) {
+        outline(pens.fallPen, b, state.boxBottom);
+        updateAfterRise();
+    } else if (b > state.boxTop) {
+        outline(pens.fallPen, state.boxTop, state.boxBottom);
+        outline(pens.risePen, state.boxTop + 1, b);
+        state.direction = 1;
+        updateAfterRise();
+    }
 }

@@ -187,3 +187,42 @@ TEST_F(BarDispatchTest, PlainBarsKeepTheirColours) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BarDispatchTest, TowerLinesAskTheFlipOncePerWalk) {
+    state.styleId = 28727;
+    colouring.figureType |= CUOMinuteFigure::kInvertedAxis;
+    colouring.GetIndicator()->SetStyle(1);
+    const BarGeometry first = RisingBar();
+    graphics.DrawKLineBar(&state, &bar, &group, TRUE, 0, first, pens);
+    EXPECT_EQ(state.inverted, 1) << "a flipped member flips the walk";
+    main.figureType &= ~CUOMinuteFigure::kInvertedAxis;
+    colouring.figureType &= ~CUOMinuteFigure::kInvertedAxis;
+    graphics.DrawKLineBar(&state, &bar, &group, TRUE, 0, first, pens);
+    EXPECT_EQ(state.inverted, 1) << "asked once: the walk keeps its answer";
+    EXPECT_FALSE(main.figureType & CUOMinuteFigure::kInvertedAxis) << "no second query spread the flip again";
+}
+
+TEST_F(SeriesRendererTest, InvertedTowerOutlinesItsFirstBox) {
+    CPen rise(PS_SOLID, 1, RGB(255, 0, 0));
+    CPen fall(PS_SOLID, 1, RGB(0, 255, 0));
+    const BarPens towerPens{&rise, &fall, nullptr, nullptr};
+    BarState tower;
+    BarGeometry up;
+    up.rising = TRUE;
+    up.body = CRect(10, 20, 16, 60);
+    graphics.DrawTowerBarInverted(tower, up, towerPens);
+    EXPECT_EQ(canvas.At(10, 40), RGB(255, 0, 0));
+    EXPECT_EQ(tower.boxTop, 60);
+    EXPECT_EQ(tower.boxBottom, 20);
+    BarGeometry reversal;
+    reversal.rising = FALSE;
+    reversal.body = CRect(20, 10, 26, 15);
+    graphics.DrawTowerBarInverted(tower, reversal, towerPens);
+    EXPECT_EQ(tower.direction, 0) << "a fall past the box reverses";
+    EXPECT_EQ(canvas.At(20, 40), RGB(255, 0, 0)) << "the old box in the rising pen";
+    EXPECT_EQ(canvas.At(20, 17), RGB(0, 255, 0)) << "the new part in the falling pen";
+}
+
+} // namespace
