@@ -37,6 +37,17 @@ struct MoveHint {
 // What MarkLocalExtremes sums over the bars besides the extremes.
 struct TextPair;
 
+// What a K-line figure asks its pane about the calendar of its bars.
+class KLineCalendar {
+public:
+    virtual ~KLineCalendar() = default;
+    // The first bar at or after index where a calendar unit (week, month, year by period) begins;
+    // below 0 when there is none.
+    virtual int NextCalendarBoundary(int index) = 0;
+    // The same for the pane's chosen time interval.
+    virtual int NextTimeIntervalBoundary(int index) = 0;
+};
+
 // The marked interval of bars: how many and where it ends (kept as the interval statistics fill it).
 struct IntervalRecord {
     float count = 0;
@@ -103,6 +114,10 @@ public:
     // The tip of the marker under the point near bar index: 1 when written.
     int GetMarkerTip(TextPair* tip, int index, int x, int y);
 
+    // Vertical lines where a calendar unit or a time interval begins (with the pane's calendar).
+    void DrawGridColumns(CDC* dc);
+    void DrawTimeIntervalLines(CDC* dc);
+
     // Drawing.
     void Draw(CDC* dc, CUOView* view) override;
     void DrawBars(CDC* dc, int unused, int from, int count, BarState* state);
@@ -164,6 +179,8 @@ public:
     int rightBlankBars = 0;
     int overlayScale = 0;
     IntervalRecord interval;
+    // The pane's calendar of the bars; not owned, null without a pane.
+    KLineCalendar* calendar = nullptr;
     // The figures of the pane that move and colour bars together; not owned.
     CDragObjManager* group = nullptr;
 

@@ -22,6 +22,8 @@ constexpr int kSwingDefault = 25;
 constexpr int kSmallestSwing = 5;
 constexpr DWORD kMarketMask = 0xFFF0;
 constexpr WORD kCloseLineMarkets[] = {0x8700, 0x5650, 0x5660};
+// Settings option: grid columns and time-interval lines at calendar boundaries.
+constexpr DWORD kCalendarLinesOption = 4;
 
 bool IsBarDated(const StockDay& bar) {
     return bar.date != kMissingBarDate && bar.date != 0x80000000u;
@@ -194,8 +196,13 @@ void CDrawTechKLine::Draw(CDC* dc, CUOView* /*view*/) {
         graphics->SetValueRange(0, 0, 0, 0, 1, priceDecimals, 1);
     }
     if (!stacked) {
-        if (showGrid)
+        if (showGrid) {
+            if (IsChartOption(kCalendarLinesOption))
+                DrawGridColumns(dc);
             graphics->DrawGrid();
+        }
+        if (showSeparators && IsChartOption(kCalendarLinesOption))
+            DrawTimeIntervalLines(dc);
         graphics->DrawAxes();
     }
     graphics->DrawBackHook();

@@ -70,3 +70,50 @@ TEST_F(KLineDrawTest, ForeignExchangeBarsDrawAClosePriceLine) {
 }
 
 } // namespace
+
+namespace {
+
+// Boundaries every five bars; the time intervals every seven.
+class EveryFewBars : public KLineCalendar {
+public:
+    int NextCalendarBoundary(int index) override { return (index + 4) / 5 * 5; }
+    int NextTimeIntervalBoundary(int index) override { return (index + 6) / 7 * 7; }
+};
+
+TEST_F(KLineDrawTest, GridColumnsStandTwentyPixelsApartAtLeast) {
+    constexpr COLORREF kColumn = RGB(0, 0, 250);
+    constexpr COLORREF kInterval = RGB(250, 250, 0);
+    FindChartColor("日线图，网格竖线")->colour = kColumn;
+    FindChartColor("日线图，时间间隔线")->colour = kInterval;
+    BarSeries series(SeededBars(80));
+    CDrawTechKLine figure(CRect(0, 0, 300, 200), CRect(), "KLINE", 6, nullptr, nullptr);
+    Show(figure, series);
+    figure.SetFirstVisible(&view, 0, TRUE);
+    EveryFewBars calendar;
+    figure.calendar = &calendar;
+    figure.showSeparators = 1;
+    figure.GetGraphics()->BeginDraw(&canvas.dc);
+    figure.DrawGridColumns(&canvas.dc);
+    figure.DrawTimeIntervalLines(&canvas.dc);
+    figure.GetGraphics()->EndDraw();
+    std::vector<int> columns, intervals;
+    for (int x = 0; x < 300; ++x) {
+        bool column = false, interval = false;
+        for (int y = 20; y < 190; ++y) {
+            column = column || canvas.At(x, y) == kColumn;
+            interval = interval || canvas.At(x, y) == kInterval;
+        }
+        if (column)
+            columns.push_back(x);
+        if (interval)
+            intervals.push_back(x);
+    }
+    ASSERT_GE(columns.size(), 3u);
+    for (size_t i = 1; i < columns.size(); ++i)
+        EXPECT_GE(columns[i] - columns[i - 1], 20);
+    EXPECT_EQ(columns[1] - columns[0], 30) << "boundaries 15 px apart: every other one";
+    ASSERT_GE(intervals.size(), 3u);
+    EXPECT_EQ(intervals[1] - intervals[0], 21) << "time-interval lines are not thinned out";
+}
+
+} // namespace
