@@ -100,6 +100,7 @@ public:
     void SetYDivisions(int n);
     void SetXGridCount(int n) { m_xGrids = n; }
     void SetYGridCount(int n) { m_yGrids = n; }
+    int GetYDivisions() const { return m_yGrids; }
     DWORD HasStyle(DWORD bits) const { return m_style & bits; }
     void AddStyle(DWORD bits) { m_style |= bits; }
     void RemoveStyle(DWORD bits) { m_style &= ~bits; }
@@ -348,6 +349,11 @@ public:
     static BOOL IsValidInt(const int* value);
     static BOOL IsValidFloat(const float* value);
 
+private:
+    SHORT m_selectedId = -1;
+
+public:
+
     // Offsets inside the plot (x from its left, y above its bottom) to pixels; y stays within
     // top + 1 .. bottom - 1.
     POINT DataToPointF(double x, double y) const;
@@ -359,6 +365,28 @@ public:
     void DrawFormulaLine(DWORD style, const SlotPos* points, const FormulaValue* values, int count, int barOffset,
                          const StockDay* bars, float barWidth, const ColorProperty& linePen, COLORREF up,
                          COLORREF down);
+    using CGraphics::DrawLine;
+    // An integer series as a line; zeros and no-value samples are skipped (an average line, named
+    // "均线", keeps samples at the bottom), a gap leaves out the segment after it.
+    void DrawLine(DWORD style, const SlotPos* points, const int* values, int count, double max, double min,
+                  const ColorProperty& linePen);
+    // Bars from the bottom; with prices, a bar below the previous price is drawn in the down colour.
+    void DrawValueBars(DWORD style, const SlotPos* points, const int* prices, const int* values, int count,
+                       double max, double min, COLORREF up, COLORREF down);
+    // Bars from the middle row (the top without rows) by sign; the middle y goes to *middle.
+    void DrawSignedBars(DWORD style, const SlotPos* points, const int* values, int count, int divisor, int* middle,
+                        COLORREF up, COLORREF down);
+    // The candle under the point among bars first .. end - 1 (points[i] is bar first + i), -1 none.
+    int HitTestCandles(DWORD style, POINT point, const SlotPos* points, const StockDay* bars, int first, int end,
+                       int barWidth);
+    // The sample of an output line under the point, -1 none; a hit selects the line's id.
+    int HitTestFormulaLine(DWORD style, POINT point, const SlotPos* points, const FormulaValue* values, int count,
+                           float barWidth, SHORT lineId);
+    // The sign of the close's change against the previous bar (its own close without one).
+    static int CompareClose(const StockDay* previous, const StockDay* current);
+    void SetSelectedId(SHORT id) { m_selectedId = id; }
+    BOOL IsSelectedId(SHORT id) const { return m_selectedId == id; }
+
     // The intraday price line; prices of 0 and the no-value markers are skipped, a gap breaks the
     // line. With fill, the area under it is shaded from the line colour to the paper colour.
     void DrawPriceLine(DWORD style, const SlotPos* points, const int* prices, int count, double max, double min,

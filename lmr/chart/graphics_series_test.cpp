@@ -226,3 +226,53 @@ TEST_F(SeriesRendererTest, InvertedTowerOutlinesItsFirstBox) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SeriesRendererTest, IntegerLinesSkipZerosAndTheSampleAfterAGap) {
+    const std::vector<SlotPos> slots = Slots(6);
+    const std::vector<int> values{10, 20, 0x7FFFFFFF, 30, 40, 0};
+    graphics.DrawLine(0, slots.data(), values.data(), 6, 100, 0, pen);
+    EXPECT_TRUE(InkBetween(12, 28));
+    EXPECT_FALSE(InkBetween(31, 69)) << "no segment reaches the sample after the gap";
+    EXPECT_TRUE(InkBetween(72, 88));
+    EXPECT_FALSE(InkBetween(92, 110)) << "a zero is not drawn";
+    ChartCanvas zeros(200, 100, kPaper);
+    graphics.EndDraw();
+    graphics.BeginDraw(&zeros.dc);
+    const std::vector<int> none(6, 0);
+    graphics.DrawLine(0, slots.data(), none.data(), 6, 100, 0, pen);
+    graphics.EndDraw();
+    graphics.BeginDraw(&canvas.dc);
+    EXPECT_EQ(zeros.InkBox(), CRect()) << "a series of zeros draws nothing";
+}
+
+TEST_F(SeriesRendererTest, SignedBarsHangFromTheTopWithoutRows) {
+    graphics.SetYDivisions(0);
+    const std::vector<SlotPos> slots = Slots(2);
+    const std::vector<int> values{-50, 50};
+    int middle = -1;
+    graphics.DrawSignedBars(0, slots.data(), values.data(), 2, 100, &middle, RGB(255, 0, 0), RGB(0, 255, 0));
+    EXPECT_EQ(middle, 0);
+    EXPECT_EQ(canvas.At(10, 20), RGB(0, 255, 0)) << "a negative bar hangs down from the top";
+    graphics.SetYDivisions(4);
+    graphics.DrawSignedBars(0, slots.data(), values.data(), 2, 100, &middle, RGB(255, 0, 0), RGB(0, 255, 0));
+    EXPECT_EQ(middle, 50);
+}
+
+TEST_F(SeriesRendererTest, HitsFindTheSampleAndSelectTheLine) {
+    const std::vector<SlotPos> slots = Slots(5);
+    const std::vector<FormulaValue> values{10.0, 20.0, 30.0, 40.0, 50.0};
+    EXPECT_EQ(graphics.HitTestFormulaLine(0, POINT{40, 75}, slots.data(), values.data(), 5, 5, 7), 2);
+    EXPECT_TRUE(graphics.IsSelectedId(7));
+    EXPECT_EQ(graphics.HitTestFormulaLine(0x4000, POINT{40, 10}, slots.data(), values.data(), 5, 5, 8), -1);
+    std::vector<StockDay> bars(5);
+    for (int i = 0; i < 5; ++i)
+        bars[static_cast<size_t>(i)] = StockDay{20240102, 40, 60, 20, 50, 0, 1, 0, 0, 0};
+    EXPECT_EQ(graphics.HitTestCandles(0x4000, POINT{50, 50}, slots.data(), bars.data(), 0, 5, 6), 2);
+    EXPECT_TRUE(graphics.IsSelectedId(7)) << "style 0x4000 keeps the selection";
+    EXPECT_EQ(graphics.HitTestCandles(0, POINT{50, 95}, slots.data(), bars.data(), 0, 5, 6), -1);
+    EXPECT_EQ(CUOLinear::CompareClose(&bars[0], &bars[1]), 0);
+}
+
+} // namespace
