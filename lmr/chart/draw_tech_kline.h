@@ -125,6 +125,9 @@ public:
     // One indicator line over the visible slots.
     void DrawSeries(LONG drawFlags, CDC* dc, double min, double max, const FormulaValue* series, int first,
                     int count, const ColorProperty& style);
+    // The sample of a series (or a candle) under the point among bars first .. first + count - 1.
+    int HitTestSeries(int x, int y, DWORD flags, const FormulaValue* series, int first, int count, SHORT lineId);
+    int HitTestBars(int x, int y, int first, int count, DWORD flags);
     int GetPriceRange(int from, int to, int* low) const;
     void MarkLocalExtremes(int from, int to, CDispMaxMinValue* lowest, CDispMaxMinValue* highest,
                            IntervalStats* stats);

@@ -310,3 +310,27 @@ void CDrawTechKLine::DrawTitle(CDC* dc, int offset) {
     graphics->EndDraw();
     lastCursorIndex = cursorIndex;
 }
+
+int CDrawTechKLine::HitTestSeries(int x, int y, DWORD flags, const FormulaValue* series, int first, int count,
+                                  SHORT lineId) {
+    const int firstSlot = first - firstVisible - rightBlankBars;
+    if (series == nullptr || slotX.empty() || firstSlot < 0 || count <= 0)
+        return -1;
+    count = std::min(count, static_cast<int>(slotX.size()) - 1 - firstSlot);
+    auto* linear = static_cast<CUOLinear*>(graphics.get());
+    graphics->SetValueRange(valueMin, valueMax, -1, -1, -1, -1, -1);
+    const int hit = linear->HitTestFormulaLine(flags, POINT{x, y}, slotX.data() + firstSlot, series + first, count,
+                                               bodyWidth, lineId);
+    return hit == -1 ? -1 : first + hit;
+}
+
+int CDrawTechKLine::HitTestBars(int x, int y, int first, int count, DWORD flags) {
+    const int firstSlot = first - firstVisible - rightBlankBars;
+    if (bars == nullptr || slotX.empty() || firstSlot < 0 || count <= 0)
+        return -1;
+    count = std::min(count, static_cast<int>(slotX.size()) - 1 - firstSlot);
+    auto* linear = static_cast<CUOLinear*>(graphics.get());
+    graphics->SetValueRange(valueMin, valueMax, -1, -1, -1, -1, -1);
+    return linear->HitTestCandles(flags, POINT{x, y}, slotX.data() + firstSlot, bars, first, first + count,
+                                  static_cast<int>(bodyWidth));
+}

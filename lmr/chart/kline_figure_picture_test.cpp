@@ -198,3 +198,34 @@ TEST_F(KLinePictureTest, ScaleAndTitleTextsAreWritten) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(KLinePictureTest, TheMouseFindsCandlesAndLines) {
+    const StockDay* bars = series.holder.GetBars();
+    const int first = main.firstVisible;
+    const int count = main.GetVisibleEnd() - first;
+    const int bar = FindBar(main, [&](int i) {
+        return std::abs(main.ValueToY(bars[i].open) - main.ValueToY(bars[i].close)) >= 6;
+    });
+    ASSERT_GE(bar, 0);
+    const int middle = (main.ValueToY(bars[bar].open) + main.ValueToY(bars[bar].close)) / 2;
+    EXPECT_EQ(main.GetIndicator()->HitTest(&main, BarX(main, bar), middle, first, count, 0, nullptr), bar);
+    // A level stretch of DIFF, away from the other lines: a segment is tested along its box's diagonal.
+    const auto diffY = [&](int i) { return macd.ValueToY(static_cast<int>(LineValue(macd, 0, i))); };
+    const int diffBar = FindBar(macd, [&](int i) {
+        return std::abs(diffY(i) - diffY(i - 1)) <= 1 && std::abs(diffY(i) - diffY(i + 1)) <= 1 &&
+               std::abs(diffY(i) - macd.ValueToY(static_cast<int>(LineValue(macd, 1, i)))) > 4 &&
+               std::abs(diffY(i) - macd.ValueToY(static_cast<int>(LineValue(macd, 2, i)))) > 4 &&
+               std::abs(diffY(i) - macd.ValueToY(0)) > 4;
+    });
+    ASSERT_GE(diffBar, 0);
+    CLineProperty* line = nullptr;
+    const int y = macd.ValueToY(static_cast<int>(LineValue(macd, 0, diffBar)));
+    EXPECT_EQ(macd.GetIndicator()->HitTest(&macd, BarX(macd, diffBar), y, macd.firstVisible,
+                                           macd.GetVisibleEnd() - macd.firstVisible, 0x4000, &line),
+              diffBar);
+    EXPECT_EQ(line, macd.GetIndicator()->GetLineProperty(0));
+}
+
+} // namespace

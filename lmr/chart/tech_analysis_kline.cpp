@@ -133,3 +133,11 @@ int CTechAnalysisMIKE::Calculate(const StockDay* bars, int first, int end, int*,
     }
     return kSeriesCount;
 }
+
+int CTechAnalysisKLine::HitTest(CDrawTechKLine* figure, int x, int y, int first, int count, DWORD flags,
+                                CLineProperty** hitLine) {
+    if (figure == nullptr || !IsValidRange(first, first + count))
+        return -1;
+    const int bar = figure->HitTestBars(x, y, first, count, flags);
+    return bar != -1 ? bar : CTechAnalysisObj::HitTest(figure, x, y, first, count, flags, hitLine);
+}

@@ -25,6 +25,9 @@ public:
     void SetChartType(int type) override;
     BOOL IsChartType(int type) const override;
     BOOL IsKLine() const override { return TRUE; }
+    // The bars first, then the lines.
+    int HitTest(CDrawTechKLine* figure, int x, int y, int first, int count, DWORD flags,
+                CLineProperty** hitLine) override;
 
     CDispMaxMinValue m_lowBar{-1, -1.0};
     CDispMaxMinValue m_highBar{-1, -1.0};

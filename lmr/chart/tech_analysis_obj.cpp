@@ -360,3 +360,25 @@ CString CTechAnalysisObj::FormatParamText(CExpression* formula) {
     }
     return out;
 }
+
+int CTechAnalysisObj::HitTest(CDrawTechKLine* figure, int x, int y, int first, int count, DWORD flags,
+                              CLineProperty** hitLine) {
+    constexpr DWORD kReportLine = 0x4000;
+    constexpr DWORD kOnOtherScale = 0x40000;
+    if (figure == nullptr || !IsValidRange(first, first + count) || m_maxValue == m_minValue)
+        return -1;
+    for (INT_PTR i = 0; i < m_lines.GetSize(); ++i) {
+        CLineProperty* line = m_lines[i];
+        if (line->series == nullptr || !line->TestDrawFlag(indicator::kDrawn))
+            continue;
+        const DWORD lineFlags =
+            flags | static_cast<DWORD>(line->drawFlags) | (HasStyle(kUndrawnKinds) ? kOnOtherScale : 0);
+        const int hit = figure->HitTestSeries(x, y, lineFlags, line->series, first, count, static_cast<SHORT>(i));
+        if (hit != -1) {
+            if ((flags & kReportLine) && hitLine != nullptr)
+                *hitLine = line;
+            return hit;
+        }
+    }
+    return -1;
+}

@@ -69,6 +69,10 @@ public:
     virtual void SetChartType(int /*type*/) {}
     virtual BOOL IsChartType(int /*type*/) const { return FALSE; }
     virtual BOOL IsKLine() const { return FALSE; }
+    // The sample of a drawn line under (x, y) among bars first .. first + count - 1, -1 none; with
+    // flags 0x4000 *hitLine receives the line.
+    virtual int HitTest(CDrawTechKLine* figure, int x, int y, int first, int count, DWORD flags,
+                        CLineProperty** hitLine);
     // The bar table with the lines' values on the clipboard as tab-separated text: 1 handled (also
     // when the clipboard could not be had, which is logged), 0 when it refused the text or there are
     // no bars.
