@@ -18,6 +18,7 @@ class CImageListEx;
 class CPen;
 class CLineProperty;
 class CTechAnalysisObj;
+struct CToptextType;
 struct ColorProperty;
 struct FormulaValue;
 struct IndicatorLineDef;
@@ -213,6 +214,15 @@ public:
     // returns the x where the texts end.
     int DrawIndicator(CTechAnalysisObj* indicator, const IndicatorLineDef& formula,
                       const CArray<CLineProperty*, CLineProperty*>* lines, int index, int decimals, int xOffset);
+    // The pane's coloured items in the title strip, left to right while they fit; the end x.
+    int DrawTopTexts(const std::vector<CToptextType>& items);
+    // The same for a list of items, with arrow marks and a blue box for items with both flags.
+    int DrawTitleItems(std::initializer_list<const CToptextType*> items);
+    // The top cell of the value-axis area where the title icons start (kind 1 draws, 2 tests).
+    CRect GetAxisTopRect(int kind) const;
+    void DrawTitleIcons(int flags);
+    // The flag of the title icon under the point, -1 none.
+    int HitTestTitleIcons(int x, int y, int flags) const;
     // The title strip above the plot, from the owner figure's layout.
     void SetTitleStrip(int top, int bottom) {
         m_titleTop = top;
