@@ -257,3 +257,63 @@ TEST_F(KLineFigureTest, NarrowRangesStillSpreadOverTheBaseFigure) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(KLineFigureTest, CursorMovesTheWindowOnlyWhenItLeavesIt) {
+    BarSeries series(SeededBars(200));
+    Figure f(400);
+    f.figure.SetStockData(&series.holder);
+    f.figure.SetData(series.Update(0), &f.view, FALSE, -1);
+    f.figure.SetFirstVisible(&f.view, 0, TRUE);
+    f.figure.MoveCursorTo(-1, &f.view, nullptr);
+    EXPECT_EQ(f.figure.cursorIndex, -1);
+    EXPECT_EQ(f.figure.firstVisible, 0);
+    f.figure.MoveCursorTo(199, &f.view, nullptr);
+    EXPECT_EQ(f.figure.firstVisible + f.figure.visibleCount - 1, 199) << "the last bar is the last in view";
+    f.figure.MoveCursorTo(10, &f.view, nullptr);
+    EXPECT_EQ(f.figure.firstVisible, 10) << "the cursor bar becomes the first drawn";
+}
+
+TEST_F(KLineFigureTest, PointsLeftOfTheFirstSlotTruncateTowardZero) {
+    BarSeries series(SeededBars(200));
+    Figure f(400);
+    f.figure.SetStockData(&series.holder);
+    f.figure.SetData(series.Update(0), &f.view, FALSE, -1);
+    f.figure.SetFirstVisible(&f.view, 50, TRUE);
+    const int x0 = static_cast<int>(f.figure.slotX[0].x);
+    const int half = static_cast<int>(f.figure.barWidth / 2);
+    EXPECT_EQ(f.figure.IndexAtPoint(POINT{x0, 50}, FALSE), 50);
+    EXPECT_EQ(f.figure.IndexAtPoint(POINT{x0 - half, 50}, FALSE), 50);
+    EXPECT_EQ(f.figure.IndexAtPoint(POINT{x0 - half - 2, 50}, FALSE), 49);
+}
+
+TEST_F(KLineFigureTest, ADojiIsHitOnOnePixelRow) {
+    std::vector<StockDay> bars = SeededBars(50);
+    bars[45].open = bars[45].close;
+    BarSeries series(bars);
+    Figure f(400);
+    f.figure.SetStockData(&series.holder);
+    f.figure.SetData(series.Update(0), &f.view, FALSE, -1);
+    const int x = static_cast<int>(f.figure.GetBarX(45));
+    const int y = f.figure.ValueToY(bars[45].close);
+    EXPECT_EQ(f.figure.HitTestBar(x, y, FALSE), 45);
+    EXPECT_EQ(f.figure.HitTestBar(x, y + 1, FALSE), -1);
+    EXPECT_EQ(f.figure.HitTestBar(x, f.figure.chartRect.top + 1, TRUE), 45) << "the whole slot";
+}
+
+TEST_F(KLineFigureTest, PagingRunsTheCursorThroughTheWindow) {
+    BarSeries series(SeededBars(200));
+    Figure f(400);
+    f.figure.SetStockData(&series.holder);
+    f.figure.SetData(series.Update(0), &f.view, FALSE, -1);
+    f.figure.SetFirstVisible(&f.view, 50, TRUE);
+    EXPECT_EQ(f.figure.PageCursor(0, TRUE), 0) << "nothing to reset";
+    f.figure.PageCursor(1, FALSE);
+    EXPECT_EQ(f.figure.firstVisible, 50 + f.figure.visibleCount + 1);
+    EXPECT_EQ(f.figure.shiftBars, 1 - f.figure.visibleCount);
+    EXPECT_EQ(f.figure.PageCursor(0, TRUE), 1);
+    EXPECT_EQ(f.figure.firstVisible, 200 - f.figure.visibleCount) << "a reset shows the end";
+}
+
+} // namespace
