@@ -42,6 +42,8 @@ struct BarState {
     int direction = -1;
     int boxTop = 0;
     int boxBottom = 0;
+    // Whether the pane's value axes are flipped, asked once per walk: -1 not yet asked.
+    int inverted = -1;
     CPen* stylePen = nullptr;
 };
 

@@ -5,6 +5,10 @@
 
 #include <vector>
 
+class CDrawTechKLine;
+struct IndicatorLineDef;
+struct MoveHint;
+
 class CDragObjManager : public CUOBase {
 public:
     static constexpr WORD kGroupFlag = 0x04;
@@ -31,7 +35,25 @@ public:
     void RedrawWith(CUOBase* object);
     const std::vector<DWORD>& GetMemberIds() const { return m_memberIds; }
 
+    // Operations on the member figures.
+    void SetGraphicsStyle(DWORD bits);
+    void ClearGraphicsStyle(DWORD bits);
+    // Kind 2 sets the scale type to value, 1 adds value's style bits, -1 removes them.
+    void ApplyScale(int kind, DWORD value);
+    void Scroll(CUOView* view, int amount, const MoveHint* hint);
+    // The id of the member figure whose indicator uses the formula (by name and kind when not exact),
+    // else -1.
+    int FindByExpression(const IndicatorLineDef& formula, BOOL exact) const;
+    int FindByIndicatorFlag(DWORD flag) const;
+    void BringMembersToFront();
+    // The value-axis flip; volume-type figures never flip.
+    void ToggleInverted();
+    void ToggleInvertedOf(DWORD id);
+    BOOL SetInverted(BOOL all);
+
 private:
+    template <class Visit> void ForEachFigure(Visit visit) const;
+
     std::vector<DWORD> m_memberIds;
 };
 

@@ -3,15 +3,27 @@
 // axis areas are, which value range the vertical scale shows and how values become pixels.
 #include "lmr/chart/bar_state.h"
 #include "lmr/chart/chart_entries.h"
+#include "platform/base/carray.h"
 #include "platform/base/cstring.h"
 #include "platform/base/geometry_classes.h"
 #include "platform/base/win_types.h"
 
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
+class CBrush;
+class CDragObjManager;
 class CImageListEx;
+class CPen;
+class CLineProperty;
+class CTechAnalysisObj;
+struct CToptextType;
 struct ColorProperty;
+struct FormulaValue;
+struct IndicatorLineDef;
+struct SlotPos;
+struct StockDay;
 struct LOGFONT;
 class CArchive;
 class CDC;
@@ -89,6 +101,7 @@ public:
     void SetYDivisions(int n);
     void SetXGridCount(int n) { m_xGrids = n; }
     void SetYGridCount(int n) { m_yGrids = n; }
+    int GetYDivisions() const { return m_yGrids; }
     DWORD HasStyle(DWORD bits) const { return m_style & bits; }
     void AddStyle(DWORD bits) { m_style |= bits; }
     void RemoveStyle(DWORD bits) { m_style &= ~bits; }
@@ -106,6 +119,8 @@ public:
     CRect GetAxisRect(DWORD side) const;
     int GetMinExtent() const { return m_minExtent; }
     double GetBaseValue() const { return m_baseValue; }
+    double GetRangeMin() const { return m_rangeMin; }
+    double GetRangeMax() const { return m_rangeMax; }
     int GetValueUnit() const { return m_valueUnit; }
     int GetValueDecimals() const { return m_valueDecimals; }
 
@@ -152,6 +167,12 @@ public:
     void FillShaded(int left, int top, int right, int bottom, ColorProperty* entry, int flags);
     static void CopyLineStyle(ColorProperty* to, const ColorProperty* from);
 
+    // Pens and brushes kept by style and colour, so a repaint makes each at most once whatever the
+    // number of bars. A wide dashed style becomes a geometric pen. Valid until the next call that
+    // finds the cache full.
+    CPen* PenFor(int style, int width, COLORREF colour);
+    CBrush* BrushFor(COLORREF colour);
+
     // Grid, axis lines and value scales.
     virtual void DrawGrid();
     void DrawAxes();
@@ -166,6 +187,7 @@ public:
     virtual void DrawRightScalePercent();
     void AddLevel(double v) { m_levels.push_back(v); }
     void ClearLevels() { m_levels.clear(); }
+    const std::vector<double>& GetLevels() const { return m_levels; }
     BOOL IsInFirstGroup() const;
     void GetScaleTimeText(int value, CString& out, int last);
     int MeasureTopLabel(CDC* dc, int packed);
@@ -177,8 +199,36 @@ public:
     void DrawOHLCBar(const BarGeometry& bar, const BarPens& pens);
     void DrawVolumeCandle(BarState& state, DWORD volume, const BarGeometry& bar, const BarPens& pens);
     void DrawCloseLineBar(BarState& state, const BarGeometry& bar, const BarPens& pens);
+    // The tower line on a flipped value axis, where a body's top is its lower price.
+    void DrawTowerBarInverted(BarState& state, const BarGeometry& bar, const BarPens& pens);
     void DrawMaxMinMarks(BarState& state, int x, int yHigh, int yLow, const CDispMaxMinValue* low,
                          const CDispMaxMinValue* high);
+    // One bar in the colours of the indicators of its figure group that colour bars, else in its
+    // own, in the shape of the walk's style.
+    int DrawKLineBar(BarState* state, const StockDay* bar, CDragObjManager* group, BOOL rising, int barIndex,
+                     const BarGeometry& geometry, const BarPens& pens);
+    // The markers the bar carries (news; else trading signals, hints, memos, ex-rights) around
+    // markerRect (body left, yHigh, body right, yLow), which the signal pictures move.
+    void DrawBarMarkers(int x, int plotBottom, CRect* markerRect, const StockDay* bar);
+    // The title of an indicator: name, parameters and the value of every drawn line at the bar;
+    // returns the x where the texts end.
+    int DrawIndicator(CTechAnalysisObj* indicator, const IndicatorLineDef& formula,
+                      const CArray<CLineProperty*, CLineProperty*>* lines, int index, int decimals, int xOffset);
+    // The pane's coloured items in the title strip, left to right while they fit; the end x.
+    int DrawTopTexts(const std::vector<CToptextType>& items);
+    // The same for a list of items, with arrow marks and a blue box for items with both flags.
+    int DrawTitleItems(std::initializer_list<const CToptextType*> items);
+    // The top cell of the value-axis area where the title icons start (kind 1 draws, 2 tests).
+    CRect GetAxisTopRect(int kind) const;
+    void DrawTitleIcons(int flags);
+    // The flag of the title icon under the point, -1 none.
+    int HitTestTitleIcons(int x, int y, int flags) const;
+    // The title strip above the plot, from the owner figure's layout.
+    void SetTitleStrip(int top, int bottom) {
+        m_titleTop = top;
+        m_titleBottom = bottom;
+    }
+    CRect GetTitleRect() const;
 
     // The selected title of the figure. Kind 0 also clears the selection of every other figure of
     // the pane, so that at most one shows a selected title; kind 3 only stores; kind 2 does nothing;
@@ -285,6 +335,18 @@ private:
     BYTE m_tickLen[4] = {3, 3, 3, 4};
     int m_xTicksPerGrid = 5, m_yTicksPerGrid = 5;
     std::vector<CGraphics*>* m_figureList = nullptr;
+    int m_titleTop = 0;
+    int m_titleBottom = 0;
+    struct PenKey {
+        int style;
+        int width;
+        COLORREF colour;
+    };
+    std::vector<std::pair<PenKey, std::shared_ptr<CPen>>> m_pens;
+    std::vector<std::pair<COLORREF, std::shared_ptr<CBrush>>> m_brushes;
+    // The last trading-signal point and its serial (-1 none), joined to the next signal's.
+    POINT m_pickPoint{0, 0};
+    int m_pickSerial = -1;
 };
 
 // The linear-scale coordinate system every figure owns.
@@ -296,6 +358,49 @@ public:
     static int HasGradientOption();
     static BOOL IsValidInt(const int* value);
     static BOOL IsValidFloat(const float* value);
+
+private:
+    SHORT m_selectedId = -1;
+
+public:
+
+    // Offsets inside the plot (x from its left, y above its bottom) to pixels; y stays within
+    // top + 1 .. bottom - 1.
+    POINT DataToPointF(double x, double y) const;
+    // Candles of bars first .. first + count - 1 at the slot positions (slot 0 is bar first).
+    void DrawCandles(BarState& state, CDragObjManager* group, const SlotPos* points, const StockDay* bars,
+                     int first, int count, int bodyWidth, const BarPens& pens, const CDispMaxMinValue* lowMarks,
+                     int lowCount, const CDispMaxMinValue* highMarks, int highCount);
+    // One output line of an indicator: values[i] stands at points[i]; barOffset + i is its bar.
+    void DrawFormulaLine(DWORD style, const SlotPos* points, const FormulaValue* values, int count, int barOffset,
+                         const StockDay* bars, float barWidth, const ColorProperty& linePen, COLORREF up,
+                         COLORREF down);
+    using CGraphics::DrawLine;
+    // An integer series as a line; zeros and no-value samples are skipped (an average line, named
+    // "均线", keeps samples at the bottom), a gap leaves out the segment after it.
+    void DrawLine(DWORD style, const SlotPos* points, const int* values, int count, double max, double min,
+                  const ColorProperty& linePen);
+    // Bars from the bottom; with prices, a bar below the previous price is drawn in the down colour.
+    void DrawValueBars(DWORD style, const SlotPos* points, const int* prices, const int* values, int count,
+                       double max, double min, COLORREF up, COLORREF down);
+    // Bars from the middle row (the top without rows) by sign; the middle y goes to *middle.
+    void DrawSignedBars(DWORD style, const SlotPos* points, const int* values, int count, int divisor, int* middle,
+                        COLORREF up, COLORREF down);
+    // The candle under the point among bars first .. end - 1 (points[i] is bar first + i), -1 none.
+    int HitTestCandles(DWORD style, POINT point, const SlotPos* points, const StockDay* bars, int first, int end,
+                       int barWidth);
+    // The sample of an output line under the point, -1 none; a hit selects the line's id.
+    int HitTestFormulaLine(DWORD style, POINT point, const SlotPos* points, const FormulaValue* values, int count,
+                           float barWidth, SHORT lineId);
+    // The sign of the close's change against the previous bar (its own close without one).
+    static int CompareClose(const StockDay* previous, const StockDay* current);
+    void SetSelectedId(SHORT id) { m_selectedId = id; }
+    BOOL IsSelectedId(SHORT id) const { return m_selectedId == id; }
+
+    // The intraday price line; prices of 0 and the no-value markers are skipped, a gap breaks the
+    // line. With fill, the area under it is shaded from the line colour to the paper colour.
+    void DrawPriceLine(DWORD style, const SlotPos* points, const int* prices, int count, double max, double min,
+                       const ColorProperty& linePen, BOOL fill, COLORREF paper);
 };
 
 // Whether values are present: 0x7FFFFFFF (the formula engine's missing value) and 0x80000000 (an

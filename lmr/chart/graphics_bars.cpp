@@ -217,8 +217,10 @@ void CGraphics::DrawMaxMinMarks(BarState& state, int x, int yHigh, int yLow, con
     const BOOL highlight = IsChartOption(kHighlightMarksOption);
     const ColorProperty* background = FindChartColor("背景");
     const COLORREF paper = background != nullptr ? background->colour : RGB(0, 0, 0);
-    ScopedPen pen(*m_dc, background != nullptr ? EntryPenStyle(*background) : PS_SOLID,
-                  background != nullptr ? background->width : 1, InverseColor(paper));
+    platform::ScopedSelect pen(*m_dc, static_cast<HPEN>(*PenFor(background != nullptr ? EntryPenStyle(*background)
+                                                                                         : PS_SOLID,
+                                                                 background != nullptr ? background->width : 1,
+                                                                 InverseColor(paper))));
     if (low != nullptr)
         DrawMaxMinMark(*low, x, yLow, FALSE, highlight, state);
     if (high != nullptr)

@@ -7,6 +7,7 @@
 #include "lmr/chart/scoped_drawing.h"
 #include "lmr/settings/public_data.h"
 
+#include "platform/gdi/argb_image.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_classes.h"
 #include "platform/gdi/text_api.h"
@@ -35,11 +36,31 @@ void DrawPixelRow(CDC& dc, int x1, int y1, int x2, int y2, int step, COLORREF co
     const long long first = alongX ? clip.left : clip.top;
     if (from < first)
         from += (first - from + step - 1) / step * step;
-    for (long long at = from; at < end; at += step) {
-        if (alongX)
-            dc.SetPixel(static_cast<int>(at), y1, colour);
-        else
-            dc.SetPixel(x1, static_cast<int>(at), colour);
+    if (end <= from)
+        return;
+    // The dots go on in two copies of one strip: the first clears them, the second ORs their
+    // colour in, so the pixels between them stay as they are.
+    const int length = static_cast<int>(end - from);
+    const int width = alongX ? length : 1;
+    const int height = alongX ? 1 : length;
+    platform::ArgbImage clear(width, height, 0xFFFFFFFFu);
+    platform::ArgbImage dots(width, height, 0xFF000000u);
+    const uint32_t ink = 0xFF000000u | GetRValue(colour) << 16 | GetGValue(colour) << 8 | GetBValue(colour);
+    for (int at = 0; at < length; at += step) {
+        clear.pixels[static_cast<size_t>(at)] = 0xFF000000u;
+        dots.pixels[static_cast<size_t>(at)] = ink;
+    }
+    CDC memory;
+    if (!memory.CreateCompatibleDC(&dc))
+        return;
+    const int x = alongX ? static_cast<int>(from) : x1;
+    const int y = alongX ? y1 : static_cast<int>(from);
+    for (const auto& [strip, rop] : {std::pair{&clear, SRCAND}, std::pair{&dots, SRCPAINT}}) {
+        CBitmap bitmap;
+        bitmap.Attach(platform::CreateBitmapFromImage(*strip));
+        CBitmap* previous = memory.SelectObject(&bitmap);
+        dc.BitBlt(x, y, width, height, &memory, 0, 0, rop);
+        memory.SelectObject(previous);
     }
 }
 
@@ -207,11 +228,9 @@ void CGraphics::DrawDisc(int x, int y, int r) {
 void CGraphics::DrawRectLines(int left, int top, int right, int bottom) {
     if (m_dc == nullptr)
         return;
-    m_dc->MoveTo(left, top);
-    m_dc->LineTo(right, top);
-    m_dc->LineTo(right, bottom);
-    m_dc->LineTo(left, bottom);
-    m_dc->LineTo(left, top);
+    // One closed polyline draws the same pixels as four joined lines, in one pass.
+    const POINT corners[] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}};
+    m_dc->Polyline(corners, 5);
 }
 
 void CGraphics::DrawFrame(ColorProperty* entry, int inset) {

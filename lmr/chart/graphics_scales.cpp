@@ -8,6 +8,8 @@
 #include "lmr/chart/scoped_drawing.h"
 #include "lmr/chart/value_scale.h"
 
+#include "common/formula/output_line.h"
+
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/text_api.h"
 

@@ -111,9 +111,16 @@ Stroke StrokePath(DeviceContext& d, const std::vector<POINT>& path, bool closed)
             centres.insert(centres.end(), line.begin(), line.end());
         }
         centres.push_back(closed ? path.front() : path.back());
-        for (const POINT& c : centres)
+        // A geometric dashed pen stretches its pattern with its width (a third of it per pixel step).
+        const auto& pattern = d.state.pen->Geometric() ? DashPattern(d.state.pen->Style()) : DashPattern(PS_SOLID);
+        for (const POINT& c : centres) {
+            const bool dash = pattern.empty() || DashOn(pattern, d.stylePosition * 3 / width);
+            ++d.stylePosition;
+            if (!dash)
+                continue;
             for (const POINT& o : disc)
                 on.push_back(POINT{c.x + o.x, c.y + o.y});
+        }
     }
     out.dashes = PixelsRegion(std::move(on));
     out.gaps = Region::Combine(PixelsRegion(std::move(off)), out.dashes, RGN_DIFF);
@@ -433,22 +440,35 @@ BOOL DrawFocusRect(HDC dc, const RECT* rect) {
     return TRUE;
 }
 
+namespace {
+
+// Paints one pixel of the surface; false outside it. The device point lands in *device.
+bool PaintPixel(DeviceContext& d, int x, int y, COLORREF color, POINT* device) {
+    *device = d.ToDevice(POINT{x, y});
+    uint32_t before;
+    if (!d.ReadPixel(device->x, device->y, &before))
+        return false;
+    d.PaintSolid(Region(RECT{device->x, device->y, device->x + 1, device->y + 1}), color, R2_COPYPEN);
+    return true;
+}
+
+} // namespace
+
 COLORREF SetPixel(HDC dc, int x, int y, COLORREF color) {
     auto d = FindDC(dc);
-    if (!d)
+    POINT p{};
+    if (!d || !PaintPixel(*d, x, y, color, &p))
         return CLR_INVALID;
-    const POINT p = d->ToDevice(POINT{x, y});
-    uint32_t before;
-    if (!d->ReadPixel(p.x, p.y, &before))
-        return CLR_INVALID;
-    d->PaintSolid(Region(RECT{p.x, p.y, p.x + 1, p.y + 1}), color, R2_COPYPEN);
     uint32_t after = 0;
     d->ReadPixel(p.x, p.y, &after);
     return PixelToColor(after);
 }
 
+// Without reading back the colour the pixel got: the dotted rows of charts set thousands.
 BOOL SetPixelV(HDC dc, int x, int y, COLORREF color) {
-    return SetPixel(dc, x, y, color) != CLR_INVALID;
+    auto d = FindDC(dc);
+    POINT p{};
+    return d && PaintPixel(*d, x, y, color, &p);
 }
 
 COLORREF GetPixel(HDC dc, int x, int y) {

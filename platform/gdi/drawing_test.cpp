@@ -310,3 +310,39 @@ TEST(Drawing, FillRectTakesASystemColourIndexInPlaceOfABrush) {
 }
 
 } // namespace
+
+namespace {
+
+// How many pixels of row y between x0 and x1 have the colour.
+int InkOnRow(HDC dc, int y, int x0, int x1, COLORREF colour) {
+    int n = 0;
+    for (int x = x0; x < x1; ++x)
+        n += GetPixel(dc, x, y) == colour;
+    return n;
+}
+
+TEST(Drawing, GeometricDashedPensKeepTheirDashesWhenWide) {
+    const COLORREF ink = RGB(0, 0, 0);
+    LOGBRUSH brush{BS_SOLID, ink, 0};
+    for (const bool geometric : {true, false}) {
+        Canvas c(120, 10);
+        HPEN pen = geometric ? ExtCreatePen(PS_GEOMETRIC | PS_DASH, 3, &brush, 0, nullptr) : CreatePen(PS_DASH, 3, ink);
+        ASSERT_NE(pen, nullptr);
+        HGDIOBJ old = SelectObject(c.dc, pen);
+        MoveToEx(c.dc, 5, 5, nullptr);
+        LineTo(c.dc, 115, 5);
+        SelectObject(c.dc, old);
+        DeleteObject(pen);
+        const int ink5 = InkOnRow(c.dc, 5, 5, 115, ink);
+        if (geometric) {
+            EXPECT_GT(ink5, 60);
+            EXPECT_LT(ink5, 105) << "gaps between the dashes";
+        } else {
+            EXPECT_GE(ink5, 110) << "a wide cosmetic pen draws solid";
+        }
+    }
+    LOGBRUSH hatched{BS_HATCHED, ink, 0};
+    EXPECT_EQ(ExtCreatePen(PS_GEOMETRIC | PS_DASH, 3, &hatched, 0, nullptr), nullptr) << "only solid brushes";
+}
+
+} // namespace

@@ -65,6 +65,9 @@
 #define PS_NULL 5
 #define PS_INSIDEFRAME 6
 #define PS_STYLE_MASK 0x0000000F
+#define PS_COSMETIC 0x00000000
+#define PS_GEOMETRIC 0x00010000
+#define PS_TYPE_MASK 0x000F0000
 
 // Brushes.
 #define BS_SOLID 0

@@ -1,6 +1,7 @@
 #include "platform/gdi/gdi_objects.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <mutex>
 
@@ -27,7 +28,16 @@ GdiTable& Table() {
 
 } // namespace
 
+namespace {
+std::atomic<unsigned long long> g_objectsCreated{0};
+} // namespace
+
+unsigned long long GdiObjectsCreated() {
+    return g_objectsCreated.load();
+}
+
 HGDIOBJ AddGdiObject(std::shared_ptr<GdiObject> object) {
+    ++g_objectsCreated;
     auto& t = Table();
     std::lock_guard lock(t.mutex);
     size_t index;
@@ -310,6 +320,12 @@ HPEN CreatePenIndirect(const LOGPEN* log) {
 HPEN CreatePen(int style, int width, COLORREF color) {
     const LOGPEN log{static_cast<UINT>(style), POINT{width, 0}, color};
     return CreatePenIndirect(&log);
+}
+
+HPEN ExtCreatePen(DWORD style, DWORD width, const LOGBRUSH* brush, DWORD styleCount, const DWORD* styles) {
+    if (!brush || brush->lbStyle != BS_SOLID || styleCount != 0 || styles != nullptr)
+        return nullptr;
+    return CreatePen(static_cast<int>(style), static_cast<int>(width), brush->lbColor);
 }
 
 HBRUSH CreateBrushIndirect(const LOGBRUSH* log) {

@@ -23,6 +23,8 @@ struct PenObject : GdiObject {
     int Type() const override { return OBJ_PEN; }
     LOGPEN log{};
     int Style() const { return static_cast<int>(log.lopnStyle & PS_STYLE_MASK); }
+    // A geometric pen keeps its dash pattern at any width; a wide cosmetic pen draws solid.
+    bool Geometric() const { return (log.lopnStyle & PS_TYPE_MASK) == PS_GEOMETRIC; }
 };
 
 class BitmapObject;
@@ -90,6 +92,8 @@ uint32_t ReadDibPixel(const BYTE* row, int x, int bitsPixel, const std::vector<R
 void WriteDibPixel(BYTE* row, int x, int bitsPixel, const std::vector<RGBQUAD>& colors, uint32_t pixel);
 
 HGDIOBJ AddGdiObject(std::shared_ptr<GdiObject> object);
+// How many objects (pens, brushes, fonts, bitmaps, regions, contexts) the process has made so far.
+unsigned long long GdiObjectsCreated();
 std::shared_ptr<GdiObject> FindGdiObject(HGDIOBJ handle);
 template <typename T> std::shared_ptr<T> FindGdi(HGDIOBJ handle) {
     return std::dynamic_pointer_cast<T>(FindGdiObject(handle));
@@ -103,6 +107,9 @@ void RemoveGdiObject(HGDIOBJ handle);
 // The object functions of the drawing interface.
 HPEN CreatePen(int style, int width, COLORREF color);
 HPEN CreatePenIndirect(const LOGPEN* log);
+// A pen of the brush's colour; with PS_GEOMETRIC a wide pen keeps the dash style. Only solid
+// brushes are taken, and no user style.
+HPEN ExtCreatePen(DWORD style, DWORD width, const LOGBRUSH* brush, DWORD styleCount, const DWORD* styles);
 HBRUSH CreateSolidBrush(COLORREF color);
 HBRUSH CreateHatchBrush(int hatch, COLORREF color);
 HBRUSH CreatePatternBrush(HBITMAP bitmap);

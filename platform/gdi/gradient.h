@@ -28,3 +28,12 @@ struct GRADIENT_RECT {
 // (GRADIENT_FILL_RECT_V). Right and bottom edges are left out, as for FillRect.
 BOOL GradientFill(HDC dc, const TRIVERTEX* vertices, ULONG vertexCount, const void* mesh, ULONG count,
                   ULONG mode);
+
+namespace platform {
+
+// Shades a polygon (alternate fill) with a vertical ramp from `from` at row `top` to `to` at row
+// `bottom`, mixed over what is drawn with the weight alpha / 255.
+void FillPolygonGradient(HDC dc, const POINT* points, int count, int top, int bottom, COLORREF from, COLORREF to,
+                         BYTE alpha);
+
+} // namespace platform

@@ -69,3 +69,20 @@ TEST(Gradient, RefusesBadIndicesAndUnknownModes) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Gradient, PolygonShadeRunsDownAndMixesOverThePaper) {
+    Canvas c(20, 20, RGB(0, 0, 0));
+    const POINT triangle[] = {{0, 0}, {19, 0}, {0, 19}};
+    platform::FillPolygonGradient(c.dc, triangle, 3, 0, 20, RGB(255, 0, 0), RGB(0, 0, 255), 255);
+    EXPECT_EQ(GetPixel(c.dc, 2, 0), RGB(255, 0, 0)) << "full weight: the ramp's first colour at the top";
+    EXPECT_EQ(GetPixel(c.dc, 1, 10), RGB(127, 0, 127));
+    EXPECT_EQ(GetPixel(c.dc, 18, 18), RGB(0, 0, 0)) << "outside the polygon nothing changes";
+    Canvas half(4, 4, RGB(0, 0, 0));
+    const POINT square[] = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
+    platform::FillPolygonGradient(half.dc, square, 4, 0, 4, RGB(200, 200, 200), RGB(200, 200, 200), 50);
+    EXPECT_EQ(GetPixel(half.dc, 1, 1), RGB(39, 39, 39)) << "alpha 50 of 255 over black";
+}
+
+} // namespace

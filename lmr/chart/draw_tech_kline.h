@@ -1,0 +1,205 @@
+#pragma once
+// The K-line and indicator figure: a window of a bar series that belongs to the pane, one bound
+// indicator whose output lines it draws, the zoom (bar and body width), the cursor bar and the
+// marks of local highs and lows. Every figure of the chart panes derives from it.
+#include "lmr/chart/bar_state.h"
+#include "lmr/chart/uo_minute_figure.h"
+
+#include "common/stock/bar_records.h"
+
+#include <memory>
+#include <vector>
+
+class CDragObjManager;
+class CExpression;
+class CTechAnalysisObj;
+class CUODataSource;
+class OverlayStockData;
+
+// The record with which the pane hands a series to its figures.
+struct SeriesUpdate {
+    // The K-line answer type: the pane's own current series after an answer or a relayout.
+    static constexpr SHORT kKLineAnswer = 0x0A01;
+
+    SHORT kind = 0;
+    int count = 0;
+    int start = 0;
+    StockDay* bars = nullptr;
+    void* source = nullptr;
+    int sourceParam = 0;
+};
+
+// The one-byte move hint passed with moves; 255 is no kind.
+struct MoveHint {
+    BYTE kind = 255;
+};
+
+// What MarkLocalExtremes sums over the bars besides the extremes.
+struct TextPair;
+
+// What a K-line figure asks its pane about the calendar of its bars.
+class KLineCalendar {
+public:
+    virtual ~KLineCalendar() = default;
+    // The first bar at or after index where a calendar unit (week, month, year by period) begins;
+    // below 0 when there is none.
+    virtual int NextCalendarBoundary(int index) = 0;
+    // The same for the pane's chosen time interval.
+    virtual int NextTimeIntervalBoundary(int index) = 0;
+};
+
+// The marked interval of bars: how many and where it ends (kept as the interval statistics fill it).
+struct IntervalRecord {
+    float count = 0;
+    float endPosition = 0;
+};
+
+struct IntervalStats {
+    double volumeSum = 0;
+    int index[3] = {-1, -1, -1};
+    double value[2] = {0, 0};
+};
+
+class CDrawTechKLine : public CUOMinuteFigure {
+public:
+    // The two zoom tables: bar widths in pixels by step.
+    static constexpr int kStepsA = 24;
+    static constexpr int kStepsB = 17;
+    static const float kZoomTableA[kStepsA];
+    static const float kZoomTableB[kStepsB];
+    static constexpr float kFitAll = 0.01f;
+    // Draw styles of the K-line indicator.
+    static constexpr int kCandles = 28724;
+    static constexpr int kCloseLine = 28725;
+    // Same-length deliveries recompute the indicator at most this often.
+    static constexpr DWORD kRecalcInterval = 3000;
+
+    CDrawTechKLine();
+    // A moving-cost figure: two empty rectangles, no indicator.
+    explicit CDrawTechKLine(int unused);
+    CDrawTechKLine(const RECT& rect, const RECT& margins, const char* name, int zoomStep,
+                   CDrawTechKLine* sourceFigure, CExpression* expression);
+    // Mode -1 makes a time-trend figure.
+    CDrawTechKLine(const RECT& rect, const RECT& margins, int mode, int zoomStep);
+    ~CDrawTechKLine() override;
+
+    // Layout, zoom and window.
+    int SetZoom(int step, CUOView* view, CDrawTechKLine* sourceFigure, int trendCount);
+    int CanZoom(int step, int direction);
+    void RecalcLayout(int mode) override;
+    void SetFirstVisible(CUOView* view, int first, BOOL forced);
+    void MoveView(CUOView* view, int amount, const MoveHint* hint);
+    int PageCursor(int step, BOOL reset);
+
+    // Coordinates.
+    double GetBarX(int index) const;
+    double GetSlotX(int index) override;
+    int ValueToY(int value) const;
+    POINT DataToPoint(const CDoublePoint& point) override;
+    int IndexAtPoint(POINT point, BOOL exact) override;
+    int HitTestBar(int x, int y, BOOL wholeSlot);
+    void MoveCursorTo(int index, CUOView* view, CDC* dc);
+    void ShiftValueRange(int pixels);
+
+    // Series, indicator binding and dates.
+    void SetData(const SeriesUpdate& update, CUOView* view, BOOL keepCursor, int cursor);
+    int SetIndicator(CTechAnalysisObj* indicator, int unused, CUOView* previousView);
+    void SetDataCount(int count) override;
+    int GetBarDate(int index, DWORD* date) override;
+    int FindBarByDate(DWORD date, int* index) override;
+    BOOL SetRect(const RECT& rect, CUOView* view) override;
+    CTechAnalysisObj* GetIndicator() override { return indicator.get(); }
+    BOOL HasKLineIndicator() override;
+
+    // The tip of the marker under the point near bar index: 1 when written.
+    int GetMarkerTip(TextPair* tip, int index, int x, int y);
+
+    // Vertical lines where a calendar unit or a time interval begins (with the pane's calendar).
+    void DrawGridColumns(CDC* dc);
+    void DrawTimeIntervalLines(CDC* dc);
+
+    // Drawing.
+    void Draw(CDC* dc, CUOView* view) override;
+    void DrawBars(CDC* dc, int unused, int from, int count, BarState* state);
+    void DrawTitle(CDC* dc, int offset);
+    // One indicator line over the visible slots.
+    void DrawSeries(LONG drawFlags, CDC* dc, double min, double max, const FormulaValue* series, int first,
+                    int count, const ColorProperty& style);
+    // The sample of a series (or a candle) under the point among bars first .. first + count - 1.
+    int HitTestSeries(int x, int y, DWORD flags, const FormulaValue* series, int first, int count, SHORT lineId);
+    int HitTestBars(int x, int y, int first, int count, DWORD flags);
+    int GetPriceRange(int from, int to, int* low) const;
+    void MarkLocalExtremes(int from, int to, CDispMaxMinValue* lowest, CDispMaxMinValue* highest,
+                           IntervalStats* stats);
+    double GetVisibleMin();
+    double GetVisibleMax();
+    double GetIndicatorMin();
+    double GetIndicatorMax();
+    double GetBaseValue() const;
+
+    // The pane's data holder and the engine's data source the indicator computes over.
+    void SetStockData(OverlayStockData* holder) { stockData = holder; }
+    void SetDataSource(CUODataSource* source) { dataSource = source; }
+    CUODataSource* GetDataSource() const;
+    const StockDay* GetBars() const { return bars; }
+    int GetFirstVisible() const { return firstVisible; }
+    int GetVisibleEnd() const;
+    float GetBarWidth() const { return barWidth; }
+    float GetBodyWidth() const { return bodyWidth; }
+    const std::vector<std::unique_ptr<CDispMaxMinValue>>& GetLocalHighs() const { return localHighs; }
+    const std::vector<std::unique_ptr<CDispMaxMinValue>>& GetLocalLows() const { return localLows; }
+
+    // Fields, in the figure's own order.
+    int buttonsWidth = 0;
+    StockDay* bars = nullptr;
+    std::unique_ptr<CTechAnalysisObj> indicator;
+    int firstVisible = 0;
+    float barWidth = 0;
+    float bodyWidth = 0;
+    int savedFirst = -1;
+    int savedFromEnd = -1;
+    int titleOffset = 0;
+    int shiftBars = 0;
+    OverlayStockData* stockData = nullptr;
+    BYTE layoutFrozen = 0;
+    ULONGLONG lastCalcTime = 0;
+    int dayCount = 0;
+    int locateMode = -1;
+    int locateDate = 0;
+    BYTE axisPressed = 0;
+    double fixedMin = 0;
+    double fixedMax = 0;
+    BYTE showGrid = 1;
+    int showSeparators = 0;
+    int centreDate = 0;
+    int centreRequest = 0;
+    int centreIndex = -1;
+    int keepFromEnd = 0;
+    POINT hoverPoint{0, 0};
+    std::vector<std::unique_ptr<CDispMaxMinValue>> localHighs;
+    std::vector<std::unique_ptr<CDispMaxMinValue>> localLows;
+    int styleChanged = 0;
+    int rightBlankBars = 0;
+    int overlayScale = 0;
+    IntervalRecord interval;
+    // The pane's calendar of the bars; not owned, null without a pane.
+    KLineCalendar* calendar = nullptr;
+    // The figures of the pane that move and colour bars together; not owned.
+    CDragObjManager* group = nullptr;
+
+private:
+    void Init(const char* name, int zoomStep, CDrawTechKLine* sourceFigure, CExpression* expression);
+    int BarTotal() const;
+    // The indicator's range over the window into valueMin and valueMax; the top is kept a whole
+    // number of units above the bottom and scaleStep follows.
+    void TakeIndicatorRange(int from, int to);
+    void LayoutSlots(const CRect& area);
+    void LayoutRows(const CRect& area);
+    void FollowWindow(int mode, int viewEnd);
+    BOOL IsCutStyle(DWORD mask) const;
+    // The visible member of the group drawn before this figure, or null.
+    const CDrawTechKLine* GroupNeighbourBefore() const;
+    void Redraw(CUOView* view);
+
+    CUODataSource* dataSource = nullptr;
+};

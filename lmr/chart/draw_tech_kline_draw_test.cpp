@@ -1,0 +1,119 @@
+#include "lmr/chart/draw_tech_kline.h"
+
+#include "lmr/chart/graphics_test_support.h"
+#include "lmr/chart/kline_figure_test_support.h"
+#include "lmr/chart/tech_analysis_obj.h"
+#include "lmr/chart/uo_view_test_support.h"
+
+#include <gtest/gtest.h>
+
+using kline_testing::BarSeries;
+using kline_testing::FormulaEngine;
+using kline_testing::SeededBars;
+
+namespace {
+
+constexpr COLORREF kPriceLine = RGB(255, 255, 0);
+constexpr COLORREF kBodyFill = RGB(200, 40, 40);
+
+class KLineDrawTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PrepareChartSettings();
+        FindChartColor("分时图, 价格线")->colour = kPriceLine;
+        FindChartColor("上涨填充(阳线)")->colour = kBodyFill;
+        FindChartColor("下跌填充(阴线)")->colour = kBodyFill;
+    }
+    // A figure over the bars, laid out and shown from the first bar.
+    void Show(CDrawTechKLine& figure, BarSeries& series) {
+        figure.figureType |= CUOMinuteFigure::kKeepAxisAreas;
+        figure.SetView(&view);
+        figure.SetStockData(&series.holder);
+        figure.SetDataSource(series.source.get());
+        figure.SetData(series.Update(0), &view, FALSE, -1);
+    }
+
+    RecordingUOView view;
+    ChartCanvas canvas{300, 200, RGB(0, 0, 0)};
+};
+
+TEST_F(KLineDrawTest, MacdBelowZeroKeepsZeroAsItsTop) {
+    FormulaEngine engine;
+    ASSERT_NE(engine.Register("MACD", "X:0-CLOSE;"), nullptr) << engine.lastError;
+    ASSERT_NE(engine.Register("OTHER", "X:0-CLOSE;"), nullptr) << engine.lastError;
+    BarSeries series(SeededBars(40));
+    for (const char* name : {"MACD", "OTHER"}) {
+        CDrawTechKLine figure(CRect(0, 0, 300, 200), CRect(), name, 8, nullptr, nullptr);
+        Show(figure, series);
+        figure.Draw(&canvas.dc, &view);
+        if (CString(name) == "MACD")
+            EXPECT_EQ(figure.valueMax, 0);
+        else
+            EXPECT_LT(figure.valueMax, 0);
+    }
+}
+
+TEST_F(KLineDrawTest, ForeignExchangeBarsDrawAClosePriceLine) {
+    const CodeInfo code{0x8701, {'E', 'U', 'R', 'U', 'S', 'D'}};
+    BarSeries series(SeededBars(40));
+    series.holder.SetCode(&code);
+    CDrawTechKLine figure(CRect(0, 0, 300, 200), CRect(), "KLINE", 8, nullptr, nullptr);
+    Show(figure, series);
+    figure.Draw(&canvas.dc, &view);
+    EXPECT_GT(canvas.CountColour(kPriceLine), 50) << "the close line";
+    EXPECT_EQ(canvas.CountColour(kBodyFill), 0) << "no candle bodies";
+    ChartCanvas candles(300, 200, RGB(0, 0, 0));
+    const CodeInfo stock{0x1101, {'6', '0', '0', '0', '0', '0'}};
+    series.holder.SetCode(&stock);
+    figure.Draw(&candles.dc, &view);
+    EXPECT_GT(candles.CountColour(kBodyFill), 50);
+}
+
+} // namespace
+
+namespace {
+
+// Boundaries every five bars; the time intervals every seven.
+class EveryFewBars : public KLineCalendar {
+public:
+    int NextCalendarBoundary(int index) override { return (index + 4) / 5 * 5; }
+    int NextTimeIntervalBoundary(int index) override { return (index + 6) / 7 * 7; }
+};
+
+TEST_F(KLineDrawTest, GridColumnsStandTwentyPixelsApartAtLeast) {
+    constexpr COLORREF kColumn = RGB(0, 0, 250);
+    constexpr COLORREF kInterval = RGB(250, 250, 0);
+    FindChartColor("日线图，网格竖线")->colour = kColumn;
+    FindChartColor("日线图，时间间隔线")->colour = kInterval;
+    BarSeries series(SeededBars(80));
+    CDrawTechKLine figure(CRect(0, 0, 300, 200), CRect(), "KLINE", 6, nullptr, nullptr);
+    Show(figure, series);
+    figure.SetFirstVisible(&view, 0, TRUE);
+    EveryFewBars calendar;
+    figure.calendar = &calendar;
+    figure.showSeparators = 1;
+    figure.GetGraphics()->BeginDraw(&canvas.dc);
+    figure.DrawGridColumns(&canvas.dc);
+    figure.DrawTimeIntervalLines(&canvas.dc);
+    figure.GetGraphics()->EndDraw();
+    std::vector<int> columns, intervals;
+    for (int x = 0; x < 300; ++x) {
+        bool column = false, interval = false;
+        for (int y = 20; y < 190; ++y) {
+            column = column || canvas.At(x, y) == kColumn;
+            interval = interval || canvas.At(x, y) == kInterval;
+        }
+        if (column)
+            columns.push_back(x);
+        if (interval)
+            intervals.push_back(x);
+    }
+    ASSERT_GE(columns.size(), 3u);
+    for (size_t i = 1; i < columns.size(); ++i)
+        EXPECT_GE(columns[i] - columns[i - 1], 20);
+    EXPECT_EQ(columns[1] - columns[0], 30) << "boundaries 15 px apart: every other one";
+    ASSERT_GE(intervals.size(), 3u);
+    EXPECT_EQ(intervals[1] - intervals[0], 21) << "time-interval lines are not thinned out";
+}
+
+} // namespace

@@ -1,0 +1,251 @@
+// The series renderers of the linear coordinate system: candles through the bar dispatch, the
+// output lines of indicators in their drawing styles, and the intraday price line. Renderers work in
+// offsets inside the plot (x from its left, y above its bottom) and map them with DataToPointF.
+#include "lmr/chart/graphics.h"
+
+#include "lmr/chart/drag_obj_manager.h"
+#include "lmr/chart/draw_tech_kline.h"
+#include "lmr/chart/scoped_drawing.h"
+#include "lmr/chart/tech_analysis_obj.h"
+
+#include "common/formula/formula_value.h"
+#include "common/formula/output_line.h"
+#include "platform/gdi/cdc.h"
+#include "platform/gdi/gdi_classes.h"
+#include "platform/gdi/gradient.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr double kGap = 2147483647.0;
+constexpr double kNoValue = -2147483648.0;
+// Drawing styles of an output line.
+constexpr DWORD kStick = 0x1;
+constexpr DWORD kColourStick = 0x2;
+constexpr DWORD kVolumeStick = 0x4;
+constexpr DWORD kLineStick = 0x8;
+constexpr DWORD kCrossDot = 0x10;
+constexpr DWORD kCircleDot = 0x20;
+constexpr DWORD kPointDot = 0x40;
+constexpr DWORD kBarBox = 0x200;
+constexpr DWORD kZeroLevel = 0x1000;
+constexpr DWORD kStepBox = 0x8000;
+constexpr DWORD kNotDrawn = 0x10000;
+constexpr DWORD kExtendRight = 0x20000000;
+constexpr int kCrossMarker = 1;
+constexpr int kCircleMarker = 8;
+constexpr int kPointMarker = 128;
+// The price line keeps this many fill points; samples beyond stay out of the fill.
+constexpr int kPriceFillPoints = 20000;
+constexpr BYTE kFillAlpha = 50;
+
+bool IsSampleValue(double v) {
+    return v != kGap && v != kNoValue;
+}
+
+} // namespace
+
+POINT CUOLinear::DataToPointF(double x, double y) const {
+    POINT out{};
+    DataToPoint(&out, x, y);
+    return out;
+}
+
+void CUOLinear::DrawCandles(BarState& state, CDragObjManager* group, const SlotPos* points, const StockDay* bars,
+                            int first, int count, int bodyWidth, const BarPens& pens,
+                            const CDispMaxMinValue* lowMarks, int lowCount, const CDispMaxMinValue* highMarks,
+                            int highCount) {
+    CDC* dc = GetDC();
+    if (dc == nullptr || points == nullptr || bars == nullptr || count <= 0 || first < 0)
+        return;
+    const CRect plot = GetChartRect();
+    CRect previous;
+    for (int i = 0; i < count; ++i) {
+        const StockDay& bar = bars[first + i];
+        const double sx = points[i].x;
+        if (!IsSampleValue(sx) || !IsSampleValue(bar.close))
+            continue;
+        const double xo = sx - plot.left;
+        BarGeometry geometry;
+        const POINT high = DataToPointF(xo, ValueToPixel(bar.high));
+        const POINT low = DataToPointF(xo, ValueToPixel(bar.low));
+        const POINT open = DataToPointF(xo - bodyWidth / 2, ValueToPixel(bar.open));
+        const POINT close = DataToPointF(xo + bodyWidth / 2, ValueToPixel(bar.close));
+        geometry.x = DataToPointF(xo, 0).x;
+        geometry.yHigh = high.y;
+        geometry.yLow = low.y;
+        geometry.rising = bar.close > bar.open;
+        geometry.body = CRect(open.x, open.y, close.x, close.y);
+        geometry.body.NormalizeRect();
+        if (geometry.body == previous && i > 0)
+            continue;
+        previous = geometry.body;
+        DrawKLineBar(&state, &bar, group, geometry.rising, first + i, geometry, pens);
+        const CDispMaxMinValue* lowMark = nullptr;
+        const CDispMaxMinValue* highMark = nullptr;
+        for (int k = 0; k < lowCount; ++k)
+            if (lowMarks[k].index == first + i)
+                lowMark = &lowMarks[k];
+        for (int k = 0; k < highCount; ++k)
+            if (highMarks[k].index == first + i)
+                highMark = &highMarks[k];
+        if (lowMark != nullptr || highMark != nullptr)
+            DrawMaxMinMarks(state, geometry.x, geometry.yHigh, geometry.yLow, lowMark, highMark);
+    }
+}
+
+void CUOLinear::DrawFormulaLine(DWORD style, const SlotPos* points, const FormulaValue* values, int count,
+                                int barOffset, const StockDay* bars, float barWidth, const ColorProperty& linePen,
+                                COLORREF up, COLORREF down) {
+    CDC* dc = GetDC();
+    if (dc == nullptr || (style & kNotDrawn) || points == nullptr || values == nullptr || count <= 0)
+        return;
+    const CRect plot = GetChartRect();
+    CPen* line = PenFor(linePen.penStyle, linePen.width, linePen.colour);
+    CPen* upPen = PenFor(PS_SOLID, 1, up);
+    CPen* downPen = PenFor(PS_SOLID, 1, down);
+    CBrush* upBrush = BrushFor(up);
+    CBrush* downBrush = BrushFor(down);
+    const bool sticks = (style & (kVolumeStick | kColourStick)) != 0;
+    platform::ScopedSelect selectPen(*dc, static_cast<HPEN>(*(sticks ? upPen : line)));
+    platform::ScopedSelect selectBrush(*dc, static_cast<HBRUSH>(*upBrush));
+    const double low = GetRangeMin();
+    const double high = GetRangeMax();
+    bool havePrevious = false;
+    POINT previous{};
+    int upState = -1;
+    std::vector<POINT> run;
+    const auto flushRun = [&] {
+        if (run.size() >= 2)
+            dc->Polyline(run.data(), static_cast<int>(run.size()));
+        run.clear();
+    };
+    for (int i = 0; i < count; ++i) {
+        const double v = values[i].value;
+        if (v == kGap) {
+            flushRun();
+            havePrevious = false;
+            continue;
+        }
+        if (!IsSampleValue(v) || v < std::min(low, high) || v > std::max(low, high) || !IsSampleValue(points[i].x))
+            continue;
+        const double xo = points[i].x - plot.left;
+        const int left = static_cast<int>(xo - barWidth / 2);
+        const POINT at = DataToPointF(xo, ValueToPixel(v));
+        const POINT zero = DataToPointF(xo, ValueToPixel(0));
+        if (sticks) {
+            const bool rising = (style & kVolumeStick)
+                                    ? (bars != nullptr && bars[barOffset + i].close >= bars[barOffset + i].open)
+                                    : v >= 0;
+            if (static_cast<int>(rising) != upState) {
+                upState = rising;
+                dc->SelectObject(rising ? upPen : downPen);
+                dc->SelectObject(rising ? upBrush : downBrush);
+            }
+            if (style & kVolumeStick) {
+                const POINT corner = DataToPointF(left, ValueToPixel(v));
+                const POINT base = DataToPointF(left + barWidth, ValueToPixel(0) + 1);
+                CRect box(corner.x, corner.y, base.x, base.y);
+                box.NormalizeRect();
+                if (box.Height() == 0) {
+                    dc->MoveTo(box.left, box.top - 1);
+                    dc->LineTo(box.right, box.top - 1);
+                } else {
+                    dc->Rectangle(&box);
+                }
+            } else {
+                dc->MoveTo(at.x, zero.y);
+                dc->LineTo(at.x, at.y);
+            }
+        } else if (style & (kStick | kLineStick)) {
+            dc->MoveTo(at.x, zero.y);
+            dc->LineTo(at.x, at.y);
+            if ((style & kLineStick) && havePrevious) {
+                dc->MoveTo(previous.x, previous.y);
+                dc->LineTo(at.x, at.y);
+            }
+        } else if (havePrevious) {
+            if (style & kCrossDot)
+                DrawMarker(previous.x, previous.y, kCrossMarker, 4, CString());
+            else if (style & kCircleDot)
+                DrawMarker(previous.x, previous.y, kCircleMarker, static_cast<int>(barWidth), CString());
+            else if (style & kPointDot)
+                DrawMarker(previous.x, previous.y, kPointMarker, 1, CString());
+            else if (style & kStepBox) {
+                dc->MoveTo(previous.x, previous.y);
+                dc->LineTo(at.x, previous.y);
+                dc->LineTo(at.x, at.y);
+            } else {
+                // Plain segments of a run go out as one polyline.
+                if (run.empty())
+                    run.push_back(previous);
+                run.push_back(at);
+            }
+        }
+        previous = at;
+        havePrevious = true;
+    }
+    flushRun();
+    if (style & kZeroLevel) {
+        dc->SelectObject(line);
+        const POINT from = DataToPointF(0, ValueToPixel(0));
+        dc->MoveTo(from.x, from.y);
+        dc->LineTo(plot.right, from.y);
+    }
+    if ((style & kExtendRight) && havePrevious) {
+        dc->SelectObject(line);
+        dc->MoveTo(previous.x, previous.y);
+        dc->LineTo(plot.right, previous.y);
+    }
+}
+
+void CUOLinear::DrawPriceLine(DWORD style, const SlotPos* points, const int* prices, int count, double max,
+                              double min, const ColorProperty& linePen, BOOL fill, COLORREF paper) {
+    CDC* dc = GetDC();
+    if (dc == nullptr || points == nullptr || prices == nullptr || count <= 0)
+        return;
+    const CRect plot = GetChartRect();
+    platform::ScopedSelect selectPen(*dc, static_cast<HPEN>(*PenFor(linePen.penStyle, linePen.width, linePen.colour)));
+    const auto offset = [&](int v) {
+        return static_cast<double>(static_cast<long long>(static_cast<long double>(plot.Height()) * (v - min) /
+                                                          (max - min)));
+    };
+    std::vector<POINT> outline;
+    outline.reserve(static_cast<size_t>(std::min(count, kPriceFillPoints)) + 2);
+    int highest = plot.bottom;
+    bool started = false;
+    POINT last{};
+    for (int i = 0; i < count; ++i) {
+        const int v = prices[i];
+        if (v == static_cast<int>(kGap)) {
+            started = false;
+            continue;
+        }
+        if (max == min)
+            break;
+        if (v == 0 || !IsSampleValue(v) || !IsSampleValue(points[i].x))
+            continue;
+        const POINT at = DataToPointF(points[i].x - plot.left, offset(v));
+        if (started) {
+            dc->LineTo(at.x, at.y);
+        } else {
+            dc->MoveTo(at.x, at.y);
+            started = true;
+        }
+        last = at;
+        highest = std::min<int>(highest, at.y);
+        // The fill keeps a bounded number of points; later samples still draw the line.
+        if (static_cast<int>(outline.size()) < kPriceFillPoints)
+            outline.push_back(at);
+    }
+    if ((style & kExtendRight) && started)
+        dc->LineTo(plot.right, last.y);
+    if (!fill || outline.size() < 2)
+        return;
+    outline.insert(outline.begin(), POINT{outline.front().x, plot.bottom});
+    outline.push_back(POINT{outline.back().x, plot.bottom});
+    platform::FillPolygonGradient(*dc, outline.data(), static_cast<int>(outline.size()), highest, plot.bottom,
+                                  linePen.colour, paper, kFillAlpha);
+}

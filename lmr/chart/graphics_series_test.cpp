@@ -1,0 +1,278 @@
+#include "lmr/chart/graphics.h"
+
+#include "lmr/chart/drag_obj_manager.h"
+#include "lmr/chart/draw_tech_kline.h"
+#include "lmr/chart/graphics_test_support.h"
+#include "lmr/chart/kline_figure_test_support.h"
+#include "lmr/chart/tech_analysis_obj.h"
+
+#include "common/formula/formula_value.h"
+#include "platform/gdi/gdi_classes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr COLORREF kPaper = RGB(255, 255, 255);
+constexpr COLORREF kInk = RGB(0, 0, 255);
+
+// A coordinate system over a 200 x 100 plot at (0, 0), one logical unit per pixel, bound to a canvas.
+class SeriesRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PrepareChartSettings();
+        graphics.RemoveStyle(0xFFFFFFFF);
+        graphics.CalcAxisMargins(nullptr, 0, nullptr);
+        graphics.SetLogicalRange(0, 0, 200, 100);
+        graphics.SetDrawRect(CRect(0, 0, 200, 100));
+        graphics.SetValueRange(0, 100, 0, 0, 1, 0, 1);
+        graphics.BeginDraw(&canvas.dc);
+    }
+    void TearDown() override { graphics.EndDraw(); }
+
+    std::vector<SlotPos> Slots(int n, float step = 20) {
+        std::vector<SlotPos> slots;
+        for (int i = 0; i < n; ++i)
+            slots.push_back(SlotPos{10 + i * step, i});
+        return slots;
+    }
+    bool InkBetween(int x0, int x1) {
+        for (int x = x0; x < x1; ++x)
+            for (int y = 0; y < 100; ++y)
+                if (!canvas.IsPaper(x, y))
+                    return true;
+        return false;
+    }
+
+    kline_testing::FormulaEngine engine;
+    ChartCanvas canvas{200, 100, kPaper};
+    CUOLinear graphics;
+    ColorProperty pen{kInk, 1, PS_SOLID};
+};
+
+TEST_F(SeriesRendererTest, MappedPointsStayInsideThePlot) {
+    EXPECT_EQ(graphics.DataToPointF(0, 1e6).y, 1);
+    EXPECT_EQ(graphics.DataToPointF(0, -1e6).y, 99);
+    EXPECT_EQ(graphics.DataToPointF(50, 30).y, 70);
+}
+
+TEST_F(SeriesRendererTest, AGapLeavesOutTheSegmentAfterIt) {
+    const std::vector<SlotPos> slots = Slots(5);
+    const std::vector<FormulaValue> values{10.0, 20.0, FormulaValue(), 30.0, 40.0};
+    graphics.DrawFormulaLine(0, slots.data(), values.data(), 5, 0, nullptr, 5, pen, kInk, kInk);
+    EXPECT_TRUE(InkBetween(12, 28));
+    EXPECT_FALSE(InkBetween(31, 69)) << "nothing reaches the sample after the gap";
+    EXPECT_TRUE(InkBetween(72, 88));
+}
+
+TEST_F(SeriesRendererTest, ColourSticksHangFromZeroByTheirSign) {
+    graphics.SetValueRange(-50, 50, 0, 0, 1, 0, 1);
+    const std::vector<SlotPos> slots = Slots(2);
+    const std::vector<FormulaValue> values{30.0, -30.0};
+    graphics.DrawFormulaLine(0x2, slots.data(), values.data(), 2, 0, nullptr, 5, pen, RGB(255, 0, 0),
+                             RGB(0, 255, 0));
+    EXPECT_EQ(canvas.At(10, 35), RGB(255, 0, 0)) << "a positive stick rises in the up colour";
+    EXPECT_EQ(canvas.At(30, 65), RGB(0, 255, 0)) << "a negative stick falls in the down colour";
+    EXPECT_TRUE(canvas.IsPaper(10, 65));
+}
+
+TEST_F(SeriesRendererTest, EqualBoundsStopThePriceLine) {
+    const std::vector<SlotPos> slots = Slots(3);
+    const std::vector<int> prices{10, 20, 30};
+    graphics.DrawPriceLine(0, slots.data(), prices.data(), 3, 50, 50, pen, TRUE, kPaper);
+    EXPECT_EQ(canvas.InkBox(), CRect());
+}
+
+TEST_F(SeriesRendererTest, PriceLineFillShadesBelowTheLine) {
+    const std::vector<SlotPos> slots = Slots(10);
+    const std::vector<int> prices(10, 80);
+    graphics.DrawPriceLine(0, slots.data(), prices.data(), 10, 100, 0, pen, TRUE, kPaper);
+    EXPECT_EQ(canvas.At(50, 20), kInk);
+    const COLORREF shade = canvas.At(50, 40);
+    EXPECT_NE(shade, kPaper);
+    EXPECT_GT(GetRValue(shade), 100) << "the shade is mixed over the paper";
+    EXPECT_TRUE(canvas.IsPaper(50, 10));
+}
+
+TEST_F(SeriesRendererTest, LongPriceLinesKeepDrawingPastTheFillPoints) {
+    const int n = 20001;
+    std::vector<SlotPos> slots(static_cast<size_t>(n));
+    std::vector<int> prices(static_cast<size_t>(n), 50);
+    for (int i = 0; i < n; ++i)
+        slots[static_cast<size_t>(i)] = SlotPos{static_cast<float>(i) * 198 / n, i};
+    prices.back() = 90;
+    graphics.DrawPriceLine(0, slots.data(), prices.data(), n, 100, 0, pen, TRUE, kPaper);
+    EXPECT_EQ(canvas.At(197, 20), kInk) << "the last sample is still joined";
+}
+
+TEST_F(SeriesRendererTest, WideDashedPensStayDashed) {
+    const std::vector<SlotPos> slots = Slots(2, 180);
+    const std::vector<FormulaValue> values{50.0, 50.0};
+    ColorProperty dashed{kInk, 3, PS_DASH};
+    graphics.DrawFormulaLine(0, slots.data(), values.data(), 2, 0, nullptr, 5, dashed, kInk, kInk);
+    int ink = 0, gaps = 0;
+    for (int x = 12; x < 188; ++x)
+        (canvas.At(x, 50) == kInk ? ink : gaps) += 1;
+    EXPECT_GT(ink, 50);
+    EXPECT_GT(gaps, 10);
+}
+
+// A bar drawn through the dispatch in a figure group whose second member colours bars.
+class BarDispatchTest : public SeriesRendererTest {
+protected:
+    void SetUp() override {
+        SeriesRendererTest::SetUp();
+        DWORD id = CUOBase::kReservedIdFirst;
+        for (CDrawTechKLine* figure : {&main, &colouring}) {
+            figure->AssignObjectID(id++, 2);
+            pane.AddChild(figure);
+            group.AddObject(figure->GetObjectID(), FALSE);
+        }
+        colouring.SetIndicator(new CTechAnalysisObj, 0, nullptr);
+        line = new CLineProperty;
+        line->SetSeriesSize(1, 0);
+        line->SetDrawFlag(indicator::kDrawn);
+        line->style = ColorProperty(RGB(200, 0, 200), 1, PS_SOLID);
+        colouring.GetIndicator()->m_lines.Add(line);
+        state.styleId = 28724;
+    }
+    BarGeometry RisingBar() {
+        BarGeometry bar;
+        bar.x = 100;
+        bar.yHigh = 20;
+        bar.yLow = 80;
+        bar.rising = TRUE;
+        bar.body = CRect(95, 30, 106, 70);
+        return bar;
+    }
+
+    CUODrawObj pane;
+    CDrawTechKLine main{CRect(0, 0, 200, 100), CRect(), "KLINE", 8, nullptr, nullptr};
+    CDrawTechKLine colouring{CRect(0, 0, 200, 100), CRect(), "", 8, nullptr, nullptr};
+    CDragObjManager group{CRect(0, 0, 200, 100), nullptr, &pane};
+    CLineProperty* line = nullptr;
+    BarState state;
+    CPen risePen{PS_SOLID, 1, RGB(255, 0, 0)};
+    CPen fallPen{PS_SOLID, 1, RGB(0, 255, 0)};
+    CBrush riseBrush{RGB(255, 200, 200)};
+    CBrush fallBrush{RGB(200, 255, 200)};
+    BarPens pens{&risePen, &fallPen, &riseBrush, &fallBrush};
+    StockDay bar{20240102, 10, 30, 5, 20, 0, 1, 0, 0, 0};
+};
+
+TEST_F(BarDispatchTest, UncolouredBarOfAColourKLineFallsInOutline) {
+    colouring.GetIndicator()->SetStyle(8);
+    line->series[0] = 0.0;
+    graphics.DrawKLineBar(&state, &bar, &group, TRUE, 0, RisingBar(), pens);
+    EXPECT_EQ(canvas.At(100, 25), RGB(0, 255, 0)) << "the wick in the falling pen";
+    EXPECT_EQ(canvas.At(98, 50), RGB(255, 200, 200)) << "the rising body keeps the rising brush";
+    line->series[0] = 1.0;
+    graphics.DrawKLineBar(&state, &bar, &group, TRUE, 0, RisingBar(), pens);
+    EXPECT_EQ(canvas.At(100, 25), RGB(200, 0, 200)) << "a value colours the bar in the line's colour";
+}
+
+TEST_F(BarDispatchTest, ColouringStatementWithZeroDrawsNothing) {
+    colouring.GetIndicator()->SetStyle(1);
+    line->int1 = indicator::kColouredKLineMark;
+    line->series[0] = 0.0;
+    graphics.DrawKLineBar(&state, &bar, &group, TRUE, 0, RisingBar(), pens);
+    EXPECT_EQ(canvas.InkBox(), CRect());
+}
+
+TEST_F(BarDispatchTest, PlainBarsKeepTheirColours) {
+    CDragObjManager alone(CRect(0, 0, 200, 100), nullptr, &pane);
+    alone.AddObject(main.GetObjectID(), FALSE);
+    graphics.DrawKLineBar(&state, &bar, &alone, TRUE, 0, RisingBar(), pens);
+    EXPECT_EQ(canvas.At(100, 25), RGB(255, 0, 0));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BarDispatchTest, TowerLinesAskTheFlipOncePerWalk) {
+    state.styleId = 28727;
+    colouring.figureType |= CUOMinuteFigure::kInvertedAxis;
+    colouring.GetIndicator()->SetStyle(1);
+    const BarGeometry first = RisingBar();
+    graphics.DrawKLineBar(&state, &bar, &group, TRUE, 0, first, pens);
+    EXPECT_EQ(state.inverted, 1) << "a flipped member flips the walk";
+    main.figureType &= ~CUOMinuteFigure::kInvertedAxis;
+    colouring.figureType &= ~CUOMinuteFigure::kInvertedAxis;
+    graphics.DrawKLineBar(&state, &bar, &group, TRUE, 0, first, pens);
+    EXPECT_EQ(state.inverted, 1) << "asked once: the walk keeps its answer";
+    EXPECT_FALSE(main.figureType & CUOMinuteFigure::kInvertedAxis) << "no second query spread the flip again";
+}
+
+TEST_F(SeriesRendererTest, InvertedTowerOutlinesItsFirstBox) {
+    CPen rise(PS_SOLID, 1, RGB(255, 0, 0));
+    CPen fall(PS_SOLID, 1, RGB(0, 255, 0));
+    const BarPens towerPens{&rise, &fall, nullptr, nullptr};
+    BarState tower;
+    BarGeometry up;
+    up.rising = TRUE;
+    up.body = CRect(10, 20, 16, 60);
+    graphics.DrawTowerBarInverted(tower, up, towerPens);
+    EXPECT_EQ(canvas.At(10, 40), RGB(255, 0, 0));
+    EXPECT_EQ(tower.boxTop, 60);
+    EXPECT_EQ(tower.boxBottom, 20);
+    BarGeometry reversal;
+    reversal.rising = FALSE;
+    reversal.body = CRect(20, 10, 26, 15);
+    graphics.DrawTowerBarInverted(tower, reversal, towerPens);
+    EXPECT_EQ(tower.direction, 0) << "a fall past the box reverses";
+    EXPECT_EQ(canvas.At(20, 40), RGB(255, 0, 0)) << "the old box in the rising pen";
+    EXPECT_EQ(canvas.At(20, 17), RGB(0, 255, 0)) << "the new part in the falling pen";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SeriesRendererTest, IntegerLinesSkipZerosAndTheSampleAfterAGap) {
+    const std::vector<SlotPos> slots = Slots(6);
+    const std::vector<int> values{10, 20, 0x7FFFFFFF, 30, 40, 0};
+    graphics.DrawLine(0, slots.data(), values.data(), 6, 100, 0, pen);
+    EXPECT_TRUE(InkBetween(12, 28));
+    EXPECT_FALSE(InkBetween(31, 69)) << "no segment reaches the sample after the gap";
+    EXPECT_TRUE(InkBetween(72, 88));
+    EXPECT_FALSE(InkBetween(92, 110)) << "a zero is not drawn";
+    ChartCanvas zeros(200, 100, kPaper);
+    graphics.EndDraw();
+    graphics.BeginDraw(&zeros.dc);
+    const std::vector<int> none(6, 0);
+    graphics.DrawLine(0, slots.data(), none.data(), 6, 100, 0, pen);
+    graphics.EndDraw();
+    graphics.BeginDraw(&canvas.dc);
+    EXPECT_EQ(zeros.InkBox(), CRect()) << "a series of zeros draws nothing";
+}
+
+TEST_F(SeriesRendererTest, SignedBarsHangFromTheTopWithoutRows) {
+    graphics.SetYDivisions(0);
+    const std::vector<SlotPos> slots = Slots(2);
+    const std::vector<int> values{-50, 50};
+    int middle = -1;
+    graphics.DrawSignedBars(0, slots.data(), values.data(), 2, 100, &middle, RGB(255, 0, 0), RGB(0, 255, 0));
+    EXPECT_EQ(middle, 0);
+    EXPECT_EQ(canvas.At(10, 20), RGB(0, 255, 0)) << "a negative bar hangs down from the top";
+    graphics.SetYDivisions(4);
+    graphics.DrawSignedBars(0, slots.data(), values.data(), 2, 100, &middle, RGB(255, 0, 0), RGB(0, 255, 0));
+    EXPECT_EQ(middle, 50);
+}
+
+TEST_F(SeriesRendererTest, HitsFindTheSampleAndSelectTheLine) {
+    const std::vector<SlotPos> slots = Slots(5);
+    const std::vector<FormulaValue> values{10.0, 20.0, 30.0, 40.0, 50.0};
+    EXPECT_EQ(graphics.HitTestFormulaLine(0, POINT{40, 75}, slots.data(), values.data(), 5, 5, 7), 2);
+    EXPECT_TRUE(graphics.IsSelectedId(7));
+    EXPECT_EQ(graphics.HitTestFormulaLine(0x4000, POINT{40, 10}, slots.data(), values.data(), 5, 5, 8), -1);
+    std::vector<StockDay> bars(5);
+    for (int i = 0; i < 5; ++i)
+        bars[static_cast<size_t>(i)] = StockDay{20240102, 40, 60, 20, 50, 0, 1, 0, 0, 0};
+    EXPECT_EQ(graphics.HitTestCandles(0x4000, POINT{50, 50}, slots.data(), bars.data(), 0, 5, 6), 2);
+    EXPECT_TRUE(graphics.IsSelectedId(7)) << "style 0x4000 keeps the selection";
+    EXPECT_EQ(graphics.HitTestCandles(0, POINT{50, 95}, slots.data(), bars.data(), 0, 5, 6), -1);
+    EXPECT_EQ(CUOLinear::CompareClose(&bars[0], &bars[1]), 0);
+}
+
+} // namespace

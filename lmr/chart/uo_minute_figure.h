@@ -1,0 +1,120 @@
+#pragma once
+// The base of every chart figure: a drawing object that owns its coordinate system, keeps the value
+// range of its plot and the slot, grid-column and grid-row positions of its layout, and maps data to
+// pixels and back. The K-line figure gives most of its operations their meaning.
+#include "lmr/chart/graphics.h"
+#include "lmr/chart/graphics_owner.h"
+#include "lmr/chart/uo_draw_obj.h"
+
+#include "common/formula/output_line.h"
+
+#include <memory>
+#include <vector>
+
+class CTechAnalysisObj;
+
+// One bar slot: the x of its centre and its number (the extra record after the last slot holds the
+// right edge of the chart area as its number).
+struct SlotPos {
+    float x;
+    int index;
+};
+static_assert(sizeof(SlotPos) == 8);
+
+// A data point of a figure: a date or position and a value.
+struct CDoublePoint {
+    double x;
+    double y;
+};
+
+class CUOMinuteFigure : public CUODrawObj, public GraphicsOwner {
+public:
+    // figureType bits.
+    static constexpr SHORT kTimeTrend = 0x1;
+    static constexpr SHORT kPaneKLine = 0x2;
+    static constexpr SHORT kMoveCost = 0x4;
+    static constexpr SHORT kInvertedAxis = 0x8;
+    static constexpr SHORT kKeepAxisAreas = 0x2000;
+    // The empty value range: top below bottom.
+    static constexpr double kEmptyMax = -2147483648.0;
+    static constexpr double kEmptyMin = 2147483647.0;
+    // Height of the title strip above the chart area.
+    static constexpr int kTitleStrip = 14;
+
+    CUOMinuteFigure();
+    // The chart area is rect shortened by the margins; a negative width or height becomes empty.
+    CUOMinuteFigure(const RECT& rect, const RECT& margins);
+    ~CUOMinuteFigure() override;
+
+    // An empty rect only relayouts (mode 2 also redraws); else the object rectangle and chartRect.
+    virtual int SetRectAndLayout(const RECT& rect, CUOView* view, int mode);
+    virtual void SetDataCount(int count);
+    virtual void SetRowHeight(int px);
+    virtual void SetRowCount(int rows, int fixed);
+    virtual double GetSlotX(int index);
+    virtual double GetGridX(int index);
+    virtual CDoublePoint PointToData(int x, int y);
+    virtual POINT DataToPoint(const CDoublePoint& point);
+    virtual int GetBarDate(int /*index*/, DWORD* /*date*/) { return 0; }
+    virtual int FindBarByDate(DWORD /*date*/, int* /*index*/) { return 0; }
+    virtual int IndexAtPoint(POINT point, BOOL exact);
+    virtual void RecalcLayout(int /*mode*/) {}
+    virtual void SetName(const char* text) { name = text; }
+    virtual BOOL HasKLineIndicator() { return FALSE; }
+    virtual CTechAnalysisObj* GetIndicator() { return nullptr; }
+    // The slot under an x pixel, -1 none; the drawing-line host's version.
+    virtual int SlotAtX(const SlotPos* table, float step, int* x);
+
+    // GraphicsOwner: a figure without a pane.
+    BOOL IsTimeTrendFigure() const override { return (figureType & kTimeTrend) != 0; }
+    DWORD GetOwnerObjectID() const override { return m_objectId; }
+    DWORD GetOwnerObjectStyle() const override { return m_style; }
+    BOOL HasPane() const override { return FALSE; }
+    DWORD GetPaneStyle() const override { return 0; }
+    void GetPaneTimeText(int /*value*/, int /*kind*/, CString& /*out*/) override {}
+    // Only a pane's first group shows the percentage view.
+    BOOL IsInFirstGroup() const override { return FALSE; }
+
+    // Unit and decimals of the values shown; with cap, decimals stay within the settings' maximum.
+    void SetValueLimits(int unit, int decimals, BOOL cap);
+    void EmptyValueRange() {
+        valueMax = kEmptyMax;
+        valueMin = kEmptyMin;
+    }
+    CGraphics* GetGraphics() const { return graphics.get(); }
+    CRect GetChartRect() const { return chartRect; }
+    const CString& GetFigureName() const { return name; }
+
+    // Fields, in the figure's own order.
+    void* placingLine = nullptr;
+    int placingAnchors = 0;
+    double valueMax = kEmptyMax;
+    double valueMin = kEmptyMin;
+    int rowHeight = 18;
+    int rowCount = 0;
+    int xDivisions = 0;
+    int rowsFixed = 0;
+    int dataCount = 241;
+    int visibleCount = 0;
+    CRect chartRect;
+    std::vector<int> rowY;
+    std::vector<float> gridX;
+    std::vector<SlotPos> slotX;
+    int yClampMargin = 1;
+    int rowMode = 1;
+    int priceUnit = 1000;
+    int priceDecimals = 2;
+    SHORT figureType = 0;
+    double scaleStep = 0;
+    int cursorIndex = -1;
+    int lastCursorIndex = -1;
+    CString name;
+    BYTE stacked = 0;
+    int replayZoomStep = 0;
+    std::unique_ptr<CGraphics> graphics;
+    int titleRight = 0;
+    IndicatorLineDef lineDef;
+
+protected:
+    void SetChartRect(const RECT& rect);
+};
