@@ -159,8 +159,9 @@ std::vector<RecordedRequest> HttpPeer::Requests() const {
     return requests_;
 }
 
-HttpReply HttpPeer::Lookup(const std::string& target) const {
-    std::lock_guard lock(mutex_);
+HttpReply HttpPeer::Lookup(const RecordedRequest& request) const {
+    const std::string& target = request.target;
+    std::unique_lock lock(mutex_);
     auto it = replies_.find(target);
     if (it == replies_.end()) {
         size_t scheme = target.find("://");
@@ -169,7 +170,18 @@ HttpReply HttpPeer::Lookup(const std::string& target) const {
             it = replies_.find(path == std::string::npos ? "/" : target.substr(path));
         }
     }
-    return it != replies_.end() ? it->second : HttpReply::Status(404, "Not Found", "not found");
+    if (it != replies_.end())
+        return it->second;
+    if (auto others = others_) {
+        lock.unlock();
+        return others(request);
+    }
+    return HttpReply::Status(404, "Not Found", "not found");
+}
+
+void HttpPeer::ServeOthers(std::function<HttpReply(const RecordedRequest&)> handler) {
+    std::lock_guard lock(mutex_);
+    others_ = std::move(handler);
 }
 
 void HttpPeer::ServeConnection(int fd) {
@@ -191,7 +203,7 @@ void HttpPeer::ServeConnection(int fd) {
             std::lock_guard lock(mutex_);
             requests_.push_back(request);
         }
-        open = Answer(c, Lookup(request.target)) && Lower(request.Header("Connection")) != "close";
+        open = Answer(c, Lookup(request)) && Lower(request.Header("Connection")) != "close";
     }
     if (c.ssl != nullptr) {
         SSL_shutdown(c.ssl);
