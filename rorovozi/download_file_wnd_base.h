@@ -47,6 +47,9 @@ public:
         ResumeThread(thread);
     }
 
+    // The workers recorded: those running and those finished whose URL was not asked for again.
+    size_t WorkerCount() const { return m_workerHandles.size(); }
+
     // Whether a worker for the URL is still running.
     bool IsDownloading(const std::string& url) const {
         for (size_t i = 0; i < m_workerUrls.size(); ++i) {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,7 @@
 namespace {
 
 constexpr size_t kReadChunk = 8192;
+constexpr size_t kHeaderSize = 256;
 constexpr char kAgent[] = "Rorovozi";
 constexpr DWORD kConnectTimeoutMs = 10000;
 constexpr DWORD kConnectRetries = 1;
@@ -70,11 +72,14 @@ DWORD statusOf(const CHttpFile& file) {
     return status;
 }
 
+// A reply header by name; empty when the reply has none.
 std::string headerOf(const CHttpFile& file, const char* name) {
-    CString value(name);
-    if (!file.QueryInfo(HTTP_QUERY_CUSTOM, value))
+    char buffer[kHeaderSize] = {};
+    std::strncpy(buffer, name, sizeof buffer - 1);
+    DWORD length = static_cast<DWORD>(std::strlen(buffer));
+    if (!file.QueryInfo(HTTP_QUERY_CUSTOM, buffer, &length))
         return {};
-    return value.str();
+    return std::string(buffer, std::min<size_t>(length, sizeof buffer));
 }
 
 // The announced length, or -1 when there is none or it is no number.
