@@ -50,6 +50,15 @@ public:
     // The workers recorded: those running and those finished whose URL was not asked for again.
     size_t WorkerCount() const { return m_workerHandles.size(); }
 
+    // Whether any worker is still running.
+    bool Busy() const {
+        for (HANDLE worker : m_workerHandles) {
+            if (WaitForSingleObject(worker, 0) == WAIT_TIMEOUT)
+                return true;
+        }
+        return false;
+    }
+
     // Whether a worker for the URL is still running.
     bool IsDownloading(const std::string& url) const {
         for (size_t i = 0; i < m_workerUrls.size(); ++i) {

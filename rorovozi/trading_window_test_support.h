@@ -92,6 +92,7 @@ protected:
         ASSERT_TRUE(ServeUntil([] { return GetTradingContext().SignedIn(); }));
         ASSERT_TRUE(ServeUntil([] { return !GetTradingContext().Instruments.empty() &&
                                            GetTradingContext().Instruments[0]->BuyPrice > 0; }));
+        AwaitReplies();
     }
     std::vector<BarRecord> RecordsTagged(ULONG_PTR tag) const {
         std::vector<BarRecord> found;
@@ -99,6 +100,11 @@ protected:
             if (record.tag == tag)
                 found.push_back(record);
         return found;
+    }
+    // Serves messages until every request made so far has been answered and handled.
+    void AwaitReplies() {
+        ASSERT_TRUE(ServeUntil([] { return !GetTradingContext().Downloader->Busy(); }));
+        platform::testing::RunUntilIdle();
     }
     void Advance(uint64_t ms) { platform::testing::AdvanceClock(clock_, ms); }
 
