@@ -76,11 +76,15 @@ void placeControl(CWnd& control, int x, int y, int width, int height) {
 
 void show(CWnd& control, bool shown) { control.ShowWindow(shown ? SW_SHOW : SW_HIDE); }
 
-bool isPriceKey(UINT key) {
+} // namespace
+
+bool IsPriceFieldKey(UINT key) {
     return (key >= '0' && key <= '9') || (key >= VK_NUMPAD0 && key <= VK_NUMPAD0 + 9) || key == VK_BACK ||
            key == VK_DELETE || key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN ||
            key == VK_DECIMAL || key == VK_OEM_PERIOD;
 }
+
+namespace {
 
 void drawLine(CDC* dc, const std::string& text, CRect box, UINT format) {
     ::DrawText(dc->GetSafeHdc(), text.c_str(), -1, &box, format | DT_END_ELLIPSIS | DT_NOPREFIX);
@@ -103,7 +107,10 @@ END_MESSAGE_MAP()
 
 COrderDlg::COrderDlg() : CSkinDialog(kTemplateId, nullptr) {}
 
-BOOL COrderDlg::CreateOrderDialog(CWnd* owner) { return Create(kTemplateId, owner); }
+BOOL COrderDlg::CreateOrderDialog(CWnd* owner) {
+    m_mainWindow = owner ? owner->GetSafeHwnd() : nullptr;
+    return Create(kTemplateId, owner);
+}
 
 void COrderDlg::DoDataExchange(CDataExchange* pDX) {
     CSkinDialog::DoDataExchange(pDX);
@@ -460,8 +467,7 @@ void COrderDlg::OnOrderReply(int code) {
     if (code == kOrderAccepted) {
         MessageBox(OrderSuccessText(m_ticket).c_str(), nullptr, MB_OK);
         OnOK();
-        if (CWnd* owner = GetOwner())
-            owner->PostMessage(WM_TIMER, 0, 0);
+        ::PostMessage(m_mainWindow, WM_TIMER, 0, 0);
         return;
     }
     auto known = context.ErrorTexts.find(code);
@@ -507,7 +513,7 @@ BOOL COrderDlg::PreTranslateMessage(MSG* pMsg) {
     if (pMsg->message == WM_KEYDOWN &&
         (pMsg->hwnd == m_priceField.GetSafeHwnd() || pMsg->hwnd == m_stopLossField.GetSafeHwnd() ||
          pMsg->hwnd == m_takeProfitField.GetSafeHwnd()) &&
-        !isPriceKey(static_cast<UINT>(pMsg->wParam)))
+        !IsPriceFieldKey(static_cast<UINT>(pMsg->wParam)))
         return TRUE;
     return CSkinDialog::PreTranslateMessage(pMsg);
 }

@@ -92,4 +92,9 @@ private:
     OrderTicket m_ticket;
     std::string m_status;
     CImageEx* m_titleImage = nullptr;
+    HWND m_mainWindow = nullptr; // the trading window, told to refresh after an accepted order
 };
+
+// Whether a key may be typed into the price, stop-loss and take-profit fields: digits of both
+// keyboards, both decimal points, Backspace, Delete and the arrows.
+bool IsPriceFieldKey(UINT key);
