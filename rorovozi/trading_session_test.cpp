@@ -44,8 +44,9 @@ TEST_F(TradingSessionTest, ASessionLogsInTellsTheBarAndPollsTheShownTabAndKeepsA
     EXPECT_EQ(peer_->Count("active:"), 0u);
     AwaitReplies();
     Advance(7000 - 3150);
-    ASSERT_TRUE(ServeUntil([&] { return peer_->Count("active:trader01|" + GetTradingContext().SessionKey) == 1; }));
-    EXPECT_EQ(peer_->Count("orders:1"), 3u);
+    ASSERT_TRUE(ServeUntil([&] {
+        return peer_->Count("active:trader01|" + GetTradingContext().SessionKey) == 1 && peer_->Count("orders:1") == 3;
+    }));
 
     // Another tab is asked for at once.
     NMHDR change{window_->Tabs().GetSafeHwnd(), CRorovoziDlg::kTabs, static_cast<UINT>(TCN_SELCHANGE)};
@@ -63,8 +64,7 @@ TEST_F(TradingSessionTest, AKeepAliveWithoutTrueEndsTheSessionAndLogsInAgain) {
     const std::string firstKey = GetTradingContext().SessionKey;
     peer_->Script("active:", HttpReply::Page("FALSE"));
     Advance(7000);
-    ASSERT_TRUE(ServeUntil([&] { return peer_->Count("login:") == 2; }));
-    EXPECT_GE(peer_->Count("logout:trader01"), 1u);
+    ASSERT_TRUE(ServeUntil([&] { return peer_->Count("login:") == 2 && peer_->Count("logout:trader01") >= 1; }));
     ASSERT_TRUE(ServeUntil([] { return GetTradingContext().SignedIn(); }));
     EXPECT_NE(GetTradingContext().SessionKey, firstKey);
 }
