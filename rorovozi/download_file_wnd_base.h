@@ -2,7 +2,7 @@
 // A hidden window that fetches URLs in the background: StartDownload runs one worker thread per
 // URL, and the worker reports each stage back with registered messages sent to this window, so the
 // handlers below run on the window's own thread. A URL whose worker still runs is not started
-// twice. Destruction asks the workers to stop and waits up to 10 seconds for each; none is killed.
+// twice. Destruction waits up to 10 seconds for each worker, then stops the rest; none is killed.
 #include <atomic>
 #include <chrono>
 #include <deque>
@@ -68,6 +68,23 @@ public:
         return false;
     }
 
+    // Ends every worker. The window goes first, so no report reaches it; each worker then has up to
+    // 10 seconds to finish its request (the logout sent on closing among them), and one still
+    // running after that is stopped by the flag its transfer watches. Workers are never killed.
+    void StopWorkers() {
+        if (this->GetSafeHwnd())
+            this->DestroyWindow();
+        for (HANDLE worker : m_workerHandles)
+            awaitWorker(worker);
+        m_stop->store(true);
+        for (HANDLE worker : m_workerHandles) {
+            awaitWorker(worker);
+            CloseHandle(worker);
+        }
+        m_workerHandles.clear();
+        m_workerUrls.clear();
+    }
+
 protected:
     virtual bool OnCheckTime(const std::string& url, const std::string& lastModified) = 0;
     virtual void OnFinished(const std::string& /*url*/, const char* /*body*/, size_t /*length*/) {}
@@ -107,30 +124,19 @@ protected:
         return TBase::WindowProc(message, wParam, lParam);
     }
 
-    // Stops every worker: transfers end at the stop flag, the window goes so that no send reaches
-    // it, and each worker is waited for up to 10 seconds while this thread serves the sends already on
-    // their way.
-    void StopWorkers() {
-        m_stop->store(true);
-        if (this->GetSafeHwnd())
-            this->DestroyWindow();
-        for (size_t i = 0; i < m_workerHandles.size(); ++i) {
-            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(kWorkerWaitSeconds);
-            while (WaitForSingleObject(m_workerHandles[i], 0) == WAIT_TIMEOUT &&
-                   std::chrono::steady_clock::now() < until) {
-                MSG msg;
-                PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE);
-                std::this_thread::sleep_for(std::chrono::milliseconds(kWorkerPollMs));
-            }
-            CloseHandle(m_workerHandles[i]);
-        }
-        m_workerHandles.clear();
-        m_workerUrls.clear();
-    }
-
 private:
     static constexpr int kWorkerWaitSeconds = 10;
     static constexpr int kWorkerPollMs = 5;
+
+    // Waits up to 10 seconds for a worker to end, serving the sends already on their way meanwhile.
+    static void awaitWorker(HANDLE worker) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(kWorkerWaitSeconds);
+        while (WaitForSingleObject(worker, 0) == WAIT_TIMEOUT && std::chrono::steady_clock::now() < until) {
+            MSG msg;
+            PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE);
+            std::this_thread::sleep_for(std::chrono::milliseconds(kWorkerPollMs));
+        }
+    }
 
     std::deque<HANDLE> m_workerHandles;
     std::deque<std::string> m_workerUrls;

@@ -5,6 +5,7 @@
 
 #include "platform/base/native_path.h"
 #include "platform/window/message_box.h"
+#include "rorovozi/download_file_ctrl.h"
 #include "rorovozi/rorovozi_dlg.h"
 #include "rorovozi/skin/render_manager.h"
 #include "rorovozi/trading_context.h"
@@ -37,5 +38,7 @@ BOOL CRorovoziApp::InitInstance() {
     m_pMainWnd = &dialog;
     dialog.DoModal();
     m_pMainWnd = nullptr;
+    // The requests still running (the logout sent on closing) end while the program is whole.
+    context.Downloader->StopWorkers();
     return FALSE;
 }

@@ -33,7 +33,7 @@ constexpr UINT kShowLoginFirstMessage = WM_APP + 1;
 
 const platform::DialogResource tradingTemplate(platform::DialogTemplate{
     CSkinManager::kTemplateId,
-    "Rorovozi",
+    "",
     WS_POPUP | WS_VISIBLE | WS_SYSMENU | WS_CLIPCHILDREN,
     0,
     0,

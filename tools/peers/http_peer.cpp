@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <openssl/ssl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <strings.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -185,6 +187,12 @@ void HttpPeer::ServeOthers(std::function<HttpReply(const RecordedRequest&)> hand
 }
 
 void HttpPeer::ServeConnection(int fd) {
+    // TLS writes go through write(), which raises SIGPIPE when the client has gone; a client that
+    // hangs up early must cost the test nothing, so this thread never takes that signal.
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
     Connection c;
     c.fd = fd;
     bool open = true;
