@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <span>
 
 #include "platform/controls/header.h"
@@ -106,46 +107,62 @@ std::string FormatPrice(int decimals, const std::string& text) {
     return buffer;
 }
 
+std::vector<TradeRow> ParseTradeRows(int tab, const std::string& reply) {
+    const TabLayout& layout = layoutOf(tab);
+    std::vector<TradeRow> rows;
+    int decimals = 0;
+    for (const std::string& line : SplitFields(reply, '\n')) {
+        const std::vector<std::string> fields = SplitFields(line, '|');
+        if (fields.size() < layout.neededFields)
+            continue;
+        const InstrumentEntry* entry = FindInstrumentBySymbol(fields[static_cast<size_t>(layout.symbolField)]);
+        if (entry)
+            decimals = rowDecimals(tab, *entry);
+        TradeRow row;
+        row.cells.resize(layout.fields.size());
+        for (const FieldUse& use : layout.fields) {
+            const std::string& field = fields[static_cast<size_t>(use.field)];
+            std::optional<std::string>& cell = row.cells[static_cast<size_t>(use.column)];
+            switch (use.shown) {
+            case Shown::Text:
+                cell = field;
+                break;
+            case Shown::Side:
+                cell = field == "0" ? "买" : "卖";
+                break;
+            case Shown::Name:
+                if (entry)
+                    cell = entry->NameText();
+                break;
+            case Shown::Price:
+                cell = FormatPrice(decimals, field);
+                break;
+            case Shown::Money:
+                cell = FormatPrice(kMoneyDecimals, field);
+                break;
+            }
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
 void UpdateTradeList(CListCtrl& list, int tab, int width, const std::string* reply) {
     rebuildColumns(list, tab, width);
     if (!reply)
         return;
     if (lineFeeds(*reply) - 2 != list.GetItemCount())
         list.DeleteAllItems();
-    const TabLayout& layout = layoutOf(tab);
-    int row = 0;
-    int decimals = 0;
-    for (const std::string& line : SplitFields(*reply, '\n')) {
-        const std::vector<std::string> fields = SplitFields(line, '|');
-        if (fields.size() < layout.neededFields)
-            continue;
+    const std::vector<TradeRow> rows = ParseTradeRows(tab, *reply);
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const int row = static_cast<int>(r);
+        const std::vector<std::optional<std::string>>& cells = rows[r].cells;
         if (list.GetItemCount() < row + 1)
-            list.InsertItem(row, fields[static_cast<size_t>(layout.fields[0].field)].c_str());
-        const InstrumentEntry* entry = FindInstrumentBySymbol(fields[static_cast<size_t>(layout.symbolField)]);
-        if (entry)
-            decimals = rowDecimals(tab, *entry);
-        for (const FieldUse& use : layout.fields) {
-            const std::string& field = fields[static_cast<size_t>(use.field)];
-            switch (use.shown) {
-            case Shown::Text:
-                list.SetItemText(row, use.column, field.c_str());
-                break;
-            case Shown::Side:
-                list.SetItemText(row, use.column, field == "0" ? "买" : "卖");
-                break;
-            case Shown::Name:
-                if (entry)
-                    list.SetItemText(row, use.column, entry->NameText().c_str());
-                break;
-            case Shown::Price:
-                list.SetItemText(row, use.column, FormatPrice(decimals, field).c_str());
-                break;
-            case Shown::Money:
-                list.SetItemText(row, use.column, FormatPrice(kMoneyDecimals, field).c_str());
-                break;
-            }
+            list.InsertItem(row, cells[0].value_or("").c_str());
+        for (size_t column = 0; column < cells.size(); ++column) {
+            if (cells[column])
+                list.SetItemText(row, static_cast<int>(column), cells[column]->c_str());
         }
-        ++row;
     }
     list.ShowWindow(SW_SHOW);
 }
