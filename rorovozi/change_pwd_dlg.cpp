@@ -33,10 +33,10 @@ const platform::DialogResource passwordTemplate(platform::DialogTemplate{
     8,
     {
         {CChangePwdDlg::kAccountField, "Edit", "", WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 68, 20, 100, 14},
-        {CChangePwdDlg::kNewPasswordField, "Edit", "", WS_VISIBLE | WS_TABSTOP | ES_PASSWORD | ES_AUTOHSCROLL, 68,
-         43, 100, 14},
-        {CChangePwdDlg::kRepeatField, "Edit", "", WS_VISIBLE | WS_TABSTOP | ES_PASSWORD | ES_AUTOHSCROLL, 68, 66,
-         100, 14},
+        {CChangePwdDlg::kNewPasswordField, "Edit", "", WS_VISIBLE | WS_TABSTOP | ES_PASSWORD | ES_AUTOHSCROLL,
+         68, 43, 100, 14},
+        {CChangePwdDlg::kRepeatField, "Edit", "", WS_VISIBLE | WS_TABSTOP | ES_PASSWORD | ES_AUTOHSCROLL, 68,
+         66, 100, 14},
     }});
 
 std::string fieldText(const CWnd& dialog, int id) {
@@ -48,9 +48,9 @@ std::string fieldText(const CWnd& dialog, int id) {
 } // namespace
 
 bool IsPasswordKey(UINT key) {
-    return (key >= '0' && key <= '9') || (key >= VK_NUMPAD0 && key <= VK_NUMPAD0 + 9) || (key >= 'A' && key <= 'Z') ||
-           key == VK_TAB || key == VK_BACK || key == VK_DELETE || key == VK_LEFT || key == VK_RIGHT || key == VK_UP ||
-           key == VK_DOWN;
+    return (key >= '0' && key <= '9') || (key >= VK_NUMPAD0 && key <= VK_NUMPAD0 + 9) ||
+           (key >= 'A' && key <= 'Z') || key == VK_TAB || key == VK_BACK || key == VK_DELETE ||
+           key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN;
 }
 
 IMPLEMENT_DYNAMIC(CChangePwdDlg, CSkinDialog)
@@ -63,8 +63,9 @@ BOOL CChangePwdDlg::OnInitDialog() {
     CRect client;
     GetClientRect(&client);
     auto makeButton = [&](CSkinButton& button, int id, const char* caption, int x) {
-        button.Create(caption, WS_CHILD | WS_VISIBLE, CRect(x, client.Height() - 40, x + 86, client.Height() - 10),
-                      this, static_cast<UINT>(id));
+        button.Create(caption, WS_CHILD | WS_VISIBLE,
+                      CRect(x, client.Height() - 40, x + 86, client.Height() - 10), this,
+                      static_cast<UINT>(id));
         button.SetBackImage("Res\\Button\\login_btn_normal.png", "Res\\Button\\login_btn_highlight.png",
                             "Res\\Button\\login_btn_down.png", "Res\\Button\\login_btn_focus.png");
         button.SetButtonType(CSkinButton::kPushButton);

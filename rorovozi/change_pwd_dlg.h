@@ -12,7 +12,13 @@ class CChangePwdDlg : public CSkinDialog {
     DECLARE_DYNAMIC(CChangePwdDlg)
 public:
     static constexpr UINT kTemplateId = 131;
-    enum ControlId { kAccountField = 1002, kNewPasswordField = 1003, kRepeatField = 1004, kSubmit = 2041, kCancel = 2042 };
+    enum ControlId {
+        kAccountField = 1002,
+        kNewPasswordField = 1003,
+        kRepeatField = 1004,
+        kSubmit = 2041,
+        kCancel = 2042
+    };
 
     CChangePwdDlg();
 

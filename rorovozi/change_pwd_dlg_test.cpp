@@ -10,8 +10,8 @@ using rorovozi_test::ServeUntil;
 using rorovozi_test::TradingWindowTest;
 
 TEST(PasswordKeysTest, PasswordFieldsTakeLettersDigitsAndEditingKeysOnly) {
-    for (UINT key : {UINT('A'), UINT('Z'), UINT('0'), UINT(VK_NUMPAD9), UINT(VK_TAB), UINT(VK_BACK), UINT(VK_DELETE),
-                     UINT(VK_UP)})
+    for (UINT key : {UINT('A'), UINT('Z'), UINT('0'), UINT(VK_NUMPAD9), UINT(VK_TAB), UINT(VK_BACK),
+                     UINT(VK_DELETE), UINT(VK_UP)})
         EXPECT_TRUE(IsPasswordKey(key)) << key;
     for (UINT key : {UINT(VK_SPACE), UINT(VK_OEM_MINUS), UINT(VK_OEM_PERIOD), UINT(VK_RETURN)})
         EXPECT_FALSE(IsPasswordKey(key)) << key;

@@ -128,7 +128,7 @@ TEST_F(DownloadControlTest, AProxyRefusalIsAskedAboutAndRetriedOnce) {
 }
 
 TEST_F(DownloadControlTest, ValidUtf8WithHighBytesArrivesAsGbkWithItsNewLength) {
-    peer_->Serve("/utf8", HttpReply::Page("\xE9\xBB\x84\xE9\x87\x91|1"));  // 黄金 in UTF-8
+    peer_->Serve("/utf8", HttpReply::Page("\xE9\xBB\x84\xE9\x87\x91|1")); // 黄金 in UTF-8
     Fetch("/utf8");
     EXPECT_EQ(downloads_->body, std::string("黄金|1"));
     EXPECT_EQ(downloads_->body.size(), 6u);

@@ -13,7 +13,8 @@ namespace {
 constexpr char kControlText[] = "HttpDownload";
 
 std::string upperCased(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return text;
 }
 
@@ -23,7 +24,9 @@ std::string queryOf(const std::string& url) {
     return mark == std::string::npos ? std::string() : url.substr(mark + 1);
 }
 
-bool has(const std::string& url, const char* word) { return url.find(word) != std::string::npos; }
+bool has(const std::string& url, const char* word) {
+    return url.find(word) != std::string::npos;
+}
 
 } // namespace
 
@@ -45,7 +48,9 @@ void CDownloadFileCtrl::FreeKeptReplies() {
         kept.reset();
 }
 
-bool CDownloadFileCtrl::OnCheckTime(const std::string&, const std::string&) { return true; }
+bool CDownloadFileCtrl::OnCheckTime(const std::string&, const std::string&) {
+    return true;
+}
 
 HWND CDownloadFileCtrl::mainWindow() const {
     CWnd* parent = GetSafeHwnd() ? GetParent() : nullptr;

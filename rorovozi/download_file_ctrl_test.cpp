@@ -44,8 +44,10 @@ protected:
         wc.lpfnWndProc = recordingProc;
         wc.lpszClassName = "ReplyRoutingTarget";
         RegisterClass(&wc);
-        main_ = CreateWindowEx(0, "ReplyRoutingTarget", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
-        order_ = CreateWindowEx(0, "ReplyRoutingTarget", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+        main_ = CreateWindowEx(0, "ReplyRoutingTarget", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
+                               nullptr);
+        order_ = CreateWindowEx(0, "ReplyRoutingTarget", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                nullptr, nullptr);
         control().CreateControl(CWnd::FromHandle(main_));
         control().SetOrderWindow(order_);
     }
@@ -136,10 +138,14 @@ TEST_F(ReplyRoutingTest, ThePriceListIsSentWithItsTextAndWaitedFor) {
 }
 
 TEST_F(ReplyRoutingTest, FailuresAreReportedOnlyForRequestsThatWait) {
-    EXPECT_EQ(Fail("https://h:1/index.aspx?login=x"), (std::vector<Command>{{main_, kLoginRefusedCommand, -1, ""}}));
-    EXPECT_EQ(Fail("https://h:1/index.aspx?placeorder=x"), (std::vector<Command>{{order_, kOrderReplyCommand, -1, ""}}));
-    EXPECT_EQ(Fail("https://h:1/index.aspx?active=x"), (std::vector<Command>{{main_, kKeepAliveFailedCommand, -1, ""}}));
-    EXPECT_EQ(Fail("https://h:1/index.aspx?chpass=x"), (std::vector<Command>{{main_, kPasswordChangedCommand, -1, ""}}));
+    EXPECT_EQ(Fail("https://h:1/index.aspx?login=x"),
+              (std::vector<Command>{{main_, kLoginRefusedCommand, -1, ""}}));
+    EXPECT_EQ(Fail("https://h:1/index.aspx?placeorder=x"),
+              (std::vector<Command>{{order_, kOrderReplyCommand, -1, ""}}));
+    EXPECT_EQ(Fail("https://h:1/index.aspx?active=x"),
+              (std::vector<Command>{{main_, kKeepAliveFailedCommand, -1, ""}}));
+    EXPECT_EQ(Fail("https://h:1/index.aspx?chpass=x"),
+              (std::vector<Command>{{main_, kPasswordChangedCommand, -1, ""}}));
     EXPECT_TRUE(Fail("https://h:1/index.aspx?logout=x").empty());
     EXPECT_TRUE(Fail("https://h:2/GetUserData.aspx?userid=u").empty());
 }

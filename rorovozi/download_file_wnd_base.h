@@ -88,7 +88,8 @@ public:
 protected:
     virtual bool OnCheckTime(const std::string& url, const std::string& lastModified) = 0;
     virtual void OnFinished(const std::string& /*url*/, const char* /*body*/, size_t /*length*/) {}
-    virtual void OnProxyValidate(const std::string& /*url*/, std::string& /*user*/, std::string& /*password*/) {}
+    virtual void OnProxyValidate(const std::string& /*url*/, std::string& /*user*/,
+                                 std::string& /*password*/) {}
     virtual void OnError(const std::string& /*url*/) {}
     virtual void OnStartDownload(const std::string& /*url*/) {}
     virtual void OnProgress(const std::string& /*url*/, size_t /*soFar*/, size_t /*total*/) {}

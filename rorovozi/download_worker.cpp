@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -115,8 +115,10 @@ std::optional<std::string> readThroughFile(CHttpFile& file, const ControlLink& l
     size_t written = 0;
     {
         std::ofstream out(temporary.Path(), std::ios::binary);
-        for (ULONGLONG available = file.GetLength(); available != 0 && link.Alive(); available = file.GetLength()) {
-            std::string chunk(static_cast<size_t>(std::min<ULONGLONG>(available, kMaxDownloadBody + 1)), '\0');
+        for (ULONGLONG available = file.GetLength(); available != 0 && link.Alive();
+             available = file.GetLength()) {
+            std::string chunk(static_cast<size_t>(std::min<ULONGLONG>(available, kMaxDownloadBody + 1)),
+                              '\0');
             UINT got = file.Read(chunk.data(), static_cast<UINT>(chunk.size()));
             if (got == 0)
                 break;
@@ -142,8 +144,9 @@ std::optional<std::string> fetch(const ControlLink& link) {
     CInternetSession session(kAgent, 1, PRE_CONFIG_INTERNET_ACCESS, nullptr, nullptr, 0);
     session.SetOption(INTERNET_OPTION_CONNECT_TIMEOUT, kConnectTimeoutMs);
     session.SetOption(INTERNET_OPTION_CONNECT_RETRIES, kConnectRetries);
-    std::unique_ptr<CStdioFile> opened(session.OpenURL(
-        link.Url().c_str(), 1, INTERNET_FLAG_RELOAD | INTERNET_FLAG_DONT_CACHE | INTERNET_FLAG_TRANSFER_ASCII));
+    std::unique_ptr<CStdioFile> opened(
+        session.OpenURL(link.Url().c_str(), 1,
+                        INTERNET_FLAG_RELOAD | INTERNET_FLAG_DONT_CACHE | INTERNET_FLAG_TRANSFER_ASCII));
     auto* file = dynamic_cast<CHttpFile*>(opened.get());
     if (!file)
         return std::nullopt;
@@ -186,7 +189,8 @@ bool IsValidUtf8(std::string_view text) {
 }
 
 std::string BodyAsProgramText(std::string body) {
-    const bool high = std::any_of(body.begin(), body.end(), [](char c) { return static_cast<unsigned char>(c) > 0xE0; });
+    const bool high =
+        std::any_of(body.begin(), body.end(), [](char c) { return static_cast<unsigned char>(c) > 0xE0; });
     if (!high || !IsValidUtf8(body))
         return body;
     return platform::Utf8ToGbk(body);

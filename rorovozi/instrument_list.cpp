@@ -20,7 +20,8 @@ struct SymbolAlias {
     const char* alias;
     const char* symbol;
 };
-constexpr SymbolAlias kSymbolAliases[] = {{"XAU", "XAUUSD"}, {"XAG", "XAGUSD"}, {"HGCC", "CHCC"}, {"CONC", "OIL"}};
+constexpr SymbolAlias kSymbolAliases[] = {
+    {"XAU", "XAUUSD"}, {"XAG", "XAGUSD"}, {"HGCC", "CHCC"}, {"CONC", "OIL"}};
 
 void fill(char* field, size_t size, const std::string& text) {
     std::memset(field, 0, size);
@@ -68,7 +69,8 @@ InstrumentEntry ParseInstrumentEntry(const std::string& key, const std::string& 
 
 void LoadInstrumentList(TradingContext& context) {
     for (const std::string& key : ReadProfileKeys("CodeList", context.ConfigPath, kCodeListKeysSize)) {
-        const std::string value = ReadProfileText("CodeList", key, "", context.ConfigPath, kCodeListValueSize);
+        const std::string value =
+            ReadProfileText("CodeList", key, "", context.ConfigPath, kCodeListValueSize);
         context.Instruments.push_back(std::make_unique<InstrumentEntry>(ParseInstrumentEntry(key, value)));
     }
 }
@@ -122,6 +124,7 @@ bool NormalizeSymbol(std::string& symbol) {
         }
     }
     const auto& instruments = GetTradingContext().Instruments;
-    return std::any_of(instruments.begin(), instruments.end(),
-                       [&](const auto& entry) { return strcasecmp(entry->SymbolText().c_str(), symbol.c_str()) == 0; });
+    return std::any_of(instruments.begin(), instruments.end(), [&](const auto& entry) {
+        return strcasecmp(entry->SymbolText().c_str(), symbol.c_str()) == 0;
+    });
 }

@@ -28,9 +28,9 @@ TEST_F(InstrumentListTest, CodeListValuesGiveSymbolNameAndStopLevel) {
     const Case cases[] = {
         {"XAUUSD,Gold,0.5", "XAUUSD", "Gold", 0.5},
         {"XAUUSD", "XAUUSD", "", 0},
-        {"ABCDEFGHIJKLMN", "ABCDEFGHIJ", "", 0},          // symbol cut to 10
-        {"XAUUSD,Gold", "XAUUSD", "", 0},                  // no second comma
-        {",Gold,0.5", ",Gold,0.5", "", 0},                 // a comma first: the value is the symbol
+        {"ABCDEFGHIJKLMN", "ABCDEFGHIJ", "", 0}, // symbol cut to 10
+        {"XAUUSD,Gold", "XAUUSD", "", 0},        // no second comma
+        {",Gold,0.5", ",Gold,0.5", "", 0},       // a comma first: the value is the symbol
         {"XAU,A name longer than twenty,x", "XAU", "A name longer than t", 0},
         {"XAU,Gold,abc", "XAU", "Gold", 0},
     };
@@ -59,8 +59,8 @@ TEST_F(InstrumentListTest, PriceListLinesSetPricesAndTheDecimalsOnce) {
     InstrumentEntry& euro = Add("600001", "EURUSD,Euro,0.0003");
     ApplyPriceList(GetTradingContext(), "XAUUSD| 1900.55 |1901.05|a|b|c|0.3|0.5|z\n"
                                         "EURUSD|1|1.1|a|b|c|0.0002|0.0001|z\n"
-                                        "EURUSD|9|9|a|b|c|9|9\n"       // eight fields
-                                        "XXXUSD|5|5|a|b|c|5|5|5\n");   // not in the list
+                                        "EURUSD|9|9|a|b|c|9|9\n"     // eight fields
+                                        "XXXUSD|5|5|a|b|c|5|5|5\n"); // not in the list
     EXPECT_DOUBLE_EQ(gold.BuyPrice, 1900.55);
     EXPECT_DOUBLE_EQ(gold.SellPrice, 1901.05);
     EXPECT_DOUBLE_EQ(gold.StopLevel, 0.3);
@@ -84,8 +84,9 @@ TEST_F(InstrumentListTest, NormalizingRewritesAliasesAndKeepsOtherSymbolsAsTyped
         bool known;
     };
     const Case cases[] = {
-        {"xau", "XAUUSD", true}, {"XAG", "XAGUSD", true}, {"hgcc", "CHCC", true}, {"Conc", "OIL", true},
-        {"eurusd", "eurusd", true}, {"GBPUSD", "GBPUSD", false}, {"", "", false},
+        {"xau", "XAUUSD", true}, {"XAG", "XAGUSD", true},    {"hgcc", "CHCC", true},
+        {"Conc", "OIL", true},   {"eurusd", "eurusd", true}, {"GBPUSD", "GBPUSD", false},
+        {"", "", false},
     };
     for (const Case& c : cases) {
         std::string symbol = c.in;

@@ -33,7 +33,8 @@ constexpr char kTitleImage[] = "Res\\Main\\title_back.png";
 constexpr char kPendingPrice[] = "0.0000";
 constexpr char kDefaultLots[] = "0.01";
 const char* const kLotsEntries[] = {"0.01", "0.02", "0.05", "0.1", "0.2", "0.5", "1", "2", "5", "10"};
-const char* const kRowLabels[] = {"类型", "交易品种", "交易量", "方    向", "价    格", "止    损", "止    盈"};
+const char* const kRowLabels[] = {"类型",     "交易品种", "交易量",  "方    向",
+                                  "价    格", "止    损", "止    盈"};
 
 constexpr DWORD kShown = WS_VISIBLE | WS_TABSTOP;
 
@@ -74,7 +75,9 @@ void placeControl(CWnd& control, int x, int y, int width, int height) {
     control.SetWindowPos(nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void show(CWnd& control, bool shown) { control.ShowWindow(shown ? SW_SHOW : SW_HIDE); }
+void show(CWnd& control, bool shown) {
+    control.ShowWindow(shown ? SW_SHOW : SW_HIDE);
+}
 
 } // namespace
 
@@ -171,7 +174,8 @@ void COrderDlg::LayoutOrderControls() {
         placeControl(radio, x, 160, 100, 26);
         radio.SetButtonType(CSkinButton::kRadioButton);
         radio.SetCheckImage("Res\\Button\\radiobtn_normal.png", "Res\\Button\\radiobtn_highlight.png",
-                            "Res\\Button\\radiobtn_tick_normal.png", "Res\\Button\\radiobtn_tick_highlight.png");
+                            "Res\\Button\\radiobtn_tick_normal.png",
+                            "Res\\Button\\radiobtn_tick_highlight.png");
         radio.SetParentSkin(this);
     };
     skinRadio(m_buyRadio, 100);
@@ -215,7 +219,9 @@ std::string COrderDlg::text(const CWnd& control) const {
     return value.str();
 }
 
-std::string COrderDlg::kindText() const { return m_kindList.DisplayText().str(); }
+std::string COrderDlg::kindText() const {
+    return m_kindList.DisplayText().str();
+}
 
 InstrumentEntry* COrderDlg::selectedInstrument() const {
     const int selected = m_symbolList.GetCurSel();
@@ -228,7 +234,8 @@ InstrumentEntry* COrderDlg::selectedInstrument() const {
 std::string COrderDlg::displayedPrice(const InstrumentEntry& entry, bool buy) const {
     const int decimals = entry.Digits.empty() ? 4 : std::atoi(entry.Digits.c_str());
     char textBuffer[64];
-    std::snprintf(textBuffer, sizeof textBuffer, "%.*f", std::clamp(decimals, 0, 10), buy ? entry.BuyPrice : entry.SellPrice);
+    std::snprintf(textBuffer, sizeof textBuffer, "%.*f", std::clamp(decimals, 0, 10),
+                  buy ? entry.BuyPrice : entry.SellPrice);
     return textBuffer;
 }
 
@@ -390,7 +397,9 @@ void COrderDlg::OnKindChanged() {
     ApplyTicketKind();
 }
 
-void COrderDlg::OnSymbolChanged() { RefreshOrderPrice(); }
+void COrderDlg::OnSymbolChanged() {
+    RefreshOrderPrice();
+}
 
 void COrderDlg::OnBuyRadio() {
     m_ticket.Direction = 0;
@@ -409,7 +418,9 @@ void COrderDlg::OnPriceChanged() {
         InvalidateRect(CRect(220, 160, 300, 300), TRUE);
 }
 
-void COrderDlg::OnPriceKillFocus() { UpdatePendingSendState(); }
+void COrderDlg::OnPriceKillFocus() {
+    UpdatePendingSendState();
+}
 
 void COrderDlg::PriceRefreshTick() {
     if (m_ticket.Kind != MarketOpen)
@@ -471,7 +482,8 @@ void COrderDlg::OnOrderReply(int code) {
         return;
     }
     auto known = context.ErrorTexts.find(code);
-    m_status = known != context.ErrorTexts.end() ? "提交失败:" + known->second : "提交失败:" + std::to_string(code);
+    m_status =
+        known != context.ErrorTexts.end() ? "提交失败:" + known->second : "提交失败:" + std::to_string(code);
     CRect client;
     GetClientRect(&client);
     InvalidateRect(CRect(1, client.Height() - 70, client.Width(), client.Height()), TRUE);
@@ -526,10 +538,12 @@ void COrderDlg::OnDrawClient(CDC* dc, int width, int height) {
     platform::ScopedSelect font(dc->GetSafeHdc(), SkinFontHandle(render->GetFont(kTitleFont)));
     dc->SetBkMode(TRANSPARENT);
     dc->SetTextColor(RGB(0, 0, 0));
-    const bool closing = m_ticket.Kind == MarketClose || m_ticket.Kind == LimitClose || m_ticket.Kind == Cancelled;
+    const bool closing =
+        m_ticket.Kind == MarketClose || m_ticket.Kind == LimitClose || m_ticket.Kind == Cancelled;
     const char* titles[] = {"即时执行单", "", "挂单", "", ""};
-    const std::string title = closing ? "单号：" + m_ticket.OrderNo
-                                      : (m_ticket.Kind >= 0 && m_ticket.Kind <= 4 ? titles[m_ticket.Kind] : "");
+    const std::string title = closing
+                                  ? "单号：" + m_ticket.OrderNo
+                                  : (m_ticket.Kind >= 0 && m_ticket.Kind <= 4 ? titles[m_ticket.Kind] : "");
     drawLine(dc, title, CRect(5, 5, width, height), DT_SINGLELINE | DT_LEFT);
     ::SelectObject(dc->GetSafeHdc(), SkinFontHandle(render->GetFont(kTextFont)));
     const std::string kind = kindText();
@@ -544,15 +558,17 @@ void COrderDlg::OnDrawClient(CDC* dc, int width, int height) {
         if (kind == kKindMarketCloseText) {
             const bool sellPosition = m_ticket.Direction != 0;
             char line[256];
-            std::snprintf(line, sizeof line, "Close OrderID:%s  %s  %s  \r\n at %s  ", m_ticket.OrderNo.c_str(),
-                          sellPosition ? "buy" : "sell", entry->SymbolText().c_str(),
-                          displayedPrice(*entry, sellPosition).c_str());
+            std::snprintf(line, sizeof line, "Close OrderID:%s  %s  %s  \r\n at %s  ",
+                          m_ticket.OrderNo.c_str(), sellPosition ? "buy" : "sell",
+                          entry->SymbolText().c_str(), displayedPrice(*entry, sellPosition).c_str());
             drawLine(dc, line, CRect(width / 5, height - 100, width, height), DT_LEFT | DT_WORDBREAK);
         } else {
             ::SelectObject(dc->GetSafeHdc(), SkinFontHandle(render->GetFont(kPriceFont)));
-            drawLine(dc, displayedPrice(*entry, false), CRect(0, height - 100, 150, height), DT_SINGLELINE | DT_RIGHT);
+            drawLine(dc, displayedPrice(*entry, false), CRect(0, height - 100, 150, height),
+                     DT_SINGLELINE | DT_RIGHT);
             drawLine(dc, "/", CRect(150, height - 100, 170, height), DT_SINGLELINE | DT_CENTER);
-            drawLine(dc, displayedPrice(*entry, true), CRect(170, height - 100, 270, height), DT_SINGLELINE | DT_LEFT);
+            drawLine(dc, displayedPrice(*entry, true), CRect(170, height - 100, 270, height),
+                     DT_SINGLELINE | DT_LEFT);
         }
         if (kind == kKindLimitOpenText)
             UpdatePendingSendState();

@@ -10,8 +10,12 @@ namespace {
 using rorovozi_test::ServeUntil;
 using rorovozi_test::TradingWindowTest;
 
-bool shown(const CWnd& control) { return (control.GetStyle() & WS_VISIBLE) != 0; }
-bool enabled(const CWnd& control) { return control.IsWindowEnabled() != 0; }
+bool shown(const CWnd& control) {
+    return (control.GetStyle() & WS_VISIBLE) != 0;
+}
+bool enabled(const CWnd& control) {
+    return control.IsWindowEnabled() != 0;
+}
 std::string textOf(const CWnd& control) {
     CString text;
     control.GetWindowText(text);
@@ -121,7 +125,8 @@ TEST_F(OrderDialogTest, ASubmissionThatFailsItsChecksShowsWhyAndSendsNothing) {
 TEST_F(OrderDialogTest, AReplyOtherThanAcceptedStaysAsAStatusLine) {
     COrderDlg& d = Dialog();
     Show(MarketOpen);
-    const std::pair<int, const char*> cases[] = {{7, "提交失败:七号错误"}, {8, "提交失败:8"}, {-1, "提交失败:-1"}};
+    const std::pair<int, const char*> cases[] = {
+        {7, "提交失败:七号错误"}, {8, "提交失败:8"}, {-1, "提交失败:-1"}};
     for (auto [code, status] : cases) {
         SendMessage(d.GetSafeHwnd(), WM_COMMAND, kOrderReplyCommand, code);
         EXPECT_GBK_EQ(status, d.StatusText());
@@ -178,10 +183,15 @@ protected:
     void SwitchTab(int tab) {
         window_->Tabs().SetCurSel(tab);
         NMHDR change{window_->Tabs().GetSafeHwnd(), CRorovoziDlg::kTabs, static_cast<UINT>(TCN_SELCHANGE)};
-        SendMessage(window_->GetSafeHwnd(), WM_NOTIFY, CRorovoziDlg::kTabs, reinterpret_cast<LPARAM>(&change));
+        SendMessage(window_->GetSafeHwnd(), WM_NOTIFY, CRorovoziDlg::kTabs,
+                    reinterpret_cast<LPARAM>(&change));
     }
-    bool Rows(int count) { return ServeUntil([&] { return window_->List().GetItemCount() == count; }); }
-    std::string LastMessage() const { return answers_.Requests().empty() ? "" : answers_.Requests().back().text; }
+    bool Rows(int count) {
+        return ServeUntil([&] { return window_->List().GetItemCount() == count; });
+    }
+    std::string LastMessage() const {
+        return answers_.Requests().empty() ? "" : answers_.Requests().back().text;
+    }
 };
 
 TEST_F(OrderFlowTest, OpenCloseAndCancelOrdersAndSeeTheListsChange) {

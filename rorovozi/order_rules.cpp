@@ -29,7 +29,16 @@ constexpr char kLotsTooFew[] = "交易交易手数必须大于等于0.01！";
 constexpr char kCloseLotsRefused[] = "平仓手数不符合条件！";
 constexpr char kKindRefused[] = "订单类型有误，请重新输入！";
 
-bool sameKind(const std::string& text, const char* kind) { return strcasecmp(text.c_str(), kind) == 0; }
+OrderDecision refused(const char* message, bool resetLots = false) {
+    OrderDecision decision;
+    decision.message = message;
+    decision.resetLots = resetLots;
+    return decision;
+}
+
+bool sameKind(const std::string& text, const char* kind) {
+    return strcasecmp(text.c_str(), kind) == 0;
+}
 
 // The stop-loss and take-profit checks; a value of 0.000001 or less is not set and not checked.
 const char* stopsRefusal(bool newPending, int direction, double price, double stopLoss, double takeProfit,
@@ -62,7 +71,8 @@ bool IsValidPriceText(const std::string& text) {
 }
 
 bool IsValidLots(const std::string& text) {
-    if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.'; }))
+    if (text.empty() ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.'; }))
         return false;
     const size_t point = text.find('.');
     if (point == std::string::npos)
@@ -84,17 +94,17 @@ OrderDecision DecideOrder(const OrderInputs& inputs, OrderTicket& ticket, const 
     ticket.TakeProfit = inputs.takeProfit;
     const InstrumentEntry* entry = FindInstrumentBySymbol(symbol.substr(0, 10));
     if (!entry)
-        return {kSymbolRefused};
+        return refused(kSymbolRefused);
     if (ReadDecimal(ticket.Price) < kLeastPrice || !IsValidPriceText(ticket.Price))
-        return {kPriceRefused};
+        return refused(kPriceRefused);
     if (!IsValidPriceText(ticket.StopLoss))
-        return {kStopLossRefused};
+        return refused(kStopLossRefused);
     if (!IsValidPriceText(ticket.TakeProfit))
-        return {kTakeProfitRefused};
+        return refused(kTakeProfitRefused);
     if (!IsValidLots(inputs.lotsText))
-        return {kLotsMalformed, true};
+        return refused(kLotsMalformed, true);
     if (ReadDecimal(inputs.lotsText) < kLeastLots)
-        return {kLotsTooFew, true};
+        return refused(kLotsTooFew, true);
 
     const std::string& L = inputs.lotsText;
     const std::string D = std::to_string(direction);
@@ -104,31 +114,36 @@ OrderDecision DecideOrder(const OrderInputs& inputs, OrderTicket& ticket, const 
         line = joined({OrderTypeNames[MarketOpen], symbol, L, ticket.Price, D, userId, sessionKey});
     } else if (sameKind(inputs.kindText, kKindMarketCloseText)) {
         if (ReadDecimal(L) > ReadDecimal(ticket.Lots))
-            return {kCloseLotsRefused};
-        line = joined({OrderTypeNames[MarketClose], symbol, L, ticket.Price, D, ticket.OrderNo, userId, sessionKey});
+            return refused(kCloseLotsRefused);
+        line = joined(
+            {OrderTypeNames[MarketClose], symbol, L, ticket.Price, D, ticket.OrderNo, userId, sessionKey});
     } else if (sameKind(inputs.kindText, kKindLimitOpenText)) {
         if (const char* refusal = stopsRefusal(true, direction, price, ReadDecimal(ticket.StopLoss),
                                                ReadDecimal(ticket.TakeProfit), *entry))
-            return {refusal};
-        line = joined({OrderTypeNames[LimitOpen], symbol, L, ticket.Price, D, ticket.StopLoss, ticket.TakeProfit,
-                       userId, sessionKey});
+            return refused(refusal);
+        line = joined({OrderTypeNames[LimitOpen], symbol, L, ticket.Price, D, ticket.StopLoss,
+                       ticket.TakeProfit, userId, sessionKey});
     } else if (sameKind(inputs.kindText, kKindLimitCloseText)) {
         if (const char* refusal = stopsRefusal(false, ticket.Direction, price, ReadDecimal(ticket.StopLoss),
                                                ReadDecimal(ticket.TakeProfit), *entry))
-            return {refusal};
-        line = joined({OrderTypeNames[LimitClose], symbol, L, ticket.Price, D, ticket.StopLoss, ticket.TakeProfit,
-                       ticket.OrderNo, userId, sessionKey});
+            return refused(refusal);
+        line = joined({OrderTypeNames[LimitClose], symbol, L, ticket.Price, D, ticket.StopLoss,
+                       ticket.TakeProfit, ticket.OrderNo, userId, sessionKey});
     } else if (sameKind(inputs.kindText, kKindCancelledText)) {
-        line = joined({OrderTypeNames[Cancelled], symbol, L, ticket.Price, D, ticket.OrderNo, userId, sessionKey});
+        line = joined(
+            {OrderTypeNames[Cancelled], symbol, L, ticket.Price, D, ticket.OrderNo, userId, sessionKey});
     } else {
-        return {kKindRefused};
+        return refused(kKindRefused);
     }
     ticket.Lots = L;
-    return {{}, false, line};
+    OrderDecision decision;
+    decision.requestLine = line;
+    return decision;
 }
 
 std::string OrderSuccessText(const OrderTicket& ticket) {
-    const char* name = ticket.Kind >= MarketOpen && ticket.Kind <= Cancelled ? OrderTypeNames[ticket.Kind] : "";
+    const char* name =
+        ticket.Kind >= MarketOpen && ticket.Kind <= Cancelled ? OrderTypeNames[ticket.Kind] : "";
     char text[256];
     if (strcasecmp(ticket.OrderNo.c_str(), "0") == 0)
         std::snprintf(text, sizeof text, "新订单 %s    成功！", name);

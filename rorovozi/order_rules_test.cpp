@@ -58,7 +58,8 @@ TEST_F(OrderDecisionTest, EachKindBuildsItsRequestLine) {
     OrderInputs limit = Inputs(kKindLimitOpenText);
     limit.pendingType = 1; // sell limit
     limit.stopLoss = "1904";
-    EXPECT_EQ(DecideOrder(limit, ticket, "u", "K").requestLine, "LimitOpen|XAUUSD|0.10|1900.00|1|1904|0.00|u|K");
+    EXPECT_EQ(DecideOrder(limit, ticket, "u", "K").requestLine,
+              "LimitOpen|XAUUSD|0.10|1900.00|1|1904|0.00|u|K");
     EXPECT_EQ(DecideOrder(Inputs(kKindLimitCloseText), ticket, "u", "K").requestLine,
               "LimitClose|XAUUSD|0.10|1900.00|0|0.00|0.00|123|u|K");
     EXPECT_EQ(DecideOrder(Inputs(kKindCancelledText), ticket, "u", "K").requestLine,

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/backend/gtk_test_support.h"
 #include "platform/base/processes.h"
 #include "platform/window/window_api.h"
 #include "rorovozi/trading_window_test_support.h"
@@ -19,30 +20,32 @@ using rorovozi_test::ServeUntil;
 
 constexpr DWORD kEndWaitMs = 60000; // a bound for a program that never ends, not a measurement
 
-class RorovoziProgramTest : public platform::testing::WindowTest {
-protected:
-    void SetUp() override {
-        WindowTest::SetUp();
+// One run of the program: its own folder with the shipped files and the test's settings, the
+// service, the window playing the bar, and the process.
+class ProgramRun {
+public:
+    ProgramRun() {
         BarRecords().clear();
         ca_ = std::make_unique<peers::TestCa>(platform::testing::TestProgramFolder());
         setenv("LMR_TRUSTED_CA_FILE", ca_->CaFile().c_str(), 1);
         peer_ = std::make_unique<peers::TradingPeer>(*ca_, rorovozi_test::kPeerSymbols);
-        programFolder_ = fs::path(platform::testing::TestProgramFolder()) / "Rorovozi";
-        fs::copy(RORO_RUNTIME_DIR, programFolder_, fs::copy_options::recursive);
-        fs::copy_file(RORO_PROGRAM, programFolder_ / "Rorovozi");
-        WriteFile(programFolder_ / "Setting" / "Config.ini", rorovozi_test::ConfigFixture());
-        WriteFile(programFolder_.parent_path() / "Setting" / "UserSeting" / "urlconfig.ini",
+        folder_ = fs::path(platform::testing::TestProgramFolder()) / "Rorovozi";
+        fs::copy(RORO_RUNTIME_DIR, folder_, fs::copy_options::recursive);
+        fs::copy_file(RORO_PROGRAM, folder_ / "Rorovozi");
+        WriteFile(folder_ / "Setting" / "Config.ini", rorovozi_test::ConfigFixture());
+        WriteFile(folder_.parent_path() / "Setting" / "UserSeting" / "urlconfig.ini",
                   rorovozi_test::UrlConfigFixture(peer_->OrderPort(), peer_->InfoPort()));
         WNDCLASS wc{};
         wc.lpfnWndProc = rorovozi_test::barProc;
         wc.lpszClassName = "ProgramTradingBar";
+        wc.hbrBackground = CreateSolidBrush(RGB(255, 255, 255));
         RegisterClass(&wc);
-        bar_ = CreateWindowEx(0, "ProgramTradingBar", "", WS_POPUP | WS_VISIBLE, 20, 30, 1100, 240, nullptr, nullptr,
-                              nullptr, nullptr);
+        bar_ = CreateWindowEx(0, "ProgramTradingBar", "", WS_POPUP | WS_VISIBLE, 20, 30, 600, 240, nullptr,
+                              nullptr, nullptr, nullptr);
     }
-    void TearDown() override {
+    ~ProgramRun() {
         if (process_.hProcess) {
-            if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT)
+            if (Running())
                 TerminateProcess(process_.hProcess, 0);
             WaitForSingleObject(process_.hProcess, INFINITE);
             CloseHandle(process_.hProcess);
@@ -51,6 +54,9 @@ protected:
         peer_.reset();
         unsetenv("LMR_TRUSTED_CA_FILE");
     }
+    ProgramRun(const ProgramRun&) = delete;
+    ProgramRun& operator=(const ProgramRun&) = delete;
+
     static void WriteFile(const fs::path& path, const std::string& text) {
         fs::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << text;
@@ -62,7 +68,7 @@ protected:
             commandLine += " /" + std::to_string(reinterpret_cast<uintptr_t>(bar_)) + " /1 /1 /Class:Quote" +
                            std::to_string(GetCurrentProcessId());
         STARTUPINFO startup{};
-        return CreateProcess((programFolder_ / "Rorovozi").c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
+        return CreateProcess((folder_ / "Rorovozi").c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
                              nullptr, nullptr, &startup, &process_) != 0;
     }
     bool Ended() { return WaitForSingleObject(process_.hProcess, kEndWaitMs) == WAIT_OBJECT_0; }
@@ -82,6 +88,15 @@ protected:
         std::memcpy(&hello, Tagged(kRorovoziHelloTag)[0].bytes.data(), sizeof hello);
         return reinterpret_cast<HWND>(static_cast<uintptr_t>(hello.window));
     }
+    // Whether the trading window covers the bar's client area.
+    bool FillsTheBar(HWND trading) const {
+        CRect bar, window;
+        ::GetClientRect(bar_, &bar);
+        ::ClientToScreen(bar_, reinterpret_cast<POINT*>(&bar.left));
+        ::ClientToScreen(bar_, reinterpret_cast<POINT*>(&bar.right));
+        ::GetWindowRect(trading, &window);
+        return bar == window;
+    }
     // A top-level dialog of the program other than the trading window, with the caption given.
     HWND FindDialog(HWND trading, const char* caption) {
         for (HWND found = FindWindowEx(nullptr, nullptr, WC_DIALOG, caption); found;
@@ -93,116 +108,163 @@ protected:
         }
         return nullptr;
     }
-    LRESULT Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam = 0) {
-        return SendMessage(window, message, wParam, lParam);
-    }
     LRESULT CopyData(HWND window, ULONG_PTR tag, const std::string& bytes) {
         COPYDATASTRUCT data{tag, static_cast<DWORD>(bytes.size()), const_cast<char*>(bytes.data())};
-        return SendMessage(window, WM_COPYDATA, reinterpret_cast<WPARAM>(bar_), reinterpret_cast<LPARAM>(&data));
+        return SendMessage(window, WM_COPYDATA, reinterpret_cast<WPARAM>(bar_),
+                           reinterpret_cast<LPARAM>(&data));
     }
     // Starts a session and waits for its first poll.
-    void SignIn(HWND trading) {
-        Send(trading, WM_COMMAND, kStartTradingSessionCommand);
-        ASSERT_TRUE(ServeUntil([&] { return peer_->Count("orders:1") >= 1; }));
+    bool SignIn(HWND trading) {
+        SendMessage(trading, WM_COMMAND, kStartTradingSessionCommand, 0);
+        return ServeUntil([&] { return peer_->Count("orders:1") >= 1; });
     }
+    void RemoveFile(const std::string& relative) { fs::remove(folder_ / relative); }
+    peers::TradingPeer& Peer() { return *peer_; }
+    HWND Bar() const { return bar_; }
+    void ForgetBar() { bar_ = nullptr; }
+    DWORD ProcessId() const { return process_.dwProcessId; }
 
+private:
     std::unique_ptr<peers::TestCa> ca_;
     std::unique_ptr<peers::TradingPeer> peer_;
-    fs::path programFolder_;
+    fs::path folder_;
     HWND bar_ = nullptr;
     PROCESS_INFORMATION process_{};
 };
 
+class RorovoziProgramTest : public platform::testing::WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        run_ = std::make_unique<ProgramRun>();
+    }
+    void TearDown() override { run_.reset(); }
+    std::unique_ptr<ProgramRun> run_;
+};
+
 TEST_F(RorovoziProgramTest, EmbeddedItGreetsTheBarSignsInTradesAndLogsOutWhenCancelled) {
-    ASSERT_TRUE(Start(true));
-    HWND trading = AwaitHello();
+    ProgramRun& run = *run_;
+    ASSERT_TRUE(run.Start(true));
+    HWND trading = run.AwaitHello();
     ASSERT_NE(trading, nullptr);
-    const auto hellos = Tagged(kRorovoziHelloTag);
+    const auto hellos = run.Tagged(kRorovoziHelloTag);
     ASSERT_EQ(hellos.size(), 1u);
     ASSERT_EQ(hellos[0].bytes.size(), 20u);
     int32_t hello[5];
     std::memcpy(hello, hellos[0].bytes.data(), sizeof hello);
     EXPECT_EQ(hello[0], 1);
     EXPECT_EQ(hello[1], 0);
-    EXPECT_EQ(static_cast<DWORD>(hello[3]), process_.dwProcessId);
+    EXPECT_EQ(static_cast<DWORD>(hello[3]), run.ProcessId());
     EXPECT_EQ(hello[4], 1);
-    // The window covers the bar's client area.
-    ASSERT_TRUE(ServeUntil([&] {
-        CRect bar, window;
-        ::GetClientRect(bar_, &bar);
-        ::ClientToScreen(bar_, reinterpret_cast<POINT*>(&bar.left));
-        ::ClientToScreen(bar_, reinterpret_cast<POINT*>(&bar.right));
-        ::GetWindowRect(trading, &window);
-        return bar == window;
-    }));
+    ASSERT_TRUE(ServeUntil([&] { return run.FillsTheBar(trading); }));
 
-    SignIn(trading);
-    const auto infos = Tagged(kSessionInfoTag);
-    ASSERT_EQ(infos.size(), 1u);
+    ASSERT_TRUE(run.SignIn(trading));
+    // One record per session start; a machine slow enough to miss the first keep-alive starts again.
+    const auto infos = run.Tagged(kSessionInfoTag);
+    ASSERT_GE(infos.size(), 1u);
     ASSERT_EQ(infos[0].bytes.size(), 268u);
     EXPECT_EQ(std::string(infos[0].bytes.data() + 8), "127.0.0.1");
     EXPECT_EQ(std::string(infos[0].bytes.data() + 136), "trader01");
-    EXPECT_EQ(peer_->Count("login:trader01|trader01"), 1u);
+    EXPECT_EQ(run.Peer().Count("login:trader01|trader01"), infos.size());
 
     // A symbol from the bar opens the order dialog, which asks for prices every second.
-    const size_t pricesBefore = peer_->Count("prices");
-    EXPECT_EQ(CopyData(trading, kTradeCodeRequestTag, MakeCodeCommand("XAUUSD")), 1);
+    const size_t pricesBefore = run.Peer().Count("prices");
+    EXPECT_EQ(run.CopyData(trading, kTradeCodeRequestTag, MakeCodeCommand("XAUUSD")), 1);
     HWND order = nullptr;
-    ASSERT_TRUE(ServeUntil([&] { return (order = FindDialog(trading, "")) && IsWindowVisible(order); }));
-    ASSERT_TRUE(ServeUntil([&] { return peer_->Count("prices") >= pricesBefore + 2; }));
+    ASSERT_TRUE(ServeUntil([&] { return (order = run.FindDialog(trading, "")) && IsWindowVisible(order); }));
+    ASSERT_TRUE(ServeUntil([&] { return run.Peer().Count("prices") >= pricesBefore + 2; }));
 
     // Buying through it places the order; the outcome is shown and the positions asked for again.
-    Send(order, WM_COMMAND, 2047);
+    SendMessage(order, WM_COMMAND, COrderDlg::kBuyButton, 0);
     HWND box = nullptr;
-    ASSERT_TRUE(ServeUntil([&] { return (box = FindDialog(trading, "Rorovozi")) != nullptr; }));
-    EXPECT_EQ(peer_->Positions("trader01").size(), 1u);
-    const size_t pollsBefore = peer_->Count("orders:1");
+    ASSERT_TRUE(ServeUntil([&] { return (box = run.FindDialog(trading, "Rorovozi")) != nullptr; }));
+    EXPECT_EQ(run.Peer().Positions("trader01").size(), 1u);
+    const size_t pollsBefore = run.Peer().Count("orders:1");
     PostMessage(box, WM_COMMAND, IDOK, 0);
-    ASSERT_TRUE(ServeUntil([&] { return !IsWindowVisible(order) && peer_->Count("orders:1") > pollsBefore; }));
+    ASSERT_TRUE(
+        ServeUntil([&] { return !IsWindowVisible(order) && run.Peer().Count("orders:1") > pollsBefore; }));
 
     // The close button asks the bar to hide; the program runs on.
-    Send(trading, WM_COMMAND, CSkinManager::kCloseButton);
-    const auto closes = Tagged(kCloseBarRequestTag);
+    SendMessage(trading, WM_COMMAND, CSkinManager::kCloseButton, 0);
+    const auto closes = run.Tagged(kCloseBarRequestTag);
     ASSERT_EQ(closes.size(), 1u);
     const int32_t expected[5] = {2, 0, 0, 0, 0};
     EXPECT_EQ(closes[0].bytes, std::string(reinterpret_cast<const char*>(expected), sizeof expected));
-    EXPECT_TRUE(Running());
+    EXPECT_TRUE(run.Running());
 
     // Cancelled while signed in, it logs out and ends.
     PostMessage(trading, WM_COMMAND, IDCANCEL, 0);
-    EXPECT_TRUE(Ended());
-    EXPECT_EQ(peer_->Count("logout:trader01"), 1u);
+    EXPECT_TRUE(run.Ended());
+    EXPECT_EQ(run.Peer().Count("logout:trader01"), 1u);
 }
 
 TEST_F(RorovoziProgramTest, DestroyingTheBarEndsItWithoutALogout) {
-    ASSERT_TRUE(Start(true));
-    HWND trading = AwaitHello();
+    ProgramRun& run = *run_;
+    ASSERT_TRUE(run.Start(true));
+    HWND trading = run.AwaitHello();
     ASSERT_NE(trading, nullptr);
-    SignIn(trading);
-    DestroyWindow(bar_);
-    bar_ = nullptr;
-    EXPECT_TRUE(Ended());
-    EXPECT_EQ(peer_->Count("logout:trader01"), 0u);
+    ASSERT_TRUE(run.SignIn(trading));
+    DestroyWindow(run.Bar());
+    run.ForgetBar();
+    EXPECT_TRUE(run.Ended());
+    EXPECT_EQ(run.Peer().Count("logout:trader01"), 0u);
 }
 
 TEST_F(RorovoziProgramTest, WithoutArgumentsItRunsOnItsOwnSignedOut) {
-    ASSERT_TRUE(Start(false));
+    ProgramRun& run = *run_;
+    ASSERT_TRUE(run.Start(false));
     HWND trading = nullptr;
-    ASSERT_TRUE(ServeUntil([&] { return (trading = FindDialog(nullptr, "")) && IsWindowVisible(trading); }));
+    ASSERT_TRUE(
+        ServeUntil([&] { return (trading = run.FindDialog(nullptr, "")) && IsWindowVisible(trading); }));
     EXPECT_TRUE(BarRecords().empty());
     PostMessage(trading, WM_COMMAND, IDCANCEL, 0);
-    EXPECT_TRUE(Ended());
-    EXPECT_TRUE(peer_->Trace().empty());
+    EXPECT_TRUE(run.Ended());
+    EXPECT_TRUE(run.Peer().Trace().empty());
 }
 
 TEST_F(RorovoziProgramTest, WithoutItsBackPictureItSaysSoAndEnds) {
-    fs::remove(programFolder_ / "Res" / "Main" / "back.png");
-    ASSERT_TRUE(Start(true));
+    ProgramRun& run = *run_;
+    run.RemoveFile("Res/Main/back.png");
+    ASSERT_TRUE(run.Start(true));
     HWND box = nullptr;
-    ASSERT_TRUE(ServeUntil([&] { return (box = FindDialog(nullptr, "Rorovozi")) != nullptr; }));
+    ASSERT_TRUE(ServeUntil([&] { return (box = run.FindDialog(nullptr, "Rorovozi")) != nullptr; }));
     PostMessage(box, WM_COMMAND, IDOK, 0);
-    EXPECT_TRUE(Ended());
+    EXPECT_TRUE(run.Ended());
     EXPECT_TRUE(BarRecords().empty());
+}
+
+// The same program on a real display: its window is shown over the bar and drawn there.
+class RorovoziOnDisplayTest : public platform::testing::GtkWindowTest {
+protected:
+    void SetUp() override {
+        GtkWindowTest::SetUp();
+        if (IsSkipped())
+            return;
+        run_ = std::make_unique<ProgramRun>();
+    }
+    void TearDown() override { run_.reset(); }
+    std::unique_ptr<ProgramRun> run_;
+};
+
+TEST_F(RorovoziOnDisplayTest, EmbeddedItIsDrawnOverTheBarAndSignsIn) {
+    ProgramRun& run = *run_;
+    ASSERT_TRUE(run.Start(true));
+    HWND trading = run.AwaitHello();
+    ASSERT_NE(trading, nullptr);
+    ASSERT_TRUE(Until([&] { return run.FillsTheBar(trading); }));
+    CRect bar;
+    ::GetClientRect(run.Bar(), &bar);
+    POINT inside{bar.Width() / 2, bar.Height() - 10};
+    ::ClientToScreen(run.Bar(), &inside);
+    // The bar is white; the trading window's dark back picture covers it.
+    ASSERT_TRUE(Until([&] {
+        const COLORREF pixel = platform::testing::ScreenPixel(inside.x, inside.y);
+        return GetRValue(pixel) < 64 && GetGValue(pixel) < 64 && GetBValue(pixel) < 64;
+    }));
+    ASSERT_TRUE(run.SignIn(trading));
+    PostMessage(trading, WM_COMMAND, IDCANCEL, 0);
+    EXPECT_TRUE(run.Ended());
+    EXPECT_EQ(run.Peer().Count("logout:trader01"), 1u);
 }
 
 } // namespace

@@ -2,6 +2,10 @@
 
 #include "common/config/text_scrambler.h"
 
-std::string EncodeRequestText(const std::string& text) { return ScrambleText(CString(text)).str(); }
+std::string EncodeRequestText(const std::string& text) {
+    return ScrambleText(CString(text)).str();
+}
 
-std::string DecodeRequestText(const std::string& text) { return UnscrambleText(CString(text)).str(); }
+std::string DecodeRequestText(const std::string& text) {
+    return UnscrambleText(CString(text)).str();
+}

@@ -20,8 +20,8 @@ TEST(RequestTextTest, DecodingGivesBackEveryTextIncludingGbk) {
 }
 
 TEST(RequestTextTest, TextThatIsNoEncodingDecodesToNothing) {
-    EXPECT_EQ(DecodeRequestText("abc"), "");   // not a multiple of four
-    EXPECT_EQ(DecodeRequestText("Jj*y"), "");  // outside the alphabet
+    EXPECT_EQ(DecodeRequestText("abc"), "");  // not a multiple of four
+    EXPECT_EQ(DecodeRequestText("Jj*y"), ""); // outside the alphabet
     EXPECT_EQ(DecodeRequestText(""), "");
 }
 

@@ -18,7 +18,8 @@ TEST_F(RorovoziAppTest, WithoutItsBackPictureTheProgramSaysSoAndEnds) {
     ASSERT_EQ(answers.Requests().size(), 1u);
     EXPECT_EQ(answers.Requests()[0].kind, platform::ModalKind::MessageBox);
     EXPECT_GBK_EQ("资源加载失败", answers.Requests()[0].text);
-    EXPECT_EQ(GetTradingContext().ConfigPath, CRenderManager::GetInstance()->WorkDirectory() + "\\Setting\\Config.ini");
+    EXPECT_EQ(GetTradingContext().ConfigPath,
+              CRenderManager::GetInstance()->WorkDirectory() + "\\Setting\\Config.ini");
 }
 
 } // namespace

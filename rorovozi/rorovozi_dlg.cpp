@@ -8,7 +8,6 @@
 #include "platform/base/threads.h"
 #include "platform/gdi/load_image.h"
 #include "platform/gdi/sys_metrics.h"
-#include "platform/window/paint_dc.h"
 #include "platform/window/dialog_data_exchange.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/foreign_windows.h"
@@ -16,6 +15,7 @@
 #include "platform/window/message_api.h"
 #include "platform/window/message_box.h"
 #include "platform/window/message_map.h"
+#include "platform/window/paint_dc.h"
 #include "platform/window/window_api.h"
 #include "rorovozi/download_file_ctrl.h"
 #include "rorovozi/instrument_list.h"
@@ -109,7 +109,8 @@ void CRorovoziDlg::embedInParent() {
 
 void CRorovoziDlg::sendToParent(ULONG_PTR tag, const void* record, DWORD size) const {
     COPYDATASTRUCT data{tag, size, const_cast<void*>(record)};
-    ::SendMessage(m_parent, WM_COPYDATA, reinterpret_cast<WPARAM>(GetSafeHwnd()), reinterpret_cast<LPARAM>(&data));
+    ::SendMessage(m_parent, WM_COPYDATA, reinterpret_cast<WPARAM>(GetSafeHwnd()),
+                  reinterpret_cast<LPARAM>(&data));
 }
 
 // Prices and tickets are taken only from the process of the window the program lives in.
@@ -146,7 +147,8 @@ BOOL CRorovoziDlg::onPriceUpdate(const COPYDATASTRUCT& data) {
     if (!std::isfinite(record.buyTimes1000) || !std::isfinite(record.sellTimes1000) ||
         record.buyTimes1000 < kLeastPriceTimes1000 || record.sellTimes1000 < kLeastPriceTimes1000)
         return FALSE;
-    InstrumentEntry* entry = FindInstrumentByCode(std::string(record.code, strnlen(record.code, sizeof record.code)));
+    InstrumentEntry* entry =
+        FindInstrumentByCode(std::string(record.code, strnlen(record.code, sizeof record.code)));
     if (!entry)
         return TRUE;
     entry->BuyPrice = static_cast<double>(record.buyTimes1000) / 1000;
@@ -176,7 +178,8 @@ BOOL CRorovoziDlg::onQuoteTicket(const COPYDATASTRUCT& data) {
     QuoteTicketRecord record;
     if (!ReadCopiedRecord(data.lpData, data.cbData, &record))
         return FALSE;
-    InstrumentEntry* entry = FindInstrumentByCode(std::string(record.code, strnlen(record.code, sizeof record.code)));
+    InstrumentEntry* entry =
+        FindInstrumentByCode(std::string(record.code, strnlen(record.code, sizeof record.code)));
     if (!entry)
         return TRUE;
     OrderTicket ticket;
@@ -260,4 +263,6 @@ void CRorovoziDlg::OnPaint() {
     CSkinManager::OnPaint();
 }
 
-LRESULT CRorovoziDlg::OnQueryDragIcon(WPARAM, LPARAM) { return reinterpret_cast<LRESULT>(m_icon); }
+LRESULT CRorovoziDlg::OnQueryDragIcon(WPARAM, LPARAM) {
+    return reinterpret_cast<LRESULT>(m_icon);
+}

@@ -1,5 +1,8 @@
 // The trading window's session with the trading service: login with the main program's account,
 // keep-alive every 7 seconds, the poll of the current tab every 3 seconds, and logout.
+#include <algorithm>
+#include <cstring>
+
 #include "common/messages/rorovozi_records.h"
 #include "platform/window/message_api.h"
 #include "platform/window/message_box.h"
@@ -119,8 +122,8 @@ void CRorovoziDlg::pollTick() {
     if (!context.SignedIn())
         return;
     const int tab = m_tabs.GetSafeHwnd() ? m_tabs.GetCurSel() : -1;
-    const std::string url = (tab < kPositionsTab || tab == kAccountTab) ? UserDataUrl(context)
-                                                                         : OrderDataUrl(context, tab + 1);
+    const std::string url =
+        (tab < kPositionsTab || tab == kAccountTab) ? UserDataUrl(context) : OrderDataUrl(context, tab + 1);
     context.Downloader->StartDownload(url);
     SetTimer(kPollTimer, kPollMs, nullptr);
 }

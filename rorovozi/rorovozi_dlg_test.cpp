@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+
+#include "platform/window/paint_api.h"
 
 #include "rorovozi/instrument_list.h"
 #include "rorovozi/trading_window_test_support.h"
@@ -89,11 +92,33 @@ TEST_F(TradingWindowEmbeddingTest, TheCloseButtonAsksTheBarToHideAndTheWindowSta
 
 TEST_F(TradingWindowEmbeddingTest, EnterEscapeAndAltF4CannotCloseIt) {
     CRorovoziDlg& window = Open(false);
-    for (auto [message, key] : {std::pair<UINT, UINT>{WM_KEYDOWN, VK_ESCAPE}, {WM_KEYDOWN, VK_RETURN},
-                                {WM_KEYDOWN, VK_F1}, {WM_SYSKEYDOWN, VK_F4}}) {
+    for (auto [message, key] : {std::pair<UINT, UINT>{WM_KEYDOWN, VK_ESCAPE},
+                                {WM_KEYDOWN, VK_RETURN},
+                                {WM_KEYDOWN, VK_F1},
+                                {WM_SYSKEYDOWN, VK_F4}}) {
         MSG msg{window.GetSafeHwnd(), message, key, 0, 0, {}};
         EXPECT_TRUE(window.PreTranslateMessage(&msg));
     }
+}
+
+TEST_F(TradingWindowEmbeddingTest, TheBackPictureCoversTheFrameAndWithoutItTheFrameIsPlainDark) {
+    constexpr POINT kInside{300, 150};
+    CRorovoziDlg& plain = Open(false);
+    plain.RedrawWindow();
+    platform::testing::RunUntilIdle();
+    EXPECT_EQ(platform::WindowPixel(plain.GetSafeHwnd(), kInside), RGB(32, 32, 32));
+    window_->DestroyWindow();
+    window_.reset();
+
+    // The shipped back picture: dark rows from (28, 30, 34) at the top, stretched over the window.
+    std::filesystem::copy(RORO_RUNTIME_DIR "/Res", platform::testing::InProgramFolder("Res"),
+                          std::filesystem::copy_options::recursive);
+    CRorovoziDlg& pictured = Open(false);
+    pictured.RedrawWindow();
+    platform::testing::RunUntilIdle();
+    const COLORREF pixel = platform::WindowPixel(pictured.GetSafeHwnd(), kInside);
+    EXPECT_NE(pixel, RGB(32, 32, 32));
+    EXPECT_LT(GetRValue(pixel), 32);
 }
 
 class TradingWindowRecordsTest : public TradingWindowTest {

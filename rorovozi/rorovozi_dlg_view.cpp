@@ -74,7 +74,8 @@ void CRorovoziDlg::SetupMainWindow() {
     m_tradeButton.SetParentSkin(this);
 
     const int refreshX = client.Width() - 150;
-    m_refreshButton.Create("刷新", WS_CHILD | WS_VISIBLE, CRect(refreshX, 0, refreshX + 45, 26), this, kRefreshButton);
+    m_refreshButton.Create("刷新", WS_CHILD | WS_VISIBLE, CRect(refreshX, 0, refreshX + 45, 26), this,
+                           kRefreshButton);
     m_refreshButton.SetCtrlFont(render->GetFont(kBoldFont));
     m_refreshButton.SetNormalText(kLightText);
     m_refreshButton.SetBackImage("", "Res\\main\\tab_dots_highlight.png", "Res\\main\\tab_dots_down.png",
@@ -109,7 +110,8 @@ void CRorovoziDlg::OnSize(UINT nType, int cx, int cy) {
     HDWP batch = BeginDeferWindowPos(3);
     batch = DeferWindowPos(batch, m_list.GetSafeHwnd(), nullptr, 1, 27, cx - 1, cy - 27, kPlace);
     batch = DeferWindowPos(batch, m_tradeButton.GetSafeHwnd(), nullptr, 400, 0, 0, 0, kPlace | SWP_NOSIZE);
-    batch = DeferWindowPos(batch, m_refreshButton.GetSafeHwnd(), nullptr, cx - 150, 0, 0, 0, kPlace | SWP_NOSIZE);
+    batch =
+        DeferWindowPos(batch, m_refreshButton.GetSafeHwnd(), nullptr, cx - 150, 0, 0, 0, kPlace | SWP_NOSIZE);
     EndDeferWindowPos(batch);
     RefreshTradeView();
 }
@@ -157,8 +159,8 @@ void CRorovoziDlg::OnDrawClient(CDC* dc, int width, int height) {
     CRect box(width - 8 * static_cast<int>(context.NickName.size()) - 215, 3, width, height);
     ::DrawText(dc->GetSafeHdc(), context.NickName.c_str(), -1, &box, kFormat);
     if (m_tabs.GetSafeHwnd() && m_tabs.GetCurSel() == kAccountTab)
-        DrawAccountSummary(dc, width,
-                           AccountSummaryValues(context.Downloader->KeptReply(kUserDataReply), context.NickName));
+        DrawAccountSummary(
+            dc, width, AccountSummaryValues(context.Downloader->KeptReply(kUserDataReply), context.NickName));
 }
 
 void CRorovoziDlg::OnListRightClick(NMHDR*, LRESULT* pResult) {

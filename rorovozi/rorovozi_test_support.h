@@ -20,12 +20,15 @@
 namespace rorovozi_test {
 
 // A Config.ini with instruments, error texts and one server on the given hosts.
-inline std::string ConfigFixture(const std::string& orderHost = "127.0.0.1", const std::string& infoHost = "127.0.0.1",
+inline std::string ConfigFixture(const std::string& orderHost = "127.0.0.1",
+                                 const std::string& infoHost = "127.0.0.1",
                                  const std::string& account = "trader01") {
-    return "[ServerInfo0]\r\nAddrType=2\r\nName=模拟一\r\nOrderAddress=" + orderHost + "\r\nInfoAddress=" + infoHost +
-           "\r\nLmrAccount=" + account + "\r\nNickName=小王\r\n"
+    return "[ServerInfo0]\r\nAddrType=2\r\nName=模拟一\r\nOrderAddress=" + orderHost +
+           "\r\nInfoAddress=" + infoHost + "\r\nLmrAccount=" + account +
+           "\r\nNickName=小王\r\n"
            "[Default]\r\nServerID=0\r\n"
-           "[CodeList]\r\n600000=XAUUSD,Gold,0.5\r\n600001=EURUSD,Euro,0.0003\r\n600002=AUDUSD,Aussie,0.0003\r\n"
+           "[CodeList]\r\n600000=XAUUSD,Gold,0.5\r\n600001=EURUSD,Euro,0.0003\r\n600002=AUDUSD,Aussie,0."
+           "0003\r\n"
            "600003=BTCUSD,Bitcoin,1\r\n"
            "[Error]\r\n-1001=会话已失效\r\n-1002=品种不存在\r\n7=七号错误\r\n"
            "[map]\r\n3=EURUSD\r\n";

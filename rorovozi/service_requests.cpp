@@ -31,14 +31,17 @@ std::string UserDataUrl(const TradingContext& context) {
 }
 
 std::string OrderDataUrl(const TradingContext& context, int type) {
-    return infoService(context, "GetOrderData.aspx?userid=" + context.UserId + "&type=" + std::to_string(type) +
-                                    "&from=1");
+    return infoService(context, "GetOrderData.aspx?userid=" + context.UserId +
+                                    "&type=" + std::to_string(type) + "&from=1");
 }
 
-std::string PriceListUrl(const TradingContext& context) { return infoService(context, "getnewpriceall.aspx"); }
+std::string PriceListUrl(const TradingContext& context) {
+    return infoService(context, "getnewpriceall.aspx");
+}
 
 std::string PasswordChangeUrl(const TradingContext& context, const std::string& request) {
-    return "https://" + context.OrderHost + ":" + context.PortA + "/index.aspx?chpass=" + EncodeRequestText(request);
+    return "https://" + context.OrderHost + ":" + context.PortA +
+           "/index.aspx?chpass=" + EncodeRequestText(request);
 }
 
 std::string PlaceOrderUrl(const TradingContext& context, const std::string& request) {

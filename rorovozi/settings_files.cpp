@@ -27,7 +27,9 @@ Ports readPorts(const TradingContext& context) {
             ReadProfileText(kExchange, "portc", "8178", context.UrlConfigPath)};
 }
 
-std::string replacedBy(const std::string& own, const std::string& common) { return common.empty() ? own : common; }
+std::string replacedBy(const std::string& own, const std::string& common) {
+    return common.empty() ? own : common;
+}
 
 ServerEntry readServer(const TradingContext& context, const std::string& section, int addrType) {
     ServerEntry server;
@@ -37,7 +39,8 @@ ServerEntry readServer(const TradingContext& context, const std::string& section
                                      ReadProfileText(kExchange, "OAddress", "", context.UrlConfigPath));
     server.InfoAddress = replacedBy(ReadProfileText(section, "InfoAddress", "", context.ConfigPath),
                                     ReadProfileText(kExchange, "IAddress", "", context.UrlConfigPath));
-    const std::string account = AccountTextFromStore(ReadProfileText(section, "Account", "", context.ConfigPath));
+    const std::string account =
+        AccountTextFromStore(ReadProfileText(section, "Account", "", context.ConfigPath));
     size_t bar = account.find('|');
     if (bar == std::string::npos) {
         server.SavedPassword = account;
@@ -54,12 +57,15 @@ ServerEntry readServer(const TradingContext& context, const std::string& section
 
 void loadErrorTexts(TradingContext& context) {
     for (const std::string& key : ReadProfileKeys("Error", context.ConfigPath, kErrorKeysSize))
-        context.ErrorTexts[LeadingNumber(key)] = ReadProfileText("Error", key, "", context.ConfigPath, kErrorValueSize);
+        context.ErrorTexts[LeadingNumber(key)] =
+            ReadProfileText("Error", key, "", context.ConfigPath, kErrorValueSize);
 }
 
 } // namespace
 
-std::string StoredAccountText(const std::string& plain) { return platform::ProtectSecret(plain); }
+std::string StoredAccountText(const std::string& plain) {
+    return platform::ProtectSecret(plain);
+}
 
 std::string AccountTextFromStore(const std::string& stored) {
     if (!platform::IsProtectedSecret(stored))
@@ -72,8 +78,8 @@ void LoadTradingSettings(TradingContext& context) {
     context.Servers.clear();
     for (int n = 0; n < kMaxServers; ++n) {
         const std::string section = "ServerInfo" + std::to_string(n);
-        const int addrType =
-            static_cast<int>(GetPrivateProfileInt(section.c_str(), "AddrType", -1, context.ConfigPath.c_str()));
+        const int addrType = static_cast<int>(
+            GetPrivateProfileInt(section.c_str(), "AddrType", -1, context.ConfigPath.c_str()));
         if (addrType == -1)
             break;
         context.Servers.push_back(readServer(context, section, addrType));
@@ -89,7 +95,8 @@ void LoadAccountIdentity(TradingContext& context) {
     context.UserId = ReadProfileText("ServerInfo0", "LmrAccount", "", context.ConfigPath);
     const std::string mobile = ReadProfileText("ServerInfo0", "Mobile", "", context.ConfigPath);
     context.NickName = ReadProfileText("ServerInfo0", "NickName", "", context.ConfigPath);
-    context.UserId.erase(std::remove(context.UserId.begin(), context.UserId.end(), ' '), context.UserId.end());
+    context.UserId.erase(std::remove(context.UserId.begin(), context.UserId.end(), ' '),
+                         context.UserId.end());
     context.Password = context.UserId;
     Ports ports = readPorts(context);
     context.PortA = ports.a;

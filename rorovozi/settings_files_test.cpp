@@ -28,7 +28,8 @@ TEST_F(SettingsFilesTest, ServersAreReadUntilTheFirstMissingOrEndingSection) {
     EXPECT_EQ(context.Servers[1].PortB, "8186");
     EXPECT_EQ(context.Servers[1].PortC, "8178");
 
-    WriteSettings("[ServerInfo0]\r\nAddrType=1\r\n[ServerInfo1]\r\nAddrType=-1\r\n[ServerInfo2]\r\nAddrType=2\r\n");
+    WriteSettings(
+        "[ServerInfo0]\r\nAddrType=1\r\n[ServerInfo1]\r\nAddrType=-1\r\n[ServerInfo2]\r\nAddrType=2\r\n");
     LoadTradingSettings(context);
     EXPECT_EQ(context.Servers.size(), 1u);
 }

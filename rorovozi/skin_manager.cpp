@@ -19,15 +19,18 @@ constexpr int kCloseOffset = 41, kCloseWidth = 39;
 constexpr int kMaximiseOffset = 69, kMinimiseOffset = 97, kSmallButtonWidth = 28;
 constexpr int kDeferRoom = 64;
 
-const char* const kCloseImages[4] = {"\\Res\\Button\\btn_close_normal.png", "\\Res\\Button\\btn_close_highlight.png",
-                                     "\\Res\\Button\\btn_close_down.png", "\\Res\\Button\\btn_close_normal.png"};
-const char* const kMaximiseImages[4] = {"\\Res\\Button\\btn_max_normal.png", "\\Res\\Button\\btn_max_highlight.png",
-                                        "\\Res\\Button\\btn_max_down.png", "\\Res\\Button\\btn_max_normal.png"};
-const char* const kRestoreImages[4] = {"\\Res\\Button\\btn_restore_normal.png",
-                                       "\\Res\\Button\\btn_restore_highlight.png",
-                                       "\\Res\\Button\\btn_restore_down.png", "\\Res\\Button\\btn_restore_normal.png"};
-const char* const kMinimiseImages[4] = {"\\Res\\Button\\btn_mini_normal.png", "\\Res\\Button\\btn_mini_highlight.png",
-                                        "\\Res\\Button\\btn_mini_down.png", "\\Res\\Button\\btn_mini_normal.png"};
+const char* const kCloseImages[4] = {
+    "\\Res\\Button\\btn_close_normal.png", "\\Res\\Button\\btn_close_highlight.png",
+    "\\Res\\Button\\btn_close_down.png", "\\Res\\Button\\btn_close_normal.png"};
+const char* const kMaximiseImages[4] = {
+    "\\Res\\Button\\btn_max_normal.png", "\\Res\\Button\\btn_max_highlight.png",
+    "\\Res\\Button\\btn_max_down.png", "\\Res\\Button\\btn_max_normal.png"};
+const char* const kRestoreImages[4] = {
+    "\\Res\\Button\\btn_restore_normal.png", "\\Res\\Button\\btn_restore_highlight.png",
+    "\\Res\\Button\\btn_restore_down.png", "\\Res\\Button\\btn_restore_normal.png"};
+const char* const kMinimiseImages[4] = {
+    "\\Res\\Button\\btn_mini_normal.png", "\\Res\\Button\\btn_mini_highlight.png",
+    "\\Res\\Button\\btn_mini_down.png", "\\Res\\Button\\btn_mini_normal.png"};
 
 // The rectangle kept before the last maximise, one for the whole program.
 CRect& savedFrameRect() {
@@ -68,8 +71,10 @@ BOOL CSkinManager::OnInitDialog() {
     return TRUE;
 }
 
-void CSkinManager::createFrameButton(CSkinButton& button, int id, int x, int width, const char* const images[4]) {
-    button.Create("", WS_CHILD | WS_VISIBLE, CRect(x, 0, x + width, kButtonHeight), this, static_cast<UINT>(id));
+void CSkinManager::createFrameButton(CSkinButton& button, int id, int x, int width,
+                                     const char* const images[4]) {
+    button.Create("", WS_CHILD | WS_VISIBLE, CRect(x, 0, x + width, kButtonHeight), this,
+                  static_cast<UINT>(id));
     button.SetBackImage(images[0], images[1], images[2], images[3]);
     button.SetButtonType(CSkinButton::kPushButton);
     button.SetParentSkin(this);
@@ -86,7 +91,9 @@ void CSkinManager::OnDrawClient(CDC* dc, int width, int height) {
         m_backImage->DrawExtrude(dc, CRect(0, 0, width, height), false, 1);
 }
 
-void CSkinManager::OnMinimise() { ShowWindow(SW_MINIMIZE); }
+void CSkinManager::OnMinimise() {
+    ShowWindow(SW_MINIMIZE);
+}
 
 void CSkinManager::OnMaximiseRestore() {
     if (!m_maximised) {
@@ -126,8 +133,10 @@ void CSkinManager::OnSize(UINT nType, int cx, int cy) {
     HDWP batch = BeginDeferWindowPos(kDeferRoom);
     batch = DeferWindowPos(batch, m_close.GetSafeHwnd(), nullptr, cx - kCloseOffset, 0, 0, 0, kKeep);
     if (m_frameKind != kEmbeddedFrame && m_maximise.GetSafeHwnd()) {
-        batch = DeferWindowPos(batch, m_maximise.GetSafeHwnd(), nullptr, cx - kMaximiseOffset, 0, 0, 0, kKeep);
-        batch = DeferWindowPos(batch, m_minimise.GetSafeHwnd(), nullptr, cx - kMinimiseOffset, 0, 0, 0, kKeep);
+        batch =
+            DeferWindowPos(batch, m_maximise.GetSafeHwnd(), nullptr, cx - kMaximiseOffset, 0, 0, 0, kKeep);
+        batch =
+            DeferWindowPos(batch, m_minimise.GetSafeHwnd(), nullptr, cx - kMinimiseOffset, 0, 0, 0, kKeep);
     }
     EndDeferWindowPos(batch);
     Invalidate(FALSE);

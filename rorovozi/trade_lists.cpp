@@ -32,21 +32,45 @@ struct TabLayout {
 };
 
 const TabLayout& layoutOf(int tab) {
-    static const TabLayout positions{17, 5,
-                                     {{0, 2, Shown::Text},   {1, 4, Shown::Text},   {2, 6, Shown::Side},
-                                      {3, 7, Shown::Text},   {4, 5, Shown::Text},   {5, 0, Shown::Name},
-                                      {6, 8, Shown::Price},  {7, 9, Shown::Price},  {8, 10, Shown::Price},
-                                      {9, 11, Shown::Price}, {10, 12, Shown::Price}, {11, 13, Shown::Money},
+    static const TabLayout positions{17,
+                                     5,
+                                     {{0, 2, Shown::Text},
+                                      {1, 4, Shown::Text},
+                                      {2, 6, Shown::Side},
+                                      {3, 7, Shown::Text},
+                                      {4, 5, Shown::Text},
+                                      {5, 0, Shown::Name},
+                                      {6, 8, Shown::Price},
+                                      {7, 9, Shown::Price},
+                                      {8, 10, Shown::Price},
+                                      {9, 11, Shown::Price},
+                                      {10, 12, Shown::Price},
+                                      {11, 13, Shown::Money},
                                       {12, 15, Shown::Money}}};
-    static const TabLayout pending{14, 5,
-                                   {{0, 2, Shown::Text}, {1, 4, Shown::Text}, {2, 5, Shown::Text}, {3, 0, Shown::Name},
-                                    {4, 6, Shown::Side}, {5, 7, Shown::Text}, {6, 8, Shown::Price},
-                                    {7, 9, Shown::Price}, {8, 10, Shown::Price}, {9, 11, Shown::Money},
+    static const TabLayout pending{14,
+                                   5,
+                                   {{0, 2, Shown::Text},
+                                    {1, 4, Shown::Text},
+                                    {2, 5, Shown::Text},
+                                    {3, 0, Shown::Name},
+                                    {4, 6, Shown::Side},
+                                    {5, 7, Shown::Text},
+                                    {6, 8, Shown::Price},
+                                    {7, 9, Shown::Price},
+                                    {8, 10, Shown::Price},
+                                    {9, 11, Shown::Money},
                                     {10, 12, Shown::Money}}};
-    static const TabLayout history{13, 5,
-                                   {{0, 0, Shown::Text}, {1, 4, Shown::Text}, {2, 5, Shown::Text}, {3, 0, Shown::Name},
-                                    {4, 6, Shown::Side}, {5, 7, Shown::Text}, {6, 8, Shown::Price},
-                                    {7, 9, Shown::Price}, {8, 10, Shown::Money}}};
+    static const TabLayout history{13,
+                                   5,
+                                   {{0, 0, Shown::Text},
+                                    {1, 4, Shown::Text},
+                                    {2, 5, Shown::Text},
+                                    {3, 0, Shown::Name},
+                                    {4, 6, Shown::Side},
+                                    {5, 7, Shown::Text},
+                                    {6, 8, Shown::Price},
+                                    {7, 9, Shown::Price},
+                                    {8, 10, Shown::Money}}};
     return tab == 1 ? pending : tab == 2 ? history : positions;
 }
 
@@ -68,7 +92,9 @@ void rebuildColumns(CListCtrl& list, int tab, int width) {
         list.InsertColumn(static_cast<int>(i), columns[i].caption, LVCFMT_LEFT, widths[i]);
 }
 
-int lineFeeds(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+int lineFeeds(const std::string& text) {
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
 
 // The decimals of a row's prices: by the symbol's instrument, or those of the row before.
 int rowDecimals(int tab, const InstrumentEntry& entry) {
@@ -81,7 +107,8 @@ int rowDecimals(int tab, const InstrumentEntry& entry) {
 
 void drawSummaryText(CDC* dc, int x, int y, int width, const std::string& text) {
     CRect box(x, y, width, y + 30);
-    ::DrawText(dc->GetSafeHdc(), text.c_str(), -1, &box, DT_LEFT | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
+    ::DrawText(dc->GetSafeHdc(), text.c_str(), -1, &box,
+               DT_LEFT | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
 }
 
 } // namespace
@@ -115,7 +142,8 @@ std::vector<TradeRow> ParseTradeRows(int tab, const std::string& reply) {
         const std::vector<std::string> fields = SplitFields(line, '|');
         if (fields.size() < layout.neededFields)
             continue;
-        const InstrumentEntry* entry = FindInstrumentBySymbol(fields[static_cast<size_t>(layout.symbolField)]);
+        const InstrumentEntry* entry =
+            FindInstrumentBySymbol(fields[static_cast<size_t>(layout.symbolField)]);
         if (entry)
             decimals = rowDecimals(tab, *entry);
         TradeRow row;

@@ -16,9 +16,11 @@ using rorovozi_test::ContextTest;
 TEST(ListTablesTest, ColumnsShareTheWidthByTheirWeights) {
     EXPECT_EQ(ColumnWidths(PositionColumns, 1120),
               (std::vector<int>{80, 120, 80, 80, 80, 120, 80, 80, 80, 80, 80, 80, 80}));
-    EXPECT_EQ(ColumnWidths(PositionColumns, 560), (std::vector<int>{40, 60, 40, 40, 40, 60, 40, 40, 40, 40, 40, 40, 40}));
+    EXPECT_EQ(ColumnWidths(PositionColumns, 560),
+              (std::vector<int>{40, 60, 40, 40, 40, 60, 40, 40, 40, 40, 40, 40, 40}));
     // 80 × 1000 ÷ 960 and 120 × 1000 ÷ 960, truncated.
-    EXPECT_EQ(ColumnWidths(PendingColumns, 1000), (std::vector<int>{83, 125, 83, 125, 83, 83, 83, 83, 83, 83, 83}));
+    EXPECT_EQ(ColumnWidths(PendingColumns, 1000),
+              (std::vector<int>{83, 125, 83, 125, 83, 83, 83, 83, 83, 83, 83}));
     EXPECT_EQ(ColumnsOfTab(2).size(), 9u);
     EXPECT_STREQ(OrderTypeNames[3], "LimitClose");
 }
@@ -34,15 +36,16 @@ std::string reply(const std::vector<std::string>& rows) {
 // A positions line of 17 fields with the symbol, side and open price given.
 std::string position(const std::string& no, const std::string& symbol, const std::string& side,
                      const std::string& price, const std::string& profit = "12.5") {
-    return "u|A|" + no + "|0|09:30|" + symbol + "|" + side + "|0.10|" + price + "|0|0|" + price + "|" + price + "|" +
-           profit + "|x|100|0";
+    return "u|A|" + no + "|0|09:30|" + symbol + "|" + side + "|0.10|" + price + "|0|0|" + price + "|" +
+           price + "|" + profit + "|x|100|0";
 }
 
 class TradeListTest : public ContextTest {
 protected:
     void SetUp() override {
         ContextTest::SetUp();
-        HWND parent = CreateWindowEx(0, "Static", "", WS_POPUP, 0, 0, 1200, 400, nullptr, nullptr, nullptr, nullptr);
+        HWND parent =
+            CreateWindowEx(0, "Static", "", WS_POPUP, 0, 0, 1200, 400, nullptr, nullptr, nullptr, nullptr);
         parentWindow_ = parent;
         list_.Create(WS_CHILD | LVS_REPORT, CRect(0, 0, 1140, 300), CWnd::FromHandle(parent), 1008);
         for (const char* value : {"XAUUSD,Gold,0.5", "AUDUSD,Aussie,0", "EURUSD,Euro,0"})
@@ -82,8 +85,8 @@ TEST_F(TradeListTest, ColumnsAreRebuiltOnlyWhenTheirCountChanges) {
 TEST_F(TradeListTest, PositionRowsNeedSeventeenFieldsAndShowTheirColumns) {
     std::string sixteen = position("2", "XAUUSD", "0", "1");
     sixteen.erase(sixteen.rfind('|'));
-    const std::string rows = reply({position("1", "XAUUSD", "0", "1900.5"), sixteen,
-                                    position("3", "EURUSD", "2", "1.1", "abc")});
+    const std::string rows =
+        reply({position("1", "XAUUSD", "0", "1900.5"), sixteen, position("3", "EURUSD", "2", "1.1", "abc")});
     UpdateTradeList(list_, 0, 1120, &rows);
     ASSERT_EQ(list_.GetItemCount(), 2);
     EXPECT_EQ(Cell(0, 0), "1");
@@ -102,12 +105,13 @@ TEST_F(TradeListTest, PositionRowsNeedSeventeenFieldsAndShowTheirColumns) {
 
 TEST_F(TradeListTest, PriceDecimalsComeFromTheSymbolAndOnThePositionsTabFromItsDigits) {
     FindInstrumentBySymbol("XAUUSD")->Digits = "3";
-    const std::string positions = reply({position("1", "XAUUSD", "0", "1900.5"), position("2", "AUDUSD", "1", "0.7")});
+    const std::string positions =
+        reply({position("1", "XAUUSD", "0", "1900.5"), position("2", "AUDUSD", "1", "0.7")});
     UpdateTradeList(list_, 0, 1120, &positions);
     EXPECT_EQ(Cell(0, 6), "1900.500");
     EXPECT_EQ(Cell(1, 6), "0.7000");
-    const std::string pending =
-        reply({"u|A|7|0|09:31|XAUUSD|1|0.10|1900.5|0|0|50|1.5|0", "u|A|8|0|09:31|UNKNOWN|0|0.10|abc|0|0|50|1.5|0"});
+    const std::string pending = reply(
+        {"u|A|7|0|09:31|XAUUSD|1|0.10|1900.5|0|0|50|1.5|0", "u|A|8|0|09:31|UNKNOWN|0|0.10|abc|0|0|50|1.5|0"});
     UpdateTradeList(list_, 1, 1000, &pending);
     ASSERT_EQ(list_.GetItemCount(), 2);
     EXPECT_EQ(Cell(0, 6), "1900.50");

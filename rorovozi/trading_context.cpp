@@ -4,9 +4,15 @@
 
 #include "rorovozi/download_file_ctrl.h"
 
-std::string InstrumentEntry::SymbolText() const { return std::string(Symbol, strnlen(Symbol, sizeof Symbol)); }
-std::string InstrumentEntry::NameText() const { return std::string(Name, strnlen(Name, sizeof Name)); }
-std::string InstrumentEntry::CodeText() const { return std::string(Code, strnlen(Code, sizeof Code)); }
+std::string InstrumentEntry::SymbolText() const {
+    return std::string(Symbol, strnlen(Symbol, sizeof Symbol));
+}
+std::string InstrumentEntry::NameText() const {
+    return std::string(Name, strnlen(Name, sizeof Name));
+}
+std::string InstrumentEntry::CodeText() const {
+    return std::string(Code, strnlen(Code, sizeof Code));
+}
 
 TradingContext::TradingContext() : Downloader(std::make_unique<CDownloadFileCtrl>()) {}
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/cstring.h"
 #include "platform/base/coll_types.h"
+#include "platform/base/cstring.h"
 #include "rorovozi/instrument_entry.h"
 
 class CDownloadFileCtrl;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/base/profile.h"
+#include "platform/window/paint_api.h"
 #include "rorovozi/instrument_list.h"
 #include "rorovozi/trading_window_test_support.h"
 
@@ -45,7 +46,8 @@ TEST_F(TradingSessionTest, ASessionLogsInTellsTheBarAndPollsTheShownTabAndKeepsA
     AwaitReplies();
     Advance(7000 - 3150);
     ASSERT_TRUE(ServeUntil([&] {
-        return peer_->Count("active:trader01|" + GetTradingContext().SessionKey) == 1 && peer_->Count("orders:1") == 3;
+        return peer_->Count("active:trader01|" + GetTradingContext().SessionKey) == 1 &&
+               peer_->Count("orders:1") == 3;
     }));
 
     // Another tab is asked for at once.
@@ -58,13 +60,45 @@ TEST_F(TradingSessionTest, ASessionLogsInTellsTheBarAndPollsTheShownTabAndKeepsA
     ASSERT_TRUE(ServeUntil([&] { return peer_->Count("userdata:trader01") == 1; }));
 }
 
+TEST_F(TradingSessionTest, TheAccountTabDrawsTheSummaryInTwoColumnsWithRulesUnderTheLeftOne) {
+    Open(false);
+    SignIn();
+    window_->Tabs().SetCurSel(CRorovoziDlg::kAccountTab);
+    NMHDR change{window_->Tabs().GetSafeHwnd(), CRorovoziDlg::kTabs, static_cast<UINT>(TCN_SELCHANGE)};
+    SendMessage(window_->GetSafeHwnd(), WM_NOTIFY, CRorovoziDlg::kTabs, reinterpret_cast<LPARAM>(&change));
+    ASSERT_TRUE(
+        ServeUntil([] { return GetTradingContext().Downloader->KeptReply(kUserDataReply) != nullptr; }));
+    window_->RedrawWindow();
+    platform::testing::RunUntilIdle();
+    EXPECT_FALSE(window_->List().GetStyle() & WS_VISIBLE);
+    const HWND hwnd = window_->GetSafeHwnd();
+    // A rule one pixel high under each left row, from the left edge.
+    for (int row = 0; row < 4; ++row) {
+        EXPECT_EQ(platform::WindowPixel(hwnd, POINT{10, 77 + 30 * row}), RGB(50, 50, 50)) << row;
+        EXPECT_NE(platform::WindowPixel(hwnd, POINT{10, 78 + 30 * row}), RGB(50, 50, 50)) << row;
+    }
+    // Light text where the captions of both columns stand, none between them.
+    auto lightIn = [&](int left, int top, int right, int bottom) {
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                if (GetRValue(platform::WindowPixel(hwnd, POINT{x, y})) > 150)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(lightIn(50, 50, 90, 72));
+    EXPECT_TRUE(lightIn(350, 50, 390, 72));
+    EXPECT_TRUE(lightIn(350, 140, 390, 162));
+    EXPECT_FALSE(lightIn(300, 50, 340, 160));
+}
+
 TEST_F(TradingSessionTest, AKeepAliveWithoutTrueEndsTheSessionAndLogsInAgain) {
     Open(true);
     SignIn();
     const std::string firstKey = GetTradingContext().SessionKey;
     peer_->Script("active:", HttpReply::Page("FALSE"));
     Advance(7000);
-    ASSERT_TRUE(ServeUntil([&] { return peer_->Count("login:") == 2 && peer_->Count("logout:trader01") >= 1; }));
+    ASSERT_TRUE(
+        ServeUntil([&] { return peer_->Count("login:") == 2 && peer_->Count("logout:trader01") >= 1; }));
     ASSERT_TRUE(ServeUntil([] { return GetTradingContext().SignedIn(); }));
     EXPECT_NE(GetTradingContext().SessionKey, firstKey);
 }
@@ -140,7 +174,8 @@ TEST_F(TradingSessionTest, APasswordChangeIsReportedAndItsSuccessEndsTheSession)
         int code;
         const char* message;
     };
-    const Case cases[] = {{7, "密码修改失败:七号错误"}, {8, "密码修改失败:8"}, {-1029, "密码修改成功，请重新登录交易系统！"}};
+    const Case cases[] = {
+        {7, "密码修改失败:七号错误"}, {8, "密码修改失败:8"}, {-1029, "密码修改成功，请重新登录交易系统！"}};
     for (const Case& c : cases) {
         Command(kPasswordChangedCommand, c.code);
         platform::testing::RunUntilIdle();

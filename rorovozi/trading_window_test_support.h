@@ -33,7 +33,8 @@ inline std::vector<BarRecord>& BarRecords() {
 inline LRESULT CALLBACK barProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_COPYDATA) {
         auto* data = reinterpret_cast<COPYDATASTRUCT*>(lParam);
-        BarRecords().push_back({data->dwData, std::string(static_cast<const char*>(data->lpData), data->cbData),
+        BarRecords().push_back({data->dwData,
+                                std::string(static_cast<const char*>(data->lpData), data->cbData),
                                 reinterpret_cast<HWND>(wParam)});
         return 1;
     }
@@ -55,8 +56,8 @@ protected:
         wc.lpfnWndProc = barProc;
         wc.lpszClassName = "TradingBarForTest";
         RegisterClass(&wc);
-        bar_ = CreateWindowEx(0, "TradingBarForTest", "", WS_POPUP | WS_VISIBLE, 10, 10, 1140, 260, nullptr, nullptr,
-                              nullptr, nullptr);
+        bar_ = CreateWindowEx(0, "TradingBarForTest", "", WS_POPUP | WS_VISIBLE, 10, 10, 1140, 260, nullptr,
+                              nullptr, nullptr, nullptr);
     }
     void TearDown() override {
         if (window_) {
@@ -72,7 +73,8 @@ protected:
     // The trading window, in the bar or on its own.
     CRorovoziDlg& Open(bool embedded) {
         const std::string commandLine =
-            embedded ? " /" + std::to_string(reinterpret_cast<uintptr_t>(bar_)) + " /1 /1 /Class:Quote77" : "";
+            embedded ? " /" + std::to_string(reinterpret_cast<uintptr_t>(bar_)) + " /1 /1 /Class:Quote77"
+                     : "";
         window_ = std::make_unique<CRorovoziDlg>(commandLine);
         window_->Create(CSkinManager::kTemplateId, nullptr);
         platform::testing::RunUntilIdle();
@@ -90,8 +92,10 @@ protected:
     void SignIn() {
         Command(kStartTradingSessionCommand);
         ASSERT_TRUE(ServeUntil([] { return GetTradingContext().SignedIn(); }));
-        ASSERT_TRUE(ServeUntil([] { return !GetTradingContext().Instruments.empty() &&
-                                           GetTradingContext().Instruments[0]->BuyPrice > 0; }));
+        ASSERT_TRUE(ServeUntil([] {
+            return !GetTradingContext().Instruments.empty() &&
+                   GetTradingContext().Instruments[0]->BuyPrice > 0;
+        }));
         AwaitReplies();
     }
     std::vector<BarRecord> RecordsTagged(ULONG_PTR tag) const {

@@ -63,7 +63,8 @@ struct PriceUpdateRecord {
     float sellTimes1000;
 };
 static_assert(sizeof(PriceUpdateRecord) == 27);
-static_assert(offsetof(PriceUpdateRecord, buyTimes1000) == 15 && offsetof(PriceUpdateRecord, sellTimes1000) == 23);
+static_assert(offsetof(PriceUpdateRecord, buyTimes1000) == 15 &&
+              offsetof(PriceUpdateRecord, sellTimes1000) == 23);
 
 // The sent part of the quote table's ticket: its kind byte, then the instrument record.
 struct QuoteTicketRecord {

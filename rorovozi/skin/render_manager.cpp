@@ -15,13 +15,18 @@ constexpr int kFontWeightNormal = 400;
 } // namespace
 
 std::string SkinFilePath(const std::string& path) {
+    const std::string workDirectory = CRenderManager::GetInstance()->WorkDirectory();
+    if (path.rfind(workDirectory, 0) == 0)
+        return platform::NativePath(path.c_str());
     std::string relative = path;
     if (!relative.empty() && relative.front() == '\\')
         relative.erase(0, 1);
-    return platform::NativePath((CRenderManager::GetInstance()->WorkDirectory() + "\\" + relative).c_str());
+    return platform::NativePath((workDirectory + "\\" + relative).c_str());
 }
 
-CImageEx::CImageEx(const std::string& path) { m_image.Load(SkinFilePath(path).c_str()); }
+CImageEx::CImageEx(const std::string& path) {
+    m_image.Load(SkinFilePath(path).c_str());
+}
 
 void CImageEx::DrawImage(CDC* dc, int x, int y) const {
     if (!IsNull())
@@ -76,7 +81,9 @@ void CRenderManager::RemoveImage(CImageEx*& image) {
     image = nullptr;
 }
 
-void CRenderManager::ClearImage() { m_images.clear(); }
+void CRenderManager::ClearImage() {
+    m_images.clear();
+}
 
 int CRenderManager::AddFont(const char* face, int size, bool bold, bool italic, bool underline) {
     auto font = std::make_unique<CFont>();
@@ -94,8 +101,8 @@ CFont* CRenderManager::GetFont(int index) {
 
 void CRenderManager::DrawRect(CDC* dc, const RECT& rect, int width, COLORREF colour) const {
     for (int i = 0; i < width; ++i)
-        dc->Draw3dRect(rect.left + i, rect.top + i, rect.right - rect.left - 2 * i, rect.bottom - rect.top - 2 * i,
-                       colour, colour);
+        dc->Draw3dRect(rect.left + i, rect.top + i, rect.right - rect.left - 2 * i,
+                       rect.bottom - rect.top - 2 * i, colour, colour);
 }
 
 HGDIOBJ SkinFontHandle(CFont* font) {

@@ -53,7 +53,8 @@ private:
     std::vector<std::unique_ptr<CFont>> m_fonts;
 };
 
-// The native path of a skin file named as the program writes it.
+// The native path of a skin file named as the program writes it: from the work directory, or a
+// path that already begins with it.
 std::string SkinFilePath(const std::string& path);
 
 // The handle to select for a skin font, the default GUI font when there is none.

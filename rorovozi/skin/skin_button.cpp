@@ -21,8 +21,8 @@ BOOL CSkinButton::Create(LPCTSTR caption, DWORD style, const RECT& rect, CWnd* p
     return CButton::Create(caption, style | BS_PUSHBUTTON, rect, parent, id);
 }
 
-void CSkinButton::SetBackImage(const std::string& normal, const std::string& highlight, const std::string& pressed,
-                               const std::string& focus, const RECT*) {
+void CSkinButton::SetBackImage(const std::string& normal, const std::string& highlight,
+                               const std::string& pressed, const std::string& focus, const RECT*) {
     m_images[kNormalState] = normal;
     m_images[kHighlightState] = highlight;
     m_images[kPressedState] = pressed;
@@ -51,9 +51,9 @@ void CSkinButton::SetSize(int width, int height) {
 }
 
 void CSkinButton::OnPaint() {
-    const std::string& path =
-        m_type == kRadioButton ? m_checkImages[GetCheck() ? 2 : 0]
-                               : m_images[(GetState() & BST_PUSHED) ? kPressedState : kNormalState];
+    const std::string& path = m_type == kRadioButton
+                                  ? m_checkImages[GetCheck() ? 2 : 0]
+                                  : m_images[(GetState() & BST_PUSHED) ? kPressedState : kNormalState];
     CImageEx* image = path.empty() ? nullptr : CRenderManager::GetInstance()->GetImage(path);
     if (!image || image->IsNull()) {
         Default();

@@ -16,8 +16,8 @@ public:
     BOOL Create(LPCTSTR caption, DWORD style, const RECT& rect, CWnd* parent, UINT id);
     void SetBackImage(const std::string& normal, const std::string& highlight, const std::string& pressed,
                       const std::string& focus, const RECT* margins = nullptr);
-    void SetCheckImage(const std::string& normal, const std::string& highlight, const std::string& tickedNormal,
-                       const std::string& tickedHighlight);
+    void SetCheckImage(const std::string& normal, const std::string& highlight,
+                       const std::string& tickedNormal, const std::string& tickedHighlight);
     void SetButtonType(int type);
     int ButtonType() const { return m_type; }
     void SetSize(int width, int height);

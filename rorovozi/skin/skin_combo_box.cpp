@@ -2,8 +2,12 @@
 
 #include "platform/window/win_messages.h"
 
-void CSkinComboBox::SetBgNormalPic(const std::string& path, const RECT*) { m_frame[0] = path; }
-void CSkinComboBox::SetBgHotPic(const std::string& path, const RECT*) { m_frame[1] = path; }
+void CSkinComboBox::SetBgNormalPic(const std::string& path, const RECT*) {
+    m_frame[0] = path;
+}
+void CSkinComboBox::SetBgHotPic(const std::string& path, const RECT*) {
+    m_frame[1] = path;
+}
 
 void CSkinComboBox::SetDisplayText(const CString& text) {
     m_displayText = text;

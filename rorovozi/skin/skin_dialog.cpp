@@ -14,7 +14,9 @@ END_MESSAGE_MAP()
 
 CSkinDialog::CSkinDialog(UINT nIDTemplate, CWnd* pParentWnd) : CDialog(nIDTemplate, pParentWnd) {}
 
-BOOL CSkinDialog::OnInitDialog() { return CDialog::OnInitDialog(); }
+BOOL CSkinDialog::OnInitDialog() {
+    return CDialog::OnInitDialog();
+}
 
 void CSkinDialog::OnDrawClient(CDC*, int, int) {}
 
@@ -30,4 +32,6 @@ void CSkinDialog::OnSize(UINT nType, int cx, int cy) {
     Invalidate(FALSE);
 }
 
-LRESULT CSkinDialog::OnEraseBkgnd(WPARAM, LPARAM) { return TRUE; }
+LRESULT CSkinDialog::OnEraseBkgnd(WPARAM, LPARAM) {
+    return TRUE;
+}

@@ -1,6 +1,8 @@
 #include "rorovozi/skin/skin_tab_ctrl.h"
 
-void CSkinTabCtrl::AddItem(int index, int) { InsertItem(index, ""); }
+void CSkinTabCtrl::AddItem(int index, int) {
+    InsertItem(index, "");
+}
 
 void CSkinTabCtrl::SetItemText(int index, const char* text) {
     TCITEM item{};

@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TradingContext& context = GetTradingContext();
     if (context.Instruments.empty()) {
         for (const char* value : {"XAUUSD,Gold,0.5", "AUDUSD", "EURUSD,Euro"})
-            context.Instruments.push_back(std::make_unique<InstrumentEntry>(ParseInstrumentEntry("600000", value)));
+            context.Instruments.push_back(
+                std::make_unique<InstrumentEntry>(ParseInstrumentEntry("600000", value)));
     }
     ApplyPriceList(context, text);
     for (int tab = 0; tab < 3; ++tab)

@@ -76,7 +76,8 @@ std::string TradingPeer::Decode(const std::string& text) {
         return {};
     std::string decoded(encoded.size() / 4 * 3, '\0');
     int length = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(decoded.data()),
-                                 reinterpret_cast<const unsigned char*>(encoded.data()), static_cast<int>(encoded.size()));
+                                 reinterpret_cast<const unsigned char*>(encoded.data()),
+                                 static_cast<int>(encoded.size()));
     if (length < 0)
         return {};
     const size_t padding = static_cast<size_t>(std::count(encoded.end() - 2, encoded.end(), '='));
@@ -262,15 +263,15 @@ std::string TradingPeer::orderData(const std::string& user, int type) const {
             const std::string lots = number(p.lots, 2);
             const std::string price = number(p.price, 3);
             if (type == 1)
-                out << user << "|A|" << no << "|0|2026-03-02 09:30|" << p.symbol << "|" << p.side << "|" << lots << "|"
-                    << price << "|" << p.stopLoss << "|" << p.takeProfit << "|" << price << "|" << price
-                    << "|12.5|" << kNameGold << "|100|0\n";
+                out << user << "|A|" << no << "|0|2026-03-02 09:30|" << p.symbol << "|" << p.side << "|"
+                    << lots << "|" << price << "|" << p.stopLoss << "|" << p.takeProfit << "|" << price << "|"
+                    << price << "|12.5|" << kNameGold << "|100|0\n";
             else if (type == 2)
-                out << user << "|A|" << no << "|0|2026-03-02 09:31|" << p.symbol << "|" << p.side << "|" << lots << "|"
-                    << price << "|" << p.stopLoss << "|" << p.takeProfit << "|50|1.5|0\n";
+                out << user << "|A|" << no << "|0|2026-03-02 09:31|" << p.symbol << "|" << p.side << "|"
+                    << lots << "|" << price << "|" << p.stopLoss << "|" << p.takeProfit << "|50|1.5|0\n";
             else
-                out << no << "|A|" << user << "|0|2026-03-02 10:00|" << p.symbol << "|" << p.side << "|" << lots << "|"
-                    << price << "|" << price << "|3.25|0|0\n";
+                out << no << "|A|" << user << "|0|2026-03-02 10:00|" << p.symbol << "|" << p.side << "|"
+                    << lots << "|" << price << "|" << price << "|3.25|0|0\n";
         }
     }
     out << "END\n";
