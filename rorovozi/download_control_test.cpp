@@ -148,7 +148,7 @@ TEST_F(DownloadControlTest, AUrlStillRunningIsNotStartedTwiceAndAFinishedOneIsSt
     ASSERT_TRUE(ServeUntil([&] { return peer_->Requests().size() == 1; }));
     downloads_->StartDownload(url);
     EXPECT_EQ(downloads_->WorkerCount(), 1u);
-    EXPECT_TRUE(downloads_->IsDownloading(url));
+    EXPECT_TRUE(downloads_->Busy());
 
     peer_->Serve("/fast", HttpReply::Page("done"));
     Fetch("/fast");

@@ -59,15 +59,6 @@ public:
         return false;
     }
 
-    // Whether a worker for the URL is still running.
-    bool IsDownloading(const std::string& url) const {
-        for (size_t i = 0; i < m_workerUrls.size(); ++i) {
-            if (m_workerUrls[i] == url && WaitForSingleObject(m_workerHandles[i], 0) == WAIT_TIMEOUT)
-                return true;
-        }
-        return false;
-    }
-
     // Ends every worker. The window goes first, so no report reaches it; each worker then has up to
     // 10 seconds to finish its request (the logout sent on closing among them), and one still
     // running after that is stopped by the flag its transfer watches. Workers are never killed.
