@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 
 #include "platform/window/paint_api.h"
+#include "platform/window/testdata/broker_peer_session.h"
 
 #include "rorovozi/instrument_list.h"
 #include "rorovozi/trading_window_test_support.h"
@@ -158,6 +160,29 @@ TEST_F(TradingWindowRecordsTest, PriceRecordsFromTheBarsProcessSetPricesWithinTh
     PriceUpdateRecord record = Prices("600000", 5.0f, 5.0f);
     EXPECT_EQ(CopyData(kPriceUpdateTag, &record, sizeof record - 1), 0);
     EXPECT_EQ(CopyData(kPriceUpdateTag, nullptr, 0), 0);
+}
+
+TEST_F(TradingWindowRecordsTest, PricesAndTicketsFromAnotherProcessAreRefused) {
+    Open(true);
+    GetTradingContext().SessionKey = "K";
+    // The peer sends back what it is sent, reversed and with the next number, to the window named.
+    broker_peer::PeerSession other("OtherProgramForTest", nullptr, WS_POPUP, RECT{0, 0, 50, 50});
+    ASSERT_TRUE(other.Start());
+    auto fromOther = [&](ULONG_PTR tag, std::string bytes) {
+        std::reverse(bytes.begin(), bytes.end());
+        COPYDATASTRUCT data{tag - 1, static_cast<DWORD>(bytes.size()), bytes.data()};
+        SendMessage(broker_peer::Traffic().frame, WM_COPYDATA, reinterpret_cast<WPARAM>(window_->GetSafeHwnd()),
+                    reinterpret_cast<LPARAM>(&data));
+    };
+    PriceUpdateRecord record = Prices("600000", 5000.0f, 5000.0f);
+    const std::string prices(reinterpret_cast<const char*>(&record), sizeof record);
+    fromOther(kPriceUpdateTag, prices);
+    EXPECT_EQ(FindInstrumentByCode("600000")->BuyPrice, 0);
+    fromOther(kTradeCodeRequestTag, MakeCodeCommand("XAUUSD"));
+    EXPECT_FALSE(window_->OrderDialog()->IsWindowVisible());
+    // The same records from the bar's own process are taken.
+    EXPECT_EQ(CopyData(kPriceUpdateTag, prices.data(), static_cast<DWORD>(prices.size())), 1);
+    EXPECT_DOUBLE_EQ(FindInstrumentByCode("600000")->BuyPrice, 5);
 }
 
 TEST_F(TradingWindowRecordsTest, RecordsReachNoStandaloneWindow) {
