@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <arpa/inet.h>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <curl/curl.h>
 #include <map>
@@ -64,7 +65,12 @@ struct InternetObject {
 std::mutex g_mutex;
 std::map<uintptr_t, std::shared_ptr<InternetObject>> g_handles;
 uintptr_t g_nextHandle = 1;
-std::string g_caFile;
+// Processes we start (the trading program under test) are told their authority by the environment.
+std::string g_caFile = [] {
+    const char* file = getenv("LMR_TRUSTED_CA_FILE");
+    return std::string(file ? file : "");
+}();
+thread_local const std::atomic<bool>* t_stopFlag = nullptr;
 
 HINTERNET Register(std::shared_ptr<InternetObject> object) {
     std::lock_guard lock(g_mutex);
@@ -225,6 +231,8 @@ DWORD MapError(const Exchange& e) {
         return ERROR_INTERNET_CANNOT_CONNECT;
     case CURLE_OPERATION_TIMEDOUT:
         return ERROR_INTERNET_TIMEOUT;
+    case CURLE_ABORTED_BY_CALLBACK:
+        return ERROR_INTERNET_OPERATION_CANCELLED;
     case CURLE_PEER_FAILED_VERIFICATION:
         switch (e.verifyResult) {
         case 9:  // not yet valid
@@ -375,6 +383,10 @@ Exchange Transfer(const InternetObject& request, const Outgoing& out) {
             break;
         }
         curl_multi_poll(multi, nullptr, 0, kPollSliceMs, nullptr);
+        if (t_stopFlag && t_stopFlag->load()) {
+            exchange.result = CURLE_ABORTED_BY_CALLBACK;
+            break;
+        }
         curl_off_t connected = 0;
         curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &connected);
         if (connected == 0) {
@@ -795,6 +807,8 @@ BOOL InternetGetConnectedState(LPDWORD flags, DWORD) {
 }
 
 namespace platform {
+
+void SetTransferStopFlag(const std::atomic<bool>* flag) { t_stopFlag = flag; }
 
 void SetTrustedCaFile(const std::string& path) {
     std::lock_guard lock(g_mutex);

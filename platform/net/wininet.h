@@ -4,6 +4,7 @@
 // InternetReadFile. Server certificates are always verified.
 #include "platform/base/win_types.h"
 
+#include <atomic>
 #include <string>
 
 typedef LPVOID HINTERNET;
@@ -137,8 +138,13 @@ BOOL InternetGetConnectedState(LPDWORD flags, DWORD reserved);
 namespace platform {
 
 // A PEM file of the authorities whose certificates are trusted, in place of the system's store
-// (empty restores the store). Tests point it at their own authority.
+// (empty restores the store). Tests point it at their own authority; a process starts with the one
+// that LMR_TRUSTED_CA_FILE names, if any.
 void SetTrustedCaFile(const std::string& path);
+
+// While a flag is set for the calling thread, its transfers end as cancelled
+// (ERROR_INTERNET_OPERATION_CANCELLED) soon after the flag turns true; null clears it.
+void SetTransferStopFlag(const std::atomic<bool>* flag);
 
 // The most a reply body may hold in memory; a larger body is refused with ERROR_NOT_ENOUGH_MEMORY.
 constexpr size_t kMaxHttpBody = 64u * 1024 * 1024;

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <openssl/ssl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <strings.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -159,8 +161,9 @@ std::vector<RecordedRequest> HttpPeer::Requests() const {
     return requests_;
 }
 
-HttpReply HttpPeer::Lookup(const std::string& target) const {
-    std::lock_guard lock(mutex_);
+HttpReply HttpPeer::Lookup(const RecordedRequest& request) const {
+    const std::string& target = request.target;
+    std::unique_lock lock(mutex_);
     auto it = replies_.find(target);
     if (it == replies_.end()) {
         size_t scheme = target.find("://");
@@ -169,10 +172,27 @@ HttpReply HttpPeer::Lookup(const std::string& target) const {
             it = replies_.find(path == std::string::npos ? "/" : target.substr(path));
         }
     }
-    return it != replies_.end() ? it->second : HttpReply::Status(404, "Not Found", "not found");
+    if (it != replies_.end())
+        return it->second;
+    if (auto others = others_) {
+        lock.unlock();
+        return others(request);
+    }
+    return HttpReply::Status(404, "Not Found", "not found");
+}
+
+void HttpPeer::ServeOthers(std::function<HttpReply(const RecordedRequest&)> handler) {
+    std::lock_guard lock(mutex_);
+    others_ = std::move(handler);
 }
 
 void HttpPeer::ServeConnection(int fd) {
+    // TLS writes go through write(), which raises SIGPIPE when the client has gone; a client that
+    // hangs up early must cost the test nothing, so this thread never takes that signal.
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
     Connection c;
     c.fd = fd;
     bool open = true;
@@ -191,7 +211,7 @@ void HttpPeer::ServeConnection(int fd) {
             std::lock_guard lock(mutex_);
             requests_.push_back(request);
         }
-        open = Answer(c, Lookup(request.target)) && Lower(request.Header("Connection")) != "close";
+        open = Answer(c, Lookup(request)) && Lower(request.Header("Connection")) != "close";
     }
     if (c.ssl != nullptr) {
         SSL_shutdown(c.ssl);

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -63,6 +64,8 @@ public:
     // The reply for a request target; an absolute target is also matched by its path. Unknown
     // targets get 404.
     void Serve(const std::string& path, HttpReply reply);
+    // Answers every request no fixed reply matches (it runs on the connection's thread).
+    void ServeOthers(std::function<HttpReply(const RecordedRequest&)> handler);
     uint16_t Port() const { return server_.Port(); }
     // "http://127.0.0.1:<port><path>" (https for a Tls peer).
     std::string Url(const std::string& path) const;
@@ -74,12 +77,13 @@ private:
     void ServeConnection(int fd);
     bool ReadRequest(Connection& c, RecordedRequest* request);
     bool Answer(Connection& c, const HttpReply& reply);
-    HttpReply Lookup(const std::string& target) const;
+    HttpReply Lookup(const RecordedRequest& request) const;
 
     Security security_;
     void* tls_ = nullptr;
     mutable std::mutex mutex_;
     std::map<std::string, HttpReply> replies_;
+    std::function<HttpReply(const RecordedRequest&)> others_;
     std::vector<RecordedRequest> requests_;
     LoopbackServer server_;
 };

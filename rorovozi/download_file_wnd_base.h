@@ -1,0 +1,136 @@
+#pragma once
+// A hidden window that fetches URLs in the background: StartDownload runs one worker thread per
+// URL, and the worker reports each stage back with registered messages sent to this window, so the
+// handlers below run on the window's own thread. A URL whose worker still runs is not started
+// twice. Destruction waits up to 10 seconds for each worker, then stops the rest; none is killed.
+#include <atomic>
+#include <chrono>
+#include <deque>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "platform/base/kernel_objects.h"
+#include "platform/base/threads.h"
+#include "platform/window/message_api.h"
+#include "rorovozi/download_messages.h"
+#include "rorovozi/download_worker.h"
+
+template <class TBase> class FCDownloadFileWndBase : public TBase {
+public:
+    FCDownloadFileWndBase() = default;
+    ~FCDownloadFileWndBase() override { StopWorkers(); }
+    FCDownloadFileWndBase(const FCDownloadFileWndBase&) = delete;
+    FCDownloadFileWndBase& operator=(const FCDownloadFileWndBase&) = delete;
+
+    void StartDownload(const std::string& url) {
+        if (url.empty())
+            return;
+        for (size_t i = 0; i < m_workerUrls.size(); ++i) {
+            if (m_workerUrls[i] != url)
+                continue;
+            if (WaitForSingleObject(m_workerHandles[i], 0) == WAIT_TIMEOUT)
+                return;
+            CloseHandle(m_workerHandles[i]);
+            m_workerHandles.erase(m_workerHandles.begin() + static_cast<long>(i));
+            m_workerUrls.erase(m_workerUrls.begin() + static_cast<long>(i));
+            break;
+        }
+        auto* param = new DownloadWorkerParam{this->GetSafeHwnd(), url, m_stop};
+        HANDLE thread = CreateThread(nullptr, 0, DownloadThreadProc, param, CREATE_SUSPENDED, nullptr);
+        if (!thread) {
+            delete param;
+            return;
+        }
+        m_workerHandles.push_back(thread);
+        m_workerUrls.push_back(url);
+        ResumeThread(thread);
+    }
+
+    // The workers recorded: those running and those finished whose URL was not asked for again.
+    size_t WorkerCount() const { return m_workerHandles.size(); }
+
+    // Whether any worker is still running.
+    bool Busy() const {
+        for (HANDLE worker : m_workerHandles) {
+            if (WaitForSingleObject(worker, 0) == WAIT_TIMEOUT)
+                return true;
+        }
+        return false;
+    }
+
+    // Ends every worker. The window goes first, so no report reaches it; each worker then has up to
+    // 10 seconds to finish its request (the logout sent on closing among them), and one still
+    // running after that is stopped by the flag its transfer watches. Workers are never killed.
+    void StopWorkers() {
+        if (this->GetSafeHwnd())
+            this->DestroyWindow();
+        for (HANDLE worker : m_workerHandles)
+            awaitWorker(worker);
+        m_stop->store(true);
+        for (HANDLE worker : m_workerHandles) {
+            awaitWorker(worker);
+            CloseHandle(worker);
+        }
+        m_workerHandles.clear();
+        m_workerUrls.clear();
+    }
+
+protected:
+    virtual bool OnCheckTime(const std::string& url, const std::string& lastModified) = 0;
+    virtual void OnFinished(const std::string& /*url*/, const char* /*body*/, size_t /*length*/) {}
+    virtual void OnProxyValidate(const std::string& /*url*/, std::string& /*user*/,
+                                 std::string& /*password*/) {}
+    virtual void OnError(const std::string& /*url*/) {}
+    virtual void OnStartDownload(const std::string& /*url*/) {}
+    virtual void OnProgress(const std::string& /*url*/, size_t /*soFar*/, size_t /*total*/) {}
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == CheckTimeMessage()) {
+            auto* p = reinterpret_cast<DownloadCheckTimeParam*>(wParam);
+            return OnCheckTime(std::string(p->url), std::string(p->lastModified)) ? 1 : 0;
+        }
+        if (message == DownFinishedMessage()) {
+            auto* p = reinterpret_cast<DownloadFinishedParam*>(wParam);
+            OnFinished(std::string(p->url), p->body, p->length);
+            return 0;
+        }
+        if (message == ProxyValidateMessage()) {
+            auto* p = reinterpret_cast<ProxyValidateParam*>(wParam);
+            OnProxyValidate(std::string(p->url), p->userName, p->password);
+            return 0;
+        }
+        if (message == ProgressMessage()) {
+            auto* p = reinterpret_cast<DownloadProgressParam*>(wParam);
+            OnProgress(std::string(p->url), p->soFar, p->total);
+            return 0;
+        }
+        if (message == DownloadErrorMessage()) {
+            OnError(std::string(*reinterpret_cast<std::string*>(wParam)));
+            return 0;
+        }
+        if (message == StartDownloadMessage()) {
+            OnStartDownload(std::string(*reinterpret_cast<std::string*>(wParam)));
+            return 0;
+        }
+        return TBase::WindowProc(message, wParam, lParam);
+    }
+
+private:
+    static constexpr int kWorkerWaitSeconds = 10;
+    static constexpr int kWorkerPollMs = 5;
+
+    // Waits up to 10 seconds for a worker to end, serving the sends already on their way meanwhile.
+    static void awaitWorker(HANDLE worker) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(kWorkerWaitSeconds);
+        while (WaitForSingleObject(worker, 0) == WAIT_TIMEOUT && std::chrono::steady_clock::now() < until) {
+            MSG msg;
+            PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE);
+            std::this_thread::sleep_for(std::chrono::milliseconds(kWorkerPollMs));
+        }
+    }
+
+    std::deque<HANDLE> m_workerHandles;
+    std::deque<std::string> m_workerUrls;
+    std::shared_ptr<std::atomic<bool>> m_stop = std::make_shared<std::atomic<bool>>(false);
+};

@@ -1,0 +1,21 @@
+#pragma once
+// The constant tables of the trading window's lists and of the order dialog: column captions with
+// their width weights per tab, the account captions and the order-type wire names.
+#include <span>
+#include <vector>
+
+struct ListColumn {
+    const char* caption;
+    int weight;
+};
+
+extern const ListColumn PositionColumns[13];
+extern const ListColumn PendingColumns[11];
+extern const ListColumn HistoryColumns[9];
+extern const char* const AccountCaptions[8];
+extern const char* const OrderTypeNames[5];
+
+// The columns of tab 0, 1 or 2.
+std::span<const ListColumn> ColumnsOfTab(int tab);
+// Widths of a table's columns sharing width: weight × width ÷ sum of weights, truncated.
+std::vector<int> ColumnWidths(std::span<const ListColumn> columns, int width);
