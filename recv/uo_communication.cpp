@@ -42,6 +42,15 @@ CUOCommunication* GetThreadCommunication() {
     return manager.get();
 }
 
+std::vector<SessionSummary> CollectAllSessions() {
+    ThreadMap& map = threadMap();
+    std::vector<SessionSummary> all;
+    std::lock_guard lock(map.mutex);
+    for (const auto& [thread, manager] : map.managers)
+        manager->CollectSessions(all);
+    return all;
+}
+
 void DestroyThreadCommunications() {
     ThreadMap& map = threadMap();
     std::map<DWORD, std::unique_ptr<CUOCommunication>> managers;
@@ -52,6 +61,17 @@ void DestroyThreadCommunications() {
 }
 
 CUOCommunication::~CUOCommunication() = default;
+
+void CUOCommunication::CollectSessions(std::vector<SessionSummary>& out) const {
+    std::lock_guard lock(m_listLock);
+    for (const auto& session : m_sessions) {
+        CExSession* socket = session->SocketSession();
+        out.push_back(SessionSummary{session->Handle(), NotifiedServerKind(session->m_dwServerKind),
+                                     session->Host(), session->Port(), socket != nullptr,
+                                     socket && socket->GetState(0) == CExSession::kReady,
+                                     socket ? socket->CarryingProxyKind() : -1});
+    }
+}
 
 CSession* CUOCommunication::find(DWORD dwHandle) const {
     for (const auto& session : m_sessions)
@@ -97,7 +117,10 @@ int CUOCommunication::ConnectSession(ConnectRecord* pRecord) {
     // Listed before the connection starts, so notifications raised meanwhile carry a known handle.
     if (handleOut)
         *handleOut = session->Handle();
-    m_sessions.push_back(std::move(owned));
+    {
+        std::lock_guard lock(m_listLock);
+        m_sessions.push_back(std::move(owned));
+    }
     if (session->Start(address, pRecord->wPort, user, password, flags, proxy.get(),
                        ConnectServerKind(*pRecord), pRecord))
         return 1;
@@ -152,8 +175,12 @@ int CUOCommunication::RemoveSession(DWORD dwHandle) {
     if (it == m_sessions.end())
         return 0;
     // Out of the list first: destroying it may post its last notification.
-    std::unique_ptr<CSession> session = std::move(*it);
-    m_sessions.erase(it);
+    std::unique_ptr<CSession> session;
+    {
+        std::lock_guard lock(m_listLock);
+        session = std::move(*it);
+        m_sessions.erase(it);
+    }
     return 1;
 }
 
