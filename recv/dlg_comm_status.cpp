@@ -166,6 +166,7 @@ void CDlgCommStatus::SetTestPacketSwitch(DWORD* pSwitch) {
 
 BOOL CDlgCommStatus::OnInitDialog() {
     CZovBaseDialog::OnInitDialog();
+    m_hSelf = m_hWnd;
     m_log.SubclassDlgItem(kLog, this);
     showMonitoredServer(kAllServers);
     SetTestPacketSwitch(m_pTestSwitch);
@@ -184,7 +185,7 @@ void CDlgCommStatus::OnClose() {
 }
 
 void CDlgCommStatus::PostNcDestroy() {
-    if (GetCommStatusWindow() == m_hWnd)
+    if (GetCommStatusWindow() == m_hSelf)
         SetCommStatusWindow(nullptr);
     delete this;
 }

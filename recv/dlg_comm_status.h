@@ -3,6 +3,7 @@
 // packets, with readable packet descriptions, packet and byte counters and the age of each kind of
 // pushed data. At most one exists; the library's status-window link names it while it is open and
 // every notification is copied to it before the host sees it.
+#include "common/config/comm_notify_record.h"
 #include "common/controls/chat_rich_ed.h"
 #include "platform/base/coll_types.h"
 #include "common/controls/zov_base_dialog.h"
@@ -81,6 +82,7 @@ private:
     int m_nAges[5] = {};
     BOOL m_bClearOnSend = FALSE, m_bTickPrefix = FALSE, m_bStopReceiving = FALSE, m_bKindPrefix = FALSE;
     DWORD* m_pTestSwitch = nullptr;
+    HWND m_hSelf = nullptr; // kept for the end, when the window handle is already gone
 };
 
 // The name the monitor shows for a server kind.

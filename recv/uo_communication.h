@@ -42,8 +42,8 @@ public:
     virtual int SetCommOptions(HWND hRequest, LPCSTR lpszTitle, HWND hThird, DWORD dwFlags,
                                ConnectRecord* pRecord);
 
-    // Whether the handle is in this thread's list.
-    bool Holds(DWORD dwHandle) const { return find(dwHandle) != nullptr; }
+    // The listed session of the handle, or null.
+    CSession* SessionOf(DWORD dwHandle) const { return find(dwHandle); }
     // Appends a summary of each listed session.
     void CollectSessions(std::vector<SessionSummary>& out) const;
 
