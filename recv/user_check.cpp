@@ -126,13 +126,6 @@ int CUserCheck::GetVerifierAddress(CString& strHost, CString& strPort, BOOL bRef
     return 1;
 }
 
-void CUserCheck::ForgetVerifierAddress() {
-    VerifierState& state = verifier();
-    std::lock_guard guard(state.lock);
-    state.host.Empty();
-    state.port.Empty();
-}
-
 int CUserCheck::ConnectVerifier(BOOL bRefresh) {
     CString host, port;
     if (!GetVerifierAddress(host, port, bRefresh) && host.IsEmpty()) {

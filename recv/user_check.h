@@ -37,8 +37,6 @@ public:
     // The verification server's host and port: the cache, unless refreshing or empty, else the
     // chosen entry of "userCheckAddr.cfg". 1 when an address was found.
     static int GetVerifierAddress(CString& strHost, CString& strPort, BOOL bRefresh);
-    // Forgets the cached address (a new library start).
-    static void ForgetVerifierAddress();
     int ConnectVerifier(BOOL bRefresh);
 
     BOOL OnInitDialog() override;
