@@ -161,6 +161,11 @@ BOOL CSrvTestThread::InitInstance() {
 
 } // namespace
 
+SpeedTestEntry::~SpeedTestEntry() {
+    if (manager)
+        manager->RemoveAllChannels();
+}
+
 LPCSTR SpeedRatingText(int nSeconds) {
     if (nSeconds <= 0)
         return "最快 (<=0)";

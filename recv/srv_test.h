@@ -19,6 +19,12 @@ class CCommDataManager;
 constexpr int kSpeedTestFailed = 16777215;
 
 struct SpeedTestEntry {
+    SpeedTestEntry() = default;
+    // Closes the connections and removes the channels of its manager.
+    ~SpeedTestEntry();
+    SpeedTestEntry(const SpeedTestEntry&) = delete;
+    SpeedTestEntry& operator=(const SpeedTestEntry&) = delete;
+
     time_t start = 0;
     time_t end = 0;
     int state = 0; // 0 not started, 1 running, 2 finished
