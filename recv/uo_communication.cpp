@@ -5,6 +5,7 @@
 #include "platform/base/pointer_token.h"
 #include "platform/base/threads.h"
 #include "platform/window/message_api.h"
+#include "recv/byte_fields.h"
 #include "recv/ex_session.h"
 #include "recv/library_profile.h"
 #include "recv/proxy_info.h"
@@ -104,9 +105,11 @@ int CUOCommunication::ConnectSession(ConnectRecord* pRecord) {
         user = FieldText(site.szUser, sizeof(site.szUser));
         password = FieldText(site.szPassword, sizeof(site.szPassword));
     }
-    auto* handleOut = static_cast<DWORD*>(platform::PointerFromToken(pRecord->dwHandleAddress));
+    // The caller's variable may sit anywhere in its record (the plain descriptor keeps it at an odd
+    // offset): it is written byte-wise.
+    void* handleOut = platform::PointerFromToken(pRecord->dwHandleAddress);
     if (handleOut)
-        *handleOut = 0;
+        WriteField<DWORD>(handleOut, 0, 0);
     const std::string address = ConnectAddress(*pRecord);
     if (address.empty() || pRecord->wPort == 0)
         return 0;
@@ -116,7 +119,7 @@ int CUOCommunication::ConnectSession(ConnectRecord* pRecord) {
     CSession* session = owned.get();
     // Listed before the connection starts, so notifications raised meanwhile carry a known handle.
     if (handleOut)
-        *handleOut = session->Handle();
+        WriteField<DWORD>(handleOut, 0, session->Handle());
     {
         std::lock_guard lock(m_listLock);
         m_sessions.push_back(std::move(owned));
@@ -125,7 +128,7 @@ int CUOCommunication::ConnectSession(ConnectRecord* pRecord) {
                        ConnectServerKind(*pRecord), pRecord))
         return 1;
     if (handleOut)
-        *handleOut = 0;
+        WriteField<DWORD>(handleOut, 0, 0);
     RemoveSession(session->Handle());
     return 0;
 }
