@@ -58,8 +58,9 @@ TEST_F(DelphiSessionTest, ConnectWritesTheHandleIntoTheDescriptorAndLogsNoPasswo
     EXPECT_NE(session, 0u);
     EXPECT_NE(session, 0xABCDu);
     ASSERT_TRUE(pumpUntil([&] { return ZovIsConnect(session) == 1; }));
-    const std::string expected = "zhang,,127.0.0.1," + std::to_string(static_cast<int>(descriptor.dwNotifyWindow)) +
-                                 ",2,258," + std::to_string(peer.Port());
+    const std::string expected = "zhang,,127.0.0.1," +
+                                 std::to_string(static_cast<int>(descriptor.dwNotifyWindow)) + ",2,258," +
+                                 std::to_string(peer.Port());
     EXPECT_NE(runLog().find(expected), std::string::npos) << runLog();
     EXPECT_EQ(runLog().find("Pw-981"), std::string::npos);
 }

@@ -9,10 +9,10 @@
 #include "platform/window/message_map.h"
 #include "platform/window/win_thread.h"
 #include "recv/byte_fields.h"
+#include "recv/notify_types.h"
 #include "recv/packet_description.h"
 #include "recv/proxy_kind.h"
 #include "recv/status_window_link.h"
-#include "recv/notify_types.h"
 
 namespace {
 
@@ -299,8 +299,9 @@ void CDlgCommStatus::logSent(const CommNotifyRecord& record, HWND hHost,
         // The packet follows the frame header; only the bytes sent are described.
         auto* frame = static_cast<BYTE*>(const_cast<void*>(record.pData));
         const CString description =
-            whole > kFrameHeader ? DescribePacket(frame + kFrameHeader, whole - kFrameHeader, IsWindow(hHost), TRUE)
-                                 : CString();
+            whole > kFrameHeader
+                ? DescribePacket(frame + kFrameHeader, whole - kFrameHeader, IsWindow(hHost), TRUE)
+                : CString();
         CString line = tickPrefixed("发送开始\t");
         line += description + "\r\n";
         if (whole > 10 && m_bClearOnSend)
@@ -313,7 +314,8 @@ void CDlgCommStatus::logSent(const CommNotifyRecord& record, HWND hHost,
     CString line;
     if (record.dwDataKind == kCommDataWholePacket) {
         line = tickPrefixed("");
-        line.AppendFormat("发送完成\t%i\t%i。\r\n", static_cast<int>(whole), static_cast<int>(record.dwSecondLength));
+        line.AppendFormat("发送完成\t%i\t%i。\r\n", static_cast<int>(whole),
+                          static_cast<int>(record.dwSecondLength));
         append(withKind(line, session), kSendDoneColour);
         SetDlgItemText(kTransferState, state);
         m_bSendStart = true;
@@ -321,7 +323,8 @@ void CDlgCommStatus::logSent(const CommNotifyRecord& record, HWND hHost,
         m_dwSentBase = total;
     } else if (record.dwDataKind == kDataCancelled) {
         line = tickPrefixed("");
-        line.AppendFormat("发送取消\t%i\t%i。\r\n", static_cast<int>(whole), static_cast<int>(record.dwSecondLength));
+        line.AppendFormat("发送取消\t%i\t%i。\r\n", static_cast<int>(whole),
+                          static_cast<int>(record.dwSecondLength));
         append(line, kSendDoneColour);
     } else if (record.dwDataKind == kCommDataPartial) {
         SetDlgItemText(kTransferState, state);
@@ -342,7 +345,8 @@ void CDlgCommStatus::logReceived(const CommNotifyRecord& record, HWND hHost,
         if (record.dwDataKind == kCommDataPartial && session &&
             (session->proxyKind == kProxyHttpGet || session->proxyKind == kProxyHttpGetPlain)) {
             CString line;
-            line.Format("HTTP<Get>接收:%d/%d\r\n", static_cast<int>(received), static_cast<int>(record.dwDataLength));
+            line.Format("HTTP<Get>接收:%d/%d\r\n", static_cast<int>(received),
+                        static_cast<int>(record.dwDataLength));
             append(line, kReceiveStartColour);
         }
         return;
@@ -358,7 +362,8 @@ void CDlgCommStatus::logReceived(const CommNotifyRecord& record, HWND hHost,
     if (session && session->hasSocketSession && m_bReceiveStart) {
         m_bReceiveStart = false;
         CString line = tickPrefixed("");
-        line.AppendFormat("接收开始\t%i\t%i\r\n", static_cast<int>(record.dwDataLength), static_cast<int>(received));
+        line.AppendFormat("接收开始\t%i\t%i\r\n", static_cast<int>(record.dwDataLength),
+                          static_cast<int>(received));
         append(withKind(line, session), kReceiveStartColour);
         SetDlgItemText(kTransferState, state);
         ++m_dwPacketsReceived;
@@ -373,7 +378,8 @@ void CDlgCommStatus::logReceived(const CommNotifyRecord& record, HWND hHost,
         m_dwReceivedBase = total;
     } else if (record.dwDataKind == kDataCancelled) {
         CString line = tickPrefixed("");
-        line.AppendFormat("接收取消\t%i\t%i。\r\n", static_cast<int>(record.dwDataLength), static_cast<int>(received));
+        line.AppendFormat("接收取消\t%i\t%i。\r\n", static_cast<int>(record.dwDataLength),
+                          static_cast<int>(received));
         append(line, kReceiveDoneColour);
     } else if (record.dwDataKind == kCommDataPartial) {
         SetDlgItemText(kTransferState, state);

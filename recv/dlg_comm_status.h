@@ -5,8 +5,8 @@
 // every notification is copied to it before the host sees it.
 #include "common/config/comm_notify_record.h"
 #include "common/controls/chat_rich_ed.h"
-#include "platform/base/coll_types.h"
 #include "common/controls/zov_base_dialog.h"
+#include "platform/base/coll_types.h"
 #include "recv/uo_communication.h"
 
 #include <optional>
@@ -64,7 +64,8 @@ private:
     void handleRecord(const CommNotifyRecord& record, HWND hHost);
     void logConnectionEvent(const CommNotifyRecord& record, const std::optional<SessionSummary>& session);
     void logSent(const CommNotifyRecord& record, HWND hHost, const std::optional<SessionSummary>& session);
-    void logReceived(const CommNotifyRecord& record, HWND hHost, const std::optional<SessionSummary>& session);
+    void logReceived(const CommNotifyRecord& record, HWND hHost,
+                     const std::optional<SessionSummary>& session);
     // The start and completion lines with the server kind before them when that option is on.
     CString withKind(const CString& line, const std::optional<SessionSummary>& session) const;
     CString tickPrefixed(LPCSTR format) const;

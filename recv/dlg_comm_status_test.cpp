@@ -62,7 +62,8 @@ protected:
     void click(UINT id) {
         HWND box = GetDlgItem(GetCommStatusWindow(), static_cast<int>(id));
         SendMessage(box, BM_SETCHECK, BST_CHECKED, 0);
-        SendMessage(GetCommStatusWindow(), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(box));
+        SendMessage(GetCommStatusWindow(), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                    reinterpret_cast<LPARAM>(box));
     }
     // The log's lines without their time of day, each with the colour of its first character.
     std::vector<Line> lines() {
@@ -190,7 +191,8 @@ TEST_F(CommStatusTest, FailuresAndTheClientsOwnDisconnect) {
     connectUp(peer.Port());
     ASSERT_TRUE(pumpUntil([&] { return ZovIsConnect(handle) == 1; }));
     ZovDisconnect(handle);
-    EXPECT_EQ(lines().back(), (Line{"连接断开(127.0.0.1 : " + std::to_string(peer.Port()) + "):客户端主动\r\n", kBlack}));
+    EXPECT_EQ(lines().back(),
+              (Line{"连接断开(127.0.0.1 : " + std::to_string(peer.Port()) + "):客户端主动\r\n", kBlack}));
 }
 
 TEST_F(CommStatusTest, StopReceivingFreezesLogAndCounters) {
@@ -217,7 +219,8 @@ TEST_F(CommStatusTest, PushesResetTheirAgesWhichCountUpEachSecond) {
     open();
     for (int second = 0; second < 3; ++second) {
         clock.Advance(1000);
-        ASSERT_TRUE(pumpUntil([&] { return item(CDlgCommStatus::kTickAge) == std::to_string(second) + " s"; }));
+        ASSERT_TRUE(
+            pumpUntil([&] { return item(CDlgCommStatus::kTickAge) == std::to_string(second) + " s"; }));
     }
     EXPECT_EQ(item(CDlgCommStatus::kTickAge), "2 s");
     connectUp(peer.Port());
@@ -244,7 +247,8 @@ TEST_F(CommStatusTest, FilterIgnoresOtherSessionsPacketsButNotTheirEvents) {
     ASSERT_TRUE(pumpUntil([&] { return ZovIsConnect(handle) == 1; }));
     send(packetOf(0x0201, 28));
     ASSERT_TRUE(pumpUntil([&] {
-        return std::count_if(g_seen.begin(), g_seen.end(), [](const Seen& s) { return s.type == kCommNotifyData; }) > 0;
+        return std::count_if(g_seen.begin(), g_seen.end(),
+                             [](const Seen& s) { return s.type == kCommNotifyData; }) > 0;
     }));
     const std::vector<Line> log = lines();
     ASSERT_EQ(log.size(), 4u);
@@ -283,7 +287,8 @@ TEST_F(CommStatusTest, SessionMenuListsConnectedSessionsOfEveryThread) {
     CString text;
     menu.GetMenuString(0, text, MF_BYPOSITION);
     EXPECT_STREQ(text, "所有服务器");
-    EXPECT_EQ(menu.GetMenuState(CDlgCommStatus::kAllServersCommand, MF_BYCOMMAND) & MF_CHECKED, UINT{MF_CHECKED});
+    EXPECT_EQ(menu.GetMenuState(CDlgCommStatus::kAllServersCommand, MF_BYCOMMAND) & MF_CHECKED,
+              UINT{MF_CHECKED});
     std::vector<std::string> listed;
     for (UINT i = 1; i < 3; ++i) {
         menu.GetMenuString(i, text, MF_BYPOSITION);

@@ -85,9 +85,11 @@ bool MoveIniSectionsToEnd(LPCSTR lpszFile, const std::vector<CString>& names) {
     });
 }
 
-bool ReplaceIniSection(LPCSTR lpszFile, LPCSTR lpszSection, const std::vector<std::pair<CString, CString>>& keys) {
+bool ReplaceIniSection(LPCSTR lpszFile, LPCSTR lpszSection,
+                       const std::vector<std::pair<CString, CString>>& keys) {
     return rewrite(lpszFile, [&](IniBlocks& blocks) {
-        std::erase_if(blocks.sections, [&](const auto& section) { return sameName(section.first, lpszSection); });
+        std::erase_if(blocks.sections,
+                      [&](const auto& section) { return sameName(section.first, lpszSection); });
         std::string text = std::string("[") + lpszSection + "]\r\n";
         for (const auto& [key, value] : keys)
             text += std::string(key.GetString()) + "=" + value.GetString() + "\r\n";

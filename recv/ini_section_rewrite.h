@@ -12,4 +12,5 @@
 // could not be replaced.
 bool MoveIniSectionsToEnd(LPCSTR lpszFile, const std::vector<CString>& names);
 // Replaces the section by one holding exactly these keys and values.
-bool ReplaceIniSection(LPCSTR lpszFile, LPCSTR lpszSection, const std::vector<std::pair<CString, CString>>& keys);
+bool ReplaceIniSection(LPCSTR lpszFile, LPCSTR lpszSection,
+                       const std::vector<std::pair<CString, CString>>& keys);

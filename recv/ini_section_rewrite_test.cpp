@@ -33,8 +33,9 @@ std::vector<std::string> sectionNames(const std::string& path) {
 class IniSectionRewriteTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::ofstream(file, std::ios::binary) << "; head\r\n[A]\r\nx=1\r\n[行情-一]\r\nk=1\r\n\r\n[B]\r\ny=2\r\n"
-                                                 "[行情-二]\r\nk=2\r\n[C]\r\nz=3";
+        std::ofstream(file, std::ios::binary)
+            << "; head\r\n[A]\r\nx=1\r\n[行情-一]\r\nk=1\r\n\r\n[B]\r\ny=2\r\n"
+               "[行情-二]\r\nk=2\r\n[C]\r\nz=3";
     }
     std::string file = platform::testing::InProgramFolder("Communication.ini");
 };

@@ -113,7 +113,8 @@ public:
                 return combined(packet, length, n, depth);
             break;
         case kConfigFileRequest:
-            text.Format("(%d)\"配置文件请求包:%s\"", n, textAt(packet, length, kConfigFileTextOffset).GetString());
+            text.Format("(%d)\"配置文件请求包:%s\"", n,
+                        textAt(packet, length, kConfigFileTextOffset).GetString());
             return text;
         case kTestData:
             return "通讯测试数据包";
@@ -146,7 +147,8 @@ private:
             InflateExactly(packet + kCompressedHead, static_cast<size_t>(packed), plain);
         if (!inflated)
             return text;
-        text.AppendFormat("\r\n\t\t\t%s", Describe(inflated->data(), inflated->size(), depth + 1).GetString());
+        text.AppendFormat("\r\n\t\t\t%s",
+                          Describe(inflated->data(), inflated->size(), depth + 1).GetString());
         return text;
     }
 
@@ -162,7 +164,8 @@ private:
             if (size < 0 || next > length || static_cast<size_t>(size) > length - next)
                 break;
             text.AppendFormat("\t\t\t%02d.%s\t长度 %d\r\n", i,
-                              Describe(packet + next, static_cast<size_t>(size), depth + 1).GetString(), size);
+                              Describe(packet + next, static_cast<size_t>(size), depth + 1).GetString(),
+                              size);
             next += static_cast<size_t>(size);
         }
         return text;
@@ -190,8 +193,8 @@ private:
         CString text;
         text.Format("测试包 S处理时间(%d) N传输延时(%d) C发送时间(%d) C接收时间(%d) S开始处理(%d) "
                     "S处理完成(%d)\r\n\t\t\t\t",
-                    serverTime, clientReceive - clientSend - serverTime, clientSend, clientReceive, serverStart,
-                    serverEnd);
+                    serverTime, clientReceive - clientSend - serverTime, clientSend, clientReceive,
+                    serverStart, serverEnd);
         if (size > 0)
             text += Describe(packet + kReceivedTestHead, length - kReceivedTestHead, depth + 1);
         return text;

@@ -135,12 +135,12 @@ TEST(PacketDescription, TestPacketsSentAndReceived) {
     WriteField<LONG>(received.data(), 20, 5000);
     WriteField<LONG>(received.data(), 24, 5040);
     WriteField<WORD>(received.data(), 32, 0x0A03);
-    const std::string text =
-        DescribePacket(received.data(), received.size(), TRUE, FALSE).GetString();
+    const std::string text = DescribePacket(received.data(), received.size(), TRUE, FALSE).GetString();
     // The tick of arrival is written into the packet, where the host will find it.
     EXPECT_EQ(ReadField<LONG>(received.data(), 12), now);
-    EXPECT_EQ(text, "测试包 S处理时间(40) N传输延时(60) C发送时间(" + std::to_string(now - 100) + ") C接收时间(" +
-                        std::to_string(now) + ") S开始处理(5000) S处理完成(5040)\r\n\t\t\t\t(0)(0xA03) \"请求主推\"");
+    EXPECT_EQ(text, "测试包 S处理时间(40) N传输延时(60) C发送时间(" + std::to_string(now - 100) +
+                        ") C接收时间(" + std::to_string(now) +
+                        ") S开始处理(5000) S处理完成(5040)\r\n\t\t\t\t(0)(0xA03) \"请求主推\"");
     // Too short for the tick: nothing is written.
     std::vector<BYTE> short_ = packet(0x0904, 0, 14);
     EXPECT_EQ(described(short_), "(0)(0x904) \"测试通信包\"");

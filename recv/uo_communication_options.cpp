@@ -1,7 +1,7 @@
 // The options export: the library's own dialogs and the trace level of a session.
 #include "recv/dlg_comm_status.h"
 #include "recv/ex_session.h"
-#include "recv/srv_test.h"
+#include "recv/srv_test_dialog.h"
 #include "recv/uo_communication.h"
 #include "recv/user_check.h"
 #include "recv/user_pwd_search_dlg.h"
@@ -37,7 +37,8 @@ int CUOCommunication::SetCommOptions(HWND hRequest, LPCSTR lpszTitle, HWND hThir
     if (dwFlags & kSettingsSheet)
         return 0;
     if (dwFlags & kSpeedTest) {
-        RunServerSpeedTest(nullptr, nullptr, 0, nullptr, static_cast<int>(reinterpret_cast<uintptr_t>(hThird)));
+        RunServerSpeedTest(nullptr, nullptr, 0, nullptr,
+                           static_cast<int>(reinterpret_cast<uintptr_t>(hThird)));
         return 1;
     }
     // Re-reading the site record (0x4) leaves nothing to do, as every session and dialog reads it

@@ -15,10 +15,10 @@
 #include "recv/idle_pump.h"
 #include "recv/in_process_binding.h"
 #include "recv/module_version_text.h"
+#include "recv/notify_types.h"
 #include "recv/session_trace.h"
 #include "recv/uo_communication.h"
 #include "recv/user_pwd_search_dlg.h"
-#include "recv/notify_types.h"
 
 #include <algorithm>
 #include <cctype>
@@ -61,7 +61,8 @@ const platform::DialogResource userCheckTemplate(platform::DialogTemplate{
     "宋体",
     9,
     {
-        {CUserCheck::kStatusLine, "Edit", "", ES_MULTILINE | ES_READONLY | WS_BORDER | WS_VISIBLE, 7, 7, 145, 14},
+        {CUserCheck::kStatusLine, "Edit", "", ES_MULTILINE | ES_READONLY | WS_BORDER | WS_VISIBLE, 7, 7, 145,
+         14},
         {CUserCheck::kSwitchButton, "Button", "切换地址", WS_TABSTOP | WS_VISIBLE, 47, 26, 50, 14},
         {IDCANCEL, "Button", "关闭", WS_TABSTOP | WS_VISIBLE, 102, 26, 50, 14},
     }});
@@ -191,7 +192,8 @@ LRESULT CUserCheck::OnCommData(WPARAM wParam, LPARAM lParam) {
         break;
     case kNotifyFailed: {
         const auto* reason = static_cast<LPCSTR>(record.pData);
-        CString text = reason && *reason ? CString("请重试连接，原因：") + reason : CString("请切换地址链接！");
+        CString text =
+            reason && *reason ? CString("请重试连接，原因：") + reason : CString("请切换地址链接！");
         SetDlgItemText(kStatusLine, text);
         if (m_nMode == kModePasswordQuery && ::IsWindow(m_hOwner))
             ::SendMessage(m_hOwner, message, 1, reinterpret_cast<LPARAM>(text.GetString()));
@@ -234,7 +236,8 @@ void CUserCheck::routeAnswer(const BYTE* packet, size_t length) {
     const HWND host = GetVerificationHostWindow();
     if (type == kHostAnswerType) {
         if (::IsWindow(host))
-            ::SendMessage(host, messages::CommDataMessage(), kHostAnswerParam, reinterpret_cast<LPARAM>(packet));
+            ::SendMessage(host, messages::CommDataMessage(), kHostAnswerParam,
+                          reinterpret_cast<LPARAM>(packet));
     } else if (type == kServerTextType) {
         const LONG stated = ReadFieldWithin<LONG>(packet, length, kTextLengthOffset).value_or(0);
         // The text ends where the packet does, whatever length it states.

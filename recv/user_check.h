@@ -57,7 +57,7 @@ private:
     HWND m_hOwner;
     std::vector<BYTE> m_pending;
     bool m_bFinished = false;
-    DWORD m_dwSession = 0; // the session its connection leaves behind, released with the window
+    DWORD m_dwSession = 0;    // the session its connection leaves behind, released with the window
     HWND m_hMarked = nullptr; // the window whose sessions' traffic is kept from the trace
 };
 

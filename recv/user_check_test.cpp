@@ -1,5 +1,5 @@
-#include "recv/user_check.h"
 #include "recv/session_test_fixture.h"
+#include "recv/user_check.h"
 #include "recv/verification_test_support.h"
 #include "tools/peers/quote_server.h"
 

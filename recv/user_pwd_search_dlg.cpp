@@ -40,8 +40,8 @@ const platform::DialogResource passwordQueryTemplate(platform::DialogTemplate{
     8,
     {
         {IDC_STATIC, "Static", "查询的帐号：", SS_LEFT | WS_VISIBLE, 12, 14, 50, 8},
-        {CUserPwdSearchDlg::kAccountEdit, "Edit", "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_VISIBLE, 64,
-         12, 126, 14},
+        {CUserPwdSearchDlg::kAccountEdit, "Edit", "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_VISIBLE,
+         64, 12, 126, 14},
         {IDOK, "Button", "查询", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 86, 38, 50, 14},
         {IDCANCEL, "Button", "取消", WS_TABSTOP | WS_VISIBLE, 140, 38, 50, 14},
     }});

@@ -1,7 +1,7 @@
-#include "recv/user_pwd_search_dlg.h"
-#include "recv/session_test_fixture.h"
 #include "recv/library_profile.h"
+#include "recv/session_test_fixture.h"
 #include "recv/user_check.h"
+#include "recv/user_pwd_search_dlg.h"
 #include "recv/verification_test_support.h"
 #include "tools/peers/quote_server.h"
 
@@ -29,15 +29,18 @@ protected:
     // Runs the dialog; act fills the account and presses "查询" as often as given, then waits
     // until that many message boxes came up.
     void query(const std::string& account, int presses, size_t boxes) {
-        answers.Act(ModalKind::Dialog, [&, account, presses, boxes](HWND dialog) {
-            accountEdit = GetDlgItem(dialog, CUserPwdSearchDlg::kAccountEdit);
-            SetDlgItemText(dialog, CUserPwdSearchDlg::kAccountEdit, account.c_str());
-            for (int i = 0; i < presses; ++i)
-                SendMessage(dialog, WM_COMMAND, IDOK, 0);
-            focusAfter = GetFocus();
-            stillOpen = IsWindow(dialog);
-            pumpUntil([&] { return boxCount() == boxes; });
-        }, IDCANCEL, CUserPwdSearchDlg::kTemplateId);
+        answers.Act(
+            ModalKind::Dialog,
+            [&, account, presses, boxes](HWND dialog) {
+                accountEdit = GetDlgItem(dialog, CUserPwdSearchDlg::kAccountEdit);
+                SetDlgItemText(dialog, CUserPwdSearchDlg::kAccountEdit, account.c_str());
+                for (int i = 0; i < presses; ++i)
+                    SendMessage(dialog, WM_COMMAND, IDOK, 0);
+                focusAfter = GetFocus();
+                stillOpen = IsWindow(dialog);
+                pumpUntil([&] { return boxCount() == boxes; });
+            },
+            IDCANCEL, CUserPwdSearchDlg::kTemplateId);
         EXPECT_EQ(ZovSetCommOptions(nullptr, nullptr, nullptr, 0x100, nullptr), 0);
     }
     size_t boxCount() const {
@@ -124,14 +127,15 @@ TEST_F(PasswordQueryTest, TheAnswerNeverReachesTheTraceOrTheLogs) {
     const std::string secret = "S3cretPw";
     const std::string commIni = std::string(LibraryProfileFile().GetString());
     WritePrivateProfileString("行情站点信息", "写通信", "2", commIni.c_str());
-    WritePrivateProfileString("行情站点信息", "写通信文件", platform::testing::InProgramFolder("CommData.dat").c_str(),
-                              commIni.c_str());
+    WritePrivateProfileString("行情站点信息", "写通信文件",
+                              platform::testing::InProgramFolder("CommData.dat").c_str(), commIni.c_str());
     peers::QuoteServer peer(peers::QuoteScript().Expect(684).Reply(answerWith(secret)).Silence());
     WriteVerifierAddress(1, "127.0.0.1", std::to_string(peer.Port()));
     query("li", 1, 1);
     EXPECT_EQ(boxTexts(), std::vector<std::string>{secret});
     bool traced = false;
-    for (const auto& file : std::filesystem::recursive_directory_iterator(platform::testing::TestProgramFolder())) {
+    for (const auto& file :
+         std::filesystem::recursive_directory_iterator(platform::testing::TestProgramFolder())) {
         if (!file.is_regular_file())
             continue;
         std::ifstream in(file.path(), std::ios::binary);

@@ -17,7 +17,8 @@ inline std::string VerifierAddressFile() {
 
 inline void WriteVerifierAddress(int entry, const std::string& host, const std::string& port) {
     const std::string file = VerifierAddressFile();
-    WritePrivateProfileString("TCP/IP", ("Address" + std::to_string(entry)).c_str(), host.c_str(), file.c_str());
+    WritePrivateProfileString("TCP/IP", ("Address" + std::to_string(entry)).c_str(), host.c_str(),
+                              file.c_str());
     WritePrivateProfileString("TCP/IP", ("Port" + std::to_string(entry)).c_str(), port.c_str(), file.c_str());
 }
 
@@ -54,5 +55,6 @@ inline HWND NewServiceOwner() {
         return RegisterClass(&wc);
     }();
     (void)registered;
-    return CreateWindowEx(0, "RecvServiceOwner", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    return CreateWindowEx(0, "RecvServiceOwner", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
+                          nullptr);
 }

@@ -4,7 +4,7 @@
 #include "recv/closed_record_sink.h"
 #include "recv/delphi_requests.h"
 #include "recv/in_process_binding.h"
-#include "recv/srv_test.h"
+#include "recv/srv_test_dialog.h"
 #include "recv/uo_communication.h"
 
 #define ZOV_EXPORT extern "C" __attribute__((visibility("default")))

@@ -1,5 +1,5 @@
-#include "recv/srv_test.h"
 #include "recv/session_test_fixture.h"
+#include "recv/srv_test_dialog.h"
 #include "tools/peers/quote_server.h"
 #include "tools/peers/tcp_peer.h"
 
@@ -46,7 +46,8 @@ public:
         return window_;
     }
     int rows() const {
-        return static_cast<int>(SendMessage(GetDlgItem(window_, CSrvTest::kServerList), LVM_GETITEMCOUNT, 0, 0));
+        return static_cast<int>(
+            SendMessage(GetDlgItem(window_, CSrvTest::kServerList), LVM_GETITEMCOUNT, 0, 0));
     }
     std::string cell(int row, int column) const {
         char text[256] = {};
@@ -92,8 +93,8 @@ protected:
     void SetUp() override {
         RecvSessionTest::SetUp();
         serverFile = platform::testing::InProgramFolder("servers.ini");
-        combo = CreateWindowEx(0, "ComboBox", "", WS_POPUP | CBS_DROPDOWNLIST, 0, 0, 100, 200, nullptr, nullptr,
-                               nullptr, nullptr);
+        combo = CreateWindowEx(0, "ComboBox", "", WS_POPUP | CBS_DROPDOWNLIST, 0, 0, 100, 200, nullptr,
+                               nullptr, nullptr, nullptr);
     }
     void TearDown() override {
         if (IsWindow(combo))
@@ -131,9 +132,10 @@ protected:
 };
 
 TEST(SpeedRating, TextsByWholeSeconds) {
-    const std::pair<int, const char*> cases[] = {{-3, "最快 (<=0)"},      {0, "最快 (<=0)"},      {1, "较快 (>0 <=5)"},
-                                                 {5, "较快 (>0 <=5)"},    {6, "一般 (>5 <=10)"},  {10, "一般 (>5 <=10)"},
-                                                 {11, "较慢 (>10 <=15)"}, {15, "较慢 (>10 <=15)"}, {16, "最慢 (>15)"}};
+    const std::pair<int, const char*> cases[] = {
+        {-3, "最快 (<=0)"},      {0, "最快 (<=0)"},       {1, "较快 (>0 <=5)"},
+        {5, "较快 (>0 <=5)"},    {6, "一般 (>5 <=10)"},   {10, "一般 (>5 <=10)"},
+        {11, "较慢 (>10 <=15)"}, {15, "较慢 (>10 <=15)"}, {16, "最慢 (>15)"}};
     for (const auto& [seconds, text] : cases)
         EXPECT_STREQ(SpeedRatingText(seconds), text) << seconds;
 }
@@ -157,9 +159,12 @@ TEST_F(SpeedTest, FileModeRatesSortsStopsAndWritesBack) {
     peers::QuoteServer fast(peers::QuoteScript().Expect(220).Reply(loginAnswer()).Silence());
     peers::SilentListener slow;
     const uint16_t refusing = peers::RefusingPort();
-    WritePrivateProfileString(kSection, "慢", ("127.0.0.1:" + std::to_string(slow.Port())).c_str(), serverFile.c_str());
-    WritePrivateProfileString(kSection, "拒绝", ("127.0.0.1:" + std::to_string(refusing)).c_str(), serverFile.c_str());
-    WritePrivateProfileString(kSection, "A-快", ("127.0.0.1:" + std::to_string(fast.Port())).c_str(), serverFile.c_str());
+    WritePrivateProfileString(kSection, "慢", ("127.0.0.1:" + std::to_string(slow.Port())).c_str(),
+                              serverFile.c_str());
+    WritePrivateProfileString(kSection, "拒绝", ("127.0.0.1:" + std::to_string(refusing)).c_str(),
+                              serverFile.c_str());
+    WritePrivateProfileString(kSection, "A-快", ("127.0.0.1:" + std::to_string(fast.Port())).c_str(),
+                              serverFile.c_str());
     WritePrivateProfileString(kSection, "空", ":", serverFile.c_str());
 
     // The calling thread's own timer keeps running while it waits.
@@ -295,8 +300,9 @@ TEST_F(CommIniSpeedTest, ChannelServersAreWrittenFastestFirstAndTheFastestBecome
             return driver.button() == "测试";
         }));
         names = driver.column(0);
-        selected = static_cast<int>(
-            SendMessage(GetDlgItem(driver.window("优选：行情服务器"), CSrvTest::kServerList), LVM_GETSELECTIONMARK, 0, 0));
+        selected =
+            static_cast<int>(SendMessage(GetDlgItem(driver.window("优选：行情服务器"), CSrvTest::kServerList),
+                                         LVM_GETSELECTIONMARK, 0, 0));
         driver.press(IDCANCEL);
     });
     EXPECT_EQ(RunServerSpeedTest(parent, nullptr, 0, nullptr, 1), 1);

@@ -1,4 +1,4 @@
-#include "recv/srv_test.h"
+#include "recv/srv_test_dialog.h"
 
 #include "common/config/comm_connection.h"
 #include "common/config/comm_data_manager.h"
@@ -18,8 +18,8 @@
 #include "recv/in_process_binding.h"
 #include "recv/ini_section_rewrite.h"
 #include "recv/library_profile.h"
-#include "recv/uo_communication.h"
 #include "recv/notify_types.h"
+#include "recv/uo_communication.h"
 
 #include <strings.h>
 
@@ -70,9 +70,10 @@ std::vector<platform::DialogItem> speedTestControls() {
         {IDOK, "Button", kTestText, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 236, 160, 50, 14},
         {IDCANCEL, "Button", "登录", WS_TABSTOP | WS_VISIBLE, 292, 160, 50, 14},
         {CSrvTest::kServerList, "SysListView32", "",
-         LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP | WS_VISIBLE, 7, 7, 335, 146},
-        {CSrvTest::kAutoClose, "Button", "站点测试完毕后，自动关闭。", BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE,
-         7, 162, 120, 10},
+         LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP | WS_VISIBLE, 7, 7, 335,
+         146},
+        {CSrvTest::kAutoClose, "Button", "站点测试完毕后，自动关闭。",
+         BS_AUTOCHECKBOX | WS_TABSTOP | WS_VISIBLE, 7, 162, 120, 10},
         {CSrvTest::kTimeLimitBox, "Button", "超过", BS_AUTOCHECKBOX | WS_TABSTOP, 130, 162, 28, 10},
         {CSrvTest::kTimeLimitEdit, "Edit", "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 160, 160, 30, 12},
         {IDC_STATIC, "Static", "毫秒自动停止测试。", SS_LEFT, 192, 162, 40, 8},
@@ -80,8 +81,8 @@ std::vector<platform::DialogItem> speedTestControls() {
 }
 
 const platform::DialogResource speedTestTemplate(platform::DialogTemplate{
-    CSrvTest::kTemplateId, "优选服务器", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | DS_MODALFRAME, 0,
-    0, 0, 349, 181, "宋体", 9, speedTestControls()});
+    CSrvTest::kTemplateId, "优选服务器", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | DS_MODALFRAME,
+    0, 0, 0, 349, 181, "宋体", 9, speedTestControls()});
 
 LPCSTR channelWord(int channel) {
     switch (channel) {
@@ -278,7 +279,8 @@ BOOL CSrvTest::OnInitDialog() {
 }
 
 void CSrvTest::AddServerRow(const ConnectRecord& record, const CString& section) {
-    const int row = m_list.InsertItem(m_list.GetItemCount(), shownName(fieldText(record.szName, sizeof record.szName)));
+    const int row =
+        m_list.InsertItem(m_list.GetItemCount(), shownName(fieldText(record.szName, sizeof record.szName)));
     m_list.SetItemText(row, kAddressColumn, fieldText(record.szAddress, sizeof record.szAddress));
     CString port;
     port.Format("%i", static_cast<int>(record.wPort));
@@ -533,7 +535,8 @@ void CSrvTest::saveToServerFile() {
     std::vector<std::pair<CString, CString>> keys;
     for (int row = 0; row < m_list.GetItemCount(); ++row) {
         const CString name = m_list.GetItemText(row, kNameColumn);
-        keys.emplace_back(name, m_list.GetItemText(row, kAddressColumn) + ":" + m_list.GetItemText(row, kPortColumn));
+        keys.emplace_back(name, m_list.GetItemText(row, kAddressColumn) + ":" +
+                                    m_list.GetItemText(row, kPortColumn));
         ::SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.GetString()));
     }
     ReplaceIniSection(file, kServerSection, keys);
@@ -568,8 +571,8 @@ void CSrvTest::saveToCommIni() {
             continue;
         order.push_back(data->section);
         if (parentCombo) {
-            const CString shown = m_list.GetItemText(row, kNameColumn) + "(" +
-                                  m_list.GetItemText(row, kAddressColumn) + ")";
+            const CString shown =
+                m_list.GetItemText(row, kNameColumn) + "(" + m_list.GetItemText(row, kAddressColumn) + ")";
             ::SendMessage(parentCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(shown.GetString()));
         }
     }

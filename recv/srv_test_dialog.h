@@ -31,7 +31,7 @@ struct SpeedTestEntry {
     std::unique_ptr<CCommDataManager> manager;
     int row = -1;
     DWORD handle = 0; // the session of its connection, released with the entry
-    int elapsed = 0; // timer ticks while running, whole seconds or kSpeedTestFailed when finished
+    int elapsed = 0;  // timer ticks while running, whole seconds or kSpeedTestFailed when finished
 };
 
 // One row of the list: the server's full section name (empty in file mode) and its entry.
