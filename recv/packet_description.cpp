@@ -94,6 +94,11 @@ const PacketName kPacketNames[] = {
     {0x0B01, "增量的财务报表数据"},
 };
 
+// The difference of two tick counts, which wrap around: any two of a peer's values give one.
+LONG tickSpan(LONG later, LONG earlier) {
+    return static_cast<LONG>(static_cast<DWORD>(later) - static_cast<DWORD>(earlier));
+}
+
 class Describer {
 public:
     Describer(BOOL bHostIsWindow, BOOL bSending) : m_bHostIsWindow(bHostIsWindow), m_bSending(bSending) {}
@@ -189,12 +194,12 @@ private:
         const LONG clientReceive = ReadField<LONG>(packet, 12);
         const LONG serverStart = ReadField<LONG>(packet, 20);
         const LONG serverEnd = ReadField<LONG>(packet, 24);
-        const LONG serverTime = serverEnd - serverStart;
+        const LONG serverTime = tickSpan(serverEnd, serverStart);
         CString text;
         text.Format("测试包 S处理时间(%d) N传输延时(%d) C发送时间(%d) C接收时间(%d) S开始处理(%d) "
                     "S处理完成(%d)\r\n\t\t\t\t",
-                    serverTime, clientReceive - clientSend - serverTime, clientSend, clientReceive,
-                    serverStart, serverEnd);
+                    serverTime, tickSpan(tickSpan(clientReceive, clientSend), serverTime), clientSend,
+                    clientReceive, serverStart, serverEnd);
         if (size > 0)
             text += Describe(packet + kReceivedTestHead, length - kReceivedTestHead, depth + 1);
         return text;

@@ -141,6 +141,10 @@ TEST(PacketDescription, TestPacketsSentAndReceived) {
     EXPECT_EQ(text, "测试包 S处理时间(40) N传输延时(60) C发送时间(" + std::to_string(now - 100) +
                         ") C接收时间(" + std::to_string(now) +
                         ") S开始处理(5000) S处理完成(5040)\r\n\t\t\t\t(0)(0xA03) \"请求主推\"");
+    // Ticks from a peer wrap around like the clock's own.
+    WriteField<LONG>(received.data(), 20, INT32_MIN);
+    WriteField<LONG>(received.data(), 24, 6395406);
+    EXPECT_NE(described(received).find("S处理时间(-2141088242)"), std::string::npos);
     // Too short for the tick: nothing is written.
     std::vector<BYTE> short_ = packet(0x0904, 0, 14);
     EXPECT_EQ(described(short_), "(0)(0x904) \"测试通信包\"");
