@@ -1,8 +1,8 @@
 #include "recv/delphi_requests.h"
 
+#include "common/config/program_logs.h"
 #include "platform/base/cstring.h"
 #include "platform/base/pointer_token.h"
-#include "platform/window/message_box.h"
 #include "recv/connect_record.h"
 #include "recv/uo_communication.h"
 
@@ -55,14 +55,14 @@ int connectFromDescriptor(CUOCommunication* manager, const DelphiRequest& reques
     record.dwServerKind = descriptor->dwServerKind;
     const DWORD handleToken = platform::PointerToken(&descriptor->dwHandle);
     record.dwHandleAddress = handleToken;
-    // The password never appears in the box.
+    // No export shows a message: the connection's parameters go to the run log, never the password.
     CString text;
     text.Format("%s,%s,%s,%i,%i,%i,%i", FieldText(descriptor->szUser, sizeof(descriptor->szUser)).c_str(), "",
                 FieldText(descriptor->szAddress, sizeof(descriptor->szAddress)).c_str(),
                 static_cast<int>(descriptor->dwNotifyWindow),
                 static_cast<int>(static_cast<SHORT>(descriptor->wOptions)),
                 static_cast<int>(descriptor->dwServerKind), static_cast<int>(descriptor->dwPort));
-    MessageBox(nullptr, text, "Recv", MB_OK);
+    WriteRunLog(text);
     const int result = manager->ConnectSession(&record);
     platform::ReleasePointerToken(handleToken);
     return result;

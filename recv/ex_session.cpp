@@ -7,17 +7,17 @@
 #include "platform/window/message_api.h"
 #include "platform/window/window_api.h"
 #include "recv/closed_record_sink.h"
+#include "recv/dlg_comm_status.h"
 #include "recv/proxy_handshake.h"
 #include "recv/status_window_link.h"
 #include "recv/uo_communication.h"
+#include "recv/notify_types.h"
 
 #include <cstring>
 #include <vector>
 
 namespace {
 
-constexpr DWORD kNotifyConnecting = 1;
-constexpr DWORD kNotifyFailed = 2;
 constexpr DWORD kFailedRecordSize = 24;
 constexpr DWORD kReadyRecordSize = 40;
 constexpr DWORD kClosedRecordSize = 20;
@@ -342,15 +342,13 @@ void CExSession::sendBare(UINT offset, LPARAM lParam) {
 void CExSession::SetTraceLevel(int nLevel) {
     if (nLevel == 0) {
         m_trace.SetLevel(0);
-        if (HWND status = GetCommStatusWindow())
-            ShowWindow(status, SW_HIDE);
+        CloseCommStatusWindow();
         return;
     }
     if (nLevel == 5) {
-        if (HWND status = GetCommStatusWindow()) {
+        OpenCommStatusWindow(nullptr, nullptr);
+        if (HWND status = GetCommStatusWindow())
             SetWindowText(status, (m_host + " : " + std::to_string(m_nPort)).c_str());
-            ShowWindow(status, SW_SHOW);
-        }
         return;
     }
     m_trace.SetLevel(nLevel);

@@ -9,6 +9,7 @@
 #include "recv/session.h"
 #include "recv/session_trace.h"
 
+#include <atomic>
 #include <deque>
 #include <memory>
 #include <string>
@@ -58,6 +59,8 @@ public:
     static constexpr DWORD kSendUnframed = 0x200;
     // Copies at most nSize bytes of the last raw data; the count.
     int CopyLastData(void* pBuffer, int nSize);
+    // The kind of the proxy that carries the packets (forwarding or tunnel), -1 for none.
+    LONG CarryingProxyKind() const { return m_proxy ? m_proxy->kind : -1; }
     // 0 stops tracing (and closes the status window), 5 shows the status window, others set the level.
     void SetTraceLevel(int nLevel);
 
@@ -156,7 +159,7 @@ private:
     bool m_closingPending = false;
     bool m_releasePending = false;
     bool m_closedByPeer = false;
-    int m_state = kClosed;
+    std::atomic<int> m_state{kClosed}; // read by the monitor from other threads
     ConnectRecord* m_pRecord = nullptr;
     // Held until the proxy's answer has been judged; the connection carries packets after that.
     std::unique_ptr<ProxyInfo> m_proxy;

@@ -9,6 +9,7 @@
 #include "recv/proxy_handshake.h"
 #include "recv/receive_log.h"
 #include "recv/status_window_link.h"
+#include "recv/notify_types.h"
 
 #include "platform/window/message_api.h"
 
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int kReadLimit = 30590;
 constexpr DWORD kDataRecordSize = 36;
-constexpr DWORD kStatusCopy = 3;
 constexpr WORD kKeepAliveAnswer = 0x0905;
 
 bool isKeepAliveAnswer(const BYTE* data, size_t length) {
@@ -63,7 +63,7 @@ void CExSession::OnReceiveData() {
     if (GetCommStatusWindow()) {
         CommNotifyRecord copy = dataRecord(kCommDataPartial, NotifiedServerKind(m_dwServerKind), received,
                                            received, chunk.data());
-        copy.dwSubKind = kStatusCopy;
+        copy.dwSubKind = kRawReadCopy;
         copyToStatusWindow(copy);
     }
     receiveChunk(chunk.data(), static_cast<size_t>(received));
@@ -178,7 +178,7 @@ void CExSession::PacketPartial(LONG length, LONG received) {
 }
 
 void CExSession::handOverPacket(std::vector<BYTE>& body) {
-    m_trace.Write('R', body.data(), body.size());
+    m_trace.Write('R', body.data(), body.size(), IsSecretTrafficWindow(m_hNotifyWnd));
     if (m_dwConnectFlags & kConnectExpandPackets)
         if (auto plain = ExpandPacketBody(body.data(), body.size()))
             body = std::move(*plain);

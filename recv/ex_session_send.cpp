@@ -99,9 +99,12 @@ void CExSession::notifySend(DWORD state, const SendEntry& entry) {
     record.dwType = kCommNotifySent;
     record.dwServerKind = NotifiedServerKind(m_dwServerKind);
     record.dwDataKind = state;
+    // The monitor tells packets forwarded in HTTP GET requests by the proxy kind.
+    record.dwSubKind = m_proxy ? static_cast<DWORD>(m_proxy->kind) : 0;
     record.dwDataLength = static_cast<DWORD>(entry.bytes.size());
     record.dwSecondLength =
         static_cast<DWORD>(state == kCommDataStarted ? entry.bytes.size() : entry.written);
+    record.pData = entry.bytes.data();
     NotifyProgress(record);
 }
 
@@ -137,7 +140,8 @@ void CExSession::writeQueue() {
             notifySend(kCommDataPartial, entry);
             continue;
         }
-        m_trace.Write('S', entry.bytes.data(), entry.bytes.size(), entry.secret);
+        m_trace.Write('S', entry.bytes.data(), entry.bytes.size(),
+                      entry.secret || IsSecretTrafficWindow(m_hNotifyWnd));
         notifySend(kCommDataWholePacket, entry);
         m_sendQueue.pop_front();
     }

@@ -72,14 +72,13 @@ TEST(ModuleBindingTest, HostDrivesASessionThroughTheLoadedModule) {
     {
         CApiCommunication api;
         EXPECT_EQ(api.ZovCommInit(nullptr, &record), 1);
-        // The host's colours reach the module's controls, copied; the speed test has no dialog yet.
+        // The host's colours reach the module's controls, copied; the speed test is exported too.
         ControlColorTable colours;
         api.ZovSetControlColor(0, &colours);
         using SrvTestProc = int (*)(LPCSTR, DWORD, void*, int);
         auto srvTest =
             reinterpret_cast<SrvTestProc>(GetProcAddress(GetModuleHandle("Recv.dll"), "ZovSrvTest"));
         ASSERT_NE(srvTest, nullptr);
-        EXPECT_EQ(srvTest(nullptr, 0, nullptr, 1), 0);
         ASSERT_EQ(api.ZovConnect(&record), 1);
         ASSERT_TRUE(platform::PumpUntil([&] { return api.ZovIsConnect(handle) == 1; }, 5000));
         SendDescriptor send;

@@ -40,6 +40,8 @@ public:
 
     // The token that stands for this session in 32-bit fields and in the host's hands.
     DWORD Handle() const { return m_handle; }
+    const std::string& Host() const { return m_host; }
+    UINT Port() const { return m_nPort; }
 
     PacketTag m_tag;
     DWORD m_dwConnectFlags = 0;

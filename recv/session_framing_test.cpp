@@ -21,7 +21,7 @@ namespace {
 
 using platform::testing::InProgramFolder;
 
-std::string header(LONG length) {
+std::string frameHead(LONG length) {
     std::string bytes = "0419" + std::string(4, '\0');
     std::memcpy(bytes.data() + 4, &length, 4);
     return bytes;
@@ -56,7 +56,7 @@ protected:
 
 TEST_F(FramingTest, APacketOverThreeReadsIsStartedContinuedAndWhole) {
     peers::QuoteServer peer(peers::QuoteScript()
-                                .ReplyRaw("noise" + header(5) + "h")
+                                .ReplyRaw("noise" + frameHead(5) + "h")
                                 .Delay(150)
                                 .ReplyRaw("el")
                                 .Delay(150)
@@ -164,7 +164,7 @@ TEST_F(FramingTest, ASendBlockedForMoreThan20SecondsClosesTheSession) {
 
 TEST_F(FramingTest, APacketCutByAHostThatPumpsMessagesIsDroppedAndLogged) {
     peers::QuoteServer peer(
-        peers::QuoteScript().ReplyRaw(header(6) + "ab").Delay(500).ReplyRaw("cdef").Reply("next").Silence());
+        peers::QuoteScript().ReplyRaw(frameHead(6) + "ab").Delay(500).ReplyRaw("cdef").Reply("next").Silence());
     bool pumped = false;
     g_onNotify = [&](const CommNotifyRecord& r) {
         if (r.dwType == kCommNotifyData && r.dwDataKind == 1 && !pumped) {

@@ -6,6 +6,8 @@
 #include "platform/base/win_time.h"
 
 #include <algorithm>
+#include <mutex>
+#include <set>
 
 namespace {
 
@@ -13,7 +15,34 @@ constexpr char kSection[] = "行情站点信息";
 constexpr size_t kHeadBytes = 13;
 const BYTE kSeparator[8] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
 
+struct SecretWindows {
+    std::mutex lock;
+    std::set<HWND> windows;
+};
+
+SecretWindows& secretWindows() {
+    static SecretWindows marked;
+    return marked;
+}
+
 } // namespace
+
+void SetSecretTrafficWindow(HWND hWnd, bool bSecret) {
+    if (!hWnd)
+        return;
+    SecretWindows& marked = secretWindows();
+    std::lock_guard guard(marked.lock);
+    if (bSecret)
+        marked.windows.insert(hWnd);
+    else
+        marked.windows.erase(hWnd);
+}
+
+bool IsSecretTrafficWindow(HWND hWnd) {
+    SecretWindows& marked = secretWindows();
+    std::lock_guard guard(marked.lock);
+    return marked.windows.count(hWnd) != 0;
+}
 
 SessionTrace::SessionTrace() {
     // The library's own configuration file, which the host may have named at initialisation.

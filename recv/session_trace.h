@@ -7,6 +7,11 @@
 #include <cstdio>
 #include <string>
 
+// Sessions that report to a marked window carry secrets both ways (account requests and their
+// answers): their packets are traced by their head only.
+void SetSecretTrafficWindow(HWND hWnd, bool bSecret);
+bool IsSecretTrafficWindow(HWND hWnd);
+
 class SessionTrace {
 public:
     SessionTrace();

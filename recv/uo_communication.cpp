@@ -5,6 +5,7 @@
 #include "platform/base/pointer_token.h"
 #include "platform/base/threads.h"
 #include "platform/window/message_api.h"
+#include "recv/byte_fields.h"
 #include "recv/ex_session.h"
 #include "recv/library_profile.h"
 #include "recv/proxy_info.h"
@@ -42,6 +43,15 @@ CUOCommunication* GetThreadCommunication() {
     return manager.get();
 }
 
+std::vector<SessionSummary> CollectAllSessions() {
+    ThreadMap& map = threadMap();
+    std::vector<SessionSummary> all;
+    std::lock_guard lock(map.mutex);
+    for (const auto& [thread, manager] : map.managers)
+        manager->CollectSessions(all);
+    return all;
+}
+
 void DestroyThreadCommunications() {
     ThreadMap& map = threadMap();
     std::map<DWORD, std::unique_ptr<CUOCommunication>> managers;
@@ -52,6 +62,17 @@ void DestroyThreadCommunications() {
 }
 
 CUOCommunication::~CUOCommunication() = default;
+
+void CUOCommunication::CollectSessions(std::vector<SessionSummary>& out) const {
+    std::lock_guard lock(m_listLock);
+    for (const auto& session : m_sessions) {
+        CExSession* socket = session->SocketSession();
+        out.push_back(SessionSummary{session->Handle(), NotifiedServerKind(session->m_dwServerKind),
+                                     session->Host(), session->Port(), socket != nullptr,
+                                     socket && socket->GetState(0) == CExSession::kReady,
+                                     socket ? socket->CarryingProxyKind() : -1});
+    }
+}
 
 CSession* CUOCommunication::find(DWORD dwHandle) const {
     for (const auto& session : m_sessions)
@@ -84,9 +105,11 @@ int CUOCommunication::ConnectSession(ConnectRecord* pRecord) {
         user = FieldText(site.szUser, sizeof(site.szUser));
         password = FieldText(site.szPassword, sizeof(site.szPassword));
     }
-    auto* handleOut = static_cast<DWORD*>(platform::PointerFromToken(pRecord->dwHandleAddress));
+    // The caller's variable may sit anywhere in its record (the plain descriptor keeps it at an odd
+    // offset): it is written byte-wise.
+    void* handleOut = platform::PointerFromToken(pRecord->dwHandleAddress);
     if (handleOut)
-        *handleOut = 0;
+        WriteField<DWORD>(handleOut, 0, 0);
     const std::string address = ConnectAddress(*pRecord);
     if (address.empty() || pRecord->wPort == 0)
         return 0;
@@ -96,13 +119,16 @@ int CUOCommunication::ConnectSession(ConnectRecord* pRecord) {
     CSession* session = owned.get();
     // Listed before the connection starts, so notifications raised meanwhile carry a known handle.
     if (handleOut)
-        *handleOut = session->Handle();
-    m_sessions.push_back(std::move(owned));
+        WriteField<DWORD>(handleOut, 0, session->Handle());
+    {
+        std::lock_guard lock(m_listLock);
+        m_sessions.push_back(std::move(owned));
+    }
     if (session->Start(address, pRecord->wPort, user, password, flags, proxy.get(),
                        ConnectServerKind(*pRecord), pRecord))
         return 1;
     if (handleOut)
-        *handleOut = 0;
+        WriteField<DWORD>(handleOut, 0, 0);
     RemoveSession(session->Handle());
     return 0;
 }
@@ -152,8 +178,12 @@ int CUOCommunication::RemoveSession(DWORD dwHandle) {
     if (it == m_sessions.end())
         return 0;
     // Out of the list first: destroying it may post its last notification.
-    std::unique_ptr<CSession> session = std::move(*it);
-    m_sessions.erase(it);
+    std::unique_ptr<CSession> session;
+    {
+        std::lock_guard lock(m_listLock);
+        session = std::move(*it);
+        m_sessions.erase(it);
+    }
     return 1;
 }
 

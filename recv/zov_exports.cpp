@@ -1,7 +1,10 @@
 // The exports of the library, the only names it shows to its host.
+#include "common/config/api_communication.h"
 #include "common/controls/control_colors.h"
 #include "recv/closed_record_sink.h"
 #include "recv/delphi_requests.h"
+#include "recv/in_process_binding.h"
+#include "recv/srv_test_dialog.h"
 #include "recv/uo_communication.h"
 
 #define ZOV_EXPORT extern "C" __attribute__((visibility("default")))
@@ -60,16 +63,10 @@ ZOV_EXPORT int ZovGetConnectStatus(DWORD dwHandle, int nValue) {
     return GetThreadCommunication()->GetConnectStatus(dwHandle, nValue);
 }
 
-// The dialog branches answer 0 until the dialogs exist; the trace-level branch checks its handle.
-ZOV_EXPORT int ZovSetCommOptions(HWND hParent, ConnectRecord* pRecord, HWND hWnd, DWORD dwFlags,
-                                 ConnectRecord* pRecord2) {
-    if (dwFlags & 0x300)
-        return 0;
-    if (!hParent && !pRecord && !pRecord2 && dwFlags != 5 && hWnd) {
-        const auto handle = static_cast<DWORD>(reinterpret_cast<uintptr_t>(hWnd));
-        return GetThreadCommunication()->Holds(handle) ? 1 : 0;
-    }
-    return 0;
+ZOV_EXPORT int ZovSetCommOptions(HWND hRequest, ConnectRecord* pTitle, HWND hThird, DWORD dwFlags,
+                                 ConnectRecord* pRecord) {
+    return GetThreadCommunication()->SetCommOptions(hRequest, reinterpret_cast<LPCSTR>(pTitle), hThird, dwFlags,
+                                                    pRecord);
 }
 
 ZOV_EXPORT int ZovDelphiConnect(DelphiRequest* pRequest) {
@@ -80,7 +77,22 @@ ZOV_EXPORT void ZovSetControlColor(int nKind, ControlColorTable* pTable) {
     SetControlColorTable(nKind, pTable);
 }
 
-// The server speed test has no dialog yet; like the dialog branches above it answers 0.
-ZOV_EXPORT int ZovSrvTest(LPCSTR /*serverFile*/, DWORD /*options*/, void* /*holder*/, int /*marketKind*/) {
-    return 0;
+ZOV_EXPORT int ZovSrvTest(LPCSTR lpszServerFile, DWORD dwOptions, HWND* pHolder, int nMarketKind) {
+    return RunServerSpeedTest(nullptr, lpszServerFile, static_cast<int>(dwOptions), pHolder, nMarketKind);
+}
+
+void UseOwnExportsForChannels() {
+    static const CommLibraryExports own{
+        ZovCommInit,
+        ZovConnect,
+        ZovIsConnect,
+        ZovDisconnect,
+        ZovSendData,
+        ZovSendFile,
+        ZovGetLastError,
+        ZovSetCommOptions,
+        [](int nKind, void* pTable) { ZovSetControlColor(nKind, static_cast<ControlColorTable*>(pTable)); },
+        ZovGetConnectStatus,
+    };
+    SetInProcessCommLibrary(&own);
 }

@@ -199,7 +199,7 @@ TEST_F(ZovExportsTest, CommOptionsAnswerForListedSessionsOnly) {
     EXPECT_EQ(ZovSetCommOptions(nullptr, nullptr, listed, 3, nullptr), 1);
     EXPECT_EQ(ZovSetCommOptions(nullptr, nullptr, reinterpret_cast<HWND>(uintptr_t{99999}), 3, nullptr), 0);
     EXPECT_EQ(ZovSetCommOptions(nullptr, nullptr, nullptr, 3, nullptr), 0);
-    EXPECT_EQ(ZovSetCommOptions(nullptr, nullptr, listed, 0x201, nullptr), 0); // the dialogs answer 0 for now
+    EXPECT_EQ(ZovSetCommOptions(nullptr, nullptr, listed, 0x201, nullptr), 0); // the verification branch
     EXPECT_EQ(ZovSetCommOptions(nullptr, &record, listed, 0x2, nullptr), 0);
     int other = -1;
     std::thread([&] { other = ZovSetCommOptions(nullptr, nullptr, listed, 3, nullptr); }).join();

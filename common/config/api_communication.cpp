@@ -17,6 +17,7 @@ struct CommLibrary {
     CString folder;
     CString name;
     CString currentName;
+    const CommLibraryExports* inProcess = nullptr;
     ZovCommInitProc commInit = nullptr;
     ZovConnectProc connect = nullptr;
     ZovIsConnectProc isConnect = nullptr;
@@ -54,6 +55,19 @@ CApiCommunication::CApiCommunication() {
     CommLibrary& lib = library();
     std::unique_lock lock(lib.mutex);
     lib.currentName = lib.name.IsEmpty() ? CString("Recv.dll") : lib.name;
+    if (const CommLibraryExports* own = lib.inProcess) {
+        lib.commInit = own->commInit;
+        lib.connect = own->connect;
+        lib.isConnect = own->isConnect;
+        lib.disconnect = own->disconnect;
+        lib.sendData = own->sendData;
+        lib.sendFile = own->sendFile;
+        lib.getLastError = own->getLastError;
+        lib.setCommOptions = own->setCommOptions;
+        lib.setControlColor = own->setControlColor;
+        lib.getConnectStatus = own->getConnectStatus;
+        return;
+    }
     HMODULE module = LoadLibrary(libraryPath(lib.folder, lib.currentName));
     if (!module) {
         lock.unlock();
@@ -131,6 +145,11 @@ void CApiCommunication::ZovSetControlColor(int nValue, void* pColourTable) {
 int CApiCommunication::ZovGetConnectStatus(DWORD dwHandle, int nValue) {
     auto proc = library().getConnectStatus;
     return proc ? proc(dwHandle, nValue) : -1;
+}
+
+void SetInProcessCommLibrary(const CommLibraryExports* pExports) {
+    std::lock_guard lock(library().mutex);
+    library().inProcess = pExports;
 }
 
 void SetCommLibraryFolder(LPCTSTR lpszFolder) {

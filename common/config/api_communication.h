@@ -44,6 +44,24 @@ public:
     virtual int ZovGetConnectStatus(DWORD dwHandle, int nValue);
 };
 
+// The exports of a communication library that is already part of the process.
+struct CommLibraryExports {
+    ZovCommInitProc commInit;
+    ZovConnectProc connect;
+    ZovIsConnectProc isConnect;
+    ZovDisconnectProc disconnect;
+    ZovSendDataProc sendData;
+    ZovSendFileProc sendFile;
+    ZovGetLastErrorProc getLastError;
+    ZovSetCommOptionsProc setCommOptions;
+    ZovSetControlColorProc setControlColor;
+    ZovGetConnectStatusProc getConnectStatus;
+};
+// The library installs its own exports for the channel managers it runs itself, so they reach the
+// very library they run in (its thread managers and status window) instead of loading a second
+// copy by name. While installed, a binding loads nothing; null goes back to loading by name.
+void SetInProcessCommLibrary(const CommLibraryExports* pExports);
+
 // The folder the library is loaded from (empty: the program folder) and its file name (empty:
 // "Recv.dll"); each keeps at most 259 characters.
 void SetCommLibraryFolder(LPCTSTR lpszFolder);

@@ -32,24 +32,6 @@ const char kProxyPasswordKey[] = "ProxyPassword";
 // Every keyed entry of a section starts with this text.
 CString g_strKeyPrefix;
 
-LPCSTR ChannelName(int nChannel) {
-    switch (nChannel) {
-    case 2:
-        return "期货";
-    case 3:
-        return "资讯";
-    case 4:
-        return "外汇";
-    case 5:
-        return "港股";
-    case 6:
-        return "外盘";
-    case 7:
-        return "交易";
-    default:
-        return "行情";
-    }
-}
 
 bool BeginsWith(LPCSTR lpszText, LPCSTR lpszStart) {
     return strncmp(lpszText, lpszStart, strlen(lpszStart)) == 0;
@@ -182,6 +164,25 @@ int ReadSystemProxyOfKind(HKEY hKey, ProxySettings& settings, int nKind) {
 }
 
 } // namespace
+
+LPCSTR ChannelName(int nChannel) {
+    switch (nChannel) {
+    case 2:
+        return "期货";
+    case 3:
+        return "资讯";
+    case 4:
+        return "外汇";
+    case 5:
+        return "港股";
+    case 6:
+        return "外盘";
+    case 7:
+        return "交易";
+    default:
+        return "行情";
+    }
+}
 
 CUOConfigBase::CUOConfigBase() {
     g_strKeyPrefix = "Socket/Http/Https";

@@ -31,6 +31,10 @@ struct AccountSettings {
     BOOL bSavePassword = FALSE;
 };
 
+// The word that begins the names of a channel's servers ("期货", "资讯", ...); "行情" for the quotes
+// channel and any channel without a word of its own.
+LPCSTR ChannelName(int nChannel);
+
 class CUOConfigBase {
 public:
     CUOConfigBase();
