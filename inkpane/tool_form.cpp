@@ -30,30 +30,9 @@ FormTexts ToolFormVorgabeTexte() {
 
 } // namespace
 
-namespace {
+TToolForm::TToolForm() : screenForm_(*this) {}
 
-HBITMAP ToolFormBildKopie(HBITMAP source, int width, int height) {
-    HDC screen = GetDC(nullptr);
-    HBITMAP copy = CreateCompatibleBitmap(screen, width, height);
-    HDC from = CreateCompatibleDC(screen);
-    HDC to = CreateCompatibleDC(screen);
-    HGDIOBJ oldFrom = SelectObject(from, source);
-    HGDIOBJ oldTo = SelectObject(to, copy);
-    BitBlt(to, 0, 0, width, height, from, 0, 0, SRCCOPY);
-    SelectObject(from, oldFrom);
-    SelectObject(to, oldTo);
-    DeleteDC(from);
-    DeleteDC(to);
-    ReleaseDC(nullptr, screen);
-    return copy;
-}
-
-} // namespace
-
-TToolForm::~TToolForm() {
-    if (origScrBmp_)
-        DeleteObject(origScrBmp_);
-}
+TToolForm::~TToolForm() = default;
 
 BOOL TToolForm::Erzeugen() {
     texts_ = ToolFormVorgabeTexte();
@@ -87,7 +66,7 @@ void TToolForm::ErsteAktivierung(const std::string& exeDir) {
     state_.ZusatzCol = settings_.ZusatzCol;
     state_.DickeWaehlen(settings_.StiftdickeMode);
     state_.FarbeWaehlen(settings_.FarbMode);
-    state_.Modus = settings_.WerkzeugMode;
+    WerkzeugWaehlen(settings_.WerkzeugMode);
     const SIZE size = {window.right - window.left, window.bottom - window.top};
     const POINT position = WinPosBegrenzen({settings_.WinPosLeft, settings_.WinPosTop}, size,
                                            {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
@@ -110,7 +89,8 @@ void TToolForm::EinstellungenSichern() {
     settings_.WinPosTop = window.top;
     settings_.StiftdickeMode = state_.StiftdickeMode;
     settings_.FarbMode = state_.FarbMode;
-    settings_.WerkzeugMode = state_.Modus;
+    // The zoom view is never stored: the next run starts with the pen.
+    settings_.WerkzeugMode = state_.Modus == kZoomansicht ? kStift : state_.Modus;
     settings_.BereichRect = state_.BereichRect;
     EinstellungenSpeichern(settings_);
 }
@@ -123,20 +103,22 @@ void TToolForm::ScreenshotAufnehmen() {
     ::ShowWindow(m_hWnd, SW_SHOWNOACTIVATE);
     if (!captured)
         return;
-    if (origScrBmp_)
-        DeleteObject(origScrBmp_);
-    origScrBmp_ = captured;
+    BildErsetzen(bilder_.OrigScrBmp, captured);
+    BildErsetzen(bilder_.BackupBmp, BildKopie(captured));
+    BildErsetzen(bilder_.BackupOrigScrBmp, BildKopie(captured));
+    BildErsetzen(bilder_.OrigScrStartBmp, BildKopie(captured));
+    screenForm_.PositionenZuruecksetzen();
+    state_.BakBereichRect = state_.BereichRect;
+    state_.BakModus = state_.Modus;
 }
 
 void TToolForm::StartFertigBtnClick() {
     if (winZustand_ == 0) {
         ScreenshotAufnehmen();
-        if (!origScrBmp_)
+        if (!bilder_.OrigScrBmp)
             return;
-        BITMAP size{};
-        GetObject(origScrBmp_, sizeof size, &size);
-        const RECT bounds = {0, 0, size.bmWidth, size.bmHeight};
-        screenForm_.Zeigen(ToolFormBildKopie(origScrBmp_, size.bmWidth, size.bmHeight), bounds, this);
+        const SIZE size = BildGroesse(bilder_.OrigScrBmp);
+        screenForm_.Zeigen({0, 0, size.cx, size.cy});
         winZustand_ = 1;
     } else {
         if (settings_.AutoClose) {
@@ -151,6 +133,75 @@ void TToolForm::StartFertigBtnClick() {
     ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
+void TToolForm::WerkzeugWaehlen(int modus) {
+    state_.Modus = Begrenzen(modus, kStift, kZoomansicht);
+    WerkzeugAnwenden();
+    if (state_.Modus == kBereich)
+        CheckPanels();
+}
+
+void TToolForm::DickeWaehlen(int number) {
+    state_.DickeWaehlen(number);
+    WerkzeugAnwenden();
+}
+
+void TToolForm::FarbeWaehlen(int number, COLORREF picked) {
+    if (state_.FarbeWaehlen(number, picked))
+        screenForm_.TextfarbeAktualisieren();
+}
+
+void TToolForm::WerkzeugAnwenden() {
+    if (!screenForm_.m_hWnd)
+        return;
+    screenForm_.TextSchriftSetzen();
+    POINT mouse;
+    ::GetCursorPos(&mouse);
+    ::ScreenToClient(screenForm_.m_hWnd, &mouse);
+    screenForm_.Zeichenbewegung(0, mouse.x, mouse.y);
+}
+
+void TToolForm::CheckPanels() {
+    if (!screenForm_.m_hWnd)
+        return;
+    if (state_.Modus == kText && screenForm_.TextboxSichtbar()) {
+        screenForm_.TextUebernehmen();
+        screenForm_.Textrahmen();
+    }
+    screenForm_.Zeichenbewegung(0, -1, -1);
+}
+
+void TToolForm::PopupMenu1Popup() {
+    screenForm_.ObjektVorschau();
+    screenForm_.Lx = screenForm_.Ly = -1;
+    CheckPanels();
+}
+
+void TToolForm::RueckgaengigBtnClick() {
+    if (!screenForm_.m_hWnd)
+        return;
+    screenForm_.Sx = screenForm_.BakSx;
+    screenForm_.Sy = screenForm_.BakSy;
+    screenForm_.Lx = screenForm_.BakLx;
+    screenForm_.Ly = screenForm_.BakLy;
+    state_.BereichRect = state_.BakBereichRect;
+    screenForm_.ZeichnungSetzen(bilder_.BackupBmp);
+    BildErsetzen(bilder_.OrigScrBmp, BildKopie(bilder_.BackupOrigScrBmp));
+    state_.Modus = state_.BakModus;
+    CheckPanels();
+}
+
+void TToolForm::ClearBtnClick() {
+    if (!screenForm_.m_hWnd)
+        return;
+    BildErsetzen(bilder_.BackupBmp, BildKopie(screenForm_.Zeichnung()));
+    screenForm_.BakSx = screenForm_.Sx;
+    screenForm_.BakSy = screenForm_.Sy;
+    screenForm_.BakLx = screenForm_.Lx;
+    screenForm_.BakLy = screenForm_.Ly;
+    screenForm_.Sx = screenForm_.Sy = screenForm_.Lx = screenForm_.Ly = -1;
+    screenForm_.ZeichnungSetzen(bilder_.OrigScrBmp);
+}
+
 LRESULT TToolForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_COMMAND && LOWORD(wParam) == kStartFertigId && HIWORD(wParam) == BN_CLICKED) {
         StartFertigBtnClick();
@@ -160,6 +211,9 @@ LRESULT TToolForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     // activation has read none and overwrites none.
     if (message == WM_CLOSE && !start_)
         EinstellungenSichern();
+    // The mouse reaching the tool window commits a pending text and takes the symbol off the surface.
+    if (message == WM_MOUSEMOVE || message == WM_SETCURSOR)
+        CheckPanels();
     if (message == WM_DESTROY)
         PostQuitMessage(0);
     return CWnd::WindowProc(message, wParam, lParam);

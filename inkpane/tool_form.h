@@ -4,6 +4,7 @@
 #include <string>
 
 #include "inkpane/drawing_state.h"
+#include "inkpane/pictures.h"
 #include "inkpane/screen_form.h"
 #include "inkpane/settings.h"
 #include "inkpane/translation.h"
@@ -16,6 +17,8 @@ class TToolForm : public CWnd {
 public:
     static constexpr UINT kStartFertigId = 100;
     static constexpr int kClientBreite = 52;
+
+    TToolForm();
 
     // Creates the window at the right edge of the primary screen with its default texts.
     BOOL Erzeugen();
@@ -31,13 +34,32 @@ public:
     // Shows the button's caption for the current state (collapsed: Start, drawing: Fertig).
     void StartFertigTextSetzen();
 
+    // Tool n (1..15) becomes current and its symbol follows the mouse at once.
+    void WerkzeugWaehlen(int modus);
+    // Width number 1..4.
+    void DickeWaehlen(int number);
+    // A colour number as the colour buttons give them (0 takes `picked`).
+    void FarbeWaehlen(int number, COLORREF picked = 0);
+    // After a change of tool or width: the text font and the tool symbol at the mouse follow it.
+    void WerkzeugAnwenden();
+    // Commits an open text box and removes the tool symbol from the surface.
+    void CheckPanels();
+    // Before the context menu or an output: the shape in progress is dropped, the rest as CheckPanels.
+    void PopupMenu1Popup();
+    // One level of undo: the state of the last press, Start or clear comes back.
+    void RueckgaengigBtnClick();
+    // Every annotation gone, the background kept; can be undone.
+    void ClearBtnClick();
+
     const DrawingState& Zustand() const { return state_; }
+    DrawingState& ZustandAendern() { return state_; }
+    Bilder& Bildsatz() { return bilder_; }
     const Einstellungen& Optionen() const { return settings_; }
     const FormTexts& Texte() const { return texts_; }
     CButton& StartFertigBtn() { return startFertigBtn_; }
     int WinZustand() const { return winZustand_; }
-    // The background: the screenshot of the last Start, without the tool window.
-    HBITMAP OrigScrBmp() const { return origScrBmp_; }
+    // The background: the screenshot of the last Start, without the tool window, or a sheet.
+    HBITMAP OrigScrBmp() const { return bilder_.OrigScrBmp; }
     TScreenForm& ScreenForm() { return screenForm_; }
 
 protected:
@@ -47,12 +69,12 @@ private:
     void ScreenshotAufnehmen();
 
     DrawingState state_;
+    Bilder bilder_;
     Einstellungen settings_;
     FormTexts texts_;
     CButton startFertigBtn_;
     bool start_ = true;
     int winZustand_ = 0;
-    HBITMAP origScrBmp_ = nullptr;
     TScreenForm screenForm_;
 };
 
