@@ -133,7 +133,13 @@ void TToolForm::StartFertigBtnClick() {
     ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
+void TToolForm::SymbolEntfernen() {
+    if (screenForm_.m_hWnd)
+        screenForm_.Zeichenbewegung(0, -1, -1);
+}
+
 void TToolForm::WerkzeugWaehlen(int modus) {
+    SymbolEntfernen();
     state_.Modus = Begrenzen(modus, kStift, kZoomansicht);
     WerkzeugAnwenden();
     if (state_.Modus == kBereich)
@@ -141,6 +147,7 @@ void TToolForm::WerkzeugWaehlen(int modus) {
 }
 
 void TToolForm::DickeWaehlen(int number) {
+    SymbolEntfernen();
     state_.DickeWaehlen(number);
     WerkzeugAnwenden();
 }
@@ -167,7 +174,7 @@ void TToolForm::CheckPanels() {
         screenForm_.TextUebernehmen();
         screenForm_.Textrahmen();
     }
-    screenForm_.Zeichenbewegung(0, -1, -1);
+    SymbolEntfernen();
 }
 
 void TToolForm::PopupMenu1Popup() {

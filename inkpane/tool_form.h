@@ -67,6 +67,9 @@ protected:
 
 private:
     void ScreenshotAufnehmen();
+    // The symbol drawn with the old tool and width is erased before either changes, so that a
+    // shortcut pressed over the surface leaves no trace of it.
+    void SymbolEntfernen();
 
     DrawingState state_;
     Bilder bilder_;

@@ -37,8 +37,8 @@ int StempelGroesse(int sdicke) {
 }
 
 int PfeilLaenge(int sdicke) {
-    const float s = 0.7f * static_cast<float>(sdicke);
-    return static_cast<int>(std::nearbyint(5 * s));
+    const float s = static_cast<float>(0.7 * sdicke);
+    return static_cast<int>(std::nearbyint(5.0 * s));
 }
 
 RECT RechteckAusPunkten(int x1, int y1, int x2, int y2) {
