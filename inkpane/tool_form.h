@@ -51,6 +51,21 @@ public:
     // Every annotation gone, the background kept; can be undone.
     void ClearBtnClick();
 
+    // Sheets: the background becomes a blank or patterned sheet, or the clipboard's picture, and
+    // every annotation goes; both can be undone once.
+    void BlattEinfarbig(COLORREF colour);
+    void BlattLinien(int abstand);
+    void BlattLinienAnzahl(int anzahl);
+    void BlattKariert(int abstand);
+    void BlattKariertAnzahl(int anzahl);
+    void BlattPunktraster(int abstand);
+    void BlattNotenlinien(int anzahl);
+    // A black sheet; a marker colour, which would not show on it, becomes the opaque one.
+    void SchwarzesBlatt1Click();
+    // Back to the screenshot of the last Start.
+    void AktuellesBildClick();
+    void AusZwischenablage1Click();
+
     const DrawingState& Zustand() const { return state_; }
     DrawingState& ZustandAendern() { return state_; }
     Bilder& Bildsatz() { return bilder_; }
@@ -70,6 +85,8 @@ private:
     // The symbol drawn with the old tool and width is erased before either changes, so that a
     // shortcut pressed over the surface leaves no trace of it.
     void SymbolEntfernen();
+    // The background drawn anew by `muster` after its undo copy is taken, then the drawing cleared.
+    template <typename Muster> void BlattAnlegen(Muster muster);
 
     DrawingState state_;
     Bilder bilder_;
