@@ -562,8 +562,16 @@ void TScreenForm::FormKeyDown(UINT key) {
     const TShiftState tasten = ShiftAusTasten();
     if (tasten & ssShift)
         Zeichenbewegung(tasten | MausShift, Sx, Sy);
+    if ((tasten & (ssShift | ssAlt | ssCtrl)) == ssCtrl) {
+        if (key == 'E')
+            tool_.EMailProgrammOeffnen1Click();
+        else if (key == 'O')
+            tool_.ScreenshotOrdnerOeffnen1Click();
+        else if (key == 'U')
+            tool_.Speichernunter1Click();
+    }
     if (key == VK_F7 || key == VK_F8)
-        tool_.PopupMenu1Popup();
+        tool_.AlsScreenshotAblegen(key == VK_F7 ? 0 : 1);
 }
 
 void TScreenForm::FormKeyUp(UINT key) {

@@ -58,6 +58,7 @@ BOOL TToolForm::Erzeugen() {
 void TToolForm::ErsteAktivierung(const std::string& exeDir) {
     if (!start_)
         return;
+    exeDir_ = exeDir;
     RECT window;
     ::GetWindowRect(m_hWnd, &window);
     settings_.WinPosLeft = window.left;
@@ -121,6 +122,9 @@ void TToolForm::StartFertigBtnClick() {
         screenForm_.Zeigen({0, 0, size.cx, size.cy});
         winZustand_ = 1;
     } else {
+        // A drawing whose automatic screenshot was not written stays open, so nothing is lost.
+        if (settings_.AutoScreenshot && ScreenshotSchreiben(false, 0) != Ablage::Geschrieben)
+            return;
         if (settings_.AutoClose) {
             ::PostMessage(m_hWnd, WM_CLOSE, 0, 0);
             return;
@@ -216,6 +220,8 @@ LRESULT TToolForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     // Settings are written once, when the tool window closes; a run that never got its first
     // activation has read none and overwrites none.
+    if (message == WM_CLOSE && !EmailBilderAufraeumen())
+        return 0;
     if (message == WM_CLOSE && !start_)
         EinstellungenSichern();
     // The mouse reaching the tool window commits a pending text and takes the symbol off the surface.

@@ -2,6 +2,7 @@
 // The tool window: a narrow window that stays above the others, holding the Start/Fertig button and
 // the drawing state. Closing it ends the program.
 #include <string>
+#include <vector>
 
 #include "inkpane/drawing_state.h"
 #include "inkpane/pictures.h"
@@ -66,10 +67,28 @@ public:
     void AktuellesBildClick();
     void AusZwischenablage1Click();
 
+    // Output. Every command first takes the tool symbol, a preview and an open text box off the
+    // drawing, then uses the selection area or, without one, the whole drawing.
+    void SetAuswahlBmp();
+    // F7 (PNG, format 0) and F8 (JPEG, format 1): the selection into the screenshot folder.
+    void AlsScreenshotAblegen(int format);
+    // False only when the screenshot folder cannot be used.
+    bool ScreenshotAblegen(bool auswahl, int format);
+    void EmailVersenden(int format);
+    void ClipBtnClick();
+    void Speichernunter1Click();
+    void ScreenshotOrdnerOeffnen1Click();
+    void EMailProgrammOeffnen1Click();
+    std::string ScreenshotOrdner() const;
+    std::string EmailOrdner() const;
+    const std::vector<std::string>& ChronikDateiList() const { return chronikDateiList_; }
+    const std::vector<std::string>& EmailDateiList() const { return emailDateiList_; }
+
     const DrawingState& Zustand() const { return state_; }
     DrawingState& ZustandAendern() { return state_; }
     Bilder& Bildsatz() { return bilder_; }
     const Einstellungen& Optionen() const { return settings_; }
+    Einstellungen& OptionenAendern() { return settings_; }
     const FormTexts& Texte() const { return texts_; }
     CButton& StartFertigBtn() { return startFertigBtn_; }
     int WinZustand() const { return winZustand_; }
@@ -85,10 +104,21 @@ private:
     // The symbol drawn with the old tool and width is erased before either changes, so that a
     // shortcut pressed over the surface leaves no trace of it.
     void SymbolEntfernen();
+    enum class Ablage { Geschrieben, OrdnerFehlt, SchreibFehler };
+    Ablage ScreenshotSchreiben(bool auswahl, int format);
+    // True when the folder exists or could be made.
+    static bool OrdnerBereit(const std::string& folder);
+    // The question at the end about the mailed pictures; false when the close is cancelled.
+    bool EmailBilderAufraeumen();
     // The background drawn anew by `muster` after its undo copy is taken, then the drawing cleared.
     template <typename Muster> void BlattAnlegen(Muster muster);
 
     DrawingState state_;
+    std::string exeDir_;
+    int screenshotAnzahl_ = 0;
+    int emailAnzahl_ = 0;
+    std::vector<std::string> chronikDateiList_;
+    std::vector<std::string> emailDateiList_;
     Bilder bilder_;
     Einstellungen settings_;
     FormTexts texts_;
