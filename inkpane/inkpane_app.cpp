@@ -26,4 +26,10 @@ BOOL InkpaneApp::InitInstance() {
     return TRUE;
 }
 
+BOOL InkpaneApp::PreTranslateMessage(MSG* pMsg) {
+    if (toolForm_ && pMsg)
+        toolForm_->MausradNachricht(*pMsg);
+    return CWinApp::PreTranslateMessage(pMsg);
+}
+
 } // namespace inkpane

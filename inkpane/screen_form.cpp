@@ -103,6 +103,7 @@ BOOL TScreenForm::Zeigen(const RECT& bounds) {
             return FALSE;
         }
         memo1_.Create(WS_CHILD | ES_MULTILINE | ES_AUTOHSCROLL, RECT{0, 0, 40, 20}, this, kMemo1Id);
+        PanelsErzeugen();
     }
     ::MoveWindow(m_hWnd, bounds.left, bounds.top, width, height, FALSE);
     // The text box starts hidden and empty, with the font of the current width.
@@ -510,9 +511,14 @@ void TScreenForm::Zeichenbewegung(TShiftState shift, int x, int y) {
         Textbewegung(shift, x, y);
     else if (modus == kHaekchen || modus == kKreuz)
         Stempelbewegung(shift, x, y);
+    else if (modus == kBereich)
+        Bereichbewegung(shift, x, y);
+    else if (modus == kZoomansicht)
+        Zoombewegung(shift, x, y);
     else {
         Sx = x;
         Sy = y;
+        Lupe();
     }
 }
 
@@ -530,6 +536,8 @@ void TScreenForm::Img1MouseDown(TShiftState shift, int x, int y) {
     DrawingState& state = tool_.ZustandAendern();
     if (state.Modus == kLupe)
         state.LupeFak = state.LupeFak + 2 > 4 ? 2 : state.LupeFak + 2;
+    if (state.Modus == kZoomansicht)
+        ZoomDruck(shift);
     RueckgaengigSichern();
     MoveToEx(canvas_, x, y, nullptr);
     Zeichenbewegung(shift, x, y);
@@ -570,13 +578,25 @@ void TScreenForm::FormKeyDown(UINT key) {
         else if (key == 'U')
             tool_.Speichernunter1Click();
     }
+    const int modus = tool_.Zustand().Modus;
+    if (modus == kZoomansicht && (tasten & (ssShift | ssAlt | ssCtrl)) == ssCtrl)
+        ZoomFadenkreuz(true);
+    if (modus == kZoomansicht && key == 'F')
+        UmschaltFGedrueckt = true;
+    if (modus == kBereich && key >= VK_LEFT && key <= VK_DOWN) {
+        static constexpr POINT kSchritte[] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
+        SetAuswahlBereichOffset(kSchritte[key - VK_LEFT].x, kSchritte[key - VK_LEFT].y);
+    }
     if (key == VK_F7 || key == VK_F8)
         tool_.AlsScreenshotAblegen(key == VK_F7 ? 0 : 1);
 }
 
 void TScreenForm::FormKeyUp(UINT key) {
+    if (key == VK_CONTROL && tool_.Zustand().Modus == kZoomansicht)
+        ZoomFadenkreuz(false);
     if (key == VK_SHIFT)
         Zeichenbewegung(ShiftAusTasten() | MausShift, maus_.x, maus_.y);
+    UmschaltFGedrueckt = false;
 }
 
 void TScreenForm::SetMauszeiger() {
@@ -587,8 +607,11 @@ void TScreenForm::Malen() {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(m_hWnd, &ps);
     const RECT& area = ps.rcPaint;
-    BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, canvas_, area.left, area.top,
-           SRCCOPY);
+    if (Img2.Visible)
+        Img2.Malen(dc, area);
+    else
+        BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, canvas_, area.left,
+               area.top, SRCCOPY);
     EndPaint(m_hWnd, &ps);
 }
 

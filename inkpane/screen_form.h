@@ -5,8 +5,10 @@
 // way than by "Fertig" ends the program.
 #include <string>
 
+#include "inkpane/info_panel.h"
 #include "inkpane/shift_state.h"
 #include "inkpane/text_box.h"
+#include "inkpane/zoom_image.h"
 #include "platform/window/wnd.h"
 
 namespace inkpane {
@@ -47,6 +49,18 @@ public:
     // The text box's font colour follows the chosen colour while it is open.
     void TextfarbeAktualisieren();
 
+    // The magnifier window at the mouse.
+    void Lupe();
+    // The frame and info line of the selection area, from the tool window's state.
+    void AuswahlBereichZeigen();
+    // Moves the selection area by whole pixels, never beyond the screen.
+    void SetAuswahlBereichOffset(int dx, int dy);
+    // The zoom view's offsets, clamped so the enlarged picture always covers the view.
+    void SetZoomOffset(float ax, float ay);
+    // Factor, pixel position and colour under the mouse in the zoom view's info line.
+    void SetZoomInfo();
+    void ZoomFadenkreuz(bool zeigen);
+
     // Mouse events, with the VCL's shift state; the window's own messages end up here.
     void Img1MouseDown(TShiftState shift, int x, int y);
     void Img1MouseMove(TShiftState shift, int x, int y);
@@ -55,7 +69,16 @@ public:
     int Sx = -1, Sy = -1;
     int Lx = -1, Ly = -1;
     int BakSx = -1, BakSy = -1, BakLx = -1, BakLy = -1;
+    int Ax = -1, Ay = -1;
     TShiftState MausShift = 0;
+    COLORREF PipetteCol = 0;
+    bool UmschaltFGedrueckt = false;
+
+    TZoomBild Img2;
+    TInfoPanel BereichX1Pan, BereichX2Pan, BereichY1Pan, BereichY2Pan;
+    TInfoPanel BereichInfoPan, FadenkreuzInfoPan, ZoomInfoPan;
+    // The parts of the zoom info line.
+    std::string ZoomPanZoomLab, ZoomPanXLab, ZoomPanYLab, ZoomPanColLab;
 
     TTextBox& Memo1() { return memo1_; }
 
@@ -81,6 +104,18 @@ private:
     void Textbewegung(TShiftState shift, int x, int y);
     void Radiererbewegung(TShiftState shift, int x, int y);
     void Stiftbewegung(TShiftState shift, int x, int y);
+    void Bereichbewegung(TShiftState shift, int x, int y);
+    void Zoombewegung(TShiftState shift, int x, int y);
+    void ZoomDruck(TShiftState shift);
+    void BereichUebernehmen();
+    void BereichInfoSetzen();
+    void BereichFadenkreuz();
+    void BereichInfoPanMaus(UINT message, WPARAM flags, POINT point);
+    // A panel under the mouse jumps between the left and the right edge of the view.
+    void PanelAusweichen(TInfoPanel& panel);
+    void PanelsErzeugen();
+    void ZoomInfoText();
+    SIZE Flaeche() const;
     void Memo1Change();
     void Memo1KeyPress(char key);
     void FormKeyDown(UINT key);
@@ -97,6 +132,7 @@ private:
     HFONT font_ = nullptr;
     HFONT stempelFont_ = nullptr;
     COLORREF textFarbe_ = 0;
+    RECT lupeVorher_ = {0, 0, 0, 0};
     POINT maus_ = {-1, -1}; // the last mouse position, for Shift released without a move
     TTextBox memo1_;
     bool closing_ = false;

@@ -144,7 +144,20 @@ void TToolForm::SymbolEntfernen() {
 
 void TToolForm::WerkzeugWaehlen(int modus) {
     SymbolEntfernen();
-    state_.Modus = Begrenzen(modus, kStift, kZoomansicht);
+    if (modus == kZoomansicht) {
+        // The zoom view opens around the centre, the tool of before kept.
+        state_.Modus = kStift;
+        ZoomInBtnClick();
+        return;
+    }
+    state_.Modus = Begrenzen(modus, kStift, kLupe);
+    if (state_.Modus == kLupe && screenForm_.m_hWnd) {
+        state_.LupeFak = 2;
+        TZoomBild& bild = screenForm_.Img2;
+        bild.Scale = 1;
+        bild.OffsetHorz = bild.OffsetVert = 0;
+        bild.BitmapSetzen(screenForm_.Zeichnung());
+    }
     WerkzeugAnwenden();
     if (state_.Modus == kBereich)
         CheckPanels();
@@ -164,6 +177,13 @@ void TToolForm::FarbeWaehlen(int number, COLORREF picked) {
 void TToolForm::WerkzeugAnwenden() {
     if (!screenForm_.m_hWnd)
         return;
+    screenForm_.AuswahlBereichZeigen();
+    const bool img2 = state_.Modus == kLupe || state_.Modus == kZoomansicht;
+    if (screenForm_.Img2.Visible != img2) {
+        screenForm_.Img2.Visible = img2;
+        screenForm_.Img2.LayerVisible = false;
+        ::InvalidateRect(screenForm_.m_hWnd, nullptr, FALSE);
+    }
     screenForm_.TextSchriftSetzen();
     POINT mouse;
     ::GetCursorPos(&mouse);
@@ -178,6 +198,9 @@ void TToolForm::CheckPanels() {
         screenForm_.TextUebernehmen();
         screenForm_.Textrahmen();
     }
+    screenForm_.FadenkreuzInfoPan.Zeigen(state_.Modus == kBereich);
+    screenForm_.ZoomInfoPan.Zeigen(state_.Modus == kZoomansicht);
+    screenForm_.BereichInfoPan.Zeigen(state_.Modus == kBereich && state_.AuswahlbereichAktiv());
     SymbolEntfernen();
 }
 
@@ -211,6 +234,93 @@ void TToolForm::ClearBtnClick() {
     screenForm_.BakLy = screenForm_.Ly;
     screenForm_.Sx = screenForm_.Sy = screenForm_.Lx = screenForm_.Ly = -1;
     screenForm_.ZeichnungSetzen(bilder_.OrigScrBmp);
+    if (state_.Modus == kZoomansicht) {
+        state_.ZoomfaktorSetzen(1);
+        UpdateZoom(0, 0, state_.ZoomFak);
+    } else if (state_.Modus == kLupe) {
+        WerkzeugWaehlen(kLupe);
+    }
+}
+
+void TToolForm::ZoomInit(int sx, int sy) {
+    // The mouse position outlives the clearing of the old tool's symbol: the next wheel turn
+    // zooms around the mouse even before it moves again. The zoom view draws no symbol there.
+    const int sxVorher = screenForm_.Sx, syVorher = screenForm_.Sy;
+    PopupMenu1Popup();
+    screenForm_.Lx = screenForm_.Ly = -1;
+    if (state_.Modus != kZoomansicht)
+        state_.VorZoomModus = state_.Modus;
+    state_.Modus = kZoomansicht;
+    state_.ZoomfaktorSetzen(2);
+    TZoomBild& bild = screenForm_.Img2;
+    bild.LayerVisible = false;
+    bild.Scale = state_.ZoomFak;
+    bild.BitmapSetzen(screenForm_.Zeichnung());
+    bild.OffsetHorz = (1 - state_.ZoomFak) * static_cast<float>(sx);
+    bild.OffsetVert = (1 - state_.ZoomFak) * static_cast<float>(sy);
+    WerkzeugAnwenden();
+    CheckPanels();
+    screenForm_.Sx = sxVorher;
+    screenForm_.Sy = syVorher;
+    ::InvalidateRect(screenForm_.m_hWnd, nullptr, FALSE);
+}
+
+void TToolForm::UpdateZoom(int sx, int sy, float fak) {
+    state_.ZoomFak = fak;
+    TZoomBild& bild = screenForm_.Img2;
+    const float s = bild.Scale;
+    const float ox = static_cast<float>(sx) - (static_cast<float>(sx) - bild.OffsetHorz) / s * fak;
+    const float oy = static_cast<float>(sy) - (static_cast<float>(sy) - bild.OffsetVert) / s * fak;
+    bild.Scale = fak;
+    screenForm_.SetZoomOffset(ox, oy);
+    screenForm_.SetZoomInfo();
+    ::InvalidateRect(screenForm_.m_hWnd, nullptr, FALSE);
+    if (fak == 1 && state_.VorZoomModus != kZoomansicht) {
+        screenForm_.ZoomFadenkreuz(false);
+        state_.Modus = state_.VorZoomModus;
+        screenForm_.Sx = screenForm_.Sy = -1;
+        CheckPanels();
+        WerkzeugWaehlen(state_.Modus);
+    }
+}
+
+void TToolForm::ZoomInBtnClick() {
+    if (!screenForm_.m_hWnd)
+        return;
+    const SIZE view = BildGroesse(screenForm_.Zeichnung());
+    if (state_.Modus != kZoomansicht) {
+        ZoomInit(view.cx / 2, view.cy / 2);
+        return;
+    }
+    state_.ZoomfaktorSetzen(state_.ZoomfakNr + 1);
+    UpdateZoom(view.cx / 2, view.cy / 2, state_.ZoomFak);
+}
+
+void TToolForm::ZoomOutBtnClick() {
+    if (!screenForm_.m_hWnd || state_.Modus != kZoomansicht)
+        return;
+    const SIZE view = BildGroesse(screenForm_.Zeichnung());
+    state_.ZoomfaktorSetzen(state_.ZoomfakNr - 1);
+    UpdateZoom(view.cx / 2, view.cy / 2, state_.ZoomFak);
+}
+
+void TToolForm::MausradNachricht(const MSG& message) {
+    if (message.message != WM_MOUSEWHEEL || winZustand_ != 1 || !settings_.MausradZoom || !screenForm_.m_hWnd)
+        return;
+    const HWND active = ::GetActiveWindow();
+    if (active != m_hWnd && active != screenForm_.m_hWnd)
+        return;
+    const auto wParam = static_cast<int32_t>(message.wParam);
+    if (state_.Modus != kZoomansicht) {
+        if (wParam >= 0x10000)
+            ZoomInit(screenForm_.Sx, screenForm_.Sy);
+        return;
+    }
+    if (wParam > 0xFFFF)
+        state_.ZoomfaktorSetzen(state_.ZoomfakNr + 1);
+    else if (wParam < 0)
+        state_.ZoomfaktorSetzen(state_.ZoomfakNr - 1);
+    UpdateZoom(screenForm_.Sx, screenForm_.Sy, state_.ZoomFak);
 }
 
 LRESULT TToolForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

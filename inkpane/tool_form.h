@@ -47,6 +47,15 @@ public:
     void CheckPanels();
     // Before the context menu or an output: the shape in progress is dropped, the rest as CheckPanels.
     void PopupMenu1Popup();
+    // The zoom view around a point at 200%, the tool of before kept to return to.
+    void ZoomInit(int sx, int sy);
+    // A new factor with the picture point under (sx, sy) kept there; factor 1 ends the zoom view.
+    void UpdateZoom(int sx, int sy, float fak);
+    void ZoomInBtnClick();
+    void ZoomOutBtnClick();
+    // The wheel zooms in the surface or the tool window; the message goes on either way.
+    void MausradNachricht(const MSG& message);
+    bool ErsteAktivierungAusstehend() const { return start_; }
     // One level of undo: the state of the last press, Start or clear comes back.
     void RueckgaengigBtnClick();
     // Every annotation gone, the background kept; can be undone.

@@ -62,6 +62,49 @@ POINT ShiftBeschraenkt(Beschraenkung art, POINT anker, POINT frei) {
     return {frei.x, anker.y};
 }
 
+bool PunktImRechteck(POINT p, const RECT& r) {
+    return p.x >= r.left && p.x <= r.right && p.y >= r.top && p.y <= r.bottom;
+}
+
+namespace {
+
+template <typename Rect> Rect Einpassen(Rect r, const Rect& b) {
+    auto shift = [](Rect& rect, decltype(rect.left) dx, decltype(rect.top) dy) {
+        rect.left += dx;
+        rect.right += dx;
+        rect.top += dy;
+        rect.bottom += dy;
+    };
+    if (r.left < b.left)
+        shift(r, b.left - r.left, 0);
+    if (r.top < b.top)
+        shift(r, 0, b.top - r.top);
+    if (r.right > b.right)
+        shift(r, b.right - r.right, 0);
+    if (r.bottom > b.bottom)
+        shift(r, 0, b.bottom - r.bottom);
+    if (r.left < b.left)
+        r.left = b.left;
+    if (r.top < b.top)
+        r.top = b.top;
+    return r;
+}
+
+} // namespace
+
+RECT RechteckEinpassen(RECT r, const RECT& bounds) {
+    return Einpassen(r, bounds);
+}
+
+RealRect RechteckEinpassen(RealRect r, const RealRect& bounds) {
+    return Einpassen(r, bounds);
+}
+
+SIZE LupenGroesse(int sdicke) {
+    const int w = MassNachDicke(320, sdicke);
+    return {w, static_cast<int>(std::nearbyint(3.0 * w / 4.0))};
+}
+
 std::array<POINT, 2> PfeilSpitzen(int x1, int y1, int x2, int y2, int laenge) {
     double theta;
     if (x2 == x1) {

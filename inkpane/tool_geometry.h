@@ -26,6 +26,19 @@ enum class Beschraenkung { Richtung45, Quadrat };
 // diagonal within 18 degrees of it, else to the nearer axis; boxes become squares.
 POINT ShiftBeschraenkt(Beschraenkung art, POINT anker, POINT frei);
 
+// Inclusive on all four edges.
+bool PunktImRechteck(POINT p, const RECT& r);
+// The rectangle moved, keeping its size, to lie inside the bounds; one larger than the bounds ends
+// with its left and top edges on theirs.
+RECT RechteckEinpassen(RECT r, const RECT& bounds);
+struct RealRect {
+    double left, top, right, bottom;
+};
+RealRect RechteckEinpassen(RealRect r, const RealRect& bounds);
+
+// The magnifier window's size for a stroke width.
+SIZE LupenGroesse(int sdicke);
+
 // The two far ends of the head lines of an arrow pointing from (x1, y1) to its tip (x2, y2).
 std::array<POINT, 2> PfeilSpitzen(int x1, int y1, int x2, int y2, int laenge);
 
