@@ -95,6 +95,10 @@ void ZeigeFehler(HWND owner, const std::string& text) {
     Meldung(owner, text, MB_ICONERROR);
 }
 
+void DateiFehlerZeigen(HWND owner, const std::string& fileName) {
+    ZeigeFehler(owner, std::string(kDateiFehler) + "\n" + fileName);
+}
+
 std::string DokumenteOrdner() {
     char path[MAX_PATH] = {};
     if (SHGetFolderPath(nullptr, CSIDL_PERSONAL, nullptr, 0, path) != S_OK)
@@ -138,7 +142,7 @@ bool BildSpeichern(HBITMAP bitmap, const std::string& fileName) {
     const bool ok = BildKodieren(bitmap, FormatNachEndung(fileName), bytes) && DateiSchreiben(fileName, bytes);
     ::SetCursor(LoadCursor(nullptr, IDC_ARROW));
     if (!ok)
-        ZeigeFehler(nullptr, std::string(kDateiFehler) + "\n" + fileName);
+        DateiFehlerZeigen(nullptr, fileName);
     return ok;
 }
 

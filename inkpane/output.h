@@ -38,5 +38,7 @@ ULONG MapiMailSenden(HWND owner, const std::string& recipientName, const std::st
 void ZeigeInfo(HWND owner, const std::string& text);
 void ZeigeWarnung(HWND owner, const std::string& text);
 void ZeigeFehler(HWND owner, const std::string& text);
+// "The file could not be made", with its name.
+void DateiFehlerZeigen(HWND owner, const std::string& fileName);
 
 } // namespace inkpane

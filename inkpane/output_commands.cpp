@@ -7,6 +7,7 @@
 #include "platform/base/file_functions.h"
 #include "platform/base/processes.h"
 #include "platform/controls/file_dialog.h"
+#include "platform/gdi/printer_dc.h"
 #include "platform/window/message_box.h"
 #include "platform/window/input_api.h"
 #include "platform/window/window_api.h"
@@ -29,10 +30,10 @@ const char* AusgabeEndung(int format) {
     return format == 1 ? ".jpg" : ".png";
 }
 
-std::string AusgabeZeitstempelName(const std::string& folder, int zaehler, int format) {
+std::string AusgabeZeitstempelName(const std::string& folder, int zaehler, const char* endung) {
     SYSTEMTIME now;
     GetLocalTime(&now);
-    return AusgabeDateiname(folder, now, zaehler, AusgabeEndung(format));
+    return AusgabeDateiname(folder, now, zaehler, endung);
 }
 
 std::string OrdnerMeldung(const char* first, const std::string& folder) {
@@ -72,7 +73,7 @@ TToolForm::Ablage TToolForm::ScreenshotSchreiben(bool auswahl, int format) {
         return Ablage::OrdnerFehlt;
     }
     ++screenshotAnzahl_;
-    const std::string file = AusgabeZeitstempelName(folder, screenshotAnzahl_, format);
+    const std::string file = AusgabeZeitstempelName(folder, screenshotAnzahl_, AusgabeEndung(format));
     if (!BildSpeichern(bilder_.AuswahlBmp, file)) {
         --screenshotAnzahl_;
         return Ablage::SchreibFehler;
@@ -102,7 +103,7 @@ void TToolForm::EmailVersenden(int format) {
         return;
     }
     ++emailAnzahl_;
-    const std::string file = AusgabeZeitstempelName(folder, emailAnzahl_, format);
+    const std::string file = AusgabeZeitstempelName(folder, emailAnzahl_, AusgabeEndung(format));
     SetAuswahlBmp();
     if (!BildSpeichern(bilder_.AuswahlBmp, file)) {
         --emailAnzahl_;
@@ -137,6 +138,38 @@ void TToolForm::Speichernunter1Click() {
     }
     SetAuswahlBmp();
     BildSpeichern(bilder_.AuswahlBmp, file);
+}
+
+std::string TToolForm::DruckDateiVorschlag() const {
+    const std::string folder = ScreenshotOrdner();
+    OrdnerBereit(folder);
+    return AusgabeZeitstempelName(folder, screenshotAnzahl_ + 1, ".pdf");
+}
+
+void TToolForm::DruckBtnClick() {
+    PopupMenu1Popup();
+    TDruckForm dialog(*this);
+    dialog.DoModal();
+}
+
+bool TToolForm::Drucken(const DruckLage& lage, const std::string& ausgabe) {
+    HDC printer = CreateDC(nullptr, "PDF", ausgabe.c_str(), nullptr);
+    DOCINFO doc{};
+    doc.cbSize = sizeof doc;
+    doc.lpszOutput = ausgabe.c_str();
+    if (!printer || StartDoc(printer, &doc) <= 0) {
+        if (printer)
+            DeleteDC(printer);
+        DateiFehlerZeigen(m_hWnd, ausgabe);
+        return false;
+    }
+    StartPage(printer);
+    SetAuswahlBmp();
+    BildAufSeite(printer, lage, bilder_.AuswahlBmp);
+    EndPage(printer);
+    EndDoc(printer);
+    DeleteDC(printer);
+    return true;
 }
 
 void TToolForm::ScreenshotOrdnerOeffnen1Click() {

@@ -11,6 +11,7 @@
 #include "platform/controls/clipboard_text.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/sys_metrics.h"
+#include "platform/gdi/text_api.h"
 #include "platform/window/win_messages.h"
 #include "platform/window/win_styles.h"
 #include "platform/window/window_api.h"

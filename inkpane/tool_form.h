@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "inkpane/drawing_state.h"
+#include "inkpane/druck_form.h"
 #include "inkpane/pictures.h"
 #include "inkpane/screen_form.h"
 #include "inkpane/settings.h"
@@ -88,6 +89,13 @@ public:
     void Speichernunter1Click();
     void ScreenshotOrdnerOeffnen1Click();
     void EMailProgrammOeffnen1Click();
+    // The print dialog, modal.
+    void DruckBtnClick();
+    // The selection or the whole drawing printed into the PDF file; a job that cannot start says so.
+    bool Drucken(const DruckLage& lage, const std::string& ausgabe);
+    // The PDF file a print writes unless the user picks another: in the screenshot folder, named
+    // like the next screenshot.
+    std::string DruckDateiVorschlag() const;
     std::string ScreenshotOrdner() const;
     std::string EmailOrdner() const;
     const std::vector<std::string>& ChronikDateiList() const { return chronikDateiList_; }
