@@ -570,14 +570,6 @@ void TScreenForm::FormKeyDown(UINT key) {
     const TShiftState tasten = ShiftAusTasten();
     if (tasten & ssShift)
         Zeichenbewegung(tasten | MausShift, Sx, Sy);
-    if ((tasten & (ssShift | ssAlt | ssCtrl)) == ssCtrl) {
-        if (key == 'E')
-            tool_.EMailProgrammOeffnen1Click();
-        else if (key == 'O')
-            tool_.ScreenshotOrdnerOeffnen1Click();
-        else if (key == 'U')
-            tool_.Speichernunter1Click();
-    }
     const int modus = tool_.Zustand().Modus;
     if (modus == kZoomansicht && (tasten & (ssShift | ssAlt | ssCtrl)) == ssCtrl)
         ZoomFadenkreuz(true);
@@ -587,8 +579,6 @@ void TScreenForm::FormKeyDown(UINT key) {
         static constexpr POINT kSchritte[] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
         SetAuswahlBereichOffset(kSchritte[key - VK_LEFT].x, kSchritte[key - VK_LEFT].y);
     }
-    if (key == VK_F7 || key == VK_F8)
-        tool_.AlsScreenshotAblegen(key == VK_F7 ? 0 : 1);
 }
 
 void TScreenForm::FormKeyUp(UINT key) {
@@ -642,6 +632,12 @@ LRESULT TScreenForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         if (!(wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)))
             ::ReleaseCapture();
         Img1MouseUp(ShiftAusMaus(wParam), x, y);
+        // The context menu opens when the right button comes up alone.
+        if (message == WM_RBUTTONUP && !(wParam & (MK_LBUTTON | MK_MBUTTON))) {
+            POINT screen = {x, y};
+            ::ClientToScreen(m_hWnd, &screen);
+            tool_.PopupMenu1Zeigen(screen);
+        }
         return 0;
     case WM_KEYDOWN:
         FormKeyDown(static_cast<UINT>(wParam));

@@ -118,8 +118,12 @@ private:
     SIZE Flaeche() const;
     void Memo1Change();
     void Memo1KeyPress(char key);
+public:
+    // The keys of the surface; the tool window hands it those it gets while the surface is shown.
     void FormKeyDown(UINT key);
     void FormKeyUp(UINT key);
+
+private:
     void SetMauszeiger();
     void ZeichenObjekteLoesen();
 

@@ -51,8 +51,12 @@ BOOL TToolForm::Erzeugen() {
     const int height = kToolFormStartHoehe + (window.bottom - window.top) - client.bottom;
     ::MoveWindow(m_hWnd, GetSystemMetrics(SM_CXSCREEN) - width - 15, 5, width, height, FALSE);
     const RECT button = {0, 0, kClientBreite, kToolFormStartHoehe};
-    return startFertigBtn_.Create(texts_["ToolForm.StartText"].c_str(),
-                                  WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON, button, this, kStartFertigId);
+    if (!startFertigBtn_.Create(texts_["ToolForm.StartText"].c_str(), WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON,
+                                button, this, kStartFertigId)) {
+        return FALSE;
+    }
+    LeisteErzeugen();
+    return TRUE;
 }
 
 void TToolForm::ErsteAktivierung(const std::string& exeDir) {
@@ -72,6 +76,7 @@ void TToolForm::ErsteAktivierung(const std::string& exeDir) {
     const POINT position = WinPosBegrenzen({settings_.WinPosLeft, settings_.WinPosTop}, size,
                                            {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
     ::MoveWindow(m_hWnd, position.x, position.y, size.cx, size.cy, TRUE);
+    SetToolWindowSize();
     ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     UebersetzungLaden(exeDir + kUebersetzungDatei, texts_);
     StartFertigTextSetzen();
@@ -120,7 +125,7 @@ void TToolForm::StartFertigBtnClick() {
             return;
         const SIZE size = BildGroesse(bilder_.OrigScrBmp);
         screenForm_.Zeigen({0, 0, size.cx, size.cy});
-        winZustand_ = 1;
+        FensterGross();
     } else {
         // A drawing whose automatic screenshot was not written stays open, so nothing is lost.
         if (settings_.AutoScreenshot && ScreenshotSchreiben(false, 0) != Ablage::Geschrieben)
@@ -131,9 +136,8 @@ void TToolForm::StartFertigBtnClick() {
         }
         winZustand_ = 2;
         screenForm_.Schliessen();
-        winZustand_ = 0;
+        FensterKlein();
     }
-    StartFertigTextSetzen();
     ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
@@ -324,8 +328,16 @@ void TToolForm::MausradNachricht(const MSG& message) {
 }
 
 LRESULT TToolForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_COMMAND && LOWORD(wParam) == kStartFertigId && HIWORD(wParam) == BN_CLICKED) {
-        StartFertigBtnClick();
+    if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) {
+        BefehlAusfuehren(LOWORD(wParam));
+        return 0;
+    }
+    if (message == WM_DRAWITEM && lParam) {
+        KnopfMalen(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        return TRUE;
+    }
+    if (message == WM_CONTEXTMENU) {
+        PopupMenu1Zeigen({static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
         return 0;
     }
     // Settings are written once, when the tool window closes; a run that never got its first

@@ -1,6 +1,7 @@
 #pragma once
 // The tool window: a narrow window that stays above the others, holding the Start/Fertig button and
 // the drawing state. Closing it ends the program.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,10 @@
 #include "inkpane/pictures.h"
 #include "inkpane/screen_form.h"
 #include "inkpane/settings.h"
+#include "inkpane/shift_state.h"
 #include "inkpane/translation.h"
 #include "platform/controls/button.h"
+#include "platform/window/owner_draw.h"
 #include "platform/window/wnd.h"
 
 namespace inkpane {
@@ -77,6 +80,17 @@ public:
     void AktuellesBildClick();
     void AusZwischenablage1Click();
 
+    // A button or menu command of the tool window.
+    void BefehlAusfuehren(UINT befehl);
+    // The shortcuts of the context menu and the keys of the tool window; true when the key was one.
+    bool Tastendruck(UINT vk, TShiftState tasten);
+    // The context menu at a screen point; the surface shows the same one.
+    void PopupMenu1Zeigen(POINT screen);
+    // The width of the bar from the button size, then the collapsed or expanded height.
+    void SetToolWindowSize();
+    // Whether a button shows as pressed: the current width, colour and tool.
+    bool KnopfGedrueckt(UINT befehl) const;
+
     // Output. Every command first takes the tool symbol, a preview and an open text box off the
     // drawing, then uses the selection area or, without one, the whole drawing.
     void SetAuswahlBmp();
@@ -118,6 +132,13 @@ protected:
 
 private:
     void ScreenshotAufnehmen();
+    void LeisteErzeugen();
+    void FensterKlein();
+    void FensterGross();
+    void KnoepfeAktualisieren();
+    void KnopfMalen(const DRAWITEMSTRUCT& item);
+    // One of the three button menus below its button.
+    void KnopfMenue(UINT befehl);
     // The symbol drawn with the old tool and width is erased before either changes, so that a
     // shortcut pressed over the surface leaves no trace of it.
     void SymbolEntfernen();
@@ -140,6 +161,9 @@ private:
     Einstellungen settings_;
     FormTexts texts_;
     CButton startFertigBtn_;
+    std::vector<std::unique_ptr<CButton>> knoepfe_;
+    int knopfHoehe_ = 27;  // the client height collapsed
+    int leisteHoehe_ = 27; // and with the bar
     bool start_ = true;
     int winZustand_ = 0;
     TScreenForm screenForm_;
