@@ -5,6 +5,7 @@
 
 #include "inkpane/pictures.h"
 #include "platform/gdi/dib_bits.h"
+#include "platform/gdi/image_codecs.h"
 #include "platform/gdi/scoped_select.h"
 #include "platform/window/clipboard_api.h"
 
@@ -46,7 +47,7 @@ HBITMAP BitmapAusDib(std::string_view bytes) {
     }
     const long long width = h.biWidth;
     const long long height = std::llabs(static_cast<long long>(h.biHeight));
-    if (width <= 0 || height <= 0 || width > 0x7FFF || height > 0x7FFF || width * height > kBildMaxPixel)
+    if (!platform::ImageSizeAcceptable(width, height) || width > 0x7FFF || height > 0x7FFF)
         return nullptr;
     const long long rowBytes = (width * h.biBitCount + 31) / 32 * 4;
     const size_t start = h.biSize;
