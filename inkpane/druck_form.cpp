@@ -16,6 +16,7 @@ namespace inkpane {
 namespace {
 
 constexpr const char* kDruckerPdf = "PDF";
+constexpr const char* kVorbereitet = "Ausdruck wird vorbereitet.||Bitte warten.";
 
 const platform::DialogResource druckFormVorlage(platform::DialogTemplate{
     TDruckForm::kVorlage,
@@ -137,7 +138,9 @@ void TDruckForm::OnOK() {
     werte.DruckenHoehe = hoeheEdit_.GetFloat();
     werte.DruckenSeitRatio = IsDlgButtonChecked(kSeitRatio) == BST_CHECKED;
     CDialog::OnOK();
+    tool_.MeldForm().Zeigen(kVorbereitet);
     tool_.Drucken({werte.DruckenLiRand, werte.DruckenObRand, werte.DruckenBreite, werte.DruckenHoehe}, ausgabe_);
+    tool_.MeldForm().Verbergen();
 }
 
 } // namespace inkpane

@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "inkpane/auswahl_form.h"
 #include "inkpane/clipboard_picture.h"
 #include "inkpane/output.h"
 #include "inkpane/tool_form.h"
@@ -90,7 +91,9 @@ void TToolForm::AlsScreenshotAblegen(int format) {
     PopupMenu1Popup();
     if (screenForm_.m_hWnd)
         ::EnableWindow(screenForm_.m_hWnd, FALSE);
+    meldForm_.Zeigen("Screenshot abgelegt");
     ScreenshotAblegen(true, format);
+    meldForm_.Verbergen();
     if (screenForm_.m_hWnd)
         ::EnableWindow(screenForm_.m_hWnd, TRUE);
 }
@@ -144,6 +147,11 @@ std::string TToolForm::DruckDateiVorschlag() const {
     const std::string folder = ScreenshotOrdner();
     OrdnerBereit(folder);
     return AusgabeZeitstempelName(folder, screenshotAnzahl_ + 1, ".pdf");
+}
+
+void TToolForm::Auswahlbereich1Click() {
+    TAuswahlForm dialog(*this);
+    dialog.DoModal();
 }
 
 void TToolForm::DruckBtnClick() {

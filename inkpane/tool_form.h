@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "inkpane/drawing_state.h"
+#include "inkpane/meld_form.h"
 #include "inkpane/druck_form.h"
 #include "inkpane/pictures.h"
 #include "inkpane/screen_form.h"
@@ -103,6 +104,9 @@ public:
     void Speichernunter1Click();
     void ScreenshotOrdnerOeffnen1Click();
     void EMailProgrammOeffnen1Click();
+    // The selection-area dialog, modal.
+    void Auswahlbereich1Click();
+    TMeldForm& MeldForm() { return meldForm_; }
     // The print dialog, modal.
     void DruckBtnClick();
     // The selection or the whole drawing printed into the PDF file; a job that cannot start says so.
@@ -167,6 +171,7 @@ private:
     bool start_ = true;
     int winZustand_ = 0;
     TScreenForm screenForm_;
+    TMeldForm meldForm_;
 };
 
 } // namespace inkpane

@@ -50,6 +50,7 @@ constexpr MenuEintrag kWerkzeugMenue[] = {{kBefehlWerkzeug1 + kStift, "Stift\tAl
                                           {kBefehlWerkzeug1 + kHaekchen, "Häkchen\tAlt+H"},
                                           {kBefehlWerkzeug1 + kKreuz, "Kreuz\tAlt+K"},
                                           {kBefehlWerkzeug1 + kBereich, "Bereich auswählen\tAlt+B"},
+                                          {kBefehlAuswahlbereich, "Auswahlbereich...\tF2"},
                                           {kBefehlWerkzeug1 + kLupe, "Lupe\tAlt+U"},
                                           {kBefehlZoomIn, "Zoomansicht\tStrg+Z"},
                                           {0, nullptr},
@@ -142,6 +143,7 @@ const std::vector<Kuerzel>& Tastenkuerzel() {
             {VK_F7, 0, kBefehlPngAblegen},
             {VK_F8, 0, kBefehlJpgAblegen},
             {VK_F9, 0, kBefehlStartFertig},
+            {VK_F2, 0, kBefehlAuswahlbereich},
         };
         k.insert(k.end(), std::begin(rest), std::end(rest));
         return k;
@@ -323,6 +325,9 @@ void TToolForm::BefehlAusfuehren(UINT befehl) {
             break;
         case kBefehlDrucken:
             DruckBtnClick();
+            break;
+        case kBefehlAuswahlbereich:
+            Auswahlbereich1Click();
             break;
         case kBefehlClip:
             ClipBtnClick();
