@@ -11,6 +11,7 @@
 #include "platform/window/paint_api.h"
 #include "platform/window/win_messages.h"
 #include "platform/window/win_styles.h"
+#include "platform/window/monitors.h"
 #include "platform/window/window_api.h"
 
 namespace inkpane {
@@ -101,14 +102,29 @@ void TToolForm::EinstellungenSichern() {
     EinstellungenSpeichern(settings_);
 }
 
+RECT TToolForm::MonitorWaehlen() const {
+    const std::vector<RECT> monitors = platform::MonitorRects();
+    if (settings_.MonitorMode == 2 && monitors.size() > 1)
+        return monitors[1];
+    if (settings_.MonitorMode == 1 && !monitors.empty())
+        return monitors[0];
+    MONITORINFO info{sizeof info, {}, {}, 0};
+    if (GetMonitorInfo(MonitorFromWindow(m_hWnd, MONITOR_DEFAULTTONEAREST), &info))
+        return info.rcMonitor;
+    return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+}
+
 void TToolForm::ScreenshotAufnehmen() {
+    monitor_ = MonitorWaehlen();
     // The tool window is never part of the picture: hidden, the screen given time to repaint.
     ::ShowWindow(m_hWnd, SW_HIDE);
     Warten(50);
-    HBITMAP captured = platform::CaptureScreen();
+    HBITMAP screen = platform::CaptureScreen();
     ::ShowWindow(m_hWnd, SW_SHOWNOACTIVATE);
-    if (!captured)
+    if (!screen)
         return;
+    HBITMAP captured = BildAusschnitt(screen, monitor_);
+    DeleteObject(screen);
     BildErsetzen(bilder_.OrigScrBmp, captured);
     BildErsetzen(bilder_.BackupBmp, BildKopie(captured));
     BildErsetzen(bilder_.BackupOrigScrBmp, BildKopie(captured));
@@ -123,8 +139,7 @@ void TToolForm::StartFertigBtnClick() {
         ScreenshotAufnehmen();
         if (!bilder_.OrigScrBmp)
             return;
-        const SIZE size = BildGroesse(bilder_.OrigScrBmp);
-        screenForm_.Zeigen({0, 0, size.cx, size.cy});
+        screenForm_.Zeigen(monitor_);
         FensterGross();
     } else {
         // A drawing whose automatic screenshot was not written stays open, so nothing is lost.

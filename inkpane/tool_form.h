@@ -136,6 +136,8 @@ protected:
 
 private:
     void ScreenshotAufnehmen();
+    // The monitor to freeze: the second, the first, or the one holding the tool window.
+    RECT MonitorWaehlen() const;
     void LeisteErzeugen();
     void FensterKlein();
     void FensterGross();
@@ -172,6 +174,7 @@ private:
     int winZustand_ = 0;
     TScreenForm screenForm_;
     TMeldForm meldForm_;
+    RECT monitor_ = {0, 0, 0, 0}; // the frozen monitor, in screen coordinates
 };
 
 } // namespace inkpane
