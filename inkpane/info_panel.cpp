@@ -1,5 +1,7 @@
 #include "inkpane/info_panel.h"
 
+#include "inkpane/window_helpers.h"
+
 #include <cstdio>
 
 #include "platform/gdi/gdi_objects.h"
@@ -52,11 +54,7 @@ void TInfoPanel::FarbfeldSetzen(bool an, COLORREF colour) {
 }
 
 RECT TInfoPanel::Lage() const {
-    RECT r;
-    ::GetWindowRect(m_hWnd, &r);
-    POINT topLeft = {r.left, r.top};
-    ::ScreenToClient(::GetParent(m_hWnd), &topLeft);
-    return {topLeft.x, topLeft.y, topLeft.x + (r.right - r.left), topLeft.y + (r.bottom - r.top)};
+    return LageImEltern(m_hWnd);
 }
 
 void TInfoPanel::Verschieben(int left, int top, int width, int height) {

@@ -20,7 +20,6 @@ public:
     void Verschieben(int left, int top, int width, int height);
     void Zeigen(bool sichtbar);
     bool Sichtbar() const;
-    COLORREF Farbe() const { return farbe_; }
 
     // The swatch and the labels of the zoom info are drawn by the panel from these.
     void FarbfeldSetzen(bool an, COLORREF colour);

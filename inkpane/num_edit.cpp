@@ -4,18 +4,11 @@
 #include <cstdlib>
 
 #include "inkpane/utility_routines.h"
+#include "inkpane/window_helpers.h"
 #include "platform/window/win_messages.h"
 
 namespace inkpane {
 namespace {
-
-std::string EditText(const CEdit& edit) {
-    const int length = edit.GetWindowTextLength();
-    std::string text(static_cast<size_t>(length) + 1, '\0');
-    edit.GetWindowText(text.data(), length + 1);
-    text.resize(static_cast<size_t>(length));
-    return text;
-}
 
 bool IstZiffer(char c) {
     return c >= '0' && c <= '9';
@@ -41,7 +34,7 @@ void TNumEditQ::SetFloat(double x) {
 }
 
 double TNumEditQ::GetFloat() const {
-    return DezimalAusText(EditText(*this));
+    return DezimalAusText(FensterText(*this));
 }
 
 int TNumEditQ::GetInt() const {
@@ -65,7 +58,7 @@ LRESULT TNumEditQ::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 int TNumEditZ::GetInt() const {
-    return TextZuZahl(EditText(*this));
+    return TextZuZahl(FensterText(*this));
 }
 
 void TNumEditZ::SetInt(int x) {

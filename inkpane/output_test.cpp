@@ -45,21 +45,9 @@ TEST(InkpaneOutputNames, FoldersNamesAndExtensions) {
     EXPECT_FALSE(EndungErlaubt("C:\\x.png\\Bild"));
 }
 
-class InkpaneOutput : public SurfaceTest {
+class InkpaneOutput : public DokumenteSurfaceTest {
 protected:
-    void SetUp() override {
-        SurfaceTest::SetUp();
-        if (IsSkipped())
-            return;
-        documents_ = platform::testing::InProgramFolder("Dokumente");
-        setenv("XDG_DOCUMENTS_DIR", documents_.c_str(), 1);
-    }
-    void TearDown() override {
-        unsetenv("XDG_DOCUMENTS_DIR");
-        SurfaceTest::TearDown();
-    }
     std::string screenshots() { return documents_ + "/Inkpane/Screenshots/"; }
-    std::string documents_;
 };
 
 CxImage Gelesen(const std::string& windowsPath) {

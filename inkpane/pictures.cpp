@@ -35,19 +35,6 @@ HBITMAP BildKopie(HBITMAP source) {
     return BildAusschnitt(source, {0, 0, size.cx, size.cy});
 }
 
-void BildUebertragen(HBITMAP source, HBITMAP target) {
-    const SIZE size = BildGroesse(source);
-    HDC from = CreateCompatibleDC(nullptr);
-    HDC to = CreateCompatibleDC(nullptr);
-    {
-        platform::ScopedSelect fromSel(from, source);
-        platform::ScopedSelect toSel(to, target);
-        BitBlt(to, 0, 0, size.cx, size.cy, from, 0, 0, SRCCOPY);
-    }
-    DeleteDC(from);
-    DeleteDC(to);
-}
-
 void BildErsetzen(HBITMAP& slot, HBITMAP replacement) {
     if (slot && slot != replacement)
         DeleteObject(slot);

@@ -11,8 +11,6 @@ HBITMAP BildKopie(HBITMAP source);
 // The pixels of `area` of `source` as a new bitmap of the area's size.
 HBITMAP BildAusschnitt(HBITMAP source, const RECT& area);
 SIZE BildGroesse(HBITMAP bitmap);
-// Copies every pixel of `source` onto `target` at the top-left corner.
-void BildUebertragen(HBITMAP source, HBITMAP target);
 // Replaces the bitmap in `slot`, deleting the one it held.
 void BildErsetzen(HBITMAP& slot, HBITMAP replacement);
 

@@ -112,21 +112,7 @@ TEST_F(InkpaneNumEdits, DecimalsShowACommaAndReadBothSeparators) {
     EXPECT_EQ(text(dezimal_), "1,5");
 }
 
-class InkpanePrintDialog : public SurfaceTest {
-protected:
-    void SetUp() override {
-        SurfaceTest::SetUp();
-        if (IsSkipped())
-            return;
-        documents_ = platform::testing::InProgramFolder("Dokumente");
-        setenv("XDG_DOCUMENTS_DIR", documents_.c_str(), 1);
-    }
-    void TearDown() override {
-        unsetenv("XDG_DOCUMENTS_DIR");
-        SurfaceTest::TearDown();
-    }
-    std::string documents_;
-};
+using InkpanePrintDialog = DokumenteSurfaceTest;
 
 TEST_F(InkpanePrintDialog, TheRatioSetsTheHeightAndThePrintWritesThePdf) {
     form_.ZustandAendern().BereichRect = {100, 100, 260, 200};

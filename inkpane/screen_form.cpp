@@ -6,6 +6,7 @@
 #include "inkpane/pictures.h"
 #include "inkpane/tool_form.h"
 #include "inkpane/tool_geometry.h"
+#include "inkpane/window_helpers.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/text_api.h"
 #include "platform/window/control_messages.h"
@@ -341,11 +342,8 @@ void TScreenForm::Memo1Change() {
     }
     const int caretZeile = memo1_.LineFromChar(-1);
     const int height = std::max(caretZeile + 1, zeilen) * TextMass(canvas_, "X").cy;
-    RECT box;
-    ::GetWindowRect(memo1_.m_hWnd, &box);
-    POINT topLeft = {box.left, box.top};
-    ::ScreenToClient(m_hWnd, &topLeft);
-    ::MoveWindow(memo1_.m_hWnd, topLeft.x, topLeft.y, width, height, TRUE);
+    const RECT box = LageImEltern(memo1_.m_hWnd);
+    ::MoveWindow(memo1_.m_hWnd, box.left, box.top, width, height, TRUE);
 }
 
 void TScreenForm::Memo1KeyPress(char key) {
@@ -367,19 +365,13 @@ void TScreenForm::Memo1KeyPress(char key) {
 void TScreenForm::TextUebernehmen() {
     if (!TextboxSichtbar())
         return;
-    RECT box;
-    ::GetWindowRect(memo1_.m_hWnd, &box);
-    POINT topLeft = {box.left, box.top};
-    ::ScreenToClient(m_hWnd, &topLeft);
+    RECT area = LageImEltern(memo1_.m_hWnd);
     ::ShowWindow(memo1_.m_hWnd, SW_HIDE);
-    const int length = memo1_.GetWindowTextLength();
-    std::string text(static_cast<size_t>(length) + 1, '\0');
-    memo1_.GetWindowText(text.data(), length + 1);
-    text.resize(static_cast<size_t>(length));
+    const std::string text = FensterText(memo1_);
+    const int length = static_cast<int>(text.size());
     SelectObject(canvas_, font_);
     ZeichenObjekteLoesen();
     SetTextAlign(canvas_, TA_LEFT | TA_TOP);
-    RECT area = {topLeft.x, topLeft.y, topLeft.x + (box.right - box.left), topLeft.y + (box.bottom - box.top)};
     const DrawingState& state = tool_.Zustand();
     if (TextGroesse(state.Sdicke) >= 20 && state.Scol != 0) {
         RECT shadow = area;

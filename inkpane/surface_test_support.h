@@ -4,13 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "inkpane/tool_form.h"
+#include "inkpane/zoom_image.h"
 #include "platform/backend/headless_testing.h"
-#include "platform/gdi/dib_bits.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/window/control_messages.h"
+#include "platform/testing/test_environment.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/win_messages.h"
 
@@ -66,21 +68,8 @@ inline LRESULT CALLBACK SurfaceBlocksProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM
 
 // Every pixel of a bitmap, row by row, as 0x00RRGGBB.
 inline std::vector<uint32_t> BildPixel(HBITMAP bitmap) {
-    BITMAP info{};
-    GetObject(bitmap, sizeof info, &info);
-    BITMAPINFO header{};
-    header.bmiHeader.biSize = sizeof header.bmiHeader;
-    header.bmiHeader.biWidth = info.bmWidth;
-    header.bmiHeader.biHeight = -info.bmHeight;
-    header.bmiHeader.biPlanes = 1;
-    header.bmiHeader.biBitCount = 32;
-    std::vector<uint32_t> pixels(static_cast<size_t>(info.bmWidth) * static_cast<size_t>(info.bmHeight));
-    HDC dc = CreateCompatibleDC(nullptr);
-    GetDIBits(dc, bitmap, 0, static_cast<UINT>(info.bmHeight), pixels.data(), &header, DIB_RGB_COLORS);
-    DeleteDC(dc);
-    for (uint32_t& p : pixels)
-        p &= 0xFFFFFF;
-    return pixels;
+    SIZE size{};
+    return BitmapPixel(bitmap, size);
 }
 
 inline COLORREF Pixel(HBITMAP bitmap, int x, int y) {
@@ -136,5 +125,22 @@ inline void SurfaceTest::drag(std::initializer_list<POINT> points, WPARAM extra)
         move(p->x, p->y, MK_LBUTTON | extra);
     release(points.end()[-1].x, points.end()[-1].y, extra);
 }
+
+// The surface with the user's documents folder inside the test's folder, where output goes.
+class DokumenteSurfaceTest : public SurfaceTest {
+protected:
+    void SetUp() override {
+        SurfaceTest::SetUp();
+        if (IsSkipped())
+            return;
+        documents_ = platform::testing::InProgramFolder("Dokumente");
+        setenv("XDG_DOCUMENTS_DIR", documents_.c_str(), 1);
+    }
+    void TearDown() override {
+        unsetenv("XDG_DOCUMENTS_DIR");
+        SurfaceTest::TearDown();
+    }
+    std::string documents_;
+};
 
 } // namespace inkpane::testing
