@@ -39,6 +39,7 @@ enum Werkzeug : int {
 
 struct DrawingState {
     int Modus = kStift;
+    int BakModus = kStift;
     int VorZoomModus = kStift;
     int LupeFak = 2;
     int ZoomfakNr = 2;
@@ -49,6 +50,7 @@ struct DrawingState {
     COLORREF Scol = 0x0000FF;
     PenMode Smode = PenMode::Mask;
     RECT BereichRect = {-1, -1, -1, -1};
+    RECT BakBereichRect = {-1, -1, -1, -1};
     std::array<COLORREF, 10> ZusatzCol = kZusatzfarbenVorgabe;
 
     // Width number 1..4 (others are pulled into that range).
@@ -58,7 +60,10 @@ struct DrawingState {
     bool FarbeWaehlen(int number, COLORREF picked = 0);
     // The zoom factor of index 1..8 (pulled into that range).
     void ZoomfaktorSetzen(int index);
-    bool AuswahlbereichAktiv() const { return BereichRect.left >= 0; }
+    // A right edge below 2 counts as no area, as does any negative edge.
+    bool AuswahlbereichAktiv() const {
+        return BereichRect.left >= 0 && BereichRect.top >= 0 && BereichRect.right >= 2 && BereichRect.bottom >= 0;
+    }
 };
 
 // Point size of the text tool for a stroke width: the width scaled by 24/13, rounded halves to

@@ -1,8 +1,11 @@
 #include "inkpane/inkpane_app.h"
 
 #include "inkpane/program_start.h"
+#include "inkpane/shift_state.h"
 #include "inkpane/tool_form.h"
 #include "platform/window/message_box.h"
+#include "platform/window/win_messages.h"
+#include "platform/window/window_api.h"
 
 namespace inkpane {
 
@@ -24,6 +27,27 @@ BOOL InkpaneApp::InitInstance() {
     toolForm_->ShowWindow(SW_SHOW);
     toolForm_->ErsteAktivierung(exeDir_);
     return TRUE;
+}
+
+BOOL InkpaneApp::PreTranslateMessage(MSG* pMsg) {
+    if (toolForm_ && pMsg) {
+        toolForm_->MausradNachricht(*pMsg);
+        // The two windows see every key before their controls do; the shortcuts work in both.
+        // The surface handles its own keys; those of its controls and of the tool window go to it.
+        const HWND surface = toolForm_->ScreenForm().m_hWnd;
+        const HWND root = ::GetAncestor(pMsg->hwnd, GA_ROOT);
+        const bool vorschau = toolForm_->WinZustand() == 1 && pMsg->hwnd != surface &&
+                              (root == toolForm_->m_hWnd || root == surface);
+        if (pMsg->message == WM_KEYDOWN || pMsg->message == WM_SYSKEYDOWN) {
+            if (toolForm_->Tastendruck(static_cast<UINT>(pMsg->wParam), ShiftAusTasten()))
+                return TRUE;
+            if (vorschau)
+                toolForm_->ScreenForm().FormKeyDown(static_cast<UINT>(pMsg->wParam));
+        }
+        if (pMsg->message == WM_KEYUP && vorschau)
+            toolForm_->ScreenForm().FormKeyUp(static_cast<UINT>(pMsg->wParam));
+    }
+    return CWinApp::PreTranslateMessage(pMsg);
 }
 
 } // namespace inkpane

@@ -15,6 +15,8 @@ public:
     ~InkpaneApp() override;
 
     BOOL InitInstance() override;
+    // The mouse wheel zooms the surface before the message goes on to its window.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
     // The folder of the program file with a trailing backslash.
     const std::string& ExeDir() const { return exeDir_; }

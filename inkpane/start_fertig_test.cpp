@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "inkpane/surface_test_support.h"
 #include "inkpane/tool_form.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/gdi/gdi_api.h"
@@ -8,6 +9,7 @@
 #include "platform/window/control_messages.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/win_messages.h"
+#include "platform/window/monitors.h"
 #include "platform/window/window_api.h"
 
 namespace inkpane {
@@ -26,14 +28,6 @@ LRESULT CALLBACK StartFertigFillProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) 
     return 0;
 }
 
-COLORREF StartFertigPixel(HBITMAP bitmap, int x, int y) {
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, bitmap);
-    const COLORREF colour = GetPixel(dc, x, y);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    return colour;
-}
 
 class InkpaneStartFertigTest : public ::testing::Test {
 protected:
@@ -68,13 +62,13 @@ TEST_F(InkpaneStartFertigTest, StartFreezesTheScreenWithoutTheToolWindow) {
     pressStartFertig();
     ASSERT_NE(form_.OrigScrBmp(), nullptr);
     EXPECT_EQ(form_.WinZustand(), 1);
-    EXPECT_EQ(StartFertigPixel(form_.OrigScrBmp(), 150, 150), RGB(200, 30, 60));
-    EXPECT_EQ(StartFertigPixel(form_.OrigScrBmp(), tool.left + 5, tool.top + 5), RGB(200, 30, 60));
-    EXPECT_NE(StartFertigPixel(form_.OrigScrBmp(), 50, 150), RGB(200, 30, 60));
+    EXPECT_EQ(testing::Pixel(form_.OrigScrBmp(), 150, 150), RGB(200, 30, 60));
+    EXPECT_EQ(testing::Pixel(form_.OrigScrBmp(), tool.left + 5, tool.top + 5), RGB(200, 30, 60));
+    EXPECT_NE(testing::Pixel(form_.OrigScrBmp(), 50, 150), RGB(200, 30, 60));
     ASSERT_NE(form_.ScreenForm().m_hWnd, nullptr);
     EXPECT_TRUE(::IsWindowVisible(form_.ScreenForm().m_hWnd));
     EXPECT_TRUE(::IsWindowVisible(form_.m_hWnd));
-    EXPECT_EQ(StartFertigPixel(form_.ScreenForm().Zeichnung(), 150, 150), RGB(200, 30, 60));
+    EXPECT_EQ(testing::Pixel(form_.ScreenForm().Zeichnung(), 150, 150), RGB(200, 30, 60));
     char caption[32] = {};
     ::GetWindowText(form_.StartFertigBtn().m_hWnd, caption, sizeof caption);
     EXPECT_STREQ(caption, "Fertig");
@@ -105,6 +99,34 @@ TEST_F(InkpaneStartFertigTest, ClosingTheSurfaceOtherwiseEndsTheProgram) {
         DispatchMessage(&msg);
     }
     EXPECT_TRUE(quit);
+}
+
+TEST_F(InkpaneStartFertigTest, TheSurfaceCoversTheChosenMonitor) {
+    // Two monitors side by side: the fixture is red from x 100; the tool window is on the right.
+    platform::SetMonitorLayout({{0, 0, 960, 1080}, {960, 0, 1920, 1080}});
+    const struct {
+        int mode;
+        LONG left;
+    } cases[] = {{0, 960}, {1, 0}, {2, 960}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        form_.OptionenAendern().MonitorMode = c.mode;
+        pressStartFertig();
+        ASSERT_NE(form_.OrigScrBmp(), nullptr);
+        EXPECT_EQ(BildGroesse(form_.OrigScrBmp()).cx, 960);
+        RECT surface;
+        ::GetWindowRect(form_.ScreenForm().m_hWnd, &surface);
+        EXPECT_EQ(surface.left, c.left);
+        EXPECT_EQ(surface.right, c.left + 960);
+        EXPECT_EQ(testing::Pixel(form_.OrigScrBmp(), 150, 150), RGB(200, 30, 60));
+        EXPECT_EQ(testing::Pixel(form_.OrigScrBmp(), 50, 150) == RGB(200, 30, 60), c.left != 0);
+        pressStartFertig();
+    }
+    // One monitor: the second is asked for, the one holding the tool window is taken.
+    platform::SetMonitorLayout({});
+    form_.OptionenAendern().MonitorMode = 2;
+    pressStartFertig();
+    EXPECT_EQ(BildGroesse(form_.OrigScrBmp()).cx, 1920);
 }
 
 } // namespace

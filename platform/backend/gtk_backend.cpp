@@ -157,6 +157,22 @@ GtkBackend::GtkBackend() {
     RunLoopInsideGlib();
 }
 
+std::vector<RECT> GtkBackend::Monitors() const {
+    GdkDisplay* display = gdk_display_get_default();
+    GdkMonitor* primary = gdk_display_get_primary_monitor(display);
+    std::vector<RECT> monitors;
+    for (int i = 0; i < gdk_display_get_n_monitors(display); ++i) {
+        GdkMonitor* monitor = gdk_display_get_monitor(display, i);
+        GdkRectangle area;
+        gdk_monitor_get_geometry(monitor, &area);
+        const RECT rect{area.x, area.y, area.x + area.width, area.y + area.height};
+        monitors.insert(monitor == primary ? monitors.begin() : monitors.end(), rect);
+    }
+    if (monitors.empty())
+        monitors.push_back(RECT{0, 0, screen_.cx, screen_.cy});
+    return monitors;
+}
+
 GtkBackend::~GtkBackend() {
     for (auto& [cursor, gdkCursor] : cursors_)
         g_object_unref(gdkCursor);

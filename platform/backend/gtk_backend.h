@@ -34,6 +34,7 @@ public:
 
     const char* Name() const override { return "gtk"; }
     SIZE ScreenSize() const override { return screen_; }
+    std::vector<RECT> Monitors() const override;
     void WindowCreated(HWND hwnd) override;
     void WindowDestroyed(HWND hwnd) override;
     void WindowShown(HWND hwnd, bool shown) override;

@@ -59,12 +59,12 @@ private:
 } // namespace
 
 std::string GbkToUtf8(std::string_view gbk) {
-    thread_local Converter converter("UTF-8", "GBK");
+    thread_local Converter converter("UTF-8", "GB18030");
     return converter.Convert(gbk);
 }
 
 std::string Utf8ToGbk(std::string_view utf8) {
-    thread_local Converter converter("GBK", "UTF-8");
+    thread_local Converter converter("GB18030", "UTF-8");
     return converter.Convert(utf8);
 }
 

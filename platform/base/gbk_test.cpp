@@ -34,3 +34,31 @@ TEST(Gbk, CharLengthStepsOverTwoByteCharacters) {
     std::string trailing("a\xD6", 2);
     EXPECT_EQ(GbkCharLength(trailing, 1), 1u);
 }
+
+TEST(Gbk, CharactersOutsideGbkKeepTheirFourByteForm) {
+    // The literals are GB18030: "ö" is four bytes, and drawing, typing and storing keep it.
+    const std::string groesse = "Größe";
+    ASSERT_EQ(groesse.size(), 2u + 4 + 4 + 1u);
+    EXPECT_EQ(GbkCharLength(groesse, 2), 4u);
+    EXPECT_EQ(GbkCharLength(groesse, 6), 4u);
+    EXPECT_EQ(GbkToUtf8(groesse), "Gr\xC3\xB6\xC3\x9F" "e");
+    EXPECT_GBK_EQ(Utf8ToGbk("Gr\xC3\xB6\xC3\x9F" "e"), groesse);
+    // A lead byte before a digit that does not start a four-byte form stands alone.
+    EXPECT_EQ(GbkCharLength(std::string("\x81" "5x"), 0), 1u);
+}
+
+TEST(Gbk, TwoBytePairsConvertAsBefore) {
+    const struct {
+        const char* gbk;
+        const char* utf8;
+    } pairs[] = {{"\xC9\xCF", "\xE4\xB8\x8A"},  // 上
+                 {"\xB9\xC9", "\xE8\x82\xA1"},  // 股
+                 {"\xA1\xA2", "\xE3\x80\x81"},  // 、
+                 {"\xA3\xA1", "\xEF\xBC\x81"},  // ！
+                 {"\xA8\xA6", "\xC3\xA9"}};      // é, in GBK's pinyin row
+    for (const auto& p : pairs) {
+        SCOPED_TRACE(p.utf8);
+        EXPECT_EQ(GbkToUtf8(p.gbk), p.utf8);
+        EXPECT_GBK_EQ(Utf8ToGbk(p.utf8), p.gbk);
+    }
+}

@@ -196,11 +196,7 @@ platform::ShellOpener& installedOpener() {
 }
 
 bool xdgOpen(const std::string& target) {
-    pid_t pid;
-    if (spawn("xdg-open", {"xdg-open", target}, {}, nullptr, true, pid) != 0)
-        return false;
-    platform::PollUntilDone([pid] { return waitpid(pid, nullptr, WNOHANG) != 0; });
-    return true;
+    return platform::RunDesktopTool({"xdg-open", target}) >= 0;
 }
 
 bool openWithShell(const std::string& target) {
@@ -398,6 +394,15 @@ std::vector<ProcessInfo> ListProcesses() {
     return list;
 }
 
+int RunDesktopTool(const std::vector<std::string>& args) {
+    pid_t pid;
+    if (args.empty() || spawn(args[0], args, {}, nullptr, true, pid) != 0)
+        return -1;
+    int status = 0;
+    platform::PollUntilDone([pid, &status] { return waitpid(pid, &status, WNOHANG) != 0; });
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+}
+
 void SetShellOpener(ShellOpener opener) {
     std::lock_guard lock(openerMutex());
     installedOpener() = std::move(opener);
@@ -483,7 +488,8 @@ HINSTANCE ShellExecute(HWND, LPCSTR lpOperation, LPCSTR lpFile, LPCSTR lpParamet
         return result(kStarted);
     }
     std::string target;
-    if (startsWithNoCase(file, "http://") || startsWithNoCase(file, "https://")) {
+    if (startsWithNoCase(file, "http://") || startsWithNoCase(file, "https://") ||
+        startsWithNoCase(file, "mailto:")) {
         target = platform::GbkToUtf8(file);
     } else if (looksLikeAddress(file)) {
         return result(SE_ERR_NOASSOC);

@@ -102,8 +102,8 @@ BOOL CreateProcess(LPCSTR lpApplicationName, LPSTR lpCommandLine, LPSECURITY_ATT
 // ERROR_ACCESS_DENIED or ERROR_BAD_FORMAT (every other cause counts as a missing file). The show
 // state has no effect.
 UINT WinExec(LPCSTR lpCmdLine, UINT uCmdShow);
-// A program (a name ending in ".exe") is started with the parameters; any other file, a folder or
-// an http/https address is handed to the desktop's opener with the verb "open" or no verb. The
+// A program (a name ending in ".exe") is started with the parameters; any other file, a folder,
+// an http/https address or a mailto: address is handed to the desktop's opener with the verb "open" or no verb. The
 // result is greater than 32 on success, else SE_ERR_FNF (no such file), SE_ERR_NOASSOC (another
 // verb, another kind of address, or no opener), or for a program that cannot start one of the
 // codes WinExec gives. The show state has no effect.
@@ -164,5 +164,8 @@ std::vector<std::string> SplitCommandLine(std::string_view commandLine);
 using ShellOpener = std::function<bool(const std::string& target)>;
 // Replaces the opener (xdg-open); an empty function restores it. Only tests call this.
 void SetShellOpener(ShellOpener opener);
+// Runs a desktop tool found on the search path with this argument vector (no shell) and waits for
+// it, messages served meanwhile; its exit code, or -1 when it could not start.
+int RunDesktopTool(const std::vector<std::string>& args);
 
 } // namespace platform

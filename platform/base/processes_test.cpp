@@ -275,8 +275,11 @@ TEST(ShellExecuteTest, AddressesAndDocumentsGoToTheOpener) {
                                 (platform::testing::TestProgramFolder() + "Help").c_str(), SW_SHOWNORMAL)),
               32u);
     std::string canonical = std::filesystem::canonical(document).string();
-    EXPECT_EQ(recorder.targets, (std::vector<std::string>{"https://www.example.com/a?b=1",
-                                                          "http://127.0.0.1:8080/", canonical, canonical}));
+    EXPECT_GT(code(ShellExecute(nullptr, "open", "mailto:?subject=Screenshot", nullptr, nullptr, SW_SHOWNORMAL)),
+              32u);
+    EXPECT_EQ(recorder.targets,
+              (std::vector<std::string>{"https://www.example.com/a?b=1", "http://127.0.0.1:8080/", canonical,
+                                        canonical, "mailto:?subject=Screenshot"}));
 
     EXPECT_EQ(code(ShellExecute(nullptr, "open", "Missing.pdf", nullptr, nullptr, SW_SHOWNORMAL)),
               static_cast<uintptr_t>(SE_ERR_FNF));
@@ -284,7 +287,7 @@ TEST(ShellExecuteTest, AddressesAndDocumentsGoToTheOpener) {
               static_cast<uintptr_t>(SE_ERR_NOASSOC));
     EXPECT_EQ(code(ShellExecute(nullptr, "open", "javascript:alert(1)", nullptr, nullptr, SW_SHOWNORMAL)),
               static_cast<uintptr_t>(SE_ERR_NOASSOC));
-    EXPECT_EQ(recorder.targets.size(), 4u);
+    EXPECT_EQ(recorder.targets.size(), 5u);
 }
 
 TEST(ShellExecuteTest, ProgramsAreStartedWithTheirParameters) {

@@ -80,8 +80,9 @@ std::optional<std::string> GbkOf(char32_t cp) {
     std::string utf8;
     AppendUtf8(utf8, cp);
     std::string gbk = platform::Utf8ToGbk(utf8);
-    // A GBK trail byte is never '?', so a '?' means the character was refused.
-    if (gbk.empty() || gbk.find('?') != std::string::npos)
+    // A GBK trail byte is never '?', so a '?' means the character was refused; code page 936 is
+    // GBK, so a four-byte form of the inside text is refused too.
+    if (gbk.empty() || gbk.size() > 2 || gbk.find('?') != std::string::npos)
         return std::nullopt;
     return gbk;
 }

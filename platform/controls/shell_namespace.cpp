@@ -379,6 +379,22 @@ HRESULT SHGetSpecialFolderLocation(HWND, int folder, LPITEMIDLIST* list) {
     return *list ? S_OK : E_OUTOFMEMORY;
 }
 
+HRESULT SHGetFolderPath(HWND, int folder, HANDLE, DWORD, LPSTR path) {
+    if (!path)
+        return E_INVALIDARG;
+    path[0] = '\0';
+    std::string native;
+    if (const char* documents = std::getenv("XDG_DOCUMENTS_DIR"); documents && *documents)
+        native = documents;
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        native = std::string(home) + "/Documents";
+    const std::string windowsPath = native.empty() ? std::string() : platform::WindowsPathFromNative(native);
+    if (folder != CSIDL_PERSONAL || windowsPath.empty() || windowsPath.size() >= MAX_PATH)
+        return E_FAIL;
+    std::memcpy(path, windowsPath.c_str(), windowsPath.size() + 1);
+    return S_OK;
+}
+
 DWORD_PTR SHGetFileInfo(LPCSTR path, DWORD, SHFILEINFO* info, UINT infoSize, UINT flags) {
     std::optional<std::string> windowsPath;
     if (flags & SHGFI_PIDL)

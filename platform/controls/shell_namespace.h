@@ -90,6 +90,10 @@ HRESULT SHGetDesktopFolder(IShellFolder** folder);
 #define CSIDL_PERSONAL 0x0005
 #define CSIDL_DRIVES 0x0011
 HRESULT SHGetSpecialFolderLocation(HWND owner, int folder, LPITEMIDLIST* list);
+// CSIDL_PERSONAL: the desktop's documents folder ($XDG_DOCUMENTS_DIR), else "Documents" in the home
+// folder, as a Windows path of at most MAX_PATH bytes; E_FAIL with an empty text when there is
+// neither. Other folders are not known here.
+HRESULT SHGetFolderPath(HWND owner, int folder, HANDLE token, DWORD flags, LPSTR path);
 
 struct SHFILEINFO {
     HICON hIcon;

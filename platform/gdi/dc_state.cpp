@@ -211,6 +211,18 @@ BOOL GetBrushOrgEx(HDC dc, LPPOINT out) {
 }
 
 int SetMapMode(HDC dc, int mode) {
+    if (mode == MM_LOMETRIC) {
+        // Tenths of a millimetre, y growing upwards, from the device's size in millimetres and pixels.
+        const SIZE window{GetDeviceCaps(dc, HORZSIZE) * 10, GetDeviceCaps(dc, VERTSIZE) * 10};
+        const SIZE viewport{GetDeviceCaps(dc, HORZRES), -GetDeviceCaps(dc, VERTRES)};
+        if (window.cx == 0 || window.cy == 0)
+            return 0;
+        return WithDC(dc, 0, [&](DeviceContext& d) {
+            d.state.windowExt = window;
+            d.state.viewportExt = viewport;
+            return Exchange(d.state.mapMode, mode);
+        });
+    }
     if (mode != MM_TEXT && mode != MM_ISOTROPIC && mode != MM_ANISOTROPIC)
         return 0;
     return WithDC(dc, 0, [&](DeviceContext& d) {
@@ -250,7 +262,8 @@ static BOOL SetExtent(HDC dc, SIZE DeviceContext::State::*member, int cx, int cy
     return WithDC(dc, FALSE, [&](DeviceContext& d) {
         if (old)
             *old = d.state.*member;
-        if (d.state.mapMode == MM_TEXT)
+        // The fixed modes keep their extents, as MM_TEXT does.
+        if (d.state.mapMode != MM_ISOTROPIC && d.state.mapMode != MM_ANISOTROPIC)
             return TRUE;
         if (cx == 0 || cy == 0)
             return FALSE;

@@ -162,3 +162,28 @@ HBITMAP CreateDIBitmap(HDC dc, const BITMAPINFOHEADER* header, DWORD init, const
     DeleteDC(memory);
     return bitmap;
 }
+
+int StretchDIBits(HDC dc, int xDest, int yDest, int destWidth, int destHeight, int xSrc, int ySrc, int srcWidth,
+                  int srcHeight, const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop) {
+    if (!info || !bits)
+        return 0;
+    const DibView dib(*info);
+    if (!dib.Supported() || srcWidth <= 0 || srcHeight <= 0)
+        return 0;
+    HBITMAP picture = CreateBitmap(dib.width, dib.height, 1, 32, nullptr);
+    HDC memory = CreateCompatibleDC(nullptr);
+    int lines = 0;
+    {
+        platform::ScopedSelect usePicture(memory, picture);
+        if (SetDIBitsToDevice(memory, 0, 0, static_cast<DWORD>(dib.width), static_cast<DWORD>(dib.height), 0, 0, 0,
+                              static_cast<UINT>(dib.height), bits, info, usage)) {
+            // The picture holds the rows from the top; a bottom-up source rectangle counts from the bottom.
+            const int top = info->bmiHeader.biHeight > 0 ? dib.height - ySrc - srcHeight : ySrc;
+            if (StretchBlt(dc, xDest, yDest, destWidth, destHeight, memory, xSrc, top, srcWidth, srcHeight, rop))
+                lines = srcHeight;
+        }
+    }
+    DeleteDC(memory);
+    DeleteObject(picture);
+    return lines;
+}

@@ -12,6 +12,11 @@ int GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, void* bits, BITMAP
 // (xSrc, ySrc); `bits` holds only scan lines startScan .. startScan + lineCount - 1.
 int SetDIBitsToDevice(HDC dc, int xDest, int yDest, DWORD width, DWORD height, int xSrc, int ySrc,
                       UINT startScan, UINT lineCount, const void* bits, const BITMAPINFO* info, UINT usage);
+// Stretches the source rectangle of the DIB (its lower-left corner (xSrc, ySrc) for bottom-up DIBs,
+// upper-left for top-down ones) into the destination rectangle with the raster operation; the
+// source height in scan lines, or 0 when the DIB cannot be drawn.
+int StretchDIBits(HDC dc, int xDest, int yDest, int destWidth, int destHeight, int xSrc, int ySrc, int srcWidth,
+                  int srcHeight, const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop);
 // A bitmap compatible with the screen, filled from the DIB bits when `init` is CBM_INIT.
 HBITMAP CreateDIBitmap(HDC dc, const BITMAPINFOHEADER* header, DWORD init, const void* bits,
                        const BITMAPINFO* info, UINT usage);

@@ -24,6 +24,7 @@
 #define R2_WHITE 16
 
 #define MM_TEXT 1
+#define MM_LOMETRIC 2
 #define MM_ISOTROPIC 7
 #define MM_ANISOTROPIC 8
 

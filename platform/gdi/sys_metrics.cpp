@@ -75,6 +75,19 @@ void platform::SetScreenSizeQuery(ScreenSizeQuery query) {
     ScreenQuery() = query;
 }
 
+namespace {
+
+platform::MonitorCountQuery& MonitorQuery() {
+    static platform::MonitorCountQuery query = nullptr;
+    return query;
+}
+
+} // namespace
+
+void platform::SetMonitorCountQuery(MonitorCountQuery query) {
+    MonitorQuery() = query;
+}
+
 int GetSystemMetrics(int index) {
     switch (index) {
     case SM_CXSCREEN:
@@ -91,6 +104,8 @@ int GetSystemMetrics(int index) {
         return WorkArea().right + 2 * Fixed(SM_CXFRAME);
     case SM_CYMAXIMIZED:
         return WorkArea().bottom + 2 * Fixed(SM_CYFRAME);
+    case SM_CMONITORS:
+        return MonitorQuery() ? MonitorQuery()() : 1;
     default:
         return Fixed(index);
     }

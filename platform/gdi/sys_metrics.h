@@ -89,6 +89,9 @@ namespace platform {
 // the library loads. Until then the screen has no size.
 using ScreenSizeQuery = SIZE (*)();
 void SetScreenSizeQuery(ScreenSizeQuery query);
+// Likewise the number of monitors (SM_CMONITORS); one until it is installed.
+using MonitorCountQuery = int (*)();
+void SetMonitorCountQuery(MonitorCountQuery query);
 } // namespace platform
 // SPI_GETWORKAREA fills a RECT (the screen above the task bar); SPI_GETNONCLIENTMETRICS fills a
 // NONCLIENTMETRICS whose cbSize the caller set. Anything else, a null buffer or a wrong cbSize fails

@@ -19,7 +19,14 @@ namespace {
 
 std::atomic<bool> antialiasing{true};
 
+// The symbol face of stamps: its few symbols come from DejaVu, one byte each.
+bool IsSymbolFace(const std::string& face) {
+    return strcasecmp(face.c_str(), "Wingdings") == 0;
+}
+
 const char* LatinFamilyFor(const std::string& face) {
+    if (IsSymbolFace(face))
+        return "DejaVu Sans";
     static const char* const latin[] = {"Arial",          "Tahoma",        "Verdana", "MS Shell Dlg",
                                         "MS Shell Dlg 2", "MS Sans Serif", "System",  "Times New Roman"};
     if (strcasecmp(face.c_str(), "Courier New") == 0 || strcasecmp(face.c_str(), "Courier") == 0 ||
@@ -67,7 +74,7 @@ cairo_scaled_font_t* WithAntialias(cairo_scaled_font_t* font, bool on) {
 // The faces and metrics of one LOGFONT, made once and kept.
 class ResolvedFont {
 public:
-    explicit ResolvedFont(const LOGFONT& log) : log_(log) {
+    explicit ResolvedFont(const LOGFONT& log) : log_(log), symbol_(IsSymbolFace(log.lfFaceName)) {
         // A negative height is the em size; a positive one is the cell height (ascent + descent).
         if (log.lfHeight <= 0) {
             Build(log.lfHeight < 0 ? -log.lfHeight : 12);
@@ -92,10 +99,24 @@ public:
     ResolvedFont& operator=(const ResolvedFont&) = delete;
 
     // The font that draws the GBK character at text[pos].
-    cairo_scaled_font_t* FontFor(unsigned char lead) const { return lead < 0x80 ? latin_ : cjk_; }
+    cairo_scaled_font_t* FontFor(unsigned char lead) const { return lead < 0x80 || symbol_ ? latin_ : cjk_; }
+    // Bytes of the character at text[pos]: one in the symbol face, else as GBK counts them.
+    size_t CharLength(std::string_view text, size_t pos) const { return symbol_ ? 1 : GbkCharLength(text, pos); }
+    // The character as UTF-8: the symbol face's tick (0xFC) and cross (0xFB) as the check and ballot
+    // marks, its other bytes as they are; GBK otherwise.
+    std::string Utf8(std::string_view character) const {
+        if (!symbol_)
+            return GbkToUtf8(character);
+        const unsigned char c = static_cast<unsigned char>(character[0]);
+        if (c == 0xFC)
+            return "\xE2\x9C\x94"; // U+2714, as UTF-8 bytes whatever the literals' encoding
+        if (c == 0xFB)
+            return "\xE2\x9C\x98"; // U+2718
+        return c < 0x80 ? std::string(1, static_cast<char>(c)) : std::string("?");
+    }
     // Advance of one GBK character, in whole pixels.
     int Advance(std::string_view character) const {
-        const std::string utf8 = GbkToUtf8(character);
+        const std::string utf8 = Utf8(character);
         cairo_text_extents_t e;
         cairo_scaled_font_text_extents(FontFor(static_cast<unsigned char>(character[0])), utf8.c_str(), &e);
         return static_cast<int>(std::lround(e.x_advance));
@@ -125,6 +146,7 @@ private:
     }
 
     LOGFONT log_;
+    bool symbol_;
     cairo_scaled_font_t* latin_ = nullptr;
     cairo_scaled_font_t* cjk_ = nullptr;
     int ascent_;
@@ -161,7 +183,7 @@ struct Layout {
 Layout LayOut(const ResolvedFont& font, std::string_view text, const INT* dx) {
     Layout out;
     for (size_t i = 0; i < text.size();) {
-        const size_t n = GbkCharLength(text, i);
+        const size_t n = font.CharLength(text, i);
         int advance = font.Advance(text.substr(i, n));
         if (dx)
             advance = dx[i] + (n == 2 ? dx[i + 1] : 0);
@@ -230,9 +252,12 @@ void DrawGlyphs(DeviceContext& d, const ResolvedFont& font, std::string_view tex
     int x = startX;
     const int y = baseline.y - pivot.y;
     for (size_t i = 0; i < layout.starts.size(); ++i) {
-        const size_t n = GbkCharLength(text, layout.starts[i]);
-        const std::string utf8 = GbkToUtf8(text.substr(layout.starts[i], n));
-        cairo_set_scaled_font(cr, static_cast<unsigned char>(text[layout.starts[i]]) < 0x80 ? latin : cjk);
+        const size_t n = font.CharLength(text, layout.starts[i]);
+        const std::string utf8 = font.Utf8(text.substr(layout.starts[i], n));
+        cairo_set_scaled_font(cr, font.FontFor(static_cast<unsigned char>(text[layout.starts[i]])) ==
+                                          font.FontFor('a')
+                                      ? latin
+                                      : cjk);
         cairo_move_to(cr, x, y);
         cairo_show_text(cr, utf8.c_str());
         x += layout.advances[i];

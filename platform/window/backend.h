@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/base/win_geometry.h"
 #include "platform/window/file_chooser.h"
@@ -33,6 +34,8 @@ public:
     virtual ~Backend() = default;
     virtual const char* Name() const = 0;
     virtual SIZE ScreenSize() const = 0;
+    // The monitors in screen coordinates, the primary one first.
+    virtual std::vector<RECT> Monitors() const { return {RECT{0, 0, ScreenSize().cx, ScreenSize().cy}}; }
     // Top-level windows only, called on the window's own thread.
     virtual void WindowCreated(HWND hwnd) = 0;
     virtual void WindowDestroyed(HWND hwnd) = 0;

@@ -6,6 +6,8 @@
 #include "platform/base/win_types.h"
 
 #define CF_TEXT 1
+#define CF_BITMAP 2
+#define CF_DIB 8
 
 #define ERROR_CLIPBOARD_NOT_OPEN 1418L
 

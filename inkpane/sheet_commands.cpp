@@ -1,0 +1,108 @@
+#include "inkpane/clipboard_picture.h"
+#include "inkpane/program_start.h"
+#include "inkpane/sheets.h"
+#include "inkpane/tool_form.h"
+#include "platform/gdi/gdi_objects.h"
+#include "platform/gdi/scoped_select.h"
+#include "platform/gdi/sys_metrics.h"
+#include "platform/window/message_box.h"
+
+namespace inkpane {
+namespace {
+
+constexpr const char* kKeinBildInZwischenablage = "In der Zwischenablage befindet sich kein Bild.";
+
+SIZE PrimaerBildschirm() {
+    return {GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+}
+
+} // namespace
+
+template <typename Muster> void TToolForm::BlattAnlegen(Muster muster) {
+    if (!bilder_.OrigScrBmp)
+        return;
+    BildErsetzen(bilder_.BackupOrigScrBmp, BildKopie(bilder_.OrigScrBmp));
+    HDC dc = CreateCompatibleDC(nullptr);
+    {
+        platform::ScopedSelect select(dc, bilder_.OrigScrBmp);
+        muster(dc, PrimaerBildschirm());
+    }
+    DeleteDC(dc);
+    ClearBtnClick();
+}
+
+void TToolForm::BlattEinfarbig(COLORREF colour) {
+    BlattAnlegen([colour](HDC dc, SIZE blatt) { BlattFuellen(dc, blatt, colour); });
+}
+
+void TToolForm::BlattLinien(int abstand) {
+    BlattAnlegen([abstand](HDC dc, SIZE blatt) {
+        BlattFuellen(dc, blatt, kBlattFarbe);
+        LinienZeichnen(dc, blatt, abstand);
+    });
+}
+
+void TToolForm::BlattLinienAnzahl(int anzahl) {
+    if (anzahl > 0)
+        BlattLinien(PrimaerBildschirm().cy / anzahl);
+}
+
+void TToolForm::BlattKariert(int abstand) {
+    BlattAnlegen([abstand](HDC dc, SIZE blatt) {
+        BlattFuellen(dc, blatt, kBlattFarbe);
+        KaroZeichnen(dc, blatt, abstand);
+    });
+}
+
+void TToolForm::BlattKariertAnzahl(int anzahl) {
+    if (anzahl > 0)
+        BlattKariert(PrimaerBildschirm().cy / anzahl);
+}
+
+void TToolForm::BlattPunktraster(int abstand) {
+    BlattAnlegen([abstand](HDC dc, SIZE blatt) {
+        BlattFuellen(dc, blatt, kBlattFarbe);
+        PunktrasterZeichnen(dc, blatt, abstand);
+    });
+}
+
+void TToolForm::BlattNotenlinien(int anzahl) {
+    BlattAnlegen([anzahl](HDC dc, SIZE blatt) {
+        BlattFuellen(dc, blatt, kBlattFarbe);
+        NotenlinienZeichnen(dc, blatt, anzahl);
+    });
+}
+
+void TToolForm::SchwarzesBlatt1Click() {
+    BlattEinfarbig(0);
+    if (state_.FarbMode >= 1 && state_.FarbMode <= 4)
+        FarbeWaehlen(state_.FarbMode + 10);
+}
+
+void TToolForm::AktuellesBildClick() {
+    if (!bilder_.OrigScrStartBmp)
+        return;
+    BildErsetzen(bilder_.OrigScrBmp, BildKopie(bilder_.OrigScrStartBmp));
+    ClearBtnClick();
+}
+
+void TToolForm::AusZwischenablage1Click() {
+    HBITMAP picture = BildAusZwischenablage(m_hWnd);
+    if (!picture) {
+        ::MessageBox(m_hWnd, kKeinBildInZwischenablage, kProgrammTitel, MB_OK | MB_ICONWARNING);
+        return;
+    }
+    BlattAnlegen([picture](HDC dc, SIZE blatt) {
+        BlattFuellen(dc, blatt, kZwischenablageRand);
+        HDC source = CreateCompatibleDC(nullptr);
+        {
+            platform::ScopedSelect select(source, picture);
+            const SIZE size = BildGroesse(picture);
+            BitBlt(dc, 0, 0, size.cx, size.cy, source, 0, 0, SRCCOPY);
+        }
+        DeleteDC(source);
+    });
+    DeleteObject(picture);
+}
+
+} // namespace inkpane

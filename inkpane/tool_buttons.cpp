@@ -1,0 +1,189 @@
+#include "inkpane/tool_buttons.h"
+
+#include <algorithm>
+
+#include "inkpane/drawing_state.h"
+#include "platform/gdi/gdi_objects.h"
+#include "platform/gdi/scoped_select.h"
+#include "platform/gdi/text_api.h"
+
+namespace inkpane {
+namespace {
+
+void Fuellen(HDC dc, RECT r, COLORREF colour) {
+    HBRUSH brush = CreateSolidBrush(colour);
+    FillRect(dc, &r, brush);
+    DeleteObject(brush);
+}
+
+// Draws with a solid pen of the colour and width, and the brush (hollow when `fill` is false).
+template <typename Draw> void MitStift(HDC dc, COLORREF colour, int width, bool fill, Draw draw) {
+    HPEN pen = CreatePen(PS_SOLID, width, colour);
+    HBRUSH brush = fill ? CreateSolidBrush(colour) : static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
+    {
+        platform::ScopedSelect usePen(dc, pen);
+        platform::ScopedSelect useBrush(dc, brush);
+        draw();
+    }
+    DeleteObject(pen);
+    if (fill)
+        DeleteObject(brush);
+}
+
+void Strecke(HDC dc, int x1, int y1, int x2, int y2) {
+    MoveToEx(dc, x1, y1, nullptr);
+    LineTo(dc, x2, y2);
+}
+
+void Beschriftung(HDC dc, RECT r, const char* text) {
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, 0);
+    DrawText(dc, text, -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+}
+
+} // namespace
+
+const std::vector<WerkzeugKnopf>& WerkzeugKnoepfe() {
+    static const std::vector<WerkzeugKnopf> knoepfe = [] {
+        std::vector<WerkzeugKnopf> k;
+        for (UINT i = 0; i < 4; ++i)
+            k.push_back({kBefehlDicke1 + i, nullptr});
+        const char* marker[] = {"transparentes rot", "transparentes gelb", "transparentes grün", "transparentes blau"};
+        for (UINT i = 0; i < 4; ++i)
+            k.push_back({kBefehlMarkCol1 + i, marker[i]});
+        const char* deckend[] = {"deckendes rot",  "deckendes gelb", "deckendes grün",
+                                 "deckendes blau", "deckendes weiß", "deckendes schwarz"};
+        for (UINT i = 0; i < 6; ++i)
+            k.push_back({kBefehlDeckCol1 + i, deckend[i]});
+        for (UINT i = 0; i < 10; ++i)
+            k.push_back({kBefehlZusatzCol1 + i, nullptr});
+        const WerkzeugKnopf rest[] = {
+            {kBefehlWerkzeug1 + kStift, "Zeichenstift"},
+            {kBefehlWerkzeug1 + kRadierer, "Radiergummi"},
+            {kBefehlWerkzeug1 + kLinie, "Linie"},
+            {kBefehlWerkzeug1 + kPfeil, "Pfeil"},
+            {kBefehlWerkzeug1 + kRechteck, "Rechteck"},
+            {kBefehlWerkzeug1 + kRechteckGefuellt, "gefülltes Rechteck"},
+            {kBefehlWerkzeug1 + kEllipse, "Ellipse"},
+            {kBefehlWerkzeug1 + kEllipseGefuellt, "gefüllte Ellipse"},
+            {kBefehlWerkzeug1 + kDoppelpfeil, "Doppelpfeil"},
+            {kBefehlWerkzeug1 + kText, "Text"},
+            {kBefehlWerkzeug1 + kHaekchen, "Häkchen"},
+            {kBefehlWerkzeug1 + kKreuz, "Kreuz"},
+            {kBefehlWerkzeug1 + kBereich, "Bereich auswählen für Drucken, Speichern, Zwischenablage"},
+            {kBefehlWerkzeug1 + kLupe, "Lupe"},
+            {kBefehlZoomIn, "Zoomansicht hineinzoomen"},
+            {kBefehlZoomOut, "Zoomansicht herauszoomen"},
+            {kBefehlRueckgaengig, "Rückgängig"},
+            {kBefehlClear, "Alles löschen"},
+            {kBefehlBlatt, "Leeres Blatt..."},
+            {kBefehlClip, "In Zwischenablage kopieren"},
+            {kBefehlDrucken, "Drucken"},
+            {kBefehlSpeichern, "Speichern..."},
+            {kBefehlEmail, "Als E-Mail versenden..."},
+            {kBefehlInfo, "Info / Einstellungen / Hilfe"},
+        };
+        k.insert(k.end(), std::begin(rest), std::end(rest));
+        return k;
+    }();
+    return knoepfe;
+}
+
+void KnopfBildZeichnen(HDC dc, RECT r, UINT befehl, COLORREF farbe) {
+    const int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
+    const int h = std::max(2, std::min(r.right - r.left, r.bottom - r.top) / 2 - 2);
+    const RECT inner = {cx - h, cy - h, cx + h, cy + h};
+    if (befehl >= kBefehlDicke1 && befehl < kBefehlDicke1 + 4) {
+        const int dicke = 1 + static_cast<int>(befehl - kBefehlDicke1) * 2;
+        Fuellen(dc, {inner.left, cy - dicke / 2, inner.right, cy - dicke / 2 + dicke}, 0);
+        return;
+    }
+    if (befehl >= kBefehlMarkCol1 && befehl < kBefehlMarkCol1 + 4) {
+        // A marker: its colour as a band over white.
+        Fuellen(dc, inner, 0xFFFFFF);
+        Fuellen(dc, {inner.left, cy - h / 2, inner.right, cy + h / 2}, kGrundfarben[befehl - kBefehlMarkCol1]);
+        return;
+    }
+    if (befehl >= kBefehlDeckCol1 && befehl < kBefehlDeckCol1 + 6) {
+        Fuellen(dc, inner, 0x808080);
+        Fuellen(dc, {inner.left + 1, inner.top + 1, inner.right - 1, inner.bottom - 1},
+                kGrundfarben[befehl - kBefehlDeckCol1]);
+        return;
+    }
+    if (befehl >= kBefehlZusatzCol1 && befehl < kBefehlZusatzCol1 + 10) {
+        Fuellen(dc, inner, farbe);
+        return;
+    }
+    const auto zeichnen = [&](bool fill, auto draw) { MitStift(dc, 0, 1, fill, draw); };
+    switch (befehl) {
+    case kBefehlWerkzeug1 + kStift:
+        MitStift(dc, 0, 2, false, [&] {
+            const POINT wave[] = {{inner.left, cy + 2}, {cx - 2, cy - 3}, {cx + 2, cy + 3}, {inner.right, cy - 2}};
+            Polyline(dc, wave, 4);
+        });
+        return;
+    case kBefehlWerkzeug1 + kRadierer:
+        Fuellen(dc, {inner.left, cy - h / 2, inner.right, cy + h / 2}, 0xC0A0FF);
+        return;
+    case kBefehlWerkzeug1 + kLinie:
+        zeichnen(false, [&] { Strecke(dc, inner.left, inner.bottom, inner.right, inner.top); });
+        return;
+    case kBefehlWerkzeug1 + kPfeil:
+    case kBefehlWerkzeug1 + kDoppelpfeil:
+        zeichnen(false, [&] {
+            Strecke(dc, inner.left, cy, inner.right, cy);
+            Strecke(dc, inner.right, cy, inner.right - 4, cy - 4);
+            Strecke(dc, inner.right, cy, inner.right - 4, cy + 4);
+            if (befehl == kBefehlWerkzeug1 + kDoppelpfeil) {
+                Strecke(dc, inner.left, cy, inner.left + 4, cy - 4);
+                Strecke(dc, inner.left, cy, inner.left + 4, cy + 4);
+            }
+        });
+        return;
+    case kBefehlWerkzeug1 + kRechteck:
+    case kBefehlWerkzeug1 + kRechteckGefuellt:
+        zeichnen(befehl == kBefehlWerkzeug1 + kRechteckGefuellt,
+                 [&] { Rectangle(dc, inner.left, inner.top + 2, inner.right, inner.bottom - 2); });
+        return;
+    case kBefehlWerkzeug1 + kEllipse:
+    case kBefehlWerkzeug1 + kEllipseGefuellt:
+        zeichnen(befehl == kBefehlWerkzeug1 + kEllipseGefuellt,
+                 [&] { Ellipse(dc, inner.left, inner.top + 2, inner.right, inner.bottom - 2); });
+        return;
+    case kBefehlWerkzeug1 + kHaekchen:
+        MitStift(dc, 0x00C400, 2, false, [&] {
+            const POINT tick[] = {{inner.left, cy}, {cx - 2, inner.bottom - 2}, {inner.right, inner.top}};
+            Polyline(dc, tick, 3);
+        });
+        return;
+    case kBefehlWerkzeug1 + kKreuz:
+        MitStift(dc, 0x0000DC, 2, false, [&] {
+            Strecke(dc, inner.left, inner.top, inner.right, inner.bottom);
+            Strecke(dc, inner.left, inner.bottom, inner.right, inner.top);
+        });
+        return;
+    case kBefehlWerkzeug1 + kBereich:
+        MitStift(dc, 0, 1, false, [&] { Rectangle(dc, inner.left, inner.top, inner.right, inner.bottom); });
+        return;
+    case kBefehlWerkzeug1 + kLupe:
+        zeichnen(false, [&] {
+            Ellipse(dc, inner.left, inner.top, cx + 2, cy + 2);
+            Strecke(dc, cx + 1, cy + 1, inner.right, inner.bottom);
+        });
+        return;
+    default:
+        break;
+    }
+    const struct {
+        UINT befehl;
+        const char* text;
+    } beschriftungen[] = {{kBefehlWerkzeug1 + kText, "A"}, {kBefehlZoomIn, "+"},   {kBefehlZoomOut, "-"},
+                          {kBefehlRueckgaengig, "<"},       {kBefehlClear, "X"},    {kBefehlBlatt, "B"},
+                          {kBefehlClip, "C"},              {kBefehlDrucken, "P"},  {kBefehlSpeichern, "S"},
+                          {kBefehlEmail, "@"},             {kBefehlInfo, "i"}};
+    for (const auto& b : beschriftungen)
+        if (b.befehl == befehl)
+            Beschriftung(dc, r, b.text);
+}
+
+} // namespace inkpane

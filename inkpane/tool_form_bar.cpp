@@ -1,0 +1,380 @@
+// The tool window's bar of buttons, its context menu, the three button menus and the shortcuts.
+#include <string>
+
+#include "inkpane/tool_buttons.h"
+#include "inkpane/tool_form.h"
+#include "platform/gdi/edges.h"
+#include "platform/gdi/gdi_objects.h"
+#include "platform/gdi/sys_colors.h"
+#include "platform/window/control_messages.h"
+#include "platform/window/input_api.h"
+#include "platform/window/menu_api.h"
+#include "platform/window/win_messages.h"
+#include "platform/window/win_styles.h"
+#include "platform/window/window_api.h"
+
+namespace inkpane {
+namespace {
+
+struct MenuEintrag {
+    UINT befehl; // 0: a separator
+    const char* text;
+};
+
+// The context menu, with the shortcuts it shows; the sub-menus of widths and colours come first.
+constexpr MenuEintrag kDickeMenue[] = {{kBefehlDicke1, "&1\tStrg+1"},
+                                       {kBefehlDicke1 + 1, "&2\tStrg+2"},
+                                       {kBefehlDicke1 + 2, "&3\tStrg+3"},
+                                       {kBefehlDicke1 + 3, "&4\tStrg+4"}};
+constexpr MenuEintrag kFarbMenue[] = {{kBefehlMarkCol1, "Transparentes rot\tAlt+1"},
+                                      {kBefehlMarkCol1 + 1, "Transparentes gelb\tAlt+2"},
+                                      {kBefehlMarkCol1 + 2, "Transparentes grün\tAlt+3"},
+                                      {kBefehlMarkCol1 + 3, "Transparentes blau\tAlt+4"},
+                                      {0, nullptr},
+                                      {kBefehlDeckCol1, "Deckendes rot\tUmsch+Alt+1"},
+                                      {kBefehlDeckCol1 + 1, "Deckendes gelb\tUmsch+Alt+2"},
+                                      {kBefehlDeckCol1 + 2, "Deckendes grün\tUmsch+Alt+3"},
+                                      {kBefehlDeckCol1 + 3, "Deckendes blau\tUmsch+Alt+4"},
+                                      {kBefehlDeckCol1 + 4, "Deckendes weiß\tUmsch+Alt+5"},
+                                      {kBefehlDeckCol1 + 5, "Deckendes schwarz\tUmsch+Alt+6"}};
+constexpr MenuEintrag kWerkzeugMenue[] = {{kBefehlWerkzeug1 + kStift, "Stift\tAlt+S"},
+                                          {kBefehlWerkzeug1 + kRadierer, "Radiergummi\tAlt+G"},
+                                          {kBefehlWerkzeug1 + kLinie, "Linie\tAlt+L"},
+                                          {kBefehlWerkzeug1 + kPfeil, "Pfeil\tAlt+P"},
+                                          {kBefehlWerkzeug1 + kRechteck, "Rechteck\tAlt+R"},
+                                          {kBefehlWerkzeug1 + kRechteckGefuellt, "Gefülltes Rechteck\tUmsch+Alt+R"},
+                                          {kBefehlWerkzeug1 + kEllipse, "Ellipse\tAlt+E"},
+                                          {kBefehlWerkzeug1 + kEllipseGefuellt, "Gefüllte Ellipse\tUmsch+Alt+E"},
+                                          {kBefehlWerkzeug1 + kDoppelpfeil, "Doppelpfeil\tAlt+D"},
+                                          {kBefehlWerkzeug1 + kText, "Text\tAlt+T"},
+                                          {kBefehlWerkzeug1 + kHaekchen, "Häkchen\tAlt+H"},
+                                          {kBefehlWerkzeug1 + kKreuz, "Kreuz\tAlt+K"},
+                                          {kBefehlWerkzeug1 + kBereich, "Bereich auswählen\tAlt+B"},
+                                          {kBefehlAuswahlbereich, "Auswahlbereich...\tF2"},
+                                          {kBefehlWerkzeug1 + kLupe, "Lupe\tAlt+U"},
+                                          {kBefehlZoomIn, "Zoomansicht\tStrg+Z"},
+                                          {0, nullptr},
+                                          {kBefehlZoomIn, "Hineinzoomen\tStrg++"},
+                                          {kBefehlZoomOut, "Herauszoomen\tStrg+/"},
+                                          {0, nullptr},
+                                          {kBefehlRueckgaengig, "Rückgängig\tStrg+Rück"},
+                                          {kBefehlClear, "Alles löschen\tStrg+Entf"},
+                                          {kBefehlBlatt, "Leeres Blatt\tStrg+N"},
+                                          {kBefehlDrucken, "Drucken...\tStrg+P"},
+                                          {kBefehlSpeichern, "Speichern...\tStrg+S"},
+                                          {kBefehlEmail, "Als E-Mail versenden...\tStrg+M"},
+                                          {kBefehlClip, "In Zwischenablage kopieren\tStrg+C"},
+                                          {kBefehlAusZwischenablage, "Aus Zwischenablage einfügen\tStrg+V"}};
+constexpr MenuEintrag kBlattMenue[] = {{kBefehlAktuellesBild, "Aktueller Bildschirm"},
+                                       {0, nullptr},
+                                       {kBefehlWeissesBlatt, "Weißes Blatt"},
+                                       {kBefehlSchwarzesBlatt, "Schwarzes Blatt"},
+                                       {kBefehlKariert, "Kariert"},
+                                       {kBefehlPunktraster, "Punktraster"},
+                                       {kBefehlLinien, "Linien"},
+                                       {0, nullptr},
+                                       {kBefehlAusZwischenablage, "Aus Zwischenablage einfügen\tStrg+V"}};
+constexpr MenuEintrag kSpeichernMenue[] = {
+    {kBefehlSpeichernUnter, "&Speichern unter...\tStrg+U"},
+    {kBefehlPngAblegen, "Als &PNG-Bild in Screenshot-Ordner ablegen\tF7"},
+    {kBefehlJpgAblegen, "Als &JPG-Bild in Screenshot-Ordner ablegen\tF8"},
+    {kBefehlOrdnerOeffnen, "Screenshot-&Ordner öffnen\tStrg+O"}};
+constexpr MenuEintrag kEmailMenue[] = {{kBefehlEmailPng, "Als &PNG-Bild versenden..."},
+                                       {kBefehlEmailJpg, "Als &JPG-Bild versenden..."},
+                                       {kBefehlEmailProgramm, "E-&Mail-Programm und Screenshot-Ordner öffnen...\tStrg+E"}};
+
+template <size_t N> void MenuFuellen(HMENU menu, const MenuEintrag (&eintraege)[N], const TToolForm& form) {
+    for (const MenuEintrag& e : eintraege) {
+        if (!e.befehl)
+            AppendMenu(menu, MF_SEPARATOR, 0, nullptr);
+        else
+            AppendMenu(menu, MF_STRING | (form.KnopfGedrueckt(e.befehl) ? MF_CHECKED : 0), e.befehl, e.text);
+    }
+}
+
+// Shortcuts of the context menu: the key, the modifiers exactly, the command.
+struct Kuerzel {
+    UINT vk;
+    TShiftState mod;
+    UINT befehl;
+};
+
+const std::vector<Kuerzel>& Tastenkuerzel() {
+    static const std::vector<Kuerzel> kuerzel = [] {
+        std::vector<Kuerzel> k;
+        for (UINT i = 0; i < 4; ++i) {
+            k.push_back({'1' + i, ssCtrl, kBefehlDicke1 + i});
+            k.push_back({'1' + i, ssAlt, kBefehlMarkCol1 + i});
+        }
+        for (UINT i = 0; i < 6; ++i)
+            k.push_back({'1' + i, ssShift | ssAlt, kBefehlDeckCol1 + i});
+        const Kuerzel rest[] = {
+            {'S', ssAlt, kBefehlWerkzeug1 + kStift},
+            {'G', ssAlt, kBefehlWerkzeug1 + kRadierer},
+            {'L', ssAlt, kBefehlWerkzeug1 + kLinie},
+            {'P', ssAlt, kBefehlWerkzeug1 + kPfeil},
+            {'R', ssAlt, kBefehlWerkzeug1 + kRechteck},
+            {'R', ssShift | ssAlt, kBefehlWerkzeug1 + kRechteckGefuellt},
+            {'E', ssAlt, kBefehlWerkzeug1 + kEllipse},
+            {'E', ssShift | ssAlt, kBefehlWerkzeug1 + kEllipseGefuellt},
+            {'D', ssAlt, kBefehlWerkzeug1 + kDoppelpfeil},
+            {'T', ssAlt, kBefehlWerkzeug1 + kText},
+            {'H', ssAlt, kBefehlWerkzeug1 + kHaekchen},
+            {'K', ssAlt, kBefehlWerkzeug1 + kKreuz},
+            {'B', ssAlt, kBefehlWerkzeug1 + kBereich},
+            {'U', ssAlt, kBefehlWerkzeug1 + kLupe},
+            {'Z', ssCtrl, kBefehlZoomIn},
+            {VK_OEM_PLUS, ssCtrl, kBefehlZoomIn},
+            {VK_ADD, ssCtrl, kBefehlZoomIn},
+            {VK_DIVIDE, ssCtrl, kBefehlZoomOut},
+            {VK_SUBTRACT, ssCtrl, kBefehlZoomOut},
+            {VK_OEM_MINUS, ssCtrl, kBefehlZoomOut},
+            {VK_BACK, ssCtrl, kBefehlRueckgaengig},
+            {VK_DELETE, ssCtrl, kBefehlClear},
+            {'N', ssCtrl, kBefehlBlatt},
+            {'C', ssCtrl, kBefehlClip},
+            {'V', ssCtrl, kBefehlAusZwischenablage},
+            {'P', ssCtrl, kBefehlDrucken},
+            {'S', ssCtrl, kBefehlSpeichern},
+            {'M', ssCtrl, kBefehlEmail},
+            {'E', ssCtrl, kBefehlEmailProgramm},
+            {'O', ssCtrl, kBefehlOrdnerOeffnen},
+            {'U', ssCtrl, kBefehlSpeichernUnter},
+            {VK_F7, 0, kBefehlPngAblegen},
+            {VK_F8, 0, kBefehlJpgAblegen},
+            {VK_F9, 0, kBefehlStartFertig},
+            {VK_F2, 0, kBefehlAuswahlbereich},
+        };
+        k.insert(k.end(), std::begin(rest), std::end(rest));
+        return k;
+    }();
+    return kuerzel;
+}
+
+} // namespace
+
+void TToolForm::LeisteErzeugen() {
+    for (const WerkzeugKnopf& knopf : WerkzeugKnoepfe()) {
+        auto button = std::make_unique<CButton>();
+        button->Create("", WS_CHILD | BS_OWNERDRAW, RECT{0, 0, 1, 1}, this, knopf.befehl);
+        knoepfe_.push_back(std::move(button));
+    }
+}
+
+void TToolForm::SetToolWindowSize() {
+    const int bx = settings_.WerkzeugGroesseX;
+    const int by = settings_.WerkzeugGroesseY;
+    const int clientBreite = 2 * bx + 2;
+    const int knopfHoehe = by + 3;
+    ::MoveWindow(startFertigBtn_.m_hWnd, 0, 0, clientBreite, knopfHoehe, TRUE);
+    int slot = 0;
+    for (size_t i = 0; i < knoepfe_.size(); ++i) {
+        const UINT befehl = WerkzeugKnoepfe()[i].befehl;
+        const bool zusatz = befehl >= kBefehlZusatzCol1 && befehl < kBefehlZusatzCol1 + 10;
+        const bool sichtbar = !zusatz || static_cast<int>(befehl - kBefehlZusatzCol1) < settings_.AnzZusatzCol;
+        CButton& button = *knoepfe_[i];
+        button.ShowWindow(sichtbar && winZustand_ == 1 ? SW_SHOW : SW_HIDE);
+        if (!sichtbar)
+            continue;
+        ::MoveWindow(button.m_hWnd, 1 + (slot % 2) * bx, knopfHoehe + 1 + (slot / 2) * by, bx, by, FALSE);
+        ++slot;
+    }
+    RECT window, client;
+    ::GetWindowRect(m_hWnd, &window);
+    ::GetClientRect(m_hWnd, &client);
+    leisteHoehe_ = knopfHoehe + 1 + ((slot + 1) / 2) * by + 1;
+    knopfHoehe_ = knopfHoehe;
+    const int hoehe = winZustand_ == 1 ? leisteHoehe_ : knopfHoehe_;
+    ::MoveWindow(m_hWnd, window.left, window.top, clientBreite + (window.right - window.left) - client.right,
+                 hoehe + (window.bottom - window.top) - client.bottom, TRUE);
+}
+
+void TToolForm::FensterKlein() {
+    winZustand_ = 0;
+    SetToolWindowSize();
+    StartFertigTextSetzen();
+}
+
+void TToolForm::FensterGross() {
+    winZustand_ = 1;
+    SetToolWindowSize();
+    StartFertigTextSetzen();
+}
+
+bool TToolForm::KnopfGedrueckt(UINT befehl) const {
+    if (befehl >= kBefehlDicke1 && befehl < kBefehlDicke1 + 4)
+        return state_.StiftdickeMode == static_cast<int>(befehl - kBefehlDicke1) + 1;
+    if (befehl >= kBefehlMarkCol1 && befehl < kBefehlMarkCol1 + 4)
+        return state_.FarbMode == static_cast<int>(befehl - kBefehlMarkCol1) + 1;
+    if (befehl >= kBefehlDeckCol1 && befehl < kBefehlDeckCol1 + 6)
+        return state_.FarbMode == static_cast<int>(befehl - kBefehlDeckCol1) + 11;
+    if (befehl >= kBefehlZusatzCol1 && befehl < kBefehlZusatzCol1 + 10)
+        return state_.FarbMode == static_cast<int>(befehl - kBefehlZusatzCol1) + 21;
+    if (befehl > kBefehlWerkzeug1 && befehl < kBefehlZoomIn)
+        return state_.Modus == static_cast<int>(befehl - kBefehlWerkzeug1);
+    return false;
+}
+
+void TToolForm::KnoepfeAktualisieren() {
+    for (auto& button : knoepfe_)
+        ::InvalidateRect(button->m_hWnd, nullptr, FALSE);
+}
+
+void TToolForm::KnopfMalen(const DRAWITEMSTRUCT& item) {
+    RECT r = item.rcItem;
+    const bool unten = (item.itemState & ODS_SELECTED) || KnopfGedrueckt(item.CtlID);
+    HBRUSH face = CreateSolidBrush(unten ? RGB(0xE0, 0xE8, 0xF8) : GetSysColor(COLOR_BTNFACE));
+    FillRect(item.hDC, &r, face);
+    DeleteObject(face);
+    DrawEdge(item.hDC, &r, unten ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
+    const UINT befehl = item.CtlID;
+    const COLORREF zusatz = befehl >= kBefehlZusatzCol1 && befehl < kBefehlZusatzCol1 + 10
+                                ? state_.ZusatzCol[befehl - kBefehlZusatzCol1]
+                                : 0;
+    KnopfBildZeichnen(item.hDC, r, befehl, zusatz);
+}
+
+void TToolForm::KnopfMenue(UINT befehl) {
+    HMENU menu = CreatePopupMenu();
+    if (befehl == kBefehlBlatt)
+        MenuFuellen(menu, kBlattMenue, *this);
+    else if (befehl == kBefehlSpeichern)
+        MenuFuellen(menu, kSpeichernMenue, *this);
+    else
+        MenuFuellen(menu, kEmailMenue, *this);
+    // Below the button, left-aligned with it; from a shortcut below the tool window's top.
+    RECT below;
+    HWND button = ::GetDlgItem(m_hWnd, static_cast<int>(befehl));
+    ::GetWindowRect(button && ::IsWindowVisible(button) ? button : m_hWnd, &below);
+    const UINT chosen = static_cast<UINT>(
+        TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_RETURNCMD, below.left, below.bottom, 0, m_hWnd, nullptr));
+    DestroyMenu(menu);
+    if (chosen)
+        BefehlAusfuehren(chosen);
+}
+
+void TToolForm::PopupMenu1Zeigen(POINT screen) {
+    PopupMenu1Popup();
+    HMENU menu = CreatePopupMenu();
+    AppendMenu(menu, MF_STRING, kBefehlStartFertig,
+               (texts_[winZustand_ == 0 ? "ToolForm.StartText" : "ToolForm.FertigText"] + "\tF9").c_str());
+    AppendMenu(menu, MF_SEPARATOR, 0, nullptr);
+    HMENU dicke = CreatePopupMenu();
+    MenuFuellen(dicke, kDickeMenue, *this);
+    AppendMenu(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(dicke), "Strichdicke");
+    HMENU farbe = CreatePopupMenu();
+    MenuFuellen(farbe, kFarbMenue, *this);
+    AppendMenu(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(farbe), "Farbe");
+    AppendMenu(menu, MF_SEPARATOR, 0, nullptr);
+    MenuFuellen(menu, kWerkzeugMenue, *this);
+    const UINT chosen =
+        static_cast<UINT>(TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_RETURNCMD, screen.x, screen.y, 0, m_hWnd, nullptr));
+    DestroyMenu(menu);
+    if (chosen)
+        BefehlAusfuehren(chosen);
+}
+
+bool TToolForm::Tastendruck(UINT vk, TShiftState tasten) {
+    const TShiftState mod = tasten & (ssShift | ssAlt | ssCtrl);
+    for (const Kuerzel& k : Tastenkuerzel())
+        if (k.vk == vk && k.mod == mod) {
+            // Only Start works while the screen is not frozen.
+            if (winZustand_ != 1 && k.befehl != kBefehlStartFertig)
+                return false;
+            BefehlAusfuehren(k.befehl);
+            return true;
+        }
+    return false;
+}
+
+void TToolForm::BefehlAusfuehren(UINT befehl) {
+    if (befehl == kBefehlStartFertig) {
+        StartFertigBtnClick();
+        return;
+    }
+    if (winZustand_ != 1)
+        return;
+    if (befehl >= kBefehlDicke1 && befehl < kBefehlDicke1 + 4)
+        DickeWaehlen(static_cast<int>(befehl - kBefehlDicke1) + 1);
+    else if (befehl >= kBefehlMarkCol1 && befehl < kBefehlMarkCol1 + 4)
+        FarbeWaehlen(static_cast<int>(befehl - kBefehlMarkCol1) + 1);
+    else if (befehl >= kBefehlDeckCol1 && befehl < kBefehlDeckCol1 + 6)
+        FarbeWaehlen(static_cast<int>(befehl - kBefehlDeckCol1) + 11);
+    else if (befehl >= kBefehlZusatzCol1 && befehl < kBefehlZusatzCol1 + 10)
+        FarbeWaehlen(static_cast<int>(befehl - kBefehlZusatzCol1) + 21);
+    else if (befehl > kBefehlWerkzeug1 && befehl < kBefehlZoomIn)
+        WerkzeugWaehlen(static_cast<int>(befehl - kBefehlWerkzeug1));
+    else {
+        switch (befehl) {
+        case kBefehlZoomIn:
+            ZoomInBtnClick();
+            break;
+        case kBefehlZoomOut:
+            ZoomOutBtnClick();
+            break;
+        case kBefehlRueckgaengig:
+            RueckgaengigBtnClick();
+            break;
+        case kBefehlClear:
+            ClearBtnClick();
+            break;
+        case kBefehlBlatt:
+        case kBefehlSpeichern:
+        case kBefehlEmail:
+            KnopfMenue(befehl);
+            break;
+        case kBefehlDrucken:
+            DruckBtnClick();
+            break;
+        case kBefehlAuswahlbereich:
+            Auswahlbereich1Click();
+            break;
+        case kBefehlClip:
+            ClipBtnClick();
+            break;
+        case kBefehlAusZwischenablage:
+            AusZwischenablage1Click();
+            break;
+        case kBefehlAktuellesBild:
+            AktuellesBildClick();
+            break;
+        case kBefehlWeissesBlatt:
+            BlattEinfarbig(0xFFFFFF);
+            break;
+        case kBefehlSchwarzesBlatt:
+            SchwarzesBlatt1Click();
+            break;
+        case kBefehlKariert:
+            BlattKariert(48);
+            break;
+        case kBefehlPunktraster:
+            BlattPunktraster(48);
+            break;
+        case kBefehlLinien:
+            BlattLinien(72);
+            break;
+        case kBefehlSpeichernUnter:
+            Speichernunter1Click();
+            break;
+        case kBefehlPngAblegen:
+        case kBefehlJpgAblegen:
+            AlsScreenshotAblegen(befehl == kBefehlPngAblegen ? 0 : 1);
+            break;
+        case kBefehlOrdnerOeffnen:
+            ScreenshotOrdnerOeffnen1Click();
+            break;
+        case kBefehlEmailPng:
+        case kBefehlEmailJpg:
+            EmailVersenden(befehl == kBefehlEmailPng ? 0 : 1);
+            break;
+        case kBefehlEmailProgramm:
+            EMailProgrammOeffnen1Click();
+            break;
+        default:
+            break;
+        }
+    }
+    KnoepfeAktualisieren();
+}
+
+} // namespace inkpane
