@@ -20,8 +20,12 @@ struct DibView {
 
     explicit DibView(const BITMAPINFO& info)
         : header(info.bmiHeader), width(info.bmiHeader.biWidth), height(std::abs(info.bmiHeader.biHeight)) {
-        if (header.biBitCount <= 8) {
-            const int count = header.biClrUsed ? static_cast<int>(header.biClrUsed) : 1 << header.biBitCount;
+        // Only the indexed depths have a table, and never more entries than their indexes reach,
+        // whatever biClrUsed claims: the header may come from a file or the clipboard.
+        const int bits = header.biBitCount;
+        if (bits == 1 || bits == 4 || bits == 8) {
+            const int most = 1 << bits;
+            const int count = header.biClrUsed ? std::min(static_cast<int>(header.biClrUsed), most) : most;
             colors.assign(info.bmiColors, info.bmiColors + count);
         }
     }

@@ -149,6 +149,15 @@ TEST(DibBits, IndexedRowsComeWithTheirColourTable) {
     }
 }
 
+TEST(DibBits, AColourCountBeyondTheIndexesReachIsNeverRead) {
+    // A header from outside claims far more colours than 8-bit indexes reach; only 256 are given.
+    IndexedInfo info{};
+    info.header = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), 4, -3, 1, 8, BI_RGB, 0, 0, 0, 100000, 0};
+    std::vector<BYTE> bits(12, 0);
+    Canvas back(4, 3);
+    EXPECT_EQ(3, SetDIBitsToDevice(back.dc, 0, 0, 4, 3, 0, 0, 0, 3, bits.data(), info.Info(), DIB_RGB_COLORS));
+}
+
 TEST(DibBits, IndexedDibSectionGivesItsOwnTable) {
     IndexedInfo info{};
     info.header = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), 2, 1, 1, 8, BI_RGB, 0, 0, 0, 2, 0};
