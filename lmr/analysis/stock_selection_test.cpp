@@ -5,6 +5,7 @@
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
 #include "lmr/analysis/formula_tables_fixture.h"
+#include "lmr/analysis/selection_calculator.h"
 #include "lmr/analysis/selection_evaluator.h"
 #include "platform/window/message_api.h"
 #include "platform/window/window_api.h"
@@ -344,6 +345,63 @@ TEST_F(SelectionRuleTest, FieldConditionsReadTheFieldIdInTheLineName) {
     EXPECT_EQ(formulas.lookups, 0) << "a field condition names no formula";
     CUODataSource::SetHostDataWindow(nullptr);
     DestroyWindow(host);
+}
+
+// The calculator behind the page frame: the range "ALL" holds the twenty instruments, any other none.
+class SelectionCalculatorTest : public StockSelectionTest {
+protected:
+    SelectionCalculatorTest()
+        : calculator(bars, formulas, [this](const CArray<StockArea*, StockArea*>& range) {
+              return range.GetSize() > 0 && range[0]->name == "ALL" ? stocks : std::vector<StockUserInfo*>();
+          }) {}
+    void Serve() {
+        MSG msg;
+        while (log.ends.size() < ends && GetMessage(&msg, nullptr, 0, 0))
+            DispatchMessage(&msg);
+    }
+    SelectionCalculator calculator;
+    size_t ends = 0;
+};
+
+TEST_F(SelectionCalculatorTest, OneRunAtATimeOverTheRangesInstruments) {
+    EXPECT_EQ(calculator.StartSelection(request, m_window), -1) << "no range";
+    StockArea area;
+    area.name = "NONE";
+    CArray<StockArea*, StockArea*> range;
+    range.Add(&area);
+    request.range = &range;
+    EXPECT_EQ(calculator.StartSelection(request, m_window), -2);
+
+    area.name = "ALL";
+    ASSERT_EQ(calculator.StartSelection(request, m_window), 1);
+    // The run waits on this thread for its first step to be served.
+    EXPECT_TRUE(calculator.IsRunning());
+    EXPECT_EQ(calculator.StartSelection(request, m_window), -1);
+    ends = 1;
+    Serve();
+    EXPECT_EQ(log.steps.size(), 20u);
+
+    ASSERT_EQ(calculator.StartSelection(request, m_window), 1) << "the last run has ended";
+    calculator.StopCalculation();
+    ends = 2;
+    Serve();
+    EXPECT_LE(log.steps.size(), 21u) << "stopped at its first step";
+    EXPECT_EQ(log.ends, (std::vector<LPARAM>{PickSingleCondition, PickSingleCondition}));
+}
+
+TEST_F(SelectionRuleTest, AnEndingCalculatorWaitsForItsRunServingItsMessages) {
+    StockArea area;
+    area.name = "ALL";
+    CArray<StockArea*, StockArea*> range;
+    range.Add(&area);
+    request.range = &range;
+    {
+        SelectionCalculator calculator(bars, formulas,
+                                       [this](const CArray<StockArea*, StockArea*>&) { return stocks; });
+        ASSERT_EQ(calculator.StartSelection(request, m_window), 1);
+    }
+    EXPECT_EQ(log.ends, (std::vector<LPARAM>{PickSingleCondition}));
+    EXPECT_LE(log.steps.size(), 1u);
 }
 
 } // namespace
