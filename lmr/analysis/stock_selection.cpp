@@ -42,5 +42,7 @@ void StockSelectionRun::RunStockSelection() {
         progress.result = picked || (ranking && result.stock) ? &result : nullptr;
         SendMessage(m_window, compileData, SelectionStep, reinterpret_cast<LPARAM>(&progress));
     }
+    m_finished = true;
     SendMessage(m_window, compileData, SelectionEnd, m_request.options);
+    m_exited = true;
 }

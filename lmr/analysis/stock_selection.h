@@ -67,6 +67,11 @@ public:
     void RunStockSelection();
     // The instruments the last run picked.
     int PickedCount() const { return m_picked; }
+    // Whether the run has evaluated its last instrument: only its end is left to send, and another
+    // run may start (even from the handler of that end).
+    bool Finished() const { return m_finished; }
+    // Whether the worker has sent its end and touches nothing more.
+    bool Exited() const { return m_exited; }
 
 private:
     const StockPickRequest& m_request;
@@ -77,5 +82,7 @@ private:
     std::vector<SelectResult> m_results;
     int m_picked = 0;
     std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_finished{false};
+    std::atomic<bool> m_exited{false};
     std::thread m_worker;
 };

@@ -1,9 +1,11 @@
 #include "lmr/analysis/stock_selection.h"
 
 #include "common/formula/formula_definition.h"
+#include "common/formula/uo_data_source.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
 #include "lmr/analysis/formula_tables_fixture.h"
+#include "lmr/analysis/selection_calculator.h"
 #include "lmr/analysis/selection_evaluator.h"
 #include "platform/window/message_api.h"
 #include "platform/window/window_api.h"
@@ -277,6 +279,129 @@ TEST_F(SelectionRuleTest, GroupsHoldByTheirAndFlag) {
     EXPECT_EQ(copy.subs[0]->conditions.GetSize(), 2);
     EXPECT_NE(copy.subs[0]->conditions[0], group->conditions[0]);
     EXPECT_EQ(copy.subs[0]->conditions[1]->compare.operand1, "100");
+}
+
+// The host data window of the field conditions: instrument k has a total capital of 10 k (none for
+// the first) and an open of 12.34.
+struct FieldHost {
+    static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message != messages::CompileDataMessage())
+            return DefWindowProc(hwnd, message, wParam, lParam);
+        static HisFinanceData finance;
+        static RealtimeQuoteRecord quote;
+        switch (wParam) {
+        case HostFinanceRecord: {
+            const int k = reinterpret_cast<const CodeInfo*>(lParam)->code[5] - 'A';
+            if (k == 0)
+                return 0;
+            finance = HisFinanceData{};
+            finance.valid = 1;
+            finance.figures[2] = static_cast<float>(10 * k);
+            return reinterpret_cast<LRESULT>(&finance);
+        }
+        case HostQuoteRecord:
+            quote = RealtimeQuoteRecord{};
+            quote.open = 1234;
+            return reinterpret_cast<LRESULT>(&quote);
+        case HostPriceUnit:
+            return 100;
+        default:
+            return 0;
+        }
+    }
+};
+
+TEST_F(SelectionRuleTest, FieldConditionsReadTheFieldIdInTheLineName) {
+    platform::testing::RegisterLoggingClass("FieldHost", 0, FieldHost::Proc);
+    HWND host = CreateWindowEx(0, "FieldHost", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(host, nullptr);
+    CUODataSource::SetHostDataWindow(host);
+    auto picked = [&](const char* field, BYTE kind, const char* a, const char* b = "") {
+        SingleSelCondition condition;
+        condition.type = 18;
+        condition.lineName = field;
+        condition.compare.kind = kind;
+        condition.compare.operand1 = a;
+        condition.compare.operand2 = b;
+        StockPickRequest one;
+        one.options = PickSingleCondition;
+        one.single = &condition;
+        // One evaluator for every instrument, as in a run.
+        SelectionEvaluator evaluator;
+        EXPECT_TRUE(evaluator.Prepare(one, formulas));
+        std::vector<int> picks;
+        for (int k = 0; k < 20; ++k) {
+            double value = 0;
+            if (evaluator.Picks(*stocks[k], bars, 20260306, value))
+                picks.push_back(k);
+        }
+        return picks;
+    };
+    EXPECT_EQ(picked("11151", 0, "165"), (std::vector<int>{17, 18, 19})) << "each instrument its own figure";
+    EXPECT_EQ(picked("11151", 3, "20", "30"), (std::vector<int>{2, 3}));
+    EXPECT_EQ(picked("11151", 1, "15"), (std::vector<int>{1})) << "no record picks nothing";
+    EXPECT_EQ(picked("10048", 2, "12.34").size(), 20u) << "a quote column";
+    EXPECT_TRUE(picked("10048", 0, "12.34").empty());
+    EXPECT_EQ(formulas.lookups, 0) << "a field condition names no formula";
+    CUODataSource::SetHostDataWindow(nullptr);
+    DestroyWindow(host);
+}
+
+// The calculator behind the page frame: the range "ALL" holds the twenty instruments, any other none.
+class SelectionCalculatorTest : public StockSelectionTest {
+protected:
+    SelectionCalculatorTest()
+        : calculator(bars, formulas, [this](const CArray<StockArea*, StockArea*>& range) {
+              return range.GetSize() > 0 && range[0]->name == "ALL" ? stocks : std::vector<StockUserInfo*>();
+          }) {}
+    void Serve() {
+        MSG msg;
+        while (log.ends.size() < ends && GetMessage(&msg, nullptr, 0, 0))
+            DispatchMessage(&msg);
+    }
+    SelectionCalculator calculator;
+    size_t ends = 0;
+};
+
+TEST_F(SelectionCalculatorTest, OneRunAtATimeOverTheRangesInstruments) {
+    EXPECT_EQ(calculator.StartSelection(request, m_window), -1) << "no range";
+    StockArea area;
+    area.name = "NONE";
+    CArray<StockArea*, StockArea*> range;
+    range.Add(&area);
+    request.range = &range;
+    EXPECT_EQ(calculator.StartSelection(request, m_window), -2);
+
+    area.name = "ALL";
+    ASSERT_EQ(calculator.StartSelection(request, m_window), 1);
+    // The run waits on this thread for its first step to be served.
+    EXPECT_TRUE(calculator.IsRunning());
+    EXPECT_EQ(calculator.StartSelection(request, m_window), -1);
+    ends = 1;
+    Serve();
+    EXPECT_EQ(log.steps.size(), 20u);
+
+    ASSERT_EQ(calculator.StartSelection(request, m_window), 1) << "the last run has ended";
+    calculator.StopCalculation();
+    ends = 2;
+    Serve();
+    EXPECT_LE(log.steps.size(), 21u) << "stopped at its first step";
+    EXPECT_EQ(log.ends, (std::vector<LPARAM>{PickSingleCondition, PickSingleCondition}));
+}
+
+TEST_F(SelectionRuleTest, AnEndingCalculatorWaitsForItsRunServingItsMessages) {
+    StockArea area;
+    area.name = "ALL";
+    CArray<StockArea*, StockArea*> range;
+    range.Add(&area);
+    request.range = &range;
+    {
+        SelectionCalculator calculator(bars, formulas,
+                                       [this](const CArray<StockArea*, StockArea*>&) { return stocks; });
+        ASSERT_EQ(calculator.StartSelection(request, m_window), 1);
+    }
+    EXPECT_EQ(log.ends, (std::vector<LPARAM>{PickSingleCondition}));
+    EXPECT_LE(log.steps.size(), 1u);
 }
 
 } // namespace

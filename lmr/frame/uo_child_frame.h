@@ -14,6 +14,7 @@
 class CSplitterWnd;
 class CUOSplitViewBase;
 class CUOView;
+struct StockPickRequest;
 
 class CUOChildFrame : public CPageFrameBase, public CCommDataNotify {
     DECLARE_DYNCREATE(CUOChildFrame)
@@ -51,6 +52,8 @@ public:
     // Messages.
     virtual LRESULT OnInitData(WPARAM, LPARAM) { return 0; }
     virtual LRESULT OnCommDataMessage(WPARAM wParam, LPARAM lParam);
+    // The formula library's "Compile Data" requests: the batch calculations it asks for.
+    virtual LRESULT OnCompileData(WPARAM kind, LPARAM data);
     virtual void OnFilePrintPreview();
     virtual void OnFilePrint();
     virtual CView* GetCommandView() { return GetActiveView(); }
@@ -88,6 +91,9 @@ protected:
     afx_msg LRESULT OnZeroAnswer(WPARAM, LPARAM) { return 0; }
     afx_msg LRESULT OnInitDataMessage(WPARAM wParam, LPARAM lParam) { return OnInitData(wParam, lParam); }
     afx_msg LRESULT OnCommData(WPARAM wParam, LPARAM lParam) { return OnCommDataMessage(wParam, lParam); }
+    afx_msg LRESULT OnCompileDataMessage(WPARAM wParam, LPARAM lParam) {
+        return OnCompileData(wParam, lParam);
+    }
     afx_msg void OnPrintCommand() { OnFilePrint(); }
     afx_msg void OnPrintPreviewCommand() { OnFilePrintPreview(); }
     DECLARE_MESSAGE_MAP()
@@ -95,6 +101,8 @@ protected:
 private:
     int CollectRequests(std::vector<StockUserInfo*>* stocks, BYTE serial, AskPacketList* packets,
                         std::vector<int>* lengths, int mode);
+    // A stock selection for the library: 1 when the run started.
+    LRESULT StartSelection(const StockPickRequest* request);
 
     CUOBaseView* m_pMainView = nullptr;
     std::vector<CUOSplitViewBase*> m_splitViews;

@@ -1,5 +1,6 @@
 #include "lmr/frame/uo_child_frame.h"
 
+#include "lmr/frame/formula_calc_service.h"
 #include "lmr/tables/process_texts.h"
 #include "lmr/views/page_request_switch.h"
 #include "lmr/views/uo_split_view_base.h"
@@ -7,9 +8,11 @@
 
 #include "common/config/config_test_support.h"
 #include "common/config/user_path.h"
+#include "common/formula/selection_conditions.h"
 #include "common/messages/registered_messages.h"
 #include "platform/base/profile.h"
 #include "platform/testing/fake_clock.h"
+#include "platform/testing/modal_answer.h"
 #include "platform/window/splitter_wnd.h"
 
 #include <cstring>
@@ -218,8 +221,8 @@ TEST_F(ChildFrameTest, TheSplitPagesCodeRequestNamesEachCodeOnce) {
     std::vector<int> lengths;
     EXPECT_EQ(frame->BuildSplitCodeRequest(7, &packets, &lengths), 0);
     ASSERT_EQ(packets.size(), 1u);
-    const std::vector<BYTE> expected{0x10, 0x0A, 0, 1 << 2, 3, 0, 0, 0, 0x3F, 0, 0, 0, 1, 0, 0, 0, 1, 0, 3, 0,
-                                     0x01, 0x11, '6', '0', '0', '0', '0', '0'};
+    const std::vector<BYTE> expected{0x10, 0x0A, 0, 1 << 2, 3, 0, 0,    0,    0x3F, 0,   0,   0,   1,   0,
+                                     0,    0,    1, 0,      3, 0, 0x01, 0x11, '6',  '0', '0', '0', '0', '0'};
     EXPECT_EQ(packets[0], expected);
     EXPECT_EQ(lengths, std::vector<int>{28});
 }
@@ -274,6 +277,115 @@ TEST_F(ChildFrameTest, OpeningAPageSwitchForAnInstrumentIsTheMenuCommand) {
     EXPECT_EQ(viaOpen, viaMenu);
     EXPECT_EQ(frame->trace, (Trace{"command27000", "command27000"}));
     EXPECT_EQ(frame->OpenCommandForStock(nullptr, nullptr, 0, nullptr), 0);
+}
+
+} // namespace
+
+namespace {
+
+// A calculator that answers starts as told and remembers what it was asked.
+class RecordingCalculator : public CFormulaCalcService {
+public:
+    int StartSelection(const StockPickRequest& request, HWND reportWindow) override {
+        started.push_back(&request);
+        reportTo = reportWindow;
+        return answer;
+    }
+    void StopCalculation() override { ++stops; }
+    int answer = 1;
+    std::vector<const StockPickRequest*> started;
+    HWND reportTo = nullptr;
+    int stops = 0;
+};
+
+// What the library's stock-selection window received.
+std::vector<std::pair<WPARAM, LPARAM>> g_selectionWindowLog;
+LRESULT CALLBACK SelectionWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != messages::CompileDataMessage())
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    g_selectionWindowLog.emplace_back(wParam, lParam);
+    return 0;
+}
+
+class FrameCalculationTest : public ChildFrameTest {
+protected:
+    void SetUp() override {
+        ChildFrameTest::SetUp();
+        SetFormulaCalcService(&calculator);
+        g_selectionWindowLog.clear();
+    }
+    void TearDown() override {
+        SetFormulaCalcService(nullptr);
+        StockSelectionWindowSlot() = nullptr;
+        ChildFrameTest::TearDown();
+    }
+    LRESULT Ask(CWnd* frame, WPARAM kind, const void* data) {
+        return frame->SendMessage(messages::CompileDataMessage(), kind, reinterpret_cast<LPARAM>(data));
+    }
+    RecordingCalculator calculator;
+    StockPickRequest request;
+};
+
+TEST_F(FrameCalculationTest, ASelectionStartsReportingToTheFrame) {
+    LoggedChildFrame* frame = Frame();
+    ModalAnswers modals;
+    for (WPARAM kind : {29864, 29865, 29866, 29868}) {
+        EXPECT_EQ(Ask(frame, kind, &request), 1) << kind;
+        EXPECT_EQ(calculator.started.back(), &request);
+        EXPECT_EQ(calculator.reportTo, frame->m_hWnd);
+    }
+    EXPECT_EQ(Ask(frame, 29864, nullptr), 0) << "no request";
+    EXPECT_EQ(calculator.started.size(), 4u);
+
+    calculator.answer = -1;
+    EXPECT_EQ(Ask(frame, 29864, &request), 0) << "a calculation runs";
+    EXPECT_TRUE(modals.Requests().empty());
+
+    SetFormulaCalcService(nullptr);
+    EXPECT_EQ(Ask(frame, 29864, &request), 0) << "no calculator";
+    Ask(frame, 9, nullptr);
+    EXPECT_EQ(calculator.stops, 0);
+    SetFormulaCalcService(&calculator);
+    EXPECT_EQ(Ask(frame, 9, nullptr), 0);
+    EXPECT_EQ(calculator.stops, 1);
+}
+
+TEST_F(FrameCalculationTest, AnEmptyRangeIsToldUnlessTheRequestAsksForSilence) {
+    LoggedChildFrame* frame = Frame();
+    calculator.answer = -2;
+    {
+        ModalAnswers modals;
+        EXPECT_EQ(Ask(frame, 29864, &request), 0);
+        ASSERT_EQ(modals.Requests().size(), 1u);
+        EXPECT_EQ(modals.Requests()[0].kind, platform::ModalKind::MessageBox);
+        EXPECT_EQ(modals.Requests()[0].text, "股票范围里没有股票列表，不能选股！");
+    }
+    request.quietWhenEmpty = 1;
+    ModalAnswers quiet;
+    EXPECT_EQ(Ask(frame, 29866, &request), 0);
+    EXPECT_TRUE(quiet.Requests().empty());
+}
+
+TEST_F(FrameCalculationTest, ResultsAndTheEndReachALiveSelectionWindowOnly) {
+    LoggedChildFrame* frame = Frame();
+    // The record's contents are the window's business; the frame passes its address on.
+    int progress[9] = {};
+    EXPECT_EQ(Ask(frame, 4, &progress), 0) << "no selection window yet";
+    RegisterLoggingClass("StockSelectionWindow", 0, SelectionWindowProc);
+    HWND window =
+        CreateWindowEx(0, "StockSelectionWindow", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(window, nullptr);
+    StockSelectionWindowSlot() = window;
+    Ask(frame, 4, &progress);
+    frame->SendMessage(messages::CompileDataMessage(), 5, 0x0100);
+    Ask(frame, 7, &progress);
+    const std::vector<std::pair<WPARAM, LPARAM>> expected = {{4, reinterpret_cast<LPARAM>(&progress)},
+                                                             {5, 0x0100}};
+    EXPECT_EQ(g_selectionWindowLog, expected);
+
+    DestroyWindow(window);
+    Ask(frame, 5, nullptr);
+    EXPECT_EQ(g_selectionWindowLog.size(), 2u) << "dropped for a window that has gone";
 }
 
 } // namespace

@@ -1,0 +1,73 @@
+// The page frame's share of the batch calculations: it starts a stock selection for the formula
+// library, stops it, and passes the run's results on to the library's stock-selection window.
+#include "lmr/frame/formula_calc_service.h"
+#include "lmr/frame/uo_child_frame.h"
+
+#include "common/formula/selection_conditions.h"
+#include "common/messages/registered_messages.h"
+#include "platform/window/message_box.h"
+
+namespace {
+CFormulaCalcService* g_formulaCalcService = nullptr;
+
+// "Compile Data" kinds of the calculations.
+constexpr WPARAM kCalcResult = 4;
+constexpr WPARAM kCalcEnd = 5;
+constexpr WPARAM kCalcStop = 9;
+constexpr WPARAM kSelectSystem = 29864;
+constexpr WPARAM kSelectCustom = 29865;
+constexpr WPARAM kSelectIndicator = 29866;
+constexpr WPARAM kSelectFourth = 29868;
+
+constexpr int kRangeWithoutStocks = -2;
+constexpr WORD kQuietWhenEmpty = 0x0001;
+
+void RelayToSelectionWindow(WPARAM kind, LPARAM data) {
+    // Results for a window that has gone are dropped.
+    HWND window = StockSelectionWindowSlot();
+    if (window != nullptr && ::IsWindow(window))
+        ::SendMessage(window, messages::CompileDataMessage(), kind, data);
+}
+} // namespace
+
+void SetFormulaCalcService(CFormulaCalcService* service) {
+    g_formulaCalcService = service;
+}
+
+CFormulaCalcService* GetFormulaCalcService() {
+    return g_formulaCalcService;
+}
+
+HWND& StockSelectionWindowSlot() {
+    static HWND window = nullptr;
+    return window;
+}
+
+LRESULT CUOChildFrame::OnCompileData(WPARAM kind, LPARAM data) {
+    switch (kind) {
+    case kCalcResult:
+    case kCalcEnd:
+        RelayToSelectionWindow(kind, data);
+        return 0;
+    case kCalcStop:
+        if (g_formulaCalcService != nullptr)
+            g_formulaCalcService->StopCalculation();
+        return 0;
+    case kSelectSystem:
+    case kSelectCustom:
+    case kSelectIndicator:
+    case kSelectFourth:
+        return StartSelection(reinterpret_cast<const StockPickRequest*>(data));
+    default:
+        return 0;
+    }
+}
+
+LRESULT CUOChildFrame::StartSelection(const StockPickRequest* request) {
+    if (request == nullptr || g_formulaCalcService == nullptr)
+        return 0;
+    const int started = g_formulaCalcService->StartSelection(*request, m_hWnd);
+    if (started == kRangeWithoutStocks && (request->quietWhenEmpty & kQuietWhenEmpty) == 0)
+        AfxMessageBox("股票范围里没有股票列表，不能选股！", MB_OK);
+    return started == 1 ? 1 : 0;
+}
