@@ -54,12 +54,16 @@ protected:
     }
 };
 
+// Pieces sent this far apart arrive in reads of their own even on a machine busy with a parallel
+// build and test run; shorter pauses let them merge into one read there.
+constexpr int kReadApart = 1500;
+
 TEST_F(FramingTest, APacketOverThreeReadsIsStartedContinuedAndWhole) {
     peers::QuoteServer peer(peers::QuoteScript()
                                 .ReplyRaw("noise" + frameHead(5) + "h")
-                                .Delay(150)
+                                .Delay(kReadApart)
                                 .ReplyRaw("el")
-                                .Delay(150)
+                                .Delay(kReadApart)
                                 .ReplyRaw("lo")
                                 .Silence());
     up(peer.Port());
@@ -164,7 +168,7 @@ TEST_F(FramingTest, ASendBlockedForMoreThan20SecondsClosesTheSession) {
 
 TEST_F(FramingTest, APacketCutByAHostThatPumpsMessagesIsDroppedAndLogged) {
     peers::QuoteServer peer(
-        peers::QuoteScript().ReplyRaw(frameHead(6) + "ab").Delay(500).ReplyRaw("cdef").Reply("next").Silence());
+        peers::QuoteScript().ReplyRaw(frameHead(6) + "ab").Delay(kReadApart).ReplyRaw("cdef").Reply("next").Silence());
     bool pumped = false;
     g_onNotify = [&](const CommNotifyRecord& r) {
         if (r.dwType == kCommNotifyData && r.dwDataKind == 1 && !pumped) {

@@ -342,8 +342,8 @@ int CZovListCtrlBase::CollectCheckedListItems(CListCtrl& list, std::vector<Stock
         if (!list.GetItem(&item) || item.iImage != 1)
             continue;
         auto* area = new StockArea;
-        area->strText = text;
-        area->dwValue = static_cast<DWORD>(item.lParam);
+        area->name = text;
+        area->code = static_cast<LONG>(item.lParam);
         areas.push_back(area);
     }
     return static_cast<int>(areas.size());

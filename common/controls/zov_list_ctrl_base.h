@@ -3,6 +3,7 @@
 // item images, the extended styles, how items are checked (kinds 18 and 19: the image index is the
 // check state) and what the owner hears on a double click, a selection, a key or a press: the
 // private message kZovListNotify and the registered message "Compile Drag Data".
+#include "common/formula/stock_area.h"
 #include "platform/base/cstring.h"
 #include "platform/controls/list_view.h"
 #include "platform/gdi/image_list.h"
@@ -10,11 +11,6 @@
 constexpr UINT kZovListNotify = WM_USER + 10;
 constexpr WPARAM kZovListDoubleClick = 0x0203;
 constexpr WPARAM kZovListPressed = 0x18;
-
-struct StockArea {
-    CString strText;
-    DWORD dwValue = 0;
-};
 
 class CZovListCtrlBase : public CListCtrl {
     DECLARE_DYNCREATE(CZovListCtrlBase)

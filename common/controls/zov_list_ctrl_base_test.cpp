@@ -125,8 +125,8 @@ TEST_F(ZovListCtrlBaseTest, Kind18KeysSpaceCtrlAAndShiftA) {
     std::vector<StockArea*> areas;
     list.SetItem(1, 0, LVIF_IMAGE, nullptr, 1, 0, 0, 0);
     EXPECT_EQ(CZovListCtrlBase::CollectCheckedListItems(list, areas), 1);
-    EXPECT_STREQ(areas[0]->strText, "股票1");
-    EXPECT_EQ(areas[0]->dwValue, 101u);
+    EXPECT_STREQ(areas[0]->name, "股票1");
+    EXPECT_EQ(areas[0]->code, 101);
     delete areas[0];
 }
 

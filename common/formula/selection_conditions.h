@@ -7,6 +7,7 @@
 #include "platform/base/win_types.h"
 
 #include "common/formula/formula_value.h"
+#include "common/formula/stock_area.h"
 
 class CArchive;
 
@@ -85,12 +86,6 @@ public:
 
     CString name;
     CArray<UnionSelConditionSub*, UnionSelConditionSub*> subs;
-};
-
-struct StockArea {
-    CString name;
-    // A market word such as 0x1101, or what the range dialog stores.
-    LONG code = 0;
 };
 
 // Option bits of a picking run.
