@@ -38,7 +38,8 @@ hxTableColume::hxTableColume(WORD id) : columnId(id), record(::GetColProperty(id
     text = GetColumnCaption(id);
     background = GetColumnBkColorRef(id);
     foreground = GetColorValueRef(record ? record->colorId : -1);
-    data = this;
+    // The grid reads the header cell's data word as the column it heads.
+    data = static_cast<GridColumnDescriptor*>(this);
 }
 
 hxTableColume::~hxTableColume() {
