@@ -30,6 +30,19 @@ struct TableUpdateParam {
     CString caption;
 };
 
+// The setter flags word.
+constexpr int kCellColumnIsId = 0x1;
+constexpr int kCellCompareWithoutUnits = 0x2;
+constexpr int kCellRedrawNow = 0x4;
+constexpr int kCellColumnIsIndex = 0x8;
+constexpr int kCellWidenToText = 0x10;
+constexpr int kCellUnitFlag16 = 0x40;
+constexpr int kCellUnitFlag128 = 0x80;
+
+// The colours a changed cell of the change (10050, 10057) or price (10049) columns takes: the rise
+// colour when the new number is above the old one, else the fall colour. Other columns keep theirs.
+void ChooseChangeColours(WORD columnId, const CString& oldText, const CString& newText, GridItem& colours);
+
 class CUOGridTable : public CUOGridCtrl {
 public:
     using ColumnList = CArray<hxTableColume*, hxTableColume*>;
@@ -79,6 +92,20 @@ public:
     virtual void SetReportTabName(const CString& name) { m_reportTabName = name; }
     virtual CString GetReportTabName() { return m_reportTabName; }
 
+    // Typed setters: format the value, skip an unchanged text, colour a change of the change and
+    // price columns as a rise or fall, widen the column. 1 when set or unchanged, 0 for a column
+    // beyond the grid, -1 without columns or when the write fails.
+    virtual int SetCellLong(int row, int column, int value, int reference, int divisor, short decimals,
+                            int flags, const GridItem* colours);
+    virtual int SetCellDouble(int row, int column, double value, int reference, int divisor, short decimals,
+                              int flags, const GridItem* colours);
+    virtual int SetCellDoubleEx(int row, int column, double value, int reference, int divisor, short decimals,
+                                int flags, const GridItem* colours, short formatFlags);
+    virtual int SetCellFloat(int row, int column, const float* value, int reference, int divisor,
+                             short decimals, int flags, const GridItem* colours);
+    // Widens the column's wanted width to the text length and its caption.
+    void AdaptColumnWidth(int col, int textLength);
+
     // Updating: always 0, as callers read the table itself afterwards.
     virtual int ApplyTableUpdate(TableUpdateParam* update);
 
@@ -105,6 +132,9 @@ protected:
     int m_initialFocusRow = -1;
 
 private:
+    template <typename Format>
+    int SetFormattedCell(int row, int column, int flags, const GridItem* colours, bool colourChanges,
+                         Format format);
     int FixedColumnPosition(WORD columnId);
     int ApplyColumnUpdate(TableUpdateParam* update);
     int AppendCodeRows();

@@ -168,3 +168,61 @@ TEST_F(GridTableTest, CodeListRowsAndTheirInstruments) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GridTableTest, TypedSettersSkipUnchangedTextsAndWidenColumns) {
+    for (WORD id : {10047, 10049, 10057})
+        table->AddColumn(id);
+    TableUpdateParam update;
+    update.rowCount = 3;
+    table->ApplyTableUpdate(&update);
+    EXPECT_EQ(1,
+              table->SetCellLong(1, 10049, 1001, 1000, 100, 2, kCellColumnIsId | kCellWidenToText, nullptr));
+    const CString first = table->GetItemText(1, 1);
+    EXPECT_FALSE(first.IsEmpty());
+    EXPECT_EQ(first.GetLength() + 1, table->GetColumns()[1]->wantedWidth);
+    // Unchanged: nothing is written, whatever else the cell holds meanwhile.
+    table->GetCell(1, 1)->text2 = "kept";
+    EXPECT_EQ(1, table->SetCellLong(1, 10049, 1001, 1000, 100, 2, kCellColumnIsId, nullptr));
+    EXPECT_EQ(CString("kept"), table->GetCell(1, 1)->text2);
+    // Index 1 with the index bit; out of range and no columns.
+    EXPECT_EQ(1, table->SetCellDouble(2, 1, 10.5, 10, 1, 2, kCellColumnIsId | kCellColumnIsIndex, nullptr));
+    EXPECT_EQ(0, table->SetCellLong(1, 7, 1, 0, 1, 0, 0, nullptr));
+    EXPECT_EQ(0, table->SetCellLong(1, 10050, 1, 0, 1, 0, kCellColumnIsId, nullptr));
+    const float value = 1.5f;
+    EXPECT_EQ(1, table->SetCellFloat(2, 2, &value, 0, 1, 1, 0, nullptr));
+    EXPECT_FALSE(table->GetItemText(2, 2).IsEmpty());
+    table->RemoveColumns(-1, -1);
+    EXPECT_EQ(-1, table->SetCellLong(1, 1, 1, 0, 1, 0, 0, nullptr));
+}
+
+TEST(ChangeColoursTest, PriceComparedWithoutItsSign) {
+    static bool coloured = [] {
+        GetPublicData()->InitDefaults();
+        return true;
+    }();
+    (void)coloured;
+    const COLORREF* rise = &GetPublicData()->m_colors[9].colour;
+    const COLORREF* fall = &GetPublicData()->m_colors[10].colour;
+    COLORREF own = RGB(1, 2, 3);
+    struct Case {
+        WORD id;
+        const char* before;
+        const char* after;
+        const COLORREF* colour;
+    };
+    const Case cases[] = {
+        {10049, "10.00", "10.01", rise},   {10049, "10.01", "10.00", fall},  {10049, "10.01", "10.01", fall},
+        {10049, "+10.00", "+10.01", rise}, {10049, "+10.02", "10.01", fall}, {10057, "-1.00", "+0.50", rise},
+        {10050, "+0.50", "-0.10", fall},   {10048, "1", "2", &own},
+    };
+    for (const Case& c : cases) {
+        GridItem colours;
+        colours.foreground = &own;
+        ChooseChangeColours(c.id, c.before, c.after, colours);
+        EXPECT_EQ(c.colour, colours.foreground) << c.id << " " << c.before << " " << c.after;
+    }
+}
+
+} // namespace
