@@ -1,0 +1,143 @@
+#pragma once
+// The base of every report table: a grid whose data rows are instruments and whose columns are
+// column ids of the column dictionary. It owns the column descriptors and an index from column id
+// to column, borrows the instruments of its code list from the stock tables, and keeps the table
+// parameter that says what it lists.
+#include "common/formula/stock_link_param.h"
+#include "lmr/grid/hx_table_colume.h"
+#include "lmr/grid/uo_grid_ctrl.h"
+
+struct StockUserInfo;
+
+// Flags of TableUpdateParam: what ApplyTableUpdate does.
+constexpr int kTableUpdateColumns = 0x10000;
+constexpr int kTableUpdateRowsFromCodes = 0x20000;
+constexpr int kTableUpdateAppendCodes = 0x40000;
+constexpr int kTableUpdateRowCounts = 0x80000 | 0x100000 | 0x200000 | 0x400000;
+constexpr int kTableUpdateAllRowsAtOnce = 0x800000;
+
+struct TableUpdateParam {
+    int flags = kTableUpdateColumns;
+    // Rows including the header rows for the column update; data rows for the row-count updates.
+    int rowCount = 1;
+    // Overwritten by the update with the size of the column list.
+    int columnCount = 1;
+    int fixedRowCount = 1;
+    // For derived tables; the base keeps the grid's own fixed-column count.
+    int fixedColumnCount = 3;
+    CArray<hxTableColume*, hxTableColume*>* columns = nullptr;
+    // The column set or list the update belongs to.
+    CString caption;
+};
+
+// The setter flags word.
+constexpr int kCellColumnIsId = 0x1;
+constexpr int kCellCompareWithoutUnits = 0x2;
+constexpr int kCellRedrawNow = 0x4;
+constexpr int kCellColumnIsIndex = 0x8;
+constexpr int kCellWidenToText = 0x10;
+constexpr int kCellUnitFlag16 = 0x40;
+constexpr int kCellUnitFlag128 = 0x80;
+
+// The colours a changed cell of the change (10050, 10057) or price (10049) columns takes: the rise
+// colour when the new number is above the old one, else the fall colour. Other columns keep theirs.
+void ChooseChangeColours(WORD columnId, const CString& oldText, const CString& newText, GridItem& colours);
+
+class CUOGridTable : public CUOGridCtrl {
+public:
+    using ColumnList = CArray<hxTableColume*, hxTableColume*>;
+    using CodeList = CArray<StockUserInfo*, StockUserInfo*>;
+
+    CUOGridTable();
+    ~CUOGridTable() override;
+
+    // Columns.
+    void* GetColumnById(WORD columnId, int* index) override;
+    void* FindColumnById(WORD columnId) override;
+    int GetColumnIndexById(WORD columnId) override;
+    void* GetColumn(int index) override;
+    // From the column index map: the first column of the id, -1 without one.
+    int FindColumnIndex(WORD columnId) override;
+    void* GetItemData(int row, int col) override;
+    virtual int GetColumnIndexOf(const hxTableColume* column);
+    // Adds a column for a dictionary id; the fixed columns keep the order 序, 雷, 代码, 名称, 箭头.
+    // The index map is rebuilt by the caller after a batch.
+    virtual void AddColumn(WORD columnId);
+    virtual int RemoveColumnAt(int index);
+    // Frees the descriptors of [start, end) (-1: the whole list) and drops every entry from start on.
+    virtual void RemoveColumns(int start, int end);
+    void BuildColumnIndexMap();
+    // Derived tables rebuild their column list for the named set first.
+    virtual void ResetColumnIndexMap(const CString& name);
+    const ColumnList& GetColumns() const { return m_columns; }
+
+    // Code list.
+    virtual StockUserInfo* GetCodeListEntry(int index);
+    // The instrument of a data row, read from its name cell, else its code cell.
+    virtual StockUserInfo* GetStockByRow(int row);
+    StockUserInfo* GetFocusStock() override;
+    virtual void ClearCodeList();
+    virtual void AddToCodeList(StockUserInfo* stock);
+    virtual void SetCodeList(StockUserInfo* const* stocks, int count);
+    virtual void SetCodeListFromRecords(StockUserInfo* records, int count);
+    const CodeList& GetCodeList() const { return m_codeList; }
+    // The row to focus first: the position of the table parameter's instrument, -1 for none.
+    int GetInitialFocusRow() const { return m_initialFocusRow; }
+
+    // Table parameter.
+    virtual void SetTableParam(const StockLinkParam* param);
+    virtual BOOL IsSameTableParam(const StockLinkParam* param);
+    const StockLinkParam& GetTableParam() const { return m_tableParam; }
+    virtual void SetColumnSetName(const CString& name) { m_columnSetName = name; }
+    virtual void SetReportTabName(const CString& name) { m_reportTabName = name; }
+    virtual CString GetReportTabName() { return m_reportTabName; }
+
+    // Typed setters: format the value, skip an unchanged text, colour a change of the change and
+    // price columns as a rise or fall, widen the column. 1 when set or unchanged, 0 for a column
+    // beyond the grid, -1 without columns or when the write fails.
+    virtual int SetCellLong(int row, int column, int value, int reference, int divisor, short decimals,
+                            int flags, const GridItem* colours);
+    virtual int SetCellDouble(int row, int column, double value, int reference, int divisor, short decimals,
+                              int flags, const GridItem* colours);
+    virtual int SetCellDoubleEx(int row, int column, double value, int reference, int divisor, short decimals,
+                                int flags, const GridItem* colours, short formatFlags);
+    virtual int SetCellFloat(int row, int column, const float* value, int reference, int divisor,
+                             short decimals, int flags, const GridItem* colours);
+    // Widens the column's wanted width to the text length and its caption.
+    void AdaptColumnWidth(int col, int textLength);
+
+    // Updating: always 0, as callers read the table itself afterwards.
+    virtual int ApplyTableUpdate(TableUpdateParam* update);
+
+protected:
+    BOOL m_listReplacedByAnswer = FALSE;
+    int m_requestedRowCount = 0;
+    CodeList m_codeList;
+    int m_visibleFirst = 0;
+    int m_visibleEnd = 0;
+    CodeList m_sortList;
+    ColumnList m_columns;
+    CMap<int, int, int, int> m_columnIndexMap;
+    UINT_PTR m_redrawTimer = 0;
+    UINT_PTR m_deferredFillTimer = 0;
+    int m_deferredFillRows = 0;
+    UINT_PTR m_delayedRequestTimer = 0;
+    UINT_PTR m_rerequestTimer = 0;
+    StockLinkParam m_tableParam{};
+    int m_autoPageTurn = -1;
+    CString m_reportTabName;
+    CString m_listName;
+    CString m_columnSetName;
+    int m_quickSortField = -1;
+    int m_initialFocusRow = -1;
+
+private:
+    template <typename Format>
+    int SetFormattedCell(int row, int column, int flags, const GridItem* colours, bool colourChanges,
+                         Format format);
+    int FixedColumnPosition(WORD columnId);
+    int ApplyColumnUpdate(TableUpdateParam* update);
+    int AppendCodeRows();
+    int SetDataRowCount(int dataRows);
+    void WriteFixedCell(int row, int col, const CString& text, StockUserInfo* stock);
+};
