@@ -114,7 +114,7 @@ void CDlgLogin::FinishLogin() {
 void CDlgLogin::StartOffline() {
     ReloadMarketTables();
     SetPageLoadComplete(1);
-    EndDialog(IDOK);
+    EndWithResult(IDOK);
 }
 
 CLoginSplash::UnreachableChoice CDlgLogin::AskWhenUnreachable() {
@@ -126,7 +126,7 @@ CLoginSplash::UnreachableChoice CDlgLogin::AskWhenUnreachable() {
     }
     if (answer == COfflineChoiceDlg::kCommSettings)
         return kCommSettings;
-    EndDialog(IDCANCEL);
+    EndWithResult(IDCANCEL);
     return kQuit;
 }
 
@@ -170,7 +170,7 @@ void CDlgLogin::OnLButtonDown(UINT, CPoint point) {
         return;
     // The close spot quits the start-up in order; nothing else is ended.
     if (close->PtInRect(point)) {
-        EndDialog(IDCANCEL);
+        EndWithResult(IDCANCEL);
         return;
     }
     PostMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(point.x, point.y));

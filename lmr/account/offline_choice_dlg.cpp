@@ -30,7 +30,7 @@ COfflineChoiceDlg::COfflineChoiceDlg() : CZovBaseDialog(kTemplateId, nullptr) {}
 BOOL COfflineChoiceDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     const int id = LOWORD(wParam);
     if (HIWORD(wParam) == BN_CLICKED && (id == kUseLocalData || id == kCommSettings)) {
-        EndDialog(id);
+        EndWithResult(id);
         return TRUE;
     }
     return CZovBaseDialog::OnCommand(wParam, lParam);
