@@ -12,6 +12,7 @@
 #include "common/store/local_data_path.h"
 #include "lmr/chart/ask_records.h"
 #include "platform/base/native_path.h"
+#include "tools/peers/fake_network.h"
 #include "tools/peers/quote_server.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +119,8 @@ protected:
         ReleaseExRightsData(1);
     }
 
+    // No route anywhere: a loopback server needs none.
+    peers::FakeNetwork network;
     platform::testing::ModalAnswers answers;
 };
 
