@@ -73,7 +73,8 @@ protected:
     }
     static CString LoginPosValue(LPCSTR key) {
         char buffer[64] = {};
-        GetPrivateProfileString("LoginPostionSetting", key, "absent", buffer, sizeof buffer, GetLoginPosPath());
+        GetPrivateProfileString("LoginPostionSetting", key, "absent", buffer, sizeof buffer,
+                                GetLoginPosPath());
         return buffer;
     }
 
@@ -192,7 +193,8 @@ TEST_F(DlgLoginTest, TheQuestionWhenNoServerAnswers) {
         int pagesLoaded;
     } cases[] = {
         {"use local data", COfflineChoiceDlg::kUseLocalData, CLoginSplash::kUseLocalData, IDOK, 1},
-        {"communication settings", COfflineChoiceDlg::kCommSettings, CLoginSplash::kCommSettings, kStillOpen, 0},
+        {"communication settings", COfflineChoiceDlg::kCommSettings, CLoginSplash::kCommSettings, kStillOpen,
+         0},
         {"quit", IDCANCEL, CLoginSplash::kQuit, IDCANCEL, 0},
     };
     for (const auto& c : cases) {

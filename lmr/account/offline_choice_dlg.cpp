@@ -17,8 +17,8 @@ const platform::DialogResource offlineChoiceTemplate(platform::DialogTemplate{
     8,
     {
         {-1, "Static", "无法连接行情服务器，请选择：", WS_VISIBLE | SS_LEFT, 10, 10, 210, 20},
-        {COfflineChoiceDlg::kUseLocalData, "Button", "使用本地数据", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
-         10, 45, 66, 16},
+        {COfflineChoiceDlg::kUseLocalData, "Button", "使用本地数据",
+         WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 10, 45, 66, 16},
         {COfflineChoiceDlg::kCommSettings, "Button", "通讯设置", WS_VISIBLE | WS_TABSTOP, 82, 45, 66, 16},
         {IDCANCEL, "Button", "退出", WS_VISIBLE | WS_TABSTOP, 154, 45, 66, 16},
     }});

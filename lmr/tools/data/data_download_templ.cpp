@@ -41,7 +41,8 @@ const platform::DialogResource dataDownloadTemplate(platform::DialogTemplate{
     40,
     "MS Shell Dlg",
     8,
-    {{CDataDownloadTempl::kStatusEdit, "Edit", "", WS_VISIBLE | ES_READONLY | ES_AUTOHSCROLL, 7, 12, 172, 14}}});
+    {{CDataDownloadTempl::kStatusEdit, "Edit", "", WS_VISIBLE | ES_READONLY | ES_AUTOHSCROLL, 7, 12, 172,
+      14}}});
 
 // Reconnects made by every instance; the counter decides when failures stop reconnecting.
 int g_reconnectCount = 0;
@@ -128,8 +129,8 @@ BOOL CDataDownloadTempl::OnInitDialog() {
     m_editStatus.SubclassDlgItem(kStatusEdit, this);
     m_manager.m_bReconnectTimer = 0;
     m_manager.AddChannels(m_hWnd, 0, m_nChannel == 1 ? 1 : 0, 0, ForcedSwitch(m_nChannel, 2),
-                          ForcedSwitch(m_nChannel, 4), ForcedSwitch(m_nChannel, 5), ForcedSwitch(m_nChannel, 6),
-                          FALSE, nullptr, 0);
+                          ForcedSwitch(m_nChannel, 4), ForcedSwitch(m_nChannel, 5),
+                          ForcedSwitch(m_nChannel, 6), FALSE, nullptr, 0);
     if (m_pLoginDlg && !HasConfiguredServer()) {
         // Nothing to connect to: the start goes on from the local store without a question.
         m_pLoginDlg->StartOffline();
@@ -231,7 +232,8 @@ BOOL CDataDownloadTempl::IsSameServer() {
         return TRUE;
     CCommConnection* pOwn = m_manager.GetConnection(m_nChannel);
     return pOwn && pOwn->Record().wPort == pMain->Record().wPort &&
-           std::strncmp(pOwn->Record().szAddress, pMain->Record().szAddress, sizeof pOwn->Record().szAddress) == 0;
+           std::strncmp(pOwn->Record().szAddress, pMain->Record().szAddress,
+                        sizeof pOwn->Record().szAddress) == 0;
 }
 
 void CDataDownloadTempl::DisconnectAll() {
@@ -319,8 +321,10 @@ int CDataDownloadTempl::SendAll(CCommConnection* pConnection) {
     for (const std::unique_ptr<ZovRetFileData>& request : pending) {
         if (request->bytes.empty())
             continue;
-        const int sent = pConnection->SendData(request->bytes.data(), static_cast<int>(request->bytes.size()));
-        WriteDailyLog(sent ? " CDataDownloadTempl::SendAll 请求成功  " : " CDataDownloadTempl::SendAll 请求失败  ",
+        const int sent =
+            pConnection->SendData(request->bytes.data(), static_cast<int>(request->bytes.size()));
+        WriteDailyLog(sent ? " CDataDownloadTempl::SendAll 请求成功  "
+                           : " CDataDownloadTempl::SendAll 请求失败  ",
                       "chushihua", TRUE);
         ++handled;
     }

@@ -31,9 +31,9 @@ struct ZovRetFileData {
 // The hand-over record of the queuing requests (word parameters 100, 101 and 1000). It lives only
 // in memory and carries native pointers.
 struct TemplRequestParam {
-    double dValue = 0;                              // connect option bits, truncated
-    void* pData = nullptr;                          // 100: the bytes; 101: a CHqDataBuffer; 1000: std::vector<AskPacket>
-    DWORD* pLength = nullptr;                       // 100: the byte count
+    double dValue = 0;        // connect option bits, truncated
+    void* pData = nullptr;    // 100: the bytes; 101: a CHqDataBuffer; 1000: std::vector<AskPacket>
+    DWORD* pLength = nullptr; // 100: the byte count
 };
 
 class CDataDownloadTempl : public CZovBaseDialog {

@@ -152,7 +152,8 @@ void CDataDownloadTempl::OnData(const CommNotifyRecord* pRecord) {
     }
     const WORD type = PacketType(packet, length);
     if (length == 4 && type == kHeartbeatType && m_nHeartbeatMs > 0)
-        StartTimerOf(m_nWatchdogTimer, reinterpret_cast<UINT_PTR>(this) + 1, static_cast<UINT>(m_nHeartbeatMs));
+        StartTimerOf(m_nWatchdogTimer, reinterpret_cast<UINT_PTR>(this) + 1,
+                     static_cast<UINT>(m_nHeartbeatMs));
     if (type == kInitPacketType)
         OnInitAnswer(pRecord, packet, length);
 }

@@ -63,7 +63,8 @@ std::string Base64(const std::string& text) {
 std::vector<std::string> ClearForms(const std::string& password) {
     const std::string bytes(password);
     return {bytes, std::string(UrlEncode(bytes.c_str())), Base64(bytes),
-            std::string(EncodeLetterPairs(reinterpret_cast<const BYTE*>(bytes.data()), static_cast<int>(bytes.size()))),
+            std::string(EncodeLetterPairs(reinterpret_cast<const BYTE*>(bytes.data()),
+                                          static_cast<int>(bytes.size()))),
             std::string(EncodeLetterPairsUnsigned(reinterpret_cast<const BYTE*>(bytes.data()),
                                                   static_cast<int>(bytes.size())))};
 }
@@ -136,7 +137,8 @@ TEST_F(LoginEndToEndTest, TheSplashLogsInAndInitialisesTheMarkets) {
     RecordingLogin dlg;
     EXPECT_EQ(IDOK, RunSplashUntilEnded(dlg, answers));
 
-    EXPECT_EQ((std::vector<std::string>{"正在连接服务器..", "服务器连接成功", "初始化板块数据.."}), dlg.texts);
+    EXPECT_EQ((std::vector<std::string>{"正在连接服务器..", "服务器连接成功", "初始化板块数据.."}),
+              dlg.texts);
     const std::vector<peers::QuoteFrame> packets = server.Packets();
     ASSERT_EQ(2u, packets.size());
     EXPECT_EQ(kLoginRecordSize, packets[0].body.size());

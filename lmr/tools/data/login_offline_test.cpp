@@ -93,7 +93,8 @@ TEST_F(LoginOfflineTest, ServersThatRefuseBringTheQuestionAfterOneRoundOfReconne
     EXPECT_EQ(IDOK, RunSplashUntilEnded(dlg, answers));
     EXPECT_EQ(1u, QuestionsAsked());
     EXPECT_EQ(1, GetPageLoadComplete()) << "the local data were taken";
-    EXPECT_GE(CDataDownloadTempl::GetReconnectCount() - reconnectsBefore, 3) << "a round of reconnects came first";
+    EXPECT_GE(CDataDownloadTempl::GetReconnectCount() - reconnectsBefore, 3)
+        << "a round of reconnects came first";
     ASSERT_FALSE(dlg.texts.empty());
     EXPECT_EQ("服务器连接失败", dlg.texts.back());
 }
