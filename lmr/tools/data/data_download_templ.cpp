@@ -15,6 +15,7 @@
 #include "common/store/market_init.h"
 #include "lmr/account/login_splash.h"
 #include "lmr/chart/ask_dispatch.h"
+#include "lmr/tools/data/data_to_srv.h"
 #include "platform/base/pointer_token.h"
 #include "platform/base/win_time.h"
 #include "platform/window/dialog_template.h"
@@ -107,6 +108,8 @@ CDataDownloadTempl::CDataDownloadTempl(CWnd* pParent, int nSerial, int nChannel,
 }
 
 CDataDownloadTempl::~CDataDownloadTempl() {
+    if (m_pStationTest)
+        m_pStationTest->DestroyWindow();
     if (m_hWnd)
         DestroyWindow();
     m_manager.RemoveAllChannels();
@@ -143,9 +146,23 @@ BOOL CDataDownloadTempl::OnInitDialog() {
             OnServersUnreachable();
         return TRUE;
     }
+    if (m_pLoginDlg && StartStationTest())
+        return TRUE;
     StartConnectRound();
     Connect(m_dwConnectOptions, m_nChannel);
     return TRUE;
+}
+
+BOOL CDataDownloadTempl::StartStationTest() {
+    LoginServerEntry account{};
+    ReadChannelConnectTarget(account, m_nChannel);
+    auto* test = new CDataToSrv(this, &m_pStationTest);
+    const BOOL started = test->LoadTargets(GetCommIniPath(), account.szUser, account.szPassword, 0) >= 2 &&
+                         test->StartStationTest(kStationTestLimitMs);
+    std::memset(account.szPassword, 0, sizeof account.szPassword);
+    if (!started)
+        test->DestroyWindow();
+    return started;
 }
 
 BOOL CDataDownloadTempl::HasConfiguredServer() {

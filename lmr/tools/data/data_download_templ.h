@@ -48,11 +48,13 @@ public:
     static constexpr UINT kConnectRoundMs = 30000;
     static constexpr UINT kSendMs = 3000;
     static constexpr UINT kDropMs = 300;
+    static constexpr int kStationTestLimitMs = 10000;
     // Word parameters of "ZOV Comm Data" beside a notification (0) and StopAll (the message's id).
     static constexpr WPARAM kQueuePacket = 100;
     static constexpr WPARAM kQueueBuffer = 101;
     static constexpr WPARAM kPackAndQueue = 1000;
     static constexpr WORD kHeartbeatType = 0x1905;
+    static constexpr UINT kAskUnreachableMessage = WM_USER + 0x141;
 
     // The parent is the login splash when it is one; channel 1 quotes, 2 futures, 4 foreign
     // exchange, 5 Hong Kong, 6 outer futures; a heartbeat interval of 0 disables the watchdog.
@@ -89,6 +91,8 @@ public:
 
 protected:
     afx_msg LRESULT OnCommData(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnStationTestDone(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnAskUnreachable(WPARAM wParam, LPARAM lParam);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnDestroy();
     afx_msg void OnPaint();
@@ -118,6 +122,9 @@ private:
     // The splash's ways on when no server answers.
     BOOL HasConfiguredServer();
     void StartConnectRound();
+    // With two or more servers a login first picks the least loaded one; TRUE while that runs.
+    BOOL StartStationTest();
+    // Asks from a clean stack: the question never runs inside the library's notification.
     void OnServersUnreachable();
 
     CCommDataManager m_manager;
@@ -139,6 +146,8 @@ private:
     CLoginSplash* m_pLoginDlg = nullptr;
     DWORD m_dwRequesterKey = 0;
     bool m_bAsking = false;
+    bool m_bQuestionPosted = false;
+    CZovBaseDialog* m_pStationTest = nullptr;
 };
 
 // The channel's current server from "Communication.ini" (the site default for channel -1) into the

@@ -12,6 +12,7 @@
 #include "common/store/data_manager_base.h"
 #include "common/store/market_init.h"
 #include "lmr/account/login_splash.h"
+#include "lmr/tools/data/data_to_srv.h"
 #include "platform/base/win_time.h"
 #include "platform/window/message_map.h"
 
@@ -41,6 +42,8 @@ WORD PacketType(const BYTE* packet, DWORD length) {
 
 BEGIN_MESSAGE_MAP(CDataDownloadTempl, CZovBaseDialog)
 ON_REGISTERED_MESSAGE(messages::CommDataMessage(), &CDataDownloadTempl::OnCommData)
+ON_REGISTERED_MESSAGE(messages::HqjyDataMessage(), &CDataDownloadTempl::OnStationTestDone)
+ON_MESSAGE(CDataDownloadTempl::kAskUnreachableMessage, &CDataDownloadTempl::OnAskUnreachable)
 ON_WM_TIMER()
 ON_WM_DESTROY()
 ON_WM_PAINT()
@@ -254,10 +257,36 @@ void CDataDownloadTempl::StartConnectRound() {
         StartTimerOf(m_nRoundTimer, kConnectRoundTimer, kConnectRoundMs);
 }
 
+LRESULT CDataDownloadTempl::OnStationTestDone(WPARAM, LPARAM lParam) {
+    if (!m_pStationTest || reinterpret_cast<LPARAM>(m_pStationTest) != lParam)
+        return 0;
+    const int state = static_cast<CDataToSrv*>(m_pStationTest)->GetTestState();
+    m_pStationTest->DestroyWindow();
+    if (state == CDataToSrv::kNoServerYet) {
+        OnServersUnreachable();
+        return 0;
+    }
+    // The test wrote the chosen server as the current one.
+    CCommConnection* pConnection = m_manager.GetConnection(m_nChannel);
+    LoginServerEntry target{};
+    if (!pConnection || !ReadChannelConnectTarget(target, m_nChannel))
+        return 0;
+    StartConnectRound();
+    ConnectTo(pConnection, target, m_nChannel, m_dwConnectOptions);
+    return 0;
+}
+
 void CDataDownloadTempl::OnServersUnreachable() {
     KillTimerOf(m_nRoundTimer);
-    if (!m_pLoginDlg || m_bAsking || g_commSettingsOpen)
+    if (!m_pLoginDlg || m_bAsking || m_bQuestionPosted || g_commSettingsOpen)
         return;
+    m_bQuestionPosted = PostMessage(kAskUnreachableMessage, 0, 0) != FALSE;
+}
+
+LRESULT CDataDownloadTempl::OnAskUnreachable(WPARAM, LPARAM) {
+    m_bQuestionPosted = false;
+    if (!m_pLoginDlg || m_bAsking || g_commSettingsOpen)
+        return 0;
     m_bAsking = true;
     const CLoginSplash::UnreachableChoice choice = m_pLoginDlg->AskWhenUnreachable();
     m_bAsking = false;
@@ -265,7 +294,7 @@ void CDataDownloadTempl::OnServersUnreachable() {
         // The splash goes on without a server, or the start-up ends.
         KillTimer(kInitTimeoutTimer);
         m_manager.DisconnectChannel(m_nChannel);
-        return;
+        return 0;
     }
     g_commSettingsOpen = true;
     OpenCommSettings();
@@ -278,8 +307,9 @@ void CDataDownloadTempl::OnServersUnreachable() {
     if (!pConnection || !ReadChannelConnectTarget(target, m_nChannel) || target.szAddress[0] == '\0' ||
         target.nPort <= 0) {
         m_pLoginDlg->StartOffline();
-        return;
+        return 0;
     }
     StartConnectRound();
     ConnectTo(pConnection, target, m_nChannel, m_dwConnectOptions);
+    return 0;
 }

@@ -11,6 +11,7 @@
 #include "common/store/finance_tables.h"
 #include "common/store/local_data_path.h"
 #include "lmr/chart/ask_records.h"
+#include "lmr/tools/data/data_to_srv.h"
 #include "platform/base/native_path.h"
 #include "tools/peers/fake_network.h"
 #include "tools/peers/quote_server.h"
@@ -177,6 +178,31 @@ TEST_F(LoginEndToEndTest, TheSplashLogsInAndInitialisesTheMarkets) {
               FilesWithPassword(platform::testing::TestProgramFolder(), kPassword));
     EXPECT_EQ(std::vector<std::string>{},
               FilesWithPassword(platform::testing::TestRegistryFolder(), kPassword));
+}
+
+TEST_F(LoginEndToEndTest, WithTwoServersTheStationTestPicksTheLighterOneFirst) {
+    const auto script = [](LONG cur) {
+        return peers::QuoteScript()
+            .Expect(kLoginRecordSize)
+            .Reply(LoadedLogin(cur, 100))
+            .Expect(kInitContainerSize)
+            .Reply(InitPacket())
+            .Silence();
+    };
+    peers::QuoteServer busy(script(90));
+    peers::QuoteServer light(script(20));
+    WriteQuoteServers({{"行情主站一", "127.0.0.1", busy.Port()}, {"行情主站二", "127.0.0.1", light.Port()}},
+                      "demo", kPassword);
+
+    RecordingLogin dlg;
+    EXPECT_EQ(IDOK, RunSplashUntilEnded(dlg, answers));
+    EXPECT_EQ(2, light.Connections()) << "the station test, then the login";
+    EXPECT_EQ(1, busy.Connections());
+    EXPECT_NE(nullptr, FindBourseInfo(0x1100));
+    EXPECT_FALSE(CDataToSrv::IsStationTestRunning());
+    for (const peers::QuoteFrame& frame : busy.Packets())
+        for (const std::string& form : ClearForms(kPassword))
+            EXPECT_EQ(std::string::npos, frame.body.find(form)) << form;
 }
 
 } // namespace

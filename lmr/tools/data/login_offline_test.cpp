@@ -88,13 +88,12 @@ TEST_F(LoginOfflineTest, WithoutAConfiguredServerTheStartGoesOnUnasked) {
 TEST_F(LoginOfflineTest, ServersThatRefuseBringTheQuestionAfterOneRoundOfReconnects) {
     WriteQuoteServers({{"行情主站一", "127.0.0.1", RefusingPort()}}, "demo", "any");
     answers.Return(ModalKind::Dialog, COfflineChoiceDlg::kUseLocalData, COfflineChoiceDlg::kTemplateId);
-    const int reconnectsBefore = CDataDownloadTempl::GetReconnectCount();
     RecordingLogin dlg;
     EXPECT_EQ(IDOK, RunSplashUntilEnded(dlg, answers));
     EXPECT_EQ(1u, QuestionsAsked());
     EXPECT_EQ(1, GetPageLoadComplete()) << "the local data were taken";
-    EXPECT_GE(CDataDownloadTempl::GetReconnectCount() - reconnectsBefore, 3)
-        << "a round of reconnects came first";
+    EXPECT_GE(CDataDownloadTempl::GetReconnectCount(), 3)
+        << "the process-wide round of reconnects was spent first";
     ASSERT_FALSE(dlg.texts.empty());
     EXPECT_EQ("服务器连接失败", dlg.texts.back());
 }

@@ -57,6 +57,18 @@ inline void WriteQuoteServers(const std::vector<QuoteServerEntry>& servers, cons
     GetSharedSiteRecord() = site;
 }
 
+// A login answer that accepts and reports the server's load: Cur and Max, the rest zero.
+inline std::string LoadedLogin(LONG cur, LONG max) {
+    std::string answer(48, '\0');
+    const WORD type = 0x0102;
+    const WORD flags = 0x800;
+    std::memcpy(answer.data(), &type, 2);
+    std::memcpy(answer.data() + 10, &flags, 2);
+    std::memcpy(answer.data() + 24, &cur, 4);
+    std::memcpy(answer.data() + 28, &max, 4);
+    return answer;
+}
+
 // A splash that records every status text it shows.
 class RecordingLogin : public CDlgLogin {
 public:
