@@ -12,5 +12,7 @@ struct LoginPosRegion {
 };
 
 CString GetLoginPosPath();
+// The region of a line's value; false (and no region) with fewer than four fields.
+bool ParseLoginPosRegion(const CString& value, LoginPosRegion& region);
 // At most 255 characters of the value are read; numbers that do not parse count as 0.
 LoginPosRegion ReadLoginPosRegion(LPCSTR lpszSection, LPCSTR lpszKey);

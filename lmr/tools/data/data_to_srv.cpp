@@ -4,6 +4,7 @@
 #include "common/config/comm_notify_record.h"
 #include "common/config/uo_config_base.h"
 #include "common/messages/registered_messages.h"
+#include "lmr/tools/data/login_load_block.h"
 #include "platform/base/win_time.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_map.h"
@@ -19,16 +20,6 @@ constexpr DWORD kStationNotifyConnectingAgain = 256;
 constexpr UINT_PTR kLimitTimerId = 1;
 constexpr UINT_PTR kWaitTimerId = 2;
 constexpr int kDefaultMaxLoad = 6000;
-// The login answer: the result word, the length of its variable part, the flags word; the load
-// block follows the variable part, 78 bytes further when the answer also carries flag 0x200.
-constexpr size_t kAnswerFlagsOffset = 10;
-constexpr size_t kAnswerResultOffset = 16;
-constexpr size_t kAnswerLengthOffset = 20;
-constexpr size_t kAnswerVariableOffset = 24;
-constexpr WORD kAnswerHasLoad = 0x800;
-constexpr WORD kAnswerHasExtra = 0x200;
-constexpr size_t kAnswerExtraSize = 78;
-constexpr size_t kLoadBlockSize = 24;
 
 // Only one station test in the process at a time.
 bool g_stationTestRunning = false;
@@ -50,13 +41,6 @@ const platform::DialogResource stationTestTemplate(platform::DialogTemplate{
 template <size_t N> void CopyText(char (&to)[N], const char* from, size_t width) {
     std::memset(to, 0, N);
     std::memcpy(to, from, strnlen(from, width < N ? width : N));
-}
-
-template <typename T> bool ReadAnswerField(const BYTE* answer, size_t length, size_t offset, T& value) {
-    if (offset > length || length - offset < sizeof(T))
-        return false;
-    std::memcpy(&value, answer + offset, sizeof(T));
-    return true;
 }
 
 } // namespace
@@ -291,21 +275,9 @@ void CDataToSrv::OnTargetFailed(int nRow, const CommNotifyRecord* pRecord) {
 
 void CDataToSrv::OnTargetConnected(int nRow, const CommNotifyRecord* pRecord) {
     SendToMulitServerInfo& info = *m_targets[static_cast<size_t>(nRow)];
-    const auto* answer = static_cast<const BYTE*>(pRecord->pData);
-    const size_t length = answer ? pRecord->dwDataLength : 0;
-    WORD result = 1, flags = 0;
-    LONG variable = -1;
-    if (ReadAnswerField(answer, length, kAnswerResultOffset, result) && result == 0 &&
-        ReadAnswerField(answer, length, kAnswerLengthOffset, variable) && variable >= 0 &&
-        ReadAnswerField(answer, length, kAnswerFlagsOffset, flags) && (flags & kAnswerHasLoad)) {
-        size_t at = kAnswerVariableOffset + static_cast<size_t>(variable);
-        if (flags & kAnswerHasExtra)
-            at += kAnswerExtraSize;
-        if (at <= length && length - at >= kLoadBlockSize) {
-            std::memcpy(info.load, answer + at, kLoadBlockSize);
-            info.dwFlags = SendToMulitServerInfo::kLoadReported;
-        }
-    }
+    if (ReadLoginLoadBlock(static_cast<const BYTE*>(pRecord->pData),
+                           pRecord->pData ? pRecord->dwDataLength : 0, info.load))
+        info.dwFlags = SendToMulitServerInfo::kLoadReported;
     SetRowText(nRow, info.GetStatusText());
     if (!m_bOwnsRunningFlag || m_nTestState == kAllAnswered) {
         info.nState = SendToMulitServerInfo::kConnected;

@@ -7,6 +7,7 @@
 #include "common/config/login_server_entry.h"
 #include "common/config/server_record.h"
 #include "common/controls/zov_base_dialog.h"
+#include "lmr/tools/data/login_load_block.h"
 #include "platform/controls/list_view.h"
 
 #include <memory>
@@ -24,7 +25,7 @@ struct SendToMulitServerInfo {
     LoginServerEntry target{};
     int nState = kIdle;
     // Cur, Max, Delay, Err, CPU, MEM as the server reported them at login.
-    LONG load[6] = {};
+    LONG load[kLoginLoadValues] = {};
     DWORD dwFlags = 0;
     ServerRecord server{};
 
