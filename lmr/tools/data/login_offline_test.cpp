@@ -8,7 +8,10 @@
 #include "common/store/finance_tables.h"
 #include "common/store/local_data_path.h"
 #include "lmr/account/offline_choice_dlg.h"
+#include "platform/backend/headless_testing.h"
+#include "platform/testing/fake_clock.h"
 #include "tools/peers/fake_network.h"
+#include "tools/peers/quote_server.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +110,26 @@ TEST_F(LoginOfflineTest, SettingsThenAnotherTryThenQuit) {
     EXPECT_EQ(2u, QuestionsAsked()) << "the retry after the settings failed and asked again";
     EXPECT_NE(std::find(dlg.texts.begin(), dlg.texts.end(), "服务器重新连接"), dlg.texts.end());
     EXPECT_EQ(0, GetPageLoadComplete());
+}
+
+TEST_F(LoginOfflineTest, AServerThatNeverAnswersBringsTheQuestionAfter30Seconds) {
+    peers::QuoteServer silent(peers::QuoteScript().Expect(220).Silence());
+    WriteQuoteServers({{"行情主站一", "127.0.0.1", silent.Port()}}, "demo", "any");
+    answers.Return(ModalKind::Dialog, COfflineChoiceDlg::kUseLocalData, COfflineChoiceDlg::kTemplateId);
+    platform::testing::FakeClock clock;
+    RecordingLogin dlg;
+    answers.Act(
+        ModalKind::Dialog,
+        [&](HWND) {
+            ASSERT_TRUE(platform::PumpUntil([&silent] { return silent.Connections() == 1; }, 5000));
+            platform::testing::AdvanceClock(clock, 29999);
+            EXPECT_EQ(0u, QuestionsAsked());
+            platform::testing::AdvanceClock(clock, 1);
+        },
+        77, CDlgLogin::kTemplateId);
+    EXPECT_EQ(IDOK, dlg.DoModal());
+    EXPECT_EQ(1u, QuestionsAsked());
+    EXPECT_EQ(1, GetPageLoadComplete());
 }
 
 TEST_F(LoginOfflineTest, WithoutARouteAFarServerIsNotTriedAndTheQuestionComes) {
