@@ -115,7 +115,8 @@ private:
     void ConnectTo(CCommConnection* pConnection, LoginServerEntry& target, int nChannel, DWORD dwOptions);
     BOOL IsSameServer();
     void DisconnectAll();
-    void SetStatus(LPCSTR lpszText, BOOL bShowOnSplash = TRUE);
+    // Keeps the text and shows it on the splash when there is one.
+    void SetStatus(LPCSTR lpszText);
     void KillTimerOf(UINT_PTR& nTimer);
     void StartTimerOf(UINT_PTR& nTimer, UINT_PTR nId, UINT nMs);
 

@@ -235,9 +235,9 @@ void CDataDownloadTempl::OnPaint() {
     ShowWindow(SW_HIDE);
 }
 
-void CDataDownloadTempl::SetStatus(LPCSTR lpszText, BOOL bShowOnSplash) {
+void CDataDownloadTempl::SetStatus(LPCSTR lpszText) {
     m_strStatus = lpszText;
-    if (m_pLoginDlg && bShowOnSplash)
+    if (m_pLoginDlg)
         m_pLoginDlg->SetStatusText(lpszText);
 }
 
