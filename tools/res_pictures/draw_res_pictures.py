@@ -3,7 +3,9 @@
 
 The pictures are our own plain drawings: the caption help button, the list's check boxes and item
 images, the data tip's lock and close buttons, the main tool bar's strip, the drag cursors and the
-program's other pointers, the trading-system test's result rows and the program icon. Bitmaps are 24-bit BMP files, the icon and the cursors 32-bit ICO and CUR files.
+program's other pointers, the trading-system test's result rows and the program icon; and, in
+runtime/Setting, the connection splash with its lit close spot. Bitmaps are 24-bit BMP files, the icon
+and the cursors 32-bit ICO and CUR files.
 Run it from anywhere; it rewrites the files it owns and nothing else.
 """
 import os

@@ -1,5 +1,6 @@
 #include "lmr/tools/data/data_download_templ.h"
 
+#include "common/config/comm_connection.h"
 #include "common/config/comm_notify_record.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
@@ -202,6 +203,23 @@ TEST_F(DataDownloadTemplTest, PendingRequestsGoOutInOrderOnceConnected) {
     EXPECT_EQ(kContainer, packets[2].body.size());
     EXPECT_EQ(2u, Count(InitLog(), kSendSucceeded));
     EXPECT_EQ(0u, worker.PendingCount());
+}
+
+TEST_F(DataDownloadTemplTest, TheSendTimerLeavesAConnectionWithNothingToSendAlone) {
+    peers::QuoteServer server(
+        peers::QuoteScript().Expect(220).Reply(Bytes({0x02, 0x01}) + std::string(118, '\0')).Silence());
+    WriteQuoteServers({{"行情主站一", "127.0.0.1", server.Port()}}, "demo", "any");
+    platform::testing::FakeClock clock;
+    CDataDownloadTempl worker(nullptr, 0, 1, 0);
+    ASSERT_TRUE(worker.CreateHidden());
+    ASSERT_TRUE(platform::PumpUntil([&worker] { return worker.IsConnected(); }, 10000)) << "logged in";
+    EXPECT_EQ(0u, worker.PendingCount());
+    // The answer is slow: the send timer passes while the initialisation is still awaited.
+    platform::testing::AdvanceClock(clock, 3000);
+    CCommConnection* connection = worker.Manager().GetConnection(1);
+    ASSERT_NE(nullptr, connection);
+    EXPECT_TRUE(connection->IsConnected());
+    EXPECT_EQ(1, server.Connections());
 }
 
 TEST_F(DataDownloadTemplTest, TheChannelTargetComesFromTheCurrentServer) {
