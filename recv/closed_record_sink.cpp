@@ -72,6 +72,8 @@ void ReleaseClosedRecords() {
     for (HWND sink : pending().sinks)
         DestroyWindow(sink);
     pending().sinks.clear();
+    // The class names our procedure; a later load of the library registers it again with its own.
+    UnregisterClass(kSinkClass, nullptr);
     for (CommNotifyRecord* record : pending().records)
         delete record;
     pending().records.clear();

@@ -86,7 +86,8 @@ TEST(ModuleBindingTest, HostDrivesASessionThroughTheLoadedModule) {
         send.pData = "ping";
         send.dwLength = 4;
         EXPECT_EQ(api.ZovSendData(handle, &send, 0), 0); // sent through the outer session, which answers 0
-        ASSERT_TRUE(platform::PumpUntil([&] { return !g_seen.empty() && g_seen.back().data == "pong"; }, 5000));
+        ASSERT_TRUE(
+            platform::PumpUntil([&] { return !g_seen.empty() && g_seen.back().data == "pong"; }, 5000));
         EXPECT_EQ(api.ZovGetConnectStatus(handle, 0), 3);
         EXPECT_EQ(api.ZovGetLastError(1, 2), 1);
         EXPECT_EQ(api.ZovDisconnect(handle), 0);
@@ -95,6 +96,36 @@ TEST(ModuleBindingTest, HostDrivesASessionThroughTheLoadedModule) {
     ASSERT_EQ(peer.Packets().size(), 1u);
     EXPECT_EQ(peer.Packets()[0].body, "ping");
     platform::ReleasePointerToken(record.dwHandleAddress);
+}
+
+// Closing a session posts its closed record through a window of the module; a module loaded again
+// after an unload must take it through a window of its own, not one that names the old copy's code.
+TEST(ModuleBindingTest, AReloadedModuleClosesSessionsThroughItsOwnSink) {
+    std::filesystem::copy_file(RECV_MODULE_PATH, platform::testing::InProgramFolder("Recv.so"));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        peers::QuoteServer peer(peers::QuoteScript().Close());
+        g_seen.clear();
+        HWND host = newWindow();
+        DWORD handle = 0;
+        ConnectRecord record;
+        ClearServerRecord(record);
+        std::strcpy(record.szAddress, "127.0.0.1");
+        record.wPort = peer.Port();
+        record.dwNotifyWindow = static_cast<DWORD>(reinterpret_cast<uintptr_t>(host));
+        record.dwHandleAddress = platform::PointerToken(&handle);
+        record.dwServerKind = 0x0108;
+        record.wFlags = kConnectReportUpAtOnce;
+        {
+            CApiCommunication api;
+            ASSERT_EQ(api.ZovCommInit(nullptr, &record), 1);
+            ASSERT_EQ(api.ZovConnect(&record), 1);
+            ASSERT_TRUE(platform::PumpUntil(
+                [] { return !g_seen.empty() && g_seen.back().type == kCommNotifyClosed; }, 5000));
+        }
+        EXPECT_EQ(GetModuleHandle("Recv.dll"), nullptr);
+        platform::ReleasePointerToken(record.dwHandleAddress);
+    }
 }
 
 } // namespace

@@ -11,6 +11,11 @@
 #include "platform/window/message_api.h"
 
 #include <cstring>
+#include <string>
+#include <strings.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <vector>
 
 namespace {
@@ -140,7 +145,7 @@ void CommThreadData::OnTimerTick() {
         --m_cCountdown;
         return;
     }
-    if (!HasDefaultRoute()) {
+    if (!HasRouteToServer(record.szAddress)) {
         g_bNetworkUp = 0;
         return;
     }
@@ -163,6 +168,17 @@ void CommThreadData::OnTimerTick() {
     }
     SetConnectedFlag(FALSE);
     Reconnect();
+}
+
+int HasRouteToServer(LPCSTR lpszAddress) {
+    // Server addresses fill their 128 characters without a terminator when full.
+    const std::string address(lpszAddress ? lpszAddress : "", lpszAddress ? strnlen(lpszAddress, 128) : 0);
+    in_addr parsed{};
+    if (inet_pton(AF_INET, address.c_str(), &parsed) == 1 && (ntohl(parsed.s_addr) >> 24) == 127)
+        return 1;
+    if (strcasecmp(address.c_str(), "localhost") == 0)
+        return 1;
+    return HasDefaultRoute();
 }
 
 void CommThreadData::Reconnect() {

@@ -56,3 +56,6 @@ private:
 
 // 1 when the IPv4 routing table holds a default route.
 int HasDefaultRoute();
+// 1 when the server can be reached: a loopback server (127.x.x.x, "localhost") needs no network,
+// any other needs a default route.
+int HasRouteToServer(LPCSTR lpszAddress);

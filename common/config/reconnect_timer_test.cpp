@@ -35,8 +35,11 @@ const Server kServers[] = {
     {"行情主站一", 7001}, {"资讯主站", 7101}, {"行情主站二", 7002}, {"行情主站三", 7003}, {"港股主站", 7501},
 };
 
+// The stand-in library never dials; a server outside the machine makes the route checks count.
+constexpr char kServerAddress[] = "10.1.2.3";
+
 std::string ConnectLine(WORD port) {
-    return "ZovConnect 127.0.0.1:" + std::to_string(port) + " \n";
+    return std::string("ZovConnect ") + kServerAddress + ":" + std::to_string(port) + " \n";
 }
 std::string StatusLine(DWORD handle) {
     return "ZovGetConnectStatus " + std::to_string(handle) + " 0\n";
@@ -66,7 +69,7 @@ protected:
             ServerRecord record;
             ClearServerRecord(record);
             strcpy(record.szName, server.name);
-            strcpy(record.szAddress, "127.0.0.1");
+            strcpy(record.szAddress, kServerAddress);
             record.wPort = server.port;
             ASSERT_TRUE(config.WriteServerRecord(server.name, record, GetCommIniPath()));
         }
@@ -364,6 +367,11 @@ TEST(DefaultRouteTest, OnlyARouteToEverywhereCounts) {
     for (const Case& c : cases) {
         network.SetRoutes(c.routes);
         EXPECT_EQ(HasDefaultRoute(), c.expected);
+        EXPECT_EQ(HasRouteToServer("10.1.2.3"), c.expected);
+        EXPECT_EQ(HasRouteToServer("127.0.0.1"), 1) << "a loopback server needs no network";
+        EXPECT_EQ(HasRouteToServer("LocalHost"), 1);
+        EXPECT_EQ(HasRouteToServer("127.0.0.1.example.com"), c.expected);
+        EXPECT_EQ(HasRouteToServer("127.9.8.7"), 1);
     }
 }
 

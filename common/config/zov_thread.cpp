@@ -2,34 +2,53 @@
 
 #include "platform/base/kernel_objects.h"
 #include "platform/base/sync.h"
+#include "platform/base/win_time.h"
+
+namespace {
+
+// The start waits this many polls of this length for the worker's first word.
+constexpr int kStartPolls = 100;
+constexpr DWORD kStartPollMs = 20;
+constexpr DWORD kStartingThreadId = 0xFFFFFFFF;
+
+} // namespace
 
 ZovThread::~ZovThread() {
     ZovThread::Stop();
 }
 
-BOOL ZovThread::StartThread(LPTHREAD_START_ROUTINE lpRoutine, LPVOID lpParameter, LONG volatile* plRunning) {
-    if (m_hThread != nullptr)
-        return FALSE;
-    m_hStopEvent = CreateEvent(nullptr, TRUE, FALSE, nullptr);
+BOOL ZovThread::Start(LPVOID lpParameter, LPTHREAD_START_ROUTINE lpRoutine) {
+    Stop();
+    m_hStopEvent = CreateEvent(nullptr, FALSE, FALSE, nullptr);
     if (m_hStopEvent == nullptr)
         return FALSE;
-    m_plRunning = plRunning;
-    m_nState = kStarting;
-    m_hThread = CreateThread(nullptr, 0, lpRoutine, lpParameter, 0, &m_dwThreadId);
+    m_dwThreadId = kStartingThreadId;
+    m_nState.store(kStarting);
+    m_plRunning.store(nullptr);
+    DWORD dwThreadId = 0;
+    m_hThread = CreateThread(nullptr, 0, lpRoutine, lpParameter, 0, &dwThreadId);
     if (m_hThread == nullptr) {
         FreeHandles();
         return FALSE;
     }
-    return TRUE;
+    m_dwThreadId = dwThreadId;
+    for (int i = 0; i < kStartPolls && m_nState.load() == kStarting; ++i)
+        Sleep(kStartPollMs);
+    if (m_nState.load() != kCannotRun)
+        return TRUE;
+    // The worker has given up and returns on its own.
+    WaitForSingleObject(m_hThread, INFINITE);
+    FreeHandles();
+    return FALSE;
 }
 
 BOOL ZovThread::Stop() {
     if (m_hThread == nullptr)
         return FALSE;
-    if (m_plRunning != nullptr)
-        InterlockedExchange(m_plRunning, 0);
+    if (LONG volatile* plRunning = m_plRunning.exchange(nullptr))
+        InterlockedExchange(plRunning, 0);
     SetEvent(m_hStopEvent);
-    m_nState = kStopping;
+    m_nState.store(kStopping);
     WaitForSingleObject(m_hThread, INFINITE);
     FreeHandles();
     return TRUE;
@@ -43,5 +62,5 @@ void ZovThread::FreeHandles() {
     m_hThread = nullptr;
     m_hStopEvent = nullptr;
     m_dwThreadId = 0;
-    m_plRunning = nullptr;
+    m_plRunning.store(nullptr);
 }

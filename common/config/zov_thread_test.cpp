@@ -2,6 +2,8 @@
 
 #include "platform/base/kernel_objects.h"
 #include "platform/base/sync.h"
+#include "platform/base/win_time.h"
+#include "platform/testing/fake_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -9,84 +11,129 @@
 
 namespace {
 
-// A worker that waits for its stop event and notes what it saw when it woke.
+// What a worker does once it runs.
+enum class Behaviour { Runs, CannotRun, Silent };
+
+// A worker that reports as told, publishes its run flag and waits for its stop event; it notes
+// what it saw when it woke.
 class WaitingWorker : public ZovThread {
 public:
-    BOOL Start(LONG volatile* plRunning) {
-        m_plWatched = plRunning;
-        return StartThread(&WaitingWorker::Run, this, plRunning);
-    }
+    explicit WaitingWorker(Behaviour behaviour = Behaviour::Runs) : m_behaviour(behaviour) {}
+    ~WaitingWorker() override { Stop(); }
 
-    std::atomic<bool> bEnded{false};
-    std::atomic<LONG> lFlagSeenAtStop{-1};
+    BOOL Start() { return ZovThread::Start(this, &WaitingWorker::Run); }
+
+    std::atomic<int> nEnded{0};
+    std::atomic<LONG> lFlagSeenAtStop{-2};
+    std::atomic<LONG> lStateSeenAtStop{0};
+    LONG volatile lRunning = 0;
 
 private:
     static DWORD WINAPI Run(LPVOID lpParameter) {
         auto* self = static_cast<WaitingWorker*>(lpParameter);
+        if (self->m_behaviour == Behaviour::CannotRun) {
+            self->SetState(kCannotRun);
+            ++self->nEnded;
+            return 0;
+        }
+        InterlockedExchange(&self->lRunning, 1);
+        self->PublishRunFlag(&self->lRunning);
+        if (self->m_behaviour == Behaviour::Runs)
+            self->SetState(2);
         WaitForSingleObject(self->GetStopEvent(), INFINITE);
-        if (self->m_plWatched != nullptr)
-            self->lFlagSeenAtStop = *self->m_plWatched;
-        self->bEnded = true;
+        self->lFlagSeenAtStop = self->lRunning;
+        self->lStateSeenAtStop = self->GetState();
+        ++self->nEnded;
         return 0;
     }
 
-    LONG volatile* m_plWatched = nullptr;
+    Behaviour m_behaviour;
 };
 
 // A worker whose thread only touches the base part, so the base destructor alone may stop it.
 class BaseOnlyWorker : public ZovThread {
 public:
-    BOOL Start(LONG volatile* plRunning) {
-        return StartThread(&BaseOnlyWorker::Run, static_cast<ZovThread*>(this), plRunning);
-    }
+    BOOL Start() { return ZovThread::Start(static_cast<ZovThread*>(this), &BaseOnlyWorker::Run); }
+    static std::atomic<int> nEnded;
 
 private:
     static DWORD WINAPI Run(LPVOID lpParameter) {
-        WaitForSingleObject(static_cast<ZovThread*>(lpParameter)->GetStopEvent(), INFINITE);
+        auto* self = static_cast<ZovThread*>(lpParameter);
+        self->SetState(2);
+        WaitForSingleObject(self->GetStopEvent(), INFINITE);
+        ++nEnded;
         return 0;
     }
 };
+std::atomic<int> BaseOnlyWorker::nEnded{0};
 
 } // namespace
 
-TEST(ZovThreadTest, StopWithoutThreadAnswersFalse) {
+TEST(ZovThreadTest, StopOnAFreshObjectAnswersFalseAndChangesNothing) {
     WaitingWorker worker;
     EXPECT_FALSE(worker.Stop());
     EXPECT_EQ(ZovThread::kIdle, worker.GetState());
+    EXPECT_EQ(0u, worker.GetThreadId());
+    EXPECT_EQ(nullptr, worker.GetStopEvent());
+    EXPECT_EQ(nullptr, worker.GetThreadHandle());
 }
 
-TEST(ZovThreadTest, StopClearsOutsideFlagBeforeSignallingAndWaitsForTheThread) {
-    LONG volatile lRunning = 1;
+TEST(ZovThreadTest, StopClearsTheRunFlagSignalsAndWaitsForTheWorker) {
     WaitingWorker worker;
-    ASSERT_TRUE(worker.Start(&lRunning));
-    EXPECT_EQ(ZovThread::kStarting, worker.GetState());
+    ASSERT_TRUE(worker.Start());
+    EXPECT_EQ(2, worker.GetState()) << "the worker's own word ends the start wait";
     EXPECT_NE(0u, worker.GetThreadId());
-    EXPECT_FALSE(worker.Start(&lRunning)) << "a second thread while one runs";
+    EXPECT_NE(0xFFFFFFFFu, worker.GetThreadId());
 
     EXPECT_TRUE(worker.Stop());
-    EXPECT_TRUE(worker.bEnded) << "Stop returned before the thread ended";
-    EXPECT_EQ(0, worker.lFlagSeenAtStop);
-    EXPECT_EQ(0, lRunning);
+    EXPECT_EQ(1, worker.nEnded.load()) << "Stop returned before the worker ended";
+    EXPECT_EQ(0, worker.lFlagSeenAtStop.load());
+    EXPECT_EQ(ZovThread::kStopping, worker.lStateSeenAtStop.load());
     EXPECT_EQ(ZovThread::kStopping, worker.GetState());
     EXPECT_EQ(nullptr, worker.GetStopEvent());
+    EXPECT_EQ(nullptr, worker.GetThreadHandle());
     EXPECT_FALSE(worker.Stop()) << "the handles are gone after the first stop";
 }
 
-TEST(ZovThreadTest, ThreadWithoutOutsideFlagStopsAndCanStartAgain) {
+TEST(ZovThreadTest, StartEndsThePreviousWorkerFirst) {
     WaitingWorker worker;
-    ASSERT_TRUE(worker.Start(nullptr));
+    ASSERT_TRUE(worker.Start());
+    const HANDLE first = worker.GetStopEvent();
+    ASSERT_TRUE(worker.Start());
+    EXPECT_EQ(1, worker.nEnded.load()) << "the first worker was waited for before the second ran";
+    EXPECT_NE(nullptr, worker.GetStopEvent());
+    EXPECT_NE(first, worker.GetStopEvent());
     EXPECT_TRUE(worker.Stop());
-    worker.bEnded = false;
-    ASSERT_TRUE(worker.Start(nullptr));
-    EXPECT_TRUE(worker.Stop());
-    EXPECT_TRUE(worker.bEnded);
+    EXPECT_EQ(2, worker.nEnded.load());
 }
 
-TEST(ZovThreadTest, DestroyingTheObjectStopsItsThread) {
-    LONG volatile lRunning = 1;
+TEST(ZovThreadTest, AWorkerThatCannotRunIsRefusedAndReleased) {
+    WaitingWorker worker(Behaviour::CannotRun);
+    EXPECT_FALSE(worker.Start());
+    EXPECT_EQ(ZovThread::kCannotRun, worker.GetState());
+    EXPECT_EQ(nullptr, worker.GetThreadHandle());
+    EXPECT_EQ(nullptr, worker.GetStopEvent());
+    EXPECT_FALSE(worker.Stop());
+}
+
+TEST(ZovThreadTest, ASilentWorkerIsTakenAfterTheStartWait) {
+    // Sleeping on the fake clock moves it, so the clock shows how long the start waited.
+    platform::testing::FakeClock clock;
+    WaitingWorker worker(Behaviour::Silent);
+    const DWORD started = GetTickCount();
+    EXPECT_TRUE(worker.Start());
+    EXPECT_EQ(ZovThread::kStarting, worker.GetState());
+    EXPECT_EQ(2000u, GetTickCount() - started) << "a hundred polls of 20 ms";
+    EXPECT_NE(nullptr, worker.GetThreadHandle());
+    EXPECT_TRUE(worker.Stop());
+    EXPECT_EQ(1, worker.nEnded.load());
+}
+
+TEST(ZovThreadTest, DestroyingTheObjectStopsItsWorker) {
+    BaseOnlyWorker::nEnded = 0;
     {
         BaseOnlyWorker worker;
-        ASSERT_TRUE(worker.Start(&lRunning));
+        ASSERT_TRUE(worker.Start());
     }
-    EXPECT_EQ(0, lRunning);
+    EXPECT_EQ(1, BaseOnlyWorker::nEnded.load());
 }

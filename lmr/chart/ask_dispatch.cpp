@@ -141,6 +141,10 @@ void SetAskTimingWrapper(bool on) {
     g_askTimingWrapper = on;
 }
 
+bool GetAskTimingWrapper() {
+    return g_askTimingWrapper;
+}
+
 int GetChannelOfAskPacket(const BYTE* packet, int length) {
     const AskDataHead* head = AskHeadOf(packet, length);
     if (head == nullptr)

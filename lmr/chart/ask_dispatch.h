@@ -25,6 +25,7 @@ int SendAskBatch(BYTE serial, std::vector<AskPacket>& packets, const std::vector
 // Switches of the process, set by the page frame and the connection monitor.
 void SetAskMultiServerMode(bool on);
 void SetAskTimingWrapper(bool on);
+bool GetAskTimingWrapper();
 
 // The channel that serves a packet: -1 when it cannot be told.
 int GetChannelOfAskPacket(const BYTE* packet, int length);

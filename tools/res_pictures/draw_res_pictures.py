@@ -3,13 +3,16 @@
 
 The pictures are our own plain drawings: the caption help button, the list's check boxes and item
 images, the data tip's lock and close buttons, the main tool bar's strip, the drag cursors and the
-program's other pointers, the trading-system test's result rows and the program icon. Bitmaps are 24-bit BMP files, the icon and the cursors 32-bit ICO and CUR files.
+program's other pointers, the trading-system test's result rows and the program icon; and, in
+runtime/Setting, the connection splash with its lit close spot. Bitmaps are 24-bit BMP files, the icon
+and the cursors 32-bit ICO and CUR files.
 Run it from anywhere; it rewrites the files it owns and nothing else.
 """
 import os
 import struct
 
 RES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "runtime", "res")
+SETTING = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "runtime", "Setting")
 
 TEAL = (0, 128, 128)  # the mask colour 0x808000 of the help button and the item strip
 WHITE = (255, 255, 255)
@@ -56,7 +59,7 @@ ARROW = ["#", "##", "#.#", "#..#", "#...#", "#....#", "#.....#", "#......#", "#.
          "#....####", "#.#..#", "##  #..#", "#   #..#", "     #..#", "     ###"]
 
 
-def write_bmp(name, canvas):
+def write_bmp(name, canvas, folder=RES):
     row_bytes = (canvas.width * 3 + 3) & ~3
     data = bytearray()
     for y in range(canvas.height - 1, -1, -1):
@@ -66,7 +69,7 @@ def write_bmp(name, canvas):
         data += row + bytes(row_bytes - len(row))
     header = struct.pack("<2sIHHI", b"BM", 54 + len(data), 0, 0, 54)
     info = struct.pack("<IiiHHIIiiII", 40, canvas.width, canvas.height, 1, 24, 0, len(data), 2835, 2835, 0, 0)
-    with open(os.path.join(RES, name), "wb") as out:
+    with open(os.path.join(folder, name), "wb") as out:
         out.write(header + info + data)
 
 
@@ -298,8 +301,33 @@ def program_icon():
     write_icon_file("10111.ico", canvases)
 
 
+# The connection splash: 400 x 250, the close spot at (372, 6)-(392, 26) as "LoginPos.cfg" says, the
+# status line on the dark band at the bottom. The "down" picture is the same with the spot lit.
+SPLASH_CLOSE = (372, 6, 392, 26)
+
+
+def splash(lit):
+    c = Canvas(400, 250, (20, 60, 120))
+    for y in range(0, 220):
+        shade = 60 + y // 4
+        c.rect(0, y, 400, y + 1, (20, shade, 120 + y // 3))
+    c.rect(0, 220, 400, 250, (10, 30, 60))
+    for k, height in enumerate((40, 70, 55, 90)):
+        left = 40 + 26 * k
+        c.rect(left, 170 - height, left + 18, 170, (240, 200, 40))
+    left, top, right, bottom = SPLASH_CLOSE
+    c.rect(left, top, right, bottom, (200, 40, 40) if lit else (20, 60, 120))
+    c.frame(left, top, right, bottom, WHITE)
+    for i in range(4, 16):
+        c.put(left + i, top + i, WHITE)
+        c.put(right - 1 - i, top + i, WHITE)
+    write_bmp("SplashScreen_down.bmp" if lit else "SplashScreen.bmp", c, SETTING)
+
+
 def main():
     os.makedirs(RES, exist_ok=True)
+    splash(False)
+    splash(True)
     help_button()
     check_boxes()
     item_images()

@@ -1,0 +1,71 @@
+#include "lmr/account/login_pos_region.h"
+
+#include "common/config/user_path.h"
+#include "platform/base/profile.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+constexpr int kSettingsFolderKind = 4;
+constexpr DWORD kRegionValueSize = 256;
+
+// Every field between commas, empty ones included.
+std::vector<CString> SplitRegionFields(const CString& value) {
+    std::vector<CString> fields;
+    int start = 0;
+    for (;;) {
+        const int comma = value.Find(',', start);
+        if (comma < 0) {
+            fields.push_back(value.Mid(start));
+            return fields;
+        }
+        fields.push_back(value.Mid(start, comma - start));
+        start = comma + 1;
+    }
+}
+
+// A field as a number; text that does not parse counts as 0 and numbers past 32 bits are held at
+// the edge, so no field can wrap.
+long long RegionNumber(const CString& field) {
+    const long long value = std::strtoll(field, nullptr, 10);
+    return value > INT32_MAX ? INT32_MAX : value < INT32_MIN ? INT32_MIN : value;
+}
+
+} // namespace
+
+CString GetLoginPosPath() {
+    return GetUserPath(kSettingsFolderKind, 0) + "LoginPos.cfg";
+}
+
+bool ParseLoginPosRegion(const CString& value, LoginPosRegion& region) {
+    const std::vector<CString> fields = SplitRegionFields(value);
+    region = LoginPosRegion();
+    if (fields.size() <= 3)
+        return false;
+    // Widths and heights of any size must not wrap the rectangle's right or bottom edge.
+    const long long left = RegionNumber(fields[0]);
+    const long long top = RegionNumber(fields[1]);
+    const long long right = left + RegionNumber(fields[2]);
+    const long long bottom = top + RegionNumber(fields[3]);
+    if (right <= INT32_MAX && right >= INT32_MIN && bottom <= INT32_MAX && bottom >= INT32_MIN)
+        region.rect.SetRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right),
+                            static_cast<int>(bottom));
+    if (fields.size() > 4)
+        region.visible = static_cast<int>(RegionNumber(fields[4]));
+    if (fields.size() > 5)
+        region.text = fields[5];
+    return true;
+}
+
+LoginPosRegion ReadLoginPosRegion(LPCSTR lpszSection, LPCSTR lpszKey) {
+    const CString path = GetLoginPosPath();
+    char buffer[kRegionValueSize] = {};
+    GetPrivateProfileString(lpszSection, lpszKey, "", buffer, kRegionValueSize, path);
+    LoginPosRegion region;
+    if (!ParseLoginPosRegion(CString(buffer), region))
+        WritePrivateProfileString(lpszSection, lpszKey, "", path);
+    return region;
+}

@@ -1,0 +1,15 @@
+// Feeds arbitrary bytes as a quote server's login answer to the station test's load reader, and as a
+// region line of the login windows' region file.
+#include "lmr/account/login_pos_region.h"
+#include "lmr/tools/data/login_load_block.h"
+
+#include <cstdint>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    LONG load[kLoginLoadValues] = {};
+    ReadLoginLoadBlock(data, size, load);
+    LoginPosRegion region;
+    ParseLoginPosRegion(CString(std::string(reinterpret_cast<const char*>(data), size).c_str()), region);
+    return 0;
+}
