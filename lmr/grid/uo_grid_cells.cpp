@@ -3,6 +3,23 @@
 #include "lmr/grid/uo_grid_ctrl.h"
 #include "lmr/settings/value_format.h"
 
+namespace {
+
+// The text (into both texts), data and state an item's mask names.
+void copyItemToCell(const GridItem& item, CGridCell& cell) {
+    const UINT mask = item.GetMask();
+    if (mask & kItemText) {
+        cell.text = item.text;
+        cell.text2 = item.text;
+    }
+    if (mask & kItemData)
+        cell.data = item.data;
+    if (mask & kItemState)
+        cell.state = item.state;
+}
+
+} // namespace
+
 CGridCell* CUOGridCtrl::GetCell(int row, int col) const {
     if (IsCellLess() || !IsValid(row, col))
         return nullptr;
@@ -124,15 +141,7 @@ BOOL CUOGridCtrl::SetItemAt(int row, int col, const GridItem* item) {
     CGridCell* cell = GetCell(row, col);
     if (cell == nullptr || item == nullptr)
         return FALSE;
-    const UINT mask = item->GetMask();
-    if (mask & kItemText) {
-        cell->text = item->text;
-        cell->text2 = item->text;
-    }
-    if (mask & kItemData)
-        cell->data = item->data;
-    if (mask & kItemState)
-        cell->state = item->state;
+    copyItemToCell(*item, *cell);
     return TRUE;
 }
 
@@ -198,17 +207,8 @@ CGridCell* CUOGridCtrl::CreateCell(int /*row*/, int /*col*/) {
 
 CGridCell* CUOGridCtrl::CreateCellFrom(int row, int col, const GridItem* item) {
     CGridCell* cell = CreateCell(row, col);
-    if (item == nullptr)
-        return cell;
-    const UINT mask = item->GetMask();
-    if (mask & kItemText) {
-        cell->text = item->text;
-        cell->text2 = item->text;
-    }
-    if (mask & kItemData)
-        cell->data = item->data;
-    if (mask & kItemState)
-        cell->state = item->state;
+    if (item != nullptr)
+        copyItemToCell(*item, *cell);
     return cell;
 }
 

@@ -447,6 +447,9 @@ private:
     void DeleteRowObjects();
     void SetVertPagePosition();
     void PageScrollStep(int position);
+    void SetHorzScrollRange(const RECT& client);
+    int InsertColumnCells(int before, UINT width,
+                          const std::function<CGridCell*(int row, int col)>& makeCell);
     CString RowText(int row, const char* separator, bool separatorAfterLast);
     int PrintAreaWidth();
     void PrintRow(CDC* dc, int row, int y, int areaWidth, bool firstOnPage);

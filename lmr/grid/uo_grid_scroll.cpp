@@ -53,6 +53,18 @@ BOOL CUOGridCtrl::GetVertScrollInfo(SCROLLINFO* info) {
     return TRUE;
 }
 
+// The horizontal bar spans every column, a page being the client's width.
+void CUOGridCtrl::SetHorzScrollRange(const RECT& client) {
+    if (!HasHorzScrollBar())
+        return;
+    SCROLLINFO horizontal{};
+    horizontal.cbSize = sizeof(horizontal);
+    horizontal.fMask = SIF_RANGE | SIF_PAGE;
+    horizontal.nMax = GetVirtualWidth();
+    horizontal.nPage = static_cast<UINT>(client.right - client.left);
+    SetScrollInfo(SB_HORZ, &horizontal, TRUE);
+}
+
 void CUOGridCtrl::ResetScrollBars() {
     if (IsPaged()) {
         InvalidateGrid();
@@ -69,14 +81,7 @@ void CUOGridCtrl::ResetScrollBars() {
     const int rowsHeight = GetVirtualHeight() - GetFixedRowsHeight();
     vScrollMax = rowsHeight > cellsHeight ? rowsHeight - 1 : 0;
     hScrollMax = GetVirtualWidth() - (client.right - client.left);
-    if (HasHorzScrollBar()) {
-        SCROLLINFO horizontal{};
-        horizontal.cbSize = sizeof(horizontal);
-        horizontal.fMask = SIF_RANGE | SIF_PAGE;
-        horizontal.nMax = GetVirtualWidth();
-        horizontal.nPage = static_cast<UINT>(client.right - client.left);
-        SetScrollInfo(SB_HORZ, &horizontal, TRUE);
-    }
+    SetHorzScrollRange(client);
     if (HasVertScrollBar()) {
         vertical.nMax = vScrollMax;
         SetScrollInfo(SB_VERT, &vertical, TRUE);
@@ -94,14 +99,7 @@ void CUOGridCtrl::UpdatePagedScrollBars() {
     SCROLLINFO info;
     if (!GetVertScrollInfo(&info))
         return;
-    if (HasHorzScrollBar()) {
-        SCROLLINFO horizontal{};
-        horizontal.cbSize = sizeof(horizontal);
-        horizontal.fMask = SIF_RANGE | SIF_PAGE;
-        horizontal.nMax = GetVirtualWidth();
-        horizontal.nPage = static_cast<UINT>(client.right - client.left);
-        SetScrollInfo(SB_HORZ, &horizontal, TRUE);
-    }
+    SetHorzScrollRange(client);
     const int fullMax = (totalRows - 1) * defaultRowHeight;
     const int page = rowsPerSection * defaultRowHeight;
     vScrollMax = fullMax - page;

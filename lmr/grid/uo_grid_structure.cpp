@@ -119,21 +119,29 @@ int CUOGridCtrl::InsertRow(const CString& text, int before) {
     return row;
 }
 
-int CUOGridCtrl::InsertColumnById(WORD columnId, int before, BOOL resetScroll) {
-    if (before >= columnCount)
-        return -1;
-    if (FindColumnById(columnId) != nullptr)
-        return -2;
-    const int width = ColumnWidthForId(columnId);
+// Clears the selection, makes a first row when there is none and puts a column of cells at before
+// (the end when negative), each made by makeCell; the new column's index.
+int CUOGridCtrl::InsertColumnCells(int before, UINT width,
+                                   const std::function<CGridCell*(int row, int col)>& makeCell) {
     ResetSelectedRange();
     if (rowCount == 0)
         SetRowCount(1);
     const int col = before < 0 ? columnCount : before;
     if (!IsCellLess())
         for (int row = 0; row < rows.GetSize(); ++row)
-            rows[row]->InsertAt(col, CreateCell(row, col));
-    columnWidths.InsertAt(col, static_cast<UINT>(width));
+            rows[row]->InsertAt(col, makeCell(row, col));
+    columnWidths.InsertAt(col, width);
     ++columnCount;
+    return col;
+}
+
+int CUOGridCtrl::InsertColumnById(WORD columnId, int before, BOOL resetScroll) {
+    if (before >= columnCount)
+        return -1;
+    if (FindColumnById(columnId) != nullptr)
+        return -2;
+    const UINT width = static_cast<UINT>(ColumnWidthForId(columnId));
+    const int col = InsertColumnCells(before, width, [this](int row, int at) { return CreateCell(row, at); });
     OnColumnInserted(columnId, col);
     if (resetScroll)
         ResetScrollBars();
@@ -143,24 +151,17 @@ int CUOGridCtrl::InsertColumnById(WORD columnId, int before, BOOL resetScroll) {
 int CUOGridCtrl::InsertColumnCopy(int source, int before, BOOL resetScroll) {
     if (before >= columnCount || source < 0 || source >= columnCount)
         return -1;
-    ResetSelectedRange();
-    if (rowCount == 0)
-        SetRowCount(1);
-    const int col = before < 0 ? columnCount : before;
-    const int width = GetColumnWidth(source);
-    if (!IsCellLess())
-        for (int row = 0; row < rows.GetSize(); ++row) {
-            const CGridCell* original = rows[row]->GetAt(source);
-            CGridCell* copy = CreateCell(row, col);
-            copy->state = original->state;
-            copy->text = original->text;
-            copy->text2 = original->text2;
-            copy->text3 = original->text3;
-            copy->data = original->data;
-            rows[row]->InsertAt(col, copy);
-        }
-    columnWidths.InsertAt(col, static_cast<UINT>(width));
-    ++columnCount;
+    const UINT width = static_cast<UINT>(GetColumnWidth(source));
+    const int col = InsertColumnCells(before, width, [this, source](int row, int at) {
+        const CGridCell* original = rows[row]->GetAt(source);
+        CGridCell* copy = CreateCell(row, at);
+        copy->state = original->state;
+        copy->text = original->text;
+        copy->text2 = original->text2;
+        copy->text3 = original->text3;
+        copy->data = original->data;
+        return copy;
+    });
     OnColumnCopied(source < col ? source : source + 1, col);
     if (resetScroll)
         ResetScrollBars();
@@ -170,15 +171,7 @@ int CUOGridCtrl::InsertColumnCopy(int source, int before, BOOL resetScroll) {
 int CUOGridCtrl::InsertColumnWithText(const CString& text, UINT format, int before) {
     if (before >= columnCount)
         return -1;
-    ResetSelectedRange();
-    if (rowCount == 0)
-        SetRowCount(1);
-    const int col = before < 0 ? columnCount : before;
-    if (!IsCellLess())
-        for (int row = 0; row < rows.GetSize(); ++row)
-            rows[row]->InsertAt(col, CreateCell(row, col));
-    columnWidths.InsertAt(col, 0u);
-    ++columnCount;
+    const int col = InsertColumnCells(before, 0u, [this](int row, int at) { return CreateCell(row, at); });
     SetItemText(0, col, text, 0);
     for (int row = 0; row < rowCount; ++row)
         SetItemFormat(row, col, StaticIntRef(format));
