@@ -15,7 +15,7 @@ RECT ClientRechteck(HWND window) {
 }
 
 TEST_F(InkpaneToolBar, StartShowsTheButtonsInPairsAndFertigHidesThem) {
-    HWND ellipse = ::GetDlgItem(form_.m_hWnd, kBefehlWerkzeug1 + kEllipse);
+    HWND ellipse = ::GetDlgItem(form_.m_hWnd, WerkzeugBefehl(kEllipse));
     ASSERT_NE(ellipse, nullptr);
     EXPECT_TRUE(::IsWindowVisible(ellipse));
     EXPECT_EQ(ClientRechteck(form_.m_hWnd).right, 52);
@@ -27,11 +27,11 @@ TEST_F(InkpaneToolBar, StartShowsTheButtonsInPairsAndFertigHidesThem) {
     EXPECT_EQ(dicke2.top, dicke1.top);
     EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(form_.m_hWnd, kBefehlZusatzCol1))) << "no extra colours set";
 
-    SendMessage(form_.m_hWnd, WM_COMMAND, MAKEWPARAM(kBefehlWerkzeug1 + kEllipse, BN_CLICKED),
+    SendMessage(form_.m_hWnd, WM_COMMAND, MAKEWPARAM(WerkzeugBefehl(kEllipse), BN_CLICKED),
                 reinterpret_cast<LPARAM>(ellipse));
     EXPECT_EQ(form_.Zustand().Modus, kEllipse);
-    EXPECT_TRUE(form_.KnopfGedrueckt(kBefehlWerkzeug1 + kEllipse));
-    EXPECT_FALSE(form_.KnopfGedrueckt(kBefehlWerkzeug1 + kStift));
+    EXPECT_TRUE(form_.KnopfGedrueckt(WerkzeugBefehl(kEllipse)));
+    EXPECT_FALSE(form_.KnopfGedrueckt(WerkzeugBefehl(kStift)));
 
     form_.StartFertigBtnClick();
     EXPECT_FALSE(::IsWindowVisible(ellipse));

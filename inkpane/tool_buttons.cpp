@@ -48,7 +48,8 @@ const std::vector<WerkzeugKnopf>& WerkzeugKnoepfe() {
         std::vector<WerkzeugKnopf> k;
         for (UINT i = 0; i < 4; ++i)
             k.push_back({kBefehlDicke1 + i, nullptr});
-        const char* marker[] = {"transparentes rot", "transparentes gelb", "transparentes grün", "transparentes blau"};
+        const char* marker[] = {"transparentes rot", "transparentes gelb", "transparentes grün",
+                                "transparentes blau"};
         for (UINT i = 0; i < 4; ++i)
             k.push_back({kBefehlMarkCol1 + i, marker[i]});
         const char* deckend[] = {"deckendes rot",  "deckendes gelb", "deckendes grün",
@@ -58,20 +59,20 @@ const std::vector<WerkzeugKnopf>& WerkzeugKnoepfe() {
         for (UINT i = 0; i < 10; ++i)
             k.push_back({kBefehlZusatzCol1 + i, nullptr});
         const WerkzeugKnopf rest[] = {
-            {kBefehlWerkzeug1 + kStift, "Zeichenstift"},
-            {kBefehlWerkzeug1 + kRadierer, "Radiergummi"},
-            {kBefehlWerkzeug1 + kLinie, "Linie"},
-            {kBefehlWerkzeug1 + kPfeil, "Pfeil"},
-            {kBefehlWerkzeug1 + kRechteck, "Rechteck"},
-            {kBefehlWerkzeug1 + kRechteckGefuellt, "gefülltes Rechteck"},
-            {kBefehlWerkzeug1 + kEllipse, "Ellipse"},
-            {kBefehlWerkzeug1 + kEllipseGefuellt, "gefüllte Ellipse"},
-            {kBefehlWerkzeug1 + kDoppelpfeil, "Doppelpfeil"},
-            {kBefehlWerkzeug1 + kText, "Text"},
-            {kBefehlWerkzeug1 + kHaekchen, "Häkchen"},
-            {kBefehlWerkzeug1 + kKreuz, "Kreuz"},
-            {kBefehlWerkzeug1 + kBereich, "Bereich auswählen für Drucken, Speichern, Zwischenablage"},
-            {kBefehlWerkzeug1 + kLupe, "Lupe"},
+            {WerkzeugBefehl(kStift), "Zeichenstift"},
+            {WerkzeugBefehl(kRadierer), "Radiergummi"},
+            {WerkzeugBefehl(kLinie), "Linie"},
+            {WerkzeugBefehl(kPfeil), "Pfeil"},
+            {WerkzeugBefehl(kRechteck), "Rechteck"},
+            {WerkzeugBefehl(kRechteckGefuellt), "gefülltes Rechteck"},
+            {WerkzeugBefehl(kEllipse), "Ellipse"},
+            {WerkzeugBefehl(kEllipseGefuellt), "gefüllte Ellipse"},
+            {WerkzeugBefehl(kDoppelpfeil), "Doppelpfeil"},
+            {WerkzeugBefehl(kText), "Text"},
+            {WerkzeugBefehl(kHaekchen), "Häkchen"},
+            {WerkzeugBefehl(kKreuz), "Kreuz"},
+            {WerkzeugBefehl(kBereich), "Bereich auswählen für Drucken, Speichern, Zwischenablage"},
+            {WerkzeugBefehl(kLupe), "Lupe"},
             {kBefehlZoomIn, "Zoomansicht hineinzoomen"},
             {kBefehlZoomOut, "Zoomansicht herauszoomen"},
             {kBefehlRueckgaengig, "Rückgängig"},
@@ -101,7 +102,8 @@ void KnopfBildZeichnen(HDC dc, RECT r, UINT befehl, COLORREF farbe) {
     if (befehl >= kBefehlMarkCol1 && befehl < kBefehlMarkCol1 + 4) {
         // A marker: its colour as a band over white.
         Fuellen(dc, inner, 0xFFFFFF);
-        Fuellen(dc, {inner.left, cy - h / 2, inner.right, cy + h / 2}, kGrundfarben[befehl - kBefehlMarkCol1]);
+        Fuellen(dc, {inner.left, cy - h / 2, inner.right, cy + h / 2},
+                kGrundfarben[befehl - kBefehlMarkCol1]);
         return;
     }
     if (befehl >= kBefehlDeckCol1 && befehl < kBefehlDeckCol1 + 6) {
@@ -116,56 +118,57 @@ void KnopfBildZeichnen(HDC dc, RECT r, UINT befehl, COLORREF farbe) {
     }
     const auto zeichnen = [&](bool fill, auto draw) { MitStift(dc, 0, 1, fill, draw); };
     switch (befehl) {
-    case kBefehlWerkzeug1 + kStift:
+    case WerkzeugBefehl(kStift):
         MitStift(dc, 0, 2, false, [&] {
-            const POINT wave[] = {{inner.left, cy + 2}, {cx - 2, cy - 3}, {cx + 2, cy + 3}, {inner.right, cy - 2}};
+            const POINT wave[] = {
+                {inner.left, cy + 2}, {cx - 2, cy - 3}, {cx + 2, cy + 3}, {inner.right, cy - 2}};
             Polyline(dc, wave, 4);
         });
         return;
-    case kBefehlWerkzeug1 + kRadierer:
+    case WerkzeugBefehl(kRadierer):
         Fuellen(dc, {inner.left, cy - h / 2, inner.right, cy + h / 2}, 0xC0A0FF);
         return;
-    case kBefehlWerkzeug1 + kLinie:
+    case WerkzeugBefehl(kLinie):
         zeichnen(false, [&] { Strecke(dc, inner.left, inner.bottom, inner.right, inner.top); });
         return;
-    case kBefehlWerkzeug1 + kPfeil:
-    case kBefehlWerkzeug1 + kDoppelpfeil:
+    case WerkzeugBefehl(kPfeil):
+    case WerkzeugBefehl(kDoppelpfeil):
         zeichnen(false, [&] {
             Strecke(dc, inner.left, cy, inner.right, cy);
             Strecke(dc, inner.right, cy, inner.right - 4, cy - 4);
             Strecke(dc, inner.right, cy, inner.right - 4, cy + 4);
-            if (befehl == kBefehlWerkzeug1 + kDoppelpfeil) {
+            if (befehl == WerkzeugBefehl(kDoppelpfeil)) {
                 Strecke(dc, inner.left, cy, inner.left + 4, cy - 4);
                 Strecke(dc, inner.left, cy, inner.left + 4, cy + 4);
             }
         });
         return;
-    case kBefehlWerkzeug1 + kRechteck:
-    case kBefehlWerkzeug1 + kRechteckGefuellt:
-        zeichnen(befehl == kBefehlWerkzeug1 + kRechteckGefuellt,
+    case WerkzeugBefehl(kRechteck):
+    case WerkzeugBefehl(kRechteckGefuellt):
+        zeichnen(befehl == WerkzeugBefehl(kRechteckGefuellt),
                  [&] { Rectangle(dc, inner.left, inner.top + 2, inner.right, inner.bottom - 2); });
         return;
-    case kBefehlWerkzeug1 + kEllipse:
-    case kBefehlWerkzeug1 + kEllipseGefuellt:
-        zeichnen(befehl == kBefehlWerkzeug1 + kEllipseGefuellt,
+    case WerkzeugBefehl(kEllipse):
+    case WerkzeugBefehl(kEllipseGefuellt):
+        zeichnen(befehl == WerkzeugBefehl(kEllipseGefuellt),
                  [&] { Ellipse(dc, inner.left, inner.top + 2, inner.right, inner.bottom - 2); });
         return;
-    case kBefehlWerkzeug1 + kHaekchen:
+    case WerkzeugBefehl(kHaekchen):
         MitStift(dc, 0x00C400, 2, false, [&] {
             const POINT tick[] = {{inner.left, cy}, {cx - 2, inner.bottom - 2}, {inner.right, inner.top}};
             Polyline(dc, tick, 3);
         });
         return;
-    case kBefehlWerkzeug1 + kKreuz:
+    case WerkzeugBefehl(kKreuz):
         MitStift(dc, 0x0000DC, 2, false, [&] {
             Strecke(dc, inner.left, inner.top, inner.right, inner.bottom);
             Strecke(dc, inner.left, inner.bottom, inner.right, inner.top);
         });
         return;
-    case kBefehlWerkzeug1 + kBereich:
+    case WerkzeugBefehl(kBereich):
         MitStift(dc, 0, 1, false, [&] { Rectangle(dc, inner.left, inner.top, inner.right, inner.bottom); });
         return;
-    case kBefehlWerkzeug1 + kLupe:
+    case WerkzeugBefehl(kLupe):
         zeichnen(false, [&] {
             Ellipse(dc, inner.left, inner.top, cx + 2, cy + 2);
             Strecke(dc, cx + 1, cy + 1, inner.right, inner.bottom);
@@ -177,10 +180,10 @@ void KnopfBildZeichnen(HDC dc, RECT r, UINT befehl, COLORREF farbe) {
     const struct {
         UINT befehl;
         const char* text;
-    } beschriftungen[] = {{kBefehlWerkzeug1 + kText, "A"}, {kBefehlZoomIn, "+"},   {kBefehlZoomOut, "-"},
-                          {kBefehlRueckgaengig, "<"},       {kBefehlClear, "X"},    {kBefehlBlatt, "B"},
-                          {kBefehlClip, "C"},              {kBefehlDrucken, "P"},  {kBefehlSpeichern, "S"},
-                          {kBefehlEmail, "@"},             {kBefehlInfo, "i"}};
+    } beschriftungen[] = {{WerkzeugBefehl(kText), "A"}, {kBefehlZoomIn, "+"},  {kBefehlZoomOut, "-"},
+                          {kBefehlRueckgaengig, "<"},   {kBefehlClear, "X"},   {kBefehlBlatt, "B"},
+                          {kBefehlClip, "C"},           {kBefehlDrucken, "P"}, {kBefehlSpeichern, "S"},
+                          {kBefehlEmail, "@"},          {kBefehlInfo, "i"}};
     for (const auto& b : beschriftungen)
         if (b.befehl == befehl)
             Beschriftung(dc, r, b.text);

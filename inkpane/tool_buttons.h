@@ -10,11 +10,11 @@ namespace inkpane {
 // Command numbers of the buttons and menu items.
 enum Befehl : UINT {
     kBefehlStartFertig = 100,
-    kBefehlDicke1 = 201,   // .. 204
-    kBefehlMarkCol1 = 211, // .. 214
-    kBefehlDeckCol1 = 221, // .. 226
+    kBefehlDicke1 = 201,     // .. 204
+    kBefehlMarkCol1 = 211,   // .. 214
+    kBefehlDeckCol1 = 221,   // .. 226
     kBefehlZusatzCol1 = 231, // .. 240
-    kBefehlWerkzeug1 = 300, // + tool number 1 .. 14
+    kBefehlWerkzeug1 = 300,  // + tool number 1 .. 14
     kBefehlZoomIn = 315,
     kBefehlAuswahlbereich = 320,
     kBefehlZoomOut = 322,
@@ -41,6 +41,11 @@ enum Befehl : UINT {
     kBefehlEmailJpg = 422,
     kBefehlEmailProgramm = 423,
 };
+
+// The command of a drawing tool's button.
+constexpr UINT WerkzeugBefehl(UINT werkzeug) {
+    return kBefehlWerkzeug1 + werkzeug;
+}
 
 struct WerkzeugKnopf {
     UINT befehl;

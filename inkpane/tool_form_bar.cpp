@@ -37,34 +37,35 @@ constexpr MenuEintrag kFarbMenue[] = {{kBefehlMarkCol1, "Transparentes rot\tAlt+
                                       {kBefehlDeckCol1 + 3, "Deckendes blau\tUmsch+Alt+4"},
                                       {kBefehlDeckCol1 + 4, "Deckendes weiß\tUmsch+Alt+5"},
                                       {kBefehlDeckCol1 + 5, "Deckendes schwarz\tUmsch+Alt+6"}};
-constexpr MenuEintrag kWerkzeugMenue[] = {{kBefehlWerkzeug1 + kStift, "Stift\tAlt+S"},
-                                          {kBefehlWerkzeug1 + kRadierer, "Radiergummi\tAlt+G"},
-                                          {kBefehlWerkzeug1 + kLinie, "Linie\tAlt+L"},
-                                          {kBefehlWerkzeug1 + kPfeil, "Pfeil\tAlt+P"},
-                                          {kBefehlWerkzeug1 + kRechteck, "Rechteck\tAlt+R"},
-                                          {kBefehlWerkzeug1 + kRechteckGefuellt, "Gefülltes Rechteck\tUmsch+Alt+R"},
-                                          {kBefehlWerkzeug1 + kEllipse, "Ellipse\tAlt+E"},
-                                          {kBefehlWerkzeug1 + kEllipseGefuellt, "Gefüllte Ellipse\tUmsch+Alt+E"},
-                                          {kBefehlWerkzeug1 + kDoppelpfeil, "Doppelpfeil\tAlt+D"},
-                                          {kBefehlWerkzeug1 + kText, "Text\tAlt+T"},
-                                          {kBefehlWerkzeug1 + kHaekchen, "Häkchen\tAlt+H"},
-                                          {kBefehlWerkzeug1 + kKreuz, "Kreuz\tAlt+K"},
-                                          {kBefehlWerkzeug1 + kBereich, "Bereich auswählen\tAlt+B"},
-                                          {kBefehlAuswahlbereich, "Auswahlbereich...\tF2"},
-                                          {kBefehlWerkzeug1 + kLupe, "Lupe\tAlt+U"},
-                                          {kBefehlZoomIn, "Zoomansicht\tStrg+Z"},
-                                          {0, nullptr},
-                                          {kBefehlZoomIn, "Hineinzoomen\tStrg++"},
-                                          {kBefehlZoomOut, "Herauszoomen\tStrg+/"},
-                                          {0, nullptr},
-                                          {kBefehlRueckgaengig, "Rückgängig\tStrg+Rück"},
-                                          {kBefehlClear, "Alles löschen\tStrg+Entf"},
-                                          {kBefehlBlatt, "Leeres Blatt\tStrg+N"},
-                                          {kBefehlDrucken, "Drucken...\tStrg+P"},
-                                          {kBefehlSpeichern, "Speichern...\tStrg+S"},
-                                          {kBefehlEmail, "Als E-Mail versenden...\tStrg+M"},
-                                          {kBefehlClip, "In Zwischenablage kopieren\tStrg+C"},
-                                          {kBefehlAusZwischenablage, "Aus Zwischenablage einfügen\tStrg+V"}};
+constexpr MenuEintrag kWerkzeugMenue[] = {
+    {WerkzeugBefehl(kStift), "Stift\tAlt+S"},
+    {WerkzeugBefehl(kRadierer), "Radiergummi\tAlt+G"},
+    {WerkzeugBefehl(kLinie), "Linie\tAlt+L"},
+    {WerkzeugBefehl(kPfeil), "Pfeil\tAlt+P"},
+    {WerkzeugBefehl(kRechteck), "Rechteck\tAlt+R"},
+    {WerkzeugBefehl(kRechteckGefuellt), "Gefülltes Rechteck\tUmsch+Alt+R"},
+    {WerkzeugBefehl(kEllipse), "Ellipse\tAlt+E"},
+    {WerkzeugBefehl(kEllipseGefuellt), "Gefüllte Ellipse\tUmsch+Alt+E"},
+    {WerkzeugBefehl(kDoppelpfeil), "Doppelpfeil\tAlt+D"},
+    {WerkzeugBefehl(kText), "Text\tAlt+T"},
+    {WerkzeugBefehl(kHaekchen), "Häkchen\tAlt+H"},
+    {WerkzeugBefehl(kKreuz), "Kreuz\tAlt+K"},
+    {WerkzeugBefehl(kBereich), "Bereich auswählen\tAlt+B"},
+    {kBefehlAuswahlbereich, "Auswahlbereich...\tF2"},
+    {WerkzeugBefehl(kLupe), "Lupe\tAlt+U"},
+    {kBefehlZoomIn, "Zoomansicht\tStrg+Z"},
+    {0, nullptr},
+    {kBefehlZoomIn, "Hineinzoomen\tStrg++"},
+    {kBefehlZoomOut, "Herauszoomen\tStrg+/"},
+    {0, nullptr},
+    {kBefehlRueckgaengig, "Rückgängig\tStrg+Rück"},
+    {kBefehlClear, "Alles löschen\tStrg+Entf"},
+    {kBefehlBlatt, "Leeres Blatt\tStrg+N"},
+    {kBefehlDrucken, "Drucken...\tStrg+P"},
+    {kBefehlSpeichern, "Speichern...\tStrg+S"},
+    {kBefehlEmail, "Als E-Mail versenden...\tStrg+M"},
+    {kBefehlClip, "In Zwischenablage kopieren\tStrg+C"},
+    {kBefehlAusZwischenablage, "Aus Zwischenablage einfügen\tStrg+V"}};
 constexpr MenuEintrag kBlattMenue[] = {{kBefehlAktuellesBild, "Aktueller Bildschirm"},
                                        {0, nullptr},
                                        {kBefehlWeissesBlatt, "Weißes Blatt"},
@@ -79,9 +80,10 @@ constexpr MenuEintrag kSpeichernMenue[] = {
     {kBefehlPngAblegen, "Als &PNG-Bild in Screenshot-Ordner ablegen\tF7"},
     {kBefehlJpgAblegen, "Als &JPG-Bild in Screenshot-Ordner ablegen\tF8"},
     {kBefehlOrdnerOeffnen, "Screenshot-&Ordner öffnen\tStrg+O"}};
-constexpr MenuEintrag kEmailMenue[] = {{kBefehlEmailPng, "Als &PNG-Bild versenden..."},
-                                       {kBefehlEmailJpg, "Als &JPG-Bild versenden..."},
-                                       {kBefehlEmailProgramm, "E-&Mail-Programm und Screenshot-Ordner öffnen...\tStrg+E"}};
+constexpr MenuEintrag kEmailMenue[] = {
+    {kBefehlEmailPng, "Als &PNG-Bild versenden..."},
+    {kBefehlEmailJpg, "Als &JPG-Bild versenden..."},
+    {kBefehlEmailProgramm, "E-&Mail-Programm und Screenshot-Ordner öffnen...\tStrg+E"}};
 
 template <size_t N> void MenuFuellen(HMENU menu, const MenuEintrag (&eintraege)[N], const TToolForm& form) {
     for (const MenuEintrag& e : eintraege) {
@@ -109,20 +111,20 @@ const std::vector<Kuerzel>& Tastenkuerzel() {
         for (UINT i = 0; i < 6; ++i)
             k.push_back({'1' + i, ssShift | ssAlt, kBefehlDeckCol1 + i});
         const Kuerzel rest[] = {
-            {'S', ssAlt, kBefehlWerkzeug1 + kStift},
-            {'G', ssAlt, kBefehlWerkzeug1 + kRadierer},
-            {'L', ssAlt, kBefehlWerkzeug1 + kLinie},
-            {'P', ssAlt, kBefehlWerkzeug1 + kPfeil},
-            {'R', ssAlt, kBefehlWerkzeug1 + kRechteck},
-            {'R', ssShift | ssAlt, kBefehlWerkzeug1 + kRechteckGefuellt},
-            {'E', ssAlt, kBefehlWerkzeug1 + kEllipse},
-            {'E', ssShift | ssAlt, kBefehlWerkzeug1 + kEllipseGefuellt},
-            {'D', ssAlt, kBefehlWerkzeug1 + kDoppelpfeil},
-            {'T', ssAlt, kBefehlWerkzeug1 + kText},
-            {'H', ssAlt, kBefehlWerkzeug1 + kHaekchen},
-            {'K', ssAlt, kBefehlWerkzeug1 + kKreuz},
-            {'B', ssAlt, kBefehlWerkzeug1 + kBereich},
-            {'U', ssAlt, kBefehlWerkzeug1 + kLupe},
+            {'S', ssAlt, WerkzeugBefehl(kStift)},
+            {'G', ssAlt, WerkzeugBefehl(kRadierer)},
+            {'L', ssAlt, WerkzeugBefehl(kLinie)},
+            {'P', ssAlt, WerkzeugBefehl(kPfeil)},
+            {'R', ssAlt, WerkzeugBefehl(kRechteck)},
+            {'R', ssShift | ssAlt, WerkzeugBefehl(kRechteckGefuellt)},
+            {'E', ssAlt, WerkzeugBefehl(kEllipse)},
+            {'E', ssShift | ssAlt, WerkzeugBefehl(kEllipseGefuellt)},
+            {'D', ssAlt, WerkzeugBefehl(kDoppelpfeil)},
+            {'T', ssAlt, WerkzeugBefehl(kText)},
+            {'H', ssAlt, WerkzeugBefehl(kHaekchen)},
+            {'K', ssAlt, WerkzeugBefehl(kKreuz)},
+            {'B', ssAlt, WerkzeugBefehl(kBereich)},
+            {'U', ssAlt, WerkzeugBefehl(kLupe)},
             {'Z', ssCtrl, kBefehlZoomIn},
             {VK_OEM_PLUS, ssCtrl, kBefehlZoomIn},
             {VK_ADD, ssCtrl, kBefehlZoomIn},
@@ -171,7 +173,8 @@ void TToolForm::SetToolWindowSize() {
     for (size_t i = 0; i < knoepfe_.size(); ++i) {
         const UINT befehl = WerkzeugKnoepfe()[i].befehl;
         const bool zusatz = befehl >= kBefehlZusatzCol1 && befehl < kBefehlZusatzCol1 + 10;
-        const bool sichtbar = !zusatz || static_cast<int>(befehl - kBefehlZusatzCol1) < settings_.AnzZusatzCol;
+        const bool sichtbar =
+            !zusatz || static_cast<int>(befehl - kBefehlZusatzCol1) < settings_.AnzZusatzCol;
         CButton& button = *knoepfe_[i];
         button.ShowWindow(sichtbar && winZustand_ == 1 ? SW_SHOW : SW_HIDE);
         if (!sichtbar)
@@ -267,8 +270,8 @@ void TToolForm::PopupMenu1Zeigen(POINT screen) {
     AppendMenu(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(farbe), "Farbe");
     AppendMenu(menu, MF_SEPARATOR, 0, nullptr);
     MenuFuellen(menu, kWerkzeugMenue, *this);
-    const UINT chosen =
-        static_cast<UINT>(TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_RETURNCMD, screen.x, screen.y, 0, m_hWnd, nullptr));
+    const UINT chosen = static_cast<UINT>(
+        TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_RETURNCMD, screen.x, screen.y, 0, m_hWnd, nullptr));
     DestroyMenu(menu);
     if (chosen)
         BefehlAusfuehren(chosen);

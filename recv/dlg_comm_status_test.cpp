@@ -72,7 +72,7 @@ protected:
         GetWindowText(log, buffer, sizeof buffer);
         const std::string text(buffer);
         std::vector<Line> out;
-        long characters = 0;
+        LONG characters = 0;
         size_t at = 0;
         while (at < text.size()) {
             size_t end = text.find("\r\n", at);

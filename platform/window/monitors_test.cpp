@@ -17,7 +17,8 @@ BOOL CALLBACK collectMonitor(HMONITOR monitor, HDC, LPRECT rect, LPARAM data) {
 TEST(Monitors, HeadlessThereIsOneAsLargeAsTheScreen) {
     EXPECT_EQ(GetSystemMetrics(SM_CMONITORS), 1);
     HWND window = platform::testing::CreateTestWindow(nullptr, WS_POPUP | WS_VISIBLE, {100, 100, 300, 200});
-    MONITORINFO info{sizeof info};
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
     ASSERT_TRUE(GetMonitorInfo(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &info));
     EXPECT_EQ(info.rcMonitor.right, GetSystemMetrics(SM_CXSCREEN));
     EXPECT_EQ(info.dwFlags, DWORD(MONITORINFOF_PRIMARY));
@@ -37,7 +38,8 @@ TEST(Monitors, ATestLayoutIsEnumeratedAndAWindowFindsItsMonitor) {
     EXPECT_EQ(MonitorFromWindow(window, MONITOR_DEFAULTTONULL), nullptr);
     EXPECT_EQ(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), seen[1].first);
     EXPECT_EQ(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), seen[0].first);
-    MONITORINFO info{sizeof info};
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
     ASSERT_TRUE(GetMonitorInfo(seen[1].first, &info));
     EXPECT_EQ(info.dwFlags, 0u);
     EXPECT_FALSE(GetMonitorInfo(reinterpret_cast<HMONITOR>(7), &info));

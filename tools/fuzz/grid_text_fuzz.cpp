@@ -1,6 +1,6 @@
 // Reads arbitrary bytes as a comma-separated grid text file, as a grid loads one the user saved.
 #include "lmr/grid/uo_grid_ctrl.h"
-#include "platform/base/native_path.h"
+#include "platform/base/file_functions.h"
 
 #include <cstdint>
 #include <cstdio>
