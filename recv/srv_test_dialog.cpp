@@ -84,23 +84,6 @@ const platform::DialogResource speedTestTemplate(platform::DialogTemplate{
     CSrvTest::kTemplateId, "优选服务器", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | DS_MODALFRAME,
     0, 0, 0, 349, 181, "宋体", 9, speedTestControls()});
 
-LPCSTR channelWord(int channel) {
-    switch (channel) {
-    case 1:
-        return "行情";
-    case 2:
-        return "期货";
-    case 4:
-        return "外汇";
-    case 5:
-        return "港股";
-    case 6:
-        return "外盘";
-    default:
-        return "";
-    }
-}
-
 time_t now() {
     return CTime::GetCurrentTime().GetTime();
 }
@@ -274,7 +257,7 @@ BOOL CSrvTest::OnInitDialog() {
         m_list.SetSelectionMark(selected);
     }
     CenterWindow();
-    SetWindowText(CString("优选：") + channelWord(m_channel) + "服务器");
+    SetWindowText(CString("优选：") + MarketChannelWord(m_channel) + "服务器");
     return TRUE;
 }
 

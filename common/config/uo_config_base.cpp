@@ -11,8 +11,8 @@
 #include "platform/base/win_time.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <mutex>
@@ -31,7 +31,6 @@ const char kProxyPasswordKey[] = "ProxyPassword";
 
 // Every keyed entry of a section starts with this text.
 CString g_strKeyPrefix;
-
 
 bool BeginsWith(LPCSTR lpszText, LPCSTR lpszStart) {
     return strncmp(lpszText, lpszStart, strlen(lpszStart)) == 0;
@@ -181,6 +180,20 @@ LPCSTR ChannelName(int nChannel) {
         return "交易";
     default:
         return "行情";
+    }
+}
+
+LPCSTR MarketChannelWord(int nChannel) {
+    switch (nChannel) {
+    case 1:
+        return "行情";
+    case 2:
+    case 4:
+    case 5:
+    case 6:
+        return ChannelName(nChannel);
+    default:
+        return "";
     }
 }
 

@@ -34,6 +34,9 @@ struct AccountSettings {
 // The word that begins the names of a channel's servers ("期货", "资讯", ...); "行情" for the quotes
 // channel and any channel without a word of its own.
 LPCSTR ChannelName(int nChannel);
+// The market a data channel serves (行情, 期货, 外汇, 港股, 外盘), as titles name it; empty for the
+// information, trading and unknown channels.
+LPCSTR MarketChannelWord(int nChannel);
 
 class CUOConfigBase {
 public:

@@ -81,28 +81,36 @@ CString CTechAnalysisObj::AllBarsText() const {
         row.Format("%d\t", static_cast<int>(bars[b].date));
         if (m_lines.GetSize() == 0) {
             CString prices;
-            prices.Format("%d\t%d\t%d\t%d\t%d\t%d\t", static_cast<int>(bars[b].open), static_cast<int>(bars[b].high),
-                          static_cast<int>(bars[b].low), static_cast<int>(bars[b].close),
-                          static_cast<int>(bars[b].volume), static_cast<int>(bars[b].amount));
+            prices.Format("%d\t%d\t%d\t%d\t%d\t%d\t", static_cast<int>(bars[b].open),
+                          static_cast<int>(bars[b].high), static_cast<int>(bars[b].low),
+                          static_cast<int>(bars[b].close), static_cast<int>(bars[b].volume),
+                          static_cast<int>(bars[b].amount));
             row += prices;
         }
-        for (INT_PTR i = 0; i < m_lines.GetSize(); ++i) {
-            const CLineProperty* line = m_lines[i];
-            // Only the two no-value markers stay empty; extreme values are data like any other.
-            if (line->series != nullptr && b < line->count && !IsNoValue(line->series[b].value)) {
-                CString value;
-                value.Format("%f\t", line->series[b].value);
-                row += value;
-            } else {
-                row += "\t";
-            }
-        }
-        text += row + "\r\n";
+        text += row + LineValuesText(b) + "\r\n";
     }
     return text;
 }
 
-CString CTechAnalysisObj::RangeBarsText(const StockDay* bars, int first, int count, int unit, int decimals) const {
+// The lines' values at a bar, each ended by a tab. Only the two no-value markers stay empty;
+// extreme values are data like any other.
+CString CTechAnalysisObj::LineValuesText(int bar) const {
+    CString text;
+    for (INT_PTR i = 0; i < m_lines.GetSize(); ++i) {
+        const CLineProperty* line = m_lines[i];
+        if (line->series != nullptr && bar < line->count && !IsNoValue(line->series[bar].value)) {
+            CString value;
+            value.Format("%f\t", line->series[bar].value);
+            text += value;
+        } else {
+            text += "\t";
+        }
+    }
+    return text;
+}
+
+CString CTechAnalysisObj::RangeBarsText(const StockDay* bars, int first, int count, int unit,
+                                        int decimals) const {
     CString text = CString(kTimeColumn) + kPriceColumns;
     for (INT_PTR i = 0; i < m_lines.GetSize(); ++i)
         text += (m_lines[i]->name.IsEmpty() ? m_expr.name : m_lines[i]->name) + "\t";
@@ -113,19 +121,9 @@ CString CTechAnalysisObj::RangeBarsText(const StockDay* bars, int first, int cou
                    static_cast<const char*>(Price(bars[b].open, unit, decimals)),
                    static_cast<const char*>(Price(bars[b].high, unit, decimals)),
                    static_cast<const char*>(Price(bars[b].low, unit, decimals)),
-                   static_cast<const char*>(Price(bars[b].close, unit, decimals)), static_cast<int>(bars[b].volume),
-                   static_cast<int>(bars[b].amount));
-        for (INT_PTR i = 0; i < m_lines.GetSize(); ++i) {
-            const CLineProperty* line = m_lines[i];
-            if (line->series != nullptr && b < line->count && !IsNoValue(line->series[b].value)) {
-                CString value;
-                value.Format("%f\t", line->series[b].value);
-                row += value;
-            } else {
-                row += "\t";
-            }
-        }
-        text += row + "\r\n";
+                   static_cast<const char*>(Price(bars[b].close, unit, decimals)),
+                   static_cast<int>(bars[b].volume), static_cast<int>(bars[b].amount));
+        text += row + LineValuesText(b) + "\r\n";
     }
     return text;
 }

@@ -85,6 +85,7 @@ public:
     // The texts the copies put on the clipboard.
     CString AllBarsText() const;
     CString RangeBarsText(const StockDay* bars, int first, int count, int unit, int decimals) const;
+    CString LineValuesText(int bar) const;
 
     int BindFormula(CExpression* formula);
     int BuildLines(const char* name, BYTE kind);

@@ -22,6 +22,25 @@ void reportFileError(const CFileException& error) {
     AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
 }
 
+// Writes the grid's lines, already ended by CR LF, as they stand; 1, or 0 after telling the user.
+int writeGridFile(const CString& path, const CString& text) {
+    CFile file;
+    CFileException error;
+    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary, &error)) {
+        reportFileError(error);
+        return 0;
+    }
+    try {
+        file.Write(static_cast<LPCSTR>(text), static_cast<UINT>(text.GetLength()));
+        file.Close();
+    } catch (CFileException* e) {
+        e->Delete();
+        AfxMessageBox("Unable to save grid list", MB_OK);
+        return 0;
+    }
+    return 1;
+}
+
 } // namespace
 
 // A field ends at ",", at the line feed or at the end of the text, and none starts at the end of
@@ -57,22 +76,10 @@ int CUOGridCtrl::SaveGridText(const CString& path) {
         if (MessageBox(question, "提示：", MB_YESNO | MB_ICONQUESTION) != IDYES)
             return 0;
     }
-    CStdioFile file;
-    CFileException error;
-    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeText, &error)) {
-        reportFileError(error);
-        return 0;
-    }
-    try {
-        for (int row = 0; row < rowCount; ++row)
-            file.WriteString(RowText(row, ",", false) + "\n");
-        file.Close();
-    } catch (CFileException* e) {
-        e->Delete();
-        AfxMessageBox("Unable to save grid list", MB_OK);
-        return 0;
-    }
-    return 1;
+    CString text;
+    for (int row = 0; row < rowCount; ++row)
+        text += RowText(row, ",", false) + "\r\n";
+    return writeGridFile(path, text);
 }
 
 int CUOGridCtrl::LoadGridText(const CString& path) {
@@ -126,21 +133,7 @@ int CUOGridCtrl::ExportGrid(const CString& path, int kind) {
     CString text;
     for (int row = 0; row < rowCount; ++row)
         text += RowText(row, "\t", true) + "\r\n";
-    CFile file;
-    CFileException error;
-    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary, &error)) {
-        reportFileError(error);
-        return 0;
-    }
-    try {
-        file.Write(static_cast<LPCSTR>(text), static_cast<UINT>(text.GetLength()));
-        file.Close();
-    } catch (CFileException* e) {
-        e->Delete();
-        AfxMessageBox("Unable to save grid list", MB_OK);
-        return 0;
-    }
-    return 1;
+    return writeGridFile(path, text);
 }
 
 int CUOGridCtrl::SaveGridPicture(const CString& path) {

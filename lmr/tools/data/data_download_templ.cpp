@@ -66,23 +66,6 @@ WORD InitRequestClass(int nServerKind) {
     }
 }
 
-LPCSTR MarketNameOfChannel(int nChannel) {
-    switch (nChannel) {
-    case 1:
-        return "行情";
-    case 2:
-        return "期货";
-    case 4:
-        return "外汇";
-    case 5:
-        return "港股";
-    case 6:
-        return "外盘";
-    default:
-        return "";
-    }
-}
-
 // The switch that adds a futures-like channel: forced for the worker's own channel, else off.
 int ForcedSwitch(int nChannel, int nWanted) {
     return nChannel == nWanted ? 2 : 0;
@@ -182,19 +165,27 @@ void CDataDownloadTempl::Connect(DWORD dwOptions, int nChannel) {
     if (!pConnection)
         return;
     LoginServerEntry target{};
-    if (m_pAddressList) {
-        CString address, port;
-        if (!m_pAddressList->GetAddress(address, port)) {
-            m_arrPending.clear();
-            return;
-        }
-        CopyFixedText(target.szAddress, address, sizeof target.szAddress);
-        target.nPort = std::atoi(port);
-    } else {
-        CopyFixedText(target.szAddress, pConnection->Record().szAddress, sizeof target.szAddress);
-        target.nPort = pConnection->Record().wPort;
-    }
+    if (!PickTarget(target, pConnection->Record()))
+        return;
     ConnectTo(pConnection, target, nChannel, dwOptions);
+}
+
+// The next address of the list when there is one, else the connection's own server; false when the
+// list is used up, which drops what was waiting to be sent.
+bool CDataDownloadTempl::PickTarget(LoginServerEntry& target, const ServerRecord& own) {
+    if (!m_pAddressList) {
+        CopyFixedText(target.szAddress, own.szAddress, sizeof target.szAddress);
+        target.nPort = own.wPort;
+        return true;
+    }
+    CString address, port;
+    if (!m_pAddressList->GetAddress(address, port)) {
+        m_arrPending.clear();
+        return false;
+    }
+    CopyFixedText(target.szAddress, address, sizeof target.szAddress);
+    target.nPort = std::atoi(port);
+    return true;
 }
 
 void CDataDownloadTempl::ConnectTo(CCommConnection* pConnection, LoginServerEntry& target, int nChannel,
@@ -203,7 +194,7 @@ void CDataDownloadTempl::ConnectTo(CCommConnection* pConnection, LoginServerEntr
     CopyFixedText(target.szUser, record.szUser, sizeof record.szUser);
     CopyFixedText(target.szPassword, record.szPassword, sizeof record.szPassword);
     CString title;
-    title.Format("%s-%i-%s:%i", MarketNameOfChannel(m_nChannel), m_nSerial,
+    title.Format("%s-%i-%s:%i", MarketChannelWord(m_nChannel), m_nSerial,
                  static_cast<LPCSTR>(FixedText(record.szName)), static_cast<int>(target.nPort));
     SetWindowText(title);
     if (target.szAddress[0] == '\0' || target.nPort <= 0)
@@ -223,18 +214,8 @@ void CDataDownloadTempl::ConnectToMainServer(DWORD dwOptions) {
     if (!pMain || !pOwn)
         return;
     LoginServerEntry target{};
-    if (m_pAddressList) {
-        CString address, port;
-        if (!m_pAddressList->GetAddress(address, port)) {
-            m_arrPending.clear();
-            return;
-        }
-        CopyFixedText(target.szAddress, address, sizeof target.szAddress);
-        target.nPort = std::atoi(port);
-    } else {
-        CopyFixedText(target.szAddress, pMain->Record().szAddress, sizeof target.szAddress);
-        target.nPort = pMain->Record().wPort;
-    }
+    if (!PickTarget(target, pMain->Record()))
+        return;
     ConnectTo(pMain, target, m_nChannel, dwOptions);
 }
 

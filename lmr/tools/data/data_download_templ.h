@@ -19,6 +19,7 @@
 
 class CCommConnection;
 class CHqDataBuffer;
+struct ServerRecord;
 class CLoginSplash;
 class CUserCheckAddr;
 struct CommNotifyRecord;
@@ -113,6 +114,7 @@ private:
     void ConnectToMainServer(DWORD dwOptions);
     // Connects to the address, or to the connection's own server; the title names the server.
     void ConnectTo(CCommConnection* pConnection, LoginServerEntry& target, int nChannel, DWORD dwOptions);
+    bool PickTarget(LoginServerEntry& target, const ServerRecord& own);
     BOOL IsSameServer();
     void DisconnectAll();
     // Keeps the text and shows it on the splash when there is one.
