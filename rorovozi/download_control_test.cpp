@@ -153,6 +153,8 @@ TEST_F(DownloadControlTest, AUrlStillRunningIsNotStartedTwiceAndAFinishedOneIsSt
     peer_->Serve("/fast", HttpReply::Page("done"));
     Fetch("/fast");
     EXPECT_EQ(downloads_->WorkerCount(), 2u);
+    ASSERT_TRUE(ServeUntil([&] { return !downloads_->Running(peer_->Url("/fast")); }));
+    EXPECT_TRUE(downloads_->Running(url));
     Fetch("/fast");
     EXPECT_EQ(downloads_->WorkerCount(), 2u);
     EXPECT_EQ(downloads_->finished, 2);

@@ -24,13 +24,11 @@ public:
     FCDownloadFileWndBase& operator=(const FCDownloadFileWndBase&) = delete;
 
     void StartDownload(const std::string& url) {
-        if (url.empty())
+        if (url.empty() || Running(url))
             return;
         for (size_t i = 0; i < m_workerUrls.size(); ++i) {
             if (m_workerUrls[i] != url)
                 continue;
-            if (WaitForSingleObject(m_workerHandles[i], 0) == WAIT_TIMEOUT)
-                return;
             CloseHandle(m_workerHandles[i]);
             m_workerHandles.erase(m_workerHandles.begin() + static_cast<long>(i));
             m_workerUrls.erase(m_workerUrls.begin() + static_cast<long>(i));
@@ -49,6 +47,16 @@ public:
 
     // The workers recorded: those running and those finished whose URL was not asked for again.
     size_t WorkerCount() const { return m_workerHandles.size(); }
+
+    // Whether the worker fetching this URL is still running. Its outcome is reported before its
+    // thread ends, so a caller that saw the outcome may still find it running for a moment.
+    bool Running(const std::string& url) const {
+        for (size_t i = 0; i < m_workerUrls.size(); ++i) {
+            if (m_workerUrls[i] == url)
+                return WaitForSingleObject(m_workerHandles[i], 0) == WAIT_TIMEOUT;
+        }
+        return false;
+    }
 
     // Whether any worker is still running.
     bool Busy() const {
