@@ -21,7 +21,7 @@ namespace {
 
 // The window's controls.
 constexpr int kTabControl = 1080;
-constexpr int kNewButton = 1069;
+constexpr int kNewButton = kNewFormulaCommand;
 constexpr int kModifyButton = 1073;
 constexpr int kDeleteButton = 1016;
 constexpr int kNotesButton = 1077;
@@ -48,8 +48,6 @@ constexpr KindTab kKindTabs[CDlgFormulaMan::kTabCount] = {
 constexpr DWORD kKindTreeStyle = WS_CHILD | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
                                  TVS_EDITLABELS | TVS_SHOWSELALWAYS;
 
-// Message 1128: a tree's new selection, or a formula to open.
-constexpr UINT kSelectionNotice = WM_USER + 104;
 
 const platform::DialogResource managerTemplate(platform::DialogTemplate{
     CDlgFormulaMan::kTemplate,
@@ -90,7 +88,7 @@ BEGIN_MESSAGE_MAP(CDlgFormulaMan, CZovBaseDialog)
 ON_WM_SIZE()
 ON_WM_DESTROY()
 ON_NOTIFY(TCN_SELCHANGE, kTabControl, &CDlgFormulaMan::OnTabChanged)
-ON_MESSAGE(kSelectionNotice, &CDlgFormulaMan::OnSelectionNotice)
+ON_MESSAGE(kTreeSelectionNotice, &CDlgFormulaMan::OnSelectionNotice)
 ON_REGISTERED_MESSAGE(messages::CompileDragDataMessage(), &CDlgFormulaMan::OnDragMessage)
 END_MESSAGE_MAP()
 

@@ -48,9 +48,10 @@ public:
     void ShowTree(CTreeCtrlFormula* tree, BOOL show);
     void SaveAllTrees();
     int CopyTreesInto(CTreeCtrlFormula* target, int options);
-    void RefreshEmbeddedTrees();
+    void RefreshEmbeddedTrees() override;
     CTreeCtrlFormula* CreateEmbeddedTree(ExpressRequest* request);
-    int SwitchTabByKey(UINT virtualKey);
+    int SwitchTabByKey(UINT virtualKey) override;
+    CWnd* ManagerWindow() override { return this; }
     void EnableControls(BOOL enable, ExpressRequest* request);
     // The keyboard sprite, made once when the main program's window is known.
     void CreateKeyboardSprite();

@@ -4,6 +4,7 @@
 #include "platform/base/win_types.h"
 
 class CTreeCtrlFormula;
+class CWnd;
 struct FormulaItemRecord;
 
 class IFormulaTreeManager {
@@ -12,6 +13,12 @@ public:
     virtual CTreeCtrlFormula* FindTreeByTitle(LPCSTR title) = 0;
     // Takes a formula handed over from another tree into the formula map and the kind's tree.
     virtual void AddDroppedFormula(FormulaItemRecord& record, int flags) = 0;
+    // The manager's window: it hears of a tree's selections and of "新建公式".
+    virtual CWnd* ManagerWindow() = 0;
+    // Left and Right with Ctrl switch the manager's tabs; 1 when the key was taken.
+    virtual int SwitchTabByKey(UINT virtualKey) = 0;
+    // Fills again the trees made for other windows, after the groups changed.
+    virtual void RefreshEmbeddedTrees() = 0;
 
 protected:
     ~IFormulaTreeManager() = default;

@@ -13,9 +13,6 @@
 
 namespace {
 
-// A formula the user marked as frequently used.
-constexpr DWORD kFormulaFrequent = 1;
-
 CString FormulaItemText(CExpression* formula) {
     if (formula->description.IsEmpty())
         return formula->name;
@@ -39,6 +36,19 @@ IMPLEMENT_DYNAMIC(CTreeCtrlFormula, CTreeCtrl)
 
 BEGIN_MESSAGE_MAP(CTreeCtrlFormula, CTreeCtrl)
 ON_WM_CREATE()
+ON_NOTIFY_REFLECT(TVN_BEGINLABELEDIT, &CTreeCtrlFormula::OnBeginLabelEdit)
+ON_NOTIFY_REFLECT(TVN_ENDLABELEDIT, &CTreeCtrlFormula::OnEndLabelEdit)
+ON_NOTIFY_REFLECT(TVN_SELCHANGED, &CTreeCtrlFormula::OnSelChanged)
+ON_NOTIFY_REFLECT(NM_DBLCLK, &CTreeCtrlFormula::OnDoubleClick)
+ON_NOTIFY_REFLECT(NM_RCLICK, &CTreeCtrlFormula::OnRightClick)
+ON_WM_KEYDOWN()
+ON_WM_KILLFOCUS()
+ON_COMMAND(kCmdExpand, &CTreeCtrlFormula::OnExpandCommand)
+ON_COMMAND(kCmdCollapse, &CTreeCtrlFormula::OnCollapseCommand)
+ON_COMMAND(kCmdNewFormula, &CTreeCtrlFormula::OnNewFormulaCommand)
+ON_COMMAND(kCmdModifyFormula, &CTreeCtrlFormula::OnModifyFormulaCommand)
+ON_COMMAND(kCmdFrequentFormula, &CTreeCtrlFormula::OnFrequentFormulaCommand)
+ON_COMMAND(kCmdNewGroup, &CTreeCtrlFormula::OnNewGroupCommand)
 END_MESSAGE_MAP()
 
 CTreeCtrlFormula::CTreeCtrlFormula(LPCSTR title) : m_title(title ? title : "") {}
@@ -91,7 +101,17 @@ void CTreeCtrlFormula::DeleteItemWithData(HTREEITEM item) {
 }
 
 CTreeGroup* CTreeCtrlFormula::GetTreeGroup(HTREEITEM item) const {
-    return item ? reinterpret_cast<CTreeGroup*>(GetItemData(item)) : nullptr;
+    // A function list's items carry their function instead.
+    if (!item || m_mode == kTreeModeFunctions)
+        return nullptr;
+    return reinterpret_cast<CTreeGroup*>(GetItemData(item));
+}
+
+CFunExpresion* CTreeCtrlFormula::GetFunction(HTREEITEM item) const {
+    if (!item || m_mode != kTreeModeFunctions)
+        return nullptr;
+    auto* value = reinterpret_cast<CValue*>(GetItemData(item));
+    return value && (value->flags & ValueIsFunction) ? static_cast<CFunExpresion*>(value) : nullptr;
 }
 
 HTREEITEM CTreeCtrlFormula::InsertRoot(LPCSTR title, int image, bool bold) {
@@ -144,7 +164,7 @@ HTREEITEM CTreeCtrlFormula::InsertFormulaItem(LPCSTR rootTitle, BYTE kind, LPCST
         LookupFormula(shared, formula->name, kind, mapped))
         SetItemState(item, TVIS_BOLD, TVIS_BOLD);
     AddTreeGroup(kTreeGroupFormula, item, value);
-    if (formula && formula->TestFlag(kFormulaFrequent))
+    if (formula && formula->TestFlag(kFrequentFormula))
         SetItemState(item, TVIS_BOLD, TVIS_BOLD);
     return item;
 }
@@ -206,7 +226,7 @@ HTREEITEM CTreeCtrlFormula::FillFromFormulaMap(LPCSTR title, BYTE kind, int root
         CString text = formula->name;
         if (!formula->description.IsEmpty())
             text.Format("%s-%s", formula->name.GetString(), formula->description.GetString());
-        const int image = formula->TestFlag(kFormulaFrequent) ? 3 : 4;
+        const int image = formula->TestFlag(kFrequentFormula) ? 3 : 4;
         HTREEITEM item = InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE, text, image, image, 0, 0, 0,
                                     root, TVI_SORT);
         AddTreeGroup(kTreeGroupFormula, item, value);

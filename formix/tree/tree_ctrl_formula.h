@@ -15,6 +15,7 @@
 class CArchive;
 class CExpValue;
 class CExpression;
+class CFunExpresion;
 class CMapVariabile;
 class IFormulaTreeManager;
 struct FormulaItemRecord;
@@ -38,6 +39,46 @@ constexpr int kInsertBoldWhenMapped = 0x10;
 constexpr int kImageRecordRoot = 27;
 constexpr int kImageRecordGroup = 28;
 constexpr int kImageNewGroup = 2;
+constexpr int kImageEditedFormula = 1;
+constexpr int kImageFunction = 4;
+
+// A formula the user marked as frequently used (engine flag).
+constexpr DWORD kFrequentFormula = 1;
+
+// Flags of MoveFormulaToGroup: expand the group afterwards.
+constexpr int kMoveExpandGroup = 2;
+
+// What the tree tells other windows (wParam, lParam as each sender describes).
+// An item was chosen, or in a function list a function was selected or is to be inserted.
+constexpr UINT kTreeItemChosen = WM_USER + 103;
+// The selection changed, or a formula is to be opened for editing.
+constexpr UINT kTreeSelectionNotice = WM_USER + 104;
+// The command id the manager's "新建公式" button has; the tree sends it as WM_COMMAND.
+constexpr UINT kNewFormulaCommand = 1069;
+// wParam codes of kTreeSelectionNotice.
+constexpr WPARAM kSelectionOpenFormula = 2;
+constexpr WPARAM kSelectionOther = 7;
+constexpr WPARAM kSelectionConditionFormula = 0x800000;
+constexpr WPARAM kSelectionCombinedCondition = 0x8000000;
+
+// The record a function list hands the insertion window: where the caret goes inside the call.
+struct FunctionCallInsert {
+    WORD caret;
+    const char* callTemplate;
+};
+
+// The commands of the tree's context menu.
+enum FormulaTreeCommand : UINT {
+    kCmdFrequentFormula = 32771,
+    kCmdNewGroup = 32776,
+    kCmdExpand = 32777,
+    kCmdCollapse = 32778,
+    kCmdNewFormula = 32779,
+    kCmdDeleteFormula = 32780,
+    kCmdModifyFormula = 32781,
+    kCmdDeleteGroup = 32782,
+    kCmdDeleteCombination = 32783,
+};
 
 class CTreeCtrlFormula : public CTreeCtrl {
     DECLARE_DYNAMIC(CTreeCtrlFormula)
@@ -57,16 +98,38 @@ public:
                                 HTREEITEM parent, int flags);
     // Frees all item data, then deletes every item (in an embedded tree only the kind roots).
     void ClearKindRoots();
+    // After the editor saved a new formula: shown below the selected item's group.
+    HTREEITEM AddFormulaToCurrentGroup(LPCSTR name, CExpValue* value);
+    // After the editor saved a formula: its item (inserted below the group when missing) shows the
+    // map's value of that name and kind.
+    HTREEITEM UpdateFormulaItem(LPCSTR name, BYTE kind, HTREEITEM group, CMapVariabile* map);
+    // A built-in function below a group below a root; the item carries the function.
+    HTREEITEM InsertFunctionItem(LPCSTR rootTitle, LPCSTR groupName, CFunExpresion* function, HTREEITEM parent);
+    // The group of that name below the tree's own root, made when missing.
+    HTREEITEM FindOrAddGroup(LPCSTR name);
+    // Re-inserts the formula below the group (the given group item, else the named one), selects it.
+    HTREEITEM MoveFormulaToGroup(HTREEITEM formulaItem, HTREEITEM groupItem, LPCSTR groupName, int flags);
 
     // Finding.
     HTREEITEM FindRoot(LPCSTR title) const;
     HTREEITEM FindGroup(LPCSTR name, HTREEITEM root) const;
     HTREEITEM FindFormulaItem(LPCSTR name, HTREEITEM item) const;
     CTreeGroup* FindItemData(CExpression* formula, BOOL select);
+    // Selects the first item showing the formula (any formula when none is given).
+    CTreeGroup* SelectFormula(CExpression* formula);
+    // The top-level items (or the siblings from start) and, below an item whose first child is a
+    // group, those groups, recursively; the recycle bin is skipped. With warn, a match is reported.
+    HTREEITEM FindGroupByName(LPCSTR name, BOOL warn, HTREEITEM start = nullptr);
+    // The kind roots present (bits 1, 2, 4, 8); 18 and 17 when the current-picking and combined
+    // condition roots exist.
+    int GetRootKinds(int& currentPicking, int& combined) const;
     BOOL HasTitle(LPCSTR text) const;
     BYTE GetKind() const;
     BOOL IsInKindRoot(HTREEITEM item) const;
+    // Null in a function list, whose items carry a function.
     CTreeGroup* GetTreeGroup(HTREEITEM item) const;
+    // A function list's built-in function of the item, or null.
+    CFunExpresion* GetFunction(HTREEITEM item) const;
     // 0 unchecked, 1 checked, 2 partly checked.
     int GetCheckState(HTREEITEM item) const;
 
@@ -87,6 +150,9 @@ public:
     void TransferChildren(IFormulaTreeManager* manager, HTREEITEM parent, BYTE kind, int options);
     void RemoveEmptyRoots();
 
+    // Choosing an item: double click, or Enter outside an embedded tree.
+    void ActivateItem();
+
     // Formula files.
     // mode 1 loads, 0 saves; 1 on success. An empty path is the kind's system file.
     int SerializeFiles(int mode, LPCSTR path, IFormulaTreeManager* manager, int options);
@@ -104,12 +170,44 @@ public:
     CString m_title;
     // 1: the tree has no user-defined file.
     int m_singleFile = -1;
+    // A function list's owners: the window showing a function's help and the one inserting its call.
+    CWnd* m_functionHelpWnd = nullptr;
+    CWnd* m_functionInsertWnd = nullptr;
+    // A chooser's edit box, which takes the focus back on Escape.
+    CWnd* m_chooserEdit = nullptr;
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnBeginLabelEdit(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnSelChanged(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnDoubleClick(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnRightClick(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnKillFocus(CWnd* pNewWnd);
+    afx_msg void OnExpandCommand();
+    afx_msg void OnCollapseCommand();
+    afx_msg void OnNewFormulaCommand();
+    afx_msg void OnModifyFormulaCommand();
+    afx_msg void OnFrequentFormulaCommand();
+    afx_msg void OnNewGroupCommand();
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The context menu's items for the selected item in this mode.
+    void ShowContextMenu(CPoint screen);
+    // The window that hears of selections and commands: the grandparent of a condition tree, else
+    // the manager's.
+    CWnd* SelectionListener() const;
+    void NotifySelection(HTREEITEM item, bool forEditing);
+    void ExpandSubtree(HTREEITEM item, UINT code);
+    // Escape, Space and F2 of a tree without a parent window; true when the key was taken.
+    bool OnParentlessKey(UINT key);
+    HTREEITEM RootOf(HTREEITEM item) const;
+    CExpression* FormulaOf(HTREEITEM item) const;
+    HTREEITEM GroupOfSelection();
+    // A formula item's text as the editor shows it: name, or name-description.
+    HTREEITEM InsertEditedItem(HTREEITEM parent, CExpValue* value);
     CTreeGroup* AddTreeGroup(BYTE kind, HTREEITEM item, CExpValue* value);
     void FreeTreeGroups();
     HTREEITEM InsertRoot(LPCSTR title, int image, bool bold);
@@ -134,4 +232,8 @@ private:
     CArray<CTreeGroup*, CTreeGroup*> m_treeGroups;
     // Loaded values that no formula map took (combined conditions, names a map entry blocks).
     std::vector<std::unique_ptr<CExpValue>> m_unmappedValues;
+    // The selected function's help, alive while its window reads it.
+    CString m_functionHelp;
+    // Set while a refused selection is undone, so that undoing asks nothing.
+    bool m_restoringSelection = false;
 };

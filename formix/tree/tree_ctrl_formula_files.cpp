@@ -22,8 +22,7 @@
 
 namespace {
 
-// A formula the user marked as frequently used, and one that is not saved again.
-constexpr DWORD kFrequentFormula = 1;
+// A formula that is not saved again.
 constexpr DWORD kFormulaNotSaved = 0x8000;
 
 // The switch that ends the move of user formulas out of the former single files.

@@ -401,6 +401,9 @@ public:
     void AddDroppedFormula(FormulaItemRecord& record, int) override {
         handed.push_back(std::to_string(record.level) + ":" + record.text.GetString());
     }
+    CWnd* ManagerWindow() override { return nullptr; }
+    int SwitchTabByKey(UINT) override { return 0; }
+    void RefreshEmbeddedTrees() override {}
     std::vector<CTreeCtrlFormula*> trees;
     std::vector<std::string> handed;
 };

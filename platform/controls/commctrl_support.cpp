@@ -145,6 +145,17 @@ void LabelEdit::End(bool keep) {
         done(keep ? text.c_str() : nullptr);
 }
 
+void LabelEdit::Abandon() {
+    if (!edit_)
+        return;
+    HWND owner = GetParent(edit_);
+    const bool focused = GetFocus() == edit_;
+    done_ = nullptr;
+    End(false);
+    if (focused && owner)
+        SetFocus(owner);
+}
+
 LRESULT CALLBACK LabelEdit::EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* self = reinterpret_cast<LabelEdit*>(GetProp(hwnd, kLabelEditProp));
     if (!self)

@@ -98,6 +98,8 @@ public:
     ~LabelEdit();
     HWND Begin(HWND owner, const RECT& rect, const std::string& text, HFONT font, Done done);
     void End(bool keep);
+    // Ends it without reporting, giving the focus back to the owner when the edit had it.
+    void Abandon();
     HWND Window() const { return edit_; }
 
 private:

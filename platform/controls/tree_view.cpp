@@ -846,12 +846,6 @@ HWND TreeView::EditLabel(Node* node) {
     if (!node)
         return nullptr;
     ULONG_PTR id = node->id;
-    NMTVDISPINFO begin{};
-    FillItem(begin.item, node, TVIF_HANDLE | TVIF_PARAM | TVIF_STATE | TVIF_TEXT);
-    std::string text = Text(node);
-    begin.item.pszText = text.data();
-    if (Notify(&begin.hdr, TVN_BEGINLABELEDIT) || !nodes_.count(id))
-        return nullptr;
     EnsureVisible(node);
     int row = RowOf(node);
     if (row < 0)
@@ -860,8 +854,9 @@ HWND TreeView::EditLabel(Node* node) {
     RECT client;
     GetClientRect(hwnd, &client);
     r.right = std::max(r.right + 40, std::min(static_cast<LONG>(client.right), r.left + 120));
+    std::string text = Text(node);
     editing_ = node;
-    return edit_.Begin(hwnd, r, text, Font(), [this, id](const char* typed) {
+    HWND edit = edit_.Begin(hwnd, r, text, Font(), [this, id](const char* typed) {
         editing_ = nullptr;
         Node* target = nodes_.count(id) ? nodes_[id].get() : nullptr;
         if (!target)
@@ -876,6 +871,20 @@ HWND TreeView::EditLabel(Node* node) {
             Changed();
         }
     });
+    if (!edit) {
+        editing_ = nullptr;
+        return nullptr;
+    }
+    // The edit box exists while the parent hears of the start, so that it may change its text.
+    NMTVDISPINFO begin{};
+    FillItem(begin.item, node, TVIF_HANDLE | TVIF_PARAM | TVIF_STATE | TVIF_TEXT);
+    begin.item.pszText = text.data();
+    if (Notify(&begin.hdr, TVN_BEGINLABELEDIT) || !nodes_.count(id)) {
+        editing_ = nullptr;
+        edit_.Abandon();
+        return nullptr;
+    }
+    return edit_.Window();
 }
 
 void TreeView::ShowInfoTip() {
