@@ -4,6 +4,7 @@
 #include "formix/library/host_formula_objects.h"
 #include "formix/sprite/wnd_keyboard.h"
 #include "formix/tree/formula_kinds.h"
+#include "formix/tree/host_field_dictionary.h"
 #include "formix/tree/tree_ctrl_formula.h"
 
 #include "common/config/user_path.h"
@@ -318,6 +319,8 @@ void CDlgFormulaMan::Tidy() {
     }
     if (state.ownMaps && !state.formulaMap)
         state.ownMaps = false;
+    // Taken again with the maps when the library connects anew.
+    SetHostFieldDictionary(nullptr);
     delete m_sprite;
     m_sprite = nullptr;
     for (auto& [tree, param] : m_embeddedTrees) {

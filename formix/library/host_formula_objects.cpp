@@ -2,6 +2,7 @@
 
 #include "formix/library/formix_state.h"
 #include "formix/tree/formula_change_notice.h"
+#include "formix/tree/host_field_dictionary.h"
 
 #include "common/formula/formula_value.h"
 #include "common/formula/host_context.h"
@@ -13,7 +14,8 @@
 
 namespace {
 
-// Slots of the context beyond the named ones: the series allocator and releaser.
+// Slots of the context beyond the named ones: the field dictionary, the series allocator and releaser.
+constexpr INT_PTR kHostFieldDictionary = 7;
 constexpr INT_PTR kHostSeriesAllocator = 8;
 constexpr INT_PTR kHostSeriesReleaser = 9;
 
@@ -33,6 +35,7 @@ void TakeHostContext(const CPtrArray& context) {
     SetFormulaChangeCallback(SlotProc<FormulaEventCallback>(context, kHostEventHandler));
     SetDefaultDataSource(static_cast<CUODataSource*>(Slot(context, kHostDataSource)));
     state.treeImages = static_cast<CImageList*>(Slot(context, kHostToolImages));
+    SetHostFieldDictionary(static_cast<const CMapStringToPtr*>(Slot(context, kHostFieldDictionary)));
     if (auto allocator = SlotProc<HostAllocProc>(context, kHostSeriesAllocator))
         HostAlloc = allocator;
     if (auto releaser = SlotProc<HostFreeProc>(context, kHostSeriesReleaser))
