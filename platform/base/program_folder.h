@@ -10,8 +10,8 @@ std::string ProgramFolder();
 // The full native path of the running executable.
 std::string ProgramPath();
 
-// Points the program folder elsewhere; an empty text restores the executable's folder. Only
-// platform/testing calls this, so each test gets a fresh folder.
+// Points the program folder elsewhere; an empty text restores the executable's folder. Tests call
+// it so that each gets a fresh folder, and build tools that write files of a program tree.
 void SetProgramFolderOverride(const std::string& folder);
 
 } // namespace platform
