@@ -54,3 +54,9 @@ int GetKindImage(BYTE kind) {
         return 7;
     }
 }
+
+CString NameWithDescription(const CString& name, const CString& description, LPCSTR separator) {
+    if (description.IsEmpty())
+        return name;
+    return name + separator + description;
+}

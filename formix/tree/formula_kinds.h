@@ -25,3 +25,9 @@ constexpr BYTE kFileKinds[] = {1, 2, 4, 8};
 
 // The tree image of a formula of the kind.
 int GetKindImage(BYTE kind);
+
+// How an item shows a formula: the name, or the name, a separator and the description. Loaded
+// formulas are separated by two blanks, those the editor saved and listed ones by a hyphen.
+constexpr char kLoadedItemSeparator[] = "  ";
+constexpr char kListedItemSeparator[] = "-";
+CString NameWithDescription(const CString& name, const CString& description, LPCSTR separator);

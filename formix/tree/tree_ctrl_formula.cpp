@@ -13,14 +13,6 @@
 
 namespace {
 
-CString FormulaItemText(CExpression* formula) {
-    if (formula->description.IsEmpty())
-        return formula->name;
-    CString text;
-    text.Format("%s  %s", formula->name.GetString(), formula->description.GetString());
-    return text;
-}
-
 // A map entry shows a formula only when it is a formula value holding one; the objects may come
 // from another module, so the class is told by the flag word.
 CExpValue* AsFormulaValue(CValue* value) {
@@ -154,7 +146,8 @@ HTREEITEM CTreeCtrlFormula::InsertFormulaItem(LPCSTR rootTitle, BYTE kind, LPCST
     if (!value)
         return parent;
     CExpression* formula = FormulaOfValue(value);
-    const CString text = formula ? FormulaItemText(formula) : value->name;
+    const CString text =
+        formula ? NameWithDescription(formula->name, formula->description, kLoadedItemSeparator) : value->name;
     const int image = GetKindImage(kind);
     HTREEITEM item = InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE, text, image, image, 0, 0, 0,
                                 parent, TVI_SORT);
@@ -223,9 +216,7 @@ HTREEITEM CTreeCtrlFormula::FillFromFormulaMap(LPCSTR title, BYTE kind, int root
         CExpression* formula = FormulaOfValue(value);
         if (!formula || formula->kind != kind)
             continue;
-        CString text = formula->name;
-        if (!formula->description.IsEmpty())
-            text.Format("%s-%s", formula->name.GetString(), formula->description.GetString());
+        const CString text = NameWithDescription(formula->name, formula->description, kListedItemSeparator);
         const int image = formula->TestFlag(kFrequentFormula) ? 3 : 4;
         HTREEITEM item = InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE, text, image, image, 0, 0, 0,
                                     root, TVI_SORT);

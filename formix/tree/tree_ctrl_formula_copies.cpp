@@ -120,9 +120,7 @@ HTREEITEM CTreeCtrlFormula::AddCopiedItem(HTREEITEM parent, FormulaItemRecord& r
     const DWORD filter = static_cast<DWORD>(options & kCopyFlagFilter);
     if ((filter && (formula->flags & filter) != filter) || (secondFilter && !(formula->flags & secondFilter)))
         return nullptr;
-    CString text = formula->name;
-    if (!formula->description.IsEmpty())
-        text.Format("%s-%s", formula->name.GetString(), formula->description.GetString());
+    const CString text = NameWithDescription(formula->name, formula->description, kListedItemSeparator);
     const int image = GetKindImage(formula->kind);
     HTREEITEM item = InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_STATE, text, image, image,
                                 bold ? TVIS_BOLD : 0, TVIS_BOLD, 0, under, TVI_SORT);

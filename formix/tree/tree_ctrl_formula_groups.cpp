@@ -14,15 +14,6 @@ namespace {
 constexpr char kCurrentPickingRoot[] = "当前<基本面/行情>选股";
 constexpr int kCurrentPickingKind = 18;
 
-// The text the editor gives a formula it saved: the name, or name-description.
-CString EditedItemText(CExpression* formula) {
-    if (formula->description.IsEmpty())
-        return formula->name;
-    CString text;
-    text.Format("%s-%s", formula->name.GetString(), formula->description.GetString());
-    return text;
-}
-
 } // namespace
 
 HTREEITEM CTreeCtrlFormula::RootOf(HTREEITEM item) const {
@@ -38,7 +29,7 @@ CExpression* CTreeCtrlFormula::FormulaOf(HTREEITEM item) const {
 
 HTREEITEM CTreeCtrlFormula::InsertEditedItem(HTREEITEM parent, CExpValue* value) {
     CExpression* formula = FormulaOfValue(value);
-    const CString text = formula ? EditedItemText(formula) : value->name;
+    const CString text = formula ? NameWithDescription(formula->name, formula->description, kListedItemSeparator) : value->name;
     HTREEITEM item = InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE, text, kImageEditedFormula,
                                 kImageEditedFormula, 0, 0, 0, parent, TVI_SORT);
     AddTreeGroup(kTreeGroupFormula, item, value);
@@ -82,7 +73,7 @@ HTREEITEM CTreeCtrlFormula::UpdateFormulaItem(LPCSTR name, BYTE kind, HTREEITEM 
         item = InsertEditedItem(group, value);
     } else {
         GetTreeGroup(item)->value = value;
-        SetItemText(item, EditedItemText(formula));
+        SetItemText(item, NameWithDescription(formula->name, formula->description, kListedItemSeparator));
         SetItemImage(item, kImageEditedFormula, kImageEditedFormula);
     }
     SelectItem(item);
@@ -112,9 +103,7 @@ HTREEITEM CTreeCtrlFormula::InsertFunctionItem(LPCSTR rootTitle, LPCSTR groupNam
         return parent;
     const CString functionName = function->GetFunName();
     const CString description = function->GetDescribe();
-    CString text = functionName;
-    if (!description.IsEmpty())
-        text.Format("%s-%s", functionName.GetString(), description.GetString());
+    const CString text = NameWithDescription(functionName, description, kListedItemSeparator);
     return InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, text, kImageFunction,
                       kImageFunction, 0, 0, reinterpret_cast<LPARAM>(function), parent, TVI_SORT);
 }

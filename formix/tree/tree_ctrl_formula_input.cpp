@@ -165,10 +165,7 @@ void CTreeCtrlFormula::OnEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult) {
     const int result = data->value->Rename(text, map);
     if (result != 3 && result != 5)
         return;
-    CString shown = formula->name;
-    if (!formula->description.IsEmpty())
-        shown.Format("%s  %s", formula->name.GetString(), formula->description.GetString());
-    SetItemText(item, shown);
+    SetItemText(item, NameWithDescription(formula->name, formula->description, kLoadedItemSeparator));
     if (result == 5)
         SetItemState(item, 0, TVIS_BOLD);
 }
