@@ -2,6 +2,7 @@
 
 #include "formix/library/dlg_formula_man.h"
 #include "formix/library/formix_state.h"
+#include "formix/tree/library_host_window.h"
 
 #include "platform/window/win_app.h"
 #include "platform/window/window_api.h"
@@ -14,8 +15,10 @@ constexpr DWORD kPopupManagerStyle = WS_POPUP | WS_OVERLAPPEDWINDOW;
 
 void CreateManager(HWND parent) {
     FormixState& state = Formix();
-    if (parent)
+    if (parent) {
         state.hostWindow = parent;
+        SetLibraryHostWindow(parent);
+    }
     CWnd* host = state.hostWindow ? CWnd::FromHandle(state.hostWindow) : nullptr;
     auto* manager = new CDlgFormulaMan(host);
     manager->SetExtraData(&state.managerSlot);

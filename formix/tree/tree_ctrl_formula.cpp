@@ -7,6 +7,7 @@
 #include "common/formula/formula_keys.h"
 #include "common/formula/symbol_table.h"
 #include "common/formula/value_kinds.h"
+#include "common/messages/registered_messages.h"
 
 #include "platform/base/name_case.h"
 #include "platform/window/message_map.h"
@@ -35,6 +36,9 @@ ON_NOTIFY_REFLECT(NM_DBLCLK, &CTreeCtrlFormula::OnDoubleClick)
 ON_NOTIFY_REFLECT(NM_RCLICK, &CTreeCtrlFormula::OnRightClick)
 ON_WM_KEYDOWN()
 ON_WM_KILLFOCUS()
+ON_WM_MOUSEMOVE()
+ON_NOTIFY_REFLECT(TVN_BEGINDRAG, &CTreeCtrlFormula::OnBeginDrag)
+ON_REGISTERED_MESSAGE(messages::CompileDragDataMessage(), &CTreeCtrlFormula::OnDragDataMessage)
 ON_COMMAND(kCmdExpand, &CTreeCtrlFormula::OnExpandCommand)
 ON_COMMAND(kCmdCollapse, &CTreeCtrlFormula::OnCollapseCommand)
 ON_COMMAND(kCmdNewFormula, &CTreeCtrlFormula::OnNewFormulaCommand)

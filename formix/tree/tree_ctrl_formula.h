@@ -61,6 +61,14 @@ constexpr WPARAM kSelectionOther = 7;
 constexpr WPARAM kSelectionConditionFormula = 0x800000;
 constexpr WPARAM kSelectionCombinedCondition = 0x8000000;
 
+// "Compile Drag Data" codes between the trees and the main program's window.
+constexpr WPARAM kDragApplyFormula = 4098;    // apply the formula; to a tree: select its item
+constexpr WPARAM kDragFormulaOut = 4100;      // a formula dropped on a window
+constexpr WPARAM kDragItemTextOut = 4104;     // a root, group or text-only formula dropped on a window
+constexpr WPARAM kDragChoosingFormula = 4109; // sent before kDragApplyFormula for a chosen formula
+// A formula whose text, not the formula, is handed out when it is dragged out.
+constexpr DWORD kFormulaDraggedAsText = 0x20000000;
+
 // The record a function list hands the insertion window: where the caret goes inside the call.
 struct FunctionCallInsert {
     WORD caret;
@@ -153,6 +161,11 @@ public:
     // Choosing an item: double click, or Enter outside an embedded tree.
     void ActivateItem();
 
+    // Dragging.
+    // Copies the item with its text, images, state, data and children below the new parent (sorted)
+    // and selects the copy; the children's old items go, the caller deletes the item itself.
+    HTREEITEM MoveItemTree(HTREEITEM item, HTREEITEM newParent);
+
     // Formula files.
     // mode 1 loads, 0 saves; 1 on success. An empty path is the kind's system file.
     int SerializeFiles(int mode, LPCSTR path, IFormulaTreeManager* manager, int options);
@@ -185,6 +198,9 @@ protected:
     afx_msg void OnRightClick(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnKillFocus(CWnd* pNewWnd);
+    afx_msg void OnBeginDrag(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg LRESULT OnDragDataMessage(WPARAM code, LPARAM formula);
     afx_msg void OnExpandCommand();
     afx_msg void OnCollapseCommand();
     afx_msg void OnNewFormulaCommand();
@@ -203,6 +219,16 @@ private:
     void ExpandSubtree(HTREEITEM item, UINT code);
     // Escape, Space and F2 of a tree without a parent window; true when the key was taken.
     bool OnParentlessKey(UINT key);
+    // Follows the mouse until the drag ends; true when it ended in a drop, with the last item under
+    // the cursor inside the tree.
+    bool TrackDrag(HTREEITEM& target);
+    // A drag that ended over another window, or inside the tree on the target.
+    void DropOutside(HTREEITEM dragged);
+    void DropInside(HTREEITEM dragged, HTREEITEM target);
+    // An embedded tree hands a chosen formula to the main program.
+    void ApplyEmbeddedFormula(HTREEITEM item);
+    // Enter on a root or group of an embedded tree: expanded or collapsed, and kept in view.
+    void ToggleAndShow(HTREEITEM item);
     HTREEITEM RootOf(HTREEITEM item) const;
     CExpression* FormulaOf(HTREEITEM item) const;
     HTREEITEM GroupOfSelection();

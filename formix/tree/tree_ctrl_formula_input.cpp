@@ -234,6 +234,9 @@ void CTreeCtrlFormula::ActivateItem() {
         if (parent && !GetTreeGroup(item))
             parent->SendMessage(kTreeItemChosen, 0, 0);
         return;
+    case kTreeModeEmbedded:
+        ApplyEmbeddedFormula(item);
+        return;
     default:
         return;
     }
@@ -362,7 +365,9 @@ void CTreeCtrlFormula::OnNewGroupCommand() {
 void CTreeCtrlFormula::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     switch (nChar) {
     case VK_RETURN:
-        if (m_mode != kTreeModeEmbedded)
+        if (m_mode == kTreeModeEmbedded && !FormulaOf(GetSelectedItem()))
+            ToggleAndShow(GetSelectedItem());
+        else
             ActivateItem();
         return;
     case VK_LEFT:
@@ -408,6 +413,13 @@ bool CTreeCtrlFormula::OnParentlessKey(UINT key) {
     default:
         return false;
     }
+}
+
+void CTreeCtrlFormula::ToggleAndShow(HTREEITEM item) {
+    if (!item)
+        return;
+    Expand(item, TVE_TOGGLE);
+    EnsureVisible(item);
 }
 
 void CTreeCtrlFormula::OnKillFocus(CWnd* pNewWnd) {

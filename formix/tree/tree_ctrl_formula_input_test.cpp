@@ -1,8 +1,10 @@
 #include "formix/tree/formula_tree_manager.h"
 #include "formix/tree/formula_tree_test_support.h"
 #include "formix/tree/input_pass_pwd.h"
+#include "formix/tree/library_host_window.h"
 
 #include "common/controls/zov_menu.h"
+#include "common/messages/registered_messages.h"
 
 #include "platform/backend/headless_testing.h"
 #include "platform/controls/edit.h"
@@ -46,6 +48,13 @@ public:
 
 protected:
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override {
+        if (message == messages::CompileDragDataMessage()) {
+            received.push_back({message, wParam, lParam});
+            if (wParam == kDragItemTextOut)
+                texts.emplace_back(reinterpret_cast<const CString*>(lParam)->GetString());
+            *pResult = 0;
+            return TRUE;
+        }
         if (message == kTreeItemChosen || message == kTreeSelectionNotice || message == WM_KEYDOWN ||
             message == WM_COMMAND) {
             received.push_back({message, wParam, lParam});
@@ -502,6 +511,134 @@ TEST_F(FormulaTreeInputTest, GroupsAreFoundMadeAndFormulasMovedIntoThem) {
     EXPECT_EQ(tree.UpdateFormulaItem("NEW1", 1, trend, tables[kFormulaTable]), added);
     EXPECT_EQ(tree.GetItemText(added), "NEW1-改过");
     EXPECT_EQ(tree.UpdateFormulaItem("NONE", 1, trend, tables[kFormulaTable]), nullptr);
+}
+
+// Dragging: the whole gesture is injected first, as the drag follows the mouse in a loop of its own.
+class FormulaTreeDragTest : public FormulaTreeInputTest {
+protected:
+    void SetUp() override {
+        FormulaTreeInputTest::SetUp();
+        ASSERT_TRUE(outside.Create(nullptr, WS_POPUP | WS_VISIBLE, CRect(900, 0, 1200, 300)));
+        SetLibraryHostWindow(outside.GetSafeHwnd());
+    }
+    void TearDown() override {
+        SetLibraryHostWindow(nullptr);
+        outside.DestroyWindow();
+        FormulaTreeInputTest::TearDown();
+    }
+
+    CPoint OnItem(CTreeCtrlFormula& tree, HTREEITEM item) {
+        tree.EnsureVisible(item);
+        CRect rect;
+        tree.GetItemRect(item, &rect, TRUE);
+        CPoint screen(rect.left + 4, rect.CenterPoint().y);
+        tree.ClientToScreen(&screen);
+        return screen;
+    }
+    // Presses on from, moves past the drag distance, then to to, and releases there (or ends with the
+    // key instead). Presses in one place shortly after another would make a double click: each
+    // press lands a few pixels beside the last.
+    void Drag(CPoint from, CPoint to, UINT endKey = 0) {
+        from.x += 5 * (presses++ % 3);
+        platform::InjectMouse(WM_MOUSEMOVE, from);
+        platform::InjectMouse(WM_LBUTTONDOWN, from);
+        platform::InjectMouse(WM_MOUSEMOVE, CPoint(from.x + 12, from.y + 12));
+        platform::InjectMouse(WM_MOUSEMOVE, to);
+        if (endKey)
+            pt::TapKey(endKey);
+        platform::InjectMouse(WM_LBUTTONUP, to);
+        pt::RunUntilIdle();
+    }
+
+    RecordingWnd outside;
+    int presses = 0;
+};
+
+TEST_F(FormulaTreeDragTest, AFormulaMovesOntoAnotherGroupAndNowhereElse) {
+    CTreeCtrlFormula& kinds = OwnTree(kTitleIndicators, kTreeModeManager);
+    FillIndicators(kinds);
+    HTREEITEM bin = kinds.FindRoot(kTitleRecycleBin);
+    HTREEITEM trend = kinds.FindOrAddGroup("趋势");
+    kinds.Expand(kinds.GetRootItem(), TVE_EXPAND);
+    kinds.Expand(kinds.FindGroup("均线", nullptr), TVE_EXPAND);
+    kinds.Expand(bin, TVE_EXPAND);
+    kinds.Expand(kinds.GetChildItem(bin), TVE_EXPAND);
+    const std::string before = Outline(kinds);
+
+    Drag(OnItem(kinds, Item(kinds, "EMA")), OnItem(kinds, kinds.FindGroup("均线", nullptr)));
+    EXPECT_EQ(Outline(kinds), before) << "onto its own group";
+    Drag(OnItem(kinds, Item(kinds, "EMA")), OnItem(kinds, Item(kinds, "MA")));
+    EXPECT_EQ(Outline(kinds), before) << "onto a formula";
+    HTREEITEM ma = Item(kinds, "MA");
+    const CPoint onMa = OnItem(kinds, ma);
+    platform::InjectMouse(WM_LBUTTONDOWN, onMa);
+    platform::InjectMouse(WM_LBUTTONUP, onMa);
+    pt::RunUntilIdle();
+    EXPECT_EQ(Outline(kinds), before) << "a click is no drag";
+    Drag(OnItem(kinds, kinds.FindGroup("均线", nullptr)), OnItem(kinds, trend));
+    EXPECT_EQ(Outline(kinds), before) << "groups are not dragged";
+    Drag(OnItem(kinds, Item(kinds, "EMA")), OnItem(kinds, trend), VK_ESCAPE);
+    EXPECT_EQ(Outline(kinds), before) << "Escape ends the drag";
+
+    // Out of the recycle bin onto a kind's group: taken back.
+    HTREEITEM old = kinds.FindFormulaItem("OLD", kinds.GetChildItem(bin));
+    CTreeGroup* data = kinds.GetTreeGroup(old);
+    Drag(OnItem(kinds, old), OnItem(kinds, trend));
+    HTREEITEM moved = kinds.FindFormulaItem("OLD", trend);
+    ASSERT_NE(moved, nullptr) << Outline(kinds);
+    EXPECT_EQ(kinds.GetTreeGroup(moved), data);
+    EXPECT_EQ(data->item, moved);
+    EXPECT_EQ(kinds.GetChildItem(kinds.GetChildItem(bin)), nullptr);
+    EXPECT_TRUE(outside.Of(messages::CompileDragDataMessage()).empty());
+}
+
+TEST_F(FormulaTreeDragTest, WhatIsDroppedOnAnotherWindowGoesToTheMainProgram) {
+    CTreeCtrlFormula& kinds = OwnTree(kTitleIndicators, kTreeModeManager);
+    FillIndicators(kinds);
+    kinds.Expand(kinds.GetRootItem(), TVE_EXPAND);
+    kinds.Expand(kinds.FindGroup("均线", nullptr), TVE_EXPAND);
+    const CPoint there(1000, 100);
+    Drag(OnItem(kinds, Item(kinds, "EMA")), there);
+    Drag(OnItem(kinds, kinds.GetRootItem()), there);
+    Mapped("MA", 1)->GetExpression()->SetFlag(kFormulaDraggedAsText);
+    Drag(OnItem(kinds, Item(kinds, "MA")), there);
+    const auto sent = outside.Of(messages::CompileDragDataMessage());
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[0].wParam, kDragFormulaOut);
+    EXPECT_EQ(sent[0].lParam, reinterpret_cast<LPARAM>(Mapped("EMA", 1)->GetExpression()));
+    EXPECT_EQ(sent[1].wParam, kDragItemTextOut);
+    EXPECT_EQ(sent[2].wParam, kDragItemTextOut);
+    EXPECT_EQ(outside.texts, (std::vector<std::string>{kTitleIndicators, "MA  简单移动平均"}));
+    EXPECT_EQ(::GetFocus(), outside.GetSafeHwnd());
+}
+
+TEST_F(FormulaTreeDragTest, AnEmbeddedTreeAppliesChosenFormulasAndShowsTheOneAskedFor) {
+    CTreeCtrlFormula& embedded = OwnTree(kTitleIndicators, kTreeModeEmbedded);
+    FillIndicators(embedded);
+    HTREEITEM group = embedded.FindGroup("均线", nullptr);
+    embedded.SelectItem(group);
+    embedded.SetFocus();
+    pt::PressKey(VK_RETURN);
+    EXPECT_TRUE(embedded.GetItemState(group, TVIS_EXPANDED) & TVIS_EXPANDED) << "Enter opens a group";
+    pt::PressKey(VK_RETURN);
+    EXPECT_FALSE(embedded.GetItemState(group, TVIS_EXPANDED) & TVIS_EXPANDED) << "and closes it";
+    EXPECT_TRUE(outside.Of(messages::CompileDragDataMessage()).empty());
+
+    embedded.SelectItem(Item(embedded, "EMA"));
+    embedded.SetFocus();
+    pt::PressKey(VK_RETURN);
+    const auto sent = outside.Of(messages::CompileDragDataMessage());
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].wParam, kDragChoosingFormula);
+    EXPECT_EQ(sent[1].wParam, kDragApplyFormula);
+    EXPECT_EQ(sent[1].lParam, reinterpret_cast<LPARAM>(Mapped("EMA", 1)->GetExpression()));
+
+    embedded.SendMessage(messages::CompileDragDataMessage(), kDragApplyFormula,
+                         reinterpret_cast<LPARAM>(Mapped("MA", 1)->GetExpression()));
+    EXPECT_EQ(embedded.GetSelectedItem(), Item(embedded, "MA"));
+    CExpression stranger;
+    embedded.SendMessage(messages::CompileDragDataMessage(), kDragApplyFormula, reinterpret_cast<LPARAM>(&stranger));
+    EXPECT_EQ(embedded.GetSelectedItem(), Item(embedded, "MA")) << "a formula the tree does not show";
 }
 
 } // namespace
