@@ -115,6 +115,11 @@ public:
     // The page kind the bars and the mouse model read (4 and 5 are the chart pages).
     virtual int GetPageKind() { return GetViewType(nullptr); }
     virtual BOOL IsRightPanelView() { return FALSE; }
+    // In a split page: a split frame or split state, a split unit as the view or its parent, or a
+    // splitter as parent while no grandparent of another kind exists.
+    virtual BOOL IsInSplitPage();
+    // The parent window is a split unit.
+    virtual BOOL IsInSplitView();
     // Lays out the view's tab bars and its other bars.
     void RecalcBarsLayout();
     void GetContentRect(RECT* out);

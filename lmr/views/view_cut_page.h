@@ -97,6 +97,28 @@ public:
     int CollectLinkedUnitNumbers(CStringArray* list, BOOL fallBack);
     CViewCutPage* FindLinkedUnitPage(const char* text);
     CViewCutPage* FindPageByUnitNumber(SHORT number);
+    // A code change for the page the user worked in last (the frame's latest active pane): its
+    // linked units and that page itself take the code; 0 when there is nothing to do.
+    virtual int ChangeCodeEx(int kind, const StockUserInfo* stock, int send);
+    // Passes a pane command to the shown page of every linked unit; the number of linked units.
+    virtual int SendPaneCommandToSplitPages(int command, int a, int b);
+    // The name commands of the quote panel (Chinese, English, code) to a right panel's pane.
+    virtual int SendPaneCommand(int ignored, int command, int value);
+    static constexpr int kPanelNameChinese = 29988;
+    static constexpr int kPanelNameCode = 29990;
+    // In a split page or a multi-view frame while the active frame shows more than one view.
+    BOOL IsInMultiViewFrame();
+    CUOView* GetQuoteSubView();
+    CUOView* GetRightSubView();
+    // The figure of a quote panel that a command names; 40003 the K-line pane of the quote view.
+    CUOBase* FindFigureByCommand(int command);
+    CUOBase* FindCommandObject(int command) override { return FindFigureByCommand(command); }
+    static constexpr int kTrendChartCommand = 40003;
+    // The view type of the record; a right panel answers with that of the frame's current page.
+    int GetViewTypeEx(const StockLinkParam* record);
+    int IsStockLink(const StockLinkParam*) { return 1; }
+    void RelayoutPanes() { SetPageRect(RECT{}, -1); }
+    BOOL IsNotDisplayMode2() override { return !IsDisplayMode(2); }
     int OnLinkedNotice(int value, int* record);
     StockUserInfo* NextStock(const StockUserInfo* stock, BOOL forward) override;
     virtual void UpdateFrameCaption(int) {}
