@@ -5,6 +5,7 @@
 #include "lmr/views/page_linked_wnd.h"
 #include "lmr/views/page_request_switch.h"
 
+#include "common/messages/registered_messages.h"
 #include "platform/window/message_map.h"
 #include "platform/window/splitter_wnd.h"
 
@@ -22,10 +23,12 @@ ON_WM_CREATE()
 ON_WM_DESTROY()
 ON_WM_TIMER()
 ON_MESSAGE(WM_USER + 100, &CViewCutPage::OnPageKindCommand)
+ON_MESSAGE(WM_USER + 101, &CViewCutPage::OnPanModeMessage)
 ON_MESSAGE(WM_USER + 102, &CViewCutPage::OnPaneMessage)
 ON_MESSAGE(WM_USER + 103, &CViewCutPage::OnRemoveSplit)
 ON_MESSAGE(WM_USER + 104, &CViewCutPage::OnRefreshPage)
 ON_MESSAGE(WM_USER + 105, &CViewCutPage::OnIsActiveFrame)
+ON_REGISTERED_MESSAGE(messages::CompileDragDataMessage(), &CViewCutPage::OnCompileDragDataMessage)
 END_MESSAGE_MAP()
 
 CViewCutPage::CViewCutPage() {
@@ -173,6 +176,14 @@ CViewCutPage* CViewCutPage::GetRightPanelView() {
         return this;
     CPageFrameBase* frame = GetPageChildFrame();
     return frame != nullptr ? frame->GetRightPage() : nullptr;
+}
+
+CViewCutPage* CViewCutPage::GetLastClickedPage() {
+    return g_lastClickedPage;
+}
+
+void CViewCutPage::SetLastClickedPage(CViewCutPage* page) {
+    g_lastClickedPage = page;
 }
 
 CViewCutPage* CViewCutPage::TakePageByKey(const void* key, std::vector<CViewCutPage*>* list) {

@@ -58,6 +58,8 @@ public:
     virtual BOOL IsActivePage();
     virtual CViewCutPage* GetMainChartView() { return nullptr; }
 
+    // The page of this page's frame whose window holds the window, or null.
+    CViewCutPage* FindFramePageHolding(CWnd* window);
     // Kinds of page.
     BOOL IsContainerPage() const { return m_bContainerPage != 0; }
     void SetContainerPage(int flag) { m_bContainerPage = flag; }
@@ -77,6 +79,14 @@ public:
     // The trading-hours checks of the page (kind 1 the watched market, 2 the watched instruments):
     // true when the market's session changed and the frame must initialise its markets again.
     virtual BOOL CheckTradingHours(int /*kind*/) { return FALSE; }
+    // The formula library's drag notifications: formulas dropped on the page reach its pane.
+    virtual int OnCompileDragData(WPARAM code, LPARAM data);
+    // Lays the pane out again (with the arguments only on the frame's active page) and repaints
+    // the page's bars and splitter.
+    virtual void RedrawAll(UINT a, void* b);
+    // The page clicked last, program-wide; notifications without a page of their own go to it.
+    static CViewCutPage* GetLastClickedPage();
+    static void SetLastClickedPage(CViewCutPage* page);
     // Starts one of the page's timers: 0 the delayed pane layout, 1 and 2 the trading-hours checks.
     void SetPageTimer(int kind);
 
@@ -108,6 +118,8 @@ public:
     static constexpr int kPanelNameCode = 29990;
     // In a split page or a multi-view frame while the active frame shows more than one view.
     BOOL IsInMultiViewFrame();
+    // The page two levels up in a multi-view frame (the page this one is embedded in), else itself.
+    CViewCutPage* GetHostView();
     CUOView* GetQuoteSubView();
     CUOView* GetRightSubView();
     // The figure of a quote panel that a command names; 40003 the K-line pane of the quote view.
@@ -179,6 +191,9 @@ protected:
     afx_msg void OnTimer(UINT_PTR id);
     afx_msg LRESULT OnPageKindCommand(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnPaneMessage(WPARAM wParam, LPARAM lParam);
+    // Pan mode of the K-line pane and notifications for the page under the mouse.
+    afx_msg LRESULT OnPanModeMessage(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnCompileDragDataMessage(WPARAM wParam, LPARAM lParam) { return OnCompileDragData(wParam, lParam); }
     afx_msg LRESULT OnRemoveSplit(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnRefreshPage(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnIsActiveFrame(WPARAM wParam, LPARAM lParam);
