@@ -279,6 +279,100 @@ TEST_F(ChildFrameTest, OpeningAPageSwitchForAnInstrumentIsTheMenuCommand) {
     EXPECT_EQ(frame->OpenCommandForStock(nullptr, nullptr, 0, nullptr), 0);
 }
 
+// A split unit that logs the refreshes and the activation notices it is given.
+class LoggedUnit : public CUOSplitViewBase {
+public:
+    void RedrawAll(UINT a, void*) override { trace->push_back(name + ":redraw" + std::to_string(a)); }
+    void OnFrameActivate(int how) override { trace->push_back(name + ":activate" + std::to_string(how)); }
+    std::string name;
+    Trace* trace = nullptr;
+};
+
+class FrameViewsTest : public ChildFrameTest {
+protected:
+    LoggedUnit* Unit(CWnd* parent, const std::string& name) {
+        auto* unit = MakeView<LoggedUnit>(parent);
+        unit->name = name;
+        unit->trace = &trace;
+        return unit;
+    }
+    Trace trace;
+};
+
+TEST_F(FrameViewsTest, ThePaneHistoryKeepsEveryEarlierPaneButNotARepeat) {
+    LoggedChildFrame* frame = Frame();
+    auto* a = MakeView<CViewCutPage>(frame);
+    auto* b = MakeView<CViewCutPage>(frame);
+    EXPECT_EQ(frame->ActivatePane(a), 1);
+    frame->SetActivePane(b);
+    frame->SetActivePane(b);
+    EXPECT_EQ(frame->GetActivePane(), b);
+    EXPECT_EQ(frame->GetActiveView(), b);
+    EXPECT_EQ(frame->GetActivePaneHistory(0), a);
+    EXPECT_EQ(frame->GetActivePaneHistory(1), nullptr);
+    frame->SetActivePane(a);
+    EXPECT_EQ(frame->GetActivePaneHistory(0), b);
+    EXPECT_EQ(frame->GetActivePaneHistory(1), a);
+    // A pane that went is never handed out again.
+    b->DestroyWindow();
+    EXPECT_EQ(frame->GetActivePaneHistory(0), nullptr);
+}
+
+TEST_F(FrameViewsTest, OnlyAViewInsideTheFrameBecomesItsActiveView) {
+    LoggedChildFrame* frame = Frame();
+    LoggedChildFrame* other = Frame();
+    auto* own = MakeView<CViewCutPage>(frame);
+    auto* foreign = MakeView<CViewCutPage>(other);
+    frame->SetActiveViewEx(own, FALSE);
+    frame->SetActiveViewEx(foreign, FALSE);
+    EXPECT_EQ(frame->GetActiveView(), own);
+    frame->SetActivePane(own);
+    frame->SetActiveViewEx(nullptr, FALSE);
+    EXPECT_EQ(frame->GetActiveView(), nullptr);
+    EXPECT_EQ(frame->GetActivePane(), nullptr) << "a view that stops being active stops being the pane";
+    frame->SetActiveViewRaw(own);
+    EXPECT_EQ(frame->GetActiveView(), own);
+}
+
+TEST_F(FrameViewsTest, ActivatingAPaneOfTheSplitPageTellsEverySplitView) {
+    LoggedChildFrame* frame = Frame();
+    frame->SetPageId(CUOChildFrame::kSplitPageId);
+    LoggedUnit* left = Unit(frame, "left");
+    LoggedUnit* right = Unit(frame, "right");
+    frame->AddSplitView(left);
+    frame->AddSplitView(right);
+    frame->SetActivePane(left);
+    EXPECT_EQ(trace, (Trace{"left:activate2", "right:activate2"}));
+    // Without split views the page holding the pane hears that it has the focus.
+    LoggedChildFrame* single = Frame();
+    single->SetPageId(CUOChildFrame::kSplitPageId);
+    LoggedUnit* holder = Unit(single, "holder");
+    trace.clear();
+    single->SetActivePane(MakeView<CViewCutPage>(holder));
+    EXPECT_EQ(trace, (Trace{"holder:activate1"}));
+}
+
+TEST_F(FrameViewsTest, TheRightAndTheCurrentPageTakeTheRefreshAndEverySplitViewRepaints) {
+    LoggedChildFrame* frame = Frame();
+    auto* splitter = new CSplitterWnd;
+    ASSERT_TRUE(splitter->CreateStatic(frame, 1, 2));
+    frame->SetSplitter(splitter);
+    LoggedUnit* left = Unit(splitter, "left");
+    ::SetWindowLongPtr(left->m_hWnd, GWLP_ID, splitter->IdFromRowCol(0, 0));
+    LoggedUnit* right = Unit(splitter, "right");
+    ::SetWindowLongPtr(right->m_hWnd, GWLP_ID, splitter->IdFromRowCol(0, 1));
+    EXPECT_EQ(frame->GetRightPage(), right);
+    frame->SetActiveView(left, FALSE);
+    EXPECT_EQ(frame->SendRefreshToPages(), 0);
+    EXPECT_EQ(trace, (Trace{"right:redraw28704", "left:redraw28704"}));
+    trace.clear();
+    frame->AddSplitView(left);
+    frame->AddSplitView(right);
+    EXPECT_EQ(frame->RedrawAllViews(), 0);
+    EXPECT_EQ(trace, (Trace{"left:redraw0", "right:redraw0"}));
+    EXPECT_EQ(frame->GetTopLevelPage(), nullptr) << "the split units sit in the splitter, not under the frame";
+}
+
 } // namespace
 
 namespace {

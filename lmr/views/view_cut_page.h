@@ -134,6 +134,9 @@ public:
     int OnLinkedNotice(int value, int* record);
     StockUserInfo* NextStock(const StockUserInfo* stock, BOOL forward) override;
     virtual void UpdateFrameCaption(int) {}
+    // The frame activated a pane of the split page: 1 this page holds the focus, 2 every page of the
+    // split frame; a split unit reacts, the page container does nothing.
+    virtual void OnFrameActivate(int) {}
     CUOSplitViewBase* FindParentSplitView();
 
     // The page file.
