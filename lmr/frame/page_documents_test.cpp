@@ -127,6 +127,19 @@ TEST_F(PageDocumentsTest, AQuotedFileNameOpensTheNameInsideTheQuotes) {
     EXPECT_EQ(Documents(26043), 1);
 }
 
+TEST_F(PageDocumentsTest, CommandZeroForAnInstrumentOpensItsOwnPage) {
+    manager.RegisterTemplate(30241, Template(RUNTIME_CLASS(ChartPage)));
+    app.m_pDocManager = &manager;
+    CUOChildFrame asking;
+    const int none = 0;
+    EXPECT_EQ(asking.OpenCommandForStock(&none, nullptr, 0, nullptr), 1);
+    EXPECT_EQ(Documents(30241), 1);
+    // Asked again, the open page is reused.
+    EXPECT_EQ(asking.OpenCommandForStock(&none, nullptr, 0, nullptr), 1);
+    EXPECT_EQ(Documents(30241), 1);
+    app.m_pDocManager = nullptr;
+}
+
 TEST_F(PageDocumentsTest, AnOpenPageIsBroughtToTheFrontWithoutANewDocument) {
     UserPage("早盘");
     CUOChildFrame* first = nullptr;

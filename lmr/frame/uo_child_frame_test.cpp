@@ -9,12 +9,15 @@
 #include "common/config/config_test_support.h"
 #include "common/config/user_path.h"
 #include "common/formula/selection_conditions.h"
+#include "common/stock/bourse_registry.h"
+#include "common/stock/demo_markets.h"
 #include "common/messages/registered_messages.h"
 #include "platform/base/profile.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/splitter_wnd.h"
 
+#include <array>
 #include <cstring>
 
 using namespace views_testing;
@@ -371,6 +374,57 @@ TEST_F(FrameViewsTest, TheRightAndTheCurrentPageTakeTheRefreshAndEverySplitViewR
     EXPECT_EQ(frame->RedrawAllViews(), 0);
     EXPECT_EQ(trace, (Trace{"left:redraw0", "right:redraw0"}));
     EXPECT_EQ(frame->GetTopLevelPage(), nullptr) << "the split units sit in the splitter, not under the frame";
+}
+
+// A multi-chart page that tells how it was asked to lay itself out.
+class MultiChartPage : public CViewCutPage {
+public:
+    int BuildMultiChartLayout(int extra, int command, const StockLinkParam* record) override {
+        asked.push_back({extra, command, record != nullptr ? record->type : -1});
+        return 7;
+    }
+    std::vector<std::array<int, 3>> asked;
+};
+
+TEST_F(ChildFrameTest, BothMultiChartCommandsLayTheCurrentPageOutForTheRecord) {
+    LoggedChildFrame* frame = Frame();
+    auto* page = MakeView<MultiChartPage>(frame);
+    frame->SetPageView(page);
+    StockLinkParam own{};
+    own.type = 4;
+    page->SetPageRecord(&own);
+    StockLinkParam target{};
+    target.type = 3;
+    for (int command : {29856, 29857})
+        EXPECT_EQ(frame->OpenCommandForStock(&command, &target, 5, nullptr), 7);
+    const int command = 29857;
+    EXPECT_EQ(frame->OpenCommandForStock(&command, nullptr, 6, nullptr), 7);
+    EXPECT_EQ(page->asked, (std::vector<std::array<int, 3>>{{5, 29856, 3}, {5, 29856, 3}, {6, 29856, 4}}));
+}
+
+TEST_F(ChildFrameTest, AnInstrumentCommandShowsTheRequestedCodeInThePagesOwnRecord) {
+    RegisterDemoMarkets();
+    LoggedChildFrame* frame = Frame();
+    CViewCutPage* page = PageShowing(frame, nullptr);
+    frame->SetPageView(page);
+    StockLinkParam own{};
+    own.type = 4;
+    page->SetPageRecord(&own);
+    PageOpenParam request{};
+    request.code.market = 0x1101;
+    std::memcpy(request.code.code, "600000", 6);
+    std::memcpy(request.name, "浦发", 5);
+    StockLinkParam target{};
+    target.type = 9;
+    const int command = 30100;
+    EXPECT_EQ(frame->OpenCommandForStock(&command, &target, 0, &request), 1);
+    EXPECT_EQ(page->GetPageRecord()->type, 4) << "the page keeps its own record kind";
+    EXPECT_EQ(std::string(page->GetPageRecord()->code.code, 6), "600000");
+    EXPECT_FALSE(request.HasName()) << "the request is used up";
+    // Without a request the first index code that exists is shown.
+    EXPECT_EQ(frame->OpenCommandForStock(&command, &target, 0, nullptr), 1);
+    EXPECT_EQ(std::string(page->GetPageRecord()->code.code, 6), "000001");
+    FreeAllBourseInfo();
 }
 
 } // namespace

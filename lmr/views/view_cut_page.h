@@ -154,6 +154,9 @@ public:
     virtual CViewCutPage* CreateSubView(CRuntimeClass*, LPCSTR, int, int) { return nullptr; }
     // Shows the record (the chart framework fills the panes).
     virtual int GotoStock(const StockLinkParam* record, int, int, CUOView*, int);
+    // Lays the page out as a multi-chart page for the record; the multi-chart page does, others
+    // answer 0.
+    virtual int BuildMultiChartLayout(int /*extra*/, int /*command*/, const StockLinkParam* /*record*/) { return 0; }
     // Lays the page out over the rectangle (empty: its own) with the flag.
     virtual void SetPageRect(RECT, int) {}
 
