@@ -23,6 +23,10 @@ public:
     virtual int GetItemCount() const { return 0; }
     virtual BOOL HasExtraItems() const { return FALSE; }
     virtual int GetBarHeight() const { return 20; }
+    // The right quote panel's bar: the panel it serves and the market it offers first. A plain
+    // tab bar ignores both.
+    virtual void AttachRightView(CViewCutPage* /*view*/, int /*flag*/) {}
+    virtual void SelectMarket(int /*a*/, int /*b*/, WORD /*market*/) {}
 };
 
 class CUOBaseView : public CScrollView, public CUOView {

@@ -115,8 +115,9 @@ int CViewCutPage::OnCreate(LPCREATESTRUCT create) {
 }
 
 void CViewCutPage::ForgetLinksToThisPage() {
-    // Partners and leaders keep raw pointers to this page; a page that goes must not stay behind in
-    // them, whichever side made the link.
+    // Partners, leaders, the pages around it and the views of a comprehensive page keep raw
+    // pointers to this page; a page that goes must not stay behind in them, whichever side made
+    // the link.
     auto forget = [this](CViewCutPage* other) {
         if (other == nullptr || other == this)
             return;
@@ -124,6 +125,12 @@ void CViewCutPage::ForgetLinksToThisPage() {
             other->m_pLinkedPage = nullptr;
         auto& followers = other->m_arFollowPages;
         followers.erase(std::remove(followers.begin(), followers.end(), this), followers.end());
+        for (CViewCutPage** view : {&other->m_pMainView, &other->m_pRightView, &other->m_pWatchView,
+                                    &other->m_pDrivenView, &other->m_pSideView, &other->m_pInnerView,
+                                    &other->m_pNewsView, &other->m_pCenterView, &other->m_pSubPage1,
+                                    &other->m_pSubPage2, &other->m_pOwnerPage})
+            if (*view == this)
+                *view = nullptr;
     };
     forget(m_pLinkedPage);
     for (CViewCutPage* follower : m_arFollowPages)
@@ -131,8 +138,11 @@ void CViewCutPage::ForgetLinksToThisPage() {
     if (std::vector<CUOBaseView*>* views = GetFrameViewList())
         for (CUOBaseView* view : *views)
             forget(dynamic_cast<CViewCutPage*>(view));
-    for (CViewCutPage* known : {m_pMainView, m_pRightView, m_pWatchView, m_pDrivenView, m_pSideView})
+    for (CViewCutPage* known : {m_pMainView, m_pRightView, m_pWatchView, m_pDrivenView, m_pSideView, m_pNewsView,
+                                m_pCenterView, m_pInnerView})
         forget(known);
+    for (CWnd* around = GetParent(); around != nullptr; around = around->GetParent())
+        forget(dynamic_cast<CViewCutPage*>(around));
     m_arFollowPages.clear();
 }
 

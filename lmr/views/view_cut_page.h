@@ -40,6 +40,12 @@ public:
 
     // Life cycle.
     virtual void ResetPage();
+    // A chart page (view type 3 or 4) alone in a split unit becomes the comprehensive page: the
+    // watch list, the chart with the news table under it and the right quote panel side by side.
+    void OnInitialUpdate() override;
+    static constexpr int kWatchColumnWidth = 250;
+    static constexpr int kRightColumnWidth = 255;
+    static constexpr int kNewsRowHeight = 200;
     void FreeCreatedObjects() override;
     virtual void OnPageCreated() {}
 
