@@ -135,6 +135,8 @@ public:
     // The view type of the record; a right panel answers with that of the frame's current page.
     int GetViewTypeEx(const StockLinkParam* record);
     int IsStockLink(const StockLinkParam*) { return 1; }
+    // The text goes to the current pane, else to the linked window in linked-window mode.
+    void SetPaneText(LPCSTR text, int value);
     void RelayoutPanes() { SetPageRect(RECT{}, -1); }
     BOOL IsNotDisplayMode2() override { return !IsDisplayMode(2); }
     int OnLinkedNotice(int value, int* record);

@@ -363,6 +363,13 @@ CUOBase* CViewCutPage::FindFigureByCommand(int command) {
     return nullptr;
 }
 
+void CViewCutPage::SetPaneText(LPCSTR text, int value) {
+    if (currentCut != nullptr)
+        currentCut->SetText(text);
+    else if (IsLinkedWindowMode())
+        m_pLinkedWnd->SetPaneText(text, value);
+}
+
 int CViewCutPage::GetViewTypeEx(const StockLinkParam* record) {
     if (IsRightPanelView())
         if (CPageFrameBase* frame = GetPageChildFrame())

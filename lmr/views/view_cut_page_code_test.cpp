@@ -1,5 +1,6 @@
 #include "lmr/views/view_cut_page.h"
 
+#include "lmr/views/page_linked_wnd.h"
 #include "lmr/views/uo_split_view_base.h"
 #include "lmr/views/views_test_support.h"
 
@@ -235,6 +236,45 @@ TEST_F(CodeChangeTest, APageKnowsWhetherItSitsInASplitPage) {
     lone->AddState(CUOBaseView::kStateInSplitPage, FALSE);
     EXPECT_TRUE(lone->IsInSplitPage());
     EXPECT_FALSE(lone->IsInSplitView());
+}
+
+} // namespace
+
+namespace {
+
+// A pane and a report window that keep the last text they were given.
+class TextPane : public StubPane {
+public:
+    using StubPane::StubPane;
+    int SetText(const char* value) override {
+        text = value;
+        return 1;
+    }
+    std::string text;
+};
+
+class TextReport : public CPageLinkedWnd {
+public:
+    void SetPaneText(LPCSTR value, int) override { text = value; }
+    std::string text;
+};
+
+TEST_F(CodeChangeTest, APaneTextGoesToThePaneElseToTheLinkedReport) {
+    CViewCutPage* page = pages[0];
+    TextPane pane(CRect(0, 0, 10, 10), "text");
+    page->SetCurrentCut(&pane);
+    TextReport report;
+    ASSERT_TRUE(report.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), page, 1));
+    page->AttachLinkedWindow(&report);
+    page->SetPaneText("涨幅", 0);
+    EXPECT_EQ(pane.text, "涨幅");
+    EXPECT_TRUE(report.text.empty());
+    page->SetCurrentCut(nullptr);
+    page->SetPaneText("量比", 0);
+    EXPECT_EQ(report.text, "量比");
+    page->DetachLinkedWindow();
+    report.DestroyWindow();
+    page->SetCurrentCut(panes[0].get());
 }
 
 } // namespace
