@@ -138,11 +138,19 @@ void CViewCutPage::ForgetLinksToThisPage() {
     if (std::vector<CUOBaseView*>* views = GetFrameViewList())
         for (CUOBaseView* view : *views)
             forget(dynamic_cast<CViewCutPage*>(view));
-    for (CViewCutPage* known : {m_pMainView, m_pRightView, m_pWatchView, m_pDrivenView, m_pSideView, m_pNewsView,
-                                m_pCenterView, m_pInnerView})
-        forget(known);
+    // The views of a comprehensive page know one another: the page's own, and those of every page
+    // around it (a view that went earlier has already left their pointers).
+    auto forgetFamilyOf = [&forget](CViewCutPage* page) {
+        for (CViewCutPage* known : {page->m_pMainView, page->m_pRightView, page->m_pWatchView, page->m_pDrivenView,
+                                    page->m_pSideView, page->m_pNewsView, page->m_pCenterView, page->m_pInnerView})
+            forget(known);
+    };
+    forgetFamilyOf(this);
     for (CWnd* around = GetParent(); around != nullptr; around = around->GetParent())
-        forget(dynamic_cast<CViewCutPage*>(around));
+        if (auto* page = dynamic_cast<CViewCutPage*>(around)) {
+            forget(page);
+            forgetFamilyOf(page);
+        }
     m_arFollowPages.clear();
 }
 

@@ -128,9 +128,13 @@ TEST_F(ComprehensivePageTest, AChartPageAloneInASplitUnitShowsItsFourViewsLinked
     CSplitterWnd* outer = page->m_pSplitter;
     page->OnInitialUpdate();
     EXPECT_EQ(page->m_pSplitter, outer);
-    // A view that goes is forgotten by the page and by the views that knew it.
+    // A view that goes is forgotten by the page and by the views that knew it, whichever goes first.
     CViewCutPage* watch = page->m_pWatchView;
-    page->m_pMainView->DestroyWindow();
+    CViewCutPage* main = page->m_pMainView;
+    page->m_pRightView->DestroyWindow();
+    EXPECT_EQ(page->m_pRightView, nullptr);
+    EXPECT_EQ(main->m_pSideView, nullptr);
+    main->DestroyWindow();
     EXPECT_EQ(page->m_pMainView, nullptr);
     EXPECT_EQ(watch->m_pDrivenView, nullptr);
 }
