@@ -204,6 +204,19 @@ TEST_F(PageDocumentsTest, APageClosesOnlyWhileAPageFrameIsActiveOrTheProgramEnds
     EXPECT_EQ(Documents(26043), 0);
 }
 
+TEST_F(PageDocumentsTest, APageReachesItsFramesDocumentAndTheMainWindow) {
+    CDocument* document = manager.FindTemplate(26043)->OpenDocumentFile(nullptr, TRUE);
+    ASSERT_NE(document, nullptr);
+    POSITION pos = document->GetFirstViewPosition();
+    auto* page = dynamic_cast<CViewCutPage*>(document->GetNextView(pos));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetFrameDocument(), document);
+    EXPECT_EQ(page->GetMainFrameWnd(), main);
+    app.m_pMainWnd = nullptr;
+    EXPECT_EQ(page->GetMainFrameWnd(), nullptr);
+    app.m_pMainWnd = main;
+}
+
 TEST_F(PageDocumentsTest, AnOpenPageIsBroughtToTheFrontWithoutANewDocument) {
     UserPage("早盘");
     CUOChildFrame* first = nullptr;

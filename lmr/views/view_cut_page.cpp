@@ -8,6 +8,7 @@
 #include "common/messages/registered_messages.h"
 #include "platform/window/message_map.h"
 #include "platform/window/splitter_wnd.h"
+#include "platform/window/win_thread.h"
 
 #include <algorithm>
 
@@ -226,6 +227,19 @@ CPageFrameBase* CViewCutPage::GetPageChildFrame() {
 std::vector<CUOBaseView*>* CViewCutPage::GetFrameViewList() {
     CPageFrameBase* frame = GetPageFrame();
     return frame != nullptr ? frame->GetViewList() : nullptr;
+}
+
+CDocument* CViewCutPage::GetFrameDocument() {
+    CPageFrameBase* frame = GetPageChildFrame();
+    return frame != nullptr ? frame->GetActiveDocument() : nullptr;
+}
+
+CWnd* CViewCutPage::GetMainFrameWnd() {
+    CWnd* main = AfxGetMainWnd();
+    CWnd* at = GetPageChildFrame();
+    while (at != nullptr && main != nullptr && at != main)
+        at = at->GetParent();
+    return main != nullptr && at == main ? main : nullptr;
 }
 
 BOOL CViewCutPage::IsActivePage() {

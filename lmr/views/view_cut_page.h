@@ -61,6 +61,11 @@ public:
     virtual CPageFrameBase* GetPageChildFrame();
     CPageFrameBase* GetPageFrame() { return GetPageChildFrame(); }
     std::vector<CUOBaseView*>* GetFrameViewList();
+    // The active document of the page's frame, and the program's main window above the frame.
+    CDocument* GetFrameDocument();
+    CWnd* GetMainFrameWnd();
+    CWnd* GetExtraBar() override { return m_pExtraBar; }
+    void* GetWizardData() override { return m_pWizardData; }
     virtual BOOL IsActivePage();
     virtual CViewCutPage* GetMainChartView() { return nullptr; }
 
