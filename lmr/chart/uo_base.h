@@ -173,6 +173,10 @@ public:
     virtual int CollectReqCodes(std::vector<ReqCodeParam>* /*codes*/) { return 0; }
     virtual int CollectPushCodes(std::vector<PushCodeRecord>* /*codes*/) { return 0; }
     virtual int CollectCodes(std::vector<PushCodeRecord>* /*codes*/) { return 0; }
+    // A command of the page for the pane (formula drops, pan mode, page messages); the pane's answer.
+    virtual int OnPaneCommand(int /*command*/, LPARAM /*data*/) { return 0; }
+    // The figure of the object that a command names, or null.
+    virtual CUOBase* FindFigureByCommand(int /*command*/) { return nullptr; }
 
     CUOView* GetAskView() override;
 

@@ -127,6 +127,96 @@ TEST_F(PageDocumentsTest, AQuotedFileNameOpensTheNameInsideTheQuotes) {
     EXPECT_EQ(Documents(26043), 1);
 }
 
+TEST_F(PageDocumentsTest, CommandZeroForAnInstrumentOpensItsOwnPage) {
+    manager.RegisterTemplate(30241, Template(RUNTIME_CLASS(ChartPage)));
+    app.m_pDocManager = &manager;
+    CUOChildFrame asking;
+    const int none = 0;
+    EXPECT_EQ(asking.OpenCommandForStock(&none, nullptr, 0, nullptr), 1);
+    EXPECT_EQ(Documents(30241), 1);
+    // Asked again, the open page is reused.
+    EXPECT_EQ(asking.OpenCommandForStock(&none, nullptr, 0, nullptr), 1);
+    EXPECT_EQ(Documents(30241), 1);
+    app.m_pDocManager = nullptr;
+}
+
+TEST_F(PageDocumentsTest, TheBrowserPanelsReloadOnceWhileAPageOpensAndTwiceAfterIt) {
+    SetPageReloadCounts(0);
+    PageDefineItem gone = UserPage("不在");
+    ::DeleteFile(GetAppPath() + "SelfDir\\不在.qte");
+    EXPECT_EQ(manager.FindTemplate(26043)->OpenPageByParam(&gone), nullptr);
+    for (int i = 0; i < kPageReloadCounters; ++i)
+        EXPECT_EQ(GetPageReloadCount(i), 1) << i;
+    PageDefineItem there = UserPage("在");
+    EXPECT_NE(manager.FindTemplate(26043)->OpenPageByParam(&there), nullptr);
+    for (int i = 0; i < kPageReloadCounters; ++i)
+        EXPECT_EQ(GetPageReloadCount(i), 2) << i;
+    CountDownPageReload(1);
+    CountDownPageReload(1);
+    CountDownPageReload(1);
+    EXPECT_EQ(GetPageReloadCount(1), 0) << "a counter stops at 0";
+    EXPECT_EQ(GetPageReloadCount(kPageReloadCounters), 0);
+}
+
+TEST_F(PageDocumentsTest, ANewPageIsTheStartPageAndNeedsATemplate) {
+    SetLoginDefaultPageId(27000);
+    manager.OnFileNew();
+    EXPECT_EQ(Documents(26201), 1);
+    EXPECT_EQ(Commands(), std::vector<std::string>{"27000"});
+
+    CUODocManager empty;
+    empty.OnFileNew();
+    ASSERT_EQ(answers.Requests().size(), 1u);
+    EXPECT_EQ(answers.Requests()[0].text, "创建空文档失败。");
+}
+
+TEST_F(PageDocumentsTest, AChosenPageFileOpensAsASplitPage) {
+    WriteTestFile("SelfDir\\选中.qte", "");
+    const CString path = GetAppPath() + "SelfDir\\选中.qte";
+    answers.Choose(platform::ModalKind::OpenFile, {std::string(path.GetString())});
+    manager.OnFileOpen();
+    ASSERT_EQ(answers.Requests().size(), 1u);
+    EXPECT_EQ(answers.Requests()[0].caption, "打开");
+    EXPECT_EQ(Documents(26043), 1);
+    // A cancelled dialog opens nothing.
+    answers.Choose(platform::ModalKind::OpenFile, {});
+    manager.OnFileOpen();
+    EXPECT_EQ(Documents(26043), 1);
+}
+
+TEST_F(PageDocumentsTest, APageClosesOnlyWhileAPageFrameIsActiveOrTheProgramEnds) {
+    CDocument* document = manager.FindTemplate(26043)->OpenDocumentFile(nullptr, TRUE);
+    ASSERT_NE(document, nullptr);
+    POSITION pos = document->GetFirstViewPosition();
+    CFrameWnd* frame = document->GetNextView(pos)->GetParentFrame();
+    ASSERT_NE(frame, nullptr);
+    const HWND window = frame->m_hWnd;
+    // Without a main window and a last active frame no page frame is active.
+    app.m_pMainWnd = nullptr;
+    SetLastActiveChildFrame(nullptr);
+    ASSERT_EQ(GetActiveChildFrame(), nullptr);
+    document->OnCloseDocument();
+    EXPECT_TRUE(::IsWindow(window)) << "no active page frame: nothing closes";
+    app.m_pMainWnd = main;
+    ASSERT_NE(GetActiveChildFrame(), nullptr);
+    document->OnCmdMsg(ID_FILE_CLOSE, CN_COMMAND, nullptr, nullptr);
+    EXPECT_FALSE(::IsWindow(window));
+    EXPECT_EQ(Documents(26043), 0);
+}
+
+TEST_F(PageDocumentsTest, APageReachesItsFramesDocumentAndTheMainWindow) {
+    CDocument* document = manager.FindTemplate(26043)->OpenDocumentFile(nullptr, TRUE);
+    ASSERT_NE(document, nullptr);
+    POSITION pos = document->GetFirstViewPosition();
+    auto* page = dynamic_cast<CViewCutPage*>(document->GetNextView(pos));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetFrameDocument(), document);
+    EXPECT_EQ(page->GetMainFrameWnd(), main);
+    app.m_pMainWnd = nullptr;
+    EXPECT_EQ(page->GetMainFrameWnd(), nullptr);
+    app.m_pMainWnd = main;
+}
+
 TEST_F(PageDocumentsTest, AnOpenPageIsBroughtToTheFrontWithoutANewDocument) {
     UserPage("早盘");
     CUOChildFrame* first = nullptr;

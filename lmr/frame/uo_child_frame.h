@@ -49,6 +49,30 @@ public:
     void SetPageId(int id) { m_nPageId = id; }
     BOOL IsSplitPage() const { return m_nPageId == kSplitPageId; }
 
+    // The page directly under the frame that holds the current page (else that of the first split
+    // view); null when neither exists.
+    CViewCutPage* GetTopLevelPage();
+    // The page of the frame's right-hand column: row 0, column 1 of its splitter.
+    CViewCutPage* GetRightPage() override;
+    StockLinkParam* GetCurrentPageRecord();
+    // The class library's activation, only for a view inside this frame; a null view drops an
+    // active pane that is a view.
+    void SetActiveViewEx(CView* view, BOOL notify);
+    // The active view without any notification (pages loaded from a page file).
+    void SetActiveViewRaw(CView* view);
+    // The active pane: the window with the focus that takes the frame's key-driven commands.
+    void SetActivePane(CWnd* window);
+    CWnd* GetActivePane();
+    CWnd* GetActivePaneHistory(int n) override;
+    // Makes the window the active pane and lets the new and the old pane repaint their state.
+    int ActivatePane(CWnd* window);
+
+    // Display: every split view repaints with the splitters around it; the right-hand and the
+    // current page take the refresh command.
+    virtual int RedrawAllViews();
+    virtual int SendRefreshToPages();
+    static constexpr UINT kRefreshCommand = 28704;
+
     // Messages.
     virtual LRESULT OnInitData(WPARAM, LPARAM) { return 0; }
     virtual LRESULT OnCommDataMessage(WPARAM wParam, LPARAM lParam);
@@ -110,6 +134,15 @@ private:
     CSplitterWnd* m_pSplitter = nullptr;
     int m_nPageId = -1;
     StockUserInfo* m_pCurrentStock = nullptr;
+    // Panes are kept with their handles: a pane whose window went (and whose object went with it)
+    // is recognised without touching the object.
+    struct PaneRef {
+        CWnd* window = nullptr;
+        HWND handle = nullptr;
+        CWnd* Live() const;
+    };
+    PaneRef m_activePane;
+    std::vector<PaneRef> m_paneHistory;
 };
 
 // 1 when no page frame shows the page of that name.

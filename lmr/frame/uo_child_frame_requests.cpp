@@ -3,12 +3,15 @@
 #include "lmr/chart/ask_dispatch.h"
 #include "lmr/chart/uo_draw_obj.h"
 #include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_doc_manager.h"
 #include "lmr/views/ask_collection.h"
 #include "lmr/views/page_request_switch.h"
 #include "lmr/views/uo_split_view_base.h"
 #include "lmr/views/view_cut_page.h"
 
+#include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
+#include "platform/window/win_app.h"
 
 #include <cstring>
 #include <set>
@@ -27,6 +30,10 @@ constexpr WORD kSplitCodeOption = 3;
 // The first page switch command and the last.
 constexpr int kFirstPageSwitch = 26201;
 constexpr int kLastPageSwitch = 28401;
+// Command 0 opens this page; the two multi-chart commands lay out the current page.
+constexpr int kDefaultCommandPageId = 30241;
+constexpr int kMultiStockLayout = 29856;
+constexpr int kMultiPeriodLayout = 29857;
 
 std::string CodeKey(const CodeInfo& code) {
     return std::string(code.code, sizeof code.code);
@@ -182,19 +189,34 @@ void CUOChildFrame::RequestPageData() {
     SendAskBatch(serial, packets, stocks, 1);
 }
 
-int CUOChildFrame::OpenCommandForStock(const int* command, const StockLinkParam* record, int, PageOpenParam* request) {
+int CUOChildFrame::OpenCommandForStock(const int* command, const StockLinkParam* record, int extra,
+                                      PageOpenParam* request) {
     if (command == nullptr)
         return 0;
+    if (*command == 0) {
+        auto* manager = AfxGetApp() != nullptr ? dynamic_cast<CUODocManager*>(AfxGetApp()->m_pDocManager) : nullptr;
+        CUOChildFrame* frame = manager != nullptr ? manager->OpenPageFrame(kDefaultCommandPageId, 1) : nullptr;
+        return frame != nullptr && frame->GetCurrentPage() != nullptr ? 1 : 0;
+    }
     CViewCutPage* page = GetCurrentPage();
     if (page == nullptr)
         return 0;
+    if (*command == kMultiStockLayout || *command == kMultiPeriodLayout)
+        return page->BuildMultiChartLayout(extra, kMultiStockLayout, record != nullptr ? record : page->GetPageRecord());
     if (*command >= kFirstPageSwitch && *command <= kLastPageSwitch)
         return static_cast<int>(SendMessage(WM_COMMAND, static_cast<WPARAM>(*command), 0));
-    StockLinkParam shown = record != nullptr ? *record : *page->GetPageRecord();
+    StockLinkParam shown = *page->GetPageRecord();
+    StockUserInfo* stock = nullptr;
     if (request != nullptr) {
-        shown.code = request->code;
+        stock = GetStockUserInfo(&request->code, TRUE);
         request->Clear();
+    } else {
+        for (LPCSTR code : {"000001", "0001", "1A0001"})
+            if ((stock = FindStockByCode(code, 0, SearchByCode, FALSE)) != nullptr)
+                break;
     }
+    if (stock != nullptr)
+        shown.code = stock->code;
     page->SetPageRecord(&shown);
     if (*command == 30024 || *command == 30012 || *command == 30013)
         page->SendMessage(WM_COMMAND, static_cast<WPARAM>(*command), 0);

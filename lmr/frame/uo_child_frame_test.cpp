@@ -9,12 +9,15 @@
 #include "common/config/config_test_support.h"
 #include "common/config/user_path.h"
 #include "common/formula/selection_conditions.h"
+#include "common/stock/bourse_registry.h"
+#include "common/stock/demo_markets.h"
 #include "common/messages/registered_messages.h"
 #include "platform/base/profile.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/splitter_wnd.h"
 
+#include <array>
 #include <cstring>
 
 using namespace views_testing;
@@ -277,6 +280,151 @@ TEST_F(ChildFrameTest, OpeningAPageSwitchForAnInstrumentIsTheMenuCommand) {
     EXPECT_EQ(viaOpen, viaMenu);
     EXPECT_EQ(frame->trace, (Trace{"command27000", "command27000"}));
     EXPECT_EQ(frame->OpenCommandForStock(nullptr, nullptr, 0, nullptr), 0);
+}
+
+// A split unit that logs the refreshes and the activation notices it is given.
+class LoggedUnit : public CUOSplitViewBase {
+public:
+    void RedrawAll(UINT a, void*) override { trace->push_back(name + ":redraw" + std::to_string(a)); }
+    void OnFrameActivate(int how) override { trace->push_back(name + ":activate" + std::to_string(how)); }
+    std::string name;
+    Trace* trace = nullptr;
+};
+
+class FrameViewsTest : public ChildFrameTest {
+protected:
+    LoggedUnit* Unit(CWnd* parent, const std::string& name) {
+        auto* unit = MakeView<LoggedUnit>(parent);
+        unit->name = name;
+        unit->trace = &trace;
+        return unit;
+    }
+    Trace trace;
+};
+
+TEST_F(FrameViewsTest, ThePaneHistoryKeepsEveryEarlierPaneButNotARepeat) {
+    LoggedChildFrame* frame = Frame();
+    auto* a = MakeView<CViewCutPage>(frame);
+    auto* b = MakeView<CViewCutPage>(frame);
+    EXPECT_EQ(frame->ActivatePane(a), 1);
+    frame->SetActivePane(b);
+    frame->SetActivePane(b);
+    EXPECT_EQ(frame->GetActivePane(), b);
+    EXPECT_EQ(frame->GetActiveView(), b);
+    EXPECT_EQ(frame->GetActivePaneHistory(0), a);
+    EXPECT_EQ(frame->GetActivePaneHistory(1), nullptr);
+    frame->SetActivePane(a);
+    EXPECT_EQ(frame->GetActivePaneHistory(0), b);
+    EXPECT_EQ(frame->GetActivePaneHistory(1), a);
+    // A pane that went is never handed out again.
+    b->DestroyWindow();
+    EXPECT_EQ(frame->GetActivePaneHistory(0), nullptr);
+}
+
+TEST_F(FrameViewsTest, OnlyAViewInsideTheFrameBecomesItsActiveView) {
+    LoggedChildFrame* frame = Frame();
+    LoggedChildFrame* other = Frame();
+    auto* own = MakeView<CViewCutPage>(frame);
+    auto* foreign = MakeView<CViewCutPage>(other);
+    frame->SetActiveViewEx(own, FALSE);
+    frame->SetActiveViewEx(foreign, FALSE);
+    EXPECT_EQ(frame->GetActiveView(), own);
+    frame->SetActivePane(own);
+    frame->SetActiveViewEx(nullptr, FALSE);
+    EXPECT_EQ(frame->GetActiveView(), nullptr);
+    EXPECT_EQ(frame->GetActivePane(), nullptr) << "a view that stops being active stops being the pane";
+    frame->SetActiveViewRaw(own);
+    EXPECT_EQ(frame->GetActiveView(), own);
+}
+
+TEST_F(FrameViewsTest, ActivatingAPaneOfTheSplitPageTellsEverySplitView) {
+    LoggedChildFrame* frame = Frame();
+    frame->SetPageId(CUOChildFrame::kSplitPageId);
+    LoggedUnit* left = Unit(frame, "left");
+    LoggedUnit* right = Unit(frame, "right");
+    frame->AddSplitView(left);
+    frame->AddSplitView(right);
+    frame->SetActivePane(left);
+    EXPECT_EQ(trace, (Trace{"left:activate2", "right:activate2"}));
+    // Without split views the page holding the pane hears that it has the focus.
+    LoggedChildFrame* single = Frame();
+    single->SetPageId(CUOChildFrame::kSplitPageId);
+    LoggedUnit* holder = Unit(single, "holder");
+    trace.clear();
+    single->SetActivePane(MakeView<CViewCutPage>(holder));
+    EXPECT_EQ(trace, (Trace{"holder:activate1"}));
+}
+
+TEST_F(FrameViewsTest, TheRightAndTheCurrentPageTakeTheRefreshAndEverySplitViewRepaints) {
+    LoggedChildFrame* frame = Frame();
+    auto* splitter = new CSplitterWnd;
+    ASSERT_TRUE(splitter->CreateStatic(frame, 1, 2));
+    frame->SetSplitter(splitter);
+    LoggedUnit* left = Unit(splitter, "left");
+    ::SetWindowLongPtr(left->m_hWnd, GWLP_ID, splitter->IdFromRowCol(0, 0));
+    LoggedUnit* right = Unit(splitter, "right");
+    ::SetWindowLongPtr(right->m_hWnd, GWLP_ID, splitter->IdFromRowCol(0, 1));
+    EXPECT_EQ(frame->GetRightPage(), right);
+    frame->SetActiveView(left, FALSE);
+    EXPECT_EQ(frame->SendRefreshToPages(), 0);
+    EXPECT_EQ(trace, (Trace{"right:redraw28704", "left:redraw28704"}));
+    trace.clear();
+    frame->AddSplitView(left);
+    frame->AddSplitView(right);
+    EXPECT_EQ(frame->RedrawAllViews(), 0);
+    EXPECT_EQ(trace, (Trace{"left:redraw0", "right:redraw0"}));
+    EXPECT_EQ(frame->GetTopLevelPage(), nullptr) << "the split units sit in the splitter, not under the frame";
+}
+
+// A multi-chart page that tells how it was asked to lay itself out.
+class MultiChartPage : public CViewCutPage {
+public:
+    int BuildMultiChartLayout(int extra, int command, const StockLinkParam* record) override {
+        asked.push_back({extra, command, record != nullptr ? record->type : -1});
+        return 7;
+    }
+    std::vector<std::array<int, 3>> asked;
+};
+
+TEST_F(ChildFrameTest, BothMultiChartCommandsLayTheCurrentPageOutForTheRecord) {
+    LoggedChildFrame* frame = Frame();
+    auto* page = MakeView<MultiChartPage>(frame);
+    frame->SetPageView(page);
+    StockLinkParam own{};
+    own.type = 4;
+    page->SetPageRecord(&own);
+    StockLinkParam target{};
+    target.type = 3;
+    for (int command : {29856, 29857})
+        EXPECT_EQ(frame->OpenCommandForStock(&command, &target, 5, nullptr), 7);
+    const int command = 29857;
+    EXPECT_EQ(frame->OpenCommandForStock(&command, nullptr, 6, nullptr), 7);
+    EXPECT_EQ(page->asked, (std::vector<std::array<int, 3>>{{5, 29856, 3}, {5, 29856, 3}, {6, 29856, 4}}));
+}
+
+TEST_F(ChildFrameTest, AnInstrumentCommandShowsTheRequestedCodeInThePagesOwnRecord) {
+    RegisterDemoMarkets();
+    LoggedChildFrame* frame = Frame();
+    CViewCutPage* page = PageShowing(frame, nullptr);
+    frame->SetPageView(page);
+    StockLinkParam own{};
+    own.type = 4;
+    page->SetPageRecord(&own);
+    PageOpenParam request{};
+    request.code.market = 0x1101;
+    std::memcpy(request.code.code, "600000", 6);
+    std::memcpy(request.name, "浦发", 5);
+    StockLinkParam target{};
+    target.type = 9;
+    const int command = 30100;
+    EXPECT_EQ(frame->OpenCommandForStock(&command, &target, 0, &request), 1);
+    EXPECT_EQ(page->GetPageRecord()->type, 4) << "the page keeps its own record kind";
+    EXPECT_EQ(std::string(page->GetPageRecord()->code.code, 6), "600000");
+    EXPECT_FALSE(request.HasName()) << "the request is used up";
+    // Without a request the first index code that exists is shown.
+    EXPECT_EQ(frame->OpenCommandForStock(&command, &target, 0, nullptr), 1);
+    EXPECT_EQ(std::string(page->GetPageRecord()->code.code, 6), "000001");
+    FreeAllBourseInfo();
 }
 
 } // namespace

@@ -12,13 +12,20 @@
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
 #include "platform/base/file_functions.h"
+#include "common/controls/zov_file_dialog_base.h"
+#include "platform/window/dialog_manager.h"
+#include "platform/window/doc_template.h"
 #include "platform/window/document.h"
+#include "platform/window/frame_ids.h"
+#include "platform/window/message_box.h"
 
 #include <cstdlib>
 
 namespace {
 int g_loginDefaultPageId = CUODocManager::kDynamicBoardPageId;
 constexpr int kLastPageSwitchCommand = 28401;
+// The user folder of the page files.
+constexpr int kUserPathPages = 5;
 constexpr int kQuoteCategoryLinkType = 130;
 constexpr LONG kQuoteCategoryFlags = 0x8100;
 constexpr int kStartPageMessageOffset = 122;
@@ -48,6 +55,40 @@ int GetLoginDefaultPageId() {
 
 CString CUODocManager::GetLastPagePath() {
     return GetUserPath(7, 0) + "lastPage.pgn";
+}
+
+CString CUODocManager::GetPageFolder() {
+    return GetUserPath(kUserPathPages, 0);
+}
+
+BOOL CUODocManager::DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags, BOOL bOpenFileDialog,
+                                     CDocTemplate* pTemplate) {
+    CString filter;
+    for (CDocTemplate* entry : m_templateList) {
+        if (pTemplate != nullptr && entry != pTemplate)
+            continue;
+        CString name, extension;
+        if (entry->GetDocString(name, CDocTemplate::filterName) && !name.IsEmpty() &&
+            entry->GetDocString(extension, CDocTemplate::filterExt) && !extension.IsEmpty())
+            filter += name + "|*" + extension + "|";
+    }
+    filter += "页面文件 (*.qte)|*.qte|所有文件 (*.*)|*.*||";
+    CZovFileDialogBase dialog(bOpenFileDialog, "qte", fileName, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | lFlags, filter);
+    CString title;
+    if (title.LoadString(nIDSTitle))
+        dialog.m_ofn.lpstrTitle = title;
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    fileName = dialog.GetPathName();
+    return TRUE;
+}
+
+void CUODocManager::OnFileNew() {
+    if (m_templateList.empty()) {
+        AfxMessageBox(AFX_IDP_FAILED_TO_CREATE_DOC);
+        return;
+    }
+    OpenStartPage();
 }
 
 CDocument* CUODocManager::OpenDocumentFile(LPCTSTR lpszFileName) {

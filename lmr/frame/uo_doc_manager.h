@@ -18,6 +18,12 @@ public:
 
     // The name as given (a quoted name is taken up to its closing quote) opened as a split page.
     CDocument* OpenDocumentFile(LPCTSTR lpszFileName) override;
+    // The program's file dialog over the templates' filters and page files.
+    BOOL DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lFlags, BOOL bOpenFileDialog,
+                          CDocTemplate* pTemplate) override;
+    // A new page is the start page.
+    void OnFileNew() override;
+    static CString GetPageFolder();
     void RegisterTemplate(int pageId, CUOMultiDocTemplate* pageTemplate);
     CUOMultiDocTemplate* FindTemplate(int pageId);
     // A live frame of the id's template (to the front when create is set), else a new page of it.

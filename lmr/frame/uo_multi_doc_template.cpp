@@ -19,12 +19,29 @@ IMPLEMENT_DYNAMIC(CUOMultiDocTemplate, CMultiDocTemplate)
 
 namespace {
 bool g_pageOpenedBefore = false;
+int g_pageReloadCounts[kPageReloadCounters] = {};
+constexpr int kReloadWhileOpening = 1;
+constexpr int kReloadAfterOpening = 2;
 
 bool IsReadable(LPCTSTR path) {
     CFile file;
     return file.Open(path, CFile::modeRead | CFile::shareDenyNone);
 }
 } // namespace
+
+int GetPageReloadCount(int index) {
+    return index >= 0 && index < kPageReloadCounters ? g_pageReloadCounts[index] : 0;
+}
+
+void SetPageReloadCounts(int value) {
+    for (int& count : g_pageReloadCounts)
+        count = value;
+}
+
+void CountDownPageReload(int index) {
+    if (index >= 0 && index < kPageReloadCounters && g_pageReloadCounts[index] > 0)
+        --g_pageReloadCounts[index];
+}
 
 void ResetPageOpenedBefore() {
     g_pageOpenedBefore = false;
@@ -106,11 +123,13 @@ CUOChildFrame* CUOMultiDocTemplate::OpenPageByParam(const PageDefineItem* defini
         open->ActivateFrame(-1);
         return open;
     }
+    SetPageReloadCounts(kReloadWhileOpening);
     if (g_pageOpenedBefore)
         ::PostThreadMessage(::GetCurrentThreadId(), kPageOpenedHelpMessage, 1, 0);
     g_pageOpenedBefore = true;
     const CString path = definition->GetFilePath(".qte");
     if (path.IsEmpty() || OpenDocumentFile(path, TRUE, definition) == nullptr)
         return nullptr;
+    SetPageReloadCounts(kReloadAfterOpening);
     return dynamic_cast<CUOChildFrame*>(GetActiveChildFrame());
 }

@@ -31,3 +31,9 @@ public:
 inline constexpr UINT kPageOpenedHelpMessage = 3022;
 // Forgets that a page was opened in this run (tests start afresh).
 void ResetPageOpenedBefore();
+// The reload counters of the embedded browser panels: a panel shown while its counter is above 0
+// loads its page again and counts down. 1 while a page file opens, 2 after it opened.
+inline constexpr int kPageReloadCounters = 3;
+int GetPageReloadCount(int index);
+void SetPageReloadCounts(int value);
+void CountDownPageReload(int index);

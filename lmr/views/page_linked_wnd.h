@@ -19,6 +19,10 @@ public:
             *outLength = 0;
         return nullptr;
     }
+    // A text the page's pane would show, given to the report instead.
+    virtual void SetPaneText(LPCSTR /*text*/, int /*value*/) {}
+    // Repaints the report (the page's full redraw).
+    virtual void Redraw(int /*a*/, int /*b*/) {}
     // The record the window shows, or null when it supplies none.
     virtual StockLinkParam* GetLinkRecord() { return nullptr; }
     // Fills the list with the instruments of its grid; the count.

@@ -4,12 +4,14 @@
 #include "lmr/chart/uo_base_dc.h"
 #include "lmr/chart/uo_draw_obj.h"
 #include "lmr/views/page_frame_base.h"
+#include "lmr/views/uo_split_view_base.h"
 
 #include "common/messages/registered_messages.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/printer_dc.h"
 #include "platform/window/message_map.h"
 #include "platform/window/paint_dc.h"
+#include "platform/window/splitter_wnd.h"
 
 #include <algorithm>
 
@@ -309,6 +311,23 @@ int CUOBaseView::LayoutBars(int y, const RECT& rect, int x) {
         }
     }
     return y;
+}
+
+BOOL CUOBaseView::IsInSplitPage() {
+    if (TestState(kStateSplitFrame) || TestState(kStateInSplitPage))
+        return TRUE;
+    CWnd* parent = GetParent();
+    if (dynamic_cast<CUOSplitViewBase*>(this) != nullptr || dynamic_cast<CUOSplitViewBase*>(parent) != nullptr)
+        return TRUE;
+    if (parent == nullptr)
+        return FALSE;
+    if (CWnd* grandparent = parent->GetParent(); grandparent != nullptr && dynamic_cast<CUOBaseView*>(grandparent) == nullptr)
+        return FALSE;
+    return dynamic_cast<CSplitterWnd*>(parent) != nullptr;
+}
+
+BOOL CUOBaseView::IsInSplitView() {
+    return dynamic_cast<CUOSplitViewBase*>(GetParent()) != nullptr;
 }
 
 void CUOBaseView::RecalcBarsLayout() {

@@ -23,6 +23,10 @@ public:
     virtual int GetItemCount() const { return 0; }
     virtual BOOL HasExtraItems() const { return FALSE; }
     virtual int GetBarHeight() const { return 20; }
+    // The right quote panel's bar: the panel it serves and the market it offers first. A plain
+    // tab bar ignores both.
+    virtual void AttachRightView(CViewCutPage* /*view*/, int /*flag*/) {}
+    virtual void SelectMarket(int /*a*/, int /*b*/, WORD /*market*/) {}
 };
 
 class CUOBaseView : public CScrollView, public CUOView {
@@ -115,6 +119,11 @@ public:
     // The page kind the bars and the mouse model read (4 and 5 are the chart pages).
     virtual int GetPageKind() { return GetViewType(nullptr); }
     virtual BOOL IsRightPanelView() { return FALSE; }
+    // In a split page: a split frame or split state, a split unit as the view or its parent, or a
+    // splitter as parent while no grandparent of another kind exists.
+    virtual BOOL IsInSplitPage();
+    // The parent window is a split unit.
+    virtual BOOL IsInSplitView();
     // Lays out the view's tab bars and its other bars.
     void RecalcBarsLayout();
     void GetContentRect(RECT* out);

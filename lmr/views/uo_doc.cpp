@@ -49,6 +49,7 @@ void SetQuietPageLoading(BOOL quiet) {
 }
 
 BEGIN_MESSAGE_MAP(CUODoc, CDocument)
+ON_COMMAND(ID_FILE_CLOSE, &CUODoc::OnFileClose)
 ON_COMMAND(ID_FILE_SAVE, &CUODoc::OnFileSave)
 ON_COMMAND(ID_FILE_SAVE_AS, &CUODoc::OnFileSaveAs)
 END_MESSAGE_MAP()
@@ -151,6 +152,31 @@ BOOL CUODoc::OnSaveDocument(LPCTSTR lpszPathName) {
     }
     SetModifiedFlag(FALSE);
     return TRUE;
+}
+
+void CUODoc::OnCloseDocument() {
+    if (!IsProgramClosing() && GetActiveChildFrame() == nullptr)
+        return;
+    for (POSITION pos = GetFirstViewPosition(); pos != nullptr;) {
+        CView* view = GetNextView(pos);
+        if (CFrameWnd* frame = view->m_hWnd != nullptr ? view->GetParentFrame() : nullptr)
+            frame->SetActiveView(nullptr, FALSE);
+    }
+    CDocument::OnCloseDocument();
+}
+
+void CUODoc::OnChangedViewList() {
+    // Its frames are gone already: there is nothing left to keep open.
+    if (m_bAutoDelete && GetFirstViewPosition() == nullptr) {
+        CDocument::OnCloseDocument();
+        return;
+    }
+    CDocument::OnChangedViewList();
+}
+
+void CUODoc::OnFileClose() {
+    if (SaveModified())
+        OnCloseDocument();
 }
 
 void CUODoc::OnFileSave() {

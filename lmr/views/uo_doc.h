@@ -16,6 +16,10 @@ public:
     // The load result: 0 when the file's view count did not match or the file did not load.
     BOOL OnOpenDocument(LPCTSTR lpszPathName) override;
     BOOL OnSaveDocument(LPCTSTR lpszPathName) override;
+    // Closes the page's frames, only while the program shuts down or a page frame is active.
+    void OnCloseDocument() override;
+    // The document goes with its last view, whichever frame is active.
+    void OnChangedViewList() override;
 
     // 1 until a page file's view count does not match the document's views.
     int m_bLoadOk = 1;
@@ -23,6 +27,7 @@ public:
 protected:
     // Reads the file with page requests paused; FALSE when it did not open or load.
     BOOL LoadPageFile(LPCTSTR lpszPathName);
+    afx_msg void OnFileClose();
     afx_msg void OnFileSave();
     afx_msg void OnFileSaveAs();
     DECLARE_MESSAGE_MAP()

@@ -5,8 +5,10 @@
 #include "lmr/views/page_linked_wnd.h"
 #include "lmr/views/page_request_switch.h"
 
+#include "common/messages/registered_messages.h"
 #include "platform/window/message_map.h"
 #include "platform/window/splitter_wnd.h"
+#include "platform/window/win_thread.h"
 
 #include <algorithm>
 
@@ -22,10 +24,12 @@ ON_WM_CREATE()
 ON_WM_DESTROY()
 ON_WM_TIMER()
 ON_MESSAGE(WM_USER + 100, &CViewCutPage::OnPageKindCommand)
+ON_MESSAGE(WM_USER + 101, &CViewCutPage::OnPanModeMessage)
 ON_MESSAGE(WM_USER + 102, &CViewCutPage::OnPaneMessage)
 ON_MESSAGE(WM_USER + 103, &CViewCutPage::OnRemoveSplit)
 ON_MESSAGE(WM_USER + 104, &CViewCutPage::OnRefreshPage)
 ON_MESSAGE(WM_USER + 105, &CViewCutPage::OnIsActiveFrame)
+ON_REGISTERED_MESSAGE(messages::CompileDragDataMessage(), &CViewCutPage::OnCompileDragDataMessage)
 END_MESSAGE_MAP()
 
 CViewCutPage::CViewCutPage() {
@@ -112,8 +116,9 @@ int CViewCutPage::OnCreate(LPCREATESTRUCT create) {
 }
 
 void CViewCutPage::ForgetLinksToThisPage() {
-    // Partners and leaders keep raw pointers to this page; a page that goes must not stay behind in
-    // them, whichever side made the link.
+    // Partners, leaders, the pages around it and the views of a comprehensive page keep raw
+    // pointers to this page; a page that goes must not stay behind in them, whichever side made
+    // the link.
     auto forget = [this](CViewCutPage* other) {
         if (other == nullptr || other == this)
             return;
@@ -121,6 +126,12 @@ void CViewCutPage::ForgetLinksToThisPage() {
             other->m_pLinkedPage = nullptr;
         auto& followers = other->m_arFollowPages;
         followers.erase(std::remove(followers.begin(), followers.end(), this), followers.end());
+        for (CViewCutPage** view : {&other->m_pMainView, &other->m_pRightView, &other->m_pWatchView,
+                                    &other->m_pDrivenView, &other->m_pSideView, &other->m_pInnerView,
+                                    &other->m_pNewsView, &other->m_pCenterView, &other->m_pSubPage1,
+                                    &other->m_pSubPage2, &other->m_pOwnerPage})
+            if (*view == this)
+                *view = nullptr;
     };
     forget(m_pLinkedPage);
     for (CViewCutPage* follower : m_arFollowPages)
@@ -128,8 +139,19 @@ void CViewCutPage::ForgetLinksToThisPage() {
     if (std::vector<CUOBaseView*>* views = GetFrameViewList())
         for (CUOBaseView* view : *views)
             forget(dynamic_cast<CViewCutPage*>(view));
-    for (CViewCutPage* known : {m_pMainView, m_pRightView, m_pWatchView, m_pDrivenView, m_pSideView})
-        forget(known);
+    // The views of a comprehensive page know one another: the page's own, and those of every page
+    // around it (a view that went earlier has already left their pointers).
+    auto forgetFamilyOf = [&forget](CViewCutPage* page) {
+        for (CViewCutPage* known : {page->m_pMainView, page->m_pRightView, page->m_pWatchView, page->m_pDrivenView,
+                                    page->m_pSideView, page->m_pNewsView, page->m_pCenterView, page->m_pInnerView})
+            forget(known);
+    };
+    forgetFamilyOf(this);
+    for (CWnd* around = GetParent(); around != nullptr; around = around->GetParent())
+        if (auto* page = dynamic_cast<CViewCutPage*>(around)) {
+            forget(page);
+            forgetFamilyOf(page);
+        }
     m_arFollowPages.clear();
 }
 
@@ -175,6 +197,14 @@ CViewCutPage* CViewCutPage::GetRightPanelView() {
     return frame != nullptr ? frame->GetRightPage() : nullptr;
 }
 
+CViewCutPage* CViewCutPage::GetLastClickedPage() {
+    return g_lastClickedPage;
+}
+
+void CViewCutPage::SetLastClickedPage(CViewCutPage* page) {
+    g_lastClickedPage = page;
+}
+
 CViewCutPage* CViewCutPage::TakePageByKey(const void* key, std::vector<CViewCutPage*>* list) {
     if (list == nullptr)
         return nullptr;
@@ -197,6 +227,19 @@ CPageFrameBase* CViewCutPage::GetPageChildFrame() {
 std::vector<CUOBaseView*>* CViewCutPage::GetFrameViewList() {
     CPageFrameBase* frame = GetPageFrame();
     return frame != nullptr ? frame->GetViewList() : nullptr;
+}
+
+CDocument* CViewCutPage::GetFrameDocument() {
+    CPageFrameBase* frame = GetPageChildFrame();
+    return frame != nullptr ? frame->GetActiveDocument() : nullptr;
+}
+
+CWnd* CViewCutPage::GetMainFrameWnd() {
+    CWnd* main = AfxGetMainWnd();
+    CWnd* at = GetPageChildFrame();
+    while (at != nullptr && main != nullptr && at != main)
+        at = at->GetParent();
+    return main != nullptr && at == main ? main : nullptr;
 }
 
 BOOL CViewCutPage::IsActivePage() {

@@ -40,6 +40,12 @@ public:
 
     // Life cycle.
     virtual void ResetPage();
+    // A chart page (view type 3 or 4) alone in a split unit becomes the comprehensive page: the
+    // watch list, the chart with the news table under it and the right quote panel side by side.
+    void OnInitialUpdate() override;
+    static constexpr int kWatchColumnWidth = 250;
+    static constexpr int kRightColumnWidth = 255;
+    static constexpr int kNewsRowHeight = 200;
     void FreeCreatedObjects() override;
     virtual void OnPageCreated() {}
 
@@ -55,9 +61,16 @@ public:
     virtual CPageFrameBase* GetPageChildFrame();
     CPageFrameBase* GetPageFrame() { return GetPageChildFrame(); }
     std::vector<CUOBaseView*>* GetFrameViewList();
+    // The active document of the page's frame, and the program's main window above the frame.
+    CDocument* GetFrameDocument();
+    CWnd* GetMainFrameWnd();
+    CWnd* GetExtraBar() override { return m_pExtraBar; }
+    void* GetWizardData() override { return m_pWizardData; }
     virtual BOOL IsActivePage();
     virtual CViewCutPage* GetMainChartView() { return nullptr; }
 
+    // The page of this page's frame whose window holds the window, or null.
+    CViewCutPage* FindFramePageHolding(CWnd* window);
     // Kinds of page.
     BOOL IsContainerPage() const { return m_bContainerPage != 0; }
     void SetContainerPage(int flag) { m_bContainerPage = flag; }
@@ -77,6 +90,14 @@ public:
     // The trading-hours checks of the page (kind 1 the watched market, 2 the watched instruments):
     // true when the market's session changed and the frame must initialise its markets again.
     virtual BOOL CheckTradingHours(int /*kind*/) { return FALSE; }
+    // The formula library's drag notifications: formulas dropped on the page reach its pane.
+    virtual int OnCompileDragData(WPARAM code, LPARAM data);
+    // Lays the pane out again (with the arguments only on the frame's active page) and repaints
+    // the page's bars and splitter.
+    virtual void RedrawAll(UINT a, void* b);
+    // The page clicked last, program-wide; notifications without a page of their own go to it.
+    static CViewCutPage* GetLastClickedPage();
+    static void SetLastClickedPage(CViewCutPage* page);
     // Starts one of the page's timers: 0 the delayed pane layout, 1 and 2 the trading-hours checks.
     void SetPageTimer(int kind);
 
@@ -97,9 +118,38 @@ public:
     int CollectLinkedUnitNumbers(CStringArray* list, BOOL fallBack);
     CViewCutPage* FindLinkedUnitPage(const char* text);
     CViewCutPage* FindPageByUnitNumber(SHORT number);
+    // A code change for the page the user worked in last (the frame's latest active pane): its
+    // linked units and that page itself take the code; 0 when there is nothing to do.
+    virtual int ChangeCodeEx(int kind, const StockUserInfo* stock, int send);
+    // Passes a pane command to the shown page of every linked unit; the number of linked units.
+    virtual int SendPaneCommandToSplitPages(int command, int a, int b);
+    // The name commands of the quote panel (Chinese, English, code) to a right panel's pane.
+    virtual int SendPaneCommand(int ignored, int command, int value);
+    static constexpr int kPanelNameChinese = 29988;
+    static constexpr int kPanelNameCode = 29990;
+    // In a split page or a multi-view frame while the active frame shows more than one view.
+    BOOL IsInMultiViewFrame();
+    // The page two levels up in a multi-view frame (the page this one is embedded in), else itself.
+    CViewCutPage* GetHostView();
+    CUOView* GetQuoteSubView();
+    CUOView* GetRightSubView();
+    // The figure of a quote panel that a command names; 40003 the K-line pane of the quote view.
+    CUOBase* FindFigureByCommand(int command);
+    CUOBase* FindCommandObject(int command) override { return FindFigureByCommand(command); }
+    static constexpr int kTrendChartCommand = 40003;
+    // The view type of the record; a right panel answers with that of the frame's current page.
+    int GetViewTypeEx(const StockLinkParam* record);
+    int IsStockLink(const StockLinkParam*) { return 1; }
+    // The text goes to the current pane, else to the linked window in linked-window mode.
+    void SetPaneText(LPCSTR text, int value);
+    void RelayoutPanes() { SetPageRect(RECT{}, -1); }
+    BOOL IsNotDisplayMode2() override { return !IsDisplayMode(2); }
     int OnLinkedNotice(int value, int* record);
     StockUserInfo* NextStock(const StockUserInfo* stock, BOOL forward) override;
     virtual void UpdateFrameCaption(int) {}
+    // The frame activated a pane of the split page: 1 this page holds the focus, 2 every page of the
+    // split frame; a split unit reacts, the page container does nothing.
+    virtual void OnFrameActivate(int) {}
     CUOSplitViewBase* FindParentSplitView();
 
     // The page file.
@@ -117,6 +167,9 @@ public:
     virtual CViewCutPage* CreateSubView(CRuntimeClass*, LPCSTR, int, int) { return nullptr; }
     // Shows the record (the chart framework fills the panes).
     virtual int GotoStock(const StockLinkParam* record, int, int, CUOView*, int);
+    // Lays the page out as a multi-chart page for the record; the multi-chart page does, others
+    // answer 0.
+    virtual int BuildMultiChartLayout(int /*extra*/, int /*command*/, const StockLinkParam* /*record*/) { return 0; }
     // Lays the page out over the rectangle (empty: its own) with the flag.
     virtual void SetPageRect(RECT, int) {}
 
@@ -157,6 +210,9 @@ protected:
     afx_msg void OnTimer(UINT_PTR id);
     afx_msg LRESULT OnPageKindCommand(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnPaneMessage(WPARAM wParam, LPARAM lParam);
+    // Pan mode of the K-line pane and notifications for the page under the mouse.
+    afx_msg LRESULT OnPanModeMessage(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnCompileDragDataMessage(WPARAM wParam, LPARAM lParam) { return OnCompileDragData(wParam, lParam); }
     afx_msg LRESULT OnRemoveSplit(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnRefreshPage(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnIsActiveFrame(WPARAM wParam, LPARAM lParam);

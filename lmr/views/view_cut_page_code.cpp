@@ -179,25 +179,52 @@ int CViewCutPage::SetCode(const StockUserInfo* stock, int, const StockLinkParam*
     return 1;
 }
 
+namespace {
+// What a code change hands to the pages it visits, and the requests it gathers from them.
+struct CodeChangeBatch {
+    StockUserInfo local{};
+    StockLinkParam link{};
+    std::unique_ptr<std::vector<StockUserInfo*>> stocks;
+    BYTE serial = 0;
+    AskPacketList packets;
+    std::vector<int> lengths;
+};
+
+// The instrument (a zeroed one when none), the page's record under its own type and a copy of its
+// list; the instrument becomes the last linked code.
+void PrepareCodeChange(CViewCutPage* page, const StockUserInfo* stock, CodeChangeBatch* batch) {
+    if (stock != nullptr) {
+        batch->local = *stock;
+        g_lastLinkedCode = stock->code;
+    }
+    batch->serial = NextAskSerial(1);
+    batch->link = *page->GetPageRecord();
+    batch->link.type = static_cast<WORD>(page->GetViewType(nullptr));
+    if (std::vector<StockUserInfo*>* own = page->GetStockList(); own != nullptr && !own->empty())
+        batch->stocks = std::make_unique<std::vector<StockUserInfo*>>(*own);
+}
+
+bool IsCodeChangeKind(int kind) {
+    return kind == CViewCutPage::kCodeGridRow || kind == CViewCutPage::kCodeNew || kind == CViewCutPage::kCodeRefresh;
+}
+
+// A linked page takes the code (unless the change only refreshes) and gives its requests.
+void VisitCodeTarget(CViewCutPage* target, int kind, CodeChangeBatch* batch, bool asks) {
+    if (kind != CViewCutPage::kCodeRefresh)
+        target->SetCode(&batch->local, 0, &batch->link, batch->stocks.get());
+    if (asks)
+        AppendPageAsk(target, batch->serial, &batch->packets, &batch->lengths, false);
+}
+} // namespace
+
 int CViewCutPage::ChangeCode(int kind, const StockUserInfo* stock, int send, int scope) {
     CPageFrameBase* frame = GetPageChildFrame();
     if (frame == nullptr)
         return 0;
-    StockUserInfo local{};
-    if (stock != nullptr)
-        local = *stock;
     CStringArray numbers;
     const int count = CollectLinkedUnitNumbers(&numbers, kind == kCodeGridRow);
-    if (stock != nullptr)
-        g_lastLinkedCode = stock->code;
-    AskPacketList packets;
-    std::vector<int> lengths;
-    const BYTE serial = NextAskSerial(1);
-    StockLinkParam link = *GetPageRecord();
-    link.type = GetViewType(nullptr);
-    std::unique_ptr<std::vector<StockUserInfo*>> stocks;
-    if (std::vector<StockUserInfo*>* own = GetStockList(); own != nullptr && !own->empty())
-        stocks = std::make_unique<std::vector<StockUserInfo*>>(*own);
+    CodeChangeBatch batch;
+    PrepareCodeChange(this, stock, &batch);
 
     std::vector<CViewCutPage*> targets;
     if (scope == 1) {
@@ -208,30 +235,23 @@ int CViewCutPage::ChangeCode(int kind, const StockUserInfo* stock, int send, int
         for (INT_PTR i = 0; i < numbers.GetSize(); ++i)
             targets.push_back(FindLinkedUnitPage(numbers[i]));
     }
-    if (kind == kCodeGridRow || kind == kCodeNew || kind == kCodeRefresh) {
-        for (CViewCutPage* target : targets) {
-            if (target == nullptr)
-                continue;
-            if (kind != kCodeRefresh)
-                target->SetCode(&local, 0, &link, stocks.get());
-            if (target != this && target->GetMainChartView() != this)
-                AppendPageAsk(target, serial, &packets, &lengths, false);
-        }
-    }
+    if (IsCodeChangeKind(kind))
+        for (CViewCutPage* target : targets)
+            if (target != nullptr)
+                VisitCodeTarget(target, kind, &batch, target != this && target->GetMainChartView() != this);
     if (kind == kCodeNew || kind == kCodeRefresh) {
-        AppendPageAsk(this, serial, &packets, &lengths, true);
-        AppendPageAsk(m_pSideView, serial, &packets, &lengths, false);
-        AppendPageAsk(m_pMainView, serial, &packets, &lengths, false);
-        AppendPageAsk(m_pDrivenView, serial, &packets, &lengths, false);
+        AppendPageAsk(this, batch.serial, &batch.packets, &batch.lengths, true);
+        for (CViewCutPage* side : {m_pSideView, m_pMainView, m_pDrivenView})
+            AppendPageAsk(side, batch.serial, &batch.packets, &batch.lengths, false);
     }
-    if (!packets.empty() && send != 0) {
+    if (!batch.packets.empty() && send != 0) {
         std::vector<StockUserInfo*> shown;
         frame->CollectFrameStocks(&shown, -1, nullptr);
         if (g_installIdPending)
-            frame->BuildFloatWatchRequests(&packets);
+            frame->BuildFloatWatchRequests(&batch.packets);
         if (g_installIdRequested == 0 && g_installIdPending) {
-            frame->SendInstallId(serial, &packets);
-            frame->SendInstallIdByMarket(serial, &packets);
+            frame->SendInstallId(batch.serial, &batch.packets);
+            frame->SendInstallIdByMarket(batch.serial, &batch.packets);
             g_installIdRequested = 1;
             g_installIdPending = 0;
         }
@@ -239,10 +259,123 @@ int CViewCutPage::ChangeCode(int kind, const StockUserInfo* stock, int send, int
             g_installIdPending = 0;
         if (frame->m_hWnd != nullptr)
             frame->SendMessage(WM_FRAME_CODE_CHANGED, 0, 0);
-        SendAskBatch(serial, packets, shown, kCodeChangeAskFlags);
+        SendAskBatch(batch.serial, batch.packets, shown, kCodeChangeAskFlags);
     }
     UpdateFrameCaption(0);
     return count;
+}
+
+int CViewCutPage::ChangeCodeEx(int kind, const StockUserInfo* stock, int send) {
+    CPageFrameBase* frame = GetPageChildFrame();
+    if (stock == nullptr || frame == nullptr)
+        return 0;
+    auto* target = dynamic_cast<CViewCutPage*>(frame->GetActivePaneHistory(0));
+    if (target == nullptr || target == this)
+        return 0;
+    CStringArray numbers;
+    target->CollectLinkedUnitNumbers(&numbers, FALSE);
+    numbers.Add(UnitText(target->GetUnitNumber()));
+    CodeChangeBatch batch;
+    PrepareCodeChange(this, stock, &batch);
+    if (IsCodeChangeKind(kind))
+        for (INT_PTR i = 0; i < numbers.GetSize(); ++i)
+            if (CViewCutPage* page = FindLinkedUnitPage(numbers[i]); page != nullptr)
+                VisitCodeTarget(page, kind, &batch, page != this);
+    if (kind == kCodeNew || kind == kCodeRefresh)
+        AppendPageAsk(this, batch.serial, &batch.packets, &batch.lengths, false);
+    if (!batch.packets.empty()) {
+        std::vector<StockUserInfo*> shown;
+        frame->CollectFrameStocks(&shown, -1, nullptr);
+        if (send != 0) {
+            frame->AddFrameRequests(batch.serial, &batch.packets);
+            SendAskBatch(batch.serial, batch.packets, shown, kCodeChangeAskFlags);
+        }
+    }
+    UpdateFrameCaption(0);
+    return 1;
+}
+
+int CViewCutPage::SendPaneCommandToSplitPages(int command, int a, int b) {
+    CStringArray numbers;
+    const int count = CollectLinkedUnitNumbers(&numbers, FALSE);
+    for (INT_PTR i = 0; i < numbers.GetSize(); ++i) {
+        CViewCutPage* page = FindLinkedUnitPage(numbers[i]);
+        auto* unit = dynamic_cast<CUOSplitViewBase*>(page);
+        if (CViewCutPage* shown = unit != nullptr ? unit->GetShownView() : page)
+            shown->SendPaneCommand(command, a, b);
+    }
+    return count;
+}
+
+int CViewCutPage::SendPaneCommand(int, int command, int value) {
+    if (IsRightPanelView() && command >= kPanelNameChinese && command <= kPanelNameCode)
+        if (CUODrawObj* panel = GetRightPanelCut())
+            panel->OnCommand(static_cast<UINT>(command), value);
+    return 1;
+}
+
+// Side views.
+
+BOOL CViewCutPage::IsInMultiViewFrame() {
+    if (!TestState(kStateInSplitPage) && !IsInSplitPage())
+        return FALSE;
+    CPageFrameBase* active = GetActiveChildFrame();
+    return active != nullptr && active->GetViewList()->size() > 1;
+}
+
+CUOView* CViewCutPage::GetQuoteSubView() {
+    if (IsInMultiViewFrame() && m_pMainView != nullptr)
+        return m_pMainView;
+    if (IsRightPanelView())
+        return m_pLinkedPage;
+    return this;
+}
+
+CUOView* CViewCutPage::GetRightSubView() {
+    if (IsInMultiViewFrame()) {
+        if (m_pLinkedPage != nullptr)
+            return m_pLinkedPage;
+        if (m_pRightView != nullptr)
+            return m_pRightView;
+        if (m_pSideView != nullptr)
+            return m_pSideView;
+    }
+    return GetRightPanelView();
+}
+
+CUOBase* CViewCutPage::FindFigureByCommand(int command) {
+    CViewCutPage* right = GetRightPanelView();
+    if (right != nullptr && right != this && ::IsWindow(right->m_hWnd))
+        if (CUODrawObj* panel = right->GetRightPanelCut())
+            return panel->FindFigureByCommand(command);
+    if (!IsRightPanelView())
+        return nullptr;
+    if (command != kTrendChartCommand) {
+        CUODrawObj* panel = GetRightPanelCut();
+        return panel != nullptr ? panel->FindFigureByCommand(command) : nullptr;
+    }
+    auto* quote = dynamic_cast<CViewCutPage*>(GetQuoteSubView());
+    if (quote == nullptr)
+        return nullptr;
+    CUODrawObj* cut = quote->GetCurrentCut();
+    if (cut != nullptr && quote->IsCurrentCut(quote->GetCut(kCutKLine), quote->GetCut(kCutKLineShared), cut))
+        return cut;
+    return nullptr;
+}
+
+void CViewCutPage::SetPaneText(LPCSTR text, int value) {
+    if (currentCut != nullptr)
+        currentCut->SetText(text);
+    else if (IsLinkedWindowMode())
+        m_pLinkedWnd->SetPaneText(text, value);
+}
+
+int CViewCutPage::GetViewTypeEx(const StockLinkParam* record) {
+    if (IsRightPanelView())
+        if (CPageFrameBase* frame = GetPageChildFrame())
+            if (CViewCutPage* current = frame->GetCurrentPage(); current != nullptr && ::IsWindow(current->m_hWnd))
+                return current->GetViewType(current->GetPageRecord());
+    return GetViewType(record);
 }
 
 int CViewCutPage::OnLinkedNotice(int value, int* record) {

@@ -1,5 +1,6 @@
 #include "lmr/views/view_cut_page.h"
 
+#include "lmr/views/page_linked_wnd.h"
 #include "lmr/views/uo_split_view_base.h"
 #include "lmr/views/views_test_support.h"
 
@@ -130,6 +131,150 @@ TEST_F(CodeChangeTest, ALinkedNoticeTravelsOneHopAtMost) {
     hops = 0;
     page->OnLinkedNotice(2, &hops);
     EXPECT_EQ(hops, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CodeChangeTest, ACodeChangeForTheLatestActivePageVisitsItsUnitsAndItself) {
+    frame->links["2"] = {"3"};
+    frame->latestPane = pages[1];
+    StockUserInfo stock = Stock(0x1101, "600519");
+    EXPECT_EQ(pages[0]->ChangeCodeEx(CViewCutPage::kCodeNew, &stock, 1), 1);
+    EXPECT_EQ(Shown(1), "600519");
+    EXPECT_EQ(Shown(2), "600519");
+    EXPECT_EQ(Shown(0), std::string(6, '\0'));
+    // The linked unit first, the latest active page after it, the asking page last.
+    EXPECT_EQ(RequestTags(frame->containers), (std::vector<DWORD>{30, 20, 10}));
+    EXPECT_EQ(frame->trace.back(), "batch0x1201");
+}
+
+TEST_F(CodeChangeTest, ACodeChangeForTheLatestActivePageNeedsAnotherPageAndAnInstrument) {
+    StockUserInfo stock = Stock(0x1101, "600519");
+    struct Case {
+        const char* what;
+        CWnd* latest;
+        const StockUserInfo* stock;
+    } cases[] = {
+        {"no latest pane", nullptr, &stock},
+        {"the asking page itself", pages[0], &stock},
+        {"a window that is no page", frame, &stock},
+        {"no instrument", pages[1], nullptr},
+    };
+    for (const Case& c : cases) {
+        frame->latestPane = c.latest;
+        EXPECT_EQ(pages[0]->ChangeCodeEx(CViewCutPage::kCodeNew, c.stock, 1), 0) << c.what;
+        EXPECT_TRUE(frame->containers.empty()) << c.what;
+        EXPECT_EQ(Shown(1), std::string(6, '\0')) << c.what;
+    }
+}
+
+// A quote panel page: its panel logs the commands it is given and names a figure for command 7.
+class PanelPage : public CViewCutPage {
+public:
+    BOOL IsRightPanelView() override { return TRUE; }
+};
+
+class LoggingPanel : public StubPane {
+public:
+    using StubPane::StubPane;
+    BOOL OnCommand(UINT id, int code) override {
+        commands.push_back({static_cast<int>(id), code});
+        return TRUE;
+    }
+    CUOBase* FindFigureByCommand(int command) override { return command == 7 ? &figure : nullptr; }
+    std::vector<std::pair<int, int>> commands;
+    StubPane figure{CRect(0, 0, 1, 1), "figure"};
+};
+
+TEST_F(CodeChangeTest, OnlyAQuotePanelTakesTheNameCommandsOfItsPanel) {
+    auto* panelPage = MakeView<PanelPage>(CRect(0, 0, 100, 100));
+    LoggingPanel panel(CRect(0, 0, 10, 10), "panel");
+    panelPage->SetCut(CUOView::kCutRightPanel, &panel);
+    LoggingPanel other(CRect(0, 0, 10, 10), "other");
+    pages[0]->SetCut(CUOView::kCutRightPanel, &other);
+    for (int command : {29987, 29988, 29989, 29990, 29991}) {
+        EXPECT_EQ(panelPage->SendPaneCommand(0, command, 5), 1);
+        EXPECT_EQ(pages[0]->SendPaneCommand(0, command, 5), 1);
+    }
+    EXPECT_EQ(panel.commands, (std::vector<std::pair<int, int>>{{29988, 5}, {29989, 5}, {29990, 5}}));
+    EXPECT_TRUE(other.commands.empty());
+    panelPage->SetCut(CUOView::kCutRightPanel, nullptr);
+    pages[0]->SetCut(CUOView::kCutRightPanel, nullptr);
+}
+
+TEST_F(CodeChangeTest, AFigureIsFoundInTheQuotePanelOfThePage) {
+    auto* panelPage = MakeView<PanelPage>(CRect(0, 0, 100, 100));
+    LoggingPanel panel(CRect(0, 0, 10, 10), "panel");
+    panelPage->SetCut(CUOView::kCutRightPanel, &panel);
+    CViewCutPage* page = pages[0];
+    // An ordinary page without a panel view finds nothing; with one it asks that panel.
+    EXPECT_EQ(page->FindFigureByCommand(7), nullptr);
+    page->m_pRightView = panelPage;
+    EXPECT_EQ(page->FindFigureByCommand(7), &panel.figure);
+    EXPECT_EQ(page->FindFigureByCommand(8), nullptr);
+    page->m_pRightView = nullptr;
+    // The panel page asks its own panel, and for the trend chart the K-line pane of its quote view.
+    EXPECT_EQ(panelPage->FindFigureByCommand(7), &panel.figure);
+    panelPage->SetLinkedPage(page);
+    StubPane kline(CRect(0, 0, 10, 10), "kline");
+    page->SetCut(CUOView::kCutKLine, &kline);
+    EXPECT_EQ(panelPage->FindFigureByCommand(CViewCutPage::kTrendChartCommand), nullptr);
+    page->SetCurrentCut(&kline);
+    EXPECT_EQ(panelPage->FindFigureByCommand(CViewCutPage::kTrendChartCommand), &kline);
+    page->SetCut(CUOView::kCutKLine, nullptr);
+    page->SetCurrentCut(panes[0].get());
+    panelPage->SetCut(CUOView::kCutRightPanel, nullptr);
+}
+
+TEST_F(CodeChangeTest, APageKnowsWhetherItSitsInASplitPage) {
+    auto* lone = MakeView<CViewCutPage>(CRect(0, 0, 100, 100));
+    EXPECT_FALSE(lone->IsInSplitPage());
+    EXPECT_TRUE(pages[0]->IsInSplitPage());
+    EXPECT_TRUE(pages[0]->IsInSplitView());
+    lone->AddState(CUOBaseView::kStateInSplitPage, FALSE);
+    EXPECT_TRUE(lone->IsInSplitPage());
+    EXPECT_FALSE(lone->IsInSplitView());
+}
+
+} // namespace
+
+namespace {
+
+// A pane and a report window that keep the last text they were given.
+class TextPane : public StubPane {
+public:
+    using StubPane::StubPane;
+    int SetText(const char* value) override {
+        text = value;
+        return 1;
+    }
+    std::string text;
+};
+
+class TextReport : public CPageLinkedWnd {
+public:
+    void SetPaneText(LPCSTR value, int) override { text = value; }
+    std::string text;
+};
+
+TEST_F(CodeChangeTest, APaneTextGoesToThePaneElseToTheLinkedReport) {
+    CViewCutPage* page = pages[0];
+    TextPane pane(CRect(0, 0, 10, 10), "text");
+    page->SetCurrentCut(&pane);
+    TextReport report;
+    ASSERT_TRUE(report.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), page, 1));
+    page->AttachLinkedWindow(&report);
+    page->SetPaneText("涨幅", 0);
+    EXPECT_EQ(pane.text, "涨幅");
+    EXPECT_TRUE(report.text.empty());
+    page->SetCurrentCut(nullptr);
+    page->SetPaneText("量比", 0);
+    EXPECT_EQ(report.text, "量比");
+    page->DetachLinkedWindow();
+    report.DestroyWindow();
+    page->SetCurrentCut(panes[0].get());
 }
 
 } // namespace

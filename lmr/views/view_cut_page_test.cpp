@@ -219,3 +219,21 @@ TEST_F(PageTest, AFiringSessionCheckClosesTheLatchUntilItsOwnTimerOpensIt) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PageTest, ThePagesExtraBarTakesItsHeightFromTheTopOrTheBottom) {
+    CViewCutPage* page = Page("pane");
+    auto* bar = new CWnd;
+    ASSERT_TRUE(bar->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 30), page, 7));
+    page->m_pExtraBar = bar;
+    CRect rect(0, 0, 400, 300);
+    page->AdjustRectForBars(&rect);
+    EXPECT_EQ(rect, CRect(0, 0, 400, 270));
+    page->AddState(CUOBaseView::kStateExtraBarAtTop, FALSE);
+    rect = CRect(0, 0, 400, 300);
+    page->AdjustRectForBars(&rect);
+    EXPECT_EQ(rect, CRect(0, 30, 400, 300));
+}
+
+} // namespace

@@ -108,11 +108,13 @@ public:
         return static_cast<int>(out->GetSize());
     }
     CViewCutPage* GetCurrentPage() override { return currentPage; }
+    CWnd* GetActivePaneHistory(int n) override { return n == 0 ? latestPane : nullptr; }
 
     Trace trace;
     std::vector<std::vector<BYTE>> containers;
     std::map<std::string, std::vector<std::string>> links;
     CViewCutPage* currentPage = nullptr;
+    CWnd* latestPane = nullptr;
 };
 
 // The requester ids of the stand-in requests inside the containers, in the order they travel.

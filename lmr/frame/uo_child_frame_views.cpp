@@ -1,0 +1,142 @@
+// The page frame's views: which view is active, the active pane and its history, the page at the
+// top, and the repaint of every view.
+#include "lmr/frame/uo_child_frame.h"
+
+#include "lmr/views/uo_split_view_base.h"
+#include "lmr/views/view_cut_page.h"
+
+#include "platform/base/exception.h"
+#include "platform/window/splitter_wnd.h"
+#include "platform/window/view.h"
+
+namespace {
+bool IsLiveWindow(const CWnd* window) {
+    return window != nullptr && ::IsWindow(window->m_hWnd);
+}
+
+// The page on the way from the window up to the frame that is a direct child of the frame.
+CViewCutPage* PageDirectlyUnder(CWnd* frame, CWnd* window) {
+    for (CWnd* at = window; IsLiveWindow(at); at = at->GetParent())
+        if (at->GetParent() == frame)
+            return dynamic_cast<CViewCutPage*>(at);
+    return nullptr;
+}
+} // namespace
+
+CWnd* CUOChildFrame::PaneRef::Live() const {
+    return window != nullptr && ::IsWindow(handle) && CWnd::FromHandlePermanent(handle) == window ? window : nullptr;
+}
+
+CViewCutPage* CUOChildFrame::GetTopLevelPage() {
+    if (CViewCutPage* current = GetCurrentPage())
+        return PageDirectlyUnder(this, current);
+    if (!m_splitViews.empty())
+        return PageDirectlyUnder(this, m_splitViews.front());
+    return nullptr;
+}
+
+CViewCutPage* CUOChildFrame::GetRightPage() {
+    if (!IsLiveWindow(m_pSplitter) || m_pSplitter->GetColumnCount() < 2)
+        return nullptr;
+    return dynamic_cast<CViewCutPage*>(m_pSplitter->GetPane(0, 1));
+}
+
+StockLinkParam* CUOChildFrame::GetCurrentPageRecord() {
+    CViewCutPage* page = GetCurrentPage();
+    return page != nullptr ? page->GetPageRecord() : nullptr;
+}
+
+void CUOChildFrame::SetActiveViewEx(CView* view, BOOL notify) {
+    if (view != nullptr && !IsChild(view))
+        return;
+    SetActiveView(view, notify);
+    if (view == nullptr && dynamic_cast<CView*>(m_activePane.Live()) != nullptr)
+        m_activePane = {};
+}
+
+void CUOChildFrame::SetActiveViewRaw(CView* view) {
+    m_pViewActive = view;
+    m_activePane = {};
+}
+
+CWnd* CUOChildFrame::GetActivePane() {
+    return m_activePane.Live();
+}
+
+CWnd* CUOChildFrame::GetActivePaneHistory(int n) {
+    if (n < 0 || n >= static_cast<int>(m_paneHistory.size()))
+        return nullptr;
+    return m_paneHistory[m_paneHistory.size() - 1 - n].Live();
+}
+
+void CUOChildFrame::SetActivePane(CWnd* window) {
+    auto* view = dynamic_cast<CView*>(window);
+    if (window != nullptr && window == m_activePane.window) {
+        if (IsLiveWindow(view)) {
+            SetActiveViewEx(view, TRUE);
+            view->SetFocus();
+        }
+        return;
+    }
+    if (m_activePane.window != nullptr)
+        m_paneHistory.push_back(m_activePane);
+    m_activePane = {window, window != nullptr ? window->m_hWnd : nullptr};
+    try {
+        if (!IsLiveWindow(view)) {
+            SetActiveViewEx(nullptr, TRUE);
+            return;
+        }
+        SetActiveViewEx(view, TRUE);
+        view->SetFocus();
+        if (!IsSplitPage())
+            return;
+        if (m_splitViews.empty()) {
+            if (auto* parent = dynamic_cast<CViewCutPage*>(view->GetParent()))
+                parent->OnFrameActivate(1);
+            return;
+        }
+        for (CUOSplitViewBase* unit : m_splitViews)
+            if (IsLiveWindow(unit))
+                unit->OnFrameActivate(2);
+    } catch (CException* e) {
+        // The pane stays stored; the frame keeps running.
+        e->Delete();
+    }
+}
+
+int CUOChildFrame::ActivatePane(CWnd* window) {
+    const PaneRef old = m_activePane;
+    SetActivePane(window);
+    CWnd* now = m_activePane.Live();
+    CWnd* before = old.Live();
+    if (old.window != m_activePane.window && now != nullptr && before != nullptr) {
+        now->Invalidate(FALSE);
+        before->Invalidate(FALSE);
+    }
+    return 1;
+}
+
+int CUOChildFrame::RedrawAllViews() {
+    for (CUOSplitViewBase* unit : m_splitViews) {
+        if (!IsLiveWindow(unit))
+            continue;
+        unit->RedrawAll(0, nullptr);
+        for (CWnd* at = unit->GetParent(); IsLiveWindow(at); at = at->GetParent()) {
+            if (auto* splitter = dynamic_cast<CSplitterWnd*>(at))
+                splitter->Invalidate(FALSE);
+            else if (dynamic_cast<CUOSplitViewBase*>(at) == nullptr)
+                break;
+        }
+    }
+    if (IsLiveWindow(m_pSplitter))
+        m_pSplitter->Invalidate(FALSE);
+    return 0;
+}
+
+int CUOChildFrame::SendRefreshToPages() {
+    if (CViewCutPage* right = GetRightPage())
+        right->RedrawAll(kRefreshCommand, nullptr);
+    if (CViewCutPage* current = GetCurrentPage())
+        current->RedrawAll(kRefreshCommand, nullptr);
+    return 0;
+}

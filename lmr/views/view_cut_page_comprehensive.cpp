@@ -1,0 +1,119 @@
+// The comprehensive page: a chart page in a split unit that shows, side by side, the watch list, the
+// chart with the news table under it, and the right quote panel.
+#include "lmr/views/uo_split_view_base.h"
+#include "lmr/views/view_cut_page.h"
+
+#include "common/config/ini_file.h"
+#include "common/config/user_path.h"
+#include "platform/window/create_context.h"
+#include "platform/window/splitter_wnd.h"
+
+#include <cstdlib>
+
+namespace {
+constexpr UINT kSplitterId = 0xE900;
+constexpr int kUserSettingsFolder = 50;
+constexpr int kQuoteViewMargin = 505;
+
+// The views of the comprehensive page, by the class names their subsystems register.
+constexpr const char* kWatchViewClass = "CGridTableTreeDisplay";
+constexpr const char* kQuoteViewClass = "CViewQuote";
+constexpr const char* kNewsViewClass = "CViewStockNewTable";
+constexpr const char* kRightViewClass = "CViewRight";
+
+// The view made in the splitter's cell, as a page; null when its class is not in the program.
+CViewCutPage* MakeCell(CSplitterWnd* splitter, int row, int column, const char* className, SIZE size,
+                       CDocument* document) {
+    CRuntimeClass* viewClass = CRuntimeClass::FromName(className);
+    if (viewClass == nullptr)
+        return nullptr;
+    CCreateContext context;
+    context.m_pNewViewClass = viewClass;
+    context.m_pCurrentDoc = document;
+    if (!splitter->CreateView(row, column, viewClass, size, &context))
+        return nullptr;
+    return dynamic_cast<CViewCutPage*>(splitter->GetPane(row, column));
+}
+
+// A column of the page shown unless its setting reads as 0 (a missing key shows it).
+int ColumnWidth(LPCSTR key, int width) {
+    const CString file = GetUserPath(kUserSettingsFolder, 0) + "UserSeting.ini";
+    return std::atoi(ReadIniText("综合界面", key, "1", file)) != 0 ? width : 0;
+}
+
+CSplitterWnd* MakeSplitter(CWnd* parent, int rows, int columns) {
+    auto* splitter = new CSplitterWnd;
+    if (splitter->CreateStatic(parent, rows, columns, WS_CHILD | WS_VISIBLE, kSplitterId))
+        return splitter;
+    if (::IsWindow(splitter->m_hWnd))
+        splitter->DestroyWindow();
+    delete splitter;
+    return nullptr;
+}
+} // namespace
+
+void CViewCutPage::OnInitialUpdate() {
+    CScrollView::SetScrollSizes(MM_TEXT, CSize(0, 0));
+    const int viewType = GetViewType(nullptr);
+    if (m_pSplitter != nullptr || !IsInSplitPage() || (viewType != 3 && viewType != 4) ||
+        dynamic_cast<CUOSplitViewBase*>(GetParent()) == nullptr)
+        return;
+    CRect rect;
+    GetDrawRect(&rect);
+    const int right = rect.right;
+    const int bottom = rect.bottom;
+    if ((m_pSplitter = MakeSplitter(this, 1, 3)) == nullptr)
+        return;
+    CDocument* document = GetDocument();
+    m_pWatchView = MakeCell(m_pSplitter, 0, 0, kWatchViewClass, CSize(kWatchColumnWidth, bottom), document);
+    m_pCenterView = MakeCell(m_pSplitter, 0, 1, kQuoteViewClass, CSize(right - kQuoteViewMargin, bottom), document);
+    if (m_pCenterView == nullptr)
+        return;
+    m_pCenterView->m_bHostsInnerSplitter = 1;
+    if (m_pInnerSplitter == nullptr && (m_pInnerSplitter = MakeSplitter(m_pCenterView, 2, 1)) == nullptr)
+        return;
+    m_pMainView = MakeCell(m_pInnerSplitter, 0, 0, kQuoteViewClass,
+                           CSize(right - kQuoteViewMargin, bottom - kNewsRowHeight), document);
+    m_pNewsView = MakeCell(m_pInnerSplitter, 1, 0, kNewsViewClass, CSize(right - kQuoteViewMargin, kNewsRowHeight),
+                           document);
+    if (m_pMainView != nullptr) {
+        m_pMainView->SetPageRecord(GetPageRecord());
+        m_pMainView->GotoStock(GetPageRecord(), 1, 1, nullptr, 0);
+        std::vector<StockUserInfo*>* watched = m_pWatchView != nullptr ? m_pWatchView->GetStockList() : nullptr;
+        if (watched != nullptr && !watched->empty()) {
+            const std::vector<StockUserInfo*> copy = *watched;
+            m_pMainView->SetStockList(m_pMainView->GetPageRecord(), &copy, -1);
+            SetStockList(GetPageRecord(), &copy, -1);
+        }
+    }
+    m_pRightView = MakeCell(m_pSplitter, 0, 2, kRightViewClass, CSize(kRightColumnWidth, bottom), document);
+    if (m_pMainView != nullptr) {
+        m_pMainView->m_pSideView = m_pRightView;
+        m_pMainView->m_pWatchView = m_pWatchView;
+        m_pMainView->m_pNewsView = m_pNewsView;
+    }
+    if (m_pWatchView != nullptr)
+        m_pWatchView->m_pDrivenView = m_pMainView;
+    if (m_pRightView != nullptr) {
+        m_pRightView->OnInitialUpdate();
+        if (CViewTabBar* bar = m_pRightView->GetTabBar()) {
+            bar->AttachRightView(m_pRightView, 0);
+            bar->SelectMarket(0, 3, GetPageRecord()->code.market);
+        }
+    }
+    if (viewType == 3) {
+        const int left = ColumnWidth("左侧报价", kWatchColumnWidth);
+        const int side = ColumnWidth("右小图", kRightColumnWidth);
+        m_pSplitter->SetColumnInfo(0, left, 0);
+        m_pSplitter->SetColumnInfo(1, rect.Width() - left - side, 0);
+        m_pSplitter->SetColumnInfo(2, side, 0);
+        m_pSplitter->RecalcLayout();
+        m_pInnerSplitter->SetRowInfo(0, rect.Height() - kNewsRowHeight, 0);
+        m_pInnerSplitter->SetRowInfo(1, kNewsRowHeight, 0);
+        m_pInnerSplitter->RecalcLayout();
+    }
+    GetDrawRect(&rect);
+    m_pSplitter->RecalcLayout();
+    m_pSplitter->MoveWindow(&rect, TRUE);
+    SetPageRect(RECT{}, -1);
+}
