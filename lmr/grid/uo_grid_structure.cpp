@@ -155,11 +155,7 @@ int CUOGridCtrl::InsertColumnCopy(int source, int before, BOOL resetScroll) {
     const int col = InsertColumnCells(before, width, [this, source](int row, int at) {
         const CGridCell* original = rows[row]->GetAt(source);
         CGridCell* copy = CreateCell(row, at);
-        copy->state = original->state;
-        copy->text = original->text;
-        copy->text2 = original->text2;
-        copy->text3 = original->text3;
-        copy->data = original->data;
+        copy->CopyFrom(*original);
         return copy;
     });
     OnColumnCopied(source < col ? source : source + 1, col);

@@ -6,6 +6,7 @@
 #include "common/formula/stock_link_param.h"
 #include "lmr/grid/hx_table_colume.h"
 #include "lmr/grid/uo_grid_ctrl.h"
+#include "lmr/grid/zov_grid_save_data.h"
 
 struct StockUserInfo;
 
@@ -42,6 +43,9 @@ constexpr int kCellUnitFlag128 = 0x80;
 // The colours a changed cell of the change (10050, 10057) or price (10049) columns takes: the rise
 // colour when the new number is above the old one, else the fall colour. Other columns keep theirs.
 void ChooseChangeColours(WORD columnId, const CString& oldText, const CString& newText, GridItem& colours);
+
+// The text as measured and shown: the subscript marks taken out.
+CString TextWithoutSubMarks(CString text);
 
 class CUOGridTable : public CUOGridCtrl {
 public:
@@ -103,8 +107,20 @@ public:
                                 int flags, const GridItem* colours, short formatFlags);
     virtual int SetCellFloat(int row, int column, const float* value, int reference, int divisor,
                              short decimals, int flags, const GridItem* colours);
+    // Writes a text as it stands; a header row's text becomes the column's caption too. The row, or
+    // -1 for a column out of range or a failed write.
+    virtual int SetCellText(int row, int column, const CString& text, int flags, const GridItem* colours);
     // Widens the column's wanted width to the text length and its caption.
     void AdaptColumnWidth(int col, int textLength);
+
+    // Static cells. Redraw mode 2 neither widens nor redraws, 1 widens and redraws, 0 widens only.
+    virtual void FillCell(int row, int col, CGridCell* cell, StockUserInfo* stock, int listPosition,
+                          int redrawMode, CDC* dc, CZovGridSaveData::StockCells* cached);
+    // Refills the row when forced or when it shows another instrument; the row's instrument.
+    virtual StockUserInfo* FillRowStatic(int row, StockUserInfo* stock, BOOL force);
+    virtual void RefillVisibleRows();
+    // Numbers the rows in the 序 column from the current page's first list index.
+    void OnSortDone() override;
 
     // Updating: always 0, as callers read the table itself afterwards.
     virtual int ApplyTableUpdate(TableUpdateParam* update);
@@ -132,6 +148,8 @@ protected:
     int m_initialFocusRow = -1;
 
 private:
+    // The grid column a setter's column argument names, by the setter flags.
+    int ResolveSetterColumn(int column, int flags);
     template <typename Format>
     int SetFormattedCell(int row, int column, int flags, const GridItem* colours, bool colourChanges,
                          Format format);
