@@ -5,6 +5,7 @@
 // parameter that says what it lists.
 #include "common/formula/stock_link_param.h"
 #include "lmr/grid/hx_table_colume.h"
+#include "lmr/grid/real_time_quote_records.h"
 #include "lmr/grid/uo_grid_ctrl.h"
 #include "lmr/grid/zov_grid_save_data.h"
 
@@ -113,6 +114,17 @@ public:
     // Widens the column's wanted width to the text length and its caption.
     void AdaptColumnWidth(int col, int textLength);
 
+    // Real-time rows: loads the market's per-instrument texts, then fills the row from the record's
+    // body. Flags 24 for answers, 60 for pushes (with the highlight record).
+    virtual void FillRowRealTime(int row, StockUserInfo* stock, int priceUnit, short decimals, int previousClose,
+                                 const void* body, const TradeTally* detail, const GridItem* highlight,
+                                 int cellFlags);
+    virtual void FillRealTimeRow(int row, StockUserInfo* stock, int priceUnit, short decimals, int previousClose,
+                                 const void* body, const void* sameBody, const TradeTally* detail,
+                                 const GridItem* highlight, int cellFlags);
+    // The column index of the id (-1 when not shown) and the market's own text for the instrument.
+    virtual int GetCustomText(WORD columnId, const CString& codeText, WORD market, CString& text);
+
     // Static cells. Redraw mode 2 neither widens nor redraws, 1 widens and redraws, 0 widens only.
     virtual void FillCell(int row, int col, CGridCell* cell, StockUserInfo* stock, int listPosition,
                           int redrawMode, CDC* dc, CZovGridSaveData::StockCells* cached);
@@ -148,6 +160,8 @@ protected:
     int m_initialFocusRow = -1;
 
 private:
+    int SetCellWide(int row, int col, long long value, int reference, int divisor, short decimals, int flags,
+                    const GridItem* colours);
     // The grid column a setter's column argument names, by the setter flags.
     int ResolveSetterColumn(int column, int flags);
     template <typename Format>
