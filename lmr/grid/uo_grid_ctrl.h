@@ -370,6 +370,8 @@ public:
     virtual int FindColumnIndex(WORD /*columnId*/) { return -1; }
     virtual BOOL ClearSort();
     virtual CWnd* GetChildFrame();
+    // The grid's page frame is the active one.
+    BOOL IsOwnFrameActive();
     virtual CWnd* GetHostWnd();
     virtual BOOL UpdatePageRect();
     virtual void GotoPageByKey(UINT key);

@@ -202,9 +202,7 @@ void CUOGridCtrl::GotoPageByKey(UINT key) {
 
 void CUOGridCtrl::RelayoutAfterSize(int /*flag*/) {
     StockUserInfo* focusStock = GetFocusStock();
-    const GridFrameHooks& hooks = GetGridFrameHooks();
-    CWnd* ownFrame = GetChildFrame();
-    if (IsPaged() && ownFrame != nullptr && hooks.activeChildFrame && hooks.activeChildFrame() == ownFrame) {
+    if (IsPaged() && IsOwnFrameActive()) {
         CUOView* host = GetDrawHost();
         const bool keepPages = pageCount > 0 && host != nullptr && host->TestPageState(kViewKeepsPages);
         if (!keepPages && UpdatePageRect())

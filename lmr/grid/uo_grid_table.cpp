@@ -41,7 +41,7 @@ constexpr UINT kSortByAbsoluteValue = 0x800000;
 
 } // namespace
 
-CUOGridTable::CUOGridTable() {
+CUOGridTable::CUOGridTable() : m_requesterToken(NewAskRequesterToken()) {
     InstallColumnDictionary();
     InitColumnDictionary();
     m_columnIndexMap.InitHashTable(10);
@@ -246,6 +246,8 @@ int CUOGridTable::ApplyTableUpdate(TableUpdateParam* update) {
         return 0;
     if ((update->flags & kTableUpdateColumns) && !ApplyColumnUpdate(update))
         return 0;
+    if (update->flags & kTableUpdateRowsFromCodes)
+        ApplyRowsFromCodes(update->flags);
     if ((update->flags & kTableUpdateAppendCodes) && !AppendCodeRows())
         return 0;
     if (update->flags & kTableUpdateRowCounts) {

@@ -4,12 +4,22 @@
 // to column, borrows the instruments of its code list from the stock tables, and keeps the table
 // parameter that says what it lists.
 #include "common/formula/stock_link_param.h"
+#include "lmr/chart/ask_records.h"
 #include "lmr/grid/hx_table_colume.h"
 #include "lmr/grid/real_time_quote_records.h"
 #include "lmr/grid/uo_grid_ctrl.h"
 #include "lmr/grid/zov_grid_save_data.h"
 
+struct CommNotifyRecord;
 struct StockUserInfo;
+
+// Requests and answers of the report tables.
+constexpr WORD kQuoteAskType = 0x0E05;
+constexpr WORD kSortAskType = 0x0203;
+constexpr int kAskRecordHead = 20;
+
+// A 0x0201 quote request for the instruments (zero codes for missing ones); empty for none.
+AskPacket MakeQuoteListRequest(BYTE serial, DWORD requesterKey, const std::vector<StockUserInfo*>& stocks);
 
 // Flags of TableUpdateParam: what ApplyTableUpdate does.
 constexpr int kTableUpdateColumns = 0x10000;
@@ -137,7 +147,60 @@ public:
     // Updating: always 0, as callers read the table itself afterwards.
     virtual int ApplyTableUpdate(TableUpdateParam* update);
 
+    // Rows from the code list.
+    static constexpr UINT_PTR kDeferredFillTimer = 4096;
+    // Sets the row count to count (times the sections) and fills the fixed cells of the rows from
+    // the first (0) or from the old row count on; visible rows lose their other cells.
+    virtual void SetRowsFromCodes(int count, BOOL fromStart);
+    // Fills a page of a paged list, with the kept cells of its instruments.
+    void LoadPage(PAGEINFO* page) override;
+    // Keeps the row's cells as the instrument's last known values.
+    virtual void SaveRowCells(StockUserInfo* stock, int row);
+    // The visible row of the code and its instrument; null when it is not shown.
+    StockUserInfo* FindRowByCode(const CodeInfo& code, int* row);
+    int FindRowOfStock(const StockUserInfo* stock, int* row) override;
+    // Appends the table's instruments: the code list, or the rows' instruments in a sorted order.
+    virtual int CollectAllStocks(CodeList& list);
+    // Mode 1 all, 2 the visible rows and the one above, others the selected rows (5 keeps the
+    // selection); the number appended.
+    virtual int CollectStocks(CodeList* list, int mode);
+    CZovGridSaveData& CellCache();
+    int GetDeferredFillRows() const { return m_deferredFillRows; }
+
+    void OnTimer(UINT_PTR id) override;
+    void OnDestroy() override;
+
+    // Requests. The token every request of the table carries as its requester.
+    DWORD GetRequesterToken() const { return m_requesterToken; }
+    UINT_PTR RedrawTimerId() const { return reinterpret_cast<UINT_PTR>(this); }
+    UINT_PTR RerequestTimerId() const { return reinterpret_cast<UINT_PTR>(this) + 2; }
+    // The request of the visible rows or of the sorted page; further records of a mixed list go to
+    // packets. Mode -2 keeps a local sort as it is. Empty when nothing is to be asked.
+    virtual AskPacket MakeRequestPacket(BYTE serial, int mode, std::vector<StockUserInfo*>* stocks,
+                                        std::vector<AskPacket>* packets);
+    // Sends the request under a new serial, while a page frame is active.
+    virtual void RequestData();
+    virtual void Rerequest(BOOL fallBack);
+
+    // Answers ("ZOV Comm Data") and pushes.
+    virtual int OnAnswer(const CommNotifyRecord* event);
+    virtual void OnQuoteAnswer(const BYTE* packet, int length, int count);
+    virtual void OnPushUpdate(const BYTE* packet, int length, int count);
+    virtual void OnSortAnswer(const BYTE* packet, int length, int count);
+
+    // Sorting.
+    // The scope a server sorts the list in and the codes listed with it; false when it cannot.
+    virtual BOOL GetSortScope(StockLinkParam* param, WORD columnId, int* count, int* scope);
+    BOOL IsSortableColumn(int col) override;
+    void SetSortColumn(int col, BOOL ascending) {
+        displayParam.sortColumn = static_cast<short>(col);
+        sortAscending = ascending ? 1 : 0;
+    }
+    void SetSortList(const CodeList& list) { m_sortList.Copy(list); }
+
 protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
     BOOL m_listReplacedByAnswer = FALSE;
     int m_requestedRowCount = 0;
     CodeList m_codeList;
@@ -158,8 +221,26 @@ protected:
     CString m_columnSetName;
     int m_quickSortField = -1;
     int m_initialFocusRow = -1;
+    DWORD m_requesterToken = 0;
+    std::unique_ptr<CZovGridSaveData> m_cellCache;
 
 private:
+    int ApplyRowsFromCodes(int flags);
+    AskPacket MakeQuotePacket(BYTE serial, std::vector<StockUserInfo*>* stocks, std::vector<AskPacket>* packets);
+    AskPacket MakeSortPacket(BYTE serial, int mode, std::vector<StockUserInfo*>* stocks,
+                             std::vector<AskPacket>* packets);
+    bool HasSortDescriptor();
+    // A sort column the server ranks (not the one of the local sorter).
+    bool IsServerSortInForce();
+    void DropSort();
+    // A server that sorted more instruments than are listed makes room for them all.
+    void MatchServerTotal(int total);
+    // Walks the real-time entries of a packet, each body handed over whole for its class.
+    void ForEachRealTimeEntry(const BYTE* packet, int length, int count, int givenBody,
+                              const std::function<void(const RealTimeEntryHead&, const BYTE*)>& visit);
+    void FillAnsweredRow(const RealTimeEntryHead& entry, const BYTE* body, const GridItem* highlight, int flags);
+    // The timers of requests and pushes; false for another timer.
+    bool OnRequestTimer(UINT_PTR id);
     int SetCellWide(int row, int col, long long value, int reference, int divisor, short decimals, int flags,
                     const GridItem* colours);
     // The grid column a setter's column argument names, by the setter flags.

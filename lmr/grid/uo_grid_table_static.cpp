@@ -143,7 +143,7 @@ void CUOGridTable::FillCell(int row, int col, CGridCell* cell, StockUserInfo* st
             }
         } else if (IsFinanceColumn(id)) {
             const bool sorted = GetSortState().LastColumnId() == id;
-            cell->text = sorted ? FinanceText(GetSortState().GetValue(listPosition, stock), false)
+            cell->text = sorted ? FinanceText(GetSortState().GetValue(listPosition - fixedRowCount, stock), false)
                                 : FinanceText(FinanceValueOf(stock, id), true);
             cell->text2 = cell->text;
             redraw = sorted || stock != nullptr;
