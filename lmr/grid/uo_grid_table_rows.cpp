@@ -80,7 +80,9 @@ void CUOGridTable::LoadPage(PAGEINFO* page) {
     if (focusCell.row == -1)
         focusCell = CCellID(fixedRowCount, fixedColumnCount);
     CZovGridSaveData& cache = CellCache();
-    const int lastRow = std::min(rowCount - 1, displayParam.sectionCount * rowsPerSection);
+    // A paged grid fills the rows its sections show; a plain one the page's rows.
+    const int lastRow =
+        rowsPerSection > 0 ? std::min(rowCount - 1, displayParam.sectionCount * rowsPerSection) : rowCount - 1;
     int listIndex = page->first;
     int redrawMode = 0;
     for (int row = fixedRowCount; row <= lastRow; ++row, ++listIndex) {
