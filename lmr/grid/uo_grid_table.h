@@ -132,6 +132,9 @@ public:
     virtual void FillRealTimeRow(int row, StockUserInfo* stock, int priceUnit, short decimals, int previousClose,
                                  const void* body, const void* sameBody, const TradeTally* detail,
                                  const GridItem* highlight, int cellFlags);
+    // One row of order-flow statistics from an entry of a 0x0509 answer.
+    virtual void FillOrderFlowRow(int row, StockUserInfo* stock, int priceUnit, short decimals, int previousClose,
+                                  const BYTE* answer, const BYTE* entry, const GridItem* highlight, int cellFlags);
     // The column index of the id (-1 when not shown) and the market's own text for the instrument.
     virtual int GetCustomText(WORD columnId, const CString& codeText, WORD market, CString& text);
 
@@ -187,6 +190,8 @@ public:
     virtual void OnQuoteAnswer(const BYTE* packet, int length, int count);
     virtual void OnPushUpdate(const BYTE* packet, int length, int count);
     virtual void OnSortAnswer(const BYTE* packet, int length, int count);
+    // 0x0509: order-flow statistics into their rows, or a list of codes over the code list.
+    virtual void OnListAnswer(const BYTE* packet, int length);
 
     // Sorting.
     // The scope a server sorts the list in and the codes listed with it; false when it cannot.

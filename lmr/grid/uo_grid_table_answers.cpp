@@ -13,6 +13,7 @@ namespace {
 constexpr WORD kPushType = 0x0A01;
 constexpr WORD kOtherPushType = 0x0AAA;
 constexpr WORD kQuoteListAnswerType = 0x0201;
+constexpr WORD kOrderFlowAnswerType = 0x0509;
 constexpr int kRecordsOffset = 20;
 constexpr int kLargestQuoteBody = static_cast<int>(sizeof(StockQuoteRecord));
 constexpr int kAnswerFlags = 24;
@@ -96,6 +97,8 @@ int CUOGridTable::OnAnswer(const CommNotifyRecord* event) {
         OnSortAnswer(packet, length, count);
     } else if ((head->type == kQuoteListAnswerType || head->type == kQuoteAskType) && count >= 1) {
         OnQuoteAnswer(packet, length, count);
+    } else if (head->type == kOrderFlowAnswerType) {
+        OnListAnswer(packet, length);
     }
     return 0;
 }
