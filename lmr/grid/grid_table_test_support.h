@@ -19,6 +19,17 @@
 #include <memory>
 #include <vector>
 
+// A table that shows one page of its list; the paging of a real page area is the grid's own.
+class OnePageTable : public CUOGridTable {
+public:
+    void ShowPage(int first, int last) {
+        SetPageCount(1);
+        pageCount = 1;
+        currentPage = 0;
+        *pages[0] = PAGEINFO{first, last};
+    }
+};
+
 class GridTableTest : public platform::testing::WindowTest {
 protected:
     void SetUp() override {

@@ -83,6 +83,12 @@ protected:
         }
         // The own selection's column set holds every quote column.
         SetCurrentColGroup("自选");
+        table = std::make_unique<OnePageTable>();
+        StockLinkParam param{};
+        param.type = 130;
+        param.flags = 0x100;
+        param.code.market = 0x1101;
+        table->SetTableParam(&param);
         for (WORD id : kShownIds)
             table->AddColumn(id);
         TableUpdateParam update;
@@ -232,6 +238,38 @@ TEST_F(TableAnswersTest, StaleAnswersAreDroppedAndPushesApplied) {
         EXPECT_EQ(CString("+10.40"), Row(row)[10048]) << row;
     EXPECT_EQ(zero, Row(2)[10048]) << "a row the push does not name keeps its cells";
 
+}
+
+TEST_F(TableAnswersTest, ASortedPageFillsInTheServersRankingOrder) {
+    const std::pair<const char*, LONG> latest[] = {{"600000", 10200}, {"600004", 10500}, {"500001", 9900},
+                                                   {"500002", 10100}, {"500003", 9800},  {"600036", 10300}};
+    for (const auto& [code, price] : latest) {
+        StoredQuote quote;
+        quote.open = quote.high = quote.low = 10000;
+        quote.latest = price;
+        Store(code, quote);
+    }
+    auto* page = static_cast<OnePageTable*>(Table());
+    page->ShowPage(1, 4);
+    page->SetSortColumn(page->FindColumnIndex(10057), FALSE);
+    page->RequestData();
+    AdvanceClock(clock, kAskCoalesceMillis);
+    // Ranked by hand: 600004 +5%, 600036 +3%, 600000 +2%, 500002 +1%.
+    const char* expected[] = {"600004", "600036", "600000", "500002"};
+    for (int row = 1; row <= 4; ++row)
+        EXPECT_EQ(CString(expected[row - 1]), Row(row)[10058]) << row;
+    EXPECT_EQ(CString("+5.00"), Row(1)[10057]);
+    EXPECT_EQ(CString("+1.00"), Row(4)[10057]);
+
+    // While the server sorts, the page is asked again every 5 seconds, sent at once.
+    const size_t sent = frame.sent.size();
+    AdvanceClock(clock, 4999);
+    EXPECT_EQ(sent, frame.sent.size());
+    AdvanceClock(clock, 1);
+    ASSERT_GT(frame.sent.size(), sent);
+    const std::vector<BYTE>& again = frame.sent.back();
+    const std::string bytes(again.begin(), again.end());
+    EXPECT_NE(std::string::npos, bytes.find(std::string("\x03\x02", 2))) << "the sort request rides in it";
 }
 
 } // namespace

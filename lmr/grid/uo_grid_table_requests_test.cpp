@@ -5,17 +5,6 @@
 
 namespace {
 
-// A table that shows one page of its list; the paging of a real page area is the grid's own.
-class OnePageTable : public CUOGridTable {
-public:
-    void ShowPage(int first, int last) {
-        SetPageCount(1);
-        pageCount = 1;
-        currentPage = 0;
-        *pages[0] = PAGEINFO{first, last};
-    }
-};
-
 template <typename T> T ValueAt(const AskPacket& packet, size_t offset) {
     T value{};
     if (offset + sizeof(T) <= packet.size())
