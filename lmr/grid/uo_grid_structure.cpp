@@ -119,8 +119,6 @@ int CUOGridCtrl::InsertRow(const CString& text, int before) {
     return row;
 }
 
-// Clears the selection, makes a first row when there is none and puts a column of cells at before
-// (the end when negative), each made by makeCell; the new column's index.
 int CUOGridCtrl::InsertColumnCells(int before, UINT width,
                                    const std::function<CGridCell*(int row, int col)>& makeCell) {
     ResetSelectedRange();

@@ -82,6 +82,17 @@ public:
     // Frees the descriptors of [start, end) (-1: the whole list) and drops every entry from start on.
     virtual void RemoveColumns(int start, int end);
     void BuildColumnIndexMap();
+    // Replaces the column of a dictionary id by a fresh descriptor at the place given (list only).
+    virtual void ReplaceColumn(int at, WORD columnId);
+    // Inserts a grid column headed by the descriptor at at (appended when negative): its cells from
+    // the factory item, else from the column it already heads, else empty. The new index, -1 when
+    // at lies beyond the columns.
+    virtual int InsertColumn(hxTableColume* column, int at, BOOL redraw, const GridItem* factory);
+    // The grid's column operations keep the descriptors in step.
+    int OnColumnInserted(WORD columnId, int index) override;
+    int OnColumnCopied(int source, int index) override;
+    int OnColumnDeleted(int index) override;
+    void OnColumnMoved(int from, int to) override;
     // Derived tables rebuild their column list for the named set first.
     virtual void ResetColumnIndexMap(const CString& name);
     const ColumnList& GetColumns() const { return m_columns; }
@@ -231,6 +242,7 @@ protected:
 
 private:
     int ApplyRowsFromCodes(int flags);
+    void PlaceColumn(hxTableColume* column, int index);
     AskPacket MakeQuotePacket(BYTE serial, std::vector<StockUserInfo*>* stocks, std::vector<AskPacket>* packets);
     AskPacket MakeSortPacket(BYTE serial, int mode, std::vector<StockUserInfo*>* stocks,
                              std::vector<AskPacket>* packets);
