@@ -197,6 +197,13 @@ public:
     virtual void Rerequest(BOOL fallBack);
 
     // Answers ("ZOV Comm Data") and pushes.
+    // The byte offset, from the first record, of the instrument's record in an answer of counted
+    // records with 24-byte elements (the focus instrument when null); -1 when absent.
+    virtual int FindStockOffsetInAnswer(const BYTE* packet, int length, const StockUserInfo* stock);
+    // The index of the instrument's first real-time record, its address in *record; with a list,
+    // every such record appended and their number. -1 when none.
+    virtual int FindStockRecordInAnswer(const BYTE* packet, int length, const BYTE** record,
+                                        const StockUserInfo* stock, std::vector<const BYTE*>* records);
     virtual int OnAnswer(const CommNotifyRecord* event);
     virtual void OnQuoteAnswer(const BYTE* packet, int length, int count);
     virtual void OnPushUpdate(const BYTE* packet, int length, int count);

@@ -71,6 +71,24 @@ void CUOGridTable::FillAnsweredRow(const RealTimeEntryHead& entry, const BYTE* b
     SaveRowCells(stock, row);
 }
 
+int CUOGridTable::FindStockOffsetInAnswer(const BYTE* packet, int length, const StockUserInfo* stock) {
+    if (stock == nullptr)
+        stock = GetFocusStock();
+    return packet != nullptr && stock != nullptr ? FindStockInItemAnswer(packet, length, stock->code) : -1;
+}
+
+int CUOGridTable::FindStockRecordInAnswer(const BYTE* packet, int length, const BYTE** record,
+                                          const StockUserInfo* stock, std::vector<const BYTE*>* records) {
+    if (stock == nullptr)
+        stock = GetFocusStock();
+    if (packet == nullptr || stock == nullptr)
+        return -1;
+    if (records == nullptr)
+        return FindCodeInRecordAnswer(packet, length, record, stock->code);
+    const int found = FindAllCodesInRecordAnswer(packet, length, stock->code, records);
+    return found > 0 ? found : -1;
+}
+
 int CUOGridTable::OnAnswer(const CommNotifyRecord* event) {
     if (event == nullptr || event->dwDataKind != kCommDataWholePacket || event->pData == nullptr)
         return 0;

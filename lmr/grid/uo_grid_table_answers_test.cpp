@@ -272,4 +272,44 @@ TEST_F(TableAnswersTest, ASortedPageFillsInTheServersRankingOrder) {
     EXPECT_NE(std::string::npos, bytes.find(std::string("\x03\x02", 2))) << "the sort request rides in it";
 }
 
+TEST_F(TableAnswersTest, AServerTotalBeyondTheListMakesRoomForEveryRankedInstrument) {
+    auto* page = static_cast<OnePageTable*>(Table());
+    page->ShowPage(1, 4);
+    page->SetSortColumn(page->FindColumnIndex(10057), FALSE);
+    for (const auto& [total, size] : {std::pair<WORD, int>{7, 8}, {0, 8}, {30, 31}}) {
+        std::vector<BYTE> answer(20 + 32 + 112, 0);
+        const WORD type = kSortAskType;
+        const DWORD token = page->GetRequesterToken();
+        std::memcpy(answer.data(), &type, 2);
+        answer[2] = CurrentAskSerial();
+        std::memcpy(answer.data() + 4, &token, 4);
+        answer[16] = 1;
+        std::memcpy(answer.data() + 18, &total, 2);
+        const CodeInfo code = Shanghai("600036");
+        std::memcpy(answer.data() + 20, &code, 8);
+        Deliver(answer);
+        EXPECT_EQ(size, page->GetCodeList().GetSize()) << total;
+        EXPECT_EQ(CString("600036"), Row(1)[10058]);
+    }
+}
+
+TEST_F(TableAnswersTest, RecordsOfAnInstrumentAreFoundWithinTheAnswer) {
+    // Three stock entries of 32 + 112 bytes: 600004, 600000, 600004.
+    const BYTE* record = nullptr;
+    std::vector<BYTE> answer(20 + 3 * 144, 0);
+    const WORD type = 0x0201;
+    std::memcpy(answer.data(), &type, 2);
+    answer[16] = 3;
+    for (int i = 0; i < 3; ++i)
+        std::memcpy(answer.data() + 20 + 144 * i, &list[i == 1 ? 0 : 1]->code, 8);
+    EXPECT_EQ(1, Table()->FindStockRecordInAnswer(answer.data(), static_cast<int>(answer.size()), &record, list[0],
+                                                  nullptr));
+    EXPECT_EQ(answer.data() + 20 + 144, record);
+    std::vector<const BYTE*> all;
+    EXPECT_EQ(2, Table()->FindStockRecordInAnswer(answer.data(), static_cast<int>(answer.size()), nullptr, list[1],
+                                                  &all));
+    EXPECT_EQ(-1, Table()->FindStockRecordInAnswer(answer.data(), static_cast<int>(answer.size()), nullptr, list[2],
+                                                   nullptr));
+}
+
 } // namespace

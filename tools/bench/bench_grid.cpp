@@ -3,6 +3,7 @@
 // by name and by earnings per share against std::sort of the same keys. The counter ratio is our
 // time divided by the baseline's, so runs on different machines compare.
 #include "common/config/comm_notify_record.h"
+#include "common/store/column_dictionary_hook.h"
 #include "common/store/finance_tables.h"
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/stock_sorter.h"
