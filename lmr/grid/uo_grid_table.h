@@ -257,8 +257,9 @@ private:
     // A sort column the server ranks (not the one of the local sorter).
     bool IsServerSortInForce();
     void DropSort();
-    // A server that sorted more instruments than are listed makes room for them all.
-    void MatchServerTotal(int total);
+    // A server that sorted more instruments than are listed makes room for them all; else a page of
+    // fewer than its rows ends the pages.
+    void MatchServerTotal(int total, int count);
     // Walks the real-time entries of a packet, each body handed over whole for its class.
     void ForEachRealTimeEntry(const BYTE* packet, int length, int count, int givenBody,
                               const std::function<void(const RealTimeEntryHead&, const BYTE*)>& visit);

@@ -111,7 +111,7 @@ int CUOGridTable::OnAnswer(const CommNotifyRecord* event) {
     if (head->requesterId != m_requesterToken)
         return 0;
     if (head->type == kSortAskType && count >= 1 && GetCurPageInfo() != nullptr) {
-        MatchServerTotal(static_cast<int>(head->option));
+        MatchServerTotal(static_cast<int>(head->option), count);
         OnSortAnswer(packet, length, count);
     } else if ((head->type == kQuoteListAnswerType || head->type == kQuoteAskType) && count >= 1) {
         OnQuoteAnswer(packet, length, count);

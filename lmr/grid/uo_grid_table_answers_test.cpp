@@ -135,6 +135,20 @@ protected:
         record.pData = packet.data();
         ::SendMessage(Table()->m_hWnd, messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
     }
+    // A sorted page of one empty record for this table, the server's total at 18.
+    std::vector<BYTE> SortAnswerOfOne(const char* code, WORD total) {
+        std::vector<BYTE> answer(20 + 32 + 112, 0);
+        const WORD type = kSortAskType;
+        const DWORD token = Table()->GetRequesterToken();
+        std::memcpy(answer.data(), &type, 2);
+        answer[2] = CurrentAskSerial();
+        std::memcpy(answer.data() + 4, &token, 4);
+        answer[16] = 1;
+        std::memcpy(answer.data() + 18, &total, 2);
+        const CodeInfo info = Shanghai(code);
+        std::memcpy(answer.data() + 20, &info, 8);
+        return answer;
+    }
     // The stored quotes of 600000 (risen) and 600004 (untraded).
     void StoreTwoQuotes() {
         StoredQuote risen;
@@ -277,20 +291,16 @@ TEST_F(TableAnswersTest, AServerTotalBeyondTheListMakesRoomForEveryRankedInstrum
     page->ShowPage(1, 4);
     page->SetSortColumn(page->FindColumnIndex(10057), FALSE);
     for (const auto& [total, size] : {std::pair<WORD, int>{7, 8}, {0, 8}, {30, 31}}) {
-        std::vector<BYTE> answer(20 + 32 + 112, 0);
-        const WORD type = kSortAskType;
-        const DWORD token = page->GetRequesterToken();
-        std::memcpy(answer.data(), &type, 2);
-        answer[2] = CurrentAskSerial();
-        std::memcpy(answer.data() + 4, &token, 4);
-        answer[16] = 1;
-        std::memcpy(answer.data() + 18, &total, 2);
-        const CodeInfo code = Shanghai("600036");
-        std::memcpy(answer.data() + 20, &code, 8);
-        Deliver(answer);
+        Deliver(SortAnswerOfOne("600036", total));
         EXPECT_EQ(size, page->GetCodeList().GetSize()) << total;
         EXPECT_EQ(CString("600036"), Row(1)[10058]);
     }
+    // In a paged grid, one record where four rows were asked ends the pages there.
+    page->GetDisplayParam().paged = TRUE;
+    page->ShowPage(1, 4);
+    Deliver(SortAnswerOfOne("600000", 0));
+    EXPECT_EQ(1, page->GetCurPageInfo()->last);
+    EXPECT_EQ(1, page->GetPageCount());
 }
 
 TEST_F(TableAnswersTest, RecordsOfAnInstrumentAreFoundWithinTheAnswer) {

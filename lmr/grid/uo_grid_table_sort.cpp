@@ -192,10 +192,17 @@ AskPacket CUOGridTable::MakeSortPacket(BYTE serial, int mode, std::vector<StockU
     return packet;
 }
 
-void CUOGridTable::MatchServerTotal(int total) {
+void CUOGridTable::MatchServerTotal(int total, int count) {
     const int listed = static_cast<int>(m_codeList.GetSize()) - fixedRowCount;
-    if (total < 1 || total == listed)
+    if (total < 1 || total == listed) {
+        // A short page is the last one.
+        PAGEINFO* page = GetCurPageInfo();
+        if (IsPaged() && page != nullptr && count < page->last - page->first + 1) {
+            page->last = page->first + count - 1;
+            pageCount = currentPage + 1;
+        }
         return;
+    }
     if (IsPaged())
         Paginate(total + 1, -1, kPaginateLayoutOnly);
     m_codeList.SetSize(total + 1);
