@@ -261,8 +261,17 @@ int CUOGridTable::ApplyTableUpdate(TableUpdateParam* update) {
     return 0;
 }
 
+void CUOGridTable::ResetSortState() {
+    m_requestedRowCount = 0;
+    m_visibleFirst = 0;
+    m_visibleEnd = 0;
+    displayParam.sortColumn = -1;
+    m_quickSortField = -1;
+    sortState.Reset();
+}
+
 int CUOGridTable::ApplyColumnUpdate(TableUpdateParam* update) {
-    ClearSort();
+    ResetSortState();
     ResetColumnIndexMap(update->caption);
     update->columnCount = static_cast<int>(m_columns.GetSize());
     if (update->columnCount == 0)

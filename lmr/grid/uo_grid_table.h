@@ -212,6 +212,8 @@ public:
     virtual void OnListAnswer(const BYTE* packet, int length);
 
     // Sorting.
+    // Unsorted, with no preset sort field and nothing collected.
+    virtual void ResetSortState();
     // The scope a server sorts the list in and the codes listed with it; false when it cannot.
     virtual BOOL GetSortScope(StockLinkParam* param, WORD columnId, int* count, int* scope);
     BOOL IsSortableColumn(int col) override;

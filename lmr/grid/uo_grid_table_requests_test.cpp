@@ -133,6 +133,10 @@ TEST_F(TableRequestsTest, AMarketListIsSortedByTheServerOnePageAtATime) {
         EXPECT_EQ(c.sentColumn, ValueAt<LONG>(packet, 28));
         EXPECT_EQ(0, ValueAt<SHORT>(packet, 32));
     }
+    // A new column layout starts unsorted.
+    TableUpdateParam update;
+    page->ApplyTableUpdate(&update);
+    EXPECT_EQ(-1, page->GetSortColumn());
 }
 
 TEST_F(TableRequestsTest, ABlockSortedByEarningsSendsItsCodesAndLocalValues) {
