@@ -64,6 +64,16 @@ struct StoreFrame : CUOBaseMainFrame {
     std::vector<std::vector<BYTE>> sent;
 };
 
+// Counts its paints.
+class PaintCountingTable : public OnePageTable {
+public:
+    void OnDraw(CDC* dc) override {
+        ++paints;
+        OnePageTable::OnDraw(dc);
+    }
+    int paints = 0;
+};
+
 class TableAnswersTest : public GridTableTest {
 protected:
     void SetUp() override {
@@ -83,7 +93,7 @@ protected:
         }
         // The own selection's column set holds every quote column.
         SetCurrentColGroup("自选");
-        table = std::make_unique<OnePageTable>();
+        table = std::make_unique<PaintCountingTable>();
         StockLinkParam param{};
         param.type = 130;
         param.flags = 0x100;
@@ -97,7 +107,7 @@ protected:
         Table()->SetCodeList(list.data(), static_cast<int>(list.size()));
         update.flags = kTableUpdateRowsFromCodes | kTableUpdateAllRowsAtOnce;
         Table()->ApplyTableUpdate(&update);
-        GetGridFrameHooks().activeChildFrame = [this] { return &window; };
+        GetGridFrameHooks().activeChildFrame = [this] { return frameActive ? &window : nullptr; };
         GetGridFrameHooks().childFrameOf = [this](const CWnd*) { return &window; };
         store = std::make_unique<CUODisk>(Table()->m_hWnd, messages::CommDataMessage());
         frame.store = store.get();
@@ -163,6 +173,7 @@ protected:
     }
 
     platform::testing::FakeClock clock;
+    bool frameActive = true;
     CUOBourseInfo* shanghai = nullptr;
     std::vector<StockUserInfo*> list;
     std::unique_ptr<CUODisk> store;
@@ -252,6 +263,28 @@ TEST_F(TableAnswersTest, StaleAnswersAreDroppedAndPushesApplied) {
         EXPECT_EQ(CString("+10.40"), Row(row)[10048]) << row;
     EXPECT_EQ(zero, Row(2)[10048]) << "a row the push does not name keeps its cells";
 
+}
+
+TEST_F(TableAnswersTest, PushesRepaintTheTableTwoSecondsLaterWhileItsFrameIsActive) {
+    auto* counting = static_cast<PaintCountingTable*>(Table());
+    frameActive = false;
+    std::vector<BYTE> push(20 + 32 + 112, 0);
+    const WORD type = 0x0A01;
+    std::memcpy(push.data(), &type, 2);
+    push[16] = 1;
+    const CodeInfo code = Shanghai("600000");
+    std::memcpy(push.data() + 20, &code, 8);
+    push[20 + 32 + 12] = 100;
+    Deliver(push);
+    platform::testing::RunUntilIdle();
+    counting->paints = 0;
+    AdvanceClock(clock, 4000);
+    EXPECT_EQ(0, counting->paints) << "another page frame is in front";
+    frameActive = true;
+    AdvanceClock(clock, 2000);
+    EXPECT_EQ(1, counting->paints);
+    AdvanceClock(clock, 4000);
+    EXPECT_EQ(1, counting->paints) << "once per burst of pushes";
 }
 
 TEST_F(TableAnswersTest, ASortedPageFillsInTheServersRankingOrder) {
