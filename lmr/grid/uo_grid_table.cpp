@@ -48,8 +48,19 @@ CUOGridTable::CUOGridTable() : m_requesterToken(NewAskRequesterToken()) {
 }
 
 CUOGridTable::~CUOGridTable() {
+    EndBackgroundCalc();
     ClearCodeList();
     RemoveColumns(-1, -1);
+}
+
+int CUOGridTable::EndBackgroundCalc() {
+    BackgroundCalcBusyWord() = 0;
+    return 1;
+}
+
+void CUOGridTable::RunCalc() {
+    if (StartBackgroundCalc() == 0)
+        RunBackgroundCalc();
 }
 
 void* CUOGridTable::GetColumnById(WORD columnId, int* index) {

@@ -5,6 +5,7 @@
 // parameter that says what it lists.
 #include "common/formula/stock_link_param.h"
 #include "lmr/chart/ask_records.h"
+#include "lmr/grid/financial_calc.h"
 #include "lmr/grid/hx_table_colume.h"
 #include "lmr/grid/real_time_quote_records.h"
 #include "lmr/grid/uo_grid_ctrl.h"
@@ -58,7 +59,7 @@ void ChooseChangeColours(WORD columnId, const CString& oldText, const CString& n
 // The text as measured and shown: the subscript marks taken out.
 CString TextWithoutSubMarks(CString text);
 
-class CUOGridTable : public CUOGridCtrl {
+class CUOGridTable : public CUOGridCtrl, public CFinancialCalc {
 public:
     using ColumnList = CArray<hxTableColume*, hxTableColume*>;
     using CodeList = CArray<StockUserInfo*, StockUserInfo*>;
@@ -157,6 +158,14 @@ public:
     virtual void RefillVisibleRows();
     // Numbers the rows in the 序 column from the current page's first list index.
     void OnSortDone() override;
+
+    // Background calculation: derived tables put theirs into RunBackgroundCalc, which RunCalc runs
+    // when StartBackgroundCalc answers 0 (as it does here).
+    virtual int StartBackgroundCalc() { return 0; }
+    virtual void RunBackgroundCalc() {}
+    // Marks the calculation as ended (the busy word 0); 1.
+    virtual int EndBackgroundCalc();
+    virtual void RunCalc();
 
     // Updating: always 0, as callers read the table itself afterwards.
     virtual int ApplyTableUpdate(TableUpdateParam* update);

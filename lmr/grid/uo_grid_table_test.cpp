@@ -188,4 +188,24 @@ TEST(ChangeColoursTest, PriceComparedWithoutItsSign) {
     }
 }
 
+TEST_F(GridTableTest, RunCalcRunsTheTablesOwnCalculationAndEndClearsTheBusyWord) {
+    struct Calculating : CUOGridTable {
+        void RunBackgroundCalc() override { ++runs; }
+        int runs = 0;
+    };
+    struct Refusing : Calculating {
+        int StartBackgroundCalc() override { return 1; }
+    };
+    Calculating calculating;
+    calculating.RunCalc();
+    EXPECT_EQ(1, calculating.runs);
+    Refusing refusing;
+    refusing.RunCalc();
+    EXPECT_EQ(0, refusing.runs);
+    BackgroundCalcBusyWord() = 5;
+    EXPECT_EQ(1, calculating.EndBackgroundCalc());
+    EXPECT_EQ(0, BackgroundCalcBusyWord());
+    EXPECT_FALSE(calculating.Stop()) << "no worker runs until formula columns bring one";
+}
+
 } // namespace
