@@ -219,6 +219,9 @@ public:
     virtual void OnSortAnswer(const BYTE* packet, int length, int count);
     // 0x0509: order-flow statistics into their rows, or a list of codes over the code list.
     virtual void OnListAnswer(const BYTE* packet, int length);
+    // The value range of a bar column over the visible rows, kept in its descriptor; 0.
+    virtual int ComputeColumnRange(hxTableColume* column, int col);
+    virtual void ComputeColumnRanges();
 
     // Sorting.
     // Unsorted, with no preset sort field and nothing collected.

@@ -117,6 +117,7 @@ int CUOGridTable::OnAnswer(const CommNotifyRecord* event) {
         OnQuoteAnswer(packet, length, count);
     } else if (head->type == kOrderFlowAnswerType) {
         OnListAnswer(packet, length);
+        ComputeColumnRanges();
     }
     return 0;
 }

@@ -6,6 +6,8 @@
 #include "lmr/chart/code_lookups.h"
 #include "lmr/grid/uo_grid_table.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -17,6 +19,8 @@ constexpr int kEntryCountOffset = 32;
 constexpr int kEntriesOffset = 36;
 constexpr int kCodeListKind = 102;
 constexpr int kOrderFlowFlags = 24;
+// Columns drawn as bars between their range.
+constexpr UINT kBarCellBits = 0x2000000 | 0x4000000 | 0x8000000;
 
 // The entry size of a sub-kind; 0 for one this table does not read.
 int OrderFlowEntrySize(int subKind) {
@@ -101,6 +105,30 @@ void CUOGridTable::FillOrderFlowRow(int row, StockUserInfo* /*stock*/, int /*pri
     default:
         break;
     }
+}
+
+int CUOGridTable::ComputeColumnRange(hxTableColume* column, int col) {
+    if (column == nullptr || (column->GetMask() & kBarCellBits) == 0)
+        return 0;
+    column->barMax = static_cast<float>(INT_MIN);
+    column->barMin = static_cast<float>(INT_MAX);
+    const CellRange visible = GetVisibleNonFixedCellRange();
+    for (int row = std::max(visible.minRow, fixedRowCount); row <= visible.maxRow; ++row) {
+        const CString text = GetItemText(row, col);
+        char* end = nullptr;
+        const float value = std::strtof(text, &end);
+        // A blank cell holds no value yet.
+        if (end == static_cast<LPCSTR>(text))
+            continue;
+        column->barMax = std::max(column->barMax, value);
+        column->barMin = std::min(column->barMin, value);
+    }
+    return 0;
+}
+
+void CUOGridTable::ComputeColumnRanges() {
+    for (int col = 0; col < m_columns.GetSize(); ++col)
+        ComputeColumnRange(m_columns[col], col);
 }
 
 void CUOGridTable::OnListAnswer(const BYTE* packet, int length) {

@@ -87,4 +87,19 @@ TEST_F(OrderFlowTest, AnswersThatDoNotFitChangeNothing) {
         EXPECT_EQ(CString("old"), Cell(id)) << id;
 }
 
+TEST_F(OrderFlowTest, BarColumnsKeepTheRangeOfTheirVisibleValues) {
+    hxTableColume* ddx = static_cast<hxTableColume*>(Table()->GetColumn(Table()->FindColumnIndex(10204)));
+    *ddx->mask |= 0x2000000;
+    Table()->SetItemText(1, Table()->FindColumnIndex(10204), "-0.500");
+    Table()->SetItemText(2, Table()->FindColumnIndex(10204), "+2.250");
+    Table()->ComputeColumnRanges();
+    EXPECT_FLOAT_EQ(2.25f, ddx->barMax);
+    EXPECT_FLOAT_EQ(-0.5f, ddx->barMin);
+    // A column drawn as text keeps no range.
+    hxTableColume* ddy = static_cast<hxTableColume*>(Table()->GetColumn(Table()->FindColumnIndex(10205)));
+    Table()->ComputeColumnRanges();
+    EXPECT_FLOAT_EQ(0.0f, ddy->barMax);
+    *ddx->mask &= ~0x2000000u;
+}
+
 } // namespace
