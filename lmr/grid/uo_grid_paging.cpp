@@ -193,8 +193,9 @@ void CUOGridCtrl::GotoPageByKey(UINT key) {
     if (PAGEINFO* page = GetCurPageInfo())
         LoadPage(page);
     SetVertPagePosition();
-    // A run of page keys asks for the rows' data once, when the keys stop.
-    const UINT_PTR timerId = reinterpret_cast<UINT_PTR>(this);
+    // A run of page keys asks for the rows' data once, when the keys stop. The grid's address is the
+    // report tables' repaint timer and the address + 2 their re-request timer: this one is apart.
+    const UINT_PTR timerId = reinterpret_cast<UINT_PTR>(this) + 1;
     if (pageKeyTimerId != 0)
         KillTimer(pageKeyTimerId);
     pageKeyTimerId = SetTimer(timerId, kGridPageKeySettleMs, &CUOGridCtrl::PageKeySettled);

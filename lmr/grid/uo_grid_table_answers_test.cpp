@@ -64,14 +64,16 @@ struct StoreFrame : CUOBaseMainFrame {
     std::vector<std::vector<BYTE>> sent;
 };
 
-// Counts its paints.
+// Counts its paints and page requests.
 class PaintCountingTable : public OnePageTable {
 public:
     void OnDraw(CDC* dc) override {
         ++paints;
         OnePageTable::OnDraw(dc);
     }
+    void RequestPageData(int, int) override { ++pageRequests; }
     int paints = 0;
+    int pageRequests = 0;
 };
 
 class TableAnswersTest : public GridTableTest {
@@ -285,6 +287,20 @@ TEST_F(TableAnswersTest, PushesRepaintTheTableTwoSecondsLaterWhileItsFrameIsActi
     EXPECT_EQ(1, counting->paints);
     AdvanceClock(clock, 4000);
     EXPECT_EQ(1, counting->paints) << "once per burst of pushes";
+
+    // Paging while a repaint is due: the page is asked for and the repaint still comes.
+    Deliver(push);
+    frameActive = false;
+    platform::testing::RunUntilIdle();
+    counting->paints = 0;
+    counting->ShowPage(1, 4);
+    counting->GotoPageByKey(VK_NEXT);
+    AdvanceClock(clock, 100);
+    EXPECT_EQ(1, counting->pageRequests);
+    counting->paints = 0;
+    frameActive = true;
+    AdvanceClock(clock, 2000);
+    EXPECT_EQ(1, counting->paints);
 }
 
 TEST_F(TableAnswersTest, ASortedPageFillsInTheServersRankingOrder) {
