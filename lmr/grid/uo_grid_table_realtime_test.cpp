@@ -113,6 +113,21 @@ TEST_F(RealTimeFillTest, StockRows) {
     EXPECT_EQ(CString("0.000"), Fill(0x1101, 1000, 3, 1000, body)[10050]);
 }
 
+TEST_F(RealTimeFillTest, IndexRowsReadTheIndexLayout) {
+    ASSERT_TRUE(IsIndexMarket(0x1100));
+    Body body; // index layout: volume at 16, no order book, hand at 76
+    body.Set(12, 3050);
+    body.Set(16, 200000000);
+    body.Set(24, 777);
+    body.Set(76, 100);
+    const auto t = Fill(0x1100, 100, 2, 3000, body, 12345);
+    EXPECT_EQ(CString("+30.50"), t.at(10049));
+    EXPECT_EQ(CString("+1.67"), t.at(10057));
+    EXPECT_EQ(CString("2.00亿"), t.at(10171));
+    EXPECT_EQ(zero, t.at(10055)) << "an index has no bid";
+    EXPECT_EQ(CString("+123"), t.at(10052));
+}
+
 TEST_F(RealTimeFillTest, FuturesSettleAgainstThePreviousSettlement) {
     Body body; // futures layout
     body.Set(12, 5100);
