@@ -41,6 +41,10 @@ const AskDataHead* AskHeadOf(const BYTE* packet, int length);
 // The 32-bit token that stands for the object in the requester id of its requests.
 DWORD AskRequesterId(const CUOBase* object);
 
+// A token of its own for a requester that is no chart object (a report table), drawn from the
+// chart objects' ids so the two never meet.
+DWORD NewAskRequesterToken();
+
 // Adds n to the request serial (8-bit, wrapping) and answers the new value.
 BYTE NextAskSerial(int n);
 BYTE CurrentAskSerial();

@@ -40,6 +40,10 @@ void NoteObjectIdInUse(DWORD id) {
 
 } // namespace
 
+DWORD NewAskRequesterToken() {
+    return TakeNextObjectId();
+}
+
 IMPLEMENT_SERIAL(CUOBase, CObject, 0)
 
 int CUOSuperAsk::OnAskAnswer(int, void* event, CUOView* view, int) {

@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <map>
+#include <string>
 #include <optional>
 #include <vector>
 
@@ -77,14 +79,83 @@ void WriteColPropertyCfg(WORD id, CZovTableColProperty* record, const CString& s
     WriteColPropertyLine(id, *record, section, file);
 }
 
-void WriteColPropertyLine(WORD id, const CZovTableColProperty& record, const CString& section,
-                          const CString& file) {
+namespace {
+
+CString ColPropertyLineOf(const CZovTableColProperty& record) {
     CString line;
     line.Format("%s;%i;%i;%i;%i;%i;%i", static_cast<LPCSTR>(record.caption), record.dataMask,
                 record.dataFormat, record.columnMask, record.headerFormat, record.colorId,
                 static_cast<int>(record.width));
-    WritePrivateProfileString(section.IsEmpty() ? GetColGroupName(id) : section, ColumnKey(id), line,
-                              file.IsEmpty() ? ColPropertyFilePath() : file);
+    return line;
+}
+
+// The section's lines as the profile lists them, in file order.
+std::vector<std::string> SectionLines(const CString& section, const CString& file) {
+    std::vector<char> buffer(4096);
+    DWORD length = 0;
+    for (;;) {
+        length = GetPrivateProfileSection(section, buffer.data(), static_cast<DWORD>(buffer.size()), file);
+        if (length + 2 < buffer.size())
+            break;
+        buffer.resize(buffer.size() * 2);
+    }
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < length && buffer[at] != '\0';) {
+        lines.emplace_back(buffer.data() + at);
+        at += lines.back().size() + 1;
+    }
+    return lines;
+}
+
+std::string TrimmedKey(const std::string& line) {
+    const size_t equals = line.find('=');
+    if (equals == std::string::npos)
+        return std::string();
+    const size_t first = line.find_first_not_of(" \t");
+    const size_t last = line.find_last_not_of(" \t", equals == 0 ? 0 : equals - 1);
+    return first < equals && last != std::string::npos ? line.substr(first, last - first + 1) : std::string();
+}
+
+} // namespace
+
+void WriteColPropertyLine(WORD id, const CZovTableColProperty& record, const CString& section,
+                          const CString& file) {
+    WritePrivateProfileString(section.IsEmpty() ? GetColGroupName(id) : section, ColumnKey(id),
+                              ColPropertyLineOf(record), file.IsEmpty() ? ColPropertyFilePath() : file);
+}
+
+void WriteColPropertySection(const CString& section, const std::vector<ColPropertyEntry>& records) {
+    if (records.empty())
+        return;
+    const CString file = ColPropertyFilePath();
+    std::map<std::string, CString> values;
+    for (const ColPropertyEntry& entry : records) {
+        entry.record->savedWidth = entry.record->width;
+        values[ColumnKey(entry.id).str()] = ColPropertyLineOf(*entry.record);
+    }
+    // The section's other lines stay where they are; a record's line replaces its old one in place
+    // and new ones follow, as writing them one by one would leave them.
+    std::string text;
+    for (const std::string& line : SectionLines(section, file)) {
+        const auto own = values.find(TrimmedKey(line));
+        if (own == values.end()) {
+            text += line;
+        } else {
+            text += own->first + "=" + own->second.str();
+            values.erase(own);
+        }
+        text += '\0';
+    }
+    for (const ColPropertyEntry& entry : records) {
+        const auto own = values.find(ColumnKey(entry.id).str());
+        if (own == values.end())
+            continue;
+        text += own->first + "=" + own->second.str();
+        text += '\0';
+        values.erase(own);
+    }
+    text += '\0';
+    WritePrivateProfileSection(section, text.c_str(), file);
 }
 
 bool ApplyColPropertyLine(const CString& value, CZovTableColProperty& record, bool keepCaption) {

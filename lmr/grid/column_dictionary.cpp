@@ -79,13 +79,17 @@ void FreeColGroup(const CString& name) {
     CMapWordToPtrEx* group = it->second;
     dictionary.groups.erase(it);
     if (group->HasOption(kColGroupUsesFile)) {
+        // One rewrite of the file per group: a line at a time made the shutdown rewrite it once
+        // per column.
+        std::vector<ColPropertyEntry> entries;
         POSITION pos = group->GetStartPosition();
         while (pos != nullptr) {
             WORD id = 0;
             void* record = nullptr;
             group->GetNextAssoc(pos, id, record);
-            WriteColPropertyCfg(id, static_cast<CZovTableColProperty*>(record), name);
+            entries.push_back({id, static_cast<CZovTableColProperty*>(record)});
         }
+        WriteColPropertySection(name, entries);
     }
     DeleteGroupRecords(group);
     delete group;

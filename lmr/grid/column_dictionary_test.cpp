@@ -324,6 +324,28 @@ TEST_F(ColumnDictionaryTest, ShutdownWritesEveryGroupAndARestartReadsItBack) {
     EXPECT_EQ(nullptr, FindColGroupMap("内部使用")->FindColProperty(11600));
 }
 
+TEST_F(ColumnDictionaryTest, ShutdownKeepsTheLinesOfColumnsItDoesNotKnow) {
+    WriteLine("股票行情字段", 10049, "旧;1;1;1;1;1;1");
+    WriteLine("股票行情字段", 19999, "别人的;1;2;3;4;5;6");
+    WritePrivateProfileString("另一节", "a", "b", ColPropertyFilePath());
+    BuildColumnDictionary();
+    SetCurrentColGroup("股票行情字段");
+    GetColProperty(10047)->caption = "名字";
+    SetCurrentColGroup("");
+    FreeColumnDictionary();
+    EXPECT_EQ(CString("别人的;1;2;3;4;5;6"), ReadLine("股票行情字段", 19999));
+    EXPECT_EQ(CString("旧;1;1;1;1;1;1"), ReadLine("股票行情字段", 10049)) << "read back at the start";
+    EXPECT_EQ(CString("名字;117;39;-1;-1;-1;8"), ReadLine("股票行情字段", 10047));
+    char value[8] = {};
+    GetPrivateProfileString("另一节", "a", "", value, sizeof(value), ColPropertyFilePath());
+    EXPECT_STREQ("b", value);
+    // The section's keys stay in their order: the known line in place, the others after.
+    char keys[8192] = {};
+    GetPrivateProfileString("股票行情字段", nullptr, "", keys, sizeof(keys), ColPropertyFilePath());
+    EXPECT_STREQ("10049", keys);
+    EXPECT_STREQ("19999", keys + 6);
+}
+
 TEST_F(ColumnDictionaryTest, SavedWidthGoesToTheGroupAtOnce) {
     BuildColumnDictionary();
     SetCurrentColGroup("国内期货");

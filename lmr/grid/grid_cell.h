@@ -1,6 +1,7 @@
 #pragma once
 // The pieces a grid is made of: a cell coordinate, a range of cells, one cell, a row of cells and a
 // page of a paged list. The grid owns every row it holds and every row owns its cells.
+#include "lmr/grid/grid_item.h"
 #include "platform/base/carray.h"
 #include "platform/base/cstring.h"
 #include "platform/base/runtime_class.h"
@@ -48,6 +49,12 @@ public:
     // In the report tables: the column descriptor of the cell's column.
     void* data = nullptr;
     CString text3;
+    // The text colour a changed value was given (a rise or a fall); without one the text's sign
+    // character chooses the colour.
+    COLORREF foreground = kNoItemColour;
+
+    // State, texts, data and colour.
+    void CopyFrom(const CGridCell& other);
 };
 
 // One row: a cell pointer per column. Deleting the row deletes its cells, the last first.

@@ -16,6 +16,8 @@ void copyItemToCell(const GridItem& item, CGridCell& cell) {
         cell.data = item.data;
     if (mask & kItemState)
         cell.state = item.state;
+    if (mask & kItemForeground)
+        cell.foreground = item.GetForeground();
 }
 
 } // namespace
@@ -68,12 +70,14 @@ void* CUOGridCtrl::GetItemData(int row, int col) {
     return cell != nullptr ? cell->data : nullptr;
 }
 
-BOOL CUOGridCtrl::SetItemText(int row, int col, const CString& text, int flags, GridItem* /*item*/) {
+BOOL CUOGridCtrl::SetItemText(int row, int col, const CString& text, int flags, GridItem* item) {
     CGridCell* cell = GetCell(row, col);
     if (cell == nullptr)
         return FALSE;
     cell->text = text;
     cell->text2 = text;
+    // A text written without colours is painted by its sign again.
+    cell->foreground = item != nullptr ? item->GetForeground() : kNoItemColour;
     if (flags & 4)
         InvalidateCellRect(CCellID(row, col));
     return TRUE;
@@ -195,9 +199,13 @@ BOOL CUOGridCtrl::GetDrawItem(GridItem* item, GridColumnDescriptor* column, UINT
     if (mask & kItemBackground)
         item->background =
             fixed && column != nullptr && column->background ? column->background : NoColourRef();
-    if (mask & kItemForeground)
-        item->foreground =
-            fixed && column != nullptr && column->foreground ? column->foreground : NoColourRef();
+    if (mask & kItemForeground) {
+        if (!header && cell != nullptr && cell->foreground != kNoItemColour)
+            item->foreground = const_cast<COLORREF*>(&cell->foreground);
+        else
+            item->foreground =
+                fixed && column != nullptr && column->foreground ? column->foreground : NoColourRef();
+    }
     return TRUE;
 }
 
@@ -217,6 +225,7 @@ void CUOGridCtrl::EmptyCell(CGridCell* cell, int /*row*/, int /*col*/) {
         return;
     cell->state = 0;
     cell->text.Empty();
+    cell->foreground = kNoItemColour;
 }
 
 void CUOGridCtrl::ClearCellTexts() {

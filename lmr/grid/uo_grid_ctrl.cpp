@@ -248,6 +248,12 @@ CWnd* CUOGridCtrl::GetChildFrame() {
     return childFrameOf ? childFrameOf(this) : nullptr;
 }
 
+BOOL CUOGridCtrl::IsOwnFrameActive() {
+    const GridFrameHooks& hooks = GetGridFrameHooks();
+    CWnd* ownFrame = GetChildFrame();
+    return ownFrame != nullptr && hooks.activeChildFrame && hooks.activeChildFrame() == ownFrame;
+}
+
 CWnd* CUOGridCtrl::GetHostWnd() {
     for (CWnd* parent = GetParent(); parent != nullptr; parent = parent->GetParent())
         if (dynamic_cast<CUOView*>(parent) != nullptr)

@@ -370,6 +370,8 @@ public:
     virtual int FindColumnIndex(WORD /*columnId*/) { return -1; }
     virtual BOOL ClearSort();
     virtual CWnd* GetChildFrame();
+    // The grid's page frame is the active one.
+    BOOL IsOwnFrameActive();
     virtual CWnd* GetHostWnd();
     virtual BOOL UpdatePageRect();
     virtual void GotoPageByKey(UINT key);
@@ -395,6 +397,9 @@ public:
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void PostNcDestroy() override;
+    // Clears the selection, makes a first row when there is none and puts a column of cells at
+    // before (the end when negative), each made by makeCell; the new column's index.
+    int InsertColumnCells(int before, UINT width, const std::function<CGridCell*(int row, int col)>& makeCell);
     int OnCreate();
 
     DWORD style = kGridDefaultStyle;
@@ -448,8 +453,6 @@ private:
     void SetVertPagePosition();
     void PageScrollStep(int position);
     void SetHorzScrollRange(const RECT& client);
-    int InsertColumnCells(int before, UINT width,
-                          const std::function<CGridCell*(int row, int col)>& makeCell);
     CString RowText(int row, const char* separator, bool separatorAfterLast);
     int PrintAreaWidth();
     void PrintRow(CDC* dc, int row, int y, int areaWidth, bool firstOnPage);

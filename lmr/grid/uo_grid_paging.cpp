@@ -193,8 +193,9 @@ void CUOGridCtrl::GotoPageByKey(UINT key) {
     if (PAGEINFO* page = GetCurPageInfo())
         LoadPage(page);
     SetVertPagePosition();
-    // A run of page keys asks for the rows' data once, when the keys stop.
-    const UINT_PTR timerId = reinterpret_cast<UINT_PTR>(this);
+    // A run of page keys asks for the rows' data once, when the keys stop. The grid's address is the
+    // report tables' repaint timer and the address + 2 their re-request timer: this one is apart.
+    const UINT_PTR timerId = reinterpret_cast<UINT_PTR>(this) + 1;
     if (pageKeyTimerId != 0)
         KillTimer(pageKeyTimerId);
     pageKeyTimerId = SetTimer(timerId, kGridPageKeySettleMs, &CUOGridCtrl::PageKeySettled);
@@ -202,9 +203,7 @@ void CUOGridCtrl::GotoPageByKey(UINT key) {
 
 void CUOGridCtrl::RelayoutAfterSize(int /*flag*/) {
     StockUserInfo* focusStock = GetFocusStock();
-    const GridFrameHooks& hooks = GetGridFrameHooks();
-    CWnd* ownFrame = GetChildFrame();
-    if (IsPaged() && ownFrame != nullptr && hooks.activeChildFrame && hooks.activeChildFrame() == ownFrame) {
+    if (IsPaged() && IsOwnFrameActive()) {
         CUOView* host = GetDrawHost();
         const bool keepPages = pageCount > 0 && host != nullptr && host->TestPageState(kViewKeepsPages);
         if (!keepPages && UpdatePageRect())

@@ -119,8 +119,6 @@ int CUOGridCtrl::InsertRow(const CString& text, int before) {
     return row;
 }
 
-// Clears the selection, makes a first row when there is none and puts a column of cells at before
-// (the end when negative), each made by makeCell; the new column's index.
 int CUOGridCtrl::InsertColumnCells(int before, UINT width,
                                    const std::function<CGridCell*(int row, int col)>& makeCell) {
     ResetSelectedRange();
@@ -155,11 +153,7 @@ int CUOGridCtrl::InsertColumnCopy(int source, int before, BOOL resetScroll) {
     const int col = InsertColumnCells(before, width, [this, source](int row, int at) {
         const CGridCell* original = rows[row]->GetAt(source);
         CGridCell* copy = CreateCell(row, at);
-        copy->state = original->state;
-        copy->text = original->text;
-        copy->text2 = original->text2;
-        copy->text3 = original->text3;
-        copy->data = original->data;
+        copy->CopyFrom(*original);
         return copy;
     });
     OnColumnCopied(source < col ? source : source + 1, col);

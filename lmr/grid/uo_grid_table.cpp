@@ -41,15 +41,26 @@ constexpr UINT kSortByAbsoluteValue = 0x800000;
 
 } // namespace
 
-CUOGridTable::CUOGridTable() {
+CUOGridTable::CUOGridTable() : m_requesterToken(NewAskRequesterToken()) {
     InstallColumnDictionary();
     InitColumnDictionary();
     m_columnIndexMap.InitHashTable(10);
 }
 
 CUOGridTable::~CUOGridTable() {
+    EndBackgroundCalc();
     ClearCodeList();
     RemoveColumns(-1, -1);
+}
+
+int CUOGridTable::EndBackgroundCalc() {
+    BackgroundCalcBusyWord() = 0;
+    return 1;
+}
+
+void CUOGridTable::RunCalc() {
+    if (StartBackgroundCalc() == 0)
+        RunBackgroundCalc();
 }
 
 void* CUOGridTable::GetColumnById(WORD columnId, int* index) {
@@ -246,6 +257,8 @@ int CUOGridTable::ApplyTableUpdate(TableUpdateParam* update) {
         return 0;
     if ((update->flags & kTableUpdateColumns) && !ApplyColumnUpdate(update))
         return 0;
+    if (update->flags & kTableUpdateRowsFromCodes)
+        ApplyRowsFromCodes(update->flags);
     if ((update->flags & kTableUpdateAppendCodes) && !AppendCodeRows())
         return 0;
     if (update->flags & kTableUpdateRowCounts) {
@@ -259,8 +272,17 @@ int CUOGridTable::ApplyTableUpdate(TableUpdateParam* update) {
     return 0;
 }
 
+void CUOGridTable::ResetSortState() {
+    m_requestedRowCount = 0;
+    m_visibleFirst = 0;
+    m_visibleEnd = 0;
+    displayParam.sortColumn = -1;
+    m_quickSortField = -1;
+    sortState.Reset();
+}
+
 int CUOGridTable::ApplyColumnUpdate(TableUpdateParam* update) {
-    ClearSort();
+    ResetSortState();
     ResetColumnIndexMap(update->caption);
     update->columnCount = static_cast<int>(m_columns.GetSize());
     if (update->columnCount == 0)

@@ -4,10 +4,23 @@
 // to column, borrows the instruments of its code list from the stock tables, and keeps the table
 // parameter that says what it lists.
 #include "common/formula/stock_link_param.h"
+#include "lmr/chart/ask_records.h"
+#include "lmr/grid/financial_calc.h"
 #include "lmr/grid/hx_table_colume.h"
+#include "lmr/grid/real_time_quote_records.h"
 #include "lmr/grid/uo_grid_ctrl.h"
+#include "lmr/grid/zov_grid_save_data.h"
 
+struct CommNotifyRecord;
 struct StockUserInfo;
+
+// Requests and answers of the report tables.
+constexpr WORD kQuoteAskType = 0x0E05;
+constexpr WORD kSortAskType = 0x0203;
+constexpr int kAskRecordHead = 20;
+
+// A 0x0201 quote request for the instruments (zero codes for missing ones); empty for none.
+AskPacket MakeQuoteListRequest(BYTE serial, DWORD requesterKey, const std::vector<StockUserInfo*>& stocks);
 
 // Flags of TableUpdateParam: what ApplyTableUpdate does.
 constexpr int kTableUpdateColumns = 0x10000;
@@ -43,7 +56,10 @@ constexpr int kCellUnitFlag128 = 0x80;
 // colour when the new number is above the old one, else the fall colour. Other columns keep theirs.
 void ChooseChangeColours(WORD columnId, const CString& oldText, const CString& newText, GridItem& colours);
 
-class CUOGridTable : public CUOGridCtrl {
+// The text as measured and shown: the subscript marks taken out.
+CString TextWithoutSubMarks(CString text);
+
+class CUOGridTable : public CUOGridCtrl, public CFinancialCalc {
 public:
     using ColumnList = CArray<hxTableColume*, hxTableColume*>;
     using CodeList = CArray<StockUserInfo*, StockUserInfo*>;
@@ -67,6 +83,17 @@ public:
     // Frees the descriptors of [start, end) (-1: the whole list) and drops every entry from start on.
     virtual void RemoveColumns(int start, int end);
     void BuildColumnIndexMap();
+    // Replaces the column of a dictionary id by a fresh descriptor at the place given (list only).
+    virtual void ReplaceColumn(int at, WORD columnId);
+    // Inserts a grid column headed by the descriptor at at (appended when negative): its cells from
+    // the factory item, else from the column it already heads, else empty. The new index, -1 when
+    // at lies beyond the columns.
+    virtual int InsertColumn(hxTableColume* column, int at, BOOL redraw, const GridItem* factory);
+    // The grid's column operations keep the descriptors in step.
+    int OnColumnInserted(WORD columnId, int index) override;
+    int OnColumnCopied(int source, int index) override;
+    int OnColumnDeleted(int index) override;
+    void OnColumnMoved(int from, int to) override;
     // Derived tables rebuild their column list for the named set first.
     virtual void ResetColumnIndexMap(const CString& name);
     const ColumnList& GetColumns() const { return m_columns; }
@@ -103,13 +130,114 @@ public:
                                 int flags, const GridItem* colours, short formatFlags);
     virtual int SetCellFloat(int row, int column, const float* value, int reference, int divisor,
                              short decimals, int flags, const GridItem* colours);
+    // Writes a text as it stands; a header row's text becomes the column's caption too. The row, or
+    // -1 for a column out of range or a failed write.
+    virtual int SetCellText(int row, int column, const CString& text, int flags, const GridItem* colours);
     // Widens the column's wanted width to the text length and its caption.
     void AdaptColumnWidth(int col, int textLength);
+
+    // Real-time rows: loads the market's per-instrument texts, then fills the row from the record's
+    // body. Flags 24 for answers, 60 for pushes (with the highlight record).
+    virtual void FillRowRealTime(int row, StockUserInfo* stock, int priceUnit, short decimals, int previousClose,
+                                 const void* body, const TradeTally* detail, const GridItem* highlight,
+                                 int cellFlags);
+    virtual void FillRealTimeRow(int row, StockUserInfo* stock, int priceUnit, short decimals, int previousClose,
+                                 const void* body, const void* sameBody, const TradeTally* detail,
+                                 const GridItem* highlight, int cellFlags);
+    // One row of order-flow statistics from an entry of a 0x0509 answer.
+    virtual void FillOrderFlowRow(int row, StockUserInfo* stock, int priceUnit, short decimals, int previousClose,
+                                  const BYTE* answer, const BYTE* entry, const GridItem* highlight, int cellFlags);
+    // The column index of the id (-1 when not shown) and the market's own text for the instrument.
+    virtual int GetCustomText(WORD columnId, const CString& codeText, WORD market, CString& text);
+
+    // Static cells. Redraw mode 2 neither widens nor redraws, 1 widens and redraws, 0 widens only.
+    virtual void FillCell(int row, int col, CGridCell* cell, StockUserInfo* stock, int listPosition,
+                          int redrawMode, CDC* dc, CZovGridSaveData::StockCells* cached);
+    // Refills the row when forced or when it shows another instrument; the row's instrument.
+    virtual StockUserInfo* FillRowStatic(int row, StockUserInfo* stock, BOOL force);
+    virtual void RefillVisibleRows();
+    // Numbers the rows in the 序 column from the current page's first list index.
+    void OnSortDone() override;
+
+    // Background calculation: derived tables put theirs into RunBackgroundCalc, which RunCalc runs
+    // when StartBackgroundCalc answers 0 (as it does here).
+    virtual int StartBackgroundCalc() { return 0; }
+    virtual void RunBackgroundCalc() {}
+    // Marks the calculation as ended (the busy word 0); 1.
+    virtual int EndBackgroundCalc();
+    virtual void RunCalc();
 
     // Updating: always 0, as callers read the table itself afterwards.
     virtual int ApplyTableUpdate(TableUpdateParam* update);
 
+    // Rows from the code list.
+    static constexpr UINT_PTR kDeferredFillTimer = 4096;
+    // Sets the row count to count (times the sections) and fills the fixed cells of the rows from
+    // the first (0) or from the old row count on; visible rows lose their other cells.
+    virtual void SetRowsFromCodes(int count, BOOL fromStart);
+    // Fills a page of a paged list, with the kept cells of its instruments.
+    void LoadPage(PAGEINFO* page) override;
+    // Keeps the row's cells as the instrument's last known values.
+    virtual void SaveRowCells(StockUserInfo* stock, int row);
+    // The visible row of the code and its instrument; null when it is not shown.
+    StockUserInfo* FindRowByCode(const CodeInfo& code, int* row);
+    int FindRowOfStock(const StockUserInfo* stock, int* row) override;
+    // Appends the table's instruments: the code list, or the rows' instruments in a sorted order.
+    virtual int CollectAllStocks(CodeList& list);
+    // Mode 1 all, 2 the visible rows and the one above, others the selected rows (5 keeps the
+    // selection); the number appended.
+    virtual int CollectStocks(CodeList* list, int mode);
+    CZovGridSaveData& CellCache();
+    int GetDeferredFillRows() const { return m_deferredFillRows; }
+
+    void OnTimer(UINT_PTR id) override;
+    void OnDestroy() override;
+
+    // Requests. The token every request of the table carries as its requester.
+    DWORD GetRequesterToken() const { return m_requesterToken; }
+    UINT_PTR RedrawTimerId() const { return reinterpret_cast<UINT_PTR>(this); }
+    UINT_PTR RerequestTimerId() const { return reinterpret_cast<UINT_PTR>(this) + 2; }
+    // The request of the visible rows or of the sorted page; further records of a mixed list go to
+    // packets. Mode -2 keeps a local sort as it is. Empty when nothing is to be asked.
+    virtual AskPacket MakeRequestPacket(BYTE serial, int mode, std::vector<StockUserInfo*>* stocks,
+                                        std::vector<AskPacket>* packets);
+    // Sends the request under a new serial, while a page frame is active.
+    virtual void RequestData();
+    virtual void Rerequest(BOOL fallBack);
+
+    // Answers ("ZOV Comm Data") and pushes.
+    // The byte offset, from the first record, of the instrument's record in an answer of counted
+    // records with 24-byte elements (the focus instrument when null); -1 when absent.
+    virtual int FindStockOffsetInAnswer(const BYTE* packet, int length, const StockUserInfo* stock);
+    // The index of the instrument's first real-time record, its address in *record; with a list,
+    // every such record appended and their number. -1 when none.
+    virtual int FindStockRecordInAnswer(const BYTE* packet, int length, const BYTE** record,
+                                        const StockUserInfo* stock, std::vector<const BYTE*>* records);
+    virtual int OnAnswer(const CommNotifyRecord* event);
+    virtual void OnQuoteAnswer(const BYTE* packet, int length, int count);
+    virtual void OnPushUpdate(const BYTE* packet, int length, int count);
+    virtual void OnSortAnswer(const BYTE* packet, int length, int count);
+    // 0x0509: order-flow statistics into their rows, or a list of codes over the code list.
+    virtual void OnListAnswer(const BYTE* packet, int length);
+    // The value range of a bar column over the visible rows, kept in its descriptor; 0.
+    virtual int ComputeColumnRange(hxTableColume* column, int col);
+    virtual void ComputeColumnRanges();
+
+    // Sorting.
+    // Unsorted, with no preset sort field and nothing collected.
+    virtual void ResetSortState();
+    // The scope a server sorts the list in and the codes listed with it; false when it cannot.
+    virtual BOOL GetSortScope(StockLinkParam* param, WORD columnId, int* count, int* scope);
+    BOOL IsSortableColumn(int col) override;
+    void SetSortColumn(int col, BOOL ascending) {
+        displayParam.sortColumn = static_cast<short>(col);
+        sortAscending = ascending ? 1 : 0;
+    }
+    void SetSortList(const CodeList& list) { m_sortList.Copy(list); }
+
 protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
     BOOL m_listReplacedByAnswer = FALSE;
     int m_requestedRowCount = 0;
     CodeList m_codeList;
@@ -130,8 +258,32 @@ protected:
     CString m_columnSetName;
     int m_quickSortField = -1;
     int m_initialFocusRow = -1;
+    DWORD m_requesterToken = 0;
+    std::unique_ptr<CZovGridSaveData> m_cellCache;
 
 private:
+    int ApplyRowsFromCodes(int flags);
+    void PlaceColumn(hxTableColume* column, int index);
+    AskPacket MakeQuotePacket(BYTE serial, std::vector<StockUserInfo*>* stocks, std::vector<AskPacket>* packets);
+    AskPacket MakeSortPacket(BYTE serial, int mode, std::vector<StockUserInfo*>* stocks,
+                             std::vector<AskPacket>* packets);
+    bool HasSortDescriptor();
+    // A sort column the server ranks (not the one of the local sorter).
+    bool IsServerSortInForce();
+    void DropSort();
+    // A server that sorted more instruments than are listed makes room for them all; else a page of
+    // fewer than its rows ends the pages.
+    void MatchServerTotal(int total, int count);
+    // Walks the real-time entries of a packet, each body handed over whole for its class.
+    void ForEachRealTimeEntry(const BYTE* packet, int length, int count, int givenBody,
+                              const std::function<void(const RealTimeEntryHead&, const BYTE*)>& visit);
+    void FillAnsweredRow(const RealTimeEntryHead& entry, const BYTE* body, const GridItem* highlight, int flags);
+    // The timers of requests and pushes; false for another timer.
+    bool OnRequestTimer(UINT_PTR id);
+    int SetCellWide(int row, int col, long long value, int reference, int divisor, short decimals, int flags,
+                    const GridItem* colours);
+    // The grid column a setter's column argument names, by the setter flags.
+    int ResolveSetterColumn(int column, int flags);
     template <typename Format>
     int SetFormattedCell(int row, int column, int flags, const GridItem* colours, bool colourChanges,
                          Format format);

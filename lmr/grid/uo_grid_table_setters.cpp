@@ -29,13 +29,13 @@ short UnitFlag(int flags) {
     return (flags & kCellUnitFlag16) ? 16 : 0;
 }
 
-CString WithoutSubMarks(CString text) {
+} // namespace
+
+CString TextWithoutSubMarks(CString text) {
     text.Replace("<sub>", "");
     text.Replace("</sub>", "");
     return text;
 }
-
-} // namespace
 
 void ChooseChangeColours(WORD columnId, const CString& oldText, const CString& newText, GridItem& colours) {
     const bool price = columnId == 10049;
@@ -45,14 +45,17 @@ void ChooseChangeColours(WORD columnId, const CString& oldText, const CString& n
     colours.foreground = &GetPublicData()->m_colors[rose ? kRiseColour : kFallColour].colour;
 }
 
+int CUOGridTable::ResolveSetterColumn(int column, int flags) {
+    return (flags & kCellColumnIsId) && !(flags & kCellColumnIsIndex) ? FindColumnIndex(static_cast<WORD>(column))
+                                                                       : column;
+}
+
 template <typename Format>
 int CUOGridTable::SetFormattedCell(int row, int column, int flags, const GridItem* colours,
                                    bool colourChanges, Format format) {
     if (m_columns.IsEmpty())
         return -1;
-    const int col = (flags & kCellColumnIsId) && !(flags & kCellColumnIsIndex)
-                        ? FindColumnIndex(static_cast<WORD>(column))
-                        : column;
+    const int col = ResolveSetterColumn(column, flags);
     if (col < 0 || col >= columnCount)
         return 0;
     char buffer[kFormattedValueSize];
@@ -113,7 +116,7 @@ void CUOGridTable::AdaptColumnWidth(int col, int textLength) {
         return;
     const auto caption = headerCaptions.find(column->GetColumnId());
     const int captionLength =
-        WithoutSubMarks(caption != headerCaptions.end() ? caption->second : column->GetCaption()).GetLength();
+        TextWithoutSubMarks(caption != headerCaptions.end() ? caption->second : column->GetCaption()).GetLength();
     if (column->wantedWidth == 0)
         column->wantedWidth = captionLength + 1;
     column->wantedWidth = std::max(column->wantedWidth, textLength + 1);

@@ -1,9 +1,4 @@
-#include "common/config/config_test_support.h"
-#include "common/stock/stock_user_info.h"
-#include "lmr/grid/column_dictionary.h"
-#include "lmr/grid/grid_test_support.h"
-#include "lmr/grid/uo_grid_table.h"
-#include "lmr/settings/public_data.h"
+#include "lmr/grid/grid_table_test_support.h"
 
 #include <cstring>
 #include <memory>
@@ -17,38 +12,6 @@ std::vector<WORD> ColumnIds(const CUOGridTable& table) {
         ids.push_back(table.GetColumns()[i]->GetColumnId());
     return ids;
 }
-
-class GridTableTest : public platform::testing::WindowTest {
-protected:
-    void SetUp() override {
-        platform::testing::WindowTest::SetUp();
-        UseTestProgramFolder();
-        static bool coloured = [] {
-            GetPublicData()->InitDefaults();
-            return true;
-        }();
-        (void)coloured;
-        table = std::make_unique<CUOGridTable>();
-        SetCurrentColGroup("股票行情字段");
-        // The arrow column is a record of the report's own column set.
-        FindColGroupMap("股票行情字段")
-            ->AddColProperty(10076, new CZovTableColProperty(10076, -1, 0x27, -1, -1, -1, 4), "股票行情字段");
-        for (int i = 0; i < 4; ++i) {
-            stocks[i].code.market = 0x1101;
-            std::memcpy(stocks[i].code.code, "60000", 5);
-            stocks[i].code.code[5] = static_cast<char>('0' + i);
-            std::snprintf(stocks[i].name, sizeof(stocks[i].name), "股票%d", i);
-        }
-    }
-    void TearDown() override {
-        table.reset();
-        SetCurrentColGroup("");
-        FreeColumnDictionary();
-        platform::testing::WindowTest::TearDown();
-    }
-    std::unique_ptr<CUOGridTable> table;
-    StockUserInfo stocks[4];
-};
 
 TEST_F(GridTableTest, FixedColumnsKeepTheirOrder) {
     struct Case {
@@ -223,6 +186,26 @@ TEST(ChangeColoursTest, PriceComparedWithoutItsSign) {
         ChooseChangeColours(c.id, c.before, c.after, colours);
         EXPECT_EQ(c.colour, colours.foreground) << c.id << " " << c.before << " " << c.after;
     }
+}
+
+TEST_F(GridTableTest, RunCalcRunsTheTablesOwnCalculationAndEndClearsTheBusyWord) {
+    struct Calculating : CUOGridTable {
+        void RunBackgroundCalc() override { ++runs; }
+        int runs = 0;
+    };
+    struct Refusing : Calculating {
+        int StartBackgroundCalc() override { return 1; }
+    };
+    Calculating calculating;
+    calculating.RunCalc();
+    EXPECT_EQ(1, calculating.runs);
+    Refusing refusing;
+    refusing.RunCalc();
+    EXPECT_EQ(0, refusing.runs);
+    BackgroundCalcBusyWord() = 5;
+    EXPECT_EQ(1, calculating.EndBackgroundCalc());
+    EXPECT_EQ(0, BackgroundCalcBusyWord());
+    EXPECT_FALSE(calculating.Stop()) << "no worker runs until formula columns bring one";
 }
 
 } // namespace

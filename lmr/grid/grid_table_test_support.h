@@ -1,0 +1,106 @@
+#pragma once
+// Test support of the report tables: the column dictionary built in a test program folder, the
+// settings' colours, four instruments of Shanghai A shares, and a table of its own, in a window when
+// the test paints.
+#include "common/config/config_test_support.h"
+#include "common/stock/stock_user_info.h"
+#include "lmr/grid/column_dictionary.h"
+#include "lmr/grid/uo_grid_table.h"
+#include "lmr/settings/public_data.h"
+#include "platform/backend/headless_testing.h"
+#include "platform/gdi/text_api.h"
+#include "platform/window/paint_api.h"
+#include "platform/window/window_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+// A table that shows one page of its list; the paging of a real page area is the grid's own.
+class OnePageTable : public CUOGridTable {
+public:
+    void ShowPage(int first, int last) {
+        SetPageCount(1);
+        pageCount = 1;
+        currentPage = 0;
+        *pages[0] = PAGEINFO{first, last};
+    }
+};
+
+class GridTableTest : public platform::testing::WindowTest {
+protected:
+    void SetUp() override {
+        platform::testing::WindowTest::SetUp();
+        UseTestProgramFolder();
+        static bool coloured = [] {
+            GetPublicData()->InitDefaults();
+            return true;
+        }();
+        (void)coloured;
+        table = std::make_unique<CUOGridTable>();
+        SetCurrentColGroup("股票行情字段");
+        // The arrow column is a record of the report's own column set.
+        FindColGroupMap("股票行情字段")
+            ->AddColProperty(10076, new CZovTableColProperty(10076, -1, 0x27, -1, -1, -1, 4), "股票行情字段");
+        for (int i = 0; i < 4; ++i) {
+            stocks[i].code.market = 0x1101;
+            std::memcpy(stocks[i].code.code, "60000", 5);
+            stocks[i].code.code[5] = static_cast<char>('0' + i);
+            std::snprintf(stocks[i].name, sizeof(stocks[i].name), "股票%d", i);
+        }
+    }
+    void TearDown() override {
+        if (window.GetSafeHwnd() != nullptr) {
+            if (HasFailure())
+                platform::WriteWindowPng(window.m_hWnd, "grid_table_failure.png");
+            window.DestroyWindow();
+            platform::testing::RunUntilIdle();
+            platform::SetTextAntialiasing(true);
+        }
+        table.reset();
+        SetCurrentColGroup("");
+        FreeColumnDictionary();
+        platform::testing::WindowTest::TearDown();
+    }
+    // Columns, one header row and dataRows empty data rows.
+    void MakeColumns(std::initializer_list<WORD> ids, int dataRows) {
+        for (WORD id : ids)
+            table->AddColumn(id);
+        TableUpdateParam update;
+        update.rowCount = dataRows + 1;
+        table->ApplyTableUpdate(&update);
+    }
+    // The table as a child of a top-level window; the window then owns it.
+    void ShowTable(int width = 500, int height = 300) {
+        platform::SetTextAntialiasing(false);
+        ASSERT_TRUE(window.CreateEx(0, nullptr, "tables", WS_POPUP | WS_VISIBLE, 0, 0, width, height, nullptr,
+                                    nullptr));
+        ASSERT_NE(0, table->Create(RECT{0, 0, width, height}, &window, 100));
+        shown = table.release();
+        platform::testing::RunUntilIdle();
+    }
+    CUOGridTable* Table() { return shown != nullptr ? shown : table.get(); }
+    void Paint() {
+        Table()->Invalidate(FALSE);
+        platform::testing::RunUntilIdle();
+    }
+    // How many pixels of the cell have the colour.
+    int CountInCell(int row, int col, COLORREF colour) {
+        RECT rect;
+        EXPECT_TRUE(Table()->GetCellRect(row, col, &rect));
+        int count = 0;
+        for (int y = rect.top; y < rect.bottom; ++y)
+            for (int x = rect.left; x < rect.right; ++x)
+                count += platform::WindowPixel(Table()->m_hWnd, {x, y}) == colour;
+        return count;
+    }
+    static COLORREF SettingsColour(short id) { return GetPublicData()->m_colors[id].colour; }
+
+    std::unique_ptr<CUOGridTable> table;
+    CUOGridTable* shown = nullptr;
+    CWnd window;
+    StockUserInfo stocks[4];
+};

@@ -1,0 +1,149 @@
+// Answers and pushes: every count, record and step is checked against the packet's length before it
+// is read, as the bytes come from outside.
+#include "common/config/comm_notify_record.h"
+#include "common/stock/stock_user_info.h"
+#include "lmr/chart/code_lookups.h"
+#include "lmr/grid/uo_grid_table.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr WORD kPushType = 0x0A01;
+constexpr WORD kOtherPushType = 0x0AAA;
+constexpr WORD kQuoteListAnswerType = 0x0201;
+constexpr WORD kOrderFlowAnswerType = 0x0509;
+constexpr int kRecordsOffset = 20;
+constexpr int kLargestQuoteBody = static_cast<int>(sizeof(StockQuoteRecord));
+constexpr int kAnswerFlags = 24;
+constexpr int kPushFlags = 60;
+constexpr UINT kPushRedrawMs = 2000;
+
+template <typename T> bool ReadAt(const BYTE* packet, int length, int offset, T* value) {
+    if (offset < 0 || offset + static_cast<int>(sizeof(T)) > length)
+        return false;
+    std::memcpy(value, packet + offset, sizeof(T));
+    return true;
+}
+
+// The settings' record of the colours a pushed change is painted in; the setters choose the rise or
+// fall colour into their own copy.
+const GridItem* ChangeHighlight() {
+    static GridItem highlight;
+    return &highlight;
+}
+
+} // namespace
+
+void CUOGridTable::ForEachRealTimeEntry(const BYTE* packet, int length, int count, int givenBody,
+                                        const std::function<void(const RealTimeEntryHead&, const BYTE*)>& visit) {
+    const AskDataHead* head = AskHeadOf(packet, length);
+    int offset = kRecordsOffset;
+    for (int i = 0; i < count; ++i) {
+        RealTimeEntryHead entry;
+        if (!ReadAt(packet, length, offset, &entry))
+            return;
+        int body = 0;
+        const BYTE* at = packet + offset;
+        const BYTE* next = StepRealTimeEntry(at, &entry.code, &body, nullptr, givenBody);
+        if (next == at && head != nullptr)
+            next = StepRealTimeEntry(at, &head->current, &body, nullptr, givenBody);
+        if (next == at || body <= 0 || offset + kQuoteEntryHeadSize + body > length)
+            return;
+        // The fill reads a whole body of the instrument's class; a shorter given size leaves the
+        // rest zero rather than reading the next record or past the packet.
+        BYTE whole[kLargestQuoteBody] = {};
+        std::memcpy(whole, at + kQuoteEntryHeadSize, static_cast<size_t>(std::min(body, kLargestQuoteBody)));
+        visit(entry, whole);
+        offset += kQuoteEntryHeadSize + body;
+    }
+}
+
+void CUOGridTable::FillAnsweredRow(const RealTimeEntryHead& entry, const BYTE* body, const GridItem* highlight,
+                                   int flags) {
+    int row = -1;
+    StockUserInfo* stock = FindRowByCode(entry.code, &row);
+    if (stock == nullptr)
+        return;
+    FillRowRealTime(row, stock, GetCodePriceUnit(&stock->code), static_cast<short>(GetCodeDecimals(&stock->code)),
+                    stock->prevClose, body, &entry.tally, highlight, flags);
+    SaveRowCells(stock, row);
+}
+
+int CUOGridTable::FindStockOffsetInAnswer(const BYTE* packet, int length, const StockUserInfo* stock) {
+    if (stock == nullptr)
+        stock = GetFocusStock();
+    return packet != nullptr && stock != nullptr ? FindStockInItemAnswer(packet, length, stock->code) : -1;
+}
+
+int CUOGridTable::FindStockRecordInAnswer(const BYTE* packet, int length, const BYTE** record,
+                                          const StockUserInfo* stock, std::vector<const BYTE*>* records) {
+    if (stock == nullptr)
+        stock = GetFocusStock();
+    if (packet == nullptr || stock == nullptr)
+        return -1;
+    if (records == nullptr)
+        return FindCodeInRecordAnswer(packet, length, record, stock->code);
+    const int found = FindAllCodesInRecordAnswer(packet, length, stock->code, records);
+    return found > 0 ? found : -1;
+}
+
+int CUOGridTable::OnAnswer(const CommNotifyRecord* event) {
+    if (event == nullptr || event->dwDataKind != kCommDataWholePacket || event->pData == nullptr)
+        return 0;
+    const auto* packet = static_cast<const BYTE*>(event->pData);
+    const int length = static_cast<int>(event->dwDataLength);
+    const AskDataHead* head = AskHeadOf(packet, length);
+    if (head == nullptr || length < kRecordsOffset || !IsCurrentAskSerial(packet, length))
+        return 0;
+    const int count = static_cast<SHORT>(head->codeCount);
+    switch (head->type) {
+    case kOtherPushType:
+        return 0;
+    case kPushType:
+        if (count > 0)
+            OnPushUpdate(packet, length, count);
+        return 0;
+    default:
+        break;
+    }
+    if (head->requesterId != m_requesterToken)
+        return 0;
+    if (head->type == kSortAskType && count >= 1 && GetCurPageInfo() != nullptr) {
+        MatchServerTotal(static_cast<int>(head->option), count);
+        OnSortAnswer(packet, length, count);
+    } else if ((head->type == kQuoteListAnswerType || head->type == kQuoteAskType) && count >= 1) {
+        OnQuoteAnswer(packet, length, count);
+    } else if (head->type == kOrderFlowAnswerType) {
+        OnListAnswer(packet, length);
+        ComputeColumnRanges();
+    }
+    return 0;
+}
+
+void CUOGridTable::OnQuoteAnswer(const BYTE* packet, int length, int count) {
+    if (packet == nullptr || count <= 0)
+        return;
+    ForEachRealTimeEntry(packet, length, count, 0, [&](const RealTimeEntryHead& entry, const BYTE* body) {
+        FillAnsweredRow(entry, body, nullptr, kAnswerFlags);
+    });
+    if (GetSafeHwnd() != nullptr)
+        Invalidate(FALSE);
+}
+
+void CUOGridTable::OnPushUpdate(const BYTE* packet, int length, int count) {
+    if (packet == nullptr || count <= 0 || m_codeList.IsEmpty())
+        return;
+    // Records of one size each: the packet says so by dividing evenly.
+    int givenBody = 0;
+    if (count >= 2 && (length - kRecordsOffset) % count == 0)
+        givenBody = (length - kRecordsOffset) / count - kQuoteEntryHeadSize;
+    if (givenBody < 0)
+        givenBody = 0;
+    ForEachRealTimeEntry(packet, length, count, givenBody, [&](const RealTimeEntryHead& entry, const BYTE* body) {
+        FillAnsweredRow(entry, body, ChangeHighlight(), kPushFlags);
+    });
+    if (m_redrawTimer == 0 && GetSafeHwnd() != nullptr)
+        m_redrawTimer = SetTimer(RedrawTimerId(), kPushRedrawMs, nullptr);
+}

@@ -1,0 +1,374 @@
+// A report table asks the local data store for its rows and shows what the store answers.
+#include "common/config/comm_notify_record.h"
+#include "common/config/user_path.h"
+#include "common/messages/registered_messages.h"
+#include "common/stock/bourse_registry.h"
+#include "common/stock/demo_markets.h"
+#include "common/stock/stock_lookup.h"
+#include "common/store/bourse_trend_files.h"
+#include "common/store/data_manager_base.h"
+#include "common/store/local_answers.h"
+#include "common/store/local_data_path.h"
+#include "common/store/uo_disk.h"
+#include "common/store/uo_trend_file.h"
+#include "lmr/chart/ask_dispatch.h"
+#include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/grid/grid_table_test_support.h"
+#include "lmr/settings/value_format.h"
+#include "platform/testing/fake_clock.h"
+
+#include <map>
+#include <string>
+
+namespace {
+
+using platform::testing::AdvanceClock;
+
+const WORD kShownIds[] = {10058, 10047, 10049, 10050, 10057, 10048, 10053, 10054, 10059, 10171, 10052, 10070};
+
+CodeInfo Shanghai(const char* text) {
+    CodeInfo code{};
+    code.market = 0x1101;
+    std::memcpy(code.code, text, 6);
+    return code;
+}
+
+// A stock quote as the store keeps it: the entry's tallies, then the stock layout.
+struct StoredQuote {
+    DWORD lastVolume = 0;
+    LONG open = 0, high = 0, low = 0, latest = 0;
+    DWORD volume = 0;
+    LONG hand = 100;
+    BYTE minute = 1;
+
+    std::string Bytes() const {
+        std::string bytes(kSupplementaryQuoteSize + kRealTimeQuoteCopied, '\0');
+        bytes[0] = static_cast<char>(minute);
+        std::memcpy(bytes.data() + 4, &lastVolume, 4);
+        char* body = bytes.data() + kSupplementaryQuoteSize;
+        for (const auto& [offset, value] : {std::pair<int, LONG>{0, open}, {4, high}, {8, low}, {12, latest},
+                                            {16, static_cast<LONG>(volume)}, {104, hand}})
+            std::memcpy(body + offset, &value, 4);
+        return bytes;
+    }
+};
+
+// The container of every batch goes to the store, whose answers come back to the table.
+struct StoreFrame : CUOBaseMainFrame {
+    void SendPacket(const BYTE* packet, int length, DWORD, int) override {
+        sent.emplace_back(packet, packet + length);
+        if (store != nullptr)
+            store->AnswerRequest(packet, length, 1);
+    }
+    CUODisk* store = nullptr;
+    std::vector<std::vector<BYTE>> sent;
+};
+
+// Counts its paints and page requests.
+class PaintCountingTable : public OnePageTable {
+public:
+    void OnDraw(CDC* dc) override {
+        ++paints;
+        OnePageTable::OnDraw(dc);
+    }
+    void RequestPageData(int, int) override { ++pageRequests; }
+    int paints = 0;
+    int pageRequests = 0;
+};
+
+class TableAnswersTest : public GridTableTest {
+protected:
+    void SetUp() override {
+        GridTableTest::SetUp();
+        ResetUserPathCaches();
+        ResetDataFolders();
+        RegisterDemoMarkets();
+        InstallLocalAnswers();
+        shanghai = GetBourseInfo(0x1100);
+        ASSERT_TRUE(OpenBourseTrendFile(shanghai, FALSE));
+        for (const char* code : {"600000", "600004", "500001", "500002", "500003", "600036", "500005"}) {
+            const CodeInfo info = Shanghai(code);
+            StockUserInfo* stock = GetStockUserInfo(&info, FALSE);
+            ASSERT_NE(nullptr, stock) << code;
+            stock->prevClose = 10000;
+            list.push_back(stock);
+        }
+        // The own selection's column set holds every quote column.
+        SetCurrentColGroup("自选");
+        table = std::make_unique<PaintCountingTable>();
+        StockLinkParam param{};
+        param.type = 130;
+        param.flags = 0x100;
+        param.code.market = 0x1101;
+        table->SetTableParam(&param);
+        for (WORD id : kShownIds)
+            table->AddColumn(id);
+        TableUpdateParam update;
+        table->ApplyTableUpdate(&update);
+        ShowTable(900, 300);
+        Table()->SetCodeList(list.data(), static_cast<int>(list.size()));
+        update.flags = kTableUpdateRowsFromCodes | kTableUpdateAllRowsAtOnce;
+        Table()->ApplyTableUpdate(&update);
+        GetGridFrameHooks().activeChildFrame = [this] { return frameActive ? &window : nullptr; };
+        GetGridFrameHooks().childFrameOf = [this](const CWnd*) { return &window; };
+        store = std::make_unique<CUODisk>(Table()->m_hWnd, messages::CommDataMessage());
+        frame.store = store.get();
+        zero = GetZeroValueText();
+    }
+    void TearDown() override {
+        GetGridFrameHooks() = GridFrameHooks{};
+        store.reset();
+        GridTableTest::TearDown();
+        CloseAllBourseTrendFiles();
+        FreeAllBourseInfo();
+    }
+    void Store(const char* code, const StoredQuote& quote) {
+        const CodeInfo info = Shanghai(code);
+        const std::string bytes = quote.Bytes();
+        ASSERT_EQ(1, shanghai->trendFile->WriteStockRecordPart(&info, bytes.data(), 0,
+                                                                static_cast<int>(bytes.size())));
+    }
+    std::map<WORD, CString> Row(int row) {
+        std::map<WORD, CString> texts;
+        for (WORD id : kShownIds)
+            texts[id] = Table()->GetItemText(row, Table()->FindColumnIndex(id));
+        return texts;
+    }
+    void EmptyValueCells() {
+        for (int row = 1; row < Table()->GetRowCount(); ++row)
+            for (int col = Table()->GetFixedColumnCount(); col < Table()->GetColumnCount(); ++col)
+                Table()->SetItemText(row, col, "");
+    }
+    void Deliver(const std::vector<BYTE>& packet) {
+        CommNotifyRecord record{};
+        record.dwType = kCommNotifyData;
+        record.dwDataKind = kCommDataWholePacket;
+        record.dwDataLength = static_cast<DWORD>(packet.size());
+        record.pData = packet.data();
+        ::SendMessage(Table()->m_hWnd, messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
+    }
+    // A sorted page of one empty record for this table, the server's total at 18.
+    std::vector<BYTE> SortAnswerOfOne(const char* code, WORD total) {
+        std::vector<BYTE> answer(20 + 32 + 112, 0);
+        const WORD type = kSortAskType;
+        const DWORD token = Table()->GetRequesterToken();
+        std::memcpy(answer.data(), &type, 2);
+        answer[2] = CurrentAskSerial();
+        std::memcpy(answer.data() + 4, &token, 4);
+        answer[16] = 1;
+        std::memcpy(answer.data() + 18, &total, 2);
+        const CodeInfo info = Shanghai(code);
+        std::memcpy(answer.data() + 20, &info, 8);
+        return answer;
+    }
+    // The stored quotes of 600000 (risen) and 600004 (untraded).
+    void StoreTwoQuotes() {
+        StoredQuote risen;
+        risen.lastVolume = 500;
+        risen.open = 10000;
+        risen.high = 10800;
+        risen.low = 9900;
+        risen.latest = 10500;
+        risen.volume = 123456;
+        Store("600000", risen);
+        Store("600004", StoredQuote{});
+    }
+
+    platform::testing::FakeClock clock;
+    bool frameActive = true;
+    CUOBourseInfo* shanghai = nullptr;
+    std::vector<StockUserInfo*> list;
+    std::unique_ptr<CUODisk> store;
+    StoreFrame frame;
+    CString zero;
+};
+
+TEST_F(TableAnswersTest, AnsweredRowsShowTheStoredQuotes) {
+    StoreTwoQuotes();
+    Table()->RequestData();
+    AdvanceClock(clock, kAskCoalesceMillis);
+    ASSERT_FALSE(frame.sent.empty());
+
+    const std::map<WORD, CString> risen = {
+        {10058, "600000"}, {10047, "浦发银行"}, {10049, "+10.50"}, {10050, "+0.50"},
+        {10057, "+5.00"},  {10048, " 10.00"},  {10053, "+10.80"}, {10054, "-9.90"},
+        {10059, " 10.00"}, {10171, "12.35万"}, {10052, "+5"},     {10070, " 9.00"}};
+    EXPECT_EQ(risen, Row(1));
+    const std::map<WORD, CString> untraded = {{10058, "600004"}, {10047, "白云机场"}, {10049, zero},
+                                              {10050, zero},     {10057, zero},       {10048, zero},
+                                              {10053, zero},     {10054, zero},       {10059, " 10.00"},
+                                              {10171, zero},     {10052, zero},       {10070, zero}};
+    EXPECT_EQ(untraded, Row(2));
+    Paint();
+    EXPECT_GT(CountInCell(1, Table()->FindColumnIndex(10049), SettingsColour(9)), 0);
+    EXPECT_GT(CountInCell(1, Table()->FindColumnIndex(10054), SettingsColour(10)), 0);
+
+    // The same rows asked as a quote list give the same cells.
+    EmptyValueCells();
+    const AskPacket listAsk =
+        MakeQuoteListRequest(CurrentAskSerial(), Table()->GetRequesterToken(), {list[0], list[1]});
+    store->AnswerRequest(listAsk.data(), static_cast<int>(listAsk.size()), 1);
+    EXPECT_EQ(risen, Row(1));
+    EXPECT_EQ(untraded, Row(2));
+}
+
+TEST_F(TableAnswersTest, StaleAnswersAreDroppedAndPushesApplied) {
+    StoreTwoQuotes();
+    Table()->RequestData();
+    AdvanceClock(clock, kAskCoalesceMillis);
+    const CString price = Row(1)[10049];
+    ASSERT_EQ(CString("+10.50"), price);
+
+    // An answer to an earlier request, or for another table, changes nothing.
+    StoredQuote later;
+    later.latest = 10700;
+    later.hand = 100;
+    Store("600000", later);
+    for (const auto& [serial, token] : {std::pair<BYTE, DWORD>{BYTE(CurrentAskSerial() - 1), Table()->GetRequesterToken()},
+                                        {CurrentAskSerial(), Table()->GetRequesterToken() + 1}}) {
+        const AskPacket ask = MakeQuoteListRequest(serial, token, {list[0]});
+        store->AnswerRequest(ask.data(), static_cast<int>(ask.size()), 1);
+        EXPECT_EQ(price, Row(1)[10049]);
+    }
+
+    // A whole record: a fall while still above the close is painted in the fall colour at once.
+    std::vector<BYTE> whole(20 + 32 + 112, 0);
+    const WORD type = 0x0A01;
+    std::memcpy(whole.data(), &type, 2);
+    whole[2] = static_cast<BYTE>(CurrentAskSerial() + 7);
+    whole[16] = 1;
+    const CodeInfo first = Shanghai("600000");
+    std::memcpy(whole.data() + 20, &first, 8);
+    const LONG latest = 10400;
+    std::memcpy(whole.data() + 20 + 32 + 12, &latest, 4);
+    Deliver(whole);
+    EXPECT_EQ(CString("+10.40"), Row(1)[10049]);
+    Paint();
+    EXPECT_GT(CountInCell(1, Table()->FindColumnIndex(10049), SettingsColour(10)), 0);
+    EXPECT_EQ(0, CountInCell(1, Table()->FindColumnIndex(10049), SettingsColour(9)));
+
+    // A push whatever its serial: three records of 44 bytes each, short bodies of the stock class
+    // holding the open price alone.
+    std::vector<BYTE> push(20 + 3 * 44, 0);
+    std::memcpy(push.data(), &type, 2);
+    push[2] = static_cast<BYTE>(CurrentAskSerial() + 7);
+    push[16] = 3;
+    const char* codes[] = {"600036", "600000", "500001"};
+    for (int i = 0; i < 3; ++i) {
+        const CodeInfo code = Shanghai(codes[i]);
+        std::memcpy(push.data() + 20 + 44 * i, &code, 8);
+        const LONG open = 10400;
+        std::memcpy(push.data() + 20 + 44 * i + 32, &open, 4);
+    }
+    Deliver(push);
+    for (int row : {1, 3, 6})
+        EXPECT_EQ(CString("+10.40"), Row(row)[10048]) << row;
+    EXPECT_EQ(zero, Row(2)[10048]) << "a row the push does not name keeps its cells";
+
+}
+
+TEST_F(TableAnswersTest, PushesRepaintTheTableTwoSecondsLaterWhileItsFrameIsActive) {
+    auto* counting = static_cast<PaintCountingTable*>(Table());
+    frameActive = false;
+    std::vector<BYTE> push(20 + 32 + 112, 0);
+    const WORD type = 0x0A01;
+    std::memcpy(push.data(), &type, 2);
+    push[16] = 1;
+    const CodeInfo code = Shanghai("600000");
+    std::memcpy(push.data() + 20, &code, 8);
+    push[20 + 32 + 12] = 100;
+    Deliver(push);
+    platform::testing::RunUntilIdle();
+    counting->paints = 0;
+    AdvanceClock(clock, 4000);
+    EXPECT_EQ(0, counting->paints) << "another page frame is in front";
+    frameActive = true;
+    AdvanceClock(clock, 2000);
+    EXPECT_EQ(1, counting->paints);
+    AdvanceClock(clock, 4000);
+    EXPECT_EQ(1, counting->paints) << "once per burst of pushes";
+
+    // Paging while a repaint is due: the page is asked for and the repaint still comes.
+    Deliver(push);
+    frameActive = false;
+    platform::testing::RunUntilIdle();
+    counting->paints = 0;
+    counting->ShowPage(1, 4);
+    counting->GotoPageByKey(VK_NEXT);
+    AdvanceClock(clock, 100);
+    EXPECT_EQ(1, counting->pageRequests);
+    counting->paints = 0;
+    frameActive = true;
+    AdvanceClock(clock, 2000);
+    EXPECT_EQ(1, counting->paints);
+}
+
+TEST_F(TableAnswersTest, ASortedPageFillsInTheServersRankingOrder) {
+    const std::pair<const char*, LONG> latest[] = {{"600000", 10200}, {"600004", 10500}, {"500001", 9900},
+                                                   {"500002", 10100}, {"500003", 9800},  {"600036", 10300}};
+    for (const auto& [code, price] : latest) {
+        StoredQuote quote;
+        quote.open = quote.high = quote.low = 10000;
+        quote.latest = price;
+        Store(code, quote);
+    }
+    auto* page = static_cast<OnePageTable*>(Table());
+    page->ShowPage(1, 4);
+    page->SetSortColumn(page->FindColumnIndex(10057), FALSE);
+    page->RequestData();
+    AdvanceClock(clock, kAskCoalesceMillis);
+    // Ranked by hand: 600004 +5%, 600036 +3%, 600000 +2%, 500002 +1%.
+    const char* expected[] = {"600004", "600036", "600000", "500002"};
+    for (int row = 1; row <= 4; ++row)
+        EXPECT_EQ(CString(expected[row - 1]), Row(row)[10058]) << row;
+    EXPECT_EQ(CString("+5.00"), Row(1)[10057]);
+    EXPECT_EQ(CString("+1.00"), Row(4)[10057]);
+
+    // While the server sorts, the page is asked again every 5 seconds, sent at once.
+    const size_t sent = frame.sent.size();
+    AdvanceClock(clock, 4999);
+    EXPECT_EQ(sent, frame.sent.size());
+    AdvanceClock(clock, 1);
+    ASSERT_GT(frame.sent.size(), sent);
+    const std::vector<BYTE>& again = frame.sent.back();
+    const std::string bytes(again.begin(), again.end());
+    EXPECT_NE(std::string::npos, bytes.find(std::string("\x03\x02", 2))) << "the sort request rides in it";
+}
+
+TEST_F(TableAnswersTest, AServerTotalBeyondTheListMakesRoomForEveryRankedInstrument) {
+    auto* page = static_cast<OnePageTable*>(Table());
+    page->ShowPage(1, 4);
+    page->SetSortColumn(page->FindColumnIndex(10057), FALSE);
+    for (const auto& [total, size] : {std::pair<WORD, int>{7, 8}, {0, 8}, {30, 31}}) {
+        Deliver(SortAnswerOfOne("600036", total));
+        EXPECT_EQ(size, page->GetCodeList().GetSize()) << total;
+        EXPECT_EQ(CString("600036"), Row(1)[10058]);
+    }
+    // In a paged grid, one record where four rows were asked ends the pages there.
+    page->GetDisplayParam().paged = TRUE;
+    page->ShowPage(1, 4);
+    Deliver(SortAnswerOfOne("600000", 0));
+    EXPECT_EQ(1, page->GetCurPageInfo()->last);
+    EXPECT_EQ(1, page->GetPageCount());
+}
+
+TEST_F(TableAnswersTest, RecordsOfAnInstrumentAreFoundWithinTheAnswer) {
+    // Three stock entries of 32 + 112 bytes: 600004, 600000, 600004.
+    const BYTE* record = nullptr;
+    std::vector<BYTE> answer(20 + 3 * 144, 0);
+    const WORD type = 0x0201;
+    std::memcpy(answer.data(), &type, 2);
+    answer[16] = 3;
+    for (int i = 0; i < 3; ++i)
+        std::memcpy(answer.data() + 20 + 144 * i, &list[i == 1 ? 0 : 1]->code, 8);
+    EXPECT_EQ(1, Table()->FindStockRecordInAnswer(answer.data(), static_cast<int>(answer.size()), &record, list[0],
+                                                  nullptr));
+    EXPECT_EQ(answer.data() + 20 + 144, record);
+    std::vector<const BYTE*> all;
+    EXPECT_EQ(2, Table()->FindStockRecordInAnswer(answer.data(), static_cast<int>(answer.size()), nullptr, list[1],
+                                                  &all));
+    EXPECT_EQ(-1, Table()->FindStockRecordInAnswer(answer.data(), static_cast<int>(answer.size()), nullptr, list[2],
+                                                   nullptr));
+}
+
+} // namespace
