@@ -48,6 +48,8 @@ ON_REGISTERED_MESSAGE(messages::CompileDataMessage(), &CUOChildFrame::OnCompileD
 ON_REGISTERED_MESSAGE(messages::DownloadDataOtherMessage(), &CUOChildFrame::OnZeroAnswer)
 ON_REGISTERED_MESSAGE(messages::MenuSelectMessage(), &CUOChildFrame::OnZeroAnswer)
 ON_REGISTERED_MESSAGE(messages::StatusBarSendParentMessage(), &CUOChildFrame::OnZeroAnswer)
+ON_REGISTERED_MESSAGE(messages::ZiXunDataRequestMessage(), &CUOChildFrame::OnZiXunDataRequest)
+ON_REGISTERED_MESSAGE(messages::WindowDataRorovoziMessage(), &CUOChildFrame::OnWindowDataRorovoziMessage)
 END_MESSAGE_MAP()
 
 CUOChildFrame::CUOChildFrame() = default;

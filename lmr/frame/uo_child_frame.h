@@ -78,6 +78,26 @@ public:
                                   std::vector<StockUserInfo*>* stocks, AskPacketList* packets,
                                   std::vector<int>* lengths);
 
+    // Requests out: every request of the program leaves through SendServerRequest on the
+    // user-interface thread; a request sent from any other thread is dropped.
+    static constexpr DWORD kSendAlsoLocal = 0x0001;
+    static constexpr DWORD kSendTradingOption = 0x0002;
+    static constexpr DWORD kSendInfoOption = 0x0004;
+    static constexpr DWORD kSendLocalOnly = 0x0008;
+    static constexpr DWORD kSendExactChannel = 0x0400;
+    int SendServerRequest(const BYTE* request, int length, DWORD options, int channel);
+    virtual void SendRequest(const BYTE* request, int length, DWORD options, int channel);
+    virtual void SendRequestToChannel(const BYTE* request, int length, DWORD options, int channel);
+    virtual BOOL IsLocalData(const CommNotifyRecord* record);
+    void SendInfoRequest(const BYTE* request, int length);
+    void SendPacket(const BYTE* packet, int length, DWORD flags, int channel) override {
+        SendRequest(packet, length, flags, channel);
+    }
+    void SendPacketByChannel(const BYTE* packet, int length, DWORD flags, int channel) override {
+        SendRequestToChannel(packet, length, flags, channel);
+    }
+    virtual LRESULT OnWindowDataRorovozi(WPARAM wParam, LPARAM lParam);
+
     // What the first frame of the process starts: the shared services (installed by the program).
     static void SetSharedServicesStarter(std::function<void(CUOChildFrame*)> starter);
     // The process forgets that a frame was already made (the program's shutdown and tests).
@@ -94,11 +114,16 @@ protected:
     afx_msg LRESULT OnCompileDataMessage(WPARAM wParam, LPARAM lParam) {
         return OnCompileData(wParam, lParam);
     }
+    afx_msg LRESULT OnZiXunDataRequest(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnWindowDataRorovoziMessage(WPARAM wParam, LPARAM lParam) {
+        return OnWindowDataRorovozi(wParam, lParam);
+    }
     afx_msg void OnPrintCommand() { OnFilePrint(); }
     afx_msg void OnPrintPreviewCommand() { OnFilePrintPreview(); }
     DECLARE_MESSAGE_MAP()
 
 private:
+    bool OnUserInterfaceThread() const;
     int CollectRequests(std::vector<StockUserInfo*>* stocks, BYTE serial, AskPacketList* packets,
                         std::vector<int>* lengths, int mode);
     // A stock selection for the library: 1 when the run started.
