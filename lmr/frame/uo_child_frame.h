@@ -98,6 +98,18 @@ public:
     }
     virtual LRESULT OnWindowDataRorovozi(WPARAM wParam, LPARAM lParam);
 
+    // Data in: every data notification of a channel runs through OnAnswerPacket, which inflates and
+    // splits it, keeps what the local store can answer again and hands it to the pages.
+    int OnMarketNotify(int nCode, CommNotifyRecord* pRecord) override;
+    int OnInfoNotify(int nCode, CommNotifyRecord* pRecord) override;
+    void OnAnswerPacket(CommNotifyRecord* record);
+    void DistributeCommData(const CommNotifyRecord* record);
+    void OnServerNotice(const BYTE* answer, const CommNotifyRecord* record);
+    // Whether each view of the frame's list hears a notification itself (split frames say so).
+    virtual BOOL NotifiesEveryView() { return FALSE; }
+    // "ZOV_GET_ZOVMAIN": the message's own number plus a sub-code.
+    virtual LRESULT OnStartMainPage(WPARAM wParam, LPARAM lParam);
+
     // What the first frame of the process starts: the shared services (installed by the program).
     static void SetSharedServicesStarter(std::function<void(CUOChildFrame*)> starter);
     // The process forgets that a frame was already made (the program's shutdown and tests).
@@ -115,6 +127,7 @@ protected:
         return OnCompileData(wParam, lParam);
     }
     afx_msg LRESULT OnZiXunDataRequest(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnStartMainPageMessage(WPARAM wParam, LPARAM lParam) { return OnStartMainPage(wParam, lParam); }
     afx_msg LRESULT OnWindowDataRorovoziMessage(WPARAM wParam, LPARAM lParam) {
         return OnWindowDataRorovozi(wParam, lParam);
     }
@@ -124,6 +137,9 @@ protected:
 
 private:
     bool OnUserInterfaceThread() const;
+    // 1 when the notification came from another session than the main channel's.
+    WPARAM FromAnotherChannel(const CommNotifyRecord* record) const;
+    void RequestMainPageData();
     int CollectRequests(std::vector<StockUserInfo*>* stocks, BYTE serial, AskPacketList* packets,
                         std::vector<int>* lengths, int mode);
     // A stock selection for the library: 1 when the run started.

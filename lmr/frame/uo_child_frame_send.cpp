@@ -2,6 +2,7 @@
 // the user-interface thread. It goes to a connected channel, and when none takes it, or the caller
 // asks for it, the local data store answers the same request from the local files.
 #include "lmr/frame/local_data_connection.h"
+#include "lmr/frame/received_data.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/settings/public_data.h"
 
@@ -13,13 +14,12 @@
 #include "platform/window/window_api.h"
 
 namespace {
-// The setting whose value, beginning with "1", has every answer read from the local files.
-constexpr int kReadLocalSetting = 26209;
+// The read-local value of the last send, kept for when the setting does not exist.
 int g_readLocal = -1;
 
 // The setting's value when it exists, else the value kept from before.
 int ReadLocalFlag() {
-    if (const ZovSettingProperty* option = GetPublicData()->FindSettingProperty(kReadLocalSetting))
+    if (const ZovSettingProperty* option = GetPublicData()->FindSettingProperty(kReadLocalDataSetting))
         g_readLocal = option->m_value.Left(1) == "1" ? 1 : 0;
     return g_readLocal;
 }
