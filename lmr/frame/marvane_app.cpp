@@ -117,12 +117,24 @@ std::vector<CString> CollectCommandSwitches(const CString& commandLine) {
     return switches;
 }
 
-CCommandLineInfo ParseShellCommand(const CString& commandLine) {
+void ApplyCommandSwitches(const CString& commandLine) {
+    // Only the first switch is looked at; "SUPPER" is taken and changes nothing.
+    const std::vector<CString> switches = CollectCommandSwitches(commandLine);
+    if (!switches.empty() && switches.front().CompareNoCase("StartAutoConnect") == 0)
+        g_autoConnect = TRUE;
+}
+
+CCommandLineInfo ParseStartCommand(const CString& commandLine) {
     CCommandLineInfo info;
     const std::vector<CString> words = SplitCommandWords(commandLine);
     for (size_t i = 0; i < words.size(); ++i) {
         const bool flag = words[i].GetAt(0) == '-' || words[i].GetAt(0) == '/';
         info.ParseParam(flag ? words[i].Mid(1) : words[i], flag, i + 1 == words.size());
+    }
+    // The updater's words are no page file: the plain start follows.
+    if (CMarvaneApp::IsUpdaterWord(info.m_strFileName)) {
+        info.m_nShellCommand = CCommandLineInfo::FileNew;
+        info.m_strFileName.Empty();
     }
     return info;
 }
@@ -194,10 +206,7 @@ BOOL CMarvaneApp::InitInstance() {
         StartOfflineFromDisk();
     }
 
-    const std::vector<CString> switches = CollectCommandSwitches(commandLine);
-    if (!switches.empty() && switches.front().CompareNoCase("SUPPER") != 0 &&
-        switches.front().CompareNoCase("StartAutoConnect") == 0)
-        g_autoConnect = TRUE;
+    ApplyCommandSwitches(commandLine);
 
     if (!CUOControlApp::InitInstance())
         return FALSE;
@@ -212,12 +221,7 @@ BOOL CMarvaneApp::InitInstance() {
     RegisterPageTemplates();
 
     m_strCommandLine = commandLine;
-    CCommandLineInfo shellCommand = ParseShellCommand(commandLine);
-    // The updater's words are no page file: the plain start follows.
-    if (IsUpdaterWord(shellCommand.m_strFileName)) {
-        shellCommand.m_nShellCommand = CCommandLineInfo::FileNew;
-        shellCommand.m_strFileName.Empty();
-    }
+    CCommandLineInfo shellCommand = ParseStartCommand(commandLine);
     if (!ProcessShellCommand(shellCommand))
         return FALSE;
 

@@ -79,5 +79,8 @@ MainWindowPlacement ComputeMainWindowPlacement(int pos, int left, int top, int r
 
 // The switches of a command line: the words after "-" or "/", in order.
 std::vector<CString> CollectCommandSwitches(const CString& commandLine);
-// The shell command of a command line: the first word that is no switch names a file to open.
-CCommandLineInfo ParseShellCommand(const CString& commandLine);
+// The auto-connect flag of the command line's first switch, "StartAutoConnect".
+void ApplyCommandSwitches(const CString& commandLine);
+// What the start opens: the first word that is no switch names a page file, unless it is one of the
+// updater's words; without one the start page.
+CCommandLineInfo ParseStartCommand(const CString& commandLine);
