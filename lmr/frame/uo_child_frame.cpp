@@ -50,6 +50,8 @@ ON_REGISTERED_MESSAGE(messages::MenuSelectMessage(), &CUOChildFrame::OnZeroAnswe
 ON_REGISTERED_MESSAGE(messages::StatusBarSendParentMessage(), &CUOChildFrame::OnZeroAnswer)
 ON_REGISTERED_MESSAGE(messages::ZiXunDataRequestMessage(), &CUOChildFrame::OnZiXunDataRequest)
 ON_REGISTERED_MESSAGE(messages::GetMainWindowMessage(), &CUOChildFrame::OnStartMainPageMessage)
+ON_UPDATE_COMMAND_UI_RANGE(CUOChildFrame::kFirstMenuCommand, CUOChildFrame::kLastMenuCommand,
+                           &CUOChildFrame::OnUpdateMenuCommand)
 ON_REGISTERED_MESSAGE(messages::WindowDataRorovoziMessage(), &CUOChildFrame::OnWindowDataRorovoziMessage)
 END_MESSAGE_MAP()
 

@@ -110,6 +110,11 @@ public:
     // "ZOV_GET_ZOVMAIN": the message's own number plus a sub-code.
     virtual LRESULT OnStartMainPage(WPARAM wParam, LPARAM lParam);
 
+    // The enabling of the central command range 29794-30294 (floating frames ask for a few more).
+    static constexpr UINT kFirstMenuCommand = 29794;
+    static constexpr UINT kLastMenuCommand = 30294;
+    afx_msg void OnUpdateMenuCommand(CCmdUI* pCmdUI);
+
     // What the first frame of the process starts: the shared services (installed by the program).
     static void SetSharedServicesStarter(std::function<void(CUOChildFrame*)> starter);
     // The process forgets that a frame was already made (the program's shutdown and tests).
