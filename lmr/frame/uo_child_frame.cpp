@@ -52,6 +52,7 @@ ON_REGISTERED_MESSAGE(messages::ZiXunDataRequestMessage(), &CUOChildFrame::OnZiX
 ON_REGISTERED_MESSAGE(messages::GetMainWindowMessage(), &CUOChildFrame::OnStartMainPageMessage)
 ON_UPDATE_COMMAND_UI_RANGE(CUOChildFrame::kFirstMenuCommand, CUOChildFrame::kLastMenuCommand,
                            &CUOChildFrame::OnUpdateMenuCommand)
+ON_COMMAND_RANGE(CUOChildFrame::kFirstMenuCommand, CUOChildFrame::kLastMenuCommand, &CUOChildFrame::OnMenuCommand)
 ON_REGISTERED_MESSAGE(messages::WindowDataRorovoziMessage(), &CUOChildFrame::OnWindowDataRorovoziMessage)
 END_MESSAGE_MAP()
 

@@ -114,6 +114,8 @@ public:
     static constexpr UINT kFirstMenuCommand = 29794;
     static constexpr UINT kLastMenuCommand = 30294;
     afx_msg void OnUpdateMenuCommand(CCmdUI* pCmdUI);
+    // The central switch of the same range: carried out, handed to the page, or ended.
+    afx_msg void OnMenuCommand(UINT id);
 
     // What the first frame of the process starts: the shared services (installed by the program).
     static void SetSharedServicesStarter(std::function<void(CUOChildFrame*)> starter);
@@ -158,6 +160,9 @@ private:
     StockUserInfo* m_pCurrentStock = nullptr;
 };
 
+// 1 only while the dispatcher sends a page a key or mouse message on behalf of a menu command.
+int GetMenuInputFlag();
+void SendMenuInput(CWnd* target, UINT message, WPARAM wParam, LPARAM lParam);
 // 1 when no page frame shows the page of that name.
 int IsPageClosed(LPCSTR name);
 // The view the mini quote window shows; its instruments join the frame's requests.

@@ -1,0 +1,109 @@
+// The menu commands of the central range as the page frame routes them to its page.
+#include "lmr/frame/main_frame.h"
+#include "lmr/frame/uo_child_frame.h"
+#include "lmr/views/view_cut_page.h"
+
+#include "common/config/config_test_support.h"
+#include "platform/window/input_api.h"
+#include "platform/window/win_app.h"
+#include "platform/window/window_test_support.h"
+
+#include <string>
+#include <vector>
+
+using namespace platform::testing;
+
+namespace {
+
+// A page that writes down what reaches it: "cN" a command, "kN" a key (with "/L" for its lParam and
+// "*" while the menu-input flag is up), "pN" the pan message.
+class LoggingPage : public CViewCutPage {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_COMMAND)
+            log.push_back("c" + std::to_string(LOWORD(wParam)));
+        else if (message == WM_KEYDOWN)
+            log.push_back("k" + std::to_string(wParam) + (lParam != 0 ? "/" + std::to_string(lParam) : "") +
+                          (GetMenuInputFlag() ? "*" : ""));
+        else if (message == WM_USER + 101)
+            log.push_back("p" + std::to_string(wParam));
+        else
+            return CViewCutPage::WindowProc(message, wParam, lParam);
+        return 0;
+    }
+    std::vector<std::string> log;
+};
+
+class FrameDispatchTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        UseTestProgramFolder();
+        CUOChildFrame::ResetOncePerProcess();
+        main = new CMainFrame;
+        ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
+        app.m_pMainWnd = main;
+        frame = new CUOChildFrame;
+        ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                  CRect(0, 0, 600, 400), main));
+    }
+    void TearDown() override {
+        app.m_pMainWnd = nullptr;
+        if (::IsWindow(main->m_hWnd))
+            main->DestroyWindow();
+        WindowTest::TearDown();
+    }
+    LoggingPage* Page() {
+        auto* page = new LoggingPage;
+        EXPECT_TRUE(page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 200), frame, 0xE900,
+                                 nullptr));
+        frame->SetPageView(page);
+        return page;
+    }
+
+    CWinApp app{"测试"};
+    CMainFrame* main = nullptr;
+    CUOChildFrame* frame = nullptr;
+};
+
+TEST_F(FrameDispatchTest, EachCommandTakesItsRouteToThePage) {
+    LoggingPage* page = Page();
+    const std::string down = std::to_string(VK_DOWN);
+    const struct {
+        UINT id;
+        std::vector<std::string> reaches;
+    } cases[] = {
+        {29830, {"c29830"}},                                  // no handler: forwarded unchanged
+        {30012, {"c30012"}},                                  // technical analysis: the default route
+        {30150, {"c30150"}},                                  // a drawing tool
+        {30075, {"c30075"}},                                  // the colour style is also forwarded
+        {29882, {"k" + std::to_string(VK_DELETE)}},           // remove the overlay
+        {29976, {"k" + down}},                                // zoom out
+        {30014, {"k" + std::to_string(VK_F10) + "/4096"}},    // company data
+        {30050, {"k" + std::to_string(VK_SPACE) + "*"}},      // history replay, as menu input
+        {29981, {"p32768"}},                                  // pan
+        {30079, {"c30157"}},                                  // the drawing alarm tool
+        {30105, {"c30229"}},                                  // the eraser
+        {29816, {}},                                          // its dialog only
+        {29817, {}},                                          // no effect
+        {30018, {}},                                          // no effect
+        {30232, {}},                                          // no effect
+        {29806, {}},                                          // type switch: report pages only
+        {29849, {}},                                          // a period: its family's
+        {30046, {}},                                          // connect: its family's
+    };
+    for (const auto& c : cases) {
+        page->log.clear();
+        frame->SendMessage(WM_COMMAND, c.id, 0);
+        EXPECT_EQ(page->log, c.reaches) << c.id;
+    }
+    EXPECT_EQ(GetMenuInputFlag(), 0) << "the menu-input flag is down again after the send";
+}
+
+TEST_F(FrameDispatchTest, WithoutAPageCommandsEndQuietly) {
+    for (UINT id : {29830u, 30012u, 30013u, 29882u, 30050u, 30150u, 30017u})
+        frame->SendMessage(WM_COMMAND, id, 0);
+    EXPECT_EQ(GetMenuInputFlag(), 0);
+}
+
+} // namespace
