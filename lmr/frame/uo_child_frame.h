@@ -117,6 +117,14 @@ public:
     // The central switch of the same range: carried out, handed to the page, or ended.
     afx_msg void OnMenuCommand(UINT id);
 
+    // Messages of other windows: "ZOV_ALL_MENU_MSG" (an AllMenuRecord), 1125 the trend page, 1936 the
+    // arbitrage formula of a pair (a text allocated with new[], released here).
+    static constexpr UINT kShowTrendMessage = WM_USER + 101;
+    static constexpr UINT kArbitrageFormulaMessage = 1936;
+    afx_msg LRESULT OnAllMenuMessage(WPARAM command, LPARAM record);
+    afx_msg LRESULT OnShowTrend(WPARAM, LPARAM);
+    afx_msg LRESULT OnArbitrageFormula(WPARAM, LPARAM text);
+
     // What the first frame of the process starts: the shared services (installed by the program).
     static void SetSharedServicesStarter(std::function<void(CUOChildFrame*)> starter);
     // The process forgets that a frame was already made (the program's shutdown and tests).
@@ -160,6 +168,17 @@ private:
     StockUserInfo* m_pCurrentStock = nullptr;
 };
 
+// The record of "ZOV_ALL_MENU_MSG"; it lives only in memory.
+struct AllMenuRecord {
+    DWORD value = 0;
+    CString text;
+};
+// The account request of the embedded web pages: the caller's record of length bytes, its first 64
+// bytes set to the account and the rest from byte 64 to the password (each cut to its field), behind
+// a request head of type 268 and before 8 zero bytes. SendAccountRequest sends it on the quotes
+// channel with that connection's account; 0 without the channel.
+std::vector<BYTE> BuildAccountRequest(BYTE* record, int length, WORD kind, const char* account, const char* password);
+int SendAccountRequest(BYTE* record, int length, WORD kind);
 // 1 only while the dispatcher sends a page a key or mouse message on behalf of a menu command.
 int GetMenuInputFlag();
 void SendMenuInput(CWnd* target, UINT message, WPARAM wParam, LPARAM lParam);
