@@ -3,9 +3,14 @@
 // library's dialogs can always find. It answers a few registered messages itself and relays the
 // others unchanged to the active page frame; menu commands reach the active page frame first.
 // Bars, tray icon, workers and timers beyond the start timer belong to later work and are seams.
+#include "lmr/chart/uo_base.h"
+
 #include "platform/window/mdi_frame_wnd.h"
 
+#include <vector>
+
 class CExpression;
+struct StockUserInfo;
 
 class CMainFrame : public CMDIFrameWnd {
     DECLARE_DYNCREATE(CMainFrame)
@@ -49,6 +54,17 @@ public:
     virtual LRESULT RelayDownloadMessage(WPARAM wParam, LPARAM lParam);
     virtual LRESULT OnGetMainWindow(WPARAM wParam, LPARAM lParam);
     virtual LRESULT RelayMenuSelect(WPARAM wParam, LPARAM lParam);
+    // The request building of the active page for code that holds only the main window; 0 without
+    // an active page frame.
+    virtual BYTE* MakeRequestPacket(StockUserInfo** stock, BYTE serial, int* outCount, int mode,
+                                    std::vector<StockUserInfo*>* stocks, AskPacketList* packets,
+                                    std::vector<int>* lengths);
+    virtual int CollectRequests(std::vector<StockUserInfo*>* stocks, BYTE serial, AskPacketList* packets,
+                                std::vector<int>* lengths);
+    virtual int CountRequestStocks(const std::vector<StockUserInfo*>* stocks) {
+        return stocks != nullptr ? static_cast<int>(stocks->size()) : 0;
+    }
+    virtual int ReleaseRequestHook(int) { return 0; }
 
     WORD GetFrameStyle() const { return m_wFrameStyle; }
     void SetFrameStyle(WORD style) { m_wFrameStyle = style; }

@@ -176,6 +176,21 @@ LRESULT CMainFrame::RelayAllMenu(WPARAM wParam, LPARAM lParam) {
     return RelayToActivePage(messages::AllMenuMessage(), wParam, lParam);
 }
 
+BYTE* CMainFrame::MakeRequestPacket(StockUserInfo** stock, BYTE serial, int* outCount, int mode,
+                                     std::vector<StockUserInfo*>* stocks, AskPacketList* packets,
+                                     std::vector<int>* lengths) {
+    if (outCount != nullptr)
+        *outCount = 0;
+    auto* page = dynamic_cast<CUOChildFrame*>(ActivePageWindow());
+    return page != nullptr ? page->MakePageRequest(stock, serial, outCount, mode, stocks, packets, lengths) : nullptr;
+}
+
+int CMainFrame::CollectRequests(std::vector<StockUserInfo*>* stocks, BYTE serial, AskPacketList* packets,
+                                std::vector<int>* lengths) {
+    auto* page = dynamic_cast<CUOChildFrame*>(ActivePageWindow());
+    return page != nullptr ? page->CollectFrameRequests(stocks, serial, packets, lengths) : 0;
+}
+
 LRESULT CMainFrame::OnOpenStockByCode(WPARAM wParam, LPARAM) {
     CWnd* page = ActivePageWindow();
     if (page == nullptr)

@@ -163,6 +163,25 @@ TEST_F(MainFrameTest, TheChatProgramTellsItsWindowAsText) {
     }
 }
 
+TEST_F(MainFrameTest, RequestBuildingGoesToTheActivePage) {
+    int count = 5;
+    std::vector<StockUserInfo*> stocks;
+    AskPacketList packets;
+    std::vector<int> lengths;
+    EXPECT_EQ(main->MakeRequestPacket(nullptr, 1, &count, 0, &stocks, &packets, &lengths), nullptr);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(main->CollectRequests(&stocks, 1, &packets, &lengths), 0);
+    stocks.resize(3);
+    EXPECT_EQ(main->CountRequestStocks(&stocks), 3);
+    EXPECT_EQ(main->ReleaseRequestHook(9), 0);
+
+    // A page frame without a page builds nothing either, but is asked.
+    OpenPage();
+    count = 5;
+    EXPECT_EQ(main->MakeRequestPacket(nullptr, 1, &count, 0, &stocks, &packets, &lengths), nullptr);
+    EXPECT_EQ(count, 0);
+}
+
 TEST(ChildFrameDefaults, TheViewClassOrItsNearestBasePicksThePage) {
     const struct {
         std::vector<CString> chain;
