@@ -56,6 +56,13 @@ ON_REGISTERED_MESSAGE(messages::AllMenuMessage(), &CUOChildFrame::OnAllMenuMessa
 ON_MESSAGE(CUOChildFrame::kShowTrendMessage, &CUOChildFrame::OnShowTrend)
 ON_MESSAGE(CUOChildFrame::kArbitrageFormulaMessage, &CUOChildFrame::OnArbitrageFormula)
 ON_COMMAND_RANGE(CUOChildFrame::kFirstMenuCommand, CUOChildFrame::kLastMenuCommand, &CUOChildFrame::OnMenuCommand)
+ON_COMMAND_RANGE(CUOChildFrame::kFirstPageSwitchCommand, CUOChildFrame::kLastPageSwitchCommand,
+                 &CUOChildFrame::OnPageSwitchCommand)
+ON_UPDATE_COMMAND_UI_RANGE(CUOChildFrame::kFirstPageSwitchCommand, CUOChildFrame::kLastPageSwitchCommand,
+                           &CUOChildFrame::OnUpdatePageSwitchCommand)
+ON_COMMAND_RANGE(28464, 28489, &CUOChildFrame::OnIndexPageCommand)
+ON_COMMAND_RANGE(30648, 30654, &CUOChildFrame::OnFinanceChartCommand)
+ON_UPDATE_COMMAND_UI_RANGE(30648, 30654, &CUOChildFrame::OnUpdateFinanceChartCommand)
 ON_REGISTERED_MESSAGE(messages::WindowDataRorovoziMessage(), &CUOChildFrame::OnWindowDataRorovoziMessage)
 END_MESSAGE_MAP()
 

@@ -117,6 +117,17 @@ public:
     // The central switch of the same range: carried out, handed to the page, or ended.
     afx_msg void OnMenuCommand(UINT id);
 
+    // The further command ranges: page switches 26201-28401, index pages 28464-28489 and the
+    // financial chart 30648-30654.
+    static constexpr UINT kFirstPageSwitchCommand = 26201;
+    static constexpr UINT kLastPageSwitchCommand = 28401;
+    afx_msg void OnPageSwitchCommand(UINT id);
+    afx_msg void OnUpdatePageSwitchCommand(CCmdUI* pCmdUI);
+    afx_msg void OnIndexPageCommand(UINT id);
+    afx_msg void OnFinanceChartCommand(UINT id);
+    afx_msg void OnUpdateFinanceChartCommand(CCmdUI* pCmdUI);
+    int GetLastPageCommand() const { return m_nLastPageCommand; }
+
     // Messages of other windows: "ZOV_ALL_MENU_MSG" (an AllMenuRecord), 1125 the trend page, 1936 the
     // arbitrage formula of a pair (a text allocated with new[], released here).
     static constexpr UINT kShowTrendMessage = WM_USER + 101;
@@ -165,6 +176,7 @@ private:
     CUOBaseView* m_pPageView = nullptr;
     CSplitterWnd* m_pSplitter = nullptr;
     int m_nPageId = -1;
+    int m_nLastPageCommand = 0;
     StockUserInfo* m_pCurrentStock = nullptr;
 };
 

@@ -4,6 +4,8 @@
 #include "lmr/views/view_cut_page.h"
 
 #include "common/config/config_test_support.h"
+#include "common/formula/stock_link_param.h"
+#include "common/messages/registered_messages.h"
 #include "platform/window/input_api.h"
 #include "platform/window/win_app.h"
 #include "platform/window/window_test_support.h"
@@ -104,6 +106,48 @@ TEST_F(FrameDispatchTest, WithoutAPageCommandsEndQuietly) {
     for (UINT id : {29830u, 30012u, 30013u, 29882u, 30050u, 30150u, 30017u})
         frame->SendMessage(WM_COMMAND, id, 0);
     EXPECT_EQ(GetMenuInputFlag(), 0);
+}
+
+TEST_F(FrameDispatchTest, PageSwitchesGoToThePageAndAreRemembered) {
+    LoggingPage* page = Page();
+    for (UINT id : {26201u, 27208u, 27920u}) {
+        page->log.clear();
+        frame->SendMessage(WM_COMMAND, id, 0);
+        EXPECT_EQ(page->log, std::vector<std::string>{"c" + std::to_string(id)});
+        EXPECT_EQ(frame->GetLastPageCommand(), static_cast<int>(id));
+    }
+    // Fixed commands whose windows are not there yet, and the connection settings without a
+    // connection, end in the frame.
+    page->log.clear();
+    for (UINT id : {27291u, 27296u, 27297u, 27320u, 26260u})
+        frame->SendMessage(WM_COMMAND, id, 0);
+    EXPECT_TRUE(page->log.empty());
+    // Index pages and the financial chart are the page's.
+    frame->SendMessage(WM_COMMAND, 28470, 0);
+    frame->SendMessage(WM_COMMAND, 30648, 0);
+    frame->SendMessage(WM_COMMAND, 30650, 0);
+    EXPECT_EQ(page->log, (std::vector<std::string>{"c28470", "c30648"}));
+}
+
+// A frame that logs the pages it is asked to open by name.
+class PageOpeningFrame : public CUOChildFrame {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == messages::CompileDragDataMessage()) {
+            opened.push_back(std::to_string(wParam) + " " + reinterpret_cast<const PageOpenParam*>(lParam)->name);
+            return 0;
+        }
+        return CUOChildFrame::WindowProc(message, wParam, lParam);
+    }
+    std::vector<std::string> opened;
+};
+
+TEST_F(FrameDispatchTest, TheSystemStockPoolOpensByName) {
+    auto* opening = new PageOpeningFrame;
+    ASSERT_TRUE(opening->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 600, 400),
+                                main));
+    opening->SendMessage(WM_COMMAND, 27290, 0);
+    EXPECT_EQ(opening->opened, std::vector<std::string>{"4103 系统股票池"});
 }
 
 } // namespace

@@ -158,6 +158,44 @@ TEST_F(FrameEnablingTest, TheTrendCommandRemovesAStoredMultiDayParameterOnlyWhen
     EXPECT_EQ(ReadTestFile(platform::NativePath(static_cast<LPCSTR>(file))), before);
 }
 
+TEST_F(FrameEnablingTest, PageSwitchItemsFollowTheLastCommandAndTheLink) {
+    ShapedPage* page = Page();
+    auto update = [&](UINT id) {
+        RecordingCmdUI ui(id);
+        frame->OnUpdatePageSwitchCommand(&ui);
+        return ui.done;
+    };
+    page->kind = 15;
+    EXPECT_EQ(update(27920), "u");
+    frame->SendMessage(WM_COMMAND, 27920, 0);
+    EXPECT_EQ(update(27920), "c");
+    EXPECT_EQ(update(27921), "u");
+
+    page->GetPageRecord()->type = 272;
+    page->GetPageRecord()->flags = 27425;
+    EXPECT_EQ(update(27425), "r");
+    EXPECT_EQ(update(27424), "o");
+    page->GetPageRecord()->type = 144;
+    EXPECT_EQ(update(26233), "d");
+    EXPECT_EQ(update(27425), "");
+}
+
+TEST_F(FrameEnablingTest, TheFinancialChartIsForSharesTheTradingProgramDoesNotTrade) {
+    ShapedPage* page = Page();
+    StockUserInfo stock;
+    page->stock = &stock;
+    const struct {
+        WORD market;
+        const char* done;
+    } cases[] = {{0x1101, "e"}, {0x1100, "d"}, {0x4101, "d"}};
+    for (const auto& c : cases) {
+        stock.code.market = c.market;
+        RecordingCmdUI ui(30648);
+        frame->OnUpdateFinanceChartCommand(&ui);
+        EXPECT_EQ(ui.done, c.done) << std::hex << c.market;
+    }
+}
+
 TEST_F(FrameEnablingTest, ExRightsItemsFollowTheOptionWords) {
     Page();
     CPublicData* settings = GetPublicData();
