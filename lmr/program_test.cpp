@@ -1,5 +1,6 @@
 // The real program of the assembled tree, started headless in a program folder of its own without
 // any quote server, as a user meets it on a machine without a display.
+#include "platform/backend/gtk_test_support.h"
 #include "platform/base/processes.h"
 #include "platform/base/sync.h"
 #include "platform/base/win_time.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <cstring>
@@ -35,6 +37,17 @@ std::pair<uint32_t, uint32_t> PngSize(const std::string& bytes) {
                (uint32_t(uint8_t(bytes[at + 2])) << 8) | uint32_t(uint8_t(bytes[at + 3]));
     };
     return {big(16), big(20)};
+}
+
+std::string CommandOutput(const std::string& command) {
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            output.append(buffer, n);
+        pclose(pipe);
+    }
+    return output;
 }
 
 class ProgramTest : public ::testing::Test {
@@ -123,6 +136,39 @@ TEST_F(ProgramTest, ASecondStartAsksTheFirstToShowItselfAndEnds) {
     TerminateProcess(first.hProcess, 0);
     ASSERT_TRUE(Ended(first));
     EXPECT_FALSE(InstanceRunning());
+}
+
+// The id of the mapped top-level window whose title begins with the text, from the X server's tree.
+std::string MappedWindowTitled(const std::string& display, const std::string& title) {
+    const std::string tree = CommandOutput("xwininfo -root -tree -display " + display);
+    for (size_t at = tree.find("\"" + title); at != std::string::npos; at = tree.find("\"" + title, at + 1)) {
+        const size_t lineStart = tree.rfind('\n', at) + 1;
+        const std::string id = tree.substr(tree.find("0x", lineStart), tree.find(' ', tree.find("0x", lineStart)) -
+                                                                            tree.find("0x", lineStart));
+        if (CommandOutput("xwininfo -id " + id + " -display " + display).find("IsViewable") != std::string::npos)
+            return id;
+    }
+    return {};
+}
+
+TEST_F(ProgramTest, UnderXTheMainWindowMaps) {
+    const platform::testing::Xvfb& x = platform::testing::Xvfb::Get();
+    if (!x.Running())
+        GTEST_SKIP() << "no X server: " << x.Failure();
+    if (!fs::exists("/usr/bin/xwininfo"))
+        GTEST_SKIP() << "xwininfo is not installed";
+    setenv("DISPLAY", x.Display().c_str(), 1);
+    const std::string headless = getenv("LMR_DISPLAY") != nullptr ? getenv("LMR_DISPLAY") : "";
+    unsetenv("LMR_DISPLAY");
+    const PROCESS_INFORMATION& run = Start(600);
+    setenv("LMR_DISPLAY", headless.c_str(), 1);
+    std::string mapped;
+    for (int i = 0; i < 1200 && mapped.empty() && WaitForSingleObject(run.hProcess, 0) == WAIT_TIMEOUT; ++i) {
+        mapped = MappedWindowTitled(x.Display(), "Lumora");
+        if (mapped.empty())
+            Sleep(50);
+    }
+    EXPECT_FALSE(mapped.empty()) << "the main window is mapped on the display";
 }
 
 } // namespace
