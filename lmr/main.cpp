@@ -3,6 +3,8 @@
 // dictionary), then runs the application object.
 #include "lmr/account/dlg_login.h"
 #include "lmr/frame/marvane_app.h"
+#include "lmr/frame/start_connection.h"
+#include "lmr/frame/uo_child_frame.h"
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/uo_grid_ctrl.h"
 #include "lmr/headless_run.h"
@@ -24,6 +26,7 @@ void WireFolders() {
         CDlgLogin splash;
         return splash.DoModal();
     });
+    CUOChildFrame::SetSharedServicesStarter(&StartConnection);
     GridFrameHooks& grids = GetGridFrameHooks();
     grids.activeChildFrame = [] { return static_cast<CWnd*>(GetActiveChildFrame()); };
     grids.childFrameOf = &PageFrameOf;

@@ -131,6 +131,8 @@ public:
     // Messages of other windows: "ZOV_ALL_MENU_MSG" (an AllMenuRecord), 1125 the trend page, 1936 the
     // arbitrage formula of a pair (a text allocated with new[], released here).
     static constexpr UINT kShowTrendMessage = WM_USER + 101;
+    // "Compile Drag Data" that opens the page named in a PageOpenParam.
+    static constexpr WPARAM kOpenNamedPageDrag = 4103;
     static constexpr UINT kArbitrageFormulaMessage = 1936;
     afx_msg LRESULT OnAllMenuMessage(WPARAM command, LPARAM record);
     afx_msg LRESULT OnShowTrend(WPARAM, LPARAM);

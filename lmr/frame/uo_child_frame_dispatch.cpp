@@ -3,6 +3,7 @@
 // families whose dialogs and windows are not part of the program yet end without effect until
 // they are; the commands that a family also hands to the page are handed on already.
 #include "lmr/frame/main_frame.h"
+#include "lmr/frame/window_class_name.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/views/view_cut_page.h"
@@ -109,13 +110,6 @@ constexpr UINT kReportTypeCommand = 29806;
 // The display fields of a page's table grid, which lands with the report pages.
 constexpr UINT kGridFieldsCommand = 30033;
 
-bool IsPageOfClass(CWnd* page, const char* className) {
-    for (const CRuntimeClass* c = page->GetRuntimeClass(); c != nullptr; c = c->m_pBaseClass)
-        if (std::strcmp(c->m_lpszClassName, className) == 0)
-            return true;
-    return false;
-}
-
 const CommandKey* FindCommandKey(UINT id) {
     for (const CommandKey& entry : kCommandKeys)
         if (entry.id == id)
@@ -142,7 +136,7 @@ void RunPreDispatchCommand(UINT id, CViewCutPage* page) {
         page->SendMessage(WM_COMMAND, kDrawingAlarmTool, 0);
     else if (id == kEraserCommand && mainFrameThere)
         page->SendMessage(WM_COMMAND, kEraserTool, 0);
-    else if (id == kReportTypeCommand && IsPageOfClass(page, "CViewReport"))
+    else if (id == kReportTypeCommand && IsWindowOfClassNamed(page, "CViewReport"))
         page->SendMessage(WM_KEYDOWN, VK_TAB, 0);
     else if (const CommandKey* key = FindCommandKey(id))
         SendKeyToPage(page, *key);
@@ -163,7 +157,7 @@ bool RunTableCommand(UINT id, CViewCutPage* page, CMDIFrameWnd* main) {
         return true;
     }
     if (id == kEscapeCommand || id == kBackCommand) {
-        if (page != nullptr && IsPageOfClass(page, "CViewMenuPage"))
+        if (page != nullptr && IsWindowOfClassNamed(page, "CViewMenuPage"))
             page->SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
         else if (page != nullptr && id == kBackCommand && main != nullptr)
             main->MDINext();
@@ -192,7 +186,7 @@ void CUOChildFrame::OnMenuCommand(UINT id) {
     CViewCutPage* page = GetCurrentPage();
     if (page == nullptr && (id == 30012 || id == 30013 || id == 30038)) {
         // A frame that shows a web page hands the page commands to its web view.
-        if (CView* web = GetActiveView(); web != nullptr && IsPageOfClass(web, "CUOHtmlView"))
+        if (CView* web = GetActiveView(); web != nullptr && IsWindowOfClassNamed(web, "CUOHtmlView"))
             web->SendMessage(WM_COMMAND, id, 0);
         return;
     }

@@ -21,7 +21,6 @@ namespace {
 // Commands of the generated menus.
 constexpr WPARAM kFirstNamedPageCommand = 41237;
 constexpr WPARAM kLastNamedPageCommand = 41437;
-constexpr WPARAM kOpenNamedPageDrag = 4103;
 constexpr WPARAM kTrendCommand = 30013;
 
 // The account request: its head, then the caller's record with the account in front, then 8 zeros.
@@ -50,7 +49,7 @@ LRESULT CUOChildFrame::OnAllMenuMessage(WPARAM command, LPARAM lParam) {
     PageOpenParam page;
     page.Reset();
     page.SetName(record->text);
-    SendMessage(messages::CompileDragDataMessage(), kOpenNamedPageDrag, reinterpret_cast<LPARAM>(&page));
+    SendMessage(messages::CompileDragDataMessage(), CUOChildFrame::kOpenNamedPageDrag, reinterpret_cast<LPARAM>(&page));
     return 1;
 }
 

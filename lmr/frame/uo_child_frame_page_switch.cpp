@@ -3,6 +3,7 @@
 // items. The dialogs and bars some fixed commands open are not part of the program yet; those
 // commands end without effect until they are.
 #include "lmr/frame/market_words.h"
+#include "lmr/frame/window_class_name.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/views/view_cut_page.h"
@@ -19,7 +20,6 @@
 namespace {
 constexpr int kReportPageId = 26201;
 constexpr UINT kSystemStockPoolCommand = 27290;
-constexpr WPARAM kOpenNamedPageDrag = 4103;
 constexpr UINT kCommSettingsCommand = 27296;
 constexpr DWORD kCommSettingsOption = 256;
 constexpr UINT kReportSettingsCommand = 27320;
@@ -37,13 +37,6 @@ bool IsFixedCommandWaitingForItsWindow(UINT id) {
            id == 27431 || (id >= 26257 && id <= 26262) || (id >= 26565 && id <= 26575);
 }
 
-bool IsPageOfClass(CWnd* page, const char* className) {
-    for (const CRuntimeClass* c = page->GetRuntimeClass(); c != nullptr; c = c->m_pBaseClass)
-        if (std::strcmp(c->m_lpszClassName, className) == 0)
-            return true;
-    return false;
-}
-
 CViewCutPage* PageOfReportFrame() {
     CUOChildFrame* frame = OpenPageFrame(kReportPageId, 1);
     return frame != nullptr ? frame->GetCurrentPage() : nullptr;
@@ -57,7 +50,7 @@ void CUOChildFrame::OnPageSwitchCommand(UINT id) {
         PageOpenParam pool;
         pool.Reset();
         pool.SetName("系统股票池");
-        SendMessage(messages::CompileDragDataMessage(), kOpenNamedPageDrag, reinterpret_cast<LPARAM>(&pool));
+        SendMessage(messages::CompileDragDataMessage(), CUOChildFrame::kOpenNamedPageDrag, reinterpret_cast<LPARAM>(&pool));
         return;
     }
     if (id == kCommSettingsCommand) {
@@ -67,7 +60,7 @@ void CUOChildFrame::OnPageSwitchCommand(UINT id) {
     }
     if (IsFixedCommandWaitingForItsWindow(id) || id == kReportSettingsCommand)
         return;
-    if (page == nullptr || IsPageOfClass(page, "CViewInfo"))
+    if (page == nullptr || IsWindowOfClassNamed(page, "CViewInfo"))
         page = PageOfReportFrame();
     if (page == nullptr)
         return;
