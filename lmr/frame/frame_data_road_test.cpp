@@ -1,5 +1,6 @@
 // The page frame's road of data: requests leave through one routine to a connected channel or the
 // local store, and answers come back inflated, split and handed to the page and the data windows.
+#include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/local_data_connection.h"
 #include "lmr/frame/open_prompt.h"
 #include "lmr/frame/received_data.h"
@@ -100,22 +101,12 @@ public:
     int heard = 0;
 };
 
-class FrameDataRoadTest : public WindowTest {
+class FrameDataRoadTest : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame> {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
-        UseTestProgramFolder();
+        PageFrameTest::SetUp();
         GetUserPath(kUserPathSettings, 0);
-        CUOChildFrame::ResetOncePerProcess();
-        main = new CMDIFrameWnd;
-        ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
-        frame = new CUOChildFrame;
-        ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                                  CRect(0, 0, 600, 400), main));
-        page = new RecordingPage;
-        ASSERT_TRUE(page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 200), frame, 0xE900,
-                                 nullptr));
-        frame->SetPageView(page);
+        page = AddPage<RecordingPage>();
         ASSERT_NE(GetLocalDataHandle(frame->m_hWnd), 0u);
         SetLocalAnswerHandler(&local);
         SetPageLoadComplete(1);
@@ -126,25 +117,12 @@ protected:
         GetCommDataManager().RemoveAllChannels();
         ResetLocalDataConnection();
         SetPageLoadComplete(0);
-        if (::IsWindow(main->m_hWnd))
-            main->DestroyWindow();
-        WindowTest::TearDown();
+        PageFrameTest::TearDown();
     }
     // Channel 1 on a server of the stand-in library, connected.
     void ConnectQuotesChannel() {
+        frame_testing::WriteCurrentQuotesServer("127.0.0.1", 7001);
         CCommDataManager& manager = GetCommDataManager();
-        CUOConfigBase config;
-        const CString ini = GetCommIniPath();
-        SiteRecord site;
-        ClearSiteRecord(site);
-        config.WriteSitePublicInfo(site, ini);
-        ServerRecord record;
-        ClearServerRecord(record);
-        std::strcpy(record.szName, "行情-A");
-        std::strcpy(record.szAddress, "127.0.0.1");
-        record.wPort = 7001;
-        config.WriteServerRecord("行情-A", record, ini);
-        config.SaveCurrentServer("行情-A", 1, ini);
         manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
         manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
         CommThreadData* channel = nullptr;
@@ -168,8 +146,6 @@ protected:
 
     CWinApp app{"测试"};
     FakeCommLibrary comm;
-    CMDIFrameWnd* main = nullptr;
-    CUOChildFrame* frame = nullptr;
     RecordingPage* page = nullptr;
     LoggingLocalAnswers local;
     std::vector<CString> prompts;

@@ -1,4 +1,5 @@
 // The first page frame's start of the connections: a login page only when there is a server.
+#include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/marvane_app.h"
 #include "lmr/frame/start_connection.h"
 #include "lmr/frame/uo_child_frame.h"
@@ -26,48 +27,21 @@ public:
     int asked = 0;
 };
 
-class StartConnectionTest : public WindowTest {
+class StartConnectionTest : public frame_testing::PageFrameTest<CMDIFrameWnd, ConnectDialogFrame> {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
-        UseTestProgramFolder();
-        GetUserPath(kUserPathSettings, 0);
-        GetCommDataManager();
-        CUOChildFrame::ResetOncePerProcess();
+        PageFrameTest::SetUp();
         SetAutoConnectFlag(FALSE);
-        main = new CMDIFrameWnd;
-        ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
-        frame = new ConnectDialogFrame;
-        ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                                  CRect(0, 0, 600, 400), main));
     }
     void TearDown() override {
         SetAutoConnectFlag(FALSE);
-        if (::IsWindow(main->m_hWnd))
-            main->DestroyWindow();
-        WindowTest::TearDown();
-    }
-    void ConfigureServer(const char* address, WORD port) {
-        CUOConfigBase config;
-        const CString ini = GetCommIniPath();
-        SiteRecord site;
-        ClearSiteRecord(site);
-        config.WriteSitePublicInfo(site, ini);
-        ServerRecord record;
-        ClearServerRecord(record);
-        std::strcpy(record.szName, "行情-A");
-        std::strcpy(record.szAddress, address);
-        record.wPort = port;
-        config.WriteServerRecord("行情-A", record, ini);
-        config.SaveCurrentServer("行情-A", 1, ini);
+        PageFrameTest::TearDown();
     }
     int AskedAfterStart() {
         StartConnection(frame);
         RunUntilIdle();
         return frame->asked;
     }
-    CMDIFrameWnd* main = nullptr;
-    ConnectDialogFrame* frame = nullptr;
 };
 
 TEST_F(StartConnectionTest, WithoutAServerNoLoginPageIsAsked) {
@@ -75,12 +49,12 @@ TEST_F(StartConnectionTest, WithoutAServerNoLoginPageIsAsked) {
 }
 
 TEST_F(StartConnectionTest, AConfiguredServerAsksForTheLoginPage) {
-    ConfigureServer("127.0.0.1", 7001);
+    frame_testing::WriteCurrentQuotesServer("127.0.0.1", 7001);
     EXPECT_EQ(AskedAfterStart(), 1);
 }
 
 TEST_F(StartConnectionTest, TheAutoConnectSwitchConnectsWithoutAsking) {
-    ConfigureServer("127.0.0.1", 7001);
+    frame_testing::WriteCurrentQuotesServer("127.0.0.1", 7001);
     SetAutoConnectFlag(TRUE);
     EXPECT_EQ(AskedAfterStart(), 0);
 }

@@ -1,4 +1,5 @@
 // The menu commands of the central range as the page frame routes them to its page.
+#include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/views/view_cut_page.h"
@@ -36,36 +37,19 @@ public:
     std::vector<std::string> log;
 };
 
-class FrameDispatchTest : public WindowTest {
+class FrameDispatchTest : public frame_testing::PageFrameTest<CMainFrame, CUOChildFrame> {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
-        UseTestProgramFolder();
-        CUOChildFrame::ResetOncePerProcess();
-        main = new CMainFrame;
-        ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
+        PageFrameTest::SetUp();
         app.m_pMainWnd = main;
-        frame = new CUOChildFrame;
-        ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                                  CRect(0, 0, 600, 400), main));
     }
     void TearDown() override {
         app.m_pMainWnd = nullptr;
-        if (::IsWindow(main->m_hWnd))
-            main->DestroyWindow();
-        WindowTest::TearDown();
+        PageFrameTest::TearDown();
     }
-    LoggingPage* Page() {
-        auto* page = new LoggingPage;
-        EXPECT_TRUE(page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 200), frame, 0xE900,
-                                 nullptr));
-        frame->SetPageView(page);
-        return page;
-    }
+    LoggingPage* Page() { return AddPage<LoggingPage>(); }
 
     CWinApp app{"测试"};
-    CMainFrame* main = nullptr;
-    CUOChildFrame* frame = nullptr;
 };
 
 TEST_F(FrameDispatchTest, EachCommandTakesItsRouteToThePage) {

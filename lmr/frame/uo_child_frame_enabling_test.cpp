@@ -1,4 +1,5 @@
 // The enabling of the page frame's commands as the idle update asks for it, page by page.
+#include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/views/view_cut_page.h"
@@ -48,38 +49,14 @@ BEGIN_MESSAGE_MAP(ShapedPage, CViewCutPage)
 ON_UPDATE_COMMAND_UI(29873, &ShapedPage::OnUpdateOwnCommand)
 END_MESSAGE_MAP()
 
-class FrameEnablingTest : public WindowTest {
+class FrameEnablingTest : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame> {
 protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        UseTestProgramFolder();
-        CUOChildFrame::ResetOncePerProcess();
-        main = new CMDIFrameWnd;
-        ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
-        frame = new CUOChildFrame;
-        ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                                  CRect(0, 0, 600, 400), main));
-    }
-    void TearDown() override {
-        if (::IsWindow(main->m_hWnd))
-            main->DestroyWindow();
-        WindowTest::TearDown();
-    }
-    ShapedPage* Page() {
-        auto* page = new ShapedPage;
-        EXPECT_TRUE(page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 200), frame, 0xE900,
-                                 nullptr));
-        frame->SetPageView(page);
-        return page;
-    }
+    ShapedPage* Page() { return AddPage<ShapedPage>(); }
     std::string Update(UINT id) {
         RecordingCmdUI ui(id);
         frame->OnUpdateMenuCommand(&ui);
         return ui.done;
     }
-
-    CMDIFrameWnd* main = nullptr;
-    CUOChildFrame* frame = nullptr;
 };
 
 TEST_F(FrameEnablingTest, WithoutAPageOnlyTheListedCommandsAreEnabled) {

@@ -1,4 +1,5 @@
 // Messages of other windows to the page frame, and the account request of the web pages.
+#include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/views/view_cut_page.h"
 
@@ -80,26 +81,7 @@ public:
     std::vector<UINT> commands;
 };
 
-class FrameMessagesTest : public WindowTest {
-protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        UseTestProgramFolder();
-        CUOChildFrame::ResetOncePerProcess();
-        main = new CMDIFrameWnd;
-        ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
-        frame = new DragLoggingFrame;
-        ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                                  CRect(0, 0, 600, 400), main));
-    }
-    void TearDown() override {
-        if (::IsWindow(main->m_hWnd))
-            main->DestroyWindow();
-        WindowTest::TearDown();
-    }
-    CMDIFrameWnd* main = nullptr;
-    DragLoggingFrame* frame = nullptr;
-};
+using FrameMessagesTest = frame_testing::PageFrameTest<CMDIFrameWnd, DragLoggingFrame>;
 
 TEST_F(FrameMessagesTest, AGeneratedMenuOpensItsPageByName) {
     const struct {
@@ -121,9 +103,7 @@ TEST_F(FrameMessagesTest, AGeneratedMenuOpensItsPageByName) {
 
 TEST_F(FrameMessagesTest, TheTrendMessageReachesTheCurrentPage) {
     EXPECT_EQ(frame->SendMessage(CUOChildFrame::kShowTrendMessage, 0, 0), 0) << "no page: nothing";
-    auto* page = new CommandLoggingPage;
-    ASSERT_TRUE(page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 200), frame, 0xE900, nullptr));
-    frame->SetPageView(page);
+    auto* page = AddPage<CommandLoggingPage>();
     frame->SendMessage(CUOChildFrame::kShowTrendMessage, 0, 0);
     EXPECT_EQ(page->commands, std::vector<UINT>{30013});
 }
