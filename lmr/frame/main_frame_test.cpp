@@ -4,6 +4,9 @@
 #include "lmr/frame/main_frame.h"
 
 #include "common/config/config_test_support.h"
+#include "common/formula/stock_link_param.h"
+#include "common/stock/bourse_registry.h"
+#include "common/stock/demo_markets.h"
 #include "common/messages/registered_messages.h"
 #include "platform/window/hot_keys.h"
 #include "platform/window/message_api.h"
@@ -180,6 +183,32 @@ TEST_F(MainFrameTest, RequestBuildingGoesToTheActivePage) {
     count = 5;
     EXPECT_EQ(main->MakeRequestPacket(nullptr, 1, &count, 0, &stocks, &packets, &lengths), nullptr);
     EXPECT_EQ(count, 0);
+}
+
+// A page frame that logs the instruments it is asked to open.
+class StockOpeningFrame : public CUOChildFrame {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == messages::CompileDragDataMessage()) {
+            const auto* record = reinterpret_cast<const PageOpenParam*>(lParam);
+            opened.push_back(std::to_string(wParam) + " " + std::string(record->code.code, 6));
+            return 0;
+        }
+        return CUOChildFrame::WindowProc(message, wParam, lParam);
+    }
+    std::vector<std::string> opened;
+};
+
+TEST_F(MainFrameTest, AnOutsideProgramOpensAnInstrumentByItsCodeNumber) {
+    RegisterDemoMarkets();
+    auto* page = new StockOpeningFrame;
+    ASSERT_TRUE(page->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 600, 400), main));
+    main->MDIActivate(page);
+    EXPECT_EQ(main->SendMessage(WM_USER + 6, 0x1, 0), 0);
+    EXPECT_EQ(main->SendMessage(messages::UserPlus6Message(), 0x600000, 0), 0);
+    EXPECT_EQ(main->SendMessage(WM_USER + 6, 0x999999, 0), 0) << "a code no market knows opens nothing";
+    EXPECT_EQ(page->opened, (std::vector<std::string>{"4096 000001", "4096 600000"}));
+    FreeAllBourseInfo();
 }
 
 TEST(ChildFrameDefaults, TheViewClassOrItsNearestBasePicksThePage) {
