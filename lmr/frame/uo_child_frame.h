@@ -116,6 +116,8 @@ public:
     afx_msg void OnUpdateMenuCommand(CCmdUI* pCmdUI);
     // The central switch of the same range: carried out, handed to the page, or ended.
     afx_msg void OnMenuCommand(UINT id);
+    // The window commands of the switch that are part of the program: true when id is one.
+    bool RunWindowCommand(UINT id);
 
     // The further command ranges: page switches 26201-28401, index pages 28464-28489 and the
     // financial chart 30648-30654.

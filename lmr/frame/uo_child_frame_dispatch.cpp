@@ -190,12 +190,15 @@ void CUOChildFrame::OnMenuCommand(UINT id) {
             web->SendMessage(WM_COMMAND, id, 0);
         return;
     }
-    if (IsPreDispatchCommand(id) && !ContinuesAfterPreDispatch(id)) {
-        RunPreDispatchCommand(id, page);
+    if (IsPreDispatchCommand(id)) {
+        if (!ContinuesAfterPreDispatch(id)) {
+            RunPreDispatchCommand(id, page);
+            return;
+        }
+        RunWindowCommand(id);
+    } else if (id >= 29808 && id <= 30119 && (RunWindowCommand(id) || RunTableCommand(id, page, GetMDIFrame()))) {
         return;
     }
-    if (id >= 29808 && id <= 30119 && RunTableCommand(id, page, GetMDIFrame()))
-        return;
     if (page != nullptr)
         page->SendMessage(WM_COMMAND, id, 0);
 }

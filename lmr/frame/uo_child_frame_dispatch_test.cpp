@@ -7,6 +7,8 @@
 #include "common/config/config_test_support.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
+#include "lmr/settings/public_data.h"
+#include "platform/testing/modal_answer.h"
 #include "platform/window/input_api.h"
 #include "platform/window/win_app.h"
 #include "platform/window/window_test_support.h"
@@ -111,6 +113,27 @@ TEST_F(FrameDispatchTest, PageSwitchesGoToThePageAndAreRemembered) {
     frame->SendMessage(WM_COMMAND, 30648, 0);
     frame->SendMessage(WM_COMMAND, 30650, 0);
     EXPECT_EQ(page->log, (std::vector<std::string>{"c28470", "c30648"}));
+}
+
+TEST_F(FrameDispatchTest, FullScreenAndBackAndTheTrayRestore) {
+    ModalAnswers answers;
+    LoggingPage* page = Page();
+    CPublicData* settings = GetPublicData();
+    settings->ClearOptionBits(0x100, 0);
+    frame->SendMessage(WM_COMMAND, 29996, 0);
+    EXPECT_NE(settings->TestOptionBits(0x100, 0), 0);
+    EXPECT_EQ(main->GetStyle() & WS_POPUP, static_cast<DWORD>(WS_POPUP));
+    EXPECT_EQ(answers.Requests().size(), 1u) << "the user is told how to come back";
+    frame->SendMessage(WM_COMMAND, 29996, 0);
+    EXPECT_EQ(settings->TestOptionBits(0x100, 0), 0);
+    EXPECT_EQ(main->GetStyle() & WS_POPUP, 0u);
+    EXPECT_TRUE(main->IsZoomed());
+    EXPECT_TRUE(page->log.empty()) << "full screen is the frame's alone";
+
+    main->ShowWindow(SW_MINIMIZE);
+    frame->SendMessage(WM_COMMAND, 30081, 0);
+    EXPECT_FALSE(main->IsIconic());
+    EXPECT_EQ(page->log, std::vector<std::string>{"c30081"}) << "and then the default route";
 }
 
 // A frame that logs the pages it is asked to open by name.
