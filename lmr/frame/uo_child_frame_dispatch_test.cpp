@@ -1,6 +1,7 @@
 // The menu commands of the central range as the page frame routes them to its page.
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/main_frame.h"
+#include "lmr/frame/main_tool_bar.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/views/view_cut_page.h"
 
@@ -9,6 +10,7 @@
 #include "common/messages/registered_messages.h"
 #include "lmr/settings/public_data.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/window/control_bar.h"
 #include "platform/window/input_api.h"
 #include "platform/window/win_app.h"
 #include "platform/window/window_test_support.h"
@@ -134,6 +136,30 @@ TEST_F(FrameDispatchTest, FullScreenAndBackAndTheTrayRestore) {
     frame->SendMessage(WM_COMMAND, 30081, 0);
     EXPECT_FALSE(main->IsIconic());
     EXPECT_EQ(page->log, std::vector<std::string>{"c30081"}) << "and then the default route";
+}
+
+// A docking bar of the main window, as far as a tool bar on it needs one.
+class DockingBar : public CControlBar {
+public:
+    void OnUpdateCmdUI(CFrameWnd*, BOOL) override {}
+};
+
+TEST_F(FrameDispatchTest, ToolBarButtonsReachTheActivePageFramesSwitch) {
+    DockingBar bar;
+    ASSERT_TRUE(bar.CreateEx(0, "STATIC", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 30), main, 4200));
+    CWnd dialog;
+    ASSERT_TRUE(dialog.CreateEx(0, "STATIC", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 30), main, 4201));
+    CMainToolBar onBar, onDialog;
+    ASSERT_TRUE(onBar.CToolBarCtrl::Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 24), &bar, 1));
+    ASSERT_TRUE(onDialog.CToolBarCtrl::Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 24), &dialog, 2));
+
+    EXPECT_EQ(onDialog.SendButtonCommand(29976, 0), 1) << "no page: handled, nothing done";
+    main->MDIActivate(frame);
+    LoggingPage* page = Page();
+    EXPECT_EQ(onBar.SendButtonCommand(29976, 0), 1);
+    EXPECT_TRUE(page->log.empty()) << "a bar on the control bar itself carries out nothing";
+    EXPECT_EQ(onDialog.SendButtonCommand(29976, 0), 1);
+    EXPECT_EQ(page->log, std::vector<std::string>{"k" + std::to_string(VK_DOWN)});
 }
 
 // A frame that logs the pages it is asked to open by name.

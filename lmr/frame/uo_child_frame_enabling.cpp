@@ -2,6 +2,7 @@
 // or marked. The current page answers first; the rules below follow the page's kind, period, link
 // type and instrument, the option words and the connections. Items of families whose windows are
 // not part of the program yet are left as the class library leaves them.
+#include "lmr/frame/frame_option_bits.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/market_words.h"
 #include "lmr/frame/uo_child_frame.h"
@@ -19,12 +20,6 @@
 #include <initializer_list>
 
 namespace {
-// Option bits of the settings.
-constexpr DWORD kCrossCursorOption = 512;
-constexpr DWORD kFullScreenOption = 256;
-constexpr DWORD kAutoExRightsOption = 0x40000;
-constexpr DWORD kBackwardExRightsOption = 0x80000;
-constexpr LONG kHotBlockReportLink = 144;
 
 // Ids enabled when the frame has no page.
 constexpr UINT kEnabledWithoutPage[] = {29894, 30013, 30012, 30014, 29797, 30009, 30017, 29998, 29928,

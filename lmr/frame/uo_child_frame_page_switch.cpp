@@ -2,6 +2,7 @@
 // the frame picks the page that gets the command, carries out the few fixed ones and updates the
 // items. The dialogs and bars some fixed commands open are not part of the program yet; those
 // commands end without effect until they are.
+#include "lmr/frame/frame_option_bits.h"
 #include "lmr/frame/market_words.h"
 #include "lmr/frame/window_class_name.h"
 #include "lmr/frame/uo_child_frame.h"
@@ -27,7 +28,6 @@ constexpr UINT kFirstReportPageCommand = 27321;
 constexpr UINT kLastReportPageCommand = 27370;
 constexpr UINT kFinanceChartCommand = 30648;
 constexpr int kReportListKind = 15;
-constexpr LONG kHotBlockReportLink = 144;
 constexpr LONG kContractListLink = 272;
 constexpr UINT kBrokerDetailCommand = 26233;
 

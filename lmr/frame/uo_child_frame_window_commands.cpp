@@ -1,6 +1,7 @@
 // Commands that change what the main window shows around the pages: full screen and the tray
 // menu's restore. The bars, tabs and tray entries the other commands of this family act on are not
 // part of the program yet; their commands end without effect until they are.
+#include "lmr/frame/frame_option_bits.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/settings/public_data.h"
@@ -12,7 +13,6 @@
 namespace {
 constexpr UINT kFullScreenCommand = 29996;
 constexpr UINT kRestoreMainWindowCommand = 30081;
-constexpr DWORD kFullScreenOption = 0x100;
 constexpr DWORD kFullScreenStyle = 0x80880000;
 constexpr DWORD kWindowedStyle = 0x00CF0000;
 // The library's flag that offers not to ask again.

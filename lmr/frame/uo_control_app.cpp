@@ -1,5 +1,6 @@
 #include "lmr/frame/uo_control_app.h"
 
+#include "lmr/frame/frame_option_bits.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_doc_manager.h"
 #include "lmr/settings/public_data.h"
@@ -16,10 +17,6 @@ namespace {
 // The ex-rights mode in the profile and the option bits it stands for.
 constexpr const char* kExRightsSection = "system";
 constexpr const char* kExRightsKey = "除权设置";
-constexpr DWORD kAutoExRightsOption = 0x40000;
-constexpr DWORD kBackwardExRightsOption = 0x80000;
-// Every start begins with the price axis of day charts on the left.
-constexpr DWORD kRightPriceAxisOption = 0x100000;
 constexpr WPARAM kSwallowedKeyUp = 123;
 
 void ApplyExRightsMode(CPublicData* settings, int mode) {
@@ -42,6 +39,7 @@ BOOL CUOControlApp::InitInstance() {
     settings->InitDefaults();
     settings->LoadWindowStyle();
     ApplyExRightsMode(settings, static_cast<int>(GetProfileInt(kExRightsSection, kExRightsKey, 0)));
+    // Every start begins with the price axis of day charts on the left.
     settings->ClearOptionBits(kRightPriceAxisOption, 0);
     return TRUE;
 }
