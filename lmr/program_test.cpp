@@ -10,8 +10,8 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -143,9 +143,11 @@ std::string MappedWindowTitled(const std::string& display, const std::string& ti
     const std::string tree = CommandOutput("xwininfo -root -tree -display " + display);
     for (size_t at = tree.find("\"" + title); at != std::string::npos; at = tree.find("\"" + title, at + 1)) {
         const size_t lineStart = tree.rfind('\n', at) + 1;
-        const std::string id = tree.substr(tree.find("0x", lineStart), tree.find(' ', tree.find("0x", lineStart)) -
-                                                                            tree.find("0x", lineStart));
-        if (CommandOutput("xwininfo -id " + id + " -display " + display).find("IsViewable") != std::string::npos)
+        const std::string id =
+            tree.substr(tree.find("0x", lineStart),
+                        tree.find(' ', tree.find("0x", lineStart)) - tree.find("0x", lineStart));
+        if (CommandOutput("xwininfo -id " + id + " -display " + display).find("IsViewable") !=
+            std::string::npos)
             return id;
     }
     return {};

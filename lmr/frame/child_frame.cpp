@@ -105,7 +105,8 @@ BOOL CChildFrame::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) 
     auto* view = dynamic_cast<CUOBaseView*>(CreateView(pContext, AFX_IDW_PANE_FIRST));
     if (view != nullptr) {
         SetMainView(view, FALSE);
-        if (auto* page = dynamic_cast<CViewCutPage*>(view); page != nullptr && row != nullptr && row->containerPage)
+        if (auto* page = dynamic_cast<CViewCutPage*>(view);
+            page != nullptr && row != nullptr && row->containerPage)
             page->SetContainerPage(1);
     }
     return TRUE;

@@ -27,7 +27,8 @@ TEST(FileRequest, TheTextFillsWholeUnitsBehindItsLength) {
         EXPECT_EQ(units, c.units) << c.text;
         EXPECT_EQ(value, 0x11223344u);
         EXPECT_EQ(length, std::strlen(c.text));
-        EXPECT_EQ(std::string(request.begin() + 28, request.begin() + 28 + static_cast<long>(length)), c.text);
+        EXPECT_EQ(std::string(request.begin() + 28, request.begin() + 28 + static_cast<long>(length)),
+                  c.text);
         for (size_t i = 28 + length; i < request.size(); ++i)
             EXPECT_EQ(request[i], 0) << "no terminator, zeros behind the text";
     }

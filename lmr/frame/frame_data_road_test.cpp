@@ -162,7 +162,8 @@ TEST_F(FrameDataRoadTest, ARequestGoesToAConnectedChannelOrTheLocalStore) {
     } cases[] = {
         {"local only, offline", false, CUOChildFrame::kSendLocalOnly, 1, false, true},
         {"local only, online", true, CUOChildFrame::kSendLocalOnly, 1, false, true},
-        {"exactly channel 3 while only 1 is connected", true, CUOChildFrame::kSendExactChannel, 3, false, true},
+        {"exactly channel 3 while only 1 is connected", true, CUOChildFrame::kSendExactChannel, 3, false,
+         true},
         {"channel 5 rides on channel 1 that serves it", true, 0, 5, true, false},
         {"sent and also asked locally", true, CUOChildFrame::kSendAlsoLocal, 1, true, true},
         {"no channel connected", false, 0, 1, false, true},
@@ -175,8 +176,8 @@ TEST_F(FrameDataRoadTest, ARequestGoesToAConnectedChannelOrTheLocalStore) {
             ConnectQuotesChannel();
         local.asked.clear();
         page->heard.clear();
-        frame->SendServerRequest(reinterpret_cast<const BYTE*>(request.data()), static_cast<int>(request.size()),
-                                 c.options, c.channel);
+        frame->SendServerRequest(reinterpret_cast<const BYTE*>(request.data()),
+                                 static_cast<int>(request.size()), c.options, c.channel);
         EXPECT_EQ(SentToServer(), c.toServer);
         // A trend request reaches the local answers only when every kind is read locally.
         EXPECT_EQ(!local.asked.empty(), c.toLocalStore);
@@ -216,7 +217,8 @@ TEST_F(FrameDataRoadTest, TheTradingProgramsRequestTravelsAsAToken) {
     struct {
         DWORD command, first, second;
     } record{0x10002, 0x7FFFFFF0, static_cast<DWORD>(request.size())};
-    EXPECT_EQ(frame->SendMessage(messages::WindowDataRorovoziMessage(), 0, reinterpret_cast<LPARAM>(&record)), 0);
+    EXPECT_EQ(frame->SendMessage(messages::WindowDataRorovoziMessage(), 0, reinterpret_cast<LPARAM>(&record)),
+              0);
     EXPECT_FALSE(SentToServer()) << "an unknown token is no request";
 
     record.first = platform::PointerToken(request.data());
@@ -225,7 +227,8 @@ TEST_F(FrameDataRoadTest, TheTradingProgramsRequestTravelsAsAToken) {
     platform::ReleasePointerToken(record.first);
 
     record.command = 0x20001;
-    EXPECT_EQ(frame->SendMessage(messages::WindowDataRorovoziMessage(), 0, reinterpret_cast<LPARAM>(&record)), 1);
+    EXPECT_EQ(frame->SendMessage(messages::WindowDataRorovoziMessage(), 0, reinterpret_cast<LPARAM>(&record)),
+              1);
     EXPECT_FALSE(SentToServer());
 }
 
@@ -275,8 +278,9 @@ TEST_F(FrameDataRoadTest, AShortCompressedAnswerIsToldOnceAtATime) {
     const std::string bytes = Compressed(Packet(0x0301));
     record.dwDataLength = 12;
     UnpackedAnswer unpacked;
-    EXPECT_EQ(UnpackCompressedPacket(reinterpret_cast<const BYTE*>(bytes.data()), &record, &unpacked, nullptr),
-              nullptr);
+    EXPECT_EQ(
+        UnpackCompressedPacket(reinterpret_cast<const BYTE*>(bytes.data()), &record, &unpacked, nullptr),
+        nullptr);
     ASSERT_EQ(answers.Requests().size(), 1u);
     EXPECT_EQ(answers.Requests()[0].text, "数据解开2！");
 }

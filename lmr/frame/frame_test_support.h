@@ -53,8 +53,8 @@ protected:
     // A page of the class made the frame's page.
     template <typename Page> Page* AddPage() {
         auto* page = new Page;
-        EXPECT_TRUE(page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 200), frame, 0xE900,
-                                 nullptr));
+        EXPECT_TRUE(page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 200), frame,
+                                 0xE900, nullptr));
         frame->SetPageView(page);
         return page;
     }

@@ -60,11 +60,13 @@ BOOL IsLocalDataHandle(DWORD handle) {
 }
 
 int AskLocalStore(const BYTE* request, int length, int readLocal, HWND fallbackWindow) {
-    return SendLocalRecord(kSendRequestWithFlag, 0, request, length, static_cast<DWORD>(readLocal), fallbackWindow);
+    return SendLocalRecord(kSendRequestWithFlag, 0, request, length, static_cast<DWORD>(readLocal),
+                           fallbackWindow);
 }
 
 int FileAnswerInLocalStore(const BYTE* answer, int length, DWORD dateKey, HWND fallbackWindow) {
-    return SendLocalRecord(kSendStoreRecord, dateKey, answer, length, static_cast<DWORD>(length), fallbackWindow);
+    return SendLocalRecord(kSendStoreRecord, dateKey, answer, length, static_cast<DWORD>(length),
+                           fallbackWindow);
 }
 
 void ResetLocalDataConnection() {

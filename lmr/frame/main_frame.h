@@ -92,14 +92,24 @@ protected:
     afx_msg LRESULT OnWindowDataRorovoziMessage(WPARAM wParam, LPARAM lParam) {
         return RelayWindowDataRorovozi(wParam, lParam);
     }
-    afx_msg LRESULT OnCompileDataMessage(WPARAM wParam, LPARAM lParam) { return OnCompileData(wParam, lParam); }
+    afx_msg LRESULT OnCompileDataMessage(WPARAM wParam, LPARAM lParam) {
+        return OnCompileData(wParam, lParam);
+    }
     afx_msg LRESULT OnCompileUpdateDataMessage(WPARAM wParam, LPARAM lParam) {
         return OnCompileUpdateData(wParam, lParam);
     }
-    afx_msg LRESULT OnCompileDragMessage(WPARAM wParam, LPARAM lParam) { return RelayCompileDrag(wParam, lParam); }
-    afx_msg LRESULT OnDownloadMessage(WPARAM wParam, LPARAM lParam) { return RelayDownloadMessage(wParam, lParam); }
-    afx_msg LRESULT OnGetMainWindowMessage(WPARAM wParam, LPARAM lParam) { return OnGetMainWindow(wParam, lParam); }
-    afx_msg LRESULT OnMenuSelectMessage(WPARAM wParam, LPARAM lParam) { return RelayMenuSelect(wParam, lParam); }
+    afx_msg LRESULT OnCompileDragMessage(WPARAM wParam, LPARAM lParam) {
+        return RelayCompileDrag(wParam, lParam);
+    }
+    afx_msg LRESULT OnDownloadMessage(WPARAM wParam, LPARAM lParam) {
+        return RelayDownloadMessage(wParam, lParam);
+    }
+    afx_msg LRESULT OnGetMainWindowMessage(WPARAM wParam, LPARAM lParam) {
+        return OnGetMainWindow(wParam, lParam);
+    }
+    afx_msg LRESULT OnMenuSelectMessage(WPARAM wParam, LPARAM lParam) {
+        return RelayMenuSelect(wParam, lParam);
+    }
     DECLARE_MESSAGE_MAP()
 
 private:

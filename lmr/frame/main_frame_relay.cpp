@@ -116,7 +116,8 @@ LRESULT CMainFrame::OnCompileUpdateData(WPARAM wParam, LPARAM lParam) {
             CString text;
             text.Format("%s&0", static_cast<LPCSTR>(formula->GetName()));
             const UINT message = messages::GetMainWindowMessage();
-            page->SendMessage(message, message + kFormulaUsedReport, reinterpret_cast<LPARAM>(text.GetString()));
+            page->SendMessage(message, message + kFormulaUsedReport,
+                              reinterpret_cast<LPARAM>(text.GetString()));
         }
         return 0;
     }
@@ -177,12 +178,13 @@ LRESULT CMainFrame::RelayAllMenu(WPARAM wParam, LPARAM lParam) {
 }
 
 BYTE* CMainFrame::MakeRequestPacket(StockUserInfo** stock, BYTE serial, int* outCount, int mode,
-                                     std::vector<StockUserInfo*>* stocks, AskPacketList* packets,
-                                     std::vector<int>* lengths) {
+                                    std::vector<StockUserInfo*>* stocks, AskPacketList* packets,
+                                    std::vector<int>* lengths) {
     if (outCount != nullptr)
         *outCount = 0;
     auto* page = dynamic_cast<CUOChildFrame*>(ActivePageWindow());
-    return page != nullptr ? page->MakePageRequest(stock, serial, outCount, mode, stocks, packets, lengths) : nullptr;
+    return page != nullptr ? page->MakePageRequest(stock, serial, outCount, mode, stocks, packets, lengths)
+                           : nullptr;
 }
 
 int CMainFrame::CollectRequests(std::vector<StockUserInfo*>* stocks, BYTE serial, AskPacketList* packets,
@@ -201,7 +203,8 @@ LRESULT CMainFrame::OnOpenStockByCode(WPARAM wParam, LPARAM) {
     record.Reset();
     if (StockUserInfo* stock = FindStockByCode(code, 0, 0, FALSE)) {
         record.code = stock->code;
-        page->SendMessage(messages::CompileDragDataMessage(), kOpenStockDrag, reinterpret_cast<LPARAM>(&record));
+        page->SendMessage(messages::CompileDragDataMessage(), kOpenStockDrag,
+                          reinterpret_cast<LPARAM>(&record));
     }
     return 0;
 }
@@ -231,7 +234,8 @@ LRESULT CMainFrame::OnHotKey(WPARAM wParam, LPARAM) {
         break;
     case kHotKeyAlwaysOnTop:
         g_alwaysOnTop = !g_alwaysOnTop;
-        ::SetWindowPos(m_hWnd, g_alwaysOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        ::SetWindowPos(m_hWnd, g_alwaysOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                       SWP_NOMOVE | SWP_NOSIZE);
         break;
     default:
         break;
@@ -247,14 +251,15 @@ CFrameWnd* CMainFrame::GetActiveFrame() {
 }
 
 BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
-    if (CMDIChildWnd* active = MDIGetActive(); active != nullptr && active->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+    if (CMDIChildWnd* active = MDIGetActive();
+        active != nullptr && active->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
     return CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
 BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (CMDIChildWnd* active = MDIGetActive(); active != nullptr && active->m_hWnd != nullptr &&
-                                              active->SendMessage(WM_COMMAND, wParam, lParam) != 0)
+                                               active->SendMessage(WM_COMMAND, wParam, lParam) != 0)
         return TRUE;
     if (CMDIFrameWnd::OnCommand(wParam, lParam))
         return TRUE;
@@ -285,9 +290,9 @@ BOOL CMainFrame::TranslateFrameKeys(MSG* pMsg) {
     const WPARAM key = pMsg->wParam;
     // Chords that other programs of the desk use: taken so that no page acts on them. The layout
     // design switch of Ctrl+Alt+Shift+Enter lands with the layout designer.
-    const bool reservedChord = ctrl && shift &&
-                               ((key == VK_RETURN) || (!alt && (key == 'P' || key == 'Q')) ||
-                                (alt && key == VK_BACK));
+    const bool reservedChord =
+        ctrl && shift &&
+        ((key == VK_RETURN) || (!alt && (key == 'P' || key == 'Q')) || (alt && key == VK_BACK));
     if (keyDown && reservedChord)
         return TRUE;
     if (keyDown && key == VK_F10 && !ctrl && !alt) {

@@ -5,9 +5,9 @@
 
 #include "common/config/config_test_support.h"
 #include "common/formula/stock_link_param.h"
+#include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
-#include "common/messages/registered_messages.h"
 #include "platform/window/hot_keys.h"
 #include "platform/window/message_api.h"
 #include "platform/window/win_app.h"
@@ -117,7 +117,9 @@ TEST_F(MainFrameTest, TheMainWindowAnswersSomeRequestsItself) {
     EXPECT_EQ(main->SendMessage(updateData, CMainFrame::kFormulaUsedNotice, 0), 0);
     const UINT mainWindow = messages::GetMainWindowMessage();
     EXPECT_EQ(main->SendMessage(mainWindow, mainWindow + CMainFrame::kHotSpotTipOffset, 0), 0);
-    EXPECT_EQ(main->SendMessage(mainWindow, reinterpret_cast<WPARAM>(main) + CMainFrame::kPreOpenStocksOffset, 0), 0);
+    EXPECT_EQ(
+        main->SendMessage(mainWindow, reinterpret_cast<WPARAM>(main) + CMainFrame::kPreOpenStocksOffset, 0),
+        0);
     EXPECT_TRUE(page->seen.empty()) << "none of them is relayed";
 
     // Any other formula change goes to every other frame window.
@@ -202,7 +204,8 @@ public:
 TEST_F(MainFrameTest, AnOutsideProgramOpensAnInstrumentByItsCodeNumber) {
     RegisterDemoMarkets();
     auto* page = new StockOpeningFrame;
-    ASSERT_TRUE(page->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 600, 400), main));
+    ASSERT_TRUE(page->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                             CRect(0, 0, 600, 400), main));
     main->MDIActivate(page);
     EXPECT_EQ(main->SendMessage(WM_USER + 6, 0x1, 0), 0);
     EXPECT_EQ(main->SendMessage(messages::UserPlus6Message(), 0x600000, 0), 0);

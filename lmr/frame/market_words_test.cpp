@@ -9,7 +9,7 @@ TEST(MarketWords, TheSimulatedTradingKindsAreExchangeSharesOfKindZeroOrFourteen)
     const struct {
         WORD market;
         bool rorovozi;
-    } cases[] = {{0x1100, true}, {0x110E, true}, {0x1200, true}, {0x1000, false},
+    } cases[] = {{0x1100, true},  {0x110E, true},  {0x1200, true}, {0x1000, false},
                  {0x1101, false}, {0x4100, false}, {0x110F, false}};
     for (const auto& c : cases)
         EXPECT_EQ(IsRorovoziStockKind(c.market), c.rorovozi) << std::hex << c.market;

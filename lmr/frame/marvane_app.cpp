@@ -10,9 +10,9 @@
 #include "common/config/page_load_flag.h"
 #include "common/config/user_path.h"
 #include "common/store/market_init.h"
+#include "platform/base/last_error.h"
 #include "platform/base/string_table.h"
 #include "platform/base/sync.h"
-#include "platform/base/last_error.h"
 #include "platform/window/command_line_info.h"
 #include "platform/window/dialog_manager.h"
 

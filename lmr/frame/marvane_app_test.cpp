@@ -9,8 +9,8 @@
 #include "common/config/page_load_flag.h"
 #include "common/config/user_path.h"
 #include "platform/base/sync.h"
-#include "platform/window/dialog_manager.h"
 #include "platform/testing/test_environment.h"
+#include "platform/window/dialog_manager.h"
 #include "platform/window/window_test_support.h"
 
 #include <filesystem>
@@ -79,7 +79,8 @@ TEST(MarvaneAppPlacement, TheStoredPlaceOrTheStandardOne) {
         {2, 20, 30, 820, 630, true, CRect()},
     };
     for (const auto& c : cases) {
-        const MainWindowPlacement placement = ComputeMainWindowPlacement(c.pos, c.left, c.top, c.right, c.bottom);
+        const MainWindowPlacement placement =
+            ComputeMainWindowPlacement(c.pos, c.left, c.top, c.right, c.bottom);
         EXPECT_EQ(placement.maximized, c.maximized) << c.pos << " " << c.left << " " << c.top;
         if (!c.maximized) {
             EXPECT_EQ(placement.rect, c.rect) << c.left << " " << c.top;

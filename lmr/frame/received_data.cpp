@@ -110,7 +110,8 @@ const BYTE* UnpackCompressedPacket(const BYTE* answer, CommNotifyRecord* record,
     const auto compressed = ReadAnswerField<LONG>(answer, 4);
     const auto size = ReadAnswerField<LONG>(answer, 8);
     if (size <= 0 || compressed <= 0 ||
-        static_cast<unsigned long long>(record->dwDataLength) != static_cast<unsigned long long>(compressed) + 13)
+        static_cast<unsigned long long>(record->dwDataLength) !=
+            static_cast<unsigned long long>(compressed) + 13)
         return nullptr;
     if (static_cast<DWORD>(size) > kMaxUnpackedAnswer ||
         static_cast<unsigned long long>(size) > compressed * kMaxInflateRatio + kInflateSlack)
@@ -118,7 +119,8 @@ const BYTE* UnpackCompressedPacket(const BYTE* answer, CommNotifyRecord* record,
     try {
         std::vector<BYTE> bytes(static_cast<size_t>(size));
         uLongf produced = static_cast<uLongf>(size);
-        if (uncompress(bytes.data(), &produced, answer + kCompressedHeadSize, static_cast<uLong>(compressed)) != Z_OK ||
+        if (uncompress(bytes.data(), &produced, answer + kCompressedHeadSize,
+                       static_cast<uLong>(compressed)) != Z_OK ||
             produced != static_cast<uLongf>(size))
             return nullptr;
         unpacked->Take(record, std::move(bytes));
@@ -176,7 +178,8 @@ void BroadcastToDataWindows(WPARAM wParam, const CommNotifyRecord* record) {
     const std::vector<CWnd*> windows = DataWindows();
     for (auto it = windows.rbegin(); it != windows.rend(); ++it)
         if ((*it)->m_hWnd != nullptr && ::IsWindow((*it)->m_hWnd))
-            ::SendMessage((*it)->m_hWnd, messages::CommDataMessage(), wParam, reinterpret_cast<LPARAM>(record));
+            ::SendMessage((*it)->m_hWnd, messages::CommDataMessage(), wParam,
+                          reinterpret_cast<LPARAM>(record));
 }
 
 BOOL FindCodeInNameTable(LPCSTR code, NameTableIndex* out, const BYTE* answer, int length) {

@@ -18,7 +18,7 @@ void StartConnection(CUOChildFrame* frame) {
     CUOConfigBase config;
     ServerRecord server;
     ClearServerRecord(server);
-    if (config.GetCurrentServerRecord(server, 1, nullptr, GetCommIniPath()) != 0 && server.szAddress[0] != '\0' &&
-        server.wPort != 0)
+    if (config.GetCurrentServerRecord(server, 1, nullptr, GetCommIniPath()) != 0 &&
+        server.szAddress[0] != '\0' && server.wPort != 0)
         frame->PostMessage(WM_COMMAND, kConnectDialogCommand, 0);
 }

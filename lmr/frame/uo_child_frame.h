@@ -157,7 +157,9 @@ protected:
         return OnCompileData(wParam, lParam);
     }
     afx_msg LRESULT OnZiXunDataRequest(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnStartMainPageMessage(WPARAM wParam, LPARAM lParam) { return OnStartMainPage(wParam, lParam); }
+    afx_msg LRESULT OnStartMainPageMessage(WPARAM wParam, LPARAM lParam) {
+        return OnStartMainPage(wParam, lParam);
+    }
     afx_msg LRESULT OnWindowDataRorovoziMessage(WPARAM wParam, LPARAM lParam) {
         return OnWindowDataRorovozi(wParam, lParam);
     }
@@ -193,7 +195,8 @@ struct AllMenuRecord {
 // bytes set to the account and the rest from byte 64 to the password (each cut to its field), behind
 // a request head of type 268 and before 8 zero bytes. SendAccountRequest sends it on the quotes
 // channel with that connection's account; 0 without the channel.
-std::vector<BYTE> BuildAccountRequest(BYTE* record, int length, WORD kind, const char* account, const char* password);
+std::vector<BYTE> BuildAccountRequest(BYTE* record, int length, WORD kind, const char* account,
+                                      const char* password);
 int SendAccountRequest(BYTE* record, int length, WORD kind);
 // 1 only while the dispatcher sends a page a key or mouse message on behalf of a menu command.
 int GetMenuInputFlag();

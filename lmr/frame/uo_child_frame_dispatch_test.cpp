@@ -63,24 +63,24 @@ TEST_F(FrameDispatchTest, EachCommandTakesItsRouteToThePage) {
         UINT id;
         std::vector<std::string> reaches;
     } cases[] = {
-        {29830, {"c29830"}},                                  // no handler: forwarded unchanged
-        {30012, {"c30012"}},                                  // technical analysis: the default route
-        {30150, {"c30150"}},                                  // a drawing tool
-        {30075, {"c30075"}},                                  // the colour style is also forwarded
-        {29882, {"k" + std::to_string(VK_DELETE)}},           // remove the overlay
-        {29976, {"k" + down}},                                // zoom out
-        {30014, {"k" + std::to_string(VK_F10) + "/4096"}},    // company data
-        {30050, {"k" + std::to_string(VK_SPACE) + "*"}},      // history replay, as menu input
-        {29981, {"p32768"}},                                  // pan
-        {30079, {"c30157"}},                                  // the drawing alarm tool
-        {30105, {"c30229"}},                                  // the eraser
-        {29816, {}},                                          // its dialog only
-        {29817, {}},                                          // no effect
-        {30018, {}},                                          // no effect
-        {30232, {}},                                          // no effect
-        {29806, {}},                                          // type switch: report pages only
-        {29849, {}},                                          // a period: its family's
-        {30046, {}},                                          // connect: its family's
+        {29830, {"c29830"}},                               // no handler: forwarded unchanged
+        {30012, {"c30012"}},                               // technical analysis: the default route
+        {30150, {"c30150"}},                               // a drawing tool
+        {30075, {"c30075"}},                               // the colour style is also forwarded
+        {29882, {"k" + std::to_string(VK_DELETE)}},        // remove the overlay
+        {29976, {"k" + down}},                             // zoom out
+        {30014, {"k" + std::to_string(VK_F10) + "/4096"}}, // company data
+        {30050, {"k" + std::to_string(VK_SPACE) + "*"}},   // history replay, as menu input
+        {29981, {"p32768"}},                               // pan
+        {30079, {"c30157"}},                               // the drawing alarm tool
+        {30105, {"c30229"}},                               // the eraser
+        {29816, {}},                                       // its dialog only
+        {29817, {}},                                       // no effect
+        {30018, {}},                                       // no effect
+        {30232, {}},                                       // no effect
+        {29806, {}},                                       // type switch: report pages only
+        {29849, {}},                                       // a period: its family's
+        {30046, {}},                                       // connect: its family's
     };
     for (const auto& c : cases) {
         page->log.clear();
@@ -167,7 +167,8 @@ class PageOpeningFrame : public CUOChildFrame {
 public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
         if (message == messages::CompileDragDataMessage()) {
-            opened.push_back(std::to_string(wParam) + " " + reinterpret_cast<const PageOpenParam*>(lParam)->name);
+            opened.push_back(std::to_string(wParam) + " " +
+                             reinterpret_cast<const PageOpenParam*>(lParam)->name);
             return 0;
         }
         return CUOChildFrame::WindowProc(message, wParam, lParam);
@@ -177,8 +178,8 @@ public:
 
 TEST_F(FrameDispatchTest, TheSystemStockPoolOpensByName) {
     auto* opening = new PageOpeningFrame;
-    ASSERT_TRUE(opening->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 600, 400),
-                                main));
+    ASSERT_TRUE(opening->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                CRect(0, 0, 600, 400), main));
     opening->SendMessage(WM_COMMAND, 27290, 0);
     EXPECT_EQ(opening->opened, std::vector<std::string>{"4103 系统股票池"});
 }

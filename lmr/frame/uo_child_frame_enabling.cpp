@@ -22,9 +22,9 @@
 namespace {
 
 // Ids enabled when the frame has no page.
-constexpr UINT kEnabledWithoutPage[] = {29894, 30013, 30012, 30014, 29797, 30009, 30017, 29998, 29928,
-                                        29926, 29925, 30105, 29247, 29248, 29249, 29250, 29251, 29252,
-                                        28637, 28736, 28748, 28751};
+constexpr UINT kEnabledWithoutPage[] = {29894, 30013, 30012, 30014, 29797, 30009, 30017, 29998,
+                                        29928, 29926, 29925, 30105, 29247, 29248, 29249, 29250,
+                                        29251, 29252, 28637, 28736, 28748, 28751};
 
 bool IsOneOf(int value, std::initializer_list<int> values) {
     return std::find(values.begin(), values.end(), value) != values.end();

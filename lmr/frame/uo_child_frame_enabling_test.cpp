@@ -121,7 +121,8 @@ TEST_F(FrameEnablingTest, TheTrendCommandRemovesAStoredMultiDayParameterOnlyWhen
 
     page->kind = 25;
     EXPECT_EQ(Update(30013), "d");
-    EXPECT_EQ(ReadIniText("多日分时", "多日分时参数", "", file), "3") << "a chartless page leaves the file alone";
+    EXPECT_EQ(ReadIniText("多日分时", "多日分时参数", "", file), "3")
+        << "a chartless page leaves the file alone";
 
     page->kind = 4;
     EXPECT_EQ(Update(30013), "e");

@@ -49,7 +49,8 @@ LRESULT CUOChildFrame::OnAllMenuMessage(WPARAM command, LPARAM lParam) {
     PageOpenParam page;
     page.Reset();
     page.SetName(record->text);
-    SendMessage(messages::CompileDragDataMessage(), CUOChildFrame::kOpenNamedPageDrag, reinterpret_cast<LPARAM>(&page));
+    SendMessage(messages::CompileDragDataMessage(), CUOChildFrame::kOpenNamedPageDrag,
+                reinterpret_cast<LPARAM>(&page));
     return 1;
 }
 

@@ -48,7 +48,8 @@ TEST(AccountRequest, TheAccountFillsItsFieldsAndNothingBeyond) {
         EXPECT_EQ(WordAt(request, 18), 2);
         EXPECT_EQ(strnlen(reinterpret_cast<const char*>(record.data()), 64), c.nameLength);
         if (c.length > 64) {
-            EXPECT_EQ(strnlen(reinterpret_cast<const char*>(record.data() + 64), c.length - 64), c.passwordLength);
+            EXPECT_EQ(strnlen(reinterpret_cast<const char*>(record.data() + 64), c.length - 64),
+                      c.passwordLength);
         }
         for (size_t i = static_cast<size_t>(c.length); i < record.size(); ++i)
             ASSERT_EQ(record[i], 0xEE) << i;
@@ -93,8 +94,9 @@ TEST_F(FrameMessagesTest, AGeneratedMenuOpensItsPageByName) {
         frame->drags.clear();
         AllMenuRecord record;
         record.text = c.name;
-        EXPECT_EQ(frame->SendMessage(messages::AllMenuMessage(), c.command, reinterpret_cast<LPARAM>(&record)),
-                  c.answer)
+        EXPECT_EQ(
+            frame->SendMessage(messages::AllMenuMessage(), c.command, reinterpret_cast<LPARAM>(&record)),
+            c.answer)
             << c.command << " " << c.name;
         EXPECT_EQ(frame->drags, c.answer ? std::vector<std::string>{"4103 " + std::string(c.name)}
                                          : std::vector<std::string>{});
@@ -112,7 +114,8 @@ TEST_F(FrameMessagesTest, AnArbitragePairWithoutItsFormulaIsToldAndReleased) {
     ModalAnswers answers;
     char* pair = new char[16];
     std::strcpy(pair, "IF2401&IF2402");
-    EXPECT_EQ(frame->SendMessage(CUOChildFrame::kArbitrageFormulaMessage, 0, reinterpret_cast<LPARAM>(pair)), 0);
+    EXPECT_EQ(frame->SendMessage(CUOChildFrame::kArbitrageFormulaMessage, 0, reinterpret_cast<LPARAM>(pair)),
+              0);
     ASSERT_EQ(answers.Requests().size(), 1u);
     EXPECT_EQ(answers.Requests()[0].text, "套利分析公式错误！请重新安装客户端！");
     EXPECT_EQ(frame->SendMessage(CUOChildFrame::kArbitrageFormulaMessage, 0, 0), 0);

@@ -4,9 +4,9 @@
 // commands end without effect until they are.
 #include "lmr/frame/frame_option_bits.h"
 #include "lmr/frame/market_words.h"
-#include "lmr/frame/window_class_name.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
+#include "lmr/frame/window_class_name.h"
 #include "lmr/views/view_cut_page.h"
 
 #include "common/config/comm_connection.h"
@@ -50,7 +50,8 @@ void CUOChildFrame::OnPageSwitchCommand(UINT id) {
         PageOpenParam pool;
         pool.Reset();
         pool.SetName("系统股票池");
-        SendMessage(messages::CompileDragDataMessage(), CUOChildFrame::kOpenNamedPageDrag, reinterpret_cast<LPARAM>(&pool));
+        SendMessage(messages::CompileDragDataMessage(), CUOChildFrame::kOpenNamedPageDrag,
+                    reinterpret_cast<LPARAM>(&pool));
         return;
     }
     if (id == kCommSettingsCommand) {

@@ -123,7 +123,8 @@ void CUOChildFrame::OnAnswerPacket(CommNotifyRecord* record) {
         const int count = AnswerField<WORD>(answer, kBatchCountOffset);
         size_t offset = kBatchLengthsOffset + 2 * static_cast<size_t>(count);
         for (int i = 0; i < count && offset <= static_cast<size_t>(length); ++i) {
-            const WORD memberLength = AnswerField<WORD>(answer, kBatchLengthsOffset + 2 * static_cast<size_t>(i));
+            const WORD memberLength =
+                AnswerField<WORD>(answer, kBatchLengthsOffset + 2 * static_cast<size_t>(i));
             // A member that runs past the batch ends the split.
             if (offset + memberLength > static_cast<size_t>(length))
                 return;
@@ -181,7 +182,8 @@ void CUOChildFrame::OnServerNotice(const BYTE* answer, const CommNotifyRecord* r
         // Only the text that came is shown.
         if (textLength < 1 || textLength > length - kAnswerHeadSize)
             return;
-        const CString text(std::string(reinterpret_cast<const char*>(answer + kAnswerHeadSize), textLength).c_str());
+        const CString text(
+            std::string(reinterpret_cast<const char*>(answer + kAnswerHeadSize), textLength).c_str());
         // The web pop-up's own notices land with the embedded browser.
         const bool web = AnswerField<WORD>(answer, 8) == kWebNoticeMarket &&
                          AnswerField<DWORD>(answer, 4) == kWebNoticeRequester;

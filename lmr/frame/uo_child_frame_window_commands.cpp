@@ -25,8 +25,8 @@ void ToggleFullScreen(CWnd* owner) {
     CPublicData* settings = GetPublicData();
     if (settings->TestOptionBits(kFullScreenOption, 0) == 0) {
         ZovMessageBox(owner->m_hWnd,
-                      "将切换到全屏状态。\n可用Alt+Enter组合键或是单击左下角的“菜单”返回到非全屏状态!", "提示",
-                      MB_ICONWARNING | kOfferNotToAskAgain, 0, FALSE, "切换到全屏状态");
+                      "将切换到全屏状态。\n可用Alt+Enter组合键或是单击左下角的“菜单”返回到非全屏状态!",
+                      "提示", MB_ICONWARNING | kOfferNotToAskAgain, 0, FALSE, "切换到全屏状态");
         settings->SetOptionBits(kFullScreenOption, 0);
         ::SetWindowLong(main->m_hWnd, GWL_STYLE, static_cast<LONG>(kFullScreenStyle));
         main->ShowWindow(SW_SHOWMAXIMIZED);
