@@ -11,7 +11,7 @@ export CCACHE_NOHASHDIR := 1
 # Test programs use precompiled headers, which ccache caches only with these relaxations.
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 
-.PHONY: test bench fuzz packages
+.PHONY: run test bench fuzz packages
 
 packages:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
@@ -20,6 +20,14 @@ packages:
 	  if [ "$$(id -u)" = 0 ]; then SUDO=; else SUDO=sudo; fi; \
 	  $$SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -qq $$missing; \
 	fi
+
+# The optimised program tree in build/release/dist, started with the demo market (see tools/run_lmr.sh).
+# Without a display: LMR_DISPLAY=headless LMR_EXIT_AFTER=N make run writes the main window's picture
+# to build/release/dist/lmr.png and ends after N seconds.
+run: packages
+	cmake -S . -B build/release $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Release
+	cmake --build build/release -j $(JOBS) --target lmr demo_market
+	tools/run_lmr.sh build/release/dist
 
 test: packages
 	cmake -S . -B build/test $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DLMR_SANITIZE=ON

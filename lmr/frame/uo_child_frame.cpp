@@ -48,6 +48,23 @@ ON_REGISTERED_MESSAGE(messages::CompileDataMessage(), &CUOChildFrame::OnCompileD
 ON_REGISTERED_MESSAGE(messages::DownloadDataOtherMessage(), &CUOChildFrame::OnZeroAnswer)
 ON_REGISTERED_MESSAGE(messages::MenuSelectMessage(), &CUOChildFrame::OnZeroAnswer)
 ON_REGISTERED_MESSAGE(messages::StatusBarSendParentMessage(), &CUOChildFrame::OnZeroAnswer)
+ON_REGISTERED_MESSAGE(messages::ZiXunDataRequestMessage(), &CUOChildFrame::OnZiXunDataRequest)
+ON_REGISTERED_MESSAGE(messages::GetMainWindowMessage(), &CUOChildFrame::OnStartMainPageMessage)
+ON_UPDATE_COMMAND_UI_RANGE(CUOChildFrame::kFirstMenuCommand, CUOChildFrame::kLastMenuCommand,
+                           &CUOChildFrame::OnUpdateMenuCommand)
+ON_REGISTERED_MESSAGE(messages::AllMenuMessage(), &CUOChildFrame::OnAllMenuMessage)
+ON_MESSAGE(CUOChildFrame::kShowTrendMessage, &CUOChildFrame::OnShowTrend)
+ON_MESSAGE(CUOChildFrame::kArbitrageFormulaMessage, &CUOChildFrame::OnArbitrageFormula)
+ON_COMMAND_RANGE(CUOChildFrame::kFirstMenuCommand, CUOChildFrame::kLastMenuCommand,
+                 &CUOChildFrame::OnMenuCommand)
+ON_COMMAND_RANGE(CUOChildFrame::kFirstPageSwitchCommand, CUOChildFrame::kLastPageSwitchCommand,
+                 &CUOChildFrame::OnPageSwitchCommand)
+ON_UPDATE_COMMAND_UI_RANGE(CUOChildFrame::kFirstPageSwitchCommand, CUOChildFrame::kLastPageSwitchCommand,
+                           &CUOChildFrame::OnUpdatePageSwitchCommand)
+ON_COMMAND_RANGE(28464, 28489, &CUOChildFrame::OnIndexPageCommand)
+ON_COMMAND_RANGE(30648, 30654, &CUOChildFrame::OnFinanceChartCommand)
+ON_UPDATE_COMMAND_UI_RANGE(30648, 30654, &CUOChildFrame::OnUpdateFinanceChartCommand)
+ON_REGISTERED_MESSAGE(messages::WindowDataRorovoziMessage(), &CUOChildFrame::OnWindowDataRorovoziMessage)
 END_MESSAGE_MAP()
 
 CUOChildFrame::CUOChildFrame() = default;
@@ -68,7 +85,8 @@ CUOChildFrame* CUOChildFrame::RegisterPageName(const char* name, CUOChildFrame* 
     auto& registry = FrameRegistry();
     const CString& old = frame->m_pageDefinition.name;
     if (!old.IsEmpty() && old.CompareNoCase(name) != 0)
-        if (auto found = registry.find(static_cast<LPCSTR>(old)); found != registry.end() && found->second == frame)
+        if (auto found = registry.find(static_cast<LPCSTR>(old));
+            found != registry.end() && found->second == frame)
             registry.erase(found);
     if (auto found = registry.find(name); found != registry.end())
         return found->second;
@@ -107,7 +125,8 @@ CUOChildFrame* CUOChildFrame::SetTitleInfo(const PageDefineItem& definition) {
 
 CUOBaseView* CUOChildFrame::GetCurrentView() {
     CView* active = GetActiveView();
-    if (auto* page = dynamic_cast<CViewCutPage*>(active); page != nullptr && page->IsContainerPage() && page->m_pInnerView != nullptr)
+    if (auto* page = dynamic_cast<CViewCutPage*>(active);
+        page != nullptr && page->IsContainerPage() && page->m_pInnerView != nullptr)
         return page->m_pInnerView;
     if (auto* view = dynamic_cast<CUOBaseView*>(active))
         return view;

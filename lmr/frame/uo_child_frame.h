@@ -102,6 +102,68 @@ public:
                                   std::vector<StockUserInfo*>* stocks, AskPacketList* packets,
                                   std::vector<int>* lengths);
 
+    // Requests out: every request of the program leaves through SendServerRequest on the
+    // user-interface thread; a request sent from any other thread is dropped.
+    static constexpr DWORD kSendAlsoLocal = 0x0001;
+    static constexpr DWORD kSendTradingOption = 0x0002;
+    static constexpr DWORD kSendInfoOption = 0x0004;
+    static constexpr DWORD kSendLocalOnly = 0x0008;
+    static constexpr DWORD kSendExactChannel = 0x0400;
+    int SendServerRequest(const BYTE* request, int length, DWORD options, int channel);
+    virtual void SendRequest(const BYTE* request, int length, DWORD options, int channel);
+    virtual void SendRequestToChannel(const BYTE* request, int length, DWORD options, int channel);
+    virtual BOOL IsLocalData(const CommNotifyRecord* record);
+    void SendInfoRequest(const BYTE* request, int length);
+    void SendPacket(const BYTE* packet, int length, DWORD flags, int channel) override {
+        SendRequest(packet, length, flags, channel);
+    }
+    void SendPacketByChannel(const BYTE* packet, int length, DWORD flags, int channel) override {
+        SendRequestToChannel(packet, length, flags, channel);
+    }
+    virtual LRESULT OnWindowDataRorovozi(WPARAM wParam, LPARAM lParam);
+
+    // Data in: every data notification of a channel runs through OnAnswerPacket, which inflates and
+    // splits it, keeps what the local store can answer again and hands it to the pages.
+    int OnMarketNotify(int nCode, CommNotifyRecord* pRecord) override;
+    int OnInfoNotify(int nCode, CommNotifyRecord* pRecord) override;
+    void OnAnswerPacket(CommNotifyRecord* record);
+    void DistributeCommData(const CommNotifyRecord* record);
+    void OnServerNotice(const BYTE* answer, const CommNotifyRecord* record);
+    // Whether each view of the frame's list hears a notification itself (split frames say so).
+    virtual BOOL NotifiesEveryView() { return FALSE; }
+    // "ZOV_GET_ZOVMAIN": the message's own number plus a sub-code.
+    virtual LRESULT OnStartMainPage(WPARAM wParam, LPARAM lParam);
+
+    // The enabling of the central command range 29794-30294 (floating frames ask for a few more).
+    static constexpr UINT kFirstMenuCommand = 29794;
+    static constexpr UINT kLastMenuCommand = 30294;
+    afx_msg void OnUpdateMenuCommand(CCmdUI* pCmdUI);
+    // The central switch of the same range: carried out, handed to the page, or ended.
+    afx_msg void OnMenuCommand(UINT id);
+    // The window commands of the switch that are part of the program: true when id is one.
+    bool RunWindowCommand(UINT id);
+
+    // The further command ranges: page switches 26201-28401, index pages 28464-28489 and the
+    // financial chart 30648-30654.
+    static constexpr UINT kFirstPageSwitchCommand = 26201;
+    static constexpr UINT kLastPageSwitchCommand = 28401;
+    afx_msg void OnPageSwitchCommand(UINT id);
+    afx_msg void OnUpdatePageSwitchCommand(CCmdUI* pCmdUI);
+    afx_msg void OnIndexPageCommand(UINT id);
+    afx_msg void OnFinanceChartCommand(UINT id);
+    afx_msg void OnUpdateFinanceChartCommand(CCmdUI* pCmdUI);
+    int GetLastPageCommand() const { return m_nLastPageCommand; }
+
+    // Messages of other windows: "ZOV_ALL_MENU_MSG" (an AllMenuRecord), 1125 the trend page, 1936 the
+    // arbitrage formula of a pair (a text allocated with new[], released here).
+    static constexpr UINT kShowTrendMessage = WM_USER + 101;
+    // "Compile Drag Data" that opens the page named in a PageOpenParam.
+    static constexpr WPARAM kOpenNamedPageDrag = 4103;
+    static constexpr UINT kArbitrageFormulaMessage = 1936;
+    afx_msg LRESULT OnAllMenuMessage(WPARAM command, LPARAM record);
+    afx_msg LRESULT OnShowTrend(WPARAM, LPARAM);
+    afx_msg LRESULT OnArbitrageFormula(WPARAM, LPARAM text);
+
     // What the first frame of the process starts: the shared services (installed by the program).
     static void SetSharedServicesStarter(std::function<void(CUOChildFrame*)> starter);
     // The process forgets that a frame was already made (the program's shutdown and tests).
@@ -118,11 +180,22 @@ protected:
     afx_msg LRESULT OnCompileDataMessage(WPARAM wParam, LPARAM lParam) {
         return OnCompileData(wParam, lParam);
     }
+    afx_msg LRESULT OnZiXunDataRequest(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnStartMainPageMessage(WPARAM wParam, LPARAM lParam) {
+        return OnStartMainPage(wParam, lParam);
+    }
+    afx_msg LRESULT OnWindowDataRorovoziMessage(WPARAM wParam, LPARAM lParam) {
+        return OnWindowDataRorovozi(wParam, lParam);
+    }
     afx_msg void OnPrintCommand() { OnFilePrint(); }
     afx_msg void OnPrintPreviewCommand() { OnFilePrintPreview(); }
     DECLARE_MESSAGE_MAP()
 
 private:
+    bool OnUserInterfaceThread() const;
+    // 1 when the notification came from another session than the main channel's.
+    WPARAM FromAnotherChannel(const CommNotifyRecord* record) const;
+    void RequestMainPageData();
     int CollectRequests(std::vector<StockUserInfo*>* stocks, BYTE serial, AskPacketList* packets,
                         std::vector<int>* lengths, int mode);
     // A stock selection for the library: 1 when the run started.
@@ -133,6 +206,7 @@ private:
     CUOBaseView* m_pPageView = nullptr;
     CSplitterWnd* m_pSplitter = nullptr;
     int m_nPageId = -1;
+    int m_nLastPageCommand = 0;
     StockUserInfo* m_pCurrentStock = nullptr;
     // Panes are kept with their handles: a pane whose window went (and whose object went with it)
     // is recognised without touching the object.
@@ -145,6 +219,21 @@ private:
     std::vector<PaneRef> m_paneHistory;
 };
 
+// The record of "ZOV_ALL_MENU_MSG"; it lives only in memory.
+struct AllMenuRecord {
+    DWORD value = 0;
+    CString text;
+};
+// The account request of the embedded web pages: the caller's record of length bytes, its first 64
+// bytes set to the account and the rest from byte 64 to the password (each cut to its field), behind
+// a request head of type 268 and before 8 zero bytes. SendAccountRequest sends it on the quotes
+// channel with that connection's account; 0 without the channel.
+std::vector<BYTE> BuildAccountRequest(BYTE* record, int length, WORD kind, const char* account,
+                                      const char* password);
+int SendAccountRequest(BYTE* record, int length, WORD kind);
+// 1 only while the dispatcher sends a page a key or mouse message on behalf of a menu command.
+int GetMenuInputFlag();
+void SendMenuInput(CWnd* target, UINT message, WPARAM wParam, LPARAM lParam);
 // 1 when no page frame shows the page of that name.
 int IsPageClosed(LPCSTR name);
 // The view the mini quote window shows; its instruments join the frame's requests.

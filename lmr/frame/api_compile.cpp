@@ -1,0 +1,80 @@
+#include "lmr/frame/api_compile.h"
+
+#include "common/config/force_exit.h"
+#include "platform/base/modules.h"
+#include "platform/base/threads.h"
+
+#include <cstring>
+
+namespace {
+// The request record of ZovOpenExpress: its first word 15, the second the caller's data.
+constexpr int kExpressCallReserved = 15;
+
+template <typename Proc> Proc Bind(HMODULE module, LPCSTR name) {
+    return reinterpret_cast<Proc>(::GetProcAddress(module, name));
+}
+} // namespace
+
+CApiCompile::~CApiCompile() {
+    if (m_hModule != nullptr)
+        ::FreeLibrary(m_hModule);
+}
+
+int CApiCompile::Load() {
+    if (m_hModule != nullptr)
+        return 1;
+    m_hModule = ::LoadLibrary(kLibraryName);
+    if (m_hModule == nullptr) {
+        ForceExitProcess(::GetCurrentProcessId());
+        return 0;
+    }
+    m_close = Bind<ZovCloseCompileProc>(m_hModule, "ZovCloseCompile");
+    m_openRequest = Bind<ZovOpenExpressProc>(m_hModule, "ZovOpenExpress");
+    m_open = Bind<ZovOpenCompileProc>(m_hModule, "ZovOpenCompile");
+    m_message = Bind<ZovOnMessageProc>(m_hModule, "ZovOnMessage");
+    m_show = Bind<UOShowExpressionProc>(m_hModule, "UOShowExpression");
+    m_find = Bind<UOFindExpressionProc>(m_hModule, "UOFindExpression");
+    m_controlColor = Bind<SetControlColorProc>(m_hModule, "SetControlColor");
+    return 1;
+}
+
+int CApiCompile::CloseCompile(int value) {
+    return m_close != nullptr ? m_close(value) : 0;
+}
+
+INT_PTR CApiCompile::OpenExpress(int requestType, void* callerData) {
+    if (m_openRequest == nullptr)
+        Load();
+    if (m_openRequest == nullptr)
+        return 0;
+    ExpressCall call{};
+    call.reserved = kExpressCallReserved;
+    call.request = static_cast<ExpressRequest*>(callerData);
+    return m_openRequest(requestType, &call);
+}
+
+INT_PTR CApiCompile::OpenCompile(HWND parent, int** show, int mode) {
+    return m_open != nullptr ? m_open(parent, show, mode) : 0;
+}
+
+int CApiCompile::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    return m_message != nullptr ? m_message(message, wParam, lParam) : 0;
+}
+
+void CApiCompile::SetControlColor(int kind, ControlColorTable* table) {
+    if (m_controlColor != nullptr)
+        m_controlColor(kind, table);
+}
+
+CExpression* CApiCompile::ShowExpression(LPCSTR name) {
+    return m_show != nullptr ? m_show(CString(name)) : nullptr;
+}
+
+CExpression* CApiCompile::FindExpression(LPCSTR name) {
+    return m_find != nullptr ? m_find(CString(name)) : nullptr;
+}
+
+CApiCompile& GetApiCompile() {
+    static CApiCompile binding;
+    return binding;
+}

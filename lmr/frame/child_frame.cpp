@@ -1,0 +1,126 @@
+#include "lmr/frame/child_frame.h"
+
+#include "lmr/frame/main_frame.h"
+#include "lmr/views/view_cut_page.h"
+
+#include "platform/window/message_map.h"
+#include "platform/window/view.h"
+
+IMPLEMENT_DYNCREATE(CChildFrame, CUOChildFrame)
+
+namespace {
+// Style bits of the main frame that page frames read.
+constexpr WORD kResizablePageFrames = 0x0002;
+constexpr WORD kPageFramesWithOwnTitle = 0x0010;
+constexpr int kLevel2QuotePageId = 29902;
+
+struct ChildFrameRow {
+    const char* viewClass;
+    ChildFrameDefaults defaults;
+};
+
+// A class comes before its bases.
+const ChildFrameRow kChildFrameRows[] = {
+    {"CViewSuperStock", {28495, 26018, 26031}},
+    {"CViewNewSplit", {28497, 26018, 26031}},
+    {"CViewCompare", {29899, 26018, 26031}},
+    {"CViewTLFX", {30058, 26018, 26031}},
+    {"CViewLevel2Quote", {29902, 26018, 26031, true}},
+    {"CViewQuote", {-1, 26018, 26031, true}},
+    {"CViewRavoSmall", {-1, 26018, 26031}},
+    {"CViewSzbSmall", {-1, 26018, 26031}},
+    {"CViewReport", {26201, 26019, 26019}},
+    {"CViewMulti", {29856, 26020, 26020}},
+    {"CViewMenuPage", {30241, 26021, 26021}},
+    {"CUOHtmlView", {30241, 24101, 26021}},
+    {"CViewInfo", {28491, 26022, 26022}},
+    {"CViewChat", {28515, 26022, 26022}},
+    {"CViewHtmlMeet", {28516, 26022, 26022}},
+    {"CViewHtmlEdu", {28517, 26022, 26022}},
+    {"CViewSpecial", {26040, 26022, 7003}},
+    {"CViewDetail", {26023, 26022, 26023}},
+    {"CViewReportAnalysis", {26024, 26024, 26024}},
+    {"CUOGraphicFinanceView", {30649, 26022, 26024}},
+    {"CViewFinanceAnalysis", {26025, 26022, 26013}},
+    {"CFLHomeView", {26043, 26022, 26013, false, false}},
+    {"CInfoTreeDisp", {28496, 26022, 26013, false, false}},
+    {"CViewSearch", {26041, 26022, 26013}},
+    {"CUOSplitViewBase", {26043, 26043, 26043}},
+};
+
+std::vector<CString> ClassChainOf(const CRuntimeClass* viewClass) {
+    std::vector<CString> chain;
+    for (const CRuntimeClass* c = viewClass; c != nullptr; c = c->m_pBaseClass)
+        chain.emplace_back(c->m_lpszClassName);
+    return chain;
+}
+
+WORD MainFrameStyle() {
+    const CMainFrame* main = GetMainFrameObject();
+    return main != nullptr ? main->GetFrameStyle() : 0;
+}
+} // namespace
+
+const ChildFrameDefaults* FindChildFrameDefaults(const std::vector<CString>& classChain) {
+    for (const ChildFrameRow& row : kChildFrameRows)
+        for (const CString& name : classChain)
+            if (name == row.viewClass)
+                return &row.defaults;
+    return nullptr;
+}
+
+BEGIN_MESSAGE_MAP(CChildFrame, CUOChildFrame)
+ON_MESSAGE(CChildFrame::kPageNameQuery, &CChildFrame::OnPageNameQuery)
+END_MESSAGE_MAP()
+
+CChildFrame::CChildFrame() = default;
+
+BOOL CChildFrame::PreCreateWindow(CREATESTRUCT& cs) {
+    const WORD style = MainFrameStyle();
+    if ((style & kResizablePageFrames) == 0) {
+        cs.style &= ~static_cast<LONG>(WS_THICKFRAME | WS_BORDER);
+        if (!CUOChildFrame::PreCreateWindow(cs))
+            return FALSE;
+        cs.style |= WS_MAXIMIZE;
+        return TRUE;
+    }
+    if ((style & kPageFramesWithOwnTitle) != 0)
+        cs.style &= ~static_cast<LONG>(WS_BORDER | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
+    return CUOChildFrame::PreCreateWindow(cs);
+}
+
+BOOL CChildFrame::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) {
+    if (pContext == nullptr || pContext->m_pNewViewClass == nullptr)
+        return TRUE;
+    const ChildFrameDefaults* row = FindChildFrameDefaults(ClassChainOf(pContext->m_pNewViewClass));
+    if (row != nullptr) {
+        m_nMenuId = row->menuId;
+        m_nToolBarId = row->toolBarId;
+        m_bRememberAsLastPage = row->rememberAsLastPage;
+        SetPageId(row->pageId);
+    }
+    // The quote pages, and pages of no known kind, are made by the frame itself.
+    if (GetPageId() != -1 && GetPageId() != kLevel2QuotePageId)
+        return CUOChildFrame::OnCreateClient(lpcs, pContext);
+    auto* view = dynamic_cast<CUOBaseView*>(CreateView(pContext, AFX_IDW_PANE_FIRST));
+    if (view != nullptr) {
+        SetMainView(view, FALSE);
+        if (auto* page = dynamic_cast<CViewCutPage*>(view);
+            page != nullptr && row != nullptr && row->containerPage)
+            page->SetContainerPage(1);
+    }
+    return TRUE;
+}
+
+void CChildFrame::ActivateFrame(int) {
+    CUOChildFrame::ActivateFrame(SW_SHOWMAXIMIZED);
+    // Maximized once active, so that the page follows the main window's size from now on.
+    if (CMDIFrameWnd* main = GetMDIFrame())
+        main->MDIMaximize(this);
+    const PageDefineItem definition = GetPageDefinition();
+    SetTitleInfo(definition);
+}
+
+LRESULT CChildFrame::OnPageNameQuery(WPARAM, LPARAM) {
+    return reinterpret_cast<LRESULT>(GetPageDefinition().name.GetString());
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The frame every page template creates: the page frame with what depends on the kind of page. The
+// class of the view the template makes picks the frame's page id, menu id and tool-bar id; pages
+// live maximized and borderless in the main window.
+#include "lmr/frame/uo_child_frame.h"
+
+#include <vector>
+
+// What a kind of page sets on its frame.
+struct ChildFrameDefaults {
+    int pageId = -1;
+    int menuId = 0;
+    int toolBarId = -1;
+    // A quote page is a container of report lists.
+    bool containerPage = false;
+    bool rememberAsLastPage = true;
+};
+
+// The defaults of the first row naming the view class or one of its bases; classChain holds the
+// class name and its bases' names, the class first. Null when no row names any of them.
+const ChildFrameDefaults* FindChildFrameDefaults(const std::vector<CString>& classChain);
+
+class CChildFrame : public CUOChildFrame {
+    DECLARE_DYNCREATE(CChildFrame)
+public:
+    // The message with which the tab bar asks for the page name.
+    static constexpr UINT kPageNameQuery = 33002;
+
+    CChildFrame();
+
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
+    void ActivateFrame(int nCmdShow = -1) override;
+    CFrameWnd* GetActiveFrame() override { return this; }
+
+    int GetMenuId() const { return m_nMenuId; }
+    int GetToolBarId() const { return m_nToolBarId; }
+    BOOL IsRememberedAsLastPage() const { return m_bRememberAsLastPage; }
+
+protected:
+    afx_msg LRESULT OnPageNameQuery(WPARAM, LPARAM);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    int m_nMenuId = 0;
+    int m_nToolBarId = -1;
+    BOOL m_bRememberAsLastPage = TRUE;
+};

@@ -1,0 +1,406 @@
+// The page frame's road of data: requests leave through one routine to a connected channel or the
+// local store, and answers come back inflated, split and handed to the page and the data windows.
+#include "lmr/frame/frame_test_support.h"
+#include "lmr/frame/local_data_connection.h"
+#include "lmr/frame/open_prompt.h"
+#include "lmr/frame/received_data.h"
+#include "lmr/frame/uo_child_frame.h"
+#include "lmr/settings/public_data.h"
+#include "lmr/views/view_cut_page.h"
+
+#include "common/config/comm_connection.h"
+#include "common/config/comm_data_manager.h"
+#include "common/config/comm_thread_data.h"
+#include "common/config/config_test_support.h"
+#include "common/config/fake_comm_library.h"
+#include "common/config/page_load_flag.h"
+#include "common/config/uo_config_base.h"
+#include "common/config/user_path.h"
+#include "common/messages/registered_messages.h"
+#include "common/stock/bourse_info.h"
+#include "common/stock/bourse_registry.h"
+#include "common/store/local_answer_dispatch.h"
+#include "common/store/uo_disk.h"
+#include "platform/backend/headless_testing.h"
+#include "platform/base/pointer_token.h"
+#include "platform/testing/modal_answer.h"
+#include "platform/window/mdi_frame_wnd.h"
+#include "platform/window/message_api.h"
+#include "platform/window/win_app.h"
+#include "platform/window/window_test_support.h"
+
+#include <zlib.h>
+
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace platform::testing;
+
+namespace {
+
+constexpr WORD kTrendRequest = 0x0300;
+
+template <typename T> void Put(std::string& bytes, size_t offset, T value) {
+    if (bytes.size() < offset + sizeof value)
+        bytes.resize(offset + sizeof value, '\0');
+    std::memcpy(bytes.data() + offset, &value, sizeof value);
+}
+
+// A request or answer head of the type for one Shanghai code, with the body bytes after it.
+std::string Packet(WORD type, const std::string& body = std::string(8, '\0')) {
+    std::string bytes(20, '\0');
+    Put<WORD>(bytes, 0, type);
+    Put<WORD>(bytes, 8, 0x1101);
+    std::memcpy(bytes.data() + 10, "600000", 6);
+    Put<WORD>(bytes, 16, 1);
+    return bytes + body;
+}
+
+WORD TypeOf(const void* bytes) {
+    WORD type = 0;
+    std::memcpy(&type, bytes, sizeof type);
+    return type;
+}
+
+// A page that logs the types of the answers it hears and the times it is asked for its requests.
+class RecordingPage : public CViewCutPage {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == messages::CommDataMessage()) {
+            const auto* record = reinterpret_cast<const CommNotifyRecord*>(lParam);
+            heard.push_back(TypeOf(record->pData));
+            return 0;
+        }
+        return CViewCutPage::WindowProc(message, wParam, lParam);
+    }
+    void SendRequests() override { ++requestRounds; }
+    std::vector<WORD> heard;
+    int requestRounds = 0;
+};
+
+// The local store's answers: it logs each request it is asked and answers it with its own type.
+class LoggingLocalAnswers : public LocalAnswerHandler {
+public:
+    void Answer(LocalAnswerKind, CUODisk& store, const BYTE* request, int length) override {
+        asked.push_back(TypeOf(request));
+        store.SendAnswer(request, length);
+    }
+    std::vector<WORD> asked;
+};
+
+// A window that counts the notifications it hears.
+class CountingWindow : public CWnd {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == messages::CommDataMessage())
+            ++heard;
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+    int heard = 0;
+};
+
+class FrameDataRoadTest : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame> {
+protected:
+    void SetUp() override {
+        PageFrameTest::SetUp();
+        GetUserPath(kUserPathSettings, 0);
+        page = AddPage<RecordingPage>();
+        ASSERT_NE(GetLocalDataHandle(frame->m_hWnd), 0u);
+        SetLocalAnswerHandler(&local);
+        SetPageLoadComplete(1);
+        SetOpenPromptSink([this](const CString& text, int) { prompts.emplace_back(text); });
+    }
+    void TearDown() override {
+        SetOpenPromptSink(nullptr);
+        GetCommDataManager().RemoveAllChannels();
+        ResetLocalDataConnection();
+        SetPageLoadComplete(0);
+        PageFrameTest::TearDown();
+    }
+    // Channel 1 on a server of the stand-in library, connected.
+    void ConnectQuotesChannel() {
+        frame_testing::WriteCurrentQuotesServer("127.0.0.1", 7001);
+        CCommDataManager& manager = GetCommDataManager();
+        manager.AddChannels(frame->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
+        manager.ConnectChannel(1, FALSE, 0, nullptr, 0);
+        CommThreadData* channel = nullptr;
+        ASSERT_TRUE(manager.GetConnection(1, &channel)->IsConnected());
+        // The login gave the quotes channel the rights of every market.
+        channel->m_dwRights = 0xFFFFFFFF;
+        comm.TakeCalls();
+    }
+    // A whole packet of a session as the library hands it to the frame.
+    void Deliver(const std::string& bytes, DWORD handle = 0x7777, DWORD length = 0) {
+        CommNotifyRecord record{};
+        record.dwSize = kCommNotifyRecordSize;
+        record.dwHandle = handle;
+        record.dwType = kCommNotifyData;
+        record.dwDataKind = kCommDataWholePacket;
+        record.dwDataLength = record.dwSecondLength = length != 0 ? length : static_cast<DWORD>(bytes.size());
+        record.pData = bytes.data();
+        frame->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
+    }
+    bool SentToServer() { return comm.TakeCalls().find("ZovSendData") != std::string::npos; }
+
+    CWinApp app{"测试"};
+    FakeCommLibrary comm;
+    RecordingPage* page = nullptr;
+    LoggingLocalAnswers local;
+    std::vector<CString> prompts;
+};
+
+TEST_F(FrameDataRoadTest, ARequestGoesToAConnectedChannelOrTheLocalStore) {
+    const struct {
+        const char* label;
+        bool connected;
+        DWORD options;
+        int channel;
+        bool toServer;
+        bool toLocalStore;
+    } cases[] = {
+        {"local only, offline", false, CUOChildFrame::kSendLocalOnly, 1, false, true},
+        {"local only, online", true, CUOChildFrame::kSendLocalOnly, 1, false, true},
+        {"exactly channel 3 while only 1 is connected", true, CUOChildFrame::kSendExactChannel, 3, false,
+         true},
+        {"channel 5 rides on channel 1 that serves it", true, 0, 5, true, false},
+        {"sent and also asked locally", true, CUOChildFrame::kSendAlsoLocal, 1, true, true},
+        {"no channel connected", false, 0, 1, false, true},
+    };
+    const std::string request = Packet(kTrendRequest);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        GetCommDataManager().RemoveAllChannels();
+        if (c.connected)
+            ConnectQuotesChannel();
+        local.asked.clear();
+        page->heard.clear();
+        frame->SendServerRequest(reinterpret_cast<const BYTE*>(request.data()),
+                                 static_cast<int>(request.size()), c.options, c.channel);
+        EXPECT_EQ(SentToServer(), c.toServer);
+        // A trend request reaches the local answers only when every kind is read locally.
+        EXPECT_EQ(!local.asked.empty(), c.toLocalStore);
+        // The local store's answer reaches the page as a server's would.
+        EXPECT_EQ(page->heard, c.toLocalStore ? std::vector<WORD>{kTrendRequest} : std::vector<WORD>{});
+    }
+}
+
+TEST_F(FrameDataRoadTest, RequestsThatCannotLeaveSendNothing) {
+    ConnectQuotesChannel();
+    const std::string request = Packet(kTrendRequest);
+    const auto* bytes = reinterpret_cast<const BYTE*>(request.data());
+    const int length = static_cast<int>(request.size());
+
+    // Fifteen bytes name no channel.
+    frame->SendRequest(bytes, 15, 0, 0);
+    // The zero length of "ZOV_ZiXun_Data_Request" names none either.
+    frame->SendMessage(messages::ZiXunDataRequestMessage(), 0, reinterpret_cast<LPARAM>(bytes));
+    // A worker thread never sends.
+    std::thread([&] { frame->SendServerRequest(bytes, length, 0, 1); }).join();
+    EXPECT_FALSE(SentToServer());
+    EXPECT_TRUE(local.asked.empty());
+
+    // Nor does anything while the markets are not loaded.
+    SetPageLoadComplete(0);
+    frame->SendRequest(bytes, length, CUOChildFrame::kSendLocalOnly, 0);
+    EXPECT_TRUE(local.asked.empty());
+
+    SetPageLoadComplete(1);
+    frame->SendRequest(bytes, length, 0, 0);
+    EXPECT_TRUE(SentToServer()) << "the same request goes once the markets are loaded";
+}
+
+TEST_F(FrameDataRoadTest, TheTradingProgramsRequestTravelsAsAToken) {
+    ConnectQuotesChannel();
+    std::string request = Packet(kTrendRequest);
+    struct {
+        DWORD command, first, second;
+    } record{0x10002, 0x7FFFFFF0, static_cast<DWORD>(request.size())};
+    EXPECT_EQ(frame->SendMessage(messages::WindowDataRorovoziMessage(), 0, reinterpret_cast<LPARAM>(&record)),
+              0);
+    EXPECT_FALSE(SentToServer()) << "an unknown token is no request";
+
+    record.first = platform::PointerToken(request.data());
+    frame->SendMessage(messages::WindowDataRorovoziMessage(), 0, reinterpret_cast<LPARAM>(&record));
+    EXPECT_TRUE(SentToServer());
+    platform::ReleasePointerToken(record.first);
+
+    record.command = 0x20001;
+    EXPECT_EQ(frame->SendMessage(messages::WindowDataRorovoziMessage(), 0, reinterpret_cast<LPARAM>(&record)),
+              1);
+    EXPECT_FALSE(SentToServer());
+}
+
+// A compressed answer: the 12-byte head, the zlib stream and the byte the notification adds.
+std::string Compressed(const std::string& answer, LONG statedSize = 0) {
+    uLongf size = compressBound(static_cast<uLong>(answer.size()));
+    std::string stream(size, '\0');
+    compress(reinterpret_cast<Bytef*>(stream.data()), &size, reinterpret_cast<const Bytef*>(answer.data()),
+             static_cast<uLong>(answer.size()));
+    stream.resize(size);
+    std::string bytes(12, '\0');
+    Put<WORD>(bytes, 0, 0x8001);
+    Put<LONG>(bytes, 4, static_cast<LONG>(stream.size()));
+    Put<LONG>(bytes, 8, statedSize != 0 ? statedSize : static_cast<LONG>(answer.size()));
+    return bytes + stream + std::string(1, '\0');
+}
+
+TEST_F(FrameDataRoadTest, ACompressedAnswerReachesThePageInflatedOrNotAtAll) {
+    ModalAnswers answers;
+    const std::string answer = Packet(0x0301, std::string(200, 'x'));
+    const std::string good = Compressed(answer);
+    const struct {
+        const char* label;
+        std::string bytes;
+        DWORD length;
+        bool arrives;
+    } cases[] = {
+        {"as sent", good, 0, true},
+        {"one byte short of its length", good, static_cast<DWORD>(good.size() - 1), false},
+        {"a stated size the stream cannot give", Compressed(answer, 10'000'000), 0, false},
+        {"a stated size above 64 MiB", Compressed(answer, (64 << 20) + 1), 0, false},
+        {"a stated size that is negative", Compressed(answer, -5), 0, false},
+        {"a stream that is not zlib", std::string(good).replace(14, 8, 8, '\x55'), 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        page->heard.clear();
+        Deliver(c.bytes, 0x7777, c.length);
+        EXPECT_EQ(page->heard, c.arrives ? std::vector<WORD>{0x0301} : std::vector<WORD>{});
+    }
+    EXPECT_TRUE(answers.Requests().empty()) << "a corrupt answer is dropped without a word";
+}
+
+TEST_F(FrameDataRoadTest, AShortCompressedAnswerIsToldOnceAtATime) {
+    ModalAnswers answers;
+    CommNotifyRecord record{};
+    const std::string bytes = Compressed(Packet(0x0301));
+    record.dwDataLength = 12;
+    UnpackedAnswer unpacked;
+    EXPECT_EQ(
+        UnpackCompressedPacket(reinterpret_cast<const BYTE*>(bytes.data()), &record, &unpacked, nullptr),
+        nullptr);
+    ASSERT_EQ(answers.Requests().size(), 1u);
+    EXPECT_EQ(answers.Requests()[0].text, "数据解开2！");
+}
+
+TEST_F(FrameDataRoadTest, ABatchReachesThePageAsItsMembers) {
+    const std::string first = Packet(0x0301);
+    const std::string second = Packet(0x0401, std::string(30, 'y'));
+    std::string batch(18, '\0');
+    Put<WORD>(batch, 0, 0x8FFE);
+    Put<WORD>(batch, 16, 2);
+    Put<WORD>(batch, 18, static_cast<WORD>(first.size()));
+    Put<WORD>(batch, 20, static_cast<WORD>(second.size()));
+    batch += first + second;
+    Deliver(batch);
+    EXPECT_EQ(page->heard, (std::vector<WORD>{0x0301, 0x0401}));
+
+    // A member that runs past the batch ends the split there.
+    page->heard.clear();
+    Put<WORD>(batch, 20, static_cast<WORD>(second.size() + 1));
+    Deliver(batch);
+    EXPECT_EQ(page->heard, (std::vector<WORD>{0x0301}));
+}
+
+TEST_F(FrameDataRoadTest, ServerNoticesTakeTheirOwnRoad) {
+    // A channel's login result has the page ask for its data again.
+    Deliver(Packet(0x0103));
+    RunUntilIdle();
+    EXPECT_EQ(page->requestRounds, 1);
+
+    const struct {
+        const char* label;
+        std::string text;
+        DWORD statedLength;
+        std::vector<CString> shown;
+    } cases[] = {
+        {"a text", "系统维护通知", 12, {"系统维护通知"}},
+        {"no text", "", 0, {}},
+        {"a length beyond the answer", "abc", 400, {}},
+        {"blanks only", "   ", 3, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        prompts.clear();
+        std::string notice = Packet(0x0104, "");
+        Put<DWORD>(notice, 16, c.statedLength);
+        Deliver(notice + c.text);
+        EXPECT_EQ(prompts, c.shown);
+    }
+}
+
+TEST_F(FrameDataRoadTest, TheLocalStoreKeepsAnswersByTheReadLocalSetting) {
+    GetPublicData()->InitDefaults();
+    ZovSettingProperty* readLocal = GetPublicData()->FindSettingProperty(kReadLocalDataSetting);
+    ASSERT_NE(readLocal, nullptr);
+    const struct {
+        const char* value;
+        WORD type;
+        bool kept;
+    } cases[] = {
+        {"1", 0x0301, true}, {"0", 0x0301, false}, {"0", 0x0503, true},
+        {"0", 0x0A08, true}, {"0", 0x040C, true},  {"0", 0x0505, true},
+    };
+    for (const auto& c : cases) {
+        readLocal->m_value = c.value;
+        const std::string answer = Packet(c.type);
+        EXPECT_EQ(IsAnswerKeptLocally(reinterpret_cast<const BYTE*>(answer.data())), c.kept)
+            << c.value << " " << std::hex << c.type;
+    }
+}
+
+TEST_F(FrameDataRoadTest, TheDateKeyIsTheDateBothExchangesShare) {
+    EXPECT_EQ(GetCommonTradeDate(), 0u) << "without markets";
+    auto* shanghai = new CUOBourseInfo(0x1100);
+    ASSERT_TRUE(RegisterBourseInfo(shanghai));
+    auto* shenzhen = new CUOBourseInfo(0x1200);
+    ASSERT_TRUE(RegisterBourseInfo(shenzhen));
+    shanghai->tradeDate = 20240105;
+    shenzhen->tradeDate = 20240104;
+    EXPECT_EQ(GetCommonTradeDate(), 0u);
+    shenzhen->tradeDate = 20240105;
+    EXPECT_EQ(GetCommonTradeDate(), 20240105u);
+    FreeAllBourseInfo();
+}
+
+TEST_F(FrameDataRoadTest, DataWindowsHearEveryRegistration) {
+    CountingWindow window;
+    ASSERT_TRUE(window.CreateEx(0, "STATIC", "", WS_CHILD, CRect(0, 0, 5, 5), main, 1));
+    RegisterDataWindow(&window);
+    RegisterDataWindow(&window);
+    Deliver(Packet(0x0301));
+    EXPECT_EQ(window.heard, 2);
+    UnregisterDataWindow(&window);
+    Deliver(Packet(0x0301));
+    EXPECT_EQ(window.heard, 2) << "one unregistration removes both";
+    window.DestroyWindow();
+}
+
+TEST_F(FrameDataRoadTest, NameTableAndAnswerFilesReadOnlyWhatCame) {
+    std::string table = Packet(0x0A03, "");
+    Put<WORD>(table, 16, 3);
+    std::string entry(36, '\0');
+    std::memcpy(entry.data() + 2, "000001", 6);
+    Put<DWORD>(entry, 8, 11);
+    Put<WORD>(entry, 34, 7);
+    table += entry;
+    NameTableIndex index;
+    const auto* bytes = reinterpret_cast<const BYTE*>(table.data());
+    EXPECT_TRUE(FindCodeInNameTable(" 000001 ", &index, bytes, static_cast<int>(table.size())));
+    EXPECT_EQ(index.first, 11u);
+    EXPECT_EQ(index.words[5], 7);
+    EXPECT_FALSE(FindCodeInNameTable("600000", &index, bytes, static_cast<int>(table.size())))
+        << "the two entries the count names beyond the answer are never read";
+
+    const std::string text = "abc";
+    const auto* data = reinterpret_cast<const BYTE*>(text.data());
+    EXPECT_EQ(WriteAnswerToFile(data, 3, "公告.txt"), GetAppPath() + "Setting\\公告.txt");
+    EXPECT_EQ(WriteAnswerToFile(data, 3, nullptr), GetAppPath() + "Setting\\temp.txt");
+    for (const char* outside : {"..\\lmr", "../x.txt", "C:\\x.txt", "..", "sub/x.txt"})
+        EXPECT_TRUE(WriteAnswerToFile(data, 3, outside).IsEmpty()) << outside;
+    EXPECT_TRUE(WriteAnswerToFile(data, 0, "x.txt").IsEmpty());
+}
+
+} // namespace

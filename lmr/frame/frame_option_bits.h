@@ -1,0 +1,11 @@
+#pragma once
+// Bits of the settings' first option word that the frames read and switch, and the link type of the
+// hot-block analysis report, on which the chart commands do not apply.
+#include "platform/base/win_types.h"
+
+inline constexpr DWORD kFullScreenOption = 0x100;
+inline constexpr DWORD kCrossCursorOption = 0x200;
+inline constexpr DWORD kAutoExRightsOption = 0x40000;
+inline constexpr DWORD kBackwardExRightsOption = 0x80000;
+inline constexpr DWORD kRightPriceAxisOption = 0x100000;
+inline constexpr LONG kHotBlockReportLink = 144;

@@ -1,0 +1,66 @@
+#pragma once
+// Test support of this folder: a main window of the given class holding one page frame of the given
+// class, in the test's own program folder, and a page added to that frame.
+#include "lmr/frame/uo_child_frame.h"
+#include "lmr/views/view_cut_page.h"
+
+#include "common/config/comm_data_manager.h"
+#include "common/config/config_test_support.h"
+#include "common/config/uo_config_base.h"
+#include "common/config/user_path.h"
+#include "platform/window/mdi_frame_wnd.h"
+#include "platform/window/window_test_support.h"
+
+#include <cstring>
+
+namespace frame_testing {
+
+// "Communication.ini" names a current quotes server of channel 1 at the address and port.
+inline void WriteCurrentQuotesServer(const char* address, WORD port) {
+    GetUserPath(kUserPathSettings, 0);
+    GetCommDataManager();
+    CUOConfigBase config;
+    const CString ini = GetCommIniPath();
+    SiteRecord site;
+    ClearSiteRecord(site);
+    config.WriteSitePublicInfo(site, ini);
+    ServerRecord record;
+    ClearServerRecord(record);
+    std::strcpy(record.szName, "行情-A");
+    std::strcpy(record.szAddress, address);
+    record.wPort = port;
+    config.WriteServerRecord("行情-A", record, ini);
+    config.SaveCurrentServer("行情-A", 1, ini);
+}
+
+template <typename Main, typename Frame> class PageFrameTest : public platform::testing::WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        UseTestProgramFolder();
+        CUOChildFrame::ResetOncePerProcess();
+        main = new Main;
+        ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
+        frame = new Frame;
+        ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                  CRect(0, 0, 600, 400), main));
+    }
+    void TearDown() override {
+        if (main != nullptr && ::IsWindow(main->m_hWnd))
+            main->DestroyWindow();
+        WindowTest::TearDown();
+    }
+    // A page of the class made the frame's page.
+    template <typename Page> Page* AddPage() {
+        auto* page = new Page;
+        EXPECT_TRUE(page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 200), frame,
+                                 0xE900, nullptr));
+        frame->SetPageView(page);
+        return page;
+    }
+
+    Main* main = nullptr;
+    Frame* frame = nullptr;
+};
+
+} // namespace frame_testing

@@ -1,0 +1,64 @@
+// The main frame object and its creation. The frame keeps itself as the process's main frame, sets
+// the one-time start timer, takes its caption and the created style word. Bars, tray icon, hot keys,
+// workers and the device check are later work; until then creation never waits on the network.
+#include "lmr/frame/main_frame.h"
+
+#include "lmr/settings/public_data.h"
+
+#include "platform/window/message_map.h"
+
+IMPLEMENT_DYNCREATE(CMainFrame, CMDIFrameWnd)
+
+namespace {
+CMainFrame* g_mainFrameObject = nullptr;
+bool g_startTimerSet = false;
+} // namespace
+
+CMainFrame* GetMainFrameObject() {
+    return g_mainFrameObject;
+}
+
+LRESULT CallMainFrameCompileData(int kind, int data) {
+    CMainFrame* frame = GetMainFrameObject();
+    return frame != nullptr ? frame->OnCompileData(static_cast<WPARAM>(kind), static_cast<LPARAM>(data)) : 0;
+}
+
+CMainFrame::CMainFrame() = default;
+
+CMainFrame::~CMainFrame() {
+    if (g_mainFrameObject == this)
+        g_mainFrameObject = nullptr;
+}
+
+BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
+    if (!CMDIFrameWnd::PreCreateWindow(cs))
+        return FALSE;
+    // The caption is the frame's own drawing unless a style word asks for the system's.
+    constexpr WORD kSystemCaptionBits = 0x8 | 0x2;
+    if ((m_wFrameStyle & kSystemCaptionBits) == 0) {
+        cs.style |= 0x3;
+        cs.style &= ~static_cast<LONG>(FWS_PREFIXTITLE);
+    }
+    return TRUE;
+}
+
+int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+    if (CMDIFrameWnd::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    g_mainFrameObject = this;
+    if (!g_startTimerSet) {
+        g_startTimerSet = true;
+        SetTimer(reinterpret_cast<UINT_PTR>(this) + kStartTimerOffset, kStartTimerMillis, nullptr);
+    }
+    SetFrameStyle(kCreatedFrameStyle);
+    return 0;
+}
+
+void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
+    // The start timer fires once; what it starts (timed alarms, selection) lands with the timers.
+    if (nIDEvent == reinterpret_cast<UINT_PTR>(this) + kStartTimerOffset) {
+        KillTimer(nIDEvent);
+        return;
+    }
+    CMDIFrameWnd::OnTimer(nIDEvent);
+}

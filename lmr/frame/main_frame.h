@@ -1,0 +1,128 @@
+#pragma once
+// The program's main window: one MDI frame that every other window, the libraries and the formula
+// library's dialogs can always find. It answers a few registered messages itself and relays the
+// others unchanged to the active page frame; menu commands reach the active page frame first.
+// Bars, tray icon, workers and timers beyond the start timer belong to later work and are seams.
+#include "lmr/chart/uo_base.h"
+
+#include "platform/window/mdi_frame_wnd.h"
+
+#include <vector>
+
+class CExpression;
+struct StockUserInfo;
+
+class CMainFrame : public CMDIFrameWnd {
+    DECLARE_DYNCREATE(CMainFrame)
+public:
+    // The style word the frame takes once it is created: page frames read bits of it.
+    static constexpr WORD kCreatedFrameStyle = 5;
+    static constexpr UINT kStatusBarId = 30883;
+    static constexpr UINT_PTR kStartTimerOffset = 101;
+    static constexpr UINT kStartTimerMillis = 1000;
+    // Sub-codes of "ZOV_GET_ZOVMAIN" that the main frame answers itself.
+    static constexpr UINT kHotSpotTipOffset = 500;
+    static constexpr UINT_PTR kPreOpenStocksOffset = 10086;
+    // Formula notices of "Compile Update Data".
+    static constexpr WPARAM kFormulaUsedNotice = 12345;
+    static constexpr WPARAM kFormulaDragEnded = 12346;
+    static constexpr UINT kFormulaUsedReport = 132;
+    // Hot keys.
+    static constexpr int kHotKeyAlwaysOnTop = 99999;
+    static constexpr int kHotKeyQuickHide = 99998;
+    static constexpr int kHotKeyReservedA = 99997;
+    static constexpr int kHotKeyReservedB = 99996;
+    // The chat program's WM_COPYDATA code.
+    static constexpr ULONG_PTR kChatWindowCopyCode = 1000;
+
+    CMainFrame();
+    ~CMainFrame() override;
+
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    CFrameWnd* GetActiveFrame() override;
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    // The relays, in the order other code expects them.
+    virtual LRESULT RelayCommData(WPARAM wParam, LPARAM lParam);
+    virtual LRESULT RelayWindowDataRorovozi(WPARAM wParam, LPARAM lParam);
+    virtual LRESULT ReservedHook(WPARAM, LPARAM) { return 0; }
+    virtual LRESULT OnCompileData(WPARAM wParam, LPARAM lParam);
+    virtual LRESULT OnCompileUpdateData(WPARAM wParam, LPARAM lParam);
+    virtual LRESULT RelayCompileDrag(WPARAM wParam, LPARAM lParam);
+    virtual LRESULT RelayDownloadMessage(WPARAM wParam, LPARAM lParam);
+    virtual LRESULT OnGetMainWindow(WPARAM wParam, LPARAM lParam);
+    virtual LRESULT RelayMenuSelect(WPARAM wParam, LPARAM lParam);
+    // The request building of the active page for code that holds only the main window; 0 without
+    // an active page frame.
+    virtual BYTE* MakeRequestPacket(StockUserInfo** stock, BYTE serial, int* outCount, int mode,
+                                    std::vector<StockUserInfo*>* stocks, AskPacketList* packets,
+                                    std::vector<int>* lengths);
+    virtual int CollectRequests(std::vector<StockUserInfo*>* stocks, BYTE serial, AskPacketList* packets,
+                                std::vector<int>* lengths);
+    virtual int CountRequestStocks(const std::vector<StockUserInfo*>* stocks) {
+        return stocks != nullptr ? static_cast<int>(stocks->size()) : 0;
+    }
+    virtual int ReleaseRequestHook(int) { return 0; }
+
+    WORD GetFrameStyle() const { return m_wFrameStyle; }
+    void SetFrameStyle(WORD style) { m_wFrameStyle = style; }
+    // The process-wide always-on-top switch of the hot key.
+    static BOOL IsAlwaysOnTop();
+    // The chat program's window, told by its WM_COPYDATA.
+    static HWND GetChatWindow();
+    // Set while the page frame handles a formula drag, so Ctrl+X leaves the drawing bar alone.
+    static void SetCtrlXBlocked(BOOL blocked);
+    // Answers 1: the page frames may update the main window's menu commands.
+    int CanUpdateMenuCommands() const { return 1; }
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg BOOL OnCopyData(CWnd* pWnd, COPYDATASTRUCT* pCopyDataStruct);
+    afx_msg LRESULT OnHotKey(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnOpenStockByCode(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM, LPARAM) { return 0; }
+    afx_msg LRESULT RelayDownloadData(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT RelayDownloadDataOther(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT RelayZiXunDataRequest(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT RelayAllMenu(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnCommDataMessage(WPARAM wParam, LPARAM lParam) { return RelayCommData(wParam, lParam); }
+    afx_msg LRESULT OnWindowDataRorovoziMessage(WPARAM wParam, LPARAM lParam) {
+        return RelayWindowDataRorovozi(wParam, lParam);
+    }
+    afx_msg LRESULT OnCompileDataMessage(WPARAM wParam, LPARAM lParam) {
+        return OnCompileData(wParam, lParam);
+    }
+    afx_msg LRESULT OnCompileUpdateDataMessage(WPARAM wParam, LPARAM lParam) {
+        return OnCompileUpdateData(wParam, lParam);
+    }
+    afx_msg LRESULT OnCompileDragMessage(WPARAM wParam, LPARAM lParam) {
+        return RelayCompileDrag(wParam, lParam);
+    }
+    afx_msg LRESULT OnDownloadMessage(WPARAM wParam, LPARAM lParam) {
+        return RelayDownloadMessage(wParam, lParam);
+    }
+    afx_msg LRESULT OnGetMainWindowMessage(WPARAM wParam, LPARAM lParam) {
+        return OnGetMainWindow(wParam, lParam);
+    }
+    afx_msg LRESULT OnMenuSelectMessage(WPARAM wParam, LPARAM lParam) {
+        return RelayMenuSelect(wParam, lParam);
+    }
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // The same message to the active page frame; 0 when there is none or it is this frame.
+    LRESULT RelayToActivePage(UINT message, WPARAM wParam, LPARAM lParam);
+    CWnd* ActivePageWindow();
+    // The keyboard chords of the frame that end the translation; see PreTranslateMessage.
+    BOOL TranslateFrameKeys(MSG* pMsg);
+
+    WORD m_wFrameStyle = 0;
+};
+
+// The process-wide main frame, null before it is created and after it is destroyed.
+CMainFrame* GetMainFrameObject();
+// The main frame's "Compile Data" answer for the page frames; 0 without a main frame.
+LRESULT CallMainFrameCompileData(int kind, int data);

@@ -1,0 +1,245 @@
+// The main window as other windows and the libraries meet it: the messages it answers itself, the
+// ones it hands unchanged to the active page frame, its hot keys and the chat program's window.
+#include "lmr/frame/child_frame.h"
+#include "lmr/frame/main_frame.h"
+
+#include "common/config/config_test_support.h"
+#include "common/formula/stock_link_param.h"
+#include "common/messages/registered_messages.h"
+#include "common/stock/bourse_registry.h"
+#include "common/stock/demo_markets.h"
+#include "platform/window/hot_keys.h"
+#include "platform/window/message_api.h"
+#include "platform/window/win_app.h"
+#include "platform/window/window_test_support.h"
+
+#include <string>
+#include <vector>
+
+using namespace platform::testing;
+
+namespace {
+
+struct Relayed {
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+
+// A page frame that logs what reaches it and answers 7.
+class LoggingPageFrame : public CUOChildFrame {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message >= 0xC000) {
+            seen.push_back({message, wParam, lParam});
+            return 7;
+        }
+        return CUOChildFrame::WindowProc(message, wParam, lParam);
+    }
+    std::vector<Relayed> seen;
+};
+
+class MainFrameTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        UseTestProgramFolder();
+        CUOChildFrame::ResetOncePerProcess();
+        main = new CMainFrame;
+        ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
+        app.m_pMainWnd = main;
+    }
+    void TearDown() override {
+        app.m_pMainWnd = nullptr;
+        if (main != nullptr && ::IsWindow(main->m_hWnd))
+            main->DestroyWindow();
+        WindowTest::TearDown();
+    }
+    LoggingPageFrame* OpenPage() {
+        auto* page = new LoggingPageFrame;
+        EXPECT_TRUE(page->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                 CRect(0, 0, 600, 400), main));
+        main->MDIActivate(page);
+        page->seen.clear();
+        return page;
+    }
+
+    CWinApp app{"测试"};
+    CMainFrame* main = nullptr;
+};
+
+TEST_F(MainFrameTest, TheMainWindowIsFoundAndItsStyleWordSet) {
+    EXPECT_EQ(GetMainFrameObject(), main);
+    EXPECT_EQ(main->GetFrameStyle(), CMainFrame::kCreatedFrameStyle);
+    EXPECT_EQ(main->CanUpdateMenuCommands(), 1);
+    main->DestroyWindow();
+    main = nullptr;
+    EXPECT_EQ(GetMainFrameObject(), nullptr);
+}
+
+TEST_F(MainFrameTest, RelayedMessagesReachTheActivePageUnchanged) {
+    const struct {
+        const char* name;
+        UINT message;
+        LRESULT answer; // the page's answer passed on, or 0
+    } cases[] = {
+        {"ZOV Comm Data", messages::CommDataMessage(), 7},
+        {"ZOV WINDOW DATA ROROVOZI", messages::WindowDataRorovoziMessage(), 0},
+        {"Compile Drag Data", messages::CompileDragDataMessage(), 7},
+        {"DOWNLOAD_UO_MESSAGE", messages::DownloadUoMessage(), 7},
+        {"ZOV_GET_ZOVMAIN", messages::GetMainWindowMessage(), 7},
+        {"UO_MENU_SELECT_MSG", messages::MenuSelectMessage(), 7},
+        {"ZOV_DOWNLOADDATA_MSG", messages::DownloadDataMessage(), 7},
+        {"ZOV_DOWNLOADDATA_Other_MSG", messages::DownloadDataOtherMessage(), 0},
+        {"ZOV_ZiXun_Data_Request", messages::ZiXunDataRequestMessage(), 0},
+        {"ZOV_ALL_MENU_MSG", messages::AllMenuMessage(), 7},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(main->SendMessage(c.message, 5, 6), 0) << c.name << ": no page, no answer";
+    LoggingPageFrame* page = OpenPage();
+    for (const auto& c : cases) {
+        page->seen.clear();
+        EXPECT_EQ(main->SendMessage(c.message, 5, 6), c.answer) << c.name;
+        ASSERT_EQ(page->seen.size(), 1u) << c.name;
+        EXPECT_EQ(page->seen[0].message, c.message);
+        EXPECT_EQ(page->seen[0].wParam, 5u);
+        EXPECT_EQ(page->seen[0].lParam, 6);
+    }
+}
+
+TEST_F(MainFrameTest, TheMainWindowAnswersSomeRequestsItself) {
+    const UINT compileData = messages::CompileDataMessage();
+    EXPECT_NE(main->SendMessage(compileData, 0, 0), 0) << "the formula tables, also without a page";
+    EXPECT_EQ(CallMainFrameCompileData(0, 0), main->SendMessage(compileData, 0, 0));
+
+    LoggingPageFrame* page = OpenPage();
+    const UINT updateData = messages::CompileUpdateDataMessage();
+    EXPECT_EQ(main->SendMessage(updateData, CMainFrame::kFormulaUsedNotice, 0), 0);
+    const UINT mainWindow = messages::GetMainWindowMessage();
+    EXPECT_EQ(main->SendMessage(mainWindow, mainWindow + CMainFrame::kHotSpotTipOffset, 0), 0);
+    EXPECT_EQ(
+        main->SendMessage(mainWindow, reinterpret_cast<WPARAM>(main) + CMainFrame::kPreOpenStocksOffset, 0),
+        0);
+    EXPECT_TRUE(page->seen.empty()) << "none of them is relayed";
+
+    // Any other formula change goes to every other frame window.
+    EXPECT_EQ(main->SendMessage(updateData, 3, 4), 7);
+    ASSERT_EQ(page->seen.size(), 1u);
+    EXPECT_EQ(page->seen[0].message, updateData);
+}
+
+TEST_F(MainFrameTest, HotKeysHideAndPinTheMainWindow) {
+    main->SendMessage(WM_HOTKEY, CMainFrame::kHotKeyQuickHide, 0);
+    EXPECT_FALSE(main->IsWindowVisible());
+    main->SendMessage(WM_HOTKEY, CMainFrame::kHotKeyQuickHide, 0);
+    EXPECT_TRUE(main->IsWindowVisible());
+    EXPECT_EQ(main->GetExStyle() & WS_EX_TOPMOST, 0u) << "shown on top only for the moment";
+
+    main->SendMessage(WM_HOTKEY, CMainFrame::kHotKeyAlwaysOnTop, 0);
+    EXPECT_TRUE(CMainFrame::IsAlwaysOnTop());
+    EXPECT_NE(main->GetExStyle() & WS_EX_TOPMOST, 0u);
+    main->SendMessage(WM_HOTKEY, CMainFrame::kHotKeyAlwaysOnTop, 0);
+    EXPECT_FALSE(CMainFrame::IsAlwaysOnTop());
+    EXPECT_EQ(main->GetExStyle() & WS_EX_TOPMOST, 0u);
+
+    for (int ignored : {CMainFrame::kHotKeyReservedA, CMainFrame::kHotKeyReservedB})
+        main->SendMessage(WM_HOTKEY, static_cast<WPARAM>(ignored), 0);
+    EXPECT_TRUE(main->IsWindowVisible());
+}
+
+TEST_F(MainFrameTest, TheChatProgramTellsItsWindowAsText) {
+    const std::string self = std::to_string(reinterpret_cast<uintptr_t>(main->m_hWnd));
+    const struct {
+        std::string text;
+        BOOL answer;
+        HWND kept;
+    } cases[] = {
+        {self, TRUE, main->m_hWnd},
+        {"0", FALSE, nullptr},
+        {"123456789", FALSE, nullptr},
+        {self.substr(0, self.size() - 1) + "x", FALSE, nullptr},
+    };
+    for (const auto& c : cases) {
+        // The text comes without its terminating zero: only the bytes sent are read.
+        COPYDATASTRUCT data{CMainFrame::kChatWindowCopyCode, static_cast<DWORD>(c.text.size()),
+                            const_cast<char*>(c.text.data())};
+        EXPECT_EQ(main->SendMessage(WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data)), c.answer) << c.text;
+        EXPECT_EQ(CMainFrame::GetChatWindow(), c.kept) << c.text;
+    }
+}
+
+TEST_F(MainFrameTest, RequestBuildingGoesToTheActivePage) {
+    int count = 5;
+    std::vector<StockUserInfo*> stocks;
+    AskPacketList packets;
+    std::vector<int> lengths;
+    EXPECT_EQ(main->MakeRequestPacket(nullptr, 1, &count, 0, &stocks, &packets, &lengths), nullptr);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(main->CollectRequests(&stocks, 1, &packets, &lengths), 0);
+    stocks.resize(3);
+    EXPECT_EQ(main->CountRequestStocks(&stocks), 3);
+    EXPECT_EQ(main->ReleaseRequestHook(9), 0);
+
+    // A page frame without a page builds nothing either, but is asked.
+    OpenPage();
+    count = 5;
+    EXPECT_EQ(main->MakeRequestPacket(nullptr, 1, &count, 0, &stocks, &packets, &lengths), nullptr);
+    EXPECT_EQ(count, 0);
+}
+
+// A page frame that logs the instruments it is asked to open.
+class StockOpeningFrame : public CUOChildFrame {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == messages::CompileDragDataMessage()) {
+            const auto* record = reinterpret_cast<const PageOpenParam*>(lParam);
+            opened.push_back(std::to_string(wParam) + " " + std::string(record->code.code, 6));
+            return 0;
+        }
+        return CUOChildFrame::WindowProc(message, wParam, lParam);
+    }
+    std::vector<std::string> opened;
+};
+
+TEST_F(MainFrameTest, AnOutsideProgramOpensAnInstrumentByItsCodeNumber) {
+    RegisterDemoMarkets();
+    auto* page = new StockOpeningFrame;
+    ASSERT_TRUE(page->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                             CRect(0, 0, 600, 400), main));
+    main->MDIActivate(page);
+    EXPECT_EQ(main->SendMessage(WM_USER + 6, 0x1, 0), 0);
+    EXPECT_EQ(main->SendMessage(messages::UserPlus6Message(), 0x600000, 0), 0);
+    EXPECT_EQ(main->SendMessage(WM_USER + 6, 0x999999, 0), 0) << "a code no market knows opens nothing";
+    EXPECT_EQ(page->opened, (std::vector<std::string>{"4096 000001", "4096 600000"}));
+    FreeAllBourseInfo();
+}
+
+TEST(ChildFrameDefaults, TheViewClassOrItsNearestBasePicksThePage) {
+    const struct {
+        std::vector<CString> chain;
+        int pageId, menuId, toolBarId;
+        bool container, remembered;
+    } cases[] = {
+        {{"CViewSuperStock", "CViewNewSplit"}, 28495, 26018, 26031, false, true},
+        {{"CViewNewSplit", "CViewCutPage"}, 28497, 26018, 26031, false, true},
+        {{"CViewLevel2Quote", "CViewQuote"}, 29902, 26018, 26031, true, true},
+        {{"CViewQuote", "CViewCutPage"}, -1, 26018, 26031, true, true},
+        {{"CViewRavoSmall"}, -1, 26018, 26031, false, true},
+        {{"CUOHtmlView"}, 30241, 24101, 26021, false, true},
+        {{"CFLHomeView"}, 26043, 26022, 26013, false, false},
+        {{"CInfoTreeDisp"}, 28496, 26022, 26013, false, false},
+        {{"CMyOwnPage", "CUOSplitViewBase", "CViewCutPage"}, 26043, 26043, 26043, false, true},
+    };
+    for (const auto& c : cases) {
+        const ChildFrameDefaults* found = FindChildFrameDefaults(c.chain);
+        ASSERT_NE(found, nullptr) << c.chain.front();
+        EXPECT_EQ(found->pageId, c.pageId) << c.chain.front();
+        EXPECT_EQ(found->menuId, c.menuId) << c.chain.front();
+        EXPECT_EQ(found->toolBarId, c.toolBarId) << c.chain.front();
+        EXPECT_EQ(found->containerPage, c.container) << c.chain.front();
+        EXPECT_EQ(found->rememberAsLastPage, c.remembered) << c.chain.front();
+    }
+    EXPECT_EQ(FindChildFrameDefaults({"CViewCutPage", "CUOBaseView"}), nullptr);
+}
+
+} // namespace

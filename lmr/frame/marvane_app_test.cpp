@@ -1,0 +1,205 @@
+// The program's start as the application object runs it, in the test's own program folder.
+#include "lmr/frame/child_frame.h"
+#include "lmr/frame/main_frame.h"
+#include "lmr/frame/marvane_app.h"
+#include "lmr/frame/uo_doc_manager.h"
+
+#include "common/config/config_test_support.h"
+#include "common/config/ini_file.h"
+#include "common/config/page_load_flag.h"
+#include "common/config/user_path.h"
+#include "platform/base/sync.h"
+#include "platform/testing/test_environment.h"
+#include "platform/window/dialog_manager.h"
+#include "platform/window/window_test_support.h"
+
+#include <filesystem>
+#include <fstream>
+
+using namespace platform::testing;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(MarvaneAppSwitches, OnlyTheFirstSwitchCounts) {
+    const struct {
+        const char* commandLine;
+        BOOL autoConnect;
+    } cases[] = {
+        {"/StartAutoConnect", TRUE},
+        {"/startautoconnect", TRUE},
+        {"-StartAutoConnect", TRUE},
+        {"-supper /StartAutoConnect", FALSE},
+        {"/Other /StartAutoConnect", FALSE},
+        {"page.pgn /StartAutoConnect", TRUE},
+        {"", FALSE},
+    };
+    for (const auto& c : cases) {
+        SetAutoConnectFlag(FALSE);
+        ApplyCommandSwitches(c.commandLine);
+        EXPECT_EQ(GetAutoConnectFlag(), c.autoConnect) << c.commandLine;
+    }
+}
+
+TEST(MarvaneAppSwitches, TheUpdatersWordsAreNoPageFile) {
+    const struct {
+        const char* commandLine;
+        int shellCommand;
+        const char* fileName;
+    } cases[] = {
+        {"", CCommandLineInfo::FileNew, ""},
+        {"update", CCommandLineInfo::FileNew, ""},
+        {"UPDATE_OK", CCommandLineInfo::FileNew, ""},
+        {"Update_False", CCommandLineInfo::FileNew, ""},
+        {"/StartAutoConnect", CCommandLineInfo::FileNew, ""},
+        {"我的页面.pgn", CCommandLineInfo::FileOpen, "我的页面.pgn"},
+        {"Updates", CCommandLineInfo::FileOpen, "Updates"},
+    };
+    for (const auto& c : cases) {
+        const CCommandLineInfo info = ParseStartCommand(c.commandLine);
+        EXPECT_EQ(info.m_nShellCommand, c.shellCommand) << c.commandLine;
+        EXPECT_EQ(info.m_strFileName, c.fileName) << c.commandLine;
+    }
+}
+
+TEST(MarvaneAppPlacement, TheStoredPlaceOrTheStandardOne) {
+    const struct {
+        int pos, left, top, right, bottom;
+        bool maximized;
+        CRect rect;
+    } cases[] = {
+        {1, -5, 10, 900, 700, false, CRect(100, 10, 1100, 700)},
+        {1, 20, 30, 820, 630, false, CRect(20, 30, 820, 630)},
+        {1, 20, -1, 820, 630, false, CRect(20, 100, 820, 650)},
+        {1, 20, 30, -820, 630, true, CRect()},
+        {1, 300, 30, 300, 630, true, CRect()},
+        {1, 20, 630, 820, 630, true, CRect()},
+        {0, 20, 30, 820, 630, true, CRect()},
+        {2, 20, 30, 820, 630, true, CRect()},
+    };
+    for (const auto& c : cases) {
+        const MainWindowPlacement placement =
+            ComputeMainWindowPlacement(c.pos, c.left, c.top, c.right, c.bottom);
+        EXPECT_EQ(placement.maximized, c.maximized) << c.pos << " " << c.left << " " << c.top;
+        if (!c.maximized) {
+            EXPECT_EQ(placement.rect, c.rect) << c.left << " " << c.top;
+        }
+    }
+}
+
+// One start of the program in the test's folder: the shipped files and three data folders whose
+// bytes a start must keep.
+class MarvaneAppStartTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        // The single-instance mutex lives in the runtime folder: this test's own.
+        fs::create_directories(TestProgramFolder() + "run");
+        UseTestProgramFolder();
+        fs::copy(LMR_RUNTIME_DIR "/Setting", InProgramFolder("Setting"), fs::copy_options::recursive);
+        fs::copy(LMR_RUNTIME_DIR "/SelfDir", InProgramFolder("SelfDir"), fs::copy_options::recursive);
+        for (const char* folder : {"data", "FenshiDat", "InitDat"}) {
+            fs::create_directories(InProgramFolder(folder));
+            std::ofstream(InProgramFolder(folder) + "/kept.dat", std::ios::binary) << folder << "\x01\x02";
+        }
+        SetPageLoadComplete(0);
+    }
+    void TearDown() override {
+        if (app != nullptr && app->m_pMainWnd != nullptr && ::IsWindow(app->m_pMainWnd->m_hWnd))
+            app->m_pMainWnd->DestroyWindow();
+        SetLoginRunner(nullptr);
+        WindowTest::TearDown();
+    }
+    BOOL Start(INT_PTR loginResult, const char* commandLine = "") {
+        SetLoginRunner([loginResult] { return loginResult; });
+        app = std::make_unique<CMarvaneApp>();
+        m_commandLine = commandLine;
+        app->m_lpCmdLine = m_commandLine.data();
+        return app->InitInstance();
+    }
+    static std::string Read(const std::string& path) {
+        std::ifstream file(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    }
+    CString UserSettings() const { return GetUserPath(50, 0) + "UserSeting.ini"; }
+
+    std::unique_ptr<CMarvaneApp> app;
+    std::string m_commandLine;
+};
+
+TEST_F(MarvaneAppStartTest, TheStartShowsTheMainWindowAndItsStartPageAndKeepsTheStoredData) {
+    ASSERT_TRUE(Start(IDOK));
+    auto* main = dynamic_cast<CMainFrame*>(app->m_pMainWnd);
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main, GetMainFrameObject());
+    EXPECT_TRUE(main->IsWindowVisible());
+    EXPECT_TRUE(main->IsZoomed()) << "no stored place: maximized";
+    CString caption;
+    main->GetWindowText(caption);
+    EXPECT_EQ(caption, "Lumora财经");
+    EXPECT_EQ(main->GetFrameStyle(), CMainFrame::kCreatedFrameStyle);
+
+    auto* page = dynamic_cast<CChildFrame*>(GetActiveChildFrame());
+    ASSERT_NE(page, nullptr) << "the start page is open";
+    CRect client, pageRect;
+    ::GetClientRect(main->m_hWndMDIClient, &client);
+    page->GetWindowRect(&pageRect);
+    EXPECT_GE(pageRect.Width(), client.Width()) << "pages fill the main window";
+    EXPECT_NE(app->GetUODocManager()->FindTemplate(26043), nullptr);
+    EXPECT_EQ(app->GetQuotePageTemplate(), nullptr) << "the quote page waits for its view";
+
+    for (const char* folder : {"data", "FenshiDat", "InitDat"})
+        EXPECT_EQ(Read(InProgramFolder(folder) + "/kept.dat"), std::string(folder) + "\x01\x02") << folder;
+    EXPECT_EQ(app->GetConfigFilePath(), GetAppPath() + "Setting\\Communication.ini");
+}
+
+TEST_F(MarvaneAppStartTest, TheStoredPlaceAndTheHiddenSwitchArePlacedAsTheUserLeftThem) {
+    WriteIniString("主窗口", "pos", "1", UserSettings());
+    WriteIniString("主窗口", "left", "-5", UserSettings());
+    WriteIniString("主窗口", "top", "10", UserSettings());
+    WriteIniString("主窗口", "right", "900", UserSettings());
+    WriteIniString("主窗口", "bottom", "700", UserSettings());
+    ASSERT_TRUE(Start(IDOK));
+    CRect rect;
+    app->m_pMainWnd->GetWindowRect(&rect);
+    EXPECT_EQ(rect, CRect(100, 10, 1100, 700));
+    EXPECT_FALSE(app->m_pMainWnd->IsZoomed());
+}
+
+TEST_F(MarvaneAppStartTest, TheHiddenSwitchLeavesTheMainWindowHidden) {
+    WriteIniString("登录框", "是否隐藏主窗口", "1", GetUserPath(kUserPathSettings, 0) + "userCheckAddr.cfg");
+    ASSERT_TRUE(Start(IDOK));
+    EXPECT_FALSE(app->m_pMainWnd->IsWindowVisible());
+}
+
+TEST_F(MarvaneAppStartTest, ALoginThatIsNotOkEndsTheStartBeforeAnyWindow) {
+    EXPECT_FALSE(Start(IDCANCEL));
+    EXPECT_EQ(app->m_pMainWnd, nullptr);
+    EXPECT_EQ(app->GetUODocManager(), nullptr) << "no template was made";
+}
+
+TEST_F(MarvaneAppStartTest, WithoutALoginTheStartGoesOnFromTheLocalStore) {
+    SetLoginRunner(nullptr);
+    app = std::make_unique<CMarvaneApp>();
+    ASSERT_TRUE(app->InitInstance());
+    EXPECT_EQ(GetPageLoadComplete(), 1);
+}
+
+TEST_F(MarvaneAppStartTest, ASecondStartLeavesAShowRequestAndEnds) {
+    HANDLE running = ::CreateMutex(nullptr, FALSE, CMarvaneApp::kInstanceMutexName);
+    ASSERT_NE(running, nullptr);
+    bool loginRan = false;
+    SetLoginRunner([&] {
+        loginRan = true;
+        return IDOK;
+    });
+    app = std::make_unique<CMarvaneApp>();
+    EXPECT_FALSE(app->InitInstance());
+    EXPECT_FALSE(loginRan);
+    EXPECT_EQ(app->m_pMainWnd, nullptr);
+    EXPECT_EQ(ReadIniText("lmrshow", "show", "", UserSettings()), "1");
+    ::CloseHandle(running);
+}
+
+} // namespace

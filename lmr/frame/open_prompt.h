@@ -1,0 +1,12 @@
+#pragma once
+// The one entry point of pop-up notices: server text messages and the program's own notices. The
+// notice window that shows them runs on a thread of its own and installs itself as the sink; until
+// it is there a notice goes to the run log.
+#include "platform/base/cstring.h"
+
+#include <functional>
+
+// Modes: 0 no owner window, 1 replaces the previous notice.
+void ShowOpenPrompt(const CString& text, int mode);
+using OpenPromptSink = std::function<void(const CString& text, int mode)>;
+void SetOpenPromptSink(OpenPromptSink sink);

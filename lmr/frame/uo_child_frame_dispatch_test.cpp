@@ -1,0 +1,187 @@
+// The menu commands of the central range as the page frame routes them to its page.
+#include "lmr/frame/frame_test_support.h"
+#include "lmr/frame/main_frame.h"
+#include "lmr/frame/main_tool_bar.h"
+#include "lmr/frame/uo_child_frame.h"
+#include "lmr/views/view_cut_page.h"
+
+#include "common/config/config_test_support.h"
+#include "common/formula/stock_link_param.h"
+#include "common/messages/registered_messages.h"
+#include "lmr/settings/public_data.h"
+#include "platform/testing/modal_answer.h"
+#include "platform/window/control_bar.h"
+#include "platform/window/input_api.h"
+#include "platform/window/win_app.h"
+#include "platform/window/window_test_support.h"
+
+#include <string>
+#include <vector>
+
+using namespace platform::testing;
+
+namespace {
+
+// A page that writes down what reaches it: "cN" a command, "kN" a key (with "/L" for its lParam and
+// "*" while the menu-input flag is up), "pN" the pan message.
+class LoggingPage : public CViewCutPage {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_COMMAND)
+            log.push_back("c" + std::to_string(LOWORD(wParam)));
+        else if (message == WM_KEYDOWN)
+            log.push_back("k" + std::to_string(wParam) + (lParam != 0 ? "/" + std::to_string(lParam) : "") +
+                          (GetMenuInputFlag() ? "*" : ""));
+        else if (message == WM_USER + 101)
+            log.push_back("p" + std::to_string(wParam));
+        else
+            return CViewCutPage::WindowProc(message, wParam, lParam);
+        return 0;
+    }
+    std::vector<std::string> log;
+};
+
+class FrameDispatchTest : public frame_testing::PageFrameTest<CMainFrame, CUOChildFrame> {
+protected:
+    void SetUp() override {
+        PageFrameTest::SetUp();
+        app.m_pMainWnd = main;
+    }
+    void TearDown() override {
+        app.m_pMainWnd = nullptr;
+        PageFrameTest::TearDown();
+    }
+    LoggingPage* Page() { return AddPage<LoggingPage>(); }
+
+    CWinApp app{"测试"};
+};
+
+TEST_F(FrameDispatchTest, EachCommandTakesItsRouteToThePage) {
+    LoggingPage* page = Page();
+    const std::string down = std::to_string(VK_DOWN);
+    const struct {
+        UINT id;
+        std::vector<std::string> reaches;
+    } cases[] = {
+        {29830, {"c29830"}},                               // no handler: forwarded unchanged
+        {30012, {"c30012"}},                               // technical analysis: the default route
+        {30150, {"c30150"}},                               // a drawing tool
+        {30075, {"c30075"}},                               // the colour style is also forwarded
+        {29882, {"k" + std::to_string(VK_DELETE)}},        // remove the overlay
+        {29976, {"k" + down}},                             // zoom out
+        {30014, {"k" + std::to_string(VK_F10) + "/4096"}}, // company data
+        {30050, {"k" + std::to_string(VK_SPACE) + "*"}},   // history replay, as menu input
+        {29981, {"p32768"}},                               // pan
+        {30079, {"c30157"}},                               // the drawing alarm tool
+        {30105, {"c30229"}},                               // the eraser
+        {29816, {}},                                       // its dialog only
+        {29817, {}},                                       // no effect
+        {30018, {}},                                       // no effect
+        {30232, {}},                                       // no effect
+        {29806, {}},                                       // type switch: report pages only
+        {29849, {}},                                       // a period: its family's
+        {30046, {}},                                       // connect: its family's
+    };
+    for (const auto& c : cases) {
+        page->log.clear();
+        frame->SendMessage(WM_COMMAND, c.id, 0);
+        EXPECT_EQ(page->log, c.reaches) << c.id;
+    }
+    EXPECT_EQ(GetMenuInputFlag(), 0) << "the menu-input flag is down again after the send";
+}
+
+TEST_F(FrameDispatchTest, WithoutAPageCommandsEndQuietly) {
+    for (UINT id : {29830u, 30012u, 30013u, 29882u, 30050u, 30150u, 30017u})
+        frame->SendMessage(WM_COMMAND, id, 0);
+    EXPECT_EQ(GetMenuInputFlag(), 0);
+}
+
+TEST_F(FrameDispatchTest, PageSwitchesGoToThePageAndAreRemembered) {
+    LoggingPage* page = Page();
+    for (UINT id : {26201u, 27208u, 27920u}) {
+        page->log.clear();
+        frame->SendMessage(WM_COMMAND, id, 0);
+        EXPECT_EQ(page->log, std::vector<std::string>{"c" + std::to_string(id)});
+        EXPECT_EQ(frame->GetLastPageCommand(), static_cast<int>(id));
+    }
+    // Fixed commands whose windows are not there yet, and the connection settings without a
+    // connection, end in the frame.
+    page->log.clear();
+    for (UINT id : {27291u, 27296u, 27297u, 27320u, 26260u})
+        frame->SendMessage(WM_COMMAND, id, 0);
+    EXPECT_TRUE(page->log.empty());
+    // Index pages and the financial chart are the page's.
+    frame->SendMessage(WM_COMMAND, 28470, 0);
+    frame->SendMessage(WM_COMMAND, 30648, 0);
+    frame->SendMessage(WM_COMMAND, 30650, 0);
+    EXPECT_EQ(page->log, (std::vector<std::string>{"c28470", "c30648"}));
+}
+
+TEST_F(FrameDispatchTest, FullScreenAndBackAndTheTrayRestore) {
+    ModalAnswers answers;
+    LoggingPage* page = Page();
+    CPublicData* settings = GetPublicData();
+    settings->ClearOptionBits(0x100, 0);
+    frame->SendMessage(WM_COMMAND, 29996, 0);
+    EXPECT_NE(settings->TestOptionBits(0x100, 0), 0);
+    EXPECT_EQ(main->GetStyle() & WS_POPUP, static_cast<DWORD>(WS_POPUP));
+    EXPECT_EQ(answers.Requests().size(), 1u) << "the user is told how to come back";
+    frame->SendMessage(WM_COMMAND, 29996, 0);
+    EXPECT_EQ(settings->TestOptionBits(0x100, 0), 0);
+    EXPECT_EQ(main->GetStyle() & WS_POPUP, 0u);
+    EXPECT_TRUE(main->IsZoomed());
+    EXPECT_TRUE(page->log.empty()) << "full screen is the frame's alone";
+
+    main->ShowWindow(SW_MINIMIZE);
+    frame->SendMessage(WM_COMMAND, 30081, 0);
+    EXPECT_FALSE(main->IsIconic());
+    EXPECT_EQ(page->log, std::vector<std::string>{"c30081"}) << "and then the default route";
+}
+
+// A docking bar of the main window, as far as a tool bar on it needs one.
+class DockingBar : public CControlBar {
+public:
+    void OnUpdateCmdUI(CFrameWnd*, BOOL) override {}
+};
+
+TEST_F(FrameDispatchTest, ToolBarButtonsReachTheActivePageFramesSwitch) {
+    DockingBar bar;
+    ASSERT_TRUE(bar.CreateEx(0, "STATIC", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 30), main, 4200));
+    CWnd dialog;
+    ASSERT_TRUE(dialog.CreateEx(0, "STATIC", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 30), main, 4201));
+    CMainToolBar onBar, onDialog;
+    ASSERT_TRUE(onBar.CToolBarCtrl::Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 24), &bar, 1));
+    ASSERT_TRUE(onDialog.CToolBarCtrl::Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 24), &dialog, 2));
+
+    EXPECT_EQ(onDialog.SendButtonCommand(29976, 0), 1) << "no page: handled, nothing done";
+    main->MDIActivate(frame);
+    LoggingPage* page = Page();
+    EXPECT_EQ(onBar.SendButtonCommand(29976, 0), 1);
+    EXPECT_TRUE(page->log.empty()) << "a bar on the control bar itself carries out nothing";
+    EXPECT_EQ(onDialog.SendButtonCommand(29976, 0), 1);
+    EXPECT_EQ(page->log, std::vector<std::string>{"k" + std::to_string(VK_DOWN)});
+}
+
+// A frame that logs the pages it is asked to open by name.
+class PageOpeningFrame : public CUOChildFrame {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == messages::CompileDragDataMessage()) {
+            opened.push_back(std::to_string(wParam) + " " +
+                             reinterpret_cast<const PageOpenParam*>(lParam)->name);
+            return 0;
+        }
+        return CUOChildFrame::WindowProc(message, wParam, lParam);
+    }
+    std::vector<std::string> opened;
+};
+
+TEST_F(FrameDispatchTest, TheSystemStockPoolOpensByName) {
+    auto* opening = new PageOpeningFrame;
+    ASSERT_TRUE(opening->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                CRect(0, 0, 600, 400), main));
+    opening->SendMessage(WM_COMMAND, 27290, 0);
+    EXPECT_EQ(opening->opened, std::vector<std::string>{"4103 系统股票池"});
+}
+
+} // namespace

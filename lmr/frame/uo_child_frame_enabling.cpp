@@ -1,0 +1,193 @@
+// Which menu items and tool buttons of the page frame's central command range are enabled, ticked
+// or marked. The current page answers first; the rules below follow the page's kind, period, link
+// type and instrument, the option words and the connections. Items of families whose windows are
+// not part of the program yet are left as the class library leaves them.
+#include "lmr/frame/frame_option_bits.h"
+#include "lmr/frame/main_frame.h"
+#include "lmr/frame/market_words.h"
+#include "lmr/frame/uo_child_frame.h"
+#include "lmr/settings/public_data.h"
+#include "lmr/views/view_cut_page.h"
+
+#include "common/config/comm_data_manager.h"
+#include "common/config/user_path.h"
+#include "common/stock/stock_user_info.h"
+#include "platform/window/cmd_ui.h"
+#include "platform/window/menu.h"
+#include "platform/window/win_thread.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace {
+
+// Ids enabled when the frame has no page.
+constexpr UINT kEnabledWithoutPage[] = {29894, 30013, 30012, 30014, 29797, 30009, 30017, 29998,
+                                        29928, 29926, 29925, 30105, 29247, 29248, 29249, 29250,
+                                        29251, 29252, 28637, 28736, 28748, 28751};
+
+bool IsOneOf(int value, std::initializer_list<int> values) {
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+// The kinds on which no chart command applies.
+bool IsChartlessKind(int kind) {
+    return kind >= 24 && kind <= 26;
+}
+
+bool OptionSet(DWORD bit) {
+    return GetPublicData()->TestOptionBits(bit, 0) != 0;
+}
+
+// The period a period command stands for: 29844-29853 give 1-10, 29907-29912 give 11-16.
+int PeriodOfCommand(UINT id) {
+    if (id >= 29844 && id <= 29853)
+        return static_cast<int>(id - 29843);
+    if (id >= 29907 && id <= 29912)
+        return static_cast<int>(id - 29907 + 11);
+    return 0;
+}
+
+// The multi-day trend parameter that updating 30013 removes: only when it is there, so an idle
+// update never rewrites the settings file.
+void RemoveMultiDayTrendParameter() {
+    const CString file = GetUserPath(kUserPathSettings, 0) + "UserSeting\\UserSeting.ini";
+    CString value;
+    if (GetPublicData()->ReadSetting("多日分时", "多日分时参数", &value, file, CString()) != 0)
+        GetPublicData()->WriteSetting("多日分时", "多日分时参数", nullptr, file, CString());
+}
+
+// The rules of one item for a frame with a page; false when no rule names the id.
+bool UpdateWithPage(CCmdUI* ui, CViewCutPage* page) {
+    const UINT id = ui->m_nID;
+    const int kind = page->GetPageKind();
+    const LONG link = page->GetPageRecord() != nullptr ? page->GetPageRecord()->type : 0;
+    const StockUserInfo* stock = page->GetCurrentStock(0);
+    const WORD market = stock != nullptr ? stock->code.market : 0;
+    if (const int period = PeriodOfCommand(id); period != 0) {
+        if (IsChartlessKind(kind))
+            ui->Enable(FALSE);
+        else
+            ui->SetRadio(page->GetPeriod() == period);
+        return true;
+    }
+    if (id >= 29937 && id <= 29947) {
+        ui->Enable(!IsChartlessKind(kind) && IsOneOf(kind, {1, 3, 4, 5, 15, 16, 17, 21}));
+        return true;
+    }
+    switch (id) {
+    case 29873:
+        ui->Enable(stock != nullptr);
+        return true;
+    case 30070:
+        ui->Enable(kind >= 3 && kind <= 9);
+        return true;
+    case 30071:
+        ui->Enable(kind == 4 || kind == 5);
+        return true;
+    case 30061:
+        ui->Enable(TRUE);
+        return true;
+    case 29801:
+        if (kind < 3 || kind > 9) {
+            ui->Enable(FALSE);
+        } else {
+            ui->Enable(TRUE);
+            ui->SetCheck(OptionSet(kCrossCursorOption) ? 1 : 0);
+        }
+        return true;
+    case 29856:
+    case 29857:
+        if (IsChartlessKind(kind) || link == kHotBlockReportLink)
+            ui->Enable(FALSE);
+        return true;
+    case 29863:
+    case 29874:
+    case 29924:
+    case 29981:
+        ui->Enable(kind == 4 || kind == 5);
+        return true;
+    case 30012:
+        ui->Enable(!IsChartlessKind(kind) && link != kHotBlockReportLink && kind != 4 && kind != 5);
+        return true;
+    case 28716:
+        ui->Enable(!IsChartlessKind(kind) && link != kHotBlockReportLink && kind >= 3 && kind <= 7);
+        return true;
+    case 30013:
+        if (IsChartlessKind(kind)) {
+            ui->Enable(FALSE);
+            return true;
+        }
+        RemoveMultiDayTrendParameter();
+        ui->Enable(kind == 3 || !IsOneOf(kind, {6, 7, 8, 9}));
+        return true;
+    case 30014: {
+        if (link == kHotBlockReportLink) {
+            ui->Enable(FALSE);
+            return true;
+        }
+        const WORD group = MarketOf(market);
+        ui->Enable(!(group == 0x1100 || group == 0x1200) || MarketKindOf(market) != 0);
+        return true;
+    }
+    case 30024:
+        ui->Enable(MarketClassOf(market) == 0x1000 && !IsRorovoziStockKind(market));
+        return true;
+    case 30124:
+    case 30125:
+    case 29877: {
+        const WORD group = MarketGroupOf(market);
+        ui->Enable(!IsChartlessKind(kind) && !IsOneOf(group, {0x1400, 0x1800, 0x2400, 0x2800}));
+        return true;
+    }
+    case 30038:
+        ui->Enable(kind == 3 || IsOneOf(kind, {1, 4, 16, 17, 21, 23}));
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The rules that do not depend on the page itself.
+void UpdateEveryFrame(CCmdUI* ui) {
+    switch (ui->m_nID) {
+    case 29802:
+        if (const CMainFrame* main = GetMainFrameObject(); main != nullptr && AfxGetMainWnd() == main)
+            ui->SetCheck(main->CanUpdateMenuCommands() != 0 ? 1 : 0);
+        return;
+    case 29925:
+        ui->SetCheck(OptionSet(kAutoExRightsOption) && !OptionSet(kBackwardExRightsOption) ? 1 : 0);
+        return;
+    case 29926:
+        ui->SetCheck(OptionSet(kBackwardExRightsOption) ? 1 : 0);
+        return;
+    case 29928:
+        ui->SetCheck(OptionSet(kAutoExRightsOption) ? 0 : 1);
+        return;
+    case 29996:
+        if (ui->m_pMenu != nullptr && ui->m_pMenu->GetMenuItemCount() > 0)
+            ui->SetText(OptionSet(kFullScreenOption) ? "关闭全屏显示\tALT+ENTER" : "全屏显示\tALT+ENTER");
+        return;
+    case 30005:
+        ui->Enable(GetCommDataManager().CountConnected() > 0);
+        return;
+    default:
+        return;
+    }
+}
+} // namespace
+
+void CUOChildFrame::OnUpdateMenuCommand(CCmdUI* pCmdUI) {
+    CViewCutPage* page = GetCurrentPage();
+    if (page != nullptr && page->OnCmdMsg(pCmdUI->m_nID, CN_UPDATE_COMMAND_UI, pCmdUI, nullptr))
+        return;
+    if (page == nullptr) {
+        const UINT id = pCmdUI->m_nID;
+        if (std::find(std::begin(kEnabledWithoutPage), std::end(kEnabledWithoutPage), id) !=
+            std::end(kEnabledWithoutPage))
+            pCmdUI->Enable(TRUE);
+        return;
+    }
+    if (!UpdateWithPage(pCmdUI, page))
+        UpdateEveryFrame(pCmdUI);
+}

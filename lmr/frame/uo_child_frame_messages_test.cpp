@@ -1,0 +1,125 @@
+// Messages of other windows to the page frame, and the account request of the web pages.
+#include "lmr/frame/frame_test_support.h"
+#include "lmr/frame/uo_child_frame.h"
+#include "lmr/views/view_cut_page.h"
+
+#include "common/config/config_test_support.h"
+#include "common/messages/registered_messages.h"
+#include "platform/testing/modal_answer.h"
+#include "platform/window/mdi_frame_wnd.h"
+#include "platform/window/window_test_support.h"
+
+#include <cstring>
+#include <string>
+
+using namespace platform::testing;
+
+namespace {
+
+WORD WordAt(const std::vector<BYTE>& bytes, size_t offset) {
+    WORD value = 0;
+    std::memcpy(&value, bytes.data() + offset, sizeof value);
+    return value;
+}
+
+TEST(AccountRequest, TheAccountFillsItsFieldsAndNothingBeyond) {
+    const std::string longName(70, 'n');
+    const std::string longPassword(400, 'p');
+    const struct {
+        const char* label;
+        int length;
+        std::string account, password;
+        size_t nameLength, passwordLength;
+    } cases[] = {
+        {"a web page's record", 396, "trader", "secret", 6, 6},
+        {"a name longer than its field", 396, longName, "secret", 63, 6},
+        {"a password longer than the record", 96, "trader", longPassword, 6, 31},
+        {"a record shorter than the name field", 40, longName, "secret", 39, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        // Guard bytes behind the record show that nothing is written past it.
+        std::vector<BYTE> record(static_cast<size_t>(c.length) + 16, 0xEE);
+        const std::vector<BYTE> request =
+            BuildAccountRequest(record.data(), c.length, 2, c.account.c_str(), c.password.c_str());
+        ASSERT_EQ(request.size(), static_cast<size_t>(c.length) + 28);
+        EXPECT_EQ(WordAt(request, 0), 268);
+        EXPECT_EQ(WordAt(request, 16), c.length / 8);
+        EXPECT_EQ(WordAt(request, 18), 2);
+        EXPECT_EQ(strnlen(reinterpret_cast<const char*>(record.data()), 64), c.nameLength);
+        if (c.length > 64) {
+            EXPECT_EQ(strnlen(reinterpret_cast<const char*>(record.data() + 64), c.length - 64),
+                      c.passwordLength);
+        }
+        for (size_t i = static_cast<size_t>(c.length); i < record.size(); ++i)
+            ASSERT_EQ(record[i], 0xEE) << i;
+        EXPECT_EQ(std::memcmp(request.data() + 20, record.data(), static_cast<size_t>(c.length)), 0);
+        EXPECT_EQ(std::string(request.end() - 8, request.end()), std::string(8, '\0'));
+    }
+}
+
+// A frame that logs the "Compile Drag Data" it sends itself.
+class DragLoggingFrame : public CUOChildFrame {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == messages::CompileDragDataMessage()) {
+            drags.push_back(std::to_string(wParam) + " " +
+                            reinterpret_cast<const PageOpenParam*>(lParam)->name);
+            return 0;
+        }
+        return CUOChildFrame::WindowProc(message, wParam, lParam);
+    }
+    std::vector<std::string> drags;
+};
+
+class CommandLoggingPage : public CViewCutPage {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_COMMAND)
+            commands.push_back(LOWORD(wParam));
+        return CViewCutPage::WindowProc(message, wParam, lParam);
+    }
+    std::vector<UINT> commands;
+};
+
+using FrameMessagesTest = frame_testing::PageFrameTest<CMDIFrameWnd, DragLoggingFrame>;
+
+TEST_F(FrameMessagesTest, AGeneratedMenuOpensItsPageByName) {
+    const struct {
+        WPARAM command;
+        const char* name;
+        LRESULT answer;
+    } cases[] = {{41300, "我的自选", 1}, {41237, "沪深排名", 1}, {40000, "我的自选", 0}, {41300, "", 0}};
+    for (const auto& c : cases) {
+        frame->drags.clear();
+        AllMenuRecord record;
+        record.text = c.name;
+        EXPECT_EQ(
+            frame->SendMessage(messages::AllMenuMessage(), c.command, reinterpret_cast<LPARAM>(&record)),
+            c.answer)
+            << c.command << " " << c.name;
+        EXPECT_EQ(frame->drags, c.answer ? std::vector<std::string>{"4103 " + std::string(c.name)}
+                                         : std::vector<std::string>{});
+    }
+}
+
+TEST_F(FrameMessagesTest, TheTrendMessageReachesTheCurrentPage) {
+    EXPECT_EQ(frame->SendMessage(CUOChildFrame::kShowTrendMessage, 0, 0), 0) << "no page: nothing";
+    auto* page = AddPage<CommandLoggingPage>();
+    frame->SendMessage(CUOChildFrame::kShowTrendMessage, 0, 0);
+    EXPECT_EQ(page->commands, std::vector<UINT>{30013});
+}
+
+TEST_F(FrameMessagesTest, AnArbitragePairWithoutItsFormulaIsToldAndReleased) {
+    ModalAnswers answers;
+    char* pair = new char[16];
+    std::strcpy(pair, "IF2401&IF2402");
+    EXPECT_EQ(frame->SendMessage(CUOChildFrame::kArbitrageFormulaMessage, 0, reinterpret_cast<LPARAM>(pair)),
+              0);
+    ASSERT_EQ(answers.Requests().size(), 1u);
+    EXPECT_EQ(answers.Requests()[0].text, "套利分析公式错误！请重新安装客户端！");
+    EXPECT_EQ(frame->SendMessage(CUOChildFrame::kArbitrageFormulaMessage, 0, 0), 0);
+    EXPECT_EQ(answers.Requests().size(), 1u);
+}
+
+} // namespace

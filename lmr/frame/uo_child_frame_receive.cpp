@@ -1,0 +1,252 @@
+// Data in: the way of a data notification from a channel (or the local store) to the pages. The
+// packet is inflated, a batch is split into its members, server notices take their own road, an
+// answer that came from a server is offered to the local store, and every notification reaches
+// the frame's page and the registered data windows.
+#include "lmr/chart/ask_dispatch.h"
+#include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/frame/api_compile.h"
+#include "lmr/frame/local_data_connection.h"
+#include "lmr/frame/main_frame.h"
+#include "lmr/frame/open_prompt.h"
+#include "lmr/frame/received_data.h"
+#include "lmr/frame/uo_child_frame.h"
+#include "lmr/views/view_cut_page.h"
+
+#include "common/config/comm_connection.h"
+#include "common/config/comm_data_manager.h"
+#include "common/messages/registered_messages.h"
+#include "platform/window/message_api.h"
+#include "platform/window/message_box.h"
+#include "platform/window/win_thread.h"
+
+#include <cstring>
+#include <memory>
+
+namespace {
+// Answer types of the routing.
+constexpr WORD kFirstAnswerType = 0x0100;
+constexpr WORD kLastAnswerType = 0x8FFF;
+constexpr WORD kReconnectAnswer = 0x0206;
+constexpr WORD kLoginResultNotice = 0x0103;
+constexpr WORD kTextNotice = 0x0104;
+constexpr WORD kServerSwitchNotice = 0x010E;
+constexpr int kBatchCountOffset = 16;
+constexpr int kBatchLengthsOffset = 18;
+constexpr int kAnswerHeadSize = 20;
+// The text notice: its length at 16, its text from 20; a web pop-up takes the one of market 0x0F01
+// and requester 14.
+constexpr int kNoticeTextLengthOffset = 16;
+constexpr WORD kWebNoticeMarket = 0x0F01;
+constexpr DWORD kWebNoticeRequester = 14;
+constexpr size_t kServerSwitchCopySize = 52;
+constexpr size_t kServerSwitchHandleOffset = 44;
+
+// Sub-codes of "ZOV_GET_ZOVMAIN".
+constexpr WPARAM kBindFormulaLibrary = 0;
+constexpr WPARAM kMainPageRequests = 2;
+constexpr WPARAM kAfterLogin = 102;
+constexpr WPARAM kLoginResult = 104;
+constexpr WPARAM kServerSwitch = 105;
+
+// Answers that stay out of the local store.
+bool IsNeverStored(WORD type) {
+    switch (type) {
+    case 0x0C0A:
+    case 0x010F:
+    case 0x0403:
+    case 0x0A02:
+    case 0x0A04:
+    case 0x0A09:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsLoginAnswer(WORD type) {
+    return type == 0x0102 || (type >= 0x0107 && type <= 0x010A);
+}
+
+// The channel of the server kinds the reconnect answer names; 0 for another value.
+bool IsReconnectServerKind(WORD kind) {
+    return kind == 258 || (kind >= 263 && kind <= 267);
+}
+
+template <typename T> T AnswerField(const BYTE* bytes, size_t offset) {
+    T value{};
+    std::memcpy(&value, bytes + offset, sizeof value);
+    return value;
+}
+} // namespace
+
+int CUOChildFrame::OnMarketNotify(int nCode, CommNotifyRecord* pRecord) {
+    if (nCode != 0 || pRecord == nullptr || pRecord->dwType != kCommNotifyData)
+        return 0;
+    OnAnswerPacket(pRecord);
+    return 0;
+}
+
+int CUOChildFrame::OnInfoNotify(int nCode, CommNotifyRecord* pRecord) {
+    // A notification of no known connection (the local store's) is the market road's alone.
+    if (pRecord == nullptr || GetCommDataManager().FindConnectionByHandle(pRecord->dwHandle) == nullptr)
+        return 0;
+    return OnMarketNotify(nCode, pRecord);
+}
+
+void CUOChildFrame::OnAnswerPacket(CommNotifyRecord* record) {
+    if (record->dwDataKind != kCommDataWholePacket || record->pData == nullptr || record->dwDataLength < 2)
+        return;
+    const auto* packet = static_cast<const BYTE*>(record->pData);
+    const WORD outerType = AnswerField<WORD>(packet, 0);
+    if (outerType < kFirstAnswerType || outerType > kLastAnswerType)
+        return;
+    UnpackedAnswer unpacked;
+    const BYTE* answer = UnpackCompressedPacket(packet, record, &unpacked, nullptr);
+    if (answer == nullptr)
+        return;
+    const auto length = static_cast<int>(record->dwDataLength);
+    const WORD type = AnswerField<WORD>(answer, 0);
+    if (type == kReconnectAnswer && length >= kBatchCountOffset + 2) {
+        if (const WORD kind = AnswerField<WORD>(answer, kBatchCountOffset); IsReconnectServerKind(kind)) {
+            GetCommDataManager().SetChannelTimer(TRUE, kind, TRUE);
+            return;
+        }
+    }
+    if (type == kLoginResultNotice || type == kTextNotice || type == kServerSwitchNotice) {
+        OnServerNotice(answer, record);
+        DistributeCommData(record);
+        return;
+    }
+    if (type == kBatchAnswerType) {
+        if (length < kBatchLengthsOffset)
+            return;
+        const int count = AnswerField<WORD>(answer, kBatchCountOffset);
+        size_t offset = kBatchLengthsOffset + 2 * static_cast<size_t>(count);
+        for (int i = 0; i < count && offset <= static_cast<size_t>(length); ++i) {
+            const WORD memberLength =
+                AnswerField<WORD>(answer, kBatchLengthsOffset + 2 * static_cast<size_t>(i));
+            // A member that runs past the batch ends the split.
+            if (offset + memberLength > static_cast<size_t>(length))
+                return;
+            CommNotifyRecord member{};
+            member.dwSize = record->dwSize;
+            member.dwHandle = record->dwHandle;
+            member.dwType = record->dwType;
+            member.dwDataKind = kCommDataWholePacket;
+            member.dwDataLength = member.dwSecondLength = memberLength;
+            member.pData = answer + offset;
+            OnAnswerPacket(&member);
+            offset += memberLength;
+        }
+        return;
+    }
+    // The login answers belong to the login's own handler.
+    if (IsLoginAnswer(type))
+        return;
+    if (!IsNeverStored(type) && !IsLocalDataHandle(record->dwHandle))
+        StoreAnswerLocally(answer, length, m_hWnd);
+    DistributeCommData(record);
+}
+
+WPARAM CUOChildFrame::FromAnotherChannel(const CommNotifyRecord* record) const {
+    CCommConnection* main = GetCommDataManager().GetConnection(1);
+    return main != nullptr && !main->HandleEquals(record->dwHandle) ? 1 : 0;
+}
+
+void CUOChildFrame::DistributeCommData(const CommNotifyRecord* record) {
+    if (record == nullptr)
+        return;
+    const UINT message = messages::CommDataMessage();
+    const auto lParam = reinterpret_cast<LPARAM>(record);
+    const WPARAM other = FromAnotherChannel(record);
+    if (NotifiesEveryView()) {
+        // A copy: a view may leave the list while it handles the data.
+        const std::vector<CUOBaseView*> views = m_viewList;
+        for (CUOBaseView* view : views)
+            if (view != nullptr && ::IsWindow(view->m_hWnd))
+                view->SendMessage(message, other, lParam);
+    } else if (CUOBaseView* view = GetCurrentView(); view != nullptr && ::IsWindow(view->m_hWnd)) {
+        view->SendMessage(message, other, lParam);
+    }
+    BroadcastToDataWindows(0, record);
+}
+
+void CUOChildFrame::OnServerNotice(const BYTE* answer, const CommNotifyRecord* record) {
+    const auto length = static_cast<size_t>(record->dwDataLength);
+    const UINT message = messages::GetMainWindowMessage();
+    switch (AnswerField<WORD>(answer, 0)) {
+    case kTextNotice: {
+        if (length < kAnswerHeadSize)
+            return;
+        const auto textLength = AnswerField<DWORD>(answer, kNoticeTextLengthOffset);
+        // Only the text that came is shown.
+        if (textLength < 1 || textLength > length - kAnswerHeadSize)
+            return;
+        const CString text(
+            std::string(reinterpret_cast<const char*>(answer + kAnswerHeadSize), textLength).c_str());
+        // The web pop-up's own notices land with the embedded browser.
+        const bool web = AnswerField<WORD>(answer, 8) == kWebNoticeMarket &&
+                         AnswerField<DWORD>(answer, 4) == kWebNoticeRequester;
+        if (!web)
+            ShowOpenPrompt(text, 0);
+        return;
+    }
+    case kServerSwitchNotice: {
+        if (length < kServerSwitchCopySize)
+            return;
+        auto copy = std::make_unique<BYTE[]>(kServerSwitchCopySize);
+        std::memcpy(copy.get(), answer, kServerSwitchCopySize);
+        std::memcpy(copy.get() + kServerSwitchHandleOffset, &record->dwHandle, sizeof record->dwHandle);
+        if (PostMessage(message, message + kServerSwitch, reinterpret_cast<LPARAM>(copy.get())))
+            copy.release();
+        return;
+    }
+    case kLoginResultNotice:
+        PostMessage(message, message + kLoginResult, 0);
+        return;
+    default:
+        return;
+    }
+}
+
+LRESULT CUOChildFrame::OnStartMainPage(WPARAM wParam, LPARAM lParam) {
+    const UINT message = messages::GetMainWindowMessage();
+    switch (wParam - message) {
+    case kBindFormulaLibrary: {
+        // The program's main window, else the window that holds this frame.
+        CWnd* main = AfxGetMainWnd() != nullptr ? AfxGetMainWnd() : GetTopLevelParent();
+        if (main == nullptr) {
+            AfxMessageBox("系统启动不正常,调入主窗口失败!", MB_OK);
+            return 1;
+        }
+        // The formula library binds to the program's own main window only; pages hosted elsewhere
+        // (tools, tests) work without it.
+        if (main == GetMainFrameObject() && GetApiCompile().Load())
+            GetApiCompile().OpenCompile(main->m_hWnd, nullptr, 2);
+        return 1;
+    }
+    case kMainPageRequests:
+    case kAfterLogin:
+        RequestMainPageData();
+        return 0;
+    case kLoginResult:
+        RequestPageData();
+        return 0;
+    case kServerSwitch:
+        // Switching a connection to the named server lands with the connection commands; the
+        // record is this handler's to free.
+        delete[] reinterpret_cast<BYTE*>(lParam);
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+void CUOChildFrame::RequestMainPageData() {
+    const BYTE serial = NextAskSerial(1);
+    std::vector<StockUserInfo*> stocks;
+    AskPacketList packets;
+    std::vector<int> lengths;
+    CollectViewRequests(&stocks, serial, &packets, &lengths);
+    SendAskBatch(serial, packets, stocks, 2);
+}

@@ -1,0 +1,90 @@
+#include "lmr/frame/uo_control_app.h"
+
+#include "lmr/frame/frame_option_bits.h"
+#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_doc_manager.h"
+#include "lmr/settings/public_data.h"
+
+#include "common/config/user_path.h"
+#include "platform/base/exception.h"
+#include "platform/window/command_line_info.h"
+#include "platform/window/input_api.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+// The ex-rights mode in the profile and the option bits it stands for.
+constexpr const char* kExRightsSection = "system";
+constexpr const char* kExRightsKey = "除权设置";
+constexpr WPARAM kSwallowedKeyUp = 123;
+
+void ApplyExRightsMode(CPublicData* settings, int mode) {
+    settings->ClearOptionBits(kAutoExRightsOption | kBackwardExRightsOption, 0);
+    if (mode == -1)
+        settings->SetOptionBits(kAutoExRightsOption, 0);
+    else if (mode == 1)
+        settings->SetOptionBits(kAutoExRightsOption | kBackwardExRightsOption, 0);
+}
+} // namespace
+
+CUOControlApp::CUOControlApp() = default;
+
+BOOL CUOControlApp::InitInstance() {
+    const CString profile = GetUserPath(kUserPathSettings, 0) + kProfileFileName;
+    std::free(const_cast<char*>(m_pszProfileName));
+    m_pszProfileName = strdup(profile);
+    g_defaultSettingsFile = profile;
+    CPublicData* settings = GetPublicData();
+    settings->InitDefaults();
+    settings->LoadWindowStyle();
+    ApplyExRightsMode(settings, static_cast<int>(GetProfileInt(kExRightsSection, kExRightsKey, 0)));
+    // Every start begins with the price axis of day charts on the left.
+    settings->ClearOptionBits(kRightPriceAxisOption, 0);
+    return TRUE;
+}
+
+void CUOControlApp::AddDocTemplate(CDocTemplate* pTemplate) {
+    if (m_pDocManager == nullptr)
+        m_pDocManager = new CUODocManager;
+    CWinApp::AddDocTemplate(pTemplate);
+}
+
+CUODocManager* CUOControlApp::GetUODocManager() const {
+    return dynamic_cast<CUODocManager*>(m_pDocManager);
+}
+
+BOOL CUOControlApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo) {
+    if (rCmdInfo.m_nShellCommand != CCommandLineInfo::FileNew)
+        return CWinApp::ProcessShellCommand(rCmdInfo);
+    CUODocManager* manager = GetUODocManager();
+    if (manager == nullptr)
+        return m_pMainWnd != nullptr;
+    WriteProfileString("System", "LastOpenDoc", nullptr);
+    manager->OpenStartPage();
+    // No start page opened: the first page of the templates stands in.
+    if (GetActiveChildFrame() == nullptr)
+        manager->OnFileNew();
+    return m_pMainWnd != nullptr;
+}
+
+BOOL CUOControlApp::PreTranslateMessage(MSG* pMsg) {
+    // F12's release belongs to no window.
+    if (pMsg->message == WM_KEYUP && pMsg->wParam == kSwallowedKeyUp)
+        return TRUE;
+    return CWinApp::PreTranslateMessage(pMsg);
+}
+
+CUOChildFrame* OpenPageFrame(int pageId, int create) {
+    auto* app = dynamic_cast<CUOControlApp*>(AfxGetApp());
+    CUODocManager* manager = app != nullptr ? app->GetUODocManager() : nullptr;
+    if (manager == nullptr)
+        return nullptr;
+    try {
+        CUOChildFrame* frame = manager->OpenPageFrame(pageId, create);
+        return frame != nullptr && ::IsWindow(frame->m_hWnd) ? frame : nullptr;
+    } catch (CException* e) {
+        e->Delete();
+        return nullptr;
+    }
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The application base between the class library's application and the program's own: it makes
+// "Quillmere.ini" of the settings folder the application profile and the settings' fallback file,
+// builds the built-in settings, restores the ex-rights mode, keeps the page templates in the page
+// document manager and opens the start page for the plain start.
+#include "platform/window/win_app.h"
+
+class CCommandLineInfo;
+class CUOChildFrame;
+class CUODocManager;
+
+class CUOControlApp : public CWinApp {
+public:
+    static constexpr const char* kProfileFileName = "Quillmere.ini";
+
+    CUOControlApp();
+
+    // Profile, settings defaults, ex-rights mode; 1.
+    BOOL InitInstance() override;
+    // Makes the page document manager on the first call.
+    void AddDocTemplate(CDocTemplate* pTemplate);
+    // The plain start opens the start page; a file named on the command line is opened.
+    BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
+    CUODocManager* GetUODocManager() const;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+};
+
+// The live page frame of the page id (-1 the default page), brought to the front when create is
+// set; null when there is no page document manager or the frame is not a window.
+CUOChildFrame* OpenPageFrame(int pageId, int create);

@@ -1,0 +1,43 @@
+// lmr: the terminal. main wires the folders that only the program as a whole sees together (the
+// login splash and its connection worker, the grids' view of the page frames, the column
+// dictionary), then runs the application object.
+#include "lmr/account/dlg_login.h"
+#include "lmr/frame/marvane_app.h"
+#include "lmr/frame/start_connection.h"
+#include "lmr/frame/uo_child_frame.h"
+#include "lmr/grid/column_dictionary.h"
+#include "lmr/grid/uo_grid_ctrl.h"
+#include "lmr/headless_run.h"
+#include "lmr/tools/data/data_download_templ.h"
+#include "lmr/views/page_frame_base.h"
+
+namespace {
+
+CWnd* PageFrameOf(const CWnd* window) {
+    for (HWND at = window != nullptr ? window->m_hWnd : nullptr; at != nullptr; at = ::GetParent(at))
+        if (auto* frame = dynamic_cast<CPageFrameBase*>(CWnd::FromHandlePermanent(at)))
+            return frame;
+    return nullptr;
+}
+
+void WireFolders() {
+    RegisterLoginConnectionWorker();
+    SetLoginRunner([] {
+        CDlgLogin splash;
+        return splash.DoModal();
+    });
+    CUOChildFrame::SetSharedServicesStarter(&StartConnection);
+    GridFrameHooks& grids = GetGridFrameHooks();
+    grids.activeChildFrame = [] { return static_cast<CWnd*>(GetActiveChildFrame()); };
+    grids.childFrameOf = &PageFrameOf;
+    InstallColumnDictionary();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CMarvaneApp app;
+    WireFolders();
+    ScheduleHeadlessExit();
+    return AfxWinMain(argc, argv);
+}

@@ -1,0 +1,176 @@
+// The real program of the assembled tree, started headless in a program folder of its own without
+// any quote server, as a user meets it on a machine without a display.
+#include "platform/backend/gtk_test_support.h"
+#include "platform/base/processes.h"
+#include "platform/base/sync.h"
+#include "platform/base/win_time.h"
+#include "platform/testing/test_environment.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr DWORD kEndWaitMs = 120000; // a bound for a program that never ends, not a measurement
+constexpr const char* kInstanceMutex = "CReadOracleDBApp";
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+// The width and height of a PNG file's header; 0 when it is no PNG.
+std::pair<uint32_t, uint32_t> PngSize(const std::string& bytes) {
+    if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0)
+        return {0, 0};
+    auto big = [&](size_t at) {
+        return (uint32_t(uint8_t(bytes[at])) << 24) | (uint32_t(uint8_t(bytes[at + 1])) << 16) |
+               (uint32_t(uint8_t(bytes[at + 2])) << 8) | uint32_t(uint8_t(bytes[at + 3]));
+    };
+    return {big(16), big(20)};
+}
+
+std::string CommandOutput(const std::string& command) {
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            output.append(buffer, n);
+        pclose(pipe);
+    }
+    return output;
+}
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const fs::path root = platform::testing::TestProgramFolder();
+        folder = root / "lmr";
+        fs::create_directories(root / "run");
+        setenv("XDG_RUNTIME_DIR", (root / "run").c_str(), 1);
+        fs::create_directories(folder);
+        for (const char* name : {"lmr", "Formix.so", "Recv.so"})
+            fs::copy_file(fs::path(LMR_DIST) / name, folder / name);
+        for (const char* name : {"Setting", "SelfDir", "res"})
+            fs::copy(fs::path(LMR_RUNTIME_DIR) / name, folder / name, fs::copy_options::recursive);
+        for (const char* name : {"data", "FenshiDat", "InitDat"}) {
+            fs::create_directories(folder / name / "SH");
+            std::ofstream(folder / name / "SH" / "kept.dat", std::ios::binary) << name << '\x00' << '\xFF';
+        }
+    }
+    void TearDown() override {
+        for (PROCESS_INFORMATION& process : processes) {
+            if (WaitForSingleObject(process.hProcess, 0) == WAIT_TIMEOUT)
+                TerminateProcess(process.hProcess, 0);
+            WaitForSingleObject(process.hProcess, INFINITE);
+            CloseHandle(process.hProcess);
+        }
+        unsetenv("LMR_EXIT_AFTER");
+    }
+    PROCESS_INFORMATION& Start(int exitAfterSeconds) {
+        setenv("LMR_EXIT_AFTER", std::to_string(exitAfterSeconds).c_str(), 1);
+        std::string commandLine = "lmr";
+        STARTUPINFO startup{};
+        processes.emplace_back();
+        EXPECT_TRUE(CreateProcess((folder / "lmr").c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
+                                  nullptr, nullptr, &startup, &processes.back()));
+        return processes.back();
+    }
+    static bool Ended(const PROCESS_INFORMATION& process) {
+        return WaitForSingleObject(process.hProcess, kEndWaitMs) == WAIT_OBJECT_0;
+    }
+    static DWORD ExitCode(const PROCESS_INFORMATION& process) {
+        DWORD code = 0;
+        GetExitCodeProcess(process.hProcess, &code);
+        return code;
+    }
+    static bool InstanceRunning() {
+        HANDLE mutex = OpenMutex(MUTEX_ALL_ACCESS, FALSE, kInstanceMutex);
+        if (mutex == nullptr)
+            return false;
+        CloseHandle(mutex);
+        return true;
+    }
+
+    fs::path folder;
+    // A deque: the starts hand out references that later starts must not move.
+    std::deque<PROCESS_INFORMATION> processes;
+};
+
+TEST_F(ProgramTest, AnOfflineStartShowsTheMainWindowAndKeepsTheStoredData) {
+    const PROCESS_INFORMATION& run = Start(2);
+    ASSERT_TRUE(Ended(run));
+    EXPECT_EQ(ExitCode(run), 0u);
+    const auto [width, height] = PngSize(ReadFile(folder / "lmr.png"));
+    EXPECT_GT(width, 0u) << "the main window was there to be pictured";
+    EXPECT_GT(height, 0u);
+    for (const char* name : {"data", "FenshiDat", "InitDat"})
+        EXPECT_EQ(ReadFile(folder / name / "SH" / "kept.dat"), std::string(name) + '\x00' + '\xFF') << name;
+}
+
+TEST_F(ProgramTest, ASecondStartAsksTheFirstToShowItselfAndEnds) {
+    const PROCESS_INFORMATION& first = Start(600);
+    for (int i = 0; i < 1200 && !InstanceRunning(); ++i)
+        Sleep(50);
+    ASSERT_TRUE(InstanceRunning());
+
+    const PROCESS_INFORMATION& second = Start(1);
+    ASSERT_TRUE(Ended(second));
+    EXPECT_EQ(ExitCode(second), 0u);
+    EXPECT_FALSE(fs::exists(folder / "lmr.png")) << "the second start made no window";
+    const std::string settings = ReadFile(folder / "Setting" / "UserSeting" / "UserSeting.ini");
+    const size_t section = settings.find("[lmrshow]");
+    ASSERT_NE(section, std::string::npos) << settings;
+    EXPECT_NE(settings.find("show=1", section), std::string::npos) << settings;
+
+    // Ending the first frees the name for the next start.
+    TerminateProcess(first.hProcess, 0);
+    ASSERT_TRUE(Ended(first));
+    EXPECT_FALSE(InstanceRunning());
+}
+
+// The id of the mapped top-level window whose title begins with the text, from the X server's tree.
+std::string MappedWindowTitled(const std::string& display, const std::string& title) {
+    const std::string tree = CommandOutput("xwininfo -root -tree -display " + display);
+    for (size_t at = tree.find("\"" + title); at != std::string::npos; at = tree.find("\"" + title, at + 1)) {
+        const size_t lineStart = tree.rfind('\n', at) + 1;
+        const std::string id =
+            tree.substr(tree.find("0x", lineStart),
+                        tree.find(' ', tree.find("0x", lineStart)) - tree.find("0x", lineStart));
+        if (CommandOutput("xwininfo -id " + id + " -display " + display).find("IsViewable") !=
+            std::string::npos)
+            return id;
+    }
+    return {};
+}
+
+TEST_F(ProgramTest, UnderXTheMainWindowMaps) {
+    const platform::testing::Xvfb& x = platform::testing::Xvfb::Get();
+    if (!x.Running())
+        GTEST_SKIP() << "no X server: " << x.Failure();
+    if (!fs::exists("/usr/bin/xwininfo"))
+        GTEST_SKIP() << "xwininfo is not installed";
+    setenv("DISPLAY", x.Display().c_str(), 1);
+    const std::string headless = getenv("LMR_DISPLAY") != nullptr ? getenv("LMR_DISPLAY") : "";
+    unsetenv("LMR_DISPLAY");
+    const PROCESS_INFORMATION& run = Start(600);
+    setenv("LMR_DISPLAY", headless.c_str(), 1);
+    std::string mapped;
+    for (int i = 0; i < 1200 && mapped.empty() && WaitForSingleObject(run.hProcess, 0) == WAIT_TIMEOUT; ++i) {
+        mapped = MappedWindowTitled(x.Display(), "Lumora");
+        if (mapped.empty())
+            Sleep(50);
+    }
+    EXPECT_FALSE(mapped.empty()) << "the main window is mapped on the display";
+}
+
+} // namespace
