@@ -5,6 +5,7 @@
 
 #include "lmr/chart/chart_entries.h"
 #include "lmr/chart/drag_obj_manager.h"
+#include "lmr/chart/kline_pane.h"
 #include "lmr/chart/overlay_stock_data.h"
 #include "lmr/chart/tech_analysis_obj.h"
 #include "lmr/settings/public_data.h"
@@ -128,12 +129,37 @@ void CDrawTechKLine::MarkLocalExtremes(int from, int to, CDispMaxMinValue* lowes
     }
 }
 
+CDrawTechKLine* CDrawTechKLine::ScaleSourceFigure() const {
+    constexpr DWORD kOnOtherScale = 2 | 4 | 8;
+    if (!indicator || !indicator->HasStyle(kOnOtherScale) || pane == nullptr)
+        return nullptr;
+    CDrawTechKLine* main = pane->FindFigureByID(KLinePane::kMainFigureId);
+    return main != this ? main : nullptr;
+}
+
+bool CDrawTechKLine::ShowsPercentView() const {
+    constexpr DWORD kPlainScale = 0x2000000;
+    return graphics && !graphics->HasStyle(kPlainScale) && IsInFirstGroup() && GetParent() != nullptr;
+}
+
 double CDrawTechKLine::GetVisibleMin() {
-    return indicator ? indicator->GetGroupMin() : 0;
+    if (!indicator)
+        return 0;
+    if (CDrawTechKLine* main = ScaleSourceFigure())
+        return main->GetVisibleMin();
+    if (ShowsPercentView())
+        return indicator->GetAxisMin(this, GetParent()->GetMinValue());
+    return indicator->GetGroupMin();
 }
 
 double CDrawTechKLine::GetVisibleMax() {
-    return indicator ? indicator->GetGroupMax() : 0;
+    if (!indicator)
+        return 0;
+    if (CDrawTechKLine* main = ScaleSourceFigure())
+        return main->GetVisibleMax();
+    if (ShowsPercentView())
+        return indicator->GetAxisMax(this, GetParent()->GetMaxValue());
+    return indicator->GetGroupMax();
 }
 
 double CDrawTechKLine::GetIndicatorMin() {
@@ -184,17 +210,11 @@ void CDrawTechKLine::Draw(CDC* dc, CUOView* /*view*/) {
     }
     if (figureType & kInvertedAxis)
         std::swap(min, max);
-    valueMin = min;
-    valueMax = max;
-    if (indicator && indicator->IsKLine()) {
-        graphics->SetValueRange(min, max, scaleStep, GetBaseValue(), priceUnit, priceDecimals, 1);
-    } else if (indicator) {
-        if (indicator->GetLineDef().CompareName("MACD") == 0 && min < 0 && max < 0)
-            valueMax = max = 0;
-        graphics->SetValueRange(min, max, scaleStep, 0, 1, priceDecimals, 1);
-    } else {
-        graphics->SetValueRange(0, 0, 0, 0, 1, priceDecimals, 1);
-    }
+    // A histogram below zero keeps the zero line at the top.
+    if (indicator && !indicator->IsKLine() && indicator->GetLineDef().CompareName("MACD") == 0 && min < 0 &&
+        max < 0)
+        max = 0;
+    ApplyScale(min, max);
     if (!stacked) {
         if (showGrid) {
             if (IsChartOption(kCalendarLinesOption))
@@ -215,6 +235,17 @@ void CDrawTechKLine::Draw(CDC* dc, CUOView* /*view*/) {
         }
         DrawTitle(dc, 0);
     }
+}
+
+void CDrawTechKLine::ApplyScale(double min, double max) {
+    valueMin = min;
+    valueMax = max;
+    if (indicator && indicator->IsKLine())
+        graphics->SetValueRange(min, max, scaleStep, GetBaseValue(), priceUnit, priceDecimals, 1);
+    else if (indicator)
+        graphics->SetValueRange(min, max, scaleStep, 0, 1, priceDecimals, 1);
+    else
+        graphics->SetValueRange(0, 0, 0, 0, 1, priceDecimals, 1);
 }
 
 void CDrawTechKLine::DrawBars(CDC* dc, int, int from, int count, BarState* state) {

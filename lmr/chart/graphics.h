@@ -116,6 +116,8 @@ public:
 
     CRect GetChartRect() const { return CRect(m_plotLeft, m_plotTop, m_plotRight, m_plotBottom); }
     CRect GetOuterRect() const { return m_outerRect; }
+    // The rectangle last given to SetDrawRect.
+    CRect GetDrawRect() const { return m_givenRect; }
     CRect GetAxisRect(DWORD side) const;
     int GetMinExtent() const { return m_minExtent; }
     double GetBaseValue() const { return m_baseValue; }

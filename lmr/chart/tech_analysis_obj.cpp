@@ -4,8 +4,10 @@
 #include "lmr/chart/tech_analysis_obj.h"
 
 #include "lmr/chart/chart_data_source.h"
+#include "lmr/chart/code_lookups.h"
 #include "lmr/chart/draw_tech_kline.h"
 #include "lmr/chart/tech_analysis_kline.h"
+#include "lmr/chart/uo_view.h"
 #include "lmr/settings/public_data.h"
 
 #include "common/formula/formula_definition.h"
@@ -132,6 +134,39 @@ double CTechAnalysisObj::GetGroupMin() const {
 
 double CTechAnalysisObj::GetGroupMax() const {
     return m_maxValue == kNoMax ? 0 : m_maxValue;
+}
+
+double CTechAnalysisObj::AxisBound(CDrawTechKLine* figure, double percent, double plain) const {
+    constexpr DWORD kPlainScale = 0x2000000;
+    const CGraphics* graphics = figure != nullptr ? figure->GetGraphics() : nullptr;
+    if (graphics == nullptr || graphics->HasStyle(kPlainScale))
+        return plain;
+    double base = figure->GetBaseValue();
+    if (IsNoValue(base))
+        return plain;
+    if (!IsKLine()) {
+        // Formula values are in whole units, the bars in the instrument's price unit.
+        const StockUserInfo* stock = figure->GetView() != nullptr ? figure->GetView()->GetStock() : nullptr;
+        const int unit = stock != nullptr ? GetCodePriceUnit(&stock->code) : 0;
+        base /= unit != 0 ? unit : 1000;
+    }
+    return base + base * percent / 100;
+}
+
+double CTechAnalysisObj::GetAxisMin(CDrawTechKLine* figure, double percent) const {
+    return AxisBound(figure, percent, GetGroupMin());
+}
+
+double CTechAnalysisObj::GetAxisMax(CDrawTechKLine* figure, double percent) const {
+    const CGraphics* graphics = figure != nullptr ? figure->GetGraphics() : nullptr;
+    if (graphics != nullptr && !graphics->IsInFirstGroup())
+        return GetGroupMax();
+    return AxisBound(figure, percent, GetGroupMax());
+}
+
+BOOL CTechAnalysisObj::UsesFormula(CExpression* formula) const {
+    return formula != nullptr && m_expr.CompareName(formula->GetName()) == 0 &&
+           m_expr.TestFlag(formula->GetType()) != 0;
 }
 
 BOOL CTechAnalysisObj::HasReferenceLine() const {

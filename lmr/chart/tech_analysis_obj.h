@@ -107,6 +107,12 @@ public:
     // The bounds the figure scales its axis with (a single figure: the range, 0 while unset).
     double GetGroupMin() const;
     double GetGroupMax() const;
+    // The bounds on the parent's percentage scale: the figure's base value moved by percent; the
+    // plain group bounds where the figure shows no percentage view.
+    double GetAxisMin(CDrawTechKLine* figure, double percent) const;
+    double GetAxisMax(CDrawTechKLine* figure, double percent) const;
+    // Whether the object is bound to the formula (same name, its kind among the bound kinds).
+    BOOL UsesFormula(CExpression* formula) const;
     BOOL HasReferenceLine() const;
     BOOL IsLineSuppressed(int i) const;
     CString GetExportHeader(const char* separator) const;
@@ -156,6 +162,7 @@ protected:
     // Widens the range by a low and a high; a bound that is a no-value marker is ignored.
     void Widen(double low, double high);
     CString FormulaName() const { return m_expr.name; }
+    double AxisBound(CDrawTechKLine* figure, double percent, double plain) const;
 
 private:
     void ReadLineAttributes(CValue* output, CLineProperty* line, int& palettePosition);
