@@ -332,12 +332,13 @@ void CDrawTechKLine::DrawTitle(CDC* dc, int offset) {
         cursorIndex = dataCount - 1;
     graphics->SetTitleStrip(chartRect.top - kTitleStrip, chartRect.top);
     // A figure drawn over another of its group writes its title after that figure's.
-    if (const CDrawTechKLine* before = GroupNeighbourBefore())
+    const CDrawTechKLine* before = GroupNeighbourBefore();
+    if (before != nullptr)
         offset += before->titleRight - graphics->GetChartRect().left;
     graphics->BeginDraw(dc);
     titleRight = graphics->DrawIndicator(indicator.get(), indicator->GetLineDef(),
                                          indicator->IsKLine() ? nullptr : &indicator->m_lines, cursorIndex,
-                                         priceDecimals, offset);
+                                         priceDecimals, offset, before != nullptr);
     graphics->EndDraw();
     lastCursorIndex = cursorIndex;
 }

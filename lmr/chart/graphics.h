@@ -212,10 +212,12 @@ public:
     // The markers the bar carries (news; else trading signals, hints, memos, ex-rights) around
     // markerRect (body left, yHigh, body right, yLow), which the signal pictures move.
     void DrawBarMarkers(int x, int plotBottom, CRect* markerRect, const StockDay* bar);
-    // The title of an indicator: name, parameters and the value of every drawn line at the bar;
-    // returns the x where the texts end.
+    // The title of an indicator: name, description and the value of every drawn line at the bar, and
+    // its icons; afterGroupMember when it continues the title of a figure drawn before it. Returns
+    // the x where the texts end.
     int DrawIndicator(CTechAnalysisObj* indicator, const IndicatorLineDef& formula,
-                      const CArray<CLineProperty*, CLineProperty*>* lines, int index, int decimals, int xOffset);
+                      const CArray<CLineProperty*, CLineProperty*>* lines, int index, int decimals, int xOffset,
+                      BOOL afterGroupMember = FALSE);
     // The pane's coloured items in the title strip, left to right while they fit; the end x.
     int DrawTopTexts(const std::vector<CToptextType>& items);
     // The same for a list of items, with arrow marks and a blue box for items with both flags.
@@ -293,6 +295,10 @@ private:
     bool ValueScaleLabel(int i, double top, double bottom, double divisor, int& y, CString& text,
                          COLORREF& colour) const;
     void DrawLevelLabels(const double* levels, int count);
+    int WriteDescription(const IndicatorLineDef& formula, COLORREF colour, bool groupMember, int x, int y, int right);
+    int WriteLineValues(CTechAnalysisObj* indicator, const IndicatorLineDef& formula,
+                        const CArray<CLineProperty*, CLineProperty*>& lines, int index, int decimals, int x, int y,
+                        int right);
     bool DrawBottomLabel(int d, int x, bool edge, bool ordinary, int step, int labelSpan, int& lastX,
                          int& lastIndex);
     void ShadePastDays();
