@@ -2,7 +2,7 @@
 
 #include "lmr/chart/graphics_test_support.h"
 #include "lmr/chart/kline_figure_test_support.h"
-#include "lmr/chart/kline_pane.h"
+#include "lmr/chart/kline_pane_test_support.h"
 #include "lmr/chart/tech_analysis_obj.h"
 #include "lmr/chart/uo_view_test_support.h"
 
@@ -21,24 +21,6 @@ using kline_testing::SeededBars;
 namespace {
 
 const CodeInfo kShanghaiCode{0x1101, {'6', '0', '0', '0', '3', '6'}};
-
-// A pane that answers from its fields.
-class FakePane : public KLinePane {
-public:
-    CDrawTechKLine* FindFigureByID(DWORD id) override { return id == kMainFigureId ? main : nullptr; }
-    BOOL IsKind(BYTE value) const override { return kind == value; }
-    BOOL TestOption(DWORD bits) const override { return (options & bits) == bits; }
-    const ArbitragePair* GetArbitragePair() const override { return pair.relation.IsEmpty() ? nullptr : &pair; }
-    int GetCounterSpan() const override { return 7; }
-    CUODataSource* GetDataSource() override { return source; }
-    BOOL IsInFirstGroup(const CDrawTechKLine*) const override { return FALSE; }
-
-    CDrawTechKLine* main = nullptr;
-    BYTE kind = 0;
-    DWORD options = 0;
-    ArbitragePair pair;
-    CUODataSource* source = nullptr;
-};
 
 // An intraday pane with a price unit of 1000 and two decimals.
 class FakeTrendPane : public CUODrawObj, public KLineTrendPane {
@@ -107,7 +89,7 @@ TEST_F(KLineServicesTest, ArbitrageCaptionsJoinTheLegs) {
     const CString name = GetStockUserInfo(&kShanghaiCode, FALSE)->GetName();
     StockUserInfo second;
     std::strcpy(second.name, "second");
-    FakePane pane;
+    FakeKLinePane pane;
     pane.pair.relation = "-";
     pane.pair.secondLeg = &second;
     auto figure = Show("KLINE", series);
@@ -151,7 +133,7 @@ TEST_F(KLineServicesTest, AnOverlayTakesTheMainFiguresRange) {
     BarSeries series(SeededBars(60));
     auto main = Show("KLINE", series);
     auto overlay = Show("LOWS", series);
-    FakePane pane;
+    FakeKLinePane pane;
     pane.main = main.get();
     overlay->pane = &pane;
     const double own = overlay->GetVisibleMin();
@@ -304,8 +286,9 @@ TEST_F(KLineServicesTest, SmallQuestionsAnswerNothingWithoutAPane) {
     EXPECT_FALSE(figure->IsUpBar(5));
     EXPECT_FALSE(figure->ShowsEnd());
 
-    FakePane pane;
+    FakeKLinePane pane;
     pane.kind = 1;
+    pane.counterSpan = 7;
     int sourceStandIn = 0;
     pane.source = reinterpret_cast<CUODataSource*>(&sourceStandIn);
     figure->pane = &pane;

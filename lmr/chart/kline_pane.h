@@ -19,6 +19,12 @@ struct ArbitragePair {
     CString relation;
 };
 
+// A memo the user wrote for the day of a bar.
+struct PaneMemo {
+    int date = 0;
+    CString text;
+};
+
 class KLinePane {
 public:
     // The object id of the pane's main K-line figure.
@@ -39,6 +45,9 @@ public:
     virtual CUODataSource* GetDataSource() = 0;
     // Whether the first of the pane's figure groups holds the figure (it shows the percentage view).
     virtual BOOL IsInFirstGroup(const CDrawTechKLine* figure) const = 0;
+    // The pane's memos in the order it keeps them.
+    virtual int GetMemoCount() const = 0;
+    virtual PaneMemo GetMemo(int i) const = 0;
 };
 
 // An intraday pane, the parent of the indicator figures it draws on its price scale.

@@ -1,0 +1,26 @@
+#pragma once
+// A pane for the figure tests: it answers the figure's questions from its fields.
+#include "lmr/chart/kline_pane.h"
+
+#include <vector>
+
+class FakeKLinePane : public KLinePane {
+public:
+    CDrawTechKLine* FindFigureByID(DWORD id) override { return id == kMainFigureId ? main : nullptr; }
+    BOOL IsKind(BYTE value) const override { return kind == value; }
+    BOOL TestOption(DWORD bits) const override { return (options & bits) == bits; }
+    const ArbitragePair* GetArbitragePair() const override { return pair.relation.IsEmpty() ? nullptr : &pair; }
+    int GetCounterSpan() const override { return counterSpan; }
+    CUODataSource* GetDataSource() override { return source; }
+    BOOL IsInFirstGroup(const CDrawTechKLine*) const override { return FALSE; }
+    int GetMemoCount() const override { return static_cast<int>(memos.size()); }
+    PaneMemo GetMemo(int i) const override { return memos[static_cast<size_t>(i)]; }
+
+    CDrawTechKLine* main = nullptr;
+    BYTE kind = 0;
+    DWORD options = 0;
+    int counterSpan = 0;
+    ArbitragePair pair;
+    CUODataSource* source = nullptr;
+    std::vector<PaneMemo> memos;
+};
