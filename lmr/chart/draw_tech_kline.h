@@ -124,6 +124,8 @@ public:
     void Draw(CDC* dc, CUOView* view) override;
     void DrawBars(CDC* dc, int unused, int from, int count, BarState* state);
     void DrawTitle(CDC* dc, int offset);
+    // The four icons at the top right of a moving-cost figure.
+    void DrawIcons(CDC* dc, int param);
     // One indicator line over the visible slots.
     void DrawSeries(LONG drawFlags, CDC* dc, double min, double max, const FormulaValue* series, int first,
                     int count, const ColorProperty& style);
@@ -233,6 +235,8 @@ private:
     double RoundScale(double range, double* step) const;
     // The coordinate system's scale for the range, by the kind of indicator bound.
     void ApplyScale(double min, double max);
+    // A moving-cost figure draws only on a day chart; elsewhere it says so.
+    void DrawMoveCostFigure(CDC* dc);
     // The pane's main K-line figure when the indicator is drawn on its scale, else null.
     CDrawTechKLine* ScaleSourceFigure() const;
     // Whether the figure shows its values as percentages of its parent's scale.

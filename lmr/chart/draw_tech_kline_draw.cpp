@@ -194,8 +194,12 @@ double CDrawTechKLine::GetBaseValue() const {
 }
 
 void CDrawTechKLine::Draw(CDC* dc, CUOView* /*view*/) {
-    if (dc == nullptr || !graphics || (figureType & kMoveCost))
+    if (dc == nullptr || !graphics)
         return;
+    if (figureType & kMoveCost) {
+        DrawMoveCostFigure(dc);
+        return;
+    }
     graphics->SetTitleStrip(chartRect.top - kTitleStrip, chartRect.top);
     graphics->BeginDraw(dc);
     double min = GetVisibleMin();

@@ -298,3 +298,38 @@ TEST_F(KLineServicesTest, SmallQuestionsAnswerNothingWithoutAPane) {
 }
 
 } // namespace
+
+namespace {
+
+// A view whose command object 0 is the pane's rectangle.
+class PaneHostView : public RecordingUOView {
+public:
+    CUOBase* FindCommandObject(int command) override { return command == 0 ? &host : nullptr; }
+    CUODrawObj host;
+};
+
+TEST_F(KLineServicesTest, AMovingCostFigureSaysWhereItCanBeShown) {
+    PaneHostView hostView;
+    hostView.host.SetRect(CRect(0, 0, 200, 160), nullptr);
+    hostView.host.MoveTo(CRect(0, 0, 200, 160));
+    CDrawTechKLine figure(0);
+    figure.SetView(&hostView);
+    FakeKLinePane pane;
+    figure.pane = &pane;
+    const struct {
+        BOOL dayPeriod;
+        bool text;
+    } cases[] = {{FALSE, true}, {TRUE, false}};
+    for (const auto& c : cases) {
+        pane.dayPeriod = c.dayPeriod;
+        ChartCanvas canvas(200, 160, RGB(0, 0, 0));
+        figure.Draw(&canvas.dc, &hostView);
+        const CRect ink = canvas.InkBox();
+        EXPECT_EQ(!ink.IsRectEmpty(), c.text) << c.dayPeriod;
+        if (c.text) {
+            EXPECT_GE(ink.top, 80) << "in the lower half of the pane";
+        }
+    }
+}
+
+} // namespace

@@ -45,6 +45,8 @@ public:
     virtual CUODataSource* GetDataSource() = 0;
     // Whether the first of the pane's figure groups holds the figure (it shows the percentage view).
     virtual BOOL IsInFirstGroup(const CDrawTechKLine* figure) const = 0;
+    // Whether the pane shows day bars (the moving-cost distribution is drawn only then).
+    virtual BOOL IsDayPeriod() const = 0;
     // The pane's memos in the order it keeps them.
     virtual int GetMemoCount() const = 0;
     virtual PaneMemo GetMemo(int i) const = 0;

@@ -13,6 +13,7 @@ public:
     int GetCounterSpan() const override { return counterSpan; }
     CUODataSource* GetDataSource() override { return source; }
     BOOL IsInFirstGroup(const CDrawTechKLine*) const override { return FALSE; }
+    BOOL IsDayPeriod() const override { return dayPeriod; }
     int GetMemoCount() const override { return static_cast<int>(memos.size()); }
     PaneMemo GetMemo(int i) const override { return memos[static_cast<size_t>(i)]; }
 
@@ -20,6 +21,7 @@ public:
     BYTE kind = 0;
     DWORD options = 0;
     int counterSpan = 0;
+    BOOL dayPeriod = FALSE;
     ArbitragePair pair;
     CUODataSource* source = nullptr;
     std::vector<PaneMemo> memos;
