@@ -333,3 +333,61 @@ TEST_F(KLineServicesTest, AMovingCostFigureSaysWhereItCanBeShown) {
 }
 
 } // namespace
+
+namespace {
+
+// A main K-line figure and two indicator figures drawn over it, in one group of one pane.
+class SharedScaleTest : public KLineServicesTest {
+protected:
+    void SetUp() override {
+        KLineServicesTest::SetUp();
+        ASSERT_NE(engine.Register("OVER", "X:HIGH/500;", {}, FormulaKindIndicator, indicator::kOverlayFormula),
+                  nullptr)
+            << engine.lastError;
+        ASSERT_NE(engine.Register("OWN", "X:HIGH/250;"), nullptr) << engine.lastError;
+        main = Show("KLINE", series);
+        main->priceUnit = 1000;
+        overlay = Show("OVER", series);
+        own = Show("OWN", series);
+        DWORD id = CUOBase::kReservedIdFirst + 0x200;
+        for (CDrawTechKLine* figure : {main.get(), overlay.get(), own.get()}) {
+            figure->AssignObjectID(id++, 2);
+            pane.AddChild(figure);
+            group.AddObject(figure->GetObjectID(), FALSE);
+            figure->group = &group;
+        }
+        for (CDrawTechKLine* figure : {main.get(), overlay.get(), own.get()})
+            figure->SetFirstVisible(&view, 0, TRUE);
+    }
+    void SetScaleOption(const char* text) { GetPublicData()->FindSettingProperty(26195)->m_value = text; }
+
+    FormulaEngine engine;
+    BarSeries series{SeededBars(60)};
+    CUODrawObj pane;
+    CDragObjManager group{CRect(0, 0, 400, 600), nullptr, &pane};
+    std::unique_ptr<CDrawTechKLine> main, overlay, own;
+};
+
+TEST_F(SharedScaleTest, OverlayFormulasWidenTheMainScale) {
+    const CTechAnalysisObj* kLine = main->GetIndicator();
+    const CTechAnalysisObj* over = overlay->GetIndicator();
+    ASSERT_GT(over->GetMaxValue(), kLine->GetMaxValue() / 1000) << "the overlay reaches above the bars";
+    SetScaleOption("指标为基准显示主图");
+    EXPECT_DOUBLE_EQ(kLine->GetGroupMax(), over->GetMaxValue() * 1000) << "in the K-line's price units";
+    EXPECT_DOUBLE_EQ(over->GetGroupMax(), over->GetMaxValue()) << "the overlay in whole units";
+    EXPECT_DOUBLE_EQ(kLine->GetGroupMin(), kLine->GetMinValue()) << "the bars' low is the lower";
+    EXPECT_DOUBLE_EQ(own->GetIndicator()->GetGroupMax(), own->GetIndicator()->GetMaxValue())
+        << "a formula on its own scale keeps its range";
+
+    SetScaleOption("主图为基准");
+    EXPECT_DOUBLE_EQ(kLine->GetGroupMax(), kLine->GetMaxValue()) << "the overlays no longer take part";
+    SetScaleOption("指标为基准显示主图");
+}
+
+TEST_F(SharedScaleTest, AFigureOnItsIndicatorsScaleKeepsItsOwnRange) {
+    overlay->AddStyle(0x40000);
+    EXPECT_DOUBLE_EQ(overlay->GetIndicator()->GetGroupMax(), overlay->GetIndicator()->GetMaxValue());
+    EXPECT_DOUBLE_EQ(main->GetIndicator()->GetGroupMax(), overlay->GetIndicator()->GetMaxValue() * 1000);
+}
+
+} // namespace

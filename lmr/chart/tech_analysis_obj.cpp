@@ -5,6 +5,7 @@
 
 #include "lmr/chart/chart_data_source.h"
 #include "lmr/chart/code_lookups.h"
+#include "lmr/chart/drag_obj_manager.h"
 #include "lmr/chart/draw_tech_kline.h"
 #include "lmr/chart/tech_analysis_kline.h"
 #include "lmr/chart/uo_view.h"
@@ -23,6 +24,10 @@ IMPLEMENT_DYNCREATE(CTechAnalysisObj, CObject)
 namespace {
 
 constexpr DWORD kUndrawnKinds = 2 | 4 | 8;
+// A figure drawn over another of its group on the scale of its own indicator.
+constexpr DWORD kSharedScaleStyle = 0x40000;
+// The main chart's scale: "指标为基准显示主图" lets overlay formulas take part in it.
+constexpr int kMainChartScaleOption = 26195;
 constexpr WORD kDrawContextKind = 1;
 constexpr WORD kDisplayKinds = 8 | 16;
 
@@ -128,12 +133,61 @@ void CTechAnalysisObj::SetRangeIfValid(double min, double max) {
     m_maxValue = max;
 }
 
+bool CTechAnalysisObj::IsOverlayFormula() const {
+    CExpression* formula = GetExpression();
+    return formula != nullptr && formula->TestFlag(indicator::kOverlayFormula);
+}
+
+double CTechAnalysisObj::GroupBound(bool upper) const {
+    const double own = upper ? m_maxValue : m_minValue;
+    const double none = upper ? kNoMax : kNoMin;
+    const CDragObjManager* group = m_pFigure != nullptr ? m_pFigure->group : nullptr;
+    const auto memberIndicator = [group](int i) {
+        auto* member = dynamic_cast<CDrawTechKLine*>(group->GetObject(i));
+        return std::pair<CDrawTechKLine*, CTechAnalysisObj*>(member, member != nullptr ? member->GetIndicator() : nullptr);
+    };
+    if (group == nullptr || group->GetCount() <= 1)
+        return own == none ? 0 : own;
+    if (m_pFigure->HasStyle(kSharedScaleStyle)) {
+        for (int i = 0; i < group->GetCount(); ++i)
+            if (memberIndicator(i).second == this)
+                return own;
+    }
+    const ZovSettingProperty* option = GetPublicData()->FindSettingProperty(kMainChartScaleOption);
+    const bool overlaysTakePart = option != nullptr && option->m_value == "指标为基准显示主图";
+    double bound = none;
+    int unit = 1;
+    const auto takePart = [&](double value) {
+        if (value != none)
+            bound = bound == none ? value : (upper ? std::max(bound, value) : std::min(bound, value));
+    };
+    for (int i = 0; i < group->GetCount(); ++i) {
+        const auto [member, memberObject] = memberIndicator(i);
+        if (memberObject == nullptr)
+            continue;
+        if (!memberObject->IsKLine()) {
+            if (memberObject == this && GetExpression() != nullptr && !IsOverlayFormula())
+                return own;
+            if (overlaysTakePart && memberObject->IsOverlayFormula() && !memberObject->HasReferenceLine())
+                takePart(upper ? memberObject->m_maxValue : memberObject->m_minValue);
+        } else if (i == 0) {
+            unit = member->priceUnit != 0 ? member->priceUnit : 1;
+            const double value = upper ? memberObject->m_maxValue : memberObject->m_minValue;
+            if (value != none)
+                takePart(value / unit);
+        }
+    }
+    if (static_cast<LONG>(bound * unit) == static_cast<LONG>(none) || bound == none)
+        return 0;
+    return IsKLine() ? bound * unit : bound;
+}
+
 double CTechAnalysisObj::GetGroupMin() const {
-    return m_minValue == kNoMin ? 0 : m_minValue;
+    return GroupBound(false);
 }
 
 double CTechAnalysisObj::GetGroupMax() const {
-    return m_maxValue == kNoMax ? 0 : m_maxValue;
+    return GroupBound(true);
 }
 
 double CTechAnalysisObj::AxisBound(CDrawTechKLine* figure, double percent, double plain) const {

@@ -31,6 +31,8 @@ constexpr WORD kMarked = 0x0400;
 constexpr WORD kFound = 0x0800;
 constexpr WORD kLinesPending = 0x1000;
 constexpr WORD kOwnDisplay = 0x8000;
+// Formula flag of an overlay formula, drawn on the main chart's scale.
+constexpr DWORD kOverlayFormula = 8;
 // Reference ids of colour K-line lines.
 constexpr LONG kPlainKLineMark = -10000;
 constexpr LONG kColouredKLineMark = -10001;
@@ -104,7 +106,8 @@ public:
     void SetRangeIfValid(double min, double max);
     double GetMinValue() const { return m_minValue; }
     double GetMaxValue() const { return m_maxValue; }
-    // The bounds the figure scales its axis with (a single figure: the range, 0 while unset).
+    // The bounds the figure scales its axis with: a figure alone its range (0 while unset); in a group,
+    // the main K-line's range in whole units with the overlay formulas that take part.
     double GetGroupMin() const;
     double GetGroupMax() const;
     // The bounds on the parent's percentage scale: the figure's base value moved by percent; the
@@ -163,6 +166,9 @@ protected:
     void Widen(double low, double high);
     CString FormulaName() const { return m_expr.name; }
     double AxisBound(CDrawTechKLine* figure, double percent, double plain) const;
+    // The bound over the figures of the owner's group that share one scale.
+    double GroupBound(bool upper) const;
+    bool IsOverlayFormula() const;
 
 private:
     void ReadLineAttributes(CValue* output, CLineProperty* line, int& palettePosition);
