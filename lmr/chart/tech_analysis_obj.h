@@ -54,7 +54,8 @@ public:
     virtual BOOL IsOwnKind() const { return TRUE; }
     // Reads "a;b;c" under the key in the settings section; the key is kept cut to 15 characters.
     virtual void LoadParams(const char* key);
-    virtual int EditParams() { return 0; }
+    // Non-zero when the parameter dialog of the page frame changed the parameters.
+    virtual int EditParams();
     virtual void CalcRange(CDrawTechKLine* figure, int first, int end, int reset);
     virtual void OnRangeDone(CDrawTechKLine* /*figure*/, int /*first*/, int /*end*/) {}
     virtual int GetMaxParam() const;
@@ -81,7 +82,8 @@ public:
     virtual int CopyAllToClipboard();
     // The same for the bars of the figure's selected interval; 0 without one.
     virtual int CopyRangeToClipboard(CDrawTechKLine* figure);
-    // Command 28719 copies all bars; it needs the program's main frame.
+    // Command 28719 copies all bars; the page frame handles the others for the formula. Both need
+    // the program's main frame.
     virtual int OnCommand(UINT command, int argument);
 
     // The texts the copies put on the clipboard.

@@ -3,6 +3,7 @@
 #include "lmr/chart/graphics_test_support.h"
 #include "lmr/chart/kline_figure_test_support.h"
 #include "lmr/chart/tech_analysis_kline.h"
+#include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/uo_view_test_support.h"
 
 #include <gtest/gtest.h>
@@ -260,6 +261,42 @@ TEST_F(IndicatorTest, ABusyClipboardCountsAsHandled) {
     EXPECT_TRUE(answers.Requests().empty()) << "nothing was copied, so nothing is announced";
     done.set_value();
     holder.join();
+}
+
+// A page frame that records the indicator commands handed to it.
+class FormulaCommandFrame : public CUOBaseMainFrame {
+public:
+    struct Command {
+        UINT command;
+        int argument;
+        CString formula;
+        bool operator==(const Command&) const = default;
+    };
+    // Only its presence is looked at on this path.
+    HWND GetFrameWindow() override { return reinterpret_cast<HWND>(this); }
+    int OnFormulaCommand(UINT command, int argument, const IndicatorLineDef& formula) override {
+        commands.push_back({command, argument, formula.name});
+        return 1;
+    }
+    std::vector<Command> commands;
+};
+
+TEST_F(IndicatorTest, IndicatorCommandsGoToThePageFrameWithTheFormula) {
+    ASSERT_NE(engine.Register("HIGHS", "HH:HIGH;"), nullptr) << engine.lastError;
+    BarSeries series(SeededBars(30));
+    CTechAnalysisObj* indicator = Bind("HIGHS", series);
+    {
+        FormulaCommandFrame frame;
+        EXPECT_EQ(indicator->OnCommand(30001, 7), 1);
+        EXPECT_EQ(indicator->EditParams(), 1);
+        const std::vector<FormulaCommandFrame::Command> expected = {{30001, 7, "HIGHS"}, {28721, 0, "HIGHS"}};
+        EXPECT_EQ(frame.commands, expected);
+        CTechAnalysisKLine kLine;
+        EXPECT_EQ(kLine.EditParams(), 1) << "the K-line has nothing to edit and says so at once";
+        EXPECT_EQ(frame.commands.size(), 2u);
+    }
+    EXPECT_EQ(indicator->OnCommand(30001, 7), 0) << "without a page frame";
+    EXPECT_EQ(indicator->EditParams(), 0);
 }
 
 } // namespace
