@@ -128,7 +128,7 @@ public:
     void DrawIcons(CDC* dc, int param);
     // One indicator line over the visible slots.
     void DrawSeries(LONG drawFlags, CDC* dc, double min, double max, const FormulaValue* series, int first,
-                    int count, const ColorProperty& style);
+                    int count, const ColorProperty& style, SHORT lineId);
     // The sample of a series (or a candle) under the point among bars first .. first + count - 1.
     int HitTestSeries(int x, int y, DWORD flags, const FormulaValue* series, int first, int count, SHORT lineId);
     int HitTestBars(int x, int y, int first, int count, DWORD flags);

@@ -302,7 +302,7 @@ void CDrawTechKLine::DrawBars(CDC* dc, int, int from, int count, BarState* state
 }
 
 void CDrawTechKLine::DrawSeries(LONG drawFlags, CDC* dc, double min, double max, const FormulaValue* series,
-                                int first, int count, const ColorProperty& style) {
+                                int first, int count, const ColorProperty& style, SHORT lineId) {
     if (dc == nullptr || series == nullptr || slotX.empty() || count <= 0)
         return;
     const int firstSlot = first - firstVisible - rightBlankBars;
@@ -313,7 +313,7 @@ void CDrawTechKLine::DrawSeries(LONG drawFlags, CDC* dc, double min, double max,
     graphics->SetValueRange(min, max, -1, -1, -1, -1, -1);
     auto* linear = static_cast<CUOLinear*>(graphics.get());
     linear->DrawFormulaLine(static_cast<DWORD>(drawFlags), slotX.data() + firstSlot, series + first, count, first,
-                            bars, bodyWidth, style, ChartColor("上涨线(阳线)"), ChartColor("下跌线(阴线)"));
+                            bars, bodyWidth, style, ChartColor("上涨线(阳线)"), ChartColor("下跌线(阴线)"), lineId);
     graphics->EndDraw();
 }
 

@@ -107,6 +107,9 @@ public:
     void RemoveStyle(DWORD bits) { m_style &= ~bits; }
     void SetRightBase(double base) { m_rightBase = base; }
     void SetIntegerScale(int on) { m_integerScale = on; }
+    // With the layout locked the line renderers also write their legend entries beside the plot.
+    void SetLayoutLocked(BYTE locked) { m_layoutLocked = locked; }
+    BYTE IsLayoutLocked() const { return m_layoutLocked; }
     int GetIntAxisTop() const { return m_intAxisTop; }
     void SetRightScaleFlag(int on) { m_rightScaleFlag = on; }
     void SetOwnerFigure(GraphicsOwner* owner) { m_ownerFigure = owner; }
@@ -311,6 +314,7 @@ private:
     int m_intAxisTop = 0;
     int m_integerScale = 0;
     int m_rightScaleFlag = 0;
+    BYTE m_layoutLocked = 0;
     int m_oldBkMode = 0;
     std::vector<double> m_levels;
     ColorEntryHolder m_backColor{"图形背景"};
@@ -357,6 +361,14 @@ private:
     int m_pickSerial = -1;
 };
 
+// A line's entry in the legend beside the plot; without a colour a price line draws no selection marks
+// either.
+struct ChartLegendEntry {
+    COLORREF colour = 0;
+    int row = 0;
+    const char* text = nullptr;
+};
+
 // The linear-scale coordinate system every figure owns.
 class CUOLinear : public CGraphics {
 public:
@@ -372,9 +384,15 @@ private:
 
 public:
 
+    // The selected id of the candles, set when the mouse hits one.
+    static constexpr SHORT kCandleSelection = 241;
+
     // Offsets inside the plot (x from its left, y above its bottom) to pixels; y stays within
     // top + 1 .. bottom - 1.
     POINT DataToPointF(double x, double y) const;
+    // The mark of a selected series at a pixel point, drawn only more than spacing pixels right of
+    // the last one (*lastX, updated); 1 when drawn.
+    int DrawSpacedMarker(int x, int y, int* lastX, int spacing);
     // Candles of bars first .. first + count - 1 at the slot positions (slot 0 is bar first).
     void DrawCandles(BarState& state, CDragObjManager* group, const SlotPos* points, const StockDay* bars,
                      int first, int count, int bodyWidth, const BarPens& pens, const CDispMaxMinValue* lowMarks,
@@ -382,12 +400,12 @@ public:
     // One output line of an indicator: values[i] stands at points[i]; barOffset + i is its bar.
     void DrawFormulaLine(DWORD style, const SlotPos* points, const FormulaValue* values, int count, int barOffset,
                          const StockDay* bars, float barWidth, const ColorProperty& linePen, COLORREF up,
-                         COLORREF down);
+                         COLORREF down, SHORT lineId = -1);
     using CGraphics::DrawLine;
     // An integer series as a line; zeros and no-value samples are skipped (an average line, named
     // "均线", keeps samples at the bottom), a gap leaves out the segment after it.
     void DrawLine(DWORD style, const SlotPos* points, const int* values, int count, double max, double min,
-                  const ColorProperty& linePen);
+                  const ColorProperty& linePen, const ChartLegendEntry& legend = ChartLegendEntry());
     // Bars from the bottom; with prices, a bar below the previous price is drawn in the down colour.
     void DrawValueBars(DWORD style, const SlotPos* points, const int* prices, const int* values, int count,
                        double max, double min, COLORREF up, COLORREF down);
@@ -408,7 +426,11 @@ public:
     // The intraday price line; prices of 0 and the no-value markers are skipped, a gap breaks the
     // line. With fill, the area under it is shaded from the line colour to the paper colour.
     void DrawPriceLine(DWORD style, const SlotPos* points, const int* prices, int count, double max, double min,
-                       const ColorProperty& linePen, BOOL fill, COLORREF paper);
+                       const ColorProperty& linePen, BOOL fill, COLORREF paper,
+                       const ChartLegendEntry& legend = ChartLegendEntry());
+
+private:
+    void DrawLegendEntry(const ChartLegendEntry& legend);
 };
 
 // Whether values are present: 0x7FFFFFFF (the formula engine's missing value) and 0x80000000 (an

@@ -276,3 +276,66 @@ TEST_F(SeriesRendererTest, HitsFindTheSampleAndSelectTheLine) {
 }
 
 } // namespace
+
+namespace {
+
+// Columns in which the canvas differs from the reference, in runs of neighbouring columns.
+int DifferingRuns(const ChartCanvas& a, const ChartCanvas& b) {
+    int runs = 0;
+    bool inRun = false;
+    for (int x = 0; x < 200; ++x) {
+        bool differs = false;
+        for (int y = 0; y < 100 && !differs; ++y)
+            differs = a.At(x, y) != b.At(x, y);
+        runs += differs && !inRun;
+        inRun = differs;
+    }
+    return runs;
+}
+
+TEST_F(SeriesRendererTest, SpacedMarksNeedMoreThanTheSpacing) {
+    int last = 0;
+    EXPECT_EQ(graphics.DrawSpacedMarker(10, 50, &last, 10), 0) << "exactly the spacing away";
+    EXPECT_EQ(last, 0);
+    EXPECT_EQ(graphics.DrawSpacedMarker(11, 50, &last, 10), 1);
+    EXPECT_EQ(last, 11);
+}
+
+TEST_F(SeriesRendererTest, TheSelectedLineShowsAMarkAboutEveryTenthOfTheWidth) {
+    const std::vector<SlotPos> slots = Slots(100, 2);
+    std::vector<FormulaValue> values;
+    for (int i = 0; i < 100; ++i)
+        values.push_back(FormulaValue(50.0));
+    const auto draw = [&](ChartCanvas& target, SHORT selected) {
+        graphics.EndDraw();
+        graphics.BeginDraw(&target.dc);
+        graphics.SetSelectedId(selected);
+        graphics.DrawFormulaLine(0, slots.data(), values.data(), 100, 0, nullptr, 1, pen, kInk, kInk, 3);
+        graphics.EndDraw();
+        graphics.BeginDraw(&canvas.dc);
+    };
+    ChartCanvas plain(200, 100, kPaper);
+    ChartCanvas marked(200, 100, kPaper);
+    ChartCanvas otherMarked(200, 100, kPaper);
+    draw(plain, -1);
+    draw(marked, 3);
+    draw(otherMarked, 4);
+    const int marks = DifferingRuns(plain, marked);
+    EXPECT_GE(marks, 8);
+    EXPECT_LE(marks, 10);
+    EXPECT_EQ(DifferingRuns(plain, otherMarked), 0) << "another line's selection marks nothing here";
+}
+
+TEST_F(SeriesRendererTest, LegendEntriesOnlyWithTheLayoutLocked) {
+    graphics.SetDrawRect(CRect(0, 0, 140, 100));
+    const std::vector<SlotPos> slots = Slots(3);
+    const std::vector<int> values{10, 20, 30};
+    const ChartLegendEntry legend{kInk, 1, "MA5"};
+    graphics.DrawLine(0, slots.data(), values.data(), 3, 100, 0, pen, legend);
+    EXPECT_FALSE(InkBetween(141, 200)) << "the layout is not locked";
+    graphics.SetLayoutLocked(1);
+    graphics.DrawLine(0, slots.data(), values.data(), 3, 100, 0, pen, legend);
+    EXPECT_TRUE(InkBetween(141, 200)) << "the entry beside the plot";
+}
+
+} // namespace

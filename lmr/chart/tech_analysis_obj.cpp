@@ -376,11 +376,12 @@ void CTechAnalysisObj::DrawLines(CDC* dc, int, CDrawTechKLine* figure, int first
             IsLineSuppressed(static_cast<int>(i)) || line->series == nullptr ||
             !line->TestDrawFlag(indicator::kDrawn))
             continue;
-        DrawOneLine(dc, figure, line, first, count);
+        DrawOneLine(dc, figure, line, first, count, static_cast<SHORT>(i));
     }
 }
 
-void CTechAnalysisObj::DrawOneLine(CDC* dc, CDrawTechKLine* figure, CLineProperty* line, int first, int count) {
+void CTechAnalysisObj::DrawOneLine(CDC* dc, CDrawTechKLine* figure, CLineProperty* line, int first, int count,
+                                   SHORT lineId) {
     if (line->int3 >= 0) {
         // A line in a palette colour follows the palette as it is now.
         if (const ColorProperty* entry = GetPublicData()->GetColorPropertyAt(static_cast<short>(line->int3))) {
@@ -397,7 +398,7 @@ void CTechAnalysisObj::DrawOneLine(CDC* dc, CDrawTechKLine* figure, CLinePropert
     const bool ownScale = line->name.CompareNoCase("OPID") == 0;
     const double min = ownScale ? line->value1.value : figure->valueMin;
     const double max = ownScale ? line->value2.value : figure->valueMax;
-    figure->DrawSeries(line->drawFlags, dc, min, max, line->series, first, count, line->style);
+    figure->DrawSeries(line->drawFlags, dc, min, max, line->series, first, count, line->style, lineId);
 }
 
 CString CTechAnalysisObj::GetExportHeader(const char* separator) const {

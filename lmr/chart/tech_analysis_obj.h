@@ -178,7 +178,8 @@ private:
     // The palette entry at the position, the whole style or only its colour; past the palette's end a
     // random colour and the thinnest pen.
     void TakePaletteColour(CLineProperty* line, int& palettePosition, bool wholeStyle);
-    void DrawOneLine(CDC* dc, CDrawTechKLine* figure, CLineProperty* line, int first, int count);
+    // lineId is the line's place among the lines, the id a hit on it selects.
+    void DrawOneLine(CDC* dc, CDrawTechKLine* figure, CLineProperty* line, int first, int count, SHORT lineId);
 };
 
 // The factory the panes and figures use: the chart-type names make a K-line object of that chart
