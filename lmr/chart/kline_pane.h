@@ -8,6 +8,7 @@
 class CDrawTechKLine;
 class CUODataSource;
 class OverlayStockData;
+struct OutputDisplayRecord;
 struct StockUserInfo;
 
 // The two legs an arbitrage pane compares.
@@ -47,6 +48,8 @@ public:
     virtual BOOL IsInFirstGroup(const CDrawTechKLine* figure) const = 0;
     // Whether the pane shows day bars (the moving-cost distribution is drawn only then).
     virtual BOOL IsDayPeriod() const = 0;
+    // Completes the record of a text or picture output of one of the pane's indicators.
+    virtual void FillDisplayRecord(OutputDisplayRecord* record) = 0;
     // The pane's memos in the order it keeps them.
     virtual int GetMemoCount() const = 0;
     virtual PaneMemo GetMemo(int i) const = 0;

@@ -14,6 +14,7 @@ public:
     CUODataSource* GetDataSource() override { return source; }
     BOOL IsInFirstGroup(const CDrawTechKLine*) const override { return FALSE; }
     BOOL IsDayPeriod() const override { return dayPeriod; }
+    void FillDisplayRecord(OutputDisplayRecord* record) override { filled.push_back(record); }
     int GetMemoCount() const override { return static_cast<int>(memos.size()); }
     PaneMemo GetMemo(int i) const override { return memos[static_cast<size_t>(i)]; }
 
@@ -25,4 +26,5 @@ public:
     ArbitragePair pair;
     CUODataSource* source = nullptr;
     std::vector<PaneMemo> memos;
+    std::vector<OutputDisplayRecord*> filled;
 };

@@ -182,6 +182,7 @@ int CTechAnalysisObj::BuildLines(const char* nameText, BYTE kind) {
     m_dwStyle = kind;
     m_expr.SetFlag(kind);
     m_wOutKinds = 0;
+    FreeOutDisp();
     if (formula != nullptr) {
         m_expr.text2 = formula->GetName();
         m_expr.SetFlag(indicator::kFound);

@@ -6,6 +6,7 @@
 #include "lmr/chart/chart_data_source.h"
 #include "lmr/chart/code_lookups.h"
 #include "lmr/chart/drag_obj_manager.h"
+#include "lmr/chart/out_draw_disp.h"
 #include "lmr/chart/draw_tech_kline.h"
 #include "lmr/chart/tech_analysis_kline.h"
 #include "lmr/chart/uo_view.h"
@@ -66,6 +67,7 @@ CTechAnalysisObj::CTechAnalysisObj() {
 
 CTechAnalysisObj::~CTechAnalysisObj() {
     ClearLines();
+    FreeOutDisp();
 }
 
 bool CTechAnalysisObj::IsNoValue(double value) {
@@ -268,7 +270,7 @@ void CTechAnalysisObj::SetBarCount(int n) {
     m_nBars = std::max(n, 0);
 }
 
-int CTechAnalysisObj::Calculate(const StockDay*, int first, int end, int* mode, CDrawTechKLine* figure,
+int CTechAnalysisObj::Calculate(const StockDay* bars, int first, int end, int* mode, CDrawTechKLine* figure,
                                 int /*option*/) {
     if (mode != nullptr && *mode == 1 && !(m_wOutKinds & (kDrawContextKind | kDisplayKinds)))
         return 0;
@@ -304,6 +306,8 @@ int CTechAnalysisObj::Calculate(const StockDay*, int first, int end, int* mode, 
             HandDrawContext(source, plot, figure->GetFirstVisible(), figure->GetVisibleEnd(), figure->cursorIndex);
             askedContext = true;
         } else if (mode != nullptr && *mode == 1) {
+            if (line->word1 & kDisplayKinds)
+                DisplayOutput(bars, line, static_cast<int>(i), line->word1);
             continue;
         }
         line->dataSource = source;
@@ -368,7 +372,14 @@ void CTechAnalysisObj::Widen(double low, double high) {
 }
 
 void CTechAnalysisObj::DrawLines(CDC* dc, int, CDrawTechKLine* figure, int first, int count) {
-    if (HasStyle(kUndrawnKinds) || figure == nullptr || !IsValidRange(first, first + count))
+    if (HasStyle(kUndrawnKinds))
+        return;
+    if (m_expr.TestFlag(indicator::kOwnDisplay)) {
+        if (m_pOutDisp)
+            m_pOutDisp->Show(IsValidRange(first, first + count));
+        return;
+    }
+    if (figure == nullptr || !IsValidRange(first, first + count))
         return;
     for (INT_PTR i = 0; i < m_lines.GetSize(); ++i) {
         CLineProperty* line = m_lines[i];

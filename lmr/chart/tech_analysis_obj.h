@@ -13,6 +13,7 @@
 #include <vector>
 
 class CDC;
+class COutDrawDisp;
 class CDrawTechKLine;
 class CExpression;
 class CMapVariabile;
@@ -136,6 +137,10 @@ public:
     void SetSection(const char* section);
     // Parameter values of the object itself (MIKE's period).
     void SetParams(const std::vector<int>& values);
+    // The own display object of the text and picture outputs.
+    BOOL HasOwnOutDisp() const;
+    void MoveOutDisp(const RECT& rect);
+    void ShowOutDisp(BOOL hidden);
 
     DWORD m_dwStyle = 0;
     int m_nKind = 3;
@@ -153,6 +158,7 @@ public:
     int m_bRelativeDraw = 0;
     BYTE m_bOwnCalc = 0;
     CDrawTechKLine* m_pFigure = nullptr;
+    std::unique_ptr<COutDrawDisp> m_pOutDisp;
     SHORT m_nRangeLines = 0;
     WORD m_wOutKinds = 0;
 
@@ -180,6 +186,9 @@ private:
     void TakePaletteColour(CLineProperty* line, int& palettePosition, bool wholeStyle);
     // lineId is the line's place among the lines, the id a hit on it selects.
     void DrawOneLine(CDC* dc, CDrawTechKLine* figure, CLineProperty* line, int first, int count, SHORT lineId);
+    // A text or picture output handed to the display object or the view instead of being computed.
+    void DisplayOutput(const StockDay* bars, CLineProperty* line, int position, int kind);
+    void FreeOutDisp();
 };
 
 // The factory the panes and figures use: the chart-type names make a K-line object of that chart
