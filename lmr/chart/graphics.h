@@ -23,6 +23,7 @@ struct ColorProperty;
 struct FormulaValue;
 struct IndicatorLineDef;
 struct SlotPos;
+struct ValueAttachment;
 struct StockDay;
 struct LOGFONT;
 class CArchive;
@@ -151,6 +152,22 @@ public:
     virtual void DrawLegendLine(COLORREF color, int row, const char* text);
     virtual void DrawBackHook() {}
     virtual void DrawForeHook() {}
+    // The picture of one point's record of a drawing function of the formula language, at the pixel
+    // points the line drawer worked out for its kind (band: the point's bar); always -1. The
+    // renderer of those records draws them; a coordinate system by itself draws nothing.
+    virtual int DrawFormulaPoint(DWORD /*flags*/, const ColorProperty& /*style*/, POINT* /*p1*/, POINT* /*p2*/,
+                                 const FormulaValue& /*value*/, ValueAttachment* /*record*/, int* /*index*/,
+                                 float /*bodyWidth*/, float /*slotWidth*/, const SlotPos* /*slots*/, POINT* /*l*/,
+                                 POINT* /*m*/, CRect* /*band*/) {
+        return -1;
+    }
+    // A picture drawn once for a whole output line (row profiles, rays, pictures, backgrounds and
+    // order-size bars); 1 when the walk over the line stops.
+    virtual int DrawFormulaSeries(DWORD /*flags*/, const ColorProperty& /*style*/, const SlotPos* /*slots*/,
+                                  const FormulaValue* /*values*/, int /*count*/, int* /*index*/,
+                                  float /*bodyWidth*/, CRect* /*band*/) {
+        return 0;
+    }
     // A coordinate system is rebuilt by its figure, never stored.
     virtual void Serialize(CArchive& /*ar*/) {}
 
@@ -431,6 +448,11 @@ public:
 
 private:
     void DrawLegendEntry(const ChartLegendEntry& legend);
+    // The points of a sample's drawing-function record handed to DrawFormulaPoint, or the whole-line
+    // kinds handed to DrawFormulaSeries; 1 when the walk over the line stops.
+    int DrawRecordOfSample(DWORD style, const SlotPos* points, FormulaValue* values, int count, int i,
+                           POINT previous, float barWidth, const ColorProperty& linePen, CRect band,
+                           bool& firstPolyline);
 };
 
 // Whether values are present: 0x7FFFFFFF (the formula engine's missing value) and 0x80000000 (an

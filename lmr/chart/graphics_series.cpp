@@ -29,6 +29,7 @@ constexpr DWORD kLineStick = 0x8;
 constexpr DWORD kCrossDot = 0x10;
 constexpr DWORD kCircleDot = 0x20;
 constexpr DWORD kPointDot = 0x40;
+constexpr DWORD kDrawFunctions = 0x100;
 constexpr DWORD kBarBox = 0x200;
 constexpr DWORD kZeroLevel = 0x1000;
 constexpr DWORD kStepBox = 0x8000;
@@ -139,6 +140,7 @@ void CUOLinear::DrawFormulaLine(DWORD style, const SlotPos* points, const Formul
     int upState = -1;
     const bool selected = lineId >= 0 && IsSelectedId(lineId);
     int lastMark = 0;
+    bool firstPolyline = true;
     std::vector<POINT> run;
     const auto flushRun = [&] {
         if (run.size() >= 2)
@@ -158,6 +160,18 @@ void CUOLinear::DrawFormulaLine(DWORD style, const SlotPos* points, const Formul
         const int left = static_cast<int>(xo - barWidth / 2);
         const POINT at = DataToPointF(xo, ValueToPixel(v));
         const POINT zero = DataToPointF(xo, ValueToPixel(0));
+        const POINT corner = DataToPointF(left, ValueToPixel(v));
+        const POINT base = DataToPointF(left + barWidth, ValueToPixel(0) + 1);
+        CRect band(corner.x, corner.y, base.x, base.y);
+        band.NormalizeRect();
+        if ((style & kDrawFunctions) && values[i].attachment != nullptr) {
+            if (DrawRecordOfSample(style, points, const_cast<FormulaValue*>(values), count, i,
+                                   havePrevious ? previous : at, barWidth, linePen, band, firstPolyline))
+                break;
+            previous = at;
+            havePrevious = true;
+            continue;
+        }
         if (sticks) {
             const bool rising = (style & kVolumeStick)
                                     ? (bars != nullptr && bars[barOffset + i].close >= bars[barOffset + i].open)
@@ -168,15 +182,11 @@ void CUOLinear::DrawFormulaLine(DWORD style, const SlotPos* points, const Formul
                 dc->SelectObject(rising ? upBrush : downBrush);
             }
             if (style & kVolumeStick) {
-                const POINT corner = DataToPointF(left, ValueToPixel(v));
-                const POINT base = DataToPointF(left + barWidth, ValueToPixel(0) + 1);
-                CRect box(corner.x, corner.y, base.x, base.y);
-                box.NormalizeRect();
-                if (box.Height() == 0) {
-                    dc->MoveTo(box.left, box.top - 1);
-                    dc->LineTo(box.right, box.top - 1);
+                if (band.Height() == 0) {
+                    dc->MoveTo(band.left, band.top - 1);
+                    dc->LineTo(band.right, band.top - 1);
                 } else {
-                    dc->Rectangle(&box);
+                    dc->Rectangle(&band);
                 }
             } else {
                 dc->MoveTo(at.x, zero.y);
