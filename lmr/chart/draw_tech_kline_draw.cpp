@@ -4,10 +4,12 @@
 #include "lmr/chart/draw_tech_kline.h"
 
 #include "lmr/chart/chart_entries.h"
+#include "lmr/chart/code_lookups.h"
 #include "lmr/chart/drag_obj_manager.h"
 #include "lmr/chart/kline_pane.h"
 #include "lmr/chart/overlay_stock_data.h"
 #include "lmr/chart/tech_analysis_obj.h"
+#include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/settings/public_data.h"
 
 #include "platform/gdi/cdc.h"
@@ -23,6 +25,9 @@ constexpr int kSwingDefault = 25;
 constexpr int kSmallestSwing = 5;
 constexpr DWORD kMarketMask = 0xFFF0;
 constexpr WORD kCloseLineMarkets[] = {0x8700, 0x5650, 0x5660};
+// A figure laid over another of its group, and the one overlay kind that keeps the main scale.
+constexpr DWORD kOverlayFigureStyle = 0x40000;
+constexpr DWORD kSecondaryOverlayId = 0x20004;
 // Settings option: grid columns and time-interval lines at calendar boundaries.
 constexpr DWORD kCalendarLinesOption = 4;
 
@@ -223,11 +228,24 @@ void CDrawTechKLine::Draw(CDC* dc, CUOView* /*view*/) {
         if (showGrid) {
             if (IsChartOption(kCalendarLinesOption))
                 DrawGridColumns(dc);
-            graphics->DrawGrid();
+            // An indicator that shows its outputs in a window of its own covers the grid.
+            if (!indicator || !indicator->HasOwnOutDisp())
+                graphics->DrawGrid();
         }
         if (showSeparators && IsChartOption(kCalendarLinesOption))
             DrawTimeIntervalLines(dc);
         graphics->DrawAxes();
+    } else if (HasStyle(kOverlayFigureStyle) && GetObjectID() != kSecondaryOverlayId && overlayScale) {
+        // An instrument laid over the main chart shows its own prices on the scale.
+        CUOBaseMainFrame* frame = GetCurrentMainFrame();
+        if (frame == nullptr) {
+            graphics->EndDraw();
+            return;
+        }
+        const CodeInfo* code = stockData != nullptr ? &stockData->GetCode() : nullptr;
+        graphics->SetValueRange(min, max, scaleStep, GetBaseValue(), GetCodePriceUnit(code),
+                                GetCodeDecimals(code), 1);
+        graphics->DrawScaleLines();
     }
     graphics->DrawBackHook();
     graphics->EndDraw();
@@ -312,8 +330,9 @@ void CDrawTechKLine::DrawSeries(LONG drawFlags, CDC* dc, double min, double max,
     graphics->BeginDraw(dc);
     graphics->SetValueRange(min, max, -1, -1, -1, -1, -1);
     auto* linear = static_cast<CUOLinear*>(graphics.get());
-    linear->DrawFormulaLine(static_cast<DWORD>(drawFlags), slotX.data() + firstSlot, series + first, count, first,
-                            bars, bodyWidth, style, ChartColor("上涨线(阳线)"), ChartColor("下跌线(阴线)"), lineId);
+    linear->DrawFormulaLine(static_cast<DWORD>(drawFlags), slotX.data() + firstSlot, series + first, count,
+                            first, bars, bodyWidth, style, ChartColor("上涨线(阳线)"),
+                            ChartColor("下跌线(阴线)"), lineId);
     graphics->EndDraw();
 }
 

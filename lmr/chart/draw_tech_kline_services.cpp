@@ -264,7 +264,8 @@ void CDrawTechKLine::DrawSnapshot(CDC* dc, int centre, const RECT& rect) {
 BOOL CDrawTechKLine::ShowsEnd() const {
     if (stockData == nullptr)
         return FALSE;
-    return std::min(dataCount - firstVisible, visibleCount) + firstVisible + shiftBars >= stockData->GetCount();
+    return std::min(dataCount - firstVisible, visibleCount) + firstVisible + shiftBars >=
+           stockData->GetCount();
 }
 
 BOOL CDrawTechKLine::IsPaneKind1() const {

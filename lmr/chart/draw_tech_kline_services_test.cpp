@@ -39,7 +39,8 @@ protected:
     }
     // A figure over the bars with the indicator of that name, laid out and shown to the end.
     std::unique_ptr<CDrawTechKLine> Show(const char* name, BarSeries& series) {
-        auto figure = std::make_unique<CDrawTechKLine>(CRect(0, 0, 400, 200), CRect(), name, 8, nullptr, nullptr);
+        auto figure =
+            std::make_unique<CDrawTechKLine>(CRect(0, 0, 400, 200), CRect(), name, 8, nullptr, nullptr);
         figure->figureType |= CUOMinuteFigure::kKeepAxisAreas;
         figure->SetView(&view);
         figure->SetStockData(&series.holder)->SetDataSource(series.source.get());
@@ -143,7 +144,8 @@ TEST_F(KLineServicesTest, AnOverlayTakesTheMainFiguresRange) {
     EXPECT_EQ(overlay->GetVisibleMax(), main->GetVisibleMax());
     main->pane = &pane;
     main->GetIndicator()->SetStyle(2);
-    EXPECT_EQ(main->GetVisibleMin(), main->GetIndicator()->GetGroupMin()) << "the main figure is its own scale";
+    EXPECT_EQ(main->GetVisibleMin(), main->GetIndicator()->GetGroupMin())
+        << "the main figure is its own scale";
 }
 
 TEST_F(KLineServicesTest, OnlyARecompileOrTheBoundFormulaRecomputes) {
@@ -341,8 +343,9 @@ class SharedScaleTest : public KLineServicesTest {
 protected:
     void SetUp() override {
         KLineServicesTest::SetUp();
-        ASSERT_NE(engine.Register("OVER", "X:HIGH/500;", {}, FormulaKindIndicator, indicator::kOverlayFormula),
-                  nullptr)
+        ASSERT_NE(
+            engine.Register("OVER", "X:HIGH/500;", {}, FormulaKindIndicator, indicator::kOverlayFormula),
+            nullptr)
             << engine.lastError;
         ASSERT_NE(engine.Register("OWN", "X:HIGH/250;"), nullptr) << engine.lastError;
         main = Show("KLINE", series);

@@ -155,10 +155,10 @@ public:
     // The picture of one point's record of a drawing function of the formula language, at the pixel
     // points the line drawer worked out for its kind (band: the point's bar); always -1. The
     // renderer of those records draws them; a coordinate system by itself draws nothing.
-    virtual int DrawFormulaPoint(DWORD /*flags*/, const ColorProperty& /*style*/, POINT* /*p1*/, POINT* /*p2*/,
-                                 const FormulaValue& /*value*/, ValueAttachment* /*record*/, int* /*index*/,
-                                 float /*bodyWidth*/, float /*slotWidth*/, const SlotPos* /*slots*/, POINT* /*l*/,
-                                 POINT* /*m*/, CRect* /*band*/) {
+    virtual int DrawFormulaPoint(DWORD /*flags*/, const ColorProperty& /*style*/, POINT* /*p1*/,
+                                 POINT* /*p2*/, const FormulaValue& /*value*/, ValueAttachment* /*record*/,
+                                 int* /*index*/, float /*bodyWidth*/, float /*slotWidth*/,
+                                 const SlotPos* /*slots*/, POINT* /*l*/, POINT* /*m*/, CRect* /*band*/) {
         return -1;
     }
     // A picture drawn once for a whole output line (row profiles, rays, pictures, backgrounds and
@@ -236,8 +236,8 @@ public:
     // its icons; afterGroupMember when it continues the title of a figure drawn before it. Returns
     // the x where the texts end.
     int DrawIndicator(CTechAnalysisObj* indicator, const IndicatorLineDef& formula,
-                      const CArray<CLineProperty*, CLineProperty*>* lines, int index, int decimals, int xOffset,
-                      BOOL afterGroupMember = FALSE);
+                      const CArray<CLineProperty*, CLineProperty*>* lines, int index, int decimals,
+                      int xOffset, BOOL afterGroupMember = FALSE);
     // The pane's coloured items in the title strip, left to right while they fit; the end x.
     int DrawTopTexts(const std::vector<CToptextType>& items);
     // The same for a list of items, with arrow marks and a blue box for items with both flags.
@@ -315,10 +315,11 @@ private:
     bool ValueScaleLabel(int i, double top, double bottom, double divisor, int& y, CString& text,
                          COLORREF& colour) const;
     void DrawLevelLabels(const double* levels, int count);
-    int WriteDescription(const IndicatorLineDef& formula, COLORREF colour, bool groupMember, int x, int y, int right);
+    int WriteDescription(const IndicatorLineDef& formula, COLORREF colour, bool groupMember, int x, int y,
+                         int right);
     int WriteLineValues(CTechAnalysisObj* indicator, const IndicatorLineDef& formula,
-                        const CArray<CLineProperty*, CLineProperty*>& lines, int index, int decimals, int x, int y,
-                        int right);
+                        const CArray<CLineProperty*, CLineProperty*>& lines, int index, int decimals, int x,
+                        int y, int right);
     bool DrawBottomLabel(int d, int x, bool edge, bool ordinary, int step, int labelSpan, int& lastX,
                          int& lastIndex);
     void ShadePastDays();
@@ -400,7 +401,6 @@ private:
     SHORT m_selectedId = -1;
 
 public:
-
     // The selected id of the candles, set when the mouse hits one.
     static constexpr SHORT kCandleSelection = 241;
 
@@ -415,9 +415,9 @@ public:
                      int first, int count, int bodyWidth, const BarPens& pens, const CDispMaxMinValue* lowMarks,
                      int lowCount, const CDispMaxMinValue* highMarks, int highCount);
     // One output line of an indicator: values[i] stands at points[i]; barOffset + i is its bar.
-    void DrawFormulaLine(DWORD style, const SlotPos* points, const FormulaValue* values, int count, int barOffset,
-                         const StockDay* bars, float barWidth, const ColorProperty& linePen, COLORREF up,
-                         COLORREF down, SHORT lineId = -1);
+    void DrawFormulaLine(DWORD style, const SlotPos* points, const FormulaValue* values, int count,
+                         int barOffset, const StockDay* bars, float barWidth, const ColorProperty& linePen,
+                         COLORREF up, COLORREF down, SHORT lineId = -1);
     using CGraphics::DrawLine;
     // An integer series as a line; zeros and no-value samples are skipped (an average line, named
     // "均线", keeps samples at the bottom), a gap leaves out the segment after it.
@@ -442,8 +442,8 @@ public:
 
     // The intraday price line; prices of 0 and the no-value markers are skipped, a gap breaks the
     // line. With fill, the area under it is shaded from the line colour to the paper colour.
-    void DrawPriceLine(DWORD style, const SlotPos* points, const int* prices, int count, double max, double min,
-                       const ColorProperty& linePen, BOOL fill, COLORREF paper,
+    void DrawPriceLine(DWORD style, const SlotPos* points, const int* prices, int count, double max,
+                       double min, const ColorProperty& linePen, BOOL fill, COLORREF paper,
                        const ChartLegendEntry& legend = ChartLegendEntry());
 
 private:

@@ -119,8 +119,8 @@ void CUOLinear::DrawCandles(BarState& state, CDragObjManager* group, const SlotP
 }
 
 void CUOLinear::DrawFormulaLine(DWORD style, const SlotPos* points, const FormulaValue* values, int count,
-                                int barOffset, const StockDay* bars, float barWidth, const ColorProperty& linePen,
-                                COLORREF up, COLORREF down, SHORT lineId) {
+                                int barOffset, const StockDay* bars, float barWidth,
+                                const ColorProperty& linePen, COLORREF up, COLORREF down, SHORT lineId) {
     CDC* dc = GetDC();
     if (dc == nullptr || (style & kNotDrawn) || points == nullptr || values == nullptr || count <= 0)
         return;

@@ -37,8 +37,8 @@ bool HasPosition(float x) {
 
 } // namespace
 
-void CUOLinear::DrawLine(DWORD style, const SlotPos* points, const int* values, int count, double max, double min,
-                         const ColorProperty& linePen, const ChartLegendEntry& legend) {
+void CUOLinear::DrawLine(DWORD style, const SlotPos* points, const int* values, int count, double max,
+                         double min, const ColorProperty& linePen, const ChartLegendEntry& legend) {
     CDC* dc = GetDC();
     if (dc == nullptr || points == nullptr || values == nullptr || count <= 0)
         return;

@@ -34,8 +34,8 @@ constexpr LONG kBeforeGapMark = 0x10000;
 constexpr LONG kKeepPenColour = 0x7FFFFFFF;
 
 bool IsWholeLineKind(BYTE kind) {
-    return kind == kRecordRowProfile || kind == kRecordRay || kind == kRecordPicture || kind == kRecordBackground ||
-           kind == kRecordOrderBars;
+    return kind == kRecordRowProfile || kind == kRecordRay || kind == kRecordPicture ||
+           kind == kRecordBackground || kind == kRecordOrderBars;
 }
 
 int Span(const ValueAttachment& record) {

@@ -351,13 +351,13 @@ public:
         POINT p1, p2, l, m;
     };
     int DrawFormulaPoint(DWORD, const ColorProperty&, POINT* p1, POINT* p2, const FormulaValue&,
-                         ValueAttachment* record, int* index, float, float, const SlotPos*, POINT* l, POINT* m,
-                         CRect*) override {
+                         ValueAttachment* record, int* index, float, float, const SlotPos*, POINT* l,
+                         POINT* m, CRect*) override {
         drawn.push_back({record->kind, *index, *p1, *p2, *l, *m});
         return -1;
     }
-    int DrawFormulaSeries(DWORD, const ColorProperty&, const SlotPos*, const FormulaValue*, int, int* index, float,
-                          CRect*) override {
+    int DrawFormulaSeries(DWORD, const ColorProperty&, const SlotPos*, const FormulaValue*, int, int* index,
+                          float, CRect*) override {
         wholeLine.push_back(*index);
         return 1;
     }

@@ -108,7 +108,8 @@ int CGraphics::DrawIndicator(CTechAnalysisObj* indicator, const IndicatorLineDef
     ++x;
     const COLORREF ink = InverseColor(ChartColor("背景"));
     const DWORD figureId = m_ownerFigure != nullptr ? m_ownerFigure->GetOwnerObjectID() : 0;
-    const bool groupMember = m_ownerFigure != nullptr && (m_ownerFigure->GetOwnerObjectStyle() & kGroupMemberStyle) &&
+    const bool groupMember = m_ownerFigure != nullptr &&
+                             (m_ownerFigure->GetOwnerObjectStyle() & kGroupMemberStyle) &&
                              figureId != kSecondaryMemberId;
     // Room for the icon before the name of a figure drawn after another of its group.
     int iconX = -1;
@@ -120,7 +121,8 @@ int CGraphics::DrawIndicator(CTechAnalysisObj* indicator, const IndicatorLineDef
     };
     if (!formula.TestFlag(kNoName)) {
         keepIconRoom();
-        const CString name = formula.TestFlag(kDisplayName) && !formula.text2.IsEmpty() ? formula.text2 : formula.name;
+        const CString name =
+            formula.TestFlag(kDisplayName) && !formula.text2.IsEmpty() ? formula.text2 : formula.name;
         const SIZE size = TextExtent(*m_dc, name);
         if (strip.right >= x + size.cx + kTitleGap + kNameReserve) {
             ScopedTextColor colour(*m_dc, ink);
@@ -132,14 +134,16 @@ int CGraphics::DrawIndicator(CTechAnalysisObj* indicator, const IndicatorLineDef
             refusal.Format("\"%s\" 指标不能用于当前周期！", static_cast<const char*>(name));
             ScopedTextColor colour(*m_dc, ink);
             SetTextAlign(kAlignCentre, kAlignTop);
-            DrawTextEx((m_plotRight - m_plotLeft) / 2, (m_plotBottom - m_plotTop) / 2 + y, refusal, kPlainText);
+            DrawTextEx((m_plotRight - m_plotLeft) / 2, (m_plotBottom - m_plotTop) / 2 + y, refusal,
+                       kPlainText);
             SetTextAlign(kAlignLeft, kAlignMiddle);
             return x;
         }
     }
     if (!formula.TestFlag(kNoDescription)) {
         keepIconRoom();
-        x = WriteDescription(formula, groupMember ? formula.style.colour : ink, groupMember, x, y, strip.right);
+        x = WriteDescription(formula, groupMember ? formula.style.colour : ink, groupMember, x, y,
+                             strip.right);
     }
     if (lines != nullptr && index >= 0)
         x = WriteLineValues(indicator, formula, *lines, index, decimals, x, y, strip.right);
@@ -166,8 +170,8 @@ int CGraphics::DrawIndicator(CTechAnalysisObj* indicator, const IndicatorLineDef
     return x;
 }
 
-int CGraphics::WriteDescription(const IndicatorLineDef& formula, COLORREF colour, bool groupMember, int x, int y,
-                                int right) {
+int CGraphics::WriteDescription(const IndicatorLineDef& formula, COLORREF colour, bool groupMember, int x,
+                                int y, int right) {
     CString text = formula.text3;
     if (groupMember)
         text.Replace("⊕", "");
@@ -193,9 +197,10 @@ int CGraphics::WriteDescription(const IndicatorLineDef& formula, COLORREF colour
 }
 
 int CGraphics::WriteLineValues(CTechAnalysisObj* indicator, const IndicatorLineDef& formula,
-                               const CArray<CLineProperty*, CLineProperty*>& lines, int index, int decimals, int x,
-                               int y, int right) {
-    CExpression* definition = GetPublicData()->FindFormula(formula.name, static_cast<BYTE>(formula.flags & 0xFF));
+                               const CArray<CLineProperty*, CLineProperty*>& lines, int index, int decimals,
+                               int x, int y, int right) {
+    CExpression* definition =
+        GetPublicData()->FindFormula(formula.name, static_cast<BYTE>(formula.flags & 0xFF));
     CMapVariabile* params = definition != nullptr ? definition->GetParamMap() : nullptr;
     const bool movingAverage = formula.CompareName("MA") == 0;
     // Writes text shortened from its end until it fits; false when it had to be shortened.

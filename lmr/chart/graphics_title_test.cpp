@@ -105,11 +105,8 @@ TEST_F(IndicatorTitleTest, FlagsChooseTheNameAndTheDescription) {
         const char* shownName;
         bool description;
     } cases[] = {
-        {0, "T", true},
-        {0x100, nullptr, true},
-        {0x200, "T", false},
-        {0x300, nullptr, false},
-        {0x800, "Shown", true},
+        {0, "T", true},          {0x100, nullptr, true}, {0x200, "T", false},
+        {0x300, nullptr, false}, {0x800, "Shown", true},
     };
     for (const auto& c : cases) {
         IndicatorLineDef formula;
@@ -157,7 +154,8 @@ TEST_F(IndicatorTitleTest, TheKLinePeriodIsHighlighted) {
     formula.text3 = "浦发银行 【日线】";
     formula.SetFlags(0x500);
     const int end = graphics.DrawIndicator(nullptr, formula, nullptr, 0, 2, 0);
-    EXPECT_EQ(end, Start() + Width("浦发银行") + Width("【日线】") + 4) << "the blank before the bracket goes";
+    EXPECT_EQ(end, Start() + Width("浦发银行") + Width("【日线】") + 4)
+        << "the blank before the bracket goes";
     EXPECT_GT(InkColumns(kHighlight), 5);
     EXPECT_GT(InkColumns(InverseColor(ChartColor("背景"))), 5);
 }

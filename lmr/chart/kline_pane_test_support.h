@@ -9,7 +9,9 @@ public:
     CDrawTechKLine* FindFigureByID(DWORD id) override { return id == kMainFigureId ? main : nullptr; }
     BOOL IsKind(BYTE value) const override { return kind == value; }
     BOOL TestOption(DWORD bits) const override { return (options & bits) == bits; }
-    const ArbitragePair* GetArbitragePair() const override { return pair.relation.IsEmpty() ? nullptr : &pair; }
+    const ArbitragePair* GetArbitragePair() const override {
+        return pair.relation.IsEmpty() ? nullptr : &pair;
+    }
     int GetCounterSpan() const override { return counterSpan; }
     CUODataSource* GetDataSource() override { return source; }
     BOOL IsInFirstGroup(const CDrawTechKLine*) const override { return FALSE; }

@@ -6,8 +6,8 @@
 #include "lmr/chart/chart_data_source.h"
 #include "lmr/chart/code_lookups.h"
 #include "lmr/chart/drag_obj_manager.h"
-#include "lmr/chart/out_draw_disp.h"
 #include "lmr/chart/draw_tech_kline.h"
+#include "lmr/chart/out_draw_disp.h"
 #include "lmr/chart/tech_analysis_kline.h"
 #include "lmr/chart/uo_view.h"
 #include "lmr/settings/public_data.h"
@@ -146,7 +146,8 @@ double CTechAnalysisObj::GroupBound(bool upper) const {
     const CDragObjManager* group = m_pFigure != nullptr ? m_pFigure->group : nullptr;
     const auto memberIndicator = [group](int i) {
         auto* member = dynamic_cast<CDrawTechKLine*>(group->GetObject(i));
-        return std::pair<CDrawTechKLine*, CTechAnalysisObj*>(member, member != nullptr ? member->GetIndicator() : nullptr);
+        return std::pair<CDrawTechKLine*, CTechAnalysisObj*>(
+            member, member != nullptr ? member->GetIndicator() : nullptr);
     };
     if (group == nullptr || group->GetCount() <= 1)
         return own == none ? 0 : own;

@@ -185,7 +185,8 @@ private:
     // random colour and the thinnest pen.
     void TakePaletteColour(CLineProperty* line, int& palettePosition, bool wholeStyle);
     // lineId is the line's place among the lines, the id a hit on it selects.
-    void DrawOneLine(CDC* dc, CDrawTechKLine* figure, CLineProperty* line, int first, int count, SHORT lineId);
+    void DrawOneLine(CDC* dc, CDrawTechKLine* figure, CLineProperty* line, int first, int count,
+                     SHORT lineId);
     // A text or picture output handed to the display object or the view instead of being computed.
     void DisplayOutput(const StockDay* bars, CLineProperty* line, int position, int kind);
     void FreeOutDisp();

@@ -2,9 +2,9 @@
 
 #include "lmr/chart/graphics_test_support.h"
 #include "lmr/chart/kline_figure_test_support.h"
-#include "lmr/chart/tech_analysis_kline.h"
 #include "lmr/chart/kline_pane_test_support.h"
 #include "lmr/chart/out_draw_disp.h"
+#include "lmr/chart/tech_analysis_kline.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/uo_view_test_support.h"
 
