@@ -17,6 +17,7 @@ class KLineTrendPane;
 class CTechAnalysisObj;
 class CUODataSource;
 class OverlayStockData;
+struct OutputDisplayRecord;
 
 // The record with which the pane hands a series to its figures.
 struct SeriesUpdate {
@@ -177,6 +178,13 @@ public:
     int GetPaneCounterSpan() const;
     BOOL IndicatorHasStyleCommand(int code) const;
     BOOL IsUpBar(int index) const;
+    // The pane's period code into out[1] and its bar count into out[0]; nothing without a holder or
+    // a pane.
+    void GetPanePeriod(SHORT out[2]) const;
+    BOOL IsPaneState1() const;
+    // The pane completes the record of a text or picture output.
+    void FillDisplayRecord(OutputDisplayRecord* record) const;
+    IntervalRecord* GetIntervalRecord() { return &interval; }
     BYTE IsStacked() const { return stacked; }
     CRect GetDataRect() const { return chartRect; }
     void GetRatio(double* ratio) const { *ratio = 1.0; }

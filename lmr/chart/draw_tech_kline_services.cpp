@@ -283,3 +283,17 @@ BOOL CDrawTechKLine::IndicatorHasStyleCommand(int code) const {
 BOOL CDrawTechKLine::IsUpBar(int index) const {
     return stockData != nullptr && stockData->IsUpBar(index);
 }
+
+void CDrawTechKLine::GetPanePeriod(SHORT out[2]) const {
+    if (stockData != nullptr && pane != nullptr)
+        pane->GetPeriodAndCount(out);
+}
+
+BOOL CDrawTechKLine::IsPaneState1() const {
+    return pane != nullptr && (pane->GetFlagWord() & 1) != 0;
+}
+
+void CDrawTechKLine::FillDisplayRecord(OutputDisplayRecord* record) const {
+    if (pane != nullptr)
+        pane->FillDisplayRecord(record);
+}

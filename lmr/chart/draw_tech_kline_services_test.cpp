@@ -288,15 +288,27 @@ TEST_F(KLineServicesTest, SmallQuestionsAnswerNothingWithoutAPane) {
     EXPECT_FALSE(figure->IsUpBar(5));
     EXPECT_FALSE(figure->ShowsEnd());
 
+    SHORT periodAndCount[2] = {-1, -1};
+    figure->GetPanePeriod(periodAndCount);
+    EXPECT_EQ(periodAndCount[1], -1) << "no pane, nothing written";
+
     FakeKLinePane pane;
     pane.kind = 1;
     pane.counterSpan = 7;
+    pane.barCount = 80;
+    pane.flagWord = 1;
     int sourceStandIn = 0;
     pane.source = reinterpret_cast<CUODataSource*>(&sourceStandIn);
     figure->pane = &pane;
     EXPECT_TRUE(figure->IsPaneKind1());
     EXPECT_EQ(figure->GetPaneCounterSpan(), 7);
     EXPECT_EQ(figure->GetDataSource(), pane.source) << "the pane's source comes first";
+    EXPECT_TRUE(figure->IsPaneState1());
+    figure->GetPanePeriod(periodAndCount);
+    EXPECT_EQ(periodAndCount[1], -1) << "the holder went away above";
+    figure->SetStockData(&series.holder)->GetPanePeriod(periodAndCount);
+    EXPECT_EQ(periodAndCount[0], 80);
+    EXPECT_EQ(periodAndCount[1], 6);
 }
 
 } // namespace

@@ -46,6 +46,10 @@ public:
     virtual CUODataSource* GetDataSource() = 0;
     // Whether the first of the pane's figure groups holds the figure (it shows the percentage view).
     virtual BOOL IsInFirstGroup(const CDrawTechKLine* figure) const = 0;
+    // The pane's period code into out[1] and its bar count into out[0].
+    virtual void GetPeriodAndCount(SHORT out[2]) const = 0;
+    // The pane's state bits.
+    virtual DWORD GetFlagWord() const = 0;
     // Whether the pane shows day bars (the moving-cost distribution is drawn only then).
     virtual BOOL IsDayPeriod() const = 0;
     // Completes the record of a text or picture output of one of the pane's indicators.

@@ -15,6 +15,11 @@ public:
     int GetCounterSpan() const override { return counterSpan; }
     CUODataSource* GetDataSource() override { return source; }
     BOOL IsInFirstGroup(const CDrawTechKLine*) const override { return FALSE; }
+    void GetPeriodAndCount(SHORT out[2]) const override {
+        out[0] = barCount;
+        out[1] = period;
+    }
+    DWORD GetFlagWord() const override { return flagWord; }
     BOOL IsDayPeriod() const override { return dayPeriod; }
     void FillDisplayRecord(OutputDisplayRecord* record) override { filled.push_back(record); }
     int GetMemoCount() const override { return static_cast<int>(memos.size()); }
@@ -25,6 +30,9 @@ public:
     DWORD options = 0;
     int counterSpan = 0;
     BOOL dayPeriod = FALSE;
+    SHORT period = 6;
+    SHORT barCount = 0;
+    DWORD flagWord = 0;
     ArbitragePair pair;
     CUODataSource* source = nullptr;
     std::vector<PaneMemo> memos;

@@ -3,7 +3,6 @@
 #include "lmr/chart/tech_analysis_obj.h"
 
 #include "lmr/chart/draw_tech_kline.h"
-#include "lmr/chart/kline_pane.h"
 #include "lmr/chart/out_draw_disp.h"
 #include "lmr/chart/uo_view.h"
 
@@ -52,8 +51,7 @@ void CTechAnalysisObj::DisplayOutput(const StockDay* bars, CLineProperty* line, 
     record.line = line;
     record.outputPosition = position;
     record.formulaName = m_expr.name;
-    if (m_pFigure->pane != nullptr)
-        m_pFigure->pane->FillDisplayRecord(&record);
+    m_pFigure->FillDisplayRecord(&record);
     if (!m_expr.TestFlag(indicator::kOwnDisplay)) {
         view->BroadcastChartNotice(kind, &record);
         return;
