@@ -3,6 +3,7 @@
 #include "lmr/chart/draw_tech_kline.h"
 #include "lmr/chart/graphics_test_support.h"
 #include "lmr/chart/kline_figure_test_support.h"
+#include "lmr/chart/kline_pane_test_support.h"
 #include "lmr/chart/uo_view_test_support.h"
 
 #include "platform/base/pointer_token.h"
@@ -78,6 +79,10 @@ protected:
         const CRect plot = figure.GetGraphics()->GetChartRect();
         return figure.GetMarkerTip(&tip, bar, static_cast<int>(figure.GetBarX(bar)), top ? plot.top + 2 : plot.bottom - 2);
     }
+    int MemoTip(int bar) {
+        const CRect plot = figure.GetGraphics()->GetChartRect();
+        return figure.GetMarkerTip(&tip, bar, static_cast<int>(figure.GetBarX(bar)), plot.bottom - 20);
+    }
 
     std::unique_ptr<kline_testing::BarSeries> series;
     RecordingUOView view;
@@ -123,6 +128,23 @@ TEST_F(MarkerTipTest, NewsTipFollowsTheCategory) {
     InfoMarkerCategory() = 9;
     EXPECT_EQ(Tip(10, true), 0) << "category 9 hides news";
     InfoMarkerCategory() = 0;
+}
+
+TEST_F(MarkerTipTest, MemosOfTheBarsDayAreNumbered) {
+    FakeKLinePane pane;
+    const int day = static_cast<int>(series->holder.GetBar(10).date);
+    pane.memos = {{day, "first"}, {day + 100, "other day"}, {day, "second"}};
+    Mark(10, bar_marks::kMemo);
+    EXPECT_EQ(MemoTip(10), 0) << "no pane";
+    figure.pane = &pane;
+    EXPECT_EQ(MemoTip(10), 1);
+    EXPECT_EQ(tip.title, "备忘录提示");
+    EXPECT_EQ(tip.text, "1、first\r\n2、second\r\n");
+    Mark(11, bar_marks::kMemo);
+    EXPECT_EQ(MemoTip(11), 0) << "a marked bar without a memo of its day";
+    EXPECT_TRUE(tip.text.IsEmpty());
+    EXPECT_EQ(MemoTip(12), 0) << "an unmarked bar";
+    figure.pane = nullptr;
 }
 
 } // namespace

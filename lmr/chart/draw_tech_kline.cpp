@@ -155,11 +155,15 @@ void CDrawTechKLine::TakeIndicatorRange(int from, int to) {
         return;
     indicator->CalcRange(this, from, to, 1);
     indicator->GetRange(&valueMin, &valueMax);
-    if (valueMax >= valueMin) {
-        valueMax = valueMin + std::trunc(valueMax - valueMin);
-        if (rowCount > 0)
-            scaleStep = (valueMax - valueMin) / rowCount;
-    }
+    if (valueMax >= valueMin)
+        valueMax = valueMin + RoundScale(valueMax - valueMin, &scaleStep);
+}
+
+double CDrawTechKLine::RoundScale(double range, double* step) const {
+    const double rounded = std::trunc(range);
+    if (rowCount > 0)
+        *step = rounded / rowCount;
+    return rounded;
 }
 
 void CDrawTechKLine::RecalcLayout(int mode) {

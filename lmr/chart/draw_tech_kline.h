@@ -12,9 +12,12 @@
 
 class CDragObjManager;
 class CExpression;
+class KLinePane;
+class KLineTrendPane;
 class CTechAnalysisObj;
 class CUODataSource;
 class OverlayStockData;
+struct OutputDisplayRecord;
 
 // The record with which the pane hands a series to its figures.
 struct SeriesUpdate {
@@ -122,9 +125,11 @@ public:
     void Draw(CDC* dc, CUOView* view) override;
     void DrawBars(CDC* dc, int unused, int from, int count, BarState* state);
     void DrawTitle(CDC* dc, int offset);
+    // The four icons at the top right of a moving-cost figure.
+    void DrawIcons(CDC* dc, int param);
     // One indicator line over the visible slots.
     void DrawSeries(LONG drawFlags, CDC* dc, double min, double max, const FormulaValue* series, int first,
-                    int count, const ColorProperty& style);
+                    int count, const ColorProperty& style, SHORT lineId);
     // The sample of a series (or a candle) under the point among bars first .. first + count - 1.
     int HitTestSeries(int x, int y, DWORD flags, const FormulaValue* series, int first, int count, SHORT lineId);
     int HitTestBars(int x, int y, int first, int count, DWORD flags);
@@ -137,13 +142,52 @@ public:
     double GetIndicatorMax();
     double GetBaseValue() const;
 
+    // Services to the bound indicator and the panes.
+    // The formula-change notice: recomputes when the formulas were compiled again or the indicator
+    // uses the changed formula.
+    void Layout(CUOView* view, UINT message, void* formula) override;
+    void SetCaption(const char* text) override;
+    // An empty text names the instrument, or the pair of an arbitrage pane, followed by the suffix.
+    void SetArbitrageCaption(const char* text, const char* suffix);
+    int RecalcIndicator();
+    // Binds an indicator of an intraday pane's figure; asked twice for one formula it switches it off.
+    void SetIndicatorByName(const char* formulaName, CExpression* expression);
+    // An indicator figure on the intraday pane's price scale; fixedMax and fixedMin -1 mean none.
+    void DrawOnScale(CDC* dc, int a, KLineTrendPane* trendPane, BOOL noGrid, int maxCount, float givenMax,
+                     float givenMin, float base);
+    void UpdateIndicatorData(const SeriesUpdate& update, CUOView* view, int mode);
+    // The figure drawn into rect around the centre bar, every field of its layout kept.
+    void DrawSnapshot(CDC* dc, int centre, const RECT& rect);
+    BOOL IsInFirstGroup() const override;
+
     // The pane's data holder and the engine's data source the indicator computes over.
-    void SetStockData(OverlayStockData* holder) { stockData = holder; }
+    CDrawTechKLine* SetStockData(OverlayStockData* holder) {
+        stockData = holder;
+        return this;
+    }
+    // The source of a figure that no pane serves.
     void SetDataSource(CUODataSource* source) { dataSource = source; }
     CUODataSource* GetDataSource() const;
     const StockDay* GetBars() const { return bars; }
     int GetFirstVisible() const { return firstVisible; }
+    int GetVisibleCount() const { return visibleCount; }
     int GetVisibleEnd() const;
+    // Whether the window reaches the holder's last bar.
+    BOOL ShowsEnd() const;
+    BOOL IsPaneKind1() const;
+    int GetPaneCounterSpan() const;
+    BOOL IndicatorHasStyleCommand(int code) const;
+    BOOL IsUpBar(int index) const;
+    // The pane's period code into out[1] and its bar count into out[0]; nothing without a holder or
+    // a pane.
+    void GetPanePeriod(SHORT out[2]) const;
+    BOOL IsPaneState1() const;
+    // The pane completes the record of a text or picture output.
+    void FillDisplayRecord(OutputDisplayRecord* record) const;
+    IntervalRecord* GetIntervalRecord() { return &interval; }
+    BYTE IsStacked() const { return stacked; }
+    CRect GetDataRect() const { return chartRect; }
+    void GetRatio(double* ratio) const { *ratio = 1.0; }
     float GetBarWidth() const { return barWidth; }
     float GetBodyWidth() const { return bodyWidth; }
     const std::vector<std::unique_ptr<CDispMaxMinValue>>& GetLocalHighs() const { return localHighs; }
@@ -186,6 +230,8 @@ public:
     KLineCalendar* calendar = nullptr;
     // The figures of the pane that move and colour bars together; not owned.
     CDragObjManager* group = nullptr;
+    // The pane that holds the figure; not owned, null without a pane.
+    KLinePane* pane = nullptr;
 
 private:
     void Init(const char* name, int zoomStep, CDrawTechKLine* sourceFigure, CExpression* expression);
@@ -193,6 +239,16 @@ private:
     // The indicator's range over the window into valueMin and valueMax; the top is kept a whole
     // number of units above the bottom and scaleStep follows.
     void TakeIndicatorRange(int from, int to);
+    // The rounded span of a value range; the step of one grid row into *step.
+    double RoundScale(double range, double* step) const;
+    // The coordinate system's scale for the range, by the kind of indicator bound.
+    void ApplyScale(double min, double max);
+    // A moving-cost figure draws only on a day chart; elsewhere it says so.
+    void DrawMoveCostFigure(CDC* dc);
+    // The pane's main K-line figure when the indicator is drawn on its scale, else null.
+    CDrawTechKLine* ScaleSourceFigure() const;
+    // Whether the figure shows its values as percentages of its parent's scale.
+    bool ShowsPercentView() const;
     void LayoutSlots(const CRect& area);
     void LayoutRows(const CRect& area);
     void FollowWindow(int mode, int viewEnd);

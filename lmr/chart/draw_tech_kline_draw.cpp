@@ -4,9 +4,12 @@
 #include "lmr/chart/draw_tech_kline.h"
 
 #include "lmr/chart/chart_entries.h"
+#include "lmr/chart/code_lookups.h"
 #include "lmr/chart/drag_obj_manager.h"
+#include "lmr/chart/kline_pane.h"
 #include "lmr/chart/overlay_stock_data.h"
 #include "lmr/chart/tech_analysis_obj.h"
+#include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/settings/public_data.h"
 
 #include "platform/gdi/cdc.h"
@@ -22,6 +25,9 @@ constexpr int kSwingDefault = 25;
 constexpr int kSmallestSwing = 5;
 constexpr DWORD kMarketMask = 0xFFF0;
 constexpr WORD kCloseLineMarkets[] = {0x8700, 0x5650, 0x5660};
+// A figure laid over another of its group, and the one overlay kind that keeps the main scale.
+constexpr DWORD kOverlayFigureStyle = 0x40000;
+constexpr DWORD kSecondaryOverlayId = 0x20004;
 // Settings option: grid columns and time-interval lines at calendar boundaries.
 constexpr DWORD kCalendarLinesOption = 4;
 
@@ -128,12 +134,37 @@ void CDrawTechKLine::MarkLocalExtremes(int from, int to, CDispMaxMinValue* lowes
     }
 }
 
+CDrawTechKLine* CDrawTechKLine::ScaleSourceFigure() const {
+    constexpr DWORD kOnOtherScale = 2 | 4 | 8;
+    if (!indicator || !indicator->HasStyle(kOnOtherScale) || pane == nullptr)
+        return nullptr;
+    CDrawTechKLine* main = pane->FindFigureByID(KLinePane::kMainFigureId);
+    return main != this ? main : nullptr;
+}
+
+bool CDrawTechKLine::ShowsPercentView() const {
+    constexpr DWORD kPlainScale = 0x2000000;
+    return graphics && !graphics->HasStyle(kPlainScale) && IsInFirstGroup() && GetParent() != nullptr;
+}
+
 double CDrawTechKLine::GetVisibleMin() {
-    return indicator ? indicator->GetGroupMin() : 0;
+    if (!indicator)
+        return 0;
+    if (CDrawTechKLine* main = ScaleSourceFigure())
+        return main->GetVisibleMin();
+    if (ShowsPercentView())
+        return indicator->GetAxisMin(this, GetParent()->GetMinValue());
+    return indicator->GetGroupMin();
 }
 
 double CDrawTechKLine::GetVisibleMax() {
-    return indicator ? indicator->GetGroupMax() : 0;
+    if (!indicator)
+        return 0;
+    if (CDrawTechKLine* main = ScaleSourceFigure())
+        return main->GetVisibleMax();
+    if (ShowsPercentView())
+        return indicator->GetAxisMax(this, GetParent()->GetMaxValue());
+    return indicator->GetGroupMax();
 }
 
 double CDrawTechKLine::GetIndicatorMin() {
@@ -168,8 +199,12 @@ double CDrawTechKLine::GetBaseValue() const {
 }
 
 void CDrawTechKLine::Draw(CDC* dc, CUOView* /*view*/) {
-    if (dc == nullptr || !graphics || (figureType & kMoveCost))
+    if (dc == nullptr || !graphics)
         return;
+    if (figureType & kMoveCost) {
+        DrawMoveCostFigure(dc);
+        return;
+    }
     graphics->SetTitleStrip(chartRect.top - kTitleStrip, chartRect.top);
     graphics->BeginDraw(dc);
     double min = GetVisibleMin();
@@ -184,26 +219,33 @@ void CDrawTechKLine::Draw(CDC* dc, CUOView* /*view*/) {
     }
     if (figureType & kInvertedAxis)
         std::swap(min, max);
-    valueMin = min;
-    valueMax = max;
-    if (indicator && indicator->IsKLine()) {
-        graphics->SetValueRange(min, max, scaleStep, GetBaseValue(), priceUnit, priceDecimals, 1);
-    } else if (indicator) {
-        if (indicator->GetLineDef().CompareName("MACD") == 0 && min < 0 && max < 0)
-            valueMax = max = 0;
-        graphics->SetValueRange(min, max, scaleStep, 0, 1, priceDecimals, 1);
-    } else {
-        graphics->SetValueRange(0, 0, 0, 0, 1, priceDecimals, 1);
-    }
+    // A histogram below zero keeps the zero line at the top.
+    if (indicator && !indicator->IsKLine() && indicator->GetLineDef().CompareName("MACD") == 0 && min < 0 &&
+        max < 0)
+        max = 0;
+    ApplyScale(min, max);
     if (!stacked) {
         if (showGrid) {
             if (IsChartOption(kCalendarLinesOption))
                 DrawGridColumns(dc);
-            graphics->DrawGrid();
+            // An indicator that shows its outputs in a window of its own covers the grid.
+            if (!indicator || !indicator->HasOwnOutDisp())
+                graphics->DrawGrid();
         }
         if (showSeparators && IsChartOption(kCalendarLinesOption))
             DrawTimeIntervalLines(dc);
         graphics->DrawAxes();
+    } else if (HasStyle(kOverlayFigureStyle) && GetObjectID() != kSecondaryOverlayId && overlayScale) {
+        // An instrument laid over the main chart shows its own prices on the scale.
+        CUOBaseMainFrame* frame = GetCurrentMainFrame();
+        if (frame == nullptr) {
+            graphics->EndDraw();
+            return;
+        }
+        const CodeInfo* code = stockData != nullptr ? &stockData->GetCode() : nullptr;
+        graphics->SetValueRange(min, max, scaleStep, GetBaseValue(), GetCodePriceUnit(code),
+                                GetCodeDecimals(code), 1);
+        graphics->DrawScaleLines();
     }
     graphics->DrawBackHook();
     graphics->EndDraw();
@@ -215,6 +257,17 @@ void CDrawTechKLine::Draw(CDC* dc, CUOView* /*view*/) {
         }
         DrawTitle(dc, 0);
     }
+}
+
+void CDrawTechKLine::ApplyScale(double min, double max) {
+    valueMin = min;
+    valueMax = max;
+    if (indicator && indicator->IsKLine())
+        graphics->SetValueRange(min, max, scaleStep, GetBaseValue(), priceUnit, priceDecimals, 1);
+    else if (indicator)
+        graphics->SetValueRange(min, max, scaleStep, 0, 1, priceDecimals, 1);
+    else
+        graphics->SetValueRange(0, 0, 0, 0, 1, priceDecimals, 1);
 }
 
 void CDrawTechKLine::DrawBars(CDC* dc, int, int from, int count, BarState* state) {
@@ -267,7 +320,7 @@ void CDrawTechKLine::DrawBars(CDC* dc, int, int from, int count, BarState* state
 }
 
 void CDrawTechKLine::DrawSeries(LONG drawFlags, CDC* dc, double min, double max, const FormulaValue* series,
-                                int first, int count, const ColorProperty& style) {
+                                int first, int count, const ColorProperty& style, SHORT lineId) {
     if (dc == nullptr || series == nullptr || slotX.empty() || count <= 0)
         return;
     const int firstSlot = first - firstVisible - rightBlankBars;
@@ -277,8 +330,9 @@ void CDrawTechKLine::DrawSeries(LONG drawFlags, CDC* dc, double min, double max,
     graphics->BeginDraw(dc);
     graphics->SetValueRange(min, max, -1, -1, -1, -1, -1);
     auto* linear = static_cast<CUOLinear*>(graphics.get());
-    linear->DrawFormulaLine(static_cast<DWORD>(drawFlags), slotX.data() + firstSlot, series + first, count, first,
-                            bars, bodyWidth, style, ChartColor("上涨线(阳线)"), ChartColor("下跌线(阴线)"));
+    linear->DrawFormulaLine(static_cast<DWORD>(drawFlags), slotX.data() + firstSlot, series + first, count,
+                            first, bars, bodyWidth, style, ChartColor("上涨线(阳线)"),
+                            ChartColor("下跌线(阴线)"), lineId);
     graphics->EndDraw();
 }
 
@@ -301,12 +355,13 @@ void CDrawTechKLine::DrawTitle(CDC* dc, int offset) {
         cursorIndex = dataCount - 1;
     graphics->SetTitleStrip(chartRect.top - kTitleStrip, chartRect.top);
     // A figure drawn over another of its group writes its title after that figure's.
-    if (const CDrawTechKLine* before = GroupNeighbourBefore())
+    const CDrawTechKLine* before = GroupNeighbourBefore();
+    if (before != nullptr)
         offset += before->titleRight - graphics->GetChartRect().left;
     graphics->BeginDraw(dc);
     titleRight = graphics->DrawIndicator(indicator.get(), indicator->GetLineDef(),
                                          indicator->IsKLine() ? nullptr : &indicator->m_lines, cursorIndex,
-                                         priceDecimals, offset);
+                                         priceDecimals, offset, before != nullptr);
     graphics->EndDraw();
     lastCursorIndex = cursorIndex;
 }

@@ -3,6 +3,7 @@
 #include "lmr/chart/graphics_test_support.h"
 #include "lmr/chart/kline_figure_test_support.h"
 #include "lmr/chart/tech_analysis_obj.h"
+#include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/uo_view_test_support.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +115,31 @@ TEST_F(KLineDrawTest, GridColumnsStandTwentyPixelsApartAtLeast) {
     EXPECT_EQ(columns[1] - columns[0], 30) << "boundaries 15 px apart: every other one";
     ASSERT_GE(intervals.size(), 3u);
     EXPECT_EQ(intervals[1] - intervals[0], 21) << "time-interval lines are not thinned out";
+}
+
+} // namespace
+
+namespace {
+
+// A page frame that is only there.
+class PresentFrame : public CUOBaseMainFrame {};
+
+TEST_F(KLineDrawTest, AnOverlaidInstrumentNeedsTheMainFrameForItsScale) {
+    FormulaEngine engine;
+    ASSERT_NE(engine.Register("OVER", "X:CLOSE/1000;"), nullptr) << engine.lastError;
+    BarSeries series(SeededBars(40));
+    CDrawTechKLine figure(CRect(0, 0, 300, 200), CRect(), "OVER", 8, nullptr, nullptr);
+    Show(figure, series);
+    figure.GetIndicator()->GetLineProperty(0)->style.colour = kPriceLine;
+    figure.GetIndicator()->GetLineProperty(0)->int3 = -1;
+    figure.stacked = 1;
+    figure.overlayScale = 1;
+    figure.AddStyle(0x40000);
+    figure.Draw(&canvas.dc, &view);
+    EXPECT_EQ(canvas.CountColour(kPriceLine), 0) << "without the main frame nothing is drawn";
+    PresentFrame frame;
+    figure.Draw(&canvas.dc, &view);
+    EXPECT_GT(canvas.CountColour(kPriceLine), 50);
 }
 
 } // namespace

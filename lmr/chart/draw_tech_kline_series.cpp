@@ -6,7 +6,6 @@
 #include "lmr/chart/tech_analysis_obj.h"
 #include "lmr/chart/uo_view.h"
 
-#include "common/formula/calc_param.h"
 #include "platform/base/win_time.h"
 
 #include <algorithm>
@@ -20,10 +19,6 @@ constexpr int kRecalcBack = 120;
 constexpr int kChangedBars = 10;
 
 } // namespace
-
-CUODataSource* CDrawTechKLine::GetDataSource() const {
-    return dataSource != nullptr ? dataSource : CalcParam::GetDataSource(nullptr, nullptr);
-}
 
 BOOL CDrawTechKLine::HasKLineIndicator() {
     return indicator && indicator->IsKLine();
@@ -211,9 +206,7 @@ void CDrawTechKLine::SetData(const SeriesUpdate& update, CUOView* view, BOOL kee
         if (!oldEmpty && (valueMax > oldMax || valueMin < oldMin)) {
             valueMax = std::max(valueMax, oldMax);
             valueMin = std::min(valueMin, oldMin);
-            valueMax = valueMin + std::trunc(valueMax - valueMin);
-            if (rowCount > 0)
-                scaleStep = (valueMax - valueMin) / rowCount;
+            valueMax = valueMin + RoundScale(valueMax - valueMin, &scaleStep);
         } else if (!oldEmpty) {
             valueMin = oldMin;
             valueMax = oldMax;

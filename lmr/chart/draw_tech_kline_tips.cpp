@@ -1,7 +1,9 @@
 // The tips of the markers a pane draws in strips along the bottom and the top of a K-line chart:
-// ex-rights events and stock-selection hints at the bottom, memos above them, news at the top.
+// ex-rights events and stock-selection hints at the bottom, the pane's memos above them, news at the
+// top.
 #include "lmr/chart/bar_information.h"
 #include "lmr/chart/draw_tech_kline.h"
+#include "lmr/chart/kline_pane.h"
 #include "lmr/chart/overlay_stock_data.h"
 #include "lmr/chart/tech_analysis_obj.h"
 #include "lmr/settings/public_data.h"
@@ -12,6 +14,7 @@ namespace {
 
 constexpr int kMarkerHalfWidth = 8;
 constexpr int kBottomStrip = 17;
+constexpr int kMemoStripTop = 34;
 constexpr int kTopStrip = 16;
 constexpr int kNeighbourBars = 3;
 constexpr int kHiddenNewsCategory = 9;
@@ -71,6 +74,25 @@ int CDrawTechKLine::GetMarkerTip(TextPair* tip, int index, int x, int y) {
             return 1;
         }
         return 0;
+    }
+    if (InStrip(x, y, barX, plot.bottom - kMemoStripTop, plot.bottom - kBottomStrip) && pane != nullptr &&
+        (stockData->GetBar(index).markWord & bar_marks::kMemo)) {
+        const int date = static_cast<int>(stockData->GetBar(index).date);
+        CString text;
+        int number = 0;
+        for (int i = 0; i < pane->GetMemoCount(); ++i) {
+            const PaneMemo memo = pane->GetMemo(i);
+            if (memo.date != date)
+                continue;
+            CString line;
+            line.Format("%i、%s\r\n", ++number, static_cast<const char*>(memo.text));
+            text += line;
+        }
+        if (text.IsEmpty())
+            return 0;
+        tip->text = text;
+        tip->title = "备忘录提示";
+        return 1;
     }
     if (InfoMarkerCategory() == kHiddenNewsCategory || !InStrip(x, y, barX, plot.top, plot.top + kTopStrip))
         return 0;

@@ -23,6 +23,7 @@ struct ColorProperty;
 struct FormulaValue;
 struct IndicatorLineDef;
 struct SlotPos;
+struct ValueAttachment;
 struct StockDay;
 struct LOGFONT;
 class CArchive;
@@ -107,6 +108,9 @@ public:
     void RemoveStyle(DWORD bits) { m_style &= ~bits; }
     void SetRightBase(double base) { m_rightBase = base; }
     void SetIntegerScale(int on) { m_integerScale = on; }
+    // With the layout locked the line renderers also write their legend entries beside the plot.
+    void SetLayoutLocked(BYTE locked) { m_layoutLocked = locked; }
+    BYTE IsLayoutLocked() const { return m_layoutLocked; }
     int GetIntAxisTop() const { return m_intAxisTop; }
     void SetRightScaleFlag(int on) { m_rightScaleFlag = on; }
     void SetOwnerFigure(GraphicsOwner* owner) { m_ownerFigure = owner; }
@@ -116,6 +120,8 @@ public:
 
     CRect GetChartRect() const { return CRect(m_plotLeft, m_plotTop, m_plotRight, m_plotBottom); }
     CRect GetOuterRect() const { return m_outerRect; }
+    // The rectangle last given to SetDrawRect.
+    CRect GetDrawRect() const { return m_givenRect; }
     CRect GetAxisRect(DWORD side) const;
     int GetMinExtent() const { return m_minExtent; }
     double GetBaseValue() const { return m_baseValue; }
@@ -146,6 +152,22 @@ public:
     virtual void DrawLegendLine(COLORREF color, int row, const char* text);
     virtual void DrawBackHook() {}
     virtual void DrawForeHook() {}
+    // The picture of one point's record of a drawing function of the formula language, at the pixel
+    // points the line drawer worked out for its kind (band: the point's bar); always -1. The
+    // renderer of those records draws them; a coordinate system by itself draws nothing.
+    virtual int DrawFormulaPoint(DWORD /*flags*/, const ColorProperty& /*style*/, POINT* /*p1*/,
+                                 POINT* /*p2*/, const FormulaValue& /*value*/, ValueAttachment* /*record*/,
+                                 int* /*index*/, float /*bodyWidth*/, float /*slotWidth*/,
+                                 const SlotPos* /*slots*/, POINT* /*l*/, POINT* /*m*/, CRect* /*band*/) {
+        return -1;
+    }
+    // A picture drawn once for a whole output line (row profiles, rays, pictures, backgrounds and
+    // order-size bars); 1 when the walk over the line stops.
+    virtual int DrawFormulaSeries(DWORD /*flags*/, const ColorProperty& /*style*/, const SlotPos* /*slots*/,
+                                  const FormulaValue* /*values*/, int /*count*/, int* /*index*/,
+                                  float /*bodyWidth*/, CRect* /*band*/) {
+        return 0;
+    }
     // A coordinate system is rebuilt by its figure, never stored.
     virtual void Serialize(CArchive& /*ar*/) {}
 
@@ -210,10 +232,12 @@ public:
     // The markers the bar carries (news; else trading signals, hints, memos, ex-rights) around
     // markerRect (body left, yHigh, body right, yLow), which the signal pictures move.
     void DrawBarMarkers(int x, int plotBottom, CRect* markerRect, const StockDay* bar);
-    // The title of an indicator: name, parameters and the value of every drawn line at the bar;
-    // returns the x where the texts end.
+    // The title of an indicator: name, description and the value of every drawn line at the bar, and
+    // its icons; afterGroupMember when it continues the title of a figure drawn before it. Returns
+    // the x where the texts end.
     int DrawIndicator(CTechAnalysisObj* indicator, const IndicatorLineDef& formula,
-                      const CArray<CLineProperty*, CLineProperty*>* lines, int index, int decimals, int xOffset);
+                      const CArray<CLineProperty*, CLineProperty*>* lines, int index, int decimals,
+                      int xOffset, BOOL afterGroupMember = FALSE);
     // The pane's coloured items in the title strip, left to right while they fit; the end x.
     int DrawTopTexts(const std::vector<CToptextType>& items);
     // The same for a list of items, with arrow marks and a blue box for items with both flags.
@@ -291,6 +315,11 @@ private:
     bool ValueScaleLabel(int i, double top, double bottom, double divisor, int& y, CString& text,
                          COLORREF& colour) const;
     void DrawLevelLabels(const double* levels, int count);
+    int WriteDescription(const IndicatorLineDef& formula, COLORREF colour, bool groupMember, int x, int y,
+                         int right);
+    int WriteLineValues(CTechAnalysisObj* indicator, const IndicatorLineDef& formula,
+                        const CArray<CLineProperty*, CLineProperty*>& lines, int index, int decimals, int x,
+                        int y, int right);
     bool DrawBottomLabel(int d, int x, bool edge, bool ordinary, int step, int labelSpan, int& lastX,
                          int& lastIndex);
     void ShadePastDays();
@@ -303,6 +332,7 @@ private:
     int m_intAxisTop = 0;
     int m_integerScale = 0;
     int m_rightScaleFlag = 0;
+    BYTE m_layoutLocked = 0;
     int m_oldBkMode = 0;
     std::vector<double> m_levels;
     ColorEntryHolder m_backColor{"图形背景"};
@@ -349,6 +379,14 @@ private:
     int m_pickSerial = -1;
 };
 
+// A line's entry in the legend beside the plot; without a colour a price line draws no selection marks
+// either.
+struct ChartLegendEntry {
+    COLORREF colour = 0;
+    int row = 0;
+    const char* text = nullptr;
+};
+
 // The linear-scale coordinate system every figure owns.
 class CUOLinear : public CGraphics {
 public:
@@ -363,23 +401,28 @@ private:
     SHORT m_selectedId = -1;
 
 public:
+    // The selected id of the candles, set when the mouse hits one.
+    static constexpr SHORT kCandleSelection = 241;
 
     // Offsets inside the plot (x from its left, y above its bottom) to pixels; y stays within
     // top + 1 .. bottom - 1.
     POINT DataToPointF(double x, double y) const;
+    // The mark of a selected series at a pixel point, drawn only more than spacing pixels right of
+    // the last one (*lastX, updated); 1 when drawn.
+    int DrawSpacedMarker(int x, int y, int* lastX, int spacing);
     // Candles of bars first .. first + count - 1 at the slot positions (slot 0 is bar first).
     void DrawCandles(BarState& state, CDragObjManager* group, const SlotPos* points, const StockDay* bars,
                      int first, int count, int bodyWidth, const BarPens& pens, const CDispMaxMinValue* lowMarks,
                      int lowCount, const CDispMaxMinValue* highMarks, int highCount);
     // One output line of an indicator: values[i] stands at points[i]; barOffset + i is its bar.
-    void DrawFormulaLine(DWORD style, const SlotPos* points, const FormulaValue* values, int count, int barOffset,
-                         const StockDay* bars, float barWidth, const ColorProperty& linePen, COLORREF up,
-                         COLORREF down);
+    void DrawFormulaLine(DWORD style, const SlotPos* points, const FormulaValue* values, int count,
+                         int barOffset, const StockDay* bars, float barWidth, const ColorProperty& linePen,
+                         COLORREF up, COLORREF down, SHORT lineId = -1);
     using CGraphics::DrawLine;
     // An integer series as a line; zeros and no-value samples are skipped (an average line, named
     // "均线", keeps samples at the bottom), a gap leaves out the segment after it.
     void DrawLine(DWORD style, const SlotPos* points, const int* values, int count, double max, double min,
-                  const ColorProperty& linePen);
+                  const ColorProperty& linePen, const ChartLegendEntry& legend = ChartLegendEntry());
     // Bars from the bottom; with prices, a bar below the previous price is drawn in the down colour.
     void DrawValueBars(DWORD style, const SlotPos* points, const int* prices, const int* values, int count,
                        double max, double min, COLORREF up, COLORREF down);
@@ -399,8 +442,17 @@ public:
 
     // The intraday price line; prices of 0 and the no-value markers are skipped, a gap breaks the
     // line. With fill, the area under it is shaded from the line colour to the paper colour.
-    void DrawPriceLine(DWORD style, const SlotPos* points, const int* prices, int count, double max, double min,
-                       const ColorProperty& linePen, BOOL fill, COLORREF paper);
+    void DrawPriceLine(DWORD style, const SlotPos* points, const int* prices, int count, double max,
+                       double min, const ColorProperty& linePen, BOOL fill, COLORREF paper,
+                       const ChartLegendEntry& legend = ChartLegendEntry());
+
+private:
+    void DrawLegendEntry(const ChartLegendEntry& legend);
+    // The points of a sample's drawing-function record handed to DrawFormulaPoint, or the whole-line
+    // kinds handed to DrawFormulaSeries; 1 when the walk over the line stops.
+    int DrawRecordOfSample(DWORD style, const SlotPos* points, FormulaValue* values, int count, int i,
+                           POINT previous, float barWidth, const ColorProperty& linePen, CRect band,
+                           bool& firstPolyline);
 };
 
 // Whether values are present: 0x7FFFFFFF (the formula engine's missing value) and 0x80000000 (an

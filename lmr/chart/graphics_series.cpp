@@ -29,6 +29,7 @@ constexpr DWORD kLineStick = 0x8;
 constexpr DWORD kCrossDot = 0x10;
 constexpr DWORD kCircleDot = 0x20;
 constexpr DWORD kPointDot = 0x40;
+constexpr DWORD kDrawFunctions = 0x100;
 constexpr DWORD kBarBox = 0x200;
 constexpr DWORD kZeroLevel = 0x1000;
 constexpr DWORD kStepBox = 0x8000;
@@ -37,6 +38,10 @@ constexpr DWORD kExtendRight = 0x20000000;
 constexpr int kCrossMarker = 1;
 constexpr int kCircleMarker = 8;
 constexpr int kPointMarker = 128;
+constexpr int kSelectionMarker = 2048;
+constexpr int kSelectionMarkerSize = 6;
+// A selected series shows a mark about every tenth of the plot's width.
+constexpr int kSelectionMarksAcross = 10;
 // The price line keeps this many fill points; samples beyond stay out of the fill.
 constexpr int kPriceFillPoints = 20000;
 constexpr BYTE kFillAlpha = 50;
@@ -53,6 +58,19 @@ POINT CUOLinear::DataToPointF(double x, double y) const {
     return out;
 }
 
+int CUOLinear::DrawSpacedMarker(int x, int y, int* lastX, int spacing) {
+    if (spacing >= x - *lastX)
+        return 0;
+    DrawMarker(x, y, kSelectionMarker, kSelectionMarkerSize, CString());
+    *lastX = x;
+    return 1;
+}
+
+void CUOLinear::DrawLegendEntry(const ChartLegendEntry& legend) {
+    if (IsLayoutLocked() && legend.row > 0 && legend.text != nullptr)
+        DrawLegendLine(legend.colour, legend.row, legend.text);
+}
+
 void CUOLinear::DrawCandles(BarState& state, CDragObjManager* group, const SlotPos* points, const StockDay* bars,
                             int first, int count, int bodyWidth, const BarPens& pens,
                             const CDispMaxMinValue* lowMarks, int lowCount, const CDispMaxMinValue* highMarks,
@@ -61,6 +79,8 @@ void CUOLinear::DrawCandles(BarState& state, CDragObjManager* group, const SlotP
     if (dc == nullptr || points == nullptr || bars == nullptr || count <= 0 || first < 0)
         return;
     const CRect plot = GetChartRect();
+    const bool selected = IsSelectedId(kCandleSelection);
+    int lastMark = 0;
     CRect previous;
     for (int i = 0; i < count; ++i) {
         const StockDay& bar = bars[first + i];
@@ -74,6 +94,8 @@ void CUOLinear::DrawCandles(BarState& state, CDragObjManager* group, const SlotP
         const POINT open = DataToPointF(xo - bodyWidth / 2, ValueToPixel(bar.open));
         const POINT close = DataToPointF(xo + bodyWidth / 2, ValueToPixel(bar.close));
         geometry.x = DataToPointF(xo, 0).x;
+        if (selected)
+            DrawSpacedMarker(geometry.x, high.y, &lastMark, plot.Width() / kSelectionMarksAcross);
         geometry.yHigh = high.y;
         geometry.yLow = low.y;
         geometry.rising = bar.close > bar.open;
@@ -97,8 +119,8 @@ void CUOLinear::DrawCandles(BarState& state, CDragObjManager* group, const SlotP
 }
 
 void CUOLinear::DrawFormulaLine(DWORD style, const SlotPos* points, const FormulaValue* values, int count,
-                                int barOffset, const StockDay* bars, float barWidth, const ColorProperty& linePen,
-                                COLORREF up, COLORREF down) {
+                                int barOffset, const StockDay* bars, float barWidth,
+                                const ColorProperty& linePen, COLORREF up, COLORREF down, SHORT lineId) {
     CDC* dc = GetDC();
     if (dc == nullptr || (style & kNotDrawn) || points == nullptr || values == nullptr || count <= 0)
         return;
@@ -116,6 +138,9 @@ void CUOLinear::DrawFormulaLine(DWORD style, const SlotPos* points, const Formul
     bool havePrevious = false;
     POINT previous{};
     int upState = -1;
+    const bool selected = lineId >= 0 && IsSelectedId(lineId);
+    int lastMark = 0;
+    bool firstPolyline = true;
     std::vector<POINT> run;
     const auto flushRun = [&] {
         if (run.size() >= 2)
@@ -135,6 +160,18 @@ void CUOLinear::DrawFormulaLine(DWORD style, const SlotPos* points, const Formul
         const int left = static_cast<int>(xo - barWidth / 2);
         const POINT at = DataToPointF(xo, ValueToPixel(v));
         const POINT zero = DataToPointF(xo, ValueToPixel(0));
+        const POINT corner = DataToPointF(left, ValueToPixel(v));
+        const POINT base = DataToPointF(left + barWidth, ValueToPixel(0) + 1);
+        CRect band(corner.x, corner.y, base.x, base.y);
+        band.NormalizeRect();
+        if ((style & kDrawFunctions) && values[i].attachment != nullptr) {
+            if (DrawRecordOfSample(style, points, const_cast<FormulaValue*>(values), count, i,
+                                   havePrevious ? previous : at, barWidth, linePen, band, firstPolyline))
+                break;
+            previous = at;
+            havePrevious = true;
+            continue;
+        }
         if (sticks) {
             const bool rising = (style & kVolumeStick)
                                     ? (bars != nullptr && bars[barOffset + i].close >= bars[barOffset + i].open)
@@ -145,15 +182,11 @@ void CUOLinear::DrawFormulaLine(DWORD style, const SlotPos* points, const Formul
                 dc->SelectObject(rising ? upBrush : downBrush);
             }
             if (style & kVolumeStick) {
-                const POINT corner = DataToPointF(left, ValueToPixel(v));
-                const POINT base = DataToPointF(left + barWidth, ValueToPixel(0) + 1);
-                CRect box(corner.x, corner.y, base.x, base.y);
-                box.NormalizeRect();
-                if (box.Height() == 0) {
-                    dc->MoveTo(box.left, box.top - 1);
-                    dc->LineTo(box.right, box.top - 1);
+                if (band.Height() == 0) {
+                    dc->MoveTo(band.left, band.top - 1);
+                    dc->LineTo(band.right, band.top - 1);
                 } else {
-                    dc->Rectangle(&box);
+                    dc->Rectangle(&band);
                 }
             } else {
                 dc->MoveTo(at.x, zero.y);
@@ -184,6 +217,8 @@ void CUOLinear::DrawFormulaLine(DWORD style, const SlotPos* points, const Formul
                 run.push_back(at);
             }
         }
+        if (selected)
+            DrawSpacedMarker(DataToPointF(left, 0).x, at.y, &lastMark, plot.Width() / kSelectionMarksAcross);
         previous = at;
         havePrevious = true;
     }
@@ -202,7 +237,8 @@ void CUOLinear::DrawFormulaLine(DWORD style, const SlotPos* points, const Formul
 }
 
 void CUOLinear::DrawPriceLine(DWORD style, const SlotPos* points, const int* prices, int count, double max,
-                              double min, const ColorProperty& linePen, BOOL fill, COLORREF paper) {
+                              double min, const ColorProperty& linePen, BOOL fill, COLORREF paper,
+                              const ChartLegendEntry& legend) {
     CDC* dc = GetDC();
     if (dc == nullptr || points == nullptr || prices == nullptr || count <= 0)
         return;
@@ -217,6 +253,7 @@ void CUOLinear::DrawPriceLine(DWORD style, const SlotPos* points, const int* pri
     int highest = plot.bottom;
     bool started = false;
     POINT last{};
+    int lastMark = 0;
     for (int i = 0; i < count; ++i) {
         const int v = prices[i];
         if (v == static_cast<int>(kGap)) {
@@ -235,6 +272,8 @@ void CUOLinear::DrawPriceLine(DWORD style, const SlotPos* points, const int* pri
             started = true;
         }
         last = at;
+        if (legend.colour != 0)
+            DrawSpacedMarker(at.x, at.y, &lastMark, plot.Width() / kSelectionMarksAcross);
         highest = std::min<int>(highest, at.y);
         // The fill keeps a bounded number of points; later samples still draw the line.
         if (static_cast<int>(outline.size()) < kPriceFillPoints)
@@ -242,6 +281,7 @@ void CUOLinear::DrawPriceLine(DWORD style, const SlotPos* points, const int* pri
     }
     if ((style & kExtendRight) && started)
         dc->LineTo(plot.right, last.y);
+    DrawLegendEntry(legend);
     if (!fill || outline.size() < 2)
         return;
     outline.insert(outline.begin(), POINT{outline.front().x, plot.bottom});

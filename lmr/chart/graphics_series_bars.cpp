@@ -26,7 +26,6 @@ constexpr DWORD kVolumeStickStyle = 0x4;
 constexpr DWORD kBoxStyle = 0x200;
 constexpr int kHit = 1;
 constexpr int kStop = 2;
-constexpr SHORT kCandleSelection = 241;
 
 bool IsDrawable(int v) {
     return v != kIntGap && v != kIntNoValue;
@@ -38,8 +37,8 @@ bool HasPosition(float x) {
 
 } // namespace
 
-void CUOLinear::DrawLine(DWORD style, const SlotPos* points, const int* values, int count, double max, double min,
-                         const ColorProperty& linePen) {
+void CUOLinear::DrawLine(DWORD style, const SlotPos* points, const int* values, int count, double max,
+                         double min, const ColorProperty& linePen, const ChartLegendEntry& legend) {
     CDC* dc = GetDC();
     if (dc == nullptr || points == nullptr || values == nullptr || count <= 0)
         return;
@@ -80,6 +79,7 @@ void CUOLinear::DrawLine(DWORD style, const SlotPos* points, const int* values, 
         dc->MoveTo(previous.x, previous.y);
         dc->LineTo(plot.right, previous.y);
     }
+    DrawLegendEntry(legend);
 }
 
 void CUOLinear::DrawValueBars(DWORD, const SlotPos* points, const int* prices, const int* values, int count,

@@ -276,3 +276,181 @@ TEST_F(SeriesRendererTest, HitsFindTheSampleAndSelectTheLine) {
 }
 
 } // namespace
+
+namespace {
+
+// Columns in which the canvas differs from the reference, in runs of neighbouring columns.
+int DifferingRuns(const ChartCanvas& a, const ChartCanvas& b) {
+    int runs = 0;
+    bool inRun = false;
+    for (int x = 0; x < 200; ++x) {
+        bool differs = false;
+        for (int y = 0; y < 100 && !differs; ++y)
+            differs = a.At(x, y) != b.At(x, y);
+        runs += differs && !inRun;
+        inRun = differs;
+    }
+    return runs;
+}
+
+TEST_F(SeriesRendererTest, SpacedMarksNeedMoreThanTheSpacing) {
+    int last = 0;
+    EXPECT_EQ(graphics.DrawSpacedMarker(10, 50, &last, 10), 0) << "exactly the spacing away";
+    EXPECT_EQ(last, 0);
+    EXPECT_EQ(graphics.DrawSpacedMarker(11, 50, &last, 10), 1);
+    EXPECT_EQ(last, 11);
+}
+
+TEST_F(SeriesRendererTest, TheSelectedLineShowsAMarkAboutEveryTenthOfTheWidth) {
+    const std::vector<SlotPos> slots = Slots(100, 2);
+    std::vector<FormulaValue> values;
+    for (int i = 0; i < 100; ++i)
+        values.push_back(FormulaValue(50.0));
+    const auto draw = [&](ChartCanvas& target, SHORT selected) {
+        graphics.EndDraw();
+        graphics.BeginDraw(&target.dc);
+        graphics.SetSelectedId(selected);
+        graphics.DrawFormulaLine(0, slots.data(), values.data(), 100, 0, nullptr, 1, pen, kInk, kInk, 3);
+        graphics.EndDraw();
+        graphics.BeginDraw(&canvas.dc);
+    };
+    ChartCanvas plain(200, 100, kPaper);
+    ChartCanvas marked(200, 100, kPaper);
+    ChartCanvas otherMarked(200, 100, kPaper);
+    draw(plain, -1);
+    draw(marked, 3);
+    draw(otherMarked, 4);
+    const int marks = DifferingRuns(plain, marked);
+    EXPECT_GE(marks, 8);
+    EXPECT_LE(marks, 10);
+    EXPECT_EQ(DifferingRuns(plain, otherMarked), 0) << "another line's selection marks nothing here";
+}
+
+TEST_F(SeriesRendererTest, LegendEntriesOnlyWithTheLayoutLocked) {
+    graphics.SetDrawRect(CRect(0, 0, 140, 100));
+    const std::vector<SlotPos> slots = Slots(3);
+    const std::vector<int> values{10, 20, 30};
+    const ChartLegendEntry legend{kInk, 1, "MA5"};
+    graphics.DrawLine(0, slots.data(), values.data(), 3, 100, 0, pen, legend);
+    EXPECT_FALSE(InkBetween(141, 200)) << "the layout is not locked";
+    graphics.SetLayoutLocked(1);
+    graphics.DrawLine(0, slots.data(), values.data(), 3, 100, 0, pen, legend);
+    EXPECT_TRUE(InkBetween(141, 200)) << "the entry beside the plot";
+}
+
+} // namespace
+
+namespace {
+
+// A coordinate system that records the drawing-function records handed to it.
+class RecordingLinear : public CUOLinear {
+public:
+    struct Drawn {
+        BYTE kind;
+        int index;
+        POINT p1, p2, l, m;
+    };
+    int DrawFormulaPoint(DWORD, const ColorProperty&, POINT* p1, POINT* p2, const FormulaValue&,
+                         ValueAttachment* record, int* index, float, float, const SlotPos*, POINT* l,
+                         POINT* m, CRect*) override {
+        drawn.push_back({record->kind, *index, *p1, *p2, *l, *m});
+        return -1;
+    }
+    int DrawFormulaSeries(DWORD, const ColorProperty&, const SlotPos*, const FormulaValue*, int, int* index,
+                          float, CRect*) override {
+        wholeLine.push_back(*index);
+        return 1;
+    }
+    std::vector<Drawn> drawn;
+    std::vector<int> wholeLine;
+};
+
+bool operator==(const POINT& a, const POINT& b) {
+    return a.x == b.x && a.y == b.y;
+}
+
+class FormulaRecordTest : public SeriesRendererTest {
+protected:
+    void SetUp() override {
+        SeriesRendererTest::SetUp();
+        graphics.EndDraw();
+        recording.RemoveStyle(0xFFFFFFFF);
+        recording.CalcAxisMargins(nullptr, 0, nullptr);
+        recording.SetLogicalRange(0, 0, 200, 100);
+        recording.SetDrawRect(CRect(0, 0, 200, 100));
+        recording.SetValueRange(0, 100, 0, 0, 1, 0, 1);
+        recording.BeginDraw(&canvas.dc);
+    }
+    void TearDown() override { recording.EndDraw(); }
+    POINT At(int sample, double value) const {
+        return recording.DataToPointF(slots[static_cast<size_t>(sample)].x, recording.ValueToPixel(value));
+    }
+    // Five samples 10, 20, 30, 40, 50 with a record of the kind on sample 2.
+    std::vector<FormulaValue> Values(BYTE kind, int span = 0, double parameter = 70) {
+        std::vector<FormulaValue> values{10.0, 20.0, 30.0, 40.0, 50.0};
+        ValueAttachment* record = values[2].Attach(nullptr, TRUE);
+        record->kind = kind;
+        record->param1 = static_cast<BYTE>(span);
+        record->number = parameter;
+        record->extra = 0x7FFFFFFF;
+        return values;
+    }
+
+    RecordingLinear recording;
+    std::vector<SlotPos> slots = Slots(5);
+};
+
+TEST_F(FormulaRecordTest, EachKindGetsThePointsItNeeds) {
+    const struct {
+        BYTE kind;
+        int span;
+        POINT p1, p2;
+    } cases[] = {
+        {2, 2, At(2, 30), At(4, 70)},  // to the sample n later at the parameter
+        {2, 0, {}, {}},                // no span, nothing
+        {8, 1, At(2, 30), At(3, 30)},  // a level n samples long
+        {5, 0, At(2, 30), At(2, 70)},  // from the value to the parameter
+        {22, 0, At(2, 30), At(1, 70)}, // back to the sample before
+        {3, 0, At(1, 20), At(2, 30)},  // from the previous point
+    };
+    for (const auto& c : cases) {
+        recording.drawn.clear();
+        const std::vector<FormulaValue> values = Values(c.kind, c.span);
+        recording.DrawFormulaLine(0x100, slots.data(), values.data(), 5, 0, nullptr, 5, pen, kInk, kInk);
+        if (c.kind == 2 && c.span == 0) {
+            EXPECT_TRUE(recording.drawn.empty());
+            continue;
+        }
+        ASSERT_EQ(recording.drawn.size(), 1u) << int(c.kind);
+        EXPECT_EQ(recording.drawn[0].index, 2);
+        EXPECT_TRUE(recording.drawn[0].p1 == c.p1) << int(c.kind);
+        EXPECT_TRUE(recording.drawn[0].p2 == c.p2) << int(c.kind);
+    }
+}
+
+TEST_F(FormulaRecordTest, ALinePastTheLastSampleRunsOnBySlots) {
+    const std::vector<FormulaValue> values = Values(2, 4);
+    recording.DrawFormulaLine(0x100, slots.data(), values.data(), 5, 0, nullptr, 5, pen, kInk, kInk);
+    ASSERT_EQ(recording.drawn.size(), 1u);
+    EXPECT_EQ(recording.drawn[0].p2.x, At(2, 30).x + 4 * 20);
+    EXPECT_EQ(recording.drawn[0].p2.y, At(2, 70).y);
+}
+
+TEST_F(FormulaRecordTest, WholeLineKindsMayStopTheWalk) {
+    std::vector<FormulaValue> values = Values(9);
+    ValueAttachment* later = values[3].Attach(nullptr, TRUE);
+    later->kind = 5;
+    later->extra = 0x7FFFFFFF;
+    recording.DrawFormulaLine(0x100, slots.data(), values.data(), 5, 0, nullptr, 5, pen, kInk, kInk);
+    EXPECT_EQ(recording.wholeLine, std::vector<int>{2});
+    EXPECT_TRUE(recording.drawn.empty()) << "the walk stopped at the whole-line picture";
+}
+
+TEST_F(FormulaRecordTest, WithoutTheRecordStyleRecordsAreOrdinaryPoints) {
+    const std::vector<FormulaValue> values = Values(5);
+    recording.DrawFormulaLine(0, slots.data(), values.data(), 5, 0, nullptr, 5, pen, kInk, kInk);
+    EXPECT_TRUE(recording.drawn.empty());
+    EXPECT_FALSE(canvas.IsPaper(At(2, 30).x, At(2, 30).y)) << "drawn as part of the line";
+}
+
+} // namespace

@@ -48,11 +48,11 @@ CImageListEx*& ChartIconList() {
     return list;
 }
 
-void DrawChartIcon(CDC* dc, int index, int x, int y) {
+void DrawChartIcon(CDC* dc, int index, int x, int y, UINT style) {
     CImageListEx* list = ChartIconList();
     if (dc == nullptr || list == nullptr || index < 0 || index >= list->GetImageCount())
         return;
-    list->Draw(dc, index, CPoint(x, y), ILD_TRANSPARENT);
+    list->Draw(dc, index, CPoint(x, y), style);
 }
 
 int GetMultiDayCount() {

@@ -17,8 +17,9 @@ public:
 
 // The program's image list of small chart icons: null until the program loads it.
 CImageListEx*& ChartIconList();
-// Draws one icon of that list transparently; nothing while it is not loaded or lacks the icon.
-void DrawChartIcon(CDC* dc, int index, int x, int y);
+// Draws one icon of that list (transparently unless told); nothing while it is not loaded or lacks
+// the icon.
+void DrawChartIcon(CDC* dc, int index, int x, int y, UINT style = ILD_TRANSPARENT);
 
 // Days of the multi-day chart; 10 when the setting is missing or not above 0.
 int GetMultiDayCount();

@@ -19,6 +19,7 @@
 namespace {
 
 constexpr UINT kCopyDataCommand = 28719;
+constexpr UINT kEditParamsCommand = 28721;
 constexpr int kDefaultUnit = 1000;
 constexpr int kDefaultDecimals = 2;
 constexpr const char* kTimeColumn = " 时  间  \t";
@@ -160,9 +161,18 @@ int CTechAnalysisObj::CopyRangeToClipboard(CDrawTechKLine* figure) {
     return PutOnClipboard(RangeBarsText(bars, first, count, unit, decimals), done);
 }
 
-int CTechAnalysisObj::OnCommand(UINT command, int) {
+int CTechAnalysisObj::OnCommand(UINT command, int argument) {
     CUOBaseMainFrame* frame = GetCurrentMainFrame();
     if (frame == nullptr || frame->GetFrameWindow() == nullptr)
         return 0;
-    return command == kCopyDataCommand ? CopyAllToClipboard() : 0;
+    if (command == kCopyDataCommand)
+        return CopyAllToClipboard();
+    return frame->OnFormulaCommand(command, argument, m_expr);
+}
+
+int CTechAnalysisObj::EditParams() {
+    CUOBaseMainFrame* frame = GetCurrentMainFrame();
+    if (frame == nullptr || frame->GetFrameWindow() == nullptr)
+        return 0;
+    return frame->OnFormulaCommand(kEditParamsCommand, 0, m_expr);
 }

@@ -31,7 +31,6 @@ enum AttributeKind : LONG {
     kIgnoredFrom = 32,
 };
 constexpr LONG kThickest = 5;
-constexpr DWORD kOverlayFormula = 8;
 constexpr DWORD kOwnDisplayFormula = 0x80000000;
 constexpr DWORD kOwnCalcFormula = 0x10000000;
 
@@ -183,6 +182,7 @@ int CTechAnalysisObj::BuildLines(const char* nameText, BYTE kind) {
     m_dwStyle = kind;
     m_expr.SetFlag(kind);
     m_wOutKinds = 0;
+    FreeOutDisp();
     if (formula != nullptr) {
         m_expr.text2 = formula->GetName();
         m_expr.SetFlag(indicator::kFound);
@@ -212,7 +212,7 @@ int CTechAnalysisObj::BuildLines(const char* nameText, BYTE kind) {
         const CString paramText = FormatParamText(formula);
         m_expr.text3 = paramText.IsEmpty() ? CString() : "(" + paramText + ")";
         int palettePosition = 0;
-        const bool overlay = formula->TestFlag(kOverlayFormula) != 0;
+        const bool overlay = formula->TestFlag(indicator::kOverlayFormula) != 0;
         for (INT_PTR i = 0; i < n; ++i) {
             CValue* output = outputs->GetOrderAt(i);
             if (i >= m_lines.GetSize())

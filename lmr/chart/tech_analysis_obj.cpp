@@ -4,8 +4,12 @@
 #include "lmr/chart/tech_analysis_obj.h"
 
 #include "lmr/chart/chart_data_source.h"
+#include "lmr/chart/code_lookups.h"
+#include "lmr/chart/drag_obj_manager.h"
 #include "lmr/chart/draw_tech_kline.h"
+#include "lmr/chart/out_draw_disp.h"
 #include "lmr/chart/tech_analysis_kline.h"
+#include "lmr/chart/uo_view.h"
 #include "lmr/settings/public_data.h"
 
 #include "common/formula/formula_definition.h"
@@ -21,6 +25,10 @@ IMPLEMENT_DYNCREATE(CTechAnalysisObj, CObject)
 namespace {
 
 constexpr DWORD kUndrawnKinds = 2 | 4 | 8;
+// A figure drawn over another of its group on the scale of its own indicator.
+constexpr DWORD kSharedScaleStyle = 0x40000;
+// The main chart's scale: "指标为基准显示主图" lets overlay formulas take part in it.
+constexpr int kMainChartScaleOption = 26195;
 constexpr WORD kDrawContextKind = 1;
 constexpr WORD kDisplayKinds = 8 | 16;
 
@@ -59,6 +67,7 @@ CTechAnalysisObj::CTechAnalysisObj() {
 
 CTechAnalysisObj::~CTechAnalysisObj() {
     ClearLines();
+    FreeOutDisp();
 }
 
 bool CTechAnalysisObj::IsNoValue(double value) {
@@ -126,12 +135,95 @@ void CTechAnalysisObj::SetRangeIfValid(double min, double max) {
     m_maxValue = max;
 }
 
+bool CTechAnalysisObj::IsOverlayFormula() const {
+    CExpression* formula = GetExpression();
+    return formula != nullptr && formula->TestFlag(indicator::kOverlayFormula);
+}
+
+double CTechAnalysisObj::GroupBound(bool upper) const {
+    const double own = upper ? m_maxValue : m_minValue;
+    const double none = upper ? kNoMax : kNoMin;
+    const CDragObjManager* group = m_pFigure != nullptr ? m_pFigure->group : nullptr;
+    const auto memberIndicator = [group](int i) {
+        auto* member = dynamic_cast<CDrawTechKLine*>(group->GetObject(i));
+        return std::pair<CDrawTechKLine*, CTechAnalysisObj*>(
+            member, member != nullptr ? member->GetIndicator() : nullptr);
+    };
+    if (group == nullptr || group->GetCount() <= 1)
+        return own == none ? 0 : own;
+    if (m_pFigure->HasStyle(kSharedScaleStyle)) {
+        for (int i = 0; i < group->GetCount(); ++i)
+            if (memberIndicator(i).second == this)
+                return own;
+    }
+    const ZovSettingProperty* option = GetPublicData()->FindSettingProperty(kMainChartScaleOption);
+    const bool overlaysTakePart = option != nullptr && option->m_value == "指标为基准显示主图";
+    double bound = none;
+    int unit = 1;
+    const auto takePart = [&](double value) {
+        if (value != none)
+            bound = bound == none ? value : (upper ? std::max(bound, value) : std::min(bound, value));
+    };
+    for (int i = 0; i < group->GetCount(); ++i) {
+        const auto [member, memberObject] = memberIndicator(i);
+        if (memberObject == nullptr)
+            continue;
+        if (!memberObject->IsKLine()) {
+            if (memberObject == this && GetExpression() != nullptr && !IsOverlayFormula())
+                return own;
+            if (overlaysTakePart && memberObject->IsOverlayFormula() && !memberObject->HasReferenceLine())
+                takePart(upper ? memberObject->m_maxValue : memberObject->m_minValue);
+        } else if (i == 0) {
+            unit = member->priceUnit != 0 ? member->priceUnit : 1;
+            const double value = upper ? memberObject->m_maxValue : memberObject->m_minValue;
+            if (value != none)
+                takePart(value / unit);
+        }
+    }
+    if (static_cast<LONG>(bound * unit) == static_cast<LONG>(none) || bound == none)
+        return 0;
+    return IsKLine() ? bound * unit : bound;
+}
+
 double CTechAnalysisObj::GetGroupMin() const {
-    return m_minValue == kNoMin ? 0 : m_minValue;
+    return GroupBound(false);
 }
 
 double CTechAnalysisObj::GetGroupMax() const {
-    return m_maxValue == kNoMax ? 0 : m_maxValue;
+    return GroupBound(true);
+}
+
+double CTechAnalysisObj::AxisBound(CDrawTechKLine* figure, double percent, double plain) const {
+    constexpr DWORD kPlainScale = 0x2000000;
+    const CGraphics* graphics = figure != nullptr ? figure->GetGraphics() : nullptr;
+    if (graphics == nullptr || graphics->HasStyle(kPlainScale))
+        return plain;
+    double base = figure->GetBaseValue();
+    if (IsNoValue(base))
+        return plain;
+    if (!IsKLine()) {
+        // Formula values are in whole units, the bars in the instrument's price unit.
+        const StockUserInfo* stock = figure->GetView() != nullptr ? figure->GetView()->GetStock() : nullptr;
+        const int unit = stock != nullptr ? GetCodePriceUnit(&stock->code) : 0;
+        base /= unit != 0 ? unit : 1000;
+    }
+    return base + base * percent / 100;
+}
+
+double CTechAnalysisObj::GetAxisMin(CDrawTechKLine* figure, double percent) const {
+    return AxisBound(figure, percent, GetGroupMin());
+}
+
+double CTechAnalysisObj::GetAxisMax(CDrawTechKLine* figure, double percent) const {
+    const CGraphics* graphics = figure != nullptr ? figure->GetGraphics() : nullptr;
+    if (graphics != nullptr && !graphics->IsInFirstGroup())
+        return GetGroupMax();
+    return AxisBound(figure, percent, GetGroupMax());
+}
+
+BOOL CTechAnalysisObj::UsesFormula(CExpression* formula) const {
+    return formula != nullptr && m_expr.CompareName(formula->GetName()) == 0 &&
+           m_expr.TestFlag(formula->GetType()) != 0;
 }
 
 BOOL CTechAnalysisObj::HasReferenceLine() const {
@@ -179,7 +271,7 @@ void CTechAnalysisObj::SetBarCount(int n) {
     m_nBars = std::max(n, 0);
 }
 
-int CTechAnalysisObj::Calculate(const StockDay*, int first, int end, int* mode, CDrawTechKLine* figure,
+int CTechAnalysisObj::Calculate(const StockDay* bars, int first, int end, int* mode, CDrawTechKLine* figure,
                                 int /*option*/) {
     if (mode != nullptr && *mode == 1 && !(m_wOutKinds & (kDrawContextKind | kDisplayKinds)))
         return 0;
@@ -215,6 +307,8 @@ int CTechAnalysisObj::Calculate(const StockDay*, int first, int end, int* mode, 
             HandDrawContext(source, plot, figure->GetFirstVisible(), figure->GetVisibleEnd(), figure->cursorIndex);
             askedContext = true;
         } else if (mode != nullptr && *mode == 1) {
+            if (line->word1 & kDisplayKinds)
+                DisplayOutput(bars, line, static_cast<int>(i), line->word1);
             continue;
         }
         line->dataSource = source;
@@ -279,7 +373,14 @@ void CTechAnalysisObj::Widen(double low, double high) {
 }
 
 void CTechAnalysisObj::DrawLines(CDC* dc, int, CDrawTechKLine* figure, int first, int count) {
-    if (HasStyle(kUndrawnKinds) || figure == nullptr || !IsValidRange(first, first + count))
+    if (HasStyle(kUndrawnKinds))
+        return;
+    if (m_expr.TestFlag(indicator::kOwnDisplay)) {
+        if (m_pOutDisp)
+            m_pOutDisp->Show(IsValidRange(first, first + count));
+        return;
+    }
+    if (figure == nullptr || !IsValidRange(first, first + count))
         return;
     for (INT_PTR i = 0; i < m_lines.GetSize(); ++i) {
         CLineProperty* line = m_lines[i];
@@ -287,11 +388,12 @@ void CTechAnalysisObj::DrawLines(CDC* dc, int, CDrawTechKLine* figure, int first
             IsLineSuppressed(static_cast<int>(i)) || line->series == nullptr ||
             !line->TestDrawFlag(indicator::kDrawn))
             continue;
-        DrawOneLine(dc, figure, line, first, count);
+        DrawOneLine(dc, figure, line, first, count, static_cast<SHORT>(i));
     }
 }
 
-void CTechAnalysisObj::DrawOneLine(CDC* dc, CDrawTechKLine* figure, CLineProperty* line, int first, int count) {
+void CTechAnalysisObj::DrawOneLine(CDC* dc, CDrawTechKLine* figure, CLineProperty* line, int first, int count,
+                                   SHORT lineId) {
     if (line->int3 >= 0) {
         // A line in a palette colour follows the palette as it is now.
         if (const ColorProperty* entry = GetPublicData()->GetColorPropertyAt(static_cast<short>(line->int3))) {
@@ -308,7 +410,7 @@ void CTechAnalysisObj::DrawOneLine(CDC* dc, CDrawTechKLine* figure, CLinePropert
     const bool ownScale = line->name.CompareNoCase("OPID") == 0;
     const double min = ownScale ? line->value1.value : figure->valueMin;
     const double max = ownScale ? line->value2.value : figure->valueMax;
-    figure->DrawSeries(line->drawFlags, dc, min, max, line->series, first, count, line->style);
+    figure->DrawSeries(line->drawFlags, dc, min, max, line->series, first, count, line->style, lineId);
 }
 
 CString CTechAnalysisObj::GetExportHeader(const char* separator) const {

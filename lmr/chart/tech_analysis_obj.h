@@ -13,6 +13,7 @@
 #include <vector>
 
 class CDC;
+class COutDrawDisp;
 class CDrawTechKLine;
 class CExpression;
 class CMapVariabile;
@@ -31,6 +32,8 @@ constexpr WORD kMarked = 0x0400;
 constexpr WORD kFound = 0x0800;
 constexpr WORD kLinesPending = 0x1000;
 constexpr WORD kOwnDisplay = 0x8000;
+// Formula flag of an overlay formula, drawn on the main chart's scale.
+constexpr DWORD kOverlayFormula = 8;
 // Reference ids of colour K-line lines.
 constexpr LONG kPlainKLineMark = -10000;
 constexpr LONG kColouredKLineMark = -10001;
@@ -52,7 +55,8 @@ public:
     virtual BOOL IsOwnKind() const { return TRUE; }
     // Reads "a;b;c" under the key in the settings section; the key is kept cut to 15 characters.
     virtual void LoadParams(const char* key);
-    virtual int EditParams() { return 0; }
+    // Non-zero when the parameter dialog of the page frame changed the parameters.
+    virtual int EditParams();
     virtual void CalcRange(CDrawTechKLine* figure, int first, int end, int reset);
     virtual void OnRangeDone(CDrawTechKLine* /*figure*/, int /*first*/, int /*end*/) {}
     virtual int GetMaxParam() const;
@@ -79,7 +83,8 @@ public:
     virtual int CopyAllToClipboard();
     // The same for the bars of the figure's selected interval; 0 without one.
     virtual int CopyRangeToClipboard(CDrawTechKLine* figure);
-    // Command 28719 copies all bars; it needs the program's main frame.
+    // Command 28719 copies all bars; the page frame handles the others for the formula. Both need
+    // the program's main frame.
     virtual int OnCommand(UINT command, int argument);
 
     // The texts the copies put on the clipboard.
@@ -104,9 +109,16 @@ public:
     void SetRangeIfValid(double min, double max);
     double GetMinValue() const { return m_minValue; }
     double GetMaxValue() const { return m_maxValue; }
-    // The bounds the figure scales its axis with (a single figure: the range, 0 while unset).
+    // The bounds the figure scales its axis with: a figure alone its range (0 while unset); in a group,
+    // the main K-line's range in whole units with the overlay formulas that take part.
     double GetGroupMin() const;
     double GetGroupMax() const;
+    // The bounds on the parent's percentage scale: the figure's base value moved by percent; the
+    // plain group bounds where the figure shows no percentage view.
+    double GetAxisMin(CDrawTechKLine* figure, double percent) const;
+    double GetAxisMax(CDrawTechKLine* figure, double percent) const;
+    // Whether the object is bound to the formula (same name, its kind among the bound kinds).
+    BOOL UsesFormula(CExpression* formula) const;
     BOOL HasReferenceLine() const;
     BOOL IsLineSuppressed(int i) const;
     CString GetExportHeader(const char* separator) const;
@@ -125,6 +137,10 @@ public:
     void SetSection(const char* section);
     // Parameter values of the object itself (MIKE's period).
     void SetParams(const std::vector<int>& values);
+    // The own display object of the text and picture outputs.
+    BOOL HasOwnOutDisp() const;
+    void MoveOutDisp(const RECT& rect);
+    void ShowOutDisp(BOOL hidden);
 
     DWORD m_dwStyle = 0;
     int m_nKind = 3;
@@ -142,6 +158,7 @@ public:
     int m_bRelativeDraw = 0;
     BYTE m_bOwnCalc = 0;
     CDrawTechKLine* m_pFigure = nullptr;
+    std::unique_ptr<COutDrawDisp> m_pOutDisp;
     SHORT m_nRangeLines = 0;
     WORD m_wOutKinds = 0;
 
@@ -156,6 +173,10 @@ protected:
     // Widens the range by a low and a high; a bound that is a no-value marker is ignored.
     void Widen(double low, double high);
     CString FormulaName() const { return m_expr.name; }
+    double AxisBound(CDrawTechKLine* figure, double percent, double plain) const;
+    // The bound over the figures of the owner's group that share one scale.
+    double GroupBound(bool upper) const;
+    bool IsOverlayFormula() const;
 
 private:
     void ReadLineAttributes(CValue* output, CLineProperty* line, int& palettePosition);
@@ -163,7 +184,12 @@ private:
     // The palette entry at the position, the whole style or only its colour; past the palette's end a
     // random colour and the thinnest pen.
     void TakePaletteColour(CLineProperty* line, int& palettePosition, bool wholeStyle);
-    void DrawOneLine(CDC* dc, CDrawTechKLine* figure, CLineProperty* line, int first, int count);
+    // lineId is the line's place among the lines, the id a hit on it selects.
+    void DrawOneLine(CDC* dc, CDrawTechKLine* figure, CLineProperty* line, int first, int count,
+                     SHORT lineId);
+    // A text or picture output handed to the display object or the view instead of being computed.
+    void DisplayOutput(const StockDay* bars, CLineProperty* line, int position, int kind);
+    void FreeOutDisp();
 };
 
 // The factory the panes and figures use: the chart-type names make a K-line object of that chart

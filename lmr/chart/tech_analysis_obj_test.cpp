@@ -2,7 +2,10 @@
 
 #include "lmr/chart/graphics_test_support.h"
 #include "lmr/chart/kline_figure_test_support.h"
+#include "lmr/chart/kline_pane_test_support.h"
+#include "lmr/chart/out_draw_disp.h"
 #include "lmr/chart/tech_analysis_kline.h"
+#include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/uo_view_test_support.h"
 
 #include <gtest/gtest.h>
@@ -260,6 +263,117 @@ TEST_F(IndicatorTest, ABusyClipboardCountsAsHandled) {
     EXPECT_TRUE(answers.Requests().empty()) << "nothing was copied, so nothing is announced";
     done.set_value();
     holder.join();
+}
+
+// A page frame that records the indicator commands handed to it.
+class FormulaCommandFrame : public CUOBaseMainFrame {
+public:
+    struct Command {
+        UINT command;
+        int argument;
+        CString formula;
+        bool operator==(const Command&) const = default;
+    };
+    // Only its presence is looked at on this path.
+    HWND GetFrameWindow() override { return reinterpret_cast<HWND>(this); }
+    int OnFormulaCommand(UINT command, int argument, const IndicatorLineDef& formula) override {
+        commands.push_back({command, argument, formula.name});
+        return 1;
+    }
+    std::vector<Command> commands;
+};
+
+TEST_F(IndicatorTest, IndicatorCommandsGoToThePageFrameWithTheFormula) {
+    ASSERT_NE(engine.Register("HIGHS", "HH:HIGH;"), nullptr) << engine.lastError;
+    BarSeries series(SeededBars(30));
+    CTechAnalysisObj* indicator = Bind("HIGHS", series);
+    {
+        FormulaCommandFrame frame;
+        EXPECT_EQ(indicator->OnCommand(30001, 7), 1);
+        EXPECT_EQ(indicator->EditParams(), 1);
+        const std::vector<FormulaCommandFrame::Command> expected = {{30001, 7, "HIGHS"}, {28721, 0, "HIGHS"}};
+        EXPECT_EQ(frame.commands, expected);
+        CTechAnalysisKLine kLine;
+        EXPECT_EQ(kLine.EditParams(), 1) << "the K-line has nothing to edit and says so at once";
+        EXPECT_EQ(frame.commands.size(), 2u);
+    }
+    EXPECT_EQ(indicator->OnCommand(30001, 7), 0) << "without a page frame";
+    EXPECT_EQ(indicator->EditParams(), 0);
+}
+
+// A view that records the chart notices passed to its objects.
+class NoticeRecordingView : public RecordingUOView {
+public:
+    void BroadcastChartNotice(int kind, void* record) override {
+        const auto* display = static_cast<const OutputDisplayRecord*>(record);
+        notices.push_back({kind, display->formulaName, display->outputPosition});
+    }
+    struct Notice {
+        int kind;
+        CString formula;
+        int position;
+        bool operator==(const Notice&) const = default;
+    };
+    std::vector<Notice> notices;
+};
+
+// A display object that records what it is told.
+class RecordingOutDisp : public COutDrawDisp {
+public:
+    explicit RecordingOutDisp(std::vector<std::string>* log) : m_log(log) {}
+    void ReleaseDisplays() override { m_log->push_back("release"); }
+    void Display(const OutputDisplayRecord& record, int kind) override {
+        m_log->push_back("display " + std::to_string(kind) + " " + std::to_string(record.outputPosition));
+    }
+    void MoveTo(const RECT&) override {}
+    void Show(BOOL shown) override { m_log->push_back(shown ? "show" : "hide"); }
+
+private:
+    std::vector<std::string>* m_log;
+};
+
+TEST_F(IndicatorTest, TextOutputsGoToTheViewInsteadOfBeingComputed) {
+    ASSERT_NE(engine.Register("NOTES", "A:CLOSE;B:HIGH;"), nullptr) << engine.lastError;
+    BarSeries series(SeededBars(30));
+    NoticeRecordingView noticeView;
+    figure.SetView(&noticeView);
+    FakeKLinePane pane;
+    figure.pane = &pane;
+    CTechAnalysisObj* indicator = Bind("NOTES", series);
+    CLineProperty* text = indicator->GetLineProperty(1);
+    text->word1 = 8;
+    indicator->m_wOutKinds |= 8;
+    text->ResetValues();
+    int mode = 1;
+    indicator->Calculate(series.holder.GetBars(), 0, 30, &mode, &figure, 0);
+    const std::vector<NoticeRecordingView::Notice> expected = {{8, "NOTES", 1}};
+    EXPECT_EQ(noticeView.notices, expected);
+    EXPECT_EQ(pane.filled.size(), 1u) << "the pane completes the record";
+    EXPECT_TRUE(IsMissing(text->series[5].value)) << "the output is not computed";
+    figure.pane = nullptr;
+    figure.SetView(&view);
+}
+
+TEST_F(IndicatorTest, AnOwnDisplayShowsTheOutputsWhileTheWindowIsValid) {
+    ASSERT_NE(engine.Register("NOTES", "A:CLOSE;B:HIGH;"), nullptr) << engine.lastError;
+    std::vector<std::string> log;
+    OutDrawDispMaker() = [&log](void*, int, int) { return new RecordingOutDisp(&log); };
+    BarSeries series(SeededBars(30));
+    CTechAnalysisObj* indicator = Bind("NOTES", series);
+    indicator->m_expr.SetFlag(indicator::kOwnDisplay);
+    indicator->GetLineProperty(0)->word1 = 16;
+    indicator->m_wOutKinds |= 16;
+    int mode = 1;
+    indicator->Calculate(series.holder.GetBars(), 0, 30, &mode, &figure, 0);
+    EXPECT_TRUE(indicator->HasOwnOutDisp());
+    indicator->DrawLines(nullptr, 0, &figure, 0, 30);
+    indicator->DrawLines(nullptr, 0, &figure, 20, 30);
+    indicator->m_expr.ClearFlag(indicator::kOwnDisplay);
+    indicator->BuildLines("NOTES", FormulaKindIndicator);
+    EXPECT_FALSE(indicator->HasOwnOutDisp()) << "binding again lets the display go";
+    const std::vector<std::string> expected = {"display 16 0", "show", "hide", "release"};
+    EXPECT_EQ(log, expected);
+    OutDrawDispMaker() = nullptr;
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 class CArchive;
 class CUOBase;
+struct IndicatorLineDef;
 struct StockUserInfo;
 
 class CUOBaseMainFrame : public CStockManager {
@@ -42,6 +43,11 @@ public:
     virtual void* GetFrameValue() { return nullptr; }
     virtual HWND GetFrameWindow() { return nullptr; }
     virtual int OpenCostDialog(int /*id*/, CUOBase* /*figure*/) { return 0; }
+    // An indicator's command for the formula it shows (editing its parameters, opening the formula);
+    // non-zero when the frame acted.
+    virtual int OnFormulaCommand(UINT /*command*/, int /*argument*/, const IndicatorLineDef& /*formula*/) {
+        return 0;
+    }
     virtual void AddFrameCounter(int /*amount*/) {}
     virtual void SendPacketByChannel(const BYTE* /*packet*/, int /*length*/, DWORD /*flags*/,
                                      int /*channel*/) {}

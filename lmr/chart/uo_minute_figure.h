@@ -60,6 +60,8 @@ public:
     virtual int IndexAtPoint(POINT point, BOOL exact);
     virtual void RecalcLayout(int /*mode*/) {}
     virtual void SetName(const char* text) { name = text; }
+    // A plain figure's caption is the name of the formula it shows.
+    virtual void SetCaption(const char* text) { lineDef.name = text; }
     virtual BOOL HasKLineIndicator() { return FALSE; }
     virtual CTechAnalysisObj* GetIndicator() { return nullptr; }
     // The slot under an x pixel, -1 none; the drawing-line host's version.

@@ -222,6 +222,8 @@ public:
     virtual BOOL IsSortReportPage() { return FALSE; }
     virtual BOOL IsBlockSortReportPage() { return FALSE; }
     virtual CUOBase* FindCommandObject(int /*command*/) { return nullptr; }
+    // A chart notice of that kind passed to the view's objects.
+    virtual void BroadcastChartNotice(int /*kind*/, void* /*record*/) {}
     virtual int OnLinkedCommand(int /*a*/, int /*b*/) { return 0; }
     virtual void SetRefreshTimer(int /*kind*/) {}
     virtual CUOView* GetLinkedView() { return nullptr; }

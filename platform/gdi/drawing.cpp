@@ -82,6 +82,31 @@ struct Stroke {
     Region gaps;
 };
 
+// The pixels of horizontal and vertical segments, end points left out, as rectangles; false when a
+// segment is slanted.
+bool AxisAlignedPixels(const std::vector<POINT>& path, size_t segments, Region& out, int& length) {
+    for (size_t i = 0; i < segments; ++i) {
+        const POINT a = path[i];
+        const POINT b = path[(i + 1) % path.size()];
+        if (a.x != b.x && a.y != b.y)
+            return false;
+    }
+    for (size_t i = 0; i < segments; ++i) {
+        const POINT a = path[i];
+        const POINT b = path[(i + 1) % path.size()];
+        if (a.x == b.x && a.y == b.y)
+            continue;
+        RECT cells{};
+        if (a.y == b.y)
+            cells = a.x < b.x ? RECT{a.x, a.y, b.x, a.y + 1} : RECT{b.x + 1, a.y, a.x + 1, a.y + 1};
+        else
+            cells = a.y < b.y ? RECT{a.x, a.y, a.x + 1, b.y} : RECT{a.x, b.y + 1, a.x + 1, a.y + 1};
+        length += (cells.right - cells.left) * (cells.bottom - cells.top);
+        out = Region::Combine(out, Region(cells), RGN_OR);
+    }
+    return true;
+}
+
 Stroke StrokePath(DeviceContext& d, const std::vector<POINT>& path, bool closed) {
     Stroke out;
     if (NullPen(d) || path.empty())
@@ -89,6 +114,14 @@ Stroke StrokePath(DeviceContext& d, const std::vector<POINT>& path, bool closed)
     const int width = PenWidth(d);
     std::vector<POINT> on, off;
     const size_t segments = closed ? path.size() : path.size() - 1;
+    if (width <= 1 && DashPattern(d.state.pen->Style()).empty()) {
+        // Grid, axis, wick and body lines: whole rectangles rather than pixel by pixel.
+        int length = 0;
+        if (AxisAlignedPixels(path, segments, out.dashes, length)) {
+            d.stylePosition += length;
+            return out;
+        }
+    }
     if (width <= 1) {
         const auto& pattern = DashPattern(d.state.pen->Style());
         for (size_t i = 0; i < segments; ++i)

@@ -29,8 +29,8 @@ TEST(Drawing, LineToDrawsFromStartAndLeavesOutTheEndPoint) {
     struct Case {
         POINT from, to;
     };
-    const Case cases[] = {{{1, 1}, {6, 1}}, {{6, 1}, {1, 1}}, {{2, 0}, {2, 5}}, {{0, 0}, {5, 5}},
-                          {{5, 5}, {0, 0}}, {{0, 4}, {7, 1}}, {{3, 3}, {3, 3}}};
+    const Case cases[] = {{{1, 1}, {6, 1}}, {{6, 1}, {1, 1}}, {{2, 0}, {2, 5}}, {{2, 5}, {2, 0}},
+                          {{0, 0}, {5, 5}}, {{5, 5}, {0, 0}}, {{0, 4}, {7, 1}}, {{3, 3}, {3, 3}}};
     for (const auto& c : cases) {
         Canvas canvas(8, 6);
         MoveToEx(canvas.dc, c.from.x, c.from.y, nullptr);
@@ -54,6 +54,15 @@ TEST(Drawing, PolylineJoinsSegmentsAndLeavesOutOnlyTheLastPoint) {
     const POINT points[] = {{1, 1}, {4, 1}, {4, 4}};
     Polyline(canvas.dc, points, 3);
     EXPECT_EQ(canvas.Picture(), Rows({"......", ".####.", "....#.", "....#.", "......"}));
+}
+
+TEST(Drawing, AClosedOutlineDrawsEachCornerOnce) {
+    Canvas canvas(6, 5);
+    SetROP2(canvas.dc, R2_NOT);
+    const POINT points[] = {{1, 1}, {4, 1}, {4, 3}, {1, 3}, {1, 1}};
+    Polyline(canvas.dc, points, 5);
+    EXPECT_EQ(canvas.Picture(), Rows({"......", ".####.", ".#..#.", ".####.", "......"}))
+        << "an inverting pen shows every pixel drawn twice";
 }
 
 TEST(Drawing, RectangleFrameLeavesOutRightAndBottomAndFillsInside) {

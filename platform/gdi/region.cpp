@@ -76,13 +76,27 @@ void Region::Append(int top, int bottom, Row spans) {
 
 Region Region::FromRows(int top, const std::vector<Row>& rows) {
     Region r;
+    Row clean;
+    Row merged;
     for (size_t i = 0; i < rows.size(); ++i) {
-        Row clean;
+        clean.clear();
         for (const auto& s : rows[i])
             if (s.right > s.left)
                 clean.push_back(s);
         std::sort(clean.begin(), clean.end(), [](const Span& x, const Span& y) { return x.left < y.left; });
-        r.Append(top + static_cast<int>(i), top + static_cast<int>(i) + 1, CombineRow(clean, {}, RGN_OR));
+        // Sorted by their left ends, overlapping and touching spans join in one pass.
+        merged.clear();
+        for (const Span& s : clean) {
+            if (!merged.empty() && s.left <= merged.back().right)
+                merged.back().right = std::max(merged.back().right, s.right);
+            else
+                merged.push_back(s);
+        }
+        const int y = top + static_cast<int>(i);
+        if (!r.bands_.empty() && r.bands_.back().bottom == y && r.bands_.back().spans == merged)
+            r.bands_.back().bottom = y + 1;
+        else
+            r.Append(y, y + 1, merged);
     }
     return r;
 }
@@ -96,6 +110,13 @@ const Region::Row* Region::RowAt(int y) const {
 }
 
 Region Region::Combine(const Region& a, const Region& b, int mode) {
+    // An empty operand leaves nothing to combine.
+    if (b.Empty() && (mode == RGN_OR || mode == RGN_XOR || mode == RGN_DIFF))
+        return a;
+    if (a.Empty() && (mode == RGN_OR || mode == RGN_XOR))
+        return b;
+    if ((a.Empty() || b.Empty()) && (mode == RGN_AND || mode == RGN_DIFF))
+        return Region();
     std::vector<int> ys;
     for (const auto* r : {&a, &b})
         for (const auto& band : r->bands_) {

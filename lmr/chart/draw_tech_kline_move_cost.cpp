@@ -1,0 +1,55 @@
+// The moving-cost figure of a K-line pane: the chip distribution beside the day chart, with its row of
+// icons; on any other period it only says where it can be shown.
+#include "lmr/chart/draw_tech_kline.h"
+
+#include "lmr/chart/image_list_ex.h"
+#include "lmr/chart/kline_pane.h"
+#include "lmr/chart/scoped_drawing.h"
+#include "lmr/chart/uo_view.h"
+
+#include "common/formula/output_line.h"
+#include "platform/gdi/cdc.h"
+#include "platform/gdi/text_api.h"
+
+namespace {
+
+constexpr int kMoveCostIcons[] = {27, 59, 58, 57};
+constexpr int kMoveCostIconSide = 16;
+constexpr int kFigureTextFont = 0;
+constexpr int kCommandObjectOfPane = 0;
+
+} // namespace
+
+void CDrawTechKLine::DrawIcons(CDC* dc, int) {
+    CImageListEx* list = ChartIconList();
+    if (dc == nullptr || !graphics || list == nullptr || list->GetImageCount() == 0)
+        return;
+    int x = graphics->GetChartRect().right;
+    for (int icon : kMoveCostIcons) {
+        x -= kMoveCostIconSide;
+        DrawChartIcon(dc, icon, x, 0);
+    }
+}
+
+void CDrawTechKLine::DrawMoveCostFigure(CDC* dc) {
+    if (pane != nullptr && pane->IsDayPeriod()) {
+        graphics->BeginDraw(dc);
+        DrawIcons(dc, 0);
+        graphics->EndDraw();
+        return;
+    }
+    CUOBase* host = m_view != nullptr ? m_view->FindCommandObject(kCommandObjectOfPane) : nullptr;
+    if (host == nullptr)
+        return;
+    RECT area{};
+    host->GetRect(&area);
+    area.top = (area.top + area.bottom) / 2;
+    ColorProperty line;
+    line.CopyFrom(nullptr);
+    ScopedFont font(*dc, CGraphics::GetFont(kFigureTextFont));
+    ScopedTextColor colour(*dc, line.InvertColor());
+    const int oldMode = dc->SetBkMode(TRANSPARENT);
+    const char* text = "移动成本分布\r只能在日线图上显示";
+    DrawText(*dc, text, -1, &area, DT_CENTER | DT_VCENTER);
+    dc->SetBkMode(oldMode);
+}
