@@ -94,10 +94,9 @@ protected:
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
-    DECLARE_MESSAGE_MAP()
-
-    // The source's font and its height of "A".
+    // The size of "A" in the source's font.
     CSize LetterSize();
+    DECLARE_MESSAGE_MAP()
 
 private:
     void HideCompletion();
