@@ -1,6 +1,8 @@
 // The colouring view's word lists, change tracking and formatting of ranges.
 #include "formix/editor/script_edit_view_formula.h"
 
+#include <algorithm>
+
 #include "formix/editor/source_positions.h"
 
 #include "platform/gdi/scoped_select.h"
@@ -233,20 +235,27 @@ int CScriptEditViewFormula::CharacterWidth(int position, const CPoint& at, int l
     return next.y == at.y && next.x > at.x ? next.x - at.x : letterWidth;
 }
 
-CString CScriptEditViewFormula::GetWordAtCaret(const CString& rangeText, int& start, int& end, int caretX,
-                                               int) {
+CString CScriptEditViewFormula::GetWordAtCaret(const CString&, int& start, int& end, int caretX, int caretY) {
     const int letterWidth = LetterSize().cx;
     CRichEditCtrl& edit = GetRichEditCtrl();
-    for (int position = start; position < end; ++position) {
+    // The word is sought on the caret's own line and read from that line's text: a range of several
+    // lines may have a character at the caret's x on another line, and its text does not start
+    // where the caret's line does.
+    const int caretLine = static_cast<int>(edit.LineFromChar(edit.CharFromPos(CPoint(caretX, caretY))));
+    const int lineStart = edit.LineIndex(caretLine);
+    const int lineEnd = lineStart + edit.LineLength(lineStart);
+    for (int position = std::max(start, lineStart); position < std::min(end, lineEnd); ++position) {
         const CPoint at = edit.GetCharPos(position);
         if (caretX < at.x || caretX > at.x + CharacterWidth(position, at, letterWidth))
             continue;
-        const int lineStart = edit.LineIndex(static_cast<int>(edit.LineFromChar(position)));
-        int offset = std::abs(position - lineStart);
-        const CString word = ExtractWordAt(rangeText, offset, rangeText.GetLength());
-        const int characters = CharacterPosition(rangeText, rangeText.GetLength());
-        start = lineStart + offset + (characters - rangeText.GetLength());
-        end = start + word.GetLength();
+        char buffer[1024] = {};
+        const CString lineText(buffer, edit.GetLine(caretLine, buffer, sizeof buffer));
+        int offset = 0;
+        for (int character = lineStart; character < position && offset < lineText.GetLength(); ++character)
+            offset += static_cast<unsigned char>(lineText[offset]) >= 0x80 ? 2 : 1;
+        const CString word = ExtractWordAt(lineText, offset, lineText.GetLength());
+        start = lineStart + CharacterPosition(lineText, offset);
+        end = start + CharacterPosition(word, word.GetLength());
         return word;
     }
     return CString();

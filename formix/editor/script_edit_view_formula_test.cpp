@@ -1,6 +1,8 @@
 #include "formix/editor/script_edit_view_formula.h"
 #include "formix/editor/source_view_test_support.h"
 
+#include "platform/controls/clipboard_text.h"
+
 namespace {
 
 using platform::testing::KeyDown;
@@ -160,6 +162,19 @@ TEST_F(ColouringTest, TypingAWordOffersItsCompletionsAndUpAndDownMoveInThem) {
     view->SetFocus();
     Type("+QQQ");
     EXPECT_FALSE(view->IsCompletionVisible());
+}
+
+TEST_F(ColouringTest, PastedLinesOfferTheWordAtTheCaretNotOneAboveIt) {
+    Type("A:=1;");
+    ASSERT_TRUE(platform::PutClipboardText(view->m_hWnd, "\r\nXY:=HIGH;\r\nEM"));
+    view->SendMessage(WM_CHAR, 0x16, 0);
+    view->SendMessage(WM_PASTE);
+    RunUntilIdle();
+    ASSERT_TRUE(view->IsCompletionVisible());
+    COnlineList* list = view->CompletionList();
+    ASSERT_GT(list->GetItemCount(), 0);
+    for (int i = 0; i < list->GetItemCount(); ++i)
+        EXPECT_NE(list->GetItemText(i, 0).Find("EM"), -1);
 }
 
 TEST_F(ColouringTest, TheTipNamesTheWordUnderThePointAndItsHelp) {

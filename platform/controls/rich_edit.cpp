@@ -4,6 +4,7 @@
 #include "platform/controls/rich_edit.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -116,6 +117,16 @@ private:
     int first_ = 0;
     COLORREF bk_ = CLR_NONE;
     DWORD eventMask_ = 0;
+    // Character positions and their byte offsets from the last conversions; forgotten when the text
+    // changes.
+    struct KnownPosition {
+        LONG character = 0;
+        size_t byte = 0;
+    };
+    void Remember(KnownPosition position) const;
+    void ForgetPositions();
+    mutable std::array<KnownPosition, 4> known_{};
+    mutable size_t nextKnown_ = 0;
     char pendingLead_ = 0; // the first byte of a Chinese character typed as two WM_CHARs
     bool hideSelection_ = false;
     std::vector<LONG> tabs_;
@@ -128,16 +139,39 @@ private:
 size_t RichEdit::ByteOf(LONG pos) const {
     if (pos < 0)
         return text_.size();
-    size_t byte = 0;
-    for (LONG i = 0; i < pos && byte < text_.size(); ++i)
+    // Callers walk the text forwards (a colouring pass asks for one range after the other): go on
+    // from the nearest position found before that lies before this one.
+    KnownPosition from;
+    for (const KnownPosition& known : known_)
+        if (known.character <= pos && known.character >= from.character && known.byte <= text_.size())
+            from = known;
+    LONG i = from.character;
+    size_t byte = from.byte;
+    for (; i < pos && byte < text_.size(); ++i)
         byte = NextChar(text_, byte);
+    Remember({i, byte});
     return byte;
 }
 
+void RichEdit::Remember(KnownPosition position) const {
+    known_[nextKnown_] = position;
+    nextKnown_ = (nextKnown_ + 1) % known_.size();
+}
+
+void RichEdit::ForgetPositions() {
+    known_ = {};
+}
+
 LONG RichEdit::CharOf(size_t byte) const {
-    LONG pos = 0;
-    for (size_t i = 0; i < byte && i < text_.size(); i = NextChar(text_, i))
+    KnownPosition from;
+    for (const KnownPosition& known : known_)
+        if (known.byte <= byte && known.byte >= from.byte && known.byte <= text_.size())
+            from = known;
+    LONG pos = from.character;
+    size_t i = from.byte;
+    for (; i < byte && i < text_.size(); i = NextChar(text_, i))
         ++pos;
+    Remember({pos, i});
     return pos;
 }
 
@@ -164,6 +198,7 @@ int RichEdit::VisibleLines() const {
 
 void RichEdit::Replace(size_t from, size_t to, const std::string& with, Format format) {
     text_.replace(from, to - from, with);
+    ForgetPositions();
     formats_.erase(formats_.begin() + static_cast<long>(from), formats_.begin() + static_cast<long>(to));
     formats_.insert(formats_.begin() + static_cast<long>(from), with.size(), format);
     selMin_ = selMax_ = from + with.size();
@@ -223,6 +258,7 @@ LRESULT RichEdit::Undo() {
         return FALSE;
     UndoStep redo{text_, formats_, selMin_, selMax_};
     text_ = std::move(undo_->text);
+    ForgetPositions();
     formats_ = std::move(undo_->formats);
     selMin_ = std::min(undo_->selMin, text_.size());
     selMax_ = std::min(undo_->selMax, text_.size());
@@ -608,6 +644,7 @@ LRESULT RichEdit::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETTEXT: {
         std::string text = lParam ? reinterpret_cast<LPCSTR>(lParam) : "";
         text_.clear();
+        ForgetPositions();
         formats_.clear();
         first_ = 0;
         Replace(0, 0, text, default_);
