@@ -124,6 +124,10 @@ void SetErrorWindow(CWnd* window) {
     ErrorWindow() = window;
 }
 
+CWnd* GetErrorWindow() {
+    return ErrorWindow();
+}
+
 CString GetErrorText(int code) {
     for (const ErrorText& entry : kErrorTexts)
         if (entry.code == code)

@@ -79,6 +79,7 @@ bool HasErrors();
 // Null for a position outside the list.
 nodErrorInfo* GetErrorAt(int position);
 void SetErrorWindow(CWnd* window);
+CWnd* GetErrorWindow();
 
 // While it lives, reports go to a list of their own, which is dropped afterwards and the list of the
 // enclosing compile is back in place: a formula compiled on demand inside another compile.

@@ -25,6 +25,9 @@ IMPLEMENT_DYNAMIC(CInPlaceEdit, CZovEdit)
 BEGIN_MESSAGE_MAP(CInPlaceEdit, CZovEdit)
 ON_WM_KEYDOWN()
 ON_WM_SYSCHAR()
+ON_WM_CHAR()
+ON_WM_KILLFOCUS()
+ON_WM_GETDLGCODE()
 END_MESSAGE_MAP()
 
 BOOL CInPlaceEdit::PreTranslateMessage(MSG* pMsg) {
@@ -39,6 +42,13 @@ BOOL CInPlaceEdit::PreTranslateMessage(MSG* pMsg) {
 void CInPlaceEdit::OnSysChar(UINT, UINT, UINT) {}
 
 void CInPlaceEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
+    if (IsCellEditor())
+        CellKeyDown(nChar, nRepCnt, nFlags);
+    else
+        SpriteKeyDown(nChar, nRepCnt, nFlags);
+}
+
+void CInPlaceEdit::SpriteKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     if (IsOwnEditingKey(nChar)) {
         CZovEdit::OnKeyDown(nChar, nRepCnt, nFlags);
         return;

@@ -141,6 +141,19 @@ TEST_F(HeadlessInputTest, KeysGoToTheFocusAndKeyStateFollowsTheMessages) {
     EXPECT_TRUE(seenOf(a, {WM_KEYDOWN}).empty());
 }
 
+TEST_F(HeadlessInputTest, FocusingAWindowOfAnInactiveTopLevelWindowNeverTakesTheFocusFromItself) {
+    HWND a = CreateTestWindow("Plain", WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
+    HWND b = CreateTestWindow("Plain", WS_POPUP, {200, 0, 300, 100});
+    ShowWindow(b, SW_SHOWNOACTIVATE);
+    SetFocus(a);
+    g_seen.clear();
+    SetFocus(b);
+    EXPECT_EQ(GetFocus(), b);
+    EXPECT_TRUE(seenOf(b, {WM_KILLFOCUS}).empty());
+    EXPECT_EQ(seenOf(b, {WM_SETFOCUS}).size(), 1u);
+    EXPECT_EQ(seenOf(a, {WM_KILLFOCUS}).size(), 1u);
+}
+
 TEST_F(HeadlessInputTest, MouseLeaveComesOnceAfterTracking) {
     HWND a = CreateTestWindow("Plain", WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
     HWND b = CreateTestWindow("Plain", WS_POPUP | WS_VISIBLE, {200, 0, 300, 100});

@@ -4,7 +4,10 @@
 #include "platform/controls/rich_edit.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +39,21 @@ struct Line {
     size_t end; // before the line break
 };
 
+// Tab stops are kept in twips; the screen has 15 twips to a pixel. Without stops of its own the
+// text has one every half inch.
+constexpr LONG kTwipsPerPixel = 15;
+constexpr int kDefaultTabPixels = 720 / kTwipsPerPixel;
+// Text starts one pixel in from the left edge.
+constexpr int kTextLeft = 1;
+
+// The text, its formats and the selection as they were before an edit that can be undone.
+struct UndoStep {
+    std::string text;
+    std::vector<Format> formats;
+    size_t selMin;
+    size_t selMax;
+};
+
 class RichEdit : public ControlBase {
 public:
     using ControlBase::ControlBase;
@@ -57,8 +75,12 @@ private:
     // insertion touches it when the inserted format is protected) and the parent, asked with
     // EN_PROTECTED, refuses it.
     bool Allowed(UINT message, WPARAM wParam, LPARAM lParam, size_t from, size_t to, const Format& inserted);
-    // Replaces [from, to) after a user or caller edit and reports the change.
-    void Commit(size_t from, size_t to, const std::string& with, Format format);
+    // Replaces [from, to) after a user or caller edit and reports the change; message is the one
+    // that asked for it, and decides whether the edit can be undone.
+    void Commit(UINT message, WPARAM wParam, size_t from, size_t to, const std::string& with, Format format);
+    void KeepUndo(UINT message, WPARAM wParam, size_t from);
+    LRESULT Undo();
+    void ReportChange();
     bool Edit(UINT message, WPARAM wParam, LPARAM lParam, size_t from, size_t to, const std::string& with,
               Format format);
     void KeyDown(WPARAM key, LPARAM lParam);
@@ -70,6 +92,17 @@ private:
     }
     void ScrollTo(int line);
     void ScrollToCaret();
+    // The x at which text after a tab at x goes on.
+    int TabStopAfter(int x) const;
+    // The width of the character (or tab) at byte i drawn at x.
+    int CharWidth(size_t i, size_t lineEnd, int x) const;
+    // The line holding a byte offset.
+    size_t LineOfByte(size_t byte) const;
+    LONG LineOfChar(LONG pos) const { return static_cast<LONG>(LineOfByte(ByteOf(pos))); }
+    POINTL PointOfChar(LONG pos) const;
+    // The character nearest a point, clamped to the text.
+    LONG NearestChar(POINT pt) const;
+    LRESULT CopyLine(WPARAM line, LPSTR buffer) const;
     LONG CharFromPoint(POINT pt) const;
     bool LinkAt(POINT pt, CHARRANGE* range) const;
     void Changed();
@@ -84,23 +117,61 @@ private:
     int first_ = 0;
     COLORREF bk_ = CLR_NONE;
     DWORD eventMask_ = 0;
+    // Character positions and their byte offsets from the last conversions; forgotten when the text
+    // changes.
+    struct KnownPosition {
+        LONG character = 0;
+        size_t byte = 0;
+    };
+    void Remember(KnownPosition position) const;
+    void ForgetPositions();
+    mutable std::array<KnownPosition, 4> known_{};
+    mutable size_t nextKnown_ = 0;
     char pendingLead_ = 0; // the first byte of a Chinese character typed as two WM_CHARs
     bool hideSelection_ = false;
+    std::vector<LONG> tabs_;
+    std::optional<UndoStep> undo_;
+    // Characters typed one after the other make one step of undo.
+    bool typing_ = false;
+    size_t typedEnd_ = 0;
 };
 
 size_t RichEdit::ByteOf(LONG pos) const {
     if (pos < 0)
         return text_.size();
-    size_t byte = 0;
-    for (LONG i = 0; i < pos && byte < text_.size(); ++i)
+    // Callers walk the text forwards (a colouring pass asks for one range after the other): go on
+    // from the nearest position found before that lies before this one.
+    KnownPosition from;
+    for (const KnownPosition& known : known_)
+        if (known.character <= pos && known.character >= from.character && known.byte <= text_.size())
+            from = known;
+    LONG i = from.character;
+    size_t byte = from.byte;
+    for (; i < pos && byte < text_.size(); ++i)
         byte = NextChar(text_, byte);
+    Remember({i, byte});
     return byte;
 }
 
+void RichEdit::Remember(KnownPosition position) const {
+    known_[nextKnown_] = position;
+    nextKnown_ = (nextKnown_ + 1) % known_.size();
+}
+
+void RichEdit::ForgetPositions() {
+    known_ = {};
+}
+
 LONG RichEdit::CharOf(size_t byte) const {
-    LONG pos = 0;
-    for (size_t i = 0; i < byte && i < text_.size(); i = NextChar(text_, i))
+    KnownPosition from;
+    for (const KnownPosition& known : known_)
+        if (known.byte <= byte && known.byte >= from.byte && known.byte <= text_.size())
+            from = known;
+    LONG pos = from.character;
+    size_t i = from.byte;
+    for (; i < byte && i < text_.size(); i = NextChar(text_, i))
         ++pos;
+    Remember({pos, i});
     return pos;
 }
 
@@ -127,6 +198,7 @@ int RichEdit::VisibleLines() const {
 
 void RichEdit::Replace(size_t from, size_t to, const std::string& with, Format format) {
     text_.replace(from, to - from, with);
+    ForgetPositions();
     formats_.erase(formats_.begin() + static_cast<long>(from), formats_.begin() + static_cast<long>(to));
     formats_.insert(formats_.begin() + static_cast<long>(from), with.size(), format);
     selMin_ = selMax_ = from + with.size();
@@ -154,18 +226,55 @@ bool RichEdit::Allowed(UINT message, WPARAM wParam, LPARAM lParam, size_t from, 
     return !refused && !destroyed && to <= text_.size();
 }
 
-void RichEdit::Commit(size_t from, size_t to, const std::string& with, Format format) {
-    Replace(from, to, with, format);
+void RichEdit::ReportChange() {
     if (eventMask_ & ENM_CHANGE)
         SendMessage(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), EN_CHANGE),
                     reinterpret_cast<LPARAM>(hwnd));
+}
+
+void RichEdit::KeepUndo(UINT message, WPARAM wParam, size_t from) {
+    if (message == EM_REPLACESEL && !wParam) {
+        // A replacement that cannot be undone leaves nothing earlier to go back to either.
+        undo_.reset();
+        typing_ = false;
+        return;
+    }
+    if (message == WM_CHAR && typing_ && undo_ && from == typedEnd_)
+        return;
+    undo_ = UndoStep{text_, formats_, selMin_, selMax_};
+    typing_ = message == WM_CHAR;
+}
+
+void RichEdit::Commit(UINT message, WPARAM wParam, size_t from, size_t to, const std::string& with,
+                      Format format) {
+    KeepUndo(message, wParam, from);
+    Replace(from, to, with, format);
+    typedEnd_ = selMax_;
+    ReportChange();
+}
+
+LRESULT RichEdit::Undo() {
+    if (!undo_)
+        return FALSE;
+    UndoStep redo{text_, formats_, selMin_, selMax_};
+    text_ = std::move(undo_->text);
+    ForgetPositions();
+    formats_ = std::move(undo_->formats);
+    selMin_ = std::min(undo_->selMin, text_.size());
+    selMax_ = std::min(undo_->selMax, text_.size());
+    // Undoing again redoes, as the one step of undo does.
+    undo_ = std::move(redo);
+    typing_ = false;
+    Changed();
+    ReportChange();
+    return TRUE;
 }
 
 bool RichEdit::Edit(UINT message, WPARAM wParam, LPARAM lParam, size_t from, size_t to,
                     const std::string& with, Format format) {
     if (!Allowed(message, wParam, lParam, from, to, format))
         return false;
-    Commit(from, to, with, format);
+    Commit(message, wParam, from, to, with, format);
     return true;
 }
 
@@ -178,6 +287,8 @@ void RichEdit::KeyDown(WPARAM key, LPARAM lParam) {
         clipboard = WM_CUT;
     else if ((ctrl && key == 'V') || (shift && key == VK_INSERT))
         clipboard = WM_PASTE;
+    else if (ctrl && key == 'Z')
+        clipboard = EM_UNDO;
     if (clipboard) {
         SendMessage(hwnd, clipboard, 0, 0);
         return;
@@ -275,16 +386,75 @@ LONG RichEdit::CharFromPoint(POINT pt) const {
     if (pt.y < 0 || row >= static_cast<int>(lines.size()))
         return -1;
     const Line& line = lines[static_cast<size_t>(row)];
-    int x = 1;
-    for (size_t i = line.start; i < line.end;) {
-        size_t n = static_cast<unsigned char>(text_[i]) >= 0x81 && i + 1 < line.end ? 2 : 1;
-        int w = TextWidth(Font(), text_.substr(i, n));
+    int x = kTextLeft;
+    for (size_t i = line.start; i < line.end; i = NextChar(text_, i)) {
+        int w = CharWidth(i, line.end, x);
         if (pt.x >= x && pt.x < x + w)
             return static_cast<LONG>(i);
         x += w;
-        i += n;
     }
     return -1;
+}
+
+int RichEdit::TabStopAfter(int x) const {
+    for (LONG tab : tabs_) {
+        const int stop = kTextLeft + static_cast<int>(tab / kTwipsPerPixel);
+        if (stop > x)
+            return stop;
+    }
+    return kTextLeft + ((x - kTextLeft) / kDefaultTabPixels + 1) * kDefaultTabPixels;
+}
+
+int RichEdit::CharWidth(size_t i, size_t lineEnd, int x) const {
+    if (text_[i] == '\t')
+        return TabStopAfter(x) - x;
+    return TextWidth(Font(), text_.substr(i, std::min(NextChar(text_, i), lineEnd) - i));
+}
+
+size_t RichEdit::LineOfByte(size_t byte) const {
+    auto lines = Lines();
+    size_t row = 0;
+    while (row + 1 < lines.size() && lines[row + 1].start <= byte)
+        ++row;
+    return row;
+}
+
+POINTL RichEdit::PointOfChar(LONG pos) const {
+    const size_t byte = ByteOf(pos);
+    const size_t row = LineOfByte(byte);
+    const Line line = Lines()[row];
+    int x = kTextLeft;
+    for (size_t i = line.start; i < std::min(byte, line.end); i = NextChar(text_, i))
+        x += CharWidth(i, line.end, x);
+    return POINTL{x, (static_cast<LONG>(row) - first_) * LineHeight()};
+}
+
+LONG RichEdit::NearestChar(POINT pt) const {
+    auto lines = Lines();
+    const int row =
+        std::clamp(first_ + (pt.y < 0 ? -1 : pt.y / LineHeight()), 0, static_cast<int>(lines.size()) - 1);
+    const Line& line = lines[static_cast<size_t>(row)];
+    int x = kTextLeft;
+    size_t i = line.start;
+    for (; i < line.end; i = NextChar(text_, i)) {
+        const int w = CharWidth(i, line.end, x);
+        if (pt.x < x + w / 2)
+            break;
+        x += w;
+    }
+    return CharOf(i);
+}
+
+LRESULT RichEdit::CopyLine(WPARAM line, LPSTR buffer) const {
+    auto lines = Lines();
+    if (!buffer || line >= lines.size())
+        return 0;
+    WORD room = 0;
+    std::memcpy(&room, buffer, sizeof room);
+    const Line& l = lines[line];
+    const size_t n = std::min<size_t>(room, l.end - l.start);
+    std::memcpy(buffer, text_.data() + l.start, n);
+    return static_cast<LRESULT>(n);
 }
 
 bool RichEdit::LinkAt(POINT pt, CHARRANGE* range) const {
@@ -380,10 +550,19 @@ void RichEdit::Paint(HDC dc) {
     for (int row = first_; row < static_cast<int>(lines.size()) && (row - first_) * h < client.bottom;
          ++row) {
         const Line& line = lines[static_cast<size_t>(row)];
-        int x = 1, y = (row - first_) * h;
+        int x = kTextLeft, y = (row - first_) * h;
         for (size_t i = line.start; i < line.end;) {
+            bool selected = i >= selMin_ && i < selMax_ && GetFocus() == hwnd && !hideSelection_;
+            if (text_[i] == '\t') {
+                const int next = TabStopAfter(x);
+                if (selected)
+                    FillSolid(dc, RECT{x, y, next, y + h}, GetSysColor(COLOR_HIGHLIGHT));
+                x = next;
+                ++i;
+                continue;
+            }
             size_t j = i;
-            while (j < line.end && formats_[j] == formats_[i])
+            while (j < line.end && formats_[j] == formats_[i] && text_[j] != '\t')
                 ++j;
             const Format& f = formats_[i];
             LOGFONT lf = base;
@@ -392,7 +571,6 @@ void RichEdit::Paint(HDC dc) {
             lf.lfUnderline = (f.effects & (CFE_UNDERLINE | CFE_LINK)) ? 1 : 0;
             lf.lfStrikeOut = (f.effects & CFE_STRIKEOUT) ? 1 : 0;
             HFONT font = CreateFontIndirect(&lf);
-            bool selected = i >= selMin_ && i < selMax_ && GetFocus() == hwnd && !hideSelection_;
             std::string run = text_.substr(i, j - i);
             SIZE size{};
             {
@@ -459,16 +637,20 @@ LRESULT RichEdit::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             SetFocus(hwnd);
         LONG at = CharFromPoint(pt);
         selMin_ = selMax_ = at < 0 ? text_.size() : static_cast<size_t>(at);
+        typing_ = false;
         InvalidateRect(hwnd, nullptr, TRUE);
         return 0;
     }
     case WM_SETTEXT: {
         std::string text = lParam ? reinterpret_cast<LPCSTR>(lParam) : "";
         text_.clear();
+        ForgetPositions();
         formats_.clear();
         first_ = 0;
         Replace(0, 0, text, default_);
         selMin_ = selMax_ = 0;
+        undo_.reset();
+        typing_ = false;
         return TRUE;
     }
     case WM_GETTEXT:
@@ -486,7 +668,7 @@ LRESULT RichEdit::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         if (message == WM_CUT)
             PutClipboardText(hwnd, text_.substr(from, to - from));
-        Commit(from, to, "", formats_[from]);
+        Commit(message, wParam, from, to, "", formats_[from]);
         return 0;
     }
     case WM_PASTE: {
@@ -556,6 +738,7 @@ LRESULT RichEdit::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         if (selMin_ < formats_.size())
             insert_ = formats_[selMin_];
+        typing_ = false;
         InvalidateRect(hwnd, nullptr, TRUE);
         return CharOf(selMax_);
     }
@@ -648,6 +831,55 @@ LRESULT RichEdit::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case EM_GETLINECOUNT:
         return static_cast<LRESULT>(Lines().size());
+    case EM_CANUNDO:
+        return undo_.has_value();
+    case EM_UNDO:
+        return readOnly ? FALSE : Undo();
+    case EM_SETPARAFORMAT: {
+        auto* pf = reinterpret_cast<PARAFORMAT*>(lParam);
+        if (!pf)
+            return FALSE;
+        if (pf->dwMask & PFM_TABSTOPS) {
+            const int count = std::clamp<int>(pf->cTabCount, 0, MAX_TAB_STOPS);
+            tabs_.assign(pf->rgxTabs, pf->rgxTabs + count);
+            InvalidateRect(hwnd, nullptr, TRUE);
+        }
+        return TRUE;
+    }
+    case EM_GETPARAFORMAT: {
+        auto* pf = reinterpret_cast<PARAFORMAT*>(lParam);
+        if (!pf)
+            return 0;
+        pf->dwMask = PFM_TABSTOPS;
+        pf->cTabCount = static_cast<SHORT>(tabs_.size());
+        std::copy(tabs_.begin(), tabs_.end(), pf->rgxTabs);
+        return pf->dwMask;
+    }
+    case EM_EXLINEFROMCHAR:
+        return LineOfChar(static_cast<LONG>(lParam));
+    case EM_LINEFROMCHAR:
+        return static_cast<LONG>(wParam) < 0 ? static_cast<LRESULT>(LineOfByte(selMin_))
+                                             : LineOfChar(static_cast<LONG>(wParam));
+    case EM_LINEINDEX: {
+        auto lines = Lines();
+        const size_t line = static_cast<int>(wParam) < 0 ? LineOfByte(selMin_) : wParam;
+        return line < lines.size() ? CharOf(lines[line].start) : -1;
+    }
+    case EM_LINELENGTH: {
+        const Line line = Lines()[static_cast<int>(wParam) < 0 ? LineOfByte(selMin_)
+                                                               : LineOfChar(static_cast<LONG>(wParam))];
+        return CharOf(line.end) - CharOf(line.start);
+    }
+    case EM_GETLINE:
+        return CopyLine(wParam, reinterpret_cast<LPSTR>(lParam));
+    case EM_POSFROMCHAR:
+        if (wParam)
+            *reinterpret_cast<POINTL*>(wParam) = PointOfChar(static_cast<LONG>(lParam));
+        return 0;
+    case EM_CHARFROMPOS: {
+        const auto* at = reinterpret_cast<const POINTL*>(lParam);
+        return at ? NearestChar(POINT{at->x, at->y}) : 0;
+    }
     case EM_GETFIRSTVISIBLELINE:
         return first_;
     case EM_STREAMOUT:
@@ -667,6 +899,26 @@ const SystemClass richEditClass(ControlClass(RICHEDIT_CLASS, ControlProc<RichEdi
 } // namespace platform
 
 IMPLEMENT_DYNAMIC(CRichEditCtrl, CWnd)
+
+int CRichEditCtrl::GetLine(int nIndex, LPTSTR lpszBuffer, int nMaxLength) const {
+    if (!lpszBuffer || nMaxLength <= 0)
+        return 0;
+    const WORD room = static_cast<WORD>(std::min(nMaxLength, 0xFFFF));
+    std::memcpy(lpszBuffer, &room, std::min<size_t>(sizeof room, static_cast<size_t>(nMaxLength)));
+    return static_cast<int>(
+        Send(EM_GETLINE, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpszBuffer)));
+}
+
+CPoint CRichEditCtrl::GetCharPos(long lChar) const {
+    POINTL at{};
+    Send(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&at), lChar);
+    return CPoint(at.x, at.y);
+}
+
+int CRichEditCtrl::CharFromPos(CPoint pt) const {
+    POINTL at{pt.x, pt.y};
+    return static_cast<int>(Send(EM_CHARFROMPOS, 0, reinterpret_cast<LPARAM>(&at)));
+}
 
 BOOL CRichEditCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
     return CWnd::Create(RICHEDIT_CLASS, nullptr, dwStyle, rect, pParentWnd, nID);

@@ -1,8 +1,9 @@
 #pragma once
 // A rich edit reduced to what the program uses: text in coloured runs (bold, italic, underline,
 // link and protected effects kept with each run), selection and replacement, cut, copy and paste,
-// read-only, scrolling to the caret or by lines, the link, change and protected-text notifications,
-// and writing the text out as plain text or RTF. And the class library's CRichEditCtrl.
+// one step of undo, tab stops, read-only, scrolling to the caret or by lines, lines and the points
+// of characters, the link, change and protected-text notifications, and writing the text out as
+// plain text or RTF. And the class library's CRichEditCtrl.
 #include "platform/controls/commctrl.h"
 #include "platform/controls/commctrl_support.h"
 #include "platform/window/control_messages.h"
@@ -12,6 +13,7 @@
 
 #define EM_EXGETSEL (WM_USER + 52)
 #define EM_EXLIMITTEXT (WM_USER + 53)
+#define EM_EXLINEFROMCHAR (WM_USER + 54)
 #define EM_EXSETSEL (WM_USER + 55)
 #define EM_GETCHARFORMAT (WM_USER + 58)
 #define EM_GETEVENTMASK (WM_USER + 59)
@@ -19,6 +21,8 @@
 #define EM_SETBKGNDCOLOR (WM_USER + 67)
 #define EM_SETCHARFORMAT (WM_USER + 68)
 #define EM_SETEVENTMASK (WM_USER + 69)
+#define EM_GETPARAFORMAT (WM_USER + 61)
+#define EM_SETPARAFORMAT (WM_USER + 71)
 #define EM_STREAMOUT (WM_USER + 74)
 #define EM_AUTOURLDETECT (WM_USER + 91)
 
@@ -66,6 +70,29 @@
 #define SF_RTF 0x0002
 
 #define LF_FACESIZE 32
+
+#define MAX_TAB_STOPS 32
+#define PFM_TABSTOPS 0x00000010
+
+// The point of a character (EM_POSFROMCHAR) and the point asked about (EM_CHARFROMPOS).
+struct POINTL {
+    LONG x;
+    LONG y;
+};
+
+// Only the tab stops (in twips) are kept; they hold for the whole text.
+struct PARAFORMAT {
+    UINT cbSize;
+    DWORD dwMask;
+    WORD wNumbering;
+    WORD wReserved;
+    LONG dxStartIndent;
+    LONG dxRightIndent;
+    LONG dxOffset;
+    WORD wAlignment;
+    SHORT cTabCount;
+    LONG rgxTabs[MAX_TAB_STOPS];
+};
 
 struct CHARRANGE {
     LONG cpMin;
@@ -123,6 +150,23 @@ public:
         Send(EM_REPLACESEL, static_cast<WPARAM>(bCanUndo), reinterpret_cast<LPARAM>(lpszNewText));
     }
     void Clear() { Send(WM_CLEAR); }
+    BOOL CanUndo() const { return static_cast<BOOL>(Send(EM_CANUNDO)); }
+    BOOL Undo() { return static_cast<BOOL>(Send(EM_UNDO)); }
+    BOOL SetParaFormat(PARAFORMAT& pf) {
+        return static_cast<BOOL>(Send(EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&pf)));
+    }
+    // The line holding a character (-1: the caret's), the first character of a line (-1: the caret's
+    // line), the length of the line holding a character, a line's text.
+    long LineFromChar(long nIndex) const { return static_cast<long>(Send(EM_EXLINEFROMCHAR, 0, nIndex)); }
+    int LineIndex(int nLine = -1) const {
+        return static_cast<int>(Send(EM_LINEINDEX, static_cast<WPARAM>(nLine)));
+    }
+    int LineLength(int nLine = -1) const {
+        return static_cast<int>(Send(EM_LINELENGTH, static_cast<WPARAM>(nLine)));
+    }
+    int GetLine(int nIndex, LPTSTR lpszBuffer, int nMaxLength) const;
+    CPoint GetCharPos(long lChar) const;
+    int CharFromPos(CPoint pt) const;
     void Cut() { Send(WM_CUT); }
     void Copy() const { Send(WM_COPY); }
     void Paste() { Send(WM_PASTE); }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/backend/headless_testing.h"
 #include "platform/controls/clipboard_text.h"
 #include "platform/controls/commctrl_test_support.h"
 #include "platform/controls/rich_edit.h"
@@ -378,6 +379,145 @@ TEST_F(ProtectedRichEditTest, TheReflectedAnswerDecides) {
     guarded.GetWindowText(text);
     EXPECT_GBK_EQ(text.GetString(), "公式");
     EXPECT_EQ(guarded.seen, (std::vector<UINT>{EM_REPLACESEL, EM_REPLACESEL}));
+}
+
+} // namespace
+
+namespace {
+
+// An editable source box as the formula editor has: typed into with real keys.
+class RichEditSourceTest : public RichEditTest {
+protected:
+    void SetUp() override {
+        RichEditTest::SetUp();
+        edit.DestroyWindow();
+        ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_WANTRETURN, CRect(0, 0, 400, 200),
+                                CWnd::FromHandle(parent.hwnd), 50005));
+        edit.SetFocus();
+    }
+    void Type(const std::string& text) {
+        platform::testing::TypeText(text);
+        platform::testing::RunUntilIdle();
+    }
+};
+
+TEST_F(RichEditSourceTest, TypingIsUndoneAsOneStepAndUndoingAgainRedoes) {
+    edit.SetWindowText("A:=1;");
+    edit.SetSel(5, 5);
+    EXPECT_FALSE(edit.CanUndo()) << "setting the text leaves nothing to undo";
+    Type("B:=2;");
+    EXPECT_EQ(Text(), "A:=1;B:=2;");
+    ASSERT_TRUE(edit.CanUndo());
+    EXPECT_TRUE(edit.Undo());
+    EXPECT_EQ(Text(), "A:=1;");
+    long start = -1, end = -1;
+    edit.GetSel(start, end);
+    EXPECT_EQ(start, 5);
+    EXPECT_TRUE(edit.Undo());
+    EXPECT_EQ(Text(), "A:=1;B:=2;");
+
+    // A replacement that may be undone is one step; one that may not leaves nothing to undo.
+    edit.SetSel(0, 4);
+    edit.ReplaceSel("X", TRUE);
+    EXPECT_EQ(Text(), "X;B:=2;");
+    edit.Undo();
+    EXPECT_EQ(Text(), "A:=1;B:=2;");
+    edit.SetSel(0, 1);
+    edit.ReplaceSel("Y", FALSE);
+    EXPECT_FALSE(edit.CanUndo());
+    EXPECT_FALSE(edit.Undo());
+    EXPECT_EQ(Text(), "Y:=1;B:=2;");
+}
+
+TEST_F(RichEditSourceTest, CtrlZUndoesAndTellsTheParentOfTheChange) {
+    edit.SetEventMask(ENM_CHANGE);
+    Type("abc");
+    std::vector<UINT> changes;
+    parent.other = [&](UINT message, WPARAM wParam, LPARAM) {
+        if (message == WM_COMMAND && HIWORD(wParam) == EN_CHANGE)
+            changes.push_back(message);
+    };
+    platform::testing::KeyDown(VK_CONTROL);
+    platform::testing::PressKey('Z');
+    platform::testing::KeyUp(VK_CONTROL);
+    platform::testing::RunUntilIdle();
+    EXPECT_EQ(Text(), "");
+    EXPECT_EQ(changes.size(), 1u);
+}
+
+TEST_F(RichEditSourceTest, LinesAndTheirCharactersAreFoundByNumberPositionAndPoint) {
+    edit.SetWindowText("中文A\r\nBC\r\n\r\nD");
+    EXPECT_EQ(edit.GetLineCount(), 4);
+    struct LineCase {
+        int line;
+        int index;
+        int length;
+        std::string text;
+    };
+    const LineCase lines[] = {{0, 0, 3, "中文A"}, {1, 5, 2, "BC"}, {2, 9, 0, ""}, {3, 11, 1, "D"}};
+    for (const LineCase& c : lines) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(edit.LineIndex(c.line), c.index);
+        EXPECT_EQ(edit.LineFromChar(c.index), c.line);
+        EXPECT_EQ(edit.LineLength(c.index), c.length);
+        char buffer[32] = {};
+        const int copied = edit.GetLine(c.line, buffer, sizeof buffer);
+        EXPECT_EQ(std::string(buffer, static_cast<size_t>(copied)), c.text);
+    }
+    EXPECT_EQ(edit.LineIndex(4), -1);
+    char small[4] = {};
+    EXPECT_EQ(edit.GetLine(0, small, 3), 3) << "a line longer than the buffer fills it without a terminator";
+
+    // The caret's line.
+    edit.SetSel(6, 6);
+    EXPECT_EQ(edit.LineIndex(-1), 5);
+    EXPECT_EQ(static_cast<int>(::SendMessage(edit.m_hWnd, EM_LINEFROMCHAR, static_cast<WPARAM>(-1), 0)), 1);
+
+    // A character's point, and the character at a point, agree.
+    const CPoint b = edit.GetCharPos(5);
+    const CPoint c = edit.GetCharPos(6);
+    const CPoint d = edit.GetCharPos(11);
+    EXPECT_EQ(b.x, edit.GetCharPos(0).x);
+    EXPECT_GT(c.x, b.x);
+    EXPECT_GT(b.y, edit.GetCharPos(0).y);
+    EXPECT_GT(d.y, b.y);
+    EXPECT_GT(edit.GetCharPos(1).x, edit.GetCharPos(0).x);
+    EXPECT_EQ(edit.CharFromPos(CPoint(c.x + 1, c.y + 2)), 6);
+    EXPECT_EQ(edit.CharFromPos(CPoint(b.x, b.y + 2)), 5);
+    EXPECT_EQ(edit.CharFromPos(CPoint(390, b.y + 2)), 7) << "past the end of a line: its end";
+    EXPECT_EQ(edit.CharFromPos(CPoint(2, 190)), 11) << "below the text: the last line";
+}
+
+TEST_F(RichEditSourceTest, TabsGoToTheStopsInTwipsAndPaintNothing) {
+    PARAFORMAT pf{};
+    pf.cbSize = sizeof pf;
+    pf.dwMask = PFM_TABSTOPS;
+    pf.cTabCount = 2;
+    pf.rgxTabs[0] = 1440; // 96 pixels
+    pf.rgxTabs[1] = 2880;
+    ASSERT_TRUE(edit.SetParaFormat(pf));
+    edit.SetWindowText("A\tB\tC\tD");
+    EXPECT_EQ(edit.GetCharPos(2).x, 1 + 96);
+    EXPECT_EQ(edit.GetCharPos(4).x, 1 + 192);
+    EXPECT_EQ(edit.GetCharPos(6).x, 1 + 240) << "past the last stop: every half inch";
+    EXPECT_EQ(edit.CharFromPos(CPoint(1 + 97, 3)), 2);
+
+    ::SetFocus(parent.hwnd);
+    edit.RedrawWindow();
+    const COLORREF back = platform::WindowPixel(edit, POINT{60, 2});
+    for (int x = 30; x < 90; ++x)
+        for (int y = 0; y < 12; ++y)
+            ASSERT_EQ(platform::WindowPixel(edit, POINT{x, y}), back) << x << "," << y;
+}
+
+TEST(RedrawTest, AWindowWithoutRedrawingCountsAsHiddenUntilItIsOnAgain) {
+    HWND window = platform::testing::CreateTestWindow(nullptr, WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
+    EXPECT_TRUE(::IsWindowVisible(window));
+    ::SendMessage(window, WM_SETREDRAW, FALSE, 0);
+    EXPECT_FALSE(::IsWindowVisible(window));
+    ::SendMessage(window, WM_SETREDRAW, TRUE, 0);
+    EXPECT_TRUE(::IsWindowVisible(window));
+    ::DestroyWindow(window);
 }
 
 } // namespace

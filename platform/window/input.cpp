@@ -402,11 +402,16 @@ HWND SetFocus(HWND hwnd) {
         if (top && top != GetActiveWindow())
             SetActiveWindow(top);
     }
+    const HWND before = old;
     {
         std::lock_guard lock(state().mutex);
         old = state().focus;
         state().focus = hwnd;
     }
+    // Activating the window's top-level window may have given it the focus already: it neither
+    // loses nor gains it again.
+    if (hwnd && old == hwnd)
+        return before;
     if (old && IsWindow(old))
         SendMessage(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(hwnd), 0);
     if (hwnd && IsWindow(hwnd))

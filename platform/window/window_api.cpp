@@ -726,6 +726,14 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_NCCREATE:
         return TRUE;
+    case WM_SETREDRAW: {
+        // As on Windows: a window whose redrawing is off counts as not visible, so nothing paints
+        // it, until redrawing is on again (the caller then invalidates it).
+        std::lock_guard lock(WindowLock());
+        if (Window* w = FindWindowData(hwnd))
+            w->style = wParam ? (w->style | WS_VISIBLE) : (w->style & ~static_cast<DWORD>(WS_VISIBLE));
+        return 0;
+    }
     case WM_NCCALCSIZE: {
         const int menuHeight = platform::MenuBarHeight(hwnd);
         std::lock_guard lock(WindowLock());

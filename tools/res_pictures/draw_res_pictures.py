@@ -3,7 +3,8 @@
 
 The pictures are our own plain drawings: the caption help button, the list's check boxes and item
 images, the data tip's lock and close buttons, the main tool bar's strip, the drag cursors and the
-program's other pointers, the trading-system test's result rows and the program icon; and, in
+program's other pointers, the trading-system test's result rows, the formula editor's compile
+result rows and the program icon; and, in
 runtime/Setting, the connection splash with its lit close spot. Bitmaps are 24-bit BMP files, the icon
 and the cursors 32-bit ICO and CUR files.
 Run it from anywhere; it rewrites the files it owns and nothing else.
@@ -288,6 +289,17 @@ def result_images():
     write_bmp("7121.bmp", c)
 
 
+def compile_result_images():
+    # The formula editor's compile result rows: an error (a red cross) and a passed test (a green
+    # check mark), on the teal mask colour.
+    c = Canvas(32, 16, TEAL)
+    c.glyph(4, 4, CROSS, RED)
+    c.glyph(4, 5, CROSS, RED)
+    c.glyph(20, 5, CHECK, (0, 150, 0))
+    c.glyph(20, 6, CHECK, (0, 150, 0))
+    write_bmp("134.bmp", c)
+
+
 def program_icon():
     canvases = []
     for size in (32, 16):
@@ -339,6 +351,7 @@ def main():
     for resource, shape in CURSORS.items():
         shaped_cursor("%d.cur" % resource, shape)
     result_images()
+    compile_result_images()
     program_icon()
 
 
