@@ -118,13 +118,16 @@ private:
     SIZE Flaeche() const;
     void Memo1Change();
     void Memo1KeyPress(char key);
+
 public:
     // The keys of the surface; the tool window hands it those it gets while the surface is shown.
     void FormKeyDown(UINT key);
     void FormKeyUp(UINT key);
 
-private:
+    // The pointer over the surface: the arrow, or none when the settings hide it.
     void SetMauszeiger();
+
+private:
     void ZeichenObjekteLoesen();
 
     TToolForm& tool_;

@@ -126,6 +126,9 @@ LRESULT TShadowLabel::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     if (message == WM_ERASEBKGND && Transparent)
         return 1;
+    // A label is only drawn: the mouse goes to the window it lies on.
+    if (message == WM_NCHITTEST)
+        return HTTRANSPARENT;
     return CWnd::WindowProc(message, wParam, lParam);
 }
 

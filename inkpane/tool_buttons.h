@@ -27,6 +27,7 @@ enum Befehl : UINT {
     kBefehlClip = 329,
     kBefehlAusZwischenablage = 330,
     kBefehlInfo = 331,
+    kBefehlInfoEinstellungen = 332, // Alt+F1: the info box with the settings on top
     kBefehlAktuellesBild = 401,
     kBefehlWeissesBlatt = 402,
     kBefehlSchwarzesBlatt = 403,

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "inkpane/drawing_state.h"
-#include "inkpane/meld_form.h"
 #include "inkpane/druck_form.h"
+#include "inkpane/meld_form.h"
 #include "inkpane/pictures.h"
 #include "inkpane/screen_form.h"
 #include "inkpane/settings.h"
@@ -106,6 +106,14 @@ public:
     void EMailProgrammOeffnen1Click();
     // The selection-area dialog, modal.
     void Auswahlbereich1Click();
+    // The info box, modal; with `sofortEinstellungen` the settings dialog opens on top of it at once.
+    void InfoBtnClick(bool sofortEinstellungen = false);
+    // The settings dialog's values taken over: the extra colours and the button size show at once,
+    // the pointer, width, colour and tool are applied again. Nothing is stored before the close.
+    void EinstellungenUebernehmen(const Einstellungen& neu);
+    // The surface's pointer, then the width, colour and tool of the drawing state chosen again as by
+    // their buttons; a number without a button chooses nothing.
+    void SetButtonEinstellungen();
     TMeldForm& MeldForm() { return meldForm_; }
     // The print dialog, modal.
     void DruckBtnClick();
@@ -125,6 +133,8 @@ public:
     const Einstellungen& Optionen() const { return settings_; }
     Einstellungen& OptionenAendern() { return settings_; }
     const FormTexts& Texte() const { return texts_; }
+    // The program's folder, with a trailing backslash.
+    const std::string& ExeDir() const { return exeDir_; }
     CButton& StartFertigBtn() { return startFertigBtn_; }
     int WinZustand() const { return winZustand_; }
     // The background: the screenshot of the last Start, without the tool window, or a sheet.

@@ -65,7 +65,9 @@ constexpr MenuEintrag kWerkzeugMenue[] = {
     {kBefehlSpeichern, "Speichern...\tStrg+S"},
     {kBefehlEmail, "Als E-Mail versenden...\tStrg+M"},
     {kBefehlClip, "In Zwischenablage kopieren\tStrg+C"},
-    {kBefehlAusZwischenablage, "Aus Zwischenablage einfügen\tStrg+V"}};
+    {kBefehlAusZwischenablage, "Aus Zwischenablage einfügen\tStrg+V"},
+    {0, nullptr},
+    {kBefehlInfo, "Info / Einstellungen / Hilfe\tF1"}};
 constexpr MenuEintrag kBlattMenue[] = {{kBefehlAktuellesBild, "Aktueller Bildschirm"},
                                        {0, nullptr},
                                        {kBefehlWeissesBlatt, "Weißes Blatt"},
@@ -146,6 +148,8 @@ const std::vector<Kuerzel>& Tastenkuerzel() {
             {VK_F8, 0, kBefehlJpgAblegen},
             {VK_F9, 0, kBefehlStartFertig},
             {VK_F2, 0, kBefehlAuswahlbereich},
+            {VK_F1, 0, kBefehlInfo},
+            {VK_F1, ssAlt, kBefehlInfoEinstellungen},
         };
         k.insert(k.end(), std::begin(rest), std::end(rest));
         return k;
@@ -334,6 +338,10 @@ void TToolForm::BefehlAusfuehren(UINT befehl) {
             break;
         case kBefehlClip:
             ClipBtnClick();
+            break;
+        case kBefehlInfo:
+        case kBefehlInfoEinstellungen:
+            InfoBtnClick(befehl == kBefehlInfoEinstellungen);
             break;
         case kBefehlAusZwischenablage:
             AusZwischenablage1Click();
