@@ -31,9 +31,10 @@ const platform::DialogResource auswahlFormVorlage(platform::DialogTemplate{
         {TAuswahlForm::kBreiteEdit, "Edit", "0", WS_VISIBLE | WS_BORDER | WS_TABSTOP, 60, 44, 50, 12},
         {0, "Static", "&Höhe:", WS_VISIBLE, 14, 60, 40, 10},
         {TAuswahlForm::kHoeheEdit, "Edit", "0", WS_VISIBLE | WS_BORDER | WS_TABSTOP, 60, 58, 50, 12},
-        {IDOK, "Button", "OK", BS_DEFPUSHBUTTON | WS_VISIBLE | WS_TABSTOP, 6, 88, 50, 14},
-        {TAuswahlForm::kLoeschenBtn, "Button", "Auswahl löschen", WS_VISIBLE | WS_TABSTOP, 60, 88, 60, 14},
-        {IDCANCEL, "Button", "Abbrechen", WS_VISIBLE | WS_TABSTOP, 124, 88, 50, 14},
+        {IDOK, "Button", "OK", BS_OWNERDRAW | WS_VISIBLE | WS_TABSTOP, 6, 88, 50, 14},
+        {TAuswahlForm::kLoeschenBtn, "Button", "Auswahl löschen", BS_OWNERDRAW | WS_VISIBLE | WS_TABSTOP, 60,
+         88, 60, 14},
+        {IDCANCEL, "Button", "Abbrechen", BS_OWNERDRAW | WS_VISIBLE | WS_TABSTOP, 124, 88, 50, 14},
     }});
 
 int AuswahlGrenze(long long value, int lower, int upper) {
@@ -57,10 +58,15 @@ BOOL TAuswahlForm::OnInitDialog() {
     CDialog::OnInitDialog();
     tool_.CheckPanels();
     const RECT& r = tool_.Zustand().BereichRect;
-    const std::pair<UINT, TNumEditZ*> edits[] = {
-        {kLinksEdit, &linksEdit_}, {kObenEdit, &obenEdit_}, {kBreiteEdit, &breiteEdit_}, {kHoeheEdit, &hoeheEdit_}};
+    const std::pair<UINT, TNumEditZ*> edits[] = {{kLinksEdit, &linksEdit_},
+                                                 {kObenEdit, &obenEdit_},
+                                                 {kBreiteEdit, &breiteEdit_},
+                                                 {kHoeheEdit, &hoeheEdit_}};
     for (auto [id, edit] : edits)
         edit->SubclassDlgItem(id, this);
+    okBtn_.AlsDialogKnopf(IDOK, this);
+    loeschenBtn_.AlsDialogKnopf(kLoeschenBtn, this);
+    abbrBtn_.AlsDialogKnopf(IDCANCEL, this);
     // Without an area the numbers come out as 0: the edits do not go below it.
     linksEdit_.SetInt(r.left);
     breiteEdit_.SetInt(r.right - r.left);

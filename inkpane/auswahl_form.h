@@ -1,5 +1,6 @@
 #pragma once
 // The dialog that sets the selection area by numbers: left, top, width and height in pixels.
+#include "inkpane/bit_btn2.h"
 #include "inkpane/num_edit.h"
 #include "platform/window/dialog_wnd.h"
 
@@ -30,6 +31,7 @@ private:
 
     TToolForm& tool_;
     TNumEditZ linksEdit_, obenEdit_, breiteEdit_, hoeheEdit_;
+    TBitBtn2 okBtn_, loeschenBtn_, abbrBtn_;
 };
 
 } // namespace inkpane

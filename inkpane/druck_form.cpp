@@ -39,13 +39,14 @@ const platform::DialogResource druckFormVorlage(platform::DialogTemplate{
         {TDruckForm::kBreiteEdit, "Edit", "", WS_VISIBLE | WS_BORDER | WS_TABSTOP, 96, 44, 40, 12},
         {0, "Static", "Höhe (cm):", WS_VISIBLE, 14, 60, 80, 10},
         {TDruckForm::kHoeheEdit, "Edit", "", WS_VISIBLE | WS_BORDER | WS_TABSTOP, 96, 58, 40, 12},
-        {TDruckForm::kSeitRatio, "Button", "Korrektes &Seitenverhältnis", BS_AUTOCHECKBOX | WS_VISIBLE | WS_TABSTOP,
-         140, 30, 72, 24},
+        {TDruckForm::kSeitRatio, "Button", "Korrektes &Seitenverhältnis",
+         BS_AUTOCHECKBOX | WS_VISIBLE | WS_TABSTOP, 140, 30, 72, 24},
         {0, "Button", " Drucker ", BS_GROUPBOX | WS_VISIBLE, 6, 82, 208, 40},
         {TDruckForm::kDruckerInfo, "Static", "", WS_VISIBLE, 14, 94, 140, 22},
-        {TDruckForm::kDrEinrBtn, "Button", "Einrichten...", WS_VISIBLE | WS_TABSTOP, 158, 96, 50, 14},
-        {IDOK, "Button", "Drucken", BS_DEFPUSHBUTTON | WS_VISIBLE | WS_TABSTOP, 106, 130, 50, 14},
-        {IDCANCEL, "Button", "Abbrechen", WS_VISIBLE | WS_TABSTOP, 162, 130, 50, 14},
+        {TDruckForm::kDrEinrBtn, "Button", "Einrichten...", BS_OWNERDRAW | WS_VISIBLE | WS_TABSTOP, 158, 96,
+         50, 14},
+        {IDOK, "Button", "Drucken", BS_OWNERDRAW | WS_VISIBLE | WS_TABSTOP, 106, 130, 50, 14},
+        {IDCANCEL, "Button", "Abbrechen", BS_OWNERDRAW | WS_VISIBLE | WS_TABSTOP, 162, 130, 50, 14},
     }});
 
 int ZehntelMillimeter(double centimetres) {
@@ -79,6 +80,10 @@ BOOL TDruckForm::OnInitDialog() {
     for (auto [id, edit] : {std::pair{kLiRandEdit, &liRandEdit_}, std::pair{kObRandEdit, &obRandEdit_},
                             std::pair{kBreiteEdit, &breiteEdit_}, std::pair{kHoeheEdit, &hoeheEdit_}})
         edit->SubclassDlgItem(id, this);
+    for (auto [id, button] :
+         {std::pair{kDrEinrBtn, &drEinrBtn_}, std::pair{static_cast<UINT>(IDOK), &druckBtn_},
+          std::pair{static_cast<UINT>(IDCANCEL), &abbrBtn_}})
+        button->AlsDialogKnopf(id, this);
     const Einstellungen& werte = tool_.Optionen();
     liRandEdit_.SetFloat(werte.DruckenLiRand);
     obRandEdit_.SetFloat(werte.DruckenObRand);
@@ -87,7 +92,7 @@ BOOL TDruckForm::OnInitDialog() {
     CheckDlgButton(kSeitRatio, werte.DruckenSeitRatio ? BST_CHECKED : BST_UNCHECKED);
     const RECT r = tool_.Zustand().BereichRect;
     const SIZE bild = tool_.Zustand().AuswahlbereichAktiv() ? SIZE{r.right - r.left, r.bottom - r.top}
-                                                             : BildGroesse(tool_.ScreenForm().Zeichnung());
+                                                            : BildGroesse(tool_.ScreenForm().Zeichnung());
     seitenverhaeltnis_ = bild.cy > 0 ? static_cast<double>(bild.cx) / bild.cy : 1;
     if (ausgabe_.empty())
         ausgabe_ = tool_.DruckDateiVorschlag();
@@ -139,7 +144,8 @@ void TDruckForm::OnOK() {
     werte.DruckenSeitRatio = IsDlgButtonChecked(kSeitRatio) == BST_CHECKED;
     CDialog::OnOK();
     tool_.MeldForm().Zeigen(kVorbereitet);
-    tool_.Drucken({werte.DruckenLiRand, werte.DruckenObRand, werte.DruckenBreite, werte.DruckenHoehe}, ausgabe_);
+    tool_.Drucken({werte.DruckenLiRand, werte.DruckenObRand, werte.DruckenBreite, werte.DruckenHoehe},
+                  ausgabe_);
     tool_.MeldForm().Verbergen();
 }
 

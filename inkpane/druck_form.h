@@ -3,6 +3,7 @@
 // kept on request, and the PDF file the printer writes.
 #include <string>
 
+#include "inkpane/bit_btn2.h"
 #include "inkpane/num_edit.h"
 #include "platform/window/dialog_wnd.h"
 
@@ -48,6 +49,7 @@ private:
     double seitenverhaeltnis_ = 1;
     std::string ausgabe_;
     TNumEditQ liRandEdit_, obRandEdit_, breiteEdit_, hoeheEdit_;
+    TBitBtn2 drEinrBtn_, druckBtn_, abbrBtn_;
 };
 
 } // namespace inkpane

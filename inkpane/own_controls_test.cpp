@@ -6,6 +6,7 @@
 
 #include "inkpane/bit_btn2.h"
 #include "inkpane/font_size.h"
+#include "inkpane/meld_form.h"
 #include "inkpane/shadow_label.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/gdi/gdi_objects.h"
@@ -217,6 +218,46 @@ TEST_F(InkpaneOwnControls, ALabelBreaksAtTheBarAndCastsItsShadow) {
     EXPECT_EQ(shadow.right, text.right + 3);
     EXPECT_EQ(shadow.bottom, text.bottom + 3);
     label.DestroyWindow();
+}
+
+// The rows of the window that hold dark text, as runs of [first, last].
+std::vector<std::pair<int, int>> TextZeilen(HWND window) {
+    RECT client;
+    ::GetClientRect(window, &client);
+    HDC dc = GetDC(window);
+    std::vector<std::pair<int, int>> zeilen;
+    bool vorher = false;
+    for (int y = 8; y < client.bottom - 8; ++y) {
+        bool tinte = false;
+        for (int x = 8; x < client.right - 8 && !tinte; ++x)
+            tinte = Dunkel(GetPixel(dc, x, y));
+        if (tinte && !vorher)
+            zeilen.push_back({y, y});
+        if (tinte)
+            zeilen.back().second = y;
+        vorher = tinte;
+    }
+    ReleaseDC(window, dc);
+    return zeilen;
+}
+
+TEST_F(InkpaneOwnControls, TheMessageWindowShowsItsLinesWithTheEmptyOneBetween) {
+    TMeldForm meld;
+    meld.Zeigen("Bitte warten.");
+    const auto eine = TextZeilen(meld.m_hWnd);
+    meld.Zeigen("Ausdruck wird vorbereitet.||Bitte warten.");
+    const auto drei = TextZeilen(meld.m_hWnd);
+    ASSERT_EQ(eine.size(), 1u);
+    ASSERT_EQ(drei.size(), 2u) << "two lines of text";
+    const int zeilenHoehe = eine[0].second - eine[0].first + 1;
+    EXPECT_GT(drei[1].first - drei[0].second, zeilenHoehe) << "an empty line lies between them";
+    RECT client;
+    ::GetClientRect(meld.m_hWnd, &client);
+    const int mitte = (drei[0].first + drei[1].second) / 2;
+    EXPECT_NEAR(mitte, client.bottom / 2, 3) << "centred vertically";
+    meld.Verbergen();
+    EXPECT_FALSE(::IsWindowVisible(meld.m_hWnd));
+    meld.DestroyWindow();
 }
 
 } // namespace
