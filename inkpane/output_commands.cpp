@@ -3,6 +3,7 @@
 #include "inkpane/auswahl_form.h"
 #include "inkpane/clipboard_picture.h"
 #include "inkpane/output.h"
+#include "inkpane/program_start.h"
 #include "inkpane/tool_form.h"
 #include "inkpane/utility_routines.h"
 #include "platform/base/file_functions.h"

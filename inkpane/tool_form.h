@@ -75,6 +75,11 @@ public:
     void BlattKariertAnzahl(int anzahl);
     void BlattPunktraster(int abstand);
     void BlattNotenlinien(int anzahl);
+    // Free sheets: the count dialog shows the stored count; after OK the count is stored and the
+    // sheet drawn with it, after Cancel nothing happens.
+    void Linienfrei1Click();
+    void Kariertfrei1Click();
+    void Notenlinienfrei1Click();
     // A black sheet; a marker colour, which would not show on it, becomes the opaque one.
     void SchwarzesBlatt1Click();
     // Back to the screenshot of the last Start.
@@ -166,6 +171,8 @@ private:
     bool EmailBilderAufraeumen();
     // The background drawn anew by `muster` after its undo copy is taken, then the drawing cleared.
     template <typename Muster> void BlattAnlegen(Muster muster);
+    // The count dialog with the caption and the stored count; true after OK, with the count stored.
+    bool FreieAnzahl(const char* caption, int& anzahl);
 
     DrawingState state_;
     std::string exeDir_;
