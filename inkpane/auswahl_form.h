@@ -17,6 +17,8 @@ public:
     static constexpr UINT kVorlage = 4320;
     static constexpr UINT kLinksEdit = 101, kObenEdit = 102, kBreiteEdit = 103, kHoeheEdit = 104;
     static constexpr UINT kLoeschenBtn = 105;
+    static constexpr UINT kPosGroupBox = 106, kLinksLab = 107, kObenLab = 108, kBreiteLab = 109,
+                          kHoeheLab = 110;
     static constexpr int kAuswahlLoeschen = 3;
 
     explicit TAuswahlForm(TToolForm& tool);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "inkpane/form_texts.h"
 #include "inkpane/output.h"
 #include "inkpane/pictures.h"
 #include "inkpane/print_routines.h"
@@ -20,7 +21,7 @@ constexpr const char* kVorbereitet = "Ausdruck wird vorbereitet.||Bitte warten."
 
 const platform::DialogResource druckFormVorlage(platform::DialogTemplate{
     TDruckForm::kVorlage,
-    "Bildschirminhalt drucken",
+    "",
     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER,
     0,
     0,
@@ -30,23 +31,21 @@ const platform::DialogResource druckFormVorlage(platform::DialogTemplate{
     "Arial",
     9,
     {
-        {0, "Button", " Position und Größe ", BS_GROUPBOX | WS_VISIBLE, 6, 4, 208, 74},
-        {0, "Static", "Linker Rand (cm):", WS_VISIBLE, 14, 18, 80, 10},
+        {TDruckForm::kPosGroupBox, "Button", "", BS_GROUPBOX | WS_VISIBLE, 6, 4, 208, 74},
+        {TDruckForm::kLiRandLab, "Static", "", WS_VISIBLE, 14, 18, 80, 10},
         {TDruckForm::kLiRandEdit, "Edit", "", WS_VISIBLE | WS_BORDER | WS_TABSTOP, 96, 16, 40, 12},
-        {0, "Static", "Oberer Rand (cm):", WS_VISIBLE, 14, 32, 80, 10},
+        {TDruckForm::kObRandLab, "Static", "", WS_VISIBLE, 14, 32, 80, 10},
         {TDruckForm::kObRandEdit, "Edit", "", WS_VISIBLE | WS_BORDER | WS_TABSTOP, 96, 30, 40, 12},
-        {0, "Static", "Breite (cm):", WS_VISIBLE, 14, 46, 80, 10},
+        {TDruckForm::kBreiteLab, "Static", "", WS_VISIBLE, 14, 46, 80, 10},
         {TDruckForm::kBreiteEdit, "Edit", "", WS_VISIBLE | WS_BORDER | WS_TABSTOP, 96, 44, 40, 12},
-        {0, "Static", "Höhe (cm):", WS_VISIBLE, 14, 60, 80, 10},
+        {TDruckForm::kHoeheLab, "Static", "", WS_VISIBLE, 14, 60, 80, 10},
         {TDruckForm::kHoeheEdit, "Edit", "", WS_VISIBLE | WS_BORDER | WS_TABSTOP, 96, 58, 40, 12},
-        {TDruckForm::kSeitRatio, "Button", "Korrektes &Seitenverhältnis",
-         BS_AUTOCHECKBOX | WS_VISIBLE | WS_TABSTOP, 140, 30, 72, 24},
-        {0, "Button", " Drucker ", BS_GROUPBOX | WS_VISIBLE, 6, 82, 208, 40},
+        {TDruckForm::kSeitRatio, "Button", "", BS_AUTOCHECKBOX | WS_VISIBLE | WS_TABSTOP, 140, 30, 72, 24},
+        {TDruckForm::kDruckerGroupBox, "Button", "", BS_GROUPBOX | WS_VISIBLE, 6, 82, 208, 40},
         {TDruckForm::kDruckerInfo, "Static", "", WS_VISIBLE, 14, 94, 140, 22},
-        {TDruckForm::kDrEinrBtn, "Button", "Einrichten...", BS_OWNERDRAW | WS_VISIBLE | WS_TABSTOP, 158, 96,
-         50, 14},
-        {IDOK, "Button", "Drucken", BS_OWNERDRAW | WS_VISIBLE | WS_TABSTOP, 106, 130, 50, 14},
-        {IDCANCEL, "Button", "Abbrechen", BS_OWNERDRAW | WS_VISIBLE | WS_TABSTOP, 162, 130, 50, 14},
+        {TDruckForm::kDrEinrBtn, "Button", "", BS_OWNERDRAW | WS_VISIBLE | WS_TABSTOP, 158, 96, 50, 14},
+        {IDOK, "Button", "", BS_OWNERDRAW | WS_VISIBLE | WS_TABSTOP, 106, 130, 50, 14},
+        {IDCANCEL, "Button", "", BS_OWNERDRAW | WS_VISIBLE | WS_TABSTOP, 162, 130, 50, 14},
     }});
 
 int ZehntelMillimeter(double centimetres) {
@@ -77,6 +76,18 @@ void TDruckForm::DruckerInfoSetzen() {
 
 BOOL TDruckForm::OnInitDialog() {
     CDialog::OnInitDialog();
+    FormTexteSetzen(*this, tool_.Texte(),
+                    {{0, "DruckForm.Caption"},
+                     {kPosGroupBox, "DruckForm.PosGroupBox.Caption"},
+                     {kLiRandLab, "DruckForm.LiRandLab.Caption"},
+                     {kObRandLab, "DruckForm.ObRandLab.Caption"},
+                     {kBreiteLab, "DruckForm.BreiteLab.Caption"},
+                     {kHoeheLab, "DruckForm.HoeheLab.Caption"},
+                     {kSeitRatio, "DruckForm.SeitRatio.Caption"},
+                     {kDruckerGroupBox, "DruckForm.DruckerGroupBox.Caption"},
+                     {kDrEinrBtn, "DruckForm.DrEinrBtn.Caption"},
+                     {IDOK, "DruckForm.DruckBtn.Caption"},
+                     {IDCANCEL, "DruckForm.AbbrBtn.Caption"}});
     for (auto [id, edit] : {std::pair{kLiRandEdit, &liRandEdit_}, std::pair{kObRandEdit, &obRandEdit_},
                             std::pair{kBreiteEdit, &breiteEdit_}, std::pair{kHoeheEdit, &hoeheEdit_}})
         edit->SubclassDlgItem(id, this);

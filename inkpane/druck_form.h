@@ -27,6 +27,8 @@ public:
     static constexpr UINT kVorlage = 4310;
     static constexpr UINT kLiRandEdit = 101, kObRandEdit = 102, kBreiteEdit = 103, kHoeheEdit = 104;
     static constexpr UINT kSeitRatio = 105, kDruckerInfo = 106, kDrEinrBtn = 107;
+    static constexpr UINT kPosGroupBox = 108, kDruckerGroupBox = 109;
+    static constexpr UINT kLiRandLab = 110, kObRandLab = 111, kBreiteLab = 112, kHoeheLab = 113;
 
     explicit TDruckForm(TToolForm& tool);
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "inkpane/form_texts.h"
 #include "inkpane/pixel_dialog.h"
 #include "inkpane/window_helpers.h"
 #include "platform/controls/color_dialog.h"
@@ -13,12 +14,17 @@
 namespace inkpane {
 namespace {
 
-platform::DialogItem Gruppe(const char* text, int x, int y, int w, int h) {
-    return PixelElement(0, "Button", text, BS_GROUPBOX, {x, y, w, h});
+// Their texts come from the forms' texts.
+platform::DialogItem Gruppe(UINT id, int x, int y, int w, int h) {
+    return PixelElement(id, "Button", "", BS_GROUPBOX, {x, y, w, h});
 }
 
-platform::DialogItem Auswahl(UINT id, const char* text, DWORD style, int x, int y) {
-    return PixelElement(id, "Button", text, style | WS_TABSTOP, {x, y, 440, 20});
+platform::DialogItem Auswahl(UINT id, DWORD style, int x, int y) {
+    return PixelElement(id, "Button", "", style | WS_TABSTOP, {x, y, 440, 20});
+}
+
+platform::DialogItem Beschriftung(UINT id, RECT lage) {
+    return PixelElement(id, "Static", "", 0, lage);
 }
 
 using E = TEinstellungenForm;
@@ -28,7 +34,7 @@ constexpr DWORD kEdit = WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
 
 const platform::DialogResource einstellungenFormVorlage(platform::DialogTemplate{
     E::kVorlage,
-    "Einstellungen",
+    "",
     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER,
     WS_EX_TOPMOST, // above the info box, which stays on top
     0,
@@ -38,42 +44,38 @@ const platform::DialogResource einstellungenFormVorlage(platform::DialogTemplate
     "Arial",
     9,
     {
-        Gruppe(" Mauszeiger auf Zeichenfläche ", 8, 8, 462, 70),
-        Auswahl(E::kRadioMauszeiger1, " normal ", kRadio | WS_GROUP, 20, 28),
-        Auswahl(E::kRadioMauszeiger2, " ausblenden (nur Werkzeugsymbol) ", kRadio, 20, 50),
-        Gruppe(" Programmstart und -ende ", 8, 86, 462, 70),
-        Auswahl(E::kAutoOpenCheck, " Zeichenfunktionen sofort bei Programmstart öffnen ", kCheck | WS_GROUP,
-                20, 106),
-        Auswahl(E::kAutoCloseCheck, " Mit Klick auf 'Fertig' [F9] gesamtes Programm beenden ", kCheck, 20,
-                128),
-        Gruppe(" Zoomansicht ", 8, 164, 462, 48),
-        Auswahl(E::kMausradZoomCheck, " Mausrad zum hinein- und herauszoomen verwenden ", kCheck, 20, 184),
-        Gruppe(" Auto-Screenshot ", 8, 220, 462, 48),
-        Auswahl(E::kAutoScreenshotCheck, " automatischen Screenshot bei Klick auf 'Fertig' [F9] erstellen ",
-                kCheck, 20, 240),
-        Gruppe(" Zeichenfläche bei mehreren Bildschirmen ", 8, 276, 462, 92),
-        Auswahl(E::kRadioScreen0, " Bildschirm, in dem der Start-Knopf geklickt wird ", kRadio | WS_GROUP, 20,
-                296),
-        Auswahl(E::kRadioScreen1, " immer erster Bildschirm ", kRadio, 20, 318),
-        Auswahl(E::kRadioScreen2, " immer zweiter Bildschirm, sofern vorhanden ", kRadio, 20, 340),
-        Gruppe(" Größe der Werkzeugschaltflächen  ", 480, 8, 470, 56),
-        PixelElement(0, "Static", "&Breite:", 0, {492, 31, 50, 18}),
+        Gruppe(E::kGroupBox1, 8, 8, 462, 70),
+        Auswahl(E::kRadioMauszeiger1, kRadio | WS_GROUP, 20, 28),
+        Auswahl(E::kRadioMauszeiger2, kRadio, 20, 50),
+        Gruppe(E::kGroupBox1 + 1, 8, 86, 462, 70),
+        Auswahl(E::kAutoOpenCheck, kCheck | WS_GROUP, 20, 106),
+        Auswahl(E::kAutoCloseCheck, kCheck, 20, 128),
+        Gruppe(E::kGroupBox1 + 2, 8, 164, 462, 48),
+        Auswahl(E::kMausradZoomCheck, kCheck, 20, 184),
+        Gruppe(E::kGroupBox1 + 3, 8, 220, 462, 48),
+        Auswahl(E::kAutoScreenshotCheck, kCheck, 20, 240),
+        Gruppe(E::kGroupBox1 + 4, 8, 276, 462, 92),
+        Auswahl(E::kRadioScreen0, kRadio | WS_GROUP, 20, 296),
+        Auswahl(E::kRadioScreen1, kRadio, 20, 318),
+        Auswahl(E::kRadioScreen2, kRadio, 20, 340),
+        Gruppe(E::kGroupBox1 + 5, 480, 8, 470, 56),
+        Beschriftung(E::kToolSizeXLab, {492, 31, 50, 18}),
         PixelElement(E::kToolSizeXEdit, "Edit", "0", kEdit | WS_GROUP, {545, 27, 60, 22}),
-        PixelElement(0, "Static", "&Höhe:", 0, {625, 31, 45, 18}),
+        Beschriftung(E::kToolSizeYLab, {625, 31, 45, 18}),
         PixelElement(E::kToolSizeYEdit, "Edit", "0", kEdit, {675, 27, 60, 22}),
-        Gruppe(" Ordner ", 480, 72, 300, 250),
-        PixelElement(0, "Static", "Ordner für Auto-Screenshots:", 0, {492, 90, 276, 18}),
+        Gruppe(E::kGroupBox1 + 6, 480, 72, 300, 250),
+        Beschriftung(E::kScreenshotOrdnerLab, {492, 90, 276, 18}),
         PixelElement(E::kScreenshotDirEdit, "Edit", "", kEdit, {492, 108, 276, 22}),
-        PixelElement(0, "Static", "Ordner für E-Mail-Zwischenspeicherung:", 0, {492, 138, 276, 18}),
+        Beschriftung(E::kEmailOrdnerLab, {492, 138, 276, 18}),
         PixelElement(E::kEmailDirEdit, "Edit", "", kEdit, {492, 156, 276, 22}),
         PixelElement(E::kOrdnerErklaerung, "Edit", "", ES_MULTILINE | ES_READONLY | WS_DISABLED,
                      {492, 190, 276, 110}),
-        Gruppe(" Zusatzfarben ", 790, 72, 160, 250),
-        PixelElement(0, "Static", "Anzahl:", 0, {802, 94, 50, 18}),
+        Gruppe(E::kGroupBox1 + 7, 790, 72, 160, 250),
+        Beschriftung(E::kAnzZusatzFarbenLab, {802, 94, 50, 18}),
         PixelElement(E::kAnzZusatzColCombo, "ComboBox", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP,
                      {860, 90, 70, 200}),
-        PixelElement(IDOK, "Button", "OK", BS_OWNERDRAW | WS_TABSTOP | WS_GROUP, {770, 395, 85, 28}),
-        PixelElement(IDCANCEL, "Button", "Abbrechen", BS_OWNERDRAW | WS_TABSTOP, {862, 395, 85, 28}),
+        PixelElement(IDOK, "Button", "", BS_OWNERDRAW | WS_TABSTOP | WS_GROUP, {770, 395, 85, 28}),
+        PixelElement(IDCANCEL, "Button", "", BS_OWNERDRAW | WS_TABSTOP, {862, 395, 85, 28}),
     }});
 
 constexpr const char* kOrdnerErklaerungText = "%exedir% = Ordner von Inkpane.exe\r\n"
@@ -96,11 +98,37 @@ std::string OrdnerOderVorgabe(std::string text, const char* vorgabe) {
 
 } // namespace
 
-TEinstellungenForm::TEinstellungenForm(const Einstellungen& aktuell, CWnd* parent)
-    : CDialog(kVorlage, parent), werte_(aktuell) {}
+TEinstellungenForm::TEinstellungenForm(const Einstellungen& aktuell, const FormTexts& texte, CWnd* parent)
+    : CDialog(kVorlage, parent), werte_(aktuell), texte_(texte) {}
 
 BOOL TEinstellungenForm::OnInitDialog() {
     CDialog::OnInitDialog();
+    FormTexteSetzen(*this, texte_,
+                    {{0, "EinstellungenForm.Caption"},
+                     {kGroupBox1, "EinstellungenForm.GroupBox1.Caption"},
+                     {kRadioMauszeiger1, "EinstellungenForm.RadioMauszeiger1.Caption"},
+                     {kRadioMauszeiger2, "EinstellungenForm.RadioMauszeiger2.Caption"},
+                     {kGroupBox1 + 1, "EinstellungenForm.GroupBox2.Caption"},
+                     {kAutoOpenCheck, "EinstellungenForm.AutoOpenCheck.Caption"},
+                     {kAutoCloseCheck, "EinstellungenForm.AutoCloseCheck.Caption"},
+                     {kGroupBox1 + 2, "EinstellungenForm.GroupBox3.Caption"},
+                     {kMausradZoomCheck, "EinstellungenForm.MausradZoomCheck.Caption"},
+                     {kGroupBox1 + 3, "EinstellungenForm.GroupBox4.Caption"},
+                     {kAutoScreenshotCheck, "EinstellungenForm.AutoScreenshotCheck.Caption"},
+                     {kGroupBox1 + 4, "EinstellungenForm.GroupBox5.Caption"},
+                     {kRadioScreen0, "EinstellungenForm.RadioScreen0.Caption"},
+                     {kRadioScreen1, "EinstellungenForm.RadioScreen1.Caption"},
+                     {kRadioScreen2, "EinstellungenForm.RadioScreen2.Caption"},
+                     {kGroupBox1 + 5, "EinstellungenForm.GroupBox6.Caption"},
+                     {kToolSizeXLab, "EinstellungenForm.ToolSizeXLab.Caption"},
+                     {kToolSizeYLab, "EinstellungenForm.ToolSizeYLab.Caption"},
+                     {kGroupBox1 + 6, "EinstellungenForm.GroupBox7.Caption"},
+                     {kScreenshotOrdnerLab, "EinstellungenForm.ScreenshotOrdnerLab.Caption"},
+                     {kEmailOrdnerLab, "EinstellungenForm.EmailOrdnerLab.Caption"},
+                     {kGroupBox1 + 7, "EinstellungenForm.GroupBox8.Caption"},
+                     {kAnzZusatzFarbenLab, "EinstellungenForm.AnzZusatzFarbenLab.Caption"},
+                     {IDOK, "EinstellungenForm.OkBtn.Caption"},
+                     {IDCANCEL, "EinstellungenForm.AbbrBtn.Caption"}});
     toolSizeXEdit_.SubclassDlgItem(kToolSizeXEdit, this);
     toolSizeXEdit_.MinValue = kWerkzeugGroesseXMin;
     toolSizeXEdit_.MaxValue = kWerkzeugGroesseMax;

@@ -8,6 +8,7 @@
 #include "inkpane/farb_panel.h"
 #include "inkpane/num_edit.h"
 #include "inkpane/settings.h"
+#include "inkpane/translation.h"
 #include "platform/window/dialog_wnd.h"
 
 namespace inkpane {
@@ -23,8 +24,12 @@ public:
     static constexpr UINT kScreenshotDirEdit = 112, kEmailDirEdit = 113, kOrdnerErklaerung = 114;
     static constexpr UINT kAnzZusatzColCombo = 115;
     static constexpr UINT kZusatzCol1Pan = 121; // .. 130
+    static constexpr UINT kGroupBox1 = 131;     // .. 138
+    static constexpr UINT kScreenshotOrdnerLab = 141, kEmailOrdnerLab = 142, kToolSizeXLab = 143;
+    static constexpr UINT kToolSizeYLab = 144, kAnzZusatzFarbenLab = 145;
 
-    TEinstellungenForm(const Einstellungen& aktuell, CWnd* parent);
+    // The texts are the forms' texts, translated or not.
+    TEinstellungenForm(const Einstellungen& aktuell, const FormTexts& texte, CWnd* parent);
 
     // The settings with the dialog's values, after OK.
     const Einstellungen& Werte() const { return werte_; }
@@ -39,6 +44,7 @@ private:
     void ZusatzColPanClick(size_t index);
 
     Einstellungen werte_;
+    const FormTexts& texte_;
     TNumEditZ toolSizeXEdit_, toolSizeYEdit_;
     std::array<TFarbPanel, 10> zusatzColPans_;
     TBitBtn2 okBtn_, abbrBtn_;

@@ -4,6 +4,7 @@
 
 #include "inkpane/einstellungen_form.h"
 #include "inkpane/font_size.h"
+#include "inkpane/form_texts.h"
 #include "inkpane/pixel_dialog.h"
 #include "inkpane/program_start.h"
 #include "inkpane/tool_form.h"
@@ -55,11 +56,9 @@ const platform::DialogResource infoBoxVorlage(platform::DialogTemplate{
         PixelElement(TInfoBox::kMemo2, "Edit", "", ES_MULTILINE | ES_READONLY | WS_VSCROLL | WS_BORDER,
                      {16, 156, 448, 80}),
         PixelElement(0, "Static", "Ein weiteres Gratis-Angebot von uns:", 0, {16, 300, 448, 18}),
-        PixelElement(TInfoBox::kEinstellBtn, "Button", "&Einstellungen...", BS_OWNERDRAW | WS_TABSTOP,
-                     {16, 404, 140, 30}),
-        PixelElement(TInfoBox::kHilfeBtn, "Button", "Online-&Hilfe", BS_OWNERDRAW | WS_TABSTOP,
-                     {166, 404, 140, 30}),
-        PixelElement(IDCANCEL, "Button", "Schließen", BS_OWNERDRAW | WS_TABSTOP, {364, 404, 100, 30}),
+        PixelElement(TInfoBox::kEinstellBtn, "Button", "", BS_OWNERDRAW | WS_TABSTOP, {16, 404, 140, 30}),
+        PixelElement(TInfoBox::kHilfeBtn, "Button", "", BS_OWNERDRAW | WS_TABSTOP, {166, 404, 140, 30}),
+        PixelElement(IDCANCEL, "Button", "", BS_OWNERDRAW | WS_TABSTOP, {364, 404, 100, 30}),
     }});
 
 RECT AlsRechteck(const RECT& lage) {
@@ -138,6 +137,10 @@ BOOL TInfoBox::OnInitDialog() {
                 weiss);
     Beschriften(5, panel3_, {8, 42, 432, 18}, "Hilfeseite, Abschnitt Angebote", 9, false, true, weiss);
 
+    FormTexteSetzen(*this, tool_.Texte(),
+                    {{kHilfeBtn, "InfoBox.HilfeBtn.Caption"},
+                     {kEinstellBtn, "InfoBox.EinstellBtn.Caption"},
+                     {IDCANCEL, "InfoBox.OkBtn.Caption"}});
     einstellBtn_.AlsDialogKnopf(kEinstellBtn, this);
     hilfeBtn_.AlsDialogKnopf(kHilfeBtn, this);
     okBtn_.AlsDialogKnopf(IDCANCEL, this);
@@ -150,7 +153,7 @@ BOOL TInfoBox::OnInitDialog() {
 }
 
 void TInfoBox::EinstellBtnClick() {
-    TEinstellungenForm dialog(tool_.Optionen(), this);
+    TEinstellungenForm dialog(tool_.Optionen(), tool_.Texte(), this);
     if (dialog.DoModal() == IDOK)
         tool_.EinstellungenUebernehmen(dialog.Werte());
 }

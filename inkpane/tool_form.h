@@ -14,6 +14,7 @@
 #include "inkpane/shift_state.h"
 #include "inkpane/translation.h"
 #include "platform/controls/button.h"
+#include "platform/controls/tooltip.h"
 #include "platform/window/owner_draw.h"
 #include "platform/window/wnd.h"
 
@@ -138,6 +139,8 @@ public:
     const Einstellungen& Optionen() const { return settings_; }
     Einstellungen& OptionenAendern() { return settings_; }
     const FormTexts& Texte() const { return texts_; }
+    // The hints shown over the buttons.
+    const CToolTipCtrl& Hinweise() const { return hinweise_; }
     // The program's folder, with a trailing backslash.
     const std::string& ExeDir() const { return exeDir_; }
     CButton& StartFertigBtn() { return startFertigBtn_; }
@@ -154,6 +157,8 @@ private:
     // The monitor to freeze: the second, the first, or the one holding the tool window.
     RECT MonitorWaehlen() const;
     void LeisteErzeugen();
+    // The hints of the buttons from the forms' texts.
+    void HinweiseSetzen();
     void FensterKlein();
     void FensterGross();
     void KnoepfeAktualisieren();
@@ -185,6 +190,7 @@ private:
     FormTexts texts_;
     CButton startFertigBtn_;
     std::vector<std::unique_ptr<CButton>> knoepfe_;
+    CToolTipCtrl hinweise_;
     int knopfHoehe_ = 27;  // the client height collapsed
     int leisteHoehe_ = 27; // and with the bar
     bool start_ = true;
