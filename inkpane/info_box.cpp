@@ -112,9 +112,9 @@ void TInfoBox::Beschriften(size_t label, TFarbPanel& panel, const RECT& lage, co
 BOOL TInfoBox::OnInitDialog() {
     CDialog::OnInitDialog();
     SendDlgItemMessage(kImage1, STM_SETICON, reinterpret_cast<WPARAM>(LoadIcon(nullptr, IDI_APPLICATION)), 0);
-    LOGFONT titel = FensterSchrift(m_hWnd);
+    LOGFONT titel = MitPunktgroesse(FensterSchrift(m_hWnd), 12);
     titel.lfWeight = FW_BOLD;
-    titelFont_ = CreateFontIndirect(&(titel = MitPunktgroesse(titel, 12)));
+    titelFont_ = CreateFontIndirect(&titel);
     SendDlgItemMessage(kTitelLabel, WM_SETFONT, reinterpret_cast<WPARAM>(titelFont_), FALSE);
     SetDlgItemText(kTitelLabel, kProgrammTitel);
     SetDlgItemText(kVersionLabel, (std::string("Version ") + VersionText).c_str());

@@ -195,6 +195,7 @@ void TToolForm::WerkzeugAnwenden() {
         screenForm_.Img2.LayerVisible = false;
         ::InvalidateRect(screenForm_.m_hWnd, nullptr, FALSE);
     }
+    screenForm_.SetMauszeiger();
     screenForm_.TextSchriftSetzen();
     POINT mouse;
     ::GetCursorPos(&mouse);
