@@ -1,5 +1,6 @@
 #include "inkpane/auswahl_form.h"
 
+#include "inkpane/form_texts.h"
 #include "inkpane/tool_form.h"
 #include "inkpane/utility_routines.h"
 #include "platform/gdi/sys_metrics.h"
@@ -12,7 +13,7 @@ namespace {
 
 const platform::DialogResource auswahlFormVorlage(platform::DialogTemplate{
     TAuswahlForm::kVorlage,
-    "Auswahlbereich",
+    "",
     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER,
     0,
     0,
@@ -22,18 +23,18 @@ const platform::DialogResource auswahlFormVorlage(platform::DialogTemplate{
     "Arial",
     9,
     {
-        {0, "Button", " Position und Größe ", BS_GROUPBOX | WS_VISIBLE, 6, 4, 168, 74},
-        {0, "Static", "&Links:", WS_VISIBLE, 14, 18, 40, 10},
+        {TAuswahlForm::kPosGroupBox, "Button", "", BS_GROUPBOX | WS_VISIBLE, 6, 4, 168, 74},
+        {TAuswahlForm::kLinksLab, "Static", "", WS_VISIBLE, 14, 18, 40, 10},
         {TAuswahlForm::kLinksEdit, "Edit", "0", WS_VISIBLE | WS_BORDER | WS_TABSTOP, 60, 16, 50, 12},
-        {0, "Static", "&Oben:", WS_VISIBLE, 14, 32, 40, 10},
+        {TAuswahlForm::kObenLab, "Static", "", WS_VISIBLE, 14, 32, 40, 10},
         {TAuswahlForm::kObenEdit, "Edit", "0", WS_VISIBLE | WS_BORDER | WS_TABSTOP, 60, 30, 50, 12},
-        {0, "Static", "&Breite:", WS_VISIBLE, 14, 46, 40, 10},
+        {TAuswahlForm::kBreiteLab, "Static", "", WS_VISIBLE, 14, 46, 40, 10},
         {TAuswahlForm::kBreiteEdit, "Edit", "0", WS_VISIBLE | WS_BORDER | WS_TABSTOP, 60, 44, 50, 12},
-        {0, "Static", "&Höhe:", WS_VISIBLE, 14, 60, 40, 10},
+        {TAuswahlForm::kHoeheLab, "Static", "", WS_VISIBLE, 14, 60, 40, 10},
         {TAuswahlForm::kHoeheEdit, "Edit", "0", WS_VISIBLE | WS_BORDER | WS_TABSTOP, 60, 58, 50, 12},
-        {IDOK, "Button", "OK", BS_DEFPUSHBUTTON | WS_VISIBLE | WS_TABSTOP, 6, 88, 50, 14},
-        {TAuswahlForm::kLoeschenBtn, "Button", "Auswahl löschen", WS_VISIBLE | WS_TABSTOP, 60, 88, 60, 14},
-        {IDCANCEL, "Button", "Abbrechen", WS_VISIBLE | WS_TABSTOP, 124, 88, 50, 14},
+        {IDOK, "Button", "", BS_OWNERDRAW | WS_VISIBLE | WS_TABSTOP, 6, 88, 50, 14},
+        {TAuswahlForm::kLoeschenBtn, "Button", "", BS_OWNERDRAW | WS_VISIBLE | WS_TABSTOP, 60, 88, 60, 14},
+        {IDCANCEL, "Button", "", BS_OWNERDRAW | WS_VISIBLE | WS_TABSTOP, 124, 88, 50, 14},
     }});
 
 int AuswahlGrenze(long long value, int lower, int upper) {
@@ -55,12 +56,27 @@ TAuswahlForm::TAuswahlForm(TToolForm& tool) : CDialog(kVorlage, &tool), tool_(to
 
 BOOL TAuswahlForm::OnInitDialog() {
     CDialog::OnInitDialog();
+    FormTexteSetzen(*this, tool_.Texte(),
+                    {{0, "AuswahlForm.Caption"},
+                     {kPosGroupBox, "AuswahlForm.PosGroupBox.Caption"},
+                     {kLinksLab, "AuswahlForm.LinksLab.Caption"},
+                     {kObenLab, "AuswahlForm.ObenLab.Caption"},
+                     {kBreiteLab, "AuswahlForm.BreiteLab.Caption"},
+                     {kHoeheLab, "AuswahlForm.HoeheLab.Caption"},
+                     {IDOK, "AuswahlForm.OkBtn.Caption"},
+                     {kLoeschenBtn, "AuswahlForm.LoeschenBtn.Caption"},
+                     {IDCANCEL, "AuswahlForm.AbbrBtn.Caption"}});
     tool_.CheckPanels();
     const RECT& r = tool_.Zustand().BereichRect;
-    const std::pair<UINT, TNumEditZ*> edits[] = {
-        {kLinksEdit, &linksEdit_}, {kObenEdit, &obenEdit_}, {kBreiteEdit, &breiteEdit_}, {kHoeheEdit, &hoeheEdit_}};
+    const std::pair<UINT, TNumEditZ*> edits[] = {{kLinksEdit, &linksEdit_},
+                                                 {kObenEdit, &obenEdit_},
+                                                 {kBreiteEdit, &breiteEdit_},
+                                                 {kHoeheEdit, &hoeheEdit_}};
     for (auto [id, edit] : edits)
         edit->SubclassDlgItem(id, this);
+    okBtn_.AlsDialogKnopf(IDOK, this);
+    loeschenBtn_.AlsDialogKnopf(kLoeschenBtn, this);
+    abbrBtn_.AlsDialogKnopf(IDCANCEL, this);
     // Without an area the numbers come out as 0: the edits do not go below it.
     linksEdit_.SetInt(r.left);
     breiteEdit_.SetInt(r.right - r.left);

@@ -1,5 +1,6 @@
 #pragma once
 // The dialog that sets the selection area by numbers: left, top, width and height in pixels.
+#include "inkpane/bit_btn2.h"
 #include "inkpane/num_edit.h"
 #include "platform/window/dialog_wnd.h"
 
@@ -16,6 +17,8 @@ public:
     static constexpr UINT kVorlage = 4320;
     static constexpr UINT kLinksEdit = 101, kObenEdit = 102, kBreiteEdit = 103, kHoeheEdit = 104;
     static constexpr UINT kLoeschenBtn = 105;
+    static constexpr UINT kPosGroupBox = 106, kLinksLab = 107, kObenLab = 108, kBreiteLab = 109,
+                          kHoeheLab = 110;
     static constexpr int kAuswahlLoeschen = 3;
 
     explicit TAuswahlForm(TToolForm& tool);
@@ -30,6 +33,7 @@ private:
 
     TToolForm& tool_;
     TNumEditZ linksEdit_, obenEdit_, breiteEdit_, hoeheEdit_;
+    TBitBtn2 okBtn_, loeschenBtn_, abbrBtn_;
 };
 
 } // namespace inkpane

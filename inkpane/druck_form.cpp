@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "inkpane/form_texts.h"
 #include "inkpane/output.h"
 #include "inkpane/pictures.h"
 #include "inkpane/print_routines.h"
@@ -20,7 +21,7 @@ constexpr const char* kVorbereitet = "Ausdruck wird vorbereitet.||Bitte warten."
 
 const platform::DialogResource druckFormVorlage(platform::DialogTemplate{
     TDruckForm::kVorlage,
-    "Bildschirminhalt drucken",
+    "",
     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER,
     0,
     0,
@@ -30,22 +31,21 @@ const platform::DialogResource druckFormVorlage(platform::DialogTemplate{
     "Arial",
     9,
     {
-        {0, "Button", " Position und Größe ", BS_GROUPBOX | WS_VISIBLE, 6, 4, 208, 74},
-        {0, "Static", "Linker Rand (cm):", WS_VISIBLE, 14, 18, 80, 10},
+        {TDruckForm::kPosGroupBox, "Button", "", BS_GROUPBOX | WS_VISIBLE, 6, 4, 208, 74},
+        {TDruckForm::kLiRandLab, "Static", "", WS_VISIBLE, 14, 18, 80, 10},
         {TDruckForm::kLiRandEdit, "Edit", "", WS_VISIBLE | WS_BORDER | WS_TABSTOP, 96, 16, 40, 12},
-        {0, "Static", "Oberer Rand (cm):", WS_VISIBLE, 14, 32, 80, 10},
+        {TDruckForm::kObRandLab, "Static", "", WS_VISIBLE, 14, 32, 80, 10},
         {TDruckForm::kObRandEdit, "Edit", "", WS_VISIBLE | WS_BORDER | WS_TABSTOP, 96, 30, 40, 12},
-        {0, "Static", "Breite (cm):", WS_VISIBLE, 14, 46, 80, 10},
+        {TDruckForm::kBreiteLab, "Static", "", WS_VISIBLE, 14, 46, 80, 10},
         {TDruckForm::kBreiteEdit, "Edit", "", WS_VISIBLE | WS_BORDER | WS_TABSTOP, 96, 44, 40, 12},
-        {0, "Static", "Höhe (cm):", WS_VISIBLE, 14, 60, 80, 10},
+        {TDruckForm::kHoeheLab, "Static", "", WS_VISIBLE, 14, 60, 80, 10},
         {TDruckForm::kHoeheEdit, "Edit", "", WS_VISIBLE | WS_BORDER | WS_TABSTOP, 96, 58, 40, 12},
-        {TDruckForm::kSeitRatio, "Button", "Korrektes &Seitenverhältnis", BS_AUTOCHECKBOX | WS_VISIBLE | WS_TABSTOP,
-         140, 30, 72, 24},
-        {0, "Button", " Drucker ", BS_GROUPBOX | WS_VISIBLE, 6, 82, 208, 40},
+        {TDruckForm::kSeitRatio, "Button", "", BS_AUTOCHECKBOX | WS_VISIBLE | WS_TABSTOP, 140, 30, 72, 24},
+        {TDruckForm::kDruckerGroupBox, "Button", "", BS_GROUPBOX | WS_VISIBLE, 6, 82, 208, 40},
         {TDruckForm::kDruckerInfo, "Static", "", WS_VISIBLE, 14, 94, 140, 22},
-        {TDruckForm::kDrEinrBtn, "Button", "Einrichten...", WS_VISIBLE | WS_TABSTOP, 158, 96, 50, 14},
-        {IDOK, "Button", "Drucken", BS_DEFPUSHBUTTON | WS_VISIBLE | WS_TABSTOP, 106, 130, 50, 14},
-        {IDCANCEL, "Button", "Abbrechen", WS_VISIBLE | WS_TABSTOP, 162, 130, 50, 14},
+        {TDruckForm::kDrEinrBtn, "Button", "", BS_OWNERDRAW | WS_VISIBLE | WS_TABSTOP, 158, 96, 50, 14},
+        {IDOK, "Button", "", BS_OWNERDRAW | WS_VISIBLE | WS_TABSTOP, 106, 130, 50, 14},
+        {IDCANCEL, "Button", "", BS_OWNERDRAW | WS_VISIBLE | WS_TABSTOP, 162, 130, 50, 14},
     }});
 
 int ZehntelMillimeter(double centimetres) {
@@ -76,9 +76,25 @@ void TDruckForm::DruckerInfoSetzen() {
 
 BOOL TDruckForm::OnInitDialog() {
     CDialog::OnInitDialog();
+    FormTexteSetzen(*this, tool_.Texte(),
+                    {{0, "DruckForm.Caption"},
+                     {kPosGroupBox, "DruckForm.PosGroupBox.Caption"},
+                     {kLiRandLab, "DruckForm.LiRandLab.Caption"},
+                     {kObRandLab, "DruckForm.ObRandLab.Caption"},
+                     {kBreiteLab, "DruckForm.BreiteLab.Caption"},
+                     {kHoeheLab, "DruckForm.HoeheLab.Caption"},
+                     {kSeitRatio, "DruckForm.SeitRatio.Caption"},
+                     {kDruckerGroupBox, "DruckForm.DruckerGroupBox.Caption"},
+                     {kDrEinrBtn, "DruckForm.DrEinrBtn.Caption"},
+                     {IDOK, "DruckForm.DruckBtn.Caption"},
+                     {IDCANCEL, "DruckForm.AbbrBtn.Caption"}});
     for (auto [id, edit] : {std::pair{kLiRandEdit, &liRandEdit_}, std::pair{kObRandEdit, &obRandEdit_},
                             std::pair{kBreiteEdit, &breiteEdit_}, std::pair{kHoeheEdit, &hoeheEdit_}})
         edit->SubclassDlgItem(id, this);
+    for (auto [id, button] :
+         {std::pair{kDrEinrBtn, &drEinrBtn_}, std::pair{static_cast<UINT>(IDOK), &druckBtn_},
+          std::pair{static_cast<UINT>(IDCANCEL), &abbrBtn_}})
+        button->AlsDialogKnopf(id, this);
     const Einstellungen& werte = tool_.Optionen();
     liRandEdit_.SetFloat(werte.DruckenLiRand);
     obRandEdit_.SetFloat(werte.DruckenObRand);
@@ -87,7 +103,7 @@ BOOL TDruckForm::OnInitDialog() {
     CheckDlgButton(kSeitRatio, werte.DruckenSeitRatio ? BST_CHECKED : BST_UNCHECKED);
     const RECT r = tool_.Zustand().BereichRect;
     const SIZE bild = tool_.Zustand().AuswahlbereichAktiv() ? SIZE{r.right - r.left, r.bottom - r.top}
-                                                             : BildGroesse(tool_.ScreenForm().Zeichnung());
+                                                            : BildGroesse(tool_.ScreenForm().Zeichnung());
     seitenverhaeltnis_ = bild.cy > 0 ? static_cast<double>(bild.cx) / bild.cy : 1;
     if (ausgabe_.empty())
         ausgabe_ = tool_.DruckDateiVorschlag();
@@ -139,7 +155,8 @@ void TDruckForm::OnOK() {
     werte.DruckenSeitRatio = IsDlgButtonChecked(kSeitRatio) == BST_CHECKED;
     CDialog::OnOK();
     tool_.MeldForm().Zeigen(kVorbereitet);
-    tool_.Drucken({werte.DruckenLiRand, werte.DruckenObRand, werte.DruckenBreite, werte.DruckenHoehe}, ausgabe_);
+    tool_.Drucken({werte.DruckenLiRand, werte.DruckenObRand, werte.DruckenBreite, werte.DruckenHoehe},
+                  ausgabe_);
     tool_.MeldForm().Verbergen();
 }
 

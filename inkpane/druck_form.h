@@ -3,6 +3,7 @@
 // kept on request, and the PDF file the printer writes.
 #include <string>
 
+#include "inkpane/bit_btn2.h"
 #include "inkpane/num_edit.h"
 #include "platform/window/dialog_wnd.h"
 
@@ -26,6 +27,8 @@ public:
     static constexpr UINT kVorlage = 4310;
     static constexpr UINT kLiRandEdit = 101, kObRandEdit = 102, kBreiteEdit = 103, kHoeheEdit = 104;
     static constexpr UINT kSeitRatio = 105, kDruckerInfo = 106, kDrEinrBtn = 107;
+    static constexpr UINT kPosGroupBox = 108, kDruckerGroupBox = 109;
+    static constexpr UINT kLiRandLab = 110, kObRandLab = 111, kBreiteLab = 112, kHoeheLab = 113;
 
     explicit TDruckForm(TToolForm& tool);
 
@@ -48,6 +51,7 @@ private:
     double seitenverhaeltnis_ = 1;
     std::string ausgabe_;
     TNumEditQ liRandEdit_, obRandEdit_, breiteEdit_, hoeheEdit_;
+    TBitBtn2 drEinrBtn_, druckBtn_, abbrBtn_;
 };
 
 } // namespace inkpane

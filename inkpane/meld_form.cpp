@@ -1,14 +1,8 @@
 #include "inkpane/meld_form.h"
 
-#include <algorithm>
-#include <cstdio>
-
-#include "inkpane/utility_routines.h"
-#include "platform/gdi/gdi_objects.h"
-#include "platform/gdi/scoped_select.h"
+#include "platform/gdi/edges.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/gdi/sys_metrics.h"
-#include "platform/gdi/text_api.h"
 #include "platform/window/message_api.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/win_messages.h"
@@ -19,18 +13,38 @@ namespace inkpane {
 namespace {
 
 constexpr SIZE kMeldGroesse = {300, 110};
+// The panel's bevel lies this far inside the client; the label inside the bevel.
+constexpr int kPanelRand = 4;
+constexpr int kLabelRand = kPanelRand + 2;
 
 } // namespace
 
+BOOL TMeldForm::Erzeugen() {
+    const int x = (GetSystemMetrics(SM_CXSCREEN) - kMeldGroesse.cx) / 2;
+    const int y = (GetSystemMetrics(SM_CYSCREEN) - kMeldGroesse.cy) / 2;
+    if (!CreateEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, AfxRegisterWndClass(0), "Information",
+                  WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_BORDER, x, y, kMeldGroesse.cx, kMeldGroesse.cy,
+                  nullptr, nullptr))
+        return FALSE;
+    RECT client;
+    ::GetClientRect(m_hWnd, &client);
+    if (!InfoLab.Erzeugen(this, kLabelRand, kLabelRand))
+        return FALSE;
+    ::MoveWindow(InfoLab.m_hWnd, kLabelRand, kLabelRand, client.right - 2 * kLabelRand,
+                 client.bottom - 2 * kLabelRand, FALSE);
+    InfoLab.SetShadow(0);
+    InfoLab.Alignment = TAlignment::taCenter;
+    InfoLab.Layout = TTextLayout::tlCenter;
+    InfoLab.Transparent = true;
+    InfoLab.AutoSize = false;
+    return TRUE;
+}
+
 void TMeldForm::Zeigen(const std::string& text) {
     text_ = text;
-    if (!m_hWnd) {
-        const int x = (GetSystemMetrics(SM_CXSCREEN) - kMeldGroesse.cx) / 2;
-        const int y = (GetSystemMetrics(SM_CYSCREEN) - kMeldGroesse.cy) / 2;
-        CreateEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, AfxRegisterWndClass(0), "Information",
-                 WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_BORDER, x, y, kMeldGroesse.cx, kMeldGroesse.cy, nullptr,
-                 nullptr);
-    }
+    if (!m_hWnd && !Erzeugen())
+        return;
+    InfoLab.SetCaption(text);
     ::ShowWindow(m_hWnd, SW_SHOWNA);
     ::InvalidateRect(m_hWnd, nullptr, TRUE);
     ::UpdateWindow(m_hWnd);
@@ -54,21 +68,8 @@ LRESULT TMeldForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         RECT client;
         ::GetClientRect(m_hWnd, &client);
         FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
-        LOGFONT log{};
-        log.lfHeight = -12; // Arial 9 points
-        std::snprintf(log.lfFaceName, LF_FACESIZE, "%s", "Arial");
-        HFONT font = CreateFontIndirect(&log);
-        {
-            platform::ScopedSelect use(dc, font);
-            SetBkMode(dc, TRANSPARENT);
-            const std::string lines = TextErsetzen(text_, "|", "\r\n");
-            RECT measured = client;
-            DrawText(dc, lines.c_str(), static_cast<int>(lines.size()), &measured, DT_CENTER | DT_CALCRECT);
-            RECT area = client;
-            area.top = std::max<LONG>(0, (client.bottom - (measured.bottom - measured.top)) / 2);
-            DrawText(dc, lines.c_str(), static_cast<int>(lines.size()), &area, DT_CENTER);
-        }
-        DeleteObject(font);
+        InflateRect(&client, -kPanelRand, -kPanelRand);
+        DrawEdge(dc, &client, EDGE_SUNKEN, BF_RECT);
         EndPaint(m_hWnd, &ps);
         return 0;
     }

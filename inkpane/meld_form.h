@@ -2,6 +2,7 @@
 // The message window: a short notice on top of everything while the program works.
 #include <string>
 
+#include "inkpane/shadow_label.h"
 #include "platform/window/wnd.h"
 
 namespace inkpane {
@@ -17,7 +18,11 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    BOOL Erzeugen();
+
     std::string text_;
+    // On the window's bordered panel, centred both ways, without shadow.
+    TShadowLabel InfoLab;
 };
 
 } // namespace inkpane

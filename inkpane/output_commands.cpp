@@ -3,6 +3,7 @@
 #include "inkpane/auswahl_form.h"
 #include "inkpane/clipboard_picture.h"
 #include "inkpane/output.h"
+#include "inkpane/program_start.h"
 #include "inkpane/tool_form.h"
 #include "inkpane/utility_routines.h"
 #include "platform/base/file_functions.h"
@@ -22,9 +23,6 @@ constexpr const char* kOrdnerOeffnenFehler = "Screenshot-Ordner konnte nicht ers
 constexpr const char* kEmailOrdnerFehler = "Verzeichnis für E-Mail-Versand konnte nicht erstellt werden:";
 constexpr const char* kOrdnerKorrigieren = "Korrigieren Sie ggf. den Ordner in den Einstellungen.";
 constexpr const char* kUngueltigeEndung = "Speichern fehlgeschlagen wegen ungültiger Dateinamenserweiterung.";
-constexpr const char* kSpeichernTitel = "Bildschirminhalt speichern";
-constexpr const char* kSpeichernFilter =
-    "PNG (*.png)|*.png|JPEG (*.jpg)|*.jpg|Bitmap (*.bmp)|*.bmp|Alle Dateien (*.*)|*.*||";
 constexpr const char* kMailBetreff = "Screenshot";
 
 const char* AusgabeEndung(int format) {
@@ -130,8 +128,10 @@ void TToolForm::ClipBtnClick() {
 
 void TToolForm::Speichernunter1Click() {
     PopupMenu1Popup();
-    CFileDialog dialog(FALSE, "jpg", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kSpeichernFilter, this);
-    dialog.m_ofn.lpstrTitle = kSpeichernTitel;
+    const std::string filter = texts_.at("ToolForm.SaveDialog.Filter");
+    const std::string titel = texts_.at("ToolForm.SaveDialog.Title");
+    CFileDialog dialog(FALSE, "jpg", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filter.c_str(), this);
+    dialog.m_ofn.lpstrTitle = titel.c_str();
     if (dialog.DoModal() != IDOK)
         return;
     const std::string file = static_cast<LPCSTR>(dialog.GetPathName());

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "inkpane/pictures.h"
+#include "inkpane/anwendungs_cursor.h"
 #include "inkpane/tool_form.h"
 #include "inkpane/tool_geometry.h"
 #include "inkpane/window_helpers.h"
@@ -576,13 +577,34 @@ void TScreenForm::FormKeyDown(UINT key) {
 void TScreenForm::FormKeyUp(UINT key) {
     if (key == VK_CONTROL && tool_.Zustand().Modus == kZoomansicht)
         ZoomFadenkreuz(false);
+    if (tool_.Zustand().Modus == kZoomansicht && !(ShiftAusTasten() & ssCtrl))
+        Img2CursorSetzen(LoadCursor(nullptr, IDC_ARROW));
     if (key == VK_SHIFT)
         Zeichenbewegung(ShiftAusTasten() | MausShift, maus_.x, maus_.y);
     UmschaltFGedrueckt = false;
 }
 
 void TScreenForm::SetMauszeiger() {
-    ::SetCursor(tool_.Optionen().MauszeigerMode == 2 ? nullptr : LoadCursor(nullptr, IDC_ARROW));
+    const bool verborgen = tool_.Optionen().MauszeigerMode == 2;
+    const int modus = tool_.Zustand().Modus;
+    if (verborgen || modus != kZoomansicht)
+        img2Cursor_ = nullptr;
+    else
+        img2Cursor_ = (MausShift & ssLeft) ? HandCursor() : LoadCursor(nullptr, IDC_ARROW);
+    ::SetCursor(Mauszeiger());
+}
+
+HCURSOR TScreenForm::Mauszeiger() const {
+    if (tool_.Optionen().MauszeigerMode == 2)
+        return nullptr;
+    return Img2.Visible ? img2Cursor_ : LoadCursor(nullptr, IDC_ARROW);
+}
+
+void TScreenForm::Img2CursorSetzen(HCURSOR cursor) {
+    if (tool_.Optionen().MauszeigerMode == 2)
+        return;
+    img2Cursor_ = cursor;
+    ::SetCursor(Mauszeiger());
 }
 
 void TScreenForm::Malen() {
@@ -638,7 +660,7 @@ LRESULT TScreenForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         FormKeyUp(static_cast<UINT>(wParam));
         return 0;
     case WM_SETCURSOR:
-        SetMauszeiger();
+        ::SetCursor(Mauszeiger());
         return TRUE;
     case WM_COMMAND:
         if (LOWORD(wParam) == kMemo1Id && HIWORD(wParam) == EN_CHANGE) {

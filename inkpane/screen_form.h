@@ -118,14 +118,23 @@ private:
     SIZE Flaeche() const;
     void Memo1Change();
     void Memo1KeyPress(char key);
+
 public:
     // The keys of the surface; the tool window hands it those it gets while the surface is shown.
     void FormKeyDown(UINT key);
     void FormKeyUp(UINT key);
 
-private:
+    // The pointers of the drawing and of the magnifier and zoom image from the settings and the tool:
+    // none when the settings hide them, none over the magnifier, the hand while the zoom view is
+    // dragged, else the arrow.
     void SetMauszeiger();
+    // The pointer of the image the mouse is over.
+    HCURSOR Mauszeiger() const;
+
+private:
     void ZeichenObjekteLoesen();
+    // The zoom view's pointer changes, unless the settings hide the pointer.
+    void Img2CursorSetzen(HCURSOR cursor);
 
     TToolForm& tool_;
     HBITMAP drawing_ = nullptr;
@@ -140,6 +149,7 @@ private:
     POINT maus_ = {-1, -1}; // the last mouse position, for Shift released without a move
     TTextBox memo1_;
     bool closing_ = false;
+    HCURSOR img2Cursor_ = nullptr;
 };
 
 } // namespace inkpane

@@ -1,3 +1,4 @@
+#include "inkpane/blatt_anzahl_form.h"
 #include "inkpane/clipboard_picture.h"
 #include "inkpane/program_start.h"
 #include "inkpane/sheets.h"
@@ -71,6 +72,29 @@ void TToolForm::BlattNotenlinien(int anzahl) {
         BlattFuellen(dc, blatt, kBlattFarbe);
         NotenlinienZeichnen(dc, blatt, anzahl);
     });
+}
+
+bool TToolForm::FreieAnzahl(const char* caption, int& anzahl) {
+    TBlattAnzahlForm dialog(*this, caption, anzahl);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    anzahl = dialog.Anzahl();
+    return true;
+}
+
+void TToolForm::Linienfrei1Click() {
+    if (FreieAnzahl("Blatt mit Linien", settings_.BlattLinienFrei))
+        BlattLinienAnzahl(settings_.BlattLinienFrei);
+}
+
+void TToolForm::Kariertfrei1Click() {
+    if (FreieAnzahl("Kariertes Blatt", settings_.BlattKariertFrei))
+        BlattKariertAnzahl(settings_.BlattKariertFrei);
+}
+
+void TToolForm::Notenlinienfrei1Click() {
+    if (FreieAnzahl("Blatt mit Notenlinien", settings_.BlattNotenlinienFrei))
+        BlattNotenlinien(settings_.BlattNotenlinienFrei);
 }
 
 void TToolForm::SchwarzesBlatt1Click() {

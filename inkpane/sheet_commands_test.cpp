@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "inkpane/blatt_anzahl_form.h"
 #include "inkpane/clipboard_picture.h"
 #include "inkpane/pictures.h"
 #include "inkpane/sheets.h"
 #include "inkpane/surface_test_support.h"
+#include "platform/testing/modal_answer.h"
 
 namespace inkpane::testing {
 namespace {
@@ -27,6 +29,47 @@ std::vector<int> GraueSpalten(HBITMAP bitmap, int y) {
 }
 
 using InkpaneSheets = SurfaceTest;
+
+TEST_F(InkpaneSheets, FreeSheetsAskForTheirCountAndStoreIt) {
+    using platform::ModalKind;
+    const struct {
+        const char* typed;
+        UINT button;
+        int stored;
+        int firstLine; // -1: the screenshot stays
+    } faelle[] = {
+        {"15", IDOK, 15, 71}, // 1080 / 15 = 72 apart
+        {"40", IDCANCEL, 15, -1},
+        {"0", IDOK, 1, 1079}, // held to at least one line
+    };
+    for (const auto& fall : faelle) {
+        form_.AktuellesBildClick();
+        std::string caption, shown;
+        platform::testing::ModalAnswers answers;
+        answers.Act(
+            ModalKind::Dialog,
+            [&](HWND dialog) {
+                char text[64] = {};
+                ::GetWindowText(dialog, text, sizeof text);
+                caption = text;
+                ::GetDlgItemText(dialog, TBlattAnzahlForm::kAnzEdit, text, sizeof text);
+                shown = text;
+                ::SetDlgItemText(dialog, TBlattAnzahlForm::kAnzEdit, fall.typed);
+                ::SendMessage(dialog, WM_COMMAND, MAKEWPARAM(fall.button, BN_CLICKED), 0);
+            },
+            IDCANCEL, TBlattAnzahlForm::kVorlage);
+        const int vorher = form_.Optionen().BlattLinienFrei;
+        form_.Linienfrei1Click();
+        EXPECT_EQ(caption, "Blatt mit Linien");
+        EXPECT_EQ(shown, std::to_string(vorher)) << "the stored count is offered";
+        EXPECT_EQ(form_.Optionen().BlattLinienFrei, fall.stored) << fall.typed;
+        const auto linien = GraueZeilen(drawing(), 500);
+        if (fall.firstLine < 0)
+            EXPECT_TRUE(linien.empty()) << fall.typed;
+        else
+            EXPECT_EQ(linien.empty() ? -1 : linien.front(), fall.firstLine) << fall.typed;
+    }
+}
 
 TEST_F(InkpaneSheets, LinesAndSquaresOnAFullHdScreen) {
     form_.BlattLinien(72);

@@ -5,6 +5,7 @@
 
 #include "inkpane/pictures.h"
 #include "inkpane/screen_form.h"
+#include "inkpane/anwendungs_cursor.h"
 #include "inkpane/tool_form.h"
 #include "inkpane/tool_geometry.h"
 #include "inkpane/utility_routines.h"
@@ -328,21 +329,32 @@ void TScreenForm::Zoombewegung(TShiftState shift, int x, int y) {
     Sx = x;
     Sy = y;
     ZoomFadenkreuz((shift & ssCtrl) != 0);
-    if (!(shift & ssShift) && (shift & ssLeft) && Sx != -1) {
-        if (Lx == -1 || Ly == -1) {
+    if (shift & ssShift) {
+        Img2CursorSetzen(PipetteCursor());
+    } else if (shift & ssLeft) {
+        Img2CursorSetzen(HandCursor());
+        if (Sx != -1) {
+            if (Lx == -1 || Ly == -1) {
+                Lx = Sx;
+                Ly = Sy;
+            }
+            SetZoomOffset(static_cast<float>(Sx - Lx) + Img2.OffsetHorz,
+                          static_cast<float>(Sy - Ly) + Img2.OffsetVert);
             Lx = Sx;
             Ly = Sy;
         }
-        SetZoomOffset(static_cast<float>(Sx - Lx) + Img2.OffsetHorz, static_cast<float>(Sy - Ly) + Img2.OffsetVert);
-        Lx = Sx;
-        Ly = Sy;
+    } else {
+        // With Ctrl the cross-hair marks the position.
+        Img2CursorSetzen((shift & ssCtrl) ? nullptr : LoadCursor(nullptr, IDC_ARROW));
     }
     SetZoomInfo();
 }
 
 void TScreenForm::ZoomDruck(TShiftState shift) {
-    if (!(shift & ssShift))
+    if (!(shift & ssShift)) {
+        Img2CursorSetzen(HandCursor());
         return;
+    }
     platform::PutClipboardText(m_hWnd, ZoomPanColLab);
     if (UmschaltFGedrueckt && !ZoomPanColLab.empty())
         tool_.FarbeWaehlen(0, PipetteCol);

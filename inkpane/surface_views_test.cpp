@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "inkpane/anwendungs_cursor.h"
 #include "inkpane/surface_test_support.h"
 #include "inkpane/tool_geometry.h"
 #include "platform/controls/clipboard_text.h"
@@ -209,6 +210,34 @@ TEST_F(InkpaneSurfaceViews, TheWheelZoomsAroundTheMouseAndBackToTheTool) {
     form_.MausradNachricht(wheel);
     EXPECT_EQ(form_.Zustand().Modus, kEllipse);
     EXPECT_FALSE(bild.Visible);
+}
+
+TEST_F(InkpaneSurfaceViews, ThePointerShowsWhatTheZoomViewDoes) {
+    const HCURSOR pfeil = LoadCursor(nullptr, IDC_ARROW);
+    const auto zeiger = [this] {
+        ::SendMessage(surface(), WM_SETCURSOR, reinterpret_cast<WPARAM>(surface()), MAKELPARAM(HTCLIENT, 0));
+        return ::GetCursor();
+    };
+    EXPECT_EQ(zeiger(), pfeil) << "the drawing has the arrow";
+    form_.WerkzeugWaehlen(kLupe);
+    move(300, 300);
+    EXPECT_EQ(zeiger(), nullptr) << "the magnifier shows where the mouse is";
+    form_.ZoomInBtnClick();
+    move(300, 300);
+    EXPECT_EQ(zeiger(), pfeil);
+    press(300, 300);
+    EXPECT_EQ(zeiger(), HandCursor()) << "the picture is dragged";
+    move(310, 300, MK_LBUTTON);
+    EXPECT_EQ(zeiger(), HandCursor());
+    release(310, 300);
+    move(320, 300, MK_SHIFT);
+    EXPECT_EQ(zeiger(), PipetteCursor()) << "Shift picks a colour";
+    move(330, 300, MK_CONTROL);
+    EXPECT_EQ(zeiger(), nullptr) << "the cross-hair marks the position";
+    form_.OptionenAendern().MauszeigerMode = 2;
+    form_.SetButtonEinstellungen();
+    move(340, 300, MK_SHIFT);
+    EXPECT_EQ(zeiger(), nullptr) << "the settings hide every pointer";
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "inkpane/tool_buttons.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "inkpane/drawing_state.h"
 #include "platform/gdi/gdi_objects.h"
@@ -46,45 +48,43 @@ void Beschriftung(HDC dc, RECT r, const char* text) {
 const std::vector<WerkzeugKnopf>& WerkzeugKnoepfe() {
     static const std::vector<WerkzeugKnopf> knoepfe = [] {
         std::vector<WerkzeugKnopf> k;
-        for (UINT i = 0; i < 4; ++i)
-            k.push_back({kBefehlDicke1 + i, nullptr});
-        const char* marker[] = {"transparentes rot", "transparentes gelb", "transparentes grün",
-                                "transparentes blau"};
-        for (UINT i = 0; i < 4; ++i)
-            k.push_back({kBefehlMarkCol1 + i, marker[i]});
-        const char* deckend[] = {"deckendes rot",  "deckendes gelb", "deckendes grün",
-                                 "deckendes blau", "deckendes weiß", "deckendes schwarz"};
-        for (UINT i = 0; i < 6; ++i)
-            k.push_back({kBefehlDeckCol1 + i, deckend[i]});
-        for (UINT i = 0; i < 10; ++i)
-            k.push_back({kBefehlZusatzCol1 + i, nullptr});
-        const WerkzeugKnopf rest[] = {
-            {WerkzeugBefehl(kStift), "Zeichenstift"},
-            {WerkzeugBefehl(kRadierer), "Radiergummi"},
-            {WerkzeugBefehl(kLinie), "Linie"},
-            {WerkzeugBefehl(kPfeil), "Pfeil"},
-            {WerkzeugBefehl(kRechteck), "Rechteck"},
-            {WerkzeugBefehl(kRechteckGefuellt), "gefülltes Rechteck"},
-            {WerkzeugBefehl(kEllipse), "Ellipse"},
-            {WerkzeugBefehl(kEllipseGefuellt), "gefüllte Ellipse"},
-            {WerkzeugBefehl(kDoppelpfeil), "Doppelpfeil"},
-            {WerkzeugBefehl(kText), "Text"},
-            {WerkzeugBefehl(kHaekchen), "Häkchen"},
-            {WerkzeugBefehl(kKreuz), "Kreuz"},
-            {WerkzeugBefehl(kBereich), "Bereich auswählen für Drucken, Speichern, Zwischenablage"},
-            {WerkzeugBefehl(kLupe), "Lupe"},
-            {kBefehlZoomIn, "Zoomansicht hineinzoomen"},
-            {kBefehlZoomOut, "Zoomansicht herauszoomen"},
-            {kBefehlRueckgaengig, "Rückgängig"},
-            {kBefehlClear, "Alles löschen"},
-            {kBefehlBlatt, "Leeres Blatt..."},
-            {kBefehlClip, "In Zwischenablage kopieren"},
-            {kBefehlDrucken, "Drucken"},
-            {kBefehlSpeichern, "Speichern..."},
-            {kBefehlEmail, "Als E-Mail versenden..."},
-            {kBefehlInfo, "Info / Einstellungen / Hilfe"},
+        const auto nummeriert = [&k](UINT erster, UINT anzahl, const char* name) {
+            for (UINT i = 0; i < anzahl; ++i)
+                k.push_back(
+                    {erster + i, "ToolForm." + std::string(name) + std::to_string(i + 1) + "Btn.Hint"});
         };
-        k.insert(k.end(), std::begin(rest), std::end(rest));
+        nummeriert(kBefehlDicke1, 4, "Dicke");
+        nummeriert(kBefehlMarkCol1, 4, "MarkCol");
+        nummeriert(kBefehlDeckCol1, 6, "DeckCol");
+        nummeriert(kBefehlZusatzCol1, 10, "ZusatzCol");
+        const std::pair<UINT, const char*> rest[] = {
+            {WerkzeugBefehl(kStift), "StiftBtn"},
+            {WerkzeugBefehl(kRadierer), "SchwammBtn"},
+            {WerkzeugBefehl(kLinie), "LinieBtn"},
+            {WerkzeugBefehl(kPfeil), "PfeilBtn"},
+            {WerkzeugBefehl(kRechteck), "RechteckBtn"},
+            {WerkzeugBefehl(kRechteckGefuellt), "RechteckGefuelltBtn"},
+            {WerkzeugBefehl(kEllipse), "EllipseBtn"},
+            {WerkzeugBefehl(kEllipseGefuellt), "EllipseGefuelltBtn"},
+            {WerkzeugBefehl(kDoppelpfeil), "DoppelpfeilBtn"},
+            {WerkzeugBefehl(kText), "TextBtn"},
+            {WerkzeugBefehl(kHaekchen), "HaekchenBtn"},
+            {WerkzeugBefehl(kKreuz), "KreuzBtn"},
+            {WerkzeugBefehl(kBereich), "BereichBtn"},
+            {WerkzeugBefehl(kLupe), "LupeBtn"},
+            {kBefehlZoomIn, "ZoomInBtn"},
+            {kBefehlZoomOut, "ZoomOutBtn"},
+            {kBefehlRueckgaengig, "RueckgaengigBtn"},
+            {kBefehlClear, "ClearBtn"},
+            {kBefehlBlatt, "BlattBtn"},
+            {kBefehlClip, "ClipBtn"},
+            {kBefehlDrucken, "DruckBtn"},
+            {kBefehlSpeichern, "SaveBtn"},
+            {kBefehlEmail, "EmailBtn"},
+            {kBefehlInfo, "InfoBtn"},
+        };
+        for (const auto& [befehl, name] : rest)
+            k.push_back({befehl, "ToolForm." + std::string(name) + ".Hint"});
         return k;
     }();
     return knoepfe;

@@ -1,6 +1,7 @@
 #pragma once
 // The buttons of the tool window, in their order (two to a row), with their command numbers,
 // hints and the pictures drawn on them.
+#include <string>
 #include <vector>
 
 #include "platform/gdi/gdi_api.h"
@@ -27,6 +28,7 @@ enum Befehl : UINT {
     kBefehlClip = 329,
     kBefehlAusZwischenablage = 330,
     kBefehlInfo = 331,
+    kBefehlInfoEinstellungen = 332, // Alt+F1: the info box with the settings on top
     kBefehlAktuellesBild = 401,
     kBefehlWeissesBlatt = 402,
     kBefehlSchwarzesBlatt = 403,
@@ -49,7 +51,7 @@ constexpr UINT WerkzeugBefehl(UINT werkzeug) {
 
 struct WerkzeugKnopf {
     UINT befehl;
-    const char* hint;
+    std::string hint; // the name of its hint among the forms' texts
 };
 
 // Every button of the bar, the extra colours included (shown as the settings ask).

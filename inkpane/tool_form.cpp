@@ -1,5 +1,6 @@
 #include "inkpane/tool_form.h"
 
+#include "inkpane/form_texts.h"
 #include "inkpane/program_start.h"
 #include "inkpane/utility_routines.h"
 #include "platform/backend/screen_capture.h"
@@ -19,16 +20,6 @@ namespace {
 
 constexpr int kToolFormStartHoehe = 27;
 
-// The texts of the Start/Fertig button: held here, not in a control, so a translation can set them.
-FormTexts ToolFormVorgabeTexte() {
-    return {
-        {"ToolForm.StartText", "Start"},
-        {"ToolForm.FertigText", "Fertig"},
-        {"ToolForm.StartHint", "Bildschirm einfrieren und\nZeichenfunktionen aktivieren"},
-        {"ToolForm.FertigHint", "Zeichenfunktionen abschalten\nund Bildschirm wieder herstellen"},
-    };
-}
-
 } // namespace
 
 TToolForm::TToolForm() : screenForm_(*this) {}
@@ -36,7 +27,7 @@ TToolForm::TToolForm() : screenForm_(*this) {}
 TToolForm::~TToolForm() = default;
 
 BOOL TToolForm::Erzeugen() {
-    texts_ = ToolFormVorgabeTexte();
+    texts_ = VorgabeTexte();
     const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
     const DWORD exStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW;
     if (!CreateEx(exStyle, AfxRegisterWndClass(0), kProgrammTitel, style, 0, 5, kClientBreite,
@@ -87,6 +78,7 @@ void TToolForm::ErsteAktivierung(const std::string& exeDir) {
 void TToolForm::StartFertigTextSetzen() {
     const char* key = winZustand_ == 0 ? "ToolForm.StartText" : "ToolForm.FertigText";
     startFertigBtn_.SetWindowText(texts_[key].c_str());
+    HinweiseSetzen();
 }
 
 void TToolForm::EinstellungenSichern() {
@@ -203,6 +195,7 @@ void TToolForm::WerkzeugAnwenden() {
         screenForm_.Img2.LayerVisible = false;
         ::InvalidateRect(screenForm_.m_hWnd, nullptr, FALSE);
     }
+    screenForm_.SetMauszeiger();
     screenForm_.TextSchriftSetzen();
     POINT mouse;
     ::GetCursorPos(&mouse);

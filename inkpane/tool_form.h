@@ -6,14 +6,15 @@
 #include <vector>
 
 #include "inkpane/drawing_state.h"
-#include "inkpane/meld_form.h"
 #include "inkpane/druck_form.h"
+#include "inkpane/meld_form.h"
 #include "inkpane/pictures.h"
 #include "inkpane/screen_form.h"
 #include "inkpane/settings.h"
 #include "inkpane/shift_state.h"
 #include "inkpane/translation.h"
 #include "platform/controls/button.h"
+#include "platform/controls/tooltip.h"
 #include "platform/window/owner_draw.h"
 #include "platform/window/wnd.h"
 
@@ -75,6 +76,11 @@ public:
     void BlattKariertAnzahl(int anzahl);
     void BlattPunktraster(int abstand);
     void BlattNotenlinien(int anzahl);
+    // Free sheets: the count dialog shows the stored count; after OK the count is stored and the
+    // sheet drawn with it, after Cancel nothing happens.
+    void Linienfrei1Click();
+    void Kariertfrei1Click();
+    void Notenlinienfrei1Click();
     // A black sheet; a marker colour, which would not show on it, becomes the opaque one.
     void SchwarzesBlatt1Click();
     // Back to the screenshot of the last Start.
@@ -106,6 +112,14 @@ public:
     void EMailProgrammOeffnen1Click();
     // The selection-area dialog, modal.
     void Auswahlbereich1Click();
+    // The info box, modal; with `sofortEinstellungen` the settings dialog opens on top of it at once.
+    void InfoBtnClick(bool sofortEinstellungen = false);
+    // The settings dialog's values taken over: the extra colours and the button size show at once,
+    // the pointer, width, colour and tool are applied again. Nothing is stored before the close.
+    void EinstellungenUebernehmen(const Einstellungen& neu);
+    // The surface's pointer, then the width, colour and tool of the drawing state chosen again as by
+    // their buttons; a number without a button chooses nothing.
+    void SetButtonEinstellungen();
     TMeldForm& MeldForm() { return meldForm_; }
     // The print dialog, modal.
     void DruckBtnClick();
@@ -125,6 +139,10 @@ public:
     const Einstellungen& Optionen() const { return settings_; }
     Einstellungen& OptionenAendern() { return settings_; }
     const FormTexts& Texte() const { return texts_; }
+    // The hints shown over the buttons.
+    const CToolTipCtrl& Hinweise() const { return hinweise_; }
+    // The program's folder, with a trailing backslash.
+    const std::string& ExeDir() const { return exeDir_; }
     CButton& StartFertigBtn() { return startFertigBtn_; }
     int WinZustand() const { return winZustand_; }
     // The background: the screenshot of the last Start, without the tool window, or a sheet.
@@ -139,6 +157,8 @@ private:
     // The monitor to freeze: the second, the first, or the one holding the tool window.
     RECT MonitorWaehlen() const;
     void LeisteErzeugen();
+    // The hints of the buttons from the forms' texts.
+    void HinweiseSetzen();
     void FensterKlein();
     void FensterGross();
     void KnoepfeAktualisieren();
@@ -156,6 +176,8 @@ private:
     bool EmailBilderAufraeumen();
     // The background drawn anew by `muster` after its undo copy is taken, then the drawing cleared.
     template <typename Muster> void BlattAnlegen(Muster muster);
+    // The count dialog with the caption and the stored count; true after OK, with the count stored.
+    bool FreieAnzahl(const char* caption, int& anzahl);
 
     DrawingState state_;
     std::string exeDir_;
@@ -168,6 +190,7 @@ private:
     FormTexts texts_;
     CButton startFertigBtn_;
     std::vector<std::unique_ptr<CButton>> knoepfe_;
+    CToolTipCtrl hinweise_;
     int knopfHoehe_ = 27;  // the client height collapsed
     int leisteHoehe_ = 27; // and with the bar
     bool start_ = true;

@@ -17,80 +17,92 @@ namespace inkpane {
 namespace {
 
 struct MenuEintrag {
-    UINT befehl; // 0: a separator
-    const char* text;
+    UINT befehl;         // 0: a separator
+    const char* target;  // the caption among the form's texts
+    const char* kuerzel; // the shortcut shown beside it, or null
 };
 
 // The context menu, with the shortcuts it shows; the sub-menus of widths and colours come first.
-constexpr MenuEintrag kDickeMenue[] = {{kBefehlDicke1, "&1\tStrg+1"},
-                                       {kBefehlDicke1 + 1, "&2\tStrg+2"},
-                                       {kBefehlDicke1 + 2, "&3\tStrg+3"},
-                                       {kBefehlDicke1 + 3, "&4\tStrg+4"}};
-constexpr MenuEintrag kFarbMenue[] = {{kBefehlMarkCol1, "Transparentes rot\tAlt+1"},
-                                      {kBefehlMarkCol1 + 1, "Transparentes gelb\tAlt+2"},
-                                      {kBefehlMarkCol1 + 2, "Transparentes grün\tAlt+3"},
-                                      {kBefehlMarkCol1 + 3, "Transparentes blau\tAlt+4"},
-                                      {0, nullptr},
-                                      {kBefehlDeckCol1, "Deckendes rot\tUmsch+Alt+1"},
-                                      {kBefehlDeckCol1 + 1, "Deckendes gelb\tUmsch+Alt+2"},
-                                      {kBefehlDeckCol1 + 2, "Deckendes grün\tUmsch+Alt+3"},
-                                      {kBefehlDeckCol1 + 3, "Deckendes blau\tUmsch+Alt+4"},
-                                      {kBefehlDeckCol1 + 4, "Deckendes weiß\tUmsch+Alt+5"},
-                                      {kBefehlDeckCol1 + 5, "Deckendes schwarz\tUmsch+Alt+6"}};
+constexpr MenuEintrag kDickeMenue[] = {{kBefehlDicke1, "ToolForm.Dicke1.Caption", "Strg+1"},
+                                       {kBefehlDicke1 + 1, "ToolForm.Dicke2.Caption", "Strg+2"},
+                                       {kBefehlDicke1 + 2, "ToolForm.Dicke3.Caption", "Strg+3"},
+                                       {kBefehlDicke1 + 3, "ToolForm.Dicke4.Caption", "Strg+4"}};
+constexpr MenuEintrag kFarbMenue[] = {{kBefehlMarkCol1, "ToolForm.MarkCol1.Caption", "Alt+1"},
+                                      {kBefehlMarkCol1 + 1, "ToolForm.MarkCol2.Caption", "Alt+2"},
+                                      {kBefehlMarkCol1 + 2, "ToolForm.MarkCol3.Caption", "Alt+3"},
+                                      {kBefehlMarkCol1 + 3, "ToolForm.MarkCol4.Caption", "Alt+4"},
+                                      {0, nullptr, nullptr},
+                                      {kBefehlDeckCol1, "ToolForm.DeckCol1.Caption", "Umsch+Alt+1"},
+                                      {kBefehlDeckCol1 + 1, "ToolForm.DeckCol2.Caption", "Umsch+Alt+2"},
+                                      {kBefehlDeckCol1 + 2, "ToolForm.DeckCol3.Caption", "Umsch+Alt+3"},
+                                      {kBefehlDeckCol1 + 3, "ToolForm.DeckCol4.Caption", "Umsch+Alt+4"},
+                                      {kBefehlDeckCol1 + 4, "ToolForm.DeckCol5.Caption", "Umsch+Alt+5"},
+                                      {kBefehlDeckCol1 + 5, "ToolForm.DeckCol6.Caption", "Umsch+Alt+6"}};
 constexpr MenuEintrag kWerkzeugMenue[] = {
-    {WerkzeugBefehl(kStift), "Stift\tAlt+S"},
-    {WerkzeugBefehl(kRadierer), "Radiergummi\tAlt+G"},
-    {WerkzeugBefehl(kLinie), "Linie\tAlt+L"},
-    {WerkzeugBefehl(kPfeil), "Pfeil\tAlt+P"},
-    {WerkzeugBefehl(kRechteck), "Rechteck\tAlt+R"},
-    {WerkzeugBefehl(kRechteckGefuellt), "Gefülltes Rechteck\tUmsch+Alt+R"},
-    {WerkzeugBefehl(kEllipse), "Ellipse\tAlt+E"},
-    {WerkzeugBefehl(kEllipseGefuellt), "Gefüllte Ellipse\tUmsch+Alt+E"},
-    {WerkzeugBefehl(kDoppelpfeil), "Doppelpfeil\tAlt+D"},
-    {WerkzeugBefehl(kText), "Text\tAlt+T"},
-    {WerkzeugBefehl(kHaekchen), "Häkchen\tAlt+H"},
-    {WerkzeugBefehl(kKreuz), "Kreuz\tAlt+K"},
-    {WerkzeugBefehl(kBereich), "Bereich auswählen\tAlt+B"},
-    {kBefehlAuswahlbereich, "Auswahlbereich...\tF2"},
-    {WerkzeugBefehl(kLupe), "Lupe\tAlt+U"},
-    {kBefehlZoomIn, "Zoomansicht\tStrg+Z"},
-    {0, nullptr},
-    {kBefehlZoomIn, "Hineinzoomen\tStrg++"},
-    {kBefehlZoomOut, "Herauszoomen\tStrg+/"},
-    {0, nullptr},
-    {kBefehlRueckgaengig, "Rückgängig\tStrg+Rück"},
-    {kBefehlClear, "Alles löschen\tStrg+Entf"},
-    {kBefehlBlatt, "Leeres Blatt\tStrg+N"},
-    {kBefehlDrucken, "Drucken...\tStrg+P"},
-    {kBefehlSpeichern, "Speichern...\tStrg+S"},
-    {kBefehlEmail, "Als E-Mail versenden...\tStrg+M"},
-    {kBefehlClip, "In Zwischenablage kopieren\tStrg+C"},
-    {kBefehlAusZwischenablage, "Aus Zwischenablage einfügen\tStrg+V"}};
-constexpr MenuEintrag kBlattMenue[] = {{kBefehlAktuellesBild, "Aktueller Bildschirm"},
-                                       {0, nullptr},
-                                       {kBefehlWeissesBlatt, "Weißes Blatt"},
-                                       {kBefehlSchwarzesBlatt, "Schwarzes Blatt"},
-                                       {kBefehlKariert, "Kariert"},
-                                       {kBefehlPunktraster, "Punktraster"},
-                                       {kBefehlLinien, "Linien"},
-                                       {0, nullptr},
-                                       {kBefehlAusZwischenablage, "Aus Zwischenablage einfügen\tStrg+V"}};
+    {WerkzeugBefehl(kStift), "ToolForm.Stift1.Caption", "Alt+S"},
+    {WerkzeugBefehl(kRadierer), "ToolForm.Radiergummi1.Caption", "Alt+G"},
+    {WerkzeugBefehl(kLinie), "ToolForm.Linie1.Caption", "Alt+L"},
+    {WerkzeugBefehl(kPfeil), "ToolForm.Pfeil1.Caption", "Alt+P"},
+    {WerkzeugBefehl(kRechteck), "ToolForm.Rechteck1.Caption", "Alt+R"},
+    {WerkzeugBefehl(kRechteckGefuellt), "ToolForm.RechteckGefuellt1.Caption", "Umsch+Alt+R"},
+    {WerkzeugBefehl(kEllipse), "ToolForm.Ellipse1.Caption", "Alt+E"},
+    {WerkzeugBefehl(kEllipseGefuellt), "ToolForm.EllipseGefuellt1.Caption", "Umsch+Alt+E"},
+    {WerkzeugBefehl(kDoppelpfeil), "ToolForm.DoppelPfeil1.Caption", "Alt+D"},
+    {WerkzeugBefehl(kText), "ToolForm.Text1.Caption", "Alt+T"},
+    {WerkzeugBefehl(kHaekchen), "ToolForm.Haekchen1.Caption", "Alt+H"},
+    {WerkzeugBefehl(kKreuz), "ToolForm.Kreuz1.Caption", "Alt+K"},
+    {WerkzeugBefehl(kBereich), "ToolForm.Bereich1.Caption", "Alt+B"},
+    {kBefehlAuswahlbereich, "ToolForm.Auswahlbereich1.Caption", "F2"},
+    {WerkzeugBefehl(kLupe), "ToolForm.Lupe1.Caption", "Alt+U"},
+    {kBefehlZoomIn, "ToolForm.Zoom1.Caption", "Strg+Z"},
+    {0, nullptr, nullptr},
+    {kBefehlZoomIn, "ToolForm.Hineinzoomen1.Caption", "Strg++"},
+    {kBefehlZoomOut, "ToolForm.Herauszoomen1.Caption", "Strg+/"},
+    {0, nullptr, nullptr},
+    {kBefehlRueckgaengig, "ToolForm.Rckgngig1.Caption", "Strg+Rück"},
+    {kBefehlClear, "ToolForm.Alleslschen1.Caption", "Strg+Entf"},
+    {kBefehlBlatt, "ToolForm.LeeresBlatt1.Caption", "Strg+N"},
+    {kBefehlDrucken, "ToolForm.Drucken1.Caption", "Strg+P"},
+    {kBefehlSpeichern, "ToolForm.Speichern1.Caption", "Strg+S"},
+    {kBefehlEmail, "ToolForm.AlsEMailversenden1.Caption", "Strg+M"},
+    {kBefehlClip, "ToolForm.IndieZwischenablage1.Caption", "Strg+C"},
+    {kBefehlAusZwischenablage, "ToolForm.AusZwischenablage1.Caption", "Strg+V"},
+    {0, nullptr, nullptr},
+    {kBefehlInfo, "ToolForm.Info1.Caption", "F1"}};
+constexpr MenuEintrag kBlattMenue[] = {
+    {kBefehlAktuellesBild, "ToolForm.AktuellesBild.Caption", nullptr},
+    {0, nullptr, nullptr},
+    {kBefehlWeissesBlatt, "ToolForm.WeiesBlatt1.Caption", nullptr},
+    {kBefehlSchwarzesBlatt, "ToolForm.SchwarzesBlatt1.Caption", nullptr},
+    {kBefehlKariert, "ToolForm.KariertesBlatt1.Caption", nullptr},
+    {kBefehlPunktraster, "ToolForm.KleineKreuze1.Caption", nullptr},
+    {kBefehlLinien, "ToolForm.LiniertesBlatt1.Caption", nullptr},
+    {0, nullptr, nullptr},
+    {kBefehlAusZwischenablage, "ToolForm.AusZwischenablageeinfuegen1.Caption", "Strg+V"}};
 constexpr MenuEintrag kSpeichernMenue[] = {
-    {kBefehlSpeichernUnter, "&Speichern unter...\tStrg+U"},
-    {kBefehlPngAblegen, "Als &PNG-Bild in Screenshot-Ordner ablegen\tF7"},
-    {kBefehlJpgAblegen, "Als &JPG-Bild in Screenshot-Ordner ablegen\tF8"},
-    {kBefehlOrdnerOeffnen, "Screenshot-&Ordner öffnen\tStrg+O"}};
+    {kBefehlSpeichernUnter, "ToolForm.Speichernunter1.Caption", "Strg+U"},
+    {kBefehlPngAblegen, "ToolForm.AlsPNGScreenshotSpeichern.Caption", "F7"},
+    {kBefehlJpgAblegen, "ToolForm.AlsJPGScreenshotSpeichern.Caption", "F8"},
+    {kBefehlOrdnerOeffnen, "ToolForm.ScreenshotOrdnerOeffnen1.Caption", "Strg+O"}};
 constexpr MenuEintrag kEmailMenue[] = {
-    {kBefehlEmailPng, "Als &PNG-Bild versenden..."},
-    {kBefehlEmailJpg, "Als &JPG-Bild versenden..."},
-    {kBefehlEmailProgramm, "E-&Mail-Programm und Screenshot-Ordner öffnen...\tStrg+E"}};
+    {kBefehlEmailPng, "ToolForm.EmailPNGMenuItem.Caption", nullptr},
+    {kBefehlEmailJpg, "ToolForm.EmailJPGMenuItem.Caption", nullptr},
+    {kBefehlEmailProgramm, "ToolForm.EMailProgrammOeffnen1.Caption", "Strg+E"}};
+
+// A caption of the form's texts, with its shortcut behind a tab.
+std::string MenuText(const TToolForm& form, const char* target, const char* kuerzel) {
+    const auto text = form.Texte().find(target);
+    const std::string caption = text == form.Texte().end() ? std::string() : text->second;
+    return kuerzel ? caption + "\t" + kuerzel : caption;
+}
 
 template <size_t N> void MenuFuellen(HMENU menu, const MenuEintrag (&eintraege)[N], const TToolForm& form) {
     for (const MenuEintrag& e : eintraege) {
         if (!e.befehl)
             AppendMenu(menu, MF_SEPARATOR, 0, nullptr);
         else
-            AppendMenu(menu, MF_STRING | (form.KnopfGedrueckt(e.befehl) ? MF_CHECKED : 0), e.befehl, e.text);
+            AppendMenu(menu, MF_STRING | (form.KnopfGedrueckt(e.befehl) ? MF_CHECKED : 0), e.befehl,
+                       MenuText(form, e.target, e.kuerzel).c_str());
     }
 }
 
@@ -146,6 +158,8 @@ const std::vector<Kuerzel>& Tastenkuerzel() {
             {VK_F8, 0, kBefehlJpgAblegen},
             {VK_F9, 0, kBefehlStartFertig},
             {VK_F2, 0, kBefehlAuswahlbereich},
+            {VK_F1, 0, kBefehlInfo},
+            {VK_F1, ssAlt, kBefehlInfoEinstellungen},
         };
         k.insert(k.end(), std::begin(rest), std::end(rest));
         return k;
@@ -156,11 +170,22 @@ const std::vector<Kuerzel>& Tastenkuerzel() {
 } // namespace
 
 void TToolForm::LeisteErzeugen() {
+    hinweise_.Create(this);
+    hinweise_.AddTool(&startFertigBtn_, "");
     for (const WerkzeugKnopf& knopf : WerkzeugKnoepfe()) {
         auto button = std::make_unique<CButton>();
         button->Create("", WS_CHILD | BS_OWNERDRAW, RECT{0, 0, 1, 1}, this, knopf.befehl);
+        hinweise_.AddTool(button.get(), "");
         knoepfe_.push_back(std::move(button));
     }
+    HinweiseSetzen();
+}
+
+void TToolForm::HinweiseSetzen() {
+    for (size_t i = 0; i < knoepfe_.size(); ++i)
+        hinweise_.UpdateTipText(texts_[WerkzeugKnoepfe()[i].hint].c_str(), knoepfe_[i].get());
+    hinweise_.UpdateTipText(texts_[winZustand_ == 0 ? "ToolForm.StartHint" : "ToolForm.FertigHint"].c_str(),
+                            &startFertigBtn_);
 }
 
 void TToolForm::SetToolWindowSize() {
@@ -259,15 +284,18 @@ void TToolForm::KnopfMenue(UINT befehl) {
 void TToolForm::PopupMenu1Zeigen(POINT screen) {
     PopupMenu1Popup();
     HMENU menu = CreatePopupMenu();
-    AppendMenu(menu, MF_STRING, kBefehlStartFertig,
-               (texts_[winZustand_ == 0 ? "ToolForm.StartText" : "ToolForm.FertigText"] + "\tF9").c_str());
+    AppendMenu(
+        menu, MF_STRING, kBefehlStartFertig,
+        MenuText(*this, winZustand_ == 0 ? "ToolForm.StartText" : "ToolForm.FertigText", "F9").c_str());
     AppendMenu(menu, MF_SEPARATOR, 0, nullptr);
     HMENU dicke = CreatePopupMenu();
     MenuFuellen(dicke, kDickeMenue, *this);
-    AppendMenu(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(dicke), "Strichdicke");
+    AppendMenu(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(dicke),
+               MenuText(*this, "ToolForm.Strichdicke1.Caption", nullptr).c_str());
     HMENU farbe = CreatePopupMenu();
     MenuFuellen(farbe, kFarbMenue, *this);
-    AppendMenu(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(farbe), "Farbe");
+    AppendMenu(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(farbe),
+               MenuText(*this, "ToolForm.Farbe1.Caption", nullptr).c_str());
     AppendMenu(menu, MF_SEPARATOR, 0, nullptr);
     MenuFuellen(menu, kWerkzeugMenue, *this);
     const UINT chosen = static_cast<UINT>(
@@ -334,6 +362,10 @@ void TToolForm::BefehlAusfuehren(UINT befehl) {
             break;
         case kBefehlClip:
             ClipBtnClick();
+            break;
+        case kBefehlInfo:
+        case kBefehlInfoEinstellungen:
+            InfoBtnClick(befehl == kBefehlInfoEinstellungen);
             break;
         case kBefehlAusZwischenablage:
             AusZwischenablage1Click();

@@ -272,6 +272,15 @@ void GtkBackend::WindowKeptAbove(HWND hwnd, bool above) {
     });
 }
 
+// A window shown later covers one shown before; this puts the window back on top of its band.
+void GtkBackend::WindowRaised(HWND hwnd) {
+    RunOnGtkThread([this, hwnd] {
+        GtkWidget* widget = WidgetOf(hwnd);
+        if (widget && gtk_widget_get_realized(widget))
+            gdk_window_raise(gtk_widget_get_window(widget));
+    });
+}
+
 void GtkBackend::WindowFullScreen(HWND hwnd, bool fullScreen) {
     RunOnGtkThread([this, hwnd, fullScreen] {
         GtkWidget* widget = WidgetOf(hwnd);

@@ -42,6 +42,7 @@ public:
     void WindowTitle(HWND hwnd, const std::string& gbkTitle) override;
     void WindowKeptAbove(HWND hwnd, bool above) override;
     void WindowFullScreen(HWND hwnd, bool fullScreen) override;
+    void WindowRaised(HWND hwnd) override;
     void WindowAttention(HWND hwnd, bool attention) override;
     void CursorChanged(HCURSOR cursor) override;
     void SurfaceChanged(HWND topLevel, const RECT& surfaceRect) override;

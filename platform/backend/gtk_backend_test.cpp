@@ -111,6 +111,23 @@ TEST_F(GtkWindowTest, AWindowIsShownPaintedTypedIntoAndReadBackFromTheScreen) {
     DestroyWindow(hwnd);
 }
 
+// Two windows at one place, the later one shown over the earlier: a move to the top brings the earlier
+// one back over it on the screen.
+TEST_F(GtkWindowTest, AWindowMovedToTheTopCoversTheOneShownAfterIt) {
+    WNDCLASS wc{};
+    wc.lpfnWndProc = paintingProc;
+    wc.lpszClassName = "GtkRaised";
+    RegisterClass(&wc);
+    HWND first = CreateTestWindow("GtkRaised", WS_POPUP | WS_VISIBLE, {40, 30, 240, 150});
+    ASSERT_TRUE(Until([] { return ScreenPixel(40 + 25, 30 + 15) == kInk; }));
+    HWND second = CreateTestWindow(nullptr, WS_POPUP | WS_VISIBLE, {40, 30, 240, 150});
+    ASSERT_TRUE(Until([] { return ScreenPixel(40 + 25, 30 + 15) != kInk; }));
+    SetWindowPos(first, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    EXPECT_TRUE(Until([] { return ScreenPixel(40 + 25, 30 + 15) == kInk; }));
+    DestroyWindow(second);
+    DestroyWindow(first);
+}
+
 std::vector<std::pair<WPARAM, LPARAM>> trayClicks;
 
 LRESULT CALLBACK trayClickProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {

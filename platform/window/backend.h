@@ -52,6 +52,8 @@ public:
         (void)hwnd;
         (void)fullScreen;
     }
+    // Brought above the display's other windows of its band (SetWindowPos to the top).
+    virtual void WindowRaised(HWND hwnd) { (void)hwnd; }
     // Asking for the user's attention (FlashWindowEx), or no longer.
     virtual void WindowAttention(HWND hwnd, bool attention) {
         (void)hwnd;

@@ -462,7 +462,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     }
     if (!(flags & SWP_NOSENDCHANGING))
         SendMessage(hwnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
-    bool topLevel, shownChanged = false, shown = false;
+    bool topLevel, shownChanged = false, shown = false, raised = false;
     RECT nc;
     {
         std::lock_guard lock(WindowLock());
@@ -476,6 +476,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
             else if (pos.hwndInsertAfter == HWND_NOTOPMOST)
                 w->exStyle &= ~WS_EX_TOPMOST;
             placeInZOrder(FindWindowData(w->parent), w, pos.hwndInsertAfter);
+            raised = pos.hwndInsertAfter == HWND_TOP || pos.hwndInsertAfter == HWND_TOPMOST;
         }
         if ((flags & SWP_SHOWWINDOW) && !(w->style & WS_VISIBLE)) {
             w->style |= WS_VISIBLE;
@@ -500,6 +501,8 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
             CurrentBackend().WindowShown(hwnd, shown);
         notifyBackendState(hwnd);
         notifyBackendPlacement(hwnd);
+        if (raised)
+            CurrentBackend().WindowRaised(hwnd);
     }
     SendMessage(hwnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
     platform::WindowPlacementChanged(hwnd, shownChanged, !(flags & SWP_NOMOVE) || !(flags & SWP_NOSIZE));
