@@ -44,7 +44,7 @@ const platform::DialogResource accountPageTemplate(platform::DialogTemplate{
         {CPropertyPageLogin::kPhoneEdit, "Edit", "", ES_AUTOHSCROLL | WS_TABSTOP, 75, 10, 120, 14},
         {CPropertyPageLogin::kCodeEdit, "Edit", "", ES_AUTOHSCROLL | WS_TABSTOP, 75, 30, 80, 14},
         {CPropertyPageLogin::kInfoLine, "Static", "", SS_LEFT | WS_VISIBLE, 10, 66, 250, 10},
-        {CPropertyPageLogin::kCodeLabel, "Static", "", SS_LEFT | SS_NOTIFY, 160, 30, 80, 14},
+        {CPropertyPageLogin::kCodeLabel, "Static", "", SS_LEFT, 160, 30, 80, 14},
         {CPropertyPageLogin::kHtmlPlace, "Static", "", SS_LEFT, 10, 80, 250, 90},
         {CPropertyPageLogin::kSkipLoginButton, "Button", "跳过登录", BS_PUSHBUTTON | WS_TABSTOP, 200, 66, 60, 14},
         {IDOK, "Button", "确认", BS_DEFPUSHBUTTON, 0, 0, 1, 1},
@@ -422,8 +422,9 @@ void CPropertyPageLogin::OnLButtonDown(UINT, CPoint point) {
             RunButton(item.id);
             break;
         }
-    if (m_hWnd)
-        PostMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(point.x, point.y));
+    // The drag starts while the button is still down, so the release that ends it is still to come.
+    if (::IsWindow(m_hWnd) && IsWindowVisible())
+        SendMessage(WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(point.x, point.y));
 }
 
 void CPropertyPageLogin::RunButton(int nId) {
