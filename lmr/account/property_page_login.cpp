@@ -120,6 +120,11 @@ CFont* codeLabelFont() {
     return font;
 }
 
+void setControlFont(CWnd* pControl, CFont* pFont) {
+    if (pControl && pFont)
+        pControl->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(pFont->m_hObject), TRUE);
+}
+
 void paintBitmapAtOrigin(CDC& dc, CBitmap& bitmap) {
     BITMAP info{};
     bitmap.GetBitmap(&info);
@@ -171,8 +176,7 @@ BOOL CPropertyPageLogin::OnInitDialog() {
         m_areaBox.AddString(DialCodeListText(i));
     m_areaBox.SetCurSel(0);
     for (int id : {kUserEdit, kPasswordEdit, kPhoneEdit, kCodeEdit})
-        if (CWnd* edit = GetDlgItem(id))
-            edit->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(editFont()->m_hObject), TRUE);
+        setControlFont(GetDlgItem(id), editFont());
     LoadLoginSettings(0);
     LoadLayouts();
     if (!CUOTools::LoadBitmapFile(m_bmpCode, facePicturePath(kCodeMode, false), nullptr) ||
@@ -199,8 +203,7 @@ void CPropertyPageLogin::LoadLayouts() {
         AddLayoutRegion(entry.id, "LoginPos1", entry.key, m_arrPasswordLayout);
     for (const LayoutKey& entry : kCodeKeys)
         AddLayoutRegion(entry.id, "LoginPos2", entry.key, m_arrCodeLayout);
-    if (CWnd* label = GetDlgItem(kCodeLabel))
-        label->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(codeLabelFont()->m_hObject), TRUE);
+    setControlFont(GetDlgItem(kCodeLabel), codeLabelFont());
 }
 
 void CPropertyPageLogin::AddLayoutRegion(int nId, LPCSTR lpszSection, LPCSTR lpszKey,

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 namespace {
 
 using platform::ModalKind;
@@ -274,6 +277,46 @@ TEST_F(PropertyPageLoginTest, ThePaneShowsAnAdvertOrTheFallbackPage) {
         EXPECT_EQ(std::vector<CString>{CString(c.shown.c_str())}, RecordingPane::shown);
         page->DestroyWindow();
     }
+}
+
+} // namespace
+
+namespace {
+
+std::string ShippedFile(const std::string& name) {
+    std::ifstream in(std::string(LMR_RUNTIME_DIR) + "/Setting/" + name, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST_F(PropertyPageLoginTest, TheShippedFacesAndLayoutFitTogether) {
+    for (const char* name : {"Login1.bmp", "Login1_down.bmp", "Login2.bmp", "Login2_down.bmp", "LoginPos.cfg"})
+        platform::testing::WriteTestFile(std::string("Setting\\") + name, ShippedFile(name));
+    Page dlg(Page::kModeStartUp);
+    RunModal(dlg, [](Page& d, HWND hwnd) {
+        platform::testing::RunUntilIdle();
+        CRect client;
+        ::GetClientRect(hwnd, &client);
+        for (const auto* layout : {&d.GetPasswordLayout(), &d.GetCodeLayout()}) {
+            EXPECT_GE(layout->size(), 9u);
+            for (const auto& item : *layout) {
+                CRect inside;
+                EXPECT_TRUE(inside.IntersectRect(&client, &item.rect) && inside == item.rect) << item.id;
+            }
+        }
+        // Every painted button lights under the mouse.
+        for (const auto& item : d.GetPasswordLayout()) {
+            if (item.id < Page::kFirstButton || item.id > Page::kLastButton)
+                continue;
+            const CPoint spot = item.rect.TopLeft() + CPoint(2, 2);
+            const COLORREF idle = platform::WindowPixel(hwnd, spot);
+            platform::testing::MoveMouse(hwnd, spot);
+            EXPECT_EQ(item.id, d.GetHotRegion());
+            EXPECT_NE(idle, platform::WindowPixel(hwnd, spot)) << item.id;
+            platform::testing::MoveMouse(hwnd, {5, 295});
+        }
+        EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(hwnd, Page::kUserEdit)));
+        EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(hwnd, Page::kPhoneEdit)));
+    });
 }
 
 } // namespace
