@@ -3,10 +3,10 @@
 
 The pictures are our own plain drawings: the caption help button, the list's check boxes and item
 images, the data tip's lock and close buttons, the main tool bar's strip, the drag cursors and the
-program's other pointers, the trading-system test's result rows and the program icon; and, in
-runtime/Setting, the connection splash with its lit close spot and the account page's two faces (password and
-SMS code) with their buttons lit. Bitmaps are 24-bit BMP files, the icon
-and the cursors 32-bit ICO and CUR files.
+program's other pointers, the trading-system test's result rows, the default server's mark and the
+program icon; and, in runtime/Setting, the connection splash with its lit close spot and the account
+page's two faces (password and SMS code) with their buttons lit. Bitmaps are 24-bit BMP files, the
+icon and the cursors 32-bit ICO and CUR files.
 Run it from anywhere; it rewrites the files it owns and nothing else.
 """
 import os
@@ -112,6 +112,15 @@ def help_button():
     c.frame(0, 0, 16, 14, GREY)
     c.glyph(5, 3, QUESTION, BLACK)
     write_bmp("28637.bmp", c)
+
+
+# The default server's mark in the communication settings' server list: a green tick on white, white
+# being the list's transparent colour.
+def default_server_mark():
+    c = Canvas(16, 16, WHITE)
+    c.glyph(4, 5, CHECK, (0, 140, 0))
+    c.glyph(5, 5, CHECK, (0, 140, 0))
+    write_bmp("11003.bmp", c)
 
 
 def check_boxes():
@@ -371,6 +380,7 @@ def main():
         account_face(kind, False)
         account_face(kind, True)
     help_button()
+    default_server_mark()
     check_boxes()
     item_images()
     tip_buttons()
