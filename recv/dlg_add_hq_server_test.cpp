@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace add_server_test {
 
 using platform::ModalKind;
 using Dlg = CDlgAddHQServer;
@@ -113,4 +113,4 @@ TEST_F(AddServerTest, AcceptedValuesComeBackWithTheSectionName) {
     EXPECT_TRUE(Messages().empty());
 }
 
-} // namespace
+} // namespace add_server_test

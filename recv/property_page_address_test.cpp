@@ -17,7 +17,7 @@
 
 #include <cstring>
 
-namespace {
+namespace address_page_test {
 
 using platform::ModalKind;
 using Page = CPropertyPageAddress;
@@ -223,4 +223,4 @@ TEST(CurrentServerNameTest, ChannelsOutsideTwoToSixShareTheQuoteField) {
     EXPECT_EQ(127u, strnlen(CommSettingsSite().szCurServer[0], 128)) << "cut within its field";
 }
 
-} // namespace
+} // namespace address_page_test
