@@ -3,10 +3,10 @@
 
 The pictures are our own plain drawings: the caption help button, the list's check boxes and item
 images, the data tip's lock and close buttons, the main tool bar's strip, the drag cursors and the
-program's other pointers, the trading-system test's result rows, the default server's mark and the
-program icon; and, in runtime/Setting, the connection splash with its lit close spot and the account
-page's two faces (password and SMS code) with their buttons lit. Bitmaps are 24-bit BMP files, the
-icon and the cursors 32-bit ICO and CUR files.
+program's other pointers, the trading-system test's result rows, the default server's mark, the
+communication settings' tree icons and the program icon; and, in runtime/Setting, the connection
+splash with its lit close spot and the account page's two faces (password and SMS code) with their
+buttons lit. Bitmaps are 24-bit BMP files, the icon and the cursors 32-bit ICO and CUR files.
 Run it from anywhere; it rewrites the files it owns and nothing else.
 """
 import os
@@ -121,6 +121,24 @@ def default_server_mark():
     c.glyph(4, 5, CHECK, (0, 140, 0))
     c.glyph(5, 5, CHECK, (0, 140, 0))
     write_bmp("11003.bmp", c)
+
+
+# The tree icons of the communication settings: servers (a stack of boxes) and the network (two
+# linked screens), on magenta, the sheet's transparent colour.
+def settings_icons():
+    servers = Canvas(32, 32, (255, 0, 255))
+    for top in (4, 13, 22):
+        servers.rect(6, top, 26, top + 7, (60, 90, 150))
+        servers.frame(6, top, 26, top + 7, BLACK)
+        servers.rect(20, top + 2, 23, top + 4, (40, 220, 40))
+    write_bmp("USERINFO_1_0.bmp", servers)
+    network = Canvas(32, 32, (255, 0, 255))
+    for left, top in ((2, 4), (16, 16)):
+        network.rect(left, top, left + 14, top + 10, (200, 220, 240))
+        network.frame(left, top, left + 14, top + 10, BLACK)
+    network.rect(9, 14, 10, 22, BLACK)
+    network.rect(9, 21, 16, 22, BLACK)
+    write_bmp("USERINFO_2.bmp", network)
 
 
 def check_boxes():
@@ -381,6 +399,7 @@ def main():
         account_face(kind, True)
     help_button()
     default_server_mark()
+    settings_icons()
     check_boxes()
     item_images()
     tip_buttons()
