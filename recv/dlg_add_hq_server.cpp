@@ -54,15 +54,6 @@ CString MakeChannelServerName(BYTE nChannel, const CString& strName) {
     return CString(ChannelName(nChannel)) + "-" + strName;
 }
 
-bool IsUsableSectionName(const CString& strName) {
-    for (int i = 0; i < strName.GetLength(); ++i) {
-        const auto ch = static_cast<unsigned char>(strName[i]);
-        if (ch == '[' || ch == ']' || ch < 0x20 || ch == 0x7F)
-            return false;
-    }
-    return true;
-}
-
 CDlgAddHQServer::CDlgAddHQServer(CWnd* pParent, int nMode, BYTE nChannel)
     : CZovBaseDialog(kTemplateId, pParent), m_strNameAtOpening(m_strName), m_nMode(nMode), m_nChannel(nChannel) {}
 

@@ -4,12 +4,10 @@
 // the full section name of "Communication.ini", the channel's word joined to the name by "-".
 #include "common/controls/zov_base_dialog.h"
 #include "platform/controls/combo_box.h"
+#include "recv/section_name_check.h"
 
 // The section name of a channel's server entry: the channel's word, "-", the name as it stands.
 CString MakeChannelServerName(BYTE nChannel, const CString& strName);
-
-// A name that is to become an INI section name: no brackets and no control characters.
-bool IsUsableSectionName(const CString& strName);
 
 // The network line of a server entry, an index into "电信宽带", "网通宽带", "其他".
 using ServerLineType = signed char;

@@ -6,10 +6,10 @@
 #include "platform/controls/commctrl.h"
 #include "platform/window/dialog_template.h"
 #include "platform/base/profile.h"
-#include "platform/window/message_box.h"
 #include "platform/window/message_map.h"
 #include "recv/comm_site_settings.h"
 #include "recv/connect_record.h"
+#include "recv/default_mark_list.h"
 #include "recv/dlg_add_hq_server.h"
 #include "recv/library_profile.h"
 
@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int kDefaultImage = 0;
-constexpr int kNoImage = I_IMAGENONE;
 constexpr WORD kNewEntryPort = 9988;
 constexpr size_t kLineTypeOffset = 350;
 constexpr int kChannelCount = 6;
@@ -138,10 +136,7 @@ BOOL CPropertyPageAddress::OnInitDialog() {
     } else {
         m_list.InsertColumn(0, "服务器名称", LVCFMT_LEFT, 330);
     }
-    if (m_images.Create(kDefaultMarkBitmap, 16, 0, RGB(255, 255, 255))) {
-        m_list.SetImageList(&m_images, LVSIL_SMALL);
-        m_list.SetImageList(&m_images, LVSIL_NORMAL);
-    }
+    AttachDefaultMarkImages(m_list, m_images);
 
     LoadCommSettingsSite();
     const CString current = SetCurrentServerName(m_nChannel, FALSE, nullptr, FALSE);
@@ -155,13 +150,13 @@ BOOL CPropertyPageAddress::OnInitDialog() {
             continue;
         const int row = AddServerRow(entry, -1, TRUE);
         if (!defaultSet && fieldText(entry.szName, sizeof entry.szName).CompareNoCase(current) == 0) {
-            MarkRow(row);
+            SelectAndMarkRow(m_list, row);
             SetDefaultRow();
             defaultSet = true;
         }
     }
     if (!defaultSet && m_list.GetItemCount() > 0) {
-        MarkRow(0);
+        SelectAndMarkRow(m_list, 0);
         SetDefaultRow();
     }
     m_list.SetFocus();
@@ -180,7 +175,7 @@ int CPropertyPageAddress::AddServerRow(const ServerRecord& entry, int nRow, BOOL
     int row = nRow;
     if (bInsert)
         row = m_list.InsertItem(LVIF_TEXT | LVIF_IMAGE, nRow < 0 ? m_list.GetItemCount() : nRow,
-                                nameWithoutChannel(entry), 0, 0, kNoImage, 0);
+                                nameWithoutChannel(entry), 0, 0, I_IMAGENONE, 0);
     else
         m_list.SetItemText(row, 0, nameWithoutChannel(entry));
     CString port;
@@ -204,28 +199,14 @@ bool CPropertyPageAddress::ReadRowEntry(int nRow, ServerRecord& entry) const {
 }
 
 int CPropertyPageAddress::DefaultRow() const {
-    for (int row = 0; row < m_list.GetItemCount(); ++row) {
-        LVITEM item{};
-        item.mask = LVIF_IMAGE;
-        item.iItem = row;
-        if (m_list.GetItem(&item) && item.iImage == kDefaultImage)
-            return row;
-    }
-    return -1;
-}
-
-void CPropertyPageAddress::MarkRow(int nRow) {
-    m_list.EnsureVisible(nRow, FALSE);
-    m_list.SetItemState(nRow, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-    m_list.SetSelectionMark(nRow);
+    return DefaultMarkedRow(m_list);
 }
 
 void CPropertyPageAddress::SetDefaultRow() {
     const int marked = m_list.GetSelectionMark();
     if (marked < 0)
         return;
-    for (int row = 0; row < m_list.GetItemCount(); ++row)
-        m_list.SetItem(row, 0, LVIF_IMAGE, nullptr, row == marked ? kDefaultImage : kNoImage, 0, 0, 0);
+    PutDefaultMark(m_list, marked);
     SetCurrentServerName(m_nChannel, TRUE, RowName(marked), FALSE);
 }
 
@@ -235,15 +216,10 @@ void CPropertyPageAddress::UpdateButtons() {
     const int marked = m_list.GetSelectionMark();
     if (marked >= 0 && ReadRowEntry(marked, entry))
         enabled = true;
-    bool selectedIsDefault = false;
-    const int defaultRow = DefaultRow();
-    for (POSITION pos = m_list.GetFirstSelectedItemPosition(); pos;)
-        if (m_list.GetNextSelectedItem(pos) == defaultRow)
-            selectedIsDefault = true;
     for (UINT id : {kSetDefaultButton, kModifyButton, kDeleteButton})
         if (CWnd* button = GetDlgItem(id))
             button->EnableWindow(enabled);
-    if (selectedIsDefault)
+    if (IsDefaultSelected(m_list))
         if (CWnd* button = GetDlgItem(kSetDefaultButton))
             button->EnableWindow(FALSE);
     // Without editing only an empty list offers adding, so a first server can be entered.
@@ -314,8 +290,7 @@ void CPropertyPageAddress::OnAdd() {
     ClearServerRecord(entry);
     FillEntryFromDialog(entry, dlg);
     CUOConfigBase().WriteServerRecord(dlg.m_strName, entry, LibraryProfileFile());
-    const int row = AddServerRow(entry, -1, TRUE);
-    MarkRow(row);
+    SelectAndMarkRow(m_list, AddServerRow(entry, -1, TRUE));
     SetDefaultRow();
     UpdateButtons();
 }
@@ -346,8 +321,7 @@ void CPropertyPageAddress::OnModify() {
     }
     FillEntryFromDialog(entry, dlg);
     CUOConfigBase().WriteServerRecord(dlg.m_strName, entry, LibraryProfileFile());
-    const int row = AddServerRow(entry, marked, renamed ? TRUE : FALSE);
-    MarkRow(row);
+    SelectAndMarkRow(m_list, AddServerRow(entry, marked, renamed ? TRUE : FALSE));
     m_list.SetFocus();
     if (wasDefault)
         SetDefaultRow();
@@ -355,31 +329,15 @@ void CPropertyPageAddress::OnModify() {
 }
 
 void CPropertyPageAddress::OnDelete() {
-    if (!m_nEditing)
+    const std::vector<int> rows = SelectedRows(m_list);
+    if (!m_nEditing || rows.empty() || !ConfirmDeleteSelected(m_hWnd))
         return;
-    std::vector<int> rows;
-    for (POSITION pos = m_list.GetFirstSelectedItemPosition(); pos;)
-        rows.push_back(m_list.GetNextSelectedItem(pos));
-    if (rows.empty())
-        return;
-    if (::MessageBox(m_hWnd, "您真的确定删除选中项？", "提示：", MB_YESNO | MB_ICONQUESTION) != IDYES)
-        return;
-    bool lastWasDefault = false;
-    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
-        WriteIniString(MakeChannelServerName(static_cast<BYTE>(m_nChannel), RowName(*it)), nullptr, nullptr,
-                       LibraryProfileFile());
-        lastWasDefault = DefaultRow() == *it;
-        m_list.DeleteItem(*it);
-    }
-    const int first = rows.front();
-    if (lastWasDefault && m_list.GetItemCount() > 0) {
-        MarkRow(std::min(first, m_list.GetItemCount() - 1));
-        SetDefaultRow();
-    } else {
-        const int mark = m_list.GetSelectionMark();
-        m_list.SetSelectionMark(-1);
-        SetDefaultRow();
-        m_list.SetSelectionMark(mark);
-    }
+    DeleteRowsKeepingDefault(
+        m_list, rows,
+        [this](int row) {
+            WriteIniString(MakeChannelServerName(static_cast<BYTE>(m_nChannel), RowName(row)), nullptr, nullptr,
+                           LibraryProfileFile());
+        },
+        [this] { SetDefaultRow(); });
     UpdateButtons();
 }

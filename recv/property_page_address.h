@@ -22,7 +22,6 @@ public:
         kAddButton = 1071,
         kModifyButton = 1074,
         kDeleteButton = 1002,
-        kDefaultMarkBitmap = 11003,
     };
 
     CPropertyPageAddress(UINT nTemplateId, int nOption);
@@ -53,7 +52,6 @@ protected:
 private:
     CString RowName(int nRow) const;
     bool ReadRowEntry(int nRow, ServerRecord& entry) const;
-    void MarkRow(int nRow);
     void FillEntryFromDialog(ServerRecord& entry, const class CDlgAddHQServer& dlg) const;
 
     CListCtrl m_list;

@@ -6,6 +6,7 @@
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_map.h"
 #include "recv/comm_site_settings.h"
+#include "recv/wep_dlg_proxy_list.h"
 
 #include <cstring>
 
@@ -103,6 +104,7 @@ ON_COMMAND(CPropertyPageSetting::kProxyBox, &CPropertyPageSetting::OnProxyClicke
 ON_COMMAND(CPropertyPageSetting::kReconnectBox, &CPropertyPageSetting::OnReconnectClicked)
 ON_COMMAND(CPropertyPageSetting::kFastestBox, &CPropertyPageSetting::OnFastestClicked)
 ON_COMMAND(CPropertyPageSetting::kUnifiedLoginBox, &CPropertyPageSetting::OnUnifiedLoginClicked)
+ON_COMMAND(CPropertyPageSetting::kProxyButton, &CPropertyPageSetting::OnProxyList)
 END_MESSAGE_MAP()
 
 CPropertyPageSetting::CPropertyPageSetting() : CZovPropertyPage(kTemplateId) {}
@@ -205,4 +207,8 @@ void CPropertyPageSetting::OnFastestClicked() {
 
 void CPropertyPageSetting::OnUnifiedLoginClicked() {
     siteByte(kUnifiedLoginOffset) = Checked(kUnifiedLoginBox) ? 1 : 0;
+}
+
+void CPropertyPageSetting::OnProxyList() {
+    WEPDlgProxyList().DoModal();
 }

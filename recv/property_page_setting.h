@@ -41,6 +41,7 @@ protected:
     afx_msg void OnReconnectClicked();
     afx_msg void OnFastestClicked();
     afx_msg void OnUnifiedLoginClicked();
+    afx_msg void OnProxyList();
     DECLARE_MESSAGE_MAP()
 
 private:
