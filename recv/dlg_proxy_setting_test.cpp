@@ -2,6 +2,7 @@
 #include "recv/wep_dlg_proxy_list.h"
 
 #include "common/config/ini_file.h"
+#include "common/config/password_scan_test_support.h"
 #include "common/config/uo_config_base.h"
 #include "common/config/user_path.h"
 #include "platform/testing/modal_answer.h"
@@ -193,6 +194,18 @@ TEST_F(ProxyDialogsTest, AnEmptyListOffersOnlyAddingAndAFixedEntryOnlyTheDefault
         EXPECT_TRUE(list.IsDefaultRow(0));
     });
     EXPECT_STREQ("10.0.0.5", StoredSite().proxy.szAddress);
+}
+
+TEST_F(ProxyDialogsTest, AProxyPasswordIsNeverStoredInClear) {
+    AnswerProxyDialog("p", "10.0.0.1", "1080",
+                      [](HWND hwnd) { ::SetDlgItemText(hwnd, Dlg::kPasswordEdit, "Px-pass9"); });
+    RunList([](List& list) { list.OnAdd(); });
+    ProxyRecord stored{};
+    ASSERT_TRUE(CUOConfigBase().ReadProxyRecord("代理1-p", stored, LibraryProfileFile()));
+    EXPECT_STREQ("Px-pass9", stored.szPassword);
+    EXPECT_STREQ("Px-pass9", StoredSite().proxy.szPassword);
+    EXPECT_EQ(std::vector<std::string>{}, FilesWithPassword(platform::testing::TestProgramFolder(), "Px-pass9"));
+    EXPECT_EQ(std::vector<std::string>{}, FilesWithPassword(platform::testing::TestRegistryFolder(), "Px-pass9"));
 }
 
 TEST_F(ProxyDialogsTest, AddingRenamingAndDeletingKeepTheDefault) {

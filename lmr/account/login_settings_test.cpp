@@ -1,5 +1,5 @@
 #include "lmr/account/account_page_test_support.h"
-#include "lmr/account/password_scan_test_support.h"
+#include "common/config/password_scan_test_support.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/text_scrambler.h"

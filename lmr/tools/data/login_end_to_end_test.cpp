@@ -2,7 +2,7 @@
 // server that takes the login record and the initialisation request and answers two markets.
 #include "lmr/tools/data/login_test_support.h"
 
-#include "lmr/account/password_scan_test_support.h"
+#include "common/config/password_scan_test_support.h"
 
 #include "common/config/page_load_flag.h"
 #include "common/stock/bourse_registry.h"
