@@ -1,4 +1,5 @@
 // The options export: the library's own dialogs and the trace level of a session.
+#include "recv/comm_settings_sheet.h"
 #include "recv/dlg_comm_status.h"
 #include "recv/ex_session.h"
 #include "recv/srv_test_dialog.h"
@@ -13,6 +14,10 @@ constexpr DWORD kQueryPassword = 0x100;
 constexpr DWORD kOpenStatusWindow = 5;
 constexpr DWORD kSettingsSheet = 0x2;
 constexpr DWORD kSpeedTest = 0x8;
+constexpr DWORD kReloadSite = 0x4;
+constexpr DWORD kLoginPage = 0x80;
+constexpr DWORD kLoginPageForRecord = 0x1;
+constexpr DWORD kAdvancedSettings = 0x10;
 
 } // namespace
 
@@ -33,16 +38,19 @@ int CUOCommunication::SetCommOptions(HWND hRequest, LPCSTR lpszTitle, HWND hThir
         }
         return hThird ? setTraceLevel(static_cast<DWORD>(reinterpret_cast<uintptr_t>(hThird)), dwFlags) : 0;
     }
-    // The settings sheet comes first; it answers 0 until it exists.
     if (dwFlags & kSettingsSheet)
-        return 0;
+        return ShowCommSettingsSheet(pRecord, "", TRUE, TRUE, dwFlags);
     if (dwFlags & kSpeedTest) {
         RunServerSpeedTest(nullptr, nullptr, 0, nullptr,
                            static_cast<int>(reinterpret_cast<uintptr_t>(hThird)));
         return 1;
     }
     // Re-reading the site record (0x4) leaves nothing to do, as every session and dialog reads it
-    // afresh; the login page and the advanced settings sheet answer 0 until they exist.
+    // afresh; the login page (0x80, 0x1) answers 0 until it exists.
+    if (dwFlags & (kReloadSite | kLoginPage | kLoginPageForRecord))
+        return 0;
+    if (dwFlags & kAdvancedSettings)
+        return ShowCommSettingsSheet(pRecord, "高级设置", FALSE, FALSE, 0);
     return 0;
 }
 

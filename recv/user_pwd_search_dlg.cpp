@@ -18,7 +18,7 @@
 namespace {
 
 constexpr size_t kQueryLength = 684;
-constexpr WORD kQueryType = 0x080E;
+constexpr WORD kPasswordQueryType = 0x080E;
 constexpr DWORD kRequestMark = 0x1000119;
 constexpr WORD kQueryUnits = 83;
 constexpr size_t kSiteUserOffset = 20;
@@ -54,7 +54,7 @@ void putText(std::vector<BYTE>& record, size_t offset, size_t width, const CStri
 
 std::vector<BYTE> BuildPasswordQuery(const CString& strSiteUser, const CString& strAccount) {
     std::vector<BYTE> record(kQueryLength, 0);
-    WriteField<WORD>(record.data(), 0, kQueryType);
+    WriteField<WORD>(record.data(), 0, kPasswordQueryType);
     WriteField<DWORD>(record.data(), 4, kRequestMark);
     WriteField<WORD>(record.data(), 16, kQueryUnits);
     putText(record, kSiteUserOffset, kSiteUserWidth, strSiteUser);

@@ -10,6 +10,7 @@
 #include "platform/base/pointer_token.h"
 #include "platform/window/loop_hooks.h"
 #include "platform/window/message_api.h"
+#include "platform/testing/modal_answer.h"
 #include "platform/window/window_api.h"
 
 #include <gtest/gtest.h>
@@ -200,6 +201,9 @@ TEST_F(ZovExportsTest, CommOptionsAnswerForListedSessionsOnly) {
     EXPECT_EQ(ZovSetCommOptions(nullptr, nullptr, reinterpret_cast<HWND>(uintptr_t{99999}), 3, nullptr), 0);
     EXPECT_EQ(ZovSetCommOptions(nullptr, nullptr, nullptr, 3, nullptr), 0);
     EXPECT_EQ(ZovSetCommOptions(nullptr, nullptr, listed, 0x201, nullptr), 0); // the verification branch
+    // A record selects the dialogs: the settings sheet, cancelled here.
+    platform::testing::ModalAnswers answers;
+    answers.Return(platform::ModalKind::PropertySheet, IDCANCEL);
     EXPECT_EQ(ZovSetCommOptions(nullptr, &record, listed, 0x2, nullptr), 0);
     int other = -1;
     std::thread([&] { other = ZovSetCommOptions(nullptr, nullptr, listed, 3, nullptr); }).join();

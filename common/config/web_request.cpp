@@ -39,8 +39,10 @@ RequestFlags flagsFor(int nMode, bool secure) {
                 INTERNET_FLAG_RAW_DATA};
 }
 
+// The address and the body are masked apart: a body's first field follows the address's last
+// character directly, where no field separator would show where its name begins.
 void logRequest(LPCTSTR lpszUrl, const CString& strBody) {
-    WriteDailyLog(MaskSecretFields(CString(lpszUrl) + strBody), kLogSubject, TRUE);
+    WriteDailyLog(MaskSecretFields(CString(lpszUrl)) + MaskSecretFields(strBody), kLogSubject, TRUE);
 }
 
 // Reads the reply's lines up to the first empty one or the end.

@@ -137,3 +137,14 @@ TEST_F(WebRequestTest, LoginLogHidesSecretFields) {
     // The reply handed back stays as received.
     EXPECT_NE(-1, reply.Find("tok123"));
 }
+
+TEST_F(WebRequestTest, ABodyWhoseFirstFieldIsSecretIsMaskedBehindItsAddress) {
+    HttpPeer peer;
+    peer.Serve("/resource", HttpReply::Page("{}"));
+    CString reply;
+    EXPECT_EQ(1, HttpRequest(peer.Url("/resource").c_str(), "access_token=tok123&clientId=lmr", reply, 1, "",
+                             kHttpPlain));
+    const std::string log = loginLog();
+    EXPECT_EQ(std::string::npos, log.find("tok123")) << log;
+    EXPECT_NE(std::string::npos, log.find("/resourceaccess_token=******&clientId=lmr")) << log;
+}

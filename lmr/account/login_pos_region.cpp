@@ -60,12 +60,25 @@ bool ParseLoginPosRegion(const CString& value, LoginPosRegion& region) {
     return true;
 }
 
-LoginPosRegion ReadLoginPosRegion(LPCSTR lpszSection, LPCSTR lpszKey) {
-    const CString path = GetLoginPosPath();
+namespace {
+
+bool readRegionLine(LPCSTR lpszSection, LPCSTR lpszKey, LoginPosRegion& region) {
     char buffer[kRegionValueSize] = {};
-    GetPrivateProfileString(lpszSection, lpszKey, "", buffer, kRegionValueSize, path);
+    GetPrivateProfileString(lpszSection, lpszKey, "", buffer, kRegionValueSize, GetLoginPosPath());
+    return ParseLoginPosRegion(CString(buffer), region);
+}
+
+} // namespace
+
+LoginPosRegion ReadLoginPosRegion(LPCSTR lpszSection, LPCSTR lpszKey) {
     LoginPosRegion region;
-    if (!ParseLoginPosRegion(CString(buffer), region))
-        WritePrivateProfileString(lpszSection, lpszKey, "", path);
+    if (!readRegionLine(lpszSection, lpszKey, region))
+        WritePrivateProfileString(lpszSection, lpszKey, "", GetLoginPosPath());
+    return region;
+}
+
+LoginPosRegion PeekLoginPosRegion(LPCSTR lpszSection, LPCSTR lpszKey) {
+    LoginPosRegion region;
+    readRegionLine(lpszSection, lpszKey, region);
     return region;
 }

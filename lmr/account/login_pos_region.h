@@ -14,5 +14,8 @@ struct LoginPosRegion {
 CString GetLoginPosPath();
 // The region of a line's value; false (and no region) with fewer than four fields.
 bool ParseLoginPosRegion(const CString& value, LoginPosRegion& region);
-// At most 255 characters of the value are read; numbers that do not parse count as 0.
+// At most 255 characters of the value are read; numbers that do not parse count as 0. A key that
+// gives no region is written back empty.
 LoginPosRegion ReadLoginPosRegion(LPCSTR lpszSection, LPCSTR lpszKey);
+// The same read, leaving the file as it is.
+LoginPosRegion PeekLoginPosRegion(LPCSTR lpszSection, LPCSTR lpszKey);

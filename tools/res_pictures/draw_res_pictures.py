@@ -4,9 +4,10 @@
 The pictures are our own plain drawings: the caption help button, the list's check boxes and item
 images, the data tip's lock and close buttons, the main tool bar's strip, the drag cursors and the
 program's other pointers, the trading-system test's result rows, the formula editor's compile
-result rows and the program icon; and, in
-runtime/Setting, the connection splash with its lit close spot. Bitmaps are 24-bit BMP files, the icon
-and the cursors 32-bit ICO and CUR files.
+result rows, the default server's mark, the communication settings' tree icons and the program
+icon; and, in runtime/Setting, the connection splash with its lit close spot and the account page's
+two faces (password and SMS code) with their buttons lit. Bitmaps are 24-bit BMP files, the icon and
+the cursors 32-bit ICO and CUR files.
 Run it from anywhere; it rewrites the files it owns and nothing else.
 """
 import os
@@ -112,6 +113,33 @@ def help_button():
     c.frame(0, 0, 16, 14, GREY)
     c.glyph(5, 3, QUESTION, BLACK)
     write_bmp("28637.bmp", c)
+
+
+# The default server's mark in the communication settings' server list: a green tick on white, white
+# being the list's transparent colour.
+def default_server_mark():
+    c = Canvas(16, 16, WHITE)
+    c.glyph(4, 5, CHECK, (0, 140, 0))
+    c.glyph(5, 5, CHECK, (0, 140, 0))
+    write_bmp("11003.bmp", c)
+
+
+# The tree icons of the communication settings: servers (a stack of boxes) and the network (two
+# linked screens), on magenta, the sheet's transparent colour.
+def settings_icons():
+    servers = Canvas(32, 32, (255, 0, 255))
+    for top in (4, 13, 22):
+        servers.rect(6, top, 26, top + 7, (60, 90, 150))
+        servers.frame(6, top, 26, top + 7, BLACK)
+        servers.rect(20, top + 2, 23, top + 4, (40, 220, 40))
+    write_bmp("USERINFO_1_0.bmp", servers)
+    network = Canvas(32, 32, (255, 0, 255))
+    for left, top in ((2, 4), (16, 16)):
+        network.rect(left, top, left + 14, top + 10, (200, 220, 240))
+        network.frame(left, top, left + 14, top + 10, BLACK)
+    network.rect(9, 14, 10, 22, BLACK)
+    network.rect(9, 21, 16, 22, BLACK)
+    write_bmp("USERINFO_2.bmp", network)
 
 
 def check_boxes():
@@ -336,11 +364,54 @@ def splash(lit):
     write_bmp("SplashScreen_down.bmp" if lit else "SplashScreen.bmp", c, SETTING)
 
 
+# The account page: 400 x 300 faces whose painted buttons sit where "LoginPos.cfg" puts them. The
+# "down" pictures have every button lit; the page shows them only inside the button under the mouse.
+PAGE_CLOSE = (372, 6, 392, 26)
+PAGE_OK = (40, 180, 360, 216)
+PAGE_SWITCH = (40, 230, 190, 254)
+PAGE_REGISTER = (210, 230, 280, 254)
+PAGE_RESET = (290, 230, 360, 254)
+PAGE_FIELDS = {1: [(40, 70, 130, 94), (140, 70, 360, 94), (140, 104, 360, 128)],
+               2: [(40, 70, 130, 94), (140, 70, 360, 94), (140, 104, 260, 128)]}
+
+
+def page_button(c, box, colour, lit):
+    left, top, right, bottom = box
+    c.rect(left, top, right, bottom, tuple(min(255, v + 50) for v in colour) if lit else colour)
+    c.frame(left, top, right, bottom, WHITE)
+
+
+def account_face(kind, lit):
+    c = Canvas(400, 300, (236, 240, 246))
+    c.rect(0, 0, 400, 50, (20, 60, 120))
+    for k, height in enumerate((14, 24, 18, 30)):
+        left = 20 + 12 * k
+        c.rect(left, 42 - height, left + 8, 42, (240, 200, 40))
+    for left, top, right, bottom in PAGE_FIELDS[kind]:
+        c.rect(left - 1, top - 1, right + 1, bottom + 1, GREY)
+        c.rect(left, top, right, bottom, WHITE)
+    page_button(c, PAGE_OK, (30, 110, 200), lit)
+    page_button(c, PAGE_SWITCH, (120, 140, 170), lit)
+    page_button(c, PAGE_REGISTER, (150, 160, 180), lit)
+    page_button(c, PAGE_RESET, (150, 160, 180), lit)
+    left, top, right, bottom = PAGE_CLOSE
+    c.rect(left, top, right, bottom, (200, 40, 40) if lit else (20, 60, 120))
+    for i in range(4, 16):
+        c.put(left + i, top + i, WHITE)
+        c.put(right - 1 - i, top + i, WHITE)
+    write_bmp("Login%d%s.bmp" % (kind, "_down" if lit else ""), c, SETTING)
+
+
 def main():
     os.makedirs(RES, exist_ok=True)
     splash(False)
     splash(True)
+    for kind in (1, 2):
+        account_face(kind, False)
+        account_face(kind, True)
     help_button()
+    default_server_mark()
+    settings_icons()
     check_boxes()
     item_images()
     tip_buttons()

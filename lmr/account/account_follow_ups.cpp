@@ -1,0 +1,130 @@
+// Around the web login: the SMS code, the chat-app announcement, the trade-account sync and the
+// hand-over of the trading identity to the simulated-trading program.
+#include "common/config/json_fields.h"
+#include "common/config/md5_context.h"
+#include "common/config/program_logs.h"
+#include "common/config/text_codepage.h"
+#include "common/config/url_coding.h"
+#include "common/config/user_path.h"
+#include "common/config/web_request.h"
+#include "lmr/account/account_reply.h"
+#include "lmr/account/property_page_login.h"
+#include "lmr/account/public_ip_lookup.h"
+#include "lmr/account/request_signing.h"
+#include "lmr/account/web_login_state.h"
+#include "lmr/account/web_service_settings.h"
+#include "platform/base/clock.h"
+#include "platform/base/profile.h"
+
+namespace {
+
+constexpr char kHandOverSection[] = "ServerInfo0";
+constexpr int kChatTimeFirst = 1;
+constexpr int kChatTimeDigits = 8;
+
+CString handOverFile() {
+    return GetAppPath() + "Rorovozi\\Setting\\Config.ini";
+}
+
+CString unixSecondsText() {
+    CString time;
+    time.Format("%lld", static_cast<long long>(platform::Clock().NowMicros() / 1000000));
+    return time;
+}
+
+bool postSecurely(const CString& strAddress, const CString& strBody, CString& strReply) {
+    return IsSecureServiceAddress(strAddress) &&
+           HttpRequest(strAddress, strBody, strReply, 1, CString(), kHttpSecure) != 0 && !strReply.IsEmpty();
+}
+
+} // namespace
+
+bool CPropertyPageLogin::RequestSmsCode() {
+    const CString phone = ControlText(kPhoneEdit);
+    if (phone.IsEmpty()) {
+        SetInfoText("请输入正确的手机号码");
+        return false;
+    }
+    const CString time = GetSignTime();
+    CString area, number;
+    SplitSigningPhone(phone, ChosenAreaCode(), area, number);
+    const CString cipher = SignRequest(AuthSigningKey(), number, time);
+    CString ip;
+    LookupPublicIp(ip);
+    CString body;
+    body.Format("time=%s&area_code=%s&phone=%s&channel=888&cipherText=%s&ip=%s", UrlEncode(time).GetString(),
+                UrlEncode(area).GetString(), UrlEncode(number).GetString(), UrlEncode(cipher).GetString(),
+                UrlEncode(ip).GetString());
+    CString reply;
+    if (!postSecurely(WebServiceAddress("zhuce", "message"), body, reply)) {
+        SetInfoText("获取验证码失败");
+        LogAccountReply("login ->", reply);
+        return false;
+    }
+    CString alert;
+    GetJsonString(reply, "alertCode", alert);
+    if (alert != "200") {
+        const CString message = JsonTextGbk(reply, "content");
+        ApplyServerTimeRule(message);
+        SetInfoText(message);
+        LogAccountReply("Login ->", reply);
+        return false;
+    }
+    return true;
+}
+
+void CPropertyPageLogin::ChatAppLogin() {
+    WebLoginState& state = GetWebLoginState();
+    if (state.unionId.IsEmpty() || state.nickname.IsEmpty() || state.avatarAddress.IsEmpty())
+        return;
+    CString nickname(state.nickname);
+    AnsiToUtf8(nickname);
+    const CString time = unixSecondsText();
+    const CString cipher = MD5String(state.unionId + time.Mid(kChatTimeFirst, kChatTimeDigits) + ChatSigningKey());
+    const CString base = WebServiceAddress("dovrel", "appLogin");
+    CString reply;
+    if (IsSecureServiceAddress(base)) {
+        CString address;
+        address.Format("%sunion_id=%s&time=%s&cipherText=%s&nick_name=%s&img=%s", base.GetString(),
+                       UrlEncode(state.unionId).GetString(), time.GetString(), cipher.GetString(),
+                       UrlEncode(nickname).GetString(), UrlEncode(state.avatarAddress).GetString());
+        HttpRequest(address, CString(), reply, 0, CString(), kHttpSecure);
+    }
+    state.chatAppReply = reply;
+}
+
+bool CPropertyPageLogin::SyncTradeAccount(const CString& strNicknameUtf8, const CString& strAccount,
+                                          const CString& strAvatar, const CString& strUnionId) {
+    CString body;
+    body.Format("openid=%s&excode=2&mobile=%s&headimg=%s&nickname=%s&type=2", UrlEncode(strUnionId).GetString(),
+                UrlEncode(strAccount).GetString(), UrlEncode(strAvatar).GetString(),
+                UrlEncode(strNicknameUtf8).GetString());
+    CString reply;
+    if (!postSecurely(WebServiceAddress("denglu", "tradesync"), body, reply)) {
+        WriteDailyLog("tradesync->return is Empty", "Login", TRUE);
+        reply.Empty();
+    }
+    m_strTradeNickname.Empty();
+    m_strTradeMobile.Empty();
+    m_strTradeAccount.Empty();
+    GetJsonString(reply, "NickName", m_strTradeNickname);
+    GetJsonString(reply, "Mobile", m_strTradeMobile);
+    GetJsonString(reply, "Account", m_strTradeAccount);
+    if (m_strTradeNickname.IsEmpty() || m_strTradeAccount.IsEmpty())
+        WriteDailyLog("tradesync->Null value", "Login", TRUE);
+    Utf8ToAnsi(m_strTradeNickname);
+    return true;
+}
+
+void CPropertyPageLogin::WriteRorovoziAccount(int nFlag) {
+    const CString file = handOverFile();
+    CreateDirectoriesForFile(file, TRUE);
+    const bool write = nFlag != 0;
+    WritePrivateProfileString(kHandOverSection, "LmrAccount", write ? m_strTradeAccount : CString(), file);
+    WritePrivateProfileString(kHandOverSection, "Mobile", write ? m_strTradeMobile : CString(), file);
+    WritePrivateProfileString(kHandOverSection, "NickName", write ? m_strTradeNickname : CString(), file);
+    if (!write)
+        return;
+    GetWebLoginState().tradeMobile = m_strTradeMobile;
+    SaveLoginSettings();
+}

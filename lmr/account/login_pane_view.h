@@ -1,0 +1,19 @@
+#pragma once
+// The page pane of the login page. The embedded browser lives above this folder, so it installs a
+// factory that makes its view in the place the page gives; with no factory the page has no pane.
+#include "platform/base/cstring.h"
+#include "platform/base/geometry_classes.h"
+
+class CWnd;
+
+class CLoginPaneView {
+public:
+    virtual ~CLoginPaneView() = default;
+    // A click in the pane is reported to the main window with this code and tag.
+    virtual void SetClickCode(int nCode, const CString& strTag) = 0;
+    virtual void Navigate(const CString& strAddress) = 0;
+};
+
+using LoginPaneFactory = CLoginPaneView* (*)(CWnd* pParent, const CRect& place);
+void SetLoginPaneFactory(LoginPaneFactory factory);
+LoginPaneFactory GetLoginPaneFactory();
