@@ -1,0 +1,146 @@
+#include "lmr/ui/uo_status_wnd.h"
+
+#include "lmr/ui/status_bar_test_support.h"
+
+#include "common/messages/registered_messages.h"
+#include "platform/backend/headless_testing.h"
+#include "platform/gdi/cdc.h"
+#include "platform/gdi/gdi_test_canvas.h"
+#include "platform/window/paint_api.h"
+
+#include <memory>
+
+namespace {
+
+using platform::testing::RunUntilIdle;
+
+constexpr COLORREF kRise = RGB(221, 64, 55);
+constexpr COLORREF kFall = RGB(64, 147, 72);
+constexpr COLORREF kFlat = RGB(125, 125, 125);
+
+class StatusWndTest : public StatusBarTest {
+protected:
+    void SetUp() override {
+        StatusBarTest::SetUp();
+        ASSERT_TRUE(parent.CreateEx(0, nullptr, "frame", WS_POPUP | WS_VISIBLE, 0, 0, 1400, 40, nullptr, nullptr));
+    }
+    void TearDown() override {
+        if (bar) {
+            bar->DestroyWindow();
+            bar.reset();
+        }
+        parent.DestroyWindow();
+        RunUntilIdle();
+        StatusBarTest::TearDown();
+    }
+    void MakeBar(int width = 1400) {
+        bar.reset(static_cast<CUOStatusWnd*>(CreateStatusBarWindow(&parent, nullptr, nullptr)));
+        ASSERT_NE(nullptr, bar);
+        bar->MoveWindow(0, 0, width, 24, TRUE);
+        RunUntilIdle();
+    }
+    // Pixels of the colour inside the columns [from, to) of the bar.
+    int Count(COLORREF colour, int from, int to) {
+        int n = 0;
+        for (int y = 0; y < 24; ++y)
+            for (int x = from; x < to; ++x)
+                n += platform::WindowPixel(bar->m_hWnd, {x, y}) == colour;
+        return n;
+    }
+    CWnd parent;
+    std::unique_ptr<CUOStatusWnd> bar;
+};
+
+TEST_F(StatusWndTest, WithBothIconOptionsOffTheIconAreaIs19PixelsAndTheTickersStartAtTheLeft) {
+    MakeBar();
+    const CRect icons = bar->GetIconRect();
+    EXPECT_EQ(19, icons.Width());
+    EXPECT_EQ(0, bar->GetTickerRect().left) << "no status title";
+    EXPECT_EQ(icons.left - 202, bar->GetTickerRect().right);
+    EXPECT_EQ(1400, bar->GetClockRect().right);
+    EXPECT_EQ(icons.right + 1, bar->GetClockRect().left);
+}
+
+TEST_F(StatusWndTest, RisingAndFallingIndexesPaintTheirTickersRedAndGreenAndNoTradeYetGrey) {
+    MakeBar();
+    Configure(0, 0, 0x1100, "1A0001");
+    Configure(1, 0, 0x1200, "2A01  ");
+    InitTickerTexts(0);
+    IndexTickerQuote up{}, down{};
+    up.latest = 3100000;
+    up.prevClose = 3000000;
+    down.latest = 9000000;
+    down.prevClose = 10000000;
+    Feed(Answer(2, {{Code(0x1100, "1A0001"), up}, {Code(0x1200, "2A01  "), down}}));
+    RunUntilIdle();
+    const int quarter = bar->GetTickerRect().right / 4;
+    EXPECT_GT(Count(kRise, 0, quarter), 20);
+    EXPECT_EQ(0, Count(kFall, 0, quarter));
+    EXPECT_GT(Count(kFall, quarter, 2 * quarter), 20);
+    EXPECT_EQ(0, Count(kRise, quarter, 2 * quarter));
+
+    IndexTickerQuote none{};
+    none.prevClose = 3000000;
+    Feed(Answer(1, {{Code(0x1100, "1A0001"), none}}));
+    RunUntilIdle();
+    EXPECT_EQ(0, Count(kRise, 0, quarter));
+    EXPECT_GT(Count(kFlat, 0, quarter), 0);
+}
+
+TEST_F(StatusWndTest, AShortRotationIntervalBecomesTwoSecondsAndNoneStartsNoRotation) {
+    struct Case {
+        int stored;
+        int running;
+        bool rotates;
+    };
+    for (const Case c : {Case{500, 2000, true}, Case{0, 0, false}, Case{7000, 7000, true}}) {
+        {
+            StatusIndexTable table;
+            table.interval = c.stored;
+            ASSERT_EQ(1, table.Save());
+        }
+        MakeBar();
+        ASSERT_NE(nullptr, g_statusIndexTable);
+        EXPECT_EQ(c.running, g_statusIndexTable->interval) << c.stored;
+        EXPECT_EQ(c.rotates ? bar->StatusRotateTimer() : 0, bar->GetRotateTimer()) << c.stored;
+        bar->DestroyWindow();
+        bar.reset();
+        EXPECT_EQ(nullptr, g_statusIndexTable) << "the window's end saves and deletes the table";
+    }
+}
+
+TEST_F(StatusWndTest, AnAlarmReportBlinksUnderOneTimerUntilAnyOtherReportStopsIt) {
+    MakeBar();
+    const UINT message = messages::CompileDataMessage();
+    EXPECT_EQ(0, bar->SendMessage(message, 0, 0));
+    EXPECT_TRUE(bar->IsAlarmPending());
+    EXPECT_EQ(bar->StatusAlarmBlinkTimer(), bar->GetBlinkTimer());
+    bar->SendMessage(message, 0, 0);
+    EXPECT_EQ(bar->StatusAlarmBlinkTimer(), bar->GetBlinkTimer()) << "restarted under the same identifier";
+    bar->SendMessage(message, 1, 0);
+    EXPECT_FALSE(bar->IsAlarmPending());
+    EXPECT_EQ(0u, bar->GetBlinkTimer());
+}
+
+TEST_F(StatusWndTest, TickersTooWideForTheirQuarterStayInsideTheStrip) {
+    MakeBar();
+    Configure(0, 0, 0x1100, "1A0001");
+    InitTickerTexts(0);
+    IndexTickerQuote up{};
+    up.latest = 3100000;
+    up.prevClose = 3000000;
+    Feed(Answer(1, {{Code(0x1100, "1A0001"), up}}));
+    // A strip of 200 pixels gives each ticker 50, far less than its four texts need.
+    platform::testing::Canvas canvas(400, 24);
+    CDC dc;
+    dc.Attach(canvas.dc);
+    bar->DrawTickers(&dc, CRect(0, 0, 200, 24));
+    dc.Detach();
+    int red = 0;
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 200; ++x)
+            red += GetPixel(canvas.dc, x, y) == kRise;
+    EXPECT_GT(red, 0) << "the value follows the name instead of leaving the strip";
+}
+
+} // namespace
