@@ -4,7 +4,7 @@ file(REMOVE_RECURSE ${WORK})
 file(WRITE ${WORK}/from/Setting/Indicators/a.exp "shipped a")
 file(WRITE ${WORK}/from/Setting/Indicators/b.exp "shipped b")
 file(WRITE ${WORK}/to/Setting/Indicators/b.exp "the user's b")
-execute_process(COMMAND ${CMAKE_COMMAND} -DFROM=${WORK}/from -DTO=${WORK}/to
+execute_process(COMMAND ${CMAKE_COMMAND} -DFROM=${WORK}/from/Setting -DTO=${WORK}/to/Setting
                         -P ${CMAKE_CURRENT_LIST_DIR}/copy_missing.cmake RESULT_VARIABLE failed)
 file(READ ${WORK}/to/Setting/Indicators/a.exp a)
 file(READ ${WORK}/to/Setting/Indicators/b.exp b)

@@ -1,6 +1,6 @@
 // lmr: the terminal. main wires the folders that only the program as a whole sees together (the
-// login splash and its connection worker, the grids' view of the page frames, the column
-// dictionary), then runs the application object.
+// login splash and its connection worker, the crash report, the grids' view of the page frames, the
+// column dictionary), then runs the application object.
 #include "lmr/account/dlg_login.h"
 #include "lmr/frame/marvane_app.h"
 #include "lmr/frame/start_connection.h"
@@ -9,6 +9,7 @@
 #include "lmr/grid/uo_grid_ctrl.h"
 #include "lmr/headless_run.h"
 #include "lmr/tools/data/data_download_templ.h"
+#include "lmr/ui/crash_dump_writer.h"
 #include "lmr/views/page_frame_base.h"
 
 namespace {
@@ -24,7 +25,14 @@ void WireFolders() {
     RegisterLoginConnectionWorker();
     SetLoginRunner([] {
         CDlgLogin splash;
-        return splash.DoModal();
+        const INT_PTR result = splash.DoModal();
+#if !defined(__SANITIZE_ADDRESS__)
+        // From a successful login on, a crash leaves its report in the program folder. Builds with
+        // the sanitizers leave the fatal signals to them.
+        if (result == IDOK)
+            InstallCrashDumpFilter();
+#endif
+        return result;
     });
     CUOChildFrame::SetSharedServicesStarter(&StartConnection);
     GridFrameHooks& grids = GetGridFrameHooks();
