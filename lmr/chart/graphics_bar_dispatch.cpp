@@ -8,6 +8,7 @@
 #include "lmr/chart/tech_analysis_obj.h"
 
 #include "common/formula/output_line.h"
+#include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_classes.h"
 #include "platform/gdi/scoped_select.h"
 
