@@ -115,12 +115,13 @@ void CCutBase::EraseCursorCross() {
     }
     const int half = CrossStripWidth() / 2;
     if (m_ptCursorMouse.y != -1) {
-        RECT row{left, m_ptCursorMouse.y - half, m_rect.right - mm.right, m_ptCursorMouse.y + half + 1};
+        // A wide pen also reaches past the ends of its line.
+        RECT row{left - half, m_ptCursorMouse.y - half, m_rect.right - mm.right + half, m_ptCursorMouse.y + half + 1};
         RepaintRect(row);
     }
     const int x = m_ptCursorMouse.x;
     if (x != -1 && EraseCursorColumn(x - half, x + half + 1, skip) == 0) {
-        RECT column{x - half, 0, x + half + 1, b.bottom - mm.top};
+        RECT column{x - half, 0, x + half + 1, b.bottom - mm.top + half};
         RepaintRect(column);
     }
 }
@@ -192,14 +193,15 @@ void CCutBase::DrawCursorLabel(CDC* dc, POINT point, const CString& text, int ki
     }
     const PenOf axis = EntryPen(kAxisPenEntry);
     ScopedPen pen(dc->m_hDC, axis.style, axis.width, axis.colour);
+    // The frame runs along the inside of the box, so the remembered area takes all of it back.
     dc->MoveTo(box.left, box.top);
     dc->LineTo(box.left, box.bottom);
-    dc->MoveTo(box.right, box.top);
-    dc->LineTo(box.right, box.bottom);
+    dc->MoveTo(box.right - 1, box.top);
+    dc->LineTo(box.right - 1, box.bottom);
     dc->MoveTo(box.left, box.top);
     dc->LineTo(box.right, box.top);
-    dc->MoveTo(box.left, box.bottom);
-    dc->LineTo(box.right, box.bottom);
+    dc->MoveTo(box.left, box.bottom - 1);
+    dc->LineTo(box.right, box.bottom - 1);
     dc->SetBkMode(oldMode);
 }
 
