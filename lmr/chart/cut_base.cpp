@@ -141,7 +141,8 @@ BOOL CCutBase::OnLButtonDown(UINT flags, int x, int y, CUOView* view) {
     if (HitButtons(x, y))
         return TRUE;
     CUOMinuteFigure* main = GetMainFigure();
-    if (!GetPublicData()->TestOptionBits(kCrossOption, 0) && main != nullptr && GetBottomFigure() != nullptr) {
+    if (!GetPublicData()->TestOptionBits(kCrossOption, 0) && main != nullptr &&
+        GetBottomFigure() != nullptr) {
         const int n = main->IndexAtPoint(POINT{x, y}, TRUE) + 1;
         if (n >= 0 && GetDataCount() >= n && PointIn(GetCursorRect(), x, y)) {
             GetPublicData()->SetOptionBits(kCrossOption, 0);
@@ -216,9 +217,11 @@ BOOL CCutBase::OnMouseMove(UINT, int x, int y, CUOView*) {
 BOOL CCutBase::OnPointerOver(UINT flags, int x, int y) {
     for (CUOBase* child : m_children) {
         RECT r{};
-        if (IsShownChild(child) && (child->HasFlag(1) || child->HasFlag(16)) && PointIn(*child->GetRect(&r), x, y)) {
+        if (IsShownChild(child) && (child->HasFlag(1) || child->HasFlag(16)) &&
+            PointIn(*child->GetRect(&r), x, y)) {
             auto* pane = dynamic_cast<CCutBase*>(child);
-            return pane != nullptr ? pane->OnPointerOver(flags, x, y) : child->OnMouseMove(flags, x, y, m_view);
+            return pane != nullptr ? pane->OnPointerOver(flags, x, y)
+                                   : child->OnMouseMove(flags, x, y, m_view);
         }
     }
     return FALSE;
@@ -426,7 +429,8 @@ int CCutBase::GetDisplayDecimals(const CodeInfo& code) {
         return 4;
     if (name.Find("USDJPY") >= 0)
         return 3;
-    for (const char* coin : {"BTCUSD", "BFNUSD", "BSTUSD", "COIUSD", "IBIUSD", "KRKUSD", "LTCUSD", "ETHUSD", "BCHUSD"}) {
+    for (const char* coin :
+         {"BTCUSD", "BFNUSD", "BSTUSD", "COIUSD", "IBIUSD", "KRKUSD", "LTCUSD", "ETHUSD", "BCHUSD"}) {
         if (name.Find(coin) >= 0)
             return 2;
     }

@@ -116,7 +116,8 @@ void CCutBase::EraseCursorCross() {
     const int half = CrossStripWidth() / 2;
     if (m_ptCursorMouse.y != -1) {
         // A wide pen also reaches past the ends of its line.
-        RECT row{left - half, m_ptCursorMouse.y - half, m_rect.right - mm.right + half, m_ptCursorMouse.y + half + 1};
+        RECT row{left - half, m_ptCursorMouse.y - half, m_rect.right - mm.right + half,
+                 m_ptCursorMouse.y + half + 1};
         RepaintRect(row);
     }
     const int x = m_ptCursorMouse.x;
@@ -226,8 +227,8 @@ void CCutBase::ShowInfoBox(BOOL show, const RECT& rect) {
         placed.bottom = placed.top + height;
         m_pInfoBox->SetRect(placed, m_view);
     }
-    if ((m_dwInfoBoxFlags & kBoxDocked) && !HasFloatingBox() && main != nullptr && IsChartOption(kRightAxisLabels) &&
-        !m_pInfoBox->IsVisible()) {
+    if ((m_dwInfoBoxFlags & kBoxDocked) && !HasFloatingBox() && main != nullptr &&
+        IsChartOption(kRightAxisLabels) && !m_pInfoBox->IsVisible()) {
         RECT m{};
         main->GetRect(&m);
         const int width = current.right - current.left;

@@ -31,7 +31,8 @@ constexpr int kBarStep = 10;
 // A figure whose bars stand every ten pixels from the left of its chart area.
 class SlotFigure : public CUOMinuteFigure {
 public:
-    SlotFigure(const RECT& rect, const RECT& margins, int bars) : CUOMinuteFigure(rect, margins), m_bars(bars) {}
+    SlotFigure(const RECT& rect, const RECT& margins, int bars)
+        : CUOMinuteFigure(rect, margins), m_bars(bars) {}
     int IndexAtPoint(POINT point, BOOL) override {
         if (!chartRect.PtInRect(point))
             return -1;
@@ -39,6 +40,12 @@ public:
         return index < m_bars ? index : -1;
     }
     double GetSlotX(int index) override { return chartRect.left + index * kBarStep + kBarStep / 2; }
+    // A click that the pane passes on is only noted: the object base would start dragging the figure.
+    BOOL OnLButtonDown(UINT, int, int, CUOView*) override {
+        ++clicks;
+        return TRUE;
+    }
+    int clicks = 0;
 
 private:
     int m_bars;
@@ -89,7 +96,8 @@ protected:
         pen->width = 5;
         pen->penStyle = PS_SOLID;
         pen->colour = RGB(255, 255, 0);
-        window = platform::testing::CreateTestWindow(nullptr, WS_POPUP | WS_VISIBLE, RECT{0, 0, kWidth, kHeight});
+        window =
+            platform::testing::CreateTestWindow(nullptr, WS_POPUP | WS_VISIBLE, RECT{0, 0, kWidth, kHeight});
         ASSERT_NE(nullptr, window);
         platform::testing::RunUntilIdle();
         view.window = window;
@@ -115,13 +123,21 @@ protected:
     }
     // The window's pixels that differ from the off-screen picture.
     int DifferingPixels(const RECT& area = RECT{0, 0, kWidth, kHeight}) {
+        // The window's pixels are copied out once; reading them one by one is slow.
+        CBitmap shot;
+        shot.CreateCompatibleBitmap(&clientDC, kWidth, kHeight);
+        CDC copy;
+        copy.CreateCompatibleDC(&clientDC);
+        CBitmap* previousShot = copy.SelectObject(&shot);
+        copy.BitBlt(0, 0, kWidth, kHeight, &clientDC, 0, 0, SRCCOPY);
         CBitmap* before = memory.SelectObject(view.GetMemPicture());
         int differing = 0;
         for (int y = area.top; y < area.bottom; ++y) {
             for (int x = area.left; x < area.right; ++x)
-                differing += clientDC.GetPixel(x, y) != memory.GetPixel(x, y);
+                differing += copy.GetPixel(x, y) != memory.GetPixel(x, y);
         }
         memory.SelectObject(before);
+        copy.SelectObject(previousShot);
         return differing;
     }
     HWND window = nullptr;
@@ -147,9 +163,13 @@ TEST_F(PaneCursorTest, AfterAnEraseTheWindowEqualsThePicture) {
 TEST_F(PaneCursorTest, TheCrossStartsOnlyInsideTheCursorArea) {
     for (const POINT outside : {POINT{20, 60}, POINT{210, 60}, POINT{100, 150}}) {
         pane.OnLButtonDown(0, outside.x, outside.y, &view);
-        EXPECT_FALSE(GetPublicData()->TestOptionBits(CCutBase::kCrossOption, 0)) << outside.x << "," << outside.y;
-        EXPECT_EQ(0, DifferingPixels());
+        EXPECT_FALSE(GetPublicData()->TestOptionBits(CCutBase::kCrossOption, 0))
+            << outside.x << "," << outside.y;
+        EXPECT_EQ(-1, pane.m_ptCross.x);
     }
+    EXPECT_EQ(0, DifferingPixels());
+    // The clicks in the axis margins went on to the figure under them.
+    EXPECT_EQ(2, static_cast<SlotFigure*>(pane.main)->clicks);
 }
 
 TEST_F(PaneCursorTest, WithNoBarUnderThePointerOnlyTheValueLineIsDrawn) {

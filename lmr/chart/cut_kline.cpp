@@ -60,7 +60,8 @@ std::vector<double> ParseHeightList(const CString& text) {
 bool HasOwnBarFile(WORD serverPeriod, WORD multiplier) {
     switch (serverPeriod) {
     case 0x10:
-        return multiplier == 1 || multiplier == 7 || multiplier == 30 || multiplier == 90 || multiplier == 360;
+        return multiplier == 1 || multiplier == 7 || multiplier == 30 || multiplier == 90 ||
+               multiplier == 360;
     case 0x30:
         return multiplier == 1 || multiplier == 3 || multiplier == 6 || multiplier == 12;
     case 0xC0:
@@ -75,10 +76,9 @@ struct ButtonSecondImage {
     const char* image;
 };
 
-constexpr ButtonSecondImage kSecondImages[] = {{26, "Trackingcross.bmp"}, {21, "NewKLine.bmp"},
-                                               {25, "NewPriceHide.bmp"},  {23, "Right.bmp"},
-                                               {16, "Left.bmp"},          {3, "Left.bmp"},
-                                               {29, "smallview.bmp"}};
+constexpr ButtonSecondImage kSecondImages[] = {
+    {26, "Trackingcross.bmp"}, {21, "NewKLine.bmp"}, {25, "NewPriceHide.bmp"}, {23, "Right.bmp"},
+    {16, "Left.bmp"},          {3, "Left.bmp"},      {29, "smallview.bmp"}};
 
 } // namespace
 
@@ -86,8 +86,8 @@ CCutTechAnalysis::CCutTechAnalysis() {
     InitMembers();
 }
 
-CCutTechAnalysis::CCutTechAnalysis(const RECT& rect, CUOView* view, StockUserInfo* stock, int chartCount, int period,
-                                   StockUserInfo*)
+CCutTechAnalysis::CCutTechAnalysis(const RECT& rect, CUOView* view, StockUserInfo* stock, int chartCount,
+                                   int period, StockUserInfo*)
     : CCutBase(rect, view) {
     InitMembers();
     m_nZoomRatio = ProfileZoomOr(10);
@@ -104,8 +104,9 @@ CCutTechAnalysis::CCutTechAnalysis(const RECT& rect, CUOView* view, StockUserInf
     ChangePeriod(m_nPeriod, stock, view, 0);
 }
 
-CCutTechAnalysis::CCutTechAnalysis(const RECT& rect, CUOView* view, StockUserInfo* stock, int chartCount, int period,
-                                   BYTE pageByte, BYTE mode, std::vector<ZovWizardData*>* groupList)
+CCutTechAnalysis::CCutTechAnalysis(const RECT& rect, CUOView* view, StockUserInfo* stock, int chartCount,
+                                   int period, BYTE pageByte, BYTE mode,
+                                   std::vector<ZovWizardData*>* groupList)
     : CCutBase(rect, view) {
     InitMembers();
     m_nZoomRatio = ProfileZoomOr(10);
@@ -154,10 +155,11 @@ void CCutTechAnalysis::InitMembers() {
     m_nVolumeUnit = 1;
     m_bAskAccepted = 1;
     CString axis;
-    m_bRightAxis = GetPublicData()->ReadSetting("K线右边纵坐标", "显隐", &axis,
-                                                GetUserPath(kUserPathSettings, 0) + "UserSeting.ini", CString())
-                       ? std::atoi(axis)
-                       : 1;
+    m_bRightAxis =
+        GetPublicData()->ReadSetting("K线右边纵坐标", "显隐", &axis,
+                                     GetUserPath(kUserPathSettings, 0) + "UserSeting.ini", CString())
+            ? std::atoi(axis)
+            : 1;
 }
 
 void CCutTechAnalysis::CreateMainData(const StockUserInfo* stock) {
@@ -206,8 +208,8 @@ CDrawTechKLine* CCutTechAnalysis::AddFigure(const char* name, OverlayStockData* 
     if (main != nullptr)
         main->GetRect(&rect);
     const RECT margins{kDefaultMargin, 0, 1, 0};
-    const bool noAxis = main == nullptr || (main->GetGraphics() != nullptr &&
-                                            main->GetGraphics()->HasStyle(kNoAxisStyle) != 0);
+    const bool noAxis = main == nullptr ||
+                        (main->GetGraphics() != nullptr && main->GetGraphics()->HasStyle(kNoAxisStyle) != 0);
     auto* figure = new CDrawTechKLine(rect, margins, name, ProfileZoomOr(4), main, nullptr);
     if (CGraphics* graphics = figure->GetGraphics()) {
         if (noAxis)
@@ -270,11 +272,10 @@ void CCutTechAnalysis::BuildTopButtons() {
                                         "NewKLineTrue.bmp,0,21,,,开启/关闭 自动跳转至最新柱",
                                         "KlineRightMargin.bmp,0,22,,,调整K线右边边界宽度",
                                         "NewPriceShow.bmp,0,25,,,显示/隐藏最新价"};
-    static const char* const kSetC[] = {"TrackingcrossTrue.bmp,0,26,,,激活/隐藏 十字光标",
-                                        "KlineRightMargin.bmp,0,22,,,调整K线右边边界宽度",
-                                        "NewKLineTrue.bmp,0,21,,,开启/关闭 自动跳转至最新柱",
-                                        "Right.bmp,0,3,,,隐藏/显示右小图",
-                                        "NewPriceShow.bmp,0,25,,,显示/隐藏最新价"};
+    static const char* const kSetC[] = {
+        "TrackingcrossTrue.bmp,0,26,,,激活/隐藏 十字光标", "KlineRightMargin.bmp,0,22,,,调整K线右边边界宽度",
+        "NewKLineTrue.bmp,0,21,,,开启/关闭 自动跳转至最新柱", "Right.bmp,0,3,,,隐藏/显示右小图",
+        "NewPriceShow.bmp,0,25,,,显示/隐藏最新价"};
     const bool split = m_view->HasSplitParent() && !m_view->IsInContainerPage();
     const bool multi = m_view->IsMultiChart() != 0;
     std::vector<const char*> set;
@@ -303,7 +304,8 @@ void CCutTechAnalysis::InitLayout(int fromCurrent) {
     const int n = static_cast<int>(m_arGroups.size());
     if (n == 0)
         return;
-    if (m_fGroupHeight[0] <= 0 && (m_view == nullptr || m_view->TestState(2) == 0) && GetMarvaneApp() != nullptr) {
+    if (m_fGroupHeight[0] <= 0 && (m_view == nullptr || m_view->TestState(2) == 0) &&
+        GetMarvaneApp() != nullptr) {
         const std::vector<double> stored = ParseHeightList(ProfileText("日线初始指标组合", "日线初始比例"));
         if (!stored.empty() && static_cast<int>(stored[0]) == n) {
             for (int i = 0; i < kMaxGroups && i < static_cast<int>(stored.size()) - 1; ++i)
@@ -369,7 +371,8 @@ CUOMinuteFigure* CCutTechAnalysis::GetBottomFigure() {
     CUOMinuteFigure* bottom = nullptr;
     for (CDrawTechKLine* figure : KLineFigures()) {
         RECT r{}, b{};
-        if (figure->IsVisible() && (bottom == nullptr || figure->GetRect(&r)->bottom > bottom->GetRect(&b)->bottom))
+        if (figure->IsVisible() &&
+            (bottom == nullptr || figure->GetRect(&r)->bottom > bottom->GetRect(&b)->bottom))
             bottom = figure;
     }
     return bottom;
@@ -395,6 +398,7 @@ void CCutTechAnalysis::SaveHeldBars() {
         }
         KLineAskBody body = m_askBody;
         body.code = holder->GetCode();
-        CDataManagerBase::SaveAfterCloseData(reinterpret_cast<const BarRequestBody*>(&body), bars.data(), count);
+        CDataManagerBase::SaveAfterCloseData(reinterpret_cast<const BarRequestBody*>(&body), bars.data(),
+                                             count);
     }
 }

@@ -38,8 +38,9 @@ public:
     int OnEscape() override;
     void ShowInfoBox(BOOL show, const RECT& rect) override;
     BOOL ChangeStock(StockUserInfo* stock) override;
-    BYTE* MakeAsk(StockUserInfo** stock, BYTE serial, int* outLength, int unused, std::vector<StockUserInfo*>* stocks,
-                  AskPacketList* packets, std::vector<int>* lengths) override;
+    BYTE* MakeAsk(StockUserInfo** stock, BYTE serial, int* outLength, int unused,
+                  std::vector<StockUserInfo*>* stocks, AskPacketList* packets,
+                  std::vector<int>* lengths) override;
     CUOMinuteFigure* GetMainFigure() override;
     CUOMinuteFigure* GetBottomFigure() override;
     int GetDataCount() override;

@@ -31,8 +31,9 @@ constexpr int kLargestCount = 32767;
 constexpr int kLargeCountAsk = 32000;
 constexpr UINT kPageFrameAskSent = 41438;
 
-const char* const kPeriodCaptions[] = {"日线", "1分",  "5分",  "15分",  "30分",  "60分", "日线", "周线", "月线",
-                                       "日线", "180分", "120分", "240分", "季线", "年线", "3分",  "10分"};
+const char* const kPeriodCaptions[] = {"日线",  "1分",  "5分",  "15分", "30分",  "60分",
+                                       "日线",  "周线", "月线", "日线", "180分", "120分",
+                                       "240分", "季线", "年线", "3分",  "10分"};
 
 CString PeriodCaption(int period) {
     return period >= 1 && period <= 16 && period != 9 ? kPeriodCaptions[period] : kPeriodCaptions[0];
@@ -48,8 +49,8 @@ void LogDroppedAsk(const char* reason, const CodeInfo& code, int count, int peri
     if (GetPrivateProfileInt("登录设置", "Login", 0, file) != 1)
         return;
     CString text;
-    text.Format(" code:%s %s 个数 = %d 周期 = %d  ", static_cast<LPCSTR>(CodeInfoToText(&code)), reason, count,
-                period);
+    text.Format(" code:%s %s 个数 = %d 周期 = %d  ", static_cast<LPCSTR>(CodeInfoToText(&code)), reason,
+                count, period);
     WriteDailyLog(text, "qingqiu", TRUE);
 }
 

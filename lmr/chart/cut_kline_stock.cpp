@@ -33,9 +33,10 @@ constexpr int kZoomRequestStep = 10;
 
 // The instrument record as stored: every field but the type's own pointer.
 bool SameInstrument(const StockUserInfo& a, const StockUserInfo& b) {
-    return std::memcmp(&a.code, &b.code, sizeof(a.code)) == 0 && std::memcmp(a.name, b.name, sizeof(a.name)) == 0 &&
-           std::memcmp(a.abbreviation, b.abbreviation, sizeof(a.abbreviation)) == 0 && a.prevClose == b.prevClose &&
-           a.avgVolume5 == b.avgVolume5;
+    return std::memcmp(&a.code, &b.code, sizeof(a.code)) == 0 &&
+           std::memcmp(a.name, b.name, sizeof(a.name)) == 0 &&
+           std::memcmp(a.abbreviation, b.abbreviation, sizeof(a.abbreviation)) == 0 &&
+           a.prevClose == b.prevClose && a.avgVolume5 == b.avgVolume5;
 }
 
 bool IsSpecialCodeMarket(WORD market) {
@@ -97,8 +98,8 @@ int CCutTechAnalysis::ApplyZoomRecord(const ZoomInAndOutData& record) {
 void CCutTechAnalysis::ReadBlockHistorySetting(WORD market) {
     m_bBlockHistory = 0;
     CString listed;
-    GetPublicData()->ReadSetting("板块历史", "板块", &listed, GetUserPath(kUserPathSettings, 0) + "InfoTree.ini",
-                                 CString());
+    GetPublicData()->ReadSetting("板块历史", "板块", &listed,
+                                 GetUserPath(kUserPathSettings, 0) + "InfoTree.ini", CString());
     // The class is widened as a signed value: classes from 0x8000 on read as ffff8000 and up.
     CString text;
     text.Format("%x", static_cast<int>(static_cast<SHORT>(market & 0xFFF0)));
@@ -134,9 +135,9 @@ BOOL CCutTechAnalysis::ChangeStock(StockUserInfo* stock) {
     m_pMainData->SetCode(&stock->code);
     m_bRequestPending = 0;
     CString grid;
-    const BOOL gridShown = GetPublicData()->ReadSetting("网格线显隐", "网格线", &grid,
-                                                        GetUserPath(kUserPathSettings, 0) + "UserSeting\\UserSeting.ini",
-                                                        CString())
+    const BOOL gridShown = GetPublicData()->ReadSetting(
+                               "网格线显隐", "网格线", &grid,
+                               GetUserPath(kUserPathSettings, 0) + "UserSeting\\UserSeting.ini", CString())
                                ? std::atoi(grid) != 0
                                : TRUE;
     for (CDrawTechKLine* figure : KLineFigures()) {

@@ -73,7 +73,8 @@ std::vector<StockDay> StoredDayBars(const BarRequestBody& body) {
 // The text of every daily log file of the subject under the program folder.
 std::string DailyLogText(const char* subject) {
     std::string text;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(platform::testing::TestProgramFolder())) {
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(platform::testing::TestProgramFolder())) {
         if (entry.is_regular_file() && entry.path().filename() == std::string(subject) + ".txt")
             text += platform::testing::ReadTestFile(entry.path().string());
     }
@@ -84,7 +85,8 @@ std::string DailyLogText(const char* subject) {
 
 class KLinePaneTest : public PaneTest {
 protected:
-    std::unique_ptr<CCutTechAnalysis> MakePane(StockUserInfo* stock, int charts = 3, int period = 6, BYTE mode = 0) {
+    std::unique_ptr<CCutTechAnalysis> MakePane(StockUserInfo* stock, int charts = 3, int period = 6,
+                                               BYTE mode = 0) {
         return std::make_unique<CCutTechAnalysis>(kPaneRect, &view, stock, charts, period, 0, mode, nullptr);
     }
     StockUserInfo* bank = nullptr;
@@ -145,10 +147,10 @@ TEST_F(KLinePaneTest, BarCountRules) {
         int moreHistory;
         WORD asked;
     } cases[] = {
-        {6, 0, 100, 0, 0, 0, 300},      // a first ask shows at least 300 bars
-        {1, 0, 3000, 0, 0, 1, 4320},    // minutes with more history: +2000, at most 4320
-        {7, 0, 3000, 0, 0, 1, 3000},    // calendar periods take no more history
-        {6, 25, 0, 20, 0, 0, 80},       // a later ask of too few bars asks 80
+        {6, 0, 100, 0, 0, 0, 300},        // a first ask shows at least 300 bars
+        {1, 0, 3000, 0, 0, 1, 4320},      // minutes with more history: +2000, at most 4320
+        {7, 0, 3000, 0, 0, 1, 3000},      // calendar periods take no more history
+        {6, 25, 0, 20, 0, 0, 80},         // a later ask of too few bars asks 80
         {6, 25, 0, 100, 40000, 0, 32000}, // raised to the held count, then cut to 32000
     };
     for (const Case& c : cases) {
@@ -297,10 +299,8 @@ TEST_F(KLinePaneTest, GroupHeights) {
         const char* stored;
         std::vector<float> heights;
     } cases[] = {
-        {3, "", {0.6f, 0.2f, 0.2f, 0.2f}},
-        {2, "", {0.7f, 0.25f, 0.25f}},
-        {3, "2,0.5,0.5", {0.6f, 0.2f, 0.2f}},
-        {3, "3,0.5,0.3,0.2", {0.5f, 0.3f, 0.2f}},
+        {3, "", {0.6f, 0.2f, 0.2f, 0.2f}},         {2, "", {0.7f, 0.25f, 0.25f}},
+        {3, "2,0.5,0.5", {0.6f, 0.2f, 0.2f}},      {3, "3,0.5,0.3,0.2", {0.5f, 0.3f, 0.2f}},
         {3, "3,half,0.3,0.2", {0.6f, 0.2f, 0.2f}},
     };
     for (const Case& c : cases) {
@@ -394,7 +394,8 @@ namespace {
 // A figure that records the zoom steps it is asked to apply.
 class ZoomRecordingFigure : public CDrawTechKLine {
 public:
-    explicit ZoomRecordingFigure(std::vector<int>* applied) : CDrawTechKLine(RECT{}, RECT{}, 0, 0), m_applied(applied) {}
+    explicit ZoomRecordingFigure(std::vector<int>* applied)
+        : CDrawTechKLine(RECT{}, RECT{}, 0, 0), m_applied(applied) {}
     int ApplyZoomSpec(const ZoomInAndOutData* record, int* step) override {
         m_applied->push_back(record->values[0]);
         *step = record->values[0];
@@ -419,10 +420,10 @@ TEST_F(KLinePaneTest, ZoomStepsStayWithinTheirLimits) {
         int result;
         int storedAfter;
     } cases[] = {
-        {"22", 1, 0, 0, 22},  // the step after 23 would reach 24
-        {"15", 1, 1, 0, 15},  // the finance chart stops at 17
-        {"1", -1, 0, -1, 0},  // through -2 to step 0, which is applied
-        {"0", -1, 0, 0, -1},  // below the first step nothing is applied
+        {"22", 1, 0, 0, 22}, // the step after 23 would reach 24
+        {"15", 1, 1, 0, 15}, // the finance chart stops at 17
+        {"1", -1, 0, -1, 0}, // through -2 to step 0, which is applied
+        {"0", -1, 0, 0, -1}, // below the first step nothing is applied
     };
     for (const Case& c : cases) {
         WriteProfile("k线缩放比例", "比例", "5");
@@ -554,7 +555,8 @@ TEST_F(KLinePaneTest, TradeMarksReadWholeRecordsAndKeepAFileBeingWritten) {
         {std::string(17565, '\0'), 0, true},
     };
     for (const Case& c : cases) {
-        const std::string path = platform::testing::WriteTestFile("DrawLineRorovozi\\600036.rorovozi", c.bytes);
+        const std::string path =
+            platform::testing::WriteTestFile("DrawLineRorovozi\\600036.rorovozi", c.bytes);
         TradeRecordingFigure figure;
         pane->LoadTradeMarks(bank, &figure);
         EXPECT_EQ(c.lines, figure.lines) << c.bytes.size();

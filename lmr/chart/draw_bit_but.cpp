@@ -216,7 +216,8 @@ int CDrawBitBut::Draw(CDC* dc, const RECT& rect) {
         const SIZE size = PictureSize(picture);
         if (button.id == kButtonLatestPrice) {
             Blit(dc, edge - size.cx, rect.top - size.cy + 2, picture);
-            button.rect = RECT{rect.right - kLatestPriceHitSize, rect.top - kLatestPriceHitSize, rect.right, rect.top};
+            button.rect =
+                RECT{rect.right - kLatestPriceHitSize, rect.top - kLatestPriceHitSize, rect.right, rect.top};
         } else {
             button.rect = RECT{edge - size.cx, rect.top, edge, rect.top + size.cy};
             Blit(dc, button.rect.left, button.rect.top, picture);

@@ -99,7 +99,8 @@ TEST_F(ButtonRowTest, BadPicturesAndNamesGiveNoButton) {
     const struct {
         const char* name;
         std::string bytes;
-    } files[] = {{"Short.bmp", std::string("BM\x10\x00", 4)}, {"Foreign.bmp", notBitmap}, {"Lying.bmp", lyingSize}};
+    } files[] = {
+        {"Short.bmp", std::string("BM\x10\x00", 4)}, {"Foreign.bmp", notBitmap}, {"Lying.bmp", lyingSize}};
     for (const auto& file : files)
         platform::testing::WriteTestFile(std::string("ObjectButtomDir\\") + file.name, file.bytes);
     platform::testing::WriteTestFile("Outside.bmp", PictureBytes(8, 8));

@@ -24,14 +24,16 @@ struct BoxRow {
     bool volumeRow;
 };
 
-constexpr BoxRow kMinuteRows[] = {{"日 期", "日 期", false}, {"时 间", "时间", false}, {"价 格", "价格", false},
-                                  {"均 价", "均价", false},   {"涨 跌", "涨 跌", false}, {"涨 幅", "涨 幅", false},
+constexpr BoxRow kMinuteRows[] = {{"日 期", "日 期", false},  {"时 间", "时间", false},
+                                  {"价 格", "价格", false},   {"均 价", "均价", false},
+                                  {"涨 跌", "涨 跌", false},  {"涨 幅", "涨 幅", false},
                                   {"成交量", "成交量", true}, {"总 持", "总持", true}};
 
-constexpr BoxRow kKLineRows[] = {{"时 间", "时间", false},   {"开 盘", "开 盘", false}, {"最 高", "最 高", false},
-                                 {"最 低", "最 低", false},   {"收 盘", "收 盘", false}, {"涨 跌", "涨 跌", false},
-                                 {"涨 幅", "涨 幅", false},   {"振 幅", "振 幅", false}, {"成交量", "成交量", true},
-                                 {"总 持", "总持", true},     {"结 算", "结算", true}};
+constexpr BoxRow kKLineRows[] = {
+    {"时 间", "时间", false},  {"开 盘", "开 盘", false}, {"最 高", "最 高", false},
+    {"最 低", "最 低", false}, {"收 盘", "收 盘", false}, {"涨 跌", "涨 跌", false},
+    {"涨 幅", "涨 幅", false}, {"振 幅", "振 幅", false}, {"成交量", "成交量", true},
+    {"总 持", "总持", true},   {"结 算", "结算", true}};
 
 } // namespace
 

@@ -35,7 +35,8 @@ std::vector<CString> Keys(int flags) {
 } // namespace
 
 TEST(DetailBoxTest, TheFlagsChooseTheKeys) {
-    const std::vector<CString> kline{"时间", "开 盘", "最 高", "最 低", "收 盘", "涨 跌", "涨 幅", "振 幅", "成交量", "总持", "结算"};
+    const std::vector<CString> kline{"时间",  "开 盘", "最 高",  "最 低", "收 盘", "涨 跌",
+                                     "涨 幅", "振 幅", "成交量", "总持",  "结算"};
     EXPECT_EQ(kline, Keys(0x4));
     EXPECT_EQ(std::vector<CString>(kline.begin(), kline.begin() + 8), Keys(0x44));
     const std::vector<CString> minute{"日 期", "时间", "价格", "均价", "涨 跌", "涨 幅", "成交量", "总持"};
@@ -69,8 +70,8 @@ TEST_F(DetailBoxLinkTest, ALinkedWindowGetsItsOwnCopyOfTheValues) {
     wc.lpfnWndProc = DetailReceiverProc;
     wc.lpszClassName = "DetailReceiverProbe";
     RegisterClass(&wc);
-    HWND receiver =
-        CreateWindowEx(0, "DetailReceiverProbe", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    HWND receiver = CreateWindowEx(0, "DetailReceiverProbe", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                   nullptr, nullptr);
     SetDetailLinkedWindow(receiver);
     RecordingUOView view;
     CDrawBox box(RECT{});
