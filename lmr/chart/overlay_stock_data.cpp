@@ -87,6 +87,7 @@ void OverlayStockData::Clear() {
     std::fill(m_bars.begin(), m_bars.begin() + m_count, StockDay{});
     std::fill(m_rawBars.begin(), m_rawBars.begin() + m_rawCount, StockDay{});
     m_valid = 0;
+    m_asked = 0;
     m_state = 0;
     m_count = 0;
     m_rawCount = 0;

@@ -22,6 +22,9 @@ public:
     void SetCode(const CodeInfo* code);
     const CodeInfo& GetCode() const { return m_code; }
     BOOL IsValid() const { return m_valid; }
+    // Whether the pane has asked for this holder's bars since it was cleared.
+    BOOL IsAsked() const { return m_asked; }
+    void SetAsked() { m_asked = 1; }
 
     void EnsureCapacity(int n);
     void EnsureRawCapacity(int n);
@@ -59,6 +62,7 @@ private:
     template <typename Match> void AlignBy(const OverlayStockData& main, Match match);
 
     BOOL m_valid = 1;
+    BYTE m_asked = 0;
     int m_state = 0;
     SHORT m_requestedCount = 0;
     CodeInfo m_code{};

@@ -20,13 +20,19 @@ namespace {
 
 DWORD g_uoObjectIdCounter = 0;
 
-bool IsReservedObjectId(DWORD id) {
-    return id >= CUOBase::kReservedIdFirst && id <= CUOBase::kReservedIdLast;
+bool IsSplitterObjectId(DWORD id) {
+    return id >= CUOBase::kSplitterIdFirst && id <= CUOBase::kSplitterIdLast;
 }
 
-// The next id, stepping over the block panes give out themselves.
+bool IsReservedObjectId(DWORD id) {
+    return IsSplitterObjectId(id) || (id >= CUOBase::kReservedIdFirst && id <= CUOBase::kReservedIdLast);
+}
+
+// The next id, stepping over the blocks panes give out themselves.
 DWORD TakeNextObjectId() {
     ++g_uoObjectIdCounter;
+    if (IsSplitterObjectId(g_uoObjectIdCounter))
+        g_uoObjectIdCounter = CUOBase::kSplitterIdLast + 1;
     if (IsReservedObjectId(g_uoObjectIdCounter))
         g_uoObjectIdCounter = CUOBase::kReservedIdLast + 1;
     return g_uoObjectIdCounter;

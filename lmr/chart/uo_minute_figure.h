@@ -21,6 +21,12 @@ struct SlotPos {
 };
 static_assert(sizeof(SlotPos) == 8);
 
+// One zoom step a K-line figure asks its pane to keep; what the 16 bytes hold is the figure's own.
+struct ZoomInAndOutData {
+    int values[4];
+};
+static_assert(sizeof(ZoomInAndOutData) == 16);
+
 // A data point of a figure: a date or position and a value.
 struct CDoublePoint {
     double x;
@@ -64,6 +70,10 @@ public:
     virtual void SetCaption(const char* text) { lineDef.name = text; }
     virtual BOOL HasKLineIndicator() { return FALSE; }
     virtual CTechAnalysisObj* GetIndicator() { return nullptr; }
+    // Takes one stored simulated-trade record of today; 1 when a line was made of it.
+    virtual int CreateTradeLine(const BYTE* /*record*/, int /*length*/) { return 0; }
+    // Applies a kept zoom step; a figure that knows the step it stands for writes it to *step.
+    virtual int ApplyZoomSpec(const ZoomInAndOutData* /*record*/, int* /*step*/) { return 0; }
     // The slot under an x pixel, -1 none; the drawing-line host's version.
     virtual int SlotAtX(const SlotPos* table, float step, int* x);
 

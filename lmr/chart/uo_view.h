@@ -107,6 +107,8 @@ public:
     virtual UOObjectList* GetObjectList() { return &objectList; }
     virtual BOOL IsSubView() { return FALSE; }
     virtual BOOL HasSplitParent() { return FALSE; }
+    // The view belongs to a container page (a page of several pages).
+    virtual BOOL IsInContainerPage() { return FALSE; }
     virtual void* GetChildFrame() { return nullptr; }
     virtual HWND GetSafeHwnd() { return nullptr; }
     virtual CWnd* GetWnd() { return nullptr; }

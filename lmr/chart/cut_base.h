@@ -1,0 +1,118 @@
+#pragma once
+// The base of every chart pane of a page: child figures and further owned objects, three rows of
+// bitmap buttons, the cross cursor drawn straight onto the window and erased by copying strips of
+// the view's off-screen picture back, two cursor labels, the detail box, maximising one child,
+// binding to a view, answers handed to the figures, and the pane stored with its instrument.
+#include "lmr/chart/draw_bit_but.h"
+#include "lmr/chart/uo_draw_obj.h"
+
+#include <vector>
+
+class CDrawBox;
+class CDrawTip;
+class CUOMinuteFigure;
+
+class CCutBase : public CUODrawObj {
+    DECLARE_SERIAL(CCutBase)
+
+public:
+    // Option bits of the first option word.
+    static constexpr DWORD kCrossOption = 0x200;
+    static constexpr DWORD kRightAxisLabels = 0x100000;
+    // Detail box styles.
+    static constexpr DWORD kBoxDocked = 0x4;
+    static constexpr DWORD kBoxStrip = 0x10000000;
+
+    CCutBase();
+    CCutBase(const RECT& rect, CUOView* view);
+    ~CCutBase() override;
+
+    void Serialize(CArchive& ar) override;
+    void FreeData() override;
+    void OnAnswer(void* event, CUOView* view) override;
+    void OnPush(void* event, CUOView* view) override;
+    BOOL OnLButtonDown(UINT flags, int x, int y, CUOView* view) override;
+    BOOL OnLButtonDblClk(UINT flags, int x, int y, CUOView* view) override;
+    BOOL OnLButtonUp(UINT flags, int x, int y, CUOView* view) override;
+    BOOL OnMouseMove(UINT flags, int x, int y, CUOView* view) override;
+
+    virtual BOOL OnPointerOver(UINT flags, int x, int y);
+    virtual BOOL AttachToView(CUOView* view, BOOL addSelf);
+    virtual int OnEscape();
+    virtual int GetKindValue() { return m_nKindValue; }
+    virtual void ShowInfoBox(BOOL show, const RECT& rect);
+    virtual CCutBase* SetCursorMode(int mode);
+
+    virtual int ArrangeFigures(const RECT& rect, CUOView* view, int flags);
+    // Takes the figures' current heights as the new proportions when fromCurrent is 1.
+    virtual void InitLayout(int /*fromCurrent*/) {}
+    int HasMaximizedChild() const { return m_pMaximized != nullptr; }
+    int ShowOnlyChild(CUOBase* child);
+    void ToggleMaximizedChild(CUOBase* child);
+    BOOL AddChildToView(CUOBase* child);
+    void RemoveFromView(BOOL keep, BOOL withPane);
+    int ClearFigureSelection();
+    virtual void OnCursorIndex(int /*index*/, int /*y*/, CUOView* /*view*/) {}
+    virtual void RestoreTempStock() {}
+    virtual void ShowTempStock(StockUserInfo* /*stock*/) {}
+    int HasTempStock() const { return m_pTempStock != nullptr; }
+    virtual int HasOverlays() { return 0; }
+    virtual int GetCursorIndex() { return -1; }
+    virtual CUOMinuteFigure* GetMainFigure() { return nullptr; }
+    virtual CUOMinuteFigure* GetBottomFigure() { return nullptr; }
+    virtual int GetDataCount() { return -1; }
+    virtual int EraseCursorColumn(int /*x0*/, int /*x1*/, int /*skipTop*/) { return 0; }
+    virtual int DrawCursorColumn(CDC* /*dc*/, POINT /*point*/, int /*skipTop*/) { return 0; }
+    virtual RECT GetCursorRect();
+    virtual int HideCursor();
+    virtual int HideCursorIfOutside();
+
+    int HitButtons(int x, int y);
+    int HoverButtons(int x, int y);
+    void EnsureInfoBox(DWORD flags);
+    void CreateCursorTips(CUOView* view);
+    void RepaintRect(RECT& rect);
+    void EraseCursorCross();
+    void DrawCursorCross(CDC* dc, POINT& point);
+    void DrawValueLine(CDC* dc, POINT& point);
+    void DrawCursorLabel(CDC* dc, POINT point, const CString& text, int kind);
+    CUOMinuteFigure* FindFigureAt(POINT point) const;
+    int HitInfoBox(int x, int y) const;
+    int GetCursorMode() const { return m_nCursorMode; }
+
+    static int GetDisplayDecimals(const CodeInfo& code);
+
+    CDrawTip* m_pTimeTip = nullptr;
+    CDrawTip* m_pValueTip = nullptr;
+    CDrawBox* m_pInfoBox = nullptr;
+    CDrawBitBut m_buttons1;
+    CDrawBitBut m_buttons2;
+    CDrawBitBut m_buttons3;
+    StockUserInfo* m_pTempStock = nullptr;
+    CUOBase* m_pMaximized = nullptr;
+    int m_nKindValue = -1;
+    BYTE m_bCursorTips = 0;
+    DWORD m_dwInfoBoxFlags = 0;
+    BYTE m_bCursorDirty = 0;
+    int m_nCursorIndex = -1;
+    int m_nCursorIndex2 = -1;
+    std::vector<CUODrawObj*> m_arObjects;
+    std::vector<CUODrawObj*> m_arFigures;
+    POINT m_ptMark{-1, -1};
+    POINT m_ptLastXor{-1, -1};
+    POINT m_ptCross{-1, -1};
+    RECT m_rcTimeLabel{};
+    RECT m_rcValueLabel{};
+    POINT m_ptCursorMouse{-1, -1};
+    RECT m_rcAxisLabel{};
+
+protected:
+    // The axis margins of a figure: how far its chart area lies inside its rectangle.
+    static RECT AxisMarginsOf(const CUOMinuteFigure* figure);
+    BOOL HasFloatingBox() const { return (m_dwInfoBoxFlags & kBoxStrip) != 0; }
+    // The width of the strip that erasing the cross copies back: the cursor pen and one pixel on
+    // either side, so a wide pen leaves nothing behind.
+    static int CrossStripWidth();
+
+    int m_nCursorMode = 0;
+};

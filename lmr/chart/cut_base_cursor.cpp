@@ -1,0 +1,241 @@
+// The cross cursor of a pane: drawn with plain pens straight onto the window, erased by copying
+// strips of the view's off-screen picture back, with its labels on the bottom and value axes.
+#include "lmr/chart/chart_entries.h"
+#include "lmr/chart/cut_base.h"
+#include "lmr/chart/draw_box.h"
+#include "lmr/chart/draw_tip.h"
+#include "lmr/chart/scoped_drawing.h"
+#include "lmr/chart/uo_minute_figure.h"
+#include "lmr/chart/uo_view.h"
+
+#include "common/formula/output_line.h"
+#include "platform/gdi/cdc.h"
+#include "platform/gdi/text_api.h"
+#include "platform/window/input_api.h"
+#include "platform/window/window_api.h"
+
+namespace {
+
+const char* const kCursorPenEntry = "移动光标线";
+const char* const kAxisPenEntry = "图形边框线";
+const char* const kLabelTextEntry = "日线纵坐标文本";
+const char* const kLabelFont = "图元顶部标题";
+constexpr COLORREF kCursorLabelFill = RGB(0, 0, 160);
+
+struct PenOf {
+    int style = PS_SOLID;
+    int width = 1;
+    COLORREF colour = RGB(128, 128, 128);
+};
+
+PenOf EntryPen(const char* name) {
+    PenOf pen;
+    if (const ColorProperty* entry = FindChartColor(name)) {
+        pen.style = EntryPenStyle(*entry);
+        pen.width = entry->width > 0 ? static_cast<int>(entry->width) : 1;
+        pen.colour = entry->colour;
+    }
+    return pen;
+}
+
+bool IsEmptyRect(const RECT& r) {
+    return r.right <= r.left || r.bottom <= r.top;
+}
+
+} // namespace
+
+int CCutBase::CrossStripWidth() {
+    return EntryPen(kCursorPenEntry).width + 2;
+}
+
+void CCutBase::RepaintRect(RECT& rect) {
+    if (IsEmptyRect(rect) || m_view == nullptr)
+        return;
+    m_view->LogicalToDeviceRect(&rect);
+    m_view->RepaintFromPicture(rect);
+}
+
+void CCutBase::DrawCursorCross(CDC* dc, POINT& point) {
+    CUOMinuteFigure* main = GetMainFigure();
+    CUOMinuteFigure* bottom = GetBottomFigure();
+    if (dc == nullptr || m_nCursorMode == 0 || main == nullptr || bottom == nullptr)
+        return;
+    const PenOf pen = EntryPen(kCursorPenEntry);
+    ScopedPen select(dc->m_hDC, pen.style, pen.width, pen.colour);
+    const RECT mm = AxisMarginsOf(main);
+    const RECT bm = AxisMarginsOf(bottom);
+    RECT b{};
+    bottom->GetRect(&b);
+    if (point.x != -1) {
+        int skip = 0;
+        RECT box{};
+        if (m_pInfoBox != nullptr && !HasFloatingBox() && m_pInfoBox->GetRect(&box) != nullptr &&
+            box.left < point.x && point.x < box.right)
+            skip = box.bottom - box.top;
+        if (DrawCursorColumn(dc, point, skip) == 0) {
+            dc->MoveTo(point.x, m_rect.top + mm.top + 1);
+            dc->LineTo(point.x, b.bottom - bm.bottom);
+        }
+    }
+    DrawValueLine(dc, point);
+}
+
+void CCutBase::DrawValueLine(CDC* dc, POINT& point) {
+    CUOMinuteFigure* main = GetMainFigure();
+    CUOMinuteFigure* bottom = GetBottomFigure();
+    if (dc == nullptr || point.y == -1 || main == nullptr || bottom == nullptr)
+        return;
+    RECT b{};
+    bottom->GetRect(&b);
+    if (point.y > b.bottom)
+        point.y = b.bottom;
+    const PenOf pen = EntryPen(kCursorPenEntry);
+    ScopedPen select(dc->m_hDC, pen.style, pen.width, pen.colour);
+    dc->MoveTo(m_rect.left + AxisMarginsOf(main).left + 1, point.y);
+    dc->LineTo(m_rect.right - AxisMarginsOf(bottom).right, point.y);
+}
+
+void CCutBase::EraseCursorCross() {
+    CUOMinuteFigure* main = GetMainFigure();
+    CUOMinuteFigure* bottom = GetBottomFigure();
+    if (m_nCursorMode == 0 || main == nullptr || bottom == nullptr)
+        return;
+    const RECT mm = AxisMarginsOf(main);
+    RECT b{};
+    bottom->GetRect(&b);
+    int left = mm.left;
+    int skip = 0;
+    RECT box{};
+    if (m_pInfoBox != nullptr && !HasFloatingBox() && (m_dwInfoBoxFlags & kBoxDocked) &&
+        IsChartOption(kRightAxisLabels)) {
+        left = 0;
+        m_pInfoBox->GetRect(&box);
+        if (box.left < m_ptCursorMouse.x && m_ptCursorMouse.x < box.right)
+            skip = box.bottom - box.top;
+    }
+    const int half = CrossStripWidth() / 2;
+    if (m_ptCursorMouse.y != -1) {
+        // A wide pen also reaches past the ends of its line.
+        RECT row{left - half, m_ptCursorMouse.y - half, m_rect.right - mm.right + half,
+                 m_ptCursorMouse.y + half + 1};
+        RepaintRect(row);
+    }
+    const int x = m_ptCursorMouse.x;
+    if (x != -1 && EraseCursorColumn(x - half, x + half + 1, skip) == 0) {
+        RECT column{x - half, 0, x + half + 1, b.bottom - mm.top + half};
+        RepaintRect(column);
+    }
+}
+
+int CCutBase::HideCursor() {
+    EraseCursorCross();
+    m_ptCross = POINT{-1, -1};
+    RepaintRect(m_rcTimeLabel);
+    RepaintRect(m_rcValueLabel);
+    m_rcTimeLabel = RECT{};
+    m_rcValueLabel = RECT{};
+    for (CDrawTip* tip : {m_pTimeTip, m_pValueTip}) {
+        if (tip != nullptr)
+            tip->SetTipText(CString());
+    }
+    return 1;
+}
+
+int CCutBase::HideCursorIfOutside() {
+    if (m_view == nullptr || m_view->GetSafeHwnd() == nullptr || GetMainFigure() == nullptr ||
+        GetBottomFigure() == nullptr)
+        return 0;
+    POINT point{};
+    ::GetCursorPos(&point);
+    ::ScreenToClient(m_view->GetSafeHwnd(), &point);
+    m_view->DeviceToLogicalPoint(&point);
+    const RECT area = GetCursorRect();
+    if (point.x >= area.left && point.x < area.right && point.y >= area.top && point.y < area.bottom)
+        return 0;
+    return HideCursor();
+}
+
+void CCutBase::DrawCursorLabel(CDC* dc, POINT point, const CString& text, int kind) {
+    CUOMinuteFigure* main = GetMainFigure();
+    CUOMinuteFigure* bottom = GetBottomFigure();
+    if (dc == nullptr || text.IsEmpty() || main == nullptr || bottom == nullptr || (kind != 1 && kind != 3))
+        return;
+    RECT b{};
+    bottom->GetRect(&b);
+    const RECT bm = AxisMarginsOf(bottom);
+    ScopedFont font(dc->m_hDC, FindChartFont(kLabelFont));
+    const int oldMode = dc->SetBkMode(TRANSPARENT);
+    RECT box = kind == 1 ? RECT{point.x, b.bottom - bm.bottom, point.x + 500, b.bottom - 2}
+                         : RECT{b.right - bm.right, point.y, b.right - 2, b.bottom};
+    ::DrawText(dc->m_hDC, text, -1, &box, DT_CALCRECT | DT_WORDBREAK | DT_SINGLELINE);
+    UINT format = DT_SINGLELINE;
+    RECT textBox = box;
+    if (kind == 1) {
+        if (b.right - bm.right < box.right) {
+            const int width = box.right - box.left;
+            box.right = point.x;
+            box.left = point.x - width;
+        }
+        box.left -= 2;
+        box.right += 2;
+        textBox = box;
+        format |= DT_CENTER;
+        m_rcTimeLabel = RECT{box.left - 2, box.top, box.right + 2, box.bottom};
+    } else {
+        box.right = b.right - 2;
+        textBox = box;
+        textBox.left += 2;
+        m_rcValueLabel = RECT{box.left, box.top - 2, box.right, box.bottom + 2};
+    }
+    dc->FillSolidRect(&box, kCursorLabelFill);
+    {
+        ScopedTextColor colour(dc->m_hDC, ChartColor(kLabelTextEntry));
+        ::DrawText(dc->m_hDC, text, -1, &textBox, format);
+    }
+    const PenOf axis = EntryPen(kAxisPenEntry);
+    ScopedPen pen(dc->m_hDC, axis.style, axis.width, axis.colour);
+    // The frame runs along the inside of the box, so the remembered area takes all of it back.
+    dc->MoveTo(box.left, box.top);
+    dc->LineTo(box.left, box.bottom);
+    dc->MoveTo(box.right - 1, box.top);
+    dc->LineTo(box.right - 1, box.bottom);
+    dc->MoveTo(box.left, box.top);
+    dc->LineTo(box.right, box.top);
+    dc->MoveTo(box.left, box.bottom - 1);
+    dc->LineTo(box.right, box.bottom - 1);
+    dc->SetBkMode(oldMode);
+}
+
+void CCutBase::ShowInfoBox(BOOL show, const RECT& rect) {
+    if (m_pInfoBox == nullptr)
+        return;
+    if (HasFloatingBox())
+        show = TRUE;
+    CUOMinuteFigure* main = GetMainFigure();
+    RECT current{};
+    m_pInfoBox->GetRect(&current);
+    const int height = current.bottom - current.top;
+    if (!IsEmptyRect(rect) && !HasFloatingBox()) {
+        RECT placed = rect;
+        if ((m_dwInfoBoxFlags & kBoxDocked) && main != nullptr) {
+            if (IsChartOption(kRightAxisLabels))
+                placed.right = placed.left + AxisMarginsOf(main).right;
+        } else if (m_dwInfoBoxFlags & kBoxDocked) {
+            placed.left = rect.right - 70;
+            placed.right = rect.right - 1;
+        }
+        placed.bottom = placed.top + height;
+        m_pInfoBox->SetRect(placed, m_view);
+    }
+    if ((m_dwInfoBoxFlags & kBoxDocked) && !HasFloatingBox() && main != nullptr &&
+        IsChartOption(kRightAxisLabels) && !m_pInfoBox->IsVisible()) {
+        RECT m{};
+        main->GetRect(&m);
+        const int width = current.right - current.left;
+        const int top = AxisMarginsOf(main).top;
+        const RECT docked{m.right - width, top, m.right, top + height};
+        if (!::EqualRect(&docked, &current))
+            m_pInfoBox->SetRect(docked, m_view);
+    }
+    m_pInfoBox->SetVisibleByte(show ? 1 : 0);
+}

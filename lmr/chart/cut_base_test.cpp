@@ -1,0 +1,271 @@
+#include "lmr/chart/cut_base.h"
+
+#include "lmr/chart/chart_entries.h"
+#include "lmr/chart/draw_box.h"
+#include "lmr/chart/draw_tip.h"
+#include "lmr/chart/uo_minute_figure.h"
+#include "lmr/chart/uo_view_test_support.h"
+#include "lmr/settings/public_data.h"
+
+#include "common/config/config_test_support.h"
+#include "common/formula/output_line.h"
+#include "common/stock/bourse_test_fixture.h"
+#include "common/stock/stock_lookup.h"
+#include "common/stock/stock_user_info.h"
+#include "platform/backend/headless_testing.h"
+#include "platform/base/archive.h"
+#include "platform/base/mem_file.h"
+#include "platform/gdi/cdc.h"
+#include "platform/gdi/gdi_classes.h"
+#include "platform/window/window_test_support.h"
+#include "platform/window/wnd.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kWidth = 240;
+constexpr int kHeight = 160;
+constexpr int kBarStep = 10;
+
+// A figure whose bars stand every ten pixels from the left of its chart area.
+class SlotFigure : public CUOMinuteFigure {
+public:
+    SlotFigure(const RECT& rect, const RECT& margins, int bars)
+        : CUOMinuteFigure(rect, margins), m_bars(bars) {}
+    int IndexAtPoint(POINT point, BOOL) override {
+        if (!chartRect.PtInRect(point))
+            return -1;
+        const int index = (point.x - chartRect.left) / kBarStep;
+        return index < m_bars ? index : -1;
+    }
+    double GetSlotX(int index) override { return chartRect.left + index * kBarStep + kBarStep / 2; }
+    // A click that the pane passes on is only noted: the object base would start dragging the figure.
+    BOOL OnLButtonDown(UINT, int, int, CUOView*) override {
+        ++clicks;
+        return TRUE;
+    }
+    int clicks = 0;
+
+private:
+    int m_bars;
+};
+
+class ProbePane : public CCutBase {
+public:
+    ProbePane() : CCutBase(RECT{0, 0, kWidth, kHeight}, nullptr) {
+        main = new SlotFigure(RECT{0, 0, kWidth, 100}, RECT{40, 14, 40, 0}, 10);
+        bottom = new SlotFigure(RECT{0, 100, kWidth, 140}, RECT{40, 0, 40, 20}, 10);
+        for (CUOMinuteFigure* figure : {main, bottom}) {
+            m_arFigures.push_back(figure);
+            AddChild(figure);
+        }
+        m_bCursorTips = 1;
+    }
+    CUOMinuteFigure* GetMainFigure() override { return main; }
+    CUOMinuteFigure* GetBottomFigure() override { return bottom; }
+    int GetDataCount() override { return 10; }
+    void OnCursorIndex(int index, int, CUOView*) override {
+        if (m_pTimeTip != nullptr)
+            m_pTimeTip->SetTipText(index >= 0 ? "03/02-10:30" : "");
+        if (m_pValueTip != nullptr)
+            m_pValueTip->SetTipText("12.34");
+    }
+    CUOMinuteFigure* main;
+    CUOMinuteFigure* bottom;
+};
+
+class WindowUOView : public RecordingUOView {
+public:
+    CWnd* GetWnd() override { return &wnd; }
+    CWnd wnd;
+};
+
+} // namespace
+
+class PaneCursorTest : public platform::testing::WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        UseTestProgramFolder();
+        GetPublicData()->InitDefaults();
+        GetPublicData()->ClearOptionBits(0xFFFFFFFF, 0);
+        ColorProperty* pen = FindChartColor("移动光标线");
+        ASSERT_NE(nullptr, pen);
+        // A wide cursor pen: erasing must take all of it back.
+        pen->width = 5;
+        pen->penStyle = PS_SOLID;
+        pen->colour = RGB(255, 255, 0);
+        window =
+            platform::testing::CreateTestWindow(nullptr, WS_POPUP | WS_VISIBLE, RECT{0, 0, kWidth, kHeight});
+        ASSERT_NE(nullptr, window);
+        platform::testing::RunUntilIdle();
+        view.window = window;
+        view.wnd.Attach(window);
+        client = ::GetDC(window);
+        clientDC.Attach(client);
+        ASSERT_TRUE(view.GetMemPicture()->CreateCompatibleBitmap(&clientDC, kWidth, kHeight));
+        memory.CreateCompatibleDC(&clientDC);
+        old = memory.SelectObject(view.GetMemPicture());
+        for (int x = 0; x < kWidth; x += 8)
+            memory.FillSolidRect(x, 0, 8, kHeight, RGB(x % 200, 40 + x % 100, 90));
+        memory.SelectObject(old);
+        view.RepaintFromPicture(RECT{0, 0, kWidth, kHeight});
+        pane.AttachToView(&view, TRUE);
+        pane.SetCursorMode(1);
+    }
+    void TearDown() override {
+        pane.FreeData();
+        clientDC.Detach();
+        ::ReleaseDC(window, client);
+        view.wnd.Detach();
+        ::DestroyWindow(window);
+    }
+    // The window's pixels that differ from the off-screen picture.
+    int DifferingPixels(const RECT& area = RECT{0, 0, kWidth, kHeight}) {
+        // The window's pixels are copied out once; reading them one by one is slow.
+        CBitmap shot;
+        shot.CreateCompatibleBitmap(&clientDC, kWidth, kHeight);
+        CDC copy;
+        copy.CreateCompatibleDC(&clientDC);
+        CBitmap* previousShot = copy.SelectObject(&shot);
+        copy.BitBlt(0, 0, kWidth, kHeight, &clientDC, 0, 0, SRCCOPY);
+        CBitmap* before = memory.SelectObject(view.GetMemPicture());
+        int differing = 0;
+        for (int y = area.top; y < area.bottom; ++y) {
+            for (int x = area.left; x < area.right; ++x)
+                differing += copy.GetPixel(x, y) != memory.GetPixel(x, y);
+        }
+        memory.SelectObject(before);
+        copy.SelectObject(previousShot);
+        return differing;
+    }
+    HWND window = nullptr;
+    HDC client = nullptr;
+    CDC clientDC;
+    CDC memory;
+    CBitmap* old = nullptr;
+    WindowUOView view;
+    ProbePane pane;
+};
+
+TEST_F(PaneCursorTest, AfterAnEraseTheWindowEqualsThePicture) {
+    ASSERT_EQ(0, DifferingPixels());
+    ASSERT_TRUE(pane.OnLButtonDown(0, 85, 60, &view));
+    EXPECT_TRUE(GetPublicData()->TestOptionBits(CCutBase::kCrossOption, 0));
+    EXPECT_EQ(85, pane.m_ptCross.x);
+    EXPECT_GT(DifferingPixels(RECT{83, 20, 88, 90}), 0);
+    EXPECT_GT(DifferingPixels(RECT{50, 58, 190, 63}), 0);
+    pane.HideCursor();
+    EXPECT_EQ(0, DifferingPixels());
+}
+
+TEST_F(PaneCursorTest, TheCrossStartsOnlyInsideTheCursorArea) {
+    for (const POINT outside : {POINT{20, 60}, POINT{210, 60}, POINT{100, 150}}) {
+        pane.OnLButtonDown(0, outside.x, outside.y, &view);
+        EXPECT_FALSE(GetPublicData()->TestOptionBits(CCutBase::kCrossOption, 0))
+            << outside.x << "," << outside.y;
+        EXPECT_EQ(-1, pane.m_ptCross.x);
+    }
+    EXPECT_EQ(0, DifferingPixels());
+    // The clicks in the axis margins went on to the figure under them.
+    EXPECT_EQ(2, static_cast<SlotFigure*>(pane.main)->clicks);
+}
+
+TEST_F(PaneCursorTest, WithNoBarUnderThePointerOnlyTheValueLineIsDrawn) {
+    ASSERT_TRUE(pane.OnLButtonDown(0, 165, 60, &view));
+    EXPECT_EQ(-1, pane.m_ptCross.x);
+    EXPECT_GT(DifferingPixels(RECT{50, 58, 190, 63}), 0);
+    EXPECT_EQ(0, DifferingPixels(RECT{41, 15, 200, 50}));
+    pane.HideCursor();
+    EXPECT_EQ(0, DifferingPixels());
+}
+
+TEST_F(PaneCursorTest, APointerBelowTheBottomFigureIsClampedToIt) {
+    POINT point{100, 150};
+    pane.DrawCursorCross(&clientDC, point);
+    EXPECT_EQ(140, point.y);
+}
+
+TEST_F(PaneCursorTest, NearTheRightAxisTheTimeLabelEndsAtTheCursor) {
+    ASSERT_TRUE(pane.OnLButtonDown(0, 135, 60, &view));
+    EXPECT_EQ(139, pane.m_rcTimeLabel.right);
+    EXPECT_LT(pane.m_rcTimeLabel.left, 100);
+    pane.OnEscape();
+    ASSERT_TRUE(pane.OnLButtonDown(0, 45, 60, &view));
+    EXPECT_EQ(41, pane.m_rcTimeLabel.left);
+}
+
+TEST_F(PaneCursorTest, MovingOverTheDockedBoxHidesTheCross) {
+    pane.m_dwInfoBoxFlags = CCutBase::kBoxDocked;
+    pane.AttachToView(&view, TRUE);
+    ASSERT_NE(nullptr, pane.m_pInfoBox);
+    pane.m_pInfoBox->SetRect(RECT{170, 20, 230, 80}, nullptr);
+    ASSERT_TRUE(pane.OnLButtonDown(0, 85, 60, &view));
+    EXPECT_FALSE(pane.OnMouseMove(0, 100, 60, &view));
+    EXPECT_TRUE(pane.OnMouseMove(0, 180, 150, &view));
+    EXPECT_TRUE(pane.m_pInfoBox->IsHovered());
+    EXPECT_EQ(-1, pane.m_ptCross.x);
+    EXPECT_EQ(0, DifferingPixels());
+    EXPECT_FALSE(pane.OnMouseMove(0, 100, 60, &view));
+    EXPECT_FALSE(pane.m_pInfoBox->IsHovered());
+}
+
+TEST_F(PaneCursorTest, TwoTogglesRestoreEveryChild) {
+    pane.ToggleMaximizedChild(pane.main);
+    EXPECT_TRUE(pane.HasMaximizedChild());
+    EXPECT_FALSE(pane.bottom->IsVisible());
+    pane.ToggleMaximizedChild(pane.bottom);
+    EXPECT_FALSE(pane.HasMaximizedChild());
+    for (int i = 0; i < pane.GetChildCount(); ++i)
+        EXPECT_TRUE(pane.GetChild(i)->IsVisible()) << i;
+}
+
+TEST(PaneDecimalsTest, ForeignExchangeCodes) {
+    struct Case {
+        const char* code;
+        int decimals;
+    } cases[] = {{"XAGUSD", 0}, {"USDJPY", 3}, {"ETHUSD", 2}, {"EURUSD", 4}};
+    for (const Case& c : cases) {
+        CodeInfo code{0x8100, {}};
+        std::memcpy(code.code, c.code, 6);
+        EXPECT_EQ(c.decimals, CCutBase::GetDisplayDecimals(code)) << c.code;
+    }
+}
+
+class PaneArchiveTest : public DemoMarketsTest {};
+
+TEST_F(PaneArchiveTest, TheInstrumentFollowsTheObjectPartAsOneByte) {
+    const auto store = [](CCutBase& pane) {
+        CMemFile file;
+        {
+            CArchive ar(&file, CArchive::store);
+            pane.Serialize(ar);
+        }
+        const ULONGLONG length = file.GetLength();
+        std::vector<BYTE> bytes(static_cast<size_t>(length));
+        file.SeekToBegin();
+        file.Read(bytes.data(), static_cast<UINT>(length));
+        return bytes;
+    };
+    CCutBase empty;
+    const std::vector<BYTE> bytes = store(empty);
+    ASSERT_EQ(static_cast<size_t>(CUOBase::kArchivedSize + 1), bytes.size());
+    EXPECT_EQ(0, bytes.back());
+
+    CCutBase gone;
+    StockUserInfo missing;
+    missing.code = CodeInfo{0x1101, {'9', '9', '9', '9', '9', '8'}};
+    gone.SetStock(&missing);
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        gone.Serialize(ar);
+    }
+    file.SeekToBegin();
+    CCutBase loaded;
+    CArchive in(&file, CArchive::load);
+    loaded.Serialize(in);
+    ASSERT_NE(nullptr, loaded.GetStock());
+    EXPECT_EQ(GetDefaultStockUserInfo()->code, loaded.GetStock()->code);
+}
