@@ -3,6 +3,8 @@
 // draw, so that a change of colour scheme shows at the next draw.
 #include "lmr/chart/uo_draw_obj.h"
 
+#include "platform/gdi/text_api.h"
+
 class CDrawTitle : public CUODrawObj {
     DECLARE_SERIAL(CDrawTitle)
 
