@@ -61,15 +61,8 @@ bool CPropertyPageLogin::RequestSmsCode() {
         LogAccountReply("login ->", reply);
         return false;
     }
-    CString alert;
-    GetJsonString(reply, "alertCode", alert);
-    if (alert != "200") {
-        const CString message = JsonTextGbk(reply, "content");
-        ApplyServerTimeRule(message);
-        SetInfoText(message);
-        LogAccountReply("Login ->", reply);
+    if (!AcceptReplyAlert(reply))
         return false;
-    }
     return true;
 }
 

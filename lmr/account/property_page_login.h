@@ -67,6 +67,9 @@ public:
 
     bool Login();
     void SetInfoText(const CString& strText);
+    // The service's verdict on a reply: alertCode "200" goes on; any other shows the reply's message
+    // (after the server-time rule), is logged, and ends the step.
+    bool AcceptReplyAlert(const CString& reply);
     void SetCodeLabelText(const CString& strText);
     void ShowModeControls();
     bool CheckNetwork();

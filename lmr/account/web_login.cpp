@@ -61,6 +61,18 @@ CString profileBody(const CString& strToken, const CString& strSerial) {
 
 } // namespace
 
+bool CPropertyPageLogin::AcceptReplyAlert(const CString& reply) {
+    CString alert;
+    GetJsonString(reply, "alertCode", alert);
+    if (alert == "200")
+        return true;
+    const CString message = JsonTextGbk(reply, "content");
+    ApplyServerTimeRule(message);
+    SetInfoText(message);
+    LogAccountReply("Login ->", reply);
+    return false;
+}
+
 bool CPropertyPageLogin::DoWebLogin(const CString& strArea, const CString& strUser, const CString& strSecret) {
     const CString time = GetSignTime();
     const CString loginAddress = WebServiceAddress("denglu", "login");
@@ -84,15 +96,8 @@ bool CPropertyPageLogin::DoWebLogin(const CString& strArea, const CString& strUs
         OfferSkipLogin();
         return false;
     }
-    CString alert;
-    GetJsonString(reply, "alertCode", alert);
-    if (alert != "200") {
-        const CString message = JsonTextGbk(reply, "content");
-        ApplyServerTimeRule(message);
-        SetInfoText(message);
-        LogAccountReply("Login ->", reply);
+    if (!AcceptReplyAlert(reply))
         return false;
-    }
     CString code;
     GetJsonString(reply, "content", code);
 

@@ -111,30 +111,25 @@ void CCutBase::OnPush(void* event, CUOView* view) {
         figure->OnPush(event, view);
 }
 
-int CCutBase::HitButtons(int x, int y) {
+int CCutBase::OfferToButtons(ButtonHandler handler, int x, int y) {
     for (CDrawBitBut* row : {&m_buttons1, &m_buttons2, &m_buttons3}) {
-        if (row->OnLButtonDown(x, y, m_view))
+        if ((row->*handler)(x, y, m_view))
             return 1;
     }
     for (CUOBase* child : m_children) {
         auto* row = IsShownChild(child) ? static_cast<CDrawBitBut*>(child->GetButtonBar()) : nullptr;
-        if (row != nullptr && row->OnLButtonDown(x, y, m_view))
+        if (row != nullptr && (row->*handler)(x, y, m_view))
             return 1;
     }
     return 0;
 }
 
+int CCutBase::HitButtons(int x, int y) {
+    return OfferToButtons(&CDrawBitBut::OnLButtonDown, x, y);
+}
+
 int CCutBase::HoverButtons(int x, int y) {
-    for (CDrawBitBut* row : {&m_buttons1, &m_buttons2, &m_buttons3}) {
-        if (row->OnMouseMove(x, y, m_view))
-            return 1;
-    }
-    for (CUOBase* child : m_children) {
-        auto* row = IsShownChild(child) ? static_cast<CDrawBitBut*>(child->GetButtonBar()) : nullptr;
-        if (row != nullptr && row->OnMouseMove(x, y, m_view))
-            return 1;
-    }
-    return 0;
+    return OfferToButtons(&CDrawBitBut::OnMouseMove, x, y);
 }
 
 BOOL CCutBase::OnLButtonDown(UINT flags, int x, int y, CUOView* view) {

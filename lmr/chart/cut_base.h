@@ -69,6 +69,9 @@ public:
 
     int HitButtons(int x, int y);
     int HoverButtons(int x, int y);
+    // The pane's button rows, then those of its shown children, until one takes the mouse.
+    using ButtonHandler = int (CDrawBitBut::*)(int x, int y, CUOView* view);
+    int OfferToButtons(ButtonHandler handler, int x, int y);
     void EnsureInfoBox(DWORD flags);
     void CreateCursorTips(CUOView* view);
     void RepaintRect(RECT& rect);
