@@ -41,7 +41,7 @@ UINT_PTR g_waitingAskTimer = 0;
 
 DWORD RequesterIdOfAsk(const AskPacket& packet) {
     const AskDataHead* head = AskHeadOf(packet.data(), static_cast<int>(packet.size()));
-    return head == nullptr ? 0 : head->requesterId;
+    return head == nullptr ? 0 : head->key;
 }
 
 int StockChannel(const StockUserInfo* stock) {
@@ -72,7 +72,7 @@ void SendAskContainer(BYTE serial, std::vector<AskPacket> packets, const std::ve
     }
     for (const AskPacket& packet : packets)
         if (const AskDataHead* head = AskHeadOf(packet.data(), static_cast<int>(packet.size())))
-            NoteAskSerialSent(head->requesterId, head->serial);
+            NoteAskSerialSent(head->key, head->serial);
     const AskPacket container = PackAskContainer(packets, containerFlag, g_askTimingWrapper, GetTickCount());
     CUOBaseMainFrame* frame = GetCurrentMainFrame();
     if (container.empty() || frame == nullptr)
@@ -149,12 +149,12 @@ int GetChannelOfAskPacket(const BYTE* packet, int length) {
     const AskDataHead* head = AskHeadOf(packet, length);
     if (head == nullptr)
         return -1;
-    const int stated = static_cast<signed char>(head->channelByte) >> 2;
+    const int stated = static_cast<signed char>(head->channel) >> 2;
     if (stated != 0)
         return stated;
     if (head->type == kAskContainerType || length < 28)
         return -1;
-    WORD market = head->current.market;
+    WORD market = head->code.market;
     if (market == 0)
         std::memcpy(&market, packet + sizeof(AskDataHead), sizeof(market));
     return ChannelOfMarketClass(market);

@@ -29,13 +29,13 @@ public:
 
 namespace {
 
-AskPacket MakeAsk(WORD type, BYTE serial, DWORD requester, int length, BYTE channelByte = 0) {
+AskPacket MakeAsk(WORD type, BYTE serial, DWORD requester, int length, BYTE channel = 0) {
     AskPacket packet(static_cast<size_t>(length), 0);
     AskDataHead head{};
     head.type = type;
     head.serial = serial;
-    head.channelByte = channelByte;
-    head.requesterId = requester;
+    head.channel = channel;
+    head.key = requester;
     std::memcpy(packet.data(), &head, std::min<size_t>(sizeof(head), packet.size()));
     return packet;
 }

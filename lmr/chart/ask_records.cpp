@@ -100,9 +100,9 @@ BYTE CurrentAskSerial() {
     return g_askSerial;
 }
 
-void NoteAskSerialSent(DWORD requesterId, BYTE serial) {
-    if (requesterId != 0)
-        g_askSerialByRequester[requesterId] = serial;
+void NoteAskSerialSent(DWORD key, BYTE serial) {
+    if (key != 0)
+        g_askSerialByRequester[key] = serial;
 }
 
 BOOL IsCurrentAskSerial(const BYTE* packet, int length) {
@@ -111,8 +111,8 @@ BOOL IsCurrentAskSerial(const BYTE* packet, int length) {
         return FALSE;
     if ((head->type >> 8) == 0x0A)
         return TRUE;
-    if (head->requesterId != 0) {
-        const auto found = g_askSerialByRequester.find(head->requesterId);
+    if (head->key != 0) {
+        const auto found = g_askSerialByRequester.find(head->key);
         if (found != g_askSerialByRequester.end())
             return head->serial == found->second;
     }
@@ -179,8 +179,8 @@ AskPacket BuildSubscriptionAsk(WORD type, BYTE serial, int channel,
     AskDataHead head{};
     head.type = type;
     head.serial = serial;
-    head.channelByte = static_cast<BYTE>((channel & 0x3F) << 2);
-    head.codeCount = static_cast<WORD>(codes.size());
+    head.channel = static_cast<BYTE>((channel & 0x3F) << 2);
+    head.count = static_cast<SHORT>(codes.size());
     std::memcpy(packet.data(), &head, sizeof(head));
     if (!codes.empty())
         std::memcpy(packet.data() + sizeof(head), codes.data(), codes.size() * sizeof(CodeInfo));

@@ -2,6 +2,7 @@
 // The byte images of requests and of the containers that carry them to the servers, the request
 // serial, and the tests chart objects apply to an answer packet.
 #include "common/stock/code_info.h"
+#include "common/stock/data_head.h"
 #include "platform/base/win_types.h"
 
 #include <vector>
@@ -9,20 +10,6 @@
 class CUOBase;
 struct StockUserInfo;
 
-#pragma pack(push, 1)
-struct AskDataHead {
-    WORD type;
-    BYTE serial;
-    // Bits 0-1 a signed value passed through to the container, bits 2-7 the channel (signed, 0 = not stated).
-    BYTE channelByte;
-    // Names the requesting chart object; echoed by the answer.
-    DWORD requesterId;
-    CodeInfo current;
-    WORD codeCount;
-    WORD option;
-};
-#pragma pack(pop)
-static_assert(sizeof(AskDataHead) == 20);
 
 inline constexpr WORD kAskContainerType = 0x8FFE;
 inline constexpr WORD kAskTimingWrapperType = 0x0904;
@@ -52,7 +39,7 @@ BYTE CurrentAskSerial();
 // the serial last sent for that requester, any other packet with the request serial.
 BOOL IsCurrentAskSerial(const BYTE* packet, int length);
 // Remembers the serial of a batch sent for the requester ids its packets carry.
-void NoteAskSerialSent(DWORD requesterId, BYTE serial);
+void NoteAskSerialSent(DWORD key, BYTE serial);
 // Type 0 stands for 0x0A01.
 BOOL IsAnswerType(const BYTE* packet, int length, WORD type);
 BOOL IsAnswerType0A06or0B09(const BYTE* packet, int length);

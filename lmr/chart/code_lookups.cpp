@@ -66,10 +66,10 @@ void RequestCodeTable(const CodeInfo* code, int value) {
     head.type = kAskCodeTable;
     head.serial = serial;
     if (code != nullptr)
-        head.current = *code;
+        head.code = *code;
     else
-        head.current.market = 0x1000;
-    head.codeCount = 34;
+        head.code.market = 0x1000;
+    head.count = 34;
     std::memcpy(packet.data(), &head, sizeof(head));
     std::memcpy(packet.data() + sizeof(head) + kCodeTableValueOffset, &value, sizeof(value));
     std::vector<AskPacket> packets{std::move(packet)};

@@ -78,8 +78,8 @@ TEST(CodeTableRequestTest, OneRecordOf297BytesWithTheValueInItsBlock) {
     std::memcpy(&head, record, sizeof(head));
     EXPECT_EQ(kAskCodeTable, head.type);
     EXPECT_EQ(serial, head.serial);
-    EXPECT_EQ(34, head.codeCount);
-    EXPECT_EQ(0x1200, head.current.market);
+    EXPECT_EQ(34, head.count);
+    EXPECT_EQ(0x1200, head.code.market);
     int value = 0;
     std::memcpy(&value, record + 20 + kCodeTableValueOffset, 4);
     EXPECT_EQ(8, value);

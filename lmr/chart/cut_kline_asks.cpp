@@ -160,9 +160,9 @@ BYTE* CCutTechAnalysis::MakeKLineAsk(int* outLength, const CodeInfo* code, BYTE 
     KLineAsk record{};
     record.head.type = kKLineAskType;
     record.head.serial = serial;
-    record.head.requesterId = AskRequesterId(this);
-    record.head.current = *code;
-    record.head.codeCount = kKLineAskCodeSlots;
+    record.head.key = AskRequesterId(this);
+    record.head.code = *code;
+    record.head.count = kKLineAskCodeSlots;
     record.head.option = kKLineAskOption;
     record.body = m_askBody;
     record.body.code = *code;

@@ -120,9 +120,9 @@ TEST_F(KLinePaneTest, EachPeriodSendsItsRequestByteForByte) {
         KLineAsk expected{};
         expected.head.type = 0x0E07;
         expected.head.serial = CurrentAskSerial();
-        expected.head.requesterId = AskRequesterId(pane.get());
-        expected.head.current = bank->code;
-        expected.head.codeCount = 3;
+        expected.head.key = AskRequesterId(pane.get());
+        expected.head.code = bank->code;
+        expected.head.count = 3;
         expected.head.option = 0x00C0;
         expected.body.multiplier = c.multiplier;
         expected.body.barCount = 300;
@@ -130,7 +130,7 @@ TEST_F(KLinePaneTest, EachPeriodSendsItsRequestByteForByte) {
         expected.body.code = bank->code;
         KLineAsk sent = asks[0];
         // The dispatcher writes the channel into the head.
-        sent.head.channelByte = 0;
+        sent.head.channel = 0;
         EXPECT_EQ(0, std::memcmp(&expected, &sent, sizeof(KLineAsk))) << c.period;
         EXPECT_EQ(CString(c.caption), pane->m_strPeriodName);
     }

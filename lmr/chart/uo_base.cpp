@@ -168,7 +168,7 @@ CUOBase* CUOBase::GetChild(int index) const {
 
 BOOL CUOBase::IsOwnAnswer(const BYTE* answer, int length) const {
     const AskDataHead* head = AskHeadOf(answer, length);
-    return head != nullptr && head->requesterId == AskRequesterId(this);
+    return head != nullptr && head->key == AskRequesterId(this);
 }
 
 CUOView* CUOBase::GetAskView() {
@@ -265,9 +265,9 @@ int CUOBase::FindStockInRecordAnswer(const BYTE* answer, int length, const BYTE*
 BOOL CUOBase::IsAnswerForStock(const BYTE* answer, int length, const StockUserInfo* stock) {
     const AskDataHead* head = AskHeadOf(answer, length);
     const StockUserInfo* wanted = stock != nullptr ? stock : GetStock();
-    if (head == nullptr || wanted == nullptr || head->current.market == 0)
+    if (head == nullptr || wanted == nullptr || head->code.market == 0)
         return FALSE;
-    const CodeInfo current = head->current;
+    const CodeInfo current = head->code;
     const StockUserInfo* found = GetStockUserInfoOrDefault(&current);
     return found != nullptr && IsSameCode(&found->code, &wanted->code);
 }

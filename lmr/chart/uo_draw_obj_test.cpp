@@ -227,12 +227,12 @@ TEST_F(UODrawObjAnswerTest, AnswerForTheOwnStockByItsCurrentCode) {
     object.SetStock(&own);
     AskDataHead head{};
     head.type = 0x0201;
-    head.current = own.code;
+    head.code = own.code;
     const BYTE* bytes = reinterpret_cast<const BYTE*>(&head);
     EXPECT_TRUE(object.IsAnswerForStock(bytes, sizeof(head), nullptr));
     EXPECT_FALSE(object.IsAnswerForStock(bytes, 15, nullptr)) << "shorter than a head";
     const StockUserInfo other = MakeDrawObjStock(0x1101, "600000", 0);
     EXPECT_FALSE(object.IsAnswerForStock(bytes, sizeof(head), &other));
-    head.current.market = 0;
+    head.code.market = 0;
     EXPECT_FALSE(object.IsAnswerForStock(bytes, sizeof(head), nullptr));
 }

@@ -150,11 +150,11 @@ int CUOChildFrame::BuildSplitCodeRequest(BYTE, AskPacketList* packets, std::vect
         return 0;
     AskDataHead head{};
     head.type = kSplitCodeRequestType;
-    head.channelByte = kSplitCodeChannelByte;
-    head.requesterId = kSplitCodeRequester;
-    std::memcpy(&head.current, &kSplitCodeCurrent, sizeof kSplitCodeCurrent);
-    std::memcpy(reinterpret_cast<BYTE*>(&head.current) + 4, &kSplitCodeOne, sizeof kSplitCodeOne);
-    head.codeCount = static_cast<WORD>(codes.size());
+    head.channel = kSplitCodeChannelByte;
+    head.key = kSplitCodeRequester;
+    std::memcpy(&head.code, &kSplitCodeCurrent, sizeof kSplitCodeCurrent);
+    std::memcpy(reinterpret_cast<BYTE*>(&head.code) + 4, &kSplitCodeOne, sizeof kSplitCodeOne);
+    head.count = static_cast<SHORT>(codes.size());
     head.option = kSplitCodeOption;
     std::vector<BYTE> packet(sizeof head + codes.size() * sizeof(CodeInfo));
     std::memcpy(packet.data(), &head, sizeof head);

@@ -48,7 +48,7 @@ void CUOGridTable::ForEachRealTimeEntry(const BYTE* packet, int length, int coun
         const BYTE* at = packet + offset;
         const BYTE* next = StepRealTimeEntry(at, &entry.code, &body, nullptr, givenBody);
         if (next == at && head != nullptr)
-            next = StepRealTimeEntry(at, &head->current, &body, nullptr, givenBody);
+            next = StepRealTimeEntry(at, &head->code, &body, nullptr, givenBody);
         if (next == at || body <= 0 || offset + kQuoteEntryHeadSize + body > length)
             return;
         // The fill reads a whole body of the instrument's class; a shorter given size leaves the
@@ -97,7 +97,7 @@ int CUOGridTable::OnAnswer(const CommNotifyRecord* event) {
     const AskDataHead* head = AskHeadOf(packet, length);
     if (head == nullptr || length < kRecordsOffset || !IsCurrentAskSerial(packet, length))
         return 0;
-    const int count = static_cast<SHORT>(head->codeCount);
+    const int count = head->count;
     switch (head->type) {
     case kOtherPushType:
         return 0;
@@ -108,7 +108,7 @@ int CUOGridTable::OnAnswer(const CommNotifyRecord* event) {
     default:
         break;
     }
-    if (head->requesterId != m_requesterToken)
+    if (head->key != m_requesterToken)
         return 0;
     if (head->type == kSortAskType && count >= 1 && GetCurPageInfo() != nullptr) {
         MatchServerTotal(static_cast<int>(head->option), count);

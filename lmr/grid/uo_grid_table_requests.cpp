@@ -44,10 +44,10 @@ AskPacket MakeQuoteListRequest(BYTE serial, DWORD requesterKey, const std::vecto
     AskDataHead* head = HeadOf(packet);
     head->type = kQuoteListAskType;
     head->serial = serial;
-    head->requesterId = requesterKey;
-    head->codeCount = static_cast<WORD>(count);
+    head->key = requesterKey;
+    head->count = static_cast<SHORT>(count);
     if (count == 1 && stocks[0] != nullptr)
-        head->current = stocks[0]->code;
+        head->code = stocks[0]->code;
     for (int i = 0; i < count; ++i)
         if (stocks[i] != nullptr)
             PutCode(packet, kAskHeadBytes + 8 * i, stocks[i]->code);
@@ -100,9 +100,9 @@ AskPacket CUOGridTable::MakeQuotePacket(BYTE serial, std::vector<StockUserInfo*>
             AskDataHead* head = HeadOf(record);
             head->type = kQuoteAskType;
             head->serial = serial;
-            head->requesterId = m_requesterToken;
-            head->current = ofKind[0]->code;
-            head->codeCount = static_cast<WORD>(codes + 1);
+            head->key = m_requesterToken;
+            head->code = ofKind[0]->code;
+            head->count = static_cast<SHORT>(codes + 1);
             for (int i = 0; i < codes; ++i)
                 PutCode(record, kAskHeadBytes + 8 * i, ofKind[i]->code);
             if (stocks != nullptr)
@@ -123,20 +123,20 @@ AskPacket CUOGridTable::MakeQuotePacket(BYTE serial, std::vector<StockUserInfo*>
     AskDataHead* head = HeadOf(packet);
     head->type = kQuoteAskType;
     head->serial = serial;
-    head->requesterId = m_requesterToken;
-    head->codeCount = static_cast<WORD>(count);
+    head->key = m_requesterToken;
+    head->count = static_cast<SHORT>(count);
     int written = 0;
     for (StockUserInfo* stock : rows) {
         if (stock == nullptr)
             continue;
         if (written == 0)
-            head->current = stock->code;
+            head->code = stock->code;
         PutCode(packet, kAskHeadBytes + 8 * written++, stock->code);
         if (stocks != nullptr)
             stocks->push_back(stock);
     }
     if (written > 0)
-        head->codeCount = static_cast<WORD>(written);
+        head->count = static_cast<SHORT>(written);
     return packet;
 }
 

@@ -158,8 +158,8 @@ AskPacket CUOGridTable::MakeSortPacket(BYTE serial, int mode, std::vector<StockU
     auto* head = reinterpret_cast<AskDataHead*>(packet.data());
     head->type = kSortAskType;
     head->serial = serial;
-    head->requesterId = m_requesterToken;
-    head->codeCount = static_cast<WORD>(units);
+    head->key = m_requesterToken;
+    head->count = static_cast<SHORT>(units);
     head->option = static_cast<WORD>(kSortOptions | ColumnGroupBits(columnId));
     const PAGEINFO* rowsPage = IsPaged() && GetPageInfo(0) != nullptr ? GetPageInfo(0) : page;
     PutAt<WORD>(packet, 20, static_cast<WORD>(scope));

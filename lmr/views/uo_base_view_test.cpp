@@ -267,7 +267,7 @@ TEST(OneCodeRequestTest, EverythingButTheRequesterIndexIsCleared) {
     EXPECT_EQ(ResetOneCodeRequest(&request.head), &request.head);
     EXPECT_EQ(+request.head.serial, 0xAB);
     EXPECT_EQ(+request.head.type, 0);
-    EXPECT_EQ(+request.head.requesterId, 0u);
+    EXPECT_EQ(+request.head.key, 0u);
     EXPECT_EQ(+request.first.market, 0);
     EXPECT_EQ(+request.first.code[5], 0);
 }

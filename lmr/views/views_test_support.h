@@ -56,7 +56,7 @@ public:
         AskDataHead head{};
         head.type = 0x0201;
         head.serial = serial;
-        head.requesterId = askTag;
+        head.key = askTag;
         *outLength = sizeof head;
         return NewAskPacket(reinterpret_cast<const BYTE*>(&head), sizeof head);
     }
@@ -133,7 +133,7 @@ inline std::vector<DWORD> RequestTags(const std::vector<std::vector<BYTE>>& cont
             if (slot >= sizeof head && at + sizeof head <= container.size()) {
                 std::memcpy(&head, container.data() + at, sizeof head);
                 if (head.type == 0x0201)
-                    tags.push_back(head.requesterId);
+                    tags.push_back(head.key);
             }
             at += slot;
         }

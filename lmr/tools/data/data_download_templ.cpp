@@ -270,7 +270,7 @@ AskPacket CDataDownloadTempl::BuildInitRequest(int nServerKind, BYTE serial, DWO
     AskDataHead head{};
     head.type = kInitPacketType;
     head.serial = serial;
-    head.requesterId = requesterKey;
+    head.key = requesterKey;
     std::memcpy(packet.data(), &head, sizeof head);
     const WORD units = kInitRequestUnits;
     std::memcpy(packet.data() + 16, &units, 2);

@@ -97,13 +97,13 @@ TEST_F(DataDownloadTemplTest, TheInitialisationRequestOfEachServerKind) {
     const struct {
         int kind;
         WORD marketClass;
-        BYTE channelByte;
+        BYTE channel;
     } cases[] = {{257, 0x0101, 0},      {258, 0x1000, 1 << 2}, {263, 0x2000, 5 << 2},
                  {264, 0x4000, 2 << 2}, {265, 0x8000, 4 << 2}, {266, 0x5000, 6 << 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
         const AskPacket packet = CDataDownloadTempl::BuildInitRequest(c.kind, 0x2A, 0x11223344);
-        std::string expected = Bytes({0x01, 0x01, 0x2A, c.channelByte, 0x44, 0x33, 0x22, 0x11});
+        std::string expected = Bytes({0x01, 0x01, 0x2A, c.channel, 0x44, 0x33, 0x22, 0x11});
         expected += std::string(8, '\0') + Bytes({2, 0, 0, 0, 0, 0});
         expected += Bytes({c.marketClass & 0xFF, c.marketClass >> 8}) + std::string(12, '\0');
         EXPECT_EQ(expected, std::string(packet.begin(), packet.end()));
