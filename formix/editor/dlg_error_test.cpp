@@ -2,9 +2,9 @@
 #include "formix/editor/editor_test_support.h"
 #include "formix/editor/source_positions.h"
 
-#include "common/formula/builtin_functions.h"
 #include "common/formula/formula_definition.h"
 #include "common/formula/formula_errors.h"
+#include "common/formula/scoped_formula_tables.h"
 #include "common/formula/symbol_table.h"
 #include "common/formula/value_kinds.h"
 
@@ -18,10 +18,6 @@ class CompileErrorListTest : public EditorWindowTest {
 protected:
     void SetUp() override {
         EditorWindowTest::SetUp();
-        for (CMapVariabile*& table : tables)
-            table = new CMapVariabile;
-        RegisterBuiltinFunctions(&tables[kFunctionTable]);
-        SetGlobalTables(tables);
         ClearErrors();
         source.Create(WS_CHILD | WS_VISIBLE | ES_MULTILINE, CRect(0, 0, 300, 200),
                       CWnd::FromHandle(parent.hwnd), 1026);
@@ -31,9 +27,6 @@ protected:
         pane.reset();
         source.DestroyWindow();
         ClearErrors();
-        SetGlobalTables(nullptr);
-        for (CMapVariabile*& table : tables)
-            table = FreeSymbolTable(table, true);
         EditorWindowTest::TearDown();
     }
     // The source typed into the view and compiled as the test does: the list emptied first.
@@ -65,7 +58,7 @@ protected:
         return range;
     }
 
-    CMapVariabile* tables[3] = {};
+    ScopedFormulaTables tables;
     CRichEditCtrl source;
     std::unique_ptr<CDlgError> pane;
 };

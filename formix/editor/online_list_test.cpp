@@ -2,10 +2,10 @@
 #include "formix/editor/online_list.h"
 #include "formix/editor/source_insert_request.h"
 
-#include "common/formula/builtin_functions.h"
 #include "common/formula/formula_definition.h"
 #include "common/formula/formula_errors.h"
 #include "common/formula/formula_keys.h"
+#include "common/formula/scoped_formula_tables.h"
 #include "common/formula/symbol_table.h"
 #include "common/formula/value_kinds.h"
 
@@ -54,10 +54,6 @@ class OnlineListTest : public EditorWindowTest {
 protected:
     void SetUp() override {
         EditorWindowTest::SetUp();
-        for (CMapVariabile*& table : tables)
-            table = new CMapVariabile;
-        RegisterBuiltinFunctions(&tables[kFunctionTable]);
-        SetGlobalTables(tables);
         ASSERT_TRUE(view.CreateEx(0, nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200),
                                   CWnd::FromHandle(parent.hwnd), 1026));
         ASSERT_TRUE(list.CreatePopup(&view));
@@ -66,9 +62,6 @@ protected:
         list.DestroyWindow();
         view.DestroyWindow();
         ClearErrors();
-        SetGlobalTables(nullptr);
-        for (CMapVariabile*& table : tables)
-            table = FreeSymbolTable(table, true);
         EditorWindowTest::TearDown();
     }
     std::vector<std::string> Rows() {
@@ -90,7 +83,7 @@ protected:
         RunUntilIdle();
     }
 
-    CMapVariabile* tables[3] = {};
+    ScopedFormulaTables tables;
     RecordingView view;
     COnlineList list;
 };

@@ -14,10 +14,10 @@
 #include "formix/tree/input_pass_pwd.h"
 #include "formix/tree/tree_group.h"
 
-#include "common/formula/builtin_functions.h"
 #include "common/formula/formula_definition.h"
 #include "common/formula/formula_errors.h"
 #include "common/formula/formula_keys.h"
+#include "common/formula/scoped_formula_tables.h"
 #include "common/formula/symbol_table.h"
 #include "common/formula/value_kinds.h"
 #include "common/messages/registered_messages.h"
@@ -86,10 +86,6 @@ class SourceViewTest : public EditorWindowTest {
 protected:
     void SetUp() override {
         EditorWindowTest::SetUp();
-        for (CMapVariabile*& table : tables)
-            table = new CMapVariabile;
-        RegisterBuiltinFunctions(&tables[kFunctionTable]);
-        SetGlobalTables(tables);
         ClearErrors();
         host = platform::testing::CreateTestWindow(nullptr, WS_POPUP, {0, 0, 10, 10});
         hosts()[host] = this;
@@ -124,9 +120,6 @@ protected:
         hosts().erase(host);
         ::DestroyWindow(host);
         ClearErrors();
-        SetGlobalTables(nullptr);
-        for (CMapVariabile*& table : tables)
-            table = FreeSymbolTable(table, true);
         EditorWindowTest::TearDown();
     }
 
@@ -184,7 +177,7 @@ protected:
         return text.GetString();
     }
 
-    CMapVariabile* tables[3] = {};
+    ScopedFormulaTables tables;
     HWND host = nullptr;
     WNDPROC previousHostProc = nullptr;
     FakeEditDialog dialog;

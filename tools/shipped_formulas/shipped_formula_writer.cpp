@@ -2,10 +2,10 @@
 
 #include "formix/tree/tree_ctrl_formula.h"
 
-#include "common/formula/builtin_functions.h"
 #include "common/formula/formula_definition.h"
 #include "common/formula/formula_errors.h"
 #include "common/formula/formula_keys.h"
+#include "common/formula/scoped_formula_tables.h"
 #include "common/formula/symbol_table.h"
 #include "common/formula/value_kinds.h"
 
@@ -15,32 +15,6 @@
 #include <memory>
 
 namespace {
-
-// Shared formula maps of their own for the time of the writing, with the built-in functions to
-// compile against; the maps in force before come back afterwards.
-class FormulaMaps {
-public:
-    FormulaMaps() {
-        for (int i = 0; i < 3; ++i) {
-            m_before[i] = GetGlobalTable(i);
-            m_tables[i] = new CMapVariabile;
-        }
-        RegisterBuiltinFunctions(&m_tables[kFunctionTable]);
-        SetGlobalTables(m_tables);
-    }
-    ~FormulaMaps() {
-        SetGlobalTables(m_before[0] ? m_before : nullptr);
-        for (CMapVariabile*& table : m_tables)
-            table = FreeSymbolTable(table, true);
-    }
-    FormulaMaps(const FormulaMaps&) = delete;
-    FormulaMaps& operator=(const FormulaMaps&) = delete;
-    CMapVariabile* Formulas() const { return m_tables[kFormulaTable]; }
-
-private:
-    CMapVariabile* m_tables[3] = {};
-    CMapVariabile* m_before[3] = {};
-};
 
 // The formula as the library stores it, compiled once to prove its source; null with a message when
 // it does not compile.
@@ -76,7 +50,8 @@ CExpValue* MakeFormula(const ListedFormula& listed, int kind, CMapVariabile* for
 } // namespace
 
 bool WriteShippedFormulas(const std::vector<ListedKind>& kinds, std::string& error) {
-    FormulaMaps maps;
+    // The writer's own tables, so that nothing of a caller's is written or replaced.
+    ScopedFormulaTables tables;
     CWnd parent;
     if (!parent.CreateEx(0, nullptr, "shipped formulas", WS_POPUP, CRect(0, 0, 400, 400), nullptr, 0)) {
         error = "no window for the formula trees";
@@ -92,7 +67,7 @@ bool WriteShippedFormulas(const std::vector<ListedKind>& kinds, std::string& err
         for (const ListedGroup& group : kind.groups) {
             tree.InsertFormulaItem("", static_cast<BYTE>(kind.kind), group.name.c_str(), nullptr, nullptr, 0);
             for (const ListedFormula& listed : group.formulas) {
-                CExpValue* value = MakeFormula(listed, kind.kind, maps.Formulas(), error);
+                CExpValue* value = MakeFormula(listed, kind.kind, tables[kFormulaTable], error);
                 if (!value)
                     return false;
                 tree.InsertFormulaItem("", static_cast<BYTE>(kind.kind), group.name.c_str(), value, nullptr, 0);

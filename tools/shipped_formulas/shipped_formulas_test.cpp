@@ -6,9 +6,9 @@
 #include "formix/tree/formula_file_io.h"
 #include "formix/tree/tree_ctrl_formula.h"
 
-#include "common/formula/builtin_functions.h"
 #include "common/formula/formula_definition.h"
 #include "common/formula/formula_keys.h"
+#include "common/formula/scoped_formula_tables.h"
 #include "common/formula/symbol_table.h"
 #include "common/formula/value_kinds.h"
 
@@ -58,20 +58,13 @@ class ShippedFormulasTest : public pt::WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        for (CMapVariabile*& table : tables)
-            table = new CMapVariabile;
-        RegisterBuiltinFunctions(&tables[kFunctionTable]);
-        SetGlobalTables(tables);
         ASSERT_TRUE(parent.CreateEx(0, nullptr, "host", WS_POPUP, CRect(0, 0, 300, 300), nullptr, 0));
     }
     void TearDown() override {
         parent.DestroyWindow();
-        SetGlobalTables(nullptr);
-        for (CMapVariabile*& table : tables)
-            table = FreeSymbolTable(table, true);
     }
 
-    CMapVariabile* tables[3] = {};
+    ScopedFormulaTables tables;
     CWnd parent;
 };
 
