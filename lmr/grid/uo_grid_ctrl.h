@@ -65,6 +65,10 @@ struct GridFrameHooks {
     std::function<CWnd*()> activeChildFrame;
     std::function<CWnd*(const CWnd* window)> childFrameOf;
     std::function<int(CWnd* frame)> pageTabHeight;
+    // The name of the active page frame's current page; empty without one.
+    std::function<CString()> currentPageName;
+    // Reloads the mini quote window when it is open.
+    std::function<void()> refreshMiniQuoteWindow;
 };
 GridFrameHooks& GetGridFrameHooks();
 

@@ -52,6 +52,9 @@ constexpr int kCellWidenToText = 0x10;
 constexpr int kCellUnitFlag16 = 0x40;
 constexpr int kCellUnitFlag128 = 0x80;
 
+// One line per listed instrument: the market word as a signed number, the code and the name.
+CString CodeListExportText(const CArray<StockUserInfo*, StockUserInfo*>& list, int* lines);
+
 // The colours a changed cell of the change (10050, 10057) or price (10049) columns takes: the rise
 // colour when the new number is above the old one, else the fall colour. Other columns keep theirs.
 void ChooseChangeColours(WORD columnId, const CString& oldText, const CString& newText, GridItem& colours);
@@ -108,6 +111,19 @@ public:
     virtual void SetCodeList(StockUserInfo* const* stocks, int count);
     virtual void SetCodeListFromRecords(StockUserInfo* records, int count);
     const CodeList& GetCodeList() const { return m_codeList; }
+    // Own-selection editing. Removes the instrument (the focus row's when null) from the list and,
+    // with save, from the block the table shows ("自选商品" when unnamed); 1 when done, 0 when there
+    // is nothing to remove or the instrument belongs to a system block.
+    virtual int RemoveFromSelfSelect(int save, StockUserInfo* stock);
+    // Moves the focus row's instrument to the first data row (1) or the end (2); a named block or
+    // code list is rewritten in the new order.
+    virtual void MoveCurrentStock(int where);
+    // Pages forward from the current page until the code's row shows and focuses it; FALSE when no
+    // row shows it.
+    BOOL ShowCodeRow(const CodeInfo& code);
+    // Writes the list as text lines chosen in a save dialog; the number of lines, -1 when
+    // cancelled or the file cannot be made.
+    virtual int ExportCodeList();
     // The row to focus first: the position of the table parameter's instrument, -1 for none.
     int GetInitialFocusRow() const { return m_initialFocusRow; }
 

@@ -1,0 +1,199 @@
+// Editing the named list a table shows (the self-selected list or a block) from the table itself,
+// and writing the list out as text.
+#include "common/config/block_file.h"
+#include "common/controls/zov_file_dialog_base.h"
+#include "common/controls/zov_message_box.h"
+#include "common/messages/registered_messages.h"
+#include "common/stock/stock_user_info.h"
+#include "lmr/grid/uo_grid_table.h"
+#include "lmr/settings/public_data.h"
+#include "platform/base/file.h"
+#include "platform/window/message_box.h"
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_set>
+
+namespace {
+
+constexpr int kBlockListKind = 0x200;
+constexpr int kCodeListKind = 0x300;
+
+int ListKindOf(const StockLinkParam& param) { return param.flags & 0xF00; }
+
+uint64_t PackedCode(const CodeInfo& code) {
+    uint64_t packed = 0;
+    std::memcpy(&packed, &code, sizeof(code));
+    return packed;
+}
+
+// The block in the table's order. The table lists only instruments the code tables know, so codes
+// of markets not loaded now stay in the file, after the listed ones; the removed instrument goes.
+// One write through a temporary file, so the block is never left empty half-way.
+void RewriteBlockInListOrder(const CString& name, const CUOGridTable::CodeList& list,
+                             const StockUserInfo* removed) {
+    std::vector<CodeInfo> codes;
+    std::unordered_set<uint64_t> listed;
+    for (INT_PTR i = 0; i < list.GetSize(); ++i) {
+        if (list[i] != nullptr && listed.insert(PackedCode(list[i]->code)).second)
+            codes.push_back(list[i]->code);
+    }
+    if (removed != nullptr)
+        listed.insert(PackedCode(removed->code));
+    for (const BlockFileEntry& entry : LoadBlockFile(name).entries) {
+        if (listed.insert(PackedCode(entry.code)).second)
+            codes.push_back(entry.code);
+    }
+    if (GetSettingsHooks().notifyBlocksChanging)
+        GetSettingsHooks().notifyBlocksChanging();
+    WriteBlockFile(name, codes);
+}
+
+CString TrimmedCode(const CodeInfo& code) {
+    CString text = CodeInfoToText(&code);
+    text.TrimRight();
+    return text;
+}
+
+void RefreshMiniQuoteWindow() {
+    if (GetGridFrameHooks().refreshMiniQuoteWindow)
+        GetGridFrameHooks().refreshMiniQuoteWindow();
+}
+
+} // namespace
+
+CString CodeListExportText(const CUOGridTable::CodeList& list, int* lines) {
+    CString text;
+    int count = 0;
+    for (INT_PTR i = 0; i < list.GetSize(); ++i) {
+        const StockUserInfo* stock = list[i];
+        if (stock == nullptr)
+            continue;
+        CString line;
+        line.Format("%i %s %s\r\n", static_cast<int>(static_cast<short>(stock->code.market)),
+                    static_cast<LPCSTR>(TrimmedCode(stock->code)), static_cast<LPCSTR>(stock->GetName()));
+        text += line;
+        ++count;
+    }
+    if (lines != nullptr)
+        *lines = count;
+    return text;
+}
+
+int CUOGridTable::RemoveFromSelfSelect(int save, StockUserInfo* stock) {
+    if (stock == nullptr)
+        stock = GetFocusStock();
+    if (stock == nullptr || m_codeList.GetSize() == 0)
+        return 0;
+    if (TrimmedCode(stock->code) == "USD") {
+        const CString block = m_tableParam.GetName();
+        if (!block.IsEmpty() && (block.CompareNoCase("综合板块") == 0 || block.CompareNoCase("悬浮看盘板块") == 0)) {
+            ZovMessageBox(GetSafeHwnd(), "系统板块主力商品不能删除!", nullptr, MB_OK);
+            return 0;
+        }
+    }
+    for (INT_PTR i = 0; i < m_codeList.GetSize(); ++i) {
+        if (m_codeList[i] == stock) {
+            m_codeList.RemoveAt(i);
+            break;
+        }
+    }
+    if (save) {
+        CString block = m_tableParam.GetName();
+        if (block.IsEmpty())
+            block = CPublicData::kSelfBlock;
+        RewriteBlockInListOrder(block, m_codeList, stock);
+    }
+    TableUpdateParam update;
+    update.flags = kTableUpdateRowsFromCodes;
+    ApplyTableUpdate(&update);
+    RequestData();
+    // Nothing left but the header row's place: the host shows its current report afresh.
+    if (m_codeList.GetSize() == fixedRowCount && GetParent() != nullptr)
+        GetParent()->SendMessage(messages::ActiveTabChangedMessage(), 1, 0);
+    return 1;
+}
+
+void CUOGridTable::MoveCurrentStock(int where) {
+    if (IsServerSortInForce() || m_codeList.GetSize() == 0)
+        return;
+    StockUserInfo* stock = GetFocusStock();
+    if (stock == nullptr)
+        return;
+    const CString code = TrimmedCode(stock->code);
+    const int first = std::max(fixedRowCount, 1);
+    INT_PTR found = -1;
+    for (INT_PTR i = first; i < m_codeList.GetSize(); ++i) {
+        if (m_codeList[i] != nullptr && TrimmedCode(m_codeList[i]->code).CompareNoCase(code) == 0) {
+            found = i;
+            break;
+        }
+    }
+    if (found < 0)
+        return;
+    m_codeList.RemoveAt(found);
+    if (where == 1)
+        m_codeList.InsertAt(first, stock);
+    else
+        m_codeList.Add(stock);
+    const int kind = ListKindOf(m_tableParam);
+    if ((kind == kBlockListKind || kind == kCodeListKind) && m_tableParam.name[0] != 0)
+        RewriteBlockInListOrder(m_tableParam.GetName(), m_codeList, nullptr);
+    TableUpdateParam update;
+    update.flags = kTableUpdateRowsFromCodes;
+    ApplyTableUpdate(&update);
+    SetCurPage(-1, TRUE);
+    ShowCodeRow(stock->code);
+    if (kind == kCodeListKind)
+        RefreshMiniQuoteWindow();
+}
+
+BOOL CUOGridTable::ShowCodeRow(const CodeInfo& code) {
+    if (!IsPaged()) {
+        for (INT_PTR i = fixedRowCount; i < m_codeList.GetSize() && i < GetRowCount(); ++i) {
+            if (m_codeList[i] != nullptr && m_codeList[i]->code == code) {
+                SetFocusCell(static_cast<int>(i), fixedColumnCount);
+                EnsureVisible(static_cast<int>(i), fixedColumnCount);
+                InvalidateGrid();
+                return TRUE;
+            }
+        }
+        return FALSE;
+    }
+    for (;;) {
+        int row = -1;
+        if (FindRowByCode(code, &row) != nullptr) {
+            SetFocusCell(row, fixedColumnCount);
+            InvalidateGrid();
+            return TRUE;
+        }
+        if (GetCurrentPage() + 1 >= GetPageCount())
+            return FALSE;
+        ++currentPage;
+        LoadPage(GetCurPageInfo());
+    }
+}
+
+int CUOGridTable::ExportCodeList() {
+    CString fileName;
+    const GridFrameHooks& hooks = GetGridFrameHooks();
+    if (hooks.activeChildFrame && hooks.currentPageName && hooks.activeChildFrame() != nullptr)
+        fileName = hooks.currentPageName();
+    CZovFileDialogBase dialog(FALSE, "txt", fileName, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                              "文本文件(*.txt)|*.txt||", this);
+    if (dialog.DoModal() != IDOK)
+        return -1;
+    BeginWaitCursor();
+    int lines = 0;
+    const CString text = CodeListExportText(m_codeList, &lines);
+    CFile file;
+    if (!file.Open(dialog.GetPathName(), CFile::modeCreate | CFile::modeWrite)) {
+        EndWaitCursor();
+        ZovMessageBox(GetSafeHwnd(), "导出板块失败, 请重试!", nullptr, MB_OK);
+        return -1;
+    }
+    file.Write(static_cast<LPCSTR>(text), static_cast<UINT>(text.GetLength()));
+    file.Close();
+    EndWaitCursor();
+    return lines;
+}
