@@ -52,6 +52,19 @@ constexpr int kCellWidenToText = 0x10;
 constexpr int kCellUnitFlag16 = 0x40;
 constexpr int kCellUnitFlag128 = 0x80;
 
+// The quote of a table cell handed to a caller (a drag, an order line).
+struct CellQuote {
+    int kind = 0;
+    CodeInfo code{};
+    // The first 16 bytes of the name, not terminated when it is longer.
+    char name[16] = {};
+    char shortName[16] = {};
+    int previousClose = 0;
+    // The instrument record's word after the previous close, copied unchanged.
+    int afterPreviousClose = 0;
+    float price = 0;
+};
+
 // One line per listed instrument: the market word as a signed number, the code and the name.
 CString CodeListExportText(const CArray<StockUserInfo*, StockUserInfo*>& list, int* lines);
 
@@ -250,6 +263,20 @@ public:
         sortAscending = ascending ? 1 : 0;
     }
     void SetSortList(const CodeList& list) { m_sortList.Copy(list); }
+    // Ends a sort and shows the rows in code order again; false when nothing was sorted.
+    virtual bool CancelSort();
+    // Ranks the list on the server by the column, descending, from the first scrollable column.
+    virtual int QuickSort(WORD columnId);
+    // Presets the ranking field and direction without asking.
+    virtual void SetQuickSortField(WORD columnId, BYTE direction);
+    // Menu commands of the ranking kinds; the quote report acts on them.
+    virtual void OnRankingCommand(UINT /*id*/) {}
+    // The quote under a client point: the cell's own price, else the row's 现价. 1 when filled.
+    virtual int GetCellQuote(int unused, int x, int y, CellQuote* out);
+    // Takes a new table parameter; derived tables reload their list here. 1.
+    virtual int RefreshTable(const StockLinkParam* param, int extra);
+    // Swallows Ctrl+F1 and Ctrl+F6.
+    BOOL PreTranslateMessage(MSG* message) override;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

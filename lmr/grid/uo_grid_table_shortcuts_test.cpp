@@ -1,0 +1,110 @@
+#include "lmr/grid/grid_table_test_support.h"
+
+#include "platform/window/input_injection.h"
+
+#include <string>
+
+namespace {
+
+// A table that notes the keys that reach it.
+class KeyNotingTable : public CUOGridTable {
+public:
+    std::vector<UINT> keys;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_KEYDOWN && wParam != VK_CONTROL)
+            keys.push_back(static_cast<UINT>(wParam));
+        return CUOGridTable::WindowProc(message, wParam, lParam);
+    }
+};
+
+class TableShortcutsTest : public GridTableTest {
+protected:
+    // 名称, 代码, 现价, 买价 over the four instruments, with their prices written in.
+    void ShowPrices() {
+        for (WORD id : {10047, 10058, 10049, 10055})
+            table->AddColumn(id);
+        TableUpdateParam update;
+        table->ApplyTableUpdate(&update);
+        ShowTable(600, 300);
+        StockUserInfo* list[] = {&stocks[0], &stocks[1], &stocks[2], &stocks[3]};
+        Table()->SetCodeList(list, 4);
+        update.flags = kTableUpdateRowsFromCodes | kTableUpdateAllRowsAtOnce;
+        Table()->ApplyTableUpdate(&update);
+        Table()->SetItemText(1, Table()->FindColumnIndex(10049), "+9.50");
+        Table()->SetItemText(1, Table()->FindColumnIndex(10055), "9.47");
+    }
+    POINT CentreOf(int row, WORD columnId) {
+        RECT rect{};
+        EXPECT_TRUE(Table()->GetCellRect(row, Table()->FindColumnIndex(columnId), &rect));
+        return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    }
+    // The program's loop: every message is offered to the windows' filters first.
+    static void PumpAsTheProgram() {
+        MSG msg;
+        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
+            if (!CWnd::WalkPreTranslateTree(nullptr, &msg)) {
+                TranslateMessage(&msg);
+                DispatchMessage(&msg);
+            }
+    }
+    static void Key(UINT vk, bool ctrl) {
+        if (ctrl)
+            platform::InjectKey(VK_CONTROL, true);
+        platform::InjectKey(vk, true);
+        platform::InjectKey(vk, false);
+        if (ctrl)
+            platform::InjectKey(VK_CONTROL, false);
+        PumpAsTheProgram();
+    }
+};
+
+TEST_F(TableShortcutsTest, CtrlF1AndCtrlF6NeverReachTheTable) {
+    table = std::make_unique<KeyNotingTable>();
+    ShowPrices();
+    auto* noting = static_cast<KeyNotingTable*>(Table());
+    noting->SetFocus();
+    Key(VK_F1, true);
+    Key(VK_F6, true);
+    Key(VK_F1, false);
+    Key(VK_F6, false);
+    Key(VK_F2, true);
+    EXPECT_EQ((std::vector<UINT>{VK_F1, VK_F6, VK_F2}), noting->keys);
+}
+
+TEST_F(TableShortcutsTest, TheQuoteUnderAPointIsThePriceColumnsOwnOrTheRowsLastPrice) {
+    ShowPrices();
+    std::strcpy(stocks[0].name, "一个名字很长的股票甲乙");
+    stocks[0].prevClose = 9300;
+    stocks[0].avgVolume5 = 77;
+    CellQuote quote;
+    POINT at = CentreOf(1, 10047);
+    ASSERT_EQ(1, Table()->GetCellQuote(0, at.x, at.y, &quote));
+    EXPECT_FLOAT_EQ(9.5f, quote.price);
+    EXPECT_EQ(stocks[0].code, quote.code);
+    EXPECT_EQ(0, std::memcmp(quote.name, stocks[0].name, 16)) << "the first 16 bytes of the name";
+    EXPECT_EQ(9300, quote.previousClose);
+    EXPECT_EQ(77, quote.afterPreviousClose);
+    at = CentreOf(1, 10055);
+    ASSERT_EQ(1, Table()->GetCellQuote(0, at.x, at.y, &quote));
+    EXPECT_FLOAT_EQ(9.47f, quote.price);
+    // A row whose price cell is empty gives nothing.
+    at = CentreOf(2, 10047);
+    EXPECT_EQ(0, Table()->GetCellQuote(0, at.x, at.y, &quote));
+    EXPECT_EQ(0, Table()->GetCellQuote(0, at.x, at.y, nullptr));
+}
+
+TEST_F(TableShortcutsTest, CancellingASortNeedsOneAndLeavesTheTableUnsorted) {
+    ShowPrices();
+    EXPECT_FALSE(Table()->CancelSort());
+    Table()->SetQuickSortField(10049, 0);
+    EXPECT_EQ(Table()->GetFixedColumnCount(), Table()->GetSortColumn());
+    EXPECT_FALSE(Table()->IsSortAscending());
+    EXPECT_TRUE(Table()->CancelSort());
+    EXPECT_EQ(-1, Table()->GetSortColumn());
+    EXPECT_EQ(-1, Table()->GetSortState().LastColumnId());
+    EXPECT_FALSE(Table()->CancelSort());
+}
+
+} // namespace
