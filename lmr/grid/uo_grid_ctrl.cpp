@@ -61,6 +61,11 @@ GridFrameHooks& GetGridFrameHooks() {
     return hooks;
 }
 
+void RefreshMiniQuoteWindow() {
+    if (GetGridFrameHooks().refreshMiniQuoteWindow)
+        GetGridFrameHooks().refreshMiniQuoteWindow();
+}
+
 CUOGridCtrl::CUOGridCtrl() {
     registerGridClass();
     GridShared::Get();

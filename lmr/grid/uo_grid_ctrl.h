@@ -69,8 +69,12 @@ struct GridFrameHooks {
     std::function<CString()> currentPageName;
     // Reloads the mini quote window when it is open.
     std::function<void()> refreshMiniQuoteWindow;
+    // Switches the active page frame's current page to the own-selection list.
+    std::function<void()> showOwnSelectionPage;
 };
 GridFrameHooks& GetGridFrameHooks();
+// The installed refresh of the mini quote window, when there is one.
+void RefreshMiniQuoteWindow();
 
 // The fields of one line of grid text; hadLineEnd: the line ended in a line break.
 std::vector<CString> SplitGridLine(const CString& line, bool hadLineEnd);

@@ -22,6 +22,12 @@ constexpr int kAskRecordHead = 20;
 // A 0x0201 quote request for the instruments (zero codes for missing ones); empty for none.
 AskPacket MakeQuoteListRequest(BYTE serial, DWORD requesterKey, const std::vector<StockUserInfo*>& stocks);
 
+// The list kind of a table parameter (bits 8 to 11 of its flags): a block, or a list of codes such
+// as the own selection or a mixed-market list.
+constexpr int kListKindMask = 0xF00;
+constexpr int kListKindBlock = 0x200;
+constexpr int kListKindCodes = 0x300;
+
 // Flags of TableUpdateParam: what ApplyTableUpdate does.
 constexpr int kTableUpdateColumns = 0x10000;
 constexpr int kTableUpdateRowsFromCodes = 0x20000;
@@ -64,6 +70,9 @@ struct CellQuote {
     int afterPreviousClose = 0;
     float price = 0;
 };
+
+// The period of page-by-page turning from the settings, in ms; an unset period becomes 1 second.
+UINT AutoPageTurnPeriodMs();
 
 // One line per listed instrument: the market word as a signed number, the code and the name.
 CString CodeListExportText(const CArray<StockUserInfo*, StockUserInfo*>& list, int* lines);
@@ -145,6 +154,8 @@ public:
     virtual BOOL IsSameTableParam(const StockLinkParam* param);
     const StockLinkParam& GetTableParam() const { return m_tableParam; }
     virtual void SetColumnSetName(const CString& name) { m_columnSetName = name; }
+    // The block or list shown; "自选" is the user's own selection.
+    void SetListName(const CString& name) { m_listName = name; }
     virtual void SetReportTabName(const CString& name) { m_reportTabName = name; }
     virtual CString GetReportTabName() { return m_reportTabName; }
 
@@ -222,6 +233,18 @@ public:
     void OnTimer(UINT_PTR id) override;
     void OnDestroy() override;
 
+    // Keys: the parent may answer first; Enter and F5 open the focus instrument as a double click,
+    // Delete edits the own selection, the minus keys switch page turning.
+    void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
+    // Automatic page turning: -1 off, 0 and 1 by lines every 3 seconds, 2 and 3 by pages at the
+    // settings' period.
+    static constexpr UINT_PTR kPageTurnTimer = 30030;
+    virtual void SetAutoPageTurn(int mode);
+    int GetAutoPageTurn() const { return m_autoPageTurn; }
+    // Moves the instrument at page position from to position to (both from 1); 0 when either is
+    // outside the list or they are equal.
+    virtual int MoveRow(int from, int to);
+
     // Requests. The token every request of the table carries as its requester.
     DWORD GetRequesterToken() const { return m_requesterToken; }
     UINT_PTR RedrawTimerId() const { return reinterpret_cast<UINT_PTR>(this); }
@@ -296,6 +319,7 @@ protected:
     UINT_PTR m_rerequestTimer = 0;
     StockLinkParam m_tableParam{};
     int m_autoPageTurn = -1;
+    int m_pageTurnCount = 0;
     CString m_reportTabName;
     CString m_listName;
     CString m_columnSetName;
@@ -305,6 +329,9 @@ protected:
     std::unique_ptr<CZovGridSaveData> m_cellCache;
 
 private:
+    // System keys and characters; characters go to the page frame's code entry.
+    LRESULT OnTableInput(UINT message, WPARAM wParam);
+    void TurnPageByTimer();
     int ApplyRowsFromCodes(int flags);
     void PlaceColumn(hxTableColume* column, int index);
     AskPacket MakeQuotePacket(BYTE serial, std::vector<StockUserInfo*>* stocks, std::vector<AskPacket>* packets);

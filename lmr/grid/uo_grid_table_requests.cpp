@@ -14,7 +14,6 @@ namespace {
 
 constexpr WORD kQuoteListAskType = 0x0201;
 constexpr int kAskHeadBytes = 20;
-constexpr int kMixedMarketList = 0x300;
 constexpr int kServerKindsInOrder[] = {1, 2, 4, 5, 6};
 constexpr DWORD kSendPlain = 1;
 constexpr DWORD kSendRerequest = 2;
@@ -86,7 +85,7 @@ AskPacket CUOGridTable::MakeQuotePacket(BYTE serial, std::vector<StockUserInfo*>
     for (int row = first; row < first + count; ++row)
         rows.push_back(GetStockByRow(row));
 
-    if ((m_tableParam.flags & 0xF00) == kMixedMarketList) {
+    if ((m_tableParam.flags & kListKindMask) == kListKindCodes) {
         std::vector<AskPacket> records;
         for (int kind : kServerKindsInOrder) {
             std::vector<StockUserInfo*> ofKind;
@@ -211,5 +210,7 @@ LRESULT CUOGridTable::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             RequestData();
         return 0;
     }
+    if (message == WM_SYSKEYDOWN || message == WM_CHAR || message == WM_SYSCHAR)
+        return OnTableInput(message, wParam);
     return CUOGridCtrl::WindowProc(message, wParam, lParam);
 }

@@ -190,6 +190,10 @@ void CUOGridTable::OnTimer(UINT_PTR id) {
         Invalidate(FALSE);
         return;
     }
+    if (id == kPageTurnTimer) {
+        TurnPageByTimer();
+        return;
+    }
     if (OnRequestTimer(id))
         return;
     CUOGridCtrl::OnTimer(id);
@@ -202,5 +206,5 @@ void CUOGridTable::OnDestroy() {
             KillTimer(*timer);
         *timer = 0;
     }
-    m_autoPageTurn = -1;
+    SetAutoPageTurn(-1);
 }

@@ -1,10 +1,10 @@
 // Editing the named list a table shows (the self-selected list or a block) from the table itself,
 // and writing the list out as text.
-#include "common/config/block_file.h"
 #include "common/controls/zov_file_dialog_base.h"
 #include "common/controls/zov_message_box.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
+#include "lmr/grid/block_list_rewrite.h"
 #include "lmr/grid/uo_grid_table.h"
 #include "lmr/settings/public_data.h"
 #include "platform/base/file.h"
@@ -12,52 +12,14 @@
 
 #include <algorithm>
 #include <cstring>
-#include <unordered_set>
 
 namespace {
 
-constexpr int kBlockListKind = 0x200;
-constexpr int kCodeListKind = 0x300;
-
-int ListKindOf(const StockLinkParam& param) { return param.flags & 0xF00; }
-
-uint64_t PackedCode(const CodeInfo& code) {
-    uint64_t packed = 0;
-    std::memcpy(&packed, &code, sizeof(code));
-    return packed;
-}
-
-// The block in the table's order. The table lists only instruments the code tables know, so codes
-// of markets not loaded now stay in the file, after the listed ones; the removed instrument goes.
-// One write through a temporary file, so the block is never left empty half-way.
-void RewriteBlockInListOrder(const CString& name, const CUOGridTable::CodeList& list,
-                             const StockUserInfo* removed) {
-    std::vector<CodeInfo> codes;
-    std::unordered_set<uint64_t> listed;
-    for (INT_PTR i = 0; i < list.GetSize(); ++i) {
-        if (list[i] != nullptr && listed.insert(PackedCode(list[i]->code)).second)
-            codes.push_back(list[i]->code);
-    }
-    if (removed != nullptr)
-        listed.insert(PackedCode(removed->code));
-    for (const BlockFileEntry& entry : LoadBlockFile(name).entries) {
-        if (listed.insert(PackedCode(entry.code)).second)
-            codes.push_back(entry.code);
-    }
-    if (GetSettingsHooks().notifyBlocksChanging)
-        GetSettingsHooks().notifyBlocksChanging();
-    WriteBlockFile(name, codes);
-}
 
 CString TrimmedCode(const CodeInfo& code) {
     CString text = CodeInfoToText(&code);
     text.TrimRight();
     return text;
-}
-
-void RefreshMiniQuoteWindow() {
-    if (GetGridFrameHooks().refreshMiniQuoteWindow)
-        GetGridFrameHooks().refreshMiniQuoteWindow();
 }
 
 } // namespace
@@ -136,15 +98,15 @@ void CUOGridTable::MoveCurrentStock(int where) {
         m_codeList.InsertAt(first, stock);
     else
         m_codeList.Add(stock);
-    const int kind = ListKindOf(m_tableParam);
-    if ((kind == kBlockListKind || kind == kCodeListKind) && m_tableParam.name[0] != 0)
+    const int kind = m_tableParam.flags & kListKindMask;
+    if ((kind == kListKindBlock || kind == kListKindCodes) && m_tableParam.name[0] != 0)
         RewriteBlockInListOrder(m_tableParam.GetName(), m_codeList, nullptr);
     TableUpdateParam update;
     update.flags = kTableUpdateRowsFromCodes;
     ApplyTableUpdate(&update);
     SetCurPage(-1, TRUE);
     ShowCodeRow(stock->code);
-    if (kind == kCodeListKind)
+    if (kind == kListKindCodes)
         RefreshMiniQuoteWindow();
 }
 
