@@ -11,6 +11,8 @@
 #include "lmr/grid/uo_grid_ctrl.h"
 #include "lmr/grid/zov_grid_save_data.h"
 
+class CArchive;
+class CMenu;
 struct CommNotifyRecord;
 struct StockUserInfo;
 
@@ -148,6 +150,33 @@ public:
     virtual int ExportCodeList();
     // The row to focus first: the position of the table parameter's instrument, -1 for none.
     int GetInitialFocusRow() const { return m_initialFocusRow; }
+
+    // Column sets. The set the table shows: its own, else the one stored for its report tab, else
+    // one chosen by what the table lists.
+    virtual CString GetColumnSetName();
+    virtual void LoadTabColumnSetName(CString& name, const CString& fallback);
+    // Remembers the set for the report tab (tables of a page keep theirs with the page).
+    virtual void SaveTabColumnSet(const CString& name);
+    virtual CString GetTabTitleSection();
+    // Shows the named set ("缺省" for the default columns); 0 when a named set has no columns.
+    virtual int LoadColumnSet(CString name);
+    // The captions of the set's first three columns, "..." when it has more.
+    virtual CString DescribeColumnSet(const CString& name);
+    // Names the column-set items of a menu and marks the table's set.
+    virtual void CheckColumnSetMenu(CMenu* menu);
+    virtual void SerializeLayout(CArchive& archive);
+    // The report commands of the table's menus.
+    virtual void OnReportCommand(UINT id);
+    static constexpr UINT kFirstReportCommand = 27532;
+    static constexpr UINT kLastReportCommand = 27574;
+    virtual CString GetExportFolder();
+    virtual int ExportText();
+    // Spreads the client width over the columns that asked for a width.
+    virtual void FitColumnsToWidth();
+    // Sets the width of a column (flags' low word set: by index) or of every column of an id to the
+    // base characters' width plus the offset; -2 when no column matches, 0 without widths.
+    virtual int SetColumnWidthById(int idOrIndex, const CString& baseChars, int offset, int flags);
+    void SetLastHeaderColumn(int col) { m_lastHeaderColumn = col; }
 
     // Table parameter.
     virtual void SetTableParam(const StockLinkParam* param);
@@ -319,6 +348,8 @@ protected:
     UINT_PTR m_rerequestTimer = 0;
     StockLinkParam m_tableParam{};
     int m_autoPageTurn = -1;
+    // The column of the last click on a header, for the menu commands.
+    int m_lastHeaderColumn = -1;
     int m_pageTurnCount = 0;
     CString m_reportTabName;
     CString m_listName;

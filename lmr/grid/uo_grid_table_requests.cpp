@@ -210,6 +210,16 @@ LRESULT CUOGridTable::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             RequestData();
         return 0;
     }
+    if (message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN) {
+        // The menus' column commands act on the header clicked last.
+        const CCellID cell = GetCellFromPt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), TRUE);
+        if (cell.row >= 0 && cell.row < GetFixedRowCount() && cell.col >= 0)
+            m_lastHeaderColumn = cell.col;
+    }
+    if (message == WM_COMMAND && LOWORD(wParam) >= kFirstReportCommand && LOWORD(wParam) <= kLastReportCommand) {
+        OnReportCommand(LOWORD(wParam));
+        return 0;
+    }
     if (message == WM_SYSKEYDOWN || message == WM_CHAR || message == WM_SYSCHAR)
         return OnTableInput(message, wParam);
     return CUOGridCtrl::WindowProc(message, wParam, lParam);

@@ -123,6 +123,18 @@ int ReadSchemeLines(const CString& section, SchemeLines& out, int kind) {
     return static_cast<int>(out.size());
 }
 
+std::vector<int> ReadColumnGroupIds(const CString& name) {
+    SchemeLines lines;
+    std::vector<int> ids;
+    if (name.IsEmpty() || !AppendSectionLines(GetConfigFilePath(kConfigColumnGroups), name, lines))
+        return ids;
+    for (const auto& fields : lines) {
+        if (fields->GetSize() > 0)
+            ids.push_back(FieldNumber(*fields, 0));
+    }
+    return ids;
+}
+
 int ApplySchemes(const CString& colourScheme, const CString& fontScheme, int kind, SchemeLines* out) {
     CPublicData& data = *GetPublicData();
     CString currentColour, currentFont, currentKeys;

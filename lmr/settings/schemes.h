@@ -15,6 +15,9 @@ using SchemeLines = std::vector<std::unique_ptr<CStringArray>>;
 // Appends one split line per key of the section in the file of the kind, then one per option
 // line; the size of out, or 0 when either file is empty (the lines appended stay).
 int ReadSchemeLines(const CString& section, SchemeLines& out, int kind);
+// The column ids of a column group, in file order (the first field of each line); empty for a
+// group that does not exist. No option lines come with them.
+std::vector<int> ReadColumnGroupIds(const CString& name);
 // Kind bits: 1 applies the colour scheme (and the option lines), 2 the font scheme, 4 returns the
 // column group named by the colour name in out instead (the line count). An empty name takes the
 // current one; -1 when there is none. Every apply clears option bit 0x00100000.
