@@ -73,9 +73,6 @@ struct CellQuote {
     float price = 0;
 };
 
-// The period of page-by-page turning from the settings, in ms; an unset period becomes 1 second.
-UINT AutoPageTurnPeriodMs();
-
 // One line per listed instrument: the market word as a signed number, the code and the name.
 CString CodeListExportText(const CArray<StockUserInfo*, StockUserInfo*>& list, int* lines);
 

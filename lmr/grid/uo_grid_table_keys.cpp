@@ -16,7 +16,6 @@ namespace {
 constexpr UINT kCommandStockInfo = 30014;
 constexpr UINT kCommandTradeOrder = 28912;
 constexpr UINT kPageTurnLineMs = 3000;
-constexpr int kAutoPageTurnOption = 26165;
 // Characters handed to the page frame's code entry carry this in place of a repeat count.
 constexpr LPARAM kForwardedCharFlags = static_cast<LPARAM>(0xFFFF0000u);
 
@@ -48,18 +47,6 @@ CString StartPageName() {
 }
 
 } // namespace
-
-UINT AutoPageTurnPeriodMs() {
-    ZovSettingProperty* option =
-        GetPublicData() != nullptr ? GetPublicData()->FindSettingProperty(kAutoPageTurnOption) : nullptr;
-    const UINT period = option != nullptr ? static_cast<UINT>(std::atof(option->m_value) * 1000) : 0;
-    if (period != 0)
-        return period;
-    // An unset period means every second, and is stored so.
-    if (option != nullptr)
-        option->m_value = "1";
-    return 1000;
-}
 
 void CUOGridTable::OnKeyDown(UINT key, UINT repeat, UINT flags) {
     if (OffersKeysToParent(GetParent())) {

@@ -43,3 +43,15 @@ int CPublicData::GetOptionInt(int key) {
     const ZovSettingProperty* option = FindSettingProperty(key);
     return option != nullptr ? std::atoi(option->m_value) : 0;
 }
+
+UINT AutoPageTurnPeriodMs() {
+    constexpr short kAutoPageTurnOption = 26165;
+    ZovSettingProperty* option =
+        GetPublicData() != nullptr ? GetPublicData()->FindSettingProperty(kAutoPageTurnOption) : nullptr;
+    const UINT period = option != nullptr ? static_cast<UINT>(std::atof(option->m_value) * 1000) : 0;
+    if (period != 0)
+        return period;
+    if (option != nullptr)
+        option->m_value = "1";
+    return 1000;
+}

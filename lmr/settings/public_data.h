@@ -367,6 +367,9 @@ CPublicData* GetPublicData();
 
 // Rebuilds "block.def" from the previous copy and the user definitions when it was replaced.
 int RefreshBlockDefinitions();
+// The period of automatic page turning from option 26165 (seconds as text), in ms; an unset period
+// means every second and is stored so.
+UINT AutoPageTurnPeriodMs();
 
 // The formula library's events about its formulas (see host_context.h).
 int FormulaEventHandler(void* object, void* second, void* third, char event);

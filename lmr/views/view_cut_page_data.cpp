@@ -139,16 +139,7 @@ void CViewCutPage::SetAutoPageChange(int on) {
         KillTimer(kTimerAutoPageChange);
         return;
     }
-    ZovSettingProperty* option = GetPublicData() != nullptr ? GetPublicData()->FindSettingProperty(kAutoPageChangeOption)
-                                                             : nullptr;
-    UINT period = option != nullptr ? static_cast<UINT>(std::atof(option->m_value) * 1000) : 0;
-    if (period == 0) {
-        // An unset period means every second, and is stored so.
-        if (option != nullptr)
-            option->m_value = "1";
-        period = 1000;
-    }
-    SetTimer(kTimerAutoPageChange, period, nullptr);
+    SetTimer(kTimerAutoPageChange, AutoPageTurnPeriodMs(), nullptr);
 }
 
 void CViewCutPage::SetPageTimer(int kind) {
