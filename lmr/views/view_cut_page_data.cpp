@@ -14,7 +14,6 @@
 #include "platform/base/last_error.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 // The channel of the information server, whose records are pushes.
