@@ -19,15 +19,16 @@ uint64_t PackedCode(const CodeInfo& code) {
 } // namespace
 
 void RewriteBlockInListOrder(const CString& name, const CArray<StockUserInfo*, StockUserInfo*>& list,
-                             const StockUserInfo* removed) {
+                             const std::vector<const StockUserInfo*>& removed) {
     std::vector<CodeInfo> codes;
     std::unordered_set<uint64_t> listed;
     for (INT_PTR i = 0; i < list.GetSize(); ++i) {
         if (list[i] != nullptr && listed.insert(PackedCode(list[i]->code)).second)
             codes.push_back(list[i]->code);
     }
-    if (removed != nullptr)
-        listed.insert(PackedCode(removed->code));
+    for (const StockUserInfo* stock : removed)
+        if (stock != nullptr)
+            listed.insert(PackedCode(stock->code));
     for (const BlockFileEntry& entry : LoadBlockFile(name).entries) {
         if (listed.insert(PackedCode(entry.code)).second)
             codes.push_back(entry.code);

@@ -142,6 +142,8 @@ public:
     // Pages forward from the current page until the code's row shows and focuses it; FALSE when no
     // row shows it.
     BOOL ShowCodeRow(const CodeInfo& code);
+    // Deletes the selected rows and writes the block with the instruments of the rows that stay.
+    virtual int RemoveSelectedFromBlock(const CString& name);
     // Writes the list as text lines chosen in a save dialog; the number of lines, -1 when
     // cancelled or the file cannot be made.
     virtual int ExportCodeList();

@@ -139,7 +139,7 @@ int CUOGridTable::MoveRow(int from, int to) {
     m_codeList.InsertAt(start + to - 1, stock);
     const int kind = m_tableParam.flags & kListKindMask;
     if ((kind == kListKindBlock || kind == kListKindCodes) && m_tableParam.name[0] != 0)
-        RewriteBlockInListOrder(m_tableParam.GetName(), m_codeList, nullptr);
+        RewriteBlockInListOrder(m_tableParam.GetName(), m_codeList);
     int position = (start - 1) * GetDefaultRowHeight();
     if (scrollScaled && scrollScale > 0)
         position = static_cast<int>(position / scrollScale);

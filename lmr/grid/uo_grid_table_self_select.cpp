@@ -64,7 +64,7 @@ int CUOGridTable::RemoveFromSelfSelect(int save, StockUserInfo* stock) {
         CString block = m_tableParam.GetName();
         if (block.IsEmpty())
             block = CPublicData::kSelfBlock;
-        RewriteBlockInListOrder(block, m_codeList, stock);
+        RewriteBlockInListOrder(block, m_codeList, {stock});
     }
     TableUpdateParam update;
     update.flags = kTableUpdateRowsFromCodes;
@@ -100,7 +100,7 @@ void CUOGridTable::MoveCurrentStock(int where) {
         m_codeList.Add(stock);
     const int kind = m_tableParam.flags & kListKindMask;
     if ((kind == kListKindBlock || kind == kListKindCodes) && m_tableParam.name[0] != 0)
-        RewriteBlockInListOrder(m_tableParam.GetName(), m_codeList, nullptr);
+        RewriteBlockInListOrder(m_tableParam.GetName(), m_codeList);
     TableUpdateParam update;
     update.flags = kTableUpdateRowsFromCodes;
     ApplyTableUpdate(&update);
@@ -158,4 +158,36 @@ int CUOGridTable::ExportCodeList() {
     file.Close();
     EndWaitCursor();
     return lines;
+}
+
+int CUOGridTable::RemoveSelectedFromBlock(const CString& name) {
+    if (name.IsEmpty())
+        return 0;
+    // A row is chosen when its first cell is marked selected; rows go from the bottom up.
+    std::vector<const StockUserInfo*> removed;
+    for (int row = GetRowCount() - 1; row >= fixedRowCount; --row) {
+        if ((GetItemState(row, 0) & kCellSelected) == 0)
+            continue;
+        StockUserInfo* stock = GetStockByRow(row);
+        removed.push_back(stock);
+        DeleteRow(row);
+        // The list loses it too, or the next fill from the list would bring the row back.
+        for (INT_PTR i = 0; stock != nullptr && i < m_codeList.GetSize(); ++i) {
+            if (m_codeList[i] == stock) {
+                m_codeList.RemoveAt(i);
+                break;
+            }
+        }
+    }
+    CodeList remaining;
+    for (int row = fixedRowCount; row < GetRowCount(); ++row) {
+        if (StockUserInfo* stock = GetStockByRow(row))
+            remaining.Add(stock);
+    }
+    ResetSelectedRange();
+    SetFocusCell(-1, -1);
+    if (GetSafeHwnd() != nullptr)
+        Invalidate(FALSE);
+    RewriteBlockInListOrder(name, remaining, removed);
+    return 0;
 }

@@ -198,3 +198,23 @@ TEST_F(SelfSelectTest, AnExportThatCannotBeWrittenSaysSo) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SelfSelectTest, DeletingTheSelectedRowsWritesTheBlockWithTheRest) {
+    std::vector<CodeInfo> file;
+    for (int i = 0; i < 5; ++i)
+        file.push_back(five[i].code);
+    file.push_back(ShanghaiCode("688999"));
+    ASSERT_TRUE(WriteBlockFile("我的", file));
+    ShowList(All(), 0x200, "我的");
+    Table()->ModifyStyleFlags(kGridSelection, FALSE);
+    Table()->SetSelectedRange(2, 0, 3, Table()->GetColumnCount() - 1, FALSE);
+    EXPECT_EQ(0, Table()->RemoveSelectedFromBlock("我的"));
+    EXPECT_EQ((Codes{"600000", "600003", "600004", "688999"}), BlockCodes("我的"));
+    EXPECT_EQ((Codes{"600000", "600003", "600004"}), ListedCodes());
+    EXPECT_EQ(4, Table()->GetRowCount());
+    EXPECT_EQ(0, Table()->RemoveSelectedFromBlock(""));
+}
+
+} // namespace
