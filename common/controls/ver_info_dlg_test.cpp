@@ -18,6 +18,7 @@
 #include "platform/window/input_injection.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/window_test_support.h"
+#include "platform/window/program_loop_test_support.h"
 
 namespace {
 
@@ -54,15 +55,6 @@ protected:
         dlg.GetDlgItemText(id, text);
         return text;
     }
-    // The program's loop offers every message to the windows' PreTranslateMessage first.
-    static void PumpAsTheProgram() {
-        MSG msg;
-        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
-            if (!CWnd::WalkPreTranslateTree(nullptr, &msg)) {
-                TranslateMessage(&msg);
-                DispatchMessage(&msg);
-            }
-    }
     std::vector<std::string> opened;
 };
 
@@ -95,7 +87,7 @@ TEST_F(VerInfoDlgTest, TheTextFaceListsTheVersionAndTheServerAndReadsItsLinesFro
         link->GetWindowRect(&place);
         platform::InjectMouse(WM_LBUTTONDOWN, place.CenterPoint());
         platform::InjectMouse(WM_LBUTTONUP, place.CenterPoint());
-        PumpAsTheProgram();
+        platform::testing::PumpAsTheProgram();
         ASSERT_EQ(opened.size(), 1u);
         EXPECT_EQ(opened[0].rfind("http", 0), 0u) << opened[0];
         dlg.DestroyWindow();
@@ -147,7 +139,7 @@ TEST_F(VerInfoDlgTest, WithoutAPictureTheBoxKeepsItsTemplateSizeAndARightClickCl
     POINT middle{client.Width() / 2, client.Height() / 2};
     ::ClientToScreen(dlg.m_hWnd, &middle);
     platform::InjectMouse(WM_RBUTTONDOWN, middle);
-    PumpAsTheProgram();
+    platform::testing::PumpAsTheProgram();
     EXPECT_FALSE(dlg.IsWindowVisible());
     dlg.DestroyWindow();
     RemoveSettingsFile(GetUserPath(4, 0) + "about.bmp");

@@ -13,6 +13,7 @@
 #include "platform/window/message_map.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/window_test_support.h"
+#include "platform/window/program_loop_test_support.h"
 
 namespace {
 
@@ -138,21 +139,12 @@ protected:
         platform::InjectMouse(message, Screen(p));
         RunUntilIdle();
     }
-    // The program's loop offers every message to the windows' PreTranslateMessage first.
-    static void PumpAsTheProgram() {
-        MSG msg;
-        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
-            if (!CWnd::WalkPreTranslateTree(nullptr, &msg)) {
-                TranslateMessage(&msg);
-                DispatchMessage(&msg);
-            }
-    }
     void CtrlKey(UINT vk) {
         platform::InjectKey(VK_CONTROL, true);
         platform::InjectKey(vk, true);
         platform::InjectKey(vk, false);
         platform::InjectKey(VK_CONTROL, false);
-        PumpAsTheProgram();
+        platform::testing::PumpAsTheProgram();
     }
     TabHost host;
     ColouredTabWnd tabs;

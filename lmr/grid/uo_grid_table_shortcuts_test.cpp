@@ -1,6 +1,7 @@
 #include "lmr/grid/grid_table_test_support.h"
 
 #include "platform/window/input_injection.h"
+#include "platform/window/program_loop_test_support.h"
 
 #include <string>
 
@@ -40,15 +41,6 @@ protected:
         EXPECT_TRUE(Table()->GetCellRect(row, Table()->FindColumnIndex(columnId), &rect));
         return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
     }
-    // The program's loop: every message is offered to the windows' filters first.
-    static void PumpAsTheProgram() {
-        MSG msg;
-        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
-            if (!CWnd::WalkPreTranslateTree(nullptr, &msg)) {
-                TranslateMessage(&msg);
-                DispatchMessage(&msg);
-            }
-    }
     static void Key(UINT vk, bool ctrl) {
         if (ctrl)
             platform::InjectKey(VK_CONTROL, true);
@@ -56,7 +48,7 @@ protected:
         platform::InjectKey(vk, false);
         if (ctrl)
             platform::InjectKey(VK_CONTROL, false);
-        PumpAsTheProgram();
+        platform::testing::PumpAsTheProgram();
     }
 };
 
