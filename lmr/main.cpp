@@ -1,15 +1,20 @@
 // lmr: the terminal. main wires the folders that only the program as a whole sees together (the
-// login splash and its connection worker, the crash report, the grids' view of the page frames, the
-// column dictionary), then runs the application object.
+// login splash and its connection worker, the account page, the crash report, the status bar, the
+// grids' view of the page frames, the column dictionary and the field names the formula library
+// reads from it), then runs the application object.
 #include "lmr/account/dlg_login.h"
+#include "lmr/account/property_page_login.h"
+#include "lmr/frame/main_frame.h"
 #include "lmr/frame/marvane_app.h"
 #include "lmr/frame/start_connection.h"
+#include "lmr/frame/status_dialog_bar.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/uo_grid_ctrl.h"
 #include "lmr/headless_run.h"
 #include "lmr/tools/data/data_download_templ.h"
 #include "lmr/ui/crash_dump_writer.h"
+#include "lmr/ui/uo_status_wnd.h"
 #include "lmr/views/page_frame_base.h"
 
 namespace {
@@ -34,11 +39,17 @@ void WireFolders() {
 #endif
         return result;
     });
+    SetAccountPageRunner([] {
+        CPropertyPageLogin page(CPropertyPageLogin::kModeStartUp);
+        return page.DoModal();
+    });
     CUOChildFrame::SetSharedServicesStarter(&StartConnection);
+    CStatusDialogBar::SetContentMaker([](CWnd* bar) { return CreateStatusBarWindow(bar, nullptr, nullptr); });
     GridFrameHooks& grids = GetGridFrameHooks();
     grids.activeChildFrame = [] { return static_cast<CWnd*>(GetActiveChildFrame()); };
     grids.childFrameOf = &PageFrameOf;
     InstallColumnDictionary();
+    CMainFrame::SetFieldDictionary(GetColGroupDirectory());
 }
 
 } // namespace
