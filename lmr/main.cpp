@@ -1,9 +1,12 @@
 // lmr: the terminal. main wires the folders that only the program as a whole sees together (the
 // login splash and its connection worker, the account page, the crash report, the status bar, the
 // grids' view of the page frames, the column dictionary and the field names the formula library
-// reads from it), then runs the application object.
+// reads from it, the selection calculator), then runs the application object.
 #include "lmr/account/dlg_login.h"
 #include "lmr/account/property_page_login.h"
+#include "lmr/analysis/program_selection_sources.h"
+#include "lmr/analysis/selection_calculator.h"
+#include "lmr/frame/formula_calc_service.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/marvane_app.h"
 #include "lmr/frame/start_connection.h"
@@ -57,6 +60,14 @@ void WireFolders() {
 int main(int argc, char** argv) {
     CMarvaneApp app;
     WireFolders();
+    // The page frames' selection runs, over the local store's bars and the shared formula table; it
+    // ends (waiting for a running selection) before the application object goes.
+    LocalStoreBars bars;
+    SharedFormulaTable formulas;
+    SelectionCalculator calculator(bars, formulas, &CollectRangeStocks);
+    SetFormulaCalcService(&calculator);
     ScheduleHeadlessExit();
-    return AfxWinMain(argc, argv);
+    const int result = AfxWinMain(argc, argv);
+    SetFormulaCalcService(nullptr);
+    return result;
 }
