@@ -1,10 +1,9 @@
 // The main frame object and its creation. The frame keeps itself as the process's main frame, sets
-// the one-time start timer, makes the status bar, takes its caption and the created style word and
-// hands the formula engine the program's series memory. The tool bars, tray icon, hot keys, workers
-// and the device check are later work; until then creation never waits on the network.
+// the one-time start timer, puts up its decorations (hot keys, icons, status bar), takes the created
+// style word, hands the formula engine the program's series memory and shows its tray icon. The tool
+// bars, workers and the device check are later work; until then creation never waits on the network.
 #include "lmr/frame/main_frame.h"
 
-#include "lmr/frame/status_dialog_bar.h"
 #include "lmr/settings/public_data.h"
 
 #include "common/formula/formula_value.h"
@@ -61,17 +60,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     // Every series the formula engine makes from here on comes from the program's own heap.
     HostAlloc = &HostMemoryAlloc;
     HostFree = &HostMemoryFree;
+    AddTrayIcon();
     return 0;
-}
-
-BOOL CMainFrame::InitFrameDecorations() {
-    m_statusBar = std::make_unique<CStatusDialogBar>();
-    if (!m_statusBar->CreateOnFrame(this)) {
-        m_statusBar.reset();
-        return FALSE;
-    }
-    RecalcLayout();
-    return TRUE;
 }
 
 void CMainFrame::OnTimer(UINT_PTR nIDEvent) {

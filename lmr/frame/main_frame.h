@@ -2,8 +2,8 @@
 // The program's main window: one MDI frame that every other window, the libraries and the formula
 // library's dialogs can always find. It answers a few registered messages itself and relays the
 // others unchanged to the active page frame; menu commands reach the active page frame first.
-// It carries the status bar at its foot; the tool bars, tray icon, workers and timers beyond the
-// start timer belong to later work and are seams.
+// It carries the status bar at its foot, its hot keys and a notification-area icon; the tool bars,
+// workers and timers beyond the start timer belong to later work and are seams.
 #include "lmr/chart/uo_base.h"
 
 #include "platform/base/coll_types.h"
@@ -82,12 +82,16 @@ public:
     // The program's field dictionary handed to the formula library with the shared formula objects:
     // group names to maps of field id to a record that starts with the field's display name.
     static void SetFieldDictionary(const CMapStringToPtr* dictionary);
+    // The frame's hot keys: always on top, quick hide (the option's chord) and two reserved chords;
+    // run again when the options change.
+    void RegisterHotKeys();
     // Answers 1: the page frames may update the main window's menu commands.
     int CanUpdateMenuCommands() const { return 1; }
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnDestroy();
     afx_msg BOOL OnCopyData(CWnd* pWnd, COPYDATASTRUCT* pCopyDataStruct);
     afx_msg LRESULT OnHotKey(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnOpenStockByCode(WPARAM wParam, LPARAM lParam);
@@ -127,11 +131,16 @@ private:
     // The keyboard chords of the frame that end the translation; see PreTranslateMessage.
     BOOL TranslateFrameKeys(MSG* pMsg);
 
-    // The status bar at the window's foot; false when it cannot be made.
+    // The hot keys, the window icons and the status bar at the window's foot; false when the bar
+    // cannot be made.
     BOOL InitFrameDecorations();
+    void AddTrayIcon();
+    // The notification-area record as the system of old knew it.
+    static constexpr DWORD kTrayRecordSize = 508;
 
     WORD m_wFrameStyle = 0;
     std::unique_ptr<CStatusDialogBar> m_statusBar;
+    BOOL m_trayIconShown = FALSE;
 };
 
 // The process-wide main frame, null before it is created and after it is destroyed.

@@ -3,6 +3,8 @@
 #include "lmr/frame/child_frame.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/status_dialog_bar.h"
+#include "lmr/settings/public_data.h"
+#include "lmr/settings/setting_properties.h"
 
 #include "common/config/config_test_support.h"
 #include "common/formula/formula_value.h"
@@ -13,12 +15,15 @@
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
 #include "platform/window/hot_keys.h"
+#include "platform/window/input_api.h"
 #include "platform/window/message_api.h"
+#include "platform/window/notify_icon.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/paint_dc.h"
 #include "platform/window/win_app.h"
 #include "platform/window/window_test_support.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -237,6 +242,50 @@ TEST_F(MainFrameTest, HotKeysHideAndPinTheMainWindow) {
     for (int ignored : {CMainFrame::kHotKeyReservedA, CMainFrame::kHotKeyReservedB})
         main->SendMessage(WM_HOTKEY, static_cast<WPARAM>(ignored), 0);
     EXPECT_TRUE(main->IsWindowVisible());
+}
+
+TEST_F(MainFrameTest, TheQuickHideChordIsTheOptionsWithCtrlForABareF11) {
+    const struct {
+        const char* value; // null: no such option
+        UINT modifiers, key;
+        UINT otherModifiers, otherKey; // a chord that is not the hot key
+    } cases[] = {
+        {nullptr, MOD_CONTROL, VK_F11, 0, VK_F11},
+        {"122", MOD_CONTROL, VK_F11, 0, VK_F11},
+        {"65658", MOD_SHIFT, VK_F11, MOD_CONTROL, VK_F11},
+        {"393290", MOD_CONTROL | MOD_ALT, 'J', MOD_CONTROL, 'J'},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value != nullptr ? c.value : "no option");
+        if (c.value != nullptr) {
+            if (GetPublicData()->FindSettingProperty(26228) == nullptr)
+                GetPublicData()->InitDefaults();
+            ZovSettingProperty* option = GetPublicData()->FindSettingProperty(26228);
+            ASSERT_NE(option, nullptr);
+            option->m_value = c.value;
+        }
+        main->RegisterHotKeys();
+        EXPECT_FALSE(platform::TakeHotKey(c.otherKey, c.otherModifiers));
+        ASSERT_TRUE(platform::TakeHotKey(c.key, c.modifiers));
+        RunUntilIdle();
+        EXPECT_FALSE(main->IsWindowVisible()) << "the chord hid the main window";
+        main->ShowWindow(SW_SHOW);
+    }
+    EXPECT_TRUE(platform::TakeHotKey(VK_F9, MOD_CONTROL | MOD_ALT | MOD_SHIFT)) << "always on top";
+}
+
+TEST_F(MainFrameTest, TheTrayIconComesAndGoesWithTheMainWindow) {
+    NOTIFYICONDATA icon{};
+    icon.cbSize = sizeof(icon);
+    icon.hWnd = main->m_hWnd;
+    icon.uID = 10111;
+    icon.uFlags = NIF_TIP;
+    std::strcpy(icon.szTip, "x");
+    EXPECT_TRUE(Shell_NotifyIcon(NIM_MODIFY, &icon)) << "the icon is there";
+    app.m_pMainWnd = nullptr;
+    main->DestroyWindow();
+    main = nullptr;
+    EXPECT_FALSE(Shell_NotifyIcon(NIM_MODIFY, &icon)) << "and gone with the window";
 }
 
 TEST_F(MainFrameTest, TheChatProgramTellsItsWindowAsText) {
