@@ -1,7 +1,7 @@
 // lmr: the terminal. main wires the folders that only the program as a whole sees together (the
 // login splash and its connection worker, the account page, the crash report, the status bar, the
-// grids' view of the page frames, the column dictionary and the field names the formula library
-// reads from it, the selection calculator), then runs the application object.
+// notice window, the grids' view of the page frames, the column dictionary and the field names the
+// formula library reads from it, the selection calculator), then runs the application object.
 #include "lmr/account/dlg_login.h"
 #include "lmr/account/property_page_login.h"
 #include "lmr/analysis/program_selection_sources.h"
@@ -9,6 +9,7 @@
 #include "lmr/frame/formula_calc_service.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/marvane_app.h"
+#include "lmr/frame/open_prompt.h"
 #include "lmr/frame/start_connection.h"
 #include "lmr/frame/status_dialog_bar.h"
 #include "lmr/frame/uo_child_frame.h"
@@ -16,6 +17,7 @@
 #include "lmr/grid/uo_grid_ctrl.h"
 #include "lmr/headless_run.h"
 #include "lmr/tools/data/data_download_templ.h"
+#include "lmr/tools/prompt/open_prompt_thread.h"
 #include "lmr/ui/crash_dump_writer.h"
 #include "lmr/ui/uo_status_wnd.h"
 #include "lmr/views/page_frame_base.h"
@@ -47,6 +49,7 @@ void WireFolders() {
         return page.DoModal();
     });
     CUOChildFrame::SetSharedServicesStarter(&StartConnection);
+    SetOpenPromptSink(&ShowPromptOnThread);
     CStatusDialogBar::SetContentMaker([](CWnd* bar) { return CreateStatusBarWindow(bar, nullptr, nullptr); });
     GridFrameHooks& grids = GetGridFrameHooks();
     grids.activeChildFrame = [] { return static_cast<CWnd*>(GetActiveChildFrame()); };
