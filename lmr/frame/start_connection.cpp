@@ -6,6 +6,7 @@
 #include "common/config/comm_data_manager.h"
 #include "common/config/server_record.h"
 #include "common/config/uo_config_base.h"
+#include "platform/window/dialog_manager.h"
 #include "platform/window/message_api.h"
 
 namespace {

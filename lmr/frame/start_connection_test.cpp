@@ -9,6 +9,7 @@
 #include "common/config/config_test_support.h"
 #include "common/config/uo_config_base.h"
 #include "platform/backend/headless_testing.h"
+#include "platform/window/dialog_manager.h"
 #include "platform/window/mdi_frame_wnd.h"
 #include "platform/window/window_test_support.h"
 
