@@ -1,15 +1,25 @@
 // lmr: the terminal. main wires the folders that only the program as a whole sees together (the
-// login splash and its connection worker, the crash report, the grids' view of the page frames, the
-// column dictionary), then runs the application object.
+// login splash and its connection worker, the account page, the crash report, the status bar, the
+// notice window, the grids' view of the page frames, the column dictionary and the field names the
+// formula library reads from it, the selection calculator), then runs the application object.
 #include "lmr/account/dlg_login.h"
+#include "lmr/account/property_page_login.h"
+#include "lmr/analysis/program_selection_sources.h"
+#include "lmr/analysis/selection_calculator.h"
+#include "lmr/frame/formula_calc_service.h"
+#include "lmr/frame/main_frame.h"
 #include "lmr/frame/marvane_app.h"
+#include "lmr/frame/open_prompt.h"
 #include "lmr/frame/start_connection.h"
+#include "lmr/frame/status_dialog_bar.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/uo_grid_ctrl.h"
 #include "lmr/headless_run.h"
 #include "lmr/tools/data/data_download_templ.h"
+#include "lmr/tools/prompt/open_prompt_thread.h"
 #include "lmr/ui/crash_dump_writer.h"
+#include "lmr/ui/uo_status_wnd.h"
 #include "lmr/views/page_frame_base.h"
 
 namespace {
@@ -34,11 +44,18 @@ void WireFolders() {
 #endif
         return result;
     });
+    SetAccountPageRunner([] {
+        CPropertyPageLogin page(CPropertyPageLogin::kModeStartUp);
+        return page.DoModal();
+    });
     CUOChildFrame::SetSharedServicesStarter(&StartConnection);
+    SetOpenPromptSink(&ShowPromptOnThread);
+    CStatusDialogBar::SetContentMaker([](CWnd* bar) { return CreateStatusBarWindow(bar, nullptr, nullptr); });
     GridFrameHooks& grids = GetGridFrameHooks();
     grids.activeChildFrame = [] { return static_cast<CWnd*>(GetActiveChildFrame()); };
     grids.childFrameOf = &PageFrameOf;
     InstallColumnDictionary();
+    CMainFrame::SetFieldDictionary(GetColGroupDirectory());
 }
 
 } // namespace
@@ -46,6 +63,14 @@ void WireFolders() {
 int main(int argc, char** argv) {
     CMarvaneApp app;
     WireFolders();
+    // The page frames' selection runs, over the local store's bars and the shared formula table; it
+    // ends (waiting for a running selection) before the application object goes.
+    LocalStoreBars bars;
+    SharedFormulaTable formulas;
+    SelectionCalculator calculator(bars, formulas, &CollectRangeStocks);
+    SetFormulaCalcService(&calculator);
     ScheduleHeadlessExit();
-    return AfxWinMain(argc, argv);
+    const int result = AfxWinMain(argc, argv);
+    SetFormulaCalcService(nullptr);
+    return result;
 }

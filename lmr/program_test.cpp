@@ -6,6 +6,7 @@
 #include "platform/base/win_time.h"
 #include "platform/testing/test_environment.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -37,6 +38,28 @@ std::pair<uint32_t, uint32_t> PngSize(const std::string& bytes) {
                (uint32_t(uint8_t(bytes[at + 2])) << 8) | uint32_t(uint8_t(bytes[at + 3]));
     };
     return {big(16), big(20)};
+}
+
+// The share of light pixels (each channel above the middle) in the picture's row y counted from its
+// foot; -1 when the file is no readable picture.
+double LightShareOfRowFromFoot(const fs::path& png, int y) {
+    cairo_surface_t* picture = cairo_image_surface_create_from_png(png.c_str());
+    double share = -1;
+    if (cairo_surface_status(picture) == CAIRO_STATUS_SUCCESS) {
+        const int width = cairo_image_surface_get_width(picture);
+        const int row = cairo_image_surface_get_height(picture) - 1 - y;
+        const unsigned char* data = cairo_image_surface_get_data(picture);
+        const int stride = cairo_image_surface_get_stride(picture);
+        int light = 0;
+        for (int x = 0; x < width && row >= 0; ++x) {
+            uint32_t pixel;
+            std::memcpy(&pixel, data + row * stride + x * 4, sizeof pixel);
+            light += ((pixel >> 16) & 0xFF) > 0x80 && ((pixel >> 8) & 0xFF) > 0x80 && (pixel & 0xFF) > 0x80;
+        }
+        share = width > 0 ? static_cast<double>(light) / width : -1;
+    }
+    cairo_surface_destroy(picture);
+    return share;
 }
 
 std::string CommandOutput(const std::string& command) {
@@ -113,6 +136,8 @@ TEST_F(ProgramTest, AnOfflineStartShowsTheMainWindowAndKeepsTheStoredData) {
     const auto [width, height] = PngSize(ReadFile(folder / "lmr.png"));
     EXPECT_GT(width, 0u) << "the main window was there to be pictured";
     EXPECT_GT(height, 0u);
+    // Along its foot the window carries the status bar, light, where the empty page area is dark.
+    EXPECT_GT(LightShareOfRowFromFoot(folder / "lmr.png", 10), 0.5);
     for (const char* name : {"data", "FenshiDat", "InitDat"})
         EXPECT_EQ(ReadFile(folder / name / "SH" / "kept.dat"), std::string(name) + '\x00' + '\xFF') << name;
 }

@@ -108,6 +108,8 @@ public:
     void ClearIndexes();
     StockUserInfo* GetStockAt(int position) const;
     int GetStockCount() const { return stockCount; }
+    // The record table itself (null until first sized), for the keyboard order's hand-over.
+    const std::vector<std::unique_ptr<StockUserInfo>>* GetStockTable() const { return stocks.get(); }
     // Bytes of one stored record of this market.
     int GetRecordSize() const;
     static void CopyRecordFrom(StockUserInfo* record, const StockUserInfo* source);

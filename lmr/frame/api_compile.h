@@ -15,6 +15,7 @@ public:
 
     // 1 when loaded; without the library the process ends here.
     int Load();
+    bool IsLoaded() const { return m_hModule != nullptr; }
     int CloseCompile(int value);
     // Loads the library first when its open-request entry is not bound yet.
     INT_PTR OpenExpress(int requestType, void* callerData);

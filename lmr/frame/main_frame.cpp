@@ -1,9 +1,13 @@
 // The main frame object and its creation. The frame keeps itself as the process's main frame, sets
-// the one-time start timer, takes its caption and the created style word. Bars, tray icon, hot keys,
-// workers and the device check are later work; until then creation never waits on the network.
+// the one-time start timer, puts up its decorations (hot keys, icons, status bar), takes the created
+// style word, hands the formula engine the program's series memory and shows its tray icon. The tool
+// bars, workers and the device check are later work; until then creation never waits on the network.
 #include "lmr/frame/main_frame.h"
 
 #include "lmr/settings/public_data.h"
+
+#include "common/formula/formula_value.h"
+#include "common/formula/host_memory.h"
 
 #include "platform/window/message_map.h"
 
@@ -50,7 +54,13 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
         g_startTimerSet = true;
         SetTimer(reinterpret_cast<UINT_PTR>(this) + kStartTimerOffset, kStartTimerMillis, nullptr);
     }
+    if (!InitFrameDecorations())
+        return -1;
     SetFrameStyle(kCreatedFrameStyle);
+    // Every series the formula engine makes from here on comes from the program's own heap.
+    HostAlloc = &HostMemoryAlloc;
+    HostFree = &HostMemoryFree;
+    AddTrayIcon();
     return 0;
 }
 

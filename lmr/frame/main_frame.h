@@ -2,14 +2,18 @@
 // The program's main window: one MDI frame that every other window, the libraries and the formula
 // library's dialogs can always find. It answers a few registered messages itself and relays the
 // others unchanged to the active page frame; menu commands reach the active page frame first.
-// Bars, tray icon, workers and timers beyond the start timer belong to later work and are seams.
+// It carries the status bar at its foot, its hot keys and a notification-area icon; the tool bars,
+// workers and timers beyond the start timer belong to later work and are seams.
 #include "lmr/chart/uo_base.h"
 
+#include "platform/base/coll_types.h"
 #include "platform/window/mdi_frame_wnd.h"
 
+#include <memory>
 #include <vector>
 
 class CExpression;
+class CStatusDialogBar;
 struct StockUserInfo;
 
 class CMainFrame : public CMDIFrameWnd {
@@ -17,7 +21,6 @@ class CMainFrame : public CMDIFrameWnd {
 public:
     // The style word the frame takes once it is created: page frames read bits of it.
     static constexpr WORD kCreatedFrameStyle = 5;
-    static constexpr UINT kStatusBarId = 30883;
     static constexpr UINT_PTR kStartTimerOffset = 101;
     static constexpr UINT kStartTimerMillis = 1000;
     // Sub-codes of "ZOV_GET_ZOVMAIN" that the main frame answers itself.
@@ -67,6 +70,8 @@ public:
     virtual int ReleaseRequestHook(int) { return 0; }
 
     WORD GetFrameStyle() const { return m_wFrameStyle; }
+    // The bar at the window's foot that holds the status window; null before creation.
+    CStatusDialogBar* GetStatusBar() const { return m_statusBar.get(); }
     void SetFrameStyle(WORD style) { m_wFrameStyle = style; }
     // The process-wide always-on-top switch of the hot key.
     static BOOL IsAlwaysOnTop();
@@ -74,12 +79,19 @@ public:
     static HWND GetChatWindow();
     // Set while the page frame handles a formula drag, so Ctrl+X leaves the drawing bar alone.
     static void SetCtrlXBlocked(BOOL blocked);
+    // The program's field dictionary handed to the formula library with the shared formula objects:
+    // group names to maps of field id to a record that starts with the field's display name.
+    static void SetFieldDictionary(const CMapStringToPtr* dictionary);
+    // The frame's hot keys: always on top, quick hide (the option's chord) and two reserved chords;
+    // run again when the options change.
+    void RegisterHotKeys();
     // Answers 1: the page frames may update the main window's menu commands.
     int CanUpdateMenuCommands() const { return 1; }
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnDestroy();
     afx_msg BOOL OnCopyData(CWnd* pWnd, COPYDATASTRUCT* pCopyDataStruct);
     afx_msg LRESULT OnHotKey(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnOpenStockByCode(WPARAM wParam, LPARAM lParam);
@@ -119,7 +131,16 @@ private:
     // The keyboard chords of the frame that end the translation; see PreTranslateMessage.
     BOOL TranslateFrameKeys(MSG* pMsg);
 
+    // The hot keys, the window icons and the status bar at the window's foot; false when the bar
+    // cannot be made.
+    BOOL InitFrameDecorations();
+    void AddTrayIcon();
+    // The notification-area record as the system of old knew it.
+    static constexpr DWORD kTrayRecordSize = 508;
+
     WORD m_wFrameStyle = 0;
+    std::unique_ptr<CStatusDialogBar> m_statusBar;
+    BOOL m_trayIconShown = FALSE;
 };
 
 // The process-wide main frame, null before it is created and after it is destroyed.

@@ -7,6 +7,7 @@
 #include "lmr/settings/public_data.h"
 
 #include "common/formula/formula_definition.h"
+#include "common/formula/host_memory.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_lookup.h"
@@ -24,6 +25,7 @@ namespace {
 BOOL g_alwaysOnTop = FALSE;
 BOOL g_ctrlXBlocked = FALSE;
 HWND g_chatWindow = nullptr;
+const CMapStringToPtr* g_fieldDictionary = nullptr;
 
 // "Compile Drag Data" that opens the instrument of a record on the active page.
 constexpr WPARAM kOpenStockDrag = 0x1000;
@@ -44,6 +46,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
 ON_WM_CREATE()
 ON_WM_TIMER()
 ON_WM_COPYDATA()
+ON_WM_DESTROY()
 ON_MESSAGE(WM_HOTKEY, &CMainFrame::OnHotKey)
 ON_MESSAGE(WM_IDLEUPDATECMDUI, &CMainFrame::OnIdleUpdateCmdUI)
 ON_MESSAGE(WM_USER + 6, &CMainFrame::OnOpenStockByCode)
@@ -98,10 +101,20 @@ LRESULT CMainFrame::RelayWindowDataRorovozi(WPARAM wParam, LPARAM lParam) {
     return 0;
 }
 
+void CMainFrame::SetFieldDictionary(const CMapStringToPtr* dictionary) {
+    g_fieldDictionary = dictionary;
+}
+
 LRESULT CMainFrame::OnCompileData(WPARAM wParam, LPARAM lParam) {
     if (wParam == 0) {
+        // The library finds the program's field names and series memory after the shared tables; an
+        // empty dictionary leaves its field lists empty.
+        static const CMapStringToPtr noFields;
+        const CMapStringToPtr* fields = g_fieldDictionary != nullptr ? g_fieldDictionary : &noFields;
         CPublicData* settings = GetPublicData();
-        settings->BuildHostContext();
+        settings->BuildHostContext({const_cast<CMapStringToPtr*>(fields),
+                                    reinterpret_cast<void*>(&HostMemoryAlloc),
+                                    reinterpret_cast<void*>(&HostMemoryFree)});
         return settings->GetHostContextAnswer();
     }
     auto* page = dynamic_cast<CUOChildFrame*>(ActivePageWindow());

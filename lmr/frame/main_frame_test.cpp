@@ -2,17 +2,28 @@
 // ones it hands unchanged to the active page frame, its hot keys and the chat program's window.
 #include "lmr/frame/child_frame.h"
 #include "lmr/frame/main_frame.h"
+#include "lmr/frame/status_dialog_bar.h"
+#include "lmr/settings/public_data.h"
+#include "lmr/settings/setting_properties.h"
 
 #include "common/config/config_test_support.h"
+#include "common/formula/formula_value.h"
+#include "common/formula/host_context.h"
+#include "common/formula/host_memory.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
 #include "platform/window/hot_keys.h"
+#include "platform/window/input_api.h"
 #include "platform/window/message_api.h"
+#include "platform/window/notify_icon.h"
+#include "platform/window/paint_api.h"
+#include "platform/window/paint_dc.h"
 #include "platform/window/win_app.h"
 #include "platform/window/window_test_support.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -128,6 +139,92 @@ TEST_F(MainFrameTest, TheMainWindowAnswersSomeRequestsItself) {
     EXPECT_EQ(page->seen[0].message, updateData);
 }
 
+TEST_F(MainFrameTest, TheFormulaLibraryFindsTheFieldNamesAndTheSeriesMemoryAfterTheSharedTables) {
+    struct FieldRecord {
+        CString name;
+    } totalShares{"总股本"};
+    CMapWordToPtr shareFields;
+    shareFields.SetAt(11151, &totalShares);
+    CMapStringToPtr dictionary;
+    dictionary.SetAt("股本数据", &shareFields);
+    CMainFrame::SetFieldDictionary(&dictionary);
+
+    const CPtrArray* context = HostContextOfAnswer(main->SendMessage(messages::CompileDataMessage(), 0, 0));
+    CMainFrame::SetFieldDictionary(nullptr);
+    ASSERT_NE(context, nullptr);
+    ASSERT_GE(context->GetSize(), 10);
+    void* group = nullptr;
+    ASSERT_TRUE(static_cast<const CMapStringToPtr*>(context->GetAt(7))->Lookup("股本数据", group));
+    void* record = nullptr;
+    ASSERT_TRUE(static_cast<CMapWordToPtr*>(group)->Lookup(11151, record));
+    EXPECT_EQ(static_cast<FieldRecord*>(record)->name, "总股本");
+    EXPECT_EQ(context->GetAt(8), reinterpret_cast<void*>(&HostMemoryAlloc));
+    EXPECT_EQ(context->GetAt(9), reinterpret_cast<void*>(&HostMemoryFree));
+    // The engine makes its series from the same memory once the frame exists.
+    EXPECT_EQ(HostAlloc, &HostMemoryAlloc);
+    EXPECT_EQ(HostFree, &HostMemoryFree);
+}
+
+// A status window that paints itself in one colour.
+class PlainStatusWindow : public CWnd {
+public:
+    static constexpr COLORREF kColour = RGB(10, 120, 200);
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_PAINT) {
+            CPaintDC dc(this);
+            CRect client;
+            GetClientRect(&client);
+            dc.FillSolidRect(&client, kColour);
+            return 0;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+TEST_F(MainFrameTest, TheStatusBarRunsAlongTheFootBelowThePages) {
+    // A new main window, made with the status window's maker installed.
+    app.m_pMainWnd = nullptr;
+    main->DestroyWindow();
+    CStatusDialogBar::SetContentMaker([](CWnd* bar) {
+        auto* content = new PlainStatusWindow;
+        content->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 93, 17), bar, 1001);
+        return content;
+    });
+    main = new CMainFrame;
+    ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
+    app.m_pMainWnd = main;
+    CStatusDialogBar::SetContentMaker(nullptr);
+    RunUntilIdle();
+
+    CStatusDialogBar* bar = main->GetStatusBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(bar->GetContent(), nullptr);
+    CRect client, barRect, pagesRect;
+    main->GetClientRect(&client);
+    bar->GetWindowRect(&barRect);
+    main->ScreenToClient(&barRect);
+    ::GetWindowRect(main->m_hWndMDIClient, &pagesRect);
+    main->ScreenToClient(&pagesRect);
+    EXPECT_EQ(barRect,
+              CRect(0, client.bottom - CStatusDialogBar::kDefaultHeight, client.right, client.bottom));
+    EXPECT_EQ(pagesRect.bottom, barRect.top) << "the pages end where the bar begins";
+
+    const struct {
+        const char* where;
+        int y;
+        bool status;
+    } rows[] = {
+        {"bar's top row", barRect.top, true},
+        {"bar's bottom row", barRect.bottom - 1, true},
+        {"the pages above it", barRect.top - 2, false},
+    };
+    for (const auto& row : rows)
+        for (int x : {1, client.Width() / 2, client.right - 2})
+            EXPECT_EQ(platform::WindowPixel(main->m_hWnd, {x, row.y}) == PlainStatusWindow::kColour,
+                      row.status)
+                << row.where << " at " << x;
+}
+
 TEST_F(MainFrameTest, HotKeysHideAndPinTheMainWindow) {
     main->SendMessage(WM_HOTKEY, CMainFrame::kHotKeyQuickHide, 0);
     EXPECT_FALSE(main->IsWindowVisible());
@@ -145,6 +242,50 @@ TEST_F(MainFrameTest, HotKeysHideAndPinTheMainWindow) {
     for (int ignored : {CMainFrame::kHotKeyReservedA, CMainFrame::kHotKeyReservedB})
         main->SendMessage(WM_HOTKEY, static_cast<WPARAM>(ignored), 0);
     EXPECT_TRUE(main->IsWindowVisible());
+}
+
+TEST_F(MainFrameTest, TheQuickHideChordIsTheOptionsWithCtrlForABareF11) {
+    const struct {
+        const char* value; // null: no such option
+        UINT modifiers, key;
+        UINT otherModifiers, otherKey; // a chord that is not the hot key
+    } cases[] = {
+        {nullptr, MOD_CONTROL, VK_F11, 0, VK_F11},
+        {"122", MOD_CONTROL, VK_F11, 0, VK_F11},
+        {"65658", MOD_SHIFT, VK_F11, MOD_CONTROL, VK_F11},
+        {"393290", MOD_CONTROL | MOD_ALT, 'J', MOD_CONTROL, 'J'},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value != nullptr ? c.value : "no option");
+        if (c.value != nullptr) {
+            if (GetPublicData()->FindSettingProperty(26228) == nullptr)
+                GetPublicData()->InitDefaults();
+            ZovSettingProperty* option = GetPublicData()->FindSettingProperty(26228);
+            ASSERT_NE(option, nullptr);
+            option->m_value = c.value;
+        }
+        main->RegisterHotKeys();
+        EXPECT_FALSE(platform::TakeHotKey(c.otherKey, c.otherModifiers));
+        ASSERT_TRUE(platform::TakeHotKey(c.key, c.modifiers));
+        RunUntilIdle();
+        EXPECT_FALSE(main->IsWindowVisible()) << "the chord hid the main window";
+        main->ShowWindow(SW_SHOW);
+    }
+    EXPECT_TRUE(platform::TakeHotKey(VK_F9, MOD_CONTROL | MOD_ALT | MOD_SHIFT)) << "always on top";
+}
+
+TEST_F(MainFrameTest, TheTrayIconComesAndGoesWithTheMainWindow) {
+    NOTIFYICONDATA icon{};
+    icon.cbSize = sizeof(icon);
+    icon.hWnd = main->m_hWnd;
+    icon.uID = 10111;
+    icon.uFlags = NIF_TIP;
+    std::strcpy(icon.szTip, "x");
+    EXPECT_TRUE(Shell_NotifyIcon(NIM_MODIFY, &icon)) << "the icon is there";
+    app.m_pMainWnd = nullptr;
+    main->DestroyWindow();
+    main = nullptr;
+    EXPECT_FALSE(Shell_NotifyIcon(NIM_MODIFY, &icon)) << "and gone with the window";
 }
 
 TEST_F(MainFrameTest, TheChatProgramTellsItsWindowAsText) {

@@ -6,19 +6,47 @@
 #include "common/config/comm_data_manager.h"
 #include "common/config/server_record.h"
 #include "common/config/uo_config_base.h"
+#include "platform/window/dialog_manager.h"
+#include "platform/window/message_api.h"
+
+namespace {
+
+AccountPageRunner& InstalledAccountPage() {
+    static AccountPageRunner runner;
+    return runner;
+}
+
+bool HasConfiguredQuotesServer() {
+    CUOConfigBase config;
+    ServerRecord server;
+    ClearServerRecord(server);
+    return config.GetCurrentServerRecord(server, 1, nullptr, GetCommIniPath()) != 0 &&
+           server.szAddress[0] != '\0' && server.wPort != 0;
+}
+
+} // namespace
+
+void SetAccountPageRunner(AccountPageRunner runner) {
+    InstalledAccountPage() = std::move(runner);
+}
 
 void StartConnection(CUOChildFrame* frame) {
     if (frame == nullptr || frame->m_hWnd == nullptr)
         return;
     frame->RecalcLayout();
-    if (GetAutoConnectFlag()) {
+    const bool autoConnect = GetAutoConnectFlag() != FALSE;
+    if (!autoConnect && !HasConfiguredQuotesServer())
+        return;
+    // Only a user who turns the account page down ends the program; a page that steps aside because
+    // the account service is not set up or cannot be reached lets the terminal go on.
+    if (const AccountPageRunner& accountPage = InstalledAccountPage();
+        accountPage && accountPage() == IDCANCEL) {
+        PostQuitMessage(0);
+        return;
+    }
+    if (autoConnect) {
         GetCommDataManager().SetChannelTimer(TRUE, -1, TRUE);
         return;
     }
-    CUOConfigBase config;
-    ServerRecord server;
-    ClearServerRecord(server);
-    if (config.GetCurrentServerRecord(server, 1, nullptr, GetCommIniPath()) != 0 &&
-        server.szAddress[0] != '\0' && server.wPort != 0)
-        frame->PostMessage(WM_COMMAND, kConnectDialogCommand, 0);
+    frame->PostMessage(WM_COMMAND, kConnectDialogCommand, 0);
 }

@@ -1,4 +1,5 @@
-// The first page frame's start of the connections: a login page only when there is a server.
+// The first page frame's start of the connections: a login page only when there is a server, and the
+// account page before it, which ends the program only when the user turns it down.
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/marvane_app.h"
 #include "lmr/frame/start_connection.h"
@@ -8,6 +9,7 @@
 #include "common/config/config_test_support.h"
 #include "common/config/uo_config_base.h"
 #include "platform/backend/headless_testing.h"
+#include "platform/window/dialog_manager.h"
 #include "platform/window/mdi_frame_wnd.h"
 #include "platform/window/window_test_support.h"
 
@@ -35,7 +37,13 @@ protected:
     }
     void TearDown() override {
         SetAutoConnectFlag(FALSE);
+        SetAccountPageRunner(nullptr);
         PageFrameTest::TearDown();
+    }
+    // Whether a quit request waits in the thread's queue; it is taken out.
+    static bool QuitPosted() {
+        MSG msg;
+        return PeekMessage(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != FALSE;
     }
     int AskedAfterStart() {
         StartConnection(frame);
@@ -57,6 +65,45 @@ TEST_F(StartConnectionTest, TheAutoConnectSwitchConnectsWithoutAsking) {
     frame_testing::WriteCurrentQuotesServer("127.0.0.1", 7001);
     SetAutoConnectFlag(TRUE);
     EXPECT_EQ(AskedAfterStart(), 0);
+}
+
+TEST_F(StartConnectionTest, OnlyATurnedDownAccountPageEndsTheStart) {
+    const struct {
+        const char* what;
+        INT_PTR answer;
+        int asked; // connect dialogs asked for
+        bool quits;
+    } cases[] = {
+        {"signed in", IDOK, 1, false},
+        {"continue without an account", IDIGNORE, 1, false},
+        {"turned down", IDCANCEL, 0, true},
+    };
+    frame_testing::WriteCurrentQuotesServer("127.0.0.1", 7001);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        int shown = 0;
+        SetAccountPageRunner([&] {
+            ++shown;
+            return c.answer;
+        });
+        frame->asked = 0;
+        StartConnection(frame);
+        EXPECT_EQ(QuitPosted(), c.quits);
+        RunUntilIdle();
+        EXPECT_EQ(shown, 1);
+        EXPECT_EQ(frame->asked, c.asked);
+    }
+}
+
+TEST_F(StartConnectionTest, TheOfflineStartShowsNoAccountPage) {
+    int shown = 0;
+    SetAccountPageRunner([&] {
+        ++shown;
+        return static_cast<INT_PTR>(IDCANCEL);
+    });
+    EXPECT_EQ(AskedAfterStart(), 0);
+    EXPECT_EQ(shown, 0);
+    EXPECT_FALSE(QuitPosted());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "lmr/chart/ask_dispatch.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/frame/api_compile.h"
+#include "lmr/frame/keyboard_order.h"
 #include "lmr/frame/local_data_connection.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/open_prompt.h"
@@ -223,9 +224,13 @@ LRESULT CUOChildFrame::OnStartMainPage(WPARAM wParam, LPARAM lParam) {
         // (tools, tests) work without it.
         if (main == GetMainFrameObject() && GetApiCompile().Load())
             GetApiCompile().OpenCompile(main->m_hWnd, nullptr, 2);
+        LoadKeyboardOrder();
         return 1;
     }
     case kMainPageRequests:
+        LoadKeyboardOrder();
+        RequestMainPageData();
+        return 0;
     case kAfterLogin:
         RequestMainPageData();
         return 0;

@@ -21,6 +21,8 @@ struct ColumnDictionary {
     std::vector<std::unique_ptr<CZovTableColProperty>> retiredRecords;
     std::vector<CMapWordToPtrEx*> retiredGroups;
     CString currentGroup;
+    // The same groups by name for the formula library, which reads the field names of the groups.
+    CMapStringToPtr directory;
 };
 
 ColumnDictionary& Dictionary() {
@@ -78,6 +80,7 @@ void FreeColGroup(const CString& name) {
         return;
     CMapWordToPtrEx* group = it->second;
     dictionary.groups.erase(it);
+    dictionary.directory.RemoveKey(name);
     if (group->HasOption(kColGroupUsesFile)) {
         // One rewrite of the file per group: a line at a time made the shutdown rewrite it once
         // per column.
@@ -121,6 +124,11 @@ void RegisterColGroup(const CString& name, CMapWordToPtrEx* group) {
     if (slot != nullptr && slot != group)
         Dictionary().retiredGroups.push_back(slot);
     slot = group;
+    Dictionary().directory.SetAt(name, group);
+}
+
+const CMapStringToPtr* GetColGroupDirectory() {
+    return &Dictionary().directory;
 }
 
 CMapWordToPtrEx* FindColGroupMap(const CString& name) {

@@ -19,6 +19,8 @@ CMapWordToPtrEx* NewColGroupMap();
 // Enters the group under the name (replacing an earlier one); nothing for a null group or empty name.
 void RegisterColGroup(const CString& name, CMapWordToPtrEx* group);
 CMapWordToPtrEx* FindColGroupMap(const CString& name);
+// Every registered group by name, kept as groups come and go; each record starts with its caption.
+const CMapStringToPtr* GetColGroupDirectory();
 bool FindAnyColGroup();
 
 // The name of the group the quote reports show; ids 10001-10201 are looked up there.

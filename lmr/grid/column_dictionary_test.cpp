@@ -45,6 +45,26 @@ protected:
     }
 };
 
+TEST_F(ColumnDictionaryTest, TheGroupDirectoryFollowsTheGroupsAndNamesTheirFields) {
+    const CMapStringToPtr* directory = GetColGroupDirectory();
+    InstallColumnDictionary();
+    InitColumnDictionary();
+    void* group = nullptr;
+    ASSERT_TRUE(directory->Lookup("股本数据", group));
+    EXPECT_EQ(group, FindColGroupMap("股本数据"));
+    void* record = nullptr;
+    ASSERT_TRUE(static_cast<CMapWordToPtr*>(group)->Lookup(11151, record));
+    // The formula library reads a field's name from the start of its record.
+    EXPECT_EQ(*static_cast<const CString*>(record), GetColumnCaption(11151));
+
+    CMapWordToPtrEx* replacement = NewColGroupMap();
+    RegisterColGroup("股本数据", replacement);
+    ASSERT_TRUE(directory->Lookup("股本数据", group));
+    EXPECT_EQ(group, replacement);
+    FreeColGroup("股本数据");
+    EXPECT_FALSE(directory->Lookup("股本数据", group));
+}
+
 TEST_F(ColumnDictionaryTest, BuildsEveryGroupWithItsKindAndRecords) {
     InstallColumnDictionary();
     InitColumnDictionary();

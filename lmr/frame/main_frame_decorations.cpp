@@ -1,0 +1,103 @@
+// What the main window puts up around its pages when it is created: the hot keys, its icons, the
+// status bar at its foot and the icon in the notification area.
+#include "lmr/frame/main_frame.h"
+
+#include "lmr/frame/status_dialog_bar.h"
+#include "lmr/settings/public_data.h"
+#include "lmr/settings/setting_properties.h"
+
+#include "platform/base/string_table.h"
+#include "platform/gdi/load_image.h"
+#include "platform/window/hot_keys.h"
+#include "platform/window/input_api.h"
+#include "platform/window/notify_icon.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr UINT kMainIconId = 10111;
+constexpr UINT kTrayCallbackMessage = 0x130;
+constexpr char kTrayTip[] = "Lumora财经";
+constexpr UINT kEveryModifier = MOD_CONTROL | MOD_ALT | MOD_SHIFT;
+// The quick-hide option: the key in the low 16 bits, Shift, Ctrl and Alt in bits 16, 17 and 18.
+constexpr int kQuickHideOption = 26228;
+constexpr UINT kQuickHideShiftBit = 1u << 16;
+constexpr UINT kQuickHideCtrlBit = 1u << 17;
+constexpr UINT kQuickHideAltBit = 1u << 18;
+
+struct HotKeyChord {
+    UINT modifiers;
+    UINT key;
+};
+
+// The quick-hide chord of the option's value; a bare F11 would take the key from every window, so it
+// needs Ctrl.
+HotKeyChord QuickHideChord(const ZovSettingProperty* option) {
+    if (option == nullptr)
+        return {MOD_CONTROL, VK_F11};
+    const auto value = static_cast<UINT>(std::strtoul(option->m_value, nullptr, 10));
+    HotKeyChord chord{0, value & 0xFFFF};
+    if (value & kQuickHideShiftBit)
+        chord.modifiers |= MOD_SHIFT;
+    if (value & kQuickHideCtrlBit)
+        chord.modifiers |= MOD_CONTROL;
+    if (value & kQuickHideAltBit)
+        chord.modifiers |= MOD_ALT;
+    if (chord.modifiers == 0 && chord.key == VK_F11)
+        chord.modifiers = MOD_CONTROL;
+    return chord;
+}
+
+} // namespace
+
+BOOL CMainFrame::InitFrameDecorations() {
+    RegisterHotKeys();
+    if (HICON icon = ::LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(kMainIconId))) {
+        SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+        SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+    }
+    m_statusBar = std::make_unique<CStatusDialogBar>();
+    if (!m_statusBar->CreateOnFrame(this)) {
+        m_statusBar.reset();
+        return FALSE;
+    }
+    RecalcLayout();
+    return TRUE;
+}
+
+void CMainFrame::RegisterHotKeys() {
+    ::RegisterHotKey(m_hWnd, kHotKeyAlwaysOnTop, kEveryModifier, VK_F9);
+    ::RegisterHotKey(m_hWnd, kHotKeyReservedA, kEveryModifier, VK_F10);
+    ::RegisterHotKey(m_hWnd, kHotKeyReservedB, kEveryModifier, VK_HOME);
+    ::UnregisterHotKey(m_hWnd, kHotKeyQuickHide);
+    const HotKeyChord quickHide = QuickHideChord(GetPublicData()->FindSettingProperty(kQuickHideOption));
+    ::RegisterHotKey(m_hWnd, kHotKeyQuickHide, quickHide.modifiers, quickHide.key);
+}
+
+void CMainFrame::AddTrayIcon() {
+    NOTIFYICONDATA data{};
+    data.cbSize = kTrayRecordSize;
+    data.hWnd = m_hWnd;
+    data.uID = kMainIconId;
+    data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+    data.uCallbackMessage = kTrayCallbackMessage;
+    data.hIcon = ::LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(kMainIconId));
+    std::strncpy(data.szTip, kTrayTip, sizeof(data.szTip) - 1);
+    m_trayIconShown = Shell_NotifyIcon(NIM_ADD, &data);
+    if (data.hIcon != nullptr)
+        DestroyIcon(data.hIcon);
+}
+
+void CMainFrame::OnDestroy() {
+    if (m_trayIconShown) {
+        NOTIFYICONDATA data{};
+        data.cbSize = kTrayRecordSize;
+        data.hWnd = m_hWnd;
+        data.uID = kMainIconId;
+        Shell_NotifyIcon(NIM_DELETE, &data);
+        m_trayIconShown = FALSE;
+    }
+    CMDIFrameWnd::OnDestroy();
+}

@@ -1,0 +1,58 @@
+#include "lmr/frame/status_dialog_bar.h"
+
+#include "platform/window/dialog_template.h"
+#include "platform/window/message_map.h"
+
+IMPLEMENT_DYNAMIC(CStatusDialogBar, CDialogBar)
+
+namespace {
+
+// An empty child template: the status window fills the bar.
+const platform::DialogResource statusBarTemplate(platform::DialogTemplate{
+    CStatusDialogBar::kTemplateId, "", WS_CHILD | DS_CONTROL, 0, 0, 0, 93, 12, "", 0, {}});
+
+CStatusDialogBar::ContentMaker& StatusContentMaker() {
+    static CStatusDialogBar::ContentMaker maker;
+    return maker;
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CStatusDialogBar, CDialogBar)
+ON_WM_SIZE()
+END_MESSAGE_MAP()
+
+void CStatusDialogBar::SetContentMaker(ContentMaker maker) {
+    StatusContentMaker() = std::move(maker);
+}
+
+CStatusDialogBar::CStatusDialogBar() = default;
+
+CStatusDialogBar::~CStatusDialogBar() {
+    if (m_content && m_content->m_hWnd != nullptr && ::IsWindow(m_content->m_hWnd))
+        m_content->DestroyWindow();
+}
+
+BOOL CStatusDialogBar::CreateOnFrame(CWnd* frame) {
+    if (!Create(frame, kTemplateId, kBarStyle | WS_VISIBLE, kBarId))
+        return FALSE;
+    m_sizeDefault.cy = kDefaultHeight;
+    if (const ContentMaker& maker = StatusContentMaker())
+        m_content.reset(maker(this));
+    LayoutContent();
+    return TRUE;
+}
+
+void CStatusDialogBar::OnSize(UINT type, int cx, int cy) {
+    CDialogBar::OnSize(type, cx, cy);
+    LayoutContent();
+}
+
+void CStatusDialogBar::LayoutContent() {
+    if (!m_content || m_content->m_hWnd == nullptr || !::IsWindow(m_content->m_hWnd))
+        return;
+    CRect client;
+    GetClientRect(&client);
+    client.InflateRect(0, kContentOverhang);
+    m_content->MoveWindow(&client, TRUE);
+}
