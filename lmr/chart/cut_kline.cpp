@@ -144,6 +144,7 @@ CCutTechAnalysis::~CCutTechAnalysis() {
 }
 
 void CCutTechAnalysis::InitMembers() {
+    m_dataSource = MakeBarSource();
     m_bCursorTips = 1;
     m_dwInfoBoxFlags = kBoxDocked;
     m_nCursorIndex = -1;
@@ -223,6 +224,9 @@ CDrawTechKLine* CCutTechAnalysis::AddFigure(const char* name, OverlayStockData* 
     figure->SetStockData(data);
     figure->SetView(m_view);
     figure->SetParent(this);
+    figure->SetDataSource(m_dataSource.get());
+    figure->pane = this;
+    figure->calendar = this;
     if (CString(name).Find("VOL") >= 0)
         figure->SetValueLimits(m_nVolumeUnit, 0, 0);
     else
