@@ -1,0 +1,121 @@
+// Pushed quotes on the K-line pane's newest bar: the first quote only sets the totals, later ones move
+// the bar or open the next one by the pane's period, and a cursor on the newest bar follows it.
+#include "lmr/chart/kline_answer_test_support.h"
+
+#include "common/stock/bourse_registry.h"
+
+#include <gtest/gtest.h>
+
+using namespace kline_answers;
+
+namespace {
+
+class KLineQuoteTest : public KLineAnswerTest {
+protected:
+    void Push(CCutTechAnalysis& pane, const StockUserInfo* stock, QuoteSpec quote) {
+        quote.code = stock->code;
+        Deliver(pane, QuoteListBytes({quote}));
+    }
+    const StockDay& Newest(const CCutTechAnalysis& pane) const {
+        return pane.m_pMainData->GetBar(pane.m_pMainData->GetCount() - 1);
+    }
+    std::vector<StockDay> MinuteBars(std::initializer_list<DWORD> keys) const {
+        std::vector<StockDay> bars;
+        LONG close = 1000;
+        for (DWORD key : keys)
+            bars.push_back(Bar(key, close += 10));
+        return bars;
+    }
+};
+
+TEST_F(KLineQuoteTest, TheFirstQuoteSetsTotalsAndTheNextMovesTheDayBar) {
+    auto pane = MakePane(bank);
+    Answer(*pane, bank, DailyBars(3, 20240103), {.newest = 1704412800});
+    const StockDay before = Newest(*pane);
+    Push(*pane, bank, {.minute = 30, .open = 10000, .high = 10100, .low = 9950, .latest = 10050, .volume = 50000,
+                       .amount = 5.0e6f});
+    EXPECT_EQ(0, std::memcmp(&before, &Newest(*pane), sizeof(StockDay))) << "the first quote changes no bar";
+
+    Push(*pane, bank, {.minute = 31, .open = 10000, .high = 10300, .low = 9900, .latest = 10200, .volume = 90000,
+                       .amount = 9.0e6f});
+    ASSERT_EQ(3, pane->m_pMainData->GetCount());
+    const StockDay after = Newest(*pane);
+    EXPECT_EQ(20240105u, after.date);
+    EXPECT_EQ(10200, after.close);
+    EXPECT_EQ(10300, after.high);
+    EXPECT_EQ(9900, after.low);
+    EXPECT_EQ(90000u / 100u, after.volume) << "the day's total in hands";
+
+    // A quote without a latest price is no quote.
+    Push(*pane, bank, {.minute = 32, .high = 10400, .low = 9800, .volume = 95000});
+    EXPECT_EQ(10200, Newest(*pane).close);
+}
+
+TEST_F(KLineQuoteTest, ADayQuoteAfterTheNewestDayOpensTheTradingDay) {
+    auto pane = MakePane(bank);
+    Answer(*pane, bank, DailyBars(3, 20240101), {.newest = 1704240000});
+    Push(*pane, bank, {.minute = 30, .latest = 10050, .volume = 50000, .amount = 5.0e6f});
+    Push(*pane, bank, {.minute = 31, .open = 10010, .high = 10300, .low = 9900, .latest = 10200, .volume = 90000,
+                       .amount = 9.0e6f});
+    ASSERT_EQ(4, pane->m_pMainData->GetCount());
+    EXPECT_EQ(static_cast<DWORD>(kDemoTradeDate), Newest(*pane).date);
+    EXPECT_EQ(10010, Newest(*pane).open);
+    EXPECT_EQ(400u, Newest(*pane).volume) << "only the trading since the last quote";
+}
+
+TEST_F(KLineQuoteTest, OneMinuteQuotesOpenBarsAndTheCursorFollows) {
+    auto pane = MakePane(bank, 1);
+    Answer(*pane, bank, MinuteBars({3401050938u, 3401050939u, 3401050940u}), {.newest = 1704418800, .period = 1});
+    ASSERT_EQ(3, pane->m_pMainData->GetCount());
+    pane->m_nCursorIndex = 2;
+    Push(*pane, bank, {.minute = 9, .latest = 1100, .volume = 10000});
+    // At the newest bar's minute the next bar opens.
+    Push(*pane, bank, {.minute = 10, .latest = 1110, .volume = 12000});
+    ASSERT_EQ(4, pane->m_pMainData->GetCount());
+    EXPECT_EQ(3401050941u, Newest(*pane).date);
+    EXPECT_EQ(1110, Newest(*pane).open);
+    EXPECT_EQ(20u, Newest(*pane).volume);
+    EXPECT_EQ(3, pane->m_nCursorIndex);
+    // Within that minute the bar moves.
+    Push(*pane, bank, {.minute = 10, .latest = 1090, .volume = 12500});
+    ASSERT_EQ(4, pane->m_pMainData->GetCount());
+    EXPECT_EQ(1090, Newest(*pane).close);
+    EXPECT_EQ(1090, Newest(*pane).low);
+    EXPECT_EQ(25u, Newest(*pane).volume);
+}
+
+TEST_F(KLineQuoteTest, FiveMinuteQuotesUpdateInTheirBlockAndOpenTheNext) {
+    auto pane = MakePane(bank, 2);
+    Answer(*pane, bank, MinuteBars({3401050935u, 3401050938u}), {.newest = 1704418680, .period = 2});
+    Push(*pane, bank, {.minute = 8, .latest = 1100, .volume = 10000});
+    Push(*pane, bank, {.minute = 8, .latest = 1130, .volume = 11000});
+    ASSERT_EQ(2, pane->m_pMainData->GetCount());
+    EXPECT_EQ(1130, Newest(*pane).close);
+    Push(*pane, bank, {.minute = 11, .latest = 1140, .volume = 11500});
+    ASSERT_EQ(3, pane->m_pMainData->GetCount());
+    EXPECT_EQ(1140, Newest(*pane).close);
+}
+
+TEST_F(KLineQuoteTest, WeekBarsFollowTheCalendarWeek) {
+    struct Case {
+        DWORD newestBar;
+        LONG tradeDate;
+        bool opens;
+    };
+    // 2024-01-05 is a Friday, 2024-01-08 the Monday after it.
+    const Case cases[] = {{20240105, 20240108, true}, {20240104, 20240105, false}, {20231229, 20240105, true}};
+    CUOBourseInfo* market = GetBourseInfo(bank->code.market);
+    ASSERT_NE(nullptr, market);
+    for (const Case& c : cases) {
+        market->tradeDate = c.tradeDate;
+        auto pane = MakePane(bank, 7);
+        Answer(*pane, bank, {Bar(20231222, 900), Bar(c.newestBar, 1000)}, {.newest = 1704000000, .period = 7});
+        ASSERT_EQ(2, pane->m_pMainData->GetRawCount());
+        Push(*pane, bank, {.minute = 30, .latest = 1100, .volume = 10000});
+        Push(*pane, bank, {.minute = 31, .open = 1050, .high = 1200, .low = 1000, .latest = 1150, .volume = 20000});
+        EXPECT_EQ(c.opens ? 3 : 2, pane->m_pMainData->GetRawCount()) << c.newestBar << " on " << c.tradeDate;
+    }
+    market->tradeDate = kDemoTradeDate;
+}
+
+} // namespace
