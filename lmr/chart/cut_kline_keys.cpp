@@ -43,7 +43,8 @@ bool AxisLabelFires(int period, const std::tm& bar, const std::tm& reference, ch
         std::snprintf(text, size, "%02d:%02d", bar.tm_hour, bar.tm_min);
         return true;
     case 6:
-        if (bar.tm_mon == reference.tm_mon && bar.tm_year == reference.tm_year)
+        // Months alone are compared, so a January first bar against January 1980 gets no label.
+        if (bar.tm_mon == reference.tm_mon)
             return false;
         std::snprintf(text, size, "%04d/%02d", bar.tm_year + 1900, bar.tm_mon + 1);
         return true;
@@ -162,7 +163,11 @@ int CCutTechAnalysis::GetTimeSeparator(int index) const {
                 break;
             const std::tm previous = LocalTm(before);
             const int open = entry->periods[0].open;
-            fires = previous.tm_hour * 60 + previous.tm_min <= open && bar.tm_hour * 60 + bar.tm_min > open;
+            const int was = previous.tm_hour * 60 + previous.tm_min;
+            const int now = bar.tm_hour * 60 + bar.tm_min;
+            // A day that opens after the previous day's close starts on another calendar day.
+            const bool nextDay = previous.tm_yday != bar.tm_yday || previous.tm_year != bar.tm_year;
+            fires = (was <= open && now > open) || (nextDay && was > open && now > open);
             break;
         }
         }
