@@ -62,9 +62,12 @@ void CCutTechAnalysis::DrawTimeAxis(CDC* dc) {
     CDrawTechKLine* main = FindFigure(kMainFigureId);
     if (m_pLastFigure == nullptr || main == nullptr)
         return;
+    const CGraphics* lastGraphics = m_pLastFigure->GetGraphics();
+    if (lastGraphics == nullptr)
+        return;
     RECT l{};
     m_pLastFigure->GetRect(&l);
-    const RECT lb = AxisMarginsOf(m_pLastFigure);
+    const RECT lb = lastGraphics->GetAxisMargins();
     const RECT strip{l.left, l.bottom - lb.bottom + 1, l.right, l.bottom};
     ScopedFont font(dc->m_hDC, FindChartFont(kTimeAxisFont));
     const int oldMode = dc->SetBkMode(TRANSPARENT);
@@ -103,9 +106,8 @@ void CCutTechAnalysis::DrawTimeAxis(CDC* dc) {
         }
     }
     if (m_nPaneMode != 1) {
-        const CGraphics* graphics = m_pLastFigure->GetGraphics();
         RECT box = strip;
-        if (graphics != nullptr && graphics->HasStyle(16)) {
+        if (lastGraphics->HasStyle(16)) {
             box.right = l.left + lb.left;
         } else {
             box.left = l.right - 1 - lb.right;
