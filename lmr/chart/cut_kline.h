@@ -212,6 +212,8 @@ private:
     OverlayStockData* FindDataByCode(const CodeInfo& code) const;
     void SaveHolderBars(OverlayStockData* holder);
     const MarketKindEntry* SessionEntry() const;
+    // Whether a quote of the market arrives in the quiet minutes before its open.
+    bool IsBeforeOpen(WORD market) const;
     void DrawLatestPrice(CDC* dc);
     int PlaceGroups(const RECT& rect, CUOView* view, int keepProportions);
     void SyncFirstVisible();

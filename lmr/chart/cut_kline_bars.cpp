@@ -6,6 +6,7 @@
 #include "lmr/chart/kline_answer_reader.h"
 #include "lmr/chart/kline_time_keys.h"
 #include "lmr/chart/overlay_stock_data.h"
+#include "lmr/chart/server_clock.h"
 #include "lmr/chart/uo_view.h"
 
 #include "common/stock/bourse_registry.h"
@@ -30,6 +31,9 @@ constexpr WORD kForexClass = 0x8000;
 constexpr WORD kFuturesClass = 0x4000;
 constexpr WORD kOuterClass = 0x5000;
 constexpr WORD kExchangeClass = 0x1000;
+// Quotes of this market group in the last minutes before its open are the previous session's.
+constexpr WORD kPreOpenQuietGroup = 0x5190;
+constexpr time_t kPreOpenQuietSeconds = 600;
 
 WORD MarketClass(WORD market) {
     return static_cast<WORD>(market & 0xF000);
@@ -245,8 +249,27 @@ void CCutTechAnalysis::ScrollToNewest() {
         figure->SetFirstVisible(m_view, start, TRUE);
 }
 
+bool CCutTechAnalysis::IsBeforeOpen(WORD market) const {
+    if ((market & 0xFFF0) != kPreOpenQuietGroup)
+        return false;
+    const CUOBourseInfo* bourse = GetBourseInfo(market);
+    const MarketKindEntry* entry = GetMarketTypeEntry(market);
+    if (bourse == nullptr || entry == nullptr)
+        return false;
+    std::tm open{};
+    open.tm_year = static_cast<int>(bourse->tradeDate / 10000) - 1900;
+    open.tm_mon = static_cast<int>(bourse->tradeDate / 100 % 100) - 1;
+    open.tm_mday = static_cast<int>(bourse->tradeDate % 100);
+    open.tm_min = TradingMinuteAt(1, 0, entry);
+    open.tm_isdst = -1;
+    const time_t before = std::mktime(&open) - GetServerClock();
+    return before >= 0 && before < kPreOpenQuietSeconds;
+}
+
 void CCutTechAnalysis::ApplyQuote(OverlayStockData* holder, const QuoteEntry& quote, CUOView* view) {
     if (holder == nullptr || quote.latest == 0)
+        return;
+    if (IsBeforeOpen(holder->GetCode().market))
         return;
     ScrollToNewest();
     HolderQuoteState& state = QuoteStateOf(holder);

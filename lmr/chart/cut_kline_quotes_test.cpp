@@ -2,7 +2,10 @@
 // the bar or open the next one by the pane's period, and a cursor on the newest bar follows it.
 #include "lmr/chart/kline_answer_test_support.h"
 
+#include "lmr/chart/server_clock.h"
+
 #include "common/stock/bourse_registry.h"
+#include "common/stock/demo_markets.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +119,39 @@ TEST_F(KLineQuoteTest, WeekBarsFollowTheCalendarWeek) {
         EXPECT_EQ(c.opens ? 3 : 2, pane->m_pMainData->GetRawCount()) << c.newestBar << " on " << c.tradeDate;
     }
     market->tradeDate = kDemoTradeDate;
+}
+
+TEST_F(KLineQuoteTest, QuotesJustBeforeTheOpenOfMarket5190AreIgnored) {
+    CUOBourseInfo* outer = BuildDemoMarket(0x5190, "外盘", {{0x5191, "外盘期货", {{"HSI001", "恒指", "HZ"}},
+                                                               {{570, 960}}, 1, 0}});
+    ASSERT_TRUE(RegisterBourseInfo(outer));
+    StockUserInfo* index = Stock(0x5191, "HSI001");
+    ASSERT_NE(nullptr, index);
+    auto pane = MakePane(index);
+    Answer(*pane, index, DailyBars(3, 20240103), {.newest = 1704412800});
+    std::tm open{};
+    open.tm_year = 2024 - 1900;
+    open.tm_mon = 0;
+    open.tm_mday = 5;
+    open.tm_hour = 9;
+    open.tm_min = 30;
+    open.tm_isdst = -1;
+    const time_t opening = std::mktime(&open);
+    struct Case {
+        time_t clock;
+        LONG latest;
+        bool applied;
+    };
+    // Ten minutes before the open and later are quiet; before that, and after the open, quotes count.
+    const Case cases[] = {{opening - 300, 20100, false}, {opening - 1, 20200, false},
+                          {opening - 700, 20300, true},  {opening + 60, 20400, true}};
+    for (const Case& c : cases) {
+        SetServerClock(c.clock);
+        Push(*pane, index, {.minute = 1, .open = 20000, .high = 20500, .low = 19900, .latest = c.latest,
+                            .volume = 100});
+        EXPECT_EQ(c.applied, Newest(*pane).close == c.latest) << c.clock - opening;
+    }
+    SetServerClock(0);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "lmr/chart/kline_answer_reader.h"
 
+#include "lmr/chart/ask_records.h"
+
 #include "common/stock/real_time_record.h"
 
 #include <cstring>
@@ -8,7 +10,6 @@ namespace {
 
 constexpr int kAnswerHeadSize = 16;
 constexpr int kCountOffset = 16;
-constexpr int kQuoteListStart = 20;
 // Fields of an entry's 32-byte head and of the real-time record after it.
 constexpr int kEntryMinute = 8;
 constexpr int kEntrySeconds = 10;
@@ -102,49 +103,27 @@ float QuoteEntry::FifthAsFloat() const {
 
 QuoteSearch FindQuoteEntry(const BYTE* packet, int length, const CodeInfo& code, QuoteEntry* out) {
     AnswerHead head;
-    if (!ReadAnswerHead(packet, length, &head) || length < kQuoteListStart)
+    if (!ReadAnswerHead(packet, length, &head) || head.type != kQuoteListAnswerType ||
+        !RecordAnswerIsWhole(packet, length))
         return QuoteSearch::Malformed;
-    int count = 0;
-    if (head.type == kQuoteListAnswerType)
-        count = At<int>(packet, kCountOffset);
-    else if (head.type == kStaticQuoteAnswerType)
-        count = At<SHORT>(packet, kCountOffset);
-    else
-        return QuoteSearch::Malformed;
-    if (count < 0)
-        return QuoteSearch::Malformed;
-    int at = kQuoteListStart;
-    for (int i = 0; i < count; ++i) {
-        if (length - at < kQuoteEntryHeadSize)
-            return QuoteSearch::Malformed;
-        CodeInfo entryCode{};
-        std::memcpy(&entryCode, packet + at, sizeof(entryCode));
-        const int recordSize = GetRealTimeRecordSize(&entryCode, 0);
-        if (recordSize <= 0)
-            return QuoteSearch::Missing;
-        if (length - at - kQuoteEntryHeadSize < recordSize)
-            return QuoteSearch::Malformed;
-        if (std::memcmp(&entryCode, &code, sizeof(CodeInfo)) == 0) {
-            const BYTE* entry = packet + at;
-            const BYTE* record = entry + kQuoteEntryHeadSize;
-            *out = QuoteEntry{};
-            out->code = entryCode;
-            out->minute = At<SHORT>(entry, kEntryMinute);
-            out->seconds = At<WORD>(entry, kEntrySeconds);
-            out->serverTime = At<DWORD>(entry, kEntryServerTime);
-            if (recordSize >= kQuoteFieldsSize) {
-                out->open = At<LONG>(record, 0);
-                out->high = At<LONG>(record, 4);
-                out->low = At<LONG>(record, 8);
-                out->latest = At<LONG>(record, 12);
-                out->totalVolume = At<DWORD>(record, 16);
-                out->fifthBits = At<DWORD>(record, 20);
-            }
-            out->record = record;
-            out->recordSize = recordSize;
-            return QuoteSearch::Found;
-        }
-        at += kQuoteEntryHeadSize + recordSize;
+    const BYTE* entry = nullptr;
+    if (FindCodeInRecordAnswer(packet, length, &entry, code) < 0 || entry == nullptr)
+        return QuoteSearch::Missing;
+    const BYTE* record = entry + kQuoteEntryHeadSize;
+    *out = QuoteEntry{};
+    out->code = code;
+    out->minute = At<SHORT>(entry, kEntryMinute);
+    out->seconds = At<WORD>(entry, kEntrySeconds);
+    out->serverTime = At<DWORD>(entry, kEntryServerTime);
+    out->recordSize = GetRealTimeRecordSize(&code, 0);
+    if (out->recordSize >= kQuoteFieldsSize) {
+        out->open = At<LONG>(record, 0);
+        out->high = At<LONG>(record, 4);
+        out->low = At<LONG>(record, 8);
+        out->latest = At<LONG>(record, 12);
+        out->totalVolume = At<DWORD>(record, 16);
+        out->fifthBits = At<DWORD>(record, 20);
     }
-    return QuoteSearch::Missing;
+    out->record = record;
+    return QuoteSearch::Found;
 }

@@ -14,7 +14,6 @@ inline constexpr WORD kPagedBarAnswerType = 0x0409;
 inline constexpr WORD kTimedBarAnswerType = 0x040D;
 inline constexpr WORD kKLineAnswerType = 0x0E07;
 inline constexpr WORD kQuoteListAnswerType = 0x0A01;
-inline constexpr WORD kStaticQuoteAnswerType = 0x0201;
 // The bar record as sent: the first 32 bytes of a StockDay.
 inline constexpr int kSentBarSize = 32;
 // Flag word of bars that came from a server.
@@ -72,6 +71,6 @@ struct QuoteEntry {
 
 enum class QuoteSearch { Found, Missing, Malformed };
 
-// Walks the quote list of a 0x0A01 (32-bit count) or 0x0201 (16-bit count) answer for the code.
-// Each entry is 32 bytes plus its market class's record size; a size of 0 ends the walk.
+// The entry of the code in a 0x0A01 quote list. Each entry is 32 bytes plus its market class's record
+// size; a size of 0 ends the list, and a list whose entries would pass its end is malformed whole.
 QuoteSearch FindQuoteEntry(const BYTE* packet, int length, const CodeInfo& code, QuoteEntry* out);
