@@ -18,6 +18,7 @@ namespace {
 
 constexpr WORD kHistoryStartNotice = 0x020C;
 constexpr WORD kHistoryEndNotice = 0x0206;
+constexpr WORD kRecalculateNotice = 0x1401;
 
 struct PeriodTolerance {
     int answerPeriod;
@@ -81,6 +82,12 @@ void CCutTechAnalysis::OnAnswer(void* event, CUOView* view) {
     case kHistoryEndNotice:
         m_askBody.startOffset = -1;
         m_nAnswerPages = 0;
+        return;
+    case kRecalculateNotice:
+        for (CDrawTechKLine* figure : KLineFigures()) {
+            if (m_pMainData != nullptr && figure->stockData == m_pMainData)
+                figure->RecalcIndicator();
+        }
         return;
     default:
         break;

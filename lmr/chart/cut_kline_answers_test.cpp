@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace kline_answers;
 
 namespace {
@@ -255,4 +257,28 @@ TEST_F(KLineAnswerTest, AMinutePaneKeepsItsGrowingBarOutOfTheStore) {
     const std::vector<StockDay> stored = StoredBars(body);
     ASSERT_EQ(2u, stored.size());
     EXPECT_EQ(3401050940u, stored[1].date);
+}
+
+TEST_F(KLineAnswerTest, HistoryNoticesMoveTheStartAndARecalculationRedrawsTheFigures) {
+    auto pane = MakePane(bank);
+    Answer(*pane, bank, DailyBars(5));
+    std::string start;
+    Put(start, 0, WORD{0x020C});
+    Put(start, 16, 42);
+    Deliver(*pane, start);
+    EXPECT_EQ(42, pane->m_askBody.startOffset);
+    std::string end;
+    Put(end, 0, WORD{0x0206});
+    Put(end, 16, 0);
+    pane->m_nAnswerPages = 3;
+    Deliver(*pane, end);
+    EXPECT_EQ(-1, pane->m_askBody.startOffset);
+    EXPECT_EQ(0, pane->m_nAnswerPages);
+
+    std::string recalc;
+    Put(recalc, 0, WORD{0x1401});
+    Put(recalc, 16, 0);
+    view.redrawn.clear();
+    Deliver(*pane, recalc);
+    EXPECT_NE(view.redrawn.end(), std::find(view.redrawn.begin(), view.redrawn.end(), pane->m_pMainFigure));
 }

@@ -87,6 +87,23 @@ TEST_F(KLineQuoteTest, OneMinuteQuotesOpenBarsAndTheCursorFollows) {
     EXPECT_EQ(25u, Newest(*pane).volume);
 }
 
+TEST_F(KLineQuoteTest, WithJumpToNewestAQuoteBringsTheNewestBarsBack) {
+    auto pane = MakePane(bank);
+    Answer(*pane, bank, DailyBars(2000, 20180716), {.newest = 1704412800});
+    ASSERT_EQ(20240105u, Newest(*pane).date) << "quotes of the trading date update it";
+    CDrawTechKLine* main = pane->m_pMainFigure;
+    const int fit = main->GetVisibleCount();
+    ASSERT_LT(fit, 2000);
+    for (int jump : {0, 1}) {
+        CCutTechAnalysis::SetJumpToNewest(jump);
+        for (CDrawTechKLine* figure : {main})
+            figure->SetFirstVisible(nullptr, 10, TRUE);
+        Push(*pane, bank, {.minute = 30, .latest = 10050, .volume = 50000, .amount = 5.0e6f});
+        EXPECT_EQ(jump != 0 ? 2000 - fit : 10, main->GetFirstVisible()) << "jump " << jump;
+    }
+    CCutTechAnalysis::SetJumpToNewest(0);
+}
+
 TEST_F(KLineQuoteTest, FiveMinuteQuotesUpdateInTheirBlockAndOpenTheNext) {
     auto pane = MakePane(bank, 2);
     Answer(*pane, bank, MinuteBars({3401050935u, 3401050938u}), {.newest = 1704418680, .period = 2});
