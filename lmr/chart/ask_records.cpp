@@ -158,8 +158,9 @@ int FindCodeInRecordAnswer(const BYTE* answer, int length, const BYTE** entry, c
 }
 
 BOOL RecordAnswerIsWhole(const BYTE* answer, int length) {
-    return ForEachCodeInRecordAnswer(answer, length, CodeInfo{}, [](int, const BYTE*) { return true; }) ? TRUE
-                                                                                                        : FALSE;
+    return ForEachCodeInRecordAnswer(answer, length, CodeInfo{}, [](int, const BYTE*) { return true; })
+               ? TRUE
+               : FALSE;
 }
 
 int FindAllCodesInRecordAnswer(const BYTE* answer, int length, const CodeInfo& code,

@@ -98,7 +98,8 @@ CString BarSpanText(DWORD time, int minutesPerBar, const MarketKindEntry* entry,
     const int p = minutesPerBar;
     const int f = SessionOffsetOf(now.tm_hour * 60 + now.tm_min, entry);
     const int k = f / p > 0 ? f / p : 0;
-    const DWORD date = static_cast<DWORD>((now.tm_year + 1900) * 10000 + (now.tm_mon + 1) * 100 + now.tm_mday);
+    const DWORD date =
+        static_cast<DWORD>((now.tm_year + 1900) * 10000 + (now.tm_mon + 1) * 100 + now.tm_mday);
     const std::tm previous = LocalOf(v.time - 86400);
     std::tm previousDate = previous;
     const bool monday = now.tm_wday == 1 && (f == -1 || k == 0) && (market & 0xFFF0) == 0x5700;

@@ -109,19 +109,22 @@ void CCutTechAnalysis::OnAnswer(void* event, CUOView* view) {
     UseKLineAnswer(packet, length, answer, frame->IsLocalAnswer(event), view);
 }
 
-void CCutTechAnalysis::UseKLineAnswer(const BYTE*, int, const KLineAnswer& answer, BOOL local, CUOView* view) {
+void CCutTechAnalysis::UseKLineAnswer(const BYTE*, int, const KLineAnswer& answer, BOOL local,
+                                      CUOView* view) {
     const WORD type = answer.head.type;
     const bool timed = type == kTimedBarAnswerType || type == kKLineAnswerType;
     if (answer.hasPeriod && answer.period != m_nPeriod) {
         bool tolerated = false;
         for (const PeriodTolerance& t : kTolerated)
-            tolerated = tolerated || (t.answerPeriod == answer.period && t.serverPeriod == m_askBody.serverPeriod &&
-                                      t.multiplier == m_askBody.multiplier);
+            tolerated =
+                tolerated || (t.answerPeriod == answer.period && t.serverPeriod == m_askBody.serverPeriod &&
+                              t.multiplier == m_askBody.multiplier);
         if (!tolerated)
             return;
     }
     OverlayStockData* holder = FindDataByCode(answer.head.code);
-    if (holder == nullptr && m_pCompareData != nullptr && SameCode(m_pCompareData->GetCode(), answer.head.code)) {
+    if (holder == nullptr && m_pCompareData != nullptr &&
+        SameCode(m_pCompareData->GetCode(), answer.head.code)) {
         holder = m_pCompareData;
         m_bCompareAnswer = 1;
     } else if (holder == nullptr && m_pSecondData != nullptr &&

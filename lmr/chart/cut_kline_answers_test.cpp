@@ -16,8 +16,9 @@ using namespace kline_answers;
 namespace {
 
 std::vector<StockDay> StoredBars(const KLineAskBody& body) {
-    const std::string bytes = platform::testing::ReadTestFile(platform::NativePath(std::string(BuildLocalPath(
-        &body.code, static_cast<SHORT>(body.serverPeriod), 0, CString(), reinterpret_cast<const BarRequestBody*>(&body)))));
+    const std::string bytes = platform::testing::ReadTestFile(platform::NativePath(
+        std::string(BuildLocalPath(&body.code, static_cast<SHORT>(body.serverPeriod), 0, CString(),
+                                   reinterpret_cast<const BarRequestBody*>(&body)))));
     std::vector<StockDay> bars(bytes.size() / sizeof(StockDay));
     if (!bars.empty())
         std::memcpy(bars.data(), bytes.data(), bars.size() * sizeof(StockDay));
@@ -44,9 +45,12 @@ TEST_F(KLineAnswerTest, EachLayoutPlacesItsBarsAndMovesTheRequestBody) {
     };
     // The answers carry a start offset of 7 where their layout has one; five bars each.
     const Case cases[] = {
-        {kKLineAnswerType, FALSE, kServerBarFlag, 7, 0}, {kTimedBarAnswerType, FALSE, kServerBarFlag, 7, 0},
-        {kPagedBarAnswerType, FALSE, kServerBarFlag, 7, 0}, {kBarAnswerType, FALSE, kServerBarFlag, 5, 0},
-        {kLocalBarAnswerType, TRUE, 0, 0, 5},              {kBarAnswerType, TRUE, 0, 0, 5},
+        {kKLineAnswerType, FALSE, kServerBarFlag, 7, 0},
+        {kTimedBarAnswerType, FALSE, kServerBarFlag, 7, 0},
+        {kPagedBarAnswerType, FALSE, kServerBarFlag, 7, 0},
+        {kBarAnswerType, FALSE, kServerBarFlag, 5, 0},
+        {kLocalBarAnswerType, TRUE, 0, 0, 5},
+        {kBarAnswerType, TRUE, 0, 0, 5},
     };
     const std::vector<StockDay> bars = DailyBars(5);
     for (const Case& c : cases) {
@@ -92,9 +96,9 @@ TEST_F(KLineAnswerTest, OnlyTheListedPeriodMismatchesAreAccepted) {
         bool used;
     };
     const Case cases[] = {
-        {11, 11, 0xC0, 120, true}, {11, 2, 0xC0, 120, true},  {12, 2, 0xC0, 120, false},
-        {13, 8, 0x10, 90, true},   {14, 8, 0x10, 360, true},  {15, 1, 0xC0, 3, true},
-        {16, 1, 0xC0, 10, true},   {7, 6, 0x10, 1, false},    {6, 6, 0x10, 1, true},
+        {11, 11, 0xC0, 120, true}, {11, 2, 0xC0, 120, true}, {12, 2, 0xC0, 120, false},
+        {13, 8, 0x10, 90, true},   {14, 8, 0x10, 360, true}, {15, 1, 0xC0, 3, true},
+        {16, 1, 0xC0, 10, true},   {7, 6, 0x10, 1, false},   {6, 6, 0x10, 1, true},
     };
     for (const Case& c : cases) {
         auto pane = MakePane(bank);
@@ -104,7 +108,8 @@ TEST_F(KLineAnswerTest, OnlyTheListedPeriodMismatchesAreAccepted) {
         AnswerSpec spec;
         spec.period = c.answerPeriod;
         Answer(*pane, bank, DailyBars(3), spec);
-        EXPECT_EQ(c.used ? 3 : 0, pane->m_pMainData->GetRawCount()) << c.answerPeriod << " on " << c.panePeriod;
+        EXPECT_EQ(c.used ? 3 : 0, pane->m_pMainData->GetRawCount())
+            << c.answerPeriod << " on " << c.panePeriod;
     }
 }
 
@@ -177,7 +182,8 @@ TEST_F(KLineAnswerTest, ReceivedBarsAreSortedCleanedAndNeverShrinkTheHolder) {
     zero.low = 0;
     StockDay firstOfTwins = Bar(20230103, 111);
     StockDay secondOfTwins = Bar(20230103, 222);
-    Answer(*pane, bank, {Bar(20230104, 40), firstOfTwins, zero, Bar(20230102, 20), secondOfTwins, Bar(20230106, 60)});
+    Answer(*pane, bank,
+           {Bar(20230104, 40), firstOfTwins, zero, Bar(20230102, 20), secondOfTwins, Bar(20230106, 60)});
     const std::vector<StockDay> raw = Raw(*pane->m_pMainData);
     ASSERT_EQ((std::vector<DWORD>{20230102, 20230103, 20230104, 20230106}), Dates(*pane->m_pMainData));
     EXPECT_EQ(111, raw[1].close) << "of two equal keys the first stays";

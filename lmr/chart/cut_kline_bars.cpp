@@ -86,8 +86,9 @@ void CCutTechAnalysis::MergeBars(OverlayStockData* holder, StockDay* bars, int n
     if (prepend && !raw.empty()) {
         // A later page of the local store holds only bars older than those held: they go in front.
         const DWORD first = raw.front().date;
-        kept.erase(std::remove_if(kept.begin(), kept.end(), [first](const StockDay& b) { return b.date >= first; }),
-                   kept.end());
+        kept.erase(
+            std::remove_if(kept.begin(), kept.end(), [first](const StockDay& b) { return b.date >= first; }),
+            kept.end());
         kept.insert(kept.end(), raw.begin(), raw.end());
     } else if (n < static_cast<int>(raw.size())) {
         // An answer never shrinks a holder.
@@ -108,7 +109,8 @@ void CCutTechAnalysis::MergeBars(OverlayStockData* holder, StockDay* bars, int n
         PrepareBars(holder, view, 1, 0);
         return;
     }
-    if (m_pSecondData != nullptr && ((m_bSecondAnswer && holder == m_pSecondData) || m_pSecondData->GetCount() == 0))
+    if (m_pSecondData != nullptr &&
+        ((m_bSecondAnswer && holder == m_pSecondData) || m_pSecondData->GetCount() == 0))
         return;
     m_bFullRecalc = full;
     RebuildFigures(holder, view, 1, prepend, nullptr);
@@ -125,9 +127,9 @@ void CCutTechAnalysis::PrepareBars(OverlayStockData* holder, CUOView*, int full,
         CDataManagerBase* store = GetLocalDataManager();
         if (m_nPeriod != 6 && store != nullptr && holder->GetCount() > 0) {
             std::vector<StockDay> source(holder->GetBars(), holder->GetBars() + holder->GetCount());
-            const CDataExtraction::BarList* converted = store->ReadDataByThread(
-                source.data(), static_cast<int>(source.size()), reinterpret_cast<const BarRequestBody*>(&m_askBody),
-                0, 0, 0);
+            const CDataExtraction::BarList* converted =
+                store->ReadDataByThread(source.data(), static_cast<int>(source.size()),
+                                        reinterpret_cast<const BarRequestBody*>(&m_askBody), 0, 0, 0);
             if (converted != nullptr && converted->count > 0)
                 holder->SetBars(converted->bars.data(), converted->count);
         }
@@ -366,8 +368,9 @@ int CCutTechAnalysis::AdvanceBar(StockDay* bar, const QuoteEntry& quote, Overlay
     } else if (marketClass == kExchangeClass && (kind == 0 || kind == 14) && (market & 0x0F00) != 0) {
         factor = 100;
     } else {
-        lot = GetHandSize(&holder->GetCode(),
-                          quote.recordSize >= GetRealTimeRecordSize(&holder->GetCode(), 0) ? quote.record : nullptr);
+        lot = GetHandSize(&holder->GetCode(), quote.recordSize >= GetRealTimeRecordSize(&holder->GetCode(), 0)
+                                                  ? quote.record
+                                                  : nullptr);
     }
     if (lot == 0)
         lot = 1;
@@ -396,7 +399,8 @@ int CCutTechAnalysis::AdvanceBar(StockDay* bar, const QuoteEntry& quote, Overlay
             const std::vector<StockDay> raw = RawBarsOf(holder);
             const DWORD reference = raw.size() >= 2 ? raw[raw.size() - 2].date
                                                     : minuteKeyAt((std::max(quote.minute / b, 0) + 1) * b);
-            const int referenceMinute = static_cast<int>(reference / 100 % 100) * 60 + static_cast<int>(reference % 100);
+            const int referenceMinute =
+                static_cast<int>(reference / 100 % 100) * 60 + static_cast<int>(reference % 100);
             opened = quote.minute - GetSessionOffset(referenceMinute, entry) > b ? 1 : 0;
         }
         bar->date = minuteKeyAt(quote.minute + 1);

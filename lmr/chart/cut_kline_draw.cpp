@@ -81,8 +81,8 @@ void CCutTechAnalysis::DrawTimeAxis(CDC* dc) {
         const float barWidth = main->GetBarWidth();
         const int step = std::max(barWidth > 0 ? static_cast<int>(w5 / barWidth) : 1, 1);
         const int end = main->GetVisibleEnd();
-        const int rightLimit =
-            strip.right - lb.right - static_cast<int>(m_pLastFigure->GetBarWidth() * m_pLastFigure->shiftBars);
+        const int rightLimit = strip.right - lb.right -
+                               static_cast<int>(m_pLastFigure->GetBarWidth() * m_pLastFigure->shiftBars);
         int last = -1;
         for (int i = main->GetFirstVisible(); i < end;) {
             CString text;

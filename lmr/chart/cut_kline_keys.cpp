@@ -109,7 +109,8 @@ int CCutTechAnalysis::GetAxisLabel(int index, CString* text) const {
     if (series == nullptr || index < 0 || index >= series->GetCount())
         return -1;
     // The first bar is measured against 1980, so a series that starts in January gets no label there.
-    const time_t reference = index == 0 ? PackedBarTime(19800101u) : PackedBarTime(series->GetBar(index - 1).date);
+    const time_t reference =
+        index == 0 ? PackedBarTime(19800101u) : PackedBarTime(series->GetBar(index - 1).date);
     const std::tm referenceTm = LocalTm(reference);
     char buffer[32];
     for (int pos = index; pos < series->GetCount(); ++pos) {

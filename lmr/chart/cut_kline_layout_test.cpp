@@ -21,7 +21,8 @@ protected:
         return spans;
     }
     static bool HasBottomAxis(const CDrawTechKLine* figure) {
-        return figure->GetGraphics() != nullptr && figure->GetGraphics()->HasStyle(CGraphics::kBottomArea) != 0;
+        return figure->GetGraphics() != nullptr &&
+               figure->GetGraphics()->HasStyle(CGraphics::kBottomArea) != 0;
     }
 };
 
@@ -207,7 +208,8 @@ TEST_F(KLineLayoutTest, AxisLabelsFollowThePeriod) {
 
 TEST_F(KLineLayoutTest, TimeSeparatorsMarkNewDaysAndMonths) {
     auto minutes = MakePane(bank, 2);
-    Answer(*minutes, bank, {Bar(3401041455u, 1), Bar(3401041500u, 1), Bar(3401050935u, 1), Bar(3401050940u, 1)},
+    Answer(*minutes, bank,
+           {Bar(3401041455u, 1), Bar(3401041500u, 1), Bar(3401050935u, 1), Bar(3401050940u, 1)},
            {.period = 2});
     EXPECT_EQ(0, minutes->GetTimeSeparator(0));
     EXPECT_EQ(2, minutes->GetTimeSeparator(1));

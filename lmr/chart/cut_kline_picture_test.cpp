@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-
 using namespace kline_answers;
 
 namespace {
@@ -70,8 +69,8 @@ protected:
         pane.Draw(&canvas.dc, &view);
     }
     std::string StoredBytes() const {
-        return platform::testing::ReadTestFile(platform::NativePath(std::string(BuildLocalPath(
-            &body.code, 16, 0, CString(), reinterpret_cast<const BarRequestBody*>(&body)))));
+        return platform::testing::ReadTestFile(platform::NativePath(std::string(
+            BuildLocalPath(&body.code, 16, 0, CString(), reinterpret_cast<const BarRequestBody*>(&body)))));
     }
     static int CountIn(const ChartCanvas& canvas, const CRect& box, COLORREF colour) {
         int n = 0;
@@ -149,16 +148,16 @@ TEST_F(KLinePanePictureTest, AnAnsweredDayPaneDrawsBarsIndicatorsAxisAndLatestPr
     EXPECT_EQ(kAxisTick, withPrice.At(x, strip.top + 2));
     EXPECT_GT(CountIn(withPrice, CRect(x + 2, strip.top, x + 60, strip.bottom), kAxisText), 5);
     // The caption sits in the axis column at one end of the strip.
-    const int caption = CountIn(withPrice, CRect(last.left, strip.top, last.left + margins.left, strip.bottom),
-                                kAxisText) +
-                        CountIn(withPrice, CRect(last.right - margins.right, strip.top, last.right, strip.bottom),
-                                kAxisText);
+    const int caption =
+        CountIn(withPrice, CRect(last.left, strip.top, last.left + margins.left, strip.bottom), kAxisText) +
+        CountIn(withPrice, CRect(last.right - margins.right, strip.top, last.right, strip.bottom), kAxisText);
     EXPECT_GT(caption, 10) << "the period caption";
     EXPECT_EQ(std::string(CString("日线")), std::string(pane->m_strPeriodName));
 
     // The latest-price line crosses the main figure at the newest close, only with its option.
     const int y = main->ValueToY(answered.back().close);
-    EXPECT_GT(CountIn(withPrice, CRect(mainPlot.left, y, mainPlot.right, y + 1), kPricePen), mainPlot.Width() / 2);
+    EXPECT_GT(CountIn(withPrice, CRect(mainPlot.left, y, mainPlot.right, y + 1), kPricePen),
+              mainPlot.Width() / 2);
     EXPECT_LT(CountIn(plain, CRect(mainPlot.left, y, mainPlot.right, y + 1), kPricePen), 5);
 }
 
@@ -173,7 +172,8 @@ TEST_F(KLinePanePictureTest, WithoutAServerTheLocalStoreAnswersAndNothingIsSaved
     // The page frame's stand-in hands the request to the local store.
     CapturedLocalAnswers().clear();
     platform::testing::RegisterLoggingClass("KLineLocalAnswers", 0, CapturedLocalAnswerProc);
-    HWND window = CreateWindowEx(0, "KLineLocalAnswers", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    HWND window =
+        CreateWindowEx(0, "KLineLocalAnswers", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     {
         CUODisk store(window, messages::CommDataMessage());
         store.AnswerRequest(reinterpret_cast<const BYTE*>(&asks.back()), sizeof(KLineAsk), 1);
@@ -187,7 +187,8 @@ TEST_F(KLinePanePictureTest, WithoutAServerTheLocalStoreAnswersAndNothingIsSaved
     const int count = pane->m_pMainData->GetCount();
     ASSERT_GE(count, 300);
     for (int i = 1; i <= count; ++i)
-        ASSERT_EQ(history[2000 - static_cast<size_t>(i)].close, pane->m_pMainData->GetBar(count - i).close) << i;
+        ASSERT_EQ(history[2000 - static_cast<size_t>(i)].close, pane->m_pMainData->GetBar(count - i).close)
+            << i;
     pane->ArrangeFigures(RECT{0, 0, kPaneWidth, kPaneHeight}, &view, 0);
     ChartCanvas canvas(kPaneWidth, kPaneHeight, kPanePaper);
     Paint(*pane, canvas);

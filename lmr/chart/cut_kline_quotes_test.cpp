@@ -35,12 +35,24 @@ TEST_F(KLineQuoteTest, TheFirstQuoteSetsTotalsAndTheNextMovesTheDayBar) {
     auto pane = MakePane(bank);
     Answer(*pane, bank, DailyBars(3, 20240103), {.newest = 1704412800});
     const StockDay before = Newest(*pane);
-    Push(*pane, bank, {.minute = 30, .open = 10000, .high = 10100, .low = 9950, .latest = 10050, .volume = 50000,
-                       .amount = 5.0e6f});
+    Push(*pane, bank,
+         {.minute = 30,
+          .open = 10000,
+          .high = 10100,
+          .low = 9950,
+          .latest = 10050,
+          .volume = 50000,
+          .amount = 5.0e6f});
     EXPECT_EQ(0, std::memcmp(&before, &Newest(*pane), sizeof(StockDay))) << "the first quote changes no bar";
 
-    Push(*pane, bank, {.minute = 31, .open = 10000, .high = 10300, .low = 9900, .latest = 10200, .volume = 90000,
-                       .amount = 9.0e6f});
+    Push(*pane, bank,
+         {.minute = 31,
+          .open = 10000,
+          .high = 10300,
+          .low = 9900,
+          .latest = 10200,
+          .volume = 90000,
+          .amount = 9.0e6f});
     ASSERT_EQ(3, pane->m_pMainData->GetCount());
     const StockDay after = Newest(*pane);
     EXPECT_EQ(20240105u, after.date);
@@ -58,8 +70,14 @@ TEST_F(KLineQuoteTest, ADayQuoteAfterTheNewestDayOpensTheTradingDay) {
     auto pane = MakePane(bank);
     Answer(*pane, bank, DailyBars(3, 20240101), {.newest = 1704240000});
     Push(*pane, bank, {.minute = 30, .latest = 10050, .volume = 50000, .amount = 5.0e6f});
-    Push(*pane, bank, {.minute = 31, .open = 10010, .high = 10300, .low = 9900, .latest = 10200, .volume = 90000,
-                       .amount = 9.0e6f});
+    Push(*pane, bank,
+         {.minute = 31,
+          .open = 10010,
+          .high = 10300,
+          .low = 9900,
+          .latest = 10200,
+          .volume = 90000,
+          .amount = 9.0e6f});
     ASSERT_EQ(4, pane->m_pMainData->GetCount());
     EXPECT_EQ(static_cast<DWORD>(kDemoTradeDate), Newest(*pane).date);
     EXPECT_EQ(10010, Newest(*pane).open);
@@ -68,7 +86,8 @@ TEST_F(KLineQuoteTest, ADayQuoteAfterTheNewestDayOpensTheTradingDay) {
 
 TEST_F(KLineQuoteTest, OneMinuteQuotesOpenBarsAndTheCursorFollows) {
     auto pane = MakePane(bank, 1);
-    Answer(*pane, bank, MinuteBars({3401050938u, 3401050939u, 3401050940u}), {.newest = 1704418800, .period = 1});
+    Answer(*pane, bank, MinuteBars({3401050938u, 3401050939u, 3401050940u}),
+           {.newest = 1704418800, .period = 1});
     ASSERT_EQ(3, pane->m_pMainData->GetCount());
     pane->m_nCursorIndex = 2;
     Push(*pane, bank, {.minute = 9, .latest = 1100, .volume = 10000});
@@ -123,24 +142,27 @@ TEST_F(KLineQuoteTest, WeekBarsFollowTheCalendarWeek) {
         bool opens;
     };
     // 2024-01-05 is a Friday, 2024-01-08 the Monday after it.
-    const Case cases[] = {{20240105, 20240108, true}, {20240104, 20240105, false}, {20231229, 20240105, true}};
+    const Case cases[] = {
+        {20240105, 20240108, true}, {20240104, 20240105, false}, {20231229, 20240105, true}};
     CUOBourseInfo* market = GetBourseInfo(bank->code.market);
     ASSERT_NE(nullptr, market);
     for (const Case& c : cases) {
         market->tradeDate = c.tradeDate;
         auto pane = MakePane(bank, 7);
-        Answer(*pane, bank, {Bar(20231222, 900), Bar(c.newestBar, 1000)}, {.newest = 1704000000, .period = 7});
+        Answer(*pane, bank, {Bar(20231222, 900), Bar(c.newestBar, 1000)},
+               {.newest = 1704000000, .period = 7});
         ASSERT_EQ(2, pane->m_pMainData->GetRawCount());
         Push(*pane, bank, {.minute = 30, .latest = 1100, .volume = 10000});
-        Push(*pane, bank, {.minute = 31, .open = 1050, .high = 1200, .low = 1000, .latest = 1150, .volume = 20000});
+        Push(*pane, bank,
+             {.minute = 31, .open = 1050, .high = 1200, .low = 1000, .latest = 1150, .volume = 20000});
         EXPECT_EQ(c.opens ? 3 : 2, pane->m_pMainData->GetRawCount()) << c.newestBar << " on " << c.tradeDate;
     }
     market->tradeDate = kDemoTradeDate;
 }
 
 TEST_F(KLineQuoteTest, QuotesJustBeforeTheOpenOfMarket5190AreIgnored) {
-    CUOBourseInfo* outer = BuildDemoMarket(0x5190, "外盘", {{0x5191, "外盘期货", {{"HSI001", "恒指", "HZ"}},
-                                                               {{570, 960}}, 1, 0}});
+    CUOBourseInfo* outer = BuildDemoMarket(
+        0x5190, "外盘", {{0x5191, "外盘期货", {{"HSI001", "恒指", "HZ"}}, {{570, 960}}, 1, 0}});
     ASSERT_TRUE(RegisterBourseInfo(outer));
     StockUserInfo* index = Stock(0x5191, "HSI001");
     ASSERT_NE(nullptr, index);
@@ -160,12 +182,14 @@ TEST_F(KLineQuoteTest, QuotesJustBeforeTheOpenOfMarket5190AreIgnored) {
         bool applied;
     };
     // Ten minutes before the open and later are quiet; before that, and after the open, quotes count.
-    const Case cases[] = {{opening - 300, 20100, false}, {opening - 1, 20200, false},
-                          {opening - 700, 20300, true},  {opening + 60, 20400, true}};
+    const Case cases[] = {{opening - 300, 20100, false},
+                          {opening - 1, 20200, false},
+                          {opening - 700, 20300, true},
+                          {opening + 60, 20400, true}};
     for (const Case& c : cases) {
         SetServerClock(c.clock);
-        Push(*pane, index, {.minute = 1, .open = 20000, .high = 20500, .low = 19900, .latest = c.latest,
-                            .volume = 100});
+        Push(*pane, index,
+             {.minute = 1, .open = 20000, .high = 20500, .low = 19900, .latest = c.latest, .volume = 100});
         EXPECT_EQ(c.applied, Newest(*pane).close == c.latest) << c.clock - opening;
     }
     SetServerClock(0);

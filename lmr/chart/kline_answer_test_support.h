@@ -143,8 +143,15 @@ protected:
     // Hands the bytes to the pane as a whole packet, from the local store when local is set.
     void Deliver(CCutTechAnalysis& pane, const std::string& bytes, BOOL local = FALSE) {
         localFrame.local = local;
-        CommNotifyRecord record{kCommNotifyRecordSize, 1, kCommNotifyData, 0, kCommDataWholePacket, 0,
-                                static_cast<DWORD>(bytes.size()), static_cast<DWORD>(bytes.size()), bytes.data()};
+        CommNotifyRecord record{kCommNotifyRecordSize,
+                                1,
+                                kCommNotifyData,
+                                0,
+                                kCommDataWholePacket,
+                                0,
+                                static_cast<DWORD>(bytes.size()),
+                                static_cast<DWORD>(bytes.size()),
+                                bytes.data()};
         pane.OnAnswer(&record, &view);
     }
     // An answer of the pane's own request for the stock.
@@ -162,7 +169,8 @@ protected:
     }
     static std::vector<StockDay> Raw(const OverlayStockData& holder) {
         const StockDay* raw = holder.GetSourceBars();
-        return raw != nullptr ? std::vector<StockDay>(raw, raw + holder.GetRawCount()) : std::vector<StockDay>();
+        return raw != nullptr ? std::vector<StockDay>(raw, raw + holder.GetRawCount())
+                              : std::vector<StockDay>();
     }
 
     LocalAwareFrame localFrame;

@@ -209,8 +209,8 @@ time_t PackedBarTime(DWORD packed) {
     } else {
         return -1;
     }
-    if (local.tm_mon < 0 || local.tm_mon > 11 || local.tm_mday < 1 || local.tm_mday > 31 || local.tm_hour > 23 ||
-        local.tm_min > 59)
+    if (local.tm_mon < 0 || local.tm_mon > 11 || local.tm_mday < 1 || local.tm_mday > 31 ||
+        local.tm_hour > 23 || local.tm_min > 59)
         return -1;
     return std::mktime(&local);
 }

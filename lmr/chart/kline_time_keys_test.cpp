@@ -98,7 +98,8 @@ TEST(KLineTimeKeys, CalendarSteps) {
     for (const Next& n : {Next{9, 55, 4, 10, 0}, Next{11, 25, 4, 13, 0}, Next{15, 0, 5, 9, 35}}) {
         SYSTEMTIME r{2024, 1, 0, 4, static_cast<WORD>(n.hour), static_cast<WORD>(n.minute), 0, 0};
         NextMinuteBarTime(r, 2);
-        EXPECT_EQ(n.nextDay * 10000 + n.nextHour * 100 + n.nextMinute, r.wDay * 10000 + r.wHour * 100 + r.wMinute)
+        EXPECT_EQ(n.nextDay * 10000 + n.nextHour * 100 + n.nextMinute,
+                  r.wDay * 10000 + r.wHour * 100 + r.wMinute)
             << n.hour << ":" << n.minute;
     }
 }
@@ -110,7 +111,7 @@ TEST(KLineTimeKeys, SessionOffsets) {
         int minute;
         int offset;
     };
-    const Case cases[] = {{&kAShares, 570, 0},  {&kAShares, 690, 120}, {&kAShares, 780, 120},
+    const Case cases[] = {{&kAShares, 570, 0},   {&kAShares, 690, 120}, {&kAShares, 780, 120},
                           {&kAShares, 899, 239}, {&kAShares, 700, -1},  {&nines, 689, 119},
                           {&nines, 900, 240},    {nullptr, 600, -2}};
     for (const Case& c : cases)
@@ -149,7 +150,8 @@ TEST(KLineTimeKeys, BarTimeTexts) {
         {20240305u, 7, nullptr, 0x1101, "2024/03/05 星期二"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(std::string(CString(c.text)), std::string(BarSpanText(c.time, c.minutesPerBar, c.entry, c.market)))
+        EXPECT_EQ(std::string(CString(c.text)),
+                  std::string(BarSpanText(c.time, c.minutesPerBar, c.entry, c.market)))
             << c.time;
     for (DWORD invalid : {0u, 19000101u, 21000101u, 20241301u, 20240100u, 3403052400u, 3403050960u})
         EXPECT_TRUE(BarSpanText(invalid, 5, &kAShares, 0x1101).IsEmpty()) << invalid;
