@@ -206,7 +206,7 @@ public:
 
 private:
     static int s_bJumpToNewest;
-    void UseKLineAnswer(const BYTE* packet, int length, const KLineAnswer& answer, BOOL local, CUOView* view);
+    void UseKLineAnswer(const KLineAnswer& answer, BOOL local, CUOView* view);
     void ApplyQuoteList(const BYTE* packet, int length, CUOView* view);
     BOOL AnswerIsForStock(const CodeInfo& code) const;
     OverlayStockData* FindDataByCode(const CodeInfo& code) const;

@@ -106,11 +106,10 @@ void CCutTechAnalysis::OnAnswer(void* event, CUOView* view) {
     CUOBaseMainFrame* frame = GetCurrentMainFrame(m_view);
     if (frame == nullptr)
         return;
-    UseKLineAnswer(packet, length, answer, frame->IsLocalAnswer(event), view);
+    UseKLineAnswer(answer, frame->IsLocalAnswer(event), view);
 }
 
-void CCutTechAnalysis::UseKLineAnswer(const BYTE*, int, const KLineAnswer& answer, BOOL local,
-                                      CUOView* view) {
+void CCutTechAnalysis::UseKLineAnswer(const KLineAnswer& answer, BOOL local, CUOView* view) {
     const WORD type = answer.head.type;
     const bool timed = type == kTimedBarAnswerType || type == kKLineAnswerType;
     if (answer.hasPeriod && answer.period != m_nPeriod) {
@@ -179,13 +178,6 @@ void CCutTechAnalysis::UseKLineAnswer(const BYTE*, int, const KLineAnswer& answe
     }
     if (view != nullptr)
         view->RedrawObject(this);
-}
-
-void CCutTechAnalysis::SaveHolderBars(OverlayStockData* holder) {
-    const std::vector<OverlayStockData*> kept = m_arData;
-    m_arData = {holder};
-    SaveHeldBars();
-    m_arData = kept;
 }
 
 void CCutTechAnalysis::SetLastBarTime(OverlayStockData* holder) {

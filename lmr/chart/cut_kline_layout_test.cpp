@@ -206,6 +206,16 @@ TEST_F(KLineLayoutTest, AxisLabelsFollowThePeriod) {
     }
 }
 
+TEST_F(KLineLayoutTest, BarTimeTextsUseTheInstrumentsSessions) {
+    auto pane = MakePane(bank, 2);
+    CString text;
+    EXPECT_EQ(std::string(CString("2024/03/05 11:30～13:05 二")),
+              std::string(pane->GetBarTimeText(text, 3403051305u, 2, 0)));
+    EXPECT_EQ(std::string(CString("2024/03/05 09:35～09:37 二")),
+              std::string(pane->GetBarTimeTextOf(text, "3403050937")));
+    EXPECT_TRUE(pane->GetBarTimeText(text, 3403052460u, 2, 0).IsEmpty());
+}
+
 TEST_F(KLineLayoutTest, TimeSeparatorsMarkNewDaysAndMonths) {
     auto minutes = MakePane(bank, 2);
     Answer(*minutes, bank,

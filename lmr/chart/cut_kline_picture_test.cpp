@@ -147,6 +147,15 @@ TEST_F(KLinePanePictureTest, AnAnsweredDayPaneDrawsBarsIndicatorsAxisAndLatestPr
     const int x = static_cast<int>(main->GetBarX(labelled));
     EXPECT_EQ(kAxisTick, withPrice.At(x, strip.top + 2));
     EXPECT_GT(CountIn(withPrice, CRect(x + 2, strip.top, x + 60, strip.bottom), kAxisText), 5);
+    // Labels as wide as a clock time keep 100 pixels of room after the previous one.
+    std::vector<int> ticks;
+    for (int at = last.left + margins.left; at < last.right - margins.right; ++at) {
+        if (withPrice.At(at, strip.top + 2) == kAxisTick)
+            ticks.push_back(at);
+    }
+    ASSERT_GE(ticks.size(), 2u);
+    for (size_t i = 1; i < ticks.size(); ++i)
+        EXPECT_GE(ticks[i] - ticks[i - 1], 100) << ticks[i];
     // The caption sits in the axis column at one end of the strip.
     const int caption =
         CountIn(withPrice, CRect(last.left, strip.top, last.left + margins.left, strip.bottom), kAxisText) +

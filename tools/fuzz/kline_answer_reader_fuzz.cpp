@@ -2,16 +2,19 @@
 // size as its length.
 #include "lmr/chart/kline_answer_reader.h"
 
+#include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    // Quote lists size their entries by the market descriptors.
+    // Quote lists size their entries by the market descriptors, kept for the whole run.
     static const bool registered = [] {
         RegisterDemoMarkets();
+        std::atexit(FreeAllBourseInfo);
         return true;
     }();
     (void)registered;
