@@ -302,6 +302,7 @@ void CCutTechAnalysis::BuildTopButtons() {
         if (button->id == 29)
             m_pBigViewButton = button;
     }
+    UpdateBigViewButton();
 }
 
 void CCutTechAnalysis::InitLayout(int fromCurrent) {

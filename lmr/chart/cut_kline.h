@@ -125,6 +125,8 @@ public:
     static void SetJumpToNewest(int on) { s_bJumpToNewest = on; }
     static int IsJumpToNewest() { return s_bJumpToNewest; }
     void DrawTimeAxis(CDC* dc);
+    // The big/small-view button follows whether the page shows its side panels.
+    void UpdateBigViewButton();
     RECT GetPeriodBoxRect() const;
 
     CDrawTechKLine* AddFigure(const char* name, OverlayStockData* data, DWORD figureId, BOOL withSplitter,

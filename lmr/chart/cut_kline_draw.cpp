@@ -9,10 +9,12 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/value_format.h"
 
+#include "common/config/user_path.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/gdi/gdi_defs.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -25,6 +27,7 @@ constexpr int kTickLength = 5;
 // A label as wide as a clock time keeps this much room after the previous one.
 constexpr int kClockLabelRoom = 100;
 constexpr int kLabelRoom = 4;
+constexpr int kSideSettingsFolder = 50;
 
 int TextWidth(CDC* dc, const char* text) {
     SIZE size{};
@@ -143,4 +146,20 @@ void CCutTechAnalysis::DrawLatestPrice(CDC* dc) {
                     sizeof(text));
     RepaintRect(m_rcAxisLabel);
     DrawCursorLabel(dc, point, text, 3);
+}
+
+void CCutTechAnalysis::UpdateBigViewButton() {
+    if (m_view == nullptr || m_pBigViewButton == nullptr || m_view->IsMultiChart())
+        return;
+    if (m_view->TestState(2) == 0 && !m_view->HasSplitParent())
+        return;
+    const CString file = GetUserPath(kSideSettingsFolder, 0) + "UserSeting.ini";
+    // A missing setting counts as a shown panel.
+    const auto shown = [&](const char* key) {
+        CString value;
+        return GetPublicData()->ReadSetting("综合界面", key, &value, file, CString()) ? std::atoi(value) : 1;
+    };
+    const bool sidePanels = shown("右小图") != 0 || shown("左侧报价") != 0;
+    m_pBigViewButton->text1 = sidePanels ? "20" : "21";
+    m_pBigViewButton->tip = sidePanels ? "放大视图" : "缩小视图";
 }

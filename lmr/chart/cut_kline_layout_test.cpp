@@ -3,6 +3,9 @@
 #include "lmr/chart/graphics.h"
 #include "lmr/chart/kline_answer_test_support.h"
 
+#include "common/config/ini_file.h"
+#include "common/config/user_path.h"
+
 #include <gtest/gtest.h>
 
 using namespace kline_answers;
@@ -214,6 +217,33 @@ TEST_F(KLineLayoutTest, BarTimeTextsUseTheInstrumentsSessions) {
     EXPECT_EQ(std::string(CString("2024/03/05 09:35～09:37 二")),
               std::string(pane->GetBarTimeTextOf(text, "3403050937")));
     EXPECT_TRUE(pane->GetBarTimeText(text, 3403052460u, 2, 0).IsEmpty());
+}
+
+TEST_F(KLineLayoutTest, TheBigViewButtonFollowsTheSidePanelSettings) {
+    for (const char* name : {"TrackingcrossTrue.bmp", "Left.bmp", "KlineRightMargin.bmp", "NewKLineTrue.bmp",
+                             "bigview.bmp", "Right.bmp", "NewPriceShow.bmp"})
+        pane_testing::WriteButtonPicture(name, 16, 16);
+    const CString file = GetUserPath(50, 0) + "UserSeting.ini";
+    struct Case {
+        const char* right;
+        const char* left;
+        const char* text;
+        const char* tip;
+    };
+    // A missing setting counts as a shown panel.
+    const Case cases[] = {
+        {"0", "0", "21", "缩小视图"}, {"1", "0", "20", "放大视图"}, {nullptr, "0", "20", "放大视图"}};
+    for (const Case& c : cases) {
+        WriteIniString("综合界面", "右小图", c.right, file);
+        WriteIniString("综合界面", "左侧报价", c.left, file);
+        pane_testing::SplitPageView page;
+        page.SetMainFrame(&localFrame);
+        page.split = TRUE;
+        CCutTechAnalysis pane(RECT{0, 0, 800, 600}, &page, bank, 3, 6, 0, 0, nullptr);
+        ASSERT_NE(nullptr, pane.m_pBigViewButton);
+        EXPECT_EQ(std::string(CString(c.text)), std::string(pane.m_pBigViewButton->text1)) << c.text;
+        EXPECT_EQ(std::string(CString(c.tip)), std::string(pane.m_pBigViewButton->tip)) << c.text;
+    }
 }
 
 TEST_F(KLineLayoutTest, TimeSeparatorsMarkNewDaysAndMonths) {
