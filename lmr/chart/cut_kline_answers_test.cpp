@@ -55,11 +55,11 @@ TEST_F(KLineAnswerTest, EachLayoutPlacesItsBarsAndMovesTheRequestBody) {
     const std::vector<StockDay> bars = DailyBars(5);
     for (const Case& c : cases) {
         auto pane = MakePane(bank);
-        AnswerSpec spec;
-        spec.type = c.type;
-        spec.start = 7;
-        spec.newest = 1672900000;
-        Answer(*pane, bank, bars, spec, c.local);
+        AnswerFields fields;
+        fields.type = c.type;
+        fields.start = 7;
+        fields.newest = 1672900000;
+        Answer(*pane, bank, bars, fields, c.local);
         SCOPED_TRACE(testing::Message() << std::hex << c.type << " local " << c.local);
         ASSERT_EQ(5, pane->m_pMainData->GetRawCount());
         const std::vector<StockDay> raw = Raw(*pane->m_pMainData);
@@ -80,9 +80,9 @@ TEST_F(KLineAnswerTest, EachLayoutPlacesItsBarsAndMovesTheRequestBody) {
 
 TEST_F(KLineAnswerTest, AnEmptyServerAnswerStillTellsTheNewestTime) {
     auto pane = MakePane(bank);
-    AnswerSpec spec;
-    spec.newest = 1704412800;
-    Answer(*pane, bank, {}, spec);
+    AnswerFields fields;
+    fields.newest = 1704412800;
+    Answer(*pane, bank, {}, fields);
     EXPECT_EQ(1704412800, pane->QuoteStateOf(pane->m_pMainData).newestBarTime);
     EXPECT_EQ(0, pane->m_pMainData->GetRawCount());
 }
@@ -105,9 +105,9 @@ TEST_F(KLineAnswerTest, OnlyTheListedPeriodMismatchesAreAccepted) {
         pane->m_nPeriod = c.panePeriod;
         pane->m_askBody.serverPeriod = c.serverPeriod;
         pane->m_askBody.multiplier = c.multiplier;
-        AnswerSpec spec;
-        spec.period = c.answerPeriod;
-        Answer(*pane, bank, DailyBars(3), spec);
+        AnswerFields fields;
+        fields.period = c.answerPeriod;
+        Answer(*pane, bank, DailyBars(3), fields);
         EXPECT_EQ(c.used ? 3 : 0, pane->m_pMainData->GetRawCount())
             << c.answerPeriod << " on " << c.panePeriod;
     }
@@ -118,19 +118,19 @@ TEST_F(KLineAnswerTest, MalformedAnswersChangeNothing) {
     Answer(*pane, bank, DailyBars(4));
     const std::vector<StockDay> before = Raw(*pane->m_pMainData);
     const LONG offset = pane->m_askBody.startOffset;
-    AnswerSpec spec;
-    spec.key = AskRequesterId(pane.get());
-    spec.code = bank->code;
+    AnswerFields fields;
+    fields.key = AskRequesterId(pane.get());
+    fields.code = bank->code;
     std::vector<std::string> bad;
-    spec.count = -1;
-    bad.push_back(KLineAnswerBytes(spec, DailyBars(6)));
-    spec.count = 7;
-    bad.push_back(KLineAnswerBytes(spec, DailyBars(6)));
-    spec.count = INT_MIN;
-    std::string cut = KLineAnswerBytes(spec, DailyBars(6));
+    fields.count = -1;
+    bad.push_back(KLineAnswerBytes(fields, DailyBars(6)));
+    fields.count = 7;
+    bad.push_back(KLineAnswerBytes(fields, DailyBars(6)));
+    fields.count = INT_MIN;
+    std::string cut = KLineAnswerBytes(fields, DailyBars(6));
     cut.resize(cut.size() - 1);
     bad.push_back(cut);
-    bad.push_back(KLineAnswerBytes(spec, {}).substr(0, 30));
+    bad.push_back(KLineAnswerBytes(fields, {}).substr(0, 30));
     std::string quotes = QuoteListBytes({{bank->code, 5, 1, 1, 1, 99999, 1000, 1.0f}});
     Put(quotes, 16, 2);
     bad.push_back(quotes);
@@ -145,20 +145,20 @@ TEST_F(KLineAnswerTest, MalformedAnswersChangeNothing) {
 
 TEST_F(KLineAnswerTest, AnswersThatAreNotThePanesChangeNothing) {
     auto pane = MakePane(bank);
-    AnswerSpec spec;
-    spec.key = AskRequesterId(pane.get());
-    spec.code = airport->code;
-    Deliver(*pane, KLineAnswerBytes(spec, DailyBars(5)));
+    AnswerFields fields;
+    fields.key = AskRequesterId(pane.get());
+    fields.code = airport->code;
+    Deliver(*pane, KLineAnswerBytes(fields, DailyBars(5)));
     EXPECT_EQ(0, pane->m_pMainData->GetRawCount()) << "a code the pane does not hold";
 
     // Another requester's answer for the held code is used in a plain view, not in a linked one.
-    spec.code = bank->code;
-    spec.key = AskRequesterId(pane.get()) + 1;
+    fields.code = bank->code;
+    fields.key = AskRequesterId(pane.get()) + 1;
     view.AddState(2, FALSE);
-    Deliver(*pane, KLineAnswerBytes(spec, DailyBars(5)));
+    Deliver(*pane, KLineAnswerBytes(fields, DailyBars(5)));
     EXPECT_EQ(0, pane->m_pMainData->GetRawCount());
     view.RemoveState(2, FALSE);
-    Deliver(*pane, KLineAnswerBytes(spec, DailyBars(5)));
+    Deliver(*pane, KLineAnswerBytes(fields, DailyBars(5)));
     EXPECT_EQ(5, pane->m_pMainData->GetRawCount());
 
     // After a stock change a late answer for the old code is dropped, and the new code is asked for.
@@ -253,9 +253,9 @@ TEST_F(KLineAnswerTest, AMinutePaneKeepsItsGrowingBarOutOfTheStore) {
     pane->m_askBody.serverPeriod = 0x30;
     pane->m_askBody.multiplier = 1;
     std::vector<StockDay> bars = {Bar(3401050935u, 100), Bar(3401050940u, 101), Bar(3401050945u, 102)};
-    AnswerSpec spec;
-    spec.period = 2;
-    Answer(*pane, bank, bars, spec);
+    AnswerFields fields;
+    fields.period = 2;
+    Answer(*pane, bank, bars, fields);
     KLineAskBody body{};
     body.multiplier = 1;
     body.serverPeriod = 0x30;

@@ -340,7 +340,11 @@ int CCutTechAnalysis::AdvanceBar(StockDay* bar, const QuoteEntry& quote, Overlay
     const WORD marketClass = MarketClass(market);
     static constexpr int kBaseMinutes[] = {1, 1, 5, 15, 30, 60, 1, 1, 1, 1, 180};
     const bool minutePeriod = (m_nPeriod >= 1 && m_nPeriod <= 5) || m_nPeriod == 10;
-    const int b = minutePeriod ? kBaseMinutes[m_nPeriod] : 1;
+    // Periods of several minutes built from minute bars: their length is the request's multiplier.
+    const bool multiMinutePeriod = m_nPeriod == 11 || m_nPeriod == 12 || m_nPeriod == 15 || m_nPeriod == 16 ||
+                                   (m_nPeriod == 9 && m_nCustomPeriodKind == 1);
+    const int b = minutePeriod ? kBaseMinutes[m_nPeriod] : multiMinutePeriod ? m_askBody.multiplier : 1;
+    constexpr DWORD kFirstMinuteKey = 100000000;
     const DWORD tradeDate = GetTradingDate(static_cast<DWORD>(bourse->tradeDate), bar->date);
     const int s = TradingMinuteAt(1, std::max<int>(quote.minute, 0), entry);
     std::tm day{};
@@ -384,12 +388,13 @@ int CCutTechAnalysis::AdvanceBar(StockDay* bar, const QuoteEntry& quote, Overlay
     const std::tm barDay = LocalOf(barTime);
     if (bar->date == 0) {
         opened = 1;
-    } else if (minutePeriod) {
+    } else if (minutePeriod || (multiMinutePeriod && b > 0 && bar->date > kFirstMinuteKey)) {
         int c = static_cast<int>(bar->date / 100 % 100) * 60 + static_cast<int>(bar->date % 100);
-        if (b == 1 && c == 0)
-            c = 1440;
         int sNow = TradingMinuteAt(1, quote.minute, entry);
-        if (sNow == 1440 && ((b != 1 && c == 0) || (b == 1 && c != 1440)))
+        // Midnight reads as the end of the day on the basic minute periods only.
+        if (minutePeriod && b == 1 && c == 0)
+            c = 1440;
+        if (minutePeriod && sNow == 1440 && ((b != 1 && c == 0) || (b == 1 && c != 1440)))
             sNow = 0;
         if (b == 1) {
             opened = sNow >= c ? 1 : 0;
@@ -406,6 +411,10 @@ int CCutTechAnalysis::AdvanceBar(StockDay* bar, const QuoteEntry& quote, Overlay
         bar->date = minuteKeyAt(quote.minute + 1);
         keySet = true;
         state.lastQuoteTime = e;
+    } else if (multiMinutePeriod) {
+        // A day-form key keeps its key and takes the day's totals.
+        volumeKind = 1;
+        keySet = true;
     } else {
         switch (m_nPeriod) {
         case 6:

@@ -3,16 +3,21 @@
 // kept on the newest bars unless the cursor stands further back.
 #include "lmr/chart/cut_kline.h"
 #include "lmr/chart/drag_obj_manager.h"
+#include "lmr/chart/draw_box.h"
 #include "lmr/chart/draw_y_splitter.h"
 #include "lmr/chart/graphics.h"
 #include "lmr/chart/overlay_stock_data.h"
 #include "lmr/chart/uo_view.h"
+#include "lmr/settings/public_data.h"
 
 #include <algorithm>
 
 namespace {
 
 constexpr int kSplitterHeight = 5;
+// The title line some views keep above their panes.
+constexpr int kTitleLineHeight = 18;
+constexpr DWORD kTitleLineState = 0x1000000;
 
 int HeightOf(const RECT& r) {
     return r.bottom - r.top;
@@ -29,10 +34,22 @@ RECT GroupRectOf(const CDragObjManager* group) {
 BOOL CCutTechAnalysis::SetRect(const RECT& rect, CUOView* view) {
     if (!CCutBase::SetRect(rect, view))
         return FALSE;
-    // The K-line pane always starts at the top of its view.
     RECT r = rect;
-    r.top = 0;
-    m_rect.top = 0;
+    if (HasFloatingBox() && m_pInfoBox != nullptr && m_pInfoBox->IsVisible()) {
+        // A top-strip detail box spans the pane above its figures, below a view's title line.
+        RECT box{};
+        m_pInfoBox->GetRect(&box);
+        if (view != nullptr && view->TestState(kTitleLineState) != 0 && box.top < kTitleLineHeight)
+            OffsetRect(&box, 0, kTitleLineHeight);
+        box.left = m_rect.left;
+        box.right = m_rect.right;
+        m_pInfoBox->SetRect(box, view);
+        r.top = box.bottom + 1;
+    } else {
+        // The K-line pane always starts at the top of its view.
+        r.top = 0;
+    }
+    m_rect.top = r.top;
     ArrangeFigures(r, view, 0);
     return TRUE;
 }
@@ -48,6 +65,15 @@ int CCutTechAnalysis::ArrangeFigures(const RECT& rect, CUOView* view, int keepPr
     }
     if (!m_arGroups.empty())
         PlaceGroups(rect, view, keepProportions);
+    if (!HasFloatingBox()) {
+        // The docked box waits, hidden, in the main figure's left axis column.
+        RECT box = rect;
+        if (m_pMainFigure != nullptr && m_pMainFigure->GetGraphics() != nullptr &&
+            !GetPublicData()->TestOptionBits(kRightAxisLabels, 0))
+            box = RECT{rect.left + 2, rect.top + 11,
+                       rect.left + m_pMainFigure->GetGraphics()->GetAxisMargins().left - 1, rect.bottom};
+        ShowInfoBox(FALSE, box);
+    }
     SyncFirstVisible();
     m_oldRect = m_rect;
     if (view != nullptr)

@@ -141,6 +141,22 @@ TEST_F(KLineLayoutTest, GroupsShareTheHeight) {
     EXPECT_EQ((std::vector<std::pair<int, int>>{{0, 500}, {500, 700}, {701, 1000}}), GroupSpans(*stored));
 }
 
+TEST_F(KLineLayoutTest, ATopStripDetailBoxSitsBelowTheTitleLineAboveTheFigures) {
+    auto pane = MakePane(bank);
+    pane->m_dwInfoBoxFlags |= CCutBase::kBoxStrip;
+    pane->EnsureInfoBox(pane->m_dwInfoBoxFlags);
+    ASSERT_NE(nullptr, pane->m_pInfoBox);
+    pane->m_pInfoBox->SetRect(RECT{100, 0, 300, 40}, &view);
+    pane->m_pInfoBox->SetVisible(TRUE, &view, FALSE);
+    view.AddState(0x1000000, FALSE);
+    pane->SetRect(RECT{0, 0, 800, 620}, &view);
+    RECT box{};
+    pane->m_pInfoBox->GetRect(&box);
+    EXPECT_EQ((std::vector<LONG>{0, 18, 800, 58}), (std::vector<LONG>{box.left, box.top, box.right, box.bottom}));
+    EXPECT_EQ(59, GroupSpans(*pane).front().first);
+    EXPECT_EQ(620, GroupSpans(*pane).back().second);
+}
+
 TEST_F(KLineLayoutTest, AMaximisedFigureIsBothMainAndLast) {
     auto pane = MakePane(bank);
     CDrawTechKLine* volume = pane->FindFigureByID(CCutTechAnalysis::kVolumeFigureId);

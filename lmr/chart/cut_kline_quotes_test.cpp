@@ -15,7 +15,7 @@ namespace {
 
 class KLineQuoteTest : public KLineAnswerTest {
 protected:
-    void Push(CCutTechAnalysis& pane, const StockUserInfo* stock, QuoteSpec quote) {
+    void Push(CCutTechAnalysis& pane, const StockUserInfo* stock, QuoteFields quote) {
         quote.code = stock->code;
         Deliver(pane, QuoteListBytes({quote}));
     }
@@ -133,6 +133,25 @@ TEST_F(KLineQuoteTest, FiveMinuteQuotesUpdateInTheirBlockAndOpenTheNext) {
     Push(*pane, bank, {.minute = 11, .latest = 1140, .volume = 11500});
     ASSERT_EQ(3, pane->m_pMainData->GetCount());
     EXPECT_EQ(1140, Newest(*pane).close);
+}
+
+TEST_F(KLineQuoteTest, ThreeMinuteBarsFollowTheRequestsMultiplier) {
+    struct Case {
+        SHORT minute;
+        bool opens;
+    };
+    // The bar before the newest ends at 09:33: a quote more than three minutes on opens the next one.
+    for (const Case& c : {Case{5, false}, Case{7, true}}) {
+        auto pane = MakePane(bank, 15);
+        pane->m_askBody.serverPeriod = 0xC0;
+        pane->m_askBody.multiplier = 3;
+        Answer(*pane, bank, MinuteBars({3401050933u, 3401050936u}), {.newest = 1704418560, .period = 15});
+        ASSERT_EQ(2, pane->m_pMainData->GetRawCount());
+        Push(*pane, bank, {.minute = 4, .latest = 1100, .volume = 10000});
+        Push(*pane, bank, {.minute = c.minute, .latest = 1130, .volume = 11000});
+        EXPECT_EQ(c.opens ? 3 : 2, pane->m_pMainData->GetRawCount()) << c.minute;
+        EXPECT_EQ(1130, Newest(*pane).close);
+    }
 }
 
 TEST_F(KLineQuoteTest, WeekBarsFollowTheCalendarWeek) {

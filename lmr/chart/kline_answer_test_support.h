@@ -24,7 +24,7 @@ template <typename T> void Put(std::string& bytes, size_t offset, const T& value
     std::memcpy(bytes.data() + offset, &value, sizeof(T));
 }
 
-struct AnswerSpec {
+struct AnswerFields {
     WORD type = kKLineAnswerType;
     DWORD key = 0;
     CodeInfo code{};
@@ -36,20 +36,20 @@ struct AnswerSpec {
 };
 
 // The answer's head, count and its fields by layout, then each bar's first 32 bytes.
-inline std::string KLineAnswerBytes(const AnswerSpec& spec, const std::vector<StockDay>& bars) {
+inline std::string KLineAnswerBytes(const AnswerFields& fields, const std::vector<StockDay>& bars) {
     std::string bytes;
-    Put(bytes, 0, spec.type);
-    Put(bytes, 4, spec.key);
-    Put(bytes, 8, spec.code);
-    Put(bytes, 16, spec.count == INT_MIN ? static_cast<int>(bars.size()) : spec.count);
+    Put(bytes, 0, fields.type);
+    Put(bytes, 4, fields.key);
+    Put(bytes, 8, fields.code);
+    Put(bytes, 16, fields.count == INT_MIN ? static_cast<int>(bars.size()) : fields.count);
     size_t barsAt = 20;
-    if (spec.type == kTimedBarAnswerType || spec.type == kKLineAnswerType) {
-        Put(bytes, 20, spec.newest);
-        Put(bytes, 24, spec.start);
-        Put(bytes, 28, spec.period);
+    if (fields.type == kTimedBarAnswerType || fields.type == kKLineAnswerType) {
+        Put(bytes, 20, fields.newest);
+        Put(bytes, 24, fields.start);
+        Put(bytes, 28, fields.period);
         barsAt = 32;
-    } else if (spec.type == kPagedBarAnswerType) {
-        Put(bytes, 20, spec.start);
+    } else if (fields.type == kPagedBarAnswerType) {
+        Put(bytes, 20, fields.start);
         barsAt = 24;
     }
     bytes.resize(barsAt, '\0');
@@ -58,7 +58,7 @@ inline std::string KLineAnswerBytes(const AnswerSpec& spec, const std::vector<St
     return bytes;
 }
 
-struct QuoteSpec {
+struct QuoteFields {
     CodeInfo code{};
     SHORT minute = 0;
     LONG open = 0, high = 0, low = 0, latest = 0;
@@ -67,11 +67,11 @@ struct QuoteSpec {
 };
 
 // A 0x0A01 list of the quotes: each a 32-byte head and the real-time record of its market class.
-inline std::string QuoteListBytes(const std::vector<QuoteSpec>& quotes) {
+inline std::string QuoteListBytes(const std::vector<QuoteFields>& quotes) {
     std::string bytes;
     Put(bytes, 0, kQuoteListAnswerType);
     Put(bytes, 16, static_cast<int>(quotes.size()));
-    for (const QuoteSpec& q : quotes) {
+    for (const QuoteFields& q : quotes) {
         const size_t at = bytes.size();
         Put(bytes, at, q.code);
         Put(bytes, at + 8, q.minute);
@@ -156,10 +156,10 @@ protected:
     }
     // An answer of the pane's own request for the stock.
     void Answer(CCutTechAnalysis& pane, const StockUserInfo* stock, const std::vector<StockDay>& bars,
-                AnswerSpec spec = {}, BOOL local = FALSE) {
-        spec.key = AskRequesterId(&pane);
-        spec.code = stock->code;
-        Deliver(pane, KLineAnswerBytes(spec, bars), local);
+                AnswerFields fields = {}, BOOL local = FALSE) {
+        fields.key = AskRequesterId(&pane);
+        fields.code = stock->code;
+        Deliver(pane, KLineAnswerBytes(fields, bars), local);
     }
     static std::vector<DWORD> Dates(const OverlayStockData& holder) {
         std::vector<DWORD> dates;
