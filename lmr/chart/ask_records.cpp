@@ -51,25 +51,29 @@ int FindCodeInCountedEntries(const BYTE* answer, int length, const CodeInfo& cod
 }
 
 // Calls found(index, entry) for each record of a record answer whose code is the code, until it
-// answers false. A record that overruns the packet, or of a market without a record size, ends the walk.
+// answers false. A record of a market without a record size ends the walk; one that overruns the
+// packet ends it too and makes the answer false.
 template <typename Found>
-void ForEachCodeInRecordAnswer(const BYTE* answer, int length, const CodeInfo& code, Found found) {
+bool ForEachCodeInRecordAnswer(const BYTE* answer, int length, const CodeInfo& code, Found found) {
     if (answer == nullptr || length < kAskAnswerFirstEntry)
-        return;
+        return false;
     const long long entries = ReadAskValue<int>(answer + kAskAnswerHeadSize);
     long long at = kAskAnswerFirstEntry;
     for (long long i = 0; i < entries; ++i) {
         if (at + static_cast<long long>(sizeof(CodeInfo)) > length)
-            return;
+            return false;
         const CodeInfo entryCode = ReadAskValue<CodeInfo>(answer + at);
         int size = 0;
         NextRealTimeRecord(answer + at, &entryCode, &size, nullptr, 0);
-        if (size <= 0 || at + size > length)
-            return;
+        if (size <= 0)
+            return true;
+        if (at + size > length)
+            return false;
         if (entryCode == code && !found(static_cast<int>(i), answer + at))
-            return;
+            return true;
         at += size;
     }
+    return entries >= 0;
 }
 
 bool AskCodeTaken(const std::vector<CodeInfo>& taken, const CodeInfo& code) {
@@ -151,6 +155,12 @@ int FindCodeInRecordAnswer(const BYTE* answer, int length, const BYTE** entry, c
         return false;
     });
     return index;
+}
+
+BOOL RecordAnswerIsWhole(const BYTE* answer, int length) {
+    return ForEachCodeInRecordAnswer(answer, length, CodeInfo{}, [](int, const BYTE*) { return true; })
+               ? TRUE
+               : FALSE;
 }
 
 int FindAllCodesInRecordAnswer(const BYTE* answer, int length, const CodeInfo& code,

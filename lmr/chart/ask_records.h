@@ -54,6 +54,9 @@ int FindStockInCodeListAnswer(const BYTE* answer, int length, const CodeInfo& co
 // of the first record of the code with its address in *entry, or -1; or every such record appended to
 // records, answering the array's count. Records that overrun the packet end the search.
 int FindCodeInRecordAnswer(const BYTE* answer, int length, const BYTE** entry, const CodeInfo& code);
+// Whether the count of a record answer is not negative and no counted record passes its end (a
+// record of a market without a record size ends the list early).
+BOOL RecordAnswerIsWhole(const BYTE* answer, int length);
 int FindAllCodesInRecordAnswer(const BYTE* answer, int length, const CodeInfo& code,
                                std::vector<const BYTE*>* records);
 

@@ -144,6 +144,7 @@ CCutTechAnalysis::~CCutTechAnalysis() {
 }
 
 void CCutTechAnalysis::InitMembers() {
+    m_dataSource = MakeBarSource();
     m_bCursorTips = 1;
     m_dwInfoBoxFlags = kBoxDocked;
     m_nCursorIndex = -1;
@@ -223,6 +224,9 @@ CDrawTechKLine* CCutTechAnalysis::AddFigure(const char* name, OverlayStockData* 
     figure->SetStockData(data);
     figure->SetView(m_view);
     figure->SetParent(this);
+    figure->SetDataSource(m_dataSource.get());
+    figure->pane = this;
+    figure->calendar = this;
     if (CString(name).Find("VOL") >= 0)
         figure->SetValueLimits(m_nVolumeUnit, 0, 0);
     else
@@ -298,6 +302,7 @@ void CCutTechAnalysis::BuildTopButtons() {
         if (button->id == 29)
             m_pBigViewButton = button;
     }
+    UpdateBigViewButton();
 }
 
 void CCutTechAnalysis::InitLayout(int fromCurrent) {
@@ -383,22 +388,24 @@ int CCutTechAnalysis::GetDataCount() {
 }
 
 void CCutTechAnalysis::SaveHeldBars() {
+    for (OverlayStockData* holder : m_arData)
+        SaveHolderBars(holder);
+}
+
+void CCutTechAnalysis::SaveHolderBars(OverlayStockData* holder) {
     if (!HasOwnBarFile(m_askBody.serverPeriod, m_askBody.multiplier))
         return;
     // The newest bar of an intraday period is still growing; day, week and month bars are whole.
     const bool keepNewest = m_nPeriod == 6 || m_nPeriod == 7 || m_nPeriod == 8;
-    for (OverlayStockData* holder : m_arData) {
-        int count = holder->GetRawCount() - (keepNewest ? 0 : 1);
-        if (count <= 0)
-            continue;
-        std::vector<StockDay> bars(holder->GetSourceBars(), holder->GetSourceBars() + count);
-        for (StockDay& bar : bars) {
-            bar.markWord = 0;
-            bar.markValue = 0;
-        }
-        KLineAskBody body = m_askBody;
-        body.code = holder->GetCode();
-        CDataManagerBase::SaveAfterCloseData(reinterpret_cast<const BarRequestBody*>(&body), bars.data(),
-                                             count);
+    const int count = holder->GetRawCount() - (keepNewest ? 0 : 1);
+    if (count <= 0)
+        return;
+    std::vector<StockDay> bars(holder->GetSourceBars(), holder->GetSourceBars() + count);
+    for (StockDay& bar : bars) {
+        bar.markWord = 0;
+        bar.markValue = 0;
     }
+    KLineAskBody body = m_askBody;
+    body.code = holder->GetCode();
+    CDataManagerBase::SaveAfterCloseData(reinterpret_cast<const BarRequestBody*>(&body), bars.data(), count);
 }

@@ -2,20 +2,50 @@
 // The K-line pane of the technical-analysis page: one instrument in one period, a main "KLINE"
 // figure with sub-figures in groups below it, splitter bars between them, a top button row, the
 // bar holders of every instrument it shows, its K-line requests, its stock change and its zoom.
+#include "lmr/chart/chart_data_source.h"
 #include "lmr/chart/cut_base.h"
+#include "lmr/chart/draw_tech_kline.h"
 #include "lmr/chart/kline_ask.h"
+#include "lmr/chart/kline_pane.h"
 
+#include <map>
 #include <memory>
 #include <vector>
 
 class CDragObjManager;
-class CDrawTechKLine;
 class CDrawYSplitter;
 class OverlayStockData;
+struct KLineAnswer;
+struct MarketKindEntry;
+struct QuoteEntry;
 struct ZoomInAndOutData;
 struct ZovWizardData;
 
-class CCutTechAnalysis : public CCutBase {
+// An information item dated on a bar: its date and the 28-byte entry.
+struct InfoMineItem {
+    DWORD date = 0;
+    BYTE entry[28] = {};
+};
+
+// The day mark of a bar, named in the bar by its token (index + 1): the copy of the information item
+// and the token of a dated entry.
+struct StockDayMark {
+    InfoMineItem infoMine;
+    BOOL hasInfoMine = FALSE;
+    DWORD signalTime = 0;
+};
+
+// The quote state of a holder's newest bar: the totals of the last quote seen.
+struct HolderQuoteState {
+    DWORD lastVolume = 0;
+    float lastAmount = 0;
+    time_t lastQuoteTime = 0;
+    int lastOpenInterest = 0;
+    // Seconds since 1970 of the newest bar, 0 until known.
+    time_t newestBarTime = 0;
+};
+
+class CCutTechAnalysis : public CCutBase, public KLinePane, public KLineCalendar {
 public:
     // Figure ids the pane gives its fixed figures.
     static constexpr DWORD kMainFigureId = 0x20000;
@@ -46,6 +76,58 @@ public:
     int GetDataCount() override;
     int GetCursorIndex() override { return m_nCursorIndex; }
     int HasOverlays() override { return m_arData.size() > 1 ? 1 : 0; }
+    void OnAnswer(void* event, CUOView* view) override;
+    BOOL SetRect(const RECT& rect, CUOView* view) override;
+    int ArrangeFigures(const RECT& rect, CUOView* view, int keepProportions) override;
+    void Draw(CDC* dc, CUOView* view) override;
+
+    // What the figures ask of their pane.
+    CDrawTechKLine* FindFigureByID(DWORD id) override { return FindFigure(id); }
+    BOOL IsKind(BYTE kind) const override { return m_nPaneMode == kind; }
+    BOOL TestOption(DWORD bits) const override { return (static_cast<DWORD>(m_dwState) & bits) == bits; }
+    const ArbitragePair* GetArbitragePair() const override { return nullptr; }
+    int GetCounterSpan() const override { return 0; }
+    CUODataSource* GetDataSource() override { return m_dataSource.get(); }
+    BOOL IsInFirstGroup(const CDrawTechKLine* figure) const override;
+    void GetPeriodAndCount(SHORT out[2]) const override;
+    DWORD GetFlagWord() const override { return static_cast<DWORD>(m_dwState); }
+    BOOL IsDayPeriod() const override { return m_nPeriod == 6; }
+    void FillDisplayRecord(OutputDisplayRecord*) override {}
+    int GetMemoCount() const override { return 0; }
+    PaneMemo GetMemo(int) const override { return PaneMemo{}; }
+    int NextCalendarBoundary(int index) override;
+    int NextTimeIntervalBoundary(int index) override;
+
+    // Bar keys and texts of the pane's period.
+    DWORD MakeDateKey(time_t time) const;
+    DWORD GetTradingDate(DWORD latest, DWORD key) const;
+    int GetSessionOffset(int minuteOfDay, const MarketKindEntry* entry) const;
+    // The first bar at or after index that opens a time-axis label, its text in text; -1 when none.
+    int GetAxisLabel(int index, CString* text) const;
+    int GetTimeSeparator(int index) const;
+    CString& GetBarTimeText(CString& out, DWORD time, int period, int customKind);
+    CString& GetBarTimeTextOf(CString& out, const CString& timeText);
+
+    // Bars in, prepared and shown.
+    void MergeBars(OverlayStockData* holder, StockDay* bars, int n, CUOView* view, int prepend, int full);
+    int RebuildFigures(OverlayStockData* holder, CUOView* view, int prepare, int prepend, StockDay* newBar);
+    void PrepareBars(OverlayStockData* holder, CUOView* view, int full, int keepMarks);
+    void MergeSameDirectionBars(OverlayStockData* holder);
+    // Marks the bars with the information items (a new list replaces the kept one) and the signals.
+    int BuildDayMarks(std::vector<InfoMineItem>* mines, StockDay* bars, int count);
+    void SetSignals(std::vector<DWORD> signalTimes) { m_arSignals = std::move(signalTimes); }
+    const StockDayMark* GetDayMark(DWORD token) const;
+    void SetLastBarTime(OverlayStockData* holder);
+    HolderQuoteState& QuoteStateOf(const OverlayStockData* holder) { return m_quoteStates[holder]; }
+    void ApplyQuote(OverlayStockData* holder, const QuoteEntry& quote, CUOView* view);
+    int AdvanceBar(StockDay* bar, const QuoteEntry& quote, OverlayStockData* holder);
+    void ScrollToNewest();
+    static void SetJumpToNewest(int on) { s_bJumpToNewest = on; }
+    static int IsJumpToNewest() { return s_bJumpToNewest; }
+    void DrawTimeAxis(CDC* dc);
+    // The big/small-view button follows whether the page shows its side panels.
+    void UpdateBigViewButton();
+    RECT GetPeriodBoxRect() const;
 
     CDrawTechKLine* AddFigure(const char* name, OverlayStockData* data, DWORD figureId, BOOL withSplitter,
                               BOOL withGroup, BOOL addToView, int extra);
@@ -107,8 +189,38 @@ public:
     ObjectBitButtom* m_pBigViewButton = nullptr;
     // The pane shows its cross cursor.
     int m_nCrossCursor = 0;
+    int m_bCompareAnswer = 0;
+    int m_bSecondAnswer = 0;
+    int m_nSecondJump = -1;
+    int m_bNoQuoteUpdate = 0;
+    int m_bFullRecalc = 1;
+    // 28749 merges runs of bars that move the same way.
+    int m_nBarMergeMode = 0;
+    int m_bCursorShift = 0;
+    int m_bInDoubleClick = 0;
+    BarSourcePtr m_dataSource;
+    std::vector<InfoMineItem> m_arInfoMines;
+    BOOL m_bHasInfoMines = FALSE;
+    std::vector<StockDayMark> m_arDayMarks;
+    std::vector<DWORD> m_arSignals;
+
+    static constexpr int kBarMergeCommand = 28749;
 
 private:
+    static int s_bJumpToNewest;
+    void UseKLineAnswer(const KLineAnswer& answer, BOOL local, CUOView* view);
+    void ApplyQuoteList(const BYTE* packet, int length, CUOView* view);
+    BOOL AnswerIsForStock(const CodeInfo& code) const;
+    OverlayStockData* FindDataByCode(const CodeInfo& code) const;
+    void SaveHolderBars(OverlayStockData* holder);
+    const MarketKindEntry* SessionEntry() const;
+    // Whether a quote of the market arrives in the quiet minutes before its open.
+    bool IsBeforeOpen(WORD market) const;
+    void DrawLatestPrice(CDC* dc);
+    int PlaceGroups(const RECT& rect, CUOView* view, int keepProportions);
+    void SyncFirstVisible();
+    std::map<const OverlayStockData*, HolderQuoteState> m_quoteStates;
+
     void InitMembers();
     void BuildTopButtons();
     void BuildDefaultFigures(int chartCount);

@@ -311,20 +311,6 @@ TEST_F(KLinePaneTest, GroupHeights) {
     }
 }
 
-namespace {
-
-class SplitPageView : public RecordingUOView {
-public:
-    BOOL HasSplitParent() override { return split; }
-    BOOL IsMultiChart() override { return multi; }
-    BOOL IsInContainerPage() override { return container; }
-    BOOL split = FALSE;
-    BOOL multi = FALSE;
-    BOOL container = FALSE;
-};
-
-} // namespace
-
 TEST_F(KLinePaneTest, TopButtonsFollowTheViewAfterTheConfiguredOnes) {
     for (const char* name : {"TrackingcrossTrue.bmp", "Left.bmp", "KlineRightMargin.bmp", "NewKLineTrue.bmp",
                              "bigview.bmp", "Right.bmp", "NewPriceShow.bmp", "Mine.bmp"})
@@ -342,7 +328,7 @@ TEST_F(KLinePaneTest, TopButtonsFollowTheViewAfterTheConfiguredOnes) {
         {TRUE, FALSE, TRUE, {90, 26, 22, 21, 3, 25}},
     };
     for (const Case& c : cases) {
-        SplitPageView page;
+        pane_testing::SplitPageView page;
         page.SetMainFrame(&frame);
         page.split = c.split;
         page.multi = c.multi;

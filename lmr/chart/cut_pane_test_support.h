@@ -38,6 +38,17 @@ public:
     HWND window = nullptr;
 };
 
+// A view that can be a split page's, a multi-chart view or inside a container page.
+class SplitPageView : public RecordingUOView {
+public:
+    BOOL HasSplitParent() override { return split; }
+    BOOL IsMultiChart() override { return multi; }
+    BOOL IsInContainerPage() override { return container; }
+    BOOL split = FALSE;
+    BOOL multi = FALSE;
+    BOOL container = FALSE;
+};
+
 // The K-line requests of every sent container, in sending order.
 inline std::vector<KLineAsk> SentKLineAsks(const AskRecordingFrame& frame) {
     std::vector<KLineAsk> asks;

@@ -57,6 +57,8 @@ public:
     virtual void SetDefaultView(CUOBase* view) { m_defaultView = view; }
     virtual StockLinkParam* GetLinkRecord() { return &m_linkRecord; }
     virtual BOOL IsLocalDataSource(const StockLinkParam* /*record*/) { return FALSE; }
+    // Whether an answer event came from the local data store rather than a server.
+    virtual BOOL IsLocalAnswer(const void* /*event*/) { return FALSE; }
     virtual void RequestAllPageData() {}
     virtual int Serialize(CArchive& ar);
 

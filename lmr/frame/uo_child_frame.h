@@ -113,6 +113,10 @@ public:
     virtual void SendRequest(const BYTE* request, int length, DWORD options, int channel);
     virtual void SendRequestToChannel(const BYTE* request, int length, DWORD options, int channel);
     virtual BOOL IsLocalData(const CommNotifyRecord* record);
+    // Chart panes tell the local store's answers from a server's by their connection.
+    BOOL IsLocalAnswer(const void* event) override {
+        return event != nullptr && IsLocalData(static_cast<const CommNotifyRecord*>(event));
+    }
     void SendInfoRequest(const BYTE* request, int length);
     void SendPacket(const BYTE* packet, int length, DWORD flags, int channel) override {
         SendRequest(packet, length, flags, channel);

@@ -1,0 +1,217 @@
+// The K-line pane's answers: K-line bars from servers and the local store, quote lists that move the
+// newest bar, and the history-position notices. Answers of other requesters and codes the pane does
+// not hold change nothing; a malformed answer is dropped whole.
+#include "lmr/chart/ask_records.h"
+#include "lmr/chart/cut_kline.h"
+#include "lmr/chart/kline_answer_reader.h"
+#include "lmr/chart/overlay_stock_data.h"
+#include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/chart/uo_view.h"
+
+#include "common/config/comm_notify_record.h"
+#include "common/config/uo_tools.h"
+#include "common/store/data_manager_base.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr WORD kHistoryStartNotice = 0x020C;
+constexpr WORD kHistoryEndNotice = 0x0206;
+constexpr WORD kRecalculateNotice = 0x1401;
+
+struct PeriodTolerance {
+    int answerPeriod;
+    WORD serverPeriod;
+    WORD multiplier;
+};
+
+// The periods a server answers with the code of their base period.
+constexpr PeriodTolerance kTolerated[] = {{11, 0xC0, 120}, {12, 0xC0, 240}, {13, 0x10, 90},
+                                          {14, 0x10, 360}, {15, 0xC0, 3},   {16, 0xC0, 10}};
+
+bool SameCode(const CodeInfo& a, const CodeInfo& b) {
+    return std::memcmp(&a, &b, sizeof(CodeInfo)) == 0;
+}
+
+// Pairs of server period and multiplier that the local store keeps in a file of their own.
+bool LocalStoreKeeps(WORD serverPeriod, WORD multiplier) {
+    return (serverPeriod == 0x10 && (multiplier == 1 || multiplier == 7 || multiplier == 30)) ||
+           (serverPeriod == 0x30 && multiplier == 1) || (serverPeriod == 0xC0 && multiplier == 1);
+}
+
+} // namespace
+
+OverlayStockData* CCutTechAnalysis::FindDataByCode(const CodeInfo& code) const {
+    for (OverlayStockData* holder : m_arData) {
+        if (SameCode(holder->GetCode(), code))
+            return holder;
+    }
+    return nullptr;
+}
+
+BOOL CCutTechAnalysis::AnswerIsForStock(const CodeInfo& code) const {
+    if (FindDataByCode(code) != nullptr)
+        return TRUE;
+    for (const OverlayStockData* holder : {m_pCompareData, m_pSecondData}) {
+        if (holder != nullptr && SameCode(holder->GetCode(), code))
+            return TRUE;
+    }
+    return FALSE;
+}
+
+void CCutTechAnalysis::OnAnswer(void* event, CUOView* view) {
+    const auto* record = static_cast<const CommNotifyRecord*>(event);
+    if (m_nPaneMode == 1 || record == nullptr || record->dwDataKind != kCommDataWholePacket)
+        return;
+    const auto* packet = static_cast<const BYTE*>(record->pData);
+    const int length = static_cast<int>(record->dwDataLength);
+    AnswerHead head;
+    if (!ReadAnswerHead(packet, length, &head))
+        return;
+    if (view == nullptr)
+        view = m_view;
+    switch (head.type) {
+    case kQuoteListAnswerType:
+        ApplyQuoteList(packet, length, view);
+        return;
+    case kHistoryStartNotice:
+        if (length >= 20)
+            std::memcpy(&m_askBody.startOffset, packet + 16, sizeof(m_askBody.startOffset));
+        return;
+    case kHistoryEndNotice:
+        m_askBody.startOffset = -1;
+        m_nAnswerPages = 0;
+        return;
+    case kRecalculateNotice:
+        for (CDrawTechKLine* figure : KLineFigures()) {
+            if (m_pMainData != nullptr && figure->stockData == m_pMainData)
+                figure->RecalcIndicator();
+        }
+        return;
+    default:
+        break;
+    }
+    KLineAnswer answer;
+    if (!IsKLineAnswerType(head.type) || !ReadKLineAnswer(packet, length, &answer))
+        return;
+    const bool mine = head.key == AskRequesterId(this) && AnswerIsForStock(head.code);
+    if (!mine) {
+        // In a split page or a linked state only the pane's own answers count.
+        if (view != nullptr && (view->TestState(2) != 0 || view->HasSplitParent()))
+            return;
+        if (!AnswerIsForStock(head.code))
+            return;
+    }
+    CUOBaseMainFrame* frame = GetCurrentMainFrame(m_view);
+    if (frame == nullptr)
+        return;
+    UseKLineAnswer(answer, frame->IsLocalAnswer(event), view);
+}
+
+void CCutTechAnalysis::UseKLineAnswer(const KLineAnswer& answer, BOOL local, CUOView* view) {
+    const WORD type = answer.head.type;
+    const bool timed = type == kTimedBarAnswerType || type == kKLineAnswerType;
+    if (answer.hasPeriod && answer.period != m_nPeriod) {
+        bool tolerated = false;
+        for (const PeriodTolerance& t : kTolerated)
+            tolerated =
+                tolerated || (t.answerPeriod == answer.period && t.serverPeriod == m_askBody.serverPeriod &&
+                              t.multiplier == m_askBody.multiplier);
+        if (!tolerated)
+            return;
+    }
+    OverlayStockData* holder = FindDataByCode(answer.head.code);
+    if (holder == nullptr && m_pCompareData != nullptr &&
+        SameCode(m_pCompareData->GetCode(), answer.head.code)) {
+        holder = m_pCompareData;
+        m_bCompareAnswer = 1;
+    } else if (holder == nullptr && m_pSecondData != nullptr &&
+               SameCode(m_pSecondData->GetCode(), answer.head.code)) {
+        holder = m_pSecondData;
+        m_bSecondAnswer = 1;
+    }
+    if (holder == nullptr)
+        return;
+    // A local 15-, 30- or 60-minute answer is built from other bars the store does not keep as such.
+    if (local && answer.count > 0 && !LocalStoreKeeps(m_askBody.serverPeriod, m_askBody.multiplier) &&
+        (m_nPeriod == 3 || m_nPeriod == 4 || m_nPeriod == 5))
+        return;
+    if (!local) {
+        if (timed) {
+            m_askBody.startOffset = answer.startOffset;
+        } else if (type == kPagedBarAnswerType) {
+            m_nAnswerPages = 0;
+            m_askBody.startOffset = answer.startOffset;
+        } else {
+            m_nAnswerPages = 0;
+            m_askBody.startOffset += answer.count;
+        }
+    }
+    if (m_askBody.barCount < answer.count) {
+        m_askBody.barCount = static_cast<WORD>(answer.count);
+        if (const StockUserInfo* stock = GetStock())
+            m_askBody.code = stock->code;
+    }
+    HolderQuoteState& state = QuoteStateOf(holder);
+    if (answer.count <= 0) {
+        if (!local && timed && answer.newestTime > 0)
+            state.newestBarTime = answer.newestTime;
+        return;
+    }
+    if (local)
+        m_askBody.heldCount = static_cast<WORD>(m_askBody.heldCount + answer.count);
+    std::vector<StockDay> bars = WidenSentBars(answer.bars, answer.count, local ? 0 : kServerBarFlag);
+    // Local pages join in front of what is held; server answers replace.
+    MergeBars(holder, bars.data(), answer.count, view, local, 1);
+    if (!local && timed && answer.newestTime > 0)
+        state.newestBarTime = answer.newestTime;
+    else if (!local)
+        SetLastBarTime(holder);
+    if (!local)
+        SaveHolderBars(holder);
+    if (m_bCompareAnswer || m_bSecondAnswer) {
+        m_bCompareAnswer = 0;
+        RebuildFigures(m_pMainData, view, 1, 0, nullptr);
+        m_bSecondAnswer = 0;
+        m_nSecondJump = -1;
+    }
+    if (view != nullptr)
+        view->RedrawObject(this);
+}
+
+void CCutTechAnalysis::SetLastBarTime(OverlayStockData* holder) {
+    if (holder == nullptr || holder->GetRawCount() <= 0)
+        return;
+    const StockDay* raw = holder->GetSourceBars();
+    const int count = holder->GetRawCount();
+    // A still-growing minute bar is not yet the newest whole one.
+    const bool minute = (m_nPeriod >= 1 && m_nPeriod <= 4) || (m_nPeriod == 9 && m_nCustomPeriodKind == 1);
+    const StockDay& bar = minute && count > 1 ? raw[count - 2] : raw[count - 1];
+    QuoteStateOf(holder).newestBarTime = CUOTools::LongToTime(bar.date, 0);
+}
+
+void CCutTechAnalysis::ApplyQuoteList(const BYTE* packet, int length, CUOView* view) {
+    if (m_pMainData == nullptr || m_nPeriod == 10 || m_bNoQuoteUpdate)
+        return;
+    QuoteEntry quote;
+    for (size_t i = 1; i < m_arData.size(); ++i) {
+        const QuoteSearch found = FindQuoteEntry(packet, length, m_arData[i]->GetCode(), &quote);
+        if (found == QuoteSearch::Malformed)
+            return;
+        if (found == QuoteSearch::Found)
+            ApplyQuote(m_arData[i], quote, view);
+    }
+    const StockUserInfo* stock = GetStock();
+    if (stock == nullptr)
+        return;
+    const QuoteSearch found = FindQuoteEntry(packet, length, stock->code, &quote);
+    if (found != QuoteSearch::Found)
+        return;
+    OverlayStockData* holder = FindDataByCode(stock->code);
+    if (holder == nullptr || QuoteStateOf(holder).newestBarTime == 0)
+        return;
+    ApplyQuote(holder, quote, view);
+    if (view != nullptr)
+        view->RedrawObject(this);
+}

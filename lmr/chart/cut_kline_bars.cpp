@@ -1,0 +1,518 @@
+// The K-line pane's bars between an answer and the figures: merging received bars into a holder,
+// preparing them for the pane's period, marking the days that carry an event, and the quote path that
+// moves the newest bar or opens the next one.
+#include "lmr/chart/cut_kline.h"
+#include "lmr/chart/drag_obj_manager.h"
+#include "lmr/chart/kline_answer_reader.h"
+#include "lmr/chart/kline_time_keys.h"
+#include "lmr/chart/overlay_stock_data.h"
+#include "lmr/chart/server_clock.h"
+#include "lmr/chart/uo_view.h"
+
+#include "common/stock/bourse_registry.h"
+#include "common/stock/local_data_manager.h"
+#include "common/stock/market_kind.h"
+#include "common/stock/real_time_record.h"
+#include "common/stock/stock_user_info.h"
+#include "common/store/data_manager_base.h"
+
+#include <algorithm>
+#include <ctime>
+#include <vector>
+
+int CCutTechAnalysis::s_bJumpToNewest = 0;
+
+namespace {
+
+constexpr DWORD kInfoMineMark = 0x1;
+constexpr DWORD kAnyMark = 0x2000;
+constexpr DWORD kSignalMark = 0x4000;
+constexpr WORD kForexClass = 0x8000;
+constexpr WORD kFuturesClass = 0x4000;
+constexpr WORD kOuterClass = 0x5000;
+constexpr WORD kExchangeClass = 0x1000;
+// Quotes of this market group in the last minutes before its open are the previous session's.
+constexpr WORD kPreOpenQuietGroup = 0x5190;
+constexpr time_t kPreOpenQuietSeconds = 600;
+
+WORD MarketClass(WORD market) {
+    return static_cast<WORD>(market & 0xF000);
+}
+
+// Sorted by key; incomplete bars and keys not above the one kept before them are dropped.
+std::vector<StockDay> SortedDistinctBars(const StockDay* bars, int n) {
+    std::vector<StockDay> sorted(bars, bars + n);
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const StockDay& a, const StockDay& b) { return a.date < b.date; });
+    std::vector<StockDay> kept;
+    kept.reserve(sorted.size());
+    for (const StockDay& bar : sorted) {
+        if (IsBarIncomplete(bar) || (!kept.empty() && bar.date <= kept.back().date))
+            continue;
+        kept.push_back(bar);
+    }
+    return kept;
+}
+
+int Direction(const StockDay* bars, int i) {
+    if (i == 0 || bars[i].close == 0 || bars[i].close == bars[i - 1].close)
+        return 0;
+    return bars[i].close > bars[i - 1].close ? 1 : -1;
+}
+
+std::vector<StockDay> RawBarsOf(const OverlayStockData* holder) {
+    const StockDay* raw = holder->GetSourceBars();
+    return raw != nullptr ? std::vector<StockDay>(raw, raw + holder->GetRawCount()) : std::vector<StockDay>();
+}
+
+int Quarter(const std::tm& t) {
+    return t.tm_mon / 3;
+}
+
+std::tm LocalOf(time_t time) {
+    std::tm local{};
+    localtime_r(&time, &local);
+    return local;
+}
+
+} // namespace
+
+void CCutTechAnalysis::MergeBars(OverlayStockData* holder, StockDay* bars, int n, CUOView* view, int prepend,
+                                 int full) {
+    if (holder == nullptr || bars == nullptr || n <= 0)
+        return;
+    std::vector<StockDay> kept = SortedDistinctBars(bars, n);
+    const std::vector<StockDay> raw = RawBarsOf(holder);
+    if (prepend && !raw.empty()) {
+        // A later page of the local store holds only bars older than those held: they go in front.
+        const DWORD first = raw.front().date;
+        kept.erase(
+            std::remove_if(kept.begin(), kept.end(), [first](const StockDay& b) { return b.date >= first; }),
+            kept.end());
+        kept.insert(kept.end(), raw.begin(), raw.end());
+    } else if (n < static_cast<int>(raw.size())) {
+        // An answer never shrinks a holder.
+        return;
+    }
+    if (static_cast<int>(kept.size()) < static_cast<int>(raw.size()))
+        return;
+    if (m_bSecondAnswer && !raw.empty())
+        m_nSecondJump = static_cast<int>(kept.size() - raw.size());
+    if (view == nullptr)
+        view = m_view;
+    const StockUserInfo* stock = GetStock();
+    if (stock != nullptr && MarketClass(stock->code.market) == kForexClass && !kept.empty())
+        kept.back().volume = 0;
+    holder->SetRawBars(kept.data(), static_cast<int>(kept.size()));
+    m_bCursorShift = prepend;
+    if (m_bCompareAnswer && m_pCompareData != nullptr) {
+        PrepareBars(holder, view, 1, 0);
+        return;
+    }
+    if (m_pSecondData != nullptr &&
+        ((m_bSecondAnswer && holder == m_pSecondData) || m_pSecondData->GetCount() == 0))
+        return;
+    m_bFullRecalc = full;
+    RebuildFigures(holder, view, 1, prepend, nullptr);
+}
+
+void CCutTechAnalysis::PrepareBars(OverlayStockData* holder, CUOView*, int full, int keepMarks) {
+    if (holder == nullptr)
+        return;
+    if (full) {
+        const int before = holder->GetCount();
+        holder->RestoreRaw();
+        if (!keepMarks)
+            BuildDayMarks(nullptr, const_cast<StockDay*>(holder->GetBars()), holder->GetCount());
+        CDataManagerBase* store = GetLocalDataManager();
+        if (m_nPeriod != 6 && store != nullptr && holder->GetCount() > 0) {
+            std::vector<StockDay> source(holder->GetBars(), holder->GetBars() + holder->GetCount());
+            const CDataExtraction::BarList* converted =
+                store->ReadDataByThread(source.data(), static_cast<int>(source.size()),
+                                        reinterpret_cast<const BarRequestBody*>(&m_askBody), 0, 0, 0);
+            if (converted != nullptr && converted->count > 0)
+                holder->SetBars(converted->bars.data(), converted->count);
+        }
+        if (m_nBarMergeMode == kBarMergeCommand)
+            MergeSameDirectionBars(holder);
+        if (m_bCursorShift && m_nCursorIndex >= 0) {
+            m_nCursorIndex += holder->GetCount() - before;
+            if (holder->GetCount() < m_nCursorIndex)
+                m_nCursorIndex = holder->GetCount() - 1;
+        }
+    }
+    LoadBarSource(m_dataSource.get(), const_cast<StockDay*>(holder->GetBars()), holder->GetCount());
+}
+
+void CCutTechAnalysis::MergeSameDirectionBars(OverlayStockData* holder) {
+    const int count = holder != nullptr ? holder->GetCount() : 0;
+    if (count <= 1)
+        return;
+    auto* bars = const_cast<StockDay*>(holder->GetBars());
+    int out = 0;
+    StockDay run = bars[0];
+    int runDirection = 0;
+    for (int i = 1; i < count; ++i) {
+        const int d = Direction(bars, i);
+        if (d == 0 || d == runDirection) {
+            run.high = std::max(run.high, bars[i].high);
+            run.low = std::min(run.low, bars[i].low);
+            run.amount += bars[i].amount;
+            run.volume += bars[i].volume;
+            run.date = bars[i].date;
+            run.close = bars[i].close;
+            continue;
+        }
+        // The output never overtakes the input, so runs are written in place.
+        bars[out++] = run;
+        run = bars[i];
+        runDirection = d;
+    }
+    bars[out++] = run;
+    holder->SetBars(bars, out);
+}
+
+int CCutTechAnalysis::BuildDayMarks(std::vector<InfoMineItem>* mines, StockDay* bars, int count) {
+    if (mines != nullptr) {
+        m_arInfoMines = std::move(*mines);
+        m_bHasInfoMines = TRUE;
+    }
+    if (!m_bHasInfoMines)
+        return 0;
+    m_arDayMarks.clear();
+    const auto markOf = [this](StockDay& bar) -> StockDayMark& {
+        if (bar.markValue == 0) {
+            m_arDayMarks.emplace_back();
+            bar.markValue = static_cast<DWORD>(m_arDayMarks.size());
+        }
+        return m_arDayMarks[bar.markValue - 1];
+    };
+    for (int i = 0; i < count; ++i) {
+        StockDay& bar = bars[i];
+        bar.markWord = 0;
+        bar.markValue = 0;
+        for (const InfoMineItem& mine : m_arInfoMines) {
+            if (mine.date == bar.date) {
+                bar.markWord |= kInfoMineMark | kAnyMark;
+                StockDayMark& mark = markOf(bar);
+                mark.infoMine = mine;
+                mark.hasInfoMine = TRUE;
+                break;
+            }
+        }
+        const DWORD previous = i > 0 ? bars[i - 1].date : 0;
+        for (DWORD t : m_arSignals) {
+            if (t != 0 && (t == bar.date || (t > previous && t <= bar.date))) {
+                bar.markWord |= kSignalMark | kAnyMark;
+                markOf(bar).signalTime = t;
+                break;
+            }
+        }
+    }
+    return 0;
+}
+
+const StockDayMark* CCutTechAnalysis::GetDayMark(DWORD token) const {
+    return token >= 1 && token <= m_arDayMarks.size() ? &m_arDayMarks[token - 1] : nullptr;
+}
+
+int CCutTechAnalysis::RebuildFigures(OverlayStockData* holder, CUOView* view, int prepare, int, StockDay*) {
+    if (view == nullptr)
+        view = m_view;
+    if (holder == nullptr)
+        return 0;
+    if (prepare)
+        PrepareBars(holder, view, 1, 0);
+    SeriesUpdate update;
+    update.kind = SeriesUpdate::kKLineAnswer;
+    update.count = holder->GetCount();
+    update.bars = const_cast<StockDay*>(holder->GetBars());
+    update.source = m_dataSource.get();
+    for (CDrawTechKLine* figure : KLineFigures()) {
+        if (figure->stockData != holder)
+            continue;
+        figure->SetData(update, view, FALSE, -1);
+        if (m_bNoQuoteUpdate)
+            break;
+    }
+    if (HasFloatingBox() && m_nCursorMode == 0)
+        m_nCursorIndex = update.count - 1;
+    return 0;
+}
+
+void CCutTechAnalysis::ScrollToNewest() {
+    if (!s_bJumpToNewest || m_arGroups.empty() || m_pMainData == nullptr)
+        return;
+    auto* first = dynamic_cast<CDrawTechKLine*>(m_arGroups[0]->GetFirstObject());
+    if (first == nullptr)
+        return;
+    const int start = std::max(m_pMainData->GetCount() - first->GetVisibleCount(), 0);
+    for (CDrawTechKLine* figure : KLineFigures())
+        figure->SetFirstVisible(m_view, start, TRUE);
+}
+
+bool CCutTechAnalysis::IsBeforeOpen(WORD market) const {
+    if ((market & 0xFFF0) != kPreOpenQuietGroup)
+        return false;
+    const CUOBourseInfo* bourse = GetBourseInfo(market);
+    const MarketKindEntry* entry = GetMarketTypeEntry(market);
+    if (bourse == nullptr || entry == nullptr)
+        return false;
+    std::tm open{};
+    open.tm_year = static_cast<int>(bourse->tradeDate / 10000) - 1900;
+    open.tm_mon = static_cast<int>(bourse->tradeDate / 100 % 100) - 1;
+    open.tm_mday = static_cast<int>(bourse->tradeDate % 100);
+    open.tm_min = TradingMinuteAt(1, 0, entry);
+    open.tm_isdst = -1;
+    const time_t before = std::mktime(&open) - GetServerClock();
+    return before >= 0 && before < kPreOpenQuietSeconds;
+}
+
+void CCutTechAnalysis::ApplyQuote(OverlayStockData* holder, const QuoteEntry& quote, CUOView* view) {
+    if (holder == nullptr || quote.latest == 0)
+        return;
+    if (IsBeforeOpen(holder->GetCode().market))
+        return;
+    ScrollToNewest();
+    HolderQuoteState& state = QuoteStateOf(holder);
+    const WORD marketClass = MarketClass(holder->GetCode().market);
+    if (marketClass != kForexClass && marketClass != kOuterClass && state.lastVolume == 0) {
+        // The first quote only tells the totals the next ones are measured from.
+        state.lastVolume = quote.totalVolume;
+        state.lastAmount =
+            marketClass == kFuturesClass ? static_cast<float>(quote.FifthAsInt()) : quote.FifthAsFloat();
+        return;
+    }
+    std::vector<StockDay> raw = RawBarsOf(holder);
+    StockDay bar = raw.empty() ? StockDay{} : raw.back();
+    bar.markWord = 0;
+    bar.markValue = 0;
+    const StockDay before = bar;
+    const bool isMain = holder == m_pMainData;
+    const bool showedEnd = m_pMainFigure != nullptr && m_pMainFigure->ShowsEnd();
+    const int opened = AdvanceBar(&bar, quote, holder);
+    if (opened) {
+        raw.push_back(bar);
+        if (isMain && showedEnd) {
+            for (CDrawTechKLine* figure : KLineFigures())
+                figure->SetFirstVisible(view, figure->GetFirstVisible() + 1, TRUE);
+        }
+    } else {
+        if (raw.empty())
+            return;
+        const bool samePrices = bar.open == before.open && bar.high == before.high && bar.low == before.low &&
+                                bar.close == before.close;
+        const bool sameTotals = bar.amount == before.amount && bar.volume == before.volume;
+        raw.back() = bar;
+        if (samePrices && (marketClass == kFuturesClass || marketClass == kOuterClass ||
+                           marketClass == kForexClass || sameTotals)) {
+            holder->SetRawBars(raw.data(), static_cast<int>(raw.size()));
+            return;
+        }
+    }
+    holder->SetRawBars(raw.data(), static_cast<int>(raw.size()));
+    if (m_bCompareAnswer || (m_bSecondShown && holder == m_pSecondData))
+        return;
+    const int oldCursor = m_nCursorIndex;
+    const int oldCount = holder->GetCount();
+    m_bFullRecalc = 0;
+    m_bCursorShift = 0;
+    RebuildFigures(holder, view, 1, 0, &bar);
+    m_bCursorShift = 1;
+    m_bFullRecalc = 1;
+    if (opened && isMain && oldCursor != -1 && (showedEnd || oldCursor == oldCount - 1)) {
+        m_nCursorIndex = holder->GetCount() - 1;
+        for (CDrawTechKLine* figure : KLineFigures())
+            figure->MoveCursorTo(m_nCursorIndex, view, nullptr);
+    }
+}
+
+int CCutTechAnalysis::AdvanceBar(StockDay* bar, const QuoteEntry& quote, OverlayStockData* holder) {
+    const StockUserInfo* stock = GetStock();
+    if (bar == nullptr || stock == nullptr || holder == nullptr)
+        return 0;
+    const WORD market = holder->GetCode().market;
+    const CUOBourseInfo* bourse = GetBourseInfo(market);
+    const MarketKindEntry* entry = GetMarketTypeEntry(market);
+    if (bourse == nullptr || entry == nullptr)
+        return 0;
+    HolderQuoteState& state = QuoteStateOf(holder);
+    const WORD marketClass = MarketClass(market);
+    static constexpr int kBaseMinutes[] = {1, 1, 5, 15, 30, 60, 1, 1, 1, 1, 180};
+    const bool minutePeriod = (m_nPeriod >= 1 && m_nPeriod <= 5) || m_nPeriod == 10;
+    // Periods of several minutes built from minute bars: their length is the request's multiplier.
+    const bool multiMinutePeriod = m_nPeriod == 11 || m_nPeriod == 12 || m_nPeriod == 15 || m_nPeriod == 16 ||
+                                   (m_nPeriod == 9 && m_nCustomPeriodKind == 1);
+    const int b = minutePeriod ? kBaseMinutes[m_nPeriod] : multiMinutePeriod ? m_askBody.multiplier : 1;
+    constexpr DWORD kFirstMinuteKey = 100000000;
+    const DWORD tradeDate = GetTradingDate(static_cast<DWORD>(bourse->tradeDate), bar->date);
+    const int s = TradingMinuteAt(1, std::max<int>(quote.minute, 0), entry);
+    std::tm day{};
+    day.tm_year = static_cast<int>(tradeDate / 10000) - 1900;
+    day.tm_mon = static_cast<int>(tradeDate / 100 % 100) - 1;
+    day.tm_mday = static_cast<int>(tradeDate % 100);
+    day.tm_isdst = -1;
+    time_t e = std::mktime(&day) + static_cast<time_t>(s) * 60;
+    const bool customMinutes = m_nPeriod == 9 && m_nCustomPeriodKind == 1;
+    if (!minutePeriod && !customMinutes)
+        e += quote.seconds;
+    if (marketClass != kExchangeClass && quote.serverTime > 0 && static_cast<time_t>(quote.serverTime) != e &&
+        (m_nPeriod >= 1 && m_nPeriod <= 8))
+        e = static_cast<time_t>(quote.serverTime);
+    const auto minuteKeyAt = [&](int index) {
+        const int minuteOfDay = TradingMinuteAt(1, index, entry);
+        return MakeMinuteKey(static_cast<int>(tradeDate / 10000), static_cast<int>(tradeDate / 100 % 100),
+                             static_cast<int>(tradeDate % 100), minuteOfDay / 60 % 24, minuteOfDay % 60);
+    };
+    int lot = 1;
+    int factor = 1;
+    const int kind = market & 0x0F;
+    if (marketClass == kForexClass) {
+        lot = 1;
+    } else if (marketClass == kExchangeClass && (kind == 0 || kind == 14) && (market & 0x0F00) != 0) {
+        factor = 100;
+    } else {
+        lot = GetHandSize(&holder->GetCode(), quote.recordSize >= GetRealTimeRecordSize(&holder->GetCode(), 0)
+                                                  ? quote.record
+                                                  : nullptr);
+    }
+    if (lot == 0)
+        lot = 1;
+
+    int opened = 0;
+    // 0 as given, 1 totals, 2 growth since the last quote.
+    int volumeKind = 0;
+    bool keySet = false;
+    const std::tm quoteDay = LocalOf(e);
+    const time_t barTime = PackedBarTime(bar->date);
+    const std::tm barDay = LocalOf(barTime);
+    if (bar->date == 0) {
+        opened = 1;
+    } else if (minutePeriod || (multiMinutePeriod && b > 0 && bar->date > kFirstMinuteKey)) {
+        int c = static_cast<int>(bar->date / 100 % 100) * 60 + static_cast<int>(bar->date % 100);
+        int sNow = TradingMinuteAt(1, quote.minute, entry);
+        // Midnight reads as the end of the day on the basic minute periods only.
+        if (minutePeriod && b == 1 && c == 0)
+            c = 1440;
+        if (minutePeriod && sNow == 1440 && ((b != 1 && c == 0) || (b == 1 && c != 1440)))
+            sNow = 0;
+        if (b == 1) {
+            opened = sNow >= c ? 1 : 0;
+        } else if (quote.minute % b == 0 && sNow == c) {
+            opened = 1;
+        } else {
+            const std::vector<StockDay> raw = RawBarsOf(holder);
+            const DWORD reference = raw.size() >= 2 ? raw[raw.size() - 2].date
+                                                    : minuteKeyAt((std::max(quote.minute / b, 0) + 1) * b);
+            const int referenceMinute =
+                static_cast<int>(reference / 100 % 100) * 60 + static_cast<int>(reference % 100);
+            opened = quote.minute - GetSessionOffset(referenceMinute, entry) > b ? 1 : 0;
+        }
+        bar->date = minuteKeyAt(quote.minute + 1);
+        keySet = true;
+        state.lastQuoteTime = e;
+    } else if (multiMinutePeriod) {
+        // A day-form key keeps its key and takes the day's totals.
+        volumeKind = 1;
+        keySet = true;
+    } else {
+        switch (m_nPeriod) {
+        case 6:
+            if (bar->date < static_cast<DWORD>(bourse->tradeDate)) {
+                opened = 1;
+                bar->date = static_cast<DWORD>(bourse->tradeDate);
+                keySet = true;
+            } else {
+                volumeKind = 1;
+            }
+            break;
+        case 7: {
+            // Weekdays from Monday: a quote earlier in the week than the bar starts the next week.
+            const int quoteWeekday = (quoteDay.tm_wday + 6) % 7;
+            const int barWeekday = (barDay.tm_wday + 6) % 7;
+            opened = quoteWeekday >= barWeekday && e < barTime + 7 * 86400 ? 0 : 1;
+            volumeKind = opened ? 0 : 2;
+            break;
+        }
+        case 8:
+            opened = quoteDay.tm_mon == barDay.tm_mon && quoteDay.tm_year == barDay.tm_year ? 0 : 1;
+            volumeKind = 2;
+            break;
+        case 13:
+            opened = Quarter(quoteDay) == Quarter(barDay) && quoteDay.tm_year == barDay.tm_year ? 0 : 1;
+            volumeKind = 2;
+            break;
+        case 14:
+            opened = quoteDay.tm_year == barDay.tm_year ? 0 : 1;
+            volumeKind = 2;
+            break;
+        default:
+            volumeKind = 2;
+            break;
+        }
+    }
+    const bool calendarPeriod = m_nPeriod == 6 || m_nPeriod == 7 || m_nPeriod == 8 || m_nPeriod == 13 ||
+                                m_nPeriod == 14 || (m_nPeriod == 9 && m_nCustomPeriodKind == 0);
+    const bool moved = state.lastVolume != 0 && state.lastVolume != quote.totalVolume;
+    const float amount = quote.FifthAsFloat();
+    if (opened) {
+        if (!keySet)
+            bar->date = MakeDateKey(e);
+        if (calendarPeriod) {
+            bar->open = quote.open;
+            bar->high = quote.high;
+            bar->low = quote.low;
+        } else {
+            bar->open = bar->high = bar->low = quote.latest;
+        }
+        bar->close = quote.latest;
+        // A new bar holds only the trading inside it.
+        bar->volume = 0;
+        bar->amount = 0;
+        if (marketClass != kForexClass) {
+            if (moved)
+                bar->volume = (quote.totalVolume - state.lastVolume) / static_cast<DWORD>(lot);
+            if (marketClass == kFuturesClass || marketClass == kOuterClass)
+                bar->amount = quote.FifthAsInt();
+            else if (state.lastAmount > 0 && moved)
+                bar->amount = static_cast<LONG>(factor * (amount - state.lastAmount) / 1000);
+        }
+    } else {
+        if (!keySet)
+            bar->date = MakeDateKey(e);
+        bar->close = quote.latest;
+        if (m_nPeriod == 6) {
+            bar->high = quote.high;
+            bar->low = quote.low;
+        } else {
+            bar->high = std::max(bar->high, quote.latest);
+            bar->low = std::min(bar->low, quote.latest);
+        }
+        if (marketClass != kForexClass) {
+            if (volumeKind == 1) {
+                bar->volume = quote.totalVolume / static_cast<DWORD>(lot);
+                bar->amount = marketClass == kFuturesClass
+                                  ? quote.FifthAsInt()
+                                  : static_cast<LONG>(factor * amount / static_cast<float>(m_nPriceUnit));
+            } else {
+                if (moved)
+                    bar->volume += (quote.totalVolume - state.lastVolume) / static_cast<DWORD>(lot);
+                if (marketClass == kFuturesClass && volumeKind == 2) {
+                    bar->amount = static_cast<LONG>(bar->amount + quote.FifthAsInt() - state.lastAmount);
+                } else if (marketClass == kFuturesClass && state.lastOpenInterest != 0) {
+                    bar->amount = quote.FifthAsInt() - state.lastOpenInterest;
+                    state.lastOpenInterest = quote.FifthAsInt();
+                } else if (state.lastAmount > 0) {
+                    bar->amount += static_cast<LONG>(factor * (amount - state.lastAmount) / 1000);
+                }
+            }
+        }
+    }
+    if (marketClass != kForexClass) {
+        state.lastVolume = quote.totalVolume;
+        state.lastAmount = marketClass == kFuturesClass || marketClass == kOuterClass
+                               ? static_cast<float>(quote.FifthAsInt())
+                               : amount;
+    }
+    return opened;
+}

@@ -1,0 +1,208 @@
+// The first complete chart, end to end: a three-chart day pane answered by a scripted server or by
+// the local store, painted into a picture whose pixels show the candles, the volume and MACD figures,
+// the month labels of the time axis, the period box and the latest-price line.
+#include "lmr/chart/graphics_test_support.h"
+#include "lmr/chart/kline_answer_test_support.h"
+#include "lmr/chart/kline_figure_test_support.h"
+
+#include "common/store/local_answer_test_support.h"
+#include "common/store/local_data_path.h"
+#include "common/store/uo_disk.h"
+#include "platform/base/native_path.h"
+
+#include <gtest/gtest.h>
+
+using namespace kline_answers;
+
+namespace {
+
+constexpr COLORREF kPanePaper = RGB(255, 255, 255);
+constexpr COLORREF kPaneRiseLine = RGB(250, 100, 100);
+constexpr COLORREF kPaneFallLine = RGB(100, 250, 100);
+constexpr COLORREF kPricePen = RGB(255, 0, 255);
+constexpr COLORREF kAxisText = RGB(0, 200, 200);
+constexpr COLORREF kAxisTick = RGB(200, 0, 0);
+constexpr int kPaneWidth = 800;
+constexpr int kPaneHeight = 600;
+
+class KLinePanePictureTest : public KLineAnswerTest {
+protected:
+    void SetUp() override {
+        KLineAnswerTest::SetUp();
+        PrepareChartSettings();
+        ColorProperty* pricePen = FindChartColor("移动光标线");
+        ASSERT_NE(nullptr, pricePen);
+        pricePen->colour = kPricePen;
+        ASSERT_NE(nullptr, engine.Register("VOL", "VOLUME:VOL,VOLSTICK;MA5:MA(VOLUME,5);"))
+            << engine.lastError;
+        ASSERT_NE(nullptr, engine.Register("MACD", "DIFF:EMA(CLOSE,12)-EMA(CLOSE,26);DEA:EMA(DIFF,9);"
+                                                   "MACD:(DIFF-DEA)*2,COLORSTICK;"))
+            << engine.lastError;
+        // A walk of prices on consecutive days up to the demo markets' trading date.
+        history = DailyBars(2000, 20180716);
+        const std::vector<StockDay> walk = kline_testing::SeededBars(2000);
+        for (size_t i = 0; i < history.size(); ++i) {
+            const DWORD date = history[i].date;
+            history[i] = walk[i];
+            history[i].date = date;
+        }
+        ASSERT_EQ(20240105u, history.back().date);
+        body.multiplier = 1;
+        body.serverPeriod = 0x10;
+        body.code = bank->code;
+        ASSERT_EQ(1, CDataManagerBase::SaveAfterCloseData(reinterpret_cast<const BarRequestBody*>(&body),
+                                                          history.data(), 2000));
+    }
+    void TearDown() override {
+        GetPublicData()->ClearOptionBits(0, 2);
+        KLineAnswerTest::TearDown();
+    }
+    // The figures as the view draws them, then what the pane draws around them.
+    void Paint(CCutTechAnalysis& pane, ChartCanvas& canvas) {
+        for (CUODrawObj* figure : pane.m_arFigures) {
+            if (figure->IsVisible()) {
+                const int saved = canvas.dc.SaveDC();
+                figure->Draw(&canvas.dc, &view);
+                canvas.dc.RestoreDC(saved);
+            }
+        }
+        pane.Draw(&canvas.dc, &view);
+    }
+    std::string StoredBytes() const {
+        return platform::testing::ReadTestFile(platform::NativePath(std::string(
+            BuildLocalPath(&body.code, 16, 0, CString(), reinterpret_cast<const BarRequestBody*>(&body)))));
+    }
+    static int CountIn(const ChartCanvas& canvas, const CRect& box, COLORREF colour) {
+        int n = 0;
+        for (int y = std::max<int>(box.top, 0); y < std::min<int>(box.bottom, kPaneHeight); ++y)
+            for (int x = std::max<int>(box.left, 0); x < std::min<int>(box.right, kPaneWidth); ++x)
+                n += canvas.At(x, y) == colour ? 1 : 0;
+        return n;
+    }
+    static int InkIn(const ChartCanvas& canvas, const CRect& box) {
+        int n = 0;
+        for (int y = box.top; y < box.bottom; ++y)
+            for (int x = box.left; x < box.right; ++x)
+                n += canvas.IsPaper(x, y) ? 0 : 1;
+        return n;
+    }
+    static CRect RectOf(const CUOBase* object) {
+        RECT r{};
+        object->GetRect(&r);
+        return CRect(r);
+    }
+
+    kline_testing::FormulaEngine engine;
+    std::vector<StockDay> history;
+    KLineAskBody body{};
+};
+
+TEST_F(KLinePanePictureTest, AnAnsweredDayPaneDrawsBarsIndicatorsAxisAndLatestPrice) {
+    auto pane = MakePane(bank, 6, 3, RECT{0, 0, kPaneWidth, kPaneHeight});
+    pane->SendAsk();
+    ExpireWaiting();
+    const std::vector<KLineAsk> asks = pane_testing::SentKLineAsks(localFrame);
+    ASSERT_FALSE(asks.empty());
+    EXPECT_EQ(0, std::memcmp(&asks.back().body.code, &bank->code, sizeof(CodeInfo)));
+    std::vector<StockDay> answered(history.end() - 400, history.end());
+    for (StockDay& bar : answered)
+        bar.open += 3;
+    Answer(*pane, bank, answered, {.newest = 1704412800, .period = 6});
+    ASSERT_EQ(400, pane->m_pMainData->GetCount());
+    pane->ArrangeFigures(RECT{0, 0, kPaneWidth, kPaneHeight}, &view, 0);
+    ASSERT_EQ(3u, pane->m_arGroups.size());
+
+    // The store keeps its whole history, the answered part as answered.
+    const std::string stored = StoredBytes();
+    ASSERT_EQ(2000u * sizeof(StockDay), stored.size());
+    StockDay newestStored{};
+    std::memcpy(&newestStored, stored.data() + 1999 * sizeof(StockDay), sizeof(StockDay));
+    EXPECT_EQ(answered.back().open, newestStored.open);
+
+    GetPublicData()->ClearOptionBits(0, 2);
+    ChartCanvas plain(kPaneWidth, kPaneHeight, kPanePaper);
+    Paint(*pane, plain);
+    GetPublicData()->SetOptionBits(0, 2);
+    ChartCanvas withPrice(kPaneWidth, kPaneHeight, kPanePaper);
+    Paint(*pane, withPrice);
+
+    CDrawTechKLine* main = pane->m_pMainFigure;
+    const CRect mainPlot = main->GetGraphics()->GetChartRect();
+    EXPECT_GT(CountIn(withPrice, mainPlot, kPaneRiseLine), 50) << "rising candles";
+    EXPECT_GT(CountIn(withPrice, mainPlot, kPaneFallLine), 50) << "falling candles";
+    for (DWORD id : {CCutTechAnalysis::kVolumeFigureId, CCutTechAnalysis::kMacdFigureId}) {
+        CDrawTechKLine* figure = pane->FindFigureByID(id);
+        ASSERT_NE(nullptr, figure);
+        EXPECT_GT(InkIn(withPrice, figure->GetGraphics()->GetChartRect()), 200) << std::hex << id;
+    }
+
+    // Month labels under the last figure, each with its tick, and the period box in the corner.
+    const CRect last = RectOf(pane->m_pLastFigure);
+    const CRect margins = pane->m_pLastFigure->GetGraphics()->GetAxisMargins();
+    const CRect strip(last.left, last.bottom - margins.bottom + 1, last.right, last.bottom);
+    CString label;
+    const int labelled = pane->GetAxisLabel(main->GetFirstVisible(), &label);
+    ASSERT_GE(labelled, 0);
+    EXPECT_EQ(4, label.Find("/")) << "a month label";
+    const int x = static_cast<int>(main->GetBarX(labelled));
+    EXPECT_EQ(kAxisTick, withPrice.At(x, strip.top + 2));
+    EXPECT_GT(CountIn(withPrice, CRect(x + 2, strip.top, x + 60, strip.bottom), kAxisText), 5);
+    // Labels as wide as a clock time keep 100 pixels of room after the previous one.
+    std::vector<int> ticks;
+    for (int at = last.left + margins.left; at < last.right - margins.right; ++at) {
+        if (withPrice.At(at, strip.top + 2) == kAxisTick)
+            ticks.push_back(at);
+    }
+    ASSERT_GE(ticks.size(), 2u);
+    for (size_t i = 1; i < ticks.size(); ++i)
+        EXPECT_GE(ticks[i] - ticks[i - 1], 100) << ticks[i];
+    // The caption sits in the axis column at one end of the strip.
+    const int caption =
+        CountIn(withPrice, CRect(last.left, strip.top, last.left + margins.left, strip.bottom), kAxisText) +
+        CountIn(withPrice, CRect(last.right - margins.right, strip.top, last.right, strip.bottom), kAxisText);
+    EXPECT_GT(caption, 10) << "the period caption";
+    EXPECT_EQ(std::string(CString("日线")), std::string(pane->m_strPeriodName));
+
+    // The latest-price line crosses the main figure at the newest close, only with its option.
+    const int y = main->ValueToY(answered.back().close);
+    EXPECT_GT(CountIn(withPrice, CRect(mainPlot.left, y, mainPlot.right, y + 1), kPricePen),
+              mainPlot.Width() / 2);
+    EXPECT_LT(CountIn(plain, CRect(mainPlot.left, y, mainPlot.right, y + 1), kPricePen), 5);
+}
+
+TEST_F(KLinePanePictureTest, WithoutAServerTheLocalStoreAnswersAndNothingIsSaved) {
+    auto pane = MakePane(bank, 6, 3, RECT{0, 0, kPaneWidth, kPaneHeight});
+    pane->SendAsk();
+    ExpireWaiting();
+    const std::vector<KLineAsk> asks = pane_testing::SentKLineAsks(localFrame);
+    ASSERT_FALSE(asks.empty());
+    const std::string before = StoredBytes();
+
+    // The page frame's stand-in hands the request to the local store.
+    CapturedLocalAnswers().clear();
+    platform::testing::RegisterLoggingClass("KLineLocalAnswers", 0, CapturedLocalAnswerProc);
+    HWND window =
+        CreateWindowEx(0, "KLineLocalAnswers", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    {
+        CUODisk store(window, messages::CommDataMessage());
+        store.AnswerRequest(reinterpret_cast<const BYTE*>(&asks.back()), sizeof(KLineAsk), 1);
+    }
+    DestroyWindow(window);
+    ASSERT_EQ(1u, CapturedLocalAnswers().size());
+    const std::string answer = CapturedLocalAnswers().front();
+    ASSERT_EQ(kLocalBarAnswerType, LocalAnswerValue<WORD>(answer, 0));
+    Deliver(*pane, answer, TRUE);
+
+    const int count = pane->m_pMainData->GetCount();
+    ASSERT_GE(count, 300);
+    for (int i = 1; i <= count; ++i)
+        ASSERT_EQ(history[2000 - static_cast<size_t>(i)].close, pane->m_pMainData->GetBar(count - i).close)
+            << i;
+    pane->ArrangeFigures(RECT{0, 0, kPaneWidth, kPaneHeight}, &view, 0);
+    ChartCanvas canvas(kPaneWidth, kPaneHeight, kPanePaper);
+    Paint(*pane, canvas);
+    EXPECT_GT(InkIn(canvas, pane->m_pMainFigure->GetGraphics()->GetChartRect()), 500);
+    EXPECT_EQ(before, StoredBytes());
+}
+
+} // namespace

@@ -1,0 +1,126 @@
+// One pushed quote on a K-line pane holding 4,320 one-minute bars with its volume and MACD figures:
+// the quote list is read, the newest bar moves, the bars are prepared and marked again and the figures
+// take them. Kept below 2 ms.
+#include "common/config/user_path.h"
+#include "common/stock/demo_markets.h"
+#include "common/stock/real_time_record.h"
+#include "common/stock/stock_lookup.h"
+#include "lmr/chart/ask_records.h"
+#include "lmr/chart/cut_kline.h"
+#include "lmr/chart/kline_answer_reader.h"
+#include "lmr/chart/kline_figure_test_support.h"
+#include "lmr/chart/kline_time_keys.h"
+#include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/chart/uo_view.h"
+
+#include "common/config/comm_notify_record.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kMinuteBars = 4320;
+
+class QuietFrame : public CUOBaseMainFrame {};
+
+template <typename T> void PutAt(std::string& bytes, size_t offset, const T& value) {
+    if (bytes.size() < offset + sizeof(T))
+        bytes.resize(offset + sizeof(T), '\0');
+    std::memcpy(bytes.data() + offset, &value, sizeof(T));
+}
+
+void Deliver(CCutTechAnalysis& pane, CUOView& view, const std::string& bytes) {
+    CommNotifyRecord record{kCommNotifyRecordSize,
+                            1,
+                            kCommNotifyData,
+                            0,
+                            kCommDataWholePacket,
+                            0,
+                            static_cast<DWORD>(bytes.size()),
+                            static_cast<DWORD>(bytes.size()),
+                            bytes.data()};
+    pane.OnAnswer(&record, &view);
+}
+
+// The settings, markets and formulas every case uses, made once.
+void PrepareOnce() {
+    static const bool made = [] {
+        char pattern[] = "/tmp/lmr-bench-kline-pane-XXXXXX";
+        const char* folder = mkdtemp(pattern);
+        SetAppPath((std::string(folder ? folder : "/tmp") + "/").c_str());
+        GetPublicData()->InitDefaults();
+        RegisterDemoMarkets();
+        auto* engine = new kline_testing::FormulaEngine;
+        engine->Register("VOL", "VOLUME:VOL,VOLSTICK;MA5:MA(VOLUME,5);");
+        engine->Register("MACD",
+                         "DIFF:EMA(CLOSE,12)-EMA(CLOSE,26);DEA:EMA(DIFF,9);MACD:(DIFF-DEA)*2,COLORSTICK;");
+        return true;
+    }();
+    (void)made;
+}
+
+// Three trading days of one-minute bars ending at the demo markets' trading date.
+std::string MinuteAnswer(DWORD key, const CodeInfo& code) {
+    const std::vector<StockDay> walk = kline_testing::SeededBars(kMinuteBars);
+    std::string bytes;
+    PutAt(bytes, 0, kKLineAnswerType);
+    PutAt(bytes, 4, key);
+    PutAt(bytes, 8, code);
+    PutAt(bytes, 16, kMinuteBars);
+    PutAt(bytes, 28, 1);
+    bytes.resize(32);
+    const int days[] = {20240103, 20240104, 20240105};
+    for (int i = 0; i < kMinuteBars; ++i) {
+        StockDay bar = walk[static_cast<size_t>(i)];
+        const int date = days[i / 1440];
+        const int minute = i % 1440;
+        bar.date = MakeMinuteKey(date / 10000, date / 100 % 100, date % 100, minute / 60, minute % 60);
+        bytes.append(reinterpret_cast<const char*>(&bar), kSentBarSize);
+    }
+    return bytes;
+}
+
+std::string QuoteBytes(const CodeInfo& code, LONG latest, DWORD volume) {
+    std::string bytes;
+    PutAt(bytes, 0, kQuoteListAnswerType);
+    PutAt(bytes, 16, 1);
+    PutAt(bytes, 20, code);
+    PutAt(bytes, 28, static_cast<SHORT>(100));
+    const size_t record = 20 + kQuoteEntryHeadSize;
+    PutAt(bytes, record, latest);
+    PutAt(bytes, record + 4, latest + 50);
+    PutAt(bytes, record + 8, latest - 50);
+    PutAt(bytes, record + 12, latest);
+    PutAt(bytes, record + 16, volume);
+    bytes.resize(record + static_cast<size_t>(GetRealTimeRecordSize(&code, 0)), '\0');
+    return bytes;
+}
+
+void BM_PushedQuoteOnMinutePane(benchmark::State& state) {
+    PrepareOnce();
+    CodeInfo key{0x1101, {'6', '0', '0', '0', '3', '6'}};
+    StockUserInfo* stock = GetStockUserInfo(&key, FALSE);
+    CUOView view;
+    QuietFrame frame;
+    view.SetMainFrame(&frame);
+    CCutTechAnalysis pane(RECT{0, 0, 1200, 800}, &view, stock, 3, 1, 0, 0, nullptr);
+    pane.SetRect(RECT{0, 0, 1200, 800}, &view);
+    Deliver(pane, view, MinuteAnswer(AskRequesterId(&pane), stock->code));
+    Deliver(pane, view, QuoteBytes(stock->code, 12000, 100000));
+    DWORD volume = 100000;
+    LONG latest = 12000;
+    for (auto _ : state) {
+        volume += 100;
+        latest += (volume / 100) % 2 != 0 ? 10 : -10;
+        Deliver(pane, view, QuoteBytes(stock->code, latest, volume));
+    }
+    state.counters["bars"] = pane.m_pMainData->GetCount();
+}
+BENCHMARK(BM_PushedQuoteOnMinutePane)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,38 @@
+// The K-line pane's readers of bar answers and quote lists over an arbitrary packet, with the packet's
+// size as its length.
+#include "lmr/chart/kline_answer_reader.h"
+
+#include "common/stock/bourse_registry.h"
+#include "common/stock/demo_markets.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // Quote lists size their entries by the market descriptors, kept for the whole run.
+    static const bool registered = [] {
+        RegisterDemoMarkets();
+        std::atexit(FreeAllBourseInfo);
+        return true;
+    }();
+    (void)registered;
+    // A copy of exactly the packet's bytes, so any read past it is caught.
+    std::vector<BYTE> packet(data, data + size);
+    const BYTE* bytes = packet.empty() ? nullptr : packet.data();
+    const int length = static_cast<int>(packet.size());
+    KLineAnswer answer;
+    if (ReadKLineAnswer(bytes, length, &answer)) {
+        const std::vector<StockDay> bars = WidenSentBars(answer.bars, answer.count, kServerBarFlag);
+        if (!bars.empty() && bars.back().markWord != kServerBarFlag)
+            __builtin_trap();
+    }
+    CodeInfo code{};
+    if (size >= 8)
+        std::memcpy(&code, data + size - 8, sizeof(code));
+    QuoteEntry quote;
+    if (FindQuoteEntry(bytes, length, code, &quote) == QuoteSearch::Found && quote.record == nullptr)
+        __builtin_trap();
+    return 0;
+}
