@@ -230,13 +230,18 @@ void CUOBaseView::DrawObjects(CDC* dc, const RECT& rect) {
         if (object != nullptr && object->IsVisible())
             object->DrawTip(dc, 0, 0);
     }
+    // The buffered pass of the drawing lines; lines still being placed and handles wait for the
+    // screen pass.
+    for (POSITION pos = objectList.GetHeadPosition(); pos != nullptr;)
+        if (CUOBase* object = objectList.GetNext(pos); object != nullptr && object->IsVisible())
+            object->DrawOverlay(dc, 0);
 }
 
 void CUOBaseView::DrawObjectOverlays(CDC* dc) {
     for (POSITION pos = objectList.GetHeadPosition(); pos != nullptr;) {
         CUOBase* object = objectList.GetNext(pos);
         if (object != nullptr && object->IsVisible())
-            object->DrawOverlay(dc, 0);
+            object->DrawOverlay(dc, 1);
     }
 }
 

@@ -140,6 +140,12 @@ public:
     const std::vector<CUOBase*>& GetSelection() const { return m_selection; }
 
     void SetTabBar(std::unique_ptr<CViewTabBar> bar) { m_pTabBar = std::move(bar); }
+    // The drawing state of the line tools is the view's current tool, the line drag mode its hover
+    // state.
+    int GetDrawState() override { return m_nCurrentTool; }
+    void SetDrawState(int value) override { m_nCurrentTool = value; }
+    int GetLineDragMode() override { return m_nHoverState; }
+    void SetLineDragMode(int value) override { m_nHoverState = value; }
     int GetCurrentTool() const { return m_nCurrentTool; }
     void SetCurrentTool(int tool) { m_nCurrentTool = tool; }
     int GetHoverState() const { return m_nHoverState; }
