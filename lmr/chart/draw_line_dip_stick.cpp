@@ -77,7 +77,8 @@ void CDrawLDipStick::DrawLine(CDC* dc, const RECT& rect, int flag) {
 CString CDrawLDipStick::MeasureLabel() {
     if (host == nullptr)
         return CString();
-    const DrawLineAnchors& shown = GetDrawAnchors();
+    // While it is dragged the stick measures where the mouse has taken it.
+    const DrawLineAnchors& shown = drawState < 0 ? trackAnchors : GetDrawAnchors();
     const bool dayKeys = !host->IsTrendFigure() && line_periods::IsDayClassPeriod(GetHostPeriod());
     const long long minutes =
         line_periods::KeyToMinutes(shown.second.x, dayKeys) - line_periods::KeyToMinutes(shown.first.x, dayKeys);

@@ -64,7 +64,7 @@ CDoublePoint DrawLineHost::PixelToData(int x, int y) const {
     const int index = BarIndexAtX(x);
     if (f.bars != nullptr && index >= 0 && index < f.dataCount)
         out.x = f.bars[index].date;
-    const CRect chart = f.chartRect;
+    const CRect chart = GetChartRect();
     const double range = f.valueMax - f.valueMin;
     if (chart.Height() >= 1 && range > 0)
         out.y = f.valueMin + static_cast<double>(chart.bottom - y) * range / chart.Height();
@@ -77,7 +77,7 @@ POINT DrawLineHost::DataToPixel(const CDoublePoint& point) const {
     const double range = f.valueMax - f.valueMin;
     if (!(range > 0) || !std::isfinite(point.y) || !std::isfinite(point.x))
         return out;
-    const CRect chart = f.chartRect;
+    const CRect chart = GetChartRect();
     out.y = SaturateToInt(std::round(chart.bottom - (point.y - f.valueMin) * chart.Height() / range));
     if (f.bars == nullptr || f.dataCount <= 0 || f.slotX.empty())
         return out;
@@ -133,11 +133,12 @@ void DrawLineHost::ClampToBars(POINT* point) const {
 }
 
 CRect DrawLineHost::GetChartRect() const {
-    return m_figure->chartRect;
+    const CGraphics* graphics = m_figure->GetGraphics();
+    return graphics != nullptr ? graphics->GetChartRect() : m_figure->chartRect;
 }
 
 CRect DrawLineHost::GetDataRect() const {
-    return m_figure->GetDataRect();
+    return GetChartRect();
 }
 
 float DrawLineHost::GetBarWidth() const {

@@ -53,8 +53,10 @@ HCURSOR CDrawLRect::GetHandleCursor(int handle) {
 }
 
 BOOL CDrawLRect::MoveHandle(int handle, int x, int y, CUOView* view, int /*flags*/) {
-    // The other two corners take hold only once the shape is placed.
-    if ((handle == 3 || handle == 4) && drawState < kNormal)
+    // The other two corners take hold only once the shape is placed; the release that ends the
+    // placement commits whatever handle it comes with.
+    const BOOL release = view != nullptr && view->IsLastMouseMessage(WM_LBUTTONUP);
+    if ((handle == 3 || handle == 4) && drawState < kNormal && !(release && drawState == kLastPlacementClick))
         return 1;
     return DragTwoPoints(handle, x, y, view);
 }
@@ -169,6 +171,8 @@ BOOL CDrawLTriangle::MoveHandle(int handle, int x, int y, CUOView* view, int fla
         if (release) {
             if (drawState == kLastPlacementClick)
                 drawState = kNormal;
+            if (snapAnchor != 0)
+                m_rect = trackRect;
             return CommitShape(m_rect, DataToScreen(trackThird), view);
         }
         POINT point{x, y};
