@@ -61,6 +61,7 @@ ON_WM_SYSKEYDOWN()
 ON_MESSAGE(WM_ERASEBKGND, &CUOBaseView::OnEraseBackground)
 ON_WM_SIZE()
 ON_REGISTERED_MESSAGE(messages::CommDataMessage(), &CUOBaseView::OnCommData)
+ON_COMMAND_RANGE(30131, 30231, &CUOBaseView::OnDrawLineCommand)
 END_MESSAGE_MAP()
 
 CUOBaseView::CUOBaseView() {
