@@ -211,15 +211,17 @@ BOOL CCutBase::OnMouseMove(UINT, int x, int y, CUOView*) {
 
 int CCutBase::HitTestHandles(int x, int y, CUOView* view, int message, int flags) {
     CUOMinuteFigure* figure = FindFigureAt(POINT{x, y});
-    if (figure != nullptr)
-        m_pActiveFigure = figure;
-    return figure != nullptr ? figure->HitTestHandles(x, y, view, message, flags) : 0;
+    RECT r{};
+    if (figure == nullptr || !PointIn(*figure->GetRect(&r), x, y))
+        return CUODrawObj::HitTestHandles(x, y, view, message, flags);
+    m_pActiveFigure = figure;
+    return figure->HitTestHandles(x, y, view, message, flags);
 }
 
 BOOL CCutBase::MoveHandle(int handle, int x, int y, CUOView* view, int flags) {
-    if (m_pActiveFigure == nullptr)
-        return 1;
-    return handle < 0 ? m_pActiveFigure->MoveHandle(handle, x, y, view, flags) : 1;
+    if (handle < 0 && m_pActiveFigure != nullptr)
+        return m_pActiveFigure->MoveHandle(handle, x, y, view, flags);
+    return CUODrawObj::MoveHandle(handle, x, y, view, flags);
 }
 
 void CCutBase::EditProperties(int code, int argument) {

@@ -154,6 +154,17 @@ TEST_F(DrawLineFigureTest, ATriangleTakesThreePressesAndShowsItsOutlineUntilTheL
     const POINT inside{(a.x + b.x + c.x) / 3, (a.y + b.y + c.y) / 3};
     EXPECT_EQ(canvas.At(inside.x, inside.y), RGB(40, 0, 0)) << "washed at alpha 40 over black";
     EXPECT_FALSE(ColourNear(POINT{(a.x + c.x) / 2, (a.y + c.y) / 2}, kRed)) << "no outline once placed";
+
+    // Saves keep the third point's stored data, not a value read back from its pixel.
+    triangle->thirdPoint.y += 0.25;
+    const CDoublePoint third = triangle->thirdPoint;
+    host->GetDrawLineFileName(nullptr, 1);
+    host->GetDrawLineFileName(nullptr, 1);
+    host->DeleteAllLines();
+    host->GetDrawLineFileName(nullptr, 0);
+    ASSERT_EQ(host->lines.size(), 1u);
+    EXPECT_EQ(host->lines[0]->thirdPoint.x, third.x);
+    EXPECT_EQ(host->lines[0]->thirdPoint.y, third.y);
 }
 
 TEST_F(DrawLineFigureTest, RectanglesFillUnlessBothCornersShareABar) {

@@ -20,6 +20,7 @@
 #include "platform/base/profile.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/dialog_manager.h"
+#include "platform/window/input_api.h"
 #include "platform/window/print_info.h"
 
 #include <cstring>
@@ -110,15 +111,15 @@ protected:
         return POINT{static_cast<int>(figure.GetBarX(bar)),
                      figure.ValueToY(static_cast<int>(figure.valueMin + (figure.valueMax - figure.valueMin) * share))};
     }
-    // A segment placed as the pane hands the mouse on.
+    // A segment placed through the pane, which hands the mouse on to the figure under it.
     CDrawLine* PlaceSegment() {
         Command(CDrawLTrendLine::kToolId);
         const POINT a = At(20, 0.3), b = At(60, 0.7);
-        figure.HitTestHandles(a.x, a.y, view, WM_LBUTTONDOWN, 0);
-        figure.HitTestHandles(b.x, b.y, view, WM_MOUSEMOVE, 0);
-        figure.HitTestHandles(b.x, b.y, view, WM_LBUTTONDOWN, 0);
+        EXPECT_EQ(cut.HitTestHandles(a.x, a.y, view, WM_LBUTTONDOWN, 0), DrawLineHost::kTaken);
+        cut.HitTestHandles(b.x, b.y, view, WM_MOUSEMOVE, 0);
+        cut.HitTestHandles(b.x, b.y, view, WM_LBUTTONDOWN, 0);
         view->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(b.x, b.y));
-        figure.MoveHandle(DrawLineHost::kTaken, b.x, b.y, view, 0);
+        cut.MoveHandle(DrawLineHost::kTaken, b.x, b.y, view, 0);
         return lines->lines.empty() ? nullptr : lines->lines.back();
     }
     CString LinesFile() const { return lines->BuildFilePath(view->stock); }
@@ -189,6 +190,9 @@ TEST_F(ViewLinesTest, SaveAndLoadCommandsGoThroughTheLinesFile) {
     Command(30223);
     ASSERT_EQ(lines->lines.size(), 1u) << "loaded again";
     EXPECT_EQ(lines->lines[0]->committed, 0);
+    lines->selLine = lines->lines[0];
+    EXPECT_TRUE(cut.OnKeyDown(VK_DELETE, 1, 0, view)) << "the pane hands the key to its figure";
+    EXPECT_TRUE(lines->lines.empty());
 }
 
 TEST_F(ViewLinesTest, TheShowSwitchIsWrittenToTheUsersSettings) {

@@ -7,6 +7,7 @@
 #include "fuzz_program_folder.h"
 #include "lmr/chart/draw_line_host.h"
 #include "lmr/chart/draw_tech_kline.h"
+#include "common/stock/stock_user_info.h"
 #include "platform/base/archive.h"
 #include "platform/base/mem_file.h"
 
