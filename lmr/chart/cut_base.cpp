@@ -209,6 +209,30 @@ BOOL CCutBase::OnMouseMove(UINT, int x, int y, CUOView*) {
     return TRUE;
 }
 
+int CCutBase::HitTestHandles(int x, int y, CUOView* view, int message, int flags) {
+    CUOMinuteFigure* figure = FindFigureAt(POINT{x, y});
+    RECT r{};
+    if (figure == nullptr || !PointIn(*figure->GetRect(&r), x, y))
+        return CUODrawObj::HitTestHandles(x, y, view, message, flags);
+    m_pActiveFigure = figure;
+    return figure->HitTestHandles(x, y, view, message, flags);
+}
+
+BOOL CCutBase::MoveHandle(int handle, int x, int y, CUOView* view, int flags) {
+    if (handle < 0 && m_pActiveFigure != nullptr)
+        return m_pActiveFigure->MoveHandle(handle, x, y, view, flags);
+    return CUODrawObj::MoveHandle(handle, x, y, view, flags);
+}
+
+void CCutBase::EditProperties(int code, int argument) {
+    if (m_pActiveFigure != nullptr)
+        m_pActiveFigure->EditProperties(code, argument);
+}
+
+BOOL CCutBase::OnKeyDown(UINT key, UINT repeat, UINT flags, CUOView* view) {
+    return m_pActiveFigure != nullptr ? m_pActiveFigure->OnKeyDown(key, repeat, flags, view) : FALSE;
+}
+
 BOOL CCutBase::OnPointerOver(UINT flags, int x, int y) {
     for (CUOBase* child : m_children) {
         RECT r{};

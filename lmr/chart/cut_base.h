@@ -35,6 +35,13 @@ public:
     BOOL OnLButtonDblClk(UINT flags, int x, int y, CUOView* view) override;
     BOOL OnLButtonUp(UINT flags, int x, int y, CUOView* view) override;
     BOOL OnMouseMove(UINT flags, int x, int y, CUOView* view) override;
+    // The figure under the pointer becomes the active figure and takes the handle operations (its
+    // drawing lines live there).
+    int HitTestHandles(int x, int y, CUOView* view, int message, int flags) override;
+    BOOL MoveHandle(int handle, int x, int y, CUOView* view, int flags) override;
+    void EditProperties(int code, int argument) override;
+    BOOL OnKeyDown(UINT key, UINT repeat, UINT flags, CUOView* view) override;
+    using CUODrawObj::OnKeyDown;
 
     virtual BOOL OnPointerOver(UINT flags, int x, int y);
     virtual BOOL AttachToView(CUOView* view, BOOL addSelf);
@@ -108,6 +115,7 @@ public:
     RECT m_rcValueLabel{};
     POINT m_ptCursorMouse{-1, -1};
     RECT m_rcAxisLabel{};
+    CUOMinuteFigure* m_pActiveFigure = nullptr;
 
 protected:
     // The axis margins of a figure: how far its chart area lies inside its rectangle.

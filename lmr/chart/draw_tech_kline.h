@@ -11,6 +11,7 @@
 #include <vector>
 
 class CDragObjManager;
+class DrawLineHost;
 class CExpression;
 class KLinePane;
 class KLineTrendPane;
@@ -184,6 +185,16 @@ public:
     BOOL IsPaneState1() const;
     // The pane completes the record of a text or picture output.
     void FillDisplayRecord(OutputDisplayRecord* record) const;
+
+    // Drawing lines: the figure's list of lines, its tool handling and its lines file.
+    DrawLineHost* GetLineHost();
+    int HitTestHandles(int x, int y, CUOView* view, int message, int flags) override;
+    BOOL MoveHandle(int handle, int x, int y, CUOView* view, int flags) override;
+    void EditProperties(int code, int argument) override;
+    BOOL OnKeyDown(UINT key, UINT repeat, UINT flags, CUOView* view) override;
+    using CUODrawObj::OnKeyDown;
+    // Draws the lines with the flag of the view's pass (0 buffered picture, 1 screen).
+    void DrawOverlay(CDC* dc, int flag) override;
     IntervalRecord* GetIntervalRecord() { return &interval; }
     BYTE IsStacked() const { return stacked; }
     CRect GetDataRect() const { return chartRect; }
@@ -232,6 +243,8 @@ public:
     CDragObjManager* group = nullptr;
     // The pane that holds the figure; not owned, null without a pane.
     KLinePane* pane = nullptr;
+    // Made on first use.
+    std::unique_ptr<DrawLineHost> lineHost;
 
 private:
     void Init(const char* name, int zoomStep, CDrawTechKLine* sourceFigure, CExpression* expression);

@@ -3,6 +3,7 @@
 // conversion, the page record and its period, the current pane and instrument, the instrument list
 // and the panes the view created. The view base implements the window side of it.
 #include "lmr/chart/key_manager.h"
+#include "lmr/chart/line_property_tags.h"
 #include "lmr/chart/uo_base.h"
 
 #include "common/formula/stock_link_param.h"
@@ -199,6 +200,18 @@ public:
     virtual BOOL ConfirmLineTool() { return ChartCommand(5, 1); }
     virtual int EditLineProperties() { return 0; }
     virtual int EditAllLineProperties() { return 0; }
+    // The property sheet of a drawing line over its tags; the sheet's modal result.
+    virtual int EditLineProperties(const LinePropertyTags& /*tags*/) { return kLineSheetCancelled; }
+    // The same with the two open-end choices of a straight line preset from a and b.
+    virtual int EditLevelLineProperties(int* /*a*/, int* /*b*/, const LinePropertyTags& /*tags*/) {
+        return kLineSheetCancelled;
+    }
+    // The drawing state of the line tools (0 idle, a tool id while armed, 1 while a line is placed,
+    // ...) and the line drag mode (2 normal, 3 the whole line moves).
+    virtual int GetDrawState() { return drawState; }
+    virtual void SetDrawState(int value) { drawState = value; }
+    virtual int GetLineDragMode() { return lineDragMode; }
+    virtual void SetLineDragMode(int value) { lineDragMode = value; }
     virtual void SerializeViewState(CArchive& ar);
     // A stored page with pane data needs a current pane to read it: without one the load fails
     // with the archive's error instead of reading on at the wrong place.
@@ -308,6 +321,8 @@ protected:
     int viewType = 0;
     int displayMode = 1;
     CUODrawObj* currentCut = nullptr;
+    int drawState = 0;
+    int lineDragMode = 2;
     StockLinkParam lastGotoRecord{};
     BYTE cutOptionFlag = 0;
     DWORD state = kInitialState;

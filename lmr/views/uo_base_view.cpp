@@ -61,6 +61,7 @@ ON_WM_SYSKEYDOWN()
 ON_MESSAGE(WM_ERASEBKGND, &CUOBaseView::OnEraseBackground)
 ON_WM_SIZE()
 ON_REGISTERED_MESSAGE(messages::CommDataMessage(), &CUOBaseView::OnCommData)
+ON_COMMAND_RANGE(30131, 30231, &CUOBaseView::OnDrawLineCommand)
 END_MESSAGE_MAP()
 
 CUOBaseView::CUOBaseView() {
@@ -230,13 +231,18 @@ void CUOBaseView::DrawObjects(CDC* dc, const RECT& rect) {
         if (object != nullptr && object->IsVisible())
             object->DrawTip(dc, 0, 0);
     }
+    // The buffered pass of the drawing lines; lines still being placed and handles wait for the
+    // screen pass.
+    for (POSITION pos = objectList.GetHeadPosition(); pos != nullptr;)
+        if (CUOBase* object = objectList.GetNext(pos); object != nullptr && object->IsVisible())
+            object->DrawOverlay(dc, 0);
 }
 
 void CUOBaseView::DrawObjectOverlays(CDC* dc) {
     for (POSITION pos = objectList.GetHeadPosition(); pos != nullptr;) {
         CUOBase* object = objectList.GetNext(pos);
         if (object != nullptr && object->IsVisible())
-            object->DrawOverlay(dc, 0);
+            object->DrawOverlay(dc, 1);
     }
 }
 

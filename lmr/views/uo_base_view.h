@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class CDrawTechKLine;
 class CPageFrameBase;
 class CUODrawObj;
 class CViewCutPage;
@@ -132,6 +133,23 @@ public:
     void DrawObjects(CDC* dc, const RECT& rect);
     void DrawObjectOverlays(CDC* dc);
 
+    // Drawing lines: the tool commands and the management commands of the current pane's
+    // drawing-line figure, and the line property sheets.
+    void OnDrawLineCommand(UINT id);
+    CDrawTechKLine* GetLineFigure();
+    using CUOView::EditLineProperties;
+    int EditLineProperties(const LinePropertyTags& tags) override;
+    int EditLevelLineProperties(int* a, int* b, const LinePropertyTags& tags) override;
+    // Printing: one page of the view's picture between a title and a page footer.
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+    virtual void DrawPrintHeader(CDC* dc, const RECT& rect);
+    virtual void DrawPrintFooter(CDC* dc, const RECT& rect, const CPrintInfo* info);
+    static CString FormatPrintFooter(UINT page, UINT pages);
+    // The view's picture (background, content, objects) as a BMP file; 1 when written.
+    int ExportPicture(LPCSTR path, CWnd* window, int option);
+    int RenderToImageFile(LPCSTR path, CWnd* window, int option);
+
     // Selection.
     BOOL IsSelected(const CUOBase* object) const;
     void Select(CUOBase* object, BOOL add);
@@ -140,6 +158,12 @@ public:
     const std::vector<CUOBase*>& GetSelection() const { return m_selection; }
 
     void SetTabBar(std::unique_ptr<CViewTabBar> bar) { m_pTabBar = std::move(bar); }
+    // The drawing state of the line tools is the view's current tool, the line drag mode its hover
+    // state.
+    int GetDrawState() override { return m_nCurrentTool; }
+    void SetDrawState(int value) override { m_nCurrentTool = value; }
+    int GetLineDragMode() override { return m_nHoverState; }
+    void SetLineDragMode(int value) override { m_nHoverState = value; }
     int GetCurrentTool() const { return m_nCurrentTool; }
     void SetCurrentTool(int tool) { m_nCurrentTool = tool; }
     int GetHoverState() const { return m_nHoverState; }
@@ -194,6 +218,10 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    void ChooseLineTool(UINT id);
+    void SaveLineFile();
+    // Yes to the question, or no main frame to ask over.
+    BOOL ConfirmLineCommand(const char* question);
     // The client rectangle less the bars.
     void GetBarsFreeRect(RECT* out);
     void SetArrowCursor();

@@ -1,0 +1,240 @@
+// The figure's side of its drawing lines: the list, the conversions between pixels and anchors,
+// and the texts the lines show.
+#include "lmr/chart/draw_line_host.h"
+
+#include "lmr/chart/draw_tech_kline.h"
+#include "lmr/chart/kline_pane.h"
+#include "lmr/chart/uo_view.h"
+
+#include "common/stock/bar_records.h"
+
+#include <algorithm>
+#include <cmath>
+
+DrawLineSwitches& GetDrawLineSwitches() {
+    static DrawLineSwitches switches;
+    return switches;
+}
+
+DrawLineHost::DrawLineHost(CDrawTechKLine* figure) : m_figure(figure) {}
+
+DrawLineHost::~DrawLineHost() {
+    DeleteAllLines();
+}
+
+void DrawLineHost::DeleteAllLines() {
+    for (CDrawLine* line : lines)
+        delete line;
+    lines.clear();
+    selLine = nullptr;
+}
+
+void DrawLineHost::AppendLine(CDrawLine* line) {
+    line->inList = 1;
+    lines.push_back(line);
+}
+
+BOOL DrawLineHost::IsTrendFigure() const {
+    return (m_figure->figureType & CUOMinuteFigure::kTimeTrend) != 0;
+}
+
+CUOView* DrawLineHost::GetView() const {
+    return m_figure->GetView();
+}
+
+int DrawLineHost::BarIndexAtX(int x) const {
+    return m_figure->IndexAtPoint(POINT{x, 0}, FALSE);
+}
+
+int DrawLineHost::BarIndexOfTime(double time) const {
+    const CDrawTechKLine& f = *m_figure;
+    if (f.bars == nullptr || f.dataCount <= 0)
+        return -1;
+    // A time between two bars belongs to the bar after it (the bar that holds it).
+    const StockDay* begin = f.bars;
+    const StockDay* end = begin + f.dataCount;
+    const StockDay* found =
+        std::lower_bound(begin, end, time, [](const StockDay& bar, double t) { return bar.date < t; });
+    return found == end ? -1 : static_cast<int>(found - begin);
+}
+
+CDoublePoint DrawLineHost::PixelToData(int x, int y) const {
+    CDoublePoint out{CDrawLine::kNoPixel, 0};
+    const CDrawTechKLine& f = *m_figure;
+    const int index = BarIndexAtX(x);
+    if (f.bars != nullptr && index >= 0 && index < f.dataCount)
+        out.x = f.bars[index].date;
+    const CRect chart = GetChartRect();
+    const double range = f.valueMax - f.valueMin;
+    if (chart.Height() >= 1 && range > 0)
+        out.y = f.valueMin + static_cast<double>(chart.bottom - y) * range / chart.Height();
+    return out;
+}
+
+POINT DrawLineHost::DataToPixel(const CDoublePoint& point) const {
+    POINT out{CDrawLine::kNoPixel, CDrawLine::kNoPixel};
+    const CDrawTechKLine& f = *m_figure;
+    const double range = f.valueMax - f.valueMin;
+    if (!(range > 0) || !std::isfinite(point.y) || !std::isfinite(point.x))
+        return out;
+    const CRect chart = GetChartRect();
+    out.y = SaturateToInt(std::round(chart.bottom - (point.y - f.valueMin) * chart.Height() / range));
+    if (f.bars == nullptr || f.dataCount <= 0 || f.slotX.empty())
+        return out;
+    const int index = BarIndexOfTime(point.x);
+    if (index < 0 || point.x < f.bars[0].date)
+        return out;
+    const double visible = f.GetBarX(index);
+    const double x = visible >= 0 ? visible
+                                  : f.slotX[0].x + static_cast<double>(index - f.firstVisible - f.rightBlankBars) *
+                                                       f.barWidth;
+    out.x = SaturateToInt(x);
+    return out;
+}
+
+BOOL DrawLineHost::ScreenToDataRect(const RECT& rect, DrawLineAnchors* out, int* scaleTop, int* scaleBottom) const {
+    const CDoublePoint first = PixelToData(rect.left, rect.top);
+    const CDoublePoint second = PixelToData(rect.right, rect.bottom);
+    if (first.x == CDrawLine::kNoPixel || second.x == CDrawLine::kNoPixel)
+        return FALSE;
+    *out = DrawLineAnchors{first, second};
+    *scaleTop = SaturateToInt(m_figure->valueMax);
+    *scaleBottom = SaturateToInt(m_figure->valueMin);
+    return TRUE;
+}
+
+RECT DrawLineHost::DataToScreenRect(const DrawLineAnchors& anchors) const {
+    const POINT a = DataToPixel(anchors.first), b = DataToPixel(anchors.second);
+    return RECT{a.x, a.y, b.x, b.y};
+}
+
+void DrawLineHost::ClampRectToTimeAxis(RECT* rect) const {
+    if (!IsTrendFigure() || m_figure->dataCount <= 0 || m_figure->slotX.empty())
+        return;
+    const int first = static_cast<int>(m_figure->GetSlotX(0));
+    const int last = static_cast<int>(m_figure->GetSlotX(m_figure->dataCount - 1));
+    const int left = std::min(rect->left, rect->right), right = std::max(rect->left, rect->right);
+    int shift = 0;
+    if (left < first)
+        shift = first - left;
+    else if (right > last)
+        shift = last - right;
+    OffsetRect(rect, shift, 0);
+}
+
+void DrawLineHost::ClampToBars(POINT* point) const {
+    const CDrawTechKLine& f = *m_figure;
+    if (f.bars == nullptr || f.dataCount <= 0)
+        return;
+    const int first = DataToPixel(CDoublePoint{static_cast<double>(f.bars[0].date), 0}).x;
+    const int last = DataToPixel(CDoublePoint{static_cast<double>(f.bars[f.dataCount - 1].date), 0}).x;
+    if (first != CDrawLine::kNoPixel && last != CDrawLine::kNoPixel)
+        point->x = std::clamp<LONG>(point->x, first, std::max(first, last));
+}
+
+CRect DrawLineHost::GetChartRect() const {
+    const CGraphics* graphics = m_figure->GetGraphics();
+    return graphics != nullptr ? graphics->GetChartRect() : m_figure->chartRect;
+}
+
+CRect DrawLineHost::GetDataRect() const {
+    return GetChartRect();
+}
+
+float DrawLineHost::GetBarWidth() const {
+    return m_figure->GetBarWidth();
+}
+
+BOOL DrawLineHost::HasBars() const {
+    return !IsTrendFigure() && m_figure->bars != nullptr && m_figure->dataCount > 0;
+}
+
+BOOL DrawLineHost::GetBarAtPoint(POINT point, StockDay* out) const {
+    const int index = BarIndexAtX(point.x);
+    if (!HasBars() || index < 0 || index >= m_figure->dataCount)
+        return FALSE;
+    *out = m_figure->bars[index];
+    return TRUE;
+}
+
+int DrawLineHost::GetPeriod() const {
+    if (m_figure->pane == nullptr)
+        return -1;
+    SHORT periodAndCount[2] = {0, -1};
+    m_figure->pane->GetPeriodAndCount(periodAndCount);
+    return periodAndCount[1];
+}
+
+StockUserInfo* DrawLineHost::GetStock(StockUserInfo* given) const {
+    if (given != nullptr)
+        return given;
+    if (CUOView* view = GetView(); view != nullptr)
+        if (StockUserInfo* stock = view->GetStock(); stock != nullptr)
+            return stock;
+    CUOBase* parent = m_figure->GetParent();
+    return parent != nullptr ? parent->GetStock() : nullptr;
+}
+
+int DrawLineHost::GetPriceUnit() const {
+    return m_figure->priceUnit;
+}
+
+int DrawLineHost::GetPriceDecimals() const {
+    return m_figure->priceDecimals;
+}
+
+CString DrawLineHost::FormatAnchorTime(double time) const {
+    const long long t = std::llround(time);
+    CString text;
+    if (t >= 100000000)
+        text.Format("%02d/%02d-%02d:%02d", static_cast<int>(t % 100000000 / 1000000),
+                    static_cast<int>(t % 1000000 / 10000), static_cast<int>(t % 10000 / 100),
+                    static_cast<int>(t % 100));
+    else
+        text.Format("%04d/%02d/%02d", static_cast<int>(t / 10000), static_cast<int>(t % 10000 / 100),
+                    static_cast<int>(t % 100));
+    return text;
+}
+
+CString DrawLineHost::FormatPrice(double value) const {
+    const int unit = GetPriceUnit();
+    CString format, text;
+    format.Format("%%.%df", GetPriceDecimals());
+    text.Format(format, unit != 0 ? value / unit : value);
+    return text;
+}
+
+CString DrawLineHost::MeasureText(const DrawLineAnchors& anchors) const {
+    const CDrawTechKLine& f = *m_figure;
+    if (f.bars == nullptr || f.dataCount <= 0)
+        return CString();
+    const int unit = GetPriceUnit() != 0 ? GetPriceUnit() : 1;
+    const int decimals = GetPriceDecimals();
+    CString format, text, part;
+    format.Format(" 涨跌:%%.%df", decimals);
+    text.Format(format, (anchors.second.y - anchors.first.y) / unit);
+    if (anchors.first.y != 0) {
+        part.Format("(%.2f%%)", (anchors.second.y - anchors.first.y) * 100 / anchors.first.y);
+        text += part;
+    }
+    if (IsTrendFigure())
+        return text;
+    const auto indexOf = [this, &f](double time) {
+        const int index = BarIndexOfTime(time);
+        return index < 0 ? f.dataCount - 1 : index;
+    };
+    const int from = std::min(indexOf(anchors.first.x), indexOf(anchors.second.x));
+    const int to = std::max(indexOf(anchors.first.x), indexOf(anchors.second.x));
+    LONG high = f.bars[from].high, low = f.bars[from].low;
+    for (int i = from + 1; i <= to; ++i) {
+        high = std::max(high, f.bars[i].high);
+        low = std::min(low, f.bars[i].low);
+    }
+    format.Format(", 价格差%%.%df", decimals);
+    part.Format(format, static_cast<double>(high - low) / unit);
+    return text + part;
+}
+
+int DrawLineHost::CountLinesNamed(const char* name) const {
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [name](const CDrawLine* l) { return l->IsNamed(name); }));
+}

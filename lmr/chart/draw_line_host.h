@@ -1,0 +1,140 @@
+#pragma once
+// The drawing lines of one chart figure: the figure's list of lines and its current line, the pixel
+// and data conversions the lines use for their anchors, the tool handling driven by the view's
+// drawing state (arming, placing, selecting, dragging, keys, the line commands) and the figure's
+// ".dawline" file. A K-line figure and an intraday trend figure (kind bit 0x1) both host lines;
+// the trend figure shows them in every period, has no magnet and names its file "_Fenshi".
+#include "lmr/chart/draw_line.h"
+
+#include "platform/base/cstring.h"
+
+#include <vector>
+
+class CArchive;
+class CDrawTechKLine;
+class CUOView;
+struct StockUserInfo;
+
+// Process-wide switches of the drawing lines.
+struct DrawLineSwitches {
+    // Lines are neither drawn nor take the mouse.
+    int hidden = 0;
+    // A finished line re-arms its tool.
+    int continuous = 0;
+};
+DrawLineSwitches& GetDrawLineSwitches();
+
+class DrawLineHost {
+public:
+    // The figure took the event.
+    static constexpr int kTaken = -32000;
+    // View drawing states besides the tool ids.
+    static constexpr int kPlacingState = 1;
+    static constexpr int kTrackingState = 4;
+    static constexpr int kEraserState = 30180;
+    static constexpr int kCopyFollowsState = 30220;
+    // Commands the figure sends to the main frame's window.
+    static constexpr UINT kSaveCommand = 30222;
+    static constexpr UINT kResetPaletteCommand = 30227;
+    static constexpr UINT kReleaseCaptureCommand = 30230;
+    // The settings state bit set while a tool is armed or a line is placed.
+    static constexpr DWORD kDrawingActiveBit = 512;
+    // Line drag modes of the view.
+    static constexpr int kDragNormal = 2;
+    static constexpr int kDragWholeLine = 3;
+
+    explicit DrawLineHost(CDrawTechKLine* figure);
+    ~DrawLineHost();
+    DrawLineHost(const DrawLineHost&) = delete;
+    DrawLineHost& operator=(const DrawLineHost&) = delete;
+
+    CDrawTechKLine* GetFigure() const { return m_figure; }
+    BOOL IsTrendFigure() const;
+    CUOView* GetView() const;
+
+    // Conversions: pixel to data and back; x of a time not in the figure's data is kNoPixel.
+    CDoublePoint PixelToData(int x, int y) const;
+    POINT DataToPixel(const CDoublePoint& point) const;
+    BOOL ScreenToDataRect(const RECT& rect, DrawLineAnchors* out, int* scaleTop, int* scaleBottom) const;
+    RECT DataToScreenRect(const DrawLineAnchors& anchors) const;
+    // Keeping lines inside the data: a rectangle shifted whole into the x range of the data (trend
+    // figures only), a point held between the first and the last bar.
+    void ClampRectToTimeAxis(RECT* rect) const;
+    void ClampToBars(POINT* point) const;
+    CRect GetChartRect() const;
+    CRect GetDataRect() const;
+    float GetBarWidth() const;
+    BOOL HasBars() const;
+    BOOL GetBarAtPoint(POINT point, StockDay* out) const;
+    BOOL IsSnapOn() const { return snapToPrice != 0; }
+    BOOL IsCurrentLine(const CDrawLine* line) const { return line != nullptr && line == selLine; }
+    // The period the figure shows: its pane's, -1 without a pane.
+    int GetPeriod() const;
+    StockUserInfo* GetStock(StockUserInfo* given = nullptr) const;
+    int GetPriceUnit() const;
+    int GetPriceDecimals() const;
+    // The axis text of an anchor time: "%02d/%02d-%02d:%02d" for a minute key, the date otherwise.
+    CString FormatAnchorTime(double time) const;
+    // A price in the figure's unit with its decimals.
+    CString FormatPrice(double value) const;
+    // The measuring text of two anchors: the change between their prices with its percentage and,
+    // on K-line figures, the price range of the bars between them; empty without bars.
+    CString MeasureText(const DrawLineAnchors& anchors) const;
+
+    // Tool handling (the figure's object-base operations hand over to these).
+    int HitTestHandles(int x, int y, CUOView* view, UINT message, UINT flags);
+    int MoveHandle(int code, int x, int y, CUOView* view, UINT flags);
+    void EditProperties(int code, CUOView* view);
+    void DrawLines(CDC* dc, const RECT& rect, int flag);
+    int OnKeyDown(UINT key, UINT repeat, UINT flags, CUOView* view);
+    int DoLineCommand(CUOView* view, int command, int argument);
+    int SelectLine(CDrawLine* line, CUOView* view, int command, int argument);
+    int CloneLine(CDrawLine* line, CUOView* view);
+    CDrawLine* FindLineAt(POINT point, CUOView* view);
+    void RemoveLine(CUOView* view, CDrawLine* line);
+    void RemoveNewestLine(CUOView* view);
+    void OpenLineAttributes(CUOView* view);
+    void ToggleSnapToPrice() { snapToPrice = 1 - snapToPrice; }
+    int CountLinesNamed(const char* name) const;
+    // The dip stick's end: the current line leaves the list and is deleted.
+    void EndCurrentLine(CUOView* view, CDrawLine* line);
+    // Adds a line read or made elsewhere (it becomes the host's).
+    void AppendLine(CDrawLine* line);
+    void DeleteAllLines();
+
+    // Files.
+    // Loads (save 0) or saves the figure's lines through the file of the instrument (null = the
+    // view's current instrument).
+    void GetDrawLineFileName(StockUserInfo* stock, int save);
+    // 1 when the file was read or written.
+    int SerializeDrawLineFile(const CString& path, int load);
+    // The file of the figure for the instrument; empty when the code or the figure name could
+    // leave the drawing folder.
+    CString BuildFilePath(const StockUserInfo* stock) const;
+    void Serialize(CArchive& ar);
+
+    std::vector<CDrawLine*> lines;
+    CDrawLine* selLine = nullptr;
+    int selHandle = 0;
+    int snapToPrice = 0;
+    int loadPeriod = -1;
+    int toolArmed = 0;
+
+private:
+    int CreateArmedTool(int tool, int x, int y, CUOView* view);
+    int PlacingStep(BOOL down, int x, int y, CUOView* view);
+    int EraserPress(CUOView* view, int x, int y);
+    int IdleStep(BOOL down, int x, int y, CUOView* view, UINT message, UINT flags);
+    // Takes the line out of the list and deletes it, then saves and redraws as a removal does.
+    void DropLine(CUOView* view, CDrawLine* line, BOOL redrawAll);
+    void EndLineCommand(CUOView* view);
+    void PostToMainFrame(UINT command) const;
+    void RedrawFigure(CUOView* view) const;
+    int BarIndexAtX(int x) const;
+    // The first bar at or after the time; -1 past the last bar.
+    int BarIndexOfTime(double time) const;
+
+    CDrawTechKLine* m_figure;
+    // The count of lines the last file read gave.
+    int m_lastReadCount = 0;
+};

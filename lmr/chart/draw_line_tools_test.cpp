@@ -1,0 +1,117 @@
+// What each tool paints from its anchors, read back from the canvas.
+#include "lmr/chart/draw_line_dip_stick.h"
+#include "lmr/chart/draw_line_test_support.h"
+#include "lmr/chart/draw_line_tools.h"
+#include "lmr/chart/line_periods.h"
+
+#include "common/config/user_path.h"
+
+#include <cmath>
+
+using line_testing::LineFigureTest;
+
+namespace {
+
+constexpr COLORREF kLineRed = RGB(255, 0, 0);
+
+class LineToolsTest : public LineFigureTest {
+protected:
+    double PriceAt(double share) const { return figure.valueMin + (figure.valueMax - figure.valueMin) * share; }
+    int CountIn(const CRect& box, COLORREF colour) const {
+        int n = 0;
+        for (int y = box.top; y < box.bottom; ++y)
+            for (int x = box.left; x < box.right; ++x)
+                n += canvas.At(x, y) == colour;
+        return n;
+    }
+};
+
+TEST_F(LineToolsTest, OpenEndsReachTheEdgesWhicheverWayTheLineWasDrawn) {
+    const CRect chart = host->GetChartRect();
+    const POINT right = At(Bar(60), PriceAt(0.6)), left = At(Bar(20), PriceAt(0.4));
+    Draw(30135, right, left);
+    Paint(0);
+    const auto yAt = [&](int x) {
+        return static_cast<int>(std::lround(left.y + (right.y - left.y) * double(x - left.x) / (right.x - left.x)));
+    };
+    for (int x : {chart.left + 2, chart.right - 3})
+        EXPECT_TRUE(ColourNear(POINT{x, yAt(x)}, kLineRed)) << x;
+}
+
+TEST_F(LineToolsTest, ARightOpenDefaultPutsTheSecondHandleAtTheEdge) {
+    CreateDirectory(GetUserPath(4, 0) + "UserSeting", nullptr);
+    line_testing::WriteBytes(CDrawLine::GetUserDefaultsFile(), "[trendline]\r\nRightOpen=1\r\n");
+    CDrawLine* line = Draw(30134, At(Bar(20), PriceAt(0.4)), At(Bar(40), PriceAt(0.5)));
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->HasStyle(CDrawLine::kRightOpen));
+    Paint(0);
+    POINT handle{};
+    line->GetHandlePoint(&handle, 2);
+    EXPECT_EQ(handle.x, host->GetChartRect().right);
+}
+
+TEST_F(LineToolsTest, ALineOffTheDataIsNeitherDrawnNorHitUntilItComesBack) {
+    const double price = PriceAt(0.5);
+    CDrawLine* line = Draw(30134, At(Bar(20), price), At(Bar(60), price));
+    ASSERT_NE(line, nullptr);
+    const double kept = line->anchors.second.x;
+    const POINT middle = At(Bar(40), price);
+    line->anchors.second.x = figure.bars[figure.dataCount - 1].date + 1.0;
+    Paint(0);
+    EXPECT_FALSE(ColourNear(middle, kLineRed));
+    EXPECT_EQ(line->HitTest(middle.x, middle.y, &lineView, WM_MOUSEMOVE, 0), 0);
+    EXPECT_EQ(line->inView, 0);
+    line->anchors.second.x = kept;
+    Paint(0);
+    EXPECT_TRUE(ColourNear(middle, kLineRed));
+    EXPECT_LT(line->HitTest(middle.x, middle.y, &lineView, WM_MOUSEMOVE, 0), 0);
+}
+
+TEST_F(LineToolsTest, TheLevelLineWritesItsPriceRightAlignedAboveItself) {
+    const POINT click = At(Bar(30), PriceAt(0.5));
+    lineView.SetDrawState(30151);
+    Press(click);
+    Paint(0);
+    const CRect chart = host->GetChartRect();
+    const CRect label(chart.right - 60, click.y - 15, chart.right, click.y - 1);
+    EXPECT_GT(CountIn(label, kLineRed), 0) << "the price at the right end";
+    const CRect leftSide(chart.left, click.y - 15, chart.left + 200, click.y - 1);
+    EXPECT_EQ(CountIn(leftSide, kLineRed), 0);
+}
+
+TEST_F(LineToolsTest, TheMeasuringLabelIsRedOnTheWhiteSchemeAndYellowElsewhere) {
+    struct Case {
+        const char* scheme;
+        COLORREF text;
+        COLORREF other;
+    } cases[] = {{"白色经典", RGB(255, 0, 0), RGB(255, 255, 0)}, {"黑色经典", RGB(255, 255, 0), RGB(255, 0, 0)}};
+    for (const Case& c : cases) {
+        line_testing::WriteBytes(GetUserPath(4, 0) + "windowstyle.ini",
+                                 std::string("[页面风格]\r\n当前风格=经典\r\n字体模板=默认\r\n配色模板=") + c.scheme +
+                                     "\r\n[经典]\r\n风格ID=1\r\n");
+        GetPublicData()->LoadWindowStyle();
+        host->DeleteAllLines();
+        const POINT a = At(Bar(20), PriceAt(0.2)), b = At(Bar(14), PriceAt(0.3));
+        lineView.SetDrawState(30166);
+        Press(a);
+        auto* stick = dynamic_cast<CDrawLDipStick*>(host->selLine);
+        ASSERT_NE(stick, nullptr);
+        DragTo(b);
+        EXPECT_EQ(stick->MeasureLabel().Left(13), CString("6.00天(-6根),")) << "leftwards the bars count below 0";
+        canvas.dc.FillSolidRect(0, 0, kWidth, kHeight, RGB(0, 0, 0));
+        stick->DrawLine(&canvas.dc, lineView.drawRect, 1);
+        const CRect label(a.x + 10, a.y, a.x + 200, a.y + 14);
+        EXPECT_GT(CountIn(label, c.text), 0) << c.scheme;
+        EXPECT_EQ(CountIn(label, c.other), 0) << c.scheme;
+        Release(b);
+    }
+}
+
+TEST_F(LineToolsTest, AnchorTimesReadAsTheirAxisTexts) {
+    EXPECT_EQ(host->FormatAnchorTime(line_periods::MakeMinuteKey(2024, 3, 5, 9 * 60 + 35)), CString("03/05-09:35"));
+    EXPECT_EQ(host->FormatAnchorTime(20240305), CString("2024/03/05"));
+    figure.priceDecimals = 2;
+    EXPECT_EQ(host->FormatPrice(12345), CString("12.35")) << "in the figure's unit of 1000";
+}
+
+} // namespace

@@ -1,0 +1,201 @@
+// The drag protocol, the hit test, arrow-key moves and the magnet.
+#include "lmr/chart/draw_line.h"
+
+#include "lmr/chart/draw_line_host.h"
+#include "lmr/chart/uo_view.h"
+
+#include "common/stock/bar_records.h"
+#include "platform/window/input_api.h"
+#include "platform/window/message_api.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// Tools whose hit test always runs (their pieces are worked out apart from the clipping).
+constexpr int kXabcdTool = 30167;
+constexpr int kAbcdTool = 30168;
+constexpr int kTriangleWaveTool = 30169;
+// Tools whose pieces are hit anywhere along their line.
+constexpr int kVerticalTool = 30158;
+constexpr int kCrossTool = 30164;
+constexpr int kHandleBox = 3;
+constexpr int kLargestStep = 30;
+constexpr int kSmallestStep = 4;
+
+bool IsKeyHeld(int key) {
+    return (::GetKeyState(key) & 0x8000) != 0;
+}
+
+// The nearer of two prices to the value; the first on a tie.
+LONG Nearer(double value, LONG first, LONG second) {
+    return std::fabs(value - second) < std::fabs(value - first) ? second : first;
+}
+
+} // namespace
+
+int CDrawLine::HitTest(int x, int y, CUOView* view, UINT /*message*/, UINT /*flags*/) {
+    if (toolId == kXabcdTool || toolId == kAbcdTool || toolId == kTriangleWaveTool)
+        inView = 1;
+    if (!inView || !IsShownInPeriod())
+        return 0;
+    const int n = GetAnchorCount();
+    for (int i = 1; i <= n; ++i) {
+        POINT handle{0, 0};
+        GetHandlePoint(&handle, i);
+        if (view != nullptr)
+            view->LogicalToDevicePoint(&handle);
+        if (std::abs(x - handle.x) <= kHandleBox && std::abs(y - handle.y) <= kHandleBox)
+            return i;
+    }
+    if (IsButtonMessage(view))
+        BeginTrack(x, y, view);
+    for (int i = 1; i <= n; ++i) {
+        const CMathBreakLine piece = GetSegment(i);
+        const RECT& e = piece.ends;
+        if (toolId != kVerticalTool && toolId != kCrossTool &&
+            (x < std::min(e.left, e.right) || x > std::max(e.left, e.right)))
+            continue;
+        if (piece.HitTest(POINT{x, y}))
+            return -i;
+    }
+    return 0;
+}
+
+void CDrawLine::BeginTrack(int x, int y, CUOView* /*view*/) {
+    startPoint = trackStart = POINT{x, y};
+    trackAnchors = anchors;
+    trackRect = m_rect;
+    tracking = 1;
+}
+
+int CDrawLine::TrackTo(const RECT& rect, CUOView* view) {
+    if (EqualRect(&rect, &trackRect)) {
+        snapAnchor = 0;
+        return 0;
+    }
+    if (view == nullptr || host == nullptr)
+        return 0;
+    RECT clamped = rect;
+    host->ClampRectToTimeAxis(&clamped);
+    DrawLineAnchors converted;
+    if (!ScreenToAnchors(clamped, &converted))
+        return 0;
+    trackAnchors = converted;
+    trackRect = clamped;
+    RedrawNow(view);
+    return 1;
+}
+
+int CDrawLine::EndTrack(const RECT& rect, CUOView* view) {
+    if (view == nullptr || host == nullptr)
+        return 0;
+    RECT clamped = rect;
+    host->ClampRectToTimeAxis(&clamped);
+    DrawLineAnchors converted;
+    if (!ScreenToAnchors(clamped, &converted))
+        return 0;
+    anchors = converted;
+    m_rect = clamped;
+    if (snapAnchor == 1 || snapAnchor == 2) {
+        POINT pixel = snapAnchor == 1 ? POINT{m_rect.left, m_rect.top} : POINT{m_rect.right, m_rect.bottom};
+        SnapToBar(snapAnchor == 1 ? &anchors.first : &anchors.second, &pixel);
+        (snapAnchor == 1 ? m_rect.top : m_rect.bottom) = pixel.y;
+    }
+    trackStart = startPoint;
+    trackAnchors = anchors;
+    trackRect = m_rect;
+    tracking = 0;
+    committed = 1;
+    RedrawNow(view);
+    view->RedrawObject(host->GetFigure());
+    snapAnchor = 0;
+    SaveLines();
+    return 1;
+}
+
+void CDrawLine::SnapToBar(CDoublePoint* point, POINT* pixel) {
+    if (host == nullptr || host->IsTrendFigure() || !host->HasBars())
+        return;
+    if (!host->IsSnapOn() && !IsKeyHeld(VK_CONTROL))
+        return;
+    const int tolerance = host->GetChartRect().Height() / 8;
+    StockDay bar{};
+    if (!host->GetBarAtPoint(*pixel, &bar) || static_cast<double>(bar.date) != std::floor(point->x))
+        return;
+    const LONG extreme = Nearer(point->y, bar.high, bar.low);
+    const LONG body = Nearer(point->y, bar.close, bar.open);
+    const LONG price = Nearer(point->y, extreme, body);
+    const POINT at = host->DataToPixel(CDoublePoint{point->x, static_cast<double>(price)});
+    if (std::abs(at.y - pixel->y) > tolerance)
+        return;
+    point->y = price;
+    pixel->y = at.y;
+}
+
+BOOL CDrawLine::OnKeyDown(UINT key, UINT /*repeat*/, UINT /*flags*/, CUOView* view) {
+    if (HasFlag(kLocked) || host == nullptr)
+        return 0;
+    const double barWidth = host->GetBarWidth();
+    if (std::fabs(barWidth) < 0.00001)
+        return 0;
+    const bool ctrl = IsKeyHeld(VK_CONTROL);
+    const int step = barWidth < 1 ? 1 : static_cast<int>(std::round(barWidth));
+    RECT rect = m_rect;
+    switch (key) {
+    case VK_LEFT:
+    case VK_RIGHT: {
+        const int dx = key == VK_LEFT ? -step : step;
+        if (ctrl)
+            rect.right += dx;
+        else
+            OffsetRect(&rect, dx, 0);
+        break;
+    }
+    case VK_UP:
+    case VK_DOWN: {
+        const int dy = key == VK_UP ? -step : step;
+        if (ctrl)
+            rect.bottom += dy;
+        else
+            OffsetRect(&rect, 0, dy);
+        break;
+    }
+    case VK_ADD:
+    case VK_OEM_PLUS:
+        moveStep = std::min(moveStep + 1, kLargestStep);
+        return 1;
+    case VK_SUBTRACT:
+    case VK_OEM_MINUS:
+        moveStep = std::max(moveStep - 1, kSmallestStep);
+        return 1;
+    default:
+        return 0;
+    }
+    moveStep = step;
+    if (view != nullptr)
+        view->RedrawObject(nullptr);
+    AdjustMoveRect(&rect);
+    host->ClampRectToTimeAxis(&rect);
+    DrawLineAnchors converted;
+    if (!ScreenToAnchors(rect, &converted) || converted.first.x == converted.second.x)
+        return 0;
+    anchors = converted;
+    m_rect = rect;
+    trackStart = startPoint;
+    trackAnchors = anchors;
+    trackRect = rect;
+    committed = 1;
+    if (view != nullptr)
+        view->RedrawObject(nullptr);
+    SaveLines();
+    return 1;
+}
+
+int CDrawLine::SaveLines() {
+    if (host == nullptr)
+        return 0;
+    host->GetDrawLineFileName(nullptr, 1);
+    return 1;
+}

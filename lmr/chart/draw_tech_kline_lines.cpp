@@ -1,0 +1,425 @@
+// The figure's tool handling for its drawing lines, driven by the view's drawing state: arming a
+// tool makes the next press create its line, later presses and moves place it, presses on a line
+// select it and drags move it; keys and the line commands edit, copy and delete lines. A result of
+// kTaken tells the pane that the figure took the event.
+#include "lmr/chart/draw_line_factory.h"
+#include "lmr/chart/draw_line_host.h"
+#include "lmr/chart/draw_line_tools.h"
+#include "lmr/chart/draw_tech_kline.h"
+#include "lmr/chart/line_periods.h"
+#include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/chart/uo_view.h"
+#include "lmr/settings/public_data.h"
+
+#include "platform/window/input_api.h"
+#include "platform/window/message_api.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kFirstTool = 30132;
+constexpr int kLastTool = 30179;
+constexpr int kArmedFirst = 30131;
+constexpr int kArmedEnd = 30180;
+constexpr int kDipStickTool = 30166;
+constexpr int kTriangleTool = 30156;
+constexpr int kLevelLineTool = 30151;
+constexpr int kLevelWidth = 100;
+constexpr int kEdgeGap = 10;
+// A view of this type takes no line presses.
+constexpr int kNoPressViewType = 512;
+constexpr int kMoveCursor = 10351;
+constexpr int kObjectListCommand = 30217;
+// Lines no copy is made of: the regression tools, the trade line, the alert line and the
+// multi-point patterns.
+bool IsCopyable(int id) {
+    return !(id >= 30140 && id <= 30142) && id != 30152 && id != 30157 && !(id >= 30167 && id <= 30179);
+}
+
+void SetArrowCursor() {
+    ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
+}
+
+void SetDrawingActive(bool on) {
+    if (on)
+        GetPublicData()->SetOptionBits(DrawLineHost::kDrawingActiveBit, 0);
+    else
+        GetPublicData()->ClearOptionBits(DrawLineHost::kDrawingActiveBit, 0);
+}
+
+} // namespace
+
+DrawLineHost* CDrawTechKLine::GetLineHost() {
+    if (!lineHost)
+        lineHost = std::make_unique<DrawLineHost>(this);
+    return lineHost.get();
+}
+
+int CDrawTechKLine::HitTestHandles(int x, int y, CUOView* view, int message, int flags) {
+    return GetLineHost()->HitTestHandles(x, y, view, static_cast<UINT>(message), static_cast<UINT>(flags));
+}
+
+BOOL CDrawTechKLine::MoveHandle(int handle, int x, int y, CUOView* view, int flags) {
+    return GetLineHost()->MoveHandle(handle, x, y, view, static_cast<UINT>(flags));
+}
+
+void CDrawTechKLine::EditProperties(int code, int /*argument*/) {
+    GetLineHost()->EditProperties(code, GetView());
+}
+
+BOOL CDrawTechKLine::OnKeyDown(UINT key, UINT repeat, UINT flags, CUOView* view) {
+    return GetLineHost()->OnKeyDown(key, repeat, flags, view);
+}
+
+void CDrawTechKLine::DrawOverlay(CDC* dc, int flag) {
+    RECT draw{};
+    if (CUOView* view = GetView(); view != nullptr)
+        view->GetDrawRect(&draw);
+    GetLineHost()->DrawLines(dc, draw, flag);
+}
+
+void DrawLineHost::PostToMainFrame(UINT command) const {
+    CUOBaseMainFrame* frame = GetCurrentMainFrame(GetView());
+    HWND window = frame != nullptr ? frame->GetFrameWindow() : nullptr;
+    if (window != nullptr)
+        ::SendMessage(window, WM_COMMAND, command, 0);
+}
+
+void DrawLineHost::RedrawFigure(CUOView* view) const {
+    if (view != nullptr)
+        view->RedrawObject(m_figure);
+}
+
+int DrawLineHost::HitTestHandles(int x, int y, CUOView* view, UINT message, UINT flags) {
+    if (GetDrawLineSwitches().hidden || view == nullptr)
+        return 0;
+    const BOOL down = message == WM_LBUTTONDOWN;
+    const int s = view->GetDrawState();
+    if (down && s >= kFirstTool && s <= kLastTool) {
+        if (const int result = CreateArmedTool(s, x, y, view); result != 0)
+            return result;
+    } else if (s == kPlacingState) {
+        return PlacingStep(down, x, y, view);
+    } else if (s == kEraserState && down && !view->IsViewType(kNoPressViewType)) {
+        return EraserPress(view, x, y);
+    } else if (s == kCopyFollowsState && selLine != nullptr) {
+        if (down && !view->IsViewType(kNoPressViewType)) {
+            view->SetDrawState(0);
+            view->SetLineDragMode(kDragNormal);
+            selLine->clickPlacement = 0;
+            return kTaken;
+        }
+        if (!down) {
+            selLine->MoveHandle(selHandle, x, y, view, 0);
+            return 0;
+        }
+    } else if (s == 0) {
+        if (const int result = IdleStep(down, x, y, view, message, flags); result != 0)
+            return result;
+    }
+    selHandle = 0;
+    toolArmed = view->GetDrawState() >= kArmedFirst && view->GetDrawState() < kArmedEnd ? 1 : 0;
+    return 0;
+}
+
+int DrawLineHost::CreateArmedTool(int tool, int x, int y, CUOView* view) {
+    const LineToolInfo* info = FindLineTool(tool);
+    if (info == nullptr)
+        return 0;
+    RECT rect{x, y, x, y};
+    if (tool == kLevelLineTool) {
+        rect.right = x + kLevelWidth;
+        if (rect.right > GetDataRect().right - kEdgeGap)
+            OffsetRect(&rect, -kLevelWidth, 0);
+    }
+    CDrawLine* line = CreateLine(this, tool, rect);
+    if (line == nullptr)
+        return 0;
+    line->toolId = tool;
+    line->SetToolName(info->name);
+    if (info->placing != LinePlacing::OneClick) {
+        line->clickPlacement = 1;
+        line->currentPoint = 2;
+        line->pointCount = 2;
+        line->drawState = CDrawLine::kPlacing;
+    }
+    if (info->placing == LinePlacing::Clicks) {
+        line->morePoints = 1;
+        line->maxPoints = info->anchors;
+    }
+    selHandle = info->initialHandle;
+    view->SetDrawState(info->placing == LinePlacing::OneClick ? 0 : kPlacingState);
+    AppendLine(line);
+    selLine = line;
+    RedrawFigure(view);
+    if (view->GetDrawState() == 0) {
+        if (GetDrawLineSwitches().continuous) {
+            line->drawState = CDrawLine::kNormal;
+            PostToMainFrame(kSaveCommand);
+            PostToMainFrame(kReleaseCaptureCommand);
+            PostToMainFrame(static_cast<UINT>(tool));
+            return kTaken;
+        }
+        PostToMainFrame(kResetPaletteCommand);
+    }
+    line->SaveLines();
+    return kTaken;
+}
+
+int DrawLineHost::PlacingStep(BOOL down, int x, int y, CUOView* view) {
+    SetDrawingActive(true);
+    CDrawLine* line = selLine != nullptr && selLine->clickPlacement ? selLine : nullptr;
+    if (!down) {
+        if (line == nullptr) {
+            SetDrawingActive(false);
+            return 0;
+        }
+        line->MoveHandle(line->currentPoint, x, y, view, 0);
+        return 0;
+    }
+    if (line == nullptr || view->IsViewType(kNoPressViewType))
+        return 0;
+    if (line->morePoints && line->currentPoint < line->maxPoints) {
+        selHandle = ++line->currentPoint;
+        return kTaken;
+    }
+    line->OnPlacementDone();
+    RedrawFigure(view);
+    PostToMainFrame(kSaveCommand);
+    line->clickPlacement = 0;
+    const BOOL dipStick = line->toolId == kDipStickTool;
+    if (GetDrawLineSwitches().continuous) {
+        line->drawState = CDrawLine::kNormal;
+        PostToMainFrame(kReleaseCaptureCommand);
+        PostToMainFrame(static_cast<UINT>(line->toolId));
+        if (dipStick)
+            RemoveLine(view, line);
+        return kTaken;
+    }
+    line->drawState = CDrawLine::kLastPlacementClick;
+    view->SetDrawState(0);
+    SetArrowCursor();
+    PostToMainFrame(kResetPaletteCommand);
+    if (dipStick)
+        RemoveLine(view, line);
+    return kTaken;
+}
+
+int DrawLineHost::EraserPress(CUOView* view, int x, int y) {
+    RedrawFigure(view);
+    selLine = FindLineAt(POINT{x, y}, view);
+    if (selLine == nullptr) {
+        view->SetDrawState(0);
+        SetArrowCursor();
+        return 0;
+    }
+    DropLine(view, selLine, TRUE);
+    return 0;
+}
+
+int DrawLineHost::IdleStep(BOOL down, int x, int y, CUOView* view, UINT message, UINT flags) {
+    if (down) {
+        if (view->IsViewType(kNoPressViewType))
+            return selLine != nullptr ? kTaken : 0;
+        RedrawFigure(view);
+        selLine = FindLineAt(POINT{x, y}, view);
+        if (selLine != nullptr) {
+            selHandle = selLine->HitTest(x, y, view, message, flags);
+            if (selHandle < 1) {
+                view->SetLineDragMode(kDragWholeLine);
+                ::SetCursor(::LoadCursor(nullptr, MAKEINTRESOURCE(kMoveCursor)));
+            }
+            RedrawFigure(view);
+            return kTaken;
+        }
+        return m_figure->IndexAtPoint(POINT{x, y}, TRUE) + 1;
+    }
+    if (selLine != nullptr) {
+        selHandle = selLine->HitTest(x, y, view, message, flags);
+        if (selHandle != 0) {
+            RedrawFigure(view);
+            return kTaken;
+        }
+    }
+    if (GetDrawLineSwitches().continuous)
+        PostToMainFrame(kResetPaletteCommand);
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+        if (const int handle = (*it)->HitTest(x, y, view, message, flags); handle != 0) {
+            selHandle = handle;
+            RedrawFigure(view);
+            return kTaken;
+        }
+    }
+    return 0;
+}
+
+int DrawLineHost::MoveHandle(int code, int x, int y, CUOView* view, UINT flags) {
+    if (code != kTaken || selLine == nullptr)
+        return 0;
+    return selLine->MoveHandle(selHandle, x, y, view, static_cast<int>(flags));
+}
+
+void DrawLineHost::EditProperties(int code, CUOView* view) {
+    if (code != kTaken || selLine == nullptr)
+        return;
+    selLine->EditProperties(selHandle, view);
+}
+
+void DrawLineHost::DrawLines(CDC* dc, const RECT& rect, int flag) {
+    if (lines.empty() || GetDrawLineSwitches().hidden)
+        return;
+    for (CDrawLine* line : lines)
+        line->DrawLine(dc, rect, flag);
+}
+
+CDrawLine* DrawLineHost::FindLineAt(POINT point, CUOView* view) {
+    const auto probe = [&](CDrawLine* line) {
+        const int handle = line->HitTest(point.x, point.y, view, WM_MOUSEMOVE, 1);
+        if (handle != 0)
+            selHandle = handle;
+        return handle != 0;
+    };
+    if (selLine != nullptr && probe(selLine))
+        return selLine;
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it)
+        if (probe(*it))
+            return *it;
+    return nullptr;
+}
+
+void DrawLineHost::DropLine(CUOView* view, CDrawLine* line, BOOL redrawAll) {
+    lines.erase(std::remove(lines.begin(), lines.end(), line), lines.end());
+    RedrawFigure(view);
+    if (selLine == line)
+        selLine = nullptr;
+    delete line;
+    GetDrawLineFileName(nullptr, 1);
+    if (redrawAll && view != nullptr)
+        view->RedrawObject(nullptr);
+}
+
+void DrawLineHost::RemoveLine(CUOView* view, CDrawLine* line) {
+    if (line == nullptr || line != selLine || std::find(lines.begin(), lines.end(), line) == lines.end())
+        return;
+    DropLine(view, line, FALSE);
+}
+
+void DrawLineHost::EndCurrentLine(CUOView* view, CDrawLine* line) {
+    RemoveLine(view, line);
+}
+
+void DrawLineHost::RemoveNewestLine(CUOView* view) {
+    if (lines.empty() || !lines.back()->inList)
+        return;
+    DropLine(view, lines.back(), TRUE);
+}
+
+void DrawLineHost::OpenLineAttributes(CUOView* view) {
+    CDrawLAttribute attribute(RECT{0, 0, 0, 0}, this);
+    attribute.EditProperties(0, view);
+}
+
+int DrawLineHost::OnKeyDown(UINT key, UINT repeat, UINT flags, CUOView* view) {
+    if (selLine == nullptr || view == nullptr)
+        return 0;
+    if (key == VK_ESCAPE && !selLine->clickPlacement)
+        return 0;
+    if (key == VK_ESCAPE || key == VK_DELETE) {
+        DropLine(view, selLine, FALSE);
+        EndLineCommand(view);
+        return 1;
+    }
+    return selLine->OnKeyDown(key, repeat, flags, view);
+}
+
+void DrawLineHost::EndLineCommand(CUOView* view) {
+    view->SetDrawState(0);
+    view->SetLineDragMode(kDragNormal);
+    SetArrowCursor();
+    selLine = nullptr;
+    view->RedrawObject(nullptr);
+}
+
+int DrawLineHost::SelectLine(CDrawLine* line, CUOView* view, int command, int argument) {
+    if (view == nullptr)
+        view = GetView();
+    if (line == nullptr || view == nullptr)
+        return 0;
+    RedrawFigure(view);
+    selLine = line;
+    RedrawFigure(view);
+    return DoLineCommand(view, command, argument);
+}
+
+int DrawLineHost::CloneLine(CDrawLine* line, CUOView* view) {
+    if (line == nullptr || !IsCopyable(line->toolId))
+        return 0;
+    RECT rect{};
+    line->GetRect(&rect);
+    CDrawLine* copy = CreateLine(this, line->toolId, rect);
+    if (copy == nullptr)
+        return 0;
+    copy->CopyStateFrom(*line);
+    copy->committed = 1;
+    AppendLine(copy);
+    selLine = copy;
+    selHandle = -1;
+    copy->clickPlacement = copy->toolId == kTriangleTool ? 0 : 1;
+    RedrawFigure(view);
+    return 1;
+}
+
+int DrawLineHost::DoLineCommand(CUOView* view, int command, int argument) {
+    if (view == nullptr || (argument == 0 && selLine == nullptr))
+        return 0;
+    switch (command) {
+    case 0:
+        if (selLine != nullptr)
+            selLine->EditProperties(selHandle, view);
+        return 1;
+    case 1:
+        return CloneLine(selLine, view);
+    case 2:
+        OnKeyDown(VK_DELETE, 0, 0, view);
+        return 1;
+    case 3: {
+        if (lines.empty())
+            return 0;
+        DeleteAllLines();
+        if (argument == -1)
+            GetDrawLineFileName(nullptr, 1);
+        EndLineCommand(view);
+        return 1;
+    }
+    case 4:
+        if (lines.empty())
+            return 0;
+        view->OnViewCommand(kObjectListCommand, 0);
+        return 1;
+    case 5:
+        return 1;
+    case 6:
+        return static_cast<int>(lines.size());
+    case 8: {
+        if (lines.empty())
+            return 0;
+        const int index = line_periods::PeriodCodeToIndex(loadPeriod);
+        lines.erase(std::remove_if(lines.begin(), lines.end(),
+                                   [&](CDrawLine* line) {
+                                       const bool here = line->anchorPeriod == loadPeriod ||
+                                                         (index > 0 && line->shownInPeriod[index] != 0);
+                                       if (here)
+                                           delete line;
+                                       return here;
+                                   }),
+                    lines.end());
+        selLine = nullptr;
+        GetDrawLineFileName(nullptr, 1);
+        EndLineCommand(view);
+        return 1;
+    }
+    default:
+        return 0;
+    }
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The seam to the pages of the drawing-line property sheets: the tool dialogs register a runner
+// that shows the pages over the request and answers the sheet's modal result; until one is
+// registered every sheet answers IDCANCEL. The runner edits the request's copies; the view takes
+// them back only when the answer is IDOK.
+#include "lmr/chart/line_property_tags.h"
+
+#include "platform/base/cstring.h"
+#include "platform/gdi/gdi_defs.h"
+
+#include <functional>
+
+class CWnd;
+
+struct LineSheetRequest {
+    static constexpr int kLevelCount = 12;
+    static constexpr int kPeriodFlags = 15;
+
+    CString caption = "属性";
+    // "allline", "Text" or a tool's defaults key.
+    CString typeKey;
+    // The straight-line sheet (open-end choices and the statistics levels).
+    bool levelSheet = false;
+    bool hasPen = false;
+    LOGPEN pen{};
+    bool hasFill = false;
+    int fill = 0;
+    // The period page is left out for minute figures.
+    bool hasPeriods = false;
+    int periodFlags[kPeriodFlags] = {};
+    bool hasLevels = false;
+    double levels[kLevelCount] = {};
+    int openLeft = 0;
+    int openRight = 0;
+    CWnd* parent = nullptr;
+};
+
+using LineSheetRunner = std::function<int(LineSheetRequest& request)>;
+void SetLineSheetRunner(LineSheetRunner runner);
+int RunLineSheet(LineSheetRequest& request);
+
+// The drawing-tool bar's highlight, switched off by the line commands; the frame that builds the
+// bar registers it.
+void SetDrawToolBarHighlightOff(std::function<void()> off);
+void SwitchOffDrawToolBarHighlight();

@@ -1,0 +1,266 @@
+// The view's drawing-line commands: choosing a tool (30131-30180) arms it and swallows the rest of
+// the click or key that chose it; the management commands (30215-30231) reach the drawing-line
+// figure of the current pane and save or load its lines. Also the two line property sheets.
+#include "lmr/chart/cut_base.h"
+#include "lmr/chart/draw_line_host.h"
+#include "lmr/chart/draw_tech_kline.h"
+#include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/settings/public_data.h"
+#include "lmr/views/line_property_sheet.h"
+#include "lmr/views/uo_base_view.h"
+
+#include "platform/base/profile.h"
+#include "platform/window/dialog_manager.h"
+#include "platform/window/message_api.h"
+#include "platform/window/message_box.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr UINT kLineToolFirst = 30131;
+constexpr UINT kLineToolLast = 30180;
+constexpr DWORD kLinePanStyle = 0x10000;
+constexpr DWORD kLineFigureStyle = 0x20000;
+constexpr int kLineIntradayView = 3;
+// Tools the intraday chart does not take.
+constexpr UINT kLineToolsNotIntraday[] = {30140, 30141, 30142, 30143, 30144, 30167, 30168, 30169, 30172, 30178, 30179};
+constexpr const char* kLineToolBarSection = "画图工具工具";
+constexpr const char* kLineToolBarShownKey = "显示隐藏";
+
+// The message that chose the tool ends the pump and is dropped; a quit is posted again.
+void SwallowToolChoosingInput() {
+    MSG msg;
+    while (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            ::PostQuitMessage(static_cast<int>(msg.wParam));
+            return;
+        }
+        if (msg.message == WM_MOUSEMOVE || msg.message == WM_LBUTTONDOWN || msg.message == WM_LBUTTONUP ||
+            msg.message == WM_KEYDOWN || msg.message == WM_RBUTTONUP)
+            return;
+        ::TranslateMessage(&msg);
+        ::DispatchMessage(&msg);
+    }
+}
+
+template <typename T> T* LineTagData(const LinePropertyTags& tags, int tag) {
+    for (const LinePropertyTag& t : tags)
+        if (t.tag == tag && t.data != nullptr)
+            return static_cast<T*>(t.data);
+    return nullptr;
+}
+
+// The request's copies of the tagged blocks.
+LineSheetRequest LineSheetRequestOf(const LinePropertyTags& tags, CWnd* parent) {
+    LineSheetRequest request;
+    request.parent = parent;
+    if (const char* key = LineTagData<const char>(tags, LinePropertyTag::kTypeKey))
+        request.typeKey = key;
+    if (const LOGPEN* pen = LineTagData<const LOGPEN>(tags, LinePropertyTag::kPen)) {
+        request.hasPen = true;
+        request.pen = *pen;
+    }
+    if (const int* fill = LineTagData<const int>(tags, LinePropertyTag::kFill)) {
+        request.hasFill = true;
+        request.fill = *fill;
+    }
+    const auto* figure = LineTagData<CDrawTechKLine>(tags, LinePropertyTag::kFigure);
+    const bool minuteFigure = figure != nullptr && (figure->figureType & CUOMinuteFigure::kTimeTrend) != 0;
+    if (const int* flags = LineTagData<const int>(tags, LinePropertyTag::kPeriodFlags); flags != nullptr && !minuteFigure) {
+        request.hasPeriods = true;
+        std::copy(flags, flags + LineSheetRequest::kPeriodFlags, request.periodFlags);
+    }
+    if (const double* levels = LineTagData<const double>(tags, LinePropertyTag::kLevels)) {
+        request.hasLevels = true;
+        std::copy(levels, levels + LineSheetRequest::kLevelCount, request.levels);
+    }
+    return request;
+}
+
+} // namespace
+
+CDrawTechKLine* CUOBaseView::GetLineFigure() {
+    auto* cut = dynamic_cast<CCutBase*>(GetCurrentCut());
+    if (cut == nullptr)
+        return nullptr;
+    if (auto* main = dynamic_cast<CDrawTechKLine*>(cut->GetMainFigure()))
+        return main;
+    for (CUODrawObj* object : cut->m_arFigures)
+        if (auto* figure = dynamic_cast<CDrawTechKLine*>(object); figure != nullptr && figure->HasStyle(kLineFigureStyle))
+            return figure;
+    return nullptr;
+}
+
+void CUOBaseView::SaveLineFile() {
+    CDrawTechKLine* figure = GetLineFigure();
+    StockUserInfo* stock = GetCurrentStock(0);
+    if (figure != nullptr && stock != nullptr)
+        figure->GetLineHost()->GetDrawLineFileName(stock, 1);
+}
+
+BOOL CUOBaseView::ConfirmLineCommand(const char* question) {
+    CUOBaseMainFrame* frame = GetCurrentMainFrame(this);
+    if (frame == nullptr)
+        return TRUE;
+    return ::MessageBox(frame->GetFrameWindow(), question, "提示", MB_YESNO | MB_ICONWARNING) == IDYES;
+}
+
+void CUOBaseView::ChooseLineTool(UINT id) {
+    CUODrawObj* cut = GetCurrentCut();
+    if (cut != nullptr && cut->HasStyle(kLinePanStyle)) {
+        ::MessageBox(m_hWnd, "在平移状态下不能画线!", nullptr, MB_OK);
+        return;
+    }
+    if (cut != nullptr && IsViewType(kLineIntradayView) &&
+        std::find(std::begin(kLineToolsNotIntraday), std::end(kLineToolsNotIntraday), id) != std::end(kLineToolsNotIntraday)) {
+        if (CUOBaseMainFrame* frame = GetCurrentMainFrame(this))
+            ::MessageBox(frame->GetFrameWindow(), "此线暂不支持分时图", "提示", MB_OKCANCEL);
+        return;
+    }
+    if (!GetPublicData()->TestOptionBits(DrawLineHost::kDrawingActiveBit, 0))
+        GetPublicData()->SetOptionBits(DrawLineHost::kDrawingActiveBit, 0);
+    SetDrawState(static_cast<int>(id));
+    SwallowToolChoosingInput();
+}
+
+void CUOBaseView::OnDrawLineCommand(UINT id) {
+    if (id >= kLineToolFirst && id <= kLineToolLast) {
+        ChooseLineTool(id);
+        return;
+    }
+    CDrawTechKLine* figure = GetLineFigure();
+    if (figure == nullptr)
+        return;
+    DrawLineHost* lines = figure->GetLineHost();
+    switch (id) {
+    case 30215:
+        SaveLineFile();
+        break;
+    case 30216:
+        if (!ConfirmLineCommand("是否删除该合约当前周期的所有画线?"))
+            return;
+        lines->DoLineCommand(this, 8, -1);
+        SaveLineFile();
+        break;
+    case 30217:
+        lines->DoLineCommand(this, 4, 1);
+        break;
+    case 30218: {
+        const BOOL yes = ConfirmLineCommand("是否删除该合约所有画线?");
+        SwitchOffDrawToolBarHighlight();
+        if (!yes)
+            return;
+        lines->DoLineCommand(this, 3, -1);
+        SaveLineFile();
+        break;
+    }
+    case 30219:
+        lines->DoLineCommand(this, 0, 0);
+        break;
+    case 30220:
+        lines->DoLineCommand(this, 1, 0);
+        SetDrawState(DrawLineHost::kCopyFollowsState);
+        SetLineDragMode(DrawLineHost::kDragNormal);
+        break;
+    case 30221:
+        lines->DoLineCommand(this, 2, 0);
+        SaveLineFile();
+        break;
+    case 30222:
+        SaveLineFile();
+        break;
+    case 30223:
+        if (StockUserInfo* stock = GetCurrentStock(0)) {
+            lines->DoLineCommand(this, 3, 1);
+            lines->GetDrawLineFileName(stock, 0);
+        }
+        break;
+    case 30224:
+        lines->OpenLineAttributes(this);
+        SwitchOffDrawToolBarHighlight();
+        break;
+    case 30226:
+        lines->ToggleSnapToPrice();
+        break;
+    case 30227:
+        SwitchOffDrawToolBarHighlight();
+        break;
+    case 30228:
+        GetDrawLineSwitches().continuous = !GetDrawLineSwitches().continuous;
+        break;
+    case 30229:
+        lines->RemoveNewestLine(this);
+        break;
+    case 30230:
+        ::ReleaseCapture();
+        break;
+    case 30231: {
+        DrawLineSwitches& switches = GetDrawLineSwitches();
+        switches.hidden = !switches.hidden;
+        CString value;
+        value.Format("%d", switches.hidden);
+        ::WritePrivateProfileString(kLineToolBarSection, kLineToolBarShownKey, value, CDrawLine::GetUserDefaultsFile());
+        Invalidate();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+int CUOBaseView::EditLineProperties(const LinePropertyTags& tags) {
+    LineSheetRequest request = LineSheetRequestOf(tags, this);
+    const int result = RunLineSheet(request);
+    if (result != IDOK)
+        return result;
+    if (auto* pen = LineTagData<LOGPEN>(tags, LinePropertyTag::kPen); pen != nullptr && request.hasPen)
+        *pen = request.pen;
+    if (auto* fill = LineTagData<int>(tags, LinePropertyTag::kFill))
+        *fill = request.fill;
+    if (auto* flags = LineTagData<int>(tags, LinePropertyTag::kPeriodFlags); flags != nullptr && request.hasPeriods)
+        std::copy(std::begin(request.periodFlags), std::end(request.periodFlags), flags);
+    if (auto* levels = LineTagData<double>(tags, LinePropertyTag::kLevels))
+        std::copy(std::begin(request.levels), std::end(request.levels), levels);
+    auto* line = LineTagData<CDrawLine>(tags, LinePropertyTag::kLine);
+    const bool allLines = request.typeKey == "allline";
+    if (line != nullptr && (allLines || request.typeKey == "Text")) {
+        const CString file = CDrawLine::GetUserDefaultsFile();
+        line->SaveFontDefaults(request.typeKey, file);
+        if (allLines) {
+            line->SaveAllLinesDefaults(request.typeKey, file);
+            line->SavePeriodDefaults(request.typeKey, file);
+        }
+        if (request.hasLevels)
+            line->SaveLevelValues(request.typeKey, request.levels, LineSheetRequest::kLevelCount);
+    }
+    if (auto* figure = LineTagData<CDrawTechKLine>(tags, LinePropertyTag::kFigure))
+        RedrawObject(figure);
+    return result;
+}
+
+int CUOBaseView::EditLevelLineProperties(int* a, int* b, const LinePropertyTags& tags) {
+    LineSheetRequest request = LineSheetRequestOf(tags, this);
+    request.levelSheet = true;
+    request.openLeft = *a != 0;
+    request.openRight = *b != 0;
+    const int result = RunLineSheet(request);
+    if (result != IDOK)
+        return result;
+    if (auto* pen = LineTagData<LOGPEN>(tags, LinePropertyTag::kPen); pen != nullptr && request.hasPen)
+        *pen = request.pen;
+    *a = request.openLeft;
+    *b = request.openRight;
+    if (auto* levels = LineTagData<double>(tags, LinePropertyTag::kLevels)) {
+        // The values kept are packed at the front.
+        std::fill(levels, levels + LineSheetRequest::kLevelCount, 0.0);
+        int kept = 0;
+        for (double value : request.levels)
+            if (value > 0)
+                levels[kept++] = value;
+    }
+    if (auto* figure = LineTagData<CDrawTechKLine>(tags, LinePropertyTag::kFigure))
+        RedrawObject(figure);
+    return result;
+}

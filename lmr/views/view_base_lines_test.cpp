@@ -1,0 +1,284 @@
+// The view's drawing-line commands as a user meets them: command messages sent to a headless view
+// whose current pane holds a K-line figure of seeded bars, message boxes answered, the lines file
+// and the user's settings read back, the exported picture's pixels read.
+#include "lmr/chart/cut_base.h"
+#include "lmr/chart/draw_line_host.h"
+#include "lmr/chart/draw_line_tools.h"
+#include "lmr/chart/graphics_test_support.h"
+#include "lmr/chart/kline_figure_test_support.h"
+#include "lmr/chart/kline_pane_test_support.h"
+#include "lmr/views/line_property_sheet.h"
+#include "lmr/views/uo_base_view.h"
+#include "lmr/views/views_test_support.h"
+
+#include "common/config/config_test_support.h"
+#include "common/stock/bourse_registry.h"
+#include "common/stock/demo_markets.h"
+#include "common/stock/stock_lookup.h"
+#include "common/store/local_data_path.h"
+#include "platform/base/file.h"
+#include "platform/base/profile.h"
+#include "platform/testing/modal_answer.h"
+#include "platform/window/dialog_manager.h"
+#include "platform/window/input_api.h"
+#include "platform/window/print_info.h"
+
+#include <cstring>
+
+using namespace views_testing;
+
+namespace {
+
+constexpr COLORREF kRed = RGB(255, 0, 0);
+
+class LineView : public CUOBaseView {
+    DECLARE_DYNCREATE(LineView)
+public:
+    void DrawViewContent(CDC* dc) override {
+        CRect area;
+        GetDrawRect(&area);
+        dc->FillSolidRect(&area, RGB(0, 0, 0));
+    }
+    StockUserInfo* GetCurrentStock(int) override { return stock; }
+    StockUserInfo* stock = nullptr;
+};
+IMPLEMENT_DYNCREATE(LineView, CUOBaseView)
+
+// The frame's window receives the figure's commands.
+class WindowedFrame : public CUOBaseMainFrame {
+public:
+    HWND GetFrameWindow() override { return window; }
+    HWND window = nullptr;
+};
+
+std::string FileBytes(const CString& path) {
+    std::string bytes;
+    CFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::typeBinary))
+        return bytes;
+    bytes.resize(static_cast<size_t>(file.GetLength()));
+    bytes.resize(file.Read(bytes.data(), static_cast<UINT>(bytes.size())));
+    return bytes;
+}
+
+class ViewLinesTest : public PageFrameTest {
+protected:
+    void SetUp() override {
+        PageFrameTest::SetUp();
+        UseTestProgramFolder();
+        app = std::make_unique<StandInApp>();
+        ResetDataFolders();
+        RegisterDemoMarkets();
+        PrepareChartSettings();
+        GetDrawLineSwitches() = DrawLineSwitches{};
+        mainFrame.window = frame->m_hWnd;
+        view = MakeView<LineView>(CRect(0, 0, 800, 400));
+        view->m_bActive = 1;
+        view->SetMainFrame(&mainFrame);
+        CodeInfo key{0x1101, {'6', '0', '0', '0', '3', '6'}};
+        view->stock = GetStockUserInfo(&key, FALSE);
+        ASSERT_NE(view->stock, nullptr);
+        figure.AssignObjectID(KLinePane::kMainFigureId, 2);
+        figure.AddStyle(0x20000);
+        figure.SetStockData(&series.holder);
+        figure.SetDataSource(series.source.get());
+        figure.SetValueLimits(1, 2, TRUE);
+        figure.pane = &pane;
+        pane.main = &figure;
+        figure.SetData(series.Update(0), view, FALSE, -1);
+        figure.SetName("KLINE0");
+        figure.priceUnit = 1000;
+        cut.m_arFigures.push_back(&figure);
+        cut.AddChild(&figure);
+        cut.AttachToView(view, TRUE);
+        view->SetCurrentCut(&cut);
+        ChartCanvas canvas(800, 400);
+        figure.Draw(&canvas.dc, view);
+        lines = figure.GetLineHost();
+    }
+    void TearDown() override {
+        SetLineSheetRunner(nullptr);
+        SetDrawToolBarHighlightOff(nullptr);
+        view->RemoveAllObjects();
+        figure.lineHost.reset();
+        PageFrameTest::TearDown();
+        FreeAllBourseInfo();
+        app.reset();
+    }
+    void Command(UINT id) { view->SendMessage(WM_COMMAND, id, 0); }
+    POINT At(int offset, double share) const {
+        const int bar = figure.firstVisible + offset;
+        return POINT{static_cast<int>(figure.GetBarX(bar)),
+                     figure.ValueToY(static_cast<int>(figure.valueMin + (figure.valueMax - figure.valueMin) * share))};
+    }
+    // A segment placed through the pane, which hands the mouse on to the figure under it.
+    CDrawLine* PlaceSegment() {
+        Command(CDrawLTrendLine::kToolId);
+        const POINT a = At(20, 0.3), b = At(60, 0.7);
+        EXPECT_EQ(cut.HitTestHandles(a.x, a.y, view, WM_LBUTTONDOWN, 0), DrawLineHost::kTaken);
+        cut.HitTestHandles(b.x, b.y, view, WM_MOUSEMOVE, 0);
+        cut.HitTestHandles(b.x, b.y, view, WM_LBUTTONDOWN, 0);
+        view->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(b.x, b.y));
+        cut.MoveHandle(DrawLineHost::kTaken, b.x, b.y, view, 0);
+        return lines->lines.empty() ? nullptr : lines->lines.back();
+    }
+    CString LinesFile() const { return lines->BuildFilePath(view->stock); }
+
+    std::unique_ptr<StandInApp> app;
+    WindowedFrame mainFrame;
+    LineView* view = nullptr;
+    kline_testing::FormulaEngine engine;
+    kline_testing::BarSeries series{kline_testing::SeededBars(300)};
+    FakeKLinePane pane;
+    CCutBase cut;
+    // The pane owns its figures.
+    CDrawTechKLine& figure = *new CDrawTechKLine(CRect(0, 0, 800, 400), CRect(0, 0, 60, 20), "KLINE", 8, nullptr, nullptr);
+    DrawLineHost* lines = nullptr;
+    platform::testing::ModalAnswers answers;
+};
+
+TEST_F(ViewLinesTest, ChoosingAToolArmsItAndSwallowsTheClickThatChoseIt) {
+    GetPublicData()->ClearOptionBits(DrawLineHost::kDrawingActiveBit, 0);
+    view->PostMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(5, 5));
+    Command(CDrawLTrendLine::kToolId);
+    EXPECT_EQ(view->GetDrawState(), CDrawLTrendLine::kToolId);
+    EXPECT_TRUE(GetPublicData()->TestOptionBits(DrawLineHost::kDrawingActiveBit, 0));
+    MSG msg;
+    EXPECT_FALSE(PeekMessage(&msg, view->m_hWnd, WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_NOREMOVE)) << "the press was taken";
+    EXPECT_TRUE(answers.Requests().empty());
+}
+
+TEST_F(ViewLinesTest, PanStateAndIntradayChartsRefuseSomeToolsWithAMessage) {
+    cut.AddStyle(0x10000);
+    Command(CDrawLTrendLine::kToolId);
+    ASSERT_EQ(answers.Requests().size(), 1u);
+    EXPECT_EQ(answers.Requests()[0].text, "在平移状态下不能画线!");
+    EXPECT_EQ(view->GetDrawState(), 0);
+    cut.RemoveStyle(0x10000);
+    view->SetViewType(3);
+    Command(30140);
+    ASSERT_EQ(answers.Requests().size(), 2u);
+    EXPECT_EQ(answers.Requests()[1].text, "此线暂不支持分时图");
+    EXPECT_EQ(answers.Requests()[1].caption, "提示");
+    EXPECT_EQ(view->GetDrawState(), 0) << "the current tool is unchanged";
+    Command(CDrawLTrendLine::kToolId);
+    EXPECT_EQ(view->GetDrawState(), CDrawLTrendLine::kToolId) << "a segment is fine on an intraday chart";
+}
+
+TEST_F(ViewLinesTest, DeletingAllLinesAsksFirstAndAlwaysResetsThePalette) {
+    ASSERT_NE(PlaceSegment(), nullptr);
+    int highlightOffs = 0;
+    SetDrawToolBarHighlightOff([&] { ++highlightOffs; });
+    answers.Answer(platform::ModalKind::MessageBox, platform::ModalAnswer{IDNO, {}, {}, 0, {}, 0});
+    Command(30218);
+    EXPECT_EQ(lines->lines.size(), 1u) << "No keeps the lines";
+    EXPECT_EQ(highlightOffs, 1);
+    EXPECT_EQ(answers.Requests().back().text, "是否删除该合约所有画线?");
+    answers.Answer(platform::ModalKind::MessageBox, platform::ModalAnswer{IDYES, {}, {}, 0, {}, 0});
+    Command(30218);
+    EXPECT_TRUE(lines->lines.empty());
+    EXPECT_EQ(highlightOffs, 2);
+    EXPECT_EQ(FileBytes(LinesFile()).size(), 20u);
+}
+
+TEST_F(ViewLinesTest, SaveAndLoadCommandsGoThroughTheLinesFile) {
+    ASSERT_NE(PlaceSegment(), nullptr);
+    ::DeleteFile(LinesFile());
+    Command(30222);
+    EXPECT_EQ(FileBytes(LinesFile()).size(), 269u);
+    lines->lines.back()->anchors.first.y += 1;
+    Command(30223);
+    ASSERT_EQ(lines->lines.size(), 1u) << "loaded again";
+    EXPECT_EQ(lines->lines[0]->committed, 0);
+    lines->selLine = lines->lines[0];
+    EXPECT_TRUE(cut.OnKeyDown(VK_DELETE, 1, 0, view)) << "the pane hands the key to its figure";
+    EXPECT_TRUE(lines->lines.empty());
+}
+
+TEST_F(ViewLinesTest, TheShowSwitchIsWrittenToTheUsersSettings) {
+    CreateDirectory(GetUserPath(4, 0) + "UserSeting", nullptr);
+    for (const char* expected : {"1", "0"}) {
+        Command(30231);
+        char value[8] = {};
+        GetPrivateProfileString("画图工具工具", "显示隐藏", "", value, sizeof value, CDrawLine::GetUserDefaultsFile());
+        EXPECT_STREQ(value, expected);
+    }
+    Command(30228);
+    EXPECT_EQ(GetDrawLineSwitches().continuous, 1);
+    Command(30226);
+    EXPECT_EQ(lines->snapToPrice, 1);
+}
+
+TEST_F(ViewLinesTest, TheSheetTakesItsPagesFromTheRegisteredRunner) {
+    CDrawLine* line = PlaceSegment();
+    ASSERT_NE(line, nullptr);
+    lines->selLine = line;
+    Command(30219);
+    EXPECT_EQ(line->pen.lopnColor, kRed) << "no pages registered: cancelled";
+    SetLineSheetRunner([](LineSheetRequest& request) {
+        request.pen.lopnColor = RGB(0, 0, 255);
+        request.periodFlags[0] = 1;
+        return static_cast<int>(IDOK);
+    });
+    Command(30219);
+    EXPECT_EQ(line->pen.lopnColor, RGB(0, 0, 255));
+    EXPECT_EQ(line->shownInPeriod[0], 1);
+
+    SetLineSheetRunner([](LineSheetRequest& request) {
+        const double entered[3] = {0.382, 0, 0.618};
+        std::copy(entered, entered + 3, request.levels);
+        request.openLeft = 1;
+        return static_cast<int>(IDOK);
+    });
+    double levels[12] = {0.1, 0.2, 0.3};
+    int left = 0, right = 1;
+    view->EditLevelLineProperties(&left, &right, {{LinePropertyTag::kLevels, levels, sizeof levels}});
+    EXPECT_DOUBLE_EQ(levels[0], 0.382);
+    EXPECT_DOUBLE_EQ(levels[1], 0.618);
+    EXPECT_DOUBLE_EQ(levels[2], 0);
+    EXPECT_EQ(left, 1);
+}
+
+TEST_F(ViewLinesTest, TheExportedPictureHoldsTheViewsPixels) {
+    ASSERT_NE(PlaceSegment(), nullptr);
+    const CString path = GetUserPath(4, 0) + "picture.bmp";
+    ASSERT_EQ(view->ExportPicture(path, nullptr, 0), 1);
+    const std::string bmp = FileBytes(path);
+    ASSERT_GT(bmp.size(), 58u);
+    EXPECT_EQ(bmp.substr(0, 2), "BM");
+    DWORD offset = 0, width = 0;
+    LONG height = 0;
+    WORD bits = 0;
+    std::memcpy(&offset, bmp.data() + 10, 4);
+    std::memcpy(&width, bmp.data() + 18, 4);
+    std::memcpy(&height, bmp.data() + 22, 4);
+    std::memcpy(&bits, bmp.data() + 28, 2);
+    EXPECT_EQ(offset, 58u);
+    EXPECT_EQ(bits, 32);
+    const auto pixel = [&](POINT p) {
+        const int row = height > 0 ? height - 1 - p.y : p.y;
+        const size_t at = offset + (static_cast<size_t>(row) * width + static_cast<size_t>(p.x)) * 4;
+        return RGB(static_cast<BYTE>(bmp[at + 2]), static_cast<BYTE>(bmp[at + 1]), static_cast<BYTE>(bmp[at]));
+    };
+    const POINT a = At(20, 0.3), b = At(60, 0.7);
+    bool red = false;
+    const POINT middle{(a.x + b.x) / 2, (a.y + b.y) / 2};
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            red = red || pixel(POINT{middle.x + dx, middle.y + dy}) == kRed;
+    EXPECT_TRUE(red) << "the line is in the picture";
+    EXPECT_EQ(pixel(POINT{middle.x, middle.y - 40}), RGB(0, 0, 0));
+}
+
+TEST_F(ViewLinesTest, PrintingIsOnePageWithItsFooter) {
+    CPrintInfo info;
+    view->OnBeginPrinting(nullptr, &info);
+    EXPECT_EQ(info.GetMaxPage(), 1u);
+    EXPECT_EQ(info.m_nCurPage, 1u);
+    EXPECT_EQ(CUOBaseView::FormatPrintFooter(info.m_nCurPage, info.GetMaxPage()), CString("第 1 页,共 1 页"));
+    ChartCanvas paper(800, 500);
+    view->OnPrint(&paper.dc, &info);
+    EXPECT_FALSE(paper.InkBox().IsRectEmpty());
+}
+
+} // namespace
