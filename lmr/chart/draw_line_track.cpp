@@ -2,6 +2,7 @@
 #include "lmr/chart/draw_line.h"
 
 #include "lmr/chart/draw_line_host.h"
+#include "lmr/chart/draw_tech_kline.h"
 #include "lmr/chart/uo_view.h"
 
 #include "common/stock/bar_records.h"
