@@ -91,6 +91,8 @@ ON_WM_DESTROY()
 ON_NOTIFY(TCN_SELCHANGE, kTabControl, &CDlgFormulaMan::OnTabChanged)
 ON_MESSAGE(kTreeSelectionNotice, &CDlgFormulaMan::OnSelectionNotice)
 ON_REGISTERED_MESSAGE(messages::CompileDragDataMessage(), &CDlgFormulaMan::OnDragMessage)
+ON_COMMAND(kNewButton, &CDlgFormulaMan::OnNewFormula)
+ON_COMMAND(kModifyButton, &CDlgFormulaMan::OnModifyFormula)
 END_MESSAGE_MAP()
 
 CDlgFormulaMan::CDlgFormulaMan(CWnd* pParent) : CZovBaseDialog(kTemplate, pParent) {}
@@ -255,9 +257,11 @@ void CDlgFormulaMan::EnableItem(int id, BOOL enable) {
         item->EnableWindow(enable);
 }
 
-LRESULT CDlgFormulaMan::OnSelectionNotice(WPARAM, LPARAM formula) {
+LRESULT CDlgFormulaMan::OnSelectionNotice(WPARAM code, LPARAM formula) {
     for (int id : kFormulaButtons)
         EnableItem(id, formula != 0);
+    if (formula && code == kSelectionOpenFormula)
+        OpenForEditing(reinterpret_cast<CExpression*>(formula), code);
     return 0;
 }
 
@@ -309,6 +313,7 @@ void CDlgFormulaMan::OnDestroy() {
 }
 
 void CDlgFormulaMan::Tidy() {
+    CloseEditDialog();
     FormixState& state = Formix();
     for (CMapVariabile** map : {&state.formulaMap, &state.secondMap, &state.functionMap}) {
         if (!*map)
@@ -328,6 +333,10 @@ void CDlgFormulaMan::Tidy() {
         delete tree;
     }
     m_embeddedTrees.clear();
+}
+
+void CDlgFormulaMan::ActivateManagerOrHost(CWnd* caller) {
+    ::ActivateManagerOrHost(caller);
 }
 
 void ActivateManagerOrHost(CWnd* caller) {
