@@ -96,6 +96,7 @@ IMPLEMENT_DYNAMIC(CDlgFormulaEdit, CFormulaEditDialogBase)
 
 BEGIN_MESSAGE_MAP(CDlgFormulaEdit, CFormulaEditDialogBase)
 ON_WM_SIZE()
+ON_WM_DESTROY()
 ON_WM_SIZING()
 ON_MESSAGE(CDlgFormulaEdit::kOpenFormulaMessage, &CDlgFormulaEdit::OnOpenFormula)
 ON_MESSAGE(CDlgFormulaEdit::kInsertMessage, &CDlgFormulaEdit::OnInsert)
@@ -155,6 +156,7 @@ BOOL CDlgFormulaEdit::OnInitDialog() {
     m_errorList = std::make_unique<CDlgError>(this, m_sourceView);
     m_sourceView->m_errorList = &m_errorList->List();
 
+    m_groupList.SubclassDlgItem(kGroupList, this);
     m_resultTabs.SubclassDlgItem(kResultTabs, this);
     m_resultTabs.InsertItem(0, kResultTabTitle);
     LayOut();
@@ -193,6 +195,12 @@ void CDlgFormulaEdit::OnSize(UINT nType, int cx, int cy) {
     CFormulaEditDialogBase::OnSize(nType, cx, cy);
     if (cx != 0 && cy != 0)
         LayOut();
+}
+
+void CDlgFormulaEdit::OnDestroy() {
+    // The child windows go with this one; the pointers to them must not outlive them.
+    Tidy();
+    CFormulaEditDialogBase::OnDestroy();
 }
 
 void CDlgFormulaEdit::OnSizing(UINT edge, LPRECT rect) {

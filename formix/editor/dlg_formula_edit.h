@@ -8,6 +8,8 @@
 
 #include "common/controls/zov_tab_ctrl.h"
 
+#include "platform/controls/combo_box.h"
+
 #include <memory>
 
 class CDlgError;
@@ -102,6 +104,8 @@ public:
     CDlgError* ErrorList() const { return m_errorList.get(); }
     CTreeCtrlFormula* InsertionTree() const { return m_insertionTree.get(); }
     CZovTabCtrl& ResultTabs() { return m_resultTabs; }
+    // The groups of the formula's tree, each with its tree item as data.
+    CComboBox& GroupList() { return m_groupList; }
     int Accepted() const { return m_accepted; }
     const CString& ConfirmedPassword() const { return m_confirmedPassword; }
 
@@ -110,6 +114,7 @@ public:
 
 protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnDestroy();
     afx_msg void OnSizing(UINT edge, LPRECT rect);
     afx_msg LRESULT OnOpenFormula(WPARAM, LPARAM lParam);
     afx_msg LRESULT OnInsert(WPARAM wParam, LPARAM lParam);
@@ -154,6 +159,7 @@ private:
     std::unique_ptr<CDlgError> m_errorList;
     std::unique_ptr<CTreeCtrlFormula> m_insertionTree;
     CZovTabCtrl m_resultTabs;
+    CComboBox m_groupList;
     CString m_confirmedPassword;
     int m_accepted = 0;
     // The source the formula had when it was opened, and its key among the default sources.

@@ -17,7 +17,6 @@
 #include "common/formula/value_kinds.h"
 #include "common/messages/registered_messages.h"
 
-#include "platform/controls/combo_box.h"
 #include "platform/window/message_box.h"
 
 namespace {
@@ -106,8 +105,8 @@ void CDlgFormulaEdit::HideAndActivate() {
 void CDlgFormulaEdit::MoveToChosenGroup(CExpression* formula) {
     CTreeCtrlFormula* tree = m_manager ? m_manager->FindTreeByKind(formula->kind) : nullptr;
     CTreeGroup* data = tree ? tree->FindItemData(formula, FALSE) : nullptr;
-    auto* groups = static_cast<CComboBox*>(GetDlgItem(kGroupList));
-    if (!data || !groups)
+    CComboBox* groups = &m_groupList;
+    if (!data || !groups->GetSafeHwnd())
         return;
     HTREEITEM group = nullptr;
     CString groupName;

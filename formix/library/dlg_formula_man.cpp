@@ -314,6 +314,12 @@ void CDlgFormulaMan::OnDestroy() {
 
 void CDlgFormulaMan::Tidy() {
     CloseEditDialog();
+    // The kind trees go before the formulas their items show: a tree emptied later still tells of
+    // its selected formula.
+    for (INT_PTR i = 0; i < m_trees.GetSize(); ++i) {
+        if (m_trees[i]->GetSafeHwnd())
+            m_trees[i]->DestroyWindow();
+    }
     FormixState& state = Formix();
     for (CMapVariabile** map : {&state.formulaMap, &state.secondMap, &state.functionMap}) {
         if (!*map)

@@ -87,7 +87,7 @@ void CDlgFormulaMan::OnModifyFormula() {
 }
 
 void CDlgFormulaMan::FillGroupList(CFormulaEditDialogBase* dialog, CExpression* formula) {
-    auto* groups = static_cast<CComboBox*>(dialog->GetDlgItem(CDlgFormulaEdit::kGroupList));
+    CComboBox* groups = dialog == m_editDialog ? &m_editDialog->GroupList() : nullptr;
     if (groups)
         groups->ResetContent();
     CTreeCtrlFormula* tree = formula ? FindTreeForFormula(formula) : GetTree(-1);
