@@ -2,9 +2,9 @@
 
 #include "common/config/user_path.h"
 
+#include "platform/base/file.h"
 #include "platform/base/profile.h"
 
-#include <cstdio>
 #include <vector>
 
 namespace {
@@ -16,8 +16,8 @@ constexpr char kStoredLineBreak[] = "?????";
 // Both directions make sure the file exists first, so the user finds it where the others are.
 void EnsureDefaultsFile(const CString& path) {
     CreateDirectoriesForFile(path, TRUE);
-    if (FILE* file = std::fopen(path.GetString(), "ab"))
-        std::fclose(file);
+    CFile file;
+    file.Open(path, CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite | CFile::shareDenyNone);
 }
 
 // The whole value of the key: the buffer grows until the value fits.
