@@ -110,6 +110,9 @@ ON_COMMAND(CDlgFormulaEdit::kOkButton, &CDlgFormulaEdit::OnOK)
 ON_COMMAND(CDlgFormulaEdit::kCancelButton, &CDlgFormulaEdit::OnCancel)
 ON_COMMAND(CDlgFormulaEdit::kSaveAndCloseCommand, &CDlgFormulaEdit::OnSaveAndClose)
 ON_COMMAND(CDlgFormulaEdit::kForbiddenPeriodsButton, &CDlgFormulaEdit::OnForbiddenPeriods)
+ON_COMMAND(CDlgFormulaEdit::kFunctionManagerButton, &CDlgFormulaEdit::OnFunctionManager)
+ON_COMMAND(CDlgFormulaEdit::kFunctionManagerCommand, &CDlgFormulaEdit::OnFunctionManager)
+ON_COMMAND(CDlgFormulaEdit::kInsertFunctionButton, &CDlgFormulaEdit::OnFunctionManager)
 ON_COMMAND(CDlgFormulaEdit::kInsertFunctionTree, &CDlgFormulaEdit::OnInsertFunctions)
 ON_COMMAND(CDlgFormulaEdit::kInsertFunctionCommand, &CDlgFormulaEdit::OnInsertFunctions)
 ON_COMMAND(CDlgFormulaEdit::kInsertFormulaTree, &CDlgFormulaEdit::OnInsertFormulas)
@@ -354,6 +357,8 @@ void CDlgFormulaEdit::OpenNew() {
 }
 
 void CDlgFormulaEdit::ShowOrHide(int showCommand) {
+    if (m_functionBrowser)
+        m_functionBrowser->ShowWindow(showCommand);
     if (m_manager)
         m_manager->EnableEditing();
     ShowWindow(showCommand);
@@ -387,6 +392,8 @@ void CDlgFormulaEdit::OnResultTabChanged(NMHDR*, LRESULT* pResult) {
 }
 
 void CDlgFormulaEdit::Tidy() {
+    if (m_functionBrowser)
+        m_functionBrowser->DestroyWindow();
     if (m_insertionTree) {
         if (m_insertionTree->GetSafeHwnd())
             m_insertionTree->DestroyWindow();

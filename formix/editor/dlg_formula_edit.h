@@ -103,6 +103,7 @@ public:
     CScriptEditViewFormula* SourceView() const { return m_sourceView; }
     CDlgError* ErrorList() const { return m_errorList.get(); }
     CTreeCtrlFormula* InsertionTree() const { return m_insertionTree.get(); }
+    CZovBaseDialog* FunctionBrowser() const { return m_functionBrowser; }
     CZovTabCtrl& ResultTabs() { return m_resultTabs; }
     // The groups of the formula's tree, each with its tree item as data.
     CComboBox& GroupList() { return m_groupList; }
@@ -125,6 +126,7 @@ protected:
     afx_msg void OnTest();
     afx_msg void OnSaveAndClose();
     afx_msg void OnForbiddenPeriods();
+    afx_msg void OnFunctionManager();
     afx_msg void OnInsertFunctions();
     afx_msg void OnInsertFormulas();
     afx_msg void OnRestoreDefault();
@@ -158,6 +160,8 @@ private:
     CScriptEditViewFormula* m_sourceView = nullptr;
     std::unique_ptr<CDlgError> m_errorList;
     std::unique_ptr<CTreeCtrlFormula> m_insertionTree;
+    // The function browser, made on first use; its window's end clears the slot.
+    CZovBaseDialog* m_functionBrowser = nullptr;
     CZovTabCtrl m_resultTabs;
     CComboBox m_groupList;
     CString m_confirmedPassword;

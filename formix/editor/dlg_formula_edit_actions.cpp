@@ -8,6 +8,7 @@
 #include "formix/editor/script_edit_view_formula.h"
 #include "formix/editor/source_insert_request.h"
 #include "formix/editor/dlg_error.h"
+#include "formix/editor/dlg_function_man.h"
 #include "formix/tree/input_pass_pwd.h"
 #include "formix/tree/tree_ctrl_formula.h"
 
@@ -156,6 +157,13 @@ void CDlgFormulaEdit::OnRestoreDefault() {
 void CDlgFormulaEdit::OnForbiddenPeriods() {
     if (m_sourceView)
         m_sourceView->SendMessage(WM_COMMAND, CCompileEditView::kForbiddenPeriodsCommand);
+}
+
+void CDlgFormulaEdit::OnFunctionManager() {
+    if (!m_functionBrowser && m_sourceView)
+        m_functionBrowser = new CDlgFunctionMan(this, m_sourceView->m_symbols, &m_functionBrowser);
+    if (m_functionBrowser)
+        m_functionBrowser->ShowWindow(SW_SHOW);
 }
 
 void CDlgFormulaEdit::ForwardToSource(UINT command) {

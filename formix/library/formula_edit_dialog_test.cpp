@@ -251,13 +251,23 @@ TEST_F(FormulaEditDialogTest, EnterInTheSourceBreaksTheLineAndLeavesTheDialogOpe
     TypeSource("A:CLOSE;");
     {
         ModalAnswers answers;
-        PressKey(VK_RETURN);
-        TypeText("B:OPEN;");
-        RunUntilIdle();
+        // The completion list offered for the last word is put away first.
+        Dialog()->SourceView()->HideCompletionOutside(FALSE, TRUE);
+        PressKeyAsTheProgram(VK_RETURN);
+        TypeAsTheProgram("B:OPEN;");
+        Dialog()->SourceView()->HideCompletionOutside(FALSE, TRUE);
         EXPECT_TRUE(answers.Requests().empty());
     }
     EXPECT_TRUE(Dialog()->IsWindowVisible());
     EXPECT_EQ(Source(), "A:CLOSE;\r\nB:OPEN;");
+
+    // With the completion list shown, Enter goes to the list, which puts its word in.
+    TypeAsTheProgram("\rcros");
+    ASSERT_TRUE(Dialog()->SourceView()->IsCompletionVisible());
+    PressKeyAsTheProgram(VK_RETURN);
+    EXPECT_FALSE(Dialog()->SourceView()->IsCompletionVisible());
+    EXPECT_EQ(Source(), "A:CLOSE;\r\nB:OPEN;\r\nCROSS") << "the word completed, no line break";
+    EXPECT_TRUE(Dialog()->IsWindowVisible());
 }
 
 TEST_F(FormulaEditDialogTest, TheWindowKeepsItsSmallestSizeAndItsButtonRow) {

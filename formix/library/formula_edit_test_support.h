@@ -18,6 +18,7 @@
 
 #include "platform/controls/combo_box.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/window/input_injection.h"
 
 namespace formula_edit_testing {
 
@@ -58,6 +59,31 @@ protected:
         return formula;
     }
     CDlgFormulaEdit* Dialog() { return Manager()->EditDialog(); }
+    // The main program's loop offers every message to the windows' pre-translation first.
+    static void PumpAsTheProgram() {
+        MSG msg;
+        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (!CWnd::WalkPreTranslateTree(nullptr, &msg)) {
+                TranslateMessage(&msg);
+                DispatchMessage(&msg);
+            }
+        }
+        RunUntilIdle();
+    }
+    static void PressKeyAsTheProgram(UINT vk) {
+        platform::InjectKey(vk, true);
+        platform::InjectKey(vk, false);
+        PumpAsTheProgram();
+    }
+    static void TypeAsTheProgram(const std::string& text) {
+        platform::InjectText(text);
+        PumpAsTheProgram();
+    }
+    static void MouseAsTheProgram(UINT message, HWND window, CPoint client) {
+        ::ClientToScreen(window, &client);
+        platform::InjectMouse(message, client);
+        PumpAsTheProgram();
+    }
     void ClickItem(CWnd* window, int id) {
         CWnd* item = window->GetDlgItem(id);
         ASSERT_NE(item, nullptr) << id;
