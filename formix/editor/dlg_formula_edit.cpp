@@ -3,6 +3,7 @@
 
 #include "formix/editor/dlg_error.h"
 #include "formix/editor/dlg_estop_period.h"
+#include "formix/editor/dlg_notes_and_eidolon.h"
 #include "formix/editor/formula_edit_manager.h"
 #include "formix/editor/grid_ctrl.h"
 #include "formix/editor/parameter_table.h"
@@ -113,6 +114,10 @@ ON_COMMAND(CDlgFormulaEdit::kForbiddenPeriodsButton, &CDlgFormulaEdit::OnForbidd
 ON_COMMAND(CDlgFormulaEdit::kFunctionManagerButton, &CDlgFormulaEdit::OnFunctionManager)
 ON_COMMAND(CDlgFormulaEdit::kFunctionManagerCommand, &CDlgFormulaEdit::OnFunctionManager)
 ON_COMMAND(CDlgFormulaEdit::kInsertFunctionButton, &CDlgFormulaEdit::OnFunctionManager)
+ON_COMMAND(CDlgFormulaEdit::kNotesButton, &CDlgFormulaEdit::OnNotes)
+ON_COMMAND(CDlgFormulaEdit::kNotesCommand, &CDlgFormulaEdit::OnNotes)
+ON_COMMAND(CDlgFormulaEdit::kWizardButton, &CDlgFormulaEdit::OnWizard)
+ON_COMMAND(CDlgFormulaEdit::kWizardCommand, &CDlgFormulaEdit::OnWizard)
 ON_COMMAND(CDlgFormulaEdit::kInsertFunctionTree, &CDlgFormulaEdit::OnInsertFunctions)
 ON_COMMAND(CDlgFormulaEdit::kInsertFunctionCommand, &CDlgFormulaEdit::OnInsertFunctions)
 ON_COMMAND(CDlgFormulaEdit::kInsertFormulaTree, &CDlgFormulaEdit::OnInsertFormulas)
@@ -156,6 +161,10 @@ BOOL CDlgFormulaEdit::OnInitDialog() {
     m_sourceView->LoadKeywordsFromSymbols();
     CurrentEditDialog() = this;
 
+    m_wizardWindow = std::make_unique<CDlgNotesAndEidolon>(this, CDlgNotesAndEidolon::kModeWizard, m_hostWindow,
+                                                           m_manager);
+    m_notesWindow = std::make_unique<CDlgNotesAndEidolon>(this, CDlgNotesAndEidolon::kModeNotes, m_hostWindow,
+                                                          m_manager);
     m_errorList = std::make_unique<CDlgError>(this, m_sourceView);
     m_sourceView->m_errorList = &m_errorList->List();
 
@@ -235,6 +244,24 @@ BOOL CDlgFormulaEdit::PreTranslateMessage(MSG* pMsg) {
     return CFormulaEditDialogBase::PreTranslateMessage(pMsg);
 }
 
+CString CDlgFormulaEdit::GetNotesText() const {
+    return m_notesWindow ? m_notesWindow->GetText() : CString();
+}
+
+CString CDlgFormulaEdit::GetWizardText() const {
+    return m_wizardWindow ? m_wizardWindow->GetText() : CString();
+}
+
+void CDlgFormulaEdit::OnNotes() {
+    if (m_notesWindow)
+        m_notesWindow->ShowWindow(SW_SHOW);
+}
+
+void CDlgFormulaEdit::OnWizard() {
+    if (m_wizardWindow)
+        m_wizardWindow->ShowWindow(SW_SHOW);
+}
+
 bool CDlgFormulaEdit::HasKindTree() const {
     return m_manager && m_manager->FindTreeByKind(static_cast<BYTE>(m_kind));
 }
@@ -308,8 +335,10 @@ LRESULT CDlgFormulaEdit::OnOpenFormula(WPARAM, LPARAM lParam) {
     m_optionWord = static_cast<int>(formula->GetFlags());
     ShowPassword(formula->password);
     SetDlgItemText(kDescriptionEdit, formula->description);
-    m_notesText = formula->notes;
-    m_wizardText = formula->paramWizard;
+    if (m_notesWindow)
+        m_notesWindow->ShowNotes(formula->notes, formula->name);
+    if (m_wizardWindow)
+        m_wizardWindow->ShowWizardText(formula->paramWizard, formula->name);
     if (m_paramGrid)
         FillParameters(*m_paramGrid, formula, FALSE);
     const CString source = EditedSource(formula);
@@ -348,8 +377,10 @@ void CDlgFormulaEdit::OpenNew() {
     m_optionWord = 0;
     ShowPassword("");
     SetDlgItemText(kDescriptionEdit, "");
-    m_notesText.Empty();
-    m_wizardText.Empty();
+    for (CDlgNotesAndEidolon* window : {m_notesWindow.get(), m_wizardWindow.get()}) {
+        if (window)
+            window->ClearText();
+    }
     if (m_paramGrid)
         FillParameters(*m_paramGrid, nullptr, FALSE);
     if (m_sourceView && m_sourceView->ForbiddenPeriods())
@@ -357,8 +388,11 @@ void CDlgFormulaEdit::OpenNew() {
 }
 
 void CDlgFormulaEdit::ShowOrHide(int showCommand) {
-    if (m_functionBrowser)
-        m_functionBrowser->ShowWindow(showCommand);
+    for (CWnd* window : {static_cast<CWnd*>(m_notesWindow.get()), static_cast<CWnd*>(m_wizardWindow.get()),
+                         static_cast<CWnd*>(m_functionBrowser)}) {
+        if (window && window->GetSafeHwnd())
+            window->ShowWindow(showCommand);
+    }
     if (m_manager)
         m_manager->EnableEditing();
     ShowWindow(showCommand);
@@ -394,6 +428,11 @@ void CDlgFormulaEdit::OnResultTabChanged(NMHDR*, LRESULT* pResult) {
 void CDlgFormulaEdit::Tidy() {
     if (m_functionBrowser)
         m_functionBrowser->DestroyWindow();
+    for (auto* window : {&m_notesWindow, &m_wizardWindow}) {
+        if (*window && (*window)->GetSafeHwnd())
+            (*window)->DestroyWindow();
+        window->reset();
+    }
     if (m_insertionTree) {
         if (m_insertionTree->GetSafeHwnd())
             m_insertionTree->DestroyWindow();

@@ -13,6 +13,7 @@
 #include <memory>
 
 class CDlgError;
+class CDlgNotesAndEidolon;
 class CImageList;
 class CExpression;
 class CScriptEditViewFormula;
@@ -91,8 +92,8 @@ public:
     HWND HostWindow() const override { return m_hostWindow; }
     bool HasKindTree() const override;
     void AddToKindTree(LPCSTR name, CExpValue* value) override;
-    CString GetNotesText() const override { return m_notesText; }
-    CString GetWizardText() const override { return m_wizardText; }
+    CString GetNotesText() const override;
+    CString GetWizardText() const override;
     void SelectResultPage(int page) override;
 
     BOOL OnInitDialog() override;
@@ -104,6 +105,8 @@ public:
     CDlgError* ErrorList() const { return m_errorList.get(); }
     CTreeCtrlFormula* InsertionTree() const { return m_insertionTree.get(); }
     CZovBaseDialog* FunctionBrowser() const { return m_functionBrowser; }
+    CDlgNotesAndEidolon* NotesWindow() const { return m_notesWindow.get(); }
+    CDlgNotesAndEidolon* WizardWindow() const { return m_wizardWindow.get(); }
     CZovTabCtrl& ResultTabs() { return m_resultTabs; }
     // The groups of the formula's tree, each with its tree item as data.
     CComboBox& GroupList() { return m_groupList; }
@@ -127,6 +130,8 @@ protected:
     afx_msg void OnSaveAndClose();
     afx_msg void OnForbiddenPeriods();
     afx_msg void OnFunctionManager();
+    afx_msg void OnNotes();
+    afx_msg void OnWizard();
     afx_msg void OnInsertFunctions();
     afx_msg void OnInsertFormulas();
     afx_msg void OnRestoreDefault();
@@ -169,7 +174,7 @@ private:
     // The source the formula had when it was opened, and its key among the default sources.
     CString m_defaultKey;
     CString m_defaultSource;
-    // The formula's usage notes and parameter-wizard texts, saved with it.
-    CString m_notesText;
-    CString m_wizardText;
+    // The windows of the formula's usage notes and parameter-wizard text, saved with it.
+    std::unique_ptr<CDlgNotesAndEidolon> m_notesWindow;
+    std::unique_ptr<CDlgNotesAndEidolon> m_wizardWindow;
 };

@@ -93,6 +93,8 @@ ON_MESSAGE(kTreeSelectionNotice, &CDlgFormulaMan::OnSelectionNotice)
 ON_REGISTERED_MESSAGE(messages::CompileDragDataMessage(), &CDlgFormulaMan::OnDragMessage)
 ON_COMMAND(kNewButton, &CDlgFormulaMan::OnNewFormula)
 ON_COMMAND(kModifyButton, &CDlgFormulaMan::OnModifyFormula)
+ON_COMMAND(kNotesButton, &CDlgFormulaMan::OnNotesButton)
+ON_COMMAND(kParamButton, &CDlgFormulaMan::OnParametersButton)
 END_MESSAGE_MAP()
 
 CDlgFormulaMan::CDlgFormulaMan(CWnd* pParent) : CZovBaseDialog(kTemplate, pParent) {}
@@ -262,6 +264,8 @@ LRESULT CDlgFormulaMan::OnSelectionNotice(WPARAM code, LPARAM formula) {
         EnableItem(id, formula != 0);
     if (formula && code == kSelectionOpenFormula)
         OpenForEditing(reinterpret_cast<CExpression*>(formula), code);
+    else if (formula)
+        HideNotesWindows();
     return 0;
 }
 
@@ -283,6 +287,9 @@ void CDlgFormulaMan::EnableControls(BOOL enable, ExpressRequest* request) {
     for (int id : {kImportButton, kExportButton, kTemporaryImportButton})
         EnableItem(id, enable);
     EnableItem(IDCANCEL, TRUE);
+    GetNotesWindow();
+    GetParamWindow();
+    HideNotesWindows();
 }
 
 void CDlgFormulaMan::SaveAllTrees() {

@@ -14,6 +14,7 @@
 #include <map>
 
 class CDlgFormulaEdit;
+class CDlgNotesAndEidolon;
 class CExpression;
 class CFormulaEditDialogBase;
 class CTreeCtrlFormula;
@@ -59,6 +60,12 @@ public:
     CDlgFormulaEdit* EditDialog() const { return m_editDialog; }
     // The edit dialog emptied for a new formula of the kind, with the tab of that kind in front.
     CDlgFormulaEdit* OpenNewFormula(BYTE kind, short modeWord);
+    // The usage-notes window and the parameter window, made on first use.
+    CDlgNotesAndEidolon* GetNotesWindow();
+    CDlgNotesAndEidolon* GetParamWindow();
+    // The formula's notes, or its parameters in its wizard text; 0 without a formula.
+    int ShowNotesFor(CExpression* formula);
+    int ShowParametersFor(CExpression* formula);
     void RefreshEmbeddedTrees() override;
     CTreeCtrlFormula* CreateEmbeddedTree(ExpressRequest* request);
     int SwitchTabByKey(UINT virtualKey) override;
@@ -84,6 +91,8 @@ protected:
     afx_msg LRESULT OnDragMessage(WPARAM code, LPARAM formula);
     afx_msg void OnNewFormula();
     afx_msg void OnModifyFormula();
+    afx_msg void OnNotesButton();
+    afx_msg void OnParametersButton();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -95,12 +104,17 @@ private:
     // Opens the formula in the edit dialog; the manager's controls rest while the dialog is open.
     void OpenForEditing(CExpression* formula, WPARAM code);
     void CloseEditDialog();
+    void HideNotesWindows();
+    // The formula of the current tree's selected item, or null.
+    CExpression* SelectedFormula();
 
     CZovTabCtrl m_tabs;
     CArray<CTreeCtrlFormula*, CTreeCtrlFormula*> m_trees;
     std::map<CTreeCtrlFormula*, ExternParam> m_embeddedTrees;
     CWndKeyboard* m_sprite = nullptr;
     CDlgFormulaEdit* m_editDialog = nullptr;
+    CDlgNotesAndEidolon* m_notesWindow = nullptr;
+    CDlgNotesAndEidolon* m_paramWindow = nullptr;
 };
 
 // Activates the manager when it is shown and is not the caller, else the main program's window.

@@ -3,6 +3,7 @@
 #include "formix/library/dlg_formula_man.h"
 
 #include "formix/editor/dlg_formula_edit.h"
+#include "formix/editor/dlg_notes_and_eidolon.h"
 #include "formix/library/formix_state.h"
 #include "formix/tree/tree_ctrl_formula.h"
 
@@ -34,14 +35,87 @@ CDlgFormulaEdit* CDlgFormulaMan::GetEditDialog(CExpression* formula) {
 }
 
 void CDlgFormulaMan::CloseEditDialog() {
-    if (!m_editDialog)
-        return;
-    m_editDialog->ResetShowState(0);
-    m_editDialog->Tidy();
-    if (m_editDialog->GetSafeHwnd())
-        m_editDialog->DestroyWindow();
-    delete m_editDialog;
-    m_editDialog = nullptr;
+    if (m_editDialog) {
+        m_editDialog->ResetShowState(0);
+        m_editDialog->Tidy();
+        if (m_editDialog->GetSafeHwnd())
+            m_editDialog->DestroyWindow();
+        delete m_editDialog;
+        m_editDialog = nullptr;
+    }
+    for (CDlgNotesAndEidolon** window : {&m_notesWindow, &m_paramWindow}) {
+        if (!*window)
+            continue;
+        if ((*window)->GetSafeHwnd()) {
+            (*window)->ResetShowState(0);
+            (*window)->DestroyWindow();
+        }
+        delete *window;
+        *window = nullptr;
+    }
+}
+
+CDlgNotesAndEidolon* CDlgFormulaMan::GetNotesWindow() {
+    if (!m_notesWindow)
+        m_notesWindow = new CDlgNotesAndEidolon(this, CDlgNotesAndEidolon::kModeNotes, Formix().hostWindow, this);
+    return m_notesWindow;
+}
+
+CDlgNotesAndEidolon* CDlgFormulaMan::GetParamWindow() {
+    if (!m_paramWindow)
+        m_paramWindow =
+            new CDlgNotesAndEidolon(this, CDlgNotesAndEidolon::kModeParameters, Formix().hostWindow, this);
+    return m_paramWindow;
+}
+
+void CDlgFormulaMan::HideNotesWindows() {
+    for (CDlgNotesAndEidolon* window : {m_notesWindow, m_paramWindow}) {
+        if (window && window->GetSafeHwnd() && window->IsWindowVisible())
+            window->ShowWindow(SW_HIDE);
+    }
+}
+
+int CDlgFormulaMan::ShowNotesFor(CExpression* formula) {
+    if (!formula)
+        return 0;
+    CDlgNotesAndEidolon* window = GetNotesWindow();
+    window->m_formula = formula;
+    window->ShowNotes(formula->notes, formula->name);
+    window->ShowWindow(SW_SHOW);
+    return 1;
+}
+
+int CDlgFormulaMan::ShowParametersFor(CExpression* formula) {
+    if (!formula)
+        return 0;
+    CDlgNotesAndEidolon* window = GetParamWindow();
+    window->m_formula = formula;
+    if (!formula->paramWizard.IsEmpty()) {
+        window->ShowParameters(formula->paramWizard, formula->GetParamMap(), formula->name);
+    } else {
+        CStringArray& lines = formula->GetCalcParamPrompt();
+        if (lines.GetSize() > 1)
+            window->ShowParameterLines(&lines, formula->GetParamMap(), formula->name);
+    }
+    window->ShowWindow(SW_SHOW);
+    return 1;
+}
+
+CExpression* CDlgFormulaMan::SelectedFormula() {
+    CTreeCtrlFormula* tree = GetTree(-1);
+    HTREEITEM item = tree ? tree->GetSelectedItem() : nullptr;
+    CTreeGroup* data = item ? tree->GetTreeGroup(item) : nullptr;
+    if (!data || data->kind != kTreeGroupFormula || !data->value)
+        return nullptr;
+    return data->value->GetExpression();
+}
+
+void CDlgFormulaMan::OnNotesButton() {
+    ShowNotesFor(SelectedFormula());
+}
+
+void CDlgFormulaMan::OnParametersButton() {
+    ShowParametersFor(SelectedFormula());
 }
 
 void CDlgFormulaMan::OpenForEditing(CExpression* formula, WPARAM code) {
@@ -78,12 +152,8 @@ CDlgFormulaEdit* CDlgFormulaMan::OpenNewFormula(BYTE kind, short modeWord) {
 }
 
 void CDlgFormulaMan::OnModifyFormula() {
-    CTreeCtrlFormula* tree = GetTree(-1);
-    HTREEITEM item = tree ? tree->GetSelectedItem() : nullptr;
-    CTreeGroup* data = item ? tree->GetTreeGroup(item) : nullptr;
-    if (!data || data->kind != kTreeGroupFormula || !data->value || !data->value->GetExpression())
-        return;
-    OpenForEditing(data->value->GetExpression(), 1);
+    if (CExpression* formula = SelectedFormula())
+        OpenForEditing(formula, 1);
 }
 
 void CDlgFormulaMan::FillGroupList(CFormulaEditDialogBase* dialog, CExpression* formula) {

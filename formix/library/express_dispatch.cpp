@@ -56,9 +56,9 @@ INT_PTR DispatchByGroup(int showCommand, ExpressRequest* request, bool& handled)
                                reinterpret_cast<LPARAM>(request->owner));
         return 0;
     case 0x200:
-        return Open(ExpressTool::Notes, showCommand, request);
+        return Manager()->ShowNotesFor(static_cast<CExpression*>(request->owner));
     case 0x300:
-        return Open(ExpressTool::ParamWizard, showCommand, request);
+        return Manager()->ShowParametersFor(static_cast<CExpression*>(request->owner));
     case 0x400:
         return reinterpret_cast<INT_PTR>(Manager()->CreateEmbeddedTree(request));
     case 0x500:

@@ -7,8 +7,6 @@ struct ExpressCall;
 struct ExpressRequest;
 
 enum class ExpressTool {
-    Notes,            // 0x200: the formula's usage notes
-    ParamWizard,      // 0x300: the formula's parameter wizard
     DataBrowser,      // 0x700, 0x800
     ConditionPicking, // 0x900, and 0xA00 in its second mode
     IndicatorPicking, // 0x920
