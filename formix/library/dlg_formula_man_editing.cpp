@@ -80,8 +80,8 @@ int CDlgFormulaMan::ShowNotesFor(CExpression* formula) {
         return 0;
     CDlgNotesAndEidolon* window = GetNotesWindow();
     window->m_formula = formula;
-    window->ShowNotes(formula->notes, formula->name);
     window->ShowWindow(SW_SHOW);
+    window->ShowNotes(formula->notes, formula->name);
     return 1;
 }
 
@@ -90,6 +90,8 @@ int CDlgFormulaMan::ShowParametersFor(CExpression* formula) {
         return 0;
     CDlgNotesAndEidolon* window = GetParamWindow();
     window->m_formula = formula;
+    // Shown first, so that the first field can take the focus.
+    window->ShowWindow(SW_SHOW);
     if (!formula->paramWizard.IsEmpty()) {
         window->ShowParameters(formula->paramWizard, formula->GetParamMap(), formula->name);
     } else {
@@ -97,7 +99,6 @@ int CDlgFormulaMan::ShowParametersFor(CExpression* formula) {
         if (lines.GetSize() > 1)
             window->ShowParameterLines(&lines, formula->GetParamMap(), formula->name);
     }
-    window->ShowWindow(SW_SHOW);
     return 1;
 }
 
