@@ -11,6 +11,7 @@
 #include "platform/testing/modal_answer.h"
 #include "platform/window/message_box.h"
 
+#include <limits>
 #include <set>
 
 namespace {
@@ -226,6 +227,42 @@ TEST_F(EditEidolonTest, ManyLinesScrollAndTheFieldsMoveWithThem) {
     EXPECT_EQ(after.top, before.top - view.ScrollPosition());
     view.SendMessage(WM_VSCROLL, SB_PAGEUP, 0);
     EXPECT_EQ(view.ScrollPosition(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Limits that came from cells holding "1e300", "inf" or "nan" reach the arrows' integer range.
+TEST_F(EditEidolonTest, LimitsBeyondTheIntegersStepWithoutOverflow) {
+    struct LimitCase {
+        double minimum;
+        double maximum;
+        const char* steppedUp;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const LimitCase cases[] = {
+        {-1e300, 1e300, "6"},
+        {-inf, inf, "6"},
+        {nan, nan, "6"},
+    };
+    for (const LimitCase& c : cases) {
+        SCOPED_TRACE(c.maximum);
+        CExpression wide;
+        auto* value = new CNumericValue;
+        value->SetMinimum(c.minimum);
+        value->SetMaximum(c.maximum);
+        value->SetCurrent(5);
+        value->SetStep(1);
+        wide.AddParam("W", value);
+        view.SetText("Param#1", wide.GetParamMap(), TRUE);
+        EXPECT_EQ(FieldText(0), "5");
+        Step(0, true);
+        EXPECT_EQ(FieldText(0), c.steppedUp);
+        view.Clear();
+        view.SetText("", nullptr, FALSE);
+    }
 }
 
 } // namespace
