@@ -46,18 +46,21 @@ const platform::DialogResource editTemplate(platform::DialogTemplate{
     9,
     {
         {-1, "Static", "公式名称", WS_VISIBLE, 5, 7, 34, 10},
-        {CFormulaEditDialogBase::kNameEdit, "Edit", "", kVisibleTab | WS_BORDER | ES_AUTOHSCROLL, 40, 5, 70, 13},
-        {CDlgFormulaEdit::kPasswordCheck, "Button", "密码保护", kVisibleTab | BS_AUTOCHECKBOX, 115, 6, 44, 12},
+        {CFormulaEditDialogBase::kNameEdit, "Edit", "", kVisibleTab | WS_BORDER | ES_AUTOHSCROLL, 40, 5, 70,
+         13},
+        {CDlgFormulaEdit::kPasswordCheck, "Button", "密码保护", kVisibleTab | BS_AUTOCHECKBOX, 115, 6, 44,
+         12},
         {CFormulaEditDialogBase::kPasswordEdit, "Edit", "",
          kVisibleTab | WS_BORDER | ES_PASSWORD | ES_AUTOHSCROLL | WS_DISABLED, 160, 5, 64, 13},
-        {CDlgFormulaEdit::kOverlayRadio, "Button", "主图叠加", kVisibleTab | BS_AUTORADIOBUTTON | WS_GROUP, 232, 6,
-         50, 12},
+        {CDlgFormulaEdit::kOverlayRadio, "Button", "主图叠加", kVisibleTab | BS_AUTORADIOBUTTON | WS_GROUP,
+         232, 6, 50, 12},
         {CDlgFormulaEdit::kSubChartRadio, "Button", "副图", kVisibleTab | BS_AUTORADIOBUTTON, 290, 6, 40, 12},
         {-1, "Static", "公式描述", WS_VISIBLE, 5, 24, 34, 10},
-        {CFormulaEditDialogBase::kDescriptionEdit, "Edit", "", kVisibleTab | WS_BORDER | ES_AUTOHSCROLL, 40, 22,
-         150, 13},
+        {CFormulaEditDialogBase::kDescriptionEdit, "Edit", "", kVisibleTab | WS_BORDER | ES_AUTOHSCROLL, 40,
+         22, 150, 13},
         {-1, "Static", "分组", WS_VISIBLE, 198, 24, 20, 10},
-        {CDlgFormulaEdit::kGroupList, "ComboBox", "", kVisibleTab | CBS_DROPDOWN | WS_VSCROLL, 220, 22, 110, 80},
+        {CDlgFormulaEdit::kGroupList, "ComboBox", "", kVisibleTab | CBS_DROPDOWN | WS_VSCROLL, 220, 22, 110,
+         80},
         {CDlgFormulaEdit::kFunctionManagerButton, "Button", "函数管理", kVisibleTab, 5, 40, 44, 14},
         {CDlgFormulaEdit::kForbiddenPeriodsButton, "Button", "禁用周期", kVisibleTab, 52, 40, 44, 14},
         {CDlgFormulaEdit::kNotesButton, "Button", "用法注释", kVisibleTab, 99, 40, 44, 14},
@@ -161,10 +164,10 @@ BOOL CDlgFormulaEdit::OnInitDialog() {
     m_sourceView->LoadKeywordsFromSymbols();
     CurrentEditDialog() = this;
 
-    m_wizardWindow = std::make_unique<CDlgNotesAndEidolon>(this, CDlgNotesAndEidolon::kModeWizard, m_hostWindow,
-                                                           m_manager);
-    m_notesWindow = std::make_unique<CDlgNotesAndEidolon>(this, CDlgNotesAndEidolon::kModeNotes, m_hostWindow,
-                                                          m_manager);
+    m_wizardWindow = std::make_unique<CDlgNotesAndEidolon>(this, CDlgNotesAndEidolon::kModeWizard,
+                                                           m_hostWindow, m_manager);
+    m_notesWindow =
+        std::make_unique<CDlgNotesAndEidolon>(this, CDlgNotesAndEidolon::kModeNotes, m_hostWindow, m_manager);
     m_errorList = std::make_unique<CDlgError>(this, m_sourceView);
     m_sourceView->m_errorList = &m_errorList->List();
 
@@ -331,7 +334,8 @@ LRESULT CDlgFormulaEdit::OnOpenFormula(WPARAM, LPARAM lParam) {
     m_modeWord = kModeExisting;
     if (CWnd* name = GetDlgItem(kNameEdit))
         name->EnableWindow(FALSE);
-    SetPlacement(formula->TestFlag(8) ? kPlacementOverlay : kPlacementSubChart, m_kind == FormulaKindIndicator);
+    SetPlacement(formula->TestFlag(8) ? kPlacementOverlay : kPlacementSubChart,
+                 m_kind == FormulaKindIndicator);
     m_optionWord = static_cast<int>(formula->GetFlags());
     ShowPassword(formula->password);
     SetDlgItemText(kDescriptionEdit, formula->description);

@@ -2,13 +2,13 @@
 // the insertion of built-in functions and formulas.
 #include "formix/editor/dlg_formula_edit.h"
 
+#include "formix/editor/dlg_error.h"
+#include "formix/editor/dlg_function_man.h"
 #include "formix/editor/formula_default_sources.h"
 #include "formix/editor/formula_edit_manager.h"
 #include "formix/editor/grid_ctrl.h"
 #include "formix/editor/script_edit_view_formula.h"
 #include "formix/editor/source_insert_request.h"
-#include "formix/editor/dlg_error.h"
-#include "formix/editor/dlg_function_man.h"
 #include "formix/tree/input_pass_pwd.h"
 #include "formix/tree/tree_ctrl_formula.h"
 
@@ -279,7 +279,8 @@ LRESULT CDlgFormulaEdit::OnInsert(WPARAM wParam, LPARAM lParam) {
         if (!formula)
             return 0;
         SourceInsertRequest request{0, formula};
-        m_sourceView->SendMessage(kInsertSourceMessage, kInsertFormulaBody, reinterpret_cast<LPARAM>(&request));
+        m_sourceView->SendMessage(kInsertSourceMessage, kInsertFormulaBody,
+                                  reinterpret_cast<LPARAM>(&request));
     }
     return 0;
 }

@@ -32,11 +32,13 @@ const platform::DialogResource functionManTemplate(platform::DialogTemplate{
     {
         {-1, "Static", "函数类型", WS_VISIBLE, 5, 5, 80, 10},
         {CDlgFunctionMan::kCategoryList, "SysListView32", "",
-         WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SINGLESEL | LVS_SHOWSELALWAYS,
+         WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SINGLESEL |
+             LVS_SHOWSELALWAYS,
          5, 16, 80, 140},
         {-1, "Static", "函数名称", WS_VISIBLE, 90, 5, 80, 10},
         {CDlgFunctionMan::kFunctionList, "SysListView32", "",
-         WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 90, 16, 205, 140},
+         WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 90, 16, 205,
+         140},
         {CDlgFunctionMan::kHelpEdit, "Edit", "",
          WS_VISIBLE | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, 5, 160, 290, 36},
         {CDlgFunctionMan::kInsertButton, "Button", "插入", WS_VISIBLE | WS_TABSTOP, 185, 200, 50, 14},
@@ -95,7 +97,8 @@ void CDlgFunctionMan::ShowCategory(int category) {
     m_functions.DeleteAllItems();
     for (INT_PTR i = 0; i < m_symbols->GetOrderCount(); ++i) {
         CFunExpresion* function = AsFunction(m_symbols->GetOrderAt(i));
-        if (!function || function->id >= kFirstUnlistedId || (category != 0 && function->category != category))
+        if (!function || function->id >= kFirstUnlistedId ||
+            (category != 0 && function->category != category))
             continue;
         const CString note = function->GetNoteText();
         const CString name = function->GetFunName();

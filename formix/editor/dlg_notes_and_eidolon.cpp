@@ -14,7 +14,8 @@ namespace {
 
 constexpr int kButtonRightMargin = 5;
 constexpr int kViewGap = 4;
-constexpr DWORD kTextEditStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL;
+constexpr DWORD kTextEditStyle =
+    WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL;
 
 const platform::DialogResource notesTemplate(platform::DialogTemplate{
     CDlgNotesAndEidolon::kTemplate,
@@ -28,7 +29,8 @@ const platform::DialogResource notesTemplate(platform::DialogTemplate{
     "宋体",
     9,
     {
-        {CDlgNotesAndEidolon::kNotesEdit, "Edit", "", kTextEditStyle | WS_BORDER | WS_TABSTOP, 5, 5, 230, 130},
+        {CDlgNotesAndEidolon::kNotesEdit, "Edit", "", kTextEditStyle | WS_BORDER | WS_TABSTOP, 5, 5, 230,
+         130},
         {IDOK, "Button", "保存", WS_VISIBLE | WS_TABSTOP, 130, 141, 50, 14},
         {IDCANCEL, "Button", "关闭", WS_VISIBLE | WS_TABSTOP, 185, 141, 50, 14},
     }});
@@ -70,8 +72,10 @@ void CDlgNotesAndEidolon::LayOut() {
     CRect button;
     close->GetWindowRect(&button);
     const int top = client.bottom - kButtonRightMargin - button.Height();
-    close->MoveWindow(client.right - kButtonRightMargin - button.Width(), top, button.Width(), button.Height());
-    save->MoveWindow(client.right - 2 * (kButtonRightMargin + button.Width()), top, button.Width(), button.Height());
+    close->MoveWindow(client.right - kButtonRightMargin - button.Width(), top, button.Width(),
+                      button.Height());
+    save->MoveWindow(client.right - 2 * (kButtonRightMargin + button.Width()), top, button.Width(),
+                     button.Height());
     CWnd* views[] = {&m_notesEdit, &m_wizardEdit, &m_parameterView};
     for (int mode = kModeNotes; mode <= kModeParameters; ++mode) {
         if (mode == m_mode)
@@ -176,6 +180,7 @@ void CDlgNotesAndEidolon::OnCancel() {
 
 LRESULT CDlgNotesAndEidolon::OnParameterChanged(WPARAM, LPARAM) {
     if (m_hostWindow && m_formula)
-        ::SendMessage(m_hostWindow, messages::CompileUpdateDataMessage(), 0, reinterpret_cast<LPARAM>(m_formula));
+        ::SendMessage(m_hostWindow, messages::CompileUpdateDataMessage(), 0,
+                      reinterpret_cast<LPARAM>(m_formula));
     return 0;
 }

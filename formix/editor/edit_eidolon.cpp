@@ -116,7 +116,8 @@ LRESULT CEditEidolon::OnSetFontMessage(WPARAM wParam, LPARAM lParam) {
         ::ReleaseDC(m_hWnd, dc);
     }
     for (auto& field : m_fields)
-        field->SetWindowPos(nullptr, 0, 0, m_fieldWidth, m_fieldHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        field->SetWindowPos(nullptr, 0, 0, m_fieldWidth, m_fieldHeight,
+                            SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     if (lParam)
         Invalidate();
     return 0;
@@ -200,8 +201,8 @@ void CEditEidolon::LayOut() {
     HDC dc = ::GetDC(m_hWnd);
     {
         platform::ScopedSelect font(dc, m_font);
-        Metrics metrics{dc, client.Width() - 2 * ::GetSystemMetrics(SM_CXVSCROLL), client.top - m_scrollPosition,
-                        m_lineHeight, (m_lineHeight / 3) * 2};
+        Metrics metrics{dc, client.Width() - 2 * ::GetSystemMetrics(SM_CXVSCROLL),
+                        client.top - m_scrollPosition, m_lineHeight, (m_lineHeight / 3) * 2};
         if (m_lines)
             LayOutLines(metrics);
         else
@@ -242,7 +243,8 @@ void CEditEidolon::LayOutLines(Metrics& m) {
         const int y = m_lineHeight * static_cast<int>(i) + m.top + static_cast<int>(i + 1) * m.gap;
         const int at = line.Find(kMarker);
         if (at < 0) {
-            m_runs.push_back({{0, y, TextSize(m.dc, line).cx, y + m_lineHeight}, {}, line, CString(), nullptr});
+            m_runs.push_back(
+                {{0, y, TextSize(m.dc, line).cx, y + m_lineHeight}, {}, line, CString(), nullptr});
             continue;
         }
         CString widthFormat;
@@ -293,7 +295,8 @@ void CEditEidolon::PlaceText(Metrics& m, CString text, CSpinEditEx* field) {
             kept = WholeCharactersWithin(text, IsLeadByte(text[0]) ? 2 : 1);
         }
         const CString part = text.Left(kept);
-        m_runs.push_back({{m.x, m.y, m.x + TextSize(m.dc, part).cx, m.y + m.lineHeight}, {}, part, CString(), nullptr});
+        m_runs.push_back(
+            {{m.x, m.y, m.x + TextSize(m.dc, part).cx, m.y + m.lineHeight}, {}, part, CString(), nullptr});
         text = text.Mid(kept);
         newLine();
     }
@@ -337,8 +340,8 @@ bool CEditEidolon::Validate() {
         const double value = std::atoi(text.GetString());
         if (value > bound->GetMaximum() || value < bound->GetMinimum()) {
             CString message;
-            message.Format("参数设置错误:\n%s[%.2f]超过取值范围[%.2f~%.2f]，请重新输入；", run.firstText.GetString(),
-                           value, bound->GetMinimum(), bound->GetMaximum());
+            message.Format("参数设置错误:\n%s[%.2f]超过取值范围[%.2f~%.2f]，请重新输入；",
+                           run.firstText.GetString(), value, bound->GetMinimum(), bound->GetMaximum());
             MessageBox(message, nullptr, MB_ICONERROR);
             return false;
         }
@@ -347,7 +350,8 @@ bool CEditEidolon::Validate() {
 }
 
 BOOL CEditEidolon::PreTranslateMessage(MSG* pMsg) {
-    if (pMsg->message != WM_KEYDOWN || (pMsg->wParam != VK_TAB && pMsg->wParam != VK_RETURN) || m_fields.empty())
+    if (pMsg->message != WM_KEYDOWN || (pMsg->wParam != VK_TAB && pMsg->wParam != VK_RETURN) ||
+        m_fields.empty())
         return CWnd::PreTranslateMessage(pMsg);
     std::vector<CSpinEditEx*> visible;
     for (auto& field : m_fields) {
@@ -380,8 +384,10 @@ void CEditEidolon::OnPaint() {
         ::SetBkMode(dc, TRANSPARENT);
         ::SetTextColor(dc, colours.crText);
         for (DrawData& run : m_runs) {
-            ::DrawText(dc, run.firstText, run.firstText.GetLength(), &run.textRect, DT_SINGLELINE | DT_NOPREFIX);
-            ::DrawText(dc, run.secondText, run.secondText.GetLength(), &run.secondRect, DT_SINGLELINE | DT_NOPREFIX);
+            ::DrawText(dc, run.firstText, run.firstText.GetLength(), &run.textRect,
+                       DT_SINGLELINE | DT_NOPREFIX);
+            ::DrawText(dc, run.secondText, run.secondText.GetLength(), &run.secondRect,
+                       DT_SINGLELINE | DT_NOPREFIX);
         }
         if (m_noParameters)
             ::DrawText(dc, kNoParameters, -1, &client, DT_SINGLELINE | DT_CENTER | DT_VCENTER);

@@ -122,7 +122,8 @@ TEST_F(EditEidolonTest, AValueOutOfRangeIsHeldAtOnceAndRefusedOnCheck) {
         ModalAnswers answers;
         EXPECT_FALSE(view.Validate());
         ASSERT_EQ(answers.Requests().size(), 1u);
-        EXPECT_EQ(answers.Requests()[0].text, "参数设置错误:\n周期[150.00]超过取值范围[1.00~100.00]，请重新输入；");
+        EXPECT_EQ(answers.Requests()[0].text,
+                  "参数设置错误:\n周期[150.00]超过取值范围[1.00~100.00]，请重新输入；");
         EXPECT_EQ(answers.Requests()[0].type & MB_ICONERROR, static_cast<UINT>(MB_ICONERROR));
     }
     // A value with decimals is checked by its whole part.
@@ -182,7 +183,8 @@ TEST_F(EditEidolonTest, LongTextWrapsWithoutCuttingACharacterAndIsPainted) {
         EXPECT_LE(run.textRect.right, 300) << piece;
     }
     EXPECT_GT(lines.size(), 2u);
-    EXPECT_EQ(joined, text.substr(0, text.size() - std::string("Param#1").size() - std::string("天").size()) + "天");
+    EXPECT_EQ(joined,
+              text.substr(0, text.size() - std::string("Param#1").size() - std::string("天").size()) + "天");
     CRect fieldRect;
     Field(0).GetWindowRect(&fieldRect);
     view.ScreenToClient(&fieldRect);

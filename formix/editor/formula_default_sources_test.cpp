@@ -35,7 +35,8 @@ TEST_F(FormulaDefaultSourcesTest, SourcesComeBackWithTheirLineBreaksWhateverThei
     for (const SourceCase& c : cases)
         StoreDefaultSource(c.key.c_str(), c.stored.c_str());
     for (const SourceCase& c : cases)
-        EXPECT_EQ(std::string(RestoreDefaultSource(c.key.c_str()).GetString()), c.restored) << c.key.substr(0, 8);
+        EXPECT_EQ(std::string(RestoreDefaultSource(c.key.c_str()).GetString()), c.restored)
+            << c.key.substr(0, 8);
     EXPECT_EQ(RestoreDefaultSource("1NONE"), "");
 }
 

@@ -21,7 +21,8 @@ constexpr double kRoundingNudge = 0.00005;
 // inside the int range.
 int SpinLimit(double value, int beyond) {
     const double finite = std::isfinite(value) ? value : 0.0;
-    const double limited = std::clamp(finite, static_cast<double>(INT_MIN) + 1, static_cast<double>(INT_MAX) - 1);
+    const double limited =
+        std::clamp(finite, static_cast<double>(INT_MIN) + 1, static_cast<double>(INT_MAX) - 1);
     return static_cast<int>(limited) + beyond;
 }
 
@@ -61,8 +62,8 @@ ON_WM_KEYDOWN()
 END_MESSAGE_MAP()
 
 void CZovNumRangeEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) {
-    const bool taken = (nChar >= '0' && nChar <= '9') || nChar == VK_BACK || nChar == '+' || nChar == '-' ||
-                       nChar == '.';
+    const bool taken =
+        (nChar >= '0' && nChar <= '9') || nChar == VK_BACK || nChar == '+' || nChar == '-' || nChar == '.';
     if (!taken)
         return;
     CString before;
@@ -145,7 +146,8 @@ double CZovNumSpinEdit::GetValue() {
     CString text;
     m_edit.GetWindowText(text);
     const double value = ParameterNumber(text);
-    return std::clamp(value, std::min(m_edit.m_minimum, m_edit.m_maximum), std::max(m_edit.m_minimum, m_edit.m_maximum));
+    return std::clamp(value, std::min(m_edit.m_minimum, m_edit.m_maximum),
+                      std::max(m_edit.m_minimum, m_edit.m_maximum));
 }
 
 void CZovNumSpinEdit::SetValue(double value) {

@@ -49,7 +49,6 @@ constexpr KindTab kKindTabs[CDlgFormulaMan::kTabCount] = {
 constexpr DWORD kKindTreeStyle = WS_CHILD | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
                                  TVS_EDITLABELS | TVS_SHOWSELALWAYS;
 
-
 const platform::DialogResource managerTemplate(platform::DialogTemplate{
     CDlgFormulaMan::kTemplate,
     "公式管理",

@@ -57,7 +57,8 @@ void CDlgFormulaMan::CloseEditDialog() {
 
 CDlgNotesAndEidolon* CDlgFormulaMan::GetNotesWindow() {
     if (!m_notesWindow)
-        m_notesWindow = new CDlgNotesAndEidolon(this, CDlgNotesAndEidolon::kModeNotes, Formix().hostWindow, this);
+        m_notesWindow =
+            new CDlgNotesAndEidolon(this, CDlgNotesAndEidolon::kModeNotes, Formix().hostWindow, this);
     return m_notesWindow;
 }
 
@@ -121,7 +122,8 @@ void CDlgFormulaMan::OnParametersButton() {
 
 void CDlgFormulaMan::OpenForEditing(CExpression* formula, WPARAM code) {
     CDlgFormulaEdit* dialog = GetEditDialog(formula);
-    if (dialog && dialog->SendMessage(CDlgFormulaEdit::kOpenFormulaMessage, code, reinterpret_cast<LPARAM>(formula)))
+    if (dialog &&
+        dialog->SendMessage(CDlgFormulaEdit::kOpenFormulaMessage, code, reinterpret_cast<LPARAM>(formula)))
         EnableControls(FALSE, nullptr);
 }
 

@@ -99,7 +99,8 @@ private:
     }
     static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         auto* self = reinterpret_cast<FormulaHost*>(GetProp(hwnd, "FormixTestHost"));
-        if (self && (message == messages::CompileUpdateDataMessage() || message == messages::CompileDragDataMessage())) {
+        if (self && (message == messages::CompileUpdateDataMessage() ||
+                     message == messages::CompileDragDataMessage())) {
             // Of the codes the library sends, only 4104 carries a text instead of a formula.
             auto* formula = wParam == 4104 ? nullptr : reinterpret_cast<CExpression*>(lParam);
             auto& notices = message == messages::CompileUpdateDataMessage() ? self->updates : self->drags;

@@ -118,8 +118,9 @@ TEST_F(FormulaEditDialogTest, AProtectedFormulaOpensOnlyWithItsPassword) {
     {
         ModalAnswers answers;
         answers.Return(ModalKind::Dialog, IDCANCEL, CInputPassPwD::kTemplate);
-        EXPECT_EQ(Dialog()->SendMessage(CDlgFormulaEdit::kOpenFormulaMessage, 2, reinterpret_cast<LPARAM>(locked)),
-                  0);
+        EXPECT_EQ(
+            Dialog()->SendMessage(CDlgFormulaEdit::kOpenFormulaMessage, 2, reinterpret_cast<LPARAM>(locked)),
+            0);
         Open(locked);
         EXPECT_EQ(answers.Requests().size(), 2u);
     }

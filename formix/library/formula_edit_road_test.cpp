@@ -58,7 +58,8 @@ TEST_F(FormulaEditRoadTest, ANewIndicatorIsTypedTestedSavedAndOpenedAgain) {
     EXPECT_FALSE(Dialog()->IsWindowVisible());
     EXPECT_EQ(Dialog()->Accepted(), 1);
     EXPECT_EQ(host.updates, (std::vector<Notice>{{0, "MA5"}, {12345, "MA5"}, {12346, ""}}));
-    EXPECT_EQ(host.drags, (std::vector<Notice>{{4099, "MA5"}})) << "saved once, the formula is an existing one";
+    EXPECT_EQ(host.drags, (std::vector<Notice>{{4099, "MA5"}}))
+        << "saved once, the formula is an existing one";
     EXPECT_TRUE(Enabled(Manager(), kManagerNew));
 
     CExpression* saved = Mapped("MA5");

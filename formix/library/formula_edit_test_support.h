@@ -26,10 +26,10 @@ using formix_testing::FormixLibraryTest;
 using formix_testing::FormulaHost;
 using platform::ModalKind;
 using platform::testing::Click;
+using platform::testing::ModalAnswers;
 using platform::testing::PressKey;
 using platform::testing::RunUntilIdle;
 using platform::testing::TypeText;
-using platform::testing::ModalAnswers;
 using Notice = FormulaHost::Notice;
 
 inline constexpr int kManagerNew = 1069;

@@ -65,8 +65,8 @@ TEST_F(FunctionBrowserTest, CategoriesListTheirFunctionsAndAllListsEveryOne) {
 
     const std::vector<CFunExpresion*> all = Listed(0);
     EXPECT_EQ(Rows(browser->Functions()), all);
-    const bool uncategorised =
-        std::any_of(all.begin(), all.end(), [](CFunExpresion* f) { return f->category == 13 || f->category == 0; });
+    const bool uncategorised = std::any_of(
+        all.begin(), all.end(), [](CFunExpresion* f) { return f->category == 13 || f->category == 0; });
     EXPECT_TRUE(uncategorised) << "所有 also lists functions of no named category";
     for (int row = 0; row < browser->Functions().GetItemCount(); ++row) {
         CFunExpresion* function = Rows(browser->Functions())[row];
@@ -99,7 +99,8 @@ TEST_F(FunctionBrowserTest, InsertPutsTheChosenFunctionsCallAtTheCaret) {
     EXPECT_EQ(Source(), call.GetString());
     DoubleClick(functions.GetSafeHwnd(), RowPoint(functions, 0));
     RunUntilIdle();
-    EXPECT_NE(Source().find(call.GetString()), Source().rfind(call.GetString())) << "inserted twice: " << Source();
+    EXPECT_NE(Source().find(call.GetString()), Source().rfind(call.GetString()))
+        << "inserted twice: " << Source();
 
     // Closing it lets the next request make a new one.
     ClickItem(browser, IDCANCEL);
