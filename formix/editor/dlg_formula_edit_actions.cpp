@@ -248,7 +248,8 @@ void CDlgFormulaEdit::OnInsertFormulas() {
     CTreeCtrlFormula* tree = MakeInsertionTree();
     if (!tree || tree->IsWindowVisible())
         return;
-    if (m_manager && !(tree->m_mode == kTreeModeFormulaChooser && tree->GetCount() > 0)) {
+    // Filled afresh each time: formulas deleted since would leave items holding values that are gone.
+    if (m_manager) {
         tree->ClearKindRoots();
         tree->m_mode = kTreeModeFormulaChooser;
         m_manager->CopyTreesInto(tree, kCopyAllManagerTrees);

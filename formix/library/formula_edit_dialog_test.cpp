@@ -350,6 +350,14 @@ TEST_F(FormulaEditDialogTest, InsertionTreesListFunctionsOnceAndFormulasOnDemand
     PressKey(VK_RETURN);
     RunUntilIdle();
     EXPECT_NE(Source().find("{ 插入MA公式体开始 }"), std::string::npos) << Source();
+
+    // Opened again, the list is the manager's as it is now.
+    tree->ShowWindow(SW_HIDE);
+    AddFormula("KDJ", 1, "K:CLOSE;");
+    Manager()->FindTreeByKind(1)->AddFormulaToCurrentGroup("KDJ", host.Mapped("KDJ", 1));
+    ClickItem(Dialog(), CDlgFormulaEdit::kInsertFormulaTree);
+    EXPECT_NE(tree->FindItemData(host.Mapped("KDJ", 1)->GetExpression(), FALSE), nullptr);
+    EXPECT_NE(tree->FindItemData(host.Mapped("MA", 1)->GetExpression(), FALSE), nullptr);
 }
 
 TEST_F(FormulaEditDialogTest, ATemporaryFormulaIsNotOpened) {
