@@ -1,4 +1,5 @@
 #include "formix/editor/script_edit_view_formula.h"
+#include "formix/editor/source_positions.h"
 #include "formix/editor/source_view_test_support.h"
 
 #include "platform/controls/clipboard_text.h"

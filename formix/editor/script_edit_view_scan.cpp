@@ -74,7 +74,9 @@ bool CScriptEditViewFormula::ScanAndFormat(const CString& text, int start, BOOL 
         const int from = position.At(run);
         const int tokenFrom = position.At(tokenStart);
         const int tokenTo = position.At(tokenEnd);
-        if (spelling)
+        // A word already spelt as its list has it is left alone: rewriting it would cost the
+        // user the step of undo.
+        if (spelling && CString(tokenStart, static_cast<int>(tokenEnd - tokenStart)) != *spelling)
             ChangeCase(tokenFrom, tokenTo, *spelling);
         SetFormatRange(from, tokenFrom, m_plain.bold, m_plain.colour);
         SetFormatRange(tokenFrom, tokenTo, style.bold, style.colour);

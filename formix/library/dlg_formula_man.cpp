@@ -49,7 +49,6 @@ constexpr KindTab kKindTabs[CDlgFormulaMan::kTabCount] = {
 constexpr DWORD kKindTreeStyle = WS_CHILD | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
                                  TVS_EDITLABELS | TVS_SHOWSELALWAYS;
 
-
 const platform::DialogResource managerTemplate(platform::DialogTemplate{
     CDlgFormulaMan::kTemplate,
     "公式管理",
@@ -91,6 +90,10 @@ ON_WM_DESTROY()
 ON_NOTIFY(TCN_SELCHANGE, kTabControl, &CDlgFormulaMan::OnTabChanged)
 ON_MESSAGE(kTreeSelectionNotice, &CDlgFormulaMan::OnSelectionNotice)
 ON_REGISTERED_MESSAGE(messages::CompileDragDataMessage(), &CDlgFormulaMan::OnDragMessage)
+ON_COMMAND(kNewButton, &CDlgFormulaMan::OnNewFormula)
+ON_COMMAND(kModifyButton, &CDlgFormulaMan::OnModifyFormula)
+ON_COMMAND(kNotesButton, &CDlgFormulaMan::OnNotesButton)
+ON_COMMAND(kParamButton, &CDlgFormulaMan::OnParametersButton)
 END_MESSAGE_MAP()
 
 CDlgFormulaMan::CDlgFormulaMan(CWnd* pParent) : CZovBaseDialog(kTemplate, pParent) {}
@@ -255,9 +258,13 @@ void CDlgFormulaMan::EnableItem(int id, BOOL enable) {
         item->EnableWindow(enable);
 }
 
-LRESULT CDlgFormulaMan::OnSelectionNotice(WPARAM, LPARAM formula) {
+LRESULT CDlgFormulaMan::OnSelectionNotice(WPARAM code, LPARAM formula) {
     for (int id : kFormulaButtons)
         EnableItem(id, formula != 0);
+    if (formula && code == kSelectionOpenFormula)
+        OpenForEditing(reinterpret_cast<CExpression*>(formula), code);
+    else if (formula)
+        HideNotesWindows();
     return 0;
 }
 
@@ -279,6 +286,9 @@ void CDlgFormulaMan::EnableControls(BOOL enable, ExpressRequest* request) {
     for (int id : {kImportButton, kExportButton, kTemporaryImportButton})
         EnableItem(id, enable);
     EnableItem(IDCANCEL, TRUE);
+    GetNotesWindow();
+    GetParamWindow();
+    HideNotesWindows();
 }
 
 void CDlgFormulaMan::SaveAllTrees() {
@@ -309,6 +319,13 @@ void CDlgFormulaMan::OnDestroy() {
 }
 
 void CDlgFormulaMan::Tidy() {
+    CloseEditDialog();
+    // The kind trees go before the formulas their items show: a tree emptied later still tells of
+    // its selected formula.
+    for (INT_PTR i = 0; i < m_trees.GetSize(); ++i) {
+        if (m_trees[i]->GetSafeHwnd())
+            m_trees[i]->DestroyWindow();
+    }
     FormixState& state = Formix();
     for (CMapVariabile** map : {&state.formulaMap, &state.secondMap, &state.functionMap}) {
         if (!*map)
@@ -328,6 +345,10 @@ void CDlgFormulaMan::Tidy() {
         delete tree;
     }
     m_embeddedTrees.clear();
+}
+
+void CDlgFormulaMan::ActivateManagerOrHost(CWnd* caller) {
+    ::ActivateManagerOrHost(caller);
 }
 
 void ActivateManagerOrHost(CWnd* caller) {

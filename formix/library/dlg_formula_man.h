@@ -3,6 +3,7 @@
 // four tabs hold a formula tree per kind; it connects the library to the main program's shared
 // formula objects on its first initialisation, keeps the trees that other windows embed, and saves
 // every tree when it is hidden or closed.
+#include "formix/editor/formula_edit_manager.h"
 #include "formix/tree/formula_tree_manager.h"
 
 #include "common/controls/zov_base_dialog.h"
@@ -12,12 +13,15 @@
 
 #include <map>
 
+class CDlgFormulaEdit;
+class CDlgNotesAndEidolon;
 class CExpression;
+class CFormulaEditDialogBase;
 class CTreeCtrlFormula;
 class CWndKeyboard;
 struct ExpressRequest;
 
-class CDlgFormulaMan : public CZovBaseDialog, public IFormulaTreeManager {
+class CDlgFormulaMan : public CZovBaseDialog, public IFormulaTreeManager, public IFormulaEditManager {
     DECLARE_DYNAMIC(CDlgFormulaMan)
 public:
     static constexpr UINT kTemplate = 139;
@@ -41,13 +45,27 @@ public:
 
     // Tab index, -1 for the current tab.
     CTreeCtrlFormula* GetTree(int index);
-    CTreeCtrlFormula* FindTreeByKind(BYTE kind);
+    CTreeCtrlFormula* FindTreeByKind(BYTE kind) override;
     CTreeCtrlFormula* FindTreeForFormula(CExpression* formula);
     CTreeCtrlFormula* FindTreeByTitle(LPCSTR title) override;
     void AddDroppedFormula(FormulaItemRecord& record, int flags) override;
-    void ShowTree(CTreeCtrlFormula* tree, BOOL show);
-    void SaveAllTrees();
-    int CopyTreesInto(CTreeCtrlFormula* target, int options);
+    void ShowTree(CTreeCtrlFormula* tree, BOOL show) override;
+    void SaveAllTrees() override;
+    int CopyTreesInto(CTreeCtrlFormula* target, int options) override;
+    void FillGroupList(CFormulaEditDialogBase* dialog, CExpression* formula) override;
+    void EnableEditing() override { EnableControls(TRUE, nullptr); }
+    void ActivateManagerOrHost(CWnd* caller) override;
+    // The edit dialog, made hidden on first use; null for a formula that is not kept (temporary).
+    CDlgFormulaEdit* GetEditDialog(CExpression* formula);
+    CDlgFormulaEdit* EditDialog() const { return m_editDialog; }
+    // The edit dialog emptied for a new formula of the kind, with the tab of that kind in front.
+    CDlgFormulaEdit* OpenNewFormula(BYTE kind, short modeWord);
+    // The usage-notes window and the parameter window, made on first use.
+    CDlgNotesAndEidolon* GetNotesWindow();
+    CDlgNotesAndEidolon* GetParamWindow();
+    // The formula's notes, or its parameters in its wizard text; 0 without a formula.
+    int ShowNotesFor(CExpression* formula);
+    int ShowParametersFor(CExpression* formula);
     void RefreshEmbeddedTrees() override;
     CTreeCtrlFormula* CreateEmbeddedTree(ExpressRequest* request);
     int SwitchTabByKey(UINT virtualKey) override;
@@ -71,6 +89,10 @@ protected:
     afx_msg void OnTabChanged(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg LRESULT OnSelectionNotice(WPARAM code, LPARAM formula);
     afx_msg LRESULT OnDragMessage(WPARAM code, LPARAM formula);
+    afx_msg void OnNewFormula();
+    afx_msg void OnModifyFormula();
+    afx_msg void OnNotesButton();
+    afx_msg void OnParametersButton();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -79,11 +101,20 @@ private:
     void SelectTab(int index);
     void FillEmbeddedTree(CTreeCtrlFormula* tree, const ExternParam& param);
     void EnableItem(int id, BOOL enable);
+    // Opens the formula in the edit dialog; the manager's controls rest while the dialog is open.
+    void OpenForEditing(CExpression* formula, WPARAM code);
+    void CloseEditDialog();
+    void HideNotesWindows();
+    // The formula of the current tree's selected item, or null.
+    CExpression* SelectedFormula();
 
     CZovTabCtrl m_tabs;
     CArray<CTreeCtrlFormula*, CTreeCtrlFormula*> m_trees;
     std::map<CTreeCtrlFormula*, ExternParam> m_embeddedTrees;
     CWndKeyboard* m_sprite = nullptr;
+    CDlgFormulaEdit* m_editDialog = nullptr;
+    CDlgNotesAndEidolon* m_notesWindow = nullptr;
+    CDlgNotesAndEidolon* m_paramWindow = nullptr;
 };
 
 // Activates the manager when it is shown and is not the caller, else the main program's window.

@@ -4,7 +4,11 @@
 #include "formix/library/formix_state.h"
 #include "formix/library/manager_lifetime.h"
 
+#include "formix/editor/dlg_formula_edit.h"
+#include "formix/tree/tree_ctrl_formula.h"
+
 #include "common/formula/formix_api.h"
+#include "common/formula/value_kinds.h"
 #include "common/messages/registered_messages.h"
 
 #include "platform/window/message_api.h"
@@ -23,6 +27,9 @@ INT_PTR Open(ExpressTool tool, int showCommand, ExpressRequest* request) {
     ExpressOpener opener = Openers()[static_cast<size_t>(tool)];
     return opener ? opener(showCommand, request) : 0;
 }
+
+// The edit dialog's mode word for a new formula the main program asked for.
+constexpr short kHostRequestMode = 12;
 
 // "Compile Data" 32 with -1: how many instruments are selected on the main program's page.
 constexpr WPARAM kSelectedInstrumentCount = 32;
@@ -45,12 +52,13 @@ INT_PTR DispatchByGroup(int showCommand, ExpressRequest* request, bool& handled)
     handled = true;
     switch (request->type & 0xF00) {
     case 0x100:
-        Open(ExpressTool::OpenFormula, showCommand, request);
+        Manager()->SendMessage(kTreeSelectionNotice, kSelectionOpenFormula,
+                               reinterpret_cast<LPARAM>(request->owner));
         return 0;
     case 0x200:
-        return Open(ExpressTool::Notes, showCommand, request);
+        return Manager()->ShowNotesFor(static_cast<CExpression*>(request->owner));
     case 0x300:
-        return Open(ExpressTool::ParamWizard, showCommand, request);
+        return Manager()->ShowParametersFor(static_cast<CExpression*>(request->owner));
     case 0x400:
         return reinterpret_cast<INT_PTR>(Manager()->CreateEmbeddedTree(request));
     case 0x500:
@@ -59,7 +67,7 @@ INT_PTR DispatchByGroup(int showCommand, ExpressRequest* request, bool& handled)
     case 0x600:
         return Manager()->ShowKeyboardSprite(showCommand, request);
     case 0xF00:
-        return Open(ExpressTool::NewFormula, showCommand, request);
+        return reinterpret_cast<INT_PTR>(Manager()->OpenNewFormula(FormulaKindIndicator, kHostRequestMode));
     default:
         handled = false;
         return 0;
@@ -87,7 +95,7 @@ INT_PTR DispatchExpressRequest(int showCommand, ExpressCall* call) {
     const int type = request->type;
     switch (type) {
     case 0x1001:
-        return Open(ExpressTool::NewFormula, showCommand, request);
+        return reinterpret_cast<INT_PTR>(Manager()->OpenNewFormula(FormulaKindSystem, kHostRequestMode));
     case 0x2000:
         Manager()->SaveAllTrees();
         return 0;

@@ -7,10 +7,6 @@ struct ExpressCall;
 struct ExpressRequest;
 
 enum class ExpressTool {
-    OpenFormula,      // 0x100: the formula in the edit dialog
-    Notes,            // 0x200: the formula's usage notes
-    ParamWizard,      // 0x300: the formula's parameter wizard
-    NewFormula,       // 0xF00 and 0x1001: the edit dialog empty, kind in the request's type
     DataBrowser,      // 0x700, 0x800
     ConditionPicking, // 0x900, and 0xA00 in its second mode
     IndicatorPicking, // 0x920

@@ -77,7 +77,7 @@ TEST_F(FormixLibraryTest, WithoutAnAnswerTheLibraryKeepsMapsOfItsOwn) {
 // Requests a tool that is not there answer 0; the picking requests the library has no action for do nothing.
 TEST_F(FormixLibraryTest, RequestsWithoutActionAnswerZero) {
     ZovOpenCompile(host.window, NoShow(), kOpenPopup);
-    for (int type : {0x990, 0x9B0, 0x910, 0x3000, 0x700, 0xB00, 0xE00, 0x1001, 0x4321})
+    for (int type : {0x990, 0x9B0, 0x910, 0x3000, 0x700, 0xB00, 0xE00, 0x4321})
         EXPECT_EQ(Request(type), 0) << std::hex << type;
     EXPECT_TRUE(host.codes.size() == 1u);
 }

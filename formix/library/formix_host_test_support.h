@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace formix_testing {
@@ -73,12 +74,22 @@ public:
         return count;
     }
 
+    // A notice the library sent: its code and the name of the formula it carried (empty for none).
+    struct Notice {
+        WPARAM code;
+        std::string name;
+        bool operator==(const Notice&) const = default;
+    };
+
     HWND window = nullptr;
     CMapVariabile* maps[3] = {};
     CPtrArray context;
     bool answerContext = true;
     LRESULT selectedInstruments = 0;
     std::vector<WPARAM> codes;
+    // "Compile Update Data" and "Compile Drag Data" in the order they came.
+    std::vector<Notice> updates;
+    std::vector<Notice> drags;
     static inline std::vector<char> events;
 
 private:
@@ -88,6 +99,14 @@ private:
     }
     static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         auto* self = reinterpret_cast<FormulaHost*>(GetProp(hwnd, "FormixTestHost"));
+        if (self && (message == messages::CompileUpdateDataMessage() ||
+                     message == messages::CompileDragDataMessage())) {
+            // Of the codes the library sends, only 4104 carries a text instead of a formula.
+            auto* formula = wParam == 4104 ? nullptr : reinterpret_cast<CExpression*>(lParam);
+            auto& notices = message == messages::CompileUpdateDataMessage() ? self->updates : self->drags;
+            notices.push_back({wParam, formula ? formula->name.GetString() : ""});
+            return 0;
+        }
         if (!self || message != messages::CompileDataMessage())
             return DefWindowProc(hwnd, message, wParam, lParam);
         self->codes.push_back(wParam);

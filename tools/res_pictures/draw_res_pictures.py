@@ -4,7 +4,7 @@
 The pictures are our own plain drawings: the caption help button, the list's check boxes and item
 images, the data tip's lock and close buttons, the main tool bar's strip, the drag cursors and the
 program's other pointers, the trading-system test's result rows, the formula editor's compile
-result rows, the default server's mark, the communication settings' tree icons and the program
+result rows and function categories, the default server's mark, the communication settings' tree icons and the program
 icon; and, in runtime/Setting, the connection splash with its lit close spot and the account page's
 two faces (password and SMS code) with their buttons lit. Bitmaps are 24-bit BMP files, the icon and
 the cursors 32-bit ICO and CUR files.
@@ -328,6 +328,23 @@ def compile_result_images():
     write_bmp("134.bmp", c)
 
 
+def function_category_images():
+    # The function browser's categories, one 16-pixel picture per category number: a page with the
+    # category's own colour band, on the teal mask colour.
+    colours = [(0, 0, 160), (200, 0, 0), (0, 140, 0), (160, 0, 160), (220, 120, 0), (0, 120, 160),
+               (120, 60, 0), (0, 0, 0), (200, 160, 0), (0, 160, 120), (100, 100, 200), (160, 0, 60),
+               (60, 120, 0)]
+    c = Canvas(16 * len(colours), 16, TEAL)
+    for index, colour in enumerate(colours):
+        left = 16 * index
+        c.rect(left + 3, 2, left + 13, 14, WHITE)
+        c.frame(left + 3, 2, left + 13, 14, GREY)
+        c.rect(left + 5, 4, left + 11, 7, colour)
+        c.rect(left + 5, 9, left + 11, 10, GREY)
+        c.rect(left + 5, 11, left + 9, 12, GREY)
+    write_bmp("133.bmp", c)
+
+
 def program_icon():
     canvases = []
     for size in (32, 16):
@@ -423,6 +440,7 @@ def main():
         shaped_cursor("%d.cur" % resource, shape)
     result_images()
     compile_result_images()
+    function_category_images()
     program_icon()
 
 
