@@ -9,6 +9,7 @@
 #include "common/controls/zov_dialog_template.h"
 #include "common/controls/zov_message_box.h"
 #include "common/stock/stock_user_info.h"
+#include "platform/window/message_box.h"
 #include "platform/window/splitter_wnd.h"
 
 namespace {
