@@ -326,7 +326,8 @@ void CUOSplitterWnd::OnDrawSplitter(CDC* pDC, ESplitType nType, const CRect& rec
         return;
     }
     const COLORREF* source = ForwardsKeysToPage() ? m_pColourSource : FrameBorderColourSource();
-    pDC->FillSolidRect(&rect, source != nullptr ? *source : SettingsColour(kFrameBorderColourId, RGB(0, 0, 0x80)));
+    pDC->FillSolidRect(&rect,
+                       source != nullptr ? *source : SettingsColour(kFrameBorderColourId, RGB(0, 0, 0x80)));
 }
 
 void CUOSplitterWnd::TrackRowSize(int y, int row) {
@@ -358,12 +359,23 @@ LRESULT CUOSplitterWnd::OnParentMessage(WPARAM wParam, LPARAM lParam) {
     BOOL shift = ShiftHeld();
     char direction = 0;
     switch (vk) {
-    case VK_TAB: direction = shift ? 'L' : 'R'; break;
-    case VK_LEFT: direction = 'L'; break;
-    case VK_UP: direction = 'T'; break;
-    case VK_RIGHT: direction = 'R'; break;
-    case VK_DOWN: direction = 'B'; break;
-    default: return 0;
+    case VK_TAB:
+        direction = shift ? 'L' : 'R';
+        break;
+    case VK_LEFT:
+        direction = 'L';
+        break;
+    case VK_UP:
+        direction = 'T';
+        break;
+    case VK_RIGHT:
+        direction = 'R';
+        break;
+    case VK_DOWN:
+        direction = 'B';
+        break;
+    default:
+        return 0;
     }
     // A page moves its own cursor with the plain arrows; the splitter's parent may still want them.
     if (fromPage && vk != VK_TAB && !shift)

@@ -66,7 +66,8 @@ protected:
     BOOL ForwardToCurrentPage(UINT message, UINT key);
     // The proportional layout: the first column (row) keeps its share of the last layout's width.
     BOOL IsProportional();
-    static void RescaleFirst(CRowColInfo* info, const CRowColInfo* before, int count, int oldSize, int newSize);
+    static void RescaleFirst(CRowColInfo* info, const CRowColInfo* before, int count, int oldSize,
+                             int newSize);
     LRESULT MoveToNeighbour(CPageFrameBase* frame, CWnd* active, CWnd* neighbour, BOOL fromPage, UINT vk);
 
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);

@@ -71,14 +71,16 @@ protected:
         PageFrameTest::SetUp();
         GetPublicData()->InitDefaults();
     }
-    ProbeSplitter* Split(int rows, int cols, int style, CWnd* parent = nullptr, const COLORREF* colour = nullptr) {
+    ProbeSplitter* Split(int rows, int cols, int style, CWnd* parent = nullptr,
+                         const COLORREF* colour = nullptr) {
         auto* splitter = splitters.emplace_back(std::make_unique<ProbeSplitter>()).get();
         splitter->SetSplitStyle(style, colour, 0);
         EXPECT_TRUE(splitter->CreateStatic(parent != nullptr ? parent : frame, rows, cols));
         return splitter;
     }
     template <typename Pane> Pane* Fill(ProbeSplitter* splitter, int row, int col) {
-        return MakeView<Pane>(CRect(0, 0, 10, 10), splitter, static_cast<UINT>(splitter->IdFromRowCol(row, col)));
+        return MakeView<Pane>(CRect(0, 0, 10, 10), splitter,
+                              static_cast<UINT>(splitter->IdFromRowCol(row, col)));
     }
     // Presses the left button on the splitter at x, moves to x + dx and lets go.
     void DragColumnBar(ProbeSplitter* splitter, int x, int dx) {
@@ -140,10 +142,8 @@ TEST_F(SplitterTest, BarsMoveOnlyInStylesThatAllowItAndWhileThePageAllowsResizin
         int fixedPaneSizes;
         bool moves;
     } cases[] = {
-        {CUOSplitterWnd::kStyleDefault, 0, true},
-        {CUOSplitterWnd::kStyleMainFrame, 0, true},
-        {CUOSplitterWnd::kStyleComprehensive, 0, false},
-        {CUOSplitterWnd::kStyleQuotePage, 0, false},
+        {CUOSplitterWnd::kStyleDefault, 0, true},        {CUOSplitterWnd::kStyleMainFrame, 0, true},
+        {CUOSplitterWnd::kStyleComprehensive, 0, false}, {CUOSplitterWnd::kStyleQuotePage, 0, false},
         {CUOSplitterWnd::kStyleDefault, 1, false},
     };
     for (const Case& c : cases) {
@@ -226,7 +226,8 @@ TEST_F(SplitterTest, UpAndDownEnterOnlyAGridThatTakesTheFocusAndPagesKeepTheirPl
 
     // A page moving its cursor with a plain arrow: the splitter's parent hears of it instead.
     auto* page = new KeyLogPage;
-    ASSERT_TRUE(page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), parent, 9, nullptr));
+    ASSERT_TRUE(
+        page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), parent, 9, nullptr));
     EXPECT_EQ(SendParentKey(splitter, page, VK_LEFT), 0);
     EXPECT_EQ(parent->passedOn, 1);
     // Tab from a page activates the neighbour as the frame's page.
@@ -328,7 +329,8 @@ TEST_F(SplitterTest, BarsArePaintedInTheColourOfTheirStyle) {
         SizeTo(splitter, 300);
         splitter->UpdateWindow();
         // The column bar, the row bar and where they cross.
-        for (POINT p : {POINT{100, 20}, POINT{200, 60}, POINT{100, 60}, POINT{99 + c.barWidth, 60 + c.barWidth - 1}})
+        for (POINT p :
+             {POINT{100, 20}, POINT{200, 60}, POINT{100, 60}, POINT{99 + c.barWidth, 60 + c.barWidth - 1}})
             EXPECT_EQ(platform::WindowPixel(splitter->m_hWnd, p), c.colour) << p.x << "," << p.y;
         splitter->DestroyWindow();
     }
