@@ -6,17 +6,17 @@
 #include "platform/base/profile.h"
 
 namespace {
-constexpr const char* kTabSection = "Tab设置";
+constexpr const char* kSkinSection = "Tab设置";
 
 struct SkinReader {
     CString file;
     CString prefix;
     int Int(const char* key) const {
-        return static_cast<int>(::GetPrivateProfileInt(kTabSection, prefix + key, 0, file));
+        return static_cast<int>(::GetPrivateProfileInt(kSkinSection, prefix + key, 0, file));
     }
     CString Text(const char* key, const char* fallback) const {
         char buffer[260] = {};
-        ::GetPrivateProfileString(kTabSection, prefix + key, fallback, buffer, sizeof buffer, file);
+        ::GetPrivateProfileString(kSkinSection, prefix + key, fallback, buffer, sizeof buffer, file);
         return buffer;
     }
     COLORREF Colour(const char* key, const char* fallback) const {

@@ -16,6 +16,9 @@ class CPageFrameBase;
 class CPageLinkedWnd;
 class CSplitterWnd;
 class CUOSplitViewBase;
+class CZovCoolTab;
+struct TabNotifyInfo;
+struct ZovWizardData;
 
 class CViewCutPage : public CUOBaseView {
     DECLARE_DYNCREATE(CViewCutPage)
@@ -152,6 +155,22 @@ public:
     virtual void OnFrameActivate(int) {}
     CUOSplitViewBase* FindParentSplitView();
 
+    // The analysis tab bar under the chart and its lists (a null bar is the page's own).
+    CZovCoolTab* GetAnalysisBar();
+    virtual void BuildTabBar() {}
+    int AddTabItem(LPCSTR text, LPARAM param, int id, int select, DWORD flags, CZovCoolTab* tab);
+    int BuildTabMenuFromResource(UINT menuId, CZovCoolTab* tab);
+    int FillTabFromItemList(const CString& list, CZovCoolTab* tab, const StockUserInfo* stock);
+    int FillTabFromFormulaNames(const CString& list, CZovCoolTab* tab);
+    int FillTrendBottomList(CZovCoolTab* tab, int clear, const StockUserInfo* stock);
+    int FillKLineBottomList(CZovCoolTab* tab, int clear, const StockUserInfo* stock);
+    int FillStrategyTabs(CZovCoolTab* tab);
+    int ShowStrategyTabs(CZovCoolTab* tab, int clear);
+    // Reads a formula group (from the profile when no file is named) into the list; the records.
+    int LoadFormulaGroup(LPCSTR name, std::vector<ZovWizardData*>* list, LPCSTR section, LPCSTR file);
+    // A notice of one of the page's tab bars; always 0.
+    virtual int OnChangeActiveTab(WPARAM wParam, TabNotifyInfo* info);
+
     // The page file.
     void Serialize(CArchive& ar) override;
     // The page's state: its pane, its content id and its linked window.
@@ -216,6 +235,7 @@ protected:
     afx_msg LRESULT OnRemoveSplit(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnRefreshPage(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnIsActiveFrame(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnChangeActiveTabMessage(WPARAM wParam, LPARAM lParam);
 
     CViewCutPage* m_pLinkedPage = nullptr;
     CPageLinkedWnd* m_pLinkedWnd = nullptr;
@@ -230,6 +250,8 @@ private:
     void ForgetLinksToThisPage();
     void DestroyOwnedWindow(CWnd*& window);
     void DestroySplitter(CSplitterWnd*& splitter);
+    void ActivateTabItem(const struct ZovTCItem* item, CPageFrameBase* frame, CZovCoolTab* bar);
+    void ApplyFormulaGroup(const CString& name, CZovCoolTab* bar);
 };
 
 // The report host window that reads a linked-window block for a page without one.

@@ -18,7 +18,7 @@
 
 IMPLEMENT_DYNCREATE(CZovCoolTab, CWnd)
 
-BEGIN_MESSAGE_MAP(CZovCoolTab, CWnd)
+BEGIN_MESSAGE_MAP(CZovCoolTab, CViewTabBar)
 ON_WM_CREATE()
 ON_WM_PAINT()
 ON_WM_SIZE()
@@ -169,11 +169,11 @@ void CZovCoolTab::ApplyBarFont(CWnd* window) {
         window->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font->m_hObject), FALSE);
 }
 
-CFont* CZovCoolTab::GetBarFont() {
+CFont* CZovCoolTab::GetBarFont() const {
     return m_pFont != nullptr ? GetEntryFont(*m_pFont) : nullptr;
 }
 
-int CZovCoolTab::TextWidth(const CString& text) {
+int CZovCoolTab::TextWidth(const CString& text) const {
     HDC dc = ::CreateCompatibleDC(nullptr);
     SIZE size{};
     {
@@ -402,12 +402,29 @@ void CZovCoolTab::ShowLayoutButton(BOOL show) {
             button->ShowWindow(show ? SW_SHOW : SW_HIDE);
 }
 
+int CZovCoolTab::GetBarHeight() const {
+    CRect rect;
+    CalcBarSize(&rect);
+    return rect.Height();
+}
+
+void CZovCoolTab::PlaceAttachedBar() {
+    if (m_pAttachedBar == nullptr || !::IsWindow(m_pAttachedBar->m_hWnd) || !m_bAttachedShown)
+        return;
+    CRect client;
+    GetClientRect(&client);
+    CRect own;
+    m_pAttachedBar->CalcBarSize(&own);
+    m_pAttachedBar->MoveWindow(0, std::max(0, client.Height() - own.Height()), client.Width(), own.Height());
+}
+
 void CZovCoolTab::ShowAttachedBar(BOOL show, CViewCutPage* page) {
     if (m_pAttachedBar != nullptr && ::IsWindow(m_pAttachedBar->m_hWnd)) {
         m_pAttachedBar->ShowWindow(show ? SW_SHOW : SW_HIDE);
         m_pAttachedBar->EnableWindow(show);
     }
     m_bAttachedShown = show ? 1 : 0;
+    PlaceAttachedBar();
     if (page != nullptr && ::IsWindow(page->m_hWnd))
         page->RelayoutPanes();
 }
@@ -419,7 +436,7 @@ CExtButtonTab* CZovCoolTab::GetSideButton(UINT id) const {
     return nullptr;
 }
 
-CSize CZovCoolTab::CalcSize() {
+CSize CZovCoolTab::CalcSize() const {
     if (InListBoxMode())
         return CSize(0, 0);
     HDC dc = ::CreateCompatibleDC(nullptr);
@@ -448,7 +465,7 @@ CSize CZovCoolTab::CalcSize() {
     return CSize(w, h);
 }
 
-int CZovCoolTab::CalcBarSize(CRect* rect) {
+int CZovCoolTab::CalcBarSize(CRect* rect) const {
     if (m_leading.empty() && m_tabs.empty() && m_rightItems.empty()) {
         rect->SetRectEmpty();
         return 0;
@@ -458,7 +475,7 @@ int CZovCoolTab::CalcBarSize(CRect* rect) {
     return 1;
 }
 
-int CZovCoolTab::GetRightAreaWidth() {
+int CZovCoolTab::GetRightAreaWidth() const {
     int width = m_nButtonAreaWidth;
     for (const auto& item : m_rightItems)
         if (item != nullptr)

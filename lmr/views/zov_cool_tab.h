@@ -5,6 +5,7 @@
 // of selections, clicks and close requests through "BCGM_ONCHANGE_ACTIVE_TAB" and
 // "BCGM_ONRBUP_ACTIVE_TAB" with a TabNotifyInfo.
 #include "lmr/views/cool_tab_skin.h"
+#include "lmr/views/uo_base_view.h"
 #include "lmr/views/zov_tc_item.h"
 
 #include "common/controls/button_st.h"
@@ -41,7 +42,7 @@ public:
 using TabLinkOpener = std::function<void(int code, const CString& target)>;
 void SetTabLinkOpener(TabLinkOpener opener);
 
-class CZovCoolTab : public CWnd {
+class CZovCoolTab : public CViewTabBar {
     DECLARE_DYNCREATE(CZovCoolTab)
 public:
     // Style bits.
@@ -80,12 +81,15 @@ public:
     static constexpr UINT kCommandAdd = 1210;
     static constexpr UINT kButtonLayout = 1211;
     static constexpr UINT kListBoxId = 1001;
+    // The settings section of tab bars and the key that remembers the clicked leading item.
+    static constexpr const char* kSettingsSection = "Tab设置";
+    static constexpr const char* kSelectedLeadingKey = "K线图里TAB选中项位置";
 
     explicit CZovCoolTab(DWORD style = kStyleTop);
     ~CZovCoolTab() override;
 
     static CZovCoolTab* CreateCoolTab(CWnd* parent, DWORD style, LPCSTR namePrefix);
-    using CWnd::Create;
+    using CViewTabBar::Create;
     virtual BOOL Create(CWnd* parent, DWORD windowStyle, UINT id);
     void SetNamePrefix(LPCSTR prefix) { m_namePrefix = prefix; }
     void LoadSkin(const CString& prefix);
@@ -93,13 +97,18 @@ public:
     void OnStyleChanged();
     int EnableListBox(BOOL on);
     DWORD GetStyle() const { return m_dwStyle; }
+    void AddStyle(DWORD bits) { m_dwStyle |= bits; }
+    void RemoveStyle(DWORD bits) { m_dwStyle &= ~bits; }
     const CoolTabSkin& GetSkin() const { return m_skin; }
 
     // Main tabs.
     int InsertItem(const TabInsertRecord& record);
     int DeleteItem(int index);
     void DeleteAllItems();
-    int GetItemCount() const;
+    int GetItemCount() const override;
+    // The view shows the bar while it has leading items, whatever its tab count.
+    BOOL HasExtraItems() const override { return !m_leading.empty(); }
+    int GetBarHeight() const override;
     int GetItem(int index, TabItemRecord* record) const;
     int SetItem(int index, const TabItemRecord* record);
     int GetItemById(int id, TabItemRecord* record) const;
@@ -139,9 +148,9 @@ public:
     CExtButtonTab* GetSideButton(UINT id) const;
 
     // Sizes.
-    CSize CalcSize();
-    int CalcBarSize(CRect* rect);
-    int GetRightAreaWidth();
+    CSize CalcSize() const;
+    int CalcBarSize(CRect* rect) const;
+    int GetRightAreaWidth() const;
 
     // Layout.
     int RecalcLayout(int index);
@@ -164,8 +173,10 @@ protected:
     BOOL IsHorizontal() const { return (m_dwStyle & (kStyleTop | kStyleBottom)) != 0; }
     BOOL InListBoxMode() const { return (m_dwStyle & kStyleListBox) != 0 && m_pListBox != nullptr; }
     BOOL HasEdgeImage() const { return m_edgeImage.IsValid(); }
-    int TextWidth(const CString& text);
-    CFont* GetBarFont();
+    int TextWidth(const CString& text) const;
+    CFont* GetBarFont() const;
+    // The attached bar lies along the bar's lower edge while it is shown.
+    void PlaceAttachedBar();
     void ApplyBarFont(CWnd* window);
     BOOL LeadingOrRightHasId(int id) const;
     void AppendLeading(LPCSTR text, int id, DWORD flags, int image, BOOL rightSide);
@@ -240,7 +251,7 @@ protected:
     SideImage m_leftMenu, m_rightMenu, m_add, m_close;
     CString m_namePrefix;
     CString m_groupFile, m_groupSection;
-    short m_nRows = 2;
+    mutable short m_nRows = 2;
     short m_nOverlap = 6;
     short m_nButtonAreaWidth = 0;
     FontProperty* m_pFont = nullptr;

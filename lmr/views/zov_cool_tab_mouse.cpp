@@ -17,8 +17,6 @@
 #include <algorithm>
 
 namespace {
-constexpr const char* kSelectedLeadingKey = "K线图里TAB选中项位置";
-constexpr const char* kTabSettingsSection = "Tab设置";
 constexpr const char* kGroupProfileSection = "TAB页面分组";
 constexpr const char* kGroupFile = "Setting\\WindowTab.ini";
 constexpr const char* kSelfBlockTabText = "十";
@@ -26,7 +24,7 @@ constexpr const char* kSelfBlockTabKey = "82;300;6000;自选";
 constexpr UINT kSelfBlockCommand = 30089;
 constexpr UINT kLeftToggleCommand = 29251;
 // The formula library's code for one formula chosen from a list.
-constexpr WPARAM kDragApplyFormula = 4098;
+constexpr WPARAM kDragFormulaFromMenu = 4098;
 // Ids of the overflow-menu entries the overflow tab offers.
 constexpr int kMenuEntryIds[] = {-3, 0, -6};
 constexpr int kEntryByParam = -6;
@@ -141,7 +139,7 @@ void CZovCoolTab::PopupOverflowMenu() {
         }
         return;
     }
-    frame->SendMessage(messages::CompileDragDataMessage(), kDragApplyFormula, static_cast<LPARAM>(chosen));
+    frame->SendMessage(messages::CompileDragDataMessage(), kDragFormulaFromMenu, static_cast<LPARAM>(chosen));
 }
 
 int CZovCoolTab::RunItemAction(ZovTCItem* item, int code) {
@@ -171,7 +169,7 @@ void CZovCoolTab::OnLButtonDown(UINT, CPoint point) {
         if (RunItemAction(m_leading[static_cast<size_t>(leading)].get(), kTabNotifyLeadingClick) == 0) {
             CString index;
             index.Format("%i", leading);
-            ::WritePrivateProfileString(kTabSettingsSection, kSelectedLeadingKey, index,
+            ::WritePrivateProfileString(kSettingsSection, kSelectedLeadingKey, index,
                                         GetAdvanceFileCfgPath());
             m_nHotLeading = static_cast<short>(leading);
             RecalcLayout(m_nCurrent);
@@ -290,17 +288,18 @@ void CZovCoolTab::OnRButtonDown(UINT flags, CPoint point) {
     } else {
         NotifyOwner(kTabNotifyRightClickOutside, static_cast<WPARAM>(kTabNotifyRightClickOutside));
     }
-    CWnd::OnRButtonDown(flags, point);
+    CViewTabBar::OnRButtonDown(flags, point);
 }
 
 void CZovCoolTab::OnSize(UINT type, int cx, int cy) {
-    CWnd::OnSize(type, cx, cy);
+    CViewTabBar::OnSize(type, cx, cy);
     if (InListBoxMode()) {
         m_pListBox->MoveWindow(0, 0, cx, cy);
         return;
     }
     m_nFirstVisible = 0;
     RecalcLayout(m_nCurrent);
+    PlaceAttachedBar();
     if (m_pExtraWindow != nullptr && ::IsWindow(m_pExtraWindow->m_hWnd))
         m_pExtraWindow->MoveWindow(400, 3, std::max(0, cx - GetRightAreaWidth() - 3 - 400),
                                    std::max(0, cy - 5));
