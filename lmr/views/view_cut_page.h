@@ -171,6 +171,16 @@ public:
     // A notice of one of the page's tab bars; always 0.
     virtual int OnChangeActiveTab(WPARAM wParam, TabNotifyInfo* info);
 
+    // Switching to another view of an instrument (none: the page's current one). They do nothing
+    // for the placeholder instrument, "000001" without a name.
+    int ShowTechPage(const StockUserInfo* stock, int activate);
+    virtual void OnTechAnalysisCommand();
+    virtual int OnTrendCommand();
+    int OpenCode(const StockUserInfo* stock, UINT command, CPageFrameBase* frame);
+    int OpenCommandPage(UINT command, CPageFrameBase* frame);
+    // The frame's start road: the instrument's technical-analysis record opened in this page.
+    void OpenTechAnalysisFor(const StockUserInfo* stock);
+
     // The page file.
     void Serialize(CArchive& ar) override;
     // The page's state: its pane, its content id and its linked window.
@@ -188,7 +198,9 @@ public:
     virtual int GotoStock(const StockLinkParam* record, int, int, CUOView*, int);
     // Lays the page out as a multi-chart page for the record; the multi-chart page does, others
     // answer 0.
-    virtual int BuildMultiChartLayout(int /*extra*/, int /*command*/, const StockLinkParam* /*record*/) { return 0; }
+    virtual int BuildMultiChartLayout(int /*extra*/, int /*command*/, const StockLinkParam* /*record*/) {
+        return 0;
+    }
     // Lays the page out over the rectangle (empty: its own) with the flag.
     virtual void SetPageRect(RECT, int) {}
 
@@ -231,7 +243,9 @@ protected:
     afx_msg LRESULT OnPaneMessage(WPARAM wParam, LPARAM lParam);
     // Pan mode of the K-line pane and notifications for the page under the mouse.
     afx_msg LRESULT OnPanModeMessage(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnCompileDragDataMessage(WPARAM wParam, LPARAM lParam) { return OnCompileDragData(wParam, lParam); }
+    afx_msg LRESULT OnCompileDragDataMessage(WPARAM wParam, LPARAM lParam) {
+        return OnCompileDragData(wParam, lParam);
+    }
     afx_msg LRESULT OnRemoveSplit(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnRefreshPage(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnIsActiveFrame(WPARAM wParam, LPARAM lParam);
@@ -250,9 +264,22 @@ private:
     void ForgetLinksToThisPage();
     void DestroyOwnedWindow(CWnd*& window);
     void DestroySplitter(CSplitterWnd*& splitter);
+    void ShowRecordIn(CViewCutPage* target, const StockLinkParam& record, int activate);
+    static CViewCutPage* SwitchTargetIn(CPageFrameBase* frame);
+    void OnTrendCommandMessage() { OnTrendCommand(); }
     void ActivateTabItem(const struct ZovTCItem* item, CPageFrameBase* frame, CZovCoolTab* bar);
     void ApplyFormulaGroup(const CString& name, CZovCoolTab* bar);
 };
+
+// Finds or opens a page frame: (page id, create, instrument, command); page id -1 is the default
+// page frame, page id 0 with an instrument and a command the frame of that command for it. The
+// application installs it; without one a switch stays in the page.
+using PageFrameOpener =
+    std::function<CPageFrameBase*(int pageId, int create, const StockUserInfo* stock, UINT command)>;
+void SetPageFrameOpener(PageFrameOpener opener);
+// 96 for anything but a stock; a stock's daily K-line page otherwise.
+LONG DefaultPageTypeForCode(const CodeInfo* code);
+BOOL IsPlaceholderStock(const StockUserInfo* stock);
 
 // The report host window that reads a linked-window block for a page without one.
 void SetLinkedWindowFactory(std::function<std::unique_ptr<CPageLinkedWnd>()> factory);
