@@ -171,6 +171,16 @@ public:
     // A notice of one of the page's tab bars; always 0.
     virtual int OnChangeActiveTab(WPARAM wParam, TabNotifyInfo* info);
 
+    // The mouse goes to the current pane unless the view base's tools and selection take it.
+    void OnViewLButtonDown(UINT flags, int x, int y) override;
+    void OnViewLButtonUp(UINT flags, int x, int y) override;
+    void OnViewLButtonDblClk(UINT flags, int x, int y) override;
+    void OnViewMouseMove(UINT flags, int x, int y) override;
+    void OnViewRButtonDown(UINT flags, int x, int y) override;
+    void OnViewRButtonUp(UINT flags, int x, int y) override;
+    // The context-help mode of the program: the next click on a pane shows its help.
+    static BOOL InContextHelpMode();
+
     // Switching to another view of an instrument (none: the page's current one). They do nothing
     // for the placeholder instrument, "000001" without a name.
     int ShowTechPage(const StockUserInfo* stock, int activate);
@@ -264,6 +274,9 @@ private:
     void ForgetLinksToThisPage();
     void DestroyOwnedWindow(CWnd*& window);
     void DestroySplitter(CSplitterWnd*& splitter);
+    // The frame makes this page its active one, and the page is the program's last clicked page.
+    void ActivateByClick();
+    BOOL IsViewTool() const;
     void ShowRecordIn(CViewCutPage* target, const StockLinkParam& record, int activate);
     static CViewCutPage* SwitchTargetIn(CPageFrameBase* frame);
     void OnTrendCommandMessage() { OnTrendCommand(); }
