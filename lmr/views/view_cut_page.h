@@ -178,6 +178,13 @@ public:
     void OnViewMouseMove(UINT flags, int x, int y) override;
     void OnViewRButtonDown(UINT flags, int x, int y) override;
     void OnViewRButtonUp(UINT flags, int x, int y) override;
+    // Keys: the page's handler, its current pane's keys, the page's escape step (page commands
+    // give it its work), the keyboard wizard's instrument and the record re-opened in a page.
+    int OnViewKey(UINT key, UINT repeat, UINT flags) override;
+    virtual int OnPaneKey(UINT key, UINT repeat, UINT flags);
+    virtual int OnEscape(int) { return 0; }
+    int ApplyKeyWizard();
+    static int ApplyRecordToPage(CViewCutPage* source, CViewCutPage* target);
     // The context-help mode of the program: the next click on a pane shows its help.
     static BOOL InContextHelpMode();
 
