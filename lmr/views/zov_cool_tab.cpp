@@ -496,8 +496,10 @@ LRESULT CZovCoolTab::NotifyOwner(int code, WPARAM wParam) {
 void CZovCoolTab::AddSideButton(UINT id, LPCSTR caption, int kind, int width, int height, BOOL shown) {
     auto button = std::make_unique<CExtButtonTab>(kind);
     button->m_sizeRect.SetRect(0, 0, width, height);
-    if (!button->Create(caption, WS_CHILD | BS_PUSHBUTTON | (shown ? WS_VISIBLE : 0), button->m_sizeRect,
-                        this, id))
+    button->m_caption = caption;
+    button->ReadProfileEntry();
+    if (!button->Create(button->m_caption, WS_CHILD | BS_PUSHBUTTON | (shown ? WS_VISIBLE : 0),
+                        button->m_sizeRect, this, id))
         return;
     ApplyBarFont(button.get());
     if (shown)

@@ -24,11 +24,17 @@ class CBitmap;
 class CViewCutPage;
 struct FontProperty;
 
-// A side button of the tab bar; kind 1206 and 1208 buttons read their caption from the profile.
+// A side button of the tab bar. A button of a kind reads its caption, target and action from the
+// profile section "TAB添加按钮" (key: the kind), "caption;target;action".
 class CExtButtonTab : public CButtonST {
 public:
     explicit CExtButtonTab(int kind) : m_nKind(kind) {}
     virtual BOOL IsMenuButton();
+    // Reads the button's profile entry; FALSE when it has fewer than three parts.
+    BOOL ReadProfileEntry();
+    // Action 0 shows the target address in the information page, 1 opens it, 2 sends the main
+    // window the target as a command; any other action starts the target as a program.
+    void RunAction();
     CString m_caption;
     CString m_target;
     int m_nAction = -1;
@@ -41,6 +47,11 @@ public:
 // per-user page folder. The page frame installs it; without one, links do nothing.
 using TabLinkOpener = std::function<void(int code, const CString& target)>;
 void SetTabLinkOpener(TabLinkOpener opener);
+// The opener's code for an address shown in the information page.
+constexpr int kTabLinkInfoPage = -1;
+// A command line from the settings may start only a program of the program folder: its first
+// argument is a bare file name, with no folder, drive or "..".
+BOOL IsProgramFolderCommand(const CString& commandLine);
 
 class CZovCoolTab : public CViewTabBar {
     DECLARE_DYNCREATE(CZovCoolTab)

@@ -315,6 +315,10 @@ void CZovCoolTab::OnButtonCommand(UINT id) {
     case kButtonClose:
         NotifyOwner(kTabNotifyClose, static_cast<WPARAM>(static_cast<LONG_PTR>(m_nCurrent)));
         break;
+    case kButtonPhone:
+        if (CExtButtonTab* button = GetSideButton(id))
+            button->RunAction();
+        break;
     default:
         break;
     }

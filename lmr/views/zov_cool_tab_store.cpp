@@ -4,6 +4,9 @@
 
 #include "common/config/user_path.h"
 #include "platform/base/archive.h"
+#include "platform/base/processes.h"
+#include "platform/window/win_app.h"
+#include "platform/window/win_thread.h"
 
 #include <utility>
 
@@ -80,6 +83,59 @@ BOOL IsInsideFolder(const CString& relative) {
 
 void SetTabLinkOpener(TabLinkOpener opener) {
     LinkOpener() = std::move(opener);
+}
+
+BOOL IsProgramFolderCommand(const CString& commandLine) {
+    CString line = commandLine;
+    line.TrimLeft();
+    if (line.IsEmpty() || line[0] == '"')
+        return FALSE;
+    const int end = line.Find(' ');
+    const CString program = end >= 0 ? line.Left(end) : line;
+    return program.FindOneOf("\\/:") < 0 && program != ".." && program != ".";
+}
+
+BOOL CExtButtonTab::ReadProfileEntry() {
+    if (m_nKind == 0 || AfxGetApp() == nullptr)
+        return FALSE;
+    CString key;
+    key.Format("%d", m_nKind);
+    CStringArray parts = SplitLink(AfxGetApp()->GetProfileString("TAB添加按钮", key, ""), ';');
+    if (parts.GetSize() < 3)
+        return FALSE;
+    m_caption = parts[0];
+    m_target = parts[1];
+    m_nAction = atoi(parts[2]);
+    return TRUE;
+}
+
+void CExtButtonTab::RunAction() {
+    switch (m_nAction) {
+    case 0:
+    case 1:
+        if (LinkOpener() && IsWebAddress(m_target))
+            LinkOpener()(m_nAction == 0 ? kTabLinkInfoPage : 1, m_target);
+        return;
+    case 2:
+        if (CWnd* main = AfxGetMainWnd())
+            main->SendMessage(WM_COMMAND, static_cast<WPARAM>(atoi(m_target)), 0);
+        return;
+    default:
+        if (m_nAction < 0 || !IsProgramFolderCommand(m_target))
+            return;
+        {
+            CString line = m_target;
+            STARTUPINFO startup{};
+            PROCESS_INFORMATION started{};
+            if (::CreateProcess(nullptr, line.GetBuffer(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                                &startup, &started)) {
+                ::CloseHandle(started.hThread);
+                ::CloseHandle(started.hProcess);
+            }
+            line.ReleaseBuffer();
+        }
+        return;
+    }
 }
 
 int CZovCoolTab::OpenTabLink(const CString& linkText) {

@@ -11,6 +11,7 @@
 #include "platform/base/profile.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/paint_api.h"
+#include "platform/window/win_app.h"
 #include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
@@ -406,6 +407,59 @@ TEST_F(CoolTabTest, LinkItemsOpenOnlyWebAddressesAndPagesInsideTheirFolder) {
         bar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(Centre(item).x, Centre(item).y));
         EXPECT_EQ(opened, cases[i].opened) << cases[i].link;
         EXPECT_TRUE(owner.notices.empty()) << "links tell the owner nothing";
+    }
+    SetTabLinkOpener(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST(TabButtonCommandTest, OnlyABareProgramOfTheProgramFolderMayStart) {
+    struct Case {
+        const char* line;
+        BOOL allowed;
+    } cases[] = {
+        {"Rorovozi.exe /page 3", TRUE},
+        {"  Inkpane", TRUE},
+        {"..\\..\\bin\\sh", FALSE},
+        {"C:\\Windows\\x.exe", FALSE},
+        {"/bin/sh -c id", FALSE},
+        {"sub/tool.exe", FALSE},
+        {"\"x.exe\" a", FALSE},
+        {"", FALSE},
+        {"..", FALSE},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsProgramFolderCommand(c.line), c.allowed) << c.line;
+}
+
+TEST_F(CoolTabTest, AProfileButtonOpensOnlyWebAddresses) {
+    CWinApp app{"测试"};
+    std::vector<std::pair<int, std::string>> opened;
+    SetTabLinkOpener([&](int code, const CString& target) { opened.emplace_back(code, target.GetString()); });
+    struct Case {
+        const char* entry;
+        const char* caption;
+        std::vector<std::pair<int, std::string>> opened;
+    } cases[] = {
+        {"手机;https://m.example/app;1", "手机", {{1, "https://m.example/app"}}},
+        {"资讯;http://news.example;0", "资讯", {{kTabLinkInfoPage, "http://news.example"}}},
+        {"本地;file:///etc/passwd;1", "本地", {}},
+        {"缺;1", "手机炒股", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        app.WriteProfileString("TAB添加按钮", "1206", c.entry);
+        CZovCoolTab* bar = Bar(CZovCoolTab::kStyleBottom | CZovCoolTab::kStylePhoneButton);
+        CExtButtonTab* button = bar->GetSideButton(CZovCoolTab::kButtonPhone);
+        ASSERT_NE(button, nullptr);
+        CString caption;
+        button->GetWindowText(caption);
+        EXPECT_EQ(caption, CString(c.caption));
+        opened.clear();
+        bar->SendMessage(WM_COMMAND, CZovCoolTab::kButtonPhone, 0);
+        EXPECT_EQ(opened, c.opened);
     }
     SetTabLinkOpener(nullptr);
 }
