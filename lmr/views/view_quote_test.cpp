@@ -16,6 +16,7 @@
 #include "platform/base/profile.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/frame_test_support.h"
+#include "platform/window/paint_api.h"
 #include "platform/window/win_app.h"
 
 #include <string>
@@ -274,6 +275,38 @@ TEST_F(QuotePageTest, AWizardCodeOfAnotherMarketGroupIsLeftToTheFrame) {
     wizard.pageId = 0;
     EXPECT_EQ(page->OnKeyWizardCode(4095, &wizard), 0);
     EXPECT_EQ(page->OnKeyWizardCode(4096, nullptr), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(QuotePageTest, TheKLineBarLiesAlongThePagesBottomWithItsSelectorsPainted) {
+    ::WritePrivateProfileString("日线分析", "底部技术指标列表", "MA;MACD;",
+                                GetUserPath(50, 0) + "DefTechAnalysis.ini");
+    CViewQuote* page = Page(105, CRect(0, 0, 500, 300));
+    page->SetupTabBar();
+    CZovCoolTab* bar = page->GetTabBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->IsWindowVisible());
+    CRect client, placed;
+    page->GetClientRect(&client);
+    bar->GetWindowRect(&placed);
+    page->ScreenToClient(&placed);
+    EXPECT_EQ(placed.bottom, client.bottom);
+    EXPECT_EQ(placed.Height(), bar->GetBarHeight());
+    EXPECT_EQ(placed.Width(), client.Width());
+    // The selectors come first, then the indicators; the remembered selector is painted as hot.
+    bar->Invalidate();
+    bar->UpdateWindow();
+    const ZovTCItem* first = bar->GetLeadingItem(0);
+    const ZovTCItem* tab = bar->GetTCItem(0);
+    ASSERT_NE(tab, nullptr);
+    EXPECT_LT(first->rect.right, tab->rect.left + 1);
+    EXPECT_EQ(platform::WindowPixel(bar->m_hWnd, {tab->rect.left + 1, tab->rect.top + 1}),
+              GetPublicData()->GetColorProperty(148)->colour);
+    EXPECT_EQ(platform::WindowPixel(bar->m_hWnd, {first->rect.left + 1, first->rect.top + 1}),
+              GetPublicData()->GetColorProperty(149)->colour);
 }
 
 } // namespace
