@@ -46,6 +46,24 @@ void CPageFrameBase::SetMainPage(CViewCutPage* page, BOOL replace) {
         m_viewList.push_back(page);
 }
 
+void CPageFrameBase::SetActivePane(CWnd* window) {
+    if (auto* view = dynamic_cast<CView*>(window))
+        SetActiveView(view, TRUE);
+    else if (window != nullptr && ::IsWindow(window->m_hWnd))
+        window->SetFocus();
+}
+
+CWnd* CPageFrameBase::GetActivePane() {
+    return GetActiveView();
+}
+
+void CPageFrameBase::ActivatePage(CViewCutPage* page) {
+    if (page == nullptr || !::IsWindow(page->m_hWnd))
+        return;
+    m_pActivePage = page;
+    SetActiveView(page, TRUE);
+}
+
 CWnd* CPageFrameBase::GetActivePaneHistory(int) {
     return nullptr;
 }

@@ -36,6 +36,11 @@ public:
     // The first page given to the frame; replace makes a new page the main one.
     CViewCutPage* GetMainPage() const { return m_pMainPage; }
     virtual void SetMainPage(CViewCutPage* page, BOOL replace);
+    // The pane that takes the frame's key-driven commands; here the class library's active view.
+    virtual void SetActivePane(CWnd* window);
+    virtual CWnd* GetActivePane();
+    // Makes the page the frame's active page and view.
+    virtual void ActivatePage(CViewCutPage* page);
     // The n-th most recent active pane that is still a window (0 = the latest), else null.
     virtual CWnd* GetActivePaneHistory(int n);
     // The definition the frame was opened with.

@@ -106,6 +106,7 @@ public:
     virtual void OnViewMouseMove(UINT flags, int x, int y);
     virtual void OnViewLButtonDblClk(UINT flags, int x, int y);
     virtual void OnKeyInput(UINT key, UINT repeat, UINT flags);
+    virtual void OnViewRButtonDown(UINT, int, int) {}
     virtual void OnViewRButtonUp(UINT, int, int) {}
     virtual LRESULT OnCommDataMessage(WPARAM wParam, LPARAM lParam);
     virtual void OnViewContextMenu(POINT) {}
@@ -196,7 +197,7 @@ protected:
     afx_msg void OnLButtonUp(UINT flags, CPoint point);
     afx_msg void OnMouseMove(UINT flags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT flags, CPoint point);
-    afx_msg void OnRButtonDown(UINT, CPoint) {}
+    afx_msg void OnRButtonDown(UINT flags, CPoint point) { OnViewRButtonDown(flags, point.x, point.y); }
     afx_msg void OnRButtonUp(UINT flags, CPoint point);
     afx_msg void OnContextMenu(CWnd*, CPoint point);
     afx_msg void OnChar(UINT key, UINT repeat, UINT flags);

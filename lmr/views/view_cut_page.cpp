@@ -30,6 +30,9 @@ ON_MESSAGE(WM_USER + 103, &CViewCutPage::OnRemoveSplit)
 ON_MESSAGE(WM_USER + 104, &CViewCutPage::OnRefreshPage)
 ON_MESSAGE(WM_USER + 105, &CViewCutPage::OnIsActiveFrame)
 ON_REGISTERED_MESSAGE(messages::CompileDragDataMessage(), &CViewCutPage::OnCompileDragDataMessage)
+ON_REGISTERED_MESSAGE(messages::ActiveTabChangedMessage(), &CViewCutPage::OnChangeActiveTabMessage)
+ON_COMMAND(30012, &CViewCutPage::OnTechAnalysisCommand)
+ON_COMMAND(30013, &CViewCutPage::OnTrendCommandMessage)
 END_MESSAGE_MAP()
 
 CViewCutPage::CViewCutPage() {

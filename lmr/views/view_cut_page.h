@@ -16,6 +16,9 @@ class CPageFrameBase;
 class CPageLinkedWnd;
 class CSplitterWnd;
 class CUOSplitViewBase;
+class CZovCoolTab;
+struct TabNotifyInfo;
+struct ZovWizardData;
 
 class CViewCutPage : public CUOBaseView {
     DECLARE_DYNCREATE(CViewCutPage)
@@ -152,6 +155,49 @@ public:
     virtual void OnFrameActivate(int) {}
     CUOSplitViewBase* FindParentSplitView();
 
+    // The analysis tab bar under the chart and its lists (a null bar is the page's own).
+    CZovCoolTab* GetAnalysisBar();
+    virtual void BuildTabBar() {}
+    int AddTabItem(LPCSTR text, LPARAM param, int id, int select, DWORD flags, CZovCoolTab* tab);
+    int BuildTabMenuFromResource(UINT menuId, CZovCoolTab* tab);
+    int FillTabFromItemList(const CString& list, CZovCoolTab* tab, const StockUserInfo* stock);
+    int FillTabFromFormulaNames(const CString& list, CZovCoolTab* tab);
+    int FillTrendBottomList(CZovCoolTab* tab, int clear, const StockUserInfo* stock);
+    int FillKLineBottomList(CZovCoolTab* tab, int clear, const StockUserInfo* stock);
+    int FillStrategyTabs(CZovCoolTab* tab);
+    int ShowStrategyTabs(CZovCoolTab* tab, int clear);
+    // Reads a formula group (from the profile when no file is named) into the list; the records.
+    int LoadFormulaGroup(LPCSTR name, std::vector<ZovWizardData*>* list, LPCSTR section, LPCSTR file);
+    // A notice of one of the page's tab bars; always 0.
+    virtual int OnChangeActiveTab(WPARAM wParam, TabNotifyInfo* info);
+
+    // The mouse goes to the current pane unless the view base's tools and selection take it.
+    void OnViewLButtonDown(UINT flags, int x, int y) override;
+    void OnViewLButtonUp(UINT flags, int x, int y) override;
+    void OnViewLButtonDblClk(UINT flags, int x, int y) override;
+    void OnViewMouseMove(UINT flags, int x, int y) override;
+    void OnViewRButtonDown(UINT flags, int x, int y) override;
+    void OnViewRButtonUp(UINT flags, int x, int y) override;
+    // Keys: the page's handler, its current pane's keys, the page's escape step (page commands
+    // give it its work), the keyboard wizard's instrument and the record re-opened in a page.
+    int OnViewKey(UINT key, UINT repeat, UINT flags) override;
+    virtual int OnPaneKey(UINT key, UINT repeat, UINT flags);
+    virtual int OnEscape(int) { return 0; }
+    int ApplyKeyWizard();
+    static int ApplyRecordToPage(CViewCutPage* source, CViewCutPage* target);
+    // The context-help mode of the program: the next click on a pane shows its help.
+    static BOOL InContextHelpMode();
+
+    // Switching to another view of an instrument (none: the page's current one). They do nothing
+    // for the placeholder instrument, "000001" without a name.
+    int ShowTechPage(const StockUserInfo* stock, int activate);
+    virtual void OnTechAnalysisCommand();
+    virtual int OnTrendCommand();
+    int OpenCode(const StockUserInfo* stock, UINT command, CPageFrameBase* frame);
+    int OpenCommandPage(UINT command, CPageFrameBase* frame);
+    // The frame's start road: the instrument's technical-analysis record opened in this page.
+    void OpenTechAnalysisFor(const StockUserInfo* stock);
+
     // The page file.
     void Serialize(CArchive& ar) override;
     // The page's state: its pane, its content id and its linked window.
@@ -169,7 +215,9 @@ public:
     virtual int GotoStock(const StockLinkParam* record, int, int, CUOView*, int);
     // Lays the page out as a multi-chart page for the record; the multi-chart page does, others
     // answer 0.
-    virtual int BuildMultiChartLayout(int /*extra*/, int /*command*/, const StockLinkParam* /*record*/) { return 0; }
+    virtual int BuildMultiChartLayout(int /*extra*/, int /*command*/, const StockLinkParam* /*record*/) {
+        return 0;
+    }
     // Lays the page out over the rectangle (empty: its own) with the flag.
     virtual void SetPageRect(RECT, int) {}
 
@@ -212,10 +260,13 @@ protected:
     afx_msg LRESULT OnPaneMessage(WPARAM wParam, LPARAM lParam);
     // Pan mode of the K-line pane and notifications for the page under the mouse.
     afx_msg LRESULT OnPanModeMessage(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnCompileDragDataMessage(WPARAM wParam, LPARAM lParam) { return OnCompileDragData(wParam, lParam); }
+    afx_msg LRESULT OnCompileDragDataMessage(WPARAM wParam, LPARAM lParam) {
+        return OnCompileDragData(wParam, lParam);
+    }
     afx_msg LRESULT OnRemoveSplit(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnRefreshPage(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnIsActiveFrame(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnChangeActiveTabMessage(WPARAM wParam, LPARAM lParam);
 
     CViewCutPage* m_pLinkedPage = nullptr;
     CPageLinkedWnd* m_pLinkedWnd = nullptr;
@@ -230,7 +281,25 @@ private:
     void ForgetLinksToThisPage();
     void DestroyOwnedWindow(CWnd*& window);
     void DestroySplitter(CSplitterWnd*& splitter);
+    // The frame makes this page its active one, and the page is the program's last clicked page.
+    void ActivateByClick();
+    BOOL IsViewTool() const;
+    void ShowRecordIn(CViewCutPage* target, const StockLinkParam& record, int activate);
+    static CViewCutPage* SwitchTargetIn(CPageFrameBase* frame);
+    void OnTrendCommandMessage() { OnTrendCommand(); }
+    void ActivateTabItem(const struct ZovTCItem* item, CPageFrameBase* frame, CZovCoolTab* bar);
+    void ApplyFormulaGroup(const CString& name, CZovCoolTab* bar);
 };
+
+// Finds or opens a page frame: (page id, create, instrument, command); page id -1 is the default
+// page frame, page id 0 with an instrument and a command the frame of that command for it. The
+// application installs it; without one a switch stays in the page.
+using PageFrameOpener =
+    std::function<CPageFrameBase*(int pageId, int create, const StockUserInfo* stock, UINT command)>;
+void SetPageFrameOpener(PageFrameOpener opener);
+// 96 for anything but a stock; a stock's daily K-line page otherwise.
+LONG DefaultPageTypeForCode(const CodeInfo* code);
+BOOL IsPlaceholderStock(const StockUserInfo* stock);
 
 // The report host window that reads a linked-window block for a page without one.
 void SetLinkedWindowFactory(std::function<std::unique_ptr<CPageLinkedWnd>()> factory);

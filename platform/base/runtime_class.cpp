@@ -63,9 +63,10 @@ CRuntimeClass* CRuntimeClass::FromName(LPCSTR lpszClassName) {
         return nullptr;
     ClassList& list = classList();
     std::lock_guard lock(list.mutex);
-    for (CRuntimeClass* p : list.classes)
-        if (std::strcmp(p->m_lpszClassName, lpszClassName) == 0)
-            return p;
+    // The latest registration of a name stands in for earlier ones (tests replace classes so).
+    for (auto at = list.classes.rbegin(); at != list.classes.rend(); ++at)
+        if (std::strcmp((*at)->m_lpszClassName, lpszClassName) == 0)
+            return *at;
     return nullptr;
 }
 

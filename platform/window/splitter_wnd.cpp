@@ -204,6 +204,11 @@ void CSplitterWnd::RecalcLayout() {
     GetInsideRect(inside);
     LayoutRowCol(m_pColInfo, m_nCols, inside.Width(), m_cxSplitterGap);
     LayoutRowCol(m_pRowInfo, m_nRows, inside.Height(), m_cySplitterGap);
+    PlacePanes(inside);
+    DrawAllSplitBars(nullptr, inside.right, inside.bottom);
+}
+
+void CSplitterWnd::PlacePanes(const CRect& inside) {
     HDWP placements = ::BeginDeferWindowPos((m_nRows + 1) * (m_nCols + 1) + 1);
     int x = inside.left;
     for (int col = 0; col < m_nCols; ++col) {
@@ -220,7 +225,6 @@ void CSplitterWnd::RecalcLayout() {
         x += cx + m_cxSplitterGap;
     }
     ::EndDeferWindowPos(placements);
-    DrawAllSplitBars(nullptr, inside.right, inside.bottom);
 }
 
 void CSplitterWnd::DrawAllSplitBars(CDC* pDC, int cxInside, int cyInside) {

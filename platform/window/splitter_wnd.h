@@ -95,6 +95,8 @@ protected:
     static void LayoutRowCol(CRowColInfo* pInfoArray, int nMax, int nSize, int nSizeSplitter);
     // The client rectangle inside the border.
     void GetInsideRect(CRect& rect) const;
+    // Moves every pane to its cell from the current sizes, starting at the inside rectangle's corner.
+    void PlacePanes(const CRect& inside);
     int HitTest(CPoint pt) const;
     void GetHitRect(int ht, CRect& rect) const;
     // Every bar and the border through OnDrawSplitter (null pDC: invalidated).

@@ -1,0 +1,144 @@
+// The page's key handler: nested pages pass their chart keys up, F3 and F4 are never the page's,
+// "=" and "-" of the main keyboard count as the numpad's "+" and "-", F9 applies the keyboard
+// wizard's instrument, and a key the page used re-opens its record in the frame's current page;
+// any other key goes to the current page's pane, and Esc to the escape step unless the pane pans.
+#include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/chart/uo_draw_obj.h"
+#include "lmr/views/page_frame_base.h"
+#include "lmr/views/view_cut_page.h"
+
+#include "common/stock/code_info.h"
+#include "common/stock/stock_user_info.h"
+#include "platform/window/input_api.h"
+
+namespace {
+constexpr UINT kPageKeyF3 = 114;
+constexpr UINT kPageKeyF4 = 115;
+constexpr UINT kPageKeyF9 = 120;
+// Pane style of a pane that takes every key but Enter and the paging and arrow keys.
+constexpr DWORD kPaneOwnsKeys = 0x800000;
+constexpr LONG kTrendType = 96;
+constexpr LONG kDailyType = 40;
+constexpr LONG kTrendFlags = 48;
+
+// Keys a nested page leaves to the page it is embedded in.
+constexpr UINT kNestedPageKeys[] = {VK_RETURN,  VK_PRIOR,   VK_NEXT, VK_END, VK_HOME, VK_MULTIPLY, VK_DIVIDE,
+                                    kPageKeyF3, kPageKeyF4, VK_F5,   VK_F7,  VK_F8,   kPageKeyF9};
+
+BOOL KeyDown(int vk) {
+    return (::GetKeyState(vk) & 0x8000) != 0;
+}
+
+BOOL IsKLinePeriodType(LONG type) {
+    return (type >= 16 && type <= 34) || type == kDailyType;
+}
+
+CViewCutPage* PageAbove(CWnd* window, int levels) {
+    for (int i = 0; i < levels && window != nullptr; ++i)
+        window = window->GetParent();
+    return dynamic_cast<CViewCutPage*>(window);
+}
+} // namespace
+
+int CViewCutPage::OnPaneKey(UINT key, UINT repeat, UINT flags) {
+    if (currentCut == nullptr)
+        return 0;
+    if (int used = DispatchKeyToObjects(key, repeat, flags); used != 0)
+        return used;
+    return currentCut->OnKeyDown(key, repeat, flags, this);
+}
+
+int CViewCutPage::ApplyRecordToPage(CViewCutPage* source, CViewCutPage* target) {
+    if (target == nullptr || source == nullptr)
+        return 0;
+    std::vector<StockUserInfo*> list;
+    if (std::vector<StockUserInfo*>* own = target->GetStockList())
+        list = *own;
+    target->GotoStock(source->GetPageRecord(), 1, 1, nullptr, 0);
+    target->SetPageRect(RECT{}, -1);
+    if (!source->IsSpecialMode())
+        target->SendRequests();
+    if (!list.empty())
+        source->SetStockList(source->GetPageRecord(), &list, -1);
+    return 1;
+}
+
+int CViewCutPage::ApplyKeyWizard() {
+    CPageFrameBase* frame = GetPageChildFrame();
+    CViewCutPage* current = frame != nullptr ? frame->GetCurrentPage() : nullptr;
+    if (KeyDown(VK_CONTROL) || current == nullptr)
+        return 0;
+    // The wizard leaves the instrument it found as the program's current code.
+    const StockUserInfo* stock = GetStockByCodeInfo(nullptr, FALSE);
+    if (stock == nullptr)
+        return 0;
+    StockLinkParam record = *current->GetPageRecord();
+    const BOOL index = IsIndexMarket(stock->code.market);
+    if (record.type == 36 || record.type == 105) {
+        record.type = index ? 36 : 105;
+    } else if (record.type == kTrendType) {
+        if (index)
+            record.type = DefaultPageTypeForCode(&stock->code);
+    } else if (record.type == kDailyType) {
+        if (!index) {
+            record.type = kTrendType;
+            record.flags = kTrendFlags;
+        }
+    } else {
+        record.type = DefaultPageTypeForCode(&stock->code);
+        if (IsKLinePeriodType(record.type) && !index)
+            record.type = kTrendType;
+        if (record.type == kTrendType)
+            record.flags = kTrendFlags;
+    }
+    record.code = stock->code;
+    current->SetPageRecord(&record);
+    return 1;
+}
+
+int CViewCutPage::OnViewKey(UINT key, UINT repeat, UINT flags) {
+    // A page inside a page inside a page leaves the chart keys to the one it is embedded in.
+    if (CViewCutPage* host = PageAbove(this, 2); host != nullptr && PageAbove(host, 3) != nullptr)
+        for (UINT nested : kNestedPageKeys)
+            if (key == nested) {
+                host->SendMessage(WM_KEYDOWN, key, static_cast<LPARAM>((flags << 16) | (repeat & 0xFFFF)));
+                return 1;
+            }
+    if (key == kPageKeyF3 || key == kPageKeyF4)
+        return 0;
+    if (TestCutStyle(kPaneOwnsKeys) && key != VK_RETURN && (key < VK_PRIOR || key > VK_DOWN))
+        return 0;
+    CPageFrameBase* frame = GetPageChildFrame();
+    CViewCutPage* current = frame != nullptr ? frame->GetCurrentPage() : nullptr;
+    if (current == nullptr || !::IsWindow(current->m_hWnd))
+        return 0;
+    if (IsDisplayMode(2))
+        return OnPaneKey(key, repeat, flags) != 0 ? 1 : 0;
+    if ((key == VK_F1 && (KeyDown(VK_CONTROL) || KeyDown(VK_SHIFT))) ||
+        (key == VK_F2 && KeyDown(VK_CONTROL))) {
+        frame->SendMessage(WM_KEYDOWN, key, reinterpret_cast<LPARAM>(this));
+        return 1;
+    }
+    // "=" and "-" of the main keyboard are the numpad's "+" and "-".
+    if (key == VK_OEM_PLUS)
+        key = VK_ADD;
+    else if (key == VK_OEM_MINUS)
+        key = VK_SUBTRACT;
+    int result = 0;
+    BOOL escapeBlocked = FALSE;
+    if (key == VK_ESCAPE)
+        escapeBlocked = TestCutStyle(kCutPanMode) != 0;
+    else if (key == kPageKeyF9)
+        result = ApplyKeyWizard();
+    if (result != 0 && ApplyRecordToPage(this, current) != 0)
+        return result;
+    if (key == VK_ESCAPE) {
+        if (!escapeBlocked)
+            OnEscape(1);
+        return result;
+    }
+    CViewCutPage* main = current->m_pMainView != nullptr ? current->m_pMainView : current;
+    if (main->OnPaneKey(key, repeat, flags) != 0)
+        result = 1;
+    return result;
+}

@@ -1,0 +1,127 @@
+// The page's side of the mouse: clicks, moves and releases go to the current pane after the view
+// base's tools and selection have had them; a click makes the page the frame's active one and the
+// program's last clicked page; a right click in pan mode with both pan styles ends pan mode.
+#include "lmr/settings/public_data.h"
+#include "lmr/views/page_frame_base.h"
+#include "lmr/views/view_cut_page.h"
+
+namespace {
+// The view base's own tools: the polyline and the drawing tools.
+constexpr int kPolylineTool = 1;
+constexpr int kFirstDrawingTool = 30131;
+constexpr int kLastDrawingTool = 30180;
+constexpr DWORD kContextHelpOption = 0x10000000;
+constexpr DWORD kSecondPanStyle = 0x20000;
+constexpr DWORD kNoRightClickState = 0x10000;
+} // namespace
+
+BOOL CViewCutPage::InContextHelpMode() {
+    return GetPublicData()->TestOptionBits(kContextHelpOption, 0);
+}
+
+BOOL CViewCutPage::IsViewTool() const {
+    const int tool = GetCurrentTool();
+    return tool == kPolylineTool || (tool >= kFirstDrawingTool && tool <= kLastDrawingTool);
+}
+
+void CViewCutPage::ActivateByClick() {
+    if (CPageFrameBase* frame = GetPageChildFrame())
+        frame->ActivatePage(this);
+    SetLastClickedPage(this);
+}
+
+void CViewCutPage::OnViewLButtonDown(UINT flags, int x, int y) {
+    if (GetPageChildFrame() == nullptr || currentCut == nullptr || InContextHelpMode())
+        return;
+    CUOBaseView::OnViewLButtonDown(flags, x, y);
+    if (!m_bToolCursorArmed) {
+        // This click only arms the tool cursor again; the next one reaches the pane.
+        m_bToolCursorArmed = 1;
+        return;
+    }
+    CPoint logical(x, y);
+    DeviceToLogicalPoint(&logical);
+    if (IsRightPanelView() || IsDisplayMode(2)) {
+        if (TestState(kStateInSplitPage))
+            ActivateByClick();
+        if (currentCut->OnLButtonDown(flags, logical.x, logical.y, nullptr))
+            return;
+        SetFocus();
+        return;
+    }
+    ActivateByClick();
+    if (GetCurrentTool() == 0)
+        currentCut->OnLButtonDown(flags, logical.x, logical.y, nullptr);
+}
+
+void CViewCutPage::OnViewLButtonUp(UINT flags, int x, int y) {
+    if (InContextHelpMode()) {
+        if (currentCut != nullptr)
+            GetPublicData()->ClearOptionBits(kContextHelpOption, 0);
+        return;
+    }
+    CUOBaseView::OnViewLButtonUp(flags, x, y);
+    if (currentCut != nullptr)
+        currentCut->OnLButtonUp(flags, x, y, nullptr);
+}
+
+void CViewCutPage::OnViewLButtonDblClk(UINT flags, int x, int y) {
+    CPoint logical(x, y);
+    DeviceToLogicalPoint(&logical);
+    if (currentCut != nullptr)
+        currentCut->OnLButtonDblClk(flags, logical.x, logical.y, nullptr);
+}
+
+void CViewCutPage::OnViewMouseMove(UINT flags, int x, int y) {
+    if (CPoint(x, y) == m_ptLastMove)
+        return;
+    m_bActive = 1;
+    CUOBaseView::OnViewMouseMove(flags, x, y);
+    CPoint logical(x, y);
+    DeviceToLogicalPoint(&logical);
+    if (flags != MK_LBUTTON) {
+        if (InContextHelpMode()) {
+            ::SetCursor(::LoadCursor(nullptr, IDC_HELP));
+            return;
+        }
+        if (currentCut != nullptr)
+            currentCut->OnMouseMove(flags, logical.x, logical.y, nullptr);
+        return;
+    }
+    if (!GetSelection().empty() && currentCut != nullptr && IsActivePage())
+        currentCut->OnMouseMove(flags, logical.x, logical.y, nullptr);
+}
+
+void CViewCutPage::OnViewRButtonDown(UINT flags, int x, int y) {
+    if (GetPageChildFrame() == nullptr || InContextHelpMode() || TestState(kNoRightClickState))
+        return;
+    CPoint logical(x, y);
+    DeviceToLogicalPoint(&logical);
+    if (!(IsRightPanelView() || IsDisplayMode(2)) || TestState(kStateInSplitPage))
+        ActivateByClick();
+    int result = 0;
+    if (currentCut != nullptr)
+        currentCut->OnRButtonDown(flags, logical.x, logical.y, this, &result);
+}
+
+void CViewCutPage::OnViewRButtonUp(UINT flags, int x, int y) {
+    if (InContextHelpMode()) {
+        GetPublicData()->ClearOptionBits(kContextHelpOption, 0);
+        return;
+    }
+    if (TestState(kNoRightClickState))
+        return;
+    if (TestCutStyle(kCutPanMode)) {
+        // With both pan styles set, the right click ends pan mode instead of opening a menu.
+        if (TestCutStyle(kSecondPanStyle))
+            RemoveCutStyle(kCutPanMode | kSecondPanStyle, TRUE);
+        return;
+    }
+    if (currentCut == nullptr)
+        return;
+    CPoint logical(x, y);
+    DeviceToLogicalPoint(&logical);
+    // The pane's answer to a right-button release is its context action.
+    int result = 0;
+    currentCut->OnContextMenu(flags, logical.x, logical.y, this, &result);
+}

@@ -1,0 +1,233 @@
+// Switching a page to another view of an instrument: the technical-analysis (K-line) page, the
+// intraday trend page and the other command pages. A switch shows the view in the default page
+// frame when that is another frame than the active one, else in this page; the link record keeps
+// the high byte of each half of its display flags and sets the low bytes.
+#include "lmr/views/page_frame_base.h"
+#include "lmr/views/view_cut_page.h"
+
+#include "common/stock/code_info.h"
+#include "common/stock/stock_user_info.h"
+#include "platform/base/threads.h"
+#include "platform/window/message_api.h"
+
+#include <cstring>
+#include <utility>
+
+namespace {
+constexpr UINT kCommandTechAnalysis = 30012;
+constexpr UINT kCommandTrend = 30013;
+constexpr UINT kCommandStarField = 30024;
+constexpr UINT kCommandTicks = 30038;
+constexpr UINT kCommandFirstGann = 30124;
+constexpr UINT kCommandLastGann = 30130;
+constexpr UINT kCommandFirstRecentDays = 29937;
+constexpr UINT kCommandLastRecentDays = 29947;
+constexpr LONG kTypeIndexTech = 36;
+constexpr LONG kTypeTrend = 96;
+constexpr LONG kTypeTech = 105;
+constexpr LONG kTypeTicks = 113;
+constexpr LONG kTypeStarField = 114;
+constexpr LONG kTypeRecentDays = 115;
+constexpr LONG kTypeGann = 116;
+constexpr LONG kTypeDailyKLine = 40;
+constexpr WORD kStockMarketClass = 0x1000;
+// Display-flag halves: the high byte is the page's own, the low byte the switch's.
+constexpr WORD kKeptByte = 0xFF00;
+constexpr DWORD kTechAnalysisFlags = 0x00030006;
+// The application's first-use help for a view, told after a switch.
+constexpr UINT kViewHelpMessage = 3022;
+const char kKLineViewName[] = "k线图";
+const char kTrendViewName[] = "分时图";
+constexpr int kDefaultPageFrame = -1;
+
+PageFrameOpener& FrameOpener() {
+    static PageFrameOpener opener;
+    return opener;
+}
+
+void PostViewHelp(const char* viewName) {
+    ::PostThreadMessage(::GetCurrentThreadId(), kViewHelpMessage, 0, reinterpret_cast<LPARAM>(viewName));
+}
+
+LONG WithLowBytes(LONG flags, WORD low, WORD high) {
+    const auto oldLow = static_cast<WORD>(flags & 0xFFFF);
+    const auto oldHigh = static_cast<WORD>((static_cast<DWORD>(flags) >> 16) & 0xFFFF);
+    const DWORD word =
+        (static_cast<DWORD>((oldHigh & kKeptByte) | high) << 16) | ((oldLow & kKeptByte) | low);
+    return static_cast<LONG>(word);
+}
+
+// The technical-analysis record of an instrument made from a page's record.
+StockLinkParam TechRecord(const StockLinkParam& base, const StockUserInfo& stock) {
+    StockLinkParam record = base;
+    record.code = stock.code;
+    record.type = IsIndexMarket(stock.code.market) ? kTypeIndexTech : kTypeTech;
+    record.flags = WithLowBytes(base.flags, 6, 3);
+    return record;
+}
+
+// The record of a command's page: the link type and the low half of the display flags by command.
+StockLinkParam CommandRecord(const StockLinkParam& base, const StockUserInfo& stock, UINT command) {
+    StockLinkParam record = base;
+    record.code = stock.code;
+    const auto oldLow = static_cast<WORD>(base.flags & 0xFFFF);
+    WORD low = static_cast<WORD>((oldLow & kKeptByte) | 0x30);
+    if (command == kCommandStarField) {
+        record.type = kTypeStarField;
+        low = oldLow & kKeptByte;
+    } else if (command >= kCommandFirstGann && command <= kCommandLastGann) {
+        record.type = kTypeGann;
+        low = static_cast<WORD>(command - kCommandTechAnalysis);
+    } else {
+        record.type = DefaultPageTypeForCode(&stock.code);
+    }
+    const auto high = static_cast<WORD>((static_cast<DWORD>(base.flags) >> 16) & kKeptByte);
+    record.flags = static_cast<LONG>((static_cast<DWORD>(high) << 16) | low);
+    return record;
+}
+
+CPageFrameBase* OpenDefaultPageFrame() {
+    if (!FrameOpener())
+        return nullptr;
+    CPageFrameBase* frame = FrameOpener()(kDefaultPageFrame, 0, nullptr, 0);
+    return frame != nullptr ? frame : FrameOpener()(kDefaultPageFrame, 1, nullptr, 0);
+}
+} // namespace
+
+void SetPageFrameOpener(PageFrameOpener opener) {
+    FrameOpener() = std::move(opener);
+}
+
+LONG DefaultPageTypeForCode(const CodeInfo* code) {
+    if (code == nullptr || (code->market & 0xF000) != kStockMarketClass)
+        return kTypeTrend;
+    return kTypeDailyKLine;
+}
+
+BOOL IsPlaceholderStock(const StockUserInfo* stock) {
+    return stock != nullptr && std::memcmp(stock->code.code, "000001", 6) == 0 && stock->name[0] == '\0';
+}
+
+void CViewCutPage::ShowRecordIn(CViewCutPage* target, const StockLinkParam& record, int activate) {
+    std::vector<StockUserInfo*> list;
+    if (std::vector<StockUserInfo*>* own = GetStockList())
+        list = *own;
+    target->GotoStock(&record, 1, 1, nullptr, 0);
+    target->SetPageRect(RECT{}, -1);
+    CPageFrameBase* frame = target->GetPageChildFrame();
+    if (target != this && frame != nullptr)
+        frame->ActivateFrame(-1);
+    if (activate && frame != nullptr)
+        frame->RequestPageData();
+    if (!list.empty())
+        target->SetStockList(target->GetPageRecord(), &list, -1);
+    if (frame != nullptr)
+        frame->ActivatePage(target);
+}
+
+// A page in another frame takes the record; the inner page of a container stands for it.
+CViewCutPage* CViewCutPage::SwitchTargetIn(CPageFrameBase* frame) {
+    CViewCutPage* target = frame != nullptr ? frame->GetCurrentPage() : nullptr;
+    if (target == nullptr || !::IsWindow(target->m_hWnd))
+        return nullptr;
+    if (target->IsContainerPage() && target->m_pInnerView != nullptr)
+        return target->m_pInnerView;
+    return target;
+}
+
+int CViewCutPage::ShowTechPage(const StockUserInfo* stock, int activate) {
+    CPageFrameBase* activeAtEntry = GetActiveChildFrame();
+    if (stock == nullptr)
+        stock = GetCurrentStock(0);
+    if (stock == nullptr || IsPlaceholderStock(stock))
+        return 0;
+    if (IsRightPanelView()) {
+        CPageFrameBase* own = GetPageChildFrame();
+        CViewCutPage* current = own != nullptr ? own->GetCurrentPage() : nullptr;
+        if (current != nullptr && current != this && ::IsWindow(current->m_hWnd))
+            current->OnTechAnalysisCommand();
+        return 0;
+    }
+    const StockUserInfo shown = *stock;
+    CPageFrameBase* target = OpenDefaultPageFrame();
+    if (target != nullptr && target != activeAtEntry) {
+        CViewCutPage* page = SwitchTargetIn(target);
+        if (page == nullptr)
+            return 0;
+        ShowRecordIn(page, TechRecord(*page->GetPageRecord(), shown), activate);
+    } else {
+        ShowRecordIn(this, TechRecord(*GetPageRecord(), shown), activate);
+    }
+    PostViewHelp(kKLineViewName);
+    return 1;
+}
+
+void CViewCutPage::OnTechAnalysisCommand() {
+    ShowTechPage(nullptr, 1);
+    PostViewHelp(kKLineViewName);
+}
+
+int CViewCutPage::OnTrendCommand() {
+    if (IsRightPanelView())
+        return 0;
+    const StockUserInfo* stock = GetCurrentStock(0);
+    if (stock == nullptr || IsPlaceholderStock(stock))
+        return 0;
+    CPageFrameBase* frame = FrameOpener() ? FrameOpener()(0, 1, stock, kCommandTrend) : nullptr;
+    int result = OpenCommandPage(kCommandTrend, frame);
+    PostViewHelp(kTrendViewName);
+    return result;
+}
+
+int CViewCutPage::OpenCommandPage(UINT command, CPageFrameBase* frame) {
+    return OpenCode(nullptr, command, frame);
+}
+
+int CViewCutPage::OpenCode(const StockUserInfo* stock, UINT command, CPageFrameBase* frame) {
+    if (IsRightPanelView()) {
+        CPageFrameBase* own = GetPageChildFrame();
+        CViewCutPage* current = own != nullptr ? own->GetCurrentPage() : nullptr;
+        if (current != nullptr && current != this && ::IsWindow(current->m_hWnd))
+            current->OnTrendCommand();
+        return 0;
+    }
+    if (stock == nullptr)
+        stock = GetCurrentStock(0);
+    if (stock == nullptr || IsPlaceholderStock(stock))
+        return 0;
+    const StockUserInfo shown = *stock;
+    CPageFrameBase* activeAtEntry = frame != nullptr ? nullptr : GetActiveChildFrame();
+    if (frame == nullptr)
+        frame = OpenDefaultPageFrame();
+    if (frame != nullptr && frame != activeAtEntry) {
+        CViewCutPage* target = SwitchTargetIn(frame);
+        if (target == nullptr)
+            return 0;
+        StockLinkParam record = CommandRecord(*target->GetPageRecord(), shown, command);
+        if (command == kCommandTicks && record.type == kTypeTrend)
+            record.type = kTypeTicks;
+        if (command >= kCommandFirstRecentDays && command <= kCommandLastRecentDays)
+            record.type = kTypeRecentDays;
+        ShowRecordIn(target, record, 1);
+        return 1;
+    }
+    StockLinkParam record = *GetPageRecord();
+    if (record.type != kTypeStarField)
+        record.code = shown.code;
+    const StockLinkParam built = CommandRecord(record, shown, command);
+    record.type = built.type;
+    record.flags = built.flags;
+    ShowRecordIn(this, record, 1);
+    return 1;
+}
+
+void CViewCutPage::OpenTechAnalysisFor(const StockUserInfo* stock) {
+    if (stock == nullptr)
+        return;
+    StockLinkParam record{};
+    record.code = stock->code;
+    record.type = kTypeTech;
+    record.flags = static_cast<LONG>(kTechAnalysisFlags);
+    GotoStock(&record, 1, 1, nullptr, 0);
+    SetPageRect(RECT{}, -1);
+}

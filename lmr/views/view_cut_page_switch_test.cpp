@@ -1,0 +1,154 @@
+#include "lmr/views/views_test_support.h"
+
+#include "common/formula/stock_link_param.h"
+#include "common/stock/stock_user_info.h"
+#include "platform/window/message_api.h"
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace views_testing;
+
+namespace {
+
+StockUserInfo Stock(WORD market, const char* code, const char* name) {
+    StockUserInfo stock{};
+    stock.code.market = market;
+    std::strncpy(stock.code.code, code, sizeof stock.code.code);
+    std::strncpy(stock.name, name, sizeof stock.name - 1);
+    return stock;
+}
+
+class PageSwitchTest : public PageFrameTest {
+protected:
+    void TearDown() override {
+        SetPageFrameOpener(nullptr);
+        PageFrameTest::TearDown();
+    }
+    CViewCutPage* Page(LONG type, LONG flags, const StockUserInfo& stock, CWnd* parent = nullptr) {
+        auto* page = MakeView<CViewCutPage>(CRect(0, 0, 400, 300), parent);
+        StockLinkParam record{};
+        record.type = type;
+        record.flags = flags;
+        record.code = stock.code;
+        page->SetPageRecord(&record);
+        // The page's instrument is its pane's.
+        panes.push_back(std::make_unique<StubPane>(CRect(0, 0, 10, 10), "pane"));
+        page->SetCurrentCut(panes.back().get());
+        page->SetCurrentStock(&stock);
+        return page;
+    }
+    std::vector<std::unique_ptr<StubPane>> panes;
+    // The views the application was told of after switches, in order.
+    static std::vector<std::string> ViewHelp() {
+        std::vector<std::string> views;
+        MSG message;
+        while (::PeekMessage(&message, nullptr, 3022, 3022, PM_REMOVE))
+            views.push_back(reinterpret_cast<const char*>(message.lParam));
+        return views;
+    }
+};
+
+TEST_F(PageSwitchTest, TheTechnicalAnalysisSwitchBuildsItsRecordInThePage) {
+    struct Case {
+        const char* what;
+        WORD market;
+        LONG type;
+    } cases[] = {
+        {"an index", 0x1100, 36},
+        {"a stock", 0x1101, 105},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StockUserInfo stock = Stock(c.market, "600010", "包钢股份");
+        CViewCutPage* page = Page(96, 0x12AB34CD, stock);
+        ViewHelp();
+        page->SendMessage(WM_COMMAND, 30012, 0);
+        const StockLinkParam* record = page->GetPageRecord();
+        EXPECT_EQ(record->type, c.type);
+        // The high byte of each half stays; the low bytes become 6 and 3.
+        EXPECT_EQ(static_cast<DWORD>(record->flags), 0x12033406u);
+        EXPECT_EQ(record->code.market, c.market);
+        // The command tells the application once more than the switch itself.
+        EXPECT_EQ(ViewHelp(), (std::vector<std::string>{"k线图", "k线图"}));
+        EXPECT_EQ(frame->GetActivePage(), page);
+    }
+}
+
+TEST_F(PageSwitchTest, ThePlaceholderInstrumentSwitchesNothing) {
+    StockUserInfo placeholder = Stock(0x1101, "000001", "");
+    CViewCutPage* page = Page(105, 0x30006, placeholder);
+    ViewHelp();
+    EXPECT_EQ(page->OnTrendCommand(), 0);
+    EXPECT_EQ(page->ShowTechPage(nullptr, 1), 0);
+    EXPECT_EQ(page->GetPageRecord()->type, 105);
+    EXPECT_TRUE(ViewHelp().empty()) << "not even the help notice";
+    // With its name the same code is a real instrument.
+    StockUserInfo named = Stock(0x1101, "000001", "平安银行");
+    page->SetCurrentStock(&named);
+    EXPECT_EQ(page->OnTrendCommand(), 1);
+    EXPECT_EQ(page->GetPageRecord()->type, 40);
+    EXPECT_EQ(static_cast<DWORD>(page->GetPageRecord()->flags) & 0xFFFF, 0x30u);
+    EXPECT_EQ(ViewHelp(), std::vector<std::string>{"分时图"});
+}
+
+TEST_F(PageSwitchTest, ASwitchGoesToTheDefaultPageFrameWhenThatIsAnotherFrame) {
+    auto* other = new RecordingFrame;
+    ASSERT_TRUE(other->Create(nullptr, "默认", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                              CRect(0, 0, 600, 400), main));
+    StockUserInfo stock = Stock(0x1201, "000002", "万科A");
+    CViewCutPage* target = Page(96, 0x00FF00FF, Stock(0x1101, "600000", "浦发银行"), other);
+    other->currentPage = target;
+    std::vector<std::string> asked;
+    SetPageFrameOpener([&](int pageId, int create, const StockUserInfo*, UINT command) -> CPageFrameBase* {
+        asked.push_back(std::to_string(pageId) + "/" + std::to_string(create) + "/" +
+                        std::to_string(command));
+        return other;
+    });
+    SetLastActiveChildFrame(frame);
+    CViewCutPage* page = Page(96, 0, stock);
+    EXPECT_EQ(page->ShowTechPage(nullptr, 0), 1);
+    EXPECT_EQ(asked, std::vector<std::string>{"-1/0/0"});
+    EXPECT_EQ(target->GetPageRecord()->type, 105);
+    EXPECT_EQ(static_cast<DWORD>(target->GetPageRecord()->flags), 0x00030006u);
+    EXPECT_EQ(std::memcmp(target->GetPageRecord()->code.code, "000002", 6), 0);
+    EXPECT_EQ(page->GetPageRecord()->type, 96) << "the asking page stays as it was";
+    EXPECT_EQ(other->GetActivePage(), target);
+
+    // Commands build their own records there.
+    struct Case {
+        UINT command;
+        LONG type;
+        DWORD lowHalf;
+    } cases[] = {
+        {30024, 114, 0x0000},
+        {30125, 116, 113},
+        {29941, 115, 0x0030},
+        {30038, 40, 0x0030},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        EXPECT_EQ(page->OpenCode(nullptr, c.command, other), 1);
+        EXPECT_EQ(target->GetPageRecord()->type, c.type);
+        EXPECT_EQ(static_cast<DWORD>(target->GetPageRecord()->flags) & 0xFFFF, c.lowHalf);
+    }
+    // A trend stock ticks: the ticks page of a trend record.
+    StockUserInfo fund = Stock(0x2001, "000700", "腾讯");
+    EXPECT_EQ(page->OpenCode(&fund, 30038, other), 1);
+    EXPECT_EQ(target->GetPageRecord()->type, 113);
+}
+
+TEST_F(PageSwitchTest, TheStartRoadOpensTheTechnicalAnalysisRecord) {
+    CViewCutPage* page = Page(0, 0x7777, Stock(0, "", ""));
+    page->OpenTechAnalysisFor(nullptr);
+    EXPECT_EQ(page->GetPageRecord()->type, 0);
+    StockUserInfo stock = Stock(0x1101, "600000", "浦发银行");
+    page->OpenTechAnalysisFor(&stock);
+    EXPECT_EQ(page->GetPageRecord()->type, 105);
+    EXPECT_EQ(static_cast<DWORD>(page->GetPageRecord()->flags), 0x00030006u);
+    EXPECT_EQ(std::memcmp(page->GetPageRecord()->code.code, "600000", 6), 0);
+}
+
+} // namespace

@@ -1,0 +1,236 @@
+#include "lmr/views/view_quote.h"
+
+#include "lmr/settings/public_data.h"
+#include "lmr/views/page_frame_base.h"
+#include "lmr/views/uo_splitter_wnd.h"
+#include "lmr/views/view_stock_new_table.h"
+
+#include "common/config/program_utilities.h"
+#include "common/formula/stock_link_param.h"
+#include "common/stock/stock_user_info.h"
+#include "platform/base/profile.h"
+#include "platform/window/frame_ids.h"
+
+IMPLEMENT_DYNCREATE(CViewQuote, CViewCutPage)
+IMPLEMENT_DYNCREATE(CViewStockNewTable, CViewCutPage)
+
+namespace {
+constexpr short kSplitterColourId = 21;
+constexpr DWORD kStandardAnalysisTabs = 0x100061;
+constexpr UINT kQuoteMenu = 31912;
+constexpr int kWizardRecordKind = 4097;
+// Page types where a double click belongs to the chart pane alone.
+constexpr int kPaneOnlyDoubleClick[] = {80, 105, 114, 115, 116};
+
+BOOL IsKLineType(int type) {
+    return type == CViewQuote::kTypeIndexKLine || type == CViewQuote::kTypeKLine;
+}
+
+BOOL IsTrendType(int type) {
+    return type == CViewQuote::kTypeTrend || type == CViewQuote::kTypeTrendSecond ||
+           type == CViewQuote::kTypeTrendThird;
+}
+
+BOOL HasOwnTabBar(int type) {
+    return IsKLineType(type) || IsTrendType(type) || type == CViewQuote::kTypeQuoteAnalysis ||
+           type == CViewQuote::kTypeGann;
+}
+} // namespace
+
+CViewQuote::CViewQuote() {
+    SetContainerPage(0);
+}
+
+CViewQuote::~CViewQuote() = default;
+
+CViewQuote* CViewQuote::ContainerTarget() {
+    return IsContainerPage() && m_pUpperView != nullptr && ::IsWindow(m_pUpperView->m_hWnd) ? m_pUpperView
+                                                                                            : nullptr;
+}
+
+BOOL CViewQuote::IsInContainerPage() {
+    if (IsContainerPage())
+        return TRUE;
+    CWnd* parent = GetParent();
+    auto* host = dynamic_cast<CViewCutPage*>(parent != nullptr ? parent->GetParent() : nullptr);
+    return host != nullptr && host->IsContainerPage();
+}
+
+void CViewQuote::HideOtherTabBars(CZovCoolTab* shown) {
+    for (auto& [type, bar] : m_tabBars) {
+        if (bar.get() == shown || !::IsWindow(bar->m_hWnd))
+            continue;
+        bar->ShowWindow(SW_HIDE);
+        bar->EnableWindow(FALSE);
+        if (CZovCoolTab* companion = bar->GetAttachedBar();
+            companion != nullptr && ::IsWindow(companion->m_hWnd)) {
+            companion->ShowWindow(SW_HIDE);
+            companion->EnableWindow(FALSE);
+        }
+    }
+}
+
+CZovCoolTab* CViewQuote::GetTabBar() {
+    if (CViewQuote* upper = ContainerTarget())
+        return upper->GetTabBar();
+    auto found = m_tabBars.find(LOWORD(GetPageRecord()->type));
+    if (found == m_tabBars.end())
+        return nullptr;
+    HideOtherTabBars(found->second.get());
+    if (::IsWindow(found->second->m_hWnd))
+        found->second->EnableWindow(TRUE);
+    return found->second.get();
+}
+
+void CViewQuote::FillKLineTabs(CZovCoolTab* bar) {
+    const int remembered = static_cast<int>(::GetPrivateProfileInt(
+        CZovCoolTab::kSettingsSection, CZovCoolTab::kSelectedLeadingKey, 0, GetAdvanceFileCfgPath()));
+    bar->SetHotLeading(remembered);
+    const ZovTCItem* item = bar->GetLeadingItem(remembered);
+    if (item == nullptr) {
+        FillKLineBottomList(bar, 0, GetCurrentStock(0));
+        return;
+    }
+    switch (item->id) {
+    case 0x2000000:
+        FillKLineBottomList(bar, 0, GetCurrentStock(0));
+        break;
+    case 0x4000000:
+        // The template list fills itself when the templates are offered.
+        break;
+    case 0x8000000:
+        ShowStrategyTabs(bar, 0);
+        break;
+    default:
+        break;
+    }
+}
+
+int CViewQuote::SetupTabBar() {
+    if (CViewQuote* upper = ContainerTarget())
+        return upper->SetupTabBar();
+    const int type = LOWORD(GetPageRecord()->type);
+    if (!HasOwnTabBar(type))
+        return ShowTabBar(0);
+    CZovCoolTab* bar = GetTabBar();
+    if (bar != nullptr) {
+        m_pCurrentTabBar = bar;
+        if (const StockUserInfo* stock = GetCurrentStock(0))
+            m_dwLastMarketGroup = GetMarketGroup(stock->code.market);
+        bar->DeleteAllItems();
+        if (CZovCoolTab* companion = bar->GetAttachedBar())
+            companion->DeleteAllItems();
+    } else {
+        bar = CZovCoolTab::CreateCoolTab(this, kBarStyle, "");
+        if (bar == nullptr)
+            return 0;
+        if (IsKLineType(type)) {
+            bar->AddMarketTabs(kSelectorMask, nullptr);
+            if (bar->GetAttachedBar() == nullptr)
+                bar->SetAttachedBar(CZovCoolTab::CreateCoolTab(bar, kCompanionStyle, ""));
+            bar->ShowAttachedBar(FALSE, this);
+        }
+        m_tabBars.emplace(static_cast<WORD>(type), bar);
+        m_pCurrentTabBar = bar;
+        HideOtherTabBars(bar);
+    }
+    if (IsKLineType(type)) {
+        FillKLineTabs(bar);
+    } else if (IsTrendType(type)) {
+        FillTrendBottomList(bar, 0, nullptr);
+    } else {
+        if (type == kTypeQuoteAnalysis)
+            bar->AddMarketTabs(kStandardAnalysisTabs, nullptr);
+        BuildTabMenuFromResource(kQuoteMenu, bar);
+    }
+    return ShowTabBar(bar->GetItemCount() > 0 ? kStateShowTabBar : 0);
+}
+
+int CViewQuote::ShowTabBar(DWORD flags) {
+    if (flags & kStateShowTabBar)
+        AddState(kStateShowTabBar, FALSE);
+    else
+        RemoveState(kStateShowTabBar, FALSE);
+    RecalcBarsLayout();
+    return flags != 0 ? 1 : 0;
+}
+
+void CViewQuote::BuildSubViews() {
+    if (!IsContainerPage())
+        return;
+    if (m_pQuoteSplitter == nullptr) {
+        CRect client;
+        GetClientRect(&client);
+        auto splitter = std::make_unique<CUOSplitterWnd>();
+        if (!splitter->CreateStatic(this, 2, 1, WS_CHILD | WS_VISIBLE, AFX_IDW_PANE_FIRST)) {
+            if (::IsWindow(splitter->m_hWnd))
+                splitter->DestroyWindow();
+            return;
+        }
+        const ColorProperty* colour = GetPublicData()->GetColorProperty(kSplitterColourId);
+        splitter->SetSplitStyle(CUOSplitterWnd::kStyleQuotePage,
+                                colour != nullptr ? &colour->colour : nullptr, 0xFFFFFF);
+        CCreateContext context;
+        context.m_pCurrentDoc = GetDocument();
+        const int upperHeight = std::max(0, client.Height() - kListRowHeight);
+        splitter->CreateView(0, 0, RUNTIME_CLASS(CViewQuote), CSize(client.Width(), upperHeight), &context);
+        splitter->CreateView(1, 0, RUNTIME_CLASS(CViewStockNewTable), CSize(client.Width(), kListRowHeight),
+                             &context);
+        m_pUpperView = dynamic_cast<CViewQuote*>(splitter->GetPane(0, 0));
+        m_pLowerView = dynamic_cast<CViewCutPage*>(splitter->GetPane(1, 0));
+        splitter->MoveWindow(&client, FALSE);
+        splitter->RecalcLayout();
+        m_pQuoteSplitter = std::move(splitter);
+    }
+    if (m_pUpperView != nullptr)
+        m_pUpperView->SetPageRecord(GetPageRecord());
+}
+
+int CViewQuote::OnKeyWizardCode(int kind, const PageOpenParam* record) {
+    if (CViewQuote* upper = ContainerTarget())
+        return upper->OnKeyWizardCode(kind, record);
+    if (kind != kWizardKind || record == nullptr || record->pageId == kWizardRecordKind)
+        return 0;
+    const StockUserInfo* current = GetCurrentStock(0);
+    const BOOL sameGroup =
+        current != nullptr && GetMarketGroup(current->code.market) == GetMarketGroup(record->code.market);
+    if (!sameGroup)
+        return kWizardKind;
+    return OnViewKey(kKeyApplyWizard, kWizardKind, 0);
+}
+
+BOOL CViewQuote::IsChartPage() {
+    if (CViewQuote* upper = ContainerTarget())
+        return upper->IsChartPage();
+    return CViewCutPage::IsChartPage();
+}
+
+BYTE* CViewQuote::MakeAsk(StockUserInfo** stock, BYTE serial, int* outLength, int mode,
+                          std::vector<StockUserInfo*>* stocks, AskPacketList* packets,
+                          std::vector<int>* lengths) {
+    if (CViewQuote* upper = ContainerTarget())
+        return upper->MakeAsk(stock, serial, outLength, mode, stocks, packets, lengths);
+    return CViewCutPage::MakeAsk(stock, serial, outLength, mode, stocks, packets, lengths);
+}
+
+void CViewQuote::OnViewLButtonDblClk(UINT flags, int x, int y) {
+    CPoint logical(x, y);
+    DeviceToLogicalPoint(&logical);
+    if (currentCut != nullptr && currentCut->OnLButtonDblClk(flags, logical.x, logical.y, this))
+        return;
+    const int type = GetPageRecord()->type;
+    for (int paneOnly : kPaneOnlyDoubleClick)
+        if (type == paneOnly)
+            return;
+    if (TestState(kStateInSplitPage) || IsSpecialMode() || IsDisplayMode(2))
+        CViewCutPage::OnViewLButtonDblClk(flags, x, y);
+}
+
+void CViewQuote::FreeCreatedObjects() {
+    for (auto& [type, bar] : m_tabBars)
+        if (::IsWindow(bar->m_hWnd))
+            bar->DestroyWindow();
+    m_tabBars.clear();
+    m_pCurrentTabBar = nullptr;
+    CViewCutPage::FreeCreatedObjects();
+}

@@ -1,0 +1,278 @@
+#pragma once
+// The tab bar that pages, report windows and information views put along one edge: a leading
+// group (market tabs, link items), the main tabs and a right-side group, laid out for the bar's
+// edge, with the main tabs that do not fit folded into a menu. The owner (the parent window) hears
+// of selections, clicks and close requests through "BCGM_ONCHANGE_ACTIVE_TAB" and
+// "BCGM_ONRBUP_ACTIVE_TAB" with a TabNotifyInfo.
+#include "lmr/views/cool_tab_skin.h"
+#include "lmr/views/uo_base_view.h"
+#include "lmr/views/zov_tc_item.h"
+
+#include "common/controls/button_st.h"
+#include "platform/controls/list_box.h"
+#include "platform/gdi/cx_image.h"
+#include "platform/gdi/image_list.h"
+#include "platform/window/wnd.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+class CArchive;
+class CBitmap;
+class CViewCutPage;
+struct FontProperty;
+
+// A side button of the tab bar. A button of a kind reads its caption, target and action from the
+// profile section "TAB添加按钮" (key: the kind), "caption;target;action".
+class CExtButtonTab : public CButtonST {
+public:
+    explicit CExtButtonTab(int kind) : m_nKind(kind) {}
+    virtual BOOL IsMenuButton();
+    // Reads the button's profile entry; FALSE when it has fewer than three parts.
+    BOOL ReadProfileEntry();
+    // Action 0 shows the target address in the information page, 1 opens it, 2 sends the main
+    // window the target as a command; any other action starts the target as a program.
+    void RunAction();
+    CString m_caption;
+    CString m_target;
+    int m_nAction = -1;
+    int m_nKind;
+    CRect m_sizeRect;
+};
+
+// Opens what a link item names: a browser command code (1 "url", 2 "urlie", 3 "txt", 4 "xiadan",
+// 5 "urlnotBar", 6 "urlclose") with its target, or code 0 with the full path of a page of the
+// per-user page folder. The page frame installs it; without one, links do nothing.
+using TabLinkOpener = std::function<void(int code, const CString& target)>;
+void SetTabLinkOpener(TabLinkOpener opener);
+// The opener's code for an address shown in the information page.
+constexpr int kTabLinkInfoPage = -1;
+// A command line from the settings may start only a program of the program folder: its first
+// argument is a bare file name, with no folder, drive or "..".
+BOOL IsProgramFolderCommand(const CString& commandLine);
+
+class CZovCoolTab : public CViewTabBar {
+    DECLARE_DYNCREATE(CZovCoolTab)
+public:
+    // Style bits.
+    static constexpr DWORD kStyleLeftMarker = 0x1;
+    static constexpr DWORD kStyleRightMarker = 0x2;
+    static constexpr DWORD kStyleAddButton = 0x4;
+    static constexpr DWORD kStyleCloseButtons = 0x8;
+    static constexpr DWORD kStyleLayoutButton = 0x10;
+    static constexpr DWORD kStyleOverflowKeepTwo = 0x100;
+    static constexpr DWORD kStyleOverflowMenuTab = 0x200;
+    static constexpr DWORD kStyleOverflowKeepThree = 0x400;
+    static constexpr DWORD kStyleListBox = 0x1000;
+    static constexpr DWORD kStyleFixedWidth = 0x2000;
+    static constexpr DWORD kStyleMultiRow = 0x4000;
+    static constexpr DWORD kStyleDarkRows = 0x8000;
+    static constexpr DWORD kStyleLeft = 0x10000;
+    static constexpr DWORD kStyleTop = 0x20000;
+    static constexpr DWORD kStyleRight = 0x40000;
+    static constexpr DWORD kStyleBottom = 0x80000;
+    static constexpr DWORD kStyleMenuButton = 0x200000;
+    static constexpr DWORD kStyleCloseButton = 0x800000;
+    static constexpr DWORD kStyleOrderButton = 0x1000000;
+    static constexpr DWORD kStyleLayoutButton2 = 0x2000000;
+    static constexpr DWORD kStylePhoneButton = 0x4000000;
+    static constexpr DWORD kStyleSettingsButton = 0x20000000;
+    static constexpr DWORD kStyleTabsListButton = 0x40000000;
+    // Side button ids and the add command.
+    static constexpr UINT kButtonSecondMenu = 1201;
+    static constexpr UINT kButtonMenu = 1202;
+    static constexpr UINT kButtonClose = 1203;
+    static constexpr UINT kButtonLayout2 = 1204;
+    static constexpr UINT kButtonOrder = 1205;
+    static constexpr UINT kButtonPhone = 1206;
+    static constexpr UINT kButtonSettings = 1208;
+    static constexpr UINT kButtonTabsList = 1209;
+    static constexpr UINT kCommandAdd = 1210;
+    static constexpr UINT kButtonLayout = 1211;
+    static constexpr UINT kListBoxId = 1001;
+    // The settings section of tab bars and the key that remembers the clicked leading item.
+    static constexpr const char* kSettingsSection = "Tab设置";
+    static constexpr const char* kSelectedLeadingKey = "K线图里TAB选中项位置";
+
+    explicit CZovCoolTab(DWORD style = kStyleTop);
+    ~CZovCoolTab() override;
+
+    static CZovCoolTab* CreateCoolTab(CWnd* parent, DWORD style, LPCSTR namePrefix);
+    using CViewTabBar::Create;
+    virtual BOOL Create(CWnd* parent, DWORD windowStyle, UINT id);
+    void SetNamePrefix(LPCSTR prefix) { m_namePrefix = prefix; }
+    void LoadSkin(const CString& prefix);
+    void SetSkin(FontProperty* font);
+    void OnStyleChanged();
+    int EnableListBox(BOOL on);
+    DWORD GetStyle() const { return m_dwStyle; }
+    void AddStyle(DWORD bits) { m_dwStyle |= bits; }
+    void RemoveStyle(DWORD bits) { m_dwStyle &= ~bits; }
+    const CoolTabSkin& GetSkin() const { return m_skin; }
+
+    // Main tabs.
+    int InsertItem(const TabInsertRecord& record);
+    int DeleteItem(int index);
+    void DeleteAllItems();
+    int GetItemCount() const override;
+    // The view shows the bar while it has leading items, whatever its tab count.
+    BOOL HasExtraItems() const override { return !m_leading.empty(); }
+    int GetBarHeight() const override;
+    int GetItem(int index, TabItemRecord* record) const;
+    int SetItem(int index, const TabItemRecord* record);
+    int GetItemById(int id, TabItemRecord* record) const;
+    ZovTCItem* GetTCItem(int index) const;
+    ZovTCItem* GetCurTCItem() const { return GetTCItem(m_nCurrent); }
+    int GetCurSel() const;
+    int SetCurSel(int index, BOOL force = FALSE);
+    int FindItemByParam(LPARAM value) const;
+    int FindItemByText(const CString& text, int mode) const;
+    virtual int FindTabByParam(void*) { return -1; }
+    // A menu of the main tabs first to end - 1 (-1: all); the chosen one becomes current. The
+    // chosen command (index + 1) or 0.
+    int PopupItemMenu(int first, int end);
+
+    // Leading and right-side items.
+    void AddMarketTabs(DWORD mask, CBitmap* bitmap);
+    void AddLinkItem(DWORD flags, LPCSTR text, LPCSTR linkText);
+    int SetLeadingText(int id, LPCSTR text);
+    ZovTCItem* GetLeadingItem(int index) const;
+    ZovTCItem* GetRightItem(int index) const;
+    ZovTCItem* GetMenuItem(int index) const;
+    int GetMenuItemCount() const { return static_cast<int>(m_menuItems.size()); }
+    void InsertMenuItem(int position, const ZovTCItem& item);
+    int GetFirstVisible() const { return m_nFirstVisible; }
+    int GetLastVisible() const { return m_nLastVisible; }
+    int GetHotLeading() const { return m_nHotLeading; }
+    void SetHotLeading(int index) { m_nHotLeading = static_cast<short>(index); }
+    int GetHot() const { return m_nHot; }
+    void ShowLayoutButton(BOOL show);
+    // The second bar under this one: shown and enabled, or hidden and disabled; the page then lays
+    // itself out again.
+    void SetAttachedBar(CZovCoolTab* bar) { m_pAttachedBar.reset(bar); }
+    CZovCoolTab* GetAttachedBar() const { return m_pAttachedBar.get(); }
+    void ShowAttachedBar(BOOL show, CViewCutPage* page);
+    void SetExtraWindow(CWnd* window) { m_pExtraWindow = window; }
+    CListBox* GetListBox() const { return m_pListBox.get(); }
+    CExtButtonTab* GetSideButton(UINT id) const;
+
+    // Sizes.
+    CSize CalcSize() const;
+    int CalcBarSize(CRect* rect) const;
+    int GetRightAreaWidth() const;
+
+    // Layout.
+    int RecalcLayout(int index);
+
+    // The record stored with the page.
+    void Serialize(CArchive& ar);
+    // The caption of a long/short indicator by its formula name; empty for other names.
+    static CString GetIndicatorCaption(const CString& formulaName);
+
+    // Hooks of derived bars.
+    virtual int OnTabMouse(int /*index*/, int /*previous*/, UINT /*message*/) { return 0; }
+    virtual void OnTabCommand(UINT id);
+
+    // The owner hears of a gesture: "BCGM_ONCHANGE_ACTIVE_TAB" with wParam and the code.
+    LRESULT NotifyOwner(int code, WPARAM wParam);
+
+protected:
+    using ItemList = std::vector<std::unique_ptr<ZovTCItem>>;
+
+    BOOL IsHorizontal() const { return (m_dwStyle & (kStyleTop | kStyleBottom)) != 0; }
+    BOOL InListBoxMode() const { return (m_dwStyle & kStyleListBox) != 0 && m_pListBox != nullptr; }
+    BOOL HasEdgeImage() const { return m_edgeImage.IsValid(); }
+    int TextWidth(const CString& text) const;
+    CFont* GetBarFont() const;
+    // The attached bar lies along the bar's lower edge while it is shown.
+    void PlaceAttachedBar();
+    void ApplyBarFont(CWnd* window);
+    BOOL LeadingOrRightHasId(int id) const;
+    void AppendLeading(LPCSTR text, int id, DWORD flags, int image, BOOL rightSide);
+    static void CopyRange(const ItemList& from, int first, int last, ItemList* to, BOOL skipOverflow);
+    void LayoutHorizontal();
+    int LayoutVertical(int index);
+    void LayoutButtons();
+    void CreateSideButtons();
+    void AddSideButton(UINT id, LPCSTR caption, int kind, int width, int height, BOOL shown);
+    int PinnedWidth();
+
+    // Painting.
+    void PaintSkinned(CDC* dc);
+    void PaintClassic(CDC* dc);
+    int PaintLeading(CDC* dc, CRect& strip, BOOL skinned);
+    void PaintMainTabs(CDC* dc, CRect strip, BOOL skinned);
+    void PaintRightItems(CDC* dc, CRect strip);
+    BOOL DrawItem(CDC* dc, ZovTCItem* item, CRect& strip, DWORD state, DWORD painterFlags, int cell);
+    void DrawItemFill(CDC* dc, ZovTCItem* item, DWORD state, DWORD painterFlags);
+    COLORREF ItemTextColour(const ZovTCItem* item, DWORD state, DWORD painterFlags) const;
+    void DrawItemContent(CDC* dc, ZovTCItem* item, DWORD painterFlags);
+    void DrawCloseButton(CDC* dc, ZovTCItem* item, DWORD state);
+    void DrawMenuAndAddButtons(CDC* dc, const CRect& after, DWORD state);
+    int ItemWidth(ZovTCItem* item, DWORD state, DWORD painterFlags, int cell);
+
+    // Mouse.
+    int HitLeading(CPoint point) const;
+    int HitRight(CPoint point) const;
+    int HitTab(CPoint point) const;
+    int HitClose(CPoint point) const;
+    void SelectByMenu(int first, int end);
+    int RunItemAction(ZovTCItem* item, int code);
+    static int OpenTabLink(const CString& linkText);
+    BOOL OnDropArrow(ZovTCItem* item, CPoint point) const;
+    void PopupOverflowMenu();
+
+    afx_msg int OnCreate(LPCREATESTRUCT create);
+    afx_msg void OnPaint();
+    afx_msg void OnSize(UINT type, int cx, int cy);
+    afx_msg void OnLButtonDown(UINT flags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT flags, CPoint point);
+    afx_msg void OnRButtonDown(UINT flags, CPoint point);
+    afx_msg void OnMouseMove(UINT flags, CPoint point);
+    afx_msg LRESULT OnMouseLeave(WPARAM, LPARAM);
+    // The whole bar is painted from its buffer; nothing is erased first.
+    afx_msg LRESULT OnEraseBackground(WPARAM, LPARAM) { return TRUE; }
+    afx_msg void OnTimer(UINT_PTR) {}
+    afx_msg void OnButtonCommand(UINT id);
+    afx_msg void OnTabCommandRange(UINT id) { OnTabCommand(id); }
+    DECLARE_MESSAGE_MAP()
+
+    ItemList m_leading;
+    ItemList m_tabs;
+    ItemList m_rightItems;
+    ItemList m_menuItems;
+    std::map<WORD, CBitmap*> m_bitmaps;
+    short m_nCurrent = -1;
+    short m_nHot = -1;
+    short m_nHotClose = -1;
+    short m_nFirstVisible = 0;
+    short m_nLastVisible = -1;
+    DWORD m_dwStyle;
+    CString m_previousText;
+    short m_nHotLeading = -1;
+    CxImage m_backImage;
+    CxImage m_edgeImage;
+    struct SideImage {
+        CRect rect;
+        int anchor = -1;
+        CxImage image;
+    };
+    SideImage m_leftMenu, m_rightMenu, m_add, m_close;
+    CString m_namePrefix;
+    CString m_groupFile, m_groupSection;
+    mutable short m_nRows = 2;
+    short m_nOverlap = 6;
+    short m_nButtonAreaWidth = 0;
+    FontProperty* m_pFont = nullptr;
+    std::map<short, CString> m_commandTexts;
+    std::unique_ptr<CListBox> m_pListBox;
+    std::vector<std::unique_ptr<CExtButtonTab>> m_sideButtons;
+    std::vector<CExtButtonTab*> m_shownButtons;
+    CWnd* m_pExtraWindow = nullptr;
+    BYTE m_bAttachedShown = 0;
+    std::unique_ptr<CZovCoolTab> m_pAttachedBar;
+    CoolTabSkin m_skin;
+    BOOL m_bTrackingLeave = FALSE;
+};

@@ -1,0 +1,327 @@
+// What the mouse does on a tab bar and which notice the owner hears of it: a click selects a tab
+// (-1), a double click (-2), a leading item's click (-3) and right click (-5), the mouse over a tab
+// (-6), a right click elsewhere ("BCGM_ONRBUP_ACTIVE_TAB", -7) and a close request (-8).
+#include "lmr/views/zov_cool_tab.h"
+
+#include "lmr/views/page_frame_base.h"
+
+#include "common/config/program_utilities.h"
+#include "common/config/user_path.h"
+#include "common/messages/registered_messages.h"
+#include "platform/base/profile.h"
+#include "platform/window/input_api.h"
+#include "platform/window/menu.h"
+#include "platform/window/win_app.h"
+#include "platform/window/win_thread.h"
+
+#include <algorithm>
+
+namespace {
+constexpr const char* kGroupProfileSection = "TAB页面分组";
+constexpr const char* kGroupFile = "Setting\\WindowTab.ini";
+constexpr const char* kSelfBlockTabText = "十";
+constexpr const char* kSelfBlockTabKey = "82;300;6000;自选";
+constexpr UINT kSelfBlockCommand = 30089;
+constexpr UINT kLeftToggleCommand = 29251;
+// The formula library's code for one formula chosen from a list.
+constexpr WPARAM kDragFormulaFromMenu = 4098;
+// Ids of the overflow-menu entries the overflow tab offers.
+constexpr int kMenuEntryIds[] = {-3, 0, -6};
+constexpr int kEntryByParam = -6;
+constexpr const char* kMiniIndexTabs[] = {"迷你道琼斯", "迷你标准普尔", "迷你纳斯达克"};
+constexpr UINT kMiniIndexOffset = 136;
+constexpr DWORD kRightItemRedrawn = 0x200000;
+constexpr int kMarkerWidth = 8;
+} // namespace
+
+int CZovCoolTab::HitLeading(CPoint point) const {
+    for (size_t i = 0; i < m_leading.size(); ++i)
+        if (m_leading[i] != nullptr && m_leading[i]->rect.PtInRect(point))
+            return static_cast<int>(i);
+    return -1;
+}
+
+int CZovCoolTab::HitRight(CPoint point) const {
+    for (size_t i = 0; i < m_rightItems.size(); ++i)
+        if (m_rightItems[i] != nullptr && m_rightItems[i]->rect.PtInRect(point))
+            return static_cast<int>(i);
+    return -1;
+}
+
+int CZovCoolTab::HitTab(CPoint point) const {
+    // The current tab lies over its neighbours, so it is found first.
+    if (const ZovTCItem* current = GetTCItem(m_nCurrent); current != nullptr && current->rect.PtInRect(point))
+        return m_nCurrent;
+    for (size_t i = 0; i < m_tabs.size(); ++i)
+        if (m_tabs[i] != nullptr && m_tabs[i]->rect.PtInRect(point))
+            return static_cast<int>(i);
+    return -1;
+}
+
+int CZovCoolTab::HitClose(CPoint point) const {
+    if (!m_close.image.IsValid())
+        return -1;
+    int last = m_rightMenu.anchor >= 0 ? m_rightMenu.anchor : static_cast<int>(m_tabs.size()) - 1;
+    for (int i = std::max<int>(0, m_nFirstVisible); i <= last; ++i)
+        if (const ZovTCItem* item = GetTCItem(i); item != nullptr && item->closeRect.PtInRect(point))
+            return i;
+    return -1;
+}
+
+BOOL CZovCoolTab::OnDropArrow(ZovTCItem* item, CPoint point) const {
+    return item->IsGroupTab() && item->dropWidth > 0 && point.x >= item->rect.right - item->dropWidth;
+}
+
+int CZovCoolTab::PopupItemMenu(int first, int end) {
+    if (first == -1)
+        first = 0;
+    if (end == -1)
+        end = static_cast<int>(m_tabs.size());
+    end = std::min(end, static_cast<int>(m_tabs.size()));
+    CMenu menu;
+    if (!menu.CreatePopupMenu())
+        return 0;
+    for (int i = std::max(0, first); i < end; ++i) {
+        const ZovTCItem* item = GetTCItem(i);
+        if (item == nullptr)
+            continue;
+        CString text;
+        text.Format("%i、%s", i + 1, static_cast<LPCSTR>(item->text.Left(256)));
+        menu.AppendMenu(MF_STRING | (i == m_nCurrent ? MF_CHECKED : 0), static_cast<UINT_PTR>(i + 1), text);
+    }
+    POINT at{};
+    ::GetCursorPos(&at);
+    int chosen = menu.TrackPopupMenu(TPM_RETURNCMD | TPM_LEFTALIGN, at.x, at.y, this);
+    if (chosen > 0)
+        SetCurSel(chosen - 1, TRUE);
+    return chosen;
+}
+
+void CZovCoolTab::SelectByMenu(int first, int end) {
+    if (int chosen = PopupItemMenu(first, end); chosen > 0)
+        NotifyOwner(kTabNotifySelect, static_cast<WPARAM>(chosen - 1));
+}
+
+void CZovCoolTab::PopupOverflowMenu() {
+    CMenu menu;
+    if (!menu.CreatePopupMenu())
+        return;
+    std::vector<const ZovTCItem*> entries;
+    const ZovTCItem* current = GetCurTCItem();
+    for (const auto& item : m_menuItems) {
+        if (item == nullptr || std::find(std::begin(kMenuEntryIds), std::end(kMenuEntryIds), item->id) ==
+                                   std::end(kMenuEntryIds))
+            continue;
+        BOOL isCurrent = current != nullptr && current->param == item->param && current->text == item->text;
+        menu.AppendMenu(MF_STRING | (isCurrent ? MF_CHECKED : 0), static_cast<UINT_PTR>(item->param),
+                        item->text);
+        entries.push_back(item.get());
+    }
+    POINT at{};
+    ::GetCursorPos(&at);
+    int chosen = menu.TrackPopupMenu(TPM_RETURNCMD | TPM_LEFTALIGN, at.x, at.y, this);
+    CPageFrameBase* frame = GetActiveChildFrame();
+    if (chosen == 0 || frame == nullptr)
+        return;
+    auto entry = std::find_if(entries.begin(), entries.end(),
+                              [chosen](const ZovTCItem* item) { return item->param == chosen; });
+    if (entry == entries.end())
+        return;
+    m_nCurrent = static_cast<short>(m_nLastVisible + (entry - entries.begin()));
+    if ((*entry)->id == kEntryByParam) {
+        int index = FindItemByParam((*entry)->param);
+        if (index < 0)
+            return;
+        if (CWnd* view = frame->GetActiveView()) {
+            TabNotifyInfo info{kTabNotifySelect, this};
+            view->SendMessage(messages::ActiveTabChangedMessage(), static_cast<WPARAM>(index),
+                              reinterpret_cast<LPARAM>(&info));
+        }
+        return;
+    }
+    frame->SendMessage(messages::CompileDragDataMessage(), kDragFormulaFromMenu, static_cast<LPARAM>(chosen));
+}
+
+int CZovCoolTab::RunItemAction(ZovTCItem* item, int code) {
+    int result = 0;
+    switch (item->id) {
+    case ZovTCItem::kIdLink:
+        // Link items open their page or address through the frame's link opener.
+        return OpenTabLink(item->text2);
+    case ZovTCItem::kIdGroup:
+        return 0;
+    case ZovTCItem::kIdLeftToggle:
+        item->param = item->param != 0 ? 0 : 1;
+        if (CWnd* owner = GetParent())
+            owner->SendMessage(WM_COMMAND, kLeftToggleCommand, 0);
+        Invalidate();
+        break;
+    default:
+        break;
+    }
+    NotifyOwner(code, reinterpret_cast<WPARAM>(item));
+    return result;
+}
+
+void CZovCoolTab::OnLButtonDown(UINT, CPoint point) {
+    if (int leading = HitLeading(point); leading >= 0) {
+        m_nCurrent = -1;
+        if (RunItemAction(m_leading[static_cast<size_t>(leading)].get(), kTabNotifyLeadingClick) == 0) {
+            CString index;
+            index.Format("%i", leading);
+            ::WritePrivateProfileString(kSettingsSection, kSelectedLeadingKey, index,
+                                        GetAdvanceFileCfgPath());
+            m_nHotLeading = static_cast<short>(leading);
+            RecalcLayout(m_nCurrent);
+        }
+        return;
+    }
+    if (int right = HitRight(point); right >= 0) {
+        ZovTCItem* item = m_rightItems[static_cast<size_t>(right)].get();
+        if (item->id & kRightItemRedrawn)
+            Invalidate();
+        RunItemAction(item, kTabNotifyLeadingClick);
+        return;
+    }
+    if (m_add.rect.PtInRect(point) && (m_dwStyle & kStyleAddButton)) {
+        OnButtonCommand(kCommandAdd);
+        return;
+    }
+    if (m_leftMenu.anchor >= 0 && m_leftMenu.rect.PtInRect(point)) {
+        SelectByMenu(0, m_nFirstVisible);
+        return;
+    }
+    if (m_rightMenu.anchor >= 0 && m_rightMenu.rect.PtInRect(point)) {
+        SelectByMenu(m_rightMenu.anchor, -1);
+        return;
+    }
+    if (int closing = HitClose(point); closing >= 0) {
+        CString section = AfxGetApp() != nullptr
+                              ? AfxGetApp()->GetProfileString(kGroupProfileSection, kGroupProfileSection, "")
+                              : CString();
+        if (!section.IsEmpty())
+            ::WritePrivateProfileString(section, GetTCItem(closing)->text, nullptr,
+                                        GetAppPath() + kGroupFile);
+        NotifyOwner(kTabNotifyClose, static_cast<WPARAM>(closing));
+        DeleteItem(closing);
+        return;
+    }
+    int index = HitTab(point);
+    ZovTCItem* item = GetTCItem(index);
+    if (item == nullptr)
+        return;
+    if (item->text == kSelfBlockTabText && item->text3 == kSelfBlockTabKey) {
+        if (CWnd* main = AfxGetMainWnd())
+            main->SendMessage(WM_COMMAND, kSelfBlockCommand, 0);
+        return;
+    }
+    for (const char* mini : kMiniIndexTabs)
+        if (item->text == mini)
+            if (CWnd* main = AfxGetMainWnd()) {
+                CString text;
+                text.Format("3&%s", static_cast<LPCSTR>(item->text));
+                main->SendMessage(messages::GetMainWindowMessage(),
+                                  messages::GetMainWindowMessage() + kMiniIndexOffset,
+                                  reinterpret_cast<LPARAM>(static_cast<LPCSTR>(text)));
+            }
+    if (OnDropArrow(item, point))
+        return;
+    if (index == m_nCurrent && !(item->flags & ZovTCItem::kFlagActsWhenCurrent))
+        return;
+    if (item->flags & ZovTCItem::kFlagOpensOverflowMenu)
+        PopupOverflowMenu();
+    else
+        m_nCurrent = static_cast<short>(index);
+    Invalidate();
+    NotifyOwner(kTabNotifySelect, static_cast<WPARAM>(index));
+}
+
+void CZovCoolTab::OnLButtonDblClk(UINT, CPoint point) {
+    int index = HitTab(point);
+    if (GetTCItem(index) == nullptr)
+        return;
+    m_nCurrent = static_cast<short>(index);
+    Invalidate();
+    NotifyOwner(kTabNotifyDoubleClick, static_cast<WPARAM>(index));
+}
+
+void CZovCoolTab::OnMouseMove(UINT, CPoint point) {
+    ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
+    short hot = -1;
+    if (HitLeading(point) >= 0) {
+        m_nHotClose = -1;
+    } else if (int closing = HitClose(point); closing >= 0) {
+        m_nHotClose = static_cast<short>(closing);
+        hot = m_nHot;
+    } else if (int index = HitTab(point); index >= 0) {
+        hot = static_cast<short>(index);
+        NotifyOwner(kTabNotifyHover, reinterpret_cast<WPARAM>(GetTCItem(index)));
+    }
+    m_nHot = hot;
+    Invalidate();
+    if (!m_bTrackingLeave) {
+        TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, m_hWnd, 0};
+        m_bTrackingLeave = ::TrackMouseEvent(&track);
+    }
+}
+
+LRESULT CZovCoolTab::OnMouseLeave(WPARAM, LPARAM) {
+    m_bTrackingLeave = FALSE;
+    m_nHot = -1;
+    m_nHotClose = -1;
+    Invalidate();
+    return 0;
+}
+
+void CZovCoolTab::OnRButtonDown(UINT flags, CPoint point) {
+    CRect client;
+    GetClientRect(&client);
+    const ZovTCItem* firstVisible = GetTCItem(m_nFirstVisible);
+    if ((m_dwStyle & kStyleRightMarker) && point.x >= client.right - kMarkerWidth) {
+        SelectByMenu(m_nLastVisible, -1);
+    } else if ((m_dwStyle & kStyleLeftMarker) && firstVisible != nullptr &&
+               point.x >= firstVisible->rect.left - 24 &&
+               point.x < firstVisible->rect.left - 24 + kMarkerWidth) {
+        SelectByMenu(0, m_nFirstVisible);
+    } else if (int leading = HitLeading(point); leading >= 0) {
+        RunItemAction(m_leading[static_cast<size_t>(leading)].get(), kTabNotifyLeadingRightClick);
+    } else {
+        NotifyOwner(kTabNotifyRightClickOutside, static_cast<WPARAM>(kTabNotifyRightClickOutside));
+    }
+    CViewTabBar::OnRButtonDown(flags, point);
+}
+
+void CZovCoolTab::OnSize(UINT type, int cx, int cy) {
+    CViewTabBar::OnSize(type, cx, cy);
+    if (InListBoxMode()) {
+        m_pListBox->MoveWindow(0, 0, cx, cy);
+        return;
+    }
+    m_nFirstVisible = 0;
+    RecalcLayout(m_nCurrent);
+    PlaceAttachedBar();
+    if (m_pExtraWindow != nullptr && ::IsWindow(m_pExtraWindow->m_hWnd))
+        m_pExtraWindow->MoveWindow(400, 3, std::max(0, cx - GetRightAreaWidth() - 3 - 400),
+                                   std::max(0, cy - 5));
+}
+
+void CZovCoolTab::OnButtonCommand(UINT id) {
+    switch (id) {
+    case kButtonSecondMenu:
+    case kButtonMenu:
+    case kButtonTabsList:
+        SelectByMenu(0, -1);
+        break;
+    case kButtonClose:
+        NotifyOwner(kTabNotifyClose, static_cast<WPARAM>(static_cast<LONG_PTR>(m_nCurrent)));
+        break;
+    case kButtonPhone:
+        if (CExtButtonTab* button = GetSideButton(id))
+            button->RunAction();
+        break;
+    default:
+        break;
+    }
+}
+
+void CZovCoolTab::OnTabCommand(UINT) {}

@@ -1,0 +1,79 @@
+#pragma once
+// One item of a tab bar (a leading item, a main tab, a right-side item or an overflow-menu entry)
+// and the records the bar exchanges with its callers and owner.
+#include "platform/base/cstring.h"
+#include "platform/base/win_geometry.h"
+#include "platform/base/win_types.h"
+
+class CWnd;
+
+// The record sent with a tab bar's notices; in memory the bar pointer is a native pointer.
+struct TabNotifyInfo {
+    int code;
+    CWnd* bar;
+};
+
+// Notice codes of a tab bar.
+enum TabNotifyCode {
+    kTabNotifySelect = -1,
+    kTabNotifyDoubleClick = -2,
+    kTabNotifyLeadingClick = -3,
+    kTabNotifyLeadingRightClick = -5,
+    kTabNotifyHover = -6,
+    kTabNotifyRightClickOutside = -7,
+    kTabNotifyClose = -8,
+};
+
+struct ZovTCItem {
+    // Item flags.
+    static constexpr DWORD kFlagMainMarket = 0x100000;
+    static constexpr DWORD kFlagActsWhenCurrent = 0x2000;
+    static constexpr DWORD kFlagOpensOverflowMenu = 0x4000;
+    // Ids of special items.
+    static constexpr int kIdLink = 0x40000000;
+    static constexpr int kIdOverflow = -2;
+    static constexpr int kIdGroup = 256;
+    static constexpr int kIdBlockGroup = 1024;
+    static constexpr int kIdLeftToggle = 0x8000;
+
+    DWORD flags = 0;
+    CRect rect;
+    CString text;
+    int id = -1;
+    LPARAM param = 0;
+    CString text2;
+    CString text3;
+    int image = -1;
+    short width2 = 0;
+    short dropWidth = 0;
+    CRect closeRect;
+
+    BOOL IsGroupTab() const { return id == kIdGroup || id == kIdBlockGroup; }
+};
+
+// What InsertItem takes.
+struct TabInsertRecord {
+    // The item goes to the leading group.
+    static constexpr DWORD kLeading = 0x10000000;
+    DWORD flags = 0;
+    int position = 0;
+    CString text;
+    int id = -1;
+    LPARAM param = 0;
+    short width2 = 0;
+    CString tipText;
+};
+
+// The common-controls tab item record that GetItem and SetItem exchange.
+struct TabItemRecord {
+    static constexpr UINT kMaskText = 1;
+    static constexpr UINT kMaskId = 2;
+    static constexpr UINT kMaskParam = 8;
+    UINT mask = 0;
+    DWORD state = 0;
+    DWORD stateMask = 0;
+    char* text = nullptr;
+    int textMax = 0;
+    int image = 0;
+    LPARAM param = 0;
+};
