@@ -5,6 +5,8 @@
 
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/main_window_relay.h"
+#include "lmr/tables/main_window_requests.h"
 
 #include "common/formula/formula_definition.h"
 #include "common/formula/host_memory.h"
@@ -23,7 +25,6 @@
 
 namespace {
 BOOL g_alwaysOnTop = FALSE;
-BOOL g_ctrlXBlocked = FALSE;
 HWND g_chatWindow = nullptr;
 const CMapStringToPtr* g_fieldDictionary = nullptr;
 
@@ -74,7 +75,7 @@ HWND CMainFrame::GetChatWindow() {
 }
 
 void CMainFrame::SetCtrlXBlocked(BOOL blocked) {
-    g_ctrlXBlocked = blocked;
+    CtrlXBlocked() = blocked != FALSE;
 }
 
 CWnd* CMainFrame::ActivePageWindow() {
@@ -86,7 +87,7 @@ CWnd* CMainFrame::ActivePageWindow() {
 
 LRESULT CMainFrame::RelayToActivePage(UINT message, WPARAM wParam, LPARAM lParam) {
     CWnd* page = ActivePageWindow();
-    return page != nullptr ? page->SendMessage(message, wParam, lParam) : 0;
+    return RelayToActiveFrame(page != nullptr ? page->m_hWnd : nullptr, m_hWnd, message, wParam, lParam);
 }
 
 // Relays.
@@ -135,7 +136,7 @@ LRESULT CMainFrame::OnCompileUpdateData(WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     if (wParam == kFormulaDragEnded)
-        g_ctrlXBlocked = FALSE;
+        CtrlXBlocked() = false;
     // Every other frame window of the thread hears of the change: top-level frames and page frames.
     LRESULT answer = 0;
     for (HWND parent : {::GetDesktopWindow(), m_hWndMDIClient}) {
@@ -319,7 +320,7 @@ BOOL CMainFrame::TranslateFrameKeys(MSG* pMsg) {
     if (GetActiveView() != nullptr || (pMsg->message != WM_KEYDOWN && pMsg->message != WM_SYSKEYDOWN))
         return FALSE;
     CMDIChildWnd* active = MDIGetActive();
-    if (keyDown && key == 'X' && ctrl && active != nullptr && !g_ctrlXBlocked) {
+    if (keyDown && key == 'X' && ctrl && active != nullptr && !CtrlXBlocked()) {
         active->SendMessage(WM_COMMAND, kDrawingBarCommand, 0);
         return TRUE;
     }
