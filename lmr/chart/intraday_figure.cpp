@@ -84,8 +84,11 @@ std::vector<int> CIntradayFigure::PricesOf(const TrendMinuteRecord* records, int
     if (records == nullptr || n <= 0)
         return prices;
     prices.reserve(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i)
-        prices.push_back(records[from + i].price);
+    for (int i = 0; i < n; ++i) {
+        // A packed field is read by value: the records are not aligned.
+        const int price = records[from + i].price;
+        prices.push_back(price);
+    }
     return prices;
 }
 
