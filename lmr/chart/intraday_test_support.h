@@ -77,16 +77,18 @@ struct SeededDay {
         }
     }
 
+    // The packed records are not aligned: their fields are read by value.
+    int PriceAt(int i) const { return records[static_cast<size_t>(i)].price; }
     int High(int count) const {
         int high = 0;
         for (int i = 0; i < count; ++i)
-            high = std::max<int>(high, records[static_cast<size_t>(i)].price);
+            high = std::max(high, PriceAt(i));
         return high;
     }
     int Low(int count) const {
         int low = 0x7FFFFFFF;
         for (int i = 0; i < count; ++i)
-            low = std::min<int>(low, records[static_cast<size_t>(i)].price);
+            low = std::min(low, PriceAt(i));
         return low;
     }
 
