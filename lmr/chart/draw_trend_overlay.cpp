@@ -106,7 +106,11 @@ CDrawTStockTrendAdd::CDrawTStockTrendAdd(const RECT& rect, const RECT& margins, 
     currentDay.Init();
 }
 
-CDrawTStockTrendAdd::~CDrawTStockTrendAdd() = default;
+CDrawTStockTrendAdd::~CDrawTStockTrendAdd() {
+    // A removed overlay leaves no selection behind.
+    if (IsSelected())
+        SetSelected(-1);
+}
 
 void CDrawTStockTrendAdd::ReleaseSeriesBuffers() {
     for (std::vector<int>& buffer : seriesBuffers) {
