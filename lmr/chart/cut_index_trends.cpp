@@ -10,6 +10,7 @@
 
 #include "common/config/comm_notify_record.h"
 #include "common/stock/market_kind.h"
+#include "platform/base/archive.h"
 #include "platform/window/input_api.h"
 
 #include <algorithm>
@@ -103,6 +104,25 @@ void CCutIndexTrends::FinishLayout(const RECT& rect, CUOView* view) {
     m_oldRect = rect;
     if (view != nullptr)
         view->RedrawObject(this);
+}
+
+void CCutIndexTrends::Serialize(CArchive& ar) {
+    CCutBase::Serialize(ar);
+    if (ar.IsStoring()) {
+        std::vector<StockUserInfo> stored = records;
+        stored.resize(series.size());
+        for (StockUserInfo& record : stored)
+            record.Serialize(ar);
+        return;
+    }
+    std::vector<StockUserInfo> loaded(series.size());
+    for (StockUserInfo& record : loaded)
+        record.Serialize(ar);
+    records = std::move(loaded);
+    if (priceFigures.empty())
+        BuildFigures();
+    recordsValid = 1;
+    ResetIndexData();
 }
 
 BOOL CCutIndexTrends::SetRect(const RECT& rect, CUOView* view) {

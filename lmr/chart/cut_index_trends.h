@@ -39,6 +39,9 @@ public:
     static constexpr int kQuoteVolumeOffset = 48;
     static constexpr int kHighestZoomStep = 7;
 
+    // After the pane's base part, every index record by its own form. Loading reads all of them
+    // before the pane changes: a record cut short leaves the pane as it was.
+    void Serialize(CArchive& ar) override;
     BOOL SetRect(const RECT& rect, CUOView* view) override;
     void Draw(CDC* dc, CUOView* view) override;
     BOOL OnKeyDown(UINT key, UINT repeat, UINT flags, CUOView* view) override;
@@ -67,6 +70,8 @@ protected:
     CCutIndexTrends(const RECT& rect, CUOView* view, int count, bool volumes);
 
     virtual void Layout(const RECT& rect, CUOView* view, BOOL proportional) = 0;
+    // The figures and bars of the pane.
+    virtual void BuildFigures() = 0;
     // Instruments the request batch carries besides the indexes.
     virtual void AddBatchStocks(std::vector<StockUserInfo*>* /*stocks*/) {}
     // The index figures, their volume figures when the pane has them, all registered with the pane.

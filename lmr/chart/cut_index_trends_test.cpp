@@ -274,4 +274,50 @@ TEST_F(IndexPaneTest, TheClassifiedPaneTakesTheUsableEntriesAfterItsKind) {
     }
 }
 
+// A stored pane comes back from its page file by class name with its indexes; a file cut inside the
+// records loads nothing.
+TEST_F(IndexPaneTest, PaneFilesBringBackTheIndexes) {
+    CCutSHSZIndex original(CRect(0, 0, 600, 600), &view);
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        original.Serialize(ar);
+    }
+    const ULONGLONG whole = file.GetLength();
+    file.SeekToBegin();
+    std::unique_ptr<CObject> made(CRuntimeClass::CreateObject("CCutSHSZIndex"));
+    auto* loaded = dynamic_cast<CCutSHSZIndex*>(made.get());
+    ASSERT_NE(nullptr, loaded);
+    EXPECT_FALSE(loaded->RecordsValid());
+    {
+        CArchive in(&file, CArchive::load);
+        loaded->Serialize(in);
+    }
+    ASSERT_TRUE(loaded->RecordsValid());
+    ASSERT_EQ(2, loaded->IndexCount());
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(original.IndexRecord(i)->code, loaded->IndexRecord(i)->code);
+        EXPECT_EQ(original.Series(i).capacity, loaded->Series(i).capacity);
+    }
+
+    CMemFile cut;
+    std::vector<BYTE> bytes(static_cast<size_t>(whole) - 30);
+    file.SeekToBegin();
+    file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
+    cut.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+    cut.SeekToBegin();
+    CCutSHSZIndex partial;
+    CArchive in(&cut, CArchive::load);
+    bool thrown = false;
+    try {
+        partial.Serialize(in);
+    } catch (CArchiveException* e) {
+        thrown = true;
+        e->Delete();
+    }
+    EXPECT_TRUE(thrown);
+    EXPECT_FALSE(partial.RecordsValid());
+    EXPECT_EQ(0, partial.IndexCount());
+}
+
 } // namespace

@@ -24,19 +24,16 @@ bool IsUsableIndex(const StockUserInfo& entry) {
 
 } // namespace
 
-CCutMulIndex::CCutMulIndex(const RECT& rect, const StockUserInfo* stock, CUOView* view)
-    : CCutIndexTrends(rect, view, kIndexes, false) {
+IMPLEMENT_SERIAL(CCutMulIndex, CCutBase, 0)
+
+CCutMulIndex::CCutMulIndex() : CCutIndexTrends(RECT{}, nullptr, kIndexes, false) {
     SetHelpText("[大盘-分类指数走势]");
-    AddFigures(CRect(0, 30, 0, 10), 0, kMulBottomRowStyle, kMulColumns);
-    for (int i = 0; i < kIndexes; ++i)
-        PriceFigure(i)->GetGraphics()->RemoveStyle(kMulRemovedStyle);
-    rowBar = AddSplitter(CDrawYSplitter::kFirstId, 1);
-    for (int i = 0; i < kIndexes; ++i) {
-        if (i < kMulColumns)
-            rowBar->AddUpperNeighbour(PriceFigure(i)->GetObjectID());
-        else
-            rowBar->AddLowerNeighbour(PriceFigure(i)->GetObjectID());
-    }
+}
+
+CCutMulIndex::CCutMulIndex(const RECT& rect, const StockUserInfo* stock, CUOView* view) : CCutMulIndex() {
+    SetView(view);
+    m_rect = rect;
+    BuildFigures();
     const WORD market = stock != nullptr ? stock->code.market : 0;
     const CUOBourseInfo* bourse = market != 0 ? FindBourseInfo(market & 0xFFF0) : nullptr;
     if (bourse != nullptr && bourse->GetStockCount() > 0) {
@@ -51,6 +48,19 @@ CCutMulIndex::CCutMulIndex(const RECT& rect, const StockUserInfo* stock, CUOView
         recordsValid = 1;
     }
     ResetIndexData();
+}
+
+void CCutMulIndex::BuildFigures() {
+    AddFigures(CRect(0, 30, 0, 10), 0, kMulBottomRowStyle, kMulColumns);
+    for (int i = 0; i < kIndexes; ++i)
+        PriceFigure(i)->GetGraphics()->RemoveStyle(kMulRemovedStyle);
+    rowBar = AddSplitter(CDrawYSplitter::kFirstId, 1);
+    for (int i = 0; i < kIndexes; ++i) {
+        if (i < kMulColumns)
+            rowBar->AddUpperNeighbour(PriceFigure(i)->GetObjectID());
+        else
+            rowBar->AddLowerNeighbour(PriceFigure(i)->GetObjectID());
+    }
 }
 
 void CCutMulIndex::SetStock(const StockUserInfo* stock) {

@@ -15,16 +15,16 @@ constexpr int kShszSplitterHeight = 5;
 
 } // namespace
 
-CCutSHSZIndex::CCutSHSZIndex(const RECT& rect, CUOView* view) : CCutIndexTrends(rect, view, 2, true) {
+IMPLEMENT_SERIAL(CCutSHSZIndex, CCutBase, 0)
+
+CCutSHSZIndex::CCutSHSZIndex() : CCutIndexTrends(RECT{}, nullptr, 2, true) {
     SetHelpText("[大盘-上证深证走势]");
-    AddFigures(CRect(0, 30, 60, 0), kShszPriceStyle, kShszPriceStyle, 2);
-    // Bars between price 0 and volume 0, volume 0 and price 1, price 1 and volume 1.
-    CUODrawObj* stack[] = {PriceFigure(0), VolumeFigure(0), PriceFigure(1), VolumeFigure(1)};
-    for (int b = 0; b < 3; ++b) {
-        bars[b] = AddSplitter(CDrawYSplitter::kFirstId + static_cast<DWORD>(b), 1);
-        bars[b]->AddUpperNeighbour(stack[b]->GetObjectID());
-        bars[b]->AddLowerNeighbour(stack[b + 1]->GetObjectID());
-    }
+}
+
+CCutSHSZIndex::CCutSHSZIndex(const RECT& rect, CUOView* view) : CCutSHSZIndex() {
+    SetView(view);
+    m_rect = rect;
+    BuildFigures();
     const StockUserInfo* shanghai = FindStockByNumber(kShanghaiIndex);
     const StockUserInfo* shenzhen = FindStockByNumber(kShenzhenIndex);
     if (shanghai != nullptr && shenzhen != nullptr) {
@@ -34,6 +34,17 @@ CCutSHSZIndex::CCutSHSZIndex(const RECT& rect, CUOView* view) : CCutIndexTrends(
         recordsValid = 1;
     }
     ResetIndexData();
+}
+
+void CCutSHSZIndex::BuildFigures() {
+    AddFigures(CRect(0, 30, 60, 0), kShszPriceStyle, kShszPriceStyle, 2);
+    // Bars between price 0 and volume 0, volume 0 and price 1, price 1 and volume 1.
+    CUODrawObj* stack[] = {PriceFigure(0), VolumeFigure(0), PriceFigure(1), VolumeFigure(1)};
+    for (int b = 0; b < 3; ++b) {
+        bars[b] = AddSplitter(CDrawYSplitter::kFirstId + static_cast<DWORD>(b), 1);
+        bars[b]->AddUpperNeighbour(stack[b]->GetObjectID());
+        bars[b]->AddLowerNeighbour(stack[b + 1]->GetObjectID());
+    }
 }
 
 void CCutSHSZIndex::Layout(const RECT& rect, CUOView* view, BOOL proportional) {
