@@ -54,7 +54,7 @@ void CDrawTMajorIndexTrend::OnUpdate(const TrendDataPack* pack, CUOView* view) {
 }
 
 void CDrawTMajorIndexTrend::TakeUpdate(const TrendDataPack& pack, CUOView* view) {
-    validCount = pack.count;
+    validCount = std::min(pack.count, dataCount);
     if (validCount <= 0 || pack.seriesCount < 1) {
         validCount = 0;
         halfRange = 0;

@@ -108,7 +108,7 @@ double CDrawTStockTrend::GetCurrentBottom() const {
 }
 
 int CDrawTStockTrend::HalfRangeOf(const TrendDataPack& pack, int from) {
-    const int count = pack.count;
+    const int count = validCount;
     // A later part of the day can only widen what the earlier part needed.
     int h = from > 0 ? halfRange : 0;
     if (overlays != nullptr) {
@@ -140,7 +140,7 @@ int CDrawTStockTrend::HalfRangeOf(const TrendDataPack& pack, int from) {
 void CDrawTStockTrend::OnUpdate(const TrendDataPack* pack, double* paneValuePerDivision, CUOView* view) {
     if (pack == nullptr)
         return;
-    validCount = pack->count;
+    validCount = std::min(pack->count, dataCount);
     if (validCount <= 0 || pack->seriesCount < 1) {
         validCount = 0;
         halfRange = 0;

@@ -48,7 +48,7 @@ void CDrawTVolume::RecalcLayout(int mode) {
 void CDrawTVolume::OnUpdate(const TrendDataPack* pack, CUOView* view) {
     if (pack == nullptr)
         return;
-    validCount = pack->count;
+    validCount = std::min(pack->count, dataCount);
     if (validCount <= 0 || pack->seriesCount < 1) {
         validCount = 0;
         valueMax = 0;

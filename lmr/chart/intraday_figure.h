@@ -24,6 +24,7 @@ public:
     int MiddleRowY() const;
 
     int shown = 1;
+    // Minutes with data, never more than the day's slots: a longer pack is cut there.
     int validCount = 0;
 
 protected:

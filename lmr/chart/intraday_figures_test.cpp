@@ -172,6 +172,26 @@ TEST_F(IntradayFigureTest, AKeptMaximumRedrawsTheChartAndANewOneTheWholeFigure) 
     EXPECT_EQ(CRect(0, 0, kFigureRect.right, kFigureRect.bottom), view.redrawn.back());
 }
 
+// A pack that claims more minutes than the day has slots, over series of exactly the day's slots:
+// every figure scans and draws the slots and reads nothing past them.
+TEST_F(IntradayFigureTest, APackLongerThanTheDayIsCutAtItsSlots) {
+    constexpr int kLonger = SeededDay::kSlots + 40;
+    std::vector<int> values(SeededDay::kSlots, 120);
+    std::vector<TrendMinuteRecord> records(SeededDay::kSlots, TrendMinuteRecord{10030, 0, 0});
+    for (const FigureCase& c : AllFigures()) {
+        SCOPED_TRACE(c.name);
+        auto figure = c.make();
+        Place(*figure, pane, &view);
+        std::vector<void*> series = c.series(day);
+        for (void*& s : series)
+            s = s == day.records.data() ? static_cast<void*>(records.data()) : static_cast<void*>(values.data());
+        c.feed(*figure, PackOf(kLonger, 0, day.prevClose, series).get(), &view);
+        EXPECT_EQ(SeededDay::kSlots, figure->validCount);
+        ChartCanvas canvas(kFigureRect.Width(), kFigureRect.Height(), RGB(0, 0, 0));
+        figure->Draw(&canvas.dc, &view);
+    }
+}
+
 // Bars of the volume figure by what the pack and the instrument give.
 TEST_F(IntradayFigureTest, VolumeBarsFollowTheMarketAndThePack) {
     const struct {
