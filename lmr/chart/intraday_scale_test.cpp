@@ -1,6 +1,7 @@
 // The price scales of the intraday price figures: where they are centred, how wide they are, how the
 // flip, the zoom and the percentage mode change them, and the conversions between points and data.
 #include "lmr/chart/draw_trend_index.h"
+#include "lmr/chart/draw_trend_overlay.h"
 #include "lmr/chart/draw_trend_price.h"
 #include "lmr/chart/graphics_test_support.h"
 #include "lmr/chart/intraday_test_support.h"
@@ -121,6 +122,21 @@ TEST_F(IntradayScaleTest, StatisticsFromTheFirstMinuteStartFromThePreviousClose)
     ASSERT_EQ(1, price.GetIntervalStats(first + 5, first + 9, &stats));
     EXPECT_EQ(day.PriceAt(4), stats.before);
     EXPECT_EQ(0, price.GetIntervalStats(first + 9, first + 5, &stats));
+}
+
+TEST_F(IntradayScaleTest, MovingThePriceFigureMovesThePanesOverlaysButAnOverlayMovesAlone) {
+    const CRect moved(0, 20, 500, 300);
+    price.MoveTo(moved);
+    ASSERT_EQ(1u, pane.overlayMoves.size());
+    EXPECT_EQ(moved, pane.overlayMoves[0]);
+    CDrawTStockTrendAdd overlay(CRect(), CRect(), 0);
+    overlay.SetTrendPane(&pane);
+    overlay.SetView(&view);
+    overlay.MoveTo(moved);
+    EXPECT_EQ(1u, pane.overlayMoves.size());
+    CRect at;
+    overlay.GetRect(&at);
+    EXPECT_EQ(moved, at);
 }
 
 TEST(IntradayScaleModeTest, AskingThePercentScaleTwiceRestoresTheSavedStep) {
