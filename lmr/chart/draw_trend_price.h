@@ -37,7 +37,7 @@ public:
     CString GetHelpText() const override;
     StockUserInfo* GetStock() override { return stock.get(); }
     // A fresh copy of the record; null changes nothing.
-    void SetStock(const StockUserInfo* record);
+    void SetStock(const StockUserInfo* record) override;
     virtual void SetReferenceOverride(const int* price);
 
     // x is a minute time, y a price.

@@ -5,13 +5,17 @@
 
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/cut_shsz_index.h"
+#include "lmr/chart/draw_trend_index.h"
 #include "lmr/chart/draw_trend_overlay.h"
 #include "lmr/chart/uo_view.h"
 
 #include "common/config/comm_notify_record.h"
+#include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -20,12 +24,14 @@ struct IntradayTargets {
     IntradayTargets() {
         UseFuzzProgramFolder("intraday_answers");
         RegisterDemoMarkets();
-        pane = new CCutSHSZIndex(RECT{0, 0, 400, 400}, &view);
+        // The markets go after the pane and overlay that point into them.
+        std::atexit(FreeAllBourseInfo);
+        pane = std::make_unique<CCutSHSZIndex>(RECT{0, 0, 400, 400}, &view);
         overlay.SetOverlayStock(pane->IndexRecord(0));
         overlay.SetClock([] { return static_cast<time_t>(0); });
     }
     CUOView view;
-    CCutSHSZIndex* pane = nullptr;
+    std::unique_ptr<CCutSHSZIndex> pane;
     CDrawTStockTrendAdd overlay{RECT{}, RECT{}, 0};
 };
 
