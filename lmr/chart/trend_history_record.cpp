@@ -11,6 +11,7 @@ template <typename T> void CopyTrendSeries(std::vector<T>& out, const T* source,
 
 void TrendHistoryRecord::Init() {
     FreeSeries();
+    head = TrendHistoryHead{};
     pointCount = kDayPoints;
 }
 

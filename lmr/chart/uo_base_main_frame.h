@@ -38,6 +38,8 @@ public:
         return 0;
     }
     virtual int BuildPageStocksEx(int, int, int, int) { return 0; }
+    // Appends the instruments the frame's other views show, for a pane's request batch.
+    virtual void AppendOtherViewStocks(std::vector<StockUserInfo*>* /*stocks*/) {}
     virtual void RequestInfoFile(const void* /*record*/, int /*count*/, int, int) {}
     virtual void* GetActivePageValue() { return nullptr; }
     virtual void* GetFrameValue() { return nullptr; }

@@ -1,0 +1,100 @@
+#include "lmr/chart/cut_mul_index.h"
+
+#include "lmr/chart/draw_trend_index.h"
+#include "lmr/chart/draw_y_splitter.h"
+
+#include "common/stock/bourse_registry.h"
+#include "common/stock/market_kind.h"
+
+#include <strings.h>
+
+namespace {
+
+constexpr DWORD kMulBottomRowStyle = 0x80000;
+constexpr DWORD kMulRemovedStyle = 0x40040;
+constexpr int kMulSplitterHeight = 5;
+constexpr int kMulColumns = 3;
+constexpr int kMulRightGap = 2;
+// A code of the classified list that is no index to show.
+constexpr const char* kSkippedCode = "2D01";
+
+bool IsUsableIndex(const StockUserInfo& entry) {
+    return !entry.GetName().IsEmpty() && strcasecmp(CodeInfoToText(&entry.code).Trim(), kSkippedCode) != 0;
+}
+
+} // namespace
+
+IMPLEMENT_SERIAL(CCutMulIndex, CCutBase, 0)
+
+CCutMulIndex::CCutMulIndex() : CCutIndexTrends(RECT{}, nullptr, kIndexes, false) {
+    SetHelpText("[大盘-分类指数走势]");
+}
+
+CCutMulIndex::CCutMulIndex(const RECT& rect, const StockUserInfo* stock, CUOView* view) : CCutMulIndex() {
+    SetView(view);
+    m_rect = rect;
+    BuildFigures();
+    const WORD market = stock != nullptr ? stock->code.market : 0;
+    const CUOBourseInfo* bourse = market != 0 ? FindBourseInfo(market & 0xFFF0) : nullptr;
+    if (bourse != nullptr && bourse->GetStockCount() > 0) {
+        records.assign(kIndexes, StockUserInfo());
+        int filled = 0;
+        for (int p = GetKindFirstPosition(market) + kFirstIndexOffset; p < bourse->GetStockCount() && filled < kIndexes;
+             ++p) {
+            const StockUserInfo* entry = bourse->GetStockAt(p);
+            if (entry != nullptr && IsUsableIndex(*entry))
+                records[static_cast<size_t>(filled++)].CopyFrom(entry);
+        }
+        recordsValid = 1;
+    }
+    ResetIndexData();
+}
+
+void CCutMulIndex::BuildFigures() {
+    AddFigures(CRect(0, 30, 0, 10), 0, kMulBottomRowStyle, kMulColumns);
+    for (int i = 0; i < kIndexes; ++i)
+        PriceFigure(i)->GetGraphics()->RemoveStyle(kMulRemovedStyle);
+    rowBar = AddSplitter(CDrawYSplitter::kFirstId, 1);
+    for (int i = 0; i < kIndexes; ++i) {
+        if (i < kMulColumns)
+            rowBar->AddUpperNeighbour(PriceFigure(i)->GetObjectID());
+        else
+            rowBar->AddLowerNeighbour(PriceFigure(i)->GetObjectID());
+    }
+}
+
+void CCutMulIndex::SetStock(const StockUserInfo* stock) {
+    CCutIndexTrends::SetStock(stock);
+    ResetIndexData();
+}
+
+void CCutMulIndex::Layout(const RECT& rect, CUOView* view, BOOL proportional) {
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    CRect first;
+    CRect last;
+    PriceFigure(0)->GetRect(&first);
+    PriceFigure(kIndexes - 1)->GetRect(&last);
+    CRect whole;
+    whole.UnionRect(&first, &last);
+    CRect current;
+    PriceFigure(0)->GetRect(&current);
+    const int rowHeight = ProportionalLength(proportional, current.Height(), whole.Height(), height, height / 2);
+    for (int row = 0; row < 2; ++row) {
+        const int top = row == 0 ? rect.top : rect.top + rowHeight;
+        const int bottom = row == 0 ? rect.top + rowHeight : rect.bottom;
+        int left = rect.left;
+        for (int column = 0; column < kMulColumns; ++column) {
+            CDrawTMajorIndexTrend* figure = PriceFigure(row * kMulColumns + column);
+            figure->GetRect(&current);
+            const int right = column == kMulColumns - 1
+                                  ? rect.right - kMulRightGap
+                                  : left + ProportionalLength(proportional, current.Width(), whole.Width(), width,
+                                                              width / kMulColumns);
+            figure->MoveTo(CRect(left, top, right, bottom));
+            left = right;
+        }
+    }
+    PlaceSplitter(rowBar, CRect(rect.left, rect.top + rowHeight, rect.right, rect.top + rowHeight + kMulSplitterHeight));
+    FinishLayout(rect, view);
+}
