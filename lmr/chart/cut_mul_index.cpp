@@ -2,6 +2,7 @@
 
 #include "lmr/chart/draw_trend_index.h"
 #include "lmr/chart/draw_y_splitter.h"
+#include "platform/base/archive.h"
 
 #include "common/stock/bourse_registry.h"
 #include "common/stock/market_kind.h"

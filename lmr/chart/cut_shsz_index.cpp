@@ -5,6 +5,7 @@
 #include "lmr/chart/draw_y_splitter.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/uo_view.h"
+#include "platform/base/archive.h"
 
 #include "common/stock/index_ids.h"
 
