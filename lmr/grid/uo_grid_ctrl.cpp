@@ -8,6 +8,7 @@
 #include "platform/gdi/sys_colors.h"
 #include "platform/gdi/sys_metrics.h"
 #include "platform/window/class_library_exceptions.h"
+#include "platform/window/menu.h"
 #include "platform/window/paint_dc.h"
 #include "platform/window/window_api.h"
 
@@ -59,6 +60,12 @@ int profileSize(UINT keyId, int fallback) {
 GridFrameHooks& GetGridFrameHooks() {
     static GridFrameHooks hooks;
     return hooks;
+}
+
+BOOL TrackGridPopupMenu(CWnd* frame, CMenu* menu, int x, int y, UINT flags, int extra) {
+    if (const auto& track = GetGridFrameHooks().trackSkinnedPopupMenu)
+        return track(frame, menu, x, y, flags, extra);
+    return menu->TrackPopupMenu(flags, x, y, frame);
 }
 
 CUOGridCtrl::CUOGridCtrl() {

@@ -18,6 +18,7 @@
 
 class CDC;
 class CFont;
+class CMenu;
 class CPrintInfo;
 class CUOView;
 struct StockUserInfo;
@@ -60,13 +61,17 @@ constexpr int kCellMargin = 1;
 constexpr DWORD kPaginateLayoutOnly = 0x1000000;
 
 // What the grid needs of the page frames, which live in a folder the grid cannot see yet; the
-// program installs these. Left empty, no page frame is ever active and page tabs have no height.
+// program installs these. Left empty, no page frame is ever active, page tabs have no height and
+// pop-up menus are tracked unskinned.
 struct GridFrameHooks {
     std::function<CWnd*()> activeChildFrame;
     std::function<CWnd*(const CWnd* window)> childFrameOf;
     std::function<int(CWnd* frame)> pageTabHeight;
+    std::function<BOOL(CWnd* frame, CMenu* menu, int x, int y, UINT flags, int extra)> trackSkinnedPopupMenu;
 };
 GridFrameHooks& GetGridFrameHooks();
+// Shows a pop-up menu over the frame in the frames' skin, or plainly while no skin is installed.
+BOOL TrackGridPopupMenu(CWnd* frame, CMenu* menu, int x, int y, UINT flags, int extra);
 
 // The fields of one line of grid text; hadLineEnd: the line ended in a line break.
 std::vector<CString> SplitGridLine(const CString& line, bool hadLineEnd);
