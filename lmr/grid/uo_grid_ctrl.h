@@ -486,7 +486,5 @@ private:
     int CharWidthOfFont(CDC* dc, int kind);
     int ExtentOfZero(CDC* dc, int kind);
     int SectionWidth();
-    void QuickSortRows(int col, BOOL flag, int low, int high);
-    void SwapRows(int a, int b);
     static void CALLBACK PageKeySettled(HWND window, UINT message, UINT_PTR id, DWORD time);
 };
