@@ -64,6 +64,12 @@ public:
     void RequestPageData(int, int) override { ++pageRequests; }
     void LoadPage(PAGEINFO* page) override { loadedPages.push_back(*page); }
     CWnd* GetChildFrame() override { return childFrame; }
+
+    // Rows can be dragged once a focus instrument is given; drops are recorded.
+    StockUserInfo* focusStock = nullptr;
+    std::vector<std::pair<int, int>> droppedRows;
+    StockUserInfo* GetFocusStock() override { return focusStock; }
+    void OnRowDropped(int from, int to) override { droppedRows.emplace_back(from, to); }
 };
 
 // top (page area) > middle > host > grid. The grid deletes itself when its window goes.

@@ -63,25 +63,26 @@ struct QuickRanking {
 };
 // The quick ranking menu, in its order.
 const QuickRanking kQuickRankings[] = {
-    {"涨幅排名", 10057},
-    {"成交价振幅排名", 10070},
-    {"成交量排名", 10051},
-    {"成交量变化(量比)排名", 10060},
-    {"资金流向排名", 10067},
-    {"买卖量差(委比)排名", 10071},
+    {"涨幅排名", 10057},     {"成交价振幅排名", 10070},
+    {"成交量排名", 10051},   {"成交量变化(量比)排名", 10060},
+    {"资金流向排名", 10067}, {"买卖量差(委比)排名", 10071},
 };
 
 CString KindName(const CUOBourseInfo& bourse, int kind) {
     return FixedFieldText(bourse.kindNames[kind], sizeof(bourse.kindNames[kind]));
 }
 
-CString RankMenuFile() { return GetUserPath(kUserPathSettings, 0) + "Quillmere.ini"; }
+CString RankMenuFile() {
+    return GetUserPath(kUserPathSettings, 0) + "Quillmere.ini";
+}
 
 bool ReadRankItem(const CString& key, RankMenuItem* item) {
     return ReadIniRecord(kRankMenuSection, key, item, sizeof(*item), RankMenuFile()) > 0;
 }
 
-CString RankItemText(const char* field) { return FixedFieldText(field, 32); }
+CString RankItemText(const char* field) {
+    return FixedFieldText(field, 32);
+}
 
 bool Contains(const std::vector<int>& values, int value) {
     return std::find(values.begin(), values.end(), value) != values.end();
@@ -165,7 +166,8 @@ struct RankingFill {
             }
             if (item.descendingCommand != 0) {
                 const UINT brk = position != nullptr ? 0 : (k > 0 && k % 15 == 0 ? MF_MENUBREAK : 0);
-                Put(brk, item.descendingCommand, number++, item.descendingText, current && sort.direction != 0);
+                Put(brk, item.descendingCommand, number++, item.descendingText,
+                    current && sort.direction != 0);
             }
         }
         return readItems;
@@ -176,8 +178,8 @@ struct RankingFill {
         caption.Format("%i、%s", number, static_cast<LPCSTR>(RankItemText(text)));
         const UINT flags = MF_STRING | brk | (ticked ? MF_CHECKED : MF_UNCHECKED);
         if (position != nullptr)
-            menu->InsertMenu(static_cast<UINT>((*position)++), MF_BYPOSITION | flags, static_cast<UINT>(command),
-                             caption);
+            menu->InsertMenu(static_cast<UINT>((*position)++), MF_BYPOSITION | flags,
+                             static_cast<UINT>(command), caption);
         else
             menu->AppendMenu(flags, static_cast<UINT>(command), caption);
     }
@@ -308,8 +310,9 @@ BOOL BuildReportPopupMenu(int x, int y, CWnd* frame, MenuInsertContext* context,
         return FALSE;
     if (page != nullptr) {
         CUOGridCtrl* grid = FindPageGrid(page);
-        const GridColumnDescriptor* column =
-            grid != nullptr && grid->GetSortColumn() >= 0 ? grid->GetColumnDescriptor(grid->GetSortColumn()) : nullptr;
+        const GridColumnDescriptor* column = grid != nullptr && grid->GetSortColumn() >= 0
+                                                 ? grid->GetColumnDescriptor(grid->GetSortColumn())
+                                                 : nullptr;
         if (column != nullptr) {
             sort.columnId = column->GetColumnId();
             sort.direction = grid->IsSortAscending();

@@ -43,8 +43,8 @@ struct MenuInsertContext {
 struct ReportMenuHooks {
     // Appends the blocks of a kind listed in a block file under the title, with consecutive command
     // ids from firstCommand, the block named tickedBlock ticked.
-    std::function<void(CMenu* menu, UINT firstCommand, int kind, const CString& tickedBlock, const CString& title,
-                       const char* file)>
+    std::function<void(CMenu* menu, UINT firstCommand, int kind, const CString& tickedBlock,
+                       const CString& title, const char* file)>
         buildBlockMenu;
 };
 ReportMenuHooks& GetReportMenuHooks();

@@ -123,12 +123,16 @@ TEST_F(MarketMenuTest, TheNightMenuCollectsFourGroupsAndLeavesOutTheFirstDalianK
     RegisterBourse(0x4190, {{"郑商所夜盘", 0x4191, 3}}, 26910);
     RegisterBourse(0x4280, {{"", 0x4281, 3}}, 26920);
     RegisterBourse(0x4380, {{"上期所夜盘", 0x4381, 3}}, 0);
-    EXPECT_EQ((std::vector<std::string>{"夜盘所有品种#26576", "郑商所夜盘#26910"}), Built(0x4080, CollectByGroup));
+    EXPECT_EQ((std::vector<std::string>{"夜盘所有品种#26576", "郑商所夜盘#26910"}),
+              Built(0x4080, CollectByGroup));
 }
 
 TEST_F(MarketMenuTest, KindItemsTickSkipAndMapTheirCommands) {
-    RegisterBourse(0x1200, {{"深证A股", 0x1201, 100}, {"深证B股", 0x1202, 50}, {"深证债券", 0x1203, 0},
-                            {"深证基金", 0x1204, 10}},
+    RegisterBourse(0x1200,
+                   {{"深证A股", 0x1201, 100},
+                    {"深证B股", 0x1202, 50},
+                    {"深证债券", 0x1203, 0},
+                    {"深证基金", 0x1204, 10}},
                    26800);
     CMenu menu;
     menu.CreatePopupMenu();
@@ -159,8 +163,9 @@ TEST_F(MarketMenuTest, AllIndexesListTheShanghaiCategoriesByLowBits) {
     std::map<UINT, WORD> commands;
     // Excluded by the low four bits, ticked by the low byte; no instruments needed, no map entries.
     EXPECT_TRUE(AppendKindItems(&menu, 0x1140, 0x41, {0x2, 0xA}, &commands));
-    EXPECT_EQ((std::vector<std::string>{"所有指数#26760", "所有A股#26761 v", "所有债券#26763", "所有基金#26764"}),
-              Items(menu));
+    EXPECT_EQ(
+        (std::vector<std::string>{"所有指数#26760", "所有A股#26761 v", "所有债券#26763", "所有基金#26764"}),
+        Items(menu));
     EXPECT_TRUE(commands.empty());
 }
 
@@ -176,8 +181,8 @@ TEST(ClassMarketListTest, FillsTheForeignExchangeAndFuturesLists) {
     struct Entry {
         int index;
         WORD market;
-    } entries[] = {{0, 0x4180}, {13, 0x4250}, {14, 0x4190}, {27, 0x4260}, {28, 0x4280}, {42, 0x4380}, {55, 0x4450},
-                   {56, 0}};
+    } entries[] = {{0, 0x4180},  {13, 0x4250}, {14, 0x4190}, {27, 0x4260},
+                   {28, 0x4280}, {42, 0x4380}, {55, 0x4450}, {56, 0}};
     for (const Entry& e : entries)
         EXPECT_EQ(e.market, param.extra[e.index]) << e.index;
 
@@ -232,11 +237,11 @@ protected:
         main = new CMDIFrameWnd;
         ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
         frame = new MenuFrame;
-        ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 600, 400),
-                                  main));
+        ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                  CRect(0, 0, 600, 400), main));
         page = new CViewCutPage;
-        ASSERT_TRUE(page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 300), frame, 0xE900,
-                                 nullptr));
+        ASSERT_TRUE(page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 300), frame,
+                                 0xE900, nullptr));
         frame->currentPage = page;
     }
     void TearDown() override {
@@ -245,7 +250,8 @@ protected:
             main->DestroyWindow();
         WindowTest::TearDown();
     }
-    void WriteRanking(const char* key, LONG column, LONG up, LONG down, const char* upText, const char* downText) {
+    void WriteRanking(const char* key, LONG column, LONG up, LONG down, const char* upText,
+                      const char* downText) {
         RankMenuItem item{};
         item.columnId = column;
         item.ascendingCommand = up;
@@ -284,7 +290,7 @@ TEST_F(RankMenuTest, RankCommandsPreferTheAscendingItem) {
         int count;
         int command;
     } cases[] = {
-        {10057, count, -1},  // the first match has no command: the later one is not looked at
+        {10057, count, -1}, // the first match has no command: the later one is not looked at
         {10051, count, 31012}, {10070, count, 31021}, {10060, count, -1}, {10070, 3, -1},
     };
     for (const Case& c : cases)
@@ -366,7 +372,8 @@ TEST_F(RankMenuTest, AMenuUpdateReplacesTheRankingsInPlace) {
     context.menu = &menu;
     EXPECT_TRUE(BuildReportPopupMenu(0, 0, frame, &context, FALSE));
     // The separator goes one before the running position, and the position ends one back.
-    EXPECT_EQ((std::vector<std::string>{"前#100", "1、涨幅升#31001", "2、涨幅降#31002 v", "-", "3、量降#31012", "后#200"}),
+    EXPECT_EQ((std::vector<std::string>{"前#100", "1、涨幅升#31001", "2、涨幅降#31002 v", "-",
+                                        "3、量降#31012", "后#200"}),
               Items(menu));
     EXPECT_EQ(4, context.position);
     EXPECT_EQ(6, context.itemCount);
@@ -396,9 +403,18 @@ TEST_F(RankMenuTest, BlockMenusShowTheKindsThenTheBlocks) {
         std::string block;
     } cases[] = {
         // The first item goes whenever the menu then holds more than one.
-        {0x300, "", {"上证B股#26748", "-", "深证A股#26767", "- |", "我的股票#26237"}, "自定义板块/26237/241/我的股票/block.def"},
-        {0x200, "", {"上证B股#26748", "-", "深证A股#26767", "- |", "我的股票#26265"}, "查看系统板块/26265/241/我的股票/block.def"},
-        {0x200, "行业", {"上证B股#26748", "-", "深证A股#26767", "- |", "我的股票#26265"}, "行业/26265/241/我的股票/block.def"},
+        {0x300,
+         "",
+         {"上证B股#26748", "-", "深证A股#26767", "- |", "我的股票#26237"},
+         "自定义板块/26237/241/我的股票/block.def"},
+        {0x200,
+         "",
+         {"上证B股#26748", "-", "深证A股#26767", "- |", "我的股票#26265"},
+         "查看系统板块/26265/241/我的股票/block.def"},
+        {0x200,
+         "行业",
+         {"上证B股#26748", "-", "深证A股#26767", "- |", "我的股票#26265"},
+         "行业/26265/241/我的股票/block.def"},
         {0x100, "", {"上证A股#26747", "上证B股#26748", "-", "深证A股#26767"}, ""},
     };
     for (const Case& c : cases) {

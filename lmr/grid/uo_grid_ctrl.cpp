@@ -206,6 +206,8 @@ void CUOGridCtrl::OnTimer(UINT_PTR id) {
         KillTimer(id);
         rowReleaseTimerId = 0;
         ReleasePendingRows();
+    } else if (id == kGridAutoScrollTimer) {
+        AutoScrollStep();
     } else if (id == reinterpret_cast<UINT_PTR>(this)) {
         KillTimer(id);
         RelayoutAfterSize(displayParam.relayoutArg);

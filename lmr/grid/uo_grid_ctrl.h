@@ -57,6 +57,16 @@ constexpr UINT kGridPageKeySettleMs = 50;
 // The margin around a cell's text, one value for the whole program.
 constexpr int kCellMargin = 1;
 
+// Sent to the partner window when a row is dropped outside the grid: the grid's window handle and
+// a GridDropRecord.
+constexpr UINT kGridDropOutsideMessage = WM_USER + 101;
+class CUOGridCtrl;
+struct GridDropRecord {
+    int kind = 1;
+    CUOGridCtrl* grid = nullptr;
+    StockUserInfo* stock = nullptr;
+};
+
 // Flag of Paginate: lay the pages out and stop.
 constexpr DWORD kPaginateLayoutOnly = 0x1000000;
 
@@ -68,6 +78,10 @@ struct GridFrameHooks {
     std::function<CWnd*(const CWnd* window)> childFrameOf;
     std::function<int(CWnd* frame)> pageTabHeight;
     std::function<BOOL(CWnd* frame, CMenu* menu, int x, int y, UINT flags, int extra)> trackSkinnedPopupMenu;
+    // The ghost that follows the pointer while a header or a row is dragged: a hidden window over
+    // the dragged cell (screen rectangle). The grid moves and shows it, destroys its window and
+    // deletes the object at the end of the drag. Left empty, drags show no ghost.
+    std::function<std::unique_ptr<CWnd>(CWnd* grid, const RECT& cell)> createDragGhost;
 };
 GridFrameHooks& GetGridFrameHooks();
 // Shows a pop-up menu over the frame in the frames' skin, or plainly while no skin is installed.
@@ -392,6 +406,13 @@ public:
     virtual void OnLButtonDblClk(UINT flags, CPoint point);
     virtual void OnRButtonDown(UINT flags, CPoint point);
     virtual int MoveColumn(int from, int to);
+    // Mouse modes 14 (header) and 13 (data row): follows the pointer until the button goes up, the
+    // right button goes down, Escape is pressed or the capture is lost; true when the pointer moved.
+    virtual BOOL DragLoop(UINT flags, int x, int y);
+    // Draws the insertion mark for the pointer (lastMousePoint) and returns the target column or row.
+    virtual int TrackDropMark(RECT* mark, const RECT* dragRect);
+    virtual void OnRowDropped(int /*from*/, int /*to*/) {}
+    virtual BOOL CanDropOutside() { return FALSE; }
     // After MoveColumn: the tables keep their column lists in step.
     virtual void OnColumnMoved(int /*from*/, int /*to*/) {}
     virtual void OnHScroll(UINT code, UINT position, CScrollBar* scrollBar);
@@ -451,9 +472,20 @@ protected:
     float scrollScale = 0.0f;
     BYTE scrollScaled = 0;
     BOOL pendingPageReload = FALSE;
+    // The release that ended the last drag loop was taken from the queue by it.
+    bool dragReleaseTaken = false;
 
 private:
     void ReleasePendingRows();
+    void AutoScrollStep();
+    void SetAutoScroll(bool on);
+    void DrawDropMark(const RECT& mark);
+    void InvalidateDropMark(const RECT& mark);
+    void MoveDragGhost(CWnd* ghost, CPoint point);
+    int ColumnDropTarget(CPoint point);
+    int RowDropTarget(CPoint point, RECT* mark);
+    void DropDraggedRow(CPoint point);
+    void PrefetchCellAhead(int row, int col, int last) const;
     void DeleteRowObjects();
     void SetVertPagePosition();
     void PageScrollStep(int position);

@@ -188,10 +188,23 @@ TEST_F(GridSortTest, ItemsCompareAsTheirColumnsKind) {
         const char* b;
         int sign;
     } cases[] = {
-        {number, "10", "9", -1},   {number, "9", "100", 1},    {number, "100", "100.0", 0},
-        {number, "-5", "3", 1},    {absolute, "-5", "3", -1},  {absolute, "-3", "3", 0},
-        {number, "abc", "0", 0},   {number, "nan", "-1", -1},  {0, "10", "9", -1},
-        {0, "B", "A", 1},          {0, "A", "A", 0},
+        {number, "10", "9", -1},
+        {number, "9", "100", 1},
+        {number, "100", "100.0", 0},
+        {number, "-5", "3", 1},
+        {absolute, "-5", "3", -1},
+        {absolute, "-3", "3", 0},
+        {number, "abc", "0", 0},
+        {number, "nan", "-1", -1},
+        {0, "10", "9", -1},
+        {0, "B", "A", 1},
+        {0, "A", "A", 0},
+        // Numbers are read as strtod reads them: signs, spaces, hexadecimal, trailing units.
+        {number, "+1.5", "1.4", -1},
+        {number, " 2", "1", -1},
+        {number, "0x10", "15", -1},
+        {number, "+-5", "0", 0},
+        {number, "1.5%", "1.5", 0},
     };
     for (const Case& c : cases) {
         grid->GetDisplayParam().sortColumnMask = c.mask;

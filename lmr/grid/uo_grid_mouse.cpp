@@ -141,10 +141,43 @@ void CUOGridCtrl::PressCell(UINT flags, CPoint point, bool rightButton) {
         return;
     }
     previousSelection.RemoveAll();
-    if (cell.row < fixedRowCount && !HasCustomHeader())
+    if (cell.row < fixedRowCount && !HasCustomHeader()) {
+        if (CanDragCell(cell.row, cell.col) && cell.col >= fixedColumnCount) {
+            mouseMode = 14;
+            // A press that never moved is a click on the header: the loop took its release. After a
+            // move the pressed cell is forgotten, so a release still to come (the drag ended by
+            // Escape or the right button) sorts nothing.
+            if (!DragLoop(flags, point.x, point.y))
+                SendMessage(WM_LBUTTONUP, flags, MAKELPARAM(point.x, point.y));
+            else
+                clickDownCell = CCellID();
+        }
+        lastMousePoint = point;
+        if (GetCapture() == this)
+            ReleaseCapture();
         return;
+    }
+    const int pressedRow = focusCell.row;
+    if (!HasCustomHeader()) {
+        mouseMode = 13;
+        if (DragLoop(flags, point.x, point.y)) {
+            if (GetCapture() == this)
+                ReleaseCapture();
+            SelectRows(nullptr, pressedRow, pressedRow, FALSE, 0);
+            focusCell = CCellID(std::max(clickDownCell.row, fixedRowCount), fixedColumnCount);
+            SelectRows(nullptr, focusCell.row, focusCell.row, TRUE, 0);
+            return;
+        }
+    }
     mouseMode = HasStyle(kGridListMode) ? 3 : 4;
     SelectRows(nullptr, focusCell.row, focusCell.row, TRUE, 0);
+    lastMousePoint = point;
+    // A press the drag loop ended without movement is a click: its release is handed on, so the
+    // capture goes and the owner hears of the click.
+    if (dragReleaseTaken) {
+        dragReleaseTaken = false;
+        SendMessage(WM_LBUTTONUP, flags, MAKELPARAM(point.x, point.y));
+    }
 }
 
 void CUOGridCtrl::OnLButtonUp(UINT /*flags*/, CPoint point) {

@@ -110,3 +110,105 @@ TEST_F(GridMouseTest, AMovedColumnKeepsItsSortMark) {
 }
 
 } // namespace
+
+namespace {
+
+// Presses, moves through the points and ends with the given input, all queued before the grid sees
+// the press, as a user's hand outruns the message loop.
+class GridDragTest : public GridMouseTest {
+protected:
+    enum class End { Release, Escape, RightPress };
+    void DragThrough(POINT from, std::initializer_list<POINT> path, End end = End::Release) {
+        platform::testing::AdvanceClock(clock, 1000);
+        platform::InjectMouse(WM_MOUSEMOVE, Screen(from));
+        platform::InjectMouse(WM_LBUTTONDOWN, Screen(from));
+        POINT last = from;
+        for (POINT point : path) {
+            platform::InjectMouse(WM_MOUSEMOVE, Screen(point));
+            last = point;
+        }
+        if (end == End::Escape) {
+            platform::InjectKey(VK_ESCAPE, true);
+            platform::InjectKey(VK_ESCAPE, false);
+        } else if (end == End::RightPress) {
+            platform::InjectMouse(WM_RBUTTONDOWN, Screen(last));
+            platform::InjectMouse(WM_RBUTTONUP, Screen(last));
+        }
+        platform::InjectMouse(WM_LBUTTONUP, Screen(last));
+        RunUntilIdle();
+    }
+    std::vector<WORD> ColumnIds() {
+        std::vector<WORD> ids;
+        for (int col = 1; col < grid->GetColumnCount(); ++col)
+            ids.push_back(grid->GetColumnDescriptor(col)->GetColumnId());
+        return ids;
+    }
+};
+
+TEST_F(GridDragTest, AHeaderDraggedOntoAnotherColumnMovesThereHoweverTheDragEnds) {
+    const End ends[] = {End::Release, End::Escape, End::RightPress};
+    for (End end : ends) {
+        TearDown();
+        SetUp();
+        // "名称" onto the left half of "序": it goes before it.
+        DragThrough(CellPoint(0, 3, 20), {CellPoint(0, 2, 30), CellPoint(0, 1, 3)}, end);
+        EXPECT_EQ((std::vector<WORD>{10047, 10073, 10010}), ColumnIds()) << static_cast<int>(end);
+        EXPECT_EQ(nullptr, CWnd::GetCapture());
+        EXPECT_EQ(-1, grid->GetSortColumn()) << "a drag is no click";
+    }
+}
+
+TEST_F(GridDragTest, AGhostFollowsTheDragAndGoesWithIt) {
+    std::vector<HWND> ghosts;
+    GetGridFrameHooks().createDragGhost = [&](CWnd* owner, const RECT& cell) {
+        auto ghost = std::make_unique<CWnd>();
+        EXPECT_TRUE(ghost->CreateEx(0, nullptr, "ghost", WS_POPUP, cell.left, cell.top,
+                                    cell.right - cell.left, cell.bottom - cell.top, owner->m_hWnd, nullptr));
+        ghosts.push_back(ghost->m_hWnd);
+        return ghost;
+    };
+    grid->focusStock = reinterpret_cast<StockUserInfo*>(&grid);
+    DragThrough(CellPoint(2, 2), {CellPoint(3, 2), CellPoint(4, 2)});
+    GetGridFrameHooks().createDragGhost = nullptr;
+    ASSERT_EQ(1u, ghosts.size());
+    EXPECT_FALSE(::IsWindow(ghosts[0]));
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{2, 4}}), grid->droppedRows);
+    EXPECT_EQ(4, grid->GetFocusCell().row);
+    EXPECT_TRUE(grid->GetItemState(4, 2) & kCellInFocusRow);
+    EXPECT_FALSE(grid->GetItemState(2, 2) & kCellInFocusRow);
+}
+
+TEST_F(GridDragTest, RowsAreNotDraggedWithoutAnInstrumentOrOnAStaleSort) {
+    struct Case {
+        const char* name;
+        bool stock;
+        bool staleSort;
+        std::vector<std::pair<int, int>> dropped;
+    } cases[] = {
+        {"draggable", true, false, {{2, 4}}},
+        {"no instrument", false, false, {}},
+        {"stale sort", true, true, {}},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        grid->focusStock = c.stock ? reinterpret_cast<StockUserInfo*>(&grid) : nullptr;
+        if (c.staleSort)
+            grid->GetDisplayParam().sortColumn = 2;
+        DragThrough(CellPoint(2, 2), {CellPoint(3, 2), CellPoint(4, 2)});
+        EXPECT_EQ(c.dropped, grid->droppedRows) << c.name;
+        // Refused or not, the press ends with the pointer's row in focus and nothing captured.
+        EXPECT_EQ(c.dropped.empty() ? 2 : 4, grid->GetFocusCell().row) << c.name;
+        EXPECT_EQ(nullptr, CWnd::GetCapture()) << c.name;
+    }
+}
+
+TEST_F(GridDragTest, AStillPressOnADraggableRowIsAnOrdinaryClick) {
+    grid->focusStock = reinterpret_cast<StockUserInfo*>(&grid);
+    ClickAt(CellPoint(3, 2));
+    EXPECT_EQ(3, grid->GetFocusCell().row);
+    EXPECT_TRUE(grid->droppedRows.empty());
+    EXPECT_EQ(nullptr, CWnd::GetCapture());
+}
+
+} // namespace

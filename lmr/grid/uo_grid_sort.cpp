@@ -69,6 +69,22 @@ int CUOGridCtrl::CompareItems(const CString& text1, const CString& text2) {
     return compareSortKeys(sortKeyOf(text1, mask), sortKeyOf(text2, mask), mask);
 }
 
+// A row's cells lie apart on the heap, three pointers deep: while row is read, the row object of
+// row + 24, the cell slot of row + 16 and the cell of row + 8 are fetched, so a sort over thousands of
+// rows does not wait on memory at every row.
+void CUOGridCtrl::PrefetchCellAhead(int row, int col, int last) const {
+    if (IsCellLess())
+        return;
+    if (row + 24 <= last)
+        __builtin_prefetch(rows[row + 24]);
+    if (const GRID_ROW* cells = row + 16 <= last ? rows[row + 16] : nullptr;
+        cells != nullptr && col < cells->GetSize())
+        __builtin_prefetch(cells->GetData() + col);
+    if (const GRID_ROW* cells = row + 8 <= last ? rows[row + 8] : nullptr;
+        cells != nullptr && col < cells->GetSize())
+        __builtin_prefetch(cells->GetData()[col]);
+}
+
 // Each row's text is read and parsed once and the rows are put in the order of CompareItems' rule;
 // a grid that orders its texts by another rule overrides this operation along with CompareItems.
 BOOL CUOGridCtrl::SortTextItems(int col, BOOL flag, int low, int high) {
@@ -88,8 +104,10 @@ BOOL CUOGridCtrl::SortTextItems(int col, BOOL flag, int low, int high) {
     if ((mask & (kColumnCompareAsNumber | kColumnCompareAsNumber2)) != 0) {
         std::vector<std::pair<double, int>> keyed;
         keyed.reserve(count);
-        for (int row = low; row <= high; ++row)
+        for (int row = low; row <= high; ++row) {
+            PrefetchCellAhead(row, col, high);
             keyed.emplace_back(sortKeyOf(GetItemText(row, col), mask).number, row);
+        }
         // Larger numbers compare first.
         std::sort(keyed.begin(), keyed.end(), [flag](const auto& a, const auto& b) {
             return flag ? a.first < b.first : a.first > b.first;
@@ -99,8 +117,10 @@ BOOL CUOGridCtrl::SortTextItems(int col, BOOL flag, int low, int high) {
     } else {
         std::vector<std::pair<CString, int>> keyed;
         keyed.reserve(count);
-        for (int row = low; row <= high; ++row)
+        for (int row = low; row <= high; ++row) {
+            PrefetchCellAhead(row, col, high);
             keyed.emplace_back(GetItemText(row, col), row);
+        }
         std::sort(keyed.begin(), keyed.end(), [flag](const auto& a, const auto& b) {
             const int compared = std::strcmp(a.first, b.first);
             return flag ? compared > 0 : compared < 0;

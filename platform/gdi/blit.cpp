@@ -86,7 +86,8 @@ BOOL Transfer(HDC dst, int x, int y, int w, int h, HDC src, int xs, int ys, int 
                     continue;
                 const uint32_t* in = source->Row(sy);
                 uint32_t* out = target->Row(py + d->Origin().y) + d->Origin().x;
-                const int x0 = std::max<int>(r.left, -shiftX), x1 = std::min<int>(r.right, source->Width() - shiftX);
+                const int x0 = std::max<int>(r.left, -shiftX),
+                          x1 = std::min<int>(r.right, source->Width() - shiftX);
                 for (int px = x0; px < x1; ++px)
                     out[px] = in[px + shiftX] & 0xFFFFFFu;
             }

@@ -37,8 +37,9 @@ using BenchClock = std::chrono::steady_clock;
 
 constexpr int kAnswerRows = 40;
 constexpr int kSortedInstruments = 5000;
-const WORD kQuoteColumns[] = {10073, 10047, 10049, 10057, 10050, 10048, 10053, 10054, 10059, 10055, 10056, 10058,
-                              10180, 10171, 10172, 10182, 10175, 10173, 10160, 10161, 10052, 10077, 10070};
+const WORD kQuoteColumns[] = {10073, 10047, 10049, 10057, 10050, 10048, 10053, 10054,
+                              10059, 10055, 10056, 10058, 10180, 10171, 10172, 10182,
+                              10175, 10173, 10160, 10161, 10052, 10077, 10070};
 
 // Seconds per run of fn, over enough runs to last a quarter of a second.
 template <class Fn> double SecondsPerRun(Fn fn) {
@@ -262,8 +263,8 @@ public:
         for (int col = 0; col < kReportColumns; ++col) {
             char caption[16];
             std::snprintf(caption, sizeof caption, col == 0 ? "代码" : col == 1 ? "名称" : "指标%d", col);
-            grid->columns.push_back(std::make_unique<ReportColumn>(static_cast<WORD>(10040 + col), caption,
-                                                                   col < 2 ? kDefaultItemMask : kNumberColumnMask));
+            grid->columns.push_back(std::make_unique<ReportColumn>(
+                static_cast<WORD>(10040 + col), caption, col < 2 ? kDefaultItemMask : kNumberColumnMask));
             grid->GetCell(0, col)->data = static_cast<GridColumnDescriptor*>(grid->columns.back().get());
             grid->SetColumnWidth(col, 64);
         }
@@ -323,7 +324,8 @@ public:
                 RECT rect;
                 if (!grid->GetCellRect(row, col, &rect))
                     continue;
-                const CString text = row == 0 ? grid->GetColumnDescriptor(col)->text : grid->GetItemText(row, col);
+                const CString text =
+                    row == 0 ? grid->GetColumnDescriptor(col)->text : grid->GetItemText(row, col);
                 cells.push_back({rect, std::string(static_cast<LPCSTR>(text))});
             }
         }
@@ -331,7 +333,8 @@ public:
         bitmap = ::CreateBitmap(kReportWidth, kReportHeight, 1, 32, nullptr);
         oldBitmap = ::SelectObject(memory, bitmap);
         CFont* font = grid->GetGridFont(kGridDynamicFont);
-        oldFont = ::SelectObject(memory, font != nullptr ? font->GetSafeHandle() : ::GetStockObject(DEFAULT_GUI_FONT));
+        oldFont = ::SelectObject(memory, font != nullptr ? font->GetSafeHandle()
+                                                         : ::GetStockObject(DEFAULT_GUI_FONT));
     }
     ~PageTextBaseline() {
         ::SelectObject(memory, oldFont);
@@ -341,8 +344,8 @@ public:
     }
     void Draw() {
         for (const Cell& cell : cells)
-            ::ExtTextOut(memory, cell.rect.left + 2, cell.rect.top + 2, ETO_CLIPPED, &cell.rect, cell.text.c_str(),
-                         static_cast<UINT>(cell.text.size()), nullptr);
+            ::ExtTextOut(memory, cell.rect.left + 2, cell.rect.top + 2, ETO_CLIPPED, &cell.rect,
+                         cell.text.c_str(), static_cast<UINT>(cell.text.size()), nullptr);
     }
     size_t CellCount() const { return cells.size(); }
 
