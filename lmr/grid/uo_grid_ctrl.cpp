@@ -162,6 +162,10 @@ LRESULT CUOGridCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_RBUTTONDOWN:
         OnRButtonDown(static_cast<UINT>(wParam), pointOf(lParam));
         return CWnd::WindowProc(message, wParam, lParam);
+    case WM_RBUTTONUP:
+        if (OnRButtonUp(static_cast<UINT>(wParam), pointOf(lParam)))
+            return 0;
+        return CWnd::WindowProc(message, wParam, lParam);
     case WM_SETCURSOR:
         OnSetCursor(LOWORD(lParam));
         return CWnd::WindowProc(message, wParam, lParam);

@@ -405,6 +405,8 @@ public:
     virtual void OnLButtonUp(UINT flags, CPoint point);
     virtual void OnLButtonDblClk(UINT flags, CPoint point);
     virtual void OnRButtonDown(UINT flags, CPoint point);
+    // True when the release was taken (help mode); otherwise the default handling runs.
+    virtual BOOL OnRButtonUp(UINT flags, CPoint point);
     virtual int MoveColumn(int from, int to);
     // Mouse modes 14 (header) and 13 (data row): follows the pointer until the button goes up, the
     // right button goes down, Escape is pressed or the capture is lost; true when the pointer moved.

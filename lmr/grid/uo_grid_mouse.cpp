@@ -4,6 +4,7 @@
 #include "lmr/grid/uo_grid_ctrl.h"
 #include "lmr/settings/public_data.h"
 #include "platform/gdi/cdc.h"
+#include "platform/window/frame_wnd.h"
 #include "platform/window/input_api.h"
 #include "platform/window/paint_dc.h"
 #include "platform/window/window_api.h"
@@ -14,6 +15,8 @@ namespace {
 constexpr int kSmallestDraggedRow = 20;
 // Option bit of the settings object while the main window is in context-help mode.
 constexpr DWORD kHelpModeOption = 0x10000000;
+// The class library's context-help command of the main frame.
+constexpr UINT kContextHelpCommand = 0xE145;
 
 bool isHelpMode() {
     return GetPublicData()->TestOptionBits(kHelpModeOption, 0) != 0;
@@ -92,6 +95,20 @@ void CUOGridCtrl::OnRButtonDown(UINT flags, CPoint point) {
     const CCellID cell = GetCellFromPt(point.x, point.y);
     if (cell.row >= fixedRowCount && IsValid(cell))
         PressCell(flags, point, true);
+}
+
+// A right release in help mode asks the main window for context help, or only leaves help mode
+// when the main window is no frame.
+BOOL CUOGridCtrl::OnRButtonUp(UINT /*flags*/, CPoint /*point*/) {
+    if (!isHelpMode())
+        return FALSE;
+    const auto& mainWindow = GetSettingsHooks().getMainWindow;
+    CWnd* main = mainWindow ? CWnd::FromHandlePermanent(mainWindow()) : nullptr;
+    if (dynamic_cast<CFrameWnd*>(main) != nullptr)
+        main->SendMessage(WM_COMMAND, kContextHelpCommand, 0);
+    else
+        GetPublicData()->ClearOptionBits(kHelpModeOption, 0);
+    return TRUE;
 }
 
 void CUOGridCtrl::PressCell(UINT flags, CPoint point, bool rightButton) {
@@ -184,7 +201,13 @@ void CUOGridCtrl::OnLButtonUp(UINT /*flags*/, CPoint point) {
     if (point.x == -1)
         RequestPageData(0, 0);
     if (isHelpMode()) {
-        GetPublicData()->ClearOptionBits(kHelpModeOption, 0);
+        // The help of the grid's caption, shown where it was asked for; the question ends help mode.
+        const CString caption = GetHelpText();
+        POINT screen = point;
+        ClientToScreen(&screen);
+        CPublicData* settings = GetPublicData();
+        settings->ShowTipMessage(screen.x, screen.y, caption, settings->GetHelpID(caption), 0, 0);
+        settings->ClearOptionBits(kHelpModeOption, 0);
         return;
     }
     if (GetCapture() == this)

@@ -1,7 +1,13 @@
+#include "common/config/config_test_support.h"
 #include "lmr/grid/grid_test_support.h"
+#include "lmr/settings/public_data.h"
+#include "platform/base/native_path.h"
+#include "platform/window/frame_wnd.h"
 
 #include "platform/testing/fake_clock.h"
 #include "platform/window/input_injection.h"
+
+#include <fstream>
 
 namespace {
 
@@ -46,9 +52,9 @@ protected:
         platform::InjectMouse(WM_LBUTTONUP, Screen(to));
         RunUntilIdle();
     }
-    void ClickAt(POINT client) {
+    void ClickAt(POINT client, UINT downMessage = WM_LBUTTONDOWN) {
         platform::testing::AdvanceClock(clock, 1000);
-        platform::testing::Click(grid->m_hWnd, client);
+        platform::testing::Click(grid->m_hWnd, client, downMessage);
     }
 };
 
@@ -209,6 +215,75 @@ TEST_F(GridDragTest, AStillPressOnADraggableRowIsAnOrdinaryClick) {
     EXPECT_EQ(3, grid->GetFocusCell().row);
     EXPECT_TRUE(grid->droppedRows.empty());
     EXPECT_EQ(nullptr, CWnd::GetCapture());
+}
+
+} // namespace
+
+namespace {
+
+// A main frame that records the commands it is sent instead of acting on them.
+class CommandRecordingFrame : public CFrameWnd {
+public:
+    std::vector<WPARAM> commands;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_COMMAND) {
+            commands.push_back(wParam);
+            return 0;
+        }
+        return CFrameWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+class GridHelpModeTest : public GridMouseTest {
+protected:
+    static constexpr DWORD kHelpMode = 0x10000000;
+    void SetUp() override {
+        GridMouseTest::SetUp();
+        UseTestProgramFolder();
+        GetSettingsHooks().showDataTip = [this](int, int, const CString& title, const CString& text, int) {
+            tips.push_back(std::string(title) + "|" + std::string(text));
+        };
+        GetPublicData()->SetOptionBits(kHelpMode, 0);
+    }
+    void TearDown() override {
+        GetPublicData()->ClearOptionBits(kHelpMode, 0);
+        GetSettingsHooks().showDataTip = nullptr;
+        GetSettingsHooks().getMainWindow = nullptr;
+        GridMouseTest::TearDown();
+    }
+    static bool InHelpMode() { return GetPublicData()->TestOptionBits(kHelpMode, 0); }
+    std::vector<std::string> tips;
+};
+
+TEST_F(GridHelpModeTest, APressIsIgnoredAndTheReleaseShowsTheGridsHelpOnce) {
+    const std::string file =
+        platform::NativePath(static_cast<LPCSTR>(GetUserPath(kUserPathSettings, 0))) + "HelpID.cfg";
+    std::ofstream(file, std::ios::binary) << "[报价表]\r\n行情列表,双击进入走势\r\n[其他]\r\n别的\r\n";
+    grid->SetHelpText("[报价表]");
+    ClickAt(CellPoint(3, 2));
+    EXPECT_NE(3, grid->GetFocusCell().row);
+    EXPECT_EQ(std::vector<std::string>{"[报价表]|行情列表,双击进入走势\r\n"}, tips);
+    EXPECT_FALSE(InHelpMode());
+    // Out of help mode the next click is a click again.
+    ClickAt(CellPoint(3, 2));
+    EXPECT_EQ(3, grid->GetFocusCell().row);
+    EXPECT_EQ(1u, tips.size());
+}
+
+TEST_F(GridHelpModeTest, ARightReleaseAsksTheMainFrameForContextHelp) {
+    auto* frame = new CommandRecordingFrame;
+    ASSERT_TRUE(frame->Create(nullptr, "主", WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 100)));
+    GetSettingsHooks().getMainWindow = [frame] { return frame->m_hWnd; };
+    ClickAt(CellPoint(2, 2), WM_RBUTTONDOWN);
+    EXPECT_EQ(std::vector<WPARAM>{0xE145}, frame->commands);
+    EXPECT_TRUE(InHelpMode()) << "the frame's own help loop ends help mode";
+
+    // Without a frame as main window the right release only ends help mode.
+    GetSettingsHooks().getMainWindow = [this] { return top.m_hWnd; };
+    ClickAt(CellPoint(2, 2), WM_RBUTTONDOWN);
+    EXPECT_FALSE(InHelpMode());
+    EXPECT_EQ(1u, frame->commands.size());
+    frame->DestroyWindow();
 }
 
 } // namespace
