@@ -69,6 +69,14 @@ public:
     StockUserInfo* focusStock = nullptr;
     std::vector<std::pair<int, int>> droppedRows;
     StockUserInfo* GetFocusStock() override { return focusStock; }
+    // Where editing was asked to start, and with which character.
+    struct EditStart {
+        int row, col;
+        UINT ch;
+        bool operator==(const EditStart&) const = default;
+    };
+    std::vector<EditStart> editStarts;
+    void OnEditCell(int row, int col, UINT ch) override { editStarts.push_back({row, col, ch}); }
     void OnRowDropped(int from, int to) override { droppedRows.emplace_back(from, to); }
 };
 

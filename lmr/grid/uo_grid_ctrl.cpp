@@ -177,6 +177,19 @@ LRESULT CUOGridCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KEYDOWN:
         OnKeyDown(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));
         return 0;
+    case WM_CHAR:
+        OnChar(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));
+        return CWnd::WindowProc(message, wParam, lParam);
+    case WM_NOTIFY: {
+        const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+        if (header != nullptr && header->idFrom == kGridInPlaceEditId &&
+            static_cast<int>(header->code) == kGridNotifyEndEdit) {
+            LRESULT result = 0;
+            OnEndInPlaceEdit(reinterpret_cast<const GridEditEndRecord*>(lParam), &result);
+            return result;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
     case WM_SETTINGCHANGE: {
         const LRESULT result = CWnd::WindowProc(message, wParam, lParam);
         rowsPerWheelNotch = 1;

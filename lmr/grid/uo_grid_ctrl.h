@@ -67,6 +67,25 @@ struct GridDropRecord {
     StockUserInfo* stock = nullptr;
 };
 
+// Notifications to the owner (style kGridNotify) and the in-place editor's end notification.
+constexpr int kGridNotifyEndEdit = -106;
+constexpr int kGridNotifyBeginDrag = -109;
+constexpr UINT kGridInPlaceEditId = 8;
+struct GridNotifyRecord {
+    NMHDR hdr;
+    int row;
+    int col;
+};
+// What the in-place editor reports when it ends: the cell, the new text and the key that ended it.
+// Lives only in memory (it holds a string).
+struct GridEditEndRecord {
+    NMHDR hdr;
+    int row;
+    int col;
+    CString text;
+    UINT key;
+};
+
 // Flag of Paginate: lay the pages out and stop.
 constexpr DWORD kPaginateLayoutOnly = 0x1000000;
 
@@ -363,6 +382,13 @@ public:
     virtual CCellID FindFirstEmptyRow(int col);
     virtual void OnSize(UINT type, int cx, int cy);
     virtual void OnKeyDown(UINT key, UINT repeat, UINT flags);
+    virtual void OnChar(UINT ch, UINT repeat, UINT flags);
+    // In-place editing: starting it is left to the tables; the end stores the text.
+    virtual void OnEditCell(int /*row*/, int /*col*/, UINT /*ch*/) {}
+    virtual void OnEndEditCell(int row, int col, const CString& text);
+    void OnEndInPlaceEdit(const GridEditEndRecord* record, LRESULT* result);
+    // WM_NOTIFY to the owner (its owner when set, else the parent) with the cell; 0 when not sent.
+    LRESULT SendMessageToParent(int row, int col, int code);
     virtual void OnEditSelectAll();
     virtual void OnEditCopy();
     virtual void OnEditCut();

@@ -281,6 +281,12 @@ void CUOGridCtrl::OnLButtonDblClk(UINT /*flags*/, CPoint point) {
         if (row >= 0)
             AutoSizeRow(row, TRUE);
         InvalidateGrid();
+    } else if (mouseMode == 0 && IsValid(cell) && cell.row >= fixedRowCount) {
+        // A double-click edits: a data cell through the focus cell, a list's fixed cell itself.
+        if (cell.col < fixedColumnCount && HasStyle(kGridListMode))
+            OnEditCell(cell.row, cell.col, 1);
+        else if (cell.col >= fixedColumnCount)
+            OnEditCell(focusCell.row, focusCell.col, 1);
     }
 }
 
