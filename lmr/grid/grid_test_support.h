@@ -78,6 +78,8 @@ public:
     std::vector<EditStart> editStarts;
     void OnEditCell(int row, int col, UINT ch) override { editStarts.push_back({row, col, ch}); }
     void OnRowDropped(int from, int to) override { droppedRows.emplace_back(from, to); }
+    BOOL dropsOutside = FALSE;
+    BOOL CanDropOutside() override { return dropsOutside; }
 };
 
 // top (page area) > middle > host > grid. The grid deletes itself when its window goes.

@@ -209,6 +209,39 @@ TEST_F(GridDragTest, RowsAreNotDraggedWithoutAnInstrumentOrOnAStaleSort) {
     }
 }
 
+// A window beside the grid that keeps the drops it is handed.
+class DropPartner : public CWnd {
+public:
+    std::vector<GridDropRecord> drops;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == kGridDropOutsideMessage)
+            drops.push_back(*reinterpret_cast<const GridDropRecord*>(lParam));
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+TEST_F(GridDragTest, ARowDroppedOutsideGoesToThePartnerWhenTheTableAllowsIt) {
+    DropPartner partner;
+    ASSERT_TRUE(
+        partner.CreateEx(0, nullptr, "partner", WS_POPUP | WS_VISIBLE, 500, 0, 100, 100, nullptr, nullptr));
+    grid->GetDisplayParam().partnerWnd = &partner;
+    StockUserInfo stock{};
+    grid->focusStock = &stock;
+    POINT outside{520, 20};
+    ::ScreenToClient(grid->m_hWnd, &outside);
+    for (BOOL allowed : {FALSE, TRUE}) {
+        grid->dropsOutside = allowed;
+        DragThrough(CellPoint(2, 2), {CellPoint(3, 2), outside});
+    }
+    ASSERT_EQ(1u, partner.drops.size());
+    EXPECT_EQ(1, partner.drops[0].kind);
+    EXPECT_EQ(grid, partner.drops[0].grid);
+    EXPECT_EQ(&stock, partner.drops[0].stock);
+    EXPECT_TRUE(grid->droppedRows.empty());
+    grid->GetDisplayParam().partnerWnd = nullptr;
+    partner.DestroyWindow();
+}
+
 TEST_F(GridDragTest, AStillPressOnADraggableRowIsAnOrdinaryClick) {
     grid->focusStock = reinterpret_cast<StockUserInfo*>(&grid);
     ClickAt(CellPoint(3, 2));
