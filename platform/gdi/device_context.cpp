@@ -161,6 +161,15 @@ void DeviceContext::PaintSolid(const Region& area, COLORREF color, int rop2) {
         rop2);
 }
 
+void DeviceContext::PaintBrush(const Region& area, const BrushObject& brush, int rop2) {
+    if (brush.log.lbStyle == BS_SOLID) {
+        PaintSolid(area, brush.log.lbColor, rop2);
+        return;
+    }
+    if (auto source = BrushSource(brush))
+        Paint(area, source, rop2);
+}
+
 DeviceContext::Source DeviceContext::BrushSource(const BrushObject& brush) const {
     const POINT org = state.brushOrg;
     switch (brush.log.lbStyle) {

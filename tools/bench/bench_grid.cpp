@@ -23,7 +23,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -33,7 +33,13 @@
 
 namespace {
 
-using BenchClock = std::chrono::steady_clock;
+// The calling thread's processor time: on a machine that others share, two timings of one thread
+// compare even when the other cores are busy.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
 
 constexpr int kAnswerRows = 40;
 constexpr int kSortedInstruments = 5000;
@@ -41,17 +47,17 @@ const WORD kQuoteColumns[] = {10073, 10047, 10049, 10057, 10050, 10048, 10053, 1
                               10059, 10055, 10056, 10058, 10180, 10171, 10172, 10182,
                               10175, 10173, 10160, 10161, 10052, 10077, 10070};
 
-// Seconds per run of fn, over enough runs to last a quarter of a second.
+// Seconds per run of fn, over enough runs to last a quarter of a second of processor time.
 template <class Fn> double SecondsPerRun(Fn fn) {
     int runs = 0;
-    const auto start = BenchClock::now();
-    std::chrono::duration<double> spent{};
+    const double start = ThreadSeconds();
+    double spent = 0;
     do {
         fn();
         ++runs;
-        spent = BenchClock::now() - start;
-    } while (spent.count() < 0.25);
-    return spent.count() / runs;
+        spent = ThreadSeconds() - start;
+    } while (spent < 0.25);
+    return spent / runs;
 }
 
 std::vector<StockUserInfo> BenchStocks(int count) {
@@ -416,9 +422,9 @@ void BM_SortReportRows(benchmark::State& state) {
         state.PauseTiming();
         grid.SetRowOrder(shuffled);
         state.ResumeTiming();
-        const auto start = BenchClock::now();
+        const double start = ThreadSeconds();
         grid.SortByColumn(kSortedColumn, FALSE, FALSE);
-        ours += std::chrono::duration<double>(BenchClock::now() - start).count();
+        ours += ThreadSeconds() - start;
         ++runs;
     }
     std::vector<double> keys;
