@@ -49,16 +49,16 @@ std::vector<std::string> Items(HMENU menu) {
 }
 
 // A descriptor with kinds given as (name, market word, instruments), command ids from firstCommand.
-struct KindSpec {
+struct KindEntry {
     const char* name;
     WORD market;
     SHORT stocks;
 };
-void RegisterBourse(WORD key, std::initializer_list<KindSpec> kinds, LONG firstCommand) {
+void RegisterBourse(WORD key, std::initializer_list<KindEntry> kinds, LONG firstCommand) {
     auto* bourse = new CUOBourseInfo(key);
     bourse->market = key;
     int slot = 0;
-    for (const KindSpec& kind : kinds) {
+    for (const KindEntry& kind : kinds) {
         SetFixedFieldText(bourse->kindNames[slot], 20, kind.name);
         bourse->kinds[slot].market = kind.market;
         bourse->kinds[slot].stockCount = kind.stocks;
