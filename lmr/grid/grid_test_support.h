@@ -64,6 +64,22 @@ public:
     void RequestPageData(int, int) override { ++pageRequests; }
     void LoadPage(PAGEINFO* page) override { loadedPages.push_back(*page); }
     CWnd* GetChildFrame() override { return childFrame; }
+
+    // Rows can be dragged once a focus instrument is given; drops are recorded.
+    StockUserInfo* focusStock = nullptr;
+    std::vector<std::pair<int, int>> droppedRows;
+    StockUserInfo* GetFocusStock() override { return focusStock; }
+    // Where editing was asked to start, and with which character.
+    struct EditStart {
+        int row, col;
+        UINT ch;
+        bool operator==(const EditStart&) const = default;
+    };
+    std::vector<EditStart> editStarts;
+    void OnEditCell(int row, int col, UINT ch) override { editStarts.push_back({row, col, ch}); }
+    void OnRowDropped(int from, int to) override { droppedRows.emplace_back(from, to); }
+    BOOL dropsOutside = FALSE;
+    BOOL CanDropOutside() override { return dropsOutside; }
 };
 
 // top (page area) > middle > host > grid. The grid deletes itself when its window goes.

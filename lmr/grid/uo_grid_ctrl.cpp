@@ -8,6 +8,7 @@
 #include "platform/gdi/sys_colors.h"
 #include "platform/gdi/sys_metrics.h"
 #include "platform/window/class_library_exceptions.h"
+#include "platform/window/menu.h"
 #include "platform/window/paint_dc.h"
 #include "platform/window/window_api.h"
 
@@ -64,6 +65,12 @@ GridFrameHooks& GetGridFrameHooks() {
 void RefreshMiniQuoteWindow() {
     if (GetGridFrameHooks().refreshMiniQuoteWindow)
         GetGridFrameHooks().refreshMiniQuoteWindow();
+}
+
+BOOL TrackGridPopupMenu(CWnd* frame, CMenu* menu, int x, int y, UINT flags, int extra) {
+    if (const auto& track = GetGridFrameHooks().trackSkinnedPopupMenu)
+        return track(frame, menu, x, y, flags, extra);
+    return menu->TrackPopupMenu(flags, x, y, frame);
 }
 
 CUOGridCtrl::CUOGridCtrl() {
@@ -160,6 +167,10 @@ LRESULT CUOGridCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_RBUTTONDOWN:
         OnRButtonDown(static_cast<UINT>(wParam), pointOf(lParam));
         return CWnd::WindowProc(message, wParam, lParam);
+    case WM_RBUTTONUP:
+        if (OnRButtonUp(static_cast<UINT>(wParam), pointOf(lParam)))
+            return 0;
+        return CWnd::WindowProc(message, wParam, lParam);
     case WM_SETCURSOR:
         OnSetCursor(LOWORD(lParam));
         return CWnd::WindowProc(message, wParam, lParam);
@@ -171,6 +182,19 @@ LRESULT CUOGridCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KEYDOWN:
         OnKeyDown(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));
         return 0;
+    case WM_CHAR:
+        OnChar(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));
+        return CWnd::WindowProc(message, wParam, lParam);
+    case WM_NOTIFY: {
+        const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+        if (header != nullptr && header->idFrom == kGridInPlaceEditId &&
+            static_cast<int>(header->code) == kGridNotifyEndEdit) {
+            LRESULT result = 0;
+            OnEndInPlaceEdit(reinterpret_cast<const GridEditEndRecord*>(lParam), &result);
+            return result;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
     case WM_SETTINGCHANGE: {
         const LRESULT result = CWnd::WindowProc(message, wParam, lParam);
         rowsPerWheelNotch = 1;
@@ -204,6 +228,8 @@ void CUOGridCtrl::OnTimer(UINT_PTR id) {
         KillTimer(id);
         rowReleaseTimerId = 0;
         ReleasePendingRows();
+    } else if (id == kGridAutoScrollTimer) {
+        AutoScrollStep();
     } else if (id == reinterpret_cast<UINT_PTR>(this)) {
         KillTimer(id);
         RelayoutAfterSize(displayParam.relayoutArg);

@@ -18,6 +18,7 @@
 
 class CDC;
 class CFont;
+class CMenu;
 class CPrintInfo;
 class CUOView;
 struct StockUserInfo;
@@ -56,11 +57,41 @@ constexpr UINT kGridPageKeySettleMs = 50;
 // The margin around a cell's text, one value for the whole program.
 constexpr int kCellMargin = 1;
 
+// Sent to the partner window when a row is dropped outside the grid: the grid's window handle and
+// a GridDropRecord.
+constexpr UINT kGridDropOutsideMessage = WM_USER + 101;
+class CUOGridCtrl;
+struct GridDropRecord {
+    int kind = 1;
+    CUOGridCtrl* grid = nullptr;
+    StockUserInfo* stock = nullptr;
+};
+
+// Notifications to the owner (style kGridNotify) and the in-place editor's end notification.
+constexpr int kGridNotifyEndEdit = -106;
+constexpr int kGridNotifyBeginDrag = -109;
+constexpr UINT kGridInPlaceEditId = 8;
+struct GridNotifyRecord {
+    NMHDR hdr;
+    int row;
+    int col;
+};
+// What the in-place editor reports when it ends: the cell, the new text and the key that ended it.
+// Lives only in memory (it holds a string).
+struct GridEditEndRecord {
+    NMHDR hdr;
+    int row;
+    int col;
+    CString text;
+    UINT key;
+};
+
 // Flag of Paginate: lay the pages out and stop.
 constexpr DWORD kPaginateLayoutOnly = 0x1000000;
 
 // What the grid needs of the page frames, which live in a folder the grid cannot see yet; the
-// program installs these. Left empty, no page frame is ever active and page tabs have no height.
+// program installs these. Left empty, no page frame is ever active, page tabs have no height and
+// pop-up menus are tracked unskinned.
 struct GridFrameHooks {
     std::function<CWnd*()> activeChildFrame;
     std::function<CWnd*(const CWnd* window)> childFrameOf;
@@ -71,10 +102,17 @@ struct GridFrameHooks {
     std::function<void()> refreshMiniQuoteWindow;
     // Switches the active page frame's current page to the own-selection list.
     std::function<void()> showOwnSelectionPage;
+    std::function<BOOL(CWnd* frame, CMenu* menu, int x, int y, UINT flags, int extra)> trackSkinnedPopupMenu;
+    // The ghost that follows the pointer while a header or a row is dragged: a hidden window over
+    // the dragged cell (screen rectangle). The grid moves and shows it, destroys its window and
+    // deletes the object at the end of the drag. Left empty, drags show no ghost.
+    std::function<std::unique_ptr<CWnd>(CWnd* grid, const RECT& cell)> createDragGhost;
 };
 GridFrameHooks& GetGridFrameHooks();
 // The installed refresh of the mini quote window, when there is one.
 void RefreshMiniQuoteWindow();
+// Shows a pop-up menu over the frame in the frames' skin, or plainly while no skin is installed.
+BOOL TrackGridPopupMenu(CWnd* frame, CMenu* menu, int x, int y, UINT flags, int extra);
 
 // The fields of one line of grid text; hadLineEnd: the line ended in a line break.
 std::vector<CString> SplitGridLine(const CString& line, bool hadLineEnd);
@@ -352,6 +390,13 @@ public:
     virtual CCellID FindFirstEmptyRow(int col);
     virtual void OnSize(UINT type, int cx, int cy);
     virtual void OnKeyDown(UINT key, UINT repeat, UINT flags);
+    virtual void OnChar(UINT ch, UINT repeat, UINT flags);
+    // In-place editing: starting it is left to the tables; the end stores the text.
+    virtual void OnEditCell(int /*row*/, int /*col*/, UINT /*ch*/) {}
+    virtual void OnEndEditCell(int row, int col, const CString& text);
+    void OnEndInPlaceEdit(const GridEditEndRecord* record, LRESULT* result);
+    // WM_NOTIFY to the owner (its owner when set, else the parent) with the cell; 0 when not sent.
+    LRESULT SendMessageToParent(int row, int col, int code);
     virtual void OnEditSelectAll();
     virtual void OnEditCopy();
     virtual void OnEditCut();
@@ -394,7 +439,16 @@ public:
     virtual void OnLButtonUp(UINT flags, CPoint point);
     virtual void OnLButtonDblClk(UINT flags, CPoint point);
     virtual void OnRButtonDown(UINT flags, CPoint point);
+    // True when the release was taken (help mode); otherwise the default handling runs.
+    virtual BOOL OnRButtonUp(UINT flags, CPoint point);
     virtual int MoveColumn(int from, int to);
+    // Mouse modes 14 (header) and 13 (data row): follows the pointer until the button goes up, the
+    // right button goes down, Escape is pressed or the capture is lost; true when the pointer moved.
+    virtual BOOL DragLoop(UINT flags, int x, int y);
+    // Draws the insertion mark for the pointer (lastMousePoint) and returns the target column or row.
+    virtual int TrackDropMark(RECT* mark, const RECT* dragRect);
+    virtual void OnRowDropped(int /*from*/, int /*to*/) {}
+    virtual BOOL CanDropOutside() { return FALSE; }
     // After MoveColumn: the tables keep their column lists in step.
     virtual void OnColumnMoved(int /*from*/, int /*to*/) {}
     virtual void OnHScroll(UINT code, UINT position, CScrollBar* scrollBar);
@@ -454,9 +508,20 @@ protected:
     float scrollScale = 0.0f;
     BYTE scrollScaled = 0;
     BOOL pendingPageReload = FALSE;
+    // The release that ended the last drag loop was taken from the queue by it.
+    bool dragReleaseTaken = false;
 
 private:
     void ReleasePendingRows();
+    void AutoScrollStep();
+    void SetAutoScroll(bool on);
+    void DrawDropMark(const RECT& mark);
+    void InvalidateDropMark(const RECT& mark);
+    void MoveDragGhost(CWnd* ghost, CPoint point);
+    int ColumnDropTarget(CPoint point);
+    int RowDropTarget(CPoint point, RECT* mark);
+    void DropDraggedRow(CPoint point);
+    void PrefetchCellAhead(int row, int col, int last) const;
     void DeleteRowObjects();
     void SetVertPagePosition();
     void PageScrollStep(int position);
@@ -489,7 +554,5 @@ private:
     int CharWidthOfFont(CDC* dc, int kind);
     int ExtentOfZero(CDC* dc, int kind);
     int SectionWidth();
-    void QuickSortRows(int col, BOOL flag, int low, int high);
-    void SwapRows(int a, int b);
     static void CALLBACK PageKeySettled(HWND window, UINT message, UINT_PTR id, DWORD time);
 };

@@ -179,6 +179,60 @@ TEST_F(GridSortTest, NumbersSortLargestFirstWithTheFlagClearAndTextsInByteOrder)
     EXPECT_FALSE(grid->SortByColumn(3, FALSE, FALSE));
 }
 
+TEST_F(GridSortTest, ItemsCompareAsTheirColumnsKind) {
+    const UINT number = kColumnCompareAsNumber;
+    const UINT absolute = kColumnCompareAsNumber2 | kColumnCompareAbsolute;
+    struct Case {
+        UINT mask;
+        const char* a;
+        const char* b;
+        int sign;
+    } cases[] = {
+        {number, "10", "9", -1},
+        {number, "9", "100", 1},
+        {number, "100", "100.0", 0},
+        {number, "-5", "3", 1},
+        {absolute, "-5", "3", -1},
+        {absolute, "-3", "3", 0},
+        {number, "abc", "0", 0},
+        {number, "nan", "-1", -1},
+        {0, "10", "9", -1},
+        {0, "B", "A", 1},
+        {0, "A", "A", 0},
+        // Numbers are read as strtod reads them: signs, spaces, hexadecimal, trailing units.
+        {number, "+1.5", "1.4", -1},
+        {number, " 2", "1", -1},
+        {number, "0x10", "15", -1},
+        {number, "+-5", "0", 0},
+        {number, "1.5%", "1.5", 0},
+    };
+    for (const Case& c : cases) {
+        grid->GetDisplayParam().sortColumnMask = c.mask;
+        const int result = grid->CompareItems(c.a, c.b);
+        EXPECT_EQ(c.sign, (result > 0) - (result < 0)) << c.a << " vs " << c.b << " mask " << c.mask;
+    }
+}
+
+TEST_F(GridSortTest, RowsMoveWholeAndUnreadableNumbersSortAsZero) {
+    grid->SetRowCount(6);
+    const char* numbers[] = {"10", "nan", "-20", "9", "x"};
+    for (int i = 0; i < 5; ++i) {
+        grid->SetItemText(i + 1, 1, numbers[i]);
+        grid->SetItemText(i + 1, 2, CString("n") + numbers[i]);
+    }
+    grid->SetRowHeight(3, 33);
+    EXPECT_TRUE(grid->SortByColumn(1, FALSE, FALSE));
+    EXPECT_EQ("10 9 ", Column(1).substr(0, 5));
+    EXPECT_STREQ("-20", grid->GetItemText(5, 1));
+    // The zero readings sit between 9 and -20 in either order.
+    const std::string middle = Column(1).substr(5, 6);
+    EXPECT_TRUE(middle == "nan x " || middle == "x nan ") << middle;
+    // The second column and the height went with their rows.
+    for (int row = 1; row < 6; ++row)
+        EXPECT_EQ(CString("n") + grid->GetItemText(row, 1), grid->GetItemText(row, 2));
+    EXPECT_EQ(33, grid->GetRowHeight(5));
+}
+
 TEST_F(GridSortTest, HeaderClicksStartAscendingAndFlipOnTheSameColumn) {
     grid->OnFixedRowClick(CCellID(0, 1), -1);
     EXPECT_EQ(1, grid->GetSortColumn());

@@ -4,6 +4,7 @@
 #include "lmr/grid/uo_grid_ctrl.h"
 #include "lmr/settings/public_data.h"
 #include "platform/gdi/cdc.h"
+#include "platform/window/frame_wnd.h"
 #include "platform/window/input_api.h"
 #include "platform/window/paint_dc.h"
 #include "platform/window/window_api.h"
@@ -14,6 +15,8 @@ namespace {
 constexpr int kSmallestDraggedRow = 20;
 // Option bit of the settings object while the main window is in context-help mode.
 constexpr DWORD kHelpModeOption = 0x10000000;
+// The class library's context-help command of the main frame.
+constexpr UINT kContextHelpCommand = 0xE145;
 
 bool isHelpMode() {
     return GetPublicData()->TestOptionBits(kHelpModeOption, 0) != 0;
@@ -94,6 +97,20 @@ void CUOGridCtrl::OnRButtonDown(UINT flags, CPoint point) {
         PressCell(flags, point, true);
 }
 
+// A right release in help mode asks the main window for context help, or only leaves help mode
+// when the main window is no frame.
+BOOL CUOGridCtrl::OnRButtonUp(UINT /*flags*/, CPoint /*point*/) {
+    if (!isHelpMode())
+        return FALSE;
+    const auto& mainWindow = GetSettingsHooks().getMainWindow;
+    CWnd* main = mainWindow ? CWnd::FromHandlePermanent(mainWindow()) : nullptr;
+    if (dynamic_cast<CFrameWnd*>(main) != nullptr)
+        main->SendMessage(WM_COMMAND, kContextHelpCommand, 0);
+    else
+        GetPublicData()->ClearOptionBits(kHelpModeOption, 0);
+    return TRUE;
+}
+
 void CUOGridCtrl::PressCell(UINT flags, CPoint point, bool rightButton) {
     if (isHelpMode())
         return;
@@ -141,17 +158,56 @@ void CUOGridCtrl::PressCell(UINT flags, CPoint point, bool rightButton) {
         return;
     }
     previousSelection.RemoveAll();
-    if (cell.row < fixedRowCount && !HasCustomHeader())
+    if (cell.row < fixedRowCount && !HasCustomHeader()) {
+        if (CanDragCell(cell.row, cell.col) && cell.col >= fixedColumnCount) {
+            mouseMode = 14;
+            // A press that never moved is a click on the header: the loop took its release. After a
+            // move the pressed cell is forgotten, so a release still to come (the drag ended by
+            // Escape or the right button) sorts nothing.
+            if (!DragLoop(flags, point.x, point.y))
+                SendMessage(WM_LBUTTONUP, flags, MAKELPARAM(point.x, point.y));
+            else
+                clickDownCell = CCellID();
+        }
+        lastMousePoint = point;
+        if (GetCapture() == this)
+            ReleaseCapture();
         return;
+    }
+    const int pressedRow = focusCell.row;
+    if (!HasCustomHeader()) {
+        mouseMode = 13;
+        if (DragLoop(flags, point.x, point.y)) {
+            if (GetCapture() == this)
+                ReleaseCapture();
+            SelectRows(nullptr, pressedRow, pressedRow, FALSE, 0);
+            focusCell = CCellID(std::max(clickDownCell.row, fixedRowCount), fixedColumnCount);
+            SelectRows(nullptr, focusCell.row, focusCell.row, TRUE, 0);
+            return;
+        }
+    }
     mouseMode = HasStyle(kGridListMode) ? 3 : 4;
     SelectRows(nullptr, focusCell.row, focusCell.row, TRUE, 0);
+    lastMousePoint = point;
+    // A press the drag loop ended without movement is a click: its release is handed on, so the
+    // capture goes and the owner hears of the click.
+    if (dragReleaseTaken) {
+        dragReleaseTaken = false;
+        SendMessage(WM_LBUTTONUP, flags, MAKELPARAM(point.x, point.y));
+    }
 }
 
 void CUOGridCtrl::OnLButtonUp(UINT /*flags*/, CPoint point) {
     if (point.x == -1)
         RequestPageData(0, 0);
     if (isHelpMode()) {
-        GetPublicData()->ClearOptionBits(kHelpModeOption, 0);
+        // The help of the grid's caption, shown where it was asked for; the question ends help mode.
+        const CString caption = GetHelpText();
+        POINT screen = point;
+        ClientToScreen(&screen);
+        CPublicData* settings = GetPublicData();
+        settings->ShowTipMessage(screen.x, screen.y, caption, settings->GetHelpID(caption), 0, 0);
+        settings->ClearOptionBits(kHelpModeOption, 0);
         return;
     }
     if (GetCapture() == this)
@@ -225,6 +281,12 @@ void CUOGridCtrl::OnLButtonDblClk(UINT /*flags*/, CPoint point) {
         if (row >= 0)
             AutoSizeRow(row, TRUE);
         InvalidateGrid();
+    } else if (mouseMode == 0 && IsValid(cell) && cell.row >= fixedRowCount) {
+        // A double-click edits: a data cell through the focus cell, a list's fixed cell itself.
+        if (cell.col < fixedColumnCount && HasStyle(kGridListMode))
+            OnEditCell(cell.row, cell.col, 1);
+        else if (cell.col >= fixedColumnCount)
+            OnEditCell(focusCell.row, focusCell.col, 1);
     }
 }
 

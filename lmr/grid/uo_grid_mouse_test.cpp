@@ -1,7 +1,13 @@
+#include "common/config/config_test_support.h"
 #include "lmr/grid/grid_test_support.h"
+#include "lmr/settings/public_data.h"
+#include "platform/base/native_path.h"
+#include "platform/window/frame_wnd.h"
 
 #include "platform/testing/fake_clock.h"
 #include "platform/window/input_injection.h"
+
+#include <fstream>
 
 namespace {
 
@@ -46,9 +52,9 @@ protected:
         platform::InjectMouse(WM_LBUTTONUP, Screen(to));
         RunUntilIdle();
     }
-    void ClickAt(POINT client) {
+    void ClickAt(POINT client, UINT downMessage = WM_LBUTTONDOWN) {
         platform::testing::AdvanceClock(clock, 1000);
-        platform::testing::Click(grid->m_hWnd, client);
+        platform::testing::Click(grid->m_hWnd, client, downMessage);
     }
 };
 
@@ -107,6 +113,210 @@ TEST_F(GridMouseTest, AMovedColumnKeepsItsSortMark) {
     EXPECT_EQ(1, grid->MoveColumn(2, 3));
     EXPECT_EQ(1, grid->GetSortColumn());
     EXPECT_STREQ("现价", grid->GetItemText(0, 1));
+}
+
+} // namespace
+
+namespace {
+
+// Presses, moves through the points and ends with the given input, all queued before the grid sees
+// the press, as a user's hand outruns the message loop.
+class GridDragTest : public GridMouseTest {
+protected:
+    enum class End { Release, Escape, RightPress };
+    void DragThrough(POINT from, std::initializer_list<POINT> path, End end = End::Release) {
+        platform::testing::AdvanceClock(clock, 1000);
+        platform::InjectMouse(WM_MOUSEMOVE, Screen(from));
+        platform::InjectMouse(WM_LBUTTONDOWN, Screen(from));
+        POINT last = from;
+        for (POINT point : path) {
+            platform::InjectMouse(WM_MOUSEMOVE, Screen(point));
+            last = point;
+        }
+        if (end == End::Escape) {
+            platform::InjectKey(VK_ESCAPE, true);
+            platform::InjectKey(VK_ESCAPE, false);
+        } else if (end == End::RightPress) {
+            platform::InjectMouse(WM_RBUTTONDOWN, Screen(last));
+            platform::InjectMouse(WM_RBUTTONUP, Screen(last));
+        }
+        platform::InjectMouse(WM_LBUTTONUP, Screen(last));
+        RunUntilIdle();
+    }
+    std::vector<WORD> ColumnIds() {
+        std::vector<WORD> ids;
+        for (int col = 1; col < grid->GetColumnCount(); ++col)
+            ids.push_back(grid->GetColumnDescriptor(col)->GetColumnId());
+        return ids;
+    }
+};
+
+TEST_F(GridDragTest, AHeaderDraggedOntoAnotherColumnMovesThereHoweverTheDragEnds) {
+    const End ends[] = {End::Release, End::Escape, End::RightPress};
+    for (End end : ends) {
+        TearDown();
+        SetUp();
+        // "名称" onto the left half of "序": it goes before it.
+        DragThrough(CellPoint(0, 3, 20), {CellPoint(0, 2, 30), CellPoint(0, 1, 3)}, end);
+        EXPECT_EQ((std::vector<WORD>{10047, 10073, 10010}), ColumnIds()) << static_cast<int>(end);
+        EXPECT_EQ(nullptr, CWnd::GetCapture());
+        EXPECT_EQ(-1, grid->GetSortColumn()) << "a drag is no click";
+    }
+}
+
+TEST_F(GridDragTest, AGhostFollowsTheDragAndGoesWithIt) {
+    std::vector<HWND> ghosts;
+    GetGridFrameHooks().createDragGhost = [&](CWnd* owner, const RECT& cell) {
+        auto ghost = std::make_unique<CWnd>();
+        EXPECT_TRUE(ghost->CreateEx(0, nullptr, "ghost", WS_POPUP, cell.left, cell.top,
+                                    cell.right - cell.left, cell.bottom - cell.top, owner->m_hWnd, nullptr));
+        ghosts.push_back(ghost->m_hWnd);
+        return ghost;
+    };
+    grid->focusStock = reinterpret_cast<StockUserInfo*>(&grid);
+    DragThrough(CellPoint(2, 2), {CellPoint(3, 2), CellPoint(4, 2)});
+    GetGridFrameHooks().createDragGhost = nullptr;
+    ASSERT_EQ(1u, ghosts.size());
+    EXPECT_FALSE(::IsWindow(ghosts[0]));
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{2, 4}}), grid->droppedRows);
+    EXPECT_EQ(4, grid->GetFocusCell().row);
+    EXPECT_TRUE(grid->GetItemState(4, 2) & kCellInFocusRow);
+    EXPECT_FALSE(grid->GetItemState(2, 2) & kCellInFocusRow);
+}
+
+TEST_F(GridDragTest, RowsAreNotDraggedWithoutAnInstrumentOrOnAStaleSort) {
+    struct Case {
+        const char* name;
+        bool stock;
+        bool staleSort;
+        std::vector<std::pair<int, int>> dropped;
+    } cases[] = {
+        {"draggable", true, false, {{2, 4}}},
+        {"no instrument", false, false, {}},
+        {"stale sort", true, true, {}},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        grid->focusStock = c.stock ? reinterpret_cast<StockUserInfo*>(&grid) : nullptr;
+        if (c.staleSort)
+            grid->GetDisplayParam().sortColumn = 2;
+        DragThrough(CellPoint(2, 2), {CellPoint(3, 2), CellPoint(4, 2)});
+        EXPECT_EQ(c.dropped, grid->droppedRows) << c.name;
+        // Refused or not, the press ends with the pointer's row in focus and nothing captured.
+        EXPECT_EQ(c.dropped.empty() ? 2 : 4, grid->GetFocusCell().row) << c.name;
+        EXPECT_EQ(nullptr, CWnd::GetCapture()) << c.name;
+    }
+}
+
+// A window beside the grid that keeps the drops it is handed.
+class DropPartner : public CWnd {
+public:
+    std::vector<GridDropRecord> drops;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == kGridDropOutsideMessage)
+            drops.push_back(*reinterpret_cast<const GridDropRecord*>(lParam));
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+TEST_F(GridDragTest, ARowDroppedOutsideGoesToThePartnerWhenTheTableAllowsIt) {
+    DropPartner partner;
+    ASSERT_TRUE(
+        partner.CreateEx(0, nullptr, "partner", WS_POPUP | WS_VISIBLE, 500, 0, 100, 100, nullptr, nullptr));
+    grid->GetDisplayParam().partnerWnd = &partner;
+    StockUserInfo stock{};
+    grid->focusStock = &stock;
+    POINT outside{520, 20};
+    ::ScreenToClient(grid->m_hWnd, &outside);
+    for (BOOL allowed : {FALSE, TRUE}) {
+        grid->dropsOutside = allowed;
+        DragThrough(CellPoint(2, 2), {CellPoint(3, 2), outside});
+    }
+    ASSERT_EQ(1u, partner.drops.size());
+    EXPECT_EQ(1, partner.drops[0].kind);
+    EXPECT_EQ(grid, partner.drops[0].grid);
+    EXPECT_EQ(&stock, partner.drops[0].stock);
+    EXPECT_TRUE(grid->droppedRows.empty());
+    grid->GetDisplayParam().partnerWnd = nullptr;
+    partner.DestroyWindow();
+}
+
+TEST_F(GridDragTest, AStillPressOnADraggableRowIsAnOrdinaryClick) {
+    grid->focusStock = reinterpret_cast<StockUserInfo*>(&grid);
+    ClickAt(CellPoint(3, 2));
+    EXPECT_EQ(3, grid->GetFocusCell().row);
+    EXPECT_TRUE(grid->droppedRows.empty());
+    EXPECT_EQ(nullptr, CWnd::GetCapture());
+}
+
+} // namespace
+
+namespace {
+
+// A main frame that records the commands it is sent instead of acting on them.
+class CommandRecordingFrame : public CFrameWnd {
+public:
+    std::vector<WPARAM> commands;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_COMMAND) {
+            commands.push_back(wParam);
+            return 0;
+        }
+        return CFrameWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+class GridHelpModeTest : public GridMouseTest {
+protected:
+    static constexpr DWORD kHelpMode = 0x10000000;
+    void SetUp() override {
+        GridMouseTest::SetUp();
+        UseTestProgramFolder();
+        GetSettingsHooks().showDataTip = [this](int, int, const CString& title, const CString& text, int) {
+            tips.push_back(std::string(title) + "|" + std::string(text));
+        };
+        GetPublicData()->SetOptionBits(kHelpMode, 0);
+    }
+    void TearDown() override {
+        GetPublicData()->ClearOptionBits(kHelpMode, 0);
+        GetSettingsHooks().showDataTip = nullptr;
+        GetSettingsHooks().getMainWindow = nullptr;
+        GridMouseTest::TearDown();
+    }
+    static bool InHelpMode() { return GetPublicData()->TestOptionBits(kHelpMode, 0); }
+    std::vector<std::string> tips;
+};
+
+TEST_F(GridHelpModeTest, APressIsIgnoredAndTheReleaseShowsTheGridsHelpOnce) {
+    const std::string file =
+        platform::NativePath(static_cast<LPCSTR>(GetUserPath(kUserPathSettings, 0))) + "HelpID.cfg";
+    std::ofstream(file, std::ios::binary) << "[报价表]\r\n行情列表,双击进入走势\r\n[其他]\r\n别的\r\n";
+    grid->SetHelpText("[报价表]");
+    ClickAt(CellPoint(3, 2));
+    EXPECT_NE(3, grid->GetFocusCell().row);
+    EXPECT_EQ(std::vector<std::string>{"[报价表]|行情列表,双击进入走势\r\n"}, tips);
+    EXPECT_FALSE(InHelpMode());
+    // Out of help mode the next click is a click again.
+    ClickAt(CellPoint(3, 2));
+    EXPECT_EQ(3, grid->GetFocusCell().row);
+    EXPECT_EQ(1u, tips.size());
+}
+
+TEST_F(GridHelpModeTest, ARightReleaseAsksTheMainFrameForContextHelp) {
+    auto* frame = new CommandRecordingFrame;
+    ASSERT_TRUE(frame->Create(nullptr, "主", WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 100)));
+    GetSettingsHooks().getMainWindow = [frame] { return frame->m_hWnd; };
+    ClickAt(CellPoint(2, 2), WM_RBUTTONDOWN);
+    EXPECT_EQ(std::vector<WPARAM>{0xE145}, frame->commands);
+    EXPECT_TRUE(InHelpMode()) << "the frame's own help loop ends help mode";
+
+    // Without a frame as main window the right release only ends help mode.
+    GetSettingsHooks().getMainWindow = [this] { return top.m_hWnd; };
+    ClickAt(CellPoint(2, 2), WM_RBUTTONDOWN);
+    EXPECT_FALSE(InHelpMode());
+    EXPECT_EQ(1u, frame->commands.size());
+    frame->DestroyWindow();
 }
 
 } // namespace

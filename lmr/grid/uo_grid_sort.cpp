@@ -4,22 +4,57 @@
 #include "lmr/grid/uo_grid_ctrl.h"
 #include "lmr/settings/public_data.h"
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
-double numberIn(const CString& text) {
+// A cell text as a sort reads it: a number (text that is none, or is not a number at all, reads as 0)
+// for the numeric columns, else the text itself.
+struct SortKey {
+    double number = 0;
+    CString text;
+};
+
+// The number at the start of a text as strtod reads it, by the faster reader where it can tell the same.
+double readNumber(const char* text) {
+    const char* first = text;
+    while (std::isspace(static_cast<unsigned char>(*first)))
+        ++first;
+    if (*first == '+' && (std::isdigit(static_cast<unsigned char>(first[1])) || first[1] == '.'))
+        ++first;
+    double value = 0;
+    const auto [end, error] = std::from_chars(first, first + std::strlen(first), value);
+    if (error == std::errc() && *end != 'x' && *end != 'X')
+        return value;
     return std::strtod(text, nullptr);
 }
 
-int compareNumbers(double a, double b) {
-    if (a == b)
+SortKey sortKeyOf(const CString& text, DWORD mask) {
+    SortKey key;
+    if ((mask & (kColumnCompareAsNumber | kColumnCompareAsNumber2)) == 0) {
+        key.text = text;
+        return key;
+    }
+    const double number = readNumber(text);
+    key.number = std::isnan(number) ? 0 : (mask & kColumnCompareAbsolute) ? std::fabs(number) : number;
+    return key;
+}
+
+// Numbers compare "larger first".
+int compareSortKeys(const SortKey& a, const SortKey& b, DWORD mask) {
+    if ((mask & (kColumnCompareAsNumber | kColumnCompareAsNumber2)) == 0)
+        return std::strcmp(a.text, b.text);
+    if (a.number == b.number)
         return 0;
-    return a > b ? -1 : 1;
+    return a.number > b.number ? -1 : 1;
 }
 
 std::set<std::string>& selfSelectedCodes() {
@@ -31,65 +66,82 @@ std::set<std::string>& selfSelectedCodes() {
 
 int CUOGridCtrl::CompareItems(const CString& text1, const CString& text2) {
     const DWORD mask = displayParam.sortColumnMask;
-    if ((mask & (kColumnCompareAsNumber | kColumnCompareAsNumber2)) == 0)
-        return std::strcmp(text1, text2);
-    if (mask & kColumnCompareAbsolute)
-        return compareNumbers(std::fabs(numberIn(text1)), std::fabs(numberIn(text2)));
-    return compareNumbers(numberIn(text1), numberIn(text2));
+    return compareSortKeys(sortKeyOf(text1, mask), sortKeyOf(text2, mask), mask);
 }
 
-void CUOGridCtrl::SwapRows(int a, int b) {
-    if (!IsCellLess()) {
-        GRID_ROW* held = rows[a];
-        rows[a] = rows[b];
-        rows[b] = held;
-    }
-    const UINT height = rowHeights[a];
-    rowHeights[a] = rowHeights[b];
-    rowHeights[b] = height;
+// A row's cells lie apart on the heap, three pointers deep: while row is read, the row object of
+// row + 24, the cell slot of row + 16 and the cell of row + 8 are fetched, so a sort over thousands of
+// rows does not wait on memory at every row.
+void CUOGridCtrl::PrefetchCellAhead(int row, int col, int last) const {
+    if (IsCellLess())
+        return;
+    if (row + 24 <= last)
+        __builtin_prefetch(rows[row + 24]);
+    if (const GRID_ROW* cells = row + 16 <= last ? rows[row + 16] : nullptr;
+        cells != nullptr && col < cells->GetSize())
+        __builtin_prefetch(cells->GetData() + col);
+    if (const GRID_ROW* cells = row + 8 <= last ? rows[row + 8] : nullptr;
+        cells != nullptr && col < cells->GetSize())
+        __builtin_prefetch(cells->GetData()[col]);
 }
 
-void CUOGridCtrl::QuickSortRows(int col, BOOL flag, int low, int high) {
-    // Recurse into the smaller part and loop over the larger, so a sorted list cannot exhaust the stack.
-    while (low < high) {
-        const CString pivot = GetItemText((low + high) / 2, col);
-        int left = low;
-        int right = high;
-        while (left <= right) {
-            if (flag) {
-                while (left < high && CompareItems(GetItemText(left, col), pivot) > 0)
-                    ++left;
-                while (right > low && CompareItems(GetItemText(right, col), pivot) < 0)
-                    --right;
-            } else {
-                while (left < high && CompareItems(GetItemText(left, col), pivot) < 0)
-                    ++left;
-                while (right > low && CompareItems(GetItemText(right, col), pivot) > 0)
-                    --right;
-            }
-            if (left > right)
-                break;
-            if (left < right && CompareItems(GetItemText(left, col), GetItemText(right, col)) != 0)
-                SwapRows(left, right);
-            ++left;
-            --right;
-        }
-        if (right - low < high - left) {
-            QuickSortRows(col, flag, low, right);
-            low = left;
-        } else {
-            QuickSortRows(col, flag, left, high);
-            high = right;
-        }
-    }
-}
-
+// Each row's text is read and parsed once and the rows are put in the order of CompareItems' rule;
+// a grid that orders its texts by another rule overrides this operation along with CompareItems.
 BOOL CUOGridCtrl::SortTextItems(int col, BOOL flag, int low, int high) {
     if (col < 0 || col >= columnCount)
         return FALSE;
     if (high == -1)
         high = rowCount - 1;
-    QuickSortRows(col, flag, low, high);
+    low = std::max(low, 0);
+    high = std::min(high, rowCount - 1);
+    if (low >= high)
+        return TRUE;
+    const DWORD mask = displayParam.sortColumnMask;
+    const size_t count = static_cast<size_t>(high - low + 1);
+    // Keys sit next to their row numbers, so the sort runs over one contiguous array.
+    std::vector<int> order;
+    order.reserve(count);
+    if ((mask & (kColumnCompareAsNumber | kColumnCompareAsNumber2)) != 0) {
+        std::vector<std::pair<double, int>> keyed;
+        keyed.reserve(count);
+        for (int row = low; row <= high; ++row) {
+            PrefetchCellAhead(row, col, high);
+            keyed.emplace_back(sortKeyOf(GetItemText(row, col), mask).number, row);
+        }
+        // Larger numbers compare first.
+        std::sort(keyed.begin(), keyed.end(), [flag](const auto& a, const auto& b) {
+            return flag ? a.first < b.first : a.first > b.first;
+        });
+        for (const auto& entry : keyed)
+            order.push_back(entry.second);
+    } else {
+        std::vector<std::pair<CString, int>> keyed;
+        keyed.reserve(count);
+        for (int row = low; row <= high; ++row) {
+            PrefetchCellAhead(row, col, high);
+            keyed.emplace_back(GetItemText(row, col), row);
+        }
+        std::sort(keyed.begin(), keyed.end(), [flag](const auto& a, const auto& b) {
+            const int compared = std::strcmp(a.first, b.first);
+            return flag ? compared > 0 : compared < 0;
+        });
+        for (const auto& entry : keyed)
+            order.push_back(entry.second);
+    }
+    std::vector<GRID_ROW*> sortedRows(count);
+    std::vector<UINT> sortedHeights(count);
+    for (size_t i = 0; i < count; ++i) {
+        const int from = order[i];
+        if (!IsCellLess())
+            sortedRows[i] = rows[from];
+        sortedHeights[i] = rowHeights[from];
+    }
+    for (size_t i = 0; i < count; ++i) {
+        const int to = low + static_cast<int>(i);
+        if (!IsCellLess())
+            rows[to] = sortedRows[i];
+        rowHeights[to] = sortedHeights[i];
+    }
     return TRUE;
 }
 

@@ -71,6 +71,30 @@ BOOL Transfer(HDC dst, int x, int y, int w, int h, HDC src, int xs, int ys, int 
     const uint8_t table = RopTable(rop);
     const int fromLeft = std::min(from.x, from.x + from.w), fromTop = std::min(from.y, from.y + from.h);
 
+    // A copy between colour surfaces at the same size runs row by row without a call per pixel.
+    if (rop == SRCCOPY && !key && source && !source->Mono() && target && !target->Mono() && to.w > 0 &&
+        to.h > 0 && to.w == from.w && to.h == from.h) {
+        const int shiftX = fromLeft + sourceOrigin.x - left, shiftY = fromTop + sourceOrigin.y - top;
+        const Region pixels =
+            Region::Combine(Region(RECT{left, top, left + to.w, top + to.h}), d->Drawable(), RGN_AND);
+        source->BeginAccess();
+        target->BeginAccess();
+        for (const RECT& r : pixels.Rects())
+            for (int py = r.top; py < r.bottom; ++py) {
+                const int sy = py + shiftY;
+                if (sy < 0 || sy >= source->Height())
+                    continue;
+                const uint32_t* in = source->Row(sy);
+                uint32_t* out = target->Row(py + d->Origin().y) + d->Origin().x;
+                const int x0 = std::max<int>(r.left, -shiftX),
+                          x1 = std::min<int>(r.right, source->Width() - shiftX);
+                for (int px = x0; px < x1; ++px)
+                    out[px] = in[px + shiftX] & 0xFFFFFFu;
+            }
+        target->EndAccess();
+        source->EndAccess();
+        return TRUE;
+    }
     if (source)
         source->BeginAccess();
     d->Paint(

@@ -1,5 +1,6 @@
 #include "platform/gdi/device_context.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -136,6 +137,21 @@ void DeviceContext::Paint(const Region& area, const Source& source, int rop2) {
 
 void DeviceContext::PaintSolid(const Region& area, COLORREF color, int rop2) {
     const uint32_t pixel = ColorToPixel(color);
+    // Plain fills of colour surfaces are most of every repaint: whole runs, no call per pixel.
+    BitmapObject* target = Target();
+    if (rop2 == R2_COPYPEN && target != nullptr && !target->Mono()) {
+        if (area.Empty())
+            return;
+        const Region pixels = Region::Combine(area, Drawable(), RGN_AND);
+        target->BeginAccess();
+        for (const RECT& r : pixels.Rects())
+            for (int y = r.top; y < r.bottom; ++y) {
+                uint32_t* row = target->Row(y + origin_.y) + origin_.x;
+                std::fill(row + r.left, row + r.right, pixel);
+            }
+        target->EndAccess();
+        return;
+    }
     Paint(
         area,
         [pixel](int, int, uint32_t* p) {
@@ -143,6 +159,15 @@ void DeviceContext::PaintSolid(const Region& area, COLORREF color, int rop2) {
             return true;
         },
         rop2);
+}
+
+void DeviceContext::PaintBrush(const Region& area, const BrushObject& brush, int rop2) {
+    if (brush.log.lbStyle == BS_SOLID) {
+        PaintSolid(area, brush.log.lbColor, rop2);
+        return;
+    }
+    if (auto source = BrushSource(brush))
+        Paint(area, source, rop2);
 }
 
 DeviceContext::Source DeviceContext::BrushSource(const BrushObject& brush) const {

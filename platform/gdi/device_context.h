@@ -66,6 +66,8 @@ public:
     void PaintSolid(const Region& area, COLORREF color, int rop2);
     // The selected brush as a source (null for the hollow brush), with the DC's colours and origin.
     Source BrushSource(const BrushObject& brush) const;
+    // Paint with the brush's source; a solid brush fills as PaintSolid does.
+    void PaintBrush(const Region& area, const BrushObject& brush, int rop2);
     // Reads and writes one device pixel; false outside the drawable area.
     bool ReadPixel(int x, int y, uint32_t* pixel) const;
 

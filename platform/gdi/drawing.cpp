@@ -175,8 +175,7 @@ std::vector<POINT> ToDevice(const DeviceContext& d, const POINT* points, int cou
 
 // Fills the area with the selected brush (pen pixels taken out), then draws the pen.
 void PaintFigure(DeviceContext& d, const Region& fill, const Region& pen) {
-    if (auto source = d.BrushSource(*d.state.brush))
-        d.Paint(Region::Combine(fill, pen, RGN_DIFF), source, d.state.rop2);
+    d.PaintBrush(Region::Combine(fill, pen, RGN_DIFF), *d.state.brush, d.state.rop2);
     d.PaintSolid(pen, d.state.pen->log.lopnColor, d.state.rop2);
 }
 
@@ -427,8 +426,7 @@ int FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
     if (!d || !b || !rect)
         return FALSE;
     RecordDrawCall(dc, "FillRect", {POINT{rect->left, rect->top}, POINT{rect->right, rect->bottom}});
-    if (auto source = d->BrushSource(*b))
-        d->Paint(Region(d->ToDevice(*rect)), source, R2_COPYPEN);
+    d->PaintBrush(Region(d->ToDevice(*rect)), *b, R2_COPYPEN);
     return TRUE;
 }
 
@@ -441,8 +439,7 @@ int FrameRect(HDC dc, const RECT* rect, HBRUSH brush) {
     const Region frame = Region::Combine(
         Region(outer), Region(RECT{outer.left + 1, outer.top + 1, outer.right - 1, outer.bottom - 1}),
         RGN_DIFF);
-    if (auto source = d->BrushSource(*b))
-        d->Paint(frame, source, R2_COPYPEN);
+    d->PaintBrush(frame, *b, R2_COPYPEN);
     return TRUE;
 }
 

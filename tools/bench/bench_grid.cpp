@@ -1,43 +1,63 @@
 // Report tables timed next to baselines measured in the same run: a quote answer of 40 rows into 23
 // columns against formatting the same values with snprintf, and the local sort of 5,000 instruments
-// by name and by earnings per share against std::sort of the same keys. The counter ratio is our
-// time divided by the baseline's, so runs on different machines compare.
+// by name and by earnings per share against std::sort of the same keys. The grid control of a
+// 5,000 × 30 report in a 1280 × 800 window: repainting its page against drawing the same texts with
+// ExtTextOut into a memory DC, a line scroll and a page change against that repaint, and a sort of
+// its shuffled rows by a numeric column against std::sort of their values. The counters ratio and
+// baseline_ratio are our time divided by the baseline's, so runs on different machines compare.
 #include "common/config/comm_notify_record.h"
 #include "common/store/column_dictionary_hook.h"
 #include "common/store/finance_tables.h"
 #include "lmr/grid/column_dictionary.h"
+#include "lmr/grid/grid_item.h"
 #include "lmr/grid/stock_sorter.h"
+#include "lmr/grid/uo_grid_ctrl.h"
 #include "lmr/grid/uo_grid_table.h"
+#include "lmr/settings/public_data.h"
+#include "platform/gdi/gdi_api.h"
+#include "platform/gdi/gdi_classes.h"
+#include "platform/gdi/gdi_objects.h"
+#include "platform/gdi/text_api.h"
+#include "platform/window/paint_api.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
 namespace {
 
-using BenchClock = std::chrono::steady_clock;
+// The calling thread's processor time: on a machine that others share, two timings of one thread
+// compare even when the other cores are busy.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
 
 constexpr int kAnswerRows = 40;
 constexpr int kSortedInstruments = 5000;
-const WORD kQuoteColumns[] = {10073, 10047, 10049, 10057, 10050, 10048, 10053, 10054, 10059, 10055, 10056, 10058,
-                              10180, 10171, 10172, 10182, 10175, 10173, 10160, 10161, 10052, 10077, 10070};
+const WORD kQuoteColumns[] = {10073, 10047, 10049, 10057, 10050, 10048, 10053, 10054,
+                              10059, 10055, 10056, 10058, 10180, 10171, 10172, 10182,
+                              10175, 10173, 10160, 10161, 10052, 10077, 10070};
 
-// Seconds per run of fn, over enough runs to last a quarter of a second.
+// Seconds per run of fn, over enough runs to last a quarter of a second of processor time.
 template <class Fn> double SecondsPerRun(Fn fn) {
     int runs = 0;
-    const auto start = BenchClock::now();
-    std::chrono::duration<double> spent{};
+    const double start = ThreadSeconds();
+    double spent = 0;
     do {
         fn();
         ++runs;
-        spent = BenchClock::now() - start;
-    } while (spent.count() < 0.25);
-    return spent.count() / runs;
+        spent = ThreadSeconds() - start;
+    } while (spent < 0.25);
+    return spent / runs;
 }
 
 std::vector<StockUserInfo> BenchStocks(int count) {
@@ -183,5 +203,238 @@ void BM_LocalSortOf5000(benchmark::State& state, WORD columnId) {
 }
 BENCHMARK_CAPTURE(BM_LocalSortOf5000, by_name, WORD(10047))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LocalSortOf5000, by_earnings, WORD(11195))->Unit(benchmark::kMillisecond);
+
+constexpr int kReportRows = 5000;
+constexpr int kReportColumns = 30;
+constexpr int kReportWidth = 1280;
+constexpr int kReportHeight = 800;
+constexpr int kSortedColumn = 3;
+constexpr UINT kNumberColumnMask = kDefaultItemMask | 0x400 | kColumnCompareAsNumber;
+
+class ReportColumn : public GridColumnDescriptor {
+public:
+    ReportColumn(WORD id, const char* caption, UINT columnMask) : m_id(id), m_mask(columnMask) {
+        text = caption;
+        mask = &m_mask;
+        data = this;
+    }
+    WORD GetColumnId() const override { return m_id; }
+    CString GetCaption2() const override { return text; }
+    UINT* GetDataFormatRef() override { return &m_dataFormat; }
+    int GetWidthChars() const override { return 8; }
+    void SetWidthChars(int) override {}
+
+private:
+    WORD m_id;
+    UINT m_mask;
+    UINT m_dataFormat = 0x25;
+};
+
+class ReportGrid : public CUOGridCtrl {
+public:
+    std::vector<std::unique_ptr<ReportColumn>> columns;
+    void MarkSortedHeader(int col) {
+        displayParam.sortColumn = static_cast<short>(col);
+        sortAscending = 0;
+    }
+    std::vector<GRID_ROW*> RowOrder() const {
+        std::vector<GRID_ROW*> order;
+        for (int row = 0; row < rows.GetSize(); ++row)
+            order.push_back(rows[row]);
+        return order;
+    }
+    void SetRowOrder(const std::vector<GRID_ROW*>& order) {
+        for (size_t row = 0; row < order.size(); ++row)
+            rows[static_cast<INT_PTR>(row)] = order[row];
+    }
+};
+
+// A quote-like report with grid lines and a sorted header, painted in a window of its own.
+class ReportWindow {
+public:
+    explicit ReportWindow(int rowCount) {
+        static const bool settings = [] {
+            GetPublicData()->InitDefaults();
+            return true;
+        }();
+        (void)settings;
+        top.CreateEx(0, nullptr, "report", WS_POPUP | WS_VISIBLE, 0, 0, kReportWidth, kReportHeight, nullptr,
+                     nullptr);
+        grid = new ReportGrid;
+        grid->Create(RECT{0, 0, kReportWidth, kReportHeight}, &top, 1);
+        grid->SetColumnCount(kReportColumns);
+        grid->SetRowCount(rowCount + 1);
+        grid->SetFixedRowCount(1);
+        grid->SetFixedColumnCount(1);
+        for (int col = 0; col < kReportColumns; ++col) {
+            char caption[16];
+            std::snprintf(caption, sizeof caption, col == 0 ? "代码" : col == 1 ? "名称" : "指标%d", col);
+            grid->columns.push_back(std::make_unique<ReportColumn>(
+                static_cast<WORD>(10040 + col), caption, col < 2 ? kDefaultItemMask : kNumberColumnMask));
+            grid->GetCell(0, col)->data = static_cast<GridColumnDescriptor*>(grid->columns.back().get());
+            grid->SetColumnWidth(col, 64);
+        }
+        std::mt19937 random(20261217);
+        char text[32];
+        for (int row = 1; row <= rowCount; ++row) {
+            std::snprintf(text, sizeof text, "6%05d", row);
+            grid->SetItemText(row, 0, text);
+            std::snprintf(text, sizeof text, "股票%04d", row);
+            grid->SetItemText(row, 1, text);
+            for (int col = 2; col < kReportColumns; ++col) {
+                const int value = static_cast<int>(random() % 200000) - 100000;
+                if (col % 3 == 0)
+                    std::snprintf(text, sizeof text, "%+.2f", value / 1000.0);
+                else if (col % 3 == 1)
+                    std::snprintf(text, sizeof text, "%.2f%%", value / 10000.0);
+                else
+                    std::snprintf(text, sizeof text, "%d", value < 0 ? -value : value);
+                grid->SetItemText(row, col, text);
+            }
+        }
+        grid->ClearStyleFlags(kGridLineStyleMask);
+        grid->ModifyStyleFlags(kGridBothLines, FALSE);
+        grid->MarkSortedHeader(kSortedColumn);
+        grid->ResetScrollBars();
+        Repaint();
+    }
+    ~ReportWindow() { top.DestroyWindow(); }
+    void Repaint() {
+        ::InvalidateRect(grid->m_hWnd, nullptr, FALSE);
+        ::UpdateWindow(grid->m_hWnd);
+    }
+    void Scroll(UINT code) {
+        grid->SendMessage(WM_VSCROLL, MAKEWPARAM(code, 0), 0);
+        ::UpdateWindow(grid->m_hWnd);
+    }
+    int ObjectsCreatedByRepaint() {
+        const unsigned long long before = platform::GdiObjectsCreated();
+        Repaint();
+        return static_cast<int>(platform::GdiObjectsCreated() - before);
+    }
+
+    CWnd top;
+    ReportGrid* grid = nullptr;
+};
+
+// The page's texts (header row and visible rows, every visible column) drawn at their cells with
+// ExtTextOut into a memory DC in the grid's font: what any repaint has to do at the least.
+class PageTextBaseline {
+public:
+    explicit PageTextBaseline(ReportGrid* grid) {
+        const CellRange visible = grid->GetVisibleNonFixedCellRange();
+        for (int row = 0; row <= visible.maxRow; ++row) {
+            if (row > 0 && row < visible.minRow)
+                continue;
+            for (int col = 0; col <= visible.maxCol; ++col) {
+                RECT rect;
+                if (!grid->GetCellRect(row, col, &rect))
+                    continue;
+                const CString text =
+                    row == 0 ? grid->GetColumnDescriptor(col)->text : grid->GetItemText(row, col);
+                cells.push_back({rect, std::string(static_cast<LPCSTR>(text))});
+            }
+        }
+        memory = ::CreateCompatibleDC(nullptr);
+        bitmap = ::CreateBitmap(kReportWidth, kReportHeight, 1, 32, nullptr);
+        oldBitmap = ::SelectObject(memory, bitmap);
+        CFont* font = grid->GetGridFont(kGridDynamicFont);
+        oldFont = ::SelectObject(memory, font != nullptr ? font->GetSafeHandle()
+                                                         : ::GetStockObject(DEFAULT_GUI_FONT));
+    }
+    ~PageTextBaseline() {
+        ::SelectObject(memory, oldFont);
+        ::SelectObject(memory, oldBitmap);
+        ::DeleteObject(bitmap);
+        ::DeleteDC(memory);
+    }
+    void Draw() {
+        for (const Cell& cell : cells)
+            ::ExtTextOut(memory, cell.rect.left + 2, cell.rect.top + 2, ETO_CLIPPED, &cell.rect,
+                         cell.text.c_str(), static_cast<UINT>(cell.text.size()), nullptr);
+    }
+    size_t CellCount() const { return cells.size(); }
+
+private:
+    struct Cell {
+        RECT rect;
+        std::string text;
+    };
+    std::vector<Cell> cells;
+    HDC memory = nullptr;
+    HBITMAP bitmap = nullptr;
+    HGDIOBJ oldBitmap = nullptr;
+    HGDIOBJ oldFont = nullptr;
+};
+
+ReportWindow& Report() {
+    static ReportWindow* report = new ReportWindow(kReportRows);
+    return *report;
+}
+
+void BM_RepaintReportPage(benchmark::State& state) {
+    ReportWindow& report = Report();
+    for (auto _ : state)
+        report.Repaint();
+    const double ours = SecondsPerRun([&] { report.Repaint(); });
+    PageTextBaseline texts(report.grid);
+    const double baseline = SecondsPerRun([&] { texts.Draw(); });
+    state.counters["baseline_ratio"] = ours / baseline;
+    state.counters["texts"] = static_cast<double>(texts.CellCount());
+    // The same page of a report a hundred times shorter must cost the same objects.
+    state.counters["gdi_objects_per_repaint"] = report.ObjectsCreatedByRepaint();
+    ReportWindow shortReport(kReportRows / 100);
+    state.counters["gdi_objects_per_repaint_50_rows"] = shortReport.ObjectsCreatedByRepaint();
+}
+BENCHMARK(BM_RepaintReportPage)->Unit(benchmark::kMillisecond);
+
+// A line scroll or a page change, there and back, against the repaint of the page.
+void BM_ScrollReport(benchmark::State& state, UINT forward, UINT back) {
+    ReportWindow& report = Report();
+    bool ahead = false;
+    const auto step = [&] {
+        report.Scroll(ahead ? back : forward);
+        ahead = !ahead;
+    };
+    for (auto _ : state)
+        step();
+    const double ours = SecondsPerRun(step);
+    const double repaint = SecondsPerRun([&] { report.Repaint(); });
+    state.counters["baseline_ratio"] = ours / repaint;
+}
+BENCHMARK_CAPTURE(BM_ScrollReport, line, UINT(SB_LINEDOWN), UINT(SB_LINEUP))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScrollReport, page, UINT(SB_PAGEDOWN), UINT(SB_PAGEUP))->Unit(benchmark::kMillisecond);
+
+// SortByColumn of the shuffled rows by a numeric column against std::sort of the column's values.
+void BM_SortReportRows(benchmark::State& state) {
+    ReportWindow& report = Report();
+    ReportGrid& grid = *report.grid;
+    std::vector<GRID_ROW*> shuffled = grid.RowOrder();
+    std::shuffle(shuffled.begin() + 1, shuffled.end(), std::mt19937(7));
+    grid.SetRowOrder(shuffled);
+    std::vector<double> values;
+    for (int row = 1; row < grid.GetRowCount(); ++row)
+        values.push_back(std::strtod(grid.GetItemText(row, kSortedColumn), nullptr));
+
+    double ours = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        grid.SetRowOrder(shuffled);
+        state.ResumeTiming();
+        const double start = ThreadSeconds();
+        grid.SortByColumn(kSortedColumn, FALSE, FALSE);
+        ours += ThreadSeconds() - start;
+        ++runs;
+    }
+    std::vector<double> keys;
+    const double baseline = SecondsPerRun([&] {
+        keys = values;
+        std::sort(keys.begin(), keys.end(), std::greater<double>());
+    });
+    state.counters["baseline_ratio"] = ours / runs / baseline;
+    grid.SetRowOrder(shuffled);
+}
+BENCHMARK(BM_SortReportRows)->Unit(benchmark::kMillisecond);
 
 } // namespace

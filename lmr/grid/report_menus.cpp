@@ -1,0 +1,376 @@
+#include "lmr/grid/report_menus.h"
+
+#include "common/config/ini_file.h"
+#include "common/config/user_path.h"
+#include "common/formula/stock_link_param.h"
+#include "common/stock/bourse_registry.h"
+#include "common/stock/fixed_text.h"
+#include "common/stock/market_kind.h"
+#include "lmr/grid/uo_grid_ctrl.h"
+#include "lmr/views/page_frame_base.h"
+#include "lmr/views/view_cut_page.h"
+#include "platform/window/menu.h"
+
+#include <algorithm>
+#include <cstdio>
+
+const char kRankMenuSection[] = "排名菜单项目";
+
+namespace {
+
+constexpr WORD kAllNightMarkets = 0x4080;
+constexpr WORD kAllIndexes = 0x1140;
+constexpr int kFirstIndexCategory = 30;
+constexpr int kIndexCategoryEnd = 36;
+constexpr UINT kBlockMenuTrackFlags = 2049;
+
+// The exchanges whose menu is a single item under the exchange's own text.
+struct ExchangeItem {
+    WORD market;
+    const char* text;
+};
+const ExchangeItem kExchangeItems[] = {
+    {0x4400, "上海能源"},
+    {0x5100, "全球指数"},
+    {0x5210, "伦敦金属交易所(LME)"},
+    {0x5300, "芝加哥商品期货交易所(CBOT)"},
+    {0x5310, "国际债券"},
+    {0x5350, "芝加哥期权交易所(CBOE)"},
+    {0x5360, "芝加哥商业交易所(CME)"},
+    {0x53A0, "欧洲期货交易所(EUREX)"},
+    {0x53B0, "全球原油"},
+    {0x53E0, "国债期货"},
+    {0x5400, "纽约商业交易所(NYMEX)"},
+    {0x5500, "纽约商品交易所(COMEX)"},
+    {0x5600, "工商银行"},
+    {0x5610, "建设银行"},
+    {0x5620, "农业银行"},
+    {0x5640, "中国银行"},
+    {0x5650, "金店报价"},
+    {0x5700, "伦敦洲际交易所(ICE)"},
+    {0x5810, "纽约期货交易所(NYBOT)"},
+    {0x5900, "上海黄金交易所"},
+    {0x5B00, "广东省贵金属交易所"},
+    {0x5C00, "国际黄金"},
+    {0x5D80, "香港交易所(HKEx)"},
+    {0x5DD0, "东京商品交易所(TOCOM)"},
+    {0x5E10, "新加坡交易所(SGX)"},
+};
+
+struct QuickRanking {
+    const char* text;
+    int columnId;
+};
+// The quick ranking menu, in its order.
+const QuickRanking kQuickRankings[] = {
+    {"涨幅排名", 10057},     {"成交价振幅排名", 10070},
+    {"成交量排名", 10051},   {"成交量变化(量比)排名", 10060},
+    {"资金流向排名", 10067}, {"买卖量差(委比)排名", 10071},
+};
+
+CString KindName(const CUOBourseInfo& bourse, int kind) {
+    return FixedFieldText(bourse.kindNames[kind], sizeof(bourse.kindNames[kind]));
+}
+
+CString RankMenuFile() {
+    return GetUserPath(kUserPathSettings, 0) + "Quillmere.ini";
+}
+
+bool ReadRankItem(const CString& key, RankMenuItem* item) {
+    return ReadIniRecord(kRankMenuSection, key, item, sizeof(*item), RankMenuFile()) > 0;
+}
+
+CString RankItemText(const char* field) {
+    return FixedFieldText(field, 32);
+}
+
+bool Contains(const std::vector<int>& values, int value) {
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+bool AppendNightMenu(CMenu* menu, const CArray<CUOBourseInfo*, CUOBourseInfo*>& bourses) {
+    menu->AppendMenu(MF_STRING, static_cast<UINT>(GetReportPageIdOfMarket(kAllNightMarkets)), "夜盘所有品种");
+    for (int i = 0; i < bourses.GetSize(); ++i) {
+        const CUOBourseInfo& bourse = *bourses[i];
+        const CString name = KindName(bourse, 0);
+        if (bourse.kindCommandIds[0] != 0 && !name.IsEmpty() && name.CompareNoCase("(大商所)夜盘品种一") != 0)
+            menu->AppendMenu(MF_STRING, static_cast<UINT>(bourse.kindCommandIds[0]), name);
+    }
+    return true;
+}
+
+void AppendClassMenu(CMenu* menu, WORD market, const CArray<CUOBourseInfo*, CUOBourseInfo*>& bourses) {
+    const WORD group = market & 0xFFF0;
+    if (group == 0x8000)
+        menu->AppendMenu(MF_STRING, static_cast<UINT>(GetReportPageIdOfMarket(market)), "所有品种");
+    const bool firstKindOnly = market == 0x8000 || market == 0x5000;
+    for (int i = 0; i < bourses.GetSize(); ++i) {
+        const CUOBourseInfo& bourse = *bourses[i];
+        if (bourse.market == 0x8400)
+            menu->AppendMenu(MF_SEPARATOR);
+        const int kinds = firstKindOnly ? std::min<int>(1, bourse.kindCount) : bourse.kindCount;
+        for (int k = 0; k < kinds; ++k) {
+            CString name = KindName(bourse, k);
+            name.Trim();
+            if (group == 0x4200 && i == 0 && k == 0)
+                name = "所有品种";
+            // A later exchange's empty kinds would only open empty reports.
+            if (name.IsEmpty() || (i > 0 && bourse.kinds[k].stockCount == 0))
+                continue;
+            menu->AppendMenu(MF_STRING, static_cast<UINT>(bourse.kindCommandIds[k]), name);
+        }
+    }
+}
+
+// The grid of the table window on the page: the first grid among the page's descendants.
+CUOGridCtrl* FindPageGrid(const CWnd* parent) {
+    for (CWnd* child = parent->GetWindow(GW_CHILD); child != nullptr; child = child->GetWindow(GW_HWNDNEXT)) {
+        if (auto* grid = dynamic_cast<CUOGridCtrl*>(CWnd::FromHandlePermanent(child->GetSafeHwnd())))
+            return grid;
+        if (CUOGridCtrl* grid = FindPageGrid(child))
+            return grid;
+    }
+    return nullptr;
+}
+
+CViewCutPage* CurrentPageOf(CWnd* frame, bool* isPageFrame) {
+    auto* pageFrame = dynamic_cast<CPageFrameBase*>(frame);
+    *isPageFrame = pageFrame != nullptr;
+    return pageFrame != nullptr ? pageFrame->GetCurrentPage() : nullptr;
+}
+
+struct RankingSort {
+    int columnId = -1;
+    int direction = 255;
+};
+
+// Fills the configured rankings into the menu, either inserted at *position or appended.
+struct RankingFill {
+    CMenu* menu;
+    RankingSort sort;
+    int* position;
+
+    int Add(const CStringArray& keys) {
+        int number = 1;
+        int readItems = 0;
+        for (int k = 0; k < keys.GetSize(); ++k) {
+            RankMenuItem item{};
+            if (!ReadRankItem(keys[k], &item))
+                continue;
+            ++readItems;
+            const bool current = item.columnId == sort.columnId;
+            if (item.ascendingCommand != 0) {
+                const UINT brk = position != nullptr ? (k > 0 && k % 15 == 0 ? MF_MENUBREAK : 0)
+                                                     : (k > 0 && k % 20 == 0 ? MF_MENUBARBREAK : 0);
+                Put(brk, item.ascendingCommand, number++, item.ascendingText, current && sort.direction == 0);
+            }
+            if (item.descendingCommand != 0) {
+                const UINT brk = position != nullptr ? 0 : (k > 0 && k % 15 == 0 ? MF_MENUBREAK : 0);
+                Put(brk, item.descendingCommand, number++, item.descendingText,
+                    current && sort.direction != 0);
+            }
+        }
+        return readItems;
+    }
+
+    void Put(UINT brk, LONG command, int number, const char* text, bool ticked) {
+        CString caption;
+        caption.Format("%i、%s", number, static_cast<LPCSTR>(RankItemText(text)));
+        const UINT flags = MF_STRING | brk | (ticked ? MF_CHECKED : MF_UNCHECKED);
+        if (position != nullptr)
+            menu->InsertMenu(static_cast<UINT>((*position)++), MF_BYPOSITION | flags,
+                             static_cast<UINT>(command), caption);
+        else
+            menu->AppendMenu(flags, static_cast<UINT>(command), caption);
+    }
+};
+
+} // namespace
+
+ReportMenuHooks& GetReportMenuHooks() {
+    static ReportMenuHooks hooks;
+    return hooks;
+}
+
+BOOL BuildMarketMenu(CMenu* menu, WORD market, int mode) {
+    CArray<CUOBourseInfo*, CUOBourseInfo*> bourses;
+    if (market == kAllNightMarkets) {
+        for (WORD night : {0x4180, 0x4190, 0x4280, 0x4380})
+            CollectBourses(night, bourses, mode);
+    } else {
+        CollectBourses(market, bourses, mode);
+    }
+    if (bourses.GetSize() == 0)
+        return FALSE;
+    if (market == kAllNightMarkets)
+        return AppendNightMenu(menu, bourses);
+    for (const ExchangeItem& exchange : kExchangeItems) {
+        if (exchange.market != market)
+            continue;
+        const LONG command = bourses[0]->kindCommandIds[market == 0x5600 ? 1 : 0];
+        if (command == 0)
+            return FALSE;
+        menu->AppendMenu(MF_STRING, static_cast<UINT>(command), exchange.text);
+        return TRUE;
+    }
+    AppendClassMenu(menu, market, bourses);
+    return TRUE;
+}
+
+BOOL AppendKindItems(CMenu* menu, WORD market, int ticked, const std::vector<int>& excluded,
+                     std::map<UINT, WORD>* commandMap) {
+    const bool indexes = market == kAllIndexes;
+    const CUOBourseInfo* bourse = GetBourseInfo(indexes ? 0x1100 : market);
+    if (bourse == nullptr || bourse->kindCount <= 0)
+        return FALSE;
+    bool added = false;
+    const int first = indexes ? kFirstIndexCategory : 0;
+    const int end = indexes ? kIndexCategoryEnd : std::min<int>(bourse->kindCount, kMaxMarketKinds);
+    for (int k = first; k < end; ++k) {
+        CString name = KindName(*bourse, k);
+        name.Trim();
+        const MarketKindEntry& kind = bourse->kinds[k];
+        if (name.IsEmpty() || (!indexes && kind.stockCount <= 0))
+            continue;
+        if (Contains(excluded, indexes ? (kind.market & 0xF) : kind.market))
+            continue;
+        const LONG command = bourse->kindCommandIds[k];
+        if (command <= 0)
+            continue;
+        const bool tick = indexes ? (kind.market & 0xFF) == ticked : kind.market == ticked;
+        menu->AppendMenu(MF_STRING | (tick ? MF_CHECKED : MF_UNCHECKED), static_cast<UINT>(command), name);
+        if (commandMap != nullptr && !indexes)
+            (*commandMap)[static_cast<UINT>(command)] = kind.market;
+        added = true;
+    }
+    return added;
+}
+
+BOOL ShowBlockPopupMenu(int requestKind, int x, int y, CWnd* frame, const std::vector<WORD>& markets,
+                        const std::vector<int>& excluded, const CString& title) {
+    bool isPageFrame = false;
+    CViewCutPage* page = CurrentPageOf(frame, &isPageFrame);
+    const StockLinkParam* record = page != nullptr ? page->GetPageRecord() : nullptr;
+
+    CMenu menu;
+    menu.CreatePopupMenu();
+    bool added = false;
+    const int ticked = record != nullptr && (record->flags & 0xF00) == 0x100 ? record->code.market : -1;
+    bool previousAdded = false;
+    for (WORD market : markets) {
+        if (previousAdded)
+            menu.AppendMenu(MF_SEPARATOR);
+        previousAdded = AppendKindItems(&menu, market, ticked, excluded, nullptr) != FALSE;
+        added = added || previousAdded;
+    }
+
+    UINT firstCommand = 0;
+    CString blockTitle;
+    if (requestKind == 0x300) {
+        firstCommand = 26237;
+        blockTitle = "自定义板块";
+    } else if (requestKind == 0x200) {
+        firstCommand = 26265;
+        blockTitle = title.IsEmpty() ? CString("查看系统板块") : title;
+    }
+    if (firstCommand != 0) {
+        CString tickedBlock;
+        if (record != nullptr && (record->flags == 0x8200 || record->flags == 0x8300))
+            tickedBlock = record->GetName();
+        if (added)
+            menu.AppendMenu(MF_SEPARATOR | MF_MENUBREAK);
+        if (const auto& build = GetReportMenuHooks().buildBlockMenu)
+            build(&menu, firstCommand, 241, tickedBlock, blockTitle, "block.def");
+        if (menu.GetMenuItemCount() > 1)
+            menu.DeleteMenu(0, MF_BYPOSITION);
+    }
+    TrackGridPopupMenu(frame, &menu, x, y, kBlockMenuTrackFlags, 0);
+    menu.DestroyMenu();
+    return TRUE;
+}
+
+int FindRankCommand(int columnId, const CStringArray& keys, int keyCount) {
+    const int count = std::min<int>(keyCount, static_cast<int>(keys.GetSize()));
+    for (int k = 0; k < count; ++k) {
+        RankMenuItem item{};
+        if (!ReadRankItem(keys[k], &item) || item.columnId != columnId)
+            continue;
+        if (item.ascendingCommand != 0)
+            return item.ascendingCommand;
+        return item.descendingCommand != 0 ? item.descendingCommand : -1;
+    }
+    return -1;
+}
+
+BOOL BuildReportPopupMenu(int x, int y, CWnd* frame, MenuInsertContext* context, BOOL quick) {
+    RankingSort sort;
+    bool isPageFrame = false;
+    CViewCutPage* page = CurrentPageOf(frame, &isPageFrame);
+    if (isPageFrame && page == nullptr)
+        return FALSE;
+    if (page != nullptr) {
+        CUOGridCtrl* grid = FindPageGrid(page);
+        const GridColumnDescriptor* column = grid != nullptr && grid->GetSortColumn() >= 0
+                                                 ? grid->GetColumnDescriptor(grid->GetSortColumn())
+                                                 : nullptr;
+        if (column != nullptr) {
+            sort.columnId = column->GetColumnId();
+            sort.direction = grid->IsSortAscending();
+        }
+    }
+    CStringArray keys;
+    ReadIniKeyNames(kRankMenuSection, keys, RankMenuFile());
+    const int keyCount = static_cast<int>(keys.GetSize());
+
+    if (quick) {
+        CMenu menu;
+        menu.CreatePopupMenu();
+        for (const QuickRanking& ranking : kQuickRankings) {
+            const int command = FindRankCommand(ranking.columnId, keys, keyCount);
+            if (command == -1)
+                continue;
+            const UINT tick = ranking.columnId == sort.columnId ? MF_CHECKED : MF_UNCHECKED;
+            menu.AppendMenu(MF_STRING | tick, static_cast<UINT>(command), ranking.text);
+        }
+        menu.TrackPopupMenu(TPM_RIGHTBUTTON, x, y, frame);
+        return TRUE;
+    }
+
+    if (context != nullptr) {
+        if (context->menu == nullptr)
+            return FALSE;
+        for (int k = 0; k < keyCount; ++k)
+            context->menu->DeleteMenu(context->firstCommand + static_cast<UINT>(k), MF_BYCOMMAND);
+        if (keyCount == 0)
+            return FALSE;
+        RankingFill fill{context->menu, sort, &context->position};
+        if (fill.Add(keys) > 0) {
+            context->menu->InsertMenu(static_cast<UINT>(context->position - 1), MF_BYPOSITION | MF_SEPARATOR);
+            ++context->position;
+        }
+        --context->position;
+        context->itemCount = static_cast<int>(context->menu->GetMenuItemCount());
+        return TRUE;
+    }
+
+    CMenu menu;
+    menu.CreatePopupMenu();
+    RankingFill{&menu, sort, nullptr}.Add(keys);
+    TrackGridPopupMenu(frame, &menu, x, y, kBlockMenuTrackFlags, 0);
+    return TRUE;
+}
+
+void FillClassMarketList(StockLinkParam* param, int command) {
+    if (param == nullptr)
+        return;
+    if (command == GetReportPageIdOfMarket(0x8000)) {
+        for (int i = 0; i < 14; ++i)
+            param->extra[i] = static_cast<WORD>(0x8100 + 0x100 * i);
+    } else if (command == GetReportPageIdOfMarket(0x4000)) {
+        const WORD runs[] = {0x4180, 0x4190, 0x4280, 0x4380};
+        for (int run = 0; run < 4; ++run) {
+            for (int i = 0; i < 14; ++i)
+                param->extra[run * 14 + i] = static_cast<WORD>(runs[run] + 0x10 * i);
+        }
+    }
+}

@@ -1,0 +1,76 @@
+#pragma once
+// The pop-up menus of the report pages: markets and their kinds, rankings and blocks. The commands
+// they carry are the market descriptors' and the configuration's ids, which the page frames execute;
+// the builders keep no state of their own.
+#include "platform/base/coll_types.h"
+#include "platform/base/cstring.h"
+#include "platform/base/win_types.h"
+
+#include <functional>
+#include <map>
+#include <vector>
+
+class CMenu;
+class CWnd;
+struct StockLinkParam;
+
+#pragma pack(push, 1)
+// One configured ranking, stored as letter-pair text under a key of "排名菜单项目".
+struct RankMenuItem {
+    LONG columnId;
+    LONG ascendingCommand;
+    LONG descendingCommand;
+    char ascendingText[32];
+    char descendingText[32];
+};
+#pragma pack(pop)
+static_assert(sizeof(RankMenuItem) == 76);
+
+// The section of the application's settings file that lists the rankings.
+extern const char kRankMenuSection[];
+
+// Where the page frame's menu update wants the ranking items put in a menu it already holds.
+struct MenuInsertContext {
+    UINT firstCommand = 0;
+    int position = 0;
+    CMenu* menu = nullptr;
+    // Receives the menu's item count after the fill.
+    int itemCount = 0;
+};
+
+// What the menus need of the page container, which builds the block lists; the program installs it.
+// Left empty, a block menu lists no blocks.
+struct ReportMenuHooks {
+    // Appends the blocks of a kind listed in a block file under the title, with consecutive command
+    // ids from firstCommand, the block named tickedBlock ticked.
+    std::function<void(CMenu* menu, UINT firstCommand, int kind, const CString& tickedBlock,
+                       const CString& title, const char* file)>
+        buildBlockMenu;
+};
+ReportMenuHooks& GetReportMenuHooks();
+
+// Appends the items of market word market, its descriptors collected by mode (BourseCollectMode).
+// False when no descriptor matches, or an exchange item's command id is 0.
+BOOL BuildMarketMenu(CMenu* menu, WORD market, int mode);
+
+// Appends one item per kind of market, ticking the kind of market word ticked and skipping the
+// excluded ones; commandMap (when given) receives command id -> market word. True when an item was
+// added.
+BOOL AppendKindItems(CMenu* menu, WORD market, int ticked, const std::vector<int>& excluded,
+                     std::map<UINT, WORD>* commandMap);
+
+// Pops up the kinds of the markets, with the user's (0x300) or the system's (0x200) blocks beside
+// them, over the frame at (x, y).
+BOOL ShowBlockPopupMenu(int requestKind, int x, int y, CWnd* frame, const std::vector<WORD>& markets,
+                        const std::vector<int>& excluded, const CString& title);
+
+// The command of the first ranking of the keys whose column is columnId: its ascending command, else
+// its descending one; -1 when none has a command.
+int FindRankCommand(int columnId, const CStringArray& keys, int keyCount);
+
+// The ranking menu: quick, the built-in rankings that have a command; with a context, the configured
+// rankings inserted into the context's menu; else the configured rankings in a menu of their own.
+BOOL BuildReportPopupMenu(int x, int y, CWnd* frame, MenuInsertContext* context, BOOL quick);
+
+// The market list of the commands that list all foreign-exchange or all futures markets.
+void FillClassMarketList(StockLinkParam* param, int command);
