@@ -1,5 +1,6 @@
 #include "lmr/grid/grid_test_support.h"
 
+#include "platform/base/file_functions.h"
 #include "platform/base/native_path.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/message_box.h"
