@@ -37,6 +37,8 @@ private:
     void BuildList();
     void BuildStrip();
     void SendToLinkedWindow(const CStringArray& values) const;
+    // The box lays its keys and values out evenly over its rectangle.
+    RECT EvenCellRect(int column, int row) const;
 
     int detailFlags = 1;
     std::vector<CString> keys;

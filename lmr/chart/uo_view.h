@@ -264,6 +264,11 @@ public:
     virtual void ResetExternalState() {}
     virtual int GetQuoteKind() { return 0; }
     virtual int SetMultiChartOption(int /*word*/) { return 0; }
+    // The price the tick list of a past day compares with; 0x7FFFFFFF: none.
+    virtual void SetTickReferencePrice(LONG price) { tickReferencePrice = price; }
+    LONG GetTickReferencePrice() const { return tickReferencePrice; }
+    // The page's main pane carries the mark of its update timer: tables flash their newest row.
+    virtual BOOL IsUpdateMarkOn() { return FALSE; }
 
     void SetMainFrame(CUOBaseMainFrame* frame) { mainFrame = frame; }
     CUOBaseMainFrame* GetMainFrame() const { return mainFrame; }
@@ -319,6 +324,7 @@ protected:
     std::unique_ptr<CBitmap> picture;
     CRect pictureRect;
     int redrawMode = 2;
+    LONG tickReferencePrice = 0x7FFFFFFF;
 
 private:
     // The current pane alone, or every object of the view.
