@@ -4,9 +4,12 @@
 #include "lmr/chart/cut_pane_test_support.h"
 #include "lmr/chart/draw_r_answers.h"
 #include "lmr/chart/draw_stock_title.h"
+#include "lmr/chart/graphics_test_support.h"
 #include "lmr/settings/value_format.h"
 
 #include <gtest/gtest.h>
+
+#include "common/stock/market_kind.h"
 
 #include <cstring>
 #include <map>
@@ -246,10 +249,10 @@ TEST_F(QuoteFormTest, TheAveragePriceHoldsOnHeavyAndThinDays) {
     const struct {
         DWORD volume;
         float amount;
-        const char* average;
+        std::string average;
     } cases[] = {
-        {50000000u, 525000000.0f, "+10.50"},  // volume x 100 is past 32 bits
-        {0u, 0.0f, " 10.00"},                  // no trade yet: the reference itself
+        {50000000u, 525000000.0f, "+10.50"},                // volume x 100 is past 32 bits
+        {0u, 0.0f, GetZeroValueText().GetString()},          // no trade yet
     };
     for (const auto& c : cases) {
         auto form = Form(CDrawRStockForm::kStock, stock);
@@ -258,5 +261,64 @@ TEST_F(QuoteFormTest, TheAveragePriceHoldsOnHeavyAndThinDays) {
         quote.PutFloat(20, c.amount);
         Deliver(*form, Answer(0x0201, stock->code, 1, Item(stock->code, QuoteSupplement{}, quote)));
         EXPECT_EQ(c.average, std::string(form->GetCellText(0, 29).GetString())) << c.volume;
+    }
+}
+
+TEST_F(QuoteFormTest, TheTitleShowsCodeNameAndDelayMark) {
+    CDrawRStockTitle title(RECT{0, 0, 240, 30});
+    title.SetView(&view);
+    title.Build(&view);
+    {
+        ChartCanvas canvas(240, 30, RGB(1, 2, 3));
+        title.Draw(&canvas.dc, &view);
+        EXPECT_EQ(0, canvas.CountColour(ChartColor("背景"))) << "nothing without an instrument";
+    }
+    title.SetStocks(stock, 1, &view);
+    EXPECT_STREQ("600000", title.RowFormat(0)->caption);
+    EXPECT_EQ(CString("浦发银行"), title.GetCellText(0, 0));
+    EXPECT_FALSE(title.IsDelayed());
+
+    MarketKindEntry* entry = GetMarketTypeEntry(stock->code.market);
+    ASSERT_NE(nullptr, entry);
+    SHORT delay = 15;
+    SHORT saved = 0;
+    std::memcpy(&saved, reinterpret_cast<BYTE*>(entry) + 66, 2);
+    std::memcpy(reinterpret_cast<BYTE*>(entry) + 66, &delay, 2);
+    title.SetStocks(stock, 1, &view);
+    std::memcpy(reinterpret_cast<BYTE*>(entry) + 66, &saved, 2);
+    EXPECT_TRUE(title.IsDelayed());
+    ChartCanvas delayed(240, 30, RGB(1, 2, 3));
+    title.Draw(&delayed.dc, &view);
+    EXPECT_GT(delayed.CountColour(RGB(255, 0, 0)), 0) << "the red delay mark";
+
+    title.SetStocks(nullptr, 0, &view);
+    EXPECT_EQ(CString(), title.GetCellText(0, 0));
+}
+
+TEST_F(QuoteFormTest, TheTitleRepaintsForItsOwnAnswersOfTheShownDay) {
+    CDrawRStockTitle title(RECT{0, 0, 240, 30});
+    title.SetView(&view);
+    title.Build(&view);
+    title.SetStocks(stock, 1, &view);
+    EXPECT_TRUE(title.OnLButtonDblClk(0, 25, 5, &view));
+    EXPECT_FALSE(title.OnLButtonDblClk(0, 25, 25, &view));
+
+    const std::vector<BYTE> quote = Answer(0x0201, stock->code, 1, Item(stock->code, QuoteSupplement{}, DayQuote()));
+    const std::vector<BYTE> past = Answer(0x0304, stock->code, 0, std::vector<BYTE>(118, 0));
+    const std::vector<BYTE> empty = Answer(0x0201, stock->code, 0, {});
+    const struct {
+        bool pastDay;
+        const std::vector<BYTE>* packet;
+        bool repaints;
+    } cases[] = {{false, &quote, true}, {false, &empty, false}, {false, &past, false},
+                 {true, &quote, false}, {true, &past, true}};
+    for (const auto& c : cases) {
+        if (c.pastDay)
+            title.AddStyle(CDrawRTable::kPastDay);
+        else
+            title.RemoveStyle(CDrawRTable::kPastDay);
+        view.redrawn.clear();
+        Deliver(title, *c.packet);
+        EXPECT_EQ(c.repaints, !view.redrawn.empty()) << c.pastDay << " " << c.packet->size();
     }
 }
