@@ -269,6 +269,8 @@ public:
     LONG GetTickReferencePrice() const { return tickReferencePrice; }
     // The page's main pane carries the mark of its update timer: tables flash their newest row.
     virtual BOOL IsUpdateMarkOn() { return FALSE; }
+    // Starts the page's update timer, which sets that mark for a while.
+    virtual void StartUpdateTimer(int /*flag*/) {}
 
     void SetMainFrame(CUOBaseMainFrame* frame) { mainFrame = frame; }
     CUOBaseMainFrame* GetMainFrame() const { return mainFrame; }
