@@ -210,3 +210,54 @@ TEST_F(TickListTest, TheWheelAndKeysScrollOnlyWhenRowsOverflow) {
     EXPECT_FALSE(few->OnKeyDown(VK_DOWN, 1, 0, &view)) << "all rows fit";
     EXPECT_EQ(0, few->SetColumnSet(&view, 0));
 }
+
+namespace {
+
+class IndexListFrame : public pane_testing::AskRecordingFrame {
+public:
+    StockUserInfo* FillStockList(const StockLinkParam* record, int* count, std::vector<StockUserInfo*>* list,
+                                 int*) override {
+        asked = *record;
+        *list = members;
+        *count = static_cast<int>(members.size());
+        return members.empty() ? nullptr : members.front();
+    }
+    std::vector<StockUserInfo*> members;
+    StockLinkParam asked{};
+};
+
+} // namespace
+
+TEST_F(TickListTest, TheIndexListAsksForItsMarketsIndexesLeavingTheMiddleOfShenzhenOut) {
+    StockUserInfo* index = Stock(0x1200, "2A01");
+    ASSERT_NE(nullptr, index);
+    IndexListFrame indexFrame;
+    std::vector<StockUserInfo> others(30);
+    for (int i = 0; i < 30; ++i) {
+        others[static_cast<size_t>(i)].CopyFrom(index);
+        others[static_cast<size_t>(i)].code.code[5] = static_cast<char>('A' + i);
+        indexFrame.members.push_back(&others[static_cast<size_t>(i)]);
+    }
+    view.SetMainFrame(&indexFrame);
+    auto list = List(index, 5);
+    int length = 0;
+    std::vector<StockUserInfo*> codes;
+    std::unique_ptr<BYTE[]> ask(list->MakeAsk(nullptr, 9, &length, 0, &codes, nullptr, nullptr));
+    ASSERT_EQ(20 + 8 * 30, length);
+    EXPECT_EQ(0x100, indexFrame.asked.flags);
+    AskDataHead head{};
+    std::memcpy(&head, ask.get(), sizeof(head));
+    EXPECT_EQ(0x0201, head.type);
+    EXPECT_EQ(30, head.count);
+    for (int j = 1; j < 30; ++j) {
+        CodeInfo slot{};
+        std::memcpy(&slot, ask.get() + 20 + 8 * (j - 1), 8);
+        const bool asked = j <= 20 && !(j >= 6 && j <= 18);
+        EXPECT_EQ(asked, slot == others[static_cast<size_t>(j)].code) << j;
+    }
+    EXPECT_EQ(7u, codes.size());
+    view.SetMainFrame(&frame);
+
+    auto plain = List(stock, 0);
+    EXPECT_EQ(nullptr, plain->MakeAsk(nullptr, 9, &length, 0, nullptr, nullptr, nullptr)) << "not an index";
+}

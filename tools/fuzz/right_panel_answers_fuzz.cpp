@@ -1,8 +1,10 @@
 // The answers the right-hand quote panels read, over an arbitrary packet: the item lookup of a
-// real-time list and the title and quote forms of every kind taking it for the packet's instrument.
+// real-time list, and the title, the quote forms of every kind and the tick list of every column set
+// taking it for the packet's instrument.
 #include "lmr/chart/draw_quote_form.h"
 #include "lmr/chart/draw_r_answers.h"
 #include "lmr/chart/draw_stock_title.h"
+#include "lmr/chart/draw_tick_list.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/uo_view.h"
 
@@ -47,5 +49,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     title.Build(&view);
     title.SetStocks(&stock, 1, &view);
     title.OnAnswer(const_cast<ChartAnswerEvent*>(&event), &view);
+    for (int set = 0; set <= 5; ++set) {
+        for (int detailMode = 0; detailMode <= 2; detailMode += 2) {
+            CDrawRStockTick list(RECT{0, 0, 200, 300});
+            list.SetView(&view);
+            list.SetColumnSet(&view, set);
+            list.SetStocks(&stock, 1, &view);
+            list.SetDetailMode(detailMode);
+            list.OnAnswer(const_cast<ChartAnswerEvent*>(&event), &view);
+        }
+    }
     return 0;
 }
