@@ -3,6 +3,7 @@
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/cut_pane_test_support.h"
 #include "lmr/chart/draw_r_answers.h"
+#include "lmr/chart/draw_r_index_form.h"
 #include "lmr/chart/draw_stock_title.h"
 #include "lmr/chart/graphics_test_support.h"
 #include "lmr/settings/value_format.h"
@@ -320,5 +321,65 @@ TEST_F(QuoteFormTest, TheTitleRepaintsForItsOwnAnswersOfTheShownDay) {
         view.redrawn.clear();
         Deliver(title, *c.packet);
         EXPECT_EQ(c.repaints, !view.redrawn.empty()) << c.pastDay << " " << c.packet->size();
+    }
+}
+
+namespace {
+
+std::vector<BYTE> IndexRecord(LONG latest, DWORD volume, WORD advancing, WORD declining, WORD members) {
+    std::vector<BYTE> record(CDrawRIndexForm::kIndexQuoteSize, 0);
+    const LONG open = 3000000;
+    const LONG high = 3100000;
+    const LONG low = 2950000;
+    std::memcpy(record.data(), &open, 4);
+    std::memcpy(record.data() + 4, &high, 4);
+    std::memcpy(record.data() + 8, &low, 4);
+    std::memcpy(record.data() + 12, &latest, 4);
+    std::memcpy(record.data() + 16, &volume, 4);
+    std::memcpy(record.data() + 24, &advancing, 2);
+    std::memcpy(record.data() + 26, &declining, 2);
+    std::memcpy(record.data() + 28, &members, 2);
+    return record;
+}
+
+} // namespace
+
+TEST_F(QuoteFormTest, TheIndexFormShowsVolumesCountsAndChanges) {
+    StockUserInfo* index = Stock(0x1100, "1A0001");
+    ASSERT_NE(nullptr, index);
+    index->prevClose = 3000000;
+    const struct {
+        LONG latest;
+        DWORD volume;
+        WORD advancing;
+        WORD declining;
+        WORD members;
+        std::string total;
+        std::string up;
+        std::string flat;
+        std::string change;
+    } cases[] = {
+        {3030000, 123456789, 5, 3, 20, "+1.23亿", " 5 ", " 12", "+30.00"},
+        {3030000, 54321, 0, 3, 2, "+5万", " -- ", " -- ", "+30.00"},
+        {3030000, 9999, 7, 0, 7, "+9999", " 7 ", " -- ", "+30.00"},
+        {0, 9999, 7, 0, 7, "+9999", " 7 ", " -- ", GetZeroValueText().GetString()},
+    };
+    for (const auto& c : cases) {
+        CDrawRIndexForm form(RECT{0, 0, 240, 300});
+        form.SetView(&view);
+        form.Build(&view);
+        form.SetStocks(index, 1, &view);
+        const std::vector<BYTE> record = IndexRecord(c.latest, c.volume, c.advancing, c.declining, c.members);
+        std::vector<BYTE> packet = Answer(0x0703, index->code, 0, {});
+        packet.resize(16);
+        packet.insert(packet.end(), record.begin(), record.end());
+        Deliver(form, std::vector<BYTE>(packet.begin(), packet.end() - 1));
+        EXPECT_EQ(CString(), form.GetCellText(0, 3)) << "a short answer writes nothing";
+        Deliver(form, packet);
+        EXPECT_EQ(c.total, std::string(form.GetCellText(0, 3).GetString())) << c.volume;
+        EXPECT_EQ(c.up, std::string(form.GetCellText(0, 19).GetString())) << c.advancing;
+        EXPECT_EQ(c.flat, std::string(form.GetCellText(0, 20).GetString())) << c.members;
+        EXPECT_EQ(c.change, std::string(form.GetCellText(0, 1).GetString())) << c.latest;
+        EXPECT_EQ(CString(" 昨收"), CString(form.RowFormat(11)->caption));
     }
 }
