@@ -56,6 +56,9 @@ struct TableLine {
     WORD align = 0;
 };
 
+// The futures markets whose changes are measured against a settlement price sent with the quote.
+BOOL IsSettlementReferenceMarket(WORD market);
+
 // A colour entry by name for formats and pens: the settings' entry, else a black cell of our own.
 ColorProperty* TableColour(const char* name);
 

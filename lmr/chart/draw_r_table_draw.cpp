@@ -41,7 +41,7 @@ bool UsesSettlementCaption(const StockUserInfo* stock) {
     if (stock == nullptr)
         return false;
     const WORD market = stock->code.market;
-    return (market & 0xF000) == 0x4000 || (market & 0xFF00) == 0x5900 || (market & 0xFFF0) == 0x4900;
+    return (market & 0xF000) == 0x4000 || IsSettlementReferenceMarket(market);
 }
 
 CString WithoutSpaces(const char* text) {

@@ -257,7 +257,8 @@ TEST_F(RTableTest, PreviousCloseCaptionsFollowTheMarket) {
         WORD market;
         const char* first;
         const char* second;
-    } cases[] = {{0x4101, " 昨结算", " 昨收"}, {0x1101, "昨收", " "}};
+    } cases[] = {{0x4101, " 昨结算", " 昨收"}, {0x5301, " 昨结算", " 昨收"}, {0x5101, "昨收", " "},
+                 {0x1101, "昨收", " "}};
     for (const auto& c : cases) {
         ChartCanvas canvas(200, 60);
         RecordingUOView view;

@@ -49,14 +49,6 @@ std::vector<TickColumn> ColumnsOfSet(int set) {
 
 } // namespace
 
-BOOL IsSettlementReferenceMarket(WORD market) {
-    static const WORD groups[] = {0x5300, 0x5400, 0x5500, 0x5700, 0x5810, 0x5820, 0x5830, 0x5840,
-                                  0x5850, 0x5210, 0x5350, 0x5360, 0x5D80, 0x5D90, 0x5DA0, 0x5DB0,
-                                  0x5DC0, 0x5DD0, 0x5DE0, 0x5E10, 0x5E20, 0x5900, 0x5380, 0x4400};
-    const WORD group = market & 0xFFF0;
-    return std::find(std::begin(groups), std::end(groups), group) != std::end(groups);
-}
-
 CString GetFuturesTradeNature(int volume, int change, BOOL atBid) {
     if (volume + change == 0)
         return "双平仓";

@@ -21,8 +21,6 @@ struct TickRecord {
 #pragma pack(pop)
 static_assert(sizeof(TickRecord) == 24);
 
-// The futures markets whose changes are measured against a settlement price sent with the quote.
-BOOL IsSettlementReferenceMarket(WORD market);
 // The nature of a futures trade of volume d and open-interest change c at the bid or not.
 CString GetFuturesTradeNature(int volume, int interestChange, BOOL atBid);
 
