@@ -168,9 +168,27 @@ void CDrawBox::SendToLinkedWindow(const CStringArray& values) const {
     SendMessage(GetDetailLinkedWindow(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data));
 }
 
-void CDrawBox::Draw(CDC* dc, CUOView* view) {
-    if (IsActive())
-        CDrawRTable::Draw(dc, view);
+RECT CDrawBox::EvenCellRect(int column, int row) const {
+    const int width = columnCount > 0 ? (m_rect.right - m_rect.left) / columnCount : 0;
+    const int height = rowCount > 0 ? (m_rect.bottom - m_rect.top) / rowCount : 0;
+    const int left = m_rect.left + column * width;
+    const int top = m_rect.top + row * height;
+    return RECT{left, top, left + width, top + height};
+}
+
+void CDrawBox::Draw(CDC* dc, CUOView*) {
+    if (dc == nullptr || !IsActive())
+        return;
+    dc->FillSolidRect(&m_rect, ChartColor("背景"));
+    const int oldMode = dc->SetBkMode(TRANSPARENT);
+    ScopedTextColor colour(dc->m_hDC, ChartColor("详细小窗文本颜色"));
+    for (int row = 0; row < rowCount; ++row) {
+        for (int column = 0; column < columnCount; ++column) {
+            RECT cell = EvenCellRect(column, row);
+            DrawCellText(dc, GetCellText(column, row), -1, &cell, DT_LEFT | DT_SINGLELINE);
+        }
+    }
+    dc->SetBkMode(oldMode);
 }
 
 int CDrawBox::DrawCellText(CDC* dc, const CString& text, int count, RECT* rect, UINT format) {

@@ -23,6 +23,8 @@ public:
     int Build(CUOView* view, int flags);
     // One text per key, in key order; a text may begin with its marker character.
     void Update(const CStringArray& values, CUOView* view, CDC* dc);
+    // The box keeps the rectangle it is given: its cells are laid out evenly over it.
+    BOOL SetRect(const RECT& rect, CUOView* view) override { return CUODrawObj::SetRect(rect, view); }
     void Draw(CDC* dc, CUOView* view) override;
     int DrawCellText(CDC* dc, const CString& text, int count, RECT* rect, UINT format) override;
     BOOL OnLButtonDown(UINT, int, int, CUOView*) override { return FALSE; }
@@ -37,6 +39,8 @@ private:
     void BuildList();
     void BuildStrip();
     void SendToLinkedWindow(const CStringArray& values) const;
+    // The box lays its keys and values out evenly over its rectangle.
+    RECT EvenCellRect(int column, int row) const;
 
     int detailFlags = 1;
     std::vector<CString> keys;

@@ -277,6 +277,13 @@ public:
     virtual void ResetExternalState() {}
     virtual int GetQuoteKind() { return 0; }
     virtual int SetMultiChartOption(int /*word*/) { return 0; }
+    // The price the tick list of a past day compares with; 0x7FFFFFFF: none.
+    virtual void SetTickReferencePrice(LONG price) { tickReferencePrice = price; }
+    LONG GetTickReferencePrice() const { return tickReferencePrice; }
+    // The page's main pane carries the mark of its update timer: tables flash their newest row.
+    virtual BOOL IsUpdateMarkOn() { return FALSE; }
+    // Starts the page's update timer, which sets that mark for a while.
+    virtual void StartUpdateTimer(int /*flag*/) {}
 
     void SetMainFrame(CUOBaseMainFrame* frame) { mainFrame = frame; }
     CUOBaseMainFrame* GetMainFrame() const { return mainFrame; }
@@ -334,6 +341,7 @@ protected:
     std::unique_ptr<CBitmap> picture;
     CRect pictureRect;
     int redrawMode = 2;
+    LONG tickReferencePrice = 0x7FFFFFFF;
 
 private:
     // The current pane alone, or every object of the view.

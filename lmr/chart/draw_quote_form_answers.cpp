@@ -1,0 +1,129 @@
+// The answers the quote form takes: real-time lists and items, the ETF record, the day's trend and
+// tick answers and a past day's trend, each read only within the packet received.
+#include "lmr/chart/ask_records.h"
+#include "lmr/chart/draw_quote_form.h"
+#include "lmr/chart/draw_r_answers.h"
+#include "lmr/chart/uo_view.h"
+
+#include "common/config/answer_extras.h"
+#include "common/stock/bourse_registry.h"
+#include "common/stock/bourse_info.h"
+#include "common/stock/real_time_record.h"
+#include "common/stock/stock_user_info.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr WORD kFormQuoteAnswer = 0x0201;
+constexpr WORD kFormEtfAnswer = 0x0307;
+constexpr WORD kFormTrendAnswer = 0x0301;
+constexpr WORD kFormTickAnswer = 0x0305;
+constexpr WORD kFormPastTrendAnswer = 0x0304;
+constexpr WORD kFormPastTrendAnswer2 = 0x0309;
+constexpr int kFormItemHead = 32;
+constexpr int kPastTrendNeeded = 138;
+
+} // namespace
+
+void CDrawRStockForm::FillFromItem(const BYTE* item, int available, CDC* dc) {
+    if (kind == kEtf) {
+        BYTE record[kEtfRecordSize] = {};
+        const int copied = std::min(available, kFormItemHead + kQuoteSize);
+        std::memcpy(record + 8, item, static_cast<size_t>(copied));
+        WriteEtfValues(record, 0, FALSE);
+        return;
+    }
+    QuoteSupplement supplement{};
+    std::memcpy(&supplement, item + 8, sizeof(supplement));
+    FillValues(item + kFormItemHead, &supplement, dc, 0);
+}
+
+BOOL CDrawRStockForm::TakeAnswer(const BYTE* packet, int length, CDC* dc, CUOView*, BOOL* redrawAlways) {
+    const StockUserInfo* stock = GetStock();
+    const bool pastDay = HasStyle(kPastDay) != 0;
+    if (IsAnswerType(packet, length, 0)) {
+        const BYTE* item = nullptr;
+        if (pastDay || FindQuoteItem(packet, length, stock->code, &item) < 0)
+            return FALSE;
+        FillFromItem(item, static_cast<int>(packet + length - item), dc);
+        *redrawAlways = FALSE;
+        return TRUE;
+    }
+    const AskDataHead* head = AskHeadOf(packet, length);
+    if (head == nullptr || !IsSameCode(&head->code, &stock->code))
+        return FALSE;
+    *redrawAlways = TRUE;
+    WORD type = head->type;
+    if (type == GetAskTypeE06())
+        type = kFormTrendAnswer;
+    switch (type) {
+    case kFormQuoteAnswer: {
+        if (pastDay || head->count < 1 || length < 20 + kFormItemHead)
+            return FALSE;
+        if (20 + GetRealTimeRecordSize(&stock->code, kFormItemHead) > length)
+            return FALSE;
+        FillFromItem(packet + 20, length - 20, dc);
+        return TRUE;
+    }
+    case kFormEtfAnswer:
+        if (kind != kEtf || length < kEtfRecordSize)
+            return FALSE;
+        FillEtfValues(packet, dc, 0);
+        return TRUE;
+    case kFormTrendAnswer: {
+        if (pastDay || length < 44 + kQuoteSize)
+            return FALSE;
+        // The block at 20 leads with the answer's trade date: only its volumes are read, and the
+        // minute comes from the count of the day's points.
+        QuoteSupplement supplement{};
+        supplement.minuteIndex = static_cast<WORD>(head->count > 1 ? head->count - 1 : 0);
+        std::memcpy(&supplement.currentVolume, packet + 24, 12);
+        FillValues(packet + 44, &supplement, dc, 0);
+        return TRUE;
+    }
+    case kFormTickAnswer: {
+        if (pastDay || length < 40 + kQuoteSize)
+            return FALSE;
+        QuoteSupplement supplement{};
+        std::memcpy(&supplement, packet + 16, sizeof(supplement));
+        FillValues(packet + 40, &supplement, dc, 0);
+        return TRUE;
+    }
+    case kFormPastTrendAnswer:
+    case kFormPastTrendAnswer2: {
+        if (length < kPastTrendNeeded)
+            return FALSE;
+        LONG date = 0;
+        LONG previousClose = 0;
+        std::memcpy(&date, packet + 16, sizeof(date));
+        std::memcpy(&previousClose, packet + 20, sizeof(previousClose));
+        const CUOBourseInfo* bourse = GetBourseInfo(stock->code.market);
+        if (!pastDay && (bourse == nullptr || bourse->tradeDate != date))
+            return FALSE;
+        QuoteSupplement supplement{};
+        std::memcpy(&supplement.minuteIndex, packet + 136, sizeof(supplement.minuteIndex));
+        historyReferencePrice = previousClose;
+        FillValues(packet + 24, &supplement, dc, previousClose);
+        return TRUE;
+    }
+    default:
+        return TRUE;
+    }
+}
+
+void CDrawRStockForm::OnAnswer(void* event, CUOView* view) {
+    int length = 0;
+    const BYTE* packet = AnswerPacketOf(event, &length);
+    if (packet == nullptr || GetStock() == nullptr || !IsCurrentAskSerial(packet, length))
+        return;
+    BOOL redrawAlways = TRUE;
+    if (!TakeAnswer(packet, length, nullptr, view, &redrawAlways))
+        return;
+    if (!redrawAlways && !IsActive())
+        return;
+    m_redrawRect = m_rect;
+    if (view != nullptr)
+        view->RedrawObject(this);
+}

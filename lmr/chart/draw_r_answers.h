@@ -1,0 +1,21 @@
+#pragma once
+// What the right-hand panels read of an answer: the event a pane hands them, and the lookup of an
+// instrument's item in a real-time list answer, read strictly within the packet.
+#include "common/stock/code_info.h"
+#include "platform/base/win_types.h"
+
+// An answer or push as the page delivers it to a chart object.
+struct ChartAnswerEvent {
+    static constexpr int kPacket = 4;
+    int kind = 0;
+    const BYTE* packet = nullptr;
+    int length = 0;
+};
+
+// The packet of a data event, or null for other events.
+const BYTE* AnswerPacketOf(const void* event, int* length);
+
+// The index of the code's item in a 0x0A01 list (32-bit count at 16, items from 20: a 32-byte
+// prefix holding the code, then the quote of its market class), with the item's address; -1 when
+// absent. An item whose quote would reach past the packet ends the walk.
+int FindQuoteItem(const BYTE* packet, int length, const CodeInfo& code, const BYTE** item);

@@ -1,0 +1,216 @@
+#include "lmr/chart/draw_r_index_form.h"
+
+#include "lmr/chart/ask_records.h"
+#include "lmr/chart/code_lookups.h"
+#include "lmr/chart/draw_r_answers.h"
+#include "lmr/chart/uo_view.h"
+
+#include "common/stock/real_time_record.h"
+#include "common/stock/stock_lookup.h"
+#include "common/stock/stock_user_info.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr WORD kIndexRowStyle = 0xa00;
+constexpr WORD kIndexArrowRowStyle = 0x2a00;
+constexpr int kIndexRecordAt = 16;
+constexpr int kIndexPastRecordAt = 24;
+constexpr int kIndexPastNeeded = kIndexPastRecordAt + CDrawRIndexForm::kIndexQuoteSize;
+
+struct IndexRow {
+    const char* caption;
+    const char* colour;
+};
+
+constexpr IndexRow kIndexRows[CDrawRIndexForm::kRows] = {
+    {"成交", nullptr},      {"涨跌", nullptr},      {"涨幅", nullptr},      {"总手", nullptr},
+    {"金额", nullptr},      {"委比", nullptr},      {"委买手数", "上涨"}, {"委卖手数", "下跌"},
+    {"上涨家数", "上涨"}, {"平盘家数", "平盘"}, {"下跌家数", "下跌"}, {" 昨收", nullptr},
+    {" 开盘", nullptr},     {" 最高", nullptr},     {" 最低", nullptr},     {" 振幅", "上涨"},
+    {" 委差", nullptr},     {"", "上涨"},           {"", "下跌"},           {"", "上涨"},
+    {"", "平盘"},           {"", "下跌"}};
+
+template <class T> T IndexField(const BYTE* record, int offset) {
+    T value{};
+    std::memcpy(&value, record + offset, sizeof(value));
+    return value;
+}
+
+CString CountText(int count) {
+    CString text;
+    if (count == 0)
+        text.Format(" %s ", "--");
+    else
+        text.Format("% -3d", count);
+    return text;
+}
+
+} // namespace
+
+CDrawRIndexForm::CDrawRIndexForm(const RECT& rect) : CDrawRTable(rect) {
+    AddStyle(kFrameTop | kFrameBottom | kFixedRows | kFormatsByRow);
+    SetHelpText("[大盘-右小图基本信息]");
+}
+
+int CDrawRIndexForm::Build(CUOView* view) {
+    ColorProperty* fixed = TableColour("固定文本");
+    const TableLine column(0, "", 0x300, 1, fixed, nullptr, 0);
+    std::vector<TableLine> rowFormats;
+    for (int i = 0; i < kRows; ++i) {
+        const IndexRow& row = kIndexRows[i];
+        rowFormats.emplace_back(0, row.caption, i == 1 ? kIndexArrowRowStyle : kIndexRowStyle, 2, fixed,
+                                row.colour != nullptr ? TableColour(row.colour) : nullptr, 0);
+    }
+    const TableLinePen pen{6, 1, 1, TableColour("横线"), TableColour("竖线")};
+    itemCount = kRows;
+    return Setup(0, 1, 11, 2, "固定文本", pen, {column}, rowFormats, view);
+}
+
+void CDrawRIndexForm::FillValues(const BYTE* record, CDC*, int previousClose) {
+    StockUserInfo* stock = GetStock();
+    if (record == nullptr || stock == nullptr || GetCurrentMainFrame(m_view) == nullptr)
+        return;
+    int P = previousClose;
+    if (P <= 0) {
+        const StockUserInfo* listed = FindStockByCode(CodeInfoToText(&stock->code), 0, 1, FALSE);
+        P = listed != nullptr ? listed->prevClose : stock->prevClose;
+    }
+    const int unit = GetCodePriceUnit(&stock->code);
+    const int dec = GetCodeDecimals(&stock->code);
+    const LONG open = IndexField<LONG>(record, 0);
+    const LONG high = IndexField<LONG>(record, 4);
+    const LONG low = IndexField<LONG>(record, 8);
+    const LONG latest = IndexField<LONG>(record, 12);
+    const DWORD volume = IndexField<DWORD>(record, 16);
+    const float amount = IndexField<float>(record, 20);
+    const int advancing = IndexField<WORD>(record, 24);
+    const int declining = IndexField<WORD>(record, 26);
+    const WORD laterMembers = IndexField<WORD>(record, 58);
+    const int members = laterMembers != 0 ? laterMembers : IndexField<WORD>(record, 28);
+    const LONG buy = IndexField<LONG>(record, 32);
+    const LONG sell = IndexField<LONG>(record, 36);
+    std::vector<CString> texts(kRows, CString(" "));
+    FormatLong(latest, P, unit, dec, texts[0], 0);
+    if (latest > 0)
+        FormatLong(latest - P, 0, unit, dec, texts[1], 0);
+    else
+        FormatLong(0, P, unit, dec, texts[1], 0);
+    if (P == 0 || latest <= 0)
+        FormatLong(0, 0, 0, 0, texts[2], 4);
+    else
+        FormatLong((latest - P) * 100, 0, P, dec, texts[2], 4);
+    if (volume > 100000000) {
+        FormatLong(static_cast<int>(volume), 0, 100000000, 2, texts[3], 0);
+        texts[3] += "亿";
+    } else if (volume > 10000) {
+        FormatLong(static_cast<int>(volume), 0, 10000, 0, texts[3], 0);
+        texts[3] += "万";
+    } else {
+        FormatLong(static_cast<int>(volume), 0, 1, 0, texts[3], 0);
+    }
+    if (amount > 1000000) {
+        FormatDouble(amount, 0, 1000000, 2, texts[4], 0);
+        texts[4] += "亿";
+    } else if (amount > 100) {
+        FormatDouble(amount, 0, 100, 0, texts[4], 0);
+        texts[4] += "万";
+    } else {
+        FormatDouble(static_cast<double>(amount) * 100, P, 1, 0, texts[4], 0);
+    }
+    const long long difference = static_cast<long long>(buy) - sell;
+    const long long sum = static_cast<long long>(buy) + sell;
+    if (difference != 0 && sum != 0)
+        FormatLong(static_cast<int>(difference * 10000.0 / sum), 0, 100, 2, texts[5], 4);
+    else
+        FormatLong(0, 0, 0, 0, texts[5], 0);
+    FormatUnsigned(static_cast<DWORD>(buy), 0, 1, 0, texts[17], 0);
+    FormatUnsigned(static_cast<DWORD>(sell), 0, 1, 0, texts[18], 0);
+    texts[19] = CountText(advancing);
+    texts[20] = CountText(std::max(members - declining - advancing, 0));
+    texts[21] = CountText(declining);
+    FormatLong(P, P, unit, dec, texts[11], 0);
+    FormatLong(open, P, unit, dec, texts[12], 0);
+    FormatLong(high, P, unit, dec, texts[13], 0);
+    FormatLong(low, P, unit, dec, texts[14], 0);
+    if (P > 0)
+        FormatLong((high - low) * 100, 0, P, 2, texts[15], 4);
+    else
+        FormatLong(0, 0, 0, 2, texts[15], 4);
+    FormatLong(static_cast<int>(difference), 0, 1, 0, texts[16], 0);
+    for (int row = 0; row < kRows; ++row)
+        SetCellText(0, row, texts[static_cast<size_t>(row)]);
+}
+
+void CDrawRIndexForm::TakeAnswer(const BYTE* packet, int length) {
+    const StockUserInfo* stock = GetStock();
+    const bool pastDay = HasStyle(kPastDay) != 0;
+    const AskDataHead* head = AskHeadOf(packet, length);
+    switch (head->type) {
+    case 0x0702:
+    case 0x0703:
+    case 0x0704:
+    case 0x0705:
+    case 0x0706:
+        if (!pastDay && length >= kIndexRecordAt + kIndexQuoteSize)
+            FillValues(packet + kIndexRecordAt, nullptr, 0);
+        break;
+    case 0x0304:
+    case 0x0309:
+        // Which past day the trend pane shows is asked of it; without a trend pane every past day counts.
+        if (pastDay && length >= kIndexPastNeeded)
+            FillValues(packet + kIndexPastRecordAt, nullptr, IndexField<LONG>(packet, 20));
+        break;
+    case 0x0201: {
+        if (pastDay)
+            break;
+        int offset = 20;
+        for (int i = 0; i < head->count; ++i) {
+            if (offset + kQuoteEntryHeadSize > length)
+                break;
+            const auto* code = reinterpret_cast<const CodeInfo*>(packet + offset);
+            const int size = kQuoteEntryHeadSize + GetRealTimeRecordSize(code, 0);
+            if (size <= kQuoteEntryHeadSize || offset + size > length)
+                break;
+            if (*code == stock->code) {
+                if (size >= kQuoteEntryHeadSize + kIndexQuoteSize)
+                    FillValues(packet + offset + kQuoteEntryHeadSize, nullptr, 0);
+                break;
+            }
+            offset += size;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void CDrawRIndexForm::OnAnswer(void* event, CUOView* view) {
+    int length = 0;
+    const BYTE* packet = AnswerPacketOf(event, &length);
+    StockUserInfo* stock = GetStock();
+    if (packet == nullptr || stock == nullptr || !IsCurrentAskSerial(packet, length))
+        return;
+    if (IsAnswerType(packet, length, 0)) {
+        const BYTE* item = nullptr;
+        if (HasStyle(kPastDay) || FindQuoteItem(packet, length, stock->code, &item) < 0)
+            return;
+        if (GetRealTimeRecordSize(&stock->code, 0) < kIndexQuoteSize)
+            return;
+        FillValues(item + kQuoteEntryHeadSize, nullptr, 0);
+        if (!IsActive())
+            return;
+    } else {
+        const AskDataHead* head = AskHeadOf(packet, length);
+        if (head == nullptr || !IsSameCode(&head->code, &stock->code))
+            return;
+        TakeAnswer(packet, length);
+    }
+    m_redrawRect = m_rect;
+    if (view != nullptr)
+        view->RedrawObject(this);
+}

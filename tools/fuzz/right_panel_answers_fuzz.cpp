@@ -1,0 +1,73 @@
+// The answers the right-hand quote panels read, over an arbitrary packet: the item lookup of a
+// real-time list, and the title, the quote forms of every kind, the index form and the tick list of
+// every column set taking it for the packet's instrument.
+#include "lmr/chart/draw_quote_form.h"
+#include "lmr/chart/draw_r_answers.h"
+#include "lmr/chart/draw_r_index_form.h"
+#include "lmr/chart/draw_stock_title.h"
+#include "lmr/chart/draw_tick_list.h"
+#include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/chart/uo_view.h"
+
+#include "common/stock/stock_user_info.h"
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+class FuzzPanelView : public CUOView {};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // A copy of exactly the packet's bytes, so any read past it is caught.
+    std::vector<BYTE> packet(data, data + size);
+    const int length = static_cast<int>(packet.size());
+    StockUserInfo stock;
+    if (size >= 16)
+        std::memcpy(&stock.code, data + 8, sizeof(stock.code));
+    FindQuoteItem(packet.empty() ? nullptr : packet.data(), length, stock.code, nullptr);
+
+    static CUOBaseMainFrame frame;
+    FuzzPanelView view;
+    view.SetMainFrame(&frame);
+    const ChartAnswerEvent event{ChartAnswerEvent::kPacket, packet.empty() ? nullptr : packet.data(), length};
+    for (int kind = CDrawRStockForm::kForeign; kind <= CDrawRStockForm::kEtf; ++kind) {
+        for (bool pastDay : {false, true}) {
+            CDrawRStockForm form(RECT{0, 0, 200, 400}, kind);
+            form.SetView(&view);
+            form.BuildRows(&view);
+            form.SetStocks(&stock, 1, &view);
+            if (pastDay)
+                form.AddStyle(CDrawRTable::kPastDay);
+            form.OnAnswer(const_cast<ChartAnswerEvent*>(&event), &view);
+        }
+    }
+    CDrawRStockTitle title(RECT{0, 0, 200, 30});
+    title.SetView(&view);
+    title.Build(&view);
+    title.SetStocks(&stock, 1, &view);
+    title.OnAnswer(const_cast<ChartAnswerEvent*>(&event), &view);
+    for (bool pastDay : {false, true}) {
+        CDrawRIndexForm index(RECT{0, 0, 200, 300});
+        index.SetView(&view);
+        index.Build(&view);
+        index.SetStocks(&stock, 1, &view);
+        if (pastDay)
+            index.AddStyle(CDrawRTable::kPastDay);
+        index.OnAnswer(const_cast<ChartAnswerEvent*>(&event), &view);
+    }
+    for (int set = 0; set <= 5; ++set) {
+        for (int detailMode = 0; detailMode <= 2; detailMode += 2) {
+            CDrawRStockTick list(RECT{0, 0, 200, 300});
+            list.SetView(&view);
+            list.SetColumnSet(&view, set);
+            list.SetStocks(&stock, 1, &view);
+            list.SetDetailMode(detailMode);
+            list.OnAnswer(const_cast<ChartAnswerEvent*>(&event), &view);
+        }
+    }
+    return 0;
+}
