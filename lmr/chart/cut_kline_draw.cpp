@@ -6,12 +6,15 @@
 #include "lmr/chart/graphics.h"
 #include "lmr/chart/overlay_stock_data.h"
 #include "lmr/chart/scoped_drawing.h"
+#include "lmr/chart/uo_view.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/value_format.h"
 
 #include "common/config/user_path.h"
 #include "common/stock/stock_user_info.h"
+#include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_defs.h"
+#include "platform/gdi/text_api.h"
 
 #include <algorithm>
 #include <cstdlib>
