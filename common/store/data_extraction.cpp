@@ -4,6 +4,7 @@
 #include "common/stock/market_kind.h"
 #include "common/store/ex_rights_adjust.h"
 #include "common/store/server_capability.h"
+#include "platform/base/civil_days.h"
 
 #include <algorithm>
 #include <limits>
@@ -21,15 +22,7 @@ bool ValidBarDate(DWORD date) {
 
 // Days since 1970-01-01 of a civil date (proleptic Gregorian).
 long long DaysOfDate(DWORD date) {
-    long long y = date / 10000;
-    const long long m = date / 100 % 100;
-    const long long d = date % 100;
-    y -= m <= 2;
-    const long long era = (y >= 0 ? y : y - 399) / 400;
-    const long long yoe = y - era * 400;
-    const long long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
+    return DaysFromCivil(date / 10000, static_cast<int>(date / 100 % 100), static_cast<int>(date % 100));
 }
 
 // 0 for a Sunday, 6 for a Monday, 1 for a Saturday.

@@ -1,5 +1,7 @@
 #include "lmr/chart/line_periods.h"
 
+#include "platform/base/civil_days.h"
+
 #include <cmath>
 #include <cstdint>
 
@@ -17,28 +19,6 @@ constexpr PeriodEntry kPeriods[] = {{1, 1},   {15, 3}, {2, 5},      {16, 10},   
                                     {11, 120}, {12, 240}, {kDay, 0}, {kWeek, 0}, {kMonth, 0}, {kQuarter, 0}, {kYear, 0}};
 // Minute-class codes without an index of their own.
 constexpr PeriodEntry kUnindexedPeriods[] = {{9, 5}, {10, 180}};
-
-// Days since 1970-01-01 of a civil date, and back (proleptic Gregorian calendar).
-int64_t DaysFromCivil(int64_t y, int m, int d) {
-    y -= m <= 2;
-    const int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const int64_t yoe = y - era * 400;
-    const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
-void CivilFromDays(int64_t z, int* y, int* m, int* d) {
-    z += 719468;
-    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const int64_t doe = z - era * 146097;
-    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const int64_t mp = (5 * doy + 2) / 153;
-    *d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    *m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    *y = static_cast<int>(yoe + era * 400 + (*m <= 2));
-}
 
 bool IsMonday(int64_t days) {
     // 1970-01-01 was a Thursday.
@@ -101,9 +81,8 @@ double MinuteKeyToDayKey(double time, int openMinute, NightKind night) {
     int64_t days = DaysFromCivil(year, month, day);
     if (minute <= openMinute && night != NightKind::None)
         days -= IsMonday(days) ? 3 : 1;
-    int y = 0, m = 0, d = 0;
-    CivilFromDays(days, &y, &m, &d);
-    return y * 10000.0 + m * 100.0 + d;
+    const CivilDate date = CivilFromDays(days);
+    return static_cast<double>(date.year) * 10000.0 + date.month * 100.0 + date.day;
 }
 
 double DayKeyToMinuteKey(double time, int openMinute, int secondCloseMinute, NightKind night) {
@@ -129,11 +108,10 @@ double DayKeyToMinuteKey(double time, int openMinute, int secondCloseMinute, Nig
     } else if (night == NightKind::SpecialSession && openMinute <= m) {
         days -= monday ? 3 : 1;
     }
-    int y = 0, mo = 0, d = 0;
     const int64_t minutes = days * 1440 + openMinute;
-    CivilFromDays(minutes >= 0 ? minutes / 1440 : (minutes - 1439) / 1440, &y, &mo, &d);
+    const CivilDate date = CivilFromDays(minutes >= 0 ? minutes / 1440 : (minutes - 1439) / 1440);
     const int minuteOfDay = static_cast<int>(((minutes % 1440) + 1440) % 1440);
-    return MakeMinuteKey(y, mo, d, minuteOfDay);
+    return MakeMinuteKey(static_cast<int>(date.year), date.month, date.day, minuteOfDay);
 }
 
 } // namespace line_periods

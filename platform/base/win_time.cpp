@@ -1,5 +1,6 @@
 #include "platform/base/win_time.h"
 
+#include "platform/base/civil_days.h"
 #include "platform/base/clock.h"
 #include "platform/base/last_error.h"
 
@@ -16,25 +17,14 @@ constexpr int64_t kTicksPerDay = kTicksPerSecond * 86400;
 
 // Days since 1970-01-01 of a proleptic Gregorian date, and back; exact for every year we meet.
 int64_t daysFromCivil(int64_t y, unsigned m, unsigned d) {
-    y -= m <= 2;
-    const int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + static_cast<int64_t>(doe) - 719468;
+    return DaysFromCivil(y, static_cast<int>(m), static_cast<int>(d));
 }
 
 void civilFromDays(int64_t z, int64_t& y, unsigned& m, unsigned& d) {
-    z += 719468;
-    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const unsigned doe = static_cast<unsigned>(z - era * 146097);
-    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    y = static_cast<int64_t>(yoe) + era * 400;
-    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const unsigned mp = (5 * doy + 2) / 153;
-    d = doy - (153 * mp + 2) / 5 + 1;
-    m = mp < 10 ? mp + 3 : mp - 9;
-    y += m <= 2;
+    const CivilDate date = CivilFromDays(z);
+    y = date.year;
+    m = static_cast<unsigned>(date.month);
+    d = static_cast<unsigned>(date.day);
 }
 
 bool isLeap(int64_t y) {

@@ -12,6 +12,7 @@
 #include "platform/window/message_api.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/system_classes.h"
+#include "platform/base/civil_days.h"
 
 namespace platform {
 namespace {
@@ -26,24 +27,12 @@ struct Civil {
 };
 
 Day dayNumber(int y, int m, int d) {
-    y -= m <= 2 ? 1 : 0;
-    const int era = y / 400; // every year we handle is positive
-    const int yoe = y - era * 400;
-    const int doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
-    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097L + doe - 719468L;
+    return static_cast<Day>(DaysFromCivil(y, m, d));
 }
 
 Civil civil(Day z) {
-    z += 719468;
-    const long era = z / 146097;
-    const long doe = z - era * 146097;
-    const long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const long mp = (5 * doy + 2) / 153;
-    const int d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    const int m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    return {static_cast<int>(yoe + era * 400 + (m <= 2 ? 1 : 0)), m, d};
+    const CivilDate date = CivilFromDays(z);
+    return {static_cast<int>(date.year), date.month, date.day};
 }
 
 int weekday(Day z) {

@@ -1,6 +1,7 @@
 #include "tools/demo_market/demo_model.h"
 
 #include "tools/demo_market/demo_random.h"
+#include "platform/base/civil_days.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -62,31 +63,14 @@ DemoPlannedEvent DemoEventOfYear(uint64_t seed, int instrument, LONG year) {
 
 constexpr DWORD kDemoMarkRise = 1;
 
-// Days since 1970-01-01 of a civil date (proleptic Gregorian).
-int64_t DemoDaysFromCivil(int64_t y, int64_t m, int64_t d) {
-    y -= m <= 2;
-    const int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const int64_t yoe = y - era * 400;
-    const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
-LONG DemoCivilFromDays(int64_t z) {
-    z += 719468;
-    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const int64_t doe = z - era * 146097;
-    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const int64_t mp = (5 * doy + 2) / 153;
-    const int64_t d = doy - (153 * mp + 2) / 5 + 1;
-    const int64_t m = mp + (mp < 10 ? 3 : -9);
-    const int64_t y = yoe + era * 400 + (m <= 2);
-    return static_cast<LONG>(y * 10000 + m * 100 + d);
+// The yyyymmdd date of a day number.
+LONG DemoDateOfDays(int64_t days) {
+    const CivilDate date = CivilFromDays(days);
+    return static_cast<LONG>(date.year * 10000 + date.month * 100 + date.day);
 }
 
 int64_t DemoDayNumber(LONG date) {
-    return DemoDaysFromCivil(date / 10000, date / 100 % 100, date % 100);
+    return DaysFromCivil(date / 10000, date / 100 % 100, date % 100);
 }
 
 // The price limits of a day: ten per cent either side of the previous close, to the price unit.
@@ -113,7 +97,7 @@ std::string DemoCodeText(const CodeInfo& code) {
 bool IsDemoCalendarDay(LONG date) {
     if (date < 19000101 || date > 29991231)
         return false;
-    return DemoCivilFromDays(DemoDayNumber(date)) == date;
+    return DemoDateOfDays(DemoDayNumber(date)) == date;
 }
 
 std::vector<LONG> DemoWeekdays(LONG first, LONG last) {
@@ -123,7 +107,7 @@ std::vector<LONG> DemoWeekdays(LONG first, LONG last) {
     for (int64_t n = DemoDayNumber(first), end = DemoDayNumber(last); n <= end; ++n) {
         // 1970-01-01 was a Thursday: n + 3 modulo 7 is 0 on Mondays.
         if ((n + 3) % 7 < 5)
-            days.push_back(DemoCivilFromDays(n));
+            days.push_back(DemoDateOfDays(n));
     }
     return days;
 }
