@@ -1,7 +1,7 @@
 #include "recv/connect_record.h"
 
 #include "platform/base/pointer_token.h"
-#include "recv/byte_fields.h"
+#include "platform/base/byte_fields.h"
 
 #include <cstring>
 

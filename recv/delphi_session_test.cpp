@@ -2,7 +2,7 @@
 #include "recv/session_test_fixture.h"
 #include "tools/peers/quote_server.h"
 
-#include "recv/byte_fields.h"
+#include "platform/base/byte_fields.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "platform/window/menu.h"
 #include "platform/window/message_map.h"
 #include "platform/window/win_thread.h"
-#include "recv/byte_fields.h"
+#include "platform/base/byte_fields.h"
 #include "recv/notify_types.h"
 #include "recv/packet_description.h"
 #include "recv/proxy_kind.h"

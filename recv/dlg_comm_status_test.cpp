@@ -6,7 +6,7 @@
 #include "platform/base/gbk.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/window/menu.h"
-#include "recv/byte_fields.h"
+#include "platform/base/byte_fields.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "common/config/user_path.h"
 #include "platform/base/profile.h"
 #include "platform/base/win_time.h"
-#include "recv/byte_fields.h"
+#include "platform/base/byte_fields.h"
 #include "recv/packet_codec.h"
 #include "recv/proxy_handshake.h"
 #include "recv/start_records.h"

@@ -1,6 +1,6 @@
 #include "recv/packet_codec.h"
 
-#include "recv/byte_fields.h"
+#include "platform/base/byte_fields.h"
 
 #include <cstring>
 

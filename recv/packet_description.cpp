@@ -2,7 +2,7 @@
 
 #include "common/config/packet_body_codec.h"
 #include "platform/base/win_time.h"
-#include "recv/byte_fields.h"
+#include "platform/base/byte_fields.h"
 
 #include <algorithm>
 #include <cstring>

@@ -2,7 +2,7 @@
 
 #include "platform/base/win_time.h"
 #include "platform/testing/fake_clock.h"
-#include "recv/byte_fields.h"
+#include "platform/base/byte_fields.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>

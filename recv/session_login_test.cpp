@@ -4,7 +4,7 @@
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/gbk_text.h"
 #include "platform/testing/test_environment.h"
-#include "recv/byte_fields.h"
+#include "platform/base/byte_fields.h"
 #include "recv/des_cipher.h"
 #include "recv/packet_codec.h"
 #include "tools/peers/quote_server.h"

@@ -8,7 +8,7 @@
 #include "platform/controls/commctrl.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/window/control_messages.h"
-#include "recv/byte_fields.h"
+#include "platform/base/byte_fields.h"
 #include "recv/library_profile.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "common/config/user_path.h"
 #include "platform/base/profile.h"
-#include "recv/byte_fields.h"
+#include "platform/base/byte_fields.h"
 #include "recv/connect_record.h"
 #include "recv/des_cipher.h"
 

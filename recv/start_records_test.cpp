@@ -1,4 +1,4 @@
-#include "recv/byte_fields.h"
+#include "platform/base/byte_fields.h"
 #include "recv/des_cipher.h"
 #include "recv/start_records.h"
 

@@ -5,7 +5,7 @@
 #include "platform/base/pointer_token.h"
 #include "platform/base/threads.h"
 #include "platform/window/message_api.h"
-#include "recv/byte_fields.h"
+#include "platform/base/byte_fields.h"
 #include "recv/ex_session.h"
 #include "recv/library_profile.h"
 #include "recv/proxy_info.h"

@@ -11,7 +11,7 @@
 #include "platform/window/message_box.h"
 #include "platform/window/message_map.h"
 #include "platform/window/window_api.h"
-#include "recv/byte_fields.h"
+#include "platform/base/byte_fields.h"
 #include "recv/idle_pump.h"
 #include "recv/in_process_binding.h"
 #include "recv/module_version_text.h"

@@ -8,7 +8,7 @@
 #include "platform/window/message_box.h"
 #include "platform/window/message_map.h"
 #include "platform/window/window_api.h"
-#include "recv/byte_fields.h"
+#include "platform/base/byte_fields.h"
 #include "recv/library_profile.h"
 #include "recv/user_check.h"
 

@@ -6,7 +6,7 @@
 #include "platform/base/profile.h"
 #include "platform/window/message_api.h"
 #include "platform/window/window_api.h"
-#include "recv/byte_fields.h"
+#include "platform/base/byte_fields.h"
 
 #include <string>
 #include <vector>

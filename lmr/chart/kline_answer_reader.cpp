@@ -3,6 +3,7 @@
 #include "lmr/chart/ask_records.h"
 
 #include "common/stock/real_time_record.h"
+#include "platform/base/byte_fields.h"
 
 #include <cstring>
 
@@ -15,12 +16,6 @@ constexpr int kEntryMinute = 8;
 constexpr int kEntrySeconds = 10;
 constexpr int kEntryServerTime = 28;
 constexpr int kQuoteFieldsSize = 24;
-
-template <typename T> T At(const BYTE* bytes, int offset) {
-    T value{};
-    std::memcpy(&value, bytes + offset, sizeof(T));
-    return value;
-}
 
 struct KLineLayout {
     WORD type;
@@ -49,10 +44,10 @@ const KLineLayout* LayoutOf(WORD type) {
 bool ReadAnswerHead(const BYTE* packet, int length, AnswerHead* out) {
     if (packet == nullptr || length < kAnswerHeadSize)
         return false;
-    out->type = At<WORD>(packet, 0);
+    out->type = ReadField<WORD>(packet, 0);
     out->serial = packet[2];
     out->channel = packet[3];
-    out->key = At<DWORD>(packet, 4);
+    out->key = ReadField<DWORD>(packet, 4);
     std::memcpy(&out->code, packet + 8, sizeof(CodeInfo));
     return true;
 }
@@ -68,20 +63,20 @@ bool ReadKLineAnswer(const BYTE* packet, int length, KLineAnswer* out) {
     const KLineLayout* layout = LayoutOf(head.type);
     if (layout == nullptr || length < layout->barsAt)
         return false;
-    const int count = At<int>(packet, kCountOffset);
+    const int count = ReadField<int>(packet, kCountOffset);
     if (count < 0 || count > (length - layout->barsAt) / kSentBarSize)
         return false;
     *out = KLineAnswer{};
     out->head = head;
     out->count = count;
     if (layout->newestAt >= 0)
-        out->newestTime = At<int>(packet, layout->newestAt);
+        out->newestTime = ReadField<int>(packet, layout->newestAt);
     out->hasStartOffset = layout->startAt >= 0;
     if (out->hasStartOffset)
-        out->startOffset = At<int>(packet, layout->startAt);
+        out->startOffset = ReadField<int>(packet, layout->startAt);
     out->hasPeriod = layout->periodAt >= 0;
     if (out->hasPeriod)
-        out->period = At<int>(packet, layout->periodAt);
+        out->period = ReadField<int>(packet, layout->periodAt);
     out->bars = packet + layout->barsAt;
     return true;
 }
@@ -112,17 +107,17 @@ QuoteSearch FindQuoteEntry(const BYTE* packet, int length, const CodeInfo& code,
     const BYTE* record = entry + kQuoteEntryHeadSize;
     *out = QuoteEntry{};
     out->code = code;
-    out->minute = At<SHORT>(entry, kEntryMinute);
-    out->seconds = At<WORD>(entry, kEntrySeconds);
-    out->serverTime = At<DWORD>(entry, kEntryServerTime);
+    out->minute = ReadField<SHORT>(entry, kEntryMinute);
+    out->seconds = ReadField<WORD>(entry, kEntrySeconds);
+    out->serverTime = ReadField<DWORD>(entry, kEntryServerTime);
     out->recordSize = GetRealTimeRecordSize(&code, 0);
     if (out->recordSize >= kQuoteFieldsSize) {
-        out->open = At<LONG>(record, 0);
-        out->high = At<LONG>(record, 4);
-        out->low = At<LONG>(record, 8);
-        out->latest = At<LONG>(record, 12);
-        out->totalVolume = At<DWORD>(record, 16);
-        out->fifthBits = At<DWORD>(record, 20);
+        out->open = ReadField<LONG>(record, 0);
+        out->high = ReadField<LONG>(record, 4);
+        out->low = ReadField<LONG>(record, 8);
+        out->latest = ReadField<LONG>(record, 12);
+        out->totalVolume = ReadField<DWORD>(record, 16);
+        out->fifthBits = ReadField<DWORD>(record, 20);
     }
     out->record = record;
     return QuoteSearch::Found;

@@ -8,6 +8,7 @@
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_info.h"
 #include "common/stock/bourse_registry.h"
+#include "platform/base/byte_fields.h"
 #include "platform/base/native_path.h"
 #include "platform/window/message_api.h"
 #include "platform/window/message_box.h"
@@ -33,12 +34,6 @@ constexpr int kNameTableEntrySize = 36;
 std::vector<CWnd*>& DataWindows() {
     static std::vector<CWnd*> windows;
     return windows;
-}
-
-template <typename T> T ReadAnswerField(const BYTE* bytes, size_t offset) {
-    T value{};
-    std::memcpy(&value, bytes + offset, sizeof value);
-    return value;
 }
 
 // A fault in peer data inside a notification: one message box at a time, the others to the run log,
@@ -97,7 +92,7 @@ const BYTE* UnpackCompressedPacket(const BYTE* answer, CommNotifyRecord* record,
                                    BOOL* isUnpacked) {
     if (isUnpacked != nullptr)
         *isUnpacked = FALSE;
-    if (answer == nullptr || ReadAnswerField<WORD>(answer, 0) != kCompressedAnswerType)
+    if (answer == nullptr || ReadField<WORD>(answer, 0) != kCompressedAnswerType)
         return answer;
     if (record == nullptr) {
         ReportUnpackFault("数据解开1！");
@@ -107,8 +102,8 @@ const BYTE* UnpackCompressedPacket(const BYTE* answer, CommNotifyRecord* record,
         ReportUnpackFault("数据解开2！");
         return nullptr;
     }
-    const auto compressed = ReadAnswerField<LONG>(answer, 4);
-    const auto size = ReadAnswerField<LONG>(answer, 8);
+    const auto compressed = ReadField<LONG>(answer, 4);
+    const auto size = ReadField<LONG>(answer, 8);
     if (size <= 0 || compressed <= 0 ||
         static_cast<unsigned long long>(record->dwDataLength) !=
             static_cast<unsigned long long>(compressed) + 13)
@@ -136,7 +131,7 @@ const BYTE* UnpackCompressedPacket(const BYTE* answer, CommNotifyRecord* record,
 BOOL IsAlwaysStoredAnswer(const BYTE* answer) {
     if (answer == nullptr)
         return FALSE;
-    const WORD type = ReadAnswerField<WORD>(answer, 0);
+    const WORD type = ReadField<WORD>(answer, 0);
     return (type >= 0x0501 && type <= 0x0505) || type == 0x0A08;
 }
 
@@ -151,7 +146,7 @@ DWORD GetCommonTradeDate() {
 BOOL IsAnswerKeptLocally(const BYTE* answer) {
     if (answer == nullptr)
         return FALSE;
-    if (IsKeptWhateverTheSetting(ReadAnswerField<WORD>(answer, 0)) || IsAlwaysStoredAnswer(answer))
+    if (IsKeptWhateverTheSetting(ReadField<WORD>(answer, 0)) || IsAlwaysStoredAnswer(answer))
         return TRUE;
     const ZovSettingProperty* option = GetPublicData()->FindSettingProperty(kReadLocalDataSetting);
     return option == nullptr || option->m_value.Left(1) == "1";
@@ -185,7 +180,7 @@ void BroadcastToDataWindows(WPARAM wParam, const CommNotifyRecord* record) {
 BOOL FindCodeInNameTable(LPCSTR code, NameTableIndex* out, const BYTE* answer, int length) {
     if (code == nullptr || out == nullptr || answer == nullptr || length < kNameTableEntries)
         return FALSE;
-    const int count = ReadAnswerField<WORD>(answer, kAnswerCountOffset);
+    const int count = ReadField<WORD>(answer, kAnswerCountOffset);
     // Only the entries that came are read.
     const int entries = std::min(count, (length - kNameTableEntries) / kNameTableEntrySize);
     CString wanted(code);
@@ -194,11 +189,11 @@ BOOL FindCodeInNameTable(LPCSTR code, NameTableIndex* out, const BYTE* answer, i
         const BYTE* entry = answer + kNameTableEntries + static_cast<size_t>(i) * kNameTableEntrySize;
         if (TrimmedText(reinterpret_cast<const char*>(entry + 2), 6) != wanted)
             continue;
-        out->first = ReadAnswerField<DWORD>(entry, 8);
-        out->second = ReadAnswerField<DWORD>(entry, 12);
-        out->third = ReadAnswerField<DWORD>(entry, 16);
+        out->first = ReadField<DWORD>(entry, 8);
+        out->second = ReadField<DWORD>(entry, 12);
+        out->third = ReadField<DWORD>(entry, 16);
         for (int w = 0; w < 6; ++w)
-            out->words[w] = ReadAnswerField<WORD>(entry, 24 + 2 * static_cast<size_t>(w));
+            out->words[w] = ReadField<WORD>(entry, 24 + 2 * static_cast<size_t>(w));
         return TRUE;
     }
     return FALSE;

@@ -16,6 +16,7 @@
 #include "common/config/comm_connection.h"
 #include "common/config/comm_data_manager.h"
 #include "common/messages/registered_messages.h"
+#include "platform/base/byte_fields.h"
 #include "platform/window/message_api.h"
 #include "platform/window/message_box.h"
 #include "platform/window/win_thread.h"
@@ -73,11 +74,6 @@ bool IsReconnectServerKind(WORD kind) {
     return kind == 258 || (kind >= 263 && kind <= 267);
 }
 
-template <typename T> T AnswerField(const BYTE* bytes, size_t offset) {
-    T value{};
-    std::memcpy(&value, bytes + offset, sizeof value);
-    return value;
-}
 } // namespace
 
 int CUOChildFrame::OnMarketNotify(int nCode, CommNotifyRecord* pRecord) {
@@ -98,7 +94,7 @@ void CUOChildFrame::OnAnswerPacket(CommNotifyRecord* record) {
     if (record->dwDataKind != kCommDataWholePacket || record->pData == nullptr || record->dwDataLength < 2)
         return;
     const auto* packet = static_cast<const BYTE*>(record->pData);
-    const WORD outerType = AnswerField<WORD>(packet, 0);
+    const WORD outerType = ReadField<WORD>(packet, 0);
     if (outerType < kFirstAnswerType || outerType > kLastAnswerType)
         return;
     UnpackedAnswer unpacked;
@@ -106,9 +102,9 @@ void CUOChildFrame::OnAnswerPacket(CommNotifyRecord* record) {
     if (answer == nullptr)
         return;
     const auto length = static_cast<int>(record->dwDataLength);
-    const WORD type = AnswerField<WORD>(answer, 0);
+    const WORD type = ReadField<WORD>(answer, 0);
     if (type == kReconnectAnswer && length >= kBatchCountOffset + 2) {
-        if (const WORD kind = AnswerField<WORD>(answer, kBatchCountOffset); IsReconnectServerKind(kind)) {
+        if (const WORD kind = ReadField<WORD>(answer, kBatchCountOffset); IsReconnectServerKind(kind)) {
             GetCommDataManager().SetChannelTimer(TRUE, kind, TRUE);
             return;
         }
@@ -121,11 +117,11 @@ void CUOChildFrame::OnAnswerPacket(CommNotifyRecord* record) {
     if (type == kBatchAnswerType) {
         if (length < kBatchLengthsOffset)
             return;
-        const int count = AnswerField<WORD>(answer, kBatchCountOffset);
+        const int count = ReadField<WORD>(answer, kBatchCountOffset);
         size_t offset = kBatchLengthsOffset + 2 * static_cast<size_t>(count);
         for (int i = 0; i < count && offset <= static_cast<size_t>(length); ++i) {
             const WORD memberLength =
-                AnswerField<WORD>(answer, kBatchLengthsOffset + 2 * static_cast<size_t>(i));
+                ReadField<WORD>(answer, kBatchLengthsOffset + 2 * static_cast<size_t>(i));
             // A member that runs past the batch ends the split.
             if (offset + memberLength > static_cast<size_t>(length))
                 return;
@@ -175,19 +171,19 @@ void CUOChildFrame::DistributeCommData(const CommNotifyRecord* record) {
 void CUOChildFrame::OnServerNotice(const BYTE* answer, const CommNotifyRecord* record) {
     const auto length = static_cast<size_t>(record->dwDataLength);
     const UINT message = messages::GetMainWindowMessage();
-    switch (AnswerField<WORD>(answer, 0)) {
+    switch (ReadField<WORD>(answer, 0)) {
     case kTextNotice: {
         if (length < kAnswerHeadSize)
             return;
-        const auto textLength = AnswerField<DWORD>(answer, kNoticeTextLengthOffset);
+        const auto textLength = ReadField<DWORD>(answer, kNoticeTextLengthOffset);
         // Only the text that came is shown.
         if (textLength < 1 || textLength > length - kAnswerHeadSize)
             return;
         const CString text(
             std::string(reinterpret_cast<const char*>(answer + kAnswerHeadSize), textLength).c_str());
         // The web pop-up's own notices land with the embedded browser.
-        const bool web = AnswerField<WORD>(answer, 8) == kWebNoticeMarket &&
-                         AnswerField<DWORD>(answer, 4) == kWebNoticeRequester;
+        const bool web = ReadField<WORD>(answer, 8) == kWebNoticeMarket &&
+                         ReadField<DWORD>(answer, 4) == kWebNoticeRequester;
         if (!web)
             ShowOpenPrompt(text, 0);
         return;

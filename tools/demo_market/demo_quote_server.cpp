@@ -2,7 +2,7 @@
 
 #include "common/stock/data_head.h"
 #include "platform/base/win_time.h"
-#include "recv/byte_fields.h"
+#include "platform/base/byte_fields.h"
 #include "recv/packet_codec.h"
 #include "recv/packet_cutter.h"
 #include "tools/demo_market/demo_intraday.h"

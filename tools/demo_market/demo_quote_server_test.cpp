@@ -3,7 +3,7 @@
 #include "tools/demo_market/demo_wire_client.h"
 
 #include "common/stock/data_head.h"
-#include "recv/byte_fields.h"
+#include "platform/base/byte_fields.h"
 #include "recv/packet_codec.h"
 #include "recv/packet_cutter.h"
 #include "tools/peers/loopback.h"

@@ -2,7 +2,7 @@
 #include "recv/session_test_fixture.h"
 
 #include "common/stock/data_head.h"
-#include "recv/byte_fields.h"
+#include "platform/base/byte_fields.h"
 #include "recv/connect_record.h"
 #include "recv/packet_codec.h"
 #include "tools/demo_market/demo_quote_server.h"

@@ -2,7 +2,7 @@
 // Test support: a client speaking the packet frame to the demo server over loopback, and the
 // request records the tests send.
 #include "common/stock/data_head.h"
-#include "recv/byte_fields.h"
+#include "platform/base/byte_fields.h"
 #include "recv/packet_codec.h"
 #include "recv/packet_cutter.h"
 #include "tools/demo_market/demo_model.h"
