@@ -11,6 +11,7 @@
 #include "common/config/comm_notify_record.h"
 #include "common/stock/market_kind.h"
 #include "platform/base/archive.h"
+#include "platform/base/byte_fields.h"
 #include "platform/window/input_api.h"
 
 #include <algorithm>
@@ -31,12 +32,6 @@ constexpr UINT kKeyDown = 40;
 constexpr int kSplitterThickness = 5;
 // The count of a minute-trend answer is a 32-bit value well below this.
 constexpr LONG kMostTrendPoints = 65536;
-
-template <class T> T ReadAt(const BYTE* bytes, int offset) {
-    T value{};
-    std::memcpy(&value, bytes + offset, sizeof(value));
-    return value;
-}
 
 bool IsCtrlHeld() {
     return (GetKeyState(VK_CONTROL) & 0x8000) != 0;
@@ -249,9 +244,9 @@ void CCutIndexTrends::TakeQuotes(const BYTE* answer, int length) {
         if (record == nullptr || s.records.empty() || FindCodeInRecordAnswer(answer, length, &entry, record->code) < 0 ||
             entry == nullptr || entry + kQuoteVolumeOffset + 4 > answer + length)
             continue;
-        const int m = ReadAt<WORD>(entry, kQuoteMinuteOffset);
-        const LONG latest = ReadAt<LONG>(entry, kQuotePriceOffset);
-        const LONG total = ReadAt<LONG>(entry, kQuoteVolumeOffset);
+        const int m = ReadField<WORD>(entry, kQuoteMinuteOffset);
+        const LONG latest = ReadField<LONG>(entry, kQuotePriceOffset);
+        const LONG total = ReadField<LONG>(entry, kQuoteVolumeOffset);
         if (m >= s.capacity)
             continue;
         const int oldCount = s.count;
@@ -278,7 +273,7 @@ BOOL CCutIndexTrends::TakeMinuteTrend(const BYTE* answer, int length) {
     if (i < 0 || length < kTrendPointsOffset)
         return FALSE;
     IndexDaySeries& s = series[static_cast<size_t>(i)];
-    const LONG announced = ReadAt<LONG>(answer, kTrendCountOffset);
+    const LONG announced = ReadField<LONG>(answer, kTrendCountOffset);
     if (announced < 0 || announced >= kMostTrendPoints ||
         kTrendPointsOffset + static_cast<long long>(announced) * kTrendPointSize > length)
         return FALSE;
@@ -286,8 +281,8 @@ BOOL CCutIndexTrends::TakeMinuteTrend(const BYTE* answer, int length) {
     s.lastTotalVolume = 0;
     for (int j = 0; j < s.count; ++j) {
         const BYTE* point = answer + kTrendPointsOffset + j * kTrendPointSize;
-        const LONG price = ReadAt<LONG>(point, 0);
-        const LONG total = ReadAt<LONG>(point, 4);
+        const LONG price = ReadField<LONG>(point, 0);
+        const LONG total = ReadField<LONG>(point, 4);
         const size_t at = static_cast<size_t>(j);
         int volume = 0;
         if (withVolumes && total != 0) {

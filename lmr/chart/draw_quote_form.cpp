@@ -10,6 +10,7 @@
 #include "common/stock/stock_user_info.h"
 #include "common/store/field_values.h"
 #include "common/store/finance_tables.h"
+#include "platform/base/byte_fields.h"
 
 #include <cmath>
 #include <cstring>
@@ -107,30 +108,6 @@ std::vector<BuiltRow> FormRows(int kind) {
     return left;
 }
 
-LONG ReadLong(const BYTE* bytes, int offset) {
-    LONG value = 0;
-    std::memcpy(&value, bytes + offset, sizeof(value));
-    return value;
-}
-
-DWORD ReadUnsigned(const BYTE* bytes, int offset) {
-    DWORD value = 0;
-    std::memcpy(&value, bytes + offset, sizeof(value));
-    return value;
-}
-
-float ReadFloat(const BYTE* bytes, int offset) {
-    float value = 0;
-    std::memcpy(&value, bytes + offset, sizeof(value));
-    return value;
-}
-
-WORD ReadWord(const BYTE* bytes, int offset) {
-    WORD value = 0;
-    std::memcpy(&value, bytes + offset, sizeof(value));
-    return value;
-}
-
 int RoundHalfAway(double value) {
     return static_cast<int>(value < 0 ? std::ceil(value - 0.5) : std::floor(value + 0.5));
 }
@@ -225,20 +202,20 @@ void CDrawRStockForm::FillValues(const BYTE* quote, const QuoteSupplement* suppl
     const int U = GetCodePriceUnit(&stock.code);
     const int D = GetCodeDecimals(&stock.code);
     const int T = GetTrendPointCount(stock.code.market);
-    int H = GetVolumeUnitOfCode(&stock.code, ReadWord(quote, 104));
+    int H = GetVolumeUnitOfCode(&stock.code, ReadField<WORD>(quote, 104));
     if (H < 1)
         H = 100;
     const int L = (stock.code.market & 0xFFF0) == 0x1100 && (stock.code.market & 0xF) == 10 ? 100 : H;
     double buys = 0;
     double sells = 0;
     for (int k = 0; k < 5; ++k) {
-        buys += ReadUnsigned(quote, 28 + 8 * k);
-        sells += ReadUnsigned(quote, 68 + 8 * k);
+        buys += ReadField<DWORD>(quote, 28 + 8 * k);
+        sells += ReadField<DWORD>(quote, 68 + 8 * k);
     }
-    const LONG latest = ReadLong(quote, 12);
-    const DWORD volume = ReadUnsigned(quote, 16);
-    const float amount = ReadFloat(quote, 20);
-    const LONG figure = ReadLong(quote, 108);
+    const LONG latest = ReadField<LONG>(quote, 12);
+    const DWORD volume = ReadField<DWORD>(quote, 16);
+    const float amount = ReadField<float>(quote, 20);
+    const LONG figure = ReadField<LONG>(quote, 108);
     std::vector<CString> texts;
     CString text;
     const auto price = [&](LONG value) {
@@ -259,9 +236,9 @@ void CDrawRStockForm::FillValues(const BYTE* quote, const QuoteSupplement* suppl
     }
     texts.push_back(text);
     for (int k = 4; k >= 0; --k)
-        texts.push_back(price(ReadLong(quote, 64 + 8 * k)));
+        texts.push_back(price(ReadField<LONG>(quote, 64 + 8 * k)));
     for (int k = 0; k < 5; ++k)
-        texts.push_back(price(ReadLong(quote, 24 + 8 * k)));
+        texts.push_back(price(ReadField<LONG>(quote, 24 + 8 * k)));
     texts.push_back(price(latest));
     if (latest < 1 || P < 1) {
         texts.push_back(price(0));
@@ -292,9 +269,9 @@ void CDrawRStockForm::FillValues(const BYTE* quote, const QuoteSupplement* suppl
     FormatLong(static_cast<int>(buys - sells), 0, L, 0, text, 0);
     texts.push_back(text);
     for (int k = 4; k >= 0; --k)
-        texts.push_back(levelVolume(ReadUnsigned(quote, 68 + 8 * k)));
+        texts.push_back(levelVolume(ReadField<DWORD>(quote, 68 + 8 * k)));
     for (int k = 0; k < 5; ++k)
-        texts.push_back(levelVolume(ReadUnsigned(quote, 28 + 8 * k)));
+        texts.push_back(levelVolume(ReadField<DWORD>(quote, 28 + 8 * k)));
     if (volume == 0) {
         texts.push_back(price(0));
     } else {
@@ -305,9 +282,9 @@ void CDrawRStockForm::FillValues(const BYTE* quote, const QuoteSupplement* suppl
             average *= 10;
         texts.push_back(price(static_cast<LONG>(average)));
     }
-    texts.push_back(price(ReadLong(quote, 0)));
-    texts.push_back(price(ReadLong(quote, 4)));
-    texts.push_back(price(ReadLong(quote, 8)));
+    texts.push_back(price(ReadField<LONG>(quote, 0)));
+    texts.push_back(price(ReadField<LONG>(quote, 4)));
+    texts.push_back(price(ReadField<LONG>(quote, 8)));
     if (stock.avgVolume5 != 0) {
         const int ratio = RoundHalfAway(static_cast<double>(volume) * T /
                                         (static_cast<double>(stock.avgVolume5) * (supplement->minuteIndex + 1)));
@@ -362,10 +339,10 @@ void CDrawRStockForm::WriteEtfValues(const BYTE* record, int reference, BOOL wit
     const int P = reference >= 1 ? reference : kEtfMultiplier * ReferencePrice(0);
     const int U = GetCodePriceUnit(&stock.code);
     const int D = GetCodeDecimals(&stock.code);
-    int L = GetVolumeUnitOfCode(&stock.code, ReadWord(quote, 104));
+    int L = GetVolumeUnitOfCode(&stock.code, ReadField<WORD>(quote, 104));
     if (L < 1)
         L = 1;
-    const auto scaled = [&](int offset) { return ReadLong(quote, offset) * kEtfMultiplier; };
+    const auto scaled = [&](int offset) { return ReadField<LONG>(quote, offset) * kEtfMultiplier; };
     const auto price = [&](LONG value) {
         CString out;
         FormatLong(value, P, U, D, out, 0);
@@ -378,23 +355,23 @@ void CDrawRStockForm::WriteEtfValues(const BYTE* record, int reference, BOOL wit
     };
     std::vector<CString> texts;
     for (int k = 4; k >= 0; --k)
-        texts.push_back(price(ReadLong(basket, 40 + 8 * k)));
+        texts.push_back(price(ReadField<LONG>(basket, 40 + 8 * k)));
     for (int k = 0; k < 5; ++k)
         texts.push_back(price(scaled(24 + 8 * k)));
     for (int k = 4; k >= 0; --k)
-        texts.push_back(price(ReadLong(basket, 8 * k)));
+        texts.push_back(price(ReadField<LONG>(basket, 8 * k)));
     for (int k = 0; k < 5; ++k)
         texts.push_back(price(scaled(64 + 8 * k)));
     texts.push_back(price(scaled(12)));
     for (int k = 4; k >= 0; --k)
-        texts.push_back(volume(ReadUnsigned(basket, 44 + 8 * k)));
+        texts.push_back(volume(ReadField<DWORD>(basket, 44 + 8 * k)));
     for (int k = 0; k < 5; ++k)
-        texts.push_back(volume(ReadUnsigned(quote, 28 + 8 * k)));
+        texts.push_back(volume(ReadField<DWORD>(quote, 28 + 8 * k)));
     for (int k = 4; k >= 0; --k)
-        texts.push_back(volume(ReadUnsigned(basket, 4 + 8 * k)));
+        texts.push_back(volume(ReadField<DWORD>(basket, 4 + 8 * k)));
     for (int k = 0; k < 5; ++k)
-        texts.push_back(volume(ReadUnsigned(quote, 68 + 8 * k)));
-    texts.push_back(price(ReadLong(basket, 112) * kEtfMultiplier));
+        texts.push_back(volume(ReadField<DWORD>(quote, 68 + 8 * k)));
+    texts.push_back(price(ReadField<LONG>(basket, 112) * kEtfMultiplier));
     for (int i = 0; i < static_cast<int>(texts.size()); ++i) {
         // Basket rows are the first and third five of each group, and the IOPV.
         const int inGroup = i % 21;

@@ -8,6 +8,7 @@
 #include "common/stock/real_time_record.h"
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
+#include "platform/base/byte_fields.h"
 
 #include <algorithm>
 #include <cstring>
@@ -33,12 +34,6 @@ constexpr IndexRow kIndexRows[CDrawRIndexForm::kRows] = {
     {" 开盘", nullptr},     {" 最高", nullptr},     {" 最低", nullptr},     {" 振幅", "上涨"},
     {" 委差", nullptr},     {"", "上涨"},           {"", "下跌"},           {"", "上涨"},
     {"", "平盘"},           {"", "下跌"}};
-
-template <class T> T IndexField(const BYTE* record, int offset) {
-    T value{};
-    std::memcpy(&value, record + offset, sizeof(value));
-    return value;
-}
 
 CString CountText(int count) {
     CString text;
@@ -81,18 +76,18 @@ void CDrawRIndexForm::FillValues(const BYTE* record, CDC*, int previousClose) {
     }
     const int unit = GetCodePriceUnit(&stock->code);
     const int dec = GetCodeDecimals(&stock->code);
-    const LONG open = IndexField<LONG>(record, 0);
-    const LONG high = IndexField<LONG>(record, 4);
-    const LONG low = IndexField<LONG>(record, 8);
-    const LONG latest = IndexField<LONG>(record, 12);
-    const DWORD volume = IndexField<DWORD>(record, 16);
-    const float amount = IndexField<float>(record, 20);
-    const int advancing = IndexField<WORD>(record, 24);
-    const int declining = IndexField<WORD>(record, 26);
-    const WORD laterMembers = IndexField<WORD>(record, 58);
-    const int members = laterMembers != 0 ? laterMembers : IndexField<WORD>(record, 28);
-    const LONG buy = IndexField<LONG>(record, 32);
-    const LONG sell = IndexField<LONG>(record, 36);
+    const LONG open = ReadField<LONG>(record, 0);
+    const LONG high = ReadField<LONG>(record, 4);
+    const LONG low = ReadField<LONG>(record, 8);
+    const LONG latest = ReadField<LONG>(record, 12);
+    const DWORD volume = ReadField<DWORD>(record, 16);
+    const float amount = ReadField<float>(record, 20);
+    const int advancing = ReadField<WORD>(record, 24);
+    const int declining = ReadField<WORD>(record, 26);
+    const WORD laterMembers = ReadField<WORD>(record, 58);
+    const int members = laterMembers != 0 ? laterMembers : ReadField<WORD>(record, 28);
+    const LONG buy = ReadField<LONG>(record, 32);
+    const LONG sell = ReadField<LONG>(record, 36);
     std::vector<CString> texts(kRows, CString(" "));
     FormatLong(latest, P, unit, dec, texts[0], 0);
     if (latest > 0)
@@ -162,7 +157,7 @@ void CDrawRIndexForm::TakeAnswer(const BYTE* packet, int length) {
     case 0x0309:
         // Which past day the trend pane shows is asked of it; without a trend pane every past day counts.
         if (pastDay && length >= kIndexPastNeeded)
-            FillValues(packet + kIndexPastRecordAt, nullptr, IndexField<LONG>(packet, 20));
+            FillValues(packet + kIndexPastRecordAt, nullptr, ReadField<LONG>(packet, 20));
         break;
     case 0x0201: {
         if (pastDay)

@@ -13,6 +13,7 @@
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
 #include "lmr/settings/value_format.h"
+#include "platform/base/byte_fields.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,15 +29,7 @@ constexpr WORD kNumberedTicks = 0x0B08;
 constexpr WORD kNumberedPush = 0x0B09;
 
 WORD PacketType(const BYTE* packet) {
-    WORD type = 0;
-    std::memcpy(&type, packet, sizeof(type));
-    return type;
-}
-
-LONG LongAt(const BYTE* bytes, int offset) {
-    LONG value = 0;
-    std::memcpy(&value, bytes + offset, sizeof(value));
-    return value;
+    return ReadField<WORD>(packet, 0);
 }
 
 bool IsOuterFutures(WORD market) {
@@ -286,17 +279,17 @@ void CDrawRStockTick::TakeQuoteItem(const BYTE* item, const BYTE* packet) {
     TickRecord tick{};
     std::memcpy(&tick.minuteIndex, item + 8, sizeof(tick.minuteIndex));
     tick.second = static_cast<signed char>(item[10]);
-    tick.price = LongAt(quote, 12);
+    tick.price = ReadField<LONG>(quote, 12);
     if ((market & 0xF000) == 0x4000 || IsOuterFutures(market)) {
-        tick.volume = static_cast<DWORD>(LongAt(quote, 16));
-        tick.bid = LongAt(quote, 24);
-        tick.ask = LongAt(quote, 32);
-        tick.count = static_cast<DWORD>(LongAt(quote, 20));
+        tick.volume = static_cast<DWORD>(ReadField<LONG>(quote, 16));
+        tick.bid = ReadField<LONG>(quote, 24);
+        tick.ask = ReadField<LONG>(quote, 32);
+        tick.count = static_cast<DWORD>(ReadField<LONG>(quote, 20));
         WORD hand = 0;
         std::memcpy(&hand, quote + 68, sizeof(hand));
         volumeUnit = static_cast<DWORD>(GetVolumeUnitOfCode(&stocks[0].code, hand));
         if ((market & 0xF000) == 0x4000 || IsSettlementReferenceMarket(market)) {
-            referencePrice = LongAt(quote, 40);
+            referencePrice = ReadField<LONG>(quote, 40);
             if (!bufferedTexts.empty()) {
                 if ((market & 0xF000) == 0x4000 || columnSet == 2)
                     ReplayBufferedFuturesRows(m_view);
@@ -305,17 +298,17 @@ void CDrawRStockTick::TakeQuoteItem(const BYTE* item, const BYTE* packet) {
             }
         }
     } else if (IsForex(market)) {
-        tick.bid = LongAt(quote, 16);
-        tick.ask = LongAt(quote, 20);
+        tick.bid = ReadField<LONG>(quote, 16);
+        tick.ask = ReadField<LONG>(quote, 20);
         volumeUnit = static_cast<DWORD>(GetVolumeUnitOfCode(&stocks[0].code, 0));
     } else {
-        tick.volume = static_cast<DWORD>(LongAt(quote, 16));
-        tick.bid = LongAt(quote, 24);
-        tick.ask = LongAt(quote, 64);
+        tick.volume = static_cast<DWORD>(ReadField<LONG>(quote, 16));
+        tick.bid = ReadField<LONG>(quote, 24);
+        tick.ask = ReadField<LONG>(quote, 64);
         WORD hand = 0;
         std::memcpy(&hand, quote + 104, sizeof(hand));
         volumeUnit = static_cast<DWORD>(GetVolumeUnitOfCode(&stocks[0].code, hand));
-        tick.count = static_cast<DWORD>(LongAt(item, 28));
+        tick.count = static_cast<DWORD>(ReadField<LONG>(item, 28));
     }
     if (tick.volume < lastVolume && tick.volume != 0 && lastMinute > tick.minuteIndex)
         lastVolume = tick.volume;
@@ -340,7 +333,7 @@ void CDrawRStockTick::TakePushedTicks(const BYTE* packet, int length) {
     while (offset + 12 <= length) {
         CodeInfo code{};
         std::memcpy(&code, packet + offset, sizeof(code));
-        count = LongAt(packet, static_cast<int>(offset) + 8);
+        count = ReadField<LONG>(packet, static_cast<int>(offset) + 8);
         if (count < 0 || !TicksFit(length, static_cast<int>(offset) + 12, std::max<LONG>(count, 1)))
             return;
         if (code == stocks[0].code) {
@@ -373,11 +366,11 @@ BOOL CDrawRStockTick::TakeTickList(const BYTE* packet, int length, WORD type) {
     const WORD market = Market();
     const bool pastDay = HasStyle(kPastDay) != 0;
     int offset = kTickListHead;
-    LONG count = length >= 20 ? LongAt(packet, 16) : 0;
+    LONG count = length >= 20 ? ReadField<LONG>(packet, 16) : 0;
     if (type == 0x0305) {
         if (length < kTickAnswerRecordsAt)
             return FALSE;
-        count = LongAt(packet, kTickAnswerCountAt);
+        count = ReadField<LONG>(packet, kTickAnswerCountAt);
         offset = kTickAnswerRecordsAt;
     }
     if (!TicksFit(length, offset, count))
@@ -440,7 +433,7 @@ BOOL CDrawRStockTick::TakeIndexAnswer(const BYTE* packet, int length, BOOL list)
         const StockUserInfo* member = GetStockByCodeInfo(&code, TRUE);
         const bool usable = member != nullptr && IsIndexMarket(member->code.market) &&
                             !member->GetName().IsEmpty() &&
-                            (list ? LongAt(packet, offset + 32 + 12) > 0
+                            (list ? ReadField<LONG>(packet, offset + 32 + 12) > 0
                                   : (member->code.market & 0xFFF0) == (index.code.market & 0xFFF0));
         if (usable) {
             BYTE record[8 + 80];

@@ -7,6 +7,7 @@
 #include "common/stock/minute_axis.h"
 #include "common/stock/stock_lookup.h"
 #include "common/store/code_table_file.h"
+#include "platform/base/byte_fields.h"
 
 #include <algorithm>
 #include <cstring>
@@ -91,12 +92,6 @@ time_t MoveToDate(time_t when, LONG date) {
     const CTime at(when);
     return CTime(date / 10000, date / 100 % 100, date % 100, at.GetHour(), at.GetMinute(), at.GetSecond())
         .GetTime();
-}
-
-LONG ReadLong(const BYTE* packet, int offset) {
-    LONG value = 0;
-    std::memcpy(&value, packet + offset, sizeof(value));
-    return value;
 }
 
 } // namespace
@@ -233,9 +228,9 @@ int CDrawTStockTrendAdd::OnOverlayAnswer(const CommNotifyRecord* event, CUOView*
         return 0;
     dayCapacity = capacity;
     TrendDayHeader& header = currentDay.head.day;
-    header.date = ReadLong(packet, kDateOffset);
+    header.date = ReadField<LONG>(packet, kDateOffset);
     if (HasStyle(kReplayStyle))
-        header.prevClose = ReadLong(packet, kPrevCloseOffset);
+        header.prevClose = ReadField<LONG>(packet, kPrevCloseOffset);
     CodeInfo code{};
     std::memcpy(&code, packet + kCodeOffset, sizeof(code));
     const StockUserInfo* instrument = GetStockUserInfo(&code, FALSE);

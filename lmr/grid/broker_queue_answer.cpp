@@ -1,5 +1,7 @@
 #include "lmr/grid/broker_queue_answer.h"
 
+#include "platform/base/byte_fields.h"
+
 #include <cstring>
 
 namespace {
@@ -9,25 +11,19 @@ constexpr int kBlockCountOffset = 16;
 constexpr int kSeatBytes = 4;
 constexpr int kItemBytes = 12;
 
-int32_t ReadInt32(const BYTE* at) {
-    int32_t value = 0;
-    std::memcpy(&value, at, sizeof value);
-    return value;
-}
-
 } // namespace
 
 void ForEachBrokerQueueItem(const BYTE* answer, int length,
                             const std::function<void(const std::string& seat, const BrokerQueueItem& item)>& visit) {
     if (answer == nullptr || length < kAnswerHead)
         return;
-    const int32_t blocks = ReadInt32(answer + kBlockCountOffset);
+    const int32_t blocks = ReadField<int32_t>(answer, kBlockCountOffset);
     int at = kAnswerHead;
     for (int32_t block = 0; block < blocks; ++block) {
         if (length - at < kSeatBytes + 4)
             return;
         const std::string seat(reinterpret_cast<const char*>(answer + at), kSeatBytes);
-        const int32_t items = ReadInt32(answer + at + kSeatBytes);
+        const int32_t items = ReadField<int32_t>(answer, at + kSeatBytes);
         at += kSeatBytes + 4;
         if (items < 0 || items > (length - at) / kItemBytes)
             return;

@@ -7,6 +7,7 @@
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/grid/broker_queue_answer.h"
 #include "lmr/grid/uo_grid_ctrl.h"
+#include "platform/base/byte_fields.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_box.h"
 #include "platform/window/message_map.h"
@@ -157,13 +158,10 @@ void CDlgBrokerList::SendQueueRequest() {
     ++m_serial;
     const int seats = m_allSeats ? m_broker->seatCount : 1;
     std::vector<BYTE> request(static_cast<size_t>(kRequestHead + 4 * seats), 0);
-    const WORD type = kBrokerQueueAskType;
-    std::memcpy(request.data(), &type, sizeof type);
+    WriteField<WORD>(request.data(), 0, kBrokerQueueAskType);
     request[2] = m_serial;
-    const auto requester = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(this));
-    std::memcpy(request.data() + 4, &requester, sizeof requester);
-    const auto count = static_cast<uint16_t>(seats);
-    std::memcpy(request.data() + 16, &count, sizeof count);
+    WriteField(request.data(), 4, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(this)));
+    WriteField(request.data(), 16, static_cast<uint16_t>(seats));
     for (int i = 0; i < seats; ++i)
         std::memcpy(request.data() + kRequestHead + 4 * i, m_allSeats ? m_broker->Seat(i) : m_seat, 4);
     const GridFrameHooks& hooks = GetGridFrameHooks();
@@ -178,8 +176,7 @@ LRESULT CDlgBrokerList::OnCommData(WPARAM /*wParam*/, LPARAM lParam) {
         event->dwDataLength < sizeof(WORD))
         return 0;
     const auto* packet = static_cast<const BYTE*>(event->pData);
-    WORD type = 0;
-    std::memcpy(&type, packet, sizeof type);
+    const WORD type = ReadField<WORD>(packet, 0);
     if (type == kBrokerPushType)
         return 1;
     if (type != kBrokerQueueAskType)
