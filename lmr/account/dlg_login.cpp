@@ -77,18 +77,7 @@ BOOL CDlgLogin::OnInitDialog() {
 }
 
 void CDlgLogin::AddRegion(int nId, LPCSTR lpszKey) {
-    const LoginPosRegion region = ReadLoginPosRegion(kRegionSection, lpszKey);
-    CWnd* child = GetDlgItem(nId);
-    if (region.rect.IsRectEmpty()) {
-        if (child)
-            child->ShowWindow(SW_HIDE);
-        return;
-    }
-    m_arrRegions.push_back({region.rect, nId, region.text});
-    if (child) {
-        child->ShowWindow(SW_SHOW);
-        child->MoveWindow(&region.rect);
-    }
+    PlaceLoginControl(GetDlgItem(nId), nId, ReadLoginPosRegion(kRegionSection, lpszKey), true, m_arrRegions);
 }
 
 const CRect* CDlgLogin::CloseRegion() const {

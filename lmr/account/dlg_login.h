@@ -6,6 +6,7 @@
 // server answers it asks whether to use the local data, change the settings or quit. The close spot
 // quits: DoModal then answers IDCANCEL.
 #include "common/controls/zov_base_dialog.h"
+#include "lmr/account/login_pos_region.h"
 #include "lmr/account/login_splash.h"
 #include "platform/gdi/gdi_classes.h"
 
@@ -19,11 +20,7 @@ public:
     static constexpr int kHtmlRegionId = 10465;
     static constexpr int kCloseRegionId = 4098;
 
-    struct ControlItem {
-        CRect rect;
-        int id = 0;
-        CString text;
-    };
+    using ControlItem = LoginControlItem;
 
     CDlgLogin();
     ~CDlgLogin() override;

@@ -2,6 +2,7 @@
 
 #include "common/config/user_path.h"
 #include "platform/base/profile.h"
+#include "platform/window/wnd.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -81,4 +82,18 @@ LoginPosRegion PeekLoginPosRegion(LPCSTR lpszSection, LPCSTR lpszKey) {
     LoginPosRegion region;
     readRegionLine(lpszSection, lpszKey, region);
     return region;
+}
+
+void PlaceLoginControl(CWnd* control, int id, const LoginPosRegion& region, bool show,
+                       std::vector<LoginControlItem>& layout) {
+    if (region.rect.IsRectEmpty()) {
+        if (control)
+            control->ShowWindow(SW_HIDE);
+        return;
+    }
+    layout.push_back({region.rect, id, region.text});
+    if (control) {
+        control->ShowWindow(show ? SW_SHOW : SW_HIDE);
+        control->MoveWindow(&region.rect);
+    }
 }

@@ -5,6 +5,10 @@
 #include "platform/base/cstring.h"
 #include "platform/base/geometry_classes.h"
 
+#include <vector>
+
+class CWnd;
+
 struct LoginPosRegion {
     CRect rect;      // empty when the line gives no region
     int visible = 1; // the fifth field
@@ -19,3 +23,14 @@ bool ParseLoginPosRegion(const CString& value, LoginPosRegion& region);
 LoginPosRegion ReadLoginPosRegion(LPCSTR lpszSection, LPCSTR lpszKey);
 // The same read, leaving the file as it is.
 LoginPosRegion PeekLoginPosRegion(LPCSTR lpszSection, LPCSTR lpszKey);
+
+// A control placed on a login window's picture: where, which, and the region's text.
+struct LoginControlItem {
+    CRect rect;
+    int id = 0;
+    CString text;
+};
+// Moves the control over the region, shown or hidden as asked, and adds the region to the layout;
+// an empty region hides the control and adds nothing.
+void PlaceLoginControl(CWnd* control, int id, const LoginPosRegion& region, bool show,
+                       std::vector<LoginControlItem>& layout);

@@ -209,17 +209,7 @@ void CPropertyPageLogin::LoadLayouts() {
 void CPropertyPageLogin::AddLayoutRegion(int nId, LPCSTR lpszSection, LPCSTR lpszKey,
                                          std::vector<ControlItem>& layout) {
     const LoginPosRegion region = PeekLoginPosRegion(lpszSection, lpszKey);
-    CWnd* control = GetDlgItem(nId);
-    if (region.rect.IsRectEmpty()) {
-        if (control)
-            control->ShowWindow(SW_HIDE);
-        return;
-    }
-    layout.push_back({region.rect, nId, region.text});
-    if (control) {
-        control->ShowWindow(region.visible ? SW_SHOW : SW_HIDE);
-        control->MoveWindow(&region.rect);
-    }
+    PlaceLoginControl(GetDlgItem(nId), nId, region, region.visible != 0, layout);
 }
 
 const CPropertyPageLogin::ControlItem* CPropertyPageLogin::ApplyModeSize() {
