@@ -1,15 +1,15 @@
 // Keys, characters, automatic page turning and moving rows of a report table.
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
+#include "common/controls/zov_base_dialog.h"
+#include "common/controls/zov_tab_ctrl.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
 #include "lmr/grid/block_list_rewrite.h"
 #include "lmr/grid/uo_grid_table.h"
 #include "lmr/settings/public_data.h"
-#include "platform/base/runtime_class.h"
+#include "lmr/views/uo_splitter_wnd.h"
 
-#include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -19,17 +19,12 @@ constexpr UINT kPageTurnLineMs = 3000;
 // Characters handed to the page frame's code entry carry this in place of a repeat count.
 constexpr LPARAM kForwardedCharFlags = static_cast<LPARAM>(0xFFFF0000u);
 
-// The windows that may answer a table's keys first: splitters, tab controls, right-side panels and
-// the library's dialogs. Some live above this folder, so they are known by class name.
+// The windows that may answer a table's keys first: splitters, tab controls and the library's
+// dialogs (the right-side panels join them when they exist).
 bool OffersKeysToParent(CWnd* parent) {
-    if (parent == nullptr)
-        return false;
-    for (const CRuntimeClass* kind = parent->GetRuntimeClass(); kind != nullptr; kind = kind->m_pBaseClass) {
-        for (const char* name : {"CUOSplitterWnd", "CZovTabCtrl", "CDefRightBase", "CZovBaseDialog"})
-            if (std::strcmp(kind->m_lpszClassName, name) == 0)
-                return true;
-    }
-    return false;
+    return parent != nullptr &&
+           (parent->IsKindOf(RUNTIME_CLASS(CUOSplitterWnd)) || parent->IsKindOf(RUNTIME_CLASS(CZovTabCtrl)) ||
+            parent->IsKindOf(RUNTIME_CLASS(CZovBaseDialog)));
 }
 
 CWnd* ActivePageFrame() {
