@@ -3,7 +3,12 @@
 #include "platform/base/pointer_token.h"
 #include "platform/base/byte_fields.h"
 
+#include <cstdint>
 #include <cstring>
+
+HWND ConnectNotifyWindow(const ConnectRecord& record) {
+    return reinterpret_cast<HWND>(static_cast<uintptr_t>(record.dwNotifyWindow));
+}
 
 short ConnectLoginDataLength(const ConnectRecord& record) {
     return ReadField<short>(&record, kConnectLoginDataLengthOffset);

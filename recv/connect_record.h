@@ -33,6 +33,8 @@ constexpr DWORD kConnectBareSessionMessage = 0x8000;
 constexpr DWORD kConnectTagNumber = 0x10000;
 constexpr DWORD kConnectRawReceive = 0x20000;
 
+// The window the host wants the session's notices in; the record keeps its handle in 32 bits.
+HWND ConnectNotifyWindow(const ConnectRecord& record);
 short ConnectLoginDataLength(const ConnectRecord& record);
 // The caller's login data: the field holds a pointer token.
 const BYTE* ConnectLoginData(const ConnectRecord& record);

@@ -28,10 +28,6 @@ ThreadMap& threadMap() {
     return map;
 }
 
-HWND windowFromField(DWORD value) {
-    return reinterpret_cast<HWND>(static_cast<uintptr_t>(value));
-}
-
 } // namespace
 
 CUOCommunication* GetThreadCommunication() {
@@ -114,7 +110,7 @@ int CUOCommunication::ConnectSession(ConnectRecord* pRecord) {
     if (address.empty() || pRecord->wPort == 0)
         return 0;
     auto owned =
-        std::make_unique<CSession>(windowFromField(pRecord->dwNotifyWindow), messages::CommDataMessage());
+        std::make_unique<CSession>(ConnectNotifyWindow(*pRecord), messages::CommDataMessage());
     const std::unique_ptr<ProxyInfo> proxy = SelectProxy(site);
     CSession* session = owned.get();
     // Listed before the connection starts, so notifications raised meanwhile carry a known handle.

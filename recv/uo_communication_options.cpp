@@ -2,6 +2,7 @@
 #include "recv/comm_settings_sheet.h"
 #include "recv/dlg_comm_status.h"
 #include "recv/ex_session.h"
+#include "recv/property_page_login.h"
 #include "recv/srv_test_dialog.h"
 #include "recv/uo_communication.h"
 #include "recv/user_check.h"
@@ -46,9 +47,13 @@ int CUOCommunication::SetCommOptions(HWND hRequest, LPCSTR lpszTitle, HWND hThir
         return 1;
     }
     // Re-reading the site record (0x4) leaves nothing to do, as every session and dialog reads it
-    // afresh; the login page (0x80, 0x1) answers 0 until it exists.
-    if (dwFlags & (kReloadSite | kLoginPage | kLoginPageForRecord))
+    // afresh.
+    if (dwFlags & kReloadSite)
         return 0;
+    if (dwFlags & kLoginPage)
+        return comm_library::ShowLoginPage(pRecord, dwFlags);
+    if (dwFlags & kLoginPageForRecord)
+        return pRecord ? comm_library::ShowLoginPage(pRecord, dwFlags) : 0;
     if (dwFlags & kAdvancedSettings)
         return ShowCommSettingsSheet(pRecord, "高级设置", FALSE, FALSE, 0);
     return 0;

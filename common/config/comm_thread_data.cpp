@@ -170,15 +170,17 @@ void CommThreadData::OnTimerTick() {
     Reconnect();
 }
 
-int HasRouteToServer(LPCSTR lpszAddress) {
+bool IsLoopbackServerAddress(LPCSTR lpszAddress) {
     // Server addresses fill their 128 characters without a terminator when full.
     const std::string address(lpszAddress ? lpszAddress : "", lpszAddress ? strnlen(lpszAddress, 128) : 0);
     in_addr parsed{};
     if (inet_pton(AF_INET, address.c_str(), &parsed) == 1 && (ntohl(parsed.s_addr) >> 24) == 127)
-        return 1;
-    if (strcasecmp(address.c_str(), "localhost") == 0)
-        return 1;
-    return HasDefaultRoute();
+        return true;
+    return strcasecmp(address.c_str(), "localhost") == 0;
+}
+
+int HasRouteToServer(LPCSTR lpszAddress) {
+    return IsLoopbackServerAddress(lpszAddress) ? 1 : HasDefaultRoute();
 }
 
 void CommThreadData::Reconnect() {

@@ -56,6 +56,8 @@ private:
 
 // 1 when the IPv4 routing table holds a default route.
 int HasDefaultRoute();
+// A server address of this machine (127.x.x.x, "localhost"), read within its 128 characters.
+bool IsLoopbackServerAddress(LPCSTR lpszAddress);
 // 1 when the server can be reached: a loopback server (127.x.x.x, "localhost") needs no network,
 // any other needs a default route.
 int HasRouteToServer(LPCSTR lpszAddress);

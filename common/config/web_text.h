@@ -3,5 +3,6 @@
 #include "platform/base/cstring.h"
 
 // The page's lines joined without separators, fetched afresh (never from a cache) through the
-// system's proxy settings; empty on any Internet error.
+// system's proxy settings; empty on any Internet error and on any status but 200, so an error
+// page is never taken for an answer.
 CString HttpGetText(LPCSTR address);

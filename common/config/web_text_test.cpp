@@ -20,11 +20,12 @@ TEST(WebTextTest, APageComesBackAsOneLine) {
     EXPECT_EQ("GET", peer.Requests()[0].method);
 }
 
-TEST(WebTextTest, InternetErrorsGiveEmptyText) {
+TEST(WebTextTest, InternetErrorsAndErrorPagesGiveEmptyText) {
     HttpPeer peer;
     peer.Serve("/broken", HttpReply::Hangup());
+    peer.Serve("/missing", HttpReply::Status(404, "Not Found", "1|error page"));
     const std::string refused = "http://127.0.0.1:" + std::to_string(peers::RefusingPort()) + "/";
-    for (const std::string& address : {refused, peer.Url("/broken"), std::string("not an address")}) {
+    for (const std::string& address : {refused, peer.Url("/broken"), peer.Url("/missing"), std::string("not an address")}) {
         SCOPED_TRACE(address);
         EXPECT_EQ(CString(), HttpGetText(address.c_str()));
     }

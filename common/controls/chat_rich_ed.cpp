@@ -1,5 +1,7 @@
 #include "common/controls/chat_rich_ed.h"
 
+#include "common/config/web_address.h"
+
 #include <string.h>
 #include <strings.h>
 
@@ -56,10 +58,6 @@ int byteOffsetOf(const CString& text, long characters) {
 }
 
 } // namespace
-
-bool IsOpenableWebAddress(const CString& text) {
-    return strncasecmp(text, "http://", 7) == 0 || strncasecmp(text, "https://", 8) == 0;
-}
 
 IMPLEMENT_DYNAMIC(CChatRichEd, CRichEditCtrl)
 

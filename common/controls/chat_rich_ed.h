@@ -34,6 +34,3 @@ protected:
     BYTE m_bTimePrefix = 1;
     CHARFORMAT m_cf{};
 };
-
-// Whether a link text is a web address the pane may hand to the desktop: http or https only.
-bool IsOpenableWebAddress(const CString& text);

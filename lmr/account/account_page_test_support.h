@@ -61,10 +61,10 @@ protected:
         peer = std::make_unique<peers::HttpPeer>(peers::HttpPeer::Tls, ca.get());
         network.SetConnected(true);
         using platform::testing::WriteTestFile;
-        WriteTestFile("Setting\\Login1.bmp", PlainSplashBmp(400, 300, kPasswordFace));
-        WriteTestFile("Setting\\Login1_down.bmp", PlainSplashBmp(400, 300, kPasswordFaceLit));
-        WriteTestFile("Setting\\Login2.bmp", PlainSplashBmp(420, 320, kCodeFace));
-        WriteTestFile("Setting\\Login2_down.bmp", PlainSplashBmp(420, 320, kCodeFaceLit));
+        WriteTestFile("Setting\\Login1.bmp", SolidBitmapFile(400, 300, kPasswordFace));
+        WriteTestFile("Setting\\Login1_down.bmp", SolidBitmapFile(400, 300, kPasswordFaceLit));
+        WriteTestFile("Setting\\Login2.bmp", SolidBitmapFile(420, 320, kCodeFace));
+        WriteTestFile("Setting\\Login2_down.bmp", SolidBitmapFile(420, 320, kCodeFaceLit));
         WriteTestFile("Setting\\LoginPos.cfg", kPageLayout);
         WriteTestFile("Setting\\Quillmere.ini", "[连接信息]\r\nip=10.1.2.3\r\n端口号=8080\r\n");
         WriteTestFile("Setting\\UserSeting\\UserSeting.ini", "[唯一标识]\r\n");

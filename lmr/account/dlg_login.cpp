@@ -4,7 +4,7 @@
 #include "common/config/uo_tools.h"
 #include "common/config/user_path.h"
 #include "common/store/market_init.h"
-#include "lmr/account/login_pos_region.h"
+#include "common/controls/login_pos_region.h"
 #include "lmr/account/offline_choice_dlg.h"
 #include "platform/gdi/text_api.h"
 #include "platform/window/dialog_template.h"

@@ -6,7 +6,7 @@
 // server answers it asks whether to use the local data, change the settings or quit. The close spot
 // quits: DoModal then answers IDCANCEL.
 #include "common/controls/zov_base_dialog.h"
-#include "lmr/account/login_pos_region.h"
+#include "common/controls/login_pos_region.h"
 #include "lmr/account/login_splash.h"
 #include "platform/gdi/gdi_classes.h"
 

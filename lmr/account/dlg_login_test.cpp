@@ -5,7 +5,7 @@
 #include "common/stock/bourse_registry.h"
 #include "common/store/bourse_trend_files.h"
 #include "common/store/finance_tables.h"
-#include "lmr/account/login_pos_region.h"
+#include "common/controls/login_pos_region.h"
 #include "lmr/account/offline_choice_dlg.h"
 #include "lmr/account/splash_test_support.h"
 #include "platform/backend/headless_testing.h"

@@ -2,7 +2,7 @@
 
 #include "common/config/uo_tools.h"
 #include "common/config/user_path.h"
-#include "lmr/account/login_pos_region.h"
+#include "common/controls/login_pos_region.h"
 #include "lmr/account/web_service_settings.h"
 #include "lmr/tables/shared_lists.h"
 #include "platform/net/wininet.h"

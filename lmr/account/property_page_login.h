@@ -9,7 +9,7 @@
 // configured service cannot be reached it offers 跳过登录, after which Cancel gives that answer too.
 #include "common/controls/zov_base_dialog.h"
 #include "common/controls/zov_edit.h"
-#include "lmr/account/login_pos_region.h"
+#include "common/controls/login_pos_region.h"
 #include "lmr/account/login_pane_view.h"
 #include "platform/controls/combo_box.h"
 #include "platform/gdi/gdi_classes.h"

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes as a quote server's login answer to the station test's load reader, and as a
 // region line of the login windows' region file.
-#include "lmr/account/login_pos_region.h"
+#include "common/controls/login_pos_region.h"
 #include "lmr/tools/data/login_load_block.h"
 
 #include <cstdint>

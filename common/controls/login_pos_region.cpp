@@ -1,4 +1,4 @@
-#include "lmr/account/login_pos_region.h"
+#include "common/controls/login_pos_region.h"
 
 #include "common/config/user_path.h"
 #include "platform/base/profile.h"
