@@ -6,6 +6,7 @@
 #include "common/config/uo_config_base.h"
 #include "common/config/url_coding.h"
 #include "common/config/user_path.h"
+#include "common/config/web_address.h"
 #include "common/config/web_text.h"
 #include "platform/base/profile.h"
 #include "platform/net/wininet.h"
@@ -41,11 +42,6 @@ LPCSTR refusalReason(const CString& code) {
     if (code == "-2")
         return "手机号码不规范或手机号错误";
     return "账号密码错误";
-}
-
-// Accounts travel to https addresses only.
-bool isSecureAddress(const CString& address) {
-    return address.Left(8).CompareNoCase("https://") == 0;
 }
 
 } // namespace
@@ -84,7 +80,7 @@ bool CPropertyPageLogin::TakeAccount() {
     password = password.Left(kVerifiedFieldLimit);
     const CString withoutPassword = address + "?m=" + UrlEncode(user) + "&p=";
     WritePrivateProfileString("用户页面", "验证地址", withoutPassword, quillmereFile());
-    const CString reply = isSecureAddress(address) ? HttpGetText(withoutPassword + UrlEncode(password)) : CString();
+    const CString reply = IsSecureWebAddress(address) ? HttpGetText(withoutPassword + UrlEncode(password)) : CString();
     const int bar = reply.Find('|');
     const CString code = bar < 0 ? CString() : reply.Left(bar);
     if (code.CompareNoCase("1") != 0) {

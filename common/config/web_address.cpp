@@ -5,3 +5,7 @@
 bool IsOpenableWebAddress(const CString& text) {
     return strncasecmp(text, "http://", 7) == 0 || strncasecmp(text, "https://", 8) == 0;
 }
+
+bool IsSecureWebAddress(const CString& text) {
+    return strncasecmp(text, "https://", 8) == 0 && text.GetLength() > 8;
+}

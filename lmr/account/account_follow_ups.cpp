@@ -6,6 +6,7 @@
 #include "common/config/text_codepage.h"
 #include "common/config/url_coding.h"
 #include "common/config/user_path.h"
+#include "common/config/web_address.h"
 #include "common/config/web_request.h"
 #include "lmr/account/account_reply.h"
 #include "lmr/account/property_page_login.h"
@@ -33,7 +34,7 @@ CString unixSecondsText() {
 }
 
 bool postSecurely(const CString& strAddress, const CString& strBody, CString& strReply) {
-    return IsSecureServiceAddress(strAddress) &&
+    return IsSecureWebAddress(strAddress) &&
            HttpRequest(strAddress, strBody, strReply, 1, CString(), kHttpSecure) != 0 && !strReply.IsEmpty();
 }
 
@@ -76,7 +77,7 @@ void CPropertyPageLogin::ChatAppLogin() {
     const CString cipher = MD5String(state.unionId + time.Mid(kChatTimeFirst, kChatTimeDigits) + ChatSigningKey());
     const CString base = WebServiceAddress("dovrel", "appLogin");
     CString reply;
-    if (IsSecureServiceAddress(base)) {
+    if (IsSecureWebAddress(base)) {
         CString address;
         address.Format("%sunion_id=%s&time=%s&cipherText=%s&nick_name=%s&img=%s", base.GetString(),
                        UrlEncode(state.unionId).GetString(), time.GetString(), cipher.GetString(),

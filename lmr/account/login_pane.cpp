@@ -1,6 +1,7 @@
 // The login page's pane: which page it shows (an advert of "Adinfo.ini" or the configured picture
 // page, else the fallback page when the fetched text looks like an error page).
 #include "common/config/user_path.h"
+#include "common/config/web_address.h"
 #include "common/config/web_text.h"
 #include "lmr/account/property_page_login.h"
 #include "lmr/account/web_service_settings.h"
@@ -30,11 +31,6 @@ CString picturePage() {
 // A page that says its navigation was cancelled or asks for a reload is an error page.
 bool looksLikeErrorPage(const CString& strText) {
     return strText.GetLength() < kMinPageText || strText.Find("导航已取消") > 0 || strText.Find("刷新该网页") > 0;
-}
-
-// Only web pages are opened in the pane.
-bool isWebAddress(const CString& strAddress) {
-    return strAddress.Left(7).CompareNoCase("http://") == 0 || strAddress.Left(8).CompareNoCase("https://") == 0;
 }
 
 } // namespace
@@ -77,8 +73,8 @@ void CPropertyPageLogin::SetUpPane(const ControlItem& place) {
     if (address.IsEmpty())
         address = place.text;
     m_pPane->SetClickCode(kPaneClickCode, tag);
-    if (!isWebAddress(address) || looksLikeErrorPage(HttpGetText(address)))
+    if (!IsOpenableWebAddress(address) || looksLikeErrorPage(HttpGetText(address)))
         address = LoginPaneFallbackAddress();
-    if (isWebAddress(address))
+    if (IsOpenableWebAddress(address))
         m_pPane->Navigate(address);
 }

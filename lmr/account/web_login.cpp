@@ -4,6 +4,7 @@
 #include "common/config/text_codepage.h"
 #include "common/config/text_scrambler.h"
 #include "common/config/url_coding.h"
+#include "common/config/web_address.h"
 #include "common/config/web_request.h"
 #include "lmr/account/account_reply.h"
 #include "lmr/account/device_serial.h"
@@ -20,7 +21,7 @@ constexpr char kClientId[] = "lmr";
 // A POST to an account service; an address that is not https sends nothing.
 bool postToAccountService(const CString& strAddress, const CString& strBody, CString& strReply,
                           const CString& strCredentials = CString()) {
-    if (!IsSecureServiceAddress(strAddress))
+    if (!IsSecureWebAddress(strAddress))
         return false;
     return HttpRequest(strAddress, strBody, strReply, 1, strCredentials, kHttpSecure) != 0 && !strReply.IsEmpty();
 }

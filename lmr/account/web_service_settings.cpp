@@ -21,10 +21,6 @@ CString WebServiceAddress(LPCSTR lpszSection, LPCSTR lpszKey) {
     return GetPublicData()->GetUrl(lpszSection, lpszKey);
 }
 
-bool IsSecureServiceAddress(const CString& strAddress) {
-    return strAddress.Left(8).CompareNoCase("https://") == 0 && strAddress.GetLength() > 8;
-}
-
 CString AuthSigningKey() {
     return WebServiceAddress(kLoginSection, "signkey");
 }

@@ -6,8 +6,6 @@
 
 // The address under [section] key; empty when not set.
 CString WebServiceAddress(LPCSTR lpszSection, LPCSTR lpszKey);
-// Account secrets travel only inside TLS: an address that is not https is refused.
-bool IsSecureServiceAddress(const CString& strAddress);
 
 // The authentication service's signing key ([denglu] "signkey").
 CString AuthSigningKey();

@@ -1,5 +1,6 @@
 #include "lmr/chart/bar_information.h"
 
+#include "common/config/web_address.h"
 #include "platform/base/pointer_token.h"
 
 #include <cctype>
@@ -58,12 +59,6 @@ CString PercentEncode(const CString& text) {
     return out;
 }
 
-bool IsWebAddress(const CString& address) {
-    CString lower = address;
-    lower.MakeLower();
-    return lower.Find("http://") == 0 || lower.Find("https://") == 0;
-}
-
 } // namespace
 
 int& InfoMarkerCategory() {
@@ -107,7 +102,7 @@ CString ExRightsTipText(const ChuQuanData& event) {
 CString NewsTipText(const BarNewsList& news, int category, const CString& base, const CString& codeParam,
                     const CString& code, bool darkSkin) {
     const char* colour = darkSkin ? "white" : "black";
-    const bool linked = IsWebAddress(base);
+    const bool linked = IsOpenableWebAddress(base);
     CString out;
     bool written = false;
     for (size_t i = 0; i < news.items.size(); ++i) {

@@ -1,6 +1,7 @@
 #include "lmr/settings/public_data.h"
 
 #include "common/config/user_path.h"
+#include "common/config/web_address.h"
 #include "common/messages/registered_messages.h"
 #include "platform/base/gbk.h"
 #include "platform/base/locked_rewrite.h"
@@ -24,11 +25,6 @@ size_t findAtCharacter(std::string_view text, std::string_view needle, size_t fr
             return at;
     }
     return std::string_view::npos;
-}
-
-bool isWebAddress(const CString& url) {
-    const CString head = url.Left(8);
-    return head.Left(7).CompareNoCase("http://") == 0 || head.CompareNoCase("https://") == 0;
 }
 
 // Closes an Internet handle when it goes out of scope.
@@ -79,7 +75,7 @@ CString CPublicData::GetHelpID(const CString& caption) {
 }
 
 int CPublicData::IsUrlReachable(const CString& url) {
-    if (!isWebAddress(url))
+    if (!IsOpenableWebAddress(url))
         return 0;
     InternetHandle session{InternetOpen("lmr", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0)};
     if (session.handle == nullptr)

@@ -3,6 +3,7 @@
 #include "lmr/views/zov_cool_tab.h"
 
 #include "common/config/user_path.h"
+#include "common/config/web_address.h"
 #include "platform/base/archive.h"
 #include "platform/base/processes.h"
 #include "platform/window/win_app.h"
@@ -61,12 +62,6 @@ CStringArray SplitLink(const CString& text, char separator) {
     return parts;
 }
 
-BOOL IsWebAddress(const CString& target) {
-    CString lower = target;
-    lower.MakeLower();
-    return lower.Find("http://") == 0 || lower.Find("https://") == 0;
-}
-
 // A page named from a settings file stays inside the page folder: no drive, no root, no "..".
 BOOL IsInsideFolder(const CString& relative) {
     if (relative.IsEmpty() || relative[0] == '\\' || relative[0] == '/' || relative.Find(':') >= 0)
@@ -113,7 +108,7 @@ void CExtButtonTab::RunAction() {
     switch (m_nAction) {
     case 0:
     case 1:
-        if (LinkOpener() && IsWebAddress(m_target))
+        if (LinkOpener() && IsOpenableWebAddress(m_target))
             LinkOpener()(m_nAction == 0 ? kTabLinkInfoPage : 1, m_target);
         return;
     case 2:
@@ -152,7 +147,7 @@ int CZovCoolTab::OpenTabLink(const CString& linkText) {
         return 1;
     }
     for (const BrowserCode& entry : kBrowserCodes)
-        if (kind.CompareNoCase(entry.name) == 0 && (!entry.address || IsWebAddress(target)))
+        if (kind.CompareNoCase(entry.name) == 0 && (!entry.address || IsOpenableWebAddress(target)))
             LinkOpener()(entry.code, target);
     return 1;
 }
