@@ -6,6 +6,7 @@
 #include "common/controls/controls_test_support.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/base/processes.h"
+#include "platform/base/profile.h"
 #include "platform/net/wininet.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/testing/test_environment.h"

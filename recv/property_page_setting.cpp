@@ -1,11 +1,11 @@
 #include "recv/property_page_setting.h"
 
-#include "common/config/dial_library.h"
 #include "common/config/site_record.h"
 #include "platform/window/dialog_data_exchange.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_map.h"
 #include "recv/comm_site_settings.h"
+#include "recv/dial_up_api.h"
 #include "recv/wep_dlg_proxy_list.h"
 
 #include <cstring>
@@ -24,19 +24,8 @@ constexpr size_t kUseProxyOffset = 914;
 constexpr size_t kSiteLineTypeOffset = 1199;
 constexpr size_t kAskSiteLineTypeOffset = 1200;
 
-constexpr int kMaxPhoneBookEntries = 10;
-constexpr DWORD kEntryRecordSize = 532;
 constexpr LPCSTR kSiteLineTypes[] = {"电信宽带", "网通宽带", "其他"};
 
-// The phone book's entry record: size, name, flags, phone-book path.
-struct DialEntryName {
-    DWORD dwSize;
-    char szEntryName[257];
-    DWORD dwFlags;
-    char szPhonebook[261];
-};
-static_assert(sizeof(DialEntryName) == kEntryRecordSize);
-using EnumEntriesFunction = DWORD (*)(LPCSTR, LPCSTR, DialEntryName*, DWORD*, DWORD*);
 
 BYTE& siteByte(size_t offset) {
     return reinterpret_cast<BYTE*>(&CommSettingsSite())[offset];
@@ -138,17 +127,10 @@ BOOL CPropertyPageSetting::OnInitDialog() {
 }
 
 void CPropertyPageSetting::FillDialEntries() {
-    auto enumEntries = reinterpret_cast<EnumEntriesFunction>(GetDialFunction(kRasEnumEntries));
-    if (!enumEntries)
-        return;
-    DialEntryName entries[kMaxPhoneBookEntries] = {};
-    entries[0].dwSize = kEntryRecordSize;
-    DWORD bytes = sizeof entries;
-    DWORD count = 0;
-    if (enumEntries(nullptr, nullptr, entries, &bytes, &count) != 0)
-        return;
+    DialEntryName entries[kMaxDialRecords];
+    const DWORD count = EnumDialEntries(entries);
     CStringArray names;
-    for (DWORD i = 0; i < count && i < kMaxPhoneBookEntries; ++i) {
+    for (DWORD i = 0; i < count; ++i) {
         const CString name(entries[i].szEntryName, static_cast<int>(strnlen(entries[i].szEntryName, 257)));
         names.Add(name);
         m_dialEntries.AddString(name);

@@ -6,6 +6,7 @@
 #include "platform/base/threads.h"
 #include "platform/window/message_api.h"
 #include "platform/base/byte_fields.h"
+#include "recv/dial_up_step.h"
 #include "recv/ex_session.h"
 #include "recv/library_profile.h"
 #include "recv/proxy_info.h"
@@ -85,6 +86,8 @@ int CUOCommunication::CommInit(LPCSTR lpszSettingsPath, ConnectRecord*) {
 int CUOCommunication::Connect(ConnectRecord* pRecord) {
     if (!pRecord || ConnectAddress(*pRecord).empty() || pRecord->wPort == 0)
         return 0;
+    if (const CString entry = ConnectDialEntry(); !entry.IsEmpty() && !RunDialUpStep(entry))
+        return 0;
     return ConnectSession(pRecord);
 }
 
@@ -142,6 +145,7 @@ int CUOCommunication::Disconnect(DWORD dwHandle) {
     if (socket && socket->Shutdown() == 1)
         return 1;
     RemoveSession(dwHandle);
+    OfferDialHangUp();
     return 0;
 }
 

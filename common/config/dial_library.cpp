@@ -35,3 +35,8 @@ HMODULE LoadDialLibrary() {
 FARPROC GetDialFunction(DialFunction function) {
     return g_dialFunctions[function];
 }
+
+void BindDialFunctions(const FARPROC (&functions)[kDialFunctionCount]) {
+    for (int i = 0; i < kDialFunctionCount; ++i)
+        g_dialFunctions[i] = functions[i];
+}

@@ -21,3 +21,5 @@ enum DialFunction {
 HMODULE LoadDialLibrary();
 // The bound function, null while unbound.
 FARPROC GetDialFunction(DialFunction function);
+// Binds the functions of a library loaded some other way (nulls unbind); tests bind stand-ins so.
+void BindDialFunctions(const FARPROC (&functions)[kDialFunctionCount]);

@@ -4,8 +4,8 @@
 The pictures are our own plain drawings: the caption help button, the list's check boxes and item
 images, the data tip's lock and close buttons, the main tool bar's strip, the drag cursors and the
 program's other pointers, the trading-system test's result rows, the formula editor's compile
-result rows and function categories, the default server's mark, the communication settings' tree icons and the program
-icon; and, in runtime/Setting, the connection splash with its lit close spot and the account page's
+result rows and function categories, the default server's mark, the communication settings' tree icons, the dial-up
+icons and the program icon; and, in runtime/Setting, the connection splash with its lit close spot and the account page's
 two faces (password and SMS code) with their buttons lit. Bitmaps are 24-bit BMP files, the icon and
 the cursors 32-bit ICO and CUR files.
 Run it from anywhere; it rewrites the files it owns and nothing else.
@@ -358,6 +358,25 @@ def program_icon():
     write_icon_file("10111.ico", canvases)
 
 
+def dial_up_icons():
+    """The dial-up entry (104): a handset over a line; the progress frames (100-103): the same
+    handset with a signal dot that walks along the line."""
+    def handset(c):
+        c.rect(6, 6, 26, 11, BLACK)
+        c.rect(6, 11, 11, 16, BLACK)
+        c.rect(21, 11, 26, 16, BLACK)
+        c.rect(4, 24, 28, 26, GREY)
+    c = Canvas(32, 32, FACE)
+    handset(c)
+    write_icon_file("104.ico", [c])
+    for frame in range(4):
+        c = Canvas(32, 32, FACE)
+        handset(c)
+        left = 4 + frame * 6
+        c.rect(left, 21, left + 4, 29, RED)
+        write_icon_file("%d.ico" % (100 + frame), [c])
+
+
 # The connection splash: 400 x 250, the close spot at (372, 6)-(392, 26) as "LoginPos.cfg" says, the
 # status line on the dark band at the bottom. The "down" picture is the same with the spot lit.
 SPLASH_CLOSE = (372, 6, 392, 26)
@@ -442,6 +461,7 @@ def main():
     compile_result_images()
     function_category_images()
     program_icon()
+    dial_up_icons()
 
 
 if __name__ == "__main__":
