@@ -17,8 +17,19 @@ namespace {
 
 RightTrendPaneFactory trendPaneFactory = nullptr;
 
-// The default record a pane starts with: the view has not chosen an instrument yet.
+// The default record a pane starts with (the view has not chosen an instrument yet): the market
+// word of the first A-share market and no code. A real instrument of that market is kept.
 constexpr WORD kDefaultRecordMarket = 0x1101;
+
+bool IsDefaultRecord(const StockUserInfo& stock) {
+    if (stock.code.market != kDefaultRecordMarket)
+        return false;
+    for (char c : stock.code.code) {
+        if (c != ' ' && c != 0)
+            return false;
+    }
+    return true;
+}
 constexpr WORD kShanghaiGroup = 0x1100;
 constexpr int kShanghaiIndexNumber = 17;
 constexpr int kShenzhenIndexNumber = 26;
@@ -63,7 +74,7 @@ CCutRBottom::CCutRBottom() {
 }
 
 CCutRBottom::CCutRBottom(const RECT& rect, StockUserInfo* stock, CUOView* view) : CCutBase(rect, view) {
-    if (stock != nullptr && stock->code.market == kDefaultRecordMarket) {
+    if (stock != nullptr && IsDefaultRecord(*stock)) {
         if (StockUserInfo* usd = FindStockByCode("USD", 0, 1, TRUE))
             stock = usd;
     }
