@@ -6,6 +6,7 @@
 #include "lmr/chart/right_panel_test_support.h"
 
 #include "common/stock/stock_user_info.h"
+#include "platform/window/input_api.h"
 
 #include <gtest/gtest.h>
 
@@ -290,4 +291,74 @@ TEST_F(BottomPanelTest, AnswersReachThePanelsThatAskedForThem) {
     EXPECT_EQ(0, detail->GetItemCount()) << "an answer for another requester";
     Deliver(*panel, Answer(0x0603, stock->code, 3, ticks, AskRequesterId(detail)), &panelView);
     EXPECT_EQ(3, detail->GetItemCount());
+}
+
+TEST_F(BottomPanelTest, TheBookTabOfAHongKongInstrumentAlsoAsksForItsPushedTicks) {
+    StockUserInfo hongKong = Instrument(0x2000, "00001");
+    StockUserInfo shanghai = *stock;
+    for (StockUserInfo* instrument : {&hongKong, &shanghai}) {
+        auto panel = std::make_unique<CCutRBottom>(kRect, instrument, &panelView);
+        // A pane that shows a past day keeps the first tab of its mode.
+        panel->AddStyle(CCutRBottom::kPastDayStyle);
+        panel->SetMode(18);
+        ASSERT_EQ(CCutRBottom::kTabBook, panel->GetTabId());
+        panel->SetRect(kRect, &panelView);
+        frame.sent.clear();
+        const std::vector<std::vector<BYTE>> packets = AskAgain(*panel);
+        std::vector<WORD> types;
+        for (const std::vector<BYTE>& packet : packets) {
+            types.push_back(PacketType(packet));
+            if (PacketType(packet) == 0x0A06) {
+                EXPECT_EQ(28u, packet.size());
+                EXPECT_EQ(AskRequesterId(panel->GetCurrentDetail()), AskHeadOf(packet.data(), 28)->key);
+            }
+        }
+        const std::vector<WORD> expected =
+            instrument == &hongKong ? std::vector<WORD>{0x0A06, 0x0603} : std::vector<WORD>{0x0603};
+        EXPECT_EQ(expected, types) << instrument->code.market;
+    }
+}
+
+TEST_F(BottomPanelTest, AWindowTabPlacesItsWindowAndHidesTheOthers) {
+    auto panel = Panel(stock);
+    panelView.notices.clear();
+    panel->SetTab(40031);
+    ASSERT_GE(panelView.notices.size(), 22u);
+    EXPECT_EQ(40031, panelView.notices.front().id) << "the view builds the tab's request";
+    EXPECT_EQ(40031, panelView.notices.front().kind);
+    const size_t windows = panelView.notices.size() - 20;
+    EXPECT_EQ(CCutRBottom::kTabWeb, panelView.notices[windows - 1].id);
+    EXPECT_EQ(4, panelView.notices[windows - 1].kind) << "the web window is hidden";
+    for (int id = CCutRBottom::kTabWindowFirst; id <= CCutRBottom::kTabWindowLast; ++id) {
+        const PanelView::Notice& notice = panelView.notices[windows + static_cast<size_t>(id - 40029)];
+        EXPECT_EQ(id, notice.id);
+        EXPECT_EQ(id == 40031 ? 0 : -1, notice.kind) << id;
+    }
+    EXPECT_EQ(0, panelView.tabAreaFlag);
+    EXPECT_EQ(RectOf(panel->GetCurrentForm()).bottom, panelView.tabArea.top);
+    EXPECT_FALSE(panel->GetCurrentDetail()->IsVisible());
+    EXPECT_TRUE(panel->GetCurrentForm()->IsVisible());
+}
+
+TEST_F(BottomPanelTest, KeysAndTheWheelReachTheTabsPanel) {
+    auto panel = Panel(stock);
+    CDrawRTable* detail = panel->GetCurrentDetail();
+    std::vector<BYTE> ticks;
+    for (int i = 0; i < 60; ++i) {
+        TickRecord tick{};
+        tick.minuteIndex = static_cast<SHORT>(i);
+        tick.price = 10000 + i;
+        tick.volume = 100u * (i + 1);
+        ticks.insert(ticks.end(), reinterpret_cast<BYTE*>(&tick), reinterpret_cast<BYTE*>(&tick) + sizeof tick);
+    }
+    Deliver(*panel, Answer(0x0603, stock->code, 60, ticks, AskRequesterId(detail)), &panelView);
+    const int newest = detail->GetScrollPos().y;
+    ASSERT_GT(newest, 0);
+    EXPECT_TRUE(panel->OnKeyDown(VK_UP, 1, 0, &panelView));
+    EXPECT_EQ(newest - 1, detail->GetScrollPos().y);
+    const RECT r = RectOf(detail);
+    EXPECT_TRUE(panel->OnMouseWheel(0, 120, r.left + 5, r.top + 5));
+    EXPECT_EQ(newest - 2, detail->GetScrollPos().y);
+    panel->SetTab(CCutRBottom::kTabForm);
+    EXPECT_FALSE(panel->OnKeyDown(VK_UP, 1, 0, &panelView)) << "the form tab has no panel for keys";
 }

@@ -2,6 +2,7 @@
 
 #include "lmr/chart/draw_stock_title.h"
 #include "lmr/chart/draw_tick_list.h"
+#include "lmr/chart/graphics_test_support.h"
 #include "lmr/chart/right_panel_test_support.h"
 
 #include "common/stock/stock_user_info.h"
@@ -47,6 +48,7 @@ class PanelManagerTest : public pane_testing::PaneTest {
 protected:
     void SetUp() override {
         PaneTest::SetUp();
+        PrepareChartSettings();
         panelView.SetMainFrame(&frame);
         SetRightIndexPaneFactory(MakeStubIndexPane);
         stock = Stock(0x1101, "600000");
@@ -200,4 +202,20 @@ TEST_F(PanelManagerTest, ThePanelAsksFillsAndFollowsTheDay) {
     Deliver(*manager, push, &panelView);
     EXPECT_EQ("+10.52", std::string(form->GetCellText(0, 11).GetString()));
     EXPECT_EQ(4, detail->GetItemCount()) << "the pushed quote adds one tick row";
+
+    // Painted: the rising price shows in the form, and the newest tick row flashes while the page's
+    // update mark is on.
+    const COLORREF flash = RGB(77, 66, 55);
+    FindChartColor("个股报价闪烁涨颜色")->colour = flash;
+    for (BOOL mark : {TRUE, FALSE}) {
+        panelView.updateMark = mark;
+        ChartCanvas canvas(240, 700, RGB(1, 2, 3));
+        PaintShownObjects(panelView, &canvas.dc);
+        RECT formRect{};
+        form->GetRect(&formRect);
+        RECT detailRect{};
+        detail->GetRect(&detailRect);
+        EXPECT_GT(CountColourIn(canvas, formRect, ChartColor("上涨")), 0);
+        EXPECT_EQ(mark ? 1 : 0, CountColourIn(canvas, detailRect, flash) > 0) << mark;
+    }
 }

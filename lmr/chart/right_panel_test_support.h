@@ -105,6 +105,7 @@ public:
     CUOView* GetMainView() override { return this; }
     CUODrawObj* GetMainPane() override { return mainPane; }
     int GetViewType(const StockLinkParam*) override { return pageKind; }
+    BOOL IsUpdateMarkOn() override { return updateMark; }
 
     struct Notice {
         int id;
@@ -116,6 +117,26 @@ public:
     BOOL tabBarShown = -1;
     CUODrawObj* mainPane = nullptr;
     int pageKind = 0;
+    BOOL updateMark = FALSE;
 };
+
+// Paints the shown objects of the view in their order, as the view does.
+inline void PaintShownObjects(CUOView& view, CDC* dc) {
+    UOObjectList* list = view.GetObjectList();
+    for (POSITION pos = list->GetHeadPosition(); pos != nullptr;) {
+        auto* drawn = dynamic_cast<CUODrawObj*>(list->GetNext(pos));
+        if (drawn != nullptr && drawn->IsVisible())
+            drawn->Draw(dc, &view);
+    }
+}
+
+// The pixels of a colour inside a rectangle of a painted canvas.
+template <typename Canvas> int CountColourIn(const Canvas& canvas, const RECT& r, COLORREF colour) {
+    int n = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x)
+            n += canvas.At(x, y) == colour;
+    return n;
+}
 
 } // namespace right_panel_testing
