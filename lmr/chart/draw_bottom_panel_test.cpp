@@ -362,3 +362,41 @@ TEST_F(BottomPanelTest, KeysAndTheWheelReachTheTabsPanel) {
     panel->SetTab(CCutRBottom::kTabForm);
     EXPECT_FALSE(panel->OnKeyDown(VK_UP, 1, 0, &panelView)) << "the form tab has no panel for keys";
 }
+
+TEST_F(BottomPanelTest, TheExtendedModeKeepsTheDetailUntilItsOwnTabIsChosen) {
+    auto panel = Panel(stock);
+    CDrawRTable* detail = panel->GetCurrentDetail();
+    panel->SetMode(19);
+    panel->SetRect(kRect, &panelView);
+    EXPECT_EQ(4u, panel->GetOwnPanels().size()) << "the second tick list is made";
+    EXPECT_EQ(detail, panel->GetCurrentDetail());
+    EXPECT_EQ(nullptr, panel->GetCurrentForm());
+    ExpireWaiting();
+    frame.sent.clear();
+    panel->SetTab(CCutRBottom::kTabAltDetail);
+    ExpireWaiting();
+    const std::vector<std::vector<BYTE>> packets = SentPackets(frame);
+    EXPECT_NE(detail, panel->GetCurrentDetail());
+    ASSERT_EQ(1u, packets.size());
+    EXPECT_EQ(0x0B08, PacketType(packets[0]));
+    EXPECT_EQ(36u, packets[0].size());
+    EXPECT_EQ(AskRequesterId(panel->GetCurrentDetail()), AskHeadOf(packets[0].data(), 36)->key);
+}
+
+TEST_F(BottomPanelTest, TheHelpTextIsThatOfWhatLiesUnderThePoint) {
+    auto panel = Panel(stock);
+    const RECT form = RectOf(panel->GetCurrentForm());
+    const RECT detail = RectOf(panel->GetCurrentDetail());
+    EXPECT_STREQ("[商品-右小图基本信息]", panel->GetHelpTextAt(5, form.top + 5).GetString());
+    EXPECT_STREQ("[商品-右小图明]", panel->GetHelpTextAt(5, detail.top + 5).GetString());
+    panel->SetTab(CCutRBottom::kTabForm);
+    EXPECT_STREQ("[商品-右小图基本信息]", panel->GetHelpTextAt(5, detail.top + 5).GetString());
+
+    SetRightTrendPaneFactory(MakeStubTrendPane);
+    panel->SetTab(CCutRBottom::kTabIndexTrend);
+    CUOBase* figure = panel->GetTabFigure(CCutRBottom::kTabIndexTrend);
+    ASSERT_NE(nullptr, figure);
+    EXPECT_EQ(figure, panel->GetActivePane());
+    EXPECT_STREQ("[商品-右小图指]", panel->GetHelpTextAt(5, RectOf(figure).top + 5).GetString());
+    EXPECT_EQ(nullptr, panel->GetTabFigure(CCutRBottom::kTabTrend));
+}
