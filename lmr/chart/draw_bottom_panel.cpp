@@ -56,7 +56,8 @@ int CompactBitOf(int tab) {
 
 // The fields of an instrument record that the panels show.
 bool SameStockRecord(const StockUserInfo& a, const StockUserInfo& b) {
-    return std::memcmp(&a.code, &b.code, sizeof a.code) == 0 && std::memcmp(a.name, b.name, sizeof a.name) == 0 &&
+    return std::memcmp(&a.code, &b.code, sizeof a.code) == 0 &&
+           std::memcmp(a.name, b.name, sizeof a.name) == 0 &&
            std::memcmp(a.abbreviation, b.abbreviation, sizeof a.abbreviation) == 0 &&
            a.prevClose == b.prevClose && a.avgVolume5 == b.avgVolume5;
 }
@@ -153,7 +154,8 @@ CDrawRStockTitle* CCutRBottom::GetTitle() {
 }
 
 CDrawRStockForm* CCutRBottom::GetStockForm() {
-    const bool formTab = tabId == kTabForm || tabId == 40012 || tabId == 40021 || tabId == 40026 || tabId == 40027;
+    const bool formTab =
+        tabId == kTabForm || tabId == 40012 || tabId == 40021 || tabId == 40026 || tabId == 40027;
     if (stockForm == nullptr && !(IsSplitSubView() && !formTab))
         stockForm = Adopt(new CDrawRStockForm(RECT{}, CDrawRStockForm::kStock),
                           [this](CDrawRStockForm* p) { p->BuildRows(m_view); });
@@ -184,7 +186,8 @@ CDrawRStockTick* CCutRBottom::GetTickList() {
     const StockUserInfo* stock = CCutBase::GetStock();
     const WORD marketClass = stock != nullptr ? stock->code.market & 0xF000 : 0;
     if (tickList == nullptr && (marketClass == 0x1000 || marketClass == 0x2000))
-        tickList = Adopt(new CDrawRStockTick(RECT{}), [this](CDrawRStockTick* p) { p->SetColumnSet(m_view, 0); });
+        tickList =
+            Adopt(new CDrawRStockTick(RECT{}), [this](CDrawRStockTick* p) { p->SetColumnSet(m_view, 0); });
     return tickList;
 }
 
@@ -197,7 +200,8 @@ CDrawRStockTick* CCutRBottom::GetTickListAlt(int columnSet) {
 
 CDrawRStockTick* CCutRBottom::GetFuturesTickList() {
     if (futuresTickList == nullptr)
-        futuresTickList = Adopt(new CDrawRStockTick(RECT{}), [this](CDrawRStockTick* p) { p->SetColumnSet(m_view, 2); });
+        futuresTickList =
+            Adopt(new CDrawRStockTick(RECT{}), [this](CDrawRStockTick* p) { p->SetColumnSet(m_view, 2); });
     const StockUserInfo* stock = CCutBase::GetStock();
     const WORD market = stock != nullptr ? stock->code.market : 0;
     const WORD group = market & 0xFFF0;
@@ -208,7 +212,8 @@ CDrawRStockTick* CCutRBottom::GetFuturesTickList() {
 
 CDrawRStockTick* CCutRBottom::GetForexTickList() {
     if (forexTickList == nullptr)
-        forexTickList = Adopt(new CDrawRStockTick(RECT{}), [this](CDrawRStockTick* p) { p->SetColumnSet(m_view, 4); });
+        forexTickList =
+            Adopt(new CDrawRStockTick(RECT{}), [this](CDrawRStockTick* p) { p->SetColumnSet(m_view, 4); });
     return forexTickList;
 }
 

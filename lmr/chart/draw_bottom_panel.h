@@ -44,7 +44,8 @@ public:
 
 // Builds the small trend pane of a trend tab with its figures (the trend pane's code installs it);
 // without a factory those tabs show the title and the form only.
-using RightTrendPaneFactory = CCutBase* (*)(const RECT& rect, CUOView* view, StockUserInfo* stock, DWORD style);
+using RightTrendPaneFactory = CCutBase* (*)(const RECT& rect, CUOView* view, StockUserInfo* stock,
+                                            DWORD style);
 void SetRightTrendPaneFactory(RightTrendPaneFactory factory);
 
 class CCutRBottom : public CCutBase {
@@ -95,8 +96,8 @@ public:
     BOOL OnContextMenu(UINT flags, int x, int y, CUOView* view, int* result) override;
     BOOL OnMouseWheel(UINT flags, short delta, int x, int y) override;
     BOOL OnKeyDown(UINT key, UINT repeat, UINT flags, CUOView* view) override;
-    using CCutBase::OnKeyDown;
     using CCutBase::Layout;
+    using CCutBase::OnKeyDown;
     std::vector<InfoIndexSub>* GetInfoIndexList() override;
 
     void SetMode(int mode);

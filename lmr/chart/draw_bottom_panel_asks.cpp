@@ -87,7 +87,8 @@ void CCutRBottom::SendAsks() {
 }
 
 BYTE* CCutRBottom::MakeAsk(StockUserInfo** stockOut, BYTE serial, int* outLength, int askId,
-                           std::vector<StockUserInfo*>* stocks, AskPacketList* packets, std::vector<int>* lengths) {
+                           std::vector<StockUserInfo*>* stocks, AskPacketList* packets,
+                           std::vector<int>* lengths) {
     if (IsFormAskTab(askId)) {
         const int saved = tabId;
         tabId = askId;
@@ -120,8 +121,8 @@ void CCutRBottom::AppendFormExtras(StockUserInfo** stockOut, BYTE serial, std::v
         return;
     int length = 0;
     StockUserInfo* unused = nullptr;
-    delete[] currentForm->MakeAsk(stockOut != nullptr ? stockOut : &unused, serial, &length, 0, stocks, packets,
-                                  lengths);
+    delete[] currentForm->MakeAsk(stockOut != nullptr ? stockOut : &unused, serial, &length, 0, stocks,
+                                  packets, lengths);
 }
 
 BYTE* CCutRBottom::MakeDetailAsk(WORD type, StockUserInfo** stockOut, BYTE serial, int* outLength) {
@@ -177,7 +178,8 @@ BYTE* CCutRBottom::MakeTabAsk(StockUserInfo** stockOut, BYTE serial, int* outLen
     case kTabBook: {
         int length = 0;
         StockUserInfo* stock = nullptr;
-        AppendAsk(MakeFormAsk(&stock, serial, &length, askId, stocks, packets, lengths), length, packets, lengths);
+        AppendAsk(MakeFormAsk(&stock, serial, &length, askId, stocks, packets, lengths), length, packets,
+                  lengths);
         // A shown detail is the one the order book is for.
         if (currentDetail == nullptr || !currentDetail->IsVisible())
             return nullptr;
@@ -186,8 +188,8 @@ BYTE* CCutRBottom::MakeTabAsk(StockUserInfo** stockOut, BYTE serial, int* outLen
         if (book != nullptr && (detailStock->code.market & 0xF000) == 0x2000 && packets != nullptr &&
             lengths != nullptr) {
             constexpr int kSize = 28;
-            AppendAsk(NewAsk(kSize, kPushedTicksAsk, serial, currentDetail, detailStock->code, 1), kSize, packets,
-                      lengths);
+            AppendAsk(NewAsk(kSize, kPushedTicksAsk, serial, currentDetail, detailStock->code, 1), kSize,
+                      packets, lengths);
         }
         return book;
     }
@@ -210,9 +212,9 @@ BYTE* CCutRBottom::MakeTabAsk(StockUserInfo** stockOut, BYTE serial, int* outLen
         return packet;
     }
     case kTabTrend: {
-        BYTE* packet =
-            trendPane != nullptr ? trendPane->MakeAsk(stockOut, serial, outLength, askId, stocks, packets, lengths)
-                                 : nullptr;
+        BYTE* packet = trendPane != nullptr
+                           ? trendPane->MakeAsk(stockOut, serial, outLength, askId, stocks, packets, lengths)
+                           : nullptr;
         AppendFormExtras(stockOut, serial, stocks, packets, lengths);
         return packet;
     }

@@ -193,7 +193,8 @@ void CCutRBottom::ShowPanels(CUODrawObj* form, CUODrawObj* panel, int id, const 
                 own->SetVisible(FALSE, m_view, TRUE);
             continue;
         }
-        const bool shown = own == panel || own == form || own == activePane || (mode != 19 && own == titlePanel);
+        const bool shown =
+            own == panel || own == form || own == activePane || (mode != 19 && own == titlePanel);
         own->SetVisible(shown, m_view, TRUE);
     }
     if (m_view == nullptr)
@@ -214,5 +215,6 @@ void CCutRBottom::ShowPanels(CUODrawObj* form, CUODrawObj* panel, int id, const 
 
 void CCutRBottom::Draw(CDC* dc, CUOView*) {
     if (IsSplitSubView())
-        m_buttons1.DrawRightAligned(dc, RECT{m_rect.right - kButtonSize, m_rect.top, m_rect.right, kButtonSize});
+        m_buttons1.DrawRightAligned(dc,
+                                    RECT{m_rect.right - kButtonSize, m_rect.top, m_rect.right, kButtonSize});
 }

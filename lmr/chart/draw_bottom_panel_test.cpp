@@ -5,6 +5,7 @@
 #include "lmr/chart/draw_tick_list.h"
 #include "lmr/chart/right_panel_test_support.h"
 
+#include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/window/input_api.h"
 
@@ -98,6 +99,17 @@ TEST_F(BottomPanelTest, EveryModeStartsOnTheDetailTabAndTheSameTabAgainAsksNothi
     CCutRBottom unset(kRect, stock, &panelView);
     EXPECT_EQ(0, unset.Layout(kRect, &panelView, 0)) << "nothing is laid out before a tab is set";
     EXPECT_TRUE(unset.GetOwnPanels().empty());
+}
+
+TEST_F(BottomPanelTest, TheDefaultRecordGivesWayToTheDollarAndARealInstrumentIsKept) {
+    StockUserInfo empty = Instrument(0x1101, "");
+    CCutRBottom defaulted(kRect, &empty, &panelView);
+    const StockUserInfo* dollar = FindStockByCode("USD", 0, 1, TRUE);
+    ASSERT_NE(nullptr, dollar);
+    EXPECT_TRUE(defaulted.GetStock()->code == dollar->code);
+    EXPECT_FALSE(defaulted.GetStock()->code == empty.code);
+    CCutRBottom kept(kRect, stock, &panelView);
+    EXPECT_EQ("600000", std::string(kept.GetStock()->code.code, 6)) << "a share of the same market";
 }
 
 TEST_F(BottomPanelTest, TheDetailTabAsksForTheFormAndTheOrderBookInOneBatch) {
@@ -349,7 +361,8 @@ TEST_F(BottomPanelTest, KeysAndTheWheelReachTheTabsPanel) {
         tick.minuteIndex = static_cast<SHORT>(i);
         tick.price = 10000 + i;
         tick.volume = 100u * (i + 1);
-        ticks.insert(ticks.end(), reinterpret_cast<BYTE*>(&tick), reinterpret_cast<BYTE*>(&tick) + sizeof tick);
+        ticks.insert(ticks.end(), reinterpret_cast<BYTE*>(&tick),
+                     reinterpret_cast<BYTE*>(&tick) + sizeof tick);
     }
     Deliver(*panel, Answer(0x0603, stock->code, 60, ticks, AskRequesterId(detail)), &panelView);
     const int newest = detail->GetScrollPos().y;

@@ -185,10 +185,13 @@ TEST_F(PanelManagerTest, ThePanelAsksFillsAndFollowsTheDay) {
         tick.volume = 1000000u + 100u * i;
         tick.bid = 10490;
         tick.ask = 10500;
-        ticks.insert(ticks.end(), reinterpret_cast<BYTE*>(&tick), reinterpret_cast<BYTE*>(&tick) + sizeof tick);
+        ticks.insert(ticks.end(), reinterpret_cast<BYTE*>(&tick),
+                     reinterpret_cast<BYTE*>(&tick) + sizeof tick);
     }
     Deliver(*manager, Answer(0x0603, stock->code, 3, ticks, AskRequesterId(detail)), &panelView);
     ASSERT_EQ(3, detail->GetItemCount());
+    EXPECT_EQ("10:28", std::string(detail->GetCellText(0, 0).GetString())) << "the tick's minute";
+    EXPECT_STREQ("600000", panel->GetTitlePanel()->RowFormat(0)->caption);
 
     QuoteBytes later = DayQuote();
     later.Put(12, 10520);

@@ -64,7 +64,8 @@ int KLinePageSection::GetWizardList(std::vector<ZovWizardData*>* list) const {
             break;
         auto* figure = new ZovWizardData;
         for (LONG i = 0; i < items; ++i) {
-            const CString itemName = GetFigureItemName(figureBlock + first + static_cast<size_t>(i) * kItemSize);
+            const CString itemName =
+                GetFigureItemName(figureBlock + first + static_cast<size_t>(i) * kItemSize);
             if (i == 0)
                 figure->name = itemName;
             else
@@ -78,7 +79,8 @@ int KLinePageSection::GetWizardList(std::vector<ZovWizardData*>* list) const {
 
 void GridWindowRecord::SplitText(CStringArray* lines) const {
     const void* zero = std::memchr(text, 0, sizeof text);
-    const size_t length = zero != nullptr ? static_cast<size_t>(static_cast<const char*>(zero) - text) : sizeof text;
+    const size_t length =
+        zero != nullptr ? static_cast<size_t>(static_cast<const char*>(zero) - text) : sizeof text;
     const std::string_view all(text, length);
     size_t start = 0;
     while (start < all.size()) {

@@ -53,7 +53,8 @@ inline std::vector<BYTE> Answer(WORD type, const CodeInfo& code, SHORT count, co
     return packet;
 }
 
-inline std::vector<BYTE> Item(const CodeInfo& code, const QuoteSupplement& supplement, const QuoteBytes& quote) {
+inline std::vector<BYTE> Item(const CodeInfo& code, const QuoteSupplement& supplement,
+                              const QuoteBytes& quote) {
     std::vector<BYTE> item(8 + sizeof(supplement) + sizeof(quote.bytes));
     std::memcpy(item.data(), &code, 8);
     std::memcpy(item.data() + 8, &supplement, sizeof(supplement));
@@ -76,7 +77,8 @@ inline std::vector<std::vector<BYTE>> SentPackets(const pane_testing::AskRecordi
         for (WORD i = 0; i < count; ++i) {
             WORD length = 0;
             std::memcpy(&length, container.data() + 18 + 2u * i, 2);
-            out.emplace_back(container.begin() + static_cast<long>(at), container.begin() + static_cast<long>(at + length));
+            out.emplace_back(container.begin() + static_cast<long>(at),
+                             container.begin() + static_cast<long>(at + length));
             at += length;
         }
     }
