@@ -146,6 +146,18 @@ TEST_F(QuoteFormTest, AnswersThatDoNotConcernTheFormChangeNothing) {
     EXPECT_EQ(CString(), form->GetCellText(0, 11)) << "a past-day form takes no real-time answer";
 }
 
+TEST_F(QuoteFormTest, AnInstrumentWithAShorterQuoteIsReadOnlyWithinItsItem) {
+    // An index's item carries an 80-byte quote: the form reads the figures there and nothing past it.
+    StockUserInfo* index = Stock(0x1100, "1A0001");
+    ASSERT_NE(nullptr, index);
+    index->prevClose = 10000;
+    auto form = Form(CDrawRStockForm::kStock, index);
+    std::vector<BYTE> item = Item(index->code, QuoteSupplement{}, DayQuote());
+    item.resize(32 + 80);
+    Deliver(*form, Answer(0x0201, index->code, 1, item));
+    EXPECT_EQ("+10.50", std::string(form->GetCellText(0, 11).GetString()));
+}
+
 TEST_F(QuoteFormTest, APastDayAnswerSetsTheHistoryReferenceBeforeWriting) {
     auto form = Form(CDrawRStockForm::kStock, stock);
     form->AddStyle(CDrawRTable::kPastDay);
