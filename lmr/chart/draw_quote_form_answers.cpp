@@ -64,7 +64,7 @@ BOOL CDrawRStockForm::TakeAnswer(const BYTE* packet, int length, CDC* dc, CUOVie
         type = kFormTrendAnswer;
     switch (type) {
     case kFormQuoteAnswer: {
-        if (pastDay || head->count < 1 || length < 20 + kFormItemHead)
+        if (pastDay || length < 20 + kFormItemHead || head->count < 1)
             return FALSE;
         if (20 + GetRealTimeRecordSize(&stock->code, kFormItemHead) > length)
             return FALSE;

@@ -352,3 +352,23 @@ TEST_F(QuoteFormTest, TheIndexFormShowsVolumesCountsAndChanges) {
         EXPECT_EQ(CString(" 昨收"), CString(form.RowFormat(11)->caption));
     }
 }
+
+TEST_F(QuoteFormTest, AQuoteListThatEndsBeforeItsCountIsIgnored) {
+    StockUserInfo* index = Stock(0x1100, "1A0001");
+    ASSERT_NE(nullptr, index);
+    auto form = Form(CDrawRStockForm::kStock, stock);
+    CDrawRIndexForm indexForm(RECT{0, 0, 240, 300});
+    indexForm.SetView(&view);
+    indexForm.Build(&view);
+    indexForm.SetStocks(index, 1, &view);
+    // Copies of exactly the packet's bytes, so that a read past them is caught.
+    const auto cut = [](const std::vector<BYTE>& packet, size_t size) {
+        return std::vector<BYTE>(packet.begin(), packet.begin() + static_cast<long>(size));
+    };
+    for (size_t size : {16u, 17u, 19u}) {
+        Deliver(*form, cut(Answer(0x0201, stock->code, 1, {}), size));
+        EXPECT_EQ(CString(), form->GetCellText(0, 11)) << size;
+        Deliver(indexForm, cut(Answer(0x0201, index->code, 1, {}), size));
+        EXPECT_EQ(CString(), indexForm.GetCellText(0, 0)) << size;
+    }
+}
