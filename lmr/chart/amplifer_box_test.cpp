@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr COLORREF kPaper = RGB(1, 2, 3);
+constexpr COLORREF kBoxPaper = RGB(1, 2, 3);
 constexpr COLORREF kPicture = RGB(40, 80, 120);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
@@ -26,7 +26,7 @@ void PaintBuffer(CAmpliferBox& box) {
 
 TEST(MagnifierBoxTest, AnInactiveBoxOrOneWithoutPictureDrawsNothing) {
     RecordingUOView view;
-    ChartCanvas canvas(200, 160, kPaper);
+    ChartCanvas canvas(200, 160, kBoxPaper);
     CAmpliferBox box(RECT{10, 10, 160, 130});
     box.SetActive(TRUE);
     box.Draw(&canvas.dc, &view);
@@ -40,7 +40,7 @@ TEST(MagnifierBoxTest, AnInactiveBoxOrOneWithoutPictureDrawsNothing) {
 
 TEST(MagnifierBoxTest, ThePictureIsEnlargedByFourAndFramedJustOutside) {
     RecordingUOView view;
-    ChartCanvas canvas(200, 160, kPaper);
+    ChartCanvas canvas(200, 160, kBoxPaper);
     CAmpliferBox box(RECT{10, 10, 160, 130});
     box.CreateBuffer(&view, 0);
     PaintBuffer(box);

@@ -37,7 +37,11 @@ void CDrawRStockForm::FillFromItem(const BYTE* item, int available, CDC* dc) {
     }
     QuoteSupplement supplement{};
     std::memcpy(&supplement, item + 8, sizeof(supplement));
-    FillValues(item + kFormItemHead, &supplement, dc, 0);
+    // The quotes of some markets are shorter than a stock's: what the item lacks reads as zero.
+    BYTE quote[kQuoteSize] = {};
+    const int copied = std::clamp(available - kFormItemHead, 0, kQuoteSize);
+    std::memcpy(quote, item + kFormItemHead, static_cast<size_t>(copied));
+    FillValues(quote, &supplement, dc, 0);
 }
 
 BOOL CDrawRStockForm::TakeAnswer(const BYTE* packet, int length, CDC* dc, CUOView*, BOOL* redrawAlways) {
@@ -60,7 +64,7 @@ BOOL CDrawRStockForm::TakeAnswer(const BYTE* packet, int length, CDC* dc, CUOVie
         type = kFormTrendAnswer;
     switch (type) {
     case kFormQuoteAnswer: {
-        if (pastDay || head->count < 1 || length < 20 + kFormItemHead)
+        if (pastDay || length < 20 + kFormItemHead || head->count < 1)
             return FALSE;
         if (20 + GetRealTimeRecordSize(&stock->code, kFormItemHead) > length)
             return FALSE;

@@ -6,6 +6,7 @@
 #include "lmr/chart/draw_r_index_form.h"
 #include "lmr/chart/draw_stock_title.h"
 #include "lmr/chart/graphics_test_support.h"
+#include "lmr/chart/right_panel_test_support.h"
 #include "lmr/settings/value_format.h"
 
 #include <gtest/gtest.h>
@@ -21,51 +22,10 @@ namespace {
 
 using pane_testing::PaneTest;
 
-// A quote record with the previous close at 10.00 (prices in thousandths).
-struct QuoteBytes {
-    BYTE bytes[CDrawRStockForm::kQuoteSize] = {};
-    void Put(int offset, LONG value) { std::memcpy(bytes + offset, &value, sizeof(value)); }
-    void PutFloat(int offset, float value) { std::memcpy(bytes + offset, &value, sizeof(value)); }
-};
-
-QuoteBytes DayQuote() {
-    QuoteBytes q;
-    q.Put(0, 10000);
-    q.Put(4, 10600);
-    q.Put(8, 9900);
-    q.Put(12, 10500);
-    q.Put(16, 1000100);
-    q.PutFloat(20, 10500000.0f);
-    for (int k = 0; k < 5; ++k) {
-        q.Put(24 + 8 * k, 10020 - 20 * k);
-        q.Put(28 + 8 * k, 100 * (k + 1));
-        q.Put(64 + 8 * k, 10510 + 10 * k);
-        q.Put(68 + 8 * k, 100 * (5 - k));
-    }
-    const WORD hand = 100;
-    std::memcpy(q.bytes + 104, &hand, sizeof(hand));
-    return q;
-}
-
-std::vector<BYTE> Answer(WORD type, const CodeInfo& code, SHORT count, const std::vector<BYTE>& body) {
-    AskDataHead head{};
-    head.type = type;
-    head.serial = CurrentAskSerial();
-    head.code = code;
-    head.count = count;
-    std::vector<BYTE> packet(sizeof(head));
-    std::memcpy(packet.data(), &head, sizeof(head));
-    packet.insert(packet.end(), body.begin(), body.end());
-    return packet;
-}
-
-std::vector<BYTE> Item(const CodeInfo& code, const QuoteSupplement& supplement, const QuoteBytes& quote) {
-    std::vector<BYTE> item(8 + sizeof(supplement) + sizeof(quote.bytes));
-    std::memcpy(item.data(), &code, 8);
-    std::memcpy(item.data() + 8, &supplement, sizeof(supplement));
-    std::memcpy(item.data() + 32, quote.bytes, sizeof(quote.bytes));
-    return item;
-}
+using right_panel_testing::Answer;
+using right_panel_testing::DayQuote;
+using right_panel_testing::Item;
+using right_panel_testing::QuoteBytes;
 
 class QuoteFormTest : public PaneTest {
 protected:
@@ -83,10 +43,7 @@ protected:
         form->SetStocks(instrument, 1, &view);
         return form;
     }
-    void Deliver(CUODrawObj& form, const std::vector<BYTE>& packet) {
-        ChartAnswerEvent event{ChartAnswerEvent::kPacket, packet.data(), static_cast<int>(packet.size())};
-        form.OnAnswer(&event, &view);
-    }
+    void Deliver(CUODrawObj& form, const std::vector<BYTE>& packet) { right_panel_testing::Deliver(form, packet, &view); }
     std::map<std::string, std::string> Values(const CDrawRStockForm& form) {
         std::map<std::string, std::string> out;
         for (int i = 0; i < form.GetItemCount(); ++i) {
@@ -187,6 +144,18 @@ TEST_F(QuoteFormTest, AnswersThatDoNotConcernTheFormChangeNothing) {
     form->AddStyle(CDrawRTable::kPastDay);
     Deliver(*form, Answer(0x0201, stock->code, 1, item));
     EXPECT_EQ(CString(), form->GetCellText(0, 11)) << "a past-day form takes no real-time answer";
+}
+
+TEST_F(QuoteFormTest, AnInstrumentWithAShorterQuoteIsReadOnlyWithinItsItem) {
+    // An index's item carries an 80-byte quote: the form reads the figures there and nothing past it.
+    StockUserInfo* index = Stock(0x1100, "1A0001");
+    ASSERT_NE(nullptr, index);
+    index->prevClose = 10000;
+    auto form = Form(CDrawRStockForm::kStock, index);
+    std::vector<BYTE> item = Item(index->code, QuoteSupplement{}, DayQuote());
+    item.resize(32 + 80);
+    Deliver(*form, Answer(0x0201, index->code, 1, item));
+    EXPECT_EQ("+10.50", std::string(form->GetCellText(0, 11).GetString()));
 }
 
 TEST_F(QuoteFormTest, APastDayAnswerSetsTheHistoryReferenceBeforeWriting) {
@@ -381,5 +350,25 @@ TEST_F(QuoteFormTest, TheIndexFormShowsVolumesCountsAndChanges) {
         EXPECT_EQ(c.flat, std::string(form.GetCellText(0, 20).GetString())) << c.members;
         EXPECT_EQ(c.change, std::string(form.GetCellText(0, 1).GetString())) << c.latest;
         EXPECT_EQ(CString(" 昨收"), CString(form.RowFormat(11)->caption));
+    }
+}
+
+TEST_F(QuoteFormTest, AQuoteListThatEndsBeforeItsCountIsIgnored) {
+    StockUserInfo* index = Stock(0x1100, "1A0001");
+    ASSERT_NE(nullptr, index);
+    auto form = Form(CDrawRStockForm::kStock, stock);
+    CDrawRIndexForm indexForm(RECT{0, 0, 240, 300});
+    indexForm.SetView(&view);
+    indexForm.Build(&view);
+    indexForm.SetStocks(index, 1, &view);
+    // Copies of exactly the packet's bytes, so that a read past them is caught.
+    const auto cut = [](const std::vector<BYTE>& packet, size_t size) {
+        return std::vector<BYTE>(packet.begin(), packet.begin() + static_cast<long>(size));
+    };
+    for (size_t size : {16u, 17u, 19u}) {
+        Deliver(*form, cut(Answer(0x0201, stock->code, 1, {}), size));
+        EXPECT_EQ(CString(), form->GetCellText(0, 11)) << size;
+        Deliver(indexForm, cut(Answer(0x0201, index->code, 1, {}), size));
+        EXPECT_EQ(CString(), indexForm.GetCellText(0, 0)) << size;
     }
 }

@@ -21,6 +21,7 @@ constexpr WORD kIndexArrowRowStyle = 0x2a00;
 constexpr int kIndexRecordAt = 16;
 constexpr int kIndexPastRecordAt = 24;
 constexpr int kIndexPastNeeded = kIndexPastRecordAt + CDrawRIndexForm::kIndexQuoteSize;
+constexpr int kQuoteListHead = 20;
 
 struct IndexRow {
     const char* caption;
@@ -160,7 +161,8 @@ void CDrawRIndexForm::TakeAnswer(const BYTE* packet, int length) {
             FillValues(packet + kIndexPastRecordAt, nullptr, ReadField<LONG>(packet, 20));
         break;
     case 0x0201: {
-        if (pastDay)
+        // The count is the head's last field: a packet that ends before it holds no quotes.
+        if (pastDay || length < kQuoteListHead)
             break;
         int offset = 20;
         for (int i = 0; i < head->count; ++i) {

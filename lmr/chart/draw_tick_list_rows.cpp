@@ -23,6 +23,7 @@
 namespace {
 
 constexpr int kTickListHead = 20;
+constexpr int kIndexQuoteBytes = 80;
 constexpr int kTickAnswerCountAt = 152;
 constexpr int kTickAnswerRecordsAt = 156;
 constexpr WORD kNumberedTicks = 0x0B08;
@@ -414,6 +415,8 @@ BOOL CDrawRStockTick::TakeTickList(const BYTE* packet, int length, WORD type) {
 }
 
 BOOL CDrawRStockTick::TakeIndexAnswer(const BYTE* packet, int length, BOOL list) {
+    if (length < kTickListHead)
+        return FALSE;
     const StockUserInfo& index = stocks[0];
     const int before = itemCount;
     if (list)
@@ -430,15 +433,18 @@ BOOL CDrawRStockTick::TakeIndexAnswer(const BYTE* packet, int length, BOOL list)
         const int size = GetRealTimeRecordSize(&code, kQuoteEntryHeadSize);
         if (size <= kQuoteEntryHeadSize || offset + size > length)
             break;
+        // A member is read as an index quote, whatever size its code's market gives the item.
+        if (offset + kQuoteEntryHeadSize + kIndexQuoteBytes > length)
+            break;
         const StockUserInfo* member = GetStockByCodeInfo(&code, TRUE);
         const bool usable = member != nullptr && IsIndexMarket(member->code.market) &&
                             !member->GetName().IsEmpty() &&
                             (list ? ReadField<LONG>(packet, offset + 32 + 12) > 0
                                   : (member->code.market & 0xFFF0) == (index.code.market & 0xFFF0));
         if (usable) {
-            BYTE record[8 + 80];
+            BYTE record[8 + kIndexQuoteBytes];
             std::memcpy(record, &code, 8);
-            std::memcpy(record + 8, packet + offset + 32, 80);
+            std::memcpy(record + 8, packet + offset + kQuoteEntryHeadSize, kIndexQuoteBytes);
             AddIndexRow(record, member);
             ++written;
         }

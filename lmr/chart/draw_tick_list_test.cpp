@@ -261,3 +261,25 @@ TEST_F(TickListTest, TheIndexListAsksForItsMarketsIndexesLeavingTheMiddleOfShenz
     auto plain = List(stock, 0);
     EXPECT_EQ(nullptr, plain->MakeAsk(nullptr, 9, &length, 0, nullptr, nullptr, nullptr)) << "not an index";
 }
+
+TEST_F(TickListTest, AnIndexListReadsPushedQuotesOnlyWithinThePacket) {
+    StockUserInfo* index = Stock(0x1100, "1A0001");
+    ASSERT_NE(nullptr, index);
+    auto list = List(index, 5);
+    // A bare head, a head without its count, and an item of a member whose market gives a quote
+    // shorter than an index quote.
+    for (size_t size : {16u, 18u, 20u + 32u + 40u}) {
+        std::vector<BYTE> packet(size, 0);
+        const WORD type = 0x0A01;
+        std::memcpy(packet.data(), &type, 2);
+        std::memcpy(packet.data() + 8, &index->code, 8);
+        if (size > 20) {
+            const LONG count = 1;
+            std::memcpy(packet.data() + 16, &count, 4);
+            const CodeInfo forex{0x8000, {'E', 'U', 'R', 'U', 'S', 'D'}};
+            std::memcpy(packet.data() + 20, &forex, 8);
+        }
+        Deliver(*list, packet);
+        EXPECT_EQ(0, list->GetItemCount()) << size;
+    }
+}

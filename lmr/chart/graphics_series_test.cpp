@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr COLORREF kPaper = RGB(255, 255, 255);
+constexpr COLORREF kSeriesPaper = RGB(255, 255, 255);
 constexpr COLORREF kInk = RGB(0, 0, 255);
 
 // A coordinate system over a 200 x 100 plot at (0, 0), one logical unit per pixel, bound to a canvas.
@@ -45,7 +45,7 @@ protected:
     }
 
     kline_testing::FormulaEngine engine;
-    ChartCanvas canvas{200, 100, kPaper};
+    ChartCanvas canvas{200, 100, kSeriesPaper};
     CUOLinear graphics;
     ColorProperty pen{kInk, 1, PS_SOLID};
 };
@@ -79,17 +79,17 @@ TEST_F(SeriesRendererTest, ColourSticksHangFromZeroByTheirSign) {
 TEST_F(SeriesRendererTest, EqualBoundsStopThePriceLine) {
     const std::vector<SlotPos> slots = Slots(3);
     const std::vector<int> prices{10, 20, 30};
-    graphics.DrawPriceLine(0, slots.data(), prices.data(), 3, 50, 50, pen, TRUE, kPaper);
+    graphics.DrawPriceLine(0, slots.data(), prices.data(), 3, 50, 50, pen, TRUE, kSeriesPaper);
     EXPECT_EQ(canvas.InkBox(), CRect());
 }
 
 TEST_F(SeriesRendererTest, PriceLineFillShadesBelowTheLine) {
     const std::vector<SlotPos> slots = Slots(10);
     const std::vector<int> prices(10, 80);
-    graphics.DrawPriceLine(0, slots.data(), prices.data(), 10, 100, 0, pen, TRUE, kPaper);
+    graphics.DrawPriceLine(0, slots.data(), prices.data(), 10, 100, 0, pen, TRUE, kSeriesPaper);
     EXPECT_EQ(canvas.At(50, 20), kInk);
     const COLORREF shade = canvas.At(50, 40);
-    EXPECT_NE(shade, kPaper);
+    EXPECT_NE(shade, kSeriesPaper);
     EXPECT_GT(GetRValue(shade), 100) << "the shade is mixed over the paper";
     EXPECT_TRUE(canvas.IsPaper(50, 10));
 }
@@ -101,7 +101,7 @@ TEST_F(SeriesRendererTest, LongPriceLinesKeepDrawingPastTheFillPoints) {
     for (int i = 0; i < n; ++i)
         slots[static_cast<size_t>(i)] = SlotPos{static_cast<float>(i) * 198 / n, i};
     prices.back() = 90;
-    graphics.DrawPriceLine(0, slots.data(), prices.data(), n, 100, 0, pen, TRUE, kPaper);
+    graphics.DrawPriceLine(0, slots.data(), prices.data(), n, 100, 0, pen, TRUE, kSeriesPaper);
     EXPECT_EQ(canvas.At(197, 20), kInk) << "the last sample is still joined";
 }
 
@@ -237,7 +237,7 @@ TEST_F(SeriesRendererTest, IntegerLinesSkipZerosAndTheSampleAfterAGap) {
     EXPECT_FALSE(InkBetween(31, 69)) << "no segment reaches the sample after the gap";
     EXPECT_TRUE(InkBetween(72, 88));
     EXPECT_FALSE(InkBetween(92, 110)) << "a zero is not drawn";
-    ChartCanvas zeros(200, 100, kPaper);
+    ChartCanvas zeros(200, 100, kSeriesPaper);
     graphics.EndDraw();
     graphics.BeginDraw(&zeros.dc);
     const std::vector<int> none(6, 0);
@@ -314,9 +314,9 @@ TEST_F(SeriesRendererTest, TheSelectedLineShowsAMarkAboutEveryTenthOfTheWidth) {
         graphics.EndDraw();
         graphics.BeginDraw(&canvas.dc);
     };
-    ChartCanvas plain(200, 100, kPaper);
-    ChartCanvas marked(200, 100, kPaper);
-    ChartCanvas otherMarked(200, 100, kPaper);
+    ChartCanvas plain(200, 100, kSeriesPaper);
+    ChartCanvas marked(200, 100, kSeriesPaper);
+    ChartCanvas otherMarked(200, 100, kSeriesPaper);
     draw(plain, -1);
     draw(marked, 3);
     draw(otherMarked, 4);

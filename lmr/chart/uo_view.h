@@ -20,6 +20,7 @@ class CPrintInfo;
 class CUOBaseMainFrame;
 class CUODrawObj;
 class CWnd;
+struct PanelNotice;
 
 // A pane created for a link record, with a copy of that record.
 struct CreatedDrawObjInfo {
@@ -284,6 +285,17 @@ public:
     virtual BOOL IsUpdateMarkOn() { return FALSE; }
     // Starts the page's update timer, which sets that mark for a while.
     virtual void StartUpdateTimer(int /*flag*/) {}
+    // A notice of the right-hand panels: a tab id (or another notice id) with its record, or null
+    // to hide that tab's window. Answers the created window for 40007 kind 2 and the request packet
+    // for the view's own request tabs; null otherwise.
+    virtual void* OnPanelNotice(int /*id*/, PanelNotice* /*notice*/) { return nullptr; }
+    // The rectangle of the right-hand panel's tab area.
+    virtual void PanelRectChanged(int /*flag*/, const RECT& /*rect*/) {}
+    // A right-hand panel view shows (TRUE) or hides its tab bar.
+    virtual void ShowRightTabBar(BOOL /*show*/) {}
+    // The page's main view and that view's main pane; null in the base.
+    virtual CUOView* GetMainView() { return nullptr; }
+    virtual CUODrawObj* GetMainPane() { return nullptr; }
 
     void SetMainFrame(CUOBaseMainFrame* frame) { mainFrame = frame; }
     CUOBaseMainFrame* GetMainFrame() const { return mainFrame; }

@@ -16,8 +16,13 @@ void SetError(CString* error, LPCSTR text) {
 } // namespace
 
 CPageBaseInfo::CPageBaseInfo() {
+    Init();
+}
+
+void CPageBaseInfo::Init() {
     std::memset(static_cast<void*>(this), 0, sizeof *this);
     value2 = kNewRecordValue2;
+    value1 = 0;
 }
 
 void InitTemplateHeader(PageTemplateHeader* header) {

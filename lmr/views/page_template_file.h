@@ -2,15 +2,20 @@
 // The page-template file: the layout of a split page as a header with the whole page's rectangle
 // and one record per unit (its page-base record and its rectangle). The reader checks the header
 // and stops at the first short record, keeping the records read before it.
+#include "lmr/chart/right_panel_records.h"
+
 #include "platform/base/cstring.h"
 #include "platform/base/win_types.h"
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
 #pragma pack(push, 1)
 struct CPageBaseInfo {
     CPageBaseInfo();
+    // A fresh record: all bytes zero but the value at 15455, which reads 255.
+    void Init();
 
     DWORD value0;
     BYTE linkRecord[168];
@@ -19,12 +24,15 @@ struct CPageBaseInfo {
     SHORT unitNumber;
     BYTE further1[25];
     LONG rect[4];
-    BYTE further2[15451 - 343];
+    BYTE further2[855 - 343];
+    KLinePageSection klineSection;
+    BYTE afterKLine[15451 - 3076];
     DWORD value1;
     DWORD value2;
     BYTE further3[16475 - 15459];
 };
 static_assert(sizeof(CPageBaseInfo) == 16475);
+static_assert(offsetof(CPageBaseInfo, klineSection) == 855 && offsetof(CPageBaseInfo, value2) == 15455);
 
 struct PageTemplateHeader {
     DWORD version;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <sys/stat.h>
 
 #include <cstring>
@@ -46,6 +48,21 @@ TEST(PageTemplateFileTest, NewHeadersAndRecordsHaveTheirFixedValues) {
     EXPECT_EQ(reinterpret_cast<const BYTE*>(&page.unitNumber) - reinterpret_cast<const BYTE*>(&page), 300);
     EXPECT_EQ(reinterpret_cast<const BYTE*>(&page.rect) - reinterpret_cast<const BYTE*>(&page), 327);
     EXPECT_EQ(reinterpret_cast<const BYTE*>(&page.value2) - reinterpret_cast<const BYTE*>(&page), 15455);
+}
+
+TEST(PageTemplateFileTest, InitLeavesEveryByteZeroButTheMarkAt15455) {
+    auto page = std::make_unique<CPageBaseInfo>();
+    std::memset(static_cast<void*>(page.get()), 0x5A, sizeof *page);
+    page->Init();
+    const BYTE* bytes = reinterpret_cast<const BYTE*>(page.get());
+    for (size_t i = 0; i < sizeof *page; ++i) {
+        if (i != 15455) {
+            ASSERT_EQ(0, bytes[i]) << i;
+        }
+    }
+    EXPECT_EQ(255, bytes[15455]);
+    page->klineSection.SetName("周线组合");
+    EXPECT_EQ(0, std::memcmp(bytes + 855 + 5, "周线组合", 8)) << "the K-line section's name at 5 of the section at 855";
 }
 
 TEST(PageTemplateFileTest, TheReaderChecksTheHeaderAndKeepsWholeRecords) {

@@ -1,0 +1,474 @@
+#include "lmr/chart/draw_bottom_panel.h"
+
+#include "lmr/chart/draw_quote_form.h"
+#include "lmr/chart/draw_r_index_form.h"
+#include "lmr/chart/draw_stock_title.h"
+#include "lmr/chart/draw_tick_list.h"
+#include "lmr/chart/uo_view.h"
+
+#include "common/stock/index_ids.h"
+#include "common/stock/stock_lookup.h"
+#include "common/stock/stock_user_info.h"
+#include "platform/window/message_api.h"
+
+#include <cstring>
+
+namespace {
+
+RightTrendPaneFactory trendPaneFactory = nullptr;
+
+// The default record a pane starts with (the view has not chosen an instrument yet): the market
+// word of the first A-share market and no code. A real instrument of that market is kept.
+constexpr WORD kDefaultRecordMarket = 0x1101;
+
+bool IsDefaultRecord(const StockUserInfo& stock) {
+    if (stock.code.market != kDefaultRecordMarket)
+        return false;
+    for (char c : stock.code.code) {
+        if (c != ' ' && c != 0)
+            return false;
+    }
+    return true;
+}
+constexpr WORD kShanghaiGroup = 0x1100;
+constexpr int kShanghaiIndexNumber = 17;
+constexpr int kShenzhenIndexNumber = 26;
+constexpr DWORD kTrendTabStyle = 0x4000;
+constexpr DWORD kIndexTrendTabStyle = 0x84000;
+constexpr DWORD kTabPaneShownStyle = 0x10000000;
+
+// The tabs that a double-click can make compact, and their bits in the flag set.
+struct CompactBit {
+    int tab;
+    int bit;
+};
+constexpr CompactBit kCompactBits[] = {{40001, 0}, {40002, 1}, {40003, 2},  {40004, 3},
+                                       {40030, 4}, {40005, 5}, {40006, 6},  {40007, 7},
+                                       {40008, 8}, {40032, 9}, {40034, 10}, {40031, 11}};
+
+int CompactBitOf(int tab) {
+    for (const CompactBit& entry : kCompactBits) {
+        if (entry.tab == tab)
+            return entry.bit;
+    }
+    return -1;
+}
+
+// The fields of an instrument record that the panels show.
+bool SameStockRecord(const StockUserInfo& a, const StockUserInfo& b) {
+    return std::memcmp(&a.code, &b.code, sizeof a.code) == 0 &&
+           std::memcmp(a.name, b.name, sizeof a.name) == 0 &&
+           std::memcmp(a.abbreviation, b.abbreviation, sizeof a.abbreviation) == 0 &&
+           a.prevClose == b.prevClose && a.avgVolume5 == b.avgVolume5;
+}
+
+} // namespace
+
+void SetRightTrendPaneFactory(RightTrendPaneFactory factory) {
+    trendPaneFactory = factory;
+}
+
+CCutRBottom::CCutRBottom() {
+    if (!m_ownStock)
+        m_ownStock = std::make_unique<StockUserInfo>();
+    SetHelpText("[商品-右小图基本信息]");
+}
+
+CCutRBottom::CCutRBottom(const RECT& rect, StockUserInfo* stock, CUOView* view) : CCutBase(rect, view) {
+    if (stock != nullptr && IsDefaultRecord(*stock)) {
+        if (StockUserInfo* usd = FindStockByCode("USD", 0, 1, TRUE))
+            stock = usd;
+    }
+    SetStock(stock);
+    if (!m_ownStock)
+        m_ownStock = std::make_unique<StockUserInfo>();
+    SetHelpText("[商品-右小图基本信息]");
+}
+
+CCutRBottom::~CCutRBottom() {
+    CCutRBottom::FreeData();
+}
+
+void CCutRBottom::FreeData() {
+    for (auto it = ownPanels.rbegin(); it != ownPanels.rend(); ++it) {
+        if (m_view != nullptr)
+            m_view->RemoveObject(*it);
+        (*it)->FreeData();
+        delete *it;
+    }
+    ownPanels.clear();
+    m_arFigures.clear();
+    m_children.clear();
+    titlePanel = nullptr;
+    stockForm = bondForm = fundForm = nullptr;
+    indexForm = nullptr;
+    tickList = tickListAlt = futuresTickList = forexTickList = nullptr;
+    currentForm = currentDetail = nullptr;
+    trendPane = indexTrendPane = activePane = nullptr;
+    if (webWindow != nullptr && m_view != nullptr)
+        NotifyView(kTabWeb, 1, nullptr);
+    webWindow = nullptr;
+    CCutBase::FreeData();
+}
+
+StockUserInfo* CCutRBottom::GetStock() {
+    if (activePane != nullptr)
+        return activePane->GetStock();
+    return CCutBase::GetStock();
+}
+
+BOOL CCutRBottom::IsSplitSubView() const {
+    return m_view != nullptr && (m_view->HasSplitParent() || m_view->IsSpecialMode());
+}
+
+BOOL CCutRBottom::IsCompact(int tab) const {
+    if (m_view != nullptr && m_view->TestState(kPastDayStyle))
+        return TRUE;
+    const int bit = CompactBitOf(tab);
+    return bit >= 0 && (compactTabs >> bit & 1) != 0;
+}
+
+void CCutRBottom::ToggleCompact(int tab) {
+    const int bit = CompactBitOf(tab);
+    if (bit >= 0)
+        compactTabs = static_cast<WORD>(compactTabs ^ (1u << bit));
+}
+
+// Every panel is made the same way: it joins the figures (so answers and drawing reach it), gets
+// the view, its own set-up and the instrument, and is registered with the view.
+template <typename Panel, typename SetUp> Panel* CCutRBottom::Adopt(Panel* panel, SetUp setUp) {
+    m_arFigures.push_back(panel);
+    panel->SetView(m_view);
+    setUp(panel);
+    panel->SetStocks(CCutBase::GetStock(), 1, m_view);
+    ownPanels.push_back(panel);
+    if (m_view != nullptr)
+        m_view->AddObject(panel);
+    return panel;
+}
+
+CDrawRStockTitle* CCutRBottom::GetTitle() {
+    if (titlePanel == nullptr)
+        titlePanel = Adopt(new CDrawRStockTitle(RECT{}), [this](CDrawRStockTitle* p) { p->Build(m_view); });
+    return titlePanel;
+}
+
+CDrawRStockForm* CCutRBottom::GetStockForm() {
+    const bool formTab =
+        tabId == kTabForm || tabId == 40012 || tabId == 40021 || tabId == 40026 || tabId == 40027;
+    if (stockForm == nullptr && !(IsSplitSubView() && !formTab))
+        stockForm = Adopt(new CDrawRStockForm(RECT{}, CDrawRStockForm::kStock),
+                          [this](CDrawRStockForm* p) { p->BuildRows(m_view); });
+    return stockForm;
+}
+
+CDrawRStockForm* CCutRBottom::GetBondForm() {
+    if (bondForm == nullptr && !(IsSplitSubView() && tabId != kTabForm))
+        bondForm = Adopt(new CDrawRStockForm(RECT{}, CDrawRStockForm::kBond),
+                         [this](CDrawRStockForm* p) { p->BuildRows(m_view); });
+    return bondForm;
+}
+
+CDrawRStockForm* CCutRBottom::GetFundForm() {
+    if (fundForm == nullptr && !(IsSplitSubView() && tabId != kTabForm))
+        fundForm = Adopt(new CDrawRStockForm(RECT{}, CDrawRStockForm::kFund),
+                         [this](CDrawRStockForm* p) { p->BuildRows(m_view); });
+    return fundForm;
+}
+
+CDrawRIndexForm* CCutRBottom::GetIndexForm() {
+    if (indexForm == nullptr)
+        indexForm = Adopt(new CDrawRIndexForm(RECT{}), [this](CDrawRIndexForm* p) { p->Build(m_view); });
+    return indexForm;
+}
+
+CDrawRStockTick* CCutRBottom::GetTickList() {
+    const StockUserInfo* stock = CCutBase::GetStock();
+    const WORD marketClass = stock != nullptr ? stock->code.market & 0xF000 : 0;
+    if (tickList == nullptr && (marketClass == 0x1000 || marketClass == 0x2000))
+        tickList =
+            Adopt(new CDrawRStockTick(RECT{}), [this](CDrawRStockTick* p) { p->SetColumnSet(m_view, 0); });
+    return tickList;
+}
+
+CDrawRStockTick* CCutRBottom::GetTickListAlt(int columnSet) {
+    if (tickListAlt == nullptr)
+        tickListAlt = Adopt(new CDrawRStockTick(RECT{}),
+                            [this, columnSet](CDrawRStockTick* p) { p->SetColumnSet(m_view, columnSet); });
+    return tickListAlt;
+}
+
+CDrawRStockTick* CCutRBottom::GetFuturesTickList() {
+    if (futuresTickList == nullptr)
+        futuresTickList =
+            Adopt(new CDrawRStockTick(RECT{}), [this](CDrawRStockTick* p) { p->SetColumnSet(m_view, 2); });
+    const StockUserInfo* stock = CCutBase::GetStock();
+    const WORD market = stock != nullptr ? stock->code.market : 0;
+    const WORD group = market & 0xFFF0;
+    const bool groupNine = group == 0x4900 || group == 0x5900;
+    futuresTickList->SetColumnSet(m_view, (market & 0xF000) == 0x5000 && !groupNine ? 3 : 2);
+    return futuresTickList;
+}
+
+CDrawRStockTick* CCutRBottom::GetForexTickList() {
+    if (forexTickList == nullptr)
+        forexTickList =
+            Adopt(new CDrawRStockTick(RECT{}), [this](CDrawRStockTick* p) { p->SetColumnSet(m_view, 4); });
+    return forexTickList;
+}
+
+// A trend pane is a pane of its own: it becomes a sub-object, and its figures join this pane's
+// figures and the view so that answers, pushes and drawing reach them directly.
+void CCutRBottom::AdoptTrendPane(CCutBase* pane) {
+    m_arFigures.push_back(pane);
+    pane->SetView(m_view);
+    AddChild(pane);
+    for (CUODrawObj* figure : pane->m_arFigures) {
+        m_arFigures.push_back(figure);
+        if (m_view != nullptr)
+            m_view->AddObject(figure);
+    }
+    ownPanels.push_back(pane);
+    if (m_view != nullptr)
+        m_view->AddObject(pane);
+}
+
+CCutBase* CCutRBottom::GetTrendPane() {
+    if (trendPane == nullptr && trendPaneFactory != nullptr) {
+        trendPane = trendPaneFactory(RECT{}, m_view, CCutBase::GetStock(), kTrendTabStyle);
+        if (trendPane != nullptr) {
+            trendPane->SetHelpText("[商品-右小图势]");
+            trendPane->AddStyle(kTabPaneShownStyle | kTrendTabStyle);
+            trendPane->SetVisible(FALSE, m_view, TRUE);
+            AdoptTrendPane(trendPane);
+        }
+    }
+    return trendPane;
+}
+
+StockUserInfo* CCutRBottom::FindIndexInstrument() const {
+    const StockUserInfo* stock = m_ownStock.get();
+    const bool shanghai = stock != nullptr && (stock->code.market & 0xFFF0) == kShanghaiGroup;
+    return FindStockByNumber(shanghai ? kShanghaiIndexNumber : kShenzhenIndexNumber);
+}
+
+CCutBase* CCutRBottom::GetIndexTrendPane() {
+    if (indexTrendPane == nullptr && trendPaneFactory != nullptr) {
+        StockUserInfo* index = FindIndexInstrument();
+        indexTrendPane = trendPaneFactory(RECT{}, m_view, index != nullptr ? index : CCutBase::GetStock(),
+                                          kIndexTrendTabStyle);
+        if (indexTrendPane != nullptr) {
+            indexTrendPane->SetHelpText("[商品-右小图指]");
+            indexTrendPane->AddStyle(kTabPaneShownStyle | kIndexTrendTabStyle);
+            AdoptTrendPane(indexTrendPane);
+        }
+    }
+    return indexTrendPane;
+}
+
+CUOBase* CCutRBottom::GetTabFigure(int id) {
+    if (tabId == kTabIndexTrend && id == kTabIndexTrend)
+        return GetIndexTrendPane();
+    return nullptr;
+}
+
+std::vector<InfoIndexSub>* CCutRBottom::GetInfoIndexList() {
+    if (tabId == kTabTrend && trendPane != nullptr)
+        return trendPane->GetInfoIndexList();
+    if (tabId == kTabIndexTrend && indexTrendPane != nullptr)
+        return indexTrendPane->GetInfoIndexList();
+    return nullptr;
+}
+
+void CCutRBottom::SelectStockForm(WORD market) {
+    const WORD kind = market & 0x000F;
+    if (kind == 3)
+        currentForm = GetBondForm();
+    else if (kind == 4 || kind == 8)
+        currentForm = GetFundForm();
+    else if (IsShSzIndex(market))
+        currentForm = GetIndexForm();
+    else
+        currentForm = GetStockForm();
+    currentDetail = (market & 0xFFF0) == 0x1200 ? GetTickListAlt(1) : GetTickList();
+}
+
+// The forms of Hong Kong, futures and foreign instruments and of the book and extended modes are
+// tables of their own markets' pages; until those are part of this pane such an instrument shows
+// the title and its tick list only.
+void CCutRBottom::SelectForm() {
+    const StockUserInfo* stock = CCutBase::GetStock();
+    if (stock == nullptr)
+        return;
+    const WORD market = stock->code.market;
+    const WORD marketClass = market & 0xF000;
+    if (tabId == kTabTitleOnly || tabId == kTabWeb) {
+        currentForm = currentDetail = nullptr;
+    } else if (mode == 18 && !IsShSzIndex(market)) {
+        currentForm = nullptr;
+        CDrawRStockTick* alt = GetTickListAlt(1);
+        alt->SetDetailMode(1);
+        currentDetail = alt;
+    } else if (mode == 19) {
+        currentForm = nullptr;
+        GetTickListAlt(0)->SetDetailMode(2);
+    } else if (marketClass == 0x4000 || marketClass == 0x5000) {
+        currentForm = nullptr;
+        currentDetail = GetFuturesTickList();
+    } else if (marketClass == 0x8000) {
+        currentForm = nullptr;
+        currentDetail = GetForexTickList();
+    } else if (marketClass == 0x2000) {
+        currentForm = nullptr;
+        currentDetail = GetTickList();
+    } else if (marketClass == 0x1000) {
+        SelectStockForm(market);
+    }
+}
+
+void CCutRBottom::SetMode(int newMode) {
+    if (m_view != nullptr && (m_view->IsSpecialMode() || m_view->TestState(0x2000000)))
+        return;
+    mode = newMode;
+    if (tabId == -1) {
+        switch (newMode) {
+        case 3:
+        case 15:
+            tabId = kTabDetail;
+            break;
+        case 4:
+            tabId = kTabTrend;
+            break;
+        case 18:
+            tabId = kTabBook;
+            break;
+        case 19:
+            tabId = kTabExtInfo;
+            break;
+        default:
+            break;
+        }
+    }
+    if (HasStyle(kPastDayStyle))
+        return;
+    if (m_view != nullptr && m_view->GetSafeHwnd() != nullptr)
+        ::SendMessage(m_view->GetSafeHwnd(), WM_COMMAND, kTabDetail, 0);
+    SetTab(kTabDetail);
+}
+
+void CCutRBottom::NotifyView(int id, int kind, void* rect) {
+    if (m_view == nullptr)
+        return;
+    PanelNotice notice{};
+    notice.kind = kind;
+    notice.rect = rect;
+    notice.stock = m_ownStock.get();
+    notice.window = webWindow;
+    m_view->OnPanelNotice(id, &notice);
+}
+
+int CCutRBottom::SetTab(int id) {
+    if (id == tabId)
+        return 0;
+    if (auto* link = dynamic_cast<TrendPaneLink*>(activePane))
+        link->NotifyActive(FALSE);
+    activePane = nullptr;
+    tabId = id;
+    switch (id) {
+    case kTabDetail:
+    case kTabDetailFull:
+        GetTickList();
+        SendAsks();
+        break;
+    case kTabTrend:
+        activePane = GetTrendPane();
+        SendAsks();
+        break;
+    case kTabIndexTrend:
+        GetIndexTrendPane();
+        SendAsks();
+        activePane = indexTrendPane;
+        break;
+    case kTabWeb:
+        if (webWindow == nullptr && m_view != nullptr) {
+            PanelNotice notice{};
+            notice.kind = 2;
+            notice.stock = m_ownStock.get();
+            webWindow = static_cast<CWnd*>(m_view->OnPanelNotice(kTabWeb, &notice));
+        }
+        break;
+    case kTabFuturesDetail:
+        GetFuturesTickList();
+        SendAsks();
+        break;
+    case kTabAltDetail: {
+        CDrawRStockTick* alt = GetTickListAlt(0);
+        alt->SetDetailMode(2);
+        currentDetail = alt;
+        SendAsks();
+        break;
+    }
+    case kTabForm:
+    case 40031:
+    case 40033:
+    case 40034:
+        SendAsks();
+        break;
+    default:
+        break;
+    }
+    NotifyView(id, 0, nullptr);
+    if (activePane != nullptr && m_view != nullptr) {
+        // Taken off and registered again, the pane is on top of the view's objects.
+        activePane->RemoveFromView(FALSE, TRUE);
+        activePane->AttachToView(m_view, TRUE);
+    }
+    Layout(m_rect, m_view, 0);
+    return 0;
+}
+
+BOOL CCutRBottom::ChangeStock(StockUserInfo* stock) {
+    if (stock == nullptr)
+        return FALSE;
+    CUODrawObj* current = m_view != nullptr ? m_view->GetCurrentCut() : nullptr;
+    const bool pastDayPane = current != nullptr && current->HasStyle(kPastDayStyle);
+    if (m_ownStock != nullptr && !pastDayPane && SameStockRecord(*m_ownStock, *stock)) {
+        if (currentForm != nullptr)
+            currentForm->RefreshQuoteBar(m_ownStock.get());
+        return FALSE;
+    }
+    SetStock(stock);
+    Layout(m_rect, m_view, 0);
+    if (tabId == kTabIndexTrend && indexTrendPane != nullptr) {
+        if (StockUserInfo* index = FindIndexInstrument())
+            indexTrendPane->ChangeStock(index);
+    }
+    for (CDrawRTable* table : {currentForm, currentDetail}) {
+        if (table != nullptr)
+            table->SetStocks(stock, 1, m_view);
+    }
+    if (trendPane != nullptr)
+        trendPane->ChangeStock(stock);
+    NotifyView(tabId, 0, nullptr);
+    GetTitle()->SetStocks(stock, 1, m_view);
+    if (currentForm != nullptr)
+        currentForm->RefreshQuoteBar(stock);
+    return FALSE;
+}
+
+BOOL CCutRBottom::RefreshStock(const StockUserInfo* stock) {
+    if (stock == nullptr)
+        return FALSE;
+    SetStock(stock);
+    if (currentForm == nullptr)
+        return TRUE;
+    if (!IsSplitSubView())
+        currentForm->UpdateQuoteBar(stock);
+    currentForm->RefreshQuoteBar(stock);
+    return TRUE;
+}
+
+void CCutRBottom::OnAnswer(void* event, CUOView* view) {
+    for (auto it = ownPanels.rbegin(); it != ownPanels.rend(); ++it)
+        (*it)->OnAnswer(event, view);
+}

@@ -1,0 +1,177 @@
+#pragma once
+// The tabbed panel on the right of a chart page: from top to bottom the instrument's title, one quote
+// form chosen by market and panel mode, and a tab area (the tick list, the small trend charts, the
+// windows of the page) chosen by a tab id from the page's tab bar. Panels are made on first use,
+// owned until the pane is freed and only hidden when another tab is chosen; answers reach every one
+// of them and each decides whether an answer is its own.
+#include "lmr/chart/cut_base.h"
+
+#include <vector>
+
+class CDrawRIndexForm;
+class CDrawRStockForm;
+class CDrawRStockTick;
+class CDrawRStockTitle;
+class CDrawRTable;
+class CWnd;
+
+// The record a right-hand pane hands the view with a notice id, zero-filled before use. In memory
+// only: its references are native pointers.
+struct PanelNotice {
+    // For 40007: 1 close the window, 2 create and return it, 3 show it, 4 hide it; a request tab's
+    // id for a request; else 0.
+    int kind;
+    int reserved;
+    // The tab area for the window tabs; the request serial for a request.
+    void* rect;
+    int* length;
+    StockUserInfo* stock;
+    AskPacketList* packets;
+    std::vector<int>* lengths;
+    int option;
+    CWnd* window;
+};
+
+// What the right-hand panels ask of an intraday trend pane, which lives above them.
+class TrendPaneLink {
+public:
+    virtual ~TrendPaneLink() = default;
+    // The day the pane shows (YYYYMMDD), 0 without one.
+    virtual DWORD GetShownDate() = 0;
+    // Told when the tab showing the pane becomes current (1) or stops being current (0).
+    virtual void NotifyActive(BOOL active) = 0;
+};
+
+// Builds the small trend pane of a trend tab with its figures (the trend pane's code installs it);
+// without a factory those tabs show the title and the form only.
+using RightTrendPaneFactory = CCutBase* (*)(const RECT& rect, CUOView* view, StockUserInfo* stock,
+                                            DWORD style);
+void SetRightTrendPaneFactory(RightTrendPaneFactory factory);
+
+class CCutRBottom : public CCutBase {
+public:
+    // Tab ids of the right-hand tab bar.
+    static constexpr int kTabForm = 40000;
+    static constexpr int kTabDetail = 40001;
+    static constexpr int kTabSpread = 40002;
+    static constexpr int kTabTrend = 40003;
+    static constexpr int kTabIndexTrend = 40004;
+    static constexpr int kTabTitleBand = 40005;
+    static constexpr int kTabWeb = 40007;
+    static constexpr int kTabDetailFull = 40010;
+    static constexpr int kTabFuturesDetail = 40025;
+    static constexpr int kTabWindowFirst = 40029;
+    static constexpr int kTabWindowLast = 40048;
+    static constexpr int kTabTitleOnly = 40050;
+    static constexpr int kTabBook = 40052;
+    static constexpr int kTabExtInfo = 40053;
+    static constexpr int kTabAltDetail = 40054;
+    static constexpr int kTabFirst = 40000;
+    static constexpr int kTabLast = 40056;
+    // The pane shows a past day: the view's state and the panels' style share the bit.
+    static constexpr DWORD kPastDayStyle = 0x800000;
+    // The page kind of a page that shows a past day.
+    static constexpr int kPastDayPageKind = 2;
+
+    CCutRBottom();
+    CCutRBottom(const RECT& rect, StockUserInfo* stock, CUOView* view);
+    ~CCutRBottom() override;
+    CCutRBottom(const CCutRBottom&) = delete;
+    CCutRBottom& operator=(const CCutRBottom&) = delete;
+
+    void FreeData() override;
+    BOOL SetRect(const RECT& rect, CUOView* view) override;
+    StockUserInfo* GetStock() override;
+    BOOL ChangeStock(StockUserInfo* stock) override;
+    BOOL RefreshStock(const StockUserInfo* stock) override;
+    void OnAnswer(void* event, CUOView* view) override;
+    BYTE* MakeAsk(StockUserInfo** stock, BYTE serial, int* outLength, int askId,
+                  std::vector<StockUserInfo*>* stocks, AskPacketList* packets,
+                  std::vector<int>* lengths) override;
+    void Draw(CDC* dc, CUOView* view) override;
+    BOOL OnLButtonDown(UINT flags, int x, int y, CUOView* view) override;
+    BOOL OnLButtonDblClk(UINT flags, int x, int y, CUOView* view) override;
+    BOOL OnLButtonUp(UINT flags, int x, int y, CUOView* view) override;
+    BOOL OnMouseMove(UINT flags, int x, int y, CUOView* view) override;
+    BOOL OnContextMenu(UINT flags, int x, int y, CUOView* view, int* result) override;
+    BOOL OnMouseWheel(UINT flags, short delta, int x, int y) override;
+    BOOL OnKeyDown(UINT key, UINT repeat, UINT flags, CUOView* view) override;
+    using CCutBase::Layout;
+    using CCutBase::OnKeyDown;
+    std::vector<InfoIndexSub>* GetInfoIndexList() override;
+
+    void SetMode(int mode);
+    // 0 in every case.
+    int SetTab(int tabId);
+    // Lays the panels out in rect; 0 while no tab is set, else 1.
+    int Layout(const RECT& rect, CUOView* view, int flag);
+    void SendAsks();
+    // The figure a page asks for by id on the index trend tab.
+    CUOBase* GetTabFigure(int id);
+    // The help text of what lies at the point: the form, the tab's panel, or the pane's own.
+    CString GetHelpTextAt(int x, int y);
+
+    int GetMode() const { return mode; }
+    int GetTabId() const { return tabId; }
+    CDrawRTable* GetCurrentForm() const { return currentForm; }
+    CDrawRTable* GetCurrentDetail() const { return currentDetail; }
+    CDrawRStockTitle* GetTitlePanel() const { return titlePanel; }
+    CCutBase* GetActivePane() const { return activePane; }
+    const std::vector<CUODrawObj*>& GetOwnPanels() const { return ownPanels; }
+    // Tabs without a compact flag read 0; every tab reads 1 in the view's past-day state.
+    BOOL IsCompact(int tab) const;
+    void ToggleCompact(int tab);
+
+private:
+    template <typename Panel, typename SetUp> Panel* Adopt(Panel* panel, SetUp setUp);
+    void AdoptTrendPane(CCutBase* pane);
+    CDrawRStockTitle* GetTitle();
+    CDrawRStockForm* GetStockForm();
+    CDrawRStockForm* GetBondForm();
+    CDrawRStockForm* GetFundForm();
+    CDrawRIndexForm* GetIndexForm();
+    CDrawRStockTick* GetTickList();
+    CDrawRStockTick* GetTickListAlt(int columnSet);
+    CDrawRStockTick* GetFuturesTickList();
+    CDrawRStockTick* GetForexTickList();
+    CCutBase* GetTrendPane();
+    CCutBase* GetIndexTrendPane();
+    StockUserInfo* FindIndexInstrument() const;
+    BOOL IsSplitSubView() const;
+    void SelectForm();
+    void SelectStockForm(WORD market);
+    void NotifyView(int id, int kind, void* rect);
+    void HideOtherForms();
+    void PlaceTitle(const RECT& rect);
+    void ShowPanels(CUODrawObj* form, CUODrawObj* panel, int id, const RECT& area);
+    void PlaceDetailTab(int id, const RECT& upper, RECT area, BOOL hideForm, CUODrawObj* panel);
+    BYTE* MakeTabAsk(StockUserInfo** stock, BYTE serial, int* outLength, int askId,
+                     std::vector<StockUserInfo*>* stocks, AskPacketList* packets, std::vector<int>* lengths);
+    BYTE* MakeFormAsk(StockUserInfo** stock, BYTE serial, int* outLength, int askId,
+                      std::vector<StockUserInfo*>* stocks, AskPacketList* packets, std::vector<int>* lengths);
+    BYTE* MakeDetailAsk(WORD type, StockUserInfo** stock, BYTE serial, int* outLength);
+    BYTE* MakeTickAsk(StockUserInfo** stock, BYTE serial, int* outLength);
+    void AppendFormExtras(StockUserInfo** stock, BYTE serial, std::vector<StockUserInfo*>* stocks,
+                          AskPacketList* packets, std::vector<int>* lengths);
+    CUODrawObj* TabTarget();
+
+    CDrawRStockTitle* titlePanel = nullptr;
+    CDrawRStockForm* stockForm = nullptr;
+    CDrawRStockForm* bondForm = nullptr;
+    CDrawRStockForm* fundForm = nullptr;
+    CDrawRTable* currentForm = nullptr;
+    CDrawRIndexForm* indexForm = nullptr;
+    CDrawRStockTick* tickList = nullptr;
+    CDrawRStockTick* tickListAlt = nullptr;
+    CDrawRStockTick* futuresTickList = nullptr;
+    CDrawRStockTick* forexTickList = nullptr;
+    CDrawRTable* currentDetail = nullptr;
+    CCutBase* trendPane = nullptr;
+    CCutBase* indexTrendPane = nullptr;
+    CWnd* webWindow = nullptr;
+    WORD compactTabs = 0;
+    int mode = -1;
+    int tabId = -1;
+    std::vector<CUODrawObj*> ownPanels;
+    CCutBase* activePane = nullptr;
+};

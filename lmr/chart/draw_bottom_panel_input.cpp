@@ -1,0 +1,119 @@
+// How the bottom panel hands mouse, wheel and keys to its panels, and whose help text a point shows.
+#include "lmr/chart/draw_bottom_panel.h"
+
+#include "lmr/chart/draw_quote_form.h"
+#include "lmr/chart/draw_stock_title.h"
+#include "lmr/chart/uo_view.h"
+
+namespace {
+
+bool IsDetailTab(int tab) {
+    return tab == CCutRBottom::kTabDetail || tab == CCutRBottom::kTabDetailFull ||
+           tab == CCutRBottom::kTabFuturesDetail;
+}
+
+bool Contains(const CUOBase* object, int x, int y) {
+    RECT r{};
+    object->GetRect(&r);
+    return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+}
+
+} // namespace
+
+CUODrawObj* CCutRBottom::TabTarget() {
+    if (IsDetailTab(tabId))
+        return currentDetail;
+    if (tabId == kTabTrend)
+        return GetTrendPane();
+    if (tabId == kTabIndexTrend)
+        return GetIndexTrendPane();
+    return nullptr;
+}
+
+BOOL CCutRBottom::OnLButtonDown(UINT flags, int x, int y, CUOView* view) {
+    if (m_buttons1.OnLButtonDown(x, y, m_view))
+        return TRUE;
+    if (titlePanel != nullptr && titlePanel->OnLButtonDown(static_cast<UINT>(tabId), x, y, view)) {
+        m_buttons1.OnLButtonDown(x, y, m_view);
+        return TRUE;
+    }
+    for (CDrawRTable* table : {currentForm, currentDetail}) {
+        if (table != nullptr && table->OnLButtonDown(flags, x, y, view))
+            return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL CCutRBottom::OnLButtonDblClk(UINT flags, int x, int y, CUOView* view) {
+    if (currentForm != nullptr)
+        currentForm->OnLButtonDblClk(flags, x, y, view);
+    if (IsDetailTab(tabId) && currentDetail != nullptr)
+        currentDetail->OnLButtonDblClk(flags, x, y, view);
+    for (CDrawRStockForm* form : {stockForm, bondForm, fundForm}) {
+        if (form != nullptr && form == currentForm && form->IsVisible() && !form->HasStyle(kPastDayStyle) &&
+            Contains(form, x, y))
+            return TRUE;
+    }
+    CUODrawObj* target = nullptr;
+    if (IsDetailTab(tabId))
+        target = currentDetail;
+    else if (tabId == kTabTrend) {
+        if (m_view != nullptr && m_view->IsViewType(kPastDayPageKind))
+            return FALSE;
+        target = trendPane;
+    } else if (tabId == kTabIndexTrend)
+        target = indexTrendPane;
+    const bool windowTab = tabId >= 40030 && tabId <= kTabWindowLast;
+    if (target == nullptr && !windowTab)
+        return FALSE;
+    // A double-click on the tab's panel makes the tab compact (the panel takes the form's place) or
+    // brings the form back.
+    if (target != nullptr)
+        ShowPanels(nullptr, target, tabId, m_rect);
+    if (m_view == nullptr || !m_view->TestState(kPastDayStyle))
+        ToggleCompact(tabId);
+    Layout(m_rect, m_view, 0);
+    return FALSE;
+}
+
+BOOL CCutRBottom::OnLButtonUp(UINT, int, int, CUOView*) {
+    return FALSE;
+}
+
+BOOL CCutRBottom::OnMouseMove(UINT flags, int x, int y, CUOView* view) {
+    BOOL taken = m_buttons1.OnMouseMove(x, y, m_view);
+    for (CUODrawObj* object : {static_cast<CUODrawObj*>(titlePanel), static_cast<CUODrawObj*>(currentForm),
+                               static_cast<CUODrawObj*>(currentDetail)}) {
+        if (object != nullptr)
+            taken |= object->OnMouseMove(flags, x, y, view);
+    }
+    return taken;
+}
+
+BOOL CCutRBottom::OnContextMenu(UINT flags, int x, int y, CUOView* view, int* result) {
+    return currentForm != nullptr && currentForm->OnContextMenu(flags, x, y, view, result);
+}
+
+BOOL CCutRBottom::OnMouseWheel(UINT flags, short delta, int x, int y) {
+    if (IsDetailTab(tabId) && currentDetail != nullptr)
+        return currentDetail->OnMouseWheel(flags, delta, x, y);
+    return CCutBase::OnMouseWheel(flags, delta, x, y);
+}
+
+BOOL CCutRBottom::OnKeyDown(UINT key, UINT repeat, UINT flags, CUOView* view) {
+    CUODrawObj* target = TabTarget();
+    return target != nullptr && target->OnKeyDown(key, repeat, flags, view);
+}
+
+CString CCutRBottom::GetHelpTextAt(int x, int y) {
+    if (currentForm != nullptr && !IsCompact(tabId) && tabId != 40008 && Contains(currentForm, x, y))
+        return currentForm->GetHelpText();
+    CUODrawObj* target = nullptr;
+    if (IsDetailTab(tabId) && tabId != kTabDetailFull)
+        target = currentDetail;
+    else if (tabId == kTabTrend)
+        target = trendPane;
+    else if (tabId == kTabIndexTrend)
+        target = indexTrendPane;
+    return target != nullptr ? target->GetHelpText() : GetHelpText();
+}

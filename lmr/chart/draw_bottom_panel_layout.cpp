@@ -1,0 +1,220 @@
+// Where the bottom panel puts its title, form and tab panel, and which of its panels are shown.
+#include "lmr/chart/draw_bottom_panel.h"
+
+#include "lmr/chart/draw_quote_form.h"
+#include "lmr/chart/draw_r_index_form.h"
+#include "lmr/chart/draw_stock_title.h"
+#include "lmr/chart/draw_tick_list.h"
+#include "lmr/chart/uo_view.h"
+
+#include "platform/window/wnd.h"
+
+namespace {
+
+// The view moves its visible trading window into the detail area.
+constexpr int kTradingWindowNotice = 30018;
+constexpr DWORD kViewSplitState = 2;
+constexpr DWORD kViewSeparateMode = 0x1000000;
+constexpr int kButtonSize = 16;
+
+int HeightOf(const CUOBase* object) {
+    RECT r{};
+    object->GetRect(&r);
+    return r.bottom - r.top;
+}
+
+RECT RectOf(const CUOBase* object) {
+    RECT r{};
+    if (object != nullptr)
+        object->GetRect(&r);
+    return r;
+}
+
+void Collapse(RECT* r) {
+    if (r->bottom - r->top <= 0)
+        r->top = r->bottom;
+    if (r->right - r->left <= 0)
+        r->left = r->right;
+}
+
+} // namespace
+
+BOOL CCutRBottom::SetRect(const RECT& rect, CUOView* view) {
+    const BOOL changed = CUODrawObj::SetRect(rect, view);
+    if (changed)
+        Layout(rect, view, 1);
+    return changed;
+}
+
+void CCutRBottom::HideOtherForms() {
+    if (m_view == nullptr)
+        return;
+    for (CDrawRTable* form : {static_cast<CDrawRTable*>(indexForm), static_cast<CDrawRTable*>(stockForm),
+                              static_cast<CDrawRTable*>(bondForm), static_cast<CDrawRTable*>(fundForm)}) {
+        if (form != nullptr && form != currentForm)
+            form->SetVisible(FALSE, m_view, TRUE);
+    }
+}
+
+void CCutRBottom::PlaceTitle(const RECT& rect) {
+    CDrawRStockTitle* title = GetTitle();
+    title->SetRect(RECT{rect.left, rect.top, rect.right, rect.top + HeightOf(title)}, m_view);
+    if (m_buttons1.GetCount() > 0)
+        m_buttons1.GetButton(0)->rect = RECT{rect.right - kButtonSize, rect.top, rect.right, kButtonSize};
+}
+
+int CCutRBottom::Layout(const RECT& rect, CUOView* view, int) {
+    if (tabId == -1)
+        return 0;
+    SelectForm();
+    if (tabId == kTabTitleOnly) {
+        GetTitle()->SetRect(rect, view);
+        return 1;
+    }
+    HideOtherForms();
+    PlaceTitle(rect);
+    const RECT titleRect = RectOf(titlePanel);
+    RECT area = rect;
+    RECT upper = titleRect;
+    RECT formRect{};
+    if (currentForm != nullptr) {
+        // In the extended mode the form starts at the top and the title is not shown.
+        const bool extended = mode == 19;
+        if (extended)
+            titlePanel->SetVisible(FALSE, view, FALSE);
+        const int top = extended ? 0 : titleRect.bottom;
+        RECT form{area.left, top, area.right, top + HeightOf(currentForm)};
+        if (view != nullptr && view->TestState(kPastDayStyle))
+            form.bottom = rect.bottom;
+        currentForm->SetRect(form, view);
+        formRect = RectOf(currentForm);
+        area.top = formRect.bottom;
+        area.bottom -= 1;
+        if (extended)
+            upper = RECT{};
+    }
+    Collapse(&area);
+    const bool splitState = view != nullptr && view->TestState(kViewSplitState);
+    switch (tabId) {
+    case kTabForm:
+    case 40049:
+    case 40026:
+    case 40027:
+    case 40029:
+        ShowPanels(currentForm, nullptr, kTabForm, formRect);
+        if (view != nullptr)
+            view->RedrawObject(this);
+        break;
+    case kTabDetailFull:
+        area.top = upper.bottom;
+        area.bottom -= 3;
+        if (currentDetail != nullptr)
+            currentDetail->SetRect(area, view);
+        ShowPanels(nullptr, currentDetail, kTabDetailFull, area);
+        break;
+    case kTabDetail:
+    case kTabBook:
+    case kTabExtInfo:
+    case kTabAltDetail: {
+        const bool hideForm = (currentDetail != nullptr && currentDetail->HasStyle(kPastDayStyle)) ||
+                              IsCompact(kTabDetail) || splitState;
+        PlaceDetailTab(kTabDetail, upper, area, hideForm, currentDetail);
+        break;
+    }
+    case kTabTrend:
+    case kTabIndexTrend: {
+        const bool hideForm = IsCompact(tabId) || splitState;
+        if (hideForm)
+            area.left += 1;
+        PlaceDetailTab(tabId, upper, area, hideForm, tabId == kTabTrend ? trendPane : indexTrendPane);
+        break;
+    }
+    case kTabTitleBand:
+        ShowPanels(nullptr, nullptr, kTabTitleBand, RECT{0, upper.bottom, 0, 20});
+        break;
+    case kTabWeb:
+        if (webWindow != nullptr && webWindow->IsWindowVisible() && ::IsWindow(webWindow->GetSafeHwnd())) {
+            area.top = rect.top + HeightOf(titlePanel);
+            area.bottom -= 3;
+            if (view != nullptr)
+                view->LogicalToDeviceRect(&area);
+            webWindow->MoveWindow(&area, TRUE);
+            ShowPanels(nullptr, nullptr, kTabWeb, area);
+        }
+        break;
+    case 40033:
+        ShowPanels(nullptr, nullptr, 40033, rect);
+        break;
+    case kTabFuturesDetail:
+        if (currentDetail != nullptr) {
+            const bool dropForm = currentDetail->HasStyle(kPastDayStyle) || IsCompact(tabId) || splitState ||
+                                  (view != nullptr && view->TestPageState(kViewSeparateMode));
+            // A table never gets less than its own height.
+            const int natural = HeightOf(currentDetail);
+            if (area.bottom - area.top < natural)
+                area.bottom = area.top + natural;
+            currentDetail->SetRect(area, view);
+            ShowPanels(dropForm ? nullptr : currentForm, currentDetail, tabId, area);
+            if (view != nullptr)
+                view->RedrawObject(this);
+        }
+        break;
+    default:
+        if (tabId >= 40030 && tabId <= kTabWindowLast) {
+            CDrawRTable* form = currentForm;
+            if (IsCompact(tabId) || splitState) {
+                form = nullptr;
+                area.top = upper.bottom + 2;
+            }
+            area.bottom -= 3;
+            ShowPanels(form, nullptr, tabId, area);
+        }
+        break;
+    }
+    return 1;
+}
+
+// The tab panels below the form: compact (or in a split view) they take the form's place too.
+void CCutRBottom::PlaceDetailTab(int id, const RECT& upper, RECT area, BOOL hideForm, CUODrawObj* panel) {
+    if (hideForm)
+        area.top = upper.bottom + 1;
+    area.bottom -= 3;
+    if (panel != nullptr)
+        panel->SetRect(area, m_view);
+    ShowPanels(hideForm ? nullptr : currentForm, panel, id, area);
+}
+
+void CCutRBottom::ShowPanels(CUODrawObj* form, CUODrawObj* panel, int id, const RECT& area) {
+    for (CUODrawObj* own : ownPanels) {
+        if (own == trendPane || own == indexTrendPane) {
+            if (own == panel)
+                own->SetVisible(TRUE, m_view, FALSE);
+            else
+                own->SetVisible(FALSE, m_view, TRUE);
+            continue;
+        }
+        const bool shown =
+            own == panel || own == form || own == activePane || (mode != 19 && own == titlePanel);
+        own->SetVisible(shown, m_view, TRUE);
+    }
+    if (m_view == nullptr)
+        return;
+    RECT tabArea = area;
+    if (id == kTabDetail)
+        NotifyView(kTradingWindowNotice, 0, &tabArea);
+    else
+        m_view->PanelRectChanged(id == kTabTitleBand ? 1 : 0, tabArea);
+    NotifyView(kTabWeb, id == kTabWeb ? 3 : 4, nullptr);
+    for (int window = kTabWindowFirst; window <= kTabWindowLast; ++window) {
+        if (window == id)
+            NotifyView(window, 0, &tabArea);
+        else
+            m_view->OnPanelNotice(window, nullptr);
+    }
+}
+
+void CCutRBottom::Draw(CDC* dc, CUOView*) {
+    if (IsSplitSubView())
+        m_buttons1.DrawRightAligned(dc,
+                                    RECT{m_rect.right - kButtonSize, m_rect.top, m_rect.right, kButtonSize});
+}
