@@ -17,6 +17,7 @@ constexpr int kViewTypeKLine = 4;
 constexpr int kViewTypeIndexKLine = 5;
 // Views that show one of several instruments as a trend take the trend page for any record.
 constexpr DWORD kMultiTrendOption = 0x400;
+constexpr WORD kActiveObjectFlag = 1;
 
 // Page types whose record names no single instrument to look up.
 bool NamesNoInstrument(LONG type) {
@@ -167,6 +168,8 @@ int CUOView::OpenTechAnalysis(StockUserInfo* stock, int flag) {
         pane->OnDataChanged(0);
         currentCut = pane;
     }
+    // The page hands its answers to the active objects of its list: the current pane is one.
+    currentCut->AddFlag(kActiveObjectFlag);
     OnCutCreated(currentCut, currentCut->GetStock(), 0);
     return 1;
 }

@@ -305,7 +305,9 @@ TEST_F(FrameDataRoadTest, ABatchReachesThePageAsItsMembers) {
 }
 
 TEST_F(FrameDataRoadTest, ServerNoticesTakeTheirOwnRoad) {
-    // A channel's login result has the page ask for its data again.
+    // A channel's login result has the page ask for its data again (after the rounds of its layout).
+    RunUntilIdle();
+    page->requestRounds = 0;
     Deliver(Packet(0x0103));
     RunUntilIdle();
     EXPECT_EQ(page->requestRounds, 1);
