@@ -333,6 +333,22 @@ TEST_F(FrameDataRoadTest, ServerNoticesTakeTheirOwnRoad) {
     }
 }
 
+TEST_F(FrameDataRoadTest, IndexQuotesReachTheStatusBarAsWellAsThePage) {
+    std::vector<std::pair<WORD, int>> taken;
+    CUOChildFrame::SetIndexQuoteSink([&](const BYTE* answer, int length) {
+        WORD type;
+        std::memcpy(&type, answer, sizeof type);
+        taken.emplace_back(type, length);
+    });
+    const std::string quotes = Packet(0x0A02, std::string(36, '\x01'));
+    Deliver(quotes);
+    Deliver(Packet(0x0301));
+    CUOChildFrame::SetIndexQuoteSink(nullptr);
+    Deliver(quotes);
+    EXPECT_EQ(taken, (std::vector<std::pair<WORD, int>>{{0x0A02, static_cast<int>(quotes.size())}}));
+    EXPECT_EQ(page->heard, (std::vector<WORD>{0x0A02, 0x0301, 0x0A02}));
+}
+
 TEST_F(FrameDataRoadTest, TheLocalStoreKeepsAnswersByTheReadLocalSetting) {
     GetPublicData()->InitDefaults();
     ZovSettingProperty* readLocal = GetPublicData()->FindSettingProperty(kReadLocalDataSetting);
