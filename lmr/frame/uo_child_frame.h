@@ -80,7 +80,8 @@ public:
     virtual int OnCompileDragData(WPARAM kind, LPARAM item);
     // Applies the item here; the item's kind decides how.
     virtual int ApplyDragItem(WPARAM kind, LPARAM item);
-    // Above 0 when a view of the split page or a chart frame took the item.
+    // The split page's current view sees the item first (instruments also fill the wizard entry);
+    // above 0 would mean a view took it, which no view of the split page does yet: 0.
     int OfferDragToSplitPage(WPARAM kind, LPARAM item);
     // 0 apply directly, 29797 the drawing tool bar, anything else handled by kind.
     int ClassifyDragItem(WPARAM kind, LPARAM item);

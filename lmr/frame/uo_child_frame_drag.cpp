@@ -8,7 +8,6 @@
 #include "lmr/frame/uo_doc_manager.h"
 #include "lmr/frame/uo_multi_doc_template.h"
 #include "lmr/frame/window_class_name.h"
-#include "lmr/settings/public_data.h"
 #include "lmr/views/page_info_setting.h"
 #include "lmr/views/view_cut_page.h"
 

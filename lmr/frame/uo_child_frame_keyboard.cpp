@@ -8,7 +8,6 @@
 #include "common/formula/stock_link_param.h"
 #include "platform/window/input_api.h"
 
-#include <cstring>
 
 namespace {
 BOOL g_skipNextChar = FALSE;
