@@ -1,7 +1,8 @@
 // lmr: the terminal. main wires the folders that only the program as a whole sees together (the
-// login splash and its connection worker, the account page, the crash report, the status bar, the
-// notice window, the grids' view of the page frames, the column dictionary and the field names the
-// formula library reads from it, the selection calculator), then runs the application object.
+// login splash and its connection worker, the account page, the crash report, the status bar and
+// its index quotes, the broker seat list, the notice window, the grids' view of the page frames,
+// the column dictionary and the field names the formula library reads from it, the selection
+// calculator), then runs the application object.
 #include "lmr/account/dlg_login.h"
 #include "lmr/account/property_page_login.h"
 #include "lmr/analysis/program_selection_sources.h"
@@ -14,11 +15,13 @@
 #include "lmr/frame/status_dialog_bar.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/grid/column_dictionary.h"
+#include "lmr/grid/dlg_broker_list.h"
 #include "lmr/grid/uo_grid_ctrl.h"
 #include "lmr/headless_run.h"
 #include "lmr/tools/data/data_download_templ.h"
 #include "lmr/tools/prompt/open_prompt_thread.h"
 #include "lmr/ui/crash_dump_writer.h"
+#include "lmr/ui/status_tickers.h"
 #include "lmr/ui/uo_status_wnd.h"
 #include "lmr/views/page_frame_base.h"
 
@@ -51,9 +54,20 @@ void WireFolders() {
     CUOChildFrame::SetSharedServicesStarter(&StartConnection);
     SetOpenPromptSink(&ShowPromptOnThread);
     CStatusDialogBar::SetContentMaker([](CWnd* bar) { return CreateStatusBarWindow(bar, nullptr, nullptr); });
+    CUOChildFrame::SetIndexQuoteSink([](const BYTE* answer, int length) {
+        if (g_statusWnd == nullptr)
+            return;
+        UpdateTickersFromAnswer(answer, length);
+        g_statusWnd->OnIndexQuotes(answer);
+    });
+    CUOChildFrame::SetBrokerSeatOpener(&OpenBrokerSeatDialog);
     GridFrameHooks& grids = GetGridFrameHooks();
     grids.activeChildFrame = [] { return static_cast<CWnd*>(GetActiveChildFrame()); };
     grids.childFrameOf = &PageFrameOf;
+    grids.currentPageName = [] {
+        auto* frame = dynamic_cast<CUOChildFrame*>(GetActiveChildFrame());
+        return frame != nullptr ? frame->GetPageName() : CString();
+    };
     InstallColumnDictionary();
     CMainFrame::SetFieldDictionary(GetColGroupDirectory());
 }

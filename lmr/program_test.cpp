@@ -1,5 +1,6 @@
-// The real program of the assembled tree, started headless in a program folder of its own without
-// any quote server, as a user meets it on a machine without a display.
+// The real program of the assembled tree, started headless in a program folder of its own, without
+// any quote server or with the demo market as `make run` starts it, as a user meets it on a machine
+// without a display.
 #include "platform/backend/gtk_test_support.h"
 #include "platform/base/processes.h"
 #include "platform/base/sync.h"
@@ -9,6 +10,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -60,6 +62,32 @@ double LightShareOfRowFromFoot(const fs::path& png, int y) {
     }
     cairo_surface_destroy(picture);
     return share;
+}
+
+// The number of the picture's columns, between the rows top and bottom counted from its head, that
+// hold a pixel of the colour; -1 when the file is no readable picture.
+int ColumnsShowing(const fs::path& png, int top, int bottom, uint8_t red, uint8_t green, uint8_t blue) {
+    cairo_surface_t* picture = cairo_image_surface_create_from_png(png.c_str());
+    int columns = -1;
+    if (cairo_surface_status(picture) == CAIRO_STATUS_SUCCESS) {
+        const int width = cairo_image_surface_get_width(picture);
+        const int height = cairo_image_surface_get_height(picture);
+        const unsigned char* data = cairo_image_surface_get_data(picture);
+        const int stride = cairo_image_surface_get_stride(picture);
+        const uint32_t wanted = (uint32_t(red) << 16) | (uint32_t(green) << 8) | blue;
+        columns = 0;
+        for (int x = 0; x < width; ++x)
+            for (int y = std::max(top, 0); y < std::min(bottom, height); ++y) {
+                uint32_t pixel;
+                std::memcpy(&pixel, data + y * stride + x * 4, sizeof pixel);
+                if ((pixel & 0xFFFFFF) == wanted) {
+                    ++columns;
+                    break;
+                }
+            }
+    }
+    cairo_surface_destroy(picture);
+    return columns;
 }
 
 std::string CommandOutput(const std::string& command) {
@@ -140,6 +168,25 @@ TEST_F(ProgramTest, AnOfflineStartShowsTheMainWindowAndKeepsTheStoredData) {
     EXPECT_GT(LightShareOfRowFromFoot(folder / "lmr.png", 10), 0.5);
     for (const char* name : {"data", "FenshiDat", "InitDat"})
         EXPECT_EQ(ReadFile(folder / name / "SH" / "kept.dat"), std::string(name) + '\x00' + '\xFF') << name;
+}
+
+TEST_F(ProgramTest, TheRunWithTheDemoMarketShowsTheKLineOfTheStartInstrument) {
+    fs::copy_file(fs::path(LMR_DIST) / "demo_market", folder / "demo_market");
+    const fs::path script = fs::path(LMR_RUNTIME_DIR).parent_path() / "tools" / "run_lmr.sh";
+    const std::string output = CommandOutput("LMR_DISPLAY=headless LMR_EXIT_AFTER=30 " + script.string() + " " +
+                                             folder.string() + " 2>&1; echo status $?");
+    EXPECT_NE(output.find("demo market on 127.0.0.1"), std::string::npos) << output;
+    EXPECT_NE(output.find("status 0"), std::string::npos) << output;
+    // The chart's candles fill the page area above its lower figures: rising ones and falling ones
+    // in the scheme's colours.
+    const fs::path picture = folder / "lmr.png";
+    const auto [width, height] = PngSize(ReadFile(picture));
+    ASSERT_GT(height, 200u);
+    const int top = 30;
+    const int bottom = static_cast<int>(height) / 2;
+    EXPECT_GT(ColumnsShowing(picture, top, bottom, 0xFF, 0x3C, 0x3C), 100) << "rising candles";
+    EXPECT_GT(ColumnsShowing(picture, top, bottom, 0x00, 0xFF, 0xE6), 100) << "falling candles";
+    EXPECT_GT(LightShareOfRowFromFoot(picture, 10), 0.5) << "the status bar";
 }
 
 TEST_F(ProgramTest, ASecondStartAsksTheFirstToShowItselfAndEnds) {

@@ -136,8 +136,9 @@ public:
     BYTE* MakeKLineAsk(int* outLength, const CodeInfo* code, BYTE serial, BOOL applyRules);
     void RequestKLine(int kind, int serial);
     void RequestKLineNow();
-    // Sends the pane's request set the ordinary way.
+    // Sends the pane's request set the ordinary way; the page's request of its pane is this one.
     void SendAsk() { RequestKLine(0, -1); }
+    void RequestData() override { SendAsk(); }
     int Zoom(int delta, CUOView* view, BOOL force);
     void LoadTradeMarks(const StockUserInfo* stock, CDrawTechKLine* figure);
     void PushZoomHistory(const ZoomInAndOutData& record);

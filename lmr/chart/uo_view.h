@@ -232,6 +232,13 @@ public:
     virtual int ShowContextMenu(int, int, int, int, int, int, int) { return 0; }
     virtual void* GetPageInfo() { return nullptr; }
     virtual void OnBeforeGotoStock(const StockLinkParam* /*record*/, int, int, int) {}
+    // Opens the page of a link record: finds its instrument (withStock), corrects the page type for
+    // index instruments, resets the panes, keeps the record and opens the pane of the page type.
+    // Always 0; an instrument that is not found changes nothing.
+    virtual int GotoStock(const StockLinkParam* record, int withStock, int notify, CUOView* source, int asTrend);
+    // The view's K-line pane (its own, else the shared one, else a new one) made current for the
+    // instrument; 0 when no K-line pane can be made.
+    virtual int OpenTechAnalysis(StockUserInfo* stock, int flag);
     virtual int MatchLinkedViewType(int /*word*/) { return 0; }
     virtual BOOL HasSubViews() { return FALSE; }
     virtual BOOL IsReportPage() { return FALSE; }

@@ -305,7 +305,9 @@ TEST_F(FrameDataRoadTest, ABatchReachesThePageAsItsMembers) {
 }
 
 TEST_F(FrameDataRoadTest, ServerNoticesTakeTheirOwnRoad) {
-    // A channel's login result has the page ask for its data again.
+    // A channel's login result has the page ask for its data again (after the rounds of its layout).
+    RunUntilIdle();
+    page->requestRounds = 0;
     Deliver(Packet(0x0103));
     RunUntilIdle();
     EXPECT_EQ(page->requestRounds, 1);
@@ -329,6 +331,22 @@ TEST_F(FrameDataRoadTest, ServerNoticesTakeTheirOwnRoad) {
         Deliver(notice + c.text);
         EXPECT_EQ(prompts, c.shown);
     }
+}
+
+TEST_F(FrameDataRoadTest, IndexQuotesReachTheStatusBarAsWellAsThePage) {
+    std::vector<std::pair<WORD, int>> taken;
+    CUOChildFrame::SetIndexQuoteSink([&](const BYTE* answer, int length) {
+        WORD type;
+        std::memcpy(&type, answer, sizeof type);
+        taken.emplace_back(type, length);
+    });
+    const std::string quotes = Packet(0x0A02, std::string(36, '\x01'));
+    Deliver(quotes);
+    Deliver(Packet(0x0301));
+    CUOChildFrame::SetIndexQuoteSink(nullptr);
+    Deliver(quotes);
+    EXPECT_EQ(taken, (std::vector<std::pair<WORD, int>>{{0x0A02, static_cast<int>(quotes.size())}}));
+    EXPECT_EQ(page->heard, (std::vector<WORD>{0x0A02, 0x0301, 0x0A02}));
 }
 
 TEST_F(FrameDataRoadTest, TheLocalStoreKeepsAnswersByTheReadLocalSetting) {

@@ -37,10 +37,15 @@ BOOL CStatusDialogBar::CreateOnFrame(CWnd* frame) {
     if (!Create(frame, kTemplateId, kBarStyle | WS_VISIBLE, kBarId))
         return FALSE;
     m_sizeDefault.cy = kDefaultHeight;
+    CreateStatusContent();
+    return TRUE;
+}
+
+CWnd* CStatusDialogBar::CreateStatusContent() {
     if (const ContentMaker& maker = StatusContentMaker())
         m_content.reset(maker(this));
     LayoutContent();
-    return TRUE;
+    return m_content.get();
 }
 
 void CStatusDialogBar::OnSize(UINT type, int cx, int cy) {

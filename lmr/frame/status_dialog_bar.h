@@ -29,6 +29,9 @@ public:
     // Creates the bar on the frame and its content; false when the bar cannot be made.
     BOOL CreateOnFrame(CWnd* frame);
     CWnd* GetContent() const { return m_content.get(); }
+    // Makes the status window with the bar as its parent and lays it over the bar, 3 pixels beyond
+    // its client area above and below; none without a maker or when it cannot be made.
+    CWnd* CreateStatusContent();
 
 protected:
     afx_msg void OnSize(UINT type, int cx, int cy);

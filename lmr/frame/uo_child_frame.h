@@ -66,6 +66,34 @@ public:
     CWnd* GetActivePaneHistory(int n) override;
     // Makes the window the active pane and lets the new and the old pane repaint their state.
     int ActivatePane(CWnd* window);
+    // The page becomes the frame's active page and its active pane.
+    void ActivatePage(CViewCutPage* page) override;
+    // The number typed into the keyboard wizard as a page request (type, flags and market word);
+    // 1 when the code is a keyboard code and the record was filled.
+    static int MapKeyCodeToCommand(StockLinkParam* record, int code);
+    // A command that consumed a keystroke drops the character that follows it.
+    static void SetSkipNextChar(BOOL skip);
+
+    // "Compile Drag Data": an item dragged or picked, to be applied to what the frame shows.
+    static constexpr WPARAM kDragInstrument = 4096;
+    static constexpr WPARAM kDragBrokerSeat = 4111;
+    virtual int OnCompileDragData(WPARAM kind, LPARAM item);
+    // Applies the item here; the item's kind decides how.
+    virtual int ApplyDragItem(WPARAM kind, LPARAM item);
+    // The split page's current view sees the item first (instruments also fill the wizard entry);
+    // above 0 would mean a view took it, which no view of the split page does yet: 0.
+    int OfferDragToSplitPage(WPARAM kind, LPARAM item);
+    // 0 apply directly, 29797 the drawing tool bar, anything else handled by kind.
+    int ClassifyDragItem(WPARAM kind, LPARAM item);
+    // The page id or command an item's name selects, or -1.
+    static int PageForDragItem(LPCSTR name, WPARAM kind);
+    // The chart frame an instrument opens in, and the broker-seat list: made by windows above the
+    // frame, which the program installs. Without a chart opener the default page frame is used;
+    // without a seat opener a seat shows nothing.
+    using StockChartOpener = std::function<CUOChildFrame*(const StockUserInfo* stock)>;
+    static void SetStockChartOpener(StockChartOpener opener);
+    using BrokerSeatOpener = std::function<int(CWnd* parent, LPCSTR seat)>;
+    static void SetBrokerSeatOpener(BrokerSeatOpener opener);
 
     // Display: every split view repaints with the splitters around it; the right-hand and the
     // current page take the refresh command.
@@ -133,6 +161,12 @@ public:
     void OnAnswerPacket(CommNotifyRecord* record);
     void DistributeCommData(const CommNotifyRecord* record);
     void OnServerNotice(const BYTE* answer, const CommNotifyRecord* record);
+    // The frame-wide effect of an answer before the pages see it.
+    void DispatchInfoAnswer(const BYTE* answer, int length);
+    // The index quotes of 0x0A02 answers reach the main window's status bar through the sink the
+    // program installs (the bar lives above the frame); without one they go to the pages only.
+    using IndexQuoteSink = std::function<void(const BYTE* answer, int length)>;
+    static void SetIndexQuoteSink(IndexQuoteSink sink);
     // Whether each view of the frame's list hears a notification itself (split frames say so).
     virtual BOOL NotifiesEveryView() { return FALSE; }
     // "ZOV_GET_ZOVMAIN": the message's own number plus a sub-code.
@@ -184,6 +218,11 @@ protected:
     afx_msg LRESULT OnCompileDataMessage(WPARAM wParam, LPARAM lParam) {
         return OnCompileData(wParam, lParam);
     }
+    afx_msg LRESULT OnCompileDragDataMessage(WPARAM wParam, LPARAM lParam) {
+        return OnCompileDragData(wParam, lParam);
+    }
+    // Typed characters open the formula library's keyboard wizard at the frame's lower border.
+    afx_msg void OnChar(UINT character, UINT repeat, UINT flags);
     afx_msg LRESULT OnZiXunDataRequest(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnStartMainPageMessage(WPARAM wParam, LPARAM lParam) {
         return OnStartMainPage(wParam, lParam);

@@ -50,6 +50,9 @@ constexpr WPARAM kAfterLogin = 102;
 constexpr WPARAM kLoginResult = 104;
 constexpr WPARAM kServerSwitch = 105;
 
+constexpr WORD kIndexQuoteAnswer = 0x0A02;
+CUOChildFrame::IndexQuoteSink g_indexQuoteSink;
+
 // Answers that stay out of the local store.
 bool IsNeverStored(WORD type) {
     switch (type) {
@@ -140,9 +143,20 @@ void CUOChildFrame::OnAnswerPacket(CommNotifyRecord* record) {
     // The login answers belong to the login's own handler.
     if (IsLoginAnswer(type))
         return;
+    DispatchInfoAnswer(answer, length);
     if (!IsNeverStored(type) && !IsLocalDataHandle(record->dwHandle))
         StoreAnswerLocally(answer, length, m_hWnd);
     DistributeCommData(record);
+}
+
+void CUOChildFrame::SetIndexQuoteSink(IndexQuoteSink sink) {
+    g_indexQuoteSink = std::move(sink);
+}
+
+void CUOChildFrame::DispatchInfoAnswer(const BYTE* answer, int length) {
+    // The other answers with a frame-wide effect land with the windows they feed.
+    if (ReadField<WORD>(answer, 0) == kIndexQuoteAnswer && g_indexQuoteSink)
+        g_indexQuoteSink(answer, length);
 }
 
 WPARAM CUOChildFrame::FromAnotherChannel(const CommNotifyRecord* record) const {

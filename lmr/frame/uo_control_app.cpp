@@ -1,6 +1,7 @@
 #include "lmr/frame/uo_control_app.h"
 
 #include "lmr/frame/frame_option_bits.h"
+#include "lmr/frame/page_routes.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_doc_manager.h"
 #include "lmr/settings/public_data.h"
@@ -41,6 +42,7 @@ BOOL CUOControlApp::InitInstance() {
     ApplyExRightsMode(settings, static_cast<int>(GetProfileInt(kExRightsSection, kExRightsKey, 0)));
     // Every start begins with the price axis of day charts on the left.
     settings->ClearOptionBits(kRightPriceAxisOption, 0);
+    InstallPageRoutes();
     return TRUE;
 }
 

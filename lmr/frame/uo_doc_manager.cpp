@@ -1,5 +1,6 @@
 #include "lmr/frame/uo_doc_manager.h"
 
+#include "lmr/frame/page_routes.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_multi_doc_template.h"
 #include "lmr/views/page_info_setting.h"
@@ -129,8 +130,10 @@ CUOChildFrame* CUODocManager::OpenPageFrame(int pageId, int create) {
             return frame;
         }
     CUOChildFrame* frame = FrameOf(pageTemplate->OpenDocumentFile(nullptr, TRUE));
-    if (frame != nullptr)
+    if (frame != nullptr) {
         frame->SetPageId(pageId);
+        ShowDefaultQuotePage(frame);
+    }
     return frame;
 }
 

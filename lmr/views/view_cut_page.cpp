@@ -21,6 +21,7 @@ CViewCutPage* g_lastClickedPage = nullptr;
 
 BEGIN_MESSAGE_MAP(CViewCutPage, CUOBaseView)
 ON_WM_CREATE()
+ON_WM_SIZE()
 ON_WM_DESTROY()
 ON_WM_TIMER()
 ON_MESSAGE(WM_USER + 100, &CViewCutPage::OnPageKindCommand)

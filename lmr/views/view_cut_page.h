@@ -211,15 +211,17 @@ public:
     void SetContentId(int id) { m_nContentId = id; }
     // Creates a child view and its tab; none in the page container.
     virtual CViewCutPage* CreateSubView(CRuntimeClass*, LPCSTR, int, int) { return nullptr; }
-    // Shows the record (the chart framework fills the panes).
-    virtual int GotoStock(const StockLinkParam* record, int, int, CUOView*, int);
+    // Shows the record: every record opens through the view's panes.
+    int GotoStock(const StockLinkParam* record, int withStock, int notify, CUOView* source, int asTrend) override;
+    BOOL IsPaneLinkType(const StockLinkParam*) override { return TRUE; }
     // Lays the page out as a multi-chart page for the record; the multi-chart page does, others
     // answer 0.
     virtual int BuildMultiChartLayout(int /*extra*/, int /*command*/, const StockLinkParam* /*record*/) {
         return 0;
     }
-    // Lays the page out over the rectangle (empty: its own) with the flag.
-    virtual void SetPageRect(RECT, int) {}
+    // Lays the page out over the rectangle (empty: its drawing rectangle): the current pane takes
+    // it, the bars, the watch list and the news view follow.
+    virtual void SetPageRect(RECT rect, int flag);
 
     // Members (see the page container's structure).
     BYTE m_SplitGeometry[16] = {};
@@ -254,6 +256,7 @@ public:
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT create);
+    afx_msg void OnSize(UINT type, int cx, int cy);
     afx_msg void OnDestroy();
     afx_msg void OnTimer(UINT_PTR id);
     afx_msg LRESULT OnPageKindCommand(WPARAM wParam, LPARAM lParam);

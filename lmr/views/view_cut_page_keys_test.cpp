@@ -105,8 +105,10 @@ TEST_F(PageKeysTest, F9AppliesTheWizardsInstrumentToTheCurrentPage) {
         EXPECT_EQ(shown->code.market, c.market);
         EXPECT_EQ(std::string(shown->code.code, 6), c.code);
     }
-    // Without an instrument from the wizard F9 leaves the page alone and goes to the pane.
+    // Without an instrument from the wizard F9 leaves the page alone and goes to the pane (the
+    // records above opened the page's own panes in its place).
     SetCurrentPageCode(nullptr);
+    page->SetCurrentCut(pane.get());
     Record(105, 0, 0x1101, "600004");
     trace.clear();
     PressKey(VK_F9);

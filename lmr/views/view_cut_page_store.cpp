@@ -48,11 +48,33 @@ void SetLinkedWindowFactory(std::function<std::unique_ptr<CPageLinkedWnd>()> fac
     g_linkedWindowFactory = std::move(factory);
 }
 
-int CViewCutPage::GotoStock(const StockLinkParam* record, int, int, CUOView*, int) {
-    if (record == nullptr)
-        return 0;
-    SetPageRecord(record);
-    return 1;
+int CViewCutPage::GotoStock(const StockLinkParam* record, int withStock, int notify, CUOView* source,
+                            int asTrend) {
+    return CUOView::GotoStock(record, withStock, notify, source, asTrend);
+}
+
+void CViewCutPage::SetPageRect(RECT rect, int) {
+    if (!::IsWindow(m_hWnd))
+        return;
+    if (currentCut != nullptr) {
+        CRect area(rect);
+        if (area.IsRectEmpty())
+            GetDrawRect(&area);
+        currentCut->SetRect(area, this);
+    }
+    RecalcBarsLayout();
+    if (m_pDrivenView != nullptr && ::IsWindow(m_pDrivenView->m_hWnd))
+        m_pDrivenView->SetPageRect(RECT{}, -1);
+    RecalcLayout();
+    if (m_pMainView != nullptr && m_pMainView->m_pNewsView != nullptr && ::IsWindow(m_pMainView->m_pNewsView->m_hWnd))
+        m_pMainView->m_pNewsView->SetPageRect(RECT{}, -1);
+}
+
+void CViewCutPage::OnSize(UINT type, int cx, int cy) {
+    CUOBaseView::OnSize(type, cx, cy);
+    if (type == SIZE_MINIMIZED || cx <= 0 || cy <= 0)
+        return;
+    SetPageRect(RECT{}, -1);
 }
 
 void CViewCutPage::Serialize(CArchive& ar) {

@@ -21,6 +21,16 @@ StockUserInfo Stock(WORD market, const char* code, const char* name) {
     return stock;
 }
 
+// A page whose instruments are the test's own, outside the stock tables: it keeps the record it is
+// told to show, which is what the switches decide.
+class RecordShowingPage : public CViewCutPage {
+public:
+    int GotoStock(const StockLinkParam* record, int, int, CUOView*, int) override {
+        SetPageRecord(record);
+        return 0;
+    }
+};
+
 class PageSwitchTest : public PageFrameTest {
 protected:
     void TearDown() override {
@@ -28,7 +38,7 @@ protected:
         PageFrameTest::TearDown();
     }
     CViewCutPage* Page(LONG type, LONG flags, const StockUserInfo& stock, CWnd* parent = nullptr) {
-        auto* page = MakeView<CViewCutPage>(CRect(0, 0, 400, 300), parent);
+        auto* page = MakeView<RecordShowingPage>(CRect(0, 0, 400, 300), parent);
         StockLinkParam record{};
         record.type = type;
         record.flags = flags;

@@ -1,0 +1,175 @@
+// Opening a link record in a view: the instrument it names, the page type corrected for index
+// instruments, and the pane of that page type made the view's current pane.
+#include "lmr/chart/cut_kline.h"
+#include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/chart/uo_view.h"
+
+#include "common/stock/stock_lookup.h"
+
+#include <cstring>
+#include <string>
+
+namespace {
+constexpr LONG kTypeIndexKLine = 36;
+constexpr LONG kTypeKLine = 105;
+constexpr LONG kTypeTrend = 96;
+constexpr int kViewTypeKLine = 4;
+constexpr int kViewTypeIndexKLine = 5;
+// Views that show one of several instruments as a trend take the trend page for any record.
+constexpr DWORD kMultiTrendOption = 0x400;
+constexpr WORD kActiveObjectFlag = 1;
+
+// Page types whose record names no single instrument to look up.
+bool NamesNoInstrument(LONG type) {
+    return (type >= 130 && type <= 153) || (type >= 97 && type <= 104) || type == 272 || type == 256 ||
+           type == 114 || type == 304 || type == 320 || type == 80;
+}
+
+// The record's instrument in its market, else the first market that knows its code.
+StockUserInfo* FindRecordStock(const StockLinkParam& record) {
+    if (StockUserInfo* stock = GetStockUserInfo(&record.code, FALSE))
+        return stock;
+    const std::string code(record.code.code, strnlen(record.code.code, sizeof record.code.code));
+    return FindStockByCode(code.c_str(), 0, SearchByCode, FALSE);
+}
+} // namespace
+
+int CUOView::GotoStock(const StockLinkParam* source, int withStock, int notify, CUOView*, int asTrend) {
+    if (source == nullptr)
+        return 0;
+    OnBeforeGotoStock(source, withStock, notify, 0);
+    if (!IsDisplayMode(2))
+        SyncCutCursor(0);
+    CUOBaseMainFrame* frame = GetCurrentMainFrame(this);
+    if (frame == nullptr)
+        return 0;
+    StockLinkParam record = *source;
+    StockUserInfo* stock = nullptr;
+    if (withStock && !NamesNoInstrument(record.type)) {
+        stock = FindRecordStock(record);
+        if (stock == nullptr)
+            return 0;
+        if (TestMultiOption(kMultiTrendOption))
+            record.type = kTypeTrend;
+        else if (record.type == kTypeIndexKLine || record.type == kTypeKLine)
+            record.type = IsShSzIndex(stock->code.market) ? kTypeIndexKLine : kTypeKLine;
+    }
+    if (asTrend)
+        record.type = kTypeTrend;
+    auto keepRecord = [&] {
+        SetPageRecord(&record);
+        OnLinkRecord(&record);
+        OnPageChanged();
+    };
+    if (IsPaneLinkType(&record)) {
+        viewType = 0;
+        ResetPanes(1);
+        keepRecord();
+        if (HasSubViews())
+            return 0;
+        IsNotDisplayMode2();
+        if (withStock) {
+            switch (record.type) {
+            case kTypeIndexKLine:
+                viewType = kViewTypeIndexKLine;
+                FreeStockList();
+                OpenTechAnalysis(stock, 0);
+                break;
+            case kTypeKLine:
+                viewType = kViewTypeKLine;
+                OpenTechAnalysis(stock, 0);
+                break;
+            case 129:
+            case 130:
+                viewType = 1;
+                OpenReportTable(stock);
+                break;
+            case 131:
+                viewType = 1;
+                OpenBlockTable(stock);
+                break;
+            case 134:
+            case 135:
+            case 136:
+            case 137:
+            case 144:
+                viewType = 1;
+                OpenAnalysisTable(stock);
+                break;
+            case 97:
+            case 98:
+            case 99:
+            case 101:
+            case 102:
+            case 103:
+            case 104:
+                viewType = 1;
+                OpenDetailTable(stock);
+                break;
+            case 256:
+                OpenRecordInTechFrame(&record);
+                break;
+            case 272:
+                if ((record.flags & 0xFF) == 'J') {
+                    OpenTechFrameRecord(&record);
+                } else {
+                    viewType = 2;
+                    OpenRankingTable(stock);
+                }
+                break;
+            case 304:
+            case 320:
+                OpenSortReport(&record);
+                break;
+            case 112:
+            case 288:
+                break;
+            default:
+                // A page type whose pane this view cannot make ends the opening here.
+                return 0;
+            }
+            if (notify)
+                frame->OnViewTypeChanged(nullptr, 0);
+        }
+        OnPageChanged();
+        UpdateLeftTab();
+        OnAfterOpen(1);
+        lastGotoRecord = record;
+        return 0;
+    }
+    if (!HasSideWindow() && currentCut == nullptr) {
+        record.type = kTypeKLine;
+        keepRecord();
+    } else if (viewType == kViewTypeKLine || viewType == kViewTypeIndexKLine) {
+        ResetPanes(1);
+        keepRecord();
+        FreeStockList();
+        OpenTechAnalysis(stock, 0);
+    }
+    return 0;
+}
+
+int CUOView::OpenTechAnalysis(StockUserInfo* stock, int flag) {
+    const int period = pageRecord.flags & 0xFF;
+    currentCut = cutTable[kCutKLine] != nullptr ? cutTable[kCutKLine] : cutTable[kCutKLineShared];
+    if (currentCut != nullptr) {
+        auto* pane = dynamic_cast<CCutTechAnalysis*>(currentCut);
+        if (pane == nullptr)
+            return 0;
+        pane->AttachToView(this, TRUE);
+        pane->OnDataChanged(0);
+        pane->ChangePeriod(period, stock, this, 1);
+    } else {
+        const int charts = (pageRecord.flags >> 16) & 0xFF;
+        auto* pane = new CCutTechAnalysis(RECT{}, this, stock, charts, period, static_cast<BYTE>(viewType),
+                                          static_cast<BYTE>(flag), nullptr);
+        cutTable[kCutKLine] = pane;
+        pane->AttachToView(this, TRUE);
+        pane->OnDataChanged(0);
+        currentCut = pane;
+    }
+    // The page hands its answers to the active objects of its list: the current pane is one.
+    currentCut->AddFlag(kActiveObjectFlag);
+    OnCutCreated(currentCut, currentCut->GetStock(), 0);
+    return 1;
+}

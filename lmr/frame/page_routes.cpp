@@ -1,0 +1,53 @@
+#include "lmr/frame/page_routes.h"
+
+#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_control_app.h"
+#include "lmr/frame/window_class_name.h"
+#include "lmr/views/view_cut_page.h"
+#include "lmr/views/zov_cool_tab.h"
+
+#include "common/config/window_style_config.h"
+#include "common/stock/bourse_info.h"
+#include "common/stock/stock_lookup.h"
+#include "platform/window/win_app.h"
+
+namespace {
+// A link item's code for a page file of the user's page folder.
+constexpr int kTabLinkPageFile = 0;
+} // namespace
+
+StockUserInfo* DefaultStartStock() {
+    WindowStyleInfo style;
+    if (GetWindowStyleConfig().LoadCurrentStyle(style) != 0 && style.defaultCode.code[0] != '\0')
+        if (StockUserInfo* stock = GetStockUserInfo(&style.defaultCode, FALSE))
+            return stock;
+    for (const char* code : {"000001", "0001", "1A0001"})
+        if (StockUserInfo* stock = FindStockByCode(code, 0, SearchByCode, FALSE))
+            return stock;
+    return nullptr;
+}
+
+void ShowDefaultQuotePage(CUOChildFrame* frame) {
+    CViewCutPage* page = frame != nullptr ? frame->GetCurrentPage() : nullptr;
+    if (page == nullptr || !IsWindowOfClassNamed(page, "CViewQuote") || page->GetCurrentCut() != nullptr)
+        return;
+    StockUserInfo* stock = DefaultStartStock();
+    if (stock == nullptr)
+        return;
+    page->OpenTechAnalysisFor(stock);
+    page->BuildTabBar();
+    page->SetPageRect(RECT{}, -1);
+    frame->RequestPageData();
+}
+
+void InstallPageRoutes() {
+    // A switch for an instrument and a command (page id 0) shows it in the default page frame.
+    SetPageFrameOpener([](int pageId, int create, const StockUserInfo*, UINT) -> CPageFrameBase* {
+        return OpenPageFrame(pageId == 0 ? -1 : pageId, create);
+    });
+    // Link items open page files; the addresses they name wait for the information page.
+    SetTabLinkOpener([](int code, const CString& target) {
+        if (code == kTabLinkPageFile && AfxGetApp() != nullptr)
+            AfxGetApp()->OpenDocumentFile(target);
+    });
+}

@@ -1,0 +1,191 @@
+// The quote page as a user meets it: the program started offline over the demo market's store opens
+// the technical-analysis page of the default instrument, and a code typed into the page goes through
+// the formula library's keyboard wizard to the page, which then shows that instrument's K-line. The
+// pictures are read back from what the windows show.
+#include "lmr/chart/cut_kline.h"
+#include "lmr/chart/overlay_stock_data.h"
+#include "lmr/frame/main_frame.h"
+#include "lmr/frame/marvane_app.h"
+#include "lmr/frame/page_routes.h"
+#include "lmr/frame/uo_child_frame.h"
+#include "lmr/settings/public_data.h"
+#include "lmr/views/view_quote.h"
+
+#include "common/config/config_test_support.h"
+#include "common/config/ini_file.h"
+#include "common/config/page_load_flag.h"
+#include "common/config/user_path.h"
+#include "common/store/bourse_trend_files.h"
+#include "common/store/finance_tables.h"
+#include "common/store/pinyin_abbreviation.h"
+#include "common/stock/bourse_info.h"
+#include "common/stock/bourse_registry.h"
+#include "common/stock/stock_lookup.h"
+#include "platform/backend/headless_testing.h"
+#include "platform/base/processes.h"
+#include "platform/base/sync.h"
+#include "platform/testing/test_environment.h"
+#include "platform/window/control_messages.h"
+#include "platform/window/paint_api.h"
+#include "platform/window/window_test_support.h"
+
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+
+using namespace platform::testing;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Bounds for conditions that never come, not measurements.
+constexpr int kWaitRounds = 3000;
+constexpr DWORD kGenerateWaitMs = 300000;
+constexpr short kRiseColour = 41;
+constexpr short kFallColour = 42;
+
+class QuotePageRoadTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        fs::create_directories(TestProgramFolder() + "run");
+        UseTestProgramFolder();
+        fs::copy(LMR_RUNTIME_DIR "/Setting", InProgramFolder("Setting"), fs::copy_options::recursive);
+        fs::copy(LMR_RUNTIME_DIR "/SelfDir", InProgramFolder("SelfDir"), fs::copy_options::recursive);
+        fs::copy_file(FORMIX_MODULE_PATH, InProgramFolder("Formix.so"));
+        fs::copy_file(DEMO_MARKET_PATH, InProgramFolder("demo_market"));
+        GenerateDemoStore();
+        // The shipped start page of the quote page's road: the technical analysis.
+        WriteIniString("启动首页", "定制页面", "技术分析", GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg");
+        SetPageLoadComplete(0);
+    }
+    void TearDown() override {
+        if (app != nullptr && app->m_pMainWnd != nullptr && ::IsWindow(app->m_pMainWnd->m_hWnd))
+            app->m_pMainWnd->DestroyWindow();
+        // The store's tables the offline start read.
+        ClearPinyinTable();
+        CloseAllBourseTrendFiles();
+        FreeAllBourseInfo();
+        ReleaseFinanceData(1);
+        ReleaseExRightsData(1);
+        WindowTest::TearDown();
+    }
+    static void GenerateDemoStore() {
+        std::string commandLine = "demo_market --generate-only --seed 7 --date 20261216";
+        STARTUPINFO startup{};
+        PROCESS_INFORMATION process{};
+        ASSERT_TRUE(CreateProcess(InProgramFolder("demo_market").c_str(), commandLine.data(), nullptr, nullptr,
+                                  FALSE, 0, nullptr, nullptr, &startup, &process));
+        ASSERT_EQ(WaitForSingleObject(process.hProcess, kGenerateWaitMs), WAIT_OBJECT_0);
+        DWORD code = 1;
+        GetExitCodeProcess(process.hProcess, &code);
+        CloseHandle(process.hProcess);
+        ASSERT_EQ(code, 0u);
+    }
+    // The offline start from the store.
+    void Start() {
+        SetLoginRunner(nullptr);
+        app = std::make_unique<CMarvaneApp>();
+        ASSERT_TRUE(app->InitInstance());
+    }
+    // Runs the loop, letting time pass for the program's timers, until the condition holds.
+    static bool RunUntil(const std::function<bool()>& condition) {
+        for (int i = 0; i < kWaitRounds; ++i) {
+            RunUntilIdle();
+            if (condition())
+                return true;
+            Sleep(10);
+        }
+        return condition();
+    }
+    static CViewQuote* QuotePage() {
+        CPageFrameBase* frame = GetActiveChildFrame();
+        return frame != nullptr ? dynamic_cast<CViewQuote*>(frame->GetCurrentPage()) : nullptr;
+    }
+    static CCutTechAnalysis* KLinePane(CViewQuote* page) {
+        return page != nullptr ? dynamic_cast<CCutTechAnalysis*>(page->GetCurrentCut()) : nullptr;
+    }
+    static bool ShowsBarsOf(CViewQuote* page, const StockUserInfo* stock) {
+        CCutTechAnalysis* pane = KLinePane(page);
+        return pane != nullptr && pane->GetStock() != nullptr && IsSameCode(&pane->GetStock()->code, &stock->code) &&
+               pane->m_pMainData != nullptr && pane->m_pMainData->GetCount() > 0;
+    }
+    // Columns of the page's window that show the colour somewhere.
+    static std::set<int> ColumnsShowing(CWnd* page, COLORREF colour) {
+        CRect client;
+        page->GetClientRect(&client);
+        std::set<int> columns;
+        for (int x = 0; x < client.Width(); ++x)
+            for (int y = 0; y < client.Height(); y += 2)
+                if (platform::WindowPixel(page->m_hWnd, {x, y}) == colour) {
+                    columns.insert(x);
+                    break;
+                }
+        return columns;
+    }
+    static COLORREF Colour(short id) {
+        const ColorProperty* entry = GetPublicData()->GetColorProperty(id);
+        return entry != nullptr ? entry->colour : CLR_INVALID;
+    }
+    // Whether the keyboard wizard's list, beside the window that has the focus, offers the code on
+    // the row Enter takes (the selected one, else the first).
+    static bool WizardOffers(const std::string& code) {
+        HWND focus = ::GetFocus();
+        HWND sprite = focus != nullptr ? ::GetParent(focus) : nullptr;
+        for (HWND child = sprite != nullptr ? ::GetWindow(sprite, GW_CHILD) : nullptr; child != nullptr;
+             child = ::GetWindow(child, GW_HWNDNEXT)) {
+            if (child == focus || ::SendMessage(child, LB_GETCOUNT, 0, 0) <= 0)
+                continue;
+            const LRESULT selected = ::SendMessage(child, LB_GETCURSEL, 0, 0);
+            const WPARAM row = selected > 0 ? static_cast<WPARAM>(selected) : 0;
+            char text[256] = {};
+            if (::SendMessage(child, LB_GETTEXTLEN, row, 0) < static_cast<LRESULT>(sizeof text))
+                ::SendMessage(child, LB_GETTEXT, row, reinterpret_cast<LPARAM>(text));
+            return std::string(text).find(code) != std::string::npos;
+        }
+        return false;
+    }
+
+    std::unique_ptr<CMarvaneApp> app;
+};
+
+TEST_F(QuotePageRoadTest, TheStartShowsTheDefaultInstrumentsKLineAndATypedCodeShowsItsOwn) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    StockUserInfo* first = DefaultStartStock();
+    ASSERT_NE(first, nullptr);
+    CViewQuote* page = QuotePage();
+    ASSERT_NE(page, nullptr) << "the technical analysis opens in the quote page";
+    EXPECT_EQ(page->GetPageRecord()->type, 105);
+    ASSERT_TRUE(RunUntil([&] { return ShowsBarsOf(QuotePage(), first); })) << "the store's bars reach the pane";
+
+    const COLORREF rise = Colour(kRiseColour);
+    const COLORREF fall = Colour(kFallColour);
+    RunUntilIdle();
+    const std::set<int> risingBefore = ColumnsShowing(page, rise);
+    EXPECT_GT(risingBefore.size(), 20u) << "rising candles";
+    EXPECT_GT(ColumnsShowing(page, fall).size(), 20u) << "falling candles";
+
+    // Another instrument, typed as a user types its code.
+    StockUserInfo* typed = nullptr;
+    for (const char* code : {"600000", "600001", "600004", "600006", "600008", "600009"})
+        if ((typed = FindStockByCode(code, 0x1101, SearchByCode, FALSE)) != nullptr)
+            break;
+    ASSERT_NE(typed, nullptr);
+    const std::string code(typed->code.code, 6);
+    page->SetFocus();
+    TypeText(code.substr(0, 1));
+    ASSERT_NE(::GetFocus(), page->m_hWnd) << "the keyboard wizard took the typing";
+    TypeText(code.substr(1));
+    ASSERT_TRUE(RunUntil([&] { return WizardOffers(code); })) << "the wizard found the code";
+    PressKey(VK_RETURN);
+    ASSERT_TRUE(RunUntil([&] { return ShowsBarsOf(QuotePage(), typed); })) << "the typed instrument's bars";
+    EXPECT_EQ(QuotePage(), page) << "the same page shows it";
+    RunUntilIdle();
+    const std::set<int> risingAfter = ColumnsShowing(page, rise);
+    EXPECT_GT(risingAfter.size(), 20u);
+    EXPECT_NE(risingAfter, risingBefore) << "the picture changed with the instrument";
+}
+
+} // namespace

@@ -1,0 +1,338 @@
+// "Compile Drag Data" at the page frame: who applies a dragged or picked item (a view of the split
+// page, the chart frame of an instrument, or this frame), and how this frame applies it. The
+// keyboard wizard's instrument ends here: copied into the wizard entry, given to the current page
+// as its link record, and applied by the page's F9.
+#include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_control_app.h"
+#include "lmr/frame/uo_doc_manager.h"
+#include "lmr/frame/uo_multi_doc_template.h"
+#include "lmr/frame/window_class_name.h"
+#include "lmr/views/page_info_setting.h"
+#include "lmr/views/view_cut_page.h"
+
+#include "common/formula/stock_link_param.h"
+#include "common/messages/registered_messages.h"
+#include "common/stock/stock_user_info.h"
+#include "platform/window/input_api.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+CUOChildFrame::StockChartOpener g_stockChartOpener;
+CUOChildFrame::BrokerSeatOpener g_brokerSeatOpener;
+
+constexpr WPARAM kDragWizardRecord = 4097;
+constexpr WPARAM kDragPaneItemFirst = 4098;
+constexpr WPARAM kDragChartItemFirst = 4099;
+constexpr WPARAM kDragChartItemLast = 4100;
+constexpr WPARAM kDragPaneItemSecond = 4101;
+constexpr WPARAM kDragPaneItemThird = 4102;
+constexpr WPARAM kDragUserPage = 4106;
+constexpr WPARAM kDragInfoItem = 4107;
+constexpr WPARAM kDragDayPeriod = 4109;
+constexpr WPARAM kDragTip = 4110;
+constexpr WPARAM kDragPickedCode = 4114;
+constexpr WPARAM kDragLinkPage = 4115;
+constexpr WPARAM kDragPeriodName = 4116;
+constexpr WPARAM kDragFile = 4117;
+constexpr WPARAM kDragWidePeriodName = 4119;
+constexpr WPARAM kDragToPage = 4120;
+constexpr WPARAM kDragMarketReport = 4122;
+constexpr UINT kDrawingToolBarCommand = 29797;
+constexpr int kArbitragePageId = 30058;
+constexpr int kDetailPageId = 26023;
+constexpr int kInfoPageId = 28491;
+constexpr int kBlockPageId = 26236;
+constexpr int kQuoteReportPageId = 26201;
+constexpr int kMenuPageId = 30241;
+constexpr int kNewsPageId = 28691;
+constexpr int kMultiStockPageId = 29856;
+constexpr int kOwnViewPage = -5;
+constexpr int kSeatLength = 4;
+constexpr UINT kKeyApplyWizard = 120;
+constexpr LPARAM kWizardKeyParam = 0x1000;
+constexpr int kInfoCodeFirst = 71;
+constexpr int kInfoCodeLast = 76;
+// Chart pages that show view type 3 (intraday), 4 and 5 (technical analysis).
+constexpr int kTrendViewType = 3;
+constexpr int kTechViewType = 4;
+constexpr int kIndexTechViewType = 5;
+
+bool CtrlHeld() {
+    return (::GetKeyState(VK_CONTROL) & 0x8000) != 0;
+}
+
+bool IsLive(const CWnd* window) {
+    return window != nullptr && ::IsWindow(window->m_hWnd);
+}
+
+// The 0x1400 group of markets: market word & 0xFFF0 is 0x1400.
+bool IsGroup1400(WORD market) {
+    return (market & 0xFFF0) == 0x1400;
+}
+
+// An A-share stock: class 0x1000, a bourse, and kind 0 or 14.
+bool IsAShare(WORD market) {
+    const WORD kind = market & 0x000F;
+    return (market & 0xF000) == 0x1000 && (market & 0x0F00) != 0 && (kind == 0 || kind == 14);
+}
+
+int NumberOf(const char* text) {
+    return text != nullptr ? std::atoi(text) : 0;
+}
+
+PageOpenParam* ItemOf(LPARAM item) {
+    return reinterpret_cast<PageOpenParam*>(item);
+}
+
+int ViewTypeOf(CViewCutPage* page) {
+    return page != nullptr ? page->GetViewType(nullptr) : 0;
+}
+
+CUOChildFrame* OpenChartFrameFor(const StockUserInfo* stock) {
+    if (g_stockChartOpener)
+        return g_stockChartOpener(stock);
+    return OpenPageFrame(-1, 1);
+}
+} // namespace
+
+void CUOChildFrame::SetStockChartOpener(StockChartOpener opener) {
+    g_stockChartOpener = std::move(opener);
+}
+
+void CUOChildFrame::SetBrokerSeatOpener(BrokerSeatOpener opener) {
+    g_brokerSeatOpener = std::move(opener);
+}
+
+void CUOChildFrame::ActivatePage(CViewCutPage* page) {
+    if (!IsLive(page) || !IsChild(page))
+        return;
+    SetActivePage(page);
+    ActivatePane(page);
+}
+
+int CUOChildFrame::PageForDragItem(LPCSTR name, WPARAM kind) {
+    if (kind == kOpenNamedPageDrag)
+        return kQuoteReportPageId;
+    const size_t length = name != nullptr ? std::strlen(name) : 0;
+    const int number = NumberOf(name);
+    StockLinkParam record{};
+    if (length == 0)
+        return IsGroup1400(GetCurrentPageParam()->code.market) ? kQuoteReportPageId : -1;
+    if (length == 1)
+        return number == 0 ? kMenuPageId : (MapKeyCodeToCommand(&record, number) ? kQuoteReportPageId : -1);
+    if (length != 2 && length != 4)
+        return -1;
+    switch (number) {
+    case 1:
+    case 2:
+        return kDetailPageId;
+    case 5:
+        return kOwnViewPage;
+    case 6:
+        return kBlockPageId;
+    case 9:
+        return static_cast<int>(kDrawingToolBarCommand);
+    case 10:
+        return kInfoPageId;
+    default:
+        break;
+    }
+    if (!MapKeyCodeToCommand(&record, number))
+        return -1;
+    if (number >= 60 && number <= 70)
+        return kQuoteReportPageId;
+    if (number >= 71 && number <= 76)
+        return kNewsPageId;
+    if ((number >= 80 && number <= 90) || (number / 100 >= 80 && number / 100 <= 90))
+        return kMultiStockPageId;
+    return -1;
+}
+
+int CUOChildFrame::OfferDragToSplitPage(WPARAM kind, LPARAM item) {
+    if (!IsSplitPage() || CtrlHeld())
+        return 0;
+    PageOpenParam* record = ItemOf(item);
+    if ((kind == kDragInstrument || kind == kDragWizardRecord || kind == kDragPickedCode) && record != nullptr)
+        GetCurrentPageParam()->CopyFrom(record);
+    // The split page's current view sees the item first; the frame then handles it by its kind.
+    CUOBaseView* view = GetCurrentView();
+    if (IsLive(view))
+        view->SendMessage(messages::CompileDragDataMessage(), kind, item);
+    return 0;
+}
+
+int CUOChildFrame::ClassifyDragItem(WPARAM kind, LPARAM item) {
+    if (kind == kDragUserPage || kind == kDragInfoItem || kind == kDragLinkPage)
+        return 1;
+    if (kind == kDragTip || kind == kDragBrokerSeat)
+        return 0;
+    PageOpenParam* record = ItemOf(item);
+    if (record == nullptr || (kind >= kDragPaneItemFirst && kind <= kDragPaneItemThird))
+        return 1;
+    const int page = PageForDragItem(record->name, kind);
+    if (page == static_cast<int>(kDrawingToolBarCommand))
+        return page;
+    CUOBaseView* view = GetCurrentView();
+    if (view == nullptr)
+        return 1;
+    if (page == kDetailPageId || page == kInfoPageId || page == kOwnViewPage) {
+        if (StockUserInfo* stock = view->GetCurrentStock(0))
+            record->code = stock->code;
+        return 0;
+    }
+    if (IsWindowOfClassNamed(view, "CViewCompare"))
+        return 0;
+    if (IsWindowOfClassNamed(view, "CViewMenuPage") || dynamic_cast<CViewCutPage*>(view) == nullptr)
+        return 1;
+    for (const char* name : {"CViewDetail", "CViewInfo", "CUOGraphicFinanceView", "CUOTabManagerView"})
+        if (IsWindowOfClassNamed(view, name))
+            return 0;
+    const bool report = IsWindowOfClassNamed(view, "CViewReport");
+    if ((page == kOwnViewPage || page == kBlockPageId) && report)
+        return 0;
+    if (!report)
+        return 1;
+    if (page == kQuoteReportPageId)
+        return 0;
+    return !IsGroup1400(record->code.market) && page != -1 ? 1 : 0;
+}
+
+int CUOChildFrame::OnCompileDragData(WPARAM kind, LPARAM item) {
+    int offered = OfferDragToSplitPage(kind, item);
+    if (offered > 0)
+        return 0;
+    if (offered == 0)
+        offered = ClassifyDragItem(kind, item);
+    if (offered == static_cast<int>(kDrawingToolBarCommand)) {
+        SendMessage(WM_COMMAND, kDrawingToolBarCommand, 0);
+        return 0;
+    }
+    if (offered == 0 && kind != kDragPeriodName && kind != kDragFile && kind != kDragWidePeriodName &&
+        kind != kDragMarketReport)
+        return ApplyDragItem(kind, item);
+    PageOpenParam* record = ItemOf(item);
+    CUOChildFrame* target = nullptr;
+    switch (kind) {
+    case kDragInstrument: {
+        if (record == nullptr)
+            break;
+        const int number = NumberOf(record->name);
+        if (number == 6 || (number >= 60 && number <= 69) || (number >= 80 && number <= 89) || number == 8 ||
+            (number >= 8001 && number <= 8960))
+            return 0;
+        GetCurrentPageParam()->CopyFrom(record);
+        if ((record->HasName() && number >= 1) || CtrlHeld())
+            break;
+        StockUserInfo* stock = GetStockByCodeInfo(&record->code, FALSE);
+        if (stock == nullptr)
+            break;
+        // The arbitrage page's chart object would take the instrument; that page is not made here.
+        if (m_nPageId == kArbitragePageId)
+            return 0;
+        target = OpenChartFrameFor(stock);
+        if (target == nullptr && IsGroup1400(stock->code.market))
+            return 0;
+        break;
+    }
+    case kDragChartItemFirst:
+    case kDragChartItemLast: {
+        CViewCutPage* page = GetCurrentPage();
+        const int type = ViewTypeOf(page);
+        if (page != nullptr && (type == kTrendViewType || type == kTechViewType || type == kIndexTechViewType)) {
+            page->SendMessage(messages::CompileDragDataMessage(), kind, item);
+            return 0;
+        }
+        break;
+    }
+    case kDragUserPage: {
+        if (record == nullptr)
+            return 0;
+        PageDefineItem definition;
+        if (GetPageInfoSetting().GetPageInfo(record->GetTitle(), &definition) == 0)
+            return 0;
+        auto* app = dynamic_cast<CUOControlApp*>(AfxGetApp());
+        CUODocManager* manager = app != nullptr ? app->GetUODocManager() : nullptr;
+        CUOMultiDocTemplate* pageTemplate = manager != nullptr ? manager->FindTemplate(definition.pageId) : nullptr;
+        if (CUOChildFrame* frame = pageTemplate != nullptr ? pageTemplate->OpenPageByParam(&definition) : nullptr) {
+            frame->SetTitleInfo(definition);
+            frame->RequestPageData();
+        }
+        return 0;
+    }
+    case kDragToPage:
+        if (CViewCutPage* page = GetCurrentPage())
+            page->SendMessage(messages::CompileDragDataMessage(), kind, item);
+        return 0;
+    case kDragInfoItem:
+    case kDragFile:
+    case kDragLinkPage:
+    case kDragPeriodName:
+    case kDragWidePeriodName:
+    case kDragMarketReport:
+        // The information page, the period commands and the market reports these name are not
+        // made yet: the item ends here.
+        return 0;
+    default:
+        break;
+    }
+    if (target != nullptr && target != this)
+        return target->ApplyDragItem(kind, item);
+    return ApplyDragItem(kind, item);
+}
+
+int CUOChildFrame::ApplyDragItem(WPARAM kind, LPARAM item) {
+    CUOBaseView* view = GetCurrentView();
+    PageOpenParam* record = ItemOf(item);
+    if (kind == kDragDayPeriod)
+        return 0;
+    if (IsWindowOfClassNamed(view, "CUOTabManagerView"))
+        return 0;
+    if (kind == kDragInstrument && record != nullptr) {
+        GetCurrentPageParam()->CopyFrom(record);
+        const int number = NumberOf(record->name);
+        // The information pages of the codes 71 to 76 and 15 belong to the information frame.
+        if ((number >= kInfoCodeFirst && number <= kInfoCodeLast) || number == 15)
+            return 1;
+        StockLinkParam* current = GetCurrentPageRecord();
+        if (!IsLive(view) || current == nullptr)
+            return 0;
+        StockLinkParam link = *current;
+        link.code = record->code;
+        view->SetPageRecord(&link);
+        view->SendMessage(WM_KEYDOWN, kKeyApplyWizard, kWizardKeyParam);
+        return 1;
+    }
+    auto* currentPage = dynamic_cast<CViewCutPage*>(view);
+    if ((kind == kDragPaneItemFirst || kind == kDragPaneItemSecond || kind == kDragPaneItemThird) &&
+        currentPage != nullptr) {
+        for (CUOBaseView* other : std::vector<CUOBaseView*>(m_viewList))
+            if (other != currentPage && IsLive(other) &&
+                other->SendMessage(messages::CompileDragDataMessage(), kind, item) != 0)
+                return 1;
+        return currentPage->SendMessage(messages::CompileDragDataMessage(), kind, item) != 0 ? 1 : 0;
+    }
+    if (kind == kDragBrokerSeat) {
+        const char* seat = reinterpret_cast<const char*>(item);
+        if (seat == nullptr || !g_brokerSeatOpener)
+            return 0;
+        // The seat buffer holds four characters and no terminator.
+        const std::string text(seat, strnlen(seat, kSeatLength));
+        return g_brokerSeatOpener(this, text.c_str());
+    }
+    if (kind == kDragPickedCode) {
+        if (record == nullptr || record->HasName() || (record->code.code[0] == 0))
+            return -1;
+        if (!IsAShare(record->code.market)) {
+            OnCompileDragData(kDragInstrument, item);
+            return -1;
+        }
+        GetCurrentPageParam()->CopyFrom(record);
+        CUOChildFrame* frame = OpenPageFrame(PageForDragItem(record->name, kDragInstrument), 1);
+        return frame != nullptr ? frame->ApplyDragItem(kDragInstrument, item) : 0;
+    }
+    return 0;
+}
