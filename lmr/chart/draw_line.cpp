@@ -132,6 +132,10 @@ BOOL CDrawLine::IsButtonMessage(CUOView* view) {
     return view != nullptr && (view->IsLastMouseMessage(WM_LBUTTONDOWN) || view->IsLastMouseMessage(WM_LBUTTONUP));
 }
 
+BOOL CDrawLine::IsButtonRelease(CUOView* view) {
+    return view != nullptr && view->IsLastMouseMessage(WM_LBUTTONUP);
+}
+
 int CDrawLine::DragTwoPoints(int handle, int x, int y, CUOView* view) {
     const BOOL release = view != nullptr && view->IsLastMouseMessage(WM_LBUTTONUP);
     if (handle > 0 && release) {

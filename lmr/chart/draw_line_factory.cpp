@@ -1,6 +1,7 @@
 #include "lmr/chart/draw_line_factory.h"
 
 #include "lmr/chart/draw_line_dip_stick.h"
+#include "lmr/chart/draw_line_percent.h"
 #include "lmr/chart/draw_line_shapes.h"
 #include "lmr/chart/draw_line_tools.h"
 
@@ -14,6 +15,9 @@ constexpr LineToolInfo kTools[] = {
     {CDrawLHalfLine::kToolId, "射线", LinePlacing::Drag, 2, 2},
     {CDrawLTriangle::kToolId, "三角形", LinePlacing::Clicks, 3, 3},
     {CDrawLDipStick::kToolId, "测量尺", LinePlacing::Drag, 2, 2},
+    {CDrawLPercentLine::kToolId, "百分比线", LinePlacing::Drag, 2, 2},
+    {CDrawLWaveBandLine::kToolId, "波段线", LinePlacing::Drag, 2, 2},
+    {CDrawLGoldenLine::kToolId, "黄金分割线", LinePlacing::Drag, 2, 2},
 };
 
 } // namespace
@@ -34,6 +38,9 @@ CDrawLine* CreateLine(DrawLineHost* host, int id, const RECT& rect) {
     case CDrawLHalfLine::kToolId: return new CDrawLHalfLine(rect, host);
     case CDrawLTriangle::kToolId: return new CDrawLTriangle(rect, host);
     case CDrawLDipStick::kToolId: return new CDrawLDipStick(rect, host);
+    case CDrawLPercentLine::kToolId: return new CDrawLPercentLine(rect, host);
+    case CDrawLWaveBandLine::kToolId: return new CDrawLWaveBandLine(rect, host);
+    case CDrawLGoldenLine::kToolId: return new CDrawLGoldenLine(rect, host);
     default: return nullptr;
     }
 }

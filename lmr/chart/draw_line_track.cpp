@@ -9,6 +9,7 @@
 #include "platform/window/input_api.h"
 #include "platform/window/message_api.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -41,8 +42,15 @@ int CDrawLine::HitTest(int x, int y, CUOView* view, UINT /*message*/, UINT /*fla
         inView = 1;
     if (!inView || !IsShownInPeriod())
         return 0;
-    const int n = GetAnchorCount();
-    for (int i = 1; i <= n; ++i) {
+    if (const int handle = HitHandle(x, y, view, GetAnchorCount()); handle != 0)
+        return handle;
+    if (IsButtonMessage(view))
+        BeginTrack(x, y, view);
+    return HitPart(x, y, GetPartCount(), toolId == kVerticalTool || toolId == kCrossTool);
+}
+
+int CDrawLine::HitHandle(int x, int y, CUOView* view, int count) {
+    for (int i = 1; i <= count; ++i) {
         POINT handle{0, 0};
         GetHandlePoint(&handle, i);
         if (view != nullptr)
@@ -50,13 +58,14 @@ int CDrawLine::HitTest(int x, int y, CUOView* view, UINT /*message*/, UINT /*fla
         if (std::abs(x - handle.x) <= kHandleBox && std::abs(y - handle.y) <= kHandleBox)
             return i;
     }
-    if (IsButtonMessage(view))
-        BeginTrack(x, y, view);
-    for (int i = 1; i <= n; ++i) {
+    return 0;
+}
+
+int CDrawLine::HitPart(int x, int y, int count, bool anywhere) {
+    for (int i = 1; i <= count; ++i) {
         const CMathBreakLine piece = GetSegment(i);
         const RECT& e = piece.ends;
-        if (toolId != kVerticalTool && toolId != kCrossTool &&
-            (x < std::min(e.left, e.right) || x > std::max(e.left, e.right)))
+        if (piece.IsEmpty() || (!anywhere && (x < std::min(e.left, e.right) || x > std::max(e.left, e.right))))
             continue;
         if (piece.HitTest(POINT{x, y}))
             return -i;

@@ -148,6 +148,7 @@ int DrawLineHost::CreateArmedTool(int tool, int x, int y, CUOView* view) {
         line->morePoints = 1;
         line->maxPoints = info->anchors;
     }
+    line->InitTool();
     selHandle = info->initialHandle;
     view->SetDrawState(info->placing == LinePlacing::OneClick ? 0 : kPlacingState);
     AppendLine(line);
