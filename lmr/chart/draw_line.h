@@ -7,6 +7,7 @@
 // its tolerances, arrow-key moves, the magnet that snaps an anchor to a bar price, the per-type
 // defaults and the stored record. Each tool supplies its pieces (GetSegment) and its drawing
 // (DrawShape).
+#include "lmr/chart/line_property_tags.h"
 #include "lmr/chart/math_line.h"
 #include "lmr/chart/uo_draw_obj.h"
 #include "lmr/chart/uo_minute_figure.h"
@@ -196,6 +197,10 @@ protected:
     void ReencodeTimes(int period, WORD market, std::initializer_list<double*> times);
     // Time and price labels of the points on the chart's axes.
     void DrawPointLabels(CDC* dc, int which, std::initializer_list<CDoublePoint> points);
+    // The items every line hands its property sheet (the line, the figure, the pen, the key), and
+    // those of a straight line (with its style word and period flags).
+    LinePropertyTags BaseTags(const char* key);
+    LinePropertyTags StyleLineTags(const char* key);
     // Asks the main frame's window to save the lines (after a property edit).
     static void SendSaveCommand(CUOView* view);
     // Tells the figure its lines changed: they are saved.
@@ -206,6 +211,8 @@ protected:
     static void DrawSegment(CDC* dc, const CMathBreakLine& piece);
     // Fills the polygon with the colour at alpha 40 of 255 over what the DC holds.
     static void FillTranslucent(CDC* dc, const POINT* points, int count, COLORREF colour);
+    // The same over the rectangle two corners span.
+    static void FillBand(CDC* dc, POINT a, POINT b, COLORREF colour);
 
 private:
     void ReadPenGroup(const char* section, const CString& file, LOGPEN* target, bool withOpenEnds);

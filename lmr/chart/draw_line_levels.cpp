@@ -16,7 +16,6 @@
 namespace {
 
 constexpr const char* kLevelSection = "画线档位";
-constexpr int kLevelPenBlock = 16;
 
 // The non-empty pieces of a text between separators.
 std::vector<CString> SplitPieces(const CString& text, char separator) {
@@ -180,14 +179,11 @@ void CDrawLLevelTool::InitTool() {
 }
 
 LinePropertyTags CDrawLLevelTool::LevelPropertyTags(const char* key) {
-    LinePropertyTags tags{{LinePropertyTag::kLine, this, 0},
-                          {LinePropertyTag::kFigure, host->GetFigure(), 0},
-                          {LinePropertyTag::kPen, &pen, kLevelPenBlock},
-                          {LinePropertyTag::kTypeKey, const_cast<char*>(key), 0},
-                          {LinePropertyTag::kLevels, levels.ratios, sizeof(levels.ratios)},
-                          {LinePropertyTag::kPeriodFlags, shownInPeriod, sizeof(shownInPeriod)},
-                          {LinePropertyTag::kLevelStates, levels.states, sizeof(levels.states)},
-                          {LinePropertyTag::kLevelColours, levels.colours, sizeof(levels.colours)}};
+    LinePropertyTags tags = BaseTags(key);
+    tags.insert(tags.end(), {{LinePropertyTag::kLevels, levels.ratios, sizeof(levels.ratios)},
+                             {LinePropertyTag::kPeriodFlags, shownInPeriod, sizeof(shownInPeriod)},
+                             {LinePropertyTag::kLevelStates, levels.states, sizeof(levels.states)},
+                             {LinePropertyTag::kLevelColours, levels.colours, sizeof(levels.colours)}});
     if (kind.fill != LevelToolKind::Fill::None)
         tags.push_back({LinePropertyTag::kFill, &fill, sizeof(fill)});
     return tags;

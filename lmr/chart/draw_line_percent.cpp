@@ -171,11 +171,6 @@ CString CDrawLPercentLine::LevelLabel(int k) {
     return text + " \\ " + FormatLevelValue(levelPrice);
 }
 
-void CDrawLPercentLine::FillBand(CDC* dc, COLORREF colour, POINT a, POINT b) {
-    const POINT corners[] = {{a.x, a.y}, {b.x, a.y}, {b.x, b.y}, {a.x, b.y}};
-    FillTranslucent(dc, corners, 4, colour);
-}
-
 void CDrawLPercentLine::DrawShape(CDC* dc) {
     CUOView* view = host != nullptr ? host->GetView() : nullptr;
     const bool labels = view == nullptr || view->TestState(kLabelsResting) == 0;
@@ -192,7 +187,7 @@ void CDrawLPercentLine::DrawShape(CDC* dc) {
             DrawSegment(dc, piece);
         }
         if (fill && !HasFlag(kPreview) && k >= 0 && selectedPass == 0 && !previous.IsEmpty())
-            FillBand(dc, colour, POINT{previous.ends.left, previous.ends.top}, POINT{piece.ends.right, piece.ends.bottom});
+            FillBand(dc, POINT{previous.ends.left, previous.ends.top}, POINT{piece.ends.right, piece.ends.bottom}, colour);
         previous = piece;
         if (!labels || k < 0)
             continue;

@@ -33,8 +33,6 @@ protected:
     CMathBreakLine GetDiagonal();
     // Level k's price, false when the level is not shown or its price has no place.
     bool LevelPrice(int k, double* price);
-    // The translucent band between two corners.
-    static void FillBand(CDC* dc, COLORREF colour, POINT a, POINT b);
     int LevelOfHandle(int handle) const { return handle - firstHandle; }
 
     const char* key;

@@ -194,6 +194,7 @@ public:
 
     // Drawing lines: the figure's list of lines, its tool handling and its lines file.
     DrawLineHost* GetLineHost();
+    int CreateTradeLine(const BYTE* record, int length) override;
     int HitTestHandles(int x, int y, CUOView* view, int message, int flags) override;
     BOOL MoveHandle(int handle, int x, int y, CUOView* view, int flags) override;
     void EditProperties(int code, int argument) override;
