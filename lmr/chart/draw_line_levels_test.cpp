@@ -1,13 +1,19 @@
 // The level block of the level tools: the stored level list read over its defaults, the writer of
 // the level page, the colour reset, the fill defaults and the level tail of a record.
 #include "lmr/chart/draw_line_level_test_support.h"
+#include "lmr/chart/draw_line_arc.h"
+#include "lmr/chart/draw_line_factory.h"
+#include "lmr/chart/draw_line_fan.h"
 #include "lmr/chart/draw_line_percent.h"
+#include "lmr/chart/draw_line_time_cycle.h"
 
 #include "platform/base/archive.h"
 #include "platform/base/mem_file.h"
 #include "platform/base/profile.h"
 
 #include <cstring>
+#include <limits>
+#include <memory>
 
 using line_testing::LevelToolTest;
 
@@ -118,33 +124,79 @@ TEST_F(LevelToolTest, NewLevelToolsTakeTheirLevelsColoursAndFillFromTheUserFile)
 }
 
 TEST_F(LevelToolTest, RecordsOfVersionZeroEndAfterTheStatesAndResetTheColours) {
-    CDrawLPercentLine line(RECT{0, 0, 0, 0}, host);
-    line.InitTool();
-    line.levels.colours[0] = 123;
-    CMemFile memory;
-    {
-        CArchive ar(&memory, CArchive::store);
-        line.Serialize(ar);
-    }
-    memory.SeekToBegin();
-    const ULONGLONG size = memory.GetLength();
-    EXPECT_EQ(size, 49u + 196u + 196u);
-    std::string record(static_cast<size_t>(size), '\0');
-    memory.Read(record.data(), static_cast<UINT>(size));
+    struct Case {
+        int tool;
+        size_t tail;
+        size_t oldTail;
+    } cases[] = {{CDrawLPercentLine::kToolId, 196, 144}, {CDrawLRadiusArc::kToolId, 204, 152}};
+    for (const Case& c : cases) {
+        std::unique_ptr<CDrawLine> line(CreateLine(host, c.tool, RECT{0, 0, 0, 0}));
+        ASSERT_NE(line, nullptr);
+        line->InitTool();
+        auto* levels = &static_cast<CDrawLLevelTool*>(line.get())->levels;
+        levels->colours[0] = 123;
+        CMemFile memory;
+        {
+            CArchive ar(&memory, CArchive::store);
+            line->Serialize(ar);
+        }
+        memory.SeekToBegin();
+        const ULONGLONG size = memory.GetLength();
+        EXPECT_EQ(size, 49u + 196u + c.tail) << c.tool;
+        std::string record(static_cast<size_t>(size), '\0');
+        memory.Read(record.data(), static_cast<UINT>(size));
 
-    // The same record marked version 0 and cut after the states.
-    std::string old = record.substr(0, 49 + 196 + 144);
-    const int zero = 0;
-    std::memcpy(old.data() + 49, &zero, 4);
-    for (const auto& [bytesRead, colour] : {std::pair{record, COLORREF{123}}, std::pair{old, kListed[0]}}) {
-        CMemFile in(reinterpret_cast<BYTE*>(const_cast<char*>(bytesRead.data())), static_cast<UINT>(bytesRead.size()));
-        CArchive ar(&in, CArchive::load);
-        CDrawLPercentLine loaded(RECT{0, 0, 0, 0}, host);
-        loaded.Serialize(ar);
-        EXPECT_EQ(loaded.levels.colours[0], colour);
-        EXPECT_EQ(loaded.levels.ratios[8], 0.875);
-        EXPECT_EQ(in.GetPosition(), bytesRead.size()) << "the whole record and no more";
+        // The same record marked version 0 and cut after the states.
+        std::string old = record.substr(0, 49 + 196 + c.oldTail);
+        const int zero = 0;
+        std::memcpy(old.data() + 49, &zero, 4);
+        for (const auto& [bytesRead, colour] : {std::pair{record, COLORREF{123}}, std::pair{old, kListed[0]}}) {
+            CMemFile in(reinterpret_cast<BYTE*>(const_cast<char*>(bytesRead.data())), static_cast<UINT>(bytesRead.size()));
+            CArchive ar(&in, CArchive::load);
+            std::unique_ptr<CDrawLine> loaded(CreateLine(host, c.tool, RECT{0, 0, 0, 0}));
+            loaded->Serialize(ar);
+            const LevelSettings& read = static_cast<CDrawLLevelTool*>(loaded.get())->levels;
+            EXPECT_EQ(read.colours[0], colour) << c.tool;
+            EXPECT_EQ(read.ratios[2], levels->ratios[2]) << c.tool;
+            EXPECT_EQ(in.GetPosition(), bytesRead.size()) << c.tool << ": the whole record and no more";
+        }
     }
+}
+
+TEST_F(LevelToolTest, LevelsWhoseBarsOrPricesCannotBeHeldAreAbsent) {
+    UserFile("[画线档位]\r\n斐波拉契线=1:1;2:1;1e300:1;nan:1;-1e300:1;5:1\r\n");
+    const POINT a = At(Bar(20), PriceAt(0.3)), b = At(Bar(40), PriceAt(0.7));
+    const int tools[] = {CDrawLPeriodicLine::kToolId, CDrawLPercentLine::kToolId, CDrawLGoldenLine::kToolId,
+                         CDrawLGannLine::kToolId, CDrawLSpeedLine::kToolId, CDrawLRadiusArc::kToolId};
+    for (int tool : tools) {
+        host->DeleteAllLines();
+        CDrawLine* line = Draw(tool, a, b);
+        ASSERT_NE(line, nullptr);
+        const double huge[4] = {0.5, 1e300, -1e300, std::numeric_limits<double>::quiet_NaN()};
+        line->SetLevelValues(huge, 4);
+        // Every piece, handle and hit of the line worked out in both passes, with nothing to show for
+        // the levels that reach past any bar or price.
+        Paint(0);
+        Paint(1);
+        for (int i = 1; i <= line->GetHandleCount(); ++i) {
+            POINT p{};
+            line->GetHandlePoint(&p, i);
+        }
+        lineView.SetMessage(WM_MOUSEMOVE);
+        line->HitTest(a.x + 7, a.y + 7, &lineView, WM_MOUSEMOVE, 0);
+        EXPECT_EQ(line->SaveLines(), 1) << tool;
+    }
+    lineView.SetDrawState(CDrawLFibonacciLine::kToolId);
+    Press(a);
+    Release(a);
+    CDrawLine* fibonacci = host->lines.back();
+    ASSERT_EQ(fibonacci->toolId, CDrawLFibonacciLine::kToolId);
+    EXPECT_FALSE(fibonacci->GetSegment(3).IsEmpty()) << "two bars on";
+    EXPECT_TRUE(fibonacci->GetSegment(4).IsEmpty()) << "a ratio of 1e300 reaches no bar";
+    EXPECT_TRUE(fibonacci->GetSegment(5).IsEmpty()) << "no number";
+    EXPECT_TRUE(fibonacci->GetSegment(6).IsEmpty()) << "behind any bar";
+    EXPECT_FALSE(fibonacci->GetSegment(7).IsEmpty());
+    Paint();
 }
 
 TEST_F(LevelToolTest, TheLevelPageStoresAnUntickedRowAsAbsentAndTheLineRedrawsWithIt) {
