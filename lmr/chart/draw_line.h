@@ -139,7 +139,7 @@ public:
     const char* GetToolName() const { return toolName; }
     BOOL IsNamed(const char* text) const;
     // A copy of a line's whole state (the copy owns its own texts).
-    void CopyStateFrom(const CDrawLine& other);
+    virtual void CopyStateFrom(const CDrawLine& other);
     // The saved copies a loaded line writes until it is moved.
     void TakeSavedCopies();
 

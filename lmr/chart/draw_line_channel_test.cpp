@@ -96,6 +96,20 @@ TEST_F(ChannelToolTest, CtrlRightMovesBAndCWhileHandlesStayInsideTheData) {
     EXPECT_EQ(line->anchors.first.y, placed.first.y);
 }
 
+TEST_F(ChannelToolTest, SavingKeepsCsOwnPriceRatherThanThePriceOfItsPixel) {
+    CDrawLine* line = PlaceChannel(CDrawLParallelChanneLine::kToolId, At(Bar(30), PriceAt(0.6)), At(Bar(60), PriceAt(0.7)),
+                                   At(Bar(45), PriceAt(0.4)));
+    ASSERT_NE(line, nullptr);
+    const double between = (PriceOfRow(200) + PriceOfRow(201)) / 2;
+    line->thirdPoint.y = between;
+    Paint();
+    line->SaveLines();
+    host->DeleteAllLines();
+    host->GetDrawLineFileName(nullptr, 0);
+    ASSERT_EQ(host->lines.size(), 1u);
+    EXPECT_EQ(host->lines[0]->thirdPoint.y, between);
+}
+
 TEST_F(ChannelToolTest, TheSheetOffersTheOpenEndsAndClosedEndsKeepABBetweenItsAnchors) {
     const POINT a = At(Bar(30), PriceAt(0.6)), b = At(Bar(60), PriceAt(0.7)), c = At(Bar(45), PriceAt(0.4));
     CDrawLine* line = PlaceChannel(CDrawLParallelLine::kToolId, a, b, c);

@@ -133,6 +133,16 @@ void CDrawLLevelTool::Serialize(CArchive& ar) {
         ResetColours();
 }
 
+void CDrawLLevelTool::CopyStateFrom(const CDrawLine& other) {
+    CDrawLine::CopyStateFrom(other);
+    const auto* tool = dynamic_cast<const CDrawLLevelTool*>(&other);
+    if (tool == nullptr)
+        return;
+    levels = tool->levels;
+    if (extraRecordDouble != nullptr && tool->extraRecordDouble != nullptr)
+        *extraRecordDouble = *tool->extraRecordDouble;
+}
+
 void CDrawLLevelTool::SetLevelValues(const double* values, int count) {
     if (values == nullptr)
         return;

@@ -59,6 +59,7 @@ public:
     CDrawLLevelTool(const RECT& rect, DrawLineHost* host, const LevelToolKind& kind);
 
     void Serialize(CArchive& ar) override;
+    void CopyStateFrom(const CDrawLine& other) override;
     void SetLevelValues(const double* values, int count) override;
     void SetLevelFlags(const int* states, int count) override;
     void SetLevelColours(const COLORREF* colours, int count) override;

@@ -163,6 +163,20 @@ TEST_F(LevelToolTest, RecordsOfVersionZeroEndAfterTheStatesAndResetTheColours) {
     }
 }
 
+TEST_F(LevelToolTest, ACopyOfALevelToolKeepsItsLevels) {
+    auto* arc = static_cast<CDrawLRadiusArc*>(Draw(CDrawLRadiusArc::kToolId, At(Bar(40), PriceAt(0.5)), At(Bar(50), PriceAt(0.7))));
+    ASSERT_NE(arc, nullptr);
+    arc->levels.ratios[1] = 0.7;
+    arc->levels.colours[1] = 65280;
+    ASSERT_EQ(host->DoLineCommand(&lineView, 1, 0), 1);
+    ASSERT_EQ(host->lines.size(), 2u);
+    auto* copy = static_cast<CDrawLRadiusArc*>(host->lines[1]);
+    EXPECT_EQ(copy->levels.ratios[1], 0.7);
+    EXPECT_EQ(copy->levels.colours[1], 65280u);
+    EXPECT_EQ(copy->levels.ratios[4], arc->levels.ratios[4]);
+    EXPECT_EQ(copy->radius, arc->radius);
+}
+
 TEST_F(LevelToolTest, LevelsWhoseBarsOrPricesCannotBeHeldAreAbsent) {
     UserFile("[画线档位]\r\n斐波拉契线=1:1;2:1;1e300:1;nan:1;-1e300:1;5:1\r\n");
     const POINT a = At(Bar(20), PriceAt(0.3)), b = At(Bar(40), PriceAt(0.7));
