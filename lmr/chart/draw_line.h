@@ -188,6 +188,10 @@ protected:
     // The drag steps shared by the two-point tools: a handle corner or the whole line follows the
     // pointer while the button is down, and the button-up commits.
     int DragTwoPoints(int handle, int x, int y, CUOView* view);
+    // The start every hit test shares: true with *result set when it is decided (0 for a line not
+    // shown in the period, or the handle under the point); else the press begins a drag and the
+    // caller tests its pieces.
+    bool HitTestStart(int x, int y, CUOView* view, int handles, int* result);
     // The first handle among 1..count whose box holds the point, 0 when none.
     int HitHandle(int x, int y, CUOView* view, int count);
     // Minus the first piece among 1..count near the point, 0 when none; pieces are only tried
@@ -203,6 +207,9 @@ protected:
     LinePropertyTags StyleLineTags(const char* key);
     // Asks the main frame's window to save the lines (after a property edit).
     static void SendSaveCommand(CUOView* view);
+    // Stores a rectangle moved by the mouse as the anchors, refusing anchors on one time when asked:
+    // 0 when it equals the line's rectangle, has no place, or without a view.
+    int StoreMovedRect(const RECT& rect, CUOView* view, bool refuseOneTime);
     // Tells the figure its lines changed: they are saved.
     void NotifyChanged() { SaveLines(); }
     // Whether the view is in the middle of a left-button release.

@@ -85,12 +85,8 @@ CMathBreakLine CDrawLRadiusArc::GetSegment(int index) {
 }
 
 int CDrawLRadiusArc::HitTest(int x, int y, CUOView* view, UINT /*message*/, UINT /*flags*/) {
-    if (!IsShownInPeriod())
-        return 0;
-    if (const int handle = HitHandle(x, y, view, GetHandleCount()); handle != 0)
-        return handle;
-    if (IsButtonMessage(view))
-        BeginTrack(x, y, view);
+    if (int result = 0; HitTestStart(x, y, view, GetHandleCount(), &result))
+        return result;
     if (const int part = HitPart(x, y, 2, false); part != 0)
         return part;
     const CMathBreakLine piece = GetSegment(1);
@@ -170,12 +166,8 @@ CMathBreakLine CDrawLArc::GetSegment(int /*index*/) {
 }
 
 int CDrawLArc::HitTest(int x, int y, CUOView* view, UINT /*message*/, UINT /*flags*/) {
-    if (!IsShownInPeriod())
-        return 0;
-    if (const int handle = HitHandle(x, y, view, 2); handle != 0)
-        return handle;
-    if (IsButtonMessage(view))
-        BeginTrack(x, y, view);
+    if (int result = 0; HitTestStart(x, y, view, 2, &result))
+        return result;
     const CMathBreakLine piece = GetSegment(1);
     const POINT a = StartOf(piece), b = EndOf(piece);
     const int dx = b.x - a.x, dy = b.y - a.y;
@@ -233,12 +225,8 @@ CMathBreakLine CDrawLEllipseArc::GetSegment(int index) {
 }
 
 int CDrawLEllipseArc::HitTest(int x, int y, CUOView* view, UINT /*message*/, UINT /*flags*/) {
-    if (!IsShownInPeriod())
-        return 0;
-    if (const int handle = HitHandle(x, y, view, 2); handle != 0)
-        return handle;
-    if (IsButtonMessage(view))
-        BeginTrack(x, y, view);
+    if (int result = 0; HitTestStart(x, y, view, 2, &result))
+        return result;
     const CMathBreakLine piece = GetSegment(1);
     if (piece.IsEmpty())
         return 0;
@@ -293,12 +281,8 @@ CDrawLRadiusRoundArc::CDrawLRadiusRoundArc(const RECT& rect, DrawLineHost* host)
     : CDrawLEllipseArc(rect, host, "圆", "ArcLine2") {}
 
 int CDrawLRadiusRoundArc::HitTest(int x, int y, CUOView* view, UINT /*message*/, UINT /*flags*/) {
-    if (!IsShownInPeriod())
-        return 0;
-    if (const int handle = HitHandle(x, y, view, 2); handle != 0)
-        return handle;
-    if (IsButtonMessage(view))
-        BeginTrack(x, y, view);
+    if (int result = 0; HitTestStart(x, y, view, 2, &result))
+        return result;
     if (const int part = HitPart(x, y, 2, false); part != 0)
         return part;
     const CMathBreakLine piece = GetSegment(1);

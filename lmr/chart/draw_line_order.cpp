@@ -104,20 +104,7 @@ int CDrawLRorovoziLine::AdjustMoveRect(RECT* rect) {
 }
 
 int CDrawLRorovoziLine::SetRect(const RECT& rect, CUOView* view) {
-    if (EqualRect(&rect, &m_rect) || view == nullptr || host == nullptr)
-        return 0;
-    view->RedrawObject(host->GetFigure());
-    RECT placed = rect;
-    host->ClampRectToTimeAxis(&placed);
-    DrawLineAnchors converted;
-    if (!ScreenToAnchors(placed, &converted) || converted.first.x == converted.second.x)
-        return 0;
-    anchors = trackAnchors = converted;
-    m_rect = trackRect = placed;
-    tracking = 0;
-    committed = 1;
-    view->RedrawObject(host->GetFigure());
-    return 1;
+    return StoreMovedRect(rect, view, true);
 }
 
 BOOL CDrawLRorovoziLine::MoveHandle(int handle, int x, int y, CUOView* view, int /*flags*/) {

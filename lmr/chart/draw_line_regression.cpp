@@ -54,7 +54,7 @@ void CDrawLRecursiveLine::Serialize(CArchive& ar) {
 bool CDrawLRecursiveLine::ComputeRegression(int* first, int* last, double* slope, double* intercept) {
     if (host == nullptr || !host->HasBars())
         return false;
-    const CDrawTechKLine* figure = host->GetFigure();
+    CDrawTechKLine* figure = host->GetFigure();
     int i1 = 0, i2 = 0;
     if (figure->TimeToIndex(anchors.first.x, &i1) == 0 || i1 < 0)
         i1 = 0;
@@ -104,22 +104,9 @@ void CDrawLRecursiveLine::OnPlacementDone() {
 }
 
 int CDrawLRecursiveLine::SetRect(const RECT& rect, CUOView* view) {
-    if (EqualRect(&rect, &m_rect) || view == nullptr || host == nullptr)
+    if (!StoreMovedRect(rect, view, false))
         return 0;
-    view->RedrawObject(host->GetFigure());
-    RECT placed = rect;
-    host->ClampRectToTimeAxis(&placed);
-    DrawLineAnchors converted;
-    if (!ScreenToAnchors(placed, &converted))
-        return 0;
-    anchors = trackAnchors = converted;
-    m_rect = trackRect = placed;
-    trackStart = startPoint;
     fittedTrack = fitted;
-    m_stateFlags &= static_cast<WORD>(~kPreview);
-    tracking = 0;
-    committed = 1;
-    view->RedrawObject(host->GetFigure());
     return 1;
 }
 

@@ -38,10 +38,10 @@ CDrawLPeriodicLine::CDrawLPeriodicLine(const RECT& rect, DrawLineHost* host, con
     pen = allLinesPen;
 }
 
-bool CDrawLPeriodicLine::AnchorBars(int* a, int* b) const {
+bool CDrawLPeriodicLine::AnchorBars(int* a, int* b) {
     if (host == nullptr)
         return false;
-    const CDrawTechKLine* figure = host->GetFigure();
+    CDrawTechKLine* figure = host->GetFigure();
     const DrawLineAnchors& s = GetDrawAnchors();
     return figure->TimeToIndex(s.first.x, a) != 0 && figure->TimeToIndex(s.second.x, b) != 0;
 }
@@ -92,12 +92,8 @@ HCURSOR CDrawLPeriodicLine::GetHandleCursor(int handle) {
 }
 
 int CDrawLPeriodicLine::HitTest(int x, int y, CUOView* view, UINT /*message*/, UINT /*flags*/) {
-    if (!IsShownInPeriod())
-        return 0;
-    if (const int handle = HitHandle(x, y, view, GetHandleCount()); handle != 0)
-        return handle;
-    if (IsButtonMessage(view))
-        BeginTrack(x, y, view);
+    if (int result = 0; HitTestStart(x, y, view, GetHandleCount(), &result))
+        return result;
     // Upright lines are hit along their height.
     return HitPart(x, y, GetPartCount(), true);
 }
@@ -115,7 +111,7 @@ void CDrawLPeriodicLine::DrawLine(CDC* dc, const RECT& rect, int flag) {
     CDrawLine::DrawLine(dc, rect, flag);
 }
 
-CString CDrawLPeriodicLine::PartLabel(int part) const {
+CString CDrawLPeriodicLine::PartLabel(int part) {
     int a = 0, b = 0;
     CString text;
     if (part == 2 && AnchorBars(&a, &b))
@@ -174,7 +170,7 @@ void CDrawLFibonacciLine::InitTool() {
 bool CDrawLFibonacciLine::ForceSecondBar() {
     if (host == nullptr)
         return false;
-    const CDrawTechKLine* figure = host->GetFigure();
+    CDrawTechKLine* figure = host->GetFigure();
     int a = 0;
     double next = 0;
     if (figure->TimeToIndex(anchors.first.x, &a) == 0 || figure->IndexToTime(a + 1, &next) != 2)
@@ -193,7 +189,7 @@ BOOL CDrawLFibonacciLine::MoveHandle(int handle, int x, int y, CUOView* view, in
     // A keeps its bar whichever way the handle goes; B stays on the bar after it.
     int a = 0;
     double next = 0;
-    const CDrawTechKLine* figure = host->GetFigure();
+    CDrawTechKLine* figure = host->GetFigure();
     if (figure->TimeToIndex(anchors.first.x, &a) == 0 || figure->IndexToTime(a + 1, &next) != 2)
         return 0;
     RECT rect = AnchorsToScreen(anchors);
@@ -214,7 +210,7 @@ void CDrawLFibonacciLine::DrawLine(CDC* dc, const RECT& rect, int flag) {
     CDrawLPeriodicLine::DrawLine(dc, rect, flag);
 }
 
-CString CDrawLFibonacciLine::PartLabel(int part) const {
+CString CDrawLFibonacciLine::PartLabel(int part) {
     CString text;
     const int k = part - 2;
     if (part >= kFirstLabelledPart && part <= kLastLabelledPart && levels.states[k] == 1)

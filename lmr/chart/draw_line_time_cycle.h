@@ -26,14 +26,14 @@ public:
 protected:
     CDrawLPeriodicLine(const RECT& rect, DrawLineHost* host, const LevelToolKind& kind, const char* defaultsKey);
     // The bar indexes of A and B; false when either has none.
-    bool AnchorBars(int* a, int* b) const;
+    bool AnchorBars(int* a, int* b);
     // The upright line at a time key, empty when the time has no place on the chart.
     CMathBreakLine TimeLine(double time);
     // Draws parts 1..last, each in its colour with its label, washing the bands between them.
     void DrawParts(CDC* dc, int last);
     virtual int PartColour(int part) const { return part - 1; }
     // The text beside a part's line; empty for none.
-    virtual CString PartLabel(int part) const;
+    virtual CString PartLabel(int part);
 
     const char* key;
     // 1 while the line is drawn in the screen pass.
@@ -59,5 +59,5 @@ public:
 protected:
     bool PlacesByDrag() const override { return false; }
     int PartColour(int part) const override { return part > 2 ? part - 2 : 0; }
-    CString PartLabel(int part) const override;
+    CString PartLabel(int part) override;
 };

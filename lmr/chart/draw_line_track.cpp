@@ -40,13 +40,39 @@ LONG Nearer(double value, LONG first, LONG second) {
 int CDrawLine::HitTest(int x, int y, CUOView* view, UINT /*message*/, UINT /*flags*/) {
     if (toolId == kXabcdTool || toolId == kAbcdTool || toolId == kTriangleWaveTool)
         inView = 1;
-    if (!inView || !IsShownInPeriod())
-        return 0;
-    if (const int handle = HitHandle(x, y, view, GetAnchorCount()); handle != 0)
-        return handle;
+    if (int result = 0; !inView || HitTestStart(x, y, view, GetAnchorCount(), &result))
+        return result;
+    return HitPart(x, y, GetPartCount(), toolId == kVerticalTool || toolId == kCrossTool);
+}
+
+bool CDrawLine::HitTestStart(int x, int y, CUOView* view, int handles, int* result) {
+    *result = 0;
+    if (!IsShownInPeriod())
+        return true;
+    if ((*result = HitHandle(x, y, view, handles)) != 0)
+        return true;
     if (IsButtonMessage(view))
         BeginTrack(x, y, view);
-    return HitPart(x, y, GetPartCount(), toolId == kVerticalTool || toolId == kCrossTool);
+    return false;
+}
+
+int CDrawLine::StoreMovedRect(const RECT& rect, CUOView* view, bool refuseOneTime) {
+    if (EqualRect(&rect, &m_rect) || view == nullptr || host == nullptr)
+        return 0;
+    view->RedrawObject(host->GetFigure());
+    RECT placed = rect;
+    host->ClampRectToTimeAxis(&placed);
+    DrawLineAnchors converted;
+    if (!ScreenToAnchors(placed, &converted) || (refuseOneTime && converted.first.x == converted.second.x))
+        return 0;
+    anchors = trackAnchors = converted;
+    m_rect = trackRect = placed;
+    trackStart = startPoint;
+    m_stateFlags &= static_cast<WORD>(~kPreview);
+    tracking = 0;
+    committed = 1;
+    view->RedrawObject(host->GetFigure());
+    return 1;
 }
 
 int CDrawLine::HitHandle(int x, int y, CUOView* view, int count) {

@@ -104,10 +104,10 @@ public:
     int HitTestBar(int x, int y, BOOL wholeSlot);
     // The bar of a time key: 1 with the first bar at or after the key, -2 with the last index when
     // the key lies past the last bar, 0 before the first bar or without bars.
-    int TimeToIndex(double key, int* index) const;
+    int TimeToIndex(double key, int* index);
     // The key of a bar index: 2 inside the data, 1 with the first key for a negative index, 3 with
     // the last key past the last bar, 0 without bars.
-    int IndexToTime(int index, double* key) const;
+    int IndexToTime(int index, double* key);
     void MoveCursorTo(int index, CUOView* view, CDC* dc);
     void ShiftValueRange(int pixels);
 

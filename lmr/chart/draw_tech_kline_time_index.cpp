@@ -1,34 +1,26 @@
-// Bar indexes and time keys of the figure's bars, which are held in time order.
+// Bar indexes and time keys of the figure's bars for the drawing lines, whose anchors hold time
+// keys as doubles: the figure's own date lookups, with keys outside the bars answered first.
 #include "lmr/chart/draw_tech_kline.h"
 
 #include "common/stock/bar_records.h"
 
-#include <algorithm>
+#include <cmath>
 
-int CDrawTechKLine::TimeToIndex(double key, int* index) const {
+int CDrawTechKLine::TimeToIndex(double key, int* index) {
     if (bars == nullptr || dataCount <= 0 || !(key >= bars[0].date))
         return 0;
-    const StockDay* end = bars + dataCount;
-    const StockDay* found = std::lower_bound(static_cast<const StockDay*>(bars), end, key, [](const StockDay& bar, double t) { return bar.date < t; });
-    if (found == end) {
+    if (key > bars[dataCount - 1].date) {
         *index = dataCount - 1;
         return -2;
     }
-    *index = static_cast<int>(found - static_cast<const StockDay*>(bars));
-    return 1;
+    // A key between two bars belongs to the later one.
+    return FindBarByDate(static_cast<DWORD>(std::ceil(key)), index);
 }
 
-int CDrawTechKLine::IndexToTime(int index, double* key) const {
-    if (bars == nullptr || dataCount <= 0)
-        return 0;
-    if (index < 0) {
-        *key = bars[0].date;
-        return 1;
-    }
-    if (index >= dataCount) {
-        *key = bars[dataCount - 1].date;
-        return 3;
-    }
-    *key = bars[index].date;
-    return 2;
+int CDrawTechKLine::IndexToTime(int index, double* key) {
+    DWORD date = 0;
+    const int found = GetBarDate(index, &date);
+    if (found != 0)
+        *key = date;
+    return found;
 }
