@@ -14,16 +14,6 @@ namespace {
 
 class ChannelToolTest : public LevelToolTest {
 protected:
-    CDrawLine* PlaceChannel(int tool, POINT a, POINT b, POINT c) {
-        lineView.SetDrawState(tool);
-        Press(a);
-        Hover(b);
-        Press(b);
-        Hover(c);
-        Press(c);
-        Release(c);
-        return host->lines.empty() ? nullptr : host->lines.back();
-    }
     static void PumpMessages() {
         MSG msg;
         while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
@@ -46,7 +36,7 @@ TEST_F(ChannelToolTest, TheParallelRunsThroughCAndTheMirrorAsFarBeyondIt) {
     for (const Case& t : cases) {
         SCOPED_TRACE(t.what);
         host->DeleteAllLines();
-        CDrawLine* line = PlaceChannel(CDrawLParallelChanneLine::kToolId, t.a, t.b, t.c);
+        CDrawLine* line = DrawThree(CDrawLParallelChanneLine::kToolId, t.a, t.b, t.c);
         ASSERT_NE(line, nullptr);
         ASSERT_EQ(host->lines.size(), 1u);
         const CMathBreakLine ab = line->GetSegment(1), through = line->GetSegment(3), mirror = line->GetSegment(4);
@@ -67,7 +57,7 @@ TEST_F(ChannelToolTest, TheParallelRunsThroughCAndTheMirrorAsFarBeyondIt) {
 
 TEST_F(ChannelToolTest, CtrlRightMovesBAndCWhileHandlesStayInsideTheData) {
     const POINT a = At(Bar(30), PriceAt(0.6)), b = At(Bar(60), PriceAt(0.7)), c = At(Bar(45), PriceAt(0.4));
-    CDrawLine* line = PlaceChannel(CDrawLParallelLine::kToolId, a, b, c);
+    CDrawLine* line = DrawThree(CDrawLParallelLine::kToolId, a, b, c);
     ASSERT_NE(line, nullptr);
     Paint();
     const DrawLineAnchors before = line->anchors;
@@ -97,7 +87,7 @@ TEST_F(ChannelToolTest, CtrlRightMovesBAndCWhileHandlesStayInsideTheData) {
 }
 
 TEST_F(ChannelToolTest, SavingKeepsCsOwnPriceRatherThanThePriceOfItsPixel) {
-    CDrawLine* line = PlaceChannel(CDrawLParallelChanneLine::kToolId, At(Bar(30), PriceAt(0.6)), At(Bar(60), PriceAt(0.7)),
+    CDrawLine* line = DrawThree(CDrawLParallelChanneLine::kToolId, At(Bar(30), PriceAt(0.6)), At(Bar(60), PriceAt(0.7)),
                                    At(Bar(45), PriceAt(0.4)));
     ASSERT_NE(line, nullptr);
     const double between = (PriceOfRow(200) + PriceOfRow(201)) / 2;
@@ -112,7 +102,7 @@ TEST_F(ChannelToolTest, SavingKeepsCsOwnPriceRatherThanThePriceOfItsPixel) {
 
 TEST_F(ChannelToolTest, TheSheetOffersTheOpenEndsAndClosedEndsKeepABBetweenItsAnchors) {
     const POINT a = At(Bar(30), PriceAt(0.6)), b = At(Bar(60), PriceAt(0.7)), c = At(Bar(45), PriceAt(0.4));
-    CDrawLine* line = PlaceChannel(CDrawLParallelLine::kToolId, a, b, c);
+    CDrawLine* line = DrawThree(CDrawLParallelLine::kToolId, a, b, c);
     ASSERT_NE(line, nullptr);
     int offeredLeft = -1, offeredRight = -1;
     CString key;

@@ -39,6 +39,17 @@ protected:
                 return true;
         return false;
     }
+    // Arms the tool and places a three-point line: press a, move to b, press, move to c, press.
+    CDrawLine* DrawThree(int tool, POINT a, POINT b, POINT c) {
+        lineView.SetDrawState(tool);
+        Press(a);
+        Hover(b);
+        Press(b);
+        Hover(c);
+        Press(c);
+        Release(c);
+        return host->lines.empty() ? nullptr : host->lines.back();
+    }
     // Saves the figure's lines, reads them back into an empty figure and saves again.
     std::string RoundTrip() {
         host->GetDrawLineFileName(nullptr, 1);

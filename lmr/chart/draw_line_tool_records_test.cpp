@@ -39,16 +39,7 @@ protected:
             Release(a);
             return host->lines.empty() ? nullptr : host->lines.back();
         }
-        if (presses == 2)
-            return Draw(tool, a, b);
-        lineView.SetDrawState(tool);
-        Press(a);
-        Hover(b);
-        Press(b);
-        Hover(c);
-        Press(c);
-        Release(c);
-        return host->lines.empty() ? nullptr : host->lines.back();
+        return presses == 2 ? Draw(tool, a, b) : DrawThree(tool, a, b, c);
     }
     POINT Pixel(const CDoublePoint& p) { return host->DataToPixel(p); }
     POINT Middle(POINT p, POINT q) const { return POINT{(p.x + q.x) / 2, (p.y + q.y) / 2}; }
