@@ -61,7 +61,8 @@ POINT EndOf(const CMathBreakLine& piece) {
 
 } // namespace
 
-CDrawLRadiusArc::CDrawLRadiusArc(const RECT& rect, DrawLineHost* host) : CDrawLLevelTool(rect, host, kRadiusArcKind) {
+CDrawLRadiusArc::CDrawLRadiusArc(const RECT& rect, DrawLineHost* host)
+    : CDrawLLevelTool(rect, host, kRadiusArcKind) {
     extraRecordDouble = &radius;
     LoadPenDefaults("ArcLine2");
     pen = allLinesPen;
@@ -201,7 +202,8 @@ void CDrawLArc::DrawShape(CDC* dc) {
     }
     // Half the ellipse around (B.x, A.y) from A through B to A's mirror, counter-clockwise.
     const POINT mirror{a.x + 2 * dx, a.y};
-    const RECT box{std::min(a.x, mirror.x), std::min(a.y - dy, b.y), std::max(a.x, mirror.x), std::max(a.y - dy, b.y)};
+    const RECT box{std::min(a.x, mirror.x), std::min(a.y - dy, b.y), std::max(a.x, mirror.x),
+                   std::max(a.y - dy, b.y)};
     const bool sameSign = (dx > 0) == (dy > 0);
     const POINT start = sameSign ? a : mirror, end = sameSign ? mirror : a;
     dc->Arc(box.left, box.top, box.right, box.bottom, start.x, start.y, end.x, end.y);
@@ -272,8 +274,8 @@ void CDrawLEllipseArc::DrawShape(CDC* dc) {
     if (selectedPass)
         return;
     m_rect = piece.ends;
-    const std::vector<POINT> outline =
-        EllipsePolygon((a.x + b.x) / 2.0, (a.y + b.y) / 2.0, std::abs(b.x - a.x) / 2.0, std::abs(b.y - a.y) / 2.0);
+    const std::vector<POINT> outline = EllipsePolygon((a.x + b.x) / 2.0, (a.y + b.y) / 2.0,
+                                                      std::abs(b.x - a.x) / 2.0, std::abs(b.y - a.y) / 2.0);
     FillTranslucent(dc, outline.data(), static_cast<int>(outline.size()), pen.lopnColor);
 }
 

@@ -30,8 +30,8 @@ TEST_F(ChannelToolTest, TheParallelRunsThroughCAndTheMirrorAsFarBeyondIt) {
     } cases[] = {
         {"level AB, C 30 below", At(Bar(30), PriceAt(0.6)), At(Bar(60), PriceAt(0.6)),
          POINT{At(Bar(45), 0).x, At(Bar(30), PriceAt(0.6)).y + 30}, 0, 30, 0, 60},
-        {"upright AB, C 30 right", At(Bar(40), PriceAt(0.3)), At(Bar(40), PriceAt(0.6)), At(Bar(46), PriceAt(0.5)), 30,
-         0, 60, 0},
+        {"upright AB, C 30 right", At(Bar(40), PriceAt(0.3)), At(Bar(40), PriceAt(0.6)),
+         At(Bar(46), PriceAt(0.5)), 30, 0, 60, 0},
     };
     for (const Case& t : cases) {
         SCOPED_TRACE(t.what);
@@ -39,10 +39,12 @@ TEST_F(ChannelToolTest, TheParallelRunsThroughCAndTheMirrorAsFarBeyondIt) {
         CDrawLine* line = DrawThree(CDrawLParallelChanneLine::kToolId, t.a, t.b, t.c);
         ASSERT_NE(line, nullptr);
         ASSERT_EQ(host->lines.size(), 1u);
-        const CMathBreakLine ab = line->GetSegment(1), through = line->GetSegment(3), mirror = line->GetSegment(4);
+        const CMathBreakLine ab = line->GetSegment(1), through = line->GetSegment(3),
+                             mirror = line->GetSegment(4);
         ASSERT_FALSE(through.IsEmpty());
         ASSERT_FALSE(mirror.IsEmpty());
-        for (const auto& [piece, dx, dy] : {std::tuple{through, t.dx3, t.dy3}, std::tuple{mirror, t.dx4, t.dy4}}) {
+        for (const auto& [piece, dx, dy] :
+             {std::tuple{through, t.dx3, t.dy3}, std::tuple{mirror, t.dx4, t.dy4}}) {
             EXPECT_NEAR(piece.ends.left, ab.ends.left + dx, 1);
             EXPECT_NEAR(piece.ends.top, ab.ends.top + dy, 1);
             EXPECT_NEAR(piece.ends.right, ab.ends.right + dx, 1);
@@ -50,8 +52,9 @@ TEST_F(ChannelToolTest, TheParallelRunsThroughCAndTheMirrorAsFarBeyondIt) {
         }
         host->selLine = nullptr;
         Paint();
-        EXPECT_TRUE(ColourNear(POINT{(mirror.ends.left + mirror.ends.right) / 2, (mirror.ends.top + mirror.ends.bottom) / 2},
-                               RGB(255, 0, 0)));
+        EXPECT_TRUE(ColourNear(
+            POINT{(mirror.ends.left + mirror.ends.right) / 2, (mirror.ends.top + mirror.ends.bottom) / 2},
+            RGB(255, 0, 0)));
     }
 }
 
@@ -87,8 +90,8 @@ TEST_F(ChannelToolTest, CtrlRightMovesBAndCWhileHandlesStayInsideTheData) {
 }
 
 TEST_F(ChannelToolTest, SavingKeepsCsOwnPriceRatherThanThePriceOfItsPixel) {
-    CDrawLine* line = DrawThree(CDrawLParallelChanneLine::kToolId, At(Bar(30), PriceAt(0.6)), At(Bar(60), PriceAt(0.7)),
-                                   At(Bar(45), PriceAt(0.4)));
+    CDrawLine* line = DrawThree(CDrawLParallelChanneLine::kToolId, At(Bar(30), PriceAt(0.6)),
+                                At(Bar(60), PriceAt(0.7)), At(Bar(45), PriceAt(0.4)));
     ASSERT_NE(line, nullptr);
     const double between = (PriceOfRow(200) + PriceOfRow(201)) / 2;
     line->thirdPoint.y = between;
@@ -126,7 +129,8 @@ TEST_F(ChannelToolTest, TheSheetOffersTheOpenEndsAndClosedEndsKeepABBetweenItsAn
     EXPECT_EQ(std::min(ab.ends.left, ab.ends.right), a.x);
     EXPECT_EQ(std::max(ab.ends.left, ab.ends.right), b.x);
     const CRect chart = host->GetChartRect();
-    EXPECT_EQ(std::min(through.ends.left, through.ends.right), chart.left) << "the parallel still crosses the chart";
+    EXPECT_EQ(std::min(through.ends.left, through.ends.right), chart.left)
+        << "the parallel still crosses the chart";
     EXPECT_EQ(std::max(through.ends.left, through.ends.right), chart.right);
 }
 

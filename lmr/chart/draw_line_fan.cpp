@@ -28,7 +28,8 @@ bool IsOffChart(POINT p) {
 
 } // namespace
 
-CDrawLGannLine::CDrawLGannLine(const RECT& rect, DrawLineHost* host) : CDrawLGannLine(rect, host, kGannKind, "spline") {}
+CDrawLGannLine::CDrawLGannLine(const RECT& rect, DrawLineHost* host)
+    : CDrawLGannLine(rect, host, kGannKind, "spline") {}
 
 CDrawLGannLine::CDrawLGannLine(const RECT& rect, DrawLineHost* host, const LevelToolKind& toolKind,
                                const char* defaultsKey)
@@ -68,11 +69,16 @@ CMathBreakLine CDrawLGannLine::GetSegment(int index) {
     const CDoublePoint& a = s.first;
     const CDoublePoint& b = s.second;
     switch (index) {
-    case 1: return ClipSegmentToChart(a, CDoublePoint{b.x, a.y}, 0);
-    case 2: return ClipSegmentToChart(CDoublePoint{b.x, a.y}, b, 0);
-    case 3: return ClipSegmentToChart(b, CDoublePoint{a.x, b.y}, 0);
-    case 4: return ClipSegmentToChart(CDoublePoint{a.x, b.y}, a, 0);
-    default: break;
+    case 1:
+        return ClipSegmentToChart(a, CDoublePoint{b.x, a.y}, 0);
+    case 2:
+        return ClipSegmentToChart(CDoublePoint{b.x, a.y}, b, 0);
+    case 3:
+        return ClipSegmentToChart(b, CDoublePoint{a.x, b.y}, 0);
+    case 4:
+        return ClipSegmentToChart(CDoublePoint{a.x, b.y}, a, 0);
+    default:
+        break;
     }
     if (const int k = PriceFanLevel(index); k >= 0)
         return PriceFanSegment(k);
@@ -83,7 +89,8 @@ CMathBreakLine CDrawLGannLine::GetSegment(int index) {
         return CMathBreakLine();
     const RECT box = AnchorsToScreen(s);
     const double reach = box.left + (static_cast<double>(box.right) - box.left) * levels.ratios[k];
-    if (IsOffChart(POINT{box.left, box.top}) || IsOffChart(POINT{box.right, box.bottom}) || !IsLevelValueUsable(reach))
+    if (IsOffChart(POINT{box.left, box.top}) || IsOffChart(POINT{box.right, box.bottom}) ||
+        !IsLevelValueUsable(reach))
         return CMathBreakLine();
     const POINT f{box.left, box.top}, g{static_cast<int>(reach), box.bottom};
     if (f.x == g.x && f.y == g.y)
@@ -110,7 +117,8 @@ POINT* CDrawLGannLine::GetHandlePoint(POINT* out, int handle) {
     if (IsOffChart(a) || IsOffChart(b) || IsOffChart(level) || a.y == b.y)
         return out;
     // Where the diagonal reaches the level's row.
-    const double x = a.x + (static_cast<double>(level.y) - a.y) * (static_cast<double>(b.x) - a.x) / (b.y - a.y);
+    const double x =
+        a.x + (static_cast<double>(level.y) - a.y) * (static_cast<double>(b.x) - a.x) / (b.y - a.y);
     if (level.y < std::min(a.y, b.y) || level.y > std::max(a.y, b.y))
         return out;
     *out = POINT{static_cast<int>(std::lround(x)), level.y};
@@ -158,7 +166,9 @@ CDrawLSpeedLine::CDrawLSpeedLine(const RECT& rect, DrawLineHost* host)
     : CDrawLGannLine(rect, host, kSpeedKind, "QevSpeedLine") {}
 
 POINT* CDrawLSpeedLine::GetHandlePoint(POINT* out, int handle) {
-    *out = handle == 1 ? POINT{m_rect.left, m_rect.top} : handle == 2 ? POINT{m_rect.right, m_rect.bottom} : POINT{-1, -1};
+    *out = handle == 1   ? POINT{m_rect.left, m_rect.top}
+           : handle == 2 ? POINT{m_rect.right, m_rect.bottom}
+                         : POINT{-1, -1};
     return out;
 }
 

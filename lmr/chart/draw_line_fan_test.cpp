@@ -17,8 +17,12 @@ protected:
         a = At(Bar(20), PriceAt(0.8));
         b = At(Bar(80), PriceAt(0.2));
     }
-    POINT PriceFanMiddle(double ratio) const { return POINT{(a.x + b.x) / 2, a.y + static_cast<int>((b.y - a.y) * ratio / 2)}; }
-    POINT TimeFanMiddle(double ratio) const { return POINT{a.x + static_cast<int>((b.x - a.x) * ratio / 2), (a.y + b.y) / 2}; }
+    POINT PriceFanMiddle(double ratio) const {
+        return POINT{(a.x + b.x) / 2, a.y + static_cast<int>((b.y - a.y) * ratio / 2)};
+    }
+    POINT TimeFanMiddle(double ratio) const {
+        return POINT{a.x + static_cast<int>((b.x - a.x) * ratio / 2), (a.y + b.y) / 2};
+    }
     POINT a{}, b{};
 };
 
@@ -42,13 +46,16 @@ TEST_F(FanToolTest, AGannFanHasItsBoxItsTwoFansInLevelColoursAndItsDiagonal) {
     for (int k = 0; k < 4; ++k) {
         POINT handle{};
         line->GetHandlePoint(&handle, 4 + k);
-        const double cross = static_cast<double>(handle.x - a.x) * (b.y - a.y) - static_cast<double>(handle.y - a.y) * (b.x - a.x);
-        EXPECT_LE(std::fabs(cross) / std::hypot(b.x - a.x, b.y - a.y), 1.5) << "handle of level " << k << " on the diagonal";
+        const double cross = static_cast<double>(handle.x - a.x) * (b.y - a.y) -
+                             static_cast<double>(handle.y - a.y) * (b.x - a.x);
+        EXPECT_LE(std::fabs(cross) / std::hypot(b.x - a.x, b.y - a.y), 1.5)
+            << "handle of level " << k << " on the diagonal";
         EXPECT_NEAR(handle.y, a.y + (b.y - a.y) * kGannRatios[k], 1.5);
     }
     POINT none{};
     EXPECT_EQ(line->GetHandlePoint(&none, 3)->x, -1);
-    EXPECT_EQ(line->MoveHandle(1, host->GetChartRect().right + 20, a.y, &lineView, 0), 0) << "no drag off the data";
+    EXPECT_EQ(line->MoveHandle(1, host->GetChartRect().right + 20, a.y, &lineView, 0), 0)
+        << "no drag off the data";
 }
 
 TEST_F(FanToolTest, ALevelSetToZeroShortensTheFansFromTheStartOfTheTable) {
@@ -59,7 +66,8 @@ TEST_F(FanToolTest, ALevelSetToZeroShortensTheFansFromTheStartOfTheTable) {
     host->selLine = nullptr;
     Paint();
     EXPECT_TRUE(ColourNear(PriceFanMiddle(kGannRatios[2]), kFanColours[2]));
-    EXPECT_FALSE(ColourNear(PriceFanMiddle(kGannRatios[3]), kFanColours[3])) << "the last level falls out of the fans";
+    EXPECT_FALSE(ColourNear(PriceFanMiddle(kGannRatios[3]), kFanColours[3]))
+        << "the last level falls out of the fans";
     EXPECT_FALSE(ColourNear(TimeFanMiddle(kGannRatios[3]), kFanColours[3]));
 }
 
@@ -80,7 +88,8 @@ TEST_F(FanToolTest, ASpeedFanDrawsOnlyItsPriceFanAndADiagonalOpenPastB) {
     EXPECT_EQ(line->GetHandlePoint(&handle, 4)->x, -1) << "no level handles";
     host->selLine = nullptr;
     Paint();
-    EXPECT_TRUE(ColourNear(POINT{(a.x + end.x) / 2, a.y + (end.y - a.y) / 4}, kFanColours[0])) << "the 0.5 line";
+    EXPECT_TRUE(ColourNear(POINT{(a.x + end.x) / 2, a.y + (end.y - a.y) / 4}, kFanColours[0]))
+        << "the 0.5 line";
 }
 
 } // namespace

@@ -18,12 +18,15 @@ protected:
         CreateDirectory(GetUserPath(4, 0) + "UserSeting", nullptr);
     }
     void UserFile(const std::string& text) { WriteBytes(CDrawLine::GetUserDefaultsFile(), text); }
-    double PriceAt(double share) const { return figure.valueMin + (figure.valueMax - figure.valueMin) * share; }
+    double PriceAt(double share) const {
+        return figure.valueMin + (figure.valueMax - figure.valueMin) * share;
+    }
     double BarTime(int bar) const { return figure.bars[bar].date; }
     // The price the figure reads at a pixel row.
     double PriceOfRow(int y) const {
         const CRect chart = host->GetChartRect();
-        return figure.valueMin + static_cast<double>(chart.bottom - y) * (figure.valueMax - figure.valueMin) / chart.Height();
+        return figure.valueMin +
+               static_cast<double>(chart.bottom - y) * (figure.valueMax - figure.valueMin) / chart.Height();
     }
     int RowOf(double price) const { return host->DataToPixel(CDoublePoint{BarTime(Bar(0)), price}).y; }
     // Whether any pixel of the column x between the rows has the colour.

@@ -212,8 +212,8 @@ void ApplyLevelPage(CDrawLine* line, const double* ratios, const bool* ticked, c
     for (int i = 0; i < LevelSettings::kCount; ++i)
         page.states[i] = ticked[i] ? 1 : -1;
     std::copy(colours, colours + LevelSettings::kColours, page.colours);
-    GetPublicData()->WriteSetting(kLevelSection, line->GetToolName(), page.Format(), CDrawLine::GetUserDefaultsFile(),
-                                  CString());
+    GetPublicData()->WriteSetting(kLevelSection, line->GetToolName(), page.Format(),
+                                  CDrawLine::GetUserDefaultsFile(), CString());
     line->SetLevelFlags(page.states, LevelSettings::kCount);
     line->SetLevelValues(page.ratios, LevelSettings::kCount);
     line->SetLevelColours(page.colours, LevelSettings::kColours);

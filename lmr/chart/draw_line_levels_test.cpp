@@ -1,9 +1,9 @@
 // The level block of the level tools: the stored level list read over its defaults, the writer of
 // the level page, the colour reset, the fill defaults and the level tail of a record.
-#include "lmr/chart/draw_line_level_test_support.h"
 #include "lmr/chart/draw_line_arc.h"
 #include "lmr/chart/draw_line_factory.h"
 #include "lmr/chart/draw_line_fan.h"
+#include "lmr/chart/draw_line_level_test_support.h"
 #include "lmr/chart/draw_line_percent.h"
 #include "lmr/chart/draw_line_time_cycle.h"
 
@@ -20,7 +20,7 @@ using line_testing::LevelToolTest;
 namespace {
 
 constexpr double kSpeedDefaults[] = {0.5, 0.75};
-constexpr COLORREF kListed[12] = {8421504, 2631884, 2673813, 2673704, 9817128, 13407528,
+constexpr COLORREF kListed[12] = {8421504, 2631884,  2673813, 2673704,  9817128, 13407528,
                                   8421504, 13379624, 2631884, 13379733, 3263637, 2673704};
 
 TEST(LevelSettingsTest, StoredListsAreReadOverTheDefaults) {
@@ -150,8 +150,10 @@ TEST_F(LevelToolTest, RecordsOfVersionZeroEndAfterTheStatesAndResetTheColours) {
         std::string old = record.substr(0, 49 + 196 + c.oldTail);
         const int zero = 0;
         std::memcpy(old.data() + 49, &zero, 4);
-        for (const auto& [bytesRead, colour] : {std::pair{record, COLORREF{123}}, std::pair{old, kListed[0]}}) {
-            CMemFile in(reinterpret_cast<BYTE*>(const_cast<char*>(bytesRead.data())), static_cast<UINT>(bytesRead.size()));
+        for (const auto& [bytesRead, colour] :
+             {std::pair{record, COLORREF{123}}, std::pair{old, kListed[0]}}) {
+            CMemFile in(reinterpret_cast<BYTE*>(const_cast<char*>(bytesRead.data())),
+                        static_cast<UINT>(bytesRead.size()));
             CArchive ar(&in, CArchive::load);
             std::unique_ptr<CDrawLine> loaded(CreateLine(host, c.tool, RECT{0, 0, 0, 0}));
             loaded->Serialize(ar);
@@ -164,7 +166,8 @@ TEST_F(LevelToolTest, RecordsOfVersionZeroEndAfterTheStatesAndResetTheColours) {
 }
 
 TEST_F(LevelToolTest, ACopyOfALevelToolKeepsItsLevels) {
-    auto* arc = static_cast<CDrawLRadiusArc*>(Draw(CDrawLRadiusArc::kToolId, At(Bar(40), PriceAt(0.5)), At(Bar(50), PriceAt(0.7))));
+    auto* arc = static_cast<CDrawLRadiusArc*>(
+        Draw(CDrawLRadiusArc::kToolId, At(Bar(40), PriceAt(0.5)), At(Bar(50), PriceAt(0.7))));
     ASSERT_NE(arc, nullptr);
     arc->levels.ratios[1] = 0.7;
     arc->levels.colours[1] = 65280;
@@ -181,7 +184,7 @@ TEST_F(LevelToolTest, LevelsWhoseBarsOrPricesCannotBeHeldAreAbsent) {
     UserFile("[画线档位]\r\n斐波拉契线=1:1;2:1;1e300:1;nan:1;-1e300:1;5:1\r\n");
     const POINT a = At(Bar(20), PriceAt(0.3)), b = At(Bar(40), PriceAt(0.7));
     const int tools[] = {CDrawLPeriodicLine::kToolId, CDrawLPercentLine::kToolId, CDrawLGoldenLine::kToolId,
-                         CDrawLGannLine::kToolId, CDrawLSpeedLine::kToolId, CDrawLRadiusArc::kToolId};
+                         CDrawLGannLine::kToolId,     CDrawLSpeedLine::kToolId,   CDrawLRadiusArc::kToolId};
     for (int tool : tools) {
         host->DeleteAllLines();
         CDrawLine* line = Draw(tool, a, b);
@@ -234,9 +237,11 @@ TEST_F(LevelToolTest, TheLevelPageStoresAnUntickedRowAsAbsentAndTheLineRedrawsWi
     ApplyLevelPage(line, ratios, ticked, colours);
     EXPECT_EQ(percent->levels.states[2], -1);
     CString stored;
-    GetPrivateProfileString("画线档位", "百分比线", "", stored.GetBuffer(1024), 1024, CDrawLine::GetUserDefaultsFile());
+    GetPrivateProfileString("画线档位", "百分比线", "", stored.GetBuffer(1024), 1024,
+                            CDrawLine::GetUserDefaultsFile());
     stored.ReleaseBuffer();
-    EXPECT_EQ(std::string(stored).rfind("0.125:1:8421504;0.250:1:2631884;0.330:-1:2673813;0.375:1:", 0), 0u) << stored;
+    EXPECT_EQ(std::string(stored).rfind("0.125:1:8421504;0.250:1:2631884;0.330:-1:2673813;0.375:1:", 0), 0u)
+        << stored;
     Paint();
     EXPECT_FALSE(ColumnHas(middle.x, thirdRow - 1, thirdRow + 1, kListed[2])) << "the unticked level is gone";
 

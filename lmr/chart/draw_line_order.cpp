@@ -90,7 +90,9 @@ void CDrawLRorovoziLine::PlaceOrderTool() {
 }
 
 POINT* CDrawLRorovoziLine::GetHandlePoint(POINT* out, int handle) {
-    *out = handle == 1 ? POINT{m_rect.left, m_rect.top} : handle == 2 ? POINT{m_rect.right, m_rect.bottom} : POINT{0, 0};
+    *out = handle == 1   ? POINT{m_rect.left, m_rect.top}
+           : handle == 2 ? POINT{m_rect.right, m_rect.bottom}
+                         : POINT{0, 0};
     return out;
 }
 

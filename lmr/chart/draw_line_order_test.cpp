@@ -168,7 +168,8 @@ TEST_F(OrderLineTest, AnOrderRecordMakesALockedLineThatShowsItsStatusAndIgnoresD
     // The line as it was placed: 25 pixels of five bars.
     const double geometry[4] = {BarTime(Bar(40)), price, BarTime(Bar(45)), price};
     std::memcpy(record.data() + 16992 + 16, geometry, sizeof(geometry));
-    EXPECT_EQ(figure.CreateTradeLine(reinterpret_cast<const BYTE*>(record.data()), 17000), 0) << "a short record";
+    EXPECT_EQ(figure.CreateTradeLine(reinterpret_cast<const BYTE*>(record.data()), 17000), 0)
+        << "a short record";
     ASSERT_EQ(figure.CreateTradeLine(reinterpret_cast<const BYTE*>(record.data()), 17564), 1);
     ASSERT_EQ(host->lines.size(), 1u);
     auto* line = static_cast<CDrawLRorovoziLine*>(host->lines[0]);

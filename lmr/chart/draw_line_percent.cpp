@@ -54,7 +54,8 @@ bool CDrawLPercentLine::LevelPrice(int k, double* price) {
     return true;
 }
 
-CMathBreakLine CDrawLPercentLine::BuildLevelSegment(const CDoublePoint& p, const CDoublePoint& q, DWORD flags) {
+CMathBreakLine CDrawLPercentLine::BuildLevelSegment(const CDoublePoint& p, const CDoublePoint& q,
+                                                    DWORD flags) {
     const POINT from = DataToScreen(p);
     if (host == nullptr || IsUnplaced(from)) {
         inView = 0;
@@ -119,10 +120,11 @@ POINT* CDrawLPercentLine::GetHandlePoint(POINT* out, int handle) {
     const RECT& d = diagonal.ends;
     if (diagonal.IsEmpty() || level.IsEmpty() || d.top == d.bottom)
         return out;
-    const POINT at = IntersectLines(POINT{d.left, d.top}, POINT{d.right, d.bottom}, POINT{level.ends.left, level.ends.top},
-                                    POINT{level.ends.right, level.ends.bottom});
-    if (at.x >= std::min(d.left, d.right) && at.x <= std::max(d.left, d.right) && at.y >= std::min(d.top, d.bottom) &&
-        at.y <= std::max(d.top, d.bottom))
+    const POINT at =
+        IntersectLines(POINT{d.left, d.top}, POINT{d.right, d.bottom}, POINT{level.ends.left, level.ends.top},
+                       POINT{level.ends.right, level.ends.bottom});
+    if (at.x >= std::min(d.left, d.right) && at.x <= std::max(d.left, d.right) &&
+        at.y >= std::min(d.top, d.bottom) && at.y <= std::max(d.top, d.bottom))
         *out = at;
     return out;
 }
@@ -187,7 +189,8 @@ void CDrawLPercentLine::DrawShape(CDC* dc) {
             DrawSegment(dc, piece);
         }
         if (fill && !HasFlag(kPreview) && k >= 0 && selectedPass == 0 && !previous.IsEmpty())
-            FillBand(dc, POINT{previous.ends.left, previous.ends.top}, POINT{piece.ends.right, piece.ends.bottom}, colour);
+            FillBand(dc, POINT{previous.ends.left, previous.ends.top},
+                     POINT{piece.ends.right, piece.ends.bottom}, colour);
         previous = piece;
         if (!labels || k < 0)
             continue;

@@ -26,8 +26,8 @@ public:
     CString LevelLabel(int k);
 
 protected:
-    CDrawLPercentLine(const RECT& rect, DrawLineHost* host, const LevelToolKind& kind, const char* defaultsKey,
-                      int firstLevelHandle);
+    CDrawLPercentLine(const RECT& rect, DrawLineHost* host, const LevelToolKind& kind,
+                      const char* defaultsKey, int firstLevelHandle);
     // The horizontal piece from P towards Q at P's price, pushed to the chart's edges by the flags.
     CMathBreakLine BuildLevelSegment(const CDoublePoint& p, const CDoublePoint& q, DWORD flags);
     CMathBreakLine GetDiagonal();

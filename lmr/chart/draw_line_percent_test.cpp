@@ -68,7 +68,8 @@ TEST_F(PercentToolTest, BandsTakeTheColourOfTheLevelClosingThemInTheBufferedPict
     const POINT inside{b.x + 30, RowOf(LevelPriceAt(0.56))};
     // From B's guide line down to the first level, then from the 0.5 level to the 0.625 level.
     const COLORREF expected = WashOver(WashOver(RGB(0, 0, 0), kPercentColours[0]), kPercentColours[5]);
-    EXPECT_TRUE(IsNearColour(canvas.At(inside.x, inside.y), expected)) << std::hex << canvas.At(inside.x, inside.y);
+    EXPECT_TRUE(IsNearColour(canvas.At(inside.x, inside.y), expected))
+        << std::hex << canvas.At(inside.x, inside.y);
     const POINT above{b.x + 30, RowOf(LevelPriceAt(1.1))};
     EXPECT_EQ(canvas.At(above.x, above.y), RGB(0, 0, 0)) << "nothing beyond B's guide line";
     Paint(1);

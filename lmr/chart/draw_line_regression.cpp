@@ -141,7 +141,9 @@ BOOL CDrawLRecursiveLine::MoveHandle(int handle, int x, int y, CUOView* view, in
 POINT* CDrawLRecursiveLine::GetHandlePoint(POINT* out, int handle) {
     const CMathBreakLine piece = GetSegment(1);
     const RECT& ends = piece.IsEmpty() ? m_rect : piece.ends;
-    *out = handle == 1 ? POINT{ends.left, ends.top} : handle == 2 ? POINT{ends.right, ends.bottom} : POINT{0, 0};
+    *out = handle == 1   ? POINT{ends.left, ends.top}
+           : handle == 2 ? POINT{ends.right, ends.bottom}
+                         : POINT{0, 0};
     return out;
 }
 
@@ -248,7 +250,8 @@ CMathBreakLine CDrawLRecursiveStrip::GetSegment(int index) {
         const DrawLineAnchors& shown = GetDrawAnchors();
         return ClipSegmentToChart(shown.first, shown.second, 0);
     }
-    case 1: return CDrawLRecursiveLine::GetSegment(1);
+    case 1:
+        return CDrawLRecursiveLine::GetSegment(1);
     case 2: {
         const DrawLineAnchors& line = preview ? upperTrack : upper;
         return ClipSegmentToChart(line.first, line.second, BandStyle());
@@ -257,7 +260,8 @@ CMathBreakLine CDrawLRecursiveStrip::GetSegment(int index) {
         const DrawLineAnchors& line = preview ? lowerTrack : lower;
         return ClipSegmentToChart(line.first, line.second, BandStyle());
     }
-    default: return CMathBreakLine();
+    default:
+        return CMathBreakLine();
     }
 }
 

@@ -61,7 +61,9 @@ public:
     void UpdateRegression() override;
 
     // The fitted value at bar j.
-    static double ValueAt(double slope, int j, int first, double intercept) { return (j - first) * slope + intercept; }
+    static double ValueAt(double slope, int j, int first, double intercept) {
+        return (j - first) * slope + intercept;
+    }
 
     double upperDistance = 0;
     double lowerDistance = 0;

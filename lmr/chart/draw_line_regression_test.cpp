@@ -95,7 +95,8 @@ TEST_F(RegressionToolTest, AStripBoundsTheHighsAndLowsWithItsHandlesOnTheFittedL
     for (int part : {2, 3}) {
         const RECT e = channel->GetSegment(part).ends;
         const POINT far = e.right > e.left ? POINT{e.right, e.bottom} : POINT{e.left, e.top};
-        EXPECT_TRUE(far.x == chart.right || far.y == chart.top || far.y == chart.bottom) << "part " << part << " reaches the edge";
+        EXPECT_TRUE(far.x == chart.right || far.y == chart.top || far.y == chart.bottom)
+            << "part " << part << " reaches the edge";
     }
     EXPECT_EQ(std::max(channel->GetSegment(1).ends.left, channel->GetSegment(1).ends.right), At(Bar(43), 0).x)
         << "the fitted line stops at B";

@@ -18,7 +18,8 @@ namespace {
 constexpr double kPeriodicLevels[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
 constexpr double kFibonacciLevels[] = {1, 2, 3, 5, 8, 13, 21, 34, 55, 89, 144, 233};
 const LevelToolKind kPeriodicKind{"周期线", kPeriodicLevels, 12, false, LevelToolKind::Fill::FilledByDefault};
-const LevelToolKind kFibonacciKind{"斐波拉契线", kFibonacciLevels, 12, false, LevelToolKind::Fill::FilledByDefault};
+const LevelToolKind kFibonacciKind{"斐波拉契线", kFibonacciLevels, 12, false,
+                                   LevelToolKind::Fill::FilledByDefault};
 constexpr int kLabelWidth = 60;
 constexpr int kLabelHeight = 20;
 // The parts whose level a Fibonacci tool writes beside its line.
@@ -56,7 +57,8 @@ CMathBreakLine CDrawLPeriodicLine::TimeLine(double time) {
     if (top.x < chart.left || top.x > chart.right)
         return CMathBreakLine();
     const int y1 = HasStyle(kLeftOpen) ? chart.top : std::max<int>(std::min(top.y, bottom.y), chart.top);
-    const int y2 = HasStyle(kRightOpen) ? chart.bottom : std::min<int>(std::max(top.y, bottom.y), chart.bottom);
+    const int y2 =
+        HasStyle(kRightOpen) ? chart.bottom : std::min<int>(std::max(top.y, bottom.y), chart.bottom);
     return y1 < y2 ? CMathBreakLine(top.x, y1, top.x, y2) : CMathBreakLine();
 }
 
@@ -155,7 +157,7 @@ void CDrawLPeriodicLine::DrawShape(CDC* dc) {
     if (!AnchorBars(&a, &b))
         return;
     const int lines = static_cast<int>(std::count_if(std::begin(levels.ratios), std::end(levels.ratios),
-                                                      [](double ratio) { return ratio != -1; }));
+                                                     [](double ratio) { return ratio != -1; }));
     DrawParts(dc, lines);
 }
 
@@ -220,6 +222,6 @@ CString CDrawLFibonacciLine::PartLabel(int part) {
 
 void CDrawLFibonacciLine::DrawShape(CDC* dc) {
     const int lines = static_cast<int>(std::count_if(std::begin(levels.states), std::end(levels.states),
-                                                      [](int state) { return state != -1; }));
+                                                     [](int state) { return state != -1; }));
     DrawParts(dc, lines + 1);
 }

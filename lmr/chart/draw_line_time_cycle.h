@@ -24,7 +24,8 @@ public:
     void DrawShape(CDC* dc) override;
 
 protected:
-    CDrawLPeriodicLine(const RECT& rect, DrawLineHost* host, const LevelToolKind& kind, const char* defaultsKey);
+    CDrawLPeriodicLine(const RECT& rect, DrawLineHost* host, const LevelToolKind& kind,
+                       const char* defaultsKey);
     // The bar indexes of A and B; false when either has none.
     bool AnchorBars(int* a, int* b);
     // The upright line at a time key, empty when the time has no place on the chart.

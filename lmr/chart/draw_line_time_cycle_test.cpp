@@ -7,7 +7,7 @@ using line_testing::LevelToolTest;
 
 namespace {
 
-constexpr COLORREF kCycleColours[12] = {8421504, 2631884, 2673813, 2673704, 9817128, 13407528,
+constexpr COLORREF kCycleColours[12] = {8421504, 2631884,  2673813, 2673704,  9817128, 13407528,
                                         8421504, 13379624, 2631884, 13379733, 3263637, 2673704};
 constexpr COLORREF kCycleBackground = RGB(0, 0, 0);
 
@@ -41,7 +41,8 @@ TEST_F(TimeCycleTest, APeriodicToolRepeatsItsIntervalInItsLevelColoursAndWritesT
     Paint();
     const int y = MiddleRow();
     for (int j = 0; j < 12; ++j)
-        EXPECT_TRUE(ColumnHas(At(Bar(10 + 5 * j), 0).x, y - 1, y + 1, kCycleColours[j])) << "the line " << 5 * j << " bars on";
+        EXPECT_TRUE(ColumnHas(At(Bar(10 + 5 * j), 0).x, y - 1, y + 1, kCycleColours[j]))
+            << "the line " << 5 * j << " bars on";
     EXPECT_FALSE(ColumnHas(At(Bar(70), 0).x, y - 1, y + 1, kCycleColours[11])) << "twelve lines only";
     const CRect chart = host->GetChartRect();
     const int second = At(Bar(15), 0).x;
@@ -91,7 +92,8 @@ TEST_F(TimeCycleTest, FibonacciLinesFallAtTheirNumbersOfBarsAndEndWithTheData) {
     bool label = false;
     const int last = At(start + 233, 0).x;
     for (int x = last + 2; x < last + 30; ++x)
-        label = label || ColumnHas(x, host->GetChartRect().bottom - 20, host->GetChartRect().bottom, kCycleColours[11]);
+        label = label || ColumnHas(x, host->GetChartRect().bottom - 20, host->GetChartRect().bottom,
+                                   kCycleColours[11]);
     EXPECT_TRUE(label) << "233 written beside its line";
 
     // Nearer the end the later lines have no bar to stand on.

@@ -55,17 +55,34 @@ TEST_F(ToolRecordsTest, EveryToolSurvivesItsFileByteForByteAndDrawsWhereTheFigur
         // Where the painted tool must show and in what colour.
         std::function<std::pair<POINT, COLORREF>(CDrawLine*)> probe;
     } cases[] = {
-        {CDrawLPeriodicLine::kToolId, 2, 441, [&](CDrawLine*) { return std::pair{POINT{b.x, c.y}, kLevel1}; }},
+        {CDrawLPeriodicLine::kToolId, 2, 441,
+         [&](CDrawLine*) {
+             return std::pair{POINT{b.x, c.y}, kLevel1};
+         }},
         {CDrawLFibonacciLine::kToolId, 1, 441,
-         [&](CDrawLine*) { return std::pair{POINT{At(Bar(32), 0).x, c.y}, kLevel1}; }},
-        {CDrawLGannLine::kToolId, 2, 441, [&](CDrawLine*) { return std::pair{Middle(a, b), kToolRed}; }},
-        {CDrawLSpeedLine::kToolId, 2, 441, [&](CDrawLine*) { return std::pair{Middle(a, b), kToolRed}; }},
+         [&](CDrawLine*) {
+             return std::pair{POINT{At(Bar(32), 0).x, c.y}, kLevel1};
+         }},
+        {CDrawLGannLine::kToolId, 2, 441,
+         [&](CDrawLine*) {
+             return std::pair{Middle(a, b), kToolRed};
+         }},
+        {CDrawLSpeedLine::kToolId, 2, 441,
+         [&](CDrawLine*) {
+             return std::pair{Middle(a, b), kToolRed};
+         }},
         {CDrawLPercentLine::kToolId, 2, 441,
-         [&](CDrawLine*) { return std::pair{POINT{b.x + 20, RowOf(PriceAt(0.45))}, kLevel4}; }},
+         [&](CDrawLine*) {
+             return std::pair{POINT{b.x + 20, RowOf(PriceAt(0.45))}, kLevel4};
+         }},
         {CDrawLWaveBandLine::kToolId, 2, 441,
-         [&](CDrawLine*) { return std::pair{POINT{b.x + 20, RowOf(PriceAt(0.45))}, kLevel2}; }},
+         [&](CDrawLine*) {
+             return std::pair{POINT{b.x + 20, RowOf(PriceAt(0.45))}, kLevel2};
+         }},
         {CDrawLGoldenLine::kToolId, 2, 441,
-         [&](CDrawLine*) { return std::pair{POINT{b.x + 20, RowOf(PriceAt(0.45))}, kToolRed}; }},
+         [&](CDrawLine*) {
+             return std::pair{POINT{b.x + 20, RowOf(PriceAt(0.45))}, kToolRed};
+         }},
         {CDrawLRadiusArc::kToolId, 2, 449,
          [&](CDrawLine*) {
              const double length = std::hypot(b.x - a.x, b.y - a.y);
@@ -86,14 +103,23 @@ TEST_F(ToolRecordsTest, EveryToolSurvivesItsFileByteForByteAndDrawsWhereTheFigur
              const auto& f = static_cast<CDrawLRecursiveChunnel*>(line)->lower;
              return std::pair{Middle(Pixel(f.first), Pixel(f.second)), kToolRed};
          }},
-        {CDrawLArc::kToolId, 2, 245, [&](CDrawLine*) { return std::pair{b, kToolRed}; }},
-        {CDrawLEllipseArc::kToolId, 2, 245, [&](CDrawLine*) { return std::pair{POINT{(a.x + b.x) / 2, b.y}, kToolRed}; }},
+        {CDrawLArc::kToolId, 2, 245,
+         [&](CDrawLine*) {
+             return std::pair{b, kToolRed};
+         }},
+        {CDrawLEllipseArc::kToolId, 2, 245,
+         [&](CDrawLine*) {
+             return std::pair{POINT{(a.x + b.x) / 2, b.y}, kToolRed};
+         }},
         {CDrawLRadiusRoundArc::kToolId, 2, 245,
          [&](CDrawLine*) {
              const int r = static_cast<int>(std::hypot(b.x - a.x, b.y - a.y));
              return std::pair{POINT{a.x + r, a.y}, kToolRed};
          }},
-        {CDrawLParallelLine::kToolId, 3, 245, [&](CDrawLine*) { return std::pair{c, kToolRed}; }},
+        {CDrawLParallelLine::kToolId, 3, 245,
+         [&](CDrawLine*) {
+             return std::pair{c, kToolRed};
+         }},
         {CDrawLParallelChanneLine::kToolId, 3, 245,
          [&](CDrawLine*) {
              // AB meets C's column halfway between A and B; the mirror lies as far beyond C.

@@ -91,7 +91,8 @@ int CDrawLine::HitPart(int x, int y, int count, bool anywhere) {
     for (int i = 1; i <= count; ++i) {
         const CMathBreakLine piece = GetSegment(i);
         const RECT& e = piece.ends;
-        if (piece.IsEmpty() || (!anywhere && (x < std::min(e.left, e.right) || x > std::max(e.left, e.right))))
+        if (piece.IsEmpty() ||
+            (!anywhere && (x < std::min(e.left, e.right) || x > std::max(e.left, e.right))))
             continue;
         if (piece.HitTest(POINT{x, y}))
             return -i;

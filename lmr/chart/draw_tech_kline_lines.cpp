@@ -214,7 +214,8 @@ int DrawLineHost::CreateTradeLine(const BYTE* record, int length) {
         return 0;
     DrawLineAnchors a;
     std::memcpy(&a, record + kOrderGeometryAt, sizeof(a));
-    if (!std::isfinite(a.first.x) || !std::isfinite(a.first.y) || !std::isfinite(a.second.x) || !std::isfinite(a.second.y))
+    if (!std::isfinite(a.first.x) || !std::isfinite(a.first.y) || !std::isfinite(a.second.x) ||
+        !std::isfinite(a.second.y))
         return 0;
     RECT rect = DataToScreenRect(a);
     if (rect.left == CDrawLine::kNoPixel)
