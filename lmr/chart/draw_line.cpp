@@ -16,6 +16,7 @@
 namespace {
 
 constexpr BYTE kTranslucentAlpha = 40;
+constexpr int kPenBlockBytes = 16;
 constexpr UINT kSaveLinesCommand = 30222;
 
 } // namespace
@@ -132,6 +133,10 @@ BOOL CDrawLine::IsButtonMessage(CUOView* view) {
     return view != nullptr && (view->IsLastMouseMessage(WM_LBUTTONDOWN) || view->IsLastMouseMessage(WM_LBUTTONUP));
 }
 
+BOOL CDrawLine::IsButtonRelease(CUOView* view) {
+    return view != nullptr && view->IsLastMouseMessage(WM_LBUTTONUP);
+}
+
 int CDrawLine::DragTwoPoints(int handle, int x, int y, CUOView* view) {
     const BOOL release = view != nullptr && view->IsLastMouseMessage(WM_LBUTTONUP);
     if (handle > 0 && release) {
@@ -167,6 +172,20 @@ int CDrawLine::DragTwoPoints(int handle, int x, int y, CUOView* view) {
     return TrackTo(rect, view);
 }
 
+LinePropertyTags CDrawLine::BaseTags(const char* key) {
+    return {{LinePropertyTag::kLine, this, 0},
+            {LinePropertyTag::kFigure, host != nullptr ? host->GetFigure() : nullptr, 0},
+            {LinePropertyTag::kPen, &pen, kPenBlockBytes},
+            {LinePropertyTag::kTypeKey, const_cast<char*>(key), 0}};
+}
+
+LinePropertyTags CDrawLine::StyleLineTags(const char* key) {
+    LinePropertyTags tags = BaseTags(key);
+    tags.push_back({LinePropertyTag::kStyleWord, &m_style, sizeof(m_style)});
+    tags.push_back({LinePropertyTag::kPeriodFlags, shownInPeriod, sizeof(shownInPeriod)});
+    return tags;
+}
+
 void CDrawLine::SendSaveCommand(CUOView* view) {
     CUOBaseMainFrame* frame = GetCurrentMainFrame(view);
     HWND window = frame != nullptr ? frame->GetFrameWindow() : nullptr;
@@ -179,6 +198,11 @@ void CDrawLine::DrawSegment(CDC* dc, const CMathBreakLine& piece) {
         return;
     dc->MoveTo(piece.ends.left, piece.ends.top);
     dc->LineTo(piece.ends.right, piece.ends.bottom);
+}
+
+void CDrawLine::FillBand(CDC* dc, POINT a, POINT b, COLORREF colour) {
+    const POINT corners[] = {{a.x, a.y}, {b.x, a.y}, {b.x, b.y}, {a.x, b.y}};
+    FillTranslucent(dc, corners, 4, colour);
 }
 
 void CDrawLine::FillTranslucent(CDC* dc, const POINT* points, int count, COLORREF colour) {

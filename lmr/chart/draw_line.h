@@ -7,6 +7,7 @@
 // its tolerances, arrow-key moves, the magnet that snaps an anchor to a bar price, the per-type
 // defaults and the stored record. Each tool supplies its pieces (GetSegment) and its drawing
 // (DrawShape).
+#include "lmr/chart/line_property_tags.h"
 #include "lmr/chart/math_line.h"
 #include "lmr/chart/uo_draw_obj.h"
 #include "lmr/chart/uo_minute_figure.h"
@@ -74,13 +75,23 @@ public:
     virtual int SaveLines();
     virtual void OnPeriodChanged(int period, WORD market);
     virtual void OnPlacementDone() {}
+    // Run by the host right after it made the line for the user: the tools that read their own
+    // settings (levels, fill) do it here rather than in the constructor, which also serves lines
+    // read from a file.
     virtual void InitTool() {}
+    // The level block of the level tools (ratios, states, colours): the first n entries are cleared
+    // and n copied in; nothing for a missing array or a tool without levels.
+    virtual void SetLevelValues(const double* /*values*/, int /*count*/) {}
+    virtual void SetLevelFlags(const int* /*states*/, int /*count*/) {}
+    virtual void SetLevelColours(const COLORREF* /*colours*/, int /*count*/) {}
     virtual void RedrawNow(CUOView* view);
     // which: 0 time and price labels, 1 time labels only, 2 price labels only.
     virtual void DrawAxisLabels(CDC* dc, int which);
 
     // The hit test: a handle index (1-based), minus a piece index, or 0.
-    int HitTest(int x, int y, CUOView* view, UINT message, UINT flags);
+    virtual int HitTest(int x, int y, CUOView* view, UINT message, UINT flags);
+    // The pieces the hit test walks.
+    virtual int GetPartCount() { return GetAnchorCount(); }
 
     // Conversions through the host.
     BOOL ScreenToAnchors(const RECT& rect, DrawLineAnchors* out);
@@ -89,6 +100,9 @@ public:
     CDoublePoint ScreenToData(int x, int y);
     const DrawLineAnchors& GetDrawAnchors() const { return HasFlag(kPreview) ? trackAnchors : anchors; }
     CMathBreakLine ClipSegmentToChart(const CDoublePoint& p1, const CDoublePoint& p2, DWORD style);
+    // The same for two screen points: empty when their line misses the chart, else the piece from a
+    // to b with each end the open flags name pushed out to the chart's edge.
+    CMathBreakLine ExtendOnChart(POINT a, POINT b, DWORD style);
     void SnapToBar(CDoublePoint* point, POINT* pixel);
     void SetOpenEnds(BOOL left, BOOL right);
 
@@ -113,6 +127,9 @@ public:
     void SaveFontDefaults(const char* section, const char* file);
     void SaveLevelValues(const char* section, const double* values, int count);
     static const char* GetDefaultLevelColors();
+    // The fill choice of a closed or level tool under its key in section "线属性_FILL" of the user
+    // defaults file; whenEmpty for an empty or missing value.
+    static int ReadFillFlag(const char* key, int whenEmpty);
     CString FormatLevelValue(double value) const;
     // The user defaults file: "UserSeting\UserSeting.ini" in the per-user settings folder.
     static CString GetUserDefaultsFile();
@@ -122,7 +139,7 @@ public:
     const char* GetToolName() const { return toolName; }
     BOOL IsNamed(const char* text) const;
     // A copy of a line's whole state (the copy owns its own texts).
-    void CopyStateFrom(const CDrawLine& other);
+    virtual void CopyStateFrom(const CDrawLine& other);
     // The saved copies a loaded line writes until it is moved.
     void TakeSavedCopies();
 
@@ -171,16 +188,38 @@ protected:
     // The drag steps shared by the two-point tools: a handle corner or the whole line follows the
     // pointer while the button is down, and the button-up commits.
     int DragTwoPoints(int handle, int x, int y, CUOView* view);
+    // The start every hit test shares: true with *result set when it is decided (0 for a line not
+    // shown in the period, or the handle under the point); else the press begins a drag and the
+    // caller tests its pieces.
+    bool HitTestStart(int x, int y, CUOView* view, int handles, int* result);
+    // The first handle among 1..count whose box holds the point, 0 when none.
+    int HitHandle(int x, int y, CUOView* view, int count);
+    // Minus the first piece among 1..count near the point, 0 when none; pieces are only tried
+    // within their x range unless anywhere is set (upright pieces).
+    int HitPart(int x, int y, int count, bool anywhere);
     // Re-encodes anchor times for the period the host now shows (minute keys to day keys or back).
     void ReencodeTimes(int period, WORD market, std::initializer_list<double*> times);
     // Time and price labels of the points on the chart's axes.
     void DrawPointLabels(CDC* dc, int which, std::initializer_list<CDoublePoint> points);
+    // The items every line hands its property sheet (the line, the figure, the pen, the key), and
+    // those of a straight line (with its style word and period flags).
+    LinePropertyTags BaseTags(const char* key);
+    LinePropertyTags StyleLineTags(const char* key);
     // Asks the main frame's window to save the lines (after a property edit).
     static void SendSaveCommand(CUOView* view);
+    // Stores a rectangle moved by the mouse as the anchors, refusing anchors on one time when asked:
+    // 0 when it equals the line's rectangle, has no place, or without a view.
+    int StoreMovedRect(const RECT& rect, CUOView* view, bool refuseOneTime);
+    // Tells the figure its lines changed: they are saved.
+    void NotifyChanged() { SaveLines(); }
+    // Whether the view is in the middle of a left-button release.
+    static BOOL IsButtonRelease(CUOView* view);
     // Draws one piece with the selected pen; nothing for an empty piece.
     static void DrawSegment(CDC* dc, const CMathBreakLine& piece);
     // Fills the polygon with the colour at alpha 40 of 255 over what the DC holds.
     static void FillTranslucent(CDC* dc, const POINT* points, int count, COLORREF colour);
+    // The same over the rectangle two corners span.
+    static void FillBand(CDC* dc, POINT a, POINT b, COLORREF colour);
 
 private:
     void ReadPenGroup(const char* section, const CString& file, LOGPEN* target, bool withOpenEnds);

@@ -172,6 +172,12 @@ void CDrawLine::SaveLevelValues(const char* section, const double* values, int c
     WriteKey(section, "Percent", text, CString());
 }
 
+int CDrawLine::ReadFillFlag(const char* key, int whenEmpty) {
+    CString value;
+    GetPublicData()->ReadSetting("线属性_FILL", key, &value, GetUserDefaultsFile(), CString());
+    return value.IsEmpty() ? whenEmpty : std::atoi(value);
+}
+
 const char* CDrawLine::GetDefaultLevelColors() {
     return kLevelColors;
 }

@@ -144,8 +144,12 @@ CMathBreakLine CDrawLine::ClipSegmentToChart(const CDoublePoint& p1, const CDoub
         inView = 0;
         return CMathBreakLine();
     }
+    return ExtendOnChart(a, b, style);
+}
+
+CMathBreakLine CDrawLine::ExtendOnChart(POINT a, POINT b, DWORD style) {
     CMathBreakLine span;
-    if (CMathLine(a.x, a.y, b.x, b.y).ExtendToRect(host->GetChartRect(), &span) < 2) {
+    if (host == nullptr || CMathLine(a.x, a.y, b.x, b.y).ExtendToRect(host->GetChartRect(), &span) < 2) {
         inView = 0;
         return CMathBreakLine();
     }

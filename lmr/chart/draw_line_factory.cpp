@@ -1,6 +1,13 @@
 #include "lmr/chart/draw_line_factory.h"
 
+#include "lmr/chart/draw_line_arc.h"
+#include "lmr/chart/draw_line_channel.h"
 #include "lmr/chart/draw_line_dip_stick.h"
+#include "lmr/chart/draw_line_fan.h"
+#include "lmr/chart/draw_line_percent.h"
+#include "lmr/chart/draw_line_order.h"
+#include "lmr/chart/draw_line_regression.h"
+#include "lmr/chart/draw_line_time_cycle.h"
 #include "lmr/chart/draw_line_shapes.h"
 #include "lmr/chart/draw_line_tools.h"
 
@@ -14,6 +21,23 @@ constexpr LineToolInfo kTools[] = {
     {CDrawLHalfLine::kToolId, "射线", LinePlacing::Drag, 2, 2},
     {CDrawLTriangle::kToolId, "三角形", LinePlacing::Clicks, 3, 3},
     {CDrawLDipStick::kToolId, "测量尺", LinePlacing::Drag, 2, 2},
+    {CDrawLPercentLine::kToolId, "百分比线", LinePlacing::Drag, 2, 2},
+    {CDrawLWaveBandLine::kToolId, "波段线", LinePlacing::Drag, 2, 2},
+    {CDrawLGoldenLine::kToolId, "黄金分割线", LinePlacing::Drag, 2, 2},
+    {CDrawLGannLine::kToolId, "上下甘线", LinePlacing::Drag, 2, 2},
+    {CDrawLSpeedLine::kToolId, "阻速线", LinePlacing::Drag, 2, 2},
+    {CDrawLRecursiveLine::kToolId, "线性回归", LinePlacing::Drag, 2, 2},
+    {CDrawLRecursiveStrip::kToolId, "线性回归带", LinePlacing::Drag, 2, 2},
+    {CDrawLRecursiveChunnel::kToolId, "回归通道", LinePlacing::Drag, 2, 2},
+    {CDrawLPeriodicLine::kToolId, "周期线", LinePlacing::Drag, 2, 2},
+    {CDrawLFibonacciLine::kToolId, "斐波拉契线", LinePlacing::OneClick, 2, 1},
+    {CDrawLArc::kToolId, "圆弧", LinePlacing::Drag, 2, 2},
+    {CDrawLRadiusArc::kToolId, "半圆弧", LinePlacing::Drag, 2, 2},
+    {CDrawLRadiusRoundArc::kToolId, "圆", LinePlacing::Drag, 2, 2},
+    {CDrawLEllipseArc::kToolId, "椭圆", LinePlacing::Drag, 2, 2},
+    {CDrawLParallelLine::kToolId, "通道线", LinePlacing::Clicks, 2, 3},
+    {CDrawLParallelChanneLine::kToolId, "价格通道线", LinePlacing::Clicks, 2, 3},
+    {CDrawLRorovoziLine::kToolId, "画线交易", LinePlacing::OneClick, 1, 1},
 };
 
 } // namespace
@@ -25,6 +49,12 @@ const LineToolInfo* FindLineTool(int id) {
     return nullptr;
 }
 
+CDrawLine* CreateToolLine(DrawLineHost* host, int id, const RECT& rect) {
+    if (id == CDrawLRorovoziLine::kToolId)
+        return new CDrawLRorovoziLine(rect, host);
+    return CreateLine(host, id, rect);
+}
+
 CDrawLine* CreateLine(DrawLineHost* host, int id, const RECT& rect) {
     switch (id) {
     case CDrawLTrendLine::kToolId: return new CDrawLTrendLine(rect, host);
@@ -34,6 +64,22 @@ CDrawLine* CreateLine(DrawLineHost* host, int id, const RECT& rect) {
     case CDrawLHalfLine::kToolId: return new CDrawLHalfLine(rect, host);
     case CDrawLTriangle::kToolId: return new CDrawLTriangle(rect, host);
     case CDrawLDipStick::kToolId: return new CDrawLDipStick(rect, host);
+    case CDrawLPercentLine::kToolId: return new CDrawLPercentLine(rect, host);
+    case CDrawLWaveBandLine::kToolId: return new CDrawLWaveBandLine(rect, host);
+    case CDrawLGoldenLine::kToolId: return new CDrawLGoldenLine(rect, host);
+    case CDrawLGannLine::kToolId: return new CDrawLGannLine(rect, host);
+    case CDrawLSpeedLine::kToolId: return new CDrawLSpeedLine(rect, host);
+    case CDrawLRecursiveLine::kToolId: return new CDrawLRecursiveLine(rect, host);
+    case CDrawLRecursiveStrip::kToolId: return new CDrawLRecursiveStrip(rect, host);
+    case CDrawLRecursiveChunnel::kToolId: return new CDrawLRecursiveChunnel(rect, host);
+    case CDrawLPeriodicLine::kToolId: return new CDrawLPeriodicLine(rect, host);
+    case CDrawLFibonacciLine::kToolId: return new CDrawLFibonacciLine(rect, host);
+    case CDrawLArc::kToolId: return new CDrawLArc(rect, host);
+    case CDrawLRadiusArc::kToolId: return new CDrawLRadiusArc(rect, host);
+    case CDrawLRadiusRoundArc::kToolId: return new CDrawLRadiusRoundArc(rect, host);
+    case CDrawLEllipseArc::kToolId: return new CDrawLEllipseArc(rect, host);
+    case CDrawLParallelLine::kToolId: return new CDrawLParallelLine(rect, host);
+    case CDrawLParallelChanneLine::kToolId: return new CDrawLParallelChanneLine(rect, host);
     default: return nullptr;
     }
 }

@@ -28,5 +28,8 @@ struct LineToolInfo {
 
 // The tool of the id, null for an id without one.
 const LineToolInfo* FindLineTool(int id);
-// A new line of the tool's class over the rectangle, owned by the host; null for an unknown id.
+// A new line of the tool's class over the rectangle, owned by the host; null for an unknown id and
+// for the order-entry line, which the lines file does not restore.
 CDrawLine* CreateLine(DrawLineHost* host, int id, const RECT& rect);
+// The same for a line the user draws: the order-entry line too.
+CDrawLine* CreateToolLine(DrawLineHost* host, int id, const RECT& rect);

@@ -98,6 +98,8 @@ public:
     int CountLinesNamed(const char* name) const;
     // The dip stick's end: the current line leaves the list and is deleted.
     void EndCurrentLine(CUOView* view, CDrawLine* line);
+    // A locked order-entry line made from a stored order record of today (17564 bytes): 1 when made.
+    int CreateTradeLine(const BYTE* record, int length);
     // Adds a line read or made elsewhere (it becomes the host's).
     void AppendLine(CDrawLine* line);
     void DeleteAllLines();
@@ -122,6 +124,9 @@ public:
 
 private:
     int CreateArmedTool(int tool, int x, int y, CUOView* view);
+    // The rectangle of an order-entry line pressed at the point; false when the figure takes none
+    // (no K-line indicator, too few bar positions).
+    BOOL OrderLineRect(int x, int y, RECT* rect) const;
     int PlacingStep(BOOL down, int x, int y, CUOView* view);
     int EraserPress(CUOView* view, int x, int y);
     int IdleStep(BOOL down, int x, int y, CUOView* view, UINT message, UINT flags);

@@ -3,35 +3,26 @@
 #include "lmr/chart/draw_line_host.h"
 #include "lmr/chart/draw_tech_kline.h"
 #include "lmr/chart/uo_view.h"
-#include "lmr/settings/public_data.h"
 
 #include "platform/gdi/cdc.h"
 #include "platform/window/input_api.h"
 #include "platform/window/message_api.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
 constexpr int kPenBlock = 16;
-constexpr const char* kFillSection = "线属性_FILL";
 constexpr int kLargestKeyStep = 30;
 constexpr int kSmallestKeyStep = 4;
 
 } // namespace
 
-int CDrawLRect::ReadFillSetting(const char* key) {
-    CString value;
-    GetPublicData()->ReadSetting(kFillSection, key, &value, GetUserDefaultsFile(), CString());
-    return value.IsEmpty() ? 1 : std::atoi(value);
-}
-
 CDrawLRect::CDrawLRect(const RECT& rect, DrawLineHost* host) : CDrawLine(rect, host) {
     LoadPenDefaults("dwrect");
     pen = allLinesPen;
     InitShownInPeriods();
-    fill = ReadFillSetting("矩形");
+    fill = ReadFillFlag("矩形", 1);
 }
 
 POINT* CDrawLRect::GetHandlePoint(POINT* out, int handle) {
@@ -121,7 +112,7 @@ void CDrawLRect::DrawShape(CDC* dc) {
 
 CDrawLTriangle::CDrawLTriangle(const RECT& rect, DrawLineHost* host) : CDrawLRect(rect, host) {
     pen = allLinesPen;
-    fill = ReadFillSetting("三角形");
+    fill = ReadFillFlag("三角形", 1);
     if (host != nullptr) {
         const CDoublePoint c = ScreenToData(rect.left, rect.top);
         if (c.x != kNoPixel)

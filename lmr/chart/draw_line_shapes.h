@@ -23,8 +23,6 @@ public:
     int selectedPass = 0;
 
 protected:
-    // The fill setting of a shape's name in the user defaults file: empty or missing is filled.
-    static int ReadFillSetting(const char* key);
     BOOL IsDragging() const { return tracking != 0 || HasFlag(kPreview); }
     void EditShape(CUOView* view, const char* key);
 };
@@ -50,7 +48,7 @@ public:
     CDoublePoint trackThird{0, 0};
     POINT dragThirdPixel{0, 0};
 
-private:
+protected:
     // The third point shown: its drag copy while dragging.
     const CDoublePoint& ShownThird() const { return IsDragging() ? trackThird : thirdPoint; }
     // Commits a moved rectangle and third pixel: 0 when a point has no place or A and B would share

@@ -9,6 +9,7 @@
 #include "lmr/chart/graphics_test_support.h"
 #include "lmr/chart/kline_figure_test_support.h"
 #include "lmr/chart/kline_pane_test_support.h"
+#include "lmr/chart/order_tool.h"
 
 #include "platform/base/file.h"
 #include "platform/base/file_functions.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,8 +44,21 @@ public:
     StockUserInfo* GetCurrentStock(int) override { return stock; }
     void GetDrawRect(RECT* out) override { *out = drawRect; }
     void SetMessage(UINT message) { lastMouseMessage = message; }
+    using RecordingUOView::EditLineProperties;
+    // The property sheets as stand-ins: an order-tool item goes to the bridge's factory as the real
+    // view sends it; any other sheet runs the test's hook when there is one and is cancelled else.
+    int EditLineProperties(const LinePropertyTags& tags) override {
+        if (int result = 0; AnswerOrderToolItem(this, tags, &result))
+            return result;
+        return sheet ? sheet(tags) : kLineSheetCancelled;
+    }
+    int EditLevelLineProperties(int* a, int* b, const LinePropertyTags& tags) override {
+        return levelSheet ? levelSheet(a, b, tags) : kLineSheetCancelled;
+    }
     StockUserInfo* stock = nullptr;
     RECT drawRect{0, 0, 800, 400};
+    std::function<int(const LinePropertyTags&)> sheet;
+    std::function<int(int*, int*, const LinePropertyTags&)> levelSheet;
 };
 
 // Bytes of a file (a program path), empty when it cannot be read.

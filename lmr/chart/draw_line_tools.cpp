@@ -50,19 +50,10 @@ BOOL CDrawLTrendLine::MoveHandle(int handle, int x, int y, CUOView* view, int /*
     return DragTwoPoints(handle, x, y, view);
 }
 
-LinePropertyTags CDrawLTrendLine::PropertyTags(CUOView* /*view*/, const char* key) {
-    return {{LinePropertyTag::kLine, this, 0},
-            {LinePropertyTag::kFigure, host->GetFigure(), 0},
-            {LinePropertyTag::kPen, &pen, kPenBlockSize},
-            {LinePropertyTag::kTypeKey, const_cast<char*>(key), 0},
-            {LinePropertyTag::kStyleWord, &m_style, sizeof(m_style)},
-            {LinePropertyTag::kPeriodFlags, shownInPeriod, sizeof(shownInPeriod)}};
-}
-
 void CDrawLTrendLine::EditProperties(int /*handle*/, CUOView* view) {
     if (host == nullptr || view == nullptr)
         return;
-    view->EditLineProperties(PropertyTags(view, "trendline"));
+    view->EditLineProperties(StyleLineTags("trendline"));
     SendSaveCommand(view);
 }
 
@@ -86,7 +77,7 @@ void CDrawLLongLine::EditProperties(int /*handle*/, CUOView* view) {
         return;
     int left = HasStyle(kLeftOpen) ? 1 : 0;
     int right = HasStyle(kRightOpen) ? 1 : 0;
-    view->EditLevelLineProperties(&left, &right, PropertyTags(view, "LongLine"));
+    view->EditLevelLineProperties(&left, &right, StyleLineTags("LongLine"));
     SendSaveCommand(view);
     view->RedrawObject(host->GetFigure());
 }
@@ -101,7 +92,7 @@ CDrawLHalfLine::CDrawLHalfLine(const RECT& rect, DrawLineHost* host)
 void CDrawLHalfLine::EditProperties(int /*handle*/, CUOView* view) {
     if (host == nullptr || view == nullptr)
         return;
-    view->EditLineProperties(PropertyTags(view, "HalfLine"));
+    view->EditLineProperties(StyleLineTags("HalfLine"));
     SendSaveCommand(view);
 }
 
@@ -113,8 +104,13 @@ CDrawLLevelLine::CDrawLLevelLine(const RECT& rect, DrawLineHost* host)
     : CDrawLTrendLine(rect, host, "LevelLine", kLeftOpen | kRightOpen, TRUE) {}
 
 int CDrawLLevelLine::AdjustMoveRect(RECT* rect) {
+    KeepInChart(rect, host);
+    return 1;
+}
+
+void CDrawLLevelLine::KeepInChart(RECT* rect, const DrawLineHost* host) {
     if (host == nullptr)
-        return 1;
+        return;
     // The figure's right edge less its right axis margin is the chart's right edge.
     const int limit = host->GetChartRect().right - kEdgeGap;
     if (limit < rect->right) {
@@ -126,7 +122,6 @@ int CDrawLLevelLine::AdjustMoveRect(RECT* rect) {
     } else if (rect->left == rect->right) {
         rect->right = rect->left + kWidth;
     }
-    return 1;
 }
 
 BOOL CDrawLLevelLine::MoveHandle(int handle, int x, int y, CUOView* view, int /*flags*/) {
@@ -150,7 +145,7 @@ BOOL CDrawLLevelLine::MoveHandle(int handle, int x, int y, CUOView* view, int /*
 void CDrawLLevelLine::EditProperties(int /*handle*/, CUOView* view) {
     if (host == nullptr || view == nullptr)
         return;
-    view->EditLineProperties(PropertyTags(view, "LevelLine"));
+    view->EditLineProperties(StyleLineTags("LevelLine"));
     SendSaveCommand(view);
     view->RedrawObject(host->GetFigure());
 }

@@ -24,8 +24,6 @@ protected:
     // Construction without the period step (the ray keeps only its creation period).
     CDrawLTrendLine(const RECT& rect, DrawLineHost* host, const char* defaultsKey, DWORD openEnds,
                     BOOL takePeriodDefaults);
-    // The tags of the property sheet under the key.
-    LinePropertyTags PropertyTags(CUOView* view, const char* key);
 };
 
 class CDrawLLongLine : public CDrawLTrendLine {
@@ -51,6 +49,9 @@ public:
     static constexpr int kWidth = 100;
     static constexpr int kEdgeGap = 10;
     CDrawLLevelLine(const RECT& rect, DrawLineHost* host);
+    // A moved rectangle kept inside the chart: a rectangle past the right limit (the chart's right
+    // less the gap) ends there, one with a negative side starts at the gap, an empty one is widened.
+    static void KeepInChart(RECT* rect, const DrawLineHost* host);
 
     BOOL MoveHandle(int handle, int x, int y, CUOView* view, int flags) override;
     void EditProperties(int handle, CUOView* view) override;

@@ -9,6 +9,7 @@
 #include "platform/window/input_api.h"
 #include "platform/window/message_api.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -39,10 +40,43 @@ LONG Nearer(double value, LONG first, LONG second) {
 int CDrawLine::HitTest(int x, int y, CUOView* view, UINT /*message*/, UINT /*flags*/) {
     if (toolId == kXabcdTool || toolId == kAbcdTool || toolId == kTriangleWaveTool)
         inView = 1;
-    if (!inView || !IsShownInPeriod())
+    if (int result = 0; !inView || HitTestStart(x, y, view, GetAnchorCount(), &result))
+        return result;
+    return HitPart(x, y, GetPartCount(), toolId == kVerticalTool || toolId == kCrossTool);
+}
+
+bool CDrawLine::HitTestStart(int x, int y, CUOView* view, int handles, int* result) {
+    *result = 0;
+    if (!IsShownInPeriod())
+        return true;
+    if ((*result = HitHandle(x, y, view, handles)) != 0)
+        return true;
+    if (IsButtonMessage(view))
+        BeginTrack(x, y, view);
+    return false;
+}
+
+int CDrawLine::StoreMovedRect(const RECT& rect, CUOView* view, bool refuseOneTime) {
+    if (EqualRect(&rect, &m_rect) || view == nullptr || host == nullptr)
         return 0;
-    const int n = GetAnchorCount();
-    for (int i = 1; i <= n; ++i) {
+    view->RedrawObject(host->GetFigure());
+    RECT placed = rect;
+    host->ClampRectToTimeAxis(&placed);
+    DrawLineAnchors converted;
+    if (!ScreenToAnchors(placed, &converted) || (refuseOneTime && converted.first.x == converted.second.x))
+        return 0;
+    anchors = trackAnchors = converted;
+    m_rect = trackRect = placed;
+    trackStart = startPoint;
+    m_stateFlags &= static_cast<WORD>(~kPreview);
+    tracking = 0;
+    committed = 1;
+    view->RedrawObject(host->GetFigure());
+    return 1;
+}
+
+int CDrawLine::HitHandle(int x, int y, CUOView* view, int count) {
+    for (int i = 1; i <= count; ++i) {
         POINT handle{0, 0};
         GetHandlePoint(&handle, i);
         if (view != nullptr)
@@ -50,13 +84,15 @@ int CDrawLine::HitTest(int x, int y, CUOView* view, UINT /*message*/, UINT /*fla
         if (std::abs(x - handle.x) <= kHandleBox && std::abs(y - handle.y) <= kHandleBox)
             return i;
     }
-    if (IsButtonMessage(view))
-        BeginTrack(x, y, view);
-    for (int i = 1; i <= n; ++i) {
+    return 0;
+}
+
+int CDrawLine::HitPart(int x, int y, int count, bool anywhere) {
+    for (int i = 1; i <= count; ++i) {
         const CMathBreakLine piece = GetSegment(i);
         const RECT& e = piece.ends;
-        if (toolId != kVerticalTool && toolId != kCrossTool &&
-            (x < std::min(e.left, e.right) || x > std::max(e.left, e.right)))
+        if (piece.IsEmpty() ||
+            (!anywhere && (x < std::min(e.left, e.right) || x > std::max(e.left, e.right))))
             continue;
         if (piece.HitTest(POINT{x, y}))
             return -i;

@@ -102,6 +102,12 @@ public:
     POINT DataToPoint(const CDoublePoint& point) override;
     int IndexAtPoint(POINT point, BOOL exact) override;
     int HitTestBar(int x, int y, BOOL wholeSlot);
+    // The bar of a time key: 1 with the first bar at or after the key, -2 with the last index when
+    // the key lies past the last bar, 0 before the first bar or without bars.
+    int TimeToIndex(double key, int* index);
+    // The key of a bar index: 2 inside the data, 1 with the first key for a negative index, 3 with
+    // the last key past the last bar, 0 without bars.
+    int IndexToTime(int index, double* key);
     void MoveCursorTo(int index, CUOView* view, CDC* dc);
     void ShiftValueRange(int pixels);
 
@@ -188,6 +194,7 @@ public:
 
     // Drawing lines: the figure's list of lines, its tool handling and its lines file.
     DrawLineHost* GetLineHost();
+    int CreateTradeLine(const BYTE* record, int length) override;
     int HitTestHandles(int x, int y, CUOView* view, int message, int flags) override;
     BOOL MoveHandle(int handle, int x, int y, CUOView* view, int flags) override;
     void EditProperties(int code, int argument) override;

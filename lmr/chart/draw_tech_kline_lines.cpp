@@ -4,9 +4,11 @@
 // kTaken tells the pane that the figure took the event.
 #include "lmr/chart/draw_line_factory.h"
 #include "lmr/chart/draw_line_host.h"
+#include "lmr/chart/draw_line_order.h"
 #include "lmr/chart/draw_line_tools.h"
 #include "lmr/chart/draw_tech_kline.h"
 #include "lmr/chart/line_periods.h"
+#include "lmr/chart/order_tool.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/uo_view.h"
 #include "lmr/settings/public_data.h"
@@ -15,6 +17,8 @@
 #include "platform/window/message_api.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -27,6 +31,11 @@ constexpr int kTriangleTool = 30156;
 constexpr int kLevelLineTool = 30151;
 constexpr int kLevelWidth = 100;
 constexpr int kEdgeGap = 10;
+// An order-entry line near the right edge moves this far left.
+constexpr int kOrderLineRoom = 100;
+// The stored order record and where its copy of the line's two data points lies.
+constexpr int kOrderRecordSize = 17564;
+constexpr int kOrderGeometryAt = 16992 + 16;
 // A view of this type takes no line presses.
 constexpr int kNoPressViewType = 512;
 constexpr int kMoveCursor = 10351;
@@ -54,6 +63,10 @@ DrawLineHost* CDrawTechKLine::GetLineHost() {
     if (!lineHost)
         lineHost = std::make_unique<DrawLineHost>(this);
     return lineHost.get();
+}
+
+int CDrawTechKLine::CreateTradeLine(const BYTE* record, int length) {
+    return GetLineHost()->CreateTradeLine(record, length);
 }
 
 int CDrawTechKLine::HitTestHandles(int x, int y, CUOView* view, int message, int flags) {
@@ -133,7 +146,9 @@ int DrawLineHost::CreateArmedTool(int tool, int x, int y, CUOView* view) {
         if (rect.right > GetDataRect().right - kEdgeGap)
             OffsetRect(&rect, -kLevelWidth, 0);
     }
-    CDrawLine* line = CreateLine(this, tool, rect);
+    if (tool == CDrawLRorovoziLine::kToolId && !OrderLineRect(x, y, &rect))
+        return 0;
+    CDrawLine* line = CreateToolLine(this, tool, rect);
     if (line == nullptr)
         return 0;
     line->toolId = tool;
@@ -147,6 +162,11 @@ int DrawLineHost::CreateArmedTool(int tool, int x, int y, CUOView* view) {
     if (info->placing == LinePlacing::Clicks) {
         line->morePoints = 1;
         line->maxPoints = info->anchors;
+    }
+    line->InitTool();
+    if (tool == CDrawLRorovoziLine::kToolId) {
+        line->SetView(view);
+        static_cast<CDrawLRorovoziLine*>(line)->GetOrderTool();
     }
     selHandle = info->initialHandle;
     view->SetDrawState(info->placing == LinePlacing::OneClick ? 0 : kPlacingState);
@@ -165,6 +185,63 @@ int DrawLineHost::CreateArmedTool(int tool, int x, int y, CUOView* view) {
     }
     line->SaveLines();
     return kTaken;
+}
+
+BOOL DrawLineHost::OrderLineRect(int x, int y, RECT* rect) const {
+    CDrawTechKLine& f = *m_figure;
+    if (!f.HasKLineIndicator() || f.dataCount <= 3)
+        return FALSE;
+    // The line starts no further left than the first bar position and ends no further right than
+    // the third from the last; near the right edge it moves left to leave room for its price box.
+    RECT r{x, y, x + CDrawLRorovoziLine::kWidth, y};
+    const double first = f.GetSlotX(0);
+    const double last = f.GetSlotX(f.visibleCount - 3);
+    if (first >= 0 && r.left < first)
+        r.left = static_cast<int>(first);
+    if (last >= 0 && r.right > last)
+        r.right = static_cast<int>(last);
+    if (r.right > GetDataRect().right - kOrderLineRoom)
+        OffsetRect(&r, -kOrderLineRoom, 0);
+    CRect normal(r);
+    normal.NormalizeRect();
+    *rect = normal;
+    return TRUE;
+}
+
+int DrawLineHost::CreateTradeLine(const BYTE* record, int length) {
+    CUOView* view = GetView();
+    if (view == nullptr || record == nullptr || length < kOrderRecordSize || !m_figure->HasKLineIndicator())
+        return 0;
+    DrawLineAnchors a;
+    std::memcpy(&a, record + kOrderGeometryAt, sizeof(a));
+    if (!std::isfinite(a.first.x) || !std::isfinite(a.first.y) || !std::isfinite(a.second.x) ||
+        !std::isfinite(a.second.y))
+        return 0;
+    RECT rect = DataToScreenRect(a);
+    if (rect.left == CDrawLine::kNoPixel)
+        return 0;
+    // The line runs 25 pixels right of its place, or ends there when the price box would not fit.
+    if (rect.left + kLevelWidth > GetDataRect().right - kEdgeGap) {
+        rect.right = rect.left;
+        rect.left -= CDrawLRorovoziLine::kWidth;
+    } else {
+        rect.right = rect.left + CDrawLRorovoziLine::kWidth;
+    }
+    auto* line = new CDrawLRorovoziLine(rect, this);
+    line->toolId = CDrawLRorovoziLine::kToolId;
+    line->SetView(view);
+    line->SetToolName("画线交易");
+    line->AddFlag(CDrawLine::kLocked);
+    line->anchors = line->trackAnchors = a;
+    if (CNotiFyBase* tool = line->GetOrderTool(); tool != nullptr) {
+        tool->Command(2, record);
+        tool->Command(3, nullptr);
+    }
+    selHandle = 1;
+    AppendLine(line);
+    selLine = line;
+    RedrawFigure(view);
+    return 1;
 }
 
 int DrawLineHost::PlacingStep(BOOL down, int x, int y, CUOView* view) {

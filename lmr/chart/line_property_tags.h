@@ -17,6 +17,8 @@ struct LinePropertyTag {
         kFont = 96,
         kFill = 112,
         kPeriodFlags = 128,
+        kLevelStates = 144,
+        kLevelColours = 148,
     };
     int tag = 0;
     void* data = nullptr;

@@ -4,6 +4,7 @@
 #include "lmr/chart/cut_base.h"
 #include "lmr/chart/draw_line_host.h"
 #include "lmr/chart/draw_tech_kline.h"
+#include "lmr/chart/order_tool.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/views/line_property_sheet.h"
@@ -211,6 +212,9 @@ void CUOBaseView::OnDrawLineCommand(UINT id) {
 }
 
 int CUOBaseView::EditLineProperties(const LinePropertyTags& tags) {
+    // An order-entry line asks for its order tool window, which no sheet shows.
+    if (int result = 0; AnswerOrderToolItem(this, tags, &result))
+        return result;
     LineSheetRequest request = LineSheetRequestOf(tags, this);
     const int result = RunLineSheet(request);
     if (result != IDOK)

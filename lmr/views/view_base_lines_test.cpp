@@ -7,6 +7,7 @@
 #include "lmr/chart/graphics_test_support.h"
 #include "lmr/chart/kline_figure_test_support.h"
 #include "lmr/chart/kline_pane_test_support.h"
+#include "lmr/chart/order_tool.h"
 #include "lmr/views/line_property_sheet.h"
 #include "lmr/views/uo_base_view.h"
 #include "lmr/views/views_test_support.h"
@@ -237,6 +238,41 @@ TEST_F(ViewLinesTest, TheSheetTakesItsPagesFromTheRegisteredRunner) {
     EXPECT_DOUBLE_EQ(levels[1], 0.618);
     EXPECT_DOUBLE_EQ(levels[2], 0);
     EXPECT_EQ(left, 1);
+}
+
+// A stand-in of the trading bridge's order tool window.
+class StandInOrderTool : public CNotiFyBase {
+public:
+    void Close() override { delete this; }
+    HWND GetWindow() override { return nullptr; }
+    const char* Command(int /*op*/, const void* /*data*/) override { return nullptr; }
+};
+
+TEST_F(ViewLinesTest, AnOrderToolItemIsAnsweredByTheBridgesFactoryAndNoSheet) {
+    bool sheetShown = false;
+    SetLineSheetRunner([&sheetShown](LineSheetRequest&) {
+        sheetShown = true;
+        return static_cast<int>(IDOK);
+    });
+    CNotiFyBase* tool = nullptr;
+    OrderToolRequest request;
+    request.slot = &tool;
+    request.figure = &figure;
+    const LinePropertyTags item{{LinePropertyTag::kTradeTool, &request, sizeof request}};
+    EXPECT_EQ(view->EditLineProperties(item), kLineSheetCancelled) << "no bridge, no tool";
+    EXPECT_EQ(tool, nullptr);
+
+    static const OrderToolRequest* asked = nullptr;
+    SetOrderToolFactory([](CUOView*, const OrderToolRequest& r) -> CNotiFyBase* {
+        asked = &r;
+        return new StandInOrderTool;
+    });
+    EXPECT_EQ(view->EditLineProperties(item), kLineSheetOk);
+    SetOrderToolFactory(nullptr);
+    ASSERT_NE(tool, nullptr) << "stored in the line's field";
+    EXPECT_EQ(asked->figure, &figure);
+    tool->Close();
+    EXPECT_FALSE(sheetShown);
 }
 
 TEST_F(ViewLinesTest, TheExportedPictureHoldsTheViewsPixels) {
