@@ -21,6 +21,8 @@ namespace inkpane {
 namespace {
 
 constexpr int kToolFormStartHoehe = 27;
+constexpr UINT_PTR kTimer1 = 1;
+constexpr UINT kAutoOpenVerzoegerung = 250;
 
 } // namespace
 
@@ -79,6 +81,8 @@ void TToolForm::ErsteAktivierung(const std::string& exeDir) {
     ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     UebersetzungLaden(exeDir + kUebersetzungDatei, texts_);
     StartFertigTextSetzen();
+    if (settings_.AutoOpen)
+        ::SetTimer(m_hWnd, kTimer1, kAutoOpenVerzoegerung, nullptr);
     start_ = false;
 }
 
@@ -343,6 +347,13 @@ void TToolForm::MausradNachricht(const MSG& message) {
 }
 
 LRESULT TToolForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_TIMER && wParam == kTimer1) {
+        // Opening at start: once the windows have drawn what is waiting, Start is pressed.
+        ::KillTimer(m_hWnd, kTimer1);
+        Warten(0);
+        StartFertigBtnClick();
+        return 0;
+    }
     if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) {
         BefehlAusfuehren(LOWORD(wParam));
         return 0;
