@@ -3,10 +3,15 @@
 #include <algorithm>
 
 #include "inkpane/font_size.h"
+#include "inkpane/hilfe.h"
+#include "inkpane/pictures.h"
+#include "inkpane/zeichenhilfen.h"
 #include "platform/gdi/frame_control.h"
 #include "platform/gdi/scoped_select.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/gdi/text_api.h"
+#include "platform/window/dialog_manager.h"
+#include "platform/window/dialog_wnd.h"
 #include "platform/window/input_api.h"
 #include "platform/window/message_api.h"
 #include "platform/window/paint_api.h"
@@ -19,29 +24,6 @@ namespace {
 
 constexpr UINT kCaptionFormat = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 constexpr int kMaxGlyphs = 4;
-
-HBITMAP BitmapKopie(HBITMAP source) {
-    BITMAP info{};
-    if (!source || !GetObject(source, sizeof info, &info))
-        return nullptr;
-    HBITMAP copy = CreateBitmap(info.bmWidth, info.bmHeight, 1, 32, nullptr);
-    HDC from = CreateCompatibleDC(nullptr);
-    HDC to = CreateCompatibleDC(nullptr);
-    {
-        platform::ScopedSelect a(from, source);
-        platform::ScopedSelect b(to, copy);
-        BitBlt(to, 0, 0, info.bmWidth, info.bmHeight, from, 0, 0, SRCCOPY);
-    }
-    DeleteDC(from);
-    DeleteDC(to);
-    return copy;
-}
-
-void FlaecheFuellen(HDC dc, const RECT& area, COLORREF colour) {
-    HBRUSH brush = CreateSolidBrush(colour);
-    FillRect(dc, &area, brush);
-    DeleteObject(brush);
-}
 
 } // namespace
 
@@ -72,7 +54,7 @@ void TButtonGlyph::SetGlyph(HBITMAP glyph) {
     BilderFreigeben();
     if (glyph_)
         DeleteObject(glyph_);
-    glyph_ = BitmapKopie(glyph);
+    glyph_ = BildKopie(glyph);
 }
 
 void TButtonGlyph::SetNumGlyphs(int count) {
@@ -263,7 +245,68 @@ void TBitBtn2::SetNumGlyphs(int count) {
 
 void TBitBtn2::SetGlyph(HBITMAP glyph) {
     FGlyph.SetGlyph(glyph);
+    FModifiedGlyph = true;
     Neuzeichnen();
+}
+
+void TBitBtn2::SetKind(TBitBtnKind kind) {
+    if (kind == FKind && kind == Kind())
+        return;
+    FKind = kind;
+    if (kind != bkCustom) {
+        const KnopfArt& art = KnopfArtDaten(kind);
+        SetDefault(art.Default);
+        cancel_ = art.Cancel;
+        modalResult_ = art.ModalResult;
+        FGlyph.SetGlyph(KnopfArtGlyph(kind));
+        FGlyph.SetNumGlyphs(2);
+        FModifiedGlyph = false;
+    }
+    Neuzeichnen();
+}
+
+TBitBtnKind TBitBtn2::Kind() const {
+    if (FKind == bkCustom)
+        return bkCustom;
+    const KnopfArt& art = KnopfArtDaten(FKind);
+    const bool passt = default_ == art.Default && cancel_ == art.Cancel && modalResult_ == art.ModalResult &&
+                       !FModifiedGlyph && FGlyph.Glyph();
+    return passt ? FKind : bkCustom;
+}
+
+void TBitBtn2::SetStyle(TButtonStyle style) {
+    if (style == FStyle)
+        return;
+    FStyle = style;
+    Neuzeichnen();
+}
+
+void TBitBtn2::SetDefault(bool isDefault) {
+    default_ = isDefault;
+    CWnd* parent = m_hWnd ? CWnd::FromHandlePermanent(::GetParent(m_hWnd)) : nullptr;
+    if (isDefault && dynamic_cast<CDialog*>(parent))
+        parent->SendMessage(DM_SETDEFID, static_cast<WPARAM>(::GetDlgCtrlID(m_hWnd)), 0);
+}
+
+BOOL TBitBtn2::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    if (message != WM_COMMAND || HIWORD(wParam) != BN_CLICKED)
+        return CButton::OnChildNotify(message, wParam, lParam, pResult);
+    HWND parent = ::GetParent(m_hWnd);
+    switch (FKind) {
+    case bkClose:
+        ::SendMessage(::GetAncestor(m_hWnd, GA_ROOT), WM_CLOSE, 0, 0);
+        return TRUE;
+    case bkHelp:
+        if (HilfeZeigen(m_hWnd))
+            return TRUE;
+        break;
+    default:
+        break;
+    }
+    // The dialog's own handler runs after the result is set, as for any button.
+    if (modalResult_ != 0)
+        ::EndDialog(parent, modalResult_);
+    return FALSE;
 }
 
 void TBitBtn2::SetFontColor(COLORREF colour) {

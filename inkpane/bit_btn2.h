@@ -5,6 +5,7 @@
 #include <string>
 
 #include "inkpane/glyph_cache.h"
+#include "inkpane/knopf_arten.h"
 #include "platform/controls/button.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/window/owner_draw.h"
@@ -91,10 +92,28 @@ public:
     void SetGlyph(HBITMAP glyph);
     void SetFontColor(COLORREF colour);
 
+    // A kind other than bkCustom sets the default and cancel roles, the modal result and the kind's
+    // picture with two state images; the caption stays. The kind reads bkCustom again as soon as
+    // one of those no longer matches it.
+    void SetKind(TBitBtnKind kind);
+    TBitBtnKind Kind() const;
+    void SetStyle(TButtonStyle style);
+    TButtonStyle Style() const { return FStyle; }
+    // Enter in the dialog presses the default button.
+    void SetDefault(bool isDefault);
+    bool Default() const { return default_; }
+    void SetCancel(bool cancel) { cancel_ = cancel; }
+    bool Cancel() const { return cancel_; }
+    // A click ends the modal dialog the button is on with this result (0: none).
+    void SetModalResult(int result) { modalResult_ = result; }
+    int ModalResult() const { return modalResult_; }
+
     void DrawItem(LPDRAWITEMSTRUCT item) override;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The click: the kind's own action, or the modal result handed to the dialog.
+    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
 private:
     void Neuzeichnen();
@@ -104,11 +123,18 @@ private:
     int FShadow = 1;
     bool FTransparent = false;
     TButtonGlyph FGlyph;
+    TButtonStyle FStyle = bsAutoDetect;
+    TBitBtnKind FKind = bkCustom;
     int FMargin = 0;
     bool IsFocused = false;
+    // The glyph was set by hand after the kind set its own.
+    bool FModifiedGlyph = false;
     COLORREF FColor;
     COLORREF FFontColor;
     int FStyle3D = 2;
+    bool default_ = false;
+    bool cancel_ = false;
+    int modalResult_ = 0;
 };
 
 } // namespace inkpane

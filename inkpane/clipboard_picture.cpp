@@ -1,12 +1,10 @@
 #include "inkpane/clipboard_picture.h"
 
-#include <cstdlib>
 #include <cstring>
 
 #include "inkpane/pictures.h"
 #include "platform/gdi/dib_bits.h"
-#include "platform/gdi/image_codecs.h"
-#include "platform/gdi/scoped_select.h"
+#include "platform/gdi/packed_dib.h"
 #include "platform/window/clipboard_api.h"
 
 namespace inkpane {
@@ -36,33 +34,10 @@ std::string DibBytes(HBITMAP bitmap) {
 }
 
 HBITMAP BitmapAusDib(std::string_view bytes) {
-    if (bytes.size() < kDibKopf)
+    platform::ArgbImage image;
+    if (!platform::DecodePackedDib(std::string(bytes), image))
         return nullptr;
-    BITMAPINFO info{};
-    std::memcpy(&info.bmiHeader, bytes.data(), kDibKopf);
-    const BITMAPINFOHEADER& h = info.bmiHeader;
-    if (h.biSize < kDibKopf || h.biSize > bytes.size() || h.biPlanes != 1 || h.biCompression != BI_RGB ||
-        (h.biBitCount != 24 && h.biBitCount != 32)) {
-        return nullptr;
-    }
-    const long long width = h.biWidth;
-    const long long height = std::llabs(static_cast<long long>(h.biHeight));
-    if (!platform::ImageSizeAcceptable(width, height) || width > 0x7FFF || height > 0x7FFF)
-        return nullptr;
-    const long long rowBytes = (width * h.biBitCount + 31) / 32 * 4;
-    const size_t start = h.biSize;
-    if (static_cast<long long>(bytes.size() - start) < rowBytes * height)
-        return nullptr;
-    info.bmiHeader.biSize = kDibKopf;
-    HBITMAP bitmap = CreateBitmap(static_cast<int>(width), static_cast<int>(height), 1, 32, nullptr);
-    HDC dc = CreateCompatibleDC(nullptr);
-    {
-        platform::ScopedSelect select(dc, bitmap);
-        SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(width), static_cast<DWORD>(height), 0, 0, 0,
-                          static_cast<UINT>(height), bytes.data() + start, &info, DIB_RGB_COLORS);
-    }
-    DeleteDC(dc);
-    return bitmap;
+    return platform::CreateBitmapFromImage(image);
 }
 
 bool BildInZwischenablage(HWND owner, HBITMAP bitmap) {

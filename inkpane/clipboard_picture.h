@@ -9,8 +9,8 @@ namespace inkpane {
 
 // The bitmap as a packed 32-bit bottom-up DIB.
 std::string DibBytes(HBITMAP bitmap);
-// A bitmap from a packed 24- or 32-bit uncompressed DIB; null when the bytes do not hold one
-// completely or the picture is larger than the platform's image limit.
+// A bitmap from a packed DIB; null when the bytes do not hold one completely or the picture is
+// larger than the platform's image limit.
 HBITMAP BitmapAusDib(std::string_view bytes);
 
 // Puts the picture on the clipboard; false when the clipboard could not be opened.

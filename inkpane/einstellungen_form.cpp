@@ -3,6 +3,7 @@
 #include <string>
 
 #include "inkpane/form_texts.h"
+#include "inkpane/hilfe.h"
 #include "inkpane/pixel_dialog.h"
 #include "inkpane/window_helpers.h"
 #include "platform/controls/color_dialog.h"
@@ -103,6 +104,7 @@ TEinstellungenForm::TEinstellungenForm(const Einstellungen& aktuell, const FormT
 
 BOOL TEinstellungenForm::OnInitDialog() {
     CDialog::OnInitDialog();
+    HilfeKontextSetzen(m_hWnd, kHilfeEinstellungen);
     FormTexteSetzen(*this, texte_,
                     {{0, "EinstellungenForm.Caption"},
                      {kGroupBox1, "EinstellungenForm.GroupBox1.Caption"},
@@ -213,6 +215,12 @@ BOOL TEinstellungenForm::OnCommand(WPARAM wParam, LPARAM lParam) {
         return TRUE;
     }
     return CDialog::OnCommand(wParam, lParam);
+}
+
+BOOL TEinstellungenForm::PreTranslateMessage(MSG* pMsg) {
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_F1 && HilfeZeigen(pMsg->hwnd))
+        return TRUE;
+    return CDialog::PreTranslateMessage(pMsg);
 }
 
 } // namespace inkpane

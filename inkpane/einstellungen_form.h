@@ -38,6 +38,8 @@ protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // F1 shows the dialog's help topic.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
 private:
     void FormActivate();

@@ -213,5 +213,23 @@ TEST_F(InkpaneSettingsDialog, TheLinksOpenTheHelpPageOrSayWhyNot) {
     EXPECT_EQ(geoeffnet.size(), 2u);
 }
 
+TEST_F(InkpaneSettingsDialog, F1InTheSettingsOpensTheHelpPageOfItsTopic) {
+    std::vector<std::string> geoeffnet;
+    platform::SetShellOpener([&](const std::string& target) {
+        geoeffnet.push_back(target);
+        return true;
+    });
+    platform::testing::WriteTestFile(kHilfeSeite, "<html></html>");
+    ModalAnswers answers;
+    answers.PressKeys(ModalKind::Dialog, {VK_F1, VK_ESCAPE}, IDCANCEL, E::kVorlage);
+    answers.Act(
+        ModalKind::Dialog, [](HWND box) { Klicken(box, IDCANCEL); }, IDCANCEL, TInfoBox::kVorlage);
+    EXPECT_TRUE(form_.Tastendruck(VK_F1, ssAlt));
+    platform::SetShellOpener({});
+    EXPECT_TRUE(answers.Unanswered().empty());
+    ASSERT_EQ(geoeffnet.size(), 1u) << "F1 in the settings does not open another info box";
+    EXPECT_TRUE(geoeffnet[0].ends_with(kHilfeSeite)) << geoeffnet[0];
+}
+
 } // namespace
 } // namespace inkpane::testing

@@ -2,6 +2,7 @@
 
 #include "inkpane/program_start.h"
 #include "inkpane/shift_state.h"
+#include "inkpane/tool_buttons.h"
 #include "inkpane/tool_form.h"
 #include "platform/window/message_box.h"
 #include "platform/window/win_messages.h"
@@ -38,6 +39,14 @@ BOOL InkpaneApp::PreTranslateMessage(MSG* pMsg) {
         const HWND root = ::GetAncestor(pMsg->hwnd, GA_ROOT);
         const bool vorschau = toolForm_->WinZustand() == 1 && pMsg->hwnd != surface &&
                               (root == toolForm_->m_hWnd || root == surface);
+        // Enter and Esc in the tool window press its Start/Fertig button, which is both its default
+        // and its cancel button.
+        const bool eingabeOderEsc = pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE;
+        if (pMsg->message == WM_KEYDOWN && eingabeOderEsc && root == toolForm_->m_hWnd &&
+            (ShiftAusTasten() & (ssShift | ssAlt | ssCtrl)) == 0) {
+            toolForm_->BefehlAusfuehren(kBefehlStartFertig);
+            return TRUE;
+        }
         if (pMsg->message == WM_KEYDOWN || pMsg->message == WM_SYSKEYDOWN) {
             if (toolForm_->Tastendruck(static_cast<UINT>(pMsg->wParam), ShiftAusTasten()))
                 return TRUE;

@@ -7,6 +7,7 @@
 #include "platform/base/kernel_objects.h"
 #include "platform/base/sync.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/window/message_api.h"
 #include "platform/window/message_box.h"
 
 namespace inkpane {
@@ -37,6 +38,28 @@ TEST(InkpaneAppStart, FirstInstanceShowsTheToolWindowAsMainWindow) {
     EXPECT_EQ(app.ExeDir().back(), '\\');
     EXPECT_TRUE(answers.Requests().empty());
     app.ToolForm()->DestroyWindow();
+}
+
+TEST(InkpaneAppKeys, EnterAndEscInTheToolWindowPressStartAndFertigButNotOnTheSurface) {
+    platform::testing::ModalAnswers answers;
+    InkpaneApp app;
+    ASSERT_TRUE(app.InitInstance());
+    TToolForm& tool = *app.ToolForm();
+    const auto taste = [&](HWND ziel, UINT vk) {
+        MSG msg{ziel, WM_KEYDOWN, vk, 0, 0, {0, 0}};
+        if (!app.PreTranslateMessage(&msg)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessage(&msg);
+        }
+    };
+    taste(tool.StartFertigBtn().m_hWnd, VK_RETURN);
+    EXPECT_EQ(tool.WinZustand(), 1) << "Enter on the button pressed Start";
+    ASSERT_NE(tool.ScreenForm().m_hWnd, nullptr);
+    taste(tool.ScreenForm().m_hWnd, VK_ESCAPE);
+    EXPECT_EQ(tool.WinZustand(), 1) << "Esc on the surface is the surface's own";
+    taste(tool.m_hWnd, VK_ESCAPE);
+    EXPECT_EQ(tool.WinZustand(), 0) << "Esc in the tool window pressed Fertig";
+    tool.DestroyWindow();
 }
 
 } // namespace

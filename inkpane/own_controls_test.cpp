@@ -6,17 +6,25 @@
 
 #include "inkpane/bit_btn2.h"
 #include "inkpane/font_size.h"
+#include "inkpane/hilfe.h"
+#include "inkpane/knopf_arten.h"
 #include "inkpane/meld_form.h"
 #include "inkpane/shadow_label.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/gdi/text_api.h"
+#include "platform/testing/modal_answer.h"
+#include "platform/window/dialog_template.h"
+#include "platform/window/dialog_wnd.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/window_api.h"
 
 namespace inkpane::testing {
 namespace {
+
+using platform::ModalKind;
+using platform::testing::ModalAnswers;
 
 constexpr COLORREF kRot = RGB(255, 0, 0);
 constexpr COLORREF kGruen = RGB(0, 255, 0);
@@ -178,6 +186,145 @@ TEST_F(InkpaneOwnControls, ButtonsOfOneSizeShareTheirImagesUntilTheLastGoes) {
     }
     DeleteObject(green);
     EXPECT_EQ(TGlyphCache::Aktiv(), nullptr) << "the cache goes with the last painter";
+}
+
+// A modal dialog with a button of the kind (id 11) and an edit that has the focus; the dialog has
+// the settings' help topic and counts the button's clicks it hears.
+constexpr UINT kArtVorlage = 4398, kArtKnopf = 11, kArtEdit = 12;
+const platform::DialogResource artVorlage(platform::DialogTemplate{
+    kArtVorlage,
+    "Art",
+    WS_POPUP | WS_CAPTION | DS_MODALFRAME,
+    0,
+    0,
+    0,
+    160,
+    60,
+    "Arial",
+    9,
+    {
+        {kArtKnopf, "Button", "Knopf", BS_OWNERDRAW | WS_VISIBLE | WS_TABSTOP, 10, 10, 60, 20},
+        {kArtEdit, "Edit", "", WS_VISIBLE | WS_BORDER | WS_TABSTOP, 80, 10, 60, 14},
+    }});
+
+class ArtDialog : public CDialog {
+public:
+    explicit ArtDialog(TBitBtnKind kind) : CDialog(kArtVorlage), kind_(kind) {}
+    TBitBtn2 Knopf;
+    int Gehoert = 0;
+
+protected:
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        Knopf.AlsDialogKnopf(kArtKnopf, this);
+        Knopf.SetKind(kind_);
+        HilfeKontextSetzen(m_hWnd, kHilfeEinstellungen);
+        GotoDlgCtrl(GetDlgItem(kArtEdit));
+        return FALSE;
+    }
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+        if (LOWORD(wParam) == kArtKnopf)
+            ++Gehoert;
+        return CDialog::OnCommand(wParam, lParam);
+    }
+
+private:
+    TBitBtnKind kind_;
+};
+
+TEST_F(InkpaneOwnControls, AKindSetsItsRolesAndResultAndShowsItsPicture) {
+    struct Fall {
+        TBitBtnKind kind;
+        int result;
+        bool isDefault, cancel;
+        COLORREF farbe;
+    };
+    const COLORREF gruen = RGB(0, 128, 0), rot = RGB(192, 0, 0), blau = RGB(0, 0, 192);
+    const Fall faelle[] = {
+        {bkOK, 1, true, false, gruen},     {bkCancel, 2, false, true, rot},
+        {bkHelp, 0, false, false, blau},   {bkYes, 6, true, false, gruen},
+        {bkNo, 7, false, true, rot},       {bkClose, 0, false, false, RGB(128, 64, 0)},
+        {bkAbort, 3, false, false, rot},   {bkRetry, 4, false, false, gruen},
+        {bkIgnore, 5, false, false, blau}, {bkAll, 12, false, false, gruen},
+    };
+    for (const Fall& f : faelle) {
+        TBitBtn2 button;
+        knopf(button, "Knopf", {10, 10, 110, 50});
+        button.SetKind(f.kind);
+        EXPECT_EQ(button.Kind(), f.kind);
+        EXPECT_EQ(button.ModalResult(), f.result) << f.kind;
+        EXPECT_EQ(button.Default(), f.isDefault) << f.kind;
+        EXPECT_EQ(button.Cancel(), f.cancel) << f.kind;
+        EXPECT_EQ(button.NumGlyphs(), 2);
+        EXPECT_GT(Umriss(button.m_hWnd, [&](COLORREF c) { return c == f.farbe; }).right, 0) << f.kind;
+        EXPECT_GT(Umriss(button.m_hWnd, [](COLORREF c) { return c == RGB(128, 128, 0); }).right, 0)
+            << "the picture's background fills the face";
+        EXPECT_EQ(Umriss(button.m_hWnd, [](COLORREF c) { return c == RGB(128, 128, 128); }).right, 0)
+            << "the disabled half is not shown";
+        button.DestroyWindow();
+    }
+    EXPECT_EQ(KnopfArtGlyph(bkOK), KnopfArtGlyph(bkOK)) << "made once";
+    EXPECT_EQ(KnopfArtGlyph(bkCustom), nullptr);
+}
+
+TEST_F(InkpaneOwnControls, TheKindReadsCustomOnceARoleTheResultOrThePictureNoLongerMatches) {
+    HBITMAP green = Einfarbig(8, 8, kGruen);
+    const std::function<void(TBitBtn2&)> aenderungen[] = {
+        [](TBitBtn2& b) { b.SetDefault(false); }, [](TBitBtn2& b) { b.SetCancel(true); },
+        [](TBitBtn2& b) { b.SetModalResult(2); }, [&](TBitBtn2& b) { b.SetGlyph(green); },
+        [](TBitBtn2& b) { b.SetGlyph(nullptr); },
+    };
+    for (const auto& aendern : aenderungen) {
+        TBitBtn2 button;
+        knopf(button, "OK", {10, 10, 110, 50});
+        button.SetKind(bkOK);
+        aendern(button);
+        EXPECT_EQ(button.Kind(), bkCustom);
+        button.SetKind(bkOK);
+        EXPECT_EQ(button.Kind(), bkOK) << "chosen again, it sets everything again";
+        button.DestroyWindow();
+    }
+    DeleteObject(green);
+
+    TBitBtn2 button;
+    knopf(button, "", {10, 10, 110, 50});
+    EXPECT_EQ(button.Style(), bsAutoDetect);
+    button.SetStyle(bsWin31);
+    EXPECT_EQ(button.Style(), bsWin31);
+    EXPECT_EQ(button.Kind(), bkCustom);
+}
+
+TEST_F(InkpaneOwnControls, KindsActWhenClickedInTheirDialog) {
+    std::vector<DWORD> themen;
+    HilfeAnzeigerSetzen([&](HWND, DWORD kontext) { themen.push_back(kontext); });
+    constexpr INT_PTR kOffen = 99;
+    const auto klick = [](HWND dialog) {
+        platform::testing::Click(::GetDlgItem(dialog, static_cast<int>(kArtKnopf)), {5, 5});
+    };
+    struct Fall {
+        TBitBtnKind kind;
+        INT_PTR ergebnis;
+    };
+    const Fall faelle[] = {
+        {bkAll, 12},         // the kind's result
+        {bkClose, IDCANCEL}, // closes the dialog
+        {bkHelp, kOffen},    // shows the help and leaves the dialog open
+        {bkCustom, kOffen},
+    };
+    for (const Fall& f : faelle) {
+        ModalAnswers answers;
+        answers.Act(ModalKind::Dialog, klick, kOffen, kArtVorlage);
+        ArtDialog dialog(f.kind);
+        EXPECT_EQ(dialog.DoModal(), f.ergebnis) << f.kind;
+        EXPECT_EQ(dialog.Gehoert, 1) << "the dialog hears the click too";
+    }
+    EXPECT_EQ(themen, std::vector<DWORD>{kHilfeEinstellungen});
+
+    ModalAnswers answers;
+    answers.PressKeys(ModalKind::Dialog, {VK_RETURN}, kOffen, kArtVorlage);
+    ArtDialog ok(bkOK);
+    EXPECT_EQ(ok.DoModal(), 1) << "Enter in the edit presses the default button";
+    HilfeAnzeigerSetzen({});
 }
 
 TEST_F(InkpaneOwnControls, ALongLabelShrinksToSevenPointsThenDropsWords) {

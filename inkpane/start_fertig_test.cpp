@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "inkpane/settings.h"
 #include "inkpane/surface_test_support.h"
 #include "inkpane/tool_form.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/gdi/gdi_api.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/sys_metrics.h"
+#include "platform/testing/test_environment.h"
 #include "platform/window/control_messages.h"
+#include "platform/window/loop_hooks.h"
+#include "platform/window/monitors.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/win_messages.h"
-#include "platform/window/monitors.h"
 #include "platform/window/window_api.h"
 
 namespace inkpane {
@@ -27,7 +30,6 @@ LRESULT CALLBACK StartFertigFillProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) 
     EndPaint(hwnd, &ps);
     return 0;
 }
-
 
 class InkpaneStartFertigTest : public ::testing::Test {
 protected:
@@ -99,6 +101,19 @@ TEST_F(InkpaneStartFertigTest, ClosingTheSurfaceOtherwiseEndsTheProgram) {
         DispatchMessage(&msg);
     }
     EXPECT_TRUE(quit);
+}
+
+TEST_F(InkpaneStartFertigTest, WithAutoOpenTheScreenFreezesSoonAfterTheFirstActivationWithoutAClick) {
+    Einstellungen stored;
+    stored.AutoOpen = true;
+    EinstellungenSpeichern(stored);
+    form_.ErsteAktivierung(platform::testing::TestProgramFolder());
+    EXPECT_EQ(form_.WinZustand(), 0) << "not during the activation itself";
+    ASSERT_TRUE(platform::PumpUntil([&] { return form_.WinZustand() == 1; }, 30000));
+    ASSERT_NE(form_.ScreenForm().m_hWnd, nullptr);
+    EXPECT_TRUE(::IsWindowVisible(form_.ScreenForm().m_hWnd));
+    platform::testing::RunUntilIdle();
+    EXPECT_EQ(form_.WinZustand(), 1) << "once only";
 }
 
 TEST_F(InkpaneStartFertigTest, TheSurfaceCoversTheChosenMonitor) {

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "inkpane/anwendungs_cursor.h"
 #include "inkpane/pictures.h"
 #include "inkpane/screen_form.h"
-#include "inkpane/anwendungs_cursor.h"
 #include "inkpane/tool_form.h"
 #include "inkpane/tool_geometry.h"
 #include "inkpane/utility_routines.h"
@@ -164,8 +164,9 @@ void TScreenForm::AuswahlBereichZeigen() {
         BereichY1Pan.Verschieben(r.left, r.top, r.right - r.left, 1);
         BereichX2Pan.Verschieben(r.right - 1, r.top, 1, r.bottom - r.top);
         BereichY2Pan.Verschieben(r.left, r.bottom - 1, r.right - r.left, 1);
-        BereichInfoPan.TextSetzen(" " + Koordinaten(r.left, r.top) + " - " + Koordinaten(r.right - 1, r.bottom - 1) +
-                                  "  B:" + std::to_string(r.right - r.left) + " H:" + std::to_string(r.bottom - r.top));
+        BereichInfoPan.TextSetzen(
+            " " + Koordinaten(r.left, r.top) + " - " + Koordinaten(r.right - 1, r.bottom - 1) +
+            "  B:" + std::to_string(r.right - r.left) + " H:" + std::to_string(r.bottom - r.top));
         BereichInfoPan.Verschieben(r.left, r.top - kBereichInfoGroesse.cy, kBereichInfoGroesse.cx,
                                    kBereichInfoGroesse.cy);
     }
@@ -272,8 +273,12 @@ void TScreenForm::SetZoomOffset(float ax, float ay) {
 
 void TScreenForm::ZoomInfoText() {
     char text[96];
-    std::snprintf(text, sizeof text, "%8s  (%6s,%6s)      %s", ZoomPanZoomLab.c_str(), ZoomPanXLab.c_str(),
-                  ZoomPanYLab.c_str(), ZoomPanColLab.c_str());
+    // The brackets around the position show only with a position.
+    if (ZoomPanXLab.empty())
+        std::snprintf(text, sizeof text, "%8s", ZoomPanZoomLab.c_str());
+    else
+        std::snprintf(text, sizeof text, "%8s  (%6s,%6s)      %s", ZoomPanZoomLab.c_str(),
+                      ZoomPanXLab.c_str(), ZoomPanYLab.c_str(), ZoomPanColLab.c_str());
     ZoomInfoPan.TextSetzen(text);
 }
 

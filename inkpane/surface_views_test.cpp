@@ -50,9 +50,7 @@ TEST(InkpaneViewGeometry, FittingAndMagnifierSizes) {
     EXPECT_EQ(big.right, 1920);
     EXPECT_TRUE(PunktImRechteck({10, 10}, RECT{0, 0, 10, 10}));
     EXPECT_FALSE(PunktImRechteck({11, 10}, RECT{0, 0, 10, 10}));
-    const struct {
-        int w, cx, cy;
-    } sizes[] = {{3, 74, 56}, {7, 172, 129}, {13, 320, 240}, {21, 517, 388}};
+    const struct { int w, cx, cy; } sizes[] = {{3, 74, 56}, {7, 172, 129}, {13, 320, 240}, {21, 517, 388}};
     for (const auto& s : sizes) {
         EXPECT_EQ(LupenGroesse(s.w).cx, s.cx);
         EXPECT_EQ(LupenGroesse(s.w).cy, s.cy);
@@ -186,6 +184,8 @@ TEST_F(InkpaneSurfaceViews, ZoomViewPansWithinThePictureShowsTheCrossHairAndPick
     move(-1, -1);
     EXPECT_TRUE(form_.ScreenForm().ZoomPanColLab.empty());
     EXPECT_TRUE(form_.ScreenForm().ZoomPanXLab.empty());
+    EXPECT_EQ(form_.ScreenForm().ZoomInfoPan.Text().find('('), std::string::npos)
+        << "no brackets without a position";
 }
 
 TEST_F(InkpaneSurfaceViews, TheWheelZoomsAroundTheMouseAndBackToTheTool) {

@@ -5,37 +5,13 @@
 #include <utility>
 
 #include "inkpane/drawing_state.h"
+#include "inkpane/zeichenhilfen.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/scoped_select.h"
 #include "platform/gdi/text_api.h"
 
 namespace inkpane {
 namespace {
-
-void Fuellen(HDC dc, RECT r, COLORREF colour) {
-    HBRUSH brush = CreateSolidBrush(colour);
-    FillRect(dc, &r, brush);
-    DeleteObject(brush);
-}
-
-// Draws with a solid pen of the colour and width, and the brush (hollow when `fill` is false).
-template <typename Draw> void MitStift(HDC dc, COLORREF colour, int width, bool fill, Draw draw) {
-    HPEN pen = CreatePen(PS_SOLID, width, colour);
-    HBRUSH brush = fill ? CreateSolidBrush(colour) : static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
-    {
-        platform::ScopedSelect usePen(dc, pen);
-        platform::ScopedSelect useBrush(dc, brush);
-        draw();
-    }
-    DeleteObject(pen);
-    if (fill)
-        DeleteObject(brush);
-}
-
-void Strecke(HDC dc, int x1, int y1, int x2, int y2) {
-    MoveToEx(dc, x1, y1, nullptr);
-    LineTo(dc, x2, y2);
-}
 
 void Beschriftung(HDC dc, RECT r, const char* text) {
     SetBkMode(dc, TRANSPARENT);
@@ -96,24 +72,24 @@ void KnopfBildZeichnen(HDC dc, RECT r, UINT befehl, COLORREF farbe) {
     const RECT inner = {cx - h, cy - h, cx + h, cy + h};
     if (befehl >= kBefehlDicke1 && befehl < kBefehlDicke1 + 4) {
         const int dicke = 1 + static_cast<int>(befehl - kBefehlDicke1) * 2;
-        Fuellen(dc, {inner.left, cy - dicke / 2, inner.right, cy - dicke / 2 + dicke}, 0);
+        FlaecheFuellen(dc, {inner.left, cy - dicke / 2, inner.right, cy - dicke / 2 + dicke}, 0);
         return;
     }
     if (befehl >= kBefehlMarkCol1 && befehl < kBefehlMarkCol1 + 4) {
         // A marker: its colour as a band over white.
-        Fuellen(dc, inner, 0xFFFFFF);
-        Fuellen(dc, {inner.left, cy - h / 2, inner.right, cy + h / 2},
-                kGrundfarben[befehl - kBefehlMarkCol1]);
+        FlaecheFuellen(dc, inner, 0xFFFFFF);
+        FlaecheFuellen(dc, {inner.left, cy - h / 2, inner.right, cy + h / 2},
+                       kGrundfarben[befehl - kBefehlMarkCol1]);
         return;
     }
     if (befehl >= kBefehlDeckCol1 && befehl < kBefehlDeckCol1 + 6) {
-        Fuellen(dc, inner, 0x808080);
-        Fuellen(dc, {inner.left + 1, inner.top + 1, inner.right - 1, inner.bottom - 1},
-                kGrundfarben[befehl - kBefehlDeckCol1]);
+        FlaecheFuellen(dc, inner, 0x808080);
+        FlaecheFuellen(dc, {inner.left + 1, inner.top + 1, inner.right - 1, inner.bottom - 1},
+                       kGrundfarben[befehl - kBefehlDeckCol1]);
         return;
     }
     if (befehl >= kBefehlZusatzCol1 && befehl < kBefehlZusatzCol1 + 10) {
-        Fuellen(dc, inner, farbe);
+        FlaecheFuellen(dc, inner, farbe);
         return;
     }
     const auto zeichnen = [&](bool fill, auto draw) { MitStift(dc, 0, 1, fill, draw); };
@@ -126,7 +102,7 @@ void KnopfBildZeichnen(HDC dc, RECT r, UINT befehl, COLORREF farbe) {
         });
         return;
     case WerkzeugBefehl(kRadierer):
-        Fuellen(dc, {inner.left, cy - h / 2, inner.right, cy + h / 2}, 0xC0A0FF);
+        FlaecheFuellen(dc, {inner.left, cy - h / 2, inner.right, cy + h / 2}, 0xC0A0FF);
         return;
     case WerkzeugBefehl(kLinie):
         zeichnen(false, [&] { Strecke(dc, inner.left, inner.bottom, inner.right, inner.top); });

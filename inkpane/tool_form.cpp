@@ -1,6 +1,8 @@
 #include "inkpane/tool_form.h"
 
 #include "inkpane/form_texts.h"
+#include "inkpane/hilfe.h"
+#include "inkpane/info_box.h"
 #include "inkpane/program_start.h"
 #include "inkpane/utility_routines.h"
 #include "platform/backend/screen_capture.h"
@@ -9,22 +11,29 @@
 #include "platform/gdi/sys_metrics.h"
 #include "platform/window/control_messages.h"
 #include "platform/window/message_api.h"
+#include "platform/window/monitors.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/win_messages.h"
 #include "platform/window/win_styles.h"
-#include "platform/window/monitors.h"
 #include "platform/window/window_api.h"
 
 namespace inkpane {
 namespace {
 
 constexpr int kToolFormStartHoehe = 27;
+constexpr UINT_PTR kTimer1 = 1;
+constexpr UINT kAutoOpenVerzoegerung = 250;
 
 } // namespace
 
-TToolForm::TToolForm() : screenForm_(*this) {}
+TToolForm::TToolForm() : screenForm_(*this) {
+    // Every help topic is on the help page beside the program.
+    HilfeAnzeigerSetzen([this](HWND window, DWORD) { DokumentOeffnen(window, exeDir_ + kHilfeSeite); });
+}
 
-TToolForm::~TToolForm() = default;
+TToolForm::~TToolForm() {
+    HilfeAnzeigerSetzen({});
+}
 
 BOOL TToolForm::Erzeugen() {
     texts_ = VorgabeTexte();
@@ -43,8 +52,8 @@ BOOL TToolForm::Erzeugen() {
     const int height = kToolFormStartHoehe + (window.bottom - window.top) - client.bottom;
     ::MoveWindow(m_hWnd, GetSystemMetrics(SM_CXSCREEN) - width - 15, 5, width, height, FALSE);
     const RECT button = {0, 0, kClientBreite, kToolFormStartHoehe};
-    if (!startFertigBtn_.Create(texts_["ToolForm.StartText"].c_str(), WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON,
-                                button, this, kStartFertigId)) {
+    if (!startFertigBtn_.Create(texts_["ToolForm.StartText"].c_str(),
+                                WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON, button, this, kStartFertigId)) {
         return FALSE;
     }
     LeisteErzeugen();
@@ -72,6 +81,8 @@ void TToolForm::ErsteAktivierung(const std::string& exeDir) {
     ::SetWindowPos(m_hWnd, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     UebersetzungLaden(exeDir + kUebersetzungDatei, texts_);
     StartFertigTextSetzen();
+    if (settings_.AutoOpen)
+        ::SetTimer(m_hWnd, kTimer1, kAutoOpenVerzoegerung, nullptr);
     start_ = false;
 }
 
@@ -336,6 +347,13 @@ void TToolForm::MausradNachricht(const MSG& message) {
 }
 
 LRESULT TToolForm::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_TIMER && wParam == kTimer1) {
+        // Opening at start: once the windows have drawn what is waiting, Start is pressed.
+        ::KillTimer(m_hWnd, kTimer1);
+        Warten(0);
+        StartFertigBtnClick();
+        return 0;
+    }
     if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) {
         BefehlAusfuehren(LOWORD(wParam));
         return 0;

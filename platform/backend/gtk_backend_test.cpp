@@ -10,12 +10,14 @@
 #include <cstring>
 #include <string>
 
+#include "platform/backend/display_clipboard_testing.h"
 #include "platform/backend/gtk_backend.h"
 #include "platform/backend/gtk_test_support.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/backend/screen_capture.h"
 #include "platform/base/gbk.h"
 #include "platform/gdi/load_image.h"
+#include "platform/gdi/packed_dib.h"
 #include "platform/testing/gbk_text.h"
 #include "platform/window/backend.h"
 #include "platform/window/clipboard_api.h"
@@ -217,6 +219,45 @@ TEST_F(GtkWindowTest, TheClipboardIsSharedWithTheDisplayInBothDirections) {
     GlobalUnlock(got);
     EXPECT_EQ(GetClipboardData(row), nullptr);
     ASSERT_TRUE(CloseClipboard());
+}
+
+// A picture our program puts on the clipboard as a packed DIB is an image for other programs, and
+// theirs reads back as one; each keeps its pixels.
+TEST_F(GtkWindowTest, TheClipboardExchangesPicturesWithTheDisplay) {
+    platform::ArgbImage ours(3, 2, 0xFFFFFFFF);
+    ours.At(0, 0) = 0xFFC81E3C;
+    ours.At(2, 1) = 0xFF145ADC;
+    const std::string dib = platform::EncodePackedDib(ours);
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, dib.size());
+    std::memcpy(GlobalLock(block), dib.data(), dib.size());
+    GlobalUnlock(block);
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    ASSERT_TRUE(EmptyClipboard());
+    ASSERT_NE(SetClipboardData(CF_DIB, block), nullptr);
+    ASSERT_TRUE(CloseClipboard());
+    platform::PumpUntil([] { return false; }, 50); // the offer is made on the loop
+
+    platform::ArgbImage seen;
+    ASSERT_TRUE(DisplayClipboardImage(seen));
+    EXPECT_EQ(seen.width, 3);
+    EXPECT_EQ(seen.height, 2);
+    EXPECT_EQ(seen.pixels, ours.pixels);
+
+    platform::ArgbImage theirs(2, 2, 0xFF00FF00);
+    theirs.At(1, 0) = 0xFF0000FF;
+    OfferDisplayClipboardImage(theirs);
+    EXPECT_TRUE(IsClipboardFormatAvailable(CF_DIB));
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    HANDLE got = GetClipboardData(CF_DIB);
+    ASSERT_NE(got, nullptr);
+    platform::ArgbImage read;
+    EXPECT_TRUE(platform::DecodePackedDib(
+        std::string(static_cast<const char*>(GlobalLock(got)), GlobalSize(got)), read));
+    GlobalUnlock(got);
+    EXPECT_EQ(GetClipboardData(CF_TEXT), nullptr);
+    ASSERT_TRUE(CloseClipboard());
+    EXPECT_EQ(read.pixels, theirs.pixels);
+    EXPECT_EQ(read.width, 2);
 }
 
 // Answers the file chooser that the backend runs, from inside its modal loop.

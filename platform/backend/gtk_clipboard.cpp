@@ -1,9 +1,11 @@
 // The clipboard part of the GTK backend: what our program published is offered to the display's
-// clipboard (text as UTF-8, private formats under their registered names), and while another
-// program owns it, reads go there.
+// clipboard (text as UTF-8, pictures in every image format GTK writes, private formats under their
+// registered names), and while another program owns it, reads go there.
 #include "platform/backend/gtk_backend.h"
 #include "platform/backend/gtk_main_loop.h"
+#include "platform/backend/gtk_pixbuf.h"
 #include "platform/base/gbk.h"
+#include "platform/gdi/packed_dib.h"
 #include "platform/window/clipboard_api.h"
 
 namespace platform {
@@ -34,6 +36,16 @@ void giveData(GtkClipboard*, GtkSelectionData* selection, guint format, gpointer
     if (format == CF_TEXT) {
         const std::string& text = it->second;
         gtk_selection_data_set_text(selection, GbkToUtf8(text.substr(0, text.find('\0'))).c_str(), -1);
+        return;
+    }
+    if (format == CF_DIB) {
+        ArgbImage image;
+        if (!DecodePackedDib(it->second, image))
+            return;
+        if (GdkPixbuf* pixbuf = PixbufFromImage(image)) {
+            gtk_selection_data_set_pixbuf(selection, pixbuf);
+            g_object_unref(pixbuf);
+        }
         return;
     }
     gtk_selection_data_set(selection, gtk_selection_data_get_target(selection), 8,
@@ -71,6 +83,8 @@ void GtkBackend::PublishClipboard(const ClipboardContents& contents) {
         for (const auto& [format, bytes] : PublishedClipboard()) {
             if (format == CF_TEXT) {
                 gtk_target_list_add_text_targets(targets, CF_TEXT);
+            } else if (format == CF_DIB) {
+                gtk_target_list_add_image_targets(targets, CF_DIB, TRUE);
             } else {
                 const std::string name = targetName(format);
                 if (!name.empty())
@@ -105,6 +119,17 @@ std::optional<std::string> GtkBackend::ReadForeignClipboard(UINT format) {
         g_free(text);
         gbk.push_back('\0');
         return gbk;
+    }
+    if (format == CF_DIB) {
+        GdkPixbuf* pixbuf = gtk_clipboard_wait_for_image(displayClipboard());
+        if (!pixbuf)
+            return std::nullopt;
+        ArgbImage image;
+        const bool read = ImageFromPixbuf(pixbuf, image);
+        g_object_unref(pixbuf);
+        if (!read)
+            return std::nullopt;
+        return EncodePackedDib(image);
     }
     const std::string name = targetName(format);
     if (name.empty())

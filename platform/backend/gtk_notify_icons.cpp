@@ -2,6 +2,7 @@
 
 #include "platform/backend/gtk_backend.h"
 #include "platform/backend/gtk_main_loop.h"
+#include "platform/backend/gtk_pixbuf.h"
 #include "platform/base/gbk.h"
 #include "platform/gdi/icon.h"
 #include "platform/window/message_api.h"
@@ -33,24 +34,7 @@ void onTrayPopupMenu(GtkStatusIcon*, guint, guint, gpointer data) {
 
 GdkPixbuf* trayPixbuf(HICON handle) {
     std::shared_ptr<IconObject> icon = FindIcon(handle);
-    if (!icon || icon->image.Empty())
-        return nullptr;
-    const ArgbImage& image = icon->image;
-    GdkPixbuf* pixbuf = gdk_pixbuf_new(GDK_COLORSPACE_RGB, TRUE, 8, image.width, image.height);
-    if (!pixbuf)
-        return nullptr;
-    guchar* rows = gdk_pixbuf_get_pixels(pixbuf);
-    const int stride = gdk_pixbuf_get_rowstride(pixbuf);
-    for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x) {
-            uint32_t argb = image.At(x, y);
-            guchar* at = rows + y * stride + x * 4;
-            at[0] = static_cast<guchar>(argb >> 16);
-            at[1] = static_cast<guchar>(argb >> 8);
-            at[2] = static_cast<guchar>(argb);
-            at[3] = static_cast<guchar>(argb >> 24);
-        }
-    return pixbuf;
+    return icon ? PixbufFromImage(icon->image) : nullptr;
 }
 
 } // namespace

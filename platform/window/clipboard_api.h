@@ -1,7 +1,8 @@
 #pragma once
 // The clipboard: one per process, shared with other programs through the display's clipboard when
-// there is one. CF_TEXT holds GBK text with its terminating zero; private formats are registered
-// by name and hold whatever bytes their owner wrote.
+// there is one. CF_TEXT holds GBK text with its terminating zero; CF_DIB a packed device-independent
+// bitmap (platform/gdi/packed_dib.h), offered to the display as an image; private formats are
+// registered by name and hold whatever bytes their owner wrote.
 #include "platform/base/global_memory.h"
 #include "platform/base/win_types.h"
 
