@@ -103,10 +103,10 @@ CString CGridTableReport::GetTitle() {
 }
 
 void CGridTableReport::ResetColumnIndexMap(const CString& name) {
-    ResetColumnsFor(name, false);
+    ResetColumnsFor(name);
 }
 
-void CGridTableReport::ResetColumnsFor(const CString& name, bool keepAsOwnSet) {
+CString CGridTableReport::ResetColumnsFor(const CString& name) {
     RemoveColumns(-1, -1);
     const int ranking = GetSortColumn() >= 0 ? m_quickSortField : -1;
     CString setName = name;
@@ -116,8 +116,6 @@ void CGridTableReport::ResetColumnsFor(const CString& name, bool keepAsOwnSet) {
     // so that its quote columns still find their records.
     if (FindColGroupMap(setName) != nullptr)
         SetCurrentColGroup(setName);
-    if (keepAsOwnSet)
-        m_columnSetName = setName;
     m_listName = setName;
     const std::vector<WORD> ids = setName == kDefaultSetName ? std::vector<WORD>() : StoredColumnIds(setName);
     if (ids.empty())
@@ -127,6 +125,7 @@ void CGridTableReport::ResetColumnsFor(const CString& name, bool keepAsOwnSet) {
     if (ranking > 0)
         ReplaceColumn(GetFixedColumnCount(), static_cast<WORD>(ranking));
     BuildColumnIndexMap();
+    return setName;
 }
 
 void CGridTableReport::AddDefaultColumns() {
@@ -183,20 +182,22 @@ void CGridTableReport::BuildColumnsForParam(const StockLinkParam* param) {
         headerCaptions.emplace(id, caption);
 }
 
-void CGridTableReport::LoadCodeListFromFrame() {
+int CGridTableReport::LoadCodeListFromFrame(const StockLinkParam& param) {
     CPageFrameBase* frame = ActiveReportFrame();
     if (frame == nullptr)
-        return;
+        return 0;
     int count = 0;
     int position = -1;
     std::vector<StockUserInfo*> list;
-    frame->FillStockList(&m_tableParam, &count, &list, &position);
+    frame->FillStockList(&param, &count, &list, &position);
     for (StockUserInfo* stock : list)
         m_codeList.Add(stock);
-    m_initialFocusRow = position > 0 ? position : -1;
+    if (&param == &m_tableParam)
+        m_initialFocusRow = position > 0 ? position : -1;
+    return static_cast<int>(list.size());
 }
 
-int CGridTableReport::RefreshTable(const StockLinkParam* param, int extra) {
+int CGridTableReport::LoadTableList(const StockLinkParam* param) {
     m_initialFocusRow = -1;
     if (param != nullptr && !IsNamedList(*param) && std::memcmp(param, &m_tableParam, sizeof(*param)) == 0 &&
         GetRowCount() > GetFixedRowCount())
@@ -207,9 +208,15 @@ int CGridTableReport::RefreshTable(const StockLinkParam* param, int extra) {
     ClearCodeList();
     m_codeList.SetSize(GetFixedRowCount());
     BuildColumnsForParam(param);
-    LoadCodeListFromFrame();
+    LoadCodeListFromFrame(m_tableParam);
     if (IsNamedList(m_tableParam) || ListsWholeForSort(m_tableParam))
         m_sortList.Copy(m_codeList);
+    return 0;
+}
+
+int CGridTableReport::RefreshTable(const StockLinkParam* param, int extra) {
+    if (const int early = LoadTableList(param); early != 0)
+        return early;
     RunCalc();
     ResetSortState();
     HandListToMainWindow();

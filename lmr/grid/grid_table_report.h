@@ -50,8 +50,12 @@ public:
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-    // The instruments of the table parameter into the code list, the focus row at its instrument.
-    void LoadCodeListFromFrame();
+    // Steps shared with the other report tables: 3 for the parameter already shown, 1 without a page
+    // frame, else 0 with the list of the parameter loaded (captions, code list, sort list).
+    int LoadTableList(const StockLinkParam* param);
+    // Appends the instruments of the parameter from the page frame's list query (the table's own
+    // parameter also sets the focus row at its instrument); the number appended.
+    int LoadCodeListFromFrame(const StockLinkParam& param);
     // The built-in columns of a table that has no stored set.
     virtual void AddDefaultColumns();
     // "*" and "/": the previous or next ranking column; false for any other key or without one.
@@ -60,7 +64,8 @@ protected:
     void LinkFocusStock();
     // A ranking column: shown first after the fixed ones and re-requested.
     void ShowRankingColumn(int columnId);
-    void ResetColumnsFor(const CString& name, bool keepAsOwnSet);
+    // The columns of the named set (empty: the tab's); the name of the set resolved.
+    CString ResetColumnsFor(const CString& name);
     // True while the list kind names a block or code list, which always reloads.
     static bool IsNamedList(const StockLinkParam& param);
 
