@@ -15,6 +15,8 @@
 #include "platform/testing/modal_answer.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/menu.h"
+#include "platform/gdi/text_api.h"
+#include "platform/window/paint_api.h"
 
 #include <algorithm>
 #include <cstring>
@@ -394,6 +396,114 @@ TEST_F(TreeDisplayTest, BuiltInGroupsCannotBeDeleted) {
     display->OnTreeCommand(CGridTableTreeDisplay::kDeleteGroup);
     EXPECT_FALSE(ReadIniText("自选", "自选商品", "", ReportTabFile()).IsEmpty());
     EXPECT_EQ(4u, BlockCodes("自选商品").size());
+}
+
+TEST_F(TreeDisplayTest, AnInstrumentChosenGoesToTheChartAndRightPanelInOneBatch) {
+    FourStockGroup();
+    views_testing::Trace trace;
+    auto* main = MakeView<CViewCutPage>(CRect(0, 0, 10, 10));
+    auto* right = MakeView<CViewCutPage>(CRect(0, 0, 10, 10));
+    views_testing::StubPane mainPane(CRect(0, 0, 10, 10), "main", &trace);
+    views_testing::StubPane rightPane(CRect(0, 0, 10, 10), "right", &trace);
+    mainPane.askTag = 11;
+    rightPane.askTag = 22;
+    main->AddObject(&mainPane);
+    main->SetCurrentCut(&mainPane);
+    right->AddObject(&rightPane);
+    right->SetCurrentCut(&rightPane);
+    main->m_pSideView = right;
+    MakeDisplay();
+    display->m_pDrivenView = main;
+    AdvanceClock(clock, 1000);
+    RunUntilIdle();
+    frame->containers.clear();
+    frame->trace.clear();
+
+    Tree()->SelectItem(Children()[0]);
+    display->OnTreeKey(VK_DOWN, 1, 0);
+    AdvanceClock(clock, 1000);
+    RunUntilIdle();
+    ASSERT_NE(nullptr, mainPane.GetStock());
+    EXPECT_EQ(0, std::memcmp("600004", mainPane.GetStock()->code.code, 6));
+    EXPECT_EQ((std::vector<DWORD>{11, 22}), views_testing::RequestTags(frame->containers));
+    EXPECT_NE(frame->trace.end(), std::find(frame->trace.begin(), frame->trace.end(), "codechanged"));
+    EXPECT_EQ(CString("白云机场"), ReadIniText("综合选中", "2", "", MultiSettingsFile()));
+    main->RemoveAllObjects();
+    right->RemoveAllObjects();
+    display->m_pDrivenView = nullptr;
+}
+
+TEST_F(TreeDisplayTest, TheHeaderHidesLabelsBeyondItsFirstRowUntilExpanded) {
+    platform::SetTextAntialiasing(false);
+    WriteGroups("第一组名称很长=x\r\n第二组名称很长=x\r\n第三组名称很长=x\r\n第四组名称很长=x\r\n");
+    WriteBlock("第一组名称很长", {"600000"});
+    MakeDisplay();
+    const auto& labels = display->GetGroupLabels();
+    ASSERT_EQ(4u, labels.size());
+    RECT client;
+    display->GetClientRect(&client);
+    // The first row ends before the toggle's room; the labels after it wrap.
+    EXPECT_EQ(20, labels[0]->rect.bottom);
+    EXPECT_LT(labels[0]->rect.right, client.right - 44);
+    const auto firstWrapped =
+        std::find_if(labels.begin(), labels.end(), [](const stTreeParentName* label) { return label->rect.bottom > 20; });
+    ASSERT_NE(labels.end(), firstWrapped);
+    EXPECT_EQ(10, (*firstWrapped)->rect.left);
+    const stTreeParentName* wrapped = labels.back();
+    const COLORREF text = GetPublicData()->m_colors[5].colour;
+    const COLORREF lines = GetPublicData()->m_colors[159].colour;
+    auto countIn = [&](const RECT& rect, COLORREF colour) {
+        int count = 0;
+        for (int y = rect.top; y < rect.bottom; ++y)
+            for (int x = rect.left; x < rect.right; ++x)
+                count += platform::WindowPixel(display->m_hWnd, {x, y}) == colour;
+        return count;
+    };
+    display->Invalidate(FALSE);
+    RunUntilIdle();
+    EXPECT_EQ(40, display->GetHeaderHeight());
+    // Collapsed, the second row is the caption row: the label is not drawn over it.
+    const int collapsedText = countIn(wrapped->rect, text);
+    EXPECT_GT(countIn(RECT{client.right - 20, 0, client.right, 20}, text), 0) << "the toggle";
+    EXPECT_EQ(lines, platform::WindowPixel(display->m_hWnd, {100, 20}));
+    EXPECT_EQ(lines, platform::WindowPixel(display->m_hWnd, {100, 39}));
+
+    // The toggle expands the header: every row shows and the caption row moves under the last.
+    display->OnTreeClick(0, client.right - 10, 10);
+    RunUntilIdle();
+    EXPECT_TRUE(display->IsHeaderExpanded());
+    const int height = wrapped->rect.bottom + 20;
+    EXPECT_EQ(height, display->GetHeaderHeight());
+    EXPECT_GT(countIn(wrapped->rect, text), collapsedText + 20);
+    EXPECT_EQ(lines, platform::WindowPixel(display->m_hWnd, {100, height - 20}));
+    EXPECT_EQ(lines, platform::WindowPixel(display->m_hWnd, {100, height - 1}));
+    platform::SetTextAntialiasing(true);
+}
+
+TEST_F(TreeDisplayTest, AGroupNameOfMoreThanThirtyTwoBytesIsRefused) {
+    WriteGroups("A=x\r\n");
+    WriteBlock("A", {"600000"});
+    MakeDisplay();
+    platform::testing::ModalAnswers answers;
+    const HTREEITEM root = Tree()->GetRootItem();
+    auto rename = [&](const std::string& name) {
+        Tree()->SelectItem(root);
+        CEdit* edit = Tree()->EditLabel(root);
+        ASSERT_NE(nullptr, edit);
+        edit->SetWindowText(name.c_str());
+        display->OnEndRenameGroup();
+    };
+    rename(std::string(33, 'B'));
+    ASSERT_EQ(1u, answers.Requests().size());
+    EXPECT_NE(std::string::npos, answers.Requests()[0].text.find("32"));
+    EXPECT_EQ(CString("A"), Tree()->GetItemText(root));
+    rename(std::string(32, 'B'));
+    EXPECT_EQ(1u, answers.Requests().size());
+    EXPECT_EQ(CString(std::string(32, 'B').c_str()), Tree()->GetItemText(root));
+    EXPECT_EQ(1u, BlockCodes(std::string(32, 'B').c_str()).size());
+    // A name that is no plain file name renames nothing.
+    rename("..\\x");
+    EXPECT_EQ(CString(std::string(32, 'B').c_str()), Tree()->GetItemText(root));
 }
 
 } // namespace
