@@ -94,8 +94,7 @@ CGridTableTreeDisplay::~CGridTableTreeDisplay() {
 int CGridTableTreeDisplay::OnCreate(LPCREATESTRUCT create) {
     if (CViewCutPage::OnCreate(create) == -1)
         return -1;
-    const TreeQuoteControlFactory& factory = GetTreeQuoteControlFactory();
-    m_tree = factory ? factory(false) : nullptr;
+    m_tree = CreateTreeControl();
     if (m_tree == nullptr || !m_tree->Create(kTreeStyle | WS_CHILD, RECT{0, 0, 0, 0}, this, kTreeId)) {
         m_tree.reset();
         return -1;
@@ -103,6 +102,11 @@ int CGridTableTreeDisplay::OnCreate(LPCREATESTRUCT create) {
     m_tree->SetModeWord(CTreeQuoteControl::kQuoteMode);
     m_tree->ShowWindow(SW_SHOW);
     return 0;
+}
+
+std::unique_ptr<CTreeQuoteControl> CGridTableTreeDisplay::CreateTreeControl() {
+    const TreeQuoteControlFactory& factory = GetTreeQuoteControlFactory();
+    return factory ? factory(false) : nullptr;
 }
 
 void CGridTableTreeDisplay::OnInitialUpdate() {
@@ -295,7 +299,7 @@ void CGridTableTreeDisplay::TakeInstrument(const stTreeQuotedata* record) {
 }
 
 void CGridTableTreeDisplay::SaveSelection(BOOL withInstrument) {
-    if (m_tree == nullptr || m_tree->GetModeWord() == CTreeQuoteControl::kMiniMode)
+    if (m_tree == nullptr || IsMiniMode())
         return;
     const CString file = MultiSettingsFile();
     WriteIniString("综合", nullptr, nullptr, file);

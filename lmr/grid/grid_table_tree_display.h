@@ -48,6 +48,11 @@ struct TreeDisplayHooks {
     std::function<void(int a, int b)> refreshMiniWindow;
     // Tells the page frame that the self-select groups changed (synchronised with the account).
     std::function<void()> selfSelectChanged;
+    // Shows a record in the mini quote window's quote area; false while there is no such window.
+    std::function<bool(const stTreeQuotedata& record)> showInMiniWindow;
+    // Brings the main window up (restored when minimised, else shown without activation) before a
+    // page frame opens an instrument for the mini window.
+    std::function<void()> raiseMainWindow;
 };
 TreeDisplayHooks& GetTreeDisplayHooks();
 
@@ -134,6 +139,8 @@ protected:
     afx_msg void OnTimer(UINT_PTR id);
     DECLARE_MESSAGE_MAP()
 
+protected:
+
     virtual void OnHeaderHover(UINT flags, int x, int y);
     // True when the click was the header's (the toggle or another group's label).
     virtual bool OnHeaderClick(int x, int y);
@@ -164,6 +171,11 @@ protected:
     void KeepScrollWhile(const std::function<void()>& change);
     void ApplyAnswer(const BYTE* packet, int length);
     void ApplyPush(const BYTE* packet, int length);
+    // After a quote was applied to the records (each entry of an answer, each push).
+    virtual void AfterQuoteApplied() {}
+    // The tree control of the display, from the program's factory.
+    virtual std::unique_ptr<CTreeQuoteControl> CreateTreeControl();
+    bool IsMiniMode() const { return m_tree != nullptr && m_tree->GetModeWord() == CTreeQuoteControl::kMiniMode; }
     void PopupMenu(UINT menuId, const std::vector<UINT>& removed, int x, int y);
 
     int m_timerCounter = kFirstFlashTimer;

@@ -68,6 +68,7 @@ void CGridTableTreeDisplay::ApplyAnswer(const BYTE* packet, int length) {
                 else if (now > old)
                     StartFlash(record->timerId, record, 2);
             }
+            AfterQuoteApplied();
         });
     }
     RedrawTree();
@@ -90,6 +91,7 @@ void CGridTableTreeDisplay::ApplyPush(const BYTE* packet, int length) {
             continue;
         std::memcpy(record->quote + stTreeQuotedata::kBodyOffset, body, kTreeQuotePushBody);
     }
+    AfterQuoteApplied();
     RedrawTree();
     if (m_sortMode >= 1 && m_sortMode <= 3)
         OnTreeCommand(kCodeOrder + static_cast<UINT>(m_sortMode) - 1);

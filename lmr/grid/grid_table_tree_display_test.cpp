@@ -1,9 +1,11 @@
 #include "lmr/grid/grid_table_tree_display.h"
+#include "lmr/grid/grid_table_tree_display_ex.h"
 
 #include "common/config/block_file.h"
 #include "common/config/comm_notify_record.h"
 #include "common/config/config_test_support.h"
 #include "common/config/ini_file.h"
+#include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
 #include "common/stock/stock_lookup.h"
@@ -504,6 +506,120 @@ TEST_F(TreeDisplayTest, AGroupNameOfMoreThanThirtyTwoBytesIsRefused) {
     // A name that is no plain file name renames nothing.
     rename("..\\x");
     EXPECT_EQ(CString(std::string(32, 'B').c_str()), Tree()->GetItemText(root));
+}
+
+// A page frame that keeps the page requests the mini window sends it.
+class PageRequestFrame : public CPageFrameBase {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == messages::CompileDragDataMessage()) {
+            kinds.push_back(wParam);
+            requests.push_back(*reinterpret_cast<const PageOpenParam*>(lParam));
+            return 0;
+        }
+        return CPageFrameBase::WindowProc(message, wParam, lParam);
+    }
+    std::vector<WPARAM> kinds;
+    std::vector<PageOpenParam> requests;
+};
+
+class TreeDisplayExTest : public TreeDisplayTest {
+protected:
+    CGridTableTreeDisplayEx* MakeDisplayEx(int mode = CTreeQuoteControl::kQuoteMode) {
+        auto* ex = MakeView<CGridTableTreeDisplayEx>(CRect(0, 0, 300, 500));
+        display = ex;
+        ex->GetTree()->SetModeWord(mode);
+        ex->BuildTree("自选");
+        RunUntilIdle();
+        return ex;
+    }
+    std::vector<CString> Roots() {
+        std::vector<CString> names;
+        for (HTREEITEM root = Tree()->GetRootItem(); root != nullptr; root = Tree()->GetNextSiblingItem(root))
+            names.push_back(Tree()->GetItemText(root));
+        return names;
+    }
+    bool Expanded(const char* group) {
+        for (HTREEITEM root = Tree()->GetRootItem(); root != nullptr; root = Tree()->GetNextSiblingItem(root))
+            if (Tree()->GetItemText(root) == group)
+                return (Tree()->GetItemState(root, TVIS_EXPANDED) & TVIS_EXPANDED) != 0;
+        ADD_FAILURE() << "no group";
+        return false;
+    }
+};
+
+TEST_F(TreeDisplayExTest, EveryGroupIsARootInKeyOrderWithItsSavedExpansion) {
+    WriteGroups("自选商品=x\r\nA=x\r\n热门商品=x\r\n");
+    WriteBlock("自选商品", {"600000", "600004"});
+    WriteBlock("A", {"600000"});
+    WriteBlock("热门商品", {"600036"});
+    platform::testing::WriteTestFile("Setting\\UserSeting\\MultiSeting.ini", "[综合]\r\nA=0\r\n自选商品=1\r\n");
+    MakeDisplayEx();
+    EXPECT_EQ((std::vector<CString>{"自选商品", "A", "热门商品"}), Roots());
+    EXPECT_TRUE(Expanded("自选商品"));
+    EXPECT_FALSE(Expanded("A"));
+    EXPECT_TRUE(Expanded("热门商品"));
+
+    // One instrument in two groups: two records, both updated by an answer.
+    std::vector<stTreeQuotedata*> twins;
+    for (stTreeQuotedata* record : display->GetQuoteRecords())
+        if (std::memcmp(record->stock.code.code, "600000", 6) == 0)
+            twins.push_back(record);
+    ASSERT_EQ(2u, twins.size());
+    EXPECT_NE(twins[0]->timerId, twins[1]->timerId);
+    Deliver(QuoteAnswer({{Code(0x1101, "600000"), 112, 1500}}));
+    EXPECT_EQ(1500, twins[0]->LatestPrice());
+    EXPECT_EQ(1500, twins[1]->LatestPrice());
+}
+
+TEST_F(TreeDisplayExTest, TheMiniWindowShowsTheChosenInstrumentAndOpensItInAPage) {
+    WriteGroups("自选商品=x\r\n");
+    WriteBlock("自选商品", {"600000", "600004"});
+    std::vector<std::string> shown;
+    GetTreeDisplayHooks().showInMiniWindow = [&](const stTreeQuotedata& record) {
+        shown.emplace_back(record.stock.code.code, 6);
+        return true;
+    };
+    auto* pageFrame = new PageRequestFrame;
+    ASSERT_TRUE(pageFrame->Create(nullptr, "页", WS_CHILD, CRect(0, 0, 100, 100), main));
+    SetPageFrameOpener([&](int pageId, int, const StockUserInfo*, UINT) {
+        EXPECT_EQ(-1, pageId);
+        return static_cast<CPageFrameBase*>(pageFrame);
+    });
+    MakeDisplayEx(CTreeQuoteControl::kMiniMode);
+    const std::vector<HTREEITEM> items = Children();
+    Tree()->SelectItem(items[1]);
+    display->OnTreeClick(0, 0, 0);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ("600004", shown.back());
+    display->OnTreeDoubleClick(0, 0, 0);
+    ASSERT_EQ(1u, pageFrame->kinds.size());
+    EXPECT_EQ(0x1000u, pageFrame->kinds[0]);
+    EXPECT_EQ(-1, pageFrame->requests[0].pageId);
+    EXPECT_EQ(0, std::memcmp("600004", pageFrame->requests[0].code.code, 6));
+    // The mini window's choices are never remembered.
+    CStringArray written;
+    EXPECT_EQ(0, ReadIniKeyNames(nullptr, written, MultiSettingsFile()));
+    SetPageFrameOpener(nullptr);
+}
+
+TEST_F(TreeDisplayExTest, ABuiltInGroupIsNeverDeletedAndAnotherLeavesTheSelfSelectSection) {
+    WriteGroups("自选商品=x\r\nA=x\r\n");
+    WriteBlock("自选商品", {"600000"});
+    WriteBlock("A", {"600004"});
+    MakeDisplayEx();
+    Tree()->SelectItem(Tree()->GetRootItem());
+    display->OnTreeCommand(CGridTableTreeDisplay::kDeleteGroup);
+    EXPECT_EQ((std::vector<CString>{"自选商品", "A"}), Roots());
+    EXPECT_EQ(1u, BlockCodes("自选商品").size());
+    Tree()->SelectItem(Tree()->GetNextSiblingItem(Tree()->GetRootItem()));
+    display->OnTreeCommand(CGridTableTreeDisplay::kDeleteGroup);
+    EXPECT_EQ((std::vector<CString>{"自选商品"}), Roots());
+    CStringArray keys;
+    ReadIniKeyNames("自选", keys, ReportTabFile());
+    ASSERT_EQ(1, keys.GetSize());
+    EXPECT_EQ(CString("自选商品"), keys[0]);
+    EXPECT_TRUE(BlockCodes("A").empty());
 }
 
 } // namespace

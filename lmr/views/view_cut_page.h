@@ -301,6 +301,8 @@ private:
 using PageFrameOpener =
     std::function<CPageFrameBase*(int pageId, int create, const StockUserInfo* stock, UINT command)>;
 void SetPageFrameOpener(PageFrameOpener opener);
+// The installed opener's frame; null without an opener.
+CPageFrameBase* OpenPageFrame(int pageId, int create, const StockUserInfo* stock, UINT command);
 // 96 for anything but a stock; a stock's daily K-line page otherwise.
 LONG DefaultPageTypeForCode(const CodeInfo* code);
 BOOL IsPlaceholderStock(const StockUserInfo* stock);
