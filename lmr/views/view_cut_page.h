@@ -50,6 +50,10 @@ public:
     static constexpr int kRightColumnWidth = 255;
     static constexpr int kNewsRowHeight = 200;
     void FreeCreatedObjects() override;
+    // The comprehensive page's right column (255 pixels) or left column (250 pixels) shown or
+    // hidden; the main column takes the rest and the other side column keeps its width.
+    void LayoutComprehensiveColumns(BOOL show);
+    void ShowLeftColumn(BOOL show);
     virtual void OnPageCreated() {}
 
     // Links.
@@ -300,6 +304,8 @@ private:
 using PageFrameOpener =
     std::function<CPageFrameBase*(int pageId, int create, const StockUserInfo* stock, UINT command)>;
 void SetPageFrameOpener(PageFrameOpener opener);
+// The installed opener's frame; null without an opener.
+CPageFrameBase* OpenPageFrame(int pageId, int create, const StockUserInfo* stock, UINT command);
 // 96 for anything but a stock; a stock's daily K-line page otherwise.
 LONG DefaultPageTypeForCode(const CodeInfo* code);
 BOOL IsPlaceholderStock(const StockUserInfo* stock);

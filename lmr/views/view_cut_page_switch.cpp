@@ -98,6 +98,10 @@ void SetPageFrameOpener(PageFrameOpener opener) {
     FrameOpener() = std::move(opener);
 }
 
+CPageFrameBase* OpenPageFrame(int pageId, int create, const StockUserInfo* stock, UINT command) {
+    return FrameOpener() ? FrameOpener()(pageId, create, stock, command) : nullptr;
+}
+
 LONG DefaultPageTypeForCode(const CodeInfo* code) {
     if (code == nullptr || (code->market & 0xF000) != kStockMarketClass)
         return kTypeTrend;

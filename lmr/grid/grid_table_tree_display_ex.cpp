@@ -1,0 +1,288 @@
+#include "lmr/grid/grid_table_tree_display_ex.h"
+
+#include "common/config/block_file.h"
+#include "common/config/ini_file.h"
+#include "common/messages/registered_messages.h"
+#include "common/formula/stock_link_param.h"
+#include "lmr/chart/ask_dispatch.h"
+#include "lmr/grid/tree_display_files.h"
+#include "lmr/settings/public_data.h"
+#include "lmr/views/page_frame_base.h"
+#include "platform/window/message_box.h"
+
+#include <cstring>
+
+IMPLEMENT_DYNCREATE(CGridTableTreeDisplayEx, CGridTableTreeDisplay)
+
+namespace {
+
+constexpr char kSettingsKeyEx[] = "设置";
+constexpr WPARAM kOpenPageRequest = 0x1000;
+constexpr DWORD kMiniAskFlags = 1;
+
+bool SameCode(const StockUserInfo& a, const StockUserInfo& b) {
+    return std::memcmp(a.code.code, b.code.code, sizeof(a.code.code)) == 0;
+}
+
+} // namespace
+
+std::unique_ptr<CTreeQuoteControl> CGridTableTreeDisplayEx::CreateTreeControl() {
+    const TreeQuoteControlFactory& factory = GetTreeQuoteControlFactory();
+    return factory ? factory(true) : nullptr;
+}
+
+void CGridTableTreeDisplayEx::OnDraw(CDC* /*dc*/) {
+    RedrawTree();
+}
+
+void CGridTableTreeDisplayEx::LayoutView(const RECT& rect) {
+    RECT area = rect;
+    if (IsRectEmpty(&area))
+        GetClientRect(&area);
+    if (IsWindowVisible() && m_tree != nullptr && m_tree->GetSafeHwnd() != nullptr)
+        m_tree->MoveWindow(&area, TRUE);
+}
+
+void CGridTableTreeDisplayEx::BuildTree(const CString& section) {
+    if (section.IsEmpty() || GetActiveChildFrame() == nullptr || m_tree == nullptr)
+        return;
+    m_section = section;
+    CStringArray keys;
+    ReadIniKeyNames(section, keys, ReportTabFile());
+    StockUserInfo* last = nullptr;
+    for (INT_PTR i = 0; i < keys.GetSize(); ++i) {
+        if (keys[i] == kSettingsKeyEx)
+            continue;
+        StockInfoArray stocks;
+        GetPublicData()->ReadBlockStocks(&stocks, keys[i], 0, nullptr, nullptr, nullptr);
+        const HTREEITEM root = m_tree->InsertItem(TVIF_TEXT | TVIF_CHILDREN, keys[i], 0, 0, 0, 0, 0, TVI_ROOT, TVI_LAST);
+        for (INT_PTR s = 0; s < stocks.GetSize(); ++s) {
+            if (stocks[s] == nullptr)
+                continue;
+            m_stocks.push_back(stocks[s]);
+            AppendInstrumentItem(root, NewRecord(stocks[s]), TVI_LAST);
+            last = stocks[s];
+        }
+        m_tree->Expand(root, TVE_COLLAPSE);
+    }
+    if (m_current == nullptr && last != nullptr) {
+        m_current = std::make_unique<StockUserInfo>();
+        m_current->CopyFrom(last);
+        if (IsMiniMode())
+            ShowCurrentInMiniWindow(false);
+    }
+    RestoreSelection();
+    RedrawTree();
+    if (!m_stocks.empty() && m_tree->GetModeWord() == CTreeQuoteControl::kQuoteMode)
+        SetStockList(GetPageRecord(), &m_stocks, -1);
+}
+
+void CGridTableTreeDisplayEx::RefreshTree(const CString& section) {
+    const CString use = section.IsEmpty() ? m_section : section;
+    KeepScrollWhile([&] {
+        ClearTree();
+        BuildTree(use);
+    });
+}
+
+void CGridTableTreeDisplayEx::RestoreSelection() {
+    if (m_tree == nullptr || m_tree->GetSafeHwnd() == nullptr)
+        return;
+    const CString file = MultiSettingsFile();
+    for (HTREEITEM root = m_tree->GetRootItem(); root != nullptr; root = m_tree->GetNextSiblingItem(root)) {
+        const CString state = ReadIniText("综合", m_tree->GetItemText(root), "", file);
+        m_tree->Expand(root, !state.IsEmpty() && state.CompareNoCase("1") != 0 ? TVE_COLLAPSE : TVE_EXPAND);
+    }
+    const CString group = ReadIniText("综合选中", "1", "", file);
+    const CString instrument = ReadIniText("综合选中", "2", "", file);
+    for (HTREEITEM root = m_tree->GetRootItem(); root != nullptr; root = m_tree->GetNextSiblingItem(root)) {
+        if (m_tree->GetItemText(root).CompareNoCase(group) != 0)
+            continue;
+        m_shownGroup = m_tree->GetItemText(root);
+        for (HTREEITEM child = m_tree->GetChildItem(root); child != nullptr; child = m_tree->GetNextSiblingItem(child)) {
+            const stTreeQuotedata* record = RecordOf(child);
+            if (record == nullptr || record->stock.GetName().CompareNoCase(instrument) != 0)
+                continue;
+            TakeInstrument(record);
+            m_tree->SelectItem(child);
+            LinkStockToMainView();
+        }
+    }
+}
+
+void CGridTableTreeDisplayEx::SaveSelection(BOOL withInstrument) {
+    if (m_tree == nullptr || IsMiniMode())
+        return;
+    const CString file = MultiSettingsFile();
+    WriteIniString("综合", nullptr, nullptr, file);
+    for (HTREEITEM root = m_tree->GetRootItem(); root != nullptr; root = m_tree->GetNextSiblingItem(root)) {
+        if (m_tree->GetItemState(root, TVIS_EXPANDED) & TVIS_EXPANDED)
+            WriteIniString("综合", m_tree->GetItemText(root), "1", file);
+        else if (m_tree->GetChildItem(root) != nullptr)
+            WriteIniString("综合", m_tree->GetItemText(root), "0", file);
+    }
+    if (withInstrument) {
+        WriteIniString("综合选中", "1", m_shownGroup, file);
+        WriteIniString("综合选中", "2", m_current != nullptr ? m_current->GetName() : CString(), file);
+    }
+}
+
+void CGridTableTreeDisplayEx::ShowCurrentInMiniWindow(bool all) {
+    const auto& show = GetTreeDisplayHooks().showInMiniWindow;
+    if (!show || m_current == nullptr)
+        return;
+    for (const stTreeQuotedata* record : m_records) {
+        if (!SameCode(record->stock, *m_current))
+            continue;
+        show(*record);
+        if (!all)
+            return;
+    }
+}
+
+void CGridTableTreeDisplayEx::AfterQuoteApplied() {
+    if (IsMiniMode())
+        ShowCurrentInMiniWindow(true);
+}
+
+void CGridTableTreeDisplayEx::OnTreeClick(UINT flags, int /*x*/, int /*y*/) {
+    if (m_tree == nullptr)
+        return;
+    const HTREEITEM selected = m_tree->GetSelectedItem();
+    if (selected == nullptr)
+        return;
+    if (!IsInstrumentItem(selected)) {
+        m_shownGroup = m_tree->GetItemText(selected);
+        return;
+    }
+    HTREEITEM item = selected;
+    if (flags == kNextInstrument || flags == kPreviousInstrument) {
+        item = flags == kNextInstrument ? m_tree->GetNextSiblingItem(selected) : m_tree->GetPrevSiblingItem(selected);
+        if (item == nullptr)
+            return;
+        m_tree->SelectItem(item);
+    } else if (HTREEITEM parent = m_tree->GetParentItem(selected)) {
+        m_shownGroup = m_tree->GetItemText(parent);
+    }
+    TakeInstrument(RecordOf(item));
+    if (IsMiniMode())
+        ShowCurrentInMiniWindow(false);
+    OnStockSelected();
+    SaveSelection(TRUE);
+}
+
+void CGridTableTreeDisplayEx::OnTreeDoubleClick(UINT /*flags*/, int /*x*/, int /*y*/) {
+    if (!IsMiniMode()) {
+        ShowSidePanels(FALSE);
+        return;
+    }
+    if (!GetTreeDisplayHooks().showInMiniWindow || m_current == nullptr)
+        return;
+    for (const stTreeQuotedata* record : m_records) {
+        if (!SameCode(record->stock, *m_current))
+            continue;
+        PageOpenParam request{};
+        request.Reset();
+        request.pageId = -1;
+        request.code = m_current->code;
+        CPageFrameBase* frame = OpenPageFrame(-1, 1, m_current.get(), 0);
+        if (frame == nullptr)
+            continue;
+        if (GetTreeDisplayHooks().raiseMainWindow)
+            GetTreeDisplayHooks().raiseMainWindow();
+        frame->SendMessage(messages::CompileDragDataMessage(), kOpenPageRequest, reinterpret_cast<LPARAM>(&request));
+    }
+}
+
+void CGridTableTreeDisplayEx::ShowTreeMenu(UINT /*flags*/, int x, int y) {
+    // The tree passes a right release on only in quote mode, where it opens the instrument menu
+    // as for empty space.
+    if (m_tree == nullptr || m_tree->GetModeWord() != CTreeQuoteControl::kQuoteMode)
+        return;
+    m_menuOnEmpty = TRUE;
+    PopupMenu(kInstrumentMenu, {30093, 29998}, x, y);
+}
+
+void CGridTableTreeDisplayEx::ShowPageContextMenu(UINT flags, int x, int y) {
+    if (!IsMiniMode())
+        CGridTableTreeDisplay::ShowPageContextMenu(flags, x, y);
+}
+
+void CGridTableTreeDisplayEx::SendRequests() {
+    if (GetActiveChildFrame() == nullptr)
+        return;
+    const BYTE serial = NextAskSerial(1);
+    AskPacketList packets;
+    std::vector<int> lengths;
+    std::vector<StockUserInfo*> stocks;
+    MakeAsk(nullptr, serial, nullptr, 0, &stocks, &packets, &lengths);
+    if (!packets.empty())
+        SendAskBatch(serial, packets, stocks, kMiniAskFlags);
+}
+
+void CGridTableTreeDisplayEx::AddGroup() {
+    CString name;
+    const auto& ask = GetTreeDisplayHooks().askNewBlockName;
+    if (!ask || !ask(this, &name) || !ValidateBlockName(name))
+        return;
+    name.Trim();
+    if (name.IsEmpty() || CleanBlockName(name).IsEmpty())
+        return;
+    WriteIniString(kSection, name, kSelfSelectEntry, ReportTabFile());
+    GetPublicData()->UpdateBlock(name, Recreate, nullptr, kUserBlockSection, FALSE);
+    m_tree->InsertItem(TVIF_TEXT | TVIF_CHILDREN, name, 0, 0, 0, 0, 0, TVI_ROOT, TVI_LAST);
+    if (GetTreeDisplayHooks().selfSelectChanged)
+        GetTreeDisplayHooks().selfSelectChanged();
+}
+
+void CGridTableTreeDisplayEx::DeleteSelectedGroup() {
+    const HTREEITEM item = m_tree->GetSelectedItem();
+    if (item == nullptr || IsInstrumentItem(item))
+        return;
+    const CString name = m_tree->GetItemText(item);
+    // The menu hides the command for the built-in groups; refused here as well, so that deleting
+    // "自选商品" never loses the user's list.
+    if (IsBuiltInBlockName(name))
+        return;
+    DeleteGroupItem(item);
+    GetPublicData()->UpdateBlock(name, Delete, nullptr, CString(), FALSE);
+    SaveGroupOrder();
+}
+
+void CGridTableTreeDisplayEx::OnTreeCommand(UINT command) {
+    if (m_tree == nullptr)
+        return;
+    if (m_sortMode != 0 && (command < kDefaultOrder || command > kChangeOrder)) {
+        CGridTableTreeDisplay::OnTreeCommand(command);
+        return;
+    }
+    switch (command) {
+    case kDeleteInstruments:
+    case kMoveToFront:
+        m_menuOnEmpty = FALSE;
+        CGridTableTreeDisplay::OnTreeCommand(command);
+        return;
+    case kAddGroup:
+        AddGroup();
+        break;
+    case kDeleteGroup:
+        DeleteSelectedGroup();
+        break;
+    case kRenameGroup:
+        if (HTREEITEM item = m_tree->GetSelectedItem()) {
+            m_tree->SetLabelEditing(TRUE);
+            m_tree->EditLabel(item);
+        }
+        return;
+    case kDefaultOrder:
+    case kCodeOrder:
+    case kPriceOrder:
+    case kChangeOrder:
+        CGridTableTreeDisplay::OnTreeCommand(command);
+        return;
+    default:
+        break;
+    }
+    NotifyMiniWindow(2, 0);
+    m_menuTarget.Empty();
+}

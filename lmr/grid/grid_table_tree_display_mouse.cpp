@@ -1,0 +1,183 @@
+// The tree quote display under the mouse and the keys: clicks that choose a group or an instrument,
+// the up and down arrows, the double click that gives the chart the page's width, and the context
+// menus of groups and instruments.
+#include "lmr/grid/grid_table_tree_display.h"
+
+#include "common/controls/zov_menu.h"
+#include "lmr/grid/comprehensive_side_columns.h"
+#include "lmr/grid/uo_grid_ctrl.h"
+#include "lmr/views/page_frame_base.h"
+
+namespace {
+
+constexpr UINT kPriceAlarm = 30093;
+constexpr UINT kAddToSelfSelect = 29998;
+constexpr char kSelfSelectBlock[] = "自选商品";
+
+struct MenuEntry {
+    UINT command;
+    const char* text;
+};
+const MenuEntry kInstrumentMenuItems[] = {{27376, "移到最前"}, {30093, "价格预警"}, {30072, "合约管理"},
+                                          {27372, "删除合约"}, {29998, "加入到自选"}};
+const MenuEntry kSortMenuItems[] = {{27377, "默认排序"}, {27378, "代码排序"}, {27379, "价格排序"}, {27380, "涨跌幅排序"}};
+const MenuEntry kInstrumentMenuTail[] = {{30039, "批量加入到自选"}, {30014, "合约资料\tF10"}};
+const MenuEntry kGroupMenuItems[] = {{27373, "添加板块"}, {27374, "删除板块"}, {30072, "合约管理"}, {30091, "管理板块"}};
+
+void AppendItems(CMenu& menu, const MenuEntry* items, size_t count) {
+    for (size_t i = 0; i < count; ++i)
+        menu.AppendMenu(MF_STRING, items[i].command, items[i].text);
+}
+
+// The menu of the id as the resource holds it (popup "__Tree__").
+void BuildTreeMenu(CZovMenu& menu, UINT menuId) {
+    menu.CreatePopupMenu();
+    if (menuId == CGridTableTreeDisplay::kGroupMenu) {
+        AppendItems(menu, kGroupMenuItems, std::size(kGroupMenuItems));
+        return;
+    }
+    AppendItems(menu, kInstrumentMenuItems, std::size(kInstrumentMenuItems));
+    CMenu sort;
+    sort.CreatePopupMenu();
+    AppendItems(sort, kSortMenuItems, std::size(kSortMenuItems));
+    menu.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(sort.Detach()), "排序");
+    AppendItems(menu, kInstrumentMenuTail, std::size(kInstrumentMenuTail));
+}
+
+} // namespace
+
+void CGridTableTreeDisplay::OnTreeClick(UINT flags, int x, int y) {
+    if (m_tree == nullptr || OnHeaderClick(x, y))
+        return;
+    if (flags != kNextInstrument && flags != kPreviousInstrument) {
+        POINT point{x, y};
+        m_tree->ScreenToClient(&point);
+        if (m_tree->HitTest(CPoint(point)) == nullptr)
+            return;
+    }
+    HTREEITEM selected = m_tree->GetSelectedItem();
+    if (selected == nullptr)
+        return;
+    if (!IsInstrumentItem(selected)) {
+        m_shownGroup = m_tree->GetItemText(selected);
+        return;
+    }
+    HTREEITEM item = selected;
+    if (flags == kNextInstrument) {
+        item = m_tree->GetNextSiblingItem(selected);
+        if (item == nullptr)
+            return;
+        m_tree->SelectItem(item);
+    } else if (flags == kPreviousInstrument) {
+        item = m_tree->GetPrevSiblingItem(selected);
+        if (item == nullptr)
+            return;
+        m_tree->SelectItem(item);
+    } else if (HTREEITEM parent = m_tree->GetParentItem(selected)) {
+        m_shownGroup = m_tree->GetItemText(parent);
+    }
+    TakeInstrument(RecordOf(item));
+    OnStockSelected();
+    SaveSelection(TRUE);
+}
+
+int CGridTableTreeDisplay::OnViewKey(UINT key, UINT repeat, UINT flags) {
+    OnTreeKey(key, repeat, flags);
+    return 1;
+}
+
+void CGridTableTreeDisplay::OnTreeKey(UINT key, UINT repeat, UINT flags) {
+    switch (key) {
+    case VK_SPACE:
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_LEFT:
+    case VK_RIGHT:
+        return;
+    case VK_UP:
+        OnTreeClick(kPreviousInstrument, 0, 0);
+        return;
+    case VK_DOWN:
+        OnTreeClick(kNextInstrument, 0, 0);
+        return;
+    default:
+        if (m_pDrivenView != nullptr)
+            CUOBaseView::OnKeyInput(key, repeat, flags);
+    }
+}
+
+void CGridTableTreeDisplay::OnTreeDoubleClick(UINT /*flags*/, int x, int y) {
+    RECT header;
+    GetDrawRect(&header);
+    header.bottom = header.top + GetHeaderHeight();
+    if (PtInRect(&header, POINT{x, y}))
+        return;
+    ShowSidePanels(FALSE);
+}
+
+void CGridTableTreeDisplay::ShowSidePanels(BOOL show) {
+    CWnd* parent = GetParent();
+    CWnd* above = parent != nullptr ? parent->GetParent() : nullptr;
+    ShowComprehensiveSideColumns(dynamic_cast<CViewCutPage*>(above), show);
+}
+
+void CGridTableTreeDisplay::PopupMenu(UINT menuId, const std::vector<UINT>& removed, int x, int y) {
+    CZovMenu menu;
+    BuildTreeMenu(menu, menuId);
+    for (UINT command : removed)
+        menu.DeleteMenu(command, MF_BYCOMMAND);
+    POINT screen{x, y};
+    ClientToScreen(&screen);
+    TrackGridPopupMenu(GetActiveChildFrame(), &menu, screen.x, screen.y, TPM_RIGHTBUTTON, 0);
+    menu.DestroyMenu();
+}
+
+void CGridTableTreeDisplay::ShowTreeMenu(UINT /*flags*/, int x, int y) {
+    m_menuOnEmpty = FALSE;
+    const POINT point{x, y};
+    for (const stTreeParentName* label : m_labels) {
+        if ((m_headerExpanded || label->rect.bottom <= 20) && PtInRect(&label->rect, point)) {
+            m_menuTarget = label->name;
+            std::vector<UINT> removed;
+            if (IsBuiltInBlockName(label->name))
+                removed = {kDeleteGroup, kRenameGroup};
+            PopupMenu(kGroupMenu, removed, x, y);
+            return;
+        }
+        m_menuTarget.Empty();
+    }
+    if (m_tree == nullptr)
+        return;
+    POINT inTree{x, y};
+    m_tree->ScreenToClient(&inTree);
+    const HTREEITEM hit = m_tree->GetSafeHwnd() != nullptr ? m_tree->HitTest(CPoint(inTree)) : nullptr;
+    std::vector<UINT> removed;
+    if (hit != nullptr && !IsInstrumentItem(hit))
+        return;
+    if (hit != nullptr) {
+        m_menuTarget = m_shownGroup;
+        if (m_shownGroup.CompareNoCase(kSelfSelectBlock) == 0)
+            removed.push_back(kAddToSelfSelect);
+    } else {
+        m_menuOnEmpty = TRUE;
+        removed = {kPriceAlarm, kAddToSelfSelect};
+    }
+    PopupMenu(kInstrumentMenu, removed, x, y);
+}
+
+void CGridTableTreeDisplay::ShowPageContextMenu(UINT /*flags*/, int x, int y) {
+    if (m_tree == nullptr || m_tree->GetModeWord() == CTreeQuoteControl::kMiniMode || m_tree->GetSafeHwnd() == nullptr)
+        return;
+    const HTREEITEM hit = m_tree->HitTest(CPoint(x, y));
+    if (hit != nullptr && !IsInstrumentItem(hit)) {
+        std::vector<UINT> removed;
+        if (IsBuiltInBlockName(m_tree->GetItemText(hit)))
+            removed = {kDeleteGroup, kRenameGroup};
+        PopupMenu(kGroupMenu, removed, x, y);
+        return;
+    }
+    std::vector<UINT> removed;
+    if (hit == nullptr)
+        removed = {kPriceAlarm, kAddToSelfSelect};
+    PopupMenu(kInstrumentMenu, removed, x, y);
+}

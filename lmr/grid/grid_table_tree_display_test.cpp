@@ -1,0 +1,625 @@
+#include "lmr/grid/grid_table_tree_display.h"
+#include "lmr/grid/grid_table_tree_display_ex.h"
+
+#include "common/config/block_file.h"
+#include "common/config/comm_notify_record.h"
+#include "common/config/config_test_support.h"
+#include "common/config/ini_file.h"
+#include "common/messages/registered_messages.h"
+#include "common/stock/bourse_registry.h"
+#include "common/stock/demo_markets.h"
+#include "common/stock/stock_lookup.h"
+#include "lmr/grid/tree_display_files.h"
+#include "lmr/grid/tree_quote_answer.h"
+#include "lmr/settings/public_data.h"
+#include "lmr/views/views_test_support.h"
+#include "platform/testing/fake_clock.h"
+#include "platform/testing/modal_answer.h"
+#include "platform/testing/test_environment.h"
+#include "platform/window/menu.h"
+#include "platform/gdi/text_api.h"
+#include "platform/window/paint_api.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::testing::AdvanceClock;
+using platform::testing::RunUntilIdle;
+
+// The quote tree as the tests drive it: a plain tree whose multi-selection the test sets.
+class FakeQuoteTree : public CTreeQuoteControl {
+public:
+    int GetSelectedCount() override { return static_cast<int>(selected.size()); }
+    HTREEITEM GetSelectedAt(int index) override { return selected[static_cast<size_t>(index)]; }
+    void DeleteSelectedItems() override {
+        for (HTREEITEM item : selected)
+            DeleteItem(item);
+        selected.clear();
+    }
+    void SelectFirstChildren(HTREEITEM group, int count) override {
+        selected.clear();
+        for (HTREEITEM child = GetChildItem(group); child != nullptr && count-- > 0; child = GetNextSiblingItem(child))
+            selected.push_back(child);
+    }
+    std::vector<HTREEITEM> selected;
+};
+
+CodeInfo Code(WORD market, const char* text) {
+    CodeInfo code{};
+    code.market = market;
+    std::memcpy(code.code, text, 6);
+    return code;
+}
+
+// A 0x0A01 answer of entries (code, body size, latest price).
+struct AnswerEntry {
+    CodeInfo code;
+    int bodySize;
+    LONG latest;
+};
+std::vector<BYTE> QuoteAnswer(const std::vector<AnswerEntry>& entries) {
+    std::vector<BYTE> packet(20, 0);
+    packet[0] = 0x01;
+    packet[1] = 0x0A;
+    const int32_t count = static_cast<int32_t>(entries.size());
+    std::memcpy(packet.data() + 16, &count, 4);
+    for (const AnswerEntry& entry : entries) {
+        std::vector<BYTE> bytes(static_cast<size_t>(32 + entry.bodySize), 0);
+        std::memcpy(bytes.data(), &entry.code, sizeof(CodeInfo));
+        std::memcpy(bytes.data() + 32 + 12, &entry.latest, 4);
+        packet.insert(packet.end(), bytes.begin(), bytes.end());
+    }
+    return packet;
+}
+
+TEST(TreeQuoteAnswer, EntriesAreWalkedByClassSizesUnlessTheyShareThePacketEvenly) {
+    const CodeInfo stock = Code(0x1101, "600000");
+    const CodeInfo index = Code(0x1100, "1A0001");
+    const struct {
+        const char* name;
+        std::vector<AnswerEntry> entries;
+        std::vector<int> visitedSizes;
+    } cases[] = {
+        // A stock and an index fill 2 × 96 bytes exactly by their classes: not an even split.
+        {"stock and index", {{stock, 112, 1}, {index, 80, 2}}, {112, 80}},
+        {"one stock", {{stock, 112, 1}}, {112}},
+        // Three bodies of 120 bytes: each is read by its class size.
+        {"even and larger", {{stock, 120, 1}, {stock, 120, 2}, {stock, 120, 3}}, {112, 112, 112}},
+        // An even share smaller than a class refuses the whole packet.
+        {"even and smaller", {{stock, 90, 1}, {stock, 90, 2}}, {}},
+        // A count beyond the packet: the entries that fit.
+        {"cut short", {{stock, 112, 1}, {stock, 51, 2}}, {112}},
+    };
+    for (const auto& c : cases) {
+        std::vector<BYTE> packet = QuoteAnswer(c.entries);
+        std::vector<int> sizes;
+        std::vector<LONG> prices;
+        ForEachTreeQuoteEntry(packet.data(), static_cast<int>(packet.size()),
+                              [&](const CodeInfo&, const BYTE* body, int size) {
+                                  sizes.push_back(size);
+                                  LONG price = 0;
+                                  std::memcpy(&price, body + 12, 4);
+                                  prices.push_back(price);
+                              });
+        EXPECT_EQ(c.visitedSizes, sizes) << c.name;
+        for (size_t i = 0; i < prices.size(); ++i)
+            EXPECT_EQ(c.entries[i].latest, prices[i]) << c.name;
+    }
+    // Counts that no packet holds.
+    std::vector<BYTE> packet = QuoteAnswer({{stock, 112, 1}});
+    for (int32_t count : {0, -1, 1000000}) {
+        std::memcpy(packet.data() + 16, &count, 4);
+        int visits = 0;
+        ForEachTreeQuoteEntry(packet.data(), static_cast<int>(packet.size()),
+                              [&](const CodeInfo&, const BYTE*, int) { ++visits; });
+        EXPECT_LE(visits, 1) << count;
+    }
+}
+
+TEST(TreeQuoteAnswer, APushIsReadOnlyWhenWholeAndNotEmpty) {
+    std::vector<BYTE> push(160, 0);
+    CodeInfo code{};
+    const BYTE* body = nullptr;
+    EXPECT_FALSE(ReadTreeQuotePush(push.data(), 160, &code, &body));
+    push[68] = 1;
+    EXPECT_FALSE(ReadTreeQuotePush(push.data(), 159, &code, &body));
+    const CodeInfo sent = Code(0x1101, "600036");
+    std::memcpy(push.data() + 8, &sent, sizeof(sent));
+    ASSERT_TRUE(ReadTreeQuotePush(push.data(), 160, &code, &body));
+    EXPECT_EQ(0, std::memcmp(&sent, &code, sizeof(code)));
+    EXPECT_EQ(push.data() + 44, body);
+}
+
+class TreeDisplayTest : public views_testing::PageFrameTest {
+protected:
+    void SetUp() override {
+        PageFrameTest::SetUp();
+        UseTestProgramFolder();
+        static bool settings = [] {
+            GetPublicData()->InitDefaults();
+            return true;
+        }();
+        (void)settings;
+        RegisterDemoMarkets();
+        GetTreeQuoteControlFactory() = [this](bool) {
+            auto tree = std::make_unique<FakeQuoteTree>();
+            trees.push_back(tree.get());
+            return tree;
+        };
+        GetTreeDisplayHooks().selfSelectChanged = [this] { ++selfSelectChanges; };
+        CGridTableTreeDisplay::PriceDescending() = TRUE;
+        CGridTableTreeDisplay::ChangeDescending() = TRUE;
+    }
+    void TearDown() override {
+        GetTreeQuoteControlFactory() = nullptr;
+        GetTreeDisplayHooks() = TreeDisplayHooks{};
+        PageFrameTest::TearDown();
+        FreeAllBourseInfo();
+    }
+    void WriteGroups(const std::string& section) {
+        platform::testing::WriteTestFile("Setting\\ReportTab.ini", "[自选]\r\n" + section);
+    }
+    void WriteBlock(const char* name, const std::vector<const char*>& codes) {
+        std::vector<CodeInfo> keys;
+        for (const char* code : codes)
+            keys.push_back(Code(0x1101, code));
+        ASSERT_TRUE(WriteBlockFile(name, keys));
+    }
+    std::vector<std::string> BlockCodes(const char* name) {
+        std::vector<std::string> codes;
+        for (const BlockFileEntry& entry : LoadBlockFile(name).entries)
+            codes.emplace_back(entry.code.code, 6);
+        return codes;
+    }
+    CGridTableTreeDisplay* MakeDisplay() {
+        display = MakeView<CGridTableTreeDisplay>(CRect(0, 0, 300, 500));
+        display->BuildTree("自选");
+        // As the page lays out its column after building it.
+        display->LayoutView(RECT{0, 0, 0, 0});
+        RunUntilIdle();
+        return display;
+    }
+    FakeQuoteTree* Tree() { return static_cast<FakeQuoteTree*>(display->GetTree()); }
+    std::vector<HTREEITEM> Children() {
+        std::vector<HTREEITEM> items;
+        for (HTREEITEM child = Tree()->GetChildItem(Tree()->GetRootItem()); child != nullptr;
+             child = Tree()->GetNextSiblingItem(child))
+            items.push_back(child);
+        return items;
+    }
+    std::vector<std::string> TreeCodes() {
+        std::vector<std::string> codes;
+        for (HTREEITEM child : Children())
+            codes.emplace_back(reinterpret_cast<stTreeQuotedata*>(Tree()->GetItemData(child))->stock.code.code, 6);
+        return codes;
+    }
+    stTreeQuotedata* RecordOfCode(const char* code) {
+        for (stTreeQuotedata* record : display->GetQuoteRecords())
+            if (std::memcmp(record->stock.code.code, code, 6) == 0)
+                return record;
+        return nullptr;
+    }
+    void Deliver(const std::vector<BYTE>& packet) {
+        CommNotifyRecord event{kCommNotifyRecordSize, 5, kCommNotifyData, 0, kCommDataWholePacket,
+                               0, static_cast<DWORD>(packet.size()), 0, packet.data()};
+        display->OnAcceptData(0, &event);
+    }
+    // Every user block and "自选商品" with four demo stocks.
+    void FourStockGroup() {
+        WriteGroups("自选商品=82;300;6000;自选\r\n");
+        WriteBlock("自选商品", {"600000", "600004", "500001", "600036"});
+    }
+
+    platform::testing::FakeClock clock;
+    std::vector<FakeQuoteTree*> trees;
+    CGridTableTreeDisplay* display = nullptr;
+    int selfSelectChanges = 0;
+    StandInApp app;
+};
+
+TEST_F(TreeDisplayTest, ConstructionAddsEveryUserBlockButTheFloatingBoardOnlyWhenOneIsMissing) {
+    platform::testing::WriteTestFile("Block\\UsrDefblock.def",
+                                     "[自定义板块]\r\n自选商品=1\r\n悬浮看盘板块=1\r\n我的=1\r\n");
+    WriteGroups("自选商品=82;300;6000;自选\r\n热门商品=82;300;6000;自选\r\n");
+    EXPECT_TRUE(EnsureSelfSelectTabEntries());
+    CStringArray keys;
+    ReadIniKeyNames("自选", keys, ReportTabFile());
+    ASSERT_EQ(2, keys.GetSize());
+    EXPECT_EQ(CString("自选商品"), keys[0]);
+    EXPECT_EQ(CString("我的"), keys[1]);
+    EXPECT_EQ(CString(kSelfSelectEntry), ReadIniText("自选", "我的", "", ReportTabFile()));
+    EXPECT_EQ(1, selfSelectChanges);
+    EXPECT_FALSE(EnsureSelfSelectTabEntries());
+    EXPECT_EQ(1, selfSelectChanges);
+}
+
+TEST_F(TreeDisplayTest, LabelsListTheGroupsWithTheHotGroupFirstAndTheShownGroupsInstruments) {
+    WriteGroups("自选商品=x\r\n设置=x\r\n热门商品=x\r\nA=x\r\n");
+    WriteBlock("自选商品", {"600000", "600004"});
+    WriteBlock("热门商品", {"600036"});
+    MakeDisplay();
+    std::vector<CString> names;
+    for (const stTreeParentName* label : display->GetGroupLabels())
+        names.push_back(label->name);
+    EXPECT_EQ((std::vector<CString>{"热门商品", "自选商品", "A"}), names);
+    // Nothing remembered: the first label is shown and written back.
+    EXPECT_EQ(2, display->GetGroupLabels()[0]->state);
+    EXPECT_EQ(CString("热门商品"), ReadIniText("综合选中", "1", "", MultiSettingsFile()));
+    EXPECT_EQ((std::vector<std::string>{"600036"}), TreeCodes());
+    EXPECT_EQ(CString("热门商品"), Tree()->GetItemText(Tree()->GetRootItem()));
+
+    // A click on another label shows that group and remembers it.
+    const RECT label = display->GetGroupLabels()[1]->rect;
+    display->OnTreeClick(0, label.left + 2, label.top + 2);
+    EXPECT_EQ(CString("自选商品"), ReadIniText("综合选中", "1", "", MultiSettingsFile()));
+    EXPECT_EQ((std::vector<std::string>{"600000", "600004"}), TreeCodes());
+}
+
+TEST_F(TreeDisplayTest, RequestsAskEveryInstrumentWithOneTwentyEightByteQuoteRequest) {
+    FourStockGroup();
+    MakeDisplay();
+    AskPacketList packets;
+    std::vector<int> lengths;
+    std::vector<StockUserInfo*> stocks;
+    display->MakeAsk(nullptr, 7, nullptr, 0, &stocks, &packets, &lengths);
+    ASSERT_EQ(4u, packets.size());
+    EXPECT_EQ(4u, stocks.size());
+    for (size_t i = 0; i < packets.size(); ++i) {
+        ASSERT_EQ(28u, packets[i].size());
+        AskDataHead head{};
+        std::memcpy(&head, packets[i].data(), sizeof(head));
+        EXPECT_EQ(0x0E06, head.type);
+        EXPECT_EQ(7, head.serial);
+        EXPECT_EQ(1, head.count);
+        EXPECT_EQ(0, std::memcmp(&stocks[i]->code, packets[i].data() + 20, sizeof(CodeInfo)));
+    }
+}
+
+TEST_F(TreeDisplayTest, AnswersUpdateTheRecordsAndFlashAMovedPriceForOneSecond) {
+    FourStockGroup();
+    MakeDisplay();
+    Deliver(QuoteAnswer({{Code(0x1101, "600000"), 112, 1000}, {Code(0x1101, "600004"), 112, 2000}}));
+    stTreeQuotedata* first = RecordOfCode("600000");
+    ASSERT_NE(nullptr, first);
+    EXPECT_EQ(1000, first->LatestPrice());
+    EXPECT_EQ(2, first->flash);
+    AdvanceClock(clock, 1000);
+    RunUntilIdle();
+    EXPECT_EQ(0, first->flash);
+
+    Deliver(QuoteAnswer({{Code(0x1101, "600000"), 112, 900}}));
+    EXPECT_EQ(1, first->flash);
+    AdvanceClock(clock, 1000);
+    RunUntilIdle();
+    EXPECT_EQ(0, first->flash);
+    // An unchanged price does not flash.
+    Deliver(QuoteAnswer({{Code(0x1101, "600000"), 112, 900}}));
+    EXPECT_EQ(0, first->flash);
+
+    // A push replaces the quote without a flash.
+    std::vector<BYTE> push(160, 0);
+    push[0] = 0x06;
+    push[1] = 0x0E;
+    const CodeInfo code = Code(0x1101, "600000");
+    std::memcpy(push.data() + 8, &code, sizeof(code));
+    const LONG latest = 1234;
+    std::memcpy(push.data() + 44 + 12, &latest, 4);
+    push[68] = 1;
+    Deliver(push);
+    EXPECT_EQ(1234, first->LatestPrice());
+    EXPECT_EQ(0, first->flash);
+}
+
+TEST_F(TreeDisplayTest, DeletingSelectedInstrumentsRewritesTheBlockInTreeOrder) {
+    FourStockGroup();
+    MakeDisplay();
+    const std::vector<HTREEITEM> items = Children();
+    Tree()->selected = {items[1], items[3]};
+    display->OnTreeCommand(CGridTableTreeDisplay::kDeleteInstruments);
+    EXPECT_EQ((std::vector<std::string>{"600000", "500001"}), TreeCodes());
+    EXPECT_EQ(2u, display->GetQuoteRecords().size());
+    ASSERT_NE(nullptr, display->GetStockList());
+    EXPECT_EQ(2u, display->GetStockList()->size());
+    EXPECT_EQ((std::vector<std::string>{"600000", "500001"}), BlockCodes("自选商品"));
+}
+
+TEST_F(TreeDisplayTest, MovingToTheFrontKeepsTheSelectedInstrumentsInTheirOrder) {
+    WriteGroups("自选商品=x\r\n");
+    WriteBlock("自选商品", {"600000", "600004", "500001", "500002", "500003"});
+    MakeDisplay();
+    const std::vector<HTREEITEM> items = Children();
+    Tree()->selected = {items[2], items[4]};
+    display->OnTreeCommand(CGridTableTreeDisplay::kMoveToFront);
+    const std::vector<std::string> order{"500001", "500003", "600000", "600004", "500002"};
+    EXPECT_EQ(order, TreeCodes());
+    EXPECT_EQ(order, BlockCodes("自选商品"));
+    EXPECT_EQ(2, Tree()->GetSelectedCount());
+}
+
+TEST_F(TreeDisplayTest, WhileSortedOnlyTheSortCommandsRunAndPriceSortsFollowTheDirection) {
+    FourStockGroup();
+    MakeDisplay();
+    Deliver(QuoteAnswer({{Code(0x1101, "600000"), 112, 3000},
+                         {Code(0x1101, "600004"), 112, 1000},
+                         {Code(0x1101, "500001"), 112, 4000},
+                         {Code(0x1101, "600036"), 112, 2000}}));
+    // The page flips the direction before routing each choice: descending first, then ascending.
+    CGridTableTreeDisplay::PriceDescending() = FALSE;
+    display->OnTreeCommand(CGridTableTreeDisplay::kPriceOrder);
+    EXPECT_EQ((std::vector<std::string>{"600004", "600036", "600000", "500001"}), TreeCodes());
+    CGridTableTreeDisplay::PriceDescending() = TRUE;
+    display->OnTreeCommand(CGridTableTreeDisplay::kPriceOrder);
+    EXPECT_EQ((std::vector<std::string>{"500001", "600000", "600036", "600004"}), TreeCodes());
+
+    platform::testing::ModalAnswers answers;
+    Tree()->selected = {Children()[0]};
+    display->OnTreeCommand(CGridTableTreeDisplay::kDeleteInstruments);
+    ASSERT_EQ(1u, answers.Requests().size());
+    EXPECT_EQ(std::string("只有默认排序状态下能执行该操作!"), answers.Requests()[0].text);
+    EXPECT_EQ(4u, Children().size());
+
+    display->OnTreeCommand(CGridTableTreeDisplay::kDefaultOrder);
+    EXPECT_EQ(0, display->GetSortMode());
+    EXPECT_EQ((std::vector<std::string>{"600000", "600004", "500001", "600036"}), TreeCodes());
+    EXPECT_TRUE(CGridTableTreeDisplay::PriceDescending());
+}
+
+TEST_F(TreeDisplayTest, UpAndDownWalkTheInstrumentsAndStopAtTheEnds) {
+    FourStockGroup();
+    MakeDisplay();
+    const std::vector<HTREEITEM> items = Children();
+    Tree()->SelectItem(items[0]);
+    display->OnTreeKey(VK_UP, 1, 0);
+    EXPECT_EQ(items[0], Tree()->GetSelectedItem());
+    display->OnTreeKey(VK_DOWN, 1, 0);
+    EXPECT_EQ(items[1], Tree()->GetSelectedItem());
+    EXPECT_EQ(CString("白云机场"), display->GetCurrentStock(0)->GetName());
+    Tree()->SelectItem(items[3]);
+    display->OnTreeKey(VK_DOWN, 1, 0);
+    EXPECT_EQ(items[3], Tree()->GetSelectedItem());
+}
+
+TEST_F(TreeDisplayTest, BuiltInGroupsCannotBeDeleted) {
+    FourStockGroup();
+    MakeDisplay();
+    const RECT label = display->GetGroupLabels()[0]->rect;
+    GetGridFrameHooks().trackSkinnedPopupMenu = [](CWnd*, CMenu* menu, int, int, UINT, int) {
+        EXPECT_EQ(static_cast<UINT>(-1), menu->GetMenuState(CGridTableTreeDisplay::kDeleteGroup, MF_BYCOMMAND));
+        EXPECT_NE(static_cast<UINT>(-1), menu->GetMenuState(CGridTableTreeDisplay::kAddGroup, MF_BYCOMMAND));
+        return FALSE;
+    };
+    display->ShowTreeMenu(0, label.left + 2, label.top + 2);
+    GetGridFrameHooks() = GridFrameHooks{};
+    EXPECT_EQ(CString("自选商品"), display->GetMenuTarget());
+    display->OnTreeCommand(CGridTableTreeDisplay::kDeleteGroup);
+    EXPECT_FALSE(ReadIniText("自选", "自选商品", "", ReportTabFile()).IsEmpty());
+    EXPECT_EQ(4u, BlockCodes("自选商品").size());
+}
+
+TEST_F(TreeDisplayTest, AnInstrumentChosenGoesToTheChartAndRightPanelInOneBatch) {
+    FourStockGroup();
+    views_testing::Trace trace;
+    auto* main = MakeView<CViewCutPage>(CRect(0, 0, 10, 10));
+    auto* right = MakeView<CViewCutPage>(CRect(0, 0, 10, 10));
+    views_testing::StubPane mainPane(CRect(0, 0, 10, 10), "main", &trace);
+    views_testing::StubPane rightPane(CRect(0, 0, 10, 10), "right", &trace);
+    mainPane.askTag = 11;
+    rightPane.askTag = 22;
+    main->AddObject(&mainPane);
+    main->SetCurrentCut(&mainPane);
+    right->AddObject(&rightPane);
+    right->SetCurrentCut(&rightPane);
+    main->m_pSideView = right;
+    MakeDisplay();
+    display->m_pDrivenView = main;
+    AdvanceClock(clock, 1000);
+    RunUntilIdle();
+    frame->containers.clear();
+    frame->trace.clear();
+
+    Tree()->SelectItem(Children()[0]);
+    display->OnTreeKey(VK_DOWN, 1, 0);
+    AdvanceClock(clock, 1000);
+    RunUntilIdle();
+    ASSERT_NE(nullptr, mainPane.GetStock());
+    EXPECT_EQ(0, std::memcmp("600004", mainPane.GetStock()->code.code, 6));
+    EXPECT_EQ((std::vector<DWORD>{11, 22}), views_testing::RequestTags(frame->containers));
+    EXPECT_NE(frame->trace.end(), std::find(frame->trace.begin(), frame->trace.end(), "codechanged"));
+    EXPECT_EQ(CString("白云机场"), ReadIniText("综合选中", "2", "", MultiSettingsFile()));
+    main->RemoveAllObjects();
+    right->RemoveAllObjects();
+    display->m_pDrivenView = nullptr;
+}
+
+TEST_F(TreeDisplayTest, TheHeaderHidesLabelsBeyondItsFirstRowUntilExpanded) {
+    platform::SetTextAntialiasing(false);
+    WriteGroups("第一组名称很长=x\r\n第二组名称很长=x\r\n第三组名称很长=x\r\n第四组名称很长=x\r\n");
+    WriteBlock("第一组名称很长", {"600000"});
+    MakeDisplay();
+    const auto& labels = display->GetGroupLabels();
+    ASSERT_EQ(4u, labels.size());
+    RECT client;
+    display->GetClientRect(&client);
+    // The first row ends before the toggle's room; the labels after it wrap.
+    EXPECT_EQ(20, labels[0]->rect.bottom);
+    EXPECT_LT(labels[0]->rect.right, client.right - 44);
+    const auto firstWrapped =
+        std::find_if(labels.begin(), labels.end(), [](const stTreeParentName* label) { return label->rect.bottom > 20; });
+    ASSERT_NE(labels.end(), firstWrapped);
+    EXPECT_EQ(10, (*firstWrapped)->rect.left);
+    const stTreeParentName* wrapped = labels.back();
+    const COLORREF text = GetPublicData()->m_colors[5].colour;
+    const COLORREF lines = GetPublicData()->m_colors[159].colour;
+    auto countIn = [&](const RECT& rect, COLORREF colour) {
+        int count = 0;
+        for (int y = rect.top; y < rect.bottom; ++y)
+            for (int x = rect.left; x < rect.right; ++x)
+                count += platform::WindowPixel(display->m_hWnd, {x, y}) == colour;
+        return count;
+    };
+    display->Invalidate(FALSE);
+    RunUntilIdle();
+    EXPECT_EQ(40, display->GetHeaderHeight());
+    // Collapsed, the second row is the caption row: the label is not drawn over it.
+    const int collapsedText = countIn(wrapped->rect, text);
+    EXPECT_GT(countIn(RECT{client.right - 20, 0, client.right, 20}, text), 0) << "the toggle";
+    EXPECT_EQ(lines, platform::WindowPixel(display->m_hWnd, {100, 20}));
+    EXPECT_EQ(lines, platform::WindowPixel(display->m_hWnd, {100, 39}));
+
+    // The toggle expands the header: every row shows and the caption row moves under the last.
+    display->OnTreeClick(0, client.right - 10, 10);
+    RunUntilIdle();
+    EXPECT_TRUE(display->IsHeaderExpanded());
+    const int height = wrapped->rect.bottom + 20;
+    EXPECT_EQ(height, display->GetHeaderHeight());
+    EXPECT_GT(countIn(wrapped->rect, text), collapsedText + 20);
+    EXPECT_EQ(lines, platform::WindowPixel(display->m_hWnd, {100, height - 20}));
+    EXPECT_EQ(lines, platform::WindowPixel(display->m_hWnd, {100, height - 1}));
+    platform::SetTextAntialiasing(true);
+}
+
+TEST_F(TreeDisplayTest, AGroupNameOfMoreThanThirtyTwoBytesIsRefused) {
+    WriteGroups("A=x\r\n");
+    WriteBlock("A", {"600000"});
+    MakeDisplay();
+    platform::testing::ModalAnswers answers;
+    const HTREEITEM root = Tree()->GetRootItem();
+    auto rename = [&](const std::string& name) {
+        Tree()->SelectItem(root);
+        CEdit* edit = Tree()->EditLabel(root);
+        ASSERT_NE(nullptr, edit);
+        edit->SetWindowText(name.c_str());
+        display->OnEndRenameGroup();
+    };
+    rename(std::string(33, 'B'));
+    ASSERT_EQ(1u, answers.Requests().size());
+    EXPECT_NE(std::string::npos, answers.Requests()[0].text.find("32"));
+    EXPECT_EQ(CString("A"), Tree()->GetItemText(root));
+    rename(std::string(32, 'B'));
+    EXPECT_EQ(1u, answers.Requests().size());
+    EXPECT_EQ(CString(std::string(32, 'B').c_str()), Tree()->GetItemText(root));
+    EXPECT_EQ(1u, BlockCodes(std::string(32, 'B').c_str()).size());
+    // A name that is no plain file name renames nothing.
+    rename("..\\x");
+    EXPECT_EQ(CString(std::string(32, 'B').c_str()), Tree()->GetItemText(root));
+}
+
+// A page frame that keeps the page requests the mini window sends it.
+class PageRequestFrame : public CPageFrameBase {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == messages::CompileDragDataMessage()) {
+            kinds.push_back(wParam);
+            requests.push_back(*reinterpret_cast<const PageOpenParam*>(lParam));
+            return 0;
+        }
+        return CPageFrameBase::WindowProc(message, wParam, lParam);
+    }
+    std::vector<WPARAM> kinds;
+    std::vector<PageOpenParam> requests;
+};
+
+class TreeDisplayExTest : public TreeDisplayTest {
+protected:
+    CGridTableTreeDisplayEx* MakeDisplayEx(int mode = CTreeQuoteControl::kQuoteMode) {
+        auto* ex = MakeView<CGridTableTreeDisplayEx>(CRect(0, 0, 300, 500));
+        display = ex;
+        ex->GetTree()->SetModeWord(mode);
+        ex->BuildTree("自选");
+        RunUntilIdle();
+        return ex;
+    }
+    std::vector<CString> Roots() {
+        std::vector<CString> names;
+        for (HTREEITEM root = Tree()->GetRootItem(); root != nullptr; root = Tree()->GetNextSiblingItem(root))
+            names.push_back(Tree()->GetItemText(root));
+        return names;
+    }
+    bool Expanded(const char* group) {
+        for (HTREEITEM root = Tree()->GetRootItem(); root != nullptr; root = Tree()->GetNextSiblingItem(root))
+            if (Tree()->GetItemText(root) == group)
+                return (Tree()->GetItemState(root, TVIS_EXPANDED) & TVIS_EXPANDED) != 0;
+        ADD_FAILURE() << "no group";
+        return false;
+    }
+};
+
+TEST_F(TreeDisplayExTest, EveryGroupIsARootInKeyOrderWithItsSavedExpansion) {
+    WriteGroups("自选商品=x\r\nA=x\r\n热门商品=x\r\n");
+    WriteBlock("自选商品", {"600000", "600004"});
+    WriteBlock("A", {"600000"});
+    WriteBlock("热门商品", {"600036"});
+    platform::testing::WriteTestFile("Setting\\UserSeting\\MultiSeting.ini", "[综合]\r\nA=0\r\n自选商品=1\r\n");
+    MakeDisplayEx();
+    EXPECT_EQ((std::vector<CString>{"自选商品", "A", "热门商品"}), Roots());
+    EXPECT_TRUE(Expanded("自选商品"));
+    EXPECT_FALSE(Expanded("A"));
+    EXPECT_TRUE(Expanded("热门商品"));
+
+    // One instrument in two groups: two records, both updated by an answer.
+    std::vector<stTreeQuotedata*> twins;
+    for (stTreeQuotedata* record : display->GetQuoteRecords())
+        if (std::memcmp(record->stock.code.code, "600000", 6) == 0)
+            twins.push_back(record);
+    ASSERT_EQ(2u, twins.size());
+    EXPECT_NE(twins[0]->timerId, twins[1]->timerId);
+    Deliver(QuoteAnswer({{Code(0x1101, "600000"), 112, 1500}}));
+    EXPECT_EQ(1500, twins[0]->LatestPrice());
+    EXPECT_EQ(1500, twins[1]->LatestPrice());
+}
+
+TEST_F(TreeDisplayExTest, TheMiniWindowShowsTheChosenInstrumentAndOpensItInAPage) {
+    WriteGroups("自选商品=x\r\n");
+    WriteBlock("自选商品", {"600000", "600004"});
+    std::vector<std::string> shown;
+    GetTreeDisplayHooks().showInMiniWindow = [&](const stTreeQuotedata& record) {
+        shown.emplace_back(record.stock.code.code, 6);
+        return true;
+    };
+    auto* pageFrame = new PageRequestFrame;
+    ASSERT_TRUE(pageFrame->Create(nullptr, "页", WS_CHILD, CRect(0, 0, 100, 100), main));
+    SetPageFrameOpener([&](int pageId, int, const StockUserInfo*, UINT) {
+        EXPECT_EQ(-1, pageId);
+        return static_cast<CPageFrameBase*>(pageFrame);
+    });
+    MakeDisplayEx(CTreeQuoteControl::kMiniMode);
+    const std::vector<HTREEITEM> items = Children();
+    Tree()->SelectItem(items[1]);
+    display->OnTreeClick(0, 0, 0);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ("600004", shown.back());
+    display->OnTreeDoubleClick(0, 0, 0);
+    ASSERT_EQ(1u, pageFrame->kinds.size());
+    EXPECT_EQ(0x1000u, pageFrame->kinds[0]);
+    EXPECT_EQ(-1, pageFrame->requests[0].pageId);
+    EXPECT_EQ(0, std::memcmp("600004", pageFrame->requests[0].code.code, 6));
+    // The mini window's choices are never remembered.
+    CStringArray written;
+    EXPECT_EQ(0, ReadIniKeyNames(nullptr, written, MultiSettingsFile()));
+    SetPageFrameOpener(nullptr);
+}
+
+TEST_F(TreeDisplayExTest, ABuiltInGroupIsNeverDeletedAndAnotherLeavesTheSelfSelectSection) {
+    WriteGroups("自选商品=x\r\nA=x\r\n");
+    WriteBlock("自选商品", {"600000"});
+    WriteBlock("A", {"600004"});
+    MakeDisplayEx();
+    Tree()->SelectItem(Tree()->GetRootItem());
+    display->OnTreeCommand(CGridTableTreeDisplay::kDeleteGroup);
+    EXPECT_EQ((std::vector<CString>{"自选商品", "A"}), Roots());
+    EXPECT_EQ(1u, BlockCodes("自选商品").size());
+    Tree()->SelectItem(Tree()->GetNextSiblingItem(Tree()->GetRootItem()));
+    display->OnTreeCommand(CGridTableTreeDisplay::kDeleteGroup);
+    EXPECT_EQ((std::vector<CString>{"自选商品"}), Roots());
+    CStringArray keys;
+    ReadIniKeyNames("自选", keys, ReportTabFile());
+    ASSERT_EQ(1, keys.GetSize());
+    EXPECT_EQ(CString("自选商品"), keys[0]);
+    EXPECT_TRUE(BlockCodes("A").empty());
+}
+
+} // namespace
