@@ -44,13 +44,6 @@ std::set<CCutStockTrend*>& TrendPaneLivePanes() {
     return panes;
 }
 
-// Trading minutes of a kind as slots: one more when the count ends in 9; 241 when unknown.
-int TrendPaneSlotsOfMinutes(int minutes) {
-    if (minutes <= 0)
-        return 241;
-    return minutes % 10 == 9 ? minutes + 1 : minutes;
-}
-
 CString TrendPaneIndicatorFormulaSetting(int folder) {
     CString name;
     GetPublicData()->ReadSetting("分时指标图", "显示", &name, GetUserPath(folder, 0) + "UserSeting\\UserSeting.ini",
@@ -288,7 +281,7 @@ BOOL CCutStockTrend::ChangeStock(StockUserInfo* stock) {
     if (GetCurrentMainFrame(m_view) == nullptr)
         return 0;
     const MarketKindEntry* kind = GetMarketTypeEntry(stock->code.market);
-    pointsPerDay = TrendPaneSlotsOfMinutes(kind != nullptr ? kind->totalMinutes : 0);
+    pointsPerDay = TrendPointsPerDay(stock->code.market);
     const SHORT delay = kind != nullptr ? ReadField<SHORT>(kind, kTrendPaneKindDelayWordAt) : kTrendPaneNoDelay;
     hasLeadPoints = delay != kTrendPaneNoDelay ? 1 : 0;
     leadPoints = delay != kTrendPaneNoDelay ? delay / 60 : 0;
@@ -298,12 +291,9 @@ BOOL CCutStockTrend::ChangeStock(StockUserInfo* stock) {
     CTime end;
     if (MinuteIndexToTime(start, stock->code.market, 0, FALSE))
         dayStartTime = start.GetTime();
-    if (pointsPerDay == kTrendPaneMinutesOfWholeDay) {
-        if (MinuteIndexToTime(end, stock->code.market, kTrendPaneMinutesOfWholeDay - 1, FALSE))
-            dayEndTime = end.GetTime() - 59;
-    } else if (MinuteIndexToTime(end, stock->code.market, pointsPerDay, FALSE)) {
-        dayEndTime = end.GetTime();
-    }
+    // The last slot closes the day; a whole day of minutes ends a minute before its first.
+    if (MinuteIndexToTime(end, stock->code.market, pointsPerDay - 1, FALSE))
+        dayEndTime = end.GetTime() - (pointsPerDay == kTrendPaneMinutesOfWholeDay ? 59 : 0);
     SetStock(stock);
     prevCloseOverride = 0;
     if (trendFigure != nullptr) {
@@ -339,14 +329,7 @@ int CCutStockTrend::LoadStockState(StockUserInfo* stock) {
         totalHoldingFigure->stockRecord = stock;
     if (GetBourseInfo(stock->code.market) == nullptr)
         return 0;
-    const int points = GetTrendPointCount(stock->code.market);
-    int count = points;
-    if (points % 10 == 9)
-        ++count;
-    else if (points % 10 == 1 && points > 1)
-        --count;
-    // The day's slots follow the kind's trading minutes the same way as pointsPerDay.
-    AllocateSeries(std::max(count, pointsPerDay), 1);
+    AllocateSeries(pointsPerDay, 1);
     cursorIndex = -1;
     m_nCursorIndex = -1;
     if (HasStyle(0x84000)) {
@@ -462,7 +445,7 @@ int CCutStockTrend::IsAfterDayEnd(WORD market) {
         if (kind == nullptr || kind->totalMinutes <= 0)
             return 0;
         CTime end;
-        if (!MinuteIndexToTime(end, word, TrendPaneSlotsOfMinutes(kind->totalMinutes), FALSE))
+        if (!MinuteIndexToTime(end, word, TrendPointsPerDay(word) - 1, FALSE))
             return 0;
         dayEndTime = end.GetTime();
     }

@@ -249,9 +249,10 @@ BOOL CCutStockTrend::TakeDayTrend(const BYTE* answer, int length, CUOView* view)
     const bool openRule = rules == 0x0301 && MarketClassOf(market) == kTrendAnswerShanghaiShenzhen && open > 0;
     for (int i = 0; i < count; ++i) {
         const BYTE* item = items.first + static_cast<size_t>(i) * items.itemSize;
-        // Until the first average from volume, Shanghai and Shenzhen slots start at the open.
+        // A Shanghai or Shenzhen day opens at the quote's open until volume has made an average; only the
+        // opening point takes it, so a day without volume (an index) keeps its own prices.
         FillSlot(i, ReadField<LONG>(item, 0), ReadField<DWORD>(item, 4), rules, slotZero, fallback,
-                 openRule && totalVolume <= 0 && ReadField<DWORD>(item, 4) == 0);
+                 openRule && i == 0 && totalVolume <= 0 && ReadField<DWORD>(item, 4) == 0);
     }
     filledCount = count;
     lastDataMinute = filledCount - 1;

@@ -132,9 +132,7 @@ BOOL CCutStockTrend::TakeRealTimeQuote(const BYTE* answer, int length, CUOView* 
     }
     int shift = 0;
     if (HasStyle(TrendStyleMultiDay)) {
-        int points = GetTrendPointCount(market);
-        points += points % 10 == 9 ? 1 : (points % 10 == 1 && points > 1 ? -1 : 0);
-        shift = pointCount - points;
+        shift = pointCount - TrendPointsPerDay(market);
     }
     const BYTE* entry = nullptr;
     if (FindCodeInRecordAnswer(answer, length, &entry, stock->code) < 0 || entry == nullptr)

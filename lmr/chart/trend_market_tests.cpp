@@ -1,6 +1,7 @@
 #include "lmr/chart/trend_market_tests.h"
 
 #include "common/stock/bourse_registry.h"
+#include "common/stock/market_kind.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/base/civil_days.h"
 
@@ -80,4 +81,12 @@ int GetMarketTradeDate(const StockUserInfo* stock) {
     const int64_t days = DaysFromCivil(date / 10000, date / 100 % 100, date % 100);
     const bool friday = ((days % 7 + 7 + 4) % 7) == 5;
     return AddDaysToDate(date, friday ? 3 : 1);
+}
+
+int TrendPointsPerDay(WORD market) {
+    constexpr int kWholeDay = 1440;
+    const MarketKindEntry* kind = GetMarketTypeEntry(market);
+    if (kind == nullptr || kind->totalMinutes <= 0)
+        return 241;
+    return kind->totalMinutes >= kWholeDay ? kWholeDay : kind->totalMinutes + 1;
 }

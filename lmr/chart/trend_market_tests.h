@@ -22,6 +22,10 @@ bool IsNightTradeMarketB(WORD market);
 bool IsOverrideBaseMarket(WORD market);
 bool IsSpecialGoldMarket(WORD market);
 
+// Slots of one trading day of the market: one per trading minute and the opening point, a whole
+// day of 1440 minutes without one; 241 when the kind is unknown.
+int TrendPointsPerDay(WORD market);
+
 // The descriptor's trade date (YYYYMMDD); for night-trading markets the next business day (a Friday
 // gives the Monday). 0 without an instrument or a descriptor.
 int GetMarketTradeDate(const StockUserInfo* stock);
