@@ -39,7 +39,7 @@ TEST_F(TrendPaneTest, TheDayAnswerFillsSlotsWithAveragesWorkedByHand) {
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(volumes[i], pane->minuteVolume[static_cast<size_t>(i)]);
-        EXPECT_EQ(prices[i], pane->minutes[static_cast<size_t>(i)].price);
+        EXPECT_EQ(prices[i], Price(*pane, i));
         amount += static_cast<double>(prices[i]) * volumes[i];
         total += volumes[i];
         EXPECT_EQ(static_cast<int>(amount / total + 0.5), pane->minuteAvgPrice[static_cast<size_t>(i)]);
@@ -137,7 +137,7 @@ TEST_F(TrendPaneTest, ALongerDayAnswerStartsItsItemsAfterTheSurplus) {
     std::string bytes = DayAnswer(0x0E06, pane.get(), stock->code, {{10000, 100}, {10010, 200}}, {}, 20240105, 1);
     Deliver(*pane, bytes);
     ASSERT_EQ(1, pane->filledCount);
-    EXPECT_EQ(10010, pane->minutes[0].price) << "the first item is one item later";
+    EXPECT_EQ(10010, Price(*pane, 0)) << "the first item is one item later";
 }
 
 TEST_F(TrendPaneTest, BottomChartSeries) {

@@ -41,7 +41,7 @@ protected:
 TEST_F(TrendQuoteTest, AQuoteOfTheSameMinuteMovesTheLastSlot) {
     Deliver(*pane, Quote(stock->code, 2, 10050, 560));
     EXPECT_EQ(5, pane->filledCount);
-    EXPECT_EQ(10050, pane->minutes[4].price);
+    EXPECT_EQ(10050, Price(*pane, 4));
     EXPECT_EQ(160, pane->minuteVolume[4]) << "100 of the answer and the 60 since";
     EXPECT_EQ(560, pane->totalVolume);
     const double amount = 10000.0 * 100 + 10010.0 * 100 + 10020.0 * 100 + 10010.0 * 100 + 10030.0 * 100 + 10050.0 * 60;
@@ -56,11 +56,11 @@ TEST_F(TrendQuoteTest, ALaterMinuteBridgesTheGapWithFlatSlots) {
     ASSERT_EQ(8, pane->filledCount);
     for (int i : {5, 6}) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(10030, pane->minutes[static_cast<size_t>(i)].price);
+        EXPECT_EQ(10030, Price(*pane, i));
         EXPECT_EQ(0, pane->minuteVolume[static_cast<size_t>(i)]);
         EXPECT_EQ(averageBefore, pane->minuteAvgPrice[static_cast<size_t>(i)]);
     }
-    EXPECT_EQ(9990, pane->minutes[7].price);
+    EXPECT_EQ(9990, Price(*pane, 7));
     EXPECT_EQ(150, pane->minuteVolume[7]);
     EXPECT_EQ(7, pane->lastDataMinute);
     // A quote beyond the day changes nothing.
@@ -101,7 +101,7 @@ TEST_F(TrendQuoteTest, APaneDestroyedWhileItsTimersRunLeavesThemNothing) {
 TEST_F(TrendQuoteTest, QuotesOfOtherInstrumentsAndPastDatePanesAreIgnored) {
     StockUserInfo* other = Stock(0x1101, "600004");
     Deliver(*pane, Quote(other->code, 4, 12000, 900));
-    EXPECT_EQ(10030, pane->minutes[4].price);
+    EXPECT_EQ(10030, Price(*pane, 4));
     auto history = MakePane(0x3000 | CCutStockTrend::TrendStyleHistory);
     Deliver(*history, Quote(stock->code, 4, 12000, 900));
     EXPECT_EQ(0, history->filledCount);

@@ -102,6 +102,12 @@ inline std::vector<std::vector<BYTE>> SentTrendRecords(const pane_testing::AskRe
     return records;
 }
 
+// A slot's price, read by value: the packed records are not aligned.
+inline int Price(const CCutStockTrend& pane, int slot) {
+    const int price = pane.minutes[static_cast<size_t>(slot)].price;
+    return price;
+}
+
 class TrendPaneTest : public pane_testing::PaneTest {
 protected:
     static constexpr int kWidth = 800;
