@@ -239,14 +239,12 @@ void CCutStockTrend::FinishLayout(const RECT& r, CUOView* view, int trendBottom,
             continue;
         if (bar->GetObjectID() == kTrendLayoutSplitterOne) {
             bar->MoveTo(RECT{r.left, trendBottom, r.right - historyMargin, trendBottom + kTrendLayoutSplitterHeight});
-            bar->AdjustNeighbours();
             if (bottomChart == 51) {
                 bar->ResetNeighbours();
                 bar->MoveTo(RECT{});
             }
         } else if (bar->GetObjectID() == kTrendLayoutSplitterTwo) {
             bar->MoveTo(RECT{r.left, volumeBottom, r.right - historyMargin, volumeBottom + kTrendLayoutSplitterHeight});
-            bar->AdjustNeighbours();
         }
     }
     m_oldRect = m_rect;
