@@ -222,6 +222,10 @@ protected:
     BOOL TakeBuySellPower(const BYTE* answer, int length);
     BOOL TakeTotalHolding(const BYTE* answer, int length);
     BOOL TakeMinuteDetails(const BYTE* answer, int length);
+    // The trend of a past date (0x0304, 0x0309), the tick list (0x0305) and the index trend (0x0703).
+    BOOL TakePastDate(const BYTE* answer, int length, CUOView* view);
+    BOOL TakeTicks(const BYTE* answer, int length, CUOView* view);
+    BOOL TakeIndexTrend(const BYTE* answer, int length);
     BOOL TakeRealTimeQuote(const BYTE* answer, int length, CUOView* view);
     BOOL TakeTickRecord(const BYTE* answer, int length, CUOView* view);
     // Acceptance of a series answer: this pane's requester key and instrument.

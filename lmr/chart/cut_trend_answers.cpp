@@ -94,6 +94,19 @@ void CCutStockTrend::OnAnswer(void* event, CUOView* view) {
         if (IsOwnSeriesAnswer(answer, length, TRUE))
             TakeMinuteDetails(answer, length);
         break;
+    case 0x0304:
+    case 0x0309:
+        if (IsOwnSeriesAnswer(answer, length, TRUE))
+            TakePastDate(answer, length, view);
+        break;
+    case 0x0305:
+        if (IsOwnSeriesAnswer(answer, length, TRUE))
+            TakeTicks(answer, length, view);
+        break;
+    case 0x0703:
+        if (IsOwnSeriesAnswer(answer, length, FALSE))
+            TakeIndexTrend(answer, length);
+        break;
     default:
         break;
     }

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace trend_testing;
+namespace trend_testing {
 
 namespace {
 
@@ -182,3 +182,5 @@ TEST(TrendAnswerReaderTest, EachLayoutChecksItsCountAgainstTheLength) {
         }
     }
 }
+
+} // namespace trend_testing

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace trend_testing;
+namespace trend_testing {
 
 namespace {
 
@@ -179,3 +179,5 @@ TEST_F(TrendPaneTest, QuickPageDownsSendOneSet) {
     EXPECT_EQ(1, dayAsks);
     EXPECT_FALSE(pane->GetStock()->code == stock->code) << "the pane moved on";
 }
+
+} // namespace trend_testing

@@ -17,7 +17,7 @@
 
 #include <cstdlib>
 
-using namespace trend_testing;
+namespace trend_testing {
 
 namespace {
 
@@ -225,3 +225,5 @@ TEST_F(TrendDemoTest, ADayOfTheDemoMarketInTheTrendPage) {
     AdvanceAndPump(3000);
     EXPECT_EQ(sent, frame.sent.size());
 }
+
+} // namespace trend_testing

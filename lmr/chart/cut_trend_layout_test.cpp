@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace trend_testing;
+namespace trend_testing {
 
 namespace {
 
@@ -180,3 +180,5 @@ TEST_F(TrendPaneTest, TradeDatesOfNightMarketsAreTheNextBusinessDay) {
     EXPECT_FALSE(IsValidTradeDate(20240230));
     EXPECT_TRUE(IsValidTradeDate(20240229));
 }
+
+} // namespace trend_testing

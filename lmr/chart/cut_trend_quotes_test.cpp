@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace trend_testing;
+namespace trend_testing {
 
 namespace {
 
@@ -106,3 +106,5 @@ TEST_F(TrendQuoteTest, QuotesOfOtherInstrumentsAndPastDatePanesAreIgnored) {
     Deliver(*history, Quote(stock->code, 4, 12000, 900));
     EXPECT_EQ(0, history->filledCount);
 }
+
+} // namespace trend_testing
