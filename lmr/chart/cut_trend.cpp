@@ -85,6 +85,9 @@ CCutStockTrend::~CCutStockTrend() {
 void CCutStockTrend::FreeData() {
     KillTimers();
     dayHeads.clear();
+    overlayMap.clear();
+    overlaySlots.clear();
+    overlayFilled.clear();
     CCutBase::FreeData();
     trendFigure = compareTrendFigure = nullptr;
     volumeFigure = nullptr;
@@ -278,6 +281,8 @@ BOOL CCutStockTrend::ChangeStock(StockUserInfo* stock) {
         if (frame != nullptr && frame->GetFrameWindow() != nullptr)
             SendMessage(frame->GetFrameWindow(), message, message + 136, reinterpret_cast<LPARAM>(text));
     }
+    if (HasStyle(TrendStyleTick))
+        RemoveOverlays(nullptr, FALSE, TRUE);
     if (GetCurrentMainFrame(m_view) == nullptr)
         return 0;
     const MarketKindEntry* kind = GetMarketTypeEntry(stock->code.market);

@@ -14,10 +14,12 @@
 #include "common/stock/bar_records.h"
 
 #include <ctime>
+#include <map>
 #include <memory>
 #include <vector>
 
 class CDrawNewsInfo;
+class CDrawTStockTrendAdd;
 class CMenu;
 class CDrawTBuySellPower;
 class CDrawTIndex;
@@ -107,6 +109,18 @@ public:
     CUOMinuteFigure* GetMainFigure() override;
     CUOMinuteFigure* GetBottomFigure() override;
 
+    // Overlaid instruments: at most three, keyed by their six code characters.
+    int HasOverlays() override;
+    CDrawTStockTrendAdd* AddOverlay(StockUserInfo* stock, CUOView* view);
+    CDrawTStockTrendAdd* FindOverlay(const StockUserInfo* stock) const;
+    void RegisterOverlay(const StockUserInfo* stock, CDrawTStockTrendAdd* figure);
+    void RemoveOverlay(const StockUserInfo* stock);
+    // Removes every overlay (which null, hit FALSE), the one the user selected (hit TRUE) or the one
+    // whose own instrument record is which; the others are numbered again and take the colours of
+    // their new numbers.
+    void RemoveOverlays(const StockUserInfo* which, BOOL hit, BOOL relayout);
+    void ZoomOverlays(int step, CUOView* view, int visible);
+
     // Keys.
     // Keys and commands the view hands the pane (Page Up and Down, the bottom-chart keys); 1 = taken.
     int OnKeyDown(UINT key, UINT value, UINT flags) override;
@@ -122,7 +136,7 @@ public:
     BOOL GetMinuteTime(int index, long* time) const override;
     BOOL HasData() const override { return filledCount > 0; }
     void GetTopTexts(std::vector<CToptextType>* items) override;
-    void MoveOverlays(const RECT&) override {}
+    void MoveOverlays(const RECT& rect) override;
     void RecalcIndicator(CDrawTechKLine* figure, int count) override;
     DWORD GetPaneStyle() const override { return m_style; }
     StockUserInfo* GetStock() override { return CUODrawObj::GetStock(); }
@@ -212,6 +226,11 @@ public:
     // The base-price override of the quote, 0 = none.
     int prevCloseOverride = 0;
 
+    std::map<CString, CDrawTStockTrendAdd*> overlayMap;
+    // The minutes of each overlay on the pane's slots, and how many of them are filled.
+    std::map<const CDrawTStockTrendAdd*, std::vector<TrendMinuteRecord>> overlaySlots;
+    std::map<const CDrawTStockTrendAdd*, int> overlayFilled;
+
     // The last average price any trend pane computed (the right-hand tables show it).
     static float s_lastAverage;
 
@@ -245,6 +264,11 @@ protected:
     const BYTE* QuoteOf() const { return trendHead.head.day.rest; }
 
 private:
+    void DeleteOverlayFigure(CDrawTStockTrendAdd* figure);
+    void FeedOverlay(CDrawTStockTrendAdd* figure, int filled, int firstChanged, CUOView* view);
+    int FindSlotOfClock(int clock, int start, int end) const;
+    void TakeOverlayQuote(CDrawTStockTrendAdd* figure, const BYTE* answer, int length, CUOView* view);
+    int TakeOverlayDay(CDrawTStockTrendAdd* figure, const BYTE* answer, int length, CUOView* view);
     void AddFigure(CIntradayFigure* figure);
     CDrawYSplitter* AddSplitter(DWORD id);
     void BuildTitleButtons(CUOView* view);

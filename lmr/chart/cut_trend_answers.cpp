@@ -51,10 +51,6 @@ BOOL CCutStockTrend::IsOwnSeriesAnswer(const BYTE* answer, int length, BOOL test
     return TrendAnswerSameCode(head->code, stock->code);
 }
 
-int CCutStockTrend::OnOverlayAnswer(void*, CUOView*) {
-    return 0;
-}
-
 void CCutStockTrend::OnAnswer(void* event, CUOView* view) {
     const auto* record = static_cast<const CommNotifyRecord*>(event);
     if (record == nullptr || record->dwDataKind != kCommDataWholePacket || record->pData == nullptr)

@@ -3,10 +3,12 @@
 // 150 ms timer that turns quick instrument changes into one set.
 #include "lmr/chart/ask_dispatch.h"
 #include "lmr/chart/cut_trend.h"
+#include "lmr/chart/draw_trend_overlay.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/uo_view.h"
 
 #include "common/stock/index_ids.h"
+#include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/base/byte_fields.h"
 #include "platform/window/message_api.h"
@@ -166,6 +168,10 @@ BYTE* CCutStockTrend::MakeAsk(StockUserInfo** stockRef, BYTE serial, int* outLen
     WORD askType = 0;
     switch (type) {
     case 0x0302:
+        if (CDrawTStockTrendAdd* overlay = FindOverlay(stock)) {
+            std::vector<BYTE> record = TrendAskMakeRecord(kTrendAskPlainAskSize, 0x0302, serial, AskRequesterId(overlay), code, 1);
+            return TrendAskRelease(std::move(record), outLength);
+        }
         if (bottomChart == 51) {
             StockUserInfo* own = GetStock();
             int length = 0;
@@ -220,6 +226,18 @@ void CCutStockTrend::SendAsk() {
             packets.insert(packets.begin(), std::move(record));
         else
             packets.push_back(std::move(record));
+    }
+    if (defaultMode) {
+        for (auto& entry : overlayMap) {
+            StockUserInfo* overlay = GetStockUserInfo(&entry.second->GetOverlayStock()->code, FALSE);
+            if (overlay == nullptr)
+                continue;
+            int overlayLength = 0;
+            std::unique_ptr<BYTE[]> record(MakeAsk(&overlay, serial, &overlayLength, 0x0302, nullptr, nullptr, nullptr));
+            if (record && overlayLength > 0)
+                packets.emplace_back(record.get(), record.get() + overlayLength);
+            stocks.push_back(overlay);
+        }
     }
     DWORD flags = 1;
     if (HasStyle(TrendStyleTick)) {

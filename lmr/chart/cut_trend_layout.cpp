@@ -328,6 +328,7 @@ int CCutStockTrend::SetZoomStep(int delta, CUOView* view) {
         if (figure != nullptr)
             figure->SetZoom(z, view, nullptr, visible);
     }
+    ZoomOverlays(z, view, visible);
     if (!::IsRectEmpty(&m_rect))
         Layout(m_rect, view, 1);
     m_oldRect = m_rect;
