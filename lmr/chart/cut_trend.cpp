@@ -438,10 +438,6 @@ BOOL CCutStockTrend::GetMinuteTime(int index, long* time) const {
     return TRUE;
 }
 
-void CCutStockTrend::GetTopTexts(std::vector<CToptextType>* items) {
-    if (items != nullptr)
-        items->clear();
-}
 
 int CCutStockTrend::IsAfterDayEnd(WORD market) {
     if (dayEndTime == 0) {

@@ -264,6 +264,8 @@ protected:
     const BYTE* QuoteOf() const { return trendHead.head.day.rest; }
 
 private:
+    // The special views' short line: name, change, percentage, high and low.
+    void CompactTitle(std::vector<CToptextType>* items);
     void DeleteOverlayFigure(CDrawTStockTrendAdd* figure);
     void FeedOverlay(CDrawTStockTrendAdd* figure, int filled, int firstChanged, CUOView* view);
     int FindSlotOfClock(int clock, int start, int end) const;
