@@ -109,6 +109,11 @@ public:
     CUOMinuteFigure* GetMainFigure() override;
     CUOMinuteFigure* GetBottomFigure() override;
 
+    // The minutes as a tab-separated text file; 1 when written, -1 on failure.
+    int Export(const char* fileName, int type, HWND window) override;
+    // The time label of a slot: HH:MM, HH:MM:SS in the tick chart.
+    CString GetSlotTimeText(int slot) const;
+
     // Overlaid instruments: at most three, keyed by their six code characters.
     int HasOverlays() override;
     CDrawTStockTrendAdd* AddOverlay(StockUserInfo* stock, CUOView* view);
@@ -121,7 +126,6 @@ public:
     void RemoveOverlays(const StockUserInfo* which, BOOL hit, BOOL relayout);
     void ZoomOverlays(int step, CUOView* view, int visible);
 
-    // Keys.
     // Keys and commands the view hands the pane (Page Up and Down, the bottom-chart keys); 1 = taken.
     int OnKeyDown(UINT key, UINT value, UINT flags) override;
     using CCutBase::OnKeyDown;

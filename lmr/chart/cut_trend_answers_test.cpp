@@ -12,7 +12,7 @@ namespace trend_testing {
 
 namespace {
 
-std::vector<Item> RisingDay(int n, LONG first = 10000) {
+std::vector<Item> TrendAnswerRisingDay(int n, LONG first = 10000) {
     std::vector<Item> items;
     DWORD total = 0;
     for (int i = 0; i < n; ++i) {
@@ -69,7 +69,7 @@ TEST_F(TrendPaneTest, TheDayAnswerCountRules) {
         SCOPED_TRACE(c.name);
         WriteField<SHORT>(kind, 66, c.delay);
         auto pane = MakePane();
-        Deliver(*pane, DayAnswer(0x0E06, pane.get(), stock->code, RisingDay(c.items)));
+        Deliver(*pane, DayAnswer(0x0E06, pane.get(), stock->code, TrendAnswerRisingDay(c.items)));
         EXPECT_EQ(c.filled, pane->filledCount);
     }
     WriteField<SHORT>(kind, 66, kept);
@@ -95,9 +95,9 @@ TEST_F(TrendPaneTest, AnswersThatAreNotThePanesChangeNothing) {
         std::string bytes;
     };
     const std::vector<Case> cases = {
-        {"another instrument", DayAnswer(0x0E06, pane.get(), other->code, RisingDay(10))},
-        {"another requester", DayAnswer(0x0E06, &stranger, stock->code, RisingDay(10))},
-        {"a newer trade date", DayAnswer(0x0E06, pane.get(), stock->code, RisingDay(10), {}, 20240108)},
+        {"another instrument", DayAnswer(0x0E06, pane.get(), other->code, TrendAnswerRisingDay(10))},
+        {"another requester", DayAnswer(0x0E06, &stranger, stock->code, TrendAnswerRisingDay(10))},
+        {"a newer trade date", DayAnswer(0x0E06, pane.get(), stock->code, TrendAnswerRisingDay(10), {}, 20240108)},
         {"an empty day", DayAnswer(0x0E06, pane.get(), stock->code, {{0, 0}}, DayQuote{0, 0, 0, 0, 0})},
     };
     for (const Case& c : cases) {
@@ -106,7 +106,7 @@ TEST_F(TrendPaneTest, AnswersThatAreNotThePanesChangeNothing) {
         EXPECT_EQ(0, pane->filledCount);
     }
     // A first value that is no date (a stored tally) names no day: the answer is today's.
-    Deliver(*pane, DayAnswer(0x0E06, pane.get(), stock->code, RisingDay(10), {}, 1234));
+    Deliver(*pane, DayAnswer(0x0E06, pane.get(), stock->code, TrendAnswerRisingDay(10), {}, 1234));
     EXPECT_EQ(10, pane->filledCount);
 }
 
@@ -121,7 +121,7 @@ TEST_F(TrendPaneTest, CountsThatOverrunTheAnswerDropItWhole) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.type << std::dec << " count " << c.count);
         auto pane = MakePane();
-        std::vector<Item> items = RisingDay(static_cast<int>(c.items));
+        std::vector<Item> items = TrendAnswerRisingDay(static_cast<int>(c.items));
         Deliver(*pane, DayAnswer(c.type, pane.get(), stock->code, items, {}, 20240105, c.count));
         EXPECT_EQ(0, pane->filledCount);
     }

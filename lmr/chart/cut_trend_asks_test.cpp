@@ -18,7 +18,7 @@ struct Expected {
     std::vector<std::pair<size_t, LONG>> fields;
 };
 
-void ExpectRecord(const std::vector<BYTE>& record, const Expected& expected, const CodeInfo& code, DWORD key) {
+void TrendAskExpectRecord(const std::vector<BYTE>& record, const Expected& expected, const CodeInfo& code, DWORD key) {
     SCOPED_TRACE(testing::Message() << std::hex << expected.type);
     ASSERT_EQ(expected.length, record.size());
     EXPECT_EQ(expected.type, ReadField<WORD>(record.data(), 0));
@@ -35,7 +35,7 @@ void ExpectRecord(const std::vector<BYTE>& record, const Expected& expected, con
 }
 
 // The pane's own records as MakeAsk builds them: the result, then the extra records.
-std::vector<std::vector<BYTE>> OwnRecords(CCutStockTrend& pane) {
+std::vector<std::vector<BYTE>> TrendAskOwnRecords(CCutStockTrend& pane) {
     AskPacketList packets;
     std::vector<int> lengths;
     StockUserInfo* stock = nullptr;
@@ -58,9 +58,9 @@ TEST_F(TrendPaneTest, TheDaySetOfAStockGoesOutByteForByte) {
     const std::vector<std::vector<BYTE>> records = SentTrendRecords(frame);
     ASSERT_EQ(4u, records.size());
     const DWORD key = AskRequesterId(pane.get());
-    ExpectRecord(records[0], {0x0E06, 28, 1, {}}, stock->code, key);
-    ExpectRecord(records[1], {0x0303, 28, 1, {}}, stock->code, key);
-    ExpectRecord(records[2], {0x060B, 28, 1, {}}, stock->code, key);
+    TrendAskExpectRecord(records[0], {0x0E06, 28, 1, {}}, stock->code, key);
+    TrendAskExpectRecord(records[1], {0x0303, 28, 1, {}}, stock->code, key);
+    TrendAskExpectRecord(records[2], {0x060B, 28, 1, {}}, stock->code, key);
     const std::vector<BYTE>& bars = records[3];
     ASSERT_EQ(44u, bars.size());
     EXPECT_EQ(0x0E07, ReadField<WORD>(bars.data(), 0));
@@ -95,10 +95,10 @@ TEST_F(TrendPaneTest, EachDisplayModeAsksItsOwnRecords) {
         SCOPED_TRACE(c.name);
         auto pane = MakePane(c.style, c.on);
         pane->bottomChart = c.bottomChart;
-        const std::vector<std::vector<BYTE>> records = OwnRecords(*pane);
+        const std::vector<std::vector<BYTE>> records = TrendAskOwnRecords(*pane);
         ASSERT_EQ(c.records.size(), records.size());
         for (size_t i = 0; i < records.size(); ++i)
-            ExpectRecord(records[i], c.records[i], c.on->code, AskRequesterId(pane.get()));
+            TrendAskExpectRecord(records[i], c.records[i], c.on->code, AskRequesterId(pane.get()));
     }
 }
 
@@ -106,7 +106,7 @@ TEST_F(TrendPaneTest, TheCompareChartAsksItsLines) {
     auto pane = MakePane();
     pane->bottomChart = 52;
     pane->compareLineMap.SetFixedIds(3, 4, 5, 6);
-    const std::vector<std::vector<BYTE>> records = OwnRecords(*pane);
+    const std::vector<std::vector<BYTE>> records = TrendAskOwnRecords(*pane);
     ASSERT_EQ(2u, records.size());
     const std::vector<BYTE>& own = records[0];
     const std::vector<BYTE>& compare = records[1];
@@ -140,7 +140,7 @@ TEST_F(TrendPaneTest, AMultiDayPaneAsksTheDaysItLacks) {
         auto pane = MakePane(0x3000 | CCutStockTrend::TrendStyleMultiDay);
         pane->multiDays = 3;
         pane->multiDayReload = c.reload;
-        const std::vector<std::vector<BYTE>> records = OwnRecords(*pane);
+        const std::vector<std::vector<BYTE>> records = TrendAskOwnRecords(*pane);
         ASSERT_EQ(c.records.size(), records.size());
         for (size_t i = 0; i < records.size(); ++i) {
             EXPECT_EQ(c.records[i].first, ReadField<WORD>(records[i].data(), 0)) << i;
@@ -155,7 +155,7 @@ TEST_F(TrendPaneTest, AMultiDayPaneAsksTheDaysItLacks) {
     clock.SetLocal(2024, 1, 5, 15, 30, 0);
     auto pane = MakePane(0x3000 | CCutStockTrend::TrendStyleMultiDay);
     pane->multiDays = 3;
-    const std::vector<std::vector<BYTE>> records = OwnRecords(*pane);
+    const std::vector<std::vector<BYTE>> records = TrendAskOwnRecords(*pane);
     ASSERT_EQ(5u, records.size());
     EXPECT_EQ(-4, ReadField<LONG>(records[3].data(), 28));
 }

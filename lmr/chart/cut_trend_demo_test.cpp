@@ -21,15 +21,15 @@ namespace trend_testing {
 
 namespace {
 
-constexpr int kWidth = 800;
-constexpr int kHeight = 600;
-constexpr COLORREF kPaper = RGB(0, 0, 0);
-constexpr COLORREF kPriceLine = RGB(255, 255, 255);
-constexpr COLORREF kAverageLine = RGB(255, 255, 0);
-constexpr COLORREF kBarUp = RGB(255, 60, 60);
-constexpr COLORREF kBarDown = RGB(60, 255, 60);
+constexpr int kTrendDemoWidth = 800;
+constexpr int kTrendDemoHeight = 600;
+constexpr COLORREF kTrendDemoPaper = RGB(0, 0, 0);
+constexpr COLORREF kTrendDemoPriceLine = RGB(255, 255, 255);
+constexpr COLORREF kTrendDemoAverageLine = RGB(255, 255, 0);
+constexpr COLORREF kTrendDemoBarUp = RGB(255, 60, 60);
+constexpr COLORREF kTrendDemoBarDown = RGB(60, 255, 60);
 
-bool NearColour(const ChartCanvas& canvas, int x, int y, COLORREF colour) {
+bool TrendDemoNearColour(const ChartCanvas& canvas, int x, int y, COLORREF colour) {
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx)
             if (canvas.At(x + dx, y + dy) == colour)
@@ -55,8 +55,8 @@ protected:
         stock = GetStockUserInfo(&code, FALSE);
         ASSERT_NE(stock, nullptr);
         for (const auto& [name, colour] :
-             {std::pair{"分时图, 价格线", kPriceLine}, std::pair{"均线", kAverageLine}, std::pair{"成交量涨", kBarUp},
-              std::pair{"成交量跌", kBarDown}}) {
+             {std::pair{"分时图, 价格线", kTrendDemoPriceLine}, std::pair{"均线", kTrendDemoAverageLine}, std::pair{"成交量涨", kTrendDemoBarUp},
+              std::pair{"成交量跌", kTrendDemoBarDown}}) {
             ColorProperty* entry = FindChartColor(name);
             ASSERT_NE(entry, nullptr) << name;
             entry->colour = colour;
@@ -120,15 +120,15 @@ protected:
     size_t served = 0;
     const CodeInfo code = MakeInitCode(0x1101, "600000");
     StockUserInfo* stock = nullptr;
-    ChartCanvas canvas{kWidth, kHeight, kPaper};
+    ChartCanvas canvas{kTrendDemoWidth, kTrendDemoHeight, kTrendDemoPaper};
 };
 
 } // namespace
 
 TEST_F(TrendDemoTest, ADayOfTheDemoMarketInTheTrendPage) {
     GetPublicData()->SetOptionBits(0, 0x2);
-    auto pane = std::make_unique<CCutStockTrend>(CRect(0, 0, kWidth, kHeight), &view, stock, 0x3000);
-    pane->SetRect(CRect(0, 0, kWidth, kHeight), &view);
+    auto pane = std::make_unique<CCutStockTrend>(CRect(0, 0, kTrendDemoWidth, kTrendDemoHeight), &view, stock, 0x3000);
+    pane->SetRect(CRect(0, 0, kTrendDemoWidth, kTrendDemoHeight), &view);
     pane->SendAsk();
     AdvanceAndPump(kAskCoalesceMillis);
 
@@ -175,10 +175,10 @@ TEST_F(TrendDemoTest, ADayOfTheDemoMarketInTheTrendPage) {
         const int priceY = yOf(Price(*pane, i));
         const int y = yOf(pane->minuteAvgPrice[static_cast<size_t>(i)]);
         if (std::abs(priceY - lastY) > 1) {
-            EXPECT_TRUE(NearColour(canvas, x, priceY, kPriceLine));
+            EXPECT_TRUE(TrendDemoNearColour(canvas, x, priceY, kTrendDemoPriceLine));
         }
         if (std::abs(y - lastY) > 1) {
-            EXPECT_TRUE(NearColour(canvas, x, y, kAverageLine) || NearColour(canvas, x, y, kPriceLine));
+            EXPECT_TRUE(TrendDemoNearColour(canvas, x, y, kTrendDemoAverageLine) || TrendDemoNearColour(canvas, x, y, kTrendDemoPriceLine));
         }
     }
     CDrawTVolume& bars = *pane->volumeFigure;
@@ -189,14 +189,14 @@ TEST_F(TrendDemoTest, ADayOfTheDemoMarketInTheTrendPage) {
             continue;
         ++tall;
         const COLORREF c = canvas.At(static_cast<int>(bars.GetSlotX(i)), plot.bottom - 3);
-        EXPECT_TRUE(c == kBarUp || c == kBarDown) << i;
+        EXPECT_TRUE(c == kTrendDemoBarUp || c == kTrendDemoBarDown) << i;
     }
     EXPECT_GT(tall, 0);
     // The latest-price line crosses the price chart at the last slot's price.
     const CRect chart = price.GetGraphics()->GetChartRect();
     int lit = 0;
     for (int x = chart.left + 2; x < chart.right - 2; ++x)
-        lit += canvas.At(x, lastY) != kPaper;
+        lit += canvas.At(x, lastY) != kTrendDemoPaper;
     EXPECT_GT(lit, chart.Width() / 2);
 
     // The answer holds the whole day: a push of an earlier minute moves the last one and adds the

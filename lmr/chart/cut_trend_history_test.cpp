@@ -11,14 +11,14 @@ namespace trend_testing {
 
 namespace {
 
-struct PastItem {
+struct TrendHistoryPastItem {
     LONG price;
     DWORD volume;
     float lead;
 };
 
-std::string PastDateAnswer(WORD type, const CUOBase* pane, const CodeInfo& code, LONG date, LONG prevClose,
-                           const std::vector<PastItem>& items, LONG open = 10000) {
+std::string TrendHistoryPastDateAnswer(WORD type, const CUOBase* pane, const CodeInfo& code, LONG date, LONG prevClose,
+                           const std::vector<TrendHistoryPastItem>& items, LONG open = 10000) {
     std::string bytes;
     Put(bytes, 0, type);
     Put(bytes, 2, CurrentAskSerial());
@@ -30,7 +30,7 @@ std::string PastDateAnswer(WORD type, const CUOBase* pane, const CodeInfo& code,
     Put(bytes, 36, open);
     Put(bytes, 136, static_cast<int>(items.size()));
     bytes.resize(140, '\0');
-    for (const PastItem& item : items) {
+    for (const TrendHistoryPastItem& item : items) {
         Put(bytes, bytes.size(), item.price);
         Put(bytes, bytes.size(), item.volume);
         Put(bytes, bytes.size(), item.lead);
@@ -39,7 +39,7 @@ std::string PastDateAnswer(WORD type, const CUOBase* pane, const CodeInfo& code,
     return bytes;
 }
 
-std::string TickAnswer(const CUOBase* pane, const CodeInfo& code, int count) {
+std::string TrendHistoryTickAnswer(const CUOBase* pane, const CodeInfo& code, int count) {
     std::string bytes;
     Put(bytes, 0, static_cast<WORD>(0x0305));
     Put(bytes, 2, CurrentAskSerial());
@@ -59,12 +59,12 @@ std::string TickAnswer(const CUOBase* pane, const CodeInfo& code, int count) {
 }
 
 // Packed fields, read by value.
-LONG TradeDateOf(WORD market) {
+LONG TrendHistoryTradeDateOf(WORD market) {
     const LONG date = GetBourseInfo(market)->tradeDate;
     return date;
 }
 
-LONG ShownDate(const CCutStockTrend& pane) {
+LONG TrendHistoryShownDate(const CCutStockTrend& pane) {
     const LONG date = pane.trendHead.head.day.date;
     return date;
 }
@@ -84,7 +84,7 @@ TEST_F(TrendPaneTest, ATickListKeepsRoomForNewTicks) {
         SCOPED_TRACE(testing::Message() << "size " << c.tickSize << ", " << c.ticks << " ticks");
         auto pane = MakePane(CCutStockTrend::TrendStyleTick);
         pane->tickSize = c.tickSize;
-        Deliver(*pane, TickAnswer(pane.get(), stock->code, c.ticks));
+        Deliver(*pane, TrendHistoryTickAnswer(pane.get(), stock->code, c.ticks));
         EXPECT_EQ(c.slots, pane->pointCount);
         ASSERT_EQ(c.filled, pane->filledCount);
         EXPECT_EQ(10000 + c.firstTick, Price(*pane, 0));
@@ -95,19 +95,19 @@ TEST_F(TrendPaneTest, ATickListKeepsRoomForNewTicks) {
 
 TEST_F(TrendPaneTest, APastDateFillsTheSmallPaneAndLeavesTheTradeDate) {
     auto pane = MakePane(CCutStockTrend::TrendStyleSmall);
-    Deliver(*pane, PastDateAnswer(0x0304, pane.get(), stock->code, 20240104, 9900,
+    Deliver(*pane, TrendHistoryPastDateAnswer(0x0304, pane.get(), stock->code, 20240104, 9900,
                                   {{9950, 100, 0}, {0, 100, 0}, {9970, 300, 0}}));
     ASSERT_EQ(3, pane->filledCount);
     EXPECT_EQ(9950, Price(*pane, 0));
     EXPECT_EQ(9950, Price(*pane, 1)) << "no price and no volume: the minute before";
     EXPECT_EQ(200, pane->minuteVolume[2]);
     EXPECT_EQ(9900, pane->basePrice) << "an earlier day is drawn against its own close";
-    EXPECT_EQ(20240104, ShownDate(*pane));
-    EXPECT_EQ(20240105, TradeDateOf(stock->code.market));
+    EXPECT_EQ(20240104, TrendHistoryShownDate(*pane));
+    EXPECT_EQ(20240105, TrendHistoryTradeDateOf(stock->code.market));
     EXPECT_EQ(0, pane->adoptedTradeDate);
     // A day pane takes no past dates.
     auto day = MakePane();
-    Deliver(*day, PastDateAnswer(0x0304, day.get(), stock->code, 20240104, 9900, {{9950, 100, 0}}));
+    Deliver(*day, TrendHistoryPastDateAnswer(0x0304, day.get(), stock->code, 20240104, 9900, {{9950, 100, 0}}));
     EXPECT_EQ(0, day->filledCount);
 }
 
@@ -117,8 +117,8 @@ TEST_F(TrendPaneTest, ANewerPastDateMovesTheMarketOnlyAsARealDay) {
     for (LONG date : {20240231L, 20240107L}) {
         SCOPED_TRACE(date);
         auto pane = MakePane(CCutStockTrend::TrendStyleSmall);
-        Deliver(*pane, PastDateAnswer(0x0304, pane.get(), stock->code, date, 10000, {{10010, 100, 0}}));
-        EXPECT_EQ(date == 20240107L ? 20240107L : 20240105L, TradeDateOf(stock->code.market));
+        Deliver(*pane, TrendHistoryPastDateAnswer(0x0304, pane.get(), stock->code, date, 10000, {{10010, 100, 0}}));
+        EXPECT_EQ(date == 20240107L ? 20240107L : 20240105L, TrendHistoryTradeDateOf(stock->code.market));
     }
 }
 
@@ -128,7 +128,7 @@ TEST_F(TrendPaneTest, TheCompositeIndexesShowTheLeadAsAverage) {
     int length = 0;
     std::unique_ptr<BYTE[]> ask(pane->MakeAsk(nullptr, 1, &length, 0, nullptr, nullptr, nullptr));
     ASSERT_EQ(1, pane->leadAverage);
-    Deliver(*pane, PastDateAnswer(0x0309, pane.get(), index->code, 20240104, 3000,
+    Deliver(*pane, TrendHistoryPastDateAnswer(0x0309, pane.get(), index->code, 20240104, 3000,
                                   {{3010, 0, 100.0f}, {3020, 0, -50.0f}}, 3000));
     ASSERT_EQ(2, pane->filledCount);
     EXPECT_EQ(static_cast<int>((100 / 10000.0 + 1.0) * 3000), pane->minuteAvgPrice[0]);

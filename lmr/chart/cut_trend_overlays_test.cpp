@@ -15,7 +15,7 @@ namespace trend_testing {
 namespace {
 
 // The first minute index of the market at the clock time hhmm, -1 when none.
-int MinuteAtClock(WORD market, int hhmm) {
+int TrendOverlayMinuteAtClock(WORD market, int hhmm) {
     for (int p = 0; p < 1440; ++p) {
         CTime time;
         if (MinuteIndexToTime(time, market, p, FALSE) && time.GetHour() * 100 + time.GetMinute() == hhmm)
@@ -24,7 +24,7 @@ int MinuteAtClock(WORD market, int hhmm) {
     return -1;
 }
 
-std::vector<Item> FullDay(int n, LONG first) {
+std::vector<Item> TrendOverlayFullDay(int n, LONG first) {
     std::vector<Item> items;
     for (int i = 0; i < n; ++i)
         items.push_back({first + i, static_cast<DWORD>(100 * (i + 1))});
@@ -36,7 +36,7 @@ protected:
     void SetUp() override {
         TrendPaneTest::SetUp();
         pane = MakePane();
-        Deliver(*pane, DayAnswer(0x0E06, pane.get(), stock->code, FullDay(241, 10000)));
+        Deliver(*pane, DayAnswer(0x0E06, pane.get(), stock->code, TrendOverlayFullDay(241, 10000)));
         ASSERT_EQ(241, pane->filledCount);
     }
     std::unique_ptr<CCutStockTrend> pane;
@@ -89,7 +89,7 @@ TEST_F(TrendOverlayTest, AnOverlayIsPlacedByClockTime) {
     CDrawTStockTrendAdd* overlay = pane->AddOverlay(futures, &view);
     ASSERT_NE(overlay, nullptr);
     const int minutes = 556;
-    Deliver(*pane, DayAnswer(0x0302, overlay, futures->code, FullDay(minutes, 50000)));
+    Deliver(*pane, DayAnswer(0x0302, overlay, futures->code, TrendOverlayFullDay(minutes, 50000)));
     const std::vector<TrendMinuteRecord>& slots = pane->overlaySlots[overlay];
     struct Case {
         int hhmm;
@@ -100,11 +100,11 @@ TEST_F(TrendOverlayTest, AnOverlayIsPlacedByClockTime) {
     const Case cases[] = {{930, true}, {1000, true}, {1020, false}, {1100, true}, {1310, false}, {1400, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hhmm);
-        const int slot = MinuteAtClock(stock->code.market, c.hhmm);
+        const int slot = TrendOverlayMinuteAtClock(stock->code.market, c.hhmm);
         ASSERT_GE(slot, 0);
         const int price = slots[static_cast<size_t>(slot)].price;
         if (c.placed)
-            EXPECT_EQ(50000 + MinuteAtClock(futures->code.market, c.hhmm), price);
+            EXPECT_EQ(50000 + TrendOverlayMinuteAtClock(futures->code.market, c.hhmm), price);
         else
             EXPECT_EQ(0, price);
     }
@@ -115,8 +115,8 @@ TEST_F(TrendOverlayTest, APushWithoutOneOverlayStillMovesTheOther) {
     StockUserInfo* second = Stock(0x1101, "600004");
     CDrawTStockTrendAdd* a = pane->AddOverlay(first, &view);
     CDrawTStockTrendAdd* b = pane->AddOverlay(second, &view);
-    Deliver(*pane, DayAnswer(0x0302, a, first->code, FullDay(10, 8000)));
-    Deliver(*pane, DayAnswer(0x0302, b, second->code, FullDay(10, 9000)));
+    Deliver(*pane, DayAnswer(0x0302, a, first->code, TrendOverlayFullDay(10, 8000)));
+    Deliver(*pane, DayAnswer(0x0302, b, second->code, TrendOverlayFullDay(10, 9000)));
     ASSERT_EQ(10, pane->overlayFilled[b]);
     kline_answers::QuoteFields q;
     q.code = second->code;

@@ -11,7 +11,7 @@ namespace trend_testing {
 
 namespace {
 
-std::string Quote(const CodeInfo& code, SHORT minute, LONG latest, DWORD volume, LONG open = 10000) {
+std::string TrendQuoteQuote(const CodeInfo& code, SHORT minute, LONG latest, DWORD volume, LONG open = 10000) {
     kline_answers::QuoteFields q;
     q.code = code;
     q.minute = minute;
@@ -39,7 +39,7 @@ protected:
 } // namespace
 
 TEST_F(TrendQuoteTest, AQuoteOfTheSameMinuteMovesTheLastSlot) {
-    Deliver(*pane, Quote(stock->code, 2, 10050, 560));
+    Deliver(*pane, TrendQuoteQuote(stock->code, 2, 10050, 560));
     EXPECT_EQ(5, pane->filledCount);
     EXPECT_EQ(10050, Price(*pane, 4));
     EXPECT_EQ(160, pane->minuteVolume[4]) << "100 of the answer and the 60 since";
@@ -52,7 +52,7 @@ TEST_F(TrendQuoteTest, AQuoteOfTheSameMinuteMovesTheLastSlot) {
 
 TEST_F(TrendQuoteTest, ALaterMinuteBridgesTheGapWithFlatSlots) {
     const int averageBefore = pane->minuteAvgPrice[4];
-    Deliver(*pane, Quote(stock->code, 7, 9990, 650));
+    Deliver(*pane, TrendQuoteQuote(stock->code, 7, 9990, 650));
     ASSERT_EQ(8, pane->filledCount);
     for (int i : {5, 6}) {
         SCOPED_TRACE(i);
@@ -64,12 +64,12 @@ TEST_F(TrendQuoteTest, ALaterMinuteBridgesTheGapWithFlatSlots) {
     EXPECT_EQ(150, pane->minuteVolume[7]);
     EXPECT_EQ(7, pane->lastDataMinute);
     // A quote beyond the day changes nothing.
-    Deliver(*pane, Quote(stock->code, 300, 9000, 700));
+    Deliver(*pane, TrendQuoteQuote(stock->code, 300, 9000, 700));
     EXPECT_EQ(8, pane->filledCount);
 }
 
 TEST_F(TrendQuoteTest, ThePriceMarkEndsAfterItsTime) {
-    Deliver(*pane, Quote(stock->code, 4, 10050, 560));
+    Deliver(*pane, TrendQuoteQuote(stock->code, 4, 10050, 560));
     ASSERT_EQ(1, pane->blinkOn);
     AdvanceAndPump(CCutStockTrend::kPriceMarkMillis - 100);
     EXPECT_EQ(1, pane->blinkOn);
@@ -78,7 +78,7 @@ TEST_F(TrendQuoteTest, ThePriceMarkEndsAfterItsTime) {
     EXPECT_EQ(-1, pane->priceDirection);
     EXPECT_EQ(0u, pane->timerId);
     // The same price again is no change: no mark.
-    Deliver(*pane, Quote(stock->code, 4, 10050, 570));
+    Deliver(*pane, TrendQuoteQuote(stock->code, 4, 10050, 570));
     EXPECT_EQ(0, pane->priceDirection);
     EXPECT_EQ(0, pane->blinkOn);
 }
@@ -86,7 +86,7 @@ TEST_F(TrendQuoteTest, ThePriceMarkEndsAfterItsTime) {
 TEST_F(TrendQuoteTest, APaneDestroyedWhileItsTimersRunLeavesThemNothing) {
     EXPECT_EQ(1, pane->OnKeyDown(34, 0, 0));
     Deliver(*pane, DayAnswer(0x0E06, pane.get(), pane->GetStock()->code, {{10000, 100}, {10010, 200}}));
-    Deliver(*pane, Quote(pane->GetStock()->code, 1, pane->GetStock()->prevClose + 100, 300));
+    Deliver(*pane, TrendQuoteQuote(pane->GetStock()->code, 1, pane->GetStock()->prevClose + 100, 300));
     ASSERT_NE(0u, pane->askTimerId);
     ASSERT_NE(0u, pane->timerId);
     const UINT_PTR ask = pane->askTimerId;
@@ -100,10 +100,10 @@ TEST_F(TrendQuoteTest, APaneDestroyedWhileItsTimersRunLeavesThemNothing) {
 
 TEST_F(TrendQuoteTest, QuotesOfOtherInstrumentsAndPastDatePanesAreIgnored) {
     StockUserInfo* other = Stock(0x1101, "600004");
-    Deliver(*pane, Quote(other->code, 4, 12000, 900));
+    Deliver(*pane, TrendQuoteQuote(other->code, 4, 12000, 900));
     EXPECT_EQ(10030, Price(*pane, 4));
     auto history = MakePane(0x3000 | CCutStockTrend::TrendStyleHistory);
-    Deliver(*history, Quote(stock->code, 4, 12000, 900));
+    Deliver(*history, TrendQuoteQuote(stock->code, 4, 12000, 900));
     EXPECT_EQ(0, history->filledCount);
 }
 

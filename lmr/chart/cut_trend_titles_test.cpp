@@ -11,7 +11,7 @@ namespace trend_testing {
 
 namespace {
 
-std::vector<CString> Texts(CCutStockTrend& pane) {
+std::vector<CString> TrendTitleTexts(CCutStockTrend& pane) {
     std::vector<CToptextType> items;
     pane.GetTopTexts(&items);
     std::vector<CString> texts;
@@ -30,17 +30,17 @@ public:
 
 TEST_F(TrendPaneTest, TheTitleNamesTheKindOfTrend) {
     auto day = MakePane();
-    std::vector<CString> texts = Texts(*day);
+    std::vector<CString> texts = TrendTitleTexts(*day);
     ASSERT_GE(texts.size(), 5u);
     EXPECT_EQ(CString("分时"), texts[1]);
     EXPECT_EQ(CString("均线"), texts[2]);
     EXPECT_EQ(CString("买卖力道"), texts[4]) << "the page's bottom chart 49";
     auto multi = MakePane(0x3000 | CCutStockTrend::TrendStyleMultiDay);
     multi->multiDays = 4;
-    EXPECT_EQ(CString("最近5日分时"), Texts(*multi)[1]);
+    EXPECT_EQ(CString("最近5日分时"), TrendTitleTexts(*multi)[1]);
     auto tick = MakePane(CCutStockTrend::TrendStyleTick);
-    EXPECT_EQ(CString("TICK图"), Texts(*tick)[1]);
-    EXPECT_TRUE(Texts(*MakePane(CCutStockTrend::TrendStyleSmall)).empty()) << "small panes have no title";
+    EXPECT_EQ(CString("TICK图"), TrendTitleTexts(*tick)[1]);
+    EXPECT_TRUE(TrendTitleTexts(*MakePane(CCutStockTrend::TrendStyleSmall)).empty()) << "small panes have no title";
 }
 
 TEST_F(TrendPaneTest, TheAverageTextFollowsTheCursorOnlyWhileItIsOn) {
@@ -49,11 +49,11 @@ TEST_F(TrendPaneTest, TheAverageTextFollowsTheCursorOnlyWhileItIsOn) {
     CCutStockTrend::s_lastAverage = 11000;
     pane->cursorIndex = 0;
     pane->SetCursorMode(0);
-    EXPECT_EQ(CString(" 11.00"), Texts(*pane)[3]) << "the last average";
+    EXPECT_EQ(CString(" 11.00"), TrendTitleTexts(*pane)[3]) << "the last average";
     pane->SetCursorMode(1);
-    EXPECT_EQ(CString(" 10.00"), Texts(*pane)[3]) << "the cursor's minute";
+    EXPECT_EQ(CString(" 10.00"), TrendTitleTexts(*pane)[3]) << "the cursor's minute";
     pane->cursorIndex = 2;
-    EXPECT_EQ(CString(" 11.00"), Texts(*pane)[3]) << "a cursor past the filled minutes shows the last average";
+    EXPECT_EQ(CString(" 11.00"), TrendTitleTexts(*pane)[3]) << "a cursor past the filled minutes shows the last average";
 }
 
 TEST_F(TrendPaneTest, TheCompactLineOfTheSpecialViews) {
@@ -61,7 +61,7 @@ TEST_F(TrendPaneTest, TheCompactLineOfTheSpecialViews) {
     special.SetMainFrame(&frame);
     stock->prevClose = 10000;
     auto pane = std::make_unique<CCutStockTrend>(CRect(0, 0, 800, 600), &special, stock, 0x3000);
-    std::vector<CString> texts = Texts(*pane);
+    std::vector<CString> texts = TrendTitleTexts(*pane);
     ASSERT_EQ(5u, texts.size());
     EXPECT_EQ(CString(" -"), texts[1]) << "no price yet";
     EXPECT_EQ(CString(" 高: -"), texts[3]);

@@ -26,7 +26,7 @@ namespace {
 
 constexpr int kPictureWidth = 800;
 constexpr int kPictureHeight = 600;
-constexpr COLORREF kPaper = RGB(0, 0, 0);
+constexpr COLORREF kIntradayPaper = RGB(0, 0, 0);
 constexpr COLORREF kPriceLine = RGB(255, 255, 255);
 constexpr COLORREF kAverageLine = RGB(255, 255, 0);
 constexpr COLORREF kBarUp = RGB(255, 60, 60);
@@ -109,7 +109,7 @@ protected:
     CDrawTStockTrend price{CRect(), CRect(), 0};
     CDrawTVolume volume{CRect(), CRect(), 0};
     CDrawTVolumeRatio ratio{CRect(), CRect()};
-    ChartCanvas canvas{kPictureWidth, kPictureHeight, kPaper};
+    ChartCanvas canvas{kPictureWidth, kPictureHeight, kIntradayPaper};
 };
 
 TEST_F(IntradayPictureTest, PriceAndAverageLinesPassThroughEveryMinute) {
@@ -157,7 +157,7 @@ TEST_F(IntradayPictureTest, BarsTakeTheColourOfTheirMinutesMove) {
     const auto largest = std::max_element(day.volumes.begin(), day.volumes.begin() + kShownMinutes);
     const int top = static_cast<int>(largest - day.volumes.begin());
     int reach = plot.bottom;
-    while (reach > plot.top - 2 && canvas.At(X(volume, top), reach - 1) != kPaper)
+    while (reach > plot.top - 2 && canvas.At(X(volume, top), reach - 1) != kIntradayPaper)
         --reach;
     EXPECT_LE(reach, plot.top + 2);
 }
@@ -211,7 +211,7 @@ TEST_F(IntradayPictureTest, IndexStrengthSticksStandAboveAndBelowTheMiddle) {
                           {indexDay.records.data(), indexDay.average.data(), strength.data()})
                        .get(),
                    &view);
-    ChartCanvas picture(kPictureWidth, 300, kPaper);
+    ChartCanvas picture(kPictureWidth, 300, kIntradayPaper);
     index.Draw(&picture.dc, &view);
     const int middle = index.MiddleRowY();
     int above = 0;
@@ -252,7 +252,7 @@ TEST_F(IntradayPictureTest, ClickingAnOverlaysTitleHighlightsItAlone) {
         overlay.OnUpdate(PackOf(kShownMinutes, 0, day.prevClose, {day.records.data()}).get(), nullptr, &view);
     }
     const auto lineInk = [&](int n) {
-        ChartCanvas picture(kPictureWidth, 300, kPaper);
+        ChartCanvas picture(kPictureWidth, 300, kIntradayPaper);
         overlays[n]->Draw(&picture.dc, &view);
         return picture.CountColour(kOverlayLine);
     };

@@ -45,7 +45,8 @@ struct TrendTargets {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static TrendTargets targets;
+    // Kept to the end of the process: the pane's timers belong to the window queue, which goes first.
+    static TrendTargets& targets = *new TrendTargets;
     std::vector<BYTE> packet(data, data + size);
     if (packet.size() >= sizeof(AskDataHead) && targets.stock != nullptr) {
         AskDataHead head{};
