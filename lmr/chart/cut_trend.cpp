@@ -340,10 +340,7 @@ int CCutStockTrend::LoadStockState(StockUserInfo* stock) {
     if (HasStyle(0x84000)) {
         const int date = GetMarketTradeDate(stock);
         trendHead.head.day.date = date;
-        CTime day(date / 10000, date / 100 % 100, std::max(date % 100, 1), 0, 0, 0);
-        static const char* const kWeekdays[] = {"星期日", "星期一", "星期二", "星期三", "星期四", "星期五", "星期六"};
-        dateCaption.Format("%04d/%02d/%02d %s", date / 10000, date / 100 % 100, date % 100,
-                           kWeekdays[(day.GetDayOfWeek() + 6) % 7]);
+        dateCaption = DateCaptionOf(date);
     }
     std::memset(trendHead.head.day.rest, 0, sizeof(trendHead.head.day.rest));
     std::memset(trendHead.head.reserved, 0, sizeof(trendHead.head.reserved));
@@ -451,4 +448,28 @@ int CCutStockTrend::IsAfterDayEnd(WORD market) {
         dayEndTime = end.GetTime();
     }
     return CTime::GetCurrentTime().GetTime() > dayEndTime ? 1 : 0;
+}
+
+CString CCutStockTrend::DateCaptionOf(int date) {
+    static const char* const kWeekdays[] = {"星期日", "星期一", "星期二", "星期三", "星期四", "星期五", "星期六"};
+    CString caption;
+    if (!IsValidTradeDate(date))
+        return caption;
+    const CTime day(date / 10000, date / 100 % 100, date % 100, 12, 0, 0);
+    caption.Format("%04d/%02d/%02d %s", date / 10000, date / 100 % 100, date % 100, kWeekdays[day.GetDayOfWeek() - 1]);
+    return caption;
+}
+
+void CCutStockTrend::SetTrendDate(const TrendDayHeader* day) {
+    if (day != nullptr) {
+        trendHead.head.day = *day;
+        dateCaption = DateCaptionOf(day->date);
+        LoadStockState(GetStock());
+        return;
+    }
+    trendHead.Init();
+    trendHead.pointCount = 0;
+    const StockUserInfo* stock = GetStock();
+    if (stock != nullptr && GetCurrentMainFrame(m_view) != nullptr && GetBourseInfo(stock->code.market) != nullptr)
+        trendHead.head.day.date = GetBourseInfo(stock->code.market)->tradeDate;
 }

@@ -150,6 +150,11 @@ public:
     // The packed minute time of a slot: (year - 1990) x 100000000 + MMDDhhmm.
     long GetSlotTime(int slot) const;
     int UpdateMinuteBars(int end, int start);
+    // The shown day of a past-date trend: the day head's date, close and quote, then the pane starts
+    // the day again; without a head the market's trade date.
+    void SetTrendDate(const TrendDayHeader* day);
+    // "YYYY/MM/DD weekday" of a date.
+    static CString DateCaptionOf(int date);
     // Whether the trading day of the market word (0: the instrument's) is over.
     int IsAfterDayEnd(WORD market);
     // The minute details of the indicator: sorted by time, records with a zero price field or a time

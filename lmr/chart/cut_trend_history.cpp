@@ -123,12 +123,8 @@ BOOL CCutStockTrend::TakePastDate(const BYTE* answer, int length, CUOView* view)
     const int dayBase = date != tradeDate && answerClose != 0 ? answerClose : stock->prevClose;
     std::memcpy(trendHead.head.day.rest, quote, kTrendHistoryHistoryQuoteSize);
     filledCount = std::min(items.count, pointCount);
-    if (IsValidTradeDate(date)) {
-        const CTime day(date / 10000, date / 100 % 100, date % 100, 0, 0, 0);
-        static const char* const kWeekdays[] = {"星期日", "星期一", "星期二", "星期三", "星期四", "星期五", "星期六"};
-        dateCaption.Format("%04d/%02d/%02d %s", date / 10000, date / 100 % 100, date % 100,
-                           kWeekdays[day.GetDayOfWeek() - 1]);
-    }
+    if (IsValidTradeDate(date))
+        dateCaption = DateCaptionOf(date);
     totalVolume = totalAmount = 0;
     handSize = GetHandSize(&stock->code, quote);
     if (volumeFigure != nullptr)

@@ -159,4 +159,20 @@ TEST_F(TrendPaneTest, TheSmallPaneTakesTheIndexTrend) {
     EXPECT_EQ(0, other->filledCount) << "an item cut short drops the answer";
 }
 
+TEST_F(TrendPaneTest, TheShownDateOfAPastDatePane) {
+    auto pane = MakePane(0x3000 | CCutStockTrend::TrendStyleHistory);
+    TrendDayHeader day{};
+    day.date = 20240105;
+    day.prevClose = 9800;
+    pane->SetTrendDate(&day);
+    EXPECT_EQ(CString("2024/01/05 星期五"), pane->dateCaption);
+    EXPECT_EQ(20240105, TrendHistoryShownDate(*pane));
+    EXPECT_EQ(9800, pane->basePrice) << "the day's own close is its base";
+    std::unique_ptr<BYTE[]> ask(pane->MakeAsk(nullptr, 1, nullptr, 0, nullptr, nullptr, nullptr));
+    ASSERT_NE(ask, nullptr);
+    EXPECT_EQ(20240105, ReadField<LONG>(ask.get(), 28)) << "the request names the shown day";
+    pane->SetTrendDate(nullptr);
+    EXPECT_EQ(20240105, TrendHistoryShownDate(*pane)) << "the market's trade date";
+}
+
 } // namespace trend_testing
