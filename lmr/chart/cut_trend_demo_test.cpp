@@ -2,6 +2,7 @@
 // demo market's answer routine, its answers come back as the page frame hands them over, the picture
 // is painted and read back, and pushed quotes move the day on under a fake clock at 10:30.
 #include "lmr/chart/chart_entries.h"
+#include "lmr/chart/cut_trend_index.h"
 #include "lmr/chart/draw_trend_price.h"
 #include "lmr/chart/draw_trend_volume.h"
 #include "lmr/chart/graphics_test_support.h"
@@ -73,14 +74,14 @@ protected:
     }
 
     // Hands every container sent since the last call to the demo market and its answers to the pane.
-    void Serve(CCutStockTrend& pane) {
+    void Serve(CUOBase& pane) {
         for (; served < frame.sent.size(); ++served) {
             const std::vector<BYTE>& container = frame.sent[served];
             for (const std::string& answer : server->Answer(session, std::string(container.begin(), container.end())))
                 Deliver(pane, answer);
         }
     }
-    void Deliver(CCutStockTrend& pane, const std::string& bytes) {
+    void Deliver(CUOBase& pane, const std::string& bytes) {
         CommNotifyRecord record{};
         record.dwDataKind = kCommDataWholePacket;
         record.pData = bytes.data();
@@ -224,6 +225,49 @@ TEST_F(TrendDemoTest, ADayOfTheDemoMarketInTheTrendPage) {
     pane.reset();
     AdvanceAndPump(3000);
     EXPECT_EQ(sent, frame.sent.size());
+}
+
+TEST_F(TrendDemoTest, IndexPanesOfTheDemoMarket) {
+    const CodeInfo indexCode = MakeInitCode(0x1100, "1A0001");
+    StockUserInfo* index = GetStockUserInfo(&indexCode, FALSE);
+    ASSERT_NE(index, nullptr);
+    for (const LONG page : {0L, 18L}) {
+        SCOPED_TRACE(page);
+        view.GetPageRecord()->type = page;
+        auto pane = std::make_unique<CCutMajorIndexTrend>(CRect(0, 0, kTrendDemoWidth, kTrendDemoHeight), index, &view);
+        pane->SetRect(CRect(0, 0, kTrendDemoWidth, kTrendDemoHeight), &view);
+        const size_t before = SentTrendRecords(frame).size();
+        pane->SendAsk();
+        AdvanceAndPump(kAskCoalesceMillis);
+        const std::vector<std::vector<BYTE>> records = SentTrendRecords(frame);
+        ASSERT_EQ(before + 1, records.size());
+        EXPECT_EQ(page == 18 ? 0x0702 : 0x0703, ReadField<WORD>(records.back().data(), 0));
+        Serve(*pane);
+        ASSERT_GT(pane->filledCount, 1);
+        EXPECT_GT(pane->minuteVolume[1] + pane->minuteVolume[2], 0);
+        if (page == 18) {
+            ASSERT_FALSE(pane->minuteLead.empty());
+            int nonZero = 0;
+            for (int i = 0; i < pane->filledCount; ++i)
+                nonZero += pane->minuteLead[static_cast<size_t>(i)] != 0;
+            EXPECT_EQ(pane->filledCount, nonZero) << "every minute has a lead";
+        }
+        // A pushed quote of the index moves its last minute.
+        const int last = pane->filledCount - 1;
+        std::string push;
+        Put(push, 0, static_cast<WORD>(0x0A01));
+        Put(push, 16, 1);
+        Put(push, 20, indexCode);
+        Put(push, 28, static_cast<WORD>(last));
+        Put(push, 52 + 12, static_cast<LONG>(index->prevClose + 777));
+        Put(push, 52 + 16, static_cast<DWORD>(pane->totalVolume) + 1000);
+        push.resize(52 + 80, '\0');
+        const int volumeBefore = pane->minuteVolume[static_cast<size_t>(last)];
+        Deliver(*pane, push);
+        const int moved = pane->minutes[static_cast<size_t>(last)].price;
+        EXPECT_EQ(index->prevClose + 777, moved);
+        EXPECT_EQ(volumeBefore + 1000, pane->minuteVolume[static_cast<size_t>(last)]);
+    }
 }
 
 } // namespace trend_testing
