@@ -111,6 +111,11 @@ CCutStockTrend* CCutStockTrend::FindLivePane(UINT_PTR timerId) {
 
 void CCutStockTrend::KillTimers() {
     const HWND window = m_view != nullptr ? m_view->GetSafeHwnd() : nullptr;
+    // A price mark whose timer ends here ends with it.
+    if (timerId != 0) {
+        blinkOn = 0;
+        priceDirection = -1;
+    }
     for (UINT_PTR* id : {&askTimerId, &timerId}) {
         if (*id != 0)
             KillTimer(window, *id);

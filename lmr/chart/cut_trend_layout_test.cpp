@@ -1,5 +1,6 @@
 // How the trend pane is built and laid out: its figures for each bottom chart, the bottom-chart keys,
 // the zoom steps of the time axis, the slots of a day by the market's minutes, and its buttons.
+#include "lmr/chart/bitmap_pictures.h"
 #include "lmr/chart/draw_trend_price.h"
 #include "lmr/chart/draw_trend_series.h"
 #include "lmr/chart/draw_trend_volume.h"
@@ -9,6 +10,7 @@
 
 #include "common/stock/market_kind.h"
 #include "common/stock/stock_user_info.h"
+#include "platform/gdi/gdi_classes.h"
 
 #include <gtest/gtest.h>
 
@@ -179,6 +181,18 @@ TEST_F(TrendPaneTest, TradeDatesOfNightMarketsAreTheNextBusinessDay) {
     EXPECT_FALSE(IsNightTradeMarket(0x1101));
     EXPECT_FALSE(IsValidTradeDate(20240230));
     EXPECT_TRUE(IsValidTradeDate(20240229));
+}
+
+
+TEST(TrendButtonPicturesTest, TheShippedPicturesOfBothSkinsLoad) {
+    for (const char* name : {"Left.bmp", "Right.bmp", "bigview.bmp", "smallview.bmp", "NewPriceShow.bmp",
+                             "NewPriceHide.bmp"}) {
+        for (const std::string& path : {std::string(LMR_RUNTIME_DIR "/ObjectButtomDir/") + name,
+                                        std::string(LMR_RUNTIME_DIR "/ObjectButtomDir/black/") + name + "_black.bmp"}) {
+            CBitmap bitmap;
+            EXPECT_EQ(1, LoadBitmapFile(&bitmap, CString(path.c_str()), nullptr)) << path;
+        }
+    }
 }
 
 } // namespace trend_testing

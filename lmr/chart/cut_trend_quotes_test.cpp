@@ -98,6 +98,22 @@ TEST_F(TrendQuoteTest, APaneDestroyedWhileItsTimersRunLeavesThemNothing) {
     EXPECT_EQ(sentBefore, frame.sent.size()) << "the deferred request died with its pane";
 }
 
+TEST_F(TrendQuoteTest, APaneThatLeavesItsViewStopsItsTimers) {
+    Deliver(*pane, TrendQuoteQuote(stock->code, 4, 10050, 560));
+    EXPECT_EQ(1, pane->OnKeyDown(34, 0, 0));
+    ASSERT_NE(0u, pane->timerId);
+    ASSERT_NE(0u, pane->askTimerId);
+    RecordingUOView other;
+    pane->SetView(&other);
+    EXPECT_EQ(0u, pane->timerId);
+    EXPECT_EQ(0u, pane->askTimerId);
+    const size_t sent = frame.sent.size();
+    AdvanceAndPump(3000);
+    EXPECT_EQ(sent, frame.sent.size());
+    EXPECT_EQ(0, pane->blinkOn) << "the mark ends with its timer";
+    pane->SetView(&view);
+}
+
 TEST_F(TrendQuoteTest, QuotesOfOtherInstrumentsAndPastDatePanesAreIgnored) {
     StockUserInfo* other = Stock(0x1101, "600004");
     Deliver(*pane, TrendQuoteQuote(other->code, 4, 12000, 900));
