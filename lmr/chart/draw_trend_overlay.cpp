@@ -1,4 +1,5 @@
 #include "lmr/chart/draw_trend_overlay.h"
+
 #include "lmr/chart/uo_view.h"
 
 #include "common/config/comm_notify_record.h"

@@ -1,0 +1,292 @@
+#pragma once
+// The intraday trend pane of one instrument: the day's minute slots with their prices, averages,
+// volumes and bottom-chart series, the figures that draw them (price and average, volume, indicator,
+// volume ratio, buy and sell power, total holding, information markers, compare trend), the requests
+// for the day, the answers and real-time updates that fill the slots, its layout, keys and drawing.
+// The same pane serves, by style bits, as the small embedded trend, a past date's trend, the
+// multi-day trend and the tick chart.
+#include "lmr/chart/chart_data_source.h"
+#include "lmr/chart/cut_base.h"
+#include "lmr/chart/intraday_pane.h"
+#include "lmr/chart/trend_history_record.h"
+#include "lmr/chart/trend_line_registry.h"
+
+#include "common/stock/bar_records.h"
+
+#include <ctime>
+#include <map>
+#include <memory>
+#include <vector>
+
+class CDrawNewsInfo;
+class CDrawTStockTrendAdd;
+class CMenu;
+class CDrawTBuySellPower;
+class CDrawTIndex;
+class CDrawTStockTrend;
+class CDrawTTotalHolding;
+class CDrawTVolume;
+class CDrawTVolumeRatio;
+class CDrawYSplitter;
+class CIntradayFigure;
+
+// What a slot's spare fields hold in this pane: the flag (bit 0: the slot has information items) in
+// the record's 16-bit field, the link (the tick time in the tick chart, else the slot's information
+// token) in its second 32-bit field. The figures read only the price.
+inline WORD SlotFlag(const TrendMinuteRecord& slot) {
+    return static_cast<WORD>(slot.spare);
+}
+inline LONG SlotLink(const TrendMinuteRecord& slot) {
+    return slot.volume;
+}
+
+class CCutStockTrend : public CCutBase, public TrendParentPane {
+public:
+    static constexpr DWORD TrendStyleSmall = 0x4000;
+    static constexpr DWORD TrendStyleDateCaption = 0x80000;
+    static constexpr DWORD TrendStyleMultiDay = 0x200000;
+    static constexpr DWORD TrendStyleTick = 0x400000;
+    static constexpr DWORD TrendStyleHistory = 0x800000;
+    // Small or multi-day: the figures keep a right margin of one pixel.
+    static constexpr DWORD kMarginStyles = 0x204000;
+    // Small or past date: no title buttons.
+    static constexpr DWORD kNoButtonStyles = 0x804000;
+    // Small, date caption or multi-day: the index trend answer is taken.
+    static constexpr DWORD kIndexAnswerStyles = 0x284000;
+    // Small, multi-day, tick or past date: no pushed updates.
+    static constexpr DWORD kNoPushStyles = 0xE04000;
+    static constexpr DWORD kAskTimerMillis = 150;
+    static constexpr DWORD kPriceMarkMillis = 2500;
+    // Allocations beyond ten days of slots are refused.
+    static constexpr int kMostDays = 10;
+
+    CCutStockTrend();
+    CCutStockTrend(const RECT& rect, CUOView* view, StockUserInfo* stock, DWORD style);
+    ~CCutStockTrend() override;
+
+    // Construction and the instrument.
+    void CreateFigures(StockUserInfo* stock, CUOView* view);
+    void ResetTrendState();
+    BOOL ChangeStock(StockUserInfo* stock) override;
+    int LoadStockState(StockUserInfo* stock);
+    // FALSE when the count was refused (beyond ten days of slots).
+    BOOL AllocateSeries(int count, int force);
+    int ShowsInfoMarks();
+    void UpdateMenu(CMenu* menu);
+    void FreeData() override;
+    void SetView(CUOView* view) override;
+
+    // Answers and real-time updates.
+    void OnAnswer(void* event, CUOView* view) override;
+    void OnPush(void* event, CUOView* view) override;
+    // Answers of the overlaid instruments; non-zero when the answer was theirs.
+    virtual int OnOverlayAnswer(void* event, CUOView* view);
+
+    // Requests.
+    BYTE* MakeAsk(StockUserInfo** stock, BYTE serial, int* outLength, int type, std::vector<StockUserInfo*>* stocks,
+                  AskPacketList* packets, std::vector<int>* lengths) override;
+    virtual void SendAsk();
+    WORD MakeHistoryAskType(const CodeInfo& code);
+    BYTE* MakeLineAsk(StockUserInfo* stock, BYTE serial, int* outLength, int own, const LineRegistry& map);
+    BYTE* MakeBarsAsk(int* outLength, BYTE serial);
+    // Defers one request set by 150 ms; later calls inside the wait restart it.
+    void StartAskTimer();
+    static void CALLBACK OnAskTimer(HWND window, UINT message, UINT_PTR id, DWORD time);
+    static void CALLBACK OnPriceMarkTimer(HWND window, UINT message, UINT_PTR id, DWORD time);
+
+    // Layout.
+    BOOL SetRect(const RECT& rect, CUOView* view) override;
+    int Layout(const RECT& rect, CUOView* view, int proportional);
+    void SetBottomChart(int code, int ask);
+    int SetZoomStep(int delta, CUOView* view);
+    // The zoom unit of the instrument's time axis, in slots.
+    int GetTrendZoomUnit() const;
+    void SetAxisOption(int value);
+
+    // Drawing.
+    void Draw(CDC* dc, CUOView* view) override;
+    void DrawOverlay(CDC* dc, int flag) override;
+    CUOMinuteFigure* GetMainFigure() override;
+    CUOMinuteFigure* GetBottomFigure() override;
+
+    // The minutes as a tab-separated text file; 1 when written, -1 on failure.
+    int Export(const char* fileName, int type, HWND window) override;
+    // The time label of a slot: HH:MM, HH:MM:SS in the tick chart.
+    CString GetSlotTimeText(int slot) const;
+
+    // Overlaid instruments: at most three, keyed by their six code characters.
+    int HasOverlays() override;
+    CDrawTStockTrendAdd* AddOverlay(StockUserInfo* stock, CUOView* view);
+    CDrawTStockTrendAdd* FindOverlay(const StockUserInfo* stock) const;
+    void RegisterOverlay(const StockUserInfo* stock, CDrawTStockTrendAdd* figure);
+    void RemoveOverlay(const StockUserInfo* stock);
+    // Removes every overlay (which null, hit FALSE), the one the user selected (hit TRUE) or the one
+    // whose own instrument record is which; the others are numbered again and take the colours of
+    // their new numbers.
+    void RemoveOverlays(const StockUserInfo* which, BOOL hit, BOOL relayout);
+    void ZoomOverlays(int step, CUOView* view, int visible);
+
+    // Keys and commands the view hands the pane (Page Up and Down, the bottom-chart keys); 1 = taken.
+    int OnKeyDown(UINT key, UINT value, UINT flags) override;
+    using CCutBase::OnKeyDown;
+    // Moves the bottom chart by the End (forward) or Home key.
+    void StepBottomChart(BOOL forward);
+
+    // What the figures ask of their pane.
+    double* GetValuePerDivision() override { return &valueScale; }
+    BYTE* GetScaleMode() override { return &scaleMode; }
+    int GetPriceMultiplier() const override { return 1; }
+    int GetReference() const override;
+    BOOL GetMinuteTime(int index, long* time) const override;
+    BOOL HasData() const override { return filledCount > 0; }
+    void GetTopTexts(std::vector<CToptextType>* items) override;
+    void MoveOverlays(const RECT& rect) override;
+    void RecalcIndicator(CDrawTechKLine* figure, int count) override;
+    DWORD GetPaneStyle() const override { return m_style; }
+    StockUserInfo* GetStock() override { return CUODrawObj::GetStock(); }
+    int GetCursorIndex() override { return cursorIndex; }
+    int GetDataCount() override { return filledCount; }
+
+    // The packed minute time of a slot: (year - 1990) x 100000000 + MMDDhhmm.
+    long GetSlotTime(int slot) const;
+    int UpdateMinuteBars(int end, int start);
+    // The shown day of a past-date trend: the day head's date, close and quote, then the pane starts
+    // the day again; without a head the market's trade date.
+    void SetTrendDate(const TrendDayHeader* day);
+    // "YYYY/MM/DD weekday" of a date.
+    static CString DateCaptionOf(int date);
+    // Whether the trading day of the market word (0: the instrument's) is over.
+    int IsAfterDayEnd(WORD market);
+    // The minute details of the indicator: sorted by time, records with a zero price field or a time
+    // not after the one kept before are dropped.
+    void SetMinuteDetails(std::vector<StockDay> records);
+    void ApplyMinuteDetails();
+    // The kept minute details, in time order.
+    std::vector<StockDay> minuteDetails;
+    // The live pane of a timer, null when the pane is gone.
+    static CCutStockTrend* FindLivePane(UINT_PTR timerId);
+
+    // Fields of the day (names as the trend pane's model has them).
+    LONGLONG priceSum = 0;
+    LONGLONG priceSum2 = 0;
+    int lastDataMinute = 0;
+    LONGLONG carriedAmount = 0;
+    int averageStart = 0;
+    CDrawTStockTrend* trendFigure = nullptr;
+    CDrawTVolume* volumeFigure = nullptr;
+    CDrawTIndex* indicatorFigure = nullptr;
+    CDrawTVolumeRatio* volumeRatioFigure = nullptr;
+    CDrawTBuySellPower* buySellPowerFigure = nullptr;
+    CDrawTTotalHolding* totalHoldingFigure = nullptr;
+    CDrawNewsInfo* newsInfoFigure = nullptr;
+    CDrawTStockTrend* compareTrendFigure = nullptr;
+    CIntradayFigure* scaleFigure = nullptr;
+    CIntradayFigure* mainVolumeFigure = nullptr;
+    int pointCount = 0;
+    std::vector<TrendMinuteRecord> minutes;
+    std::vector<int> minuteVolume;
+    std::vector<int> minuteAvgPrice;
+    std::vector<int> minuteVolumeRatio;
+    std::vector<int> minuteBuyPower;
+    std::vector<int> minuteSellPower;
+    std::vector<int> minuteHolding;
+    std::vector<StockDay> minuteBars;
+    int filledCount = 0;
+    int basePrice = 0;
+    double totalVolume = 0;
+    double totalAmount = 0;
+    int zoomStep = -1;
+    LineRegistry lineMap;
+    LineRegistry compareLineMap;
+    time_t dayStartTime = 0;
+    time_t dayEndTime = 0;
+    int pointsPerDay = 240;
+    int handSize = 100;
+    float priceUnit = 1000.0f;
+    int priceDecimals = 2;
+    int bottomChart = 48;
+    int historyMargin = 0;
+    CString dateCaption;
+    int multiDays = 0;
+    BYTE multiDayReload = 0;
+    int tickSize = 0;
+    // The shown day: its date, previous close, quote (the first 112 bytes after them) and the answer
+    // block (the head's last 24 bytes).
+    TrendHistoryRecord trendHead;
+    std::vector<std::unique_ptr<TrendHistoryRecord>> dayHeads;
+    BYTE infoLoaded = 0;
+    BYTE infoShown = 0;
+    double valueScale = 0;
+    BYTE scaleMode = 0;
+    UINT_PTR timerId = 0;
+    UINT_PTR askTimerId = 0;
+    BarSourcePtr dataSource;
+    int adoptedTradeDate = 0;
+    ObjectBitButtom* bigViewButton = nullptr;
+    int hasLeadPoints = 0;
+    int leadPoints = 0;
+    int blinkOn = 0;
+    int priceDirection = -1;
+    int lastPrice = 0;
+    BYTE leadAverage = 0;
+    int indicatorShown = 1;
+    int axisOption = -1;
+    int cursorIndex = -1;
+    // The base-price override of the quote, 0 = none.
+    int prevCloseOverride = 0;
+
+    std::map<CString, CDrawTStockTrendAdd*> overlayMap;
+    // The minutes of each overlay on the pane's slots, and how many of them are filled.
+    std::map<const CDrawTStockTrendAdd*, std::vector<TrendMinuteRecord>> overlaySlots;
+    std::map<const CDrawTStockTrendAdd*, int> overlayFilled;
+
+    // The last average price any trend pane computed (the right-hand tables show it).
+    static float s_lastAverage;
+
+protected:
+    // The day answers 0x0301/0x0E06 and 0x0302; FALSE when the answer was dropped.
+    BOOL TakeDayTrend(const BYTE* answer, int length, CUOView* view);
+    BOOL TakeOverlayDayTrend(const BYTE* answer, int length, CUOView* view);
+    BOOL TakeBuySellPower(const BYTE* answer, int length);
+    BOOL TakeTotalHolding(const BYTE* answer, int length);
+    BOOL TakeMinuteDetails(const BYTE* answer, int length);
+    // The trend of a past date (0x0304, 0x0309), the tick list (0x0305) and the index trend (0x0703).
+    BOOL TakePastDate(const BYTE* answer, int length, CUOView* view);
+    BOOL TakeTicks(const BYTE* answer, int length, CUOView* view);
+    BOOL TakeIndexTrend(const BYTE* answer, int length);
+    BOOL TakeRealTimeQuote(const BYTE* answer, int length, CUOView* view);
+    BOOL TakeTickRecord(const BYTE* answer, int length, CUOView* view);
+    // Acceptance of a series answer: this pane's requester key and instrument.
+    BOOL IsOwnSeriesAnswer(const BYTE* answer, int length, BOOL testRequester);
+
+    // Fills slot i from an item of a series answer by the common rules; code picks the answer's rules.
+    void FillSlot(int i, int price, DWORD cumulative, WORD answerType, int slotZeroPrice, int fallbackAverage,
+                  BOOL shanghaiShenzhenOpen);
+    int VolumeRatioAt(int i) const;
+    // Hands the series to the figures from the first changed slot on.
+    void FeedFigures(int firstChanged, int drawMode);
+    void FeedBottomFigures(int firstChanged);
+    void ComputeFormulas();
+    void StartPriceMarkTimer();
+    void KillTimers();
+    void RefreshLastPointMark(int on);
+    const BYTE* QuoteOf() const { return trendHead.head.day.rest; }
+
+private:
+    // The special views' short line: name, change, percentage, high and low.
+    void CompactTitle(std::vector<CToptextType>* items);
+    void DeleteOverlayFigure(CDrawTStockTrendAdd* figure);
+    void FeedOverlay(CDrawTStockTrendAdd* figure, int filled, int firstChanged, CUOView* view);
+    int FindSlotOfClock(int clock, int start, int end) const;
+    void TakeOverlayQuote(CDrawTStockTrendAdd* figure, const BYTE* answer, int length, CUOView* view);
+    int TakeOverlayDay(CDrawTStockTrendAdd* figure, const BYTE* answer, int length, CUOView* view);
+    void AddFigure(CIntradayFigure* figure);
+    CDrawYSplitter* AddSplitter(DWORD id);
+    void BuildTitleButtons(CUOView* view);
+    void PlaceLayoutCode48(const RECT& r, int proportional, int* trendBottom, int* volumeBottom);
+    void PlaceLayoutBottomChart(const RECT& r, int proportional, int* trendBottom, int* volumeBottom);
+    void FinishLayout(const RECT& r, CUOView* view, int trendBottom, int volumeBottom);
+    BOOL IsFuturesOrForeign() const;
+    WORD Market() const;
+    std::vector<CIntradayFigure*> ZoomFigures() const;
+};

@@ -1,0 +1,122 @@
+// The index pane with a third figure: the figure and request by page kind, the day answers that
+// repeat a missing value, and quotes whose volume went back.
+#include "lmr/chart/cut_trend_adl.h"
+#include "lmr/chart/trend_pane_test_support.h"
+
+#include "common/stock/stock_user_info.h"
+
+#include <gtest/gtest.h>
+
+namespace trend_testing {
+
+namespace {
+
+// A day answer of 12- or 16-byte points: value, cumulative volume and the type's further fields.
+std::string TrendAdlDayAnswer(WORD type, const CUOBase* pane, const CodeInfo& code,
+                         const std::vector<std::vector<LONG>>& points) {
+    const size_t size = type == 0x0704 ? 12 : 16;
+    std::string bytes;
+    Put(bytes, 0, type);
+    Put(bytes, 2, CurrentAskSerial());
+    Put(bytes, 4, AskRequesterId(pane));
+    Put(bytes, 8, code);
+    Put(bytes, 96, static_cast<int>(points.size()));
+    bytes.resize(100, '\0');
+    for (const std::vector<LONG>& point : points) {
+        const size_t at = bytes.size();
+        bytes.resize(at + size, '\0');
+        for (size_t f = 0; f < point.size(); ++f)
+            Put(bytes, at + 4 * f, point[f]);
+    }
+    return bytes;
+}
+
+class AdlPaneTest : public TrendPaneTest {
+protected:
+    void SetUp() override {
+        TrendPaneTest::SetUp();
+        index = Stock(0x1100, "1A0001");
+        ASSERT_NE(index, nullptr);
+        index->prevClose = 3000;
+    }
+    std::unique_ptr<CCutMajorIndexADLBBI> MakeAdlPane(int kind) {
+        auto pane = std::make_unique<CCutMajorIndexADLBBI>(CRect(0, 0, 600, 400), &view, index, kind);
+        pane->SetRect(CRect(0, 0, 600, 400), &view);
+        return pane;
+    }
+    void DeliverTo(CUOBase& pane, const std::string& bytes) {
+        CommNotifyRecord record{};
+        record.dwDataKind = kCommDataWholePacket;
+        record.pData = bytes.data();
+        record.dwDataLength = static_cast<DWORD>(bytes.size());
+        pane.OnAnswer(&record, &view);
+    }
+
+    StockUserInfo* index = nullptr;
+};
+
+} // namespace
+
+TEST_F(AdlPaneTest, ThePageKindChoosesTheThirdFigureAndItsRequest) {
+    struct Case {
+        int kind;
+        WORD ask;
+        size_t figures;
+    };
+    const Case cases[] = {{21, 0x0704, 3}, {31, 0x0705, 3}, {23, 0x0706, 3}, {25, 0, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        auto pane = MakeAdlPane(c.kind);
+        EXPECT_EQ(c.ask, pane->askType);
+        EXPECT_EQ(c.figures, pane->m_arFigures.size());
+        EXPECT_EQ(c.figures == 3 ? 2u : 0u, pane->m_arObjects.size()) << "splitters";
+        if (c.figures == 2) {
+            EXPECT_EQ(nullptr, pane->GetStock()) << "no index without a third figure";
+            continue;
+        }
+        int length = 0;
+        std::unique_ptr<BYTE[]> ask(pane->MakeAsk(nullptr, 3, &length, 0, nullptr, nullptr, nullptr));
+        ASSERT_EQ(28, length);
+        EXPECT_EQ(c.ask, ReadField<WORD>(ask.get(), 0));
+    }
+}
+
+TEST_F(AdlPaneTest, DayAnswersRepeatAMissingValue) {
+    auto adl = MakeAdlPane(21);
+    DeliverTo(*adl, TrendAdlDayAnswer(0x0704, adl.get(), index->code, {{3000, 100, 40}, {3010, 200, 0}, {3020, 300, -5}}));
+    ASSERT_EQ(3, adl->filledCount);
+    EXPECT_EQ((std::vector<int>{40, 40, -5}), std::vector<int>(adl->minuteAdl.begin(), adl->minuteAdl.begin() + 3));
+    auto power = MakeAdlPane(23);
+    DeliverTo(*power, TrendAdlDayAnswer(0x0706, power.get(), index->code, {{3000, 100, 7, 9}, {3001, 150, 0, 4}}));
+    ASSERT_EQ(2, power->filledCount);
+    EXPECT_EQ(7, power->minuteBuy[1]);
+    EXPECT_EQ(4, power->minuteSell[1]);
+    auto longShort = MakeAdlPane(22);
+    std::string bytes = TrendAdlDayAnswer(0x0705, longShort.get(), index->code, {{3000, 100, 0}});
+    Put(bytes, 100 + 10, static_cast<SHORT>(12));
+    Put(bytes, 100 + 12, static_cast<SHORT>(5));
+    DeliverTo(*longShort, bytes);
+    EXPECT_EQ(7, longShort->minuteLongShort[0]);
+}
+
+TEST_F(AdlPaneTest, AQuoteWhoseVolumeWentBackAddsNothing) {
+    auto adl = MakeAdlPane(21);
+    DeliverTo(*adl, TrendAdlDayAnswer(0x0704, adl.get(), index->code, {{3000, 100, 1}, {3010, 300, 2}}));
+    std::string quote;
+    Put(quote, 0, static_cast<WORD>(0x0A01));
+    Put(quote, 16, 1);
+    Put(quote, 20, index->code);
+    Put(quote, 28, static_cast<WORD>(1));
+    Put(quote, 52 + 12, static_cast<LONG>(3020));
+    Put(quote, 52 + 16, static_cast<DWORD>(250));
+    Put(quote, 52 + 60, static_cast<LONG>(9));
+    quote.resize(52 + 80, '\0');
+    DeliverTo(*adl, quote);
+    EXPECT_EQ(200, adl->minuteVolume[1]) << "never below the answer's minute";
+    EXPECT_EQ(300, adl->lastTotalVolume);
+    EXPECT_EQ(9, adl->minuteAdl[1]);
+    const int price = adl->minutes[1].price;
+    EXPECT_EQ(3020, price);
+}
+
+} // namespace trend_testing

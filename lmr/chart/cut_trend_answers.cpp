@@ -1,0 +1,325 @@
+// The trend pane's answers: which answers are its own, the day's minute trend that fills the slots
+// by the common rules, the bottom-chart series and the minute details. A malformed answer is dropped
+// whole before any slot changes.
+#include "lmr/chart/ask_records.h"
+#include "lmr/chart/cut_trend.h"
+#include "lmr/chart/draw_trend_price.h"
+#include "lmr/chart/draw_trend_series.h"
+#include "lmr/chart/draw_trend_volume.h"
+#include "lmr/chart/trend_answer_reader.h"
+#include "lmr/chart/trend_market_tests.h"
+#include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/chart/uo_view.h"
+
+#include "common/config/comm_notify_record.h"
+#include "common/stock/bourse_registry.h"
+#include "common/stock/real_time_record.h"
+#include "common/stock/stock_lookup.h"
+#include "common/stock/stock_user_info.h"
+#include "platform/base/byte_fields.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr int kTrendAnswerDayBlockAt = 20;
+constexpr int kTrendAnswerDayBlockSize = 24;
+constexpr int kTrendAnswerDayQuoteAt = 44;
+constexpr int kTrendAnswerQuoteSize = 112;
+constexpr int kTrendAnswerQuoteOpenAt = 0;
+constexpr int kTrendAnswerQuoteLatestAt = 12;
+constexpr int kTrendAnswerQuoteOverrideAt = 40;
+constexpr WORD kTrendAnswerForex = 0x8000;
+constexpr WORD kTrendAnswerHongKong = 0x2000;
+constexpr WORD kTrendAnswerShanghaiShenzhen = 0x1000;
+constexpr int kTrendAnswerDrawDay = 2;
+
+bool TrendAnswerSameCode(const CodeInfo& a, const CodeInfo& b) {
+    return std::memcmp(&a, &b, sizeof(CodeInfo)) == 0;
+}
+
+} // namespace
+
+BOOL CCutStockTrend::IsOwnSeriesAnswer(const BYTE* answer, int length, BOOL testRequester) {
+    const AskDataHead* head = AskHeadOf(answer, length);
+    const StockUserInfo* stock = GetStock();
+    if (head == nullptr || stock == nullptr)
+        return FALSE;
+    if (testRequester && head->key != AskRequesterId(this))
+        return FALSE;
+    return TrendAnswerSameCode(head->code, stock->code);
+}
+
+void CCutStockTrend::OnAnswer(void* event, CUOView* view) {
+    const auto* record = static_cast<const CommNotifyRecord*>(event);
+    if (record == nullptr || record->dwDataKind != kCommDataWholePacket || record->pData == nullptr)
+        return;
+    const auto* answer = static_cast<const BYTE*>(record->pData);
+    const int length = static_cast<int>(record->dwDataLength);
+    if (AskHeadOf(answer, length) == nullptr || !IsCurrentAskSerial(answer, length))
+        return;
+    if (view == nullptr)
+        view = m_view;
+    if (OnOverlayAnswer(event, view) != 0)
+        return;
+    if (IsAnswerType0A06or0B09(answer, length)) {
+        TakeTickRecord(answer, length, view);
+        return;
+    }
+    if (IsAnswerType(answer, length, 0)) {
+        TakeRealTimeQuote(answer, length, view);
+        return;
+    }
+    switch (ReadField<WORD>(answer, 0)) {
+    case 0x0301:
+    case 0x0E06:
+    case 0x0302:
+        if (IsOwnSeriesAnswer(answer, length, TRUE))
+            TakeDayTrend(answer, length, view);
+        break;
+    case 0x0303:
+        if (IsOwnSeriesAnswer(answer, length, TRUE))
+            TakeBuySellPower(answer, length);
+        break;
+    case 0x060B:
+        if (IsOwnSeriesAnswer(answer, length, TRUE))
+            TakeTotalHolding(answer, length);
+        break;
+    case 0x0E07:
+        if (IsOwnSeriesAnswer(answer, length, TRUE))
+            TakeMinuteDetails(answer, length);
+        break;
+    case 0x0304:
+    case 0x0309:
+        if (IsOwnSeriesAnswer(answer, length, TRUE))
+            TakePastDate(answer, length, view);
+        break;
+    case 0x0305:
+        if (IsOwnSeriesAnswer(answer, length, TRUE))
+            TakeTicks(answer, length, view);
+        break;
+    case 0x0703:
+        if (IsOwnSeriesAnswer(answer, length, FALSE))
+            TakeIndexTrend(answer, length);
+        break;
+    default:
+        break;
+    }
+}
+
+void CCutStockTrend::OnPush(void*, CUOView*) {
+    // Pushed information records need the information library, which decodes nothing yet.
+}
+
+int CCutStockTrend::VolumeRatioAt(int i) const {
+    const StockUserInfo* stock = const_cast<CCutStockTrend*>(this)->GetStock();
+    if (stock == nullptr || stock->avgVolume5 == 0)
+        return 0;
+    return static_cast<int>(totalVolume * 100.0 * (pointCount - 1) / (static_cast<double>(stock->avgVolume5) * (i + 1)));
+}
+
+void CCutStockTrend::FillSlot(int i, int price, DWORD cumulative, WORD answerType, int slotZeroPrice,
+                              int fallbackAverage, BOOL shanghaiShenzhenOpen) {
+    StockUserInfo* stock = GetStock();
+    const WORD market = stock != nullptr ? stock->code.market : 0;
+    const bool forex = MarketClassOf(market) == kTrendAnswerForex;
+    const bool dayAnswer = answerType == 0x0301;
+    const auto at = static_cast<size_t>(i);
+    // The slot's volume out of the cumulative volume.
+    long long volume = 0;
+    if (cumulative != 0) {
+        if (forex) {
+            volume = cumulative;
+        } else if (MarketClassOf(market) == kTrendAnswerHongKong) {
+            volume = cumulative;
+            totalVolume += cumulative;
+        } else {
+            // A cumulative volume that went back gives the slot nothing and keeps the total.
+            const double d = cumulative - totalVolume;
+            if (d > 0) {
+                volume = static_cast<long long>(d);
+                totalVolume = cumulative;
+            }
+        }
+    }
+    TrendMinuteRecord& slot = minutes[at];
+    if ((volume > 0 && !forex) || price > 0) {
+        slot = TrendMinuteRecord{price, 0, 0};
+        if (dayAnswer && stock != nullptr && stock->prevClose == 0)
+            stock->prevClose = price;
+        if (shanghaiShenzhenOpen && price > 0)
+            slot.price = ReadField<LONG>(QuoteOf(), kTrendAnswerQuoteOpenAt);
+    } else if (i > 0) {
+        slot = minutes[at - 1];
+        if (dayAnswer && price < 0)
+            slot.price = price;
+    } else {
+        slot = TrendMinuteRecord{slotZeroPrice, 0, 0};
+    }
+    slot.spare = 0;
+    slot.volume = 0;
+    minuteVolume[at] = static_cast<int>(volume);
+    const int written = slot.price;
+    totalAmount += static_cast<double>(written) * static_cast<double>(volume);
+    int average = 0;
+    if (totalVolume > 0 && !forex) {
+        average = static_cast<int>(totalAmount / totalVolume + 0.5);
+        s_lastAverage = static_cast<float>(average);
+    } else if (totalVolume != 0) {
+        average = fallbackAverage;
+    } else {
+        const bool positiveOnly = answerType == 0x0302 || answerType == 0x0304 || answerType == 0x0703;
+        LONGLONG& sum = answerType == 0x0302 ? priceSum2 : priceSum;
+        if (!positiveOnly || written > 0) {
+            sum += written;
+            average = static_cast<int>(sum / (i + 1));
+        } else {
+            average = i > 0 ? minuteAvgPrice[at - 1] : fallbackAverage;
+        }
+        if (dayAnswer && MarketClassOf(market) == kTrendAnswerShanghaiShenzhen && price > 0)
+            average = written;
+    }
+    minuteAvgPrice[at] = average;
+    minuteVolumeRatio[at] = VolumeRatioAt(i);
+}
+
+BOOL CCutStockTrend::TakeDayTrend(const BYTE* answer, int length, CUOView* view) {
+    const WORD type = ReadField<WORD>(answer, 0);
+    TrendAnswerItems items;
+    StockUserInfo* stock = GetStock();
+    if (stock == nullptr || !ReadTrendAnswerItems(answer, length, type, &items))
+        return FALSE;
+    const AskDataHead* head = AskHeadOf(answer, length);
+    const WORD market = stock->code.market;
+    const bool forex = MarketClassOf(market) == kTrendAnswerForex;
+    const BYTE* quote = answer + kTrendAnswerDayQuoteAt;
+    const LONG open = ReadField<LONG>(quote, kTrendAnswerQuoteOpenAt);
+    const LONG latest = ReadField<LONG>(quote, kTrendAnswerQuoteLatestAt);
+    const LONG overrideField = ReadField<LONG>(quote, kTrendAnswerQuoteOverrideAt);
+    const bool emptyFirst = items.count == 0 || (ReadField<LONG>(items.first, 0) == 0 && ReadField<DWORD>(items.first, 4) == 0);
+    const WORD rules = type == 0x0302 ? 0x0302 : 0x0301;
+    if (rules == 0x0301) {
+        if (HasStyle(TrendStyleSmall | TrendStyleMultiDay) && IsStockIndexMarket(head->code.market))
+            return FALSE;
+        AllocateSeries(pointsPerDay, 0);
+        if (!TrendAnswerSameCode(head->code, stock->code))
+            return FALSE;
+        totalVolume = totalAmount = 0;
+        priceSum = 0;
+        averageStart = 0;
+        if (open == 0 && latest == 0 && emptyFirst)
+            return FALSE;
+        if (!forex && overrideField != 0) {
+            prevCloseOverride = overrideField;
+            if (trendFigure != nullptr)
+                trendFigure->SetReferenceOverride(&prevCloseOverride);
+        }
+    } else {
+        if (open == 0 && latest == 0)
+            return FALSE;
+        totalVolume = totalAmount = 0;
+        priceSum2 = 0;
+        if (!forex && overrideField != 0) {
+            prevCloseOverride = overrideField;
+            if (trendFigure != nullptr)
+                trendFigure->SetReferenceOverride(&prevCloseOverride);
+        }
+    }
+    std::memcpy(trendHead.head.day.rest, quote, kTrendAnswerQuoteSize);
+    std::memcpy(trendHead.head.reserved, answer + kTrendAnswerDayBlockAt, kTrendAnswerDayBlockSize);
+    int count = 0;
+    if (rules == 0x0301) {
+        const CUOBourseInfo* bourse = GetBourseInfo(market);
+        if (bourse == nullptr)
+            return FALSE;
+        // The block's first value is a trade date only when it names a real day; else the day is today.
+        const LONG blockDate = ReadField<LONG>(answer, kTrendAnswerDayBlockAt);
+        adoptedTradeDate = 0;
+        if (IsValidTradeDate(blockDate) && blockDate > bourse->tradeDate)
+            return FALSE;
+        count = std::min(items.count, pointsPerDay);
+        if (hasLeadPoints && leadPoints > 0 && items.count < pointsPerDay - leadPoints)
+            count = std::clamp(items.count - leadPoints, 0, pointsPerDay);
+    } else {
+        count = std::min(pointCount, items.count);
+    }
+    count = std::min(count, pointCount);
+    handSize = GetHandSize(&stock->code, quote);
+    if (volumeFigure != nullptr)
+        volumeFigure->SetValueLimits(handSize, 0, FALSE);
+    priceSum2 = 0;
+    const LONG codeTableClose = [&] {
+        const StockUserInfo* known = GetStockUserInfo(&stock->code, FALSE);
+        return known != nullptr ? known->prevClose : stock->prevClose;
+    }();
+    const int fallback = rules == 0x0301 ? (open != 0 ? open : stock->prevClose) : (open >= 1 ? open : basePrice);
+    const int slotZero = rules == 0x0301 ? codeTableClose : fallback;
+    const bool openRule = rules == 0x0301 && MarketClassOf(market) == kTrendAnswerShanghaiShenzhen && open > 0;
+    for (int i = 0; i < count; ++i) {
+        const BYTE* item = items.first + static_cast<size_t>(i) * items.itemSize;
+        // A Shanghai or Shenzhen day opens at the quote's open until volume has made an average; only the
+        // opening point takes it, so a day without volume (an index) keeps its own prices.
+        FillSlot(i, ReadField<LONG>(item, 0), ReadField<DWORD>(item, 4), rules, slotZero, fallback,
+                 openRule && i == 0 && totalVolume <= 0 && ReadField<DWORD>(item, 4) == 0);
+    }
+    filledCount = count;
+    lastDataMinute = filledCount - 1;
+    basePrice = prevCloseOverride != 0 && !forex ? prevCloseOverride : stock->prevClose;
+    FeedFigures(0, kTrendAnswerDrawDay);
+    UpdateMinuteBars(filledCount, 0);
+    ComputeFormulas();
+    zoomStep = -1;
+    SetZoomStep(0, view);
+    return TRUE;
+}
+
+BOOL CCutStockTrend::TakeBuySellPower(const BYTE* answer, int length) {
+    TrendAnswerItems items;
+    if (!ReadTrendAnswerItems(answer, length, 0x0303, &items))
+        return FALSE;
+    AllocateSeries(pointsPerDay, 0);
+    const int count = std::min({pointsPerDay, items.count, pointCount});
+    for (int i = 0; i < count; ++i) {
+        const BYTE* item = items.first + static_cast<size_t>(i) * items.itemSize;
+        minuteBuyPower[static_cast<size_t>(i)] = ReadField<LONG>(item, 0);
+        minuteSellPower[static_cast<size_t>(i)] = ReadField<LONG>(item, 4);
+    }
+    FeedBottomFigures(0);
+    return TRUE;
+}
+
+BOOL CCutStockTrend::TakeTotalHolding(const BYTE* answer, int length) {
+    TrendAnswerItems items;
+    if (!ReadTrendAnswerItems(answer, length, 0x060B, &items))
+        return FALSE;
+    AllocateSeries(pointsPerDay, 0);
+    int count = std::min(items.count, pointsPerDay);
+    if (hasLeadPoints && leadPoints > 0 && items.count < pointsPerDay - leadPoints)
+        count = std::clamp(items.count - leadPoints, 0, pointsPerDay);
+    count = std::min(count, pointCount);
+    if (totalHoldingFigure != nullptr)
+        totalHoldingFigure->stockRecord = GetStock();
+    for (int i = 0; i < count; ++i) {
+        const LONG value = ReadField<LONG>(items.first, static_cast<size_t>(i) * items.itemSize);
+        const auto at = static_cast<size_t>(i);
+        minuteHolding[at] = value == 0 && i > 0 ? minuteHolding[at - 1] : value;
+    }
+    FeedBottomFigures(0);
+    return TRUE;
+}
+
+BOOL CCutStockTrend::TakeMinuteDetails(const BYTE* answer, int length) {
+    TrendAnswerItems items;
+    if (!ReadTrendAnswerItems(answer, length, 0x0E07, &items))
+        return FALSE;
+    std::vector<StockDay> details;
+    details.reserve(static_cast<size_t>(items.count));
+    for (int i = 0; i < items.count; ++i) {
+        StockDay bar{};
+        std::memcpy(&bar, items.first + static_cast<size_t>(i) * items.itemSize, static_cast<size_t>(items.itemSize));
+        details.push_back(bar);
+    }
+    SetMinuteDetails(details);
+    return TRUE;
+}

@@ -1,0 +1,305 @@
+// Further instruments drawn over the trend pane's price line: at most three, each a figure of its own
+// with its colour and number, its requests, and its answers placed on the pane's slots by clock time.
+#include "lmr/chart/ask_records.h"
+#include "lmr/chart/chart_entries.h"
+#include "lmr/chart/code_lookups.h"
+#include "lmr/chart/cut_trend.h"
+#include "lmr/chart/draw_trend_overlay.h"
+#include "lmr/chart/trend_answer_reader.h"
+#include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/chart/uo_view.h"
+#include "lmr/settings/public_data.h"
+
+#include "common/config/comm_notify_record.h"
+#include "common/stock/bourse_registry.h"
+#include "common/stock/market_kind.h"
+#include "common/stock/minute_axis.h"
+#include "common/stock/stock_lookup.h"
+#include "common/stock/stock_user_info.h"
+#include "platform/base/byte_fields.h"
+#include "platform/base/win_time.h"
+#include "platform/window/message_api.h"
+#include "platform/window/message_box.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr int kTrendOverlayMostOverlays = 3;
+constexpr short kTrendOverlayFirstOverlayColour = 7;
+constexpr DWORD kTrendOverlayStyle = 0x40000;
+constexpr DWORD kTrendOverlayAxisStyle = 64;
+constexpr int kTrendOverlayQuoteMinuteAt = 8;
+constexpr int kTrendOverlayQuoteLatestAt = 32 + 12;
+
+bool TrendOverlaySameRecord(const StockUserInfo* a, const StockUserInfo* b) {
+    return a != nullptr && b != nullptr && std::memcmp(a, b, sizeof(StockUserInfo)) == 0;
+}
+
+CString TrendOverlayOverlayKey(const CodeInfo& code) {
+    return CString(code.code, static_cast<int>(sizeof(code.code)));
+}
+
+// The clock minute (minutes since midnight) of a minute index of a market; -1 without one.
+int TrendOverlayClockMinuteOf(WORD market, int index) {
+    CTime time;
+    if (!MinuteIndexToTime(time, market, index, FALSE))
+        return -1;
+    return time.GetHour() * 60 + time.GetMinute();
+}
+
+const ColorProperty* TrendOverlayOverlayColour(int number) {
+    const ColorProperty* entry = GetPublicData()->GetColorPropertyAt(static_cast<short>(number + kTrendOverlayFirstOverlayColour));
+    return entry != nullptr ? entry : FindChartColor("买卖力道之卖量");
+}
+
+} // namespace
+
+int CCutStockTrend::HasOverlays() {
+    return overlayMap.empty() ? 0 : 1;
+}
+
+CDrawTStockTrendAdd* CCutStockTrend::FindOverlay(const StockUserInfo* stock) const {
+    if (stock == nullptr)
+        return nullptr;
+    const auto found = overlayMap.find(TrendOverlayOverlayKey(stock->code));
+    return found != overlayMap.end() ? found->second : nullptr;
+}
+
+void CCutStockTrend::RegisterOverlay(const StockUserInfo* stock, CDrawTStockTrendAdd* figure) {
+    if (stock == nullptr || figure == nullptr)
+        return;
+    overlayMap.emplace(TrendOverlayOverlayKey(stock->code), figure);
+}
+
+CDrawTStockTrendAdd* CCutStockTrend::AddOverlay(StockUserInfo* stock, CUOView* view) {
+    if (stock == nullptr || TrendOverlaySameRecord(GetStock(), stock))
+        return nullptr;
+    for (const auto& entry : overlayMap) {
+        if (TrendOverlaySameRecord(entry.second->GetOverlayStock(), stock))
+            return nullptr;
+    }
+    if (static_cast<int>(overlayMap.size()) >= kTrendOverlayMostOverlays) {
+        CUOBaseMainFrame* frame = GetCurrentMainFrame(view);
+        MessageBox(frame != nullptr ? frame->GetFrameWindow() : nullptr, "超出最大叠加支数，不能再叠加！", "叠加提示",
+                   MB_ICONWARNING);
+        return nullptr;
+    }
+    CDrawTStockTrend::SwitchScaleMode(&valueScale, &scaleMode, 1);
+    if (CDrawTStockTrendAdd* found = FindOverlay(stock))
+        return found;
+    auto* figure = new CDrawTStockTrendAdd(RECT{}, RECT{0, 0, historyMargin, 0}, 0);
+    figure->SetParent(this);
+    figure->GetGraphics()->AddStyle(kTrendOverlayAxisStyle);
+    figure->SetTrendPane(this);
+    m_arFigures.push_back(figure);
+    AddChild(figure);
+    figure->SetView(view);
+    figure->AddStyle(kTrendOverlayStyle);
+    figure->SetStock(stock);
+    figure->SetOverlayStock(stock);
+    figure->SetDataCount(pointCount);
+    figure->overlayNumber = static_cast<int>(overlayMap.size());
+    figure->lineStyle = TrendOverlayOverlayColour(figure->overlayNumber);
+    RegisterOverlay(stock, figure);
+    overlaySlots[figure].assign(static_cast<size_t>(std::max(pointCount, 0)), TrendMinuteRecord{0, 0, 0});
+    if (trendFigure != nullptr) {
+        RECT r{};
+        trendFigure->GetRect(&r);
+        figure->MoveTo(r);
+    }
+    zoomStep = -1;
+    SetZoomStep(0, view);
+    if (CUOBaseMainFrame* frame = GetCurrentMainFrame(view); frame != nullptr && frame->GetFrameWindow() != nullptr) {
+        const UINT message = RegisterWindowMessage("ZOV_GET_ZOVMAIN");
+        CString text;
+        text.Format("1&%d", static_cast<int>(overlayMap.size()));
+        SendMessage(frame->GetFrameWindow(), message, message + 126, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(text)));
+    }
+    return figure;
+}
+
+void CCutStockTrend::DeleteOverlayFigure(CDrawTStockTrendAdd* figure) {
+    CDrawTStockTrendAdd::SetSelected(-1);
+    if (m_view != nullptr)
+        m_view->RemoveObject(figure);
+    m_arFigures.erase(std::remove(m_arFigures.begin(), m_arFigures.end(), figure), m_arFigures.end());
+    m_children.erase(std::remove(m_children.begin(), m_children.end(), figure), m_children.end());
+    overlaySlots.erase(figure);
+    figure->FreeData();
+    delete figure;
+}
+
+void CCutStockTrend::RemoveOverlay(const StockUserInfo* stock) {
+    CDrawTStockTrendAdd* figure = FindOverlay(stock);
+    if (figure == nullptr)
+        return;
+    overlayMap.erase(TrendOverlayOverlayKey(stock->code));
+    DeleteOverlayFigure(figure);
+}
+
+void CCutStockTrend::RemoveOverlays(const StockUserInfo* which, BOOL hit, BOOL relayout) {
+    if (overlayMap.empty()) {
+        CDrawTStockTrend::SwitchScaleMode(&valueScale, &scaleMode, 0);
+        return;
+    }
+    const bool all = which == nullptr && !hit;
+    for (auto it = overlayMap.begin(); it != overlayMap.end();) {
+        CDrawTStockTrendAdd* figure = it->second;
+        const bool goes = all || (hit && figure->overlayNumber == CDrawTStockTrendAdd::GetSelected()) ||
+                          (which != nullptr && figure->GetOverlayStock() == which);
+        if (goes) {
+            it = overlayMap.erase(it);
+            DeleteOverlayFigure(figure);
+        } else {
+            ++it;
+        }
+    }
+    int number = 0;
+    for (auto& entry : overlayMap) {
+        entry.second->overlayNumber = number;
+        entry.second->lineStyle = TrendOverlayOverlayColour(number);
+        ++number;
+    }
+    CDrawTStockTrend::SwitchScaleMode(&valueScale, &scaleMode, overlayMap.empty() ? 0 : 1);
+    if (m_view != nullptr)
+        m_view->RedrawObject(this);
+    if (relayout && !HasStyle(TrendStyleTick | TrendStyleMultiDay))
+        SendAsk();
+}
+
+void CCutStockTrend::MoveOverlays(const RECT& rect) {
+    for (auto& entry : overlayMap)
+        entry.second->MoveTo(rect);
+}
+
+void CCutStockTrend::ZoomOverlays(int step, CUOView* view, int visible) {
+    for (auto& entry : overlayMap)
+        entry.second->SetZoom(step, view, nullptr, visible);
+}
+
+void CCutStockTrend::FeedOverlay(CDrawTStockTrendAdd* figure, int filled, int firstChanged, CUOView* view) {
+    const StockUserInfo* stock = figure->GetOverlayStock();
+    std::vector<TrendMinuteRecord>& records = overlaySlots[figure];
+    if (stock == nullptr || records.empty())
+        return;
+    figure->SetValueLimits(GetCodePriceUnit(&stock->code), GetCodeDecimals(&stock->code), FALSE);
+    void* series[] = {records.data()};
+    TrendDataPack pack;
+    pack.count = std::min(filled, static_cast<int>(records.size()));
+    pack.firstChanged = std::max(firstChanged, 0);
+    pack.reference = stock->prevClose;
+    pack.seriesCount = 1;
+    pack.series = series;
+    figure->OnUpdate(&pack, &valueScale, view);
+    overlayFilled[figure] = pack.count;
+}
+
+int CCutStockTrend::OnOverlayAnswer(void* event, CUOView* view) {
+    const auto* record = static_cast<const CommNotifyRecord*>(event);
+    if (overlayMap.empty() || record == nullptr || record->dwDataKind != kCommDataWholePacket ||
+        record->pData == nullptr)
+        return 0;
+    const auto* answer = static_cast<const BYTE*>(record->pData);
+    const int length = static_cast<int>(record->dwDataLength);
+    const AskDataHead* head = AskHeadOf(answer, length);
+    if (head == nullptr)
+        return 0;
+    const WORD paneMarket = GetStock() != nullptr ? GetStock()->code.market : 0;
+    if (head->type == 0x0A01) {
+        if (GetBourseInfo(paneMarket) == nullptr)
+            return 0;
+        // Pushes carry the instruments that moved: each overlay takes its own item or waits.
+        for (auto& entry : overlayMap)
+            TakeOverlayQuote(entry.second, answer, length, view);
+        return 0;
+    }
+    CDrawTStockTrendAdd* figure = nullptr;
+    for (auto& entry : overlayMap) {
+        if (AskRequesterId(entry.second) == head->key && entry.second->GetOverlayStock() != nullptr &&
+            entry.second->GetOverlayStock()->code == head->code)
+            figure = entry.second;
+    }
+    if (figure == nullptr)
+        return 0;
+    if (head->type == 0x0302)
+        return TakeOverlayDay(figure, answer, length, view);
+    if ((head->type == 0x0304 || head->type == 0x0309) && HasStyle(TrendStyleSmall | TrendStyleMultiDay | TrendStyleHistory))
+        return figure->OnOverlayAnswer(record, view, multiDays);
+    return 0;
+}
+
+// The slot of the pane whose clock minute is the overlay market's minute, from start on; -1 when none.
+int CCutStockTrend::FindSlotOfClock(int clock, int start, int end) const {
+    const WORD market = Market();
+    for (int s = std::max(start, 0); s < end; ++s) {
+        if (TrendOverlayClockMinuteOf(market, s) == clock)
+            return s;
+    }
+    return -1;
+}
+
+void CCutStockTrend::TakeOverlayQuote(CDrawTStockTrendAdd* figure, const BYTE* answer, int length, CUOView* view) {
+    const StockUserInfo* stock = figure->GetOverlayStock();
+    std::vector<TrendMinuteRecord>& records = overlaySlots[figure];
+    const BYTE* entry = nullptr;
+    if (stock == nullptr || records.empty() || FindCodeInRecordAnswer(answer, length, &entry, stock->code) < 0 ||
+        entry == nullptr || entry + kTrendOverlayQuoteLatestAt + 4 > answer + length)
+        return;
+    const int clock = TrendOverlayClockMinuteOf(stock->code.market, ReadField<WORD>(entry, kTrendOverlayQuoteMinuteAt));
+    const int match = clock < 0 ? -1 : FindSlotOfClock(clock, 0, std::min(pointsPerDay, pointCount));
+    if (match < 0)
+        return;
+    const int offset = static_cast<int>(figure->dayAnswers.size()) * pointsPerDay;
+    const int filled = overlayFilled[figure];
+    const int target = match + offset;
+    if (target >= static_cast<int>(records.size()))
+        return;
+    const LONG latest = ReadField<LONG>(entry, kTrendOverlayQuoteLatestAt);
+    if (target - filled > 1) {
+        if (filled == 0)
+            records[0].price = latest;
+        for (int s = std::max(filled, 1); s < target; ++s)
+            records[static_cast<size_t>(s)] = records[static_cast<size_t>(s) - 1];
+    }
+    records[static_cast<size_t>(target)].price = latest;
+    // The newest minute is drawn too: the count runs one past it.
+    FeedOverlay(figure, std::max(filled, target + 1), filled - 1, view);
+}
+
+int CCutStockTrend::TakeOverlayDay(CDrawTStockTrendAdd* figure, const BYTE* answer, int length, CUOView* view) {
+    TrendAnswerItems items;
+    const StockUserInfo* stock = figure->GetOverlayStock();
+    if (stock == nullptr || GetCurrentMainFrame(m_view) == nullptr ||
+        !ReadTrendAnswerItems(answer, length, 0x0302, &items))
+        return 0;
+    const MarketKindEntry* kind = GetMarketTypeEntry(stock->code.market);
+    if (kind == nullptr || GetBourseInfo(stock->code.market) == nullptr || GetBourseInfo(Market()) == nullptr)
+        return 0;
+    std::vector<TrendMinuteRecord>& records = overlaySlots[figure];
+    records.assign(static_cast<size_t>(std::max(pointCount, 0)), TrendMinuteRecord{0, 0, 0});
+    figure->SetDataCount(pointCount);
+    int count = items.count;
+    const SHORT delay = ReadField<SHORT>(kind, 66);
+    if (delay != -1 && items.count < pointsPerDay - delay / 60)
+        count = std::max(items.count - delay / 60, 0);
+    // Each minute of the overlay lands on the pane's slot of the same clock time; minutes outside
+    // the pane's hours are dropped.
+    int search = 0;
+    int filled = 0;
+    const int end = std::min(filledCount, static_cast<int>(records.size()));
+    for (int p = 0; p < count; ++p) {
+        const int clock = TrendOverlayClockMinuteOf(stock->code.market, p);
+        const int slot = clock < 0 ? -1 : FindSlotOfClock(clock, search, end);
+        if (slot < 0)
+            continue;
+        records[static_cast<size_t>(slot)].price = ReadField<LONG>(items.first, static_cast<size_t>(p) * items.itemSize);
+        search = slot;
+        filled = slot + 1;
+    }
+    FeedOverlay(figure, filled, 0, view);
+    if (view != nullptr)
+        view->RedrawObject(this);
+    return 1;
+}

@@ -1,0 +1,55 @@
+#include "lmr/chart/trend_answer_reader.h"
+
+#include "platform/base/byte_fields.h"
+
+namespace {
+
+constexpr long long kTrendReaderMostItems = 65536;
+
+struct TrendReaderLayoutEntry {
+    WORD type;
+    TrendAnswerLayout layout;
+};
+
+constexpr TrendReaderLayoutEntry kTrendReaderLayouts[] = {
+    {0x0301, {16, 4, 156, 8}}, {0x0E06, {16, 4, 156, 8}}, {0x0302, {16, 4, 156, 8}},
+    {0x0304, {136, 4, 140, 20}}, {0x0309, {136, 4, 140, 20}}, {0x0305, {152, 4, 156, 24}},
+    {0x0303, {16, 4, 20, 8}},   {0x060B, {16, 2, 20, 4}},    {0x0703, {96, 4, 100, 8}},
+    {0x0702, {96, 4, 100, 16}}, {0x0E07, {16, 4, 32, 32}},  {0x0704, {96, 4, 100, 12}},
+    {0x0705, {96, 4, 100, 16}}, {0x0706, {96, 4, 100, 16}},
+};
+
+} // namespace
+
+bool TrendAnswerLayoutOf(WORD type, TrendAnswerLayout* out) {
+    for (const TrendReaderLayoutEntry& entry : kTrendReaderLayouts) {
+        if (entry.type == type) {
+            *out = entry.layout;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ReadTrendAnswerItems(const BYTE* answer, int length, WORD type, TrendAnswerItems* out) {
+    TrendAnswerLayout layout{};
+    if (answer == nullptr || out == nullptr || length < 0 || !TrendAnswerLayoutOf(type, &layout))
+        return false;
+    if (length < layout.itemsAt || length < layout.countAt + layout.countBytes)
+        return false;
+    const long long count = layout.countBytes == 2 ? static_cast<long long>(ReadField<SHORT>(answer, layout.countAt))
+                                                   : static_cast<long long>(ReadField<LONG>(answer, layout.countAt));
+    if (count < 0 || count >= kTrendReaderMostItems)
+        return false;
+    const long long needed = layout.itemsAt + count * layout.itemSize;
+    if (needed > length)
+        return false;
+    long long first = layout.itemsAt;
+    const long long surplus = length - needed;
+    if ((type == 0x0301 || type == 0x0E06) && surplus > 0 && surplus % layout.itemSize == 0)
+        first += surplus;
+    out->first = answer + first;
+    out->count = static_cast<int>(count);
+    out->itemSize = layout.itemSize;
+    return true;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The market-word tests the intraday trend panes share, and the trade date of an instrument's
+// market: markets that trade into the night belong to the next business day.
+#include "platform/base/win_types.h"
+
+struct StockUserInfo;
+
+inline WORD MarketClassOf(WORD market) {
+    return static_cast<WORD>(market & 0xF000);
+}
+inline WORD BourseOf(WORD market) {
+    return static_cast<WORD>(market & 0xFFF0);
+}
+// Class 0x1000 with bourse bits and kind 0 or 14.
+bool IsStockIndexMarket(WORD market);
+bool IsOuterFuturesBourse(WORD market);
+// Outer futures and foreign exchange keep no volume average, but the two outer futures bourses do.
+bool HasNoVolumeAverage(WORD market);
+bool IsNightTradeMarket(WORD market);
+bool IsNightTradeMarketB(WORD market);
+// The trend takes its base price from the quote's override for these markets, as for futures.
+bool IsOverrideBaseMarket(WORD market);
+bool IsSpecialGoldMarket(WORD market);
+
+// Slots of one trading day of the market: one per trading minute and the opening point, a whole
+// day of 1440 minutes without one; 241 when the kind is unknown.
+int TrendPointsPerDay(WORD market);
+
+// The descriptor's trade date (YYYYMMDD); for night-trading markets the next business day (a Friday
+// gives the Monday). 0 without an instrument or a descriptor.
+int GetMarketTradeDate(const StockUserInfo* stock);
+// date (YYYYMMDD) moved by days; 0 for a date that is not one.
+int AddDaysToDate(int date, int days);
+// A YYYYMMDD value that names a real calendar day.
+bool IsValidTradeDate(LONG date);
