@@ -79,6 +79,9 @@ void CTableBaseWnd::Layout(int cx, int cy) {
         gridRect.bottom -= rowHeight;
         RECT cells;
         m_pGrid->GetGridClientRect(&cells);
+        // A grid made a moment ago has no size yet: it is measured against the room it gets.
+        if (cells.right <= cells.left || cells.bottom <= cells.top)
+            cells = gridRect;
         const int vBar = m_pGrid->GetVirtualHeight() < cells.bottom - cells.top ? 0 : kBarThickness;
         barWidth = m_pGrid->GetVirtualWidth() < cells.right - cells.left ? 0 : EffectiveHBarWidth();
         if (m_vScroll.IsShown())
@@ -253,7 +256,10 @@ void CTableBaseWnd::OpenTabSettings() {
     CViewCutPage* page = GetParentPage();
     if (page == nullptr)
         return;
-    LoadTabs(page->GetPageRecord(), 2, CString(), &lines, &m_pageTabRecord);
+    // A page record of another kind (a fresh page's) takes no part: the chosen lines say the report.
+    StockLinkParam* record = page->GetPageRecord();
+    LoadTabs(record != nullptr && IsReportTabType(record->type) ? record : nullptr, 2, CString(), &lines,
+             &m_pageTabRecord);
     RecalcLayout();
 }
 
