@@ -289,6 +289,18 @@ BOOL ShowBlockPopupMenu(int requestKind, int x, int y, CWnd* frame, const std::v
     return TRUE;
 }
 
+std::vector<RankMenuItem> ReadRankMenuItems() {
+    CStringArray keys;
+    ReadIniKeyNames(kRankMenuSection, keys, RankMenuFile());
+    std::vector<RankMenuItem> items;
+    for (INT_PTR k = 0; k < keys.GetSize(); ++k) {
+        RankMenuItem item{};
+        if (ReadRankItem(keys[k], &item))
+            items.push_back(item);
+    }
+    return items;
+}
+
 int FindRankCommand(int columnId, const CStringArray& keys, int keyCount) {
     const int count = std::min<int>(keyCount, static_cast<int>(keys.GetSize()));
     for (int k = 0; k < count; ++k) {

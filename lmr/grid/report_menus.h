@@ -28,6 +28,8 @@ static_assert(sizeof(RankMenuItem) == 76);
 
 // The section of the application's settings file that lists the rankings.
 extern const char kRankMenuSection[];
+// The configured rankings in key order (keys whose record cannot be read are left out).
+std::vector<RankMenuItem> ReadRankMenuItems();
 
 // Where the page frame's menu update wants the ranking items put in a menu it already holds.
 struct MenuInsertContext {

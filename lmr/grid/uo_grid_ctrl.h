@@ -432,6 +432,8 @@ public:
     virtual BOOL HasVertScrollBar() { return TRUE; }
     virtual BOOL HasHorzScrollBar() { return TRUE; }
     virtual StockUserInfo* GetFocusStock() { return nullptr; }
+    // The data row under the mouse that the painters highlight; -1 for none.
+    virtual int GetHotRow() { return -1; }
     virtual int FindColumnIndex(WORD /*columnId*/) { return -1; }
     virtual BOOL ClearSort();
     virtual CWnd* GetChildFrame();

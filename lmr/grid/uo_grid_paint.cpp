@@ -29,6 +29,10 @@ constexpr short kHeaderText = 125;
 constexpr short kFixedText = 126;
 constexpr short kDynamicText = 127;
 constexpr short kAlternateBack = 152;
+constexpr short kHotRowBack = 184;
+// The fixed cells of the row under the mouse take the default of the hot-row colour of each scheme.
+constexpr COLORREF kDarkHotFixedBack = RGB(30, 30, 30);
+constexpr COLORREF kLightHotFixedBack = RGB(239, 242, 254);
 
 // Bits of a column's mask word that painting reads.
 constexpr UINT kMaskStripSign = 0x100;
@@ -304,6 +308,8 @@ int CUOGridCtrl::DrawFixedCell(CDC* dc, int row, int col, RECT* rect, BOOL erase
     if ((item.state & kCellSelected) && !header && !printing) {
         fill(dc, *rect, colourOf(kHighlightBack));
         textColour = colourOf(kHighlightText);
+    } else if (!header && !printing && row == GetHotRow()) {
+        fill(dc, *rect, g_colorScheme == kDarkColorScheme ? kDarkHotFixedBack : kLightHotFixedBack);
     } else if ((erase || ownBackground) && !printing) {
         COLORREF back = ownBackground ? item.GetBackground() : colourOf(kBackground);
         if (HasStyle(kGridNoLines)) {
@@ -413,6 +419,8 @@ int CUOGridCtrl::DrawTextCell(CDC* dc, int row, int col, RECT* rect, BOOL erase,
             band.left -= 1;
         }
         fill(dc, band, colourOf(kHighlightBack));
+    } else if (!printing && row >= fixedRowCount && row == GetHotRow()) {
+        fill(dc, *rect, colourOf(kHotRowBack));
     } else if (erase && !printing) {
         const bool alternate = HasStyle(kGridNoLines) && row != 0 && row % 2 == 0;
         fill(dc, *rect, colourOf(alternate ? kAlternateBack : kBackground));

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <vector>
 
+IMPLEMENT_DYNAMIC(CUOGridTable, CUOGridCtrl)
+
 namespace {
 
 constexpr WORD kSerialColumn = 10073;

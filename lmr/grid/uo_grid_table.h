@@ -84,6 +84,7 @@ void ChooseChangeColours(WORD columnId, const CString& oldText, const CString& n
 CString TextWithoutSubMarks(CString text);
 
 class CUOGridTable : public CUOGridCtrl, public CFinancialCalc {
+    DECLARE_DYNAMIC(CUOGridTable)
 public:
     using ColumnList = CArray<hxTableColume*, hxTableColume*>;
     using CodeList = CArray<StockUserInfo*, StockUserInfo*>;
@@ -331,6 +332,8 @@ public:
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // A sort column the server ranks (not the one of the local sorter).
+    bool IsServerSortInForce();
 
     BOOL m_listReplacedByAnswer = FALSE;
     int m_requestedRowCount = 0;
@@ -368,8 +371,6 @@ private:
     AskPacket MakeSortPacket(BYTE serial, int mode, std::vector<StockUserInfo*>* stocks,
                              std::vector<AskPacket>* packets);
     bool HasSortDescriptor();
-    // A sort column the server ranks (not the one of the local sorter).
-    bool IsServerSortInForce();
     void DropSort();
     // A server that sorted more instruments than are listed makes room for them all; else a page of
     // fewer than its rows ends the pages.

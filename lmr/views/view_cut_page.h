@@ -50,6 +50,10 @@ public:
     static constexpr int kRightColumnWidth = 255;
     static constexpr int kNewsRowHeight = 200;
     void FreeCreatedObjects() override;
+    // The comprehensive page's right column (255 pixels) or left column (250 pixels) shown or
+    // hidden; the main column takes the rest and the other side column keeps its width.
+    void LayoutComprehensiveColumns(BOOL show);
+    void ShowLeftColumn(BOOL show);
     virtual void OnPageCreated() {}
 
     // Links.

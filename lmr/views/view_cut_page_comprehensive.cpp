@@ -8,6 +8,7 @@
 #include "platform/window/create_context.h"
 #include "platform/window/splitter_wnd.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -116,4 +117,34 @@ void CViewCutPage::OnInitialUpdate() {
     m_pSplitter->RecalcLayout();
     m_pSplitter->MoveWindow(&rect, TRUE);
     SetPageRect(RECT{}, -1);
+}
+
+namespace {
+
+// Sets one side column of the three and gives the main column what the sides leave.
+void SetSideColumn(CSplitterWnd* splitter, int column, int width, const RECT& rect) {
+    if (splitter == nullptr)
+        return;
+    int left = 0, right = 0, unused = 0;
+    splitter->GetColumnInfo(0, left, unused);
+    splitter->GetColumnInfo(2, right, unused);
+    (column == 0 ? left : right) = width;
+    splitter->SetColumnInfo(0, left, 0);
+    splitter->SetColumnInfo(1, std::max(0, static_cast<int>(rect.right - rect.left) - left - right), 0);
+    splitter->SetColumnInfo(2, right, 0);
+    splitter->RecalcLayout();
+}
+
+} // namespace
+
+void CViewCutPage::LayoutComprehensiveColumns(BOOL show) {
+    CRect rect;
+    GetDrawRect(&rect);
+    SetSideColumn(m_pSplitter, 2, show ? kRightColumnWidth : 0, rect);
+}
+
+void CViewCutPage::ShowLeftColumn(BOOL show) {
+    CRect rect;
+    GetDrawRect(&rect);
+    SetSideColumn(m_pSplitter, 0, show ? kWatchColumnWidth : 0, rect);
 }
