@@ -11,7 +11,7 @@ struct TabItemData;
 struct ReportGridKind {
     std::function<CUOGridTable*()> make;
     // Loads the report's list into the grid: 3 when that very list is shown already, 0 on failure,
-    // another value after loading. Left empty, the grid takes the parameter as its table parameter.
+    // another value after loading. Left empty, the grid's own refresh with the parameter does it.
     std::function<int(CUOGridTable* grid, const StockLinkParam* param, TabItemData* item)> load;
 };
 

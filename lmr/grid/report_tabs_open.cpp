@@ -81,8 +81,7 @@ int CTableBaseWnd::LoadReportIntoGrid(StockLinkParam* param, TabItemData* item) 
     const ReportGridKind* kind = FindReportGridKind(param->type);
     if (kind != nullptr && kind->load)
         return kind->load(m_pGrid, param, item);
-    m_pGrid->SetTableParam(param);
-    return 1;
+    return m_pGrid->RefreshTable(param, 0);
 }
 
 int CTableBaseWnd::OpenReport(StockLinkParam* param, TabItemData* item, int) {

@@ -2,6 +2,10 @@
 
 #include "lmr/chart/graphics_test_support.h"
 
+#include "common/stock/demo_markets.h"
+#include "lmr/chart/ask_dispatch.h"
+#include "lmr/grid/grid_table_report.h"
+#include "platform/testing/fake_clock.h"
 #include "lmr/views/view_report.h"
 #include "platform/base/archive.h"
 #include "platform/base/mem_file.h"
@@ -210,6 +214,45 @@ TEST_F(TableHostTest, TheReportPageHoldsItsHostAndPassesShortcutsToTheGrid) {
     EXPECT_NE(0, report->GotoStock(&record, 1, 1, nullptr, 0));
     EXPECT_EQ(0x1201, grid->GetTableParam().code.market);
     EXPECT_STRNE(" ", report->GetTitleText());
+}
+
+} // namespace
+
+namespace {
+
+// The quote report over the demo markets, in a report page of a page frame, as the program starts it.
+TEST_F(TableHostTest, TheStartPageShowsTheQuoteReportOfItsFirstTab) {
+    platform::testing::FakeClock clock;
+    RegisterDemoMarkets();
+    SetCurrentColGroup("自选");
+    StartPage("沪深");
+    Tabs("沪深", {{"上海A股", "82;8100;1101"}, {"深圳A股", "82;8100;1201"}});
+    auto* report = MakeView<CViewReport>(CRect(0, 0, 560, 360));
+    report->OnInitialUpdate();
+    RunUntilIdle();
+    auto* pageHost = dynamic_cast<CTableBaseWnd*>(report->m_pTableWnd);
+    ASSERT_NE(nullptr, pageHost);
+    auto* grid = dynamic_cast<CGridTableReport*>(pageHost->GetGrid());
+    ASSERT_NE(nullptr, grid);
+    EXPECT_EQ(0x1101, grid->GetTableParam().code.market);
+    EXPECT_GT(grid->GetRowCount(), grid->GetFixedRowCount() + 1);
+    StockUserInfo* first = grid->GetStockByRow(grid->GetFixedRowCount());
+    ASSERT_NE(nullptr, first);
+    EXPECT_EQ(0x1101, first->code.market);
+
+    // The page asks for the rows it shows through its frame.
+    report->SendRequests();
+    platform::testing::AdvanceClock(clock, kAskCoalesceMillis);
+    EXPECT_FALSE(frame->containers.empty());
+
+    // The host paints the grid and its tabs, not the prompt.
+    pageHost->Invalidate(FALSE);
+    grid->Invalidate(FALSE);
+    RunUntilIdle();
+    CRect client;
+    pageHost->GetClientRect(&client);
+    EXPECT_EQ(0, CountColour(pageHost->m_hWnd, client, kRed));
+    SetCurrentColGroup("");
 }
 
 } // namespace

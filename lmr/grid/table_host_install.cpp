@@ -1,6 +1,10 @@
 // How report pages come by their table host: the page asks the factory installed here, which lives
-// as long as the program.
+// as long as the program; and the grids the host makes for its own report types.
 #include "lmr/grid/table_base_wnd.h"
+
+#include "lmr/grid/grid_table_report.h"
+#include "lmr/grid/grid_table_special_fen_shi_report.h"
+#include "lmr/grid/report_grid_types.h"
 
 #include "lmr/views/view_cut_page.h"
 
@@ -32,6 +36,9 @@ namespace {
 
 const bool kPageTableHostInstalled = [] {
     SetReportTableHostFactory([](CViewCutPage* page) -> CPageLinkedWnd* { return CreatePageTableHost(page); });
+    RegisterReportGridKind(kReportSpecialIntraday, {[] { return new CGridTableSpecialFenShiReport; }, {}});
+    for (int type : {kReportQuote, 132, 133, kReportRanking})
+        RegisterReportGridKind(type, {[] { return new CGridTableReport; }, {}});
     return true;
 }();
 

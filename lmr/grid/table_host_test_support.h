@@ -80,6 +80,8 @@ protected:
         settings = GetUserPath(kUserPathSettings, 0);
         ::CreateDirectory(settings, nullptr);
         GetGridFrameHooks().activeChildFrame = [this] { return static_cast<CWnd*>(frame); };
+        if (const ReportGridKind* installed = FindReportGridKind(kReportQuote))
+            installedQuoteKind = *installed;
     }
     void TearDown() override {
         if (host != nullptr && ::IsWindow(host->m_hWnd))
@@ -88,6 +90,8 @@ protected:
         GetGridFrameHooks() = GridFrameHooks{};
         GetTableHostHooks() = TableHostHooks{};
         UnregisterReportGridKind(kReportQuote);
+        if (installedQuoteKind.make)
+            RegisterReportGridKind(kReportQuote, installedQuoteKind);
         // Report grids build the column dictionary on first use.
         FreeColumnDictionary();
         FreeAllBourseInfo();
@@ -139,4 +143,5 @@ protected:
     CString settings;
     std::unique_ptr<CTableBaseWnd> host;
     std::vector<std::string> loads;
+    ReportGridKind installedQuoteKind;
 };
