@@ -93,26 +93,9 @@ CString CTableBaseWnd::AddMarketToMyBlocks(const StockLinkParam* param) {
         caption = "全球外汇";
     } else if (param->code.market == 0x5110) {
         caption = kWorldIndexCaption;
-    } else {
-        CString word;
-        word.Format("%x", param->code.market);
-        CStringArray groups;
-        ReadIniKeyNames("链表", groups, file);
-        for (int g = 0; g < groups.GetSize(); ++g) {
-            if (ReadIniText("链表", groups[g], "", file).Find(word) < 0)
-                continue;
-            CStringArray keys;
-            ReadIniKeyNames(groups[g], keys, file);
-            for (int k = 0; k < keys.GetSize(); ++k) {
-                const CString value = ReadIniText(groups[g], keys[k], "", file);
-                if (value.Find(word) < 0)
-                    continue;
-                caption = keys[k];
-                ::WritePrivateProfileString(kMyBlocksSection, keys[k], value, file);
-                break;
-            }
-            break;
-        }
+    } else if (CString linked, definition; FindLinkTableEntry(param->code.market, &linked, &definition)) {
+        caption = linked;
+        ::WritePrivateProfileString(kMyBlocksSection, linked, definition, file);
     }
     if (caption == kWorldIndexCaption)
         ::WritePrivateProfileString(kMyBlocksSection, kWorldIndexCaption, kWorldIndexDefinition, file);

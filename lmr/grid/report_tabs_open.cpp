@@ -13,9 +13,17 @@ namespace {
 constexpr WORD kGlobalForexMarket = 0x800;
 constexpr WORD kGlobalIndexMarket = 0x5110;
 
-// The caption the link table ("链表" and the groups it names) gives a market; empty when no group
-// lists it. The search ends with the first group whose list names the market.
-CString LinkTableCaption(WORD market) {
+void ResetGridView(CUOGridTable* grid) {
+    grid->SetScrollPos32(SB_VERT, 0);
+    grid->ResetScrollBars();
+    grid->Invalidate(FALSE);
+}
+
+} // namespace
+
+// The search ends with the first group whose list names the market, whether one of its keys does
+// or not.
+BOOL FindLinkTableEntry(WORD market, CString* caption, CString* definition) {
     const CString file = CTableBaseWnd::GetReportTabIniPath();
     CString word;
     word.Format("%x", market);
@@ -26,21 +34,20 @@ CString LinkTableCaption(WORD market) {
             continue;
         CStringArray keys;
         ReadIniKeyNames(groups[g], keys, file);
-        for (int k = 0; k < keys.GetSize(); ++k)
-            if (ReadIniText(groups[g], keys[k], "", file).Find(word) >= 0)
-                return keys[k];
-        return CString();
+        for (int k = 0; k < keys.GetSize(); ++k) {
+            const CString value = ReadIniText(groups[g], keys[k], "", file);
+            if (value.Find(word) < 0)
+                continue;
+            if (caption != nullptr)
+                *caption = keys[k];
+            if (definition != nullptr)
+                *definition = value;
+            return TRUE;
+        }
+        return FALSE;
     }
-    return CString();
+    return FALSE;
 }
-
-void ResetGridView(CUOGridTable* grid) {
-    grid->SetScrollPos32(SB_VERT, 0);
-    grid->ResetScrollBars();
-    grid->Invalidate(FALSE);
-}
-
-} // namespace
 
 void CTableBaseWnd::GetReportTitle(CString& title, const StockLinkParam* param, CString& marketName) {
     title.Empty();
@@ -107,7 +114,7 @@ int CTableBaseWnd::OpenReport(StockLinkParam* param, TabItemData* item, int) {
         title = "全球外汇";
     } else if (param->code.market == kGlobalIndexMarket) {
         title = "全球指数";
-    } else if (const CString linked = LinkTableCaption(param->code.market); !linked.IsEmpty()) {
+    } else if (CString linked; FindLinkTableEntry(param->code.market, &linked, nullptr)) {
         title = linked;
     }
     int index = -1;

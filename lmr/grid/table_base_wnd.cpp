@@ -52,10 +52,6 @@ TableHostHooks& GetTableHostHooks() {
     return hooks;
 }
 
-CString ReadStartPageName() {
-    return ReadIniText("启动首页", "定制页面", "", GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg");
-}
-
 CTableBaseWnd::CTableBaseWnd() {
     m_drag.hBarWidth = ReadIniIntDefault(kTabSettingsSection, kHBarWidthKey, 0, AdvanceFilePath());
 }

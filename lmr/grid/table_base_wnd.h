@@ -8,6 +8,7 @@
 #include "lmr/grid/my_scroll_bar.h"
 #include "lmr/grid/report_tab_item.h"
 #include "lmr/grid/report_tab_page_record.h"
+#include "lmr/grid/start_page.h"
 #include "lmr/grid/uo_grid_table.h"
 #include "lmr/views/page_linked_wnd.h"
 #include "lmr/views/view_report.h"
@@ -269,8 +270,9 @@ protected:
     BOOL m_trackingLeave = FALSE;
 };
 
-// The start page named in "FilterMenu.cfg" ("启动首页", "定制页面").
-CString ReadStartPageName();
+// The link table ("链表" of "ReportTab.ini" and the groups it names): the caption and definition of
+// the first entry of the first group that lists the market; FALSE when none does.
+BOOL FindLinkTableEntry(WORD market, CString* caption, CString* definition);
 // Report types whose tabs the host loads.
 BOOL IsReportTabType(int type);
 // The page's table host: created over the page with the page's report parameter, its first report
