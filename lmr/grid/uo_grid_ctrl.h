@@ -386,6 +386,10 @@ public:
                          GridColumnDescriptor* column, CFont* font);
     virtual int DrawTextCell(CDC* dc, int row, int col, RECT* rect, BOOL erase, int kind,
                              GridColumnDescriptor* column, CFont* font);
+    // A bar (0x2000000), a column (0x4000000) or a bar under its value (0x8000000 alone) for the
+    // cell's number, scaled between the column's range; 0 for a column of none of these.
+    virtual int DrawGraphCell(CDC* dc, int row, int col, RECT* rect, BOOL erase, int kind,
+                              GridColumnDescriptor* column, CFont* font);
     virtual void DrawSection(CDC* dc, int xOffset, int section);
     virtual CGridCell* CreateCellFrom(int row, int col, const GridItem* item);
     virtual CGridCell* CreateCell(int row, int col);
