@@ -54,6 +54,8 @@ public:
     virtual UINT* GetDataFormatRef() = 0;
     virtual int GetWidthChars() const = 0;
     virtual void SetWidthChars(int chars) = 0;
+    // The values between which a graph column scales its cells; FALSE when it keeps none.
+    virtual BOOL GetGraphRange(float* /*maximum*/, float* /*minimum*/) const { return FALSE; }
 };
 
 // The program-wide default format word: StaticIntRef stores a value in it and returns its address.

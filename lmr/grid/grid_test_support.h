@@ -23,6 +23,13 @@ public:
     UINT* GetDataFormatRef() override { return &m_dataFormat; }
     int GetWidthChars() const override { return m_chars; }
     void SetWidthChars(int chars) override { m_chars = chars; }
+    BOOL GetGraphRange(float* maximum, float* minimum) const override {
+        *maximum = graphMax;
+        *minimum = graphMin;
+        return TRUE;
+    }
+    float graphMax = 0;
+    float graphMin = 0;
 
 private:
     WORD m_id;

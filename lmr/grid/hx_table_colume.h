@@ -32,6 +32,11 @@ public:
     UINT* GetDataFormatRef() override { return GetFormatRef(); }
     int GetWidthChars() const override;
     void SetWidthChars(int chars) override { SaveColProperty(chars); }
+    BOOL GetGraphRange(float* maximum, float* minimum) const override {
+        *maximum = barMax;
+        *minimum = barMin;
+        return TRUE;
+    }
 
     BYTE ownFlags = 0;
     WORD columnId = 0xFFFF;

@@ -6,6 +6,7 @@
 #include "common/stock/bourse_registry.h"
 #include "common/stock/fixed_text.h"
 #include "lmr/grid/grid_test_support.h"
+#include "lmr/grid/table_host_test_support.h"
 #include "lmr/views/views_test_support.h"
 #include "platform/window/menu.h"
 
@@ -46,27 +47,6 @@ std::vector<std::string> Items(HMENU menu) {
     for (int pos = 0; pos < ::GetMenuItemCount(menu); ++pos)
         items.push_back(ItemText(menu, pos));
     return items;
-}
-
-// A descriptor with kinds given as (name, market word, instruments), command ids from firstCommand.
-struct KindEntry {
-    const char* name;
-    WORD market;
-    SHORT stocks;
-};
-void RegisterBourse(WORD key, std::initializer_list<KindEntry> kinds, LONG firstCommand) {
-    auto* bourse = new CUOBourseInfo(key);
-    bourse->market = key;
-    int slot = 0;
-    for (const KindEntry& kind : kinds) {
-        SetFixedFieldText(bourse->kindNames[slot], 20, kind.name);
-        bourse->kinds[slot].market = kind.market;
-        bourse->kinds[slot].stockCount = kind.stocks;
-        bourse->kindCommandIds[slot] = firstCommand + slot;
-        ++slot;
-    }
-    bourse->kindCount = static_cast<SHORT>(slot);
-    ASSERT_TRUE(RegisterBourseInfo(bourse));
 }
 
 class MarketMenuTest : public ::testing::Test {

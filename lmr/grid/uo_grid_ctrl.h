@@ -20,6 +20,7 @@ class CDC;
 class CFont;
 class CMenu;
 class CPrintInfo;
+class CScrollBar;
 class CUOView;
 struct StockUserInfo;
 struct TEXTMETRIC;
@@ -120,6 +121,17 @@ std::vector<CString> SplitGridLine(const CString& line, bool hadLineEnd);
 // The width in characters that the column dictionary gives a column id, 0 for an id it does not
 // hold; the report tables install it with their dictionary.
 std::function<int(WORD columnId)>& ColumnWidthCharsLookup();
+
+// A parent that shows the grid's scroll bars as controls of its own (the report host window): kind 0
+// the horizontal bar, 1 the vertical one, bound to the window whose scrolling it shows; null when the
+// parent has no such bar.
+class GridScrollHost {
+public:
+    virtual CScrollBar* GetScrollBar(int kind, CWnd* window) = 0;
+
+protected:
+    ~GridScrollHost() = default;
+};
 
 // The kinds of GetGridFont.
 enum GridFontKind { kGridHeaderFont = 0, kGridFixedFont = 1, kGridDynamicFont = 2 };
@@ -374,6 +386,10 @@ public:
                          GridColumnDescriptor* column, CFont* font);
     virtual int DrawTextCell(CDC* dc, int row, int col, RECT* rect, BOOL erase, int kind,
                              GridColumnDescriptor* column, CFont* font);
+    // A bar (0x2000000), a column (0x4000000) or a bar under its value (0x8000000 alone) for the
+    // cell's number, scaled between the column's range; 0 for a column of none of these.
+    virtual int DrawGraphCell(CDC* dc, int row, int col, RECT* rect, BOOL erase, int kind,
+                              GridColumnDescriptor* column, CFont* font);
     virtual void DrawSection(CDC* dc, int xOffset, int section);
     virtual CGridCell* CreateCellFrom(int row, int col, const GridItem* item);
     virtual CGridCell* CreateCell(int row, int col);
@@ -528,6 +544,10 @@ private:
     void SetVertPagePosition();
     void PageScrollStep(int position);
     void SetHorzScrollRange(const RECT& client);
+    // The host's control for SB_HORZ or SB_VERT, else null: the grid's own bar serves.
+    CScrollBar* HostScrollBar(int bar);
+    BOOL WriteBarInfo(int bar, SCROLLINFO* info, BOOL redraw);
+    BOOL ReadBarInfo(int bar, SCROLLINFO* info);
     CString RowText(int row, const char* separator, bool separatorAfterLast);
     int PrintAreaWidth();
     void PrintRow(CDC* dc, int row, int y, int areaWidth, bool firstOnPage);

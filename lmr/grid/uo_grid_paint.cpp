@@ -3,6 +3,7 @@
 // colour-template change shows at the next repaint. Value texts carry their sign as the first
 // character, which picks the rise, fall or unchanged colour.
 #include "common/controls/customs_mem_dc.h"
+#include "lmr/grid/grid_shared.h"
 #include "lmr/grid/uo_grid_ctrl.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/value_format.h"
@@ -11,6 +12,9 @@
 #include "platform/gdi/sys_colors.h"
 #include "platform/gdi/text_api.h"
 #include "platform/window/paint_dc.h"
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -40,6 +44,16 @@ constexpr UINT kMaskSignArrow = 0x200;
 constexpr UINT kMaskNumber = 0x400;
 constexpr UINT kMaskStripPlus = 0x800;
 constexpr UINT kMaskOwnColour = 0x1000;
+// Graph columns: a horizontal bar, a vertical column, a bar under the value.
+constexpr UINT kMaskBar = 0x2000000;
+constexpr UINT kMaskColumn = 0x4000000;
+constexpr UINT kMaskBarWithText = 0x8000000;
+constexpr UINT kMaskGraph = kMaskBar | kMaskColumn | kMaskBarWithText;
+// Graphs keep this far from the cell's top and bottom (and a bar from its start).
+constexpr int kGraphInset = 3;
+// Centred and left-aligned bars fill this share of the cell at most.
+constexpr double kBarShare = 0.8;
+constexpr short kGraphTextFont = 2018;
 
 // Where the last column of a section stops short of the section's edge.
 constexpr int kSectionGap = 5;
@@ -389,7 +403,101 @@ int CUOGridCtrl::DrawCell(CDC* dc, int row, int col, RECT* rect, BOOL erase, int
         column = GetColumnDescriptor(col);
     if (column == nullptr)
         return 0;
+    if (column->GetMask() & kMaskGraph)
+        return DrawGraphCell(dc, row, col, rect, erase, kind, column, font);
     return DrawTextCell(dc, row, col, rect, erase, kind, column, font);
+}
+
+namespace {
+
+// The bar of a graph cell: from the start for right-aligned cells, centred, or growing leftwards
+// from the end for left-aligned ones; at least one pixel long.
+RECT graphBarRect(const RECT& cell, UINT format, double ratio, bool zero) {
+    const int width = cell.right - cell.left;
+    RECT bar{cell.left, cell.top + kGraphInset, cell.right, cell.bottom - kGraphInset};
+    if (format & DT_RIGHT) {
+        const int length = zero ? 0 : static_cast<int>(width * ratio);
+        bar.left = cell.left + kGraphInset;
+        bar.right = bar.left + std::max(length, 1);
+    } else {
+        const int length = std::max(static_cast<int>(kBarShare * (width - 2 * kGraphInset) * ratio), 1);
+        if (format & DT_CENTER) {
+            bar.left = (cell.left + cell.right - length) / 2;
+            bar.right = bar.left + length;
+        } else {
+            bar.right = cell.right - kGraphInset;
+            bar.left = bar.right - length;
+        }
+    }
+    return bar;
+}
+
+// The column of a graph cell: in the right, middle or left half of the cell by its alignment.
+RECT graphColumnRect(const RECT& cell, UINT format, double ratio) {
+    const int width = cell.right - cell.left;
+    const int height = cell.bottom - cell.top;
+    RECT column{cell.left, cell.bottom - kGraphInset - static_cast<int>((height - 2 * kGraphInset) * ratio),
+                cell.left + width / 2, cell.bottom - kGraphInset};
+    if (format & DT_RIGHT) {
+        column.left = cell.left + width / 2;
+        column.right = cell.right;
+    } else if (format & DT_CENTER) {
+        column.left = cell.left + width / 4;
+        column.right = cell.left + 3 * width / 4;
+    }
+    return column;
+}
+
+} // namespace
+
+int CUOGridCtrl::DrawGraphCell(CDC* dc, int row, int col, RECT* rect, BOOL erase, int /*kind*/,
+                               GridColumnDescriptor* column, CFont* font) {
+    const UINT graph = column->GetMask() & kMaskGraph;
+    if (graph == 0)
+        return 0;
+    const bool printing = isPrinting(dc);
+    GridItem item;
+    UINT everything = kItemText | kItemState | kItemFormat | kItemForeground;
+    item.mask = &everything;
+    item.row = row;
+    item.col = col;
+    GetDrawItem(&item, column, GetItemFormat(row, col));
+    const CString text = displayText(item.text);
+    const COLORREF colour = item.GetForeground() != kNoItemColour ? item.GetForeground() : signColour(text);
+    if (((item.state & kCellInFocusRow) || col == displayParam.sortColumn) && !printing)
+        fill(dc, *rect, colourOf(kHighlightBack));
+    else if (erase && !printing)
+        fill(dc, *rect, colourOf(kBackground));
+    if ((item.state & kCellDropTarget) && !printing) {
+        CBrush black;
+        black.CreateSolidBrush(RGB(0, 0, 0));
+        dc->FrameRect(rect, &black);
+    }
+    float maximum = 0;
+    float minimum = 0;
+    column->GetGraphRange(&maximum, &minimum);
+    const double value = std::strtod(text, nullptr);
+    const bool emptyScale = maximum <= minimum;
+    const double ratio = emptyScale ? 0 : std::clamp((value - minimum) / (maximum - minimum), 0.0, 1.0);
+    const UINT format = item.GetFormat();
+    if (graph & kMaskColumn) {
+        GetPublicData()->DrawShadedBar(*dc, graphColumnRect(*rect, format, ratio), 0, static_cast<float>(colour),
+                                       colour);
+        return 1;
+    }
+    GetPublicData()->DrawShadedBar(*dc, graphBarRect(*rect, format, ratio, value == 0 || emptyScale), 0,
+                                   static_cast<float>(colour), colour);
+    if (graph == kMaskBarWithText) {
+        CFont* textFont = (format & DT_RIGHT) ? GridSettingsFont(kGraphTextFont) : nullptr;
+        if (textFont == nullptr)
+            textFont = font != nullptr ? font : GetCellFont(row, col);
+        platform::ScopedSelect select(*dc, textFont != nullptr ? textFont->GetSafeHandle() : nullptr);
+        dc->SetTextColor(colour);
+        dc->SetBkMode(TRANSPARENT);
+        RECT textRect = *rect;
+        DrawText(*dc, text, text.GetLength(), &textRect, format | DT_NOPREFIX);
+    }
+    return 1;
 }
 
 int CUOGridCtrl::DrawTextCell(CDC* dc, int row, int col, RECT* rect, BOOL erase, int kind,

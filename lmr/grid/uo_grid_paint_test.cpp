@@ -6,6 +6,8 @@
 #include "platform/window/paint_api.h"
 #include "platform/window/paint_dc.h"
 
+#include <algorithm>
+
 namespace {
 
 using platform::testing::RunUntilIdle;
@@ -69,6 +71,58 @@ TEST_F(GridPaintTest, ValuesTakeTheColourOfTheirSign) {
     EXPECT_GT(CountInCell(2, 1, settingsColour(10)), 5); // fall
     EXPECT_GT(CountInCell(3, 1, settingsColour(11)), 2); // unchanged
     EXPECT_EQ(0, CountInCell(3, 1, settingsColour(9)));
+}
+
+// Pixels of the colour along one line of a cell: a row (horizontal) or a column.
+int CountAlong(HWND window, const RECT& cell, bool horizontal, int at, COLORREF colour) {
+    int count = 0;
+    if (horizontal) {
+        for (int x = cell.left; x < cell.right; ++x)
+            count += platform::WindowPixel(window, {x, at}) == colour;
+    } else {
+        for (int y = cell.top; y < cell.bottom; ++y)
+            count += platform::WindowPixel(window, {at, y}) == colour;
+    }
+    return count;
+}
+
+TEST_F(GridPaintTest, GraphCellsScaleTheirValueBetweenTheColumnsRange) {
+    auto* bars = new TestColumn(11068, "柱", kDefaultItemMask | 0x2000000);
+    auto* columns = new TestColumn(11069, "列", kDefaultItemMask | 0x4000000);
+    bars->graphMax = columns->graphMax = 10;
+    grid->AddColumns({bars, columns});
+    grid->SetColumnWidth(1, 40);
+    grid->SetColumnWidth(2, 120);
+    grid->SetColumnWidth(3, 40);
+    struct Case {
+        int row;
+        const char* text;
+        COLORREF colour;
+        double ratio;
+    } cases[] = {
+        {1, "+5", settingsColour(9), 0.5},
+        // Below the range: the bar keeps one pixel, the column none.
+        {2, "-10", settingsColour(10), 0},
+        {3, "+10", settingsColour(9), 1},
+    };
+    for (const Case& c : cases) {
+        grid->SetItemText(c.row, 2, c.text);
+        grid->SetItemText(c.row, 3, c.text);
+    }
+    Paint();
+    for (const Case& c : cases) {
+        // Centred bars fill 0.8 of the cell less its insets at most.
+        RECT cell;
+        ASSERT_TRUE(grid->GetCellRect(c.row, 2, &cell));
+        const int barLength = std::max(static_cast<int>(0.8 * (cell.right - cell.left - 6) * c.ratio), 1);
+        EXPECT_EQ(barLength, CountAlong(grid->m_hWnd, cell, true, (cell.top + cell.bottom) / 2, c.colour)) << c.text;
+        // A column stands in the middle half, (height - 6) x ratio high.
+        ASSERT_TRUE(grid->GetCellRect(c.row, 3, &cell));
+        EXPECT_EQ(static_cast<int>((cell.bottom - cell.top - 6) * c.ratio),
+                  CountAlong(grid->m_hWnd, cell, false, (cell.left + cell.right) / 2, c.colour))
+            << c.text;
+        EXPECT_EQ(0, CountAlong(grid->m_hWnd, cell, false, cell.left + 2, c.colour)) << c.text;
+    }
 }
 
 TEST_F(GridPaintTest, WithoutLinesEveryOtherRowTakesTheAlternateBackground) {

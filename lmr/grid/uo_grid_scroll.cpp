@@ -3,6 +3,7 @@
 // a list too long for a usable thumb gets a compressed range (scrollScale).
 #include "lmr/grid/uo_grid_ctrl.h"
 
+#include "platform/controls/scroll_bar.h"
 #include "platform/window/window_api.h"
 
 namespace {
@@ -22,7 +23,7 @@ int CUOGridCtrl::GetScrollPos32(int bar, BOOL track) {
     SCROLLINFO info{};
     info.cbSize = sizeof(info);
     info.fMask = track ? SIF_TRACKPOS : SIF_POS;
-    if (!GetScrollInfo(bar, &info, info.fMask))
+    if (!ReadBarInfo(bar, &info))
         return 0;
     return track ? info.nTrackPos : info.nPos;
 }
@@ -34,7 +35,26 @@ BOOL CUOGridCtrl::SetScrollPos32(int bar, int position, BOOL redraw) {
     info.cbSize = sizeof(info);
     info.fMask = SIF_POS;
     info.nPos = position;
-    return SetScrollInfo(bar, &info, redraw);
+    return WriteBarInfo(bar, &info, redraw);
+}
+
+CScrollBar* CUOGridCtrl::HostScrollBar(int bar) {
+    auto* host = dynamic_cast<GridScrollHost*>(GetParent());
+    return host != nullptr ? host->GetScrollBar(bar == SB_VERT ? 1 : 0, this) : nullptr;
+}
+
+// A host's bar stands in for the grid's own, which then stays hidden: two bars for one scroll
+// would only confuse.
+BOOL CUOGridCtrl::WriteBarInfo(int bar, SCROLLINFO* info, BOOL redraw) {
+    if (CScrollBar* control = HostScrollBar(bar))
+        return control->SetScrollInfo(info, redraw);
+    return SetScrollInfo(bar, info, redraw);
+}
+
+BOOL CUOGridCtrl::ReadBarInfo(int bar, SCROLLINFO* info) {
+    if (CScrollBar* control = HostScrollBar(bar))
+        return control->GetScrollInfo(info, info->fMask);
+    return GetScrollInfo(bar, info, info->fMask);
 }
 
 BOOL CUOGridCtrl::GetVertScrollInfo(SCROLLINFO* info) {
@@ -62,7 +82,7 @@ void CUOGridCtrl::SetHorzScrollRange(const RECT& client) {
     horizontal.fMask = SIF_RANGE | SIF_PAGE;
     horizontal.nMax = GetVirtualWidth();
     horizontal.nPage = static_cast<UINT>(client.right - client.left);
-    SetScrollInfo(SB_HORZ, &horizontal, TRUE);
+    WriteBarInfo(SB_HORZ, &horizontal, TRUE);
 }
 
 void CUOGridCtrl::ResetScrollBars() {
@@ -84,9 +104,9 @@ void CUOGridCtrl::ResetScrollBars() {
     SetHorzScrollRange(client);
     if (HasVertScrollBar()) {
         vertical.nMax = vScrollMax;
-        SetScrollInfo(SB_VERT, &vertical, TRUE);
+        WriteBarInfo(SB_VERT, &vertical, TRUE);
     }
-    if (HasCustomHeader() || !HasVertScrollBar())
+    if ((HasCustomHeader() || !HasVertScrollBar()) && HostScrollBar(SB_VERT) == nullptr)
         ShowScrollBar(SB_VERT, FALSE);
 }
 
@@ -125,7 +145,7 @@ void CUOGridCtrl::UpdatePagedScrollBars() {
             scrollScaled = 0;
         }
     }
-    SetScrollInfo(SB_VERT, &info, TRUE);
+    WriteBarInfo(SB_VERT, &info, TRUE);
 }
 
 void CUOGridCtrl::EnsureVisible(int row, int col, int columnsLeft, int columnsRight) {

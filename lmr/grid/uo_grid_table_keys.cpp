@@ -1,11 +1,10 @@
 // Keys, characters, automatic page turning and moving rows of a report table.
-#include "common/config/ini_file.h"
-#include "common/config/user_path.h"
 #include "common/controls/zov_base_dialog.h"
 #include "common/controls/zov_tab_ctrl.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
 #include "lmr/grid/block_list_rewrite.h"
+#include "lmr/grid/start_page.h"
 #include "lmr/grid/uo_grid_table.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/views/uo_splitter_wnd.h"
@@ -35,10 +34,6 @@ CWnd* ActivePageFrame() {
 void SendToActivePageFrame(UINT message, WPARAM wParam, LPARAM lParam) {
     if (CWnd* frame = ActivePageFrame())
         frame->SendMessage(message, wParam, lParam);
-}
-
-CString StartPageName() {
-    return ReadIniText("启动首页", "定制页面", "", GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg");
 }
 
 } // namespace
@@ -71,7 +66,7 @@ void CUOGridTable::OnKeyDown(UINT key, UINT repeat, UINT flags) {
         break;
     case VK_F6:
         // A program that starts on the own selection needs no key for it.
-        if (StartPageName() != "自选" && GetGridFrameHooks().showOwnSelectionPage)
+        if (ReadStartPageName() != "自选" && GetGridFrameHooks().showOwnSelectionPage)
             GetGridFrameHooks().showOwnSelectionPage();
         break;
     case VK_F12:

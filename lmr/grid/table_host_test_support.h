@@ -1,0 +1,147 @@
+#pragma once
+// Test support of the report host window: market descriptors made to measure, the settings files of
+// a test program folder, a small report grid registered for the quote-report type, and a page frame
+// whose host windows the tests make.
+#include "common/config/config_test_support.h"
+#include "common/config/ini_file.h"
+#include "common/stock/bourse_registry.h"
+#include "common/stock/fixed_text.h"
+#include "lmr/grid/column_dictionary.h"
+#include "lmr/grid/report_grid_types.h"
+#include "lmr/grid/table_base_wnd.h"
+#include "lmr/settings/public_data.h"
+#include "lmr/views/views_test_support.h"
+#include "platform/base/profile.h"
+#include "platform/window/window_api.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+// A descriptor with kinds given as (name, market word, instruments), command ids from firstCommand.
+struct KindEntry {
+    const char* name;
+    WORD market;
+    SHORT stocks;
+};
+inline void RegisterBourse(WORD key, std::initializer_list<KindEntry> kinds, LONG firstCommand) {
+    auto* bourse = new CUOBourseInfo(key);
+    bourse->market = key;
+    int slot = 0;
+    for (const KindEntry& kind : kinds) {
+        SetFixedFieldText(bourse->kindNames[slot], 20, kind.name);
+        bourse->kinds[slot].market = kind.market;
+        bourse->kinds[slot].stockCount = kind.stocks;
+        bourse->kindCommandIds[slot] = firstCommand + slot;
+        ++slot;
+    }
+    bourse->kindCount = static_cast<SHORT>(slot);
+    ASSERT_TRUE(RegisterBourseInfo(bourse));
+}
+
+// A report that lists (market word & 0xF) + 2 rows of its market in two columns, and says so when
+// asked for the list it shows already.
+class SmallReport : public CUOGridTable {
+public:
+    int Load(const StockLinkParam* param) {
+        if (rowCount > 1 && param->code.market == shownMarket)
+            return 3;
+        shownMarket = param->code.market;
+        SetTableParam(param);
+        SetColumnCount(2);
+        SetFixedRowCount(1);
+        SetRowCount((param->code.market & 0xF) + 3);
+        SetItemText(0, 0, "代码");
+        SetItemText(0, 1, "名称");
+        for (int row = 1; row < rowCount; ++row) {
+            CString code;
+            code.Format("%04x%02d", param->code.market, row);
+            SetItemText(row, 0, code);
+        }
+        return 1;
+    }
+    WORD shownMarket = 0;
+};
+
+class TableHostTest : public views_testing::PageFrameTest {
+protected:
+    void SetUp() override {
+        PageFrameTest::SetUp();
+        UseTestProgramFolder();
+        static bool coloured = [] {
+            GetPublicData()->InitDefaults();
+            return true;
+        }();
+        (void)coloured;
+        EmptyBourseRegistry();
+        settings = GetUserPath(kUserPathSettings, 0);
+        ::CreateDirectory(settings, nullptr);
+        GetGridFrameHooks().activeChildFrame = [this] { return static_cast<CWnd*>(frame); };
+        if (const ReportGridKind* installed = FindReportGridKind(kReportQuote))
+            installedQuoteKind = *installed;
+    }
+    void TearDown() override {
+        if (host != nullptr && ::IsWindow(host->m_hWnd))
+            host->DestroyWindow();
+        host.reset();
+        GetGridFrameHooks() = GridFrameHooks{};
+        GetTableHostHooks() = TableHostHooks{};
+        UnregisterReportGridKind(kReportQuote);
+        if (installedQuoteKind.make)
+            RegisterReportGridKind(kReportQuote, installedQuoteKind);
+        // Report grids build the column dictionary on first use.
+        FreeColumnDictionary();
+        FreeAllBourseInfo();
+        PageFrameTest::TearDown();
+    }
+    void Write(const char* file, const char* section, const char* key, const char* value) {
+        ASSERT_TRUE(::WritePrivateProfileString(section, key, value, settings + file));
+    }
+    void StartPage(const char* name) { Write("FilterMenu.cfg", "启动首页", "定制页面", name); }
+    // Tab lines of a section of "ReportTab.ini", in order.
+    void Tabs(const char* section, std::initializer_list<std::pair<const char*, const char*>> lines) {
+        for (const auto& [caption, definition] : lines)
+            Write("ReportTab.ini", section, caption, definition);
+    }
+    // The quote-report type makes SmallReports, whose loads are logged.
+    void RegisterSmallReport() {
+        RegisterReportGridKind(kReportQuote,
+                               {[] { return new SmallReport; },
+                                [this](CUOGridTable* grid, const StockLinkParam* param, TabItemData*) {
+                                    char text[16];
+                                    std::snprintf(text, sizeof text, "load%x", param->code.market);
+                                    loads.push_back(text);
+                                    return static_cast<SmallReport*>(grid)->Load(param);
+                                }});
+    }
+    // A host window in the page frame, with the page's parameter when one is given.
+    CTableBaseWnd* MakeHost(const StockLinkParam* pageParam = nullptr, CRect rect = CRect(0, 0, 500, 300)) {
+        host = std::make_unique<CTableBaseWnd>();
+        EXPECT_TRUE(host->Create(pageParam, rect, frame, 101));
+        platform::testing::RunUntilIdle();
+        return host.get();
+    }
+    std::vector<std::string> MainTabTexts() {
+        std::vector<std::string> texts;
+        CZovCoolTab* bar = host->GetMainTabBar();
+        for (int i = 0; i < bar->GetItemCount(); ++i)
+            texts.emplace_back(static_cast<LPCSTR>(bar->GetTCItem(i)->text));
+        return texts;
+    }
+    std::vector<std::string> KeysOf(const char* section, const char* file = "ReportTab.ini") {
+        CStringArray keys;
+        ReadIniKeyNames(section, keys, settings + file);
+        std::vector<std::string> names;
+        for (int i = 0; i < keys.GetSize(); ++i)
+            names.emplace_back(static_cast<LPCSTR>(keys[i]));
+        return names;
+    }
+
+    CString settings;
+    std::unique_ptr<CTableBaseWnd> host;
+    std::vector<std::string> loads;
+    ReportGridKind installedQuoteKind;
+};

@@ -1,0 +1,163 @@
+#include "lmr/views/view_report.h"
+
+#include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/views/page_frame_base.h"
+#include "platform/window/message_map.h"
+
+#include <cstdlib>
+
+IMPLEMENT_DYNCREATE(CViewReport, CViewCutPage)
+IMPLEMENT_DYNCREATE(CViewReportAnalysis, CViewCutPage)
+
+namespace {
+
+// Held in functions, so a factory installed while the program's statics are made is never undone by
+// the construction of its holder.
+ReportTableHostFactory& HostFactory() {
+    static ReportTableHostFactory factory;
+    return factory;
+}
+
+std::function<CString()>& KeyWizardText() {
+    static std::function<CString()> source;
+    return source;
+}
+
+// The page's table host exists as a window whose parent is the page.
+bool HostsTableWindow(const CViewCutPage& page) {
+    return page.m_pTableWnd != nullptr && ::IsWindow(page.m_pTableWnd->m_hWnd) &&
+           ::GetParent(page.m_pTableWnd->m_hWnd) == page.m_hWnd;
+}
+
+// The wizard's two-digit shortcuts: 1 to 6 press F1 to F6 in the grid, 7 and 8 do nothing.
+constexpr int kFirstShortcut = 1;
+constexpr int kLastKeyShortcut = 6;
+constexpr int kLastShortcut = 8;
+
+} // namespace
+
+void SetReportTableHostFactory(ReportTableHostFactory factory) {
+    HostFactory() = std::move(factory);
+}
+
+void SetKeyWizardTextSource(std::function<CString()> source) {
+    KeyWizardText() = std::move(source);
+}
+
+BEGIN_MESSAGE_MAP(CViewReport, CViewCutPage)
+ON_WM_SIZE()
+END_MESSAGE_MAP()
+
+void CViewReport::OnInitialUpdate() {
+    CViewCutPage::OnInitialUpdate();
+    CreateTableHost();
+    UpdateFrameCaption(0);
+}
+
+void CViewReport::CreateTableHost() {
+    if (m_pTableWnd != nullptr || !HostFactory())
+        return;
+    CPageLinkedWnd* host = HostFactory()(this);
+    if (host == nullptr)
+        return;
+    m_pTableWnd = host;
+    AttachLinkedWindow(host);
+    SetPageRect(RECT{}, -1);
+}
+
+ReportTableHost* CViewReport::Host() {
+    return HasTableHost() ? dynamic_cast<ReportTableHost*>(m_pTableWnd) : nullptr;
+}
+
+BOOL CViewReport::HasTableHost() {
+    return HostsTableWindow(*this);
+}
+
+void CViewReport::OnSize(UINT type, int cx, int cy) {
+    CUOBaseView::OnSize(type, cx, cy);
+    SetPageRect(RECT{}, -1);
+}
+
+void CViewReport::SetPageRect(RECT rect, int) {
+    if (!HasTableHost())
+        return;
+    if (rect.right <= rect.left || rect.bottom <= rect.top) {
+        GetDrawRect(&rect);
+        AdjustRectForBars(&rect);
+    }
+    CRect now;
+    m_pTableWnd->GetClientRect(&now);
+    if (now.Width() != rect.right - rect.left || now.Height() != rect.bottom - rect.top)
+        m_pTableWnd->MoveWindow(&rect, FALSE);
+}
+
+int CViewReport::GotoStock(const StockLinkParam* record, int redraw, int request, CUOView* view, int extra) {
+    CViewCutPage::GotoStock(record, redraw, request, view, extra);
+    ReportTableHost* host = Host();
+    if (record == nullptr || host == nullptr)
+        return 0;
+    return host->ShowRecord(record);
+}
+
+void CViewReport::SetFocusToContent() {
+    if (ReportTableHost* host = Host())
+        if (CWnd* grid = host->GetContentGrid())
+            grid->SetFocus();
+}
+
+LRESULT CViewReport::SendToContent(UINT message, WPARAM wParam, LPARAM lParam) {
+    ReportTableHost* host = Host();
+    CWnd* grid = host != nullptr ? host->GetContentGrid() : nullptr;
+    return grid != nullptr ? grid->SendMessage(message, wParam, lParam) : 0;
+}
+
+void CViewReport::OnKeyInput(UINT key, UINT repeat, UINT flags) {
+    const CString typed = KeyWizardText() ? KeyWizardText()() : CString();
+    CPageFrameBase* frame = GetPageChildFrame();
+    if (repeat == kWizardMarker && frame != nullptr && key == VK_RETURN && typed.GetLength() == 2) {
+        const int number = std::atoi(typed);
+        if (number >= kFirstShortcut && number <= kLastShortcut) {
+            if (number <= kLastKeyShortcut)
+                SendToContent(WM_KEYDOWN, VK_F1 + (number - kFirstShortcut), MAKELPARAM(kWizardMarker, flags));
+            return;
+        }
+    }
+    CViewCutPage::OnKeyInput(key, repeat, flags);
+}
+
+int CViewReport::OnKeyWizardCode(int kind, const StockLinkParam* record) {
+    if ((kind != kWizardCodeKind && kind != kWizardCodeKindSecond) || record == nullptr)
+        return 0;
+    if (kind == kWizardCodeKind) {
+        const StockUserInfo* current = GetStockByCodeInfo(nullptr, FALSE);
+        if (current == nullptr || (current->code.market & 0xFFF0) != (record->code.market & 0xFFF0))
+            return kWizardCodeKind;
+    }
+    return OnViewKey(VK_RETURN, kWizardMarker, 0);
+}
+
+void CViewReport::RedrawObject(CUOBase* object) {
+    if (HasTableHost())
+        m_pTableWnd->Invalidate(FALSE);
+    CViewCutPage::RedrawObject(object);
+}
+
+CString CViewReport::GetTitleText() {
+    ReportTableHost* host = Host();
+    return host != nullptr ? host->GetHostTitle() : CString(" ");
+}
+
+BEGIN_MESSAGE_MAP(CViewReportAnalysis, CViewCutPage)
+ON_MESSAGE(CViewReportAnalysis::kTableMessage, &CViewReportAnalysis::OnTableMessage)
+END_MESSAGE_MAP()
+
+void CViewReportAnalysis::OnInitialUpdate() {
+    CViewCutPage::OnInitialUpdate();
+    SetScrollSizes(100, 100, MM_TEXT);
+}
+
+void CViewReportAnalysis::OnDraw(CDC*) {}
+
+LRESULT CViewReportAnalysis::OnTableMessage(WPARAM wParam, LPARAM lParam) {
+    return HostsTableWindow(*this) ? m_pTableWnd->SendMessage(kTableMessage, wParam, lParam) : 0;
+}

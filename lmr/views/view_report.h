@@ -1,0 +1,76 @@
+#pragma once
+// The report pages: the quote-report page, whose content is its table host (the window that holds
+// one report grid with its tab rows), and the analysis-report page, a bare page whose table the page
+// container sets up. The table host lives in a folder above the pages: the program installs the
+// factory that makes it, and the page meets it through ReportTableHost.
+#include "lmr/views/page_linked_wnd.h"
+#include "lmr/views/view_cut_page.h"
+
+#include <functional>
+
+// What a report page asks of its table host.
+class ReportTableHost {
+public:
+    // The report grid window, or null while the host shows none.
+    virtual CWnd* GetContentGrid() = 0;
+    virtual CString GetHostTitle() = 0;
+    // Shows the report a record names; 0 when it shows none.
+    virtual int ShowRecord(const StockLinkParam* record) = 0;
+
+protected:
+    ~ReportTableHost() = default;
+};
+
+// Makes the page's table host as a child of the page; null when none can be made.
+using ReportTableHostFactory = std::function<CPageLinkedWnd*(CViewCutPage* page)>;
+void SetReportTableHostFactory(ReportTableHostFactory factory);
+// The keyboard wizard's typed text; the wizard installs it. Left empty, no text was typed.
+void SetKeyWizardTextSource(std::function<CString()> source);
+
+class CViewReport : public CViewCutPage {
+    DECLARE_DYNCREATE(CViewReport)
+public:
+    // The keyboard wizard hands its keys over with this repeat word.
+    static constexpr UINT kWizardMarker = 4096;
+    static constexpr int kWizardCodeKind = 4096;
+    static constexpr int kWizardCodeKindSecond = 4097;
+    static constexpr int kDefaultTemplatePage = 26043;
+    static constexpr UINT kTableHostId = 101;
+
+    void OnInitialUpdate() override;
+    void OnKeyInput(UINT key, UINT repeat, UINT flags) override;
+    virtual int OnKeyWizardCode(int kind, const StockLinkParam* record);
+    void SetFocusToContent();
+    LRESULT SendToContent(UINT message, WPARAM wParam, LPARAM lParam);
+    void RedrawObject(CUOBase* object) override;
+    BOOL IsReportView() const { return TRUE; }
+    // The table host's title while the page hosts it, else a blank.
+    CString GetTitleText();
+    // The page's table host exists as a window whose parent is this page.
+    BOOL HasTableHost();
+    // A report record goes to the table host.
+    int GotoStock(const StockLinkParam* record, int redraw, int request, CUOView* view, int extra) override;
+    // The table host fills the page.
+    void SetPageRect(RECT rect, int flag) override;
+
+protected:
+    afx_msg void OnSize(UINT type, int cx, int cy);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    ReportTableHost* Host();
+    void CreateTableHost();
+};
+
+class CViewReportAnalysis : public CViewCutPage {
+    DECLARE_DYNCREATE(CViewReportAnalysis)
+public:
+    static constexpr UINT kTableMessage = WM_USER + 10;
+
+    void OnInitialUpdate() override;
+    void OnDraw(CDC* dc) override;
+
+protected:
+    afx_msg LRESULT OnTableMessage(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+};
