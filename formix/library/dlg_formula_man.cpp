@@ -92,6 +92,7 @@ ON_MESSAGE(kTreeSelectionNotice, &CDlgFormulaMan::OnSelectionNotice)
 ON_REGISTERED_MESSAGE(messages::CompileDragDataMessage(), &CDlgFormulaMan::OnDragMessage)
 ON_COMMAND(kNewButton, &CDlgFormulaMan::OnNewFormula)
 ON_COMMAND(kModifyButton, &CDlgFormulaMan::OnModifyFormula)
+ON_COMMAND(kDeleteButton, &CDlgFormulaMan::OnDeleteButton)
 ON_COMMAND(kNotesButton, &CDlgFormulaMan::OnNotesButton)
 ON_COMMAND(kParamButton, &CDlgFormulaMan::OnParametersButton)
 END_MESSAGE_MAP()
@@ -289,6 +290,11 @@ void CDlgFormulaMan::EnableControls(BOOL enable, ExpressRequest* request) {
     GetNotesWindow();
     GetParamWindow();
     HideNotesWindows();
+}
+
+void CDlgFormulaMan::OnDeleteButton() {
+    if (CTreeCtrlFormula* tree = GetTree(-1))
+        tree->SendMessage(WM_COMMAND, kCmdDeleteFormula, 0);
 }
 
 void CDlgFormulaMan::SaveAllTrees() {

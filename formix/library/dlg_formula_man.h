@@ -67,6 +67,8 @@ public:
     int ShowNotesFor(CExpression* formula);
     int ShowParametersFor(CExpression* formula);
     void RefreshEmbeddedTrees() override;
+    // The edit dialog's source view checks the password and takes a formula out of the map.
+    LRESULT ConfirmRemoval(WPARAM stage, CTreeGroup* data) override;
     CTreeCtrlFormula* CreateEmbeddedTree(ExpressRequest* request);
     int SwitchTabByKey(UINT virtualKey) override;
     CWnd* ManagerWindow() override { return this; }
@@ -91,6 +93,7 @@ protected:
     afx_msg LRESULT OnDragMessage(WPARAM code, LPARAM formula);
     afx_msg void OnNewFormula();
     afx_msg void OnModifyFormula();
+    afx_msg void OnDeleteButton();
     afx_msg void OnNotesButton();
     afx_msg void OnParametersButton();
     DECLARE_MESSAGE_MAP()

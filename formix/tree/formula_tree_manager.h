@@ -4,6 +4,7 @@
 #include "platform/base/win_types.h"
 
 class CTreeCtrlFormula;
+struct CTreeGroup;
 class CWnd;
 struct FormulaItemRecord;
 
@@ -19,6 +20,11 @@ public:
     virtual int SwitchTabByKey(UINT virtualKey) = 0;
     // Fills again the trees made for other windows, after the groups changed.
     virtual void RefreshEmbeddedTrees() = 0;
+    // Asked before an item goes to the recycle bin (stage 0) and before a formula's item is released
+    // for good (stage 1, which also takes the formula out of the formula map): the formula's password
+    // is asked when it has one. kRemovalCancelled stops the deletion. A manager without an editor
+    // lets every removal go.
+    virtual LRESULT ConfirmRemoval(WPARAM /*stage*/, CTreeGroup* /*data*/) { return 0; }
 
 protected:
     ~IFormulaTreeManager() = default;

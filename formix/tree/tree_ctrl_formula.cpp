@@ -45,6 +45,10 @@ ON_COMMAND(kCmdNewFormula, &CTreeCtrlFormula::OnNewFormulaCommand)
 ON_COMMAND(kCmdModifyFormula, &CTreeCtrlFormula::OnModifyFormulaCommand)
 ON_COMMAND(kCmdFrequentFormula, &CTreeCtrlFormula::OnFrequentFormulaCommand)
 ON_COMMAND(kCmdNewGroup, &CTreeCtrlFormula::OnNewGroupCommand)
+ON_COMMAND(kCmdDeleteFormula, &CTreeCtrlFormula::OnDeleteFormulaCommand)
+ON_COMMAND(kCmdDeleteGroup, &CTreeCtrlFormula::OnDeleteGroupCommand)
+ON_COMMAND(kCmdDeleteCombination, &CTreeCtrlFormula::OnDeleteCombinationCommand)
+ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
 
 CTreeCtrlFormula::CTreeCtrlFormula(LPCSTR title) : m_title(title ? title : "") {}
@@ -78,6 +82,10 @@ void CTreeCtrlFormula::FreeTreeGroups() {
 void CTreeCtrlFormula::FreeSubtreeData(HTREEITEM item) {
     for (HTREEITEM child = GetChildItem(item); child; child = GetNextSiblingItem(child))
         FreeSubtreeData(child);
+    FreeItemData(item);
+}
+
+void CTreeCtrlFormula::FreeItemData(HTREEITEM item) {
     CTreeGroup* group = GetTreeGroup(item);
     if (!group)
         return;

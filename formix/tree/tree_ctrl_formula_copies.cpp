@@ -267,3 +267,17 @@ void CTreeCtrlFormula::RemoveEmptyRoots() {
     if (HTREEITEM first = GetRootItem())
         Expand(first, TVE_EXPAND);
 }
+
+void CTreeCtrlFormula::OnLButtonDown(UINT nFlags, CPoint point) {
+    if (m_mode == kTreeModeCheckBoxes) {
+        // The check box is the band from 32 to 16 pixels left of the item's text.
+        HTREEITEM item = HitTest(point);
+        CRect text;
+        if (item && GetItemRect(item, &text, TRUE) && point.x >= text.left - 32 && point.x < text.left - 16 &&
+            point.y >= text.top && point.y < text.bottom) {
+            ToggleCheck(item);
+            return;
+        }
+    }
+    CTreeCtrl::OnLButtonDown(nFlags, point);
+}

@@ -376,6 +376,11 @@ void CTreeCtrlFormula::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
             return;
         break;
     case VK_DELETE:
+        if (m_mode == kTreeModeManager && (GetKeyState(VK_SHIFT) & 0x8000) && (GetKeyState(VK_CONTROL) & 0x8000)) {
+            DeleteAtOnce();
+            return;
+        }
+        break;
     case VK_PRIOR:
     case VK_NEXT:
     case VK_END:
