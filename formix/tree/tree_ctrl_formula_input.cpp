@@ -1,6 +1,7 @@
 #include "formix/tree/tree_ctrl_formula.h"
 
 #include "formix/tree/formula_change_notice.h"
+#include "formix/tree/formula_item_record.h"
 #include "formix/tree/formula_kinds.h"
 #include "formix/tree/formula_tree_manager.h"
 #include "formix/tree/input_pass_pwd.h"
