@@ -37,7 +37,7 @@ const platform::DialogResource importExportTemplate(platform::DialogTemplate{
     {
         {CDlgFormulaImportExport::kTree, "SysTreeView32", "",
          WS_VISIBLE | WS_BORDER | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_EDITLABELS |
-             TVS_SHOWSELALWAYS,
+             TVS_SHOWSELALWAYS | TVS_CHECKBOXES,
          5, 5, 150, 190},
         {CDlgFormulaImportExport::kDescription, "Static", "", WS_VISIBLE, 162, 5, 192, 18},
         {CDlgFormulaImportExport::kNotes, "Edit", "",

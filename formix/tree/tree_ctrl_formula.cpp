@@ -124,17 +124,20 @@ HTREEITEM CTreeCtrlFormula::InsertRoot(LPCSTR title, int image, bool bold) {
 }
 
 void CTreeCtrlFormula::ClearKindRoots() {
-    FreeTreeGroups();
+    // The items go before their data, and the selections their going makes are nobody's concern.
+    m_changingItself = true;
     if (m_mode != kTreeModeEmbedded) {
         DeleteAllItems();
-        return;
+        FreeTreeGroups();
+    } else {
+        for (HTREEITEM root = GetRootItem(); root;) {
+            HTREEITEM next = GetNextSiblingItem(root);
+            if (KindOfTitle(GetItemText(root)) != 0)
+                DeleteItemWithData(root);
+            root = next;
+        }
     }
-    for (HTREEITEM root = GetRootItem(); root;) {
-        HTREEITEM next = GetNextSiblingItem(root);
-        if (KindOfTitle(GetItemText(root)) != 0)
-            DeleteItem(root);
-        root = next;
-    }
+    m_changingItself = false;
 }
 
 HTREEITEM CTreeCtrlFormula::InsertFormulaItem(LPCSTR rootTitle, BYTE kind, LPCSTR groupName, CExpValue* value,

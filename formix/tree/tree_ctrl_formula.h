@@ -288,6 +288,7 @@ private:
     std::vector<std::unique_ptr<CExpValue>> m_unmappedValues;
     // The selected function's help, alive while its window reads it.
     CString m_functionHelp;
-    // Set while a refused selection is undone, so that undoing asks nothing.
-    bool m_restoringSelection = false;
+    // Set while the tree changes its items itself (a refused selection undone, the items cleared), so
+    // that the selections this makes ask and tell nothing.
+    bool m_changingItself = false;
 };

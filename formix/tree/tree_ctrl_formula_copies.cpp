@@ -269,15 +269,12 @@ void CTreeCtrlFormula::RemoveEmptyRoots() {
 }
 
 void CTreeCtrlFormula::OnLButtonDown(UINT nFlags, CPoint point) {
-    if (m_mode == kTreeModeCheckBoxes) {
-        // The check box is the band from 32 to 16 pixels left of the item's text.
-        HTREEITEM item = HitTest(point);
-        CRect text;
-        if (item && GetItemRect(item, &text, TRUE) && point.x >= text.left - 32 && point.x < text.left - 16 &&
-            point.y >= text.top && point.y < text.bottom) {
-            ToggleCheck(item);
-            return;
-        }
+    UINT where = 0;
+    HTREEITEM item = m_mode == kTreeModeCheckBoxes ? HitTest(point, &where) : nullptr;
+    // A click in an item's check box ticks the item with what lies below it.
+    if (item && (where & TVHT_ONITEMSTATEICON)) {
+        ToggleCheck(item);
+        return;
     }
     CTreeCtrl::OnLButtonDown(nFlags, point);
 }
