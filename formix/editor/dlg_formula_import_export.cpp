@@ -3,6 +3,7 @@
 #include "formix/editor/inport_prompt_dlg.h"
 #include "formix/tree/foreign_formula_file.h"
 #include "formix/tree/formula_item_record.h"
+#include "formix/tree/formula_tree_manager.h"
 
 #include "common/controls/control_colors.h"
 #include "common/formula/formula_definition.h"
@@ -76,9 +77,9 @@ BOOL CDlgFormulaImportExport::OnInitDialog() {
     if (!m_manager)
         return TRUE;
     if (m_importMode == 1) {
-        if (CImageList* images = m_manager->FormulaImages())
-            m_tree.SetImageList(images, TVSIL_NORMAL);
         m_tree.m_manager = m_manager->TreeManager();
+        if (CImageList* images = m_tree.m_manager ? m_tree.m_manager->TreeImages() : nullptr)
+            m_tree.SetImageList(images, TVSIL_NORMAL);
         m_importMap = new CMapVariabile;
         m_tree.m_ownFormulaMap = m_importMap;
         if (m_foreignRecords) {

@@ -1,10 +1,9 @@
 #pragma once
 // What the import and export dialog needs of the formula manager, which lives above this folder:
-// its kind trees to copy from and to hand imported formulas to, its tree pictures, and the
-// conversion of another program's formula records.
+// its kind trees to copy from and to hand imported formulas to, and the
+// conversion of another program's formula records; its tree pictures come through its tree side.
 #include "platform/base/win_types.h"
 
-class CImageList;
 class CMapVariabile;
 class CTreeCtrlFormula;
 class IFormulaTreeManager;
@@ -13,7 +12,6 @@ struct TavExpress;
 class IFormulaImportManager {
 public:
     virtual IFormulaTreeManager* TreeManager() = 0;
-    virtual CImageList* FormulaImages() = 0;
     // Every kind tree copied into the target tree.
     virtual int CopyTreesInto(CTreeCtrlFormula* target, int options) = 0;
     // One foreign record as a formula of the import map and an item of the tree.

@@ -4,6 +4,7 @@
 #include "formix/library/host_formula_objects.h"
 #include "formix/sprite/wnd_keyboard.h"
 #include "formix/tree/formula_kinds.h"
+#include "formix/tree/formula_tree_manager.h"
 #include "formix/tree/host_field_dictionary.h"
 #include "formix/tree/tree_ctrl_formula.h"
 
@@ -103,6 +104,8 @@ END_MESSAGE_MAP()
 CDlgFormulaMan::CDlgFormulaMan(CWnd* pParent) : CZovBaseDialog(kTemplate, pParent) {}
 
 CDlgFormulaMan::~CDlgFormulaMan() {
+    if (FormulaTreeManager() == this)
+        SetFormulaTreeManager(nullptr);
     for (INT_PTR i = 0; i < m_trees.GetSize(); ++i)
         delete m_trees[i];
 }
@@ -118,6 +121,7 @@ BOOL CDlgFormulaMan::OnInitDialog() {
         m_tabs.InsertItem(tab, kKindTabs[tab].title, tab);
     if (!CreateKindTrees())
         return FALSE;
+    SetFormulaTreeManager(this);
     if (GetPrivateProfileInt("Formula", "DefineCover", 0, FormulaIniPath()) == 0)
         WritePrivateProfileString("Formula", "DefineCover", "1", FormulaIniPath());
     LayOut();
@@ -328,6 +332,8 @@ void CDlgFormulaMan::OnDestroy() {
 }
 
 void CDlgFormulaMan::Tidy() {
+    if (FormulaTreeManager() == this)
+        SetFormulaTreeManager(nullptr);
     CloseEditDialog();
     // The kind trees go before the formulas their items show: a tree emptied later still tells of
     // its selected formula.

@@ -59,7 +59,7 @@ public:
     void SaveAllTrees() override;
     int CopyTreesInto(CTreeCtrlFormula* target, int options) override;
     IFormulaTreeManager* TreeManager() override { return this; }
-    CImageList* FormulaImages() override;
+    CImageList* TreeImages() override;
     void ImportForeignFormula(CMapVariabile* importMap, WORD policy, TavExpress* record,
                               CTreeCtrlFormula* tree) override;
     // The chosen file's data, a formula block expanded (the open dialog asks for an empty path);

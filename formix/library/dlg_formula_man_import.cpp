@@ -50,10 +50,6 @@ ForeignPlace PlaceOfRecordType(int type) {
 
 } // namespace
 
-CImageList* CDlgFormulaMan::FormulaImages() {
-    return Formix().treeImages;
-}
-
 CString CDlgFormulaMan::ChooseFormulaFile(bool forSaving) {
     CFileDialog chooser(forSaving ? FALSE : TRUE, "EXP", nullptr,
                         OFN_HIDEREADONLY | (forSaving ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST), kFormulaFileFilter,

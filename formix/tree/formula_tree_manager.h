@@ -3,6 +3,7 @@
 // folder and installs itself in the trees it owns.
 #include "platform/base/win_types.h"
 
+class CImageList;
 class CTreeCtrlFormula;
 struct CTreeGroup;
 class CWnd;
@@ -25,7 +26,14 @@ public:
     // is asked when it has one. kRemovalCancelled stops the deletion. A manager without an editor
     // lets every removal go.
     virtual LRESULT ConfirmRemoval(WPARAM /*stage*/, CTreeGroup* /*data*/) { return 0; }
+    // The pictures of the kind trees' items, or null.
+    virtual CImageList* TreeImages() { return nullptr; }
 
 protected:
     ~IFormulaTreeManager() = default;
 };
+
+// The manager of the process, installed by it while its window lives, for trees that other windows
+// fill from the kind trees; null while there is none.
+void SetFormulaTreeManager(IFormulaTreeManager* manager);
+IFormulaTreeManager* FormulaTreeManager();

@@ -35,8 +35,13 @@ constexpr int kLoadMarkNotStored = 0x8000;
 // Flags of InsertFormulaItem: show the item bold when the shared map holds a formula of its name.
 constexpr int kInsertBoldWhenMapped = 0x10;
 
+// The root of the instruments picked by fundamentals or quotes, and its kind.
+constexpr char kCurrentPickingRoot[] = "当前<基本面/行情>选股";
+constexpr BYTE kCurrentPickingKind = 18;
+
 // Images of the items the tree makes.
 constexpr int kImageRecordRoot = 27;
+constexpr int kImageCurrentPickingRoot = 3;
 constexpr int kImageRecordGroup = 28;
 constexpr int kImageNewGroup = 2;
 constexpr int kImageEditedFormula = 1;
@@ -118,6 +123,8 @@ public:
     HTREEITEM UpdateFormulaItem(LPCSTR name, BYTE kind, HTREEITEM group, CMapVariabile* map);
     // A built-in function below a group below a root; the item carries the function.
     HTREEITEM InsertFunctionItem(LPCSTR rootTitle, LPCSTR groupName, CFunExpresion* function, HTREEITEM parent);
+    // "当前<基本面/行情>选股" (18) or "组合条件" (17) as a root whose data carries the kind.
+    HTREEITEM InsertSpecialRoot(BYTE kind);
     // The group of that name below the tree's own root, made when missing.
     HTREEITEM FindOrAddGroup(LPCSTR name);
     // Re-inserts the formula below the group (the given group item, else the named one), selects it.
