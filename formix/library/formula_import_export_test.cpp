@@ -5,6 +5,7 @@
 
 #include "formix/tree/formula_block.h"
 
+#include "common/controls/control_colors.h"
 #include "common/formula/value_kinds.h"
 
 namespace {
@@ -198,6 +199,20 @@ TEST_F(FormulaImportExportTest, TheSystemsNamesakeIsShownWithTheTreeLocked) {
         tree.SelectItem(FindItemByText(tree, "MA"));
         RunUntilIdle();
         EXPECT_EQ(ItemText(dialog, CDlgFormulaImportExport::kSource), "B:OPEN;");
+        // Painted on the colour table's tree background, a check box beside each item.
+        tree.UpdateWindow();
+        HDC dc = ::GetDC(tree.GetSafeHwnd());
+        CRect client;
+        tree.GetClientRect(&client);
+        const COLORREF back = GetControlColorTable().entries[5].crBack;
+        EXPECT_EQ(::GetPixel(dc, client.right - 2, client.bottom - 2), back);
+        CRect label;
+        tree.GetItemRect(FindItemByText(tree, "导入组"), &label, TRUE);
+        int inked = 0;
+        for (int x = 0; x < label.left; ++x)
+            inked += ::GetPixel(dc, x, label.CenterPoint().y) != back;
+        EXPECT_GT(inked, 0);
+        ::ReleaseDC(tree.GetSafeHwnd(), dc);
         Press(dialog, CDlgFormulaImportExport::kShowSystemFormula);
         EXPECT_EQ(ItemText(dialog, CDlgFormulaImportExport::kSource), "A:CLOSE;");
         EXPECT_FALSE(tree.IsWindowEnabled());
