@@ -37,17 +37,17 @@ const platform::DialogResource importExportTemplate(platform::DialogTemplate{
     9,
     {
         {CDlgFormulaImportExport::kTree, "SysTreeView32", "",
-         WS_VISIBLE | WS_BORDER | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_EDITLABELS |
-             TVS_SHOWSELALWAYS | TVS_CHECKBOXES,
+         WS_VISIBLE | WS_BORDER | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
+             TVS_EDITLABELS | TVS_SHOWSELALWAYS | TVS_CHECKBOXES,
          5, 5, 150, 190},
         {CDlgFormulaImportExport::kDescription, "Static", "", WS_VISIBLE, 162, 5, 192, 18},
         {CDlgFormulaImportExport::kNotes, "Edit", "",
          WS_VISIBLE | WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, 162, 26, 192, 56},
         {CDlgFormulaImportExport::kSource, "Edit", "",
-         WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, 162, 86,
-         192, 94},
-        {CDlgFormulaImportExport::kShowSystemFormula, "Button", "同名公式内容", WS_TABSTOP | BS_AUTOCHECKBOX, 162,
-         183, 100, 12},
+         WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, 162,
+         86, 192, 94},
+        {CDlgFormulaImportExport::kShowSystemFormula, "Button", "同名公式内容", WS_TABSTOP | BS_AUTOCHECKBOX,
+         162, 183, 100, 12},
         {CDlgFormulaImportExport::kHint, "Static", "", WS_VISIBLE, 5, 200, 350, 10},
         {IDOK, "Button", "确定", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 244, 214, 50, 14},
         {IDCANCEL, "Button", "取消", WS_VISIBLE | WS_TABSTOP, 304, 214, 50, 14},
@@ -190,7 +190,8 @@ void CDlgFormulaImportExport::OnCancel() {
 BOOL CDlgFormulaImportExport::PreTranslateMessage(MSG* pMsg) {
     if (pMsg->message == WM_KEYDOWN && m_tree.GetSafeHwnd()) {
         HWND focus = ::GetFocus();
-        const bool inTree = focus && (focus == m_tree.GetSafeHwnd() || ::GetParent(focus) == m_tree.GetSafeHwnd());
+        const bool inTree =
+            focus && (focus == m_tree.GetSafeHwnd() || ::GetParent(focus) == m_tree.GetSafeHwnd());
         // Enter belongs to the tree (or the name being edited in it), never to OK.
         if (pMsg->wParam == VK_RETURN && inTree) {
             ::TranslateMessage(pMsg);

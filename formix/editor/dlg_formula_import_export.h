@@ -31,7 +31,6 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
     CTreeCtrlFormula& Tree() { return m_tree; }
-    CMapVariabile* ImportMap() const { return m_importMap; }
 
     IFormulaImportManager* m_manager = nullptr;
     // Another program's records, read by the manager; they stay the caller's.

@@ -17,8 +17,8 @@ const platform::DialogResource unionNameTemplate(platform::DialogTemplate{
     9,
     {
         {-1, "Static", "请输入组合条件名：", WS_VISIBLE, 8, 8, 164, 10},
-        {CDlgInputUnionName::kNameEdit, "Edit", "", WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 8, 20, 164,
-         13},
+        {CDlgInputUnionName::kNameEdit, "Edit", "", WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 8,
+         20, 164, 13},
         {IDOK, "Button", "确认", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 62, 40, 50, 14},
         {IDCANCEL, "Button", "取消", WS_VISIBLE | WS_TABSTOP, 122, 40, 50, 14},
     }});

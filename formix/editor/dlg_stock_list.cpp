@@ -34,7 +34,8 @@ const platform::DialogResource stockListTemplate(platform::DialogTemplate{
     9,
     {
         {CDlgStockList::kList, "SysListView32", "",
-         WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SINGLESEL | LVS_SHOWSELALWAYS,
+         WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SINGLESEL |
+             LVS_SHOWSELALWAYS,
          5, 5, 100, 160},
         {IDOK, "Button", "确定", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 112, 5, 52, 14},
         {CDlgStockList::kAddButton, "Button", "加入", WS_VISIBLE | WS_TABSTOP, 112, 25, 52, 14},
@@ -147,8 +148,9 @@ LRESULT CDlgStockList::OnPicked(WPARAM, LPARAM lParam) {
     HWND host = LibraryHostWindow();
     if (!picked || !host)
         return -1;
-    auto* stock = reinterpret_cast<StockUserInfo*>(::SendMessage(
-        host, messages::CompileDataMessage(), compile_code::StockOfCode, reinterpret_cast<LPARAM>(&picked->code)));
+    auto* stock = reinterpret_cast<StockUserInfo*>(::SendMessage(host, messages::CompileDataMessage(),
+                                                                 compile_code::StockOfCode,
+                                                                 reinterpret_cast<LPARAM>(&picked->code)));
     if (!stock)
         return -1;
     AddStock(stock);

@@ -17,10 +17,12 @@ const platform::DialogResource inportPromptTemplate(platform::DialogTemplate{
     9,
     {
         {-1, "Static", "系统中存在同名公式，您希望怎样做?", WS_VISIBLE, 10, 8, 170, 10},
-        {CInportPromptDlg::kOverwriteRadio, "Button", "覆盖方式引入。", WS_VISIBLE | WS_TABSTOP | BS_AUTORADIOBUTTON | WS_GROUP,
-         20, 24, 150, 12},
-        {CInportPromptDlg::kRenameRadio, "Button", "自动命名方式引入。", WS_VISIBLE | BS_AUTORADIOBUTTON, 20, 38, 150, 12},
-        {CInportPromptDlg::kGoBackRadio, "Button", "返回。", WS_VISIBLE | BS_AUTORADIOBUTTON, 20, 52, 150, 12},
+        {CInportPromptDlg::kOverwriteRadio, "Button", "覆盖方式引入。",
+         WS_VISIBLE | WS_TABSTOP | BS_AUTORADIOBUTTON | WS_GROUP, 20, 24, 150, 12},
+        {CInportPromptDlg::kRenameRadio, "Button", "自动命名方式引入。", WS_VISIBLE | BS_AUTORADIOBUTTON, 20,
+         38, 150, 12},
+        {CInportPromptDlg::kGoBackRadio, "Button", "返回。", WS_VISIBLE | BS_AUTORADIOBUTTON, 20, 52, 150,
+         12},
         {IDOK, "Button", "确定", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON | WS_GROUP, 70, 74, 50, 14},
         {IDCANCEL, "Button", "取消", WS_VISIBLE | WS_TABSTOP, 130, 74, 50, 14},
     }});

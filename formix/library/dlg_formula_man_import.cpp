@@ -52,8 +52,8 @@ ForeignPlace PlaceOfRecordType(int type) {
 
 CString CDlgFormulaMan::ChooseFormulaFile(bool forSaving) {
     CFileDialog chooser(forSaving ? FALSE : TRUE, "EXP", nullptr,
-                        OFN_HIDEREADONLY | (forSaving ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST), kFormulaFileFilter,
-                        this);
+                        OFN_HIDEREADONLY | (forSaving ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST),
+                        kFormulaFileFilter, this);
     chooser.m_ofn.lpstrTitle = forSaving ? "输出公式" : "引入公式";
     return chooser.DoModal() == IDOK ? chooser.GetPathName() : CString();
 }

@@ -21,8 +21,10 @@ protected:
         AddFormula("TRADE", 4, "ENTERLONG:CLOSE>OPEN;");
         Start();
         CTreeCtrlFormula* indicators = Manager()->GetTree(0);
-        indicators->MoveFormulaToGroup(FindItemByText(*indicators, "MA"), indicators->FindOrAddGroup("均线"), "", 0);
-        ASSERT_TRUE(owner.CreateEx(0, nullptr, "picker", WS_POPUP | WS_VISIBLE, CRect(0, 0, 300, 300), nullptr, 0));
+        indicators->MoveFormulaToGroup(FindItemByText(*indicators, "MA"), indicators->FindOrAddGroup("均线"),
+                                       "", 0);
+        ASSERT_TRUE(
+            owner.CreateEx(0, nullptr, "picker", WS_POPUP | WS_VISIBLE, CRect(0, 0, 300, 300), nullptr, 0));
         ASSERT_TRUE(tabs.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 280, 280), &owner, 1080));
     }
     void TearDown() override {
@@ -59,7 +61,8 @@ TEST_F(ExpTabCtrlTest, TheFourTabsShowTheirViewsOfTheKindTrees) {
         {1, "当前<基本面/行情>选股[3],技术指标[0]{KDJ[7],MA[7],MINE[7]},交易系统[0]{TRADE[4]},组合条件[27]"},
         {2, "当前<基本面/行情>选股[3],技术指标[0]{MA[7]},交易系统[0],组合条件[27]"},
         {3, "当前<基本面/行情>选股[3],技术指标[0]{MINE[7]},交易系统[0],组合条件[27]"},
-        {0, "当前<基本面/行情>选股[3],技术指标[0]{KDJ[7],MINE[7],均线[2]{MA[7]}},交易系统[0]{TRADE[4]},组合条件[27]"},
+        {0, "当前<基本面/"
+            "行情>选股[3],技术指标[0]{KDJ[7],MINE[7],均线[2]{MA[7]}},交易系统[0]{TRADE[4]},组合条件[27]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tab);

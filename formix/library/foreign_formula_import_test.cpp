@@ -53,8 +53,10 @@ TEST_F(ForeignFormulaImportTest, EveryRecordShapeIsOfferedByKindAndGroupAndTheMa
             Tick(tree, root);
         Press(dialog, IDOK);
     });
-    EXPECT_EQ(offered, "技术指标[27]*{均线组[28]*{MA[7]},其它[28]*{DUP[7],DUP(1)[7]}},条件选股[27]*{选股组[28]*{PICK[3]}},"
-                       "五彩Ｋ线[27]*{其它[28]*{RED[8]}}");
+    EXPECT_EQ(
+        offered,
+        "技术指标[27]*{均线组[28]*{MA[7]},其它[28]*{DUP[7],DUP(1)[7]}},条件选股[27]*{选股组[28]*{PICK[3]}},"
+        "五彩Ｋ线[27]*{其它[28]*{RED[8]}}");
     EXPECT_EQ(prompts, 0);
     EXPECT_EQ(SourceOf("MA", 1), "MA:CLOSE;");
     EXPECT_EQ(SourceOf("DUP", 1), "dup:CLOSE;");
@@ -96,7 +98,8 @@ TEST_F(ForeignFormulaImportTest, EveryRecordShapeIsOfferedByKindAndGroupAndTheMa
 TEST_F(ForeignFormulaImportTest, ALowerCaseNameMeetsTheSystemsFormulaAndATemporaryImportIsMarked) {
     AddFormula("MA", 1, "A:CLOSE;");
     Start();
-    Put(PathOf("other.FNC"), ForeignFileBuilder().Add(Record(4, "ma", "均线组")).Add(Record(4, "NEWB")).Build());
+    Put(PathOf("other.FNC"),
+        ForeignFileBuilder().Add(Record(4, "ma", "均线组")).Add(Record(4, "NEWB")).Build());
     ImportAll(PathOf("other.FNC"), kManagerTemporaryImport, PromptChoosing(CInportPromptDlg::kRenameRadio));
     EXPECT_EQ(prompts, 1);
     EXPECT_EQ(SourceOf("MA", 1), "A:CLOSE;");

@@ -66,7 +66,8 @@ TEST_F(FormulaDeletionTest, AFormulaGoesToTheRecycleBinSurvivesAReloadAndIsThenD
 
     Select("MA");
     EXPECT_FALSE(Enabled(Manager(), kManagerDelete)) << "the recycle bin's formulas go by the menu";
-    EXPECT_EQ(DeleteSelected(kCmdDeleteFormula), "您真的确定删除公式\"MA\"？(公式回收站里的删除将是永久删除)");
+    EXPECT_EQ(DeleteSelected(kCmdDeleteFormula),
+              "您真的确定删除公式\"MA\"？(公式回收站里的删除将是永久删除)");
     EXPECT_EQ(Outline(), "技术指标[27]*{KDJ[7]},回收站[27]*");
     EXPECT_EQ(Mapped("MA", kKindRecycleBin), nullptr);
     EXPECT_NE(Mapped("KDJ"), nullptr);
@@ -103,7 +104,8 @@ TEST_F(FormulaDeletionTest, AGroupGoesWithItsFormulasInTheirOrder) {
     EXPECT_EQ(tree->GetItemText(tree->GetParentItem(moved->item)), "均线");
 
     Select("均线");
-    EXPECT_EQ(DeleteSelected(kCmdDeleteGroup), "您真的确定删除公式组\"均线\"？(公式回收站里的删除将是永久删除)");
+    EXPECT_EQ(DeleteSelected(kCmdDeleteGroup),
+              "您真的确定删除公式组\"均线\"？(公式回收站里的删除将是永久删除)");
     EXPECT_EQ(Outline(), "技术指标[0]{KDJ[4]},回收站[0]");
     EXPECT_EQ(Mapped("MA"), nullptr);
     EXPECT_EQ(Mapped("EMA"), nullptr);

@@ -131,7 +131,8 @@ TEST_F(FormulaImportExportTest, ANamesakeAsksHowItComesIn) {
         bool stays;
     };
     const Case cases[] = {
-        {"overwrite: the entry takes the imported formula", CInportPromptDlg::kOverwriteRadio, "B:OPEN;", "", false},
+        {"overwrite: the entry takes the imported formula", CInportPromptDlg::kOverwriteRadio, "B:OPEN;", "",
+         false},
         {"automatic name", CInportPromptDlg::kRenameRadio, "A:CLOSE;", "B:OPEN;", false},
         {"go back: the dialog stays", CInportPromptDlg::kGoBackRadio, "A:CLOSE;", "", true},
     };

@@ -51,7 +51,9 @@ protected:
         std::filesystem::remove_all(
             std::filesystem::path(platform::NativePath(FormulaSystemFilePath("").GetString())).parent_path());
     }
-    static bool Exists(const CString& path) { return std::filesystem::exists(platform::NativePath(path.GetString())); }
+    static bool Exists(const CString& path) {
+        return std::filesystem::exists(platform::NativePath(path.GetString()));
+    }
     // What a formula stores: texts, parameters, periods and flags.
     static std::string Stored(CExpValue* value) {
         if (!value)
@@ -78,7 +80,8 @@ protected:
         ASSERT_TRUE(tree.GetItemRect(item, &label, TRUE));
         for (int x = 0; x < label.left; ++x) {
             UINT where = 0;
-            if (tree.HitTest(CPoint(x, label.CenterPoint().y), &where) == item && (where & TVHT_ONITEMSTATEICON)) {
+            if (tree.HitTest(CPoint(x, label.CenterPoint().y), &where) == item &&
+                (where & TVHT_ONITEMSTATEICON)) {
                 Click(tree.GetSafeHwnd(), {x + 2, label.CenterPoint().y});
                 RunUntilIdle();
                 return;
@@ -100,7 +103,8 @@ protected:
     void RunWithFile(int button, const CString& path, std::function<void(HWND)> act,
                      std::function<void(ModalAnswers&)> moreAnswers = {}) {
         ModalAnswers answers;
-        answers.Choose(button == kManagerExport ? ModalKind::SaveFile : ModalKind::OpenFile, {path.GetString()});
+        answers.Choose(button == kManagerExport ? ModalKind::SaveFile : ModalKind::OpenFile,
+                       {path.GetString()});
         answers.Act(ModalKind::Dialog, std::move(act), IDCANCEL, CDlgFormulaImportExport::kTemplate);
         if (moreAnswers)
             moreAnswers(answers);
@@ -123,7 +127,8 @@ protected:
     }
     // Imports every formula of the file (its roots ticked) and presses OK; a dialog that stays is
     // cancelled.
-    void ImportAll(const CString& path, int button = kManagerImport, std::function<void(ModalAnswers&)> more = {}) {
+    void ImportAll(const CString& path, int button = kManagerImport,
+                   std::function<void(ModalAnswers&)> more = {}) {
         stayedAfterOk = false;
         RunWithFile(
             button, path,

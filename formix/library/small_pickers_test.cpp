@@ -95,13 +95,15 @@ TEST_F(StockListTest, TheFixedInstrumentStaysAndNoCodeIsListedTwice) {
             platform::testing::QueueKey(VK_ESCAPE);
         },
         IDOK, CDlgStockList::kTemplate);
-    modal.Return(ModalKind::MessageBox, IDOK).Return(ModalKind::MessageBox, IDOK).Return(ModalKind::MessageBox, IDOK);
+    modal.Return(ModalKind::MessageBox, IDOK)
+        .Return(ModalKind::MessageBox, IDOK)
+        .Return(ModalKind::MessageBox, IDOK);
     ASSERT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(shown, (std::vector<std::string>{"浦发银行", "平安银行"}));
     EXPECT_EQ(Boxes(modal), (std::vector<std::string>{"固定股票，不能删除!", "重复加入", "重复加入"}));
     EXPECT_EQ(answers, (std::vector<LRESULT>{0, 0, 0, -1, -1}));
-    EXPECT_EQ(offers, (std::vector<std::pair<UINT, WPARAM>>{
-                          {WM_CHAR, 0}, {WM_KEYDOWN, VK_ESCAPE}, {WM_CHAR, 0}}));
+    EXPECT_EQ(offers,
+              (std::vector<std::pair<UINT, WPARAM>>{{WM_CHAR, 0}, {WM_KEYDOWN, VK_ESCAPE}, {WM_CHAR, 0}}));
     CArray<StockUserInfo*, StockUserInfo*> kept;
     dialog.GetStocks(kept);
     ASSERT_EQ(kept.GetSize(), 2);

@@ -147,8 +147,8 @@ int ParseForeignRecord(const ForeignData& data, size_t start, long long limit, T
         if (!bytes.Fits(at, kParamSize))
             return fail();
         BYTE* param = data.begin + start + at;
-        for (size_t number : {offsetof(TavParam, minimum), offsetof(TavParam, maximum),
-                              offsetof(TavParam, defaultValue)})
+        for (size_t number :
+             {offsetof(TavParam, minimum), offsetof(TavParam, maximum), offsetof(TavParam, defaultValue)})
             ZeroIfNotFinite(param + number);
         record->parameters->Add(param);
         searchFrom = at + kParamSize;
@@ -159,7 +159,8 @@ int ParseForeignRecord(const ForeignData& data, size_t start, long long limit, T
     Blocks blocks{};
     // Some writers put the description's length inside the anchor: the blocks then begin four bytes
     // earlier, which a fourth block without its marker shows.
-    const bool marked = WalkBlocks(bytes, anchor + kAnchorSize, blocks) && bytes.IntAt(blocks.d) == kWizardMarker;
+    const bool marked =
+        WalkBlocks(bytes, anchor + kAnchorSize, blocks) && bytes.IntAt(blocks.d) == kWizardMarker;
     if (!marked && !WalkBlocks(bytes, anchor + kAnchorSize - 4, blocks))
         return fail();
     if (!bytes.Fits(blocks.d, TavWizardTextOffset))

@@ -24,8 +24,8 @@ struct Parsed {
 // The data stays alive with the descriptors that point into it.
 void Parse(Parsed& parsed, std::string bytes) {
     parsed.data = std::move(bytes);
-    parsed.kind =
-        ParseImportData(ForeignData{reinterpret_cast<BYTE*>(parsed.data.data()), parsed.data.size()}, parsed.list);
+    parsed.kind = ParseImportData(
+        ForeignData{reinterpret_cast<BYTE*>(parsed.data.data()), parsed.data.size()}, parsed.list);
 }
 
 std::unique_ptr<CExpression> Imported(const TavExpress& record) {
@@ -104,8 +104,9 @@ TEST(ForeignFormulaFile, RecordShapes) {
         SCOPED_TRACE(c.what);
         std::string bytes = ForeignFileBuilder::Record(c.record);
         TavExpressList list;
-        const int answer = ParseForeignRecord(ForeignData{reinterpret_cast<BYTE*>(bytes.data()), bytes.size()}, 0,
-                                              static_cast<long long>(bytes.size()), list);
+        const int answer =
+            ParseForeignRecord(ForeignData{reinterpret_cast<BYTE*>(bytes.data()), bytes.size()}, 0,
+                               static_cast<long long>(bytes.size()), list);
         EXPECT_EQ(answer, c.parsed);
         ASSERT_EQ(list.Size(), c.parsed == 1 ? 1u : 0u);
         if (c.parsed != 1)
@@ -138,9 +139,11 @@ TEST(ForeignFormulaFile, FilesThatAreNotRecognised) {
         {"no records", with(8, 0), ImportFileKind::Unrecognised},
         {"a negative count", with(8, -1), ImportFileKind::Unrecognised},
         {"a count past the data", with(8, static_cast<int32_t>(good.size())), ImportFileKind::Unrecognised},
-        {"a table past the data", with(8, static_cast<int32_t>(good.size() / 4)), ImportFileKind::Unrecognised},
+        {"a table past the data", with(8, static_cast<int32_t>(good.size() / 4)),
+         ImportFileKind::Unrecognised},
         {"a first entry of 0", with(20, 0), ImportFileKind::Unrecognised},
-        {"a first entry past the data", with(20, static_cast<int32_t>(good.size())), ImportFileKind::Unrecognised},
+        {"a first entry past the data", with(20, static_cast<int32_t>(good.size())),
+         ImportFileKind::Unrecognised},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

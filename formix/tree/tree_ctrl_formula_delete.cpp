@@ -72,9 +72,9 @@ void CTreeCtrlFormula::CopyChildrenLast(HTREEITEM from, HTREEITEM to) {
         int image = 0;
         int selectedImage = 0;
         GetItemImage(child, image, selectedImage);
-        HTREEITEM copy = InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, GetItemText(child),
-                                    image, selectedImage, 0, 0, static_cast<LPARAM>(GetItemData(child)), to,
-                                    TVI_LAST);
+        HTREEITEM copy =
+            InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, GetItemText(child), image,
+                       selectedImage, 0, 0, static_cast<LPARAM>(GetItemData(child)), to, TVI_LAST);
         if (CTreeGroup* data = GetTreeGroup(copy))
             data->item = copy;
         CopyChildrenLast(child, copy);
@@ -88,8 +88,9 @@ HTREEITEM CTreeCtrlFormula::MoveToRecycleBin(HTREEITEM item) {
     int image = 0;
     int selectedImage = 0;
     GetItemImage(item, image, selectedImage);
-    HTREEITEM copy = InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, GetItemText(item), image,
-                                selectedImage, 0, 0, static_cast<LPARAM>(GetItemData(item)), bin, TVI_LAST);
+    HTREEITEM copy =
+        InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, GetItemText(item), image,
+                   selectedImage, 0, 0, static_cast<LPARAM>(GetItemData(item)), bin, TVI_LAST);
     if (CTreeGroup* data = GetTreeGroup(copy))
         data->item = copy;
     CopyChildrenLast(item, copy);
@@ -102,7 +103,8 @@ bool CTreeCtrlFormula::DeleteFormulaItem(HTREEITEM item, bool toRecycleBin) {
     if (!item || KindOfTitle(GetItemText(item)) != 0)
         return false;
     if (toRecycleBin) {
-        if (m_manager && m_manager->ConfirmRemoval(kRemovalToRecycleBin, GetTreeGroup(item)) == kRemovalCancelled)
+        if (m_manager &&
+            m_manager->ConfirmRemoval(kRemovalToRecycleBin, GetTreeGroup(item)) == kRemovalCancelled)
             return false;
         MoveToRecycleBin(item);
         return true;

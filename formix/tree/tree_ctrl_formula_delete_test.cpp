@@ -14,8 +14,8 @@ TEST_F(FormulaTreeTest, DeletingACombinedConditionAsksNothingAndTakesItOutOfTheM
     condition->flags = ExpValueConditionForm;
     tables[kFormulaTable]->SetAt(MakeFormulaKey("COMBO", kKindCombinedCondition), condition);
     condition->name = "COMBO";
-    HTREEITEM item = tree.InsertFormulaItem(kTitleCombinedConditions, kKindCombinedCondition, "", condition,
-                                            nullptr, 0);
+    HTREEITEM item =
+        tree.InsertFormulaItem(kTitleCombinedConditions, kKindCombinedCondition, "", condition, nullptr, 0);
     AddMapped("MA", 1);
     tree.InsertFormulaItem(kTitleIndicators, 1, "", Mapped("MA", 1), nullptr, 0);
     pt::ModalAnswers answers;
