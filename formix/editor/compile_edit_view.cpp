@@ -317,8 +317,15 @@ LRESULT CCompileEditView::OnPasswordCheck(WPARAM wParam, LPARAM lParam) {
     if (!formula)
         return 0;
     CValue* mapped = nullptr;
-    if (!m_formulaMap || !LookupFormula(m_formulaMap, formula->name, formula->kind, mapped))
+    if (!m_formulaMap)
         return 0;
+    CString key = MakeFormulaKey(formula->name, formula->kind);
+    // A formula saved from the recycle bin took that root's kind while its entry kept its key.
+    if (!m_formulaMap->Lookup(key, mapped) || mapped != item->value) {
+        key = item->value->name;
+        if (!m_formulaMap->Lookup(key, mapped) || mapped != item->value)
+            return 0;
+    }
     if (!formula->password.IsEmpty()) {
         CInputPassPwD prompt(this, "请输入公式密码", formula->name, CInputPassPwD::kPasswordEntry);
         prompt.m_formula = formula;
@@ -326,7 +333,7 @@ LRESULT CCompileEditView::OnPasswordCheck(WPARAM wParam, LPARAM lParam) {
             return kPasswordCancelled;
     }
     if (wParam) {
-        RemoveFormulaKey(m_formulaMap, formula->name, formula->kind);
+        m_formulaMap->RemoveKey(key);
         delete mapped;
     }
     return 0;

@@ -3,6 +3,7 @@
 // field wherever the text names a parameter as "Param#n". Turning a field changes the parameter at
 // once and the parent hears of it, so a chart follows while the user turns the value.
 #include "platform/base/carray.h"
+#include "platform/base/coll_types.h"
 #include "platform/base/cstring.h"
 #include "platform/window/wnd.h"
 

@@ -4,6 +4,7 @@
 #include "formix/library/host_formula_objects.h"
 #include "formix/sprite/wnd_keyboard.h"
 #include "formix/tree/formula_kinds.h"
+#include "formix/tree/formula_tree_manager.h"
 #include "formix/tree/host_field_dictionary.h"
 #include "formix/tree/tree_ctrl_formula.h"
 
@@ -92,6 +93,10 @@ ON_MESSAGE(kTreeSelectionNotice, &CDlgFormulaMan::OnSelectionNotice)
 ON_REGISTERED_MESSAGE(messages::CompileDragDataMessage(), &CDlgFormulaMan::OnDragMessage)
 ON_COMMAND(kNewButton, &CDlgFormulaMan::OnNewFormula)
 ON_COMMAND(kModifyButton, &CDlgFormulaMan::OnModifyFormula)
+ON_COMMAND(kDeleteButton, &CDlgFormulaMan::OnDeleteButton)
+ON_COMMAND(kExportButton, &CDlgFormulaMan::OnExportButton)
+ON_COMMAND(kImportButton, &CDlgFormulaMan::OnImportButton)
+ON_COMMAND(kTemporaryImportButton, &CDlgFormulaMan::OnTemporaryImportButton)
 ON_COMMAND(kNotesButton, &CDlgFormulaMan::OnNotesButton)
 ON_COMMAND(kParamButton, &CDlgFormulaMan::OnParametersButton)
 END_MESSAGE_MAP()
@@ -99,6 +104,8 @@ END_MESSAGE_MAP()
 CDlgFormulaMan::CDlgFormulaMan(CWnd* pParent) : CZovBaseDialog(kTemplate, pParent) {}
 
 CDlgFormulaMan::~CDlgFormulaMan() {
+    if (FormulaTreeManager() == this)
+        SetFormulaTreeManager(nullptr);
     for (INT_PTR i = 0; i < m_trees.GetSize(); ++i)
         delete m_trees[i];
 }
@@ -114,6 +121,7 @@ BOOL CDlgFormulaMan::OnInitDialog() {
         m_tabs.InsertItem(tab, kKindTabs[tab].title, tab);
     if (!CreateKindTrees())
         return FALSE;
+    SetFormulaTreeManager(this);
     if (GetPrivateProfileInt("Formula", "DefineCover", 0, FormulaIniPath()) == 0)
         WritePrivateProfileString("Formula", "DefineCover", "1", FormulaIniPath());
     LayOut();
@@ -291,6 +299,11 @@ void CDlgFormulaMan::EnableControls(BOOL enable, ExpressRequest* request) {
     HideNotesWindows();
 }
 
+void CDlgFormulaMan::OnDeleteButton() {
+    if (CTreeCtrlFormula* tree = GetTree(-1))
+        tree->SendMessage(WM_COMMAND, kCmdDeleteFormula, 0);
+}
+
 void CDlgFormulaMan::SaveAllTrees() {
     for (INT_PTR i = 0; i < m_trees.GetSize(); ++i)
         m_trees[i]->Save();
@@ -319,6 +332,8 @@ void CDlgFormulaMan::OnDestroy() {
 }
 
 void CDlgFormulaMan::Tidy() {
+    if (FormulaTreeManager() == this)
+        SetFormulaTreeManager(nullptr);
     CloseEditDialog();
     // The kind trees go before the formulas their items show: a tree emptied later still tells of
     // its selected formula.

@@ -4,6 +4,7 @@
 // formula objects on its first initialisation, keeps the trees that other windows embed, and saves
 // every tree when it is hidden or closed.
 #include "formix/editor/formula_edit_manager.h"
+#include "formix/editor/formula_import_manager.h"
 #include "formix/tree/formula_tree_manager.h"
 
 #include "common/controls/zov_base_dialog.h"
@@ -12,6 +13,7 @@
 #include "platform/base/carray.h"
 
 #include <map>
+#include <vector>
 
 class CDlgFormulaEdit;
 class CDlgNotesAndEidolon;
@@ -19,9 +21,13 @@ class CExpression;
 class CFormulaEditDialogBase;
 class CTreeCtrlFormula;
 class CWndKeyboard;
+class TavExpressList;
 struct ExpressRequest;
 
-class CDlgFormulaMan : public CZovBaseDialog, public IFormulaTreeManager, public IFormulaEditManager {
+class CDlgFormulaMan : public CZovBaseDialog,
+                       public IFormulaTreeManager,
+                       public IFormulaEditManager,
+                       public IFormulaImportManager {
     DECLARE_DYNAMIC(CDlgFormulaMan)
 public:
     static constexpr UINT kTemplate = 139;
@@ -52,6 +58,18 @@ public:
     void ShowTree(CTreeCtrlFormula* tree, BOOL show) override;
     void SaveAllTrees() override;
     int CopyTreesInto(CTreeCtrlFormula* target, int options) override;
+    IFormulaTreeManager* TreeManager() override { return this; }
+    CImageList* TreeImages() override;
+    void ImportForeignFormula(CMapVariabile* importMap, WORD policy, TavExpress* record,
+                              CTreeCtrlFormula* tree) override;
+    // The chosen file's data, a formula block expanded (the open dialog asks for an empty path);
+    // false when nothing is to be imported.
+    bool ReadImportFile(CString& path, std::vector<BYTE>& data);
+    // 2 a formula file of this system, 1 handled (the import dialog ran over its records), 0 not
+    // recognised.
+    int ImportForeignFile(std::vector<BYTE>& data);
+    // The file chooser of the export and import buttons; empty when cancelled.
+    CString ChooseFormulaFile(bool forSaving);
     void FillGroupList(CFormulaEditDialogBase* dialog, CExpression* formula) override;
     void EnableEditing() override { EnableControls(TRUE, nullptr); }
     void ActivateManagerOrHost(CWnd* caller) override;
@@ -67,6 +85,8 @@ public:
     int ShowNotesFor(CExpression* formula);
     int ShowParametersFor(CExpression* formula);
     void RefreshEmbeddedTrees() override;
+    // The edit dialog's source view checks the password and takes a formula out of the map.
+    LRESULT ConfirmRemoval(WPARAM stage, CTreeGroup* data) override;
     CTreeCtrlFormula* CreateEmbeddedTree(ExpressRequest* request);
     int SwitchTabByKey(UINT virtualKey) override;
     CWnd* ManagerWindow() override { return this; }
@@ -91,6 +111,10 @@ protected:
     afx_msg LRESULT OnDragMessage(WPARAM code, LPARAM formula);
     afx_msg void OnNewFormula();
     afx_msg void OnModifyFormula();
+    afx_msg void OnDeleteButton();
+    afx_msg void OnExportButton();
+    afx_msg void OnImportButton();
+    afx_msg void OnTemporaryImportButton();
     afx_msg void OnNotesButton();
     afx_msg void OnParametersButton();
     DECLARE_MESSAGE_MAP()
@@ -105,6 +129,9 @@ private:
     void OpenForEditing(CExpression* formula, WPARAM code);
     void CloseEditDialog();
     void HideNotesWindows();
+    void Import(bool temporary);
+    // The import and export dialog run over a file or foreign records; IDOK when it committed.
+    INT_PTR RunImportExportDialog(int importMode, LPCSTR path, TavExpressList* records);
     // The formula of the current tree's selected item, or null.
     CExpression* SelectedFormula();
 
@@ -115,6 +142,8 @@ private:
     CDlgFormulaEdit* m_editDialog = nullptr;
     CDlgNotesAndEidolon* m_notesWindow = nullptr;
     CDlgNotesAndEidolon* m_paramWindow = nullptr;
+    // Bit 0x8000 while the import under way is temporary.
+    WORD m_importFlags = 0;
 };
 
 // Activates the manager when it is shown and is not the caller, else the main program's window.

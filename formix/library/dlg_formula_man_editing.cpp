@@ -4,6 +4,7 @@
 
 #include "formix/editor/dlg_formula_edit.h"
 #include "formix/editor/dlg_notes_and_eidolon.h"
+#include "formix/editor/script_edit_view_formula.h"
 #include "formix/library/formix_state.h"
 #include "formix/tree/tree_ctrl_formula.h"
 
@@ -32,6 +33,15 @@ CDlgFormulaEdit* CDlgFormulaMan::GetEditDialog(CExpression* formula) {
     }
     m_editDialog->m_modeWord = kModeHandedOut;
     return m_editDialog;
+}
+
+LRESULT CDlgFormulaMan::ConfirmRemoval(WPARAM stage, CTreeGroup* data) {
+    // Made hidden when the editor was never opened: a protected formula is asked for all the same.
+    CDlgFormulaEdit* dialog = GetEditDialog(nullptr);
+    CScriptEditViewFormula* view = dialog ? dialog->SourceView() : nullptr;
+    if (!view || !view->GetSafeHwnd())
+        return 0;
+    return view->SendMessage(CCompileEditView::kPasswordCheckMessage, stage, reinterpret_cast<LPARAM>(data));
 }
 
 void CDlgFormulaMan::CloseEditDialog() {

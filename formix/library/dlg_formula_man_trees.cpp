@@ -56,6 +56,10 @@ int TabOfKind(BYTE kind) {
 
 } // namespace
 
+CImageList* CDlgFormulaMan::TreeImages() {
+    return Formix().treeImages;
+}
+
 CTreeCtrlFormula* CDlgFormulaMan::FindTreeByKind(BYTE kind) {
     for (INT_PTR i = 0; i < m_trees.GetSize(); ++i) {
         if (KindOfTitle(m_trees[i]->m_title) == kind)

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,8 @@ public:
     CPtrArray context;
     bool answerContext = true;
     LRESULT selectedInstruments = 0;
+    // Answers the other "Compile Data" codes, as the main program's frame would.
+    std::function<LRESULT(WPARAM, LPARAM)> answer;
     std::vector<WPARAM> codes;
     // "Compile Update Data" and "Compile Drag Data" in the order they came.
     std::vector<Notice> updates;
@@ -114,7 +117,7 @@ private:
             return self->answerContext ? reinterpret_cast<LRESULT>(&self->context) : 0;
         if (wParam == 32)
             return self->selectedInstruments;
-        return 0;
+        return self->answer ? self->answer(wParam, lParam) : 0;
     }
 };
 

@@ -3,7 +3,9 @@
 // folder and installs itself in the trees it owns.
 #include "platform/base/win_types.h"
 
+class CImageList;
 class CTreeCtrlFormula;
+struct CTreeGroup;
 class CWnd;
 struct FormulaItemRecord;
 
@@ -19,7 +21,19 @@ public:
     virtual int SwitchTabByKey(UINT virtualKey) = 0;
     // Fills again the trees made for other windows, after the groups changed.
     virtual void RefreshEmbeddedTrees() = 0;
+    // Asked before an item goes to the recycle bin (stage 0) and before a formula's item is released
+    // for good (stage 1, which also takes the formula out of the formula map): the formula's password
+    // is asked when it has one. kRemovalCancelled stops the deletion. A manager without an editor
+    // lets every removal go.
+    virtual LRESULT ConfirmRemoval(WPARAM /*stage*/, CTreeGroup* /*data*/) { return 0; }
+    // The pictures of the kind trees' items, or null.
+    virtual CImageList* TreeImages() { return nullptr; }
 
 protected:
     ~IFormulaTreeManager() = default;
 };
+
+// The manager of the process, installed by it while its window lives, for trees that other windows
+// fill from the kind trees; null while there is none.
+void SetFormulaTreeManager(IFormulaTreeManager* manager);
+IFormulaTreeManager* FormulaTreeManager();

@@ -78,6 +78,37 @@ public:
     std::string bytes;
 };
 
+// The tree as text: each item's text, "[image]" and "*" when bold, children in braces.
+inline std::string TreeOutline(CTreeCtrlFormula& tree, HTREEITEM first = nullptr) {
+    std::string out;
+    for (HTREEITEM item = first ? first : tree.GetRootItem(); item; item = tree.GetNextSiblingItem(item)) {
+        int image = 0;
+        int selected = 0;
+        tree.GetItemImage(item, image, selected);
+        if (!out.empty())
+            out += ",";
+        out += tree.GetItemText(item).GetString();
+        out += "[" + std::to_string(image) + "]";
+        if (tree.GetItemState(item, TVIS_BOLD) & TVIS_BOLD)
+            out += "*";
+        if (HTREEITEM child = tree.GetChildItem(item))
+            out += "{" + TreeOutline(tree, child) + "}";
+    }
+    return out;
+}
+
+// The first item, depth first, whose text is the given one.
+inline HTREEITEM FindItemByText(CTreeCtrlFormula& tree, const std::string& text, HTREEITEM first = nullptr) {
+    for (HTREEITEM item = first ? first : tree.GetRootItem(); item; item = tree.GetNextSiblingItem(item)) {
+        if (text == tree.GetItemText(item).GetString())
+            return item;
+        if (HTREEITEM child = tree.GetChildItem(item))
+            if (HTREEITEM found = FindItemByText(tree, text, child))
+                return found;
+    }
+    return nullptr;
+}
+
 class FormulaTreeTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -123,24 +154,8 @@ protected:
                                                                        : nullptr;
     }
 
-    // The tree as text: each item's text, "[image]" and "*" when bold, children in braces.
     static std::string Outline(CTreeCtrlFormula& tree, HTREEITEM first = nullptr) {
-        std::string out;
-        for (HTREEITEM item = first ? first : tree.GetRootItem(); item;
-             item = tree.GetNextSiblingItem(item)) {
-            int image = 0;
-            int selected = 0;
-            tree.GetItemImage(item, image, selected);
-            if (!out.empty())
-                out += ",";
-            out += tree.GetItemText(item).GetString();
-            out += "[" + std::to_string(image) + "]";
-            if (tree.GetItemState(item, TVIS_BOLD) & TVIS_BOLD)
-                out += "*";
-            if (HTREEITEM child = tree.GetChildItem(item))
-                out += "{" + Outline(tree, child) + "}";
-        }
-        return out;
+        return TreeOutline(tree, first);
     }
 
     // Files by their path in the program's own (GBK, backslash) form.

@@ -45,6 +45,10 @@ ON_COMMAND(kCmdNewFormula, &CTreeCtrlFormula::OnNewFormulaCommand)
 ON_COMMAND(kCmdModifyFormula, &CTreeCtrlFormula::OnModifyFormulaCommand)
 ON_COMMAND(kCmdFrequentFormula, &CTreeCtrlFormula::OnFrequentFormulaCommand)
 ON_COMMAND(kCmdNewGroup, &CTreeCtrlFormula::OnNewGroupCommand)
+ON_COMMAND(kCmdDeleteFormula, &CTreeCtrlFormula::OnDeleteFormulaCommand)
+ON_COMMAND(kCmdDeleteGroup, &CTreeCtrlFormula::OnDeleteGroupCommand)
+ON_COMMAND(kCmdDeleteCombination, &CTreeCtrlFormula::OnDeleteCombinationCommand)
+ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
 
 CTreeCtrlFormula::CTreeCtrlFormula(LPCSTR title) : m_title(title ? title : "") {}
@@ -78,6 +82,10 @@ void CTreeCtrlFormula::FreeTreeGroups() {
 void CTreeCtrlFormula::FreeSubtreeData(HTREEITEM item) {
     for (HTREEITEM child = GetChildItem(item); child; child = GetNextSiblingItem(child))
         FreeSubtreeData(child);
+    FreeItemData(item);
+}
+
+void CTreeCtrlFormula::FreeItemData(HTREEITEM item) {
     CTreeGroup* group = GetTreeGroup(item);
     if (!group)
         return;
@@ -116,17 +124,20 @@ HTREEITEM CTreeCtrlFormula::InsertRoot(LPCSTR title, int image, bool bold) {
 }
 
 void CTreeCtrlFormula::ClearKindRoots() {
-    FreeTreeGroups();
+    // The items go before their data, and the selections their going makes are nobody's concern.
+    m_changingItself = true;
     if (m_mode != kTreeModeEmbedded) {
         DeleteAllItems();
-        return;
+        FreeTreeGroups();
+    } else {
+        for (HTREEITEM root = GetRootItem(); root;) {
+            HTREEITEM next = GetNextSiblingItem(root);
+            if (KindOfTitle(GetItemText(root)) != 0)
+                DeleteItemWithData(root);
+            root = next;
+        }
     }
-    for (HTREEITEM root = GetRootItem(); root;) {
-        HTREEITEM next = GetNextSiblingItem(root);
-        if (KindOfTitle(GetItemText(root)) != 0)
-            DeleteItem(root);
-        root = next;
-    }
+    m_changingItself = false;
 }
 
 HTREEITEM CTreeCtrlFormula::InsertFormulaItem(LPCSTR rootTitle, BYTE kind, LPCSTR groupName, CExpValue* value,

@@ -35,8 +35,13 @@ constexpr int kLoadMarkNotStored = 0x8000;
 // Flags of InsertFormulaItem: show the item bold when the shared map holds a formula of its name.
 constexpr int kInsertBoldWhenMapped = 0x10;
 
+// The root of the instruments picked by fundamentals or quotes, and its kind.
+constexpr char kCurrentPickingRoot[] = "当前<基本面/行情>选股";
+constexpr BYTE kCurrentPickingKind = 18;
+
 // Images of the items the tree makes.
 constexpr int kImageRecordRoot = 27;
+constexpr int kImageCurrentPickingRoot = 3;
 constexpr int kImageRecordGroup = 28;
 constexpr int kImageNewGroup = 2;
 constexpr int kImageEditedFormula = 1;
@@ -66,6 +71,11 @@ constexpr WPARAM kDragApplyFormula = 4098;    // apply the formula; to a tree: s
 constexpr WPARAM kDragFormulaOut = 4100;      // a formula dropped on a window
 constexpr WPARAM kDragItemTextOut = 4104;     // a root, group or text-only formula dropped on a window
 constexpr WPARAM kDragChoosingFormula = 4109; // sent before kDragApplyFormula for a chosen formula
+// Stages of IFormulaTreeManager::ConfirmRemoval, and its answer when the user gave no password.
+constexpr WPARAM kRemovalToRecycleBin = 0;
+constexpr WPARAM kRemovalForGood = 1;
+constexpr LRESULT kRemovalCancelled = 2;
+
 // A formula whose text, not the formula, is handed out when it is dragged out.
 constexpr DWORD kFormulaDraggedAsText = 0x20000000;
 
@@ -113,6 +123,8 @@ public:
     HTREEITEM UpdateFormulaItem(LPCSTR name, BYTE kind, HTREEITEM group, CMapVariabile* map);
     // A built-in function below a group below a root; the item carries the function.
     HTREEITEM InsertFunctionItem(LPCSTR rootTitle, LPCSTR groupName, CFunExpresion* function, HTREEITEM parent);
+    // "当前<基本面/行情>选股" (18) or "组合条件" (17) as a root whose data carries the kind.
+    HTREEITEM InsertSpecialRoot(BYTE kind);
     // The group of that name below the tree's own root, made when missing.
     HTREEITEM FindOrAddGroup(LPCSTR name);
     // Re-inserts the formula below the group (the given group item, else the named one), selects it.
@@ -166,6 +178,16 @@ public:
     // and selects the copy; the children's old items go, the caller deletes the item itself.
     HTREEITEM MoveItemTree(HTREEITEM item, HTREEITEM newParent);
 
+    // Deleting.
+    // Into the recycle bin, or for good; kind roots, the recycle bin and the combined-condition root
+    // stay. false when the item stays (a password was not given).
+    bool DeleteFormulaItem(HTREEITEM item, bool toRecycleBin);
+    // Frees the item's data; a formula also goes from the formula map (asked first with ask) unless
+    // an item outside the recycle bin still shows it. false when the password was not given.
+    bool ReleaseItemData(HTREEITEM item, bool ask);
+    bool IsReferencedOutsideRecycleBin(CTreeGroup* data) const;
+    bool IsInRecycleBin(HTREEITEM item) const;
+
     // Formula files.
     // mode 1 loads, 0 saves; 1 on success. An empty path is the kind's system file.
     int SerializeFiles(int mode, LPCSTR path, IFormulaTreeManager* manager, int options);
@@ -207,6 +229,10 @@ protected:
     afx_msg void OnModifyFormulaCommand();
     afx_msg void OnFrequentFormulaCommand();
     afx_msg void OnNewGroupCommand();
+    afx_msg void OnDeleteFormulaCommand();
+    afx_msg void OnDeleteGroupCommand();
+    afx_msg void OnDeleteCombinationCommand();
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -246,6 +272,15 @@ private:
     // Deletes the item and frees the data of the items it took with it.
     void DeleteItemWithData(HTREEITEM item);
     void FreeSubtreeData(HTREEITEM item);
+    void FreeItemData(HTREEITEM item);
+    // The delete commands and Shift+Ctrl+Delete: asked with the text, then deleted and the trees of
+    // other windows filled again.
+    void AskAndDelete(LPCSTR question, bool toRecycleBin);
+    // The delete commands' question, for good inside the recycle bin; Shift+Ctrl+Delete's.
+    void AskAndDeleteSelected(LPCSTR questionFormat);
+    void DeleteAtOnce();
+    HTREEITEM MoveToRecycleBin(HTREEITEM item);
+    void CopyChildrenLast(HTREEITEM from, HTREEITEM to);
 
     // Reading and writing one file; the path is worked out by the callers.
     enum class LoadNotice { Frequent, Silent };
@@ -260,6 +295,7 @@ private:
     std::vector<std::unique_ptr<CExpValue>> m_unmappedValues;
     // The selected function's help, alive while its window reads it.
     CString m_functionHelp;
-    // Set while a refused selection is undone, so that undoing asks nothing.
-    bool m_restoringSelection = false;
+    // Set while the tree changes its items itself (a refused selection undone, the items cleared), so
+    // that the selections this makes ask and tell nothing.
+    bool m_changingItself = false;
 };

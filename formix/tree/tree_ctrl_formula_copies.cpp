@@ -267,3 +267,14 @@ void CTreeCtrlFormula::RemoveEmptyRoots() {
     if (HTREEITEM first = GetRootItem())
         Expand(first, TVE_EXPAND);
 }
+
+void CTreeCtrlFormula::OnLButtonDown(UINT nFlags, CPoint point) {
+    UINT where = 0;
+    HTREEITEM item = m_mode == kTreeModeCheckBoxes ? HitTest(point, &where) : nullptr;
+    // A click in an item's check box ticks the item with what lies below it.
+    if (item && (where & TVHT_ONITEMSTATEICON)) {
+        ToggleCheck(item);
+        return;
+    }
+    CTreeCtrl::OnLButtonDown(nFlags, point);
+}

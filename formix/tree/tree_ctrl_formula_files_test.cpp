@@ -423,3 +423,44 @@ TEST_F(FormulaFilesTest, WithAManagerRecordsGoToTheTreeOfTheFileTitle) {
 }
 
 } // namespace
+
+namespace {
+
+// An import reads a file anyone made into its own map: every prefix of a file and every single-bit
+// flip of its first bytes loads what it can, reads nothing outside the file and leaks nothing.
+TEST_F(FormulaFilesTest, AnImportTreeReadsTruncatedAndBitFlippedFilesSafely) {
+    const std::string good = ArchiveBytes()
+                                 .Header(4, "技术指标")
+                                 .Item(1, "技术指标", 1, 27)
+                                 .Item(1, "均线", 2, 28)
+                                 .Formula(1, "MA", "A:MA(C,5);", "均线", 1, 7)
+                                 .Formula(1, "EMA", "A:EMA(C,5);", "", 0, 7)
+                                 .bytes;
+    std::vector<std::string> damaged;
+    for (size_t length = 0; length < good.size(); ++length)
+        damaged.push_back(good.substr(0, length));
+    for (size_t bit = 0; bit < 8 * std::min<size_t>(good.size(), 96); ++bit) {
+        std::string flipped = good;
+        flipped[bit / 8] = static_cast<char>(flipped[bit / 8] ^ (1 << (bit % 8)));
+        damaged.push_back(flipped);
+    }
+    damaged.push_back(StoredForm(good).substr(0, 300));
+    CTreeCtrlFormula& tree = MakeTree("", TVS_CHECKBOXES);
+    ASSERT_EQ(tree.m_mode, kTreeModeCheckBoxes);
+    tree.m_singleFile = 1;
+    const CString path = GetAppPath() + "import.EXP";
+    int loaded = 0;
+    for (const std::string& bytes : damaged) {
+        PutFile(path, bytes);
+        auto* importMap = new CMapVariabile;
+        tree.m_ownFormulaMap = importMap;
+        loaded += tree.SerializeFiles(1, path, nullptr, 0);
+        tree.ClearKindRoots();
+        tree.m_ownFormulaMap = nullptr;
+        FreeSymbolTable(importMap, true);
+    }
+    EXPECT_GT(loaded, 0);
+    EXPECT_EQ(tables[kFormulaTable]->GetCount(), 0) << "nothing reaches the shared map";
+}
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "formix/tree/tree_ctrl_formula.h"
 
+#include "formix/tree/formula_item_record.h"
 #include "formix/tree/formula_kinds.h"
 
 #include "common/formula/formula_definition.h"
@@ -8,13 +9,6 @@
 #include "common/formula/value_kinds.h"
 
 #include "platform/window/message_box.h"
-
-namespace {
-
-constexpr char kCurrentPickingRoot[] = "当前<基本面/行情>选股";
-constexpr int kCurrentPickingKind = 18;
-
-} // namespace
 
 HTREEITEM CTreeCtrlFormula::RootOf(HTREEITEM item) const {
     while (item && GetParentItem(item))
@@ -201,4 +195,14 @@ int CTreeCtrlFormula::GetRootKinds(int& currentPicking, int& combined) const {
             combined = kKindCombinedCondition;
     }
     return kinds;
+}
+
+HTREEITEM CTreeCtrlFormula::InsertSpecialRoot(BYTE kind) {
+    const bool picking = kind == kCurrentPickingKind;
+    const int image = picking ? kImageCurrentPickingRoot : kImageRecordRoot;
+    HTREEITEM root = InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE,
+                                picking ? kCurrentPickingRoot : kTitleCombinedConditions, image, image, 0, 0, 0,
+                                TVI_ROOT, TVI_LAST);
+    AddTreeGroup(kind, root, nullptr);
+    return root;
 }

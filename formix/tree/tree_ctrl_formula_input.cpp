@@ -1,6 +1,7 @@
 #include "formix/tree/tree_ctrl_formula.h"
 
 #include "formix/tree/formula_change_notice.h"
+#include "formix/tree/formula_item_record.h"
 #include "formix/tree/formula_kinds.h"
 #include "formix/tree/formula_tree_manager.h"
 #include "formix/tree/input_pass_pwd.h"
@@ -136,8 +137,11 @@ void CTreeCtrlFormula::OnBeginLabelEdit(NMHDR* pNMHDR, LRESULT* pResult) {
         *pResult = 1;
         return;
     }
-    if (CEdit* edit = GetEditControl())
+    // The bare name is edited, all of it selected as the box opens.
+    if (CEdit* edit = GetEditControl()) {
         edit->SetWindowText(formula->name);
+        edit->SetSel(0, -1);
+    }
 }
 
 void CTreeCtrlFormula::OnEndLabelEdit(NMHDR* pNMHDR, LRESULT* pResult) {
@@ -178,7 +182,7 @@ void CTreeCtrlFormula::OnSelChanged(NMHDR* pNMHDR, LRESULT* pResult) {
     HTREEITEM item = info->itemNew.hItem;
     // Marked as the drop target too, so that it stays visible while the tree has no focus.
     SelectDropTarget(item);
-    if (m_restoringSelection || !item)
+    if (m_changingItself || !item)
         return;
     switch (m_mode) {
     case kTreeModeFunctions:
@@ -192,9 +196,9 @@ void CTreeCtrlFormula::OnSelChanged(NMHDR* pNMHDR, LRESULT* pResult) {
             if (CWnd* parent = GetParent())
                 parent->SendMessage(kTreeItemChosen, 0, reinterpret_cast<LPARAM>(GetTreeGroup(item)));
         } else if (info->itemOld.hItem) {
-            m_restoringSelection = true;
+            m_changingItself = true;
             SelectItem(info->itemOld.hItem);
-            m_restoringSelection = false;
+            m_changingItself = false;
         }
         return;
     default:
@@ -376,6 +380,11 @@ void CTreeCtrlFormula::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
             return;
         break;
     case VK_DELETE:
+        if (m_mode == kTreeModeManager && (GetKeyState(VK_SHIFT) & 0x8000) && (GetKeyState(VK_CONTROL) & 0x8000)) {
+            DeleteAtOnce();
+            return;
+        }
+        break;
     case VK_PRIOR:
     case VK_NEXT:
     case VK_END:
