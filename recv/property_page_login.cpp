@@ -95,18 +95,6 @@ CFont* loginFont() {
     return font;
 }
 
-void paintAtOrigin(CDC& dc, CBitmap& bitmap) {
-    if (bitmap.m_hObject == nullptr)
-        return;
-    BITMAP info{};
-    bitmap.GetBitmap(&info);
-    CDC memory;
-    memory.CreateCompatibleDC(&dc);
-    CBitmap* old = memory.SelectObject(&bitmap);
-    dc.BitBlt(0, 0, info.bmWidth, info.bmHeight, &memory, 0, 0, SRCCOPY);
-    memory.SelectObject(old);
-}
-
 CString fieldText(const char* field, size_t width) {
     return CString(field, static_cast<int>(strnlen(field, width)));
 }
@@ -240,11 +228,11 @@ void CPropertyPageLogin::OnSaveAccountClicked() {
 
 void CPropertyPageLogin::OnPaint() {
     CPaintDC dc(this);
-    paintAtOrigin(dc, m_bmpSkin);
+    PaintLoginPicture(dc, m_bmpSkin);
     // Only the invalidated part changes on screen, so the lit picture shows inside the spot under
     // the mouse alone.
     if (m_nHover != 0)
-        paintAtOrigin(dc, m_bmpHot);
+        PaintLoginPicture(dc, m_bmpHot);
 }
 
 void CPropertyPageLogin::OnMouseMove(UINT nFlags, CPoint point) {

@@ -2,6 +2,7 @@
 
 #include "common/config/user_path.h"
 #include "platform/base/profile.h"
+#include "platform/gdi/gdi_classes.h"
 #include "platform/window/wnd.h"
 
 #include <cstdint>
@@ -96,4 +97,16 @@ void PlaceLoginControl(CWnd* control, int id, const LoginPosRegion& region, bool
         control->ShowWindow(show ? SW_SHOW : SW_HIDE);
         control->MoveWindow(&region.rect);
     }
+}
+
+void PaintLoginPicture(CDC& dc, CBitmap& picture) {
+    if (picture.m_hObject == nullptr)
+        return;
+    BITMAP info{};
+    picture.GetBitmap(&info);
+    CDC memory;
+    memory.CreateCompatibleDC(&dc);
+    CBitmap* old = memory.SelectObject(&picture);
+    dc.BitBlt(0, 0, info.bmWidth, info.bmHeight, &memory, 0, 0, SRCCOPY);
+    memory.SelectObject(old);
 }

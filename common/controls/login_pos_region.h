@@ -24,6 +24,13 @@ LoginPosRegion ReadLoginPosRegion(LPCSTR lpszSection, LPCSTR lpszKey);
 // The same read, leaving the file as it is.
 LoginPosRegion PeekLoginPosRegion(LPCSTR lpszSection, LPCSTR lpszKey);
 
+class CBitmap;
+class CDC;
+
+// Copies a login window's picture to the top left corner in its own size; an unloaded picture
+// draws nothing.
+void PaintLoginPicture(CDC& dc, CBitmap& picture);
+
 // A control placed on a login window's picture: where, which, and the region's text.
 struct LoginControlItem {
     CRect rect;

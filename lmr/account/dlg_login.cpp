@@ -119,25 +119,15 @@ CLoginSplash::UnreachableChoice CDlgLogin::AskWhenUnreachable() {
     return kQuit;
 }
 
-void CDlgLogin::PaintPicture(CDC& dc, CBitmap& bitmap) {
-    BITMAP info{};
-    bitmap.GetBitmap(&info);
-    CDC memory;
-    memory.CreateCompatibleDC(&dc);
-    CBitmap* old = memory.SelectObject(&bitmap);
-    dc.BitBlt(0, 0, info.bmWidth, info.bmHeight, &memory, 0, 0, SRCCOPY);
-    memory.SelectObject(old);
-}
-
 void CDlgLogin::OnPaint() {
     CPaintDC dc(this);
     dc.SetBkMode(TRANSPARENT);
     if (m_bmpBackground.m_hObject)
-        PaintPicture(dc, m_bmpBackground);
+        PaintLoginPicture(dc, m_bmpBackground);
     CBitmap current;
     if (!CUOTools::LoadBitmapFile(current, SplashPicturePath(m_nHover == 1), nullptr))
         return;
-    PaintPicture(dc, current);
+    PaintLoginPicture(dc, current);
     CFont* oldFont = dc.SelectObject(m_pStatusFont.get());
     dc.SetTextColor(kStatusColour);
     CRect text = m_rcStatus;

@@ -53,7 +53,6 @@ private:
     void AddRegion(int nId, LPCSTR lpszKey);
     // The close spot is the second region; null with fewer than two.
     const CRect* CloseRegion() const;
-    void PaintPicture(CDC& dc, CBitmap& bitmap);
 
     CBitmap m_bmpBackground;
     std::vector<ControlItem> m_arrRegions;

@@ -125,16 +125,6 @@ void setControlFont(CWnd* pControl, CFont* pFont) {
         pControl->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(pFont->m_hObject), TRUE);
 }
 
-void paintBitmapAtOrigin(CDC& dc, CBitmap& bitmap) {
-    BITMAP info{};
-    bitmap.GetBitmap(&info);
-    CDC memory;
-    memory.CreateCompatibleDC(&dc);
-    CBitmap* old = memory.SelectObject(&bitmap);
-    dc.BitBlt(0, 0, info.bmWidth, info.bmHeight, &memory, 0, 0, SRCCOPY);
-    memory.SelectObject(old);
-}
-
 } // namespace
 
 IMPLEMENT_DYNAMIC(CPropertyPageLogin, CZovBaseDialog)
@@ -367,10 +357,10 @@ void CPropertyPageLogin::OnPaint() {
     CPaintDC dc(this);
     CBitmap& background = m_nLoginType == kCodeMode ? m_bmpCode : m_bmpPassword;
     if (background.m_hObject)
-        paintBitmapAtOrigin(dc, background);
+        PaintLoginPicture(dc, background);
     CBitmap face;
     if (CUOTools::LoadBitmapFile(face, facePicturePath(m_nLoginType, m_nHotRegion != 0), nullptr))
-        paintBitmapAtOrigin(dc, face);
+        PaintLoginPicture(dc, face);
 }
 
 void CPropertyPageLogin::OnMouseMove(UINT, CPoint point) {
