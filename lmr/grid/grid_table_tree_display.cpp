@@ -184,22 +184,7 @@ void CGridTableTreeDisplay::BuildTree(const CString& section) {
         WriteIniString("综合选中", "1", wanted, MultiSettingsFile());
         m_labels.front()->state = 2;
     }
-    StockInfoArray stocks;
-    GetPublicData()->ReadBlockStocks(&stocks, wanted, 0, nullptr, nullptr, nullptr);
-    const HTREEITEM root = m_tree->InsertItem(TVIF_TEXT | TVIF_CHILDREN, wanted, 0, 0, 0, 0, 0, TVI_ROOT, TVI_LAST);
-    StockUserInfo* last = nullptr;
-    for (INT_PTR i = 0; i < stocks.GetSize(); ++i) {
-        if (stocks[i] == nullptr)
-            continue;
-        m_stocks.push_back(stocks[i]);
-        AppendInstrumentItem(root, NewRecord(stocks[i]), TVI_LAST);
-        last = stocks[i];
-    }
-    m_tree->Expand(root, TVE_COLLAPSE);
-    if (m_current == nullptr && last != nullptr) {
-        m_current = std::make_unique<StockUserInfo>();
-        m_current->CopyFrom(last);
-    }
+    TakeCurrentIfNone(InsertGroupWithInstruments(wanted));
     RestoreSelection();
     RedrawTree();
     SendRequests();
@@ -338,4 +323,27 @@ void CGridTableTreeDisplay::RestoreSelection() {
         if (HTREEITEM first = m_tree->GetChildItem(root))
             take(first);
     }
+}
+
+StockUserInfo* CGridTableTreeDisplay::InsertGroupWithInstruments(const CString& group) {
+    StockInfoArray stocks;
+    GetPublicData()->ReadBlockStocks(&stocks, group, 0, nullptr, nullptr, nullptr);
+    const HTREEITEM root = m_tree->InsertItem(TVIF_TEXT | TVIF_CHILDREN, group, 0, 0, 0, 0, 0, TVI_ROOT, TVI_LAST);
+    StockUserInfo* last = nullptr;
+    for (INT_PTR i = 0; i < stocks.GetSize(); ++i) {
+        if (stocks[i] == nullptr)
+            continue;
+        m_stocks.push_back(stocks[i]);
+        AppendInstrumentItem(root, NewRecord(stocks[i]), TVI_LAST);
+        last = stocks[i];
+    }
+    m_tree->Expand(root, TVE_COLLAPSE);
+    return last;
+}
+
+void CGridTableTreeDisplay::TakeCurrentIfNone(const StockUserInfo* stock) {
+    if (m_current != nullptr || stock == nullptr)
+        return;
+    m_current = std::make_unique<StockUserInfo>();
+    m_current->CopyFrom(stock);
 }

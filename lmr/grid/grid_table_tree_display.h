@@ -158,6 +158,12 @@ protected:
     // A new record of the instrument, its timer id the next one.
     stTreeQuotedata* NewRecord(const StockUserInfo* stock);
     void AppendInstrumentItem(HTREEITEM group, stTreeQuotedata* record, HTREEITEM after);
+    // A collapsed root for the block with a record per instrument; the last instrument, or null.
+    StockUserInfo* InsertGroupWithInstruments(const CString& group);
+    // A block under the name the user gives, listed in the own selection; false when refused.
+    bool CreateGroupFromUser(CString* name);
+    // The current instrument becomes the given one when there is none yet.
+    void TakeCurrentIfNone(const StockUserInfo* stock);
     void DeleteRecord(stTreeQuotedata* record);
     void RemoveFromStockList(const StockUserInfo* stock);
     HTREEITEM FindGroupItem(const CString& name);

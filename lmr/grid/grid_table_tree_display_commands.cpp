@@ -125,14 +125,8 @@ void CGridTableTreeDisplay::OnTreeCommand(UINT command) {
     }
     case kAddGroup: {
         CString name;
-        const auto& ask = GetTreeDisplayHooks().askNewBlockName;
-        if (!ask || !ask(this, &name) || !ValidateBlockName(name))
+        if (!CreateGroupFromUser(&name))
             return;
-        name.Trim();
-        if (name.IsEmpty() || CleanBlockName(name).IsEmpty())
-            return;
-        WriteIniString(kSection, name, kSelfSelectEntry, ReportTabFile());
-        GetPublicData()->UpdateBlock(name, Recreate, nullptr, kUserBlockSection, FALSE);
         RefreshTree("");
         Invalidate(FALSE);
         m_menuTarget.Empty();
@@ -306,4 +300,16 @@ void CGridTableTreeDisplay::OnEndRenameGroup() {
     GetPublicData()->EditSettingKey(old, kUserBlockSection, UserBlockDefinitionsFile(), 6, text, nullptr);
     SaveGroupOrder();
     NotifyMiniWindow(1, 0);
+}
+
+bool CGridTableTreeDisplay::CreateGroupFromUser(CString* name) {
+    const auto& ask = GetTreeDisplayHooks().askNewBlockName;
+    if (!ask || !ask(this, name) || !ValidateBlockName(*name))
+        return false;
+    name->Trim();
+    if (name->IsEmpty() || CleanBlockName(*name).IsEmpty())
+        return false;
+    WriteIniString(kSection, *name, kSelfSelectEntry, ReportTabFile());
+    GetPublicData()->UpdateBlock(*name, Recreate, nullptr, kUserBlockSection, FALSE);
+    return true;
 }

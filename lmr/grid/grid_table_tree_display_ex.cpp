@@ -53,21 +53,11 @@ void CGridTableTreeDisplayEx::BuildTree(const CString& section) {
     for (INT_PTR i = 0; i < keys.GetSize(); ++i) {
         if (keys[i] == kSettingsKeyEx)
             continue;
-        StockInfoArray stocks;
-        GetPublicData()->ReadBlockStocks(&stocks, keys[i], 0, nullptr, nullptr, nullptr);
-        const HTREEITEM root = m_tree->InsertItem(TVIF_TEXT | TVIF_CHILDREN, keys[i], 0, 0, 0, 0, 0, TVI_ROOT, TVI_LAST);
-        for (INT_PTR s = 0; s < stocks.GetSize(); ++s) {
-            if (stocks[s] == nullptr)
-                continue;
-            m_stocks.push_back(stocks[s]);
-            AppendInstrumentItem(root, NewRecord(stocks[s]), TVI_LAST);
-            last = stocks[s];
-        }
-        m_tree->Expand(root, TVE_COLLAPSE);
+        if (StockUserInfo* groupLast = InsertGroupWithInstruments(keys[i]))
+            last = groupLast;
     }
     if (m_current == nullptr && last != nullptr) {
-        m_current = std::make_unique<StockUserInfo>();
-        m_current->CopyFrom(last);
+        TakeCurrentIfNone(last);
         if (IsMiniMode())
             ShowCurrentInMiniWindow(false);
     }
@@ -222,14 +212,8 @@ void CGridTableTreeDisplayEx::SendRequests() {
 
 void CGridTableTreeDisplayEx::AddGroup() {
     CString name;
-    const auto& ask = GetTreeDisplayHooks().askNewBlockName;
-    if (!ask || !ask(this, &name) || !ValidateBlockName(name))
+    if (!CreateGroupFromUser(&name))
         return;
-    name.Trim();
-    if (name.IsEmpty() || CleanBlockName(name).IsEmpty())
-        return;
-    WriteIniString(kSection, name, kSelfSelectEntry, ReportTabFile());
-    GetPublicData()->UpdateBlock(name, Recreate, nullptr, kUserBlockSection, FALSE);
     m_tree->InsertItem(TVIF_TEXT | TVIF_CHILDREN, name, 0, 0, 0, 0, 0, TVI_ROOT, TVI_LAST);
     if (GetTreeDisplayHooks().selfSelectChanged)
         GetTreeDisplayHooks().selfSelectChanged();

@@ -6,6 +6,7 @@
 #include "common/config/user_path.h"
 #include "common/messages/registered_messages.h"
 #include "lmr/grid/report_grid_types.h"
+#include "lmr/grid/report_title.h"
 #include "lmr/settings/public_data.h"
 
 namespace {
@@ -51,37 +52,8 @@ BOOL FindLinkTableEntry(WORD market, CString* caption, CString* definition) {
 
 void CTableBaseWnd::GetReportTitle(CString& title, const StockLinkParam* param, CString& marketName) {
     title.Empty();
-    if (param == nullptr)
-        return;
-    marketName = GetPublicData()->GetBlockTitle(&param->code);
-    switch (param->flags & 0xF00) {
-    case kListKindMarket:
-        title = marketName;
-        break;
-    case kListKindBlock:
-    case kListKindCodes:
-        if (!param->GetName().IsEmpty())
-            marketName = param->GetName();
-        title = marketName;
-        break;
-    case 0x700:
-        title = "条件选股";
-        break;
-    case 0xA00:
-        title = "股本权息";
-        break;
-    case 0xB00:
-        title = "财务数据";
-        break;
-    case 0xC00:
-        title = "财务指标";
-        break;
-    case 0xD00:
-        title = "基金周报";
-        break;
-    default:
-        break;
-    }
+    if (param != nullptr)
+        title = ReportTitleOf(*param, &marketName);
 }
 
 int CTableBaseWnd::LoadReportIntoGrid(StockLinkParam* param, TabItemData* item) {
