@@ -1,5 +1,7 @@
 #include "lmr/chart/draw_trend_overlay.h"
 
+#include "lmr/chart/uo_view.h"
+
 #include "common/config/comm_notify_record.h"
 #include "common/config/hq_time_man.h"
 #include "common/stock/bourse_registry.h"
