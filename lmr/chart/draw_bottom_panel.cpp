@@ -2,6 +2,7 @@
 
 #include "lmr/chart/draw_quote_form.h"
 #include "lmr/chart/draw_r_index_form.h"
+#include "lmr/chart/draw_r_stock_bs_ten.h"
 #include "lmr/chart/draw_stock_title.h"
 #include "lmr/chart/draw_tick_list.h"
 #include "lmr/chart/uo_view.h"
@@ -102,6 +103,7 @@ void CCutRBottom::FreeData() {
     titlePanel = nullptr;
     stockForm = bondForm = fundForm = nullptr;
     indexForm = nullptr;
+    bookForm = nullptr;
     tickList = tickListAlt = futuresTickList = forexTickList = nullptr;
     currentForm = currentDetail = nullptr;
     trendPane = indexTrendPane = activePane = nullptr;
@@ -180,6 +182,12 @@ CDrawRIndexForm* CCutRBottom::GetIndexForm() {
     if (indexForm == nullptr)
         indexForm = Adopt(new CDrawRIndexForm(RECT{}), [this](CDrawRIndexForm* p) { p->Build(m_view); });
     return indexForm;
+}
+
+CDrawRStockBSTen* CCutRBottom::GetBookForm() {
+    if (bookForm == nullptr)
+        bookForm = Adopt(new CDrawRStockBSTen(RECT{}, 0), [this](CDrawRStockBSTen* p) { p->BuildCells(m_view); });
+    return bookForm;
 }
 
 CDrawRStockTick* CCutRBottom::GetTickList() {
@@ -293,9 +301,9 @@ void CCutRBottom::SelectStockForm(WORD market) {
     currentDetail = (market & 0xFFF0) == 0x1200 ? GetTickListAlt(1) : GetTickList();
 }
 
-// The forms of Hong Kong, futures and foreign instruments and of the book and extended modes are
-// tables of their own markets' pages; until those are part of this pane such an instrument shows
-// the title and its tick list only.
+// The forms of Hong Kong, futures and foreign instruments and of the extended mode are tables of
+// their own markets' pages; until those are part of this pane such an instrument shows the title
+// and its tick list only.
 void CCutRBottom::SelectForm() {
     const StockUserInfo* stock = CCutBase::GetStock();
     if (stock == nullptr)
@@ -305,7 +313,7 @@ void CCutRBottom::SelectForm() {
     if (tabId == kTabTitleOnly || tabId == kTabWeb) {
         currentForm = currentDetail = nullptr;
     } else if (mode == 18 && !IsShSzIndex(market)) {
-        currentForm = nullptr;
+        currentForm = GetBookForm();
         CDrawRStockTick* alt = GetTickListAlt(1);
         alt->SetDetailMode(1);
         currentDetail = alt;

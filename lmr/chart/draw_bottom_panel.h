@@ -9,6 +9,7 @@
 #include <vector>
 
 class CDrawRIndexForm;
+class CDrawRStockBSTen;
 class CDrawRStockForm;
 class CDrawRStockTick;
 class CDrawRStockTitle;
@@ -130,6 +131,7 @@ private:
     CDrawRStockForm* GetBondForm();
     CDrawRStockForm* GetFundForm();
     CDrawRIndexForm* GetIndexForm();
+    CDrawRStockBSTen* GetBookForm();
     CDrawRStockTick* GetTickList();
     CDrawRStockTick* GetTickListAlt(int columnSet);
     CDrawRStockTick* GetFuturesTickList();
@@ -161,6 +163,7 @@ private:
     CDrawRStockForm* fundForm = nullptr;
     CDrawRTable* currentForm = nullptr;
     CDrawRIndexForm* indexForm = nullptr;
+    CDrawRStockBSTen* bookForm = nullptr;
     CDrawRStockTick* tickList = nullptr;
     CDrawRStockTick* tickListAlt = nullptr;
     CDrawRStockTick* futuresTickList = nullptr;

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -325,6 +326,11 @@ TEST_F(BottomPanelTest, TheBookTabOfAHongKongInstrumentAlsoAsksForItsPushedTicks
                 EXPECT_EQ(AskRequesterId(panel->GetCurrentDetail()), AskHeadOf(packet.data(), 28)->key);
             }
         }
+        // The ten-level form's requests lead the batch.
+        ASSERT_GE(types.size(), 2u);
+        EXPECT_EQ(0x020A, types.front());
+        EXPECT_NE(types.end(), std::find(types.begin(), types.end(), 0x0A0B));
+        std::erase_if(types, [](WORD type) { return type == 0x020A || type == 0x0A0B; });
         const std::vector<WORD> expected =
             instrument == &hongKong ? std::vector<WORD>{0x0A06, 0x0603} : std::vector<WORD>{0x0603};
         EXPECT_EQ(expected, types) << instrument->code.market;

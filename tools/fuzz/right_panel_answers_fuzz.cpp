@@ -1,9 +1,10 @@
 // The answers the right-hand quote panels read, over an arbitrary packet: the item lookup of a
 // real-time list, and the title, the quote forms of every kind, the index form and the tick list of
-// every column set taking it for the packet's instrument.
+// every column set and the ten-level order book taking it for the packet's instrument.
 #include "lmr/chart/draw_quote_form.h"
 #include "lmr/chart/draw_r_answers.h"
 #include "lmr/chart/draw_r_index_form.h"
+#include "lmr/chart/draw_r_stock_bs_ten.h"
 #include "lmr/chart/draw_stock_title.h"
 #include "lmr/chart/draw_tick_list.h"
 #include "lmr/chart/uo_base_main_frame.h"
@@ -58,6 +59,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (pastDay)
             index.AddStyle(CDrawRTable::kPastDay);
         index.OnAnswer(const_cast<ChartAnswerEvent*>(&event), &view);
+    }
+    for (bool pastDay : {false, true}) {
+        CDrawRStockBSTen book(RECT{0, 0, 200, 500}, 0);
+        book.SetView(&view);
+        book.BuildCells(&view);
+        book.SetStocks(&stock, 1, &view);
+        if (pastDay)
+            book.AddStyle(CDrawRTable::kPastDay);
+        book.OnAnswer(const_cast<ChartAnswerEvent*>(&event), &view);
     }
     for (int set = 0; set <= 5; ++set) {
         for (int detailMode = 0; detailMode <= 2; detailMode += 2) {

@@ -1,0 +1,230 @@
+#include "lmr/chart/draw_r_stock_bs_ten.h"
+
+#include "lmr/chart/ask_records.h"
+#include "lmr/chart/code_lookups.h"
+#include "lmr/chart/draw_bottom_panel.h"
+#include "lmr/chart/draw_quote_form.h"
+#include "lmr/chart/draw_r_answers.h"
+#include "lmr/chart/uo_view.h"
+#include "lmr/settings/public_data.h"
+
+#include "common/config/answer_extras.h"
+#include "common/stock/market_kind.h"
+#include "common/stock/real_time_record.h"
+#include "common/stock/stock_user_info.h"
+#include "platform/base/byte_fields.h"
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr WORD kTenQuoteAnswer = 0x0201;
+constexpr WORD kTenLevelsAnswer = 0x020A;
+constexpr WORD kTenLevelsPush = 0x0A0B;
+constexpr WORD kTenTrendAnswer = 0x0301;
+constexpr WORD kTenTickAnswer = 0x0305;
+constexpr WORD kTenPastTrendAnswer = 0x0304;
+constexpr WORD kTenPastTrendAnswer2 = 0x0309;
+constexpr int kTenListHead = 20;
+constexpr int kTenCountAt = 16;
+constexpr int kTenPastMinuteAt = 136;
+constexpr int kTenPageStyleFrame = 0x2;
+constexpr int kTenPageStyleFill = 0x10;
+constexpr int kTenTradeSize = 24;
+constexpr const char kTenLevelDigits[] = "一二三四五六七八九十";
+// Each digit is one double-byte character.
+constexpr int kTenDigitBytes = 2;
+
+// The label of a level: "卖" or "买" and the level's digit.
+CString TenLevelLabel(const char* side, int level) {
+    return CString(side) + CString(kTenLevelDigits + (level - 1) * kTenDigitBytes, kTenDigitBytes);
+}
+
+// The 32-bit count of a list answer, 0 when the packet ends before it or it is negative.
+int TenListCount(const BYTE* packet, int length) {
+    if (length < kTenListHead)
+        return 0;
+    const LONG count = ReadField<LONG>(packet, kTenCountAt);
+    return count > 0 ? static_cast<int>(count) : 0;
+}
+
+} // namespace
+
+CDrawRStockBSTen::CDrawRStockBSTen(const RECT& rect, int value) : CDrawRTable(rect), value(value) {
+    AddStyle(0x9F00);
+    RemoveStyle(kFrameLeft | kFrameRight);
+    if (!GetPublicData()->TestWindowStyle(kTenPageStyleFrame))
+        RemoveStyle(kFrameBottom | kFrameTop);
+    SetHelpText("[商品-右小图基本信息]");
+}
+
+int CDrawRStockBSTen::BuildCells(CUOView* view) {
+    ColorProperty* fixed = TableColour("固定文本");
+    const TableLinePen grid{6, 1, 1, TableColour("横线"), TableColour("竖线")};
+    TableLine price(0, "价格", 0x8800, 1, nullptr, nullptr, 0);
+    price.minSize = 40;
+    const TableLine change(0, "涨跌", 0x8A00, 1, nullptr, nullptr, 0);
+    const bool gridLines = !GetPublicData()->TestWindowStyle(kTenPageStyleFill);
+    std::vector<TableLine> labels;
+    for (int row = 0; row < kRows; ++row) {
+        const bool ask = row < kRows / 2;
+        const int level = ask ? kRows / 2 - row : row - kRows / 2 + 1;
+        labels.emplace_back(0, TenLevelLabel(ask ? "卖" : "买", level).GetString(), 0x4A00, 2, fixed, nullptr,
+                            0);
+        // The best ask closes the ask side and the tenth bid the table.
+        if (gridLines && (row == kRows / 2 - 1 || row == kRows - 1))
+            labels.back().linePen = grid;
+    }
+    itemCount = kRows;
+    return Setup(0, 2, kRows, 1, "固定文本", grid, {price, change}, labels, view);
+}
+
+BYTE* CDrawRStockBSTen::MakeAsk(StockUserInfo** stockOut, BYTE serial, int* outLength, int askId,
+                                std::vector<StockUserInfo*>* stocks, AskPacketList* packets,
+                                std::vector<int>* lengths) {
+    BYTE* ask = CDrawRTable::MakeAsk(stockOut, serial, outLength, askId, stocks, packets, lengths);
+    if (ask == nullptr)
+        return nullptr;
+    const int length =
+        outLength != nullptr ? *outLength : static_cast<int>(sizeof(AskDataHead) + sizeof(CodeInfo));
+    if (packets != nullptr && lengths != nullptr) {
+        std::memcpy(ask, &kTenLevelsAnswer, sizeof(WORD));
+        packets->emplace_back(ask, ask + length);
+        lengths->push_back(length);
+    }
+    std::memcpy(ask, &kTenLevelsPush, sizeof(WORD));
+    return ask;
+}
+
+void CDrawRStockBSTen::WriteLevel(int row, LONG price, LONG volume, int reference) {
+    const StockUserInfo* stock = GetStock();
+    CString text;
+    FormatLong(price, reference, GetCodePriceUnit(&stock->code), GetCodeDecimals(&stock->code), text, 0);
+    SetCellText(0, row, text);
+    FormatUnsigned(static_cast<DWORD>(volume), 0, volumeUnit, 0, text, 0);
+    SetCellText(1, row, text);
+}
+
+void CDrawRStockBSTen::HandleMainStock(const BYTE* quote, const BYTE*, CDC*, int reference) {
+    const StockUserInfo* stock = GetStock();
+    if (quote == nullptr || stock == nullptr || GetCurrentMainFrame(m_view) == nullptr)
+        return;
+    if (reference <= 0)
+        reference = stock->prevClose;
+    const int unit = GetVolumeUnitOfCode(&stock->code, ReadField<WORD>(quote, 104));
+    volumeUnit = unit > 0 ? unit : kDefaultVolumeUnit;
+    for (int level = 1; level <= 5; ++level) {
+        const int bidAt = 24 + 8 * (level - 1);
+        const int askAt = 64 + 8 * (level - 1);
+        WriteLevel(kRows / 2 - level, ReadField<LONG>(quote, askAt), ReadField<LONG>(quote, askAt + 4),
+                   reference);
+        WriteLevel(kRows / 2 - 1 + level, ReadField<LONG>(quote, bidAt), ReadField<LONG>(quote, bidAt + 4),
+                   reference);
+    }
+}
+
+void CDrawRStockBSTen::HandleTenLevels(const BYTE* packet, int length, CDC*) {
+    const StockUserInfo* stock = GetStock();
+    if (packet == nullptr || stock == nullptr || GetCurrentMainFrame(m_view) == nullptr)
+        return;
+    const int count = TenListCount(packet, length);
+    for (int i = 0; i < count; ++i) {
+        const long entry = kTenListHead + static_cast<long>(i) * kLevelEntrySize;
+        if (entry + kLevelEntrySize > length)
+            break;
+        CodeInfo code{};
+        std::memcpy(&code, packet + entry, sizeof(code));
+        if (!(code == stock->code))
+            continue;
+        const BYTE* levels = packet + entry + sizeof(CodeInfo);
+        for (int level = 6; level <= 10; ++level) {
+            const int bidAt = 8 * (level - 6);
+            const int askAt = 40 + 8 * (level - 6);
+            WriteLevel(kRows / 2 - level, ReadField<LONG>(levels, askAt), ReadField<LONG>(levels, askAt + 4),
+                       stock->prevClose);
+            WriteLevel(kRows / 2 - 1 + level, ReadField<LONG>(levels, bidAt),
+                       ReadField<LONG>(levels, bidAt + 4), stock->prevClose);
+        }
+    }
+}
+
+BOOL CDrawRStockBSTen::TakeOwnAnswer(const BYTE* packet, int length, CUOView* view) {
+    const StockUserInfo* stock = GetStock();
+    const AskDataHead* head = AskHeadOf(packet, length);
+    if (head == nullptr || !IsSameCode(&head->code, &stock->code))
+        return FALSE;
+    const bool pastDay = HasStyle(kPastDay) != 0;
+    WORD type = head->type;
+    if (type == GetAskTypeE06())
+        type = kTenTrendAnswer;
+    switch (type) {
+    case kTenTrendAnswer:
+        if (pastDay || length < 44 + kStockQuoteSize)
+            return FALSE;
+        HandleMainStock(packet + 44, packet + 20, nullptr, 0);
+        return TRUE;
+    case kTenTickAnswer:
+        if (pastDay || length < 40 + kStockQuoteSize)
+            return FALSE;
+        HandleMainStock(packet + 40, packet + 16, nullptr, 0);
+        return TRUE;
+    case kTenPastTrendAnswer:
+    case kTenPastTrendAnswer2: {
+        if (!pastDay || length < kTenPastMinuteAt + static_cast<int>(sizeof(LONG)))
+            return FALSE;
+        CUOView* main = view != nullptr ? view->GetMainView() : nullptr;
+        const DWORD day = ReadField<DWORD>(packet, 16);
+        if (auto* trend = dynamic_cast<TrendPaneLink*>(main != nullptr ? main->GetMainPane() : nullptr)) {
+            const DWORD shown = trend->GetShownDate();
+            if (shown != 0 && shown != day)
+                return FALSE;
+        }
+        BYTE trade[kTenTradeSize] = {};
+        std::memcpy(trade, packet + kTenPastMinuteAt, sizeof(LONG));
+        historyReferencePrice = ReadField<LONG>(packet, 20);
+        HandleMainStock(packet + 24, trade, nullptr, historyReferencePrice);
+        return TRUE;
+    }
+    default:
+        return FALSE;
+    }
+}
+
+void CDrawRStockBSTen::OnAnswer(void* event, CUOView* view) {
+    int length = 0;
+    const BYTE* packet = AnswerPacketOf(event, &length);
+    StockUserInfo* stock = GetStock();
+    if (packet == nullptr || stock == nullptr || !IsCurrentAskSerial(packet, length))
+        return;
+    const bool pastDay = HasStyle(kPastDay) != 0;
+    if (IsAnswerType(packet, length, 0)) {
+        const BYTE* item = nullptr;
+        if (pastDay || FindQuoteItem(packet, length, stock->code, &item) < 0)
+            return;
+        if (item + kQuoteEntryHeadSize + kStockQuoteSize > packet + length)
+            return;
+        HandleMainStock(item + kQuoteEntryHeadSize, item + sizeof(CodeInfo), nullptr, 0);
+        if (!IsActive())
+            return;
+    } else if (IsAnswerType(packet, length, kTenQuoteAnswer)) {
+        if (pastDay || TenListCount(packet, length) < 1 ||
+            length < kTenListHead + kQuoteEntryHeadSize + kStockQuoteSize)
+            return;
+        // A list answered to another table of the page names another instrument first.
+        CodeInfo first{};
+        std::memcpy(&first, packet + kTenListHead, sizeof(first));
+        if (!(first == stock->code))
+            return;
+        HandleMainStock(packet + kTenListHead + kQuoteEntryHeadSize, packet + kTenListHead + sizeof(CodeInfo),
+                        nullptr, 0);
+    } else if (IsAnswerType(packet, length, kTenLevelsAnswer) ||
+               IsAnswerType(packet, length, kTenLevelsPush)) {
+        HandleTenLevels(packet, length, nullptr);
+    } else if (!TakeOwnAnswer(packet, length, view)) {
+        return;
+    }
+    m_redrawRect = m_rect;
+    if (view != nullptr)
+        view->RedrawObject(this);
+}
