@@ -1,0 +1,14 @@
+#pragma once
+// One extra column of an analysis report: its caption, the id the report shows it under and the
+// formula that computes it.
+#include "platform/base/cstring.h"
+
+class CExpression;
+
+struct AnalysisExtraColumn {
+    // -1 until a calculation assigns one.
+    int columnId = -1;
+    CString caption;
+    // Null when no formula has the name.
+    CExpression* formula = nullptr;
+};

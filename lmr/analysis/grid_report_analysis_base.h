@@ -1,0 +1,92 @@
+#pragma once
+// The base of the analysis report grids: a report table whose rows are instruments and whose extra
+// columns show values a calculation stored in the grid, sorted by those values. The host window
+// creates, owns and deletes it.
+#include "common/formula/stock_area.h"
+#include "lmr/analysis/analysis_extra_column.h"
+#include "lmr/analysis/zov_row_data.h"
+#include "lmr/grid/uo_grid_table.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+class CGridReportAnalysisBase : public CUOGridTable {
+public:
+    static constexpr WORD kSequenceColumn = 10073;
+    static constexpr WORD kWarningColumn = 10075;
+    static constexpr WORD kCodeColumn = 10058;
+    static constexpr WORD kNameColumn = 10047;
+    static constexpr WORD kTimeColumn = 11000;
+    // Value kinds of a column, as the results are formatted.
+    enum ValueKind { kPlainNumber = 0, kPrice = 1, kPercentage = 2, kWholeNumber = 3 };
+    // A column whose dictionary record carries this bit sorts by absolute value.
+    static constexpr UINT kSortByMagnitude = 0x800000;
+
+    using FormulaLookup = std::function<CExpression*(const CString& name)>;
+
+    CGridReportAnalysisBase();
+    ~CGridReportAnalysisBase() override;
+
+    // How extra columns find their formula by name (the shared formula table in the program).
+    static void SetFormulaLookup(FormulaLookup lookup);
+    static CExpression* FindFormulaByName(const CString& name);
+
+    // The extra columns and the formulas that compute them; the base lists the six bar fields.
+    virtual void InitOtherColData();
+    // Inserts and formats the extra columns: the grid's own list, or the one given.
+    virtual void UpdateColumnFormats(const std::vector<AnalysisExtraColumn*>* columns);
+    // "股票:" and the range names joined by ",".
+    virtual void GetStockRangeText(CString& out);
+    virtual BOOL IsCalcAllowed() { return TRUE; }
+    // which -1 frees every instrument's values; clearRows empties the row list too.
+    virtual void ClearCalcData(BOOL clearRows, int which);
+    virtual void FillRowCells(StockUserInfo* stock, int row);
+    using CUOGridCtrl::SortByColumnId;
+    virtual void SortByColumnId(WORD id);
+    virtual double GetSortValue(const ZovOneRowData* data, WORD id);
+    using CUOGridCtrl::GetItemText;
+    virtual void GetItemText(CString& out, const ZovOneRowData* data, WORD id);
+    // Descending by the last column.
+    virtual void SortDefault(int hint);
+    // Trimmed, without regard to case: the grid's columns first, then the extra-column list; -1.
+    virtual int FindColumnIdByCaption(CString caption);
+    virtual int GetValueKind(WORD id);
+    virtual void InitPriceColumns();
+    // The display settings an extra column borrows from the standard quote column its caption names.
+    virtual DWORD GetCaptionMask(CString caption);
+    virtual int GetCaptionFormat(CString caption);
+
+    ZovOneRowData* GetRowData(StockUserInfo* stock);
+    // Enters the stock in the row list and gives it a value map when it has none; null for no stock.
+    ZovOneRowData* GetOrAddRowData(StockUserInfo* stock);
+
+    // The fixed columns 序, 雷, 代码 and 名称; the extra columns follow with UpdateColumnFormats.
+    void ResetColumnIndexMap(const CString& name) override;
+    void SetTableParam(const StockLinkParam* param) override;
+    void LoadPage(PAGEINFO* page) override;
+    BOOL OnFixedRowClick(CCellID cell, int direction) override;
+    // An analysis grid never falls back to the code order by itself.
+    bool CancelSort() override { return false; }
+
+    int GetCalcCommand() const { return m_calcCommand; }
+    BOOL IsRunning() const { return m_running; }
+    std::vector<std::unique_ptr<StockArea>>& Ranges() { return m_ranges; }
+    std::vector<std::unique_ptr<AnalysisExtraColumn>>& ExtraColumns() { return m_extraColumns; }
+    // Names of the selection conditions whose columns show percentages.
+    std::vector<CString>& ConditionNames() { return m_conditionNames; }
+
+protected:
+    void AddExtraColumn(const CString& caption, const CString& formulaName);
+    // Lays the list out again on the page the grid shows.
+    void RefillShownRows();
+
+    std::vector<std::unique_ptr<StockArea>> m_ranges;
+    std::vector<std::unique_ptr<AnalysisExtraColumn>> m_extraColumns;
+    std::map<StockUserInfo*, std::unique_ptr<ZovOneRowData>> m_rowData;
+    int m_calcCommand = -1;
+    std::map<WORD, int> m_valueKinds;
+    std::vector<CString> m_conditionNames;
+    BOOL m_running = FALSE;
+};
