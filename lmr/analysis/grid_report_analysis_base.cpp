@@ -36,18 +36,26 @@ constexpr UINT kNotSavedMaskBit = 0x400000;
 CGridReportAnalysisBase::CGridReportAnalysisBase() {
     // The host window deletes the grid after destroying its window.
     deleteOnDestroy = 0;
-    for (const auto& [name, market] : {std::pair<const char*, LONG>{"上证A股", 0x1101}, {"深证A股", 0x1201}}) {
-        auto area = std::make_unique<StockArea>();
-        area->name = name;
-        area->code = market;
-        m_ranges.push_back(std::move(area));
-    }
+    SetDefaultJob({0, -1, 0x1101, 0x1201, static_cast<LONG>(kMissingCalcValue)});
 }
 
 CGridReportAnalysisBase::~CGridReportAnalysisBase() {
-    m_ranges.clear();
+    FreeRanges();
     ClearCalcData(TRUE, -1);
     m_extraColumns.clear();
+}
+
+void CGridReportAnalysisBase::AddRange(const CString& name, LONG market) {
+    auto* area = new StockArea;
+    area->name = name;
+    area->code = market;
+    m_ranges.Add(area);
+}
+
+void CGridReportAnalysisBase::FreeRanges() {
+    for (INT_PTR i = 0; i < m_ranges.GetSize(); ++i)
+        delete m_ranges[i];
+    m_ranges.RemoveAll();
 }
 
 void CGridReportAnalysisBase::SetFormulaLookup(FormulaLookup lookup) {
@@ -114,7 +122,7 @@ void CGridReportAnalysisBase::UpdateColumnFormats(const std::vector<AnalysisExtr
 
 void CGridReportAnalysisBase::GetStockRangeText(CString& out) {
     out = "股票:";
-    for (size_t i = 0; i < m_ranges.size(); ++i) {
+    for (INT_PTR i = 0; i < m_ranges.GetSize(); ++i) {
         if (i > 0)
             out += ",";
         out += m_ranges[i]->name;

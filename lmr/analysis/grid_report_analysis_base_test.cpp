@@ -1,54 +1,18 @@
-#include "lmr/analysis/grid_report_analysis_base.h"
-#include "lmr/grid/grid_table_test_support.h"
+#include "lmr/analysis/analysis_grid_test_support.h"
 
 namespace {
 
-constexpr WORD kFirstExtraId = 11525;
-
-class AnalysisGridTest : public GridTableTest {
-protected:
-    void SetUp() override {
-        GridTableTest::SetUp();
-        grid = std::make_unique<CGridReportAnalysisBase>();
-    }
-    void TearDown() override {
-        if (grid && grid->GetSafeHwnd() != nullptr)
-            grid->DestroyWindow();
-        grid.reset();
-        GridTableTest::TearDown();
-    }
-    // The fixed columns, a header row and the extra columns of the captions with ids from 11525.
-    void MakeGrid(std::initializer_list<const char*> captions) {
-        grid->ResetColumnIndexMap("");
-        TableUpdateParam update;
-        grid->ApplyTableUpdate(&update);
-        grid->ExtraColumns().clear();
-        int id = kFirstExtraId;
-        for (const char* caption : captions) {
-            auto column = std::make_unique<AnalysisExtraColumn>();
-            column->caption = caption;
-            column->columnId = id++;
-            grid->ExtraColumns().push_back(std::move(column));
-        }
-        grid->UpdateColumnFormats(nullptr);
-    }
-    // The instruments of the rows in list order.
-    std::vector<StockUserInfo*> RowOrder() {
-        std::vector<StockUserInfo*> order;
-        for (INT_PTR i = 0; i < grid->GetCodeList().GetSize(); ++i)
-            if (grid->GetCodeList()[i] != nullptr)
-                order.push_back(grid->GetCodeList()[i]);
-        return order;
-    }
-    int ColumnOf(WORD id) { return grid->GetColumnIndexById(id); }
-
-    std::unique_ptr<CGridReportAnalysisBase> grid;
-};
-
 TEST_F(AnalysisGridTest, StartsWithTheAShareRangesAndKeepsItselfAtDestroy) {
+    ASSERT_EQ(2, grid->Ranges().GetSize());
+    EXPECT_EQ(0x1101, grid->Ranges()[0]->code);
+    EXPECT_EQ(0x1201, grid->Ranges()[1]->code);
+    grid->Ranges()[0]->name = "上证A股";
+    grid->Ranges()[1]->name = "深证A股";
     CString text;
     grid->GetStockRangeText(text);
     EXPECT_EQ(CString("股票:上证A股,深证A股"), text);
+    EXPECT_EQ(0, grid->Job().beginDate);
+    EXPECT_EQ(20240105, grid->Job().endDate);
     EXPECT_EQ(-1, grid->GetCalcCommand());
     EXPECT_FALSE(grid->IsRunning());
     EXPECT_FALSE(grid->CancelSort());

@@ -51,7 +51,12 @@ double ZovDataItem::GetNumber() const {
         scale = 1e3;
     if (scale == 0)
         return 0;
-    return std::strtod(static_cast<const char*>(text), nullptr) * scale;
+    // The formatted values put their colouring sign before a number that carries its own: "--1.50"
+    // is minus 1.50, not a number that stops at its first character.
+    const char* start = text;
+    if ((start[0] == '+' || start[0] == '-' || start[0] == ' ') && (start[1] == '+' || start[1] == '-'))
+        ++start;
+    return std::strtod(start, nullptr) * scale;
 }
 
 ZovDataItem* ZovOneRowData::Ensure(int columnId) {

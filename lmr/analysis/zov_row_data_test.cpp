@@ -33,6 +33,8 @@ TEST(ZovDataItemTest, NumberReadsTheTextAndScalesByUnit) {
         {"-2.25", "千", ZovDataItem::kNumericText, -2250},   {" 3.75", "", ZovDataItem::kNumericText, 3.75},
         {"4.5%", "", ZovDataItem::kNumericText, 4.5},        {"12.50", "手", ZovDataItem::kNumericText, 0},
         {"12.50", "", ZovDataItem::kPlainText, 0},           {"", "", ZovDataItem::kNumericText, 0},
+        {"--12.34", "", ZovDataItem::kNumericText, -12.34},  {"+-0.50", "万", ZovDataItem::kNumericText, -5000},
+        {" -1.25", "", ZovDataItem::kNumericText, -1.25},
     };
     for (const auto& c : cases) {
         ZovDataItem item;
