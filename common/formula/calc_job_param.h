@@ -30,7 +30,7 @@ struct CalcJobParam {
     CString* blockName;
     void* condition;
     void* combinedCondition;
-    BYTE reserved1[4386];
+    BYTE reserved1[4384];
     // yyyymmdd.
     LONG endDate;
     // yyyymmdd; 0 or less: the run goes up to the end date only.
@@ -41,6 +41,8 @@ struct CalcJobParam {
     WORD options;
 };
 #pragma pack(pop)
+// 4621 bytes with 32-bit pointers; each of the five pointers is wider in a 64-bit process.
+static_assert(sizeof(CalcJobParam) == 4621 + 5 * (sizeof(void*) - 4));
 
 // The values one calculation gives for one instrument, by column id.
 struct CalcValueSet {

@@ -3,6 +3,8 @@
 // formula that computes it.
 #include "platform/base/cstring.h"
 
+#include <vector>
+
 class CExpression;
 
 struct AnalysisExtraColumn {
@@ -11,4 +13,6 @@ struct AnalysisExtraColumn {
     CString caption;
     // Null when no formula has the name.
     CExpression* formula = nullptr;
+    // The constant arguments the formula is called with.
+    std::vector<double> parameters;
 };

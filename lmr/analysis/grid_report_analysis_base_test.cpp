@@ -11,8 +11,8 @@ TEST_F(AnalysisGridTest, StartsWithTheAShareRangesAndKeepsItselfAtDestroy) {
     CString text;
     grid->GetStockRangeText(text);
     EXPECT_EQ(CString("股票:上证A股,深证A股"), text);
-    EXPECT_EQ(0, grid->Job().beginDate);
-    EXPECT_EQ(20240105, grid->Job().endDate);
+    EXPECT_EQ(0, LONG{grid->Job().beginDate});
+    EXPECT_EQ(20240105, LONG{grid->Job().endDate});
     EXPECT_EQ(-1, grid->GetCalcCommand());
     EXPECT_FALSE(grid->IsRunning());
     EXPECT_FALSE(grid->CancelSort());

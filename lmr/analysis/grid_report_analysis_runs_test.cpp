@@ -61,17 +61,17 @@ TEST_F(AnalysisRunTest, DefaultEndDateIsTheWeekdayBeforeTheTradingDate) {
     for (const auto& c : cases) {
         shanghai->tradeDate = c.tradeDate;
         CGridReportAnalysisBase fresh;
-        EXPECT_EQ(c.endDate, fresh.Job().endDate) << c.tradeDate;
+        EXPECT_EQ(c.endDate, LONG{fresh.Job().endDate}) << c.tradeDate;
         EXPECT_EQ(2, fresh.Ranges().GetSize()) << c.tradeDate;
     }
     // Without a trading date the list stops: end date and ranges stay as they were.
     shanghai->tradeDate = 0;
     grid->SetDefaultJob({20230101, -1, 0x1301, 2147483647});
-    EXPECT_EQ(20230101, grid->Job().beginDate);
-    EXPECT_EQ(20240105, grid->Job().endDate);
+    EXPECT_EQ(20230101, LONG{grid->Job().beginDate});
+    EXPECT_EQ(20240105, LONG{grid->Job().endDate});
     EXPECT_EQ(2, grid->Ranges().GetSize());
     grid->SetDefaultJob({0, 20220630, 0x1301, 2147483647, 0x1302});
-    EXPECT_EQ(20220630, grid->Job().endDate);
+    EXPECT_EQ(20220630, LONG{grid->Job().endDate});
     ASSERT_EQ(3, grid->Ranges().GetSize());
     EXPECT_EQ(0x1301, grid->Ranges()[2]->code);
 }
@@ -208,8 +208,8 @@ TEST_F(AnalysisRunTest, TheEndOrdersByTheLastColumnAndClearsRunning) {
 
 TEST_F(AnalysisRunTest, ColumnListsArriveWithTheirFirstRecord) {
     MakeGrid({});
-    AnalysisExtraColumn strength{11530, "3日强度", nullptr};
-    AnalysisExtraColumn unnamed{11531, "", nullptr};
+    AnalysisExtraColumn strength{11530, "3日强度", nullptr, {}};
+    AnalysisExtraColumn unnamed{11531, "", nullptr, {}};
     std::vector<AnalysisExtraColumn*> columns{&strength, &unnamed};
     std::vector<AnalysisExtraColumn*>* holder = &columns;
     void* record[9] = {};
