@@ -44,6 +44,21 @@ struct CalcJobParam {
 // 4621 bytes with 32-bit pointers; each of the five pointers is wider in a 64-bit process.
 static_assert(sizeof(CalcJobParam) == 4621 + 5 * (sizeof(void*) - 4));
 
+class CExpression;
+
+// An interval request of the interval settings dialog, handed on as the data of a job kind.
+struct PhaseSortRequest {
+    // yyyymmdd; -1 for the default.
+    LONG endDate;
+    LONG beginDate;
+    // The job kind, 29913 to 29917.
+    LONG kind;
+    // Non-zero: exact ex-rights adjustment.
+    LONG exactExRights;
+    CArray<StockArea*, StockArea*>* ranges;
+    CExpression* condition;
+};
+
 // The values one calculation gives for one instrument, by column id.
 struct CalcValueSet {
     std::map<int, double*> numbers;

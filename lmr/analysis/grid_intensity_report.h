@@ -33,6 +33,9 @@ public:
     // Orders the row list by the stored texts of the column; equal texts are never exchanged.
     BOOL SortTextItems(int col, BOOL ascending, int low, int high) override;
 
+protected:
+    int FirstExtraColumnId() const override { return kFirstExtraColumnId + 20; }
+
 private:
     void AddPercentColumn(const CString& caption, const char* formulaName, int parameter);
     CString SortText(WORD columnId, int position);

@@ -71,6 +71,7 @@ void CGridReportAnalysisBase::AddExtraColumn(const CString& caption, const CStri
     auto column = std::make_unique<AnalysisExtraColumn>();
     column->caption = caption;
     column->formula = FindFormulaByName(formulaName);
+    column->columnId = FirstExtraColumnId() + static_cast<int>(m_extraColumns.size());
     m_extraColumns.push_back(std::move(column));
 }
 

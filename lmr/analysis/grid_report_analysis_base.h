@@ -26,6 +26,10 @@ public:
     static constexpr UINT kSortByMagnitude = 0x800000;
 
     using FormulaLookup = std::function<CExpression*(const CString& name)>;
+    // The internal column ids of the extra columns: each grid kind its own block of built-in
+    // columns, fixed by position.
+    static constexpr int kFirstExtraColumnId = 11525;
+    static constexpr int kLastExtraColumnId = 11724;
 
     CGridReportAnalysisBase();
     ~CGridReportAnalysisBase() override;
@@ -111,6 +115,8 @@ public:
     std::vector<CString>& ConditionNames() { return m_conditionNames; }
 
 protected:
+    // The id of the first built-in extra column of this kind of grid.
+    virtual int FirstExtraColumnId() const { return kFirstExtraColumnId; }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void AddExtraColumn(const CString& caption, const CString& formulaName);
     // Lays the list out again on the page the grid shows.

@@ -47,7 +47,7 @@ TEST_F(AnalysisGridTest, DefaultColumnsAreTheBarFieldsWithTheirFormulas) {
     std::vector<CString> captions;
     for (const auto& column : grid->ExtraColumns()) {
         captions.push_back(column->caption);
-        EXPECT_EQ(-1, column->columnId);
+        EXPECT_EQ(kFirstExtraId + static_cast<int>(captions.size()) - 1, column->columnId);
         EXPECT_EQ(column->caption == "收盘价" ? close : nullptr, column->formula) << column->caption;
     }
     EXPECT_EQ((std::vector<CString>{"开盘价", "收盘价", "最低价", "最高价", "成交量", "成交额"}), captions);
