@@ -132,7 +132,9 @@ TEST_F(SelStockResultTest, NamedPicksAreAppendedToTheBlockOnceAtTheEnd) {
     CString outside = "../选股结果2";
     job.blockName = &outside;
     Select(29864, &job, 1);
-    EXPECT_TRUE(BlockCodes("../选股结果2").empty());
+    std::string bytes;
+    EXPECT_FALSE(ReadBlockFileBytes(GetBlockFolder() + "../选股结果2.blk", bytes));
+    EXPECT_EQ((std::vector<std::string>{"600000", "600001"}), BlockCodes("选股结果"));
 }
 
 TEST_F(SelStockResultTest, NeverRunsSoSettingsAndClosingAreFree) {
