@@ -1,0 +1,18 @@
+#pragma once
+// What an analysis grid reaches of the page around it: the title bar of the active page frame's
+// current page and the frame's progress dialog. The page frame lives above the grids and installs
+// these when it starts; without them the grid writes no title and shows no progress.
+#include "platform/base/cstring.h"
+
+#include <functional>
+
+struct AnalysisPageHooks {
+    // Sets the text of an item of the current page's title bar.
+    std::function<void(int item, const CString& text)> setTitleText;
+    // Null while the page frame shows no progress dialog.
+    std::function<void(const CString& text, float fraction)> showProgress;
+    // Deletes the progress dialog.
+    std::function<void()> closeProgress;
+};
+
+AnalysisPageHooks& GetAnalysisPageHooks();

@@ -1,0 +1,47 @@
+#pragma once
+// The strength report: each instrument's strength, price change and turnover over a list of day
+// counts and for the current day, all as percentages.
+#include "lmr/analysis/grid_report_analysis_base.h"
+
+#include <functional>
+
+class CGridIntensityReport : public CGridReportAnalysisBase {
+public:
+    // The job kind and the command that opens the report.
+    static constexpr WPARAM kJobKind = 29897;
+    static constexpr int kEditDayCountsCommand = 29921;
+    static constexpr int kEditDateCommand = 29920;
+
+    // The parameter dialog: edits the day counts, true when they changed.
+    using DayCountEditor = std::function<bool(CArray<int, int>& dayCounts)>;
+    static void SetDayCountEditor(DayCountEditor editor);
+
+    CGridIntensityReport();
+
+    // A stored count below 1 stands for the default of its position.
+    int DayCount(int position) const;
+    CArray<int, int>& DayCounts() { return m_dayCounts; }
+
+    void InitOtherColData() override;
+    LRESULT OnCompileData(WPARAM code, LPARAM data) override;
+    void StartCalc() override;
+    int EditSettings(int command) override;
+    int GetValueKind(WORD /*id*/) override { return kPercentage; }
+    DWORD GetCaptionMask(CString caption) override;
+    int GetCaptionFormat(CString caption) override;
+    BOOL OnFixedRowClick(CCellID cell, int direction) override;
+    // Orders the row list by the stored texts of the column; equal texts are never exchanged.
+    BOOL SortTextItems(int col, BOOL ascending, int low, int high) override;
+
+protected:
+    int FirstExtraColumnId() const override { return kFirstExtraColumnId + 20; }
+
+private:
+    void AddPercentColumn(const CString& caption, const char* formulaName, int parameter);
+    CString SortText(WORD columnId, int position);
+
+    CArray<int, int> m_dayCounts;
+    // The extra-column list and the condition list the job points at while it is handed out.
+    void* m_columnLists[2] = {nullptr, nullptr};
+    std::vector<AnalysisExtraColumn*> m_handedColumns;
+};

@@ -1,0 +1,325 @@
+#include "lmr/analysis/grid_phase_report.h"
+
+#include "common/formula/formula_definition.h"
+#include "common/messages/registered_messages.h"
+#include "common/stock/stock_user_info.h"
+#include "lmr/grid/column_dictionary.h"
+#include "lmr/views/page_frame_base.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+
+namespace {
+
+constexpr WORD kPhaseChangeColumn = 10057;
+constexpr WORD kPhaseTurnoverColumn = 10122;
+constexpr WORD kPhaseVolumeRatioColumn = 10060;
+constexpr WORD kPhaseVolumeColumn = 10051;
+constexpr WORD kPhaseAmountColumn = 10067;
+
+// Thirty calendar days before a yyyymmdd date.
+LONG ThirtyDaysBefore(LONG date) {
+    using namespace std::chrono;
+    const year_month_day given{std::chrono::year{date / 10000}, std::chrono::month{static_cast<unsigned>(date / 100 % 100)},
+                               std::chrono::day{static_cast<unsigned>(date % 100)}};
+    if (!given.ok())
+        return 0;
+    const year_month_day before{sys_days{given} - days{30}};
+    return static_cast<LONG>(static_cast<int>(before.year()) * 10000 + static_cast<unsigned>(before.month()) * 100 +
+                             static_cast<unsigned>(before.day()));
+}
+
+// The mask an interval caption takes: a standard column's, else the default mask with the bits.
+struct PhaseMaskRule {
+    const char* caption;
+    WORD borrowed;
+    DWORD defaultBits;
+};
+constexpr PhaseMaskRule kPhaseMaskRules[] = {
+    {"涨跌(%)", kPhaseChangeColumn, 0x60800},      {"换手(%)", kPhaseTurnoverColumn, 0x10100},
+    {"市场比例(%)", 0, 0x60100},                    {"相对强度(%)", 0, 0x60100},
+    {"量比幅度", kPhaseVolumeRatioColumn, 0x60100}, {"开始日期", 0, 0x10100},
+    {"结束日期", 0, 0x10100},
+};
+
+WORD PhaseFormatColumn(const CString& caption) {
+    if (caption == "涨跌(%)")
+        return kPhaseChangeColumn;
+    if (caption == "成交量")
+        return kPhaseVolumeColumn;
+    if (caption == "成交额")
+        return kPhaseAmountColumn;
+    return 0;
+}
+
+} // namespace
+
+CGridPhaseReport::CGridPhaseReport() {
+    if (m_job.endDate > 0)
+        m_job.beginDate = ThirtyDaysBefore(m_job.endDate);
+}
+
+void CGridPhaseReport::InitOtherColData() {
+    m_extraColumns.clear();
+    static const struct {
+        const char* caption;
+        const char* formula;
+    } columns[] = {{"开盘价", "BetweenOpen"},
+                   {"收盘价", "BetweenClose"},
+                   {"最低价", "BetweenLow"},
+                   {"最高价", "BetweenHigh"},
+                   {"成交量", "BetweenVol"},
+                   {"成交额", "BetweenAmount"},
+                   {"涨跌(%)", "ZHANGDIEFUDU"},
+                   {"换手(%)", "HUANSHOULV"},
+                   {"震荡幅度(%)", "ZHENGDANGFUDU"},
+                   {"市场比例(%)", "BetweenShiChangBiLi"},
+                   {"相对强度(%)", "QIANGDU"},
+                   {"量比幅度", "LIANGBIFUDU"},
+                   {"开始日期", "BETWEENBEGINDATE"},
+                   {"结束日期", "BETWEENENDDATE"}};
+    for (const auto& column : columns) {
+        AddExtraColumn(column.caption, column.formula);
+        if (std::strcmp(column.caption, "收盘价") != 0)
+            m_extraColumns.back()->parameters.push_back(1);
+    }
+}
+
+void CGridPhaseReport::InitPriceColumns() {
+    m_valueKinds.clear();
+    for (const char* caption : {"开盘价", "收盘价", "最低价", "最高价"}) {
+        const int id = FindColumnIdByCaption(caption);
+        if (id >= 0)
+            m_valueKinds[static_cast<WORD>(id)] = kPrice;
+    }
+    for (const char* caption : {"涨跌(%)", "换手(%)", "震荡幅度(%)", "相对强度(%)", "量比幅度", "开始日期", "结束日期"}) {
+        const int id = FindColumnIdByCaption(caption);
+        if (id >= 0)
+            m_valueKinds[static_cast<WORD>(id)] = kPercentage;
+    }
+}
+
+DWORD CGridPhaseReport::GetCaptionMask(CString caption) {
+    for (const PhaseMaskRule& rule : kPhaseMaskRules) {
+        if (caption != rule.caption)
+            continue;
+        const CZovTableColProperty* record = rule.borrowed != 0 ? GetColProperty(rule.borrowed) : nullptr;
+        return record != nullptr ? static_cast<DWORD>(record->dataMask)
+                                 : static_cast<DWORD>(kColDefaultDataMask) | rule.defaultBits;
+    }
+    return CGridReportAnalysisBase::GetCaptionMask(caption);
+}
+
+int CGridPhaseReport::GetCaptionFormat(CString caption) {
+    const WORD borrowed = PhaseFormatColumn(caption);
+    const CZovTableColProperty* record = borrowed != 0 ? GetColProperty(borrowed) : nullptr;
+    return record != nullptr ? record->dataFormat : CGridReportAnalysisBase::GetCaptionFormat(caption);
+}
+
+LRESULT CGridPhaseReport::OnCompileData(WPARAM code, LPARAM data) {
+    if (code < static_cast<WPARAM>(kFirstKind) || code > static_cast<WPARAM>(kByCondition))
+        return CGridReportAnalysisBase::OnCompileData(code, data);
+    if (data == 0) {
+        SetStockRange(&m_ranges, FALSE);
+        UpdateDateText();
+        UpdateStatusText();
+        SetCalcRunning();
+        m_handedColumns.clear();
+        for (const auto& column : m_extraColumns)
+            m_handedColumns.push_back(column.get());
+        m_columnLists[0] = &m_handedColumns;
+        m_columnLists[1] = &m_conditionNames;
+        m_job.flags = (m_job.flags & kCalcJobExactExRights) ? (kCalcJobWithProgress | kCalcJobInterval | kCalcJobExactExRights)
+                                                             : (kCalcJobWithProgress | kCalcJobInterval);
+        m_job.columnLists = m_columnLists;
+        m_job.ranges = &m_ranges;
+        return reinterpret_cast<LRESULT>(&m_job);
+    }
+    if (data == -1) {
+        StartCalc();
+        return CGridReportAnalysisBase::OnCompileData(code, data);
+    }
+    if (data == -2) {
+        m_calcCommand = static_cast<int>(code);
+        SortDefault(0);
+        return CGridReportAnalysisBase::OnCompileData(code, data);
+    }
+    return ApplyRequest(reinterpret_cast<const PhaseSortRequest*>(data));
+}
+
+int CGridPhaseReport::ApplyRequest(const PhaseSortRequest* request) {
+    if (request == nullptr)
+        return -1;
+    m_calcCommand = request->kind;
+    SetDefaultJob({request->beginDate, request->endDate, static_cast<LONG>(kMissingCalcValue)});
+    if (request->ranges != nullptr) {
+        std::vector<StockArea> copies;
+        for (INT_PTR i = 0; i < request->ranges->GetSize(); ++i)
+            if ((*request->ranges)[i] != nullptr)
+                copies.push_back(*(*request->ranges)[i]);
+        FreeRanges();
+        for (const StockArea& area : copies)
+            AddRange(area.name, area.code);
+    }
+    if (request->exactExRights != 0)
+        m_job.flags |= kCalcJobExactExRights;
+    else
+        m_job.flags &= static_cast<WORD>(~kCalcJobExactExRights);
+    m_conditionNames.clear();
+    AddCondition(request->condition);
+    StartCalc();
+    return 1;
+}
+
+void CGridPhaseReport::AddCondition(CExpression* formula) {
+    if (formula == nullptr)
+        return;
+    const CString name = formula->GetName();
+    for (const CString& listed : m_conditionNames)
+        if (listed.CompareNoCase(name) == 0)
+            return;
+    m_conditionNames.push_back(name);
+}
+
+void CGridPhaseReport::StartCalc() {
+    CGridReportAnalysisBase::StartCalc();
+    CPageFrameBase* frame = GetActiveChildFrame();
+    if (frame == nullptr || frame->GetSafeHwnd() == nullptr)
+        return;
+    frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    frame->PostMessage(messages::CompileDataMessage(), static_cast<WPARAM>(m_calcCommand), 0);
+}
+
+int CGridPhaseReport::EditSettings(int command) {
+    if (CGridReportAnalysisBase::EditSettings(command) == -1)
+        return -1;
+    return 1;
+}
+
+int CGridPhaseReport::GetKindColumnId() {
+    switch (m_calcCommand) {
+    case 29913:
+        return FindColumnIdByCaption("涨跌(%)");
+    case 29914:
+        return FindColumnIdByCaption("换手(%)");
+    case 29915:
+        return FindColumnIdByCaption("量比幅度");
+    case 29916:
+        return FindColumnIdByCaption("震荡幅度(%)");
+    default:
+        // The first output line of a condition is not looked up: its kind orders by the last column.
+        return -1;
+    }
+}
+
+void CGridPhaseReport::LayColumn(int col, const AnalysisExtraColumn& column, bool save) {
+    auto* shown = static_cast<hxTableColume*>(GetColumnDescriptor(col));
+    if (shown == nullptr || column.columnId < 0)
+        return;
+    const WORD id = static_cast<WORD>(column.columnId);
+    shown->columnId = id;
+    shown->record = GetColProperty(id);
+    shown->text = column.caption;
+    const UINT mask = GetCaptionMask(column.caption);
+    const int format = GetCaptionFormat(column.caption);
+    const int width = column.caption.GetLength() + 4;
+    if (CZovTableColProperty* record = shown->record) {
+        record->caption = column.caption;
+        record->dataMask = static_cast<int>(mask);
+        record->dataFormat = format;
+        record->width = static_cast<signed char>(width);
+        if (save)
+            shown->SaveColProperty(width);
+    }
+    AutoSizeColumnByChars(id);
+}
+
+void CGridPhaseReport::SortDefault(int hint) {
+    const int target = GetKindColumnId();
+    if (target < 0) {
+        CGridReportAnalysisBase::SortDefault(hint);
+        return;
+    }
+    m_conditionNames.clear();
+    const int keep = fixedColumnCount + static_cast<int>(m_extraColumns.size());
+    for (int col = GetColumnCount() - 1; col >= keep; --col)
+        DeleteColumn(col);
+    // The measure of the kind goes first, the other extra columns follow in list order.
+    int col = fixedColumnCount;
+    for (const auto& column : m_extraColumns) {
+        if (column->columnId == target && col < GetColumnCount())
+            LayColumn(col++, *column, false);
+    }
+    for (const auto& column : m_extraColumns) {
+        if (col >= GetColumnCount())
+            break;
+        if (column->columnId != target)
+            LayColumn(col++, *column, true);
+    }
+    BuildColumnIndexMap();
+    SortByColumnId(static_cast<WORD>(target));
+}
+
+bool CGridPhaseReport::IsTextOrderColumn(WORD id) {
+    return id == kNameColumn || id == kCodeColumn || id == FindColumnIdByCaption("开始日期") ||
+           id == FindColumnIdByCaption("结束日期");
+}
+
+void CGridPhaseReport::SortByColumnId(WORD id) {
+    const int listed = static_cast<int>(m_codeList.GetSize());
+    if (listed < 1 || id == kSequenceColumn)
+        return;
+    std::vector<StockUserInfo*> stocks;
+    for (int i = 0; i < listed; ++i) {
+        StockUserInfo* stock = m_codeList[i];
+        if (stock == nullptr)
+            continue;
+        stocks.push_back(stock);
+        // Instruments without results sort as empty rows.
+        std::unique_ptr<ZovOneRowData>& data = m_rowData[stock];
+        if (!data)
+            data = std::make_unique<ZovOneRowData>();
+    }
+    const bool ascending = sortAscending != 0;
+    if (IsTextOrderColumn(id)) {
+        struct TextRecord {
+            StockUserInfo* stock;
+            char text[64];
+        };
+        std::vector<TextRecord> records;
+        for (StockUserInfo* stock : stocks) {
+            TextRecord record{stock, {}};
+            CString text;
+            if (id == kNameColumn)
+                text = stock->name;
+            else if (id == kCodeColumn)
+                text = CString(stock->code.code, static_cast<int>(strnlen(stock->code.code, sizeof(stock->code.code))));
+            else
+                GetItemText(text, m_rowData[stock].get(), id);
+            std::memcpy(record.text, static_cast<const char*>(text), std::min<size_t>(sizeof(record.text), text.GetLength()));
+            records.push_back(record);
+        }
+        std::stable_sort(records.begin(), records.end(), [ascending](const TextRecord& a, const TextRecord& b) {
+            const int order = std::memcmp(a.text, b.text, sizeof(a.text));
+            return ascending ? order < 0 : order > 0;
+        });
+        for (size_t i = 0; i < records.size(); ++i)
+            stocks[i] = records[i].stock;
+    } else {
+        std::vector<std::pair<StockUserInfo*, double>> records;
+        for (StockUserInfo* stock : stocks)
+            records.emplace_back(stock, GetSortValue(m_rowData[stock].get(), id));
+        std::stable_sort(records.begin(), records.end(), [ascending](const auto& a, const auto& b) {
+            return ascending ? a.second < b.second : a.second > b.second;
+        });
+        for (size_t i = 0; i < records.size(); ++i)
+            stocks[i] = records[i].first;
+    }
+    ClearCodeList();
+    if (fixedRowCount > 0)
+        m_codeList.SetSize(fixedRowCount);
+    for (StockUserInfo* stock : stocks)
+        AddToCodeList(stock);
+    RefillShownRows();
+}

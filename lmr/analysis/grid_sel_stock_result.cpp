@@ -1,0 +1,110 @@
+#include "lmr/analysis/grid_sel_stock_result.h"
+
+#include "common/messages/registered_messages.h"
+#include "lmr/analysis/program_selection_sources.h"
+#include "lmr/views/page_frame_base.h"
+
+void CGridSelStockResult::ResetColumnIndexMap(const CString& name) {
+    RemoveColumns(0, -1);
+    // Named column sets are read by the report table itself; the picks show the default quote columns.
+    SetColumnSetName("缺省");
+    for (WORD id : {10073, 10075, 10058, 10047, 10048, 10049, 10050, 10051, 10052, 10053, 10054, 10055, 10056, 10057,
+                    10067, 10122, 10070, 10059, 10060})
+        AddColumn(id);
+    CUOGridTable::ResetColumnIndexMap(name);
+}
+
+LRESULT CGridSelStockResult::OnCompileData(WPARAM code, LPARAM data) {
+    if (code < static_cast<WPARAM>(kFirstKind) || code > static_cast<WPARAM>(kLastKind))
+        return CGridReportAnalysisBase::OnCompileData(code, data);
+    if (data < 0)
+        return 0;
+    m_calcCommand = static_cast<int>(code);
+    if (rowCount > fixedRowCount)
+        SetRowCount(fixedRowCount);
+    ClearCalcData(TRUE, -1);
+    TableUpdateParam update;
+    update.flags = 0;
+    ApplyTableUpdate(&update);
+    const auto* given = reinterpret_cast<const CalcJobParam*>(data);
+    if (given != nullptr) {
+        m_job.flags = given->flags;
+        CArray<StockArea*, StockArea*>* ranges = given->ranges;
+        if (ranges == nullptr || ranges->GetSize() == 0) {
+            SetStockRange(&m_ranges, FALSE);
+        } else {
+            FreeRanges();
+            SetStockRange(ranges, TRUE);
+        }
+        const CString* blockName = given->blockName;
+        m_blockName = blockName != nullptr ? *blockName : CString();
+        m_condition.CopyFrom(static_cast<const SingleSelCondition*>(given->condition));
+        m_combinedCondition.CopyFrom(static_cast<const UnionSelCondition*>(given->combinedCondition));
+        m_job.endDate = given->endDate;
+        m_job.beginDate = given->beginDate;
+    } else {
+        SetStockRange(&m_ranges, FALSE);
+    }
+    UpdateDateText();
+    UpdateStatusText();
+    m_job.columnLists = nullptr;
+    m_job.ranges = &m_ranges;
+    m_job.condition = &m_condition;
+    m_job.combinedCondition = &m_combinedCondition;
+    m_job.blockName = &m_blockName;
+    return reinterpret_cast<LRESULT>(&m_job);
+}
+
+void CGridSelStockResult::StartCalc() {
+    CPageFrameBase* frame = GetActiveChildFrame();
+    if (frame != nullptr && frame->GetSafeHwnd() != nullptr)
+        frame->SendMessage(messages::CompileDataMessage(), kFirstKind, 0);
+}
+
+void CGridSelStockResult::OnCalcFinished() {
+    RequestData();
+    if (!m_blockName.IsEmpty()) {
+        // Sent to itself so the picks go the way every grid appends to a block.
+        const CString name = m_blockName;
+        OnCompileData(2, reinterpret_cast<LPARAM>(&name));
+        m_blockName.Empty();
+    }
+    CGridReportAnalysisBase::OnCalcFinished();
+}
+
+int CGridSelStockResult::CountRangeStocks() {
+    return static_cast<int>(CollectRangeStocks(m_ranges).size());
+}
+
+void CGridSelStockResult::UpdateStatusText() {
+    static const char* const formats[] = {
+        "条件选股,共选中 %i 个，选中率 %i%s。 ", "定制选股,共选中 %i 个，选中率 %i%s。 ",
+        "指标选股,共选中 %i 个，选中率 %i%s。 ", "智能选股,共选中 %i 个，选中率 %i%s。 ",
+        "插件选股,共选中 %i 个，选中率 %i%s。 "};
+    const int kind = m_calcCommand - kFirstKind;
+    const char* format = kind >= 0 && kind <= kLastKind - kFirstKind ? formats[kind] : "";
+    const int picked = static_cast<int>(m_rowData.size());
+    const int total = CountRangeStocks();
+    const int rate = total > 0 ? static_cast<int>(static_cast<double>(picked) / total * 100) : 0;
+    CString text;
+    text.Format(format, picked, rate, "%");
+    SetTitleText(kStatusTextItem, text);
+}
+
+BOOL CGridSelStockResult::OnFixedRowClick(CCellID cell, int direction) {
+    if (GetColumnDescriptor(cell.col) == nullptr)
+        return FALSE;
+    BeginWaitCursor();
+    if (direction != -1) {
+        sortAscending = static_cast<BYTE>(direction);
+    } else if (cell.col == displayParam.sortColumn) {
+        sortAscending = !sortAscending;
+    } else {
+        sortAscending = 1;
+        displayParam.sortColumn = static_cast<short>(cell.col);
+    }
+    InvalidateGrid();
+    RequestData();
+    EndWaitCursor();
+    return TRUE;
+}
