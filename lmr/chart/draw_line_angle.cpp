@@ -20,7 +20,8 @@ constexpr double kHeadLength = 14.0;
 
 // Screen angle of the segment (y grows downwards) and whether it counts as running down.
 double ScreenAngle(POINT start, POINT end, bool* down) {
-    const double theta = std::atan2(static_cast<double>(end.y - start.y), static_cast<double>(end.x - start.x));
+    const double theta =
+        std::atan2(static_cast<double>(end.y - start.y), static_cast<double>(end.x - start.x));
     *down = theta >= 0;
     return std::fabs(theta);
 }

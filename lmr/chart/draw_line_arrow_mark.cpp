@@ -115,7 +115,8 @@ void CDrawLArrow::DrawLine(CDC* dc, const RECT& /*rect*/, int flag) {
     if (host == nullptr || !IsShownInPeriod() || flag != 0)
         return;
     const RECT pixels = AnchorsToScreen(anchors);
-    if (pixels.left == kNoPixel || pixels.right == kNoPixel || pixels.top == kNoPixel || pixels.bottom == kNoPixel)
+    if (pixels.left == kNoPixel || pixels.right == kNoPixel || pixels.top == kNoPixel ||
+        pixels.bottom == kNoPixel)
         return;
     const int saved = dc->SaveDC();
     dc->IntersectClipRect(host->GetChartRect());
@@ -134,11 +135,16 @@ CMathBreakLine CDrawLArrow::GetSegment(int index) {
     const CDoublePoint& a = shown.first;
     const CDoublePoint& b = shown.second;
     switch (index) {
-    case 1: return ClipSegmentToChart(a, CDoublePoint{b.x, a.y}, 0);
-    case 3: return ClipSegmentToChart(CDoublePoint{b.x, a.y}, b, 0);
-    case 5: return ClipSegmentToChart(b, CDoublePoint{a.x, b.y}, 0);
-    case 7: return ClipSegmentToChart(CDoublePoint{a.x, b.y}, a, 0);
-    default: return CMathBreakLine();
+    case 1:
+        return ClipSegmentToChart(a, CDoublePoint{b.x, a.y}, 0);
+    case 3:
+        return ClipSegmentToChart(CDoublePoint{b.x, a.y}, b, 0);
+    case 5:
+        return ClipSegmentToChart(b, CDoublePoint{a.x, b.y}, 0);
+    case 7:
+        return ClipSegmentToChart(CDoublePoint{a.x, b.y}, a, 0);
+    default:
+        return CMathBreakLine();
     }
 }
 

@@ -20,8 +20,8 @@ void DrawPastEnd(CDC* dc, const CMathBreakLine& piece) {
 
 } // namespace
 
-CDrawLPointLine::CDrawLPointLine(const RECT& rect, DrawLineHost* host, const char* defaultsKey, DWORD openEnds,
-                                 BOOL takePeriodDefaults, int handles)
+CDrawLPointLine::CDrawLPointLine(const RECT& rect, DrawLineHost* host, const char* defaultsKey,
+                                 DWORD openEnds, BOOL takePeriodDefaults, int handles)
     : CDrawLTrendLine(rect, host, defaultsKey, openEnds, takePeriodDefaults), draggedHandles(handles) {}
 
 HCURSOR CDrawLPointLine::GetHandleCursor(int handle) {
