@@ -210,6 +210,14 @@ protected:
     // Stores a rectangle moved by the mouse as the anchors, refusing anchors on one time when asked:
     // 0 when it equals the line's rectangle, has no place, or without a view.
     int StoreMovedRect(const RECT& rect, CUOView* view, bool refuseOneTime);
+    // The magnet run on the snap anchor when a drag ends; tools that keep their anchors together
+    // snap both.
+    virtual void SnapEndedAnchor();
+    // The rectangle an arrow key moves the line to: 1 moved, 0 a step key handled, -1 not handled
+    // (an unknown key, a locked line, no host or no bar width).
+    int KeyMoveRect(UINT key, RECT* rect);
+    // Keeps a key move's rectangle and anchors, redraws and saves.
+    void StoreKeyMove(const RECT& rect, const DrawLineAnchors& moved, CUOView* view);
     // Tells the figure its lines changed: they are saved.
     void NotifyChanged() { SaveLines(); }
     // Whether the view is in the middle of a left-button release.

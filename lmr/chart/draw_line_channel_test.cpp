@@ -12,14 +12,7 @@ using line_testing::LevelToolTest;
 
 namespace {
 
-class ChannelToolTest : public LevelToolTest {
-protected:
-    static void PumpMessages() {
-        MSG msg;
-        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessage(&msg);
-    }
-};
+using ChannelToolTest = LevelToolTest;
 
 TEST_F(ChannelToolTest, TheParallelRunsThroughCAndTheMirrorAsFarBeyondIt) {
     struct Case {

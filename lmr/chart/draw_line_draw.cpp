@@ -160,6 +160,12 @@ CMathBreakLine CDrawLine::ExtendOnChart(POINT a, POINT b, DWORD style) {
             first = SpanEndBeyond(span.ends, a, b);
         if (style & kRightOpen)
             second = SpanEndBeyond(span.ends, b, a);
+    } else {
+        // One point makes an upright line: its open ends reach the chart's top and bottom.
+        if (style & kLeftOpen)
+            first = POINT{span.ends.left, span.ends.top};
+        if (style & kRightOpen)
+            second = POINT{span.ends.right, span.ends.bottom};
     }
     return CMathBreakLine(first.x, first.y, second.x, second.y);
 }

@@ -1,11 +1,14 @@
 #include "lmr/chart/draw_line_factory.h"
 
+#include "lmr/chart/draw_line_angle.h"
 #include "lmr/chart/draw_line_arc.h"
+#include "lmr/chart/draw_line_arrow_mark.h"
 #include "lmr/chart/draw_line_channel.h"
 #include "lmr/chart/draw_line_dip_stick.h"
 #include "lmr/chart/draw_line_fan.h"
-#include "lmr/chart/draw_line_percent.h"
 #include "lmr/chart/draw_line_order.h"
+#include "lmr/chart/draw_line_percent.h"
+#include "lmr/chart/draw_line_point.h"
 #include "lmr/chart/draw_line_regression.h"
 #include "lmr/chart/draw_line_time_cycle.h"
 #include "lmr/chart/draw_line_shapes.h"
@@ -38,6 +41,15 @@ constexpr LineToolInfo kTools[] = {
     {CDrawLParallelLine::kToolId, "通道线", LinePlacing::Clicks, 2, 3},
     {CDrawLParallelChanneLine::kToolId, "价格通道线", LinePlacing::Clicks, 2, 3},
     {CDrawLRorovoziLine::kToolId, "画线交易", LinePlacing::OneClick, 1, 1},
+    {CDrawLArrow::kUpTool, "向上箭头", LinePlacing::OneClick, 5, 1},
+    {CDrawLArrow::kDownTool, "向下箭头", LinePlacing::OneClick, 5, 1},
+    {CDrawLArrow::kLeftTool, "向左箭头", LinePlacing::OneClick, 5, 1},
+    {CDrawLArrow::kRightTool, "向右箭头", LinePlacing::OneClick, 5, 1},
+    {CDrawLVertical::kToolId, "垂直线", LinePlacing::OneClick, 1, 1},
+    {CDrawLArrowLine::kToolId, "箭头", LinePlacing::Drag, 2, 2},
+    {CDrawLLevelHalfLine::kToolId, "水平射线", LinePlacing::OneClick, 1, 1},
+    {CDrawLCrossLine::kToolId, "十字线", LinePlacing::OneClick, 2, 1},
+    {CDrawLTrendAngleLine::kToolId, "趋势线角度", LinePlacing::Drag, 2, 2},
 };
 
 } // namespace
@@ -56,6 +68,8 @@ CDrawLine* CreateToolLine(DrawLineHost* host, int id, const RECT& rect) {
 }
 
 CDrawLine* CreateLine(DrawLineHost* host, int id, const RECT& rect) {
+    if (CDrawLArrow::IsArrowTool(id))
+        return new CDrawLArrow(rect, host, id);
     switch (id) {
     case CDrawLTrendLine::kToolId: return new CDrawLTrendLine(rect, host);
     case CDrawLLongLine::kToolId: return new CDrawLLongLine(rect, host);
@@ -80,6 +94,11 @@ CDrawLine* CreateLine(DrawLineHost* host, int id, const RECT& rect) {
     case CDrawLEllipseArc::kToolId: return new CDrawLEllipseArc(rect, host);
     case CDrawLParallelLine::kToolId: return new CDrawLParallelLine(rect, host);
     case CDrawLParallelChanneLine::kToolId: return new CDrawLParallelChanneLine(rect, host);
+    case CDrawLVertical::kToolId: return new CDrawLVertical(rect, host);
+    case CDrawLArrowLine::kToolId: return new CDrawLArrowLine(rect, host);
+    case CDrawLLevelHalfLine::kToolId: return new CDrawLLevelHalfLine(rect, host);
+    case CDrawLCrossLine::kToolId: return new CDrawLCrossLine(rect, host);
+    case CDrawLTrendAngleLine::kToolId: return new CDrawLTrendAngleLine(rect, host);
     default: return nullptr;
     }
 }

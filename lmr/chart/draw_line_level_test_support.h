@@ -17,6 +17,12 @@ protected:
         LineFigureTest::SetUp();
         CreateDirectory(GetUserPath(4, 0) + "UserSeting", nullptr);
     }
+    // Hands the queued messages (the keyboard state among them) to their windows.
+    static void PumpMessages() {
+        MSG msg;
+        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessage(&msg);
+    }
     void UserFile(const std::string& text) { WriteBytes(CDrawLine::GetUserDefaultsFile(), text); }
     double PriceAt(double share) const {
         return figure.valueMin + (figure.valueMax - figure.valueMin) * share;

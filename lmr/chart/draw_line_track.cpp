@@ -135,11 +135,7 @@ int CDrawLine::EndTrack(const RECT& rect, CUOView* view) {
         return 0;
     anchors = converted;
     m_rect = clamped;
-    if (snapAnchor == 1 || snapAnchor == 2) {
-        POINT pixel = snapAnchor == 1 ? POINT{m_rect.left, m_rect.top} : POINT{m_rect.right, m_rect.bottom};
-        SnapToBar(snapAnchor == 1 ? &anchors.first : &anchors.second, &pixel);
-        (snapAnchor == 1 ? m_rect.top : m_rect.bottom) = pixel.y;
-    }
+    SnapEndedAnchor();
     trackStart = startPoint;
     trackAnchors = anchors;
     trackRect = m_rect;
@@ -150,6 +146,14 @@ int CDrawLine::EndTrack(const RECT& rect, CUOView* view) {
     snapAnchor = 0;
     SaveLines();
     return 1;
+}
+
+void CDrawLine::SnapEndedAnchor() {
+    if (snapAnchor != 1 && snapAnchor != 2)
+        return;
+    POINT pixel = snapAnchor == 1 ? POINT{m_rect.left, m_rect.top} : POINT{m_rect.right, m_rect.bottom};
+    SnapToBar(snapAnchor == 1 ? &anchors.first : &anchors.second, &pixel);
+    (snapAnchor == 1 ? m_rect.top : m_rect.bottom) = pixel.y;
 }
 
 void CDrawLine::SnapToBar(CDoublePoint* point, POINT* pixel) {
@@ -171,54 +175,51 @@ void CDrawLine::SnapToBar(CDoublePoint* point, POINT* pixel) {
     pixel->y = at.y;
 }
 
-BOOL CDrawLine::OnKeyDown(UINT key, UINT /*repeat*/, UINT /*flags*/, CUOView* view) {
+int CDrawLine::KeyMoveRect(UINT key, RECT* rect) {
     if (HasFlag(kLocked) || host == nullptr)
-        return 0;
+        return -1;
     const double barWidth = host->GetBarWidth();
     if (std::fabs(barWidth) < 0.00001)
-        return 0;
+        return -1;
     const bool ctrl = IsKeyHeld(VK_CONTROL);
     const int step = barWidth < 1 ? 1 : static_cast<int>(std::round(barWidth));
-    RECT rect = m_rect;
+    *rect = m_rect;
     switch (key) {
     case VK_LEFT:
     case VK_RIGHT: {
         const int dx = key == VK_LEFT ? -step : step;
         if (ctrl)
-            rect.right += dx;
+            rect->right += dx;
         else
-            OffsetRect(&rect, dx, 0);
+            OffsetRect(rect, dx, 0);
         break;
     }
     case VK_UP:
     case VK_DOWN: {
         const int dy = key == VK_UP ? -step : step;
         if (ctrl)
-            rect.bottom += dy;
+            rect->bottom += dy;
         else
-            OffsetRect(&rect, 0, dy);
+            OffsetRect(rect, 0, dy);
         break;
     }
     case VK_ADD:
     case VK_OEM_PLUS:
         moveStep = std::min(moveStep + 1, kLargestStep);
-        return 1;
+        return 0;
     case VK_SUBTRACT:
     case VK_OEM_MINUS:
         moveStep = std::max(moveStep - 1, kSmallestStep);
-        return 1;
-    default:
         return 0;
+    default:
+        return -1;
     }
     moveStep = step;
-    if (view != nullptr)
-        view->RedrawObject(nullptr);
-    AdjustMoveRect(&rect);
-    host->ClampRectToTimeAxis(&rect);
-    DrawLineAnchors converted;
-    if (!ScreenToAnchors(rect, &converted) || converted.first.x == converted.second.x)
-        return 0;
-    anchors = converted;
+    return 1;
+}
+
+void CDrawLine::StoreKeyMove(const RECT& rect, const DrawLineAnchors& moved, CUOView* view) {
+    anchors = moved;
     m_rect = rect;
     trackStart = startPoint;
     trackAnchors = anchors;
@@ -227,6 +228,20 @@ BOOL CDrawLine::OnKeyDown(UINT key, UINT /*repeat*/, UINT /*flags*/, CUOView* vi
     if (view != nullptr)
         view->RedrawObject(nullptr);
     SaveLines();
+}
+
+BOOL CDrawLine::OnKeyDown(UINT key, UINT /*repeat*/, UINT /*flags*/, CUOView* view) {
+    RECT rect{};
+    if (const int moved = KeyMoveRect(key, &rect); moved <= 0)
+        return moved == 0;
+    if (view != nullptr)
+        view->RedrawObject(nullptr);
+    AdjustMoveRect(&rect);
+    host->ClampRectToTimeAxis(&rect);
+    DrawLineAnchors converted;
+    if (!ScreenToAnchors(rect, &converted) || converted.first.x == converted.second.x)
+        return 0;
+    StoreKeyMove(rect, converted, view);
     return 1;
 }
 

@@ -2,6 +2,7 @@
 // tool makes the next press create its line, later presses and moves place it, presses on a line
 // select it and drags move it; keys and the line commands edit, copy and delete lines. A result of
 // kTaken tells the pane that the figure took the event.
+#include "lmr/chart/draw_line_arrow_mark.h"
 #include "lmr/chart/draw_line_factory.h"
 #include "lmr/chart/draw_line_host.h"
 #include "lmr/chart/draw_line_order.h"
@@ -146,6 +147,8 @@ int DrawLineHost::CreateArmedTool(int tool, int x, int y, CUOView* view) {
         if (rect.right > GetDataRect().right - kEdgeGap)
             OffsetRect(&rect, -kLevelWidth, 0);
     }
+    if (CDrawLArrow::IsArrowTool(tool))
+        rect = RECT{x, y, x + CDrawLArrow::kWidth, y + CDrawLArrow::kHeight};
     if (tool == CDrawLRorovoziLine::kToolId && !OrderLineRect(x, y, &rect))
         return 0;
     CDrawLine* line = CreateToolLine(this, tool, rect);
