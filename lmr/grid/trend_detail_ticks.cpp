@@ -35,18 +35,6 @@ bool ReadTickAnswer(const BYTE* packet, int length, std::vector<StockTick>& tick
     return true;
 }
 
-const char* GetOpenCloseNature(long volume, long interestChange, BYTE direction) {
-    if (volume + interestChange == 0)
-        return "双平仓";
-    if (volume == interestChange)
-        return "双开仓";
-    if (interestChange == 0)
-        return "换手";
-    if (interestChange < 0)
-        return direction != 0 ? "空平仓" : "多平仓";
-    return direction != 0 ? "多开仓" : "空开仓";
-}
-
 char GetTradeDirectionMarker(const StockTick* previous, LONG price) {
     if (previous == nullptr)
         return ' ';

@@ -13,10 +13,6 @@ constexpr WORD kTickAnswerType = 0x0601;
 // False, with ticks untouched, for a packet too short for its head or for the ticks it counts.
 bool ReadTickAnswer(const BYTE* packet, int length, std::vector<StockTick>& ticks);
 
-// The text of a futures trade's open/close nature from its volume, its open-interest change and
-// the direction byte (non-zero: the buyer was the active side).
-const char* GetOpenCloseNature(long volume, long interestChange, BYTE direction);
-
 // The direction marker of a trade at price after the trade previous: '-' at or below previous's
 // bid, '+' at or above its ask, ' ' between or without a previous trade.
 char GetTradeDirectionMarker(const StockTick* previous, LONG price);

@@ -148,19 +148,7 @@ TEST(TrendDetailTicksTest, PushedTicksStopAtAStepBackOrARepeatedPrice) {
     EXPECT_EQ(1, empty.AppendPushed(&first, 1));
 }
 
-TEST(TrendDetailTicksTest, OpenCloseNatureAndTradeDirection) {
-    struct Case {
-        long volume, change;
-        BYTE direction;
-        const char* nature;
-    };
-    const Case cases[] = {
-        {10, -10, 0, "双平仓"}, {10, 10, 1, "双开仓"}, {10, 0, 1, "换手"},   {10, -4, 1, "空平仓"},
-        {10, -4, 0, "多平仓"},  {10, 4, 1, "多开仓"},  {10, 4, 0, "空开仓"},
-    };
-    for (const Case& c : cases)
-        EXPECT_STREQ(c.nature, GetOpenCloseNature(c.volume, c.change, c.direction)) << c.volume << " " << c.change;
-
+TEST(TrendDetailTicksTest, TradeDirectionAgainstThePreviousQuote) {
     const StockTick previous = MakeTick(0, 0, 1000, 1, 998, 1002);
     EXPECT_EQ(' ', GetTradeDirectionMarker(nullptr, 1000));
     EXPECT_EQ('-', GetTradeDirectionMarker(&previous, 998));
