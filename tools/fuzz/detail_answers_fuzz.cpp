@@ -1,11 +1,12 @@
 // Reads the answers behind the detail lists and the order-book panel: tick answers (turned into
-// per-trade ticks as stock and Hong Kong lists), index minute answers (every minute and every
+// per-trade ticks as stock and Hong Kong lists and gathered by price), index minute answers (every minute and every
 // fifth) and the three snapshot layouts.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "lmr/grid/index_minute_details.h"
+#include "lmr/grid/price_levels.h"
 #include "lmr/grid/snapshot_records.h"
 #include "lmr/grid/trend_detail_ticks.h"
 
@@ -23,6 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         hongKong.TakeAnswerTicks(ticks, 0x2100);
         hongKong.AppendPushed(ticks.data(), static_cast<int>(ticks.size()));
         seen += stock.Ticks().size() + hongKong.Ticks().size();
+        CPriceLevels levels;
+        levels.AddTicks(ticks.data(), static_cast<int>(ticks.size()), false, 240);
+        seen += levels.Levels().size();
     }
     std::vector<IndexMinuteRecord> minutes;
     if (ReadIndexMinuteAnswer(answer.data(), length, minutes)) {
