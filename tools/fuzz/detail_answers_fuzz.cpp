@@ -1,6 +1,6 @@
 // Reads the answers behind the detail lists and the order-book panel: tick answers (turned into
-// per-trade ticks as stock and Hong Kong lists and gathered by price), index minute answers (every minute and every
-// fifth) and the three snapshot layouts.
+// per-trade ticks as stock and Hong Kong lists and gathered by price), index minute answers (every
+// minute and every fifth) and the three snapshot layouts.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
