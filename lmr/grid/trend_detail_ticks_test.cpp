@@ -1,0 +1,199 @@
+#include "common/stock/bourse_registry.h"
+#include "lmr/grid/trend_detail_ticks.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+StockTick MakeTick(int minute, int second, LONG price, DWORD volume, LONG bid = 0, LONG ask = 0) {
+    StockTick tick{};
+    tick.minute = static_cast<WORD>(minute);
+    tick.second = static_cast<signed char>(second);
+    tick.price = price;
+    tick.volume = volume;
+    tick.bid = bid;
+    tick.ask = ask;
+    return tick;
+}
+
+std::vector<DWORD> Volumes(const CTrendDetailTicks& list) {
+    std::vector<DWORD> volumes;
+    for (const StockTick& tick : list.Ticks())
+        volumes.push_back(tick.volume);
+    return volumes;
+}
+
+// A tick answer as the server sends it: 16 bytes of head, the count and the ticks.
+std::vector<BYTE> TickAnswer(const std::vector<StockTick>& ticks, LONG count) {
+    std::vector<BYTE> packet(20 + ticks.size() * sizeof(StockTick));
+    const WORD type = kTickAnswerType;
+    std::memcpy(packet.data(), &type, sizeof(type));
+    std::memcpy(packet.data() + 16, &count, sizeof(count));
+    if (!ticks.empty())
+        std::memcpy(packet.data() + 20, ticks.data(), ticks.size() * sizeof(StockTick));
+    return packet;
+}
+
+TEST(TickAnswerTest, ReadsOnlyTheTicksThePacketHolds) {
+    const std::vector<StockTick> sent{MakeTick(1, 5, 1000, 300), MakeTick(2, 0, 1010, 500)};
+    std::vector<StockTick> read;
+    std::vector<BYTE> packet = TickAnswer(sent, 2);
+    ASSERT_TRUE(ReadTickAnswer(packet.data(), static_cast<int>(packet.size()), read));
+    ASSERT_EQ(2u, read.size());
+    EXPECT_EQ(1010, read[1].price);
+    EXPECT_EQ(500u, read[1].volume);
+
+    // A count beyond the bytes, a negative count and a cut head all leave the list as it was.
+    for (LONG count : {3, -1, 0x7FFFFFFF}) {
+        packet = TickAnswer(sent, count);
+        EXPECT_FALSE(ReadTickAnswer(packet.data(), static_cast<int>(packet.size()), read)) << count;
+        EXPECT_EQ(2u, read.size());
+    }
+    packet = TickAnswer(sent, 2);
+    EXPECT_FALSE(ReadTickAnswer(packet.data(), static_cast<int>(packet.size()) - 1, read));
+    EXPECT_FALSE(ReadTickAnswer(packet.data(), 19, read));
+    EXPECT_FALSE(ReadTickAnswer(nullptr, 100, read));
+    EXPECT_EQ(2u, read.size());
+
+    packet = TickAnswer({}, 0);
+    ASSERT_TRUE(ReadTickAnswer(packet.data(), static_cast<int>(packet.size()), read));
+    EXPECT_TRUE(read.empty());
+}
+
+TEST(TrendDetailTicksTest, CumulativeVolumesBecomePerTradeVolumes) {
+    struct Case {
+        const char* name;
+        std::vector<DWORD> answer;
+        std::vector<DWORD> stored;
+    };
+    const Case cases[] = {
+        {"a move below one unit is dropped, an equal total stays as 0", {1000, 1050, 1050}, {1000, 0}},
+        {"whole moves are kept", {200, 500, 900}, {200, 300, 400}},
+        {"a dropped tick is the base of the next", {1000, 1050, 1300}, {1000, 250}},
+        {"a total that went down by a unit or more trades nothing", {1000, 800, 900}, {1000, 0, 100}},
+        {"an empty answer", {}, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<StockTick> answer;
+        for (DWORD volume : c.answer)
+            answer.push_back(MakeTick(static_cast<int>(answer.size()), 0, 1000, volume));
+        CTrendDetailTicks list;
+        list.SetVolumeUnit(100);
+        list.Ticks().push_back(MakeTick(0, 0, 1, 1)); // an earlier answer is replaced
+        list.TakeAnswerTicks(answer, 0x1100);
+        EXPECT_EQ(c.stored, Volumes(list)) << c.name;
+        EXPECT_EQ(c.answer.empty() ? 0u : c.answer.back(), list.GetLastTotalVolume()) << c.name;
+    }
+}
+
+TEST(TrendDetailTicksTest, HongKongAnswersAreKeptAsSent) {
+    const std::vector<StockTick> answer{MakeTick(0, 0, 1000, 500), MakeTick(1, 0, 1005, 0),
+                                        MakeTick(2, 0, 1010, 300)};
+    CTrendDetailTicks list;
+    list.SetVolumeUnit(100);
+    list.TakeAnswerTicks(answer, 0x2100);
+    EXPECT_EQ((std::vector<DWORD>{500, 300}), Volumes(list));
+    EXPECT_EQ(0u, list.GetLastTotalVolume());
+    list.TakeAnswerTicks(answer, 0x2301);
+    EXPECT_EQ((std::vector<DWORD>{500, 0, 300}), Volumes(list));
+}
+
+TEST(TrendDetailTicksTest, RealTimeRecordsAppendWhatTheDayTotalMoved) {
+    CTrendDetailTicks stock;
+    stock.TakeAnswerTicks({MakeTick(0, 0, 1000, 1000)}, 0x1100);
+    EXPECT_FALSE(stock.AppendRealTime(MakeTick(5, 3, 1010, 0), 1000, 0x1100)); // no trade since
+    EXPECT_FALSE(stock.AppendRealTime(MakeTick(5, 3, 1010, 0), 0, 0x1100));
+    EXPECT_TRUE(stock.AppendRealTime(MakeTick(5, 3, 1010, 0), 1600, 0x1100));
+    EXPECT_FALSE(stock.AppendRealTime(MakeTick(6, 0, 1010, 0), 1500, 0x1100)); // went down
+    EXPECT_EQ((std::vector<DWORD>{1000, 600}), Volumes(stock));
+    EXPECT_EQ(1600u, stock.GetLastTotalVolume());
+
+    // Futures take their first total as the base and trade from there.
+    CTrendDetailTicks futures;
+    EXPECT_FALSE(futures.AppendRealTime(MakeTick(1, 0, 3000, 0), 70, 0x4100));
+    EXPECT_TRUE(futures.AppendRealTime(MakeTick(2, 0, 3001, 0), 90, 0x5100));
+    EXPECT_EQ((std::vector<DWORD>{20}), Volumes(futures));
+
+    // Foreign exchange has no volume: every record is a row.
+    CTrendDetailTicks forex;
+    EXPECT_TRUE(forex.AppendRealTime(MakeTick(1, 0, 7100, 0), 0, 0x8100));
+    EXPECT_TRUE(forex.AppendRealTime(MakeTick(2, 0, 7101, 0), 0, 0x8100));
+    EXPECT_EQ(2u, forex.Ticks().size());
+}
+
+TEST(TrendDetailTicksTest, PushedTicksStopAtAStepBackOrARepeatedPrice) {
+    struct Case {
+        const char* name;
+        std::vector<StockTick> pushed;
+        int appended;
+    };
+    const Case cases[] = {
+        {"new minutes and prices", {MakeTick(10, 0, 1001, 5), MakeTick(11, 0, 1002, 5)}, 2},
+        {"the same price ends the list", {MakeTick(10, 0, 1001, 5), MakeTick(11, 0, 1001, 5), MakeTick(12, 0, 1003, 5)}, 1},
+        {"an earlier minute ends the list", {MakeTick(8, 0, 1001, 5), MakeTick(11, 0, 1002, 5)}, 0},
+        {"the last price of the answer ends it", {MakeTick(11, 0, 1000, 5)}, 0},
+    };
+    for (const Case& c : cases) {
+        CTrendDetailTicks list;
+        list.TakeAnswerTicks({MakeTick(9, 0, 1000, 100)}, 0x2100);
+        EXPECT_EQ(c.appended, list.AppendPushed(c.pushed.data(), static_cast<int>(c.pushed.size()))) << c.name;
+        EXPECT_EQ(1u + c.appended, list.Ticks().size()) << c.name;
+    }
+    CTrendDetailTicks empty;
+    const StockTick first = MakeTick(3, 0, 1000, 5);
+    EXPECT_EQ(1, empty.AppendPushed(&first, 1));
+}
+
+TEST(TrendDetailTicksTest, TradeDirectionAgainstThePreviousQuote) {
+    const StockTick previous = MakeTick(0, 0, 1000, 1, 998, 1002);
+    EXPECT_EQ(' ', GetTradeDirectionMarker(nullptr, 1000));
+    EXPECT_EQ('-', GetTradeDirectionMarker(&previous, 998));
+    EXPECT_EQ('+', GetTradeDirectionMarker(&previous, 1002));
+    EXPECT_EQ(' ', GetTradeDirectionMarker(&previous, 1000));
+}
+
+class TickTimeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (WORD market : {WORD{0x1100}, WORD{0x2100}}) {
+            auto* bourse = new CUOBourseInfo(market);
+            bourse->tradeDate = 20261217;
+            bourse->kindCount = 1;
+            bourse->kinds[0].market = market;
+            bourse->kinds[0].periods[0] = {570, 690};
+            bourse->kinds[0].periods[1] = {780, 900};
+            ASSERT_TRUE(RegisterBourseInfo(bourse));
+        }
+    }
+    void TearDown() override {
+        RemoveBourseInfo(0x1100);
+        RemoveBourseInfo(0x2100);
+    }
+    std::string Text(const StockTick& tick, WORD market, int lastShown) {
+        CString text;
+        if (!FormatTickTime(tick, market, lastShown, text))
+            return "<none>";
+        return static_cast<LPCSTR>(text);
+    }
+};
+
+TEST_F(TickTimeTest, AMinuteIsWrittenOnceThenItsSeconds) {
+    // Index 1 is 09:31; index 121 the first afternoon minute.
+    EXPECT_EQ("09:31", Text(MakeTick(1, 5, 0, 0), 0x1100, -1));
+    EXPECT_EQ("   .17", Text(MakeTick(1, 17, 0, 0), 0x1100, 1));
+    EXPECT_EQ("09:31", Text(MakeTick(1, 0, 0, 0), 0x1100, 1));
+    EXPECT_EQ("13:01", Text(MakeTick(121, 0, 0, 0), 0x1100, 1));
+    EXPECT_EQ("<none>", Text(MakeTick(0, 0, 0, 0), 0x1300, -1));
+
+    StockTick hongKong = MakeTick(1, 5, 0, 0);
+    hongKong.count = 'A';
+    EXPECT_EQ("   .05", Text(hongKong, 0x2100, 1));
+    hongKong.count = 'P';
+    EXPECT_EQ("09:31P", Text(hongKong, 0x2100, 1));
+}
+
+} // namespace
