@@ -2,6 +2,7 @@
 
 #include "platform/base/file_functions.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/window/dialog_manager.h"
 
 #include <cstring>
 #include <fstream>
