@@ -1,5 +1,6 @@
 #include "lmr/chart/cut_trend.h"
 
+#include "common/store/indicator_bar_time.h"
 #include "lmr/chart/code_lookups.h"
 #include "lmr/chart/draw_news_info.h"
 #include "lmr/chart/draw_trend_price.h"
@@ -429,8 +430,7 @@ long CCutStockTrend::GetSlotTime(int slot) const {
     // Earlier days of a multi-day trend lie before today's slots.
     const int daysBack = (pointCount - 1 - slot) / day;
     const CTime shifted(time.GetTime() - static_cast<time_t>(daysBack) * 86400);
-    return static_cast<long>((shifted.GetYear() - 1990) * 100000000L + shifted.GetMonth() * 1000000L +
-                             shifted.GetDay() * 10000L + shifted.GetHour() * 100L + shifted.GetMinute());
+    return static_cast<long>(MinuteStampOf(shifted.GetTime()));
 }
 
 BOOL CCutStockTrend::GetMinuteTime(int index, long* time) const {

@@ -214,13 +214,7 @@ CUOMinuteFigure* CCutMajorIndexTrend::GetBottomFigure() {
 
 BOOL CCutMajorIndexTrend::GetMinuteTime(int index, long* time) const {
     const StockUserInfo* stock = const_cast<CCutMajorIndexTrend*>(this)->GetStock();
-    CTime at;
-    if (index < 0 || filledCount <= 0 || stock == nullptr || time == nullptr ||
-        !MinuteIndexToTime(at, stock->code.market, index, FALSE))
-        return FALSE;
-    *time = static_cast<long>((at.GetYear() - 1990) * 100000000L + at.GetMonth() * 1000000L + at.GetDay() * 10000L +
-                              at.GetHour() * 100L + at.GetMinute());
-    return TRUE;
+    return filledCount > 0 && stock != nullptr && TodaySlotMinuteStamp(stock->code.market, index, time);
 }
 
 void CCutMajorIndexTrend::GetTopTexts(std::vector<CToptextType>* items) {

@@ -1,8 +1,10 @@
 #include "lmr/chart/trend_market_tests.h"
 
 #include "common/stock/bourse_registry.h"
+#include "common/stock/minute_axis.h"
 #include "common/stock/market_kind.h"
 #include "common/stock/stock_user_info.h"
+#include "common/store/indicator_bar_time.h"
 #include "platform/base/civil_days.h"
 
 #include <algorithm>
@@ -89,4 +91,12 @@ int TrendPointsPerDay(WORD market) {
     if (kind == nullptr || kind->totalMinutes <= 0)
         return 241;
     return kind->totalMinutes >= kWholeDay ? kWholeDay : kind->totalMinutes + 1;
+}
+
+BOOL TodaySlotMinuteStamp(WORD market, int slot, long* stamp) {
+    CTime at;
+    if (slot < 0 || stamp == nullptr || !MinuteIndexToTime(at, market, slot, FALSE))
+        return FALSE;
+    *stamp = static_cast<long>(MinuteStampOf(at.GetTime()));
+    return TRUE;
 }

@@ -29,6 +29,9 @@ int TrendPointsPerDay(WORD market);
 // The descriptor's trade date (YYYYMMDD); for night-trading markets the next business day (a Friday
 // gives the Monday). 0 without an instrument or a descriptor.
 int GetMarketTradeDate(const StockUserInfo* stock);
+// The minute stamp ((year - 1990) * 100000000 + MMDDhhmm) of a slot of today's trend in the market;
+// FALSE for a slot the market's day does not have.
+BOOL TodaySlotMinuteStamp(WORD market, int slot, long* stamp);
 // date (YYYYMMDD) moved by days; 0 for a date that is not one.
 int AddDaysToDate(int date, int days);
 // A YYYYMMDD value that names a real calendar day.
