@@ -38,3 +38,12 @@ static_assert(offsetof(CommNotifyRecord, dwHandle) == 4 && offsetof(CommNotifyRe
               offsetof(CommNotifyRecord, dwDataKind) == 16 && offsetof(CommNotifyRecord, dwSubKind) == 20 &&
               offsetof(CommNotifyRecord, dwDataLength) == 24 &&
               offsetof(CommNotifyRecord, dwSecondLength) == 28 && offsetof(CommNotifyRecord, pData) == 32);
+
+// The bytes of a whole packet the record carries, its length in *length; null for any other record.
+inline const BYTE* WholePacketOf(const void* event, int* length) {
+    const auto* record = static_cast<const CommNotifyRecord*>(event);
+    if (record == nullptr || record->dwDataKind != kCommDataWholePacket || record->pData == nullptr)
+        return nullptr;
+    *length = static_cast<int>(record->dwDataLength);
+    return static_cast<const BYTE*>(record->pData);
+}

@@ -302,11 +302,10 @@ BOOL CCutIndexTrends::TakeMinuteTrend(const BYTE* answer, int length) {
 }
 
 void CCutIndexTrends::OnAnswer(void* event, CUOView* view) {
-    const auto* record = static_cast<const CommNotifyRecord*>(event);
-    if (record == nullptr || record->dwDataKind != kCommDataWholePacket || record->pData == nullptr)
+    int length = 0;
+    const BYTE* answer = WholePacketOf(event, &length);
+    if (answer == nullptr)
         return;
-    const BYTE* answer = static_cast<const BYTE*>(record->pData);
-    const int length = static_cast<int>(record->dwDataLength);
     if (!IsCurrentAskSerial(answer, length))
         return;
     if (IsAnswerType(answer, length, 0))

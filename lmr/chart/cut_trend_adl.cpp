@@ -234,11 +234,10 @@ void CCutMajorIndexADLBBI::Feed(int firstChanged, const BYTE* quote) {
 }
 
 void CCutMajorIndexADLBBI::OnAnswer(void* event, CUOView*) {
-    const auto* record = static_cast<const CommNotifyRecord*>(event);
-    if (record == nullptr || record->dwDataKind != kCommDataWholePacket || record->pData == nullptr)
+    int length = 0;
+    const BYTE* answer = WholePacketOf(event, &length);
+    if (answer == nullptr)
         return;
-    const auto* answer = static_cast<const BYTE*>(record->pData);
-    const int length = static_cast<int>(record->dwDataLength);
     const AskDataHead* head = AskHeadOf(answer, length);
     const StockUserInfo* index = GetStock();
     if (head == nullptr || index == nullptr || minutes.empty() || !IsCurrentAskSerial(answer, length))

@@ -52,11 +52,10 @@ BOOL CCutStockTrend::IsOwnSeriesAnswer(const BYTE* answer, int length, BOOL test
 }
 
 void CCutStockTrend::OnAnswer(void* event, CUOView* view) {
-    const auto* record = static_cast<const CommNotifyRecord*>(event);
-    if (record == nullptr || record->dwDataKind != kCommDataWholePacket || record->pData == nullptr)
+    int length = 0;
+    const BYTE* answer = WholePacketOf(event, &length);
+    if (answer == nullptr)
         return;
-    const auto* answer = static_cast<const BYTE*>(record->pData);
-    const int length = static_cast<int>(record->dwDataLength);
     if (AskHeadOf(answer, length) == nullptr || !IsCurrentAskSerial(answer, length))
         return;
     if (view == nullptr)

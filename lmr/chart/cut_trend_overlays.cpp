@@ -197,12 +197,10 @@ void CCutStockTrend::FeedOverlay(CDrawTStockTrendAdd* figure, int filled, int fi
 }
 
 int CCutStockTrend::OnOverlayAnswer(void* event, CUOView* view) {
-    const auto* record = static_cast<const CommNotifyRecord*>(event);
-    if (overlayMap.empty() || record == nullptr || record->dwDataKind != kCommDataWholePacket ||
-        record->pData == nullptr)
+    int length = 0;
+    const BYTE* answer = overlayMap.empty() ? nullptr : WholePacketOf(event, &length);
+    if (answer == nullptr)
         return 0;
-    const auto* answer = static_cast<const BYTE*>(record->pData);
-    const int length = static_cast<int>(record->dwDataLength);
     const AskDataHead* head = AskHeadOf(answer, length);
     if (head == nullptr)
         return 0;
@@ -226,7 +224,7 @@ int CCutStockTrend::OnOverlayAnswer(void* event, CUOView* view) {
     if (head->type == 0x0302)
         return TakeOverlayDay(figure, answer, length, view);
     if ((head->type == 0x0304 || head->type == 0x0309) && HasStyle(TrendStyleSmall | TrendStyleMultiDay | TrendStyleHistory))
-        return figure->OnOverlayAnswer(record, view, multiDays);
+        return figure->OnOverlayAnswer(static_cast<const CommNotifyRecord*>(event), view, multiDays);
     return 0;
 }
 
