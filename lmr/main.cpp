@@ -1,8 +1,8 @@
 // lmr: the terminal. main wires the folders that only the program as a whole sees together (the
 // login splash and its connection worker, the account page, the crash report, the status bar and
-// its index quotes, the broker seat list, the notice window, the grids' view of the page frames,
-// the column dictionary and the field names the formula library reads from it, the selection
-// calculator), then runs the application object.
+// its index quotes, the broker seat list, the notice window, the grids' and report hosts' view of
+// the page frames, the column dictionary and the field names the formula library reads from it,
+// the selection calculator), then runs the application object.
 #include "lmr/account/dlg_login.h"
 #include "lmr/account/property_page_login.h"
 #include "lmr/analysis/program_selection_sources.h"
@@ -16,6 +16,7 @@
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/dlg_broker_list.h"
+#include "lmr/grid/table_base_wnd.h"
 #include "lmr/grid/uo_grid_ctrl.h"
 #include "lmr/headless_run.h"
 #include "lmr/tools/data/data_download_templ.h"
@@ -68,6 +69,14 @@ void WireFolders() {
         auto* frame = dynamic_cast<CUOChildFrame*>(GetActiveChildFrame());
         return frame != nullptr ? frame->GetPageName() : CString();
     };
+    // Report hosts edit the tabs of the page the user is on, and pages read from a page file get a
+    // report host for their linked-window block.
+    GetTableHostHooks().activePageRecord = []() -> StockLinkParam* {
+        auto* frame = dynamic_cast<CPageFrameBase*>(GetActiveChildFrame());
+        CViewCutPage* page = frame != nullptr ? frame->GetCurrentPage() : nullptr;
+        return page != nullptr ? page->GetPageRecord() : nullptr;
+    };
+    InstallTableHostBlockReader();
     InstallColumnDictionary();
     CMainFrame::SetFieldDictionary(GetColGroupDirectory());
 }

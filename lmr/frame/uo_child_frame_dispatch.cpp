@@ -7,6 +7,7 @@
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/frame/window_class_name.h"
 #include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_report.h"
 
 #include "platform/window/input_api.h"
 #include "platform/window/mdi_frame_wnd.h"
@@ -97,6 +98,9 @@ constexpr UINT kDrawingAlarmTool = 30157;
 constexpr UINT kEraserCommand = 30105;
 constexpr UINT kEraserTool = 30229;
 constexpr UINT kWebPageFrameCommand = 30241;
+// The report tabs' "更多" menu: delete, add, move left, move right.
+constexpr UINT kFirstReportTabCommand = 30085;
+constexpr UINT kLastReportTabCommand = 30088;
 constexpr UINT kBackCommand = 30017;
 constexpr UINT kEscapeCommand = 30009;
 constexpr UINT kReportTypeCommand = 29806;
@@ -123,7 +127,11 @@ void RunPreDispatchCommand(UINT id, CViewCutPage* page) {
     if (page == nullptr)
         return;
     const bool mainFrameThere = GetMainFrameObject() != nullptr;
-    if (id >= 30131 && id <= 30231)
+    if (id >= kFirstReportTabCommand && id <= kLastReportTabCommand) {
+        // The page's table host edits its tabs; a page without one lets the command end here.
+        if (auto* host = dynamic_cast<ReportTableHost*>(page->m_pTableWnd))
+            host->EditReportTabs(static_cast<int>(id - kFirstReportTabCommand) + 1);
+    } else if (id >= 30131 && id <= 30231)
         page->SendMessage(WM_COMMAND, id, 0);
     else if (id == kDrawingAlarmCommand && mainFrameThere)
         page->SendMessage(WM_COMMAND, kDrawingAlarmTool, 0);

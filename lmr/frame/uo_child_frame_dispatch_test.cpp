@@ -4,6 +4,7 @@
 #include "lmr/frame/main_tool_bar.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_report.h"
 
 #include "common/config/config_test_support.h"
 #include "common/formula/stock_link_param.h"
@@ -78,6 +79,7 @@ TEST_F(FrameDispatchTest, EachCommandTakesItsRouteToThePage) {
         {29817, {}},                                       // no effect
         {30018, {}},                                       // no effect
         {30232, {}},                                       // no effect
+        {30085, {}},                                       // report tabs: no table host here
         {29806, {}},                                       // type switch: report pages only
         {29849, {}},                                       // a period: its family's
         {30046, {}},                                       // connect: its family's
@@ -88,6 +90,27 @@ TEST_F(FrameDispatchTest, EachCommandTakesItsRouteToThePage) {
         EXPECT_EQ(page->log, c.reaches) << c.id;
     }
     EXPECT_EQ(GetMenuInputFlag(), 0) << "the menu-input flag is down again after the send";
+}
+
+// A page's table host that writes down the tab edits it is asked for.
+class TabEditLog : public CWnd, public ReportTableHost {
+public:
+    CWnd* GetContentGrid() override { return nullptr; }
+    CString GetHostTitle() override { return CString(); }
+    int ShowRecord(const StockLinkParam*) override { return 0; }
+    void EditReportTabs(int kind) override { kinds.push_back(kind); }
+    std::vector<int> kinds;
+};
+
+TEST_F(FrameDispatchTest, TheReportTabMenuReachesThePagesTableHostOnly) {
+    LoggingPage* page = Page();
+    TabEditLog host;
+    page->m_pTableWnd = &host;
+    for (UINT id = 30085; id <= 30088; ++id)
+        frame->SendMessage(WM_COMMAND, id, 0);
+    page->m_pTableWnd = nullptr;
+    EXPECT_EQ(host.kinds, (std::vector<int>{1, 2, 3, 4})) << "delete, add, move left, move right";
+    EXPECT_TRUE(page->log.empty()) << "the commands end at the host";
 }
 
 TEST_F(FrameDispatchTest, WithoutAPageCommandsEndQuietly) {

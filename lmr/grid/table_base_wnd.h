@@ -134,6 +134,7 @@ public:
     CString GetHostTitle() override { return GetTitle(); }
     // Opens the report of a record of a report type and asks for its data.
     int ShowRecord(const StockLinkParam* record) override;
+    void EditReportTabs(int kind) override { OnMyBlockCommand(kind); }
 
     // The grid's scroll bars, bound to the window: kind 0 horizontal, 1 vertical, else null.
     CMyScrollBar* GetScrollBar(int kind, CWnd* window) override;

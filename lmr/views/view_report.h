@@ -16,6 +16,8 @@ public:
     virtual CString GetHostTitle() = 0;
     // Shows the report a record names; 0 when it shows none.
     virtual int ShowRecord(const StockLinkParam* record) = 0;
+    // The tab bar's "更多" menu on the current my-blocks tab: 1 delete, 2 add, 3 move left, 4 right.
+    virtual void EditReportTabs(int kind) = 0;
 
 protected:
     ~ReportTableHost() = default;
