@@ -113,6 +113,9 @@ protected:
             fs::copy_file(fs::path(LMR_DIST) / name, folder / name);
         for (const char* name : {"Setting", "SelfDir", "res"})
             fs::copy(fs::path(LMR_RUNTIME_DIR) / name, folder / name, fs::copy_options::recursive);
+        // The formulas the build writes into the program tree.
+        fs::copy(fs::path(LMR_DIST) / "Setting", folder / "Setting",
+                 fs::copy_options::recursive | fs::copy_options::skip_existing);
         for (const char* name : {"data", "FenshiDat", "InitDat"}) {
             fs::create_directories(folder / name / "SH");
             std::ofstream(folder / name / "SH" / "kept.dat", std::ios::binary) << name << '\x00' << '\xFF';
