@@ -12,7 +12,7 @@ if [ -z "${DISPLAY:-}" ] && [ "${LMR_DISPLAY:-}" != headless ]; then
 fi
 switches=()
 if [ -x ./demo_market ]; then
-    coproc DEMO { exec ./demo_market --write-settings; }
+    coproc DEMO { exec ./demo_market --write-settings --live; }
     demo_pid=$DEMO_PID
     while read -r line <&"${DEMO[0]}"; do
         case $line in port\ *) echo "demo market on 127.0.0.1 ${line#port }"; break ;; esac

@@ -76,8 +76,14 @@ public:
         return CViewCutPage::WindowProc(message, wParam, lParam);
     }
     void SendRequests() override { ++requestRounds; }
+    BYTE* MakeAsk(StockUserInfo**, BYTE, int*, int, std::vector<StockUserInfo*>*, AskPacketList*,
+                  std::vector<int>*) override {
+        ++askRounds;
+        return nullptr;
+    }
     std::vector<WORD> heard;
     int requestRounds = 0;
+    int askRounds = 0;
 };
 
 // The local store's answers: it logs each request it is asked and answers it with its own type.
@@ -331,6 +337,22 @@ TEST_F(FrameDataRoadTest, ServerNoticesTakeTheirOwnRoad) {
         Deliver(notice + c.text);
         EXPECT_EQ(prompts, c.shown);
     }
+}
+
+TEST_F(FrameDataRoadTest, ALoggedInSessionGetsThePagesRequests) {
+    // Until a session logs in the local store answers the page; its login has the page's requests
+    // collected again, for the server this time.
+    ConnectQuotesChannel();
+    RunUntilIdle();
+    page->askRounds = 0;
+    CommNotifyRecord record{};
+    record.dwSize = kCommNotifyRecordSize;
+    record.dwHandle = 0x7777;
+    record.dwType = kCommNotifyConnected;
+    frame->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
+    EXPECT_EQ(page->askRounds, 0) << "the requests are collected after the notice, not inside it";
+    RunUntilIdle();
+    EXPECT_EQ(page->askRounds, 1);
 }
 
 TEST_F(FrameDataRoadTest, IndexQuotesReachTheStatusBarAsWellAsThePage) {

@@ -34,6 +34,10 @@ void StartConnection(CUOChildFrame* frame) {
     if (frame == nullptr || frame->m_hWnd == nullptr)
         return;
     frame->RecalcLayout();
+    // The program's connection channels report to the main window, which hands their notices to
+    // the active page frame; each channel then connects to its site's current server by itself.
+    if (CWnd* main = frame->GetTopLevelParent(); main != nullptr && main->m_hWnd != nullptr)
+        GetCommDataManager().AddChannels(main->m_hWnd, 0, 1, 1, 1, 1, 1, 1, FALSE, nullptr, 0);
     const bool autoConnect = GetAutoConnectFlag() != FALSE;
     if (!autoConnect && !HasConfiguredQuotesServer())
         return;

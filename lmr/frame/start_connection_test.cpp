@@ -6,6 +6,7 @@
 #include "lmr/frame/uo_child_frame.h"
 
 #include "common/config/comm_data_manager.h"
+#include "common/config/comm_thread_data.h"
 #include "common/config/config_test_support.h"
 #include "common/config/uo_config_base.h"
 #include "platform/backend/headless_testing.h"
@@ -38,6 +39,7 @@ protected:
     void TearDown() override {
         SetAutoConnectFlag(FALSE);
         SetAccountPageRunner(nullptr);
+        GetCommDataManager().RemoveAllChannels();
         PageFrameTest::TearDown();
     }
     // Whether a quit request waits in the thread's queue; it is taken out.
@@ -54,6 +56,18 @@ protected:
 
 TEST_F(StartConnectionTest, WithoutAServerNoLoginPageIsAsked) {
     EXPECT_EQ(AskedAfterStart(), 0);
+}
+
+TEST_F(StartConnectionTest, TheChannelsReportToTheMainWindow) {
+    // Every market channel exists after the start, its notices addressed to the main window, which
+    // hands them to the active page frame.
+    AskedAfterStart();
+    for (int channel : {1, 2, 4, 5, 6}) {
+        CommThreadData* entry = nullptr;
+        GetCommDataManager().GetConnection(channel, &entry);
+        ASSERT_NE(entry, nullptr) << channel;
+        EXPECT_EQ(entry->m_hWnd, main->m_hWnd) << channel;
+    }
 }
 
 TEST_F(StartConnectionTest, AConfiguredServerAsksForTheLoginPage) {

@@ -80,9 +80,17 @@ bool IsReconnectServerKind(WORD kind) {
 } // namespace
 
 int CUOChildFrame::OnMarketNotify(int nCode, CommNotifyRecord* pRecord) {
-    if (nCode != 0 || pRecord == nullptr || pRecord->dwType != kCommNotifyData)
+    if (nCode != 0 || pRecord == nullptr)
         return 0;
-    OnAnswerPacket(pRecord);
+    if (pRecord->dwType == kCommNotifyConnected) {
+        // A session that has just logged in gets the requests of what the frame shows: until now
+        // the local store answered them.
+        const UINT message = messages::GetMainWindowMessage();
+        PostMessage(message, message + kAfterLogin, 0);
+        return 0;
+    }
+    if (pRecord->dwType == kCommNotifyData)
+        OnAnswerPacket(pRecord);
     return 0;
 }
 
