@@ -1,16 +1,19 @@
 // The quote page as a user meets it: the program started offline over the demo market's store opens
 // the technical-analysis page of the default instrument, and a code typed into the page goes through
-// the formula library's keyboard wizard to the page, which then shows that instrument's K-line. The
-// pictures are read back from what the windows show.
+// the formula library's keyboard wizard to the page, which then shows that instrument's K-line; with
+// the demo market serving on loopback the page's newest bar follows the pushed quotes. The pictures
+// are read back from what the windows show.
 #include "lmr/chart/cut_kline.h"
 #include "lmr/chart/overlay_stock_data.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/marvane_app.h"
 #include "lmr/frame/page_routes.h"
+#include "lmr/frame/start_connection.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/views/view_quote.h"
 
+#include "common/config/comm_data_manager.h"
 #include "common/config/config_test_support.h"
 #include "common/config/ini_file.h"
 #include "common/config/page_load_flag.h"
@@ -29,10 +32,15 @@
 #include "platform/window/paint_api.h"
 #include "platform/window/window_test_support.h"
 
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace platform::testing;
 
@@ -45,6 +53,48 @@ constexpr int kWaitRounds = 3000;
 constexpr DWORD kGenerateWaitMs = 300000;
 constexpr short kRiseColour = 41;
 constexpr short kFallColour = 42;
+
+// The demo market's server, started from the program folder with its walk live and made the current
+// quotes server; it ends when its input closes.
+class DemoServerProcess {
+public:
+    bool Start(const std::string& folder) {
+        int input[2];
+        int output[2];
+        if (pipe(input) != 0 || pipe(output) != 0)
+            return false;
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(input[0], STDIN_FILENO);
+            dup2(output[1], STDOUT_FILENO);
+            close(input[1]);
+            close(output[0]);
+            if (chdir(folder.c_str()) == 0)
+                execl("./demo_market", "demo_market", "--seed", "7", "--date", "20261216", "--live",
+                      "--write-settings", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(input[0]);
+        close(output[1]);
+        input_ = input[1];
+        FILE* announced = fdopen(output[0], "r");
+        unsigned port = 0;
+        const bool listening = announced != nullptr && std::fscanf(announced, "port %u", &port) == 1;
+        if (announced != nullptr)
+            std::fclose(announced);
+        return pid_ > 0 && listening && port != 0;
+    }
+    ~DemoServerProcess() {
+        if (input_ >= 0)
+            close(input_);
+        if (pid_ > 0)
+            waitpid(pid_, nullptr, 0);
+    }
+
+private:
+    pid_t pid_ = -1;
+    int input_ = -1;
+};
 
 class QuotePageRoadTest : public WindowTest {
 protected:
@@ -64,6 +114,10 @@ protected:
     void TearDown() override {
         if (app != nullptr && app->m_pMainWnd != nullptr && ::IsWindow(app->m_pMainWnd->m_hWnd))
             app->m_pMainWnd->DestroyWindow();
+        GetCommDataManager().RemoveAllChannels();
+        CUOChildFrame::SetSharedServicesStarter(nullptr);
+        CUOChildFrame::ResetOncePerProcess();
+        SetAutoConnectFlag(FALSE);
         // The store's tables the offline start read.
         ClearPinyinTable();
         CloseAllBourseTrendFiles();
@@ -186,6 +240,38 @@ TEST_F(QuotePageRoadTest, TheStartShowsTheDefaultInstrumentsKLineAndATypedCodeSh
     const std::set<int> risingAfter = ColumnsShowing(page, rise);
     EXPECT_GT(risingAfter.size(), 20u);
     EXPECT_NE(risingAfter, risingBefore) << "the picture changed with the instrument";
+}
+
+TEST_F(QuotePageRoadTest, OnlineTheNewestBarFollowsThePushedQuotes) {
+    fs::copy_file(RECV_MODULE_PATH, InProgramFolder("Recv.so"));
+    DemoServerProcess demo;
+    ASSERT_TRUE(demo.Start(TestProgramFolder())) << "the demo market listens";
+    // As the program starts with "/StartAutoConnect": the first page frame connects at once.
+    CUOChildFrame::SetSharedServicesStarter(&StartConnection);
+    SetAutoConnectFlag(TRUE);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    StockUserInfo* first = DefaultStartStock();
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return ShowsBarsOf(QuotePage(), first); }));
+
+    // The session logs in, the page asks the server and subscribes; each step of the walk pushes a
+    // new price, which the newest bar, the trade date's, takes.
+    auto newest = [&]() -> StockDay {
+        CCutTechAnalysis* pane = KLinePane(QuotePage());
+        if (pane == nullptr || pane->m_pMainData == nullptr || pane->m_pMainData->GetCount() == 0)
+            return StockDay{};
+        return pane->m_pMainData->GetBars()[pane->m_pMainData->GetCount() - 1];
+    };
+    std::set<LONG> closes;
+    ASSERT_TRUE(RunUntil([&] {
+        const StockDay bar = newest();
+        if (bar.date == 20261216)
+            closes.insert(bar.close);
+        return closes.size() >= 2;
+    })) << "the newest bar moved with the pushes";
+    const StockDay bar = newest();
+    EXPECT_LE(bar.low, bar.close);
+    EXPECT_GE(bar.high, bar.close);
 }
 
 } // namespace
