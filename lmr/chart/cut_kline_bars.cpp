@@ -141,7 +141,8 @@ void CCutTechAnalysis::PrepareBars(OverlayStockData* holder, CUOView*, int full,
                 m_nCursorIndex = holder->GetCount() - 1;
         }
     }
-    LoadBarSource(m_dataSource.get(), const_cast<StockDay*>(holder->GetBars()), holder->GetCount());
+    LoadBarSource(m_dataSource.get(), const_cast<StockDay*>(holder->GetBars()), holder->GetCount(), m_nVolumeUnit,
+                  m_nPriceUnit, m_nPriceDecimals);
 }
 
 void CCutTechAnalysis::MergeSameDirectionBars(OverlayStockData* holder) {
