@@ -43,6 +43,10 @@ struct HolderQuoteState {
     int lastOpenInterest = 0;
     // Seconds since 1970 of the newest bar, 0 until known.
     time_t newestBarTime = 0;
+    // From the instrument's static-data answer: the entry's static part and two reference values.
+    BYTE staticData[24] = {};
+    int referenceInt = 0;
+    float referenceFloat = 0;
 };
 
 class CCutTechAnalysis : public CCutBase, public KLinePane, public KLineCalendar {
@@ -211,6 +215,10 @@ private:
     static int s_bJumpToNewest;
     void UseKLineAnswer(const KLineAnswer& answer, BOOL local, CUOView* view);
     void ApplyQuoteList(const BYTE* packet, int length, CUOView* view);
+    void ApplyStaticList(const BYTE* packet, int length);
+    void ApplySecondRecords(const BYTE* packet, int length, CUOView* view);
+    // Domestic futures on an intraday period: the pane follows their second records.
+    BOOL IsFuturesIntraday(WORD market) const;
     BOOL AnswerIsForStock(const CodeInfo& code) const;
     OverlayStockData* FindDataByCode(const CodeInfo& code) const;
     void SaveHolderBars(OverlayStockData* holder);

@@ -2,6 +2,7 @@
 // preparing them for the pane's period, marking the days that carry an event, and the quote path that
 // moves the newest bar or opens the next one.
 #include "lmr/chart/cut_kline.h"
+#include "lmr/chart/kline_market_classes.h"
 #include "lmr/chart/drag_obj_manager.h"
 #include "lmr/chart/kline_answer_reader.h"
 #include "lmr/chart/kline_time_keys.h"
@@ -27,17 +28,9 @@ namespace {
 constexpr DWORD kInfoMineMark = 0x1;
 constexpr DWORD kAnyMark = 0x2000;
 constexpr DWORD kSignalMark = 0x4000;
-constexpr WORD kForexClass = 0x8000;
-constexpr WORD kFuturesClass = 0x4000;
-constexpr WORD kOuterClass = 0x5000;
-constexpr WORD kExchangeClass = 0x1000;
 // Quotes of this market group in the last minutes before its open are the previous session's.
 constexpr WORD kPreOpenQuietGroup = 0x5190;
 constexpr time_t kPreOpenQuietSeconds = 600;
-
-WORD MarketClass(WORD market) {
-    return static_cast<WORD>(market & 0xF000);
-}
 
 // Sorted by key; incomplete bars and keys not above the one kept before them are dropped.
 std::vector<StockDay> SortedDistinctBars(const StockDay* bars, int n) {
@@ -101,7 +94,7 @@ void CCutTechAnalysis::MergeBars(OverlayStockData* holder, StockDay* bars, int n
     if (view == nullptr)
         view = m_view;
     const StockUserInfo* stock = GetStock();
-    if (stock != nullptr && MarketClass(stock->code.market) == kForexClass && !kept.empty())
+    if (stock != nullptr && kline_markets::MarketClass(stock->code.market) == kline_markets::kForexClass && !kept.empty())
         kept.back().volume = 0;
     holder->SetRawBars(kept.data(), static_cast<int>(kept.size()));
     m_bCursorShift = prepend;
@@ -276,12 +269,12 @@ void CCutTechAnalysis::ApplyQuote(OverlayStockData* holder, const QuoteEntry& qu
         return;
     ScrollToNewest();
     HolderQuoteState& state = QuoteStateOf(holder);
-    const WORD marketClass = MarketClass(holder->GetCode().market);
-    if (marketClass != kForexClass && marketClass != kOuterClass && state.lastVolume == 0) {
+    const WORD marketClass = kline_markets::MarketClass(holder->GetCode().market);
+    if (marketClass != kline_markets::kForexClass && marketClass != kline_markets::kOuterClass && state.lastVolume == 0) {
         // The first quote only tells the totals the next ones are measured from.
         state.lastVolume = quote.totalVolume;
         state.lastAmount =
-            marketClass == kFuturesClass ? static_cast<float>(quote.FifthAsInt()) : quote.FifthAsFloat();
+            marketClass == kline_markets::kFuturesClass ? static_cast<float>(quote.FifthAsInt()) : quote.FifthAsFloat();
         return;
     }
     std::vector<StockDay> raw = RawBarsOf(holder);
@@ -305,8 +298,8 @@ void CCutTechAnalysis::ApplyQuote(OverlayStockData* holder, const QuoteEntry& qu
                                 bar.close == before.close;
         const bool sameTotals = bar.amount == before.amount && bar.volume == before.volume;
         raw.back() = bar;
-        if (samePrices && (marketClass == kFuturesClass || marketClass == kOuterClass ||
-                           marketClass == kForexClass || sameTotals)) {
+        if (samePrices && (marketClass == kline_markets::kFuturesClass || marketClass == kline_markets::kOuterClass ||
+                           marketClass == kline_markets::kForexClass || sameTotals)) {
             holder->SetRawBars(raw.data(), static_cast<int>(raw.size()));
             return;
         }
@@ -338,7 +331,7 @@ int CCutTechAnalysis::AdvanceBar(StockDay* bar, const QuoteEntry& quote, Overlay
     if (bourse == nullptr || entry == nullptr)
         return 0;
     HolderQuoteState& state = QuoteStateOf(holder);
-    const WORD marketClass = MarketClass(market);
+    const WORD marketClass = kline_markets::MarketClass(market);
     static constexpr int kBaseMinutes[] = {1, 1, 5, 15, 30, 60, 1, 1, 1, 1, 180};
     const bool minutePeriod = (m_nPeriod >= 1 && m_nPeriod <= 5) || m_nPeriod == 10;
     // Periods of several minutes built from minute bars: their length is the request's multiplier.
@@ -357,7 +350,7 @@ int CCutTechAnalysis::AdvanceBar(StockDay* bar, const QuoteEntry& quote, Overlay
     const bool customMinutes = m_nPeriod == 9 && m_nCustomPeriodKind == 1;
     if (!minutePeriod && !customMinutes)
         e += quote.seconds;
-    if (marketClass != kExchangeClass && quote.serverTime > 0 && static_cast<time_t>(quote.serverTime) != e &&
+    if (marketClass != kline_markets::kExchangeClass && quote.serverTime > 0 && static_cast<time_t>(quote.serverTime) != e &&
         (m_nPeriod >= 1 && m_nPeriod <= 8))
         e = static_cast<time_t>(quote.serverTime);
     const auto minuteKeyAt = [&](int index) {
@@ -368,9 +361,9 @@ int CCutTechAnalysis::AdvanceBar(StockDay* bar, const QuoteEntry& quote, Overlay
     int lot = 1;
     int factor = 1;
     const int kind = market & 0x0F;
-    if (marketClass == kForexClass) {
+    if (marketClass == kline_markets::kForexClass) {
         lot = 1;
-    } else if (marketClass == kExchangeClass && (kind == 0 || kind == 14) && (market & 0x0F00) != 0) {
+    } else if (marketClass == kline_markets::kExchangeClass && (kind == 0 || kind == 14) && (market & 0x0F00) != 0) {
         factor = 100;
     } else {
         lot = GetHandSize(&holder->GetCode(), quote.recordSize >= GetRealTimeRecordSize(&holder->GetCode(), 0)
@@ -470,10 +463,10 @@ int CCutTechAnalysis::AdvanceBar(StockDay* bar, const QuoteEntry& quote, Overlay
         // A new bar holds only the trading inside it.
         bar->volume = 0;
         bar->amount = 0;
-        if (marketClass != kForexClass) {
+        if (marketClass != kline_markets::kForexClass) {
             if (moved)
                 bar->volume = (quote.totalVolume - state.lastVolume) / static_cast<DWORD>(lot);
-            if (marketClass == kFuturesClass || marketClass == kOuterClass)
+            if (marketClass == kline_markets::kFuturesClass || marketClass == kline_markets::kOuterClass)
                 bar->amount = quote.FifthAsInt();
             else if (state.lastAmount > 0 && moved)
                 bar->amount = static_cast<LONG>(factor * (amount - state.lastAmount) / 1000);
@@ -489,18 +482,18 @@ int CCutTechAnalysis::AdvanceBar(StockDay* bar, const QuoteEntry& quote, Overlay
             bar->high = std::max(bar->high, quote.latest);
             bar->low = std::min(bar->low, quote.latest);
         }
-        if (marketClass != kForexClass) {
+        if (marketClass != kline_markets::kForexClass) {
             if (volumeKind == 1) {
                 bar->volume = quote.totalVolume / static_cast<DWORD>(lot);
-                bar->amount = marketClass == kFuturesClass
+                bar->amount = marketClass == kline_markets::kFuturesClass
                                   ? quote.FifthAsInt()
                                   : static_cast<LONG>(factor * amount / static_cast<float>(m_nPriceUnit));
             } else {
                 if (moved)
                     bar->volume += (quote.totalVolume - state.lastVolume) / static_cast<DWORD>(lot);
-                if (marketClass == kFuturesClass && volumeKind == 2) {
+                if (marketClass == kline_markets::kFuturesClass && volumeKind == 2) {
                     bar->amount = static_cast<LONG>(bar->amount + quote.FifthAsInt() - state.lastAmount);
-                } else if (marketClass == kFuturesClass && state.lastOpenInterest != 0) {
+                } else if (marketClass == kline_markets::kFuturesClass && state.lastOpenInterest != 0) {
                     bar->amount = quote.FifthAsInt() - state.lastOpenInterest;
                     state.lastOpenInterest = quote.FifthAsInt();
                 } else if (state.lastAmount > 0) {
@@ -509,9 +502,9 @@ int CCutTechAnalysis::AdvanceBar(StockDay* bar, const QuoteEntry& quote, Overlay
             }
         }
     }
-    if (marketClass != kForexClass) {
+    if (marketClass != kline_markets::kForexClass) {
         state.lastVolume = quote.totalVolume;
-        state.lastAmount = marketClass == kFuturesClass || marketClass == kOuterClass
+        state.lastAmount = marketClass == kline_markets::kFuturesClass || marketClass == kline_markets::kOuterClass
                                ? static_cast<float>(quote.FifthAsInt())
                                : amount;
     }
