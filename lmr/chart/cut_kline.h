@@ -126,6 +126,9 @@ public:
     void ApplyQuote(OverlayStockData* holder, const QuoteEntry& quote, CUOView* view);
     int AdvanceBar(StockDay* bar, const QuoteEntry& quote, OverlayStockData* holder);
     void ScrollToNewest();
+    // Every figure shifts its window by step (reset 0), or drops its shift (reset 1); the number of
+    // figures that had one to drop.
+    int ShiftFigures(int step, int reset);
     static void SetJumpToNewest(int on) { s_bJumpToNewest = on; }
     static int IsJumpToNewest() { return s_bJumpToNewest; }
     void DrawTimeAxis(CDC* dc);
