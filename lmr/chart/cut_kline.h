@@ -229,6 +229,8 @@ private:
     // Whether a quote of the market arrives in the quiet minutes before its open.
     bool IsBeforeOpen(WORD market) const;
     void DrawLatestPrice(CDC* dc);
+    // The button rows along the top edge, over the main figure's chart width; the width they took.
+    int DrawButtonRows(CDC* dc);
     int PlaceGroups(const RECT& rect, CUOView* view, int keepProportions);
     void SyncFirstVisible();
     std::map<const OverlayStockData*, HolderQuoteState> m_quoteStates;
