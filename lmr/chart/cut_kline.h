@@ -6,6 +6,7 @@
 #include "lmr/chart/cut_base.h"
 #include "lmr/chart/draw_tech_kline.h"
 #include "lmr/chart/kline_ask.h"
+#include "lmr/chart/kline_day_marks.h"
 #include "lmr/chart/kline_pane.h"
 
 #include <map>
@@ -22,19 +23,6 @@ struct ZoomInAndOutData;
 struct ZovWizardData;
 
 // An information item dated on a bar: its date and the 28-byte entry.
-struct InfoMineItem {
-    DWORD date = 0;
-    BYTE entry[28] = {};
-};
-
-// The day mark of a bar, named in the bar by its token (index + 1): the copy of the information item
-// and the token of a dated entry.
-struct StockDayMark {
-    InfoMineItem infoMine;
-    BOOL hasInfoMine = FALSE;
-    DWORD signalTime = 0;
-};
-
 // The quote state of a holder's newest bar: the totals of the last quote seen.
 struct HolderQuoteState {
     DWORD lastVolume = 0;
@@ -121,6 +109,8 @@ public:
     int BuildDayMarks(std::vector<InfoMineItem>* mines, StockDay* bars, int count);
     void SetSignals(std::vector<DWORD> signalTimes) { m_arSignals = std::move(signalTimes); }
     const StockDayMark* GetDayMark(DWORD token) const;
+    // The instrument's ex-rights events from the program's table.
+    void LoadExRights(const CodeInfo& code);
     void SetLastBarTime(OverlayStockData* holder);
     HolderQuoteState& QuoteStateOf(const OverlayStockData* holder) { return m_quoteStates[holder]; }
     void ApplyQuote(OverlayStockData* holder, const QuoteEntry& quote, CUOView* view);
@@ -209,7 +199,9 @@ public:
     BarSourcePtr m_dataSource;
     std::vector<InfoMineItem> m_arInfoMines;
     BOOL m_bHasInfoMines = FALSE;
-    std::vector<StockDayMark> m_arDayMarks;
+    KLineDayMarks m_arDayMarks;
+    // The ex-rights events of the main instrument, marked on day bars.
+    std::vector<ChuQuanData> m_arExRights;
     std::vector<DWORD> m_arSignals;
 
     static constexpr int kBarMergeCommand = 28749;

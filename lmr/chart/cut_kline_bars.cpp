@@ -16,6 +16,7 @@
 #include "common/stock/real_time_record.h"
 #include "common/stock/stock_user_info.h"
 #include "common/store/data_manager_base.h"
+#include "common/store/finance_tables.h"
 
 #include <algorithm>
 #include <ctime>
@@ -28,6 +29,8 @@ namespace {
 constexpr DWORD kInfoMineMark = 0x1;
 constexpr DWORD kAnyMark = 0x2000;
 constexpr DWORD kSignalMark = 0x4000;
+// The node of a day mark's chain that holds the ex-rights record.
+constexpr int kExRightsNode = 2;
 // Quotes of this market group in the last minutes before its open are the previous session's.
 constexpr WORD kPreOpenQuietGroup = 0x5190;
 constexpr time_t kPreOpenQuietSeconds = 600;
@@ -115,8 +118,10 @@ void CCutTechAnalysis::PrepareBars(OverlayStockData* holder, CUOView*, int full,
     if (full) {
         const int before = holder->GetCount();
         holder->RestoreRaw();
-        if (!keepMarks)
+        if (!keepMarks) {
+            LoadExRights(holder->GetCode());
             BuildDayMarks(nullptr, const_cast<StockDay*>(holder->GetBars()), holder->GetCount());
+        }
         CDataManagerBase* store = GetLocalDataManager();
         if (m_nPeriod != 6 && store != nullptr && holder->GetCount() > 0) {
             std::vector<StockDay> source(holder->GetBars(), holder->GetBars() + holder->GetCount());
@@ -173,14 +178,7 @@ int CCutTechAnalysis::BuildDayMarks(std::vector<InfoMineItem>* mines, StockDay* 
     }
     if (!m_bHasInfoMines)
         return 0;
-    m_arDayMarks.clear();
-    const auto markOf = [this](StockDay& bar) -> StockDayMark& {
-        if (bar.markValue == 0) {
-            m_arDayMarks.emplace_back();
-            bar.markValue = static_cast<DWORD>(m_arDayMarks.size());
-        }
-        return m_arDayMarks[bar.markValue - 1];
-    };
+    m_arDayMarks.Clear();
     for (int i = 0; i < count; ++i) {
         StockDay& bar = bars[i];
         bar.markWord = 0;
@@ -188,9 +186,19 @@ int CCutTechAnalysis::BuildDayMarks(std::vector<InfoMineItem>* mines, StockDay* 
         for (const InfoMineItem& mine : m_arInfoMines) {
             if (mine.date == bar.date) {
                 bar.markWord |= kInfoMineMark | kAnyMark;
-                StockDayMark& mark = markOf(bar);
+                StockDayMark& mark = m_arDayMarks.MarkOf(bar);
                 mark.infoMine = mine;
                 mark.hasInfoMine = TRUE;
+                break;
+            }
+        }
+        // Ex-rights days are days: only day bars carry them.
+        for (const ChuQuanData& event : m_arExRights) {
+            if (m_nPeriod == 6 && static_cast<DWORD>(event.date) == bar.date) {
+                bar.markWord |= bar_marks::kExRights | kAnyMark;
+                StockDayMark& mark = m_arDayMarks.MarkOf(bar);
+                mark.exRights = event;
+                mark.nodes[kExRightsNode].data = &mark.exRights;
                 break;
             }
         }
@@ -198,7 +206,7 @@ int CCutTechAnalysis::BuildDayMarks(std::vector<InfoMineItem>* mines, StockDay* 
         for (DWORD t : m_arSignals) {
             if (t != 0 && (t == bar.date || (t > previous && t <= bar.date))) {
                 bar.markWord |= kSignalMark | kAnyMark;
-                markOf(bar).signalTime = t;
+                m_arDayMarks.MarkOf(bar).signalTime = t;
                 break;
             }
         }
@@ -207,7 +215,17 @@ int CCutTechAnalysis::BuildDayMarks(std::vector<InfoMineItem>* mines, StockDay* 
 }
 
 const StockDayMark* CCutTechAnalysis::GetDayMark(DWORD token) const {
-    return token >= 1 && token <= m_arDayMarks.size() ? &m_arDayMarks[token - 1] : nullptr;
+    return m_arDayMarks.Find(token);
+}
+
+void CCutTechAnalysis::LoadExRights(const CodeInfo& code) {
+    m_arExRights.clear();
+    ExRightsList events;
+    CopyExRightsData(&code, &events);
+    for (INT_PTR i = 0; i < events.GetSize(); ++i) {
+        if (events[i] != nullptr)
+            m_arExRights.push_back(*events[i]);
+    }
 }
 
 int CCutTechAnalysis::RebuildFigures(OverlayStockData* holder, CUOView* view, int prepare, int, StockDay*) {

@@ -6,6 +6,7 @@
 
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
+#include "common/store/finance_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -314,4 +315,36 @@ TEST_F(KLineLayoutTest, TheButtonRowsEndAtTheMainFiguresRightEdgeAlongThePanesTo
         const int second = canvas.CountColour(RGB(0x40, 0x50, 0x60));
         EXPECT_EQ(c.secondDrawn ? 20 * 12 : 0, second) << c.sideViewsShown;
     }
+}
+
+TEST_F(KLineLayoutTest, ExRightsDaysCarryTheirEventToTheFiguresTips) {
+    auto* events = new ExRightsList;
+    events->Add(new ChuQuanData{1, 20230104, 1.0f, -0.15f, 0, 0, 0, 0.15f});
+    ASSERT_TRUE(AddExRightsList(&bank->code, events));
+    auto pane = MakePane(bank);
+    Answer(*pane, bank, DailyBars(5));
+    std::vector<InfoMineItem> noItems;
+    pane->BuildDayMarks(&noItems, nullptr, 0);
+    pane->RebuildFigures(pane->m_pMainData, &view, 1, 0, nullptr);
+    const StockDay marked = pane->m_pMainData->GetBar(2);
+    EXPECT_EQ(0x2080u, marked.markWord);
+    EXPECT_EQ(0u, pane->m_pMainData->GetBar(1).markWord);
+    const auto* event = static_cast<const ChuQuanData*>(BarInformationNode(marked, 2));
+    ASSERT_NE(nullptr, event);
+    const LONG date = event->date;
+    EXPECT_EQ(20230104, date);
+    EXPECT_NE(-1, ExRightsTipText(*event).Find("红利1.5元"));
+    EXPECT_EQ(nullptr, BarInformationNode(marked, 0)) << "no news on the bar";
+
+    // Minute bars carry no ex-rights day.
+    auto minutes = MakePane(bank, 2);
+    std::vector<InfoMineItem> alsoNone;
+    minutes->BuildDayMarks(&alsoNone, nullptr, 0);
+    Answer(*minutes, bank, {Bar(3301041005u, 10), Bar(3301041010u, 11)}, {.period = 2});
+    EXPECT_EQ(0u, minutes->m_pMainData->GetBar(0).markWord);
+
+    // Another stock leaves the old marks' tokens naming nothing.
+    pane->ChangeStock(airport);
+    EXPECT_EQ(nullptr, BarInformation(marked));
+    ReleaseExRightsData(1);
 }

@@ -166,6 +166,9 @@ BOOL CCutTechAnalysis::ChangeStock(StockUserInfo* stock) {
     m_rcValueLabel = RECT{};
     m_nCursorIndex = -1;
     m_nCursorBar = -1;
+    m_arInfoMines.clear();
+    m_bHasInfoMines = FALSE;
+    m_arDayMarks.Clear();
     m_askBody.heldCount = 0;
     m_askBody.startOffset = 0;
     m_nAnswerPages = 0;
