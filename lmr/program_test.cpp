@@ -113,9 +113,9 @@ protected:
             fs::copy_file(fs::path(LMR_DIST) / name, folder / name);
         for (const char* name : {"Setting", "SelfDir", "res"})
             fs::copy(fs::path(LMR_RUNTIME_DIR) / name, folder / name, fs::copy_options::recursive);
-        // The formulas the build writes into the program tree.
-        fs::copy(fs::path(LMR_DIST) / "Setting", folder / "Setting",
-                 fs::copy_options::recursive | fs::copy_options::skip_existing);
+        // The formulas an installation carries, written at build time into the program tree.
+        fs::copy(fs::path(LMR_DIST) / "Setting" / "Indicators", folder / "Setting" / "Indicators",
+                 fs::copy_options::recursive);
         for (const char* name : {"data", "FenshiDat", "InitDat"}) {
             fs::create_directories(folder / name / "SH");
             std::ofstream(folder / name / "SH" / "kept.dat", std::ios::binary) << name << '\x00' << '\xFF';
@@ -189,6 +189,13 @@ TEST_F(ProgramTest, TheRunWithTheDemoMarketShowsTheKLineOfTheStartInstrument) {
     const int bottom = static_cast<int>(height) / 2;
     EXPECT_GT(ColumnsShowing(picture, top, bottom, 0xFF, 0x3C, 0x3C), 100) << "rising candles";
     EXPECT_GT(ColumnsShowing(picture, top, bottom, 0x00, 0xFF, 0xE6), 100) << "falling candles";
+    // The averages run over the candles across the chart, in the palette's second colour.
+    EXPECT_GT(ColumnsShowing(picture, top, bottom, 0xEA, 0xEA, 0x00), static_cast<int>(width) / 3) << "MA2";
+    // The volume figure below stands its sticks in the candles' colours.
+    const int volumeTop = static_cast<int>(height) * 62 / 100;
+    const int volumeBottom = static_cast<int>(height) * 76 / 100;
+    EXPECT_GT(ColumnsShowing(picture, volumeTop, volumeBottom, 0xFF, 0x3C, 0x3C), 100) << "rising volume";
+    EXPECT_GT(ColumnsShowing(picture, volumeTop, volumeBottom, 0x00, 0xFF, 0xE6), 100) << "falling volume";
     EXPECT_GT(LightShareOfRowFromFoot(picture, 10), 0.5) << "the status bar";
 }
 

@@ -4,6 +4,7 @@
 #include "formix/tree/formula_change_notice.h"
 #include "formix/tree/host_field_dictionary.h"
 
+#include "common/formula/builtin_functions.h"
 #include "common/formula/formula_value.h"
 #include "common/formula/host_context.h"
 #include "common/formula/symbol_table.h"
@@ -59,6 +60,9 @@ void ConnectToHostFormulaObjects() {
         state.functionMap = new CMapVariabile;
         state.ownMaps = true;
     }
+    // The built-in functions are registered here only, into the function table the host shares:
+    // the host's own formulas compile against these entries.
+    RegisterBuiltinFunctions(&state.functionMap);
     CMapVariabile* tables[] = {state.formulaMap, state.secondMap, state.functionMap};
     SetGlobalTables(tables);
 }

@@ -10,9 +10,10 @@ BarSourcePtr MakeBarSource() {
     return BarSourcePtr(new CUODataSource);
 }
 
-void LoadBarSource(CUODataSource* source, StockDay* bars, int count) {
+void LoadBarSource(CUODataSource* source, StockDay* bars, int count, int volumeUnit, int priceUnit,
+                   short priceDecimals) {
     if (source != nullptr)
-        source->RequestSeries(bars, count, 1, 1, 0, 1, 0, FALSE);
+        source->RequestSeries(bars, count, volumeUnit, 1, 0, priceUnit, priceDecimals, FALSE);
 }
 
 void HandDrawContext(CUODataSource* source, const RECT& plot, int first, int end, int cursor) {

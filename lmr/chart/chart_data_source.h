@@ -15,8 +15,10 @@ struct BarSourceDeleter {
 using BarSourcePtr = std::unique_ptr<CUODataSource, BarSourceDeleter>;
 
 BarSourcePtr MakeBarSource();
-// The bars become the source's series with prices as stored (unit 1).
-void LoadBarSource(CUODataSource* source, StockDay* bars, int count);
+// The bars become the source's series: volumes divided by the volume unit and prices by the price
+// unit (formulas compute in whole units); units of 1 keep what is stored.
+void LoadBarSource(CUODataSource* source, StockDay* bars, int count, int volumeUnit = 1, int priceUnit = 1,
+                   short priceDecimals = 0);
 // Tells the source the plot rectangle, the bars in view and the cursor bar of the figure that
 // computes over it, for formula outputs that draw themselves.
 void HandDrawContext(CUODataSource* source, const RECT& plot, int first, int end, int cursor);

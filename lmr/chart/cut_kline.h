@@ -6,6 +6,7 @@
 #include "lmr/chart/cut_base.h"
 #include "lmr/chart/draw_tech_kline.h"
 #include "lmr/chart/kline_ask.h"
+#include "lmr/chart/kline_day_marks.h"
 #include "lmr/chart/kline_pane.h"
 
 #include <map>
@@ -22,19 +23,6 @@ struct ZoomInAndOutData;
 struct ZovWizardData;
 
 // An information item dated on a bar: its date and the 28-byte entry.
-struct InfoMineItem {
-    DWORD date = 0;
-    BYTE entry[28] = {};
-};
-
-// The day mark of a bar, named in the bar by its token (index + 1): the copy of the information item
-// and the token of a dated entry.
-struct StockDayMark {
-    InfoMineItem infoMine;
-    BOOL hasInfoMine = FALSE;
-    DWORD signalTime = 0;
-};
-
 // The quote state of a holder's newest bar: the totals of the last quote seen.
 struct HolderQuoteState {
     DWORD lastVolume = 0;
@@ -43,6 +31,10 @@ struct HolderQuoteState {
     int lastOpenInterest = 0;
     // Seconds since 1970 of the newest bar, 0 until known.
     time_t newestBarTime = 0;
+    // From the instrument's static-data answer: the entry's static part and two reference values.
+    BYTE staticData[24] = {};
+    int referenceInt = 0;
+    float referenceFloat = 0;
 };
 
 class CCutTechAnalysis : public CCutBase, public KLinePane, public KLineCalendar {
@@ -117,11 +109,16 @@ public:
     int BuildDayMarks(std::vector<InfoMineItem>* mines, StockDay* bars, int count);
     void SetSignals(std::vector<DWORD> signalTimes) { m_arSignals = std::move(signalTimes); }
     const StockDayMark* GetDayMark(DWORD token) const;
+    // The instrument's ex-rights events from the program's table.
+    void LoadExRights(const CodeInfo& code);
     void SetLastBarTime(OverlayStockData* holder);
     HolderQuoteState& QuoteStateOf(const OverlayStockData* holder) { return m_quoteStates[holder]; }
     void ApplyQuote(OverlayStockData* holder, const QuoteEntry& quote, CUOView* view);
     int AdvanceBar(StockDay* bar, const QuoteEntry& quote, OverlayStockData* holder);
     void ScrollToNewest();
+    // Every figure shifts its window by step (reset 0), or drops its shift (reset 1); the number of
+    // figures that had one to drop.
+    int ShiftFigures(int step, int reset);
     static void SetJumpToNewest(int on) { s_bJumpToNewest = on; }
     static int IsJumpToNewest() { return s_bJumpToNewest; }
     void DrawTimeAxis(CDC* dc);
@@ -202,7 +199,9 @@ public:
     BarSourcePtr m_dataSource;
     std::vector<InfoMineItem> m_arInfoMines;
     BOOL m_bHasInfoMines = FALSE;
-    std::vector<StockDayMark> m_arDayMarks;
+    KLineDayMarks m_arDayMarks;
+    // The ex-rights events of the main instrument, marked on day bars.
+    std::vector<ChuQuanData> m_arExRights;
     std::vector<DWORD> m_arSignals;
 
     static constexpr int kBarMergeCommand = 28749;
@@ -211,6 +210,10 @@ private:
     static int s_bJumpToNewest;
     void UseKLineAnswer(const KLineAnswer& answer, BOOL local, CUOView* view);
     void ApplyQuoteList(const BYTE* packet, int length, CUOView* view);
+    void ApplyStaticList(const BYTE* packet, int length);
+    void ApplySecondRecords(const BYTE* packet, int length, CUOView* view);
+    // Domestic futures on an intraday period: the pane follows their second records.
+    BOOL IsFuturesIntraday(WORD market) const;
     BOOL AnswerIsForStock(const CodeInfo& code) const;
     OverlayStockData* FindDataByCode(const CodeInfo& code) const;
     void SaveHolderBars(OverlayStockData* holder);
@@ -218,6 +221,8 @@ private:
     // Whether a quote of the market arrives in the quiet minutes before its open.
     bool IsBeforeOpen(WORD market) const;
     void DrawLatestPrice(CDC* dc);
+    // The button rows along the top edge, over the main figure's chart width; the width they took.
+    int DrawButtonRows(CDC* dc);
     int PlaceGroups(const RECT& rect, CUOView* view, int keepProportions);
     void SyncFirstVisible();
     std::map<const OverlayStockData*, HolderQuoteState> m_quoteStates;

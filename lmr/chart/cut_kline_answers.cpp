@@ -4,6 +4,7 @@
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/cut_kline.h"
 #include "lmr/chart/kline_answer_reader.h"
+#include "lmr/chart/kline_market_classes.h"
 #include "lmr/chart/overlay_stock_data.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/uo_view.h"
@@ -72,8 +73,14 @@ void CCutTechAnalysis::OnAnswer(void* event, CUOView* view) {
     if (view == nullptr)
         view = m_view;
     switch (head.type) {
+    case kSecondRecordAnswerType:
+        ApplySecondRecords(packet, length, view);
+        return;
     case kQuoteListAnswerType:
         ApplyQuoteList(packet, length, view);
+        return;
+    case kStaticListAnswerType:
+        ApplyStaticList(packet, length);
         return;
     case kHistoryStartNotice:
         if (length >= 20)
@@ -214,4 +221,51 @@ void CCutTechAnalysis::ApplyQuoteList(const BYTE* packet, int length, CUOView* v
     ApplyQuote(holder, quote, view);
     if (view != nullptr)
         view->RedrawObject(this);
+}
+
+BOOL CCutTechAnalysis::IsFuturesIntraday(WORD market) const {
+    if (kline_markets::MarketClass(market) != kline_markets::kFuturesClass)
+        return FALSE;
+    return m_nPeriod < 6 || (m_nPeriod == 9 && (m_nCustomPeriodKind == 1 || m_nCustomPeriodKind == 2));
+}
+
+void CCutTechAnalysis::ApplySecondRecords(const BYTE* packet, int length, CUOView* view) {
+    const StockUserInfo* stock = GetStock();
+    if (stock == nullptr || m_pMainData == nullptr || !IsFuturesIntraday(stock->code.market))
+        return;
+    std::vector<QuoteEntry> records;
+    if (!ReadSecondRecords(packet, length, &records) || records.empty() ||
+        !SameCode(records.front().code, stock->code))
+        return;
+    const time_t newest = QuoteStateOf(m_pMainData).newestBarTime;
+    for (const QuoteEntry& record : records) {
+        if (static_cast<time_t>(record.serverTime) >= newest)
+            ApplyQuote(m_pMainData, record, view);
+    }
+    if (view != nullptr)
+        view->RedrawObject(this);
+}
+
+void CCutTechAnalysis::ApplyStaticList(const BYTE* packet, int length) {
+    const StockUserInfo* stock = GetStock();
+    const WORD marketClass = stock != nullptr ? kline_markets::MarketClass(stock->code.market) : 0;
+    for (OverlayStockData* holder : m_arData) {
+        QuoteEntry entry;
+        const QuoteSearch found = FindQuoteEntry(packet, length, holder->GetCode(), &entry);
+        if (found == QuoteSearch::Malformed)
+            return;
+        if (found != QuoteSearch::Found || entry.recordSize < 24)
+            continue;
+        HolderQuoteState& state = QuoteStateOf(holder);
+        std::memcpy(state.staticData, entry.staticPart, sizeof(state.staticData));
+        if (marketClass == kline_markets::kForexClass) {
+            state.referenceInt = 0;
+            state.referenceFloat = 0;
+        } else {
+            state.referenceInt = static_cast<int>(entry.totalVolume);
+            state.referenceFloat = marketClass == kline_markets::kFuturesClass || marketClass == kline_markets::kOuterClass
+                                       ? static_cast<float>(entry.FifthAsInt())
+                                       : entry.FifthAsFloat();
+        }
+    }
 }

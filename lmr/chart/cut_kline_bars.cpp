@@ -2,6 +2,7 @@
 // preparing them for the pane's period, marking the days that carry an event, and the quote path that
 // moves the newest bar or opens the next one.
 #include "lmr/chart/cut_kline.h"
+#include "lmr/chart/kline_market_classes.h"
 #include "lmr/chart/drag_obj_manager.h"
 #include "lmr/chart/kline_answer_reader.h"
 #include "lmr/chart/kline_time_keys.h"
@@ -15,6 +16,7 @@
 #include "common/stock/real_time_record.h"
 #include "common/stock/stock_user_info.h"
 #include "common/store/data_manager_base.h"
+#include "common/store/finance_tables.h"
 
 #include <algorithm>
 #include <ctime>
@@ -27,17 +29,11 @@ namespace {
 constexpr DWORD kInfoMineMark = 0x1;
 constexpr DWORD kAnyMark = 0x2000;
 constexpr DWORD kSignalMark = 0x4000;
-constexpr WORD kForexClass = 0x8000;
-constexpr WORD kFuturesClass = 0x4000;
-constexpr WORD kOuterClass = 0x5000;
-constexpr WORD kExchangeClass = 0x1000;
+// The node of a day mark's chain that holds the ex-rights record.
+constexpr int kExRightsNode = 2;
 // Quotes of this market group in the last minutes before its open are the previous session's.
 constexpr WORD kPreOpenQuietGroup = 0x5190;
 constexpr time_t kPreOpenQuietSeconds = 600;
-
-WORD MarketClass(WORD market) {
-    return static_cast<WORD>(market & 0xF000);
-}
 
 // Sorted by key; incomplete bars and keys not above the one kept before them are dropped.
 std::vector<StockDay> SortedDistinctBars(const StockDay* bars, int n) {
@@ -101,7 +97,7 @@ void CCutTechAnalysis::MergeBars(OverlayStockData* holder, StockDay* bars, int n
     if (view == nullptr)
         view = m_view;
     const StockUserInfo* stock = GetStock();
-    if (stock != nullptr && MarketClass(stock->code.market) == kForexClass && !kept.empty())
+    if (stock != nullptr && kline_markets::MarketClass(stock->code.market) == kline_markets::kForexClass && !kept.empty())
         kept.back().volume = 0;
     holder->SetRawBars(kept.data(), static_cast<int>(kept.size()));
     m_bCursorShift = prepend;
@@ -122,8 +118,10 @@ void CCutTechAnalysis::PrepareBars(OverlayStockData* holder, CUOView*, int full,
     if (full) {
         const int before = holder->GetCount();
         holder->RestoreRaw();
-        if (!keepMarks)
+        if (!keepMarks) {
+            LoadExRights(holder->GetCode());
             BuildDayMarks(nullptr, const_cast<StockDay*>(holder->GetBars()), holder->GetCount());
+        }
         CDataManagerBase* store = GetLocalDataManager();
         if (m_nPeriod != 6 && store != nullptr && holder->GetCount() > 0) {
             std::vector<StockDay> source(holder->GetBars(), holder->GetBars() + holder->GetCount());
@@ -141,7 +139,8 @@ void CCutTechAnalysis::PrepareBars(OverlayStockData* holder, CUOView*, int full,
                 m_nCursorIndex = holder->GetCount() - 1;
         }
     }
-    LoadBarSource(m_dataSource.get(), const_cast<StockDay*>(holder->GetBars()), holder->GetCount());
+    LoadBarSource(m_dataSource.get(), const_cast<StockDay*>(holder->GetBars()), holder->GetCount(), m_nVolumeUnit,
+                  m_nPriceUnit, m_nPriceDecimals);
 }
 
 void CCutTechAnalysis::MergeSameDirectionBars(OverlayStockData* holder) {
@@ -179,14 +178,7 @@ int CCutTechAnalysis::BuildDayMarks(std::vector<InfoMineItem>* mines, StockDay* 
     }
     if (!m_bHasInfoMines)
         return 0;
-    m_arDayMarks.clear();
-    const auto markOf = [this](StockDay& bar) -> StockDayMark& {
-        if (bar.markValue == 0) {
-            m_arDayMarks.emplace_back();
-            bar.markValue = static_cast<DWORD>(m_arDayMarks.size());
-        }
-        return m_arDayMarks[bar.markValue - 1];
-    };
+    m_arDayMarks.Clear();
     for (int i = 0; i < count; ++i) {
         StockDay& bar = bars[i];
         bar.markWord = 0;
@@ -194,9 +186,19 @@ int CCutTechAnalysis::BuildDayMarks(std::vector<InfoMineItem>* mines, StockDay* 
         for (const InfoMineItem& mine : m_arInfoMines) {
             if (mine.date == bar.date) {
                 bar.markWord |= kInfoMineMark | kAnyMark;
-                StockDayMark& mark = markOf(bar);
+                StockDayMark& mark = m_arDayMarks.MarkOf(bar);
                 mark.infoMine = mine;
                 mark.hasInfoMine = TRUE;
+                break;
+            }
+        }
+        // Ex-rights days are days: only day bars carry them.
+        for (const ChuQuanData& event : m_arExRights) {
+            if (m_nPeriod == 6 && static_cast<DWORD>(event.date) == bar.date) {
+                bar.markWord |= bar_marks::kExRights | kAnyMark;
+                StockDayMark& mark = m_arDayMarks.MarkOf(bar);
+                mark.exRights = event;
+                mark.nodes[kExRightsNode].data = &mark.exRights;
                 break;
             }
         }
@@ -204,7 +206,7 @@ int CCutTechAnalysis::BuildDayMarks(std::vector<InfoMineItem>* mines, StockDay* 
         for (DWORD t : m_arSignals) {
             if (t != 0 && (t == bar.date || (t > previous && t <= bar.date))) {
                 bar.markWord |= kSignalMark | kAnyMark;
-                markOf(bar).signalTime = t;
+                m_arDayMarks.MarkOf(bar).signalTime = t;
                 break;
             }
         }
@@ -213,7 +215,17 @@ int CCutTechAnalysis::BuildDayMarks(std::vector<InfoMineItem>* mines, StockDay* 
 }
 
 const StockDayMark* CCutTechAnalysis::GetDayMark(DWORD token) const {
-    return token >= 1 && token <= m_arDayMarks.size() ? &m_arDayMarks[token - 1] : nullptr;
+    return m_arDayMarks.Find(token);
+}
+
+void CCutTechAnalysis::LoadExRights(const CodeInfo& code) {
+    m_arExRights.clear();
+    ExRightsList events;
+    CopyExRightsData(&code, &events);
+    for (INT_PTR i = 0; i < events.GetSize(); ++i) {
+        if (events[i] != nullptr)
+            m_arExRights.push_back(*events[i]);
+    }
 }
 
 int CCutTechAnalysis::RebuildFigures(OverlayStockData* holder, CUOView* view, int prepare, int, StockDay*) {
@@ -275,12 +287,12 @@ void CCutTechAnalysis::ApplyQuote(OverlayStockData* holder, const QuoteEntry& qu
         return;
     ScrollToNewest();
     HolderQuoteState& state = QuoteStateOf(holder);
-    const WORD marketClass = MarketClass(holder->GetCode().market);
-    if (marketClass != kForexClass && marketClass != kOuterClass && state.lastVolume == 0) {
+    const WORD marketClass = kline_markets::MarketClass(holder->GetCode().market);
+    if (marketClass != kline_markets::kForexClass && marketClass != kline_markets::kOuterClass && state.lastVolume == 0) {
         // The first quote only tells the totals the next ones are measured from.
         state.lastVolume = quote.totalVolume;
         state.lastAmount =
-            marketClass == kFuturesClass ? static_cast<float>(quote.FifthAsInt()) : quote.FifthAsFloat();
+            marketClass == kline_markets::kFuturesClass ? static_cast<float>(quote.FifthAsInt()) : quote.FifthAsFloat();
         return;
     }
     std::vector<StockDay> raw = RawBarsOf(holder);
@@ -304,8 +316,8 @@ void CCutTechAnalysis::ApplyQuote(OverlayStockData* holder, const QuoteEntry& qu
                                 bar.close == before.close;
         const bool sameTotals = bar.amount == before.amount && bar.volume == before.volume;
         raw.back() = bar;
-        if (samePrices && (marketClass == kFuturesClass || marketClass == kOuterClass ||
-                           marketClass == kForexClass || sameTotals)) {
+        if (samePrices && (marketClass == kline_markets::kFuturesClass || marketClass == kline_markets::kOuterClass ||
+                           marketClass == kline_markets::kForexClass || sameTotals)) {
             holder->SetRawBars(raw.data(), static_cast<int>(raw.size()));
             return;
         }
@@ -337,7 +349,7 @@ int CCutTechAnalysis::AdvanceBar(StockDay* bar, const QuoteEntry& quote, Overlay
     if (bourse == nullptr || entry == nullptr)
         return 0;
     HolderQuoteState& state = QuoteStateOf(holder);
-    const WORD marketClass = MarketClass(market);
+    const WORD marketClass = kline_markets::MarketClass(market);
     static constexpr int kBaseMinutes[] = {1, 1, 5, 15, 30, 60, 1, 1, 1, 1, 180};
     const bool minutePeriod = (m_nPeriod >= 1 && m_nPeriod <= 5) || m_nPeriod == 10;
     // Periods of several minutes built from minute bars: their length is the request's multiplier.
@@ -356,7 +368,7 @@ int CCutTechAnalysis::AdvanceBar(StockDay* bar, const QuoteEntry& quote, Overlay
     const bool customMinutes = m_nPeriod == 9 && m_nCustomPeriodKind == 1;
     if (!minutePeriod && !customMinutes)
         e += quote.seconds;
-    if (marketClass != kExchangeClass && quote.serverTime > 0 && static_cast<time_t>(quote.serverTime) != e &&
+    if (marketClass != kline_markets::kExchangeClass && quote.serverTime > 0 && static_cast<time_t>(quote.serverTime) != e &&
         (m_nPeriod >= 1 && m_nPeriod <= 8))
         e = static_cast<time_t>(quote.serverTime);
     const auto minuteKeyAt = [&](int index) {
@@ -367,9 +379,9 @@ int CCutTechAnalysis::AdvanceBar(StockDay* bar, const QuoteEntry& quote, Overlay
     int lot = 1;
     int factor = 1;
     const int kind = market & 0x0F;
-    if (marketClass == kForexClass) {
+    if (marketClass == kline_markets::kForexClass) {
         lot = 1;
-    } else if (marketClass == kExchangeClass && (kind == 0 || kind == 14) && (market & 0x0F00) != 0) {
+    } else if (marketClass == kline_markets::kExchangeClass && (kind == 0 || kind == 14) && (market & 0x0F00) != 0) {
         factor = 100;
     } else {
         lot = GetHandSize(&holder->GetCode(), quote.recordSize >= GetRealTimeRecordSize(&holder->GetCode(), 0)
@@ -469,10 +481,10 @@ int CCutTechAnalysis::AdvanceBar(StockDay* bar, const QuoteEntry& quote, Overlay
         // A new bar holds only the trading inside it.
         bar->volume = 0;
         bar->amount = 0;
-        if (marketClass != kForexClass) {
+        if (marketClass != kline_markets::kForexClass) {
             if (moved)
                 bar->volume = (quote.totalVolume - state.lastVolume) / static_cast<DWORD>(lot);
-            if (marketClass == kFuturesClass || marketClass == kOuterClass)
+            if (marketClass == kline_markets::kFuturesClass || marketClass == kline_markets::kOuterClass)
                 bar->amount = quote.FifthAsInt();
             else if (state.lastAmount > 0 && moved)
                 bar->amount = static_cast<LONG>(factor * (amount - state.lastAmount) / 1000);
@@ -488,18 +500,18 @@ int CCutTechAnalysis::AdvanceBar(StockDay* bar, const QuoteEntry& quote, Overlay
             bar->high = std::max(bar->high, quote.latest);
             bar->low = std::min(bar->low, quote.latest);
         }
-        if (marketClass != kForexClass) {
+        if (marketClass != kline_markets::kForexClass) {
             if (volumeKind == 1) {
                 bar->volume = quote.totalVolume / static_cast<DWORD>(lot);
-                bar->amount = marketClass == kFuturesClass
+                bar->amount = marketClass == kline_markets::kFuturesClass
                                   ? quote.FifthAsInt()
                                   : static_cast<LONG>(factor * amount / static_cast<float>(m_nPriceUnit));
             } else {
                 if (moved)
                     bar->volume += (quote.totalVolume - state.lastVolume) / static_cast<DWORD>(lot);
-                if (marketClass == kFuturesClass && volumeKind == 2) {
+                if (marketClass == kline_markets::kFuturesClass && volumeKind == 2) {
                     bar->amount = static_cast<LONG>(bar->amount + quote.FifthAsInt() - state.lastAmount);
-                } else if (marketClass == kFuturesClass && state.lastOpenInterest != 0) {
+                } else if (marketClass == kline_markets::kFuturesClass && state.lastOpenInterest != 0) {
                     bar->amount = quote.FifthAsInt() - state.lastOpenInterest;
                     state.lastOpenInterest = quote.FifthAsInt();
                 } else if (state.lastAmount > 0) {
@@ -508,9 +520,9 @@ int CCutTechAnalysis::AdvanceBar(StockDay* bar, const QuoteEntry& quote, Overlay
             }
         }
     }
-    if (marketClass != kForexClass) {
+    if (marketClass != kline_markets::kForexClass) {
         state.lastVolume = quote.totalVolume;
-        state.lastAmount = marketClass == kFuturesClass || marketClass == kOuterClass
+        state.lastAmount = marketClass == kline_markets::kFuturesClass || marketClass == kline_markets::kOuterClass
                                ? static_cast<float>(quote.FifthAsInt())
                                : amount;
     }

@@ -31,6 +31,7 @@ constexpr int kTickLength = 5;
 constexpr int kClockLabelRoom = 100;
 constexpr int kLabelRoom = 4;
 constexpr int kSideSettingsFolder = 50;
+constexpr int kFoldedRowShift = 20;
 
 int TextWidth(CDC* dc, const char* text) {
     SIZE size{};
@@ -44,7 +45,23 @@ void CCutTechAnalysis::Draw(CDC* dc, CUOView*) {
     if (dc == nullptr)
         return;
     DrawTimeAxis(dc);
+    DrawButtonRows(dc);
     DrawLatestPrice(dc);
+}
+
+int CCutTechAnalysis::DrawButtonRows(CDC* dc) {
+    CDrawTechKLine* main = FindFigure(kMainFigureId);
+    if (main == nullptr || main->GetGraphics() == nullptr)
+        return 0;
+    RECT row = main->GetGraphics()->GetChartRect();
+    row.top = m_rect.top;
+    if (m_view == nullptr || m_view->SideViewsShown())
+        return m_buttons1.Draw(dc, row);
+    // With a side view folded away the first row steps left to leave the second its corner.
+    OffsetRect(&row, -kFoldedRowShift, 0);
+    const int first = m_buttons1.Draw(dc, row);
+    OffsetRect(&row, kFoldedRowShift, 0);
+    return first + m_buttons2.DrawRightAligned(dc, row);
 }
 
 RECT CCutTechAnalysis::GetPeriodBoxRect() const {
@@ -149,6 +166,8 @@ void CCutTechAnalysis::DrawLatestPrice(CDC* dc) {
                     sizeof(text));
     RepaintRect(m_rcAxisLabel);
     DrawCursorLabel(dc, point, text, 3);
+    // The price label carries its own button row.
+    m_buttons3.Draw(dc, m_rcAxisLabel);
 }
 
 void CCutTechAnalysis::UpdateBigViewButton() {

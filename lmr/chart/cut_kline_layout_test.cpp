@@ -1,10 +1,12 @@
 // The K-line pane's bar preparation, its group layout and its time-axis labels.
 #include "lmr/chart/drag_obj_manager.h"
 #include "lmr/chart/graphics.h"
+#include "lmr/chart/graphics_test_support.h"
 #include "lmr/chart/kline_answer_test_support.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
+#include "common/store/finance_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -287,3 +289,62 @@ TEST_F(KLineLayoutTest, TimeSeparatorsMarkNewDaysAndMonths) {
 }
 
 } // namespace
+
+TEST_F(KLineLayoutTest, TheButtonRowsEndAtTheMainFiguresRightEdgeAlongThePanesTop) {
+    PrepareChartSettings();
+    pane_testing::WriteButtonPicture("RowA.bmp", 16, 12, 0xFF102030);
+    pane_testing::WriteButtonPicture("RowB.bmp", 20, 12, 0xFF405060);
+    auto pane = MakePane(bank, 6, 3, RECT{0, 0, 800, 600});
+    Answer(*pane, bank, DailyBars(100, 20230102));
+    pane->m_buttons1.buttons.clear();
+    ASSERT_NE(nullptr, pane->m_buttons1.AddButton("RowA.bmp,0,70,,,", 0));
+    ASSERT_NE(nullptr, pane->m_buttons2.AddRightButton("RowB.bmp,0,71,,,", 0));
+    const CRect plot = pane->m_pMainFigure->GetGraphics()->GetChartRect();
+    struct Case {
+        BOOL sideViewsShown;
+        int firstRight;
+        bool secondDrawn;
+    } cases[] = {{TRUE, plot.right, false}, {FALSE, plot.right - 20, true}};
+    for (const Case& c : cases) {
+        view.sideViewsShown = c.sideViewsShown;
+        ChartCanvas canvas(800, 600);
+        pane->Draw(&canvas.dc, &view);
+        const RECT first = pane->m_buttons1.GetButton(0)->rect;
+        EXPECT_EQ(CRect(c.firstRight - 16, 0, c.firstRight, 12), CRect(first)) << c.sideViewsShown;
+        EXPECT_EQ(RGB(0x10, 0x20, 0x30), canvas.At(first.left + 8, first.top + 6));
+        const int second = canvas.CountColour(RGB(0x40, 0x50, 0x60));
+        EXPECT_EQ(c.secondDrawn ? 20 * 12 : 0, second) << c.sideViewsShown;
+    }
+}
+
+TEST_F(KLineLayoutTest, ExRightsDaysCarryTheirEventToTheFiguresTips) {
+    auto* events = new ExRightsList;
+    events->Add(new ChuQuanData{1, 20230104, 1.0f, -0.15f, 0, 0, 0, 0.15f});
+    ASSERT_TRUE(AddExRightsList(&bank->code, events));
+    auto pane = MakePane(bank);
+    Answer(*pane, bank, DailyBars(5));
+    std::vector<InfoMineItem> noItems;
+    pane->BuildDayMarks(&noItems, nullptr, 0);
+    pane->RebuildFigures(pane->m_pMainData, &view, 1, 0, nullptr);
+    const StockDay marked = pane->m_pMainData->GetBar(2);
+    EXPECT_EQ(0x2080u, marked.markWord);
+    EXPECT_EQ(0u, pane->m_pMainData->GetBar(1).markWord);
+    const auto* event = static_cast<const ChuQuanData*>(BarInformationNode(marked, 2));
+    ASSERT_NE(nullptr, event);
+    const LONG date = event->date;
+    EXPECT_EQ(20230104, date);
+    EXPECT_NE(-1, ExRightsTipText(*event).Find("红利1.5元"));
+    EXPECT_EQ(nullptr, BarInformationNode(marked, 0)) << "no news on the bar";
+
+    // Minute bars carry no ex-rights day.
+    auto minutes = MakePane(bank, 2);
+    std::vector<InfoMineItem> alsoNone;
+    minutes->BuildDayMarks(&alsoNone, nullptr, 0);
+    Answer(*minutes, bank, {Bar(3301041005u, 10), Bar(3301041010u, 11)}, {.period = 2});
+    EXPECT_EQ(0u, minutes->m_pMainData->GetBar(0).markWord);
+
+    // Another stock leaves the old marks' tokens naming nothing.
+    pane->ChangeStock(airport);
+    EXPECT_EQ(nullptr, BarInformation(marked));
+    ReleaseExRightsData(1);
+}

@@ -161,10 +161,14 @@ BOOL CCutTechAnalysis::ChangeStock(StockUserInfo* stock) {
     m_bCursorDirty = 0;
     if (!HasFloatingBox())
         ShowInfoBox(FALSE, RECT{});
+    ShiftFigures(0, 1);
     m_rcTimeLabel = RECT{};
     m_rcValueLabel = RECT{};
     m_nCursorIndex = -1;
     m_nCursorBar = -1;
+    m_arInfoMines.clear();
+    m_bHasInfoMines = FALSE;
+    m_arDayMarks.Clear();
     m_askBody.heldCount = 0;
     m_askBody.startOffset = 0;
     m_nAnswerPages = 0;
@@ -240,6 +244,8 @@ int CCutTechAnalysis::OnEscape() {
         m_nCrossCursor = 0;
         return 1;
     }
+    if (ShiftFigures(0, 1) != 0)
+        return 1;
     delete m_pCompareData;
     m_pCompareData = nullptr;
     if (m_bSecondShown && m_pSecondData != nullptr)
@@ -291,4 +297,15 @@ void CCutTechAnalysis::LoadTradeMarks(const StockUserInfo* stock, CDrawTechKLine
     }
     if (counted == 0 && whole)
         DeleteFile(path);
+}
+
+int CCutTechAnalysis::ShiftFigures(int step, int reset) {
+    if (reset == 0 && m_nCursorMode == 1) {
+        m_nCursorMode = 0;
+        ShowInfoBox(FALSE, RECT{});
+    }
+    int dropped = 0;
+    for (CDrawTechKLine* figure : KLineFigures())
+        dropped += figure->PageCursor(step, reset);
+    return dropped;
 }

@@ -354,7 +354,9 @@ TEST_F(KLinePaneTest, AnEqualStockChangesNothingUnlessReloadIsForced) {
     EXPECT_EQ(0, pane->ChangeStock(&same));
     EXPECT_EQ(5, pane->m_pMainData->GetCount());
     pane->m_bForceReload = 1;
+    pane->m_pMainFigure->shiftBars = -2;
     pane->ChangeStock(&same);
+    EXPECT_EQ(0, pane->m_pMainFigure->shiftBars) << "a changed stock shows no shifted window";
     EXPECT_EQ(0, pane->m_pMainData->GetCount());
     EXPECT_EQ(0, overlay->GetCount());
     EXPECT_EQ(0, pane->m_bForceReload);
@@ -449,9 +451,14 @@ TEST_F(KLinePaneTest, ZoomingOutAndEscapeUseTheHistory) {
     applied.clear();
     for (int step : {3, 4, 5})
         pane->PushZoomHistory(ZoomStep(step));
-    // Escape takes the cross first, then one zoom step at a time.
+    // Escape takes the cross first, then a shifted window, then one zoom step at a time.
     pane->m_nCrossCursor = 1;
+    ASSERT_NE(nullptr, pane->m_pMainFigure);
+    pane->m_pMainFigure->shiftBars = 3;
     EXPECT_EQ(1, pane->OnEscape());
+    EXPECT_EQ(3, pane->m_pMainFigure->shiftBars);
+    EXPECT_EQ(1, pane->OnEscape());
+    EXPECT_EQ(0, pane->m_pMainFigure->shiftBars);
     EXPECT_TRUE(applied.empty());
     EXPECT_EQ(1, pane->OnEscape());
     EXPECT_EQ(std::vector<int>{5}, applied);

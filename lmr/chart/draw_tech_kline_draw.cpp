@@ -217,6 +217,10 @@ void CDrawTechKLine::Draw(CDC* dc, CUOView* /*view*/) {
         min = fixedMin;
         max = fixedMax;
     }
+    // Lines without a value leave the range empty: the figure then shows no scale rather than the
+    // markers of a missing value as numbers.
+    if (CTechAnalysisObj::IsNoValue(min) || CTechAnalysisObj::IsNoValue(max) || min > max)
+        min = max = 0;
     if (figureType & kInvertedAxis)
         std::swap(min, max);
     // A histogram below zero keeps the zero line at the top.

@@ -185,6 +185,12 @@ void CUOLinear::DrawFormulaLine(DWORD style, const SlotPos* points, const Formul
                 if (band.Height() == 0) {
                     dc->MoveTo(band.left, band.top - 1);
                     dc->LineTo(band.right, band.top - 1);
+                } else if (band.IsRectEmpty()) {
+                    // Bars too narrow for a body still show their stick: the box's closed outline.
+                    const POINT outline[] = {{band.left, band.top}, {band.right, band.top},
+                                             {band.right, band.bottom}, {band.left, band.bottom},
+                                             {band.left, band.top}};
+                    dc->Polyline(outline, 5);
                 } else {
                     dc->Rectangle(&band);
                 }

@@ -16,6 +16,8 @@ constexpr int kEntryMinute = 8;
 constexpr int kEntrySeconds = 10;
 constexpr int kEntryServerTime = 28;
 constexpr int kQuoteFieldsSize = 24;
+constexpr int kEntryStaticPart = 8;
+constexpr int kSecondRecordsAt = 20;
 
 struct KLineLayout {
     WORD type;
@@ -98,7 +100,8 @@ float QuoteEntry::FifthAsFloat() const {
 
 QuoteSearch FindQuoteEntry(const BYTE* packet, int length, const CodeInfo& code, QuoteEntry* out) {
     AnswerHead head;
-    if (!ReadAnswerHead(packet, length, &head) || head.type != kQuoteListAnswerType ||
+    if (!ReadAnswerHead(packet, length, &head) ||
+        (head.type != kQuoteListAnswerType && head.type != kStaticListAnswerType) ||
         !RecordAnswerIsWhole(packet, length))
         return QuoteSearch::Malformed;
     const BYTE* entry = nullptr;
@@ -119,6 +122,32 @@ QuoteSearch FindQuoteEntry(const BYTE* packet, int length, const CodeInfo& code,
         out->totalVolume = ReadField<DWORD>(record, 16);
         out->fifthBits = ReadField<DWORD>(record, 20);
     }
+    out->staticPart = entry + kEntryStaticPart;
     out->record = record;
     return QuoteSearch::Found;
+}
+
+bool ReadSecondRecords(const BYTE* packet, int length, std::vector<QuoteEntry>* out) {
+    AnswerHead head;
+    if (!ReadAnswerHead(packet, length, &head) || head.type != kSecondRecordAnswerType ||
+        length < kSecondRecordsAt)
+        return false;
+    const int count = ReadField<int>(packet, kCountOffset);
+    if (count < 0 || count > (length - kSecondRecordsAt) / kSecondRecordSize)
+        return false;
+    out->assign(static_cast<size_t>(count), QuoteEntry{});
+    for (int i = 0; i < count; ++i) {
+        const BYTE* record = packet + kSecondRecordsAt + i * kSecondRecordSize;
+        QuoteEntry& quote = (*out)[static_cast<size_t>(i)];
+        quote.code = head.code;
+        quote.minute = ReadField<SHORT>(record, 0);
+        quote.seconds = ReadField<WORD>(record, 2);
+        quote.serverTime = ReadField<DWORD>(record, 4);
+        quote.latest = ReadField<LONG>(record, 8);
+        quote.totalVolume = ReadField<DWORD>(record, 12);
+        quote.fifthBits = ReadField<DWORD>(record, 16);
+        quote.record = record;
+        quote.recordSize = kSecondRecordSize;
+    }
+    return true;
 }

@@ -14,6 +14,13 @@ inline constexpr WORD kPagedBarAnswerType = 0x0409;
 inline constexpr WORD kTimedBarAnswerType = 0x040D;
 inline constexpr WORD kKLineAnswerType = 0x0E07;
 inline constexpr WORD kQuoteListAnswerType = 0x0A01;
+// A quote list asked for the instruments' static data: the same record walk as 0x0A01.
+inline constexpr WORD kStaticListAnswerType = 0x0201;
+// Real-time second records of futures, 20 bytes each.
+inline constexpr WORD kSecondRecordAnswerType = 0x0A10;
+inline constexpr int kSecondRecordSize = 20;
+// The static part of a quote-list entry: 24 bytes after the entry's code.
+inline constexpr int kStaticPartSize = 24;
 // The bar record as sent: the first 32 bytes of a StockDay.
 inline constexpr int kSentBarSize = 32;
 // Flag word of bars that came from a server.
@@ -63,6 +70,8 @@ struct QuoteEntry {
     DWORD totalVolume = 0;
     // The fifth field: a float amount, an int (open interest) for futures.
     DWORD fifthBits = 0;
+    // The entry's static part (24 bytes); null for a second record.
+    const BYTE* staticPart = nullptr;
     const BYTE* record = nullptr;
     int recordSize = 0;
     float FifthAsFloat() const;
@@ -71,6 +80,11 @@ struct QuoteEntry {
 
 enum class QuoteSearch { Found, Missing, Malformed };
 
-// The entry of the code in a 0x0A01 quote list. Each entry is 32 bytes plus its market class's record
+// The entry of the code in a 0x0A01 or 0x0201 quote list. Each entry is 32 bytes plus its market class's record
 // size; a size of 0 ends the list, and a list whose entries would pass its end is malformed whole.
 QuoteSearch FindQuoteEntry(const BYTE* packet, int length, const CodeInfo& code, QuoteEntry* out);
+
+// The records of a 0x0A10 answer as quotes of the answer's code: minute and seconds, the time at
+// record offset 4, the latest price, the total volume and the fifth field as a futures quote has it (an int). False,
+// with nothing read, for another type, a negative count or records past the end.
+bool ReadSecondRecords(const BYTE* packet, int length, std::vector<QuoteEntry>* out);

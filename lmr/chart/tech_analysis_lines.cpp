@@ -38,6 +38,14 @@ bool IsKindOfFormula(BYTE kind) {
     return kind == 1 || kind == 2 || kind == 4 || kind == 8;
 }
 
+// Formulas come into the shared table from the library's files as stored definitions, without a
+// compiled tree: the first indicator that binds one compiles it, as a referenced formula is.
+void CompileOnFirstUse(CExpression* formula) {
+    if (formula == nullptr || formula->root != nullptr || formula->cursor == -1 || formula->sourceText.IsEmpty())
+        return;
+    formula->Compile();
+}
+
 bool IsUnset(double value) {
     return static_cast<LONG>(value) == -1;
 }
@@ -179,6 +187,7 @@ int CTechAnalysisObj::BuildLines(const char* nameText, BYTE kind) {
         return 0;
     m_expr.ClearFlag(indicator::kLinesPending);
     CExpression* formula = GetPublicData()->FindFormula(name, kind);
+    CompileOnFirstUse(formula);
     m_dwStyle = kind;
     m_expr.SetFlag(kind);
     m_wOutKinds = 0;

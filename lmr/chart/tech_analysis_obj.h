@@ -45,6 +45,8 @@ class CTechAnalysisObj : public CObject {
 public:
     static constexpr double kNoMax = -2147483648.0;
     static constexpr double kNoMin = 2147483647.0;
+    // Whether a value is one of the two no-value markers: left out of exports, copies and scales.
+    static bool IsNoValue(double value);
     static constexpr int kTextSize = 16;
 
     CTechAnalysisObj();
@@ -168,8 +170,6 @@ protected:
         m_minValue = kNoMin;
     }
     BOOL IsValidRange(int first, int end) const { return first < end && first >= 0 && end <= m_nBars; }
-    // Whether a value is one of the two no-value markers, left out of exports and copies.
-    static bool IsNoValue(double value);
     // Widens the range by a low and a high; a bound that is a no-value marker is ignored.
     void Widen(double low, double high);
     CString FormulaName() const { return m_expr.name; }

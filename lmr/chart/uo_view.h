@@ -278,6 +278,8 @@ public:
     virtual int AttachLinkedWindow(DWORD /*flags*/, HWND /*window*/) { return 0; }
     virtual BOOL IsChildView() { return FALSE; }
     virtual BOOL IsMultiChart() { return FALSE; }
+    // 1 unless a side view of the page has an empty rectangle (a page without side views shows them).
+    virtual BOOL SideViewsShown() { return TRUE; }
     virtual void RegisterTradingHours(WORD /*market*/) {}
     virtual void* FindTradingHours(WORD /*market*/, int /*word*/) { return nullptr; }
     virtual void RestartRefreshTimer() {}

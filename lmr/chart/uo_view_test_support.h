@@ -10,8 +10,10 @@ class RecordingUOView : public CUOView {
 public:
     void RedrawObject(CUOBase* object) override { redrawn.push_back(object); }
     HWND GetSafeHwnd() override { return window; }
+    BOOL SideViewsShown() override { return sideViewsShown; }
 
     HWND window = nullptr;
+    BOOL sideViewsShown = TRUE;
     std::vector<CUOBase*> redrawn;
 };
 

@@ -11,6 +11,7 @@
 #include "common/formula/formula_definition.h"
 #include "common/formula/host_memory.h"
 #include "common/formula/stock_link_param.h"
+#include "common/formula/symbol_table.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
@@ -116,6 +117,10 @@ LRESULT CMainFrame::OnCompileData(WPARAM wParam, LPARAM lParam) {
         settings->BuildHostContext({const_cast<CMapStringToPtr*>(fields),
                                     reinterpret_cast<void*>(&HostMemoryAlloc),
                                     reinterpret_cast<void*>(&HostMemoryFree)});
+        // The program's own copy of the engine compiles the charts' formulas against the tables it
+        // shares with the library: the formulas the library loads and the functions it registers.
+        CMapVariabile* tables[] = {settings->m_formulaTable, settings->m_formulaTable2, settings->m_formulaTable3};
+        SetGlobalTables(tables);
         return settings->GetHostContextAnswer();
     }
     auto* page = dynamic_cast<CUOChildFrame*>(ActivePageWindow());

@@ -1,4 +1,4 @@
-// The K-line pane's readers of bar answers and quote lists over an arbitrary packet, with the packet's
+// The K-line pane's readers of bar answers, quote lists and second records over an arbitrary packet, with the packet's
 // size as its length.
 #include "lmr/chart/kline_answer_reader.h"
 
@@ -32,7 +32,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size >= 8)
         std::memcpy(&code, data + size - 8, sizeof(code));
     QuoteEntry quote;
-    if (FindQuoteEntry(bytes, length, code, &quote) == QuoteSearch::Found && quote.record == nullptr)
+    if (FindQuoteEntry(bytes, length, code, &quote) == QuoteSearch::Found &&
+        (quote.record == nullptr || quote.staticPart == nullptr))
         __builtin_trap();
+    // Second records: every record read lies inside the packet.
+    std::vector<QuoteEntry> seconds;
+    if (ReadSecondRecords(bytes, length, &seconds)) {
+        for (const QuoteEntry& second : seconds) {
+            if (second.record < bytes || second.record + kSecondRecordSize > bytes + length)
+                __builtin_trap();
+        }
+    }
     return 0;
 }

@@ -1,0 +1,252 @@
+// The start page's chart as the program meets its formulas: the formula library loads them from its
+// files into the shared table as stored definitions, not compiled, and registers the built-in
+// functions into the shared function table; the program's engine works on those same tables. A day
+// pane answered with bars in the stock's price unit then draws the averages over its candles, the
+// volume sticks and MACD, and a figure whose formula is missing shows no scale at all.
+#include "lmr/chart/graphics_test_support.h"
+#include "lmr/chart/kline_answer_test_support.h"
+#include "lmr/chart/kline_figure_test_support.h"
+
+#include "lmr/chart/code_lookups.h"
+#include "lmr/chart/tech_analysis_obj.h"
+#include "platform/gdi/argb_image.h"
+#include "platform/gdi/image_codecs.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using namespace kline_answers;
+
+namespace {
+
+constexpr COLORREF kLibraryPaper = RGB(255, 255, 255);
+constexpr COLORREF kLibraryRiseLine = RGB(250, 100, 100);
+constexpr COLORREF kLibraryFallLine = RGB(100, 250, 100);
+constexpr int kLibraryWidth = 800;
+constexpr int kLibraryHeight = 600;
+
+// The picture beside the test program, to look at when a check fails.
+void WriteLibraryPicture(const ChartCanvas& canvas, const char* name) {
+    platform::ArgbImage image(kLibraryWidth, kLibraryHeight);
+    for (int y = 0; y < kLibraryHeight; ++y)
+        for (int x = 0; x < kLibraryWidth; ++x) {
+            const COLORREF c = canvas.At(x, y);
+            image.At(x, y) = 0xFF000000u | (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
+        }
+    std::string bytes;
+    if (platform::EncodePng(image, bytes))
+        std::ofstream(name, std::ios::binary) << bytes;
+}
+
+struct StoredFormula {
+    const char* name;
+    const char* source;
+    std::vector<std::pair<const char*, double>> params;
+    DWORD flags;
+};
+
+// The shared tables as the running program has them once the formula library has started.
+class LibraryFormulaTables {
+public:
+    LibraryFormulaTables() {
+        HostAlloc = HostMemoryAlloc;
+        HostFree = HostMemoryFree;
+        CPublicData* settings = GetPublicData();
+        settings->BuildHostContext();
+        if (settings->m_formulaTable3->GetCount() == 0)
+            RegisterBuiltinFunctions(&settings->m_formulaTable3);
+        CMapVariabile* tables[] = {settings->m_formulaTable, settings->m_formulaTable2, settings->m_formulaTable3};
+        SetGlobalTables(tables);
+    }
+    ~LibraryFormulaTables() {
+        for (const CString& name : m_stored) {
+            CValue* value = nullptr;
+            if (LookupFormula(GetPublicData()->m_formulaTable, name, FormulaKindIndicator, value)) {
+                RemoveFormulaKey(GetPublicData()->m_formulaTable, name, FormulaKindIndicator);
+                delete value;
+            }
+        }
+        SetGlobalTables(nullptr);
+    }
+    LibraryFormulaTables(const LibraryFormulaTables&) = delete;
+    LibraryFormulaTables& operator=(const LibraryFormulaTables&) = delete;
+
+    // A formula as reading it from a file leaves it: its definition, its source ending in two NUL
+    // characters, no compiled tree.
+    void Store(const StoredFormula& stored) {
+        auto* formula = new CExpression;
+        formula->name = stored.name;
+        formula->kind = FormulaKindIndicator;
+        formula->SetFlags(stored.flags);
+        for (const auto& [name, current] : stored.params) {
+            auto* param = new CNumericValue;
+            param->SetMinimum(1);
+            param->SetMaximum(250);
+            param->SetStep(1);
+            param->SetCurrent(current);
+            formula->AddParam(name, param);
+        }
+        formula->sourceText = CString(stored.source) + CString('\0', 2);
+        AddFormula(GetPublicData()->m_formulaTable, stored.name, new CExpValue(formula));
+        m_stored.push_back(stored.name);
+    }
+
+private:
+    std::vector<CString> m_stored;
+};
+
+const StoredFormula kAverages{"MA", "MA1:MA(CLOSE,M1);\r\nMA2:MA(CLOSE,M2);", {{"M1", 5}, {"M2", 10}}, 8};
+const StoredFormula kVolume{"VOL", "VOLUME:VOL,VOLSTICK;\r\nMAVOL1:MA(VOLUME,M1);", {{"M1", 5}}, 0};
+const StoredFormula kMacd{"MACD",
+                          "DIF:EMA(CLOSE,SHORT)-EMA(CLOSE,LONG);\r\nDEA:EMA(DIF,M);\r\nMACD:(DIF-DEA)*2,COLORSTICK;",
+                          {{"SHORT", 12}, {"LONG", 26}, {"M", 9}},
+                          0};
+
+class KLineLibraryFormulasTest : public KLineAnswerTest {
+protected:
+    void SetUp() override {
+        KLineAnswerTest::SetUp();
+        PrepareChartSettings();
+        ASSERT_EQ(1000, GetCodePriceUnit(&bank->code)) << "bars in thousandths, formulas in yuan";
+        const std::vector<StockDay> walk = kline_testing::SeededBars(400);
+        bars = DailyBars(400, 20221002);
+        for (size_t i = 0; i < bars.size(); ++i) {
+            const DWORD date = bars[i].date;
+            bars[i] = walk[i];
+            bars[i].date = date;
+        }
+    }
+    std::unique_ptr<CCutTechAnalysis> AnsweredPane() {
+        auto pane = MakePane(bank, 6, 3, RECT{0, 0, kLibraryWidth, kLibraryHeight});
+        Answer(*pane, bank, bars, {.newest = 1704412800, .period = 6});
+        EXPECT_EQ(400, pane->m_pMainData->GetCount());
+        pane->ArrangeFigures(RECT{0, 0, kLibraryWidth, kLibraryHeight}, &view, 0);
+        return pane;
+    }
+    void Paint(CCutTechAnalysis& pane) {
+        for (CUODrawObj* figure : pane.m_arFigures) {
+            if (figure->IsVisible()) {
+                const int saved = canvas.dc.SaveDC();
+                figure->Draw(&canvas.dc, &view);
+                canvas.dc.RestoreDC(saved);
+            }
+        }
+        pane.Draw(&canvas.dc, &view);
+    }
+    static CDrawTechKLine* FigureOf(CCutTechAnalysis& pane, const char* formula) {
+        for (CUODrawObj* object : pane.m_arFigures) {
+            auto* figure = dynamic_cast<CDrawTechKLine*>(object);
+            if (figure != nullptr && figure->GetIndicator() != nullptr &&
+                figure->GetIndicator()->GetLineDef().CompareName(formula) == 0)
+                return figure;
+        }
+        return nullptr;
+    }
+    bool ColourNear(int x, int y, COLORREF colour) const {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (canvas.At(x + dx, y + dy) == colour)
+                    return true;
+        return false;
+    }
+    double CloseAverage(int last, int n) const {
+        double sum = 0;
+        for (int i = last - n + 1; i <= last; ++i)
+            sum += bars[static_cast<size_t>(i)].close;
+        return sum / n;
+    }
+
+    LibraryFormulaTables library;
+    std::vector<StockDay> bars;
+    ChartCanvas canvas{kLibraryWidth, kLibraryHeight, kLibraryPaper};
+};
+
+TEST_F(KLineLibraryFormulasTest, StoredFormulasCompileOnFirstUseAndDrawOverTheCandles) {
+    for (const StoredFormula& formula : {kAverages, kVolume, kMacd})
+        library.Store(formula);
+    auto pane = AnsweredPane();
+    Paint(*pane);
+    WriteLibraryPicture(canvas, "kline_library_formulas.png");
+
+    // The averages lie on the candles' own scale: five-day means of the closes, in price units.
+    CDrawTechKLine* main = pane->m_pMainFigure;
+    CDrawTechKLine* averages = FigureOf(*pane, "MA");
+    ASSERT_NE(nullptr, averages);
+    const CLineProperty* ma1 = averages->GetIndicator()->GetLineProperty(0);
+    ASSERT_NE(nullptr, ma1);
+    int onLine = 0;
+    int checked = 0;
+    for (int i = main->GetFirstVisible() + 5; i < main->GetVisibleEnd(); i += 7) {
+        const int x = static_cast<int>(main->GetBarX(i));
+        const int y = main->ValueToY(static_cast<int>(CloseAverage(i, 5) + 0.5));
+        onLine += ColourNear(x, y, ma1->style.colour) ? 1 : 0;
+        ++checked;
+    }
+    ASSERT_GT(checked, 10);
+    // Candles drawn later may cover a few points of the line.
+    EXPECT_GE(onLine * 10, checked * 8) << onLine << " of " << checked;
+
+    // Volume sticks stand from each bar's volume down to the figure's foot, in the bar's colour.
+    CDrawTechKLine* volume = pane->FindFigureByID(CCutTechAnalysis::kVolumeFigureId);
+    ASSERT_NE(nullptr, volume);
+    const CRect plot = volume->GetGraphics()->GetChartRect();
+    int sticks[2] = {0, 0};
+    for (int i = main->GetFirstVisible(); i < main->GetVisibleEnd(); ++i) {
+        const StockDay& bar = bars[static_cast<size_t>(i)];
+        const int top = volume->ValueToY(static_cast<int>(bar.volume));
+        if (top > plot.bottom - 6)
+            continue;
+        const bool rising = bar.close >= bar.open;
+        const int x = static_cast<int>(volume->GetBarX(i));
+        sticks[rising] += canvas.At(x, (top + plot.bottom) / 2) == (rising ? kLibraryRiseLine : kLibraryFallLine) ? 1 : 0;
+    }
+    EXPECT_GT(sticks[1], 30) << "rising sticks";
+    EXPECT_GT(sticks[0], 30) << "falling sticks";
+    // Nothing of them reaches below the figure.
+    for (int x = plot.left; x < plot.right; ++x) {
+        EXPECT_NE(kLibraryRiseLine, canvas.At(x, plot.bottom + 2)) << x;
+        EXPECT_NE(kLibraryFallLine, canvas.At(x, plot.bottom + 2)) << x;
+    }
+
+    // MACD's sticks are drawn too.
+    CDrawTechKLine* macd = pane->FindFigureByID(CCutTechAnalysis::kMacdFigureId);
+    ASSERT_NE(nullptr, macd);
+    const CRect macdPlot = macd->GetGraphics()->GetChartRect();
+    int macdInk = 0;
+    for (int y = macdPlot.top + 1; y < macdPlot.bottom - 1; ++y)
+        for (int x = macdPlot.left + 1; x < macdPlot.right - 1; ++x)
+            macdInk += canvas.At(x, y) == kLibraryRiseLine || canvas.At(x, y) == kLibraryFallLine ? 1 : 0;
+    EXPECT_GT(macdInk, 200);
+}
+
+TEST_F(KLineLibraryFormulasTest, AFigureWhoseFormulaIsMissingShowsNoScale) {
+    library.Store(kAverages);
+    library.Store(kMacd);
+    auto pane = AnsweredPane();
+    Paint(*pane);
+    WriteLibraryPicture(canvas, "kline_library_formulas_missing.png");
+    CDrawTechKLine* volume = pane->FindFigureByID(CCutTechAnalysis::kVolumeFigureId);
+    CDrawTechKLine* macd = pane->FindFigureByID(CCutTechAnalysis::kMacdFigureId);
+    ASSERT_NE(nullptr, volume);
+    ASSERT_NE(nullptr, macd);
+    // The axis columns beside each plot: labels there are ink other than the frame.
+    const auto labelInk = [this](CDrawTechKLine* figure) {
+        RECT whole{};
+        figure->GetRect(&whole);
+        const CRect plot = figure->GetGraphics()->GetChartRect();
+        int ink = 0;
+        for (int y = plot.top + 2; y < plot.bottom - 2; ++y) {
+            for (int x = whole.left + 1; x < plot.left - 1; ++x)
+                ink += canvas.IsPaper(x, y) ? 0 : 1;
+            for (int x = plot.right + 2; x < whole.right - 1; ++x)
+                ink += canvas.IsPaper(x, y) ? 0 : 1;
+        }
+        return ink;
+    };
+    EXPECT_GT(labelInk(macd), 20) << "a figure with values labels its scale";
+    EXPECT_EQ(0, labelInk(volume)) << canvas.Ink(CRect(0, volume->GetGraphics()->GetChartRect().top, 60,
+                                                        volume->GetGraphics()->GetChartRect().bottom));
+}
+
+} // namespace
