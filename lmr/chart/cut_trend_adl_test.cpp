@@ -31,28 +31,13 @@ std::string TrendAdlDayAnswer(WORD type, const CUOBase* pane, const CodeInfo& co
     return bytes;
 }
 
-class AdlPaneTest : public TrendPaneTest {
+class AdlPaneTest : public TrendIndexPaneTest {
 protected:
-    void SetUp() override {
-        TrendPaneTest::SetUp();
-        index = Stock(0x1100, "1A0001");
-        ASSERT_NE(index, nullptr);
-        index->prevClose = 3000;
-    }
     std::unique_ptr<CCutMajorIndexADLBBI> MakeAdlPane(int kind) {
         auto pane = std::make_unique<CCutMajorIndexADLBBI>(CRect(0, 0, 600, 400), &view, index, kind);
         pane->SetRect(CRect(0, 0, 600, 400), &view);
         return pane;
     }
-    void DeliverTo(CUOBase& pane, const std::string& bytes) {
-        CommNotifyRecord record{};
-        record.dwDataKind = kCommDataWholePacket;
-        record.pData = bytes.data();
-        record.dwDataLength = static_cast<DWORD>(bytes.size());
-        pane.OnAnswer(&record, &view);
-    }
-
-    StockUserInfo* index = nullptr;
 };
 
 } // namespace
@@ -83,11 +68,11 @@ TEST_F(AdlPaneTest, ThePageKindChoosesTheThirdFigureAndItsRequest) {
 
 TEST_F(AdlPaneTest, DayAnswersRepeatAMissingValue) {
     auto adl = MakeAdlPane(21);
-    DeliverTo(*adl, TrendAdlDayAnswer(0x0704, adl.get(), index->code, {{3000, 100, 40}, {3010, 200, 0}, {3020, 300, -5}}));
+    Deliver(*adl, TrendAdlDayAnswer(0x0704, adl.get(), index->code, {{3000, 100, 40}, {3010, 200, 0}, {3020, 300, -5}}));
     ASSERT_EQ(3, adl->filledCount);
     EXPECT_EQ((std::vector<int>{40, 40, -5}), std::vector<int>(adl->minuteAdl.begin(), adl->minuteAdl.begin() + 3));
     auto power = MakeAdlPane(23);
-    DeliverTo(*power, TrendAdlDayAnswer(0x0706, power.get(), index->code, {{3000, 100, 7, 9}, {3001, 150, 0, 4}}));
+    Deliver(*power, TrendAdlDayAnswer(0x0706, power.get(), index->code, {{3000, 100, 7, 9}, {3001, 150, 0, 4}}));
     ASSERT_EQ(2, power->filledCount);
     EXPECT_EQ(7, power->minuteBuy[1]);
     EXPECT_EQ(4, power->minuteSell[1]);
@@ -95,13 +80,13 @@ TEST_F(AdlPaneTest, DayAnswersRepeatAMissingValue) {
     std::string bytes = TrendAdlDayAnswer(0x0705, longShort.get(), index->code, {{3000, 100, 0}});
     Put(bytes, 100 + 10, static_cast<SHORT>(12));
     Put(bytes, 100 + 12, static_cast<SHORT>(5));
-    DeliverTo(*longShort, bytes);
+    Deliver(*longShort, bytes);
     EXPECT_EQ(7, longShort->minuteLongShort[0]);
 }
 
 TEST_F(AdlPaneTest, AQuoteWhoseVolumeWentBackAddsNothing) {
     auto adl = MakeAdlPane(21);
-    DeliverTo(*adl, TrendAdlDayAnswer(0x0704, adl.get(), index->code, {{3000, 100, 1}, {3010, 300, 2}}));
+    Deliver(*adl, TrendAdlDayAnswer(0x0704, adl.get(), index->code, {{3000, 100, 1}, {3010, 300, 2}}));
     std::string quote;
     Put(quote, 0, static_cast<WORD>(0x0A01));
     Put(quote, 16, 1);
@@ -111,9 +96,9 @@ TEST_F(AdlPaneTest, AQuoteWhoseVolumeWentBackAddsNothing) {
     Put(quote, 52 + 16, static_cast<DWORD>(250));
     Put(quote, 52 + 60, static_cast<LONG>(9));
     quote.resize(52 + 80, '\0');
-    DeliverTo(*adl, quote);
+    Deliver(*adl, quote);
     EXPECT_EQ(200, adl->minuteVolume[1]) << "never below the answer's minute";
-    EXPECT_EQ(300, adl->lastTotalVolume);
+    EXPECT_EQ(300, adl->totalVolume);
     EXPECT_EQ(9, adl->minuteAdl[1]);
     const int price = adl->minutes[1].price;
     EXPECT_EQ(3020, price);

@@ -124,7 +124,7 @@ protected:
         pane->SetRect(CRect(0, 0, kWidth, kHeight), &view);
         return pane;
     }
-    void Deliver(CCutStockTrend& pane, const std::string& bytes) {
+    void Deliver(CUOBase& pane, const std::string& bytes) {
         CommNotifyRecord record{};
         record.dwDataKind = kCommDataWholePacket;
         record.pData = bytes.data();
@@ -142,6 +142,19 @@ protected:
     }
 
     StockUserInfo* stock = nullptr;
+};
+
+// The index panes of the index pages, on the Shanghai composite closed at 3000 the day before.
+class TrendIndexPaneTest : public TrendPaneTest {
+protected:
+    void SetUp() override {
+        TrendPaneTest::SetUp();
+        index = Stock(0x1100, "1A0001");
+        ASSERT_NE(index, nullptr);
+        index->prevClose = 3000;
+    }
+
+    StockUserInfo* index = nullptr;
 };
 
 } // namespace trend_testing
