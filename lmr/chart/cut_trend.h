@@ -71,6 +71,15 @@ public:
     int LoadStockState(StockUserInfo* stock);
     // FALSE when the count was refused (beyond ten days of slots).
     BOOL AllocateSeries(int count, int force);
+    // Beyond nine days only whole days are taken: ten days of 241 slots fit, one slot more does not.
+    BOOL IsSeriesCountRefused(int count) const;
+    // Empty series of count slots, whatever the present count; the day heads go with the old ones.
+    void AllocateDaySeries(int count);
+    // Adds add slots when fewer than need are free, opening them at slot at (-1: at the end); keep
+    // moves the slots from at up behind the opening, else only the holdings move.
+    void GrowSeries(int add, int need, int at, int keep);
+    // The series that move together when days come and go, in the order the pane keeps them.
+    std::vector<std::vector<int>*> DaySeries();
     int ShowsInfoMarks();
     void UpdateMenu(CMenu* menu);
     void FreeData() override;
@@ -157,6 +166,26 @@ public:
     static CString DateCaptionOf(int date);
     // Whether the trading day of the market word (0: the instrument's) is over.
     int IsAfterDayEnd(WORD market);
+    // The multi-day trend: the setting that counts its earlier days, and the days merged in.
+    void ReadMultiDaySetting();
+    // 1 when the setting no longer matches the held days.
+    int MultiDaySettingChanged();
+    void ClearTrendStyle(DWORD bits);
+    void ClearDayHeads();
+    void ResetMultiDay();
+    // A history-day answer (0x0304, 0x0309) merged into the series as an earlier day or today.
+    void MergeHistoryDay(const BYTE* answer, int length);
+    // Menu commands of the context menu and the accelerators; 1 only for the answer of a state query.
+    int OnMenu(UINT command, int argument);
+    void ReadIndicatorVisibility();
+    void SetIndicatorVisibility(UINT command);
+    void SetIndicatorFormula(UINT command);
+    // The oldest held days beyond the multi-day count leave the series; the newest slots stay last.
+    void DropSurplusDays();
+    // mode 1: the overlays lose their earlier days; mode 0: they keep as many as the pane.
+    void TrimOverlayDays(int mode);
+    // The settings file of the multi-day count and the indicator sub-chart.
+    static CString TrendSettingsFile();
     // The minute details of the indicator: sorted by time, records with a zero price field or a time
     // not after the one kept before are dropped.
     void SetMinuteDetails(std::vector<StockDay> records);
@@ -231,6 +260,8 @@ public:
     BYTE leadAverage = 0;
     int indicatorShown = 1;
     int axisOption = -1;
+    // Set while the one-item menu of an overlay's legend is offered.
+    int overlayMenuPending = 0;
     int cursorIndex = -1;
     // The base-price override of the quote, 0 = none.
     int prevCloseOverride = 0;
@@ -270,6 +301,8 @@ protected:
     void StartPriceMarkTimer();
     void KillTimers();
     void RefreshLastPointMark(int on);
+    // The view redraws the pane over its present rectangle.
+    void RedrawPane();
     const BYTE* QuoteOf() const { return trendHead.head.day.rest; }
 
 private:
