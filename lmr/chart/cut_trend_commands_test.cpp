@@ -1,0 +1,126 @@
+// The trend pane's menu commands: day and multi-day trends with the stored day count, the scale
+// query, the flipped axis and the indicator sub-chart's settings.
+#include "lmr/chart/draw_trend_price.h"
+#include "lmr/chart/trend_pane_test_support.h"
+
+#include "common/config/user_path.h"
+#include "platform/base/profile.h"
+
+#include <gtest/gtest.h>
+
+namespace trend_testing {
+
+namespace {
+
+constexpr int kSlotsADay = 241;
+
+class TrendCommandTest : public TrendPaneTest {
+protected:
+    void SetUp() override {
+        TrendPaneTest::SetUp();
+        CreateDirectory(GetUserPath(kUserPathSettings, 0) + "UserSeting", nullptr);
+        WritePrivateProfileString("分时指标图", "显示", "RSI", SettingsFile());
+    }
+    static CString SettingsFile() { return GetUserPath(kUserPathSettings, 0) + "UserSeting\\UserSeting.ini"; }
+    static CString Setting(const char* section, const char* key) {
+        char text[64] = {};
+        GetPrivateProfileString(section, key, "", text, sizeof(text), SettingsFile());
+        return text;
+    }
+    // A multi-day pane holding `days` earlier days and ten minutes of today, slot s priced s.
+    std::unique_ptr<CCutStockTrend> HeldDays(int days) {
+        auto pane = MakePane(0x3000 | CCutStockTrend::TrendStyleMultiDay);
+        pane->multiDays = days;
+        pane->AllocateDaySeries((days + 1) * kSlotsADay);
+        for (int d = 0; d < days; ++d) {
+            pane->dayHeads.push_back(std::make_unique<TrendHistoryRecord>());
+            pane->dayHeads.back()->head.day.date = 20231225 + d;
+        }
+        pane->filledCount = days * kSlotsADay + 10;
+        for (int s = 0; s < pane->filledCount; ++s) {
+            pane->minutes[static_cast<size_t>(s)] = TrendMinuteRecord{s, 0, 0};
+            pane->minuteVolume[static_cast<size_t>(s)] = s;
+        }
+        pane->averageStart = days * kSlotsADay;
+        return pane;
+    }
+};
+
+} // namespace
+
+TEST_F(TrendCommandTest, FewerDaysKeepTheNewestAndStoreTheCount) {
+    auto pane = HeldDays(5);
+    const int old = pane->filledCount;
+    EXPECT_EQ(0, pane->OnMenu(29938, 0));
+    EXPECT_EQ(2, pane->multiDays);
+    EXPECT_EQ(CString("2"), Setting("多日分时", "多日分时参数"));
+    ASSERT_EQ(2u, pane->dayHeads.size());
+    EXPECT_EQ(20231228, pane->dayHeads[0]->head.day.date);
+    EXPECT_EQ(3 * kSlotsADay, pane->pointCount);
+    EXPECT_EQ(old - 3 * kSlotsADay, pane->filledCount);
+    EXPECT_EQ(2 * kSlotsADay, pane->averageStart);
+    for (int fromEnd : {1, 10, kSlotsADay + 3}) {
+        SCOPED_TRACE(fromEnd);
+        EXPECT_EQ(old - fromEnd, Price(*pane, pane->filledCount - fromEnd));
+        EXPECT_EQ(old - fromEnd, pane->minuteVolume[static_cast<size_t>(pane->filledCount - fromEnd)]);
+    }
+    pane->OnMenu(29945, 0);
+    EXPECT_EQ(CString("9"), Setting("多日分时", "多日分时参数"));
+    EXPECT_EQ(2u, pane->dayHeads.size()) << "more days asked keep what is held";
+}
+
+TEST_F(TrendCommandTest, TheDayTrendDropsTheEarlierDays) {
+    auto pane = HeldDays(3);
+    pane->OnMenu(29858, 0);
+    EXPECT_EQ(0, pane->multiDays);
+    EXPECT_TRUE(pane->dayHeads.empty());
+    EXPECT_FALSE(pane->HasStyle(CCutStockTrend::TrendStyleMultiDay));
+    EXPECT_EQ(kSlotsADay, pane->pointCount);
+    EXPECT_EQ(CString("0"), Setting("多日分时", "多日分时参数"));
+}
+
+TEST_F(TrendCommandTest, AMultiDayCommandLeavesTheTickChart) {
+    auto pane = MakePane(0x3000 | CCutStockTrend::TrendStyleTick);
+    pane->OnMenu(29937, 0);
+    EXPECT_FALSE(pane->HasStyle(CCutStockTrend::TrendStyleTick));
+    EXPECT_EQ(1, pane->multiDayReload);
+    EXPECT_EQ(1, pane->multiDays);
+}
+
+TEST_F(TrendCommandTest, TheScaleQueryAnswersAndChangesNothing) {
+    for (BYTE mode : {BYTE{0}, BYTE{2}}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        auto pane = MakePane();
+        pane->scaleMode = mode;
+        EXPECT_EQ(mode == 2 ? 1 : 0, pane->OnMenu(29881, 29881));
+        EXPECT_EQ(mode, pane->scaleMode);
+    }
+}
+
+TEST_F(TrendCommandTest, TheAxisFlipsBackAndForth) {
+    auto pane = MakePane();
+    const BYTE before = pane->trendFigure->flipped;
+    pane->OnMenu(28736, 0);
+    EXPECT_NE(before, pane->trendFigure->flipped);
+    pane->OnMenu(28736, 0);
+    EXPECT_EQ(before, pane->trendFigure->flipped);
+}
+
+TEST_F(TrendCommandTest, TheIndicatorPopupHidesShowsAndChoosesTheFormula) {
+    auto pane = MakePane();
+    pane->ReadIndicatorVisibility();
+    EXPECT_EQ(1, pane->indicatorShown) << "a missing key is shown";
+    EXPECT_EQ(CString("1"), Setting("分时指标图", "显隐"));
+    for (const char* expected : {"0", "1"}) {
+        pane->OnMenu(28722, 0);
+        EXPECT_EQ(CString(expected), Setting("分时指标图", "显隐"));
+        EXPECT_EQ(expected[0] - '0', pane->indicatorShown);
+    }
+    const std::pair<UINT, const char*> formulas[] = {{28588, "MACD"}, {28591, "KD"}, {28592, "KD"}};
+    for (const auto& [command, name] : formulas) {
+        pane->OnMenu(command, 0);
+        EXPECT_EQ(CString(name), Setting("分时指标图", "显示")) << command;
+    }
+}
+
+} // namespace trend_testing
