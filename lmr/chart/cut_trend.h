@@ -19,6 +19,7 @@
 #include <vector>
 
 class CDrawNewsInfo;
+class CExpression;
 class CDrawTStockTrendAdd;
 class CMenu;
 class CDrawTBuySellPower;
@@ -175,6 +176,12 @@ public:
     void ResetMultiDay();
     // A history-day answer (0x0304, 0x0309) merged into the series as an earlier day or today.
     void MergeHistoryDay(const BYTE* answer, int length);
+    // The page-file record: the shown line ids, then the formulas of the five main figures.
+    void Serialize(CArchive& ar) override;
+    // The figure's formula (its name and kind go to the page file), null without a figure or formula.
+    static CExpression* GetFigureFormula(CDrawTechKLine* figure);
+    // The five figures whose formulas a page file keeps, in the stored order.
+    std::vector<CDrawTechKLine*> StoredFigures() const;
     // Menu commands of the context menu and the accelerators; 1 only for the answer of a state query.
     int OnMenu(UINT command, int argument);
     void ReadIndicatorVisibility();
