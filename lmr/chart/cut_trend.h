@@ -139,6 +139,11 @@ public:
     // Keys and commands the view hands the pane (Page Up and Down, the bottom-chart keys); 1 = taken.
     int OnKeyDown(UINT key, UINT value, UINT flags) override;
     using CCutBase::OnKeyDown;
+    // A day-count command (29858, 29937 to 29947) taken as a key: the trend switches and asks anew.
+    void TakeDayCountCommand(UINT command);
+    // Up (fewer) and Down (more): the tick chart's size, else the multi-day trend's days; 0 when
+    // no more days can be added.
+    int StepDays(BOOL more);
     // Moves the bottom chart by the End (forward) or Home key.
     void StepBottomChart(BOOL forward);
 

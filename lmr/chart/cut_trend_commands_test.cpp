@@ -123,4 +123,53 @@ TEST_F(TrendCommandTest, TheIndicatorPopupHidesShowsAndChoosesTheFormula) {
     }
 }
 
+TEST_F(TrendCommandTest, UpAndDownChangeTheDaysOrTheTickSize) {
+    struct Case {
+        const char* what;
+        DWORD style;
+        int days;
+        int ticks;
+        UINT key;
+        int handled;
+        int daysAfter;
+        bool multiDayAfter;
+        int ticksAfter;
+    };
+    const DWORD multi = CCutStockTrend::TrendStyleMultiDay;
+    const DWORD tick = CCutStockTrend::TrendStyleTick;
+    const Case cases[] = {
+        {"eight days and one more", multi, 8, 0, 40, 1, 9, true, 0},
+        {"nine days are the most", multi, 9, 0, 40, 0, 9, true, 0},
+        {"the day trend gains a day", 0, 0, 0, 40, 1, 1, true, 0},
+        {"three days less one", multi, 3, 0, 38, 1, 2, true, 0},
+        {"one day less is the day trend", multi, 1, 0, 38, 1, 0, false, 0},
+        {"larger ticks", tick, 0, 3, 40, 1, 0, false, 4},
+        {"largest ticks", tick, 0, 9, 40, 1, 0, false, 9},
+        {"smallest ticks", tick, 0, 0, 38, 1, 0, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto pane = c.days > 0 ? HeldDays(c.days) : MakePane(0x3000 | c.style);
+        pane->tickSize = c.ticks;
+        EXPECT_EQ(c.handled, pane->OnKeyDown(c.key, 0, 0));
+        EXPECT_EQ(c.daysAfter, pane->multiDays);
+        EXPECT_EQ(c.multiDayAfter, pane->HasStyle(multi) != 0);
+        EXPECT_EQ(c.ticksAfter, pane->tickSize);
+    }
+}
+
+TEST_F(TrendCommandTest, CommandsArriveAsKeyEighteen) {
+    auto pane = MakePane();
+    EXPECT_EQ(0, pane->OnKeyDown(18, 28590, 0));
+    EXPECT_EQ(CString("KDJ"), Setting("分时指标图", "显示"));
+    pane->multiDayReload = 0;
+    EXPECT_EQ(0, pane->OnKeyDown(18, 29938, 0));
+    EXPECT_EQ(2, pane->multiDays);
+    EXPECT_TRUE(pane->HasStyle(CCutStockTrend::TrendStyleMultiDay));
+    EXPECT_EQ(1, pane->multiDayReload);
+    pane->OnKeyDown(18, 29858, 0);
+    EXPECT_EQ(0, pane->multiDays);
+    EXPECT_FALSE(pane->HasStyle(CCutStockTrend::TrendStyleMultiDay));
+}
+
 } // namespace trend_testing
