@@ -162,6 +162,14 @@ public:
     int GetCursorIndex() override { return cursorIndex; }
     int GetDataCount() override { return filledCount; }
 
+    // The screen point of a slot's value in one of the pane's series figures; 0 for a slot beyond
+    // the day's 241 or the pane's slots, or a figure of no series.
+    int GetValuePoint(int slot, POINT* point, CIntradayFigure* figure);
+    // The slot's date and clock time packed as (year - 1990) x 100000000 + MMDDhhmm; 0 when the
+    // market cannot place the slot.
+    int GetSlotDateTime(int slot, long* packed) const;
+    // 0 while a multi-day trend has none of its earlier days yet.
+    int HasHistoryDays() const { return HasStyle(TrendStyleMultiDay) && dayHeads.empty() ? 0 : 1; }
     // The packed minute time of a slot: (year - 1990) x 100000000 + MMDDhhmm.
     long GetSlotTime(int slot) const;
     int UpdateMinuteBars(int end, int start);
