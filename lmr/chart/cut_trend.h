@@ -20,6 +20,7 @@
 
 class CDrawNewsInfo;
 class CExpression;
+struct TrendIntervalRecord;
 class CDrawTStockTrendAdd;
 class CMenu;
 class CDrawTBuySellPower;
@@ -121,6 +122,10 @@ public:
 
     // The minutes as a tab-separated text file; 1 when written, -1 on failure.
     int Export(const char* fileName, int type, HWND window) override;
+    // The statistics of the record's range (or of the active figure's visible minutes); 1 when filled.
+    int GetIntervalStatistics(TrendIntervalRecord* record);
+    // The calendar time of a slot (its date and clock minute), 0 when the market cannot place it.
+    time_t GetSlotCalendarTime(int slot) const;
     // The time label of a slot: HH:MM, HH:MM:SS in the tick chart.
     CString GetSlotTimeText(int slot) const;
 
