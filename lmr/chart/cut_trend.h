@@ -141,6 +141,9 @@ public:
     void RemoveOverlays(const StockUserInfo* which, BOOL hit, BOOL relayout);
     void ZoomOverlays(int step, CUOView* view, int visible);
 
+    // A click into the price, volume or indicator chart switches the cross cursor; one into the price
+    // figure's title strip opens the instrument chooser.
+    BOOL OnLButtonDown(UINT flags, int x, int y, CUOView* view) override;
     // Keys and commands the view hands the pane (Page Up and Down, the bottom-chart keys); 1 = taken.
     int OnKeyDown(UINT key, UINT value, UINT flags) override;
     using CCutBase::OnKeyDown;

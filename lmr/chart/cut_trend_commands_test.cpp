@@ -5,6 +5,7 @@
 
 #include "common/config/user_path.h"
 #include "platform/base/profile.h"
+#include "platform/window/wnd.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,19 @@ namespace trend_testing {
 namespace {
 
 constexpr int kSlotsADay = 241;
+
+// The frame's window: remembers the commands sent to it.
+class TrendCommandFrameWindow : public CWnd {
+public:
+    std::vector<UINT> commands;
+
+protected:
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override {
+        if (message == WM_COMMAND)
+            commands.push_back(LOWORD(wParam));
+        return CWnd::OnWndMsg(message, wParam, lParam, pResult);
+    }
+};
 
 class TrendCommandTest : public TrendPaneTest {
 protected:
@@ -170,6 +184,29 @@ TEST_F(TrendCommandTest, CommandsArriveAsKeyEighteen) {
     pane->OnKeyDown(18, 29858, 0);
     EXPECT_EQ(0, pane->multiDays);
     EXPECT_FALSE(pane->HasStyle(CCutStockTrend::TrendStyleMultiDay));
+}
+
+TEST_F(TrendCommandTest, ClicksSwitchTheCrossAndTheTitleOpensTheChooser) {
+    auto pane = MakePane();
+    const CRect plot = pane->trendFigure->GetGraphics()->GetChartRect();
+    const CPoint inside = plot.CenterPoint();
+    EXPECT_FALSE(pane->OnLButtonDown(0, inside.x, inside.y, &view));
+    EXPECT_EQ(1, pane->GetCursorMode()) << "the first click switches the cross on";
+    pane->OnLButtonDown(0, inside.x, inside.y, &view);
+    EXPECT_EQ(0, pane->GetCursorMode()) << "the second switches it off";
+
+    TrendCommandFrameWindow window;
+    ASSERT_TRUE(window.CreateEx(0, nullptr, "frame", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr));
+    frame.window = window.GetSafeHwnd();
+    const CRect title = pane->trendFigure->GetGraphics()->GetTitleRect();
+    pane->OnLButtonDown(0, title.left + 5, title.top + 1, &view);
+    EXPECT_TRUE(window.commands.empty()) << "without an active figure";
+    pane->m_pActiveFigure = pane->trendFigure;
+    pane->OnLButtonDown(0, title.left + 5, title.top + 1, &view);
+    EXPECT_EQ((std::vector<UINT>{29878}), window.commands);
+    EXPECT_EQ(0, pane->GetCursorMode()) << "the title is not the chart";
+    frame.window = nullptr;
+    window.DestroyWindow();
 }
 
 } // namespace trend_testing

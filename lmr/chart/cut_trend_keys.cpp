@@ -1,14 +1,23 @@
-// The keys the view hands the trend pane: Page Up and Page Down take the previous or next instrument
+// Clicks and the keys the view hands the trend pane: a click into a chart switches the cross cursor
+// and one into the price title opens the instrument chooser; Page Up and Page Down take the previous or next instrument
 // and defer the request set, End and Home step through the bottom charts, Up and Down change the
 // tick chart's size or the multi-day trend's count of days, and the commands of the indicator
 // sub-chart and of the day count arrive as key 18 with the command.
 #include "lmr/chart/cut_trend.h"
+#include "lmr/chart/draw_bit_but.h"
+#include "lmr/chart/draw_trend_price.h"
 #include "lmr/chart/draw_trend_series.h"
+#include "lmr/chart/draw_trend_volume.h"
 #include "lmr/chart/trend_market_tests.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/uo_view.h"
 
+#include "lmr/settings/public_data.h"
+
 #include "common/stock/stock_user_info.h"
+#include "platform/window/message_api.h"
+#include "platform/window/paint_dc.h"
+#include "platform/window/wnd.h"
 
 #include <algorithm>
 
@@ -26,6 +35,7 @@ constexpr UINT kTrendKeyKeyDivide = 111;
 constexpr UINT kTrendKeyKeyFullStop = 190;
 constexpr UINT kTrendKeyKeySlash = 191;
 constexpr UINT kTrendKeyCommand = 18;
+constexpr UINT kTrendKeyChooseInstrument = 29878;
 constexpr int kTrendKeyLargestTickSize = 9;
 constexpr UINT kTrendKeyFirstIndicatorCommand = 28586;
 constexpr UINT kTrendKeyLastIndicatorCommand = 28591;
@@ -69,6 +79,44 @@ void CCutStockTrend::StepBottomChart(BOOL forward) {
         volumeRatioFigure->SetCursor(cursorIndex, m_view, nullptr);
     if (bottomChart == 49 || bottomChart == 51)
         SendAsk();
+}
+
+BOOL CCutStockTrend::OnLButtonDown(UINT flags, int x, int y, CUOView* view) {
+    auto* volumeButtons = volumeFigure != nullptr ? static_cast<CDrawBitBut*>(volumeFigure->GetButtonBar()) : nullptr;
+    if (volumeButtons != nullptr && volumeButtons->OnLButtonDown(x, y, view))
+        return TRUE;
+    if (!GetPublicData()->TestOptionBits(kCrossOption, 0))
+        GetPublicData()->SetOptionBits(kCrossOption, 0);
+    if (CCutBase::OnLButtonDown(flags, x, y, view)) {
+        RECT volumeRect{};
+        if (!HasStyle(TrendStyleSmall) && totalHoldingFigure != nullptr && volumeFigure != nullptr)
+            totalHoldingFigure->MoveTo(*volumeFigure->GetRect(&volumeRect));
+        return TRUE;
+    }
+    const auto inChart = [x, y](CIntradayFigure* figure) {
+        return figure != nullptr && figure->GetGraphics()->GetChartRect().PtInRect(CPoint(x, y));
+    };
+    if (inChart(trendFigure) || inChart(volumeFigure) || inChart(indicatorFigure)) {
+        SetCursorMode(GetCursorMode() == 0 ? 1 : 0);
+        if (m_view != nullptr && m_view->GetWnd() != nullptr) {
+            CClientDC dc(m_view->GetWnd());
+            m_view->PrepareDC(&dc, nullptr);
+            dc.SetBkMode(TRANSPARENT);
+            EraseCursorCross();
+            m_ptCursorMouse = POINT{x, y};
+            POINT cross{x, y};
+            DrawCursorCross(&dc, cross);
+        }
+        Layout(m_rect, m_view, 0);
+    }
+    if (m_pActiveFigure == nullptr)
+        return FALSE;
+    if (trendFigure != nullptr && trendFigure->GetGraphics()->GetTitleRect().PtInRect(CPoint(x, y))) {
+        CUOBaseMainFrame* frame = GetCurrentMainFrame(m_view);
+        if (frame != nullptr && frame->GetFrameWindow() != nullptr)
+            ::SendMessage(frame->GetFrameWindow(), WM_COMMAND, kTrendKeyChooseInstrument, 0);
+    }
+    return FALSE;
 }
 
 void CCutStockTrend::TakeDayCountCommand(UINT command) {
