@@ -16,6 +16,7 @@
 #include "common/stock/bourse_registry.h"
 #include "common/stock/minute_axis.h"
 #include "common/stock/stock_user_info.h"
+#include "platform/base/archive.h"
 #include "platform/base/byte_fields.h"
 #include "platform/base/win_time.h"
 
@@ -109,6 +110,28 @@ BOOL CCutMajorIndexADLBBI::SetRect(const RECT& rect, CUOView* view) {
         object->MoveTo(RECT{rect.left, at, rect.right, at + kAdlSplitterHeight});
     }
     return TRUE;
+}
+
+void CCutMajorIndexADLBBI::GetTopTexts(std::vector<CToptextType>* items) {
+    CIndexTrendPaneBase::GetTopTexts(items);
+    if (items == nullptr || items->empty())
+        return;
+    AddTopText(items, "分时", ChartColor("分时图, 价格线"));
+    AddTopText(items, "成交量", ChartColor("成交量纵坐标文本"));
+    if (buySellFigure != nullptr)
+        AddTopText(items, "买卖力道", ChartColor("买卖力道纵坐标文本"));
+    else if (longShortFigure != nullptr)
+        AddTopText(items, "多空指标", ChartColor("多空纵坐标文本"));
+    else if (adlFigure != nullptr)
+        AddTopText(items, "ADL 指标", ChartColor("ＡＤＬ纵坐标文本"));
+}
+
+void CCutMajorIndexADLBBI::Serialize(CArchive& ar) {
+    CCutBase::Serialize(ar);
+    if (ar.IsStoring())
+        ar << paneKind;
+    else
+        ar >> paneKind;
 }
 
 BYTE* CCutMajorIndexADLBBI::MakeAsk(StockUserInfo** stockRef, BYTE serial, int* outLength, int,

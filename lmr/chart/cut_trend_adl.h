@@ -24,6 +24,10 @@ public:
     BOOL SetRect(const RECT& rect, CUOView* view) override;
     BYTE* MakeAsk(StockUserInfo** stock, BYTE serial, int* outLength, int unused, std::vector<StockUserInfo*>* stocks,
                   AskPacketList* packets, std::vector<int>* lengths) override;
+    // The index, its line, its volumes and the third figure's name.
+    void GetTopTexts(std::vector<CToptextType>* items) override;
+    // The pane base's record, then the kind code.
+    void Serialize(CArchive& ar) override;
 
     CDrawTBuySellPower* buySellFigure = nullptr;
     CDrawTMajorIndexADL* adlFigure = nullptr;

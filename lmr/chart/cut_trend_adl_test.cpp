@@ -1,7 +1,12 @@
 // The index pane with a third figure: the figure and request by page kind, the day answers that
 // repeat a missing value, and quotes whose volume went back.
 #include "lmr/chart/cut_trend_adl.h"
+#include "lmr/chart/toptext_type.h"
 #include "lmr/chart/trend_pane_test_support.h"
+#include "lmr/settings/public_data.h"
+
+#include "platform/base/archive.h"
+#include "platform/base/mem_file.h"
 
 #include "common/stock/stock_user_info.h"
 
@@ -102,6 +107,99 @@ TEST_F(AdlPaneTest, AQuoteWhoseVolumeWentBackAddsNothing) {
     EXPECT_EQ(9, adl->minuteAdl[1]);
     const int price = adl->minutes[1].price;
     EXPECT_EQ(3020, price);
+}
+
+TEST_F(AdlPaneTest, CursorKeysStartMoveAndHideTheCross) {
+    clock.SetLocal(2024, 1, 5, 10, 30, 0);
+    constexpr DWORD kCross = 0x200;
+    struct Case {
+        const char* what;
+        int cursorBefore;
+        UINT key;
+        BOOL taken;
+        int cursorAfter;
+        bool crossOption;
+    };
+    const Case cases[] = {
+        {"Escape without a cursor passes but clears the option", -1, 27, FALSE, -1, false},
+        {"Escape hides a shown cursor", 2, 27, TRUE, -1, false},
+        {"Left starts at the last filled minute", -1, 37, TRUE, 4, true},
+        {"Right starts at the first visible minute", -1, 39, TRUE, 0, true},
+        {"Left steps back", 3, 37, TRUE, 2, false},
+        {"Left at the first minute passes", 0, 37, FALSE, 0, false},
+        {"Right stops at the last filled minute", 4, 39, TRUE, 4, false},
+        {"End goes to the last filled minute", 1, 35, TRUE, 4, false},
+        {"Home goes to the first visible minute", 3, 36, TRUE, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto pane = MakeAdlPane(21);
+        Deliver(*pane, TrendAdlDayAnswer(0x0704, pane.get(), index->code,
+                                         {{3000, 100, 1}, {3010, 200, 2}, {3005, 300, 3}, {3020, 400, 4}, {3015, 500, 5}}));
+        ASSERT_EQ(5, pane->filledCount);
+        GetPublicData()->ClearOptionBits(kCross, 0);
+        if (c.cursorBefore >= 0)
+            pane->MoveCursor(c.cursorBefore, 0, &view);
+        else
+            GetPublicData()->SetOptionBits(kCross, 0);
+        if (c.key != 27 || c.cursorBefore >= 0)
+            GetPublicData()->ClearOptionBits(kCross, 0);
+        EXPECT_EQ(c.taken, pane->OnKeyDown(c.key, 1, 0, &view));
+        EXPECT_EQ(c.cursorAfter, pane->GetCursorIndex());
+        EXPECT_EQ(c.cursorAfter >= 0 ? 1 : 0, pane->GetCursorMode());
+        EXPECT_EQ(c.crossOption, GetPublicData()->TestOptionBits(kCross, 0) != 0);
+    }
+}
+
+TEST_F(AdlPaneTest, TheCursorMinuteShowsItsClockOnTheMarketsDay) {
+    clock.SetLocal(2024, 1, 5, 10, 30, 0);
+    auto pane = MakeAdlPane(21);
+    Deliver(*pane, TrendAdlDayAnswer(0x0704, pane.get(), index->code, {{3000, 100, 1}, {3030, 250, 2}}));
+    pane->MoveCursor(1, 0, &view);
+    CStringArray texts;
+    ASSERT_EQ(4, pane->CursorValueTexts(&texts)->GetSize());
+    EXPECT_EQ(CString("+09:31"), texts[0]);
+    EXPECT_EQ(CString("+150"), texts[3]) << "the minute's own volume, marked for its colour";
+    pane->MoveCursor(-1, 0, &view);
+    EXPECT_EQ(0, pane->CursorValueTexts(&texts)->GetSize()) << "no cursor, no values";
+}
+
+TEST_F(AdlPaneTest, ZoomStaysWithinItsSteps) {
+    auto pane = MakeAdlPane(22);
+    const std::pair<int, int> steps[] = {{-1, 0}, {1, 1}, {-1, 0}, {-1, 0}};
+    for (const auto& [delta, expected] : steps) {
+        pane->StepZoom(delta);
+        EXPECT_EQ(expected, pane->zoomStep) << delta;
+    }
+    pane->zoomStep = 7;
+    pane->StepZoom(1);
+    EXPECT_EQ(7, pane->zoomStep) << "seven is the widest";
+    EXPECT_EQ(0, pane->OnKeyDown(40, 0, 0));
+    EXPECT_EQ(6, pane->zoomStep) << "Down narrows";
+}
+
+TEST_F(AdlPaneTest, TitlesNameTheThirdFigureAndTheKindGoesToThePageFile) {
+    const std::pair<int, const char*> kinds[] = {{21, "ADL 指标"}, {31, "多空指标"}, {23, "买卖力道"}};
+    for (const auto& [kind, name] : kinds) {
+        SCOPED_TRACE(kind);
+        auto pane = MakeAdlPane(kind);
+        std::vector<CToptextType> items;
+        pane->GetTopTexts(&items);
+        ASSERT_EQ(4u, items.size());
+        EXPECT_EQ(CString("分时"), items[1].text);
+        EXPECT_EQ(CString("成交量"), items[2].text);
+        EXPECT_EQ(CString(name), items[3].text);
+        CMemFile file;
+        {
+            CArchive ar(&file, CArchive::store);
+            pane->Serialize(ar);
+        }
+        file.SeekToBegin();
+        CCutMajorIndexADLBBI loaded;
+        CArchive in(&file, CArchive::load);
+        loaded.Serialize(in);
+        EXPECT_EQ(kind, loaded.paneKind);
+    }
 }
 
 } // namespace trend_testing

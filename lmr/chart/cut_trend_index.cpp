@@ -31,11 +31,15 @@ constexpr int kIndexPointCountA = 10;
 constexpr int kIndexPointCountB = 12;
 constexpr DWORD kIndexTitleStrip = 0x20000;
 constexpr int kIndexSplitterHeight = 5;
+constexpr UINT kIndexKeyPageUp = 33;
+constexpr UINT kIndexKeyPageDown = 34;
 
 } // namespace
 
 CCutMajorIndexTrend::CCutMajorIndexTrend(const RECT& rect, StockUserInfo* index, CUOView* view)
     : CIndexTrendPaneBase(rect, view) {
+    // A step below the first draws like it.
+    lowestZoomStep = -1;
     CreateIndexFigures(index, view);
     m_oldRect = rect;
 }
@@ -198,6 +202,19 @@ void CCutMajorIndexTrend::SendAsk() {
     if (own && length > 0)
         packets.emplace_back(own.get(), own.get() + length);
     SendAskBatch(serial, packets, stocks, 1);
+}
+
+int CCutMajorIndexTrend::OnKeyDown(UINT key, UINT repeat, UINT flags) {
+    if (key != kIndexKeyPageUp && key != kIndexKeyPageDown)
+        return CIndexTrendPaneBase::OnKeyDown(key, repeat, flags);
+    if (IsLeadPage() || m_view == nullptr)
+        return 0;
+    StockUserInfo* next = m_view->NextStock(GetStock(), key == kIndexKeyPageDown);
+    if (next == nullptr)
+        return 0;
+    ChangeStock(next);
+    SendAsk();
+    return 1;
 }
 
 int CCutMajorIndexTrend::LeadValue(SHORT lead) const {

@@ -26,6 +26,10 @@ public:
     BYTE* MakeAsk(StockUserInfo** stock, BYTE serial, int* outLength, int unused, std::vector<StockUserInfo*>* stocks,
                   AskPacketList* packets, std::vector<int>* lengths) override;
     void SendAsk();
+    // Page Up and Page Down take the previous or next index outside the lead pages (1 when taken);
+    // the other keys as every index pane.
+    int OnKeyDown(UINT key, UINT repeat, UINT flags) override;
+    using CIndexTrendPaneBase::OnKeyDown;
     // Whether the view's page is one of the two lead pages.
     BOOL IsLeadPage() const;
     // The index's code with the exchange alias replaced ("1A0001" is "000001", "2A01" is "399001").
@@ -37,7 +41,6 @@ public:
     // Both empty until the first lead answer, then both pointCount long.
     std::vector<int> minuteLongShort;
     std::vector<int> minuteLead;
-    int zoomStep = -1;
     BYTE infoLoaded = 0;
     StockUserInfo indexInfo{};
 

@@ -162,4 +162,15 @@ TEST_F(IndexTrendTest, QuotesMoveTheDayOn) {
     EXPECT_EQ(6, lead->filledCount) << "a slot beyond the day";
 }
 
+TEST_F(IndexTrendTest, PagesChangeTheIndexOutsideTheLeadPagesAndDownGoesBelowTheFirstStep) {
+    auto lead = MakeIndexPane(18);
+    EXPECT_EQ(0, lead->OnKeyDown(33, 0, 0)) << "a lead page keeps its index";
+    auto plain = MakeIndexPane(0);
+    const std::pair<UINT, int> steps[] = {{38, 0}, {40, -1}, {40, 0}, {38, 1}};
+    for (const auto& [key, expected] : steps) {
+        EXPECT_EQ(0, plain->OnKeyDown(key, 0, 0));
+        EXPECT_EQ(expected, plain->zoomStep) << key;
+    }
+}
+
 } // namespace trend_testing

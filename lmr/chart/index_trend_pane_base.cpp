@@ -1,6 +1,8 @@
 #include "lmr/chart/index_trend_pane_base.h"
 
 #include "lmr/chart/ask_records.h"
+#include "lmr/chart/code_lookups.h"
+#include "lmr/chart/draw_box.h"
 #include "lmr/chart/chart_entries.h"
 #include "lmr/chart/draw_trend_index.h"
 #include "lmr/chart/draw_trend_volume.h"
@@ -11,8 +13,12 @@
 #include "lmr/chart/uo_view.h"
 
 #include "common/config/comm_notify_record.h"
+#include "common/stock/bourse_registry.h"
 #include "common/stock/stock_user_info.h"
+#include "lmr/settings/public_data.h"
+#include "lmr/settings/value_format.h"
 #include "platform/base/byte_fields.h"
+#include "platform/window/input_api.h"
 
 #include <algorithm>
 #include <cstring>
@@ -28,6 +34,14 @@ constexpr int kIndexPaneQuoteVolume = 16;
 constexpr int kIndexPaneQuoteSize = 80;
 constexpr int kIndexPaneItemSlotAt = 8;
 constexpr int kIndexPaneItemQuoteAt = 32;
+constexpr UINT kIndexPaneKeyEscape = 27;
+constexpr UINT kIndexPaneKeyEnd = 35;
+constexpr UINT kIndexPaneKeyHome = 36;
+constexpr UINT kIndexPaneKeyLeft = 37;
+constexpr UINT kIndexPaneKeyUp = 38;
+constexpr UINT kIndexPaneKeyRight = 39;
+constexpr UINT kIndexPaneKeyDown = 40;
+constexpr int kIndexPaneMostZoomStep = 7;
 
 } // namespace
 
@@ -234,5 +248,142 @@ BOOL CIndexTrendPaneBase::TakeQuote(const BYTE* answer, int length) {
     basePrice = index->prevClose;
     Feed(oldFilled - 1, quote);
     RedrawPane();
+    return TRUE;
+}
+
+int CIndexTrendPaneBase::StepZoom(int delta) {
+    const int step = zoomStep == -1 ? 0 : zoomStep + delta;
+    if (step < lowestZoomStep || step > kIndexPaneMostZoomStep || step == zoomStep)
+        return 0;
+    zoomStep = step;
+    for (CUODrawObj* figure : m_arFigures)
+        static_cast<CDrawTechKLine*>(figure)->SetZoom(step, m_view, nullptr, -1);
+    RedrawPane();
+    return 0;
+}
+
+int CIndexTrendPaneBase::OnKeyDown(UINT key, UINT, UINT) {
+    if (key == kIndexPaneKeyUp || key == kIndexPaneKeyDown)
+        StepZoom(key == kIndexPaneKeyUp ? 1 : -1);
+    return 0;
+}
+
+CStringArray* CIndexTrendPaneBase::CursorValueTexts(CStringArray* out) {
+    out->RemoveAll();
+    const StockUserInfo* index = GetStock();
+    const int slot = m_nCursorIndex;
+    long packed = 0;
+    if (index == nullptr || slot < 0 || slot >= filledCount || !GetMinuteTime(slot, &packed))
+        return out;
+    // The packed minute stamp's month, day, hour and minute.
+    const auto time = static_cast<unsigned>(packed % 100000000);
+    const int unit = GetCodePriceUnit(&index->code);
+    const short decimals = static_cast<short>(GetCodeDecimals(&index->code));
+    const int price = minutes[static_cast<size_t>(slot)].price;
+    const CUOBourseInfo* bourse = GetBourseInfo(index->code.market);
+    char text[64] = {};
+    // A minute of the market's own day shows its clock time, another day's its whole stamp.
+    if (bourse != nullptr && static_cast<LONG>(time / 10000) == bourse->tradeDate % 10000) {
+        CString clock;
+        clock.Format("+%02u:%02u", time / 100 % 100, time % 100);
+        out->Add(clock);
+    } else {
+        FormatUnsignedValue(time, 0, 1, -8, text, 0, sizeof(text));
+        out->Add(text);
+    }
+    FormatLongValue(price, basePrice, unit, decimals, text, 0, sizeof(text));
+    out->Add(text);
+    if (price > 0)
+        FormatLongValue(price - basePrice, 0, unit, decimals, text, 0, sizeof(text));
+    else
+        FormatLongValue(0, 0, 0, 0, text, 0, sizeof(text));
+    out->Add(text);
+    FormatUnsignedValue(static_cast<unsigned>(minuteVolume[static_cast<size_t>(slot)]), 0, 1, 0, text, 0, sizeof(text));
+    out->Add(text);
+    return out;
+}
+
+void CIndexTrendPaneBase::MoveCursor(int slot, int y, CUOView* view) {
+    if (slot == m_nCursorIndex && slot >= 0)
+        return;
+    if (slot < 0)
+        SetCursorMode(0);
+    else if (GetCursorMode() == 0)
+        SetCursorMode(1);
+    m_nCursorIndex = slot;
+    if (slot < 0) {
+        RedrawPane();
+        return;
+    }
+    for (CUODrawObj* figure : m_arFigures)
+        static_cast<CDrawTechKLine*>(figure)->MoveCursorTo(slot, view, nullptr);
+    const int x = static_cast<int>(trendFigure->GetSlotX(slot));
+    m_ptCross = POINT{x, y};
+    m_ptCursorMouse = POINT{x, y};
+    CStringArray values;
+    if (m_pInfoBox != nullptr && CursorValueTexts(&values)->GetSize() > 0)
+        m_pInfoBox->Update(values, view, nullptr);
+}
+
+BOOL CIndexTrendPaneBase::OnKeyDown(UINT key, UINT repeat, UINT flags, CUOView* view) {
+    if (m_pActiveFigure != nullptr && m_pActiveFigure->OnKeyDown(key, repeat, flags, view))
+        return TRUE;
+    if (trendFigure == nullptr)
+        return FALSE;
+    const bool shown = GetCursorMode() != 0 && m_nCursorIndex >= 0;
+    const bool ctrl = GetKeyState(VK_CONTROL) < 0;
+    const int n = filledCount;
+    const int first = trendFigure->GetFirstVisible();
+    const int quarter = trendFigure->GetVisibleCount() / 4;
+    const int lastShown = std::min(trendFigure->GetVisibleEnd() - 1, n - 1);
+    int c = m_nCursorIndex;
+    switch (key) {
+    case kIndexPaneKeyEscape:
+        GetPublicData()->ClearOptionBits(kCrossOption, 0);
+        if (!shown)
+            return FALSE;
+        MoveCursor(-1, 0, view);
+        return TRUE;
+    case kIndexPaneKeyEnd:
+        if (shown || n > 0)
+            c = shown && ctrl ? n - 1 : lastShown;
+        break;
+    case kIndexPaneKeyHome:
+        if (shown || n > 0)
+            c = shown && ctrl ? 0 : first;
+        break;
+    case kIndexPaneKeyLeft:
+        if (shown) {
+            c -= ctrl ? quarter : 1;
+            if (c < 0) {
+                c = 0;
+                if (first == 0)
+                    return FALSE;
+            }
+        } else if (n > 0) {
+            c = lastShown;
+            GetPublicData()->SetOptionBits(kCrossOption, 0);
+        }
+        break;
+    case kIndexPaneKeyRight:
+        if (shown) {
+            c = std::min(c + (ctrl ? quarter : 1), n - 1);
+        } else if (n > 0) {
+            c = first;
+            GetPublicData()->SetOptionBits(kCrossOption, 0);
+        }
+        break;
+    default:
+        return FALSE;
+    }
+    if (c >= 0 && c < n) {
+        const int price = minutes[static_cast<size_t>(c)].price;
+        long time = 0;
+        GetMinuteTime(c, &time);
+        const int y = trendFigure->DataToPoint(CDoublePoint{static_cast<double>(time), static_cast<double>(price)}).y;
+        MoveCursor(c, y, view);
+    }
+    if (trendFigure->GetFirstVisible() != first)
+        RedrawPane();
     return TRUE;
 }

@@ -19,6 +19,16 @@ public:
     ~CIndexTrendPaneBase() override;
 
     void OnAnswer(void* event, CUOView* view) override;
+    // The cursor keys: Escape hides the cursor, End, Home, Left and Right move it (or start it).
+    BOOL OnKeyDown(UINT key, UINT repeat, UINT flags, CUOView* view) override;
+    // The keys the view hands the pane: Up and Down change the bar width.
+    int OnKeyDown(UINT key, UINT repeat, UINT flags) override;
+    // Moves the cross cursor to a minute (-1 hides it) and shows that minute's values.
+    void MoveCursor(int slot, int y, CUOView* view);
+    // The cursor minute's time, price, change and volume as the cursor values show them.
+    CStringArray* CursorValueTexts(CStringArray* out);
+    // One step wider (+1) or narrower (-1) bars on every figure.
+    int StepZoom(int delta);
     int GetCursorIndex() override { return m_nCursorIndex; }
     int GetDataCount() override { return filledCount; }
 
@@ -47,8 +57,12 @@ public:
     double totalVolume = 0;
     double valueScale = 0;
     BYTE scaleMode = 0;
+    int zoomStep = -1;
 
 protected:
+    // The narrowest zoom step the pane takes.
+    int lowestZoomStep = 0;
+
     // Makes the index line and volume figures and hangs them with the others under the pane.
     void AttachFigures(std::initializer_list<CIntradayFigure*> further, CUOView* view);
     void AddSplitter(CIntradayFigure* upper, CIntradayFigure* lower, DWORD id, CUOView* view);
