@@ -59,6 +59,9 @@ public:
     static constexpr DWORD kNoPushStyles = 0xE04000;
     static constexpr DWORD kAskTimerMillis = 150;
     static constexpr DWORD kPriceMarkMillis = 2500;
+    // Where the multi-day trend's count of earlier days is kept.
+    static constexpr const char* kMultiDaySection = "多日分时";
+    static constexpr const char* kMultiDayKey = "多日分时参数";
     // Allocations beyond ten days of slots are refused.
     static constexpr int kMostDays = 10;
 

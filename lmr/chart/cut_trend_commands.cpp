@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr const char* kCommandMultiDaySection = "多日分时";
-constexpr const char* kCommandMultiDayKey = "多日分时参数";
 constexpr const char* kCommandIndicatorSection = "分时指标图";
 constexpr const char* kCommandShownKey = "显隐";
 constexpr const char* kCommandFormulaKey = "显示";
@@ -54,7 +52,7 @@ int CCutStockTrend::OnMenu(UINT command, int argument) {
     } else if (command == kCommandDayTrend) {
         multiDays = 0;
         if (!special)
-            GetPublicData()->WriteSetting(kCommandMultiDaySection, kCommandMultiDayKey, "0", TrendSettingsFile(),
+            GetPublicData()->WriteSetting(kMultiDaySection, kMultiDayKey, "0", TrendSettingsFile(),
                                           CString());
         ClearDayHeads();
         ClearTrendStyle(TrendStyleMultiDay);
@@ -65,7 +63,7 @@ int CCutStockTrend::OnMenu(UINT command, int argument) {
         if (!special) {
             CString text;
             text.Format("%d", multiDays);
-            GetPublicData()->WriteSetting(kCommandMultiDaySection, kCommandMultiDayKey, text, TrendSettingsFile(),
+            GetPublicData()->WriteSetting(kMultiDaySection, kMultiDayKey, text, TrendSettingsFile(),
                                           CString());
         }
         multiDayReload = 0;

@@ -1,11 +1,11 @@
 // The trend pane's menu commands: day and multi-day trends with the stored day count, the scale
 // query, the flipped axis and the indicator sub-chart's settings.
+#include "lmr/chart/draw_line_test_support.h"
 #include "lmr/chart/draw_trend_price.h"
 #include "lmr/chart/trend_pane_test_support.h"
 
 #include "common/config/user_path.h"
 #include "platform/base/profile.h"
-#include "platform/window/wnd.h"
 
 #include <gtest/gtest.h>
 
@@ -14,19 +14,6 @@ namespace trend_testing {
 namespace {
 
 constexpr int kSlotsADay = 241;
-
-// The frame's window: remembers the commands sent to it.
-class TrendCommandFrameWindow : public CWnd {
-public:
-    std::vector<UINT> commands;
-
-protected:
-    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override {
-        if (message == WM_COMMAND)
-            commands.push_back(LOWORD(wParam));
-        return CWnd::OnWndMsg(message, wParam, lParam, pResult);
-    }
-};
 
 class TrendCommandTest : public TrendPaneTest {
 protected:
@@ -195,7 +182,7 @@ TEST_F(TrendCommandTest, ClicksSwitchTheCrossAndTheTitleOpensTheChooser) {
     pane->OnLButtonDown(0, inside.x, inside.y, &view);
     EXPECT_EQ(0, pane->GetCursorMode()) << "the second switches it off";
 
-    TrendCommandFrameWindow window;
+    line_testing::CommandWindow window;
     ASSERT_TRUE(window.CreateEx(0, nullptr, "frame", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr));
     frame.window = window.GetSafeHwnd();
     const CRect title = pane->trendFigure->GetGraphics()->GetTitleRect();

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr const char* kMultiDaySection = "多日分时";
-constexpr const char* kMultiDayKey = "多日分时参数";
 constexpr int kMultiDayMostDays = 10;
 constexpr int kMultiDayHeadAt = 16;
 constexpr int kMultiDayCloseAt = 20;
