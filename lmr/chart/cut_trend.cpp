@@ -370,25 +370,11 @@ int CCutStockTrend::LoadStockState(StockUserInfo* stock) {
 }
 
 BOOL CCutStockTrend::AllocateSeries(int count, int force) {
-    // Beyond nine days only whole days are taken: ten days of 241 slots fit, one slot more does not.
-    const int day = std::max(pointsPerDay, 1);
-    if (count > (kMostDays - 1) * day && count % day != 0)
+    if (IsSeriesCountRefused(count))
         return FALSE;
     if (count == pointCount && !force)
         return TRUE;
-    filledCount = 0;
-    pointCount = std::max(count, 0);
-    dayHeads.clear();
-    const auto n = static_cast<size_t>(pointCount);
-    minutes.assign(n, TrendMinuteRecord{0, 0, 0});
-    for (std::vector<int>* series : {&minuteVolume, &minuteAvgPrice, &minuteVolumeRatio, &minuteBuyPower,
-                                     &minuteSellPower, &minuteHolding})
-        series->assign(n, 0);
-    minuteBars.assign(n, StockDay{});
-    lineMap.ResizeAll(pointCount);
-    compareLineMap.ResizeAll(pointCount);
-    for (CUODrawObj* object : m_arFigures)
-        static_cast<CDrawTechKLine*>(object)->SetDataCount(pointCount);
+    AllocateDaySeries(count);
     FeedFigures(0, 2);
     return TRUE;
 }

@@ -19,6 +19,8 @@
 #include <vector>
 
 class CDrawNewsInfo;
+class CExpression;
+struct TrendIntervalRecord;
 class CDrawTStockTrendAdd;
 class CMenu;
 class CDrawTBuySellPower;
@@ -57,6 +59,9 @@ public:
     static constexpr DWORD kNoPushStyles = 0xE04000;
     static constexpr DWORD kAskTimerMillis = 150;
     static constexpr DWORD kPriceMarkMillis = 2500;
+    // Where the multi-day trend's count of earlier days is kept.
+    static constexpr const char* kMultiDaySection = "多日分时";
+    static constexpr const char* kMultiDayKey = "多日分时参数";
     // Allocations beyond ten days of slots are refused.
     static constexpr int kMostDays = 10;
 
@@ -71,6 +76,15 @@ public:
     int LoadStockState(StockUserInfo* stock);
     // FALSE when the count was refused (beyond ten days of slots).
     BOOL AllocateSeries(int count, int force);
+    // Beyond nine days only whole days are taken: ten days of 241 slots fit, one slot more does not.
+    BOOL IsSeriesCountRefused(int count) const;
+    // Empty series of count slots, whatever the present count; the day heads go with the old ones.
+    void AllocateDaySeries(int count);
+    // Adds add slots when fewer than need are free, opening them at slot at (-1: at the end); keep
+    // moves the slots from at up behind the opening, else only the holdings move.
+    void GrowSeries(int add, int need, int at, int keep);
+    // The series that move together when days come and go, in the order the pane keeps them.
+    std::vector<std::vector<int>*> DaySeries();
     int ShowsInfoMarks();
     void UpdateMenu(CMenu* menu);
     void FreeData() override;
@@ -111,6 +125,10 @@ public:
 
     // The minutes as a tab-separated text file; 1 when written, -1 on failure.
     int Export(const char* fileName, int type, HWND window) override;
+    // The statistics of the record's range (or of the active figure's visible minutes); 1 when filled.
+    int GetIntervalStatistics(TrendIntervalRecord* record);
+    // The calendar time of a slot (its date and clock minute), 0 when the market cannot place it.
+    time_t GetSlotCalendarTime(int slot) const;
     // The time label of a slot: HH:MM, HH:MM:SS in the tick chart.
     CString GetSlotTimeText(int slot) const;
 
@@ -126,9 +144,17 @@ public:
     void RemoveOverlays(const StockUserInfo* which, BOOL hit, BOOL relayout);
     void ZoomOverlays(int step, CUOView* view, int visible);
 
+    // A click into the price, volume or indicator chart switches the cross cursor; one into the price
+    // figure's title strip opens the instrument chooser.
+    BOOL OnLButtonDown(UINT flags, int x, int y, CUOView* view) override;
     // Keys and commands the view hands the pane (Page Up and Down, the bottom-chart keys); 1 = taken.
     int OnKeyDown(UINT key, UINT value, UINT flags) override;
     using CCutBase::OnKeyDown;
+    // A day-count command (29858, 29937 to 29947) taken as a key: the trend switches and asks anew.
+    void TakeDayCountCommand(UINT command);
+    // Up (fewer) and Down (more): the tick chart's size, else the multi-day trend's days; 0 when
+    // no more days can be added.
+    int StepDays(BOOL more);
     // Moves the bottom chart by the End (forward) or Home key.
     void StepBottomChart(BOOL forward);
 
@@ -147,6 +173,14 @@ public:
     int GetCursorIndex() override { return cursorIndex; }
     int GetDataCount() override { return filledCount; }
 
+    // The screen point of a slot's value in one of the pane's series figures; 0 for a slot beyond
+    // the day's 241 or the pane's slots, or a figure of no series.
+    int GetValuePoint(int slot, POINT* point, CIntradayFigure* figure);
+    // The slot's date and clock time packed as (year - 1990) x 100000000 + MMDDhhmm; 0 when the
+    // market cannot place the slot.
+    int GetSlotDateTime(int slot, long* packed) const;
+    // 0 while a multi-day trend has none of its earlier days yet.
+    int HasHistoryDays() const { return HasStyle(TrendStyleMultiDay) && dayHeads.empty() ? 0 : 1; }
     // The packed minute time of a slot: (year - 1990) x 100000000 + MMDDhhmm.
     long GetSlotTime(int slot) const;
     int UpdateMinuteBars(int end, int start);
@@ -157,6 +191,32 @@ public:
     static CString DateCaptionOf(int date);
     // Whether the trading day of the market word (0: the instrument's) is over.
     int IsAfterDayEnd(WORD market);
+    // The multi-day trend: the setting that counts its earlier days, and the days merged in.
+    void ReadMultiDaySetting();
+    // 1 when the setting no longer matches the held days.
+    int MultiDaySettingChanged();
+    void ClearTrendStyle(DWORD bits);
+    void ClearDayHeads();
+    void ResetMultiDay();
+    // A history-day answer (0x0304, 0x0309) merged into the series as an earlier day or today.
+    void MergeHistoryDay(const BYTE* answer, int length);
+    // The page-file record: the shown line ids, then the formulas of the five main figures.
+    void Serialize(CArchive& ar) override;
+    // The figure's formula (its name and kind go to the page file), null without a figure or formula.
+    static CExpression* GetFigureFormula(CDrawTechKLine* figure);
+    // The five figures whose formulas a page file keeps, in the stored order.
+    std::vector<CDrawTechKLine*> StoredFigures() const;
+    // Menu commands of the context menu and the accelerators; 1 only for the answer of a state query.
+    int OnMenu(UINT command, int argument);
+    void ReadIndicatorVisibility();
+    void SetIndicatorVisibility(UINT command);
+    void SetIndicatorFormula(UINT command);
+    // The oldest held days beyond the multi-day count leave the series; the newest slots stay last.
+    void DropSurplusDays();
+    // mode 1: the overlays lose their earlier days; mode 0: they keep as many as the pane.
+    void TrimOverlayDays(int mode);
+    // The settings file of the multi-day count and the indicator sub-chart.
+    static CString TrendSettingsFile();
     // The minute details of the indicator: sorted by time, records with a zero price field or a time
     // not after the one kept before are dropped.
     void SetMinuteDetails(std::vector<StockDay> records);
@@ -231,6 +291,8 @@ public:
     BYTE leadAverage = 0;
     int indicatorShown = 1;
     int axisOption = -1;
+    // Set while the one-item menu of an overlay's legend is offered.
+    int overlayMenuPending = 0;
     int cursorIndex = -1;
     // The base-price override of the quote, 0 = none.
     int prevCloseOverride = 0;
@@ -270,6 +332,8 @@ protected:
     void StartPriceMarkTimer();
     void KillTimers();
     void RefreshLastPointMark(int on);
+    // The view redraws the pane over its present rectangle.
+    void RedrawPane();
     const BYTE* QuoteOf() const { return trendHead.head.day.rest; }
 
 private:

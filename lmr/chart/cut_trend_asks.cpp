@@ -128,6 +128,11 @@ BYTE* CCutStockTrend::MakeAsk(StockUserInfo** stockRef, BYTE serial, int* outLen
     if (HasStyle(TrendStyleMultiDay) && type != 0x0302) {
         if (packets == nullptr || lengths == nullptr)
             return nullptr;
+        if (multiDays == 0)
+            ReadMultiDaySetting();
+        // A missing or out-of-range count returned the pane to the day trend, which asks anew.
+        if (!HasStyle(TrendStyleMultiDay))
+            return nullptr;
         if (outLength != nullptr)
             *outLength = 0;
         if (multiDayReload)

@@ -1,14 +1,20 @@
 // The trend pane's minutes as a tab-separated text file: time, price, change, average and volume of
-// every filled slot.
+// every filled slot; and the statistics of a range of its minutes.
 #include "lmr/chart/code_lookups.h"
 #include "lmr/chart/cut_trend.h"
+#include "lmr/chart/draw_tech_kline.h"
+#include "lmr/chart/trend_interval_record.h"
 #include "lmr/chart/trend_market_tests.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/settings/value_format.h"
 
+#include "common/formula/uo_data_source.h"
+#include "common/stock/minute_axis.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/base/file.h"
 #include "platform/window/message_box.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -24,6 +30,8 @@ CString ExportValue(int value, int reference, int unit, short decimals) {
     out.TrimLeft(' ');
     return out + "\t";
 }
+
+constexpr LONG kExportEarliestDate = 19900101;
 
 } // namespace
 
@@ -70,5 +78,114 @@ int CCutStockTrend::Export(const char* fileName, int type, HWND window) {
     }
     file.Write(static_cast<LPCSTR>(text), static_cast<UINT>(text.GetLength()));
     file.Close();
+    return 1;
+}
+
+time_t CCutStockTrend::GetSlotCalendarTime(int slot) const {
+    long packed = 0;
+    if (!GetSlotDateTime(slot, &packed))
+        return 0;
+    const long date = packed / 10000;
+    const long clock = packed % 10000;
+    return CTime(static_cast<int>(date / 10000 + 1990), static_cast<int>(date / 100 % 100), static_cast<int>(date % 100),
+                 static_cast<int>(clock / 100), static_cast<int>(clock % 100), 0)
+        .GetTime();
+}
+
+int CCutStockTrend::GetIntervalStatistics(TrendIntervalRecord* record) {
+    const auto owned = std::find(m_arFigures.begin(), m_arFigures.end(), m_pActiveFigure);
+    if (record == nullptr || m_pActiveFigure == nullptr || owned == m_arFigures.end())
+        return 0;
+    auto* figure = static_cast<CDrawTechKLine*>(m_pActiveFigure);
+    const int end = figure->GetVisibleEnd();
+    const StockUserInfo* stock = GetStock();
+    int first = 0;
+    int last = 0;
+    int count = 0;
+    if (record->beginDate == -1 && record->endDate == -1) {
+        last = static_cast<int>(figure->interval.endPosition + 2.0f);
+        first = static_cast<int>(static_cast<float>(last) - figure->interval.count);
+        if (first >= end)
+            return 0;
+        first = std::max(first, 0);
+        last = std::min(last, end - 1);
+        count = static_cast<int>(figure->interval.count);
+        if (count > last - first + 1)
+            count = std::min(last - first + 1, pointCount);
+    } else {
+        if (stock == nullptr)
+            return 0;
+        first = ClockTimeToMinuteIndex(Market(), record->beginTime);
+        last = ClockTimeToMinuteIndex(Market(), record->endTime);
+        if (HasStyle(TrendStyleMultiDay) &&
+            (record->beginDate != record->endDate || record->endDate != GetMarketTradeDate(stock))) {
+            if (dayHeads.empty())
+                return 0;
+            // The day's index among the held days; a date not held is the last.
+            const auto dayOf = [&](LONG date) {
+                for (size_t d = 0; d < dayHeads.size(); ++d) {
+                    if (dayHeads[d]->head.day.date == date)
+                        return static_cast<int>(d);
+                }
+                return static_cast<int>(dayHeads.size()) - 1;
+            };
+            last += pointsPerDay * dayOf(record->endDate);
+            first += pointsPerDay * dayOf(record->beginDate);
+        }
+        if (first > end)
+            return 0;
+        first = std::max(first, 0);
+        last = std::min(last, end);
+        count = last - first + 1;
+    }
+    // A range ending at the visible end would read one slot past the series.
+    if (first < 0 || last < first || count < 1 || first + count > pointCount)
+        return 0;
+    TrendIntervalFigures& out = record->figures;
+    out = TrendIntervalFigures{};
+    out.count = count;
+    if (stock != nullptr)
+        out.code = stock->code;
+    out.firstTime = GetSlotCalendarTime(first);
+    const auto dateAndClock = [&](time_t time, LONG* date, LONG* clock) {
+        const CTime at(time);
+        if (HasStyle(TrendStyleMultiDay) && *date < kExportEarliestDate)
+            *date = at.GetYear() * 10000 + at.GetMonth() * 100 + at.GetDay();
+        if (*clock < 0)
+            *clock = at.GetHour() * 100 + at.GetMinute();
+    };
+    dateAndClock(out.firstTime, &record->beginDate, &record->beginTime);
+    dateAndClock(GetSlotCalendarTime(last), &record->endDate, &record->endTime);
+    record->fromSlot = first;
+    record->toSlot = first + count;
+    const auto priceAt = [&](int slot) { return static_cast<LONG>(minutes[static_cast<size_t>(slot)].price); };
+    out.previousPrice = first > 0 ? priceAt(first - 1) : 0;
+    if (out.previousPrice == 0 && stock != nullptr)
+        out.previousPrice = stock->prevClose;
+    out.firstPrice = out.highPrice = out.lowPrice = priceAt(first);
+    out.highTime = out.lowTime = out.firstTime;
+    double amount = 0;
+    const bool noVolume = HasNoVolumeAverage(Market());
+    for (int s = first; s < first + count; ++s) {
+        const LONG price = priceAt(s);
+        if (price > out.highPrice) {
+            out.highPrice = price;
+            out.highTime = GetSlotCalendarTime(s);
+        }
+        if (price < out.lowPrice) {
+            out.lowPrice = price;
+            out.lowTime = GetSlotCalendarTime(s);
+        }
+        out.averageSum += minuteAvgPrice[static_cast<size_t>(s)];
+        if (!noVolume) {
+            out.volume += minuteVolume[static_cast<size_t>(s)];
+            amount += static_cast<double>(minuteVolume[static_cast<size_t>(s)]) * price;
+        }
+    }
+    out.amount = amount / 10000;
+    out.lastPrice = priceAt(first + count - 1);
+    out.lastTime = GetSlotCalendarTime(first + count - 1);
+    if (dataSource)
+        out.capital = dataSource->GetCapital();
     return 1;
 }

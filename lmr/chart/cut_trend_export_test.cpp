@@ -1,5 +1,7 @@
 // The trend pane's text export: the header by export type, every filled minute, a fall that keeps its
 // sign, and volumes in hands for a stock but raw for an index.
+#include "lmr/chart/draw_trend_price.h"
+#include "lmr/chart/trend_interval_record.h"
 #include "lmr/chart/trend_pane_test_support.h"
 
 #include "common/stock/stock_user_info.h"
@@ -55,6 +57,68 @@ TEST_F(TrendPaneTest, AnIndexExportsRawVolumesAndAMissingFileFails) {
     EXPECT_EQ(-1, pane->Export(platform::testing::InProgramFolder("missing/folder/x.txt").c_str(), 0, nullptr));
     ASSERT_EQ(1u, answers.Requests().size());
     EXPECT_EQ(std::string("保存失败"), answers.Requests()[0].text);
+}
+
+TEST_F(TrendPaneTest, IntervalStatisticsOverClockTimesOrTheVisibleMinutes) {
+    clock.SetLocal(2024, 1, 5, 10, 30, 0);
+    stock->prevClose = 9950;
+    auto pane = MakePane();
+    Deliver(*pane, DayAnswer(0x0E06, pane.get(), stock->code,
+                             {{10000, 100}, {10100, 300}, {9900, 600}, {10050, 1000}, {10020, 1500}},
+                             DayQuote{10000, 10100, 9900, 10020, 1500}));
+    ASSERT_EQ(5, pane->filledCount);
+    TrendIntervalRecord untouched;
+    untouched.beginDate = untouched.endDate = 20240105;
+    untouched.beginTime = 930;
+    untouched.endTime = 932;
+    EXPECT_EQ(0, pane->GetIntervalStatistics(&untouched)) << "no active figure";
+    EXPECT_EQ(0, untouched.figures.count);
+    pane->m_pActiveFigure = pane->trendFigure;
+    pane->trendFigure->interval.count = 3;
+    pane->trendFigure->interval.endPosition = 2;
+    struct Case {
+        const char* what;
+        LONG date;
+        LONG beginTime;
+        LONG endTime;
+        LONG from;
+        LONG endClock;
+        LONG previous;
+        LONG high;
+        LONG low;
+        LONG last;
+        double volume;
+        double amount;
+    };
+    const Case cases[] = {
+        {"from the opening minute", 20240105, 930, 932, 0, 932, 9950, 10100, 9900, 9900, 600, 599},
+        {"from the second minute", 20240105, 931, 933, 1, 933, 10000, 10100, 9900, 10050, 900, 901},
+        // The visible window ends one minute past the three it counts.
+        {"the visible minutes", -1, -1, -1, 1, 934, 10000, 10100, 9900, 10050, 900, 901},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TrendIntervalRecord record;
+        record.beginDate = record.endDate = c.date;
+        record.beginTime = c.beginTime;
+        record.endTime = c.endTime;
+        ASSERT_EQ(1, pane->GetIntervalStatistics(&record));
+        const TrendIntervalFigures& f = record.figures;
+        EXPECT_EQ(3, f.count);
+        EXPECT_EQ(c.from, record.fromSlot);
+        EXPECT_EQ(c.from + 3, record.toSlot);
+        EXPECT_EQ(930 + c.from, record.beginTime);
+        EXPECT_EQ(c.endClock, record.endTime);
+        EXPECT_EQ(c.previous, f.previousPrice);
+        EXPECT_EQ(c.high, f.highPrice);
+        EXPECT_EQ(c.low, f.lowPrice);
+        EXPECT_EQ(c.last, f.lastPrice);
+        EXPECT_EQ(pane->GetSlotCalendarTime(1), f.highTime) << "the first minute that reached it";
+        EXPECT_EQ(pane->GetSlotCalendarTime(2), f.lowTime);
+        EXPECT_DOUBLE_EQ(c.volume, f.volume);
+        EXPECT_DOUBLE_EQ(c.amount, f.amount);
+        EXPECT_TRUE(f.code == stock->code);
+    }
 }
 
 } // namespace trend_testing

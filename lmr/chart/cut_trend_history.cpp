@@ -121,26 +121,36 @@ BOOL CCutStockTrend::TakePastDate(const BYTE* answer, int length, CUOView* view)
     }
     trendHead.pointCount = static_cast<SHORT>(std::clamp(items.count, 0, static_cast<int>(SHRT_MAX)));
     const int dayBase = date != tradeDate && answerClose != 0 ? answerClose : stock->prevClose;
-    std::memcpy(trendHead.head.day.rest, quote, kTrendHistoryHistoryQuoteSize);
-    filledCount = std::min(items.count, pointCount);
-    if (IsValidTradeDate(date))
-        dateCaption = DateCaptionOf(date);
-    totalVolume = totalAmount = 0;
-    handSize = GetHandSize(&stock->code, quote);
-    if (volumeFigure != nullptr)
-        volumeFigure->SetValueLimits(handSize, 0, FALSE);
-    std::fill(minutes.begin(), minutes.end(), TrendMinuteRecord{0, 0, 0});
-    std::fill(minuteVolume.begin(), minuteVolume.end(), 0);
-    std::fill(minuteAvgPrice.begin(), minuteAvgPrice.end(), 0);
-    priceSum = 0;
-    const LONG open = ReadField<LONG>(quote, 0);
-    const int fallback = open >= 1 ? open : dayBase;
-    for (int i = 0; i < filledCount; ++i) {
-        const BYTE* item = items.first + static_cast<size_t>(i) * items.itemSize;
-        FillSlot(i, ReadField<LONG>(item, 0), ReadField<DWORD>(item, 4), 0x0304, fallback, fallback, FALSE);
-        if (leadAverage) {
-            const double lead = ReadField<float>(item, kTrendHistoryHistoryLeadAt);
-            minuteAvgPrice[static_cast<size_t>(i)] = static_cast<int>((lead / 10000.0 + 1.0) * dayBase);
+    if (HasStyle(TrendStyleMultiDay)) {
+        MergeHistoryDay(answer, length);
+        // Today's (or a short) day goes on from the amount the merge carried.
+        if ((date == GetMarketTradeDate(stock) || items.count < pointsPerDay) && carriedAmount > 0) {
+            totalAmount = static_cast<double>(carriedAmount);
+            priceSum = carriedAmount;
+            averageStart = std::max(averageStart - items.count, 0);
+        }
+    } else {
+        std::memcpy(trendHead.head.day.rest, quote, kTrendHistoryHistoryQuoteSize);
+        filledCount = std::min(items.count, pointCount);
+        if (IsValidTradeDate(date))
+            dateCaption = DateCaptionOf(date);
+        totalVolume = totalAmount = 0;
+        handSize = GetHandSize(&stock->code, quote);
+        if (volumeFigure != nullptr)
+            volumeFigure->SetValueLimits(handSize, 0, FALSE);
+        std::fill(minutes.begin(), minutes.end(), TrendMinuteRecord{0, 0, 0});
+        std::fill(minuteVolume.begin(), minuteVolume.end(), 0);
+        std::fill(minuteAvgPrice.begin(), minuteAvgPrice.end(), 0);
+        priceSum = 0;
+        const LONG open = ReadField<LONG>(quote, 0);
+        const int fallback = open >= 1 ? open : dayBase;
+        for (int i = 0; i < filledCount; ++i) {
+            const BYTE* item = items.first + static_cast<size_t>(i) * items.itemSize;
+            FillSlot(i, ReadField<LONG>(item, 0), ReadField<DWORD>(item, 4), 0x0304, fallback, fallback, FALSE);
+            if (leadAverage) {
+                const double lead = ReadField<float>(item, kTrendHistoryHistoryLeadAt);
+                minuteAvgPrice[static_cast<size_t>(i)] = static_cast<int>((lead / 10000.0 + 1.0) * dayBase);
+            }
         }
     }
     const LONG overrideField = ReadField<LONG>(quote, 40);

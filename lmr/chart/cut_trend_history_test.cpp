@@ -11,34 +11,6 @@ namespace trend_testing {
 
 namespace {
 
-struct TrendHistoryPastItem {
-    LONG price;
-    DWORD volume;
-    float lead;
-};
-
-std::string TrendHistoryPastDateAnswer(WORD type, const CUOBase* pane, const CodeInfo& code, LONG date, LONG prevClose,
-                           const std::vector<TrendHistoryPastItem>& items, LONG open = 10000) {
-    std::string bytes;
-    Put(bytes, 0, type);
-    Put(bytes, 2, CurrentAskSerial());
-    Put(bytes, 4, AskRequesterId(pane));
-    Put(bytes, 8, code);
-    Put(bytes, 16, date);
-    Put(bytes, 20, prevClose);
-    Put(bytes, 24, open);
-    Put(bytes, 36, open);
-    Put(bytes, 136, static_cast<int>(items.size()));
-    bytes.resize(140, '\0');
-    for (const TrendHistoryPastItem& item : items) {
-        Put(bytes, bytes.size(), item.price);
-        Put(bytes, bytes.size(), item.volume);
-        Put(bytes, bytes.size(), item.lead);
-        bytes.resize(bytes.size() + 8, '\0');
-    }
-    return bytes;
-}
-
 std::string TrendHistoryTickAnswer(const CUOBase* pane, const CodeInfo& code, int count) {
     std::string bytes;
     Put(bytes, 0, static_cast<WORD>(0x0305));
@@ -95,7 +67,7 @@ TEST_F(TrendPaneTest, ATickListKeepsRoomForNewTicks) {
 
 TEST_F(TrendPaneTest, APastDateFillsTheSmallPaneAndLeavesTheTradeDate) {
     auto pane = MakePane(CCutStockTrend::TrendStyleSmall);
-    Deliver(*pane, TrendHistoryPastDateAnswer(0x0304, pane.get(), stock->code, 20240104, 9900,
+    Deliver(*pane, HistoryDayAnswer(0x0304, pane.get(), stock->code, 20240104, 9900,
                                   {{9950, 100, 0}, {0, 100, 0}, {9970, 300, 0}}));
     ASSERT_EQ(3, pane->filledCount);
     EXPECT_EQ(9950, Price(*pane, 0));
@@ -107,7 +79,7 @@ TEST_F(TrendPaneTest, APastDateFillsTheSmallPaneAndLeavesTheTradeDate) {
     EXPECT_EQ(0, pane->adoptedTradeDate);
     // A day pane takes no past dates.
     auto day = MakePane();
-    Deliver(*day, TrendHistoryPastDateAnswer(0x0304, day.get(), stock->code, 20240104, 9900, {{9950, 100, 0}}));
+    Deliver(*day, HistoryDayAnswer(0x0304, day.get(), stock->code, 20240104, 9900, {{9950, 100, 0}}));
     EXPECT_EQ(0, day->filledCount);
 }
 
@@ -117,7 +89,7 @@ TEST_F(TrendPaneTest, ANewerPastDateMovesTheMarketOnlyAsARealDay) {
     for (LONG date : {20240231L, 20240107L}) {
         SCOPED_TRACE(date);
         auto pane = MakePane(CCutStockTrend::TrendStyleSmall);
-        Deliver(*pane, TrendHistoryPastDateAnswer(0x0304, pane.get(), stock->code, date, 10000, {{10010, 100, 0}}));
+        Deliver(*pane, HistoryDayAnswer(0x0304, pane.get(), stock->code, date, 10000, {{10010, 100, 0}}));
         EXPECT_EQ(date == 20240107L ? 20240107L : 20240105L, TrendHistoryTradeDateOf(stock->code.market));
     }
 }
@@ -128,7 +100,7 @@ TEST_F(TrendPaneTest, TheCompositeIndexesShowTheLeadAsAverage) {
     int length = 0;
     std::unique_ptr<BYTE[]> ask(pane->MakeAsk(nullptr, 1, &length, 0, nullptr, nullptr, nullptr));
     ASSERT_EQ(1, pane->leadAverage);
-    Deliver(*pane, TrendHistoryPastDateAnswer(0x0309, pane.get(), index->code, 20240104, 3000,
+    Deliver(*pane, HistoryDayAnswer(0x0309, pane.get(), index->code, 20240104, 3000,
                                   {{3010, 0, 100.0f}, {3020, 0, -50.0f}}, 3000));
     ASSERT_EQ(2, pane->filledCount);
     EXPECT_EQ(static_cast<int>((100 / 10000.0 + 1.0) * 3000), pane->minuteAvgPrice[0]);

@@ -23,39 +23,23 @@
 
 namespace {
 
-constexpr int kIndexAskSize = 28;
-constexpr int kIndexQuoteAt = 16;
-constexpr int kIndexQuoteHigh = 4;
-constexpr int kIndexQuoteLow = 8;
-constexpr int kIndexQuoteLatest = 12;
-constexpr int kIndexQuoteVolume = 16;
 constexpr int kIndexQuoteLead = 42;
 constexpr int kIndexQuoteCountA = 44;
 constexpr int kIndexQuoteCountB = 46;
-constexpr int kIndexItemQuoteAt = 32;
-constexpr int kIndexItemSlotAt = 8;
 constexpr int kIndexPointLead = 8;
 constexpr int kIndexPointCountA = 10;
 constexpr int kIndexPointCountB = 12;
 constexpr DWORD kIndexTitleStrip = 0x20000;
 constexpr int kIndexSplitterHeight = 5;
-
-COLORREF IndexInvertedBackground() {
-    return ~ChartColor("背景") & 0xFFFFFF;
-}
+constexpr UINT kIndexKeyPageUp = 33;
+constexpr UINT kIndexKeyPageDown = 34;
 
 } // namespace
 
-CCutMajorIndexTrend::CCutMajorIndexTrend() {
-    m_nCursorIndex = -1;
-    SetHelpText("[大盘-分时走势]");
-}
-
 CCutMajorIndexTrend::CCutMajorIndexTrend(const RECT& rect, StockUserInfo* index, CUOView* view)
-    : CCutBase(rect, view) {
-    m_nCursorIndex = -1;
-    SetHelpText("[大盘-分时走势]");
-    AddStyle(1);
+    : CIndexTrendPaneBase(rect, view) {
+    // A step below the first draws like it.
+    lowestZoomStep = -1;
     CreateIndexFigures(index, view);
     m_oldRect = rect;
 }
@@ -99,25 +83,10 @@ void CCutMajorIndexTrend::TakeIndex(StockUserInfo* index) {
 }
 
 void CCutMajorIndexTrend::CreateIndexFigures(StockUserInfo* index, CUOView* view) {
-    trendFigure = new CDrawTMajorIndexTrend(RECT{}, RECT{}, 0x40);
-    volumeFigure = new CDrawTVolume(RECT{}, RECT{}, 0x88080);
-    for (CIntradayFigure* figure : std::initializer_list<CIntradayFigure*>{trendFigure, volumeFigure}) {
-        figure->SetParent(this);
-        figure->SetView(view);
-        figure->SetTrendPane(this);
-        m_arFigures.push_back(figure);
-        AddChild(figure);
-    }
+    AttachFigures({}, view);
     SetView(view);
     TakeIndex(index);
-    auto* bar = new CDrawYSplitter(RECT{}, view, this);
-    bar->sizeHint[0] = 2;
-    bar->sizeHint[1] = 2;
-    bar->AddUpperNeighbour(trendFigure->GetObjectID());
-    bar->AddLowerNeighbour(volumeFigure->GetObjectID());
-    bar->AssignObjectID(CUOBase::kSplitterIdFirst, 1);
-    m_arObjects.push_back(bar);
-    AddChild(bar);
+    AddSplitter(trendFigure, volumeFigure, CUOBase::kSplitterIdFirst, view);
     if (StartDay() && index != nullptr)
         trendFigure->SetReference(index->prevClose);
 }
@@ -131,24 +100,15 @@ BOOL CCutMajorIndexTrend::StartDay() {
         trendFigure->SetValueLimits(GetCodePriceUnit(&index->code), GetCodeDecimals(&index->code), FALSE);
     }
     volumeFigure->SetValueLimits(1, 0, FALSE);
-    AllocIndexPoints(kDayPoints);
+    AllocPoints(kDayPoints);
     return TRUE;
 }
 
-void CCutMajorIndexTrend::AllocIndexPoints(int count) {
-    filledCount = 0;
-    if (count <= 0)
-        count = pointCount;
-    const auto n = static_cast<size_t>(count);
-    minutes.assign(n, TrendMinuteRecord{0, 0, 0});
-    minuteVolume.assign(n, 0);
+void CCutMajorIndexTrend::AllocFurther(size_t count) {
     if (!minuteLead.empty() || !minuteLongShort.empty()) {
-        minuteLead.assign(n, 0);
-        minuteLongShort.assign(n, 0);
+        minuteLead.assign(count, 0);
+        minuteLongShort.assign(count, 0);
     }
-    pointCount = count;
-    trendFigure->SetDataCount(count);
-    volumeFigure->SetDataCount(count);
 }
 
 BOOL CCutMajorIndexTrend::ChangeStock(StockUserInfo* index) {
@@ -161,9 +121,7 @@ BOOL CCutMajorIndexTrend::ChangeStock(StockUserInfo* index) {
     }
     totalVolume = 0;
     Feed(0, nullptr);
-    m_oldRect = m_rect;
-    if (m_view != nullptr)
-        m_view->RedrawObject(this);
+    RedrawPane();
     m_rcTimeLabel = RECT{};
     m_rcValueLabel = RECT{};
     infoLoaded = 0;
@@ -212,49 +170,23 @@ CUOMinuteFigure* CCutMajorIndexTrend::GetBottomFigure() {
     return volumeFigure;
 }
 
-BOOL CCutMajorIndexTrend::GetMinuteTime(int index, long* time) const {
-    const StockUserInfo* stock = const_cast<CCutMajorIndexTrend*>(this)->GetStock();
-    return filledCount > 0 && stock != nullptr && TodaySlotMinuteStamp(stock->code.market, index, time);
-}
-
 void CCutMajorIndexTrend::GetTopTexts(std::vector<CToptextType>* items) {
-    if (items == nullptr)
+    CIndexTrendPaneBase::GetTopTexts(items);
+    if (items == nullptr || items->empty())
         return;
-    items->clear();
-    const StockUserInfo* index = GetStock();
-    if (index == nullptr)
-        return;
-    const auto add = [items](const CString& text, COLORREF colour) {
-        CToptextType item;
-        item.text = text;
-        item.color = colour;
-        items->push_back(item);
-    };
-    add(index->GetName(), IndexInvertedBackground());
-    add("分时", ChartColor("分时图, 价格线"));
+    AddTopText(items, "分时", ChartColor("分时图, 价格线"));
     if (IsLeadPage()) {
-        add("领先", ChartColor("均线"));
-        add("多空", ChartColor("上涨"));
+        AddTopText(items, "领先", ChartColor("均线"));
+        AddTopText(items, "多空", ChartColor("上涨"));
     }
-    add("成交量", ChartColor("成交量纵坐标文本"));
+    AddTopText(items, "成交量", ChartColor("成交量纵坐标文本"));
 }
 
 BYTE* CCutMajorIndexTrend::MakeAsk(StockUserInfo** stockRef, BYTE serial, int* outLength, int,
                                    std::vector<StockUserInfo*>*, AskPacketList*, std::vector<int>*) {
     StockUserInfo* index = stockRef != nullptr && *stockRef != nullptr ? *stockRef : GetStock();
-    const CodeInfo code = index != nullptr ? index->code : CodeInfo{};
-    AskDataHead head{};
-    head.type = IsLeadPage() ? kLeadAsk : kIndexAsk;
-    head.serial = serial;
-    head.key = AskRequesterId(this);
-    head.code = code;
-    head.count = 1;
-    auto* record = new BYTE[kIndexAskSize]();
-    std::memcpy(record, &head, sizeof(head));
-    std::memcpy(record + sizeof(head), &code, sizeof(code));
-    if (outLength != nullptr)
-        *outLength = kIndexAskSize;
-    return record;
+    return MakeDayAsk(IsLeadPage() ? kLeadAsk : kIndexAsk, index != nullptr ? index->code : CodeInfo{}, serial,
+                      outLength);
 }
 
 void CCutMajorIndexTrend::SendAsk() {
@@ -272,6 +204,19 @@ void CCutMajorIndexTrend::SendAsk() {
     SendAskBatch(serial, packets, stocks, 1);
 }
 
+int CCutMajorIndexTrend::OnKeyDown(UINT key, UINT repeat, UINT flags) {
+    if (key != kIndexKeyPageUp && key != kIndexKeyPageDown)
+        return CIndexTrendPaneBase::OnKeyDown(key, repeat, flags);
+    if (IsLeadPage() || m_view == nullptr)
+        return 0;
+    StockUserInfo* next = m_view->NextStock(GetStock(), key == kIndexKeyPageDown);
+    if (next == nullptr)
+        return 0;
+    ChangeStock(next);
+    SendAsk();
+    return 1;
+}
+
 int CCutMajorIndexTrend::LeadValue(SHORT lead) const {
     const StockUserInfo* index = const_cast<CCutMajorIndexTrend*>(this)->GetStock();
     const int close = index != nullptr ? index->prevClose : 0;
@@ -279,12 +224,7 @@ int CCutMajorIndexTrend::LeadValue(SHORT lead) const {
 }
 
 void CCutMajorIndexTrend::Feed(int firstChanged, const BYTE* quote) {
-    TrendDataPack pack;
-    pack.count = filledCount;
-    pack.firstChanged = std::max(firstChanged, 0);
-    pack.reference = basePrice;
-    pack.dayHigh = quote != nullptr ? ReadField<LONG>(quote, kIndexQuoteHigh) : basePrice;
-    pack.dayLow = quote != nullptr ? ReadField<LONG>(quote, kIndexQuoteLow) : basePrice;
+    TrendDataPack pack = DayPack(firstChanged, quote);
     void* upper[] = {minutes.data(), minuteLead.data(), minuteLongShort.data()};
     pack.seriesCount = IsLeadPage() && !minuteLead.empty() ? 3 : 1;
     pack.series = upper;
@@ -295,129 +235,43 @@ void CCutMajorIndexTrend::Feed(int firstChanged, const BYTE* quote) {
     volumeFigure->OnUpdate(&pack, m_view);
 }
 
-void CCutMajorIndexTrend::OnAnswer(void* event, CUOView*) {
-    int length = 0;
-    const BYTE* answer = WholePacketOf(event, &length);
-    if (answer == nullptr)
+void CCutMajorIndexTrend::BeginDay(WORD type) {
+    if (type != kLeadAsk)
         return;
-    const AskDataHead* head = AskHeadOf(answer, length);
-    const StockUserInfo* index = GetStock();
-    if (head == nullptr || index == nullptr || !IsCurrentAskSerial(answer, length) || minutes.empty())
-        return;
-    if (IsAnswerType(answer, length, 0)) {
-        TakeQuote(answer, length);
-        return;
-    }
-    if (head->key != AskRequesterId(this) || !(head->code == index->code))
-        return;
-    if (head->type == kIndexAsk || head->type == kLeadAsk)
-        TakeDayAnswer(answer, length, head->type);
+    minuteLead.assign(static_cast<size_t>(pointCount), 0);
+    minuteLongShort.assign(static_cast<size_t>(pointCount), 0);
+    dayLead = 0;
 }
 
-BOOL CCutMajorIndexTrend::TakeDayAnswer(const BYTE* answer, int length, WORD type) {
-    TrendAnswerItems items;
-    if (!ReadTrendAnswerItems(answer, length, type, &items))
-        return FALSE;
-    const bool lead = type == kLeadAsk;
-    if (lead) {
-        minuteLead.assign(static_cast<size_t>(pointCount), 0);
-        minuteLongShort.assign(static_cast<size_t>(pointCount), 0);
-    }
-    const BYTE* quote = answer + kIndexQuoteAt;
-    const StockUserInfo* index = GetStock();
-    filledCount = std::min(pointCount, items.count);
-    totalVolume = 0;
-    SHORT lastLead = 0;
-    for (int i = 0; i < filledCount; ++i) {
-        const BYTE* point = items.first + static_cast<size_t>(i) * items.itemSize;
-        const auto at = static_cast<size_t>(i);
-        const LONG value = ReadField<LONG>(point, 0);
-        const DWORD cumulative = ReadField<DWORD>(point, 4);
-        minuteVolume[at] = 0;
-        if (cumulative > 0) {
-            const double d = cumulative - totalVolume;
-            minuteVolume[at] = d > 0 ? static_cast<int>(d) : 0;
-            if (d >= 0)
-                totalVolume = cumulative;
-        }
-        if (minuteVolume[at] > 0 || value > 0) {
-            minutes[at] = TrendMinuteRecord{value, 0, 0};
-        } else if (i == 0) {
-            const LONG open = ReadField<LONG>(quote, 0);
-            minutes[at] = TrendMinuteRecord{open > 0 ? open : index->prevClose, 0, 0};
-        } else {
-            minutes[at] = minutes[at - 1];
-        }
-        if (lead) {
-            // Runs of zero leads carry the last one forward.
-            const SHORT pointLead = ReadField<SHORT>(point, kIndexPointLead);
-            if (pointLead != 0 || i == 0)
-                lastLead = pointLead;
-            minuteLead[at] = LeadValue(lastLead);
-            minuteLongShort[at] = ReadField<SHORT>(point, kIndexPointCountA) - ReadField<SHORT>(point, kIndexPointCountB);
-        }
-    }
-    basePrice = lead ? indexInfo.prevClose : index->prevClose;
-    Feed(0, quote);
-    m_oldRect = m_rect;
-    if (m_view != nullptr)
-        m_view->RedrawObject(this);
-    return TRUE;
+void CCutMajorIndexTrend::TakeDayPoint(size_t at, const BYTE* point, WORD type) {
+    if (type != kLeadAsk)
+        return;
+    // Runs of zero leads carry the last one forward.
+    const SHORT pointLead = ReadField<SHORT>(point, kIndexPointLead);
+    if (pointLead != 0 || at == 0)
+        dayLead = pointLead;
+    minuteLead[at] = LeadValue(dayLead);
+    minuteLongShort[at] = ReadField<SHORT>(point, kIndexPointCountA) - ReadField<SHORT>(point, kIndexPointCountB);
 }
 
-BOOL CCutMajorIndexTrend::TakeQuote(const BYTE* answer, int length) {
-    const StockUserInfo* index = GetStock();
-    const BYTE* entry = nullptr;
-    if (filledCount <= 0 || FindCodeInRecordAnswer(answer, length, &entry, index->code) < 0 || entry == nullptr ||
-        entry + kIndexItemQuoteAt + kIndexQuoteCountB + 2 > answer + length)
-        return FALSE;
-    const int slot = ReadField<WORD>(entry, kIndexItemSlotAt);
-    if (slot >= pointCount)
-        return FALSE;
-    const BYTE* quote = entry + kIndexItemQuoteAt;
-    const LONG latest = ReadField<LONG>(quote, kIndexQuoteLatest);
-    const DWORD cumulative = ReadField<DWORD>(quote, kIndexQuoteVolume);
+int CCutMajorIndexTrend::DayReference(WORD type) const {
+    return type == kLeadAsk ? indexInfo.prevClose : CIndexTrendPaneBase::DayReference(type);
+}
+
+void CCutMajorIndexTrend::FillSkippedMinute(size_t at) {
+    if (minuteLongShort.empty())
+        return;
+    minuteLongShort[at] = 0;
+    minuteLead[at] = at > 0 ? minuteLead[at - 1] : 0;
+}
+
+void CCutMajorIndexTrend::TakeQuotedMinute(size_t at, const BYTE* quote, BOOL newMinute) {
+    if (minuteLongShort.empty())
+        return;
     const SHORT lead = ReadField<SHORT>(quote, kIndexQuoteLead);
-    const int longShort = ReadField<SHORT>(quote, kIndexQuoteCountA) - ReadField<SHORT>(quote, kIndexQuoteCountB);
-    const int oldFilled = filledCount;
-    // A volume that went back counts nothing and leaves the total.
-    const auto growth = [&]() {
-        const double d = cumulative - totalVolume;
-        if (d < 0)
-            return 0;
-        totalVolume = cumulative;
-        return static_cast<int>(d);
-    };
-    const auto at = static_cast<size_t>(slot);
-    if (slot < filledCount) {
-        minutes[at].price = latest;
-        minuteVolume[at] += growth();
-        if (!minuteLongShort.empty())
-            minuteLongShort[at] = longShort;
-        if (!minuteLead.empty() && lead != 0)
-            minuteLead[at] = LeadValue(lead);
-    } else {
-        for (int j = filledCount; j < slot; ++j) {
-            const auto s = static_cast<size_t>(j);
-            minutes[s] = j > 0 ? minutes[s - 1] : TrendMinuteRecord{index->prevClose, 0, 0};
-            minuteVolume[s] = 0;
-            if (!minuteLongShort.empty()) {
-                minuteLongShort[s] = 0;
-                minuteLead[s] = j > 0 ? minuteLead[s - 1] : 0;
-            }
-        }
-        minutes[at] = TrendMinuteRecord{latest, 0, 0};
-        minuteVolume[at] = growth();
-        if (!minuteLongShort.empty()) {
-            minuteLongShort[at] = longShort;
-            minuteLead[at] = lead != 0 ? LeadValue(lead) : (slot > 0 ? minuteLead[at - 1] : 0);
-        }
-        filledCount = slot + 1;
-    }
-    basePrice = index->prevClose;
-    Feed(oldFilled - 1, quote);
-    m_oldRect = m_rect;
-    if (m_view != nullptr)
-        m_view->RedrawObject(this);
-    return TRUE;
+    minuteLongShort[at] = ReadField<SHORT>(quote, kIndexQuoteCountA) - ReadField<SHORT>(quote, kIndexQuoteCountB);
+    if (lead != 0)
+        minuteLead[at] = LeadValue(lead);
+    else if (newMinute)
+        minuteLead[at] = at > 0 ? minuteLead[at - 1] : 0;
 }

@@ -60,33 +60,18 @@ std::string TrendIndexIndexQuote(const CodeInfo& code, WORD slot, LONG latest, D
     return bytes;
 }
 
-class IndexTrendTest : public TrendPaneTest {
+class IndexTrendTest : public TrendIndexPaneTest {
 protected:
-    void SetUp() override {
-        TrendPaneTest::SetUp();
-        index = Stock(0x1100, "1A0001");
-        ASSERT_NE(index, nullptr);
-        index->prevClose = 3000;
-    }
     std::unique_ptr<CCutMajorIndexTrend> MakeIndexPane(LONG pageType) {
         view.GetPageRecord()->type = pageType;
         auto pane = std::make_unique<CCutMajorIndexTrend>(CRect(0, 0, 600, 400), index, &view);
         pane->SetRect(CRect(0, 0, 600, 400), &view);
         return pane;
     }
-    void DeliverIndex(CCutMajorIndexTrend& pane, const std::string& bytes) {
-        CommNotifyRecord record{};
-        record.dwDataKind = kCommDataWholePacket;
-        record.pData = bytes.data();
-        record.dwDataLength = static_cast<DWORD>(bytes.size());
-        pane.OnAnswer(&record, &view);
-    }
     static int PriceOf(const CCutMajorIndexTrend& pane, int slot) {
         const int price = pane.minutes[static_cast<size_t>(slot)].price;
         return price;
     }
-
-    StockUserInfo* index = nullptr;
 };
 
 } // namespace
@@ -129,7 +114,7 @@ TEST_F(IndexTrendTest, TheRequestByPage) {
 
 TEST_F(IndexTrendTest, DayAnswersFillTheIndexAndItsLeadLines) {
     auto plain = MakeIndexPane(0);
-    DeliverIndex(*plain, TrendIndexIndexDayAnswer(0x0703, plain.get(), index->code, {{0, 0}, {3010, 500}, {0, 400}}, 2990));
+    Deliver(*plain, TrendIndexIndexDayAnswer(0x0703, plain.get(), index->code, {{0, 0}, {3010, 500}, {0, 400}}, 2990));
     ASSERT_EQ(3, plain->filledCount);
     EXPECT_EQ(2990, PriceOf(*plain, 0)) << "an empty first point opens at the quote's open";
     EXPECT_EQ(500, plain->minuteVolume[1]);
@@ -138,7 +123,7 @@ TEST_F(IndexTrendTest, DayAnswersFillTheIndexAndItsLeadLines) {
     EXPECT_TRUE(plain->minuteLead.empty());
 
     auto lead = MakeIndexPane(18);
-    DeliverIndex(*lead, TrendIndexIndexDayAnswer(0x0702, lead.get(), index->code,
+    Deliver(*lead, TrendIndexIndexDayAnswer(0x0702, lead.get(), index->code,
                                        {{3000, 100, 50, 10, 4}, {3010, 200, 0, 12, 3}, {3020, 300, -20, 5, 9}}, 3000));
     ASSERT_EQ(3, lead->filledCount);
     EXPECT_EQ(static_cast<int>((50 / 10000.0 + 1) * 3000), lead->minuteLead[0]);
@@ -151,15 +136,15 @@ TEST_F(IndexTrendTest, DayAnswersFillTheIndexAndItsLeadLines) {
     auto cut = MakeIndexPane(0);
     std::string bytes = TrendIndexIndexDayAnswer(0x0703, cut.get(), index->code, {{3000, 1}, {3001, 2}}, 3000);
     bytes.pop_back();
-    DeliverIndex(*cut, bytes);
+    Deliver(*cut, bytes);
     EXPECT_EQ(0, cut->filledCount);
 }
 
 TEST_F(IndexTrendTest, QuotesMoveTheDayOn) {
     auto lead = MakeIndexPane(18);
-    DeliverIndex(*lead, TrendIndexIndexDayAnswer(0x0702, lead.get(), index->code,
+    Deliver(*lead, TrendIndexIndexDayAnswer(0x0702, lead.get(), index->code,
                                        {{3000, 100, 10, 1, 0}, {3005, 200, 20, 2, 0}, {3008, 300, 30, 3, 0}}, 3000));
-    DeliverIndex(*lead, TrendIndexIndexQuote(index->code, 5, 3050, 450, 0, 7, 2));
+    Deliver(*lead, TrendIndexIndexQuote(index->code, 5, 3050, 450, 0, 7, 2));
     ASSERT_EQ(6, lead->filledCount);
     for (int j : {3, 4}) {
         EXPECT_EQ(3008, PriceOf(*lead, j)) << j;
@@ -170,11 +155,22 @@ TEST_F(IndexTrendTest, QuotesMoveTheDayOn) {
     EXPECT_EQ(150, lead->minuteVolume[5]);
     EXPECT_EQ(5, lead->minuteLongShort[5]);
     EXPECT_EQ(lead->minuteLead[2], lead->minuteLead[5]) << "no lead in the quote: the one before";
-    DeliverIndex(*lead, TrendIndexIndexQuote(index->code, 5, 3060, 440, 0, 7, 2));
+    Deliver(*lead, TrendIndexIndexQuote(index->code, 5, 3060, 440, 0, 7, 2));
     EXPECT_EQ(3060, PriceOf(*lead, 5));
     EXPECT_EQ(150, lead->minuteVolume[5]) << "a smaller volume leaves the minute's";
-    DeliverIndex(*lead, TrendIndexIndexQuote(index->code, 241, 3070, 500, 0, 0, 0));
+    Deliver(*lead, TrendIndexIndexQuote(index->code, 241, 3070, 500, 0, 0, 0));
     EXPECT_EQ(6, lead->filledCount) << "a slot beyond the day";
+}
+
+TEST_F(IndexTrendTest, PagesChangeTheIndexOutsideTheLeadPagesAndDownGoesBelowTheFirstStep) {
+    auto lead = MakeIndexPane(18);
+    EXPECT_EQ(0, lead->OnKeyDown(33, 0, 0)) << "a lead page keeps its index";
+    auto plain = MakeIndexPane(0);
+    const std::pair<UINT, int> steps[] = {{38, 0}, {40, -1}, {40, 0}, {38, 1}};
+    for (const auto& [key, expected] : steps) {
+        EXPECT_EQ(0, plain->OnKeyDown(key, 0, 0));
+        EXPECT_EQ(expected, plain->zoomStep) << key;
+    }
 }
 
 } // namespace trend_testing

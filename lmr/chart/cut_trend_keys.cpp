@@ -1,13 +1,25 @@
-// The keys the view hands the trend pane: Page Up and Page Down take the previous or next instrument
+// Clicks and the keys the view hands the trend pane: a click into a chart switches the cross cursor
+// and one into the price title opens the instrument chooser; Page Up and Page Down take the previous or next instrument
 // and defer the request set, End and Home step through the bottom charts, Up and Down change the
-// tick chart's size.
+// tick chart's size or the multi-day trend's count of days, and the commands of the indicator
+// sub-chart and of the day count arrive as key 18 with the command.
 #include "lmr/chart/cut_trend.h"
+#include "lmr/chart/draw_bit_but.h"
+#include "lmr/chart/draw_trend_price.h"
 #include "lmr/chart/draw_trend_series.h"
+#include "lmr/chart/draw_trend_volume.h"
 #include "lmr/chart/trend_market_tests.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/uo_view.h"
 
+#include "lmr/settings/public_data.h"
+
 #include "common/stock/stock_user_info.h"
+#include "platform/window/message_api.h"
+#include "platform/window/paint_dc.h"
+#include "platform/window/wnd.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -22,7 +34,15 @@ constexpr UINT kTrendKeyKeyMultiply = 106;
 constexpr UINT kTrendKeyKeyDivide = 111;
 constexpr UINT kTrendKeyKeyFullStop = 190;
 constexpr UINT kTrendKeyKeySlash = 191;
+constexpr UINT kTrendKeyCommand = 18;
+constexpr UINT kTrendKeyChooseInstrument = 29878;
 constexpr int kTrendKeyLargestTickSize = 9;
+constexpr UINT kTrendKeyFirstIndicatorCommand = 28586;
+constexpr UINT kTrendKeyLastIndicatorCommand = 28591;
+constexpr UINT kTrendKeyDayTrend = 29858;
+constexpr UINT kTrendKeyNoDays = 29936;
+constexpr UINT kTrendKeyLastDays = 29947;
+constexpr int kTrendKeyMostEarlierDays = 9;
 
 } // namespace
 
@@ -61,12 +81,113 @@ void CCutStockTrend::StepBottomChart(BOOL forward) {
         SendAsk();
 }
 
-int CCutStockTrend::OnKeyDown(UINT key, UINT, UINT) {
+BOOL CCutStockTrend::OnLButtonDown(UINT flags, int x, int y, CUOView* view) {
+    auto* volumeButtons = volumeFigure != nullptr ? static_cast<CDrawBitBut*>(volumeFigure->GetButtonBar()) : nullptr;
+    if (volumeButtons != nullptr && volumeButtons->OnLButtonDown(x, y, view))
+        return TRUE;
+    if (!GetPublicData()->TestOptionBits(kCrossOption, 0))
+        GetPublicData()->SetOptionBits(kCrossOption, 0);
+    if (CCutBase::OnLButtonDown(flags, x, y, view)) {
+        RECT volumeRect{};
+        if (!HasStyle(TrendStyleSmall) && totalHoldingFigure != nullptr && volumeFigure != nullptr)
+            totalHoldingFigure->MoveTo(*volumeFigure->GetRect(&volumeRect));
+        return TRUE;
+    }
+    const auto inChart = [x, y](CIntradayFigure* figure) {
+        return figure != nullptr && figure->GetGraphics()->GetChartRect().PtInRect(CPoint(x, y));
+    };
+    if (inChart(trendFigure) || inChart(volumeFigure) || inChart(indicatorFigure)) {
+        SetCursorMode(GetCursorMode() == 0 ? 1 : 0);
+        if (m_view != nullptr && m_view->GetWnd() != nullptr) {
+            CClientDC dc(m_view->GetWnd());
+            m_view->PrepareDC(&dc, nullptr);
+            dc.SetBkMode(TRANSPARENT);
+            EraseCursorCross();
+            m_ptCursorMouse = POINT{x, y};
+            POINT cross{x, y};
+            DrawCursorCross(&dc, cross);
+        }
+        Layout(m_rect, m_view, 0);
+    }
+    if (m_pActiveFigure == nullptr)
+        return FALSE;
+    if (trendFigure != nullptr && trendFigure->GetGraphics()->GetTitleRect().PtInRect(CPoint(x, y))) {
+        CUOBaseMainFrame* frame = GetCurrentMainFrame(m_view);
+        if (frame != nullptr && frame->GetFrameWindow() != nullptr)
+            ::SendMessage(frame->GetFrameWindow(), WM_COMMAND, kTrendKeyChooseInstrument, 0);
+    }
+    return FALSE;
+}
+
+void CCutStockTrend::TakeDayCountCommand(UINT command) {
+    if (HasStyle(TrendStyleTick)) {
+        RemoveStyle(TrendStyleTick);
+        multiDays = 0;
+    }
+    if (static_cast<int>(command) - static_cast<int>(kTrendKeyNoDays) == multiDays)
+        return;
+    if (command != kTrendKeyDayTrend) {
+        AddStyle(TrendStyleMultiDay);
+        zoomStep = -1;
+        SetZoomStep(0, m_view);
+    }
+    OnMenu(command, 0);
+    RemoveStyle(TrendStyleTick);
+    multiDayReload = 1;
+    SendAsk();
+}
+
+int CCutStockTrend::StepDays(BOOL more) {
+    if (HasStyle(TrendStyleTick)) {
+        if (more ? tickSize < kTrendKeyLargestTickSize : tickSize > 0) {
+            tickSize += more ? 1 : -1;
+            SendAsk();
+        }
+        return 1;
+    }
+    if (more) {
+        if (!HasStyle(TrendStyleMultiDay))
+            multiDays = 0;
+        if (multiDays >= kTrendKeyMostEarlierDays)
+            return 0;
+        AddStyle(TrendStyleMultiDay);
+        OnMenu(kTrendKeyNoDays + 1 + static_cast<UINT>(multiDays), 0);
+        SendAsk();
+        return 1;
+    }
+    const UINT fewer = kTrendKeyNoDays - 1 + static_cast<UINT>(std::max(multiDays, 0));
+    if (fewer > kTrendKeyNoDays && fewer <= kTrendKeyLastDays) {
+        AddStyle(TrendStyleMultiDay);
+        OnMenu(fewer, 0);
+    } else if (HasStyle(TrendStyleMultiDay)) {
+        ClearTrendStyle(TrendStyleMultiDay);
+        if (m_view != nullptr)
+            m_view->RecalcLayout();
+        OnMenu(kTrendKeyDayTrend, 0);
+        SendAsk();
+    }
+    return 1;
+}
+
+int CCutStockTrend::OnKeyDown(UINT key, UINT value, UINT) {
     if (GetCurrentMainFrame(m_view) == nullptr)
         return 0;
     switch (key) {
     case kTrendKeyKeyTab:
         return 1;
+    case kTrendKeyCommand:
+        if (value >= kTrendKeyFirstIndicatorCommand && value <= kTrendKeyLastIndicatorCommand) {
+            SetIndicatorVisibility(value);
+            SetIndicatorFormula(value);
+            ReadIndicatorVisibility();
+            if (m_view != nullptr) {
+                m_view->RecalcLayout();
+                RedrawPane();
+            }
+        } else if (value == kTrendKeyDayTrend || (value > kTrendKeyNoDays && value <= kTrendKeyLastDays)) {
+            TakeDayCountCommand(value);
+        }
+        return 0;
     case kTrendKeyKeyPageUp:
     case kTrendKeyKeyPageDown: {
         if (HasStyle(TrendStyleHistory) || m_view == nullptr)
@@ -74,8 +195,11 @@ int CCutStockTrend::OnKeyDown(UINT key, UINT, UINT) {
         StockUserInfo* next = m_view->NextStock(GetStock(), key == kTrendKeyKeyPageDown);
         if (next == nullptr)
             return 1;
+        const BOOL multiDay = HasStyle(TrendStyleMultiDay);
         ChangeStock(next);
-        if (HasStyle(TrendStyleMultiDay)) {
+        if (multiDay) {
+            AddStyle(TrendStyleMultiDay);
+            OnMenu(kTrendKeyNoDays + static_cast<UINT>(std::max(multiDays, 0)), 0);
             multiDayReload = 1;
             SendAsk();
             return 1;
@@ -95,17 +219,9 @@ int CCutStockTrend::OnKeyDown(UINT key, UINT, UINT) {
         StepBottomChart(FALSE);
         return 1;
     case kTrendKeyKeyUp:
-        if (HasStyle(TrendStyleTick) && tickSize > 0) {
-            --tickSize;
-            SendAsk();
-        }
-        return 1;
+        return StepDays(FALSE);
     case kTrendKeyKeyDown:
-        if (HasStyle(TrendStyleTick) && tickSize < kTrendKeyLargestTickSize) {
-            ++tickSize;
-            SendAsk();
-        }
-        return 1;
+        return StepDays(TRUE);
     default:
         return 0;
     }

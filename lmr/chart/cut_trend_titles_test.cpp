@@ -1,5 +1,7 @@
 // The trend pane's title texts: the kind of trend, the average under the cursor or the last one, and
 // the compact price line of the special views.
+#include "lmr/chart/draw_trend_price.h"
+#include "lmr/chart/draw_trend_volume.h"
 #include "lmr/chart/toptext_type.h"
 #include "lmr/chart/trend_pane_test_support.h"
 
@@ -75,6 +77,69 @@ TEST_F(TrendPaneTest, TheCompactLineOfTheSpecialViews) {
     EXPECT_DOUBLE_EQ(10.1, items[4].value);
     EXPECT_DOUBLE_EQ(9.9, items[5].value);
     EXPECT_EQ(0, items[0].flags) << "a blue box only in the active view";
+}
+
+TEST_F(TrendPaneTest, SlotsTellTheirDateAndTime) {
+    clock.SetLocal(2024, 1, 5, 10, 30, 0);
+    // (year - 1990) x 100000000 + MMDDhhmm.
+    constexpr long kJan5At0930 = 3401050930L;
+    auto day = MakePane();
+    auto multi = MakePane(0x3000 | CCutStockTrend::TrendStyleMultiDay);
+    multi->AllocateDaySeries(3 * 241);
+    for (LONG date : {20240103L, 20240104L}) {
+        multi->dayHeads.push_back(std::make_unique<TrendHistoryRecord>());
+        multi->dayHeads.back()->head.day.date = date;
+    }
+    auto tick = MakePane(0x3000 | CCutStockTrend::TrendStyleTick);
+    tick->minutes[0] = TrendMinuteRecord{10000, 93005, 0};
+    tick->filledCount = 1;
+    struct Case {
+        const char* what;
+        const CCutStockTrend* pane;
+        int slot;
+        int found;
+        long packed;
+    };
+    const Case cases[] = {
+        {"the day's first minute", day.get(), 0, 1, kJan5At0930},
+        {"the day's last minute", day.get(), 240, 1, 3401051500L},
+        {"no slot before the first", day.get(), -1, 0, 0},
+        {"the first earlier day", multi.get(), 0, 1, 3401030930L},
+        {"the second earlier day", multi.get(), 241, 1, 3401040930L},
+        {"today after the earlier days", multi.get(), 482, 1, kJan5At0930},
+        {"a tick at 09:30:05", tick.get(), 0, 1, kJan5At0930},
+        {"a tick not yet filled", tick.get(), 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        long packed = 0;
+        EXPECT_EQ(c.found, c.pane->GetSlotDateTime(c.slot, &packed));
+        EXPECT_EQ(c.packed, packed);
+    }
+    EXPECT_EQ(1, multi->HasHistoryDays());
+    multi->dayHeads.clear();
+    EXPECT_EQ(0, multi->HasHistoryDays()) << "a multi-day trend still waiting for its days";
+    EXPECT_EQ(1, day->HasHistoryDays());
+}
+
+TEST_F(TrendPaneTest, ValuePointsStandWhereTheFiguresDrawThem) {
+    auto pane = MakePane();
+    Deliver(*pane, DayAnswer(0x0E06, pane.get(), stock->code, {{10000, 100}, {10200, 400}, {9900, 500}},
+                             DayQuote{10000, 10200, 9900, 9900, 500}));
+    ASSERT_EQ(3, pane->filledCount);
+    POINT low{};
+    POINT high{};
+    ASSERT_EQ(1, pane->GetValuePoint(2, &low, pane->trendFigure));
+    ASSERT_EQ(1, pane->GetValuePoint(1, &high, pane->trendFigure));
+    EXPECT_LT(high.y, low.y) << "a higher price stands higher";
+    EXPECT_LT(high.x, low.x) << "a later minute stands to the right";
+    POINT bars{};
+    ASSERT_EQ(1, pane->GetValuePoint(1, &bars, pane->volumeFigure));
+    const CRect plot = pane->volumeFigure->GetGraphics()->GetChartRect();
+    EXPECT_TRUE(bars.y >= plot.top && bars.y <= plot.bottom) << bars.y;
+    EXPECT_EQ(0, pane->GetValuePoint(1, &bars, nullptr));
+    pane->AllocateDaySeries(2 * 241);
+    EXPECT_EQ(0, pane->GetValuePoint(242, &bars, pane->trendFigure)) << "beyond the day's slots";
 }
 
 } // namespace trend_testing

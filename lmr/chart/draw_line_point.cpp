@@ -1,8 +1,10 @@
 #include "lmr/chart/draw_line_point.h"
 
 #include "lmr/chart/draw_line_host.h"
+#include "lmr/chart/draw_tech_kline.h"
 #include "lmr/chart/uo_view.h"
 
+#include "common/stock/stock_user_info.h"
 #include "platform/gdi/cdc.h"
 #include "platform/window/input_api.h"
 

@@ -84,6 +84,8 @@ public:
     void SetDataCount(int count) override;
     void OnUpdate(const TrendDataPack* pack, CUOView* view);
     void Draw(CDC* dc, CUOView* view) override;
+    // The figure's own copy of a minute's holding, -1 beyond it.
+    int HoldingAt(size_t minute) const { return minute < holdings.size() ? holdings[minute] : -1; }
 
     // The pane's instrument, set by the pane; not owned.
     const StockUserInfo* stockRecord = nullptr;

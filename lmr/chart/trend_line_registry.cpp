@@ -94,6 +94,13 @@ void LineRegistry::DeleteAll() {
     m_lines.clear();
 }
 
+std::vector<WORD> LineRegistry::AllIds() const {
+    std::vector<WORD> ids;
+    for (const auto& [id, series] : m_lines)
+        ids.push_back(id);
+    return ids;
+}
+
 int LineRegistry::ListIds(WORD* ids, int max) const {
     int n = 0;
     for (const auto& [id, series] : m_lines) {

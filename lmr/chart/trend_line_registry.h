@@ -37,6 +37,8 @@ public:
     // Zeroes the values of every sized line.
     void ClearAll();
     void DeleteAll();
+    // Every stored id, in map order.
+    std::vector<WORD> AllIds() const;
     // The ids of the stored lines but 0 and 1, at most max; how many.
     int ListIds(WORD* ids, int max) const;
     void SetFixedIds(SHORT a, SHORT b, SHORT c, SHORT d);

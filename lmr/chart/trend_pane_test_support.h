@@ -75,6 +75,37 @@ inline std::string SeriesAnswer(WORD type, const CUOBase* pane, const CodeInfo& 
     return bytes;
 }
 
+// One minute of a history-day answer: price, cumulative volume and the lead (or holding).
+struct HistoryItem {
+    LONG price;
+    DWORD volume;
+    float lead;
+};
+
+// A history-day answer (0x0304, 0x0309) for the pane: the day's date and previous close, a quote
+// opening at open and the items.
+inline std::string HistoryDayAnswer(WORD type, const CUOBase* pane, const CodeInfo& code, LONG date, LONG prevClose,
+                           const std::vector<HistoryItem>& items, LONG open = 10000) {
+    std::string bytes;
+    Put(bytes, 0, type);
+    Put(bytes, 2, CurrentAskSerial());
+    Put(bytes, 4, AskRequesterId(pane));
+    Put(bytes, 8, code);
+    Put(bytes, 16, date);
+    Put(bytes, 20, prevClose);
+    Put(bytes, 24, open);
+    Put(bytes, 36, open);
+    Put(bytes, 136, static_cast<int>(items.size()));
+    bytes.resize(140, '\0');
+    for (const HistoryItem& item : items) {
+        Put(bytes, bytes.size(), item.price);
+        Put(bytes, bytes.size(), item.volume);
+        Put(bytes, bytes.size(), item.lead);
+        bytes.resize(bytes.size() + 8, '\0');
+    }
+    return bytes;
+}
+
 // Every record of every sent container, in sending order.
 inline std::vector<std::vector<BYTE>> SentRecords(const pane_testing::AskRecordingFrame& frame) {
     std::vector<std::vector<BYTE>> records;
@@ -124,7 +155,7 @@ protected:
         pane->SetRect(CRect(0, 0, kWidth, kHeight), &view);
         return pane;
     }
-    void Deliver(CCutStockTrend& pane, const std::string& bytes) {
+    void Deliver(CUOBase& pane, const std::string& bytes) {
         CommNotifyRecord record{};
         record.dwDataKind = kCommDataWholePacket;
         record.pData = bytes.data();
@@ -142,6 +173,19 @@ protected:
     }
 
     StockUserInfo* stock = nullptr;
+};
+
+// The index panes of the index pages, on the Shanghai composite closed at 3000 the day before.
+class TrendIndexPaneTest : public TrendPaneTest {
+protected:
+    void SetUp() override {
+        TrendPaneTest::SetUp();
+        index = Stock(0x1100, "1A0001");
+        ASSERT_NE(index, nullptr);
+        index->prevClose = 3000;
+    }
+
+    StockUserInfo* index = nullptr;
 };
 
 } // namespace trend_testing

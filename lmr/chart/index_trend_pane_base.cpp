@@ -1,0 +1,389 @@
+#include "lmr/chart/index_trend_pane_base.h"
+
+#include "lmr/chart/ask_records.h"
+#include "lmr/chart/code_lookups.h"
+#include "lmr/chart/draw_box.h"
+#include "lmr/chart/chart_entries.h"
+#include "lmr/chart/draw_trend_index.h"
+#include "lmr/chart/draw_trend_volume.h"
+#include "lmr/chart/draw_y_splitter.h"
+#include "lmr/chart/toptext_type.h"
+#include "lmr/chart/trend_answer_reader.h"
+#include "lmr/chart/trend_market_tests.h"
+#include "lmr/chart/uo_view.h"
+
+#include "common/config/comm_notify_record.h"
+#include "common/stock/bourse_registry.h"
+#include "common/stock/stock_user_info.h"
+#include "lmr/settings/public_data.h"
+#include "lmr/settings/value_format.h"
+#include "platform/base/byte_fields.h"
+#include "platform/window/input_api.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr int kIndexPaneAskSize = 28;
+constexpr int kIndexPaneQuoteAt = 16;
+constexpr int kIndexPaneQuoteHigh = 4;
+constexpr int kIndexPaneQuoteLow = 8;
+constexpr int kIndexPaneQuoteLatest = 12;
+constexpr int kIndexPaneQuoteVolume = 16;
+constexpr int kIndexPaneQuoteSize = 80;
+constexpr int kIndexPaneItemSlotAt = 8;
+constexpr int kIndexPaneItemQuoteAt = 32;
+constexpr UINT kIndexPaneKeyEscape = 27;
+constexpr UINT kIndexPaneKeyEnd = 35;
+constexpr UINT kIndexPaneKeyHome = 36;
+constexpr UINT kIndexPaneKeyLeft = 37;
+constexpr UINT kIndexPaneKeyUp = 38;
+constexpr UINT kIndexPaneKeyRight = 39;
+constexpr UINT kIndexPaneKeyDown = 40;
+constexpr int kIndexPaneMostZoomStep = 7;
+
+} // namespace
+
+CIndexTrendPaneBase::CIndexTrendPaneBase() {
+    m_nCursorIndex = -1;
+    SetHelpText("[大盘-分时走势]");
+}
+
+CIndexTrendPaneBase::CIndexTrendPaneBase(const RECT& rect, CUOView* view) : CCutBase(rect, view) {
+    m_nCursorIndex = -1;
+    SetHelpText("[大盘-分时走势]");
+    AddStyle(1);
+}
+
+CIndexTrendPaneBase::~CIndexTrendPaneBase() = default;
+
+void CIndexTrendPaneBase::AttachFigures(std::initializer_list<CIntradayFigure*> further, CUOView* view) {
+    trendFigure = new CDrawTMajorIndexTrend(RECT{}, RECT{}, 0x40);
+    volumeFigure = new CDrawTVolume(RECT{}, RECT{}, 0x88080);
+    std::vector<CIntradayFigure*> figures{trendFigure, volumeFigure};
+    figures.insert(figures.end(), further.begin(), further.end());
+    for (CIntradayFigure* figure : figures) {
+        if (figure == nullptr)
+            continue;
+        figure->SetParent(this);
+        figure->SetView(view);
+        figure->SetTrendPane(this);
+        m_arFigures.push_back(figure);
+        AddChild(figure);
+    }
+}
+
+void CIndexTrendPaneBase::AddSplitter(CIntradayFigure* upper, CIntradayFigure* lower, DWORD id, CUOView* view) {
+    auto* bar = new CDrawYSplitter(RECT{}, view, this);
+    bar->sizeHint[0] = 2;
+    bar->sizeHint[1] = 2;
+    bar->AddUpperNeighbour(upper->GetObjectID());
+    bar->AddLowerNeighbour(lower->GetObjectID());
+    bar->AssignObjectID(id, 1);
+    m_arObjects.push_back(bar);
+    AddChild(bar);
+}
+
+void CIndexTrendPaneBase::AllocPoints(int count) {
+    filledCount = 0;
+    if (count <= 0)
+        count = pointCount;
+    const auto n = static_cast<size_t>(std::max(count, 0));
+    minutes.assign(n, TrendMinuteRecord{0, 0, 0});
+    minuteVolume.assign(n, 0);
+    AllocFurther(n);
+    pointCount = count;
+    for (CUODrawObj* figure : m_arFigures)
+        static_cast<CDrawTechKLine*>(figure)->SetDataCount(count);
+}
+
+BYTE* CIndexTrendPaneBase::MakeDayAsk(WORD type, const CodeInfo& code, BYTE serial, int* outLength) const {
+    AskDataHead head{};
+    head.type = type;
+    head.serial = serial;
+    head.key = AskRequesterId(this);
+    head.code = code;
+    head.count = 1;
+    auto* record = new BYTE[kIndexPaneAskSize]();
+    std::memcpy(record, &head, sizeof(head));
+    std::memcpy(record + sizeof(head), &code, sizeof(code));
+    if (outLength != nullptr)
+        *outLength = kIndexPaneAskSize;
+    return record;
+}
+
+TrendDataPack CIndexTrendPaneBase::DayPack(int firstChanged, const BYTE* quote) const {
+    TrendDataPack pack;
+    pack.count = filledCount;
+    pack.firstChanged = std::max(firstChanged, 0);
+    pack.reference = basePrice;
+    pack.dayHigh = quote != nullptr ? ReadField<LONG>(quote, kIndexPaneQuoteHigh) : basePrice;
+    pack.dayLow = quote != nullptr ? ReadField<LONG>(quote, kIndexPaneQuoteLow) : basePrice;
+    return pack;
+}
+
+void CIndexTrendPaneBase::RedrawPane() {
+    m_oldRect = m_rect;
+    if (m_view != nullptr)
+        m_view->RedrawObject(this);
+}
+
+BOOL CIndexTrendPaneBase::GetMinuteTime(int index, long* time) const {
+    const StockUserInfo* stock = const_cast<CIndexTrendPaneBase*>(this)->GetStock();
+    return filledCount > 0 && stock != nullptr && TodaySlotMinuteStamp(stock->code.market, index, time);
+}
+
+void CIndexTrendPaneBase::AddTopText(std::vector<CToptextType>* items, const CString& text, COLORREF colour) {
+    CToptextType item;
+    item.text = text;
+    item.color = colour;
+    items->push_back(item);
+}
+
+void CIndexTrendPaneBase::GetTopTexts(std::vector<CToptextType>* items) {
+    if (items == nullptr)
+        return;
+    items->clear();
+    const StockUserInfo* index = GetStock();
+    if (index != nullptr)
+        AddTopText(items, index->GetName(), ~ChartColor("背景") & 0xFFFFFF);
+}
+
+int CIndexTrendPaneBase::DayReference(WORD) const {
+    const StockUserInfo* index = const_cast<CIndexTrendPaneBase*>(this)->GetStock();
+    return index != nullptr ? index->prevClose : basePrice;
+}
+
+void CIndexTrendPaneBase::OnAnswer(void* event, CUOView*) {
+    int length = 0;
+    const BYTE* answer = WholePacketOf(event, &length);
+    if (answer == nullptr)
+        return;
+    const AskDataHead* head = AskHeadOf(answer, length);
+    const StockUserInfo* index = GetStock();
+    if (head == nullptr || index == nullptr || minutes.empty() || !IsCurrentAskSerial(answer, length))
+        return;
+    if (IsAnswerType(answer, length, 0)) {
+        TakeQuote(answer, length);
+        return;
+    }
+    if (head->key != AskRequesterId(this) || !(head->code == index->code))
+        return;
+    if (IsDayAnswer(head->type))
+        TakeDayAnswer(answer, length, head->type);
+}
+
+int CIndexTrendPaneBase::VolumeGrowth(double cumulative) {
+    // A volume that went back counts nothing and leaves the total.
+    const double d = cumulative - totalVolume;
+    if (d < 0)
+        return 0;
+    totalVolume = cumulative;
+    return static_cast<int>(d);
+}
+
+BOOL CIndexTrendPaneBase::TakeDayAnswer(const BYTE* answer, int length, WORD type) {
+    TrendAnswerItems items;
+    if (!ReadTrendAnswerItems(answer, length, type, &items))
+        return FALSE;
+    BeginDay(type);
+    const BYTE* quote = answer + kIndexPaneQuoteAt;
+    const StockUserInfo* index = GetStock();
+    filledCount = std::min(pointCount, items.count);
+    totalVolume = 0;
+    for (int i = 0; i < filledCount; ++i) {
+        const BYTE* point = items.first + static_cast<size_t>(i) * items.itemSize;
+        const auto at = static_cast<size_t>(i);
+        const LONG value = ReadField<LONG>(point, 0);
+        const DWORD cumulative = ReadField<DWORD>(point, 4);
+        minuteVolume[at] = cumulative > 0 ? VolumeGrowth(cumulative) : 0;
+        if (minuteVolume[at] > 0 || value > 0) {
+            minutes[at] = TrendMinuteRecord{value, 0, 0};
+        } else if (i == 0) {
+            const LONG open = ReadField<LONG>(quote, 0);
+            minutes[at] = TrendMinuteRecord{open > 0 ? open : index->prevClose, 0, 0};
+        } else {
+            minutes[at] = minutes[at - 1];
+        }
+        minutes[at].spare = 0;
+        TakeDayPoint(at, point, type);
+    }
+    basePrice = DayReference(type);
+    Feed(0, quote);
+    RedrawPane();
+    return TRUE;
+}
+
+BOOL CIndexTrendPaneBase::TakeQuote(const BYTE* answer, int length) {
+    const StockUserInfo* index = GetStock();
+    const BYTE* entry = nullptr;
+    if (filledCount <= 0 || FindCodeInRecordAnswer(answer, length, &entry, index->code) < 0 || entry == nullptr ||
+        entry + kIndexPaneItemQuoteAt + kIndexPaneQuoteSize > answer + length)
+        return FALSE;
+    const int slot = ReadField<WORD>(entry, kIndexPaneItemSlotAt);
+    if (slot >= pointCount)
+        return FALSE;
+    const BYTE* quote = entry + kIndexPaneItemQuoteAt;
+    const LONG latest = ReadField<LONG>(quote, kIndexPaneQuoteLatest);
+    const DWORD cumulative = ReadField<DWORD>(quote, kIndexPaneQuoteVolume);
+    const int oldFilled = filledCount;
+    const auto at = static_cast<size_t>(slot);
+    const BOOL newMinute = slot >= filledCount;
+    if (!newMinute) {
+        minutes[at].price = latest;
+        minuteVolume[at] += VolumeGrowth(cumulative);
+    } else {
+        for (int j = filledCount; j < slot; ++j) {
+            const auto s = static_cast<size_t>(j);
+            minutes[s] = j > 0 ? minutes[s - 1] : TrendMinuteRecord{index->prevClose, 0, 0};
+            minuteVolume[s] = 0;
+            FillSkippedMinute(s);
+        }
+        minutes[at] = TrendMinuteRecord{latest, 0, 0};
+        minuteVolume[at] = VolumeGrowth(cumulative);
+        filledCount = slot + 1;
+    }
+    TakeQuotedMinute(at, quote, newMinute);
+    basePrice = index->prevClose;
+    Feed(oldFilled - 1, quote);
+    RedrawPane();
+    return TRUE;
+}
+
+int CIndexTrendPaneBase::StepZoom(int delta) {
+    const int step = zoomStep == -1 ? 0 : zoomStep + delta;
+    if (step < lowestZoomStep || step > kIndexPaneMostZoomStep || step == zoomStep)
+        return 0;
+    zoomStep = step;
+    for (CUODrawObj* figure : m_arFigures)
+        static_cast<CDrawTechKLine*>(figure)->SetZoom(step, m_view, nullptr, -1);
+    RedrawPane();
+    return 0;
+}
+
+int CIndexTrendPaneBase::OnKeyDown(UINT key, UINT, UINT) {
+    if (key == kIndexPaneKeyUp || key == kIndexPaneKeyDown)
+        StepZoom(key == kIndexPaneKeyUp ? 1 : -1);
+    return 0;
+}
+
+CStringArray* CIndexTrendPaneBase::CursorValueTexts(CStringArray* out) {
+    out->RemoveAll();
+    const StockUserInfo* index = GetStock();
+    const int slot = m_nCursorIndex;
+    long packed = 0;
+    if (index == nullptr || slot < 0 || slot >= filledCount || !GetMinuteTime(slot, &packed))
+        return out;
+    // The packed minute stamp's month, day, hour and minute.
+    const auto time = static_cast<unsigned>(packed % 100000000);
+    const int unit = GetCodePriceUnit(&index->code);
+    const short decimals = static_cast<short>(GetCodeDecimals(&index->code));
+    const int price = minutes[static_cast<size_t>(slot)].price;
+    const CUOBourseInfo* bourse = GetBourseInfo(index->code.market);
+    char text[64] = {};
+    // A minute of the market's own day shows its clock time, another day's its whole stamp.
+    if (bourse != nullptr && static_cast<LONG>(time / 10000) == bourse->tradeDate % 10000) {
+        CString clock;
+        clock.Format("+%02u:%02u", time / 100 % 100, time % 100);
+        out->Add(clock);
+    } else {
+        FormatUnsignedValue(time, 0, 1, -8, text, 0, sizeof(text));
+        out->Add(text);
+    }
+    FormatLongValue(price, basePrice, unit, decimals, text, 0, sizeof(text));
+    out->Add(text);
+    if (price > 0)
+        FormatLongValue(price - basePrice, 0, unit, decimals, text, 0, sizeof(text));
+    else
+        FormatLongValue(0, 0, 0, 0, text, 0, sizeof(text));
+    out->Add(text);
+    FormatUnsignedValue(static_cast<unsigned>(minuteVolume[static_cast<size_t>(slot)]), 0, 1, 0, text, 0, sizeof(text));
+    out->Add(text);
+    return out;
+}
+
+void CIndexTrendPaneBase::MoveCursor(int slot, int y, CUOView* view) {
+    if (slot == m_nCursorIndex && slot >= 0)
+        return;
+    if (slot < 0)
+        SetCursorMode(0);
+    else if (GetCursorMode() == 0)
+        SetCursorMode(1);
+    m_nCursorIndex = slot;
+    if (slot < 0) {
+        RedrawPane();
+        return;
+    }
+    for (CUODrawObj* figure : m_arFigures)
+        static_cast<CDrawTechKLine*>(figure)->MoveCursorTo(slot, view, nullptr);
+    const int x = static_cast<int>(trendFigure->GetSlotX(slot));
+    m_ptCross = POINT{x, y};
+    m_ptCursorMouse = POINT{x, y};
+    CStringArray values;
+    if (m_pInfoBox != nullptr && CursorValueTexts(&values)->GetSize() > 0)
+        m_pInfoBox->Update(values, view, nullptr);
+}
+
+BOOL CIndexTrendPaneBase::OnKeyDown(UINT key, UINT repeat, UINT flags, CUOView* view) {
+    if (m_pActiveFigure != nullptr && m_pActiveFigure->OnKeyDown(key, repeat, flags, view))
+        return TRUE;
+    if (trendFigure == nullptr)
+        return FALSE;
+    const bool shown = GetCursorMode() != 0 && m_nCursorIndex >= 0;
+    const bool ctrl = GetKeyState(VK_CONTROL) < 0;
+    const int n = filledCount;
+    const int first = trendFigure->GetFirstVisible();
+    const int quarter = trendFigure->GetVisibleCount() / 4;
+    const int lastShown = std::min(trendFigure->GetVisibleEnd() - 1, n - 1);
+    int c = m_nCursorIndex;
+    switch (key) {
+    case kIndexPaneKeyEscape:
+        GetPublicData()->ClearOptionBits(kCrossOption, 0);
+        if (!shown)
+            return FALSE;
+        MoveCursor(-1, 0, view);
+        return TRUE;
+    case kIndexPaneKeyEnd:
+        if (shown || n > 0)
+            c = shown && ctrl ? n - 1 : lastShown;
+        break;
+    case kIndexPaneKeyHome:
+        if (shown || n > 0)
+            c = shown && ctrl ? 0 : first;
+        break;
+    case kIndexPaneKeyLeft:
+        if (shown) {
+            c -= ctrl ? quarter : 1;
+            if (c < 0) {
+                c = 0;
+                if (first == 0)
+                    return FALSE;
+            }
+        } else if (n > 0) {
+            c = lastShown;
+            GetPublicData()->SetOptionBits(kCrossOption, 0);
+        }
+        break;
+    case kIndexPaneKeyRight:
+        if (shown) {
+            c = std::min(c + (ctrl ? quarter : 1), n - 1);
+        } else if (n > 0) {
+            c = first;
+            GetPublicData()->SetOptionBits(kCrossOption, 0);
+        }
+        break;
+    default:
+        return FALSE;
+    }
+    if (c >= 0 && c < n) {
+        const int price = minutes[static_cast<size_t>(c)].price;
+        long time = 0;
+        GetMinuteTime(c, &time);
+        const int y = trendFigure->DataToPoint(CDoublePoint{static_cast<double>(time), static_cast<double>(price)}).y;
+        MoveCursor(c, y, view);
+    }
+    if (trendFigure->GetFirstVisible() != first)
+        RedrawPane();
+    return TRUE;
+}
