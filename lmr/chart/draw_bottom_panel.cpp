@@ -1,11 +1,16 @@
 #include "lmr/chart/draw_bottom_panel.h"
 
 #include "lmr/chart/draw_quote_form.h"
+#include "lmr/chart/draw_r_foreign_form.h"
+#include "lmr/chart/draw_r_hk_form.h"
+#include "lmr/chart/draw_r_hk_table_order.h"
+#include "lmr/chart/draw_r_hk_table_quote.h"
 #include "lmr/chart/draw_r_index_form.h"
 #include "lmr/chart/draw_r_stock_bs_ten.h"
 #include "lmr/chart/draw_stock_title.h"
 #include "lmr/chart/draw_tick_list.h"
 #include "lmr/chart/uo_view.h"
+#include "lmr/settings/public_data.h"
 
 #include "common/stock/index_ids.h"
 #include "common/stock/stock_lookup.h"
@@ -37,6 +42,9 @@ constexpr int kShenzhenIndexNumber = 26;
 constexpr DWORD kTrendTabStyle = 0x4000;
 constexpr DWORD kIndexTrendTabStyle = 0x84000;
 constexpr DWORD kTabPaneShownStyle = 0x10000000;
+// Page styles that show a Hong Kong instrument's quote table in a split view in place of its form.
+constexpr int kHKDenseStyle = 0x84;
+constexpr DWORD kHKSplitViewState = 2;
 
 // The tabs that a double-click can make compact, and their bits in the flag set.
 struct CompactBit {
@@ -104,6 +112,10 @@ void CCutRBottom::FreeData() {
     stockForm = bondForm = fundForm = nullptr;
     indexForm = nullptr;
     bookForm = nullptr;
+    hkQuoteA = hkQuoteB = nullptr;
+    hkOrder = nullptr;
+    hkForm = nullptr;
+    foreignForm = nullptr;
     tickList = tickListAlt = futuresTickList = forexTickList = nullptr;
     currentForm = currentDetail = nullptr;
     trendPane = indexTrendPane = activePane = nullptr;
@@ -188,6 +200,44 @@ CDrawRStockBSTen* CCutRBottom::GetBookForm() {
     if (bookForm == nullptr)
         bookForm = Adopt(new CDrawRStockBSTen(RECT{}, 0), [this](CDrawRStockBSTen* p) { p->BuildCells(m_view); });
     return bookForm;
+}
+
+CDrawRHKTableQuote* CCutRBottom::GetHKQuote(BOOL stockRows) {
+    CDrawRHKTableQuote*& table = stockRows ? hkQuoteA : hkQuoteB;
+    if (table == nullptr && tabId == (stockRows ? kTabHKQuote : kTabHKWarrantQuote))
+        table = Adopt(new CDrawRHKTableQuote(RECT{}, stockRows ? 1 : 0),
+                      [this](CDrawRHKTableQuote* p) { p->BuildCells(m_view); });
+    return table;
+}
+
+CDrawRHKTableOrder* CCutRBottom::GetHKOrder() {
+    if (hkOrder == nullptr)
+        hkOrder = Adopt(new CDrawRHKTableOrder(RECT{}), [this](CDrawRHKTableOrder* p) { p->BuildCells(m_view); });
+    return hkOrder;
+}
+
+CDrawRHKForm* CCutRBottom::GetHKForm() {
+    const bool denseStyle = GetPublicData()->TestWindowStyle(kHKDenseStyle) != 0;
+    if (hkForm == nullptr &&
+        !(denseStyle && m_view != nullptr && m_view->TestState(kHKSplitViewState) && tabId != kTabTrend))
+        hkForm = Adopt(new CDrawRHKForm(RECT{}), [this](CDrawRHKForm* p) { p->BuildRows(m_view); });
+    return hkForm;
+}
+
+CDrawRForeignForm* CCutRBottom::GetForeignForm() {
+    if (foreignForm == nullptr)
+        foreignForm =
+            Adopt(new CDrawRForeignForm(RECT{}), [this](CDrawRForeignForm* p) { p->BuildCells(m_view, 0); });
+    return foreignForm;
+}
+
+std::vector<CDrawRTable*> CCutRBottom::HKTables() const {
+    std::vector<CDrawRTable*> tables;
+    for (CDrawRTable* table : std::initializer_list<CDrawRTable*>{hkOrder, hkQuoteA, hkQuoteB}) {
+        if (table != nullptr)
+            tables.push_back(table);
+    }
+    return tables;
 }
 
 CDrawRStockTick* CCutRBottom::GetTickList() {
@@ -324,10 +374,14 @@ void CCutRBottom::SelectForm() {
         currentForm = nullptr;
         currentDetail = GetFuturesTickList();
     } else if (marketClass == 0x8000) {
-        currentForm = nullptr;
+        currentForm = GetForeignForm();
         currentDetail = GetForexTickList();
     } else if (marketClass == 0x2000) {
-        currentForm = nullptr;
+        const bool denseStyle = GetPublicData()->TestWindowStyle(kHKDenseStyle) != 0;
+        if (denseStyle && m_view != nullptr && m_view->TestState(kHKSplitViewState))
+            currentForm = GetHKQuote((market & 0xF) != 3);
+        else
+            currentForm = GetHKForm();
         currentDetail = GetTickList();
     } else if (marketClass == 0x1000) {
         SelectStockForm(market);
@@ -409,6 +463,13 @@ int CCutRBottom::SetTab(int id) {
         GetFuturesTickList();
         SendAsks();
         break;
+    case kTabHKOrder:
+        GetHKOrder();
+        SendAsks();
+        break;
+    case kTabForeignForm:
+        GetForeignForm();
+        break;
     case kTabAltDetail: {
         CDrawRStockTick* alt = GetTickListAlt(0);
         alt->SetDetailMode(2);
@@ -457,6 +518,10 @@ BOOL CCutRBottom::ChangeStock(StockUserInfo* stock) {
     }
     if (trendPane != nullptr)
         trendPane->ChangeStock(stock);
+    if ((stock->code.market & 0xF000) == 0x2000) {
+        for (CDrawRTable* table : HKTables())
+            table->SetStocks(stock, 1, m_view);
+    }
     NotifyView(tabId, 0, nullptr);
     GetTitle()->SetStocks(stock, 1, m_view);
     if (currentForm != nullptr)

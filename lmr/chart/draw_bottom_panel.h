@@ -8,6 +8,10 @@
 
 #include <vector>
 
+class CDrawRForeignForm;
+class CDrawRHKForm;
+class CDrawRHKTableOrder;
+class CDrawRHKTableQuote;
 class CDrawRIndexForm;
 class CDrawRStockBSTen;
 class CDrawRStockForm;
@@ -60,6 +64,10 @@ public:
     static constexpr int kTabTitleBand = 40005;
     static constexpr int kTabWeb = 40007;
     static constexpr int kTabDetailFull = 40010;
+    static constexpr int kTabHKQuote = 40012;
+    static constexpr int kTabHKOrder = 40013;
+    static constexpr int kTabHKWarrantQuote = 40021;
+    static constexpr int kTabForeignForm = 40027;
     static constexpr int kTabFuturesDetail = 40025;
     static constexpr int kTabWindowFirst = 40029;
     static constexpr int kTabWindowLast = 40048;
@@ -132,6 +140,12 @@ private:
     CDrawRStockForm* GetFundForm();
     CDrawRIndexForm* GetIndexForm();
     CDrawRStockBSTen* GetBookForm();
+    CDrawRHKTableQuote* GetHKQuote(BOOL stockRows);
+    CDrawRHKTableOrder* GetHKOrder();
+    CDrawRHKForm* GetHKForm();
+    CDrawRForeignForm* GetForeignForm();
+    // The Hong Kong tables that exist, for a new instrument.
+    std::vector<CDrawRTable*> HKTables() const;
     CDrawRStockTick* GetTickList();
     CDrawRStockTick* GetTickListAlt(int columnSet);
     CDrawRStockTick* GetFuturesTickList();
@@ -147,6 +161,8 @@ private:
     void PlaceTitle(const RECT& rect);
     void ShowPanels(CUODrawObj* form, CUODrawObj* panel, int id, const RECT& area);
     void PlaceDetailTab(int id, const RECT& upper, RECT area, BOOL hideForm, CUODrawObj* panel);
+    // A table tab below the form; fixed tables keep their own height.
+    void PlaceTable(int id, CDrawRTable* table, RECT area, BOOL fixed);
     BYTE* MakeTabAsk(StockUserInfo** stock, BYTE serial, int* outLength, int askId,
                      std::vector<StockUserInfo*>* stocks, AskPacketList* packets, std::vector<int>* lengths);
     BYTE* MakeFormAsk(StockUserInfo** stock, BYTE serial, int* outLength, int askId,
@@ -164,6 +180,11 @@ private:
     CDrawRTable* currentForm = nullptr;
     CDrawRIndexForm* indexForm = nullptr;
     CDrawRStockBSTen* bookForm = nullptr;
+    CDrawRHKTableQuote* hkQuoteA = nullptr;
+    CDrawRHKTableQuote* hkQuoteB = nullptr;
+    CDrawRHKTableOrder* hkOrder = nullptr;
+    CDrawRHKForm* hkForm = nullptr;
+    CDrawRForeignForm* foreignForm = nullptr;
     CDrawRStockTick* tickList = nullptr;
     CDrawRStockTick* tickListAlt = nullptr;
     CDrawRStockTick* futuresTickList = nullptr;

@@ -2,6 +2,10 @@
 #include "lmr/chart/draw_bottom_panel.h"
 
 #include "lmr/chart/draw_quote_form.h"
+#include "lmr/chart/draw_r_foreign_form.h"
+#include "lmr/chart/draw_r_hk_form.h"
+#include "lmr/chart/draw_r_hk_table_order.h"
+#include "lmr/chart/draw_r_hk_table_quote.h"
 #include "lmr/chart/draw_r_index_form.h"
 #include "lmr/chart/draw_stock_title.h"
 #include "lmr/chart/draw_tick_list.h"
@@ -50,7 +54,9 @@ void CCutRBottom::HideOtherForms() {
     if (m_view == nullptr)
         return;
     for (CDrawRTable* form : {static_cast<CDrawRTable*>(indexForm), static_cast<CDrawRTable*>(stockForm),
-                              static_cast<CDrawRTable*>(bondForm), static_cast<CDrawRTable*>(fundForm)}) {
+                              static_cast<CDrawRTable*>(bondForm), static_cast<CDrawRTable*>(fundForm),
+                              static_cast<CDrawRTable*>(hkForm), static_cast<CDrawRTable*>(foreignForm),
+                              static_cast<CDrawRTable*>(hkQuoteB)}) {
         if (form != nullptr && form != currentForm)
             form->SetVisible(FALSE, m_view, TRUE);
     }
@@ -132,6 +138,15 @@ int CCutRBottom::Layout(const RECT& rect, CUOView* view, int) {
     case kTabTitleBand:
         ShowPanels(nullptr, nullptr, kTabTitleBand, RECT{0, upper.bottom, 0, 20});
         break;
+    case kTabHKQuote:
+        PlaceTable(tabId, hkQuoteA, area, FALSE);
+        break;
+    case kTabHKOrder:
+        PlaceTable(tabId, hkOrder, area, FALSE);
+        break;
+    case kTabHKWarrantQuote:
+        PlaceTable(tabId, hkQuoteB, area, FALSE);
+        break;
     case kTabWeb:
         if (webWindow != nullptr && webWindow->IsWindowVisible() && ::IsWindow(webWindow->GetSafeHwnd())) {
             area.top = rect.top + HeightOf(titlePanel);
@@ -182,6 +197,21 @@ void CCutRBottom::PlaceDetailTab(int id, const RECT& upper, RECT area, BOOL hide
     if (panel != nullptr)
         panel->SetRect(area, m_view);
     ShowPanels(hideForm ? nullptr : currentForm, panel, id, area);
+}
+
+void CCutRBottom::PlaceTable(int id, CDrawRTable* table, RECT area, BOOL fixed) {
+    if (table == nullptr)
+        return;
+    const bool dropForm = table->HasStyle(kPastDayStyle) || IsCompact(id) ||
+                          (m_view != nullptr && (m_view->TestState(kViewSplitState) ||
+                                                 m_view->TestPageState(kViewSeparateMode)));
+    const int natural = HeightOf(table);
+    if (fixed || area.bottom - area.top < natural)
+        area.bottom = area.top + natural;
+    table->SetRect(area, m_view);
+    ShowPanels(dropForm ? nullptr : currentForm, table, id, area);
+    if (m_view != nullptr)
+        m_view->RedrawObject(this);
 }
 
 void CCutRBottom::ShowPanels(CUODrawObj* form, CUODrawObj* panel, int id, const RECT& area) {

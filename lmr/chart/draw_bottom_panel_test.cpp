@@ -1,5 +1,6 @@
 #include "lmr/chart/draw_bottom_panel.h"
 
+#include "lmr/chart/draw_r_hk_form.h"
 #include "lmr/chart/draw_r_index_form.h"
 #include "lmr/chart/draw_stock_title.h"
 #include "lmr/chart/draw_tick_list.h"
@@ -174,7 +175,7 @@ TEST_F(BottomPanelTest, TheFormAndTheTickListFollowTheMarket) {
     const struct {
         WORD market;
         const char* code;
-        int formKind; // -1 none, 9 the index form
+        int formKind; // -1 none, 9 the index form, 10 the Hong Kong form
         int columnSet;
     } cases[] = {
         {0x1101, "600000", CDrawRStockForm::kStock, 0},
@@ -186,8 +187,8 @@ TEST_F(BottomPanelTest, TheFormAndTheTickListFollowTheMarket) {
         {0x4000, "CU2501", -1, 2},
         {0x5000, "OUT001", -1, 3},
         {0x5900, "NINE01", -1, 2},
-        {0x8000, "EURUSD", -1, 4},
-        {0x2000, "00001", -1, 0},
+        {0x8000, "EURUSD", CDrawRStockForm::kForeign, 4},
+        {0x2000, "00001", 10, 0},
     };
     for (const auto& c : cases) {
         StockUserInfo record = Instrument(c.market, c.code);
@@ -197,6 +198,8 @@ TEST_F(BottomPanelTest, TheFormAndTheTickListFollowTheMarket) {
             EXPECT_EQ(nullptr, form) << c.code;
         } else if (c.formKind == 9) {
             EXPECT_NE(nullptr, dynamic_cast<CDrawRIndexForm*>(form)) << c.code;
+        } else if (c.formKind == 10) {
+            EXPECT_NE(nullptr, dynamic_cast<CDrawRHKForm*>(form)) << c.code;
         } else {
             auto* stockForm = dynamic_cast<CDrawRStockForm*>(form);
             ASSERT_NE(nullptr, stockForm) << c.code;
