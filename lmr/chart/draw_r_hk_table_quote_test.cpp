@@ -3,6 +3,8 @@
 #include "lmr/chart/graphics_test_support.h"
 #include "lmr/chart/hk_table_test_support.h"
 
+#include "lmr/settings/value_format.h"
+
 #include "common/config/hk_static_table.h"
 
 #include <gtest/gtest.h>
