@@ -8,6 +8,8 @@
 #include "common/stock/market_kind.h"
 #include "common/stock/stock_user_info.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -161,7 +163,7 @@ void CDrawRHKForm::FillValues(const BYTE* quote, const QuoteSupplement* suppleme
     put(15);
     FormatLong(r.iep, p, unit, decimals, text, 3);
     put(16);
-    FormatDoubleEx(static_cast<double>(difference), 0, 1, 0, text, 0);
+    FormatLong(static_cast<int>(std::clamp<long long>(difference, INT_MIN, INT_MAX)), 0, 1, 0, text, 0);
     put(17);
     for (int level = 5; level >= 1; --level) {
         FormatLevelVolume(text, r.askVolumes[level - 1], r.askOrders[level - 1], 1);
