@@ -2,6 +2,7 @@
 
 #include "lmr/chart/draw_quote_form.h"
 #include "lmr/chart/draw_r_foreign_form.h"
+#include "lmr/chart/draw_r_futures_form.h"
 #include "lmr/chart/draw_r_hk_form.h"
 #include "lmr/chart/draw_r_hk_table_order.h"
 #include "lmr/chart/draw_r_hk_table_quote.h"
@@ -63,15 +64,14 @@ int CompactBitOf(int tab) {
     return -1;
 }
 
-// The fields of an instrument record that the panels show.
+} // namespace
+
 bool SameStockRecord(const StockUserInfo& a, const StockUserInfo& b) {
     return std::memcmp(&a.code, &b.code, sizeof a.code) == 0 &&
            std::memcmp(a.name, b.name, sizeof a.name) == 0 &&
            std::memcmp(a.abbreviation, b.abbreviation, sizeof a.abbreviation) == 0 &&
            a.prevClose == b.prevClose && a.avgVolume5 == b.avgVolume5;
 }
-
-} // namespace
 
 void SetRightTrendPaneFactory(RightTrendPaneFactory factory) {
     trendPaneFactory = factory;
@@ -116,6 +116,7 @@ void CCutRBottom::FreeData() {
     hkOrder = nullptr;
     hkForm = nullptr;
     foreignForm = nullptr;
+    futuresFormA = futuresFormB = futuresFormC = futuresFormD = nullptr;
     tickList = tickListAlt = futuresTickList = forexTickList = nullptr;
     currentForm = currentDetail = nullptr;
     trendPane = indexTrendPane = activePane = nullptr;
@@ -229,6 +230,21 @@ CDrawRForeignForm* CCutRBottom::GetForeignForm() {
         foreignForm =
             Adopt(new CDrawRForeignForm(RECT{}), [this](CDrawRForeignForm* p) { p->BuildCells(m_view, 0); });
     return foreignForm;
+}
+
+CDrawRFuturesForm* CCutRBottom::GetFuturesForm() {
+    const StockUserInfo* stock = CCutBase::GetStock();
+    const WORD market = stock != nullptr ? stock->code.market : 0;
+    CDrawRFuturesForm** form = &futuresFormC;
+    if (IsGlobalIndexMarket(market))
+        form = &futuresFormB;
+    else if (IsLevelQuoteMarket(market))
+        form = &futuresFormD;
+    else if ((market & 0xF000) == 0x4000)
+        form = &futuresFormA;
+    if (*form == nullptr)
+        *form = Adopt(new CDrawRFuturesForm(RECT{}), [this, stock](CDrawRFuturesForm* p) { p->BuildCells(m_view, stock); });
+    return *form;
 }
 
 std::vector<CDrawRTable*> CCutRBottom::HKTables() const {
@@ -371,7 +387,7 @@ void CCutRBottom::SelectForm() {
         currentForm = nullptr;
         GetTickListAlt(0)->SetDetailMode(2);
     } else if (marketClass == 0x4000 || marketClass == 0x5000) {
-        currentForm = nullptr;
+        currentForm = GetFuturesForm();
         currentDetail = GetFuturesTickList();
     } else if (marketClass == 0x8000) {
         currentForm = GetForeignForm();
@@ -466,6 +482,9 @@ int CCutRBottom::SetTab(int id) {
     case kTabHKOrder:
         GetHKOrder();
         SendAsks();
+        break;
+    case kTabFuturesForm:
+        GetFuturesForm();
         break;
     case kTabForeignForm:
         GetForeignForm();

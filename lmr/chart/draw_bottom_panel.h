@@ -9,6 +9,7 @@
 #include <vector>
 
 class CDrawRForeignForm;
+class CDrawRFuturesForm;
 class CDrawRHKForm;
 class CDrawRHKTableOrder;
 class CDrawRHKTableQuote;
@@ -47,6 +48,9 @@ public:
     virtual void NotifyActive(BOOL active) = 0;
 };
 
+// The fields of an instrument record that the panels show are the same in both.
+bool SameStockRecord(const StockUserInfo& a, const StockUserInfo& b);
+
 // Builds the small trend pane of a trend tab with its figures (the trend pane's code installs it);
 // without a factory those tabs show the title and the form only.
 using RightTrendPaneFactory = CCutBase* (*)(const RECT& rect, CUOView* view, StockUserInfo* stock,
@@ -67,6 +71,7 @@ public:
     static constexpr int kTabHKQuote = 40012;
     static constexpr int kTabHKOrder = 40013;
     static constexpr int kTabHKWarrantQuote = 40021;
+    static constexpr int kTabFuturesForm = 40026;
     static constexpr int kTabForeignForm = 40027;
     static constexpr int kTabFuturesDetail = 40025;
     static constexpr int kTabWindowFirst = 40029;
@@ -144,6 +149,8 @@ private:
     CDrawRHKTableOrder* GetHKOrder();
     CDrawRHKForm* GetHKForm();
     CDrawRForeignForm* GetForeignForm();
+    // The futures form of the instrument's market: outer bourse, level groups, futures, the rest.
+    CDrawRFuturesForm* GetFuturesForm();
     // The Hong Kong tables that exist, for a new instrument.
     std::vector<CDrawRTable*> HKTables() const;
     CDrawRStockTick* GetTickList();
@@ -185,6 +192,10 @@ private:
     CDrawRHKTableOrder* hkOrder = nullptr;
     CDrawRHKForm* hkForm = nullptr;
     CDrawRForeignForm* foreignForm = nullptr;
+    CDrawRFuturesForm* futuresFormA = nullptr;
+    CDrawRFuturesForm* futuresFormB = nullptr;
+    CDrawRFuturesForm* futuresFormC = nullptr;
+    CDrawRFuturesForm* futuresFormD = nullptr;
     CDrawRStockTick* tickList = nullptr;
     CDrawRStockTick* tickListAlt = nullptr;
     CDrawRStockTick* futuresTickList = nullptr;

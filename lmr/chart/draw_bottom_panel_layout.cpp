@@ -3,6 +3,7 @@
 
 #include "lmr/chart/draw_quote_form.h"
 #include "lmr/chart/draw_r_foreign_form.h"
+#include "lmr/chart/draw_r_futures_form.h"
 #include "lmr/chart/draw_r_hk_form.h"
 #include "lmr/chart/draw_r_hk_table_order.h"
 #include "lmr/chart/draw_r_hk_table_quote.h"
@@ -56,7 +57,9 @@ void CCutRBottom::HideOtherForms() {
     for (CDrawRTable* form : {static_cast<CDrawRTable*>(indexForm), static_cast<CDrawRTable*>(stockForm),
                               static_cast<CDrawRTable*>(bondForm), static_cast<CDrawRTable*>(fundForm),
                               static_cast<CDrawRTable*>(hkForm), static_cast<CDrawRTable*>(foreignForm),
-                              static_cast<CDrawRTable*>(hkQuoteB)}) {
+                              static_cast<CDrawRTable*>(hkQuoteB), static_cast<CDrawRTable*>(futuresFormA),
+                              static_cast<CDrawRTable*>(futuresFormB), static_cast<CDrawRTable*>(futuresFormC),
+                              static_cast<CDrawRTable*>(futuresFormD)}) {
         if (form != nullptr && form != currentForm)
             form->SetVisible(FALSE, m_view, TRUE);
     }

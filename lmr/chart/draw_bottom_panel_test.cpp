@@ -1,5 +1,6 @@
 #include "lmr/chart/draw_bottom_panel.h"
 
+#include "lmr/chart/draw_r_futures_form.h"
 #include "lmr/chart/draw_r_hk_form.h"
 #include "lmr/chart/draw_r_index_form.h"
 #include "lmr/chart/draw_stock_title.h"
@@ -175,7 +176,7 @@ TEST_F(BottomPanelTest, TheFormAndTheTickListFollowTheMarket) {
     const struct {
         WORD market;
         const char* code;
-        int formKind; // -1 none, 9 the index form, 10 the Hong Kong form
+        int formKind; // 9 the index form, 10 the Hong Kong form, 11 the futures form
         int columnSet;
     } cases[] = {
         {0x1101, "600000", CDrawRStockForm::kStock, 0},
@@ -184,9 +185,9 @@ TEST_F(BottomPanelTest, TheFormAndTheTickListFollowTheMarket) {
         {0x1108, "500002", CDrawRStockForm::kFund, 0},
         {0x1100, "1A0001", 9, 0},
         {0x1201, "000001", CDrawRStockForm::kStock, 1},
-        {0x4000, "CU2501", -1, 2},
-        {0x5000, "OUT001", -1, 3},
-        {0x5900, "NINE01", -1, 2},
+        {0x4000, "CU2501", 11, 2},
+        {0x5000, "OUT001", 11, 3},
+        {0x5900, "NINE01", 11, 2},
         {0x8000, "EURUSD", CDrawRStockForm::kForeign, 4},
         {0x2000, "00001", 10, 0},
     };
@@ -194,8 +195,8 @@ TEST_F(BottomPanelTest, TheFormAndTheTickListFollowTheMarket) {
         StockUserInfo record = Instrument(c.market, c.code);
         auto panel = Panel(&record);
         CDrawRTable* form = panel->GetCurrentForm();
-        if (c.formKind == -1) {
-            EXPECT_EQ(nullptr, form) << c.code;
+        if (c.formKind == 11) {
+            EXPECT_NE(nullptr, dynamic_cast<CDrawRFuturesForm*>(form)) << c.code;
         } else if (c.formKind == 9) {
             EXPECT_NE(nullptr, dynamic_cast<CDrawRIndexForm*>(form)) << c.code;
         } else if (c.formKind == 10) {
