@@ -4,6 +4,7 @@
 #include "lmr/chart/draw_r_foreign_form.h"
 #include "lmr/chart/draw_r_futures_form.h"
 #include "lmr/chart/draw_r_hk_form.h"
+#include "lmr/chart/draw_r_hk_table_borker.h"
 #include "lmr/chart/draw_r_hk_table_order.h"
 #include "lmr/chart/draw_r_hk_table_quote.h"
 #include "lmr/chart/draw_r_index_form.h"
@@ -18,7 +19,9 @@
 #include "common/stock/stock_user_info.h"
 #include "platform/window/message_api.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -114,6 +117,7 @@ void CCutRBottom::FreeData() {
     bookForm = nullptr;
     hkQuoteA = hkQuoteB = nullptr;
     hkOrder = nullptr;
+    std::fill(std::begin(hkBrokers), std::end(hkBrokers), nullptr);
     hkForm = nullptr;
     foreignForm = nullptr;
     futuresFormA = futuresFormB = futuresFormC = futuresFormD = nullptr;
@@ -247,9 +251,52 @@ CDrawRFuturesForm* CCutRBottom::GetFuturesForm() {
     return *form;
 }
 
+CDrawRHKTableBorker* CCutRBottom::GetBrokerTable(int tab) {
+    if (tab < kTabBuyBrokers || tab > kTabSellBrokerNames)
+        return nullptr;
+    const int index = tab - kTabBuyBrokers;
+    CDrawRHKTableBorker*& table = hkBrokers[index];
+    if (table == nullptr) {
+        const int side = index % 2 == 0 ? 1 : 0;
+        const int showMode = index < 2 ? CDrawRHKTableBorker::kNumbers : CDrawRHKTableBorker::kChineseNames;
+        table = Adopt(new CDrawRHKTableBorker(RECT{}, side),
+                      [this, showMode](CDrawRHKTableBorker* p) { p->BuildCells(m_view, showMode); });
+    }
+    return table;
+}
+
+BOOL CCutRBottom::OnBrokerCommand(int command) {
+    if (command == 29988 || command == 29989) {
+        const int showMode = command == 29988 ? CDrawRHKTableBorker::kChineseNames : CDrawRHKTableBorker::kEnglishNames;
+        if (tabId == kTabBuyBrokers || tabId == kTabSellBrokers) {
+            const int names = tabId + 2;
+            CDrawRHKTableBorker* table = GetBrokerTable(names);
+            table->SetShowMode(showMode);
+            table->CopyBrokerRecord(GetBrokerTable(tabId));
+            SetTab(names);
+        } else {
+            for (CDrawRHKTableBorker* table : {hkBrokers[2], hkBrokers[3]}) {
+                if (table != nullptr)
+                    table->SetShowMode(showMode);
+            }
+        }
+        return TRUE;
+    }
+    if (command == 29990) {
+        if (tabId == kTabBuyBrokerNames || tabId == kTabSellBrokerNames) {
+            const int numbers = tabId - 2;
+            GetBrokerTable(numbers)->CopyBrokerRecord(GetBrokerTable(tabId));
+            SetTab(numbers);
+        }
+        return TRUE;
+    }
+    return FALSE;
+}
+
 std::vector<CDrawRTable*> CCutRBottom::HKTables() const {
     std::vector<CDrawRTable*> tables;
-    for (CDrawRTable* table : std::initializer_list<CDrawRTable*>{hkOrder, hkQuoteA, hkQuoteB}) {
+    for (CDrawRTable* table : std::initializer_list<CDrawRTable*>{hkOrder, hkQuoteA, hkQuoteB, hkBrokers[0],
+                                                                  hkBrokers[1], hkBrokers[2], hkBrokers[3]}) {
         if (table != nullptr)
             tables.push_back(table);
     }
@@ -481,6 +528,13 @@ int CCutRBottom::SetTab(int id) {
         break;
     case kTabHKOrder:
         GetHKOrder();
+        SendAsks();
+        break;
+    case kTabBuyBrokers:
+    case kTabSellBrokers:
+    case kTabBuyBrokerNames:
+    case kTabSellBrokerNames:
+        GetBrokerTable(id);
         SendAsks();
         break;
     case kTabFuturesForm:

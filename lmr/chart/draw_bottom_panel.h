@@ -11,6 +11,7 @@
 class CDrawRForeignForm;
 class CDrawRFuturesForm;
 class CDrawRHKForm;
+class CDrawRHKTableBorker;
 class CDrawRHKTableOrder;
 class CDrawRHKTableQuote;
 class CDrawRIndexForm;
@@ -70,6 +71,10 @@ public:
     static constexpr int kTabDetailFull = 40010;
     static constexpr int kTabHKQuote = 40012;
     static constexpr int kTabHKOrder = 40013;
+    static constexpr int kTabBuyBrokers = 40014;
+    static constexpr int kTabSellBrokers = 40015;
+    static constexpr int kTabBuyBrokerNames = 40016;
+    static constexpr int kTabSellBrokerNames = 40017;
     static constexpr int kTabHKWarrantQuote = 40021;
     static constexpr int kTabFuturesForm = 40026;
     static constexpr int kTabForeignForm = 40027;
@@ -115,6 +120,9 @@ public:
     std::vector<InfoIndexSub>* GetInfoIndexList() override;
 
     void SetMode(int mode);
+    // The broker menu: 29988 Chinese and 29989 English names (a number tab switches to its name
+    // tab with the record), 29990 back to numbers. 1 when taken.
+    BOOL OnBrokerCommand(int command);
     // 0 in every case.
     int SetTab(int tabId);
     // Lays the panels out in rect; 0 while no tab is set, else 1.
@@ -147,6 +155,10 @@ private:
     CDrawRStockBSTen* GetBookForm();
     CDrawRHKTableQuote* GetHKQuote(BOOL stockRows);
     CDrawRHKTableOrder* GetHKOrder();
+    // The broker table of a broker tab (40014 to 40017), made on first use; null for other tabs.
+    CDrawRHKTableBorker* GetBrokerTable(int tab);
+    // The broker table of the current tab when it exists.
+    CDrawRHKTableBorker* BrokerTabTable() const;
     CDrawRHKForm* GetHKForm();
     CDrawRForeignForm* GetForeignForm();
     // The futures form of the instrument's market: outer bourse, level groups, futures, the rest.
@@ -190,6 +202,8 @@ private:
     CDrawRHKTableQuote* hkQuoteA = nullptr;
     CDrawRHKTableQuote* hkQuoteB = nullptr;
     CDrawRHKTableOrder* hkOrder = nullptr;
+    // Buy side by number, sell side by number, buy side by name, sell side by name.
+    CDrawRHKTableBorker* hkBrokers[4] = {};
     CDrawRHKForm* hkForm = nullptr;
     CDrawRForeignForm* foreignForm = nullptr;
     CDrawRFuturesForm* futuresFormA = nullptr;

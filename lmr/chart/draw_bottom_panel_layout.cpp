@@ -5,6 +5,7 @@
 #include "lmr/chart/draw_r_foreign_form.h"
 #include "lmr/chart/draw_r_futures_form.h"
 #include "lmr/chart/draw_r_hk_form.h"
+#include "lmr/chart/draw_r_hk_table_borker.h"
 #include "lmr/chart/draw_r_hk_table_order.h"
 #include "lmr/chart/draw_r_hk_table_quote.h"
 #include "lmr/chart/draw_r_index_form.h"
@@ -149,6 +150,12 @@ int CCutRBottom::Layout(const RECT& rect, CUOView* view, int) {
         break;
     case kTabHKWarrantQuote:
         PlaceTable(tabId, hkQuoteB, area, FALSE);
+        break;
+    case kTabBuyBrokers:
+    case kTabSellBrokers:
+    case kTabBuyBrokerNames:
+    case kTabSellBrokerNames:
+        PlaceTable(tabId, hkBrokers[tabId - kTabBuyBrokers], area, TRUE);
         break;
     case kTabWeb:
         if (webWindow != nullptr && webWindow->IsWindowVisible() && ::IsWindow(webWindow->GetSafeHwnd())) {

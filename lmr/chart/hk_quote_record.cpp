@@ -112,3 +112,14 @@ CString HKShareText(DWORD shares) {
     }
     return text;
 }
+
+CString GbkFieldText(const char* field, int limit) {
+    int n = 0;
+    while (n < limit && field[n] != 0) {
+        const int width = static_cast<BYTE>(field[n]) >= 0x80 ? 2 : 1;
+        if (n + width > limit || (width == 2 && field[n + 1] == 0))
+            break;
+        n += width;
+    }
+    return CString(field, n);
+}

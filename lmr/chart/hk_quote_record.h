@@ -55,3 +55,7 @@ BOOL DispatchHKAnswer(CDrawRTable& table, void* event, const HKFill& fill);
 
 // Shares in K above a thousand and in M from a million and one, each after its marker.
 CString HKShareText(DWORD shares);
+
+// A fixed text field of at most limit bytes, ending at its first zero, cut so that no double-byte
+// character is split.
+CString GbkFieldText(const char* field, int limit);
