@@ -6,6 +6,7 @@
 #include "lmr/chart/draw_bottom_panel.h"
 #include "lmr/chart/draw_quote_form.h"
 #include "lmr/chart/draw_r_answers.h"
+#include "lmr/chart/futures_quote_answers.h"
 #include "lmr/chart/uo_view.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/value_format.h"
@@ -28,17 +29,10 @@ namespace {
 
 using Value = CDrawRFuturesForm::Value;
 
-constexpr WORD kFuturesQuoteAnswer = 0x0201;
 constexpr WORD kFuturesLevelAnswer = 0x0209;
 constexpr WORD kFuturesLevelPush = 0x0A0A;
-constexpr WORD kFuturesTrendAnswer = 0x0301;
-constexpr WORD kFuturesTickAnswer = 0x0305;
-constexpr WORD kFuturesPastTrend = 0x0304;
-constexpr WORD kFuturesPastTrend2 = 0x0309;
 constexpr int kFuturesHead = 20;
-constexpr int kFuturesEntryHead = 32;
 constexpr int kFuturesLevelEntry = 8 + CDrawRFuturesForm::kLevelRecordSize;
-constexpr int kFuturesPastMinuteAt = 136;
 constexpr int kFuturesPageStyleFrame = 0x2;
 constexpr int kFuturesSettingsFolder = 50;
 constexpr WORD kFuturesQuotelessGroup = 0x5220;
@@ -422,75 +416,6 @@ void CDrawRFuturesForm::FillOrderLevels(const BYTE* levels) {
     }
 }
 
-BOOL CDrawRFuturesForm::TakeOwnAnswer(const BYTE* packet, int length, CUOView* view) {
-    const StockUserInfo* stock = GetStock();
-    const AskDataHead* head = AskHeadOf(packet, length);
-    if (head == nullptr || !IsSameCode(&head->code, &stock->code))
-        return FALSE;
-    const bool pastDay = HasStyle(kPastDay) != 0;
-    WORD type = head->type;
-    if (type == GetAskTypeE06())
-        type = kFuturesTrendAnswer;
-    const auto fillAt = [&](int tradeAt, int quoteAt) {
-        if (quoteAt + kQuoteSize > length)
-            return;
-        std::memcpy(lastTrade, packet + tradeAt, sizeof lastTrade);
-        FillQuote(packet + quoteAt, packet + tradeAt);
-    };
-    switch (type) {
-    case kFuturesLevelAnswer:
-        if (pastDay || ReadField<LONG>(packet, 16) < 1)
-            return FALSE;
-        if (28 + kLevelRecordSize <= length)
-            FillOrderLevels(packet + 28);
-        return TRUE;
-    case kFuturesQuoteAnswer: {
-        if (pastDay || ReadField<LONG>(packet, 16) < 1)
-            return FALSE;
-        if (kFuturesHead + kFuturesEntryHead + kQuoteSize > length)
-            return TRUE;
-        CodeInfo first{};
-        std::memcpy(&first, packet + kFuturesHead, sizeof first);
-        // A list answered to another table of the page may name another instrument first.
-        if (GetRealTimeRecordSize(&first, 0) == kQuoteSize && first == stock->code)
-            fillAt(kFuturesHead + 8, kFuturesHead + kFuturesEntryHead);
-        return TRUE;
-    }
-    case kFuturesTrendAnswer:
-        if (pastDay)
-            return FALSE;
-        fillAt(20, 44);
-        return TRUE;
-    case kFuturesTickAnswer:
-        if (pastDay)
-            return FALSE;
-        fillAt(16, 40);
-        return TRUE;
-    case kFuturesPastTrend:
-    case kFuturesPastTrend2: {
-        if (!pastDay || length < kFuturesPastMinuteAt + 4)
-            return FALSE;
-        CUOView* main = view != nullptr ? view->GetMainView() : nullptr;
-        if (auto* trend = dynamic_cast<TrendPaneLink*>(main != nullptr ? main->GetMainPane() : nullptr)) {
-            const DWORD shown = trend->GetShownDate();
-            if (shown != 0 && shown != ReadField<DWORD>(packet, 16))
-                return FALSE;
-        }
-        const DWORD minute = ReadField<DWORD>(packet, kFuturesPastMinuteAt);
-        if (minute >= 0x10000)
-            return FALSE;
-        BYTE trade[24] = {};
-        std::memcpy(trade, &minute, sizeof(WORD));
-        historyReferencePrice = ReadField<LONG>(packet, 20);
-        std::memcpy(lastTrade, trade, sizeof lastTrade);
-        FillQuote(packet + 24, trade);
-        return TRUE;
-    }
-    default:
-        return TRUE;
-    }
-}
-
 void CDrawRFuturesForm::OnAnswer(void* event, CUOView* view) {
     int length = 0;
     const BYTE* packet = AnswerPacketOf(event, &length);
@@ -513,16 +438,20 @@ void CDrawRFuturesForm::OnAnswer(void* event, CUOView* view) {
                 break;
             }
         }
-    } else if (IsAnswerType(packet, length, 0)) {
-        const BYTE* item = nullptr;
-        if (pastDay || FindQuoteItem(packet, length, stock->code, &item) < 0)
+    } else {
+        const auto fill = [this](const BYTE* quote, const BYTE* trade) {
+            std::memcpy(lastTrade, trade, sizeof lastTrade);
+            FillQuote(quote, trade);
+        };
+        const FuturesAnswer taken = DispatchFuturesQuote(*this, packet, length, view, fill);
+        if (taken == FuturesAnswer::kRefused)
             return;
-        if (item + kFuturesEntryHead + kQuoteSize > packet + length)
-            return;
-        std::memcpy(lastTrade, item + 8, sizeof lastTrade);
-        FillQuote(item + kFuturesEntryHead, item + 8);
-    } else if (!TakeOwnAnswer(packet, length, view)) {
-        return;
+        if (taken == FuturesAnswer::kOther && IsAnswerType(packet, length, kFuturesLevelAnswer)) {
+            if (pastDay || ReadField<LONG>(packet, 16) < 1)
+                return;
+            if (28 + kLevelRecordSize <= length)
+                FillOrderLevels(packet + 28);
+        }
     }
     m_redrawRect = m_rect;
     if (view != nullptr)

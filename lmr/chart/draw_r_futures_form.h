@@ -53,8 +53,6 @@ private:
     BYTE* MakeLevelAsk(BYTE serial, const StockUserInfo& stock);
     void Put(Value value, int level, const CString& text);
     CString LimitText(int reference, BOOL up);
-    // An answer of the form's own stock; FALSE when it is dropped without a redraw.
-    BOOL TakeOwnAnswer(const BYTE* packet, int length, CUOView* view);
 
     BYTE lastTrade[24] = {};
     float limitUp = 0;

@@ -7,6 +7,7 @@
 #include "lmr/chart/draw_r_foreign_form.h"
 #include "lmr/chart/draw_r_futures_form.h"
 #include "lmr/chart/draw_r_hk_form.h"
+#include "lmr/chart/draw_r_hk_table_borker.h"
 #include "lmr/chart/draw_r_hk_table_order.h"
 #include "lmr/chart/draw_r_hk_table_quote.h"
 #include "lmr/chart/draw_r_index_form.h"
@@ -97,6 +98,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FeedTable(hkForm, stock, view, event, pastDay, [&](CDrawRHKForm& t) { t.BuildRows(&view); });
         CDrawRForeignForm foreign(RECT{0, 0, 200, 200});
         FeedTable(foreign, stock, view, event, pastDay, [&](CDrawRForeignForm& t) { t.BuildCells(&view, 0); });
+        for (int side : {0, 1}) {
+            CDrawRHKTableBorker brokers(RECT{0, 0, 200, 300}, side);
+            FeedTable(brokers, stock, view, event, pastDay, [&](CDrawRHKTableBorker& t) { t.BuildCells(&view, side); });
+        }
         CDrawRFuturesForm futures(RECT{0, 0, 200, 500});
         FeedTable(futures, stock, view, event, pastDay,
                   [&](CDrawRFuturesForm& t) { t.BuildCells(&view, &stock); });
