@@ -3,6 +3,8 @@
 #include "lmr/chart/draw_quote_form.h"
 #include "lmr/chart/draw_r_foreign_form.h"
 #include "lmr/chart/draw_r_futures_form.h"
+#include "lmr/chart/draw_r_futures_total_table.h"
+#include "lmr/chart/draw_r_futures_value.h"
 #include "lmr/chart/draw_r_hk_form.h"
 #include "lmr/chart/draw_r_hk_table_borker.h"
 #include "lmr/chart/draw_r_hk_table_order.h"
@@ -121,6 +123,8 @@ void CCutRBottom::FreeData() {
     hkForm = nullptr;
     foreignForm = nullptr;
     futuresFormA = futuresFormB = futuresFormC = futuresFormD = nullptr;
+    futuresValue = nullptr;
+    futuresTotal = nullptr;
     tickList = tickListAlt = futuresTickList = forexTickList = nullptr;
     currentForm = currentDetail = nullptr;
     trendPane = indexTrendPane = activePane = nullptr;
@@ -291,6 +295,19 @@ BOOL CCutRBottom::OnBrokerCommand(int command) {
         return TRUE;
     }
     return FALSE;
+}
+
+CDrawRFuturesValue* CCutRBottom::GetFuturesValue() {
+    if (futuresValue == nullptr)
+        futuresValue = Adopt(new CDrawRFuturesValue(RECT{}), [this](CDrawRFuturesValue* p) { p->BuildCells(m_view); });
+    return futuresValue;
+}
+
+CDrawRFuturesTotalTable* CCutRBottom::GetFuturesTotal() {
+    if (futuresTotal == nullptr)
+        futuresTotal =
+            Adopt(new CDrawRFuturesTotalTable(RECT{}), [this](CDrawRFuturesTotalTable* p) { p->BuildCells(m_view); });
+    return futuresTotal;
 }
 
 std::vector<CDrawRTable*> CCutRBottom::HKTables() const {
@@ -540,6 +557,13 @@ int CCutRBottom::SetTab(int id) {
     case kTabFuturesForm:
         GetFuturesForm();
         break;
+    case kTabFuturesValue:
+        GetFuturesValue();
+        SendAsks();
+        break;
+    case kTabFuturesTotal:
+        GetFuturesTotal();
+        break;
     case kTabForeignForm:
         GetForeignForm();
         break;
@@ -591,9 +615,15 @@ BOOL CCutRBottom::ChangeStock(StockUserInfo* stock) {
     }
     if (trendPane != nullptr)
         trendPane->ChangeStock(stock);
-    if ((stock->code.market & 0xF000) == 0x2000) {
+    const WORD stockClass = stock->code.market & 0xF000;
+    if (stockClass == 0x2000) {
         for (CDrawRTable* table : HKTables())
             table->SetStocks(stock, 1, m_view);
+    } else if (stockClass == 0x4000 || stockClass == 0x5000) {
+        for (CDrawRTable* table : {static_cast<CDrawRTable*>(futuresValue), static_cast<CDrawRTable*>(futuresTotal)}) {
+            if (table != nullptr)
+                table->SetStocks(stock, 1, m_view);
+        }
     }
     NotifyView(tabId, 0, nullptr);
     GetTitle()->SetStocks(stock, 1, m_view);

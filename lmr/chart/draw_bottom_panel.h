@@ -10,6 +10,8 @@
 
 class CDrawRForeignForm;
 class CDrawRFuturesForm;
+class CDrawRFuturesTotalTable;
+class CDrawRFuturesValue;
 class CDrawRHKForm;
 class CDrawRHKTableBorker;
 class CDrawRHKTableOrder;
@@ -76,7 +78,9 @@ public:
     static constexpr int kTabBuyBrokerNames = 40016;
     static constexpr int kTabSellBrokerNames = 40017;
     static constexpr int kTabHKWarrantQuote = 40021;
+    static constexpr int kTabFuturesValue = 40024;
     static constexpr int kTabFuturesForm = 40026;
+    static constexpr int kTabFuturesTotal = 40028;
     static constexpr int kTabForeignForm = 40027;
     static constexpr int kTabFuturesDetail = 40025;
     static constexpr int kTabWindowFirst = 40029;
@@ -163,6 +167,8 @@ private:
     CDrawRForeignForm* GetForeignForm();
     // The futures form of the instrument's market: outer bourse, level groups, futures, the rest.
     CDrawRFuturesForm* GetFuturesForm();
+    CDrawRFuturesValue* GetFuturesValue();
+    CDrawRFuturesTotalTable* GetFuturesTotal();
     // The Hong Kong tables that exist, for a new instrument.
     std::vector<CDrawRTable*> HKTables() const;
     CDrawRStockTick* GetTickList();
@@ -210,6 +216,8 @@ private:
     CDrawRFuturesForm* futuresFormB = nullptr;
     CDrawRFuturesForm* futuresFormC = nullptr;
     CDrawRFuturesForm* futuresFormD = nullptr;
+    CDrawRFuturesValue* futuresValue = nullptr;
+    CDrawRFuturesTotalTable* futuresTotal = nullptr;
     CDrawRStockTick* tickList = nullptr;
     CDrawRStockTick* tickListAlt = nullptr;
     CDrawRStockTick* futuresTickList = nullptr;

@@ -4,6 +4,7 @@
 #include "lmr/chart/draw_bottom_panel.h"
 
 #include "lmr/chart/ask_dispatch.h"
+#include "lmr/chart/draw_r_futures_value.h"
 #include "lmr/chart/draw_r_hk_table_borker.h"
 #include "lmr/chart/draw_r_hk_table_order.h"
 #include "lmr/chart/draw_r_table.h"
@@ -200,6 +201,10 @@ BYTE* CCutRBottom::MakeTabAsk(StockUserInfo** stockOut, BYTE serial, int* outLen
     case kTabHKOrder:
         return hkOrder != nullptr ? hkOrder->MakeAsk(stockOut, serial, outLength, askId, stocks, packets, lengths)
                                   : nullptr;
+    case kTabFuturesValue:
+        return futuresValue != nullptr
+                   ? futuresValue->MakeAsk(stockOut, serial, outLength, askId, stocks, packets, lengths)
+                   : nullptr;
     case kTabBuyBrokers:
     case kTabSellBrokers:
     case kTabBuyBrokerNames:

@@ -2,6 +2,7 @@
 #include "lmr/chart/draw_bottom_panel.h"
 
 #include "lmr/chart/draw_quote_form.h"
+#include "lmr/chart/draw_r_futures_value.h"
 #include "lmr/chart/draw_r_hk_table_borker.h"
 #include "lmr/chart/draw_stock_title.h"
 #include "lmr/chart/uo_view.h"
@@ -107,6 +108,8 @@ BOOL CCutRBottom::OnContextMenu(UINT flags, int x, int y, CUOView* view, int* re
 BOOL CCutRBottom::OnMouseWheel(UINT flags, short delta, int x, int y) {
     if (IsDetailTab(tabId) && currentDetail != nullptr)
         return currentDetail->OnMouseWheel(flags, delta, x, y);
+    if (tabId == kTabFuturesValue && futuresValue != nullptr)
+        return futuresValue->OnMouseWheel(flags, delta, x, y);
     return CCutBase::OnMouseWheel(flags, delta, x, y);
 }
 

@@ -4,6 +4,8 @@
 #include "lmr/chart/draw_quote_form.h"
 #include "lmr/chart/draw_r_foreign_form.h"
 #include "lmr/chart/draw_r_futures_form.h"
+#include "lmr/chart/draw_r_futures_total_table.h"
+#include "lmr/chart/draw_r_futures_value.h"
 #include "lmr/chart/draw_r_hk_form.h"
 #include "lmr/chart/draw_r_hk_table_borker.h"
 #include "lmr/chart/draw_r_hk_table_order.h"
@@ -12,6 +14,7 @@
 #include "lmr/chart/draw_stock_title.h"
 #include "lmr/chart/draw_tick_list.h"
 #include "lmr/chart/uo_view.h"
+#include "lmr/settings/public_data.h"
 
 #include "platform/window/wnd.h"
 
@@ -22,6 +25,8 @@ constexpr int kTradingWindowNotice = 30018;
 constexpr DWORD kViewSplitState = 2;
 constexpr DWORD kViewSeparateMode = 0x1000000;
 constexpr int kButtonSize = 16;
+// The page style that leaves a gap under the futures statistics.
+constexpr int kFuturesValueShortStyle = 0x10;
 
 int HeightOf(const CUOBase* object) {
     RECT r{};
@@ -150,6 +155,14 @@ int CCutRBottom::Layout(const RECT& rect, CUOView* view, int) {
         break;
     case kTabHKWarrantQuote:
         PlaceTable(tabId, hkQuoteB, area, FALSE);
+        break;
+    case kTabFuturesValue:
+        if (GetPublicData()->TestWindowStyle(kFuturesValueShortStyle))
+            area.bottom -= 10;
+        PlaceTable(tabId, futuresValue, area, FALSE);
+        break;
+    case kTabFuturesTotal:
+        PlaceTable(tabId, futuresTotal, area, TRUE);
         break;
     case kTabBuyBrokers:
     case kTabSellBrokers:
