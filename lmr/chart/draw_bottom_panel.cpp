@@ -11,6 +11,7 @@
 #include "lmr/chart/draw_r_hk_table_quote.h"
 #include "lmr/chart/draw_r_index_form.h"
 #include "lmr/chart/draw_r_stock_bs_ten.h"
+#include "lmr/chart/draw_r_stock_ext_info.h"
 #include "lmr/chart/draw_stock_title.h"
 #include "lmr/chart/draw_tick_list.h"
 #include "lmr/chart/uo_view.h"
@@ -117,6 +118,7 @@ void CCutRBottom::FreeData() {
     stockForm = bondForm = fundForm = nullptr;
     indexForm = nullptr;
     bookForm = nullptr;
+    extInfoForm = nullptr;
     hkQuoteA = hkQuoteB = nullptr;
     hkOrder = nullptr;
     std::fill(std::begin(hkBrokers), std::end(hkBrokers), nullptr);
@@ -209,6 +211,13 @@ CDrawRStockBSTen* CCutRBottom::GetBookForm() {
     if (bookForm == nullptr)
         bookForm = Adopt(new CDrawRStockBSTen(RECT{}, 0), [this](CDrawRStockBSTen* p) { p->BuildCells(m_view); });
     return bookForm;
+}
+
+CDrawRStockExtInfo* CCutRBottom::GetExtInfoForm() {
+    if (extInfoForm == nullptr)
+        extInfoForm =
+            Adopt(new CDrawRStockExtInfo(RECT{}, 0), [this](CDrawRStockExtInfo* p) { p->BuildCells(m_view); });
+    return extInfoForm;
 }
 
 CDrawRHKTableQuote* CCutRBottom::GetHKQuote(BOOL stockRows) {
@@ -448,7 +457,7 @@ void CCutRBottom::SelectForm() {
         alt->SetDetailMode(1);
         currentDetail = alt;
     } else if (mode == 19) {
-        currentForm = nullptr;
+        currentForm = GetExtInfoForm();
         GetTickListAlt(0)->SetDetailMode(2);
     } else if (marketClass == 0x4000 || marketClass == 0x5000) {
         currentForm = GetFuturesForm();

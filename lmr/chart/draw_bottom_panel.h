@@ -18,6 +18,7 @@ class CDrawRHKTableOrder;
 class CDrawRHKTableQuote;
 class CDrawRIndexForm;
 class CDrawRStockBSTen;
+class CDrawRStockExtInfo;
 class CDrawRStockForm;
 class CDrawRStockTick;
 class CDrawRStockTitle;
@@ -157,6 +158,7 @@ private:
     CDrawRStockForm* GetFundForm();
     CDrawRIndexForm* GetIndexForm();
     CDrawRStockBSTen* GetBookForm();
+    CDrawRStockExtInfo* GetExtInfoForm();
     CDrawRHKTableQuote* GetHKQuote(BOOL stockRows);
     CDrawRHKTableOrder* GetHKOrder();
     // The broker table of a broker tab (40014 to 40017), made on first use; null for other tabs.
@@ -205,6 +207,7 @@ private:
     CDrawRTable* currentForm = nullptr;
     CDrawRIndexForm* indexForm = nullptr;
     CDrawRStockBSTen* bookForm = nullptr;
+    CDrawRStockExtInfo* extInfoForm = nullptr;
     CDrawRHKTableQuote* hkQuoteA = nullptr;
     CDrawRHKTableQuote* hkQuoteB = nullptr;
     CDrawRHKTableOrder* hkOrder = nullptr;

@@ -11,6 +11,8 @@
 #include "lmr/chart/draw_r_hk_table_order.h"
 #include "lmr/chart/draw_r_hk_table_quote.h"
 #include "lmr/chart/draw_r_index_form.h"
+#include "lmr/chart/draw_r_stock_bs_ten.h"
+#include "lmr/chart/draw_r_stock_ext_info.h"
 #include "lmr/chart/draw_stock_title.h"
 #include "lmr/chart/draw_tick_list.h"
 #include "lmr/chart/uo_view.h"
@@ -65,7 +67,8 @@ void CCutRBottom::HideOtherForms() {
                               static_cast<CDrawRTable*>(hkForm), static_cast<CDrawRTable*>(foreignForm),
                               static_cast<CDrawRTable*>(hkQuoteB), static_cast<CDrawRTable*>(futuresFormA),
                               static_cast<CDrawRTable*>(futuresFormB), static_cast<CDrawRTable*>(futuresFormC),
-                              static_cast<CDrawRTable*>(futuresFormD)}) {
+                              static_cast<CDrawRTable*>(futuresFormD), static_cast<CDrawRTable*>(bookForm),
+                              static_cast<CDrawRTable*>(extInfoForm)}) {
         if (form != nullptr && form != currentForm)
             form->SetVisible(FALSE, m_view, TRUE);
     }

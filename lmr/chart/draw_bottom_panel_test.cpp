@@ -3,6 +3,7 @@
 #include "lmr/chart/draw_r_futures_form.h"
 #include "lmr/chart/draw_r_hk_form.h"
 #include "lmr/chart/draw_r_index_form.h"
+#include "lmr/chart/draw_r_stock_ext_info.h"
 #include "lmr/chart/draw_stock_title.h"
 #include "lmr/chart/draw_tick_list.h"
 #include "lmr/chart/right_panel_test_support.h"
@@ -391,19 +392,22 @@ TEST_F(BottomPanelTest, TheExtendedModeKeepsTheDetailUntilItsOwnTabIsChosen) {
     CDrawRTable* detail = panel->GetCurrentDetail();
     panel->SetMode(19);
     panel->SetRect(kRect, &panelView);
-    EXPECT_EQ(4u, panel->GetOwnPanels().size()) << "the second tick list is made";
+    EXPECT_EQ(5u, panel->GetOwnPanels().size()) << "the second tick list and the extended table are made";
     EXPECT_EQ(detail, panel->GetCurrentDetail());
-    EXPECT_EQ(nullptr, panel->GetCurrentForm());
+    EXPECT_NE(nullptr, dynamic_cast<CDrawRStockExtInfo*>(panel->GetCurrentForm()));
     ExpireWaiting();
     frame.sent.clear();
     panel->SetTab(CCutRBottom::kTabAltDetail);
     ExpireWaiting();
     const std::vector<std::vector<BYTE>> packets = SentPackets(frame);
     EXPECT_NE(detail, panel->GetCurrentDetail());
-    ASSERT_EQ(1u, packets.size());
-    EXPECT_EQ(0x0B08, PacketType(packets[0]));
-    EXPECT_EQ(36u, packets[0].size());
-    EXPECT_EQ(AskRequesterId(panel->GetCurrentDetail()), AskHeadOf(packets[0].data(), 36)->key);
+    std::vector<WORD> types;
+    for (const std::vector<BYTE>& packet : packets)
+        types.push_back(PacketType(packet));
+    EXPECT_EQ((std::vector<WORD>{0x0201, 0x0B08}), types) << "the extended table's quote, the numbered ticks";
+    const std::vector<BYTE>& ticks = packets.back();
+    EXPECT_EQ(36u, ticks.size());
+    EXPECT_EQ(AskRequesterId(panel->GetCurrentDetail()), AskHeadOf(ticks.data(), 36)->key);
 }
 
 TEST_F(BottomPanelTest, TheHelpTextIsThatOfWhatLiesUnderThePoint) {
