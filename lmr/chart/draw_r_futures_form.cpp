@@ -7,6 +7,7 @@
 #include "lmr/chart/draw_quote_form.h"
 #include "lmr/chart/draw_r_answers.h"
 #include "lmr/chart/futures_quote_answers.h"
+#include "lmr/chart/hk_quote_record.h"
 #include "lmr/chart/uo_view.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/value_format.h"
@@ -48,7 +49,7 @@ struct FuturesLabel {
 };
 
 LONG FuturesRound(double value) {
-    return static_cast<LONG>(value < 0 ? std::ceil(value - 0.5) : std::floor(value + 0.5));
+    return ClampToInt(value < 0 ? std::ceil(value - 0.5) : std::floor(value + 0.5));
 }
 
 // A value of "FuturesSeting.ini" by contract code, else by its product (the code without its last
@@ -246,17 +247,17 @@ CString CDrawRFuturesForm::LimitText(int reference, BOOL up) {
     const double m = reference * (1 + (up ? limitUp : -limitDown) / 100.0);
     CString text;
     if (unit != 0 && reference % unit != 0)
-        FormatLong(static_cast<int>(m), reference, unit, decimals + 1, text, 0);
+        FormatLong(ClampToInt(m), reference, unit, decimals + 1, text, 0);
     else
         FormatDouble(m, reference, unit, decimals != 0 ? decimals : 2, text, 0);
     double readBack = std::atof(text.GetString());
     if (!up)
         readBack = std::fabs(readBack);
-    LONG v = FuturesRound(readBack * unit);
+    long long v = FuturesRound(readBack * unit);
     // A tick below half a price unit is no step at all: nothing to round to.
     const LONG tick = FuturesRound(static_cast<double>(unit) * priceTick);
     if (tick > 0) {
-        const LONG rest = v % tick;
+        const long long rest = v % tick;
         const WORD exchange = stock->code.market & 0xFF00;
         const bool roundsUp = up ? exchange == 0x4300 : (exchange == 0x4100 || exchange == 0x4500);
         const bool roundsDown = up ? (exchange == 0x4100 || exchange == 0x4500 || exchange == 0x4600 ||
@@ -267,7 +268,7 @@ CString CDrawRFuturesForm::LimitText(int reference, BOOL up) {
         else if (roundsDown)
             v -= rest;
     }
-    FormatDouble(v, reference, unit, decimals, text, 0);
+    FormatDouble(static_cast<double>(v), reference, unit, decimals, text, 0);
     return text;
 }
 
@@ -319,7 +320,7 @@ void CDrawRFuturesForm::FillQuote(const BYTE* q, const BYTE* r) {
     CString change;
     CString percent;
     FormatLong(last, reference, unit, decimals, price, 0);
-    FormatLong(last - reference, 0, unit, decimals, change, kFormatAbsolute);
+    FormatLong(ClampToInt(static_cast<long long>(last) - reference), 0, unit, decimals, change, kFormatAbsolute);
     FormatDouble((static_cast<double>(last) - reference) * 100, 0, reference, 2, percent, kFormatPercent);
     if (last != 0 && change == zero)
         change = " 0.00";
@@ -345,15 +346,15 @@ void CDrawRFuturesForm::FillQuote(const BYTE* q, const BYTE* r) {
     priceCell(Value::kHigh, high);
     priceCell(Value::kLow, low);
     const LONG average = ReadField<LONG>(q, 88);
-    priceCell(Value::kAverage, average != 0 ? average : static_cast<LONG>(CCutStockTrend::s_lastAverage));
-    FormatUnsigned(static_cast<DWORD>(high - low) * 100, reference, reference, 2, text, kFormatZeroPercent);
+    priceCell(Value::kAverage, average != 0 ? average : ClampToInt(static_cast<double>(CCutStockTrend::s_lastAverage)));
+    FormatDouble((static_cast<double>(high) - low) * 100, reference, reference, 2, text, kFormatZeroPercent);
     Put(Value::kAmplitude, 0, text);
     volumeCell(Value::kCurrentVolume, ReadField<DWORD>(r, 4));
     countCell(Value::kOpenInterest, interest, volumeUnit);
     const long long sides = static_cast<long long>(bidVolume) + askVolume;
     const long long imbalance = static_cast<long long>(bidVolume) - askVolume;
     if (sides != 0 && imbalance != 0)
-        FormatLong(static_cast<int>(imbalance * 10000 / sides), 0, 100, 2, text, kFormatPercent);
+        FormatLong(ClampToInt(imbalance * 10000 / sides), 0, 100, 2, text, kFormatPercent);
     else
         FormatLong(0, 0, 0, 0, text, 0);
     Put(Value::kRatio, 0, text);
@@ -372,8 +373,8 @@ void CDrawRFuturesForm::FillQuote(const BYTE* q, const BYTE* r) {
         text.Empty();
     Put(Value::kPreviousClose, 0, text);
     volumeCell(Value::kTotalVolume, totalVolume);
-    countCell(Value::kInterestChange, interest - ReadField<LONG>(q, 72), 1);
-    countCell(Value::kDifference, static_cast<LONG>(imbalance), volumeUnit);
+    countCell(Value::kInterestChange, ClampToInt(static_cast<long long>(interest) - ReadField<LONG>(q, 72)), 1);
+    countCell(Value::kDifference, ClampToInt(imbalance), volumeUnit);
     volumeCell(Value::kInner, inner);
     FormatDouble(shareBase != 0 ? inner * 100.0 / shareBase : 0, 0, 1, 0, text, kFormatZeroDecimals);
     Put(Value::kInnerShare, 0, text);

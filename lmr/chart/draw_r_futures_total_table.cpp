@@ -4,6 +4,7 @@
 #include "lmr/chart/code_lookups.h"
 #include "lmr/chart/draw_r_answers.h"
 #include "lmr/chart/futures_quote_answers.h"
+#include "lmr/chart/hk_quote_record.h"
 #include "lmr/chart/uo_view.h"
 
 #include "common/stock/code_info.h"
@@ -82,7 +83,7 @@ void CDrawRFuturesTotalTable::FillValues(const BYTE* q, const BYTE* t) {
     if (unit <= 0)
         unit = 1;
     const LONG interest = ReadField<LONG>(q, 20);
-    const LONG increase = lastInterest > 0 ? interest - lastInterest : 0;
+    const LONG increase = lastInterest > 0 ? ClampToInt(static_cast<long long>(interest) - lastInterest) : 0;
     lastInterest = interest;
     CString text;
     const auto volume = [&](int item, DWORD value) {
@@ -104,7 +105,7 @@ void CDrawRFuturesTotalTable::FillValues(const BYTE* q, const BYTE* t) {
     volume(6, ReadField<DWORD>(t, 8));
     volume(7, ReadField<DWORD>(t, 4));
     count(8, increase, unit);
-    count(9, interest - ReadField<LONG>(q, 72), 1);
+    count(9, ClampToInt(static_cast<long long>(interest) - ReadField<LONG>(q, 72)), 1);
     volume(10, ReadField<DWORD>(t, 20));
     count(11, ReadField<LONG>(q, 80), unit);
     count(12, ReadField<LONG>(q, 88), unit);

@@ -60,7 +60,7 @@ const HKFormRow kHKFormRows[CDrawRHKForm::kItems] = {
 };
 
 LONG HKRoundHalfAway(double value) {
-    return static_cast<LONG>(value < 0 ? std::ceil(value - 0.5) : std::floor(value + 0.5));
+    return ClampToInt(value < 0 ? std::ceil(value - 0.5) : std::floor(value + 0.5));
 }
 
 // The price step at a price, in price units, rounded to a whole unit.
@@ -143,9 +143,9 @@ void CDrawRHKForm::FillValues(const BYTE* quote, const QuoteSupplement* suppleme
         FormatLong(0, 0, 0, 0, text, 0);
     put(0);
     for (int k = 4; k >= 0; --k)
-        price(5 - k, r.bestAsk > 0 ? r.bestAsk + k * askStep : 0);
+        price(5 - k, r.bestAsk > 0 ? ClampToInt(r.bestAsk + static_cast<long long>(k) * askStep) : 0);
     for (int k = 0; k < 5; ++k)
-        price(6 + k, r.bestBid > 0 ? r.bestBid - k * bidStep : 0);
+        price(6 + k, r.bestBid > 0 ? ClampToInt(r.bestBid - static_cast<long long>(k) * bidStep) : 0);
     price(11, r.nominal);
     const bool moved = r.nominal > 0 && p > 0;
     if (moved)
@@ -154,7 +154,7 @@ void CDrawRHKForm::FillValues(const BYTE* quote, const QuoteSupplement* suppleme
         FormatLong(0, p, unit, decimals, text, 0);
     put(12);
     if (moved)
-        FormatLong((r.nominal - p) * 100, 0, p, 2, text, 4);
+        FormatLong(ClampToInt((static_cast<long long>(r.nominal) - p) * 100), 0, p, 2, text, 4);
     else
         FormatLong(0, p, unit, decimals, text, 0);
     put(13);
@@ -163,7 +163,7 @@ void CDrawRHKForm::FillValues(const BYTE* quote, const QuoteSupplement* suppleme
     put(15);
     FormatLong(r.iep, p, unit, decimals, text, 3);
     put(16);
-    FormatLong(static_cast<int>(std::clamp<long long>(difference, INT_MIN, INT_MAX)), 0, 1, 0, text, 0);
+    FormatLong(ClampToInt(difference), 0, 1, 0, text, 0);
     put(17);
     for (int level = 5; level >= 1; --level) {
         FormatLevelVolume(text, r.askVolumes[level - 1], r.askOrders[level - 1], 1);
@@ -177,7 +177,7 @@ void CDrawRHKForm::FillValues(const BYTE* quote, const QuoteSupplement* suppleme
         double average = std::floor(static_cast<double>(r.turnover) * unit / r.volume);
         if ((market & 0xF000) == 0x1000 && (market & 0xF) == 3)
             average *= 10;
-        price(28, static_cast<LONG>(average));
+        price(28, ClampToInt(average));
     } else {
         price(28, 0);
     }

@@ -7,6 +7,7 @@
 #include "common/config/hk_static_table.h"
 #include "common/stock/stock_user_info.h"
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -134,7 +135,7 @@ void CDrawRHKTableQuote::FillQuote(const HKQuoteRecord& r, const HKTradeValues& 
         FormatLong(0, p, unit, decimals, text, 0);
     SetCellText(0, 5, text);
     if (moved)
-        FormatLong((r.nominal - p) * 100, 0, p, 2, text, 4);
+        FormatLong(ClampToInt((static_cast<long long>(r.nominal) - p) * 100), 0, p, 2, text, 4);
     else
         FormatLong(0, p, unit, decimals, text, 0);
     SetCellText(0, 6, text);
@@ -155,7 +156,7 @@ void CDrawRHKTableQuote::FillQuote(const HKQuoteRecord& r, const HKTradeValues& 
     }
     SetCellText(0, 14, text);
     if (r.volume != 0)
-        price(15, static_cast<LONG>(static_cast<double>(r.turnover) * unit / r.volume));
+        price(15, ClampToInt(std::trunc(static_cast<double>(r.turnover) * unit / r.volume)));
     else
         price(15, r.nominal);
     FormatUnsigned(t.buySpread, p, unit, decimals, text, 0);

@@ -4,6 +4,7 @@
 #include "lmr/chart/code_lookups.h"
 #include "lmr/chart/draw_quote_form.h"
 #include "lmr/chart/draw_r_answers.h"
+#include "lmr/chart/hk_quote_record.h"
 #include "lmr/chart/stock_quote_answers.h"
 #include "lmr/chart/uo_view.h"
 #include "lmr/settings/public_data.h"
@@ -67,7 +68,7 @@ CString ExtVolumeText(LONG volume) {
 }
 
 LONG ExtRoundHalfAway(double value) {
-    return static_cast<LONG>(value < 0 ? std::ceil(value - 0.5) : std::floor(value + 0.5));
+    return ClampToInt(value < 0 ? std::ceil(value - 0.5) : std::floor(value + 0.5));
 }
 
 } // namespace
@@ -120,20 +121,20 @@ void CDrawRStockExtInfo::FillQuote(const BYTE* q, const BYTE* t, int reference) 
     price(0, kLast, last);
     const bool moved = last >= 1 && r >= 1;
     if (moved)
-        FormatLong(last - r, 0, unit, decimals, text, 0);
+        FormatLong(ClampToInt(static_cast<long long>(last) - r), 0, unit, decimals, text, 0);
     else
         FormatLong(0, r, unit, decimals, text, 0);
     put(0, kChange);
     if (moved)
-        FormatLong((last - r) * 100, 0, r, 2, text, 0x14);
+        FormatLong(ClampToInt((static_cast<long long>(last) - r) * 100), 0, r, 2, text, 0x14);
     else
         FormatLong(0, r, unit, decimals, text, 0);
     put(0, kPercent);
     FormatLong(ReadField<LONG>(t, 4), 0, 1, 0, text, 0);
     put(0, kCurrent);
     SetCellText(0, Item(0, kAmount), ExtAmountText(amount));
-    price(0, kLimit, static_cast<LONG>(r * 1.1));
-    price(1, kLimitDown, static_cast<LONG>(r * 0.9));
+    price(0, kLimit, ClampToInt(r * 1.1));
+    price(1, kLimitDown, ClampToInt(r * 0.9));
     SetCellText(0, Item(0, kTotal), ExtAmountText(static_cast<double>(shares / static_cast<DWORD>(lot))));
     totalVolume = static_cast<int>(shares);
     FormatLong(trades != 0 ? totalVolume / trades : 0, 0, 1, 0, text, 0);
@@ -143,7 +144,7 @@ void CDrawRStockExtInfo::FillQuote(const BYTE* q, const BYTE* t, int reference) 
         double average = std::trunc(amount * unit / (static_cast<double>(shares) * 100.0 / lot));
         if ((stock->code.market & 0xF000) == 0x1000 && (stock->code.market & 0xF) == 3)
             average *= 10;
-        price(1, kAverage, static_cast<LONG>(average));
+        price(1, kAverage, ClampToInt(average));
     } else {
         price(1, kAverage, 0);
     }
@@ -243,9 +244,9 @@ void CDrawRStockExtInfo::Draw(CDC* dc, CUOView* view) {
     int bidPercent = 100;
     int askPercent = 100;
     if (totalBid > totalAsk)
-        askPercent = static_cast<int>(totalAsk * 100 / totalBid);
+        askPercent = ClampToInt(totalAsk * 100.0 / totalBid);
     else if (totalBid < totalAsk)
-        bidPercent = static_cast<int>(totalBid * 100 / totalAsk);
+        bidPercent = ClampToInt(totalBid * 100.0 / totalAsk);
     RECT cell{};
     if (!GetCellRectAt(Item(0, kBidTotal), &cell))
         return;

@@ -10,6 +10,9 @@
 #include "common/stock/stock_user_info.h"
 #include "platform/base/byte_fields.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -122,4 +125,14 @@ CString GbkFieldText(const char* field, int limit) {
         n += width;
     }
     return CString(field, n);
+}
+
+int ClampToInt(long long value) {
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+int ClampToInt(double value) {
+    if (std::isnan(value))
+        return 0;
+    return static_cast<int>(std::clamp(value, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
 }

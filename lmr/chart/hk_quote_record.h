@@ -59,3 +59,9 @@ CString HKShareText(DWORD shares);
 // A fixed text field of at most limit bytes, ending at its first zero, cut so that no double-byte
 // character is split.
 CString GbkFieldText(const char* field, int limit);
+
+// A product or sum taken in 64 bits, held to the range of the formatters' int values: a price from a
+// packet times 100 must not wrap.
+int ClampToInt(long long value);
+// The same for a computed price or ratio; not-a-number gives 0.
+int ClampToInt(double value);

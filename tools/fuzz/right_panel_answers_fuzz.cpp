@@ -11,7 +11,10 @@
 #include "lmr/chart/draw_r_hk_table_order.h"
 #include "lmr/chart/draw_r_hk_table_quote.h"
 #include "lmr/chart/draw_r_index_form.h"
+#include "lmr/chart/draw_r_futures_total_table.h"
+#include "lmr/chart/draw_r_futures_value.h"
 #include "lmr/chart/draw_r_stock_bs_ten.h"
+#include "lmr/chart/draw_r_stock_ext_info.h"
 #include "lmr/chart/draw_stock_title.h"
 #include "lmr/chart/draw_tick_list.h"
 #include "lmr/chart/uo_base_main_frame.h"
@@ -102,6 +105,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             CDrawRHKTableBorker brokers(RECT{0, 0, 200, 300}, side);
             FeedTable(brokers, stock, view, event, pastDay, [&](CDrawRHKTableBorker& t) { t.BuildCells(&view, side); });
         }
+        CDrawRStockExtInfo extended(RECT{0, 0, 200, 400}, 0);
+        FeedTable(extended, stock, view, event, pastDay, [&](CDrawRStockExtInfo& t) { t.BuildCells(&view); });
+        CDrawRFuturesValue statistics(RECT{0, 0, 200, 200});
+        FeedTable(statistics, stock, view, event, pastDay, [&](CDrawRFuturesValue& t) { t.BuildCells(&view); });
+        CDrawRFuturesTotalTable positions(RECT{0, 0, 200, 200});
+        FeedTable(positions, stock, view, event, pastDay, [&](CDrawRFuturesTotalTable& t) { t.BuildCells(&view); });
         CDrawRFuturesForm futures(RECT{0, 0, 200, 500});
         FeedTable(futures, stock, view, event, pastDay,
                   [&](CDrawRFuturesForm& t) { t.BuildCells(&view, &stock); });
