@@ -9,6 +9,8 @@
 #include "lmr/chart/draw_r_hk_table_borker.h"
 #include "lmr/chart/draw_r_hk_table_order.h"
 #include "lmr/chart/draw_r_hk_table_quote.h"
+#include "lmr/chart/draw_r_hk_table_static.h"
+#include "lmr/chart/draw_r_hk_value.h"
 #include "lmr/chart/draw_r_index_form.h"
 #include "lmr/chart/draw_r_stock_bs_ten.h"
 #include "lmr/chart/draw_r_stock_ext_info.h"
@@ -121,6 +123,8 @@ void CCutRBottom::FreeData() {
     extInfoForm = nullptr;
     hkQuoteA = hkQuoteB = nullptr;
     hkOrder = nullptr;
+    hkStaticA = hkStaticB = nullptr;
+    hkValueA = hkValueB = nullptr;
     std::fill(std::begin(hkBrokers), std::end(hkBrokers), nullptr);
     hkForm = nullptr;
     foreignForm = nullptr;
@@ -264,6 +268,29 @@ CDrawRFuturesForm* CCutRBottom::GetFuturesForm() {
     return *form;
 }
 
+CDrawRTable* CCutRBottom::GetHKStatisticsTable(int tab) {
+    switch (tab) {
+    case kTabHKStatic:
+    case kTabHKWarrantStatic: {
+        CDrawRHKTableStatic*& table = tab == kTabHKStatic ? hkStaticA : hkStaticB;
+        if (table == nullptr)
+            table = Adopt(new CDrawRHKTableStatic(RECT{}, tab == kTabHKStatic ? 1 : 0),
+                          [this](CDrawRHKTableStatic* p) { p->BuildCells(m_view); });
+        return table;
+    }
+    case kTabHKValue:
+    case kTabHKWarrantValue: {
+        CDrawRHKValue*& table = tab == kTabHKValue ? hkValueA : hkValueB;
+        const int stockRows = tab == kTabHKValue ? 1 : 0;
+        if (table == nullptr)
+            table = Adopt(new CDrawRHKValue(RECT{}), [this, stockRows](CDrawRHKValue* p) { p->BuildCells(m_view, stockRows); });
+        return table;
+    }
+    default:
+        return nullptr;
+    }
+}
+
 CDrawRHKTableBorker* CCutRBottom::GetBrokerTable(int tab) {
     if (tab < kTabBuyBrokers || tab > kTabSellBrokerNames)
         return nullptr;
@@ -321,8 +348,9 @@ CDrawRFuturesTotalTable* CCutRBottom::GetFuturesTotal() {
 
 std::vector<CDrawRTable*> CCutRBottom::HKTables() const {
     std::vector<CDrawRTable*> tables;
-    for (CDrawRTable* table : std::initializer_list<CDrawRTable*>{hkOrder, hkQuoteA, hkQuoteB, hkBrokers[0],
-                                                                  hkBrokers[1], hkBrokers[2], hkBrokers[3]}) {
+    for (CDrawRTable* table : std::initializer_list<CDrawRTable*>{
+             hkStaticA, hkBrokers[2], hkBrokers[3], hkBrokers[0], hkBrokers[1], hkOrder, hkQuoteA, hkQuoteB, hkStaticB,
+             hkValueB, hkValueA}) {
         if (table != nullptr)
             tables.push_back(table);
     }
@@ -561,6 +589,13 @@ int CCutRBottom::SetTab(int id) {
     case kTabBuyBrokerNames:
     case kTabSellBrokerNames:
         GetBrokerTable(id);
+        SendAsks();
+        break;
+    case kTabHKStatic:
+    case kTabHKValue:
+    case kTabHKWarrantStatic:
+    case kTabHKWarrantValue:
+        GetHKStatisticsTable(id);
         SendAsks();
         break;
     case kTabFuturesForm:

@@ -15,6 +15,8 @@ class CDrawRFuturesValue;
 class CDrawRHKForm;
 class CDrawRHKTableBorker;
 class CDrawRHKTableOrder;
+class CDrawRHKTableStatic;
+class CDrawRHKValue;
 class CDrawRHKTableQuote;
 class CDrawRIndexForm;
 class CDrawRStockBSTen;
@@ -78,6 +80,10 @@ public:
     static constexpr int kTabSellBrokers = 40015;
     static constexpr int kTabBuyBrokerNames = 40016;
     static constexpr int kTabSellBrokerNames = 40017;
+    static constexpr int kTabHKStatic = 40019;
+    static constexpr int kTabHKValue = 40020;
+    static constexpr int kTabHKWarrantStatic = 40022;
+    static constexpr int kTabHKWarrantValue = 40023;
     static constexpr int kTabHKWarrantQuote = 40021;
     static constexpr int kTabFuturesValue = 40024;
     static constexpr int kTabFuturesForm = 40026;
@@ -161,6 +167,8 @@ private:
     CDrawRStockExtInfo* GetExtInfoForm();
     CDrawRHKTableQuote* GetHKQuote(BOOL stockRows);
     CDrawRHKTableOrder* GetHKOrder();
+    // The statistics tables of tabs 40019 and 40022 and the value tables of 40020 and 40023.
+    CDrawRTable* GetHKStatisticsTable(int tab);
     // The broker table of a broker tab (40014 to 40017), made on first use; null for other tabs.
     CDrawRHKTableBorker* GetBrokerTable(int tab);
     // The broker table of the current tab when it exists.
@@ -211,6 +219,10 @@ private:
     CDrawRHKTableQuote* hkQuoteA = nullptr;
     CDrawRHKTableQuote* hkQuoteB = nullptr;
     CDrawRHKTableOrder* hkOrder = nullptr;
+    CDrawRHKTableStatic* hkStaticA = nullptr;
+    CDrawRHKTableStatic* hkStaticB = nullptr;
+    CDrawRHKValue* hkValueA = nullptr;
+    CDrawRHKValue* hkValueB = nullptr;
     // Buy side by number, sell side by number, buy side by name, sell side by name.
     CDrawRHKTableBorker* hkBrokers[4] = {};
     CDrawRHKForm* hkForm = nullptr;

@@ -201,6 +201,13 @@ BYTE* CCutRBottom::MakeTabAsk(StockUserInfo** stockOut, BYTE serial, int* outLen
     case kTabHKOrder:
         return hkOrder != nullptr ? hkOrder->MakeAsk(stockOut, serial, outLength, askId, stocks, packets, lengths)
                                   : nullptr;
+    case kTabHKStatic:
+    case kTabHKValue:
+    case kTabHKWarrantStatic:
+    case kTabHKWarrantValue: {
+        CDrawRTable* table = GetHKStatisticsTable(tabId);
+        return table->MakeAsk(stockOut, serial, outLength, askId, stocks, packets, lengths);
+    }
     case kTabFuturesValue:
         return futuresValue != nullptr
                    ? futuresValue->MakeAsk(stockOut, serial, outLength, askId, stocks, packets, lengths)

@@ -110,6 +110,8 @@ BOOL CCutRBottom::OnMouseWheel(UINT flags, short delta, int x, int y) {
         return currentDetail->OnMouseWheel(flags, delta, x, y);
     if (tabId == kTabFuturesValue && futuresValue != nullptr)
         return futuresValue->OnMouseWheel(flags, delta, x, y);
+    if ((tabId == kTabHKValue || tabId == kTabHKWarrantValue) && GetHKStatisticsTable(tabId) != nullptr)
+        return GetHKStatisticsTable(tabId)->OnMouseWheel(flags, delta, x, y);
     return CCutBase::OnMouseWheel(flags, delta, x, y);
 }
 

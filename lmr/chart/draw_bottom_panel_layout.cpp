@@ -10,6 +10,8 @@
 #include "lmr/chart/draw_r_hk_table_borker.h"
 #include "lmr/chart/draw_r_hk_table_order.h"
 #include "lmr/chart/draw_r_hk_table_quote.h"
+#include "lmr/chart/draw_r_hk_table_static.h"
+#include "lmr/chart/draw_r_hk_value.h"
 #include "lmr/chart/draw_r_index_form.h"
 #include "lmr/chart/draw_r_stock_bs_ten.h"
 #include "lmr/chart/draw_r_stock_ext_info.h"
@@ -158,6 +160,18 @@ int CCutRBottom::Layout(const RECT& rect, CUOView* view, int) {
         break;
     case kTabHKWarrantQuote:
         PlaceTable(tabId, hkQuoteB, area, FALSE);
+        break;
+    case kTabHKStatic:
+        PlaceTable(tabId, hkStaticA, area, FALSE);
+        break;
+    case kTabHKValue:
+        PlaceTable(tabId, hkValueA, area, FALSE);
+        break;
+    case kTabHKWarrantStatic:
+        PlaceTable(tabId, hkStaticB, area, FALSE);
+        break;
+    case kTabHKWarrantValue:
+        PlaceTable(tabId, hkValueB, area, FALSE);
         break;
     case kTabFuturesValue:
         if (GetPublicData()->TestWindowStyle(kFuturesValueShortStyle))
