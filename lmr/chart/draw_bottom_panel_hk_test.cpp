@@ -5,11 +5,15 @@
 #include "lmr/chart/draw_r_foreign_form.h"
 #include "lmr/chart/draw_r_hk_form.h"
 #include "lmr/chart/draw_r_hk_table_order.h"
+#include "lmr/chart/draw_r_hk_table_static.h"
+#include "lmr/chart/draw_r_hk_value.h"
+#include "lmr/chart/draw_r_stock_ext_info.h"
 #include "lmr/chart/graphics_test_support.h"
 #include "lmr/chart/hk_table_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -103,6 +107,95 @@ TEST_F(HKBottomPanelTest, AForeignPairShowsTheForeignFormOnItsTab) {
     panel->SetTab(CCutRBottom::kTabForeignForm);
     EXPECT_TRUE(form->IsVisible());
     EXPECT_EQ(form, panel->GetCurrentForm());
+}
+
+} // namespace
+
+namespace {
+
+// The level extension of the ten-level book as the server sends it: totals 300 bid and 600 ask.
+std::vector<BYTE> LevelExtension(const CodeInfo& code) {
+    std::vector<BYTE> entry(CDrawRStockExtInfo::kEntrySize);
+    std::memcpy(entry.data(), &code, 8);
+    const LONG fields[] = {300, 9950, 0, 600, 10560, 0, 250};
+    std::memcpy(entry.data() + 8 + 80, fields, sizeof fields);
+    return Answer(0x020A, code, 1, entry);
+}
+
+using ExtendedPanelTest = HKBottomPanelTest;
+
+TEST_F(ExtendedPanelTest, TheExtendedTabAsksForItsQuoteAndFillsFromTheBookAnswers) {
+    StockUserInfo* share = Stock(0x1101, "600000");
+    ASSERT_NE(nullptr, share);
+    share->prevClose = 10000;
+    auto panel = Panel(share);
+    panel->SetMode(19);
+    frame.sent.clear();
+    panel->SetTab(CCutRBottom::kTabExtInfo);
+    panel->SendAsks();
+    ExpireWaiting();
+    auto* table = dynamic_cast<CDrawRStockExtInfo*>(panel->GetCurrentForm());
+    ASSERT_NE(nullptr, table);
+    bool asked = false;
+    for (const std::vector<BYTE>& packet : SentPackets(frame)) {
+        if (PacketType(packet) == 0x0201 && packet.size() == 28 && std::memcmp(packet.data() + 20, &share->code, 8) == 0)
+            asked = true;
+    }
+    EXPECT_TRUE(asked) << "the extended table's quote request";
+
+    const auto deliver = [&](const std::vector<BYTE>& packet) {
+        ChartAnswerEvent event{ChartAnswerEvent::kPacket, packet.data(), static_cast<int>(packet.size())};
+        panel->OnAnswer(&event, &panelView);
+    };
+    deliver(Answer(0x0201, share->code, 1, Item(share->code, QuoteSupplement{}, DayQuote())));
+    deliver(LevelExtension(share->code));
+    EXPECT_EQ("+10.50", std::string(table->GetCellText(0, CDrawRStockExtInfo::Item(0, 0)).GetString()));
+    EXPECT_EQ("+0.06万", std::string(table->GetCellText(0, CDrawRStockExtInfo::Item(1, 11)).GetString()));
+    EXPECT_EQ(300.0f, table->GetTotalBid());
+    EXPECT_EQ(600.0f, table->GetTotalAsk());
+
+    // A pushed quote while the table is not active: the cells change, no redraw is asked for it.
+    table->SetVisible(FALSE, &panelView, TRUE);
+    panelView.redrawn.clear();
+    QuoteBytes pushed = DayQuote();
+    pushed.Put(12, 10700);
+    deliver(Answer(0x0A01, share->code, 1, Item(share->code, QuoteSupplement{}, pushed)));
+    EXPECT_EQ("+10.70", std::string(table->GetCellText(0, CDrawRStockExtInfo::Item(0, 0)).GetString()));
+    EXPECT_EQ(panelView.redrawn.end(), std::find(panelView.redrawn.begin(), panelView.redrawn.end(), table));
+}
+
+TEST_F(ExtendedPanelTest, EveryHongKongAndFuturesTabFillsFromItsAnswers) {
+    WriteHKStatic({{stock->code, 500, 0.0f, 0.0f}});
+    auto panel = Panel(stock);
+    const auto deliver = [&](const std::vector<BYTE>& packet) {
+        ChartAnswerEvent event{ChartAnswerEvent::kPacket, packet.data(), static_cast<int>(packet.size())};
+        panel->OnAnswer(&event, &panelView);
+    };
+    for (int tab : {CCutRBottom::kTabHKOrder, CCutRBottom::kTabBuyBrokers, CCutRBottom::kTabSellBrokers,
+                    CCutRBottom::kTabHKStatic, CCutRBottom::kTabHKValue, CCutRBottom::kTabHKWarrantStatic,
+                    CCutRBottom::kTabHKWarrantValue}) {
+        panel->SetTab(tab);
+        deliver(HKQuoteAnswer(stock->code, HKDay()));
+    }
+    EXPECT_EQ("-9.900", std::string(panel->GetCurrentForm()->GetCellText(0, 31).GetString())) << "the form's 最低";
+    // The last tab's table is shown below the form; each table took the quote.
+    auto* warrantValues = FindPanel<CDrawRHKValue>(*panel);
+    ASSERT_NE(nullptr, warrantValues);
+    auto* statics = FindPanel<CDrawRHKTableStatic>(*panel);
+    ASSERT_NE(nullptr, statics);
+    EXPECT_FALSE(statics->GetCellText(0, 0).IsEmpty()) << "amplitude";
+    auto* book = FindPanel<CDrawRHKTableOrder>(*panel);
+    ASSERT_NE(nullptr, book);
+    EXPECT_EQ(100, book->GetRecord().bidVolumes[0]);
+    EXPECT_FALSE(book->IsVisible());
+    int shownValues = 0;
+    for (CUODrawObj* own : panel->GetOwnPanels()) {
+        if (auto* values = dynamic_cast<CDrawRHKValue*>(own)) {
+            EXPECT_EQ(" 500", std::string(values->GetCellText(0, 0).GetString())) << "the board lot";
+            shownValues += values->IsVisible() ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(1, shownValues);
 }
 
 } // namespace
