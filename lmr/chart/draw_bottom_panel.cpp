@@ -1,18 +1,32 @@
 #include "lmr/chart/draw_bottom_panel.h"
 
 #include "lmr/chart/draw_quote_form.h"
+#include "lmr/chart/draw_r_foreign_form.h"
+#include "lmr/chart/draw_r_futures_form.h"
+#include "lmr/chart/draw_r_futures_total_table.h"
+#include "lmr/chart/draw_r_futures_value.h"
+#include "lmr/chart/draw_r_hk_form.h"
+#include "lmr/chart/draw_r_hk_table_borker.h"
+#include "lmr/chart/draw_r_hk_table_order.h"
+#include "lmr/chart/draw_r_hk_table_quote.h"
+#include "lmr/chart/draw_r_hk_table_static.h"
+#include "lmr/chart/draw_r_hk_value.h"
 #include "lmr/chart/draw_r_index_form.h"
 #include "lmr/chart/draw_r_stock_bs_ten.h"
+#include "lmr/chart/draw_r_stock_ext_info.h"
 #include "lmr/chart/draw_stock_title.h"
 #include "lmr/chart/draw_tick_list.h"
 #include "lmr/chart/uo_view.h"
+#include "lmr/settings/public_data.h"
 
 #include "common/stock/index_ids.h"
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/window/message_api.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -37,6 +51,9 @@ constexpr int kShenzhenIndexNumber = 26;
 constexpr DWORD kTrendTabStyle = 0x4000;
 constexpr DWORD kIndexTrendTabStyle = 0x84000;
 constexpr DWORD kTabPaneShownStyle = 0x10000000;
+// Page styles that show a Hong Kong instrument's quote table in a split view in place of its form.
+constexpr int kHKDenseStyle = 0x84;
+constexpr DWORD kHKSplitViewState = 2;
 
 // The tabs that a double-click can make compact, and their bits in the flag set.
 struct CompactBit {
@@ -55,15 +72,14 @@ int CompactBitOf(int tab) {
     return -1;
 }
 
-// The fields of an instrument record that the panels show.
+} // namespace
+
 bool SameStockRecord(const StockUserInfo& a, const StockUserInfo& b) {
     return std::memcmp(&a.code, &b.code, sizeof a.code) == 0 &&
            std::memcmp(a.name, b.name, sizeof a.name) == 0 &&
            std::memcmp(a.abbreviation, b.abbreviation, sizeof a.abbreviation) == 0 &&
            a.prevClose == b.prevClose && a.avgVolume5 == b.avgVolume5;
 }
-
-} // namespace
 
 void SetRightTrendPaneFactory(RightTrendPaneFactory factory) {
     trendPaneFactory = factory;
@@ -104,6 +120,17 @@ void CCutRBottom::FreeData() {
     stockForm = bondForm = fundForm = nullptr;
     indexForm = nullptr;
     bookForm = nullptr;
+    extInfoForm = nullptr;
+    hkQuoteA = hkQuoteB = nullptr;
+    hkOrder = nullptr;
+    hkStaticA = hkStaticB = nullptr;
+    hkValueA = hkValueB = nullptr;
+    std::fill(std::begin(hkBrokers), std::end(hkBrokers), nullptr);
+    hkForm = nullptr;
+    foreignForm = nullptr;
+    futuresFormA = futuresFormB = futuresFormC = futuresFormD = nullptr;
+    futuresValue = nullptr;
+    futuresTotal = nullptr;
     tickList = tickListAlt = futuresTickList = forexTickList = nullptr;
     currentForm = currentDetail = nullptr;
     trendPane = indexTrendPane = activePane = nullptr;
@@ -188,6 +215,146 @@ CDrawRStockBSTen* CCutRBottom::GetBookForm() {
     if (bookForm == nullptr)
         bookForm = Adopt(new CDrawRStockBSTen(RECT{}, 0), [this](CDrawRStockBSTen* p) { p->BuildCells(m_view); });
     return bookForm;
+}
+
+CDrawRStockExtInfo* CCutRBottom::GetExtInfoForm() {
+    if (extInfoForm == nullptr)
+        extInfoForm =
+            Adopt(new CDrawRStockExtInfo(RECT{}, 0), [this](CDrawRStockExtInfo* p) { p->BuildCells(m_view); });
+    return extInfoForm;
+}
+
+CDrawRHKTableQuote* CCutRBottom::GetHKQuote(BOOL stockRows) {
+    CDrawRHKTableQuote*& table = stockRows ? hkQuoteA : hkQuoteB;
+    if (table == nullptr && tabId == (stockRows ? kTabHKQuote : kTabHKWarrantQuote))
+        table = Adopt(new CDrawRHKTableQuote(RECT{}, stockRows ? 1 : 0),
+                      [this](CDrawRHKTableQuote* p) { p->BuildCells(m_view); });
+    return table;
+}
+
+CDrawRHKTableOrder* CCutRBottom::GetHKOrder() {
+    if (hkOrder == nullptr)
+        hkOrder = Adopt(new CDrawRHKTableOrder(RECT{}), [this](CDrawRHKTableOrder* p) { p->BuildCells(m_view); });
+    return hkOrder;
+}
+
+CDrawRHKForm* CCutRBottom::GetHKForm() {
+    const bool denseStyle = GetPublicData()->TestWindowStyle(kHKDenseStyle) != 0;
+    if (hkForm == nullptr &&
+        !(denseStyle && m_view != nullptr && m_view->TestState(kHKSplitViewState) && tabId != kTabTrend))
+        hkForm = Adopt(new CDrawRHKForm(RECT{}), [this](CDrawRHKForm* p) { p->BuildRows(m_view); });
+    return hkForm;
+}
+
+CDrawRForeignForm* CCutRBottom::GetForeignForm() {
+    if (foreignForm == nullptr)
+        foreignForm =
+            Adopt(new CDrawRForeignForm(RECT{}), [this](CDrawRForeignForm* p) { p->BuildCells(m_view, 0); });
+    return foreignForm;
+}
+
+CDrawRFuturesForm* CCutRBottom::GetFuturesForm() {
+    const StockUserInfo* stock = CCutBase::GetStock();
+    const WORD market = stock != nullptr ? stock->code.market : 0;
+    CDrawRFuturesForm** form = &futuresFormC;
+    if (IsGlobalIndexMarket(market))
+        form = &futuresFormB;
+    else if (IsLevelQuoteMarket(market))
+        form = &futuresFormD;
+    else if ((market & 0xF000) == 0x4000)
+        form = &futuresFormA;
+    if (*form == nullptr)
+        *form = Adopt(new CDrawRFuturesForm(RECT{}), [this, stock](CDrawRFuturesForm* p) { p->BuildCells(m_view, stock); });
+    return *form;
+}
+
+CDrawRTable* CCutRBottom::GetHKStatisticsTable(int tab) {
+    switch (tab) {
+    case kTabHKStatic:
+    case kTabHKWarrantStatic: {
+        CDrawRHKTableStatic*& table = tab == kTabHKStatic ? hkStaticA : hkStaticB;
+        if (table == nullptr)
+            table = Adopt(new CDrawRHKTableStatic(RECT{}, tab == kTabHKStatic ? 1 : 0),
+                          [this](CDrawRHKTableStatic* p) { p->BuildCells(m_view); });
+        return table;
+    }
+    case kTabHKValue:
+    case kTabHKWarrantValue: {
+        CDrawRHKValue*& table = tab == kTabHKValue ? hkValueA : hkValueB;
+        const int stockRows = tab == kTabHKValue ? 1 : 0;
+        if (table == nullptr)
+            table = Adopt(new CDrawRHKValue(RECT{}), [this, stockRows](CDrawRHKValue* p) { p->BuildCells(m_view, stockRows); });
+        return table;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+CDrawRHKTableBorker* CCutRBottom::GetBrokerTable(int tab) {
+    if (tab < kTabBuyBrokers || tab > kTabSellBrokerNames)
+        return nullptr;
+    const int index = tab - kTabBuyBrokers;
+    CDrawRHKTableBorker*& table = hkBrokers[index];
+    if (table == nullptr) {
+        const int side = index % 2 == 0 ? 1 : 0;
+        const int showMode = index < 2 ? CDrawRHKTableBorker::kNumbers : CDrawRHKTableBorker::kChineseNames;
+        table = Adopt(new CDrawRHKTableBorker(RECT{}, side),
+                      [this, showMode](CDrawRHKTableBorker* p) { p->BuildCells(m_view, showMode); });
+    }
+    return table;
+}
+
+BOOL CCutRBottom::OnBrokerCommand(int command) {
+    if (command == 29988 || command == 29989) {
+        const int showMode = command == 29988 ? CDrawRHKTableBorker::kChineseNames : CDrawRHKTableBorker::kEnglishNames;
+        if (tabId == kTabBuyBrokers || tabId == kTabSellBrokers) {
+            const int names = tabId + 2;
+            CDrawRHKTableBorker* table = GetBrokerTable(names);
+            table->SetShowMode(showMode);
+            table->CopyBrokerRecord(GetBrokerTable(tabId));
+            SetTab(names);
+        } else {
+            for (CDrawRHKTableBorker* table : {hkBrokers[2], hkBrokers[3]}) {
+                if (table != nullptr)
+                    table->SetShowMode(showMode);
+            }
+        }
+        return TRUE;
+    }
+    if (command == 29990) {
+        if (tabId == kTabBuyBrokerNames || tabId == kTabSellBrokerNames) {
+            const int numbers = tabId - 2;
+            GetBrokerTable(numbers)->CopyBrokerRecord(GetBrokerTable(tabId));
+            SetTab(numbers);
+        }
+        return TRUE;
+    }
+    return FALSE;
+}
+
+CDrawRFuturesValue* CCutRBottom::GetFuturesValue() {
+    if (futuresValue == nullptr)
+        futuresValue = Adopt(new CDrawRFuturesValue(RECT{}), [this](CDrawRFuturesValue* p) { p->BuildCells(m_view); });
+    return futuresValue;
+}
+
+CDrawRFuturesTotalTable* CCutRBottom::GetFuturesTotal() {
+    if (futuresTotal == nullptr)
+        futuresTotal =
+            Adopt(new CDrawRFuturesTotalTable(RECT{}), [this](CDrawRFuturesTotalTable* p) { p->BuildCells(m_view); });
+    return futuresTotal;
+}
+
+std::vector<CDrawRTable*> CCutRBottom::HKTables() const {
+    std::vector<CDrawRTable*> tables;
+    for (CDrawRTable* table : std::initializer_list<CDrawRTable*>{
+             hkStaticA, hkBrokers[2], hkBrokers[3], hkBrokers[0], hkBrokers[1], hkOrder, hkQuoteA, hkQuoteB, hkStaticB,
+             hkValueB, hkValueA}) {
+        if (table != nullptr)
+            tables.push_back(table);
+    }
+    return tables;
 }
 
 CDrawRStockTick* CCutRBottom::GetTickList() {
@@ -318,16 +485,20 @@ void CCutRBottom::SelectForm() {
         alt->SetDetailMode(1);
         currentDetail = alt;
     } else if (mode == 19) {
-        currentForm = nullptr;
+        currentForm = GetExtInfoForm();
         GetTickListAlt(0)->SetDetailMode(2);
     } else if (marketClass == 0x4000 || marketClass == 0x5000) {
-        currentForm = nullptr;
+        currentForm = GetFuturesForm();
         currentDetail = GetFuturesTickList();
     } else if (marketClass == 0x8000) {
-        currentForm = nullptr;
+        currentForm = GetForeignForm();
         currentDetail = GetForexTickList();
     } else if (marketClass == 0x2000) {
-        currentForm = nullptr;
+        const bool denseStyle = GetPublicData()->TestWindowStyle(kHKDenseStyle) != 0;
+        if (denseStyle && m_view != nullptr && m_view->TestState(kHKSplitViewState))
+            currentForm = GetHKQuote((market & 0xF) != 3);
+        else
+            currentForm = GetHKForm();
         currentDetail = GetTickList();
     } else if (marketClass == 0x1000) {
         SelectStockForm(market);
@@ -409,6 +580,37 @@ int CCutRBottom::SetTab(int id) {
         GetFuturesTickList();
         SendAsks();
         break;
+    case kTabHKOrder:
+        GetHKOrder();
+        SendAsks();
+        break;
+    case kTabBuyBrokers:
+    case kTabSellBrokers:
+    case kTabBuyBrokerNames:
+    case kTabSellBrokerNames:
+        GetBrokerTable(id);
+        SendAsks();
+        break;
+    case kTabHKStatic:
+    case kTabHKValue:
+    case kTabHKWarrantStatic:
+    case kTabHKWarrantValue:
+        GetHKStatisticsTable(id);
+        SendAsks();
+        break;
+    case kTabFuturesForm:
+        GetFuturesForm();
+        break;
+    case kTabFuturesValue:
+        GetFuturesValue();
+        SendAsks();
+        break;
+    case kTabFuturesTotal:
+        GetFuturesTotal();
+        break;
+    case kTabForeignForm:
+        GetForeignForm();
+        break;
     case kTabAltDetail: {
         CDrawRStockTick* alt = GetTickListAlt(0);
         alt->SetDetailMode(2);
@@ -457,6 +659,16 @@ BOOL CCutRBottom::ChangeStock(StockUserInfo* stock) {
     }
     if (trendPane != nullptr)
         trendPane->ChangeStock(stock);
+    const WORD stockClass = stock->code.market & 0xF000;
+    if (stockClass == 0x2000) {
+        for (CDrawRTable* table : HKTables())
+            table->SetStocks(stock, 1, m_view);
+    } else if (stockClass == 0x4000 || stockClass == 0x5000) {
+        for (CDrawRTable* table : {static_cast<CDrawRTable*>(futuresValue), static_cast<CDrawRTable*>(futuresTotal)}) {
+            if (table != nullptr)
+                table->SetStocks(stock, 1, m_view);
+        }
+    }
     NotifyView(tabId, 0, nullptr);
     GetTitle()->SetStocks(stock, 1, m_view);
     if (currentForm != nullptr)

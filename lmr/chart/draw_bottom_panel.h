@@ -8,8 +8,19 @@
 
 #include <vector>
 
+class CDrawRForeignForm;
+class CDrawRFuturesForm;
+class CDrawRFuturesTotalTable;
+class CDrawRFuturesValue;
+class CDrawRHKForm;
+class CDrawRHKTableBorker;
+class CDrawRHKTableOrder;
+class CDrawRHKTableStatic;
+class CDrawRHKValue;
+class CDrawRHKTableQuote;
 class CDrawRIndexForm;
 class CDrawRStockBSTen;
+class CDrawRStockExtInfo;
 class CDrawRStockForm;
 class CDrawRStockTick;
 class CDrawRStockTitle;
@@ -43,6 +54,9 @@ public:
     virtual void NotifyActive(BOOL active) = 0;
 };
 
+// The fields of an instrument record that the panels show are the same in both.
+bool SameStockRecord(const StockUserInfo& a, const StockUserInfo& b);
+
 // Builds the small trend pane of a trend tab with its figures (the trend pane's code installs it);
 // without a factory those tabs show the title and the form only.
 using RightTrendPaneFactory = CCutBase* (*)(const RECT& rect, CUOView* view, StockUserInfo* stock,
@@ -60,6 +74,21 @@ public:
     static constexpr int kTabTitleBand = 40005;
     static constexpr int kTabWeb = 40007;
     static constexpr int kTabDetailFull = 40010;
+    static constexpr int kTabHKQuote = 40012;
+    static constexpr int kTabHKOrder = 40013;
+    static constexpr int kTabBuyBrokers = 40014;
+    static constexpr int kTabSellBrokers = 40015;
+    static constexpr int kTabBuyBrokerNames = 40016;
+    static constexpr int kTabSellBrokerNames = 40017;
+    static constexpr int kTabHKStatic = 40019;
+    static constexpr int kTabHKValue = 40020;
+    static constexpr int kTabHKWarrantStatic = 40022;
+    static constexpr int kTabHKWarrantValue = 40023;
+    static constexpr int kTabHKWarrantQuote = 40021;
+    static constexpr int kTabFuturesValue = 40024;
+    static constexpr int kTabFuturesForm = 40026;
+    static constexpr int kTabFuturesTotal = 40028;
+    static constexpr int kTabForeignForm = 40027;
     static constexpr int kTabFuturesDetail = 40025;
     static constexpr int kTabWindowFirst = 40029;
     static constexpr int kTabWindowLast = 40048;
@@ -102,6 +131,9 @@ public:
     std::vector<InfoIndexSub>* GetInfoIndexList() override;
 
     void SetMode(int mode);
+    // The broker menu: 29988 Chinese and 29989 English names (a number tab switches to its name
+    // tab with the record), 29990 back to numbers. 1 when taken.
+    BOOL OnBrokerCommand(int command);
     // 0 in every case.
     int SetTab(int tabId);
     // Lays the panels out in rect; 0 while no tab is set, else 1.
@@ -132,6 +164,23 @@ private:
     CDrawRStockForm* GetFundForm();
     CDrawRIndexForm* GetIndexForm();
     CDrawRStockBSTen* GetBookForm();
+    CDrawRStockExtInfo* GetExtInfoForm();
+    CDrawRHKTableQuote* GetHKQuote(BOOL stockRows);
+    CDrawRHKTableOrder* GetHKOrder();
+    // The statistics tables of tabs 40019 and 40022 and the value tables of 40020 and 40023.
+    CDrawRTable* GetHKStatisticsTable(int tab);
+    // The broker table of a broker tab (40014 to 40017), made on first use; null for other tabs.
+    CDrawRHKTableBorker* GetBrokerTable(int tab);
+    // The broker table of the current tab when it exists.
+    CDrawRHKTableBorker* BrokerTabTable() const;
+    CDrawRHKForm* GetHKForm();
+    CDrawRForeignForm* GetForeignForm();
+    // The futures form of the instrument's market: outer bourse, level groups, futures, the rest.
+    CDrawRFuturesForm* GetFuturesForm();
+    CDrawRFuturesValue* GetFuturesValue();
+    CDrawRFuturesTotalTable* GetFuturesTotal();
+    // The Hong Kong tables that exist, for a new instrument.
+    std::vector<CDrawRTable*> HKTables() const;
     CDrawRStockTick* GetTickList();
     CDrawRStockTick* GetTickListAlt(int columnSet);
     CDrawRStockTick* GetFuturesTickList();
@@ -147,6 +196,8 @@ private:
     void PlaceTitle(const RECT& rect);
     void ShowPanels(CUODrawObj* form, CUODrawObj* panel, int id, const RECT& area);
     void PlaceDetailTab(int id, const RECT& upper, RECT area, BOOL hideForm, CUODrawObj* panel);
+    // A table tab below the form; fixed tables keep their own height.
+    void PlaceTable(int id, CDrawRTable* table, RECT area, BOOL fixed);
     BYTE* MakeTabAsk(StockUserInfo** stock, BYTE serial, int* outLength, int askId,
                      std::vector<StockUserInfo*>* stocks, AskPacketList* packets, std::vector<int>* lengths);
     BYTE* MakeFormAsk(StockUserInfo** stock, BYTE serial, int* outLength, int askId,
@@ -164,6 +215,24 @@ private:
     CDrawRTable* currentForm = nullptr;
     CDrawRIndexForm* indexForm = nullptr;
     CDrawRStockBSTen* bookForm = nullptr;
+    CDrawRStockExtInfo* extInfoForm = nullptr;
+    CDrawRHKTableQuote* hkQuoteA = nullptr;
+    CDrawRHKTableQuote* hkQuoteB = nullptr;
+    CDrawRHKTableOrder* hkOrder = nullptr;
+    CDrawRHKTableStatic* hkStaticA = nullptr;
+    CDrawRHKTableStatic* hkStaticB = nullptr;
+    CDrawRHKValue* hkValueA = nullptr;
+    CDrawRHKValue* hkValueB = nullptr;
+    // Buy side by number, sell side by number, buy side by name, sell side by name.
+    CDrawRHKTableBorker* hkBrokers[4] = {};
+    CDrawRHKForm* hkForm = nullptr;
+    CDrawRForeignForm* foreignForm = nullptr;
+    CDrawRFuturesForm* futuresFormA = nullptr;
+    CDrawRFuturesForm* futuresFormB = nullptr;
+    CDrawRFuturesForm* futuresFormC = nullptr;
+    CDrawRFuturesForm* futuresFormD = nullptr;
+    CDrawRFuturesValue* futuresValue = nullptr;
+    CDrawRFuturesTotalTable* futuresTotal = nullptr;
     CDrawRStockTick* tickList = nullptr;
     CDrawRStockTick* tickListAlt = nullptr;
     CDrawRStockTick* futuresTickList = nullptr;

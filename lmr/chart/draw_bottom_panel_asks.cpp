@@ -4,6 +4,9 @@
 #include "lmr/chart/draw_bottom_panel.h"
 
 #include "lmr/chart/ask_dispatch.h"
+#include "lmr/chart/draw_r_futures_value.h"
+#include "lmr/chart/draw_r_hk_table_borker.h"
+#include "lmr/chart/draw_r_hk_table_order.h"
 #include "lmr/chart/draw_r_table.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/uo_view.h"
@@ -195,6 +198,28 @@ BYTE* CCutRBottom::MakeTabAsk(StockUserInfo** stockOut, BYTE serial, int* outLen
     }
     case kTabAltDetail:
         return MakeDetailAsk(kNumberedTicksAsk, stockOut, serial, outLength);
+    case kTabHKOrder:
+        return hkOrder != nullptr ? hkOrder->MakeAsk(stockOut, serial, outLength, askId, stocks, packets, lengths)
+                                  : nullptr;
+    case kTabHKStatic:
+    case kTabHKValue:
+    case kTabHKWarrantStatic:
+    case kTabHKWarrantValue: {
+        CDrawRTable* table = GetHKStatisticsTable(tabId);
+        return table->MakeAsk(stockOut, serial, outLength, askId, stocks, packets, lengths);
+    }
+    case kTabFuturesValue:
+        return futuresValue != nullptr
+                   ? futuresValue->MakeAsk(stockOut, serial, outLength, askId, stocks, packets, lengths)
+                   : nullptr;
+    case kTabBuyBrokers:
+    case kTabSellBrokers:
+    case kTabBuyBrokerNames:
+    case kTabSellBrokerNames: {
+        CDrawRHKTableBorker* table = hkBrokers[tabId - kTabBuyBrokers];
+        return table != nullptr ? table->MakeAsk(stockOut, serial, outLength, askId, stocks, packets, lengths)
+                                : nullptr;
+    }
     case kTabDetail:
     case kTabDetailFull:
     case kTabFuturesDetail: {

@@ -2,6 +2,8 @@
 #include "lmr/chart/draw_bottom_panel.h"
 
 #include "lmr/chart/draw_quote_form.h"
+#include "lmr/chart/draw_r_futures_value.h"
+#include "lmr/chart/draw_r_hk_table_borker.h"
 #include "lmr/chart/draw_stock_title.h"
 #include "lmr/chart/uo_view.h"
 
@@ -37,6 +39,8 @@ BOOL CCutRBottom::OnLButtonDown(UINT flags, int x, int y, CUOView* view) {
         m_buttons1.OnLButtonDown(x, y, m_view);
         return TRUE;
     }
+    if (CDrawRHKTableBorker* brokers = BrokerTabTable(); brokers != nullptr && brokers->OnLButtonDown(flags, x, y, view))
+        return TRUE;
     for (CDrawRTable* table : {currentForm, currentDetail}) {
         if (table != nullptr && table->OnLButtonDown(flags, x, y, view))
             return TRUE;
@@ -54,6 +58,8 @@ BOOL CCutRBottom::OnLButtonDblClk(UINT flags, int x, int y, CUOView* view) {
             Contains(form, x, y))
             return TRUE;
     }
+    if (CDrawRHKTableBorker* brokers = BrokerTabTable(); brokers != nullptr && brokers->OnLButtonDblClk(flags, x, y, view))
+        return TRUE;
     CUODrawObj* target = nullptr;
     if (IsDetailTab(tabId))
         target = currentDetail;
@@ -76,8 +82,13 @@ BOOL CCutRBottom::OnLButtonDblClk(UINT flags, int x, int y, CUOView* view) {
     return FALSE;
 }
 
-BOOL CCutRBottom::OnLButtonUp(UINT, int, int, CUOView*) {
-    return FALSE;
+BOOL CCutRBottom::OnLButtonUp(UINT flags, int x, int y, CUOView* view) {
+    CDrawRHKTableBorker* brokers = BrokerTabTable();
+    return brokers != nullptr && brokers->OnLButtonUp(flags, x, y, view);
+}
+
+CDrawRHKTableBorker* CCutRBottom::BrokerTabTable() const {
+    return tabId >= kTabBuyBrokers && tabId <= kTabSellBrokerNames ? hkBrokers[tabId - kTabBuyBrokers] : nullptr;
 }
 
 BOOL CCutRBottom::OnMouseMove(UINT flags, int x, int y, CUOView* view) {
@@ -97,6 +108,10 @@ BOOL CCutRBottom::OnContextMenu(UINT flags, int x, int y, CUOView* view, int* re
 BOOL CCutRBottom::OnMouseWheel(UINT flags, short delta, int x, int y) {
     if (IsDetailTab(tabId) && currentDetail != nullptr)
         return currentDetail->OnMouseWheel(flags, delta, x, y);
+    if (tabId == kTabFuturesValue && futuresValue != nullptr)
+        return futuresValue->OnMouseWheel(flags, delta, x, y);
+    if ((tabId == kTabHKValue || tabId == kTabHKWarrantValue) && GetHKStatisticsTable(tabId) != nullptr)
+        return GetHKStatisticsTable(tabId)->OnMouseWheel(flags, delta, x, y);
     return CCutBase::OnMouseWheel(flags, delta, x, y);
 }
 

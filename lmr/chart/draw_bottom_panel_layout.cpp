@@ -2,10 +2,23 @@
 #include "lmr/chart/draw_bottom_panel.h"
 
 #include "lmr/chart/draw_quote_form.h"
+#include "lmr/chart/draw_r_foreign_form.h"
+#include "lmr/chart/draw_r_futures_form.h"
+#include "lmr/chart/draw_r_futures_total_table.h"
+#include "lmr/chart/draw_r_futures_value.h"
+#include "lmr/chart/draw_r_hk_form.h"
+#include "lmr/chart/draw_r_hk_table_borker.h"
+#include "lmr/chart/draw_r_hk_table_order.h"
+#include "lmr/chart/draw_r_hk_table_quote.h"
+#include "lmr/chart/draw_r_hk_table_static.h"
+#include "lmr/chart/draw_r_hk_value.h"
 #include "lmr/chart/draw_r_index_form.h"
+#include "lmr/chart/draw_r_stock_bs_ten.h"
+#include "lmr/chart/draw_r_stock_ext_info.h"
 #include "lmr/chart/draw_stock_title.h"
 #include "lmr/chart/draw_tick_list.h"
 #include "lmr/chart/uo_view.h"
+#include "lmr/settings/public_data.h"
 
 #include "platform/window/wnd.h"
 
@@ -16,6 +29,8 @@ constexpr int kTradingWindowNotice = 30018;
 constexpr DWORD kViewSplitState = 2;
 constexpr DWORD kViewSeparateMode = 0x1000000;
 constexpr int kButtonSize = 16;
+// The page style that leaves a gap under the futures statistics.
+constexpr int kFuturesValueShortStyle = 0x10;
 
 int HeightOf(const CUOBase* object) {
     RECT r{};
@@ -50,7 +65,12 @@ void CCutRBottom::HideOtherForms() {
     if (m_view == nullptr)
         return;
     for (CDrawRTable* form : {static_cast<CDrawRTable*>(indexForm), static_cast<CDrawRTable*>(stockForm),
-                              static_cast<CDrawRTable*>(bondForm), static_cast<CDrawRTable*>(fundForm)}) {
+                              static_cast<CDrawRTable*>(bondForm), static_cast<CDrawRTable*>(fundForm),
+                              static_cast<CDrawRTable*>(hkForm), static_cast<CDrawRTable*>(foreignForm),
+                              static_cast<CDrawRTable*>(hkQuoteB), static_cast<CDrawRTable*>(futuresFormA),
+                              static_cast<CDrawRTable*>(futuresFormB), static_cast<CDrawRTable*>(futuresFormC),
+                              static_cast<CDrawRTable*>(futuresFormD), static_cast<CDrawRTable*>(bookForm),
+                              static_cast<CDrawRTable*>(extInfoForm)}) {
         if (form != nullptr && form != currentForm)
             form->SetVisible(FALSE, m_view, TRUE);
     }
@@ -132,6 +152,41 @@ int CCutRBottom::Layout(const RECT& rect, CUOView* view, int) {
     case kTabTitleBand:
         ShowPanels(nullptr, nullptr, kTabTitleBand, RECT{0, upper.bottom, 0, 20});
         break;
+    case kTabHKQuote:
+        PlaceTable(tabId, hkQuoteA, area, FALSE);
+        break;
+    case kTabHKOrder:
+        PlaceTable(tabId, hkOrder, area, FALSE);
+        break;
+    case kTabHKWarrantQuote:
+        PlaceTable(tabId, hkQuoteB, area, FALSE);
+        break;
+    case kTabHKStatic:
+        PlaceTable(tabId, hkStaticA, area, FALSE);
+        break;
+    case kTabHKValue:
+        PlaceTable(tabId, hkValueA, area, FALSE);
+        break;
+    case kTabHKWarrantStatic:
+        PlaceTable(tabId, hkStaticB, area, FALSE);
+        break;
+    case kTabHKWarrantValue:
+        PlaceTable(tabId, hkValueB, area, FALSE);
+        break;
+    case kTabFuturesValue:
+        if (GetPublicData()->TestWindowStyle(kFuturesValueShortStyle))
+            area.bottom -= 10;
+        PlaceTable(tabId, futuresValue, area, FALSE);
+        break;
+    case kTabFuturesTotal:
+        PlaceTable(tabId, futuresTotal, area, TRUE);
+        break;
+    case kTabBuyBrokers:
+    case kTabSellBrokers:
+    case kTabBuyBrokerNames:
+    case kTabSellBrokerNames:
+        PlaceTable(tabId, hkBrokers[tabId - kTabBuyBrokers], area, TRUE);
+        break;
     case kTabWeb:
         if (webWindow != nullptr && webWindow->IsWindowVisible() && ::IsWindow(webWindow->GetSafeHwnd())) {
             area.top = rect.top + HeightOf(titlePanel);
@@ -182,6 +237,21 @@ void CCutRBottom::PlaceDetailTab(int id, const RECT& upper, RECT area, BOOL hide
     if (panel != nullptr)
         panel->SetRect(area, m_view);
     ShowPanels(hideForm ? nullptr : currentForm, panel, id, area);
+}
+
+void CCutRBottom::PlaceTable(int id, CDrawRTable* table, RECT area, BOOL fixed) {
+    if (table == nullptr)
+        return;
+    const bool dropForm = table->HasStyle(kPastDayStyle) || IsCompact(id) ||
+                          (m_view != nullptr && (m_view->TestState(kViewSplitState) ||
+                                                 m_view->TestPageState(kViewSeparateMode)));
+    const int natural = HeightOf(table);
+    if (fixed || area.bottom - area.top < natural)
+        area.bottom = area.top + natural;
+    table->SetRect(area, m_view);
+    ShowPanels(dropForm ? nullptr : currentForm, table, id, area);
+    if (m_view != nullptr)
+        m_view->RedrawObject(this);
 }
 
 void CCutRBottom::ShowPanels(CUODrawObj* form, CUODrawObj* panel, int id, const RECT& area) {

@@ -1,6 +1,9 @@
 #include "lmr/chart/draw_bottom_panel.h"
 
+#include "lmr/chart/draw_r_futures_form.h"
+#include "lmr/chart/draw_r_hk_form.h"
 #include "lmr/chart/draw_r_index_form.h"
+#include "lmr/chart/draw_r_stock_ext_info.h"
 #include "lmr/chart/draw_stock_title.h"
 #include "lmr/chart/draw_tick_list.h"
 #include "lmr/chart/right_panel_test_support.h"
@@ -174,7 +177,7 @@ TEST_F(BottomPanelTest, TheFormAndTheTickListFollowTheMarket) {
     const struct {
         WORD market;
         const char* code;
-        int formKind; // -1 none, 9 the index form
+        int formKind; // 9 the index form, 10 the Hong Kong form, 11 the futures form
         int columnSet;
     } cases[] = {
         {0x1101, "600000", CDrawRStockForm::kStock, 0},
@@ -183,20 +186,22 @@ TEST_F(BottomPanelTest, TheFormAndTheTickListFollowTheMarket) {
         {0x1108, "500002", CDrawRStockForm::kFund, 0},
         {0x1100, "1A0001", 9, 0},
         {0x1201, "000001", CDrawRStockForm::kStock, 1},
-        {0x4000, "CU2501", -1, 2},
-        {0x5000, "OUT001", -1, 3},
-        {0x5900, "NINE01", -1, 2},
-        {0x8000, "EURUSD", -1, 4},
-        {0x2000, "00001", -1, 0},
+        {0x4000, "CU2501", 11, 2},
+        {0x5000, "OUT001", 11, 3},
+        {0x5900, "NINE01", 11, 2},
+        {0x8000, "EURUSD", CDrawRStockForm::kForeign, 4},
+        {0x2000, "00001", 10, 0},
     };
     for (const auto& c : cases) {
         StockUserInfo record = Instrument(c.market, c.code);
         auto panel = Panel(&record);
         CDrawRTable* form = panel->GetCurrentForm();
-        if (c.formKind == -1) {
-            EXPECT_EQ(nullptr, form) << c.code;
+        if (c.formKind == 11) {
+            EXPECT_NE(nullptr, dynamic_cast<CDrawRFuturesForm*>(form)) << c.code;
         } else if (c.formKind == 9) {
             EXPECT_NE(nullptr, dynamic_cast<CDrawRIndexForm*>(form)) << c.code;
+        } else if (c.formKind == 10) {
+            EXPECT_NE(nullptr, dynamic_cast<CDrawRHKForm*>(form)) << c.code;
         } else {
             auto* stockForm = dynamic_cast<CDrawRStockForm*>(form);
             ASSERT_NE(nullptr, stockForm) << c.code;
@@ -387,19 +392,22 @@ TEST_F(BottomPanelTest, TheExtendedModeKeepsTheDetailUntilItsOwnTabIsChosen) {
     CDrawRTable* detail = panel->GetCurrentDetail();
     panel->SetMode(19);
     panel->SetRect(kRect, &panelView);
-    EXPECT_EQ(4u, panel->GetOwnPanels().size()) << "the second tick list is made";
+    EXPECT_EQ(5u, panel->GetOwnPanels().size()) << "the second tick list and the extended table are made";
     EXPECT_EQ(detail, panel->GetCurrentDetail());
-    EXPECT_EQ(nullptr, panel->GetCurrentForm());
+    EXPECT_NE(nullptr, dynamic_cast<CDrawRStockExtInfo*>(panel->GetCurrentForm()));
     ExpireWaiting();
     frame.sent.clear();
     panel->SetTab(CCutRBottom::kTabAltDetail);
     ExpireWaiting();
     const std::vector<std::vector<BYTE>> packets = SentPackets(frame);
     EXPECT_NE(detail, panel->GetCurrentDetail());
-    ASSERT_EQ(1u, packets.size());
-    EXPECT_EQ(0x0B08, PacketType(packets[0]));
-    EXPECT_EQ(36u, packets[0].size());
-    EXPECT_EQ(AskRequesterId(panel->GetCurrentDetail()), AskHeadOf(packets[0].data(), 36)->key);
+    std::vector<WORD> types;
+    for (const std::vector<BYTE>& packet : packets)
+        types.push_back(PacketType(packet));
+    EXPECT_EQ((std::vector<WORD>{0x0201, 0x0B08}), types) << "the extended table's quote, the numbered ticks";
+    const std::vector<BYTE>& ticks = packets.back();
+    EXPECT_EQ(36u, ticks.size());
+    EXPECT_EQ(AskRequesterId(panel->GetCurrentDetail()), AskHeadOf(ticks.data(), 36)->key);
 }
 
 TEST_F(BottomPanelTest, TheHelpTextIsThatOfWhatLiesUnderThePoint) {

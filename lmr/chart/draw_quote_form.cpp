@@ -172,12 +172,11 @@ int CDrawRStockForm::ReferencePrice(int reference) const {
     return listed != nullptr ? listed->prevClose : stock->prevClose;
 }
 
-CString CDrawRStockForm::TurnoverText(double volume, int hands) const {
-    const StockUserInfo& stock = stocks[0];
-    const HisFinanceData* finance = FindFinanceData(&stock.code);
+CString TurnoverRateText(const CodeInfo& code, double volume, int hands, const char* withoutCapital) {
+    const HisFinanceData* finance = FindFinanceData(&code);
     if (finance == nullptr)
-        return " －";
-    double shares = GetFinanceFieldValue(finance, GetMarketKind(stock.code.market) == 2 ? 11155 : 11157);
+        return withoutCapital;
+    double shares = GetFinanceFieldValue(finance, GetMarketKind(code.market) == 2 ? 11155 : 11157);
     if (shares == kInvalidFieldValue || shares == 0)
         shares = 0;
     else
@@ -188,10 +187,14 @@ CString CDrawRStockForm::TurnoverText(double volume, int hands) const {
     else if (shares != 0)
         turnover = volume / (shares * hands);
     CString text;
-    FormatDoubleEx(turnover, 0, 100, 2, text, 0);
+    CUODrawObj::FormatDoubleEx(turnover, 0, 100, 2, text, 0);
     if (text != " －")
         text += "%";
     return text;
+}
+
+CString CDrawRStockForm::TurnoverText(double volume, int hands) const {
+    return TurnoverRateText(stocks[0].code, volume, hands, " －");
 }
 
 void CDrawRStockForm::FillValues(const BYTE* quote, const QuoteSupplement* supplement, CDC*, int reference) {

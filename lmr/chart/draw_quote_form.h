@@ -23,6 +23,10 @@ static_assert(sizeof(QuoteSupplement) == 24);
 // ticks of that day.
 extern LONG historyReferencePrice;
 
+// The turnover rate of a day's volume against the instrument's circulating capital, "%" after it;
+// withoutCapital when the instrument has no capital record.
+CString TurnoverRateText(const CodeInfo& code, double volume, int hands, const char* withoutCapital);
+
 class CDrawRStockForm : public CDrawRTable {
 public:
     enum Kind { kForeign = 0, kStock = 1, kBond = 2, kFund = 3, kEtf = 4 };

@@ -25,6 +25,18 @@ constexpr WORD kFormPastTrendAnswer2 = 0x0309;
 constexpr int kFormItemHead = 32;
 constexpr int kPastTrendNeeded = 138;
 
+// The quote of the stock's market class at offset, padded with zeros to a stock quote's size;
+// false when the packet ends before it.
+bool FormQuoteAt(const BYTE* packet, int length, int offset, const CodeInfo& code,
+                 BYTE (&quote)[CDrawRStockForm::kQuoteSize]) {
+    const int size = std::min(GetRealTimeRecordSize(&code, 0), static_cast<int>(CDrawRStockForm::kQuoteSize));
+    if (size <= 0 || offset + size > length)
+        return false;
+    std::memset(quote, 0, sizeof(quote));
+    std::memcpy(quote, packet + offset, static_cast<size_t>(size));
+    return true;
+}
+
 } // namespace
 
 void CDrawRStockForm::FillFromItem(const BYTE* item, int available, CDC* dc) {
@@ -77,22 +89,24 @@ BOOL CDrawRStockForm::TakeAnswer(const BYTE* packet, int length, CDC* dc, CUOVie
         FillEtfValues(packet, dc, 0);
         return TRUE;
     case kFormTrendAnswer: {
-        if (pastDay || length < 44 + kQuoteSize)
+        BYTE quote[kQuoteSize];
+        if (pastDay || !FormQuoteAt(packet, length, 44, stock->code, quote))
             return FALSE;
         // The block at 20 leads with the answer's trade date: only its volumes are read, and the
         // minute comes from the count of the day's points.
         QuoteSupplement supplement{};
         supplement.minuteIndex = static_cast<WORD>(head->count > 1 ? head->count - 1 : 0);
         std::memcpy(&supplement.currentVolume, packet + 24, 12);
-        FillValues(packet + 44, &supplement, dc, 0);
+        FillValues(quote, &supplement, dc, 0);
         return TRUE;
     }
     case kFormTickAnswer: {
-        if (pastDay || length < 40 + kQuoteSize)
+        BYTE quote[kQuoteSize];
+        if (pastDay || !FormQuoteAt(packet, length, 40, stock->code, quote))
             return FALSE;
         QuoteSupplement supplement{};
         std::memcpy(&supplement, packet + 16, sizeof(supplement));
-        FillValues(packet + 40, &supplement, dc, 0);
+        FillValues(quote, &supplement, dc, 0);
         return TRUE;
     }
     case kFormPastTrendAnswer:

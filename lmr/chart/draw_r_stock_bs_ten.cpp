@@ -5,6 +5,7 @@
 #include "lmr/chart/draw_bottom_panel.h"
 #include "lmr/chart/draw_quote_form.h"
 #include "lmr/chart/draw_r_answers.h"
+#include "lmr/chart/stock_quote_answers.h"
 #include "lmr/chart/uo_view.h"
 #include "lmr/settings/public_data.h"
 
@@ -19,19 +20,12 @@
 
 namespace {
 
-constexpr WORD kTenQuoteAnswer = 0x0201;
 constexpr WORD kTenLevelsAnswer = 0x020A;
 constexpr WORD kTenLevelsPush = 0x0A0B;
-constexpr WORD kTenTrendAnswer = 0x0301;
-constexpr WORD kTenTickAnswer = 0x0305;
-constexpr WORD kTenPastTrendAnswer = 0x0304;
-constexpr WORD kTenPastTrendAnswer2 = 0x0309;
 constexpr int kTenListHead = 20;
 constexpr int kTenCountAt = 16;
-constexpr int kTenPastMinuteAt = 136;
 constexpr int kTenPageStyleFrame = 0x2;
 constexpr int kTenPageStyleFill = 0x10;
-constexpr int kTenTradeSize = 24;
 constexpr const char kTenLevelDigits[] = "一二三四五六七八九十";
 // Each digit is one double-byte character.
 constexpr int kTenDigitBytes = 2;
@@ -149,80 +143,20 @@ void CDrawRStockBSTen::HandleTenLevels(const BYTE* packet, int length, CDC*) {
     }
 }
 
-BOOL CDrawRStockBSTen::TakeOwnAnswer(const BYTE* packet, int length, CUOView* view) {
-    const StockUserInfo* stock = GetStock();
-    const AskDataHead* head = AskHeadOf(packet, length);
-    if (head == nullptr || !IsSameCode(&head->code, &stock->code))
-        return FALSE;
-    const bool pastDay = HasStyle(kPastDay) != 0;
-    WORD type = head->type;
-    if (type == GetAskTypeE06())
-        type = kTenTrendAnswer;
-    switch (type) {
-    case kTenTrendAnswer:
-        if (pastDay || length < 44 + kStockQuoteSize)
-            return FALSE;
-        HandleMainStock(packet + 44, packet + 20, nullptr, 0);
-        return TRUE;
-    case kTenTickAnswer:
-        if (pastDay || length < 40 + kStockQuoteSize)
-            return FALSE;
-        HandleMainStock(packet + 40, packet + 16, nullptr, 0);
-        return TRUE;
-    case kTenPastTrendAnswer:
-    case kTenPastTrendAnswer2: {
-        if (!pastDay || length < kTenPastMinuteAt + static_cast<int>(sizeof(LONG)))
-            return FALSE;
-        CUOView* main = view != nullptr ? view->GetMainView() : nullptr;
-        const DWORD day = ReadField<DWORD>(packet, 16);
-        if (auto* trend = dynamic_cast<TrendPaneLink*>(main != nullptr ? main->GetMainPane() : nullptr)) {
-            const DWORD shown = trend->GetShownDate();
-            if (shown != 0 && shown != day)
-                return FALSE;
-        }
-        BYTE trade[kTenTradeSize] = {};
-        std::memcpy(trade, packet + kTenPastMinuteAt, sizeof(LONG));
-        historyReferencePrice = ReadField<LONG>(packet, 20);
-        HandleMainStock(packet + 24, trade, nullptr, historyReferencePrice);
-        return TRUE;
-    }
-    default:
-        return FALSE;
-    }
-}
-
 void CDrawRStockBSTen::OnAnswer(void* event, CUOView* view) {
     int length = 0;
     const BYTE* packet = AnswerPacketOf(event, &length);
-    StockUserInfo* stock = GetStock();
-    if (packet == nullptr || stock == nullptr || !IsCurrentAskSerial(packet, length))
+    if (packet == nullptr || GetStock() == nullptr || !IsCurrentAskSerial(packet, length))
         return;
-    const bool pastDay = HasStyle(kPastDay) != 0;
-    if (IsAnswerType(packet, length, 0)) {
-        const BYTE* item = nullptr;
-        if (pastDay || FindQuoteItem(packet, length, stock->code, &item) < 0)
-            return;
-        if (item + kQuoteEntryHeadSize + kStockQuoteSize > packet + length)
-            return;
-        HandleMainStock(item + kQuoteEntryHeadSize, item + sizeof(CodeInfo), nullptr, 0);
-        if (!IsActive())
-            return;
-    } else if (IsAnswerType(packet, length, kTenQuoteAnswer)) {
-        if (pastDay || TenListCount(packet, length) < 1 ||
-            length < kTenListHead + kQuoteEntryHeadSize + kStockQuoteSize)
-            return;
-        // A list answered to another table of the page names another instrument first.
-        CodeInfo first{};
-        std::memcpy(&first, packet + kTenListHead, sizeof(first));
-        if (!(first == stock->code))
-            return;
-        HandleMainStock(packet + kTenListHead + kQuoteEntryHeadSize, packet + kTenListHead + sizeof(CodeInfo),
-                        nullptr, 0);
-    } else if (IsAnswerType(packet, length, kTenLevelsAnswer) ||
-               IsAnswerType(packet, length, kTenLevelsPush)) {
+    if (IsAnswerType(packet, length, kTenLevelsAnswer) || IsAnswerType(packet, length, kTenLevelsPush)) {
         HandleTenLevels(packet, length, nullptr);
-    } else if (!TakeOwnAnswer(packet, length, view)) {
-        return;
+    } else {
+        const auto fill = [this](const BYTE* quote, const BYTE* trade, int reference) {
+            HandleMainStock(quote, trade, nullptr, reference);
+        };
+        const StockAnswer taken = DispatchStockQuote(*this, packet, length, view, fill);
+        if (taken == StockAnswer::kRefused || (taken == StockAnswer::kListFilled && !IsActive()))
+            return;
     }
     m_redrawRect = m_rect;
     if (view != nullptr)

@@ -31,8 +31,6 @@ public:
 
 private:
     void WriteLevel(int row, LONG price, LONG volume, int reference);
-    // An answer addressed to this table; TRUE when it filled the cells.
-    BOOL TakeOwnAnswer(const BYTE* packet, int length, CUOView* view);
 
     int value;
     int volumeUnit = kDefaultVolumeUnit;

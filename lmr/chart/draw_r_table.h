@@ -153,6 +153,9 @@ public:
     void SetPercentBars(BOOL on) { percentBars = on ? 1 : 0; }
     void SetRightPanelLook(BOOL on) { rightPanelLook = on ? 1 : 0; }
     void SetQuoteTexts(const CString& price, const CString& change, const CString& percent);
+    const CString& GetQuotePriceText() const { return quotePriceText; }
+    const CString& GetQuoteChangeText() const { return quoteChangeText; }
+    const CString& GetQuoteChangePctText() const { return quoteChangePctText; }
     CDrawBitBut& SelfSelectButton() { return selfSelectButton; }
     CDrawBitBut& AlarmButton() { return alarmButton; }
 

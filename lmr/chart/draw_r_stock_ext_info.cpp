@@ -1,0 +1,257 @@
+#include "lmr/chart/draw_r_stock_ext_info.h"
+
+#include "lmr/chart/ask_records.h"
+#include "lmr/chart/code_lookups.h"
+#include "lmr/chart/draw_quote_form.h"
+#include "lmr/chart/draw_r_answers.h"
+#include "lmr/chart/hk_quote_record.h"
+#include "lmr/chart/stock_quote_answers.h"
+#include "lmr/chart/uo_view.h"
+#include "lmr/settings/public_data.h"
+#include "lmr/settings/value_format.h"
+
+#include "common/stock/market_kind.h"
+#include "common/stock/stock_user_info.h"
+#include "platform/base/byte_fields.h"
+#include "platform/gdi/cdc.h"
+#include "platform/gdi/gradient.h"
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr WORD kExtLevelsAnswer = 0x020A;
+constexpr WORD kExtLevelsPush = 0x0A0B;
+constexpr int kExtPageStyleFrame = 0x2;
+constexpr int kExtPageStyleFill = 0x10;
+constexpr int kExtListHead = 20;
+
+const char* const kExtLabels[2][CDrawRStockExtInfo::kRows] = {
+    {"最新", "涨跌", "涨幅", "总手", "现手", "总额", "涨停", "总笔", "内盘", "总卖均价", "总买均价", "总卖", "总买"},
+    {"均价", "换手", "今开", "最高", "最低", "量比", "跌停", "每笔", "外盘", " ", " ", " ", " "},
+};
+
+enum ExtRow { kLast, kChange, kPercent, kTotal, kCurrent, kAmount, kLimit, kTrades, kInnerOuter, kAskAverage,
+              kBidAverage, kAskTotal, kBidTotal };
+enum ExtRightRow { kAverage, kTurnover, kOpen, kHigh, kLow, kVolumeRatio, kLimitDown, kPerTrade };
+
+// An amount in 亿 above a hundred million, in 万 above ten thousand, else whole.
+CString ExtAmountText(double amount) {
+    CString text;
+    if (amount > 100000000) {
+        CUODrawObj::FormatDouble(amount, 0, 100000000, 2, text, 0);
+        text += "亿";
+    } else if (amount > 10000) {
+        CUODrawObj::FormatDouble(amount, 0, 10000, 2, text, 0);
+        text += "万";
+    } else {
+        CUODrawObj::FormatDouble(amount, 0, 1, 0, text, 0);
+    }
+    return text;
+}
+
+// A volume in 亿 from a hundred million and one, whole below ten thousand and one, else in 万.
+CString ExtVolumeText(LONG volume) {
+    CString text;
+    if (volume >= 100000001) {
+        CUODrawObj::FormatLong(volume, 0, 100000000, 2, text, 0);
+        text += "亿";
+    } else if (volume < 10001) {
+        CUODrawObj::FormatLong(volume, 0, 1, 0, text, 0);
+    } else {
+        CUODrawObj::FormatLong(volume, 0, 10000, 2, text, 0);
+        text += "万";
+    }
+    return text;
+}
+
+LONG ExtRoundHalfAway(double value) {
+    return ClampToInt(value < 0 ? std::ceil(value - 0.5) : std::floor(value + 0.5));
+}
+
+} // namespace
+
+CDrawRStockExtInfo::CDrawRStockExtInfo(const RECT& rect, int givenValue) : CDrawRTable(rect), value(givenValue) {
+    AddStyle(0x9F00);
+    RemoveStyle(kFrameLeft | kFrameRight);
+    if (!GetPublicData()->TestWindowStyle(kExtPageStyleFrame))
+        RemoveStyle(kFrameBottom | kFrameTop);
+    if (GetPublicData()->TestWindowStyle(kExtPageStyleFill))
+        AddStyle(0x10000000);
+    SetHelpText("[商品-右小图基本信息]");
+}
+
+int CDrawRStockExtInfo::BuildCells(CUOView* view) {
+    ColorProperty* fixed = TableColour("固定文本");
+    const TableLinePen grid{6, 1, 1, TableColour("横线"), TableColour("竖线")};
+    std::vector<TableLine> labels;
+    for (const auto& block : kExtLabels) {
+        for (int row = 0; row < kRows; ++row) {
+            labels.emplace_back(0, block[row], 0x4A00, 2, fixed, nullptr, 0);
+            if (row >= kInnerOuter)
+                labels.back().linePen = grid;
+        }
+    }
+    const TableLine column(0, "买卖", 0x0300, 1, nullptr, nullptr, 0);
+    itemCount = 2 * kRows;
+    return Setup(0, 1, kRows, 2, "固定文本", grid, {column}, labels, view);
+}
+
+void CDrawRStockExtInfo::FillQuote(const BYTE* q, const BYTE* t, int reference) {
+    const StockUserInfo* stock = GetStock();
+    if (q == nullptr || t == nullptr || stock == nullptr || GetCurrentMainFrame(m_view) == nullptr)
+        return;
+    const int r = reference >= 1 ? reference : static_cast<int>(stock->prevClose);
+    const int unit = GetCodePriceUnit(&stock->code);
+    const int decimals = GetCodeDecimals(&stock->code);
+    int lot = GetVolumeUnitOfCode(&stock->code, ReadField<WORD>(q, 104));
+    if (lot < 1)
+        lot = 100;
+    const LONG last = ReadField<LONG>(q, 12);
+    const DWORD shares = ReadField<DWORD>(q, 16);
+    const double amount = ReadField<float>(q, 20);
+    CString text;
+    const auto put = [&](int block, int row) { SetCellText(0, Item(block, row), text); };
+    const auto price = [&](int block, int row, LONG v) {
+        FormatLong(v, r, unit, decimals, text, 0);
+        put(block, row);
+    };
+    price(0, kLast, last);
+    const bool moved = last >= 1 && r >= 1;
+    if (moved)
+        FormatLong(ClampToInt(static_cast<long long>(last) - r), 0, unit, decimals, text, 0);
+    else
+        FormatLong(0, r, unit, decimals, text, 0);
+    put(0, kChange);
+    if (moved)
+        FormatLong(ClampToInt((static_cast<long long>(last) - r) * 100), 0, r, 2, text, 0x14);
+    else
+        FormatLong(0, r, unit, decimals, text, 0);
+    put(0, kPercent);
+    FormatLong(ReadField<LONG>(t, 4), 0, 1, 0, text, 0);
+    put(0, kCurrent);
+    SetCellText(0, Item(0, kAmount), ExtAmountText(amount));
+    price(0, kLimit, ClampToInt(r * 1.1));
+    price(1, kLimitDown, ClampToInt(r * 0.9));
+    SetCellText(0, Item(0, kTotal), ExtAmountText(static_cast<double>(shares / static_cast<DWORD>(lot))));
+    totalVolume = static_cast<int>(shares);
+    FormatLong(trades != 0 ? totalVolume / trades : 0, 0, 1, 0, text, 0);
+    put(1, kPerTrade);
+    if (shares != 0) {
+        // In floating point: the share count times 100 overflows 32 bits.
+        double average = std::trunc(amount * unit / (static_cast<double>(shares) * 100.0 / lot));
+        if ((stock->code.market & 0xF000) == 0x1000 && (stock->code.market & 0xF) == 3)
+            average *= 10;
+        price(1, kAverage, ClampToInt(average));
+    } else {
+        price(1, kAverage, 0);
+    }
+    SetCellText(0, Item(1, kTurnover), TurnoverRateText(stock->code, shares, lot, " -"));
+    price(1, kOpen, ReadField<LONG>(q, 0));
+    price(1, kHigh, ReadField<LONG>(q, 4));
+    price(1, kLow, ReadField<LONG>(q, 8));
+    if (stock->avgVolume5 != 0) {
+        const double ratio = static_cast<double>(shares) * GetTrendPointCount(stock->code.market) /
+                             (static_cast<double>(stock->avgVolume5) * (ReadField<WORD>(t, 0) + 1));
+        FormatLong(ExtRoundHalfAway(ratio), 0, 100, 2, text, 0);
+    } else {
+        FormatLong(0, 0, 1, 0, text, 0);
+    }
+    put(1, kVolumeRatio);
+    SetCellText(0, Item(0, kInnerOuter), ExtVolumeText(static_cast<LONG>(ReadField<DWORD>(t, 12) / static_cast<DWORD>(lot))));
+    SetCellText(0, Item(1, kInnerOuter), ExtVolumeText(static_cast<LONG>(ReadField<DWORD>(t, 8) / static_cast<DWORD>(lot))));
+}
+
+void CDrawRStockExtInfo::HandleExtension(const BYTE* packet, int length) {
+    const StockUserInfo* stock = GetStock();
+    if (packet == nullptr || stock == nullptr || length < kExtListHead || GetCurrentMainFrame(m_view) == nullptr)
+        return;
+    const int unit = GetCodePriceUnit(&stock->code);
+    const int decimals = GetCodeDecimals(&stock->code);
+    const LONG count = ReadField<LONG>(packet, 16);
+    CString text;
+    for (LONG i = 0; i < count; ++i) {
+        const long entry = kExtListHead + static_cast<long>(i) * kEntrySize;
+        if (entry + kEntrySize > length)
+            break;
+        CodeInfo code{};
+        std::memcpy(&code, packet + entry, sizeof code);
+        if (!(code == stock->code))
+            continue;
+        const BYTE* record = packet + entry + sizeof(CodeInfo);
+        totalAsk = static_cast<float>(ReadField<LONG>(record, 92));
+        FormatDouble(totalAsk, 0, 10000, 2, text, 0);
+        SetCellText(0, Item(1, kAskTotal), text + "万");
+        FormatDouble(ReadField<LONG>(record, 84), stock->prevClose, unit, decimals, text, 0);
+        SetCellText(0, Item(1, kBidAverage), text);
+        FormatDouble(ReadField<LONG>(record, 96), stock->prevClose, unit, decimals, text, 0);
+        SetCellText(0, Item(1, kAskAverage), text);
+        totalBid = static_cast<float>(ReadField<LONG>(record, 80));
+        FormatDouble(totalBid, 0, 10000, 2, text, 0);
+        SetCellText(0, Item(1, kBidTotal), text + "万");
+        trades = ReadField<LONG>(record, 104);
+        FormatUnsigned(static_cast<DWORD>(trades), 0, 1, 0, text, 0);
+        SetCellText(0, Item(0, kTrades), text);
+        FormatLong(trades != 0 ? totalVolume / trades : 0, 0, 1, 0, text, 0);
+        SetCellText(0, Item(1, kPerTrade), text);
+    }
+}
+
+void CDrawRStockExtInfo::OnAnswer(void* event, CUOView* view) {
+    int length = 0;
+    const BYTE* packet = AnswerPacketOf(event, &length);
+    if (packet == nullptr || GetStock() == nullptr || !IsCurrentAskSerial(packet, length))
+        return;
+    if (IsAnswerType(packet, length, kExtLevelsAnswer) || IsAnswerType(packet, length, kExtLevelsPush)) {
+        HandleExtension(packet, length);
+    } else {
+        const auto fill = [this](const BYTE* quote, const BYTE* trade, int reference) {
+            FillQuote(quote, trade, reference);
+        };
+        const StockAnswer taken = DispatchStockQuote(*this, packet, length, view, fill);
+        if (taken == StockAnswer::kRefused || (taken == StockAnswer::kListFilled && !IsActive()))
+            return;
+    }
+    m_redrawRect = m_rect;
+    if (view != nullptr)
+        view->RedrawObject(this);
+}
+
+void CDrawRStockExtInfo::DrawBar(CDC* dc, int row, int top, int bottom, int percent, COLORREF dark, COLORREF light) {
+    RECT cell{};
+    GetCellRectAt(Item(0, row), &cell);
+    const int width = 2 * (cell.right - cell.left) * percent / 100;
+    const RECT bar{cell.left, cell.top + top, cell.left + width, cell.bottom - bottom};
+    const int middle = (bar.top + bar.bottom) / 2;
+    const auto vertex = [](LONG x, LONG y, COLORREF c) {
+        return TRIVERTEX{x, y, static_cast<COLOR16>(GetRValue(c) << 8), static_cast<COLOR16>(GetGValue(c) << 8),
+                         static_cast<COLOR16>(GetBValue(c) << 8), 0};
+    };
+    const TRIVERTEX vertices[4] = {vertex(bar.left, bar.top, dark), vertex(bar.right, middle, light),
+                                   vertex(bar.left, middle, light), vertex(bar.right, bar.bottom, dark)};
+    const GRADIENT_RECT halves[2] = {{0, 1}, {2, 3}};
+    dc->GradientFill(vertices, 4, halves, 2, GRADIENT_FILL_RECT_V);
+}
+
+void CDrawRStockExtInfo::Draw(CDC* dc, CUOView* view) {
+    for (int row : {kAskTotal, kBidTotal, kAskAverage, kBidAverage})
+        SetCellText(0, Item(0, row), "  ");
+    CDrawRTable::Draw(dc, view);
+    if (dc == nullptr || (totalBid == 0 && totalAsk == 0))
+        return;
+    int bidPercent = 100;
+    int askPercent = 100;
+    if (totalBid > totalAsk)
+        askPercent = ClampToInt(totalAsk * 100.0 / totalBid);
+    else if (totalBid < totalAsk)
+        bidPercent = ClampToInt(totalBid * 100.0 / totalAsk);
+    RECT cell{};
+    if (!GetCellRectAt(Item(0, kBidTotal), &cell))
+        return;
+    DrawBar(dc, kBidTotal, 2, 3, bidPercent, kBidDark, kBidLight);
+    if (!GetCellRectAt(Item(0, kAskTotal), &cell))
+        return;
+    DrawBar(dc, kAskTotal, 1, 4, askPercent, kAskDark, kAskLight);
+}
