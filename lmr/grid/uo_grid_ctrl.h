@@ -380,6 +380,11 @@ public:
     virtual void* HasCustomHeader() { return nullptr; }
     virtual int SkipCellText(CDC* dc, int row, int col, const RECT* rect, UINT format,
                              GridColumnDescriptor* column);
+    // Draws a header cell of a two-level column itself, in the colour already chosen; 1 when it did.
+    virtual int DrawGroupHeader(CDC* /*dc*/, int /*row*/, int /*col*/, const RECT* /*rect*/, UINT /*format*/,
+                                GridColumnDescriptor* /*column*/) {
+        return 0;
+    }
     virtual int DrawFixedCell(CDC* dc, int row, int col, RECT* rect, BOOL erase, int kindAndClip,
                               GridColumnDescriptor* column, CFont* font);
     virtual int DrawCell(CDC* dc, int row, int col, RECT* rect, BOOL erase, int kind,

@@ -374,6 +374,9 @@ int CUOGridCtrl::DrawFixedCell(CDC* dc, int row, int col, RECT* rect, BOOL erase
     }
     text = stripSigns(text, column->GetMask(), true);
     UINT format = item.GetFormat() | DT_NOPREFIX;
+    dc->SetTextColor(textColour);
+    if (header && DrawGroupHeader(dc, row, col, rect, format, column))
+        return 1;
     if (header) {
         RECT measure = textRect;
         DrawText(*dc, text, text.GetLength(), &measure, format | DT_CALCRECT | DT_WORDBREAK);
@@ -387,7 +390,6 @@ int CUOGridCtrl::DrawFixedCell(CDC* dc, int row, int col, RECT* rect, BOOL erase
         return 1;
     if (kind == 2 && rect->right >= clipEdge)
         return 1;
-    dc->SetTextColor(textColour);
     if (raw.Find(kSubOpen) >= 0)
         DrawSubText(dc, raw, &textRect, format, font);
     else

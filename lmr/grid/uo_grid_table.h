@@ -276,6 +276,11 @@ public:
     // outside the list or they are equal.
     virtual int MoveRow(int from, int to);
 
+    // The header of a two-level column: the spanning caption of a parent over it and its children to
+    // its left, the column's own caption (up to "&") at the bottom.
+    int DrawGroupHeader(CDC* dc, int row, int col, const RECT* rect, UINT format,
+                        GridColumnDescriptor* column) override;
+
     // Opening instruments. The owner page is the page view the table lies in; null without one.
     CUOView* GetOwnerPage();
     BOOL HasOwnerView() { return GetOwnerPage() != nullptr; }
