@@ -10,8 +10,13 @@ class GridShared {
 public:
     static GridShared& Get();
     CFont* DefaultFont() { return &defaultFont; }
+    // The 32 x 32 picture of the report's arrow column (resource 28597); null while there is none,
+    // and looked for again on the next call.
+    HBITMAP ArrowBitmap();
+    static constexpr int kArrowBitmapSize = 32;
 
 private:
     GridShared();
     CFont defaultFont;
+    HBITMAP arrowBitmap = nullptr;
 };

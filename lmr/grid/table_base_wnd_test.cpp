@@ -4,6 +4,7 @@
 
 #include "common/stock/demo_markets.h"
 #include "lmr/chart/ask_dispatch.h"
+#include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/grid/grid_table_report.h"
 #include "platform/testing/fake_clock.h"
 #include "lmr/views/view_report.h"
@@ -214,6 +215,35 @@ TEST_F(TableHostTest, TheReportPageHoldsItsHostAndPassesShortcutsToTheGrid) {
     EXPECT_NE(0, report->GotoStock(&record, 1, 1, nullptr, 0));
     EXPECT_EQ(0x1201, grid->GetTableParam().code.market);
     EXPECT_STRNE(" ", report->GetTitleText());
+}
+
+TEST_F(TableHostTest, AWizardCodeOnAPageOfTheDefaultTemplateIsLeftToTheFrame) {
+    RegisterDemoMarkets();
+    auto* report = MakeView<CViewReport>(CRect(0, 0, 480, 320));
+    CodeInfo shown{};
+    shown.market = 0x1101;
+    std::memcpy(shown.code, "600000", 6);
+    SetCurrentPageCode(&shown);
+    ASSERT_NE(nullptr, GetStockByCodeInfo(nullptr, FALSE));
+    StockLinkParam wizard{};
+    wizard.code.market = 0x1101;
+    std::memcpy(wizard.code.code, "600001", 6);
+    const struct {
+        int pageId;
+        WORD market;
+        bool leftToFrame;
+    } cases[] = {
+        {CViewReport::kDefaultTemplatePage, 0x1101, true},
+        {26201, 0x1201, true},
+        {26201, 0x1101, false},
+    };
+    for (const auto& c : cases) {
+        frame->GetPageDefinition().pageId = c.pageId;
+        wizard.code.market = c.market;
+        EXPECT_EQ(c.leftToFrame, report->OnKeyWizardCode(4096, &wizard) == 4096) << c.pageId << " " << c.market;
+    }
+    const CodeInfo none{};
+    SetCurrentPageCode(&none);
 }
 
 } // namespace

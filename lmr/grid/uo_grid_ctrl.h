@@ -380,6 +380,15 @@ public:
     virtual void* HasCustomHeader() { return nullptr; }
     virtual int SkipCellText(CDC* dc, int row, int col, const RECT* rect, UINT format,
                              GridColumnDescriptor* column);
+    // A press on the arrow column's picture: its left half opens the technical analysis, its right
+    // half the intraday trend, in the active page frame; 1 when it did.
+    virtual int OnArrowClick(UINT flags, int x, int y);
+    static constexpr WORD kArrowColumnId = 10076;
+    // Draws a header cell of a two-level column itself, in the colour already chosen; 1 when it did.
+    virtual int DrawGroupHeader(CDC* /*dc*/, int /*row*/, int /*col*/, const RECT* /*rect*/, UINT /*format*/,
+                                GridColumnDescriptor* /*column*/) {
+        return 0;
+    }
     virtual int DrawFixedCell(CDC* dc, int row, int col, RECT* rect, BOOL erase, int kindAndClip,
                               GridColumnDescriptor* column, CFont* font);
     virtual int DrawCell(CDC* dc, int row, int col, RECT* rect, BOOL erase, int kind,
@@ -530,6 +539,7 @@ protected:
     bool dragReleaseTaken = false;
 
 private:
+    void DrawArrowPicture(CDC* dc, const RECT& rect);
     void ReleasePendingRows();
     void AutoScrollStep();
     void SetAutoScroll(bool on);

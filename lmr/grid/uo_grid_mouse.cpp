@@ -1,6 +1,7 @@
 // The mouse: a press picks the focus row, a header release sorts, the dividers of header cells and
 // fixed columns resize columns and rows (with an inverted band while dragging), a double-click on a
 // divider fits the column or row to its contents. A release on a cell tells the owner with WM_COMMAND.
+#include "lmr/grid/grid_shared.h"
 #include "lmr/grid/uo_grid_ctrl.h"
 #include "lmr/settings/public_data.h"
 #include "platform/gdi/cdc.h"
@@ -189,6 +190,7 @@ void CUOGridCtrl::PressCell(UINT flags, CPoint point, bool rightButton) {
     mouseMode = HasStyle(kGridListMode) ? 3 : 4;
     SelectRows(nullptr, focusCell.row, focusCell.row, TRUE, 0);
     lastMousePoint = point;
+    OnArrowClick(flags, point.x, point.y);
     // A press the drag loop ended without movement is a click: its release is handed on, so the
     // capture goes and the owner hears of the click.
     if (dragReleaseTaken) {
@@ -326,5 +328,28 @@ int CUOGridCtrl::MoveColumn(int from, int to) {
     ResetScrollBars();
     InvalidateGrid();
     OnColumnMoved(from, to);
+    return 1;
+}
+
+int CUOGridCtrl::OnArrowClick(UINT /*flags*/, int x, int y) {
+    static constexpr UINT kTechAnalysisCommand = 30012;
+    static constexpr UINT kIntradayCommand = 30013;
+    static constexpr int kHalf = GridShared::kArrowBitmapSize / 2;
+    if (GridShared::Get().ArrowBitmap() == nullptr)
+        return 0;
+    const CCellID cell = GetCellFromPt(x, y);
+    const GridColumnDescriptor* column = IsValid(cell) ? GetColumnDescriptor(cell.col) : nullptr;
+    RECT rect;
+    if (column == nullptr || column->GetColumnId() != kArrowColumnId || cell.row < fixedRowCount ||
+        !GetCellRect(cell.row, cell.col, &rect))
+        return 0;
+    const int offset = x - rect.left;
+    if (offset < 0 || offset >= 2 * kHalf)
+        return 0;
+    const auto& active = GetGridFrameHooks().activeChildFrame;
+    CWnd* frame = active ? active() : nullptr;
+    if (frame == nullptr)
+        return 0;
+    frame->PostMessage(WM_COMMAND, offset < kHalf ? kTechAnalysisCommand : kIntradayCommand, 0);
     return 1;
 }

@@ -265,11 +265,28 @@ void CUOGridCtrl::DrawSection(CDC* dc, int xOffset, int section) {
 int CUOGridCtrl::SkipCellText(CDC* /*dc*/, int row, int col, const RECT* /*rect*/, UINT /*format*/,
                               GridColumnDescriptor* column) {
     static constexpr WORD kNewsMineColumn = 10075;
-    static constexpr WORD kArrowColumn = 10076;
     if (column == nullptr ||
-        (column->GetColumnId() != kNewsMineColumn && column->GetColumnId() != kArrowColumn))
+        (column->GetColumnId() != kNewsMineColumn && column->GetColumnId() != kArrowColumnId))
         return 0;
     return row < fixedRowCount || GetItemText(row, col).IsEmpty() ? 1 : 0;
+}
+
+// The arrow column's picture at the cell's left, 3 pixels down, kept inside the cell.
+void CUOGridCtrl::DrawArrowPicture(CDC* dc, const RECT& rect) {
+    HBITMAP picture = GridShared::Get().ArrowBitmap();
+    if (picture == nullptr)
+        return;
+    const int top = rect.top + 3;
+    const int width = std::min<int>(GridShared::kArrowBitmapSize, rect.right - rect.left);
+    const int height = std::min<int>(GridShared::kArrowBitmapSize, rect.bottom - top);
+    if (width <= 0 || height <= 0)
+        return;
+    HDC source = CreateCompatibleDC(*dc);
+    {
+        platform::ScopedSelect select(source, picture);
+        BitBlt(*dc, rect.left, top, width, height, source, 0, 0, SRCCOPY);
+    }
+    DeleteDC(source);
 }
 
 int CUOGridCtrl::DrawFixedCell(CDC* dc, int row, int col, RECT* rect, BOOL erase, int kindAndClip,
@@ -352,6 +369,8 @@ int CUOGridCtrl::DrawFixedCell(CDC* dc, int row, int col, RECT* rect, BOOL erase
 
     RECT textRect = *rect;
     InflateRect(&textRect, -kCellMargin, 0);
+    if (!header && column->GetColumnId() == kArrowColumnId && raw.Left(1) != "!")
+        DrawArrowPicture(dc, *rect);
     if (sortedHeader && kind != 3) {
         fill(dc, *rect, sortedColour);
         SIZE extent{0, 0};
@@ -374,6 +393,9 @@ int CUOGridCtrl::DrawFixedCell(CDC* dc, int row, int col, RECT* rect, BOOL erase
     }
     text = stripSigns(text, column->GetMask(), true);
     UINT format = item.GetFormat() | DT_NOPREFIX;
+    dc->SetTextColor(textColour);
+    if (header && DrawGroupHeader(dc, row, col, rect, format, column))
+        return 1;
     if (header) {
         RECT measure = textRect;
         DrawText(*dc, text, text.GetLength(), &measure, format | DT_CALCRECT | DT_WORDBREAK);
@@ -387,7 +409,6 @@ int CUOGridCtrl::DrawFixedCell(CDC* dc, int row, int col, RECT* rect, BOOL erase
         return 1;
     if (kind == 2 && rect->right >= clipEdge)
         return 1;
-    dc->SetTextColor(textColour);
     if (raw.Find(kSubOpen) >= 0)
         DrawSubText(dc, raw, &textRect, format, font);
     else

@@ -306,6 +306,11 @@ int CUOGridTable::ApplyColumnUpdate(TableUpdateParam* update) {
         }
     }
     AutoSizeColumns(FALSE);
+    // Sized to their captions alone, the columns would cut their values ("600000" under 代码): a
+    // column is never narrower than its width in characters.
+    for (int col = 0; col < columnCount; ++col)
+        if (const int byChars = ColumnWidthByChars(col); byChars > GetColumnWidth(col))
+            columnWidths[col] = static_cast<UINT>(byChars);
     return 1;
 }
 

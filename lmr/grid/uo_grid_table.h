@@ -13,6 +13,8 @@
 
 class CArchive;
 class CMenu;
+class CPageLinkedWnd;
+class CUOView;
 struct CommNotifyRecord;
 struct StockUserInfo;
 
@@ -274,6 +276,29 @@ public:
     // outside the list or they are equal.
     virtual int MoveRow(int from, int to);
 
+    // The header of a two-level column: the spanning caption of a parent over it and its children to
+    // its left, the column's own caption (up to "&") at the bottom.
+    int DrawGroupHeader(CDC* dc, int row, int col, const RECT* rect, UINT format,
+                        GridColumnDescriptor* column) override;
+
+    // Opening instruments. The owner page is the page view the table lies in; null without one.
+    CUOView* GetOwnerPage();
+    BOOL HasOwnerView() { return GetOwnerPage() != nullptr; }
+    // Whether a double click there, or Enter and F5 in the flags, opens the focus instrument.
+    virtual BOOL AcceptsOpenKey(UINT flags, CPoint point);
+    // A click lets a page sharing its frame follow the focus row; a double click opens it.
+    void OnLButtonDown(UINT flags, CPoint point) override;
+    void OnLButtonDblClk(UINT flags, CPoint point) override;
+    // The linked table window (a detail host) or, without one, a block page follows the focus
+    // instrument; with compare, a linked window showing it already is left alone. TRUE when followed.
+    virtual BOOL FollowFocus(BOOL compare);
+    // Opens the owner page's current instrument, else the focus instrument; 0 without one.
+    virtual int OpenFocusStock(UINT key);
+    // Opens the instrument where the page's shape says; nonzero when something opened.
+    int OpenStockPage(StockUserInfo* stock, UINT key);
+    void SetLinkedTable(CPageLinkedWnd* window) { m_linkedTable = window; }
+    CPageLinkedWnd* GetLinkedTable() const { return m_linkedTable; }
+
     // Requests. The token every request of the table carries as its requester.
     DWORD GetRequesterToken() const { return m_requesterToken; }
     UINT_PTR RedrawTimerId() const { return reinterpret_cast<UINT_PTR>(this); }
@@ -360,6 +385,7 @@ protected:
     int m_initialFocusRow = -1;
     DWORD m_requesterToken = 0;
     std::unique_ptr<CZovGridSaveData> m_cellCache;
+    CPageLinkedWnd* m_linkedTable = nullptr;
 
 private:
     // System keys and characters; characters go to the page frame's code entry.

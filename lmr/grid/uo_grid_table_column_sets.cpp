@@ -3,6 +3,7 @@
 #include "common/config/marvane_app.h"
 #include "common/config/user_path.h"
 #include "lmr/grid/column_dictionary.h"
+#include "lmr/grid/grid_shared.h"
 #include "lmr/grid/report_title.h"
 #include "lmr/grid/uo_grid_table.h"
 #include "lmr/settings/config_files.h"
@@ -19,6 +20,8 @@ constexpr char kDefaultColumnSet[] = "缺省";
 constexpr char kTabColumnSetSection[] = "报表TAB对应的抬头";
 constexpr UINT kFirstColumnSetCommand = 27548;
 constexpr int kColumnSetCommands = 20;
+// The arrow column's picture is 32 pixels wide: six characters hold it.
+constexpr int kArrowPictureChars = 6;
 
 CString ColumnSetAt(int index) {
     CStringArray names;
@@ -257,14 +260,16 @@ void CUOGridTable::FitColumnsToWidth() {
         int chars = column->wantedWidth;
         if (column->GetColumnId() == 10075)
             chars = 1;
-        else if (column->GetColumnId() == 10076)
-            chars = 1;
+        else if (column->GetColumnId() == kArrowColumnId)
+            chars = GridShared::Get().ArrowBitmap() != nullptr ? kArrowPictureChars : 1;
         else if (column->GetColumnId() == 10058)
             chars = 9;
         column->SaveColProperty(chars);
         column->wantedWidth = 0;
+        // The width in pixels only: SetColumnWidth would measure the characters again in the
+        // column's own font and store another count for the fixed columns.
         if (i < GetColumnCount())
-            SetColumnWidth(i, chars * charWidth);
+            columnWidths[i] = static_cast<UINT>(chars * charWidth);
     }
     RecalcColumnWidths();
 }

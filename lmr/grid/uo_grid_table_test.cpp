@@ -76,6 +76,21 @@ TEST_F(GridTableTest, ColumnUpdateWritesTheHeaderCells) {
     EXPECT_EQ(table->GetColumns()[1], table->GetItemData(0, 1));
 }
 
+TEST_F(GridTableTest, AColumnUpdateLeavesEveryColumnRoomForItsWidthInCharacters) {
+    ShowTable();
+    for (WORD id : {10047, 10058, 10049})
+        Table()->AddColumn(id);
+    TableUpdateParam update;
+    update.rowCount = 3;
+    Table()->ApplyTableUpdate(&update);
+    const int code = Table()->FindColumnIndex(10058);
+    ASSERT_GE(code, 0);
+    // Its captions are two characters; a code is six and must not be cut.
+    EXPECT_GE(Table()->GetColumnWidth(code), Table()->GetTextExtent(1, code, "600000", nullptr).cx);
+    for (int col = 0; col < Table()->GetColumnCount(); ++col)
+        EXPECT_GE(Table()->GetColumnWidth(col), Table()->ColumnWidthByChars(col)) << "column " << col;
+}
+
 TEST_F(GridTableTest, CodeListRowsAndTheirInstruments) {
     for (WORD id : {10047, 10058, 10049})
         table->AddColumn(id);

@@ -132,6 +132,10 @@ int CViewReport::OnKeyWizardCode(int kind, const StockLinkParam* record) {
         const StockUserInfo* current = GetStockByCodeInfo(nullptr, FALSE);
         if (current == nullptr || (current->code.market & 0xFFF0) != (record->code.market & 0xFFF0))
             return kWizardCodeKind;
+        // A page of the default template leaves the code to the frame, which opens its own page.
+        CPageFrameBase* active = GetActiveChildFrame();
+        if (active != nullptr && active->GetPageDefinition().pageId == kDefaultTemplatePage)
+            return kWizardCodeKind;
     }
     return OnViewKey(VK_RETURN, kWizardMarker, 0);
 }

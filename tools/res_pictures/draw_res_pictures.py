@@ -193,6 +193,22 @@ def tool_bar_strip():
     write_bmp("28598.bmp", c)
 
 
+def arrow_column_picture():
+    """The report's arrow column: a click on the left half opens the technical analysis (candles),
+    on the right half the intraday trend (a price line); the symbols fill the top 14 rows."""
+    c = Canvas(32, 32, BLACK)
+    red, green, yellow = (230, 40, 40), (40, 200, 80), (240, 220, 60)
+    for left, top, bottom, colour in ((2, 3, 10, red), (7, 5, 12, green), (12, 1, 8, red)):
+        c.rect(left, top, left + 3, bottom, colour)
+        for y in range(top - 1, bottom + 2):
+            c.put(left + 1, y, colour)
+    points = [(17, 10), (20, 7), (23, 9), (26, 4), (30, 6)]
+    for (x0, y0), (x1, y1) in zip(points, points[1:]):
+        for x, y in segment_points(x0, y0, x1, y1):
+            c.put(x, y, yellow)
+    write_bmp("28597.bmp", c)
+
+
 def drag_cursor(name, sign):
     c = Canvas(32, 32, WHITE)
     for y in range(32):
@@ -452,6 +468,7 @@ def main():
     item_images()
     tip_buttons()
     tool_bar_strip()
+    arrow_column_picture()
     drag_cursor("28547.cur", False)
     drag_cursor("28548.cur", True)
     drag_cursor("10351.cur", True)
