@@ -1,0 +1,222 @@
+#pragma once
+// The program's side of the picking windows for tests: a host window that answers the "Compile
+// Data" codes the windows send, runs the program's selection over instruments held in memory on its
+// worker thread, and passes the progress and the end on to the window that asked, as the page frame
+// does. Everything it was sent is recorded.
+#include "formix/picking/picking_codes.h"
+#include "formix/picking/picking_settings.h"
+#include "formix/tree/library_host_window.h"
+
+#include "common/config/config_test_support.h"
+#include "common/formula/formula_definition.h"
+#include "common/formula/stock_link_param.h"
+#include "common/messages/registered_messages.h"
+#include "common/stock/stock_user_info.h"
+#include "lmr/analysis/stock_selection.h"
+
+#include "platform/backend/headless_testing.h"
+#include "platform/base/profile.h"
+#include "platform/controls/commctrl_test_support.h"
+#include "platform/testing/fake_clock.h"
+#include "platform/window/message_api.h"
+#include "platform/window/window_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace picking_testing {
+
+// Instrument k closes at k+1 ... k+5 over five days; its code is "60000" followed by 'A' + k.
+class MemoryBars : public SelectionBarProvider {
+public:
+    bool LoadBars(const StockUserInfo& stock, int, LONG, std::vector<StockDay>& bars) override {
+        const int k = stock.code.code[5] - 'A';
+        for (int i = 0; i < 5; ++i) {
+            StockDay day{};
+            day.date = static_cast<DWORD>(20260223 + i);
+            day.open = day.high = day.low = day.close = k + 1 + i;
+            bars.push_back(day);
+        }
+        return true;
+    }
+};
+
+class MemoryFormulas : public SelectionFormulas {
+public:
+    CExpression* FindFormula(const CString& name) override {
+        auto found = formulas.find(static_cast<LPCSTR>(name));
+        return found == formulas.end() ? nullptr : found->second.get();
+    }
+    void Add(const char* name, const char* text) {
+        auto formula = std::make_unique<CExpression>();
+        EXPECT_EQ(formula->Compile(text), 0) << text;
+        formulas[name] = std::move(formula);
+    }
+    std::map<std::string, std::unique_ptr<CExpression>> formulas;
+};
+
+// One message the host was sent.
+struct HostCall {
+    UINT message;
+    WPARAM code;
+    LPARAM data;
+    std::string text; // the block name of a "Compile Drag Data"
+};
+
+class PickingHost {
+public:
+    PickingHost() {
+        platform::testing::RegisterLoggingClass("PickingHost", 0, &PickingHost::Proc);
+        window = CreateWindowEx(0, "PickingHost", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+        Current() = this;
+        SetLibraryHostWindow(window);
+        for (int k = 0; k < 10; ++k) {
+            auto stock = std::make_unique<StockUserInfo>();
+            stock->code.market = 0x1101;
+            std::memcpy(stock->code.code, "60000", 5);
+            stock->code.code[5] = static_cast<char>('A' + k);
+            stocks.push_back(std::move(stock));
+        }
+    }
+    ~PickingHost() {
+        if (run)
+            run->Wait();
+        run.reset();
+        SetLibraryHostWindow(nullptr);
+        Current() = nullptr;
+        DestroyWindow(window);
+    }
+
+    std::vector<WPARAM> Codes(UINT message) const {
+        std::vector<WPARAM> out;
+        for (const HostCall& call : calls)
+            if (call.message == message)
+                out.push_back(call.code);
+        return out;
+    }
+    // Serves messages until the selection run has reported its end to the window that asked.
+    void ServeUntilRunEnded() {
+        while (run && !ended) {
+            MSG msg;
+            if (GetMessage(&msg, nullptr, 0, 0) <= 0)
+                break;
+            TranslateMessage(&msg);
+            DispatchMessage(&msg);
+        }
+        platform::testing::RunUntilIdle();
+    }
+
+    HWND window = nullptr;
+    std::vector<std::unique_ptr<StockUserInfo>> stocks;
+    MemoryBars bars;
+    MemoryFormulas formulas;
+    std::vector<HostCall> calls;
+    // The copy of the request the run started with, and the window it reports to (the picking
+    // window the page frame noted).
+    StockPickRequest started{};
+    HWND requester = nullptr;
+    std::unique_ptr<StockSelectionRun> run;
+    bool ended = false;
+    // Stops the run after this many instruments (0: never), as the page frame's stop would.
+    int stopAfter = 0;
+    // The list the program's range dialog hands back on code 2.
+    StockAreaList* chosenRange = nullptr;
+    // Answer to the data update request.
+    LRESULT updateAnswer = 1;
+
+private:
+    static PickingHost*& Current() {
+        static PickingHost* host = nullptr;
+        return host;
+    }
+
+    LRESULT OnCompileData(WPARAM code, LPARAM data) {
+        // Only the selection run sends these to the page frame.
+        if (code == SelectionStep || code == SelectionEnd)
+            return Relay(code, data);
+        if (code == pick_code::ChangeRange && chosenRange)
+            ::SendMessage(reinterpret_cast<CWnd*>(data)->GetSafeHwnd(), messages::CompileDataMessage(),
+                          pick_code::RangeChosen, reinterpret_cast<LPARAM>(chosenRange));
+        if (code == pick_code::Run)
+            return StartRun(*reinterpret_cast<StockPickRequest*>(data));
+        if (code == pick_code::StopRun && run)
+            run->Stop();
+        if (code == pick_code::UpdateData)
+            return updateAnswer;
+        return 0;
+    }
+
+    LRESULT StartRun(const StockPickRequest& request) {
+        if (run)
+            run->Wait();
+        started = request;
+        ended = false;
+        std::vector<StockUserInfo*> list;
+        for (auto& stock : stocks)
+            list.push_back(stock.get());
+        run = std::make_unique<StockSelectionRun>(request, list, bars, formulas, window);
+        run->Start();
+        return 1;
+    }
+
+    // The run reports here; the host passes it on to the window that asked.
+    LRESULT Relay(WPARAM code, LPARAM data) {
+        if (code == SelectionStep && stopAfter && reinterpret_cast<SelectProgress*>(data)->done == stopAfter)
+            run->Stop();
+        const LRESULT answer = ::SendMessage(requester, messages::CompileDataMessage(), code, data);
+        if (code == SelectionEnd) {
+            ended = true;
+            PostMessage(window, WM_NULL, 0, 0);
+        }
+        return answer;
+    }
+
+    static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+        PickingHost* host = Current();
+        if (!host || hwnd != host->window)
+            return DefWindowProc(hwnd, message, wParam, lParam);
+        if (message == messages::CompileDataMessage()) {
+            host->calls.push_back({message, wParam, lParam, {}});
+            return host->OnCompileData(wParam, lParam);
+        }
+        if (message == messages::CompileDragDataMessage()) {
+            host->calls.push_back({message, wParam, lParam, reinterpret_cast<PageOpenParam*>(lParam)->name});
+            return 0;
+        }
+        if (message == messages::GetMainWindowMessage()) {
+            host->calls.push_back({message, wParam, lParam, {}});
+            return 0;
+        }
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    }
+
+};
+
+class PickingTest : public platform::testing::CommonControlTest {
+protected:
+    void SetUp() override {
+        CommonControlTest::SetUp();
+        UseTestProgramFolder();
+        host = std::make_unique<PickingHost>();
+    }
+    void TearDown() override {
+        host.reset();
+        platform::testing::RunUntilIdle();
+    }
+
+    std::string Profile(const char* key) {
+        char text[512] = {};
+        GetPrivateProfileString(kPickingSection, key, "<none>", text, sizeof text, PickingProfilePath());
+        return text;
+    }
+
+    platform::testing::FakeClock clock{2026, 2, 27, 15, 30, 0};
+    std::unique_ptr<PickingHost> host;
+};
+
+} // namespace picking_testing
