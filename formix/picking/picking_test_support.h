@@ -12,6 +12,8 @@
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
+#include "lmr/analysis/formula_tables_fixture.h"
+#include "lmr/analysis/selection_test_support.h"
 #include "lmr/analysis/stock_selection.h"
 
 #include "platform/backend/headless_testing.h"
@@ -31,35 +33,6 @@
 
 namespace picking_testing {
 
-// Instrument k closes at k+1 ... k+5 over five days; its code is "60000" followed by 'A' + k.
-class MemoryBars : public SelectionBarProvider {
-public:
-    bool LoadBars(const StockUserInfo& stock, int, LONG, std::vector<StockDay>& bars) override {
-        const int k = stock.code.code[5] - 'A';
-        for (int i = 0; i < 5; ++i) {
-            StockDay day{};
-            day.date = static_cast<DWORD>(20260223 + i);
-            day.open = day.high = day.low = day.close = k + 1 + i;
-            bars.push_back(day);
-        }
-        return true;
-    }
-};
-
-class MemoryFormulas : public SelectionFormulas {
-public:
-    CExpression* FindFormula(const CString& name) override {
-        auto found = formulas.find(static_cast<LPCSTR>(name));
-        return found == formulas.end() ? nullptr : found->second.get();
-    }
-    void Add(const char* name, const char* text) {
-        auto formula = std::make_unique<CExpression>();
-        EXPECT_EQ(formula->Compile(text), 0) << text;
-        formulas[name] = std::move(formula);
-    }
-    std::map<std::string, std::unique_ptr<CExpression>> formulas;
-};
-
 // One message the host was sent.
 struct HostCall {
     UINT message;
@@ -75,13 +48,7 @@ public:
         window = CreateWindowEx(0, "PickingHost", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
         Current() = this;
         SetLibraryHostWindow(window);
-        for (int k = 0; k < 10; ++k) {
-            auto stock = std::make_unique<StockUserInfo>();
-            stock->code.market = 0x1101;
-            std::memcpy(stock->code.code, "60000", 5);
-            stock->code.code[5] = static_cast<char>('A' + k);
-            stocks.push_back(std::move(stock));
-        }
+        stocks = analysis_testing::MemoryStocks(10);
     }
     ~PickingHost() {
         if (run)
@@ -113,8 +80,8 @@ public:
 
     HWND window = nullptr;
     std::vector<std::unique_ptr<StockUserInfo>> stocks;
-    MemoryBars bars;
-    MemoryFormulas formulas;
+    analysis_testing::MemoryBars bars;
+    analysis_testing::MemoryFormulas formulas;
     std::vector<HostCall> calls;
     // The copy of the request the run started with, and the window it reports to (the picking
     // window the page frame noted).
@@ -197,16 +164,21 @@ private:
 
 };
 
-class PickingTest : public platform::testing::CommonControlTest {
+// The formula tables of the program and a host window; the clock stands on a trading day afternoon.
+class PickingTest : public analysis_testing::FormulaTablesTest {
 protected:
     void SetUp() override {
-        CommonControlTest::SetUp();
+        FormulaTablesTest::SetUp();
+        std::string run = platform::testing::TestProgramFolder() + "run";
+        setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
+        platform::SetTextAntialiasing(false);
         UseTestProgramFolder();
         host = std::make_unique<PickingHost>();
     }
     void TearDown() override {
         host.reset();
         platform::testing::RunUntilIdle();
+        FormulaTablesTest::TearDown();
     }
 
     std::string Profile(const char* key) {
