@@ -68,6 +68,8 @@ public:
     }
     // Serves messages until the selection run has reported its end to the window that asked.
     void ServeUntilRunEnded() {
+        if (run)
+            run->Start();
         while (run && !ended) {
             MSG msg;
             if (GetMessage(&msg, nullptr, 0, 0) <= 0)
@@ -87,6 +89,9 @@ public:
     // window the page frame noted).
     StockPickRequest started{};
     HWND requester = nullptr;
+    // Copies of the conditions the last run started with: the window's own go with it.
+    SingleSelCondition startedSingle;
+    UnionSelCondition startedCombined;
     std::unique_ptr<StockSelectionRun> run;
     bool ended = false;
     // Stops the run after this many instruments (0: never), as the page frame's stop would.
@@ -122,12 +127,15 @@ private:
         if (run)
             run->Wait();
         started = request;
+        startedSingle.CopyFrom(request.single);
+        startedCombined.CopyFrom(request.combined);
         ended = false;
         std::vector<StockUserInfo*> list;
         for (auto& stock : stocks)
             list.push_back(stock.get());
+        // The worker starts when the test serves the run, so what the user does before happens while
+        // the run goes.
         run = std::make_unique<StockSelectionRun>(request, list, bars, formulas, window);
-        run->Start();
         return 1;
     }
 
@@ -189,6 +197,66 @@ protected:
 
     platform::testing::FakeClock clock{2026, 2, 27, 15, 30, 0};
     std::unique_ptr<PickingHost> host;
+};
+
+} // namespace picking_testing
+
+#include "formix/tree/formula_kinds.h"
+#include "formix/tree/formula_tree_manager.h"
+#include "formix/tree/tree_ctrl_formula.h"
+
+#include "common/formula/formula_keys.h"
+#include "common/formula/symbol_table.h"
+#include "common/formula/value_kinds.h"
+
+namespace picking_testing {
+
+// The formula manager's kind trees, as the picking windows copy them: each formula compiled and
+// entered in the shared formula table.
+class KindTrees : public IFormulaTreeManager {
+public:
+    explicit KindTrees(HWND parent) : m_parent(parent) { SetFormulaTreeManager(this); }
+    ~KindTrees() {
+        SetFormulaTreeManager(nullptr);
+        for (auto& tree : m_trees)
+            tree->DestroyWindow();
+    }
+    // A formula of the kind in the shared table and in the kind's tree, below the group "常用".
+    CExpression* Add(LPCSTR name, BYTE kind, LPCSTR source) {
+        auto* formula = new CExpression;
+        formula->name = name;
+        formula->kind = kind;
+        EXPECT_EQ(formula->Compile(source), 0) << source;
+        auto* value = new CExpValue(formula);
+        AddFormula(GetGlobalTable(kFormulaTable), name, value);
+        Tree(kind).InsertFormulaItem(TitleOfKind(kind), kind, "常用", value, nullptr, 0);
+        return formula;
+    }
+    CTreeCtrlFormula* FindTreeByTitle(LPCSTR title) override {
+        for (auto& tree : m_trees)
+            if (tree->m_title.CompareNoCase(title) == 0)
+                return tree.get();
+        return nullptr;
+    }
+    void AddDroppedFormula(FormulaItemRecord&, int) override {}
+    CWnd* ManagerWindow() override { return nullptr; }
+    int SwitchTabByKey(UINT) override { return 0; }
+    void RefreshEmbeddedTrees() override {}
+
+private:
+    CTreeCtrlFormula& Tree(BYTE kind) {
+        if (CTreeCtrlFormula* tree = FindTreeByTitle(TitleOfKind(kind)))
+            return *tree;
+        m_trees.push_back(std::make_unique<CTreeCtrlFormula>(TitleOfKind(kind)));
+        CTreeCtrlFormula& tree = *m_trees.back();
+        EXPECT_TRUE(tree.Create(WS_CHILD | TVS_HASBUTTONS, CRect(0, 0, 100, 100), CWnd::FromHandle(m_parent),
+                                2000 + static_cast<UINT>(m_trees.size())));
+        tree.m_mode = kTreeModeManager;
+        return tree;
+    }
+
+    HWND m_parent;
+    std::vector<std::unique_ptr<CTreeCtrlFormula>> m_trees;
 };
 
 } // namespace picking_testing
