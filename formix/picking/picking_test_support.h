@@ -13,6 +13,7 @@
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
 #include "lmr/analysis/formula_tables_fixture.h"
+#include "lmr/analysis/intelligent_selection.h"
 #include "lmr/analysis/selection_test_support.h"
 #include "lmr/analysis/stock_selection.h"
 
@@ -54,6 +55,7 @@ public:
         if (run)
             run->Wait();
         run.reset();
+        batch.reset();
         SetLibraryHostWindow(nullptr);
         Current() = nullptr;
         DestroyWindow(window);
@@ -100,6 +102,13 @@ public:
     StockAreaList* chosenRange = nullptr;
     // Answer to the data update request.
     LRESULT updateAnswer = 1;
+    // Whether the intelligent batch is run (else refused with 0).
+    bool runsBatch = true;
+    std::unique_ptr<IntelligentSelectionRun> batch;
+    // The codes looked up, the list last shown in the result report, and the answer for an unknown code.
+    std::vector<CodeInfo> lookedUp;
+    CArray<StockUserInfo*, StockUserInfo*> shown;
+    StockUserInfo defaultStock;
 
 private:
     static PickingHost*& Current() {
@@ -108,7 +117,9 @@ private:
     }
 
     LRESULT OnCompileData(WPARAM code, LPARAM data) {
-        // Only the selection run sends these to the page frame.
+        // Only the selection runs send these to the page frame.
+        if (batch && !ended && code == IntelligentBatchEnded)
+            return RelayBatchEnd();
         if (code == SelectionStep || code == SelectionEnd)
             return Relay(code, data);
         if (code == pick_code::ChangeRange && chosenRange)
@@ -120,7 +131,40 @@ private:
             run->Stop();
         if (code == pick_code::UpdateData)
             return updateAnswer;
+        if (code == pick_code::SelectionGrid)
+            requester = ::GetParent(reinterpret_cast<CWnd*>(data)->GetSafeHwnd());
+        if (code == pick_code::IntelligentBatch)
+            return StartBatch(*reinterpret_cast<StockPickRequest*>(data));
+        if (code == pick_code::StockOfCode)
+            return reinterpret_cast<LRESULT>(FindStock(*reinterpret_cast<const CodeInfo*>(data)));
+        if (code == pick_code::ShowStocks)
+            shown.Copy(*reinterpret_cast<const CArray<StockUserInfo*, StockUserInfo*>*>(data));
         return 0;
+    }
+
+    LRESULT StartBatch(const StockPickRequest& request) {
+        if (!runsBatch)
+            return 0;
+        started = request;
+        startedCombined.CopyFrom(request.combined);
+        ended = false;
+        std::vector<StockUserInfo*> list;
+        for (auto& stock : stocks)
+            list.push_back(stock.get());
+        // The batch runs inside the request, so its end reaches the window before it first shows.
+        batch = std::make_unique<IntelligentSelectionRun>(request, list, bars, formulas, window);
+        batch->RunBatch();
+        return 1;
+    }
+
+    // Any market when the market word is 0; the default instrument for a code nobody has.
+    StockUserInfo* FindStock(const CodeInfo& code) {
+        lookedUp.push_back(code);
+        for (auto& stock : stocks)
+            if ((code.market == 0 || code.market == stock->code.market) &&
+                std::memcmp(code.code, stock->code.code, sizeof(code.code)) == 0)
+                return stock.get();
+        return &defaultStock;
     }
 
     LRESULT StartRun(const StockPickRequest& request) {
@@ -149,6 +193,12 @@ private:
             PostMessage(window, WM_NULL, 0, 0);
         }
         return answer;
+    }
+
+    LRESULT RelayBatchEnd() {
+        ended = true;
+        PostMessage(window, WM_NULL, 0, 0);
+        return ::SendMessage(requester, messages::CompileDataMessage(), IntelligentBatchEnded, 0);
     }
 
     static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
