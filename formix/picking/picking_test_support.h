@@ -210,7 +210,8 @@ private:
             return host->OnCompileData(wParam, lParam);
         }
         if (message == messages::CompileDragDataMessage()) {
-            host->calls.push_back({message, wParam, lParam, reinterpret_cast<PageOpenParam*>(lParam)->name});
+            host->calls.push_back({message, wParam, lParam,
+                                   wParam == pick_code::ShowBlock ? reinterpret_cast<PageOpenParam*>(lParam)->name : ""});
             return 0;
         }
         if (message == messages::GetMainWindowMessage()) {
