@@ -2,6 +2,7 @@
 
 #include "formix/picking/condition_field_names.h"
 #include "formix/picking/dlg_set_stock_and_time.h"
+#include "formix/picking/dlg_union_con_sel_stock.h"
 #include "formix/picking/picking_codes.h"
 #include "formix/tree/formula_kinds.h"
 #include "formix/tree/formula_tree_manager.h"
@@ -123,6 +124,8 @@ ON_COMMAND(CDlgCondition::kSettings, &CDlgCondition::OnSettings)
 ON_COMMAND(CDlgCondition::kToBlock, &CDlgCondition::OnToBlock)
 ON_COMMAND(CDlgCondition::kUpdateData, &CDlgCondition::OnUpdateData)
 ON_COMMAND(CDlgCondition::kEditFormula, &CDlgCondition::OnEditFormula)
+ON_COMMAND(CDlgCondition::kNewUnion, &CDlgCondition::OnNewUnion)
+ON_COMMAND(CDlgCondition::kChangeUnion, &CDlgCondition::OnChangeUnion)
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
@@ -203,20 +206,66 @@ void CDlgCondition::LoadCombinedConditions() {
     HTREEITEM root = CombinedRoot();
     m_unionFile.Load();
     UnionConditionList& loaded = m_unionFile.List();
-    const int image = GetKindImage(kKindCombinedCondition);
-    for (INT_PTR i = 0; i < loaded.GetSize(); ++i) {
-        auto value = std::make_unique<CExpValue>();
-        value->flags |= ExpValueConditionForm;
-        value->data = loaded[i];
-        // The item's record goes with the item (the tree frees it when the user deletes the item);
-        // the value holding the condition stays here.
-        auto* data = new CTreeGroup{kTreeGroupFormula, nullptr, value.get()};
-        data->item = Tree()->InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, loaded[i]->name,
-                                        image, image, 0, 0, reinterpret_cast<LPARAM>(data), root, TVI_LAST);
-        m_combinedValues.push_back(std::move(value));
-    }
+    if (!root)
+        return;
+    for (INT_PTR i = 0; i < loaded.GetSize(); ++i)
+        AddCombinedItem(loaded[i]);
     // The items own the conditions now.
     loaded.RemoveAll();
+}
+
+HTREEITEM CDlgCondition::AddCombinedItem(UnionSelCondition* condition) {
+    auto value = std::make_unique<CExpValue>();
+    value->flags |= ExpValueConditionForm;
+    value->data = condition;
+    // The item's record goes with the item (the tree frees it when the user deletes the item); the
+    // value holding the condition stays here.
+    auto* data = new CTreeGroup{kTreeGroupFormula, nullptr, value.get()};
+    const int image = GetKindImage(kKindCombinedCondition);
+    data->item = Tree()->InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, condition->name, image,
+                                    image, 0, 0, reinterpret_cast<LPARAM>(data), CombinedRoot(), TVI_LAST);
+    m_combinedValues.push_back(std::move(value));
+    return data->item;
+}
+
+void CDlgCondition::OnNewUnion() {
+    if (!CombinedRoot())
+        return;
+    auto condition = std::make_unique<UnionSelCondition>();
+    CDlgUnionConSelStock editor(this);
+    editor.SetCondition(condition.get(), true);
+    if (editor.DoModal() != IDOK)
+        return;
+    if (HasNamedCondition(*condition))
+        AddCombinedItem(condition.release());
+    m_unionFile.MarkChanged();
+    SaveCombinedConditions();
+}
+
+void CDlgCondition::OnChangeUnion() {
+    CTreeCtrlFormula* tree = Tree();
+    HTREEITEM item = tree ? tree->GetSelectedItem() : nullptr;
+    CTreeGroup* data = item && tree->GetParentItem(item) == CombinedRoot() ? tree->GetTreeGroup(item) : nullptr;
+    auto* condition = data && data->value ? static_cast<UnionSelCondition*>(data->value->GetData()) : nullptr;
+    if (!condition)
+        return;
+    CDlgUnionConSelStock editor(this);
+    editor.SetCondition(condition, false);
+    if (editor.DoModal() != IDOK)
+        return;
+    if (HasNamedCondition(*condition)) {
+        tree->SetItemText(item, condition->name);
+        SetDlgItemText(kUnionText, DescribePickingUnion(condition));
+    } else {
+        // Nothing left to pick with: the item and the condition go.
+        CExpValue* value = data->value;
+        delete data;
+        tree->SetItemData(item, 0);
+        tree->DeleteItem(item);
+        std::erase_if(m_combinedValues, [value](const std::unique_ptr<CExpValue>& held) { return held.get() == value; });
+    }
+    m_unionFile.MarkChanged();
+    SaveCombinedConditions();
 }
 
 void CDlgCondition::SelectFirstLeaf() {

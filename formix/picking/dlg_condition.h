@@ -84,6 +84,8 @@ protected:
     afx_msg void OnToBlock();
     afx_msg void OnUpdateData();
     afx_msg void OnEditFormula();
+    afx_msg void OnNewUnion();
+    afx_msg void OnChangeUnion();
     afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
@@ -111,6 +113,7 @@ private:
     void OnRunEnded();
     void SaveCombinedConditions();
     HTREEITEM CombinedRoot();
+    HTREEITEM AddCombinedItem(UnionSelCondition* condition);
 
     BYTE m_mode;
     HWND m_host;
