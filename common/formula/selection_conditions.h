@@ -90,10 +90,13 @@ public:
 
 // Option bits of a picking run.
 constexpr WORD PickByAlarm = 0x0010;
+constexpr WORD PickExactExRights = 0x0020;
+constexpr WORD PickMarkOnChart = 0x0040;
 constexpr WORD PickSingleCondition = 0x0100;
 constexpr WORD PickCombinedCondition = 0x0200;
 constexpr WORD PickRanking = 0x0400;
 constexpr WORD PickHistoryPeriod = 0x1000;
+constexpr WORD PickBatch = 0x8000;
 
 // One picking run, in the field order the program reads; the pointers are native and not owned.
 struct StockPickRequest {

@@ -102,7 +102,8 @@ SelectionEvaluator::Bound* SelectionEvaluator::Bind(const SingleSelCondition* co
 }
 
 bool SelectionEvaluator::Prepare(const StockPickRequest& request, SelectionFormulas& formulas) {
-    if (request.options & PickSingleCondition) {
+    // Ranking orders the instruments by the single condition's line.
+    if (request.options & (PickSingleCondition | PickRanking)) {
         Group group;
         if (Bound* bound = Bind(request.single, formulas))
             group.members.push_back(bound);

@@ -2,6 +2,7 @@
 // The selection run: a picking request's condition evaluated for every instrument of the range on a
 // worker thread, with the progress and the end reported to the requesting window by "Compile Data".
 #include "common/formula/host_records.h"
+#include "common/formula/select_progress.h"
 #include "common/formula/selection_conditions.h"
 
 #include <atomic>
@@ -27,26 +28,6 @@ public:
     virtual ~SelectionFormulas() = default;
     virtual CExpression* FindFormula(const CString& name) = 0;
 };
-
-// The result of one picked (or, when ranking, every) instrument.
-struct SelectResult {
-    double value = MissingValue;
-    double reserved[2] = {};
-    StockUserInfo* stock = nullptr;
-};
-
-// The record sent with wParam 4 after each instrument.
-struct SelectProgress {
-    BYTE reserved[24] = {};
-    int total = 0;
-    int done = 0;
-    // Null when the instrument was not picked.
-    SelectResult* result = nullptr;
-};
-
-// wParam of the "Compile Data" messages the run sends.
-constexpr WPARAM SelectionStep = 4;
-constexpr WPARAM SelectionEnd = 5;
 
 class StockSelectionRun {
 public:

@@ -7,6 +7,7 @@
 #include "lmr/analysis/formula_tables_fixture.h"
 #include "lmr/analysis/selection_calculator.h"
 #include "lmr/analysis/selection_evaluator.h"
+#include "lmr/analysis/selection_test_support.h"
 #include "platform/window/message_api.h"
 #include "platform/window/window_api.h"
 #include "platform/window/window_test_support.h"
@@ -17,43 +18,8 @@
 
 namespace {
 
-// Instrument k has the closes k+1, k+2, ... k+5 (five day bars); the last close is k+5.
-class MemoryBars : public SelectionBarProvider {
-public:
-    bool LoadBars(const StockUserInfo& stock, int period, LONG endDate,
-                  std::vector<StockDay>& bars) override {
-        ++loads;
-        lastPeriod = period;
-        lastEnd = endDate;
-        const int k = stock.code.code[5] - 'A';
-        for (int i = 0; i < 5; ++i) {
-            StockDay day{};
-            day.date = static_cast<DWORD>(20260302 + i);
-            day.open = day.high = day.low = day.close = k + 1 + i;
-            bars.push_back(day);
-        }
-        return true;
-    }
-    int loads = 0;
-    int lastPeriod = 0;
-    LONG lastEnd = 0;
-};
-
-class MemoryFormulas : public SelectionFormulas {
-public:
-    CExpression* FindFormula(const CString& name) override {
-        ++lookups;
-        auto found = formulas.find(static_cast<LPCSTR>(name));
-        return found == formulas.end() ? nullptr : found->second.get();
-    }
-    void Add(const char* name, const char* text) {
-        auto formula = std::make_unique<CExpression>();
-        EXPECT_EQ(formula->Compile(text), 0) << text;
-        formulas[name] = std::move(formula);
-    }
-    std::map<std::string, std::unique_ptr<CExpression>> formulas;
-    int lookups = 0;
-};
+using analysis_testing::MemoryBars;
+using analysis_testing::MemoryFormulas;
 
 // What the requesting window received.
 struct SelectionLog {

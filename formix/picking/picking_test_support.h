@@ -1,0 +1,313 @@
+#pragma once
+// The program's side of the picking windows for tests: a host window that answers the "Compile
+// Data" codes the windows send, runs the program's selection over instruments held in memory on its
+// worker thread, and passes the progress and the end on to the window that asked, as the page frame
+// does. Everything it was sent is recorded.
+#include "formix/picking/picking_codes.h"
+#include "formix/picking/picking_settings.h"
+#include "formix/tree/library_host_window.h"
+
+#include "common/config/config_test_support.h"
+#include "common/formula/formula_definition.h"
+#include "common/formula/stock_link_param.h"
+#include "common/messages/registered_messages.h"
+#include "common/stock/stock_user_info.h"
+#include "lmr/analysis/formula_tables_fixture.h"
+#include "lmr/analysis/intelligent_selection.h"
+#include "lmr/analysis/selection_test_support.h"
+#include "lmr/analysis/stock_selection.h"
+
+#include "platform/backend/headless_testing.h"
+#include "platform/base/profile.h"
+#include "platform/controls/commctrl_test_support.h"
+#include "platform/testing/fake_clock.h"
+#include "platform/window/message_api.h"
+#include "platform/window/window_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace picking_testing {
+
+// One message the host was sent.
+struct HostCall {
+    UINT message;
+    WPARAM code;
+    LPARAM data;
+    std::string text; // the block name of a "Compile Drag Data"
+};
+
+class PickingHost {
+public:
+    PickingHost() {
+        platform::testing::RegisterLoggingClass("PickingHost", 0, &PickingHost::Proc);
+        window = CreateWindowEx(0, "PickingHost", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+        Current() = this;
+        SetLibraryHostWindow(window);
+        stocks = analysis_testing::MemoryStocks(10);
+    }
+    ~PickingHost() {
+        if (run)
+            run->Wait();
+        run.reset();
+        batch.reset();
+        SetLibraryHostWindow(nullptr);
+        Current() = nullptr;
+        DestroyWindow(window);
+    }
+
+    std::vector<WPARAM> Codes(UINT message) const {
+        std::vector<WPARAM> out;
+        for (const HostCall& call : calls)
+            if (call.message == message)
+                out.push_back(call.code);
+        return out;
+    }
+    // Serves messages until the selection run has reported its end to the window that asked.
+    void ServeUntilRunEnded() {
+        if (run)
+            run->Start();
+        while (run && !ended) {
+            MSG msg;
+            if (GetMessage(&msg, nullptr, 0, 0) <= 0)
+                break;
+            TranslateMessage(&msg);
+            DispatchMessage(&msg);
+        }
+        platform::testing::RunUntilIdle();
+    }
+
+    HWND window = nullptr;
+    std::vector<std::unique_ptr<StockUserInfo>> stocks;
+    analysis_testing::MemoryBars bars;
+    analysis_testing::MemoryFormulas formulas;
+    std::vector<HostCall> calls;
+    // The copy of the request the run started with, and the window it reports to (the picking
+    // window the page frame noted).
+    StockPickRequest started{};
+    HWND requester = nullptr;
+    // Copies of the conditions the last run started with: the window's own go with it.
+    SingleSelCondition startedSingle;
+    UnionSelCondition startedCombined;
+    std::unique_ptr<StockSelectionRun> run;
+    bool ended = false;
+    // Stops the run after this many instruments (0: never), as the page frame's stop would.
+    int stopAfter = 0;
+    // The list the program's range dialog hands back on code 2.
+    StockAreaList* chosenRange = nullptr;
+    // Answer to the data update request.
+    LRESULT updateAnswer = 1;
+    // Whether the intelligent batch is run (else refused with 0).
+    bool runsBatch = true;
+    std::unique_ptr<IntelligentSelectionRun> batch;
+    // The codes looked up, the list last shown in the result report, and the answer for an unknown code.
+    std::vector<CodeInfo> lookedUp;
+    CArray<StockUserInfo*, StockUserInfo*> shown;
+    StockUserInfo defaultStock;
+
+private:
+    static PickingHost*& Current() {
+        static PickingHost* host = nullptr;
+        return host;
+    }
+
+    LRESULT OnCompileData(WPARAM code, LPARAM data) {
+        // Only the selection runs send these to the page frame.
+        if (batch && !ended && code == IntelligentBatchEnded)
+            return RelayBatchEnd();
+        if (code == SelectionStep || code == SelectionEnd)
+            return Relay(code, data);
+        if (code == pick_code::ChangeRange && chosenRange)
+            ::SendMessage(reinterpret_cast<CWnd*>(data)->GetSafeHwnd(), messages::CompileDataMessage(),
+                          pick_code::RangeChosen, reinterpret_cast<LPARAM>(chosenRange));
+        if (code == pick_code::Run)
+            return StartRun(*reinterpret_cast<StockPickRequest*>(data));
+        if (code == pick_code::StopRun && run)
+            run->Stop();
+        if (code == pick_code::UpdateData)
+            return updateAnswer;
+        if (code == pick_code::SelectionGrid)
+            requester = ::GetParent(reinterpret_cast<CWnd*>(data)->GetSafeHwnd());
+        if (code == pick_code::IntelligentBatch)
+            return StartBatch(*reinterpret_cast<StockPickRequest*>(data));
+        if (code == pick_code::StockOfCode)
+            return reinterpret_cast<LRESULT>(FindStock(*reinterpret_cast<const CodeInfo*>(data)));
+        if (code == pick_code::ShowStocks)
+            shown.Copy(*reinterpret_cast<const CArray<StockUserInfo*, StockUserInfo*>*>(data));
+        return 0;
+    }
+
+    LRESULT StartBatch(const StockPickRequest& request) {
+        if (!runsBatch)
+            return 0;
+        started = request;
+        startedCombined.CopyFrom(request.combined);
+        ended = false;
+        std::vector<StockUserInfo*> list;
+        for (auto& stock : stocks)
+            list.push_back(stock.get());
+        // The batch runs inside the request, so its end reaches the window before it first shows.
+        batch = std::make_unique<IntelligentSelectionRun>(request, list, bars, formulas, window);
+        batch->RunBatch();
+        return 1;
+    }
+
+    // Any market when the market word is 0; the default instrument for a code nobody has.
+    StockUserInfo* FindStock(const CodeInfo& code) {
+        lookedUp.push_back(code);
+        for (auto& stock : stocks)
+            if ((code.market == 0 || code.market == stock->code.market) &&
+                std::memcmp(code.code, stock->code.code, sizeof(code.code)) == 0)
+                return stock.get();
+        return &defaultStock;
+    }
+
+    LRESULT StartRun(const StockPickRequest& request) {
+        if (run)
+            run->Wait();
+        started = request;
+        startedSingle.CopyFrom(request.single);
+        startedCombined.CopyFrom(request.combined);
+        ended = false;
+        std::vector<StockUserInfo*> list;
+        for (auto& stock : stocks)
+            list.push_back(stock.get());
+        // The worker starts when the test serves the run, so what the user does before happens while
+        // the run goes.
+        run = std::make_unique<StockSelectionRun>(request, list, bars, formulas, window);
+        return 1;
+    }
+
+    // The run reports here; the host passes it on to the window that asked.
+    LRESULT Relay(WPARAM code, LPARAM data) {
+        if (code == SelectionStep && stopAfter && reinterpret_cast<SelectProgress*>(data)->done == stopAfter)
+            run->Stop();
+        const LRESULT answer = ::SendMessage(requester, messages::CompileDataMessage(), code, data);
+        if (code == SelectionEnd) {
+            ended = true;
+            PostMessage(window, WM_NULL, 0, 0);
+        }
+        return answer;
+    }
+
+    LRESULT RelayBatchEnd() {
+        ended = true;
+        PostMessage(window, WM_NULL, 0, 0);
+        return ::SendMessage(requester, messages::CompileDataMessage(), IntelligentBatchEnded, 0);
+    }
+
+    static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+        PickingHost* host = Current();
+        if (!host || hwnd != host->window)
+            return DefWindowProc(hwnd, message, wParam, lParam);
+        if (message == messages::CompileDataMessage()) {
+            host->calls.push_back({message, wParam, lParam, {}});
+            return host->OnCompileData(wParam, lParam);
+        }
+        if (message == messages::CompileDragDataMessage()) {
+            host->calls.push_back({message, wParam, lParam,
+                                   wParam == pick_code::ShowBlock ? reinterpret_cast<PageOpenParam*>(lParam)->name : ""});
+            return 0;
+        }
+        if (message == messages::GetMainWindowMessage()) {
+            host->calls.push_back({message, wParam, lParam, {}});
+            return 0;
+        }
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    }
+
+};
+
+// The formula tables of the program and a host window; the clock stands on a trading day afternoon.
+class PickingTest : public analysis_testing::FormulaTablesTest {
+protected:
+    void SetUp() override {
+        FormulaTablesTest::SetUp();
+        std::string run = platform::testing::TestProgramFolder() + "run";
+        setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
+        platform::SetTextAntialiasing(false);
+        UseTestProgramFolder();
+        host = std::make_unique<PickingHost>();
+    }
+    void TearDown() override {
+        host.reset();
+        platform::testing::RunUntilIdle();
+        FormulaTablesTest::TearDown();
+    }
+
+    std::string Profile(const char* key) {
+        char text[512] = {};
+        GetPrivateProfileString(kPickingSection, key, "<none>", text, sizeof text, PickingProfilePath());
+        return text;
+    }
+
+    platform::testing::FakeClock clock{2026, 2, 27, 15, 30, 0};
+    std::unique_ptr<PickingHost> host;
+};
+
+} // namespace picking_testing
+
+#include "formix/tree/formula_kinds.h"
+#include "formix/tree/formula_tree_manager.h"
+#include "formix/tree/tree_ctrl_formula.h"
+
+#include "common/formula/formula_keys.h"
+#include "common/formula/symbol_table.h"
+#include "common/formula/value_kinds.h"
+
+namespace picking_testing {
+
+// The formula manager's kind trees, as the picking windows copy them: each formula compiled and
+// entered in the shared formula table.
+class KindTrees : public IFormulaTreeManager {
+public:
+    explicit KindTrees(HWND parent) : m_parent(parent) { SetFormulaTreeManager(this); }
+    ~KindTrees() {
+        SetFormulaTreeManager(nullptr);
+        for (auto& tree : m_trees)
+            tree->DestroyWindow();
+    }
+    // A formula of the kind in the shared table and in the kind's tree, below the group "常用".
+    CExpression* Add(LPCSTR name, BYTE kind, LPCSTR source) {
+        auto* formula = new CExpression;
+        formula->name = name;
+        formula->kind = kind;
+        EXPECT_EQ(formula->Compile(source), 0) << source;
+        auto* value = new CExpValue(formula);
+        AddFormula(GetGlobalTable(kFormulaTable), name, value);
+        Tree(kind).InsertFormulaItem(TitleOfKind(kind), kind, "常用", value, nullptr, 0);
+        return formula;
+    }
+    CTreeCtrlFormula* FindTreeByTitle(LPCSTR title) override {
+        for (auto& tree : m_trees)
+            if (tree->m_title.CompareNoCase(title) == 0)
+                return tree.get();
+        return nullptr;
+    }
+    void AddDroppedFormula(FormulaItemRecord&, int) override {}
+    CWnd* ManagerWindow() override { return nullptr; }
+    int SwitchTabByKey(UINT) override { return 0; }
+    void RefreshEmbeddedTrees() override {}
+
+private:
+    CTreeCtrlFormula& Tree(BYTE kind) {
+        if (CTreeCtrlFormula* tree = FindTreeByTitle(TitleOfKind(kind)))
+            return *tree;
+        m_trees.push_back(std::make_unique<CTreeCtrlFormula>(TitleOfKind(kind)));
+        CTreeCtrlFormula& tree = *m_trees.back();
+        EXPECT_TRUE(tree.Create(WS_CHILD | TVS_HASBUTTONS, CRect(0, 0, 100, 100), CWnd::FromHandle(m_parent),
+                                2000 + static_cast<UINT>(m_trees.size())));
+        tree.m_mode = kTreeModeManager;
+        return tree;
+    }
+
+    HWND m_parent;
+    std::vector<std::unique_ptr<CTreeCtrlFormula>> m_trees;
+};
+
+} // namespace picking_testing

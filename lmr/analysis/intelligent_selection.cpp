@@ -1,0 +1,107 @@
+#include "lmr/analysis/intelligent_selection.h"
+
+#include "common/config/user_path.h"
+#include "common/messages/registered_messages.h"
+#include "common/stock/stock_user_info.h"
+#include "lmr/analysis/selection_evaluator.h"
+
+#include "platform/base/file.h"
+#include "platform/window/message_api.h"
+#include "platform/window/mirror_file.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// The code as the file keys it: its characters up to the first blank or zero.
+CString IntelligentCodeKey(const CodeInfo& code) {
+    const char* end = std::find_if(code.code, code.code + sizeof(code.code), [](char c) { return c == ' ' || c == 0; });
+    return CString(code.code, static_cast<int>(end - code.code));
+}
+
+} // namespace
+
+CString IntelligentSelectPath() { return GetUserPath(kUserPathSettings, 0) + "IntelligentSelect.ini"; }
+
+IntelligentSelectionRun::IntelligentSelectionRun(const StockPickRequest& request, std::vector<StockUserInfo*> stocks,
+                                                 SelectionBarProvider& bars, SelectionFormulas& formulas, HWND window,
+                                                 CString path)
+    : m_request(request), m_stocks(std::move(stocks)), m_bars(bars), m_formulas(formulas), m_window(window),
+      m_path(std::move(path)) {}
+
+IntelligentSelectionRun::~IntelligentSelectionRun() {
+    Stop();
+    Wait();
+}
+
+void IntelligentSelectionRun::Start() {
+    if (!m_worker.joinable())
+        m_worker = std::thread([this] { RunBatch(); });
+}
+
+void IntelligentSelectionRun::Wait() {
+    if (m_worker.joinable())
+        m_worker.join();
+}
+
+void IntelligentSelectionRun::RunBatch() {
+    std::vector<Picks> picks;
+    if (const UnionSelCondition* batch = m_request.combined) {
+        for (INT_PTR g = 0; g < batch->subs.GetSize() && !m_stop; ++g) {
+            const UnionSelConditionSub* group = batch->subs[g];
+            for (INT_PTR c = 0; group && c < group->conditions.GetSize() && !m_stop; ++c)
+                if (const SingleSelCondition* condition = group->conditions[c])
+                    PickWith(*condition, picks);
+        }
+    }
+    WriteFile(picks);
+    SendMessage(m_window, messages::CompileDataMessage(), IntelligentBatchEnded, 0);
+}
+
+void IntelligentSelectionRun::PickWith(const SingleSelCondition& condition, std::vector<Picks>& into) {
+    // A condition listed in two groups runs twice and keeps one section.
+    auto section = std::find_if(into.begin(), into.end(),
+                                [&](const Picks& p) { return p.formula.CompareNoCase(condition.formulaName) == 0; });
+    if (section == into.end()) {
+        into.push_back({condition.formulaName, {}});
+        section = into.end() - 1;
+    }
+    StockPickRequest one;
+    one.options = PickSingleCondition;
+    one.single = const_cast<SingleSelCondition*>(&condition);
+    one.endDate = m_request.endDate;
+    SelectionEvaluator evaluator;
+    if (!evaluator.Prepare(one, m_formulas))
+        return;
+    for (size_t i = 0; i < m_stocks.size() && !m_stop; ++i) {
+        double value = 0;
+        if (!m_stocks[i] || !evaluator.Picks(*m_stocks[i], m_bars, one.endDate, value))
+            continue;
+        const CString key = IntelligentCodeKey(m_stocks[i]->code);
+        if (std::find(section->codes.begin(), section->codes.end(), key) == section->codes.end())
+            section->codes.push_back(key);
+    }
+}
+
+bool IntelligentSelectionRun::WriteFile(const std::vector<Picks>& picks) const {
+    CString text;
+    for (const Picks& section : picks) {
+        text += "[" + section.formula + "]\r\n";
+        for (const CString& code : section.codes)
+            text += code + "=\r\n";
+    }
+    // Written beside the old file and renamed over it, so a reader never sees half a file.
+    CMirrorFile file;
+    if (!file.Open(m_path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
+        return false;
+    try {
+        file.Write(text.GetString(), static_cast<UINT>(text.GetLength()));
+        file.Close();
+        return true;
+    } catch (CException* e) {
+        e->Delete();
+    }
+    file.Abort();
+    return false;
+}

@@ -1,0 +1,66 @@
+#pragma once
+// Test support of the selection runs: bars and compiled formulas held in memory.
+#include "common/formula/formula_definition.h"
+#include "common/stock/stock_user_info.h"
+#include "lmr/analysis/stock_selection.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace analysis_testing {
+
+// Instrument k (the sixth code character 'A' + k) closes at k+1, k+2, ... k+5 over five day bars; the
+// last close is k+5.
+class MemoryBars : public SelectionBarProvider {
+public:
+    bool LoadBars(const StockUserInfo& stock, int period, LONG endDate, std::vector<StockDay>& bars) override {
+        ++loads;
+        lastPeriod = period;
+        lastEnd = endDate;
+        const int k = stock.code.code[5] - 'A';
+        for (int i = 0; i < 5; ++i) {
+            StockDay day{};
+            day.date = static_cast<DWORD>(20260302 + i);
+            day.open = day.high = day.low = day.close = k + 1 + i;
+            bars.push_back(day);
+        }
+        return true;
+    }
+    int loads = 0;
+    int lastPeriod = 0;
+    LONG lastEnd = 0;
+};
+
+class MemoryFormulas : public SelectionFormulas {
+public:
+    CExpression* FindFormula(const CString& name) override {
+        ++lookups;
+        auto found = formulas.find(static_cast<LPCSTR>(name));
+        return found == formulas.end() ? nullptr : found->second.get();
+    }
+    void Add(const char* name, const char* text) {
+        auto formula = std::make_unique<CExpression>();
+        EXPECT_EQ(formula->Compile(text), 0) << text;
+        formulas[name] = std::move(formula);
+    }
+    std::map<std::string, std::unique_ptr<CExpression>> formulas;
+    int lookups = 0;
+};
+
+// count instruments "60000A", "60000B", ... of the Shanghai market.
+inline std::vector<std::unique_ptr<StockUserInfo>> MemoryStocks(int count) {
+    std::vector<std::unique_ptr<StockUserInfo>> stocks;
+    for (int k = 0; k < count; ++k) {
+        auto stock = std::make_unique<StockUserInfo>();
+        stock->code.market = 0x1101;
+        std::memcpy(stock->code.code, "60000", 5);
+        stock->code.code[5] = static_cast<char>('A' + k);
+        stocks.push_back(std::move(stock));
+    }
+    return stocks;
+}
+
+} // namespace analysis_testing
