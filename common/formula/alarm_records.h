@@ -62,3 +62,11 @@ struct AlarmDisplayData {
     // The record that produced the hit; copied, never followed, never stored.
     const AlarmCalcData* link = nullptr;
 };
+
+// "Compile Data" 30: the program fills the lists with the members of the named block; the asker
+// sized them to the count that "Compile Data" 31 gave for the name.
+struct BlockStocksRequest {
+    CString blockName;
+    std::vector<StockUserInfo*> instruments;
+    std::vector<CString> codes;
+};

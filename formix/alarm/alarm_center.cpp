@@ -46,7 +46,7 @@ LRESULT AlarmCenter::Send(WPARAM code, LPARAM argument) const {
 
 StockUserInfo* AlarmCenter::FindStock(const CodeInfo& code) const {
     CodeInfo asked = code;
-    return reinterpret_cast<StockUserInfo*>(Send(kAlarmHostFindStock, reinterpret_cast<LPARAM>(&asked)));
+    return reinterpret_cast<StockUserInfo*>(Send(compile_code::StockOfCode, reinterpret_cast<LPARAM>(&asked)));
 }
 
 void AlarmCenter::LoadFiles() {
@@ -125,7 +125,7 @@ void AlarmCenter::PauseCalculation() const {
 
 void AlarmCenter::ResumeCalculation() const {
     if (m_running)
-        Send(kAlarmHostStart, reinterpret_cast<LPARAM>(&m_set));
+        Send(compile_code::StartAlarms, reinterpret_cast<LPARAM>(&m_set));
 }
 
 void AlarmCenter::StartAlarms() {
@@ -134,7 +134,7 @@ void AlarmCenter::StartAlarms() {
     if (!m_set.empty()) {
         for (size_t i = 0; i < m_set.size() && i < m_alarms.size(); ++i)
             MarkRunning(*m_alarms[i], *m_set[i]);
-        Send(kAlarmHostStart, reinterpret_cast<LPARAM>(&m_set));
+        Send(compile_code::StartAlarms, reinterpret_cast<LPARAM>(&m_set));
     }
     m_running = TRUE;
     Refill();
@@ -146,7 +146,7 @@ void AlarmCenter::StopAlarms() {
     if (m_view)
         m_view->SetStartCaption("启动预警");
     Send(kAlarmHostStop, 0);
-    Send(kAlarmHostStopSound, 0);
+    Send(compile_code::StopAlarmSound, 0);
     m_running = FALSE;
     SetAlarmActive(FALSE, -1, TRUE);
     if (m_view)
@@ -293,8 +293,12 @@ CString AlarmCenter::PassCaption() const {
     return caption;
 }
 
-void AlarmCenter::OnHidden() {
+void AlarmCenter::Hide() const {
+    SaveDefinitions();
     Send(kAlarmHostStop, kAlarmHostHidden);
+}
+
+void AlarmCenter::ClearNewMarks() {
     for (const auto& hit : m_hits)
         hit->hitFlags &= static_cast<WORD>(~kAlarmHitNew);
 }

@@ -4,17 +4,16 @@
 // codes the program sends about them. The window that shows all this implements AlarmCenterView.
 #include "formix/alarm/alarm_files.h"
 
+#include "common/messages/carrier_codes.h"
+
 #include <vector>
 
 struct AlarmCalcData;
 struct StockUserInfo;
 
-// Codes the library sends to the program's window.
-constexpr WPARAM kAlarmHostFindStock = 19;
-constexpr WPARAM kAlarmHostStart = 25;
+// Stops the program's calculation (argument 0), pauses it while the set changes (the manager) or
+// tells it the manager is only hidden (kAlarmHostHidden).
 constexpr WPARAM kAlarmHostStop = 26;
-constexpr WPARAM kAlarmHostRegister = 28;
-constexpr WPARAM kAlarmHostStopSound = 29;
 // The argument of kAlarmHostStop that says the manager is only being hidden.
 constexpr LPARAM kAlarmHostHidden = 1;
 
@@ -84,8 +83,11 @@ public:
 
     // The title the pass counter shows; empty while there is no set.
     CString PassCaption() const;
-    // Tells the program the manager is hidden and clears every new mark.
-    void OnHidden();
+    // Keeps the definitions and tells the program the manager is only hidden; alarms go on.
+    void Hide() const;
+    void ClearNewMarks();
+    HWND Host() const { return m_host; }
+    LRESULT Send(WPARAM code, LPARAM argument) const;
 
     const AlarmList& Alarms() const { return m_alarms; }
     AlarmList& Alarms() { return m_alarms; }
@@ -102,7 +104,6 @@ public:
     StockUserInfo* FindStock(const CodeInfo& code) const;
 
 private:
-    LRESULT Send(WPARAM code, LPARAM argument) const;
     void PauseCalculation() const;
     void ResumeCalculation() const;
     void MarkRunning(CAdvancedAlarmData& alarm, AlarmCalcData& record) const;

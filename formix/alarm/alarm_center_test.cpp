@@ -205,7 +205,7 @@ TEST_F(AlarmCenterTest, ChangesWhileRunningArePausedAndResumedAndKeptOnDisk) {
     EXPECT_EQ(center->Alarms()[1]->instruments.size(), 2u);
     EXPECT_EQ(center->CalcSet()[1]->instruments.size(), 2u);
 
-    center->OnHidden();
+    center->Hide();
     EXPECT_EQ(TakeSent(), (Sent{{26, 1}}));
     center.reset();
     EXPECT_EQ(TakeSent().front(), (std::pair<WPARAM, LPARAM>{26, 0})) << "the calculation stops before the set goes";
