@@ -6,11 +6,14 @@
 #include "common/stock/stock_user_info.h"
 #include "platform/base/cstring.h"
 #include "platform/testing/test_environment.h"
+#include "platform/backend/headless_testing.h"
+#include "platform/window/dialog_manager.h"
 #include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +36,8 @@ struct AlarmHostCall {
 struct AlarmHost {
     std::vector<AlarmHostCall> calls;
     std::vector<StockUserInfo*> known;
+    // Answers the codes other than 19 when set; every code is still remembered.
+    std::function<LRESULT(WPARAM, LPARAM)> answer;
 
     static AlarmHost*& Current() {
         static AlarmHost* host = nullptr;
@@ -52,7 +57,7 @@ struct AlarmHost {
             return 0;
         }
         calls.push_back({code, argument});
-        return 0;
+        return answer ? answer(code, argument) : 0;
     }
     // The codes sent, resolutions left out.
     std::vector<std::pair<WPARAM, LPARAM>> Sent() const {
@@ -84,6 +89,18 @@ public:
 private:
     HWND m_window = nullptr;
 };
+
+// A press on a dialog's control, as the user's click gives it.
+inline void Press(HWND dialog, int id) {
+    platform::testing::Click(::GetDlgItem(dialog, id), {3, 3});
+    platform::testing::RunUntilIdle();
+}
+
+inline std::string ItemText(HWND dialog, int id) {
+    char text[512] = "";
+    ::GetDlgItemText(dialog, id, text, sizeof text);
+    return text;
+}
 
 // Little-endian bytes as the archive writes them.
 class Bytes {

@@ -168,6 +168,7 @@ BOOL CDlgAlarmMan::OnInitDialog() {
     m_images.Create(kAlarmImagesBitmap, kImageSide, kImagesGrow, kImagesMask);
     PrepareList(m_conditions, m_images, kConditionColumns);
     PrepareList(m_hitRows, m_images, kHitColumns);
+    PlaceHitList();
     m_center->LoadFiles();
     RefillConditionList();
     FillHitRows();
@@ -216,6 +217,18 @@ void CDlgAlarmMan::OnCancel() {
     if (HWND host = m_center->Host())
         ::SetFocus(host);
     ShowWindow(SW_HIDE);
+}
+
+void CDlgAlarmMan::PlaceHitList() {
+    CRect conditions;
+    CRect hits;
+    m_conditions.GetWindowRect(&conditions);
+    m_hitRows.GetWindowRect(&hits);
+    ScreenToClient(&conditions);
+    ScreenToClient(&hits);
+    // The toggle moves the hit list by the condition list's height and this gap, so it starts there.
+    m_hitRows.MoveWindow(conditions.left, conditions.bottom + kListGap, conditions.Width(),
+                         hits.bottom - conditions.bottom - kListGap);
 }
 
 void CDlgAlarmMan::EnableItem(int id, BOOL enable) {

@@ -91,6 +91,7 @@ private:
     void NewAlarm(StockUserInfo* first) override;
     void OpenAnalysis(LPCSTR alarmName) override;
 
+    void PlaceHitList();
     void FillHitRows();
     void AddHitRow(int index);
     void SelectCondition(int row);
