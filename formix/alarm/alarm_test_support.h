@@ -7,6 +7,8 @@
 #include "platform/base/cstring.h"
 #include "platform/testing/test_environment.h"
 #include "platform/backend/headless_testing.h"
+#include "platform/controls/commctrl.h"
+#include "platform/controls/list_view.h"
 #include "platform/window/dialog_manager.h"
 #include "platform/window/window_test_support.h"
 
@@ -93,6 +95,14 @@ private:
 // A press on a dialog's control, as the user's click gives it.
 inline void Press(HWND dialog, int id) {
     platform::testing::Click(::GetDlgItem(dialog, id), {3, 3});
+    platform::testing::RunUntilIdle();
+}
+
+// A click on a list row.
+inline void ClickRow(CListCtrl& list, int row) {
+    CRect rect;
+    list.GetItemRect(row, &rect, LVIR_LABEL);
+    platform::testing::Click(list.GetSafeHwnd(), {rect.left + 2, rect.top + 2});
     platform::testing::RunUntilIdle();
 }
 

@@ -138,6 +138,7 @@ void CDlgAlarmSet::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, kConditionTabs, m_tabs);
     DDX_Control(pDX, kStockList, m_stocks);
     DDX_Control(pDX, kBlockCombo, m_blocks);
+    DDX_Control(pDX, kPeriodCombo, m_periods);
 }
 
 LRESULT CDlgAlarmSet::SendHost(WPARAM code, LPARAM argument) const {
@@ -171,9 +172,8 @@ BOOL CDlgAlarmSet::OnInitDialog() {
     ScreenToClient(&notes);
     m_notes.Create(WS_CHILD | WS_VISIBLE, notes, this, kNotesArea + 1);
     m_notes.SendMessage(WM_SETFONT, static_cast<WPARAM>(SendMessage(WM_GETFONT)), FALSE);
-    CComboBox* periods = static_cast<CComboBox*>(GetDlgItem(kPeriodCombo));
     for (const char* item : kPeriodItems)
-        periods->AddString(item);
+        m_periods.AddString(item);
     if (m_single && !m_single->formulaName.IsEmpty())
         if (CTreeCtrlFormula* tree = m_tabs.GetTree())
             if (CExpression* formula = FindConditionFormula(*m_single)) {
@@ -257,7 +257,7 @@ LRESULT CDlgAlarmSet::OnTreeChoice(WPARAM kind, LPARAM object) {
         ChooseFormula(*reinterpret_cast<CExpression*>(object));
     else if (kind == kSelectionCombinedCondition && object)
         ChooseCombined(*reinterpret_cast<const UnionSelCondition*>(object));
-    static_cast<CComboBox*>(GetDlgItem(kPeriodCombo))->SetCurSel(kDayPeriodItem);
+    m_periods.SetCurSel(kDayPeriodItem);
     UpdateButtons();
     return 0;
 }

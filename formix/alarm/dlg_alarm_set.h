@@ -92,5 +92,6 @@ private:
     CEditEidolon m_notes;
     CListCtrl m_stocks;
     CComboBox m_blocks;
+    CComboBox m_periods;
     CImageList m_images;
 };
