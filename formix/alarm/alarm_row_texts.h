@@ -8,6 +8,9 @@ constexpr int kAlarmDisabledImage = 1;
 constexpr int kAlarmHitSeenImage = 2;
 constexpr int kAlarmHitNewImage = 3;
 constexpr UINT kAlarmImagesBitmap = 7107;
+constexpr int kAlarmImageSide = 16;
+constexpr int kAlarmImagesGrow = 3;
+constexpr COLORREF kAlarmImagesMask = 0xFFFFFF;
 
 // The formula's name, "组合条件", or "不可知的类型".
 CString AlarmTypeText(const CAdvancedAlarmData& alarm);

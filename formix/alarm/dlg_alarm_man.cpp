@@ -20,9 +20,6 @@
 namespace {
 
 constexpr UINT kPassTimerMs = 500;
-constexpr int kImageSide = 16;
-constexpr int kImagesGrow = 3;
-constexpr COLORREF kImagesMask = RGB(255, 255, 255);
 // Space between the condition list and the hit list.
 constexpr int kListGap = 8;
 constexpr int kConditionsPopup = 0;
@@ -165,7 +162,7 @@ void CDlgAlarmMan::DoDataExchange(CDataExchange* pDX) {
 BOOL CDlgAlarmMan::OnInitDialog() {
     CZovBaseDialog::OnInitDialog();
     m_center->Send(compile_code::RegisterAlarmWindow, reinterpret_cast<LPARAM>(this));
-    m_images.Create(kAlarmImagesBitmap, kImageSide, kImagesGrow, kImagesMask);
+    m_images.Create(kAlarmImagesBitmap, kAlarmImageSide, kAlarmImagesGrow, kAlarmImagesMask);
     PrepareList(m_conditions, m_images, kConditionColumns);
     PrepareList(m_hitRows, m_images, kHitColumns);
     PlaceHitList();

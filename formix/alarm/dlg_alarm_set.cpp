@@ -30,9 +30,6 @@
 
 namespace {
 
-constexpr int kStockImageSide = 16;
-constexpr int kStockImagesGrow = 3;
-constexpr COLORREF kStockImagesMask = RGB(255, 255, 255);
 constexpr BYTE kConditionFormulaKind = 2;
 constexpr BYTE kTradingSystemKind = 4;
 constexpr BYTE kConditionCompare = 8;
@@ -163,7 +160,7 @@ void CDlgAlarmSet::FillConditionTree() {
 
 BOOL CDlgAlarmSet::OnInitDialog() {
     CZovBaseDialog::OnInitDialog();
-    m_images.Create(kAlarmImagesBitmap, kStockImageSide, kStockImagesGrow, kStockImagesMask);
+    m_images.Create(kAlarmImagesBitmap, kAlarmImageSide, kAlarmImagesGrow, kAlarmImagesMask);
     m_stocks.SetExtendedStyle(m_stocks.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_FLATSB);
     m_stocks.SetImageList(&m_images, LVSIL_SMALL);
     FillConditionTree();
