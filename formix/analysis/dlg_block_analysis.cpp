@@ -1,6 +1,7 @@
 #include "formix/analysis/dlg_block_analysis.h"
 
 #include "formix/analysis/dlg_add_project_to_block.h"
+#include "formix/analysis/dlg_block_pic_analysis.h"
 #include "formix/tree/library_host_window.h"
 
 #include "common/formula/stock_link_param.h"
@@ -347,8 +348,10 @@ void CDlgBlockAnalysis::OnDoubleClick(NMHDR* header, LRESULT* result) {
     *result = 0;
     if (!table || activate->iItem < 0 || activate->iSubItem >= table->validColumns)
         return;
-    if (activate->iSubItem >= kFixedColumns)
+    if (activate->iSubItem >= kFixedColumns) {
+        OpenDistribution(m_list.GetItemText(activate->iItem, 0), activate->iSubItem);
         return;
+    }
     const CString name = m_list.GetItemText(activate->iItem, 0);
     if (name.IsEmpty())
         return;
@@ -359,6 +362,22 @@ void CDlgBlockAnalysis::OnDoubleClick(NMHDR* header, LRESULT* result) {
     if (::IsWindow(host))
         ::SendMessage(host, messages::CompileDragDataMessage(), messages::CompileDragDataMessage() - kOpenBlockPageOffset,
                       reinterpret_cast<LPARAM>(&page));
+}
+
+void CDlgBlockAnalysis::OpenDistribution(const CString& blockName, int column) {
+    const int tab = CurrentTab();
+    if (!m_groups || tab >= m_groups->GetSize() || static_cast<size_t>(tab) >= m_codeTables.size())
+        return;
+    const BlockTypeInfo& group = *(*m_groups)[tab];
+    for (INT_PTR b = 0; b < group.blocks.GetSize(); ++b) {
+        if (group.blocks[b]->name != blockName)
+            continue;
+        // The chart deletes itself when its window goes.
+        auto* chart = new CDlgBlockPicAnalysis(this, group, m_codeTables[tab], static_cast<int>(b), column);
+        chart->CenterWindow(this);
+        chart->ShowWindow(SW_SHOW);
+        return;
+    }
 }
 
 void CDlgBlockAnalysis::OnSave() {

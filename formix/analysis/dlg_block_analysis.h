@@ -69,6 +69,7 @@ private:
     void UpdateFormulaNames();
     // After the item columns changed: every tab shows names and counts until calculated again.
     void ItemsChanged();
+    void OpenDistribution(const CString& blockName, int column);
     BOOL RunItemDialog(ListColHandName& column, LPCSTR caption);
     int CurrentTab() const;
     ListDrowData* Table(int tab) const;

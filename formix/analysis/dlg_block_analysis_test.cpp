@@ -215,6 +215,17 @@ TEST_F(BlockAnalysisWindowTest, AnItemIsAddedCalculatedSortedAndKeptInItsFile) {
     Notify(LVN_COLUMNCLICK, -1, 1);
     EXPECT_EQ(Column(0), (std::vector<std::string>{"银行", "钢铁", "空"}));
 
+    // An item cell opens the block's distribution chart, named after the block.
+    Notify(NM_DBLCLK, 1, 2);
+    RunUntilIdle();
+    const HWND chart = ::FindWindow(nullptr, "钢铁");
+    ASSERT_NE(chart, nullptr);
+    EXPECT_TRUE(::IsWindowVisible(chart));
+    // Esc closes it, and the chart goes with its window.
+    ::SendMessage(chart, WM_COMMAND, IDCANCEL, 0);
+    RunUntilIdle();
+    EXPECT_FALSE(::IsWindow(chart));
+
     host.calls.clear();
     Notify(NM_DBLCLK, 1, 0);
     ASSERT_EQ(host.calls.size(), 1u);
