@@ -6,7 +6,11 @@
 #include "common/formula/alarm_records.h"
 #include "common/formula/formula_definition.h"
 #include "common/formula/stock_link_param.h"
+#include "common/formula/formula_store.h"
 #include "formix/alarm/alarm_test_support.h"
+#include "formix/alarm/archive_file.h"
+#include "formix/alarm/saved_unions.h"
+#include "platform/base/archive.h"
 #include "formix/tree/tree_ctrl_formula.h"
 #include "platform/base/coll_types.h"
 #include "platform/controls/commctrl.h"
@@ -202,6 +206,50 @@ TEST_F(AlarmDialogsTest, BlockModeAsksForTheBlockNamesFirstAndReportsABlockWitho
     EXPECT_TRUE(made.flags & kAlarmBlock);
     EXPECT_EQ(made.instruments.size(), 2u);
     EXPECT_EQ(manager->Conditions().GetItemText(1, 2), CString("自选股"));
+}
+
+TEST_F(AlarmDialogsTest, ASavedCombinedConditionIsChosenFromTheTree) {
+    {
+        auto saved = std::make_unique<UnionSelCondition>();
+        saved->name = "放量";
+        auto* group = new UnionSelConditionSub;
+        group->name = "量";
+        saved->subs.Add(group);
+        SaveArchiveFile(SavedUnionFilePath(), [&](CArchive& ar) {
+            FormulaFileHeader header;
+            header.count = 2;
+            header.Serialize(ar);
+            ar << BYTE{0} << BYTE{1};
+            saved->Serialize(ar);
+        });
+    }
+    std::string named;
+    ModalAnswers modal;
+    modal.Act(
+        ModalKind::Dialog,
+        [&](HWND h) {
+            CTreeCtrlFormula* tree = Definition(h).ConditionTabs().GetTree();
+            ASSERT_NE(tree, nullptr);
+            HTREEITEM root = tree->GetRootItem();
+            ASSERT_NE(root, nullptr);
+            HTREEITEM item = tree->GetChildItem(root);
+            ASSERT_NE(item, nullptr);
+            EXPECT_STREQ(tree->GetItemText(item), "放量");
+            tree->SelectItem(item);
+            RunUntilIdle();
+            named = ItemText(h, CDlgAlarmSet::kNameEdit);
+            Pick(h, *stocks[2]);
+            Press(h, IDOK);
+        },
+        IDCANCEL, CDlgAlarmSet::kTemplate);
+    Press(Manager(), CDlgAlarmMan::kNewButton);
+    EXPECT_EQ(named, "放量系统");
+    const CAdvancedAlarmData& made = *manager->Center().Alarms().back();
+    EXPECT_EQ(made.conditionType, kAlarmCombinedCondition);
+    ASSERT_NE(made.UnionCondition(), nullptr);
+    EXPECT_STREQ(made.UnionCondition()->name, "放量");
+    EXPECT_EQ(made.UnionCondition()->subs.GetSize(), 1);
+    EXPECT_STREQ(manager->Conditions().GetItemText(1, 1), "组合条件");
 }
 
 LRESULT StepPeriod(HWND dialog, int delta) {

@@ -3,6 +3,7 @@
 #include "formix/alarm/alarm_row_texts.h"
 #include "formix/alarm/dlg_alarm_man.h"
 #include "formix/alarm/dlg_alarm_param_set.h"
+#include "formix/alarm/saved_unions.h"
 #include "formix/editor/dlg_stock_list.h"
 #include "formix/tree/formula_kinds.h"
 #include "formix/tree/formula_tree_manager.h"
@@ -31,6 +32,7 @@
 namespace {
 
 constexpr BYTE kConditionFormulaKind = 2;
+constexpr int kCombinedImage = 9;
 constexpr BYTE kTradingSystemKind = 4;
 constexpr BYTE kConditionCompare = 8;
 constexpr BYTE kSystemCompare = 9;
@@ -146,16 +148,25 @@ LRESULT CDlgAlarmSet::SendHost(WPARAM code, LPARAM argument) const {
 void CDlgAlarmSet::FillConditionTree() {
     CTreeCtrlFormula* tree = m_tabs.GetTree();
     IFormulaTreeManager* manager = FormulaTreeManager();
-    if (!tree || !manager)
+    if (!tree)
         return;
     tree->ModifyStyleEx(0, WS_EX_CLIENTEDGE);
-    if (CImageList* images = manager->TreeImages())
-        tree->SetImageList(images, TVSIL_NORMAL);
-    tree->m_manager = manager;
-    for (BYTE kind : {kConditionFormulaKind, kTradingSystemKind})
-        if (CTreeCtrlFormula* source = manager->FindTreeByTitle(TitleOfKind(kind)))
-            tree->CopyFrom(source, CExpTabCtrl::CopyOptionsOf(0), 0);
-    tree->InsertSpecialRoot(kKindCombinedCondition);
+    if (manager) {
+        if (CImageList* images = manager->TreeImages())
+            tree->SetImageList(images, TVSIL_NORMAL);
+        tree->m_manager = manager;
+        for (BYTE kind : {kConditionFormulaKind, kTradingSystemKind})
+            if (CTreeCtrlFormula* source = manager->FindTreeByTitle(TitleOfKind(kind)))
+                tree->CopyFrom(source, CExpTabCtrl::CopyOptionsOf(0), 0);
+    }
+    HTREEITEM root = tree->InsertSpecialRoot(kKindCombinedCondition);
+    m_saved = LoadSavedUnions(SavedUnionFilePath());
+    for (const auto& combined : m_saved) {
+        HTREEITEM item = tree->InsertItem(combined->name, kCombinedImage, kCombinedImage, root);
+        // The tree hands the item's data back with its choice notice.
+        tree->SetItemData(item, reinterpret_cast<DWORD_PTR>(combined.get()));
+    }
+    tree->SortChildren(root);
 }
 
 BOOL CDlgAlarmSet::OnInitDialog() {

@@ -3,6 +3,7 @@
 // condition), its instruments or block, how a hit is announced, and its name. Works on copies and
 // writes them into the alarm only on OK.
 #include "formix/alarm/advanced_alarm_data.h"
+#include "formix/alarm/saved_unions.h"
 
 #include "common/controls/zov_base_dialog.h"
 #include "formix/editor/edit_eidolon.h"
@@ -45,6 +46,7 @@ public:
     int AddInstrument(StockUserInfo* stock);
     CListCtrl& Stocks() { return m_stocks; }
     CComboBox& Blocks() { return m_blocks; }
+    CExpTabCtrl& ConditionTabs() { return m_tabs; }
 
     BOOL OnInitDialog() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
@@ -88,6 +90,7 @@ private:
     std::vector<StockUserInfo*> m_list;
     CString m_blockName;
     int m_row = -1;
+    SavedUnions m_saved;
     CExpTabCtrl m_tabs;
     CEditEidolon m_notes;
     CListCtrl m_stocks;
