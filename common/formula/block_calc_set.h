@@ -47,3 +47,20 @@ public:
     CArray<BlockOtherData*, BlockOtherData*> others;
     CArray<BlockCalcRet*, BlockCalcRet*> results;
 };
+
+// One block group of the block analysis: its blocks, every instrument of them once, and per instrument
+// its item results (the series without its last value) and its weight (the last value). The program
+// owns the records; the formula library reads them in place and owns only the list of item formulas
+// that conditions points to.
+struct BlockTypeInfo {
+    BlockTypeInfo() = default;
+    BlockTypeInfo(const BlockTypeInfo&) = delete;
+    BlockTypeInfo& operator=(const BlockTypeInfo&) = delete;
+
+    CString name;
+    CArray<BlockInfo*, BlockInfo*> blocks;
+    CArray<StockUserInfo*, StockUserInfo*> stocks;
+    CArray<BlockOtherData*, BlockOtherData*> others;
+    CArray<BlockCalcRet*, BlockCalcRet*> results;
+    CStringArray* conditions = nullptr;
+};

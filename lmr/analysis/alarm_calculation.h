@@ -1,6 +1,7 @@
 #pragma once
 // The alarm calculation: a worker that keeps passing over the alarms' picking requests, evaluating
 // each active alarm's condition for each of its instruments and handing every hit to the receiver.
+#include "common/formula/alarm_records.h"
 #include "common/formula/selection_conditions.h"
 #include "lmr/analysis/stock_selection.h"
 
@@ -8,20 +9,6 @@
 #include <memory>
 #include <thread>
 #include <vector>
-
-// One alarm as the calculation sees it, in the order of the alarm list. The library owns the records;
-// the calculation reads them and writes only the pass count and the entry range.
-struct AlarmCalcData {
-    StockPickRequest* request = nullptr;
-    std::vector<StockUserInfo*> instruments;
-    LONG active = 0;
-    LONG passCount = 0;
-    LONG firstEntry = 0;
-    LONG endEntry = 1;
-    // Seconds between the starts of two passes.
-    LONG period = 1;
-    CString soundFile;
-};
 
 struct AlarmHit {
     int alarmIndex = -1;
