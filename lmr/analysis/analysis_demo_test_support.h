@@ -25,8 +25,9 @@
 
 namespace analysis_testing {
 
-// The page frame's share of an analysis job: asked by a grid for its job kind, it takes the job,
-// fills the code list from its ranges and starts it; asked to stop (72), it stops the run.
+// The page frame's share of an analysis job: asked by a grid for its job kind, it asks the grid for
+// the job (passing on the data, or the formula a chooser gives for the indicator kinds), fills the
+// code list from the job's ranges and starts it; asked to stop (72), it stops the run.
 class CalcFrame : public CPageFrameBase {
 public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
@@ -37,10 +38,12 @@ public:
             CFormulaCalc::RequestCancel();
             return 1;
         }
-        if (grid == nullptr || lParam != 0)
+        if (grid == nullptr)
             return 0;
+        if (lParam == 0 && chooser)
+            lParam = reinterpret_cast<LPARAM>(chooser(wParam));
         auto* job = reinterpret_cast<CalcJobParam*>(
-            grid->SendMessage(messages::CompileDataMessage(), wParam, 0));
+            grid->SendMessage(messages::CompileDataMessage(), wParam, lParam));
         if (job == nullptr)
             return 0;
         CFormulaCalc::SetJob(job);
@@ -50,6 +53,8 @@ public:
         return started.back();
     }
     CWnd* grid = nullptr;
+    // The formula chooser of the indicator kinds; null when the user cancels.
+    std::function<CExpression*(WPARAM kind)> chooser;
     std::vector<WPARAM> requests;
     std::vector<int> started;
 };
