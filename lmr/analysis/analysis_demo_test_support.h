@@ -8,6 +8,8 @@
 #include "lmr/grid/grid_table_test_support.h"
 #include "lmr/views/page_frame_base.h"
 
+#include "common/formula/formula_value.h"
+#include "common/formula/host_memory.h"
 #include "common/formula/scoped_formula_tables.h"
 #include "common/formula/symbol_table.h"
 #include "common/messages/registered_messages.h"
@@ -63,6 +65,9 @@ class AnalysisDemoTest : public GridTableTest {
 protected:
     void SetUp() override {
         GridTableTest::SetUp();
+        // Series come from the program's heap, as the main window arranges when it starts.
+        HostAlloc = &HostMemoryAlloc;
+        HostFree = &HostMemoryFree;
         DemoPrepareStoreFolder();
         ASSERT_TRUE(WriteDemoStore(model));
         CFormulaCalc::SetFormulaTable(tables[kFormulaTable]);
@@ -88,6 +93,8 @@ protected:
         CFormulaCalc::SetFormulaTable(nullptr);
         CFormulaCalc::CodeList().RemoveAll();
         DemoForgetStore();
+        HostAlloc = nullptr;
+        HostFree = nullptr;
         GridTableTest::TearDown();
     }
 
