@@ -54,6 +54,10 @@ AnalysisRunJob MakeAnalysisRunJob(const CalcJobParam& job, std::vector<StockUser
     run.beginDate = job.beginDate;
     run.endDate = job.endDate;
     run.exactExRights = (job.flags & kCalcJobExactExRights) != 0;
+    if (job.flags & kCalcJobBlockReport) {
+        run.blockCache = static_cast<const BlockReportCache*>(job.combinedCondition);
+        run.quotes = static_cast<const BlockQuoteMap*>(job.quoteCache);
+    }
     void* const* lists = job.columnLists;
     int nextId = CGridReportAnalysisBase::kFirstExtraColumnId;
     if (lists != nullptr && lists[0] != nullptr) {
@@ -192,17 +196,29 @@ bool AnalysisRun::Evaluate(CFormulaCalc& calc, const StockUserInfo& stock, CalcV
     return true;
 }
 
-void AnalysisRun::Run() {
-    const UINT compileData = messages::CompileDataMessage();
+void AnalysisRun::SendColumns() {
     std::vector<AnalysisExtraColumn*> shown;
     for (AnalysisExtraColumn& column : m_job.columns)
         shown.push_back(&column);
     std::vector<AnalysisExtraColumn*>* holder = &shown;
     AnalysisColumnsRecord columns;
     columns.columns = &holder;
-    if (!m_job.stocks.empty())
-        SendMessage(m_window, compileData, kAnalysisRunColumns, reinterpret_cast<LPARAM>(&columns));
+    SendMessage(m_window, messages::CompileDataMessage(), kAnalysisRunColumns, reinterpret_cast<LPARAM>(&columns));
+}
 
+void AnalysisRun::SendEnd() {
+    m_finished = true;
+    SendMessage(m_window, messages::CompileDataMessage(), kAnalysisRunEnd, 0);
+    m_exited = true;
+}
+
+void AnalysisRun::Run() {
+    if (m_job.blockCache != nullptr) {
+        RunBlocks();
+        return;
+    }
+    if (!m_job.stocks.empty())
+        SendColumns();
     CFormulaCalc calc;
     std::vector<CalcValueSet> sets(1);
     CalcStockResult result;
@@ -217,9 +233,7 @@ void AnalysisRun::Run() {
             Evaluate(calc, *stock, sets[0]);
         progress.current = static_cast<int>(i) + 1;
         progress.result = stock != nullptr ? &result : nullptr;
-        SendMessage(m_window, compileData, kAnalysisRunResult, reinterpret_cast<LPARAM>(&progress));
+        SendMessage(m_window, messages::CompileDataMessage(), kAnalysisRunResult, reinterpret_cast<LPARAM>(&progress));
     }
-    m_finished = true;
-    SendMessage(m_window, compileData, kAnalysisRunEnd, 0);
-    m_exited = true;
+    SendEnd();
 }

@@ -6,6 +6,7 @@
 #include "common/formula/calc_job_param.h"
 #include "common/stock/bar_records.h"
 #include "lmr/analysis/analysis_extra_column.h"
+#include "lmr/analysis/block_report_cache.h"
 
 #include <atomic>
 #include <memory>
@@ -40,6 +41,9 @@ struct AnalysisRunJob {
     bool exactExRights = false;
     // The job record the run was made from: only compared, never read once the run goes.
     const CalcJobParam* source = nullptr;
+    // A block report job: the blocks and the member quotes the block values are worked from.
+    const BlockReportCache* blockCache = nullptr;
+    const BlockQuoteMap* quotes = nullptr;
 };
 
 // The job's columns as the run works them out: the extra columns of the grid, and each condition
@@ -77,6 +81,13 @@ public:
 private:
     // One instrument's values into the value set; false when it has no bars.
     bool Evaluate(CFormulaCalc& calc, const StockUserInfo& stock, CalcValueSet& values);
+    // One block's values from its members' quotes; the block instrument, or null.
+    StockUserInfo* EvaluateBlock(CFormulaCalc& calc, const BlockInfo& block, CalcValueSet& values);
+    // The block report's run: one result per block of the cache.
+    void RunBlocks();
+    // The column list, before the first result.
+    void SendColumns();
+    void SendEnd();
 
     AnalysisRunJob m_job;
     HWND m_window;

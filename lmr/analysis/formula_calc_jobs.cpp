@@ -115,7 +115,9 @@ int CFormulaCalc::StartJob() {
         return kNoJob;
     const int prepared = PrepareJob();
     CalcServiceState& state = ServiceState();
-    if (prepared != kRunsWithProgress || !(state.job->flags & kCalcJobWithProgress))
+    // The analysis jobs and the block report's jobs run here; the other progress kinds belong to the
+    // formula library.
+    if (prepared != kRunsWithProgress || !(state.job->flags & (kCalcJobWithProgress | kCalcJobBlockReport)))
         return prepared;
     std::vector<StockUserInfo*> stocks(state.codeList.GetData(), state.codeList.GetData() + state.codeList.GetSize());
     // The previous run may still be sending its end, and this start may come from its handler.
