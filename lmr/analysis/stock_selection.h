@@ -1,6 +1,7 @@
 #pragma once
 // The selection run: a picking request's condition evaluated for every instrument of the range on a
 // worker thread, with the progress and the end reported to the requesting window by "Compile Data".
+#include "common/formula/calc_job_param.h"
 #include "common/formula/host_records.h"
 #include "common/formula/selection_conditions.h"
 
@@ -28,11 +29,10 @@ public:
     virtual CExpression* FindFormula(const CString& name) = 0;
 };
 
-// The result of one picked (or, when ranking, every) instrument.
-struct SelectResult {
+// The result of one picked (or, when ranking, every) instrument. It begins as the analysis runs'
+// result record (the instrument and its value sets), so the analysis grids take it as theirs.
+struct SelectResult : CalcStockResult {
     double value = MissingValue;
-    double reserved[2] = {};
-    StockUserInfo* stock = nullptr;
 };
 
 // The record sent with wParam 4 after each instrument.
@@ -86,3 +86,7 @@ private:
     std::atomic<bool> m_exited{false};
     std::thread m_worker;
 };
+
+// The analysis grids read a selection run's progress as an analysis run's.
+static_assert(offsetof(SelectProgress, total) == offsetof(CalcProgressRecord, total));
+static_assert(offsetof(SelectProgress, result) == offsetof(CalcProgressRecord, result));
