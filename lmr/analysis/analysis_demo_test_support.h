@@ -16,6 +16,7 @@
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/window/message_api.h"
+#include "platform/window/paint_api.h"
 #include "tools/demo_market/demo_store_test_support.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +121,20 @@ protected:
             if (static_cast<LONG>(bar.date) <= date)
                 bars.push_back(bar);
         return bars;
+    }
+    // The grid painted, the pixels of the cell that differ from its top-left corner (its paper).
+    static int InkInCell(CGridReportAnalysisBase& grid, int row, int col) {
+        grid.Invalidate(FALSE);
+        platform::testing::RunUntilIdle();
+        RECT rect;
+        if (!grid.GetCellRect(row, col, &rect))
+            return -1;
+        const COLORREF paper = platform::WindowPixel(grid.m_hWnd, {rect.left + 1, rect.top + 1});
+        int ink = 0;
+        for (int y = rect.top + 1; y < rect.bottom - 1; ++y)
+            for (int x = rect.left + 1; x < rect.right - 1; ++x)
+                ink += platform::WindowPixel(grid.m_hWnd, {x, y}) != paper;
+        return ink;
     }
     static double Stored(CGridReportAnalysisBase& grid, StockUserInfo* stock, int id) {
         const ZovOneRowData* data = grid.GetRowData(stock);

@@ -102,6 +102,10 @@ TEST_F(IntensityDemoTest, EveryInstrumentOfBothMarketsGetsItsValues) {
             EXPECT_NEAR(cell.byHand, Stored(*report, stock, cell.id), 0.011) << item.code << " " << cell.id;
     }
 
+    // The first row's strength is painted.
+    const int strengthCol = report->GetColumnIndexById(static_cast<WORD>(strength3));
+    EXPECT_GT(InkInCell(*report, report->GetFixedRowCount(), strengthCol), 0);
+
     // Rows descend by the last column.
     const int lastColumn = ColumnId("60日换手(%)");
     double previous = 1e300;
