@@ -39,10 +39,14 @@ struct CalcJobParam {
     // Two pointers: the extra-column list and the condition list of the grid.
     void** columnLists;
     WORD options;
+    // A block report job's quote cache. The end date stays a date: an address does not fit in it
+    // in a 64-bit process.
+    const void* quoteCache;
 };
 #pragma pack(pop)
-// 4621 bytes with 32-bit pointers; each of the five pointers is wider in a 64-bit process.
-static_assert(sizeof(CalcJobParam) == 4621 + 5 * (sizeof(void*) - 4));
+// 4621 bytes with 32-bit pointers; each of the five pointers is wider in a 64-bit process, and the
+// quote cache's address follows the shared fields.
+static_assert(sizeof(CalcJobParam) == 4621 + 5 * (sizeof(void*) - 4) + sizeof(void*));
 
 class CExpression;
 

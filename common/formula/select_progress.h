@@ -1,15 +1,13 @@
 #pragma once
 // What the program's selection run reports to the window that asked for it after each instrument:
 // shared by the run and the picking windows of the formula library that read it.
+#include "common/formula/calc_job_param.h"
 #include "common/formula/formula_value.h"
 
-struct StockUserInfo;
-
-// The result of one picked (or, when ranking, every) instrument.
-struct SelectResult {
+// The result of one picked (or, when ranking, every) instrument. It begins as the analysis runs'
+// result record (the instrument and its value sets), so the analysis grids take it as theirs.
+struct SelectResult : CalcStockResult {
     double value = MissingValue;
-    double reserved[2] = {};
-    StockUserInfo* stock = nullptr;
 };
 
 // The record sent with wParam 4 after each instrument.

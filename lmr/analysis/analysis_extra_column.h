@@ -1,6 +1,7 @@
 #pragma once
 // One extra column of an analysis report: its caption, the id the report shows it under and the
 // formula that computes it.
+#include "common/formula/builtin_impl.h"
 #include "platform/base/cstring.h"
 
 #include <vector>
@@ -15,4 +16,6 @@ struct AnalysisExtraColumn {
     CExpression* formula = nullptr;
     // The constant arguments the formula is called with.
     std::vector<double> parameters;
+    // The built-in function of that name, which the run calls directly; null for a formula.
+    BuiltinImpl builtin = nullptr;
 };

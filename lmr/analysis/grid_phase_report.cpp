@@ -129,7 +129,10 @@ LRESULT CGridPhaseReport::OnCompileData(WPARAM code, LPARAM data) {
         for (const auto& column : m_extraColumns)
             m_handedColumns.push_back(column.get());
         m_columnLists[0] = &m_handedColumns;
-        m_columnLists[1] = &m_conditionNames;
+        m_handedConditions.RemoveAll();
+        for (const auto& condition : m_conditions)
+            m_handedConditions.Add(condition.get());
+        m_columnLists[1] = &m_handedConditions;
         m_job.flags = (m_job.flags & kCalcJobExactExRights) ? (kCalcJobWithProgress | kCalcJobInterval | kCalcJobExactExRights)
                                                              : (kCalcJobWithProgress | kCalcJobInterval);
         m_job.columnLists = m_columnLists;
@@ -167,6 +170,7 @@ int CGridPhaseReport::ApplyRequest(const PhaseSortRequest* request) {
     else
         m_job.flags &= static_cast<WORD>(~kCalcJobExactExRights);
     m_conditionNames.clear();
+    m_conditions.clear();
     AddCondition(request->condition);
     StartCalc();
     return 1;
@@ -180,6 +184,10 @@ void CGridPhaseReport::AddCondition(CExpression* formula) {
         if (listed.CompareNoCase(name) == 0)
             return;
     m_conditionNames.push_back(name);
+    auto condition = std::make_unique<SingleSelCondition>();
+    condition->formulaName = name;
+    condition->type = static_cast<LONG>(formula->GetType());
+    m_conditions.push_back(std::move(condition));
 }
 
 void CGridPhaseReport::StartCalc() {

@@ -3,6 +3,10 @@
 // every instrument over a date interval, ordered by the measure its report kind names.
 #include "lmr/analysis/grid_report_analysis_base.h"
 
+#include "common/formula/selection_conditions.h"
+
+#include <memory>
+
 class CGridPhaseReport : public CGridReportAnalysisBase {
 public:
     // Change, turnover, volume ratio, amplitude, and the first output of a selection condition.
@@ -41,4 +45,7 @@ private:
 
     void* m_columnLists[2] = {nullptr, nullptr};
     std::vector<AnalysisExtraColumn*> m_handedColumns;
+    // The condition formulas by name and kind, handed out as the job's condition list.
+    std::vector<std::unique_ptr<SingleSelCondition>> m_conditions;
+    CArray<SingleSelCondition*, SingleSelCondition*> m_handedConditions;
 };

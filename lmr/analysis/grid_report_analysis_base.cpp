@@ -1,5 +1,7 @@
 #include "lmr/analysis/grid_report_analysis_base.h"
 
+#include "common/formula/formula_keys.h"
+#include "lmr/analysis/formula_calc.h"
 #include "common/stock/stock_user_info.h"
 #include "lmr/grid/column_dictionary.h"
 
@@ -40,6 +42,8 @@ CGridReportAnalysisBase::CGridReportAnalysisBase() {
 }
 
 CGridReportAnalysisBase::~CGridReportAnalysisBase() {
+    // A run made from this grid's job must not outlive it, even when nothing asked it to stop.
+    CFormulaCalc::StopRunOf(&m_job);
     FreeRanges();
     ClearCalcData(TRUE, -1);
     m_extraColumns.clear();
@@ -70,7 +74,9 @@ CExpression* CGridReportAnalysisBase::FindFormulaByName(const CString& name) {
 void CGridReportAnalysisBase::AddExtraColumn(const CString& caption, const CString& formulaName) {
     auto column = std::make_unique<AnalysisExtraColumn>();
     column->caption = caption;
-    column->formula = FindFormulaByName(formulaName);
+    column->builtin = GetBuiltinImplementation(formulaName);
+    if (column->builtin == nullptr)
+        column->formula = FindFormulaByName(formulaName);
     column->columnId = FirstExtraColumnId() + static_cast<int>(m_extraColumns.size());
     m_extraColumns.push_back(std::move(column));
 }

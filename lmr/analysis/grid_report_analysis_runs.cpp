@@ -5,6 +5,7 @@
 #include "common/stock/market_kind.h"
 #include "common/stock/stock_user_info.h"
 #include "lmr/analysis/analysis_page_hooks.h"
+#include "lmr/analysis/formula_calc.h"
 #include "lmr/analysis/grid_report_analysis_base.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/value_format.h"
@@ -313,6 +314,8 @@ int CGridReportAnalysisBase::CanClose() {
 BOOL CGridReportAnalysisBase::DestroyWindow() {
     if (CanClose() == 0)
         return FALSE;
+    // The run still sends its end to this window; it is waited for while the window exists.
+    CFormulaCalc::StopRunOf(&m_job);
     return CUOGridTable::DestroyWindow();
 }
 

@@ -208,8 +208,8 @@ TEST_F(AnalysisRunTest, TheEndOrdersByTheLastColumnAndClearsRunning) {
 
 TEST_F(AnalysisRunTest, ColumnListsArriveWithTheirFirstRecord) {
     MakeGrid({});
-    AnalysisExtraColumn strength{11530, "3日强度", nullptr, {}};
-    AnalysisExtraColumn unnamed{11531, "", nullptr, {}};
+    AnalysisExtraColumn strength{11530, "3日强度", nullptr, {}, nullptr};
+    AnalysisExtraColumn unnamed{11531, "", nullptr, {}, nullptr};
     std::vector<AnalysisExtraColumn*> columns{&strength, &unnamed};
     std::vector<AnalysisExtraColumn*>* holder = &columns;
     void* record[9] = {};

@@ -2,6 +2,7 @@
 #include "lmr/analysis/analysis_grid_test_support.h"
 #include "lmr/analysis/analysis_page_hooks.h"
 #include "lmr/analysis/grid_sel_stock_result.h"
+#include "lmr/analysis/stock_selection.h"
 #include "platform/testing/modal_answer.h"
 
 namespace {
@@ -145,6 +146,23 @@ TEST_F(SelStockResultTest, NeverRunsSoSettingsAndClosingAreFree) {
     EXPECT_EQ(1, result->EditSettings(29919));
     EXPECT_EQ(1, result->CanClose());
     EXPECT_TRUE(answers.Requests().empty());
+}
+
+TEST_F(SelStockResultTest, ASelectionRunsProgressAddsItsPicksAsRows) {
+    ASSERT_NE(0, result->OnCompileData(29865, 0));
+    SelectResult picked;
+    picked.stock = &stocks[2];
+    picked.value = 1;
+    SelectProgress progress;
+    progress.total = 4;
+    progress.done = 3;
+    progress.result = &picked;
+    EXPECT_EQ(1, result->OnCompileData(4, reinterpret_cast<LPARAM>(&progress)));
+    progress.result = nullptr;
+    progress.done = 4;
+    EXPECT_EQ(1, result->OnCompileData(4, reinterpret_cast<LPARAM>(&progress))) << "an instrument not picked";
+    EXPECT_NE(nullptr, result->GetRowData(&stocks[2]));
+    EXPECT_EQ(nullptr, result->GetRowData(&stocks[3]));
 }
 
 } // namespace

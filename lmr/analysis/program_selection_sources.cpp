@@ -52,17 +52,16 @@ DWORD LastStampOf(LONG endDate, SHORT unit) {
     return year < 1990 ? 0 : (year - 1990) * 100000000u + monthDay * 10000u + 2359u;
 }
 
-// Every bar of the instrument's file of that multiple of the body's unit, or null.
-const CDataExtraction::BarList* ReadWholeBarFile(CDataManagerBase& store, BarRequestBody body,
-                                                 SHORT multiple) {
+} // namespace
+
+const CDataExtraction::BarList* ReadWholeBarFile(CDataManagerBase& store, BarRequestBody body, SHORT multiple,
+                                                 int rightsMode) {
     body.periodCount = multiple;
     BYTE request[kBarRequestSize] = {};
     std::memcpy(request + 16, &kBarRequestCount, sizeof(kBarRequestCount));
     std::memcpy(request + 20, &body, sizeof(body));
-    return store.ReadData(request, &body, kWholeFileConverted, 0);
+    return store.ReadData(request, &body, kWholeFileConverted, rightsMode);
 }
-
-} // namespace
 
 bool LocalStoreBars::LoadBars(const StockUserInfo& stock, int period, LONG endDate,
                               std::vector<StockDay>& bars) {

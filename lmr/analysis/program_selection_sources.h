@@ -3,11 +3,18 @@
 // formula table and the instruments of the markets and blocks of a picking range.
 #include "lmr/analysis/stock_selection.h"
 
+#include "common/store/data_extraction.h"
 #include "platform/base/carray.h"
 
 #include <vector>
 
+class CDataManagerBase;
 struct StockArea;
+
+// Every bar of the instrument's file of that multiple of the body's unit, day bars adjusted by the
+// rights mode (0 none); null without a file. The list is the calling thread's own.
+const CDataExtraction::BarList* ReadWholeBarFile(CDataManagerBase& store, BarRequestBody body, SHORT multiple,
+                                                 int rightsMode = 0);
 
 class LocalStoreBars : public SelectionBarProvider {
 public:

@@ -1,13 +1,11 @@
 #include "lmr/analysis/selection_calculator.h"
 
-#include "platform/window/message_api.h"
+#include "lmr/analysis/sent_message_wait.h"
 
 namespace {
 constexpr int kSelectionStarted = 1;
 constexpr int kSelectionRefused = -1;
 constexpr int kSelectionWithoutStocks = -2;
-// How long the end of a stopped run is waited for before the messages it sends are served again.
-constexpr DWORD kEndWaitSliceMs = 20;
 } // namespace
 
 SelectionCalculator::SelectionCalculator(SelectionBarProvider& bars, SelectionFormulas& formulas,
@@ -19,13 +17,8 @@ SelectionCalculator::~SelectionCalculator() {
     if (m_run)
         m_endingRuns.push_back(std::move(m_run));
     // A worker may be waiting in a message sent to this thread's windows: serve it until it exits.
-    for (const auto& run : m_endingRuns) {
-        while (!run->Exited()) {
-            MSG msg;
-            PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE);
-            MsgWaitForMultipleObjects(0, nullptr, FALSE, kEndWaitSliceMs, QS_SENDMESSAGE);
-        }
-    }
+    for (const auto& run : m_endingRuns)
+        ServeSentMessagesUntil([&run] { return run->Exited(); });
 }
 
 int SelectionCalculator::StartSelection(const StockPickRequest& request, HWND reportWindow) {

@@ -67,3 +67,7 @@ private:
     std::atomic<bool> m_exited{false};
     std::thread m_worker;
 };
+
+// The analysis grids read a selection run's progress as an analysis run's.
+static_assert(offsetof(SelectProgress, total) == offsetof(CalcProgressRecord, total));
+static_assert(offsetof(SelectProgress, result) == offsetof(CalcProgressRecord, result));

@@ -1,0 +1,154 @@
+#pragma once
+// Test support of the analysis runs over the demo market: the demo store written in the test's
+// program folder, the shared formula tables, a main window with a page frame that stands in for the
+// program's in starting and stopping a grid's calculation, and the page hooks recorded.
+#include "lmr/analysis/analysis_page_hooks.h"
+#include "lmr/analysis/formula_calc.h"
+#include "lmr/analysis/grid_report_analysis_base.h"
+#include "lmr/grid/grid_table_test_support.h"
+#include "lmr/views/page_frame_base.h"
+
+#include "common/formula/formula_value.h"
+#include "common/formula/host_memory.h"
+#include "common/formula/scoped_formula_tables.h"
+#include "common/formula/symbol_table.h"
+#include "common/messages/registered_messages.h"
+#include "common/stock/stock_lookup.h"
+#include "common/stock/stock_user_info.h"
+#include "platform/window/message_api.h"
+#include "platform/window/paint_api.h"
+#include "tools/demo_market/demo_store_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace analysis_testing {
+
+// The page frame's share of an analysis job: asked by a grid for its job kind, it asks the grid for
+// the job (passing on the data, or the formula a chooser gives for the indicator kinds), fills the
+// code list from the job's ranges and starts it; asked to stop (72), it stops the run.
+class CalcFrame : public CPageFrameBase {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message != messages::CompileDataMessage())
+            return CPageFrameBase::WindowProc(message, wParam, lParam);
+        requests.push_back(wParam);
+        if (wParam == 72) {
+            CFormulaCalc::RequestCancel();
+            return 1;
+        }
+        if (grid == nullptr)
+            return 0;
+        if (lParam == 0 && chooser)
+            lParam = reinterpret_cast<LPARAM>(chooser(wParam));
+        auto* job = reinterpret_cast<CalcJobParam*>(
+            grid->SendMessage(messages::CompileDataMessage(), wParam, lParam));
+        if (job == nullptr)
+            return 0;
+        CFormulaCalc::SetJob(job);
+        CFormulaCalc::SetReportWindow(grid->GetSafeHwnd());
+        BuildAreaCodeList(job->ranges);
+        started.push_back(CFormulaCalc::StartJob());
+        return started.back();
+    }
+    CWnd* grid = nullptr;
+    // The formula chooser of the indicator kinds; null when the user cancels.
+    std::function<CExpression*(WPARAM kind)> chooser;
+    std::vector<WPARAM> requests;
+    std::vector<int> started;
+};
+
+class AnalysisDemoTest : public GridTableTest {
+protected:
+    void SetUp() override {
+        GridTableTest::SetUp();
+        // Series come from the program's heap, as the main window arranges when it starts.
+        HostAlloc = &HostMemoryAlloc;
+        HostFree = &HostMemoryFree;
+        DemoPrepareStoreFolder();
+        ASSERT_TRUE(WriteDemoStore(model));
+        CFormulaCalc::SetFormulaTable(tables[kFormulaTable]);
+        main = new CMDIFrameWnd;
+        ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
+        frame = new CalcFrame;
+        ASSERT_TRUE(frame->Create(nullptr, "分析", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                  CRect(0, 0, 780, 560), main));
+        SetLastActiveChildFrame(frame);
+        AnalysisPageHooks& hooks = GetAnalysisPageHooks();
+        hooks.setTitleText = [this](int item, const CString& text) { titles[item] = text; };
+        hooks.showProgress = [this](const CString& text, float) { progress.push_back(text); };
+        hooks.closeProgress = [this] { ++progressClosed; };
+    }
+    void TearDown() override {
+        CFormulaCalc::StopAndWaitRun();
+        GetAnalysisPageHooks() = AnalysisPageHooks{};
+        SetLastActiveChildFrame(nullptr);
+        if (main != nullptr && ::IsWindow(main->m_hWnd))
+            main->DestroyWindow();
+        platform::testing::RunUntilIdle();
+        CFormulaCalc::SetJob(nullptr);
+        CFormulaCalc::SetFormulaTable(nullptr);
+        CFormulaCalc::CodeList().RemoveAll();
+        DemoForgetStore();
+        HostAlloc = nullptr;
+        HostFree = nullptr;
+        GridTableTest::TearDown();
+    }
+
+    // The grid as a child of the page frame, which starts its jobs.
+    void Place(CGridReportAnalysisBase& grid) {
+        ASSERT_NE(0, grid.Create(CRect(0, 0, 760, 520), frame, 0xE901, WS_CHILD | WS_VISIBLE));
+        frame->grid = &grid;
+    }
+    // Serves the thread's messages, those the run sends included, until the condition holds.
+    static void ServeUntil(const std::function<bool()>& done) {
+        while (!done()) {
+            platform::testing::RunUntilIdle();
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+        }
+    }
+    StockUserInfo* Stock(const DemoInstrument& instrument) {
+        return FindStockByCode(instrument.code.c_str(), instrument.market, SearchByCode, FALSE);
+    }
+    // The instrument's day bars of the model up to the date.
+    std::vector<StockDay> BarsUpTo(int instrument, LONG date) {
+        std::vector<StockDay> bars;
+        for (const StockDay& bar : model.DayBars(instrument))
+            if (static_cast<LONG>(bar.date) <= date)
+                bars.push_back(bar);
+        return bars;
+    }
+    // The grid painted, the pixels of the cell that differ from its top-left corner (its paper).
+    static int InkInCell(CGridReportAnalysisBase& grid, int row, int col) {
+        grid.Invalidate(FALSE);
+        platform::testing::RunUntilIdle();
+        RECT rect;
+        if (!grid.GetCellRect(row, col, &rect))
+            return -1;
+        const COLORREF paper = platform::WindowPixel(grid.m_hWnd, {rect.left + 1, rect.top + 1});
+        int ink = 0;
+        for (int y = rect.top + 1; y < rect.bottom - 1; ++y)
+            for (int x = rect.left + 1; x < rect.right - 1; ++x)
+                ink += platform::WindowPixel(grid.m_hWnd, {x, y}) != paper;
+        return ink;
+    }
+    static double Stored(CGridReportAnalysisBase& grid, StockUserInfo* stock, int id) {
+        const ZovOneRowData* data = grid.GetRowData(stock);
+        const ZovDataItem* item = data != nullptr ? data->GetItem(id) : nullptr;
+        return item != nullptr ? item->GetNumber() : -1e300;
+    }
+
+    DemoModel model{7, kDemoTradeDate};
+    ScopedFormulaTables tables;
+    CMDIFrameWnd* main = nullptr;
+    CalcFrame* frame = nullptr;
+    std::map<int, CString> titles;
+    std::vector<CString> progress;
+    int progressClosed = 0;
+};
+
+} // namespace analysis_testing

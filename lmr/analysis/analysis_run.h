@@ -1,0 +1,101 @@
+#pragma once
+// The analysis run: the columns of an analysis grid's job worked out for every instrument of the
+// code list on a worker thread, with its own data source. The grid hears of it by "Compile Data": 30
+// with the full column list before the first result, 4 after each instrument (sent, so the result
+// lives until answered) and 5 at the end in every case, after a stop or with nothing to do too.
+#include "common/formula/calc_job_param.h"
+#include "common/stock/bar_records.h"
+#include "lmr/analysis/analysis_extra_column.h"
+#include "lmr/analysis/block_report_cache.h"
+
+#include <atomic>
+#include <memory>
+#include <thread>
+#include <vector>
+
+class CExpression;
+class CFormulaCalc;
+class SingleSelCondition;
+struct StockUserInfo;
+
+// wParam of the "Compile Data" messages of a run.
+constexpr WPARAM kAnalysisRunColumns = 30;
+constexpr WPARAM kAnalysisRunResult = 4;
+constexpr WPARAM kAnalysisRunEnd = 5;
+
+// The "Compile Data" 30 record: the ninth word points at the holder of the column list.
+struct AnalysisColumnsRecord {
+    void* unread[8] = {};
+    std::vector<AnalysisExtraColumn*>** columns = nullptr;
+};
+
+// What a run needs of a job, copied when it starts: it reads nothing of the grid afterwards.
+struct AnalysisRunJob {
+    std::vector<StockUserInfo*> stocks;
+    // The grid's extra columns, then one column per output line of each condition formula.
+    std::vector<AnalysisExtraColumn> columns;
+    // Per column: the statement of the formula whose output it shows, -1 for the first output line.
+    std::vector<int> statements;
+    LONG beginDate = 0;
+    LONG endDate = 0;
+    bool exactExRights = false;
+    // The job record the run was made from: only compared, never read once the run goes.
+    const CalcJobParam* source = nullptr;
+    // A block report job: the blocks and the member quotes the block values are worked from.
+    const BlockReportCache* blockCache = nullptr;
+    const BlockQuoteMap* quotes = nullptr;
+};
+
+// The job's columns as the run works them out: the extra columns of the grid, and each condition
+// formula found by the lookup as one column per output line, captioned "FORMULA.LINE", with ids after
+// the grid's own up to the last extra-column id.
+using AnalysisFormulaLookup = CExpression* (*)(const CString& name, int kind);
+AnalysisRunJob MakeAnalysisRunJob(const CalcJobParam& job, std::vector<StockUserInfo*> stocks,
+                                  AnalysisFormulaLookup lookup);
+
+// The instrument's day bars up to the end date, from the begin date when it is set, adjusted forward
+// for ex-rights when asked; false without bars.
+bool LoadAnalysisDayBars(const StockUserInfo& stock, LONG beginDate, LONG endDate, bool exactExRights,
+                         std::vector<StockDay>& bars);
+
+class AnalysisRun {
+public:
+    AnalysisRun(AnalysisRunJob job, HWND window);
+    AnalysisRun(const AnalysisRun&) = delete;
+    AnalysisRun& operator=(const AnalysisRun&) = delete;
+    ~AnalysisRun();
+
+    void Start();
+    // The run ends after the instrument it is on and still reports its end.
+    void Stop() { m_stop = true; }
+    void Wait();
+    // The run on the calling thread.
+    void Run();
+
+    const CalcJobParam* SourceJob() const { return m_job.source; }
+    // Only the end is left to send: another run may start.
+    bool Finished() const { return m_finished; }
+    // The end is sent and the worker touches nothing more.
+    bool Exited() const { return m_exited; }
+
+private:
+    // One instrument's values into the value set; false when it has no bars.
+    bool Evaluate(CFormulaCalc& calc, const StockUserInfo& stock, CalcValueSet& values);
+    // One block's values from its members' quotes; the block instrument, or null.
+    StockUserInfo* EvaluateBlock(CFormulaCalc& calc, const BlockInfo& block, CalcValueSet& values);
+    // The block report's run: one result per block of the cache.
+    void RunBlocks();
+    // The column list, before the first result.
+    void SendColumns();
+    void SendEnd();
+
+    AnalysisRunJob m_job;
+    HWND m_window;
+    std::vector<StockDay> m_bars;
+    std::vector<double> m_numbers;
+    std::vector<CString> m_texts;
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_finished{false};
+    std::atomic<bool> m_exited{false};
+    std::thread m_worker;
+};

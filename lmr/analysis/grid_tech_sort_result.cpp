@@ -1,0 +1,96 @@
+#include "lmr/analysis/grid_tech_sort_result.h"
+
+#include "common/formula/formula_definition.h"
+#include "common/messages/registered_messages.h"
+#include "lmr/analysis/formula_calc.h"
+#include "lmr/views/page_frame_base.h"
+#include "platform/window/message_box.h"
+
+void CGridTechSortResult::PostToFrame(WPARAM code) {
+    CPageFrameBase* frame = GetActiveChildFrame();
+    if (frame == nullptr || frame->GetSafeHwnd() == nullptr)
+        return;
+    frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    frame->PostMessage(messages::CompileDataMessage(), code, 0);
+}
+
+void CGridTechSortResult::StartCalc() {
+    CGridReportAnalysisBase::StartCalc();
+    PostToFrame(kChooseKind);
+}
+
+void CGridTechSortResult::UpdateStatusText() {
+    CString text = "指标:";
+    for (INT_PTR i = 0; i < m_indicators.GetSize(); ++i) {
+        if (i > 0)
+            text += ",";
+        text += m_indicators[i]->formulaName;
+    }
+    SetTitleText(kStatusTextItem, text);
+}
+
+int CGridTechSortResult::EditSettings(int command) {
+    if (CGridReportAnalysisBase::EditSettings(command) == -1)
+        return -1;
+    if (command == kAddCommand)
+        PostToFrame(kAddKind);
+    else if (command == kChooseCommand)
+        PostToFrame(kChooseKind);
+    return 0;
+}
+
+LRESULT CGridTechSortResult::OnCompileData(WPARAM code, LPARAM data) {
+    if (code != kChooseKind && code != kAddKind)
+        return CGridReportAnalysisBase::OnCompileData(code, data);
+    if (data < 0) {
+        if (CWnd* top = GetTopLevelParent())
+            top->BringWindowToTop();
+        return 0;
+    }
+    return ApplyIndicator(code, reinterpret_cast<CExpression*>(data));
+}
+
+LRESULT CGridTechSortResult::ApplyIndicator(WPARAM code, CExpression* formula) {
+    if (rowCount > fixedRowCount)
+        SetRowCount(fixedRowCount);
+    displayParam.sortColumn = -1;
+    ClearCalcData(TRUE, -1);
+    m_codeList.RemoveAll();
+    TableUpdateParam update;
+    ApplyTableUpdate(&update);
+
+    if (code == kChooseKind && formula != nullptr) {
+        m_indicators.RemoveAll();
+        m_ownedIndicators.clear();
+    }
+    bool known = formula == nullptr;
+    for (INT_PTR i = 0; !known && i < m_indicators.GetSize(); ++i)
+        known = m_indicators[i]->formulaName == formula->GetName();
+    if (!known) {
+        auto indicator = std::make_unique<SingleSelCondition>();
+        indicator->formulaName = formula->GetName();
+        indicator->type = static_cast<LONG>(formula->GetType());
+        m_indicators.Add(indicator.get());
+        m_ownedIndicators.push_back(std::move(indicator));
+    }
+
+    BuildAreaCodeList(&m_ranges);
+    SetStockRange(&m_ranges, FALSE);
+    UpdateDateText();
+    UpdateStatusText();
+    if (m_indicators.GetSize() == 0) {
+        ::MessageBox(GetSafeHwnd(), "请先选择分析指标！", "提示", MB_OK | MB_ICONWARNING);
+        return 0;
+    }
+    SetCalcRunning();
+    m_handedColumns.clear();
+    for (const auto& column : m_extraColumns)
+        m_handedColumns.push_back(column.get());
+    m_columnLists[0] = &m_handedColumns;
+    m_columnLists[1] = &m_indicators;
+    m_job.flags = (m_job.flags & kCalcJobExactExRights) ? (kCalcJobWithProgress | kCalcJobExactExRights)
+                                                         : kCalcJobWithProgress;
+    m_job.columnLists = m_columnLists;
+    m_job.ranges = &m_ranges;
+    return reinterpret_cast<LRESULT>(&m_job);
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The indicator ranking report: the instruments of the ranges with the values of the indicators the
+// user chose, one column per output line of each indicator, sortable like every analysis report.
+#include "lmr/analysis/grid_report_analysis_base.h"
+
+#include "common/formula/selection_conditions.h"
+
+#include <memory>
+#include <vector>
+
+class CGridTechSortResult : public CGridReportAnalysisBase {
+public:
+    // Job kinds: choose the indicators afresh, or add one.
+    static constexpr WPARAM kChooseKind = 29870;
+    static constexpr WPARAM kAddKind = 29871;
+    static constexpr int kAddCommand = 29919;
+    static constexpr int kChooseCommand = 29921;
+
+    CGridTechSortResult() = default;
+
+    // 29870 and 29871 with a formula: the table starts afresh with the indicator list changed, and
+    // the job record is answered (0 when no indicator is chosen); a negative formula only brings the
+    // top-level window to the front.
+    LRESULT OnCompileData(WPARAM code, LPARAM data) override;
+    // As the base, then the page frame is asked to have the indicators chosen.
+    void StartCalc() override;
+    // "指标:" and the indicator names joined by ",".
+    void UpdateStatusText() override;
+    // -1 while a run goes; the commands ask the page frame for the chooser; else 0.
+    int EditSettings(int command) override;
+
+    const CArray<SingleSelCondition*, SingleSelCondition*>& Indicators() const { return m_indicators; }
+
+protected:
+    int FirstExtraColumnId() const override { return kFirstExtraColumnId + 60; }
+
+private:
+    LRESULT ApplyIndicator(WPARAM code, CExpression* formula);
+    void PostToFrame(WPARAM code);
+
+    std::vector<std::unique_ptr<SingleSelCondition>> m_ownedIndicators;
+    CArray<SingleSelCondition*, SingleSelCondition*> m_indicators;
+    void* m_columnLists[2] = {nullptr, nullptr};
+    std::vector<AnalysisExtraColumn*> m_handedColumns;
+};
