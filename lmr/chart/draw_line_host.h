@@ -96,6 +96,11 @@ public:
     void OpenLineAttributes(CUOView* view);
     void ToggleSnapToPrice() { snapToPrice = 1 - snapToPrice; }
     int CountLinesNamed(const char* name) const;
+    // While a polyline is placed: 1 when the selected line is an open polyline (a selected
+    // measuring stick is removed, 0).
+    int PolylineAcceptsPoint(CUOView* view);
+    // Ends the placement of the open polyline as its last click would.
+    void FinishPolyline(CUOView* view);
     // The dip stick's end: the current line leaves the list and is deleted.
     void EndCurrentLine(CUOView* view, CDrawLine* line);
     // A locked order-entry line made from a stored order record of today (17564 bytes): 1 when made.
@@ -128,6 +133,9 @@ private:
     // (no K-line indicator, too few bar positions).
     BOOL OrderLineRect(int x, int y, RECT* rect) const;
     int PlacingStep(BOOL down, int x, int y, CUOView* view);
+    // The press after a line's last point: the line is placed and the tool re-armed or put away.
+    int FinishPlacing(CDrawLine* line, CUOView* view);
+    CDrawLine* OpenPolyline(CUOView* view) const;
     int EraserPress(CUOView* view, int x, int y);
     int IdleStep(BOOL down, int x, int y, CUOView* view, UINT message, UINT flags);
     // Takes the line out of the list and deletes it, then saves and redraws as a removal does.

@@ -30,6 +30,8 @@ constexpr int kArmedEnd = 30180;
 constexpr int kDipStickTool = 30166;
 constexpr int kTriangleTool = 30156;
 constexpr int kLevelLineTool = 30151;
+// The points an open polyline takes at most.
+constexpr int kPolylinePoints = 100;
 constexpr int kLevelWidth = 100;
 constexpr int kEdgeGap = 10;
 // An order-entry line near the right edge moves this far left.
@@ -264,6 +266,31 @@ int DrawLineHost::PlacingStep(BOOL down, int x, int y, CUOView* view) {
         selHandle = ++line->currentPoint;
         return kTaken;
     }
+    return FinishPlacing(line, view);
+}
+
+CDrawLine* DrawLineHost::OpenPolyline(CUOView* view) const {
+    if (view == nullptr || view->GetDrawState() != kPlacingState || selLine == nullptr)
+        return nullptr;
+    return selLine->IsNamed("折线") && selLine->maxPoints == kPolylinePoints ? selLine : nullptr;
+}
+
+int DrawLineHost::PolylineAcceptsPoint(CUOView* view) {
+    if (view == nullptr || view->GetDrawState() != kPlacingState || selLine == nullptr)
+        return 0;
+    if (selLine->IsNamed("测量尺")) {
+        RemoveLine(view, selLine);
+        return 0;
+    }
+    return OpenPolyline(view) != nullptr ? 1 : 0;
+}
+
+void DrawLineHost::FinishPolyline(CUOView* view) {
+    if (CDrawLine* line = OpenPolyline(view); line != nullptr)
+        FinishPlacing(line, view);
+}
+
+int DrawLineHost::FinishPlacing(CDrawLine* line, CUOView* view) {
     line->OnPlacementDone();
     RedrawFigure(view);
     PostToMainFrame(kSaveCommand);
