@@ -21,6 +21,8 @@ struct DrawLineSwitches {
     int hidden = 0;
     // A finished line re-arms its tool.
     int continuous = 0;
+    // A text on a chart is being typed into.
+    int textEditing = 0;
 };
 DrawLineSwitches& GetDrawLineSwitches();
 

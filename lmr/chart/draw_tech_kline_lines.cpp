@@ -6,6 +6,7 @@
 #include "lmr/chart/draw_line_factory.h"
 #include "lmr/chart/draw_line_host.h"
 #include "lmr/chart/draw_line_order.h"
+#include "lmr/chart/draw_line_text.h"
 #include "lmr/chart/draw_line_tools.h"
 #include "lmr/chart/draw_tech_kline.h"
 #include "lmr/chart/line_periods.h"
@@ -33,6 +34,9 @@ constexpr int kLevelLineTool = 30151;
 // The points an open polyline takes at most.
 constexpr int kPolylinePoints = 100;
 constexpr int kLevelWidth = 100;
+// The box a new text starts in.
+constexpr int kTextBoxWidth = 100;
+constexpr int kTextBoxHeight = 20;
 constexpr int kEdgeGap = 10;
 // An order-entry line near the right edge moves this far left.
 constexpr int kOrderLineRoom = 100;
@@ -149,6 +153,8 @@ int DrawLineHost::CreateArmedTool(int tool, int x, int y, CUOView* view) {
         if (rect.right > GetDataRect().right - kEdgeGap)
             OffsetRect(&rect, -kLevelWidth, 0);
     }
+    if (tool == CDrawLText::kToolId)
+        rect = RECT{x, y, x + kTextBoxWidth, y + kTextBoxHeight};
     if (CDrawLArrow::IsArrowTool(tool))
         rect = RECT{x, y, x + CDrawLArrow::kWidth, y + CDrawLArrow::kHeight};
     if (tool == CDrawLRorovoziLine::kToolId && !OrderLineRect(x, y, &rect))
