@@ -16,6 +16,7 @@
 #include "lmr/chart/draw_line_text.h"
 #include "lmr/chart/draw_line_tools.h"
 #include "lmr/chart/draw_line_wave_ruler.h"
+#include "lmr/chart/draw_line_warning.h"
 #include "lmr/chart/draw_line_waves.h"
 #include "lmr/chart/draw_line_xabcd.h"
 
@@ -56,6 +57,7 @@ constexpr LineToolInfo kTools[] = {
     {CDrawLCrossLine::kToolId, "十字线", LinePlacing::OneClick, 2, 1},
     {CDrawLTrendAngleLine::kToolId, "趋势线角度", LinePlacing::Drag, 2, 2},
     {CDrawLText::kToolId, "文本", LinePlacing::OneClick, 5, 1},
+    {CDrawLWarning::kToolId, "预警线", LinePlacing::OneClick, 1, 1},
     {CDrawLXABCDLine::kToolId, "XABCD形态", LinePlacing::Clicks, 6, 5},
     {CDrawLABCDLine::kToolId, "ABCD形态", LinePlacing::Clicks, 5, 4},
     {CDrawLTriangleWaveLine::kToolId, "艾略特三角浪", LinePlacing::Clicks, 5, 6},
@@ -119,6 +121,7 @@ CDrawLine* CreateLine(DrawLineHost* host, int id, const RECT& rect) {
     case CDrawLCrossLine::kToolId: return new CDrawLCrossLine(rect, host);
     case CDrawLTrendAngleLine::kToolId: return new CDrawLTrendAngleLine(rect, host);
     case CDrawLText::kToolId: return new CDrawLText(rect, host);
+    case CDrawLWarning::kToolId: return new CDrawLWarning(rect, host);
     case CDrawLXABCDLine::kToolId: return new CDrawLXABCDLine(rect, host);
     case CDrawLABCDLine::kToolId: return new CDrawLABCDLine(rect, host);
     case CDrawLTriangleWaveLine::kToolId: return new CDrawLTriangleWaveLine(rect, host);

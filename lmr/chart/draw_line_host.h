@@ -8,6 +8,7 @@
 
 #include "platform/base/cstring.h"
 
+#include <functional>
 #include <vector>
 
 class CArchive;
@@ -110,6 +111,8 @@ public:
     // Adds a line read or made elsewhere (it becomes the host's).
     void AppendLine(CDrawLine* line);
     void DeleteAllLines();
+    // Deletes the lines the test picks (the selection goes).
+    void DeleteLinesWhere(const std::function<bool(CDrawLine*)>& doomed);
 
     // Files.
     // Loads (save 0) or saves the figure's lines through the file of the instrument (null = the
@@ -139,6 +142,8 @@ private:
     int FinishPlacing(CDrawLine* line, CUOView* view);
     CDrawLine* OpenPolyline(CUOView* view) const;
     int EraserPress(CUOView* view, int x, int y);
+    // Alert lines whose alarm went elsewhere are deleted as Delete would.
+    void RemoveExpiredAlertLines();
     int IdleStep(BOOL down, int x, int y, CUOView* view, UINT message, UINT flags);
     // Takes the line out of the list and deletes it, then saves and redraws as a removal does.
     void DropLine(CUOView* view, CDrawLine* line, BOOL redrawAll);

@@ -20,6 +20,9 @@ struct LinePropertyTag {
         kFill = 112,
         kPeriodFlags = 128,
         kLevelStates = 144,
+        kAlertPrice = 145,
+        kPriceDigits = 146,
+        kPriceDecimals = 147,
         kLevelColours = 148,
     };
     int tag = 0;
