@@ -87,6 +87,9 @@ public:
     virtual void RedrawNow(CUOView* view);
     // which: 0 time and price labels, 1 time labels only, 2 price labels only.
     virtual void DrawAxisLabels(CDC* dc, int which);
+    // Opens the anchor-point dialog for the anchor at the point: false for the lines it does not
+    // serve and while no dialog is registered.
+    virtual BOOL EditAnchorPoint(CUOView* view, int x, int y);
 
     // The hit test: a handle index (1-based), minus a piece index, or 0.
     virtual int HitTest(int x, int y, CUOView* view, UINT message, UINT flags);

@@ -97,6 +97,9 @@ public:
     void RemoveLine(CUOView* view, CDrawLine* line);
     void RemoveNewestLine(CUOView* view);
     void OpenLineAttributes(CUOView* view);
+    // A right click within three pixels of an anchor of the current line opens its anchor-point
+    // dialog: true when one opened.
+    BOOL EditAnchorAt(CUOView* view, int x, int y);
     void ToggleSnapToPrice() { snapToPrice = 1 - snapToPrice; }
     int CountLinesNamed(const char* name) const;
     // While a polyline is placed: 1 when the selected line is an open polyline (a selected

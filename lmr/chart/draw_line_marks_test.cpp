@@ -5,6 +5,7 @@
 #include "lmr/chart/draw_line_level_test_support.h"
 #include "lmr/chart/draw_line_point.h"
 
+#include "platform/backend/headless_testing.h"
 #include "platform/window/input_api.h"
 
 #include <cmath>

@@ -194,6 +194,46 @@ TEST_F(LinePatternsTest, XabcdStartsWithItsLaterPointsAtTheClickAndLeavesCAndDRa
     EXPECT_TRUE(ColourNear(probe, pen, 0)) << "D's ratio shown";
 }
 
+TEST_F(LinePatternsTest, XabcdLabelsSitAboveAPointHigherThanItsReferenceAndBelowOtherwise) {
+    const std::vector<POINT> pts = Zigzag(5);
+    CDrawLine* line = Place(CDrawLXABCDLine::kToolId, pts);
+    ASSERT_NE(line, nullptr);
+    PaintUnselected(1);
+    const COLORREF pen = line->pen.lopnColor;
+    // X is compared with A, every other point with the one before it.
+    const bool above[] = {false, true, false, true, false};
+    for (int w = 0; w < 5; ++w) {
+        const POINT p = pts[w];
+        const int side = above[w] ? -12 : 12;
+        EXPECT_TRUE(ColourNear(POINT{p.x, p.y + side}, pen, 0)) << "label of point " << w + 1;
+        EXPECT_FALSE(ColourNear(POINT{p.x, p.y - side}, pen, 0)) << "nothing on the other side of " << w + 1;
+    }
+}
+
+TEST_F(LinePatternsTest, TriangleWaveLabelsAlternateFromTheSideOfPointTwo) {
+    // Point 2 dips below its neighbours, so (0) goes above and the sides alternate from there.
+    // Far apart and flat, so no leg passes through a label.
+    std::vector<POINT> pts;
+    for (int i = 0; i < 6; ++i)
+        pts.push_back(At(Bar(10 + 16 * i), PriceAt(i % 2 == 0 ? 0.45 : 0.35)));
+    CDrawLine* line = Place(CDrawLTriangleWaveLine::kToolId, pts);
+    ASSERT_NE(line, nullptr);
+    PaintUnselected(1);
+    const COLORREF pen = line->pen.lopnColor;
+    const auto inkAround = [&](POINT centre) {
+        int n = 0;
+        for (int dy = -6; dy <= 6; ++dy)
+            for (int dx = -8; dx <= 8; ++dx)
+                n += canvas.At(centre.x + dx, centre.y + dy) == pen ? 1 : 0;
+        return n;
+    };
+    for (int w = 0; w < 6; ++w) {
+        const int side = w % 2 == 0 ? -16 : 16;
+        EXPECT_GT(inkAround(POINT{pts[w].x, pts[w].y + side}), 0) << "label of point " << w + 1;
+        EXPECT_EQ(inkAround(POINT{pts[w].x, pts[w].y - side}), 0) << "other side of point " << w + 1;
+    }
+}
+
 TEST_F(LinePatternsTest, RatioTextsFollowTheLegsInPriceUnits) {
     auto* line = static_cast<CDrawLXABCDLine*>(Place(CDrawLXABCDLine::kToolId, Zigzag(5)));
     ASSERT_NE(line, nullptr);
