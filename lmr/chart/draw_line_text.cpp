@@ -115,6 +115,15 @@ void CDrawLText::Serialize(CArchive& ar) {
     text[kTextSize - 1] = '\0';
 }
 
+void CDrawLText::CopyStateFrom(const CDrawLine& other) {
+    CDrawLine::CopyStateFrom(other);
+    if (const auto* source = dynamic_cast<const CDrawLText*>(&other); source != nullptr) {
+        std::memcpy(text, source->text, sizeof(text));
+        reserved = source->reserved;
+    }
+    MakeFont();
+}
+
 HCURSOR CDrawLText::GetHandleCursor(int handle) {
     return handle < 0 || (handle >= 1 && handle <= 8) ? ::LoadCursor(nullptr, IDC_SIZEALL) : nullptr;
 }

@@ -24,6 +24,8 @@ public:
     ~CDrawLText() override;
 
     void Serialize(CArchive& ar) override;
+    // A copy takes the text and the font too (never the edit box).
+    void CopyStateFrom(const CDrawLine& other) override;
     HCURSOR GetHandleCursor(int handle) override;
     int HitTest(int x, int y, CUOView* view, UINT message, UINT flags) override;
     BOOL MoveHandle(int handle, int x, int y, CUOView* view, int flags) override;

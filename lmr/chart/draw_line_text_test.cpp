@@ -170,6 +170,17 @@ TEST_F(LineTextTest, CommittingTheSameTextInOtherCaseChangesNothing) {
     EXPECT_STREQ(line->GetText(), "abd");
 }
 
+TEST_F(LineTextTest, ACopiedTextKeepsItsText) {
+    CDrawLText* line = Click();
+    ASSERT_NE(line, nullptr);
+    line->CommitEdit("copy me");
+    ASSERT_EQ(host->CloneLine(line, &lineView), 1);
+    ASSERT_EQ(host->lines.size(), 2u);
+    auto* copy = static_cast<CDrawLText*>(host->lines.back());
+    EXPECT_STREQ(copy->GetText(), "copy me");
+    EXPECT_EQ(copy->GetEditBox(), nullptr);
+}
+
 TEST_F(LineTextTest, CaseFoldsAsciiLettersOnlyAndLongTextsAreCutBetweenCharacters) {
     struct Equal {
         const char* a;
