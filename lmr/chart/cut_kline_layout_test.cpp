@@ -1,4 +1,5 @@
 // The K-line pane's bar preparation, its group layout and its time-axis labels.
+#include "lmr/chart/draw_box.h"
 #include "lmr/chart/drag_obj_manager.h"
 #include "lmr/chart/graphics.h"
 #include "lmr/chart/graphics_test_support.h"

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr BYTE kTranslucentAlpha = 40;
 constexpr int kPenBlockBytes = 16;
 constexpr UINT kSaveLinesCommand = 30222;
 
@@ -205,7 +204,7 @@ void CDrawLine::FillBand(CDC* dc, POINT a, POINT b, COLORREF colour) {
     FillTranslucent(dc, corners, 4, colour);
 }
 
-void CDrawLine::FillTranslucent(CDC* dc, const POINT* points, int count, COLORREF colour) {
+void CDrawLine::FillTranslucent(CDC* dc, const POINT* points, int count, COLORREF colour, BYTE alpha) {
     if (count < 3)
         return;
     RECT box{points[0].x, points[0].y, points[0].x, points[0].y};
@@ -237,7 +236,7 @@ void CDrawLine::FillTranslucent(CDC* dc, const POINT* points, int count, COLORRE
         platform::ScopedSelect penScope(memory.GetSafeHdc(), GetStockObject(NULL_PEN));
         memory.Polygon(shifted.data(), count);
     }
-    const BLENDFUNCTION blend{AC_SRC_OVER, 0, kTranslucentAlpha, 0};
+    const BLENDFUNCTION blend{AC_SRC_OVER, 0, alpha, 0};
     dc->AlphaBlend(box.left, box.top, width, height, &memory, 0, 0, width, height, blend);
     memory.SelectObject(old);
 }

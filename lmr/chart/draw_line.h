@@ -14,7 +14,7 @@
 
 #include "platform/gdi/gdi_defs.h"
 
-#include <initializer_list>
+#include <vector>
 
 class DrawLineHost;
 struct StockDay;
@@ -87,6 +87,9 @@ public:
     virtual void RedrawNow(CUOView* view);
     // which: 0 time and price labels, 1 time labels only, 2 price labels only.
     virtual void DrawAxisLabels(CDC* dc, int which);
+    // Opens the anchor-point dialog for the anchor at the point: false for the lines it does not
+    // serve and while no dialog is registered.
+    virtual BOOL EditAnchorPoint(CUOView* view, int x, int y);
 
     // The hit test: a handle index (1-based), minus a piece index, or 0.
     virtual int HitTest(int x, int y, CUOView* view, UINT message, UINT flags);
@@ -141,7 +144,10 @@ public:
     // A copy of a line's whole state (the copy owns its own texts).
     virtual void CopyStateFrom(const CDrawLine& other);
     // The saved copies a loaded line writes until it is moved.
-    void TakeSavedCopies();
+    virtual void TakeSavedCopies();
+    // The data positions a figure keeps beside its anchors and third point (checked like them when
+    // a file is read).
+    virtual std::vector<CDoublePoint> GetExtraPoints() const { return {}; }
 
     // Fields, in the line's own order.
     DrawLineHost* host = nullptr;
@@ -198,9 +204,9 @@ protected:
     // within their x range unless anywhere is set (upright pieces).
     int HitPart(int x, int y, int count, bool anywhere);
     // Re-encodes anchor times for the period the host now shows (minute keys to day keys or back).
-    void ReencodeTimes(int period, WORD market, std::initializer_list<double*> times);
+    void ReencodeTimes(int period, WORD market, const std::vector<double*>& times);
     // Time and price labels of the points on the chart's axes.
-    void DrawPointLabels(CDC* dc, int which, std::initializer_list<CDoublePoint> points);
+    void DrawPointLabels(CDC* dc, int which, const std::vector<CDoublePoint>& points);
     // The items every line hands its property sheet (the line, the figure, the pen, the key), and
     // those of a straight line (with its style word and period flags).
     LinePropertyTags BaseTags(const char* key);
@@ -224,8 +230,9 @@ protected:
     static BOOL IsButtonRelease(CUOView* view);
     // Draws one piece with the selected pen; nothing for an empty piece.
     static void DrawSegment(CDC* dc, const CMathBreakLine& piece);
-    // Fills the polygon with the colour at alpha 40 of 255 over what the DC holds.
-    static void FillTranslucent(CDC* dc, const POINT* points, int count, COLORREF colour);
+    // Fills the polygon with the colour at the alpha (of 255) over what the DC holds.
+    static constexpr BYTE kWashAlpha = 40;
+    static void FillTranslucent(CDC* dc, const POINT* points, int count, COLORREF colour, BYTE alpha = kWashAlpha);
     // The same over the rectangle two corners span.
     static void FillBand(CDC* dc, POINT a, POINT b, COLORREF colour);
 

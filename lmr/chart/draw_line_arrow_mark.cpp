@@ -1,10 +1,12 @@
 #include "lmr/chart/draw_line_arrow_mark.h"
 
 #include "lmr/chart/draw_line_host.h"
+#include "lmr/chart/draw_tech_kline.h"
 #include "lmr/chart/scoped_drawing.h"
 #include "lmr/chart/uo_view.h"
 
 #include "platform/gdi/cdc.h"
+#include "platform/window/input_api.h"
 #include "platform/window/message_api.h"
 
 namespace {

@@ -113,7 +113,7 @@ void CDrawLine::DrawAxisLabels(CDC* dc, int which) {
     DrawPointLabels(dc, which, {shown.first, shown.second});
 }
 
-void CDrawLine::DrawPointLabels(CDC* dc, int which, std::initializer_list<CDoublePoint> points) {
+void CDrawLine::DrawPointLabels(CDC* dc, int which, const std::vector<CDoublePoint>& points) {
     if (host == nullptr)
         return;
     const CRect chart = host->GetChartRect();

@@ -1,5 +1,6 @@
 #include "lmr/chart/draw_line_factory.h"
 
+#include "lmr/chart/draw_line_abcd.h"
 #include "lmr/chart/draw_line_angle.h"
 #include "lmr/chart/draw_line_arc.h"
 #include "lmr/chart/draw_line_arrow_mark.h"
@@ -12,7 +13,12 @@
 #include "lmr/chart/draw_line_regression.h"
 #include "lmr/chart/draw_line_time_cycle.h"
 #include "lmr/chart/draw_line_shapes.h"
+#include "lmr/chart/draw_line_text.h"
 #include "lmr/chart/draw_line_tools.h"
+#include "lmr/chart/draw_line_wave_ruler.h"
+#include "lmr/chart/draw_line_warning.h"
+#include "lmr/chart/draw_line_waves.h"
+#include "lmr/chart/draw_line_xabcd.h"
 
 namespace {
 
@@ -50,6 +56,21 @@ constexpr LineToolInfo kTools[] = {
     {CDrawLLevelHalfLine::kToolId, "水平射线", LinePlacing::OneClick, 1, 1},
     {CDrawLCrossLine::kToolId, "十字线", LinePlacing::OneClick, 2, 1},
     {CDrawLTrendAngleLine::kToolId, "趋势线角度", LinePlacing::Drag, 2, 2},
+    {CDrawLText::kToolId, "文本", LinePlacing::OneClick, 5, 1},
+    {CDrawLWarning::kToolId, "预警线", LinePlacing::OneClick, 1, 1},
+    {CDrawLXABCDLine::kToolId, "XABCD形态", LinePlacing::Clicks, 6, 5},
+    {CDrawLABCDLine::kToolId, "ABCD形态", LinePlacing::Clicks, 5, 4},
+    {CDrawLTriangleWaveLine::kToolId, "艾略特三角浪", LinePlacing::Clicks, 5, 6},
+    {CDrawLTetragonLine::kToolId, "平行四边形", LinePlacing::Clicks, 4, 3},
+    {CDrawLWaveRulerLine::kToolId, "波浪尺", LinePlacing::Drag, 2, 2},
+    {CDrawLBrokenLine::kToolId, "折线", LinePlacing::Clicks, 99, 100},
+    {CDrawLThirdLangLine::kToolId, "三浪", LinePlacing::Clicks, 4, 4},
+    {CDrawLFiveLangLine::kToolId, "五浪", LinePlacing::Clicks, 6, 6},
+    {CDrawLEighthLangLine::kToolId, "八浪", LinePlacing::Clicks, 9, 9},
+    {CDrawLHeadTopLine::kToolId, "头肩顶头肩底", LinePlacing::Clicks, 7, 7},
+    {CDrawLMTopWLowLine::kToolId, "M头W底", LinePlacing::Clicks, 5, 5},
+    {CDrawSJXTLine::kToolId, "三角形态", LinePlacing::Clicks, 5, 4},
+    {CDrawSQXTLine::kToolId, "三驱形态", LinePlacing::Clicks, 8, 7},
 };
 
 } // namespace
@@ -99,6 +120,21 @@ CDrawLine* CreateLine(DrawLineHost* host, int id, const RECT& rect) {
     case CDrawLLevelHalfLine::kToolId: return new CDrawLLevelHalfLine(rect, host);
     case CDrawLCrossLine::kToolId: return new CDrawLCrossLine(rect, host);
     case CDrawLTrendAngleLine::kToolId: return new CDrawLTrendAngleLine(rect, host);
+    case CDrawLText::kToolId: return new CDrawLText(rect, host);
+    case CDrawLWarning::kToolId: return new CDrawLWarning(rect, host);
+    case CDrawLXABCDLine::kToolId: return new CDrawLXABCDLine(rect, host);
+    case CDrawLABCDLine::kToolId: return new CDrawLABCDLine(rect, host);
+    case CDrawLTriangleWaveLine::kToolId: return new CDrawLTriangleWaveLine(rect, host);
+    case CDrawLTetragonLine::kToolId: return new CDrawLTetragonLine(rect, host);
+    case CDrawLWaveRulerLine::kToolId: return new CDrawLWaveRulerLine(rect, host);
+    case CDrawLBrokenLine::kToolId: return new CDrawLBrokenLine(rect, host);
+    case CDrawLThirdLangLine::kToolId: return new CDrawLThirdLangLine(rect, host);
+    case CDrawLFiveLangLine::kToolId: return new CDrawLFiveLangLine(rect, host);
+    case CDrawLEighthLangLine::kToolId: return new CDrawLEighthLangLine(rect, host);
+    case CDrawLHeadTopLine::kToolId: return new CDrawLHeadTopLine(rect, host);
+    case CDrawLMTopWLowLine::kToolId: return new CDrawLMTopWLowLine(rect, host);
+    case CDrawSJXTLine::kToolId: return new CDrawSJXTLine(rect, host);
+    case CDrawSQXTLine::kToolId: return new CDrawSQXTLine(rect, host);
     default: return nullptr;
     }
 }

@@ -8,6 +8,7 @@
 
 #include "platform/base/cstring.h"
 
+#include <functional>
 #include <vector>
 
 class CArchive;
@@ -21,6 +22,8 @@ struct DrawLineSwitches {
     int hidden = 0;
     // A finished line re-arms its tool.
     int continuous = 0;
+    // A text on a chart is being typed into.
+    int textEditing = 0;
 };
 DrawLineSwitches& GetDrawLineSwitches();
 
@@ -94,8 +97,16 @@ public:
     void RemoveLine(CUOView* view, CDrawLine* line);
     void RemoveNewestLine(CUOView* view);
     void OpenLineAttributes(CUOView* view);
+    // A right click within three pixels of an anchor of the current line opens its anchor-point
+    // dialog: true when one opened.
+    BOOL EditAnchorAt(CUOView* view, int x, int y);
     void ToggleSnapToPrice() { snapToPrice = 1 - snapToPrice; }
     int CountLinesNamed(const char* name) const;
+    // While a polyline is placed: 1 when the selected line is an open polyline (a selected
+    // measuring stick is removed, 0).
+    int PolylineAcceptsPoint(CUOView* view);
+    // Ends the placement of the open polyline as its last click would.
+    void FinishPolyline(CUOView* view);
     // The dip stick's end: the current line leaves the list and is deleted.
     void EndCurrentLine(CUOView* view, CDrawLine* line);
     // A locked order-entry line made from a stored order record of today (17564 bytes): 1 when made.
@@ -103,6 +114,8 @@ public:
     // Adds a line read or made elsewhere (it becomes the host's).
     void AppendLine(CDrawLine* line);
     void DeleteAllLines();
+    // Deletes the lines the test picks (the selection goes).
+    void DeleteLinesWhere(const std::function<bool(CDrawLine*)>& doomed);
 
     // Files.
     // Loads (save 0) or saves the figure's lines through the file of the instrument (null = the
@@ -128,7 +141,12 @@ private:
     // (no K-line indicator, too few bar positions).
     BOOL OrderLineRect(int x, int y, RECT* rect) const;
     int PlacingStep(BOOL down, int x, int y, CUOView* view);
+    // The press after a line's last point: the line is placed and the tool re-armed or put away.
+    int FinishPlacing(CDrawLine* line, CUOView* view);
+    CDrawLine* OpenPolyline(CUOView* view) const;
     int EraserPress(CUOView* view, int x, int y);
+    // Alert lines whose alarm went elsewhere are deleted as Delete would.
+    void RemoveExpiredAlertLines();
     int IdleStep(BOOL down, int x, int y, CUOView* view, UINT message, UINT flags);
     // Takes the line out of the list and deletes it, then saves and redraws as a removal does.
     void DropLine(CUOView* view, CDrawLine* line, BOOL redrawAll);

@@ -68,7 +68,7 @@ void CDrawLine::OnPeriodChanged(int period, WORD market) {
     trackAnchors = anchors;
 }
 
-void CDrawLine::ReencodeTimes(int period, WORD market, std::initializer_list<double*> times) {
+void CDrawLine::ReencodeTimes(int period, WORD market, const std::vector<double*>& times) {
     if (host == nullptr || host->IsTrendFigure() || period == anchorPeriod || period == -1 || anchorPeriod == -1)
         return;
     int bars = 0;

@@ -41,6 +41,7 @@ protected:
 class LineTestView : public RecordingUOView {
 public:
     StockUserInfo* GetStock() override { return stock; }
+    CWnd* GetWnd() override { return wnd; }
     StockUserInfo* GetCurrentStock(int) override { return stock; }
     void GetDrawRect(RECT* out) override { *out = drawRect; }
     void SetMessage(UINT message) { lastMouseMessage = message; }
@@ -56,6 +57,8 @@ public:
         return levelSheet ? levelSheet(a, b, tags) : kLineSheetCancelled;
     }
     StockUserInfo* stock = nullptr;
+    // The view's window, for the tools that put a control on it; none unless a test gives one.
+    CWnd* wnd = nullptr;
     RECT drawRect{0, 0, 800, 400};
     std::function<int(const LinePropertyTags&)> sheet;
     std::function<int(int*, int*, const LinePropertyTags&)> levelSheet;

@@ -14,6 +14,7 @@
 #include "platform/base/file.h"
 #include "platform/base/file_functions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -47,6 +48,18 @@ bool IsUnsafeNamePart(const CString& text) {
 
 bool IsSoundTime(double t) {
     return std::isfinite(t) && t >= 0 && t <= kLargestTime;
+}
+
+bool IsSoundPoint(const CDoublePoint& p) {
+    return IsSoundTime(p.x) && std::isfinite(p.y);
+}
+
+// Every data position a read line holds is on the time axis with a finite price.
+bool HasSoundPoints(const CDrawLine& line) {
+    const std::vector<CDoublePoint> extra = line.GetExtraPoints();
+    return IsSoundPoint(line.anchors.first) && IsSoundPoint(line.anchors.second) &&
+           std::isfinite(line.thirdPoint.x) && std::isfinite(line.thirdPoint.y) &&
+           std::all_of(extra.begin(), extra.end(), IsSoundPoint);
 }
 
 } // namespace
@@ -171,9 +184,7 @@ void DrawLineHost::Serialize(CArchive& ar) {
             delete line;
             throw;
         }
-        const DrawLineAnchors& a = line->anchors;
-        if (!IsSoundTime(a.first.x) || !IsSoundTime(a.second.x) || !std::isfinite(a.first.y) ||
-            !std::isfinite(a.second.y) || !std::isfinite(line->thirdPoint.x) || !std::isfinite(line->thirdPoint.y)) {
+        if (!HasSoundPoints(*line)) {
             delete line;
             continue;
         }

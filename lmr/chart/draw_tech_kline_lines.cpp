@@ -6,10 +6,13 @@
 #include "lmr/chart/draw_line_factory.h"
 #include "lmr/chart/draw_line_host.h"
 #include "lmr/chart/draw_line_order.h"
+#include "lmr/chart/draw_line_text.h"
+#include "lmr/chart/draw_line_warning.h"
 #include "lmr/chart/draw_line_tools.h"
 #include "lmr/chart/draw_tech_kline.h"
 #include "lmr/chart/line_periods.h"
 #include "lmr/chart/order_tool.h"
+#include "lmr/chart/price_alarms.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/uo_view.h"
 #include "lmr/settings/public_data.h"
@@ -20,6 +23,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -30,7 +35,12 @@ constexpr int kArmedEnd = 30180;
 constexpr int kDipStickTool = 30166;
 constexpr int kTriangleTool = 30156;
 constexpr int kLevelLineTool = 30151;
+// The points an open polyline takes at most.
+constexpr int kPolylinePoints = 100;
 constexpr int kLevelWidth = 100;
+// The box a new text starts in.
+constexpr int kTextBoxWidth = 100;
+constexpr int kTextBoxHeight = 20;
 constexpr int kEdgeGap = 10;
 // An order-entry line near the right edge moves this far left.
 constexpr int kOrderLineRoom = 100;
@@ -45,6 +55,13 @@ constexpr int kObjectListCommand = 30217;
 // multi-point patterns.
 bool IsCopyable(int id) {
     return !(id >= 30140 && id <= 30142) && id != 30152 && id != 30157 && !(id >= 30167 && id <= 30179);
+}
+
+constexpr const char* kMainKLineFigure = "KLINE0";
+
+// The line as an alert line, null for any other.
+CDrawLWarning* AsAlertLine(CDrawLine* line) {
+    return line != nullptr && line->IsNamed(CDrawLWarning::kToolName) ? dynamic_cast<CDrawLWarning*>(line) : nullptr;
 }
 
 void SetArrowCursor() {
@@ -141,12 +158,17 @@ int DrawLineHost::CreateArmedTool(int tool, int x, int y, CUOView* view) {
     const LineToolInfo* info = FindLineTool(tool);
     if (info == nullptr)
         return 0;
+    // Alert lines are set on the main K-line figure only.
+    if (tool == CDrawLWarning::kToolId && m_figure->GetFigureName() != kMainKLineFigure)
+        return 0;
     RECT rect{x, y, x, y};
-    if (tool == kLevelLineTool) {
+    if (tool == kLevelLineTool || tool == CDrawLWarning::kToolId) {
         rect.right = x + kLevelWidth;
         if (rect.right > GetDataRect().right - kEdgeGap)
             OffsetRect(&rect, -kLevelWidth, 0);
     }
+    if (tool == CDrawLText::kToolId)
+        rect = RECT{x, y, x + kTextBoxWidth, y + kTextBoxHeight};
     if (CDrawLArrow::IsArrowTool(tool))
         rect = RECT{x, y, x + CDrawLArrow::kWidth, y + CDrawLArrow::kHeight};
     if (tool == CDrawLRorovoziLine::kToolId && !OrderLineRect(x, y, &rect))
@@ -166,6 +188,8 @@ int DrawLineHost::CreateArmedTool(int tool, int x, int y, CUOView* view) {
         line->morePoints = 1;
         line->maxPoints = info->anchors;
     }
+    if (tool == CDrawLWarning::kToolId)
+        line->pointCount = 2;
     line->InitTool();
     if (tool == CDrawLRorovoziLine::kToolId) {
         line->SetView(view);
@@ -264,6 +288,31 @@ int DrawLineHost::PlacingStep(BOOL down, int x, int y, CUOView* view) {
         selHandle = ++line->currentPoint;
         return kTaken;
     }
+    return FinishPlacing(line, view);
+}
+
+CDrawLine* DrawLineHost::OpenPolyline(CUOView* view) const {
+    if (view == nullptr || view->GetDrawState() != kPlacingState || selLine == nullptr)
+        return nullptr;
+    return selLine->IsNamed("折线") && selLine->maxPoints == kPolylinePoints ? selLine : nullptr;
+}
+
+int DrawLineHost::PolylineAcceptsPoint(CUOView* view) {
+    if (view == nullptr || view->GetDrawState() != kPlacingState || selLine == nullptr)
+        return 0;
+    if (selLine->IsNamed("测量尺")) {
+        RemoveLine(view, selLine);
+        return 0;
+    }
+    return OpenPolyline(view) != nullptr ? 1 : 0;
+}
+
+void DrawLineHost::FinishPolyline(CUOView* view) {
+    if (CDrawLine* line = OpenPolyline(view); line != nullptr)
+        FinishPlacing(line, view);
+}
+
+int DrawLineHost::FinishPlacing(CDrawLine* line, CUOView* view) {
     line->OnPlacementDone();
     RedrawFigure(view);
     PostToMainFrame(kSaveCommand);
@@ -294,6 +343,9 @@ int DrawLineHost::EraserPress(CUOView* view, int x, int y) {
         SetArrowCursor();
         return 0;
     }
+    // The delete tool spares alert lines: their alarms go with them only by Delete.
+    if (AsAlertLine(selLine) != nullptr)
+        return 0;
     DropLine(view, selLine, TRUE);
     return 0;
 }
@@ -346,9 +398,33 @@ void DrawLineHost::EditProperties(int code, CUOView* view) {
     selLine->EditProperties(selHandle, view);
 }
 
+void DrawLineHost::DeleteLinesWhere(const std::function<bool(CDrawLine*)>& doomed) {
+    lines.erase(std::remove_if(lines.begin(), lines.end(),
+                               [&](CDrawLine* line) {
+                                   const bool gone = doomed(line);
+                                   if (gone)
+                                       delete line;
+                                   return gone;
+                               }),
+                lines.end());
+    selLine = nullptr;
+}
+
+void DrawLineHost::RemoveExpiredAlertLines() {
+    std::vector<CDrawLine*> expired;
+    for (CDrawLine* line : lines) {
+        const CDrawLWarning* alert = AsAlertLine(line);
+        if (alert != nullptr && alert->alarmAdded == 1 && alert->editing == 0 && alert->IsAlarmGone())
+            expired.push_back(line);
+    }
+    for (CDrawLine* line : expired)
+        SelectLine(line, nullptr, 2, 0);
+}
+
 void DrawLineHost::DrawLines(CDC* dc, const RECT& rect, int flag) {
     if (lines.empty() || GetDrawLineSwitches().hidden)
         return;
+    RemoveExpiredAlertLines();
     for (CDrawLine* line : lines)
         line->DrawLine(dc, rect, flag);
 }
@@ -406,6 +482,10 @@ int DrawLineHost::OnKeyDown(UINT key, UINT repeat, UINT flags, CUOView* view) {
     if (key == VK_ESCAPE && !selLine->clickPlacement)
         return 0;
     if (key == VK_ESCAPE || key == VK_DELETE) {
+        if (const CDrawLWarning* alert = AsAlertLine(selLine); alert != nullptr && key == VK_DELETE) {
+            alert->TakeAlarm();
+            SaveAlarms();
+        }
         DropLine(view, selLine, FALSE);
         EndLineCommand(view);
         return 1;
@@ -466,9 +546,13 @@ int DrawLineHost::DoLineCommand(CUOView* view, int command, int argument) {
     case 3: {
         if (lines.empty())
             return 0;
-        DeleteAllLines();
-        if (argument == -1)
+        if (argument == -1) {
+            // Deleting everything the user drew leaves the alert lines with their alarms.
+            DeleteLinesWhere([](CDrawLine* line) { return AsAlertLine(line) == nullptr; });
             GetDrawLineFileName(nullptr, 1);
+        } else {
+            DeleteAllLines();
+        }
         EndLineCommand(view);
         return 1;
     }
@@ -481,20 +565,28 @@ int DrawLineHost::DoLineCommand(CUOView* view, int command, int argument) {
         return 1;
     case 6:
         return static_cast<int>(lines.size());
+    case 7: {
+        if (lines.empty())
+            return 0;
+        DeleteLinesWhere([](CDrawLine* line) {
+            const CDrawLWarning* alert = AsAlertLine(line);
+            if (alert != nullptr)
+                alert->TakeAlarm();
+            return alert != nullptr;
+        });
+        SaveAlarms();
+        GetDrawLineFileName(nullptr, 1);
+        EndLineCommand(view);
+        return 1;
+    }
     case 8: {
         if (lines.empty())
             return 0;
         const int index = line_periods::PeriodCodeToIndex(loadPeriod);
-        lines.erase(std::remove_if(lines.begin(), lines.end(),
-                                   [&](CDrawLine* line) {
-                                       const bool here = line->anchorPeriod == loadPeriod ||
-                                                         (index > 0 && line->shownInPeriod[index] != 0);
-                                       if (here)
-                                           delete line;
-                                       return here;
-                                   }),
-                    lines.end());
-        selLine = nullptr;
+        DeleteLinesWhere([&](CDrawLine* line) {
+            return AsAlertLine(line) == nullptr &&
+                   (line->anchorPeriod == loadPeriod || (index > 0 && line->shownInPeriod[index] != 0));
+        });
         GetDrawLineFileName(nullptr, 1);
         EndLineCommand(view);
         return 1;

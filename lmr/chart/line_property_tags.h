@@ -4,6 +4,8 @@
 // flags, ...), points at it and gives its size. Records with null data are skipped.
 #include <vector>
 
+class CString;
+
 struct LinePropertyTag {
     enum : int {
         kFigure = 1,
@@ -18,6 +20,9 @@ struct LinePropertyTag {
         kFill = 112,
         kPeriodFlags = 128,
         kLevelStates = 144,
+        kAlertPrice = 145,
+        kPriceDigits = 146,
+        kPriceDecimals = 147,
         kLevelColours = 148,
     };
     int tag = 0;
@@ -30,3 +35,10 @@ constexpr int kLineSheetOk = 1;
 constexpr int kLineSheetCancelled = 2;
 
 using LinePropertyTags = std::vector<LinePropertyTag>;
+
+// The font a line draws its text in, as the sheet's font item edits it.
+struct LineFontFields {
+    CString* name = nullptr;
+    int* size = nullptr;
+    int* style = nullptr;
+};

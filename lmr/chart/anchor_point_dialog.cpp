@@ -1,0 +1,51 @@
+#include "lmr/chart/anchor_point_dialog.h"
+
+#include "lmr/chart/draw_line.h"
+#include "lmr/chart/draw_line_host.h"
+
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+AnchorPointDialog& RegisteredAnchorDialog() {
+    static AnchorPointDialog dialog;
+    return dialog;
+}
+
+// Lines placed by one click on a bar or a text, whose anchor the dialog does not set.
+constexpr const char* kNoAnchorDialog[] = {"文本", "向上箭头", "向下箭头", "斐波拉契线", "周期线", "预警线"};
+constexpr int kAnchorReach = 3;
+
+} // namespace
+
+void SetAnchorPointDialog(AnchorPointDialog dialog) {
+    RegisteredAnchorDialog() = std::move(dialog);
+}
+
+const AnchorPointDialog& GetAnchorPointDialog() {
+    return RegisteredAnchorDialog();
+}
+
+BOOL CDrawLine::EditAnchorPoint(CUOView* view, int x, int y) {
+    for (const char* name : kNoAnchorDialog)
+        if (IsNamed(name))
+            return FALSE;
+    const AnchorPointDialog& dialog = GetAnchorPointDialog();
+    if (!dialog)
+        return FALSE;
+    tracking = 0;
+    dialog(view, this, POINT{x, y}, host);
+    return TRUE;
+}
+
+BOOL DrawLineHost::EditAnchorAt(CUOView* view, int x, int y) {
+    if (selLine == nullptr)
+        return FALSE;
+    for (const CDoublePoint& anchor : {selLine->anchors.first, selLine->anchors.second}) {
+        const POINT at = DataToPixel(anchor);
+        if (std::abs(at.x - x) <= kAnchorReach && std::abs(at.y - y) <= kAnchorReach)
+            return selLine->EditAnchorPoint(view, x, y);
+    }
+    return FALSE;
+}
