@@ -55,6 +55,7 @@ public:
         shown.push_back(*record);
         return 1;
     }
+    void EditReportTabs(int) override {}
 };
 
 std::string CodeOf(const StockUserInfo* stock) {
