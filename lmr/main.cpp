@@ -17,6 +17,7 @@
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/dlg_broker_list.h"
 #include "lmr/grid/table_base_wnd.h"
+#include "lmr/grid/uo_grid_table_open.h"
 #include "lmr/grid/uo_grid_ctrl.h"
 #include "lmr/headless_run.h"
 #include "lmr/tools/data/data_download_templ.h"
@@ -25,6 +26,7 @@
 #include "lmr/ui/status_tickers.h"
 #include "lmr/ui/uo_status_wnd.h"
 #include "lmr/views/page_frame_base.h"
+#include "lmr/views/view_cut_page.h"
 
 namespace {
 
@@ -33,6 +35,34 @@ CWnd* PageFrameOf(const CWnd* window) {
         if (auto* frame = dynamic_cast<CPageFrameBase*>(CWnd::FromHandlePermanent(at)))
             return frame;
     return nullptr;
+}
+
+// The intraday trend command: what a report row opens unless the user asks for charts first.
+constexpr UINT kTrendPageCommand = 30013;
+
+// A report table opens its rows' instruments through the page frames: the frame's view count decides
+// whether a linked window takes the row, else the instrument opens in the frame's page, with the
+// table's instruments as the page's list.
+void InstallTableOpening() {
+    TableOpenHooks& hooks = GetTableOpenHooks();
+    hooks.frameViewCount = [](CWnd* page) {
+        auto* frame = dynamic_cast<CPageFrameBase*>(PageFrameOf(page));
+        return frame != nullptr ? static_cast<int>(frame->GetViewList()->size()) : 0;
+    };
+    hooks.openInstrumentPage = [](CWnd* frameWindow, StockUserInfo* stock, const std::vector<StockUserInfo*>* list,
+                                  bool defaultPage) -> CWnd* {
+        auto* frame = dynamic_cast<CPageFrameBase*>(frameWindow);
+        CViewCutPage* page = frame != nullptr ? frame->GetCurrentPage() : nullptr;
+        if (page == nullptr || stock == nullptr)
+            return nullptr;
+        if (!(defaultPage ? page->ShowTechPage(stock, 1) : page->OpenCode(stock, kTrendPageCommand, nullptr)))
+            return nullptr;
+        auto* target = dynamic_cast<CPageFrameBase*>(GetActiveChildFrame());
+        CViewCutPage* shown = target != nullptr ? target->GetCurrentPage() : nullptr;
+        if (shown != nullptr && list != nullptr && !list->empty())
+            shown->SetStockList(shown->GetPageRecord(), list, -1);
+        return target;
+    };
 }
 
 void WireFolders() {
@@ -77,6 +107,7 @@ void WireFolders() {
         return page != nullptr ? page->GetPageRecord() : nullptr;
     };
     InstallTableHostBlockReader();
+    InstallTableOpening();
     InstallColumnDictionary();
     CMainFrame::SetFieldDictionary(GetColGroupDirectory());
 }
