@@ -5,6 +5,8 @@
 #include "lmr/chart/cut_base.h"
 #include "lmr/chart/intraday_pane.h"
 
+#include "platform/base/coll_types.h"
+
 #include <initializer_list>
 #include <vector>
 
