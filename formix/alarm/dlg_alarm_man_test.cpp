@@ -5,6 +5,7 @@
 #include "formix/alarm/archive_file.h"
 #include "platform/base/archive.h"
 #include "platform/controls/commctrl.h"
+#include "platform/testing/fake_clock.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/menu.h"
 
@@ -124,6 +125,18 @@ TEST_F(AlarmManagerTest, TheConditionListShowsEachAlarmAndFollowsTheStartButton)
     EXPECT_EQ(host->host.calls[0].argument, 0);
     EXPECT_EQ(host->host.calls[1].code, compile_code::StopAlarmSound);
     EXPECT_EQ(list.GetItemText(0, 4), CString("预警停止"));
+}
+
+TEST_F(AlarmManagerTest, TheTitleCountsThePassesOfTheRunningCalculation) {
+    platform::testing::FakeClock clock;
+    StoreTwoAlarms();
+    Open();
+    Press(Window(), CDlgAlarmMan::kStartButton);
+    manager->Center().CalcSet()[0]->passCount = 7;
+    platform::testing::AdvanceClock(clock, 600);
+    char title[64] = "";
+    ::GetWindowText(Window(), title, sizeof title);
+    EXPECT_STREQ(title, "预警管理 - 共进行7次计算");
 }
 
 TEST_F(AlarmManagerTest, SettingsWithoutASelectedAlarmAskForOne) {
