@@ -46,7 +46,8 @@ LRESULT AlarmCenter::Send(WPARAM code, LPARAM argument) const {
 
 StockUserInfo* AlarmCenter::FindStock(const CodeInfo& code) const {
     CodeInfo asked = code;
-    return reinterpret_cast<StockUserInfo*>(Send(compile_code::StockOfCode, reinterpret_cast<LPARAM>(&asked)));
+    return reinterpret_cast<StockUserInfo*>(
+        Send(compile_code::StockOfCode, reinterpret_cast<LPARAM>(&asked)));
 }
 
 void AlarmCenter::LoadFiles() {

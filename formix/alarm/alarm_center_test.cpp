@@ -118,7 +118,8 @@ TEST_F(AlarmCenterTest, StartingHandsTheSetOverWithOnlyEnabledAlarmsActive) {
 
     center->StopAlarms();
     EXPECT_EQ(TakeSent(), (Sent{{26, 0}, {29, 0}}));
-    EXPECT_EQ(on.flags & (kAlarmEnabled | kAlarmRunning), kAlarmEnabled) << "stopping keeps the alarm enabled";
+    EXPECT_EQ(on.flags & (kAlarmEnabled | kAlarmRunning), kAlarmEnabled)
+        << "stopping keeps the alarm enabled";
     EXPECT_EQ(set[0]->active, 0);
 }
 
@@ -208,7 +209,8 @@ TEST_F(AlarmCenterTest, ChangesWhileRunningArePausedAndResumedAndKeptOnDisk) {
     center->Hide();
     EXPECT_EQ(TakeSent(), (Sent{{26, 1}}));
     center.reset();
-    EXPECT_EQ(TakeSent().front(), (std::pair<WPARAM, LPARAM>{26, 0})) << "the calculation stops before the set goes";
+    EXPECT_EQ(TakeSent().front(), (std::pair<WPARAM, LPARAM>{26, 0}))
+        << "the calculation stops before the set goes";
 }
 
 TEST_F(AlarmCenterTest, NoticesByNameEnableDisableAndCheckNames) {

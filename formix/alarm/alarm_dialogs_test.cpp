@@ -5,13 +5,13 @@
 
 #include "common/formula/alarm_records.h"
 #include "common/formula/formula_definition.h"
-#include "common/formula/stock_link_param.h"
 #include "common/formula/formula_store.h"
+#include "common/formula/stock_link_param.h"
 #include "formix/alarm/alarm_test_support.h"
 #include "formix/alarm/archive_file.h"
 #include "formix/alarm/saved_unions.h"
-#include "platform/base/archive.h"
 #include "formix/tree/tree_ctrl_formula.h"
+#include "platform/base/archive.h"
 #include "platform/base/coll_types.h"
 #include "platform/controls/commctrl.h"
 #include "platform/testing/modal_answer.h"
@@ -65,10 +65,12 @@ protected:
     static LRESULT Pick(HWND dialog, const StockUserInfo& stock) {
         PageOpenParam pick{};
         pick.code = stock.code;
-        return ::SendMessage(dialog, messages::CompileDragDataMessage(), 0x1000, reinterpret_cast<LPARAM>(&pick));
+        return ::SendMessage(dialog, messages::CompileDragDataMessage(), 0x1000,
+                             reinterpret_cast<LPARAM>(&pick));
     }
     static void Choose(HWND dialog, CExpression& formula) {
-        ::SendMessage(dialog, kTreeSelectionNotice, kSelectionConditionFormula, reinterpret_cast<LPARAM>(&formula));
+        ::SendMessage(dialog, kTreeSelectionNotice, kSelectionConditionFormula,
+                      reinterpret_cast<LPARAM>(&formula));
     }
     static void SetName(HWND dialog, const char* name) {
         ::SetDlgItemText(dialog, CDlgAlarmSet::kNameEdit, name);
@@ -151,7 +153,7 @@ TEST_F(AlarmDialogsTest, BlockModeAsksForTheBlockNamesFirstAndReportsABlockWitho
             names.Add("自选股");
             names.Add("空板块");
             reinterpret_cast<CWnd*>(argument)->SendMessage(messages::CompileDataMessage(), 0,
-                                                          reinterpret_cast<LPARAM>(&names));
+                                                           reinterpret_cast<LPARAM>(&names));
             return 0;
         }
         if (code == compile_code::BlockSize)

@@ -12,7 +12,8 @@ CString AlarmInfoFilePath() {
     return GetUserPath(kUserPathSettings, 0) + "AlarmInfo.dat";
 }
 
-void ReadAlarmConditions(CArchive& ar, AlarmList& alarms, LONG& sharedPeriod, const AlarmStockResolver& resolve) {
+void ReadAlarmConditions(CArchive& ar, AlarmList& alarms, LONG& sharedPeriod,
+                         const AlarmStockResolver& resolve) {
     LONG count = 0;
     ar >> count;
     for (LONG i = 0; i < count; ++i) {

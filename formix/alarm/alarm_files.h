@@ -20,7 +20,8 @@ CString AlarmInfoFilePath();
 
 // Appends the records read to the list; a damaged record raises the archive's exception with the
 // records before it kept.
-void ReadAlarmConditions(CArchive& ar, AlarmList& alarms, LONG& sharedPeriod, const AlarmStockResolver& resolve);
+void ReadAlarmConditions(CArchive& ar, AlarmList& alarms, LONG& sharedPeriod,
+                         const AlarmStockResolver& resolve);
 void WriteAlarmConditions(CArchive& ar, const AlarmList& alarms, LONG sharedPeriod);
 
 // Empties the list first; keeps the options word read even when the hits after it are damaged.

@@ -188,7 +188,8 @@ TEST(AlarmHitFileTest, HitsAreKeptOnlyWhenTheOptionsAskAndLoseTheirNewMark) {
     AlarmHitList loaded;
     loaded.push_back(std::make_unique<AlarmDisplayData>());
     WORD options = 0;
-    ASSERT_TRUE(LoadArchiveFile(AlarmInfoFilePath(), [&](CArchive& ar) { ReadAlarmHits(ar, options, loaded); }));
+    ASSERT_TRUE(
+        LoadArchiveFile(AlarmInfoFilePath(), [&](CArchive& ar) { ReadAlarmHits(ar, options, loaded); }));
     EXPECT_EQ(options, 3);
     ASSERT_EQ(loaded.size(), 2u);
     EXPECT_TRUE(loaded[0]->values.empty());
@@ -199,7 +200,8 @@ TEST(AlarmHitFileTest, HitsAreKeptOnlyWhenTheOptionsAskAndLoseTheirNewMark) {
 
     PutFile(AlarmInfoFilePath(), Bytes().I16(2).data);
     options = 0;
-    ASSERT_TRUE(LoadArchiveFile(AlarmInfoFilePath(), [&](CArchive& ar) { ReadAlarmHits(ar, options, loaded); }));
+    ASSERT_TRUE(
+        LoadArchiveFile(AlarmInfoFilePath(), [&](CArchive& ar) { ReadAlarmHits(ar, options, loaded); }));
     EXPECT_EQ(options, 2);
     EXPECT_TRUE(loaded.empty());
 }
@@ -210,7 +212,8 @@ TEST(AlarmHitFileTest, AHitWithMoreValuesThanTheFileHoldsIsNotKept) {
     PutFile(AlarmInfoFilePath(), file.data);
     AlarmHitList loaded;
     WORD options = 0;
-    EXPECT_FALSE(LoadArchiveFile(AlarmInfoFilePath(), [&](CArchive& ar) { ReadAlarmHits(ar, options, loaded); }));
+    EXPECT_FALSE(
+        LoadArchiveFile(AlarmInfoFilePath(), [&](CArchive& ar) { ReadAlarmHits(ar, options, loaded); }));
     EXPECT_EQ(options, 1);
     EXPECT_TRUE(loaded.empty());
 }

@@ -4,11 +4,11 @@
 // alarm files hold, assembled by hand.
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
-#include "platform/base/cstring.h"
-#include "platform/testing/test_environment.h"
 #include "platform/backend/headless_testing.h"
+#include "platform/base/cstring.h"
 #include "platform/controls/commctrl.h"
 #include "platform/controls/list_view.h"
+#include "platform/testing/test_environment.h"
 #include "platform/window/dialog_manager.h"
 #include "platform/window/window_test_support.h"
 
@@ -74,7 +74,8 @@ class AlarmHostWindow {
 public:
     AlarmHostWindow() {
         platform::testing::RegisterLoggingClass("AlarmHostTest", 0, AlarmHost::Proc);
-        m_window = CreateWindowEx(0, "AlarmHostTest", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+        m_window =
+            CreateWindowEx(0, "AlarmHostTest", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
         EXPECT_NE(m_window, nullptr);
         AlarmHost::Current() = &host;
     }

@@ -15,7 +15,6 @@
 
 namespace {
 
-
 const platform::DialogResource addStockTemplate(platform::DialogTemplate{
     CDlgAddStockToAlarm::kTemplate,
     "将股票...加入现有或新建的预警中",
@@ -30,14 +29,15 @@ const platform::DialogResource addStockTemplate(platform::DialogTemplate{
     {
         {-1, "Static", "可加入预警条件列表(板块预警除外):", WS_VISIBLE, 7, 7, 200, 10},
         {CDlgAddStockToAlarm::kAlarmList, "SysListView32", "",
-         WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 7, 20, 230, 110},
+         WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 7, 20, 230,
+         110},
         {IDOK, "Button", "加入", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 243, 20, 50, 14},
         {CDlgAddStockToAlarm::kNewButton, "Button", "新建", WS_VISIBLE | WS_TABSTOP, 243, 38, 50, 14},
         {CDlgAddStockToAlarm::kAddAndStartButton, "Button", "加入并启动", WS_TABSTOP, 243, 56, 50, 14},
         {CDlgAddStockToAlarm::kViewButton, "Button", "查看", WS_VISIBLE | WS_TABSTOP, 243, 74, 50, 14},
         {IDCANCEL, "Button", "取消", WS_VISIBLE | WS_TABSTOP, 243, 116, 50, 14},
-        {CDlgAddStockToAlarm::kStartToo, "Button", "加入同时并启动", WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 7,
-         136, 100, 12},
+        {CDlgAddStockToAlarm::kStartToo, "Button", "加入同时并启动",
+         WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 7, 136, 100, 12},
     }});
 
 struct AddColumn {
@@ -81,8 +81,9 @@ BOOL CDlgAddStockToAlarm::OnInitDialog() {
         const CAdvancedAlarmData& alarm = *alarms[i];
         if (!alarm.blockName.IsEmpty())
             continue;
-        const int row = m_alarms.InsertItem(m_alarms.GetItemCount(), alarm.name,
-                                            alarm.flags & kAlarmEnabled ? kAlarmEnabledImage : kAlarmDisabledImage);
+        const int row =
+            m_alarms.InsertItem(m_alarms.GetItemCount(), alarm.name,
+                                alarm.flags & kAlarmEnabled ? kAlarmEnabledImage : kAlarmDisabledImage);
         m_alarms.SetItemText(row, 1, AlarmTypeText(alarm));
         m_alarms.SetItemText(row, 2, AlarmStocksText(alarm));
         m_alarms.SetItemText(row, 3, AlarmStateText(alarm, center.IsRunning()));
@@ -151,8 +152,8 @@ LRESULT CDlgAddStockToAlarm::AddToSelectedAlarm() {
 void CDlgAddStockToAlarm::AddAsDoubleClick() {
     const LRESULT answer = AddToSelectedAlarm();
     if (answer == 1) {
-        MessageBox("所选择的预警已包含股票" + CodeInfoToText(&m_stocks[0]->code) + ",请重新选择预警!", "提示...",
-                   MB_ICONINFORMATION);
+        MessageBox("所选择的预警已包含股票" + CodeInfoToText(&m_stocks[0]->code) + ",请重新选择预警!",
+                   "提示...", MB_ICONINFORMATION);
         return;
     }
     CloseThen([&] {
@@ -179,7 +180,8 @@ void CDlgAddStockToAlarm::OnOK() {
 void CDlgAddStockToAlarm::OnAddAndStart() {
     const LRESULT answer = AddToSelectedAlarm();
     if (answer == 1) {
-        MessageBox("所选择的预警已包含股票" + CodeInfoToText(&m_stocks[0]->code) + ",请重新选择预警（没有改变预警状态）！",
+        MessageBox("所选择的预警已包含股票" + CodeInfoToText(&m_stocks[0]->code) +
+                       ",请重新选择预警（没有改变预警状态）！",
                    "提示...");
         return;
     }

@@ -18,9 +18,9 @@ struct AnalysisColumn {
     const char* header;
     int width;
 };
-constexpr AnalysisColumn kAnalysisColumns[] = {{"股票代码", 70},  {"预警名称", 70}, {"预警时间(月-日 时:分)", 140},
-                                               {"五日平均", 70},  {"十日平均", 70}, {"二十日平均", 70},
-                                               {"预警描述", 280}};
+constexpr AnalysisColumn kAnalysisColumns[] = {
+    {"股票代码", 70},   {"预警名称", 70}, {"预警时间(月-日 时:分)", 140}, {"五日平均", 70}, {"十日平均", 70},
+    {"二十日平均", 70}, {"预警描述", 280}};
 constexpr int kFirstValueColumn = 3;
 constexpr size_t kShownValues = 3;
 constexpr LONG kLastMinuteOfDay = 2359;
@@ -38,21 +38,22 @@ const platform::DialogResource alarmAnalysisTemplate(platform::DialogTemplate{
     9,
     {
         {-1, "Static", "预警条件", WS_VISIBLE, 7, 9, 36, 10},
-        {CDlgAlarmAnalysis::kAlarmCombo, "ComboBox", "", WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST | WS_VSCROLL, 46,
-         7, 80, 100},
+        {CDlgAlarmAnalysis::kAlarmCombo, "ComboBox", "",
+         WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST | WS_VSCROLL, 46, 7, 80, 100},
         {-1, "Static", "预警股票", WS_VISIBLE, 134, 9, 36, 10},
-        {CDlgAlarmAnalysis::kStockCombo, "ComboBox", "", WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST | WS_VSCROLL, 173,
-         7, 70, 100},
+        {CDlgAlarmAnalysis::kStockCombo, "ComboBox", "",
+         WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST | WS_VSCROLL, 173, 7, 70, 100},
         {-1, "Static", "开始时间", WS_VISIBLE, 7, 27, 36, 10},
         {CDlgAlarmAnalysis::kStartPicker, "SysDateTimePick32", "", WS_VISIBLE | WS_TABSTOP, 46, 25, 110, 13},
         {-1, "Static", "结束时间", WS_VISIBLE, 164, 27, 36, 10},
         {CDlgAlarmAnalysis::kEndPicker, "SysDateTimePick32", "", WS_VISIBLE | WS_TABSTOP, 203, 25, 110, 13},
         {CDlgAlarmAnalysis::kHitList, "SysListView32", "",
-         WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 7, 44, 386, 170},
+         WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 7, 44, 386,
+         170},
         {1748, "Button", "拷贝", WS_TABSTOP, 220, 220, 50, 14},
         {10081, "Button", "分析", WS_TABSTOP, 275, 220, 50, 14},
-        {CDlgAlarmAnalysis::kExportButton, "Button", "输出", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 285, 220, 50,
-         14},
+        {CDlgAlarmAnalysis::kExportButton, "Button", "输出", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 285,
+         220, 50, 14},
         {IDCANCEL, "Button", "关闭", WS_VISIBLE | WS_TABSTOP, 343, 220, 50, 14},
     }});
 
@@ -94,8 +95,9 @@ CString AlarmExportLine(const AlarmDisplayData& hit) {
                     time.GetString(), v[0], v[1], hit.description.GetString());
         break;
     case 3:
-        line.Format("%s\t\t%s\t%s\t\t%.2f\t\t%.2f\t\t%.2f\t\t%s\r\n", code.GetString(), hit.alarmName.GetString(),
-                    time.GetString(), v[0], v[1], v[2], hit.description.GetString());
+        line.Format("%s\t\t%s\t%s\t\t%.2f\t\t%.2f\t\t%.2f\t\t%s\r\n", code.GetString(),
+                    hit.alarmName.GetString(), time.GetString(), v[0], v[1], v[2],
+                    hit.description.GetString());
         break;
     default:
         line.Format("%s\t\t%s\t%s\t\t\t\t\t\t\t\t%s\r\n", code.GetString(), hit.alarmName.GetString(),

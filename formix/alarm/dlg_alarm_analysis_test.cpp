@@ -12,8 +12,8 @@ using platform::ModalKind;
 using platform::testing::ModalAnswers;
 using platform::testing::RunUntilIdle;
 
-std::unique_ptr<AlarmDisplayData> Hit(const char* alarm, const char* code, LONG time, std::vector<double> values,
-                                      const char* description = "") {
+std::unique_ptr<AlarmDisplayData> Hit(const char* alarm, const char* code, LONG time,
+                                      std::vector<double> values, const char* description = "") {
     auto hit = std::make_unique<AlarmDisplayData>();
     hit->alarmName = alarm;
     std::memcpy(hit->code.code, code, 6);
@@ -98,7 +98,8 @@ TEST_F(AlarmAnalysisTest, TheCombosDropTheRangeThePickersBringItBackAndAFutureEn
     dialog.DoModal();
 
     ASSERT_EQ(listed.size(), 6u);
-    EXPECT_EQ(listed[0], (std::vector<std::string>{"600000", "600000", "000001"})) << "a preset does not filter at first";
+    EXPECT_EQ(listed[0], (std::vector<std::string>{"600000", "600000", "000001"}))
+        << "a preset does not filter at first";
     EXPECT_EQ(listed[1], (std::vector<std::string>{"b"}));
     EXPECT_EQ(listed[2], (std::vector<std::string>{"02-20 14:00", "03-01 09:05", "03-02 10:00"}));
     EXPECT_EQ(listed[3], (std::vector<std::string>{"03-01 09:05", "03-02 10:00"}));

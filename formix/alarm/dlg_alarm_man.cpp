@@ -40,7 +40,8 @@ const platform::DialogResource alarmManTemplate(platform::DialogTemplate{
         {CDlgAlarmMan::kConditionList, "SysListView32", "",
          WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 5, 5, 330, 80},
         {CDlgAlarmMan::kHitList, "SysListView32", "",
-         WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 5, 90, 330, 135},
+         WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 5, 90, 330,
+         135},
         {CDlgAlarmMan::kNewButton, "Button", "新增条件", WS_VISIBLE | WS_TABSTOP, 341, 5, 54, 14},
         {CDlgAlarmMan::kChangeButton, "Button", "修改条件", WS_VISIBLE | WS_TABSTOP, 341, 23, 54, 14},
         {CDlgAlarmMan::kDeleteButton, "Button", "删除条件", WS_VISIBLE | WS_TABSTOP, 341, 41, 54, 14},
@@ -52,36 +53,35 @@ const platform::DialogResource alarmManTemplate(platform::DialogTemplate{
         {IDCANCEL, "Button", "关闭窗口", WS_VISIBLE | WS_TABSTOP, 341, 211, 54, 14},
     }});
 
-const platform::MenuTableRegistrar alarmMenus(
-    CDlgAlarmMan::kMenu,
-    {
-        {"Alarm1",
-         {
-             {CDlgAlarmMan::kStartCommand, "启动预警"},
-             {CDlgAlarmMan::kStopCommand, "关闭预警"},
-             platform::MenuTableItem::Separator(),
-             {CDlgAlarmMan::kChangeCommand, "修改预警条件"},
-             {CDlgAlarmMan::kNewCommand, "增加预警条件"},
-             {CDlgAlarmMan::kDeleteCommand, "删除预警条件"},
-             platform::MenuTableItem::Separator(),
-             {CDlgAlarmMan::kCloseFromConditions, "关闭窗口"},
-         }},
-        {"Alarm2",
-         {
-             {CDlgAlarmMan::kDeleteHit, "删除"},
-             {CDlgAlarmMan::kDeleteAllHits, "删除全部"},
-             platform::MenuTableItem::Separator(),
-             {CDlgAlarmMan::kCloseFromHits, "关闭窗口"},
-         }},
-        {"高级控制",
-         {
-             {CDlgAlarmMan::kEnableAll, "激活所有预警"},
-             {CDlgAlarmMan::kDisableAll, "屏闭所有预警"},
-             {CDlgAlarmMan::kEnableSelected, "激活当前预警"},
-             {CDlgAlarmMan::kDisableSelected, "屏闭当前预警"},
-         },
-         MF_GRAYED},
-    });
+const platform::MenuTableRegistrar alarmMenus(CDlgAlarmMan::kMenu,
+                                              {
+                                                  {"Alarm1",
+                                                   {
+                                                       {CDlgAlarmMan::kStartCommand, "启动预警"},
+                                                       {CDlgAlarmMan::kStopCommand, "关闭预警"},
+                                                       platform::MenuTableItem::Separator(),
+                                                       {CDlgAlarmMan::kChangeCommand, "修改预警条件"},
+                                                       {CDlgAlarmMan::kNewCommand, "增加预警条件"},
+                                                       {CDlgAlarmMan::kDeleteCommand, "删除预警条件"},
+                                                       platform::MenuTableItem::Separator(),
+                                                       {CDlgAlarmMan::kCloseFromConditions, "关闭窗口"},
+                                                   }},
+                                                  {"Alarm2",
+                                                   {
+                                                       {CDlgAlarmMan::kDeleteHit, "删除"},
+                                                       {CDlgAlarmMan::kDeleteAllHits, "删除全部"},
+                                                       platform::MenuTableItem::Separator(),
+                                                       {CDlgAlarmMan::kCloseFromHits, "关闭窗口"},
+                                                   }},
+                                                  {"高级控制",
+                                                   {
+                                                       {CDlgAlarmMan::kEnableAll, "激活所有预警"},
+                                                       {CDlgAlarmMan::kDisableAll, "屏闭所有预警"},
+                                                       {CDlgAlarmMan::kEnableSelected, "激活当前预警"},
+                                                       {CDlgAlarmMan::kDisableSelected, "屏闭当前预警"},
+                                                   },
+                                                   MF_GRAYED},
+                                              });
 
 struct ListColumn {
     const char* header;
@@ -240,8 +240,9 @@ void CDlgAlarmMan::RefillConditionList() {
     const AlarmList& alarms = m_center->Alarms();
     for (size_t i = 0; i < alarms.size(); ++i) {
         const CAdvancedAlarmData& alarm = *alarms[i];
-        const int row = m_conditions.InsertItem(
-            static_cast<int>(i), alarm.name, alarm.flags & kAlarmEnabled ? kAlarmEnabledImage : kAlarmDisabledImage);
+        const int row =
+            m_conditions.InsertItem(static_cast<int>(i), alarm.name,
+                                    alarm.flags & kAlarmEnabled ? kAlarmEnabledImage : kAlarmDisabledImage);
         m_conditions.SetItemData(row, i);
         m_conditions.SetItemText(row, 1, AlarmTypeText(alarm));
         m_conditions.SetItemText(row, 2, AlarmStocksText(alarm));
@@ -254,8 +255,9 @@ void CDlgAlarmMan::RefillConditionList() {
 
 void CDlgAlarmMan::AddHitRow(int index) {
     const AlarmDisplayData& hit = *m_center->Hits()[index];
-    const int row = m_hitRows.InsertItem(index, CodeInfoToText(&hit.code),
-                                         hit.hitFlags & kAlarmHitNew ? kAlarmHitNewImage : kAlarmHitSeenImage);
+    const int row =
+        m_hitRows.InsertItem(index, CodeInfoToText(&hit.code),
+                             hit.hitFlags & kAlarmHitNew ? kAlarmHitNewImage : kAlarmHitSeenImage);
     m_hitRows.SetItemData(row, static_cast<DWORD_PTR>(index));
     m_hitRows.SetItemText(row, 1, hit.alarmName);
     m_hitRows.SetItemText(row, 2, AlarmHitTimeText(hit.time));
@@ -298,7 +300,8 @@ void CDlgAlarmMan::SelectCondition(int row) {
 
 void CDlgAlarmMan::EnableConditionButtons() {
     const int row = m_center->Selected();
-    const BOOL usable = !m_center->IsRunning() && row >= 0 && row < static_cast<int>(m_center->Alarms().size());
+    const BOOL usable =
+        !m_center->IsRunning() && row >= 0 && row < static_cast<int>(m_center->Alarms().size());
     EnableItem(kDeleteButton, usable);
     EnableItem(kChangeButton, usable);
     EnableItem(kDeleteHitButton, FALSE);
@@ -425,7 +428,8 @@ void CDlgAlarmMan::OnAnalyse() {
 
 void CDlgAlarmMan::OnSettings() {
     const int row = m_center->Selected();
-    if (row < 0 || row >= static_cast<int>(m_center->Alarms().size()) || m_conditions.GetSelectedCount() == 0) {
+    if (row < 0 || row >= static_cast<int>(m_center->Alarms().size()) ||
+        m_conditions.GetSelectedCount() == 0) {
         MessageBox("请先选择一个预警条件!", "提示...", MB_ICONINFORMATION);
         return;
     }

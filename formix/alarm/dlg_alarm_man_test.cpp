@@ -5,6 +5,7 @@
 #include "formix/alarm/archive_file.h"
 #include "platform/base/archive.h"
 #include "platform/controls/commctrl.h"
+#include "platform/testing/fake_clock.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/menu.h"
 
@@ -13,9 +14,9 @@ namespace {
 using alarm_testing::AlarmHostWindow;
 using alarm_testing::MakeStock;
 using alarm_testing::Press;
+using platform::ModalKind;
 using platform::testing::ModalAnswers;
 using platform::testing::RunUntilIdle;
-using platform::ModalKind;
 
 std::vector<std::string> RowTexts(CListCtrl& list, int row, int columns) {
     std::vector<std::string> texts;
@@ -80,7 +81,8 @@ protected:
         return false;
     }
     LRESULT Notify(WPARAM code, void* argument) {
-        return ::SendMessage(Window(), messages::CompileDataMessage(), code, reinterpret_cast<LPARAM>(argument));
+        return ::SendMessage(Window(), messages::CompileDataMessage(), code,
+                             reinterpret_cast<LPARAM>(argument));
     }
 
     std::unique_ptr<AlarmHostWindow> host;
@@ -94,8 +96,10 @@ TEST_F(AlarmManagerTest, TheConditionListShowsEachAlarmAndFollowsTheStartButton)
     EXPECT_TRUE(Sent(compile_code::RegisterAlarmWindow, reinterpret_cast<LPARAM>(manager.get())));
     CListCtrl& list = manager->Conditions();
     ASSERT_EQ(list.GetItemCount(), 2);
-    EXPECT_EQ(RowTexts(list, 0, 5), (std::vector<std::string>{"突破", "不可知的类型", "2支股票", "0", "预警停止"}));
-    EXPECT_EQ(RowTexts(list, 1, 5), (std::vector<std::string>{"板块", "组合条件", "自选股", "4", "预警停止"}));
+    EXPECT_EQ(RowTexts(list, 0, 5),
+              (std::vector<std::string>{"突破", "不可知的类型", "2支股票", "0", "预警停止"}));
+    EXPECT_EQ(RowTexts(list, 1, 5),
+              (std::vector<std::string>{"板块", "组合条件", "自选股", "4", "预警停止"}));
     EXPECT_EQ(RowImage(list, 0), 0);
     EXPECT_EQ(RowImage(list, 1), 1);
 
@@ -124,6 +128,18 @@ TEST_F(AlarmManagerTest, TheConditionListShowsEachAlarmAndFollowsTheStartButton)
     EXPECT_EQ(host->host.calls[0].argument, 0);
     EXPECT_EQ(host->host.calls[1].code, compile_code::StopAlarmSound);
     EXPECT_EQ(list.GetItemText(0, 4), CString("预警停止"));
+}
+
+TEST_F(AlarmManagerTest, TheTitleCountsThePassesOfTheRunningCalculation) {
+    platform::testing::FakeClock clock;
+    StoreTwoAlarms();
+    Open();
+    Press(Window(), CDlgAlarmMan::kStartButton);
+    manager->Center().CalcSet()[0]->passCount = 7;
+    platform::testing::AdvanceClock(clock, 600);
+    char title[64] = "";
+    ::GetWindowText(Window(), title, sizeof title);
+    EXPECT_STREQ(title, "预警管理 - 共进行7次计算");
 }
 
 TEST_F(AlarmManagerTest, SettingsWithoutASelectedAlarmAskForOne) {
@@ -207,7 +223,8 @@ TEST_F(AlarmManagerTest, ClosingTheLibraryStopsRunningAlarmsFirstAndKeepsBothFil
     EXPECT_EQ(alarms[1]->hitCount, 5);
     AlarmHitList hits;
     WORD options = 0;
-    ASSERT_TRUE(LoadArchiveFile(AlarmInfoFilePath(), [&](CArchive& ar) { ReadAlarmHits(ar, options, hits); }));
+    ASSERT_TRUE(
+        LoadArchiveFile(AlarmInfoFilePath(), [&](CArchive& ar) { ReadAlarmHits(ar, options, hits); }));
     EXPECT_EQ(hits.size(), 1u);
 }
 

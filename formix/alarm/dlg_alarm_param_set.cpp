@@ -23,16 +23,16 @@ const platform::DialogResource alarmParamTemplate(platform::DialogTemplate{
     9,
     {
         {-1, "Static", "预警声音文件:", WS_VISIBLE, 7, 9, 56, 10},
-        {CDlgAlarmParamSet::kSoundEdit, "Edit", "", WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 64, 7,
-         120, 13},
+        {CDlgAlarmParamSet::kSoundEdit, "Edit", "", WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 64,
+         7, 120, 13},
         {CDlgAlarmParamSet::kBrowseButton, "Button", "...", WS_VISIBLE | WS_TABSTOP, 188, 7, 24, 13},
         {-1, "Static", "预警计算周期:", WS_VISIBLE, 7, 28, 56, 10},
-        {CDlgAlarmParamSet::kPeriodEdit, "Edit", "", WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 64, 26,
-         50, 13},
+        {CDlgAlarmParamSet::kPeriodEdit, "Edit", "", WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 64,
+         26, 50, 13},
         {CDlgAlarmParamSet::kPeriodSpin, "msctls_updown32", "", WS_VISIBLE, 114, 26, 10, 13},
         {-1, "Static", "(秒)", WS_VISIBLE, 128, 28, 20, 10},
-        {CDlgAlarmParamSet::kShareBox, "Button", "声音文件共享", WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 7, 46,
-         90, 12},
+        {CDlgAlarmParamSet::kShareBox, "Button", "声音文件共享", WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 7,
+         46, 90, 12},
         {CDlgAlarmParamSet::kSaveBox, "Button", "保存预警结果数据", WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX,
          100, 46, 100, 12},
         {IDOK, "Button", "确定", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 100, 78, 50, 14},
@@ -48,7 +48,8 @@ ON_NOTIFY(UDN_DELTAPOS, CDlgAlarmParamSet::kPeriodSpin, &CDlgAlarmParamSet::OnPe
 ON_COMMAND(CDlgAlarmParamSet::kBrowseButton, &CDlgAlarmParamSet::OnBrowse)
 END_MESSAGE_MAP()
 
-CDlgAlarmParamSet::CDlgAlarmParamSet(AlarmList& alarms, int index, WORD options, LONG& sharedPeriod, CWnd* parent)
+CDlgAlarmParamSet::CDlgAlarmParamSet(AlarmList& alarms, int index, WORD options, LONG& sharedPeriod,
+                                     CWnd* parent)
     : CZovBaseDialog(kTemplate, parent), m_alarms(&alarms), m_index(index), m_sharedPeriod(sharedPeriod),
       m_share((options & kAlarmSharedSound) != 0), m_save((options & kAlarmKeepHits) != 0) {}
 

@@ -12,9 +12,9 @@
 #include "common/formula/condition_texts.h"
 #include "common/formula/formula_definition.h"
 #include "common/formula/formula_keys.h"
+#include "common/formula/stock_link_param.h"
 #include "common/formula/symbol_table.h"
 #include "common/formula/value_kinds.h"
-#include "common/formula/stock_link_param.h"
 #include "common/messages/carrier_codes.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
@@ -38,7 +38,7 @@ constexpr BYTE kConditionCompare = 8;
 constexpr BYTE kSystemCompare = 9;
 
 const char* const kPeriodItems[] = {"分笔成交", "1分钟线", "5分钟线", "15分钟线", "30分钟线",
-                                    "60分钟线", "日线",     "周线",    "月线",     "多日线"};
+                                    "60分钟线", "日线",    "周线",    "月线",     "多日线"};
 
 const platform::DialogResource alarmSetTemplate(platform::DialogTemplate{
     CDlgAlarmSet::kTemplate,
@@ -53,25 +53,30 @@ const platform::DialogResource alarmSetTemplate(platform::DialogTemplate{
     9,
     {
         {-1, "Static", "预警名称", WS_VISIBLE, 7, 9, 36, 10},
-        {CDlgAlarmSet::kNameEdit, "Edit", "", WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 46, 7, 110, 13},
+        {CDlgAlarmSet::kNameEdit, "Edit", "", WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 46, 7,
+         110, 13},
         {CDlgAlarmSet::kConditionTabs, "SysTabControl32", "", WS_VISIBLE | WS_TABSTOP, 7, 25, 150, 140},
         {CDlgAlarmSet::kNotesArea, "Static", "", WS_VISIBLE, 7, 170, 150, 50},
         {CDlgAlarmSet::kNotesButton, "Button", "查看注释", WS_VISIBLE | WS_TABSTOP, 7, 228, 50, 14},
         {-1, "Static", "分析周期", 0, 62, 230, 36, 10},
         {CDlgAlarmSet::kPeriodCombo, "ComboBox", "", CBS_DROPDOWNLIST | WS_VSCROLL, 100, 228, 56, 80},
         {CDlgAlarmSet::kStockList, "SysListView32", "",
-         WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 165, 7, 158, 110},
+         WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 165, 7, 158,
+         110},
         {CDlgAlarmSet::kAddButton, "Button", "加入", WS_VISIBLE | WS_TABSTOP, 165, 121, 40, 14},
         {CDlgAlarmSet::kDeleteButton, "Button", "删除", WS_VISIBLE | WS_TABSTOP, 210, 121, 40, 14},
-        {CDlgAlarmSet::kBlockBox, "Button", "监控板块", WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 165, 141, 50, 12},
-        {CDlgAlarmSet::kBlockCombo, "ComboBox", "", WS_VISIBLE | WS_TABSTOP | WS_DISABLED | CBS_DROPDOWNLIST | WS_VSCROLL,
-         220, 140, 103, 80},
-        {CDlgAlarmSet::kSoundBox, "Button", "发出声音", WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 165, 160, 60, 12},
-        {CDlgAlarmSet::kNoticeBox, "Button", "弹出预警框", WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 230, 160, 70,
-         12},
-        {CDlgAlarmSet::kKeepBox, "Button", "预警后保持监控", WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 165, 176, 80,
-         12},
-        {CDlgAlarmSet::kSellBox, "Button", "卖出预警T+0", WS_VISIBLE | WS_DISABLED | BS_AUTOCHECKBOX, 250, 176, 70, 12},
+        {CDlgAlarmSet::kBlockBox, "Button", "监控板块", WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 165, 141,
+         50, 12},
+        {CDlgAlarmSet::kBlockCombo, "ComboBox", "",
+         WS_VISIBLE | WS_TABSTOP | WS_DISABLED | CBS_DROPDOWNLIST | WS_VSCROLL, 220, 140, 103, 80},
+        {CDlgAlarmSet::kSoundBox, "Button", "发出声音", WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 165, 160,
+         60, 12},
+        {CDlgAlarmSet::kNoticeBox, "Button", "弹出预警框", WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 230,
+         160, 70, 12},
+        {CDlgAlarmSet::kKeepBox, "Button", "预警后保持监控", WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 165,
+         176, 80, 12},
+        {CDlgAlarmSet::kSellBox, "Button", "卖出预警T+0", WS_VISIBLE | WS_DISABLED | BS_AUTOCHECKBOX, 250,
+         176, 70, 12},
         {1822, "Button", "荐股型预警", BS_AUTORADIOBUTTON, 165, 192, 60, 12},
         {1823, "Button", "提示型预警", BS_AUTORADIOBUTTON, 230, 192, 60, 12},
         {CDlgAlarmSet::kAdvancedButton, "Button", "高级", WS_VISIBLE | WS_TABSTOP, 165, 228, 45, 14},
@@ -91,7 +96,8 @@ constexpr FlagBox kFlagBoxes[] = {{CDlgAlarmSet::kBlockBox, kAlarmBlock},
 // The formula a stored condition names, in the process's formula table.
 CExpression* FindConditionFormula(const SingleSelCondition& condition) {
     CValue* value = nullptr;
-    if (!LookupFormula(GetGlobalTable(kFormulaTable), condition.formulaName, static_cast<BYTE>(condition.type), value))
+    if (!LookupFormula(GetGlobalTable(kFormulaTable), condition.formulaName,
+                       static_cast<BYTE>(condition.type), value))
         return nullptr;
     return value ? value->GetExpression() : nullptr;
 }
@@ -118,7 +124,8 @@ ON_CONTROL(EN_CHANGE, CDlgAlarmSet::kNameEdit, &CDlgAlarmSet::OnNameChanged)
 ON_NOTIFY(NM_CLICK, CDlgAlarmSet::kStockList, &CDlgAlarmSet::OnStockClick)
 END_MESSAGE_MAP()
 
-CDlgAlarmSet::CDlgAlarmSet(CWnd* parent, CAdvancedAlarmData& alarm, StockUserInfo* first, CDlgAlarmMan* manager)
+CDlgAlarmSet::CDlgAlarmSet(CWnd* parent, CAdvancedAlarmData& alarm, StockUserInfo* first,
+                           CDlgAlarmMan* manager)
     : CZovBaseDialog(kTemplate, parent), m_alarm(alarm), m_first(first), m_manager(manager),
       m_type(alarm.conditionType) {
     if (m_type == kAlarmFormulaCondition && alarm.FormulaCondition()) {
@@ -309,8 +316,9 @@ void CDlgAlarmSet::LoadBlockInstruments(const CString& name) {
         request.codes.resize(static_cast<size_t>(count));
     }
     if (SendHost(compile_code::ReadBlock, reinterpret_cast<LPARAM>(&request)) != 0) {
-        request.instruments.erase(std::remove(request.instruments.begin(), request.instruments.end(), nullptr),
-                                  request.instruments.end());
+        request.instruments.erase(
+            std::remove(request.instruments.begin(), request.instruments.end(), nullptr),
+            request.instruments.end());
         m_list = request.instruments;
         return;
     }
@@ -364,7 +372,8 @@ BOOL CDlgAlarmSet::PreTranslateMessage(MSG* pMsg) {
     if (pMsg->message == WM_KEYDOWN || pMsg->message == WM_CHAR) {
         const HWND focus = ::GetFocus();
         const bool typing = focus == GetDlgItem(kNameEdit)->GetSafeHwnd() ||
-                            (m_notes.GetSafeHwnd() && (focus == m_notes.GetSafeHwnd() || ::IsChild(m_notes.GetSafeHwnd(), focus)));
+                            (m_notes.GetSafeHwnd() &&
+                             (focus == m_notes.GetSafeHwnd() || ::IsChild(m_notes.GetSafeHwnd(), focus)));
         if (!typing && IsDlgButtonChecked(kBlockBox) != BST_CHECKED && OfferKey(pMsg))
             return TRUE;
     }
@@ -384,7 +393,8 @@ LRESULT CDlgAlarmSet::OnPicked(WPARAM, LPARAM argument) {
     if (!picked)
         return -1;
     CodeInfo code = picked->code;
-    auto* stock = reinterpret_cast<StockUserInfo*>(SendHost(compile_code::StockOfCode, reinterpret_cast<LPARAM>(&code)));
+    auto* stock = reinterpret_cast<StockUserInfo*>(
+        SendHost(compile_code::StockOfCode, reinterpret_cast<LPARAM>(&code)));
     if (!stock)
         return -1;
     AddInstrument(stock);
@@ -393,7 +403,8 @@ LRESULT CDlgAlarmSet::OnPicked(WPARAM, LPARAM argument) {
 
 int CDlgAlarmSet::AddInstrument(StockUserInfo* stock) {
     // The same code in another market counts as the same instrument.
-    if (std::any_of(m_list.begin(), m_list.end(), [&](const StockUserInfo* s) { return SameCode(s, stock); })) {
+    if (std::any_of(m_list.begin(), m_list.end(),
+                    [&](const StockUserInfo* s) { return SameCode(s, stock); })) {
         MessageBox("已包含股票" + CodeInfoToText(&stock->code) + ".", "提示...", MB_ICONINFORMATION);
         return 0;
     }

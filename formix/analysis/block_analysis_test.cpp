@@ -60,9 +60,9 @@ TEST(BlockItemFileTest, EachFormatShowsZeroAndOtherValuesItsWay) {
         const char* shown;
     };
     const Case cases[] = {
-        {0, 0, "0"},           {0, 12.9, "12"},         {1, 0, "0.00"},         {1, 2.345, "2.35"},
-        {2, 0, "0.000"},       {2, 2.3456, "2.346"},   {3, 0, "0"},            {3, 123.45, "1.234500e+02"},
-        {4, 0, "0"},           {4, 1.5, "1.500"},      {9, 0, "0"},            {9, 1.005, "1.00"},
+        {0, 0, "0"},     {0, 12.9, "12"},      {1, 0, "0.00"}, {1, 2.345, "2.35"},
+        {2, 0, "0.000"}, {2, 2.3456, "2.346"}, {3, 0, "0"},    {3, 123.45, "1.234500e+02"},
+        {4, 0, "0"},     {4, 1.5, "1.500"},    {9, 0, "0"},    {9, 1.005, "1.00"},
         {-1, 7, "7.00"},
     };
     for (const Case& c : cases)
@@ -110,7 +110,8 @@ protected:
         codes.Build(group.stocks);
         AppendBlockRows(table, group, columns.size());
         CalcBlockTab(
-            table, group, codes, columns, [&](int step) { progress.push_back(step); }, [&] { progress.push_back(-1); });
+            table, group, codes, columns, [&](int step) { progress.push_back(step); },
+            [&] { progress.push_back(-1); });
     }
 
     std::vector<std::unique_ptr<StockUserInfo>> stocks;

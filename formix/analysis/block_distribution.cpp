@@ -39,8 +39,8 @@ int BlockDistribution::BucketOf(double value) const {
     return -1;
 }
 
-BlockDistribution MakeBlockDistribution(const BlockTypeInfo& group, const TabStockSortData& codes, int blockIndex,
-                                        int itemIndex) {
+BlockDistribution MakeBlockDistribution(const BlockTypeInfo& group, const TabStockSortData& codes,
+                                        int blockIndex, int itemIndex) {
     BlockDistribution d;
     auto valueOf = [&](INT_PTR p, double& value) {
         const BlockCalcRet* result = p >= 0 && p < group.results.GetSize() ? group.results[p] : nullptr;
@@ -104,8 +104,11 @@ CString ValueScaleText(double divisor) {
         double unit;
         const char* format;
     };
-    static const Scale scales[] = {{100000000.0, "X%d亿"}, {1000000.0, "X%d百万"}, {10000.0, "X%d万"},
-                                   {1000.0, "X%d千"},      {100.0, "X%d百"}};
+    static const Scale scales[] = {{100000000.0, "X%d亿"},
+                                   {1000000.0, "X%d百万"},
+                                   {10000.0, "X%d万"},
+                                   {1000.0, "X%d千"},
+                                   {100.0, "X%d百"}};
     CString text;
     for (const Scale& scale : scales) {
         if (divisor >= scale.unit) {

@@ -27,8 +27,8 @@ struct BlockDistribution {
 
 // The item's value of a stock is its result at the item index; a block stock without results counts
 // as 0, a group stock without results is left out.
-BlockDistribution MakeBlockDistribution(const BlockTypeInfo& group, const TabStockSortData& codes, int blockIndex,
-                                        int itemIndex);
+BlockDistribution MakeBlockDistribution(const BlockTypeInfo& group, const TabStockSortData& codes,
+                                        int blockIndex, int itemIndex);
 
 // "%.1f" without trailing zeros and point: 10 for 10.0, 2.5 stays.
 CString HalfCountLabel(double value);

@@ -116,8 +116,8 @@ TEST(BlockDistributionTest, LabelsAndScaleTexts) {
         double max;
         const char* scale;
     };
-    const Case cases[] = {{-99, 99, "X1"},         {0, 150, "X10"},           {0, 2500, "X1百"},
-                          {0, 25000, "X1千"},      {-123456, 10, "X1万"},     {0, 12345678, "X1百万"},
+    const Case cases[] = {{-99, 99, "X1"},    {0, 150, "X10"},       {0, 2500, "X1百"},
+                          {0, 25000, "X1千"}, {-123456, 10, "X1万"}, {0, 12345678, "X1百万"},
                           {0, 5e9, "X1亿"}};
     for (const Case& c : cases)
         EXPECT_STREQ(ValueScaleText(ValueLabelDivisor(c.min, c.max)), c.scale) << c.max;
@@ -172,14 +172,16 @@ TEST_F(DistributionChartTest, BarsAndMarkersArePaintedWhereTheCountsAre) {
 
     // The right strip's mark sits at bucket 0 until the middle stock is chosen.
     const CRect area(plot.left - CDlgBlockPicAnalysis::kLeftSpace, plot.top - CDlgBlockPicAnalysis::kTopSpace,
-                     plot.right + CDlgBlockPicAnalysis::kRightSpace, plot.bottom + CDlgBlockPicAnalysis::kBottomSpace);
+                     plot.right + CDlgBlockPicAnalysis::kRightSpace,
+                     plot.bottom + CDlgBlockPicAnalysis::kBottomSpace);
     const int markY = plot.bottom - static_cast<int>(49 * ys) - 2;
     EXPECT_EQ(pixel(area.right - 2, plot.bottom - 2), RGB(255, 255, 255));
     EXPECT_EQ(pixel(area.right - 2, markY), RGB(255, 0, 0));
     const LRESULT row = ::SendDlgItemMessage(chartWindow, CDlgBlockPicAnalysis::kStockList, LB_FINDSTRING,
                                              static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>("乙"));
     ASSERT_GE(row, 0);
-    ::SendDlgItemMessage(chartWindow, CDlgBlockPicAnalysis::kStockList, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
+    ::SendDlgItemMessage(chartWindow, CDlgBlockPicAnalysis::kStockList, LB_SETCURSEL,
+                         static_cast<WPARAM>(row), 0);
     platform::testing::MessageLog::Entries().clear();
     ::SendMessage(chartWindow, WM_COMMAND, MAKEWPARAM(CDlgBlockPicAnalysis::kStockList, LBN_DBLCLK),
                   reinterpret_cast<LPARAM>(::GetDlgItem(chartWindow, CDlgBlockPicAnalysis::kStockList)));

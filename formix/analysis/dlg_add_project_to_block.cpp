@@ -23,18 +23,19 @@ const platform::DialogResource addProjectTemplate(platform::DialogTemplate{
     9,
     {
         {-1, "Static", "项目名称:", WS_VISIBLE, 7, 9, 40, 10},
-        {CDlgAddProjectToBlock::kNameEdit, "Edit", "", WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 50, 7,
-         80, 13},
+        {CDlgAddProjectToBlock::kNameEdit, "Edit", "", WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL,
+         50, 7, 80, 13},
         {-1, "Static", "显示格式:", WS_VISIBLE, 7, 27, 40, 10},
-        {CDlgAddProjectToBlock::kFormatList, "ComboBox", "", WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST | WS_VSCROLL,
-         50, 25, 80, 80},
+        {CDlgAddProjectToBlock::kFormatList, "ComboBox", "",
+         WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST | WS_VSCROLL, 50, 25, 80, 80},
         {-1, "Static", "统计方法:", WS_VISIBLE, 7, 45, 40, 10},
-        {CDlgAddProjectToBlock::kMethodList, "ComboBox", "", WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST | WS_VSCROLL,
-         50, 43, 80, 80},
+        {CDlgAddProjectToBlock::kMethodList, "ComboBox", "",
+         WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST | WS_VSCROLL, 50, 43, 80, 80},
         {-1, "Static", "公式名称:", WS_VISIBLE, 7, 63, 40, 10},
         {CDlgAddProjectToBlock::kFormulaText, "Static", "", WS_VISIBLE, 50, 63, 80, 10},
         {CDlgAddProjectToBlock::kNewButton, "Button", "新建指标", WS_VISIBLE | WS_TABSTOP, 138, 43, 50, 14},
-        {CDlgAddProjectToBlock::kChooseButton, "Button", "选择指标", WS_VISIBLE | WS_TABSTOP, 138, 61, 50, 14},
+        {CDlgAddProjectToBlock::kChooseButton, "Button", "选择指标", WS_VISIBLE | WS_TABSTOP, 138, 61, 50,
+         14},
         {IDOK, "Button", "确定", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 138, 7, 50, 14},
         {CDlgAddProjectToBlock::kCancelButton, "Button", "取消", WS_VISIBLE | WS_TABSTOP, 138, 25, 50, 14},
     }});
@@ -55,8 +56,8 @@ ON_COMMAND(CDlgAddProjectToBlock::kChooseButton, &CDlgAddProjectToBlock::OnChoos
 ON_COMMAND(CDlgAddProjectToBlock::kCancelButton, &CDlgAddProjectToBlock::OnCancelButton)
 END_MESSAGE_MAP()
 
-CDlgAddProjectToBlock::CDlgAddProjectToBlock(CWnd* parent, int format, int method, LPCSTR name, LPCSTR formula,
-                                             LPCSTR caption)
+CDlgAddProjectToBlock::CDlgAddProjectToBlock(CWnd* parent, int format, int method, LPCSTR name,
+                                             LPCSTR formula, LPCSTR caption)
     : CZovBaseDialog(kTemplate, parent), m_name(name ? name : ""), m_formula(formula ? formula : ""),
       m_format(format), m_method(method), m_caption(caption ? caption : "") {}
 

@@ -38,10 +38,11 @@ const platform::DialogResource blockAnalysisTemplate(platform::DialogTemplate{
     {
         {CDlgBlockAnalysis::kTabs, "SysTabControl32", "", WS_VISIBLE | WS_TABSTOP, 7, 7, 330, 15},
         {CDlgBlockAnalysis::kList, "SysListView32", "",
-         WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 7, 25, 330, 135},
+         WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 7, 25, 330,
+         135},
         {CDlgBlockAnalysis::kHint, "Static", "双击表或右键单击表头！", 0, 7, 170, 100, 10},
-        {CDlgBlockAnalysis::kStartButton, "Button", "开始分析", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 130, 167,
-         50, 14},
+        {CDlgBlockAnalysis::kStartButton, "Button", "开始分析", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON,
+         130, 167, 50, 14},
         {CDlgBlockAnalysis::kAddButton, "Button", "增加项目", WS_VISIBLE | WS_TABSTOP, 183, 167, 50, 14},
         {CDlgBlockAnalysis::kSaveButton, "Button", "保存结果", WS_VISIBLE | WS_TABSTOP, 236, 167, 50, 14},
         {CDlgBlockAnalysis::kCloseButton, "Button", "关闭", WS_VISIBLE | WS_TABSTOP, 289, 167, 50, 14},
@@ -131,8 +132,8 @@ void CDlgBlockAnalysis::LayOut() {
     close->GetWindowRect(&button);
     const int w = button.Width();
     const int h = button.Height();
-    m_tabs.MoveWindow(client.left + kOuterMargin, client.top + kOuterMargin, client.Width() - 2 * kOuterMargin,
-                      kTabHeight);
+    m_tabs.MoveWindow(client.left + kOuterMargin, client.top + kOuterMargin,
+                      client.Width() - 2 * kOuterMargin, kTabHeight);
     m_list.MoveWindow(client.left + kOuterMargin, client.top + kListTop, client.Width() - 2 * kOuterMargin,
                       client.bottom - h - kOuterMargin - (client.top + kListTop));
     const int top = client.bottom - kButtonGap - h;
@@ -301,7 +302,8 @@ void CDlgBlockAnalysis::OnDeleteItem() {
     if (m_clickedColumn < kFixedColumns || m_clickedColumn >= static_cast<int>(m_columns.size()))
         return;
     CString question;
-    question.Format("确实要删除第%d列:\"%s\"吗？", m_clickedColumn, m_columns[m_clickedColumn].name.GetString());
+    question.Format("确实要删除第%d列:\"%s\"吗？", m_clickedColumn,
+                    m_columns[m_clickedColumn].name.GetString());
     if (MessageBox(question, "提示...", MB_YESNO | MB_ICONINFORMATION) != IDYES)
         return;
     m_columns.erase(m_columns.begin() + m_clickedColumn);
@@ -360,7 +362,8 @@ void CDlgBlockAnalysis::OnDoubleClick(NMHDR* header, LRESULT* result) {
     page.SetName(name);
     const HWND host = LibraryHostWindow();
     if (::IsWindow(host))
-        ::SendMessage(host, messages::CompileDragDataMessage(), messages::CompileDragDataMessage() - kOpenBlockPageOffset,
+        ::SendMessage(host, messages::CompileDragDataMessage(),
+                      messages::CompileDragDataMessage() - kOpenBlockPageOffset,
                       reinterpret_cast<LPARAM>(&page));
 }
 

@@ -45,7 +45,8 @@ struct BlockHost {
     }
     static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         BlockHost* host = Current();
-        if (!host || (message != messages::CompileDataMessage() && message != messages::CompileDragDataMessage()))
+        if (!host ||
+            (message != messages::CompileDataMessage() && message != messages::CompileDragDataMessage()))
             return DefWindowProc(hwnd, message, wParam, lParam);
         Call call{message, wParam, lParam, {}};
         if (message == messages::CompileDragDataMessage())
@@ -55,7 +56,8 @@ struct BlockHost {
             host->client = reinterpret_cast<CWnd*>(lParam)->GetSafeHwnd();
         if (message == messages::CompileDataMessage() && wParam == compile_code::BlockTable) {
             if (lParam == 0) {
-                ::SendMessage(host->client, messages::CompileDataMessage(), 0, reinterpret_cast<LPARAM>(&host->groups));
+                ::SendMessage(host->client, messages::CompileDataMessage(), 0,
+                              reinterpret_cast<LPARAM>(&host->groups));
             } else {
                 host->fillSecond(static_cast<int>(lParam));
                 ::SendMessage(host->client, messages::CompileDataMessage(), 2, lParam);
@@ -87,7 +89,8 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         platform::testing::RegisterLoggingClass("BlockHostTest", 0, BlockHost::Proc);
-        hostWindow = CreateWindowEx(0, "BlockHostTest", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+        hostWindow =
+            CreateWindowEx(0, "BlockHostTest", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
         BlockHost::Current() = &host;
         SetLibraryHostWindow(hostWindow);
         SetBlockItemFormulaSource(&source);
@@ -181,7 +184,8 @@ protected:
 
 TEST_F(BlockAnalysisWindowTest, AnItemIsAddedCalculatedSortedAndKeptInItsFile) {
     Open();
-    EXPECT_EQ(host.Codes(), (std::vector<WPARAM>{compile_code::RegisterBlockReport, compile_code::BlockTable}));
+    EXPECT_EQ(host.Codes(),
+              (std::vector<WPARAM>{compile_code::RegisterBlockReport, compile_code::BlockTable}));
     EXPECT_EQ(window->Tabs().GetItemCount(), 2);
     EXPECT_EQ(Column(0), (std::vector<std::string>{"银行", "钢铁", "空"}));
     EXPECT_EQ(Column(1), (std::vector<std::string>{"2", "1", "0"}));

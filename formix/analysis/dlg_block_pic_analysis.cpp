@@ -59,8 +59,8 @@ ON_WM_PAINT()
 ON_CONTROL(LBN_DBLCLK, CDlgBlockPicAnalysis::kStockList, &CDlgBlockPicAnalysis::OnStockChosen)
 END_MESSAGE_MAP()
 
-CDlgBlockPicAnalysis::CDlgBlockPicAnalysis(CWnd* parent, const BlockTypeInfo& group, const TabStockSortData& codes,
-                                           int blockIndex, int column)
+CDlgBlockPicAnalysis::CDlgBlockPicAnalysis(CWnd* parent, const BlockTypeInfo& group,
+                                           const TabStockSortData& codes, int blockIndex, int column)
     : CZovBaseDialog(kTemplate, parent), m_group(group), m_codes(codes), m_blockIndex(blockIndex),
       m_item(column - kFixedColumns) {
     Create(kTemplate, parent);
@@ -146,8 +146,9 @@ void CDlgBlockPicAnalysis::DrawGrid(CDC& dc, const CRect& plot) {
     DrawLabel(dc, plot.left - kLabelGap, m_area.bottom, ValueScaleText(divisor));
 }
 
-void CDlgBlockPicAnalysis::DrawBars(CDC& dc, const CRect& plot, const std::array<int, kDistributionBuckets>& counts,
-                                   int largest, COLORREF color, int width) {
+void CDlgBlockPicAnalysis::DrawBars(CDC& dc, const CRect& plot,
+                                    const std::array<int, kDistributionBuckets>& counts, int largest,
+                                    COLORREF color, int width) {
     CPen pen(PS_SOLID, width, color);
     dc.SelectObject(&pen);
     for (int i = 0; i < kDistributionBuckets; ++i) {

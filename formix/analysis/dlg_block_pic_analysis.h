@@ -21,8 +21,8 @@ public:
     static constexpr int kRightSpace = 5;
 
     // Made at once, modeless; the column is the clicked one of the block analysis.
-    CDlgBlockPicAnalysis(CWnd* parent, const BlockTypeInfo& group, const TabStockSortData& codes, int blockIndex,
-                         int column);
+    CDlgBlockPicAnalysis(CWnd* parent, const BlockTypeInfo& group, const TabStockSortData& codes,
+                         int blockIndex, int column);
 
     const BlockDistribution& Distribution() const { return m_data; }
     int SelectedBucket() const { return m_selected; }
@@ -42,8 +42,8 @@ protected:
 
 private:
     void DrawGrid(CDC& dc, const CRect& plot);
-    void DrawBars(CDC& dc, const CRect& plot, const std::array<int, kDistributionBuckets>& counts, int largest,
-                  COLORREF color, int width);
+    void DrawBars(CDC& dc, const CRect& plot, const std::array<int, kDistributionBuckets>& counts,
+                  int largest, COLORREF color, int width);
     void DrawMarkers(CDC& dc);
 
     const BlockTypeInfo& m_group;

@@ -32,7 +32,8 @@ const platform::DialogResource uniteTemplate(platform::DialogTemplate{
     9,
     {
         {CDlgUniteAnalysis::kList, "SysListView32", "",
-         WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 0, 0, 276, 145},
+         WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 0, 0, 276,
+         145},
     }});
 
 // The rows being sorted and the column, for the list's comparison.
@@ -79,7 +80,8 @@ ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 CDlgUniteAnalysis::CDlgUniteAnalysis(CWnd* parent)
-    : CZovBaseDialog(kTemplate, parent), m_stockPath(UniteStockFilePath()), m_columnPath(UniteColumnFilePath()) {
+    : CZovBaseDialog(kTemplate, parent), m_stockPath(UniteStockFilePath()),
+      m_columnPath(UniteColumnFilePath()) {
     Create(kTemplate, parent);
 }
 
@@ -99,10 +101,14 @@ BOOL CDlgUniteAnalysis::OnInitDialog() {
     m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_FLATSB);
     if (CHeaderCtrl* header = m_list.GetHeaderCtrl())
         m_header.SubclassWindow(header->GetSafeHwnd());
-    const BOOL found = LoadUniteLines(m_stockPath, [this](const CodeInfo& code) {
-        CodeInfo asked = code;
-        return reinterpret_cast<StockUserInfo*>(SendHost(compile_code::StockOfCode, reinterpret_cast<LPARAM>(&asked)));
-    }, m_lines);
+    const BOOL found = LoadUniteLines(
+        m_stockPath,
+        [this](const CodeInfo& code) {
+            CodeInfo asked = code;
+            return reinterpret_cast<StockUserInfo*>(
+                SendHost(compile_code::StockOfCode, reinterpret_cast<LPARAM>(&asked)));
+        },
+        m_lines);
     if (!found)
         MessageBox("文件" + m_stockPath + "不存在!");
     UniteColumns read;

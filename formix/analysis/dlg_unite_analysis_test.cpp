@@ -46,9 +46,7 @@ protected:
         window->ShowWindow(SW_SHOW);
         RunUntilIdle();
     }
-    void Command(UINT id) {
-        window->SendMessage(WM_COMMAND, id, 0);
-    }
+    void Command(UINT id) { window->SendMessage(WM_COMMAND, id, 0); }
     void Current(int column) {
         window->SendMessage(messages::CompileDataMessage(), CHeaderCtrlEx::kClickedColumnCode, column);
     }
@@ -111,8 +109,9 @@ TEST_F(UniteAnalysisTest, ColumnsAreAddedReplacedSortedRemovedAndKeptOnClosing) 
 }
 
 TEST_F(UniteAnalysisTest, StoredColumnsComeBackAndAMissingLineFileIsReported) {
-    platform::testing::WriteTestFile("Setting/UniteAnalyseColName.def",
-                                     Bytes().I32(2).I16(kUniteACode).Text("A股代码").I16(kUniteBCode).Text("B").data);
+    platform::testing::WriteTestFile(
+        "Setting/UniteAnalyseColName.def",
+        Bytes().I32(2).I16(kUniteACode).Text("A股代码").I16(kUniteBCode).Text("B").data);
     Open();
     ASSERT_EQ(window->Columns().size(), 2u);
     EXPECT_EQ(Column(0), (std::vector<std::string>{"600000", ""}));

@@ -110,7 +110,8 @@ CString UniteCellText(WORD id, const CUniteLineData& line, const UniteFinanceLoo
     const StockUserInfo* share = ShareOf(id, line);
     if (!share)
         return CString();
-    const WORD offset = static_cast<WORD>(id < kAfterHColumns ? (id - kAColumns) % (kBColumns - kAColumns) : 0xFFFF);
+    const WORD offset =
+        static_cast<WORD>(id < kAfterHColumns ? (id - kAColumns) % (kBColumns - kAColumns) : 0xFFFF);
     if (offset == kUniteACode - kAColumns)
         return CodeInfoToText(&share->code);
     if (offset == kUniteAName - kAColumns)
@@ -129,7 +130,9 @@ CString UniteCellText(WORD id, const CUniteLineData& line, const UniteFinanceLoo
         text.Format("%f", total);
         return text;
     }
-    const int field = id == kUniteAFloatRatio ? kFloatAField : id == kUniteBFloatRatio ? kFloatBField : kFloatHField;
+    const int field = id == kUniteAFloatRatio   ? kFloatAField
+                      : id == kUniteBFloatRatio ? kFloatBField
+                                                : kFloatHField;
     const double part = GetFinanceFieldValue(record, field);
     text.Format("%2.2f%%", total != 0 && part != kInvalidFieldValue ? part / total * 100 : 0.0);
     return text;
