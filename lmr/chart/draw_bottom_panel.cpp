@@ -7,6 +7,7 @@
 #include "lmr/chart/draw_r_futures_value.h"
 #include "lmr/chart/draw_r_hk_form.h"
 #include "lmr/chart/draw_r_hk_table_borker.h"
+#include "lmr/chart/draw_r_hk_table_line.h"
 #include "lmr/chart/draw_r_hk_table_order.h"
 #include "lmr/chart/draw_r_hk_table_quote.h"
 #include "lmr/chart/draw_r_hk_table_static.h"
@@ -123,6 +124,7 @@ void CCutRBottom::FreeData() {
     extInfoForm = nullptr;
     hkQuoteA = hkQuoteB = nullptr;
     hkOrder = nullptr;
+    hkLine = nullptr;
     hkStaticA = hkStaticB = nullptr;
     hkValueA = hkValueB = nullptr;
     std::fill(std::begin(hkBrokers), std::end(hkBrokers), nullptr);
@@ -238,6 +240,12 @@ CDrawRHKTableOrder* CCutRBottom::GetHKOrder() {
     return hkOrder;
 }
 
+CDrawRHKTableLine* CCutRBottom::GetHKRelated() {
+    if (hkLine == nullptr)
+        hkLine = Adopt(new CDrawRHKTableLine(RECT{}), [this](CDrawRHKTableLine* p) { p->BuildCells(m_view, 3); });
+    return hkLine;
+}
+
 CDrawRHKForm* CCutRBottom::GetHKForm() {
     const bool denseStyle = GetPublicData()->TestWindowStyle(kHKDenseStyle) != 0;
     if (hkForm == nullptr &&
@@ -349,7 +357,7 @@ CDrawRFuturesTotalTable* CCutRBottom::GetFuturesTotal() {
 std::vector<CDrawRTable*> CCutRBottom::HKTables() const {
     std::vector<CDrawRTable*> tables;
     for (CDrawRTable* table : std::initializer_list<CDrawRTable*>{
-             hkStaticA, hkBrokers[2], hkBrokers[3], hkBrokers[0], hkBrokers[1], hkOrder, hkQuoteA, hkQuoteB, hkStaticB,
+             hkStaticA, hkLine, hkBrokers[2], hkBrokers[3], hkBrokers[0], hkBrokers[1], hkOrder, hkQuoteA, hkQuoteB, hkStaticB,
              hkValueB, hkValueA}) {
         if (table != nullptr)
             tables.push_back(table);
@@ -590,6 +598,9 @@ int CCutRBottom::SetTab(int id) {
     case kTabSellBrokerNames:
         GetBrokerTable(id);
         SendAsks();
+        break;
+    case kTabHKRelated:
+        GetHKRelated();
         break;
     case kTabHKStatic:
     case kTabHKValue:

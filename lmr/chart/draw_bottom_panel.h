@@ -14,6 +14,7 @@ class CDrawRFuturesTotalTable;
 class CDrawRFuturesValue;
 class CDrawRHKForm;
 class CDrawRHKTableBorker;
+class CDrawRHKTableLine;
 class CDrawRHKTableOrder;
 class CDrawRHKTableStatic;
 class CDrawRHKValue;
@@ -80,6 +81,7 @@ public:
     static constexpr int kTabSellBrokers = 40015;
     static constexpr int kTabBuyBrokerNames = 40016;
     static constexpr int kTabSellBrokerNames = 40017;
+    static constexpr int kTabHKRelated = 40018;
     static constexpr int kTabHKStatic = 40019;
     static constexpr int kTabHKValue = 40020;
     static constexpr int kTabHKWarrantStatic = 40022;
@@ -167,6 +169,7 @@ private:
     CDrawRStockExtInfo* GetExtInfoForm();
     CDrawRHKTableQuote* GetHKQuote(BOOL stockRows);
     CDrawRHKTableOrder* GetHKOrder();
+    CDrawRHKTableLine* GetHKRelated();
     // The statistics tables of tabs 40019 and 40022 and the value tables of 40020 and 40023.
     CDrawRTable* GetHKStatisticsTable(int tab);
     // The broker table of a broker tab (40014 to 40017), made on first use; null for other tabs.
@@ -219,6 +222,7 @@ private:
     CDrawRHKTableQuote* hkQuoteA = nullptr;
     CDrawRHKTableQuote* hkQuoteB = nullptr;
     CDrawRHKTableOrder* hkOrder = nullptr;
+    CDrawRHKTableLine* hkLine = nullptr;
     CDrawRHKTableStatic* hkStaticA = nullptr;
     CDrawRHKTableStatic* hkStaticB = nullptr;
     CDrawRHKValue* hkValueA = nullptr;

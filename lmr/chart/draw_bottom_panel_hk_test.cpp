@@ -91,7 +91,7 @@ TEST_F(HKBottomPanelTest, AnotherHongKongStockEmptiesTheOrderBook) {
     ChartAnswerEvent event{ChartAnswerEvent::kPacket, quote.data(), static_cast<int>(quote.size())};
     panel->OnAnswer(&event, &panelView);
     ASSERT_EQ(100, book->GetRecord().bidVolumes[0]);
-    StockUserInfo* warrant = Stock(kHKWarrantMarket, "12345");
+    StockUserInfo* warrant = Stock(kHKWarrantMarket, "123456");
     ASSERT_NE(nullptr, warrant);
     panel->ChangeStock(warrant);
     EXPECT_TRUE(book->GetStock()->code == warrant->code);

@@ -4,6 +4,7 @@
 #include "lmr/chart/draw_quote_form.h"
 #include "lmr/chart/draw_r_futures_value.h"
 #include "lmr/chart/draw_r_hk_table_borker.h"
+#include "lmr/chart/draw_r_hk_table_line.h"
 #include "lmr/chart/draw_stock_title.h"
 #include "lmr/chart/uo_view.h"
 
@@ -40,6 +41,8 @@ BOOL CCutRBottom::OnLButtonDown(UINT flags, int x, int y, CUOView* view) {
         return TRUE;
     }
     if (CDrawRHKTableBorker* brokers = BrokerTabTable(); brokers != nullptr && brokers->OnLButtonDown(flags, x, y, view))
+        return TRUE;
+    if (tabId == kTabHKRelated && hkLine != nullptr && hkLine->OnLButtonDown(flags, x, y, view))
         return TRUE;
     for (CDrawRTable* table : {currentForm, currentDetail}) {
         if (table != nullptr && table->OnLButtonDown(flags, x, y, view))

@@ -8,6 +8,7 @@
 #include "lmr/chart/draw_r_futures_value.h"
 #include "lmr/chart/draw_r_hk_form.h"
 #include "lmr/chart/draw_r_hk_table_borker.h"
+#include "lmr/chart/draw_r_hk_table_line.h"
 #include "lmr/chart/draw_r_hk_table_order.h"
 #include "lmr/chart/draw_r_hk_table_quote.h"
 #include "lmr/chart/draw_r_hk_table_static.h"
@@ -160,6 +161,9 @@ int CCutRBottom::Layout(const RECT& rect, CUOView* view, int) {
         break;
     case kTabHKWarrantQuote:
         PlaceTable(tabId, hkQuoteB, area, FALSE);
+        break;
+    case kTabHKRelated:
+        PlaceTable(tabId, hkLine, area, TRUE);
         break;
     case kTabHKStatic:
         PlaceTable(tabId, hkStaticA, area, FALSE);

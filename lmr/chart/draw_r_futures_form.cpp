@@ -448,7 +448,7 @@ void CDrawRFuturesForm::OnAnswer(void* event, CUOView* view) {
         if (taken == FuturesAnswer::kRefused)
             return;
         if (taken == FuturesAnswer::kOther && IsAnswerType(packet, length, kFuturesLevelAnswer)) {
-            if (pastDay || ReadField<LONG>(packet, 16) < 1)
+            if (pastDay || length < kFuturesHead || ReadField<LONG>(packet, 16) < 1)
                 return;
             if (28 + kLevelRecordSize <= length)
                 FillOrderLevels(packet + 28);

@@ -235,6 +235,16 @@ TEST_F(FuturesFormTest, EachOrderLevelLandsInTheRowNamingIt) {
     }
 }
 
+TEST_F(FuturesFormTest, AnOrderLevelAnswerEndingBeforeItsCountIsNotRead) {
+    auto form = Form(kFiveLevelMarket, "NINE01");
+    const std::vector<BYTE> answer = Answer(0x0209, form->GetStock()->code, 1, {});
+    // A packet of exactly 17 bytes, so that a read of the count past it is caught.
+    const std::vector<BYTE> bare(answer.begin(), answer.begin() + 17);
+    Deliver(*form, bare, &panelView);
+    EXPECT_TRUE(panelView.redrawn.empty());
+    EXPECT_EQ("", Cell(*form, Value::kAskLevel, 5));
+}
+
 TEST_F(FuturesFormTest, APushedBatchFillsTheLevelsFromTheEntryOfTheStock) {
     auto form = Form(kFiveLevelMarket, "NINE01");
     const CodeInfo code = form->GetStock()->code;

@@ -261,7 +261,7 @@ TEST_F(BrokerQueueTest, ANameTableTakesOverTheRecordOfItsNumberTable) {
     names->CopyBrokerRecord(numbers.get());
     EXPECT_EQ("~ 高盛", Shown(*names)[0]);
     // A new stock clears the pages at once but keeps the record until its own answer.
-    names->SetStocks(Stock(kHKWarrantMarket, "12345"), 1, &panelView);
+    names->SetStocks(Stock(kHKWarrantMarket, "123456"), 1, &panelView);
     EXPECT_EQ("", Shown(*names, 0)[0]);
     EXPECT_FALSE(names->GetRecord().empty());
 }

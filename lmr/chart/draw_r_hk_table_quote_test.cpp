@@ -26,7 +26,7 @@ protected:
         RegisterHKAndForexMarkets();
         panelView.SetMainFrame(&frame);
         stock = Stock(kHKStockMarket, "00001");
-        warrant = Stock(kHKWarrantMarket, "12345");
+        warrant = Stock(kHKWarrantMarket, "123456");
         ASSERT_NE(nullptr, stock);
         ASSERT_NE(nullptr, warrant);
         stock->prevClose = 10000;

@@ -9,6 +9,7 @@
 #include "common/stock/demo_markets.h"
 #include "platform/testing/test_environment.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -27,7 +28,7 @@ inline void RegisterHKAndForexMarkets() {
     const std::vector<TradingPeriod> day = {{570, 720}, {780, 960}};
     CUOBourseInfo* hk = BuildDemoMarket(0x2100, "香港主板",
                                         {{kHKStockMarket, "主板", {{"00001", "长和", "CH"}}, day, 1000, 3},
-                                         {kHKWarrantMarket, "窝轮", {{"12345", "汇丰窝轮", "HFWL"}}, day, 1000, 3}});
+                                         {kHKWarrantMarket, "窝轮", {{"123456", "汇丰窝轮", "HFWL"}}, day, 1000, 3}});
     if (!RegisterBourseInfo(hk))
         delete hk;
     CUOBourseInfo* forex =
@@ -117,31 +118,39 @@ inline std::vector<BYTE> HKTickAnswer(const CodeInfo& code, const HKQuoteRecord&
     return packet;
 }
 
-// "hkstatic.dat" in the settings folder with one record per code: the board lot at 124, the
-// exercise price at 128 and the implied volatility at 132.
+// "hkstatic.dat" in the settings folder with one record per code: the footer at 80, the board lot
+// at 124, the exercise price at 128, the implied volatility at 132, the counts of related stocks,
+// calls and puts at 144 and the related codes from 152.
 struct HKStaticFixture {
     CodeInfo code;
     int boardLot;
     float exercisePrice;
     float volatility;
+    std::string footer = {};
+    SHORT counts[3] = {};
+    std::vector<CodeInfo> related = {};
 };
 inline void WriteHKStatic(const std::vector<HKStaticFixture>& records) {
-    constexpr size_t kRecordSize = 160;
     std::string data(16 + 16 * records.size(), '\0');
     const int32_t magic = 12344321;
     const uint32_t count = static_cast<uint32_t>(records.size());
     std::memcpy(data.data(), &magic, 4);
     std::memcpy(data.data() + 12, &count, 4);
     for (size_t i = 0; i < records.size(); ++i) {
+        const HKStaticFixture& r = records[i];
+        std::string record(std::max<size_t>(160, 152 + 8 * r.related.size()), '\0');
         const uint32_t offset = static_cast<uint32_t>(data.size());
-        const uint32_t length = kRecordSize;
-        std::memcpy(data.data() + 16 + 16 * i, &records[i].code, 8);
+        const uint32_t length = static_cast<uint32_t>(record.size());
+        std::memcpy(data.data() + 16 + 16 * i, &r.code, 8);
         std::memcpy(data.data() + 16 + 16 * i + 8, &offset, 4);
         std::memcpy(data.data() + 16 + 16 * i + 12, &length, 4);
-        std::string record(kRecordSize, '\0');
-        std::memcpy(record.data() + 124, &records[i].boardLot, 4);
-        std::memcpy(record.data() + 128, &records[i].exercisePrice, 4);
-        std::memcpy(record.data() + 132, &records[i].volatility, 4);
+        std::memcpy(record.data() + 80, r.footer.data(), std::min<size_t>(r.footer.size(), 40));
+        std::memcpy(record.data() + 124, &r.boardLot, 4);
+        std::memcpy(record.data() + 128, &r.exercisePrice, 4);
+        std::memcpy(record.data() + 132, &r.volatility, 4);
+        std::memcpy(record.data() + 144, r.counts, sizeof r.counts);
+        for (size_t k = 0; k < r.related.size(); ++k)
+            std::memcpy(record.data() + 152 + 8 * k, &r.related[k], 8);
         data += record;
     }
     platform::testing::WriteTestFile("Setting\\hkstatic.dat", data);

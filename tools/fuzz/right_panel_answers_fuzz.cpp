@@ -1,15 +1,18 @@
 // The answers the right-hand quote panels read, over an arbitrary packet: the item lookup of a
 // real-time list, and the title, the quote forms of every kind, the index form and the tick list of
 // every column set, the ten-level order book, and the Hong Kong, foreign and futures tables taking it
-// for the packet's instrument.
+// for the packet's instrument; and the same bytes as a Hong Kong static record.
 #include "lmr/chart/draw_quote_form.h"
 #include "lmr/chart/draw_r_answers.h"
 #include "lmr/chart/draw_r_foreign_form.h"
 #include "lmr/chart/draw_r_futures_form.h"
 #include "lmr/chart/draw_r_hk_form.h"
 #include "lmr/chart/draw_r_hk_table_borker.h"
+#include "lmr/chart/draw_r_hk_table_line.h"
 #include "lmr/chart/draw_r_hk_table_order.h"
 #include "lmr/chart/draw_r_hk_table_quote.h"
+#include "lmr/chart/draw_r_hk_table_static.h"
+#include "lmr/chart/draw_r_hk_value.h"
 #include "lmr/chart/draw_r_index_form.h"
 #include "lmr/chart/draw_r_futures_total_table.h"
 #include "lmr/chart/draw_r_futures_value.h"
@@ -105,6 +108,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             CDrawRHKTableBorker brokers(RECT{0, 0, 200, 300}, side);
             FeedTable(brokers, stock, view, event, pastDay, [&](CDrawRHKTableBorker& t) { t.BuildCells(&view, side); });
         }
+        CDrawRHKTableStatic statics(RECT{0, 0, 200, 300}, 1);
+        FeedTable(statics, stock, view, event, pastDay, [&](CDrawRHKTableStatic& t) { t.BuildCells(&view); });
+        for (int variant : {0, 1}) {
+            CDrawRHKValue values(RECT{0, 0, 200, 400});
+            FeedTable(values, stock, view, event, pastDay, [&](CDrawRHKValue& t) { t.BuildCells(&view, variant); });
+        }
         CDrawRStockExtInfo extended(RECT{0, 0, 200, 400}, 0);
         FeedTable(extended, stock, view, event, pastDay, [&](CDrawRStockExtInfo& t) { t.BuildCells(&view); });
         CDrawRFuturesValue statistics(RECT{0, 0, 200, 200});
@@ -115,6 +124,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FeedTable(futures, stock, view, event, pastDay,
                   [&](CDrawRFuturesForm& t) { t.BuildCells(&view, &stock); });
     }
+    // The bytes as a record of "hkstatic.dat": its footer and related codes.
+    CDrawRHKTableLine related(RECT{0, 0, 200, 200});
+    related.SetView(&view);
+    related.BuildCells(&view, 3);
+    related.ShowRelatedCodes(packet.empty() ? nullptr : packet.data(), length);
     for (int set = 0; set <= 5; ++set) {
         for (int detailMode = 0; detailMode <= 2; detailMode += 2) {
             CDrawRStockTick list(RECT{0, 0, 200, 300});
