@@ -166,12 +166,15 @@ void CCutTechAnalysis::UseKLineAnswer(const KLineAnswer& answer, BOOL local, CUO
             state.newestBarTime = answer.newestTime;
         return;
     }
-    if (local)
+    // An ask that carried a held count skipped that many bars at the newest end, so its answer is the
+    // page before the held bars, whoever answered it; only an ask of nothing held is answered afresh.
+    const bool olderPage = local || (m_askBody.heldCount > 0 && holder->GetRawCount() > 0);
+    if (olderPage)
         m_askBody.heldCount = static_cast<WORD>(m_askBody.heldCount + answer.count);
     std::vector<StockDay> bars = WidenSentBars(answer.bars, answer.count, local ? 0 : kServerBarFlag);
-    // Local pages join in front of what is held; server answers replace.
-    MergeBars(holder, bars.data(), answer.count, view, local, 1);
-    if (!local && timed && answer.newestTime > 0)
+    // Older pages join in front of what is held; fresh server answers replace.
+    MergeBars(holder, bars.data(), answer.count, view, olderPage, 1);
+    if (!local && timed && answer.newestTime > 0 && !olderPage)
         state.newestBarTime = answer.newestTime;
     else if (!local)
         SetLastBarTime(holder);

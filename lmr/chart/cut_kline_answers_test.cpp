@@ -2,6 +2,7 @@
 // merge of received bars, and what reaches the local store.
 #include "lmr/chart/kline_answer_test_support.h"
 
+#include "common/config/uo_tools.h"
 #include "common/store/data_manager_base.h"
 #include "common/store/local_data_path.h"
 #include "platform/base/native_path.h"
@@ -215,6 +216,38 @@ TEST_F(KLineAnswerTest, LocalPagesJoinInFrontOfTheHeldBars) {
     EXPECT_EQ(all[10].date, dates.front());
     EXPECT_EQ(all[29].date, dates.back());
     EXPECT_EQ(22, pane->m_askBody.heldCount) << "the held count grows by every bar received";
+}
+
+TEST_F(KLineAnswerTest, AServerAnswerToAnAskPastHeldBarsJoinsInFrontAndKeepsTheNewestTime) {
+    const std::vector<StockDay> all = DailyBars(30);
+    // The server's page ends inside the held bars, with a changed close there and its own newest time.
+    std::vector<StockDay> page(all.begin() + 5, all.begin() + 23);
+    for (StockDay& bar : page)
+        bar.close += 1;
+    AnswerFields fields;
+    fields.newest = static_cast<int>(CUOTools::LongToTime(page.back().date, 0));
+
+    auto pane = MakePane(bank);
+    Answer(*pane, bank, std::vector<StockDay>(all.begin() + 20, all.end()), {}, TRUE);
+    Answer(*pane, bank, page, fields);
+    const std::vector<StockDay> raw = Raw(*pane->m_pMainData);
+    ASSERT_EQ(25u, raw.size());
+    EXPECT_EQ(all[5].date, raw.front().date);
+    EXPECT_EQ(all[29].date, raw.back().date);
+    EXPECT_EQ(all[19].close + 1, raw[14].close) << "the older bars are the server's";
+    EXPECT_EQ(all[20].close, raw[15].close) << "the held bars stay as held";
+    EXPECT_EQ(kServerBarFlag, raw[14].markWord);
+    EXPECT_EQ(0u, raw[15].markWord);
+    EXPECT_EQ(CUOTools::LongToTime(all[29].date, 0), pane->QuoteStateOf(pane->m_pMainData).newestBarTime);
+    EXPECT_EQ(10 + 18, pane->m_askBody.heldCount) << "the next ask skips the server's page too";
+
+    // Nothing held after a stock change: the server's answer is the newest page and replaces.
+    pane->ChangeStock(airport);
+    pane->ChangeStock(bank);
+    Answer(*pane, bank, page, fields);
+    EXPECT_EQ(page.size(), static_cast<size_t>(pane->m_pMainData->GetRawCount()));
+    EXPECT_EQ(fields.newest, pane->QuoteStateOf(pane->m_pMainData).newestBarTime);
+    EXPECT_EQ(0, pane->m_askBody.heldCount);
 }
 
 TEST_F(KLineAnswerTest, ServerAnswersMergeIntoTheStoreAndLocalOnesNeverSave) {

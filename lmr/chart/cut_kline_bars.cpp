@@ -80,7 +80,7 @@ void CCutTechAnalysis::MergeBars(OverlayStockData* holder, StockDay* bars, int n
     std::vector<StockDay> kept = SortedDistinctBars(bars, n);
     const std::vector<StockDay> raw = RawBarsOf(holder);
     if (prepend && !raw.empty()) {
-        // A later page of the local store holds only bars older than those held: they go in front.
+        // A page asked past the held bars holds only older ones: they go in front.
         const DWORD first = raw.front().date;
         kept.erase(
             std::remove_if(kept.begin(), kept.end(), [first](const StockDay& b) { return b.date >= first; }),
