@@ -225,6 +225,9 @@ LRESULT CDlgFormulaFind::OnSearchNews(WPARAM, LPARAM) {
 }
 
 void CDlgFormulaFind::TakeNews() {
+    // Read before the news are taken: the worker sets it after its last news, so a run seen finished
+    // here has nothing left behind once they are taken.
+    const bool finished = m_finished;
     std::vector<Found> found;
     CString looking;
     {
@@ -246,7 +249,7 @@ void CDlgFormulaFind::TakeNews() {
             m_results.SetItemState(index, LVIS_SELECTED, LVIS_SELECTED);
         m_rows.push_back(std::move(row));
     }
-    if (!m_finished || !m_worker.joinable()) {
+    if (!finished || !m_worker.joinable()) {
         if (!looking.IsEmpty())
             SetDlgItemText(kStatus, "正在查找 --" + looking);
         return;
