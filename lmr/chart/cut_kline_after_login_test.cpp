@@ -5,6 +5,8 @@
 #include "lmr/chart/ask_dispatch.h"
 #include "lmr/chart/cut_kline.h"
 #include "lmr/chart/cut_pane_test_support.h"
+#include "lmr/chart/drag_obj_manager.h"
+#include "lmr/chart/draw_tech_kline.h"
 #include "lmr/chart/graphics_test_support.h"
 #include "lmr/chart/kline_answer_test_support.h"
 #include "lmr/chart/overlay_stock_data.h"
@@ -147,11 +149,17 @@ TEST_F(KLineAfterLoginTest, TheServersAnswerToTheRepeatedAskKeepsTheHeldBarsNewe
     ASSERT_EQ(kAfterLoginTradeDate, modelDates.back());
     ASSERT_EQ(NewestModelDates(offline.size()), offline);
 
+    auto* figure = dynamic_cast<CDrawTechKLine*>(pane->m_arGroups[0]->GetFirstObject());
+    ASSERT_NE(figure, nullptr);
+    const int shownFirst = figure->GetFirstVisible();
+
     // Logged in: the page asks again and the server answers.
     PageAsks(*pane);
     AnswerAsks(*pane, FALSE);
     const std::vector<DWORD> online = RawDates(*pane->m_pMainData);
     ASSERT_EQ(2 * offline.size(), online.size()) << "the older page joins in front of the held bars";
+    EXPECT_EQ(shownFirst + static_cast<int>(offline.size()), figure->GetFirstVisible())
+        << "the chart goes on showing the bars it showed";
     EXPECT_EQ(NewestModelDates(online.size()), online);
     EXPECT_EQ(kServerBarFlag, pane->m_pMainData->GetSourceBars()[0].markWord & kServerBarFlag);
     EXPECT_EQ(0u, pane->m_pMainData->GetSourceBars()[online.size() - 1].markWord & kServerBarFlag)

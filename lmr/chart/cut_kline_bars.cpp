@@ -110,6 +110,12 @@ void CCutTechAnalysis::MergeBars(OverlayStockData* holder, StockDay* bars, int n
         return;
     m_bFullRecalc = full;
     RebuildFigures(holder, view, 1, prepend, nullptr);
+    // The bars put in front move the shown ones along: the figures keep showing the same bars.
+    const int added = prepend && !raw.empty() ? static_cast<int>(kept.size() - raw.size()) : 0;
+    if (added > 0)
+        for (CDrawTechKLine* figure : KLineFigures())
+            if (figure->stockData == holder)
+                figure->SetFirstVisible(view, figure->GetFirstVisible() + added, TRUE);
 }
 
 void CCutTechAnalysis::PrepareBars(OverlayStockData* holder, CUOView*, int full, int keepMarks) {
