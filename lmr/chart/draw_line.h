@@ -70,6 +70,9 @@ public:
     virtual CMathBreakLine GetSegment(int index) = 0;
     virtual void DrawShape(CDC* dc) = 0;
     virtual int TrackTo(const RECT& rect, CUOView* view);
+    // The whole line under the pointer: placed where the drag ends, followed while it lasts.
+    int EndWholeDrag(int x, int y, CUOView* view);
+    int DragWhole(int x, int y, CUOView* view);
     // The shape in the line's pen, without handles or labels (the placement preview).
     virtual void DrawPlain(CDC* dc);
     virtual int SaveLines();

@@ -147,22 +147,11 @@ BOOL CDrawLText::MoveHandle(int handle, int x, int y, CUOView* view, int /*flags
     // The text is only moved, never resized.
     if (startPoint.x == -1 && startPoint.y == -1)
         return 0;
-    if (handle >= 1 && handle <= 8) {
-        OffsetRect(&m_rect, x - startPoint.x, y - startPoint.y);
-        startPoint = POINT{x, y};
-        return EndTrack(m_rect, view);
-    }
+    if (handle >= 1 && handle <= 8)
+        return EndWholeDrag(x, y, view);
     if (handle >= 0)
         return 0;
-    if (IsButtonRelease(view)) {
-        OffsetRect(&m_rect, x - startPoint.x, y - startPoint.y);
-        startPoint = POINT{x, y};
-        return EndTrack(m_rect, view);
-    }
-    RECT rect = trackRect;
-    OffsetRect(&rect, x - trackStart.x, y - trackStart.y);
-    trackStart = POINT{x, y};
-    return TrackTo(rect, view);
+    return DragWhole(x, y, view);
 }
 
 BOOL CDrawLText::OnKeyDown(UINT key, UINT /*repeat*/, UINT /*flags*/, CUOView* view) {

@@ -107,6 +107,21 @@ void CDrawLine::BeginTrack(int x, int y, CUOView* /*view*/) {
     tracking = 1;
 }
 
+int CDrawLine::EndWholeDrag(int x, int y, CUOView* view) {
+    OffsetRect(&m_rect, x - startPoint.x, y - startPoint.y);
+    startPoint = POINT{x, y};
+    return EndTrack(m_rect, view);
+}
+
+int CDrawLine::DragWhole(int x, int y, CUOView* view) {
+    if (IsButtonRelease(view))
+        return EndWholeDrag(x, y, view);
+    RECT rect = trackRect;
+    OffsetRect(&rect, x - trackStart.x, y - trackStart.y);
+    trackStart = POINT{x, y};
+    return TrackTo(rect, view);
+}
+
 int CDrawLine::TrackTo(const RECT& rect, CUOView* view) {
     if (EqualRect(&rect, &trackRect)) {
         snapAnchor = 0;

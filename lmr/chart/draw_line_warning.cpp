@@ -101,15 +101,7 @@ BOOL CDrawLWarning::MoveHandle(int handle, int x, int y, CUOView* view, int /*fl
     AdjustMoveRect(&m_rect);
     if (handle >= 0)
         return 0;
-    if (IsButtonRelease(view)) {
-        OffsetRect(&m_rect, x - startPoint.x, y - startPoint.y);
-        startPoint = POINT{x, y};
-        return EndTrack(m_rect, view);
-    }
-    RECT rect = trackRect;
-    OffsetRect(&rect, x - trackStart.x, y - trackStart.y);
-    trackStart = POINT{x, y};
-    return TrackTo(rect, view);
+    return DragWhole(x, y, view);
 }
 
 CMathBreakLine CDrawLWarning::GetSegment(int /*index*/) {
