@@ -152,6 +152,7 @@ TEST_F(KLineAfterLoginTest, TheServersAnswerToTheRepeatedAskKeepsTheHeldBarsNewe
     auto* figure = dynamic_cast<CDrawTechKLine*>(pane->m_arGroups[0]->GetFirstObject());
     ASSERT_NE(figure, nullptr);
     const int shownFirst = figure->GetFirstVisible();
+    figure->cursorIndex = static_cast<int>(offline.size()) - 1;
 
     // Logged in: the page asks again and the server answers.
     PageAsks(*pane);
@@ -160,6 +161,7 @@ TEST_F(KLineAfterLoginTest, TheServersAnswerToTheRepeatedAskKeepsTheHeldBarsNewe
     ASSERT_EQ(2 * offline.size(), online.size()) << "the older page joins in front of the held bars";
     EXPECT_EQ(shownFirst + static_cast<int>(offline.size()), figure->GetFirstVisible())
         << "the chart goes on showing the bars it showed";
+    EXPECT_EQ(static_cast<int>(online.size()) - 1, figure->cursorIndex) << "the titles keep the newest bar's values";
     EXPECT_EQ(NewestModelDates(online.size()), online);
     EXPECT_EQ(kServerBarFlag, pane->m_pMainData->GetSourceBars()[0].markWord & kServerBarFlag);
     EXPECT_EQ(0u, pane->m_pMainData->GetSourceBars()[online.size() - 1].markWord & kServerBarFlag)

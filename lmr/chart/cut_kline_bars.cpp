@@ -110,12 +110,16 @@ void CCutTechAnalysis::MergeBars(OverlayStockData* holder, StockDay* bars, int n
         return;
     m_bFullRecalc = full;
     RebuildFigures(holder, view, 1, prepend, nullptr);
-    // The bars put in front move the shown ones along: the figures keep showing the same bars.
+    // The bars put in front move the shown ones along: the figures keep showing the same bars, and
+    // their titles the values of the same bar.
     const int added = prepend && !raw.empty() ? static_cast<int>(kept.size() - raw.size()) : 0;
     if (added > 0)
         for (CDrawTechKLine* figure : KLineFigures())
-            if (figure->stockData == holder)
+            if (figure->stockData == holder) {
+                if (figure->cursorIndex >= 0)
+                    figure->cursorIndex += added;
                 figure->SetFirstVisible(view, figure->GetFirstVisible() + added, TRUE);
+            }
 }
 
 void CCutTechAnalysis::PrepareBars(OverlayStockData* holder, CUOView*, int full, int keepMarks) {
