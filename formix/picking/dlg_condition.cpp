@@ -1,6 +1,7 @@
 #include "formix/picking/dlg_condition.h"
 
 #include "formix/picking/condition_field_names.h"
+#include "formix/picking/dlg_formula_find.h"
 #include "formix/picking/dlg_set_stock_and_time.h"
 #include "formix/picking/dlg_union_con_sel_stock.h"
 #include "formix/picking/picking_codes.h"
@@ -125,6 +126,7 @@ ON_COMMAND(CDlgCondition::kToBlock, &CDlgCondition::OnToBlock)
 ON_COMMAND(CDlgCondition::kUpdateData, &CDlgCondition::OnUpdateData)
 ON_COMMAND(CDlgCondition::kEditFormula, &CDlgCondition::OnEditFormula)
 ON_COMMAND(CDlgCondition::kNewUnion, &CDlgCondition::OnNewUnion)
+ON_COMMAND(CDlgCondition::kFindFormula, &CDlgCondition::OnFindFormula)
 ON_COMMAND(CDlgCondition::kChangeUnion, &CDlgCondition::OnChangeUnion)
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
@@ -448,6 +450,20 @@ void CDlgCondition::OnOperatorChanged() {
 void CDlgCondition::OnEditFormula() {
     if (Tree())
         Tree()->SendMessage(WM_COMMAND, kCmdModifyFormula, 0);
+}
+
+void CDlgCondition::OnFindFormula() {
+    if (m_find)
+        return;
+    // The search hands the chosen formula back here; it goes with this window at the latest.
+    auto* find = new CDlgFormulaFind(this, m_mode == kModeRanking ? 1 : CDlgFormulaFind::kAllKinds, m_hWnd);
+    find->SetExtraData(&m_find);
+    if (!find->Create(CDlgFormulaFind::kTemplate, this)) {
+        delete find;
+        return;
+    }
+    m_find = find;
+    find->ShowWindow(SW_SHOW);
 }
 
 void CDlgCondition::OnSettings() {

@@ -1,4 +1,5 @@
 #include "formix/picking/dlg_condition.h"
+#include "formix/picking/dlg_formula_find.h"
 #include "formix/picking/picking_test_support.h"
 #include "formix/picking/union_file.h"
 
@@ -374,6 +375,30 @@ TEST_F(ConditionPickingTest, OnlyOwnDataNoticesMoveTheUpdateBar) {
         EXPECT_FALSE(Shown(dialog, CDlgCondition::kProgress)) << "a refused update hides the bar";
     });
     EXPECT_EQ(host->Codes(messages::CompileDataMessage())[0], pick_code::UpdateData);
+}
+
+TEST_F(ConditionPickingTest, AFormulaFoundInTheSearchBecomesTheCondition) {
+    Open(CDlgCondition::kModePicking, [&](CDlgCondition& dialog) {
+        dialog.SendMessage(WM_COMMAND, CDlgCondition::kFindFormula, 0);
+        auto* find = static_cast<CDlgFormulaFind*>(dialog.FormulaSearch());
+        ASSERT_NE(find, nullptr);
+        find->SetDlgItemText(CDlgFormulaFind::kKeyword, "colours");
+        find->SendMessage(WM_COMMAND, CDlgFormulaFind::kSearch, 0);
+        while (find->Searching()) {
+            MSG msg;
+            if (GetMessage(&msg, nullptr, 0, 0) <= 0)
+                break;
+            TranslateMessage(&msg);
+            DispatchMessage(&msg);
+        }
+        auto* results = static_cast<CListCtrl*>(find->GetDlgItem(CDlgFormulaFind::kResults));
+        ASSERT_EQ(results->GetItemCount(), 1);
+        results->SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+        NMHDR click{results->m_hWnd, CDlgFormulaFind::kResults, static_cast<UINT>(NM_DBLCLK)};
+        find->SendMessage(WM_NOTIFY, CDlgFormulaFind::kResults, reinterpret_cast<LPARAM>(&click));
+        EXPECT_EQ(Text(dialog, CDlgCondition::kTopLabel), "选出五彩Ｋ线发出指示的股票:");
+        EXPECT_EQ(dialog.Tree()->GetItemText(dialog.Tree()->GetSelectedItem()), "COLOURS");
+    });
 }
 
 } // namespace
