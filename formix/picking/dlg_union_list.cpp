@@ -30,11 +30,14 @@ const platform::DialogResource unionListTemplate(platform::DialogTemplate{
     9,
     {
         {CDlgUnionList::kTree, "SysTreeView32", "",
-         WS_VISIBLE | WS_BORDER | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS, 0,
-         0, 175, 150},
+         WS_VISIBLE | WS_BORDER | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
+             TVS_SHOWSELALWAYS,
+         0, 0, 175, 150},
         {CDlgUnionList::kAdd, "Button", "新增条件", WS_VISIBLE | WS_TABSTOP, 180, 0, 58, 14},
-        {CDlgUnionList::kModify, "Button", "修改条件", WS_VISIBLE | WS_TABSTOP | WS_DISABLED, 180, 18, 58, 14},
-        {CDlgUnionList::kDelete, "Button", "删除条件", WS_VISIBLE | WS_TABSTOP | WS_DISABLED, 180, 36, 58, 14},
+        {CDlgUnionList::kModify, "Button", "修改条件", WS_VISIBLE | WS_TABSTOP | WS_DISABLED, 180, 18, 58,
+         14},
+        {CDlgUnionList::kDelete, "Button", "删除条件", WS_VISIBLE | WS_TABSTOP | WS_DISABLED, 180, 36, 58,
+         14},
         {CDlgUnionList::kAllHold, "Button", "条件相与", WS_VISIBLE | WS_TABSTOP, 180, 54, 58, 14},
         {CDlgUnionList::kAnyHolds, "Button", "条件相或", WS_VISIBLE | WS_TABSTOP, 180, 72, 58, 14},
         {CDlgUnionList::kSave, "Button", "保存条件", WS_VISIBLE | WS_TABSTOP, 180, 90, 58, 14},
@@ -83,9 +86,12 @@ ON_COMMAND(CDlgUnionList::kSave, &CDlgUnionList::OnSave)
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-CDlgUnionList::CDlgUnionList(CWnd* pParent, CString path) : CZovBaseDialog(kTemplate, pParent), m_saved(std::move(path)) {}
+CDlgUnionList::CDlgUnionList(CWnd* pParent, CString path)
+    : CZovBaseDialog(kTemplate, pParent), m_saved(std::move(path)) {}
 
-CDlgUnionList::~CDlgUnionList() { m_saved.Save(); }
+CDlgUnionList::~CDlgUnionList() {
+    m_saved.Save();
+}
 
 void CDlgUnionList::DoDataExchange(CDataExchange* pDX) {
     CZovBaseDialog::DoDataExchange(pDX);
@@ -121,15 +127,15 @@ void CDlgUnionList::EnableConditionButton(int kind, BOOL enable) {
 
 HTREEITEM CDlgUnionList::AddGroupItem(UnionSelConditionSub* group) {
     const int image = group->byte1 ? kPanelAllHoldImage : kPanelAnyHoldsImage;
-    return m_tree.InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, group->name, image, image, 0, 0,
-                             reinterpret_cast<LPARAM>(group), TVI_ROOT, TVI_LAST);
+    return m_tree.InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, group->name, image,
+                             image, 0, 0, reinterpret_cast<LPARAM>(group), TVI_ROOT, TVI_LAST);
 }
 
 HTREEITEM CDlgUnionList::AddConditionItem(HTREEITEM groupItem, SingleSelCondition* condition) {
     const int image = condition->type == -2 ? 3 : GetKindImage(static_cast<BYTE>(condition->type));
-    HTREEITEM item =
-        m_tree.InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, DescribePickingCondition(condition),
-                          image, image, 0, 0, reinterpret_cast<LPARAM>(condition), groupItem, TVI_LAST);
+    HTREEITEM item = m_tree.InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM,
+                                       DescribePickingCondition(condition), image, image, 0, 0,
+                                       reinterpret_cast<LPARAM>(condition), groupItem, TVI_LAST);
     m_tree.Expand(groupItem, TVE_EXPAND);
     return item;
 }
@@ -160,7 +166,8 @@ void CDlgUnionList::OnAdd() {
         return;
     parent->SendMessage(kUnionPanelAsks, kAskCurrentCondition, reinterpret_cast<LPARAM>(this));
     HTREEITEM groupItem = GroupItemOfSelection();
-    auto* group = groupItem ? reinterpret_cast<UnionSelConditionSub*>(m_tree.GetItemData(groupItem)) : nullptr;
+    auto* group =
+        groupItem ? reinterpret_cast<UnionSelConditionSub*>(m_tree.GetItemData(groupItem)) : nullptr;
     if (!group || !m_condition)
         return;
     if (m_condition->type == 2 || m_condition->type == 8)
@@ -212,9 +219,13 @@ void CDlgUnionList::SetJoiner(bool all) {
     m_tree.SetItemText(item, group->name);
 }
 
-void CDlgUnionList::OnAllHold() { SetJoiner(true); }
+void CDlgUnionList::OnAllHold() {
+    SetJoiner(true);
+}
 
-void CDlgUnionList::OnAnyHolds() { SetJoiner(false); }
+void CDlgUnionList::OnAnyHolds() {
+    SetJoiner(false);
+}
 
 void CDlgUnionList::OnSave() {
     if (!HoldsAnyCondition(*m_current)) {

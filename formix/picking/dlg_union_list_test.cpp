@@ -32,8 +32,8 @@ protected:
     void SetUp() override {
         PickingTest::SetUp();
         platform::testing::RegisterLoggingClass("UnionPanelParent", 0, PanelParent::Proc);
-        parent = CreateWindowEx(0, "UnionPanelParent", "", WS_POPUP | WS_VISIBLE, 0, 0, 500, 400, nullptr, nullptr,
-                                nullptr, nullptr);
+        parent = CreateWindowEx(0, "UnionPanelParent", "", WS_POPUP | WS_VISIBLE, 0, 0, 500, 400, nullptr,
+                                nullptr, nullptr, nullptr);
         PanelParent::Current() = &condition;
         OpenPanel();
     }
@@ -65,7 +65,8 @@ protected:
     CTreeCtrl& Tree() { return *static_cast<CTreeCtrl*>(panel->GetDlgItem(CDlgUnionList::kTree)); }
     std::vector<std::string> Children() {
         std::vector<std::string> texts;
-        for (HTREEITEM item = Tree().GetChildItem(Tree().GetRootItem()); item; item = Tree().GetNextSiblingItem(item))
+        for (HTREEITEM item = Tree().GetChildItem(Tree().GetRootItem()); item;
+             item = Tree().GetNextSiblingItem(item))
             texts.push_back(Tree().GetItemText(item).GetString());
         return texts;
     }
@@ -83,7 +84,8 @@ protected:
             ModalKind::Dialog,
             [&](HWND window) {
                 CString text;
-                ::GetWindowText(::GetDlgItem(window, CDlgInputUnionName::kNameEdit), text.GetBuffer(256), 256);
+                ::GetWindowText(::GetDlgItem(window, CDlgInputUnionName::kNameEdit), text.GetBuffer(256),
+                                256);
                 text.ReleaseBuffer();
                 proposed = text.GetString();
                 ::SetWindowText(::GetDlgItem(window, CDlgInputUnionName::kNameEdit), name);
@@ -119,8 +121,10 @@ TEST_F(UnionPanelTest, ConditionsAreAddedOnceAndSavedUnderTheirProposedName) {
     Choose(2, "KDJ", "K");
     Press(CDlgUnionList::kAdd);
     EXPECT_EQ(Children().size(), 3u);
-    EXPECT_EQ(panel->GetCurUnion()->subs[0]->conditions[2]->lineName, "") << "a condition formula has no line";
-    EXPECT_EQ(Asked(), (std::vector<std::string>{"条件为空，请输入条件再保存,谢谢！", "条件重复，请重新选择！"}));
+    EXPECT_EQ(panel->GetCurUnion()->subs[0]->conditions[2]->lineName, "")
+        << "a condition formula has no line";
+    EXPECT_EQ(Asked(),
+              (std::vector<std::string>{"条件为空，请输入条件再保存,谢谢！", "条件重复，请重新选择！"}));
 
     Press(CDlgUnionList::kAnyHolds);
     EXPECT_EQ(Tree().GetItemText(Tree().GetRootItem()), "下列条件之一成立");
