@@ -1,6 +1,7 @@
 #include "formix/picking/dlg_condition.h"
 
 #include "formix/picking/condition_field_names.h"
+#include "formix/picking/dlg_formula_find.h"
 #include "formix/picking/dlg_set_stock_and_time.h"
 #include "formix/picking/dlg_union_con_sel_stock.h"
 #include "formix/picking/picking_codes.h"
@@ -78,13 +79,12 @@ constexpr WORD kIdSelectedField = 11151;
 constexpr WORD kLeftOutFields[] = {10047, 10058, 10068, 10073, 10074, 10125};
 constexpr LPCSTR kFieldListGroups[] = {"股本数据", "财务数据"};
 
-constexpr int kConditionControls[] = {CDlgCondition::kTopLabel,     CDlgCondition::kPeriodLabel,
-                                      CDlgCondition::kPeriodList,   CDlgCondition::kLineLabel,
-                                      CDlgCondition::kLineList,     CDlgCondition::kMeetLabel,
-                                      CDlgCondition::kOperatorList, CDlgCondition::kFirstValue,
-                                      CDlgCondition::kAndLabel,     CDlgCondition::kSecondValue,
-                                      CDlgCondition::kBetweenLabel, CDlgCondition::kUnionText,
-                                      CDlgCondition::kNewUnion,     CDlgCondition::kChangeUnion};
+constexpr int kConditionControls[] = {
+    CDlgCondition::kTopLabel,     CDlgCondition::kPeriodLabel,  CDlgCondition::kPeriodList,
+    CDlgCondition::kLineLabel,    CDlgCondition::kLineList,     CDlgCondition::kMeetLabel,
+    CDlgCondition::kOperatorList, CDlgCondition::kFirstValue,   CDlgCondition::kAndLabel,
+    CDlgCondition::kSecondValue,  CDlgCondition::kBetweenLabel, CDlgCondition::kUnionText,
+    CDlgCondition::kNewUnion,     CDlgCondition::kChangeUnion};
 
 bool IsLeftOutField(WORD id) {
     for (WORD leftOut : kLeftOutFields)
@@ -125,12 +125,14 @@ ON_COMMAND(CDlgCondition::kToBlock, &CDlgCondition::OnToBlock)
 ON_COMMAND(CDlgCondition::kUpdateData, &CDlgCondition::OnUpdateData)
 ON_COMMAND(CDlgCondition::kEditFormula, &CDlgCondition::OnEditFormula)
 ON_COMMAND(CDlgCondition::kNewUnion, &CDlgCondition::OnNewUnion)
+ON_COMMAND(CDlgCondition::kFindFormula, &CDlgCondition::OnFindFormula)
 ON_COMMAND(CDlgCondition::kChangeUnion, &CDlgCondition::OnChangeUnion)
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CDlgCondition::CDlgCondition(CWnd* pParent, BYTE mode, HWND host, LPCSTR preselected)
-    : CZovBaseDialog(kTemplate, pParent), m_mode(mode), m_host(host), m_preselected(preselected ? preselected : "") {}
+    : CZovBaseDialog(kTemplate, pParent), m_mode(mode), m_host(host),
+      m_preselected(preselected ? preselected : "") {}
 
 CDlgCondition::~CDlgCondition() {
     FreeStockAreas(m_range);
@@ -166,7 +168,8 @@ BOOL CDlgCondition::OnInitDialog() {
     SetDlgItemText(kStatusLine, "选股在盘后下载的日线中进行，请确保数据完整!");
     CValue* value = nullptr;
     CMapVariabile* formulas = GetGlobalTable(kFormulaTable);
-    if (!m_preselected.IsEmpty() && formulas && LookupFormulaAnyKind(formulas, m_preselected, value) && Tree())
+    if (!m_preselected.IsEmpty() && formulas && LookupFormulaAnyKind(formulas, m_preselected, value) &&
+        Tree())
         if (CExpression* formula = value->GetExpression())
             if (Tree()->SelectFormula(formula))
                 ChooseFormula(formula);
@@ -222,8 +225,9 @@ HTREEITEM CDlgCondition::AddCombinedItem(UnionSelCondition* condition) {
     // value holding the condition stays here.
     auto* data = new CTreeGroup{kTreeGroupFormula, nullptr, value.get()};
     const int image = GetKindImage(kKindCombinedCondition);
-    data->item = Tree()->InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, condition->name, image,
-                                    image, 0, 0, reinterpret_cast<LPARAM>(data), CombinedRoot(), TVI_LAST);
+    data->item =
+        Tree()->InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, condition->name, image,
+                           image, 0, 0, reinterpret_cast<LPARAM>(data), CombinedRoot(), TVI_LAST);
     m_combinedValues.push_back(std::move(value));
     return data->item;
 }
@@ -245,7 +249,8 @@ void CDlgCondition::OnNewUnion() {
 void CDlgCondition::OnChangeUnion() {
     CTreeCtrlFormula* tree = Tree();
     HTREEITEM item = tree ? tree->GetSelectedItem() : nullptr;
-    CTreeGroup* data = item && tree->GetParentItem(item) == CombinedRoot() ? tree->GetTreeGroup(item) : nullptr;
+    CTreeGroup* data =
+        item && tree->GetParentItem(item) == CombinedRoot() ? tree->GetTreeGroup(item) : nullptr;
     auto* condition = data && data->value ? static_cast<UnionSelCondition*>(data->value->GetData()) : nullptr;
     if (!condition)
         return;
@@ -262,7 +267,8 @@ void CDlgCondition::OnChangeUnion() {
         delete data;
         tree->SetItemData(item, 0);
         tree->DeleteItem(item);
-        std::erase_if(m_combinedValues, [value](const std::unique_ptr<CExpValue>& held) { return held.get() == value; });
+        std::erase_if(m_combinedValues,
+                      [value](const std::unique_ptr<CExpValue>& held) { return held.get() == value; });
     }
     m_unionFile.MarkChanged();
     SaveCombinedConditions();
@@ -415,8 +421,8 @@ void CDlgCondition::ChooseCombined(const CTreeGroup* group) {
     HideConditionControls();
     EnableFormulaButtons(false);
     m_condition.type = kKindCombinedCondition;
-    const auto* condition = group && group->value ? static_cast<const UnionSelCondition*>(group->value->GetData())
-                                                  : nullptr;
+    const auto* condition =
+        group && group->value ? static_cast<const UnionSelCondition*>(group->value->GetData()) : nullptr;
     SetDlgItemText(kTopLabel, "选出满足下列组合条件的股票:");
     SetDlgItemText(kUnionText, DescribePickingUnion(condition));
     ShowControls({kTopLabel, kUnionText, kNewUnion, kChangeUnion}, true);
@@ -450,6 +456,20 @@ void CDlgCondition::OnEditFormula() {
         Tree()->SendMessage(WM_COMMAND, kCmdModifyFormula, 0);
 }
 
+void CDlgCondition::OnFindFormula() {
+    if (m_find)
+        return;
+    // The search hands the chosen formula back here; it goes with this window at the latest.
+    auto* find = new CDlgFormulaFind(this, m_mode == kModeRanking ? 1 : CDlgFormulaFind::kAllKinds, m_hWnd);
+    find->SetExtraData(&m_find);
+    if (!find->Create(CDlgFormulaFind::kTemplate, this)) {
+        delete find;
+        return;
+    }
+    m_find = find;
+    find->ShowWindow(SW_SHOW);
+}
+
 void CDlgCondition::OnSettings() {
     CDlgSetStockAndTime settings(this, &m_range, &m_request);
     settings.DoModal();
@@ -469,7 +489,9 @@ LRESULT CDlgCondition::OnDragData(WPARAM code, LPARAM data) {
     return 1;
 }
 
-void CDlgCondition::OnBeforeCancel() { SaveCombinedConditions(); }
+void CDlgCondition::OnBeforeCancel() {
+    SaveCombinedConditions();
+}
 
 void CDlgCondition::SaveCombinedConditions() {
     HTREEITEM root = CombinedRoot();

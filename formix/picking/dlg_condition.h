@@ -71,6 +71,7 @@ public:
     const StockPickRequest& Request() const { return m_request; }
     const SingleSelCondition& Condition() const { return m_condition; }
     bool Running() const { return m_running; }
+    CZovBaseDialog* FormulaSearch() const { return m_find; }
     CTreeCtrlFormula* Tree() { return m_tabs.GetTree(); }
 
 protected:
@@ -85,6 +86,7 @@ protected:
     afx_msg void OnUpdateData();
     afx_msg void OnEditFormula();
     afx_msg void OnNewUnion();
+    afx_msg void OnFindFormula();
     afx_msg void OnChangeUnion();
     afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
@@ -130,6 +132,8 @@ private:
     bool m_stopAsked = false;
     bool m_closeAfterRun = false;
     UnionConditionStore m_unionFile;
+    // The formula search this window opened, while its window lives.
+    CZovBaseDialog* m_find = nullptr;
 
     // The values holding the saved combined conditions shown below "组合条件".
     std::vector<std::unique_ptr<CExpValue>> m_combinedValues;

@@ -28,12 +28,11 @@ constexpr WORD kRequesterDataRequest = 0x0201;
 constexpr int kDataRequestKeyOffset = 4;
 
 // The controls that stay disabled while a run goes; the run button alone stays usable.
-constexpr int kLockedWhileRunning[] = {CDlgCondition::kTabs,          CDlgCondition::kEditFormula,
-                                       CDlgCondition::kEditParameters, CDlgCondition::kNotes,
-                                       CDlgCondition::kNewUnion,      CDlgCondition::kChangeUnion,
-                                       CDlgCondition::kSettings,      CDlgCondition::kToBlock,
-                                       IDCANCEL,                      CDlgCondition::kFindFormula,
-                                       CDlgCondition::kUpdateData};
+constexpr int kLockedWhileRunning[] = {
+    CDlgCondition::kTabs,        CDlgCondition::kEditFormula, CDlgCondition::kEditParameters,
+    CDlgCondition::kNotes,       CDlgCondition::kNewUnion,    CDlgCondition::kChangeUnion,
+    CDlgCondition::kSettings,    CDlgCondition::kToBlock,     IDCANCEL,
+    CDlgCondition::kFindFormula, CDlgCondition::kUpdateData};
 
 } // namespace
 
@@ -53,7 +52,8 @@ void CDlgCondition::OnOK() {
     HTREEITEM parent = tree->GetParentItem(selected);
     if (parent && parent == CombinedRoot()) {
         const CTreeGroup* data = tree->GetTreeGroup(selected);
-        m_combined.CopyFrom(data && data->value ? static_cast<UnionSelCondition*>(data->value->GetData()) : nullptr);
+        m_combined.CopyFrom(data && data->value ? static_cast<UnionSelCondition*>(data->value->GetData())
+                                                : nullptr);
         m_request.options |= PickCombinedCondition;
     } else if (!CompleteCondition()) {
         MessageBox("请设置合理的条件!", kPickingCaption, MB_OK);
@@ -110,7 +110,8 @@ void CDlgCondition::StartRun() {
     m_stopAsked = false;
     m_progress.SetProgress(0);
     m_progress.ShowWindow(SW_SHOW);
-    if (::SendMessage(m_host, messages::CompileDataMessage(), pick_code::Run, reinterpret_cast<LPARAM>(&m_request)))
+    if (::SendMessage(m_host, messages::CompileDataMessage(), pick_code::Run,
+                      reinterpret_cast<LPARAM>(&m_request)))
         SetRunning(true);
     else
         m_progress.ShowWindow(SW_HIDE);
@@ -199,7 +200,8 @@ void CDlgCondition::OnRunEnded() {
         PageOpenParam block;
         block.Reset();
         block.SetName(kPickResultBlock);
-        ::SendMessage(m_host, messages::CompileDragDataMessage(), pick_code::ShowBlock, reinterpret_cast<LPARAM>(&block));
+        ::SendMessage(m_host, messages::CompileDragDataMessage(), pick_code::ShowBlock,
+                      reinterpret_cast<LPARAM>(&block));
         WORD field = 0;
         if (m_condition.type == kFieldConditionKind && (m_request.options & PickSingleCondition) &&
             ParseFieldId(m_condition.lineName, field) && field != 0) {
@@ -230,9 +232,11 @@ LRESULT CDlgCondition::OnCommData(WPARAM, LPARAM data) {
     WORD type = 0;
     std::memcpy(&type, notice->pData, sizeof(type));
     DWORD requester = 0;
-    std::memcpy(&requester, static_cast<const BYTE*>(notice->pData) + kDataRequestKeyOffset, sizeof(requester));
-    const bool ours = type == kDayDataRequest ||
-                      (type == kRequesterDataRequest && requester == static_cast<DWORD>(reinterpret_cast<UINT_PTR>(this)));
+    std::memcpy(&requester, static_cast<const BYTE*>(notice->pData) + kDataRequestKeyOffset,
+                sizeof(requester));
+    const bool ours =
+        type == kDayDataRequest ||
+        (type == kRequesterDataRequest && requester == static_cast<DWORD>(reinterpret_cast<UINT_PTR>(this)));
     if (!ours)
         return 0;
     const DWORD total = notice->dwDataLength;

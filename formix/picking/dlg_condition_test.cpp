@@ -1,4 +1,5 @@
 #include "formix/picking/dlg_condition.h"
+#include "formix/picking/dlg_formula_find.h"
 #include "formix/picking/picking_test_support.h"
 #include "formix/picking/union_file.h"
 
@@ -56,7 +57,8 @@ protected:
         return dialog.DoModal();
     }
     static HTREEITEM Find(CTreeCtrlFormula& tree, const std::string& text, HTREEITEM first = nullptr) {
-        for (HTREEITEM item = first ? first : tree.GetRootItem(); item; item = tree.GetNextSiblingItem(item)) {
+        for (HTREEITEM item = first ? first : tree.GetRootItem(); item;
+             item = tree.GetNextSiblingItem(item)) {
             if (text == tree.GetItemText(item).GetString())
                 return item;
             if (HTREEITEM child = tree.GetChildItem(item))
@@ -73,7 +75,8 @@ protected:
     static void Pick(CDlgCondition& dialog, int list, LPCSTR entry) {
         auto* combo = static_cast<CComboBox*>(dialog.GetDlgItem(list));
         combo->SetCurSel(combo->FindStringExact(-1, entry));
-        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(list, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo->m_hWnd));
+        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(list, CBN_SELCHANGE),
+                           reinterpret_cast<LPARAM>(combo->m_hWnd));
     }
     static void Type(CDlgCondition& dialog, int list, LPCSTR text) { dialog.SetDlgItemText(list, text); }
     static std::string Text(CDlgCondition& dialog, int id) {
@@ -97,7 +100,8 @@ protected:
         host->ServeUntilRunEnded();
     }
     std::string ResultBlock(const char* name = "条件选股") {
-        return platform::testing::ReadTestFile(platform::NativePath((GetUserPath(0, 0) + name + ".blk").GetString()));
+        return platform::testing::ReadTestFile(
+            platform::NativePath((GetUserPath(0, 0) + name + ".blk").GetString()));
     }
     std::string BlockOf(std::initializer_list<int> picked) {
         int mark = 888;
@@ -140,7 +144,8 @@ TEST_F(ConditionPickingTest, AnIndicatorPickWritesTheBlockShowsItAndCloses) {
     EXPECT_EQ(ended, IDCANCEL) << "the window closes after a pick with results";
     EXPECT_EQ(status, "选股完成!选中数: 2,选中比例: 20.00%");
     const StockPickRequest& sent = host->started;
-    EXPECT_EQ(sent.options, PickMarkOnChart | PickSingleCondition) << "the profile's options, then the run's kind";
+    EXPECT_EQ(sent.options, PickMarkOnChart | PickSingleCondition)
+        << "the profile's options, then the run's kind";
     EXPECT_EQ(sent.endDate, 20260227) << "today on the clock";
     EXPECT_EQ(sent.startDate, 0);
     EXPECT_EQ(sent.runCounter, 0);
@@ -301,7 +306,8 @@ TEST_F(ConditionPickingTest, RankingGivesTheBlockEveryInstrumentReported) {
         EXPECT_FALSE(Shown(dialog, CDlgCondition::kOperatorList));
         Run(dialog);
     });
-    EXPECT_EQ(host->started.options & (PickSingleCondition | PickCombinedCondition | PickRanking), PickRanking);
+    EXPECT_EQ(host->started.options & (PickSingleCondition | PickCombinedCondition | PickRanking),
+              PickRanking);
     EXPECT_EQ(ResultBlock(), BlockOf({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
 
@@ -321,15 +327,18 @@ TEST_F(ConditionPickingTest, ASavedCombinedConditionRunsAndANamedRunLeavesItsOwn
     UnionConditionList list;
     list.Add(saved.get());
     ASSERT_EQ(SaveUnionFile(DefaultUnionFilePath(), list), 1);
-    const std::string file = platform::testing::ReadTestFile(platform::NativePath(DefaultUnionFilePath().GetString()));
+    const std::string file =
+        platform::testing::ReadTestFile(platform::NativePath(DefaultUnionFilePath().GetString()));
 
     const CString runName = "盘后强势";
     Open(CDlgCondition::kModePicking, [&](CDlgCondition& dialog) {
         Choose(dialog, "强势");
         EXPECT_EQ(Text(dialog, CDlgCondition::kTopLabel), "选出满足下列组合条件的股票:");
-        EXPECT_EQ(Text(dialog, CDlgCondition::kUnionText), "1.下列条件同时成立\r\n1.1[日线]条件选股:UP12\r\n");
+        EXPECT_EQ(Text(dialog, CDlgCondition::kUnionText),
+                  "1.下列条件同时成立\r\n1.1[日线]条件选股:UP12\r\n");
         EXPECT_TRUE(Shown(dialog, CDlgCondition::kChangeUnion));
-        dialog.SendMessage(messages::CompileDataMessage(), pick_code::RunNamed, reinterpret_cast<LPARAM>(&runName));
+        dialog.SendMessage(messages::CompileDataMessage(), pick_code::RunNamed,
+                           reinterpret_cast<LPARAM>(&runName));
         host->ServeUntilRunEnded();
     });
     EXPECT_EQ(host->started.options & (PickSingleCondition | PickCombinedCondition), PickCombinedCondition);
@@ -354,12 +363,11 @@ TEST_F(ConditionPickingTest, OnlyOwnDataNoticesMoveTheUpdateBar) {
             DWORD done;
             bool shownAfter;
         } cases[] = {
-            {kCommNotifyConnected, 0x8001, 0, 10, 10, true}, // not data
+            {kCommNotifyConnected, 0x8001, 0, 10, 10, true},   // not data
             {kCommNotifyData, 0x0201, self + 1, 10, 10, true}, // another window's download
             {kCommNotifyData, 0x0201, self, 0, 0, true},       // no total
             {kCommNotifyData, 0x0301, self, 10, 10, true},     // another request
-            {kCommNotifyData, 0x0201, self, 10, 4, true},
-            {kCommNotifyData, 0x8001, 0, 10, 10, false},
+            {kCommNotifyData, 0x0201, self, 10, 4, true},      {kCommNotifyData, 0x8001, 0, 10, 10, false},
         };
         for (const Case& c : cases) {
             BYTE packet[8] = {};
@@ -374,6 +382,30 @@ TEST_F(ConditionPickingTest, OnlyOwnDataNoticesMoveTheUpdateBar) {
         EXPECT_FALSE(Shown(dialog, CDlgCondition::kProgress)) << "a refused update hides the bar";
     });
     EXPECT_EQ(host->Codes(messages::CompileDataMessage())[0], pick_code::UpdateData);
+}
+
+TEST_F(ConditionPickingTest, AFormulaFoundInTheSearchBecomesTheCondition) {
+    Open(CDlgCondition::kModePicking, [&](CDlgCondition& dialog) {
+        dialog.SendMessage(WM_COMMAND, CDlgCondition::kFindFormula, 0);
+        auto* find = static_cast<CDlgFormulaFind*>(dialog.FormulaSearch());
+        ASSERT_NE(find, nullptr);
+        find->SetDlgItemText(CDlgFormulaFind::kKeyword, "colours");
+        find->SendMessage(WM_COMMAND, CDlgFormulaFind::kSearch, 0);
+        while (find->Searching()) {
+            MSG msg;
+            if (GetMessage(&msg, nullptr, 0, 0) <= 0)
+                break;
+            TranslateMessage(&msg);
+            DispatchMessage(&msg);
+        }
+        auto* results = static_cast<CListCtrl*>(find->GetDlgItem(CDlgFormulaFind::kResults));
+        ASSERT_EQ(results->GetItemCount(), 1);
+        results->SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+        NMHDR click{results->m_hWnd, CDlgFormulaFind::kResults, static_cast<UINT>(NM_DBLCLK)};
+        find->SendMessage(WM_NOTIFY, CDlgFormulaFind::kResults, reinterpret_cast<LPARAM>(&click));
+        EXPECT_EQ(Text(dialog, CDlgCondition::kTopLabel), "选出五彩Ｋ线发出指示的股票:");
+        EXPECT_EQ(dialog.Tree()->GetItemText(dialog.Tree()->GetSelectedItem()), "COLOURS");
+    });
 }
 
 } // namespace

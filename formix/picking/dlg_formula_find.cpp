@@ -35,9 +35,10 @@ const platform::DialogResource formulaFindTemplate(platform::DialogTemplate{
     9,
     {
         {-1, "Static", "关键字:", WS_VISIBLE, 5, 7, 30, 10},
-        {CDlgFormulaFind::kKeyword, "ComboBox", "", WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWN | CBS_AUTOHSCROLL, 38, 5,
-         150, 100},
-        {CDlgFormulaFind::kSearch, "Button", "搜索", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 195, 5, 45, 14},
+        {CDlgFormulaFind::kKeyword, "ComboBox", "", WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWN | CBS_AUTOHSCROLL,
+         38, 5, 150, 100},
+        {CDlgFormulaFind::kSearch, "Button", "搜索", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 195, 5, 45,
+         14},
         {CDlgFormulaFind::kStop, "Button", "停止", WS_VISIBLE | WS_TABSTOP, 245, 5, 45, 14},
         {CDlgFormulaFind::kNameBox, "Button", "公式名称", kBoxStyle, 5, 24, 55, 10},
         {CDlgFormulaFind::kDescriptionBox, "Button", "公式描述", kBoxStyle, 62, 24, 55, 10},
@@ -46,7 +47,8 @@ const platform::DialogResource formulaFindTemplate(platform::DialogTemplate{
         {CDlgFormulaFind::kTextBox, "Button", "公式内容", kBoxStyle, 5, 36, 55, 10},
         {CDlgFormulaFind::kAllBox, "Button", "以上全部", kBoxStyle, 62, 36, 55, 10},
         {CDlgFormulaFind::kResults, "SysListView32", "",
-         WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 5, 50, 290, 145},
+         WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 5, 50, 290,
+         145},
         {CDlgFormulaFind::kStatus, "Static", "", WS_VISIBLE, 5, 202, 200, 10},
         {IDCANCEL, "Button", "关闭", WS_VISIBLE | WS_TABSTOP, 245, 200, 45, 14},
     }});
@@ -102,7 +104,9 @@ END_MESSAGE_MAP()
 CDlgFormulaFind::CDlgFormulaFind(CWnd* pParent, int kinds, HWND notify)
     : CZovBaseDialog(kTemplate, pParent), m_kinds(kinds), m_notify(notify ? notify : LibraryHostWindow()) {}
 
-CDlgFormulaFind::~CDlgFormulaFind() { StopAndJoin(); }
+CDlgFormulaFind::~CDlgFormulaFind() {
+    StopAndJoin();
+}
 
 void CDlgFormulaFind::DoDataExchange(CDataExchange* pDX) {
     CZovBaseDialog::DoDataExchange(pDX);
@@ -153,7 +157,9 @@ WORD CDlgFormulaFind::ScopeFlags() const {
     return scope;
 }
 
-void CDlgFormulaFind::OnOK() { OnSearch(); }
+void CDlgFormulaFind::OnOK() {
+    OnSearch();
+}
 
 void CDlgFormulaFind::OnSearch() {
     if (Searching())
@@ -176,7 +182,8 @@ void CDlgFormulaFind::OnSearch() {
     if (CMapVariabile* table = GetGlobalTable(kFormulaTable)) {
         for (INT_PTR i = 0; i < table->GetOrderCount(); ++i) {
             CValue* value = table->GetOrderAt(i);
-            CExpression* formula = value && (value->flags & ValueIsExpValue) ? value->GetExpression() : nullptr;
+            CExpression* formula =
+                value && (value->flags & ValueIsExpValue) ? value->GetExpression() : nullptr;
             if (!formula)
                 continue;
             auto candidate = std::make_unique<Candidate>();
@@ -192,7 +199,8 @@ void CDlgFormulaFind::OnSearch() {
     GetDlgItem(kStop)->EnableWindow(TRUE);
     m_running = true;
     m_finished = false;
-    m_worker = std::thread(&CDlgFormulaFind::Search, this, m_hWnd, std::move(candidates), UpperKeyword(keyword), scope);
+    m_worker = std::thread(&CDlgFormulaFind::Search, this, m_hWnd, std::move(candidates),
+                           UpperKeyword(keyword), scope);
 }
 
 void CDlgFormulaFind::Search(HWND window, std::vector<std::unique_ptr<Candidate>> candidates, CString keyword,
@@ -211,7 +219,9 @@ void CDlgFormulaFind::Search(HWND window, std::vector<std::unique_ptr<Candidate>
             const int description = text.Find(kDescriptionMark);
             if (match && (formula->GetType() & 0x0F & m_kinds) && at > 0)
                 m_news.push_back({formula->GetName(), formula->GetType(),
-                                  description > at + markLength ? text.Mid(at + markLength, description - at - markLength) : CString()});
+                                  description > at + markLength
+                                      ? text.Mid(at + markLength, description - at - markLength)
+                                      : CString()});
         }
         ::PostMessage(window, kSearchNews, 0, 0);
     }
@@ -262,7 +272,9 @@ void CDlgFormulaFind::TakeNews() {
     GetDlgItem(kStop)->EnableWindow(FALSE);
 }
 
-void CDlgFormulaFind::OnStop() { m_running = false; }
+void CDlgFormulaFind::OnStop() {
+    m_running = false;
+}
 
 void CDlgFormulaFind::StopAndJoin() {
     m_running = false;
@@ -278,8 +290,10 @@ void CDlgFormulaFind::OnActivate(NMHDR*, LRESULT* result) {
     // The formula may have gone from the table since the search.
     CValue* value = nullptr;
     CMapVariabile* table = GetGlobalTable(kFormulaTable);
-    if (!table || !LookupFormula(table, m_rows[static_cast<size_t>(row)].name, m_rows[static_cast<size_t>(row)].kind,
-                                 value) || !value || !value->GetExpression())
+    if (!table ||
+        !LookupFormula(table, m_rows[static_cast<size_t>(row)].name, m_rows[static_cast<size_t>(row)].kind,
+                       value) ||
+        !value || !value->GetExpression())
         return;
     ::SendMessage(m_notify, messages::CompileDragDataMessage(), kDragApplyFormula,
                   reinterpret_cast<LPARAM>(value->GetExpression()));
@@ -297,7 +311,9 @@ void CDlgFormulaFind::OnActivate(NMHDR*, LRESULT* result) {
     SetWindowPos(nullptr, left, own.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void CDlgFormulaFind::OnCancel() { DestroyWindow(); }
+void CDlgFormulaFind::OnCancel() {
+    DestroyWindow();
+}
 
 void CDlgFormulaFind::OnDestroy() {
     StopAndJoin();

@@ -57,8 +57,9 @@ protected:
     std::vector<std::string> Rows() {
         std::vector<std::string> rows;
         for (int i = 0; i < Results().GetItemCount(); ++i)
-            rows.push_back(std::string(Results().GetItemText(i, 0)) + " " + Results().GetItemText(i, 1).GetString() +
-                           " " + Results().GetItemText(i, 2).GetString() + " " +
+            rows.push_back(std::string(Results().GetItemText(i, 0)) + " " +
+                           Results().GetItemText(i, 1).GetString() + " " +
+                           Results().GetItemText(i, 2).GetString() + " " +
                            Results().GetItemText(i, 3).GetString());
         return rows;
     }
@@ -78,9 +79,13 @@ TEST_F(FormulaFindTest, KeywordsMatchWhateverTheirCaseInTheChosenTexts) {
         bool nameOnly;
         std::vector<std::string> rows;
     } cases[] = {
-        {"ma", CDlgFormulaFind::kAllKinds, false,
+        {"ma",
+         CDlgFormulaFind::kAllKinds,
+         false,
          {"1 MA 均线 技术指标", "2 KDJ MA的随机 技术指标", "3 MACROSS 均线交叉 条件选股"}},
-        {"MA", CDlgFormulaFind::kAllKinds, false,
+        {"MA",
+         CDlgFormulaFind::kAllKinds,
+         false,
          {"1 MA 均线 技术指标", "2 KDJ MA的随机 技术指标", "3 MACROSS 均线交叉 条件选股"}},
         {"ma", CDlgFormulaFind::kAllKinds, true, {"1 MA 均线 技术指标", "2 MACROSS 均线交叉 条件选股"}},
         {"ma", 1, false, {"1 MA 均线 技术指标", "2 KDJ MA的随机 技术指标"}},

@@ -43,14 +43,16 @@ const platform::DialogResource intelligentTemplate(platform::DialogTemplate{
     {
         {CDlgIntelligentSelStock::kTabs, "SysTabControl32", "", WS_VISIBLE | WS_TABSTOP, 5, 5, 120, 14},
         {CDlgIntelligentSelStock::kList, "SysListView32", "",
-         WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 5, 20, 120, 195},
+         WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 5, 20, 120,
+         195},
         {CDlgIntelligentSelStock::kCountText, "Static", "", WS_VISIBLE, 130, 5, 150, 10},
         {CDlgIntelligentSelStock::kReportHost, "Static", "", WS_VISIBLE, 130, 20, 265, 195},
-        {CDlgIntelligentSelStock::kNotes, "Edit", "", WS_VISIBLE | WS_BORDER | ES_MULTILINE | ES_READONLY, 130, 20,
-         60, 20},
-        {CDlgIntelligentSelStock::kNotesButton, "Button", "注释...", WS_VISIBLE | WS_TABSTOP, 205, 220, 60, 14},
-        {CDlgIntelligentSelStock::kToBlockButton, "Button", "加入到板块...", WS_VISIBLE | WS_TABSTOP, 270, 220, 60,
+        {CDlgIntelligentSelStock::kNotes, "Edit", "", WS_VISIBLE | WS_BORDER | ES_MULTILINE | ES_READONLY,
+         130, 20, 60, 20},
+        {CDlgIntelligentSelStock::kNotesButton, "Button", "注释...", WS_VISIBLE | WS_TABSTOP, 205, 220, 60,
          14},
+        {CDlgIntelligentSelStock::kToBlockButton, "Button", "加入到板块...", WS_VISIBLE | WS_TABSTOP, 270,
+         220, 60, 14},
         {IDCANCEL, "Button", "关闭", WS_VISIBLE | WS_TABSTOP, 335, 220, 60, 14},
     }});
 
@@ -68,7 +70,8 @@ void MakeEmptyWhenMissing(const CString& path) {
 BOOL CIntelligentConditionList::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
     const BOOL handled = CZovListCtrlBase::OnChildNotify(message, wParam, lParam, pResult);
     const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-    return message == WM_NOTIFY && header && header->code == static_cast<UINT>(LVN_ITEMCHANGED) ? FALSE : handled;
+    return message == WM_NOTIFY && header && header->code == static_cast<UINT>(LVN_ITEMCHANGED) ? FALSE
+                                                                                                : handled;
 }
 
 IMPLEMENT_DYNAMIC(CDlgIntelligentSelStock, CZovBaseDialog)
@@ -84,7 +87,9 @@ END_MESSAGE_MAP()
 CDlgIntelligentSelStock::CDlgIntelligentSelStock(CWnd* pParent, HWND host)
     : CZovBaseDialog(kTemplate, pParent), m_host(host) {}
 
-CString CDlgIntelligentSelStock::GroupFilePath() { return GetUserPath(kUserPathSettings, 0) + "IntelligentGroup.ini"; }
+CString CDlgIntelligentSelStock::GroupFilePath() {
+    return GetUserPath(kUserPathSettings, 0) + "IntelligentGroup.ini";
+}
 
 CString CDlgIntelligentSelStock::SelectFilePath() {
     return GetUserPath(kUserPathSettings, 0) + "IntelligentSelect.ini";
@@ -204,13 +209,16 @@ void CDlgIntelligentSelStock::ChooseCondition(const CString& name) {
         BYTE lookup[sizeof(CodeInfo) + 1] = {};
         const CString& key = codes[i];
         const int length = std::min(key.GetLength(), kCodeKeyLength);
-        std::memcpy(lookup + sizeof(WORD), key.GetString() + key.GetLength() - length, static_cast<size_t>(length));
-        auto* stock = reinterpret_cast<StockUserInfo*>(::SendMessage(
-            m_host, messages::CompileDataMessage(), pick_code::StockOfCode, reinterpret_cast<LPARAM>(lookup)));
+        std::memcpy(lookup + sizeof(WORD), key.GetString() + key.GetLength() - length,
+                    static_cast<size_t>(length));
+        auto* stock = reinterpret_cast<StockUserInfo*>(::SendMessage(m_host, messages::CompileDataMessage(),
+                                                                     pick_code::StockOfCode,
+                                                                     reinterpret_cast<LPARAM>(lookup)));
         if (stock)
             picked.Add(stock);
     }
-    ::SendMessage(m_host, messages::CompileDataMessage(), pick_code::ShowStocks, reinterpret_cast<LPARAM>(&picked));
+    ::SendMessage(m_host, messages::CompileDataMessage(), pick_code::ShowStocks,
+                  reinterpret_cast<LPARAM>(&picked));
     CString count;
     count.Format("共选中%d支股票！", static_cast<int>(picked.GetSize()));
     SetDlgItemText(kCountText, count);
@@ -227,7 +235,8 @@ void CDlgIntelligentSelStock::OnToggleNotes() {
 }
 
 void CDlgIntelligentSelStock::OnToBlock() {
-    ::SendMessage(m_host, messages::CompileDataMessage(), pick_code::AddToBlock, reinterpret_cast<LPARAM>(this));
+    ::SendMessage(m_host, messages::CompileDataMessage(), pick_code::AddToBlock,
+                  reinterpret_cast<LPARAM>(this));
 }
 
 void CDlgIntelligentSelStock::OnAfterDestroy() {

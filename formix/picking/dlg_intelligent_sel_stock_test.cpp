@@ -105,7 +105,8 @@ TEST_F(IntelligentPickingTest, TheBatchRunsOnceThenTheFirstGroupsFirstConditionS
 TEST_F(IntelligentPickingTest, UnknownCodesCountWithTheProgramsDefaultInstrument) {
     std::string count;
     Open([&](CDlgIntelligentSelStock& dialog) {
-        platform::testing::WriteTestFile("Setting\\IntelligentSelect.ini", "[LOW7]\r\n60000C=\r\n999999=\r\n=\r\n");
+        platform::testing::WriteTestFile("Setting\\IntelligentSelect.ini",
+                                         "[LOW7]\r\n60000C=\r\n999999=\r\n=\r\n");
         auto* list = static_cast<CListCtrl*>(dialog.GetDlgItem(CDlgIntelligentSelStock::kList));
         host->lookedUp.clear();
         list->SetItemState(1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);

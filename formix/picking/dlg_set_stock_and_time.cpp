@@ -25,24 +25,24 @@ const platform::DialogResource setStockAndTimeTemplate(platform::DialogTemplate{
     9,
     {
         {-1, "Button", "时间范围：", WS_VISIBLE | BS_GROUPBOX, 5, 5, 220, 62},
-        {CDlgSetStockAndTime::kHistoryBox, "Button", "使用历史时段选股。", WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX,
-         12, 16, 150, 10},
-        {CDlgSetStockAndTime::kStartPicker, "SysDateTimePick32", "", WS_VISIBLE | WS_TABSTOP | WS_DISABLED, 12, 30,
-         205, 13},
+        {CDlgSetStockAndTime::kHistoryBox, "Button", "使用历史时段选股。",
+         WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 12, 16, 150, 10},
+        {CDlgSetStockAndTime::kStartPicker, "SysDateTimePick32", "", WS_VISIBLE | WS_TABSTOP | WS_DISABLED,
+         12, 30, 205, 13},
         {CDlgSetStockAndTime::kEndPicker, "SysDateTimePick32", "", WS_VISIBLE | WS_TABSTOP, 12, 48, 205, 13},
         {-1, "Button", "股票范围：", WS_VISIBLE | BS_GROUPBOX, 5, 70, 220, 40},
         {CDlgSetStockAndTime::kRangeText, "Static", "", WS_VISIBLE, 12, 82, 150, 24},
         {CDlgSetStockAndTime::kChangeRange, "Button", "改变范围&G", WS_VISIBLE | WS_TABSTOP, 168, 84, 52, 14},
-        {CDlgSetStockAndTime::kExRightsBox, "Button", "精确除权", WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 12,
-         116, 100, 10},
-        {CDlgSetStockAndTime::kMarkBox, "Button", "选股结果在K线上标记。", WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX,
-         12, 130, 150, 10},
+        {CDlgSetStockAndTime::kExRightsBox, "Button", "精确除权", WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX,
+         12, 116, 100, 10},
+        {CDlgSetStockAndTime::kMarkBox, "Button", "选股结果在K线上标记。",
+         WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 12, 130, 150, 10},
         {IDCANCEL, "Button", "确认&Q", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 170, 150, 50, 14},
     }});
 
 CTime TimeOfDateNumber(LONG date) {
-    return CTime(static_cast<int>(date / 10000), static_cast<int>(date / 100 % 100), static_cast<int>(date % 100), 0,
-                 0, 0);
+    return CTime(static_cast<int>(date / 10000), static_cast<int>(date / 100 % 100),
+                 static_cast<int>(date % 100), 0, 0, 0);
 }
 
 bool IsCalendarDate(LONG date) {
@@ -102,7 +102,8 @@ BOOL CDlgSetStockAndTime::OnInitDialog() {
 }
 
 void CDlgSetStockAndTime::ShowRange() {
-    SetDlgItemText(kRangeText, m_range && m_range->GetSize() ? JoinAreaNames(*m_range) : CString("上海Ａ股,深圳Ａ股"));
+    SetDlgItemText(kRangeText,
+                   m_range && m_range->GetSize() ? JoinAreaNames(*m_range) : CString("上海Ａ股,深圳Ａ股"));
 }
 
 void CDlgSetStockAndTime::SetOption(WORD bit, int box) {
@@ -121,13 +122,18 @@ void CDlgSetStockAndTime::OnHistory() {
     m_end.EnableWindow(history);
 }
 
-void CDlgSetStockAndTime::OnMark() { SetOption(PickMarkOnChart, kMarkBox); }
+void CDlgSetStockAndTime::OnMark() {
+    SetOption(PickMarkOnChart, kMarkBox);
+}
 
-void CDlgSetStockAndTime::OnExRights() { SetOption(PickExactExRights, kExRightsBox); }
+void CDlgSetStockAndTime::OnExRights() {
+    SetOption(PickExactExRights, kExRightsBox);
+}
 
 void CDlgSetStockAndTime::OnChangeRange() {
     if (HWND host = LibraryHostWindow())
-        ::SendMessage(host, messages::CompileDataMessage(), pick_code::ChangeRange, reinterpret_cast<LPARAM>(this));
+        ::SendMessage(host, messages::CompileDataMessage(), pick_code::ChangeRange,
+                      reinterpret_cast<LPARAM>(this));
 }
 
 LRESULT CDlgSetStockAndTime::OnCompileData(WPARAM code, LPARAM data) {

@@ -5,9 +5,9 @@
 
 namespace {
 
-using platform::testing::ModalAnswers;
-using platform::ModalKind;
 using picking_testing::PickingTest;
+using platform::ModalKind;
+using platform::testing::ModalAnswers;
 
 class RangeDialogTest : public PickingTest {
 protected:

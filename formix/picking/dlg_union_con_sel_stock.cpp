@@ -31,15 +31,17 @@ const platform::DialogResource unionConditionTemplate(platform::DialogTemplate{
     9,
     {
         {-1, "Static", "组合条件名称", WS_VISIBLE, 5, 7, 50, 10},
-        {CDlgUnionConSelStock::kName, "Edit", "", WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 58, 5, 160,
-         13},
+        {CDlgUnionConSelStock::kName, "Edit", "", WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, 58, 5,
+         160, 13},
         {-1, "Button", "当前组合条件", WS_VISIBLE | BS_GROUPBOX, 5, 22, 225, 160},
         {CDlgUnionConSelStock::kTree, "SysTreeView32", "",
-         WS_VISIBLE | WS_BORDER | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS,
+         WS_VISIBLE | WS_BORDER | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
+             TVS_SHOWSELALWAYS,
          10, 33, 215, 145},
         {CDlgUnionConSelStock::kAllHold, "Button", "条件相与&Y", WS_VISIBLE | WS_TABSTOP, 238, 30, 57, 14},
         {CDlgUnionConSelStock::kAnyHolds, "Button", "条件相或&H", WS_VISIBLE | WS_TABSTOP, 238, 48, 57, 14},
-        {CDlgUnionConSelStock::kDeleteCondition, "Button", "删除条件&S", WS_VISIBLE | WS_TABSTOP, 238, 66, 57, 14},
+        {CDlgUnionConSelStock::kDeleteCondition, "Button", "删除条件&S", WS_VISIBLE | WS_TABSTOP, 238, 66, 57,
+         14},
         {IDOK, "Button", "确定&Q", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 238, 150, 57, 14},
         {IDCANCEL, "Button", "取消&T", WS_VISIBLE | WS_TABSTOP, 238, 168, 57, 14},
         {CDlgUnionConSelStock::kAdvanced, "Button", "高级设定&G<<", WS_TABSTOP, 238, 186, 57, 14},
@@ -53,7 +55,9 @@ const platform::DialogResource unionConditionTemplate(platform::DialogTemplate{
         {CDlgUnionConSelStock::kResetWindow, "Button", "重设&C", WS_TABSTOP, 190, 200, 35, 14},
     }});
 
-bool HasDayWindow(const UnionSelConditionSub& group) { return group.word1 != 0 && group.word2 != 0; }
+bool HasDayWindow(const UnionSelConditionSub& group) {
+    return group.word1 != 0 && group.word2 != 0;
+}
 
 // The group's caption: a day window's group reads the other way round from an ordinary one.
 CString JoinerText(const UnionSelConditionSub& group) {
@@ -129,13 +133,15 @@ BOOL CDlgUnionConSelStock::OnInitDialog() {
 
 HTREEITEM CDlgUnionConSelStock::AddGroupItem(UnionSelConditionSub* group) {
     const int image = group->byte1 ? kImageAllHold : kImageAnyHolds;
-    HTREEITEM item = m_tree.InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, group->name, image,
-                                       image, 0, 0, reinterpret_cast<LPARAM>(group), TVI_ROOT, TVI_LAST);
+    HTREEITEM item =
+        m_tree.InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, group->name, image, image,
+                          0, 0, reinterpret_cast<LPARAM>(group), TVI_ROOT, TVI_LAST);
     for (INT_PTR c = 0; c < group->conditions.GetSize(); ++c) {
         SingleSelCondition* condition = group->conditions[c];
         if (!condition)
             continue;
-        const int conditionImage = condition->type == -2 ? 3 : GetKindImage(static_cast<BYTE>(condition->type));
+        const int conditionImage =
+            condition->type == -2 ? 3 : GetKindImage(static_cast<BYTE>(condition->type));
         m_tree.InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM,
                           DescribePickingCondition(condition), conditionImage, conditionImage, 0, 0,
                           reinterpret_cast<LPARAM>(condition), item, TVI_LAST);
@@ -154,7 +160,8 @@ void CDlgUnionConSelStock::OnSelectionChanged(NMHDR*, LRESULT* result) {
     HTREEITEM item = m_tree.GetSelectedItem();
     GetDlgItem(kDeleteCondition)->EnableWindow(item && m_tree.GetParentItem(item));
     HTREEITEM groupItem = GroupItemOf(item);
-    const auto* group = groupItem ? reinterpret_cast<const UnionSelConditionSub*>(m_tree.GetItemData(groupItem)) : nullptr;
+    const auto* group =
+        groupItem ? reinterpret_cast<const UnionSelConditionSub*>(m_tree.GetItemData(groupItem)) : nullptr;
     CString days;
     if (group && group->word1)
         days.Format("%i", static_cast<int>(group->word1));
@@ -181,9 +188,13 @@ void CDlgUnionConSelStock::SetJoiner(bool all) {
     Relabel(item, *group);
 }
 
-void CDlgUnionConSelStock::OnAllHold() { SetJoiner(true); }
+void CDlgUnionConSelStock::OnAllHold() {
+    SetJoiner(true);
+}
 
-void CDlgUnionConSelStock::OnAnyHolds() { SetJoiner(false); }
+void CDlgUnionConSelStock::OnAnyHolds() {
+    SetJoiner(false);
+}
 
 void CDlgUnionConSelStock::OnDeleteCondition() {
     HTREEITEM item = m_tree.GetSelectedItem();
@@ -277,7 +288,8 @@ void CDlgUnionConSelStock::OnOK() {
         return;
     }
     if (m_condition && !HasNamedCondition(*m_condition) &&
-        MessageBox("组合条件为空，确认是否删除？", nullptr, MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION) != IDYES)
+        MessageBox("组合条件为空，确认是否删除？", nullptr, MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION) !=
+            IDYES)
         return;
     if (m_condition)
         m_condition->name = name;

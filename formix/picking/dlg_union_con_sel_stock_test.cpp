@@ -15,7 +15,8 @@ using platform::testing::ModalAnswers;
 class CombinedConditionTest : public PickingTest {
 protected:
     // Runs the editor on the condition; steps play the user, then it is closed with OK.
-    INT_PTR Edit(UnionSelCondition& condition, bool isNew, const std::function<void(CDlgUnionConSelStock&)>& steps) {
+    INT_PTR Edit(UnionSelCondition& condition, bool isNew,
+                 const std::function<void(CDlgUnionConSelStock&)>& steps) {
         CDlgUnionConSelStock editor(nullptr);
         editor.SetCondition(&condition, isNew);
         answers.Act(
@@ -90,11 +91,12 @@ TEST_F(CombinedConditionTest, ANewConditionStartsWithOneOrdinaryGroupThatStays) 
 
 TEST_F(CombinedConditionTest, NamesAndDayWindowsAreChecked) {
     UnionSelCondition condition;
-    answers.Return(ModalKind::MessageBox, IDOK)  // empty name
-        .Return(ModalKind::MessageBox, IDOK)     // a day missing
-        .Return(ModalKind::MessageBox, IDOK)     // to before from
-        .Return(ModalKind::MessageBox, IDOK)     // the ordinary group has no window
-        .Return(ModalKind::MessageBox, IDNO);    // keep the empty condition open
+    answers
+        .Return(ModalKind::MessageBox, IDOK)  // empty name
+        .Return(ModalKind::MessageBox, IDOK)  // a day missing
+        .Return(ModalKind::MessageBox, IDOK)  // to before from
+        .Return(ModalKind::MessageBox, IDOK)  // the ordinary group has no window
+        .Return(ModalKind::MessageBox, IDNO); // keep the empty condition open
     Edit(condition, true, [&](CDlgUnionConSelStock& editor) {
         Press(editor, IDOK);
         editor.SetDlgItemText(CDlgUnionConSelStock::kFromDays, "5");
@@ -103,7 +105,8 @@ TEST_F(CombinedConditionTest, NamesAndDayWindowsAreChecked) {
         Press(editor, CDlgUnionConSelStock::kAddWindow);
         editor.SetDlgItemText(CDlgUnionConSelStock::kToDays, "10");
         Press(editor, CDlgUnionConSelStock::kAddWindow);
-        EXPECT_EQ(Roots(editor), (std::vector<std::string>{"下列条件同时成立", "向前5-10天之间,下列条件同时成立"}));
+        EXPECT_EQ(Roots(editor),
+                  (std::vector<std::string>{"下列条件同时成立", "向前5-10天之间,下列条件同时成立"}));
         Press(editor, CDlgUnionConSelStock::kAllHold);
         EXPECT_EQ(Roots(editor)[1], "向前5-10天之间,下列条件之一成立");
         Tree(editor).SelectItem(Tree(editor).GetRootItem());

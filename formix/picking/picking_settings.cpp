@@ -18,7 +18,8 @@ constexpr DWORD kPickingProfileText = 8192;
 CString ReadPickingText(LPCSTR key, LPCSTR fallback) {
     CString text;
     char* buffer = text.GetBuffer(kPickingProfileText);
-    GetPrivateProfileString(kPickingSection, key, fallback, buffer, kPickingProfileText, PickingProfilePath());
+    GetPrivateProfileString(kPickingSection, key, fallback, buffer, kPickingProfileText,
+                            PickingProfilePath());
     text.ReleaseBuffer();
     return text;
 }
@@ -46,13 +47,15 @@ void AddStockArea(StockAreaList& range, LPCSTR name, LONG code) {
 
 } // namespace
 
-CString PickingProfilePath() { return GetUserPath(kUserPathSettings, 0) + "Formix.INI"; }
+CString PickingProfilePath() {
+    return GetUserPath(kUserPathSettings, 0) + "Formix.INI";
+}
 
 PickingSettings ReadPickingSettings(StockAreaList& range) {
     const CString profile = PickingProfilePath();
     PickingSettings settings;
-    settings.pickInterval =
-        static_cast<int>(GetPrivateProfileInt(kPickingSection, "选股之间间隔时间", settings.pickInterval, profile));
+    settings.pickInterval = static_cast<int>(
+        GetPrivateProfileInt(kPickingSection, "选股之间间隔时间", settings.pickInterval, profile));
     settings.cycleInterval = static_cast<int>(
         GetPrivateProfileInt(kPickingSection, "下次自动选股间隔时间", settings.cycleInterval, profile));
     settings.resultFolder = ReadPickingText("选股结果路径", GetUserPath(0, 0));
@@ -61,7 +64,8 @@ PickingSettings ReadPickingSettings(StockAreaList& range) {
         settings.startDate = std::strtol(dates[0], nullptr, 10);
         settings.endDate = std::strtol(dates[1], nullptr, 10);
     }
-    settings.options = static_cast<WORD>(GetPrivateProfileInt(kPickingSection, "选项", settings.options, profile));
+    settings.options =
+        static_cast<WORD>(GetPrivateProfileInt(kPickingSection, "选项", settings.options, profile));
     ReadPickingRange(range);
     if (range.GetSize() == 0) {
         AddStockArea(range, "上证Ａ股", kShanghaiAShares);
@@ -114,4 +118,6 @@ LONG DateNumberOf(const CTime& time) {
     return static_cast<LONG>(time.GetYear() * 10000 + time.GetMonth() * 100 + time.GetDay());
 }
 
-LONG TodayAsNumber() { return DateNumberOf(CTime::GetCurrentTime()); }
+LONG TodayAsNumber() {
+    return DateNumberOf(CTime::GetCurrentTime());
+}

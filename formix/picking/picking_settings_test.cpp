@@ -33,7 +33,8 @@ TEST_F(PickingSettingsTest, ReadsTheRangeDatesAndOptionsTheRangeDialogWrote) {
         LONG end;
         const char* names;
     } cases[] = {
-        {"both dates", "20260105;20260210", "77,自选股;4609,深证Ａ股;", 20260105, 20260210, "自选股,深证Ａ股"},
+        {"both dates", "20260105;20260210", "77,自选股;4609,深证Ａ股;", 20260105, 20260210,
+         "自选股,深证Ａ股"},
         {"one date", "20260210", "4353;77,自选股;", 0, 0, "自选股"},
         {"nothing", nullptr, nullptr, 0, 0, "上证Ａ股,深证Ａ股"},
         {"only nameless entries", "", "4353;4609;", 0, 0, "上证Ａ股,深证Ａ股"},
@@ -62,9 +63,9 @@ TEST_F(PickingSettingsTest, OnlyPlainNamesMakeASecondBlockFile) {
         const char* name;
         bool plain;
     } cases[] = {
-        {"强势股", true},     {"", false},           {"..", false},          {"a\\b", false},
-        {"a/b", false},       {"c:x", false},        {"tab\there", false},   {"数据", true},
-        {"\xca\x5c", true},   {"\xca", false},       {"x..y", false},
+        {"强势股", true},   {"", false},     {"..", false},        {"a\\b", false},
+        {"a/b", false},     {"c:x", false},  {"tab\there", false}, {"数据", true},
+        {"\xca\x5c", true}, {"\xca", false}, {"x..y", false},
     };
     std::string longName(65, 'a');
     EXPECT_FALSE(IsPlainBlockName(longName.c_str()));
@@ -91,9 +92,12 @@ TEST_F(PickingSettingsTest, BlockFilesHold888AndTheCodesInOrder) {
     const std::string expected = std::string(reinterpret_cast<char*>(&mark), 4) +
                                  std::string(reinterpret_cast<char*>(&b.code), 8) +
                                  std::string(reinterpret_cast<char*>(&a.code), 8);
-    EXPECT_EQ(platform::testing::ReadTestFile(platform::NativePath((folder + "条件选股.blk").GetString())), expected);
-    EXPECT_EQ(platform::testing::ReadTestFile(platform::NativePath((folder + "强势股.blk").GetString())), expected);
-    EXPECT_EQ(platform::testing::ReadTestFile(platform::NativePath((GetAppPath() + "..\\up.blk").GetString())), "");
+    EXPECT_EQ(platform::testing::ReadTestFile(platform::NativePath((folder + "条件选股.blk").GetString())),
+              expected);
+    EXPECT_EQ(platform::testing::ReadTestFile(platform::NativePath((folder + "强势股.blk").GetString())),
+              expected);
+    EXPECT_EQ(
+        platform::testing::ReadTestFile(platform::NativePath((GetAppPath() + "..\\up.blk").GetString())), "");
 }
 
 } // namespace

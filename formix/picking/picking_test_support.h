@@ -210,8 +210,9 @@ private:
             return host->OnCompileData(wParam, lParam);
         }
         if (message == messages::CompileDragDataMessage()) {
-            host->calls.push_back({message, wParam, lParam,
-                                   wParam == pick_code::ShowBlock ? reinterpret_cast<PageOpenParam*>(lParam)->name : ""});
+            host->calls.push_back(
+                {message, wParam, lParam,
+                 wParam == pick_code::ShowBlock ? reinterpret_cast<PageOpenParam*>(lParam)->name : ""});
             return 0;
         }
         if (message == messages::GetMainWindowMessage()) {
@@ -220,7 +221,6 @@ private:
         }
         return DefWindowProc(hwnd, message, wParam, lParam);
     }
-
 };
 
 // The formula tables of the program and a host window; the clock stands on a trading day afternoon.

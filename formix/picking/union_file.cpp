@@ -41,11 +41,15 @@ void ReadUnionSlots(CArchive& ar, UnionConditionList& into) {
     }
 }
 
-bool FileExists(LPCSTR path) { return GetFileAttributes(path) != INVALID_FILE_ATTRIBUTES; }
+bool FileExists(LPCSTR path) {
+    return GetFileAttributes(path) != INVALID_FILE_ATTRIBUTES;
+}
 
 } // namespace
 
-CString DefaultUnionFilePath() { return GetUserPath(kUserPathSettings, 0) + "Union.exp"; }
+CString DefaultUnionFilePath() {
+    return GetUserPath(kUserPathSettings, 0) + "Union.exp";
+}
 
 int LoadUnionFile(LPCSTR path, UnionConditionList& into) {
     CFile file;
@@ -99,7 +103,9 @@ int UnionConditionStore::Load() {
     return loaded;
 }
 
-int UnionConditionStore::Save() { return SaveSlots(m_list); }
+int UnionConditionStore::Save() {
+    return SaveSlots(m_list);
+}
 
 int UnionConditionStore::SaveSlots(const UnionConditionList& slots) {
     if (m_loadFailed) {

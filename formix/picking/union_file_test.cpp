@@ -16,8 +16,12 @@ using platform::testing::ReadTestFile;
 using platform::testing::WriteTestFile;
 
 // The archive's short text: a length byte and the bytes.
-std::string Text(const std::string& text) { return std::string(1, static_cast<char>(text.size())) + text; }
-template <class T> std::string Bytes(T value) { return std::string(reinterpret_cast<const char*>(&value), sizeof(value)); }
+std::string Text(const std::string& text) {
+    return std::string(1, static_cast<char>(text.size())) + text;
+}
+template <class T> std::string Bytes(T value) {
+    return std::string(reinterpret_cast<const char*>(&value), sizeof(value));
+}
 
 std::string HeaderBytes(int count, int version = 100001001) {
     return Bytes<int>(count) + Bytes<int>(version) + Text("组合条件");
@@ -30,7 +34,8 @@ std::string MaKdjBytes() {
            Text("下列条件同时成立") + Bytes<WORD>(3) + Bytes<WORD>(4) + Bytes<WORD>(0) + Bytes<LONG>(0) +
            Bytes<BYTE>(1) + Bytes<int>(2) +
            // MA: line MA1 above 10
-           Text("MA") + Bytes<LONG>(1) + Bytes<WORD>(6) + Text("MA1") + Bytes<BYTE>(0) + Text("10") + Text("") +
+           Text("MA") + Bytes<LONG>(1) + Bytes<WORD>(6) + Text("MA1") + Bytes<BYTE>(0) + Text("10") +
+           Text("") +
            // KDJ as a condition formula, operator 8
            Text("KDJ") + Bytes<LONG>(2) + Bytes<WORD>(6) + Text("") + Bytes<BYTE>(8) + Text("") + Text("");
 }
@@ -84,7 +89,8 @@ TEST_F(UnionFileTest, WritesTheHandAssembledBytesWithEmptySlotsCounted) {
 
     std::string secondBytes = MaKdjBytes();
     secondBytes.replace(0, 7, Text("B"));
-    EXPECT_EQ(ReadTestFile(native), HeaderBytes(3) + "\x01" + MaKdjBytes() + std::string(1, '\0') + "\x01" + secondBytes);
+    EXPECT_EQ(ReadTestFile(native),
+              HeaderBytes(3) + "\x01" + MaKdjBytes() + std::string(1, '\0') + "\x01" + secondBytes);
 }
 
 TEST_F(UnionFileTest, ReadsBackWhatWasWrittenSkippingEmptySlots) {

@@ -16,17 +16,21 @@ namespace {
 
 // The code as the file keys it: its characters up to the first blank or zero.
 CString IntelligentCodeKey(const CodeInfo& code) {
-    const char* end = std::find_if(code.code, code.code + sizeof(code.code), [](char c) { return c == ' ' || c == 0; });
+    const char* end =
+        std::find_if(code.code, code.code + sizeof(code.code), [](char c) { return c == ' ' || c == 0; });
     return CString(code.code, static_cast<int>(end - code.code));
 }
 
 } // namespace
 
-CString IntelligentSelectPath() { return GetUserPath(kUserPathSettings, 0) + "IntelligentSelect.ini"; }
+CString IntelligentSelectPath() {
+    return GetUserPath(kUserPathSettings, 0) + "IntelligentSelect.ini";
+}
 
-IntelligentSelectionRun::IntelligentSelectionRun(const StockPickRequest& request, std::vector<StockUserInfo*> stocks,
-                                                 SelectionBarProvider& bars, SelectionFormulas& formulas, HWND window,
-                                                 CString path)
+IntelligentSelectionRun::IntelligentSelectionRun(const StockPickRequest& request,
+                                                 std::vector<StockUserInfo*> stocks,
+                                                 SelectionBarProvider& bars, SelectionFormulas& formulas,
+                                                 HWND window, CString path)
     : m_request(request), m_stocks(std::move(stocks)), m_bars(bars), m_formulas(formulas), m_window(window),
       m_path(std::move(path)) {}
 
@@ -61,8 +65,9 @@ void IntelligentSelectionRun::RunBatch() {
 
 void IntelligentSelectionRun::PickWith(const SingleSelCondition& condition, std::vector<Picks>& into) {
     // A condition listed in two groups runs twice and keeps one section.
-    auto section = std::find_if(into.begin(), into.end(),
-                                [&](const Picks& p) { return p.formula.CompareNoCase(condition.formulaName) == 0; });
+    auto section = std::find_if(into.begin(), into.end(), [&](const Picks& p) {
+        return p.formula.CompareNoCase(condition.formulaName) == 0;
+    });
     if (section == into.end()) {
         into.push_back({condition.formulaName, {}});
         section = into.end() - 1;

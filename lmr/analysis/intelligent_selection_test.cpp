@@ -39,7 +39,8 @@ protected:
         setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
         UseTestProgramFolder();
         platform::testing::RegisterLoggingClass("IntelligentPicker", 0, BatchWindow::Proc);
-        window = CreateWindowEx(0, "IntelligentPicker", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+        window =
+            CreateWindowEx(0, "IntelligentPicker", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
         BatchWindow::Ends() = 0;
         owned = analysis_testing::MemoryStocks(10);
         for (auto& stock : owned)
@@ -69,7 +70,8 @@ protected:
     }
     std::vector<std::string> Keys(const char* section) {
         char buffer[1024] = {};
-        const DWORD length = GetPrivateProfileString(section, nullptr, "", buffer, sizeof buffer, IntelligentSelectPath());
+        const DWORD length =
+            GetPrivateProfileString(section, nullptr, "", buffer, sizeof buffer, IntelligentSelectPath());
         std::vector<std::string> keys;
         for (const char* key = buffer; key < buffer + length && *key; key += std::strlen(key) + 1)
             keys.push_back(key);

@@ -16,7 +16,8 @@ namespace analysis_testing {
 // last close is k+5.
 class MemoryBars : public SelectionBarProvider {
 public:
-    bool LoadBars(const StockUserInfo& stock, int period, LONG endDate, std::vector<StockDay>& bars) override {
+    bool LoadBars(const StockUserInfo& stock, int period, LONG endDate,
+                  std::vector<StockDay>& bars) override {
         ++loads;
         lastPeriod = period;
         lastEnd = endDate;

@@ -1,0 +1,183 @@
+#include "formix/picking/dlg_union_list.h"
+#include "formix/picking/picking_test_support.h"
+
+#include "formix/editor/dlg_input_union_name.h"
+
+#include "platform/base/native_path.h"
+#include "platform/testing/modal_answer.h"
+
+namespace {
+
+using picking_testing::PickingTest;
+using platform::ModalKind;
+using platform::testing::ModalAnswers;
+
+// The picking window the panel sits in: it hands over its current condition when asked.
+struct PanelParent {
+    static SingleSelCondition*& Current() {
+        static SingleSelCondition* condition = nullptr;
+        return condition;
+    }
+    static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message == kUnionPanelAsks && wParam == kAskCurrentCondition) {
+            reinterpret_cast<CDlgUnionList*>(lParam)->SetCurCondition(Current());
+            return 0;
+        }
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    }
+};
+
+class UnionPanelTest : public PickingTest {
+protected:
+    void SetUp() override {
+        PickingTest::SetUp();
+        platform::testing::RegisterLoggingClass("UnionPanelParent", 0, PanelParent::Proc);
+        parent = CreateWindowEx(0, "UnionPanelParent", "", WS_POPUP | WS_VISIBLE, 0, 0, 500, 400, nullptr,
+                                nullptr, nullptr, nullptr);
+        PanelParent::Current() = &condition;
+        OpenPanel();
+    }
+    void TearDown() override {
+        ClosePanel();
+        PanelParent::Current() = nullptr;
+        DestroyWindow(parent);
+        PickingTest::TearDown();
+    }
+    void OpenPanel() {
+        panel = std::make_unique<CDlgUnionList>(CWnd::FromHandle(parent));
+        ASSERT_TRUE(panel->Create(CDlgUnionList::kTemplate, CWnd::FromHandle(parent)));
+    }
+    // The panel goes: its saved list is written back.
+    void ClosePanel() {
+        if (panel && panel->GetSafeHwnd())
+            panel->DestroyWindow();
+        panel.reset();
+    }
+    void Choose(LONG type, LPCSTR name, LPCSTR line) {
+        condition.type = type;
+        condition.formulaName = name;
+        condition.lineName = line;
+        condition.period = 6;
+        condition.compare.kind = type == 1 ? 0 : 8;
+        condition.compare.operand1 = type == 1 ? "10" : "";
+    }
+    void Press(int id) { panel->SendMessage(WM_COMMAND, id, 0); }
+    CTreeCtrl& Tree() { return *static_cast<CTreeCtrl*>(panel->GetDlgItem(CDlgUnionList::kTree)); }
+    std::vector<std::string> Children() {
+        std::vector<std::string> texts;
+        for (HTREEITEM item = Tree().GetChildItem(Tree().GetRootItem()); item;
+             item = Tree().GetNextSiblingItem(item))
+            texts.push_back(Tree().GetItemText(item).GetString());
+        return texts;
+    }
+    std::vector<std::string> Asked() {
+        std::vector<std::string> texts;
+        for (const auto& request : answers.Requests())
+            if (request.kind == ModalKind::MessageBox)
+                texts.push_back(request.text);
+        return texts;
+    }
+    // "保存条件" with the name typed over the proposal, which is returned.
+    std::string SaveAs(LPCSTR name) {
+        std::string proposed;
+        answers.Act(
+            ModalKind::Dialog,
+            [&](HWND window) {
+                CString text;
+                ::GetWindowText(::GetDlgItem(window, CDlgInputUnionName::kNameEdit), text.GetBuffer(256),
+                                256);
+                text.ReleaseBuffer();
+                proposed = text.GetString();
+                ::SetWindowText(::GetDlgItem(window, CDlgInputUnionName::kNameEdit), name);
+                ::SendMessage(window, WM_COMMAND, IDOK, 0);
+            },
+            IDCANCEL, CDlgInputUnionName::kTemplate);
+        Press(CDlgUnionList::kSave);
+        return proposed;
+    }
+    std::vector<std::string> SavedNames() {
+        std::vector<std::string> names;
+        for (INT_PTR i = 0; i < panel->SavedList().GetSize(); ++i)
+            names.push_back(panel->SavedList()[i]->name.GetString());
+        return names;
+    }
+
+    HWND parent = nullptr;
+    SingleSelCondition condition;
+    std::unique_ptr<CDlgUnionList> panel;
+    ModalAnswers answers;
+};
+
+TEST_F(UnionPanelTest, ConditionsAreAddedOnceAndSavedUnderTheirProposedName) {
+    EXPECT_EQ(Tree().GetItemText(Tree().GetRootItem()), "下列条件同时成立");
+    answers.Return(ModalKind::MessageBox, IDOK);
+    Press(CDlgUnionList::kSave);
+    Choose(1, "MA", "MA1");
+    Press(CDlgUnionList::kAdd);
+    answers.Return(ModalKind::MessageBox, IDOK);
+    Press(CDlgUnionList::kAdd);
+    Choose(1, "MA", "MA2");
+    Press(CDlgUnionList::kAdd);
+    Choose(2, "KDJ", "K");
+    Press(CDlgUnionList::kAdd);
+    EXPECT_EQ(Children().size(), 3u);
+    EXPECT_EQ(panel->GetCurUnion()->subs[0]->conditions[2]->lineName, "")
+        << "a condition formula has no line";
+    EXPECT_EQ(Asked(),
+              (std::vector<std::string>{"条件为空，请输入条件再保存,谢谢！", "条件重复，请重新选择！"}));
+
+    Press(CDlgUnionList::kAnyHolds);
+    EXPECT_EQ(Tree().GetItemText(Tree().GetRootItem()), "下列条件之一成立");
+    Tree().SelectItem(Tree().GetChildItem(Tree().GetRootItem()));
+    Press(CDlgUnionList::kDelete);
+    EXPECT_EQ(Children().size(), 2u);
+    Tree().SelectItem(Tree().GetRootItem());
+    Press(CDlgUnionList::kDelete);
+    EXPECT_EQ(Children().size(), 2u) << "a group stays";
+
+    EXPECT_EQ(SaveAs("MA_KDJ"), "MA_KDJ");
+    ClosePanel();
+    UnionConditionList read;
+    ASSERT_EQ(LoadUnionFile(DefaultUnionFilePath(), read), 1);
+    ASSERT_EQ(read.GetSize(), 1);
+    std::unique_ptr<UnionSelCondition> saved(read[0]);
+    EXPECT_EQ(saved->name, "MA_KDJ");
+    EXPECT_EQ(saved->subs[0]->byte1, 0);
+    EXPECT_EQ(saved->subs[0]->conditions.GetSize(), 2);
+}
+
+TEST_F(UnionPanelTest, ASavedNameIsOverwrittenOnlyWhenAskedAndMovesLast) {
+    Choose(1, "MA", "MA1");
+    Press(CDlgUnionList::kAdd);
+    SaveAs("A");
+    SaveAs("B");
+    answers.Return(ModalKind::MessageBox, IDNO);
+    SaveAs("a");
+    EXPECT_EQ(SavedNames(), (std::vector<std::string>{"A", "B"}));
+    answers.Return(ModalKind::MessageBox, IDYES);
+    SaveAs("a");
+    EXPECT_EQ(SavedNames(), (std::vector<std::string>{"B", "a"}));
+    EXPECT_EQ(Asked(), (std::vector<std::string>{"有重名,请确认是否覆盖?", "有重名,请确认是否覆盖?"}));
+}
+
+TEST_F(UnionPanelTest, ADamagedFileSurvivesAPanelThatChangedNothing) {
+    ClosePanel();
+    const std::string damaged = "garbage";
+    platform::testing::WriteTestFile("Setting\\Union.exp", damaged);
+    OpenPanel();
+    ClosePanel();
+    const std::string native = platform::NativePath(DefaultUnionFilePath().GetString());
+    EXPECT_EQ(platform::testing::ReadTestFile(native), damaged);
+    OpenPanel();
+    Choose(1, "MA", "MA1");
+    Press(CDlgUnionList::kAdd);
+    SaveAs("A");
+    ClosePanel();
+    EXPECT_EQ(platform::testing::ReadTestFile(native + ".bak"), damaged);
+    UnionConditionList read;
+    EXPECT_EQ(LoadUnionFile(DefaultUnionFilePath(), read), 1);
+    ASSERT_EQ(read.GetSize(), 1);
+    delete read[0];
+}
+
+} // namespace
