@@ -393,6 +393,13 @@ TEST_F(LinePatternsTest, HeadAndShouldersShadesTheHeadAndDrawsTheNecklineDotted)
     const int steps = pts[4].x - pts[2].x;
     EXPECT_GT(ink, steps / 4);
     EXPECT_LT(ink, steps - 2) << "dotted";
+    // The open-end flags carry the neckline to the chart's edges.
+    const CRect chart = host->GetChartRect();
+    EXPECT_FALSE(RowHas(pts[2].y, chart.left + 1, chart.left + 40, pen));
+    line->SetOpenEnds(TRUE, TRUE);
+    PaintUnselected(0);
+    EXPECT_TRUE(RowHas(pts[2].y, chart.left + 1, chart.left + 40, pen)) << "opened to the left";
+    EXPECT_TRUE(RowHas(pts[2].y, chart.right - 40, chart.right - 1, pen)) << "opened to the right";
 }
 
 TEST_F(LinePatternsTest, ThreeDrivesDrawNoDottedLineFromPointTwoWhenPointFourSitsAtPointOnesPrice) {
