@@ -1,6 +1,7 @@
 #include "formix/picking/dlg_union_con_sel_stock.h"
 
 #include "formix/picking/condition_field_names.h"
+#include "formix/picking/union_condition_tree.h"
 #include "formix/tree/formula_kinds.h"
 #include "formix/tree/formula_tree_manager.h"
 
@@ -215,15 +216,7 @@ void CDlgUnionConSelStock::OnDeleteCondition() {
         m_tree.DeleteItem(item);
         return;
     }
-    auto* group = reinterpret_cast<UnionSelConditionSub*>(m_tree.GetItemData(parent));
-    auto* condition = reinterpret_cast<SingleSelCondition*>(m_tree.GetItemData(item));
-    for (INT_PTR c = 0; group && c < group->conditions.GetSize(); ++c)
-        if (group->conditions[c] == condition) {
-            group->conditions.RemoveAt(c);
-            delete condition;
-            break;
-        }
-    m_tree.DeleteItem(item);
+    RemoveConditionRow(m_tree, item, parent);
 }
 
 bool CDlgUnionConSelStock::ReadDays(int& from, int& to) {

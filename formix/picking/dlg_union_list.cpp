@@ -2,6 +2,7 @@
 
 #include "formix/editor/dlg_input_union_name.h"
 #include "formix/picking/condition_field_names.h"
+#include "formix/picking/union_condition_tree.h"
 #include "formix/tree/formula_kinds.h"
 #include "formix/tree/formula_tree_manager.h"
 
@@ -196,15 +197,7 @@ void CDlgUnionList::OnDelete() {
             m_tree.DeleteItem(item);
         return;
     }
-    auto* group = reinterpret_cast<UnionSelConditionSub*>(m_tree.GetItemData(parent));
-    auto* condition = reinterpret_cast<SingleSelCondition*>(m_tree.GetItemData(item));
-    for (INT_PTR c = 0; group && c < group->conditions.GetSize(); ++c)
-        if (group->conditions[c] == condition) {
-            group->conditions.RemoveAt(c);
-            delete condition;
-            break;
-        }
-    m_tree.DeleteItem(item);
+    RemoveConditionRow(m_tree, item, parent);
 }
 
 void CDlgUnionList::SetJoiner(bool all) {
