@@ -23,6 +23,7 @@
 #include "lmr/tools/data/data_download_templ.h"
 #include "lmr/tools/prompt/open_prompt_thread.h"
 #include "lmr/ui/crash_dump_writer.h"
+#include "lmr/ui/status_index_table.h"
 #include "lmr/ui/status_tickers.h"
 #include "lmr/ui/uo_status_wnd.h"
 #include "lmr/views/page_frame_base.h"
@@ -86,11 +87,10 @@ void WireFolders() {
     SetOpenPromptSink(&ShowPromptOnThread);
     CStatusDialogBar::SetContentMaker([](CWnd* bar) { return CreateStatusBarWindow(bar, nullptr, nullptr); });
     CUOChildFrame::SetIndexQuoteSink([](const BYTE* answer, int length) {
-        if (g_statusWnd == nullptr)
-            return;
-        UpdateTickersFromAnswer(answer, length);
-        g_statusWnd->OnIndexQuotes(answer);
+        if (g_statusWnd != nullptr)
+            UpdateTickersFromAnswer(answer, length);
     });
+    CUOChildFrame::SetStatusBarStockSource(&CollectStatusBarStocks);
     CUOChildFrame::SetBrokerSeatOpener(&OpenBrokerSeatDialog);
     GridFrameHooks& grids = GetGridFrameHooks();
     grids.activeChildFrame = [] { return static_cast<CWnd*>(GetActiveChildFrame()); };

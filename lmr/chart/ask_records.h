@@ -60,9 +60,10 @@ BOOL RecordAnswerIsWhole(const BYTE* answer, int length);
 int FindAllCodesInRecordAnswer(const BYTE* answer, int length, const CodeInfo& code,
                                std::vector<const BYTE*>* records);
 
-// The automatic subscription request of the given kind for the stock list (28 + 8 × n bytes):
-// 0x0A01 takes the stocks of the channel (all when 0), 0x0A0A the stocks of market groups 0x4900
-// and 0x5900; each code once.
+// The code-list request of the given kind for the stock list (28 + 8 × n bytes), each code once:
+// the automatic subscriptions 0x0A01, which takes the stocks of the channel (all when 0), and
+// 0x0A0A, which takes the stocks of market groups 0x4900 and 0x5900; the index quotes 0x0A02 of
+// the status bar take them all.
 AskPacket BuildSubscriptionAsk(WORD type, BYTE serial, int channel,
                                const std::vector<StockUserInfo*>& stocks);
 

@@ -18,6 +18,7 @@
 #include "common/config/user_path.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_info.h"
+#include "common/stock/data_head.h"
 #include "common/stock/bourse_registry.h"
 #include "common/store/local_answer_dispatch.h"
 #include "common/store/uo_disk.h"
@@ -369,6 +370,36 @@ TEST_F(FrameDataRoadTest, IndexQuotesReachTheStatusBarAsWellAsThePage) {
     Deliver(quotes);
     EXPECT_EQ(taken, (std::vector<std::pair<WORD, int>>{{0x0A02, static_cast<int>(quotes.size())}}));
     EXPECT_EQ(page->heard, (std::vector<WORD>{0x0A02, 0x0301, 0x0A02}));
+}
+
+TEST_F(FrameDataRoadTest, TheMainPagesRequestsCarryTheStatusBarsIndexes) {
+    // The status bar's indexes are on screen whatever page is shown: their quotes ride along with
+    // the page's requests in one 0x0A02 on the quotes channel, each code once; a bar showing no
+    // index asks for nothing.
+    StockUserInfo index;
+    index.code.market = 0x1100;
+    std::memcpy(index.code.code, "1A0001", 6);
+    std::vector<StockUserInfo*> shown = {&index, &index};
+    CUOChildFrame::SetStatusBarStockSource([&](std::vector<StockUserInfo*>* stocks) {
+        stocks->insert(stocks->end(), shown.begin(), shown.end());
+        return static_cast<int>(stocks->size());
+    });
+    std::vector<AskPacket> packets;
+    frame->BuildFloatWatchRequests(&packets);
+    ASSERT_EQ(packets.size(), 1u);
+    AskDataHead head;
+    ASSERT_GE(packets[0].size(), sizeof head + sizeof(CodeInfo));
+    std::memcpy(&head, packets[0].data(), sizeof head);
+    EXPECT_EQ(head.type, 0x0A02);
+    EXPECT_EQ(head.GetChannel(), 1);
+    EXPECT_EQ(head.count, 1);
+    EXPECT_EQ(std::memcmp(packets[0].data() + sizeof head, &index.code, sizeof(CodeInfo)), 0);
+
+    shown.clear();
+    packets.clear();
+    frame->BuildFloatWatchRequests(&packets);
+    EXPECT_TRUE(packets.empty());
+    CUOChildFrame::SetStatusBarStockSource(nullptr);
 }
 
 TEST_F(FrameDataRoadTest, TheLocalStoreKeepsAnswersByTheReadLocalSetting) {

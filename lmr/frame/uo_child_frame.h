@@ -167,6 +167,13 @@ public:
     // program installs (the bar lives above the frame); without one they go to the pages only.
     using IndexQuoteSink = std::function<void(const BYTE* answer, int length)>;
     static void SetIndexQuoteSink(IndexQuoteSink sink);
+    // The instruments the status bar shows, appended to the list; the number in the list after it.
+    // The program installs it (the bar lives above the frame); without one no bar shows any.
+    using StatusBarStockSource = std::function<int(std::vector<StockUserInfo*>* stocks)>;
+    static void SetStatusBarStockSource(StatusBarStockSource source);
+    // The real-time quotes of the status bar's indexes and of the floating-watch block, one 0x0A02
+    // request on the quotes channel; none when the status bar shows no index.
+    void BuildFloatWatchRequests(std::vector<AskPacket>* packets) override;
     // Whether each view of the frame's list hears a notification itself (split frames say so).
     virtual BOOL NotifiesEveryView() { return FALSE; }
     // "ZOV_GET_ZOVMAIN": the message's own number plus a sub-code.

@@ -271,5 +271,6 @@ void CUOChildFrame::RequestMainPageData() {
     AskPacketList packets;
     std::vector<int> lengths;
     CollectViewRequests(&stocks, serial, &packets, &lengths);
+    BuildFloatWatchRequests(&packets);
     SendAskBatch(serial, packets, stocks, 2);
 }

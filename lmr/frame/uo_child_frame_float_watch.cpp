@@ -1,0 +1,32 @@
+// The quotes that ride along with the page's requests: the status bar's indexes and the
+// floating-watch block, which are on screen whatever page the frame shows.
+#include "lmr/chart/ask_records.h"
+#include "lmr/frame/uo_child_frame.h"
+#include "lmr/settings/public_data.h"
+
+#include "common/config/block_file.h"
+
+namespace {
+
+constexpr WORD kIndexQuoteAsk = 0x0A02;
+constexpr int kQuotesChannel = 1;
+constexpr char kFloatWatchBlock[] = "悬浮看盘板块";
+
+CUOChildFrame::StatusBarStockSource g_statusBarStocks;
+
+} // namespace
+
+void CUOChildFrame::SetStatusBarStockSource(StatusBarStockSource source) {
+    g_statusBarStocks = std::move(source);
+}
+
+void CUOChildFrame::BuildFloatWatchRequests(std::vector<AskPacket>* packets) {
+    std::vector<StockUserInfo*> stocks;
+    if (packets == nullptr || !g_statusBarStocks || g_statusBarStocks(&stocks) == 0)
+        return;
+    StockInfoArray floating;
+    GetPublicData()->ReadBlockCodes(kFloatWatchBlock, floating);
+    for (INT_PTR i = 0; i < floating.GetSize(); ++i)
+        stocks.push_back(floating[i]);
+    packets->push_back(BuildSubscriptionAsk(kIndexQuoteAsk, 0, kQuotesChannel, stocks));
+}
