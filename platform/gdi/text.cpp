@@ -7,6 +7,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <unordered_map>
 
 #include "platform/base/gbk.h"
 #include "platform/gdi/device_context.h"
@@ -114,13 +115,29 @@ public:
             return "\xE2\x9C\x98"; // U+2718
         return c < 0x80 ? std::string(1, static_cast<char>(c)) : std::string("?");
     }
-    // Advance of one GBK character, in whole pixels.
-    int Advance(std::string_view character) const {
-        const std::string utf8 = Utf8(character);
-        cairo_text_extents_t e;
-        cairo_scaled_font_text_extents(FontFor(static_cast<unsigned char>(character[0])), utf8.c_str(), &e);
-        return static_cast<int>(std::lround(e.x_advance));
+    // One character as drawn: its UTF-8 text and its advance in whole pixels. Worked out once per
+    // font and character: a paint measures and draws the same few characters over and over, and
+    // each conversion and measurement costs more than the drawing itself.
+    struct Glyph {
+        std::string utf8;
+        int advance;
+    };
+    const Glyph& GlyphOf(std::string_view character) const {
+        const unsigned key = static_cast<unsigned>(character.size()) << 16 |
+                             static_cast<unsigned char>(character[0]) << 8 |
+                             (character.size() > 1 ? static_cast<unsigned char>(character[1]) : 0u);
+        std::lock_guard lock(glyphMutex_);
+        auto found = glyphs_.find(key);
+        if (found == glyphs_.end()) {
+            std::string utf8 = Utf8(character);
+            cairo_text_extents_t e;
+            cairo_scaled_font_text_extents(FontFor(static_cast<unsigned char>(character[0])), utf8.c_str(), &e);
+            found = glyphs_.emplace(key, Glyph{std::move(utf8), static_cast<int>(std::lround(e.x_advance))}).first;
+        }
+        // Elements of the map keep their address when others are added.
+        return found->second;
     }
+    int Advance(std::string_view character) const { return GlyphOf(character).advance; }
     int Ascent() const { return ascent_; }
     int Descent() const { return descent_; }
     int Height() const { return ascent_ + descent_; }
@@ -147,6 +164,8 @@ private:
 
     LOGFONT log_;
     bool symbol_;
+    mutable std::mutex glyphMutex_;
+    mutable std::unordered_map<unsigned, Glyph> glyphs_;
     cairo_scaled_font_t* latin_ = nullptr;
     cairo_scaled_font_t* cjk_ = nullptr;
     int ascent_;
@@ -253,7 +272,7 @@ void DrawGlyphs(DeviceContext& d, const ResolvedFont& font, std::string_view tex
     const int y = baseline.y - pivot.y;
     for (size_t i = 0; i < layout.starts.size(); ++i) {
         const size_t n = font.CharLength(text, layout.starts[i]);
-        const std::string utf8 = font.Utf8(text.substr(layout.starts[i], n));
+        const std::string& utf8 = font.GlyphOf(text.substr(layout.starts[i], n)).utf8;
         cairo_set_scaled_font(cr, font.FontFor(static_cast<unsigned char>(text[layout.starts[i]])) ==
                                           font.FontFor('a')
                                       ? latin
