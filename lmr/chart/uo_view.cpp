@@ -22,7 +22,7 @@ namespace {
 constexpr CUOView::CutWord kOwnCutWords[] = {
     CUOView::kCutStarField,   CUOView::kCutGann,        CUOView::kCutKLine,
     CUOView::kCutTrend,       CUOView::kCutIndexTrend,  CUOView::kCutBreadth,
-    CUOView::kCutClassIndexA, CUOView::kCutClassIndexB, CUOView::kCutShSzIndex};
+    CUOView::kCutClassIndexA, CUOView::kCutClassIndexB, CUOView::kCutShSzIndex, CUOView::kCutBasicInfo};
 
 struct UOPeriodStep {
     int period;

@@ -43,6 +43,8 @@ using UOObjectList = CList<CUOBase*, CUOBase*>;
 
 class CUOView : public CKeyManager {
 public:
+    // The flag of the objects the page hands its answers to.
+    static constexpr WORD kActiveObjectFlag = 1;
     // Words of the pane table. An own slot holds a pane this view created and deletes; the shared
     // slot after it holds the pane of the view whose layout was copied, never deleted here.
     enum CutWord {
@@ -239,6 +241,19 @@ public:
     // The view's K-line pane (its own, else the shared one, else a new one) made current for the
     // instrument; 0 when no K-line pane can be made.
     virtual int OpenTechAnalysis(StockUserInfo* stock, int flag);
+    // The other panes of the page types, each made once in its word of the pane table (the breadth
+    // pane anew each time) and made current; 1 on success.
+    virtual int OpenTrend(StockUserInfo* stock);
+    virtual int OpenIndexTrend(StockUserInfo* stock);
+    virtual int OpenIndexBreadth(StockUserInfo* stock);
+    virtual int OpenClassIndex(CutWord slot, StockUserInfo* stock);
+    virtual int OpenShSzIndex(StockUserInfo* stock);
+    virtual int OpenRightPanel(StockUserInfo* stock, int type);
+    virtual int OpenBasicInfo(StockUserInfo* stock);
+    // The page record shows the index page of that type, with its index's code when known.
+    virtual void SetIndexPage(int type);
+    // Back to the pane opened before the current one; 1 when something was done.
+    virtual int GoBack();
     virtual int MatchLinkedViewType(int /*word*/) { return 0; }
     virtual BOOL HasSubViews() { return FALSE; }
     virtual BOOL IsReportPage() { return FALSE; }
@@ -263,6 +278,7 @@ public:
     virtual int OpenDetailTable(StockUserInfo* /*stock*/) { return 0; }
     virtual int OpenAnalysisTable(StockUserInfo* /*stock*/) { return 0; }
     virtual int OpenBlockTable(StockUserInfo* /*stock*/) { return 0; }
+    virtual int OpenSpecialView(StockUserInfo* /*stock*/) { return 0; }
     virtual int ShowTechFigureFrame(int /*word*/) { return 0; }
     virtual int OpenLinkedView(int, int, int) { return 0; }
     virtual int OpenTechFrameRecord(const StockLinkParam* /*record*/) { return 0; }
@@ -329,6 +345,10 @@ public:
 
 protected:
     BOOL ChartCommand(int command, int argument);
+    void AttachPane(CUODrawObj* pane);
+    // The pane becomes the view's current pane and one of the objects its answers reach.
+    int MakePaneCurrent(CUODrawObj* pane);
+    CUODrawObj* OwnOrSharedCut(CutWord own) const;
 
     StockLinkParam pageRecord{};
     UOObjectList objectList{10};

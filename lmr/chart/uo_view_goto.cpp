@@ -4,6 +4,7 @@
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/uo_view.h"
 
+#include "common/stock/index_ids.h"
 #include "common/stock/stock_lookup.h"
 
 #include <cstring>
@@ -13,11 +14,25 @@ namespace {
 constexpr LONG kTypeIndexKLine = 36;
 constexpr LONG kTypeKLine = 105;
 constexpr LONG kTypeTrend = 96;
+constexpr LONG kTypeStarField = 114;
+constexpr LONG kTypeGann = 116;
+// A view in this state shows the trend of an index as a stock's, not as its index page.
+constexpr DWORD kKeepsStockTrendState = 0x10000;
+// An index page reached from another page type keeps these flags for its trend.
+constexpr DWORD kIndexTrendFlags = 0x30;
+
 constexpr int kViewTypeKLine = 4;
 constexpr int kViewTypeIndexKLine = 5;
 // Views that show one of several instruments as a trend take the trend page for any record.
 constexpr DWORD kMultiTrendOption = 0x400;
-constexpr WORD kActiveObjectFlag = 1;
+
+bool IsTrendType(LONG type) {
+    return type == kTypeTrend || type == 113 || type == 115;
+}
+
+bool IsIndexPageType(LONG type) {
+    return type >= 16 && type <= 34;
+}
 
 // Page types whose record names no single instrument to look up.
 bool NamesNoInstrument(LONG type) {
@@ -49,10 +64,20 @@ int CUOView::GotoStock(const StockLinkParam* source, int withStock, int notify, 
         stock = FindRecordStock(record);
         if (stock == nullptr)
             return 0;
+        const bool index = IsShSzIndex(stock->code.market) != 0;
         if (TestMultiOption(kMultiTrendOption))
             record.type = kTypeTrend;
         else if (record.type == kTypeIndexKLine || record.type == kTypeKLine)
-            record.type = IsShSzIndex(stock->code.market) ? kTypeIndexKLine : kTypeKLine;
+            record.type = index ? kTypeIndexKLine : kTypeKLine;
+        else if (IsTrendType(record.type)) {
+            if (index && !TestState(kKeepsStockTrendState))
+                record.type = GetIndexId(&stock->code);
+        } else if (record.type != kTypeStarField && record.type != kTypeGann && !IsIndexPageType(record.type) &&
+                   index) {
+            record.type = GetIndexId(&stock->code);
+            if (IsTrendType(record.type))
+                record.flags |= kIndexTrendFlags;
+        }
     }
     if (asTrend)
         record.type = kTypeTrend;
@@ -78,6 +103,58 @@ int CUOView::GotoStock(const StockLinkParam* source, int withStock, int notify, 
             case kTypeKLine:
                 viewType = kViewTypeKLine;
                 OpenTechAnalysis(stock, 0);
+                break;
+            case 16:
+            case 17:
+            case 19:
+            case 20:
+            case 25:
+            case 26:
+            case 28:
+            case 29:
+            case 40:
+                viewType = 6;
+                OpenIndexTrend(stock);
+                break;
+            case 18:
+            case 27:
+                viewType = 9;
+                OpenIndexTrend(stock);
+                break;
+            case 21:
+            case 22:
+            case 23:
+            case 30:
+            case 31:
+            case 32:
+                viewType = 7;
+                OpenIndexBreadth(stock);
+                break;
+            case 24:
+                viewType = 8;
+                OpenClassIndex(kCutClassIndexA, stock);
+                break;
+            case 33:
+                viewType = 8;
+                OpenClassIndex(kCutClassIndexB, stock);
+                break;
+            case 34:
+                viewType = 8;
+                OpenShSzIndex(stock);
+                break;
+            case kTypeTrend:
+            case 113:
+            case 115:
+                viewType = 3;
+                OpenTrend(stock);
+                break;
+            case 132:
+                viewType = 1;
+                OpenBasicInfo(stock);
+                break;
+            case 153:
+                viewType = 1;
+                OpenSpecialView(stock);
                 break;
             case 129:
             case 130:
@@ -168,8 +245,5 @@ int CUOView::OpenTechAnalysis(StockUserInfo* stock, int flag) {
         pane->OnDataChanged(0);
         currentCut = pane;
     }
-    // The page hands its answers to the active objects of its list: the current pane is one.
-    currentCut->AddFlag(kActiveObjectFlag);
-    OnCutCreated(currentCut, currentCut->GetStock(), 0);
-    return 1;
+    return MakePaneCurrent(currentCut);
 }

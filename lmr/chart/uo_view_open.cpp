@@ -1,0 +1,188 @@
+// The panes a view opens for a page type: made on first use in their word of the pane table,
+// reused afterwards, attached to the view and made its current pane.
+#include "lmr/chart/cut_base.h"
+#include "lmr/chart/cut_mul_index.h"
+#include "lmr/chart/cut_shsz_index.h"
+#include "lmr/chart/cut_trend.h"
+#include "lmr/chart/cut_trend_adl.h"
+#include "lmr/chart/cut_trend_index.h"
+#include "lmr/chart/draw_r_basic_info.h"
+#include "lmr/chart/right_panel_manager.h"
+#include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/chart/uo_view.h"
+
+#include "common/stock/index_ids.h"
+
+namespace {
+constexpr DWORD kTrendPaneStyle = 0x3000;
+constexpr int kViewTypeRightPanelShown = 10;
+} // namespace
+
+void CUOView::AttachPane(CUODrawObj* pane) {
+    // Chart panes bring their figures into the view with themselves; a table joins on its own.
+    if (auto* cut = dynamic_cast<CCutBase*>(pane))
+        cut->AttachToView(this, TRUE);
+    else
+        pane->AttachView(this, TRUE);
+}
+
+int CUOView::MakePaneCurrent(CUODrawObj* pane) {
+    currentCut = pane;
+    if (pane == nullptr)
+        return 0;
+    // The page hands its answers to the active objects of its list: the current pane is one.
+    pane->AddFlag(kActiveObjectFlag);
+    OnCutCreated(pane, pane->GetStock(), 0);
+    return 1;
+}
+
+CUODrawObj* CUOView::OwnOrSharedCut(CutWord own) const {
+    return cutTable[own] != nullptr ? cutTable[own] : cutTable[own + 1];
+}
+
+int CUOView::OpenTrend(StockUserInfo* stock) {
+    const int period = pageRecord.flags & 0xFF;
+    if (auto* pane = dynamic_cast<CCutStockTrend*>(OwnOrSharedCut(kCutTrend))) {
+        AttachPane(pane);
+        pane->OnDataChanged(0);
+        pane->SetBottomChart(period, 0);
+        pane->ChangeStock(stock);
+        pane->ReadMultiDaySetting();
+        return MakePaneCurrent(pane);
+    }
+    if (OwnOrSharedCut(kCutTrend) != nullptr)
+        return 0;
+    auto* pane = new CCutStockTrend(RECT{}, this, stock, kTrendPaneStyle);
+    cutTable[kCutTrend] = pane;
+    AttachPane(pane);
+    pane->OnDataChanged(0);
+    pane->ReadMultiDaySetting();
+    pane->SetBottomChart(period, 0);
+    return MakePaneCurrent(pane);
+}
+
+int CUOView::OpenIndexTrend(StockUserInfo* stock) {
+    if (CUODrawObj* pane = OwnOrSharedCut(kCutIndexTrend)) {
+        AttachPane(pane);
+        pane->ChangeStock(stock);
+        return MakePaneCurrent(pane);
+    }
+    auto* pane = new CCutMajorIndexTrend(RECT{}, stock, this);
+    cutTable[kCutIndexTrend] = pane;
+    AttachPane(pane);
+    return MakePaneCurrent(pane);
+}
+
+int CUOView::OpenIndexBreadth(StockUserInfo* stock) {
+    // The breadth pane is made anew for every opening: its kind follows the page type.
+    if (CUODrawObj* old = cutTable[kCutBreadth]) {
+        if (old == currentCut)
+            currentCut = nullptr;
+        old->FreeData();
+        delete old;
+        cutTable[kCutBreadth] = cutTable[kCutBreadthShared] = nullptr;
+    }
+    auto* pane = new CCutMajorIndexADLBBI(RECT{}, this, stock, static_cast<SHORT>(pageRecord.type));
+    cutTable[kCutBreadth] = pane;
+    AttachPane(pane);
+    return MakePaneCurrent(pane);
+}
+
+int CUOView::OpenClassIndex(CutWord slot, StockUserInfo* stock) {
+    if (CUODrawObj* pane = cutTable[slot]) {
+        AttachPane(pane);
+        pane->ChangeStock(stock);
+        return MakePaneCurrent(pane);
+    }
+    auto* pane = new CCutMulIndex(RECT{}, stock, this);
+    cutTable[slot] = pane;
+    AttachPane(pane);
+    return MakePaneCurrent(pane);
+}
+
+int CUOView::OpenShSzIndex(StockUserInfo* stock) {
+    if (CUODrawObj* pane = OwnOrSharedCut(kCutShSzIndex)) {
+        AttachPane(pane);
+        pane->ChangeStock(stock);
+        return MakePaneCurrent(pane);
+    }
+    auto* pane = new CCutSHSZIndex(RECT{}, this);
+    cutTable[kCutShSzIndex] = pane;
+    AttachPane(pane);
+    pane->ChangeStock(stock);
+    return MakePaneCurrent(pane);
+}
+
+int CUOView::OpenRightPanel(StockUserInfo* stock, int type) {
+    if (CUODrawObj* panel = cutTable[kCutRightPanel]) {
+        if (!IsSpecialMode())
+            return 1;
+        AttachPane(panel);
+        viewType = kViewTypeRightPanelShown;
+        MakePaneCurrent(panel);
+        return 1;
+    }
+    if (stock == nullptr && GetCurrentMainFrame(this) != nullptr)
+        stock = GetStockByCodeInfo(&pageRecord.code, FALSE);
+    if (stock == nullptr)
+        return 0;
+    PrepareRightPanel();
+    pageRecord.code = stock->code;
+    if (type == 0)
+        type = GetViewType(&pageRecord);
+    auto* panel = new CCutRMainManager(type, stock, this);
+    cutTable[kCutRightPanel] = panel;
+    AttachPane(panel);
+    viewType = type;
+    MakePaneCurrent(panel);
+    return 1;
+}
+
+int CUOView::OpenBasicInfo(StockUserInfo* stock) {
+    CUODrawObj* table = cutTable[kCutBasicInfo];
+    if (IsDisplayMode(1) && table != nullptr) {
+        // A table kept for the page is shown again for the new instrument; a second one would have
+        // no owner.
+        AttachPane(table);
+        table->ChangeStock(stock);
+        return MakePaneCurrent(table);
+    }
+    if (table != nullptr) {
+        if (table == currentCut)
+            currentCut = nullptr;
+        table->FreeData();
+        delete table;
+    }
+    table = new CDrawRBasicInfo();
+    cutTable[kCutBasicInfo] = table;
+    AttachPane(table);
+    table->ChangeStock(stock);
+    return MakePaneCurrent(table);
+}
+
+void CUOView::SetIndexPage(int type) {
+    if (GetCurrentMainFrame(this) == nullptr)
+        return;
+    pageRecord.type = type;
+    if (StockUserInfo* index = FindStockByNumber(type))
+        pageRecord.code = index->code;
+}
+
+int CUOView::GoBack() {
+    if (currentCut == nullptr) {
+        HasSideWindow();
+        return 0;
+    }
+    if (currentCut->ResetCursor() != 0)
+        return 1;
+    std::unique_ptr<CreatedDrawObjInfo> removed;
+    CreatedDrawObjInfo* before = TakeCreatedObject(&createdObjects, currentCut, &removed, 1);
+    if (before == nullptr)
+        return 0;
+    if (removed && removed->ownsCut && removed->cut == currentCut)
+        currentCut = nullptr;
+    GotoStock(before->Refresh(), 1, 1, nullptr, 0);
+    DrawCurrentCut(RECT{}, -1);
+    OnLayoutChanged();
+    return 1;
+}
