@@ -149,7 +149,10 @@ public:
     BOOL OnLButtonDown(UINT flags, int x, int y, CUOView* view) override;
     // Keys and commands the view hands the pane (Page Up and Down, the bottom-chart keys); 1 = taken.
     int OnKeyDown(UINT key, UINT value, UINT flags) override;
-    using CCutBase::OnKeyDown;
+    // The cursor keys, Enter, Escape and Delete; TRUE when taken.
+    BOOL OnKeyDown(UINT key, UINT repeat, UINT flags, CUOView* view) override;
+    // The cross cursor on a slot (the figures follow it), or hidden for a negative slot.
+    void MoveCursor(int slot, int y, CUOView* view);
     // A day-count command (29858, 29937 to 29947) taken as a key: the trend switches and asks anew.
     void TakeDayCountCommand(UINT command);
     // Up (fewer) and Down (more): the tick chart's size, else the multi-day trend's days; 0 when
@@ -328,6 +331,10 @@ protected:
     // Hands the series to the figures from the first changed slot on.
     void FeedFigures(int firstChanged, int drawMode);
     void FeedBottomFigures(int firstChanged);
+    // The figures the cursor moves in: the bottom chart's, the price, the volume and, with the
+    // cross cursor on, the indicator.
+    std::vector<CDrawTechKLine*> CursorFigures() const;
+    void RedrawTrendPane();
     void ComputeFormulas();
     void StartPriceMarkTimer();
     void KillTimers();

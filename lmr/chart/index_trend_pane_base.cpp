@@ -9,6 +9,7 @@
 #include "lmr/chart/draw_y_splitter.h"
 #include "lmr/chart/toptext_type.h"
 #include "lmr/chart/trend_answer_reader.h"
+#include "lmr/chart/trend_cursor_keys.h"
 #include "lmr/chart/trend_market_tests.h"
 #include "lmr/chart/uo_view.h"
 
@@ -35,8 +36,6 @@ constexpr int kIndexPaneQuoteSize = 80;
 constexpr int kIndexPaneItemSlotAt = 8;
 constexpr int kIndexPaneItemQuoteAt = 32;
 constexpr UINT kIndexPaneKeyEscape = 27;
-constexpr UINT kIndexPaneKeyEnd = 35;
-constexpr UINT kIndexPaneKeyHome = 36;
 constexpr UINT kIndexPaneKeyLeft = 37;
 constexpr UINT kIndexPaneKeyUp = 38;
 constexpr UINT kIndexPaneKeyRight = 39;
@@ -331,51 +330,23 @@ BOOL CIndexTrendPaneBase::OnKeyDown(UINT key, UINT repeat, UINT flags, CUOView* 
     if (trendFigure == nullptr)
         return FALSE;
     const bool shown = GetCursorMode() != 0 && m_nCursorIndex >= 0;
-    const bool ctrl = GetKeyState(VK_CONTROL) < 0;
     const int n = filledCount;
     const int first = trendFigure->GetFirstVisible();
-    const int quarter = trendFigure->GetVisibleCount() / 4;
-    const int lastShown = std::min(trendFigure->GetVisibleEnd() - 1, n - 1);
-    int c = m_nCursorIndex;
-    switch (key) {
-    case kIndexPaneKeyEscape:
+    if (key == kIndexPaneKeyEscape) {
         GetPublicData()->ClearOptionBits(kCrossOption, 0);
         if (!shown)
             return FALSE;
         MoveCursor(-1, 0, view);
         return TRUE;
-    case kIndexPaneKeyEnd:
-        if (shown || n > 0)
-            c = shown && ctrl ? n - 1 : lastShown;
-        break;
-    case kIndexPaneKeyHome:
-        if (shown || n > 0)
-            c = shown && ctrl ? 0 : first;
-        break;
-    case kIndexPaneKeyLeft:
-        if (shown) {
-            c -= ctrl ? quarter : 1;
-            if (c < 0) {
-                c = 0;
-                if (first == 0)
-                    return FALSE;
-            }
-        } else if (n > 0) {
-            c = lastShown;
-            GetPublicData()->SetOptionBits(kCrossOption, 0);
-        }
-        break;
-    case kIndexPaneKeyRight:
-        if (shown) {
-            c = std::min(c + (ctrl ? quarter : 1), n - 1);
-        } else if (n > 0) {
-            c = first;
-            GetPublicData()->SetOptionBits(kCrossOption, 0);
-        }
-        break;
-    default:
-        return FALSE;
     }
+    const TrendCursorSpan span{n, first, trendFigure->GetVisibleCount(), trendFigure->GetVisibleEnd()};
+    const TrendCursorStep step = StepTrendCursor(key, span, m_nCursorIndex, shown, GetKeyState(VK_CONTROL) < 0);
+    if (!step.taken)
+        return FALSE;
+    // Left and Right bring a hidden cursor up.
+    if (!shown && n > 0 && (key == kIndexPaneKeyLeft || key == kIndexPaneKeyRight))
+        GetPublicData()->SetOptionBits(kCrossOption, 0);
+    const int c = step.slot;
     if (c >= 0 && c < n) {
         const int price = minutes[static_cast<size_t>(c)].price;
         long time = 0;
