@@ -113,9 +113,11 @@ protected:
             fs::copy_file(fs::path(LMR_DIST) / name, folder / name);
         for (const char* name : {"Setting", "SelfDir", "res"})
             fs::copy(fs::path(LMR_RUNTIME_DIR) / name, folder / name, fs::copy_options::recursive);
-        // The formulas an installation carries, written at build time into the program tree.
+        // The formulas and the status bar's indexes an installation carries, written at build time
+        // into the program tree.
         fs::copy(fs::path(LMR_DIST) / "Setting" / "Indicators", folder / "Setting" / "Indicators",
                  fs::copy_options::recursive);
+        fs::copy(fs::path(LMR_DIST) / "UserDefineIndex", folder / "UserDefineIndex", fs::copy_options::recursive);
         for (const char* name : {"data", "FenshiDat", "InitDat"}) {
             fs::create_directories(folder / name / "SH");
             std::ofstream(folder / name / "SH" / "kept.dat", std::ios::binary) << name << '\x00' << '\xFF';
@@ -197,6 +199,12 @@ TEST_F(ProgramTest, TheRunWithTheDemoMarketShowsTheKLineOfTheStartInstrument) {
     EXPECT_GT(ColumnsShowing(picture, volumeTop, volumeBottom, 0xFF, 0x3C, 0x3C), 100) << "rising volume";
     EXPECT_GT(ColumnsShowing(picture, volumeTop, volumeBottom, 0x00, 0xFF, 0xE6), 100) << "falling volume";
     EXPECT_GT(LightShareOfRowFromFoot(picture, 10), 0.5) << "the status bar";
+    // Its tickers show the indexes' quotes the server sent: values risen in red, fallen in green.
+    const int barTop = static_cast<int>(height) - 22;
+    EXPECT_GT(ColumnsShowing(picture, barTop, static_cast<int>(height), 221, 64, 55) +
+                  ColumnsShowing(picture, barTop, static_cast<int>(height), 64, 147, 72),
+              20)
+        << "index quotes in the status bar";
 }
 
 TEST_F(ProgramTest, ASecondStartAsksTheFirstToShowItselfAndEnds) {
