@@ -246,8 +246,9 @@ private:
     // Escape, Space and F2 of a tree without a parent window; true when the key was taken.
     bool OnParentlessKey(UINT key);
     // Follows the mouse until the drag ends; true when it ended in a drop, with the last item under
-    // the cursor inside the tree.
-    bool TrackDrag(HTREEITEM& target);
+    // the cursor inside the tree. The picture, when given, follows the cursor once it has left the
+    // dragged item's text.
+    bool TrackDrag(HTREEITEM dragged, CImageList* picture, HTREEITEM& target);
     // A drag that ended over another window, or inside the tree on the target.
     void DropOutside(HTREEITEM dragged);
     void DropInside(HTREEITEM dragged, HTREEITEM target);

@@ -6,10 +6,14 @@
 #include "common/formula/value_kinds.h"
 #include "common/messages/registered_messages.h"
 
+#include "platform/controls/image_list_drag.h"
 #include "platform/window/input_api.h"
 #include "platform/window/message_api.h"
 #include "platform/window/message_box.h"
 #include "platform/window/window_api.h"
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -60,8 +64,13 @@ void CTreeCtrlFormula::OnBeginDrag(NMHDR* pNMHDR, LRESULT* pResult) {
         if ((data && data->kind != kTreeGroupFormula) || !(flags & TVHT_ONITEMLABEL))
             return;
     }
+    // The formula trees show a picture of the item under the cursor while it is dragged.
+    std::unique_ptr<CImageList> picture(listsFormulas ? CreateDragImage(dragged) : nullptr);
     HTREEITEM target = nullptr;
-    if (!TrackDrag(target))
+    const bool dropped = TrackDrag(dragged, picture.get(), target);
+    if (picture)
+        ImageList_EndDrag();
+    if (!dropped)
         return;
     CPoint cursor;
     ::GetCursorPos(&cursor);
@@ -71,8 +80,11 @@ void CTreeCtrlFormula::OnBeginDrag(NMHDR* pNMHDR, LRESULT* pResult) {
         DropInside(dragged, target);
 }
 
-bool CTreeCtrlFormula::TrackDrag(HTREEITEM& target) {
+bool CTreeCtrlFormula::TrackDrag(HTREEITEM dragged, CImageList* picture, HTREEITEM& target) {
     const bool listsFormulas = m_mode == kTreeModeManager || m_mode == kTreeModeEmbedded;
+    CRect label;
+    GetItemRect(dragged, &label, TRUE);
+    bool pictureShown = false;
     SetCapture();
     bool dropped = false;
     CPoint last(-1, -1);
@@ -102,6 +114,20 @@ bool CTreeCtrlFormula::TrackDrag(HTREEITEM& target) {
         }
         CPoint screen;
         ::GetCursorPos(&screen);
+        CPoint inTree = screen;
+        ScreenToClient(&inTree);
+        if (picture != nullptr && !label.PtInRect(inTree)) {
+            // The picture comes up once the cursor has left the item's text.
+            if (!pictureShown) {
+                // Held where the item was taken, as near as its text allows.
+                const int holdX = std::clamp(inTree.x - label.left, 0, std::max(label.Width() - 1, 0));
+                const int holdY = std::clamp(inTree.y - label.top, 0, std::max(label.Height() - 1, 0));
+                ImageList_BeginDrag(*picture, 0, holdX, holdY);
+                ImageList_DragEnter(nullptr, screen.x, screen.y);
+                pictureShown = true;
+            }
+            ImageList_DragMove(screen.x, screen.y);
+        }
         if (::WindowFromPoint(screen) != m_hWnd) {
             // Leaving the tree: the formula is on its way to another window.
             ::SetCursor(::LoadCursor(nullptr, IDC_HAND));

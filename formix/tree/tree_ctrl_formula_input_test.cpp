@@ -8,6 +8,7 @@
 
 #include "platform/backend/headless_testing.h"
 #include "platform/controls/edit.h"
+#include "platform/controls/image_list_drag.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/message_box.h"
 #include "platform/window/input_injection.h"
@@ -610,6 +611,48 @@ TEST_F(FormulaTreeDragTest, WhatIsDroppedOnAnotherWindowGoesToTheMainProgram) {
     EXPECT_EQ(sent[2].wParam, kDragItemTextOut);
     EXPECT_EQ(outside.texts, (std::vector<std::string>{kTitleIndicators, "MA  简单移动平均"}));
     EXPECT_EQ(::GetFocus(), outside.GetSafeHwnd());
+}
+
+// A window that notes, when it is posted a message, where the picture of a dragged item is shown.
+class DragPictureProbe : public CWnd {
+public:
+    bool shown = false;
+    CRect where;
+
+protected:
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override {
+        if (message != WM_APP)
+            return CWnd::OnWndMsg(message, wParam, lParam, pResult);
+        HWND picture = ::FindWindow(kDragImageWindowClass, nullptr);
+        shown = picture != nullptr && ::IsWindowVisible(picture);
+        if (picture != nullptr)
+            ::GetWindowRect(picture, &where);
+        *pResult = 0;
+        return TRUE;
+    }
+};
+
+TEST_F(FormulaTreeDragTest, ThePictureOfTheDraggedItemFollowsTheCursorUntilTheDragEnds) {
+    CTreeCtrlFormula& kinds = OwnTree(kTitleIndicators, kTreeModeManager);
+    FillIndicators(kinds);
+    kinds.Expand(kinds.GetRootItem(), TVE_EXPAND);
+    kinds.Expand(kinds.FindGroup("均线", nullptr), TVE_EXPAND);
+    DragPictureProbe probe;
+    ASSERT_TRUE(probe.CreateEx(0, nullptr, "probe", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
+    const CPoint from = OnItem(kinds, Item(kinds, "EMA"));
+    const CPoint there(1000, 100);
+    platform::InjectMouse(WM_MOUSEMOVE, from);
+    platform::InjectMouse(WM_LBUTTONDOWN, from);
+    platform::InjectMouse(WM_MOUSEMOVE, CPoint(from.x + 12, from.y + 12));
+    platform::InjectMouse(WM_MOUSEMOVE, there);
+    probe.PostMessage(WM_APP);
+    platform::InjectMouse(WM_LBUTTONUP, there);
+    pt::RunUntilIdle();
+    EXPECT_TRUE(probe.shown) << "the picture was shown during the drag";
+    EXPECT_TRUE(probe.where.PtInRect(there)) << "under the cursor";
+    EXPECT_EQ(::FindWindow(kDragImageWindowClass, nullptr), nullptr) << "and is gone with the drag";
+    EXPECT_EQ(outside.Of(messages::CompileDragDataMessage()).size(), 1u) << "the picture caught no mouse";
+    probe.DestroyWindow();
 }
 
 TEST_F(FormulaTreeDragTest, AnEmbeddedTreeAppliesChosenFormulasAndShowsTheOneAskedFor) {

@@ -9,7 +9,10 @@
 
 #include "platform/controls/commctrl_support.h"
 #include "platform/window/control_messages.h"
+#include "platform/gdi/gdi_api.h"
+#include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/image_list.h"
+#include "platform/gdi/scoped_select.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/gdi/sys_metrics.h"
 #include "platform/gdi/text_api.h"
@@ -109,6 +112,8 @@ private:
 
     // Painting.
     void Paint(HDC dc, const RECT& dirty);
+    // A one-image list with the item's icon and text, for dragging it; the caller destroys it.
+    HIMAGELIST CreateDragImage(Node* node);
     void PaintRow(HDC dc, int row, NMTVCUSTOMDRAW& cd);
 
     Node root_;
@@ -1010,6 +1015,34 @@ void TreeView::PaintRow(HDC dc, int row, NMTVCUSTOMDRAW& cd) {
         DrawFocusRect(dc, &band);
 }
 
+HIMAGELIST TreeView::CreateDragImage(Node* node) {
+    if (node == nullptr)
+        return nullptr;
+    int iconWidth = 0, iconHeight = 0;
+    if (normal_)
+        ImageList_GetIconSize(normal_, &iconWidth, &iconHeight);
+    const std::string text = Text(node);
+    const int textLeft = iconWidth + (iconWidth ? 2 : 0);
+    const int width = textLeft + TextWidth(Font(), text) + 4;
+    const int height = std::max(ItemHeight(), iconHeight);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP picture = CreateBitmap(width, height, 1, 32, nullptr);
+    {
+        platform::ScopedSelect usePicture(dc, picture);
+        platform::ScopedSelect useFont(dc, Font());
+        FillSolid(dc, RECT{0, 0, width, height}, bk_ == CLR_NONE ? GetSysColor(COLOR_WINDOW) : bk_);
+        if (const int image = ImageOf(node, false); normal_ && image >= 0)
+            ImageList_Draw(normal_, image, dc, 0, (height - iconHeight) / 2, ILD_TRANSPARENT);
+        DrawCellText(dc, text, RECT{textLeft + 2, 0, width, height}, DT_LEFT,
+                     text_ == CLR_NONE ? GetSysColor(COLOR_WINDOWTEXT) : text_);
+    }
+    DeleteDC(dc);
+    HIMAGELIST list = ImageList_Create(width, height, ILC_COLOR32, 1, 0);
+    ImageList_Add(list, picture, nullptr);
+    DeleteObject(picture);
+    return list;
+}
+
 void TreeView::Paint(HDC dc, const RECT& dirty) {
     RECT client;
     GetClientRect(hwnd, &client);
@@ -1209,6 +1242,8 @@ LRESULT TreeView::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         *r = wParam ? p.label : p.line;
         return TRUE;
     }
+    case TVM_CREATEDRAGIMAGE:
+        return reinterpret_cast<LRESULT>(CreateDragImage(Find(reinterpret_cast<HTREEITEM>(lParam))));
     case TVM_GETCOUNT:
         return static_cast<LRESULT>(nodes_.size());
     case TVM_GETINDENT:

@@ -74,6 +74,8 @@ public:
     }
     BOOL SelectItem(HTREEITEM hItem) { return Select(hItem, TVGN_CARET); }
     BOOL SelectDropTarget(HTREEITEM hItem) { return Select(hItem, TVGN_DROPHILITE); }
+    // A new image list with the item's picture for a drag; the caller deletes it.
+    CImageList* CreateDragImage(HTREEITEM hItem);
     BOOL SelectSetFirstVisible(HTREEITEM hItem) { return Select(hItem, TVGN_FIRSTVISIBLE); }
     BOOL EnsureVisible(HTREEITEM hItem) {
         return static_cast<BOOL>(Send(TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(hItem)));

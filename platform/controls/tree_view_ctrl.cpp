@@ -155,3 +155,12 @@ CEdit* CTreeCtrl::EditLabel(HTREEITEM hItem) {
 CEdit* CTreeCtrl::GetEditControl() const {
     return m_edit.For(reinterpret_cast<HWND>(Send(TVM_GETEDITCONTROL)));
 }
+
+CImageList* CTreeCtrl::CreateDragImage(HTREEITEM hItem) {
+    auto list = reinterpret_cast<HIMAGELIST>(Send(TVM_CREATEDRAGIMAGE, 0, reinterpret_cast<LPARAM>(hItem)));
+    if (list == nullptr)
+        return nullptr;
+    auto* image = new CImageList;
+    image->Attach(list);
+    return image;
+}

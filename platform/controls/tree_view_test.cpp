@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/controls/commctrl_test_support.h"
+#include "platform/controls/image_list_drag.h"
 #include "platform/controls/tree_view.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/testing/fake_clock.h"
@@ -420,6 +423,44 @@ TEST_F(TreeViewTest, InfoTipsAreAskedWhenTheMouseRests) {
     HWND tips = reinterpret_cast<HWND>(::SendMessage(tree, TVM_GETTOOLTIPS, 0, 0));
     ASSERT_NE(tips, nullptr);
     EXPECT_TRUE(IsWindowVisible(tips));
+}
+
+TEST_F(TreeViewTest, AnItemsDragImageFollowsTheCursorWithoutCatchingIt) {
+    MakeTree();
+    const COLORREF iconColour = RGB(200, 30, 40);
+    tree.SetImageList(CImageList::FromHandle(platform::testing::SolidImages(16, {iconColour})), TVSIL_NORMAL);
+    std::unique_ptr<CImageList> image(tree.CreateDragImage(a));
+    ASSERT_NE(image, nullptr);
+    int width = 0, height = 0;
+    ImageList_GetIconSize(*image, &width, &height);
+    EXPECT_GT(width, 16 + 6 * 4) << "the icon and the text 600000";
+    EXPECT_GE(height, 16);
+    EXPECT_EQ(tree.CreateDragImage(nullptr), nullptr);
+
+    ASSERT_TRUE(ImageList_BeginDrag(*image, 0, 4, 4));
+    ASSERT_TRUE(ImageList_DragEnter(tree.m_hWnd, 30, 40));
+    HWND shown = FindWindow(kDragImageWindowClass, nullptr);
+    ASSERT_NE(shown, nullptr);
+    CRect treeRect, shownRect;
+    tree.GetWindowRect(&treeRect);
+    ::GetWindowRect(shown, &shownRect);
+    EXPECT_EQ(shownRect.TopLeft(), CPoint(treeRect.left + 26, treeRect.top + 36));
+    platform::testing::RunUntilIdle();
+    EXPECT_EQ(platform::WindowPixel(shown, POINT{8, height / 2}), iconColour) << "the item's icon";
+    EXPECT_EQ(::WindowFromPoint(CPoint(shownRect.left + 2, shownRect.top + 2)), tree.m_hWnd)
+        << "the windows under the picture are still found under the cursor";
+
+    ASSERT_TRUE(ImageList_DragMove(60, 10));
+    ::GetWindowRect(shown, &shownRect);
+    EXPECT_EQ(shownRect.TopLeft(), CPoint(treeRect.left + 56, treeRect.top + 6));
+    POINT at{};
+    EXPECT_EQ(ImageList_GetDragImage(&at, nullptr), image->GetSafeHandle());
+    EXPECT_EQ(at.x, 60);
+
+    ImageList_EndDrag();
+    EXPECT_FALSE(::IsWindow(shown));
+    EXPECT_EQ(ImageList_GetDragImage(nullptr, nullptr), nullptr);
+    EXPECT_FALSE(ImageList_DragMove(1, 1));
 }
 
 } // namespace

@@ -582,7 +582,9 @@ HWND windowAt(HWND parent, POINT screen) {
     Window* p = FindWindowData(parent);
     for (HWND h : p->children) {
         Window* c = FindWindowData(h);
-        if (!(c->style & WS_VISIBLE))
+        // A layered window that is transparent to the mouse is not found under the cursor.
+        constexpr DWORD kMouseTransparent = WS_EX_LAYERED | WS_EX_TRANSPARENT;
+        if (!(c->style & WS_VISIBLE) || (c->exStyle & kMouseTransparent) == kMouseTransparent)
             continue;
         RECT r = screenRectOf(c);
         if (PtInRect(&r, screen)) {
