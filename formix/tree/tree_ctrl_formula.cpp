@@ -62,6 +62,7 @@ int CTreeCtrlFormula::OnCreate(LPCREATESTRUCT lpCreateStruct) {
         return -1;
     if (lpCreateStruct->style & TVS_CHECKBOXES)
         m_mode = kTreeModeCheckBoxes;
+    m_dropTarget.Register(this);
     return 0;
 }
 

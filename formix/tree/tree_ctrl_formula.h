@@ -3,6 +3,7 @@
 // below the roots and formulas below the groups. Each formula item keeps its formula registered in
 // the formula map (the shared one, or the tree's own for the check-box tree of import and export).
 // The tree owns the data of its items; the values belong to the maps.
+#include "formix/tree/tree_drop_target.h"
 #include "formix/tree/tree_group.h"
 
 #include "platform/base/carray.h"
@@ -292,6 +293,7 @@ private:
     CString KindFileName() const;
 
     CArray<CTreeGroup*, CTreeGroup*> m_treeGroups;
+    CTreeDropTarget m_dropTarget;
     // Loaded values that no formula map took (combined conditions, names a map entry blocks).
     std::vector<std::unique_ptr<CExpValue>> m_unmappedValues;
     // The selected function's help, alive while its window reads it.

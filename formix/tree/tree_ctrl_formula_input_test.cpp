@@ -655,6 +655,29 @@ TEST_F(FormulaTreeDragTest, ThePictureOfTheDraggedItemFollowsTheCursorUntilTheDr
     probe.DestroyWindow();
 }
 
+TEST_F(FormulaTreeDragTest, ADragFromOutsideMarksTheItemUnderItAndDropsNothing) {
+    CTreeCtrlFormula& kinds = OwnTree(kTitleIndicators, kTreeModeManager);
+    FillIndicators(kinds);
+    kinds.Expand(kinds.GetRootItem(), TVE_EXPAND);
+    HTREEITEM group = kinds.FindGroup("均线", nullptr);
+    kinds.Expand(group, TVE_COLLAPSE);
+    CRect rect;
+    kinds.GetItemRect(group, &rect, TRUE);
+    const CPoint over = rect.CenterPoint();
+    CTreeDropTarget target;
+    ASSERT_TRUE(target.Register(&kinds));
+    EXPECT_EQ(target.OnDragEnter(&kinds, nullptr, 0, over), static_cast<DROPEFFECT>(DROPEFFECT_COPY));
+    EXPECT_EQ(target.OnDragEnter(&kinds, nullptr, MK_SHIFT, over), static_cast<DROPEFFECT>(DROPEFFECT_MOVE));
+    EXPECT_EQ(target.OnDragOver(&kinds, nullptr, MK_SHIFT, over), static_cast<DROPEFFECT>(DROPEFFECT_MOVE));
+    EXPECT_TRUE(kinds.GetItemState(group, TVIS_EXPANDED) & TVIS_EXPANDED) << "the group under the cursor opens";
+    EXPECT_EQ(kinds.GetDropHilightItem(), group);
+    const int count = static_cast<int>(kinds.GetCount());
+    EXPECT_FALSE(target.OnDrop(&kinds, nullptr, DROPEFFECT_COPY, over));
+    EXPECT_EQ(static_cast<int>(kinds.GetCount()), count) << "a drop brings nothing";
+    target.OnDragLeave(&kinds);
+    EXPECT_EQ(kinds.GetDropHilightItem(), nullptr);
+}
+
 TEST_F(FormulaTreeDragTest, AnEmbeddedTreeAppliesChosenFormulasAndShowsTheOneAskedFor) {
     CTreeCtrlFormula& embedded = OwnTree(kTitleIndicators, kTreeModeEmbedded);
     FillIndicators(embedded);

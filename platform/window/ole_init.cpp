@@ -20,3 +20,17 @@ BOOL COleDropTarget::Register(CWnd* pWnd) {
 void COleDropTarget::Revoke() {
     m_hWnd = nullptr;
 }
+
+DROPEFFECT COleDropTarget::OnDragEnter(CWnd*, COleDataObject*, DWORD, CPoint) {
+    return DROPEFFECT_NONE;
+}
+
+DROPEFFECT COleDropTarget::OnDragOver(CWnd*, COleDataObject*, DWORD, CPoint) {
+    return DROPEFFECT_NONE;
+}
+
+void COleDropTarget::OnDragLeave(CWnd*) {}
+
+BOOL COleDropTarget::OnDrop(CWnd*, COleDataObject*, DROPEFFECT, CPoint) {
+    return FALSE;
+}
