@@ -153,6 +153,11 @@ public:
     BOOL OnKeyDown(UINT key, UINT repeat, UINT flags, CUOView* view) override;
     // The cross cursor on a slot (the figures follow it), or hidden for a negative slot.
     void MoveCursor(int slot, int y, CUOView* view);
+    // The mouse over the pane: the slot under the pointer (the keyboard's cross cursor follows it),
+    // and a drag that moves the cursor.
+    int HitTestHandles(int x, int y, CUOView* view, int message, int flags) override;
+    BOOL MoveHandle(int handle, int x, int y, CUOView* view, int flags) override;
+    HCURSOR GetHandleCursor(int handle) override;
     // A day-count command (29858, 29937 to 29947) taken as a key: the trend switches and asks anew.
     void TakeDayCountCommand(UINT command);
     // Up (fewer) and Down (more): the tick chart's size, else the multi-day trend's days; 0 when

@@ -5,7 +5,7 @@
 #include "lmr/chart/draw_trend_price.h"
 #include "lmr/chart/draw_trend_series.h"
 #include "lmr/chart/draw_trend_volume.h"
-#include "lmr/chart/trend_cursor_keys.h"
+#include "lmr/chart/trend_cursor.h"
 #include "lmr/chart/uo_view.h"
 
 #include "lmr/settings/public_data.h"
@@ -111,4 +111,18 @@ BOOL CCutStockTrend::OnKeyDown(UINT key, UINT repeat, UINT flags, CUOView* view)
     if (trendFigure->GetFirstVisible() != first)
         RedrawTrendPane();
     return TRUE;
+}
+
+int CCutStockTrend::HitTestHandles(int x, int y, CUOView* view, int message, int flags) {
+    CCutBase::HitTestHandles(x, y, view, message, flags);
+    return HitTestTrendSlot(m_pActiveFigure, POINT{x, y}, filledCount, [&](int slot) { MoveCursor(slot, y, view); });
+}
+
+BOOL CCutStockTrend::MoveHandle(int handle, int x, int y, CUOView* view, int flags) {
+    return DragTrendCursor(m_pActiveFigure, handle, POINT{x, y}, view, flags, filledCount, cursorIndex,
+                           [&](int slot) { MoveCursor(slot, y, view); });
+}
+
+HCURSOR CCutStockTrend::GetHandleCursor(int handle) {
+    return TrendHandleCursor(m_pActiveFigure, handle);
 }

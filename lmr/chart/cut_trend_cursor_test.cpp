@@ -3,6 +3,8 @@
 #include "lmr/chart/draw_trend_price.h"
 #include "lmr/chart/draw_trend_volume.h"
 #include "lmr/chart/trend_pane_test_support.h"
+#include "lmr/settings/public_data.h"
+#include "platform/window/input_api.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +76,28 @@ TEST_F(TrendCursorTest, EscapeHidesTheCrossOnceThenLeavesTheKeyToThePage) {
     EXPECT_EQ(-1, pane->cursorIndex);
     EXPECT_FALSE(pane->OnKeyDown(kEscape, 1, 0, &view));
     EXPECT_FALSE(pane->OnKeyDown('A', 1, 0, &view)) << "other keys are not the cursor's";
+}
+
+TEST_F(TrendCursorTest, ThePointerTakesTheCursorOnceTheKeyboardSwitchedItOn) {
+    const CRect chart = pane->trendFigure->GetGraphics()->GetChartRect();
+    const auto over = [&](int slot) {
+        return CPoint(static_cast<int>(pane->trendFigure->GetSlotX(slot)), chart.CenterPoint().y);
+    };
+    GetPublicData()->ClearOptionBits(CCutBase::kCrossOption, 0);
+    EXPECT_EQ(10, pane->HitTestHandles(over(10).x, over(10).y, &view, WM_MOUSEMOVE, 0)) << "the slot under it";
+    EXPECT_EQ(-1, pane->cursorIndex) << "without the keyboard's cursor the pointer only points";
+
+    ASSERT_TRUE(pane->OnKeyDown(kRight, 1, 0, &view));
+    pane->HitTestHandles(over(10).x, over(10).y, &view, WM_MOUSEMOVE, 0);
+    EXPECT_EQ(10, pane->cursorIndex);
+    EXPECT_EQ(over(10).y, pane->m_ptCross.y) << "the cross stands at the pointer's height";
+    pane->HitTestHandles(over(kFilled + 20).x, over(10).y, &view, WM_MOUSEMOVE, 0);
+    EXPECT_EQ(10, pane->cursorIndex) << "past the filled minutes the cursor stays";
+
+    EXPECT_TRUE(pane->MoveHandle(1, over(20).x, over(20).y, &view, 0));
+    EXPECT_EQ(20, pane->cursorIndex) << "a drag takes the cursor along";
+    EXPECT_EQ(::LoadCursor(nullptr, MAKEINTRESOURCE(28550)), pane->GetHandleCursor(1));
+    GetPublicData()->ClearOptionBits(CCutBase::kCrossOption, 0);
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 #include "lmr/chart/draw_y_splitter.h"
 #include "lmr/chart/toptext_type.h"
 #include "lmr/chart/trend_answer_reader.h"
-#include "lmr/chart/trend_cursor_keys.h"
+#include "lmr/chart/trend_cursor.h"
 #include "lmr/chart/trend_market_tests.h"
 #include "lmr/chart/uo_view.h"
 
@@ -357,4 +357,18 @@ BOOL CIndexTrendPaneBase::OnKeyDown(UINT key, UINT repeat, UINT flags, CUOView* 
     if (trendFigure->GetFirstVisible() != first)
         RedrawPane();
     return TRUE;
+}
+
+int CIndexTrendPaneBase::HitTestHandles(int x, int y, CUOView* view, int message, int flags) {
+    CCutBase::HitTestHandles(x, y, view, message, flags);
+    return HitTestTrendSlot(m_pActiveFigure, POINT{x, y}, filledCount, [&](int slot) { MoveCursor(slot, y, view); });
+}
+
+BOOL CIndexTrendPaneBase::MoveHandle(int handle, int x, int y, CUOView* view, int flags) {
+    return DragTrendCursor(m_pActiveFigure, handle, POINT{x, y}, view, flags, filledCount, m_nCursorIndex,
+                           [&](int slot) { MoveCursor(slot, y, view); });
+}
+
+HCURSOR CIndexTrendPaneBase::GetHandleCursor(int handle) {
+    return TrendHandleCursor(m_pActiveFigure, handle);
 }

@@ -27,6 +27,11 @@ public:
     int OnKeyDown(UINT key, UINT repeat, UINT flags) override;
     // Moves the cross cursor to a minute (-1 hides it) and shows that minute's values.
     void MoveCursor(int slot, int y, CUOView* view);
+    // The mouse over the pane: the slot under the pointer (the keyboard's cross cursor follows it),
+    // and a drag that moves the cursor.
+    int HitTestHandles(int x, int y, CUOView* view, int message, int flags) override;
+    BOOL MoveHandle(int handle, int x, int y, CUOView* view, int flags) override;
+    HCURSOR GetHandleCursor(int handle) override;
     // The cursor minute's time, price, change and volume as the cursor values show them.
     CStringArray* CursorValueTexts(CStringArray* out);
     // One step wider (+1) or narrower (-1) bars on every figure.
