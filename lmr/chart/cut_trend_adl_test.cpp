@@ -1,10 +1,12 @@
 // The index pane with a third figure: the figure and request by page kind, the day answers that
 // repeat a missing value, and quotes whose volume went back.
 #include "lmr/chart/cut_trend_adl.h"
+#include "lmr/chart/draw_line_test_support.h"
 #include "lmr/chart/toptext_type.h"
 #include "lmr/chart/trend_pane_test_support.h"
 #include "lmr/settings/public_data.h"
 
+#include "platform/backend/headless_testing.h"
 #include "platform/base/archive.h"
 #include "platform/base/mem_file.h"
 
@@ -130,6 +132,7 @@ TEST_F(AdlPaneTest, CursorKeysStartMoveAndHideTheCross) {
         {"Right stops at the last filled minute", 4, 39, TRUE, 4, false},
         {"End goes to the last filled minute", 1, 35, TRUE, 4, false},
         {"Home goes to the first visible minute", 3, 36, TRUE, 0, false},
+        {"Enter is taken and leaves the cursor", 2, 13, TRUE, 2, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -149,6 +152,23 @@ TEST_F(AdlPaneTest, CursorKeysStartMoveAndHideTheCross) {
         EXPECT_EQ(c.cursorAfter >= 0 ? 1 : 0, pane->GetCursorMode());
         EXPECT_EQ(c.crossOption, GetPublicData()->TestOptionBits(kCross, 0) != 0);
     }
+}
+
+TEST_F(AdlPaneTest, ShiftEnterPressesTheFramesInformationButton) {
+    auto pane = MakeAdlPane(21);
+    line_testing::CommandWindow window;
+    ASSERT_TRUE(window.CreateEx(0, nullptr, "frame", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr));
+    frame.window = window.GetSafeHwnd();
+    EXPECT_TRUE(pane->OnKeyDown(13, 1, 0, &view));
+    EXPECT_TRUE(window.commands.empty()) << "Enter alone";
+    window.ShowWindow(SW_SHOW);
+    window.SetFocus();
+    platform::testing::KeyDown(VK_SHIFT);
+    EXPECT_TRUE(pane->OnKeyDown(13, 1, 0, &view));
+    platform::testing::KeyUp(VK_SHIFT);
+    EXPECT_EQ((std::vector<UINT>{29875}), window.commands);
+    frame.window = nullptr;
+    window.DestroyWindow();
 }
 
 TEST_F(AdlPaneTest, TheCursorMinuteShowsItsClockOnTheMarketsDay) {

@@ -11,6 +11,7 @@
 #include "lmr/chart/trend_answer_reader.h"
 #include "lmr/chart/trend_cursor.h"
 #include "lmr/chart/trend_market_tests.h"
+#include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/uo_view.h"
 
 #include "common/config/comm_notify_record.h"
@@ -20,6 +21,7 @@
 #include "lmr/settings/value_format.h"
 #include "platform/base/byte_fields.h"
 #include "platform/window/input_api.h"
+#include "platform/window/message_api.h"
 
 #include <algorithm>
 #include <cstring>
@@ -35,7 +37,10 @@ constexpr int kIndexPaneQuoteVolume = 16;
 constexpr int kIndexPaneQuoteSize = 80;
 constexpr int kIndexPaneItemSlotAt = 8;
 constexpr int kIndexPaneItemQuoteAt = 32;
+constexpr UINT kIndexPaneKeyEnter = 13;
 constexpr UINT kIndexPaneKeyEscape = 27;
+// The page frame's "信息地雷" command.
+constexpr UINT kIndexPaneInformationCommand = 29875;
 constexpr UINT kIndexPaneKeyLeft = 37;
 constexpr UINT kIndexPaneKeyUp = 38;
 constexpr UINT kIndexPaneKeyRight = 39;
@@ -332,6 +337,13 @@ BOOL CIndexTrendPaneBase::OnKeyDown(UINT key, UINT repeat, UINT flags, CUOView* 
     const bool shown = GetCursorMode() != 0 && m_nCursorIndex >= 0;
     const int n = filledCount;
     const int first = trendFigure->GetFirstVisible();
+    if (key == kIndexPaneKeyEnter) {
+        // Shift+Enter is the frame's "信息地雷" button; Enter alone is taken and does nothing here.
+        if (GetKeyState(VK_SHIFT) < 0)
+            if (CUOBaseMainFrame* frame = GetCurrentMainFrame(view); frame != nullptr && frame->GetFrameWindow())
+                ::SendMessage(frame->GetFrameWindow(), WM_COMMAND, kIndexPaneInformationCommand, 0);
+        return TRUE;
+    }
     if (key == kIndexPaneKeyEscape) {
         GetPublicData()->ClearOptionBits(kCrossOption, 0);
         if (!shown)
