@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -317,15 +318,22 @@ TEST_F(SelectionRuleTest, FieldConditionsReadTheFieldIdInTheLineName) {
 class SelectionCalculatorTest : public StockSelectionTest {
 protected:
     SelectionCalculatorTest()
-        : calculator(bars, formulas, [this](const CArray<StockArea*, StockArea*>& range) {
+        : owned(std::in_place, bars, formulas, [this](const CArray<StockArea*, StockArea*>& range) {
               return range.GetSize() > 0 && range[0]->name == "ALL" ? stocks : std::vector<StockUserInfo*>();
           }) {}
+    // A run's worker still lets go of its formulas after it sent its end: the calculator goes first,
+    // serving its runs until they have exited, before the base counts the formula objects left.
+    void TearDown() override {
+        owned.reset();
+        StockSelectionTest::TearDown();
+    }
     void Serve() {
         MSG msg;
         while (log.ends.size() < ends && GetMessage(&msg, nullptr, 0, 0))
             DispatchMessage(&msg);
     }
-    SelectionCalculator calculator;
+    std::optional<SelectionCalculator> owned;
+    SelectionCalculator& calculator = *owned;
     size_t ends = 0;
 };
 
