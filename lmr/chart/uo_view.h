@@ -45,6 +45,19 @@ class CUOView : public CKeyManager {
 public:
     // The flag of the objects the page hands its answers to.
     static constexpr WORD kActiveObjectFlag = 1;
+    // View types: what the view's current pane shows.
+    enum ViewType {
+        kViewTypeTable = 1,
+        kViewTypeRanking = 2,
+        kViewTypeTrend = 3,
+        kViewTypeKLine = 4,
+        kViewTypeIndexKLine = 5,
+        kViewTypeIndexTrend = 6,
+        kViewTypeIndexBreadth = 7,
+        kViewTypeClassIndex = 8,
+        kViewTypeLeadIndexTrend = 9,
+        kViewTypeRightPanelShown = 10,
+    };
     // Words of the pane table. An own slot holds a pane this view created and deletes; the shared
     // slot after it holds the pane of the view whose layout was copied, never deleted here.
     enum CutWord {
@@ -345,6 +358,9 @@ public:
 
 protected:
     BOOL ChartCommand(int command, int argument);
+    // The pane of the record's page type made current, with its view type; FALSE for a page type
+    // whose pane this view cannot make.
+    BOOL OpenPaneOfType(const StockLinkParam& record, StockUserInfo* stock);
     void AttachPane(CUODrawObj* pane);
     // The pane becomes the view's current pane and one of the objects its answers reach.
     int MakePaneCurrent(CUODrawObj* pane);

@@ -21,8 +21,6 @@ constexpr DWORD kKeepsStockTrendState = 0x10000;
 // An index page reached from another page type keeps these flags for its trend.
 constexpr DWORD kIndexTrendFlags = 0x30;
 
-constexpr int kViewTypeKLine = 4;
-constexpr int kViewTypeIndexKLine = 5;
 // Views that show one of several instruments as a trend take the trend page for any record.
 constexpr DWORD kMultiTrendOption = 0x400;
 
@@ -94,117 +92,9 @@ int CUOView::GotoStock(const StockLinkParam* source, int withStock, int notify, 
             return 0;
         IsNotDisplayMode2();
         if (withStock) {
-            switch (record.type) {
-            case kTypeIndexKLine:
-                viewType = kViewTypeIndexKLine;
-                FreeStockList();
-                OpenTechAnalysis(stock, 0);
-                break;
-            case kTypeKLine:
-                viewType = kViewTypeKLine;
-                OpenTechAnalysis(stock, 0);
-                break;
-            case 16:
-            case 17:
-            case 19:
-            case 20:
-            case 25:
-            case 26:
-            case 28:
-            case 29:
-            case 40:
-                viewType = 6;
-                OpenIndexTrend(stock);
-                break;
-            case 18:
-            case 27:
-                viewType = 9;
-                OpenIndexTrend(stock);
-                break;
-            case 21:
-            case 22:
-            case 23:
-            case 30:
-            case 31:
-            case 32:
-                viewType = 7;
-                OpenIndexBreadth(stock);
-                break;
-            case 24:
-                viewType = 8;
-                OpenClassIndex(kCutClassIndexA, stock);
-                break;
-            case 33:
-                viewType = 8;
-                OpenClassIndex(kCutClassIndexB, stock);
-                break;
-            case 34:
-                viewType = 8;
-                OpenShSzIndex(stock);
-                break;
-            case kTypeTrend:
-            case 113:
-            case 115:
-                viewType = 3;
-                OpenTrend(stock);
-                break;
-            case 132:
-                viewType = 1;
-                OpenBasicInfo(stock);
-                break;
-            case 153:
-                viewType = 1;
-                OpenSpecialView(stock);
-                break;
-            case 129:
-            case 130:
-                viewType = 1;
-                OpenReportTable(stock);
-                break;
-            case 131:
-                viewType = 1;
-                OpenBlockTable(stock);
-                break;
-            case 134:
-            case 135:
-            case 136:
-            case 137:
-            case 144:
-                viewType = 1;
-                OpenAnalysisTable(stock);
-                break;
-            case 97:
-            case 98:
-            case 99:
-            case 101:
-            case 102:
-            case 103:
-            case 104:
-                viewType = 1;
-                OpenDetailTable(stock);
-                break;
-            case 256:
-                OpenRecordInTechFrame(&record);
-                break;
-            case 272:
-                if ((record.flags & 0xFF) == 'J') {
-                    OpenTechFrameRecord(&record);
-                } else {
-                    viewType = 2;
-                    OpenRankingTable(stock);
-                }
-                break;
-            case 304:
-            case 320:
-                OpenSortReport(&record);
-                break;
-            case 112:
-            case 288:
-                break;
-            default:
-                // A page type whose pane this view cannot make ends the opening here.
+            // A page type whose pane this view cannot make ends the opening here.
+            if (!OpenPaneOfType(record, stock))
                 return 0;
-            }
             if (notify)
                 frame->OnViewTypeChanged(nullptr, 0);
         }

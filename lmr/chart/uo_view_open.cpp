@@ -15,8 +15,106 @@
 
 namespace {
 constexpr DWORD kTrendPaneStyle = 0x3000;
-constexpr int kViewTypeRightPanelShown = 10;
+// An index without an index page of its own shows the index trend.
+constexpr LONG kTypeIndexWithoutPage = 40;
 } // namespace
+
+BOOL CUOView::OpenPaneOfType(const StockLinkParam& record, StockUserInfo* stock) {
+    const LONG type = record.type;
+    // The chart panes take the view type of their page type.
+    switch (const int chart = type == kTypeIndexWithoutPage ? kViewTypeIndexTrend : CUOView::GetViewType(&record)) {
+    case kViewTypeTrend:
+        viewType = chart;
+        OpenTrend(stock);
+        return TRUE;
+    case kViewTypeIndexKLine:
+        viewType = chart;
+        FreeStockList();
+        OpenTechAnalysis(stock, 0);
+        return TRUE;
+    case kViewTypeKLine:
+        viewType = chart;
+        OpenTechAnalysis(stock, 0);
+        return TRUE;
+    case kViewTypeIndexTrend:
+    case kViewTypeLeadIndexTrend:
+        viewType = chart;
+        OpenIndexTrend(stock);
+        return TRUE;
+    case kViewTypeIndexBreadth:
+        viewType = chart;
+        OpenIndexBreadth(stock);
+        return TRUE;
+    default:
+        break;
+    }
+    switch (type) {
+    case 24:
+    case 33:
+        viewType = kViewTypeClassIndex;
+        OpenClassIndex(type == 24 ? kCutClassIndexA : kCutClassIndexB, stock);
+        return TRUE;
+    case 34:
+        viewType = kViewTypeClassIndex;
+        OpenShSzIndex(stock);
+        return TRUE;
+    case 129:
+    case 130:
+        viewType = kViewTypeTable;
+        OpenReportTable(stock);
+        return TRUE;
+    case 131:
+        viewType = kViewTypeTable;
+        OpenBlockTable(stock);
+        return TRUE;
+    case 132:
+        viewType = kViewTypeTable;
+        OpenBasicInfo(stock);
+        return TRUE;
+    case 134:
+    case 135:
+    case 136:
+    case 137:
+    case 144:
+        viewType = kViewTypeTable;
+        OpenAnalysisTable(stock);
+        return TRUE;
+    case 153:
+        viewType = kViewTypeTable;
+        OpenSpecialView(stock);
+        return TRUE;
+    case 97:
+    case 98:
+    case 99:
+    case 101:
+    case 102:
+    case 103:
+    case 104:
+        viewType = kViewTypeTable;
+        OpenDetailTable(stock);
+        return TRUE;
+    case 256:
+        OpenRecordInTechFrame(&record);
+        return TRUE;
+    case 272:
+        if ((record.flags & 0xFF) == 'J') {
+            OpenTechFrameRecord(&record);
+        } else {
+            viewType = kViewTypeRanking;
+            OpenRankingTable(stock);
+        }
+        return TRUE;
+    case 304:
+    case 320:
+        OpenSortReport(&record);
+        return TRUE;
+    case 112:
+    case 288:
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
 
 void CUOView::AttachPane(CUODrawObj* pane) {
     // Chart panes bring their figures into the view with themselves; a table joins on its own.
