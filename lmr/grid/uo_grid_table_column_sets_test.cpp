@@ -4,9 +4,11 @@
 #include "lmr/settings/schemes.h"
 #include "platform/base/archive.h"
 #include "platform/base/mem_file.h"
+#include "platform/base/native_path.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/menu.h"
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -174,6 +176,42 @@ TEST_F(ColumnSetsTest, ReportTitlesByListKind) {
         param.SetName(c.name);
         EXPECT_EQ(CString(c.title), ReportTitleOf(param)) << c.flags;
     }
+}
+
+} // namespace
+
+namespace {
+
+// A table whose title the test chooses, as a tab caption or a block name would give it.
+class TitledTable : public CUOGridTable {
+public:
+    CString GetTitle() override { return title; }
+    CString title;
+};
+
+TEST_F(GridTableTest, ExportedTextIsNamedByTheTitleAsOneFileOfTheExportFolder) {
+    table = std::make_unique<TitledTable>();
+    MakeColumns({10047, 10058}, 1);
+    ShowTable();
+    auto* titled = static_cast<TitledTable*>(Table());
+    const CString folder = titled->GetExportFolder();
+    ASSERT_TRUE(CreateDirectory(folder, nullptr) || GetLastError() == ERROR_ALREADY_EXISTS);
+    const std::pair<const char*, const char*> cases[] = {
+        {"自选股", "自选股"},
+        {"..\\..\\Setting\\ColProperty", "____Setting_ColProperty"},
+        {"a/b:c*d?e", "a_b_c_d_e"},
+        {"x\ty\x01z", "x_y_z"},
+        {"...", "_."},
+        // The second byte of a two-byte character is no separator.
+        {"\xD5\x5C" "表", "\xD5\x5C" "表"},
+    };
+    for (const auto& [title, file] : cases) {
+        titled->title = title;
+        EXPECT_NE(0, titled->ExportText()) << title;
+        const std::string written = platform::NativePath(std::string(folder) + file + ".TXT");
+        EXPECT_TRUE(std::filesystem::exists(written)) << title << " -> " << file;
+    }
+    EXPECT_FALSE(std::filesystem::exists(platform::NativePath(std::string(folder) + "..\\..\\Setting\\ColProperty.TXT")));
 }
 
 } // namespace
