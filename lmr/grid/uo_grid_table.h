@@ -171,6 +171,19 @@ public:
     virtual void OnReportCommand(UINT id);
     static constexpr UINT kFirstReportCommand = 27532;
     static constexpr UINT kLastReportCommand = 27574;
+    // The context menu at a client point: the owner page's menu, or the table's own without a page.
+    BOOL OnRButtonUp(UINT flags, CPoint point) override;
+    virtual void OnContextMenu(CPoint screen);
+    void ShowContextMenu(CPoint point);
+    virtual void ShowPopupMenu(CPoint point);
+    // The column-set menu of a quote report at the cursor.
+    virtual void ShowColumnSetMenu();
+    // Makes the table's owner page the active view of its page frame.
+    void ActivateOwnerInFrame();
+    // The table settings dialog; the set is loaded afresh after OK and the table laid out again.
+    void EditTableSettings();
+    // The captions, widths and colours of the columns, edited from the header clicked last.
+    void EditColumnCaptions();
     virtual CString GetExportFolder();
     virtual int ExportText();
     // Spreads the client width over the columns that asked for a width.

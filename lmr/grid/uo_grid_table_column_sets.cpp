@@ -220,6 +220,12 @@ void CUOGridTable::OnReportCommand(UINT id) {
             Invalidate(FALSE);
         }
         break;
+    case 27542:
+        EditTableSettings();
+        break;
+    case 27543:
+        EditColumnCaptions();
+        break;
     case 27570:
         PrintGrid();
         break;
