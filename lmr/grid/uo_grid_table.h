@@ -240,6 +240,8 @@ public:
     // Refills the row when forced or when it shows another instrument; the row's instrument.
     virtual StockUserInfo* FillRowStatic(int row, StockUserInfo* stock, BOOL force);
     virtual void RefillVisibleRows();
+    // Sizes the rows to the list items first to last and fills their information marks (雷).
+    void RefreshInfoMineColumn(int first, int last);
     // Numbers the rows in the 序 column from the current page's first list index.
     void OnSortDone() override;
 
