@@ -311,6 +311,9 @@ public:
     virtual int OpenFocusStock(UINT key);
     // Opens the instrument where the page's shape says; nonzero when something opened.
     int OpenStockPage(StockUserInfo* stock, UINT key);
+    // Opens the focus instrument from a page linked with others in a split view that asks for it;
+    // 0 when it does not.
+    virtual int OpenFocusInSplitPage(UINT key);
     void SetLinkedTable(CPageLinkedWnd* window) { m_linkedTable = window; }
     CPageLinkedWnd* GetLinkedTable() const { return m_linkedTable; }
 
@@ -406,6 +409,9 @@ private:
     // System keys and characters; characters go to the page frame's code entry.
     LRESULT OnTableInput(UINT message, WPARAM wParam);
     void TurnPageByTimer();
+    // The owner page shares its frame: a linked chart view, the split page's container or a linked
+    // window takes the instrument; FALSE when none took it.
+    BOOL OpenInSharedFrame(CWnd* page, StockUserInfo* stock);
     int ApplyRowsFromCodes(int flags);
     void PlaceColumn(hxTableColume* column, int index);
     AskPacket MakeQuotePacket(BYTE serial, std::vector<StockUserInfo*>* stocks, std::vector<AskPacket>* packets);
