@@ -75,6 +75,15 @@ struct CellQuote {
     float price = 0;
 };
 
+// An instrument dragged out of a table, handed to the table's page with kTableDragMessage (wParam
+// the table's window). Lives in memory only.
+constexpr UINT kTableDragMessage = WM_USER + 101;
+struct TableDragRecord {
+    int kind = 1;
+    class CUOGridTable* table = nullptr;
+    StockUserInfo* stock = nullptr;
+};
+
 // One line per listed instrument: the market word as a signed number, the code and the name.
 CString CodeListExportText(const CArray<StockUserInfo*, StockUserInfo*>& list, int* lines);
 
@@ -287,6 +296,9 @@ public:
     static constexpr UINT_PTR kPageTurnTimer = 30030;
     virtual void SetAutoPageTurn(int mode);
     int GetAutoPageTurn() const { return m_autoPageTurn; }
+    // Drags the instrument of a name or code cell pressed at the point until the button goes up; a
+    // drag that went sideways hands it to the owner page. 1 when a drag started.
+    virtual int TrackRowDrag(UINT flags, int x, int y);
     // Moves the instrument at page position from to position to (both from 1); 0 when either is
     // outside the list or they are equal.
     virtual int MoveRow(int from, int to);
