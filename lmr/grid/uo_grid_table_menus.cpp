@@ -1,7 +1,6 @@
 // The context menus of a report table and the two report commands that open settings dialogs: the
 // table settings and the captions of its columns.
 #include "common/controls/zov_menu.h"
-#include "lmr/chart/uo_view.h"
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/grid_table_report.h"
 #include "lmr/grid/table_base_wnd.h"
@@ -135,9 +134,7 @@ void CUOGridTable::EditColumnCaptions() {
         return;
     for (INT_PTR i = 0; i < m_columns.GetSize(); ++i) {
         hxTableColume* column = m_columns[i];
-        const CString caption = column->GetCaption();
-        if (caption != column->text)
-            column->text = caption;
+        column->text = column->GetCaption();
         if (const CZovTableColProperty* record = GetColProperty(column->GetColumnId())) {
             SetColumnWidthById(column->GetColumnId(), CString('0', std::max<int>(record->width, 0)), 0, 0);
             column->foreground = GetColorValueRef(record->colorId);
