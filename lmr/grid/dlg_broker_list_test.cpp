@@ -176,6 +176,33 @@ TEST_F(BrokerListTest, ATypedSeatIsCutToFourCharactersAndAnUnknownOneIsRefused) 
     EXPECT_EQ(CString("HSBC"), name);
 }
 
+TEST_F(BrokerListTest, OnlyQueueAnswersAndBrokerPushesAreTheDialogs) {
+    ASSERT_EQ(1, OpenBrokerSeatDialog(nullptr, "1001"));
+    CDlgBrokerList* dialog = CDlgBrokerList::Instance();
+    Deliver(dialog, QueueAnswer({{"1001", {{"00700", true, 2, 5}}}}));
+    const struct {
+        WORD type;
+        LRESULT answer;
+    } cases[] = {{0x0A05, 1}, {0x0A01, 0}, {0x0201, 0}, {0x0805, 1}};
+    for (const auto& c : cases) {
+        // Each packet claims a block of another instrument for the seat.
+        std::vector<BYTE> packet = QueueAnswer({{"1001", {{"00005", false, 1, 1}}}});
+        std::memcpy(packet.data(), &c.type, 2);
+        CommNotifyRecord event{};
+        event.dwDataKind = kCommDataWholePacket;
+        event.dwDataLength = static_cast<DWORD>(packet.size());
+        event.pData = packet.data();
+        EXPECT_EQ(c.answer, dialog->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&event)))
+            << std::hex << c.type;
+        if (c.type != 0x0805) {
+            EXPECT_EQ((std::vector<std::string>{"00700/2/5"}), Rows(dialog, CDlgBrokerList::kBuyList))
+                << "the lists keep the last queue answer";
+        }
+    }
+    EXPECT_EQ((std::vector<std::string>{"00005/1/1"}), Rows(dialog, CDlgBrokerList::kSellList));
+    EXPECT_TRUE(Rows(dialog, CDlgBrokerList::kBuyList).empty());
+}
+
 TEST(BrokerQueueAnswer, CountsThatRunPastTheBytesStopTheWalk) {
     std::vector<BYTE> answer = QueueAnswer({{"1000", {{"00005", true, 3, 4}}}, {"1001", {{"00700", false, 2, 5}}}});
     // The second block claims a hundred items it does not have.

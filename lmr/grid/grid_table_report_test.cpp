@@ -382,4 +382,29 @@ TEST_F(ReportTest, TheRowUnderTheMousePaintsInTheHotColours) {
     g_colorScheme = kLightColorScheme;
 }
 
+TEST_F(ReportTest, NoRowLightsUpWhileAColumnIsBeingResized) {
+    table = std::make_unique<CGridTableReport>();
+    ShowUnderMainWindow();
+    Load(MarketParam(0x1101));
+    Paint();
+    const COLORREF hot = SettingsColour(184);
+    const int dataCol = Report()->FindColumnIndex(10050);
+    RECT header;
+    RECT cell;
+    ASSERT_TRUE(Report()->GetCellRect(0, dataCol, &header));
+    ASSERT_TRUE(Report()->GetCellRect(2, dataCol, &cell));
+    // A press on the header's divider starts resizing the column; the pointer then crosses row 2.
+    Report()->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(header.right - 1, header.top + 3));
+    Report()->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(header.right - 1, header.top + 3));
+    Report()->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(cell.left + 3, cell.top + 3));
+    RunUntilIdle();
+    EXPECT_EQ(-1, Report()->GetHotRow());
+    EXPECT_EQ(0, CountInCell(2, dataCol, hot));
+    Report()->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(cell.left + 3, cell.top + 3));
+    // Once the resize ends the row under the pointer lights up again.
+    Report()->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(cell.left + 4, cell.top + 3));
+    RunUntilIdle();
+    EXPECT_EQ(2, Report()->GetHotRow());
+}
+
 } // namespace

@@ -19,6 +19,7 @@
 #include "platform/window/menu.h"
 #include "platform/gdi/text_api.h"
 #include "platform/window/paint_api.h"
+#include "platform/window/paint_dc.h"
 
 #include <algorithm>
 #include <cstring>
@@ -479,6 +480,48 @@ TEST_F(TreeDisplayTest, TheHeaderHidesLabelsBeyondItsFirstRowUntilExpanded) {
     EXPECT_GT(countIn(wrapped->rect, text), collapsedText + 20);
     EXPECT_EQ(lines, platform::WindowPixel(display->m_hWnd, {100, height - 20}));
     EXPECT_EQ(lines, platform::WindowPixel(display->m_hWnd, {100, height - 1}));
+    platform::SetTextAntialiasing(true);
+}
+
+TEST_F(TreeDisplayTest, HoveringALabelRepaintsTheLabelsOnly) {
+    platform::SetTextAntialiasing(false);
+    WriteGroups("自选商品=x\r\n热门商品=x\r\n");
+    WriteBlock("自选商品", {"600000"});
+    WriteBlock("热门商品", {"600036"});
+    MakeDisplay();
+    display->Invalidate(FALSE);
+    RunUntilIdle();
+    const stTreeParentName* other = display->GetGroupLabels()[1];
+    ASSERT_EQ(0, other->state);
+    const COLORREF hover = GetPublicData()->m_colors[6].colour;
+    const COLORREF marker = RGB(1, 2, 3);
+    auto countIn = [&](const RECT& rect, COLORREF colour) {
+        int count = 0;
+        for (int y = rect.top; y < rect.bottom; ++y)
+            for (int x = rect.left; x < rect.right; ++x)
+                count += platform::WindowPixel(display->m_hWnd, {x, y}) == colour;
+        return count;
+    };
+    // Marks outside the labels, and in the label about to be hovered a second time, show what is
+    // painted again.
+    const RECT outside{other->rect.right + 2, 24, other->rect.right + 12, 34};
+    {
+        CClientDC dc(display);
+        dc.FillSolidRect(&outside, marker);
+    }
+    display->OnViewMouseMove(0, other->rect.left + 3, other->rect.top + 3);
+    RunUntilIdle();
+    EXPECT_EQ(1, other->state);
+    EXPECT_GT(countIn(other->rect, hover), 0);
+    EXPECT_EQ(100, countIn(outside, marker)) << "nothing but the labels is painted";
+    const RECT inLabel{other->rect.left, other->rect.top, other->rect.left + 2, other->rect.top + 2};
+    {
+        CClientDC dc(display);
+        dc.FillSolidRect(&inLabel, marker);
+    }
+    display->OnViewMouseMove(0, other->rect.left + 4, other->rect.top + 3);
+    RunUntilIdle();
+    EXPECT_EQ(4, countIn(inLabel, marker)) << "a move within the hovered label paints nothing";
     platform::SetTextAntialiasing(true);
 }
 

@@ -75,6 +75,15 @@ struct CellQuote {
     float price = 0;
 };
 
+// An instrument dragged out of a table, handed to the table's page with kTableDragMessage (wParam
+// the table's window). Lives in memory only.
+constexpr UINT kTableDragMessage = WM_USER + 101;
+struct TableDragRecord {
+    int kind = 1;
+    class CUOGridTable* table = nullptr;
+    StockUserInfo* stock = nullptr;
+};
+
 // One line per listed instrument: the market word as a signed number, the code and the name.
 CString CodeListExportText(const CArray<StockUserInfo*, StockUserInfo*>& list, int* lines);
 
@@ -171,6 +180,19 @@ public:
     virtual void OnReportCommand(UINT id);
     static constexpr UINT kFirstReportCommand = 27532;
     static constexpr UINT kLastReportCommand = 27574;
+    // The context menu at a client point: the owner page's menu, or the table's own without a page.
+    BOOL OnRButtonUp(UINT flags, CPoint point) override;
+    virtual void OnContextMenu(CPoint screen);
+    void ShowContextMenu(CPoint point);
+    virtual void ShowPopupMenu(CPoint point);
+    // The column-set menu of a quote report at the cursor.
+    virtual void ShowColumnSetMenu();
+    // Makes the table's owner page the active view of its page frame.
+    void ActivateOwnerInFrame();
+    // The table settings dialog; the set is loaded afresh after OK and the table laid out again.
+    void EditTableSettings();
+    // The captions, widths and colours of the columns, edited from the header clicked last.
+    void EditColumnCaptions();
     virtual CString GetExportFolder();
     virtual int ExportText();
     // Spreads the client width over the columns that asked for a width.
@@ -227,6 +249,8 @@ public:
     // Refills the row when forced or when it shows another instrument; the row's instrument.
     virtual StockUserInfo* FillRowStatic(int row, StockUserInfo* stock, BOOL force);
     virtual void RefillVisibleRows();
+    // Sizes the rows to the list items first to last and fills their information marks (雷).
+    void RefreshInfoMineColumn(int first, int last);
     // Numbers the rows in the 序 column from the current page's first list index.
     void OnSortDone() override;
 
@@ -272,6 +296,9 @@ public:
     static constexpr UINT_PTR kPageTurnTimer = 30030;
     virtual void SetAutoPageTurn(int mode);
     int GetAutoPageTurn() const { return m_autoPageTurn; }
+    // Drags the instrument of a name or code cell pressed at the point until the button goes up; a
+    // drag that went sideways hands it to the owner page. 1 when a drag started.
+    virtual int TrackRowDrag(UINT flags, int x, int y);
     // Moves the instrument at page position from to position to (both from 1); 0 when either is
     // outside the list or they are equal.
     virtual int MoveRow(int from, int to);
@@ -296,6 +323,9 @@ public:
     virtual int OpenFocusStock(UINT key);
     // Opens the instrument where the page's shape says; nonzero when something opened.
     int OpenStockPage(StockUserInfo* stock, UINT key);
+    // Opens the focus instrument from a page linked with others in a split view that asks for it;
+    // 0 when it does not.
+    virtual int OpenFocusInSplitPage(UINT key);
     void SetLinkedTable(CPageLinkedWnd* window) { m_linkedTable = window; }
     CPageLinkedWnd* GetLinkedTable() const { return m_linkedTable; }
 
@@ -391,6 +421,9 @@ private:
     // System keys and characters; characters go to the page frame's code entry.
     LRESULT OnTableInput(UINT message, WPARAM wParam);
     void TurnPageByTimer();
+    // The owner page shares its frame: a linked chart view, the split page's container or a linked
+    // window takes the instrument; FALSE when none took it.
+    BOOL OpenInSharedFrame(CWnd* page, StockUserInfo* stock);
     int ApplyRowsFromCodes(int flags);
     void PlaceColumn(hxTableColume* column, int index);
     AskPacket MakeQuotePacket(BYTE serial, std::vector<StockUserInfo*>* stocks, std::vector<AskPacket>* packets);

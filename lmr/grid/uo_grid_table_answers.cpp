@@ -14,6 +14,12 @@ constexpr WORD kPushType = 0x0A01;
 constexpr WORD kOtherPushType = 0x0AAA;
 constexpr WORD kQuoteListAnswerType = 0x0201;
 constexpr WORD kOrderFlowAnswerType = 0x0509;
+// Market-wide answers the derived tables read themselves: the large-order records count at 144,
+// the statistics come without a count.
+constexpr WORD kMarketRecordsAnswerType = 0x0901;
+constexpr int kMarketRecordsCountOffset = 144;
+constexpr WORD kStatisticsAnswerType = 0x0606;
+constexpr WORD kTradeStatisticsAnswerType = 0x0207;
 constexpr int kRecordsOffset = 20;
 constexpr int kLargestQuoteBody = static_cast<int>(sizeof(StockQuoteRecord));
 constexpr int kAnswerFlags = 24;
@@ -115,6 +121,12 @@ int CUOGridTable::OnAnswer(const CommNotifyRecord* event) {
         OnSortAnswer(packet, length, count);
     } else if ((head->type == kQuoteListAnswerType || head->type == kQuoteAskType) && count >= 1) {
         OnQuoteAnswer(packet, length, count);
+    } else if (head->type == kMarketRecordsAnswerType) {
+        int32_t records = 0;
+        if (ReadAt(packet, length, kMarketRecordsCountOffset, &records) && records >= 1)
+            OnQuoteAnswer(packet, length, records);
+    } else if (head->type == kStatisticsAnswerType || head->type == kTradeStatisticsAnswerType) {
+        OnQuoteAnswer(packet, length, 0);
     } else if (head->type == kOrderFlowAnswerType) {
         OnListAnswer(packet, length);
         ComputeColumnRanges();
@@ -124,6 +136,10 @@ int CUOGridTable::OnAnswer(const CommNotifyRecord* event) {
 
 void CUOGridTable::OnQuoteAnswer(const BYTE* packet, int length, int count) {
     if (packet == nullptr || count <= 0)
+        return;
+    // Only quote answers hold real-time entries; the other answers are the derived tables' to read.
+    const AskDataHead* head = AskHeadOf(packet, length);
+    if (head == nullptr || (head->type != kQuoteListAnswerType && head->type != kQuoteAskType))
         return;
     ForEachRealTimeEntry(packet, length, count, 0, [&](const RealTimeEntryHead& entry, const BYTE* body) {
         FillAnsweredRow(entry, body, nullptr, kAnswerFlags);

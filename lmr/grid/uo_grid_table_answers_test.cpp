@@ -372,3 +372,99 @@ TEST_F(TableAnswersTest, RecordsOfAnInstrumentAreFoundWithinTheAnswer) {
 }
 
 } // namespace
+
+namespace {
+
+// Notes what reaches the quote-answer step: the answer's type and the record count handed over.
+class AnswerNotingTable : public CUOGridTable {
+public:
+    void OnQuoteAnswer(const BYTE* packet, int length, int count) override {
+        WORD type = 0;
+        std::memcpy(&type, packet, 2);
+        heard.emplace_back(type, count);
+        CUOGridTable::OnQuoteAnswer(packet, length, count);
+    }
+    std::vector<std::pair<WORD, int>> heard;
+};
+
+// An answer to the table of the given type and length, with a 32-bit word at 144 when it fits.
+std::vector<BYTE> MarketAnswer(const CUOGridTable& table, WORD type, size_t length, int32_t atCount,
+                               const CodeInfo* firstEntry = nullptr) {
+    std::vector<BYTE> answer(length, 0);
+    const DWORD token = table.GetRequesterToken();
+    std::memcpy(answer.data(), &type, 2);
+    answer[2] = CurrentAskSerial();
+    std::memcpy(answer.data() + 4, &token, 4);
+    if (length >= 148)
+        std::memcpy(answer.data() + 144, &atCount, 4);
+    if (firstEntry != nullptr && length >= 28) {
+        answer[16] = 1;
+        std::memcpy(answer.data() + 20, firstEntry, 8);
+    }
+    return answer;
+}
+
+int Deliver(CUOGridTable& table, const std::vector<BYTE>& packet) {
+    CommNotifyRecord record{};
+    record.dwType = kCommNotifyData;
+    record.dwDataKind = kCommDataWholePacket;
+    record.dwDataLength = static_cast<DWORD>(packet.size());
+    record.pData = packet.data();
+    return table.OnAnswer(&record);
+}
+
+TEST_F(GridTableTest, MarketRecordAnswersReachTheQuoteStepWithTheirOwnCount) {
+    AnswerNotingTable noting;
+    struct Case {
+        WORD type;
+        size_t length;
+        int32_t count;
+        std::vector<std::pair<WORD, int>> heard;
+    };
+    const Case cases[] = {
+        {0x0901, 148 + 3 * 24, 3, {{0x0901, 3}}},
+        {0x0901, 148, 0, {}},
+        {0x0901, 148, -2, {}},
+        {0x0901, 147, 0, {}}, // the count itself lies beyond the answer
+        {0x0606, 40, 0, {{0x0606, 0}}},
+        {0x0207, 40, 0, {{0x0207, 0}}},
+    };
+    for (const Case& c : cases) {
+        noting.heard.clear();
+        std::vector<BYTE> answer = MarketAnswer(noting, c.type, c.length, c.count);
+        if (c.length == 147) {
+            answer.resize(150, 0);
+            const int32_t three = 3;
+            std::memcpy(answer.data() + 144, &three, 4);
+            answer.resize(147);
+        }
+        Deliver(noting, answer);
+        EXPECT_EQ(c.heard, noting.heard) << std::hex << c.type << " of " << std::dec << c.length;
+    }
+    // Another requester's answer is not this table's.
+    noting.heard.clear();
+    std::vector<BYTE> foreign = MarketAnswer(noting, 0x0901, 148 + 24, 1);
+    foreign[4] ^= 0xFF;
+    Deliver(noting, foreign);
+    EXPECT_TRUE(noting.heard.empty());
+}
+
+TEST_F(GridTableTest, ATableWithoutItsOwnReadingFillsNoRowFromMarketRecords) {
+    MakeColumns({10047, 10058, 10049}, 0);
+    ShowTable();
+    StockUserInfo* listed[] = {&stocks[0]};
+    Table()->SetCodeList(listed, 1);
+    TableUpdateParam update;
+    update.flags = kTableUpdateRowsFromCodes | kTableUpdateAllRowsAtOnce;
+    Table()->ApplyTableUpdate(&update);
+    const int price = Table()->FindColumnIndex(10049);
+    ASSERT_EQ(CString(""), Table()->GetItemText(1, price));
+    // Bytes at 20 that would read as a real-time entry of the listed instrument.
+    Deliver(*Table(), MarketAnswer(*Table(), 0x0901, 148 + 2 * 24, 2, &stocks[0].code));
+    EXPECT_EQ(CString(""), Table()->GetItemText(1, price));
+    // The same bytes as a quote answer do fill the row: the instrument is found.
+    Deliver(*Table(), MarketAnswer(*Table(), kQuoteAskType, 148 + 2 * 24, 2, &stocks[0].code));
+    EXPECT_NE(CString(""), Table()->GetItemText(1, price));
+}
+
+} // namespace

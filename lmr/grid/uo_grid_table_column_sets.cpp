@@ -9,10 +9,14 @@
 #include "lmr/settings/config_files.h"
 #include "lmr/settings/schemes.h"
 #include "platform/base/archive.h"
+#include "platform/base/gbk.h"
 #include "platform/window/menu.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -22,6 +26,24 @@ constexpr UINT kFirstColumnSetCommand = 27548;
 constexpr int kColumnSetCommands = 20;
 // The arrow column's picture is 32 pixels wide: six characters hold it.
 constexpr int kArrowPictureChars = 6;
+
+// A table's title (a tab caption, a block name) as one file name in the export folder: separators,
+// characters a file name cannot hold and control characters become "_", and so does "..".
+CString ExportFileNameOf(const CString& title) {
+    const std::string_view text(title, static_cast<size_t>(title.GetLength()));
+    std::string name;
+    for (size_t i = 0; i < text.size(); i += platform::GbkCharLength(text, i)) {
+        const size_t length = platform::GbkCharLength(text, i);
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (length == 1 && (c < 0x20 || c == 0x7F || std::strchr("\\/:*?\"<>|", c) != nullptr))
+            name += '_';
+        else
+            name.append(text.substr(i, length));
+    }
+    for (size_t at = name.find(".."); at != std::string::npos; at = name.find("..", at))
+        name.replace(at, 2, "_");
+    return CString(name.c_str());
+}
 
 CString ColumnSetAt(int index) {
     CStringArray names;
@@ -198,6 +220,12 @@ void CUOGridTable::OnReportCommand(UINT id) {
             Invalidate(FALSE);
         }
         break;
+    case 27542:
+        EditTableSettings();
+        break;
+    case 27543:
+        EditColumnCaptions();
+        break;
     case 27570:
         PrintGrid();
         break;
@@ -213,7 +241,7 @@ void CUOGridTable::OnReportCommand(UINT id) {
 
 CString CUOGridTable::GetExportFolder() { return GetUserPath(2, 0); }
 
-int CUOGridTable::ExportText() { return SaveGridText(GetExportFolder() + GetTitle() + ".TXT"); }
+int CUOGridTable::ExportText() { return SaveGridText(GetExportFolder() + ExportFileNameOf(GetTitle()) + ".TXT"); }
 
 void CUOGridTable::FitColumnsToWidth() {
     const int count = static_cast<int>(m_columns.GetSize());

@@ -4,9 +4,11 @@
 #include "lmr/settings/schemes.h"
 #include "platform/base/archive.h"
 #include "platform/base/mem_file.h"
+#include "platform/base/native_path.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/menu.h"
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -160,6 +162,55 @@ TEST_F(ColumnSetsTest, FittingSpreadsTheFreeCharactersOverTheColumnsThatAskedFor
     }
 }
 
+TEST_F(ColumnSetsTest, ColumnWidthsAreSetByIdOrIndexFromTheMeasuredCharacters) {
+    EXPECT_EQ(0, Table()->SetColumnWidthById(10049, "000", 0, 0)) << "a grid without columns";
+    ShowTable(500, 300);
+    for (WORD id : {10049, 10050, 10049, 10075})
+        Table()->AddColumn(id);
+    TableUpdateParam update;
+    Table()->ApplyTableUpdate(&update);
+    const int first = Table()->FindColumnIndex(10049);
+    const int change = Table()->FindColumnIndex(10050);
+    ASSERT_GE(first, 0);
+    const int three = Table()->GetTextExtent(0, first, "000", nullptr).cx;
+    const struct {
+        int idOrIndex;
+        int flags;
+        int result;
+    } cases[] = {{10049, 0, 1}, {10051, 0, -2}, {change, 1, 1}, {99, 1, 1}};
+    for (const auto& c : cases) {
+        for (int col = 0; col < Table()->GetColumnCount(); ++col)
+            Table()->SetColumnWidth(col, 5);
+        EXPECT_EQ(c.result, Table()->SetColumnWidthById(c.idOrIndex, "000", 4, c.flags)) << c.idOrIndex;
+        std::vector<int> widths;
+        for (int col = 0; col < Table()->GetColumnCount(); ++col)
+            widths.push_back(Table()->GetColumnWidth(col));
+        std::vector<int> expected(static_cast<size_t>(Table()->GetColumnCount()), 5);
+        if (c.result == 1 && c.flags == 0) {
+            // Every column of the id.
+            for (int col = 0; col < Table()->GetColumnCount(); ++col)
+                if (static_cast<hxTableColume*>(Table()->GetColumn(col))->GetColumnId() == 10049)
+                    expected[static_cast<size_t>(col)] = three + 4;
+        } else if (c.result == 1) {
+            // An index beyond the columns means the first.
+            expected[static_cast<size_t>(c.idOrIndex < Table()->GetColumnCount() ? c.idOrIndex : 0)] = three + 4;
+        }
+        EXPECT_EQ(expected, widths) << c.idOrIndex;
+    }
+}
+
+TEST_F(ColumnSetsTest, FittingGivesTheInformationMarkOneCharacter) {
+    ShowTable(500, 300);
+    for (WORD id : {10075, 10049})
+        Table()->AddColumn(id);
+    Table()->BuildColumnIndexMap();
+    for (int i = 0; i < 2; ++i)
+        Table()->GetColumns()[i]->wantedWidth = 8;
+    Table()->FitColumnsToWidth();
+    EXPECT_EQ(1, Table()->GetColumns()[Table()->FindColumnIndex(10075)]->GetWidthChars());
+    EXPECT_LT(8, Table()->GetColumns()[Table()->FindColumnIndex(10049)]->GetWidthChars());
+}
+
 TEST_F(ColumnSetsTest, ReportTitlesByListKind) {
     StockLinkParam param{};
     param.code.market = 0x1140;
@@ -174,6 +225,42 @@ TEST_F(ColumnSetsTest, ReportTitlesByListKind) {
         param.SetName(c.name);
         EXPECT_EQ(CString(c.title), ReportTitleOf(param)) << c.flags;
     }
+}
+
+} // namespace
+
+namespace {
+
+// A table whose title the test chooses, as a tab caption or a block name would give it.
+class TitledTable : public CUOGridTable {
+public:
+    CString GetTitle() override { return title; }
+    CString title;
+};
+
+TEST_F(GridTableTest, ExportedTextIsNamedByTheTitleAsOneFileOfTheExportFolder) {
+    table = std::make_unique<TitledTable>();
+    MakeColumns({10047, 10058}, 1);
+    ShowTable();
+    auto* titled = static_cast<TitledTable*>(Table());
+    const CString folder = titled->GetExportFolder();
+    ASSERT_TRUE(CreateDirectory(folder, nullptr) || GetLastError() == ERROR_ALREADY_EXISTS);
+    const std::pair<const char*, const char*> cases[] = {
+        {"自选股", "自选股"},
+        {"..\\..\\Setting\\ColProperty", "____Setting_ColProperty"},
+        {"a/b:c*d?e", "a_b_c_d_e"},
+        {"x\ty\x01z", "x_y_z"},
+        {"...", "_."},
+        // The second byte of a two-byte character is no separator.
+        {"\xD5\x5C" "表", "\xD5\x5C" "表"},
+    };
+    for (const auto& [title, file] : cases) {
+        titled->title = title;
+        EXPECT_NE(0, titled->ExportText()) << title;
+        const std::string written = platform::NativePath(std::string(folder) + file + ".TXT");
+        EXPECT_TRUE(std::filesystem::exists(written)) << title << " -> " << file;
+    }
+    EXPECT_FALSE(std::filesystem::exists(platform::NativePath(std::string(folder) + "..\\..\\Setting\\ColProperty.TXT")));
 }
 
 } // namespace

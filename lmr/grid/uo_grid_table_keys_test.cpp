@@ -166,6 +166,20 @@ TEST_F(TableKeysTest, PagesTurnByTheSettingsPeriodAndAnUnsetPeriodBecomesOneSeco
     EXPECT_EQ(CString("1"), option->m_value);
 }
 
+TEST_F(TableKeysTest, APeriodThatIsNoNumberOfSecondsUpToAnHourTurnsEverySecond) {
+    ZovSettingProperty* option = GetPublicData()->FindSettingProperty(26165);
+    ASSERT_NE(nullptr, option);
+    const std::pair<const char*, UINT> cases[] = {
+        {"3600", 3600000u}, {"1", 1000u}, {"2.5", 2500u}, {" 7 ", 7000u}, {"abc", 1000u}, {"5abc", 1000u},
+        {"-5", 1000u},      {"0.5", 1000u}, {"3601", 1000u}, {"1e9", 1000u}, {"", 1000u},
+    };
+    for (const auto& [text, period] : cases) {
+        option->m_value = text;
+        EXPECT_EQ(period, AutoPageTurnPeriodMs()) << "\"" << text << "\"";
+        EXPECT_EQ(CString(text), option->m_value) << "only a zero is rewritten";
+    }
+}
+
 TEST_F(TableKeysTest, DeleteEditsOnlyTheOwnSelection) {
     ASSERT_TRUE(WriteBlockFile("自选商品", {stocks[0].code, stocks[1].code, stocks[2].code, stocks[3].code}));
     int miniRefreshes = 0;

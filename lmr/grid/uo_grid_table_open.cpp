@@ -8,6 +8,7 @@
 #include "lmr/chart/uo_view.h"
 #include "lmr/grid/uo_grid_table.h"
 #include "lmr/views/page_linked_wnd.h"
+#include "lmr/views/uo_split_view_base.h"
 #include "lmr/views/view_report.h"
 #include "platform/base/profile.h"
 
@@ -44,6 +45,16 @@ CWnd* ActiveFrame() {
 UINT ChartCommandFor(WORD market) {
     const WORD group = market & 0xFFF0;
     return group == 0x5220 || group == 0x5650 || group == 0x5660 ? kTechAnalysisCommand : kIntradayCommand;
+}
+
+// States of the split view around a page: its last page follows the quote list; a focus row opens
+// in the split page.
+constexpr DWORD kLastPageFollowsListState = 0x8000000;
+constexpr DWORD kSplitOpensFocusState = 0x20000000;
+
+CUOSplitViewBase* FindSplitViewAround(CWnd* page) {
+    auto* cutPage = dynamic_cast<CViewCutPage*>(page);
+    return cutPage != nullptr ? cutPage->FindParentSplitView() : nullptr;
 }
 
 bool OpensTechAnalysisFirst() {
@@ -146,6 +157,42 @@ int CUOGridTable::OpenFocusStock(UINT key) {
     return 1;
 }
 
+BOOL CUOGridTable::OpenInSharedFrame(CWnd* page, StockUserInfo* stock) {
+    const TableOpenHooks& hooks = GetTableOpenHooks();
+    const bool oneChart = !hooks.visibleChartViews || hooks.visibleChartViews(page) <= 1;
+    if (oneChart && hooks.showInLinkedChartView) {
+        // The frame shows its trend view around the linked chart view's change of instrument.
+        CWnd* frame = ActiveFrame();
+        if (frame != nullptr)
+            frame->SendMessage(WM_COMMAND, kTrendCommand, 0);
+        if (hooks.showInLinkedChartView(page, stock)) {
+            if (frame != nullptr)
+                frame->SendMessage(WM_COMMAND, kTrendCommand, 0);
+            if (hooks.notifyLinkedWindow)
+                hooks.notifyLinkedWindow(page, kLinkCode, stock);
+            return TRUE;
+        }
+    }
+    CUOSplitViewBase* split = FindSplitViewAround(page);
+    const bool lastPageFollows = split != nullptr && split->TestState(kLastPageFollowsListState) != 0;
+    const bool took = lastPageFollows ? hooks.openInContainer && hooks.openInContainer(page, kLinkCode, stock)
+                                      : hooks.notifyLinkedWindow && hooks.notifyLinkedWindow(page, kLinkCode, stock);
+    if (took)
+        SetFocus();
+    return took ? TRUE : FALSE;
+}
+
+int CUOGridTable::OpenFocusInSplitPage(UINT key) {
+    CWnd* page = GetOwnerPage() != nullptr ? GetHostWnd() : nullptr;
+    const TableOpenHooks& hooks = GetTableOpenHooks();
+    if (page == nullptr || !hooks.linkedItemCount || hooks.linkedItemCount(page) < 1)
+        return 0;
+    CUOSplitViewBase* split = FindSplitViewAround(page);
+    if (split == nullptr || split->TestState(kSplitOpensFocusState) == 0)
+        return 0;
+    return OpenFocusStock(key);
+}
+
 int CUOGridTable::OpenStockPage(StockUserInfo* stock, UINT key) {
     if (stock == nullptr)
         return 0;
@@ -175,10 +222,8 @@ int CUOGridTable::OpenStockPage(StockUserInfo* stock, UINT key) {
     const bool chartsFirst = hooks.opensChartPagesFirst && hooks.opensChartPagesFirst();
     if (page != nullptr && key != kOpenByF5) {
         if (hooks.frameViewCount && hooks.frameViewCount(page) > 1) {
-            if (hooks.notifyLinkedWindow && hooks.notifyLinkedWindow(page, kLinkCode, stock)) {
-                SetFocus();
+            if (OpenInSharedFrame(page, stock))
                 return 1;
-            }
         } else if (chartsFirst) {
             page->SendMessage(WM_COMMAND, ChartCommandFor(stock->code.market), 0);
             return 1;

@@ -23,6 +23,13 @@ struct TableOpenHooks {
     std::function<void(CWnd* page, int code, StockUserInfo* stock)> linkPage;
     // The page-link dispatcher; true when a linked window took the instrument.
     std::function<bool(CWnd* page, int code, StockUserInfo* stock)> notifyLinkedWindow;
+    // The chart view linked with the owner page (a container page's view of kind 3) shows the
+    // instrument; false when the page has no such view.
+    std::function<bool(CWnd* page, StockUserInfo* stock)> showInLinkedChartView;
+    // The container around the owner page opens the instrument; true when it took it.
+    std::function<bool(CWnd* page, int code, StockUserInfo* stock)> openInContainer;
+    // How many items the owner page is linked with.
+    std::function<int(CWnd* page)> linkedItemCount;
     // Bit 1 of the settings' page-open flag word: instruments open in their chart pages first.
     std::function<bool()> opensChartPagesFirst;
     // Opens the instrument in a page of the frame (the active one when null) with the list as the

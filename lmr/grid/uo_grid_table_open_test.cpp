@@ -2,6 +2,7 @@
 
 #include "common/messages/registered_messages.h"
 #include "lmr/grid/grid_table_test_support.h"
+#include "lmr/views/uo_split_view_base.h"
 #include "lmr/views/view_cut_page.h"
 #include "lmr/views/view_report.h"
 
@@ -102,10 +103,17 @@ protected:
     void ShowList(bool inPage, int focusRow = 3) {
         ASSERT_TRUE(window.CreateEx(0, nullptr, "tables", WS_POPUP | WS_VISIBLE, 0, 0, 500, 300, nullptr, nullptr));
         CWnd* parent = &window;
+        if (splitState != 0) {
+            auto* split = new CUOSplitViewBase;
+            ASSERT_TRUE(split->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 300), &window, 201,
+                                      nullptr));
+            split->AddState(splitState, FALSE);
+            parent = split;
+        }
         if (inPage) {
             page = new OwnerPage;
             page->trace = &trace;
-            ASSERT_TRUE(page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 300), &window, 200,
+            ASSERT_TRUE(page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 300), parent, 200,
                                      nullptr));
             parent = page;
         }
@@ -137,6 +145,8 @@ protected:
     bool chartShowsInstrument = false;
     bool linkedWindowTakes = false;
     bool chartsFirst = false;
+    // State bits of a split view around the page; none without one.
+    DWORD splitState = 0;
 };
 
 TEST_F(TableOpenTest, EnterOpensTheInstrumentWhereThePageShapeSays) {
@@ -238,6 +248,86 @@ TEST_F(TableOpenTest, ALinkedTableWindowFollowsTheFocusInstrument) {
     PressEnter();
     EXPECT_TRUE(trace.empty());
     Table()->SetLinkedTable(nullptr);
+}
+
+TEST_F(TableOpenTest, InAFrameOfSeveralViewsTheLinkedChartTheContainerOrALinkedWindowTakesIt) {
+    const struct {
+        const char* shape;
+        bool hasLinkedChart;
+        DWORD split;
+        bool containerTakes;
+        bool linkedTakes;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"a linked chart view", true, 0, false, false,
+         {"frame command 30003", "chart 600002", "frame command 30003", "notify 13 600002"}},
+        {"no linked chart view, a linked window takes it", false, 0, false, true,
+         {"frame command 30003", "notify 13 600002"}},
+        {"the last page follows the list: the container takes it", false, 0x8000000, true, true,
+         {"frame command 30003", "container 13 600002"}},
+        {"the container refuses: the default page", false, 0x8000000, false, true,
+         {"frame command 30003", "container 13 600002", "frame opens 600002 with 4"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shape);
+        GetTableOpenHooks().showInLinkedChartView = [&](CWnd*, StockUserInfo* stock) {
+            if (c.hasLinkedChart)
+                trace.push_back("chart " + CodeOf(stock));
+            return c.hasLinkedChart;
+        };
+        GetTableOpenHooks().openInContainer = [&](CWnd*, int code, StockUserInfo* stock) {
+            trace.push_back("container " + std::to_string(code) + " " + CodeOf(stock));
+            return c.containerTakes;
+        };
+        table = std::make_unique<CUOGridTable>();
+        shown = nullptr;
+        page = nullptr;
+        splitState = c.split;
+        ShowList(true);
+        views = 2;
+        charts = 1;
+        linkedWindowTakes = c.linkedTakes;
+        trace.clear();
+        PressEnter();
+        EXPECT_EQ(c.expected, trace);
+        if (c.expected.back().rfind("frame opens", 0) != 0 && !c.hasLinkedChart) {
+            EXPECT_EQ(Table()->m_hWnd, ::GetFocus()) << "the focus comes back to the table";
+        }
+        window.DestroyWindow();
+        RunUntilIdle();
+    }
+}
+
+TEST_F(TableOpenTest, ASplitPageThatAsksForItOpensTheFocusRowWhenLinked) {
+    int linkedItems = 0;
+    GetTableOpenHooks().linkedItemCount = [&](CWnd*) { return linkedItems; };
+    const struct {
+        DWORD split;
+        int linked;
+        int opened;
+    } cases[] = {{0x20000000, 1, 1}, {0x20000000, 0, 0}, {0x8000000, 1, 0}};
+    for (const auto& c : cases) {
+        table = std::make_unique<CUOGridTable>();
+        shown = nullptr;
+        page = nullptr;
+        splitState = c.split;
+        linkedItems = c.linked;
+        ShowList(true);
+        trace.clear();
+        EXPECT_EQ(c.opened, Table()->OpenFocusInSplitPage(VK_RETURN)) << std::hex << c.split << " " << c.linked;
+        EXPECT_EQ(c.opened != 0 ? std::vector<std::string>{"frame opens 600002 with 4"} : std::vector<std::string>{},
+                  trace);
+        window.DestroyWindow();
+        RunUntilIdle();
+    }
+    // A table outside any page opens nothing.
+    splitState = 0;
+    linkedItems = 1;
+    table = std::make_unique<CUOGridTable>();
+    shown = nullptr;
+    page = nullptr;
+    ShowList(false);
+    EXPECT_EQ(0, Table()->OpenFocusInSplitPage(VK_RETURN));
 }
 
 } // namespace

@@ -220,6 +220,10 @@ LRESULT CUOGridTable::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         OnReportCommand(LOWORD(wParam));
         return 0;
     }
+    if (message == WM_CONTEXTMENU) {
+        OnContextMenu(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
+        return 0;
+    }
     if (message == WM_SYSKEYDOWN || message == WM_CHAR || message == WM_SYSCHAR)
         return OnTableInput(message, wParam);
     return CUOGridCtrl::WindowProc(message, wParam, lParam);

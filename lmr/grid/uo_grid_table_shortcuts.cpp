@@ -1,5 +1,6 @@
 // Small operations of a report table that pages and menus call: the keys it swallows, presetting and
 // cancelling a server sort, and the quote under a point.
+#include "common/controls/gbk_text_cut.h"
 #include "common/stock/stock_user_info.h"
 #include "lmr/grid/uo_grid_table.h"
 #include "platform/window/input_api.h"
@@ -19,6 +20,14 @@ constexpr WORD kPriceColumnIds[] = {10048, 10049, 10053, 10054, 10055, 10056, 10
 
 bool ShowsPrice(WORD columnId) {
     return std::find(std::begin(kPriceColumnIds), std::end(kPriceColumnIds), columnId) != std::end(kPriceColumnIds);
+}
+
+// A name field of the quote record: as many whole characters as fit, the rest zero, so a reader that
+// takes all 16 bytes never meets half a character.
+template <size_t N> void CopyWholeCharacters(char (&to)[N], const char* from, size_t fromSize) {
+    const std::string text = CutGbkText(std::string_view(from, strnlen(from, fromSize)), N);
+    std::memset(to, 0, N);
+    std::memcpy(to, text.data(), text.size());
 }
 
 } // namespace
@@ -91,8 +100,8 @@ int CUOGridTable::GetCellQuote(int /*unused*/, int x, int y, CellQuote* out) {
         return 0;
     out->kind = 0;
     out->code = stock->code;
-    std::memcpy(out->name, stock->name, sizeof(out->name));
-    std::memcpy(out->shortName, stock->abbreviation, sizeof(out->shortName));
+    CopyWholeCharacters(out->name, stock->name, sizeof(stock->name));
+    CopyWholeCharacters(out->shortName, stock->abbreviation, sizeof(stock->abbreviation));
     out->previousClose = stock->prevClose;
     out->afterPreviousClose = static_cast<int>(stock->avgVolume5);
     return 1;

@@ -87,6 +87,20 @@ TEST_F(TableShortcutsTest, TheQuoteUnderAPointIsThePriceColumnsOwnOrTheRowsLastP
     EXPECT_EQ(0, Table()->GetCellQuote(0, at.x, at.y, nullptr));
 }
 
+TEST_F(TableShortcutsTest, TheQuotesNameFieldsHoldOnlyWholeCharacters) {
+    ShowPrices();
+    // Sixteen bytes would end on the first byte of the eighth character.
+    std::strcpy(stocks[0].name, "A一个名字很长的股票");
+    std::memcpy(stocks[0].abbreviation, "ABCDEFGHIJKLMN\xD6\xD0", 16);
+    CellQuote quote;
+    const POINT at = CentreOf(1, 10049);
+    ASSERT_EQ(1, Table()->GetCellQuote(0, at.x, at.y, &quote));
+    EXPECT_EQ(std::string("A一个名字很长的"), std::string(quote.name, strnlen(quote.name, 16)));
+    EXPECT_EQ(0, quote.name[15]);
+    EXPECT_EQ(std::string("ABCDEFGHIJKLMN\xD6\xD0"), std::string(quote.shortName, 16))
+        << "a last character that fits whole stays";
+}
+
 TEST_F(TableShortcutsTest, CancellingASortNeedsOneAndLeavesTheTableUnsorted) {
     ShowPrices();
     EXPECT_FALSE(Table()->CancelSort());

@@ -10,6 +10,8 @@
 #include "lmr/grid/zov_grid_save_data.h"
 #include "lmr/settings/value_format.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdio>
 
@@ -212,4 +214,26 @@ int CUOGridTable::SetCellText(int row, int column, const CString& text, int flag
             descriptor->text = text;
     AdaptColumnWidth(col, (flags & kCellWidenToText) ? TextWithoutSubMarks(text).GetLength() : 0);
     return row;
+}
+
+void CUOGridTable::RefreshInfoMineColumn(int first, int last) {
+    SetRowCount(last - first + 1 + fixedRowCount);
+    if (!IsValid(GetFocusCell()))
+        SetFocusCell(fixedRowCount, fixedColumnCount);
+    const int col = FindColumnIndex(kStaticNoticeColumn);
+    if (col >= 0) {
+        // A server-sorted page holds other instruments than the list; the fill finds them itself.
+        const bool fromList = !IsServerSortInForce();
+        const int pageRows = std::max<int>(displayParam.sectionCount, 1) * GetRowsPerSection();
+        // A grid without pages lays out no sections: every row is on its one page.
+        const int end = pageRows > 0 ? std::min(GetRowCount(), fixedRowCount + pageRows) : GetRowCount();
+        for (int row = fixedRowCount; row < end; ++row) {
+            const int item = first + row - fixedRowCount;
+            FillCell(row, col, nullptr, fromList ? GetCodeListEntry(item) : nullptr, item, 0, nullptr, nullptr);
+            if (row == GetFocusCell().row)
+                SetItemState(row, col, kCellInFocusRow | kCellSelected);
+        }
+    }
+    if (GetSafeHwnd() != nullptr)
+        Invalidate(FALSE);
 }

@@ -1,6 +1,7 @@
 #include "common/store/finance_tables.h"
 #include "lmr/chart/code_lookups.h"
 #include "lmr/grid/grid_table_test_support.h"
+#include "lmr/grid/table_cell_sources.h"
 #include "lmr/settings/value_format.h"
 
 namespace {
@@ -89,6 +90,48 @@ TEST_F(GridTableTest, TextSetterAndRowNumbers) {
     table->OnSortDone();
     for (int row = 1; row <= 3; ++row)
         EXPECT_EQ(CString(std::to_string(row).c_str()), table->GetItemText(row, 0));
+}
+
+TEST_F(GridTableTest, InformationMarksAreRefilledOverTheRowsOfTheItems) {
+    struct Case {
+        std::initializer_list<WORD> columns;
+        bool focused;
+    };
+    // The second instrument has news; a table without the mark column only sizes its rows.
+    GetTableCellSources().hasInformationNotice = [this](const CString& code) {
+        return code == CodeInfoToText(&stocks[1].code);
+    };
+    for (const Case& c : {Case{{10047, 10075, 10058}, false}, Case{{10047, 10075, 10058}, true},
+                          Case{{10047, 10058}, false}}) {
+        window.DestroyWindow();
+        shown = nullptr;
+        table = std::make_unique<CUOGridTable>();
+        MakeColumns(c.columns, 1);
+        ShowTable();
+        StockUserInfo* list[] = {&stocks[0], &stocks[1], &stocks[2], &stocks[3]};
+        Table()->SetCodeList(list, 4);
+        if (c.focused)
+            Table()->SetFocusCell(3, Table()->GetFixedColumnCount());
+        else
+            Table()->SetFocusCell(-1, -1);
+        Table()->RefreshInfoMineColumn(1, 3);
+        EXPECT_EQ(4, Table()->GetRowCount());
+        const CCellID focus = Table()->GetFocusCell();
+        EXPECT_EQ(c.focused ? 3 : 1, focus.row);
+        EXPECT_EQ(Table()->GetFixedColumnCount(), focus.col);
+        const int mark = Table()->FindColumnIndex(10075);
+        if (mark < 0) {
+            for (int row = 1; row < 4; ++row)
+                EXPECT_EQ(CString(""), Table()->GetItemText(row, 0));
+            continue;
+        }
+        // Rows 1 to 3 show the list items 1 to 3: the mark is on the second instrument's row.
+        EXPECT_EQ(CString("*"), Table()->GetItemText(2, mark));
+        EXPECT_EQ(CString(" "), Table()->GetItemText(1, mark));
+        EXPECT_EQ(CString(" "), Table()->GetItemText(3, mark));
+        EXPECT_EQ(kCellInFocusRow | kCellSelected, Table()->GetItemState(focus.row, mark));
+    }
+    GetTableCellSources() = TableCellSources{};
 }
 
 } // namespace

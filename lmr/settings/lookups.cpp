@@ -1,5 +1,6 @@
 #include "lmr/settings/public_data.h"
 
+#include <cctype>
 #include <cstdlib>
 
 ColorProperty* CPublicData::GetColorProperty(short id) {
@@ -48,10 +49,21 @@ UINT AutoPageTurnPeriodMs() {
     constexpr short kAutoPageTurnOption = 26165;
     ZovSettingProperty* option =
         GetPublicData() != nullptr ? GetPublicData()->FindSettingProperty(kAutoPageTurnOption) : nullptr;
-    const UINT period = option != nullptr ? static_cast<UINT>(std::atof(option->m_value) * 1000) : 0;
-    if (period != 0)
-        return period;
-    if (option != nullptr)
+    constexpr UINT kDefaultPeriodMs = 1000;
+    constexpr double kLongestPeriodSeconds = 3600;
+    if (option == nullptr)
+        return kDefaultPeriodMs;
+    // The option is text the user may have edited: only a number of seconds from one second to an
+    // hour is taken; anything else turns pages every second.
+    const char* text = option->m_value;
+    char* end = nullptr;
+    const double seconds = std::strtod(text, &end);
+    while (end != nullptr && end != text && std::isspace(static_cast<unsigned char>(*end)))
+        ++end;
+    const bool number = end != nullptr && end != text && *end == '\0';
+    if (number && seconds >= 1 && seconds <= kLongestPeriodSeconds)
+        return static_cast<UINT>(seconds * 1000);
+    if (number && seconds == 0)
         option->m_value = "1";
-    return 1000;
+    return kDefaultPeriodMs;
 }

@@ -1,0 +1,145 @@
+// The context menus of a report table and the two report commands that open settings dialogs: the
+// table settings and the captions of its columns.
+#include "common/controls/zov_menu.h"
+#include "lmr/grid/column_dictionary.h"
+#include "lmr/grid/grid_table_report.h"
+#include "lmr/grid/table_base_wnd.h"
+#include "lmr/grid/table_dialog_hooks.h"
+#include "lmr/grid/uo_grid_table.h"
+#include "lmr/settings/config_files.h"
+#include "platform/window/frame_wnd.h"
+#include "platform/window/input_api.h"
+#include "platform/window/menu_table.h"
+#include "platform/window/view.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr UINT kColumnSetMenuId = 26016;
+constexpr UINT kEmptyTableMenuId = 31906;
+constexpr UINT kTableSettingsCommand = 27542;
+constexpr UINT kFirstSetItem = 27548;
+constexpr int kSetItems = 20;
+constexpr UINT kBackCommand = 30009;
+
+const platform::MenuTableRegistrar kColumnSetMenu(kColumnSetMenuId,
+                                                  {{"字段分组选择", {{kTableSettingsCommand, "设置显示字段"}}}});
+const platform::MenuTableRegistrar kEmptyTableMenu(kEmptyTableMenuId, {{"", {{kBackCommand, "返回（&B）"}}}});
+
+CPoint CursorPosition() {
+    CPoint cursor;
+    ::GetCursorPos(&cursor);
+    return cursor;
+}
+
+} // namespace
+
+TableDialogHooks& GetTableDialogHooks() {
+    static TableDialogHooks hooks;
+    return hooks;
+}
+
+BOOL CUOGridTable::OnRButtonUp(UINT flags, CPoint point) {
+    if (CUOGridCtrl::OnRButtonUp(flags, point))
+        return TRUE;
+    ShowContextMenu(point);
+    return TRUE;
+}
+
+void CUOGridTable::OnContextMenu(CPoint screen) {
+    if (screen.x == -1 && screen.y == -1)
+        screen = CursorPosition();
+    CPoint point = screen;
+    if (GetSafeHwnd() != nullptr)
+        ScreenToClient(&point);
+    ShowContextMenu(point);
+}
+
+void CUOGridTable::ActivateOwnerInFrame() {
+    auto* frame = dynamic_cast<CFrameWnd*>(GetChildFrame());
+    auto* view = dynamic_cast<CView*>(GetHostWnd());
+    if (frame != nullptr && view != nullptr)
+        frame->SetActiveView(view);
+}
+
+void CUOGridTable::ShowContextMenu(CPoint point) {
+    ActivateOwnerInFrame();
+    CWnd* owner = GetOwnerPage() != nullptr ? GetHostWnd() : nullptr;
+    if (owner == nullptr) {
+        ShowPopupMenu(point);
+        return;
+    }
+    const CPoint cursor = CursorPosition();
+    // A table with rows leaves the menu to its page; an empty one can only go back.
+    if (GetRowCount() > GetFixedRowCount()) {
+        owner->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(owner->GetSafeHwnd()),
+                           MAKELPARAM(cursor.x, cursor.y));
+        return;
+    }
+    CZovMenu menu;
+    if (!menu.LoadMenu(kEmptyTableMenuId))
+        return;
+    CWnd* frame = GetChildFrame();
+    if (CMenu* popup = menu.GetSubMenu(0))
+        TrackGridPopupMenu(frame != nullptr ? frame : owner, popup, cursor.x, cursor.y, TPM_RIGHTBUTTON, 0);
+}
+
+void CUOGridTable::ShowPopupMenu(CPoint point) {
+    // Detail grids would show a menu of their own here, but the program has none for them.
+    if (const auto& panelPopup = GetTableDialogHooks().showPanelPagePopup)
+        panelPopup(this, point);
+}
+
+void CUOGridTable::ShowColumnSetMenu() {
+    if (!IsKindOf(RUNTIME_CLASS(CGridTableReport)))
+        return;
+    CZovMenu menu;
+    if (!menu.LoadMenu(kColumnSetMenuId))
+        return;
+    CMenu* popup = menu.GetSubMenu(0);
+    if (popup == nullptr)
+        return;
+    // The sets get an item each under the settings entry; CheckColumnSetMenu names and marks them.
+    CStringArray names;
+    ReadConfigSectionNames(&names, kConfigColumnGroups);
+    if (names.GetSize() > 0)
+        popup->AppendMenu(MF_SEPARATOR, 0, static_cast<LPCSTR>(nullptr));
+    for (int i = 0; i < kSetItems && i < names.GetSize(); ++i)
+        popup->AppendMenu(MF_STRING, kFirstSetItem + i, names[i]);
+    CheckColumnSetMenu(popup);
+    const CPoint cursor = CursorPosition();
+    TrackGridPopupMenu(this, popup, cursor.x, cursor.y, TPM_RIGHTBUTTON, 0);
+}
+
+void CUOGridTable::EditTableSettings() {
+    const auto& edit = GetTableDialogHooks().editTableSettings;
+    if (edit && edit(this) == IDOK && !m_columnSetName.IsEmpty())
+        LoadColumnSet(m_columnSetName);
+    if (auto* host = dynamic_cast<CTableBaseWnd*>(GetParent()))
+        host->RecalcLayout();
+    if (GetSafeHwnd() != nullptr) {
+        CRect client;
+        GetClientRect(&client);
+        SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.Width(), client.Height()));
+    }
+}
+
+void CUOGridTable::EditColumnCaptions() {
+    auto* clicked = static_cast<hxTableColume*>(GetColumn(m_lastHeaderColumn));
+    const auto& edit = GetTableDialogHooks().editColumnCaptions;
+    if (clicked == nullptr || !edit)
+        return;
+    if (edit(this, GetColGroupName(clicked->GetColumnId()), clicked->text) != IDOK)
+        return;
+    for (INT_PTR i = 0; i < m_columns.GetSize(); ++i) {
+        hxTableColume* column = m_columns[i];
+        column->text = column->GetCaption();
+        if (const CZovTableColProperty* record = GetColProperty(column->GetColumnId())) {
+            SetColumnWidthById(column->GetColumnId(), CString('0', std::max<int>(record->width, 0)), 0, 0);
+            column->foreground = GetColorValueRef(record->colorId);
+        }
+    }
+    if (GetSafeHwnd() != nullptr)
+        Invalidate(FALSE);
+}
