@@ -134,6 +134,11 @@ protected:
         }
         pane.Draw(&canvas.dc, &view);
     }
+    void ClearCanvas() {
+        CBrush paper(kLibraryPaper);
+        CRect all(0, 0, kLibraryWidth, kLibraryHeight);
+        canvas.dc.FillRect(&all, &paper);
+    }
     static CDrawTechKLine* FigureOf(CCutTechAnalysis& pane, const char* formula) {
         for (CUODrawObj* object : pane.m_arFigures) {
             auto* figure = dynamic_cast<CDrawTechKLine*>(object);
@@ -247,6 +252,93 @@ TEST_F(KLineLibraryFormulasTest, AFigureWhoseFormulaIsMissingShowsNoScale) {
     EXPECT_GT(labelInk(macd), 20) << "a figure with values labels its scale";
     EXPECT_EQ(0, labelInk(volume)) << canvas.Ink(CRect(0, volume->GetGraphics()->GetChartRect().top, 60,
                                                         volume->GetGraphics()->GetChartRect().bottom));
+}
+
+} // namespace
+
+namespace {
+
+// The chart before and after the login: the local store answers the newest bars, the server then
+// answers the page before them, which joins in front; quotes of the trading day follow. Through all
+// of it the averages lie on the candles and the candles fill the scale of the bars shown.
+TEST_F(KLineLibraryFormulasTest, AfterAnOlderPageJoinsInFrontTheAveragesStayOnTheCandles) {
+    struct Case {
+        const char* what;
+        bool cursorOnNewest;
+        bool quotes;
+    };
+    const Case cases[] = {
+        {"the joined page alone", false, false},
+        {"quotes of the trading day open its bar", false, true},
+        {"the cursor on the newest bar follows the opened bar", true, true},
+    };
+    for (const StoredFormula& formula : {kAverages, kVolume, kMacd})
+        library.Store(formula);
+    // 600 days ending the day before the demo markets' trading date.
+    const std::vector<StockDay> walk = kline_testing::SeededBars(600);
+    bars = DailyBars(600, 20220515);
+    ASSERT_EQ(20240104u, bars.back().date);
+    for (size_t i = 0; i < bars.size(); ++i) {
+        const DWORD date = bars[i].date;
+        bars[i] = walk[i];
+        bars[i].date = date;
+    }
+    const std::vector<StockDay> older(bars.begin(), bars.begin() + 300);
+    const std::vector<StockDay> newer(bars.begin() + 300, bars.end());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto pane = MakePane(bank, 6, 3, RECT{0, 0, kLibraryWidth, kLibraryHeight});
+        pane->ArrangeFigures(RECT{0, 0, kLibraryWidth, kLibraryHeight}, &view, 0);
+        Answer(*pane, bank, newer, {.newest = 1704326400, .period = 6}, TRUE);
+        ASSERT_EQ(300, pane->m_pMainData->GetCount());
+        Paint(*pane);
+        Answer(*pane, bank, older, {.newest = 1704326400, .period = 6}, FALSE);
+        ASSERT_EQ(600, pane->m_pMainData->GetCount());
+        if (c.cursorOnNewest)
+            pane->m_nCursorIndex = 599;
+        if (c.quotes) {
+            for (const QuoteFields& quote : {QuoteFields{.minute = 30, .latest = 13000, .volume = 50000},
+                                             QuoteFields{.minute = 31, .open = 13000, .high = 13100, .low = 12900,
+                                                         .latest = 13050, .volume = 90000}}) {
+                QuoteFields pushed = quote;
+                pushed.code = bank->code;
+                Deliver(*pane, QuoteListBytes({pushed}));
+            }
+            ASSERT_EQ(601, pane->m_pMainData->GetCount()) << "the trading day's bar opens";
+        }
+        ClearCanvas();
+        Paint(*pane);
+        WriteLibraryPicture(canvas, "kline_library_formulas_joined.png");
+
+        CDrawTechKLine* main = pane->m_pMainFigure;
+        CDrawTechKLine* averages = FigureOf(*pane, "MA");
+        ASSERT_NE(nullptr, averages);
+        const CLineProperty* ma1 = averages->GetIndicator()->GetLineProperty(0);
+        ASSERT_NE(nullptr, ma1);
+        ASSERT_GE(main->GetFirstVisible(), 300) << "the chart goes on showing the newest bars";
+        int onLine = 0;
+        int checked = 0;
+        for (int i = main->GetFirstVisible() + 5; i < std::min<int>(main->GetVisibleEnd(), 600); i += 7) {
+            const int x = static_cast<int>(main->GetBarX(i));
+            const int y = main->ValueToY(static_cast<int>(CloseAverage(i, 5) + 0.5));
+            onLine += ColourNear(x, y, ma1->style.colour) ? 1 : 0;
+            ++checked;
+        }
+        ASSERT_GT(checked, 10);
+        EXPECT_GE(onLine * 10, checked * 8) << onLine << " of " << checked;
+
+        // The highest and the lowest bar shown reach into the top and the bottom sixth of the plot.
+        const CRect plot = main->GetGraphics()->GetChartRect();
+        const auto candleInk = [&](int top, int bottom) {
+            int ink = 0;
+            for (int y = top; y < bottom; ++y)
+                for (int x = plot.left + 1; x < plot.right - 1; ++x)
+                    ink += canvas.At(x, y) == kLibraryRiseLine || canvas.At(x, y) == kLibraryFallLine ? 1 : 0;
+            return ink;
+        };
+        EXPECT_GT(candleInk(plot.top, plot.top + plot.Height() / 6), 0) << "the highs stand at the top";
+        EXPECT_GT(candleInk(plot.bottom - plot.Height() / 6, plot.bottom), 0) << "the lows stand at the bottom";
+    }
 }
 
 } // namespace
