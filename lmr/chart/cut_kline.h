@@ -133,8 +133,9 @@ public:
     BYTE* MakeKLineAsk(int* outLength, const CodeInfo* code, BYTE serial, BOOL applyRules);
     void RequestKLine(int kind, int serial);
     void RequestKLineNow();
-    // Sends the pane's request set the ordinary way; the page's request of its pane is this one.
-    void SendAsk() { RequestKLine(0, -1); }
+    // The page's request of its pane: asks afresh for the newest bars (nothing held, no paging), after
+    // re-applying the stock while the page frame requests all its pages again.
+    void SendAsk();
     void RequestData() override { SendAsk(); }
     int Zoom(int delta, CUOView* view, BOOL force);
     void LoadTradeMarks(const StockUserInfo* stock, CDrawTechKLine* figure);

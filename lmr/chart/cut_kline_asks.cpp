@@ -244,6 +244,22 @@ void CCutTechAnalysis::RequestKLine(int kind, int serial) {
         SendMessage(frame->GetFrameWindow(), kPageFrameAskSent, 0, 0);
 }
 
+void CCutTechAnalysis::SendAsk() {
+    StockUserInfo* stock = GetStock();
+    if (m_nPaneMode == 1 || stock == nullptr || m_pMainData == nullptr)
+        return;
+    if (IsRefreshingAll()) {
+        StockUserInfo again = *stock;
+        m_bForceReload = 1;
+        ChangeStock(&again);
+    }
+    m_bRequestPending = 0;
+    m_askBody.heldCount = 0;
+    m_askBody.startOffset = 0;
+    m_nAnswerPages = 0;
+    RequestKLine(0, -1);
+}
+
 void CCutTechAnalysis::RequestKLineNow() {
     RequestKLine(0, NextAskSerial(1));
 }
