@@ -138,6 +138,14 @@ public:
     void SendAsk();
     void RequestData() override { SendAsk(); }
     int Zoom(int delta, CUOView* view, BOOL force);
+    // The other period of the pane's own instrument that a formula imports from: asked with the
+    // pane's requests (the page frame starts it) and handed to the formulas when answered.
+    void RequestReferencePeriod();
+    BYTE* MakeReferenceAsk(short* length, int serial);
+    // The first trading session of the reference instrument (open minute low, close minute high), or
+    // -1 without a reference of the pane's own instrument.
+    int GetReferenceFirstSession();
+    void SetReferenceBars(StockDay* bars, int n);
     void LoadTradeMarks(const StockUserInfo* stock, CDrawTechKLine* figure);
     void PushZoomHistory(const ZoomInAndOutData& record);
     void ClearZoomHistory();
@@ -183,6 +191,8 @@ public:
     short m_nLastAskPeriod = 0;
     short m_nLastAskCount = 0;
     int m_bRefInstrument = 0;
+    // The requester token of the reference period's asks; drawn on the first one.
+    DWORD m_dwReferenceToken = 0;
     int m_bBlockHistory = 0;
     int m_bRightAxis = 1;
     ObjectBitButtom* m_pBigViewButton = nullptr;

@@ -216,6 +216,14 @@ BYTE* CCutTechAnalysis::MakeAsk(StockUserInfo** stockRef, BYTE serial, int* outL
         askFor(m_arData[i], true);
     askFor(m_pCompareData, false);
     askFor(m_pSecondData, false);
+    if (m_bRefInstrument && packets != nullptr && lengths != nullptr) {
+        short length = 0;
+        std::unique_ptr<BYTE[]> ask(MakeReferenceAsk(&length, serial));
+        if (ask && length > 0) {
+            packets->emplace_back(ask.get(), ask.get() + length);
+            lengths->push_back(length);
+        }
+    }
     m_bRequestPending = 1;
     return main;
 }

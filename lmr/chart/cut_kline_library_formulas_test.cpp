@@ -9,6 +9,8 @@
 
 #include "lmr/chart/code_lookups.h"
 #include "lmr/chart/tech_analysis_obj.h"
+#include "common/stock/bourse_info.h"
+#include "common/stock/market_kind.h"
 #include "platform/gdi/argb_image.h"
 #include "platform/gdi/image_codecs.h"
 
@@ -339,6 +341,69 @@ TEST_F(KLineLibraryFormulasTest, AfterAnOlderPageJoinsInFrontTheAveragesStayOnTh
         EXPECT_GT(candleInk(plot.top, plot.top + plot.Height() / 6), 0) << "the highs stand at the top";
         EXPECT_GT(candleInk(plot.bottom - plot.Height() / 6, plot.bottom), 0) << "the lows stand at the bottom";
     }
+}
+
+} // namespace
+
+namespace {
+
+// A formula of a day chart that imports the week's close: the pane asks for the week bars of its own
+// instrument with its own bars and hands them to the formula's second source.
+TEST_F(KLineLibraryFormulasTest, AFormulaImportingTheWeekGetsTheWeekBarsAskedWithThePanes) {
+    const StoredFormula weekClose{"WKCLOSE", "W:IMPORT(WEEKDAY,0,CLOSE);", {}, 0};
+    library.Store(weekClose);
+    auto pane = MakePane(bank, 6, 3, RECT{0, 0, kLibraryWidth, kLibraryHeight});
+    CDrawTechKLine* figure = pane->FindFigureByID(CCutTechAnalysis::kMacdFigureId);
+    ASSERT_NE(nullptr, figure);
+    figure->SetIndicatorByName("WKCLOSE", nullptr);
+    short length = 7;
+    EXPECT_EQ(nullptr, pane->MakeReferenceAsk(&length, 1)) << "no formula asked for another period yet";
+    EXPECT_EQ(-1, pane->GetReferenceFirstSession());
+
+    // Three weeks of days, Monday 2024-01-01 on; the formula asks for the weeks on its first run.
+    Answer(*pane, bank, DailyBars(19, 20240101), {.newest = 1705622400, .period = 6}, TRUE);
+    const MarketKindEntry* entry = GetMarketTypeEntry(bank->code.market);
+    ASSERT_NE(nullptr, entry);
+    EXPECT_EQ(entry->periods[0].open, pane->GetReferenceFirstSession() & 0xFFFF);
+    EXPECT_EQ(entry->periods[0].close, pane->GetReferenceFirstSession() >> 16);
+
+    // The page frame starts the ask; it goes with the pane's own, under a requester of its own.
+    localFrame.sent.clear();
+    pane->m_bRequestPending = 1;
+    pane->RequestReferencePeriod();
+    ExpireWaiting();
+    const std::vector<KLineAsk> asks = pane_testing::SentKLineAsks(localFrame);
+    ASSERT_EQ(2u, asks.size());
+    const KLineAsk& week = asks[1];
+    EXPECT_NE(AskRequesterId(pane.get()), week.head.key);
+    EXPECT_EQ(bank->code, week.head.code);
+    EXPECT_EQ(bank->code, week.body.code);
+    EXPECT_EQ(0x10, week.body.serverPeriod);
+    EXPECT_EQ(7, week.body.multiplier);
+    EXPECT_EQ(asks[0].body.barCount, week.body.barCount);
+    EXPECT_EQ(0, pane->m_bRefInstrument) << "asked once";
+
+    // The answer under that requester feeds the formula, in whole units; the pane's bars stay.
+    const std::vector<StockDay> weeks = {Bar(20240105, 10000), Bar(20240112, 20000), Bar(20240119, 30000)};
+    AnswerFields fields{.type = kKLineAnswerType, .key = week.head.key, .code = bank->code, .period = 7};
+    Deliver(*pane, KLineAnswerBytes(fields, weeks));
+    EXPECT_EQ(19, pane->m_pMainData->GetRawCount());
+    const CLineProperty* line = figure->GetIndicator()->GetLineProperty(0);
+    ASSERT_NE(nullptr, line);
+    ASSERT_NE(nullptr, line->series);
+    for (int day : {0, 4, 7, 11, 14, 18})
+        EXPECT_EQ(10.0 * (day / 7 + 1), line->series[day].value) << "day " << day;
+
+    // While the reference is held, answers of other requesters for the instrument are not the pane's.
+    fields.key = AskRequesterId(pane.get()) + 1;
+    fields.period = 6;
+    Deliver(*pane, KLineAnswerBytes(fields, DailyBars(40, 20231201)));
+    EXPECT_EQ(19, pane->m_pMainData->GetRawCount());
+
+    // Another instrument: the reference no longer serves the pane's.
+    pane->ChangeStock(airport);
+    EXPECT_EQ(nullptr, pane->MakeReferenceAsk(&length, 1));
+    EXPECT_EQ(-1, pane->GetReferenceFirstSession());
 }
 
 } // namespace
