@@ -407,3 +407,44 @@ TEST_F(KLineLibraryFormulasTest, AFormulaImportingTheWeekGetsTheWeekBarsAskedWit
 }
 
 } // namespace
+
+namespace {
+
+// A stored formula is compiled when a figure first binds it; one that does not compile is not parsed
+// again at every bind, but is as soon as its text or the shared function table changes.
+TEST_F(KLineLibraryFormulasTest, AFormulaThatDoesNotCompileIsTriedOncePerTextAndFunctionTable) {
+    const StoredFormula broken{"BROKEN", "X:NOSUCHFUNCTION(CLOSE);", {}, 0};
+    const StoredFormula early{"EARLYMA", "X:MA(CLOSE,2);", {}, 0};
+    library.Store(broken);
+    library.Store(early);
+    auto pane = MakePane(bank, 6, 3, RECT{0, 0, kLibraryWidth, kLibraryHeight});
+    CDrawTechKLine* figure = pane->FindFigureByID(CCutTechAnalysis::kMacdFigureId);
+    ASSERT_NE(nullptr, figure);
+    CExpression* formula = GetPublicData()->FindFormula("BROKEN", FormulaKindIndicator);
+    ASSERT_NE(nullptr, formula);
+
+    figure->SetIndicatorByName("BROKEN", nullptr);
+    ASSERT_EQ(nullptr, formula->root) << "the text does not compile";
+    // Where a new parse would stop tells whether one ran.
+    formula->cursor = 12345;
+    figure->SetIndicatorByName("BROKEN", nullptr);
+    EXPECT_EQ(12345, formula->cursor) << "the same text is not parsed again";
+
+    formula->sourceText = CString("X:MA(CLOSE,3);") + CString('\0', 2);
+    figure->SetIndicatorByName("BROKEN", nullptr);
+    EXPECT_NE(nullptr, formula->root) << "a new text is compiled";
+
+    // Bound before the program installed the shared tables, a formula compiles once they are there.
+    CExpression* average = GetPublicData()->FindFormula("EARLYMA", FormulaKindIndicator);
+    ASSERT_NE(nullptr, average);
+    CMapVariabile* installed[] = {GetGlobalTable(kFormulaTable), GetGlobalTable(kSecondTable),
+                                  GetGlobalTable(kFunctionTable)};
+    SetGlobalTables(nullptr);
+    figure->SetIndicatorByName("EARLYMA", nullptr);
+    SetGlobalTables(installed);
+    EXPECT_EQ(nullptr, average->root);
+    figure->SetIndicatorByName("EARLYMA", nullptr);
+    EXPECT_NE(nullptr, average->root);
+}
+
+} // namespace
