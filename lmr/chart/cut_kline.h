@@ -122,6 +122,13 @@ public:
     static void SetJumpToNewest(int on) { s_bJumpToNewest = on; }
     static int IsJumpToNewest() { return s_bJumpToNewest; }
     void DrawTimeAxis(CDC* dc);
+    // The period caption on the bottom axis of the last figure.
+    void DrawPeriodText(CDC* dc);
+    // Makes object the indicator of figure (the main figure for a chart type, when figure is null);
+    // the pane owns object from the call on. 0 for a null object or when no figure takes it.
+    int SetFigureIndicator(CTechAnalysisObj* object, CUOView* view, CDrawTechKLine* figure);
+    // Switches the main chart and the overlaid instruments to a chart type ("KLINE", "CLOSE", ...).
+    void SetMainChartType(const char* name, CUOView* view);
     // The big/small-view button follows whether the page shows its side panels.
     void UpdateBigViewButton();
     RECT GetPeriodBoxRect() const;
@@ -160,6 +167,7 @@ public:
     int m_nZoomRatio = 10;
     std::vector<std::unique_ptr<ZoomInAndOutData>> m_arZoomHistory;
     CString m_strPeriodName;
+    CString m_strMainChartType;
     int m_nCustomPeriodKind = 0;
     int m_bForceReload = 0;
     float m_fGroupHeight[kMaxGroups] = {};

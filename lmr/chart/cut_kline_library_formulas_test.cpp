@@ -448,3 +448,72 @@ TEST_F(KLineLibraryFormulasTest, AFormulaThatDoesNotCompileIsTriedOncePerTextAnd
 }
 
 } // namespace
+
+namespace {
+
+// The main chart switched to a close line joins the closes and draws no wicks, keeps the bars in view,
+// and the period caption stands at the foot of the last figure's scale column.
+TEST_F(KLineLibraryFormulasTest, TheMainChartSwitchedToACloseLineAndThePeriodCaption) {
+    auto pane = AnsweredPane();
+    CDrawTechKLine* main = pane->m_pMainFigure;
+    const int first = main->GetFirstVisible();
+    Paint(*pane);
+    const auto y = [&](LONG price) { return main->ValueToY(price); };
+    const auto closeOf = [&](int k) { return bars[static_cast<size_t>(k)].close; };
+    // Bars whose high stands well above their own close, their open and both neighbouring closes.
+    std::vector<int> spikes;
+    for (int i = first + 1; i + 1 < main->GetVisibleEnd() && spikes.size() < 20; ++i) {
+        const StockDay& bar = bars[static_cast<size_t>(i)];
+        const int top = std::min({y(closeOf(i - 1)), y(closeOf(i)), y(closeOf(i + 1)), y(bar.open)});
+        if (y(bar.high) < top - 4)
+            spikes.push_back(i);
+    }
+    ASSERT_GE(spikes.size(), 5u);
+    const auto wickInk = [&] {
+        int ink = 0;
+        for (int i : spikes)
+            ink += canvas.IsPaper(static_cast<int>(main->GetBarX(i)), y(bars[static_cast<size_t>(i)].high) + 1) ? 0 : 1;
+        return ink;
+    };
+    // A mark label or a rounded slot may cover one of them.
+    const int most = static_cast<int>(spikes.size()) * 9 / 10;
+    EXPECT_GE(wickInk(), most) << "candles have wicks";
+
+    pane->SetMainChartType("CLOSE", &view);
+    ClearCanvas();
+    Paint(*pane);
+    WriteLibraryPicture(canvas, "kline_library_close_line.png");
+    EXPECT_EQ(0, wickInk()) << "a close line has none";
+    int onLine = 0;
+    for (int i : spikes)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (!canvas.IsPaper(static_cast<int>(main->GetBarX(i)), y(closeOf(i)) + dy)) {
+                ++onLine;
+                break;
+            }
+    EXPECT_GE(onLine, most) << "the line passes through the closes";
+    EXPECT_EQ(first, main->GetFirstVisible());
+    EXPECT_EQ("CLOSE", pane->m_strMainChartType);
+
+    // The caption of the period at the foot of the last figure, in its scale column (left here).
+    ClearCanvas();
+    pane->DrawPeriodText(&canvas.dc);
+    WriteLibraryPicture(canvas, "kline_library_period_caption.png");
+    RECT last{};
+    pane->m_pLastFigure->GetRect(&last);
+    const CGraphics* lastGraphics = pane->m_pLastFigure->GetGraphics();
+    ASSERT_TRUE(lastGraphics->HasStyle(16)) << "the pane keeps its scale at the left";
+    const CRect column(last.left, last.bottom - 22, lastGraphics->GetChartRect().left, last.bottom - 1);
+    const CRect ink = canvas.InkBox();
+    ASSERT_FALSE(ink.IsRectEmpty());
+    EXPECT_TRUE(ink.left >= column.left && ink.top >= column.top && ink.right <= column.right &&
+                ink.bottom <= column.bottom)
+        << ink.left << "," << ink.top << " " << ink.right << "," << ink.bottom;
+
+    pane->SetMainChartType("KLINE", &view);
+    ClearCanvas();
+    Paint(*pane);
+    EXPECT_GE(wickInk(), most) << "candles again";
+}
+
+} // namespace
