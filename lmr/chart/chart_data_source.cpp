@@ -20,3 +20,23 @@ void HandDrawContext(CUODataSource* source, const RECT& plot, int first, int end
     if (source != nullptr)
         source->SetDrawContext(plot, first, end, cursor);
 }
+
+void AimBarSource(CUODataSource* source, const CodeInfo& code, int periodType) {
+    if (source == nullptr)
+        return;
+    DataSourceRequest request{};
+    request.code = code;
+    source->SetPeriod(&request, periodType);
+}
+
+CUODataSource* ReferenceSourceOf(CUODataSource* source) {
+    return source != nullptr ? source->otherPeriod : nullptr;
+}
+
+CodeInfo ReferenceCode(CUODataSource* reference) {
+    return reference != nullptr ? reference->GetRequest()->code : CodeInfo{};
+}
+
+int ReferencePeriodType(CUODataSource* reference) {
+    return reference != nullptr ? reference->otherPeriodType : 0;
+}

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include "common/stock/code_info.h"
+
 class CUODataSource;
 struct StockDay;
 
@@ -22,3 +24,14 @@ void LoadBarSource(CUODataSource* source, StockDay* bars, int count, int volumeU
 // Tells the source the plot rectangle, the bars in view and the cursor bar of the figure that
 // computes over it, for formula outputs that draw themselves.
 void HandDrawContext(CUODataSource* source, const RECT& plot, int first, int end, int cursor);
+
+// The instrument and period the source's formulas evaluate: what period functions and other-period
+// imports go by.
+void AimBarSource(CUODataSource* source, const CodeInfo& code, int periodType);
+
+// The source of another period of an instrument that a formula imports from, once a formula asked
+// for one; null before.
+CUODataSource* ReferenceSourceOf(CUODataSource* source);
+// The instrument and the period type the reference source serves.
+CodeInfo ReferenceCode(CUODataSource* reference);
+int ReferencePeriodType(CUODataSource* reference);

@@ -350,6 +350,27 @@ int CCutBase::ArrangeFigures(const RECT& rect, CUOView*, int) {
     return 1;
 }
 
+int CCutBase::SetFigureGraphicsStyles(DWORD add, DWORD remove) {
+    for (CUODrawObj* object : m_arFigures) {
+        auto* figure = dynamic_cast<CUOMinuteFigure*>(object);
+        if (CGraphics* graphics = figure != nullptr ? figure->GetGraphics() : nullptr) {
+            graphics->AddStyle(add);
+            graphics->RemoveStyle(remove);
+        }
+    }
+    return static_cast<int>(m_arFigures.size());
+}
+
+BOOL CCutBase::OnChildContextMenu(UINT flags, int x, int y) {
+    for (CUOBase* child : m_children) {
+        RECT area{};
+        if (child == nullptr || !child->IsVisible() || !PtInRect(child->GetRect(&area), POINT{x, y}))
+            continue;
+        return child->OnContextMenu(flags, x, y, nullptr, nullptr);
+    }
+    return FALSE;
+}
+
 int CCutBase::ShowOnlyChild(CUOBase* child) {
     for (CUOBase* each : m_children) {
         if (child != nullptr && each != child)

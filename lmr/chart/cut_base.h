@@ -59,6 +59,10 @@ public:
     BOOL AddChildToView(CUOBase* child);
     void RemoveFromView(BOOL keep, BOOL withPane);
     int ClearFigureSelection();
+    // Adds and removes style bits of every figure's coordinate system; the number of figures.
+    int SetFigureGraphicsStyles(DWORD add, DWORD remove);
+    // The context menu of the first shown child under the point; 0 when none is there.
+    BOOL OnChildContextMenu(UINT flags, int x, int y);
     virtual void OnCursorIndex(int /*index*/, int /*y*/, CUOView* /*view*/) {}
     virtual void RestoreTempStock() {}
     virtual void ShowTempStock(StockUserInfo* /*stock*/) {}

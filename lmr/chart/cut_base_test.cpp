@@ -45,7 +45,12 @@ public:
         ++clicks;
         return TRUE;
     }
+    BOOL OnContextMenu(UINT, int, int, CUOView*, int*) override {
+        ++menus;
+        return TRUE;
+    }
     int clicks = 0;
+    int menus = 0;
 
 private:
     int m_bars;
@@ -219,6 +224,41 @@ TEST_F(PaneCursorTest, TwoTogglesRestoreEveryChild) {
     EXPECT_FALSE(pane.HasMaximizedChild());
     for (int i = 0; i < pane.GetChildCount(); ++i)
         EXPECT_TRUE(pane.GetChild(i)->IsVisible()) << i;
+}
+
+TEST_F(PaneCursorTest, TheContextMenuGoesToTheShownChildUnderThePoint) {
+    auto* main = static_cast<SlotFigure*>(pane.main);
+    auto* bottom = static_cast<SlotFigure*>(pane.bottom);
+    struct Case {
+        POINT point;
+        BOOL hideMain;
+        int mainMenus;
+        int bottomMenus;
+        BOOL result;
+    } cases[] = {{{100, 50}, FALSE, 1, 0, TRUE},
+                 {{100, 120}, FALSE, 0, 1, TRUE},
+                 {{100, 50}, TRUE, 0, 0, FALSE},
+                 {{100, 150}, FALSE, 0, 0, FALSE}};
+    for (const Case& c : cases) {
+        main->menus = bottom->menus = 0;
+        if (c.hideMain)
+            main->AddStyle(CUOBase::kStyleHidden);
+        EXPECT_EQ(c.result, pane.OnChildContextMenu(0, c.point.x, c.point.y)) << c.point.y;
+        EXPECT_EQ(c.mainMenus, main->menus) << c.point.y;
+        EXPECT_EQ(c.bottomMenus, bottom->menus) << c.point.y;
+        main->RemoveStyle(CUOBase::kStyleHidden);
+    }
+}
+
+TEST_F(PaneCursorTest, GraphicsStylesReachEveryFigure) {
+    EXPECT_EQ(2, pane.SetFigureGraphicsStyles(0x20000, 0));
+    for (CUOMinuteFigure* figure : {pane.main, pane.bottom})
+        EXPECT_TRUE(figure->GetGraphics()->HasStyle(0x20000));
+    EXPECT_EQ(2, pane.SetFigureGraphicsStyles(0x40, 0x20000));
+    for (CUOMinuteFigure* figure : {pane.main, pane.bottom}) {
+        EXPECT_FALSE(figure->GetGraphics()->HasStyle(0x20000));
+        EXPECT_TRUE(figure->GetGraphics()->HasStyle(0x40));
+    }
 }
 
 TEST(PaneDecimalsTest, ForeignExchangeCodes) {

@@ -122,6 +122,13 @@ public:
     static void SetJumpToNewest(int on) { s_bJumpToNewest = on; }
     static int IsJumpToNewest() { return s_bJumpToNewest; }
     void DrawTimeAxis(CDC* dc);
+    // The period caption on the bottom axis of the last figure.
+    void DrawPeriodText(CDC* dc);
+    // Makes object the indicator of figure (the main figure for a chart type, when figure is null);
+    // the pane owns object from the call on. 0 for a null object or when no figure takes it.
+    int SetFigureIndicator(CTechAnalysisObj* object, CUOView* view, CDrawTechKLine* figure);
+    // Switches the main chart and the overlaid instruments to a chart type ("KLINE", "CLOSE", ...).
+    void SetMainChartType(const char* name, CUOView* view);
     // The big/small-view button follows whether the page shows its side panels.
     void UpdateBigViewButton();
     RECT GetPeriodBoxRect() const;
@@ -133,10 +140,19 @@ public:
     BYTE* MakeKLineAsk(int* outLength, const CodeInfo* code, BYTE serial, BOOL applyRules);
     void RequestKLine(int kind, int serial);
     void RequestKLineNow();
-    // Sends the pane's request set the ordinary way; the page's request of its pane is this one.
-    void SendAsk() { RequestKLine(0, -1); }
+    // The page's request of its pane: asks afresh for the newest bars (nothing held, no paging), after
+    // re-applying the stock while the page frame requests all its pages again.
+    void SendAsk();
     void RequestData() override { SendAsk(); }
     int Zoom(int delta, CUOView* view, BOOL force);
+    // The other period of the pane's own instrument that a formula imports from: asked with the
+    // pane's requests (the page frame starts it) and handed to the formulas when answered.
+    void RequestReferencePeriod();
+    BYTE* MakeReferenceAsk(short* length, int serial);
+    // The first trading session of the reference instrument (open minute low, close minute high), or
+    // -1 without a reference of the pane's own instrument.
+    int GetReferenceFirstSession();
+    void SetReferenceBars(StockDay* bars, int n);
     void LoadTradeMarks(const StockUserInfo* stock, CDrawTechKLine* figure);
     void PushZoomHistory(const ZoomInAndOutData& record);
     void ClearZoomHistory();
@@ -151,6 +167,7 @@ public:
     int m_nZoomRatio = 10;
     std::vector<std::unique_ptr<ZoomInAndOutData>> m_arZoomHistory;
     CString m_strPeriodName;
+    CString m_strMainChartType;
     int m_nCustomPeriodKind = 0;
     int m_bForceReload = 0;
     float m_fGroupHeight[kMaxGroups] = {};
@@ -182,6 +199,8 @@ public:
     short m_nLastAskPeriod = 0;
     short m_nLastAskCount = 0;
     int m_bRefInstrument = 0;
+    // The requester token of the reference period's asks; drawn on the first one.
+    DWORD m_dwReferenceToken = 0;
     int m_bBlockHistory = 0;
     int m_bRightAxis = 1;
     ObjectBitButtom* m_pBigViewButton = nullptr;

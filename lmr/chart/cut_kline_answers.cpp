@@ -2,6 +2,7 @@
 // newest bar, and the history-position notices. Answers of other requesters and codes the pane does
 // not hold change nothing; a malformed answer is dropped whole.
 #include "lmr/chart/ask_records.h"
+#include "lmr/chart/chart_data_source.h"
 #include "lmr/chart/cut_kline.h"
 #include "lmr/chart/kline_answer_reader.h"
 #include "lmr/chart/kline_market_classes.h"
@@ -103,6 +104,17 @@ void CCutTechAnalysis::OnAnswer(void* event, CUOView* view) {
     if (!IsKLineAnswerType(head.type) || !ReadKLineAnswer(packet, length, &answer))
         return;
     const bool mine = head.key == AskRequesterId(this) && AnswerIsForStock(head.code);
+    if (!mine && ReferenceSourceOf(m_dataSource.get()) != nullptr) {
+        // The reference period's bars go to the formulas; other answers for the instrument are not ours.
+        if (m_dwReferenceToken != 0 && head.key == m_dwReferenceToken &&
+            SameCode(head.code, ReferenceCode(ReferenceSourceOf(m_dataSource.get())))) {
+            std::vector<StockDay> bars = WidenSentBars(answer.bars, answer.count, 0);
+            SetReferenceBars(bars.data(), answer.count);
+            return;
+        }
+        if (const StockUserInfo* stock = GetStock(); stock != nullptr && SameCode(head.code, stock->code))
+            return;
+    }
     if (!mine) {
         // In a split page or a linked state only the pane's own answers count.
         if (view != nullptr && (view->TestState(2) != 0 || view->HasSplitParent()))

@@ -1,6 +1,7 @@
 // The K-line pane takes its bar answers: each layout, bad bytes, answers that are not its own, the
 // merge of received bars, and what reaches the local store.
 #include "lmr/chart/kline_answer_test_support.h"
+#include "lmr/chart/uo_base_main_frame.h"
 
 #include "common/config/uo_tools.h"
 #include "common/store/data_manager_base.h"
@@ -175,6 +176,44 @@ TEST_F(KLineAnswerTest, AnswersThatAreNotThePanesChangeNothing) {
     EXPECT_EQ(0, pane->m_pMainData->GetRawCount());
     Answer(*pane, airport, DailyBars(8));
     EXPECT_EQ(8, pane->m_pMainData->GetRawCount());
+}
+
+TEST_F(KLineAnswerTest, ThePagesAskStartsAfreshAndAPageRefreshReloadsTheStock) {
+    auto pane = MakePane(bank);
+    // A local page held, the pane paging back past it: its asks carry the held count and the offset.
+    Answer(*pane, bank, DailyBars(300, 20220101), {}, TRUE);
+    Answer(*pane, bank, DailyBars(300, 20210101), {.start = 600}, FALSE);
+    ASSERT_EQ(600, pane->m_pMainData->GetRawCount());
+    ASSERT_EQ(600, pane->m_askBody.heldCount);
+    ASSERT_EQ(600, pane->m_askBody.startOffset);
+    pane->m_nAnswerPages = 2;
+    pane->m_bRequestPending = 1;
+
+    struct Case {
+        const char* what;
+        BOOL refreshingAll;
+        int heldAfter;
+    } cases[] = {{"the page asks again", FALSE, 600}, {"the page frame requests all its pages", TRUE, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        localFrame.sent.clear();
+        SetRefreshAllFlag(c.refreshingAll);
+        pane->SendAsk();
+        ClearRefreshAllFlag();
+        ExpireWaiting();
+        const std::vector<KLineAsk> asks = pane_testing::SentKLineAsks(localFrame);
+        ASSERT_EQ(1u, asks.size()) << "sent although a set was pending";
+        EXPECT_EQ(0, asks[0].body.heldCount) << "the newest bars, none skipped";
+        EXPECT_EQ(0, asks[0].body.startOffset);
+        EXPECT_EQ(0, pane->m_nAnswerPages);
+        EXPECT_EQ(c.heldAfter, pane->m_pMainData->GetRawCount());
+        pane->m_bRequestPending = 1;
+    }
+
+    // The fresh answer replaces what was reloaded; the older page joins in front only when asked past it.
+    Answer(*pane, bank, DailyBars(300, 20220101), {}, FALSE);
+    EXPECT_EQ(300, pane->m_pMainData->GetRawCount());
+    EXPECT_EQ(20220101u, Raw(*pane->m_pMainData).front().date);
 }
 
 TEST_F(KLineAnswerTest, ReceivedBarsAreSortedCleanedAndNeverShrinkTheHolder) {

@@ -216,6 +216,14 @@ BYTE* CCutTechAnalysis::MakeAsk(StockUserInfo** stockRef, BYTE serial, int* outL
         askFor(m_arData[i], true);
     askFor(m_pCompareData, false);
     askFor(m_pSecondData, false);
+    if (m_bRefInstrument && packets != nullptr && lengths != nullptr) {
+        short length = 0;
+        std::unique_ptr<BYTE[]> ask(MakeReferenceAsk(&length, serial));
+        if (ask && length > 0) {
+            packets->emplace_back(ask.get(), ask.get() + length);
+            lengths->push_back(length);
+        }
+    }
     m_bRequestPending = 1;
     return main;
 }
@@ -242,6 +250,22 @@ void CCutTechAnalysis::RequestKLine(int kind, int serial) {
     CUOBaseMainFrame* frame = GetCurrentMainFrame(m_view);
     if (frame != nullptr && frame->GetFrameWindow() != nullptr)
         SendMessage(frame->GetFrameWindow(), kPageFrameAskSent, 0, 0);
+}
+
+void CCutTechAnalysis::SendAsk() {
+    StockUserInfo* stock = GetStock();
+    if (m_nPaneMode == 1 || stock == nullptr || m_pMainData == nullptr)
+        return;
+    if (IsRefreshingAll()) {
+        StockUserInfo again = *stock;
+        m_bForceReload = 1;
+        ChangeStock(&again);
+    }
+    m_bRequestPending = 0;
+    m_askBody.heldCount = 0;
+    m_askBody.startOffset = 0;
+    m_nAnswerPages = 0;
+    RequestKLine(0, -1);
 }
 
 void CCutTechAnalysis::RequestKLineNow() {

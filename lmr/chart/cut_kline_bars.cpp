@@ -122,6 +122,16 @@ void CCutTechAnalysis::MergeBars(OverlayStockData* holder, StockDay* bars, int n
             }
 }
 
+void CCutTechAnalysis::SetReferenceBars(StockDay* bars, int n) {
+    if (bars == nullptr || n <= 0)
+        return;
+    std::vector<StockDay> kept = SortedDistinctBars(bars, n);
+    LoadBarSource(ReferenceSourceOf(m_dataSource.get()), kept.data(), static_cast<int>(kept.size()), m_nVolumeUnit,
+                  m_nPriceUnit, m_nPriceDecimals);
+    if (m_view != nullptr)
+        RebuildFigures(m_pMainData, m_view, 1, 0, nullptr);
+}
+
 void CCutTechAnalysis::PrepareBars(OverlayStockData* holder, CUOView*, int full, int keepMarks) {
     if (holder == nullptr)
         return;
@@ -149,6 +159,9 @@ void CCutTechAnalysis::PrepareBars(OverlayStockData* holder, CUOView*, int full,
                 m_nCursorIndex = holder->GetCount() - 1;
         }
     }
+    if (full)
+        if (const StockUserInfo* stock = GetStock())
+            AimBarSource(m_dataSource.get(), stock->code, m_nPeriod);
     LoadBarSource(m_dataSource.get(), const_cast<StockDay*>(holder->GetBars()), holder->GetCount(), m_nVolumeUnit,
                   m_nPriceUnit, m_nPriceDecimals);
 }

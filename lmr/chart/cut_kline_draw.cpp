@@ -146,6 +146,32 @@ void CCutTechAnalysis::DrawTimeAxis(CDC* dc) {
     dc->SetBkMode(oldMode);
 }
 
+void CCutTechAnalysis::DrawPeriodText(CDC* dc) {
+    if (dc == nullptr || m_pLastFigure == nullptr || m_nPaneMode == 1)
+        return;
+    const CGraphics* graphics = m_pLastFigure->GetGraphics();
+    RECT box{};
+    m_pLastFigure->GetRect(&box);
+    OffsetRect(&box, 0, -2);
+    UINT format = DT_SINGLELINE | DT_BOTTOM;
+    if (graphics != nullptr && graphics->HasStyle(16)) {
+        box.right = box.left + graphics->GetAxisMargins().left;
+        format |= DT_CENTER;
+    } else {
+        box.right -= 1;
+        format |= DT_RIGHT;
+    }
+    {
+        ScopedFont font(dc->m_hDC, FindChartFont(kTimeAxisFont));
+        const int oldMode = dc->SetBkMode(TRANSPARENT);
+        const COLORREF oldColour = dc->SetTextColor(ChartColor(kTimeAxisText));
+        ::DrawText(dc->m_hDC, m_strPeriodName, -1, &box, format);
+        dc->SetTextColor(oldColour);
+        dc->SetBkMode(oldMode);
+    }
+    Layout(m_view, 0, nullptr);
+}
+
 void CCutTechAnalysis::DrawLatestPrice(CDC* dc) {
     CDrawTechKLine* main = FindFigure(kMainFigureId);
     if (main == nullptr || !GetPublicData()->TestOptionBits(0, kLatestPriceOption))

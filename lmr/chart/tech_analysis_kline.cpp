@@ -73,7 +73,11 @@ void CTechAnalysisKLine::OnRangeDone(CDrawTechKLine* figure, int first, int end)
     figure->MarkLocalExtremes(first, end, &m_lowBar, &m_highBar, nullptr);
 }
 
-int CTechAnalysisKLine::Calculate(const StockDay*, int first, int end, int*, CDrawTechKLine* figure, int) {
+int CTechAnalysisKLine::Calculate(const StockDay*, int first, int end, int* mode, CDrawTechKLine* figure, int) {
+    // A cursor pass runs over all bars but changes none: the range stays that of the bars shown, or
+    // the scale would spread over the whole history whenever the cursor moves.
+    if (mode != nullptr && *mode == 1)
+        return 0;
     if (figure != nullptr)
         CalcRange(figure, first, end, 1);
     return 0;

@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
 
 namespace {
 
@@ -38,12 +39,40 @@ bool IsKindOfFormula(BYTE kind) {
     return kind == 1 || kind == 2 || kind == 4 || kind == 8;
 }
 
+// A compile that failed, with what it depended on: the text and the shared function table.
+struct FailedCompile {
+    CString text;
+    const CMapVariabile* functions = nullptr;
+    INT_PTR functionCount = 0;
+
+    bool Matches(const CExpression& formula) const {
+        const CMapVariabile* table = GetGlobalTable(kFunctionTable);
+        return text == formula.sourceText && functions == table &&
+               functionCount == (table != nullptr ? table->GetCount() : 0);
+    }
+};
+
+std::map<const CExpression*, FailedCompile>& FailedCompiles() {
+    static std::map<const CExpression*, FailedCompile> failed;
+    return failed;
+}
+
 // Formulas come into the shared table from the library's files as stored definitions, without a
-// compiled tree: the first indicator that binds one compiles it, as a referenced formula is.
+// compiled tree: the first indicator that binds one compiles it, as a referenced formula is. A text
+// that does not compile is tried once, and again only when it or the function table changed: every
+// bind would otherwise parse it anew.
 void CompileOnFirstUse(CExpression* formula) {
     if (formula == nullptr || formula->root != nullptr || formula->cursor == -1 || formula->sourceText.IsEmpty())
         return;
-    formula->Compile();
+    auto& failed = FailedCompiles();
+    if (const auto found = failed.find(formula); found != failed.end() && found->second.Matches(*formula))
+        return;
+    if (formula->Compile() == 0 && formula->root != nullptr) {
+        failed.erase(formula);
+        return;
+    }
+    const CMapVariabile* table = GetGlobalTable(kFunctionTable);
+    failed[formula] = FailedCompile{formula->sourceText, table, table != nullptr ? table->GetCount() : 0};
 }
 
 bool IsUnset(double value) {
