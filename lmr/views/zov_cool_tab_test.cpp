@@ -243,6 +243,27 @@ TEST_F(CoolTabTest, TheCurrentTabIsPaintedInTheActiveColourOverItsNeighbours) {
     EXPECT_NE(Pixel(bar, {current->rect.right, current->rect.top + 1}), active);
 }
 
+TEST_F(CoolTabTest, EverySelectorCaptionStandsOutFromTheBarBehindIt) {
+    // The chart page's bar: the three selectors lead, indicator tabs follow.
+    CZovCoolTab* bar = Bar(CZovCoolTab::kStyleBottom, 600, 20);
+    bar->AddMarketTabs(0x2000000 | 0x4000000 | 0x8000000, nullptr);
+    AddTabs(bar, {"MACD", "KDJ"});
+    Pixel(bar, {0, 0});
+    for (int i = 0; i < 3; ++i) {
+        const ZovTCItem* item = bar->GetLeadingItem(i);
+        ASSERT_NE(item, nullptr);
+        ASSERT_FALSE(item->rect.IsRectEmpty()) << item->text.GetString();
+        // The item's corner shows the bar behind it; its caption must leave other pixels there,
+        // counted clear of the bar's frame along the foot.
+        const COLORREF behind = Pixel(bar, {item->rect.left + 1, item->rect.top + 1});
+        int inked = 0;
+        for (int x = item->rect.left; x < item->rect.right; ++x)
+            for (int y = item->rect.top; y < item->rect.bottom - 1; ++y)
+                inked += platform::WindowPixel(bar->m_hWnd, {x, y}) != behind;
+        EXPECT_GT(inked, 10) << item->text.GetString();
+    }
+}
+
 TEST_F(CoolTabTest, TheAddButtonShowsWithoutTabsAndRunsItsCommand) {
     CZovCoolTab* bar = Bar(CZovCoolTab::kStyleTop | CZovCoolTab::kStyleAddButton, 400, 30);
     const COLORREF ink = GetPublicData()->GetColorProperty(150)->colour;
