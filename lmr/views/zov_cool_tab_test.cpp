@@ -1,6 +1,7 @@
 #include "lmr/views/zov_cool_tab.h"
 
 #include "lmr/settings/public_data.h"
+#include "lmr/views/page_frame_base.h"
 
 #include "common/config/program_utilities.h"
 #include "common/config/user_path.h"
@@ -10,6 +11,7 @@
 #include "platform/base/file.h"
 #include "platform/base/profile.h"
 #include "platform/testing/test_environment.h"
+#include "platform/window/input_injection.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/win_app.h"
 #include "platform/window/window_test_support.h"
@@ -483,6 +485,129 @@ TEST_F(CoolTabTest, AProfileButtonOpensOnlyWebAddresses) {
         EXPECT_EQ(opened, c.opened);
     }
     SetTabLinkOpener(nullptr);
+}
+
+TEST_F(CoolTabTest, AGroupTabIsDraggedWithoutMovingAnyTab) {
+    CZovCoolTab* bar = Bar(CZovCoolTab::kStyleBottom);
+    AddTabs(bar, {"自选", "沪深", "港股"});
+    Pixel(bar, {0, 0});
+    auto screen = [bar](int i, int dx) {
+        CPoint at = Centre(bar->GetTCItem(i)) + CPoint(dx, 0);
+        bar->ClientToScreen(&at);
+        return at;
+    };
+    struct Case {
+        const char* what;
+        const char* groupSection; // empty: no page group, no drag
+        UINT ending;              // what ends the press over the last tab (0: Esc)
+        std::vector<std::string> notices;
+    } cases[] = {
+        // Without a drag the right button is a right click of its own.
+        {"a bar of no page group", "", WM_RBUTTONDOWN, {"-1@1", "-7r@-7"}},
+        {"the right button ends the drag", "组一", WM_RBUTTONDOWN, {"-1@1"}},
+        {"released", "组一", WM_LBUTTONUP, {"-1@1"}},
+        {"Esc", "组一", 0, {"-1@1"}},
+    };
+    int dx = -9; // presses 6 pixels apart, so no two make a double click
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bar->SetCurSel(0);
+        bar->SetLabelTexts("Setting\\WindowTab.ini", c.groupSection);
+        owner.notices.clear();
+        platform::InjectMouse(WM_LBUTTONDOWN, screen(1, dx));
+        platform::InjectMouse(WM_MOUSEMOVE, screen(2, dx));
+        if (c.ending != 0) {
+            platform::InjectMouse(c.ending, screen(2, dx));
+        } else {
+            bar->SetFocus();
+            platform::InjectKey(VK_ESCAPE, true);
+        }
+        RunUntilIdle();
+        std::erase_if(owner.notices, [](const std::string& notice) { return notice.rfind("-6@", 0) == 0; });
+        EXPECT_EQ(owner.notices, c.notices);
+        EXPECT_EQ(Texts(bar), (std::vector<std::string>{"自选", "沪深", "港股"})) << "the order stays";
+        EXPECT_EQ(bar->GetCurSel(), 1);
+        // The buttons and keys go up again outside the drag.
+        if (c.ending == WM_RBUTTONDOWN)
+            platform::InjectMouse(WM_RBUTTONUP, screen(2, dx));
+        if (c.ending != WM_LBUTTONUP)
+            platform::InjectMouse(WM_LBUTTONUP, screen(2, dx));
+        if (c.ending == 0)
+            platform::InjectKey(VK_ESCAPE, false);
+        RunUntilIdle();
+        dx += 6;
+    }
+}
+
+// A page frame that writes down the commands it gets.
+class CommandFrame : public CPageFrameBase {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_COMMAND)
+            commands.push_back(LOWORD(wParam));
+        return CPageFrameBase::WindowProc(message, wParam, lParam);
+    }
+    std::vector<UINT> commands;
+};
+
+TEST_F(CoolTabTest, TheLayoutButtonsOfferTheFramesLayoutCommands) {
+    CZovCoolTab* bar = Bar(CZovCoolTab::kStyleBottom | CZovCoolTab::kStyleLayoutButton2 | CZovCoolTab::kStyleAddButton);
+    // Without a page frame the buttons offer nothing.
+    bar->SendMessage(WM_COMMAND, CZovCoolTab::kButtonLayout2, 0);
+    RunUntilIdle();
+
+    auto* main = new CMDIFrameWnd;
+    ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 400, 300)));
+    auto* frame = new CommandFrame;
+    ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200), main));
+    SetLastActiveChildFrame(frame);
+    struct Case {
+        UINT button;
+        std::vector<UINT> keys;
+        std::vector<UINT> commands;
+    } cases[] = {
+        {CZovCoolTab::kButtonLayout2, {VK_DOWN, VK_RETURN}, {40501}},
+        {CZovCoolTab::kCommandAdd, {VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN}, {40504}},
+        {CZovCoolTab::kButtonLayout2, {VK_ESCAPE}, {}},
+    };
+    for (const Case& c : cases) {
+        frame->commands.clear();
+        // The menu belongs to the bar's thread; keys queued first drive it.
+        bar->SetFocus();
+        for (UINT key : c.keys)
+            platform::testing::TapKey(key);
+        bar->SendMessage(WM_COMMAND, c.button, 0);
+        RunUntilIdle();
+        EXPECT_EQ(frame->commands, c.commands) << c.button;
+    }
+    SetLastActiveChildFrame(nullptr);
+    main->DestroyWindow();
+}
+
+TEST_F(CoolTabTest, TheMouseOverAStrategyTabShowsItsCaptionAsTheMainWindowsTip) {
+    // The main window answers the tip request; it writes down what it was asked to show.
+    class TipWindow : public CWnd {
+    public:
+        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+            if (message == messages::GetMainWindowMessage() && wParam == message + 500) {
+                const auto* record = reinterpret_cast<const MainFrameTipRecord*>(lParam);
+                tips.push_back(std::to_string(record->toolId) + ":" + record->text.GetString());
+                return 0;
+            }
+            return CWnd::WindowProc(message, wParam, lParam);
+        }
+        std::vector<std::string> tips;
+    } tipWindow;
+    ASSERT_TRUE(tipWindow.CreateEx(0, nullptr, "main", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+    GetSettingsHooks().getMainWindow = [&tipWindow] { return tipWindow.m_hWnd; };
+    CZovCoolTab* bar = Bar(CZovCoolTab::kStyleBottom);
+    AddTabs(bar, {"SMA_UD", "MACD"});
+    Pixel(bar, {0, 0});
+    MoveMouse(bar->m_hWnd, Centre(bar->GetTCItem(1)));
+    MoveMouse(bar->m_hWnd, Centre(bar->GetTCItem(0)));
+    EXPECT_EQ(tipWindow.tips, std::vector<std::string>{"1000:移动平均双线交叉"});
+    GetSettingsHooks().getMainWindow = nullptr;
+    tipWindow.DestroyWindow();
 }
 
 } // namespace
