@@ -233,6 +233,9 @@ protected:
     // A tab of a page group follows the mouse until the left button goes up, the right one goes
     // down or Esc is pressed; the tabs keep their order.
     void RunTabDragLoop();
+    // A group tab's drop arrow: the group's entries as a menu under the arrow; the chosen entry's
+    // link opens in the group's owner view. The chosen command or 0.
+    int OnDropClick(ZovTCItem* item);
     // The page-layout menu under a side button (or the add button) for the active page frame.
     void PopupLayoutMenu(const CRect& under);
     void ShowCaptionTip(const ZovTCItem* item);

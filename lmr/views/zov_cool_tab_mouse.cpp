@@ -162,7 +162,7 @@ int CZovCoolTab::RunItemAction(ZovTCItem* item, int code) {
         // Link items open their page or address through the frame's link opener.
         return OpenTabLink(item->text2);
     case ZovTCItem::kIdGroup:
-        return 0;
+        return OnDropClick(item);
     case ZovTCItem::kIdLeftToggle:
         item->param = item->param != 0 ? 0 : 1;
         if (CWnd* owner = GetParent())
@@ -289,8 +289,10 @@ void CZovCoolTab::OnLButtonDown(UINT, CPoint point) {
                                   messages::GetMainWindowMessage() + kMiniIndexOffset,
                                   reinterpret_cast<LPARAM>(static_cast<LPCSTR>(text)));
             }
-    if (OnDropArrow(item, point))
+    if (OnDropArrow(item, point)) {
+        OnDropClick(item);
         return;
+    }
     if (index == m_nCurrent && !(item->flags & ZovTCItem::kFlagActsWhenCurrent))
         return;
     if (item->flags & ZovTCItem::kFlagOpensOverflowMenu)

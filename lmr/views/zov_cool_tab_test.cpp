@@ -2,13 +2,16 @@
 
 #include "lmr/settings/public_data.h"
 #include "lmr/views/page_frame_base.h"
+#include "lmr/views/view_cut_page.h"
 
+#include "common/config/block_file.h"
 #include "common/config/program_utilities.h"
 #include "common/config/user_path.h"
 #include "common/messages/registered_messages.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/base/archive.h"
 #include "platform/base/file.h"
+#include "platform/base/file_functions.h"
 #include "platform/base/profile.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/input_injection.h"
@@ -608,6 +611,64 @@ TEST_F(CoolTabTest, TheMouseOverAStrategyTabShowsItsCaptionAsTheMainWindowsTip) 
     EXPECT_EQ(tipWindow.tips, std::vector<std::string>{"1000:移动平均双线交叉"});
     GetSettingsHooks().getMainWindow = nullptr;
     tipWindow.DestroyWindow();
+}
+
+// A page that writes down the link records it is asked to open.
+class LinkPage : public CViewCutPage {
+public:
+    int GotoStock(const StockLinkParam* record, int, int, CUOView*, int) override {
+        opened.push_back(std::to_string(record->type) + "/" + std::to_string(record->flags) + "/" +
+                         record->name);
+        return 1;
+    }
+    std::vector<std::string> opened;
+};
+
+TEST_F(CoolTabTest, ABlockGroupTabOffersItsBlocksUnderItsArrowAndOpensTheChosenOne) {
+    ::CreateDirectory(GetBlockFolder(), nullptr);
+    ::WritePrivateProfileString("行业", "银行", "1", GetBlockFolder() + "block.def");
+    ::WritePrivateProfileString("行业", "钢铁", "2", GetBlockFolder() + "block.def");
+    auto* page = new LinkPage;
+    ASSERT_TRUE(page->Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 10, 10), &owner, 0xE900, nullptr));
+    TabGroupItem group;
+    group.SetName("行业");
+    group.owner = page;
+    CZovCoolTab* bar = Bar(CZovCoolTab::kStyleBottom);
+    AddTabs(bar, {"自选"});
+    TabInsertRecord record;
+    record.position = 1;
+    record.text = "行业";
+    record.id = ZovTCItem::kIdBlockGroup;
+    record.param = reinterpret_cast<LPARAM>(&group);
+    bar->InsertItem(record);
+    Pixel(bar, {0, 0});
+    const ZovTCItem* tab = bar->GetTCItem(1);
+    ASSERT_GT(tab->dropWidth, 0);
+    const CPoint arrow(tab->rect.right - tab->dropWidth / 2, tab->rect.CenterPoint().y);
+    struct Case {
+        std::vector<UINT> keys;
+        std::vector<std::string> opened;
+    } cases[] = {
+        {{VK_DOWN, VK_DOWN, VK_RETURN}, {"130/512/钢铁"}},
+        {{VK_DOWN, VK_RETURN}, {"130/512/银行"}},
+        {{VK_ESCAPE}, {}},
+    };
+    for (const Case& c : cases) {
+        page->opened.clear();
+        owner.notices.clear();
+        bar->SetFocus();
+        for (UINT key : c.keys)
+            platform::testing::TapKey(key);
+        bar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(arrow.x, arrow.y));
+        RunUntilIdle();
+        EXPECT_EQ(page->opened, c.opened);
+        EXPECT_TRUE(owner.notices.empty()) << "the arrow selects no tab";
+    }
+    EXPECT_EQ(group.entries.size(), 2u) << "the blocks are read once";
+    // Elsewhere on the tab it is a tab like any other.
+    bar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(tab->rect.left + 2, arrow.y));
+    EXPECT_EQ(owner.notices, std::vector<std::string>{"-1@1"});
+    page->DestroyWindow();
 }
 
 } // namespace
