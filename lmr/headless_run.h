@@ -1,5 +1,7 @@
 #pragma once
 // For checks and machines without a display: with LMR_EXIT_AFTER=N the program ends N seconds
 // after its message loop starts, first writing the main window's picture to "lmr.png" in the
-// program folder. Without the variable nothing changes.
+// program folder. A question still open then takes its default answer, so a start held by one (a
+// quotes server that does not answer) goes on to its main window; a start that shows none within
+// as long again ends with status 1. Without the variable nothing changes.
 void ScheduleHeadlessExit();

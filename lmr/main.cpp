@@ -18,6 +18,7 @@
 #include "lmr/grid/dlg_broker_list.h"
 #include "lmr/grid/table_base_wnd.h"
 #include "lmr/grid/uo_grid_table_open.h"
+#include "lmr/settings/public_data.h"
 #include "lmr/grid/uo_grid_ctrl.h"
 #include "lmr/headless_run.h"
 #include "lmr/tools/data/data_download_templ.h"
@@ -49,6 +50,9 @@ void InstallTableOpening() {
     hooks.frameViewCount = [](CWnd* page) {
         auto* frame = dynamic_cast<CPageFrameBase*>(PageFrameOf(page));
         return frame != nullptr ? static_cast<int>(frame->GetViewList()->size()) : 0;
+    };
+    hooks.opensChartPagesFirst = [] {
+        return (GetPublicData()->m_pageOpenFlags & CPublicData::kPageOpenChartsFirst) != 0;
     };
     hooks.openInstrumentPage = [](CWnd* frameWindow, StockUserInfo* stock, const std::vector<StockUserInfo*>* list,
                                   bool defaultPage) -> CWnd* {

@@ -207,6 +207,22 @@ TEST_F(ProgramTest, TheRunWithTheDemoMarketShowsTheKLineOfTheStartInstrument) {
         << "index quotes in the status bar";
 }
 
+TEST_F(ProgramTest, AConfiguredServerThatDoesNotAnswerStillEndsOnTimeWithTheLocalData) {
+    // The demo market writes its store and makes itself the quotes server, then ends with its
+    // input: the configured port is closed when the program starts.
+    fs::copy_file(fs::path(LMR_DIST) / "demo_market", folder / "demo_market");
+    const std::string output =
+        CommandOutput("cd " + folder.string() + " && ./demo_market --write-settings </dev/null 2>&1");
+    ASSERT_NE(output.find("port "), std::string::npos) << output;
+    // Nobody answers the splash's question about the unreachable server: the end answers it with
+    // its default, the local data, and pictures the main window that follows.
+    const PROCESS_INFORMATION& run = Start(2);
+    ASSERT_TRUE(Ended(run));
+    EXPECT_EQ(ExitCode(run), 0u);
+    EXPECT_GT(PngSize(ReadFile(folder / "lmr.png")).first, 0u) << "the main window was there to be pictured";
+    EXPECT_GT(LightShareOfRowFromFoot(folder / "lmr.png", 10), 0.5) << "the status bar";
+}
+
 TEST_F(ProgramTest, ASecondStartAsksTheFirstToShowItselfAndEnds) {
     const PROCESS_INFORMATION& first = Start(600);
     for (int i = 0; i < 1200 && !InstanceRunning(); ++i)

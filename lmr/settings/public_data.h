@@ -324,6 +324,10 @@ public:
     CString m_defaultIndexCode;
     signed char m_klineValueLimit = 0;
     DWORD m_optionBits[2] = {0, 0};
+    // How instruments chosen in tables open: with kPageOpenChartsFirst in their chart pages (the
+    // technical analysis or the intraday trend) rather than their market's default page.
+    static constexpr DWORD kPageOpenChartsFirst = 0x1;
+    DWORD m_pageOpenFlags = 0;
     ColorPropertyArray m_colorList;
     FontPropertyArray m_fontList;
     ColorPropertyArray m_editableColorList;

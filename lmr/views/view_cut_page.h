@@ -189,6 +189,22 @@ public:
     virtual int OnEscape(int) { return 0; }
     int ApplyKeyWizard();
     static int ApplyRecordToPage(CViewCutPage* source, CViewCutPage* target);
+    // The key functions the key manager binds and the built-in key table calls. Each changes this
+    // page's record from the given page's (none: its own) and answers 1 when the record is to be
+    // opened, 1024 when the key was used up, 0 when not handled.
+    int OnKeyToggleDailyTrend(CUOView* page) override;
+    int OnKeyWatchList(CUOView* page) override;
+    int OnKeyPrevPeriod(CUOView* page, UINT repeat, UINT flags) override;
+    int OnKeyNextPeriod(CUOView* page, UINT repeat, UINT flags) override;
+    int OnKeyFunction10(CUOView* page) override { return KeyEndOrHome(page); }
+    int OnKeyFunction11(CUOView* page) override { return KeyEndOrHome(page); }
+    int OnKeyNextIndexPage(CUOView* page) override { return StepIndexPage(page, TRUE); }
+    int OnKeyPrevIndexPage(CUOView* page) override { return StepIndexPage(page, FALSE); }
+    int OnKeyFunction14(CUOView* page) override { return StepIndexIndicator(page, TRUE); }
+    int OnKeyFunction15(CUOView* page) override;
+    // F12 and Ins: the frame's trade and add-to-own-selection commands.
+    int KeyTrade();
+    int KeyAddSelfSelect();
     // The context-help mode of the program: the next click on a pane shows its help.
     static BOOL InContextHelpMode();
 
@@ -296,6 +312,13 @@ private:
     void OnTrendCommandMessage() { OnTrendCommand(); }
     void ActivateTabItem(const struct ZovTCItem* item, CPageFrameBase* frame, CZovCoolTab* bar);
     void ApplyFormulaGroup(const CString& name, CZovCoolTab* bar);
+    // The key functions' shared steps.
+    int KeyEndOrHome(CUOView* page);
+    int StepIndexPage(CUOView* page, BOOL forward);
+    int StepIndexIndicator(CUOView* page, BOOL forward);
+    int StepPeriod(CUOView* page, UINT repeat, UINT flags, BOOL forward);
+    // The built-in key table: the key function a key calls, with its page; 0 for other keys.
+    int RunBuiltInKey(UINT key, UINT repeat, UINT flags, CViewCutPage* current, BOOL* done);
 };
 
 // Finds or opens a page frame: (page id, create, instrument, command); page id -1 is the default

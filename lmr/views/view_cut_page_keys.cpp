@@ -1,7 +1,9 @@
 // The page's key handler: nested pages pass their chart keys up, F3 and F4 are never the page's,
-// "=" and "-" of the main keyboard count as the numpad's "+" and "-", F9 applies the keyboard
-// wizard's instrument, and a key the page used re-opens its record in the frame's current page;
+// "=" and "-" of the main keyboard count as the numpad's "+" and "-", a key bound in the key
+// manager runs its key function, else the built-in table calls one (F9 applies the keyboard
+// wizard's instrument), and a key the page used re-opens its record in the frame's current page;
 // any other key goes to the current page's pane, and Esc to the escape step unless the pane pans.
+#include "lmr/chart/key_manager.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/uo_draw_obj.h"
 #include "lmr/views/page_frame_base.h"
@@ -20,6 +22,9 @@ constexpr DWORD kPaneOwnsKeys = 0x800000;
 constexpr LONG kTrendType = 96;
 constexpr LONG kDailyType = 40;
 constexpr LONG kTrendFlags = 48;
+constexpr int kPageKeyUsedUp = 1024;
+// "/" of the main keyboard.
+constexpr UINT kPageKeySlash = 0x2F;
 
 // Keys a nested page leaves to the page it is embedded in.
 constexpr UINT kNestedPageKeys[] = {VK_RETURN,  VK_PRIOR,   VK_NEXT, VK_END, VK_HOME, VK_MULTIPLY, VK_DIVIDE,
@@ -96,6 +101,54 @@ int CViewCutPage::ApplyKeyWizard() {
     return 1;
 }
 
+int CViewCutPage::RunBuiltInKey(UINT key, UINT repeat, UINT flags, CViewCutPage* current, BOOL* done) {
+    CViewCutPage* main = current->m_pMainView != nullptr ? current->m_pMainView : current;
+    switch (key) {
+    case VK_PRIOR:
+        return OnKeyPrevIndexPage(main);
+    case VK_NEXT:
+        return OnKeyNextIndexPage(main);
+    case VK_END:
+        return OnKeyFunction10(main);
+    case VK_HOME:
+        return OnKeyFunction11(main);
+    case VK_DELETE:
+    case VK_MULTIPLY:
+        return OnKeyFunction15(current);
+    case VK_DIVIDE:
+    case kPageKeySlash:
+        return OnKeyFunction14(current);
+    case VK_INSERT:
+        KeyAddSelfSelect();
+        *done = TRUE;
+        return 1;
+    case VK_F5: {
+        const int result = OnKeyToggleDailyTrend(nullptr);
+        *done = result == kPageKeyUsedUp;
+        return result;
+    }
+    case VK_F6:
+        OnKeyWatchList(nullptr);
+        *done = TRUE;
+        return 1;
+    case VK_F7:
+        return OnKeyPrevPeriod(nullptr, repeat, flags);
+    case VK_F8: {
+        const int result = OnKeyNextPeriod(nullptr, repeat, flags);
+        *done = result == kPageKeyUsedUp;
+        return result;
+    }
+    case kPageKeyF9:
+        return ApplyKeyWizard();
+    case VK_F12:
+        KeyTrade();
+        *done = TRUE;
+        return 1;
+    default:
+        return 0;
+    }
+}
+
 int CViewCutPage::OnViewKey(UINT key, UINT repeat, UINT flags) {
     // A page inside a page inside a page leaves the chart keys to the one it is embedded in.
     if (CViewCutPage* host = PageAbove(this, 2); host != nullptr && PageAbove(host, 3) != nullptr)
@@ -126,10 +179,19 @@ int CViewCutPage::OnViewKey(UINT key, UINT repeat, UINT flags) {
         key = VK_SUBTRACT;
     int result = 0;
     BOOL escapeBlocked = FALSE;
-    if (key == VK_ESCAPE)
+    // A key bound in the key manager overrides the built-in table.
+    if (const int bound = DispatchKey(key, repeat, flags, current); bound == kPageKeyUsedUp) {
+        return 1;
+    } else if (bound != kNoKeyFunction) {
+        result = bound;
+    } else if (key == VK_ESCAPE) {
         escapeBlocked = TestCutStyle(kCutPanMode) != 0;
-    else if (key == kPageKeyF9)
-        result = ApplyKeyWizard();
+    } else {
+        BOOL done = FALSE;
+        result = RunBuiltInKey(key, repeat, flags, current, &done);
+        if (done)
+            return result;
+    }
     if (result != 0 && ApplyRecordToPage(this, current) != 0)
         return result;
     if (key == VK_ESCAPE) {

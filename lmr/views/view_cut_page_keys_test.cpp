@@ -1,6 +1,9 @@
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/views/views_test_support.h"
 
+#include "lmr/chart/key_manager.h"
+
+#include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
 #include "common/stock/stock_test_util.h"
@@ -36,6 +39,7 @@ protected:
         RunUntilIdle();
     }
     void TearDown() override {
+        ClearKeySettings();
         SetCurrentPageCode(nullptr);
         PageFrameTest::TearDown();
         FreeAllBourseInfo();
@@ -114,6 +118,108 @@ TEST_F(PageKeysTest, F9AppliesTheWizardsInstrumentToTheCurrentPage) {
     PressKey(VK_F9);
     EXPECT_EQ(std::string(page->GetPageRecord()->code.code, 6), "600004");
     EXPECT_EQ(trace, Trace{"pane:key120"});
+}
+
+TEST_F(PageKeysTest, PagingAndIndicatorKeysWalkTheIndexPages) {
+    struct Case {
+        const char* what;
+        UINT key;
+        LONG type;
+        WORD market;
+        LONG shownType;
+        const char* shownCode; // the index the page then shows; null: the code stays
+    } cases[] = {
+        {"PgDn skips the leading indicator", VK_NEXT, 17, 0x1100, 19, "1A0002"},
+        {"PgDn after the last page wraps; an index not in the tables leaves the code", VK_NEXT, 34, 0x1100, 16,
+         nullptr},
+        {"PgUp before the first page wraps", VK_PRIOR, 16, 0x1100, 34, "1A0001"},
+        {"PgUp skips the indicator pages", VK_PRIOR, 22, 0x1100, 20, "1A0003"},
+        {"\"/\" after the last indicator wraps", 0x2F, 23, 0x1100, 17, nullptr},
+        {"numpad \"/\" steps on", VK_DIVIDE, 18, 0x1100, 21, nullptr},
+        {"\"*\" before the first indicator wraps", VK_MULTIPLY, 17, 0x1100, 23, nullptr},
+        {"Del steps back in Shenzhen's cycle", VK_DELETE, 26, 0x1200, 32, nullptr},
+        {"a page outside its exchange's cycle stays", VK_DIVIDE, 19, 0x1200, 19, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Record(c.type, 0, c.market, "999999");
+        PressKey(c.key);
+        EXPECT_EQ(page->GetPageRecord()->type, c.shownType);
+        EXPECT_EQ(std::string(page->GetPageRecord()->code.code, 6), c.shownCode != nullptr ? c.shownCode : "999999");
+    }
+    // The paging keys leave other pages to their pane.
+    Record(105, 6, 0x1101, "600004");
+    page->SetCurrentCut(pane.get());
+    trace.clear();
+    PressKey(VK_NEXT);
+    EXPECT_EQ(trace, Trace{"pane:key34"});
+}
+
+TEST_F(PageKeysTest, TheTrendToggleAndThePeriodStepsRewriteThePagesRecord) {
+    enum Function { kToggle, kNext, kPrev };
+    struct Case {
+        const char* what;
+        Function function;
+        LONG type, flags;
+        WORD market;
+        const char* code;
+        LONG shownType, shownFlags; // the record the function leaves (-1: refused, unchanged)
+    } cases[] = {
+        {"a trend gives the daily K-line", kToggle, 96, 0x0300'0105, 0x1101, "600004", 105, 0x0300'0106},
+        {"a K-line gives the trend", kToggle, 105, 0x0300'0105, 0x1101, "600004", 96, 0x0300'0100},
+        {"an index page gives the index's K-line", kToggle, 22, 0x0100'0203, 0x1100, "1A0001", 36, 0x0100'0206},
+        {"an index K-line gives its default page", kToggle, 36, 0x0100'0206, 0x1100, "1A0001", 40, 0x0100'0200},
+        {"the classified-index page has no other view", kToggle, 24, 0, 0x1100, "1A0001", -1, -1},
+        {"past the market overview nothing toggles", kToggle, 300, 0, 0x1101, "600004", -1, -1},
+        {"the next period", kNext, 105, 0x0000'0006, 0x1101, "600004", 105, 0x0003'0007},
+        {"the previous period", kPrev, 105, 0x0500'0007, 0x1101, "600004", 105, 0x0503'0006},
+        {"a trend steps to its low period", kPrev, 96, 0x0000'0105, 0x1101, "600004", 105, 0x0003'0101},
+        {"a trend's next period is the toggle", kNext, 96, 0x0000'0000, 0x1101, "600004", 105, 0x0000'0006},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Record(c.type, c.flags, c.market, c.code);
+        const int result = c.function == kToggle ? page->OnKeyToggleDailyTrend(nullptr)
+                           : c.function == kNext ? page->OnKeyNextPeriod(nullptr, 1, 0)
+                                                 : page->OnKeyPrevPeriod(nullptr, 1, 0);
+        EXPECT_EQ(result, c.shownType == -1 ? 0 : 1);
+        EXPECT_EQ(page->GetPageRecord()->type, c.shownType == -1 ? c.type : c.shownType);
+        EXPECT_EQ(page->GetPageRecord()->flags, c.shownType == -1 ? c.flags : c.shownFlags);
+    }
+    // A page that wants a period sends itself F8 with it in the flags; the page then shows it.
+    Record(105, 6, 0x1101, "600004");
+    page->SendMessage(WM_KEYDOWN, VK_F8, (5 << 16) | (messages::ParentMessage() & 0xFFFF));
+    EXPECT_EQ(page->GetPageRecord()->type, 105);
+    EXPECT_EQ(page->GetPageRecord()->flags & 0xFFFF, 5);
+    // F5 on a trend page opens the K-line.
+    Record(96, 0, 0x1101, "600004");
+    PressKey(VK_F5);
+    EXPECT_EQ(page->GetPageRecord()->type, 105);
+}
+
+TEST_F(PageKeysTest, CommandKeysGoToTheFrameAndABoundKeyOverridesTheTable) {
+    struct Case {
+        UINT key;
+        const char* command;
+    } cases[] = {{VK_F6, "command30101"}, {VK_F12, "command28912"}, {VK_INSERT, "command29997"}};
+    for (const Case& c : cases) {
+        Record(105, 6, 0x1101, "600004");
+        frame->trace.clear();
+        trace.clear();
+        PressKey(c.key);
+        EXPECT_EQ(frame->trace, Trace{c.command}) << c.key;
+        EXPECT_TRUE(trace.empty()) << "the pane never hears it";
+    }
+    Record(1, 0, 0x1101, "600004");
+    frame->trace.clear();
+    PressKey(VK_F6);
+    EXPECT_TRUE(frame->trace.empty()) << "a page that ignores these keys";
+
+    // Home bound to the next index page: the binding wins over Home's own function.
+    SetHotKeyFunction(0, VK_HOME, 12);
+    Record(17, 0, 0x1100, "999999");
+    PressKey(VK_HOME);
+    EXPECT_EQ(page->GetPageRecord()->type, 19);
 }
 
 } // namespace

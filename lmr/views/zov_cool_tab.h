@@ -133,6 +133,13 @@ public:
     // A menu of the main tabs first to end - 1 (-1: all); the chosen one becomes current. The
     // chosen command (index + 1) or 0.
     int PopupItemMenu(int first, int end);
+    // The page-group file and section whose tabs this bar shows; with both set a tab can be dragged.
+    void SetLabelTexts(LPCSTR groupFile, LPCSTR groupSection) {
+        m_groupFile = groupFile;
+        m_groupSection = groupSection;
+    }
+    // The tool-tip id under which a tab's indicator caption goes to the main window.
+    static constexpr int kCaptionTipId = 1000;
 
     // Leading and right-side items.
     void AddMarketTabs(DWORD mask, CBitmap* bitmap);
@@ -223,6 +230,15 @@ protected:
     static int OpenTabLink(const CString& linkText);
     BOOL OnDropArrow(ZovTCItem* item, CPoint point) const;
     void PopupOverflowMenu();
+    // A tab of a page group follows the mouse until the left button goes up, the right one goes
+    // down or Esc is pressed; the tabs keep their order.
+    void RunTabDragLoop();
+    // A group tab's drop arrow: the group's entries as a menu under the arrow; the chosen entry's
+    // link opens in the group's owner view. The chosen command or 0.
+    int OnDropClick(ZovTCItem* item);
+    // The page-layout menu under a side button (or the add button) for the active page frame.
+    void PopupLayoutMenu(const CRect& under);
+    void ShowCaptionTip(const ZovTCItem* item);
 
     afx_msg int OnCreate(LPCREATESTRUCT create);
     afx_msg void OnPaint();

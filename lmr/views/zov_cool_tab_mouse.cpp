@@ -1,8 +1,12 @@
 // What the mouse does on a tab bar and which notice the owner hears of it: a click selects a tab
 // (-1), a double click (-2), a leading item's click (-3) and right click (-5), the mouse over a tab
-// (-6), a right click elsewhere ("BCGM_ONRBUP_ACTIVE_TAB", -7) and a close request (-8).
+// (-6, with a strategy tab's caption as the main window's tip), a right click elsewhere
+// ("BCGM_ONRBUP_ACTIVE_TAB", -7) and a close request (-8). A tab of a page group can be dragged
+// (nothing moves); the side buttons pop the tab, layout and order menus.
 #include "lmr/views/zov_cool_tab.h"
 
+#include "lmr/settings/public_data.h"
+#include "lmr/views/external_order_menu.h"
 #include "lmr/views/page_frame_base.h"
 
 #include "common/config/program_utilities.h"
@@ -32,6 +36,15 @@ constexpr const char* kMiniIndexTabs[] = {"迷你道琼斯", "迷你标准普尔
 constexpr UINT kMiniIndexOffset = 136;
 constexpr DWORD kRightItemRedrawn = 0x200000;
 constexpr int kMarkerWidth = 8;
+// The page-layout menu: design, new, save, save as, open or delete, and the empty layout.
+struct LayoutMenuEntry {
+    UINT command;
+    const char* text;
+};
+constexpr LayoutMenuEntry kLayoutMenu[] = {
+    {40501, "开始设计版面"},         {40502, "新建版面(&N)"}, {40504, "保存版面(&S)"},
+    {40505, "另存版面为(&A)..."}, {40506, "打开/删除版面(&O)..."}, {29115, "无"},
+};
 } // namespace
 
 int CZovCoolTab::HitLeading(CPoint point) const {
@@ -149,7 +162,7 @@ int CZovCoolTab::RunItemAction(ZovTCItem* item, int code) {
         // Link items open their page or address through the frame's link opener.
         return OpenTabLink(item->text2);
     case ZovTCItem::kIdGroup:
-        return 0;
+        return OnDropClick(item);
     case ZovTCItem::kIdLeftToggle:
         item->param = item->param != 0 ? 0 : 1;
         if (CWnd* owner = GetParent())
@@ -161,6 +174,56 @@ int CZovCoolTab::RunItemAction(ZovTCItem* item, int code) {
     }
     NotifyOwner(code, reinterpret_cast<WPARAM>(item));
     return result;
+}
+
+void CZovCoolTab::RunTabDragLoop() {
+    SetCapture();
+    MSG msg{};
+    BOOL quit = FALSE;
+    while (::GetCapture() == m_hWnd) {
+        if (!::GetMessage(&msg, nullptr, 0, 0)) {
+            quit = TRUE;
+            break;
+        }
+        if (msg.message == WM_LBUTTONUP || msg.message == WM_RBUTTONDOWN ||
+            (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE))
+            break;
+        // The mouse moves nothing: a drag never reorders the group.
+        if (msg.message == WM_MOUSEMOVE && msg.hwnd == m_hWnd)
+            continue;
+        ::TranslateMessage(&msg);
+        ::DispatchMessage(&msg);
+    }
+    if (::GetCapture() == m_hWnd)
+        ::ReleaseCapture();
+    if (quit)
+        ::PostQuitMessage(static_cast<int>(msg.wParam));
+}
+
+void CZovCoolTab::PopupLayoutMenu(const CRect& under) {
+    CPageFrameBase* frame = GetActiveChildFrame();
+    if (frame == nullptr)
+        return;
+    CMenu menu;
+    if (!menu.CreatePopupMenu())
+        return;
+    for (const LayoutMenuEntry& entry : kLayoutMenu)
+        menu.AppendMenu(MF_STRING, entry.command, entry.text);
+    CPoint at(under.left, under.bottom);
+    ClientToScreen(&at);
+    // The chosen layout command goes to the frame.
+    if (const int chosen = menu.TrackPopupMenu(TPM_RETURNCMD | TPM_LEFTALIGN, at.x, at.y, this); chosen != 0)
+        frame->SendMessage(WM_COMMAND, static_cast<WPARAM>(chosen), 0);
+}
+
+void CZovCoolTab::ShowCaptionTip(const ZovTCItem* item) {
+    const CString caption = GetIndicatorCaption(item->text);
+    if (caption.IsEmpty())
+        return;
+    CRect over = item->rect;
+    over.InflateRect(1, 1);
+    GetPublicData()->SendToMainFrame(this, kCaptionTipId, CString(), caption, over.left, over.top, over.right,
+                                     over.bottom);
 }
 
 void CZovCoolTab::OnLButtonDown(UINT, CPoint point) {
@@ -215,6 +278,8 @@ void CZovCoolTab::OnLButtonDown(UINT, CPoint point) {
             main->SendMessage(WM_COMMAND, kSelfBlockCommand, 0);
         return;
     }
+    if (!m_groupFile.IsEmpty() && !m_groupSection.IsEmpty())
+        RunTabDragLoop();
     for (const char* mini : kMiniIndexTabs)
         if (item->text == mini)
             if (CWnd* main = AfxGetMainWnd()) {
@@ -224,8 +289,10 @@ void CZovCoolTab::OnLButtonDown(UINT, CPoint point) {
                                   messages::GetMainWindowMessage() + kMiniIndexOffset,
                                   reinterpret_cast<LPARAM>(static_cast<LPCSTR>(text)));
             }
-    if (OnDropArrow(item, point))
+    if (OnDropArrow(item, point)) {
+        OnDropClick(item);
         return;
+    }
     if (index == m_nCurrent && !(item->flags & ZovTCItem::kFlagActsWhenCurrent))
         return;
     if (item->flags & ZovTCItem::kFlagOpensOverflowMenu)
@@ -256,6 +323,7 @@ void CZovCoolTab::OnMouseMove(UINT, CPoint point) {
     } else if (int index = HitTab(point); index >= 0) {
         hot = static_cast<short>(index);
         NotifyOwner(kTabNotifyHover, reinterpret_cast<WPARAM>(GetTCItem(index)));
+        ShowCaptionTip(GetTCItem(index));
     }
     m_nHot = hot;
     Invalidate();
@@ -318,6 +386,24 @@ void CZovCoolTab::OnButtonCommand(UINT id) {
     case kButtonPhone:
         if (CExtButtonTab* button = GetSideButton(id))
             button->RunAction();
+        break;
+    case kButtonLayout2:
+        if (CExtButtonTab* button = GetSideButton(id)) {
+            CRect rect;
+            button->GetWindowRect(&rect);
+            ScreenToClient(&rect);
+            PopupLayoutMenu(rect);
+        }
+        break;
+    case kCommandAdd:
+        PopupLayoutMenu(m_add.rect);
+        break;
+    case kButtonOrder:
+        if (CExtButtonTab* button = GetSideButton(id)) {
+            CRect rect;
+            button->GetWindowRect(&rect);
+            ShowExternalOrderMenu(this, rect.left, rect.bottom);
+        }
         break;
     default:
         break;

@@ -36,6 +36,10 @@ constexpr short kBarFrameColour = 147;
 constexpr short kTabFillColour = 148;
 constexpr short kActiveFillColour = 149;
 constexpr short kLeadingTextColour = 150;
+// The selectors "指标" and "模板" are written in the tab text of the chart pages, which stands out
+// on the bar's background in every shipped scheme (the tab highlight text is the background's
+// black by default).
+constexpr short kSelectorTextColour = 49;
 constexpr short kBarBackgroundColour = 169;
 constexpr short kTabTextColour = 172;
 constexpr short kActiveTextColour = 173;
@@ -352,7 +356,7 @@ COLORREF CZovCoolTab::ItemTextColour(const ZovTCItem* item, DWORD state, DWORD p
     if (m_dwStyle & kStyleTop)
         return leading ? kClassicLeadingText : RGB(0, 0, 0);
     if (leading && (item->text == "指标" || item->text == "模板"))
-        return TabColour(kActiveTextColour, kClassicLeadingText);
+        return TabColour(kSelectorTextColour, RGB(229, 229, 229));
     return leading ? TabColour(kLeadingTextColour, kClassicLeadingText)
                    : TabColour(kTabTextColour, RGB(229, 229, 229));
 }

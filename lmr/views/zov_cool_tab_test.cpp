@@ -1,15 +1,20 @@
 #include "lmr/views/zov_cool_tab.h"
 
 #include "lmr/settings/public_data.h"
+#include "lmr/views/page_frame_base.h"
+#include "lmr/views/view_cut_page.h"
 
+#include "common/config/block_file.h"
 #include "common/config/program_utilities.h"
 #include "common/config/user_path.h"
 #include "common/messages/registered_messages.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/base/archive.h"
 #include "platform/base/file.h"
+#include "platform/base/file_functions.h"
 #include "platform/base/profile.h"
 #include "platform/testing/test_environment.h"
+#include "platform/window/input_injection.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/win_app.h"
 #include "platform/window/window_test_support.h"
@@ -243,6 +248,27 @@ TEST_F(CoolTabTest, TheCurrentTabIsPaintedInTheActiveColourOverItsNeighbours) {
     EXPECT_NE(Pixel(bar, {current->rect.right, current->rect.top + 1}), active);
 }
 
+TEST_F(CoolTabTest, EverySelectorCaptionStandsOutFromTheBarBehindIt) {
+    // The chart page's bar: the three selectors lead, indicator tabs follow.
+    CZovCoolTab* bar = Bar(CZovCoolTab::kStyleBottom, 600, 20);
+    bar->AddMarketTabs(0x2000000 | 0x4000000 | 0x8000000, nullptr);
+    AddTabs(bar, {"MACD", "KDJ"});
+    Pixel(bar, {0, 0});
+    for (int i = 0; i < 3; ++i) {
+        const ZovTCItem* item = bar->GetLeadingItem(i);
+        ASSERT_NE(item, nullptr);
+        ASSERT_FALSE(item->rect.IsRectEmpty()) << item->text.GetString();
+        // The item's corner shows the bar behind it; its caption must leave other pixels there,
+        // counted clear of the bar's frame along the foot.
+        const COLORREF behind = Pixel(bar, {item->rect.left + 1, item->rect.top + 1});
+        int inked = 0;
+        for (int x = item->rect.left; x < item->rect.right; ++x)
+            for (int y = item->rect.top; y < item->rect.bottom - 1; ++y)
+                inked += platform::WindowPixel(bar->m_hWnd, {x, y}) != behind;
+        EXPECT_GT(inked, 10) << item->text.GetString();
+    }
+}
+
 TEST_F(CoolTabTest, TheAddButtonShowsWithoutTabsAndRunsItsCommand) {
     CZovCoolTab* bar = Bar(CZovCoolTab::kStyleTop | CZovCoolTab::kStyleAddButton, 400, 30);
     const COLORREF ink = GetPublicData()->GetColorProperty(150)->colour;
@@ -462,6 +488,187 @@ TEST_F(CoolTabTest, AProfileButtonOpensOnlyWebAddresses) {
         EXPECT_EQ(opened, c.opened);
     }
     SetTabLinkOpener(nullptr);
+}
+
+TEST_F(CoolTabTest, AGroupTabIsDraggedWithoutMovingAnyTab) {
+    CZovCoolTab* bar = Bar(CZovCoolTab::kStyleBottom);
+    AddTabs(bar, {"自选", "沪深", "港股"});
+    Pixel(bar, {0, 0});
+    auto screen = [bar](int i, int dx) {
+        CPoint at = Centre(bar->GetTCItem(i)) + CPoint(dx, 0);
+        bar->ClientToScreen(&at);
+        return at;
+    };
+    struct Case {
+        const char* what;
+        const char* groupSection; // empty: no page group, no drag
+        UINT ending;              // what ends the press over the last tab (0: Esc)
+        std::vector<std::string> notices;
+    } cases[] = {
+        // Without a drag the right button is a right click of its own.
+        {"a bar of no page group", "", WM_RBUTTONDOWN, {"-1@1", "-7r@-7"}},
+        {"the right button ends the drag", "组一", WM_RBUTTONDOWN, {"-1@1"}},
+        {"released", "组一", WM_LBUTTONUP, {"-1@1"}},
+        {"Esc", "组一", 0, {"-1@1"}},
+    };
+    int dx = -9; // presses 6 pixels apart, so no two make a double click
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bar->SetCurSel(0);
+        bar->SetLabelTexts("Setting\\WindowTab.ini", c.groupSection);
+        owner.notices.clear();
+        platform::InjectMouse(WM_LBUTTONDOWN, screen(1, dx));
+        platform::InjectMouse(WM_MOUSEMOVE, screen(2, dx));
+        if (c.ending != 0) {
+            platform::InjectMouse(c.ending, screen(2, dx));
+        } else {
+            bar->SetFocus();
+            platform::InjectKey(VK_ESCAPE, true);
+        }
+        RunUntilIdle();
+        std::erase_if(owner.notices, [](const std::string& notice) { return notice.rfind("-6@", 0) == 0; });
+        EXPECT_EQ(owner.notices, c.notices);
+        EXPECT_EQ(Texts(bar), (std::vector<std::string>{"自选", "沪深", "港股"})) << "the order stays";
+        EXPECT_EQ(bar->GetCurSel(), 1);
+        // The buttons and keys go up again outside the drag.
+        if (c.ending == WM_RBUTTONDOWN)
+            platform::InjectMouse(WM_RBUTTONUP, screen(2, dx));
+        if (c.ending != WM_LBUTTONUP)
+            platform::InjectMouse(WM_LBUTTONUP, screen(2, dx));
+        if (c.ending == 0)
+            platform::InjectKey(VK_ESCAPE, false);
+        RunUntilIdle();
+        dx += 6;
+    }
+}
+
+// A page frame that writes down the commands it gets.
+class CommandFrame : public CPageFrameBase {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_COMMAND)
+            commands.push_back(LOWORD(wParam));
+        return CPageFrameBase::WindowProc(message, wParam, lParam);
+    }
+    std::vector<UINT> commands;
+};
+
+TEST_F(CoolTabTest, TheLayoutButtonsOfferTheFramesLayoutCommands) {
+    CZovCoolTab* bar = Bar(CZovCoolTab::kStyleBottom | CZovCoolTab::kStyleLayoutButton2 | CZovCoolTab::kStyleAddButton);
+    // Without a page frame the buttons offer nothing.
+    bar->SendMessage(WM_COMMAND, CZovCoolTab::kButtonLayout2, 0);
+    RunUntilIdle();
+
+    auto* main = new CMDIFrameWnd;
+    ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 400, 300)));
+    auto* frame = new CommandFrame;
+    ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200), main));
+    SetLastActiveChildFrame(frame);
+    struct Case {
+        UINT button;
+        std::vector<UINT> keys;
+        std::vector<UINT> commands;
+    } cases[] = {
+        {CZovCoolTab::kButtonLayout2, {VK_DOWN, VK_RETURN}, {40501}},
+        {CZovCoolTab::kCommandAdd, {VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN}, {40504}},
+        {CZovCoolTab::kButtonLayout2, {VK_ESCAPE}, {}},
+    };
+    for (const Case& c : cases) {
+        frame->commands.clear();
+        // The menu belongs to the bar's thread; keys queued first drive it.
+        bar->SetFocus();
+        for (UINT key : c.keys)
+            platform::testing::TapKey(key);
+        bar->SendMessage(WM_COMMAND, c.button, 0);
+        RunUntilIdle();
+        EXPECT_EQ(frame->commands, c.commands) << c.button;
+    }
+    SetLastActiveChildFrame(nullptr);
+    main->DestroyWindow();
+}
+
+TEST_F(CoolTabTest, TheMouseOverAStrategyTabShowsItsCaptionAsTheMainWindowsTip) {
+    // The main window answers the tip request; it writes down what it was asked to show.
+    class TipWindow : public CWnd {
+    public:
+        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+            if (message == messages::GetMainWindowMessage() && wParam == message + 500) {
+                const auto* record = reinterpret_cast<const MainFrameTipRecord*>(lParam);
+                tips.push_back(std::to_string(record->toolId) + ":" + record->text.GetString());
+                return 0;
+            }
+            return CWnd::WindowProc(message, wParam, lParam);
+        }
+        std::vector<std::string> tips;
+    } tipWindow;
+    ASSERT_TRUE(tipWindow.CreateEx(0, nullptr, "main", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+    GetSettingsHooks().getMainWindow = [&tipWindow] { return tipWindow.m_hWnd; };
+    CZovCoolTab* bar = Bar(CZovCoolTab::kStyleBottom);
+    AddTabs(bar, {"SMA_UD", "MACD"});
+    Pixel(bar, {0, 0});
+    MoveMouse(bar->m_hWnd, Centre(bar->GetTCItem(1)));
+    MoveMouse(bar->m_hWnd, Centre(bar->GetTCItem(0)));
+    EXPECT_EQ(tipWindow.tips, std::vector<std::string>{"1000:移动平均双线交叉"});
+    GetSettingsHooks().getMainWindow = nullptr;
+    tipWindow.DestroyWindow();
+}
+
+// A page that writes down the link records it is asked to open.
+class LinkPage : public CViewCutPage {
+public:
+    int GotoStock(const StockLinkParam* record, int, int, CUOView*, int) override {
+        opened.push_back(std::to_string(record->type) + "/" + std::to_string(record->flags) + "/" +
+                         record->name);
+        return 1;
+    }
+    std::vector<std::string> opened;
+};
+
+TEST_F(CoolTabTest, ABlockGroupTabOffersItsBlocksUnderItsArrowAndOpensTheChosenOne) {
+    ::CreateDirectory(GetBlockFolder(), nullptr);
+    ::WritePrivateProfileString("行业", "银行", "1", GetBlockFolder() + "block.def");
+    ::WritePrivateProfileString("行业", "钢铁", "2", GetBlockFolder() + "block.def");
+    auto* page = new LinkPage;
+    ASSERT_TRUE(page->Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 10, 10), &owner, 0xE900, nullptr));
+    TabGroupItem group;
+    group.SetName("行业");
+    group.owner = page;
+    CZovCoolTab* bar = Bar(CZovCoolTab::kStyleBottom);
+    AddTabs(bar, {"自选"});
+    TabInsertRecord record;
+    record.position = 1;
+    record.text = "行业";
+    record.id = ZovTCItem::kIdBlockGroup;
+    record.param = reinterpret_cast<LPARAM>(&group);
+    bar->InsertItem(record);
+    Pixel(bar, {0, 0});
+    const ZovTCItem* tab = bar->GetTCItem(1);
+    ASSERT_GT(tab->dropWidth, 0);
+    const CPoint arrow(tab->rect.right - tab->dropWidth / 2, tab->rect.CenterPoint().y);
+    struct Case {
+        std::vector<UINT> keys;
+        std::vector<std::string> opened;
+    } cases[] = {
+        {{VK_DOWN, VK_DOWN, VK_RETURN}, {"130/512/钢铁"}},
+        {{VK_DOWN, VK_RETURN}, {"130/512/银行"}},
+        {{VK_ESCAPE}, {}},
+    };
+    for (const Case& c : cases) {
+        page->opened.clear();
+        owner.notices.clear();
+        bar->SetFocus();
+        for (UINT key : c.keys)
+            platform::testing::TapKey(key);
+        bar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(arrow.x, arrow.y));
+        RunUntilIdle();
+        EXPECT_EQ(page->opened, c.opened);
+        EXPECT_TRUE(owner.notices.empty()) << "the arrow selects no tab";
+    }
+    EXPECT_EQ(group.entries.size(), 2u) << "the blocks are read once";
+    // Elsewhere on the tab it is a tab like any other.
+    bar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(tab->rect.left + 2, arrow.y));
+    EXPECT_EQ(owner.notices, std::vector<std::string>{"-1@1"});
+    page->DestroyWindow();
 }
 
 } // namespace

@@ -1,9 +1,13 @@
 #pragma once
 // One item of a tab bar (a leading item, a main tab, a right-side item or an overflow-menu entry)
 // and the records the bar exchanges with its callers and owner.
+#include "common/formula/stock_link_param.h"
 #include "platform/base/cstring.h"
 #include "platform/base/win_geometry.h"
 #include "platform/base/win_types.h"
+
+#include <memory>
+#include <vector>
 
 class CWnd;
 
@@ -49,6 +53,25 @@ struct ZovTCItem {
     CRect closeRect;
 
     BOOL IsGroupTab() const { return id == kIdGroup || id == kIdBlockGroup; }
+};
+
+// The group behind a group tab (the tab's param points at it; its creator keeps it): the entries
+// its drop arrow offers, each with the link (a block, mostly) that its owner view opens.
+struct TabGroupItem {
+    static constexpr int kNameSize = 32;
+    // Entries read from the block groups: a block list of a named block.
+    static constexpr LONG kBlockLinkType = 130;
+    static constexpr LONG kBlockLinkFlags = 0x200;
+
+    // At most 32 characters, without a terminator when full.
+    void SetName(const CString& text);
+    CString GetName() const;
+
+    char name[kNameSize] = {};
+    StockLinkParam link{};
+    CWnd* owner = nullptr;
+    std::vector<std::unique_ptr<TabGroupItem>> entries;
+    CString text;
 };
 
 // What InsertItem takes.
