@@ -15,6 +15,7 @@
 #include "lmr/chart/draw_r_index_form.h"
 #include "lmr/chart/draw_r_stock_bs_ten.h"
 #include "lmr/chart/draw_r_stock_ext_info.h"
+#include "lmr/chart/draw_spread.h"
 #include "lmr/chart/draw_stock_title.h"
 #include "lmr/chart/draw_tick_list.h"
 #include "lmr/chart/uo_view.h"
@@ -135,6 +136,7 @@ void CCutRBottom::FreeData() {
     futuresTotal = nullptr;
     tickList = tickListAlt = futuresTickList = forexTickList = nullptr;
     currentForm = currentDetail = nullptr;
+    spreadPanel = nullptr;
     trendPane = indexTrendPane = activePane = nullptr;
     if (webWindow != nullptr && m_view != nullptr)
         NotifyView(kTabWeb, 1, nullptr);
@@ -400,6 +402,20 @@ CDrawRStockTick* CCutRBottom::GetForexTickList() {
     return forexTickList;
 }
 
+CDrawSpread* CCutRBottom::GetSpreadPanel() {
+    if (spreadPanel != nullptr)
+        return spreadPanel;
+    spreadPanel = new CDrawSpread(RECT{}, RECT{60, 30, 30, 40});
+    m_arFigures.push_back(spreadPanel);
+    spreadPanel->SetView(m_view);
+    spreadPanel->AddStyle(CDrawSpread::kPanelStyle);
+    spreadPanel->SetStock(CCutBase::GetStock(), 1, m_view);
+    ownPanels.push_back(spreadPanel);
+    if (m_view != nullptr)
+        m_view->AddObject(spreadPanel);
+    return spreadPanel;
+}
+
 // A trend pane is a pane of its own: it becomes a sub-object, and its figures join this pane's
 // figures and the view so that answers, pushes and drawing reach them directly.
 void CCutRBottom::AdoptTrendPane(CCutBase* pane) {
@@ -567,6 +583,10 @@ int CCutRBottom::SetTab(int id) {
         GetTickList();
         SendAsks();
         break;
+    case kTabSpread:
+        GetSpreadPanel();
+        SendAsks();
+        break;
     case kTabTrend:
         activePane = GetTrendPane();
         SendAsks();
@@ -668,6 +688,8 @@ BOOL CCutRBottom::ChangeStock(StockUserInfo* stock) {
         if (table != nullptr)
             table->SetStocks(stock, 1, m_view);
     }
+    if (spreadPanel != nullptr)
+        spreadPanel->SetStock(stock, 1, m_view);
     if (trendPane != nullptr)
         trendPane->ChangeStock(stock);
     const WORD stockClass = stock->code.market & 0xF000;
@@ -680,6 +702,8 @@ BOOL CCutRBottom::ChangeStock(StockUserInfo* stock) {
                 table->SetStocks(stock, 1, m_view);
         }
     }
+    if (spreadPanel != nullptr)
+        spreadPanel->ClearData();
     NotifyView(tabId, 0, nullptr);
     GetTitle()->SetStocks(stock, 1, m_view);
     if (currentForm != nullptr)

@@ -26,6 +26,7 @@ class CDrawRStockForm;
 class CDrawRStockTick;
 class CDrawRStockTitle;
 class CDrawRTable;
+class CDrawSpread;
 class CWnd;
 
 // The record a right-hand pane hands the view with a notice id, zero-filled before use. In memory
@@ -188,6 +189,7 @@ private:
     CDrawRStockTick* GetTickListAlt(int columnSet);
     CDrawRStockTick* GetFuturesTickList();
     CDrawRStockTick* GetForexTickList();
+    CDrawSpread* GetSpreadPanel();
     CCutBase* GetTrendPane();
     CCutBase* GetIndexTrendPane();
     StockUserInfo* FindIndexInstrument() const;
@@ -242,6 +244,7 @@ private:
     CDrawRStockTick* futuresTickList = nullptr;
     CDrawRStockTick* forexTickList = nullptr;
     CDrawRTable* currentDetail = nullptr;
+    CDrawSpread* spreadPanel = nullptr;
     CCutBase* trendPane = nullptr;
     CCutBase* indexTrendPane = nullptr;
     CWnd* webWindow = nullptr;

@@ -9,6 +9,7 @@
 #include "lmr/chart/draw_r_hk_table_borker.h"
 #include "lmr/chart/draw_r_hk_table_order.h"
 #include "lmr/chart/draw_r_table.h"
+#include "lmr/chart/draw_spread.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/uo_view.h"
 #include "lmr/settings/public_data.h"
@@ -231,6 +232,10 @@ BYTE* CCutRBottom::MakeTabAsk(StockUserInfo** stockOut, BYTE serial, int* outLen
         AppendFormExtras(stockOut, serial, stocks, packets, lengths);
         return packet;
     }
+    case kTabSpread:
+        return spreadPanel != nullptr
+                   ? spreadPanel->MakeAsk(stockOut, serial, outLength, askId, stocks, packets, lengths)
+                   : nullptr;
     case kTabIndexTrend:
         return indexTrendPane != nullptr
                    ? indexTrendPane->MakeAsk(stockOut, serial, outLength, askId, stocks, packets, lengths)

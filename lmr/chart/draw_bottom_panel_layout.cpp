@@ -16,6 +16,7 @@
 #include "lmr/chart/draw_r_index_form.h"
 #include "lmr/chart/draw_r_stock_bs_ten.h"
 #include "lmr/chart/draw_r_stock_ext_info.h"
+#include "lmr/chart/draw_spread.h"
 #include "lmr/chart/draw_stock_title.h"
 #include "lmr/chart/draw_tick_list.h"
 #include "lmr/chart/uo_view.h"
@@ -140,6 +141,13 @@ int CCutRBottom::Layout(const RECT& rect, CUOView* view, int) {
         const bool hideForm = (currentDetail != nullptr && currentDetail->HasStyle(kPastDayStyle)) ||
                               IsCompact(kTabDetail) || splitState;
         PlaceDetailTab(kTabDetail, upper, area, hideForm, currentDetail);
+        break;
+    }
+    case kTabSpread: {
+        // The chart takes the whole area below the title unless it shows a past day or is compact.
+        const bool showForm =
+            (spreadPanel != nullptr && spreadPanel->HasStyle(kPastDayStyle)) || IsCompact(kTabSpread) || splitState;
+        PlaceDetailTab(kTabSpread, upper, area, !showForm, spreadPanel);
         break;
     }
     case kTabTrend:
