@@ -6,6 +6,7 @@
 #include "lmr/chart/trend_interval_record.h"
 #include "lmr/chart/trend_market_tests.h"
 #include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/chart/uo_view.h"
 #include "lmr/settings/value_format.h"
 
 #include "common/formula/uo_data_source.h"
