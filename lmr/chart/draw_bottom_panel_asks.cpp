@@ -9,7 +9,9 @@
 #include "lmr/chart/draw_r_hk_table_borker.h"
 #include "lmr/chart/draw_r_hk_table_order.h"
 #include "lmr/chart/draw_r_table.h"
+#include "lmr/chart/draw_dragon.h"
 #include "lmr/chart/draw_spread.h"
+#include "lmr/chart/right_disp_base.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/uo_view.h"
 #include "lmr/settings/public_data.h"
@@ -232,6 +234,12 @@ BYTE* CCutRBottom::MakeTabAsk(StockUserInfo** stockOut, BYTE serial, int* outLen
         AppendFormExtras(stockOut, serial, stocks, packets, lengths);
         return packet;
     }
+    case 40035:
+        return GetDragonPanel()->MakeAsk(stockOut, serial, outLength, 0, stocks, packets, lengths);
+    case 40036:
+    case 40037:
+    case 40038:
+        return GetDisplayPanel(tabId)->MakeAsk(stockOut, serial, outLength, 0, stocks, packets, lengths);
     case kTabSpread:
         return spreadPanel != nullptr
                    ? spreadPanel->MakeAsk(stockOut, serial, outLength, askId, stocks, packets, lengths)

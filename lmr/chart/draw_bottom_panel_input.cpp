@@ -5,6 +5,7 @@
 #include "lmr/chart/draw_r_futures_value.h"
 #include "lmr/chart/draw_r_hk_table_borker.h"
 #include "lmr/chart/draw_r_hk_table_line.h"
+#include "lmr/chart/cut_r_user_define.h"
 #include "lmr/chart/draw_spread.h"
 #include "lmr/chart/draw_stock_title.h"
 #include "lmr/chart/uo_view.h"
@@ -118,6 +119,8 @@ BOOL CCutRBottom::OnMouseWheel(UINT flags, short delta, int x, int y) {
         return currentDetail->OnMouseWheel(flags, delta, x, y);
     if (tabId == kTabSpread && spreadPanel != nullptr)
         return spreadPanel->OnMouseWheel(flags, delta, x, y);
+    if (CCutRUserDefine* user = GetUserPane(tabId))
+        return user->OnMouseWheel(flags, delta, x, y);
     if (tabId == kTabFuturesValue && futuresValue != nullptr)
         return futuresValue->OnMouseWheel(flags, delta, x, y);
     if ((tabId == kTabHKValue || tabId == kTabHKWarrantValue) && GetHKStatisticsTable(tabId) != nullptr)
@@ -138,6 +141,8 @@ CString CCutRBottom::GetHelpTextAt(int x, int y) {
         target = currentDetail;
     else if (tabId == kTabSpread)
         target = spreadPanel;
+    else if (tabId == 40008 || tabId == 40051 || tabId == 40055 || tabId == 40056)
+        target = GetUserPane(tabId);
     else if (tabId == kTabTrend)
         target = trendPane;
     else if (tabId == kTabIndexTrend)
