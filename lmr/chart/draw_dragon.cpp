@@ -13,7 +13,6 @@
 #include "platform/window/message_api.h"
 #include "platform/window/wnd.h"
 
-#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -37,20 +36,6 @@ COLORREF dragonColours[2 * CDrawDragon::kClasses] = {
 const char* const kDragonColourKeys[2 * CDrawDragon::kClasses] = {"特-买", "大-买", "中-买", "小-买",
                                                                    "特-卖", "大-卖", "中-卖", "小-卖"};
 
-// "r,g,b": each part keeps its low 8 bits; a missing part or one that is not a number counts as 0.
-COLORREF DragonColourOf(const CString& text) {
-    int parts[3] = {};
-    const char* at = text;
-    for (int& part : parts) {
-        part = static_cast<int>(std::strtol(at, nullptr, 10)) & 0xFF;
-        at = std::strchr(at, ',');
-        if (at == nullptr)
-            break;
-        ++at;
-    }
-    return RGB(parts[0], parts[1], parts[2]);
-}
-
 } // namespace
 
 const COLORREF* CDrawDragon::ClassColours() {
@@ -61,8 +46,7 @@ void CDrawDragon::ReadClassColours() {
     const CString file = GetAdvanceFileCfgPath();
     for (int i = 0; i < 2 * kClasses; ++i) {
         const CString value = ReadIniText("龙虎榜颜色", kDragonColourKeys[i], "", file);
-        if (!value.IsEmpty())
-            dragonColours[i] = DragonColourOf(value);
+        dragonColours[i] = ParseColourText(value, dragonColours[i]);
     }
 }
 
