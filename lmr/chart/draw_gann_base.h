@@ -5,6 +5,8 @@
 // drawing after a reset and keeps it otherwise; panning never rebuilds it.
 #include "lmr/chart/uo_draw_obj.h"
 
+#include "platform/base/geometry_classes.h"
+
 #include <memory>
 
 class CFont;
@@ -75,6 +77,7 @@ public:
     void SetRects(const CRect& rect);
     void FillBackground(CDC* dc);
     const RECT& GetCaptionRect() const { return m_caption; }
+    CFont* GetOwnFont() const { return m_ownFont.get(); }
 
     RECT* GetOldRect(RECT* out) const override;
     BOOL OnLButtonDown(UINT flags, int x, int y, CUOView* view) override;
