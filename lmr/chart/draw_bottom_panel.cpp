@@ -15,6 +15,10 @@
 #include "lmr/chart/draw_r_index_form.h"
 #include "lmr/chart/draw_r_stock_bs_ten.h"
 #include "lmr/chart/draw_r_stock_ext_info.h"
+#include "lmr/chart/cut_r_user_define.h"
+#include "lmr/chart/draw_dragon.h"
+#include "lmr/chart/draw_spread.h"
+#include "lmr/chart/right_disp_base.h"
 #include "lmr/chart/draw_stock_title.h"
 #include "lmr/chart/draw_tick_list.h"
 #include "lmr/chart/uo_view.h"
@@ -64,6 +68,18 @@ struct CompactBit {
 constexpr CompactBit kCompactBits[] = {{40001, 0}, {40002, 1}, {40003, 2},  {40004, 3},
                                        {40030, 4}, {40005, 5}, {40006, 6},  {40007, 7},
                                        {40008, 8}, {40032, 9}, {40034, 10}, {40031, 11}};
+
+// The user-defined tabs and the kinds of their panes.
+constexpr int kUserTabs[4] = {40008, 40051, 40056, 40055};
+constexpr int kUserKinds[4] = {1, 2, 4, 8};
+
+int UserTabSlot(int tab) {
+    for (int i = 0; i < 4; ++i) {
+        if (kUserTabs[i] == tab)
+            return i;
+    }
+    return -1;
+}
 
 int CompactBitOf(int tab) {
     for (const CompactBit& entry : kCompactBits) {
@@ -135,6 +151,10 @@ void CCutRBottom::FreeData() {
     futuresTotal = nullptr;
     tickList = tickListAlt = futuresTickList = forexTickList = nullptr;
     currentForm = currentDetail = nullptr;
+    spreadPanel = nullptr;
+    dragonPanel = nullptr;
+    displayPanels.clear();
+    std::fill(std::begin(userPanes), std::end(userPanes), nullptr);
     trendPane = indexTrendPane = activePane = nullptr;
     if (webWindow != nullptr && m_view != nullptr)
         NotifyView(kTabWeb, 1, nullptr);
@@ -400,6 +420,67 @@ CDrawRStockTick* CCutRBottom::GetForexTickList() {
     return forexTickList;
 }
 
+CDrawSpread* CCutRBottom::GetSpreadPanel() {
+    if (spreadPanel != nullptr)
+        return spreadPanel;
+    spreadPanel = new CDrawSpread(RECT{}, RECT{60, 30, 30, 40});
+    m_arFigures.push_back(spreadPanel);
+    spreadPanel->SetView(m_view);
+    spreadPanel->AddStyle(CDrawSpread::kPanelStyle);
+    spreadPanel->SetStock(CCutBase::GetStock(), 1, m_view);
+    ownPanels.push_back(spreadPanel);
+    if (m_view != nullptr)
+        m_view->AddObject(spreadPanel);
+    return spreadPanel;
+}
+
+CDrawDragon* CCutRBottom::GetDragonPanel() {
+    if (dragonPanel == nullptr) {
+        dragonPanel = new CDrawDragon(RECT{});
+        m_arFigures.push_back(dragonPanel);
+        dragonPanel->SetView(m_view);
+        dragonPanel->ChangeStock(CCutBase::GetStock());
+        ownPanels.push_back(dragonPanel);
+        if (m_view != nullptr)
+            m_view->AddObject(dragonPanel);
+    }
+    return dragonPanel;
+}
+
+CRightDispBase* CCutRBottom::GetDisplayPanel(int tab) {
+    CRightDispBase*& panel = displayPanels[tab];
+    if (panel == nullptr) {
+        panel = new CRightDispBase(tab);
+        m_arFigures.push_back(panel);
+        panel->SetView(m_view);
+        panel->ChangeStock(CCutBase::GetStock());
+        ownPanels.push_back(panel);
+        if (m_view != nullptr)
+            m_view->AddObject(panel);
+    }
+    return panel;
+}
+
+CCutRUserDefine* CCutRBottom::GetUserPane(int tab) {
+    const int slot = UserTabSlot(tab);
+    if (slot < 0)
+        return nullptr;
+    CCutRUserDefine*& pane = userPanes[slot];
+    if (pane == nullptr) {
+        pane = new CCutRUserDefine(RECT{}, CCutBase::GetStock(), m_view, kUserKinds[slot]);
+        m_arFigures.push_back(pane);
+        pane->SetView(m_view);
+        if (tab == 40008)
+            pane->SetHelpText("[商品-右小图成]");
+        AddChild(pane);
+        pane->CreateChild(tab, &m_arFigures, this);
+        ownPanels.push_back(pane);
+        if (m_view != nullptr)
+            m_view->AddObject(pane);
+    }
+    return pane;
+}
+
 // A trend pane is a pane of its own: it becomes a sub-object, and its figures join this pane's
 // figures and the view so that answers, pushes and drawing reach them directly.
 void CCutRBottom::AdoptTrendPane(CCutBase* pane) {
@@ -452,6 +533,8 @@ CCutBase* CCutRBottom::GetIndexTrendPane() {
 CUOBase* CCutRBottom::GetTabFigure(int id) {
     if (tabId == kTabIndexTrend && id == kTabIndexTrend)
         return GetIndexTrendPane();
+    if ((tabId == 40008 || tabId == 40051) && GetUserPane(tabId) != nullptr)
+        return GetUserPane(tabId)->AttachToFrame(id);
     return nullptr;
 }
 
@@ -559,12 +642,37 @@ int CCutRBottom::SetTab(int id) {
         return 0;
     if (auto* link = dynamic_cast<TrendPaneLink*>(activePane))
         link->NotifyActive(FALSE);
+    if (auto* user = dynamic_cast<CCutRUserDefine*>(activePane))
+        user->EnableOutput(FALSE);
     activePane = nullptr;
     tabId = id;
     switch (id) {
     case kTabDetail:
     case kTabDetailFull:
         GetTickList();
+        SendAsks();
+        break;
+    case kTabSpread:
+        GetSpreadPanel();
+        SendAsks();
+        break;
+    case 40008:
+    case 40051:
+    case 40056:
+        activePane = GetUserPane(id);
+        break;
+    case 40055:
+        activePane = GetUserPane(id);
+        GetUserPane(id)->EnableOutput(TRUE);
+        break;
+    case 40035:
+        GetDragonPanel();
+        SendAsks();
+        break;
+    case 40036:
+    case 40037:
+    case 40038:
+        GetDisplayPanel(id);
         SendAsks();
         break;
     case kTabTrend:
@@ -668,8 +776,14 @@ BOOL CCutRBottom::ChangeStock(StockUserInfo* stock) {
         if (table != nullptr)
             table->SetStocks(stock, 1, m_view);
     }
+    if (spreadPanel != nullptr)
+        spreadPanel->SetStock(stock, 1, m_view);
     if (trendPane != nullptr)
         trendPane->ChangeStock(stock);
+    if (dragonPanel != nullptr)
+        dragonPanel->ChangeStock(stock);
+    for (const auto& [tab, panel] : displayPanels)
+        panel->ChangeStock(stock);
     const WORD stockClass = stock->code.market & 0xF000;
     if (stockClass == 0x2000) {
         for (CDrawRTable* table : HKTables())
@@ -680,6 +794,8 @@ BOOL CCutRBottom::ChangeStock(StockUserInfo* stock) {
                 table->SetStocks(stock, 1, m_view);
         }
     }
+    if (spreadPanel != nullptr)
+        spreadPanel->ClearData();
     NotifyView(tabId, 0, nullptr);
     GetTitle()->SetStocks(stock, 1, m_view);
     if (currentForm != nullptr)

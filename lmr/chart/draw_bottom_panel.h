@@ -6,6 +6,7 @@
 // of them and each decides whether an answer is its own.
 #include "lmr/chart/cut_base.h"
 
+#include <map>
 #include <vector>
 
 class CDrawRForeignForm;
@@ -26,6 +27,10 @@ class CDrawRStockForm;
 class CDrawRStockTick;
 class CDrawRStockTitle;
 class CDrawRTable;
+class CDrawSpread;
+class CDrawDragon;
+class CRightDispBase;
+class CCutRUserDefine;
 class CWnd;
 
 // The record a right-hand pane hands the view with a notice id, zero-filled before use. In memory
@@ -188,6 +193,15 @@ private:
     CDrawRStockTick* GetTickListAlt(int columnSet);
     CDrawRStockTick* GetFuturesTickList();
     CDrawRStockTick* GetForexTickList();
+    CDrawSpread* GetSpreadPanel();
+    CDrawDragon* GetDragonPanel();
+    // The display panel of a tab of 40036 to 40038, one per tab.
+    CRightDispBase* GetDisplayPanel(int tab);
+    // The user-defined pane of tab 40008, 40051, 40056 or 40055 with its figure; null for other tabs.
+    CCutRUserDefine* GetUserPane(int tab);
+    // Tabs 40008 and 40051: the pane stands from the top of the panel; in a split view its figure
+    // goes to the page frame and the title keeps a band of its own.
+    void PlaceUserPane(int tab, const RECT& rect, RECT area);
     CCutBase* GetTrendPane();
     CCutBase* GetIndexTrendPane();
     StockUserInfo* FindIndexInstrument() const;
@@ -242,6 +256,11 @@ private:
     CDrawRStockTick* futuresTickList = nullptr;
     CDrawRStockTick* forexTickList = nullptr;
     CDrawRTable* currentDetail = nullptr;
+    CDrawSpread* spreadPanel = nullptr;
+    CDrawDragon* dragonPanel = nullptr;
+    std::map<int, CRightDispBase*> displayPanels;
+    // The user-defined panes of kinds 1, 2, 4 and 8.
+    CCutRUserDefine* userPanes[4] = {};
     CCutBase* trendPane = nullptr;
     CCutBase* indexTrendPane = nullptr;
     CWnd* webWindow = nullptr;

@@ -4,10 +4,14 @@
 #include "lmr/chart/draw_bottom_panel.h"
 
 #include "lmr/chart/ask_dispatch.h"
+#include "lmr/chart/code_ask.h"
 #include "lmr/chart/draw_r_futures_value.h"
 #include "lmr/chart/draw_r_hk_table_borker.h"
 #include "lmr/chart/draw_r_hk_table_order.h"
 #include "lmr/chart/draw_r_table.h"
+#include "lmr/chart/draw_dragon.h"
+#include "lmr/chart/draw_spread.h"
+#include "lmr/chart/right_disp_base.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/uo_view.h"
 #include "lmr/settings/public_data.h"
@@ -35,19 +39,6 @@ void AppendAsk(BYTE* packet, int length, AskPacketList* packets, std::vector<int
         lengths->push_back(length);
     }
     delete[] packet;
-}
-
-BYTE* NewAsk(int size, WORD type, BYTE serial, const CUOBase* requester, const CodeInfo& code, SHORT count) {
-    auto* ask = new BYTE[static_cast<size_t>(size)]();
-    AskDataHead head{};
-    head.type = type;
-    head.serial = serial;
-    head.key = AskRequesterId(requester);
-    head.code = code;
-    head.count = count;
-    std::memcpy(ask, &head, sizeof head);
-    std::memcpy(ask + sizeof head, &code, sizeof code);
-    return ask;
 }
 
 bool IsGroupNine(WORD market) {
@@ -133,7 +124,7 @@ BYTE* CCutRBottom::MakeDetailAsk(WORD type, StockUserInfo** stockOut, BYTE seria
     if (stock == nullptr)
         return nullptr;
     constexpr int kSize = 36;
-    BYTE* ask = NewAsk(kSize, type, serial, currentDetail, stock->code, 2);
+    BYTE* ask = NewCodeAsk(kSize, type, serial, currentDetail, stock->code, 2);
     const int rows = currentDetail->GetRowCount();
     const WORD count = static_cast<WORD>(rows > 1 ? rows + 2 : kDefaultBookRows);
     std::memcpy(ask + 28, &count, sizeof count);
@@ -150,7 +141,7 @@ BYTE* CCutRBottom::MakeTickAsk(StockUserInfo** stockOut, BYTE serial, int* outLe
     currentDetail->SetStocks(CCutBase::GetStock(), 1, m_view);
     StockUserInfo* stock = currentDetail->GetStock();
     constexpr int kSize = 44;
-    BYTE* ask = NewAsk(kSize, kPastTicksAsk, serial, currentDetail, stock->code, 3);
+    BYTE* ask = NewCodeAsk(kSize, kPastTicksAsk, serial, currentDetail, stock->code, 3);
     std::memcpy(ask + 28, &kFromTheStart, sizeof kFromTheStart);
     DWORD date = 0;
     CUOView* main = m_view->GetMainView();
@@ -191,7 +182,7 @@ BYTE* CCutRBottom::MakeTabAsk(StockUserInfo** stockOut, BYTE serial, int* outLen
         if (book != nullptr && (detailStock->code.market & 0xF000) == 0x2000 && packets != nullptr &&
             lengths != nullptr) {
             constexpr int kSize = 28;
-            AppendAsk(NewAsk(kSize, kPushedTicksAsk, serial, currentDetail, detailStock->code, 1), kSize,
+            AppendAsk(NewCodeAsk(kSize, kPushedTicksAsk, serial, currentDetail, detailStock->code, 1), kSize,
                       packets, lengths);
         }
         return book;
@@ -243,6 +234,16 @@ BYTE* CCutRBottom::MakeTabAsk(StockUserInfo** stockOut, BYTE serial, int* outLen
         AppendFormExtras(stockOut, serial, stocks, packets, lengths);
         return packet;
     }
+    case 40035:
+        return GetDragonPanel()->MakeAsk(stockOut, serial, outLength, 0, stocks, packets, lengths);
+    case 40036:
+    case 40037:
+    case 40038:
+        return GetDisplayPanel(tabId)->MakeAsk(stockOut, serial, outLength, 0, stocks, packets, lengths);
+    case kTabSpread:
+        return spreadPanel != nullptr
+                   ? spreadPanel->MakeAsk(stockOut, serial, outLength, askId, stocks, packets, lengths)
+                   : nullptr;
     case kTabIndexTrend:
         return indexTrendPane != nullptr
                    ? indexTrendPane->MakeAsk(stockOut, serial, outLength, askId, stocks, packets, lengths)

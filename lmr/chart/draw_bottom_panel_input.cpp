@@ -5,6 +5,8 @@
 #include "lmr/chart/draw_r_futures_value.h"
 #include "lmr/chart/draw_r_hk_table_borker.h"
 #include "lmr/chart/draw_r_hk_table_line.h"
+#include "lmr/chart/cut_r_user_define.h"
+#include "lmr/chart/draw_spread.h"
 #include "lmr/chart/draw_stock_title.h"
 #include "lmr/chart/uo_view.h"
 
@@ -26,6 +28,8 @@ bool Contains(const CUOBase* object, int x, int y) {
 CUODrawObj* CCutRBottom::TabTarget() {
     if (IsDetailTab(tabId))
         return currentDetail;
+    if (tabId == kTabSpread)
+        return GetSpreadPanel();
     if (tabId == kTabTrend)
         return GetTrendPane();
     if (tabId == kTabIndexTrend)
@@ -66,6 +70,8 @@ BOOL CCutRBottom::OnLButtonDblClk(UINT flags, int x, int y, CUOView* view) {
     CUODrawObj* target = nullptr;
     if (IsDetailTab(tabId))
         target = currentDetail;
+    else if (tabId == kTabSpread)
+        target = spreadPanel;
     else if (tabId == kTabTrend) {
         if (m_view != nullptr && m_view->IsViewType(kPastDayPageKind))
             return FALSE;
@@ -111,6 +117,10 @@ BOOL CCutRBottom::OnContextMenu(UINT flags, int x, int y, CUOView* view, int* re
 BOOL CCutRBottom::OnMouseWheel(UINT flags, short delta, int x, int y) {
     if (IsDetailTab(tabId) && currentDetail != nullptr)
         return currentDetail->OnMouseWheel(flags, delta, x, y);
+    if (tabId == kTabSpread && spreadPanel != nullptr)
+        return spreadPanel->OnMouseWheel(flags, delta, x, y);
+    if (CCutRUserDefine* user = GetUserPane(tabId))
+        return user->OnMouseWheel(flags, delta, x, y);
     if (tabId == kTabFuturesValue && futuresValue != nullptr)
         return futuresValue->OnMouseWheel(flags, delta, x, y);
     if ((tabId == kTabHKValue || tabId == kTabHKWarrantValue) && GetHKStatisticsTable(tabId) != nullptr)
@@ -129,6 +139,10 @@ CString CCutRBottom::GetHelpTextAt(int x, int y) {
     CUODrawObj* target = nullptr;
     if (IsDetailTab(tabId) && tabId != kTabDetailFull)
         target = currentDetail;
+    else if (tabId == kTabSpread)
+        target = spreadPanel;
+    else if (tabId == 40008 || tabId == 40051 || tabId == 40055 || tabId == 40056)
+        target = GetUserPane(tabId);
     else if (tabId == kTabTrend)
         target = trendPane;
     else if (tabId == kTabIndexTrend)

@@ -16,6 +16,11 @@
 #include "lmr/chart/draw_r_index_form.h"
 #include "lmr/chart/draw_r_stock_bs_ten.h"
 #include "lmr/chart/draw_r_stock_ext_info.h"
+#include "lmr/chart/cut_r_user_define.h"
+#include "lmr/chart/draw_dragon.h"
+#include "lmr/chart/draw_spread.h"
+#include "lmr/chart/right_disp_base.h"
+#include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/draw_stock_title.h"
 #include "lmr/chart/draw_tick_list.h"
 #include "lmr/chart/uo_view.h"
@@ -136,10 +141,38 @@ int CCutRBottom::Layout(const RECT& rect, CUOView* view, int) {
     case kTabDetail:
     case kTabBook:
     case kTabExtInfo:
-    case kTabAltDetail: {
+    case kTabAltDetail:
+    case 40035:
+    case 40036:
+    case 40037:
+    case 40038: {
         const bool hideForm = (currentDetail != nullptr && currentDetail->HasStyle(kPastDayStyle)) ||
                               IsCompact(kTabDetail) || splitState;
-        PlaceDetailTab(kTabDetail, upper, area, hideForm, currentDetail);
+        // The statistics and display panels stand where the detail stands, under their own tab.
+        const bool ownTab = tabId >= 40035 && tabId <= 40038;
+        CUODrawObj* panel = currentDetail;
+        if (tabId == 40035)
+            panel = dragonPanel;
+        else if (ownTab)
+            panel = GetDisplayPanel(tabId);
+        PlaceDetailTab(ownTab ? tabId : kTabDetail, upper, area, hideForm, panel);
+        break;
+    }
+    case 40008:
+    case 40051:
+        PlaceUserPane(tabId, rect, area);
+        break;
+    case 40056:
+    case 40055:
+        area.bottom -= 3;
+        GetUserPane(tabId)->SetRect(area, view);
+        ShowPanels(currentForm, GetUserPane(tabId), tabId, area);
+        break;
+    case kTabSpread: {
+        // The chart takes the whole area below the title unless it shows a past day or is compact.
+        const bool showForm =
+            (spreadPanel != nullptr && spreadPanel->HasStyle(kPastDayStyle)) || IsCompact(kTabSpread) || splitState;
+        PlaceDetailTab(kTabSpread, upper, area, !showForm, spreadPanel);
         break;
     }
     case kTabTrend:
@@ -231,6 +264,27 @@ int CCutRBottom::Layout(const RECT& rect, CUOView* view, int) {
         break;
     }
     return 1;
+}
+
+void CCutRBottom::PlaceUserPane(int tab, const RECT& rect, RECT area) {
+    CCutRUserDefine* pane = GetUserPane(tab);
+    const int titleHeight = HeightOf(GetTitle());
+    area.top = rect.top;
+    area.bottom -= 3;
+    if (!IsSplitSubView()) {
+        if (tab == 40051) {
+            titlePanel->SetVisible(FALSE, m_view, FALSE);
+            area.top = rect.top + titleHeight;
+        }
+        pane->SetRect(area, m_view);
+        ShowPanels(nullptr, pane, tab, area);
+        return;
+    }
+    pane->SetRect(area, m_view);
+    ShowPanels(nullptr, pane, 40008, area);
+    pane->AttachToFrame(1);
+    titlePanel->SetVisible(FALSE, m_view, FALSE);
+    titlePanel->SetRect(RECT{rect.left, rect.top, rect.right, rect.top + titleHeight}, m_view);
 }
 
 // The tab panels below the form: compact (or in a split view) they take the form's place too.

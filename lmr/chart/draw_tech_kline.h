@@ -78,6 +78,9 @@ public:
     // Same-length deliveries recompute the indicator at most this often.
     static constexpr DWORD kRecalcInterval = 3000;
 
+    // The display-flag word that the figure's set-bits and clear-bits operations change.
+    WORD displayFlags = 0;
+
     CDrawTechKLine();
     // A moving-cost figure: two empty rectangles, no indicator.
     explicit CDrawTechKLine(int unused);

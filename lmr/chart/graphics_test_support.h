@@ -7,12 +7,15 @@
 #include "lmr/settings/public_data.h"
 
 #include "common/config/config_test_support.h"
+#include "platform/gdi/argb_image.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_test_canvas.h"
+#include "platform/gdi/image_codecs.h"
 #include "platform/gdi/text_api.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -126,6 +129,21 @@ public:
             for (int x = 0; x < m_width; ++x)
                 n += At(x, y) == colour;
         return n;
+    }
+
+    // The picture as a PNG file, for review.
+    bool WritePng(const std::string& path) const {
+        platform::ArgbImage image(m_width, m_height);
+        for (int y = 0; y < m_height; ++y)
+            for (int x = 0; x < m_width; ++x) {
+                const COLORREF c = At(x, y);
+                image.At(x, y) = 0xFF000000u | (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
+            }
+        std::string bytes;
+        if (!platform::EncodePng(image, bytes))
+            return false;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return true;
     }
 
     platform::testing::Canvas canvas;

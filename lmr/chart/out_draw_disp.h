@@ -4,6 +4,7 @@
 // view's objects as a chart notice. The display objects live above the figures; a factory installed
 // by their level makes them.
 #include "platform/base/cstring.h"
+#include "platform/base/win_geometry.h"
 #include "platform/base/win_types.h"
 
 #include <functional>

@@ -1,5 +1,6 @@
 #include "lmr/chart/right_panel_manager.h"
 
+#include "lmr/chart/cut_r_major_index.h"
 #include "lmr/chart/draw_bottom_panel.h"
 #include "lmr/chart/uo_view.h"
 
@@ -12,7 +13,7 @@ IMPLEMENT_SERIAL(CCutRMainManager, CCutBase, 0)
 
 namespace {
 
-RightIndexPaneFactory indexPaneFactory = nullptr;
+RightIndexPaneFactory indexPaneFactory = MakeRightIndexPane;
 
 constexpr DWORD kViewSplitState = 2;
 

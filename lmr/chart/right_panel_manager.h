@@ -7,8 +7,8 @@
 
 class CCutRBottom;
 
-// The small index charts are panes of the index pages' code, which installs their factory; without
-// it the index modes show no pane.
+// The small index charts are made through a factory, the index panes' own by default; with none
+// installed the index modes show no pane.
 enum class RightIndexPaneKind { Tech, Trend, Adl };
 using RightIndexPaneFactory = CCutBase* (*)(RightIndexPaneKind kind, const RECT& rect, StockUserInfo* stock,
                                             CUOView* view);

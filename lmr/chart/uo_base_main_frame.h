@@ -64,6 +64,11 @@ public:
     virtual void RequestAllPageData() {}
     virtual int Serialize(CArchive& ar);
 
+    // The figures of the bottom panel's user-defined tabs the frame drives from outside: the
+    // moving-cost distribution and the figure "testcm". Not owned.
+    CUOBase* moveCostFigure = nullptr;
+    CUOBase* testcmFigure = nullptr;
+
 private:
     CUOBaseMainFrame* m_self = nullptr;
     StockLinkParam m_linkRecord{};

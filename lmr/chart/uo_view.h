@@ -331,6 +331,11 @@ public:
     virtual void PanelRectChanged(int /*flag*/, const RECT& /*rect*/) {}
     // A right-hand panel view shows (TRUE) or hides its tab bar.
     virtual void ShowRightTabBar(BOOL /*show*/) {}
+    // The Gann settings dialog of the kind (112 the square's, 113 the hexagon's) over its record;
+    // 1 when the user confirms. The base opens none.
+    virtual int EditGannSettings(int /*kind*/, void* /*record*/) { return 0; }
+    // The view's child window of that id, made on demand by the views that keep one; null here.
+    virtual CWnd* GetChildWindow(int /*id*/, void* /*record*/) { return nullptr; }
     // The page's main view and that view's main pane; null in the base.
     virtual CUOView* GetMainView() { return nullptr; }
     virtual CUODrawObj* GetMainPane() { return nullptr; }
