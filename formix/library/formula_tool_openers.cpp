@@ -8,6 +8,7 @@
 #include "formix/analysis/dlg_block_analysis.h"
 #include "formix/analysis/dlg_unite_analysis.h"
 #include "formix/picking/dlg_condition.h"
+#include "formix/picking/dlg_formula_browser.h"
 #include "formix/picking/dlg_formula_find.h"
 #include "formix/picking/dlg_intelligent_sel_stock.h"
 
@@ -74,6 +75,12 @@ INT_PTR OpenConditionPicking(int, ExpressRequest* request) {
     const BYTE mode = (request->type & 0xF00) == 0xA00 ? CDlgCondition::kModeRanking : CDlgCondition::kModePicking;
     CDlgCondition dialog(HostWnd(), mode, HostWindow());
     RunWithOutSlot(dialog, request);
+    return 0;
+}
+
+INT_PTR OpenDataBrowser(int, ExpressRequest* request) {
+    CDlgFormulaBrowser browser(HostWnd(), request);
+    browser.DoModal();
     return 0;
 }
 
@@ -154,6 +161,7 @@ INT_PTR OpenAddStockToAlarm(int, ExpressRequest*) {
 } // namespace
 
 void InstallFormulaToolOpeners() {
+    SetExpressOpener(ExpressTool::DataBrowser, &OpenDataBrowser);
     SetExpressOpener(ExpressTool::ConditionPicking, &OpenConditionPicking);
     SetExpressOpener(ExpressTool::IntelligentPicking, &OpenIntelligentPicking);
     SetExpressOpener(ExpressTool::FormulaFind, &OpenFormulaFind);

@@ -7,6 +7,7 @@
 #include "formix/analysis/dlg_block_analysis.h"
 #include "formix/analysis/dlg_unite_analysis.h"
 #include "formix/picking/dlg_condition.h"
+#include "formix/picking/dlg_formula_browser.h"
 #include "formix/picking/dlg_formula_find.h"
 #include "formix/picking/dlg_intelligent_sel_stock.h"
 
@@ -84,6 +85,25 @@ TEST_F(FormulaToolOpenersTest, PickingRequestsRunTheirDialogWithTheSlotFilled) {
         EXPECT_TRUE(slotNamedTheDialog) << std::hex << c.type;
         EXPECT_EQ(slot, nullptr) << std::hex << c.type;
         EXPECT_EQ(toBlockShown, c.toBlockShown) << std::hex << c.type;
+    }
+}
+
+// The browser's requests run it modally; a cancelled pick of the "Compile Data" form says so.
+TEST_F(FormulaToolOpenersTest, BrowserRequestsRunTheBrowser) {
+    for (int type : {0x700, 0x721, 0x811}) {
+        host.codes.clear();
+        bool ran = false;
+        ModalAnswers answers;
+        answers.Act(
+            ModalKind::Dialog,
+            [&](HWND dialog) {
+                ran = true;
+                ::SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+            },
+            IDCANCEL, CDlgFormulaBrowser::kTemplate);
+        EXPECT_EQ(Request(type), 0) << std::hex << type;
+        EXPECT_TRUE(ran) << std::hex << type;
+        EXPECT_EQ(host.Asked(29870), type == 0x721 ? 1 : 0) << std::hex << type;
     }
 }
 

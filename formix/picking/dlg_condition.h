@@ -6,6 +6,7 @@
 // writes the result block "条件选股" and asks the program to show it. In the second mode the
 // indicator formulas alone are offered and every instrument is ranked.
 #include "formix/editor/exp_tab_ctrl.h"
+#include "formix/picking/condition_editor.h"
 #include "formix/picking/picking_settings.h"
 #include "formix/picking/union_file.h"
 
@@ -96,7 +97,6 @@ private:
     void PrepareTree();
     void LoadCombinedConditions();
     void SelectFirstLeaf();
-    void FillFieldLists();
     // Selections.
     void HideConditionControls();
     void ShowControls(std::initializer_list<int> ids, bool show);
@@ -104,8 +104,6 @@ private:
     void ChooseFormula(CExpression* formula);
     void ChooseGroup(const CTreeGroup* group);
     void ChooseCombined(const CTreeGroup* group);
-    void FillOperators(int count);
-    void FillLines(CExpression* formula);
     // The run.
     bool CompleteCondition();
     void StartRun();
@@ -144,5 +142,6 @@ private:
     CComboBox m_operators;
     CComboBox m_firstValues;
     CComboBox m_secondValues;
+    ConditionEditor m_editor{m_periods, m_lines, m_operators, m_firstValues, m_secondValues};
     CZovProgressCtrl m_progress;
 };
