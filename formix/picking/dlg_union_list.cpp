@@ -80,6 +80,7 @@ BEGIN_MESSAGE_MAP(CDlgUnionList, CZovBaseDialog)
 ON_NOTIFY(TVN_SELCHANGED, CDlgUnionList::kTree, &CDlgUnionList::OnSelectionChanged)
 ON_NOTIFY(TVN_KEYDOWN, CDlgUnionList::kTree, &CDlgUnionList::OnTreeKey)
 ON_COMMAND(CDlgUnionList::kAdd, &CDlgUnionList::OnAdd)
+ON_COMMAND(CDlgUnionList::kModify, &CDlgUnionList::OnModify)
 ON_COMMAND(CDlgUnionList::kDelete, &CDlgUnionList::OnDelete)
 ON_COMMAND(CDlgUnionList::kAllHold, &CDlgUnionList::OnAllHold)
 ON_COMMAND(CDlgUnionList::kAnyHolds, &CDlgUnionList::OnAnyHolds)
@@ -132,15 +133,6 @@ HTREEITEM CDlgUnionList::AddGroupItem(UnionSelConditionSub* group) {
                              image, 0, 0, reinterpret_cast<LPARAM>(group), TVI_ROOT, TVI_LAST);
 }
 
-HTREEITEM CDlgUnionList::AddConditionItem(HTREEITEM groupItem, SingleSelCondition* condition) {
-    const int image = condition->type == -2 ? 3 : GetKindImage(static_cast<BYTE>(condition->type));
-    HTREEITEM item = m_tree.InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM,
-                                       DescribePickingCondition(condition), image, image, 0, 0,
-                                       reinterpret_cast<LPARAM>(condition), groupItem, TVI_LAST);
-    m_tree.Expand(groupItem, TVE_EXPAND);
-    return item;
-}
-
 HTREEITEM CDlgUnionList::GroupItemOfSelection() const {
     HTREEITEM item = m_tree.GetSelectedItem();
     HTREEITEM parent = item ? m_tree.GetParentItem(item) : nullptr;
@@ -183,7 +175,13 @@ void CDlgUnionList::OnAdd() {
     auto* added = new SingleSelCondition;
     added->CopyFrom(m_condition);
     group->conditions.Add(added);
-    AddConditionItem(groupItem, added);
+    InsertConditionRow(m_tree, groupItem, added);
+}
+
+void CDlgUnionList::OnModify() {
+    // The browser runs over the picking window, which waits with the panel for the condition.
+    if (CWnd* parent = GetParent())
+        EditConditionRow(parent, m_tree, m_tree.GetSelectedItem());
 }
 
 void CDlgUnionList::OnDelete() {

@@ -49,6 +49,7 @@ protected:
     afx_msg void OnSelectionChanged(NMHDR* header, LRESULT* result);
     afx_msg void OnTreeKey(NMHDR* header, LRESULT* result);
     afx_msg void OnAdd();
+    afx_msg void OnModify();
     afx_msg void OnDelete();
     afx_msg void OnAllHold();
     afx_msg void OnAnyHolds();
@@ -58,7 +59,6 @@ protected:
 
 private:
     HTREEITEM AddGroupItem(UnionSelConditionSub* group);
-    HTREEITEM AddConditionItem(HTREEITEM groupItem, SingleSelCondition* condition);
     HTREEITEM GroupItemOfSelection() const;
     void SetJoiner(bool all);
 

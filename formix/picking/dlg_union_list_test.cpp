@@ -1,3 +1,5 @@
+#include "formix/picking/condition_field_names.h"
+#include "formix/picking/dlg_formula_browser.h"
 #include "formix/picking/dlg_union_list.h"
 #include "formix/picking/picking_test_support.h"
 
@@ -181,3 +183,33 @@ TEST_F(UnionPanelTest, ADamagedFileSurvivesAPanelThatChangedNothing) {
 }
 
 } // namespace
+
+// "修改条件" runs the formula data browser on the selected row's condition and rewrites the row.
+TEST_F(UnionPanelTest, AChangedRowTakesTheBrowsersCondition) {
+    picking_testing::KindTrees trees(parent);
+    trees.Add("UP12", 2, "C>12;");
+    Choose(1, "MA", "MA1");
+    Press(CDlgUnionList::kAdd);
+    bool browsed = false;
+    answers.Act(
+        ModalKind::Dialog,
+        [&](HWND window) {
+            browsed = true;
+            auto* browser = static_cast<CDlgFormulaBrowser*>(CWnd::FromHandlePermanent(window));
+            EXPECT_EQ(browser->Condition().formulaName, "MA");
+            picking_testing::Choose(*browser, "UP12");
+            browser->SendMessage(WM_COMMAND, IDOK, 0);
+        },
+        IDCANCEL, CDlgFormulaBrowser::kTemplate);
+    Tree().SelectItem(Tree().GetRootItem());
+    Press(CDlgUnionList::kModify);
+    EXPECT_FALSE(browsed) << "a group is no condition";
+    Tree().SelectItem(Tree().GetChildItem(Tree().GetRootItem()));
+    Press(CDlgUnionList::kModify);
+    EXPECT_TRUE(browsed);
+    const SingleSelCondition* changed = panel->GetCurUnion()->subs[0]->conditions[0];
+    EXPECT_EQ(changed->formulaName, "UP12");
+    EXPECT_EQ(changed->type, 2);
+    EXPECT_EQ(changed->lineName, "");
+    EXPECT_EQ(Children(), std::vector<std::string>{DescribePickingCondition(changed).GetString()});
+}
