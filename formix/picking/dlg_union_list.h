@@ -39,10 +39,17 @@ public:
     BOOL OnInitDialog() override;
 
     UnionSelCondition* GetCurUnion() { return m_current.get(); }
+    // The edited condition becomes a copy of the source (name and groups).
+    void SetCurUnion(const UnionSelCondition* source);
+    // Appends a row per group (each selected as it comes, then expanded) and below it a row per condition.
+    void FillConditionTree(CTreeCtrl& tree, UnionSelCondition* condition);
+    CTreeCtrl& Tree() { return m_tree; }
     void SetCurCondition(SingleSelCondition* condition) { m_condition = condition; }
     // 0 add, 1 modify, 2 delete.
     void EnableConditionButton(int kind, BOOL enable);
     UnionConditionList& SavedList() { return m_saved.List(); }
+    // The saved list was changed from outside (an entry deleted): it is written when the panel goes.
+    void MarkSavedListChanged() { m_saved.MarkChanged(); }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -54,11 +61,12 @@ protected:
     afx_msg void OnAllHold();
     afx_msg void OnAnyHolds();
     afx_msg void OnSave();
+    afx_msg void OnLoad();
     afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:
-    HTREEITEM AddGroupItem(UnionSelConditionSub* group);
+    static HTREEITEM AddGroupItem(CTreeCtrl& tree, UnionSelConditionSub* group);
     HTREEITEM GroupItemOfSelection() const;
     void SetJoiner(bool all);
 
