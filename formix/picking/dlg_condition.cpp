@@ -167,42 +167,11 @@ void CDlgCondition::PrepareTree() {
         return;
     tree->InsertSpecialRoot(kKindCombinedCondition);
     tree->InsertSpecialRoot(kCurrentPickingKind);
-    LoadCombinedConditions();
-}
-
-HTREEITEM CDlgCondition::CombinedRoot() {
-    return Tree() ? Tree()->FindRoot(kTitleCombinedConditions) : nullptr;
-}
-
-void CDlgCondition::LoadCombinedConditions() {
-    HTREEITEM root = CombinedRoot();
-    m_unionFile.Load();
-    UnionConditionList& loaded = m_unionFile.List();
-    if (!root)
-        return;
-    for (INT_PTR i = 0; i < loaded.GetSize(); ++i)
-        AddCombinedItem(loaded[i]);
-    // The items own the conditions now.
-    loaded.RemoveAll();
-}
-
-HTREEITEM CDlgCondition::AddCombinedItem(UnionSelCondition* condition) {
-    auto value = std::make_unique<CExpValue>();
-    value->flags |= ExpValueConditionForm;
-    value->data = condition;
-    // The item's record goes with the item (the tree frees it when the user deletes the item); the
-    // value holding the condition stays here.
-    auto* data = new CTreeGroup{kTreeGroupFormula, nullptr, value.get()};
-    const int image = GetKindImage(kKindCombinedCondition);
-    data->item =
-        Tree()->InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, condition->name, image,
-                           image, 0, 0, reinterpret_cast<LPARAM>(data), CombinedRoot(), TVI_LAST);
-    m_combinedValues.push_back(std::move(value));
-    return data->item;
+    m_combinedItems.Load(tree);
 }
 
 void CDlgCondition::OnNewUnion() {
-    if (!CombinedRoot())
+    if (!m_combinedItems.Root())
         return;
     auto condition = std::make_unique<UnionSelCondition>();
     CDlgUnionConSelStock editor(this);
@@ -210,17 +179,14 @@ void CDlgCondition::OnNewUnion() {
     if (editor.DoModal() != IDOK)
         return;
     if (HasNamedCondition(*condition))
-        AddCombinedItem(condition.release());
-    m_unionFile.MarkChanged();
-    SaveCombinedConditions();
+        m_combinedItems.Add(condition.release());
+    m_combinedItems.Save();
 }
 
 void CDlgCondition::OnChangeUnion() {
     CTreeCtrlFormula* tree = Tree();
     HTREEITEM item = tree ? tree->GetSelectedItem() : nullptr;
-    CTreeGroup* data =
-        item && tree->GetParentItem(item) == CombinedRoot() ? tree->GetTreeGroup(item) : nullptr;
-    auto* condition = data && data->value ? static_cast<UnionSelCondition*>(data->value->GetData()) : nullptr;
+    UnionSelCondition* condition = m_combinedItems.ConditionOf(item);
     if (!condition)
         return;
     CDlgUnionConSelStock editor(this);
@@ -232,15 +198,9 @@ void CDlgCondition::OnChangeUnion() {
         SetDlgItemText(kUnionText, DescribePickingUnion(condition));
     } else {
         // Nothing left to pick with: the item and the condition go.
-        CExpValue* value = data->value;
-        delete data;
-        tree->SetItemData(item, 0);
-        tree->DeleteItem(item);
-        std::erase_if(m_combinedValues,
-                      [value](const std::unique_ptr<CExpValue>& held) { return held.get() == value; });
+        m_combinedItems.Remove(item);
     }
-    m_unionFile.MarkChanged();
-    SaveCombinedConditions();
+    m_combinedItems.Save();
 }
 
 void CDlgCondition::SelectFirstLeaf() {
@@ -408,29 +368,11 @@ LRESULT CDlgCondition::OnDragData(WPARAM code, LPARAM data) {
 }
 
 void CDlgCondition::OnBeforeCancel() {
-    SaveCombinedConditions();
-}
-
-void CDlgCondition::SaveCombinedConditions() {
-    HTREEITEM root = CombinedRoot();
-    if (!root)
-        return;
-    UnionConditionList slots;
-    for (HTREEITEM item = Tree()->GetChildItem(root); item; item = Tree()->GetNextSiblingItem(item)) {
-        const CTreeGroup* data = Tree()->GetTreeGroup(item);
-        slots.Add(data && data->value ? static_cast<UnionSelCondition*>(data->value->GetData()) : nullptr);
-    }
-    m_unionFile.SaveSlots(slots);
+    m_combinedItems.SaveUnchanged();
 }
 
 void CDlgCondition::OnDestroy() {
-    if (HTREEITEM root = CombinedRoot()) {
-        for (HTREEITEM item = Tree()->GetChildItem(root); item; item = Tree()->GetNextSiblingItem(item)) {
-            delete Tree()->GetTreeGroup(item);
-            Tree()->SetItemData(item, 0);
-        }
-    }
-    m_combinedValues.clear();
+    m_combinedItems.Free();
     CZovBaseDialog::OnDestroy();
 }
 

@@ -49,10 +49,8 @@ void CDlgCondition::OnOK() {
     }
     m_request.options &= static_cast<WORD>(~kRunKindBits);
     HTREEITEM parent = tree->GetParentItem(selected);
-    if (parent && parent == CombinedRoot()) {
-        const CTreeGroup* data = tree->GetTreeGroup(selected);
-        m_combined.CopyFrom(data && data->value ? static_cast<UnionSelCondition*>(data->value->GetData())
-                                                : nullptr);
+    if (parent && parent == m_combinedItems.Root()) {
+        m_combined.CopyFrom(m_combinedItems.ConditionOf(selected));
         m_request.options |= PickCombinedCondition;
     } else if (!CompleteCondition()) {
         MessageBox("请设置合理的条件!", kPickingCaption, MB_OK);
