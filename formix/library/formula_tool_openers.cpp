@@ -10,7 +10,9 @@
 #include "formix/picking/dlg_condition.h"
 #include "formix/picking/dlg_formula_browser.h"
 #include "formix/picking/dlg_formula_find.h"
+#include "formix/picking/dlg_indicator_sel_stock.h"
 #include "formix/picking/dlg_intelligent_sel_stock.h"
+#include "formix/picking/indicator_pick_runs.h"
 
 #include "common/formula/express_request.h"
 
@@ -81,6 +83,12 @@ INT_PTR OpenConditionPicking(int, ExpressRequest* request) {
 INT_PTR OpenDataBrowser(int, ExpressRequest* request) {
     CDlgFormulaBrowser browser(HostWnd(), request);
     browser.DoModal();
+    return 0;
+}
+
+INT_PTR OpenIndicatorPicking(int, ExpressRequest* request) {
+    CDlgIndicatorSelStock dialog(HostWnd(), HostWindow());
+    RunWithOutSlot(dialog, request);
     return 0;
 }
 
@@ -163,6 +171,7 @@ INT_PTR OpenAddStockToAlarm(int, ExpressRequest*) {
 void InstallFormulaToolOpeners() {
     SetExpressOpener(ExpressTool::DataBrowser, &OpenDataBrowser);
     SetExpressOpener(ExpressTool::ConditionPicking, &OpenConditionPicking);
+    SetExpressOpener(ExpressTool::IndicatorPicking, &OpenIndicatorPicking);
     SetExpressOpener(ExpressTool::IntelligentPicking, &OpenIntelligentPicking);
     SetExpressOpener(ExpressTool::FormulaFind, &OpenFormulaFind);
     SetExpressOpener(ExpressTool::BlockAnalysis, &OpenBlockAnalysis);
@@ -172,6 +181,8 @@ void InstallFormulaToolOpeners() {
 }
 
 void CloseFormulaTools() {
+    // The indicator picks handed to the program keep their records until the program is done.
+    StopIndicatorPicks();
     if (!toolWindows)
         return;
     for (CZovBaseDialog*& slot : toolWindows->others)

@@ -5,6 +5,6 @@
 
 // Puts every tool's opener in the request table.
 void InstallFormulaToolOpeners();
-// Ends the tool windows that are still open (the alarm manager, the block analysis, linked analyses,
-// formula searches).
+// Stops the indicator picks still running and ends the tool windows that are still open (the alarm
+// manager, the block analysis, linked analyses, formula searches).
 void CloseFormulaTools();

@@ -9,6 +9,7 @@
 #include "formix/picking/dlg_condition.h"
 #include "formix/picking/dlg_formula_browser.h"
 #include "formix/picking/dlg_formula_find.h"
+#include "formix/picking/dlg_indicator_sel_stock.h"
 #include "formix/picking/dlg_intelligent_sel_stock.h"
 
 #include "platform/testing/modal_answer.h"
@@ -55,12 +56,13 @@ TEST_F(FormulaToolOpenersTest, PickingRequestsRunTheirDialogWithTheSlotFilled) {
     struct Case {
         int type;
         UINT dialogTemplate;
-        bool toBlockShown; // only condition picking offers "选股至板块"; ranking does not
+        bool toBlockShown; // "选股至板块": picking offers it, ranking and intelligent picking do not
     };
     const Case cases[] = {
         {0x900, CDlgCondition::kTemplate, true},
         {0xA00, CDlgCondition::kTemplate, false},
         {0xA37, CDlgCondition::kTemplate, false},
+        {0x920, CDlgIndicatorSelStock::kTemplate, true},
         {0x930, CDlgIntelligentSelStock::kTemplate, false},
     };
     for (const Case& c : cases) {

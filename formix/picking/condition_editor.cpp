@@ -46,7 +46,7 @@ bool KeepsNoLine(LONG kind) {
 
 } // namespace
 
-ConditionEditor::ConditionEditor(CComboBox& periods, CComboBox& lines, CComboBox& compares,
+ConditionEditor::ConditionEditor(CComboBox* periods, CComboBox& lines, CComboBox& compares,
                                  CComboBox& firstValues, CComboBox& secondValues)
     : m_periods(periods), m_lines(lines), m_compares(compares), m_firstValues(firstValues),
       m_secondValues(secondValues) {}
@@ -113,14 +113,17 @@ void ConditionEditor::OfferOtherLines(bool toFirstValues) {
 void ConditionEditor::SelectPeriod(int code) {
     int index = -1;
     PeriodNameFromCode(code, &index);
-    m_periods.SetCurSel(index);
+    if (m_periods)
+        m_periods->SetCurSel(index);
 }
 
 void ConditionEditor::ReadInto(SingleSelCondition& condition) const {
-    CString period;
-    if (m_periods.GetCurSel() >= 0)
-        m_periods.GetLBText(m_periods.GetCurSel(), period);
-    condition.period = static_cast<WORD>(PeriodCodeFromName(period));
+    if (m_periods) {
+        CString period;
+        if (m_periods->GetCurSel() >= 0)
+            m_periods->GetLBText(m_periods->GetCurSel(), period);
+        condition.period = static_cast<WORD>(PeriodCodeFromName(period));
+    }
     const int line = m_lines.GetCurSel();
     const DWORD_PTR field = line >= 0 ? m_lines.GetItemData(line) : 0;
     if (field != 0 && field != kNoField)

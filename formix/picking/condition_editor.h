@@ -24,7 +24,8 @@ constexpr LPCSTR kFinanceFieldGroups[] = {"股本数据", "财务数据"};
 
 class ConditionEditor {
 public:
-    ConditionEditor(CComboBox& periods, CComboBox& lines, CComboBox& compares, CComboBox& firstValues,
+    // periods: null for a window without a period list; its conditions keep their period.
+    ConditionEditor(CComboBox* periods, CComboBox& lines, CComboBox& compares, CComboBox& firstValues,
                     CComboBox& secondValues);
 
     // The first count comparison names, the first selected.
@@ -44,7 +45,7 @@ public:
     void ReadInto(SingleSelCondition& condition) const;
 
 private:
-    CComboBox& m_periods;
+    CComboBox* m_periods;
     CComboBox& m_lines;
     CComboBox& m_compares;
     CComboBox& m_firstValues;

@@ -335,17 +335,7 @@ void CDlgCondition::OnEditFormula() {
 }
 
 void CDlgCondition::OnFindFormula() {
-    if (m_find)
-        return;
-    // The search hands the chosen formula back here; it goes with this window at the latest.
-    auto* find = new CDlgFormulaFind(this, m_mode == kModeRanking ? 1 : CDlgFormulaFind::kAllKinds, m_hWnd);
-    find->SetExtraData(&m_find);
-    if (!find->Create(CDlgFormulaFind::kTemplate, this)) {
-        delete find;
-        return;
-    }
-    m_find = find;
-    find->ShowWindow(SW_SHOW);
+    OpenFormulaSearch(this, m_mode == kModeRanking ? 1 : CDlgFormulaFind::kAllKinds, m_find);
 }
 
 void CDlgCondition::OnSettings() {

@@ -136,6 +136,6 @@ private:
     CComboBox m_operators;
     CComboBox m_firstValues;
     CComboBox m_secondValues;
-    ConditionEditor m_editor{m_periods, m_lines, m_operators, m_firstValues, m_secondValues};
+    ConditionEditor m_editor{&m_periods, m_lines, m_operators, m_firstValues, m_secondValues};
     CZovProgressCtrl m_progress;
 };

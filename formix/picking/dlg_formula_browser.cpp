@@ -429,18 +429,8 @@ LRESULT CDlgFormulaBrowser::OnDragData(WPARAM code, LPARAM data) {
 }
 
 void CDlgFormulaBrowser::OnFind() {
-    if (m_find)
-        return;
-    const int kinds = m_mode == kModePick && m_request ? (m_request->type & kKindBits) : CDlgFormulaFind::kAllKinds;
-    // The search hands the chosen formula back here; it goes with this window at the latest.
-    auto* find = new CDlgFormulaFind(this, kinds ? kinds : CDlgFormulaFind::kAllKinds, m_hWnd);
-    find->SetExtraData(&m_find);
-    if (!find->Create(CDlgFormulaFind::kTemplate, this)) {
-        delete find;
-        return;
-    }
-    m_find = find;
-    find->ShowWindow(SW_SHOW);
+    const int kinds = m_mode == kModePick && m_request ? (m_request->type & kKindBits) : 0;
+    OpenFormulaSearch(this, kinds ? kinds : CDlgFormulaFind::kAllKinds, m_find);
 }
 
 void CDlgFormulaBrowser::OnEditFormula() {

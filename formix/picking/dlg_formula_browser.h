@@ -84,7 +84,7 @@ private:
     CComboBox m_compares;
     CComboBox m_firstValues;
     CComboBox m_secondValues;
-    ConditionEditor m_editor{m_periods, m_lines, m_compares, m_firstValues, m_secondValues};
+    ConditionEditor m_editor{&m_periods, m_lines, m_compares, m_firstValues, m_secondValues};
     CEditEidolon m_sprite;
     // The formula search this window opened, while its window lives.
     CZovBaseDialog* m_find = nullptr;

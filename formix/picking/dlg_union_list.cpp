@@ -46,13 +46,6 @@ const platform::DialogResource unionListTemplate(platform::DialogTemplate{
         {CDlgUnionList::kLoad, "Button", "装入条件", WS_VISIBLE | WS_TABSTOP, 180, 108, 58, 14},
     }});
 
-bool HoldsAnyCondition(const UnionSelCondition& condition) {
-    for (INT_PTR g = 0; g < condition.subs.GetSize(); ++g)
-        if (condition.subs[g] && condition.subs[g]->conditions.GetSize() > 0)
-            return true;
-    return false;
-}
-
 bool SameCondition(const SingleSelCondition& a, const SingleSelCondition& b) {
     return a.type == b.type && a.formulaName.CompareNoCase(b.formulaName) == 0 &&
            a.lineName.CompareNoCase(b.lineName) == 0;
@@ -73,6 +66,13 @@ CString MakeDefaultUnionName(const UnionSelCondition& condition) {
         }
     }
     return name;
+}
+
+bool HoldsAnyCondition(const UnionSelCondition& condition) {
+    for (INT_PTR g = 0; g < condition.subs.GetSize(); ++g)
+        if (condition.subs[g] && condition.subs[g]->conditions.GetSize() > 0)
+            return true;
+    return false;
 }
 
 IMPLEMENT_DYNAMIC(CDlgUnionList, CZovBaseDialog)

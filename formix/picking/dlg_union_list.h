@@ -16,6 +16,8 @@
 constexpr UINT kUnionPanelAsks = WM_USER + 104;
 constexpr WPARAM kAskCurrentCondition = 153;
 
+// Whether any group holds a condition.
+bool HoldsAnyCondition(const UnionSelCondition& condition);
 // The formula names of all conditions, group by group, joined by "_".
 CString MakeDefaultUnionName(const UnionSelCondition& condition);
 

@@ -125,7 +125,7 @@ private:
         if (code == pick_code::ChangeRange && chosenRange)
             ::SendMessage(reinterpret_cast<CWnd*>(data)->GetSafeHwnd(), messages::CompileDataMessage(),
                           pick_code::RangeChosen, reinterpret_cast<LPARAM>(chosenRange));
-        if (code == pick_code::Run)
+        if (code == pick_code::Run || code == pick_code::RunIndicator)
             return StartRun(*reinterpret_cast<StockPickRequest*>(data));
         if (code == pick_code::StopRun && run)
             run->Stop();
