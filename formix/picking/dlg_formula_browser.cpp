@@ -110,6 +110,7 @@ ON_CONTROL(CBN_SELCHANGE, CDlgFormulaBrowser::kCompareList, &CDlgFormulaBrowser:
 ON_CONTROL(CBN_SELCHANGE, CDlgFormulaBrowser::kLineList, &CDlgFormulaBrowser::OnCompareChanged)
 ON_COMMAND(CDlgFormulaBrowser::kFind, &CDlgFormulaBrowser::OnFind)
 ON_COMMAND(CDlgFormulaBrowser::kEditFormula, &CDlgFormulaBrowser::OnEditFormula)
+ON_COMMAND(CDlgFormulaBrowser::kNotes, &CDlgFormulaBrowser::OnNotes)
 END_MESSAGE_MAP()
 
 CDlgFormulaBrowser::CDlgFormulaBrowser(CWnd* pParent, ExpressRequest* request)
@@ -438,4 +439,15 @@ void CDlgFormulaBrowser::OnEditFormula() {
         if (IFormulaTreeManager* manager = FormulaTreeManager())
             manager->ManagerWindow()->SendMessage(kTreeSelectionNotice, kSelectionOpenFormula,
                                                   reinterpret_cast<LPARAM>(formula));
+}
+
+// A formula with a password keeps its notes to itself.
+void CDlgFormulaBrowser::OnNotes() {
+    CExpression* formula = SelectedFormula();
+    if (!formula || !formula->password.IsEmpty()) {
+        MessageBox(kNoFormulaText, kNoFormulaCaption);
+        return;
+    }
+    if (IFormulaTreeManager* manager = FormulaTreeManager())
+        manager->ShowNotesText(formula->notes, formula->name);
 }

@@ -59,6 +59,7 @@ protected:
     afx_msg void OnCompareChanged();
     afx_msg void OnFind();
     afx_msg void OnEditFormula();
+    afx_msg void OnNotes();
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -348,4 +348,30 @@ TEST_F(FormulaBrowserTest, ConditionModeWithoutAFormulaAsksForOne) {
     EXPECT_EQ(answers.Requests().back().text, " 请选择一个公式! ");
 }
 
+// "注释&E" shows the chosen formula's notes in the manager's notes window; a locked one is refused.
+TEST_F(FormulaBrowserTest, TheNotesButtonShowsAnUnlockedFormulasNotes) {
+    struct NotesTrees : KindTrees {
+        using KindTrees::KindTrees;
+        void ShowNotesText(LPCSTR text, LPCSTR title) override { shown.push_back(std::string(title) + ":" + text); }
+        std::vector<std::string> shown;
+    };
+    trees.reset();
+    auto notes = std::make_unique<NotesTrees>(host->window);
+    CExpression* open = notes->Add("OPEN", 1, "C;");
+    open->notes = "看收盘";
+    CExpression* locked = notes->Add("LOCKED", 1, "C;");
+    locked->password = "abc";
+    ExpressRequest request = Request(0x701);
+    CDlgFormulaBrowser browser(nullptr, &request);
+    Run(browser, [&](CDlgFormulaBrowser& dialog) {
+        Choose(dialog, "OPEN");
+        dialog.SendMessage(WM_COMMAND, CDlgFormulaBrowser::kNotes, 0);
+        Choose(dialog, "LOCKED");
+        dialog.SendMessage(WM_COMMAND, CDlgFormulaBrowser::kNotes, 0);
+    });
+    EXPECT_EQ(notes->shown, std::vector<std::string>{"OPEN:看收盘"});
+    ASSERT_EQ(answers.Requests().size(), 2u);
+    EXPECT_EQ(answers.Requests()[1].text, " 请选择一个公式! ");
+}
+
 } // namespace
