@@ -5,16 +5,23 @@
 
 #include "common/formula/alarm_records.h"
 #include "common/formula/formula_definition.h"
+#include "common/formula/condition_texts.h"
+#include "common/formula/formula_keys.h"
 #include "common/formula/formula_store.h"
+#include "common/formula/symbol_table.h"
+#include "common/formula/value_kinds.h"
 #include "common/formula/stock_link_param.h"
 #include "formix/alarm/alarm_test_support.h"
 #include "formix/alarm/archive_file.h"
 #include "formix/alarm/saved_unions.h"
+#include "formix/tree/formula_tree_manager.h"
 #include "formix/tree/tree_ctrl_formula.h"
 #include "platform/base/archive.h"
 #include "platform/base/coll_types.h"
 #include "platform/controls/commctrl.h"
 #include "platform/testing/modal_answer.h"
+
+#include <array>
 
 namespace {
 
@@ -315,6 +322,66 @@ TEST_F(AlarmDialogsTest, TheSettingsOfOneAlarmBeingDefinedLeaveTheHitOptionsAlon
     EXPECT_EQ(boxes, (std::vector<BOOL>{FALSE, FALSE}));
     EXPECT_EQ(manager->Center().SharedPeriod(), 1);
     EXPECT_EQ(manager->Center().HitOptions(), kAlarmKeepHits | kAlarmSharedSound);
+}
+
+} // namespace
+
+namespace {
+
+// The formula manager's notes window as the definition dialog reaches it.
+class NotesManager : public IFormulaTreeManager {
+public:
+    NotesManager() { SetFormulaTreeManager(this); }
+    ~NotesManager() { SetFormulaTreeManager(nullptr); }
+    CTreeCtrlFormula* FindTreeByTitle(LPCSTR) override { return nullptr; }
+    void AddDroppedFormula(FormulaItemRecord&, int) override {}
+    CWnd* ManagerWindow() override { return nullptr; }
+    int SwitchTabByKey(UINT) override { return 0; }
+    void RefreshEmbeddedTrees() override {}
+    void ShowNotesText(LPCSTR text, LPCSTR title) override { shown.push_back({title, text}); }
+
+    std::vector<std::pair<std::string, std::string>> shown;
+};
+
+// "查看注释" shows the chosen formula's notes, or the chosen combined condition's text.
+TEST_F(AlarmDialogsTest, TheNotesButtonShowsTheChosenConditionsText) {
+    NotesManager notes;
+    CMapVariabile formulas;
+    CMapVariabile* tables[3] = {&formulas, nullptr, nullptr};
+    SetGlobalTables(tables);
+    auto* formula = new CExpression;
+    formula->SetName("UP");
+    formula->kind = 2;
+    formula->notes = "收盘价高于昨收";
+    ::AddFormula(&formulas, "UP", new CExpValue(formula));
+    UnionSelCondition combined;
+    combined.name = "强势";
+    auto* group = new UnionSelConditionSub;
+    group->name = "下列条件同时成立";
+    auto* single = new SingleSelCondition;
+    single->formulaName = "UP";
+    single->type = 2;
+    group->conditions.Add(single);
+    combined.subs.Add(group);
+    ModalAnswers modal;
+    modal.Act(
+        ModalKind::Dialog,
+        [&](HWND h) {
+            Press(h, CDlgAlarmSet::kNotesButton);
+            Choose(h, *formula);
+            Press(h, CDlgAlarmSet::kNotesButton);
+            ::SendMessage(h, kTreeSelectionNotice, kSelectionCombinedCondition, reinterpret_cast<LPARAM>(&combined));
+            Press(h, CDlgAlarmSet::kNotesButton);
+            Press(h, IDCANCEL);
+        },
+        IDCANCEL, CDlgAlarmSet::kTemplate);
+    Press(Manager(), CDlgAlarmMan::kNewButton);
+    SetGlobalTables(std::array<CMapVariabile*, 3>{}.data());
+    FreeSymbolTable(&formulas, false);
+    ASSERT_EQ(notes.shown.size(), 2u) << "nothing chosen: nothing shown";
+    EXPECT_EQ(notes.shown[0], (std::pair<std::string, std::string>{"UP", "收盘价高于昨收"}));
+    EXPECT_EQ(notes.shown[1].first, "强势");
+    EXPECT_EQ(notes.shown[1].second, DescribeUnionCondition(&combined).GetString());
 }
 
 } // namespace

@@ -118,6 +118,7 @@ ON_COMMAND(CDlgAlarmSet::kAddButton, &CDlgAlarmSet::OnAdd)
 ON_COMMAND(CDlgAlarmSet::kDeleteButton, &CDlgAlarmSet::OnDelete)
 ON_COMMAND(CDlgAlarmSet::kBlockBox, &CDlgAlarmSet::OnBlockBox)
 ON_COMMAND(CDlgAlarmSet::kAdvancedButton, &CDlgAlarmSet::OnAdvanced)
+ON_COMMAND(CDlgAlarmSet::kNotesButton, &CDlgAlarmSet::OnShowNotes)
 ON_CONTROL(CBN_SELCHANGE, CDlgAlarmSet::kBlockCombo, &CDlgAlarmSet::OnBlockChosen)
 ON_CONTROL(CBN_SETFOCUS, CDlgAlarmSet::kBlockCombo, &CDlgAlarmSet::OnBlockFocus)
 ON_CONTROL(EN_CHANGE, CDlgAlarmSet::kNameEdit, &CDlgAlarmSet::OnNameChanged)
@@ -439,6 +440,19 @@ void CDlgAlarmSet::OnDelete() {
         m_stocks.SetItemState(m_row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     }
     UpdateButtons();
+}
+
+// The chosen formula's notes, or the chosen combined condition as text, in the manager's notes window.
+void CDlgAlarmSet::OnShowNotes() {
+    IFormulaTreeManager* manager = FormulaTreeManager();
+    if (!manager)
+        return;
+    if (m_type == kAlarmFormulaCondition) {
+        if (CExpression* formula = m_single ? FindConditionFormula(*m_single) : nullptr)
+            manager->ShowNotesText(formula->notes, formula->name);
+    } else if (m_union) {
+        manager->ShowNotesText(DescribeUnionCondition(m_union.get()), m_union->name);
+    }
 }
 
 void CDlgAlarmSet::OnAdvanced() {

@@ -64,6 +64,7 @@ protected:
     afx_msg void OnBlockChosen();
     afx_msg void OnBlockFocus();
     afx_msg void OnAdvanced();
+    afx_msg void OnShowNotes();
     afx_msg void OnStockClick(NMHDR* header, LRESULT* result);
     afx_msg void OnNameChanged();
     DECLARE_MESSAGE_MAP()

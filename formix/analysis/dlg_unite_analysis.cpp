@@ -1,5 +1,7 @@
 #include "formix/analysis/dlg_unite_analysis.h"
 
+#include "common/stock/quote_snapshot.h"
+
 #include "formix/alarm/archive_file.h"
 #include "formix/tree/host_field_dictionary.h"
 #include "formix/tree/library_host_window.h"
@@ -135,8 +137,18 @@ void CDlgUniteAnalysis::ComputeColumn(size_t column) {
         return reinterpret_cast<const HisFinanceData*>(
             SendHost(compile_code::FinanceObject, reinterpret_cast<LPARAM>(&code)));
     };
+    const UniteQuoteLookup quote = [this](const StockUserInfo& share) {
+        const CString code = CodeInfoToText(&share.code);
+        UniteQuote found;
+        found.record = reinterpret_cast<const RealtimeQuoteRecord*>(
+            SendHost(compile_code::DataSnapshot, reinterpret_cast<LPARAM>(code.GetString())));
+        CodeInfo key = share.code;
+        if (found.record)
+            found.divisor = static_cast<int>(SendHost(compile_code::CodePriceUnit, reinterpret_cast<LPARAM>(&key)));
+        return found;
+    };
     for (DisplayLineData& row : m_rows)
-        row.texts[column] = UniteCellText(id, *row.line, finance);
+        row.texts[column] = UniteCellText(id, *row.line, finance, quote);
 }
 
 void CDlgUniteAnalysis::RebuildHeader() {

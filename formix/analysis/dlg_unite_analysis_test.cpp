@@ -5,8 +5,11 @@
 
 #include "common/formula/stock_link_param.h"
 #include "common/messages/carrier_codes.h"
+#include "common/stock/quote_snapshot.h"
 #include "platform/base/native_path.h"
 #include "platform/testing/modal_answer.h"
+
+#include <map>
 
 namespace {
 
@@ -125,6 +128,47 @@ TEST_F(UniteAnalysisTest, StoredColumnsComeBackAndAMissingLineFileIsReported) {
     ASSERT_EQ(modal.Requests().size(), 1u);
     EXPECT_EQ(modal.Requests()[0].text, "文件" + std::string(UniteStockFilePath().GetString()) + "不存在!");
     EXPECT_EQ(window->List().GetItemCount(), 0);
+}
+
+// The quote columns read the share's real-time record through the field values of the quote table;
+// the price ratios divide the A share's last price by the other share's, empty without one.
+TEST_F(UniteAnalysisTest, QuoteColumnsReadEachSharesRecord) {
+    RealtimeQuoteRecord a{};
+    a.prevClose = 1000;
+    a.last = 1250;
+    a.totalVolume = 123400;
+    a.volumeUnit = 100;
+    RealtimeQuoteRecord b{};
+    b.prevClose = 500;
+    b.last = 500;
+    b.volumeUnit = 100;
+    std::map<std::string, const RealtimeQuoteRecord*> records{{"600000", &a}, {"900901", &b}};
+    host->host.answer = [&](WPARAM code, LPARAM argument) -> LRESULT {
+        if (code == compile_code::DataSnapshot) {
+            auto found = records.find(reinterpret_cast<const char*>(argument));
+            return found == records.end() ? 0 : reinterpret_cast<LRESULT>(found->second);
+        }
+        return code == compile_code::CodePriceUnit ? 100 : 0;
+    };
+    Open();
+    struct Case {
+        WORD id;
+        std::vector<std::string> cells; // the companies of sections 0 and 1
+    };
+    const Case cases[] = {
+        {kUniteALast, {"12", ""}},       // 12.50 in the column's own format; no A share in section 1
+        {kUniteALast + 1, {"1234", ""}}, // volume in hands
+        {kUniteALast + 4, {"25", ""}},   // change %: (12.50 - 10.00) * 100 / 10.00
+        {kUniteBLast + 4, {"0.00", ""}}, // unchanged: zero; section 1's B share has no record
+        {kUniteAOverB, {"2.50", ""}},
+        {kUniteAOverH, {"", ""}}, // the H share has no record
+        {kUniteALast + 5, {"", ""}}, // "A股5日涨幅": no source
+    };
+    for (const Case& c : cases) {
+        Current(0);
+        Command(c.id);
+        EXPECT_EQ(Column(0), c.cells) << c.id;
+    }
 }
 
 } // namespace

@@ -24,6 +24,20 @@ constexpr int kTotalSharesField = 11151;
 constexpr int kFloatAField = 11157;
 constexpr int kFloatBField = 11155;
 constexpr int kFloatHField = 11156;
+// A share's columns that are quote fields of its real-time record, by position in the share's block.
+struct UniteQuoteColumn {
+    WORD offset;
+    int field;
+};
+constexpr UniteQuoteColumn kUniteQuoteColumns[] = {
+    {2, 10049},  // "最新价": "现价"
+    {3, 10051},  // "成交量": "总手"
+    {6, 10057},  // "涨幅": "涨幅%"
+    {11, 10124}, // "市盈率"
+    {12, 10122}, // "换手率"
+};
+// A value this small counts as zero.
+constexpr double kUniteZeroSquare = 0.00001;
 
 CString ReadKey(LPCSTR path, LPCSTR section, LPCSTR key) {
     char text[kUniteTextBytes] = "";
@@ -106,19 +120,35 @@ void WriteUniteColumns(CArchive& ar, const UniteColumns& columns) {
         ar << column->id << column->caption;
 }
 
-CString UniteCellText(WORD id, const CUniteLineData& line, const UniteFinanceLookup& finance) {
-    const StockUserInfo* share = ShareOf(id, line);
-    if (!share)
+namespace {
+
+// The quote field of the share's record, or the invalid value.
+double QuoteValue(const StockUserInfo* share, int field, const UniteQuoteLookup& quote) {
+    const UniteQuote found = share && quote ? quote(*share) : UniteQuote{};
+    return found.record ? GetQuoteColumnValue(found.record, field, found.divisor) : kInvalidFieldValue;
+}
+
+CString NumberText(double value, const char* format) {
+    CString text;
+    if (value * value < kUniteZeroSquare)
+        text = "0.00";
+    else
+        text.Format(format, value);
+    return text;
+}
+
+// The A share's last price over the other share's; empty without the other share or its price.
+CString PriceRatioText(const StockUserInfo* other, const CUniteLineData& line, const UniteQuoteLookup& quote) {
+    if (!line.a || !other)
         return CString();
-    const WORD offset =
-        static_cast<WORD>(id < kAfterHColumns ? (id - kAColumns) % (kBColumns - kAColumns) : 0xFFFF);
-    if (offset == kUniteACode - kAColumns)
-        return CodeInfoToText(&share->code);
-    if (offset == kUniteAName - kAColumns)
-        return share->GetName();
-    const bool ratio = id == kUniteAFloatRatio || id == kUniteBFloatRatio || id == kUniteHFloatRatio;
-    if (id != kUniteTotalShares && !ratio)
+    const double mine = QuoteValue(line.a, kUniteQuoteColumns[0].field, quote);
+    const double theirs = QuoteValue(other, kUniteQuoteColumns[0].field, quote);
+    if (mine == kInvalidFieldValue || theirs == kInvalidFieldValue || theirs * theirs < kUniteZeroSquare)
         return CString();
+    return NumberText(mine / theirs, "%.2f");
+}
+
+CString FinanceText(WORD id, const CUniteLineData& line, const UniteFinanceLookup& finance) {
     const HisFinanceData* record = line.a && finance ? finance(*line.a) : nullptr;
     if (!record)
         return CString();
@@ -136,4 +166,31 @@ CString UniteCellText(WORD id, const CUniteLineData& line, const UniteFinanceLoo
     const double part = GetFinanceFieldValue(record, field);
     text.Format("%2.2f%%", total != 0 && part != kInvalidFieldValue ? part / total * 100 : 0.0);
     return text;
+}
+
+} // namespace
+
+CString UniteCellText(WORD id, const CUniteLineData& line, const UniteFinanceLookup& finance,
+                      const UniteQuoteLookup& quote) {
+    if (id == kUniteAOverB)
+        return PriceRatioText(line.b, line, quote);
+    if (id == kUniteAOverH)
+        return PriceRatioText(line.h, line, quote);
+    const StockUserInfo* share = ShareOf(id, line);
+    if (!share)
+        return CString();
+    const WORD offset =
+        static_cast<WORD>(id < kAfterHColumns ? (id - kAColumns) % (kBColumns - kAColumns) : 0xFFFF);
+    if (offset == kUniteACode - kAColumns)
+        return CodeInfoToText(&share->code);
+    if (offset == kUniteAName - kAColumns)
+        return share->GetName();
+    if (id == kUniteTotalShares || id == kUniteAFloatRatio || id == kUniteBFloatRatio || id == kUniteHFloatRatio)
+        return FinanceText(id, line, finance);
+    for (const UniteQuoteColumn& column : kUniteQuoteColumns)
+        if (column.offset == offset) {
+            const double value = QuoteValue(share, column.field, quote);
+            return value == kInvalidFieldValue ? CString() : NumberText(value, "%2.f");
+        }
+    return CString();
 }

@@ -12,6 +12,7 @@
 
 class CArchive;
 struct HisFinanceData;
+struct RealtimeQuoteRecord;
 struct StockUserInfo;
 
 // Column ids of the linked analysis.
@@ -25,6 +26,11 @@ constexpr WORD kUniteHName = 11252;
 constexpr WORD kUniteAFloatRatio = 11228;
 constexpr WORD kUniteBFloatRatio = 11242;
 constexpr WORD kUniteHFloatRatio = 11256;
+constexpr WORD kUniteALast = 11225;
+constexpr WORD kUniteBLast = 11239;
+constexpr WORD kUniteHLast = 11253;
+constexpr WORD kUniteAOverB = 11265;
+constexpr WORD kUniteAOverH = 11266;
 constexpr WORD kUniteTotalShares = 11267;
 constexpr WORD kUniteRemoveColumn = 11271;
 constexpr WORD kUniteLastCommand = 11323;
@@ -58,7 +64,16 @@ void WriteUniteColumns(CArchive& ar, const UniteColumns& columns);
 // The A share's current financial record, or null.
 using UniteFinanceLookup = std::function<const HisFinanceData*(const StockUserInfo&)>;
 
+// A share's real-time quote record (null when the program has none) and its price divisor.
+struct UniteQuote {
+    const RealtimeQuoteRecord* record = nullptr;
+    int divisor = 1;
+};
+using UniteQuoteLookup = std::function<UniteQuote(const StockUserInfo&)>;
+
 // The cell of a column for a company: the share's code or name; for the total share capital and the
-// float ratios the figures of the A share's financial record. Other figures have no source here and
-// stay empty.
-CString UniteCellText(WORD id, const CUniteLineData& line, const UniteFinanceLookup& finance);
+// float ratios the figures of the A share's financial record; for the last price, volume, change,
+// price-earnings ratio and turnover the quote fields of the share's quote record, and the A share's
+// last price over the B or H share's. The other figures have no source and stay empty.
+CString UniteCellText(WORD id, const CUniteLineData& line, const UniteFinanceLookup& finance,
+                      const UniteQuoteLookup& quote);

@@ -83,6 +83,7 @@ public:
     CDlgNotesAndEidolon* GetParamWindow();
     // The formula's notes, or its parameters in its wizard text; 0 without a formula.
     int ShowNotesFor(CExpression* formula);
+    void ShowNotesText(LPCSTR text, LPCSTR title) override;
     int ShowParametersFor(CExpression* formula);
     void RefreshEmbeddedTrees() override;
     // The edit dialog's source view checks the password and takes a formula out of the map.

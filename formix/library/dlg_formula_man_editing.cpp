@@ -89,11 +89,16 @@ void CDlgFormulaMan::HideNotesWindows() {
 int CDlgFormulaMan::ShowNotesFor(CExpression* formula) {
     if (!formula)
         return 0;
-    CDlgNotesAndEidolon* window = GetNotesWindow();
-    window->m_formula = formula;
-    window->ShowWindow(SW_SHOW);
-    window->ShowNotes(formula->notes, formula->name);
+    ShowNotesText(formula->notes, formula->name);
+    GetNotesWindow()->m_formula = formula;
     return 1;
+}
+
+void CDlgFormulaMan::ShowNotesText(LPCSTR text, LPCSTR title) {
+    CDlgNotesAndEidolon* window = GetNotesWindow();
+    window->m_formula = nullptr;
+    window->ShowWindow(SW_SHOW);
+    window->ShowNotes(text, title);
 }
 
 int CDlgFormulaMan::ShowParametersFor(CExpression* formula) {

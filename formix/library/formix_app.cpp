@@ -2,6 +2,7 @@
 // module holds them: nothing else refers to this file.
 #include "formix/library/dlg_formula_man.h"
 #include "formix/library/formix_state.h"
+#include "formix/library/formula_tool_openers.h"
 
 #include "common/config/user_path.h"
 
@@ -33,6 +34,7 @@ public:
     ~CFormixExport() {
         if (Formix().openMode == kOpenStandAlone)
             return;
+        CloseFormulaTools();
         CDlgFormulaMan* manager = Manager();
         if (!manager)
             return;

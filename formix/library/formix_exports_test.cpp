@@ -74,10 +74,10 @@ TEST_F(FormixLibraryTest, WithoutAnAnswerTheLibraryKeepsMapsOfItsOwn) {
     EXPECT_TRUE(Formix().ownMaps);
 }
 
-// Requests a tool that is not there answer 0; the picking requests the library has no action for do nothing.
+// Requests without an action answer 0; the picking requests the library has no action for do nothing.
 TEST_F(FormixLibraryTest, RequestsWithoutActionAnswerZero) {
     ZovOpenCompile(host.window, NoShow(), kOpenPopup);
-    for (int type : {0x990, 0x9B0, 0x910, 0x3000, 0x700, 0xB00, 0xE00, 0x4321})
+    for (int type : {0x990, 0x9B0, 0x910, 0x9D0, 0x3000, 0x4321})
         EXPECT_EQ(Request(type), 0) << std::hex << type;
     EXPECT_TRUE(host.codes.size() == 1u);
 }
@@ -85,11 +85,11 @@ TEST_F(FormixLibraryTest, RequestsWithoutActionAnswerZero) {
 TEST_F(FormixLibraryTest, OpenersOfToolsGetTheirRequests) {
     static std::vector<int> opened;
     opened.clear();
+    ZovOpenCompile(host.window, NoShow(), kOpenPopup);
     SetExpressOpener(ExpressTool::ConditionPicking, [](int, ExpressRequest* request) -> INT_PTR {
         opened.push_back(request->type);
         return 7;
     });
-    ZovOpenCompile(host.window, NoShow(), kOpenPopup);
     EXPECT_EQ(Request(0x900), 0);
     EXPECT_EQ(Request(0xA10), 0);
     EXPECT_EQ(Request(0x9D0), 0);
@@ -100,9 +100,9 @@ TEST_F(FormixLibraryTest, OpenersOfToolsGetTheirRequests) {
 TEST_F(FormixLibraryTest, AddingToAnAlarmNeedsSelectedInstruments) {
     static int addDialogs = 0;
     addDialogs = 0;
+    ZovOpenCompile(host.window, NoShow(), kOpenPopup);
     SetExpressOpener(ExpressTool::AddStockToAlarm,
                      [](int, ExpressRequest*) -> INT_PTR { return ++addDialogs; });
-    ZovOpenCompile(host.window, NoShow(), kOpenPopup);
     {
         ModalAnswers answers;
         EXPECT_EQ(Request(0x1034), 0);

@@ -76,6 +76,28 @@ TEST(FormixModuleTest, HostStartsClosesAndUnloadsTheModule) {
     EXPECT_EQ(AfxGetApp(), &hostApp);
 }
 
+// The module's request table opens the tools: the alarm manager appears, and goes before the module.
+TEST(FormixModuleTest, TheModuleOpensItsToolsAndEndsThemWhenUnloaded) {
+    UseTestProgramFolder();
+    std::filesystem::copy_file(FORMIX_MODULE_PATH, platform::testing::InProgramFolder("Formix.so"));
+    FormulaHost host;
+    HMODULE module = LoadLibrary("Formix.dll");
+    ASSERT_NE(module, nullptr);
+    auto open = Bind<ZovOpenCompileProc>(module, "ZovOpenCompile");
+    auto request = Bind<ZovOpenExpressProc>(module, "ZovOpenExpress");
+    ASSERT_TRUE(open && request);
+    open(host.window, nullptr, 2);
+    ExpressRequest alarms;
+    alarms.Init(0xE00);
+    ExpressCall call{0, &alarms};
+    EXPECT_NE(request(SW_SHOW, &call), 0);
+    const HWND manager = ::FindWindow(nullptr, "预警");
+    ASSERT_NE(manager, nullptr);
+    EXPECT_TRUE(::IsWindowVisible(manager));
+    EXPECT_TRUE(FreeLibrary(module));
+    EXPECT_FALSE(::IsWindow(manager));
+}
+
 // Unloading with the manager still there ends it before the module's code goes.
 TEST(FormixModuleTest, UnloadingWithTheManagerOpenEndsIt) {
     UseTestProgramFolder();

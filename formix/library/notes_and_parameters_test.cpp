@@ -3,6 +3,7 @@
 #include "formix/editor/dlg_notes_and_eidolon.h"
 #include "formix/editor/spin_edit_ex.h"
 #include "formix/library/formula_edit_test_support.h"
+#include "formix/tree/formula_tree_manager.h"
 
 #include "common/formula/symbol_table.h"
 #include "common/formula/value_kinds.h"
@@ -105,6 +106,24 @@ TEST_F(NotesAndParametersTest, NotesAreShownAndSavedIntoTheFormula) {
     ClickItem(window, IDOK);
     EXPECT_FALSE(window->IsWindowVisible());
     EXPECT_EQ(average->notes, "看均线，金叉买入");
+}
+
+// A text the tools show (a combined condition's, say) belongs to no formula: saving it changes none.
+TEST_F(NotesAndParametersTest, AShownTextIsSavedIntoNoFormula) {
+    CExpression* average = AddAverage();
+    Start();
+    EXPECT_EQ(Request(0x200, average), 1);
+    FormulaTreeManager()->ShowNotesText("1.强势", "强势");
+    RunUntilIdle();
+    CDlgNotesAndEidolon* window = Manager()->GetNotesWindow();
+    ASSERT_TRUE(window->IsWindowVisible());
+    EXPECT_EQ(Text(window, CDlgNotesAndEidolon::kNotesEdit), "1.强势");
+    ClickItem(window, CDlgNotesAndEidolon::kNotesEdit);
+    PressKey(VK_END);
+    TypeText("改");
+    RunUntilIdle();
+    ClickItem(window, IDOK);
+    EXPECT_EQ(average->notes, "看均线");
 }
 
 TEST_F(NotesAndParametersTest, TheEditDialogSavesTheNotesAndWizardTextWithTheFormula) {

@@ -69,15 +69,7 @@ const platform::DialogResource conditionTemplate(platform::DialogTemplate{
         {IDCANCEL, "Button", "退出&T", kPushStyle, 292, 170, 60, 14},
     }});
 
-constexpr char kFirstLineEntry[] = "第1条指标线";
-constexpr char kFieldSeparator[] = "---------------";
-constexpr int kBetweenOperator = 3;
-constexpr int kFieldOperatorCount = 4;
-constexpr int kAllOperators = 6;
 constexpr int kDayPeriodCode = 6;
-constexpr WORD kIdSelectedField = 11151;
-constexpr WORD kLeftOutFields[] = {10047, 10058, 10068, 10073, 10074, 10125};
-constexpr LPCSTR kFieldListGroups[] = {"股本数据", "财务数据"};
 
 constexpr int kConditionControls[] = {
     CDlgCondition::kTopLabel,     CDlgCondition::kPeriodLabel,  CDlgCondition::kPeriodList,
@@ -85,29 +77,6 @@ constexpr int kConditionControls[] = {
     CDlgCondition::kOperatorList, CDlgCondition::kFirstValue,   CDlgCondition::kAndLabel,
     CDlgCondition::kSecondValue,  CDlgCondition::kBetweenLabel, CDlgCondition::kUnionText,
     CDlgCondition::kNewUnion,     CDlgCondition::kChangeUnion};
-
-bool IsLeftOutField(WORD id) {
-    for (WORD leftOut : kLeftOutFields)
-        if (leftOut == id)
-            return true;
-    return false;
-}
-
-void AddFieldEntries(CComboBox& list, LPCSTR groupName) {
-    const CMapWordToPtr* group = FindFieldGroup(groupName);
-    if (!group)
-        return;
-    POSITION position = group->GetStartPosition();
-    while (position) {
-        WORD id = 0;
-        void* record = nullptr;
-        group->GetNextAssoc(position, id, record);
-        if (!record || IsLeftOutField(id))
-            continue;
-        const int index = list.AddString(FieldRecordName(record));
-        list.SetItemData(index, id);
-    }
-}
 
 } // namespace
 
@@ -198,42 +167,11 @@ void CDlgCondition::PrepareTree() {
         return;
     tree->InsertSpecialRoot(kKindCombinedCondition);
     tree->InsertSpecialRoot(kCurrentPickingKind);
-    LoadCombinedConditions();
-}
-
-HTREEITEM CDlgCondition::CombinedRoot() {
-    return Tree() ? Tree()->FindRoot(kTitleCombinedConditions) : nullptr;
-}
-
-void CDlgCondition::LoadCombinedConditions() {
-    HTREEITEM root = CombinedRoot();
-    m_unionFile.Load();
-    UnionConditionList& loaded = m_unionFile.List();
-    if (!root)
-        return;
-    for (INT_PTR i = 0; i < loaded.GetSize(); ++i)
-        AddCombinedItem(loaded[i]);
-    // The items own the conditions now.
-    loaded.RemoveAll();
-}
-
-HTREEITEM CDlgCondition::AddCombinedItem(UnionSelCondition* condition) {
-    auto value = std::make_unique<CExpValue>();
-    value->flags |= ExpValueConditionForm;
-    value->data = condition;
-    // The item's record goes with the item (the tree frees it when the user deletes the item); the
-    // value holding the condition stays here.
-    auto* data = new CTreeGroup{kTreeGroupFormula, nullptr, value.get()};
-    const int image = GetKindImage(kKindCombinedCondition);
-    data->item =
-        Tree()->InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, condition->name, image,
-                           image, 0, 0, reinterpret_cast<LPARAM>(data), CombinedRoot(), TVI_LAST);
-    m_combinedValues.push_back(std::move(value));
-    return data->item;
+    m_combinedItems.Load(tree);
 }
 
 void CDlgCondition::OnNewUnion() {
-    if (!CombinedRoot())
+    if (!m_combinedItems.Root())
         return;
     auto condition = std::make_unique<UnionSelCondition>();
     CDlgUnionConSelStock editor(this);
@@ -241,17 +179,14 @@ void CDlgCondition::OnNewUnion() {
     if (editor.DoModal() != IDOK)
         return;
     if (HasNamedCondition(*condition))
-        AddCombinedItem(condition.release());
-    m_unionFile.MarkChanged();
-    SaveCombinedConditions();
+        m_combinedItems.Add(condition.release());
+    m_combinedItems.Save();
 }
 
 void CDlgCondition::OnChangeUnion() {
     CTreeCtrlFormula* tree = Tree();
     HTREEITEM item = tree ? tree->GetSelectedItem() : nullptr;
-    CTreeGroup* data =
-        item && tree->GetParentItem(item) == CombinedRoot() ? tree->GetTreeGroup(item) : nullptr;
-    auto* condition = data && data->value ? static_cast<UnionSelCondition*>(data->value->GetData()) : nullptr;
+    UnionSelCondition* condition = m_combinedItems.ConditionOf(item);
     if (!condition)
         return;
     CDlgUnionConSelStock editor(this);
@@ -263,15 +198,9 @@ void CDlgCondition::OnChangeUnion() {
         SetDlgItemText(kUnionText, DescribePickingUnion(condition));
     } else {
         // Nothing left to pick with: the item and the condition go.
-        CExpValue* value = data->value;
-        delete data;
-        tree->SetItemData(item, 0);
-        tree->DeleteItem(item);
-        std::erase_if(m_combinedValues,
-                      [value](const std::unique_ptr<CExpValue>& held) { return held.get() == value; });
+        m_combinedItems.Remove(item);
     }
-    m_unionFile.MarkChanged();
-    SaveCombinedConditions();
+    m_combinedItems.Save();
 }
 
 void CDlgCondition::SelectFirstLeaf() {
@@ -313,22 +242,13 @@ LRESULT CDlgCondition::OnTreeSelection(WPARAM kind, LPARAM data) {
     return 0;
 }
 
-void CDlgCondition::FillOperators(int count) {
-    m_operators.ResetContent();
-    int known = 0;
-    const LPCSTR* names = GetCompareKindNames(known);
-    for (int i = 0; i < count && i < known; ++i)
-        m_operators.AddString(names[i]);
-    m_operators.SetCurSel(0);
-}
-
 void CDlgCondition::ChooseFormula(CExpression* formula) {
     HideConditionControls();
     if (!formula)
         return;
     m_condition.type = formula->GetType() & 0x0F;
     m_condition.formulaName = formula->GetName();
-    FillOperators(kAllOperators);
+    m_editor.FillCompares(kAllCompareKinds);
     m_periods.SetCurSel(kDayPeriodCode - 1);
     ShowControls({kTopLabel, kPeriodLabel, kPeriodList}, true);
     switch (m_condition.type) {
@@ -336,7 +256,7 @@ void CDlgCondition::ChooseFormula(CExpression* formula) {
         SetDlgItemText(kTopLabel, m_mode == kModeRanking ? "按下面条件对指标进行排序:"
                                                          : "选出技术指标数值满足下列条件的股票:");
         SetDlgItemText(kLineLabel, "指标线");
-        FillLines(formula);
+        m_editor.FillLines(formula);
         ShowControls({kLineLabel, kLineList}, true);
         if (m_mode == kModePicking) {
             ShowControls({kMeetLabel, kOperatorList, kFirstValue}, true);
@@ -361,28 +281,6 @@ void CDlgCondition::ChooseFormula(CExpression* formula) {
     EnableFormulaButtons(true);
 }
 
-void CDlgCondition::FillLines(CExpression* formula) {
-    m_lines.ResetContent();
-    // The lines come from the formula's definition in the shared map, compiled there.
-    CValue* value = nullptr;
-    CMapVariabile* formulas = GetGlobalTable(kFormulaTable);
-    CExpression* compiled = nullptr;
-    if (formulas && LookupFormula(formulas, formula->GetName(), formula->GetType(), value) && value)
-        compiled = value->GetCompiledExpression();
-    CFormulaDrawParamArray lines;
-    CString parameters;
-    if (compiled)
-        FormulaDrawParamBuilder(compiled, parameters, lines);
-    if (lines.GetSize() == 0 || (lines.GetSize() == 1 && lines[0]->name.IsEmpty()))
-        m_lines.AddString(kFirstLineEntry);
-    else
-        for (INT_PTR i = 0; i < lines.GetSize(); ++i)
-            m_lines.AddString(lines[i]->name);
-    for (INT_PTR i = 0; i < lines.GetSize(); ++i)
-        delete lines[i];
-    m_lines.SetCurSel(m_lines.GetCount() - 1);
-}
-
 void CDlgCondition::ChooseGroup(const CTreeGroup* group) {
     HideConditionControls();
     if (!group || !Tree())
@@ -397,24 +295,13 @@ void CDlgCondition::ChooseGroup(const CTreeGroup* group) {
         m_condition.formulaName = kCurrentPickingRoot;
         SetDlgItemText(kTopLabel, "选出财务指标满足条件的股票:");
         SetDlgItemText(kLineLabel, "财务指标");
-        FillFieldLists();
-        FillOperators(kFieldOperatorCount);
+        m_editor.FillFields(true);
+        m_editor.FillCompares(kFieldCompareCount);
         m_periods.SetCurSel(kDayPeriodCode - 1);
         ShowControls({kTopLabel, kLineLabel, kLineList, kMeetLabel, kOperatorList, kFirstValue}, true);
         OnOperatorChanged();
     }
     EnableFormulaButtons(false);
-}
-
-void CDlgCondition::FillFieldLists() {
-    m_lines.ResetContent();
-    for (LPCSTR group : kFieldListGroups)
-        AddFieldEntries(m_lines, group);
-    m_lines.SetItemData(m_lines.AddString(kFieldSeparator), static_cast<DWORD_PTR>(-1));
-    AddFieldEntries(m_lines, kQuoteFieldGroup);
-    for (int i = 0; i < m_lines.GetCount(); ++i)
-        if (m_lines.GetItemData(i) == kIdSelectedField)
-            m_lines.SetCurSel(i);
 }
 
 void CDlgCondition::ChooseCombined(const CTreeGroup* group) {
@@ -429,7 +316,7 @@ void CDlgCondition::ChooseCombined(const CTreeGroup* group) {
 }
 
 void CDlgCondition::OnOperatorChanged() {
-    const bool between = m_operators.GetCurSel() == kBetweenOperator;
+    const bool between = m_operators.GetCurSel() == kBetweenCompare;
     if (between)
         SetDlgItemText(kAndLabel, "与");
     const bool shown = GetDlgItem(kOperatorList)->IsWindowVisible() != 0;
@@ -439,16 +326,7 @@ void CDlgCondition::OnOperatorChanged() {
     if (m_condition.type == kKindCombinedCondition || m_condition.type == kFieldConditionKind ||
         m_condition.type == LowestValue)
         return;
-    // A line can be compared with another line of the same formula.
-    const int selected = m_lines.GetCurSel();
-    for (int i = 0; i < m_lines.GetCount(); ++i) {
-        if (i == selected)
-            continue;
-        CString line;
-        m_lines.GetLBText(i, line);
-        m_firstValues.AddString(line);
-        m_secondValues.AddString(line);
-    }
+    m_editor.OfferOtherLines(true);
 }
 
 void CDlgCondition::OnEditFormula() {
@@ -457,17 +335,7 @@ void CDlgCondition::OnEditFormula() {
 }
 
 void CDlgCondition::OnFindFormula() {
-    if (m_find)
-        return;
-    // The search hands the chosen formula back here; it goes with this window at the latest.
-    auto* find = new CDlgFormulaFind(this, m_mode == kModeRanking ? 1 : CDlgFormulaFind::kAllKinds, m_hWnd);
-    find->SetExtraData(&m_find);
-    if (!find->Create(CDlgFormulaFind::kTemplate, this)) {
-        delete find;
-        return;
-    }
-    m_find = find;
-    find->ShowWindow(SW_SHOW);
+    OpenFormulaSearch(this, m_mode == kModeRanking ? 1 : CDlgFormulaFind::kAllKinds, m_find);
 }
 
 void CDlgCondition::OnSettings() {
@@ -490,29 +358,11 @@ LRESULT CDlgCondition::OnDragData(WPARAM code, LPARAM data) {
 }
 
 void CDlgCondition::OnBeforeCancel() {
-    SaveCombinedConditions();
-}
-
-void CDlgCondition::SaveCombinedConditions() {
-    HTREEITEM root = CombinedRoot();
-    if (!root)
-        return;
-    UnionConditionList slots;
-    for (HTREEITEM item = Tree()->GetChildItem(root); item; item = Tree()->GetNextSiblingItem(item)) {
-        const CTreeGroup* data = Tree()->GetTreeGroup(item);
-        slots.Add(data && data->value ? static_cast<UnionSelCondition*>(data->value->GetData()) : nullptr);
-    }
-    m_unionFile.SaveSlots(slots);
+    m_combinedItems.SaveUnchanged();
 }
 
 void CDlgCondition::OnDestroy() {
-    if (HTREEITEM root = CombinedRoot()) {
-        for (HTREEITEM item = Tree()->GetChildItem(root); item; item = Tree()->GetNextSiblingItem(item)) {
-            delete Tree()->GetTreeGroup(item);
-            Tree()->SetItemData(item, 0);
-        }
-    }
-    m_combinedValues.clear();
+    m_combinedItems.Free();
     CZovBaseDialog::OnDestroy();
 }
 

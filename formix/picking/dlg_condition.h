@@ -6,6 +6,8 @@
 // writes the result block "条件选股" and asks the program to show it. In the second mode the
 // indicator formulas alone are offered and every instrument is ranked.
 #include "formix/editor/exp_tab_ctrl.h"
+#include "formix/picking/combined_condition_items.h"
+#include "formix/picking/condition_editor.h"
 #include "formix/picking/picking_settings.h"
 #include "formix/picking/union_file.h"
 
@@ -94,9 +96,7 @@ protected:
 private:
     // Start-up.
     void PrepareTree();
-    void LoadCombinedConditions();
     void SelectFirstLeaf();
-    void FillFieldLists();
     // Selections.
     void HideConditionControls();
     void ShowControls(std::initializer_list<int> ids, bool show);
@@ -104,8 +104,6 @@ private:
     void ChooseFormula(CExpression* formula);
     void ChooseGroup(const CTreeGroup* group);
     void ChooseCombined(const CTreeGroup* group);
-    void FillOperators(int count);
-    void FillLines(CExpression* formula);
     // The run.
     bool CompleteCondition();
     void StartRun();
@@ -113,9 +111,6 @@ private:
     void SetRunning(bool running);
     void OnProgress(const struct SelectProgress* progress);
     void OnRunEnded();
-    void SaveCombinedConditions();
-    HTREEITEM CombinedRoot();
-    HTREEITEM AddCombinedItem(UnionSelCondition* condition);
 
     BYTE m_mode;
     HWND m_host;
@@ -131,12 +126,9 @@ private:
     bool m_running = false;
     bool m_stopAsked = false;
     bool m_closeAfterRun = false;
-    UnionConditionStore m_unionFile;
+    CombinedConditionItems m_combinedItems;
     // The formula search this window opened, while its window lives.
     CZovBaseDialog* m_find = nullptr;
-
-    // The values holding the saved combined conditions shown below "组合条件".
-    std::vector<std::unique_ptr<CExpValue>> m_combinedValues;
 
     CExpTabCtrl m_tabs;
     CComboBox m_periods;
@@ -144,5 +136,6 @@ private:
     CComboBox m_operators;
     CComboBox m_firstValues;
     CComboBox m_secondValues;
+    ConditionEditor m_editor{&m_periods, m_lines, m_operators, m_firstValues, m_secondValues};
     CZovProgressCtrl m_progress;
 };

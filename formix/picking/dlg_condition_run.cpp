@@ -19,7 +19,6 @@ namespace {
 
 constexpr char kRunText[] = "执行选股&Z";
 constexpr char kStopText[] = "中止选股&Z";
-constexpr char kFirstLineName[] = "第1条指标线";
 constexpr char kPickingCaption[] = "选股";
 constexpr WORD kRunKindBits = PickSingleCondition | PickCombinedCondition | PickRanking;
 // Request types of the day-data downloads whose progress the window shows.
@@ -50,10 +49,8 @@ void CDlgCondition::OnOK() {
     }
     m_request.options &= static_cast<WORD>(~kRunKindBits);
     HTREEITEM parent = tree->GetParentItem(selected);
-    if (parent && parent == CombinedRoot()) {
-        const CTreeGroup* data = tree->GetTreeGroup(selected);
-        m_combined.CopyFrom(data && data->value ? static_cast<UnionSelCondition*>(data->value->GetData())
-                                                : nullptr);
+    if (parent && parent == m_combinedItems.Root()) {
+        m_combined.CopyFrom(m_combinedItems.ConditionOf(selected));
         m_request.options |= PickCombinedCondition;
     } else if (!CompleteCondition()) {
         MessageBox("请设置合理的条件!", kPickingCaption, MB_OK);
@@ -65,29 +62,7 @@ void CDlgCondition::OnOK() {
 bool CDlgCondition::CompleteCondition() {
     if (m_condition.type == kKindCombinedCondition)
         return false;
-    CString period;
-    if (m_periods.GetCurSel() >= 0)
-        m_periods.GetLBText(m_periods.GetCurSel(), period);
-    m_condition.period = static_cast<WORD>(PeriodCodeFromName(period));
-    const int line = m_lines.GetCurSel();
-    const DWORD_PTR field = line >= 0 ? m_lines.GetItemData(line) : 0;
-    if (field != 0 && field != static_cast<DWORD_PTR>(-1))
-        m_condition.lineName.Format("%i", static_cast<int>(field));
-    else if (line >= 0)
-        m_lines.GetLBText(line, m_condition.lineName);
-    else
-        m_condition.lineName.Empty();
-    if (m_condition.lineName == kFirstLineName)
-        m_condition.lineName.Empty();
-    if (m_condition.type == 2 || m_condition.type == 4 || m_condition.type == 8) {
-        m_condition.lineName.Empty();
-        m_condition.compare.operand1.Empty();
-        m_condition.compare.operand2.Empty();
-    } else {
-        m_condition.compare.kind = static_cast<BYTE>(m_operators.GetCurSel());
-        m_firstValues.GetWindowText(m_condition.compare.operand1);
-        m_secondValues.GetWindowText(m_condition.compare.operand2);
-    }
+    m_editor.ReadInto(m_condition);
     if (m_mode == kModeRanking) {
         m_condition.compare.operand1.Empty();
         m_condition.compare.operand2.Empty();

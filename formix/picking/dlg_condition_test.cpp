@@ -12,8 +12,15 @@
 
 namespace {
 
+using picking_testing::Choose;
+using picking_testing::Entries;
+using picking_testing::Find;
 using picking_testing::KindTrees;
+using picking_testing::Pick;
 using picking_testing::PickingTest;
+using picking_testing::Shown;
+using picking_testing::Text;
+using picking_testing::Type;
 using platform::ModalKind;
 using platform::testing::ModalAnswers;
 
@@ -55,45 +62,6 @@ protected:
             },
             kLeftOpen, CDlgCondition::kTemplate);
         return dialog.DoModal();
-    }
-    static HTREEITEM Find(CTreeCtrlFormula& tree, const std::string& text, HTREEITEM first = nullptr) {
-        for (HTREEITEM item = first ? first : tree.GetRootItem(); item;
-             item = tree.GetNextSiblingItem(item)) {
-            if (text == tree.GetItemText(item).GetString())
-                return item;
-            if (HTREEITEM child = tree.GetChildItem(item))
-                if (HTREEITEM found = Find(tree, text, child))
-                    return found;
-        }
-        return nullptr;
-    }
-    static void Choose(CDlgCondition& dialog, const std::string& text) {
-        HTREEITEM item = Find(*dialog.Tree(), text);
-        ASSERT_NE(item, nullptr) << text;
-        dialog.Tree()->SelectItem(item);
-    }
-    static void Pick(CDlgCondition& dialog, int list, LPCSTR entry) {
-        auto* combo = static_cast<CComboBox*>(dialog.GetDlgItem(list));
-        combo->SetCurSel(combo->FindStringExact(-1, entry));
-        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(list, CBN_SELCHANGE),
-                           reinterpret_cast<LPARAM>(combo->m_hWnd));
-    }
-    static void Type(CDlgCondition& dialog, int list, LPCSTR text) { dialog.SetDlgItemText(list, text); }
-    static std::string Text(CDlgCondition& dialog, int id) {
-        CString text;
-        dialog.GetDlgItemText(id, text);
-        return text.GetString();
-    }
-    static bool Shown(CDlgCondition& dialog, int id) { return dialog.GetDlgItem(id)->IsWindowVisible() != 0; }
-    static std::vector<std::string> Entries(CDlgCondition& dialog, int list) {
-        auto* combo = static_cast<CComboBox*>(dialog.GetDlgItem(list));
-        std::vector<std::string> out;
-        for (int i = 0; i < combo->GetCount(); ++i) {
-            CString text;
-            combo->GetLBText(i, text);
-            out.push_back(text.GetString());
-        }
-        return out;
     }
     void Run(CDlgCondition& dialog) {
         dialog.SendMessage(WM_COMMAND, IDOK, 0);

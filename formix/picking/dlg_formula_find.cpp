@@ -319,3 +319,16 @@ void CDlgFormulaFind::OnDestroy() {
     StopAndJoin();
     CZovBaseDialog::OnDestroy();
 }
+
+void OpenFormulaSearch(CWnd* window, int kinds, CZovBaseDialog*& slot) {
+    if (slot || !window)
+        return;
+    auto* find = new CDlgFormulaFind(window, kinds, window->GetSafeHwnd());
+    find->SetExtraData(&slot);
+    if (!find->Create(CDlgFormulaFind::kTemplate, window)) {
+        delete find;
+        return;
+    }
+    slot = find;
+    find->ShowWindow(SW_SHOW);
+}

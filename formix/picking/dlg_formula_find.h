@@ -80,3 +80,8 @@ private:
     CComboBox m_keyword;
     CListCtrl m_results;
 };
+
+// Opens a search over the kinds for a picking window, which gets the activated formula; the search
+// keeps the window's slot filled while it lives and goes with the window at the latest. Nothing when
+// the slot holds a search already.
+void OpenFormulaSearch(CWnd* window, int kinds, CZovBaseDialog*& slot);

@@ -8,8 +8,10 @@
 #include "common/formula/formula_definition.h"
 #include "common/formula/formula_keys.h"
 #include "common/formula/symbol_table.h"
+#include "common/formula/value_kinds.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/code_info.h"
+#include "common/stock/stock_user_info.h"
 
 #include "platform/base/file.h"
 #include "platform/base/file_functions.h"

@@ -41,7 +41,10 @@ const platform::DialogResource unionConditionTemplate(platform::DialogTemplate{
          10, 33, 215, 145},
         {CDlgUnionConSelStock::kAllHold, "Button", "条件相与&Y", WS_VISIBLE | WS_TABSTOP, 238, 30, 57, 14},
         {CDlgUnionConSelStock::kAnyHolds, "Button", "条件相或&H", WS_VISIBLE | WS_TABSTOP, 238, 48, 57, 14},
-        {CDlgUnionConSelStock::kDeleteCondition, "Button", "删除条件&S", WS_VISIBLE | WS_TABSTOP, 238, 66, 57,
+        {CDlgUnionConSelStock::kModifyCondition, "Button", "修改条件&X", WS_VISIBLE | WS_TABSTOP | WS_DISABLED, 238,
+         66, 57, 14},
+        {CDlgUnionConSelStock::kAddCondition, "Button", "新增条件&N", WS_VISIBLE | WS_TABSTOP, 238, 84, 57, 14},
+        {CDlgUnionConSelStock::kDeleteCondition, "Button", "删除条件&S", WS_VISIBLE | WS_TABSTOP, 238, 102, 57,
          14},
         {IDOK, "Button", "确定&Q", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 238, 150, 57, 14},
         {IDCANCEL, "Button", "取消&T", WS_VISIBLE | WS_TABSTOP, 238, 168, 57, 14},
@@ -86,9 +89,12 @@ IMPLEMENT_DYNAMIC(CDlgUnionConSelStock, CZovBaseDialog)
 
 BEGIN_MESSAGE_MAP(CDlgUnionConSelStock, CZovBaseDialog)
 ON_NOTIFY(TVN_SELCHANGED, CDlgUnionConSelStock::kTree, &CDlgUnionConSelStock::OnSelectionChanged)
+ON_NOTIFY(NM_DBLCLK, CDlgUnionConSelStock::kTree, &CDlgUnionConSelStock::OnTreeDoubleClick)
 ON_COMMAND(CDlgUnionConSelStock::kAllHold, &CDlgUnionConSelStock::OnAllHold)
 ON_COMMAND(CDlgUnionConSelStock::kAnyHolds, &CDlgUnionConSelStock::OnAnyHolds)
 ON_COMMAND(CDlgUnionConSelStock::kDeleteCondition, &CDlgUnionConSelStock::OnDeleteCondition)
+ON_COMMAND(CDlgUnionConSelStock::kModifyCondition, &CDlgUnionConSelStock::OnModifyCondition)
+ON_COMMAND(CDlgUnionConSelStock::kAddCondition, &CDlgUnionConSelStock::OnAddCondition)
 ON_COMMAND(CDlgUnionConSelStock::kAddWindow, &CDlgUnionConSelStock::OnAddWindow)
 ON_COMMAND(CDlgUnionConSelStock::kResetWindow, &CDlgUnionConSelStock::OnResetWindow)
 END_MESSAGE_MAP()
@@ -137,16 +143,9 @@ HTREEITEM CDlgUnionConSelStock::AddGroupItem(UnionSelConditionSub* group) {
     HTREEITEM item =
         m_tree.InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, group->name, image, image,
                           0, 0, reinterpret_cast<LPARAM>(group), TVI_ROOT, TVI_LAST);
-    for (INT_PTR c = 0; c < group->conditions.GetSize(); ++c) {
-        SingleSelCondition* condition = group->conditions[c];
-        if (!condition)
-            continue;
-        const int conditionImage =
-            condition->type == -2 ? 3 : GetKindImage(static_cast<BYTE>(condition->type));
-        m_tree.InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM,
-                          DescribePickingCondition(condition), conditionImage, conditionImage, 0, 0,
-                          reinterpret_cast<LPARAM>(condition), item, TVI_LAST);
-    }
+    for (INT_PTR c = 0; c < group->conditions.GetSize(); ++c)
+        if (SingleSelCondition* condition = group->conditions[c])
+            InsertConditionRow(m_tree, item, condition);
     m_tree.Expand(item, TVE_EXPAND);
     return item;
 }
@@ -159,7 +158,9 @@ HTREEITEM CDlgUnionConSelStock::GroupItemOf(HTREEITEM item) const {
 void CDlgUnionConSelStock::OnSelectionChanged(NMHDR*, LRESULT* result) {
     *result = 0;
     HTREEITEM item = m_tree.GetSelectedItem();
-    GetDlgItem(kDeleteCondition)->EnableWindow(item && m_tree.GetParentItem(item));
+    const BOOL single = item && m_tree.GetParentItem(item);
+    GetDlgItem(kDeleteCondition)->EnableWindow(single);
+    GetDlgItem(kModifyCondition)->EnableWindow(single);
     HTREEITEM groupItem = GroupItemOf(item);
     const auto* group =
         groupItem ? reinterpret_cast<const UnionSelConditionSub*>(m_tree.GetItemData(groupItem)) : nullptr;
@@ -195,6 +196,20 @@ void CDlgUnionConSelStock::OnAllHold() {
 
 void CDlgUnionConSelStock::OnAnyHolds() {
     SetJoiner(false);
+}
+
+void CDlgUnionConSelStock::OnModifyCondition() {
+    EditConditionRow(this, m_tree, m_tree.GetSelectedItem());
+}
+
+void CDlgUnionConSelStock::OnTreeDoubleClick(NMHDR*, LRESULT* result) {
+    *result = 0;
+    OnModifyCondition();
+}
+
+// No check for a condition the group holds already: the same one may be added twice.
+void CDlgUnionConSelStock::OnAddCondition() {
+    AddBrowsedConditionRow(this, m_tree, GroupItemOf(m_tree.GetSelectedItem()));
 }
 
 void CDlgUnionConSelStock::OnDeleteCondition() {

@@ -25,6 +25,8 @@ public:
     static constexpr int kAllHold = 1301;
     static constexpr int kAnyHolds = 1302;
     static constexpr int kDeleteCondition = 1016;
+    static constexpr int kModifyCondition = 1073;
+    static constexpr int kAddCondition = 1069;
 
     explicit CDlgUnionConSelStock(CWnd* pParent);
 
@@ -41,6 +43,9 @@ protected:
     afx_msg void OnSelectionChanged(NMHDR* header, LRESULT* result);
     afx_msg void OnAllHold();
     afx_msg void OnAnyHolds();
+    afx_msg void OnModifyCondition();
+    afx_msg void OnTreeDoubleClick(NMHDR* header, LRESULT* result);
+    afx_msg void OnAddCondition();
     afx_msg void OnDeleteCondition();
     afx_msg void OnAddWindow();
     afx_msg void OnResetWindow();

@@ -1,4 +1,6 @@
+#include "formix/picking/condition_field_names.h"
 #include "formix/picking/dlg_condition.h"
+#include "formix/picking/dlg_formula_browser.h"
 #include "formix/picking/dlg_union_con_sel_stock.h"
 #include "formix/picking/picking_test_support.h"
 #include "formix/picking/union_file.h"
@@ -160,3 +162,84 @@ TEST_F(CombinedConditionTest, TheSavedConditionEmptiedInTheEditorLeavesTheTreeAn
 }
 
 } // namespace
+
+// Conditions come from the formula data browser: added as often as chosen, changed in place.
+class CombinedConditionBrowsingTest : public CombinedConditionTest {
+protected:
+    void SetUp() override {
+        CombinedConditionTest::SetUp();
+        trees = std::make_unique<picking_testing::KindTrees>(host->window);
+        trees->Add("UP12", 2, "C>12;");
+        trees->Add("SYSTEM", 4, "ENTERLONG:C>12;");
+    }
+    void TearDown() override {
+        trees.reset();
+        CombinedConditionTest::TearDown();
+    }
+    // The next browser chooses the formula and closes with OK.
+    void Browse(const char* formula) {
+        answers.Act(
+            ModalKind::Dialog,
+            [formula](HWND window) {
+                auto* browser = static_cast<CDlgFormulaBrowser*>(CWnd::FromHandlePermanent(window));
+                picking_testing::Choose(*browser, formula);
+                browser->SendMessage(WM_COMMAND, IDOK, 0);
+            },
+            IDCANCEL, CDlgFormulaBrowser::kTemplate);
+    }
+    static std::vector<std::string> Rows(CDlgUnionConSelStock& editor) {
+        std::vector<std::string> texts;
+        CTreeCtrl& tree = Tree(editor);
+        for (HTREEITEM item = tree.GetChildItem(tree.GetRootItem()); item; item = tree.GetNextSiblingItem(item))
+            texts.push_back(tree.GetItemText(item).GetString());
+        return texts;
+    }
+
+    std::unique_ptr<picking_testing::KindTrees> trees;
+};
+
+TEST_F(CombinedConditionBrowsingTest, TheSameConditionAddedTwiceGivesTwoRows) {
+    UnionSelCondition condition;
+    Browse("UP12");
+    Browse("UP12");
+    Edit(condition, true, [&](CDlgUnionConSelStock& editor) {
+        editor.SetDlgItemText(CDlgUnionConSelStock::kName, "两次");
+        Press(editor, CDlgUnionConSelStock::kAddCondition);
+        Press(editor, CDlgUnionConSelStock::kAddCondition);
+        const std::string row = DescribePickingCondition(condition.subs[0]->conditions[0]).GetString();
+        EXPECT_EQ(Rows(editor), (std::vector<std::string>{row, row}));
+    });
+    ASSERT_EQ(condition.subs.GetSize(), 1);
+    ASSERT_EQ(condition.subs[0]->conditions.GetSize(), 2);
+    for (SingleSelCondition* added : {condition.subs[0]->conditions[0], condition.subs[0]->conditions[1]}) {
+        EXPECT_EQ(added->formulaName, "UP12");
+        EXPECT_EQ(added->type, 2);
+        EXPECT_EQ(added->compare.kind, 8);
+    }
+    EXPECT_EQ(answers.Pending(), 0u);
+}
+
+// "修改条件&X" and a double click open the browser on the selected row's condition only.
+TEST_F(CombinedConditionBrowsingTest, ChangingARowRewritesItsConditionAndText) {
+    std::unique_ptr<UnionSelCondition> condition = Strong();
+    Browse("SYSTEM");
+    Browse("UP12");
+    Edit(*condition, false, [&](CDlgUnionConSelStock& editor) {
+        CTreeCtrl& tree = Tree(editor);
+        EXPECT_FALSE(editor.GetDlgItem(CDlgUnionConSelStock::kModifyCondition)->IsWindowEnabled());
+        Press(editor, CDlgUnionConSelStock::kModifyCondition);
+        EXPECT_EQ(answers.Pending(), 2u) << "no row chosen: no browser";
+        tree.SelectItem(tree.GetChildItem(tree.GetRootItem()));
+        EXPECT_TRUE(editor.GetDlgItem(CDlgUnionConSelStock::kModifyCondition)->IsWindowEnabled());
+        Press(editor, CDlgUnionConSelStock::kModifyCondition);
+        EXPECT_EQ(Rows(editor), std::vector<std::string>{
+                                    DescribePickingCondition(condition->subs[0]->conditions[0]).GetString()});
+        EXPECT_EQ(condition->subs[0]->conditions[0]->formulaName, "SYSTEM");
+        NMHDR click{tree.GetSafeHwnd(), CDlgUnionConSelStock::kTree, NM_DBLCLK};
+        editor.SendMessage(WM_NOTIFY, CDlgUnionConSelStock::kTree, reinterpret_cast<LPARAM>(&click));
+    });
+    ASSERT_EQ(condition->subs[0]->conditions.GetSize(), 1);
+    EXPECT_EQ(condition->subs[0]->conditions[0]->formulaName, "UP12");
+    EXPECT_EQ(condition->subs[0]->conditions[0]->compare.kind, 8);
+    EXPECT_EQ(answers.Pending(), 0u);
+}

@@ -2,6 +2,7 @@
 
 #include "formix/editor/dlg_input_union_name.h"
 #include "formix/picking/condition_field_names.h"
+#include "formix/picking/sel_union_dlg.h"
 #include "formix/picking/union_condition_tree.h"
 #include "formix/tree/formula_kinds.h"
 #include "formix/tree/formula_tree_manager.h"
@@ -42,15 +43,8 @@ const platform::DialogResource unionListTemplate(platform::DialogTemplate{
         {CDlgUnionList::kAllHold, "Button", "条件相与", WS_VISIBLE | WS_TABSTOP, 180, 54, 58, 14},
         {CDlgUnionList::kAnyHolds, "Button", "条件相或", WS_VISIBLE | WS_TABSTOP, 180, 72, 58, 14},
         {CDlgUnionList::kSave, "Button", "保存条件", WS_VISIBLE | WS_TABSTOP, 180, 90, 58, 14},
-        {CDlgUnionList::kLoad, "Button", "装入条件", WS_VISIBLE | WS_TABSTOP | WS_DISABLED, 180, 108, 58, 14},
+        {CDlgUnionList::kLoad, "Button", "装入条件", WS_VISIBLE | WS_TABSTOP, 180, 108, 58, 14},
     }});
-
-bool HoldsAnyCondition(const UnionSelCondition& condition) {
-    for (INT_PTR g = 0; g < condition.subs.GetSize(); ++g)
-        if (condition.subs[g] && condition.subs[g]->conditions.GetSize() > 0)
-            return true;
-    return false;
-}
 
 bool SameCondition(const SingleSelCondition& a, const SingleSelCondition& b) {
     return a.type == b.type && a.formulaName.CompareNoCase(b.formulaName) == 0 &&
@@ -74,16 +68,25 @@ CString MakeDefaultUnionName(const UnionSelCondition& condition) {
     return name;
 }
 
+bool HoldsAnyCondition(const UnionSelCondition& condition) {
+    for (INT_PTR g = 0; g < condition.subs.GetSize(); ++g)
+        if (condition.subs[g] && condition.subs[g]->conditions.GetSize() > 0)
+            return true;
+    return false;
+}
+
 IMPLEMENT_DYNAMIC(CDlgUnionList, CZovBaseDialog)
 
 BEGIN_MESSAGE_MAP(CDlgUnionList, CZovBaseDialog)
 ON_NOTIFY(TVN_SELCHANGED, CDlgUnionList::kTree, &CDlgUnionList::OnSelectionChanged)
 ON_NOTIFY(TVN_KEYDOWN, CDlgUnionList::kTree, &CDlgUnionList::OnTreeKey)
 ON_COMMAND(CDlgUnionList::kAdd, &CDlgUnionList::OnAdd)
+ON_COMMAND(CDlgUnionList::kModify, &CDlgUnionList::OnModify)
 ON_COMMAND(CDlgUnionList::kDelete, &CDlgUnionList::OnDelete)
 ON_COMMAND(CDlgUnionList::kAllHold, &CDlgUnionList::OnAllHold)
 ON_COMMAND(CDlgUnionList::kAnyHolds, &CDlgUnionList::OnAnyHolds)
 ON_COMMAND(CDlgUnionList::kSave, &CDlgUnionList::OnSave)
+ON_COMMAND(CDlgUnionList::kLoad, &CDlgUnionList::OnLoad)
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
@@ -109,7 +112,7 @@ BOOL CDlgUnionList::OnInitDialog() {
     group->name = kPanelAllHoldText;
     group->byte1 = 1;
     m_current->subs.Add(group);
-    m_tree.SelectItem(AddGroupItem(group));
+    m_tree.SelectItem(AddGroupItem(m_tree, group));
     m_saved.Load();
     return TRUE;
 }
@@ -126,19 +129,10 @@ void CDlgUnionList::EnableConditionButton(int kind, BOOL enable) {
         GetDlgItem(ids[kind])->EnableWindow(enable);
 }
 
-HTREEITEM CDlgUnionList::AddGroupItem(UnionSelConditionSub* group) {
+HTREEITEM CDlgUnionList::AddGroupItem(CTreeCtrl& tree, UnionSelConditionSub* group) {
     const int image = group->byte1 ? kPanelAllHoldImage : kPanelAnyHoldsImage;
-    return m_tree.InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, group->name, image,
+    return tree.InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM, group->name, image,
                              image, 0, 0, reinterpret_cast<LPARAM>(group), TVI_ROOT, TVI_LAST);
-}
-
-HTREEITEM CDlgUnionList::AddConditionItem(HTREEITEM groupItem, SingleSelCondition* condition) {
-    const int image = condition->type == -2 ? 3 : GetKindImage(static_cast<BYTE>(condition->type));
-    HTREEITEM item = m_tree.InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM,
-                                       DescribePickingCondition(condition), image, image, 0, 0,
-                                       reinterpret_cast<LPARAM>(condition), groupItem, TVI_LAST);
-    m_tree.Expand(groupItem, TVE_EXPAND);
-    return item;
 }
 
 HTREEITEM CDlgUnionList::GroupItemOfSelection() const {
@@ -183,7 +177,37 @@ void CDlgUnionList::OnAdd() {
     auto* added = new SingleSelCondition;
     added->CopyFrom(m_condition);
     group->conditions.Add(added);
-    AddConditionItem(groupItem, added);
+    InsertConditionRow(m_tree, groupItem, added);
+}
+
+void CDlgUnionList::SetCurUnion(const UnionSelCondition* source) {
+    if (m_current && source)
+        m_current->CopyFrom(source);
+}
+
+void CDlgUnionList::FillConditionTree(CTreeCtrl& tree, UnionSelCondition* condition) {
+    for (INT_PTR g = 0; condition && g < condition->subs.GetSize(); ++g) {
+        UnionSelConditionSub* group = condition->subs[g];
+        if (!group)
+            continue;
+        HTREEITEM item = AddGroupItem(tree, group);
+        tree.SelectItem(item);
+        for (INT_PTR c = 0; c < group->conditions.GetSize(); ++c)
+            if (group->conditions[c])
+                InsertConditionRow(tree, item, group->conditions[c]);
+        tree.Expand(item, TVE_EXPAND);
+    }
+}
+
+void CDlgUnionList::OnLoad() {
+    CSelUnionDlg dialog(this);
+    dialog.DoModal();
+}
+
+void CDlgUnionList::OnModify() {
+    // The browser runs over the picking window, which waits with the panel for the condition.
+    if (CWnd* parent = GetParent())
+        EditConditionRow(parent, m_tree, m_tree.GetSelectedItem());
 }
 
 void CDlgUnionList::OnDelete() {

@@ -16,6 +16,8 @@
 constexpr UINT kUnionPanelAsks = WM_USER + 104;
 constexpr WPARAM kAskCurrentCondition = 153;
 
+// Whether any group holds a condition.
+bool HoldsAnyCondition(const UnionSelCondition& condition);
 // The formula names of all conditions, group by group, joined by "_".
 CString MakeDefaultUnionName(const UnionSelCondition& condition);
 
@@ -39,26 +41,34 @@ public:
     BOOL OnInitDialog() override;
 
     UnionSelCondition* GetCurUnion() { return m_current.get(); }
+    // The edited condition becomes a copy of the source (name and groups).
+    void SetCurUnion(const UnionSelCondition* source);
+    // Appends a row per group (each selected as it comes, then expanded) and below it a row per condition.
+    void FillConditionTree(CTreeCtrl& tree, UnionSelCondition* condition);
+    CTreeCtrl& Tree() { return m_tree; }
     void SetCurCondition(SingleSelCondition* condition) { m_condition = condition; }
     // 0 add, 1 modify, 2 delete.
     void EnableConditionButton(int kind, BOOL enable);
     UnionConditionList& SavedList() { return m_saved.List(); }
+    // The saved list was changed from outside (an entry deleted): it is written when the panel goes.
+    void MarkSavedListChanged() { m_saved.MarkChanged(); }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     afx_msg void OnSelectionChanged(NMHDR* header, LRESULT* result);
     afx_msg void OnTreeKey(NMHDR* header, LRESULT* result);
     afx_msg void OnAdd();
+    afx_msg void OnModify();
     afx_msg void OnDelete();
     afx_msg void OnAllHold();
     afx_msg void OnAnyHolds();
     afx_msg void OnSave();
+    afx_msg void OnLoad();
     afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:
-    HTREEITEM AddGroupItem(UnionSelConditionSub* group);
-    HTREEITEM AddConditionItem(HTREEITEM groupItem, SingleSelCondition* condition);
+    static HTREEITEM AddGroupItem(CTreeCtrl& tree, UnionSelConditionSub* group);
     HTREEITEM GroupItemOfSelection() const;
     void SetJoiner(bool all);
 

@@ -1,4 +1,7 @@
+#include "formix/picking/condition_field_names.h"
+#include "formix/picking/dlg_formula_browser.h"
 #include "formix/picking/dlg_union_list.h"
+#include "formix/picking/sel_union_dlg.h"
 #include "formix/picking/picking_test_support.h"
 
 #include "formix/editor/dlg_input_union_name.h"
@@ -178,6 +181,122 @@ TEST_F(UnionPanelTest, ADamagedFileSurvivesAPanelThatChangedNothing) {
     EXPECT_EQ(LoadUnionFile(DefaultUnionFilePath(), read), 1);
     ASSERT_EQ(read.GetSize(), 1);
     delete read[0];
+}
+
+} // namespace
+
+// "修改条件" runs the formula data browser on the selected row's condition and rewrites the row.
+TEST_F(UnionPanelTest, AChangedRowTakesTheBrowsersCondition) {
+    picking_testing::KindTrees trees(parent);
+    trees.Add("UP12", 2, "C>12;");
+    Choose(1, "MA", "MA1");
+    Press(CDlgUnionList::kAdd);
+    bool browsed = false;
+    answers.Act(
+        ModalKind::Dialog,
+        [&](HWND window) {
+            browsed = true;
+            auto* browser = static_cast<CDlgFormulaBrowser*>(CWnd::FromHandlePermanent(window));
+            EXPECT_EQ(browser->Condition().formulaName, "MA");
+            picking_testing::Choose(*browser, "UP12");
+            browser->SendMessage(WM_COMMAND, IDOK, 0);
+        },
+        IDCANCEL, CDlgFormulaBrowser::kTemplate);
+    Tree().SelectItem(Tree().GetRootItem());
+    Press(CDlgUnionList::kModify);
+    EXPECT_FALSE(browsed) << "a group is no condition";
+    Tree().SelectItem(Tree().GetChildItem(Tree().GetRootItem()));
+    Press(CDlgUnionList::kModify);
+    EXPECT_TRUE(browsed);
+    const SingleSelCondition* changed = panel->GetCurUnion()->subs[0]->conditions[0];
+    EXPECT_EQ(changed->formulaName, "UP12");
+    EXPECT_EQ(changed->type, 2);
+    EXPECT_EQ(changed->lineName, "");
+    EXPECT_EQ(Children(), std::vector<std::string>{DescribePickingCondition(changed).GetString()});
+}
+
+namespace {
+
+std::vector<std::string> ListRows(HWND dialog) {
+    std::vector<std::string> rows;
+    HWND list = ::GetDlgItem(dialog, CSelUnionDlg::kList);
+    const int count = static_cast<int>(::SendMessage(list, LB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        char text[128] = {};
+        ::SendMessage(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text));
+        rows.push_back(text);
+    }
+    return rows;
+}
+
+// "装入条件" lists the saved conditions; the chosen one replaces what the panel edits.
+TEST_F(UnionPanelTest, LoadingASavedConditionRefillsThePanel) {
+    Choose(1, "MA", "MA1");
+    Press(CDlgUnionList::kAdd);
+    SaveAs("ONE");
+    Choose(2, "KDJ", "");
+    Press(CDlgUnionList::kAdd);
+    Press(CDlgUnionList::kAnyHolds);
+    SaveAs("TWO");
+    Tree().SelectItem(Tree().GetChildItem(Tree().GetRootItem()));
+    Press(CDlgUnionList::kDelete);
+    Press(CDlgUnionList::kDelete);
+    EXPECT_TRUE(Children().empty());
+    answers.Act(
+        ModalKind::Dialog,
+        [](HWND dialog) {
+            EXPECT_EQ(ListRows(dialog), (std::vector<std::string>{"ONE", "TWO"}));
+            ::SendMessage(::GetDlgItem(dialog, CSelUnionDlg::kList), LB_SETCURSEL, 1, 0);
+            ::SendMessage(dialog, WM_COMMAND, IDOK, 0);
+        },
+        IDCANCEL, CSelUnionDlg::kTemplate);
+    Press(CDlgUnionList::kLoad);
+    EXPECT_EQ(answers.Pending(), 0u);
+    EXPECT_EQ(panel->GetCurUnion()->name, "TWO");
+    EXPECT_EQ(Tree().GetItemText(Tree().GetRootItem()), "下列条件之一成立");
+    EXPECT_EQ(Children().size(), 2u);
+    // The panel edits a copy: changing it leaves the saved entry alone.
+    Tree().SelectItem(Tree().GetChildItem(Tree().GetRootItem()));
+    Press(CDlgUnionList::kDelete);
+    EXPECT_EQ(panel->SavedList()[1]->subs[0]->conditions.GetSize(), 2);
+}
+
+TEST_F(UnionPanelTest, ADeletedEntryLeavesTheSavedFile) {
+    Choose(1, "MA", "MA1");
+    Press(CDlgUnionList::kAdd);
+    SaveAs("ONE");
+    SaveAs("TWO");
+    answers.Act(
+        ModalKind::Dialog,
+        [](HWND dialog) {
+            ::SendMessage(::GetDlgItem(dialog, CSelUnionDlg::kList), LB_SETCURSEL, 0, 0);
+            ::SendMessage(dialog, WM_COMMAND, CSelUnionDlg::kDelete, 0);
+            EXPECT_EQ(ListRows(dialog), std::vector<std::string>{"TWO"});
+        },
+        IDCANCEL, CSelUnionDlg::kTemplate);
+    Press(CDlgUnionList::kLoad);
+    EXPECT_EQ(SavedNames(), std::vector<std::string>{"TWO"});
+    ClosePanel();
+    UnionConditionList read;
+    ASSERT_EQ(LoadUnionFile(DefaultUnionFilePath(), read), 1);
+    ASSERT_EQ(read.GetSize(), 1);
+    std::unique_ptr<UnionSelCondition> kept(read[0]);
+    EXPECT_EQ(kept->name, "TWO");
+}
+
+TEST_F(UnionPanelTest, WithNothingSavedLoadingStaysOpenUntilCancelled) {
+    bool stayedOpen = false;
+    answers.Act(
+        ModalKind::Dialog,
+        [&](HWND dialog) {
+            EXPECT_TRUE(ListRows(dialog).empty());
+            ::SendMessage(dialog, WM_COMMAND, IDOK, 0);
+            stayedOpen = static_cast<CDialog*>(CWnd::FromHandlePermanent(dialog))->ContinueModal() != 0;
+        },
+        IDCANCEL, CSelUnionDlg::kTemplate);
+    Press(CDlgUnionList::kLoad);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(Tree().GetItemText(Tree().GetRootItem()), "下列条件同时成立");
 }
 
 } // namespace

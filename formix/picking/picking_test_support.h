@@ -125,7 +125,7 @@ private:
         if (code == pick_code::ChangeRange && chosenRange)
             ::SendMessage(reinterpret_cast<CWnd*>(data)->GetSafeHwnd(), messages::CompileDataMessage(),
                           pick_code::RangeChosen, reinterpret_cast<LPARAM>(chosenRange));
-        if (code == pick_code::Run)
+        if (code == pick_code::Run || code == pick_code::RunIndicator)
             return StartRun(*reinterpret_cast<StockPickRequest*>(data));
         if (code == pick_code::StopRun && run)
             run->Stop();
@@ -256,6 +256,8 @@ protected:
 #include "formix/tree/formula_tree_manager.h"
 #include "formix/tree/tree_ctrl_formula.h"
 
+#include "platform/controls/combo_box.h"
+
 #include "common/formula/formula_keys.h"
 #include "common/formula/symbol_table.h"
 #include "common/formula/value_kinds.h"
@@ -309,5 +311,48 @@ private:
     HWND m_parent;
     std::vector<std::unique_ptr<CTreeCtrlFormula>> m_trees;
 };
+
+// A user's steps in a picking dialog: choosing in its formula tree, its lists and its boxes.
+inline HTREEITEM Find(CTreeCtrlFormula& tree, const std::string& text, HTREEITEM first = nullptr) {
+    for (HTREEITEM item = first ? first : tree.GetRootItem(); item; item = tree.GetNextSiblingItem(item)) {
+        if (text == tree.GetItemText(item).GetString())
+            return item;
+        if (HTREEITEM child = tree.GetChildItem(item))
+            if (HTREEITEM found = Find(tree, text, child))
+                return found;
+    }
+    return nullptr;
+}
+template <typename Dialog> void Choose(Dialog& dialog, const std::string& text) {
+    HTREEITEM item = Find(*dialog.Tree(), text);
+    ASSERT_NE(item, nullptr) << text;
+    dialog.Tree()->SelectItem(item);
+}
+inline void Pick(CWnd& dialog, int list, LPCSTR entry) {
+    auto* combo = static_cast<CComboBox*>(dialog.GetDlgItem(list));
+    combo->SetCurSel(combo->FindStringExact(-1, entry));
+    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(list, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo->m_hWnd));
+}
+inline void Type(CWnd& dialog, int list, LPCSTR text) {
+    dialog.SetDlgItemText(list, text);
+}
+inline std::string Text(CWnd& dialog, int id) {
+    CString text;
+    dialog.GetDlgItemText(id, text);
+    return text.GetString();
+}
+inline bool Shown(CWnd& dialog, int id) {
+    return dialog.GetDlgItem(id)->IsWindowVisible() != 0;
+}
+inline std::vector<std::string> Entries(CWnd& dialog, int list) {
+    auto* combo = static_cast<CComboBox*>(dialog.GetDlgItem(list));
+    std::vector<std::string> out;
+    for (int i = 0; i < combo->GetCount(); ++i) {
+        CString text;
+        combo->GetLBText(i, text);
+        out.push_back(text.GetString());
+    }
+    return out;
+}
 
 } // namespace picking_testing

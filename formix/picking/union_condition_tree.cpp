@@ -1,5 +1,55 @@
 #include "formix/picking/union_condition_tree.h"
 
+#include "formix/picking/condition_field_names.h"
+#include "formix/picking/dlg_formula_browser.h"
+#include "formix/tree/formula_kinds.h"
+
+#include <memory>
+
+namespace {
+
+// The browser is modal over the window that asked, so that window waits for the condition.
+bool BrowseCondition(CWnd* asking, SingleSelCondition& condition) {
+    CDlgFormulaBrowser browser(asking, nullptr);
+    browser.EditCondition(condition);
+    if (browser.DoModal() != IDOK)
+        return false;
+    condition.CopyFrom(&browser.Condition());
+    return true;
+}
+
+} // namespace
+
+HTREEITEM InsertConditionRow(CTreeCtrl& tree, HTREEITEM groupItem, SingleSelCondition* condition) {
+    const int image = condition->type == -2 ? 3 : GetKindImage(static_cast<BYTE>(condition->type));
+    HTREEITEM item = tree.InsertItem(TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM,
+                                     DescribePickingCondition(condition), image, image, 0, 0,
+                                     reinterpret_cast<LPARAM>(condition), groupItem, TVI_LAST);
+    tree.Expand(groupItem, TVE_EXPAND);
+    return item;
+}
+
+bool EditConditionRow(CWnd* asking, CTreeCtrl& tree, HTREEITEM item) {
+    auto* condition = item && tree.GetParentItem(item) ? reinterpret_cast<SingleSelCondition*>(tree.GetItemData(item))
+                                                        : nullptr;
+    if (!condition || !BrowseCondition(asking, *condition))
+        return false;
+    tree.SetItemText(item, DescribePickingCondition(condition));
+    return true;
+}
+
+bool AddBrowsedConditionRow(CWnd* asking, CTreeCtrl& tree, HTREEITEM groupItem) {
+    auto* group = groupItem ? reinterpret_cast<UnionSelConditionSub*>(tree.GetItemData(groupItem)) : nullptr;
+    if (!group)
+        return false;
+    auto condition = std::make_unique<SingleSelCondition>();
+    if (!BrowseCondition(asking, *condition))
+        return false;
+    group->conditions.Add(condition.get());
+    InsertConditionRow(tree, groupItem, condition.release());
+    return true;
+}
+
 void RemoveConditionRow(CTreeCtrl& tree, HTREEITEM item, HTREEITEM parent) {
     auto* group = reinterpret_cast<UnionSelConditionSub*>(tree.GetItemData(parent));
     auto* condition = reinterpret_cast<SingleSelCondition*>(tree.GetItemData(item));

@@ -28,6 +28,8 @@ public:
     virtual LRESULT ConfirmRemoval(WPARAM /*stage*/, CTreeGroup* /*data*/) { return 0; }
     // The pictures of the kind trees' items, or null.
     virtual CImageList* TreeImages() { return nullptr; }
+    // Shows the text under the title in the manager's notes window; a manager without one shows nothing.
+    virtual void ShowNotesText(LPCSTR /*text*/, LPCSTR /*title*/) {}
 
 protected:
     ~IFormulaTreeManager() = default;

@@ -23,6 +23,15 @@ public:
     void Sleep(DWORD ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 };
 
+// An alarm's request names its conditions without the bits that say which one runs (the library
+// sets only the alarm bit): its formula condition when it has one, else its combined condition.
+StockPickRequest AlarmRunRequest(const StockPickRequest& request) {
+    StockPickRequest run = request;
+    if ((run.options & PickByAlarm) && !(run.options & (PickSingleCondition | PickCombinedCondition)))
+        run.options |= run.single ? PickSingleCondition : PickCombinedCondition;
+    return run;
+}
+
 } // namespace
 
 AlarmClock& SystemAlarmClock() {
@@ -35,7 +44,7 @@ AlarmCalculation::AlarmCalculation(std::vector<AlarmCalcData*> records, Selectio
     : m_records(std::move(records)), m_bars(bars), m_formulas(formulas), m_receiver(receiver),
       m_clock(clock) {
     for (const AlarmCalcData* record : m_records)
-        m_descriptions.push_back(record && record->request ? DescribePickCondition(*record->request)
+        m_descriptions.push_back(record && record->request ? DescribePickCondition(AlarmRunRequest(*record->request))
                                                            : CString());
 }
 
@@ -69,7 +78,7 @@ void AlarmCalculation::RunAlarmCalculation() {
     LONG entry = 0;
     for (AlarmCalcData* record : m_records) {
         auto evaluator = std::make_unique<SelectionEvaluator>();
-        if (!record || !record->request || !evaluator->Prepare(*record->request, m_formulas))
+        if (!record || !record->request || !evaluator->Prepare(AlarmRunRequest(*record->request), m_formulas))
             evaluator.reset();
         evaluators.push_back(std::move(evaluator));
         if (record) {

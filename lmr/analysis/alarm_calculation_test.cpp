@@ -148,4 +148,53 @@ TEST_F(AlarmCalculationTest, StepsFollowTheInstrumentCountWithinBounds) {
     EXPECT_TRUE(log.hits.empty());
 }
 
+// The library's alarm requests carry only the alarm bit: the formula condition runs when there is
+// one, else the combined condition.
+TEST_F(AlarmCalculationTest, AnAlarmRequestRunsItsFormulaConditionElseItsCombinedOne) {
+    UnionSelCondition combined;
+    auto* group = new UnionSelConditionSub;
+    group->byte1 = 1;
+    auto* member = new SingleSelCondition;
+    member->CopyFrom(&condition);
+    member->compare.operand1 = "6";
+    group->conditions.Add(member);
+    combined.subs.Add(group);
+    struct Case {
+        const char* what;
+        SingleSelCondition* single;
+        UnionSelCondition* combined;
+        std::vector<int> picked; // the closes of the instruments hit
+    };
+    const Case cases[] = {
+        {"formula condition", &condition, nullptr, {5, 7}},
+        {"both: the formula condition", &condition, &combined, {5, 7}},
+        {"combined condition", nullptr, &combined, {7}},
+        {"none", nullptr, nullptr, {}},
+    };
+    for (const Case& c : cases) {
+        StockPickRequest alarmRequest;
+        alarmRequest.options = PickByAlarm;
+        alarmRequest.single = c.single;
+        alarmRequest.combined = c.combined;
+        AlarmCalcData alarm;
+        alarm.request = &alarmRequest;
+        alarm.instruments = {Stock(5), Stock(3), Stock(7)};
+        alarm.active = 1;
+        HitLog hits;
+        AlarmCalculation calc({&alarm}, bars, *formulas, hits, clock);
+        clock.onSleep = [&] {
+            if (alarm.passCount == 1)
+                calc.Stop();
+        };
+        calc.RunAlarmCalculation();
+        std::vector<int> picked;
+        for (const auto& hit : hits.hits)
+            picked.push_back(hit.second->code.code[5] - '0');
+        EXPECT_EQ(picked, c.picked) << c.what;
+        if (!picked.empty()) {
+            EXPECT_FALSE(hits.descriptions[0].IsEmpty()) << c.what;
+        }
+    }
+}
+
 } // namespace

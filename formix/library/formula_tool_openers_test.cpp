@@ -1,0 +1,201 @@
+// The formula tools as the main program opens them: through the library's request entry, with a
+// window playing the program's main window.
+#include "formix/library/formix_host_test_support.h"
+
+#include "formix/alarm/dlg_add_stock_to_alarm.h"
+#include "formix/alarm/dlg_alarm_man.h"
+#include "formix/analysis/dlg_block_analysis.h"
+#include "formix/analysis/dlg_unite_analysis.h"
+#include "formix/picking/dlg_condition.h"
+#include "formix/picking/dlg_formula_browser.h"
+#include "formix/picking/dlg_formula_find.h"
+#include "formix/picking/dlg_indicator_sel_stock.h"
+#include "formix/picking/dlg_intelligent_sel_stock.h"
+
+#include "platform/testing/modal_answer.h"
+#include "platform/testing/test_environment.h"
+
+namespace {
+
+using formix_testing::FormixLibraryTest;
+using platform::ModalKind;
+using platform::testing::ModalAnswers;
+
+// The top-level windows of the class that are open now.
+template <typename Window> std::vector<Window*> OpenWindowsOf() {
+    std::vector<Window*> found;
+    ::EnumWindows(
+        [](HWND window, LPARAM list) -> BOOL {
+            if (auto* typed = dynamic_cast<Window*>(CWnd::FromHandlePermanent(window)))
+                reinterpret_cast<std::vector<Window*>*>(list)->push_back(typed);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+class FormulaToolOpenersTest : public FormixLibraryTest {
+protected:
+    void SetUp() override {
+        FormixLibraryTest::SetUp();
+        // The linked analysis reads its companies from here; without the file it says so in a box.
+        platform::testing::WriteTestFile("Setting/UniteAnalyseStock.ini", "[0]\nA-Type=4353\nA-Code=600000\n");
+        ZovOpenCompile(host.window, nullptr, kOpenPopup);
+    }
+    void TearDown() override {
+        FormixLibraryTest::TearDown();
+        EXPECT_TRUE(boxes.Requests().empty()) << boxes.Requests()[0].text;
+    }
+
+    // No message box is expected; one that comes up anyway is cancelled and fails the test.
+    ModalAnswers boxes;
+};
+
+// The picking dialogs run modally; while one runs, the request's slot names it to the program.
+TEST_F(FormulaToolOpenersTest, PickingRequestsRunTheirDialogWithTheSlotFilled) {
+    struct Case {
+        int type;
+        UINT dialogTemplate;
+        bool toBlockShown; // "选股至板块": picking offers it, ranking and intelligent picking do not
+    };
+    const Case cases[] = {
+        {0x900, CDlgCondition::kTemplate, true},
+        {0xA00, CDlgCondition::kTemplate, false},
+        {0xA37, CDlgCondition::kTemplate, false},
+        {0x920, CDlgIndicatorSelStock::kTemplate, true},
+        {0x930, CDlgIntelligentSelStock::kTemplate, false},
+    };
+    for (const Case& c : cases) {
+        CZovBaseDialog* slot = reinterpret_cast<CZovBaseDialog*>(1);
+        HWND seen = nullptr;
+        bool toBlockShown = false;
+        bool slotNamedTheDialog = false;
+        ModalAnswers answers;
+        answers.Act(
+            ModalKind::Dialog,
+            [&](HWND dialog) {
+                seen = dialog;
+                slotNamedTheDialog = slot == CWnd::FromHandlePermanent(dialog);
+                if (CWnd* toBlock = CWnd::FromHandle(dialog)->GetDlgItem(CDlgCondition::kToBlock))
+                    toBlockShown = toBlock->IsWindowVisible() != 0;
+                ::SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+            },
+            IDCANCEL, c.dialogTemplate);
+        EXPECT_EQ(Request(c.type, &slot), 0) << std::hex << c.type;
+        EXPECT_EQ(answers.Pending(), 0u) << std::hex << c.type;
+        ASSERT_NE(seen, nullptr) << std::hex << c.type;
+        EXPECT_TRUE(slotNamedTheDialog) << std::hex << c.type;
+        EXPECT_EQ(slot, nullptr) << std::hex << c.type;
+        EXPECT_EQ(toBlockShown, c.toBlockShown) << std::hex << c.type;
+    }
+}
+
+// The browser's requests run it modally; a cancelled pick of the "Compile Data" form says so.
+TEST_F(FormulaToolOpenersTest, BrowserRequestsRunTheBrowser) {
+    for (int type : {0x700, 0x721, 0x811}) {
+        host.codes.clear();
+        bool ran = false;
+        ModalAnswers answers;
+        answers.Act(
+            ModalKind::Dialog,
+            [&](HWND dialog) {
+                ran = true;
+                ::SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+            },
+            IDCANCEL, CDlgFormulaBrowser::kTemplate);
+        EXPECT_EQ(Request(type), 0) << std::hex << type;
+        EXPECT_TRUE(ran) << std::hex << type;
+        EXPECT_EQ(host.Asked(29870), type == 0x721 ? 1 : 0) << std::hex << type;
+    }
+}
+
+TEST_F(FormulaToolOpenersTest, ThePickingRequestsWithoutADialogOpenNothing) {
+    ModalAnswers answers;
+    for (int type : {0x910, 0x970, 0x990, 0x9B0, 0x9D0})
+        EXPECT_EQ(Request(type), 0) << std::hex << type;
+    EXPECT_TRUE(answers.Requests().empty());
+}
+
+// The block analysis and the alarm manager are made once: a second request shows the same window.
+TEST_F(FormulaToolOpenersTest, SingleToolWindowsComeForwardAgain) {
+    EXPECT_EQ(Request(0xB00), 0);
+    ASSERT_EQ(OpenWindowsOf<CDlgBlockAnalysis>().size(), 1u);
+    CDlgBlockAnalysis* blocks = OpenWindowsOf<CDlgBlockAnalysis>()[0];
+    EXPECT_TRUE(blocks->IsWindowVisible());
+    blocks->ShowWindow(SW_HIDE);
+    EXPECT_EQ(Request(0xB42), 0);
+    EXPECT_EQ(OpenWindowsOf<CDlgBlockAnalysis>(), std::vector<CDlgBlockAnalysis*>{blocks});
+    EXPECT_TRUE(blocks->IsWindowVisible());
+
+    auto* alarms = reinterpret_cast<CDlgAlarmMan*>(Request(0xE00));
+    ASSERT_NE(alarms, nullptr);
+    EXPECT_EQ(OpenWindowsOf<CDlgAlarmMan>(), std::vector<CDlgAlarmMan*>{alarms});
+    EXPECT_TRUE(alarms->IsWindowVisible());
+    // Closing only hides the manager; the next request shows the same one.
+    alarms->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    EXPECT_FALSE(alarms->IsWindowVisible());
+    EXPECT_EQ(Request(0xE07), reinterpret_cast<INT_PTR>(alarms));
+    EXPECT_TRUE(alarms->IsWindowVisible());
+}
+
+// A closed block analysis is made anew by the next request.
+TEST_F(FormulaToolOpenersTest, AClosedBlockAnalysisIsMadeAgain) {
+    Request(0xB00);
+    ASSERT_EQ(OpenWindowsOf<CDlgBlockAnalysis>().size(), 1u);
+    OpenWindowsOf<CDlgBlockAnalysis>()[0]->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    platform::testing::RunUntilIdle();
+    EXPECT_TRUE(OpenWindowsOf<CDlgBlockAnalysis>().empty());
+    Request(0xB00);
+    EXPECT_EQ(OpenWindowsOf<CDlgBlockAnalysis>().size(), 1u);
+}
+
+// Linked analyses and formula searches are new windows each time; a closed one deletes itself.
+TEST_F(FormulaToolOpenersTest, RepeatedToolWindowsOpenOnePerRequest) {
+    Request(0xC00);
+    Request(0xC01);
+    const std::vector<CDlgUniteAnalysis*> linked = OpenWindowsOf<CDlgUniteAnalysis>();
+    ASSERT_EQ(linked.size(), 2u);
+    for (CDlgUniteAnalysis* window : linked)
+        EXPECT_TRUE(window->IsWindowVisible());
+    Request(0xD00);
+    Request(0xD00);
+    ASSERT_EQ(OpenWindowsOf<CDlgFormulaFind>().size(), 2u);
+    linked[0]->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    OpenWindowsOf<CDlgFormulaFind>()[0]->SendMessage(WM_COMMAND, IDCANCEL, 0);
+    platform::testing::RunUntilIdle();
+    EXPECT_EQ(OpenWindowsOf<CDlgUniteAnalysis>().size(), 1u);
+    EXPECT_EQ(OpenWindowsOf<CDlgFormulaFind>().size(), 1u);
+}
+
+TEST_F(FormulaToolOpenersTest, AddingInstrumentsMakesTheAlarmManagerHiddenFirst) {
+    host.selectedInstruments = 1;
+    ModalAnswers answers;
+    answers.Return(ModalKind::Dialog, IDCANCEL, CDlgAddStockToAlarm::kTemplate);
+    EXPECT_EQ(Request(0x1022), 0);
+    EXPECT_EQ(answers.Pending(), 0u);
+    EXPECT_TRUE(answers.Unanswered().empty());
+    const std::vector<CDlgAlarmMan*> managers = OpenWindowsOf<CDlgAlarmMan>();
+    ASSERT_EQ(managers.size(), 1u);
+    EXPECT_FALSE(managers[0]->IsWindowVisible());
+    EXPECT_EQ(Request(0xE00), reinterpret_cast<INT_PTR>(managers[0]));
+}
+
+// Closing the library ends every tool window it opened, before the module's code could go.
+TEST_F(FormulaToolOpenersTest, ClosingTheLibraryEndsTheToolWindows) {
+    Request(0xB00);
+    Request(0xC00);
+    Request(0xD00);
+    Request(0xE00);
+    std::vector<HWND> windows;
+    for (CWnd* window : OpenWindowsOf<CZovBaseDialog>())
+        if (window != Manager())
+            windows.push_back(window->GetSafeHwnd());
+    EXPECT_EQ(windows.size(), 4u);
+    ZovCloseCompile(0);
+    platform::testing::RunUntilIdle();
+    for (HWND window : windows)
+        EXPECT_FALSE(::IsWindow(window));
+    EXPECT_TRUE(OpenWindowsOf<CZovBaseDialog>().empty());
+}
+
+} // namespace
