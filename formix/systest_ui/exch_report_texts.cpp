@@ -64,8 +64,7 @@ CString CompareText(const TExchBuy& buy) {
 
 } // namespace
 
-CString ExchOptimizeText(CExchCalcMain& calc, int mode, int resultId) {
-    const TExchOptimize& optimize = calc.Optimize();
+CString ExchOptimizeText(CExchCalcMain& calc, const TExchOptimize& optimize, int mode, int resultId) {
     const CString formulaText = calc.Formula().ParameterText();
     if (optimize.SelectedCount() == 0)
         return formulaText;

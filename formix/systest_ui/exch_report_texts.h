@@ -12,9 +12,9 @@ class TExchExp;
 class TExchOptimize;
 class TExchSell;
 
-// The formula's parameter text with each optimised parameter shown as "-" (mode non-zero), or the
-// values of the result with that id (mode 0); the plain parameter text when nothing is optimised.
-CString ExchOptimizeText(CExchCalcMain& calc, int mode, int resultId);
+// The formula's parameter text with each parameter optimize chooses shown as "-" (mode non-zero),
+// or the values of the result with that id (mode 0); the plain parameter text when none is chosen.
+CString ExchOptimizeText(CExchCalcMain& calc, const TExchOptimize& optimize, int mode, int resultId);
 // Kind, formula and parameters, then what the buy rule compares.
 CString ExchBuyText(const TExchExp& exp, const TExchBuy& buy);
 CString ExchSellText(const TExchExp& exp);

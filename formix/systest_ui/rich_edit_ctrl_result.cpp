@@ -78,6 +78,7 @@ int CRichEditCtrlResult::ShowSettings(CExchCalcMain* calc, int mode, int resultI
     const TExchBuy& buy = calc->Buy();
     const TExchModel& model = calc->Model();
     const ExchEngineValues& values = ExchValues();
+    const TExchOptimize& ranges = optimize ? *optimize : calc->Optimize();
     const auto line = [this](LPCSTR label, const CString& value) {
         AppendText(label, kReportLabelColour);
         AppendLine(value, kReportValueColour);
@@ -88,7 +89,7 @@ int CRichEditCtrlResult::ShowSettings(CExchCalcMain* calc, int mode, int resultI
     };
     AppendLine("                           系统测试设定", kReportLabelColour);
     line("测试方法：", exp.KindName() + "-" + (exp.formula ? exp.formula->GetName() : CString()) +
-                          ExchOptimizeText(*calc, mode, resultId));
+                          ExchOptimizeText(*calc, ranges, mode, resultId));
     line("测试时间：", Printed("%d-%d\t\t", values.testStartDate, values.testEndDate) +
                           (buy.excludeForcedClose ? "不计强制平仓" : "计强制平仓"));
     line("测试周期：", PeriodNameFromCode(exp.period));
@@ -150,7 +151,6 @@ int CRichEditCtrlResult::ShowSettings(CExchCalcMain* calc, int mode, int resultI
         indented("最大单次买入股票数：",
                  model.buyAllSignalled == 1 ? CString("全部买入") : Printed("%d支", model.maxStocksPerBuy));
     }
-    const TExchOptimize& ranges = optimize ? *optimize : calc->Optimize();
     if (ranges.SelectedCount() > 0) {
         AppendText("\r\n", kReportSpacingColour);
         AppendText("系统将对以下参数进行优化:( 优化次数", kReportHeadingColour);
