@@ -378,3 +378,4 @@ void CSheetExchMain::OnDestroy() {
     StopAndCloseResultWindow();
     CZovNewWizDialog::OnDestroy();
 }
+

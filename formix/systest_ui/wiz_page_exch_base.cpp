@@ -16,8 +16,12 @@ END_MESSAGE_MAP()
 CWizPageExchBase::CWizPageExchBase(UINT templateId, TExchHead* record)
     : CZovNewWizPage(templateId, nullptr), m_record(record) {}
 
+// While the page's window is being made the wizard has not yet noted itself in it: the page's parent
+// is the sheet then.
 CSheetExchMain* CWizPageExchBase::Sheet() const {
-    return dynamic_cast<CSheetExchMain*>(m_pWizard);
+    if (m_pWizard)
+        return dynamic_cast<CSheetExchMain*>(m_pWizard);
+    return m_hWnd ? dynamic_cast<CSheetExchMain*>(GetParent()) : nullptr;
 }
 
 CExchCalcMain* CWizPageExchBase::Driver() const {

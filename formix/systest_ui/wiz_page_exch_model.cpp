@@ -117,10 +117,15 @@ BOOL CWizPageExchModel::OnInitDialog() {
     m_list.InsertColumn(0, "股票代码", LVCFMT_CENTER, 70);
     m_list.InsertColumn(1, "股票名称", LVCFMT_CENTER, 70);
     RebuildList();
-    CheckRadioButton(kSingleRadio, kWholeRadio, m_model.perStockModel == 1 ? kSingleRadio : kWholeRadio);
-    CheckRadioButton(kBuyAllRadio, kBuyLimitRadio, m_model.buyAllSignalled == 1 ? kBuyAllRadio : kBuyLimitRadio);
-    SetChecked(m_model.modelOption1 == 1 ? kRandomRadio : kRankRadio, true);
-    SetChecked(m_model.modelOption2 == 1 ? kDescendingRadio : kAscendingRadio, true);
+    // The pairs' ids are not ranges of their own: each radio is set by itself.
+    const auto choose = [this](int first, int second, bool firstChosen) {
+        SetChecked(first, firstChosen);
+        SetChecked(second, !firstChosen);
+    };
+    choose(kSingleRadio, kWholeRadio, m_model.perStockModel == 1);
+    choose(kBuyAllRadio, kBuyLimitRadio, m_model.buyAllSignalled == 1);
+    choose(kRandomRadio, kRankRadio, m_model.modelOption1 == 1);
+    choose(kDescendingRadio, kAscendingRadio, m_model.modelOption2 == 1);
     SetItemWhole(kHoldEdit, m_model.maxHeldStocks);
     SetItemWhole(kBuyLimitEdit, m_model.maxStocksPerBuy);
     SetItemNumber(kCapitalEdit, "%.f", m_model.initialCapital);

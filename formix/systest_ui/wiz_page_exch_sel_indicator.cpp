@@ -83,7 +83,9 @@ BOOL CWizPageExchSelIndicator::OnInitDialog() {
     m_parameters.ModifyStyleEx(0, WS_EX_CLIENTEDGE);
     m_parameters.SendMessage(WM_SETFONT, static_cast<WPARAM>(SendMessage(WM_GETFONT)), FALSE);
     FillTree();
-    if (m_exp.formula && m_tabs.GetTree() && m_tabs.GetTree()->SelectFormula(m_exp.formula))
+    // Selecting the item tells this page of the choice, unless the item was selected already.
+    if (m_exp.formula && m_tabs.GetTree() && m_tabs.GetTree()->SelectFormula(m_exp.formula) &&
+        m_shownFormula != m_exp.formula)
         ChooseFormula(m_exp.formula);
     SetChecked(kExRightsBox, m_exp.readOption != 0);
     return TRUE;
@@ -106,11 +108,14 @@ void CWizPageExchSelIndicator::FillTree() {
 }
 
 LRESULT CWizPageExchSelIndicator::OnTreeSelection(WPARAM wParam, LPARAM lParam) {
+    if (m_closing)
+        return 0;
     if (wParam == kSelectionConditionFormula && lParam) {
         ChooseFormula(reinterpret_cast<CExpression*>(lParam));
     } else {
         m_parameters.ShowWindow(SW_HIDE);
         m_exp.formula = nullptr;
+        m_shownFormula = nullptr;
     }
     return 0;
 }
@@ -128,6 +133,7 @@ LRESULT CWizPageExchSelIndicator::OnFormulaHandedOver(WPARAM wParam, LPARAM lPar
 void CWizPageExchSelIndicator::ChooseFormula(CExpression* formula) {
     const bool changed = formula != m_exp.formula;
     m_exp.formula = formula;
+    m_shownFormula = formula;
     if (Sheet())
         Sheet()->SendMessage(messages::CompileDataMessage(), kFormulaChosenNotice, reinterpret_cast<LPARAM>(formula));
     m_parameters.ShowWindow(SW_SHOW);

@@ -26,6 +26,7 @@ public:
     BOOL OnKillActive(int nDirection) override;
     void OnEnterPage(CZovNewWizPage* pPrevious, int nDirection) override;
     int OnWizardNext() override { return 0; }
+    void OnDestroyPage() override { m_closing = true; }
 
     const TExchExp& Record() const { return m_exp; }
     CExpTabCtrl& KindTabs() { return m_tabs; }
@@ -47,4 +48,8 @@ private:
     CComboBox m_periods;
     CEditEidolon m_parameters;
     CZovBaseDialog* m_find = nullptr;
+    // The tree tells of selections while it is taken down; those are no choices.
+    bool m_closing = false;
+    // The formula the parameter view shows.
+    CExpression* m_shownFormula = nullptr;
 };

@@ -125,3 +125,4 @@ void CWizPageUnionExchCaclResult::OnEnterPage(CZovNewWizPage*, int) {
     SetSheetCaption("参数优化");
     Refill();
 }
+
