@@ -19,8 +19,9 @@ void CExchBatchCalc::StartBatch() {
 void CExchBatchCalc::StopBatch() {
     if (m_batchState != 1)
         return;
-    StopWorker();
+    // Marked first: the end of the stopped run, served while waiting, must not start the next formula.
     m_batchState = 0;
+    StopWorker();
 }
 
 void CExchBatchCalc::RunNext(int index) {

@@ -12,6 +12,7 @@
 
 class CDlgSingleExchCalcResult;
 class CExchCalcMain;
+class CExpression;
 class CWizPageExchBase;
 class ExchHost;
 
