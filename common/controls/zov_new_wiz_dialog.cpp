@@ -46,6 +46,10 @@ void CZovNewWizDialog::AddPage(CZovNewWizPage* pPage, UINT nTemplateId) {
     m_pages.push_back(pPage);
 }
 
+void CZovNewWizDialog::RemovePage(CZovNewWizPage* pPage) {
+    std::erase(m_pages, pPage);
+}
+
 CZovNewWizPage* CZovNewWizDialog::GetFirstPage() const {
     return m_pages.empty() ? nullptr : m_pages.front();
 }

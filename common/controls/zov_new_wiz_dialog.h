@@ -27,6 +27,8 @@ public:
 
     // The wizard owns the pages it is given.
     void AddPage(CZovNewWizPage* pPage, UINT nTemplateId);
+    // Takes the page out of the list; the caller owns it from then on.
+    void RemovePage(CZovNewWizPage* pPage);
     void SetPlaceholderId(int nId) { m_nPlaceholderId = nId; }
 
     CZovNewWizPage* GetFirstPage() const;

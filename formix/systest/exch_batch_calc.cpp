@@ -19,8 +19,9 @@ void CExchBatchCalc::StartBatch() {
 void CExchBatchCalc::StopBatch() {
     if (m_batchState != 1)
         return;
-    StopWorker();
+    // Marked first: the end of the stopped run, served while waiting, must not start the next formula.
     m_batchState = 0;
+    StopWorker();
 }
 
 void CExchBatchCalc::RunNext(int index) {
@@ -67,12 +68,11 @@ void CExchBatchCalc::OnCalcNotify(WPARAM code, LPARAM value) {
     case kExchNotifyFinished: {
         CExpression* formula =
             running >= 0 && running < selectedFormulas.GetSize() ? selectedFormulas[running] : nullptr;
+        // A formula run again replaces its stored run, so its row never shows an older batch.
         if (const TExchCaclResult* best = GetBestResult(criterion); best && formula) {
-            std::unique_ptr<TExchCaclResult>& stored = m_best[formula->GetName()];
-            if (!stored) {
-                stored = std::make_unique<TExchCaclResult>();
-                stored->Assign(*best);
-            }
+            auto stored = std::make_unique<TExchCaclResult>();
+            stored->Assign(*best);
+            m_best[formula->GetName()] = std::move(stored);
         }
         ClearData();
         OnFormulaDone(running);

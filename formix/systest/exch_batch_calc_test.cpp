@@ -79,6 +79,22 @@ TEST_F(ExchBatchTest, EachFormulaKeepsItsBestRun) {
     EXPECT_EQ(batch->ResultCount(), 0);
 }
 
+TEST_F(ExchBatchTest, ASecondBatchReplacesTheStoredRuns) {
+    batch->StartBatch();
+    RunUntil(kExchNotifyBatchFinished, kExchNotifyBatchStopped);
+    ASSERT_EQ(batch->BestResultOf("FIRST")->dealFlows.Count(), 2);
+    recorder.log.clear();
+    batch->extraStock = nullptr;
+    batch->criterion = kCriterionTradeCount;
+    batch->StartBatch();
+    RunUntil(kExchNotifyBatchFinished, kExchNotifyBatchStopped);
+    const TExchCaclResult* best = batch->BestResultOf("FIRST");
+    ASSERT_NE(best, nullptr);
+    EXPECT_EQ(best->dealFlows.Count(), 1) << "the second batch's run, on its one instrument";
+    // Every run trades once: the first of equal trade counts is kept.
+    EXPECT_EQ(best->id, 0);
+}
+
 TEST_F(ExchBatchTest, AStopEndsTheBatch) {
     recorder.onNotify = [this](const systest_testing::Notification& n) {
         if (n.code == kExchNotifyProgress)

@@ -1,0 +1,124 @@
+#include "formix/systest_ui/dlg_exch_optimize.h"
+
+#include "formix/systest_ui/wizard_test_support.h"
+#include "platform/testing/gbk_text.h"
+
+namespace {
+
+using systest_ui_testing::WizardTest;
+
+class SelectionTest : public WizardTest {
+protected:
+    void SetUp() override {
+        WizardTest::SetUp();
+        trees->Add("ZETA", FormulaKindSystem, "ENTERLONG:CROSS(C,MA(C,N));EXITLONG:CROSS(MA(C,N),C);",
+                   {{"N", systest_testing::DriverParameter(5, 3, 7, 2)}});
+        trees->Add("ALPHA", FormulaKindSystem, "ENTERLONG:C>REF(C,1);EXITLONG:C<REF(C,1);");
+    }
+    // Runs the dialog; act plays inside it.
+    void RunDialog(std::function<void(CDlgExchOptimize&)> act) {
+        dialog = std::make_unique<CDlgExchOptimize>(nullptr, *host, "");
+        answers.Act(
+            platform::ModalKind::Dialog, [this, act](HWND) { act(*dialog); }, IDCANCEL,
+            CDlgExchOptimize::kTemplate);
+        dialog->DoModal();
+    }
+    std::vector<std::string> Column(int column) {
+        std::vector<std::string> texts;
+        for (int row = 0; row < dialog->List().GetItemCount(); ++row)
+            texts.push_back(std::string(dialog->List().GetItemText(row, column)));
+        return texts;
+    }
+    std::string Status() {
+        CString text;
+        dialog->GetDlgItemText(CDlgExchOptimize::kStatusText, text);
+        return std::string(text);
+    }
+    void Press(int id) {
+        dialog->GetDlgItem(id)->SendMessage(BM_CLICK);
+        platform::testing::RunUntilIdle();
+    }
+    // Serves messages until the batch reported its end.
+    void WaitForBatchEnd() {
+        while (Status() != "完成优选!") {
+            MSG msg;
+            while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
+                DispatchMessage(&msg);
+            if (Status() != "完成优选!")
+                MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+        }
+    }
+
+    // ZETA's N as the formula holds it.
+    double Parameters() {
+        CValue* found = nullptr;
+        LookupFormula(GetGlobalTable(kFormulaTable), "ZETA", FormulaKindSystem, found);
+        CArray<double, double> values;
+        ReadFormulaParameters(found ? found->GetExpression() : nullptr, values);
+        return values.GetSize() == 1 ? values[0] : -1;
+    }
+
+    std::unique_ptr<CDlgExchOptimize> dialog;
+};
+
+TEST_F(SelectionTest, RowsAreTheTradingSystemsInTreeOrderAndNothingCheckedEndsAtOnce) {
+    std::vector<std::string> names, values;
+    std::string status;
+    RunDialog([&](CDlgExchOptimize& d) {
+        names = Column(0);
+        values = Column(1);
+        EXPECT_EQ(Column(5), (std::vector<std::string>{"0.00", "0.00", "0.00"}));
+        EXPECT_FALSE(d.GetDlgItem(CDlgExchOptimize::kFirstDay)->IsWindowEnabled());
+        Press(CDlgExchOptimize::kStartButton);
+        status = Status();
+        Press(CDlgExchOptimize::kExitButton);
+    });
+    EXPECT_EQ(names, (std::vector<std::string>{"ALPHA", "MACROSS", "ZETA"})) << "the tree keeps names in order";
+    EXPECT_GBK_EQ("无参数", values.at(0));
+    EXPECT_GBK_EQ("完成优选!", status);
+}
+
+TEST_F(SelectionTest, ACheckedSystemGetsTheFiguresOfItsBestRunByTheChosenTarget) {
+    std::vector<std::string> after, tradeCounts;
+    RunDialog([&](CDlgExchOptimize& d) {
+        d.BatchCalc().batchStocks.Add(&hostWindow->entries[0]->info);
+        d.List().SetCheck(2);
+        auto* target = static_cast<CComboBox*>(d.GetDlgItem(CDlgExchOptimize::kTargetList));
+        target->SetCurSel(3);
+        Press(CDlgExchOptimize::kStartButton);
+        EXPECT_EQ(d.BatchCalc().criterion, kCriterionTradeCount) << "交易数";
+        WaitForBatchEnd();
+        after = Column(1);
+        tradeCounts = Column(5);
+        Press(CDlgExchOptimize::kExitButton);
+    });
+    // ZETA's N runs over 3, 5 and 7; ALPHA and MACROSS were not checked.
+    EXPECT_GBK_EQ("无参数", after.at(0));
+    EXPECT_GBK_EQ("无参数", after.at(1));
+    EXPECT_NE(after.at(2).find("("), std::string::npos) << platform::testing::Utf8(after.at(2));
+    const TExchCaclResult* best = dialog->BatchCalc().BestResultOf("ZETA");
+    ASSERT_NE(best, nullptr);
+    EXPECT_EQ(after.at(2), std::string(best->ValuesText()));
+    char trades[32];
+    std::snprintf(trades, sizeof trades, "%.02f", best->Criterion(kCriterionTradeCount));
+    EXPECT_EQ(tradeCounts.at(2), trades);
+    EXPECT_EQ(Parameters(), 5) << "ZETA keeps its own N";
+}
+
+TEST_F(SelectionTest, LeavingDuringABatchStopsIt) {
+    for (int i = 0; i < 6; ++i)
+        hostWindow->Add(0x1101, ("60002" + std::to_string(i)).c_str(), systest_ui_testing::SwingingBars(300, i));
+    RunDialog([&](CDlgExchOptimize& d) {
+        for (auto& entry : hostWindow->entries)
+            d.BatchCalc().batchStocks.Add(&entry->info);
+        Press(CDlgExchOptimize::kCheckAllBox);
+        EXPECT_TRUE(d.List().GetCheck(2));
+        Press(CDlgExchOptimize::kStartButton);
+        Press(CDlgExchOptimize::kExitButton);
+    });
+    EXPECT_TRUE(dialog->BatchCalc().IsIdle());
+    dialog.reset();
+    EXPECT_EQ(Parameters(), 5);
+}
+
+} // namespace

@@ -1,0 +1,254 @@
+#pragma once
+// The program's side of the test wizard for tests: the shared formula tables with the built-in
+// functions, the formula manager's kind trees holding the test formulas, the formula-evaluating host
+// window serving instruments from memory, and a sheet that records the driver's notifications.
+#include "common/config/config_test_support.h"
+#include "common/formula/builtin_functions.h"
+#include "common/formula/formula_definition.h"
+#include "common/formula/formula_keys.h"
+#include "common/formula/host_memory.h"
+#include "common/formula/symbol_table.h"
+#include "common/formula/value_kinds.h"
+#include "common/messages/registered_messages.h"
+#include "common/tradetest/exch_values.h"
+#include "formix/systest/exch_formula_host_test_support.h"
+#include "formix/systest/exch_test_support.h"
+#include "formix/systest_ui/sheet_exch_main.h"
+#include "formix/systest_ui/wiz_page_exch_sel_indicator.h"
+#include "formix/tree/formula_kinds.h"
+#include "formix/tree/formula_tree_manager.h"
+#include "formix/tree/tree_ctrl_formula.h"
+#include "platform/backend/headless_testing.h"
+#include "platform/testing/modal_answer.h"
+#include "platform/window/program_loop_test_support.h"
+#include "platform/window/message_map.h"
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace systest_ui_testing {
+
+// The manager's kind trees as the method page copies them; the formulas belong to the shared table.
+class ManagerTrees : public IFormulaTreeManager {
+public:
+    explicit ManagerTrees(HWND parent) : m_parent(parent) { SetFormulaTreeManager(this); }
+    ~ManagerTrees() {
+        SetFormulaTreeManager(nullptr);
+        for (auto& tree : m_trees)
+            tree->DestroyWindow();
+    }
+    // Compiled, entered in the shared table and listed below "常用" in the kind's tree.
+    CExpression* Add(LPCSTR name, BYTE kind, LPCSTR source,
+                     std::vector<std::pair<LPCSTR, CNumericValue*>> params = {}) {
+        auto* formula = new CExpression;
+        formula->SetName(name);
+        formula->kind = kind;
+        for (auto& [paramName, value] : params)
+            formula->AddParam(paramName, value);
+        EXPECT_EQ(formula->Compile(source), 0) << source;
+        auto* value = new CExpValue(formula);
+        AddFormula(GetGlobalTable(kFormulaTable), name, value);
+        Tree(kind).InsertFormulaItem(TitleOfKind(kind), kind, "常用", value, nullptr, 0);
+        return formula;
+    }
+    CTreeCtrlFormula* FindTreeByTitle(LPCSTR title) override {
+        for (auto& tree : m_trees)
+            if (tree->m_title.CompareNoCase(title) == 0)
+                return tree.get();
+        return nullptr;
+    }
+    void AddDroppedFormula(FormulaItemRecord&, int) override {}
+    CWnd* ManagerWindow() override { return nullptr; }
+    int SwitchTabByKey(UINT) override { return 0; }
+    void RefreshEmbeddedTrees() override {}
+
+private:
+    CTreeCtrlFormula& Tree(BYTE kind) {
+        if (CTreeCtrlFormula* tree = FindTreeByTitle(TitleOfKind(kind)))
+            return *tree;
+        m_trees.push_back(std::make_unique<CTreeCtrlFormula>(TitleOfKind(kind)));
+        CTreeCtrlFormula& tree = *m_trees.back();
+        EXPECT_TRUE(tree.Create(WS_CHILD | TVS_HASBUTTONS, CRect(0, 0, 100, 100), CWnd::FromHandle(m_parent),
+                                3000 + static_cast<UINT>(m_trees.size())));
+        tree.m_mode = kTreeModeManager;
+        return tree;
+    }
+
+    HWND m_parent;
+    std::vector<std::unique_ptr<CTreeCtrlFormula>> m_trees;
+};
+
+// The sheet with a log of the notifications its driver sent, each taken after the sheet handled it.
+class RecordingSheet : public CSheetExchMain {
+public:
+    using CSheetExchMain::CSheetExchMain;
+
+    bool RunEnded() const {
+        return !log.empty() && (log.back() == kExchNotifyFinished || log.back() == kExchNotifyFailed);
+    }
+
+    std::vector<WPARAM> log;
+    // Runs after the sheet handled a notification.
+    std::function<void(WPARAM)> onNotify;
+
+protected:
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override {
+        const BOOL handled = CSheetExchMain::OnWndMsg(message, wParam, lParam, pResult);
+        if (message == messages::CompileDataMessage() && wParam >= kExchNotifyProgress &&
+            wParam <= kExchNotifyFinished) {
+            log.push_back(wParam);
+            if (onNotify)
+                onNotify(wParam);
+            // Wakes the waiting loop: a message served inside a wait does not end it.
+            PostMessage(WM_NULL);
+        }
+        return handled;
+    }
+};
+
+// Closes in price units of a deterministic swinging walk, dated from 2020-01-01 on.
+inline std::vector<StockDay> SwingingBars(int count, int seed) {
+    std::vector<StockDay> bars;
+    for (int k = 0; k < count; ++k) {
+        StockDay bar{};
+        bar.date = static_cast<DWORD>(20200101 + k);
+        bar.close = 1000 + static_cast<LONG>(std::lround(200 * std::sin((k + seed) / 7.0) +
+                                                         60 * std::sin((k + 3 * seed) / 2.3) + k * 0.5));
+        bar.open = bar.close;
+        bar.high = bar.close + 15;
+        bar.low = bar.close - 15;
+        bar.volume = 1000;
+        bar.amount = bar.close;
+        bars.push_back(bar);
+    }
+    return bars;
+}
+
+class WizardTest : public platform::testing::WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        UseTestProgramFolder();
+        ExchValues() = ExchEngineValues();
+        HostAlloc = HostMemoryAlloc;
+        HostFree = HostMemoryFree;
+        for (CMapVariabile*& table : tables)
+            table = new CMapVariabile;
+        RegisterBuiltinFunctions(&tables[2]);
+        SetGlobalTables(tables);
+        hostWindow = std::make_unique<systest_testing::FormulaHostWindow>();
+        host = std::make_unique<CompileDataHost>(hostWindow->hwnd);
+        trees = std::make_unique<ManagerTrees>(hostWindow->hwnd);
+        system = trees->Add("MACROSS", FormulaKindSystem,
+                            "ENTERLONG:CROSS(MA(C,FAST),MA(C,SLOW));EXITLONG:CROSS(MA(C,SLOW),MA(C,FAST));",
+                            {{"FAST", systest_testing::DriverParameter(5, 2, 20, 1)},
+                             {"SLOW", systest_testing::DriverParameter(10, 5, 60, 1)}});
+        indicator = trees->Add("TWOMA", FormulaKindIndicator, "MA5:MA(C,5);MA10:MA(C,10);");
+        single = trees->Add("ONELINE", FormulaKindIndicator, "MA(C,5);");
+        hostWindow->Add(0x1201, "000001", SwingingBars(300, 11));
+        hostWindow->Add(0x1101, "600000", SwingingBars(300, 0));
+        sheet = std::make_unique<RecordingSheet>(nullptr, *host, "");
+    }
+    void TearDown() override {
+        sheet.reset();
+        trees.reset();
+        host.reset();
+        hostWindow.reset();
+        SetGlobalTables(nullptr);
+        for (CMapVariabile*& table : tables)
+            table = FreeSymbolTable(table, true);
+        HostAlloc = nullptr;
+        HostFree = nullptr;
+        ExchValues() = ExchEngineValues();
+    }
+
+    // Opens the wizard and plays the steps inside its modal loop; DoModal's answer.
+    INT_PTR RunWizard(std::function<void()> steps) {
+        answers.Act(
+            platform::ModalKind::Dialog, [steps](HWND) { steps(); }, IDCANCEL, CSheetExchMain::kTemplate);
+        return sheet->DoModal();
+    }
+    // A button pressed as a click would: windows such as the result window may lie over it.
+    void Click(int id, CWnd* parent = nullptr) {
+        CWnd* owner = parent ? parent : sheet.get();
+        CWnd* item = owner->GetDlgItem(id);
+        ASSERT_NE(item, nullptr) << id;
+        item->SendMessage(BM_CLICK);
+        platform::testing::RunUntilIdle();
+    }
+    void ClickTab(int index) {
+        platform::testing::Click(sheet->TabStrip().m_hWnd, sheet->TabStrip().Tab(index).rect.CenterPoint());
+    }
+    std::string Text(int id, CWnd* parent = nullptr) {
+        CString text;
+        (parent ? parent : sheet.get())->GetDlgItemText(id, text);
+        return std::string(text);
+    }
+    std::string RunButton() { return Text(kWizardFinishId); }
+    std::string Caption() {
+        CString text;
+        sheet->GetWindowText(text);
+        return std::string(text);
+    }
+    bool Enabled(int id, CWnd* parent = nullptr) {
+        CWnd* item = (parent ? parent : sheet.get())->GetDlgItem(id);
+        return item && item->IsWindowEnabled();
+    }
+    bool Visible(int id, CWnd* parent = nullptr) {
+        CWnd* item = (parent ? parent : sheet.get())->GetDlgItem(id);
+        return item && (item->GetStyle() & WS_VISIBLE);
+    }
+    template <class Page> Page* PageOf(UINT id) { return dynamic_cast<Page*>(sheet->FindPage(id)); }
+    int ActiveId() {
+        CZovNewWizPage* active = sheet->GetActivePage();
+        return active ? active->m_nTemplateId : 0;
+    }
+    // Chooses the formula in the method page's tree, as a click on its item does.
+    void ChooseFormula(CExpression* formula) {
+        auto* page = PageOf<CWizPageExchSelIndicator>(CSheetExchMain::kMethodPage);
+        ASSERT_NE(page, nullptr);
+        ASSERT_NE(page->KindTabs().GetTree(), nullptr);
+        ASSERT_NE(page->KindTabs().GetTree()->SelectFormula(formula), nullptr);
+        platform::testing::RunUntilIdle();
+    }
+    // Enter pressed where the focus is, seen by the windows' message filters as in the program's loop.
+    void PressEnter() {
+        platform::testing::TapKey(VK_RETURN);
+        platform::testing::PumpAsTheProgram();
+        platform::testing::RunUntilIdle();
+    }
+    // Serves messages until the run ended and the sheet handled its end.
+    void WaitForRunEnd() {
+        while (!sheet->RunEnded()) {
+            MSG msg;
+            while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
+                DispatchMessage(&msg);
+            if (!sheet->RunEnded())
+                MsgWaitForMultipleObjects(0, nullptr, FALSE, INFINITE, QS_ALLINPUT);
+        }
+        platform::testing::RunUntilIdle();
+    }
+    // Texts of the message boxes shown so far.
+    std::vector<std::string> Messages() const {
+        std::vector<std::string> texts;
+        for (const platform::ModalRequest& request : answers.Requests())
+            if (request.kind == platform::ModalKind::MessageBox)
+                texts.push_back(request.text);
+        return texts;
+    }
+
+    CMapVariabile* tables[3] = {nullptr, nullptr, nullptr};
+    std::unique_ptr<systest_testing::FormulaHostWindow> hostWindow;
+    std::unique_ptr<CompileDataHost> host;
+    std::unique_ptr<ManagerTrees> trees;
+    CExpression* system = nullptr;
+    CExpression* indicator = nullptr;
+    CExpression* single = nullptr;
+    std::unique_ptr<RecordingSheet> sheet;
+    platform::testing::ModalAnswers answers;
+};
+
+} // namespace systest_ui_testing
