@@ -197,6 +197,36 @@ BOOL CGridTableDetailBase::ClearSort() {
     return TRUE;
 }
 
+void CGridTableDetailBase::OnKeyDown(UINT key, UINT repeat, UINT flags) {
+    const bool pageKey = key == VK_PRIOR || key == VK_NEXT || key == VK_HOME || key == VK_END;
+    if (pageKey && IsPaged()) {
+        OnPageKey(key);
+        return;
+    }
+    CUOGridTable::OnKeyDown(key, repeat, flags);
+}
+
+void CGridTableDetailBase::OnPageKey(UINT key) {
+    if (pageCount <= 0)
+        return;
+    switch (key) {
+    case VK_PRIOR:
+        currentPage = std::max(0, currentPage - 1);
+        break;
+    case VK_NEXT:
+        currentPage = std::min(pageCount - 1, currentPage + 1);
+        break;
+    case VK_HOME:
+        currentPage = 0;
+        break;
+    default:
+        currentPage = pageCount - 1;
+        break;
+    }
+    FillPage(GetCurPageInfo());
+    SetScrollPos32(SB_VERT, currentPage);
+}
+
 void CGridTableDetailBase::ApplyRecordCount(int flags, int count) {
     TableUpdateParam update;
     update.flags = flags;

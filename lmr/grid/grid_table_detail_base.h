@@ -59,6 +59,9 @@ public:
     BOOL ClearSort() override;
     bool CancelSort() override;
 
+    // Page Up, Page Down, Home and End turn whole pages of records.
+    void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
+    virtual void OnPageKey(UINT key);
     int GetSettingId() override { return kGridStyleOptionId; }
     StockUserInfo* GetFocusStock() override { return m_instrument.get(); }
     BOOL AcceptsOpenKey(UINT, CPoint) override { return FALSE; }
