@@ -62,8 +62,12 @@ void CGridSpread::ResetColumnIndexMap(const CString& name) {
     AddColumn(kPriceColumnId);
     AddColumn(kVolumeColumnId);
     AddColumn(kSpreadShareColumn);
-    if (auto* share = static_cast<hxTableColume*>(FindColumnById(kSpreadShareColumn)))
-        share->SetMask((share->GetMask() & ~kSpreadBarStyles) | kSpreadHorizontalBar, true);
+    // The share is drawn as a horizontal bar, in the dictionary's record as in the column shown.
+    if (auto* share = static_cast<hxTableColume*>(FindColumnById(kSpreadShareColumn))) {
+        const UINT barMask = (share->GetMask() & ~kSpreadBarStyles) | kSpreadHorizontalBar;
+        share->SetMask(barMask, true);
+        share->SetMask(barMask, false);
+    }
     CUOGridTable::ResetColumnIndexMap(name);
 }
 
