@@ -4,6 +4,7 @@
 #include "lmr/chart/code_lookups.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/views/page_frame_base.h"
+#include "platform/gdi/sys_metrics.h"
 #include "platform/window/message_box.h"
 
 #include <algorithm>
@@ -38,6 +39,10 @@ bool IsAnyFuturesClass(WORD market) {
 }
 bool IsForexClass(WORD market) {
     return MarketClassOf(market) == 0x8000;
+}
+
+bool IsNarrowDetailScreen() {
+    return ::GetSystemMetrics(SM_CXSCREEN) <= 800;
 }
 
 int DetailSectionCount(int preset, bool hasFrame, int pageId, bool specialPage, int pageKind, bool sectionsOption) {

@@ -28,6 +28,9 @@ bool IsDomesticFuturesClass(WORD market);
 bool IsAnyFuturesClass(WORD market);
 bool IsForexClass(WORD market);
 
+// A screen at most 800 pixels wide: the bar and index lists show one section filling the width.
+bool IsNarrowDetailScreen();
+
 // Side-by-side sections of a detail grid: the preset count, or 1 when preset so, without a page
 // frame, or on a split page (26043) or special page that is neither the detail page (29856), nor
 // pageless (-1), nor a split page of kind 1 to 20, unless the sections option is on.

@@ -2,6 +2,7 @@
 
 #include "common/stock/code_info.h"
 #include "common/stock/stock_lookup.h"
+#include "lmr/grid/grid_major_index_detail.h"
 #include "lmr/grid/grid_spread.h"
 #include "lmr/grid/grid_trend_detail.h"
 #include "lmr/grid/report_grid_types.h"
@@ -213,6 +214,8 @@ const bool kDetailGridsRegistered = [] {
     for (int type : {kDetailTicks, kDetailMinuteTicks})
         RegisterReportGridKind(type, {[] { return new CGridTrendDetail; }, {}});
     RegisterReportGridKind(kDetailPriceLevels, {[] { return new CGridSpread; }, {}});
+    for (int type : {kDetailIndexMinutes, kDetailIndexFiveMinutes})
+        RegisterReportGridKind(type, {[] { return new CGridMajorIndexDetail; }, {}});
     return true;
 }();
 
