@@ -290,6 +290,13 @@ int CGridSpread::DrawCell(CDC* dc, int row, int col, RECT* rect, BOOL erase, int
     return 1;
 }
 
+int CGridSpread::DrawFixedCell(CDC* dc, int row, int col, RECT* rect, BOOL erase, int kindAndClip,
+                               GridColumnDescriptor* column, CFont* font) {
+    if (row < fixedRowCount)
+        return CGridTableDetailBase::DrawFixedCell(dc, row, col, rect, erase, kindAndClip, column, font);
+    return DrawCell(dc, row, col, rect, erase, 0, column, GetCellFont(row, col));
+}
+
 void CGridSpread::DrawShareBar(CDC* dc, int row, const RECT& rect, const CString& text) {
     double mx = 0;
     double mn = 0;

@@ -91,6 +91,15 @@ TEST_F(SpreadTest, TheShareBarSplitsInsideAndOutsideVolumeWithTheShareAfterIt) {
     EXPECT_GE(firstText, outsideEnd + 5);
     EXPECT_LT(firstText, outsideEnd + 12);
 
+    // Prices in the colour their marker names.
+    RECT price;
+    ASSERT_TRUE(grid->GetCellRect(1, grid->FindColumnIndex(11066), &price));
+    int risePixels = 0;
+    for (int y = price.top; y < price.bottom; ++y)
+        for (int x = price.left; x < price.right; ++x)
+            risePixels += pixel(x, y) == kRise;
+    EXPECT_GT(risePixels, 10);
+
     // 10.01: no inside volume, the outside part starts at the cell's edge, 5 of 12 long.
     ASSERT_TRUE(grid->GetCellRect(1, share, &cell));
     EXPECT_EQ(kRise, pixel(cell.left, cell.top + 2));

@@ -2,6 +2,7 @@
 
 #include "common/stock/stock_lookup.h"
 #include "lmr/chart/code_lookups.h"
+#include "lmr/grid/market_word.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/views/page_frame_base.h"
 #include "platform/gdi/sys_metrics.h"
@@ -19,26 +20,27 @@ constexpr int kDetailOwnPageId = 29856;
 constexpr int kDetailSectionsOption = 132;
 constexpr UINT kFocusRowState = 34;
 
-WORD MarketClassOf(WORD market) {
-    return market & 0xF000;
+// The class as the unsigned word the class constants are written in.
+WORD ClassWord(WORD market) {
+    return static_cast<WORD>(MarketClassOf(market));
 }
 
 } // namespace
 
 bool IsStockClass(WORD market) {
-    return MarketClassOf(market) == 0x1000;
+    return ClassWord(market) == 0x1000;
 }
 bool IsHongKongClass(WORD market) {
-    return MarketClassOf(market) == 0x2000;
+    return ClassWord(market) == 0x2000;
 }
 bool IsDomesticFuturesClass(WORD market) {
-    return MarketClassOf(market) == 0x4000;
+    return ClassWord(market) == 0x4000;
 }
 bool IsAnyFuturesClass(WORD market) {
-    return MarketClassOf(market) == 0x4000 || MarketClassOf(market) == 0x5000;
+    return ClassWord(market) == 0x4000 || ClassWord(market) == 0x5000;
 }
 bool IsForexClass(WORD market) {
-    return MarketClassOf(market) == 0x8000;
+    return ClassWord(market) == 0x8000;
 }
 
 bool IsNarrowDetailScreen() {
@@ -102,7 +104,8 @@ BOOL CGridTableDetailBase::UpdatePageRect() {
 
 CGridTableDetailBase::RowContext CGridTableDetailBase::GetRowContext() {
     RowContext context;
-    context.frame = GetActiveChildFrame();
+    const auto& active = GetGridFrameHooks().activeChildFrame;
+    context.frame = active ? active() : nullptr;
     if (m_instrument != nullptr) {
         context.priceUnit = GetCodePriceUnit(&m_instrument->code);
         context.decimals = static_cast<short>(GetCodeDecimals(&m_instrument->code));
@@ -196,7 +199,8 @@ BOOL CGridTableDetailBase::ClearSort() {
     if (CancelSort())
         return TRUE;
     // Nothing to unsort: the frame's next window takes the keys.
-    if (CWnd* frame = GetActiveChildFrame())
+    const auto& active = GetGridFrameHooks().activeChildFrame;
+    if (CWnd* frame = active ? active() : nullptr)
         if (CWnd* client = frame->GetParent())
             client->SendMessage(WM_MDINEXT, 0, 0);
     return TRUE;

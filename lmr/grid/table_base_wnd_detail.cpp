@@ -1,7 +1,9 @@
 #include "lmr/grid/table_base_wnd_detail.h"
 
 #include "common/stock/code_info.h"
+#include "lmr/grid/market_word.h"
 #include "common/stock/stock_lookup.h"
+#include "lmr/grid/grid_his_buy_sell_order.h"
 #include "lmr/grid/grid_major_index_detail.h"
 #include "lmr/grid/grid_spread.h"
 #include "lmr/grid/grid_trend_detail.h"
@@ -15,7 +17,7 @@ namespace {
 bool IsIndexInstrument(const CodeInfo& code) {
     const WORD market = code.market;
     const WORD kind = market & 0x000F;
-    return (market & 0xF000) == 0x1000 && (market & 0x0F00) != 0 && (kind == 0 || kind == 14);
+    return IsStockClass(market) && MarketBourseOf(market) != 0 && (kind == 0 || kind == 14);
 }
 
 int NormalisedKind(int type, bool index) {
@@ -214,6 +216,7 @@ const bool kDetailGridsRegistered = [] {
     for (int type : {kDetailTicks, kDetailMinuteTicks})
         RegisterReportGridKind(type, {[] { return new CGridTrendDetail; }, {}});
     RegisterReportGridKind(kDetailPriceLevels, {[] { return new CGridSpread; }, {}});
+    RegisterReportGridKind(kDetailSnapshots, {[] { return new CGridHisBuySellOrder; }, {}});
     for (int type : {kDetailIndexMinutes, kDetailIndexFiveMinutes})
         RegisterReportGridKind(type, {[] { return new CGridMajorIndexDetail; }, {}});
     return true;
