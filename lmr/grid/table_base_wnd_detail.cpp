@@ -6,6 +6,7 @@
 #include "lmr/grid/grid_his_buy_sell_order.h"
 #include "lmr/grid/grid_major_index_detail.h"
 #include "lmr/grid/grid_spread.h"
+#include "lmr/grid/grid_tech_detail.h"
 #include "lmr/grid/grid_trend_detail.h"
 #include "lmr/grid/report_grid_types.h"
 #include "platform/window/menu.h"
@@ -216,6 +217,7 @@ const bool kDetailGridsRegistered = [] {
     for (int type : {kDetailTicks, kDetailMinuteTicks})
         RegisterReportGridKind(type, {[] { return new CGridTrendDetail; }, {}});
     RegisterReportGridKind(kDetailPriceLevels, {[] { return new CGridSpread; }, {}});
+    RegisterReportGridKind(kDetailBars, {[] { return new CGridTechDetail; }, {}});
     RegisterReportGridKind(kDetailSnapshots, {[] { return new CGridHisBuySellOrder; }, {}});
     for (int type : {kDetailIndexMinutes, kDetailIndexFiveMinutes})
         RegisterReportGridKind(type, {[] { return new CGridMajorIndexDetail; }, {}});
