@@ -5,6 +5,7 @@
 #include "lmr/chart/ask_dispatch.h"
 #include "lmr/frame/received_data.h"
 #include "lmr/grid/market_word.h"
+#include "lmr/grid/marked_lines.h"
 #include "lmr/grid/table_base_wnd.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/value_format.h"
@@ -29,14 +30,8 @@ constexpr int kSnapshotEntryHandOffset = 104;
 constexpr int kSnapshotEntryLevelsOffset = 24;
 constexpr int kRowHeightWithoutDc = 70;
 constexpr WORD kTradeColumn = 11082;
-constexpr UINT kMaskStripSign = 0x100;
-constexpr UINT kMaskSignArrow = 0x200;
-constexpr UINT kMaskNumber = 0x400;
-constexpr UINT kMaskStripPlus = 0x800;
-constexpr short kSnapshotRise = 9;
-constexpr short kSnapshotFall = 10;
-constexpr short kSnapshotFlat = 11;
-constexpr short kSnapshotVolume = 13;
+constexpr UINT kSnapshotStripMask = 0x100;
+constexpr UINT kSnapshotArrowMask = 0x200;
 constexpr short kSnapshotSelectedBack = 89;
 constexpr short kSnapshotBack = 4;
 constexpr int kSendWithChannel = 2;
@@ -370,33 +365,14 @@ void CGridHisBuySellOrder::DrawLines(CDC* dc, int row, int col, const RECT& rect
                                      CFont* font) {
     if (column == nullptr)
         column = GetColumnDescriptor(col);
-    const UINT mask = column != nullptr ? column->GetMask() : 0;
-    const bool selected = row == focusCell.row;
-    dc->FillSolidRect(&rect, SnapshotColour(selected ? kSnapshotSelectedBack : kSnapshotBack));
+    dc->FillSolidRect(&rect, SnapshotColour(row == focusCell.row ? kSnapshotSelectedBack : kSnapshotBack));
     platform::ScopedSelect selectFont(*dc, font != nullptr ? font->GetSafeHandle() : nullptr);
-    SIZE letter{0, 0};
-    GetTextExtentPoint32(*dc, "A", 1, &letter);
-    const bool strip = (mask & (kMaskStripSign | kMaskSignArrow)) || ((mask & kMaskNumber) && !(mask & kMaskStripPlus));
-    const CString text = GetItemText(row, col);
-    dc->SetBkMode(TRANSPARENT);
-    int start = 0;
-    for (int line = 0; start <= text.GetLength(); ++line) {
-        int end = text.Find("\r\n", start);
-        if (end < 0)
-            end = text.GetLength();
-        CString part = text.Mid(start, end - start);
-        start = end + 2;
-        const char marker = part.IsEmpty() ? ' ' : part[0];
-        dc->SetTextColor(SnapshotColour(marker == '+'   ? kSnapshotRise
-                                        : marker == '-' ? kSnapshotFall
-                                        : marker == '?' ? kSnapshotVolume
-                                                        : kSnapshotFlat));
-        if (strip && (marker == '-' || marker == '+' || marker == ' ' || marker == '?'))
-            part = part.Mid(1);
-        RECT band{rect.left + kCellMargin, rect.top + line * letter.cy, rect.right - kCellMargin,
-                  std::min<LONG>(rect.bottom, rect.top + (line + 1) * letter.cy)};
-        if (band.top >= rect.bottom)
-            break;
-        DrawText(*dc, part, part.GetLength(), &band, DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
-    }
+    MarkedLinesStyle style;
+    style.leftInset = kCellMargin;
+    style.rightInset = kCellMargin;
+    // The history shows no arrow marks: the arrow style only strips the marker here.
+    style.mask = column != nullptr ? column->GetMask() : 0;
+    if (style.mask & kSnapshotArrowMask)
+        style.mask = (style.mask & ~kSnapshotArrowMask) | kSnapshotStripMask;
+    DrawMarkedLines(dc, rect, GetItemText(row, col), style);
 }
