@@ -44,8 +44,11 @@ void CDefRightBase::DestroyGrid() {
 }
 
 CUOGridTable* CDefRightBase::CreateGridWindow(CUOGridTable* grid, UINT id) {
-    if (grid != nullptr && grid->Create(CRect(0, 0, 0, 0), this, id, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP) != 0)
+    if (grid != nullptr && grid->Create(CRect(0, 0, 0, 0), this, id, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP) != 0) {
+        // The grid takes the panel's style, which is not yet visible while the panel is created.
+        grid->ShowWindow(SW_SHOWNA);
         return grid;
+    }
     delete grid;
     return nullptr;
 }

@@ -50,6 +50,29 @@ struct DetailQuote {
     LONG hand = 100;
 };
 
+// A pushed 0x0A01 with one stock-layout entry of the instrument.
+inline std::vector<BYTE> StockPush(const StockUserInfo* about, const DetailQuote& quote) {
+    std::vector<BYTE> packet(20 + sizeof(RealTimeEntryHead) + sizeof(StockQuoteRecord), 0);
+    const WORD type = 0x0A01;
+    std::memcpy(packet.data(), &type, 2);
+    const SHORT count = 1;
+    std::memcpy(packet.data() + 16, &count, 2);
+    RealTimeEntryHead head{};
+    head.code = about->code;
+    head.tally.minuteIndex = quote.minute;
+    head.tally.reserved = quote.second;
+    head.tally.lastVolume = quote.lastVolume;
+    std::memcpy(packet.data() + 20, &head, sizeof(head));
+    StockQuoteRecord body{};
+    body.prices.latest = quote.latest;
+    body.totalVolume = quote.totalVolume;
+    body.bids[0].price = quote.bid;
+    body.asks[0].price = quote.ask;
+    body.hand = quote.hand;
+    std::memcpy(packet.data() + 20 + sizeof(head), &body, sizeof(body));
+    return packet;
+}
+
 class DetailGridTest : public GridTableTest {
 protected:
     void SetUp() override {
@@ -110,28 +133,6 @@ protected:
         Put(packet, 16, static_cast<LONG>(ticks.size()));
         if (!ticks.empty())
             std::memcpy(packet.data() + 20, ticks.data(), ticks.size() * sizeof(StockTick));
-        return packet;
-    }
-    // A pushed 0x0A01 with one stock-layout entry of the instrument.
-    static std::vector<BYTE> StockPush(const StockUserInfo* about, const DetailQuote& quote) {
-        std::vector<BYTE> packet(20 + sizeof(RealTimeEntryHead) + sizeof(StockQuoteRecord), 0);
-        const WORD type = 0x0A01;
-        std::memcpy(packet.data(), &type, 2);
-        const SHORT count = 1;
-        std::memcpy(packet.data() + 16, &count, 2);
-        RealTimeEntryHead head{};
-        head.code = about->code;
-        head.tally.minuteIndex = quote.minute;
-        head.tally.reserved = quote.second;
-        head.tally.lastVolume = quote.lastVolume;
-        std::memcpy(packet.data() + 20, &head, sizeof(head));
-        StockQuoteRecord body{};
-        body.prices.latest = quote.latest;
-        body.totalVolume = quote.totalVolume;
-        body.bids[0].price = quote.bid;
-        body.asks[0].price = quote.ask;
-        body.hand = quote.hand;
-        std::memcpy(packet.data() + 20 + sizeof(head), &body, sizeof(body));
         return packet;
     }
     // The texts of a data row's cells, by column id, "-" for a column not shown.

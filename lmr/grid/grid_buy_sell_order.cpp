@@ -82,6 +82,9 @@ CGridBuySellOrder::~CGridBuySellOrder() {
 int CGridBuySellOrder::CreateWithRowHeight(const RECT& rect, CWnd* parent, UINT id, DWORD windowStyle) {
     if (Create(rect, parent, id, windowStyle) == 0)
         return 0;
+    // The grid takes its parent's style, which is not yet visible while a panel is created.
+    if (windowStyle & WS_VISIBLE)
+        ShowWindow(SW_SHOWNA);
     defaultRowHeight = kDefaultRowHeight;
     SetFixedRowCount(0);
     return 1;
