@@ -73,6 +73,15 @@ inline std::vector<BYTE> StockPush(const StockUserInfo* about, const DetailQuote
     return packet;
 }
 
+// The grid hears a whole packet as the page frame hands it over.
+inline void Deliver(CUOGridTable* grid, const std::vector<BYTE>& packet) {
+    CommNotifyRecord record{};
+    record.dwDataKind = kCommDataWholePacket;
+    record.pData = packet.data();
+    record.dwDataLength = static_cast<DWORD>(packet.size());
+    grid->OnAnswer(&record);
+}
+
 class DetailGridTest : public GridTableTest {
 protected:
     void SetUp() override {
@@ -107,13 +116,6 @@ protected:
         const BYTE serial = NextAskSerial(1);
         NoteAskSerialSent(grid->GetRequesterToken(), serial);
         return serial;
-    }
-    static void Deliver(CUOGridTable* grid, const std::vector<BYTE>& packet) {
-        CommNotifyRecord record{};
-        record.dwDataKind = kCommDataWholePacket;
-        record.pData = packet.data();
-        record.dwDataLength = static_cast<DWORD>(packet.size());
-        grid->OnAnswer(&record);
     }
     // An answer head addressed to the grid about its instrument, with body bytes after 16.
     std::vector<BYTE> AnswerTo(CUOGridTable* grid, WORD type, const StockUserInfo* about, size_t size) {

@@ -22,8 +22,6 @@ constexpr DWORD kSpreadOwnColour = 0x1000;
 constexpr DWORD kSpreadIgnoresPushedTicks = 0x800000;
 constexpr int kSpreadDefaultDayLength = 240;
 constexpr int kSpreadBodyRoom = 124;
-constexpr int kSpreadTickEntryCount = 8;
-constexpr int kSpreadTickEntryTicks = 12;
 constexpr COLORREF kSpreadBarBottom = RGB(128, 0, 0);
 constexpr short kSpreadRiseColour = 9;
 constexpr short kSpreadFallColour = 10;
@@ -107,21 +105,12 @@ int CGridSpread::OnAnswer(const CommNotifyRecord* event) {
             FindStockRecordInAnswer(packet, length, &entry, GetInstrument(), nullptr) >= 0 && entry != nullptr)
             OnRealTimeEntry(entry, static_cast<int>(packet + length - entry));
     } else if (IsAnswerForStock(packet, length) && IsAnswerForMe(packet, length)) {
+        std::vector<StockTick> ticks;
         if (IsAnswerType0A06or0B09(packet, length)) {
-            const int offset = FindStockOffsetInAnswer(packet, length, GetInstrument());
-            const BYTE* entry = offset >= 0 ? packet + kAskRecordHead + offset : nullptr;
-            const int room = entry != nullptr ? static_cast<int>(packet + length - entry) : 0;
-            LONG count = 0;
-            if (!HasStyle(kSpreadIgnoresPushedTicks) && room >= kSpreadTickEntryTicks) {
-                std::memcpy(&count, entry + kSpreadTickEntryCount, sizeof(count));
-                if (count > 0 && count <= (room - kSpreadTickEntryTicks) / static_cast<int>(sizeof(StockTick))) {
-                    std::vector<StockTick> ticks(static_cast<size_t>(count));
-                    std::memcpy(ticks.data(), entry + kSpreadTickEntryTicks, ticks.size() * sizeof(StockTick));
-                    AddTicksToLevels(ticks.data(), count);
-                }
-            }
+            if (!HasStyle(kSpreadIgnoresPushedTicks) &&
+                ReadPushedTickEntry(packet, length, FindStockOffsetInAnswer(packet, length, GetInstrument()), ticks))
+                AddTicksToLevels(ticks.data(), static_cast<int>(ticks.size()));
         } else if (AskHeadOf(packet, length)->type == kTickAnswerType) {
-            std::vector<StockTick> ticks;
             if (ReadTickAnswer(packet, length, ticks)) {
                 ClearPriceLevels();
                 AddTicksToLevels(ticks.data(), static_cast<int>(ticks.size()));

@@ -43,6 +43,39 @@ CWnd* BarActiveFrame() {
 
 } // namespace
 
+bool ReadBarAnswer(const BYTE* packet, int length, std::vector<StockDay>& bars) {
+    if (packet == nullptr || length < kBarsOffset)
+        return false;
+    LONG count = 0;
+    std::memcpy(&count, packet + kBarCountOffset, sizeof(count));
+    if (count < 0 || count > (length - kBarsOffset) / kBarAnswerRecordSize)
+        return false;
+    bars.assign(static_cast<size_t>(count), StockDay{});
+    for (LONG i = 0; i < count; ++i)
+        std::memcpy(&bars[static_cast<size_t>(i)], packet + kBarsOffset + i * kBarAnswerRecordSize,
+                    kBarAnswerRecordSize);
+    return true;
+}
+
+void MergeBarBatch(std::vector<StockDay>& stored, const std::vector<StockDay>& bars) {
+    std::vector<StockDay> joined = stored;
+    joined.insert(joined.end(), bars.begin(), bars.end());
+    std::stable_sort(joined.begin(), joined.end(), [](const StockDay& a, const StockDay& b) { return a.date < b.date; });
+    std::vector<StockDay> merged;
+    for (const StockDay& bar : joined) {
+        if (!IsWholeBar(bar))
+            continue;
+        if (!merged.empty() && merged.back().date == bar.date) {
+            if (!(bar.markWord & CGridTechDetail::kKeepEarlierBar))
+                merged.back() = bar;
+            continue;
+        }
+        merged.push_back(bar);
+    }
+    if (!merged.empty())
+        stored = std::move(merged);
+}
+
 CString FormatBarDate(DWORD date) {
     CString text;
     if (date >= 100000000u)
@@ -121,17 +154,13 @@ int CGridTechDetail::OnAnswer(const CommNotifyRecord* event) {
     const AskDataHead* head = AskHeadOf(packet, length);
     if (packet == nullptr || head == nullptr || GetInstrument() == nullptr || !IsCurrentAskSerial(packet, length) ||
         IsAnswerType(packet, length, 0) || !IsAnswerForMe(packet, length) || !IsAnswerForStock(packet, length) ||
-        (head->type != kLocalBarAnswerType && head->type != kBarAskType) || length < kBarsOffset)
+        (head->type != kLocalBarAnswerType && head->type != kBarAskType))
         return 0;
-    LONG count = 0;
-    std::memcpy(&count, packet + kBarCountOffset, sizeof(count));
-    if (count < 0 || count > (length - kBarsOffset) / kBarAnswerRecordSize)
+    std::vector<StockDay> bars;
+    if (!ReadBarAnswer(packet, length, bars))
         return 0;
     m_needMore = false;
-    std::vector<StockDay> bars(static_cast<size_t>(count));
-    for (LONG i = 0; i < count; ++i)
-        std::memcpy(&bars[static_cast<size_t>(i)], packet + kBarsOffset + i * kBarAnswerRecordSize,
-                    kBarAnswerRecordSize);
+    const auto count = static_cast<LONG>(bars.size());
     auto* frame = dynamic_cast<CUOBaseMainFrame*>(BarActiveFrame());
     if (frame != nullptr && frame->IsLocalAnswer(event))
         m_ask.localCount = static_cast<WORD>(m_ask.localCount + count);
@@ -148,23 +177,7 @@ void CGridTechDetail::MergeBars(const std::vector<StockDay>& bars) {
         m_stored = bars;
         m_keptRecord = -1;
     } else {
-        std::vector<StockDay> joined = m_stored;
-        joined.insert(joined.end(), bars.begin(), bars.end());
-        std::stable_sort(joined.begin(), joined.end(),
-                         [](const StockDay& a, const StockDay& b) { return a.date < b.date; });
-        std::vector<StockDay> merged;
-        for (const StockDay& bar : joined) {
-            if (!IsWholeBar(bar))
-                continue;
-            if (!merged.empty() && merged.back().date == bar.date) {
-                if (!(bar.markWord & kKeepEarlierBar))
-                    merged.back() = bar;
-                continue;
-            }
-            merged.push_back(bar);
-        }
-        if (!merged.empty())
-            m_stored = std::move(merged);
+        MergeBarBatch(m_stored, bars);
     }
     const int oldCount = static_cast<int>(m_display.size());
     BarRequestBody body{};

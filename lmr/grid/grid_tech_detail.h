@@ -31,6 +31,14 @@ static_assert(sizeof(BarAskBlock) == 20);
 // "--/--/--" for none.
 CString FormatBarDate(DWORD date);
 
+// The bars of a bar answer (0x0400, 0x0402): the count at offset 16, the 32-byte bars from offset
+// 20, each widened into a zeroed stored bar. False, with bars untouched, when they overrun the packet.
+bool ReadBarAnswer(const BYTE* packet, int length, std::vector<StockDay>& bars);
+// Joins a later batch to the stored bars in date order: bars with a zero date or a price not above 0
+// are dropped, a bar of a date already held replaces it unless it is marked to keep the earlier one.
+// An empty result leaves the stored bars as they were.
+void MergeBarBatch(std::vector<StockDay>& stored, const std::vector<StockDay>& bars);
+
 class CGridTechDetail : public CGridTableDetailBase {
     DECLARE_DYNAMIC(CGridTechDetail)
 public:

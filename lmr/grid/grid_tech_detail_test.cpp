@@ -159,6 +159,27 @@ TEST_F(TechDetailTest, PagingBackAsksForOlderBarsAndKeepsTheViewedBarOnScreen) {
     EXPECT_GT(beforePageUp, before);
 }
 
+TEST(BarAnswerTest, BarsAreReadOnlyWhenTheyFitThePacket) {
+    std::vector<BYTE> packet(20 + 2 * kBarAnswerRecordSize, 0);
+    const LONG two = 2;
+    std::memcpy(packet.data() + 16, &two, 4);
+    const StockDay bar = Bar(20240105, 10000, 321);
+    std::memcpy(packet.data() + 20 + kBarAnswerRecordSize, &bar, kBarAnswerRecordSize);
+    std::vector<StockDay> bars;
+    ASSERT_TRUE(ReadBarAnswer(packet.data(), static_cast<int>(packet.size()), bars));
+    ASSERT_EQ(2u, bars.size());
+    EXPECT_EQ(20240105u, bars[1].date);
+    EXPECT_EQ(321u, bars[1].volume);
+    // The mark word is not sent: the stored bar's stays 0.
+    EXPECT_EQ(0u, bars[1].markWord);
+    for (LONG count : {3, -1}) {
+        std::memcpy(packet.data() + 16, &count, 4);
+        EXPECT_FALSE(ReadBarAnswer(packet.data(), static_cast<int>(packet.size()), bars)) << count;
+    }
+    EXPECT_FALSE(ReadBarAnswer(packet.data(), 19, bars));
+    EXPECT_EQ(2u, bars.size());
+}
+
 TEST(BarDateTest, DatesOfDaysAndMinutesAndNone) {
     const std::pair<DWORD, const char*> cases[] = {
         {20240105, "2024/01/05"},

@@ -13,8 +13,6 @@ IMPLEMENT_DYNAMIC(CGridTrendDetail, CGridTableDetailBase)
 namespace {
 
 constexpr WORD kTickPushType = 0x0A06;
-constexpr int kTickEntryCountOffset = 8;
-constexpr int kTickEntryTicksOffset = 12;
 // The body copy the reference price is read from: offsets beyond a short body read 0.
 constexpr int kReferenceBodyRoom = 124;
 constexpr int kFuturesPreviousSettlementOffset = 40;
@@ -127,21 +125,11 @@ void CGridTrendDetail::OnTickAnswer(const BYTE* packet, int length) {
 }
 
 void CGridTrendDetail::OnPushedTicks(const BYTE* packet, int length) {
-    const int offset = FindStockOffsetInAnswer(packet, length, GetInstrument());
-    if (offset < 0)
+    std::vector<StockTick> pushed;
+    if (!ReadPushedTickEntry(packet, length, FindStockOffsetInAnswer(packet, length, GetInstrument()), pushed))
         return;
-    const BYTE* entry = packet + kAskRecordHead + offset;
-    const int room = static_cast<int>(packet + length - entry);
-    if (room < kTickEntryTicksOffset)
-        return;
-    LONG count = 0;
-    std::memcpy(&count, entry + kTickEntryCountOffset, sizeof(count));
-    if (count <= 0 || count > (room - kTickEntryTicksOffset) / static_cast<int>(sizeof(StockTick)))
-        return;
-    std::vector<StockTick> pushed(static_cast<size_t>(count));
-    std::memcpy(pushed.data(), entry + kTickEntryTicksOffset, pushed.size() * sizeof(StockTick));
     m_ticks.SetVolumeUnit(GetVolumeUnitOfCode(&GetInstrument()->code, 0));
-    const int appended = m_ticks.AppendPushed(pushed.data(), count);
+    const int appended = m_ticks.AppendPushed(pushed.data(), static_cast<int>(pushed.size()));
     for (int i = 0; i < appended; ++i)
         AppendRecordRow();
 }
