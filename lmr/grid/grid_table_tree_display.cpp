@@ -8,6 +8,7 @@
 #include "lmr/chart/code_lookups.h"
 #include "lmr/grid/tree_display_files.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/views/page_frame_base.h"
 #include "platform/base/byte_fields.h"
 #include "platform/window/message_map.h"
 

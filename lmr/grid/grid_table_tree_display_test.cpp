@@ -10,6 +10,7 @@
 #include "common/stock/demo_markets.h"
 #include "common/stock/stock_lookup.h"
 #include "lmr/grid/tree_display_files.h"
+#include "lmr/grid/uo_grid_ctrl.h"
 #include "lmr/grid/tree_quote_answer.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/views/views_test_support.h"

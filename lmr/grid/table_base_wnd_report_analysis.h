@@ -3,6 +3,7 @@
 // report, interval reports, hot blocks), whose grid comes from the report-grid registry by the
 // report's type. Its tab strip carries no standard market tabs; it warns that the calculation needs
 // complete history and starts the calculation.
+#include "lmr/grid/report_grid_types.h"
 #include "lmr/grid/table_base_wnd.h"
 
 // Analysis report types.

@@ -35,6 +35,23 @@ bool ReadTickAnswer(const BYTE* packet, int length, std::vector<StockTick>& tick
     return true;
 }
 
+bool ReadPushedTickEntry(const BYTE* packet, int length, int offset, std::vector<StockTick>& ticks) {
+    constexpr int kEntriesOffset = 20;
+    constexpr int kEntryCountOffset = 8;
+    constexpr int kEntryTicksOffset = 12;
+    if (packet == nullptr || offset < 0 || length < kEntriesOffset || offset > length - kEntriesOffset - kEntryTicksOffset)
+        return false;
+    const BYTE* entry = packet + kEntriesOffset + offset;
+    const long long room = length - kEntriesOffset - offset - kEntryTicksOffset;
+    LONG count = 0;
+    std::memcpy(&count, entry + kEntryCountOffset, sizeof(count));
+    if (count <= 0 || count > room / static_cast<long long>(sizeof(StockTick)))
+        return false;
+    ticks.resize(static_cast<size_t>(count));
+    std::memcpy(ticks.data(), entry + kEntryTicksOffset, ticks.size() * sizeof(StockTick));
+    return true;
+}
+
 char GetTradeDirectionMarker(const StockTick* previous, LONG price) {
     if (previous == nullptr)
         return ' ';

@@ -13,6 +13,11 @@ constexpr WORD kTickAnswerType = 0x0601;
 // False, with ticks untouched, for a packet too short for its head or for the ticks it counts.
 bool ReadTickAnswer(const BYTE* packet, int length, std::vector<StockTick>& ticks);
 
+// The ticks of one instrument's entry of a pushed tick list, {code, 32-bit count, ticks}, starting
+// offset bytes after the packet's 20-byte head. False, with ticks untouched, when the entry or the
+// ticks it counts overrun the packet or it counts none.
+bool ReadPushedTickEntry(const BYTE* packet, int length, int offset, std::vector<StockTick>& ticks);
+
 // The direction marker of a trade at price after the trade previous: '-' at or below previous's
 // bid, '+' at or above its ask, ' ' between or without a previous trade.
 char GetTradeDirectionMarker(const StockTick* previous, LONG price);

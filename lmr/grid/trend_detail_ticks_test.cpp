@@ -197,3 +197,48 @@ TEST_F(TickTimeTest, AMinuteIsWrittenOnceThenItsSeconds) {
 }
 
 } // namespace
+
+namespace {
+
+// A pushed tick list: the head, then entries of {code, count, ticks}.
+std::vector<BYTE> PushedTicks(const std::vector<std::pair<LONG, std::vector<StockTick>>>& entries) {
+    std::vector<BYTE> packet(20, 0);
+    for (const auto& [count, ticks] : entries) {
+        const size_t at = packet.size();
+        packet.resize(at + 12 + ticks.size() * sizeof(StockTick));
+        std::memcpy(packet.data() + at + 8, &count, sizeof(count));
+        if (!ticks.empty())
+            std::memcpy(packet.data() + at + 12, ticks.data(), ticks.size() * sizeof(StockTick));
+    }
+    return packet;
+}
+
+TEST(PushedTickEntryTest, OnlyEntriesWhoseTicksLieInsideThePacketAreRead) {
+    const std::vector<StockTick> two{MakeTick(1, 0, 1000, 5), MakeTick(2, 0, 1010, 7)};
+    const std::vector<BYTE> packet = PushedTicks({{2, two}, {1, {MakeTick(3, 0, 990, 9)}}});
+    std::vector<StockTick> read;
+    ASSERT_TRUE(ReadPushedTickEntry(packet.data(), static_cast<int>(packet.size()), 0, read));
+    EXPECT_EQ(2u, read.size());
+    const int second = 12 + 2 * static_cast<int>(sizeof(StockTick));
+    ASSERT_TRUE(ReadPushedTickEntry(packet.data(), static_cast<int>(packet.size()), second, read));
+    ASSERT_EQ(1u, read.size());
+    EXPECT_EQ(990, read[0].price);
+
+    const struct {
+        const char* what;
+        std::vector<BYTE> packet;
+        int offset;
+    } bad[] = {
+        {"a count past the packet", PushedTicks({{3, two}}), 0},
+        {"no ticks", PushedTicks({{0, {}}}), 0},
+        {"a negative count", PushedTicks({{-1, two}}), 0},
+        {"an entry past the packet", PushedTicks({{2, two}}), 12 + 2 * static_cast<int>(sizeof(StockTick))},
+        {"a negative offset", PushedTicks({{2, two}}), -1},
+    };
+    for (const auto& c : bad) {
+        EXPECT_FALSE(ReadPushedTickEntry(c.packet.data(), static_cast<int>(c.packet.size()), c.offset, read)) << c.what;
+        EXPECT_EQ(1u, read.size()) << c.what;
+    }
+}
+
+} // namespace

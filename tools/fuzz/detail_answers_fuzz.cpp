@@ -1,10 +1,12 @@
 // Reads the answers behind the detail lists and the order-book panel: tick answers (turned into
-// per-trade ticks as stock and Hong Kong lists and gathered by price), index minute answers (every
-// minute and every fifth) and the three snapshot layouts.
+// per-trade ticks as stock and Hong Kong lists and gathered by price), pushed tick entries, index
+// minute answers (every minute and every fifth), bar answers merged by date and the three snapshot
+// layouts.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "lmr/grid/grid_tech_detail.h"
 #include "lmr/grid/index_minute_details.h"
 #include "lmr/grid/price_levels.h"
 #include "lmr/grid/snapshot_records.h"
@@ -27,6 +29,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         CPriceLevels levels;
         levels.AddTicks(ticks.data(), static_cast<int>(ticks.size()), false, 240);
         seen += levels.Levels().size();
+    }
+    if (ReadPushedTickEntry(answer.data(), length, 0, ticks))
+        seen += ticks.size();
+    std::vector<StockDay> bars;
+    if (ReadBarAnswer(answer.data(), length, bars)) {
+        std::vector<StockDay> stored = bars;
+        MergeBarBatch(stored, bars);
+        for (const StockDay& bar : stored)
+            seen += static_cast<size_t>(FormatBarDate(bar.date).GetLength());
     }
     std::vector<IndexMinuteRecord> minutes;
     if (ReadIndexMinuteAnswer(answer.data(), length, minutes)) {

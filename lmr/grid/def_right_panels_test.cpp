@@ -1,0 +1,415 @@
+// The right-hand panels as the right-hand view meets them: made by id under a page frame, asked
+// for their requests through the parent message, fed the servers' answers and pushes, keyed.
+#include "common/config/comm_notify_record.h"
+#include "common/messages/registered_messages.h"
+#include "common/store/finance_tables.h"
+#include "lmr/grid/column_dictionary.h"
+#include "lmr/grid/def_right_panels.h"
+#include "lmr/grid/detail_grid_test_support.h"
+#include "lmr/grid/grid_buy_sell_order.h"
+#include "lmr/grid/grid_finance.h"
+#include "lmr/grid/grid_right_placing.h"
+#include "lmr/grid/marked_lines.h"
+#include "lmr/views/view_cut_page.h"
+#include "lmr/views/views_test_support.h"
+#include "platform/gdi/scoped_select.h"
+#include "platform/window/paint_dc.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+Lines SplitLinesOf(const CString& text) {
+    Lines lines;
+    for (const CString& line : SplitMarkedLines(text))
+        lines.emplace_back(static_cast<LPCSTR>(line));
+    return lines;
+}
+
+// A page frame whose current view shows an instrument.
+class ViewFrame : public views_testing::RecordingFrame {
+public:
+    CUOBaseView* GetCurrentView() override { return currentPage; }
+};
+
+// Records the keys, double clicks and scrolls it is sent.
+class KeyRecorder : public CWnd {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_KEYDOWN)
+            keys.push_back(static_cast<UINT>(wParam));
+        if (message == WM_LBUTTONDBLCLK)
+            clicks.push_back(lParam);
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+    std::vector<UINT> keys;
+    std::vector<LPARAM> clicks;
+};
+
+class RightPanelTest : public views_testing::PageFrameTest {
+protected:
+    void SetUp() override {
+        PageFrameTest::SetUp();
+        UseTestProgramFolder();
+        static bool coloured = [] {
+            GetPublicData()->InitDefaults();
+            return true;
+        }();
+        (void)coloured;
+        SetCurrentColGroup("股票行情字段");
+        RegisterDemoMarkets();
+        stock = GetStockUserInfo(&(code = DetailCode(0x1101, "600000")), FALSE);
+        ASSERT_NE(nullptr, stock);
+        stock->prevClose = 10000;
+        delete frame;
+        viewFrame = new ViewFrame;
+        frame = viewFrame;
+        ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 600, 500),
+                                  main));
+        SetLastActiveChildFrame(frame);
+        GetGridFrameHooks().activeChildFrame = [this] { return static_cast<CWnd*>(frame); };
+        page = MakeView<CViewCutPage>(CRect(0, 0, 300, 300));
+        // A page that shows the instrument of its record.
+        page->SetViewType(23);
+        page->SetCurrentStock(stock);
+        viewFrame->currentPage = page;
+        ASSERT_TRUE(area.CreateEx(0, nullptr, "right", WS_CHILD | WS_VISIBLE, 300, 0, 280, 440, frame->m_hWnd, nullptr));
+    }
+    void TearDown() override {
+        panel.reset();
+        GetGridFrameHooks() = GridFrameHooks{};
+        ReleaseFinanceData(1);
+        ReleaseExRightsData(1);
+        PageFrameTest::TearDown();
+        FreeColumnDictionary();
+        SetCurrentColGroup("");
+        FreeAllBourseInfo();
+    }
+    // The panel of the id under the right-hand area, sized and shown for the instrument.
+    template <typename Panel> Panel* Open(UINT id) {
+        panel = CreateRightPanel(id);
+        EXPECT_NE(nullptr, dynamic_cast<Panel*>(panel.get()));
+        EXPECT_TRUE(panel->Create(&area, id));
+        panel->MoveWindow(0, 0, 280, 440);
+        panel->Activate(id, stock);
+        platform::testing::RunUntilIdle();
+        return static_cast<Panel*>(panel.get());
+    }
+    LRESULT Ask(UINT id, RightPanelAsk& ask) { return panel->SendMessage(messages::ParentMessage(), id, reinterpret_cast<LPARAM>(&ask)); }
+    static void Deliver(CUOGridTable* grid, const std::vector<BYTE>& packet) {
+        CommNotifyRecord record{};
+        record.dwDataKind = kCommDataWholePacket;
+        record.pData = packet.data();
+        record.dwDataLength = static_cast<DWORD>(packet.size());
+        grid->OnAnswer(&record);
+    }
+    std::vector<BYTE> AnswerOf(const AskPacket& request, size_t size) {
+        std::vector<BYTE> answer(size, 0);
+        std::memcpy(answer.data(), request.data(), 16);
+        NoteAskSerialSent(reinterpret_cast<const AskDataHead*>(request.data())->key, request[2]);
+        return answer;
+    }
+    template <typename T> static void Put(std::vector<BYTE>& packet, size_t offset, const T& value) {
+        std::memcpy(packet.data() + offset, &value, sizeof(T));
+    }
+    std::vector<std::string> Column(CUOGridTable* grid, WORD id) {
+        std::vector<std::string> texts;
+        const int col = grid->FindColumnIndex(id);
+        for (int row = grid->GetFixedRowCount(); row < grid->GetRowCount(); ++row)
+            texts.emplace_back(static_cast<LPCSTR>(grid->GetItemText(row, col)));
+        return texts;
+    }
+
+    CodeInfo code{};
+    StockUserInfo* stock = nullptr;
+    ViewFrame* viewFrame = nullptr;
+    CViewCutPage* page = nullptr;
+    KeyRecorder area;
+    std::unique_ptr<CDefRightBase> panel;
+};
+
+SnapshotRecord PanelSnapshot(int minute, DWORD total, LONG price, LONG bid1) {
+    SnapshotRecord record{};
+    record.minute = static_cast<WORD>(minute);
+    record.hand = 100;
+    record.totalVolume = total;
+    record.price = price;
+    for (int k = 0; k < 5; ++k) {
+        record.bids[k] = SnapshotLevel{bid1 - 10 * k, 100u * (k + 1)};
+        record.asks[k] = SnapshotLevel{bid1 + 10 * (k + 1), 200u * (k + 1)};
+    }
+    return record;
+}
+
+TEST_F(RightPanelTest, TheOrderBookAsksThroughTheParentMessageAndGrowsWithPushes) {
+    auto* orders = Open<CDefBuySellOrder>(kBuySellOrderPanelId);
+    auto* grid = dynamic_cast<CGridBuySellOrder*>(orders->GetGrid());
+    ASSERT_NE(nullptr, grid);
+    int serial = 9;
+    WORD length = 0;
+    RightPanelAsk ask{kBuySellOrderPanelId, 0, &serial, &length, stock, nullptr, nullptr, 0};
+    auto* bytes = reinterpret_cast<BYTE*>(Ask(kBuySellOrderPanelId, ask));
+    ASSERT_NE(nullptr, bytes);
+    ASSERT_EQ(36, length);
+    const AskPacket request(bytes, bytes + length);
+    delete[] bytes;
+    EXPECT_EQ(0x0602, request[0] | request[1] << 8);
+    EXPECT_EQ(9, request[2]);
+    EXPECT_EQ(2, request[16]);
+    EXPECT_EQ(0, std::memcmp(request.data() + 20, &stock->code, 8));
+    RECT client;
+    grid->GetClientRect(&client);
+    EXPECT_EQ(std::max(5, static_cast<int>(client.bottom - client.top) / 86 + 1), request[30] | request[31] << 8);
+    // Another panel id in the record is no request.
+    RightPanelAsk other = ask;
+    other.panelId = kChartValuePanelId;
+    EXPECT_EQ(0, Ask(kBuySellOrderPanelId, other));
+
+    std::vector<BYTE> answer = AnswerOf(request, 28 + 2 * sizeof(SnapshotRecord));
+    Put(answer, 24, static_cast<LONG>(2));
+    Put(answer, 28, PanelSnapshot(1, 5000, 10010, 10000));
+    Put(answer, 28 + sizeof(SnapshotRecord), PanelSnapshot(2, 4000, 10000, 10000));
+    Deliver(grid, answer);
+    ASSERT_EQ(2, grid->GetRowCount());
+    // A later total below the one before shows its own total.
+    EXPECT_EQ((Lines{"09:31", "+10.01", "?50", "+买"}), SplitLinesOf(grid->GetItemText(0, 0)));
+    EXPECT_EQ((Lines{"09:32", " 10.00", "?40", "-卖"}), SplitLinesOf(grid->GetItemText(1, 0)));
+    EXPECT_EQ((Lines{"+10.01", "?2", " 10.00", "?1"}), SplitLinesOf(grid->GetItemText(0, 1)));
+
+    const std::vector<BYTE> push = StockPush(stock, DetailQuote{3, 0, 300, 10020, 5300, 10010, 10020});
+    Deliver(grid, push);
+    Deliver(grid, push);
+    ASSERT_EQ(3, grid->GetRowCount());
+    EXPECT_EQ((Lines{"09:33", "+10.02", "?3", "+买"}), SplitLinesOf(grid->GetItemText(2, 0)));
+    DetailQuote quiet{4, 0, 0, 10020, 5300, 10010, 10020};
+    Deliver(grid, StockPush(stock, quiet));
+    EXPECT_EQ(3, grid->GetRowCount());
+
+    // The same instrument with rows asks nothing; a double click goes to the frame's order-book page.
+    EXPECT_EQ(0, Ask(kBuySellOrderPanelId, ask));
+    EXPECT_EQ(3, grid->GetRowCount());
+    grid->SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(5, 5));
+    EXPECT_NE(viewFrame->trace.end(), std::find(viewFrame->trace.begin(), viewFrame->trace.end(), "command26233"));
+    EXPECT_TRUE(area.clicks.empty());
+}
+
+TEST_F(RightPanelTest, TheOrderBooksFourLineRowsTakeTheirHeightWhenFirstDrawn) {
+    auto* orders = Open<CDefBuySellOrder>(kBuySellOrderPanelId);
+    auto* grid = dynamic_cast<CGridBuySellOrder*>(orders->GetGrid());
+    int serial = 1;
+    WORD length = 0;
+    RightPanelAsk ask{kBuySellOrderPanelId, 0, &serial, &length, stock, nullptr, nullptr, 0};
+    auto* bytes = reinterpret_cast<BYTE*>(Ask(kBuySellOrderPanelId, ask));
+    const AskPacket request(bytes, bytes + length);
+    delete[] bytes;
+    std::vector<BYTE> answer = AnswerOf(request, 28 + sizeof(SnapshotRecord));
+    Put(answer, 24, static_cast<LONG>(1));
+    Put(answer, 28, PanelSnapshot(1, 5000, 10010, 10000));
+    Deliver(grid, answer);
+    EXPECT_EQ(CGridBuySellOrder::kDefaultRowHeight, grid->GetRowHeight(0));
+    grid->Invalidate(FALSE);
+    platform::testing::RunUntilIdle();
+
+    CClientDC dc(grid);
+    platform::ScopedSelect font(dc, grid->GetCellFont(0, 0)->GetSafeHandle());
+    SIZE letter{0, 0};
+    GetTextExtentPoint32(dc, "A", 1, &letter);
+    EXPECT_EQ(4 * letter.cy + 4, grid->GetRowHeight(0));
+}
+
+TEST_F(RightPanelTest, TheChartValuePanelBatchesItsTwoRequestsAndWorksOutTheStatistics) {
+    auto* values = Open<CDefRightChartValue>(kChartValuePanelId);
+    auto* grid = dynamic_cast<CGridFinance*>(values->GetGrid());
+    ASSERT_NE(nullptr, grid);
+    EXPECT_STREQ("[商品-右小图值]", grid->GetHelpText());
+    int serial = 4;
+    WORD length = 0;
+    std::vector<BYTE*> packets;
+    std::vector<WORD> lengths;
+    RightPanelAsk ask{kChartValuePanelId, 0, &serial, &length, nullptr, &packets, &lengths, 0};
+    auto* bytes = reinterpret_cast<BYTE*>(Ask(kChartValuePanelId, ask));
+    ASSERT_NE(nullptr, bytes);
+    EXPECT_EQ(stock, ask.stock);
+    ASSERT_EQ(28, length);
+    const AskPacket statisticsAsk(bytes, bytes + length);
+    delete[] bytes;
+    ASSERT_EQ(1u, packets.size());
+    ASSERT_EQ((std::vector<WORD>{28}), lengths);
+    const AskPacket limitAsk(packets[0], packets[0] + 28);
+    delete[] packets[0];
+    EXPECT_EQ(0x0606, statisticsAsk[0] | statisticsAsk[1] << 8);
+    EXPECT_EQ(0x0207, limitAsk[0] | limitAsk[1] << 8);
+    EXPECT_EQ(0, std::memcmp(limitAsk.data() + 20, &stock->code, 8));
+
+    std::vector<BYTE> limits = AnswerOf(limitAsk, 36);
+    Put(limits, 28, 11000.0f);
+    Put(limits, 32, 9000.0f);
+    Deliver(grid, limits);
+    std::vector<BYTE> statistics = AnswerOf(statisticsAsk, 68);
+    TradeStatisticsRecord record{};
+    record.minutes = 239;
+    record.totalVolume = 1000000;
+    record.totalAmount = 1.0e8f;
+    record.lastPrice = 10000;
+    record.tradeCount = 500;
+    record.average10 = 10100;
+    std::memcpy(statistics.data() + 16, reinterpret_cast<const BYTE*>(&record) + 16, 68 - 16);
+    Deliver(grid, statistics);
+    const std::vector<std::string> captions = Column(grid, kFinanceCaptionColumn);
+    const std::vector<std::string> shown = Column(grid, kFinanceValueColumn);
+    ASSERT_EQ(18u, shown.size());
+    EXPECT_EQ((Lines{"涨停价", "跌停价"}), (Lines{captions[0], captions[1]}));
+    EXPECT_EQ((Lines{"+11.00", "-9.00"}), (Lines{shown[0], shown[1]}));
+    EXPECT_EQ((Lines{"总金额", "10000.00万"}), (Lines{captions[5], shown[5]}));
+    EXPECT_EQ((Lines{"成交笔数", "500笔"}), (Lines{captions[6], shown[6]}));
+    EXPECT_EQ((Lines{"每笔均量", "20手"}), (Lines{captions[7], shown[7]}));
+    EXPECT_EQ((Lines{"每笔均额", "20.00万"}), (Lines{captions[8], shown[8]}));
+    EXPECT_EQ((Lines{"分钟均量", "41手"}), (Lines{captions[9], shown[9]}));
+    EXPECT_EQ((Lines{"分钟均额", "41.67万"}), (Lines{captions[10], shown[10]}));
+    EXPECT_EQ((Lines{"10天均值", "+10.10"}), (Lines{captions[11], shown[11]}));
+
+    // Each push of the instrument that moved the volume on counts one more trade.
+    Deliver(grid, StockPush(stock, DetailQuote{100, 0, 100, 10050, 1000100, 10040, 10050}));
+    EXPECT_EQ("501笔", Column(grid, kFinanceValueColumn)[6]);
+    Deliver(grid, StockPush(stock, DetailQuote{101, 0, 100, 10050, 999999, 10040, 10050}));
+    StockUserInfo* other = GetStockUserInfo(&(code = DetailCode(0x1101, "600036")), FALSE);
+    Deliver(grid, StockPush(other, DetailQuote{101, 0, 100, 10050, 2000000, 10040, 10050}));
+    EXPECT_EQ("501笔", Column(grid, kFinanceValueColumn)[6]);
+}
+
+TEST_F(RightPanelTest, TheFinancePanelListsTheLocalFiguresWithTheirUnits) {
+    auto* figures = new HisFinanceData{};
+    figures->valid = 1;
+    // Element k of the record's 40 words is figures[k - 1]; field 11151 is element 3.
+    auto set = [&](WORD id, float value) {
+        const int element = id <= 11159 ? id - 11148 : id - 11160;
+        figures->figures[element - 1] = value;
+    };
+    set(11151, 12345.6f);
+    set(11157, 980.0f);
+    set(11194, 0.004f);
+    set(11182, -250000.0f);
+    ASSERT_TRUE(AddFinanceEntry(&stock->code, figures));
+    auto* finance = Open<CDefFinance>(kFinancePanelId);
+    CUOGridTable* grid = finance->GetGrid();
+    const std::vector<std::string> captions = Column(grid, kFinanceCaptionColumn);
+    const std::vector<std::string> shown = Column(grid, kFinanceValueColumn);
+    ASSERT_EQ(37u, shown.size());
+    EXPECT_EQ((Lines{"总股本", "1.23亿"}), (Lines{captions[0], shown[0]}));
+    EXPECT_EQ((Lines{"流通A股", "980万"}), (Lines{captions[1], shown[1]}));
+    EXPECT_EQ((Lines{"主营收入", " -2.5亿"}), (Lines{captions[3], shown[3]}));
+    EXPECT_EQ((Lines{"每股未分配(元)", "0.004元"}), (Lines{captions[6], shown[6]}));
+    EXPECT_EQ((Lines{"国家股", ""}), (Lines{captions[7], shown[7]}));
+    // The finance panel asks for nothing.
+    RightPanelAsk ask{kFinancePanelId, 0, nullptr, nullptr, stock, nullptr, nullptr, 0};
+    EXPECT_EQ(0, Ask(kFinancePanelId, ask));
+}
+
+TEST(FinanceValueTest, ValuesAreTrimmedAndGiveTheirUnits) {
+    const struct {
+        WORD id;
+        double value;
+        const char* text;
+    } cases[] = {
+        {11151, 12345.6, "1.23亿"}, {11151, 980, "980万"},        {11194, 0.004, "0.004元"},
+        {11194, 1.5, "1.5元"},      {11172, 1234567, "12.34亿"},  {11172, -99990, " -9999万"},
+        {11199, 12.0, "12％"},      {11194, 0, ""},              {11180, 2.345678, "2.34元"},
+    };
+    for (const auto& c : cases)
+        EXPECT_STREQ(c.text, FormatFinanceValue(c.id, c.value)) << c.id << " " << c.value;
+}
+
+TEST_F(RightPanelTest, TheExRightsPanelListsEachEventAndPaintsTheFirst) {
+    auto* events = new ExRightsList;
+    auto* first = new ChuQuanData{};
+    first->date = 20080625;
+    first->bonus = 0.3f;
+    first->dividend = 0.05f;
+    auto* second = new ChuQuanData{};
+    second->date = 20100401;
+    second->rightsRatio = 0.25f;
+    second->rightsPrice = 6.5f;
+    events->Add(first);
+    events->Add(second);
+    ASSERT_TRUE(AddExRightsList(&stock->code, events));
+    auto* placing = Open<CDefRightPlacing>(kRightPlacingPanelId);
+    CUOGridTable* grid = placing->GetGrid();
+    EXPECT_EQ((Lines{"08/06/25 10送3.000 10派0.500元", "10/04/01 10配2.500 配价6.500元"}),
+              Column(grid, kExRightsColumn));
+    platform::SetTextAntialiasing(false);
+    grid->Invalidate(FALSE);
+    platform::testing::RunUntilIdle();
+    RECT cell;
+    ASSERT_TRUE(grid->GetCellRect(0, 0, &cell));
+    const COLORREF back = platform::WindowPixel(grid->m_hWnd, {cell.right - 2, cell.bottom - 2});
+    int inked = 0;
+    for (int y = cell.top; y < cell.bottom; ++y)
+        for (int x = cell.left; x < cell.left + 60; ++x)
+            inked += platform::WindowPixel(grid->m_hWnd, {x, y}) != back;
+    platform::SetTextAntialiasing(true);
+    EXPECT_GT(inked, 20);
+    // A shorter list overwrites the first rows and drops the rest; none leaves no row.
+    StockUserInfo* other = GetStockUserInfo(&(code = DetailCode(0x1101, "600036")), FALSE);
+    auto* shorter = new ExRightsList;
+    auto* one = new ChuQuanData{};
+    one->date = 20200101;
+    one->dividend = 0.1f;
+    shorter->Add(one);
+    ASSERT_TRUE(AddExRightsList(&other->code, shorter));
+    placing->SetStock(other);
+    EXPECT_EQ((Lines{"20/01/01 10派1.000元"}), Column(grid, kExRightsColumn));
+    placing->SetStock(GetStockUserInfo(&(code = DetailCode(0x1101, "600004")), FALSE));
+    EXPECT_EQ(0, grid->GetRowCount());
+}
+
+TEST_F(RightPanelTest, KeysGoToThePanelThePageOrTheGridAsEachOwnsThem) {
+    auto* events = new ExRightsList;
+    for (int i = 0; i < 3; ++i) {
+        auto* event = new ChuQuanData{};
+        event->date = 20100101 + i;
+        event->dividend = 0.1f;
+        events->Add(event);
+    }
+    ASSERT_TRUE(AddExRightsList(&stock->code, events));
+    auto* placing = Open<CDefRightPlacing>(kRightPlacingPanelId);
+    CUOGridTable* grid = placing->GetGrid();
+    // Numpad plus reaches the area first; no scrolling follows.
+    placing->SendMessage(WM_KEYDOWN, VK_ADD, 0);
+    EXPECT_EQ((std::vector<UINT>{VK_ADD}), area.keys);
+    // Numpad minus in the grid goes to the panel, which passes it on.
+    grid->SendMessage(WM_KEYDOWN, VK_SUBTRACT, 0);
+    EXPECT_EQ((std::vector<UINT>{VK_ADD, VK_SUBTRACT}), area.keys);
+    // Up on the first row keeps the focus there.
+    placing->SendMessage(WM_KEYDOWN, VK_UP, 0);
+    EXPECT_EQ(0, grid->GetFocusCell().row);
+    // An arrow the grid offers stays with it; a letter goes to the page.
+    MSG offered{};
+    offered.message = WM_KEYDOWN;
+    offered.wParam = VK_LEFT;
+    EXPECT_EQ(0, placing->SendMessage(messages::ParentMessage(), reinterpret_cast<WPARAM>(grid),
+                                      reinterpret_cast<LPARAM>(&offered)));
+    offered.wParam = 'A';
+    EXPECT_EQ(1, placing->SendMessage(messages::ParentMessage(), reinterpret_cast<WPARAM>(grid),
+                                      reinterpret_cast<LPARAM>(&offered)));
+    // A double click in the grid reaches the area through the panel, in the area's coordinates.
+    grid->SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(5, 6));
+    ASSERT_EQ(1u, area.clicks.size());
+    EXPECT_EQ(6, HIWORD(area.clicks[0]));
+}
+
+TEST_F(RightPanelTest, PanelsAreMadeByIdAndActivatedOnlyForTheRightHandIds) {
+    EXPECT_NE(nullptr, dynamic_cast<CDefFinance*>(CreateRightPanel(40030).get()));
+    EXPECT_NE(nullptr, dynamic_cast<CDefBuySellOrder*>(CreateRightPanel(40031).get()));
+    EXPECT_NE(nullptr, dynamic_cast<CDefRightPlacing*>(CreateRightPanel(40032).get()));
+    EXPECT_NE(nullptr, dynamic_cast<CDefRightChartValue*>(CreateRightPanel(40034).get()));
+    EXPECT_EQ(nullptr, CreateRightPanel(40033));
+    CDefRightBase plain;
+    plain.Activate(40028, stock);
+    EXPECT_EQ(nullptr, plain.GetStock());
+    plain.Activate(40048, stock);
+    EXPECT_EQ(stock, plain.GetStock());
+    plain.Activate(40049, nullptr);
+    EXPECT_EQ(stock, plain.GetStock());
+}
+
+} // namespace

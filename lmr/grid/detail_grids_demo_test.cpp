@@ -1,0 +1,138 @@
+// The F1 and F2 lists of a demo stock at 10:30, fed what the demo market answers to the lists' own
+// requests, then a pushed quote. (The demo market's ticks count hands, so most of its trades move the
+// running total by less than a lot of 100 shares.)
+#include "common/config/config_test_support.h"
+#include "common/stock/demo_init_packet.h"
+#include "lmr/chart/ask_dispatch.h"
+#include "lmr/grid/detail_grid_test_support.h"
+#include "lmr/grid/grid_spread.h"
+#include "lmr/grid/grid_trend_detail.h"
+#include "platform/testing/fake_clock.h"
+#include "tools/demo_market/demo_quote_server.h"
+#include "tools/demo_market/demo_store_test_support.h"
+
+#include <map>
+
+namespace {
+
+class DetailDemoTest : public GridTableTest {
+protected:
+    void SetUp() override {
+        GridTableTest::SetUp();
+        app = std::make_unique<StandInApp>();
+        DemoPrepareStoreFolder();
+        clock.SetLocal(2024, 1, 5, 10, 30, 0);
+        ASSERT_TRUE(WriteDemoStore(model));
+        server = std::make_unique<DemoQuoteServer>(model);
+        session.loggedIn = true;
+        stock = GetStockUserInfo(&code, FALSE);
+        ASSERT_NE(nullptr, stock);
+    }
+    void TearDown() override {
+        GridTableTest::TearDown();
+        server.reset();
+        DemoForgetStore();
+        app.reset();
+        ResetUserPathCaches();
+        ResetDataFolders();
+    }
+    template <typename Grid> Grid* Show(int type) {
+        auto owned = std::make_unique<Grid>();
+        StockLinkParam param{};
+        param.type = type;
+        param.code = code;
+        owned->SetTableParam(&param);
+        table = std::move(owned);
+        ShowTable(600, 2000);
+        TableUpdateParam update;
+        Table()->ApplyTableUpdate(&update);
+        return static_cast<Grid*>(Table());
+    }
+    // The grid's request as the page sends it, and the demo market's answers handed back; the
+    // answers, for the test to read.
+    std::vector<std::string> Serve(CUOGridTable* grid) {
+        const BYTE serial = NextAskSerial(1);
+        std::vector<AskPacket> packets;
+        AskPacket first = grid->MakeRequestPacket(serial, 0, nullptr, &packets);
+        EXPECT_EQ(28u, first.size());
+        packets.insert(packets.begin(), first);
+        NoteAskSerialSent(grid->GetRequesterToken(), serial);
+        const AskPacket container = PackAskContainer(packets, 0, false, 0);
+        std::vector<std::string> answers = server->Answer(session, std::string(container.begin(), container.end()));
+        for (const std::string& answer : answers)
+            Deliver(grid, std::vector<BYTE>(answer.begin(), answer.end()));
+        return answers;
+    }
+    static std::vector<StockTick> TicksOf(const std::vector<std::string>& answers) {
+        for (const std::string& answer : answers) {
+            std::vector<StockTick> ticks;
+            if (ReadTickAnswer(reinterpret_cast<const BYTE*>(answer.data()), static_cast<int>(answer.size()), ticks) &&
+                reinterpret_cast<const AskDataHead*>(answer.data())->type == 0x0601)
+                return ticks;
+        }
+        return {};
+    }
+
+    platform::testing::FakeClock clock;
+    std::unique_ptr<StandInApp> app;
+    DemoModel model{7, 20240105};
+    std::unique_ptr<DemoQuoteServer> server;
+    DemoQuoteServer::Session session;
+    const CodeInfo code = MakeInitCode(0x1101, "600000");
+    StockUserInfo* stock = nullptr;
+};
+
+TEST_F(DetailDemoTest, TheTickListShowsTheDaysTradesInHandsAndFollowsAPush) {
+    CGridTrendDetail* grid = Show<CGridTrendDetail>(kDetailTicks);
+    const std::vector<StockTick> sent = TicksOf(Serve(grid));
+    ASSERT_GT(sent.size(), 10u);
+    // Worked by hand: a trade whose running total moved by less than a lot (100) from the trade
+    // before it is left out; the others keep what the total moved by.
+    std::vector<DWORD> expected;
+    for (size_t i = 0; i < sent.size(); ++i) {
+        const long long moved = i > 0 ? static_cast<long long>(sent[i].volume) - sent[i - 1].volume : 0;
+        if (i > 0 && moved != 0 && moved > -100 && moved < 100)
+            continue;
+        expected.push_back(i > 0 ? sent[i].volume - sent[i - 1].volume : sent[i].volume);
+    }
+    std::vector<DWORD> kept;
+    for (const StockTick& tick : grid->GetTicks().Ticks())
+        kept.push_back(tick.volume);
+    EXPECT_EQ(expected, kept);
+    const DWORD total = sent.back().volume;
+    Deliver(grid, StockPush(stock, DetailQuote{60, 5, 700, sent.back().price, total + 700, sent.back().bid,
+                                               sent.back().ask}));
+    EXPECT_EQ(expected.size() + 1, grid->GetTicks().Ticks().size());
+    // The last page shows, its last row the pushed trade.
+    EXPECT_EQ(grid->GetPageCount() - 1, grid->GetCurrentPage());
+    const int last = grid->GetRowCount() - 1;
+    const std::string hands = static_cast<LPCSTR>(grid->GetItemText(last, grid->FindColumnIndex(11005)));
+    EXPECT_EQ("7", hands.substr(1));
+    EXPECT_EQ("10:30", std::string(static_cast<LPCSTR>(grid->GetItemText(last, grid->FindColumnIndex(11000)))));
+}
+
+TEST_F(DetailDemoTest, ThePriceTableGathersTheDaysTradesByPrice) {
+    CGridSpread* grid = Show<CGridSpread>(kDetailPriceLevels);
+    const std::vector<StockTick> sent = TicksOf(Serve(grid));
+    ASSERT_GT(sent.size(), 10u);
+    // Worked by hand: each trade's volume is what the running total moved by; before the day's end a
+    // trade that did not move it is no trade.
+    std::map<LONG, DWORD, std::greater<LONG>> byPrice;
+    for (size_t i = 0; i < sent.size(); ++i)
+        if (i == 0 || sent[i].volume != sent[i - 1].volume ||
+            (sent[i].minute >= 240 && sent[i].price != sent[i - 1].price))
+            byPrice[sent[i].price] += sent[i].volume - (i > 0 ? sent[i - 1].volume : 0);
+    const std::vector<PriceLevel>& levels = grid->GetLevels().Levels();
+    ASSERT_EQ(byPrice.size(), levels.size());
+    size_t i = 0;
+    for (const auto& [price, volume] : byPrice) {
+        EXPECT_EQ(price, levels[i].price) << i;
+        EXPECT_EQ(volume, levels[i].volume) << i;
+        ++i;
+    }
+    // The pages hold every price.
+    ASSERT_GT(grid->GetPageCount(), 0);
+    EXPECT_EQ(static_cast<int>(levels.size()), grid->GetPageInfo(grid->GetPageCount() - 1)->last);
+}
+
+} // namespace

@@ -1,0 +1,331 @@
+#include "lmr/grid/grid_table_detail_base.h"
+
+#include "common/stock/stock_lookup.h"
+#include "lmr/chart/code_lookups.h"
+#include "lmr/grid/market_word.h"
+#include "lmr/settings/public_data.h"
+#include "lmr/views/page_frame_base.h"
+#include "platform/gdi/sys_metrics.h"
+#include "platform/window/message_box.h"
+
+#include <algorithm>
+#include <cstring>
+
+IMPLEMENT_DYNAMIC(CGridTableDetailBase, CUOGridTable)
+
+namespace {
+
+constexpr int kDetailSplitPageId = 26043;
+constexpr int kDetailOwnPageId = 29856;
+constexpr int kDetailSectionsOption = 132;
+constexpr UINT kFocusRowState = 34;
+
+// The class as the unsigned word the class constants are written in.
+WORD ClassWord(WORD market) {
+    return static_cast<WORD>(MarketClassOf(market));
+}
+
+} // namespace
+
+bool IsStockClass(WORD market) {
+    return ClassWord(market) == 0x1000;
+}
+bool IsHongKongClass(WORD market) {
+    return ClassWord(market) == 0x2000;
+}
+bool IsDomesticFuturesClass(WORD market) {
+    return ClassWord(market) == 0x4000;
+}
+bool IsAnyFuturesClass(WORD market) {
+    return ClassWord(market) == 0x4000 || ClassWord(market) == 0x5000;
+}
+bool IsForexClass(WORD market) {
+    return ClassWord(market) == 0x8000;
+}
+
+bool IsNarrowDetailScreen() {
+    return ::GetSystemMetrics(SM_CXSCREEN) <= 800;
+}
+
+int DetailSectionCount(int preset, bool hasFrame, int pageId, bool specialPage, int pageKind, bool sectionsOption) {
+    if (preset == 1 || !hasFrame)
+        return 1;
+    if (pageId != kDetailSplitPageId && !specialPage)
+        return preset;
+    if (pageId == kDetailOwnPageId || pageId == -1 || (pageId == kDetailSplitPageId && pageKind >= 1 && pageKind <= 20))
+        return preset;
+    return sectionsOption ? preset : 1;
+}
+
+CGridTableDetailBase::CGridTableDetailBase() {
+    displayParam.paged = TRUE;
+    displayParam.sectionCount = kPresetSections;
+}
+
+CGridTableDetailBase::~CGridTableDetailBase() = default;
+
+void CGridTableDetailBase::SetTableParam(const StockLinkParam* param) {
+    CUOGridTable::SetTableParam(param);
+    if (param == nullptr || m_instrument != nullptr)
+        return;
+    const StockUserInfo* found = GetStockUserInfo(&param->code, FALSE);
+    if (found == nullptr)
+        return;
+    m_instrument = std::make_unique<StockUserInfo>();
+    m_instrument->CopyFrom(found);
+}
+
+LRESULT CGridTableDetailBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = CUOGridTable::WindowProc(message, wParam, lParam);
+    if (message == WM_CREATE && result != -1)
+        DecideSectionCount();
+    return result;
+}
+
+void CGridTableDetailBase::DecideSectionCount() {
+    auto* frame = dynamic_cast<CPageFrameBase*>(GetChildFrame());
+    // The page-info record's kind number is not kept by the frames: kind 0 stands for none.
+    const int pageId = frame != nullptr ? frame->GetPageDefinition().pageId : -1;
+    const bool option = GetPublicData()->GetOptionInt(kDetailSectionsOption) != 0;
+    SetSectionCount(DetailSectionCount(displayParam.sectionCount, frame != nullptr, pageId, false, 0, option));
+}
+
+BOOL CGridTableDetailBase::UpdatePageRect() {
+    if (GetSafeHwnd() == nullptr)
+        return FALSE;
+    RECT rect;
+    GetClientRect(&rect);
+    rect.top += GetFixedRowsHeight();
+    if (rect.bottom - rect.top == pageRect.bottom - pageRect.top && rect.right == pageRect.right)
+        return FALSE;
+    pageRect = rect;
+    return TRUE;
+}
+
+CGridTableDetailBase::RowContext CGridTableDetailBase::GetRowContext() {
+    RowContext context;
+    const auto& active = GetGridFrameHooks().activeChildFrame;
+    context.frame = active ? active() : nullptr;
+    if (m_instrument != nullptr) {
+        context.priceUnit = GetCodePriceUnit(&m_instrument->code);
+        context.decimals = static_cast<short>(GetCodeDecimals(&m_instrument->code));
+        context.previousClose = m_instrument->prevClose;
+    }
+    return context;
+}
+
+void CGridTableDetailBase::FillPage(PAGEINFO* page) {
+    if (page == nullptr || m_instrument == nullptr)
+        return;
+    const int shown = std::max(0, page->last - page->first + 1);
+    if (!SetRowCount(shown + fixedRowCount)) {
+        AfxMessageBox("内存不足", MB_ICONERROR);
+        return;
+    }
+    if (!IsValid(focusCell) || focusCell.row < fixedRowCount)
+        focusCell = CCellID(fixedRowCount, fixedColumnCount);
+    const RowContext context = GetRowContext();
+    const int sections = std::max<int>(1, displayParam.sectionCount);
+    const int lastRow = rowsPerSection > 0 ? sections * rowsPerSection : rowCount - 1;
+    for (int row = fixedRowCount, record = page->first; row <= lastRow && row < rowCount && record <= page->last;
+         ++row, ++record) {
+        for (int col = 0; col < columnCount; ++col) {
+            SetItemText(row, col, CString());
+            if (row == focusCell.row)
+                SetItemState(row, col, kFocusRowState);
+        }
+        FillDetailRow(row, record, context.frame, context.priceUnit, context.decimals, context.previousClose);
+    }
+    if (GetSafeHwnd() != nullptr)
+        Invalidate(FALSE);
+}
+
+BOOL CGridTableDetailBase::FillDetailRow(int, int, CWnd*, int, short, LONG) {
+    return FALSE;
+}
+
+int CGridTableDetailBase::RecordIndexAt(int position) const {
+    if (position < 0 || m_order.empty())
+        return position;
+    return position < static_cast<int>(m_order.size()) ? m_order[static_cast<size_t>(position)] : position;
+}
+
+void CGridTableDetailBase::SortByColumn(WORD columnId) {
+    const int count = GetRecordCount();
+    std::vector<std::pair<double, int>> keys;
+    keys.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        keys.emplace_back(GetSortKey(i, columnId), i);
+    if (sortAscending)
+        std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    else
+        std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    m_order.clear();
+    for (const auto& key : keys)
+        m_order.push_back(key.second);
+    FillPage(GetCurPageInfo());
+}
+
+BOOL CGridTableDetailBase::OnFixedRowClick(CCellID cell, int direction) {
+    const auto* clicked = static_cast<const hxTableColume*>(GetColumn(cell.col));
+    if (clicked != nullptr && clicked->GetColumnId() == kShareColumnId)
+        return FALSE;
+    if (direction != -1) {
+        if (displayParam.sortColumn == -1)
+            return FALSE;
+        sortAscending = direction == 1 ? 1 : 0;
+    } else if (cell.col == displayParam.sortColumn) {
+        sortAscending = !sortAscending;
+    } else {
+        displayParam.sortColumn = static_cast<short>(cell.col);
+        sortAscending = 1;
+    }
+    InvalidateGrid();
+    const auto* column = static_cast<const hxTableColume*>(GetColumn(displayParam.sortColumn));
+    SortByColumn(column != nullptr ? column->GetColumnId() : 0);
+    return TRUE;
+}
+
+bool CGridTableDetailBase::CancelSort() {
+    if (displayParam.sortColumn == -1 && m_order.empty())
+        return false;
+    displayParam.sortColumn = -1;
+    m_order.clear();
+    FillPage(GetCurPageInfo());
+    return true;
+}
+
+BOOL CGridTableDetailBase::ClearSort() {
+    if (CancelSort())
+        return TRUE;
+    // Nothing to unsort: the frame's next window takes the keys.
+    const auto& active = GetGridFrameHooks().activeChildFrame;
+    if (CWnd* frame = active ? active() : nullptr)
+        if (CWnd* client = frame->GetParent())
+            client->SendMessage(WM_MDINEXT, 0, 0);
+    return TRUE;
+}
+
+void CGridTableDetailBase::OnKeyDown(UINT key, UINT repeat, UINT flags) {
+    const bool pageKey = key == VK_PRIOR || key == VK_NEXT || key == VK_HOME || key == VK_END;
+    if (pageKey && IsPaged()) {
+        OnPageKey(key);
+        return;
+    }
+    CUOGridTable::OnKeyDown(key, repeat, flags);
+}
+
+void CGridTableDetailBase::OnPageKey(UINT key) {
+    if (pageCount <= 0)
+        return;
+    switch (key) {
+    case VK_PRIOR:
+        currentPage = std::max(0, currentPage - 1);
+        break;
+    case VK_NEXT:
+        currentPage = std::min(pageCount - 1, currentPage + 1);
+        break;
+    case VK_HOME:
+        currentPage = 0;
+        break;
+    default:
+        currentPage = pageCount - 1;
+        break;
+    }
+    FillPage(GetCurPageInfo());
+    SetScrollPos32(SB_VERT, currentPage);
+}
+
+void CGridTableDetailBase::ApplyRecordCount(int flags, int count) {
+    TableUpdateParam update;
+    update.flags = flags;
+    update.rowCount = count;
+    ApplyTableUpdate(&update);
+}
+
+int CGridTableDetailBase::ApplyTableUpdate(TableUpdateParam* update) {
+    const int result = CUOGridTable::ApplyTableUpdate(update);
+    if (update == nullptr || !(update->flags & kTableUpdateRowCounts) || update->rowCount < 0)
+        return result;
+    if (pageCount <= 0) {
+        // No record (or no room yet): one page whose last record lies before its first.
+        SetPageCount(1);
+        pageCount = 1;
+        currentPage = 0;
+        *pages[0] = PAGEINFO{fixedRowCount, fixedRowCount + update->rowCount - 1};
+        FillPage(pages[0]);
+        return result;
+    }
+    if (ShowLastPageOnUpdate() && currentPage != pageCount - 1) {
+        currentPage = pageCount - 1;
+        FillPage(GetCurPageInfo());
+        UpdatePagedScrollBars();
+    }
+    return result;
+}
+
+bool CGridTableDetailBase::ExtendPagesByOne() {
+    PAGEINFO* last = GetPageInfo(pageCount - 1);
+    ++totalRows;
+    const int sections = std::max<int>(1, displayParam.sectionCount);
+    const int capacity = std::max(1, rowsPerSection) * sections;
+    if (last == nullptr || rowsPerSection <= 0) {
+        ApplyRecordCount(0x80000, GetRecordCount());
+        return true;
+    }
+    if (last->last - last->first + 1 < capacity) {
+        ++last->last;
+        return currentPage != pageCount - 1;
+    }
+    const bool onLastPage = currentPage == pageCount - 1;
+    const int first = last->last + 1;
+    SetPageCount(pageCount + 1);
+    ++pageCount;
+    *pages[pageCount - 1] = PAGEINFO{first, first};
+    UpdatePagedScrollBars();
+    if (onLastPage) {
+        currentPage = pageCount - 1;
+        FillPage(GetCurPageInfo());
+    }
+    return true;
+}
+
+void CGridTableDetailBase::AppendRecordRow() {
+    if (ExtendPagesByOne())
+        return;
+    const PAGEINFO* page = GetCurPageInfo();
+    if (page == nullptr)
+        return;
+    const int row = InsertRow(CString());
+    if (row < 0)
+        return;
+    const RowContext context = GetRowContext();
+    FillDetailRow(row, page->last, context.frame, context.priceUnit, context.decimals, context.previousClose);
+}
+
+bool CGridTableDetailBase::IsAnswerForMe(const BYTE* packet, int length) {
+    const AskDataHead* head = AskHeadOf(packet, length);
+    return head != nullptr && head->key == m_requesterToken;
+}
+
+bool CGridTableDetailBase::IsAnswerForStock(const BYTE* packet, int length) {
+    const AskDataHead* head = AskHeadOf(packet, length);
+    return head != nullptr && m_instrument != nullptr && head->code.market == m_instrument->code.market &&
+           std::memcmp(head->code.code, m_instrument->code.code, sizeof(head->code.code)) == 0;
+}
+
+AskPacket CGridTableDetailBase::MakeInstrumentRequest(WORD type, BYTE serial, std::vector<StockUserInfo*>* stocks) {
+    if (m_instrument == nullptr)
+        return {};
+    AskPacket packet(kAskRecordHead + sizeof(CodeInfo), 0);
+    auto* head = reinterpret_cast<AskDataHead*>(packet.data());
+    head->type = type;
+    head->serial = serial;
+    head->key = m_requesterToken;
+    head->code = m_instrument->code;
+    head->count = 1;
+    std::memcpy(packet.data() + kAskRecordHead, &m_instrument->code, sizeof(CodeInfo));
+    if (stocks != nullptr)
+        stocks->push_back(m_instrument.get());
+    return packet;
+}
