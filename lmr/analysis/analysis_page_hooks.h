@@ -13,6 +13,10 @@ struct AnalysisPageHooks {
     std::function<void(const CString& text, float fraction)> showProgress;
     // Deletes the progress dialog.
     std::function<void()> closeProgress;
+    // Makes the progress dialog (modeless, no cancel) with that caption.
+    std::function<void(const CString& caption)> openProgress;
+    // Whether the quote connection is up; offline while unset.
+    std::function<bool()> quoteConnected;
 };
 
 AnalysisPageHooks& GetAnalysisPageHooks();
