@@ -34,6 +34,12 @@ namespace analysis_testing {
 class CalcFrame : public CPageFrameBase {
 public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == messages::CompileDragDataMessage() && lParam != 0) {
+            dragged.push_back({wParam, *reinterpret_cast<const PageOpenParam*>(lParam)});
+            return 1;
+        }
+        if (message == WM_COMMAND)
+            commands.push_back(LOWORD(wParam));
         if (message != messages::CompileDataMessage())
             return CPageFrameBase::WindowProc(message, wParam, lParam);
         requests.push_back(wParam);
@@ -55,7 +61,14 @@ public:
         started.push_back(CFormulaCalc::StartJob());
         return started.back();
     }
+    // The request containers handed to the servers.
+    void SendPacket(const BYTE* packet, int length, DWORD, int) override {
+        containers.emplace_back(packet, packet + length);
+    }
     CWnd* grid = nullptr;
+    std::vector<std::vector<BYTE>> containers;
+    std::vector<std::pair<WPARAM, PageOpenParam>> dragged;
+    std::vector<UINT> commands;
     // The formula chooser of the indicator kinds; null when the user cancels.
     std::function<CExpression*(WPARAM kind)> chooser;
     std::vector<WPARAM> requests;

@@ -197,7 +197,10 @@ int CGridBlockReport::ApplyTableUpdate(TableUpdateParam* update) {
     SetRowStocks(rows.data(), static_cast<int>(rows.size()));
     update->rowCount = static_cast<int>(rows.size());
     update->flags = kBlockRowsFlag;
-    return CUOGridTable::ApplyTableUpdate(update);
+    const int applied = CUOGridTable::ApplyTableUpdate(update);
+    // The rows show the values they have (a saved result's) at once.
+    RefillShownRows();
+    return applied;
 }
 
 void CGridBlockReport::SetRowStocks(StockUserInfo* const* stocks, int count) {
@@ -224,7 +227,11 @@ void CGridBlockReport::SortByColumnId(WORD id) {
         StockUserInfo* stock = m_codeList[i];
         if (stock == nullptr)
             continue;
-        ZovOneRowData* data = GetOrAddRowData(stock);
+        // A row without values sorts as an empty value map, registered like the others.
+        std::unique_ptr<ZovOneRowData>& slot = m_rowData[stock];
+        if (!slot)
+            slot = std::make_unique<ZovOneRowData>();
+        const ZovOneRowData* data = slot.get();
         SortRecord record{stock, CString(), 0};
         if (!byText)
             record.number = GetSortValue(data, id);
