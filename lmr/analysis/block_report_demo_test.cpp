@@ -13,6 +13,7 @@
 #include "platform/testing/modal_answer.h"
 #include "tools/demo_market/demo_blocks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <set>
@@ -51,6 +52,16 @@ std::vector<std::vector<BYTE>> RequestsOfType(const std::vector<std::vector<BYTE
     return found;
 }
 
+// Records the request records the report builds, before the dispatcher takes them.
+class RecordingBlockReport : public CGridBlockReport {
+public:
+    AskPacket MakeQuoteRequest(const std::vector<StockUserInfo*>* stocks, BYTE serial) override {
+        built.push_back(CGridBlockReport::MakeQuoteRequest(stocks, serial));
+        return built.back();
+    }
+    std::vector<AskPacket> built;
+};
+
 class BlockReportDemoTest : public AnalysisDemoTest {
 protected:
     void SetUp() override {
@@ -88,7 +99,7 @@ protected:
     void OpenReport(WPARAM kind = CGridBlockReport::kReportKind) {
         if (report && report->GetSafeHwnd() != nullptr)
             report->DestroyWindow();
-        report = std::make_unique<CGridBlockReport>();
+        report = std::make_unique<RecordingBlockReport>();
         Place(*report);
         TableUpdateParam columns;
         report->ApplyTableUpdate(&columns);
@@ -176,7 +187,7 @@ protected:
 
     std::unique_ptr<platform::testing::FakeClock> clock;
     platform::testing::ModalAnswers modals;
-    std::unique_ptr<CGridBlockReport> report;
+    std::unique_ptr<RecordingBlockReport> report;
     std::vector<CString> captions;
     bool progressOpen = false;
     bool online = true;
@@ -202,6 +213,25 @@ TEST_F(BlockReportDemoTest, OpeningAsksMemberQuotesOnceAndShowsEachBlockWorkedFr
     for (size_t i = 0; i < n; ++i)
         codes.insert(std::string(reinterpret_cast<const char*>(requests[0].data()) + 32 + 8 * i, 8));
     EXPECT_EQ(n, codes.size()) << "no member is asked for twice";
+    // As built: channel 1, n + 2 units after the head, the sub-head, the codes, four zero bytes.
+    ASSERT_EQ(1u, report->built.size());
+    const AskPacket& built = report->built[0];
+    ASSERT_EQ(36 + 8 * n, built.size());
+    AskDataHead head;
+    std::memcpy(&head, built.data(), sizeof head);
+    EXPECT_EQ(1, head.GetChannel());
+    EXPECT_EQ(static_cast<SHORT>(n + 2), head.count);
+    EXPECT_EQ(report->GetRequesterToken(), head.key);
+    LONG subHead[2];
+    WORD fields[2];
+    std::memcpy(subHead, built.data() + 20, sizeof subHead);
+    std::memcpy(fields, built.data() + 28, sizeof fields);
+    EXPECT_EQ(57, subHead[0]);
+    EXPECT_EQ(0, subHead[1]);
+    EXPECT_EQ(0x0800, fields[0]);
+    EXPECT_EQ(n, fields[1]);
+    EXPECT_EQ(0, std::memcmp(built.data() + 32, requests[0].data() + 32, 8 * n));
+    EXPECT_EQ(std::string(4, '\0'), std::string(reinterpret_cast<const char*>(built.data()) + 32 + 8 * n, 4));
     EXPECT_TRUE(report->AwaitingQuotes());
 
     AnswerQuotes();
@@ -316,6 +346,52 @@ TEST_F(BlockReportDemoTest, TheChosenGroupShowsOnlyItsBlocksAndTheLeaderOpensThr
     StockUserInfo* opened = GetStockUserInfo(&frame->dragged[0].second.code, FALSE);
     ASSERT_NE(nullptr, opened);
     EXPECT_EQ(leader, opened->GetName());
+}
+
+TEST_F(BlockReportDemoTest, OnlyTheReportsWholeAnswerIsTakenAndTheTimeoutTellsOfTheConnection) {
+    const auto posted = [this] {
+        return std::count(frame->requests.begin(), frame->requests.end(), CGridBlockReport::kReportKind);
+    };
+    for (const bool connected : {true, false}) {
+        SCOPED_TRACE(connected ? "online at the timeout" : "offline at the timeout");
+        online = true;
+        OpenReport(CGridBlockReport::kRecomputeKind);
+        const auto requests = RequestsOfType(frame->containers, CGridBlockReport::kQuoteRequestType);
+        ASSERT_FALSE(requests.empty());
+        const DemoLiveWalk walk(model);
+        const std::string whole = DemoBlockQuoteAnswer(model, walk, requests.back().data(), requests.back().size());
+        std::string others = whole;
+        others[4] = static_cast<char>(others[4] ^ 0x5A);
+        const long before = posted();
+
+        // Another requester's answer and a part of the report's own are not taken.
+        Deliver(others, kCommDataWholePacket);
+        Deliver(whole.substr(0, 40), kCommDataPartial);
+        platform::testing::RunUntilIdle();
+        EXPECT_TRUE(report->AwaitingQuotes());
+
+        online = connected;
+        clock->Advance(CGridBlockReport::kAnswerWaitMs + 1);
+        platform::testing::RunUntilIdle();
+        EXPECT_TRUE(BoxShown(connected ? "对不起，网络等待超时。请检查网络连接状态！"
+                                       : "对不起，与服务器的连接断开。请连接成功后再使用本功能！"));
+        EXPECT_TRUE(report->AwaitingQuotes());
+
+        // Still taken after the message.
+        Deliver(whole, kCommDataWholePacket);
+        EXPECT_FALSE(report->AwaitingQuotes());
+        FinishRun();
+        EXPECT_EQ(before + 1, posted());
+
+        // A whole answer while none is awaited only closes the progress dialog.
+        const int closed = progressClosed;
+        progressOpen = true;
+        Deliver(whole, kCommDataWholePacket);
+        platform::testing::RunUntilIdle();
+        EXPECT_EQ(closed + 1, progressClosed);
+        EXPECT_EQ(before + 1, posted());
+        frame->started.clear();
+    }
 }
 
 } // namespace
