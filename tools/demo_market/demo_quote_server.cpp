@@ -7,6 +7,7 @@
 #include "recv/packet_cutter.h"
 #include "tools/demo_market/demo_blocks.h"
 #include "tools/demo_market/demo_intraday.h"
+#include "tools/demo_market/demo_mass_trades.h"
 #include "tools/demo_market/demo_quote_entries.h"
 #include "tools/demo_market/demo_store_writer.h"
 
@@ -346,6 +347,14 @@ void DemoQuoteServer::AnswerOne(Session& session, const BYTE* request, size_t le
     }
     case kDemoBlockQuoteType: {
         std::string answer = DemoBlockQuoteAnswer(*model_, *walk_, request, length);
+        if (answer.empty())
+            ++session.badPackets;
+        else
+            out.push_back(std::move(answer));
+        return;
+    }
+    case kDemoMassTradesType: {
+        std::string answer = DemoMassTradesAnswer(*model_, request, length);
         if (answer.empty())
             ++session.badPackets;
         else
