@@ -1,6 +1,7 @@
 #include "lmr/analysis/grid_mass_data.h"
 
 #include "common/config/comm_notify_record.h"
+#include "common/config/marvane_app.h"
 #include "common/stock/stock_user_info.h"
 #include "lmr/analysis/analysis_page_hooks.h"
 #include "lmr/chart/ask_dispatch.h"
@@ -12,8 +13,9 @@
 #include "lmr/settings/value_format.h"
 #include "lmr/views/page_frame_base.h"
 #include "platform/base/byte_fields.h"
-#include "platform/window/win_app.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -72,11 +74,11 @@ bool CGridMassData::IsValidBand(int lower, int upper) {
 void CGridMassData::ReadProfileBand(SHORT& lower, SHORT& upper) {
     lower = kDefaultLower;
     upper = kDefaultUpper;
-    CWinApp* app = AfxGetApp();
+    IMarvaneApp* app = GetMarvaneApp();
     if (app == nullptr)
         return;
-    const int stored[2] = {static_cast<int>(app->GetProfileInt(kProfileSection, kLowerKey, kDefaultLower)),
-                           static_cast<int>(app->GetProfileInt(kProfileSection, kUpperKey, kDefaultUpper))};
+    const int stored[2] = {std::atoi(app->GetProfileString(kProfileSection, kLowerKey, "4")),
+                           std::atoi(app->GetProfileString(kProfileSection, kUpperKey, "8"))};
     // A band edited into the file by hand is taken only when it is a valid one.
     if (IsValidBand(stored[0], stored[1])) {
         lower = static_cast<SHORT>(stored[0]);
@@ -100,9 +102,12 @@ void CGridMassData::SetBand(SHORT lower, SHORT upper) {
 
 void CGridMassData::SaveBand(SHORT lower, SHORT upper) {
     SetBand(lower, upper);
-    if (CWinApp* app = AfxGetApp()) {
-        app->WriteProfileInt(kProfileSection, kLowerKey, lower);
-        app->WriteProfileInt(kProfileSection, kUpperKey, upper);
+    if (IMarvaneApp* app = GetMarvaneApp()) {
+        CString text;
+        text.Format("%d", lower);
+        app->WriteProfileString(kProfileSection, kLowerKey, text);
+        text.Format("%d", upper);
+        app->WriteProfileString(kProfileSection, kUpperKey, text);
     }
 }
 
@@ -259,6 +264,25 @@ void CGridMassData::OnPushUpdate(const BYTE* packet, int length, int count) {
     }
     if (hit && IsWindowVisible())
         ShowTrades(ListedTrades());
+}
+
+void CGridMassData::SortByColumnId(WORD id) {
+    if (id != kMassTimeColumn && id != kMassPriceColumn && id != kMassVolumeColumn && id != kMassTradesColumn)
+        return CGridReportAnalysisBase::SortByColumnId(id);
+    std::vector<std::pair<StockUserInfo*, double>> order;
+    order.reserve(m_rowStocks.size());
+    for (const auto& trade : m_rowStocks)
+        order.emplace_back(trade.get(), GetSortValue(GetRowData(trade.get()), id));
+    const bool ascending = sortAscending != 0;
+    std::stable_sort(order.begin(), order.end(), [ascending](const auto& a, const auto& b) {
+        return ascending ? a.second < b.second : a.second > b.second;
+    });
+    ClearCodeList();
+    if (!order.empty())
+        m_codeList.SetSize(fixedRowCount);
+    for (const auto& entry : order)
+        m_codeList.Add(entry.first);
+    RefillShownRows();
 }
 
 void CGridMassData::DeleteRows(int first) {

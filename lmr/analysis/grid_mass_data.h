@@ -64,6 +64,9 @@ public:
     void OnPushUpdate(const BYTE* packet, int length, int count) override;
     int OnAnswer(const CommNotifyRecord* event) override;
     int OpenFocusStock(UINT key) override;
+    // By the column's values; trades of equal values keep the order they were listed in.
+    using CGridReportAnalysisBase::SortByColumnId;
+    void SortByColumnId(WORD id) override;
     // -1 deletes every listed trade; else the oldest trades beyond first.
     void DeleteRows(int first);
     int ListedTrades() const { return static_cast<int>(m_rowStocks.size()); }

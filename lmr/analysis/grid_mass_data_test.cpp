@@ -1,7 +1,13 @@
 // The large-order list over the demo market: the request of the band and market, the demo server's
 // answer listed in time order, pushed trades added, and the bounds of what is listed.
 #include "lmr/analysis/analysis_demo_test_support.h"
+#include "lmr/analysis/dlg_mass_setting.h"
 #include "lmr/analysis/grid_mass_data.h"
+
+#include "common/config/config_test_support.h"
+#include "lmr/chart/uo_base_main_frame.h"
+#include "platform/testing/modal_answer.h"
+#include "platform/window/dialog_manager.h"
 
 #include "common/config/comm_notify_record.h"
 #include "tools/demo_market/demo_mass_trades.h"
@@ -12,6 +18,7 @@
 namespace {
 
 using analysis_testing::AnalysisDemoTest;
+using analysis_testing::RequestsOfType;
 
 class MassDataDemoTest : public AnalysisDemoTest {
 protected:
@@ -204,6 +211,95 @@ TEST_F(MassDataDemoTest, ABandIsValidFromFourToThirtyThousandAscending) {
     } bands[] = {{4, 5, true}, {3, 5, false}, {4, 30001, false}, {10, 10, false}, {10, 5, false}, {4, 30000, true}};
     for (const auto& b : bands)
         EXPECT_EQ(b.valid, CGridMassData::IsValidBand(b.lower, b.upper)) << b.lower << ".." << b.upper;
+}
+
+// Types the band into the band dialog and presses OK; the dialog's answer, IDCANCEL when it stayed.
+INT_PTR TypeBand(CDlgMassSetting& dialog, platform::testing::ModalAnswers& modals, const char* lower,
+                 const char* upper) {
+    modals.Act(platform::ModalKind::Dialog, [lower, upper](HWND window) {
+        SetDlgItemText(window, CDlgMassSetting::kLowerEdit, lower);
+        SetDlgItemText(window, CDlgMassSetting::kUpperEdit, upper);
+        SendMessage(window, WM_COMMAND, IDOK, 0);
+        // A dialog left open ends at the loop's next idle turn.
+        PostMessage(window, WM_APP, 0, 0);
+    }, IDCANCEL, CDlgMassSetting::kTemplateId);
+    return dialog.DoModal();
+}
+
+TEST_F(MassDataDemoTest, TheBandDialogTakesOnlyAValidBandAndSaysWhyNot) {
+    constexpr const char* kRange = "您设置的区间不是有效区间，有效区间为：〔4 - 30000 百手〕";
+    constexpr const char* kOrder = "您设置的区间不是有效区间，右区间必须大于左区间！";
+    const struct {
+        const char* lower;
+        const char* upper;
+        const char* message;
+    } cases[] = {{"4", "5", nullptr},      {"3", "5", kRange},     {"4", "30001", kRange},
+                 {"10", "10", kOrder},     {"10", "5", kOrder},    {"4", "70000", kRange},
+                 {"70000", "80000", kRange}, {"-70000", "5", kRange}};
+    for (const auto& c : cases) {
+        platform::testing::ModalAnswers modals;
+        SHORT band[2] = {7, 9};
+        CDlgMassSetting dialog(band, frame);
+        const INT_PTR result = TypeBand(dialog, modals, c.lower, c.upper);
+        std::string shown;
+        for (const auto& request : modals.Requests())
+            if (request.kind == platform::ModalKind::MessageBox)
+                shown = request.text + " / " + request.caption;
+        if (c.message == nullptr) {
+            EXPECT_EQ(IDOK, result) << c.lower << ".." << c.upper;
+            EXPECT_EQ(std::atoi(c.lower), band[0]);
+            EXPECT_EQ(std::atoi(c.upper), band[1]);
+            EXPECT_EQ("", shown);
+        } else {
+            EXPECT_NE(IDOK, result) << c.lower << ".." << c.upper;
+            EXPECT_EQ(std::string(c.message) + " / 错误", shown) << c.lower << ".." << c.upper;
+            EXPECT_EQ(7, band[0]);
+            EXPECT_EQ(9, band[1]);
+        }
+    }
+}
+
+TEST_F(MassDataDemoTest, ABandTakenIsStoredAndAskedForAtOnce) {
+    StandInApp app;
+    SetCurrentPageCode(&stock->code);
+    const size_t before = RequestsOfType(frame->containers, CGridMassData::kMassRequestType).size();
+    {
+        platform::testing::ModalAnswers modals;
+        modals.Act(platform::ModalKind::Dialog, [](HWND window) {
+            SetDlgItemText(window, CDlgMassSetting::kLowerEdit, "10");
+            SetDlgItemText(window, CDlgMassSetting::kUpperEdit, "20");
+            SendMessage(window, WM_COMMAND, IDOK, 0);
+            PostMessage(window, WM_APP, 0, 0);
+        }, IDCANCEL, CDlgMassSetting::kTemplateId);
+        EXPECT_EQ(1, EditMassBand(*grid, frame));
+    }
+    EXPECT_EQ(10, grid->Settings().lowerBound);
+    EXPECT_EQ(20, grid->Settings().upperBound);
+    EXPECT_EQ(CString("10"), app.GetProfileString("UserData", "MassClassBegin", ""));
+    EXPECT_EQ(CString("20"), app.GetProfileString("UserData", "MassClassEnd", ""));
+    const auto requests = RequestsOfType(frame->containers, CGridMassData::kMassRequestType);
+    ASSERT_EQ(before + 1, requests.size()) << "the new band is asked for, forced";
+    MassSettings sent;
+    std::memcpy(&sent, requests.back().data() + 20, sizeof sent);
+    EXPECT_EQ(10, sent.lowerBound);
+    EXPECT_EQ(20, sent.upperBound);
+    EXPECT_EQ(CString(" >= 1000手 < 2000手的大单"), MassBandHeadText(10, 20));
+
+    // A band edited into the profile by hand is taken only when valid.
+    const struct {
+        const char* lower;
+        const char* upper;
+        SHORT taken[2];
+    } stored[] = {{"10", "20", {10, 20}}, {"3", "20", {4, 8}}, {"20", "10", {4, 8}}, {"4", "30001", {4, 8}}};
+    for (const auto& c : stored) {
+        app.WriteProfileString("UserData", "MassClassBegin", c.lower);
+        app.WriteProfileString("UserData", "MassClassEnd", c.upper);
+        SHORT lower = 0;
+        SHORT upper = 0;
+        CGridMassData::ReadProfileBand(lower, upper);
+        EXPECT_EQ(c.taken[0], lower) << c.lower << ".." << c.upper;
+        EXPECT_EQ(c.taken[1], upper) << c.lower << ".." << c.upper;
+    }
 }
 
 } // namespace
