@@ -1,6 +1,7 @@
 // The large-order list over the demo market: the request of the band and market, the demo server's
 // answer listed in time order, pushed trades added, and the bounds of what is listed.
 #include "lmr/analysis/analysis_demo_test_support.h"
+#include "lmr/analysis/dlg_mass_data.h"
 #include "lmr/analysis/dlg_mass_setting.h"
 #include "lmr/analysis/grid_mass_data.h"
 
@@ -300,6 +301,49 @@ TEST_F(MassDataDemoTest, ABandTakenIsStoredAndAskedForAtOnce) {
         EXPECT_EQ(c.taken[0], lower) << c.lower << ".." << c.upper;
         EXPECT_EQ(c.taken[1], upper) << c.lower << ".." << c.upper;
     }
+}
+
+TEST_F(MassDataDemoTest, OneLargeOrderWindowAsksAtOnceAndAppliesOnlyANewValidBand) {
+    StandInApp app;
+    SetCurrentPageCode(&stock->code);
+    const auto asked = [this] { return RequestsOfType(frame->containers, CGridMassData::kMassRequestType).size(); };
+    CZovBaseDialog* slot = nullptr;
+    CDlgMassData* window = CDlgMassData::Open(&slot, frame);
+    ASSERT_NE(nullptr, window);
+    EXPECT_EQ(window, slot);
+    EXPECT_EQ(window, CDlgMassData::Open(&slot, frame)) << "one window at a time";
+    EXPECT_EQ(&window->Grid(), CWnd::FromHandlePermanent(::GetDlgItem(window->GetSafeHwnd(), CDlgMassData::kGridId)));
+    EXPECT_EQ(1u, asked()) << "the window asks when it opens";
+    EXPECT_EQ(4, static_cast<int>(window->GetDlgItemInt(CDlgMassSetting::kLowerEdit)));
+    EXPECT_EQ(8, static_cast<int>(window->GetDlgItemInt(CDlgMassSetting::kUpperEdit)));
+
+    const auto apply = [window](const char* lower, const char* upper) {
+        SetDlgItemText(window->GetSafeHwnd(), CDlgMassSetting::kLowerEdit, lower);
+        SetDlgItemText(window->GetSafeHwnd(), CDlgMassSetting::kUpperEdit, upper);
+        window->SendMessage(WM_COMMAND, MAKEWPARAM(CDlgMassData::kApplyButton, BN_CLICKED), 0);
+    };
+    // The band it shows: nothing is asked.
+    apply("4", "8");
+    EXPECT_EQ(1u, asked());
+    // A refused band: the message, and the edits show the band again.
+    {
+        platform::testing::ModalAnswers modals;
+        apply("10", "5");
+        ASSERT_EQ(1u, modals.Requests().size());
+        EXPECT_EQ("您设置的区间不是有效区间，右区间必须大于左区间！", modals.Requests()[0].text);
+    }
+    EXPECT_EQ(1u, asked());
+    EXPECT_EQ(4, static_cast<int>(window->GetDlgItemInt(CDlgMassSetting::kLowerEdit)));
+    // A new valid band: taken, stored and asked for.
+    apply("4", "5");
+    EXPECT_EQ(2u, asked());
+    EXPECT_EQ(5, window->Grid().Settings().upperBound);
+    EXPECT_EQ(CString("5"), app.GetProfileString("UserData", "MassClassEnd", ""));
+
+    // Close ends the window and empties the owner's variable.
+    window->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    platform::testing::RunUntilIdle();
+    EXPECT_EQ(nullptr, slot);
 }
 
 } // namespace
