@@ -5,22 +5,32 @@
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/grid_table_test_support.h"
 
+#include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
+#include "platform/window/message_api.h"
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
+#include <thread>
 
 namespace {
 
 class GridBlockReportTest : public GridTableTest {
 protected:
+    // Made once the test's program folder is in place: the report reads its column dictionary there.
+    void SetUp() override {
+        GridTableTest::SetUp();
+        report = std::make_unique<CGridBlockReport>();
+    }
     void TearDown() override {
         report.reset();
         GetAnalysisPageHooks() = AnalysisPageHooks{};
         GridTableTest::TearDown();
     }
-    std::unique_ptr<CGridBlockReport> report = std::make_unique<CGridBlockReport>();
+    std::unique_ptr<CGridBlockReport> report;
 };
 
 TEST_F(GridBlockReportTest, ColumnsBorrowTheDictionarysSettingsOrTakeTheReportsDefaults) {
@@ -73,6 +83,75 @@ TEST_F(GridBlockReportTest, TheRangeTextNamesTheGroupAndNoRequestIsBuiltUnasked)
     std::vector<StockUserInfo*> list{&stocks[0], &stocks[1]};
     // The record is built only while the report asks.
     EXPECT_TRUE(report->MakeQuoteRequest(&list, 7).empty());
+}
+
+// Blocks and groups from lists; reading a block's members waits at a gate the test opens.
+class GatedBlockSource : public BlockUpdateSource {
+public:
+    void EnumBlocks(CStringArray& names) override {
+        names.Add("银行");
+        names.Add("证券");
+    }
+    void ReadBlockStocks(const CString&, CArray<StockUserInfo*, StockUserInfo*>&) override {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        ++m_reads;
+        m_changed.notify_all();
+        m_changed.wait(lock, [this] { return m_open; });
+    }
+    void ReadGroupNames(CStringArray& names) override { names.Add("行业板块"); }
+    void ReadGroupBlocks(const CString&, CStringArray& names) override { names.Add("证券"); }
+    void Open() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_open = true;
+        m_changed.notify_all();
+    }
+    int Reads() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_reads;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_open = false;
+    int m_reads = 0;
+};
+
+TEST_F(GridBlockReportTest, TheReportsGroupsStayItsOwnWhileASlowUpdateRunsAndArriveWhole) {
+    auto source = std::make_shared<GatedBlockSource>();
+    CGridBlockReport::SetSourceMaker([source] { return source; });
+    ASSERT_TRUE(window.CreateEx(0, nullptr, "blocks", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr));
+    ASSERT_NE(0, report->Create(CRect(0, 0, 400, 300), &window, 0xE901, WS_CHILD | WS_VISIBLE));
+    report->SendMessage(messages::CompileDataMessage(), CGridBlockReport::kReportKind, -1);
+    // The worker is held reading the first block; the report's lists are read meanwhile.
+    while (source->Reads() == 0) {
+        platform::testing::RunUntilIdle();
+        std::this_thread::yield();
+    }
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_TRUE(report->Groups().empty());
+        EXPECT_EQ(nullptr, FindBlockGroup(report->Groups(), kAllSystemBlocksGroup));
+        platform::testing::RunUntilIdle();
+    }
+    source->Open();
+    while (report->UpdateRunning() || report->Groups().empty()) {
+        platform::testing::RunUntilIdle();
+        std::this_thread::yield();
+    }
+    ASSERT_EQ(2u, report->Groups().size());
+    EXPECT_EQ(CString(kAllSystemBlocksGroup), report->Groups()[0]->name);
+    EXPECT_EQ(CString("行业板块"), report->Groups()[1]->name);
+    EXPECT_EQ(2u, GetBlockReportCache().blocks.size());
+    // The named group's members: the second block only.
+    report->SetCurrentGroup("行业板块");
+    LlxGridBlockData* group = report->FindCurrentGroup();
+    ASSERT_NE(nullptr, group);
+    ASSERT_EQ(1, group->members->GetSize());
+    EXPECT_EQ(1u, (*group->members)[0]);
+    report->DestroyWindow();
+    report.reset();
+    GetBlockReportCache().ClearBlocks();
+    CGridBlockReport::SetSourceMaker(nullptr);
 }
 
 } // namespace
