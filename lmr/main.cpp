@@ -5,6 +5,7 @@
 // the selection calculator), then runs the application object.
 #include "lmr/account/dlg_login.h"
 #include "lmr/account/property_page_login.h"
+#include "lmr/analysis/formula_calc.h"
 #include "lmr/analysis/program_selection_sources.h"
 #include "lmr/analysis/selection_calculator.h"
 #include "lmr/frame/formula_calc_service.h"
@@ -130,5 +131,7 @@ int main(int argc, char** argv) {
     ScheduleHeadlessExit();
     const int result = AfxWinMain(argc, argv);
     SetFormulaCalcService(nullptr);
+    // The calculation's reader and data source go while the formula tables they use still exist.
+    CFormulaCalc::FreeCalcData();
     return result;
 }

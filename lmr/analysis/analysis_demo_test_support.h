@@ -5,6 +5,7 @@
 #include "lmr/analysis/analysis_page_hooks.h"
 #include "lmr/analysis/formula_calc.h"
 #include "lmr/analysis/grid_report_analysis_base.h"
+#include "lmr/chart/ask_records.h"
 #include "lmr/grid/grid_table_test_support.h"
 #include "lmr/views/page_frame_base.h"
 
@@ -34,6 +35,12 @@ namespace analysis_testing {
 class CalcFrame : public CPageFrameBase {
 public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == messages::CompileDragDataMessage() && lParam != 0) {
+            dragged.push_back({wParam, *reinterpret_cast<const PageOpenParam*>(lParam)});
+            return 1;
+        }
+        if (message == WM_COMMAND)
+            commands.push_back(LOWORD(wParam));
         if (message != messages::CompileDataMessage())
             return CPageFrameBase::WindowProc(message, wParam, lParam);
         requests.push_back(wParam);
@@ -55,12 +62,45 @@ public:
         started.push_back(CFormulaCalc::StartJob());
         return started.back();
     }
+    // The request containers handed to the servers.
+    void SendPacket(const BYTE* packet, int length, DWORD, int) override {
+        containers.emplace_back(packet, packet + length);
+    }
     CWnd* grid = nullptr;
+    std::vector<std::vector<BYTE>> containers;
+    std::vector<std::pair<WPARAM, PageOpenParam>> dragged;
+    std::vector<UINT> commands;
     // The formula chooser of the indicator kinds; null when the user cancels.
     std::function<CExpression*(WPARAM kind)> chooser;
     std::vector<WPARAM> requests;
     std::vector<int> started;
 };
+
+// The requests of the type inside the containers handed to the servers.
+inline std::vector<std::vector<BYTE>> RequestsOfType(const std::vector<std::vector<BYTE>>& containers, WORD type) {
+    std::vector<std::vector<BYTE>> found;
+    for (const auto& container : containers) {
+        if (container.size() < static_cast<size_t>(kAskContainerHeadSize))
+            continue;
+        WORD count = 0;
+        std::memcpy(&count, container.data() + 16, 2);
+        size_t at = kAskContainerHeadSize + 2 * static_cast<size_t>(count);
+        for (WORD i = 0; i < count; ++i) {
+            WORD slot = 0;
+            std::memcpy(&slot, container.data() + kAskContainerHeadSize + 2 * i, 2);
+            if (at + slot > container.size())
+                break;
+            WORD packetType = 0;
+            if (slot >= 2)
+                std::memcpy(&packetType, container.data() + at, 2);
+            if (packetType == type)
+                found.emplace_back(container.begin() + static_cast<long>(at),
+                                   container.begin() + static_cast<long>(at + slot));
+            at += slot;
+        }
+    }
+    return found;
+}
 
 class AnalysisDemoTest : public GridTableTest {
 protected:

@@ -2,6 +2,7 @@
 // What an analysis grid reaches of the page around it: the title bar of the active page frame's
 // current page and the frame's progress dialog. The page frame lives above the grids and installs
 // these when it starts; without them the grid writes no title and shows no progress.
+#include "common/formula/stock_link_param.h"
 #include "platform/base/cstring.h"
 
 #include <functional>
@@ -13,6 +14,12 @@ struct AnalysisPageHooks {
     std::function<void(const CString& text, float fraction)> showProgress;
     // Deletes the progress dialog.
     std::function<void()> closeProgress;
+    // Makes the progress dialog (modeless, no cancel) with that caption.
+    std::function<void(const CString& caption)> openProgress;
+    // Opens a block's page in the current page's view (a link record of type 130).
+    std::function<void(const StockLinkParam& link)> openLink;
+    // Whether the quote connection is up; offline while unset.
+    std::function<bool()> quoteConnected;
 };
 
 AnalysisPageHooks& GetAnalysisPageHooks();

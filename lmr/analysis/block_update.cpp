@@ -29,6 +29,10 @@ public:
         const CString folder = GetBlockFolder();
         GetPublicData()->ReadSettingSection(nullptr, &names, folder + "UsrDefblock.def", folder + "block.def");
     }
+    void ReadGroupBlocks(const CString& group, CStringArray& names) override {
+        const CString folder = GetBlockFolder();
+        GetPublicData()->ReadSettingSection(group, &names, folder + "UsrDefblock.def", folder + "block.def");
+    }
 };
 
 // Sent, not posted: a sent message overtakes posted ones, and the progress must not arrive after the

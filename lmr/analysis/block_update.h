@@ -30,6 +30,8 @@ public:
     virtual void ReadBlockStocks(const CString& name, CArray<StockUserInfo*, StockUserInfo*>& stocks) = 0;
     // The section names of the user's block definitions, then those of the system's.
     virtual void ReadGroupNames(CStringArray& names) = 0;
+    // The entry names of the group's section in the user's block definitions, then the system's.
+    virtual void ReadGroupBlocks(const CString& group, CStringArray& names) = 0;
 };
 
 // The block services of the settings.
@@ -56,6 +58,11 @@ public:
     bool Start(HWND report, std::shared_ptr<BlockUpdateSource> source);
     // The worker ends at its next step without telling the report.
     void Stop();
+    // Stops the worker and waits for it, serving what it sends meanwhile.
+    void StopAndWait() {
+        Stop();
+        Join();
+    }
     bool Running() const { return m_running; }
 
 private:

@@ -48,6 +48,7 @@ public:
         for (const auto& name : m_groups)
             names.Add(name.c_str());
     }
+    void ReadGroupBlocks(const CString&, CStringArray&) override {}
     void Hold() {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_held = true;

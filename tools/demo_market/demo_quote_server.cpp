@@ -5,7 +5,9 @@
 #include "platform/base/byte_fields.h"
 #include "recv/packet_codec.h"
 #include "recv/packet_cutter.h"
+#include "tools/demo_market/demo_blocks.h"
 #include "tools/demo_market/demo_intraday.h"
+#include "tools/demo_market/demo_mass_trades.h"
 #include "tools/demo_market/demo_quote_entries.h"
 #include "tools/demo_market/demo_store_writer.h"
 
@@ -341,6 +343,22 @@ void DemoQuoteServer::AnswerOne(Session& session, const BYTE* request, size_t le
             return;
         }
         out.push_back(DemoQuoteList(*model_, *walk_, type, request, instruments, false));
+        return;
+    }
+    case kDemoBlockQuoteType: {
+        std::string answer = DemoBlockQuoteAnswer(*model_, *walk_, request, length);
+        if (answer.empty())
+            ++session.badPackets;
+        else
+            out.push_back(std::move(answer));
+        return;
+    }
+    case kDemoMassTradesType: {
+        std::string answer = DemoMassTradesAnswer(*model_, request, length);
+        if (answer.empty())
+            ++session.badPackets;
+        else
+            out.push_back(std::move(answer));
         return;
     }
     case kDemoIndexTickers: {

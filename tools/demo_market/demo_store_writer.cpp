@@ -13,6 +13,7 @@
 #include "common/store/pinyin_abbreviation.h"
 #include "common/store/store_answer.h"
 #include "platform/base/clock.h"
+#include "tools/demo_market/demo_blocks.h"
 #include "tools/demo_market/demo_finance.h"
 #include "tools/demo_market/demo_intraday.h"
 #include "tools/demo_market/demo_quote_entries.h"
@@ -199,6 +200,7 @@ bool WriteDemoStore(const DemoModel& model) {
     // The quotes of the trade date at its close: where the live walk starts.
     const DemoLiveWalk closing(model);
     DemoFile(DemoQuoteList(model, closing, kDemoQuoteListType, nullptr, quoted, false));
+    written = WriteDemoSystemBlocks(model) && written;
     return written && WriteDemoStoreStamp(model);
 }
 

@@ -1,0 +1,349 @@
+#include "lmr/analysis/grid_mass_data.h"
+
+#include "common/config/comm_notify_record.h"
+#include "common/config/marvane_app.h"
+#include "common/stock/stock_user_info.h"
+#include "lmr/analysis/analysis_page_hooks.h"
+#include "lmr/chart/ask_dispatch.h"
+#include "lmr/chart/code_lookups.h"
+#include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/grid/market_word.h"
+#include "lmr/grid/uo_grid_table_open.h"
+#include "lmr/settings/public_data.h"
+#include "lmr/settings/value_format.h"
+#include "lmr/views/page_frame_base.h"
+#include "platform/base/byte_fields.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr WORD kMassTimeColumn = 11000;
+constexpr WORD kMassPriceColumn = 10049;
+constexpr WORD kMassVolumeColumn = 10052;
+constexpr WORD kMassTradesColumn = 11006;
+constexpr int kMassShowFlags = 0x1100000;
+constexpr SHORT kMassRequestUnits = 18;
+constexpr WORD kBlockMarketGroup = 0x1400;
+constexpr WORD kUnitVolumeGroup = 0x4000;
+constexpr int kMostSingleTrades = 999998;
+
+#pragma pack(push, 1)
+struct MassAnswerEntry {
+    int minute;
+    CodeInfo code;
+    int price;
+    int volume;
+    int trades;
+};
+struct MassPushEntry {
+    CodeInfo code;
+    BYTE unused[2];
+    SHORT minute;
+    int price;
+    DWORD volume;
+};
+#pragma pack(pop)
+static_assert(sizeof(MassAnswerEntry) == CGridMassData::kAnswerEntrySize);
+static_assert(sizeof(MassPushEntry) == CGridMassData::kPushEntrySize);
+
+CString MassNumberText(int value, char lead) {
+    char text[kFormattedValueSize];
+    FormatLongValue(value, 0, 1, 0, text, 0);
+    CString formatted = text;
+    if (!formatted.IsEmpty())
+        formatted.SetAt(0, lead);
+    return formatted;
+}
+
+CPageFrameBase* PageFrameAround(const CWnd* window) {
+    for (HWND at = window != nullptr ? window->m_hWnd : nullptr; at != nullptr; at = ::GetParent(at))
+        if (auto* frame = dynamic_cast<CPageFrameBase*>(CWnd::FromHandlePermanent(at)))
+            return frame;
+    return nullptr;
+}
+
+} // namespace
+
+bool CGridMassData::IsValidBand(int lower, int upper) {
+    return lower < upper && lower >= kLeastBound && upper <= kMostBound;
+}
+
+void CGridMassData::ReadProfileBand(SHORT& lower, SHORT& upper) {
+    lower = kDefaultLower;
+    upper = kDefaultUpper;
+    IMarvaneApp* app = GetMarvaneApp();
+    if (app == nullptr)
+        return;
+    const int stored[2] = {std::atoi(app->GetProfileString(kProfileSection, kLowerKey, "4")),
+                           std::atoi(app->GetProfileString(kProfileSection, kUpperKey, "8"))};
+    // A band edited into the file by hand is taken only when it is a valid one.
+    if (IsValidBand(stored[0], stored[1])) {
+        lower = static_cast<SHORT>(stored[0]);
+        upper = static_cast<SHORT>(stored[1]);
+    }
+}
+
+CGridMassData::CGridMassData() {
+    ReadProfileBand(m_settings.lowerBound, m_settings.upperBound);
+}
+
+CGridMassData::~CGridMassData() {
+    ClearCalcData(TRUE, -1);
+    DeleteRows(-1);
+}
+
+void CGridMassData::SetBand(SHORT lower, SHORT upper) {
+    m_settings.lowerBound = lower;
+    m_settings.upperBound = upper;
+}
+
+void CGridMassData::SaveBand(SHORT lower, SHORT upper) {
+    SetBand(lower, upper);
+    if (IMarvaneApp* app = GetMarvaneApp()) {
+        CString text;
+        text.Format("%d", lower);
+        app->WriteProfileString(kProfileSection, kLowerKey, text);
+        text.Format("%d", upper);
+        app->WriteProfileString(kProfileSection, kUpperKey, text);
+    }
+}
+
+void CGridMassData::ResetColumnIndexMap(const CString& name) {
+    RemoveColumns(0, -1);
+    for (WORD id : {kMassTimeColumn, kNameColumn, kMassPriceColumn, kMassVolumeColumn, kMassTradesColumn})
+        AddColumn(id);
+    CUOGridTable::ResetColumnIndexMap(name);
+}
+
+AskPacket CGridMassData::MakeMassRequest(const StockUserInfo* stock, BYTE serial, int force) {
+    if (m_settings.lowerBound == 0 || stock == nullptr)
+        return {};
+    if (force == 0 && stock->code.market == m_settings.marketWord)
+        return {};
+    ClearCalcData(TRUE, -1);
+    DeleteRows(-1);
+    TableUpdateParam empty;
+    empty.flags = 0x100000;
+    empty.rowCount = 0;
+    CUOGridTable::ApplyTableUpdate(&empty);
+    m_requestSent = true;
+    m_settings.marketWord = stock->code.market;
+    std::memset(m_settings.serverArea, 0, sizeof m_settings.serverArea);
+
+    AskPacket packet(kRequestSize, 0);
+    AskDataHead head{};
+    head.type = kMassRequestType;
+    head.serial = serial;
+    head.key = GetRequesterToken();
+    head.code = stock->code;
+    head.count = kMassRequestUnits;
+    std::memcpy(packet.data(), &head, sizeof head);
+    MassSettings sent = m_settings;
+    // The server knows the kinds 0, 3 and 4 of a market by kind 1.
+    const WORD kind = sent.marketWord & 0x0F;
+    if (kind == 0 || kind == 3 || kind == 4)
+        sent.marketWord = static_cast<WORD>((sent.marketWord & 0xFFF0) | 1);
+    std::memcpy(packet.data() + sizeof head, &sent, sizeof sent);
+    return packet;
+}
+
+void CGridMassData::RequestMassData(int force) {
+    CPageFrameBase* frame = GetActiveChildFrame();
+    StockUserInfo* stock = GetStockByCodeInfo(nullptr, FALSE);
+    if (frame == nullptr || stock == nullptr)
+        return;
+    const BYTE serial = NextAskSerial(1);
+    AskPacket packet = MakeMassRequest(stock, serial, force);
+    if (packet.empty())
+        return;
+    std::vector<AskPacket> packets{std::move(packet)};
+    SendAskBatch(serial, packets, {stock}, kAskSendAtOnce);
+}
+
+int CGridMassData::OnAnswer(const CommNotifyRecord* event) {
+    int length = 0;
+    const BYTE* packet = WholePacketOf(event, &length);
+    const AskDataHead* head = packet != nullptr ? AskHeadOf(packet, length) : nullptr;
+    if (head == nullptr || head->type != kMassRequestType)
+        return CGridReportAnalysisBase::OnAnswer(event);
+    if (head->key != GetRequesterToken() || static_cast<size_t>(length) < kAnswerEntriesAt)
+        return 0;
+    const DWORD count = ReadField<DWORD>(packet, kAnswerCountAt);
+    // The count is checked against the bytes present before anything is read.
+    if (count == 0 || count >= 65536 ||
+        count > (static_cast<size_t>(length) - kAnswerEntriesAt) / kAnswerEntrySize)
+        return 0;
+    OnQuoteAnswer(packet, length, static_cast<int>(count));
+    return 0;
+}
+
+ZovOneRowData* CGridMassData::AddTrade(const StockUserInfo& stock, int minute, LONG price) {
+    m_rowStocks.push_back(std::make_unique<StockUserInfo>(stock));
+    StockUserInfo* copy = m_rowStocks.back().get();
+    ZovOneRowData* row = GetOrAddRowData(copy);
+    SHORT firstPeriod = 0;
+    SHORT open = 0;
+    SHORT second = 0;
+    CTime openTime;
+    CTime secondTime;
+    if (GetTradeSessionInfo(copy, &firstPeriod, &open, &second, &openTime, &secondTime) != 0)
+        row->SetItem(kMassTimeColumn, FormatTradeMinute(minute, firstPeriod, second, open), "",
+                     ZovDataItem::kNumericText);
+    char text[kFormattedValueSize];
+    FormatLongValue(price, copy->prevClose, GetCodePriceUnit(&copy->code), static_cast<short>(GetCodeDecimals(&copy->code)),
+                    text, 0);
+    row->SetItem(kMassPriceColumn, text, "", ZovDataItem::kNumericText);
+    return row;
+}
+
+void CGridMassData::ShowTrades(int count) {
+    TableUpdateParam update;
+    update.flags = kMassShowFlags;
+    update.rowCount = count;
+    CUOGridTable::ApplyTableUpdate(&update);
+    if (currentPage >= pageCount && pageCount > 0)
+        currentPage = pageCount - 1;
+    // Earlier trades first.
+    sortAscending = 1;
+    SortByColumnId(kMassTimeColumn);
+}
+
+void CGridMassData::OnQuoteAnswer(const BYTE* packet, int length, int count) {
+    if (packet == nullptr || count <= 0 ||
+        static_cast<size_t>(count) > (static_cast<size_t>(length) - kAnswerEntriesAt) / kAnswerEntrySize)
+        return;
+    std::memcpy(m_settings.serverArea, packet + 16, sizeof m_settings.serverArea);
+    ClearCalcData(TRUE, -1);
+    DeleteRows(-1);
+    int listed = 0;
+    for (int i = 0; i < count; ++i) {
+        MassAnswerEntry entry;
+        std::memcpy(&entry, packet + kAnswerEntriesAt + static_cast<size_t>(i) * kAnswerEntrySize, sizeof entry);
+        if (entry.volume < m_settings.lowerBound * 100 || entry.volume >= m_settings.upperBound * 100)
+            continue;
+        const StockUserInfo* stock = GetStockByCodeInfo(&entry.code, FALSE);
+        if (stock == nullptr)
+            continue;
+        ++listed;
+        ZovOneRowData* row = AddTrade(*stock, entry.minute, entry.price);
+        row->SetItem(kMassVolumeColumn, MassNumberText(entry.volume, '+'), "", ZovDataItem::kNumericText);
+        row->SetItem(kMassTradesColumn,
+                     entry.trades >= 1 && entry.trades <= kMostSingleTrades ? MassNumberText(entry.trades, '+')
+                                                                             : CString(),
+                     "", ZovDataItem::kNumericText);
+    }
+    ShowTrades(listed);
+}
+
+void CGridMassData::OnPushUpdate(const BYTE* packet, int length, int count) {
+    if (packet == nullptr || static_cast<size_t>(length) < kPushEntriesAt || count <= 0 ||
+        ReadField<WORD>(packet, 0) != kTradePushType || ReadField<DWORD>(packet, 4) != kTradePushType ||
+        ReadField<SHORT>(packet, kPushCountAt) != count ||
+        static_cast<size_t>(count) > (static_cast<size_t>(length) - kPushEntriesAt) / kPushEntrySize)
+        return;
+    bool hit = false;
+    for (int i = 0; i < count; ++i) {
+        MassPushEntry entry;
+        std::memcpy(&entry, packet + kPushEntriesAt + static_cast<size_t>(i) * kPushEntrySize, sizeof entry);
+        const DWORD lots = entry.volume / 100;
+        if (lots < static_cast<DWORD>(m_settings.lowerBound) * 100 || lots >= static_cast<DWORD>(m_settings.upperBound) * 100)
+            continue;
+        hit = true;
+        const StockUserInfo* stock = GetStockByCodeInfo(&entry.code, FALSE);
+        if (stock == nullptr)
+            continue;
+        ZovOneRowData* row = AddTrade(*stock, entry.minute, entry.price);
+        const DWORD divisor = (stock->code.market & 0xF000) == kUnitVolumeGroup ? 1 : 100;
+        const ZovDataItem* price = row->GetItem(kMassPriceColumn);
+        const char lead = price != nullptr && !price->text.IsEmpty() ? price->text[0] : '+';
+        row->SetItem(kMassVolumeColumn, MassNumberText(static_cast<int>(entry.volume / divisor), lead), "",
+                     ZovDataItem::kNumericText);
+    }
+    if (hit && IsWindowVisible())
+        ShowTrades(ListedTrades());
+}
+
+void CGridMassData::SortByColumnId(WORD id) {
+    if (id != kMassTimeColumn && id != kMassPriceColumn && id != kMassVolumeColumn && id != kMassTradesColumn)
+        return CGridReportAnalysisBase::SortByColumnId(id);
+    std::vector<std::pair<StockUserInfo*, double>> order;
+    order.reserve(m_rowStocks.size());
+    for (const auto& trade : m_rowStocks)
+        order.emplace_back(trade.get(), GetSortValue(GetRowData(trade.get()), id));
+    const bool ascending = sortAscending != 0;
+    std::stable_sort(order.begin(), order.end(), [ascending](const auto& a, const auto& b) {
+        return ascending ? a.second < b.second : a.second > b.second;
+    });
+    ClearCodeList();
+    if (!order.empty())
+        m_codeList.SetSize(fixedRowCount);
+    for (const auto& entry : order)
+        m_codeList.Add(entry.first);
+    RefillShownRows();
+}
+
+void CGridMassData::DeleteRows(int first) {
+    if (first == -1) {
+        m_rowStocks.clear();
+        return;
+    }
+    while (static_cast<int>(m_rowStocks.size()) > first && !m_rowStocks.empty()) {
+        m_rowData.erase(m_rowStocks.front().get());
+        m_rowStocks.erase(m_rowStocks.begin());
+    }
+}
+
+int CGridMassData::OpenFocusStock(UINT /*key*/) {
+    StockUserInfo* stock = GetStockByRow(GetFocusCell().row);
+    if (stock == nullptr)
+        return 0;
+    if ((stock->code.market & 0xFFF0) == kBlockMarketGroup) {
+        StockLinkParam link{};
+        link.Init();
+        link.type = 130;
+        link.code = stock->code;
+        link.SetName(stock->GetName());
+        link.flags = GetPublicData()->BlockExists(stock->GetName()) ? 0x8300 : 0x8200;
+        if (GetAnalysisPageHooks().openLink)
+            GetAnalysisPageHooks().openLink(link);
+        return 1;
+    }
+    const TableOpenHooks& hooks = GetTableOpenHooks();
+    return hooks.openInstrumentPage && hooks.openInstrumentPage(GetActiveChildFrame(), stock, nullptr, false) != nullptr;
+}
+
+void CGridMassData::OnRefreshTimer() {
+    KillTimer(RefreshTimerId());
+    m_refreshTimer = 0;
+    CPageFrameBase* active = GetActiveChildFrame();
+    if (IsWindowVisible() && (active == nullptr || PageFrameAround(this) == active))
+        RequestMassData(1);
+}
+
+LRESULT CGridMassData::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CREATE: {
+        if (CGridReportAnalysisBase::WindowProc(message, wParam, lParam) == -1)
+            return -1;
+        m_refreshTimer = SetTimer(RefreshTimerId(), kRefreshMs, nullptr);
+        return 0;
+    }
+    case WM_DESTROY:
+        if (m_refreshTimer != 0)
+            KillTimer(RefreshTimerId());
+        m_refreshTimer = 0;
+        break;
+    case WM_TIMER:
+        if (wParam == RefreshTimerId()) {
+            OnRefreshTimer();
+            return 0;
+        }
+        break;
+    default:
+        break;
+    }
+    return CGridReportAnalysisBase::WindowProc(message, wParam, lParam);
+}
