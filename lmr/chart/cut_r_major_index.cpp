@@ -23,6 +23,7 @@
 #include "platform/window/wnd.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
