@@ -27,6 +27,9 @@ public:
     BOOL OnLButtonDown(UINT flags, int x, int y, CUOView* view) override;
     BOOL OnLButtonDblClk(UINT flags, int x, int y, CUOView* view) override;
     BOOL OnSetCursor(int hit, int x, int y) override;
+    // The small trend chart takes no keys here.
+    BOOL OnKeyDown(UINT, UINT, UINT, CUOView*) override { return FALSE; }
+    using CCutBase::OnKeyDown;
     BYTE* MakeAsk(StockUserInfo** stock, BYTE serial, int* outLength, int askId,
                   std::vector<StockUserInfo*>* stocks, AskPacketList* packets,
                   std::vector<int>* lengths) override;

@@ -6,6 +6,8 @@
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/uo_view.h"
 
+IMPLEMENT_DYNCREATE(CCutRUserDefine, CCutBase)
+
 namespace {
 
 constexpr DWORD kMoveCostRemovedStyle = 0x40040;

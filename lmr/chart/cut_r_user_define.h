@@ -11,6 +11,8 @@ class COutDrawDispHolder;
 class CUOBaseMainFrame;
 
 class CCutRUserDefine : public CCutBase {
+    DECLARE_DYNCREATE(CCutRUserDefine)
+
 public:
     static constexpr int kMoveCost = 1;
     static constexpr int kTestFigure = 2;

@@ -8,12 +8,14 @@
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/uo_view.h"
 
+#include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
 #include "tools/fuzz/fuzz_program_folder.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -36,6 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = [] {
         UseFuzzProgramFolder("spread_answers");
         RegisterDemoMarkets();
+        // The markets live for the run and are freed at its end.
+        std::atexit([] { FreeAllBourseInfo(); });
         return true;
     }();
     (void)ready;
