@@ -247,6 +247,22 @@ TEST_F(ReportSettingsTest, OptimisedParametersShowAsDashesAndTheirRanges) {
     EXPECT_GBK_EQ("技术指标-MA3(5,10,20)", ValueOf("测试方法："));
 }
 
+TEST_F(ReportSettingsTest, AnOptimisedParameterAloneKeepsBothBrackets) {
+    CExpression lone;
+    lone.SetName("ONE");
+    lone.kind = FormulaKindIndicator;
+    lone.AddParam("N", systest_testing::DriverParameter(5, 1, 10, 1));
+    TExchExp exp;
+    exp.formula = &lone;
+    driver->SetParam(exp);
+    TExchOptimize optimize;
+    ASSERT_EQ(optimize.InitFromFormula(&lone, false), 1);
+    optimize.selected[0] = 'y';
+    EXPECT_EQ(std::string(ExchOptimizeText(*driver, optimize, 1, -1)), "(-)");
+    optimize.selected[0] = 'n';
+    EXPECT_EQ(std::string(ExchOptimizeText(*driver, optimize, 1, -1)), "(5)");
+}
+
 TEST_F(ReportSettingsTest, BuyConditionTexts) {
     UseStocks(1);
     TExchExp exp;
