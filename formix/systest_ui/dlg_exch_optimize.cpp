@@ -39,27 +39,29 @@ const platform::DialogResource optimizeTemplate(platform::DialogTemplate{
     "宋体",
     9,
     {
-        {Optimize::kList, "SysListView32", "", WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS,
-         5, 5, 390, 150},
-        {Optimize::kDefaultRadio, "Button", "缺省测试策略", WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON,
-         5, 162, 70, 10},
+        {Optimize::kList, "SysListView32", "",
+         WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS, 5, 5, 390, 150},
+        {Optimize::kDefaultRadio, "Button", "缺省测试策略",
+         WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON, 5, 162, 70, 10},
         {Optimize::kCustomRadio, "Button", "自定测试策略", WS_VISIBLE | BS_AUTORADIOBUTTON, 80, 162, 70, 10},
-        {Optimize::kCheckAllBox, "Button", "全部选中", WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_AUTOCHECKBOX, 160,
-         162, 50, 10},
+        {Optimize::kCheckAllBox, "Button", "全部选中", WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_AUTOCHECKBOX,
+         160, 162, 50, 10},
         {-1, "Static", "测试目标:", WS_VISIBLE, 220, 163, 40, 10},
-        {Optimize::kTargetList, "ComboBox", "", WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 262, 161,
-         60, 80},
+        {Optimize::kTargetList, "ComboBox", "", WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 262,
+         161, 60, 80},
         {-1, "Static", "计算周期:", WS_VISIBLE, 5, 180, 40, 10},
-        {Optimize::kPeriodList, "ComboBox", "", WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 47, 178,
-         50, 80},
+        {Optimize::kPeriodList, "ComboBox", "", WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 47,
+         178, 50, 80},
         {-1, "Static", "测试时段:", WS_VISIBLE, 105, 180, 40, 10},
         {Optimize::kFirstDay, "SysDateTimePick32", "", WS_VISIBLE | WS_TABSTOP, 147, 178, 100, 13},
         {-1, "Static", "-到-", WS_VISIBLE, 250, 180, 18, 10},
         {Optimize::kLastDay, "SysDateTimePick32", "", WS_VISIBLE | WS_TABSTOP, 270, 178, 100, 13},
-        {Optimize::kAllDataBox, "Button", "本地全部数据", WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 5, 198, 70, 10},
+        {Optimize::kAllDataBox, "Button", "本地全部数据", WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 5, 198,
+         70, 10},
         {Optimize::kProgress, "msctls_progress32", "", PBS_SMOOTH, 5, 215, 270, 10},
         {Optimize::kStatusText, "Static", "测试前，请保证盘后数据完整", WS_VISIBLE, 5, 215, 270, 10},
-        {Optimize::kStartButton, "Button", "开始", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 285, 238, 50, 14},
+        {Optimize::kStartButton, "Button", "开始", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 285, 238, 50,
+         14},
         {Optimize::kExitButton, "Button", "退出", WS_VISIBLE | WS_TABSTOP, 345, 238, 50, 14},
     }});
 
@@ -169,7 +171,8 @@ void CDlgExchOptimize::CollectFormulas() {
     IFormulaTreeManager* manager = FormulaTreeManager();
     CTreeCtrlFormula* tree = manager ? manager->FindTreeByTitle(TitleOfKind(FormulaKindSystem)) : nullptr;
     if (tree)
-        WalkFormulas(*tree, tree->GetRootItem(), [this](CExpression* formula) { m_batch->allFormulas.Add(formula); });
+        WalkFormulas(*tree, tree->GetRootItem(),
+                     [this](CExpression* formula) { m_batch->allFormulas.Add(formula); });
 }
 
 void CDlgExchOptimize::FillRow(CExpression* formula, int row) {

@@ -73,7 +73,8 @@ TEST_F(SelectionTest, RowsAreTheTradingSystemsInTreeOrderAndNothingCheckedEndsAt
         status = Status();
         Press(CDlgExchOptimize::kExitButton);
     });
-    EXPECT_EQ(names, (std::vector<std::string>{"ALPHA", "MACROSS", "ZETA"})) << "the tree keeps names in order";
+    EXPECT_EQ(names, (std::vector<std::string>{"ALPHA", "MACROSS", "ZETA"}))
+        << "the tree keeps names in order";
     EXPECT_GBK_EQ("无参数", values.at(0));
     EXPECT_GBK_EQ("完成优选!", status);
 }
@@ -107,7 +108,8 @@ TEST_F(SelectionTest, ACheckedSystemGetsTheFiguresOfItsBestRunByTheChosenTarget)
 
 TEST_F(SelectionTest, LeavingDuringABatchStopsIt) {
     for (int i = 0; i < 6; ++i)
-        hostWindow->Add(0x1101, ("60002" + std::to_string(i)).c_str(), systest_ui_testing::SwingingBars(300, i));
+        hostWindow->Add(0x1101, ("60002" + std::to_string(i)).c_str(),
+                        systest_ui_testing::SwingingBars(300, i));
     RunDialog([&](CDlgExchOptimize& d) {
         for (auto& entry : hostWindow->entries)
             d.BatchCalc().batchStocks.Add(&entry->info);

@@ -21,26 +21,29 @@ std::vector<platform::DialogItem> ParamSetItems() {
         const short y = static_cast<short>(8 + 30 * r);
         const int label = Set::kFirstLabel + Set::kRowStride * r;
         const int edit = Set::kFirstEdit + Set::kRowStride * r;
-        items.push_back({Set::kFirstBox + r, "Button", "", WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 8, y, 120, 10});
+        items.push_back(
+            {Set::kFirstBox + r, "Button", "", WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 8, y, 120, 10});
         items.push_back({label, "Static", "最小值", WS_VISIBLE, 8, static_cast<short>(y + 14), 28, 10});
-        items.push_back({edit, "Edit", "", WS_VISIBLE | WS_BORDER | WS_TABSTOP, 37, static_cast<short>(y + 12),
-                         40, 12});
+        items.push_back(
+            {edit, "Edit", "", WS_VISIBLE | WS_BORDER | WS_TABSTOP, 37, static_cast<short>(y + 12), 40, 12});
         items.push_back({label + 1, "Static", "最大值", WS_VISIBLE, 82, static_cast<short>(y + 14), 28, 10});
         items.push_back({edit + 1, "Edit", "", WS_VISIBLE | WS_BORDER | WS_TABSTOP, 111,
                          static_cast<short>(y + 12), 40, 12});
-        items.push_back({label + 2, "Static", "测试步长", WS_VISIBLE, 156, static_cast<short>(y + 14), 35, 10});
+        items.push_back(
+            {label + 2, "Static", "测试步长", WS_VISIBLE, 156, static_cast<short>(y + 14), 35, 10});
         items.push_back({edit + 2, "Edit", "", WS_VISIBLE | WS_BORDER | WS_TABSTOP, 192,
                          static_cast<short>(y + 12), 40, 12});
     }
     items.push_back({Set::kCountText, "Static", "计算次数统计", WS_VISIBLE, 8, 130, 230, 10});
-    items.push_back({Set::kOkButton, "Button", "确定", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 120, 145, 50, 14});
+    items.push_back(
+        {Set::kOkButton, "Button", "确定", WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 120, 145, 50, 14});
     items.push_back({IDCANCEL, "Button", "取消", WS_VISIBLE | WS_TABSTOP, 180, 145, 50, 14});
     return items;
 }
 
 const platform::DialogResource paramSetTemplate(platform::DialogTemplate{
-    Set::kTemplate, "参数优选设置", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, 0, 0, 245, 165, "宋体", 9,
-    ParamSetItems()});
+    Set::kTemplate, "参数优选设置", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 0, 0, 0, 245, 165,
+    "宋体", 9, ParamSetItems()});
 
 CString TwoDecimals(double value) {
     char text[64];
@@ -51,10 +54,11 @@ CString TwoDecimals(double value) {
 } // namespace
 
 BEGIN_MESSAGE_MAP(CDlgExchParamSet, CZovBaseDialog)
-ON_CONTROL_RANGE(BN_CLICKED, CDlgExchParamSet::kFirstBox, CDlgExchParamSet::kFirstBox + CDlgExchParamSet::kRows - 1,
-                 &CDlgExchParamSet::OnRowBox)
+ON_CONTROL_RANGE(BN_CLICKED, CDlgExchParamSet::kFirstBox,
+                 CDlgExchParamSet::kFirstBox + CDlgExchParamSet::kRows - 1, &CDlgExchParamSet::OnRowBox)
 ON_CONTROL_RANGE(EN_CHANGE, CDlgExchParamSet::kFirstEdit,
-                 CDlgExchParamSet::kFirstEdit + CDlgExchParamSet::kRowStride * (CDlgExchParamSet::kRows - 1) + 2,
+                 CDlgExchParamSet::kFirstEdit + CDlgExchParamSet::kRowStride * (CDlgExchParamSet::kRows - 1) +
+                     2,
                  &CDlgExchParamSet::OnRowEdit)
 ON_COMMAND(CDlgExchParamSet::kOkButton, &CDlgExchParamSet::OnAccept)
 END_MESSAGE_MAP()
@@ -119,7 +123,8 @@ void CDlgExchParamSet::EnableRow(int row, bool enable) {
 
 void CDlgExchParamSet::WriteCount() {
     char text[96];
-    std::snprintf(text, sizeof text, "总共要进行%lld次计算", static_cast<long long>(ExchCombinationCount(m_settings)));
+    std::snprintf(text, sizeof text, "总共要进行%lld次计算",
+                  static_cast<long long>(ExchCombinationCount(m_settings)));
     SetDlgItemText(kCountText, text);
 }
 
@@ -153,7 +158,8 @@ void CDlgExchParamSet::OnRowEdit(UINT id) {
 void CDlgExchParamSet::OnAccept() {
     if (ExchCombinationCount(m_settings) >= kMostRuns) {
         char text[96];
-        std::snprintf(text, sizeof text, "优化计算次数不能大于%d次!\n请您重新设置!", static_cast<int>(kMostRuns));
+        std::snprintf(text, sizeof text, "优化计算次数不能大于%d次!\n请您重新设置!",
+                      static_cast<int>(kMostRuns));
         ExchWarning(this, text);
         return;
     }

@@ -40,7 +40,8 @@ protected:
     // Runs the dialog on source; act plays inside it. The dialog's answer.
     INT_PTR Run(TExchOptimize* source, std::function<void(CWnd&)> act) {
         answers.Act(
-            ModalKind::Dialog, [act](HWND dialog) { act(*CWnd::FromHandle(dialog)); }, IDCANCEL, Set::kTemplate);
+            ModalKind::Dialog, [act](HWND dialog) { act(*CWnd::FromHandle(dialog)); }, IDCANCEL,
+            Set::kTemplate);
         CDlgExchParamSet dialog(source, nullptr);
         return dialog.DoModal();
     }
@@ -77,7 +78,8 @@ TEST_F(ParamSetTest, TenThousandRunsAreRefusedAndNineThousandNineHundredPass) {
                       Press(dialog, Set::kOkButton);
                   }),
               IDOK);
-    EXPECT_EQ(counts, (std::vector<std::string>{"总共要进行10000次计算", "总共要进行10000次计算", "总共要进行9900次计算"}));
+    EXPECT_EQ(counts, (std::vector<std::string>{"总共要进行10000次计算", "总共要进行10000次计算",
+                                                "总共要进行9900次计算"}));
     EXPECT_EQ(Messages(), (std::vector<std::string>{"优化计算次数不能大于10000次!\n请您重新设置!"}));
     EXPECT_EQ(answers.Requests().at(1).caption, "评测系统提示");
     EXPECT_DOUBLE_EQ(source.ranges[2].maxValue, 99) << "OK copied the settings back";
@@ -96,8 +98,11 @@ TEST_F(ParamSetTest, AHugeGridShowsItsRealSizeAndIsRefused) {
 }
 
 TEST_F(ParamSetTest, RowsShowTheirRangesAndAZeroStepAsATwentiethOfTheRange) {
-    TExchOptimize source = Ranges({{"FAST", 3, 7, 0, 'y'}, {"SLOW", 10, 50, 0, 'n'}, {"C", 1, 2, 0.5, 'n'},
-                                   {"D", 1, 9, 1, 'n'}, {"E", 5, 6, 1, 'y'}});
+    TExchOptimize source = Ranges({{"FAST", 3, 7, 0, 'y'},
+                                   {"SLOW", 10, 50, 0, 'n'},
+                                   {"C", 1, 2, 0.5, 'n'},
+                                   {"D", 1, 9, 1, 'n'},
+                                   {"E", 5, 6, 1, 'y'}});
     std::vector<std::string> shown;
     bool slowEnabled = true, fastEnabled = false;
     Run(&source, [&](CWnd& dialog) {

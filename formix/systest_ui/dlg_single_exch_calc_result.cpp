@@ -3,10 +3,10 @@
 #include "common/formula/formula_definition.h"
 #include "formix/systest/exch_calc_main.h"
 
-#include <iterator>
 #include "platform/window/dialog_data_exchange.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_map.h"
+#include <iterator>
 
 namespace {
 
@@ -30,9 +30,12 @@ const platform::DialogResource resultWindowTemplate(platform::DialogTemplate{
         {CDlgSingleExchCalcResult::kDealList, "SysListView32", "",
          WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 5, 20, 410, 150},
         {CDlgSingleExchCalcResult::kInstrumentList, "SysListView32", "",
-         WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 5, 195, 410, 80},
-        {CDlgSingleExchCalcResult::kSaveButton, "Button", "保存结果", WS_VISIBLE | WS_TABSTOP, 300, 280, 50, 14},
-        {CDlgSingleExchCalcResult::kCloseButton, "Button", "关闭窗口", WS_VISIBLE | WS_TABSTOP, 360, 280, 50, 14},
+         WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 5, 195, 410,
+         80},
+        {CDlgSingleExchCalcResult::kSaveButton, "Button", "保存结果", WS_VISIBLE | WS_TABSTOP, 300, 280, 50,
+         14},
+        {CDlgSingleExchCalcResult::kCloseButton, "Button", "关闭窗口", WS_VISIBLE | WS_TABSTOP, 360, 280, 50,
+         14},
     }});
 
 } // namespace

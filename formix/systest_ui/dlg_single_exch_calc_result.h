@@ -24,7 +24,7 @@ public:
     // Created modeless at once; *ownerSlot is cleared when the window is destroyed.
     CDlgSingleExchCalcResult(CWnd* parent, CDlgSingleExchCalcResult** ownerSlot);
 
-    // 1, or -1 without a calculation (null takes none: the window shows the one it is given).
+    // 1, or -1 without a calculation: the window shows the test its owner gives it.
     int SetCalculation(CExchCalcMain* calc, int resultId);
     // Shows the result with that id; an unknown id changes nothing.
     void ShowResult(int resultId);

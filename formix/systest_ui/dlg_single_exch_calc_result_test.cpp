@@ -40,9 +40,10 @@ protected:
     void RunInstruments(int count) {
         for (int i = 0; i < count; ++i) {
             const char* codes[] = {"600000", "000002", "600036"};
-            MemoryInstrument& one = host.Add(i == 1 ? 0x1201 : 0x1101, codes[i],
-                                             std::vector<LONG>(20, 1000 + 10 * i));
-            MemoryExchHost::SignalAt(one, i == 1 ? std::initializer_list<int>{1, 8} : std::initializer_list<int>{1});
+            MemoryInstrument& one =
+                host.Add(i == 1 ? 0x1201 : 0x1101, codes[i], std::vector<LONG>(20, 1000 + 10 * i));
+            MemoryExchHost::SignalAt(one, i == 1 ? std::initializer_list<int>{1, 8}
+                                                 : std::initializer_list<int>{1});
         }
         Run();
         ASSERT_EQ(recorder.log.back().code, kExchNotifyFinished);
@@ -59,7 +60,8 @@ protected:
     void ClickRow(int row) {
         CRect item;
         window->InstrumentList().GetItemRect(row, &item, LVIR_BOUNDS);
-        platform::testing::Click(window->InstrumentList().m_hWnd, CPoint(item.left + 10, item.CenterPoint().y));
+        platform::testing::Click(window->InstrumentList().m_hWnd,
+                                 CPoint(item.left + 10, item.CenterPoint().y));
     }
     std::vector<std::string> DealCodes() {
         std::vector<std::string> codes;

@@ -84,8 +84,8 @@ CString ExchBuyText(const TExchExp& exp, const TExchBuy& buy) {
     const BYTE kind = buy.compare.kind;
     if (kind >= 8 && kind <= 10)
         return "公式中定义的买入条件";
-    CString text = exp.KindName() + "-" + (exp.formula ? exp.formula->GetName() : CString()) +
-                   exp.ParameterText();
+    CString text =
+        exp.KindName() + "-" + (exp.formula ? exp.formula->GetName() : CString()) + exp.ParameterText();
     if (exp.formula && exp.formula->GetType() == FormulaKindSystem)
         return text + " 公式定义的买入条件";
     return text + "指标线:" + buy.lineName + CompareText(buy);

@@ -10,7 +10,8 @@ std::vector<CString> FormulaLineNames(CExpression* formula) {
     std::vector<CString> names;
     CExpression* source = formula;
     CValue* found = nullptr;
-    if (formula && LookupFormula(GetGlobalTable(kFormulaTable), formula->GetName(), formula->GetType(), found) &&
+    if (formula &&
+        LookupFormula(GetGlobalTable(kFormulaTable), formula->GetName(), formula->GetType(), found) &&
         found && found->GetExpression())
         source = found->GetExpression();
     if (!source)

@@ -89,9 +89,9 @@ int CRichEditCtrlResult::ShowSettings(CExchCalcMain* calc, int mode, int resultI
     };
     AppendLine("                           系统测试设定", kReportLabelColour);
     line("测试方法：", exp.KindName() + "-" + (exp.formula ? exp.formula->GetName() : CString()) +
-                          ExchOptimizeText(*calc, ranges, mode, resultId));
+                           ExchOptimizeText(*calc, ranges, mode, resultId));
     line("测试时间：", Printed("%d-%d\t\t", values.testStartDate, values.testEndDate) +
-                          (buy.excludeForcedClose ? "不计强制平仓" : "计强制平仓"));
+                           (buy.excludeForcedClose ? "不计强制平仓" : "计强制平仓"));
     line("测试周期：", PeriodNameFromCode(exp.period));
     AppendText("测试股票：", kReportLabelColour);
     if (model.stocks.GetSize() == 1 && model.stocks[0])
@@ -189,7 +189,8 @@ void CRichEditCtrlResult::AppendInstrumentLine(const TCaclOneStockResult& record
     char tail[4];
     std::memcpy(tail, record.code.code + 2, sizeof tail);
     const bool oneInstrument = tail[0] || tail[1] || tail[2] || tail[3];
-    const CString value = oneInstrument ? CString(record.code.code, 6) : Printed("共%d支", record.StockCount());
+    const CString value =
+        oneInstrument ? CString(record.code.code, 6) : Printed("共%d支", record.StockCount());
     AppendPair(Printed("%s:", "测试股票"), value, kReportLabelColour, kReportValueColour, TRUE);
 }
 
@@ -239,30 +240,31 @@ void CRichEditCtrlResult::ShowDetailPage(const TCaclOneStockResult& r) {
     two("总盈利:", Printed("%.2f元", r.totalWin), "总亏损:", Printed("%.2f元", r.totalLoss));
     AppendBlankLine();
     two("交易次数:", Printed("%d次", r.tradeCount), "胜率:", Printed("%.2f%%", r.winRate));
-    two("年均交易次数:", Printed("%.2f次", r.tradesPerYear), "盈利/亏损交易次数:",
-        Printed("%d/%d", r.winCount, r.lossCount));
+    two("年均交易次数:", Printed("%.2f次", r.tradesPerYear),
+        "盈利/亏损交易次数:", Printed("%d/%d", r.winCount, r.lossCount));
     AppendBlankLine();
     two("最大单次盈利:", Printed("%.2f元", r.maxWin), "最大单次亏损:", Printed("%.2f元", r.maxLoss));
     two("平均盈利:", Printed("%.2f元", averageWin), "平均亏损:", Printed("%.2f元", averageLoss));
-    two("平均利润:", Printed("%.2f元", r.netProfit / OneWhenZero(r.tradeCount)), "平均盈利/平均亏损:",
-        Printed("%.2f", std::fabs(averageWin / OneWhenZero(averageLoss))));
+    two("平均利润:", Printed("%.2f元", r.netProfit / OneWhenZero(r.tradeCount)),
+        "平均盈利/平均亏损:", Printed("%.2f", std::fabs(averageWin / OneWhenZero(averageLoss))));
     AppendBlankLine();
-    two("最大连续盈利次数:", Printed("%d次", r.maxWinStreak), "最大连续亏损次数:",
-        Printed("%d次", r.maxLossStreak));
+    two("最大连续盈利次数:", Printed("%d次", r.maxWinStreak),
+        "最大连续亏损次数:", Printed("%d次", r.maxLossStreak));
     one("交易平均周期数:", Printed("%.2f", r.avgPeriods));
-    two("盈利交易平均周期:", Printed("%.2f", r.avgWinPeriods), "亏损交易平均周期:",
-        Printed("%.2f", r.avgLossPeriods));
+    two("盈利交易平均周期:", Printed("%.2f", r.avgWinPeriods),
+        "亏损交易平均周期:", Printed("%.2f", r.avgLossPeriods));
     one("盈利系数:", Printed("%.2f", profitFactor));
     AppendBlankLine();
-    two("最大浮动盈利:", Printed("%.2f元", r.maxFloatProfit), "最大浮动亏损:",
-        Printed("%.2f元", r.maxFloatLoss));
+    two("最大浮动盈利:", Printed("%.2f元", r.maxFloatProfit),
+        "最大浮动亏损:", Printed("%.2f元", r.maxFloatLoss));
     one("最大浮动盈亏差:", Printed("%.2f", r.maxFloatProfit - r.maxFloatLoss));
     AppendBlankLine();
-    two("总投入:", Printed("%.2f元", r.totalInvestment), "有效投入:", Printed("%.2f元", r.effectiveInvestment));
-    two("年回报率:", Printed("%.2f%%", r.annualReturn), "年有效回报率:",
-        Printed("%.2f%%", r.effectiveAnnualReturn));
-    two("简单买入持有回报:", Printed("%.2f%%", r.buyHoldReturn), "买入持有年回报率:",
-        Printed("%.2f%%", r.buyHoldAnnualReturn));
+    two("总投入:", Printed("%.2f元", r.totalInvestment),
+        "有效投入:", Printed("%.2f元", r.effectiveInvestment));
+    two("年回报率:", Printed("%.2f%%", r.annualReturn),
+        "年有效回报率:", Printed("%.2f%%", r.effectiveAnnualReturn));
+    two("简单买入持有回报:", Printed("%.2f%%", r.buyHoldReturn),
+        "买入持有年回报率:", Printed("%.2f%%", r.buyHoldAnnualReturn));
     AppendBlankLine();
     two("总交易额:", Printed("%.2f元", r.turnover), "交易费:", Printed("%.2f元", r.commission));
     one("交易费/利润:", Printed("%.2f", r.commission / OneWhenZero(r.netProfit)));
@@ -275,10 +277,11 @@ void CRichEditCtrlResult::ShowDetailPage(const TCaclOneStockResult& r) {
                kReportHeadingColour);
     AppendLine("(统计所有买入信号点情况，不考虑交易测试中资金及策略造成的信号删除问题)", kReportLabelColour);
     one("成功率:", Printed("%.2f%%", r.successRate));
-    two("信号数量:", Printed("%.0f", r.signalCount), "年均信号数量:", Printed("%.2f次/年", r.signalCount / years));
+    two("信号数量:", Printed("%.0f", r.signalCount),
+        "年均信号数量:", Printed("%.2f次/年", r.signalCount / years));
     two("五日获利概率:", Printed("%.2f%%", r.win5Rate), "十日获利概率:", Printed("%.2f%%", r.win10Rate));
-    two("二十日获利概率:", Printed("%.2f%%", r.win20Rate), "目标周期获利概率:",
-        Printed("%.2f%%", r.winTargetRate));
+    two("二十日获利概率:", Printed("%.2f%%", r.win20Rate),
+        "目标周期获利概率:", Printed("%.2f%%", r.winTargetRate));
 }
 
 int CRichEditCtrlResult::ShowCaution() {
@@ -314,7 +317,8 @@ CString CRichEditCtrlResult::TipWordAt(const CString& line, int index) {
     int end = index;
     while (end < count && isWord(end, true))
         ++end;
-    return line.Mid(starts[static_cast<size_t>(begin)], starts[static_cast<size_t>(end)] - starts[static_cast<size_t>(begin)]);
+    return line.Mid(starts[static_cast<size_t>(begin)],
+                    starts[static_cast<size_t>(end)] - starts[static_cast<size_t>(begin)]);
 }
 
 void CRichEditCtrlResult::OnMouseMove(UINT nFlags, CPoint point) {

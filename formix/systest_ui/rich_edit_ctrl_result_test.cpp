@@ -40,10 +40,13 @@ protected:
         ASSERT_EQ(recorder.log.back().code, kExchNotifyFinished);
     }
     // A pair line as the report writes it: label black, value blue, then the gap and the second pair.
-    static std::vector<ColourRun> TwoPairs(const std::string& l1, const std::string& v1, const std::string& l2,
-                                           const std::string& v2) {
-        return {{Right18(l1), kBlack}, {Left18(v1), kBlue}, {"    ", kWhite},
-                {Right18(l2), kBlack}, {Left18(v2) + "\r\n", kBlue}};
+    static std::vector<ColourRun> TwoPairs(const std::string& l1, const std::string& v1,
+                                           const std::string& l2, const std::string& v2) {
+        return {{Right18(l1), kBlack},
+                {Left18(v1), kBlue},
+                {"    ", kWhite},
+                {Right18(l2), kBlack},
+                {Left18(v2) + "\r\n", kBlue}};
     }
 
     CRichEditCtrlResult report;
@@ -54,7 +57,8 @@ TEST_F(ReportTest, DetailPageShowsTheHandCaseInColouredPairs) {
     ASSERT_EQ(report.ShowResult(driver.get(), -1, -1, 0), 1);
     const std::vector<std::string> lines = Lines(report);
     ASSERT_GE(lines.size(), 37u);
-    EXPECT_GBK_EQ("------------------------------系统测试详细结果-----------------------------------", lines[0]);
+    EXPECT_GBK_EQ("------------------------------系统测试详细结果-----------------------------------",
+                  lines[0]);
     EXPECT_EQ(RunsOfLine(report, "------------------------------系统测试详细结果").front().colour, kRed);
     EXPECT_EQ(RunsOfLine(report, "测试股票:"),
               (std::vector<ColourRun>{{Right18("测试股票:"), kBlack}, {Left18("共1支") + "\r\n", kBlue}}));
@@ -84,13 +88,12 @@ TEST_F(ReportTest, SummaryPageEndsWithTheWinningShareInRed) {
     // Row 0 is the instrument's own record: its code instead of a count.
     EXPECT_EQ(RunsOfLine(report, "测试股票:"),
               (std::vector<ColourRun>{{Right18("测试股票:"), kBlack}, {Left18("600000") + "\r\n", kBlue}}));
-    EXPECT_EQ(RunsOfLine(report, "交易次数:"),
-              (std::vector<ColourRun>{{Right18("交易次数:"), kBlack},
-                                      {Left18("1次"), kBlue},
-                                      {"    ", kWhite},
-                                      {Right18("盈利交易次数:"), kBlack},
-                                      {Left18("1次"), kBlue},
-                                      {"  (占100.00%)\r\n", kRed}}));
+    EXPECT_EQ(RunsOfLine(report, "交易次数:"), (std::vector<ColourRun>{{Right18("交易次数:"), kBlack},
+                                                                       {Left18("1次"), kBlue},
+                                                                       {"    ", kWhite},
+                                                                       {Right18("盈利交易次数:"), kBlack},
+                                                                       {Left18("1次"), kBlue},
+                                                                       {"  (占100.00%)\r\n", kRed}}));
     EXPECT_EQ(RunsOfLine(report, "平均利润:"), TwoPairs("平均利润:", "4570.48元", "年均信号数量:", "1.00次"));
     EXPECT_EQ(report.ShowResult(driver.get(), 0, 7, 1), -1) << "no result with id 7";
     EXPECT_EQ(report.ShowResult(nullptr, 0, -1, 1), -1);
@@ -118,7 +121,8 @@ TEST_F(ReportTest, FeesOverAZeroProfitAndTheProfitFactorBothWays) {
         total.totalWin = c.gain;
         total.totalLoss = c.loss;
         report.ShowResult(driver.get(), -1, -1, 0);
-        EXPECT_EQ(RunsOfLine(report, "交易费/利润:").at(1).text, Left18(c.feesOverProfit) + "\r\n") << c.netProfit;
+        EXPECT_EQ(RunsOfLine(report, "交易费/利润:").at(1).text, Left18(c.feesOverProfit) + "\r\n")
+            << c.netProfit;
         EXPECT_EQ(RunsOfLine(report, "盈利系数:").at(1).text, Left18(c.factor) + "\r\n") << c.netProfit;
     }
 }
@@ -234,12 +238,29 @@ TEST_F(ReportSettingsTest, OptimisedParametersShowAsDashesAndTheirRanges) {
     report.ShowSettings(driver.get(), 1, -1, nullptr);
     EXPECT_GBK_EQ("技术指标-MA3(-,10,-)", ValueOf("测试方法："));
     EXPECT_EQ(RunsOfLine(report, "系统将对以下参数进行优化"),
-              (std::vector<ColourRun>{{"系统将对以下参数进行优化:( 优化次数", kRed}, {"15", kBlue}, {")\r\n", kRed}}));
+              (std::vector<ColourRun>{
+                  {"系统将对以下参数进行优化:( 优化次数", kRed}, {"15", kBlue}, {")\r\n", kRed}}));
     EXPECT_GBK_EQ(" 3.00--7.00 )，步长：1.00", ValueOf("\t A：范围("));
     EXPECT_GBK_EQ(" 10.00--30.00 )，步长：10.00", ValueOf("\t C：范围("));
     // Mode 0 without a result of that id: the formula's own values.
     report.ShowSettings(driver.get(), 0, 3, nullptr);
     EXPECT_GBK_EQ("技术指标-MA3(5,10,20)", ValueOf("测试方法："));
+}
+
+TEST_F(ReportSettingsTest, AnOptimisedParameterAloneKeepsBothBrackets) {
+    CExpression lone;
+    lone.SetName("ONE");
+    lone.kind = FormulaKindIndicator;
+    lone.AddParam("N", systest_testing::DriverParameter(5, 1, 10, 1));
+    TExchExp exp;
+    exp.formula = &lone;
+    driver->SetParam(exp);
+    TExchOptimize optimize;
+    ASSERT_EQ(optimize.InitFromFormula(&lone, false), 1);
+    optimize.selected[0] = 'y';
+    EXPECT_EQ(std::string(ExchOptimizeText(*driver, optimize, 1, -1)), "(-)");
+    optimize.selected[0] = 'n';
+    EXPECT_EQ(std::string(ExchOptimizeText(*driver, optimize, 1, -1)), "(5)");
 }
 
 TEST_F(ReportSettingsTest, BuyConditionTexts) {

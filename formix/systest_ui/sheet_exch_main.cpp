@@ -129,7 +129,8 @@ void CSheetExchMain::PlaceStripAndProgress() {
         CRect button;
         back->GetWindowRect(&button);
         ScreenToClient(&button);
-        place = CRect(client.left + kStripLeftInset, button.top + 1, button.left - kStripGap, button.bottom - 1);
+        place =
+            CRect(client.left + kStripLeftInset, button.top + 1, button.left - kStripGap, button.bottom - 1);
     }
     m_progress.MoveWindow(&place);
     m_tabs.MoveWindow(&place);
@@ -320,7 +321,8 @@ LRESULT CSheetExchMain::OnCompileData(WPARAM code, LPARAM value) {
 
 LRESULT CSheetExchMain::OnCompileDragData(WPARAM code, LPARAM value) {
     CZovNewWizPage* active = GetActivePage();
-    return active && active->m_hWnd ? active->SendMessage(messages::CompileDragDataMessage(), code, value) : 0;
+    return active && active->m_hWnd ? active->SendMessage(messages::CompileDragDataMessage(), code, value)
+                                    : 0;
 }
 
 bool CSheetExchMain::ShowResults() {
@@ -378,4 +380,3 @@ void CSheetExchMain::OnDestroy() {
     StopAndCloseResultWindow();
     CZovNewWizDialog::OnDestroy();
 }
-

@@ -73,10 +73,12 @@ TEST_F(SheetTest, TheHandCaseRunFromTheWizardGivesTheEngineRecord) {
               IDCANCEL);
     EXPECT_TRUE(stopWhileRunning);
     EXPECT_TRUE(stripHiddenWhileRunning);
+    EXPECT_EQ(sheet->FindPage(CSheetExchMain::kResultsPage), nullptr) << "nothing optimised: no results page";
     EXPECT_TRUE(progressShown);
     EXPECT_EQ(sheet->log.back(), kExchNotifyFinished);
     EXPECT_GBK_EQ("交易系统-MACROSS(5,10)-评测结果", windowTitle);
-    EXPECT_GBK_EQ("------------------------------系统测试摘要-----------------------------------", firstReportLine);
+    EXPECT_GBK_EQ("------------------------------系统测试摘要-----------------------------------",
+                  firstReportLine);
     EXPECT_TRUE(answers.Unanswered().empty()) << "no message came up";
 
     // The same test set up by hand on a driver of its own.
@@ -148,7 +150,8 @@ TEST_F(SheetTest, JumpingFromTheFirstToTheFourthTabStoresTheMethodOnly) {
         EXPECT_FALSE(Enabled(kWizardBackId));
         ChooseFormula(indicator);
         auto* method = PageOf<CWizPageExchSelIndicator>(CSheetExchMain::kMethodPage);
-        CComboBox* periods = static_cast<CComboBox*>(method->GetDlgItem(CWizPageExchSelIndicator::kPeriodList));
+        CComboBox* periods =
+            static_cast<CComboBox*>(method->GetDlgItem(CWizPageExchSelIndicator::kPeriodList));
         periods->SetCurSel(6);
         ClickTab(3);
         EXPECT_EQ(ActiveId(), static_cast<int>(CSheetExchMain::kModelPage));
@@ -250,9 +253,28 @@ TEST_F(SheetTest, AnOptimisationListsItsCombinationsAndDetailsOpenTheChosenOne) 
         ASSERT_EQ(list.GetItemCount(), 3);
         for (int row = 0; row < 3; ++row)
             values.push_back(std::string(list.GetItemText(row, 0)));
-        // Nothing chosen yet: the details do nothing.
+        // Nothing chosen yet: neither the details nor a double click open anything.
         Click(kWizardFinishId);
+        NMITEMACTIVATE doubleClick{};
+        doubleClick.hdr = {list.m_hWnd, static_cast<UINT_PTR>(CWizPageUnionExchCaclResult::kList),
+                           static_cast<UINT>(NM_DBLCLK)};
+        doubleClick.iItem = -1;
+        results->SendMessage(WM_NOTIFY, CWizPageUnionExchCaclResult::kList, reinterpret_cast<LPARAM>(&doubleClick));
         EXPECT_EQ(sheet->ResultWindow(), nullptr);
+        // A column clicked twice sorts descending both times: by id, the last combination first.
+        for (int click = 0; click < 2; ++click) {
+            NMLISTVIEW columnClick{};
+            columnClick.hdr = {list.m_hWnd, static_cast<UINT_PTR>(CWizPageUnionExchCaclResult::kList),
+                               static_cast<UINT>(LVN_COLUMNCLICK)};
+            columnClick.iItem = -1;
+            columnClick.iSubItem = 0;
+            results->SendMessage(WM_NOTIFY, CWizPageUnionExchCaclResult::kList,
+                                 reinterpret_cast<LPARAM>(&columnClick));
+            std::vector<std::string> sorted;
+            for (int row = 0; row < 3; ++row)
+                sorted.push_back(std::string(list.GetItemText(row, 0)));
+            EXPECT_EQ(sorted, (std::vector<std::string>{"(5,10)", "(4,10)", "(3,10)"})) << click;
+        }
         CRect item;
         list.GetItemRect(1, &item, LVIR_BOUNDS);
         // The button's messages straight to the list: other tests' windows may lie over its place.
@@ -271,13 +293,14 @@ TEST_F(SheetTest, AnOptimisationListsItsCombinationsAndDetailsOpenTheChosenOne) 
         Click(CSheetExchMain::kCloseButton);
     });
     EXPECT_EQ(values, (std::vector<std::string>{"(3,10)", "(4,10)", "(5,10)"}));
-    EXPECT_GBK_EQ("交易系统-MACROSS(4,10)-评测结果", detailTitle);
+    EXPECT_GBK_EQ("交易系统-MACROSS(4,10)-评测结果", detailTitle) << "the second row after sorting";
     EXPECT_EQ(Parameters(system), (std::vector<double>{5, 10}));
 }
 
 TEST_F(SheetTest, ClosingDuringARunWaitsForTheWorker) {
     for (int i = 0; i < 6; ++i)
-        hostWindow->Add(0x1101, ("60001" + std::to_string(i)).c_str(), systest_ui_testing::SwingingBars(300, i));
+        hostWindow->Add(0x1101, ("60001" + std::to_string(i)).c_str(),
+                        systest_ui_testing::SwingingBars(300, i));
     sheet->onNotify = [&](WPARAM code) {
         // The user closes the wizard while the first progress shows.
         if (code == kExchNotifyStarted)
@@ -313,4 +336,3 @@ TEST_F(SheetTest, StoppingARunReturnsToIdle) {
 }
 
 } // namespace
-

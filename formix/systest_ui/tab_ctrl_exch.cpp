@@ -144,7 +144,8 @@ void CTabCtrlExch::OnLButtonUp(UINT, CPoint point) {
     }
     if (target < 0)
         return;
-    const int answer = m_callback ? m_callback(m_userData, target, m_tabs[static_cast<size_t>(target)].pageId) : 0;
+    const int answer =
+        m_callback ? m_callback(m_userData, target, m_tabs[static_cast<size_t>(target)].pageId) : 0;
     if (answer == 0)
         Select(target);
     else

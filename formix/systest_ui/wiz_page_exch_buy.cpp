@@ -41,8 +41,8 @@ const platform::DialogResource buyPageTemplate(platform::DialogTemplate{
         {-1, "Static", "—", WS_VISIBLE, 173, 19, 10, 10},
         {Buy::kLastDay, "SysDateTimePick32", "", WS_VISIBLE | WS_TABSTOP, 185, 17, 110, 13},
         {-1, "Static", "测试结束时全部股票强制平仓，", WS_VISIBLE, 12, 37, 110, 10},
-        {Buy::kForcedCloseBox, "Button", "强制平仓盈亏不计入测试结果", WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX,
-         125, 36, 130, 10},
+        {Buy::kForcedCloseBox, "Button", "强制平仓盈亏不计入测试结果",
+         WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 125, 36, 130, 10},
         {-1, "Button", "买入规则", WS_VISIBLE | BS_GROUPBOX, 5, 60, 320, 70},
         {-1, "Static", "条件", WS_VISIBLE, 12, 75, 20, 10},
         {Buy::kLineList, "ComboBox", "", kDropList, 35, 73, 60, 80},
@@ -173,8 +173,8 @@ BOOL CWizPageExchBuy::OnInitDialog() {
     } else {
         const CTime first(values.testStartDate / 10000, values.testStartDate / 100 % 100,
                           values.testStartDate % 100, 0, 0, 0);
-        const CTime last(values.testEndDate / 10000, values.testEndDate / 100 % 100, values.testEndDate % 100, 0,
-                         0, 0);
+        const CTime last(values.testEndDate / 10000, values.testEndDate / 100 % 100, values.testEndDate % 100,
+                         0, 0, 0);
         m_firstDay.SetTime(&first);
         m_lastDay.SetTime(&last);
     }
@@ -284,7 +284,8 @@ void CWizPageExchBuy::ApplyMethod(int method) {
         LPCSTR label;
         LPCSTR unit;
     };
-    static constexpr Look kLooks[] = {{"", ""}, {"每次投入", "%的可用资金"}, {"每次投入", "元资金"}, {"每次买入", "股"}};
+    static constexpr Look kLooks[] = {
+        {"", ""}, {"每次投入", "%的可用资金"}, {"每次投入", "元资金"}, {"每次买入", "股"}};
     const bool amount = method >= 1 && method <= 3;
     for (int id : {kAmountLabel, kAmountUnit, kAmountEdit})
         ShowItem(id, amount);

@@ -24,11 +24,12 @@ namespace {
 
 using Model = CWizPageExchModel;
 
-constexpr int kWholeMarketControls[] = {Model::kHoldEdit,     Model::kHoldLabel,    Model::kHoldUnit,
-                                        Model::kBuyGroup,     Model::kBuyAllRadio,  Model::kBuyLimitRadio,
+constexpr int kWholeMarketControls[] = {Model::kHoldEdit,     Model::kHoldLabel,   Model::kHoldUnit,
+                                        Model::kBuyGroup,     Model::kBuyAllRadio, Model::kBuyLimitRadio,
                                         Model::kBuyLimitUnit, Model::kBuyLimitEdit};
 // Edits whose typed characters are theirs, not the keyboard sprite's.
-constexpr int kOwnTypingEdits[] = {Model::kCapitalEdit, Model::kBuyLimitEdit, Model::kHoldEdit, Model::kFeeEdit};
+constexpr int kOwnTypingEdits[] = {Model::kCapitalEdit, Model::kBuyLimitEdit, Model::kHoldEdit,
+                                   Model::kFeeEdit};
 constexpr CodeInfo kDefaultStock{0x1201, {'0', '0', '0', '0', '0', '1'}};
 constexpr int kNameBytes = 8;
 
@@ -52,14 +53,17 @@ const platform::DialogResource modelPageTemplate(platform::DialogTemplate{
         {Model::kHoldEdit, "Edit", "", WS_BORDER | WS_TABSTOP, 80, 30, 30, 12},
         {Model::kHoldUnit, "Static", "只股票", 0, 113, 32, 30, 10},
         {Model::kBuyGroup, "Button", "多只股票同时满足买入条件时", BS_GROUPBOX, 10, 46, 150, 44},
-        {Model::kBuyAllRadio, "Button", "全部买入", WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON, 15, 58, 60, 10},
+        {Model::kBuyAllRadio, "Button", "全部买入", WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON, 15, 58, 60,
+         10},
         {Model::kBuyLimitRadio, "Button", "最多同时买入", BS_AUTORADIOBUTTON, 15, 72, 60, 10},
         {Model::kBuyLimitEdit, "Edit", "", WS_BORDER | WS_TABSTOP, 80, 71, 30, 12},
         {Model::kBuyLimitUnit, "Static", "只股票", 0, 113, 73, 30, 10},
         {1891, "Static", "满足条件股票数超过限制时", 0, 12, 92, 100, 10},
-        {Model::kRandomRadio, "Button", "随机买入", WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON, 12, 102, 50, 10},
+        {Model::kRandomRadio, "Button", "随机买入", WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON, 12, 102, 50,
+         10},
         {Model::kRankRadio, "Button", "按指标数值排序", BS_AUTORADIOBUTTON, 65, 102, 60, 10},
-        {Model::kDescendingRadio, "Button", "从大到小", WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON, 12, 112, 50, 10},
+        {Model::kDescendingRadio, "Button", "从大到小", WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON, 12, 112,
+         50, 10},
         {Model::kAscendingRadio, "Button", "从小到大", BS_AUTORADIOBUTTON, 65, 112, 50, 10},
         {Model::kRankText, "Static", "", 0, 120, 112, 40, 10},
         {1893, "Button", "其它参数", WS_VISIBLE | BS_GROUPBOX, 5, 120, 160, 50},
@@ -70,7 +74,8 @@ const platform::DialogResource modelPageTemplate(platform::DialogTemplate{
         {32804, "Static", "元", WS_VISIBLE, 133, 152, 10, 10},
         {-1, "Button", "测试对象", WS_VISIBLE | BS_GROUPBOX, 170, 5, 155, 165},
         {Model::kStockList, "SysListView32", "",
-         WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 175, 17, 145, 125},
+         WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 175, 17, 145,
+         125},
         {Model::kAddButton, "Button", "加入股票", WS_VISIBLE | WS_TABSTOP, 180, 148, 55, 14},
         {Model::kDeleteButton, "Button", "删除股票", WS_VISIBLE | WS_TABSTOP, 255, 148, 55, 14},
         {1654, "Button", "测试组", 0, 5, 178, 50, 14},

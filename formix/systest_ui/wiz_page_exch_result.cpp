@@ -22,7 +22,8 @@ const platform::DialogResource settingsPageTemplate(platform::DialogTemplate{
     {
         {CWizPageExchResult::kReportFrame, "Static", "", 0, 5, 5, 320, 185},
         {CWizPageExchResult::kSaveDefaultButton, "Button", "保存为默认设置", WS_TABSTOP, 5, 196, 70, 14},
-        {CWizPageExchResult::kOptimizeButton, "Button", "优化参数", WS_VISIBLE | WS_TABSTOP, 265, 196, 60, 14},
+        {CWizPageExchResult::kOptimizeButton, "Button", "优化参数", WS_VISIBLE | WS_TABSTOP, 265, 196, 60,
+         14},
     }});
 
 } // namespace

@@ -36,9 +36,10 @@ const platform::DialogResource methodPageTemplate(platform::DialogTemplate{
         {Method::kKindTabs, "SysTabControl32", "", WS_VISIBLE | WS_TABSTOP, 5, 5, 150, 205},
         {1895, "Static", "请选择要测试的公式:", WS_VISIBLE, 160, 5, 160, 10},
         {7056, "Static", "分析周期", WS_VISIBLE, 160, 20, 40, 10},
-        {Method::kPeriodList, "ComboBox", "", WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 205, 18, 60,
-         100},
-        {Method::kExRightsBox, "Button", "精确除权", WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 270, 20, 55, 10},
+        {Method::kPeriodList, "ComboBox", "", WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 205,
+         18, 60, 100},
+        {Method::kExRightsBox, "Button", "精确除权", WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 270, 20, 55,
+         10},
         {1639, "Button", "参数指引", WS_TABSTOP, 160, 35, 50, 14},
         {Method::kParameterFrame, "Static", "", 0, 160, 38, 165, 150},
         {Method::kFindButton, "Button", "公式查找", WS_VISIBLE | WS_TABSTOP, 160, 194, 50, 14},
@@ -135,7 +136,8 @@ void CWizPageExchSelIndicator::ChooseFormula(CExpression* formula) {
     m_exp.formula = formula;
     m_shownFormula = formula;
     if (Sheet())
-        Sheet()->SendMessage(messages::CompileDataMessage(), kFormulaChosenNotice, reinterpret_cast<LPARAM>(formula));
+        Sheet()->SendMessage(messages::CompileDataMessage(), kFormulaChosenNotice,
+                             reinterpret_cast<LPARAM>(formula));
     m_parameters.ShowWindow(SW_SHOW);
     if (!formula->paramWizard.IsEmpty()) {
         m_parameters.SetText(formula->paramWizard, formula->GetParamMap(), FALSE);

@@ -25,7 +25,8 @@ const platform::DialogResource resultsPageTemplate(platform::DialogTemplate{
     9,
     {
         {Results::kList, "SysListView32", "",
-         WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 5, 5, 320, 185},
+         WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, 5, 5, 320,
+         185},
         {Results::kRerunButton, "Button", "重新优化", WS_VISIBLE | WS_TABSTOP, 265, 196, 60, 14},
         {Results::kSaveButton, "Button", "保存", WS_TABSTOP, 200, 196, 60, 14},
     }});
@@ -60,7 +61,8 @@ void CWizPageUnionExchCaclResult::Refill() {
 int CALLBACK CWizPageUnionExchCaclResult::CompareRows(LPARAM first, LPARAM second, LPARAM page) {
     auto* self = reinterpret_cast<CWizPageUnionExchCaclResult*>(page);
     CExchCalcMain* driver = self->Driver();
-    return driver ? -driver->CompareResults(static_cast<int>(first), static_cast<int>(second), self->m_sortColumn)
+    return driver ? -driver->CompareResults(static_cast<int>(first), static_cast<int>(second),
+                                            self->m_sortColumn)
                   : 0;
 }
 
@@ -125,4 +127,3 @@ void CWizPageUnionExchCaclResult::OnEnterPage(CZovNewWizPage*, int) {
     SetSheetCaption("参数优化");
     Refill();
 }
-

@@ -22,13 +22,14 @@ protected:
     // Message boxes since the count given.
     std::vector<std::string> MessagesSince(size_t before) const {
         std::vector<std::string> all = Messages();
-        return std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(std::min(before, all.size())),
-                                        all.end());
+        return std::vector<std::string>(
+            all.begin() + static_cast<std::ptrdiff_t>(std::min(before, all.size())), all.end());
     }
     void Select(CWnd* page, int comboId, int index) {
         auto* combo = static_cast<CComboBox*>(page->GetDlgItem(comboId));
         combo->SetCurSel(index);
-        page->SendMessage(WM_COMMAND, MAKEWPARAM(comboId, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo->m_hWnd));
+        page->SendMessage(WM_COMMAND, MAKEWPARAM(comboId, CBN_SELCHANGE),
+                          reinterpret_cast<LPARAM>(combo->m_hWnd));
         platform::testing::RunUntilIdle();
     }
     static std::vector<std::string> Entries(CWnd* page, int comboId) {
@@ -77,8 +78,8 @@ TEST_F(PagesTest, CloseOutChecksComeInTheirOrderAndTargetsAreCheckedAsStored) {
         auto* page = PageOf<Sell>(CSheetExchMain::kSellPage);
         ASSERT_EQ(ActiveId(), static_cast<int>(CSheetExchMain::kSellPage));
         for (const auto& c : cases) {
-            for (int box : {Sell::kCloseAfterBox, Sell::kTakeProfitBox, Sell::kStopLossBox, Sell::kFallBackBox,
-                            Sell::kSidewaysBox})
+            for (int box : {Sell::kCloseAfterBox, Sell::kTakeProfitBox, Sell::kStopLossBox,
+                            Sell::kFallBackBox, Sell::kSidewaysBox})
                 page->CheckDlgButton(box, std::find(c.boxes.begin(), c.boxes.end(), box) != c.boxes.end());
             page->SetDlgItemText(Sell::kPeriodsEdit, c.periods);
             page->SetDlgItemText(Sell::kProfitEdit, c.profit);
@@ -88,8 +89,8 @@ TEST_F(PagesTest, CloseOutChecksComeInTheirOrderAndTargetsAreCheckedAsStored) {
                 page->SetDlgItemText(edit, c.message ? "3" : "");
             const size_t before = Messages().size();
             Click(kWizardNextId);
-            EXPECT_EQ(MessagesSince(before), c.message ? std::vector<std::string>{c.message}
-                                                       : std::vector<std::string>{})
+            EXPECT_EQ(MessagesSince(before),
+                      c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{})
                 << c.periods << "/" << c.profit << "/" << c.loss;
             EXPECT_EQ(ActiveId(), c.message ? static_cast<int>(CSheetExchMain::kSellPage)
                                             : static_cast<int>(CSheetExchMain::kModelPage));
@@ -227,7 +228,8 @@ TEST_F(PagesTest, TheBuyPageFollowsTheFormulaTheOperatorAndTheMethod) {
         EXPECT_EQ(ActiveId(), static_cast<int>(CSheetExchMain::kSellPage));
         Click(CSheetExchMain::kCloseButton);
     });
-    EXPECT_EQ(Messages(), (std::vector<std::string>{"测试时间长度不能为0!", "请填写忽略周期", "忽略周期必须大于0"}));
+    EXPECT_EQ(Messages(),
+              (std::vector<std::string>{"测试时间长度不能为0!", "请填写忽略周期", "忽略周期必须大于0"}));
     const TExchBuy& stored = sheet->Driver().Buy();
     EXPECT_EQ(stored.compare.kind, kBuyCrossAbove);
     EXPECT_EQ(std::string(stored.lineName), "MA5");

@@ -20,8 +20,8 @@
 #include "formix/tree/tree_ctrl_formula.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/testing/modal_answer.h"
-#include "platform/window/program_loop_test_support.h"
 #include "platform/window/message_map.h"
+#include "platform/window/program_loop_test_support.h"
 
 #include <cmath>
 #include <functional>
