@@ -239,6 +239,8 @@ protected:
     // The page-layout menu under a side button (or the add button) for the active page frame.
     void PopupLayoutMenu(const CRect& under);
     void ShowCaptionTip(const ZovTCItem* item);
+    // The "更多" menu (delete, add, move left, move right) for the main window.
+    void PopupMoreMenu();
 
     afx_msg int OnCreate(LPCREATESTRUCT create);
     afx_msg void OnPaint();

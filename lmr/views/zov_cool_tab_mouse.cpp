@@ -36,15 +36,20 @@ constexpr const char* kMiniIndexTabs[] = {"迷你道琼斯", "迷你标准普尔
 constexpr UINT kMiniIndexOffset = 136;
 constexpr DWORD kRightItemRedrawn = 0x200000;
 constexpr int kMarkerWidth = 8;
-// The page-layout menu: design, new, save, save as, open or delete, and the empty layout.
-struct LayoutMenuEntry {
+// An entry of the bar's fixed menus.
+struct TabMenuEntry {
     UINT command;
     const char* text;
 };
-constexpr LayoutMenuEntry kLayoutMenu[] = {
+// The page-layout menu: design, new, save, save as, open or delete, and the empty layout.
+constexpr TabMenuEntry kLayoutMenu[] = {
     {40501, "开始设计版面"},         {40502, "新建版面(&N)"}, {40504, "保存版面(&S)"},
     {40505, "另存版面为(&A)..."}, {40506, "打开/删除版面(&O)..."}, {29115, "无"},
 };
+// The "更多" menu of the tabs of a bar led by the my-blocks item: delete, add, move left or right;
+// the main window carries the command out.
+constexpr TabMenuEntry kMoreMenu[] = {
+    {30085, "     删除"}, {30086, "     增加"}, {30087, "     左移"}, {30088, "     右移"}};
 } // namespace
 
 int CZovCoolTab::HitLeading(CPoint point) const {
@@ -207,13 +212,26 @@ void CZovCoolTab::PopupLayoutMenu(const CRect& under) {
     CMenu menu;
     if (!menu.CreatePopupMenu())
         return;
-    for (const LayoutMenuEntry& entry : kLayoutMenu)
+    for (const TabMenuEntry& entry : kLayoutMenu)
         menu.AppendMenu(MF_STRING, entry.command, entry.text);
     CPoint at(under.left, under.bottom);
     ClientToScreen(&at);
     // The chosen layout command goes to the frame.
     if (const int chosen = menu.TrackPopupMenu(TPM_RETURNCMD | TPM_LEFTALIGN, at.x, at.y, this); chosen != 0)
         frame->SendMessage(WM_COMMAND, static_cast<WPARAM>(chosen), 0);
+}
+
+void CZovCoolTab::PopupMoreMenu() {
+    CWnd* main = AfxGetMainWnd();
+    CMenu menu;
+    if (main == nullptr || !menu.CreatePopupMenu())
+        return;
+    for (const TabMenuEntry& entry : kMoreMenu)
+        menu.AppendMenu(MF_STRING, entry.command, entry.text);
+    POINT at{};
+    ::GetCursorPos(&at);
+    if (const int chosen = menu.TrackPopupMenu(TPM_RETURNCMD | TPM_LEFTALIGN, at.x, at.y, this); chosen != 0)
+        main->PostMessage(WM_COMMAND, static_cast<WPARAM>(chosen), 0);
 }
 
 void CZovCoolTab::ShowCaptionTip(const ZovTCItem* item) {
@@ -353,6 +371,18 @@ void CZovCoolTab::OnRButtonDown(UINT flags, CPoint point) {
         SelectByMenu(0, m_nFirstVisible);
     } else if (int leading = HitLeading(point); leading >= 0) {
         RunItemAction(m_leading[static_cast<size_t>(leading)].get(), kTabNotifyLeadingRightClick);
+    } else if (const int index = HitTab(point);
+               index >= 0 && !m_leading.empty() && m_leading.front() != nullptr &&
+               m_leading.front()->text == kSelfBlockTabText) {
+        PopupMoreMenu();
+        const ZovTCItem* current = GetCurTCItem();
+        m_previousText = current != nullptr ? current->text : CString();
+        const int previous = m_nCurrent;
+        m_nCurrent = static_cast<short>(index);
+        Invalidate();
+        if (OnTabMouse(index, previous, WM_RBUTTONDOWN) == 0)
+            NotifyOwner(kTabNotifySelect, static_cast<WPARAM>(index));
+        return;
     } else {
         NotifyOwner(kTabNotifyRightClickOutside, static_cast<WPARAM>(kTabNotifyRightClickOutside));
     }

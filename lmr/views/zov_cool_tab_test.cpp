@@ -671,4 +671,46 @@ TEST_F(CoolTabTest, ABlockGroupTabOffersItsBlocksUnderItsArrowAndOpensTheChosenO
     page->DestroyWindow();
 }
 
+TEST_F(CoolTabTest, ARightClickOnAMyBlocksTabOffersTheMoreMenuToTheMainWindow) {
+    CWinApp app{"测试"};
+    NoticeOwner main;
+    ASSERT_TRUE(main.CreateEx(0, nullptr, "main", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+    app.m_pMainWnd = &main;
+    struct Case {
+        const char* what;
+        const char* leading;
+        std::vector<UINT> keys;
+        std::vector<std::string> commands, notices;
+    } cases[] = {
+        {"add", "十", {VK_DOWN, VK_DOWN, VK_RETURN}, {"command30086"}, {"-1@2"}},
+        {"dismissed: the tab is still chosen", "十", {VK_ESCAPE}, {}, {"-1@2"}},
+        {"a bar led by another item", "自选", {}, {}, {"-7r@-7"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CZovCoolTab* bar = Bar(CZovCoolTab::kStyleBottom);
+        TabInsertRecord leading;
+        leading.flags = TabInsertRecord::kLeading;
+        leading.text = c.leading;
+        leading.id = 300;
+        bar->InsertItem(leading);
+        AddTabs(bar, {"自选股", "板块一", "板块二"});
+        bar->SetCurSel(0);
+        Pixel(bar, {0, 0});
+        main.notices.clear();
+        owner.notices.clear();
+        bar->SetFocus();
+        for (UINT key : c.keys)
+            platform::testing::TapKey(key);
+        const CPoint at = Centre(bar->GetTCItem(2));
+        bar->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(at.x, at.y));
+        RunUntilIdle();
+        EXPECT_EQ(main.notices, c.commands);
+        EXPECT_EQ(owner.notices, c.notices);
+        EXPECT_EQ(bar->GetCurSel(), c.notices == std::vector<std::string>{"-1@2"} ? 2 : 0);
+    }
+    app.m_pMainWnd = nullptr;
+    main.DestroyWindow();
+}
+
 } // namespace
