@@ -7,6 +7,7 @@
 
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
+#include "platform/window/input_injection.h"
 #include "platform/window/message_api.h"
 
 #include <gtest/gtest.h>
@@ -152,6 +153,32 @@ TEST_F(GridBlockReportTest, TheReportsGroupsStayItsOwnWhileASlowUpdateRunsAndArr
     report.reset();
     GetBlockReportCache().ClearBlocks();
     CGridBlockReport::SetSourceMaker(nullptr);
+}
+
+// Notes the keys that reach the table.
+class KeyNotingBlockReport : public CGridBlockReport {
+public:
+    void OnKeyDown(UINT key, UINT repeat, UINT flags) override {
+        reached.push_back(key);
+        CGridBlockReport::OnKeyDown(key, repeat, flags);
+    }
+    std::vector<UINT> reached;
+};
+
+TEST_F(GridBlockReportTest, TheReportKeepsItsFunctionKeysFromTheTable) {
+    ASSERT_TRUE(window.CreateEx(0, nullptr, "blocks", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr));
+    auto keys = std::make_unique<KeyNotingBlockReport>();
+    ASSERT_NE(0, keys->Create(CRect(0, 0, 400, 300), &window, 0xE901, WS_CHILD | WS_VISIBLE));
+    for (UINT key : {UINT{VK_F1}, UINT{VK_F2}, UINT{VK_F5}, UINT{VK_F10}, UINT{VK_DOWN}, UINT{'P'}})
+        keys->SendMessage(WM_KEYDOWN, key, 0);
+    // Ctrl+P is the report's, a P alone the table's.
+    platform::InjectKey(VK_CONTROL, true);
+    platform::testing::RunUntilIdle();
+    keys->SendMessage(WM_KEYDOWN, 'P', 0);
+    platform::InjectKey(VK_CONTROL, false);
+    platform::testing::RunUntilIdle();
+    EXPECT_EQ((std::vector<UINT>{VK_DOWN, 'P'}), keys->reached);
+    keys->DestroyWindow();
 }
 
 } // namespace

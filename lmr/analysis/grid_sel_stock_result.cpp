@@ -2,15 +2,38 @@
 
 #include "common/messages/registered_messages.h"
 #include "lmr/analysis/program_selection_sources.h"
+#include "lmr/settings/schemes.h"
 #include "lmr/views/page_frame_base.h"
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+constexpr const char* kSelDefaultColumnSet = "缺省";
+constexpr int kSelDefaultColumns[] = {10073, 10075, 10058, 10047, 10048, 10049, 10050, 10051, 10052, 10053,
+                                      10054, 10055, 10056, 10057, 10067, 10122, 10070, 10059, 10060};
+
+} // namespace
 
 void CGridSelStockResult::ResetColumnIndexMap(const CString& name) {
     RemoveColumns(0, -1);
-    // Named column sets are read by the report table itself; the picks show the default quote columns.
-    SetColumnSetName("缺省");
-    for (WORD id : {10073, 10075, 10058, 10047, 10048, 10049, 10050, 10051, 10052, 10053, 10054, 10055, 10056, 10057,
-                    10067, 10122, 10070, 10059, 10060})
-        AddColumn(id);
+    CString set = name;
+    if (set.IsEmpty())
+        LoadTabColumnSetName(set, kSelDefaultColumnSet);
+    SetColumnSetName(set);
+    std::vector<int> ids;
+    if (set != kSelDefaultColumnSet)
+        ids = ReadColumnGroupIds(set);
+    // An entry that is not a column id is left out.
+    ids.erase(std::remove_if(ids.begin(), ids.end(), [](int id) { return id <= 0 || id > 0xFFFF; }), ids.end());
+    if (ids.empty()) {
+        SaveTabColumnSet(kSelDefaultColumnSet);
+        ids.assign(std::begin(kSelDefaultColumns), std::end(kSelDefaultColumns));
+    }
+    for (int id : ids)
+        AddColumn(static_cast<WORD>(id));
     CUOGridTable::ResetColumnIndexMap(name);
 }
 

@@ -2,6 +2,9 @@
 #include "lmr/analysis/analysis_grid_test_support.h"
 #include "lmr/analysis/analysis_page_hooks.h"
 #include "lmr/analysis/grid_sel_stock_result.h"
+#include "common/config/config_test_support.h"
+#include "lmr/settings/config_files.h"
+#include "lmr/settings/schemes.h"
 #include "lmr/analysis/stock_selection.h"
 #include "platform/testing/modal_answer.h"
 
@@ -60,6 +63,32 @@ TEST_F(SelStockResultTest, DefaultColumnsAreTheQuoteColumns) {
             expected.push_back(id);
     EXPECT_EQ(expected, ids);
     EXPECT_GE(ids.size(), 18u);
+}
+
+TEST_F(SelStockResultTest, ANamedColumnSetGivesItsColumnsAndAnyOtherTheDefaultOnes) {
+    StandInApp app;
+    SaveSchemeFromList("我的列", {{0, 10047}, {0, 10049}, {0, 0}, {0, 10057}}, kConfigColumnGroups);
+    const auto shown = [this] {
+        std::vector<WORD> ids;
+        for (INT_PTR i = 0; i < result->GetColumns().GetSize(); ++i)
+            ids.push_back(result->GetColumns()[i]->GetColumnId());
+        return ids;
+    };
+    result->ResetColumnIndexMap("");
+    const std::vector<WORD> defaults = shown();
+    const struct {
+        const char* set;
+        std::vector<WORD> ids;
+    } cases[] = {
+        {"我的列", {10047, 10049, 10057}},
+        {"缺省", defaults},
+        {"没有的列", defaults},
+    };
+    for (const auto& c : cases) {
+        result->ResetColumnIndexMap(c.set);
+        EXPECT_EQ(c.ids, shown()) << c.set;
+        EXPECT_EQ(CString(c.set), result->GetColumnSetName()) << c.set;
+    }
 }
 
 TEST_F(SelStockResultTest, StatusCountsPicksAndRoundsTheRateDown) {

@@ -10,7 +10,8 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static CGridMassData* grid = new CGridMassData;
+    CGridMassData list;
+    CGridMassData* grid = &list;
     std::vector<BYTE> bytes(data, data + size);
     if (bytes.size() >= 8) {
         const DWORD token = grid->GetRequesterToken();
