@@ -141,7 +141,8 @@ public:
     void RequestKLine(int kind, int serial);
     void RequestKLineNow();
     // The page's request of its pane: asks afresh for the newest bars (nothing held, no paging), after
-    // re-applying the stock while the page frame requests all its pages again.
+    // re-applying the stock while the page frame requests all its pages again; a pending set holds it
+    // back.
     void SendAsk();
     void RequestData() override { SendAsk(); }
     int Zoom(int delta, CUOView* view, BOOL force);

@@ -187,7 +187,6 @@ TEST_F(KLineAnswerTest, ThePagesAskStartsAfreshAndAPageRefreshReloadsTheStock) {
     ASSERT_EQ(600, pane->m_askBody.heldCount);
     ASSERT_EQ(600, pane->m_askBody.startOffset);
     pane->m_nAnswerPages = 2;
-    pane->m_bRequestPending = 1;
 
     struct Case {
         const char* what;
@@ -202,13 +201,20 @@ TEST_F(KLineAnswerTest, ThePagesAskStartsAfreshAndAPageRefreshReloadsTheStock) {
         ClearRefreshAllFlag();
         ExpireWaiting();
         const std::vector<KLineAsk> asks = pane_testing::SentKLineAsks(localFrame);
-        ASSERT_EQ(1u, asks.size()) << "sent although a set was pending";
+        ASSERT_EQ(1u, asks.size());
         EXPECT_EQ(0, asks[0].body.heldCount) << "the newest bars, none skipped";
         EXPECT_EQ(0, asks[0].body.startOffset);
         EXPECT_EQ(0, pane->m_nAnswerPages);
         EXPECT_EQ(c.heldAfter, pane->m_pMainData->GetRawCount());
-        pane->m_bRequestPending = 1;
+        // The answer of the set arrives (the stand-in answers nothing).
+        pane->m_bRequestPending = 0;
     }
+    // A set still pending holds the page's ask back.
+    localFrame.sent.clear();
+    pane->SendAsk();
+    pane->SendAsk();
+    ExpireWaiting();
+    EXPECT_EQ(1u, pane_testing::SentKLineAsks(localFrame).size());
 
     // The fresh answer replaces what was reloaded; the older page joins in front only when asked past it.
     Answer(*pane, bank, DailyBars(300, 20220101), {}, FALSE);

@@ -261,10 +261,11 @@ void CCutTechAnalysis::SendAsk() {
         m_bForceReload = 1;
         ChangeStock(&again);
     }
-    m_bRequestPending = 0;
     m_askBody.heldCount = 0;
     m_askBody.startOffset = 0;
     m_nAnswerPages = 0;
+    // A set still pending holds this one back, as it holds back paging and zoom asks: the page asks
+    // several times while it starts, and each new set would make the answers under way stale.
     RequestKLine(0, -1);
 }
 

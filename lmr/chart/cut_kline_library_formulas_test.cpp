@@ -369,7 +369,7 @@ TEST_F(KLineLibraryFormulasTest, AFormulaImportingTheWeekGetsTheWeekBarsAskedWit
 
     // The page frame starts the ask; it goes with the pane's own, under a requester of its own.
     localFrame.sent.clear();
-    pane->m_bRequestPending = 1;
+    pane->m_bRequestPending = 0;
     pane->RequestReferencePeriod();
     ExpireWaiting();
     const std::vector<KLineAsk> asks = pane_testing::SentKLineAsks(localFrame);

@@ -192,13 +192,9 @@ TEST_F(KLinePaneTest, AnOverlaysFirstAskTakesItsOffsetIntoItsCount) {
 TEST_F(KLinePaneTest, APendingSetHoldsBackTheNextAndModeOneAsksNothing) {
     auto pane = MakePane(bank);
     pane->SendAsk();
-    // Paging and zoom asks wait for the answer of the pending set; the page's own ask starts afresh.
-    pane->RequestKLineNow();
-    ExpireWaiting();
-    EXPECT_EQ(1u, pane_testing::SentKLineAsks(frame).size());
     pane->SendAsk();
     ExpireWaiting();
-    EXPECT_EQ(2u, pane_testing::SentKLineAsks(frame).size());
+    EXPECT_EQ(1u, pane_testing::SentKLineAsks(frame).size());
     frame.sent.clear();
     auto finance = MakePane(bank, 3, 6, 1);
     finance->SendAsk();
