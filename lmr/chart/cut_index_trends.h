@@ -50,6 +50,7 @@ public:
     BYTE* MakeAsk(StockUserInfo** stock, BYTE serial, int* outLength, int unused, std::vector<StockUserInfo*>* stocks,
                   AskPacketList* packets, std::vector<int>* lengths) override;
     void SendAsk();
+    void RequestData() override { SendAsk(); }
     void MoveCursor(int index, CUOView* view);
     int StepZoom(int delta);
     void ResetIndexData();

@@ -100,6 +100,8 @@ public:
     BYTE* MakeAsk(StockUserInfo** stock, BYTE serial, int* outLength, int type, std::vector<StockUserInfo*>* stocks,
                   AskPacketList* packets, std::vector<int>* lengths) override;
     virtual void SendAsk();
+    // The page asks its pane for its data: the pane sends its request set.
+    void RequestData() override { SendAsk(); }
     WORD MakeHistoryAskType(const CodeInfo& code);
     BYTE* MakeLineAsk(StockUserInfo* stock, BYTE serial, int* outLength, int own, const LineRegistry& map);
     BYTE* MakeBarsAsk(int* outLength, BYTE serial);

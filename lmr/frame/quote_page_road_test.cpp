@@ -4,6 +4,7 @@
 // the demo market serving on loopback the page's newest bar follows the pushed quotes. The pictures
 // are read back from what the windows show.
 #include "lmr/chart/cut_kline.h"
+#include "lmr/chart/cut_trend.h"
 #include "lmr/chart/overlay_stock_data.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/marvane_app.h"
@@ -240,6 +241,27 @@ TEST_F(QuotePageRoadTest, TheStartShowsTheDefaultInstrumentsKLineAndATypedCodeSh
     const std::set<int> risingAfter = ColumnsShowing(page, rise);
     EXPECT_GT(risingAfter.size(), 20u);
     EXPECT_NE(risingAfter, risingBefore) << "the picture changed with the instrument";
+}
+
+TEST_F(QuotePageRoadTest, TheTrendKeySwitchesBetweenTheDaysTrendAndTheKLine) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    StockUserInfo* first = DefaultStartStock();
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return ShowsBarsOf(QuotePage(), first); }));
+    CViewQuote* page = QuotePage();
+    page->SetFocus();
+    PressKey(VK_F5);
+    const auto trend = [&] {
+        CViewQuote* shown = QuotePage();
+        auto* pane = shown != nullptr ? dynamic_cast<CCutStockTrend*>(shown->GetCurrentCut()) : nullptr;
+        return pane != nullptr && pane->GetStock() != nullptr && IsSameCode(&pane->GetStock()->code, &first->code) &&
+               pane->GetDataCount() > 0;
+    };
+    ASSERT_TRUE(RunUntil(trend)) << "the day's minutes of the instrument";
+    EXPECT_EQ(QuotePage()->GetPageRecord()->type, 96);
+    QuotePage()->SetFocus();
+    PressKey(VK_F5);
+    ASSERT_TRUE(RunUntil([&] { return ShowsBarsOf(QuotePage(), first); })) << "back to the K-line";
 }
 
 TEST_F(QuotePageRoadTest, OnlineTheNewestBarFollowsThePushedQuotes) {
