@@ -160,6 +160,28 @@ public:
     int HitTestHandles(int x, int y, CUOView* view, int message, int flags) override;
     BOOL MoveHandle(int handle, int x, int y, CUOView* view, int flags) override;
     HCURSOR GetHandleCursor(int handle) override;
+    // The right button: the pane's figures take it first (a figure may ask for its release at once).
+    BOOL OnRButtonDown(UINT flags, int x, int y, CUOView* view, int* result) override;
+    // The context action on the right button's release: a figure's own menu, the selection menu
+    // (flags 38) or, on an overlay's name in the title, the one-item menu that removes it.
+    BOOL OnContextMenu(UINT flags, int x, int y, CUOView* view, int* result) override;
+    // A drawing-line command of the view for the figure that holds the line: the one that showed the
+    // last context menu, else the focused one, else the first that takes it.
+    BOOL OnFigureCommand(CUOView* view, int command, int argument) override;
+    // The page's way back asks the pane first: an armed line tool is disarmed, a shown cross cursor
+    // hidden; 0 leaves the page to go back.
+    int ResetCursor() override;
+    // A double click outside the pane's buttons and figures is the view's command 17.
+    BOOL OnLButtonDblClk(UINT flags, int x, int y, CUOView* view) override;
+    // The split page's "bigview" button reads "21"/"缩小视图" while both side views are hidden by
+    // the settings, else "20"/"放大视图".
+    void UpdateSmallViewButton(CDC* dc);
+    // The button that shows or hides the page's left view (its picture turns with the state).
+    void AddLeftViewButton();
+    void RemoveLeftViewButton();
+    // The multi-chart view's trend panes, which redraw with this one (not owned).
+    void SetLinkedPanes(std::vector<CCutStockTrend*>* panes) { linkedPanes = panes; }
+    void RedrawLinkedPanes(int flag);
     // A day-count command (29858, 29937 to 29947) taken as a key: the trend switches and asks anew.
     void TakeDayCountCommand(UINT command);
     // Up (fewer) and Down (more): the tick chart's size, else the multi-day trend's days; 0 when
@@ -303,6 +325,9 @@ public:
     int axisOption = -1;
     // Set while the one-item menu of an overlay's legend is offered.
     int overlayMenuPending = 0;
+    // The figure that showed the last context menu; it takes the line commands of that menu.
+    CUOMinuteFigure* menuFigure = nullptr;
+    std::vector<CCutStockTrend*>* linkedPanes = nullptr;
     int cursorIndex = -1;
     // The base-price override of the quote, 0 = none.
     int prevCloseOverride = 0;

@@ -192,11 +192,13 @@ double CDrawTStockTrend::PercentBase() const {
 void CDrawTStockTrend::DrawTitleStrip() {
     if (indicator || trendPane == nullptr) {
         titleRight = 0;
+        titleTextEnd = 0;
         return;
     }
     std::vector<CToptextType> items;
     trendPane->GetTopTexts(&items);
-    titleRight = graphics->DrawTopTexts(items) - kTopTextReserve;
+    titleTextEnd = graphics->DrawTopTexts(items);
+    titleRight = titleTextEnd - kTopTextReserve;
 }
 
 void CDrawTStockTrend::Draw(CDC* dc, CUOView* /*view*/) {

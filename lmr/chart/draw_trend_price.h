@@ -67,6 +67,8 @@ public:
     // Manual extremes of the scale, 0 = automatic.
     double manualTop = 0;
     double manualBottom = 0;
+    // Where the title texts ended when last drawn: the overlays' names are the last of them.
+    int titleTextEnd = 0;
 
 protected:
     // The scale by the figure's rules: value per division, top and bottom as drawn.
