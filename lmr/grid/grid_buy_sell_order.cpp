@@ -32,35 +32,12 @@ constexpr short kOrderBack = 4;
 constexpr UINT kOrderCellFramed = 0x4;
 constexpr int kFuturesFurtherOffsets[] = {76, 80, 84, 88};
 
-CString OrderPrice(LONG price, LONG reference, int priceUnit, short decimals) {
-    char text[kFormattedValueSize];
-    FormatLongValue(price, reference, priceUnit, decimals, text, 0);
-    return text;
-}
-
-CString OrderVolume(double volume, int divisor) {
-    char text[kFormattedValueSize];
-    FormatDoubleValue(volume, 0, divisor, 0, text, 0);
-    text[0] = '?';
-    return text;
-}
-
-CString OrderLines(std::initializer_list<CString> lines) {
-    CString joined;
-    for (const CString& line : lines) {
-        if (!joined.IsEmpty())
-            joined += "\r\n";
-        joined += line;
-    }
-    return joined;
-}
-
 // Four zero-value lines, the second and fourth as volumes.
 CString ZeroLevel() {
     CString volume = GetZeroValueText();
     if (!volume.IsEmpty())
         volume.SetAt(0, '?');
-    return OrderLines({GetZeroValueText(), volume, GetZeroValueText(), volume});
+    return JoinMarkedLines({GetZeroValueText(), volume, GetZeroValueText(), volume});
 }
 
 CWnd* OrderActiveFrame() {
@@ -133,8 +110,9 @@ AskPacket CGridBuySellOrder::MakePanelRequest(StockUserInfo* stock, BYTE serial)
     RECT client{0, 0, 0, 0};
     if (GetSafeHwnd() != nullptr)
         GetClientRect(&client);
-    const int wanted = std::max(kOrderFewestSnapshots,
-                                static_cast<int>(client.bottom - client.top) / std::max(1, GetDefaultRowHeight()) + 1);
+    const int wanted =
+        std::max(kOrderFewestSnapshots,
+                 static_cast<int>(client.bottom - client.top) / std::max(1, GetDefaultRowHeight()) + 1);
     const WORD count = static_cast<WORD>(wanted);
     std::memcpy(packet.data() + 30, &count, sizeof(count));
     return packet;
@@ -198,10 +176,10 @@ CString CGridBuySellOrder::TradeText(StockUserInfo* stock, int minute, LONG pric
     char volumeText[kFormattedValueSize];
     FormatDoubleValue(volume, 0, divisor, 0, volumeText, 0);
     volumeText[0] = '?';
-    return OrderLines({FormatTradeMinute(minute, firstPeriod, secondPeriod, openMinute),
-                       OrderPrice(price, stock->prevClose, GetCodePriceUnit(&stock->code),
-                                  static_cast<short>(GetCodeDecimals(&stock->code))),
-                       volumeText, price == bid ? CString("-卖") : CString("+买")});
+    return JoinMarkedLines({FormatTradeMinute(minute, firstPeriod, secondPeriod, openMinute),
+                            MarkedPriceLine(price, stock->prevClose, GetCodePriceUnit(&stock->code),
+                                            static_cast<short>(GetCodeDecimals(&stock->code))),
+                            volumeText, price == bid ? CString("-卖") : CString("+买")});
 }
 
 void CGridBuySellOrder::AppendSnapshotRow(const CString& trade, const CString (&levels)[5]) {
@@ -229,16 +207,18 @@ void CGridBuySellOrder::FillStockSnapshots(const std::vector<SnapshotRecord>& re
     for (size_t i = 0; i < records.size(); ++i) {
         const SnapshotRecord& record = records[i];
         const double total = record.totalVolume;
-        const double traded =
-            i > 0 && record.totalVolume > records[i - 1].totalVolume ? total - records[i - 1].totalVolume : total;
+        const double traded = i > 0 && record.totalVolume > records[i - 1].totalVolume
+                                  ? total - records[i - 1].totalVolume
+                                  : total;
         CString levels[5];
         for (int k = 0; k < 5; ++k)
-            levels[k] = OrderLines({OrderPrice(record.asks[k].price, stock->prevClose, priceUnit, decimals),
-                                    OrderVolume(record.asks[k].volume, divisor),
-                                    OrderPrice(record.bids[k].price, stock->prevClose, priceUnit, decimals),
-                                    OrderVolume(record.bids[k].volume, divisor)});
-        AppendSnapshotRow(TradeText(stock, record.minute, record.price, traded, divisor, record.bids[0].price),
-                          levels);
+            levels[k] =
+                JoinMarkedLines({MarkedPriceLine(record.asks[k].price, stock->prevClose, priceUnit, decimals),
+                                 MarkedVolumeLine(record.asks[k].volume, divisor),
+                                 MarkedPriceLine(record.bids[k].price, stock->prevClose, priceUnit, decimals),
+                                 MarkedVolumeLine(record.bids[k].volume, divisor)});
+        AppendSnapshotRow(
+            TradeText(stock, record.minute, record.price, traded, divisor, record.bids[0].price), levels);
     }
     ShowLastRow();
 }
@@ -265,22 +245,25 @@ void CGridBuySellOrder::FillFuturesSnapshots(const std::vector<FuturesSnapshotRe
         const FuturesSnapshotRecord& record = records[i];
         const FuturesSnapshotRecord* previous = i > 0 ? &records[i - 1] : nullptr;
         const double total = record.totalVolume;
-        const double traded =
-            previous != nullptr && record.totalVolume > previous->totalVolume ? total - previous->totalVolume : total;
+        const double traded = previous != nullptr && record.totalVolume > previous->totalVolume
+                                  ? total - previous->totalVolume
+                                  : total;
         LONG change = record.openInterest - record.referenceInterest;
         if (previous != nullptr && record.openInterest > previous->openInterest) {
             change = record.openInterest - previous->openInterest;
             m_lastInterest = record.openInterest;
         }
         CString levels[5];
-        levels[0] = OrderLines({OrderPrice(record.askPrice, stock->prevClose, priceUnit, decimals),
-                                OrderVolume(record.askVolume, 1),
-                                OrderPrice(record.bidPrice, stock->prevClose, priceUnit, decimals),
-                                OrderVolume(record.bidVolume, 1)});
-        levels[1] = OrderLines({OrderPrice(record.openInterest, 0, 1, 0), OrderVolume(change, 1),
-                                SplitMarkedLines(ZeroLevel())[0], SplitMarkedLines(ZeroLevel())[1]});
-        levels[2] = OrderLines({OrderPrice(record.further[0], 0, 1, 0), OrderVolume(record.further[1], 1),
-                                OrderPrice(record.further[2], 0, 1, 0), OrderVolume(record.further[3], 1)});
+        levels[0] = JoinMarkedLines({MarkedPriceLine(record.askPrice, stock->prevClose, priceUnit, decimals),
+                                     MarkedVolumeLine(record.askVolume, 1),
+                                     MarkedPriceLine(record.bidPrice, stock->prevClose, priceUnit, decimals),
+                                     MarkedVolumeLine(record.bidVolume, 1)});
+        levels[1] =
+            JoinMarkedLines({MarkedPriceLine(record.openInterest, 0, 1, 0), MarkedVolumeLine(change, 1),
+                             SplitMarkedLines(ZeroLevel())[0], SplitMarkedLines(ZeroLevel())[1]});
+        levels[2] = JoinMarkedLines(
+            {MarkedPriceLine(record.further[0], 0, 1, 0), MarkedVolumeLine(record.further[1], 1),
+             MarkedPriceLine(record.further[2], 0, 1, 0), MarkedVolumeLine(record.further[3], 1)});
         levels[3] = ZeroLevel();
         levels[4] = ZeroLevel();
         AppendSnapshotRow(TradeText(stock, record.minute, record.price, traded, 1, record.bidPrice), levels);
@@ -307,14 +290,16 @@ void CGridBuySellOrder::OnPushEntry(const BYTE* entry, int room) {
     if (IsHongKongClass(market) && bodyRoom >= static_cast<int>(sizeof(HKQuoteRecord))) {
         HKQuoteRecord quote{};
         std::memcpy(&quote, body, sizeof(quote));
-        trade = TradeText(stock, head.tally.minuteIndex, quote.prices.latest, head.tally.lastVolume, 1, quote.bidPrice);
+        trade = TradeText(stock, head.tally.minuteIndex, quote.prices.latest, head.tally.lastVolume, 1,
+                          quote.bidPrice);
         const LONG askStep = GetHongKongPriceStep(quote.askPrice, market, priceUnit);
         const LONG bidStep = GetHongKongPriceStep(quote.bidPrice, market, priceUnit);
         for (int k = 0; k < 5; ++k)
-            levels[k] = OrderLines({OrderPrice(quote.askPrice + k * askStep, reference, priceUnit, decimals),
-                                    OrderVolume(quote.askVolumes[k], 1),
-                                    OrderPrice(quote.bidPrice - k * bidStep, reference, priceUnit, decimals),
-                                    OrderVolume(quote.bidVolumes[k], 1)});
+            levels[k] = JoinMarkedLines(
+                {MarkedPriceLine(quote.askPrice + k * askStep, reference, priceUnit, decimals),
+                 MarkedVolumeLine(quote.askVolumes[k], 1),
+                 MarkedPriceLine(quote.bidPrice - k * bidStep, reference, priceUnit, decimals),
+                 MarkedVolumeLine(quote.bidVolumes[k], 1)});
     } else if (IsStockClass(market) && bodyRoom >= static_cast<int>(sizeof(StockQuoteRecord))) {
         StockQuoteRecord quote{};
         std::memcpy(&quote, body, sizeof(quote));
@@ -322,27 +307,30 @@ void CGridBuySellOrder::OnPushEntry(const BYTE* entry, int room) {
         trade = TradeText(stock, head.tally.minuteIndex, quote.prices.latest, head.tally.lastVolume, hand,
                           quote.bids[0].price);
         for (int k = 0; k < 5; ++k)
-            levels[k] = OrderLines({OrderPrice(quote.asks[k].price, reference, priceUnit, decimals),
-                                    OrderVolume(quote.asks[k].volume, hand),
-                                    OrderPrice(quote.bids[k].price, reference, priceUnit, decimals),
-                                    OrderVolume(quote.bids[k].volume, hand)});
+            levels[k] = JoinMarkedLines({MarkedPriceLine(quote.asks[k].price, reference, priceUnit, decimals),
+                                         MarkedVolumeLine(quote.asks[k].volume, hand),
+                                         MarkedPriceLine(quote.bids[k].price, reference, priceUnit, decimals),
+                                         MarkedVolumeLine(quote.bids[k].volume, hand)});
     } else if (IsAnyFuturesClass(market) && bodyRoom >= static_cast<int>(sizeof(FuturesQuoteRecord))) {
         FuturesQuoteRecord quote{};
         std::memcpy(&quote, body, sizeof(quote));
-        trade = TradeText(stock, head.tally.minuteIndex, quote.prices.latest, head.tally.lastVolume, 1, quote.bidPrice);
+        trade = TradeText(stock, head.tally.minuteIndex, quote.prices.latest, head.tally.lastVolume, 1,
+                          quote.bidPrice);
         const auto interest = static_cast<LONG>(quote.openInterest);
         const LONG change = interest > m_lastInterest ? interest - m_lastInterest : 0;
         m_lastInterest = interest;
         const std::vector<CString> zero = SplitMarkedLines(ZeroLevel());
-        levels[0] = OrderLines({OrderPrice(quote.askPrice, reference, priceUnit, decimals),
-                                OrderVolume(quote.askVolume, 1), OrderPrice(quote.bidPrice, reference, priceUnit, decimals),
-                                OrderVolume(quote.bidVolume, 1)});
-        levels[1] = OrderLines({OrderPrice(interest, 0, 1, 0), OrderVolume(change, 1), zero[0], zero[1]});
+        levels[0] = JoinMarkedLines({MarkedPriceLine(quote.askPrice, reference, priceUnit, decimals),
+                                     MarkedVolumeLine(quote.askVolume, 1),
+                                     MarkedPriceLine(quote.bidPrice, reference, priceUnit, decimals),
+                                     MarkedVolumeLine(quote.bidVolume, 1)});
+        levels[1] = JoinMarkedLines(
+            {MarkedPriceLine(interest, 0, 1, 0), MarkedVolumeLine(change, 1), zero[0], zero[1]});
         LONG further[4];
         for (int i = 0; i < 4; ++i)
             std::memcpy(&further[i], body + kFuturesFurtherOffsets[i], sizeof(LONG));
-        levels[2] = OrderLines({OrderPrice(further[0], 0, 1, 0), OrderVolume(further[1], 1),
-                                OrderPrice(further[2], 0, 1, 0), OrderVolume(further[3], 1)});
+        levels[2] = JoinMarkedLines({MarkedPriceLine(further[0], 0, 1, 0), MarkedVolumeLine(further[1], 1),
+                                     MarkedPriceLine(further[2], 0, 1, 0), MarkedVolumeLine(further[3], 1)});
         levels[3] = ZeroLevel();
         levels[4] = ZeroLevel();
     } else {
@@ -354,8 +342,8 @@ void CGridBuySellOrder::OnPushEntry(const BYTE* entry, int room) {
     ShowLastRow();
 }
 
-int CGridBuySellOrder::DrawCell(CDC* dc, int row, int col, RECT* rect, BOOL, int, GridColumnDescriptor* column,
-                                CFont* font) {
+int CGridBuySellOrder::DrawCell(CDC* dc, int row, int col, RECT* rect, BOOL, int,
+                                GridColumnDescriptor* column, CFont* font) {
     if (dc == nullptr || rect == nullptr)
         return 0;
     if (column == nullptr)
@@ -363,7 +351,8 @@ int CGridBuySellOrder::DrawCell(CDC* dc, int row, int col, RECT* rect, BOOL, int
     const bool printing = dc->GetDeviceCaps(TECHNOLOGY) == DT_RASPRINTER;
     const UINT state = GetItemState(row, col);
     if (!printing)
-        dc->FillSolidRect(rect, GetPublicData()->m_colors[(state & 0x2) ? kOrderSelectedBack : kOrderBack].colour);
+        dc->FillSolidRect(rect,
+                          GetPublicData()->m_colors[(state & 0x2) ? kOrderSelectedBack : kOrderBack].colour);
     if ((state & kOrderCellFramed) && !printing) {
         CBrush black(RGB(0, 0, 0));
         dc->FrameRect(rect, &black);

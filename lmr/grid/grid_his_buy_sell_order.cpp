@@ -4,8 +4,8 @@
 #include "common/stock/bourse_registry.h"
 #include "lmr/chart/ask_dispatch.h"
 #include "lmr/frame/received_data.h"
-#include "lmr/grid/market_word.h"
 #include "lmr/grid/marked_lines.h"
+#include "lmr/grid/market_word.h"
 #include "lmr/grid/table_base_wnd.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/value_format.h"
@@ -40,29 +40,6 @@ COLORREF SnapshotColour(short id) {
     return GetPublicData()->m_colors[id].colour;
 }
 
-CString PriceLine(LONG price, LONG reference, int priceUnit, short decimals) {
-    char text[kFormattedValueSize];
-    FormatLongValue(price, reference, priceUnit, decimals, text, 0);
-    return text;
-}
-
-CString VolumeLine(double volume, int hand) {
-    char text[kFormattedValueSize];
-    FormatDoubleValue(volume, 0, hand, 0, text, 0);
-    text[0] = '?';
-    return text;
-}
-
-CString JoinLines(std::initializer_list<CString> lines) {
-    CString joined;
-    for (const CString& line : lines) {
-        if (!joined.IsEmpty())
-            joined += "\r\n";
-        joined += line;
-    }
-    return joined;
-}
-
 CWnd* ActivePageFrame() {
     const auto& active = GetGridFrameHooks().activeChildFrame;
     return active ? active() : nullptr;
@@ -71,17 +48,19 @@ CWnd* ActivePageFrame() {
 } // namespace
 
 std::function<bool(CWnd* owner, DWORD* day)>& HisBuySellDatePicker() {
-    static std::function<bool(CWnd* owner, DWORD* day)> picker;
+    static std::function<bool(CWnd * owner, DWORD * day)> picker;
     return picker;
 }
 
 DWORD ShiftTradeDay(DWORD day, int days) {
     using namespace std::chrono;
-    const year_month_day date{year(static_cast<int>(day / 10000)), month(day / 100 % 100), std::chrono::day(day % 100)};
+    const year_month_day date{year(static_cast<int>(day / 10000)), month(day / 100 % 100),
+                              std::chrono::day(day % 100)};
     if (!date.ok())
         return 0;
     const year_month_day shifted{sys_days(date) + std::chrono::days(days)};
-    return static_cast<DWORD>(static_cast<int>(shifted.year()) * 10000 + static_cast<unsigned>(shifted.month()) * 100 +
+    return static_cast<DWORD>(static_cast<int>(shifted.year()) * 10000 +
+                              static_cast<unsigned>(shifted.month()) * 100 +
                               static_cast<unsigned>(shifted.day()));
 }
 
@@ -142,8 +121,8 @@ CString CGridHisBuySellOrder::GetDayTitle() const {
     if (m_day == GetToday())
         return "今日买卖盘明细";
     CString title;
-    title.Format("%d年%d月%d日买卖盘明细", static_cast<int>(m_day / 10000), static_cast<int>(m_day / 100 % 100),
-                 static_cast<int>(m_day % 100));
+    title.Format("%d年%d月%d日买卖盘明细", static_cast<int>(m_day / 10000),
+                 static_cast<int>(m_day / 100 % 100), static_cast<int>(m_day % 100));
     return title;
 }
 
@@ -230,7 +209,8 @@ int CGridHisBuySellOrder::OnAnswer(const CommNotifyRecord* event) {
         return 0;
     if (IsAnswerType(packet, length, 0)) {
         const BYTE* entry = nullptr;
-        if (FindStockRecordInAnswer(packet, length, &entry, GetInstrument(), nullptr) >= 0 && entry != nullptr)
+        if (FindStockRecordInAnswer(packet, length, &entry, GetInstrument(), nullptr) >= 0 &&
+            entry != nullptr)
             OnRealTimeEntry(entry, static_cast<int>(packet + length - entry));
         return 0;
     }
@@ -245,7 +225,8 @@ int CGridHisBuySellOrder::OnAnswer(const CommNotifyRecord* event) {
         if (ReadHkSnapshotAnswer(packet, length, hk, day)) {
             const int priceUnit = GetRowContext().priceUnit;
             for (const HkSnapshotRecord& record : hk)
-                records.push_back(HkSnapshotToSnapshot(record, stock->code.market, priceUnit, stock->prevClose));
+                records.push_back(
+                    HkSnapshotToSnapshot(record, stock->code.market, priceUnit, stock->prevClose));
         }
     }
     if (records.empty())
@@ -275,7 +256,8 @@ void CGridHisBuySellOrder::OnRealTimeEntry(const BYTE* entry, int room) {
     record.hand = static_cast<WORD>(body.hand);
     record.totalVolume = body.totalVolume;
     record.price = body.prices.latest;
-    static_assert(sizeof(record.bids) + sizeof(record.asks) == kSnapshotEntryHandOffset - kSnapshotEntryLevelsOffset);
+    static_assert(sizeof(record.bids) + sizeof(record.asks) ==
+                  kSnapshotEntryHandOffset - kSnapshotEntryLevelsOffset);
     std::memcpy(record.bids, entry + kQuoteEntryHeadSize + kSnapshotEntryLevelsOffset,
                 sizeof(record.bids) + sizeof(record.asks));
     if (!m_snapshots.empty() && std::memcmp(&m_snapshots.back(), &record, sizeof(record)) == 0)
@@ -284,7 +266,8 @@ void CGridHisBuySellOrder::OnRealTimeEntry(const BYTE* entry, int room) {
     AppendRecordRow();
 }
 
-BOOL CGridHisBuySellOrder::FillDetailRow(int row, int record, CWnd* frame, int priceUnit, short decimals, LONG) {
+BOOL CGridHisBuySellOrder::FillDetailRow(int row, int record, CWnd* frame, int priceUnit, short decimals,
+                                         LONG) {
     StockUserInfo* stock = GetInstrument();
     const int position = record - fixedRowCount;
     if (stock == nullptr || position < 0 || position >= static_cast<int>(m_snapshots.size()) ||
@@ -304,21 +287,22 @@ BOOL CGridHisBuySellOrder::FillDetailRow(int row, int record, CWnd* frame, int p
     CTime openTime;
     CTime secondPeriodTime;
     GetTradeSessionInfo(stock, &firstPeriod, &openMinute, &secondPeriod, &openTime, &secondPeriodTime);
-    const double traded = previous != nullptr
-                              ? static_cast<double>(current.totalVolume) - static_cast<double>(previous->totalVolume)
-                              : static_cast<double>(current.totalVolume);
-    const CString trade =
-        JoinLines({FormatTradeMinute(current.minute, firstPeriod, secondPeriod, openMinute),
-                   PriceLine(current.price, reference, priceUnit, decimals), VolumeLine(traded, hand),
-                   current.price == current.bids[0].price ? CString("-卖") : CString("+买")});
+    const double traded = previous != nullptr ? static_cast<double>(current.totalVolume) -
+                                                    static_cast<double>(previous->totalVolume)
+                                              : static_cast<double>(current.totalVolume);
+    const CString trade = JoinMarkedLines(
+        {FormatTradeMinute(current.minute, firstPeriod, secondPeriod, openMinute),
+         MarkedPriceLine(current.price, reference, priceUnit, decimals), MarkedVolumeLine(traded, hand),
+         current.price == current.bids[0].price ? CString("-卖") : CString("+买")});
     int target = SetCellText(row, kTradeColumn, trade, kDetailPaintedCellFlags, nullptr);
     if (target < 0)
         target = InsertRow(trade);
     for (int k = 0; k < 5; ++k) {
-        const CString level = JoinLines({PriceLine(current.asks[k].price, reference, priceUnit, decimals),
-                                         VolumeLine(current.asks[k].volume, hand),
-                                         PriceLine(current.bids[k].price, reference, priceUnit, decimals),
-                                         VolumeLine(current.bids[k].volume, hand)});
+        const CString level =
+            JoinMarkedLines({MarkedPriceLine(current.asks[k].price, reference, priceUnit, decimals),
+                             MarkedVolumeLine(current.asks[k].volume, hand),
+                             MarkedPriceLine(current.bids[k].price, reference, priceUnit, decimals),
+                             MarkedVolumeLine(current.bids[k].volume, hand)});
         SetCellText(target, kTradeColumn + 1 + k, level, kDetailPaintedCellFlags, nullptr);
     }
     return TRUE;
@@ -361,8 +345,8 @@ int CGridHisBuySellOrder::DrawFixedCell(CDC* dc, int row, int col, RECT* rect, B
     return 1;
 }
 
-void CGridHisBuySellOrder::DrawLines(CDC* dc, int row, int col, const RECT& rect, GridColumnDescriptor* column,
-                                     CFont* font) {
+void CGridHisBuySellOrder::DrawLines(CDC* dc, int row, int col, const RECT& rect,
+                                     GridColumnDescriptor* column, CFont* font) {
     if (column == nullptr)
         column = GetColumnDescriptor(col);
     dc->FillSolidRect(&rect, SnapshotColour(row == focusCell.row ? kSnapshotSelectedBack : kSnapshotBack));

@@ -1,6 +1,7 @@
 #include "lmr/grid/marked_lines.h"
 
 #include "lmr/settings/public_data.h"
+#include "lmr/settings/value_format.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/text_api.h"
 
@@ -19,7 +20,10 @@ constexpr short kLinesLevel = 11;
 constexpr short kLinesVolume = 13;
 
 COLORREF MarkerColour(char marker) {
-    const short id = marker == '+' ? kLinesRise : marker == '-' ? kLinesFall : marker == '?' ? kLinesVolume : kLinesLevel;
+    const short id = marker == '+'   ? kLinesRise
+                     : marker == '-' ? kLinesFall
+                     : marker == '?' ? kLinesVolume
+                                     : kLinesLevel;
     return GetPublicData()->m_colors[id].colour;
 }
 
@@ -41,6 +45,30 @@ std::vector<CString> SplitMarkedLines(const CString& text) {
         lines.push_back(text.Mid(start, end - start));
         start = end + 2;
     }
+}
+
+CString JoinMarkedLines(std::initializer_list<CString> lines) {
+    CString joined;
+    for (const CString& line : lines) {
+        if (!joined.IsEmpty())
+            joined += "\r\n";
+        joined += line;
+    }
+    return joined;
+}
+
+CString MarkedPriceLine(LONG price, LONG reference, int priceUnit, short decimals) {
+    char text[kFormattedValueSize];
+    FormatLongValue(price, reference, priceUnit, decimals, text, 0);
+    return text;
+}
+
+CString MarkedVolumeLine(double volume, int divisor) {
+    char text[kFormattedValueSize];
+    FormatDoubleValue(volume, 0, divisor, 0, text, 0);
+    // The volume marker in place of the sign.
+    text[0] = '?';
+    return text;
 }
 
 int DrawMarkedLines(CDC* dc, const RECT& cell, const CString& text, const MarkedLinesStyle& style) {
@@ -68,7 +96,8 @@ int DrawMarkedLines(CDC* dc, const RECT& cell, const CString& text, const Marked
                   std::min<LONG>(cell.bottom, top + letter.cy)};
         if (arrows) {
             const int y = top + (letter.cy - kArrowMarkSize) / 2;
-            GetPublicData()->DrawArrowMark(dc, RECT{band.left, y, band.left + kArrowMarkSize, y + kArrowMarkSize},
+            GetPublicData()->DrawArrowMark(dc,
+                                           RECT{band.left, y, band.left + kArrowMarkSize, y + kArrowMarkSize},
                                            colour, MAKELONG(downward ? 0 : 1, 0));
             band.left += kArrowMarkSize;
         }

@@ -5,12 +5,18 @@
 #include "platform/base/cstring.h"
 #include "platform/base/win_types.h"
 
+#include <initializer_list>
 #include <vector>
 
 class CDC;
 
 // The lines of a cell text.
 std::vector<CString> SplitMarkedLines(const CString& text);
+// The lines joined into one cell text.
+CString JoinMarkedLines(std::initializer_list<CString> lines);
+// A price line marked by its rise over the reference, and a volume line marked as a volume.
+CString MarkedPriceLine(LONG price, LONG reference, int priceUnit, short decimals);
+CString MarkedVolumeLine(double volume, int divisor);
 
 struct MarkedLinesStyle {
     // Where the text stands inside the cell.
