@@ -487,11 +487,26 @@ CUOGridTable* CTableBaseWnd::CreateReportGrid(const CString& name, StockLinkPara
         if (kind == nullptr)
             return nullptr;
         grid = kind->make();
-        if (grid == nullptr || grid->Create(CRect(0, 0, 0, 0), this, id, kGridWindowStyle) == 0) {
-            delete grid;
+        if (!CreateGridWindow(grid, id))
             return nullptr;
-        }
     }
+    TableUpdateParam update;
+    if (!reuse && param->type >= kResetTypesFirst && param->type <= kResetTypesLast)
+        update.flags |= kTableUpdateRowsFromCodes;
+    TakeGrid(grid, param, name, item, &update);
+    return grid;
+}
+
+BOOL CTableBaseWnd::CreateGridWindow(CUOGridTable* grid, UINT id) {
+    if (grid == nullptr || grid->Create(CRect(0, 0, 0, 0), this, id, kGridWindowStyle) == 0) {
+        delete grid;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CTableBaseWnd::TakeGrid(CUOGridTable* grid, const StockLinkParam* param, const CString& name, TabItemData* item,
+                             TableUpdateParam* update) {
     grid->SetTableParam(param);
     grid->SetReportTabName(name);
     CString columnSet;
@@ -500,12 +515,8 @@ CUOGridTable* CTableBaseWnd::CreateReportGrid(const CString& name, StockLinkPara
         item->SetSecondText(columnSet);
         item->param = *param;
     }
-    TableUpdateParam update;
-    if (!reuse && param->type >= kResetTypesFirst && param->type <= kResetTypesLast)
-        update.flags |= kTableUpdateRowsFromCodes;
-    grid->ApplyTableUpdate(&update);
+    grid->ApplyTableUpdate(update);
     m_pGrid = grid;
-    return grid;
 }
 
 // Page files.

@@ -196,6 +196,12 @@ public:
     void RefreshCustomPage(const StockLinkParam* param);
 
 protected:
+    // Makes the grid's window in this host; a grid whose window cannot be made is deleted (FALSE).
+    BOOL CreateGridWindow(CUOGridTable* grid, UINT id);
+    // A made grid takes the record and the tab's name, and the tab item shows its column set; the
+    // grid is then brought up to date with the update and becomes the host's grid.
+    void TakeGrid(CUOGridTable* grid, const StockLinkParam* param, const CString& name, TabItemData* item,
+                  TableUpdateParam* update);
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnDestroy();
     void OnSize(UINT type, int cx, int cy);

@@ -168,21 +168,10 @@ CUOGridTable* CTableBaseWndDetail::CreateReportGrid(const CString& name, StockLi
         grid->SetHelpText("[大盘-一分钟成交明细]");
     else if (param->type == kDetailIndexFiveMinutes)
         grid->SetHelpText("[大盘-五分钟成交明细]");
-    if (grid->Create(CRect(0, 0, 0, 0), this, id, kGridWindowStyle) == 0) {
-        delete grid;
+    if (!CreateGridWindow(grid, id))
         return nullptr;
-    }
-    grid->SetTableParam(param);
-    grid->SetReportTabName(name);
-    CString columnSet;
-    grid->LoadTabColumnSetName(columnSet, "缺省");
-    if (item != nullptr) {
-        item->SetSecondText(columnSet);
-        item->param = *param;
-    }
     TableUpdateParam update;
-    grid->ApplyTableUpdate(&update);
-    m_pGrid = grid;
+    TakeGrid(grid, param, name, item, &update);
     return grid;
 }
 

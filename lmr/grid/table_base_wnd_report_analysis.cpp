@@ -119,21 +119,10 @@ CUOGridTable* CTableBaseWndReportAnalysis::CreateReportGrid(const CString& name,
     CUOGridTable* grid = kind != nullptr && kind->make ? kind->make() : nullptr;
     if (grid == nullptr)
         return nullptr;
-    if (grid->Create(CRect(0, 0, 0, 0), this, id, kGridWindowStyle) == 0) {
-        delete grid;
+    if (!CreateGridWindow(grid, id))
         return nullptr;
-    }
-    grid->SetTableParam(param);
-    grid->SetReportTabName(name);
-    CString columnSet;
-    grid->LoadTabColumnSetName(columnSet, "缺省");
-    if (item != nullptr) {
-        item->SetSecondText(columnSet);
-        item->param = *param;
-    }
     TableUpdateParam update;
-    grid->ApplyTableUpdate(&update);
-    m_pGrid = grid;
+    TakeGrid(grid, param, name, item, &update);
 
     CViewCutPage* page = GetParentPage();
     if (page != nullptr && kind->showInTitle)
