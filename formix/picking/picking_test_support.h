@@ -30,6 +30,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace picking_testing {
@@ -274,11 +275,15 @@ public:
         for (auto& tree : m_trees)
             tree->DestroyWindow();
     }
-    // A formula of the kind in the shared table and in the kind's tree, below the group "常用".
-    CExpression* Add(LPCSTR name, BYTE kind, LPCSTR source) {
+    // A formula of the kind, with its parameters, in the shared table and in the kind's tree, below
+    // the group "常用".
+    CExpression* Add(LPCSTR name, BYTE kind, LPCSTR source,
+                     std::vector<std::pair<LPCSTR, CNumericValue*>> params = {}) {
         auto* formula = new CExpression;
-        formula->name = name;
+        formula->SetName(name);
         formula->kind = kind;
+        for (auto& [paramName, value] : params)
+            formula->AddParam(paramName, value);
         EXPECT_EQ(formula->Compile(source), 0) << source;
         auto* value = new CExpValue(formula);
         AddFormula(GetGlobalTable(kFormulaTable), name, value);

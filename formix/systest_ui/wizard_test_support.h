@@ -12,6 +12,7 @@
 #include "common/messages/registered_messages.h"
 #include "common/tradetest/exch_values.h"
 #include "formix/systest/exch_formula_host_test_support.h"
+#include "formix/picking/picking_test_support.h"
 #include "formix/systest/exch_test_support.h"
 #include "formix/systest_ui/sheet_exch_main.h"
 #include "formix/systest_ui/wiz_page_exch_sel_indicator.h"
@@ -32,54 +33,7 @@
 namespace systest_ui_testing {
 
 // The manager's kind trees as the method page copies them; the formulas belong to the shared table.
-class ManagerTrees : public IFormulaTreeManager {
-public:
-    explicit ManagerTrees(HWND parent) : m_parent(parent) { SetFormulaTreeManager(this); }
-    ~ManagerTrees() {
-        SetFormulaTreeManager(nullptr);
-        for (auto& tree : m_trees)
-            tree->DestroyWindow();
-    }
-    // Compiled, entered in the shared table and listed below "常用" in the kind's tree.
-    CExpression* Add(LPCSTR name, BYTE kind, LPCSTR source,
-                     std::vector<std::pair<LPCSTR, CNumericValue*>> params = {}) {
-        auto* formula = new CExpression;
-        formula->SetName(name);
-        formula->kind = kind;
-        for (auto& [paramName, value] : params)
-            formula->AddParam(paramName, value);
-        EXPECT_EQ(formula->Compile(source), 0) << source;
-        auto* value = new CExpValue(formula);
-        AddFormula(GetGlobalTable(kFormulaTable), name, value);
-        Tree(kind).InsertFormulaItem(TitleOfKind(kind), kind, "常用", value, nullptr, 0);
-        return formula;
-    }
-    CTreeCtrlFormula* FindTreeByTitle(LPCSTR title) override {
-        for (auto& tree : m_trees)
-            if (tree->m_title.CompareNoCase(title) == 0)
-                return tree.get();
-        return nullptr;
-    }
-    void AddDroppedFormula(FormulaItemRecord&, int) override {}
-    CWnd* ManagerWindow() override { return nullptr; }
-    int SwitchTabByKey(UINT) override { return 0; }
-    void RefreshEmbeddedTrees() override {}
-
-private:
-    CTreeCtrlFormula& Tree(BYTE kind) {
-        if (CTreeCtrlFormula* tree = FindTreeByTitle(TitleOfKind(kind)))
-            return *tree;
-        m_trees.push_back(std::make_unique<CTreeCtrlFormula>(TitleOfKind(kind)));
-        CTreeCtrlFormula& tree = *m_trees.back();
-        EXPECT_TRUE(tree.Create(WS_CHILD | TVS_HASBUTTONS, CRect(0, 0, 100, 100), CWnd::FromHandle(m_parent),
-                                3000 + static_cast<UINT>(m_trees.size())));
-        tree.m_mode = kTreeModeManager;
-        return tree;
-    }
-
-    HWND m_parent;
-    std::vector<std::unique_ptr<CTreeCtrlFormula>> m_trees;
-};
+using ManagerTrees = picking_testing::KindTrees;
 
 // The sheet with a log of the notifications its driver sent, each taken after the sheet handled it.
 class RecordingSheet : public CSheetExchMain {
