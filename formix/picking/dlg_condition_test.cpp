@@ -16,16 +16,15 @@ using picking_testing::Choose;
 using picking_testing::Entries;
 using picking_testing::Find;
 using picking_testing::KindTrees;
+using picking_testing::kLeftOpen;
 using picking_testing::Pick;
 using picking_testing::PickingTest;
+using picking_testing::RunWithSteps;
 using picking_testing::Shown;
 using picking_testing::Text;
 using picking_testing::Type;
 using platform::ModalKind;
 using platform::testing::ModalAnswers;
-
-// DoModal's answer when the window was still open after the user's steps.
-constexpr INT_PTR kLeftOpen = 777;
 
 class ConditionPickingTest : public PickingTest {
 protected:
@@ -51,17 +50,10 @@ protected:
     // Opens the window; steps play the user inside its modal loop.
     INT_PTR Open(BYTE mode, const std::function<void(CDlgCondition&)>& steps) {
         CDlgCondition dialog(nullptr, mode, host->window);
-        answers.Act(
-            ModalKind::Dialog,
-            [&](HWND window) {
-                host->requester = window;
-                steps(dialog);
-                platform::testing::RunUntilIdle();
-                if (dialog.ContinueModal())
-                    dialog.EndModalLoop(kLeftOpen);
-            },
-            kLeftOpen, CDlgCondition::kTemplate);
-        return dialog.DoModal();
+        return RunWithSteps(answers, dialog, CDlgCondition::kTemplate, [&](HWND window) {
+            host->requester = window;
+            steps(dialog);
+        });
     }
     void Run(CDlgCondition& dialog) {
         dialog.SendMessage(WM_COMMAND, IDOK, 0);

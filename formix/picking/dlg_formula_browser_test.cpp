@@ -12,16 +12,14 @@ namespace {
 using picking_testing::Choose;
 using picking_testing::Entries;
 using picking_testing::KindTrees;
+using picking_testing::kLeftOpen;
 using picking_testing::Pick;
 using picking_testing::PickingTest;
+using picking_testing::RunWithSteps;
 using picking_testing::Shown;
 using picking_testing::Text;
 using picking_testing::Type;
-using platform::ModalKind;
 using platform::testing::ModalAnswers;
-
-// DoModal's answer when the window was still open after the user's steps.
-constexpr INT_PTR kBrowserLeftOpen = 777;
 
 class FormulaBrowserTest : public PickingTest {
 protected:
@@ -41,16 +39,7 @@ protected:
 
     // Runs the browser; steps play the user inside its modal loop.
     INT_PTR Run(CDlgFormulaBrowser& browser, const std::function<void(CDlgFormulaBrowser&)>& steps) {
-        answers.Act(
-            ModalKind::Dialog,
-            [&](HWND) {
-                steps(browser);
-                platform::testing::RunUntilIdle();
-                if (browser.ContinueModal())
-                    browser.EndModalLoop(kBrowserLeftOpen);
-            },
-            kBrowserLeftOpen, CDlgFormulaBrowser::kTemplate);
-        return browser.DoModal();
+        return RunWithSteps(answers, browser, CDlgFormulaBrowser::kTemplate, [&](HWND) { steps(browser); });
     }
     static ExpressRequest Request(int type, void* target = nullptr) {
         ExpressRequest request;
@@ -169,7 +158,7 @@ TEST_F(FormulaBrowserTest, WithoutAFormulaOkAsksForOneAndStaysOpen) {
                       Choose(dialog, "技术指标");
                       dialog.SendMessage(WM_COMMAND, IDOK, 0);
                   }),
-              kBrowserLeftOpen);
+              kLeftOpen);
     ASSERT_FALSE(answers.Requests().empty());
     EXPECT_EQ(answers.Requests().back().text, " 请选择一个公式! ");
     EXPECT_EQ(answers.Requests().back().caption, " 提示 ");
@@ -343,7 +332,7 @@ TEST_F(FormulaBrowserTest, ConditionModeWithoutAFormulaAsksForOne) {
     CDlgFormulaBrowser browser(nullptr, nullptr);
     browser.EditCondition(SingleSelCondition{});
     EXPECT_EQ(Run(browser, [](CDlgFormulaBrowser& dialog) { dialog.SendMessage(WM_COMMAND, IDOK, 0); }),
-              kBrowserLeftOpen);
+              kLeftOpen);
     ASSERT_FALSE(answers.Requests().empty());
     EXPECT_EQ(answers.Requests().back().text, " 请选择一个公式! ");
 }

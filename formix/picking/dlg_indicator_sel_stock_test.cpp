@@ -11,16 +11,15 @@ namespace {
 using picking_testing::Choose;
 using picking_testing::Entries;
 using picking_testing::KindTrees;
+using picking_testing::kLeftOpen;
 using picking_testing::Pick;
 using picking_testing::PickingTest;
+using picking_testing::RunWithSteps;
 using picking_testing::Shown;
 using picking_testing::Text;
 using picking_testing::Type;
 using platform::ModalKind;
 using platform::testing::ModalAnswers;
-
-// DoModal's answer when the window was still open after the user's steps.
-constexpr INT_PTR kIndicatorLeftOpen = 778;
 
 class IndicatorPickingTest : public PickingTest {
 protected:
@@ -42,16 +41,7 @@ protected:
     // Opens the window over the program's window; steps play the user inside its modal loop.
     INT_PTR Open(const std::function<void(CDlgIndicatorSelStock&)>& steps) {
         CDlgIndicatorSelStock dialog(CWnd::FromHandle(host->window), host->window);
-        answers.Act(
-            ModalKind::Dialog,
-            [&](HWND) {
-                steps(dialog);
-                platform::testing::RunUntilIdle();
-                if (dialog.ContinueModal())
-                    dialog.EndModalLoop(kIndicatorLeftOpen);
-            },
-            kIndicatorLeftOpen, CDlgIndicatorSelStock::kTemplate);
-        return dialog.DoModal();
+        return RunWithSteps(answers, dialog, CDlgIndicatorSelStock::kTemplate, [&](HWND) { steps(dialog); });
     }
     // The program reports the run to the library's run service, which hands the runs over.
     void ServeRun() {
@@ -152,7 +142,7 @@ TEST_F(IndicatorPickingTest, RunningWithoutAConditionAsksForOne) {
                 Choose(dialog, chosen);
             dialog.SendMessage(WM_COMMAND, IDOK, 0);
         });
-        EXPECT_EQ(ended, kIndicatorLeftOpen) << chosen;
+        EXPECT_EQ(ended, kLeftOpen) << chosen;
         EXPECT_EQ(host->Codes(messages::CompileDataMessage()), std::vector<WPARAM>{pick_code::PickerClosed});
     }
     EXPECT_EQ(Asked(), (std::vector<std::string>{"请输入选股条件再执行,谢谢！", "请输入选股条件再执行,谢谢！"}));

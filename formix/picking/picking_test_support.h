@@ -21,12 +21,14 @@
 #include "platform/base/profile.h"
 #include "platform/controls/commctrl_test_support.h"
 #include "platform/testing/fake_clock.h"
+#include "platform/testing/modal_answer.h"
 #include "platform/window/message_api.h"
 #include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -250,6 +252,26 @@ protected:
     platform::testing::FakeClock clock{2026, 2, 27, 15, 30, 0};
     std::unique_ptr<PickingHost> host;
 };
+
+// DoModal's answer when a window was still open after the user's steps.
+constexpr INT_PTR kLeftOpen = 777;
+
+// Runs the dialog modally with the user's steps played inside its own loop (the dialog of its
+// template); a loop the steps left open ends with kLeftOpen.
+template <class Dialog>
+INT_PTR RunWithSteps(platform::testing::ModalAnswers& answers, Dialog& dialog, UINT templateId,
+                     const std::function<void(HWND window)>& steps) {
+    answers.Act(
+        platform::ModalKind::Dialog,
+        [&](HWND window) {
+            steps(window);
+            platform::testing::RunUntilIdle();
+            if (dialog.ContinueModal())
+                dialog.EndModalLoop(kLeftOpen);
+        },
+        kLeftOpen, templateId);
+    return dialog.DoModal();
+}
 
 } // namespace picking_testing
 
