@@ -154,6 +154,20 @@ TEST_F(AdlPaneTest, CursorKeysStartMoveAndHideTheCross) {
     }
 }
 
+TEST_F(AdlPaneTest, ThePagesDataRequestSendsThePanesAsk) {
+    for (const int kind : {21, 31, 23}) {
+        SCOPED_TRACE(kind);
+        frame.sent.clear();
+        auto pane = MakeAdlPane(kind);
+        pane->RequestData();
+        ExpireWaiting();
+        std::vector<WORD> types;
+        for (const std::vector<BYTE>& record : SentTrendRecords(frame))
+            types.push_back(ReadField<WORD>(record.data(), 0));
+        EXPECT_EQ((std::vector<WORD>{pane->askType}), types);
+    }
+}
+
 TEST_F(AdlPaneTest, ShiftEnterPressesTheFramesInformationButton) {
     auto pane = MakeAdlPane(21);
     line_testing::CommandWindow window;

@@ -1,6 +1,5 @@
 #include "lmr/chart/cut_trend_index.h"
 
-#include "lmr/chart/ask_dispatch.h"
 #include "lmr/chart/chart_entries.h"
 #include "lmr/chart/code_lookups.h"
 #include "lmr/chart/draw_trend_index.h"
@@ -187,21 +186,6 @@ BYTE* CCutMajorIndexTrend::MakeAsk(StockUserInfo** stockRef, BYTE serial, int* o
     StockUserInfo* index = stockRef != nullptr && *stockRef != nullptr ? *stockRef : GetStock();
     return MakeDayAsk(IsLeadPage() ? kLeadAsk : kIndexAsk, index != nullptr ? index->code : CodeInfo{}, serial,
                       outLength);
-}
-
-void CCutMajorIndexTrend::SendAsk() {
-    StockUserInfo* index = GetStock();
-    if (m_view == nullptr || index == nullptr)
-        return;
-    const BYTE serial = NextAskSerial(1);
-    AskPacketList packets;
-    std::vector<int> lengths;
-    std::vector<StockUserInfo*> stocks{index};
-    int length = 0;
-    std::unique_ptr<BYTE[]> own(MakeAsk(&index, serial, &length, 0, &stocks, &packets, &lengths));
-    if (own && length > 0)
-        packets.emplace_back(own.get(), own.get() + length);
-    SendAskBatch(serial, packets, stocks, 1);
 }
 
 int CCutMajorIndexTrend::OnKeyDown(UINT key, UINT repeat, UINT flags) {

@@ -25,8 +25,6 @@ public:
     int Layout(const RECT& rect, CUOView* view, int keepRatio);
     BYTE* MakeAsk(StockUserInfo** stock, BYTE serial, int* outLength, int unused, std::vector<StockUserInfo*>* stocks,
                   AskPacketList* packets, std::vector<int>* lengths) override;
-    void SendAsk();
-    void RequestData() override { SendAsk(); }
     // Page Up and Page Down take the previous or next index outside the lead pages (1 when taken);
     // the other keys as every index pane.
     int OnKeyDown(UINT key, UINT repeat, UINT flags) override;

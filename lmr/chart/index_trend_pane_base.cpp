@@ -1,5 +1,6 @@
 #include "lmr/chart/index_trend_pane_base.h"
 
+#include "lmr/chart/ask_dispatch.h"
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/code_lookups.h"
 #include "lmr/chart/draw_box.h"
@@ -383,4 +384,19 @@ BOOL CIndexTrendPaneBase::MoveHandle(int handle, int x, int y, CUOView* view, in
 
 HCURSOR CIndexTrendPaneBase::GetHandleCursor(int handle) {
     return TrendHandleCursor(m_pActiveFigure, handle);
+}
+
+void CIndexTrendPaneBase::SendAsk() {
+    StockUserInfo* index = GetStock();
+    if (m_view == nullptr || index == nullptr)
+        return;
+    const BYTE serial = NextAskSerial(1);
+    AskPacketList packets;
+    std::vector<int> lengths;
+    std::vector<StockUserInfo*> stocks{index};
+    int length = 0;
+    std::unique_ptr<BYTE[]> own(MakeAsk(&index, serial, &length, 0, &stocks, &packets, &lengths));
+    if (own && length > 0)
+        packets.emplace_back(own.get(), own.get() + length);
+    SendAskBatch(serial, packets, stocks, 1);
 }

@@ -21,6 +21,9 @@ public:
     ~CIndexTrendPaneBase() override;
 
     void OnAnswer(void* event, CUOView* view) override;
+    // The pane's own request (the kind's MakeAsk) sent for its index; the page's data request too.
+    void SendAsk();
+    void RequestData() override { SendAsk(); }
     // The cursor keys: Escape hides the cursor, End, Home, Left and Right move it (or start it).
     BOOL OnKeyDown(UINT key, UINT repeat, UINT flags, CUOView* view) override;
     // The keys the view hands the pane: Up and Down change the bar width.
