@@ -246,6 +246,12 @@ BOOL CCutBase::OnPointerOver(UINT flags, int x, int y) {
     return FALSE;
 }
 
+void CCutBase::RedrawPane() {
+    m_oldRect = m_rect;
+    if (m_view != nullptr)
+        m_view->RedrawObject(this);
+}
+
 BOOL CCutBase::AttachToView(CUOView* view, BOOL addSelf) {
     if (view == nullptr)
         return FALSE;

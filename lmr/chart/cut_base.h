@@ -122,6 +122,8 @@ public:
     CUOMinuteFigure* m_pActiveFigure = nullptr;
 
 protected:
+    // The whole pane drawn again.
+    void RedrawPane();
     // The axis margins of a figure: how far its chart area lies inside its rectangle.
     static RECT AxisMarginsOf(const CUOMinuteFigure* figure);
     BOOL HasFloatingBox() const { return (m_dwInfoBoxFlags & kBoxStrip) != 0; }

@@ -366,13 +366,11 @@ protected:
     // The figures the cursor moves in: the bottom chart's, the price, the volume and, with the
     // cross cursor on, the indicator.
     std::vector<CDrawTechKLine*> CursorFigures() const;
-    void RedrawTrendPane();
     void ComputeFormulas();
     void StartPriceMarkTimer();
     void KillTimers();
     void RefreshLastPointMark(int on);
     // The view redraws the pane over its present rectangle.
-    void RedrawPane();
     const BYTE* QuoteOf() const { return trendHead.head.day.rest; }
 
 private:

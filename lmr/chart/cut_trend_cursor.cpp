@@ -46,11 +46,6 @@ std::vector<CDrawTechKLine*> CCutStockTrend::CursorFigures() const {
     return figures;
 }
 
-void CCutStockTrend::RedrawTrendPane() {
-    m_oldRect = m_rect;
-    if (m_view != nullptr)
-        m_view->RedrawObject(this);
-}
 
 void CCutStockTrend::MoveCursor(int slot, int y, CUOView* view) {
     if (HasStyle(TrendStyleSmall))
@@ -59,7 +54,7 @@ void CCutStockTrend::MoveCursor(int slot, int y, CUOView* view) {
     m_nCursorIndex = slot;
     if (slot < 0) {
         m_ptCross = POINT{-1, -1};
-        RedrawTrendPane();
+        RedrawPane();
         return;
     }
     for (CDrawTechKLine* figure : CursorFigures())
@@ -67,7 +62,7 @@ void CCutStockTrend::MoveCursor(int slot, int y, CUOView* view) {
     m_ptCross = POINT{static_cast<LONG>(trendFigure->GetSlotX(slot)), y};
     m_ptCursorMouse = m_ptCross;
     // The title shows the values of the cursor's minute; the cross is drawn over the new picture.
-    RedrawTrendPane();
+    RedrawPane();
 }
 
 BOOL CCutStockTrend::OnKeyDown(UINT key, UINT repeat, UINT flags, CUOView* view) {
@@ -91,7 +86,7 @@ BOOL CCutStockTrend::OnKeyDown(UINT key, UINT repeat, UINT flags, CUOView* view)
         return TRUE;
     case kTrendCursorKeyDelete:
         RemoveOverlays(nullptr, FALSE, TRUE);
-        RedrawTrendPane();
+        RedrawPane();
         return TRUE;
     default: {
         const TrendCursorSpan span{filledCount, first, trendFigure->GetVisibleCount(), trendFigure->GetVisibleEnd()};
@@ -109,7 +104,7 @@ BOOL CCutStockTrend::OnKeyDown(UINT key, UINT repeat, UINT flags, CUOView* view)
     if (c >= 0 && c < filledCount)
         MoveCursor(c, trendFigure->ValueToY(minutes[static_cast<size_t>(c)].price), view);
     if (trendFigure->GetFirstVisible() != first)
-        RedrawTrendPane();
+        RedrawPane();
     return TRUE;
 }
 

@@ -75,8 +75,3 @@ void CCutStockTrend::GrowSeries(int add, int need, int at, int keep) {
     RedrawPane();
 }
 
-void CCutStockTrend::RedrawPane() {
-    m_oldRect = m_rect;
-    if (m_view != nullptr)
-        m_view->RedrawObject(this);
-}

@@ -128,11 +128,6 @@ TrendDataPack CIndexTrendPaneBase::DayPack(int firstChanged, const BYTE* quote) 
     return pack;
 }
 
-void CIndexTrendPaneBase::RedrawPane() {
-    m_oldRect = m_rect;
-    if (m_view != nullptr)
-        m_view->RedrawObject(this);
-}
 
 BOOL CIndexTrendPaneBase::GetMinuteTime(int index, long* time) const {
     const StockUserInfo* stock = const_cast<CIndexTrendPaneBase*>(this)->GetStock();

@@ -82,7 +82,6 @@ protected:
     BYTE* MakeDayAsk(WORD type, const CodeInfo& code, BYTE serial, int* outLength) const;
     // The pack every figure is fed from, without its series.
     TrendDataPack DayPack(int firstChanged, const BYTE* quote) const;
-    void RedrawPane();
     static void AddTopText(std::vector<CToptextType>* items, const CString& text, COLORREF colour);
 
     virtual BOOL IsDayAnswer(WORD type) const = 0;
