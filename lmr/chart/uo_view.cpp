@@ -456,7 +456,7 @@ int CUOView::CollectStocks(std::vector<StockUserInfo*>* stocks, int) {
 CUODrawObj* CUOView::GetMainCut(int type) {
     if (type != 4 && type != 5)
         return nullptr;
-    return cutTable[kCutKLine] != nullptr ? cutTable[kCutKLine] : cutTable[kCutKLineShared];
+    return OwnOrSharedCut(kCutKLine);
 }
 
 BYTE* CUOView::MakeAsk(StockUserInfo** stock, BYTE serial, int* outLength, int unused,

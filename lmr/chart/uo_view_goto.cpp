@@ -118,7 +118,7 @@ int CUOView::GotoStock(const StockLinkParam* source, int withStock, int notify, 
 
 int CUOView::OpenTechAnalysis(StockUserInfo* stock, int flag) {
     const int period = pageRecord.flags & 0xFF;
-    currentCut = cutTable[kCutKLine] != nullptr ? cutTable[kCutKLine] : cutTable[kCutKLineShared];
+    currentCut = OwnOrSharedCut(kCutKLine);
     if (currentCut != nullptr) {
         auto* pane = dynamic_cast<CCutTechAnalysis*>(currentCut);
         if (pane == nullptr)
