@@ -1,5 +1,6 @@
 #pragma once
 // A child process for the tests of this folder that look for running programs.
+#include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -26,7 +27,14 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        if (posix_spawn(&m_pid, m_path.c_str(), &actions, nullptr, argv, nullptr) != 0)
+        // A copy just written may still be open for writing in a child another thread forked.
+        int error = ETXTBSY;
+        for (int i = 0; i < 100 && error == ETXTBSY; ++i) {
+            error = posix_spawn(&m_pid, m_path.c_str(), &actions, nullptr, argv, nullptr);
+            if (error == ETXTBSY)
+                usleep(20000);
+        }
+        if (error != 0)
             m_pid = 0;
         posix_spawn_file_actions_destroy(&actions);
         waitUntilRunning();
@@ -51,7 +59,7 @@ private:
     // The process shows its new program only once exec has happened.
     void waitUntilRunning() {
         std::string exe = "/proc/" + std::to_string(m_pid) + "/exe";
-        for (int i = 0; i < 500 && m_pid > 0; ++i) {
+        for (int i = 0; i < 5000 && m_pid > 0; ++i) {
             std::error_code ec;
             if (std::filesystem::read_symlink(exe, ec) == m_path)
                 return;

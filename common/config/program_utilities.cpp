@@ -127,10 +127,15 @@ int ListProcessesMatching(const CStringArray& arrWords, CStringArray* pPaths, CD
     int count = 0;
     if (!ListProcesses(binding, nullptr, 0, &count) || count <= 0)
         return static_cast<int>(pPaths->GetSize());
-    std::vector<ProcessRecord> records(static_cast<size_t>(count));
+    // Processes started between the count and the listing would be cut off a list of exactly the
+    // counted size; a full list is taken again with more room.
+    std::vector<ProcessRecord> records;
     int filled = 0;
-    if (!ListProcesses(binding, records.data(), count, &filled))
-        return static_cast<int>(pPaths->GetSize());
+    do {
+        records.resize(records.size() + static_cast<size_t>(count) + 64);
+        if (!ListProcesses(binding, records.data(), static_cast<int>(records.size()), &filled))
+            return static_cast<int>(pPaths->GetSize());
+    } while (static_cast<size_t>(filled) == records.size());
     for (int i = 0; i < filled; ++i) {
         const CString path(records[i].szModulePath);
         for (INT_PTR w = 0; w < arrWords.GetSize(); ++w) {

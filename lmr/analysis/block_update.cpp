@@ -6,16 +6,11 @@
 #include "lmr/settings/public_data.h"
 #include "platform/window/message_api.h"
 
-#include <chrono>
+#include <system_error>
 
 const char* const kAllSystemBlocksGroup = "全部系统板块";
 
 namespace {
-
-// How the start waits for the worker: a pause while the flag is clear and the countdown runs.
-constexpr auto kBlockUpdateStartPause = std::chrono::milliseconds(20);
-// The worker's pause before it rebuilds, so the start sees it up first.
-constexpr auto kBlockUpdateSettle = std::chrono::milliseconds(40);
 
 class SettingsBlockUpdateSource : public BlockUpdateSource {
 public:
@@ -59,19 +54,22 @@ bool BlockUpdateThread::Start(HWND report, std::shared_ptr<BlockUpdateSource> so
     Join();
     m_cancel = false;
     m_exited = false;
-    m_worker = std::thread([this, report, source] {
-        Run(report, *source);
-        // Whatever way it ended, a later start may begin again.
+    // A created worker counts as started: on a loaded machine it may come up late, and refusing it
+    // then would report a failure for an update that could run.
+    m_running = true;
+    try {
+        m_worker = std::thread([this, report, source] {
+            Run(report, *source);
+            // Whatever way it ended, a later start may begin again.
+            m_running = false;
+            m_exited = true;
+        });
+    } catch (const std::system_error&) {
         m_running = false;
         m_exited = true;
-    });
-    for (int countdown = m_startCountdown; !m_running && --countdown > 0;)
-        std::this_thread::sleep_for(kBlockUpdateStartPause);
-    if (m_running)
-        return true;
-    // Too late: the worker, whenever it comes up, finds itself stopped.
-    Stop();
-    return false;
+        return false;
+    }
+    return true;
 }
 
 void BlockUpdateThread::Stop() {
@@ -90,8 +88,6 @@ void BlockUpdateThread::Join() {
 int BlockUpdateThread::Run(HWND report, BlockUpdateSource& source) {
     if (Cancelled())
         return 0;
-    m_running = true;
-    std::this_thread::sleep_for(kBlockUpdateSettle);
     BlockUpdateLists lists;
     CStringArray blockNames;
     source.EnumBlocks(blockNames);

@@ -46,15 +46,14 @@ struct BlockUpdateLists {
 
 class BlockUpdateThread {
 public:
-    // The start waits for the worker through that many pauses of 20 ms less one (about 180 ms).
-    explicit BlockUpdateThread(int startCountdown = 10) : m_startCountdown(startCountdown) {}
+    BlockUpdateThread() = default;
     BlockUpdateThread(const BlockUpdateThread&) = delete;
     BlockUpdateThread& operator=(const BlockUpdateThread&) = delete;
     // Stops the worker and waits for it, serving what it sends meanwhile.
     ~BlockUpdateThread();
 
-    // Starts the worker for the report window and waits a little (about 180 ms) for it to come up;
-    // false when it did not, and then it will do nothing. A running update is left alone (true).
+    // Starts the worker for the report window; false only when no thread could be made. A running
+    // update is left alone (true).
     bool Start(HWND report, std::shared_ptr<BlockUpdateSource> source);
     // The worker ends at its next step without telling the report.
     void Stop();
@@ -71,7 +70,6 @@ private:
     bool Cancelled() const { return m_cancel; }
     void Join();
 
-    const int m_startCountdown;
     std::atomic<bool> m_running{false};
     std::atomic<bool> m_cancel{false};
     std::atomic<bool> m_exited{true};

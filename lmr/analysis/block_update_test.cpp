@@ -19,9 +19,6 @@ namespace {
 
 using platform::PumpUntil;
 
-// The start waits long enough for a loaded machine to run the worker.
-constexpr int kPatientStart = 100000;
-
 StockUserInfo g_updateStocks[4] = {};
 
 // Blocks and groups from tables; reading a block's stocks may be held at a gate.
@@ -128,7 +125,7 @@ protected:
 TEST_F(BlockUpdateTest, HandsOverEveryBlockWithItsStocksAndTheGroupsAfterTheAllBlocksGroup) {
     auto source = std::make_shared<TableBlockSource>(std::vector<std::string>{"ab", "abcd", "a"},
                                                      std::vector<std::string>{"user", "same", "same"});
-    BlockUpdateThread update(kPatientStart);
+    BlockUpdateThread update;
     ASSERT_TRUE(update.Start(report.m_hWnd, source));
     ServeUntilEnd(update);
 
@@ -153,7 +150,7 @@ TEST_F(BlockUpdateTest, HandsOverEveryBlockWithItsStocksAndTheGroupsAfterTheAllB
 
 TEST_F(BlockUpdateTest, NoBlockFilesIsToldAndNothingIsHandedOver) {
     auto source = std::make_shared<TableBlockSource>(std::vector<std::string>{}, std::vector<std::string>{"g"});
-    BlockUpdateThread update(kPatientStart);
+    BlockUpdateThread update;
     ASSERT_TRUE(update.Start(report.m_hWnd, source));
     ServeUntilEnd(update);
     EXPECT_TRUE(report.Heard(kBlockUpdateNoBlockFiles));
@@ -162,7 +159,7 @@ TEST_F(BlockUpdateTest, NoBlockFilesIsToldAndNothingIsHandedOver) {
 }
 
 TEST_F(BlockUpdateTest, TheReportsListsStayReadableWhileASlowUpdateRunsAndAStopHandsNothingOver) {
-    BlockUpdateThread update(kPatientStart);
+    BlockUpdateThread update;
     auto first = std::make_shared<TableBlockSource>(std::vector<std::string>{"one", "two"},
                                                     std::vector<std::string>{"g1"});
     ASSERT_TRUE(update.Start(report.m_hWnd, first));
@@ -197,7 +194,7 @@ TEST_F(BlockUpdateTest, DestroyingTheUpdateStopsTheWorkerAndWaitsForIt) {
     auto slow = std::make_shared<TableBlockSource>(std::vector<std::string>{"x", "y"}, std::vector<std::string>{});
     slow->Hold();
     {
-        BlockUpdateThread update(kPatientStart);
+        BlockUpdateThread update;
         ASSERT_TRUE(update.Start(report.m_hWnd, slow));
         slow->ServeUntilRead();
         slow->Release();
