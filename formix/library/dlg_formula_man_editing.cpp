@@ -94,6 +94,11 @@ int CDlgFormulaMan::ShowNotesFor(CExpression* formula) {
     return 1;
 }
 
+void CDlgFormulaMan::RefreshShownNotes(CExpression* formula) {
+    if (m_notesWindow && m_notesWindow->GetSafeHwnd() && m_notesWindow->IsWindowVisible())
+        ShowNotesFor(formula);
+}
+
 void CDlgFormulaMan::ShowNotesText(LPCSTR text, LPCSTR title) {
     CDlgNotesAndEidolon* window = GetNotesWindow();
     window->m_formula = nullptr;

@@ -1,6 +1,7 @@
 #include "formix/library/dlg_formula_man.h"
 #include "formix/library/express_dispatch.h"
 #include "formix/library/formix_host_test_support.h"
+#include "formix/library/formula_tools_hook.h"
 #include "formix/sprite/wnd_keyboard.h"
 #include "formix/tree/formula_file_io.h"
 #include "formix/tree/formula_kinds.h"
@@ -95,6 +96,22 @@ TEST_F(FormixLibraryTest, OpenersOfToolsGetTheirRequests) {
     EXPECT_EQ(Request(0x9D0), 0);
     EXPECT_EQ(opened, (std::vector<int>{0x900, 0xA10}));
     SetExpressOpener(ExpressTool::ConditionPicking, nullptr);
+}
+
+// The tools above the library come in through the hook: installed when the manager is made, ended
+// when it closes, and not at all while no module set the hook.
+TEST_F(FormixLibraryTest, TheToolsHookRunsAsTheManagerComesAndGoes) {
+    static std::vector<std::string> calls;
+    calls.clear();
+    ZovOpenCompile(host.window, NoShow(), kOpenPopup);
+    ZovCloseCompile(0);
+    EXPECT_TRUE(calls.empty());
+    SetFormulaToolsHook({[] { calls.push_back("install"); }, [] { calls.push_back("close"); }});
+    ZovOpenCompile(host.window, NoShow(), kOpenPopup);
+    EXPECT_EQ(calls, (std::vector<std::string>{"install"}));
+    ZovCloseCompile(0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"install", "close"}));
+    SetFormulaToolsHook({});
 }
 
 TEST_F(FormixLibraryTest, AddingToAnAlarmNeedsSelectedInstruments) {

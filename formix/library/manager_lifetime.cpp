@@ -2,7 +2,7 @@
 
 #include "formix/library/dlg_formula_man.h"
 #include "formix/library/formix_state.h"
-#include "formix/library/formula_tool_openers.h"
+#include "formix/library/formula_tools_hook.h"
 #include "formix/tree/library_host_window.h"
 
 #include "platform/window/win_app.h"
@@ -31,7 +31,7 @@ void CreateManager(HWND parent) {
     }
     if (state.app)
         state.app->m_pMainWnd = manager;
-    InstallFormulaToolOpeners();
+    InstallFormulaTools();
     if (state.openMode == kOpenPopup) {
         ::SetWindowLong(manager->GetSafeHwnd(), GWL_STYLE, static_cast<LONG>(kPopupManagerStyle));
         state.openMode = kOpenNormal;

@@ -1,8 +1,9 @@
-// The library's application object and the object whose end is the library's unloading. Only the
-// module holds them: nothing else refers to this file.
+// The library's application object, the assembly of the library with its tools, and the object whose
+// end is the library's unloading. Only the module holds them: nothing else refers to this file.
 #include "formix/library/dlg_formula_man.h"
 #include "formix/library/formix_state.h"
-#include "formix/library/formula_tool_openers.h"
+#include "formix/library/formula_tools_hook.h"
+#include "formix/module/formix_assembly.h"
 
 #include "common/config/user_path.h"
 
@@ -47,6 +48,7 @@ public:
     }
 };
 
+const bool formixAssembled = (AssembleFormixModule(), true);
 CFormixWinApp theFormixApp;
 const BOOL formixStarted = theFormixApp.InitInstance();
 CFormixExport theFormixExport(kOpenNormal);

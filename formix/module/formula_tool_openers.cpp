@@ -1,4 +1,4 @@
-#include "formix/library/formula_tool_openers.h"
+#include "formix/module/formula_tool_openers.h"
 
 #include "formix/library/express_dispatch.h"
 #include "formix/library/formix_state.h"
@@ -13,6 +13,7 @@
 #include "formix/picking/dlg_indicator_sel_stock.h"
 #include "formix/picking/dlg_intelligent_sel_stock.h"
 #include "formix/picking/indicator_pick_runs.h"
+#include "formix/systest_ui/system_test_openers.h"
 
 #include "common/formula/express_request.h"
 
@@ -33,7 +34,7 @@ struct ToolWindows {
     std::list<CZovBaseDialog*> others;
 };
 
-// Made on first need and ended by CloseFormulaTools, which the library's unloading also calls,
+// Made on first need and ended by CloseFormulaToolWindows, which the library's unloading also calls,
 // possibly after other statics went: a plain pointer has no destructor of its own to run.
 ToolWindows* toolWindows = nullptr;
 
@@ -74,7 +75,8 @@ template <typename Dialog> void RunWithOutSlot(Dialog& dialog, ExpressRequest* r
 }
 
 INT_PTR OpenConditionPicking(int, ExpressRequest* request) {
-    const BYTE mode = (request->type & 0xF00) == 0xA00 ? CDlgCondition::kModeRanking : CDlgCondition::kModePicking;
+    const BYTE mode =
+        (request->type & 0xF00) == 0xA00 ? CDlgCondition::kModeRanking : CDlgCondition::kModePicking;
     CDlgCondition dialog(HostWnd(), mode, HostWindow());
     RunWithOutSlot(dialog, request);
     return 0;
@@ -178,9 +180,11 @@ void InstallFormulaToolOpeners() {
     SetExpressOpener(ExpressTool::LinkedAnalysis, &OpenLinkedAnalysis);
     SetExpressOpener(ExpressTool::AlarmManager, &OpenAlarmManager);
     SetExpressOpener(ExpressTool::AddStockToAlarm, &OpenAddStockToAlarm);
+    SetExpressOpener(ExpressTool::SystemTestWizard, &OpenSystemTestWizard);
+    SetExpressOpener(ExpressTool::SystemSelection, &OpenSystemSelection);
 }
 
-void CloseFormulaTools() {
+void CloseFormulaToolWindows() {
     // The indicator picks handed to the program keep their records until the program is done.
     StopIndicatorPicks();
     if (!toolWindows)

@@ -1,6 +1,8 @@
 // The formula tools as the main program opens them: through the library's request entry, with a
 // window playing the program's main window.
+#include "formix/library/dlg_formula_man.h"
 #include "formix/library/formix_host_test_support.h"
+#include "formix/module/formix_assembly.h"
 
 #include "formix/alarm/dlg_add_stock_to_alarm.h"
 #include "formix/alarm/dlg_alarm_man.h"
@@ -38,8 +40,10 @@ class FormulaToolOpenersTest : public FormixLibraryTest {
 protected:
     void SetUp() override {
         FormixLibraryTest::SetUp();
+        AssembleFormixModule();
         // The linked analysis reads its companies from here; without the file it says so in a box.
-        platform::testing::WriteTestFile("Setting/UniteAnalyseStock.ini", "[0]\nA-Type=4353\nA-Code=600000\n");
+        platform::testing::WriteTestFile("Setting/UniteAnalyseStock.ini",
+                                         "[0]\nA-Type=4353\nA-Code=600000\n");
         ZovOpenCompile(host.window, nullptr, kOpenPopup);
     }
     void TearDown() override {
