@@ -69,6 +69,10 @@ CExchCalcMain::~CExchCalcMain() {
     ClearData();
 }
 
+CExchCalcMain* CExchCalcMain::Current() {
+    return g_currentCalculation;
+}
+
 StockUserInfo* CExchCalcMain::FindStockOfCurrent(const CodeInfo* code) {
     return g_currentCalculation && code ? g_currentCalculation->m_host.FindStock(*code) : nullptr;
 }

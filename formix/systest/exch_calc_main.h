@@ -47,6 +47,8 @@ public:
     CExchCalcMain(ExchHost& host, LPCSTR settingsPath);
     // "exchsetting.cfg" in the settings folder.
     static CString DefaultSettingsPath();
+    // The process's current test: the driver made or started last, null once it is destroyed.
+    static CExchCalcMain* Current();
     CExchCalcMain(const CExchCalcMain&) = delete;
     CExchCalcMain& operator=(const CExchCalcMain&) = delete;
     // Stops and waits for the worker, writes the settings file and drops the results.

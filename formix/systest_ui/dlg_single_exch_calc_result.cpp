@@ -67,6 +67,8 @@ BOOL CDlgSingleExchCalcResult::OnInitDialog() {
 
 int CDlgSingleExchCalcResult::SetCalculation(CExchCalcMain* calc, int resultId) {
     if (!calc)
+        calc = CExchCalcMain::Current();
+    if (!calc)
         return -1;
     m_resultId = resultId;
     m_tabs.DeleteAllItems();

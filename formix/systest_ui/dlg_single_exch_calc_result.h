@@ -24,7 +24,8 @@ public:
     // Created modeless at once; *ownerSlot is cleared when the window is destroyed.
     CDlgSingleExchCalcResult(CWnd* parent, CDlgSingleExchCalcResult** ownerSlot);
 
-    // 1, or -1 without a calculation: the window shows the test its owner gives it.
+    // 1, or -1 without a calculation: the window shows the test its owner gives it, or with none the
+    // process's current test.
     int SetCalculation(CExchCalcMain* calc, int resultId);
     // Shows the result with that id; an unknown id changes nothing.
     void ShowResult(int resultId);

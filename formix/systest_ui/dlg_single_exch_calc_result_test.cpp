@@ -127,6 +127,30 @@ TEST_F(ResultWindowTest, AnUnknownIdChangesNothingAndClosingHides) {
     EXPECT_NE(window, nullptr) << "closing only hides";
 }
 
+// Given no calculation, the window shows the process's current test; with none it answers -1.
+TEST_F(ResultWindowTest, WithoutACalculationTheWindowTakesTheCurrentTest) {
+    driver.reset();
+    CDlgSingleExchCalcResult* lone = nullptr;
+    lone = new CDlgSingleExchCalcResult(nullptr, &lone);
+    EXPECT_EQ(lone->SetCalculation(nullptr, 0), -1);
+    lone->ShowResult(0);
+    EXPECT_FALSE(lone->IsWindowVisible());
+    lone->DestroyWindow();
+    EXPECT_EQ(lone, nullptr);
+
+    ResetDriver();
+    RunInstruments(1);
+    CDlgSingleExchCalcResult* other = nullptr;
+    other = new CDlgSingleExchCalcResult(nullptr, &other);
+    EXPECT_EQ(other->SetCalculation(nullptr, 0), 1);
+    other->ShowResult(0);
+    EXPECT_TRUE(other->IsWindowVisible());
+    EXPECT_EQ(TitleOf(*other), TitleOf(*window));
+    EXPECT_EQ(systest_ui_testing::WholeText(other->Report()),
+              systest_ui_testing::WholeText(window->Report()));
+    other->DestroyWindow();
+}
+
 TEST_F(ResultWindowTest, SavingWritesTheResultFile) {
     RunInstruments(1);
     const std::string path = platform::testing::InProgramFolder("run.exh");
