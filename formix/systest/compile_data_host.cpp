@@ -25,3 +25,17 @@ int CompileDataHost::PriceUnit(WORD market) {
     return static_cast<int>(
         ::SendMessage(m_window, messages::CompileDataMessage(), kExchRequestPriceUnit, market));
 }
+
+const ExchStockList* CompileDataHost::RangeStocks(const ExchRangeList& ranges) {
+    if (!::IsWindow(m_window))
+        return nullptr;
+    return reinterpret_cast<const ExchStockList*>(::SendMessage(m_window, messages::CompileDataMessage(),
+                                                                kExchRequestRangeStocks,
+                                                                reinterpret_cast<LPARAM>(&ranges)));
+}
+
+void CompileDataHost::ChooseGroup(HWND window) {
+    if (::IsWindow(m_window))
+        ::SendMessage(m_window, messages::CompileDataMessage(), kExchRequestChooseGroup,
+                      reinterpret_cast<LPARAM>(window));
+}

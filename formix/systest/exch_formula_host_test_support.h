@@ -2,10 +2,12 @@
 // A host window for tests of the trading-system test: it answers "Compile Data" on the test's thread
 // as the program does, evaluating the request's formula with the formula engine over bars held in
 // memory. The run's parameter values are applied for each evaluation and the formula's own values
-// are put back before the answer, so a test never changes the formula.
+// are put back before the answer, so a test never changes the formula. A range is a market word: its
+// instruments are those of that market. Its group choice plays the user choosing groupChoice.
 #include "common/formula/formula_definition.h"
 #include "common/formula/formula_driver.h"
 #include "common/formula/output_line.h"
+#include "common/formula/stock_area.h"
 #include "common/formula/symbol_table.h"
 #include "common/formula/uo_data_source.h"
 #include "common/formula/value_kinds.h"
@@ -17,6 +19,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace systest_testing {
@@ -42,6 +45,8 @@ public:
     ~FormulaHostWindow() {
         if (IsWindow(hwnd))
             DestroyWindow(hwnd);
+        for (INT_PTR i = 0; i < groupChoice.GetSize(); ++i)
+            delete groupChoice[i];
     }
     FormulaHostWindow(const FormulaHostWindow&) = delete;
     FormulaHostWindow& operator=(const FormulaHostWindow&) = delete;
@@ -58,6 +63,10 @@ public:
     HWND hwnd = nullptr;
     int priceUnit = 100;
     std::vector<std::unique_ptr<Entry>> entries;
+    // The group the choice hands back (owned), and the names of the group the window had when it was asked.
+    ExchRangeList groupChoice;
+    std::vector<std::string> groupAsked;
+    int groupChoices = 0;
 
 private:
     static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -71,9 +80,36 @@ private:
             return self->CalcSignals(*reinterpret_cast<TExchCalcRequest*>(lParam));
         case kExchRequestPriceUnit:
             return self->priceUnit;
+        case kExchRequestRangeStocks:
+            return reinterpret_cast<LRESULT>(
+                self->RangeStocks(reinterpret_cast<const ExchRangeList*>(lParam)));
+        case kExchRequestChooseGroup:
+            self->ChooseGroup(reinterpret_cast<HWND>(lParam));
+            return 0;
         default:
             return 0;
         }
+    }
+
+    const ExchStockList* RangeStocks(const ExchRangeList* ranges) {
+        m_rangeStocks.RemoveAll();
+        for (INT_PTR i = 0; ranges && i < ranges->GetSize(); ++i) {
+            for (auto& entry : entries) {
+                if ((*ranges)[i] && entry->info.code.market == (*ranges)[i]->code)
+                    m_rangeStocks.Add(&entry->info);
+            }
+        }
+        return &m_rangeStocks;
+    }
+    void ChooseGroup(HWND window) {
+        ++groupChoices;
+        groupAsked.clear();
+        const auto* current = reinterpret_cast<const ExchRangeList*>(
+            ::SendMessage(window, messages::CompileDataMessage(), kExchGroupAsked, 0));
+        for (INT_PTR i = 0; current && i < current->GetSize(); ++i)
+            groupAsked.emplace_back((*current)[i]->name.GetString());
+        ::SendMessage(window, messages::CompileDataMessage(), kExchGroupChosen,
+                      reinterpret_cast<LPARAM>(&groupChoice));
     }
 
     Entry* FindEntry(const CodeInfo* code) {
@@ -141,6 +177,7 @@ private:
     }
 
     CUODataSource m_source;
+    ExchStockList m_rangeStocks;
 };
 
 } // namespace systest_testing

@@ -1,17 +1,29 @@
 #pragma once
 // What the trading-system test asks of its host: the instrument of a stored code, the bars and
-// signal series of one instrument, and the price unit of a market. The program's host answers
-// through the registered message "Compile Data" sent to its window; tests answer in memory.
+// signal series of one instrument, the price unit of a market, and for the wizard's test group the
+// instruments of a range and the host's choice of a group. The program's host answers through the
+// registered message "Compile Data" sent to its window; tests answer in memory.
 #include "common/stock/code_info.h"
+#include "platform/base/carray.h"
 #include "platform/base/win_types.h"
 
 class TExchCalcRequest;
+struct StockArea;
 struct StockUserInfo;
 
+using ExchStockList = CArray<StockUserInfo*, StockUserInfo*>;
+using ExchRangeList = CArray<StockArea*, StockArea*>;
+
 // Request codes of "Compile Data".
+constexpr WPARAM kExchRequestChooseGroup = 2;
 constexpr WPARAM kExchRequestFindStock = 19;
 constexpr WPARAM kExchRequestSignals = 66;
+constexpr WPARAM kExchRequestRangeStocks = 67;
 constexpr WPARAM kExchRequestPriceUnit = 68;
+// What the host's group choice sends the window it was opened over: the chosen group (lParam an
+// ExchRangeList), and the question for the current one (answered with an ExchRangeList or 0).
+constexpr WPARAM kExchGroupChosen = 1;
+constexpr WPARAM kExchGroupAsked = 3;
 
 // Answers of the signal request.
 constexpr int kExchSignalsStored = 0;
@@ -30,6 +42,12 @@ public:
     virtual int CalcSignals(TExchCalcRequest& request) = 0;
     // The divisor of the market's integer prices.
     virtual int PriceUnit(WORD market) = 0;
+    // The instruments of the ranges, the host's own list valid until the next such request; null
+    // for none.
+    virtual const ExchStockList* RangeStocks(const ExchRangeList& /*ranges*/) { return nullptr; }
+    // Opens the host's choice of a test group over the window, which is asked for its current group
+    // and handed the chosen one. A host without one does nothing.
+    virtual void ChooseGroup(HWND /*window*/) {}
 };
 
 // The program's host window. A window that is gone answers no instrument, a refusal and unit 1.
@@ -40,6 +58,8 @@ public:
     StockUserInfo* FindStock(const CodeInfo& code) override;
     int CalcSignals(TExchCalcRequest& request) override;
     int PriceUnit(WORD market) override;
+    const ExchStockList* RangeStocks(const ExchRangeList& ranges) override;
+    void ChooseGroup(HWND window) override;
 
 private:
     HWND m_window;

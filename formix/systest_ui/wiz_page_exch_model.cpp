@@ -78,8 +78,10 @@ const platform::DialogResource modelPageTemplate(platform::DialogTemplate{
          125},
         {Model::kAddButton, "Button", "加入股票", WS_VISIBLE | WS_TABSTOP, 180, 148, 55, 14},
         {Model::kDeleteButton, "Button", "删除股票", WS_VISIBLE | WS_TABSTOP, 255, 148, 55, 14},
-        {1654, "Button", "测试组", 0, 5, 178, 50, 14},
-        {1364, "Static", "", 0, 60, 180, 200, 10},
+        {Model::kGroupButton, "Button", "测试组", WS_TABSTOP, 5, 178, 50, 14},
+        {-1, "Button", "测试组", BS_GROUPBOX, 58, 172, 267, 22},
+        {Model::kGroupNames, "Static", "", 0, 62, 180, 240, 10},
+        {-1, "Static", "＋", 0, 305, 180, 10, 10},
     }});
 
 CString CodeText(const StockUserInfo& stock) {
@@ -96,7 +98,13 @@ ON_COMMAND(CWizPageExchModel::kDeleteButton, &CWizPageExchModel::OnDelete)
 ON_NOTIFY(NM_CLICK, CWizPageExchModel::kStockList, &CWizPageExchModel::OnListClick)
 ON_NOTIFY(NM_SETFOCUS, CWizPageExchModel::kStockList, &CWizPageExchModel::OnListFocus)
 ON_REGISTERED_MESSAGE(messages::CompileDragDataMessage(), &CWizPageExchModel::OnPicked)
+ON_REGISTERED_MESSAGE(messages::CompileDataMessage(), &CWizPageExchModel::OnCompileData)
+ON_COMMAND(CWizPageExchModel::kGroupButton, &CWizPageExchModel::OnChooseGroup)
 END_MESSAGE_MAP()
+
+CWizPageExchModel::~CWizPageExchModel() {
+    FreeStockAreas(m_group);
+}
 
 void CWizPageExchModel::SetRecord(const TExchHead& record) {
     if (const auto* model = dynamic_cast<const TExchModel*>(&record))
@@ -136,6 +144,7 @@ BOOL CWizPageExchModel::OnInitDialog() {
     SetItemNumber(kCapitalEdit, "%.f", m_model.initialCapital);
     SetItemNumber(kFeeEdit, "%.4f", ExchValues().commissionRate);
     SetDlgItemText(kRankText, "");
+    SetDlgItemText(kGroupNames, JoinAreaNames(m_group));
     ShowWholeMarketControls();
     EnableItem(kAddButton, true);
     EnableItem(kDeleteButton, false);
@@ -226,6 +235,35 @@ LRESULT CWizPageExchModel::OnPicked(WPARAM, LPARAM lParam) {
     return 0;
 }
 
+LRESULT CWizPageExchModel::OnCompileData(WPARAM code, LPARAM value) {
+    if (code == kExchGroupAsked)
+        return reinterpret_cast<LRESULT>(&m_group);
+    if (code == kExchGroupChosen && value) {
+        FreeStockAreas(m_group);
+        CopyStockAreas(*reinterpret_cast<const StockAreaList*>(value), m_group);
+        SetDlgItemText(kGroupNames, JoinAreaNames(m_group));
+    }
+    return 0;
+}
+
+void CWizPageExchModel::OnChooseGroup() {
+    if (Sheet())
+        Sheet()->Host().ChooseGroup(Sheet()->GetSafeHwnd());
+}
+
+void CWizPageExchModel::AddGroupStocks() {
+    const ExchStockList* stocks =
+        m_group.GetSize() > 0 && Sheet() ? Sheet()->Host().RangeStocks(m_group) : nullptr;
+    for (INT_PTR i = 0; stocks && i < stocks->GetSize(); ++i) {
+        StockUserInfo* stock = (*stocks)[i];
+        bool listed = false;
+        for (INT_PTR j = 0; j < m_model.stocks.GetSize() && !listed; ++j)
+            listed = m_model.stocks[j] == stock;
+        if (stock && !listed)
+            m_model.stocks.Add(stock);
+    }
+}
+
 void CWizPageExchModel::OnListClick(NMHDR*, LRESULT* pResult) {
     m_clickedRow = m_list.GetSelectionMark();
     UpdateDeleteButton();
@@ -264,6 +302,7 @@ int CWizPageExchModel::ValidateAndStore() {
         }
         ExchValues().commissionRate = fee;
     }
+    AddGroupStocks();
     if (m_model.stocks.GetSize() == 0) {
         ExchWarning(this, "股票不能为空");
         return 0;

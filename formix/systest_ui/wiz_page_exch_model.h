@@ -1,8 +1,10 @@
 #pragma once
 // "市场模型设置": each instrument tested alone or the whole market on one capital, the holding limits
 // of the whole market, the capital, the fee rate and the instruments to test. Instruments come from
-// the main program's keyboard sprite; typing in the page opens it.
+// the main program's keyboard sprite; typing in the page opens it. A test group of ranges chosen in
+// the main program adds the ranges' instruments when the page is left.
 #include "common/tradetest/exch_settings.h"
+#include "formix/picking/picking_settings.h"
 #include "formix/systest_ui/wiz_page_exch_base.h"
 #include "platform/controls/list_view.h"
 
@@ -29,8 +31,11 @@ public:
     static constexpr int kStockList = 1335;
     static constexpr int kAddButton = 1014;
     static constexpr int kDeleteButton = 1016;
+    static constexpr int kGroupButton = 1654;
+    static constexpr int kGroupNames = 1364;
 
     CWizPageExchModel() : CWizPageExchBase(137, &m_model) {}
+    ~CWizPageExchModel() override;
 
     void SetRecord(const TExchHead& record) override;
     int ValidateAndStore() override;
@@ -41,6 +46,7 @@ public:
 
     const TExchModel& Record() const { return m_model; }
     CListCtrl& StockList() { return m_list; }
+    const StockAreaList& TestGroup() const { return m_group; }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -50,6 +56,9 @@ protected:
     afx_msg void OnListClick(NMHDR* pNotify, LRESULT* pResult);
     afx_msg void OnListFocus(NMHDR* pNotify, LRESULT* pResult);
     afx_msg LRESULT OnPicked(WPARAM, LPARAM lParam);
+    // The main program's group choice: 1 hands over the chosen ranges, 3 asks for the current ones.
+    afx_msg LRESULT OnCompileData(WPARAM code, LPARAM value);
+    afx_msg void OnChooseGroup();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -57,11 +66,15 @@ private:
     void RebuildList();
     void SelectRow(int row);
     void UpdateDeleteButton();
+    // The instruments of the test group's ranges that the record does not list yet, appended to it.
+    void AddGroupStocks();
     // Hands a typed key to the main program's keyboard sprite; true when it took it.
     bool OfferKeyToHost(MSG* message);
 
     TExchModel m_model;
     CArray<StockUserInfo*, StockUserInfo*> m_stocks;
+    // Copies of the chosen ranges, owned.
+    StockAreaList m_group;
     CListCtrl m_list;
     int m_clickedRow = -1;
 };

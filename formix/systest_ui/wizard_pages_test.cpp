@@ -174,6 +174,63 @@ TEST_F(PagesTest, TheModelPageListsTheDefaultInstrumentAndKeepsItsChecks) {
     EXPECT_EQ(sheet->Driver().Model().stocks.GetSize(), 1) << "the refused empty list was not stored";
 }
 
+// "测试组": the main program's group choice asks the page for its group and hands the chosen ranges
+// back; leaving the page adds the ranges' instruments the list does not hold yet.
+TEST_F(PagesTest, TheTestGroupAddsItsRangesInstrumentsWhenThePageIsLeft) {
+    using Model = CWizPageExchModel;
+    hostWindow->Add(0x1101, "600036", systest_ui_testing::SwingingBars(300, 3));
+    hostWindow->groupChoice.Add(new StockArea{"上海A股", 0x1101});
+    std::vector<std::string> shownNames;
+    std::vector<std::vector<std::string>> codesStored;
+    const auto storedCodes = [this] {
+        std::vector<std::string> codes;
+        const TExchModel& model = sheet->Driver().Model();
+        for (INT_PTR i = 0; i < model.stocks.GetSize(); ++i)
+            codes.emplace_back(model.stocks[i]->code.code, 6);
+        return codes;
+    };
+    RunWizard([&] {
+        GoToPage(system, 3);
+        auto* page = PageOf<Model>(CSheetExchMain::kModelPage);
+        EXPECT_FALSE(Visible(Model::kGroupButton, page));
+        shownNames.push_back(Text(Model::kGroupNames, page));
+        Click(Model::kGroupButton, page);
+        shownNames.push_back(Text(Model::kGroupNames, page));
+        EXPECT_TRUE(hostWindow->groupAsked.empty()) << "a fresh page has no group";
+        Click(Model::kGroupButton, page);
+        EXPECT_EQ(hostWindow->groupAsked, (std::vector<std::string>{"上海A股"}));
+        EXPECT_EQ(hostWindow->groupChoices, 2);
+        ASSERT_EQ(page->TestGroup().GetSize(), 1);
+        EXPECT_NE(page->TestGroup()[0], hostWindow->groupChoice[0]) << "the page keeps its own copy";
+
+        // The listed instrument first, then the group's; 600000 comes once.
+        Pick(0x1101, "600000");
+        Click(kWizardNextId);
+        EXPECT_EQ(ActiveId(), static_cast<int>(CSheetExchMain::kSettingsPage));
+        codesStored.push_back(storedCodes());
+        EXPECT_EQ(page->StockList().GetItemCount(), 2) << "the group's instruments are not listed";
+
+        // With the list emptied the group alone is enough.
+        Click(kWizardBackId);
+        for (int row : {1, 0}) {
+            page->StockList().SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
+            page->StockList().SetSelectionMark(row);
+            NMHDR click{page->StockList().m_hWnd, static_cast<UINT_PTR>(Model::kStockList), NM_CLICK};
+            page->SendMessage(WM_NOTIFY, Model::kStockList, reinterpret_cast<LPARAM>(&click));
+            Click(Model::kDeleteButton, page);
+        }
+        ASSERT_EQ(page->StockList().GetItemCount(), 0);
+        Click(kWizardNextId);
+        EXPECT_EQ(ActiveId(), static_cast<int>(CSheetExchMain::kSettingsPage));
+        codesStored.push_back(storedCodes());
+        Click(CSheetExchMain::kCloseButton);
+    });
+    EXPECT_EQ(shownNames, (std::vector<std::string>{"", "上海A股"}));
+    EXPECT_EQ(codesStored,
+              (std::vector<std::vector<std::string>>{{"000001", "600000", "600036"}, {"600000", "600036"}}));
+    EXPECT_TRUE(Messages().empty());
+}
+
 TEST_F(PagesTest, TheBuyPageFollowsTheFormulaTheOperatorAndTheMethod) {
     using Buy = CWizPageExchBuy;
     RunWizard([&] {
