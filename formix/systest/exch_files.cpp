@@ -21,23 +21,25 @@ CString CExchCalcMain::DefaultSettingsPath() {
     return GetUserPath(kUserPathSettings, 0) + "exchsetting.cfg";
 }
 
+// The process-wide capital and forced-close switch follow the records whether the file was read or
+// not: a first test without a settings file would otherwise hold no money and never buy.
 int CExchCalcMain::ReadSetting() {
-    if (m_settingsPath.IsEmpty())
-        return 0;
-    CFile file;
-    if (!file.Open(m_settingsPath, CFile::modeRead | CFile::typeBinary))
-        return 0;
     int done = 0;
+    CFile file;
+    const bool opened =
+        !m_settingsPath.IsEmpty() && file.Open(m_settingsPath, CFile::modeRead | CFile::typeBinary);
     try {
-        CArchive ar(&file, CArchive::load, kArchiveBufferSize);
-        m_exp.LoadFormula(ar, GetGlobalTable(kFormulaTable));
-        m_buy.Serialize(ar);
-        m_sell.Serialize(ar);
-        m_model.stocks.RemoveAll();
-        m_model.findStock = &CExchCalcMain::FindStockOfCurrent;
-        m_model.Serialize(ar);
-        m_optimize.Serialize(ar);
-        done = 1;
+        if (opened) {
+            CArchive ar(&file, CArchive::load, kArchiveBufferSize);
+            m_exp.LoadFormula(ar, GetGlobalTable(kFormulaTable));
+            m_buy.Serialize(ar);
+            m_sell.Serialize(ar);
+            m_model.stocks.RemoveAll();
+            m_model.findStock = &CExchCalcMain::FindStockOfCurrent;
+            m_model.Serialize(ar);
+            m_optimize.Serialize(ar);
+            done = 1;
+        }
     } catch (CException* e) {
         e->Delete();
     } catch (...) {

@@ -131,6 +131,20 @@ TEST_F(ExchFilesTest, ACutSettingsFileKeepsWhatWasRead) {
     EXPECT_EQ(second.Buy().barCount, 77);
 }
 
+// Without a settings file (a fresh program folder) the test's capital is the default model's, so a
+// first test can buy.
+TEST_F(ExchFilesTest, WithoutASettingsFileTheCapitalIsTheDefaultModels) {
+    for (const std::string& path : {std::string(), PathOf("missing.cfg")}) {
+        driver.reset();
+        ExchValues() = ExchEngineValues();
+        CExchCalcMain fresh(host, path.c_str());
+        EXPECT_EQ(fresh.ReadSetting(), 0) << path;
+        EXPECT_DOUBLE_EQ(ExchValues().initialCapitalValue, TExchModel().initialCapital) << path;
+        EXPECT_DOUBLE_EQ(ExchValues().workingCapital, TExchModel().initialCapital) << path;
+        EXPECT_EQ(ExchValues().countForcedClose, 1) << path;
+    }
+}
+
 TEST_F(ExchFilesTest, ResultFileReadsBackThroughTheRecordLoaders) {
     TExchExp exp;
     exp.formula = stored;

@@ -3,21 +3,41 @@
 #include "formix/systest_ui/wizard_test_support.h"
 #include "platform/testing/gbk_text.h"
 
+#include <atomic>
+#include <map>
+#include <new>
+
 namespace {
 
 using systest_ui_testing::WizardTest;
+
+// The program's host, except that the evaluation of one formula runs out of memory, which ends its
+// run with a failure.
+class FailingFormulaHost : public CompileDataHost {
+public:
+    using CompileDataHost::CompileDataHost;
+    int CalcSignals(TExchCalcRequest& request) override {
+        if (request.formula == failing.load())
+            throw std::bad_alloc();
+        ++evaluations[request.formula];
+        return CompileDataHost::CalcSignals(request);
+    }
+    std::atomic<CExpression*> failing = nullptr;
+    // Written by the worker only, read once the batch has ended.
+    std::map<CExpression*, int> evaluations;
+};
 
 class SelectionTest : public WizardTest {
 protected:
     void SetUp() override {
         WizardTest::SetUp();
-        trees->Add("ZETA", FormulaKindSystem, "ENTERLONG:CROSS(C,MA(C,N));EXITLONG:CROSS(MA(C,N),C);",
-                   {{"N", systest_testing::DriverParameter(5, 3, 7, 2)}});
-        trees->Add("ALPHA", FormulaKindSystem, "ENTERLONG:C>REF(C,1);EXITLONG:C<REF(C,1);");
+        zeta = trees->Add("ZETA", FormulaKindSystem, "ENTERLONG:CROSS(C,MA(C,N));EXITLONG:CROSS(MA(C,N),C);",
+                          {{"N", systest_testing::DriverParameter(5, 3, 7, 2)}});
+        alpha = trees->Add("ALPHA", FormulaKindSystem, "ENTERLONG:C>REF(C,1);EXITLONG:C<REF(C,1);");
     }
-    // Runs the dialog; act plays inside it.
-    void RunDialog(std::function<void(CDlgExchOptimize&)> act) {
-        dialog = std::make_unique<CDlgExchOptimize>(nullptr, *host, "");
+    // Runs the dialog over the host (the program's when none is given); act plays inside it.
+    void RunDialog(std::function<void(CDlgExchOptimize&)> act, ExchHost* over = nullptr) {
+        dialog = std::make_unique<CDlgExchOptimize>(nullptr, over ? *over : *host, "");
         answers.Act(
             platform::ModalKind::Dialog, [this, act](HWND) { act(*dialog); }, IDCANCEL,
             CDlgExchOptimize::kTemplate);
@@ -59,6 +79,8 @@ protected:
     }
 
     std::unique_ptr<CDlgExchOptimize> dialog;
+    CExpression* zeta = nullptr;
+    CExpression* alpha = nullptr;
 };
 
 TEST_F(SelectionTest, RowsAreTheTradingSystemsInTreeOrderAndNothingCheckedEndsAtOnce) {
@@ -104,6 +126,44 @@ TEST_F(SelectionTest, ACheckedSystemGetsTheFiguresOfItsBestRunByTheChosenTarget)
     std::snprintf(trades, sizeof trades, "%.02f", best->Criterion(kCriterionTradeCount));
     EXPECT_EQ(tradeCounts.at(2), trades);
     EXPECT_EQ(Parameters(), 5) << "ZETA keeps its own N";
+}
+
+// A formula whose run fails keeps the row of its last good run, and the batch goes on with the next.
+TEST_F(SelectionTest, AFailingFormulaKeepsItsRowAndTheBatchGoesOn) {
+    FailingFormulaHost failingHost(hostWindow->hwnd);
+    std::vector<std::string> first, second;
+    std::string status;
+    RunDialog(
+        [&](CDlgExchOptimize& d) {
+            d.BatchCalc().batchStocks.Add(&hostWindow->entries[0]->info);
+            // The rule the wizard leaves for a trading system: its own buy and sell lines.
+            TExchBuy& buy = d.BatchCalc().Buy();
+            buy.compare.kind = 9;
+            buy.lineName = "ENTERLONG";
+            buy.compare.operand1 = "EXITLONG";
+            d.List().SetCheck(0);
+            d.List().SetCheck(2);
+            Press(CDlgExchOptimize::kStartButton);
+            WaitForBatchEnd();
+            first = {std::string(d.List().GetItemText(0, 5)), std::string(d.List().GetItemText(2, 1))};
+            failingHost.failing = alpha;
+            failingHost.evaluations.clear();
+            d.SetDlgItemText(CDlgExchOptimize::kStatusText, "");
+            // A finished batch leaves the button reading "停止": one press for "开始", one to start.
+            Press(CDlgExchOptimize::kStartButton);
+            Press(CDlgExchOptimize::kStartButton);
+            WaitForBatchEnd();
+            status = Status();
+            second = {std::string(d.List().GetItemText(0, 5)), std::string(d.List().GetItemText(2, 1))};
+            Press(CDlgExchOptimize::kExitButton);
+        },
+        &failingHost);
+    EXPECT_NE(first.at(0), "0.00") << "ALPHA traded in the first batch";
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(failingHost.evaluations[alpha], 0);
+    EXPECT_EQ(failingHost.evaluations[zeta], 3) << "ZETA ran its three values of N after ALPHA failed";
+    EXPECT_GBK_EQ("完成优选!", status);
+    EXPECT_TRUE(answers.Unanswered().empty()) << "a failed run shows no message";
 }
 
 TEST_F(SelectionTest, LeavingDuringABatchStopsIt) {
