@@ -26,6 +26,13 @@ int CompileDataHost::PriceUnit(WORD market) {
         ::SendMessage(m_window, messages::CompileDataMessage(), kExchRequestPriceUnit, market));
 }
 
+StockUserInfo* CompileDataHost::CurrentStock() {
+    if (!::IsWindow(m_window))
+        return nullptr;
+    return reinterpret_cast<StockUserInfo*>(
+        ::SendMessage(m_window, messages::CompileDataMessage(), kExchRequestCurrentStock, 0));
+}
+
 const ExchStockList* CompileDataHost::RangeStocks(const ExchRangeList& ranges) {
     if (!::IsWindow(m_window))
         return nullptr;

@@ -63,6 +63,8 @@ public:
     HWND hwnd = nullptr;
     int priceUnit = 100;
     std::vector<std::unique_ptr<Entry>> entries;
+    // The instrument of the program's current view; none unless a test sets it.
+    StockUserInfo* currentStock = nullptr;
     // The group the choice hands back (owned), and the names of the group the window had when it was asked.
     ExchRangeList groupChoice;
     std::vector<std::string> groupAsked;
@@ -80,6 +82,8 @@ private:
             return self->CalcSignals(*reinterpret_cast<TExchCalcRequest*>(lParam));
         case kExchRequestPriceUnit:
             return self->priceUnit;
+        case kExchRequestCurrentStock:
+            return reinterpret_cast<LRESULT>(self->currentStock);
         case kExchRequestRangeStocks:
             return reinterpret_cast<LRESULT>(
                 self->RangeStocks(reinterpret_cast<const ExchRangeList*>(lParam)));

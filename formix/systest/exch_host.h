@@ -1,8 +1,9 @@
 #pragma once
 // What the trading-system test asks of its host: the instrument of a stored code, the bars and
-// signal series of one instrument, the price unit of a market, and for the wizard's test group the
-// instruments of a range and the host's choice of a group. The program's host answers through the
-// registered message "Compile Data" sent to its window; tests answer in memory.
+// signal series of one instrument, the price unit of a market, the instrument the user is looking
+// at, and for the wizard's test group the instruments of a range and the host's choice of a group. The
+// program's host answers through the registered message "Compile Data" sent to its window; tests answer in
+// memory.
 #include "common/stock/code_info.h"
 #include "platform/base/carray.h"
 #include "platform/base/win_types.h"
@@ -20,6 +21,7 @@ constexpr WPARAM kExchRequestFindStock = 19;
 constexpr WPARAM kExchRequestSignals = 66;
 constexpr WPARAM kExchRequestRangeStocks = 67;
 constexpr WPARAM kExchRequestPriceUnit = 68;
+constexpr WPARAM kExchRequestCurrentStock = 71;
 // What the host's group choice sends the window it was opened over: the chosen group (lParam an
 // ExchRangeList), and the question for the current one (answered with an ExchRangeList or 0).
 constexpr WPARAM kExchGroupChosen = 1;
@@ -42,6 +44,8 @@ public:
     virtual int CalcSignals(TExchCalcRequest& request) = 0;
     // The divisor of the market's integer prices.
     virtual int PriceUnit(WORD market) = 0;
+    // The instrument of the main program's current view; null without one.
+    virtual StockUserInfo* CurrentStock() { return nullptr; }
     // The instruments of the ranges, the host's own list valid until the next such request; null
     // for none.
     virtual const ExchStockList* RangeStocks(const ExchRangeList& /*ranges*/) { return nullptr; }
@@ -58,6 +62,7 @@ public:
     StockUserInfo* FindStock(const CodeInfo& code) override;
     int CalcSignals(TExchCalcRequest& request) override;
     int PriceUnit(WORD market) override;
+    StockUserInfo* CurrentStock() override;
     const ExchStockList* RangeStocks(const ExchRangeList& ranges) override;
     void ChooseGroup(HWND window) override;
 

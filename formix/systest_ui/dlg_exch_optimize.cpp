@@ -7,7 +7,6 @@
 #include "formix/tree/formula_item_record.h"
 #include "formix/tree/formula_kinds.h"
 #include "formix/tree/formula_tree_manager.h"
-#include "formix/tree/library_host_window.h"
 #include "formix/tree/tree_ctrl_formula.h"
 #include "formix/tree/tree_group.h"
 #include "platform/window/dialog_data_exchange.h"
@@ -21,7 +20,6 @@ namespace {
 
 using Optimize = CDlgExchOptimize;
 
-constexpr WPARAM kDefaultStockRequest = 71;
 constexpr int kDayPeriodCode = 6;
 constexpr int kSecondsInADay = 24 * 60 * 60;
 constexpr LPCSTR kTargets[] = {"利润率", "年回报", "胜率", "交易数", "成功率"};
@@ -105,7 +103,8 @@ ON_COMMAND(CDlgExchOptimize::kCustomRadio, &CDlgExchOptimize::OnCustomStrategy)
 END_MESSAGE_MAP()
 
 CDlgExchOptimize::CDlgExchOptimize(CWnd* parent, ExchHost& host, LPCSTR settingsPath)
-    : CZovBaseDialog(kTemplate, parent), m_batch(std::make_unique<Batch>(host, settingsPath, *this)) {}
+    : CZovBaseDialog(kTemplate, parent), m_host(host),
+      m_batch(std::make_unique<Batch>(host, settingsPath, *this)) {}
 
 CDlgExchOptimize::~CDlgExchOptimize() {
     m_batch->StopBatch();
@@ -288,12 +287,10 @@ void CDlgExchOptimize::OnAllData() {
 
 void CDlgExchOptimize::OnDefaultStrategy() {
     if (!m_batch->extraStock) {
-        if (m_batch->batchStocks.GetSize() > 0) {
+        if (m_batch->batchStocks.GetSize() > 0)
             m_batch->extraStock = m_batch->batchStocks[0];
-        } else if (HWND host = LibraryHostWindow()) {
-            m_batch->extraStock = reinterpret_cast<StockUserInfo*>(
-                ::SendMessage(host, messages::CompileDataMessage(), kDefaultStockRequest, 0));
-        }
+        else
+            m_batch->extraStock = m_host.CurrentStock();
     }
     m_batch->batchStocks.RemoveAll();
 }

@@ -62,6 +62,7 @@ private:
     void ApplyPeriodAndDates();
     void RefreshRow(int selectedIndex);
 
+    ExchHost& m_host;
     std::unique_ptr<Batch> m_batch;
     CListCtrl m_list;
     CProgressCtrl m_progress;

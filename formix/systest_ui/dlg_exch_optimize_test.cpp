@@ -1,5 +1,6 @@
 #include "formix/systest_ui/dlg_exch_optimize.h"
 
+#include "formix/editor/dlg_stock_list.h"
 #include "formix/systest_ui/wizard_test_support.h"
 #include "platform/testing/gbk_text.h"
 
@@ -164,6 +165,39 @@ TEST_F(SelectionTest, AFailingFormulaKeepsItsRowAndTheBatchGoesOn) {
     EXPECT_EQ(failingHost.evaluations[zeta], 3) << "ZETA ran its three values of N after ALPHA failed";
     EXPECT_GBK_EQ("完成优选!", status);
     EXPECT_TRUE(answers.Unanswered().empty()) << "a failed run shows no message";
+}
+
+// "缺省测试策略" tests one instrument: the first of the list, else the one the program shows;
+// "自定测试策略" takes the instruments chosen in the list dialog.
+TEST_F(SelectionTest, TheDefaultStrategyTestsOneInstrumentAndTheCustomOneChoosesThem) {
+    StockUserInfo* shown = &hostWindow->entries[1]->info;
+    StockUserInfo* chosen = &hostWindow->entries[0]->info;
+    hostWindow->currentStock = shown;
+    RunDialog([&](CDlgExchOptimize& d) {
+        Press(CDlgExchOptimize::kDefaultRadio);
+        EXPECT_EQ(d.BatchCalc().extraStock, shown);
+        EXPECT_EQ(d.BatchCalc().batchStocks.GetSize(), 0);
+        Press(CDlgExchOptimize::kExitButton);
+    });
+    std::vector<StockUserInfo*> customList;
+    RunDialog([&](CDlgExchOptimize& d) {
+        answers.Act(
+            platform::ModalKind::Dialog,
+            [&](HWND chooser) {
+                auto* list = dynamic_cast<CDlgStockList*>(CWnd::FromHandlePermanent(chooser));
+                ASSERT_NE(list, nullptr);
+                EXPECT_EQ(list->AddStock(chosen), 1);
+            },
+            IDOK, CDlgStockList::kTemplate);
+        Press(CDlgExchOptimize::kCustomRadio);
+        for (INT_PTR i = 0; i < d.BatchCalc().batchStocks.GetSize(); ++i)
+            customList.push_back(d.BatchCalc().batchStocks[i]);
+        Press(CDlgExchOptimize::kDefaultRadio);
+        EXPECT_EQ(d.BatchCalc().extraStock, chosen) << "the list's first, not the program's";
+        EXPECT_EQ(d.BatchCalc().batchStocks.GetSize(), 0);
+        Press(CDlgExchOptimize::kExitButton);
+    });
+    EXPECT_EQ(customList, std::vector<StockUserInfo*>{chosen});
 }
 
 TEST_F(SelectionTest, LeavingDuringABatchStopsIt) {
