@@ -143,7 +143,9 @@ BOOL CWizPageExchModel::OnInitDialog() {
     SetItemWhole(kBuyLimitEdit, m_model.maxStocksPerBuy);
     SetItemNumber(kCapitalEdit, "%.f", m_model.initialCapital);
     SetItemNumber(kFeeEdit, "%.4f", ExchValues().commissionRate);
-    SetDlgItemText(kRankText, "");
+    // The ranking indicator, when the record ranks the instruments by one.
+    const bool ranked = m_model.modelOption1 == 0 && !m_model.condition.formulaName.IsEmpty();
+    SetDlgItemText(kRankText, ranked ? "按指标" + m_model.condition.formulaName + "[日线]" : CString());
     SetDlgItemText(kGroupNames, JoinAreaNames(m_group));
     ShowWholeMarketControls();
     EnableItem(kAddButton, true);

@@ -231,6 +231,31 @@ TEST_F(PagesTest, TheTestGroupAddsItsRangesInstrumentsWhenThePageIsLeft) {
     EXPECT_TRUE(Messages().empty());
 }
 
+// The hidden ranking text names the ranking indicator only when the record ranks by one.
+TEST_F(PagesTest, TheRankingTextNamesTheRankingIndicator) {
+    using Model = CWizPageExchModel;
+    struct Case {
+        int randomChoice;
+        const char* formula;
+        std::string text;
+    };
+    const Case cases[] = {{0, "MA", "按指标MA[日线]"}, {1, "MA", ""}, {0, "", ""}};
+    for (const Case& c : cases) {
+        sheet = std::make_unique<systest_ui_testing::RecordingSheet>(nullptr, *host, "");
+        TExchModel model;
+        model.modelOption1 = c.randomChoice;
+        model.condition.formulaName = c.formula;
+        sheet->Driver().SetParam(model);
+        std::string shown = "unseen";
+        RunWizard([&] {
+            GoToPage(system, 3);
+            shown = Text(Model::kRankText, PageOf<Model>(CSheetExchMain::kModelPage));
+            Click(CSheetExchMain::kCloseButton);
+        });
+        EXPECT_EQ(shown, c.text) << c.randomChoice << c.formula;
+    }
+}
+
 TEST_F(PagesTest, TheBuyPageFollowsTheFormulaTheOperatorAndTheMethod) {
     using Buy = CWizPageExchBuy;
     RunWizard([&] {
