@@ -7,12 +7,18 @@
 #include "lmr/chart/ask_dispatch.h"
 #include "lmr/chart/code_lookups.h"
 #include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/frame/received_data.h"
+#include "lmr/grid/grid_shared.h"
 #include "lmr/grid/market_word.h"
 #include "lmr/grid/uo_grid_table_open.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/value_format.h"
 #include "lmr/views/page_frame_base.h"
 #include "platform/base/byte_fields.h"
+#include "platform/base/win_geometry.h"
+#include "platform/window/input_api.h"
+#include "platform/window/menu.h"
+#include "platform/window/menu_table.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -29,6 +35,12 @@ constexpr SHORT kMassRequestUnits = 18;
 constexpr WORD kBlockMarketGroup = 0x1400;
 constexpr WORD kUnitVolumeGroup = 0x4000;
 constexpr int kMostSingleTrades = 999998;
+constexpr UINT kMassEmptyTableMenuId = 31906;
+
+const platform::MenuTableRegistrar kMassRowMenu(CGridMassData::kRowMenuId, {{"", {{40001, "明细"},
+                                                                                  {40002, "分价图"},
+                                                                                  {40003, "走势图"},
+                                                                                  {40004, "大盘指数"}}}});
 
 #pragma pack(push, 1)
 struct MassAnswerEntry {
@@ -88,9 +100,13 @@ void CGridMassData::ReadProfileBand(SHORT& lower, SHORT& upper) {
 
 CGridMassData::CGridMassData() {
     ReadProfileBand(m_settings.lowerBound, m_settings.upperBound);
+    RegisterDataWindow(this);
+    ModifyStyleFlags(kGridStretchColumns, FALSE);
+    SetHelpText("[商品-右小图单]");
 }
 
 CGridMassData::~CGridMassData() {
+    UnregisterDataWindow(this);
     ClearCalcData(TRUE, -1);
     DeleteRows(-1);
 }
@@ -315,6 +331,44 @@ int CGridMassData::OpenFocusStock(UINT /*key*/) {
     return hooks.openInstrumentPage && hooks.openInstrumentPage(GetActiveChildFrame(), stock, nullptr, false) != nullptr;
 }
 
+CFont* CGridMassData::GetCustomFont() {
+    return GridSettingsFont(kReportFontId);
+}
+
+DWORD CGridMassData::GetGridLineStyle() {
+    return kGridStretchColumns | kGridNoLines;
+}
+
+BOOL CGridMassData::OnRButtonUp(UINT flags, CPoint point) {
+    if (CUOGridCtrl::OnRButtonUp(flags, point))
+        return TRUE;
+    const CCellID cell = GetCellFromPt(point.x, point.y, TRUE);
+    if (cell.row >= 0 && cell.row < fixedRowCount)
+        return TRUE;
+    CPoint cursor;
+    ::GetCursorPos(&cursor);
+    if (CWnd* partner = displayParam.partnerWnd) {
+        // An empty list can only go back.
+        if (GetRowCount() > GetFixedRowCount()) {
+            partner->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(partner->GetSafeHwnd()),
+                                 MAKELPARAM(cursor.x, cursor.y));
+            return TRUE;
+        }
+        CMenu menu;
+        if (menu.LoadMenu(kMassEmptyTableMenuId))
+            if (CMenu* popup = menu.GetSubMenu(0))
+                TrackGridPopupMenu(partner, popup, cursor.x, cursor.y, TPM_RIGHTBUTTON, 0);
+        return TRUE;
+    }
+    // The trades' menu commands go to the active page frame; without one there is nobody to take them.
+    CPageFrameBase* frame = GetActiveChildFrame();
+    CMenu menu;
+    if (frame != nullptr && menu.LoadMenu(kRowMenuId))
+        if (CMenu* popup = menu.GetSubMenu(0))
+            TrackGridPopupMenu(frame, popup, cursor.x, cursor.y, TPM_RIGHTBUTTON, 0);
+    return TRUE;
+}
+
 void CGridMassData::OnRefreshTimer() {
     KillTimer(RefreshTimerId());
     m_refreshTimer = 0;
@@ -342,6 +396,16 @@ LRESULT CGridMassData::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         break;
+    case WM_RBUTTONDOWN: {
+        // A press on the header remembers the column and offers the table's header menu.
+        const CCellID cell = GetCellFromPt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), TRUE);
+        if (cell.row >= 0 && cell.row < fixedRowCount && cell.col >= 0) {
+            SetLastHeaderColumn(cell.col);
+            ShowColumnSetMenu();
+            return 0;
+        }
+        break;
+    }
     default:
         break;
     }

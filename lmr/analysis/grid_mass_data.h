@@ -41,6 +41,10 @@ public:
     static constexpr size_t kPushCountAt = 16;
     static constexpr size_t kPushEntriesAt = 18;
     static constexpr size_t kPushEntrySize = 20;
+    // The menu of a right press on the rows when no page or partner window offers one.
+    static constexpr UINT kRowMenuId = 26007;
+    // The report font of the settings.
+    static constexpr short kReportFontId = 2007;
 
     CGridMassData();
     ~CGridMassData() override;
@@ -71,6 +75,11 @@ public:
     void DeleteRows(int first);
     int ListedTrades() const { return static_cast<int>(m_rowStocks.size()); }
     UINT_PTR RefreshTimerId() const { return reinterpret_cast<UINT_PTR>(this) + 1; }
+    CFont* GetCustomFont() override;
+    // The rows keep no lines and stretch to the width, whatever the stored line style says.
+    DWORD GetGridLineStyle() override;
+    // A release off the header: the partner window's menu, else the trades' menu for the active page.
+    BOOL OnRButtonUp(UINT flags, CPoint point) override;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

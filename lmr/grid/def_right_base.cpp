@@ -7,6 +7,9 @@
 #include "lmr/views/view_cut_page.h"
 #include "platform/window/paint_dc.h"
 
+#include <cstring>
+#include <map>
+
 IMPLEMENT_DYNCREATE(CDefRightBase, CWnd)
 
 namespace {
@@ -18,6 +21,11 @@ constexpr int kGridTopGap = 2;
 CPageFrameBase* ActiveRightFrame() {
     const auto& active = GetGridFrameHooks().activeChildFrame;
     return dynamic_cast<CPageFrameBase*>(active ? active() : nullptr);
+}
+
+std::map<UINT, RightPanelMaker>& RegisteredRightPanels() {
+    static std::map<UINT, RightPanelMaker> makers;
+    return makers;
 }
 
 template <typename Wanted> Wanted* NearestAncestor(CWnd* window) {
@@ -51,6 +59,16 @@ CUOGridTable* CDefRightBase::CreateGridWindow(CUOGridTable* grid, UINT id) {
     }
     delete grid;
     return nullptr;
+}
+
+LRESULT CDefRightBase::HandOverRequest(const std::vector<BYTE>& packet, WORD* length) {
+    if (length != nullptr)
+        *length = static_cast<WORD>(packet.size());
+    if (packet.empty())
+        return 0;
+    auto* bytes = new BYTE[packet.size()];
+    std::memcpy(bytes, packet.data(), packet.size());
+    return reinterpret_cast<LRESULT>(bytes);
 }
 
 void CDefRightBase::Activate(UINT panelId, StockUserInfo* stock) {
@@ -182,7 +200,13 @@ std::unique_ptr<CDefRightBase> CreateRightPanel(UINT panelId) {
         return std::make_unique<CDefRightPlacing>();
     case kChartValuePanelId:
         return std::make_unique<CDefRightChartValue>();
-    default:
-        return nullptr;
+    default: {
+        const auto found = RegisteredRightPanels().find(panelId);
+        return found != RegisteredRightPanels().end() && found->second ? found->second() : nullptr;
     }
+    }
+}
+
+void RegisterRightPanel(UINT panelId, RightPanelMaker make) {
+    RegisteredRightPanels()[panelId] = std::move(make);
 }

@@ -4,6 +4,7 @@
 // The right-hand view asks a panel for its grid's request through the parent message.
 #include "platform/window/wnd.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,8 @@ struct StockUserInfo;
 constexpr UINT kFinancePanelId = 40030;
 constexpr UINT kBuySellOrderPanelId = 40031;
 constexpr UINT kRightPlacingPanelId = 40032;
+// The large-order panel, made by the analysis grids' folder through RegisterRightPanel.
+constexpr UINT kMassDataPanelId = 40033;
 constexpr UINT kChartValuePanelId = 40034;
 
 // What the right-hand view hands a panel in the parent message when it asks for the panel's
@@ -67,11 +70,17 @@ protected:
     // Creates the grid window as the panel's child with the grid's id; the grid, or null (deleted)
     // when its window cannot be made.
     CUOGridTable* CreateGridWindow(CUOGridTable* grid, UINT id);
+    // A request handed to the right-hand view: a byte array it deletes, or 0 for none; the
+    // length, when asked for, is the packet's size.
+    static LRESULT HandOverRequest(const std::vector<BYTE>& packet, WORD* length);
 
     StockUserInfo* m_stock = nullptr;
     CUOGridTable* m_grid = nullptr;
 };
 
-// The panel of a panel id (40030, 40031, 40032, 40034), not yet created as a window; null for
-// another id. The right-hand tab bar makes its panels through it.
+// The panel of a panel id (40030, 40031, 40032, 40034, and those registered), not yet created as a
+// window; null for another id. The right-hand tab bar makes its panels through it.
 std::unique_ptr<CDefRightBase> CreateRightPanel(UINT panelId);
+// Panels of higher folders: the maker of a panel id outside this folder's own.
+using RightPanelMaker = std::function<std::unique_ptr<CDefRightBase>()>;
+void RegisterRightPanel(UINT panelId, RightPanelMaker make);

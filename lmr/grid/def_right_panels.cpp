@@ -6,8 +6,6 @@
 #include "lmr/grid/grid_finance.h"
 #include "lmr/grid/grid_right_placing.h"
 
-#include <cstring>
-
 IMPLEMENT_DYNCREATE(CDefFinance, CDefRightBase)
 IMPLEMENT_DYNCREATE(CDefBuySellOrder, CDefRightBase)
 IMPLEMENT_DYNCREATE(CDefRightPlacing, CDefRightBase)
@@ -23,17 +21,6 @@ void ApplyPanelColumns(CUOGridTable* grid, int rowCount, int fixedColumns) {
     update.fixedRowCount = 0;
     update.fixedColumnCount = fixedColumns;
     grid->ApplyTableUpdate(&update);
-}
-
-// The packet as the caller takes it over: a byte array it deletes.
-LRESULT HandOver(const AskPacket& packet, WORD* length) {
-    if (length != nullptr)
-        *length = static_cast<WORD>(packet.size());
-    if (packet.empty())
-        return 0;
-    auto* bytes = new BYTE[packet.size()];
-    std::memcpy(bytes, packet.data(), packet.size());
-    return reinterpret_cast<LRESULT>(bytes);
 }
 
 } // namespace
@@ -104,7 +91,7 @@ LRESULT CDefBuySellOrder::OnParentMessage(WPARAM wParam, LPARAM lParam) {
     if (ask->length != nullptr)
         *ask->length = 0;
     const BYTE serial = ask->serial != nullptr ? static_cast<BYTE>(*ask->serial) : 0;
-    return HandOver(grid->MakePanelRequest(ask->stock, serial), ask->length);
+    return HandOverRequest(grid->MakePanelRequest(ask->stock, serial), ask->length);
 }
 
 CUOGridTable* CDefRightPlacing::CreateGrid() {
@@ -158,7 +145,7 @@ LRESULT CDefRightChartValue::OnParentMessage(WPARAM wParam, LPARAM lParam) {
     AskPacket statistics = grid->MakePanelRequests(&ask->stock, serial, lists ? &more : nullptr);
     for (const AskPacket& packet : more) {
         ask->lengths->push_back(static_cast<WORD>(packet.size()));
-        ask->packets->push_back(reinterpret_cast<BYTE*>(HandOver(packet, nullptr)));
+        ask->packets->push_back(reinterpret_cast<BYTE*>(HandOverRequest(packet, nullptr)));
     }
-    return HandOver(statistics, ask->length);
+    return HandOverRequest(statistics, ask->length);
 }

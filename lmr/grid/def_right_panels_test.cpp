@@ -14,6 +14,8 @@
 #include "lmr/views/views_test_support.h"
 #include "platform/gdi/scoped_select.h"
 #include "platform/window/paint_dc.h"
+#include "tools/demo_market/demo_quote_server.h"
+#include "tools/demo_market/demo_store_test_support.h"
 
 namespace {
 
@@ -410,6 +412,75 @@ TEST_F(RightPanelTest, PanelsAreMadeByIdAndActivatedOnlyForTheRightHandIds) {
     EXPECT_EQ(stock, plain.GetStock());
     plain.Activate(40049, nullptr);
     EXPECT_EQ(stock, plain.GetStock());
+}
+
+// The panels over the demo market: its store written, its server answering in-process.
+class RightPanelDemoTest : public RightPanelTest {
+protected:
+    void SetUp() override {
+        RightPanelTest::SetUp();
+        // The demo's markets replace the hand-made ones, so the page shows the demo's stock.
+        FreeAllBourseInfo();
+        DemoPrepareStoreFolder();
+        ASSERT_TRUE(WriteDemoStore(model));
+        server = std::make_unique<DemoQuoteServer>(model);
+        session.loggedIn = true;
+        stock = GetStockUserInfo(&(code = MakeInitCode(0x1101, "600000")), FALSE);
+        ASSERT_NE(nullptr, stock);
+        page->SetCurrentStock(stock);
+    }
+    void TearDown() override {
+        panel.reset();
+        server.reset();
+        DemoForgetStore();
+        RightPanelTest::TearDown();
+        ResetUserPathCaches();
+        ResetDataFolders();
+    }
+    // The panel's requests in one container as the view sends them; the demo's answers handed to the grid.
+    void Serve(CUOGridTable* grid, const std::vector<AskPacket>& requests) {
+        NoteAskSerialSent(grid->GetRequesterToken(), requests.front()[2]);
+        const AskPacket container = PackAskContainer(requests, 0, false, 0);
+        for (const std::string& answer : server->Answer(session, std::string(container.begin(), container.end())))
+            Deliver(grid, std::vector<BYTE>(answer.begin(), answer.end()));
+    }
+
+    DemoModel model{7, 20240105};
+    std::unique_ptr<DemoQuoteServer> server;
+    DemoQuoteServer::Session session;
+};
+
+TEST_F(RightPanelDemoTest, TheChartValuePanelShowsTheDemoStocksLimits) {
+    auto* values = Open<CDefRightChartValue>(kChartValuePanelId);
+    CUOGridTable* grid = values->GetGrid();
+    ASSERT_NE(nullptr, grid);
+    int serial = NextAskSerial(1);
+    WORD length = 0;
+    std::vector<BYTE*> packets;
+    std::vector<WORD> lengths;
+    RightPanelAsk ask{kChartValuePanelId, 0, &serial, &length, nullptr, &packets, &lengths, 0};
+    auto* bytes = reinterpret_cast<BYTE*>(Ask(kChartValuePanelId, ask));
+    ASSERT_NE(nullptr, bytes);
+    ASSERT_EQ(1u, packets.size());
+    std::vector<AskPacket> requests{AskPacket(packets[0], packets[0] + lengths[0]), AskPacket(bytes, bytes + length)};
+    delete[] packets[0];
+    delete[] bytes;
+    Serve(grid, requests);
+
+    // Worked by hand: ten per cent either side of the stock's previous close, in yuan.
+    const LONG reference = model.PreviousClose(model.Find(0x1101, "600000"));
+    ASSERT_EQ(reference, stock->prevClose);
+    CString upper;
+    upper.Format("+%.2f", (reference + reference / 10) / 1000.0);
+    CString lower;
+    lower.Format("-%.2f", (reference - reference / 10) / 1000.0);
+    const std::vector<std::string> captions = Column(grid, kFinanceCaptionColumn);
+    const std::vector<std::string> shown = Column(grid, kFinanceValueColumn);
+    ASSERT_GE(shown.size(), 7u);
+    EXPECT_EQ((Lines{"涨停价", "跌停价"}), (Lines{captions[0], captions[1]}));
+    EXPECT_EQ((Lines{static_cast<LPCSTR>(upper), static_cast<LPCSTR>(lower)}), (Lines{shown[0], shown[1]}));
+    // The store keeps no day statistics: no trades counted.
+    EXPECT_EQ((Lines{"成交笔数", "0笔"}), (Lines{captions[6], shown[6]}));
 }
 
 } // namespace

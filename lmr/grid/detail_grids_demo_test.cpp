@@ -5,6 +5,7 @@
 #include "common/stock/demo_init_packet.h"
 #include "lmr/chart/ask_dispatch.h"
 #include "lmr/grid/detail_grid_test_support.h"
+#include "lmr/grid/grid_major_index_detail.h"
 #include "lmr/grid/grid_spread.h"
 #include "lmr/grid/grid_trend_detail.h"
 #include "platform/testing/fake_clock.h"
@@ -36,11 +37,11 @@ protected:
         ResetUserPathCaches();
         ResetDataFolders();
     }
-    template <typename Grid> Grid* Show(int type) {
+    template <typename Grid> Grid* Show(int type, const CodeInfo* of = nullptr) {
         auto owned = std::make_unique<Grid>();
         StockLinkParam param{};
         param.type = type;
-        param.code = code;
+        param.code = of != nullptr ? *of : code;
         owned->SetTableParam(&param);
         table = std::move(owned);
         ShowTable(600, 2000);
@@ -133,6 +134,48 @@ TEST_F(DetailDemoTest, ThePriceTableGathersTheDaysTradesByPrice) {
     // The pages hold every price.
     ASSERT_GT(grid->GetPageCount(), 0);
     EXPECT_EQ(static_cast<int>(levels.size()), grid->GetPageInfo(grid->GetPageCount() - 1)->last);
+}
+
+TEST_F(DetailDemoTest, TheIndexMinuteListsShowTheDemoIndexsPointsWithTheirSpans) {
+    const CodeInfo index = MakeInitCode(0x1100, "1A0001");
+    for (const int kind : {kDetailIndexMinutes, kDetailIndexFiveMinutes}) {
+        auto* grid = Show<CGridMajorIndexDetail>(kind, &index);
+        std::vector<IndexMinuteRecord> sent;
+        for (const std::string& answer : Serve(grid))
+            if (reinterpret_cast<const AskDataHead*>(answer.data())->type == 0x0605) {
+                ASSERT_TRUE(ReadIndexMinuteAnswer(reinterpret_cast<const BYTE*>(answer.data()),
+                                                  static_cast<int>(answer.size()), sent));
+            }
+        ASSERT_EQ(241u, sent.size()) << kind;
+        // Worked by hand: every point (every fifth and the last for 103), each with what traded since
+        // the point listed before it.
+        std::vector<int> minutes;
+        std::vector<DWORD> spans;
+        DWORD before = 0;
+        for (int i = 0; i < 241; ++i) {
+            if (kind == kDetailIndexFiveMinutes && i % 5 != 0 && i != 240)
+                continue;
+            minutes.push_back(i);
+            spans.push_back(sent[static_cast<size_t>(i)].totalVolume - before);
+            before = sent[static_cast<size_t>(i)].totalVolume;
+        }
+        std::vector<int> listed;
+        std::vector<DWORD> listedSpans;
+        for (const StockNewTolRiseDataEx& record : grid->GetMinutes().Records()) {
+            listed.push_back(record.minute);
+            listedSpans.push_back(record.volume);
+        }
+        EXPECT_EQ(minutes, listed) << kind;
+        EXPECT_EQ(spans, listedSpans) << kind;
+        // The last point's rising and falling stocks, and its clock minute.
+        const int last = grid->GetRowCount() - 1;
+        std::vector<std::string> texts;
+        for (WORD id : {11040, 11044, 11045})
+            texts.emplace_back(static_cast<LPCSTR>(grid->GetItemText(last, grid->FindColumnIndex(id))));
+        EXPECT_EQ("15:00", texts[0]) << kind;
+        EXPECT_EQ("+" + std::to_string(sent.back().rising), texts[1]) << kind;
+        EXPECT_EQ("+" + std::to_string(sent.back().falling), texts[2]) << kind;
+    }
 }
 
 } // namespace

@@ -139,6 +139,20 @@ std::vector<TrendMinute> DemoTrendMinutes(const DemoModel& model, int instrument
     return minutes;
 }
 
+std::vector<DemoIndexMinute> DemoIndexMinutes(const DemoModel& model, int instrument, const StockDay& bar) {
+    const DemoDayPath path = DemoPathOfDay(model, instrument, bar);
+    const std::vector<TrendMinute> minutes = DemoTrendMinutes(model, instrument, bar);
+    std::vector<DemoIndexMinute> points;
+    double amount = 0;
+    for (int p = 0; p < kDemoDayPoints; ++p) {
+        const TrendMinute& minute = minutes[static_cast<size_t>(p)];
+        // Hands of 100 shares at prices in thousandths, in hundreds of yuan.
+        amount += static_cast<double>(path.volumes[static_cast<size_t>(p)]) * minute.price / 1000.0;
+        points.push_back({minute.price, minute.volume, static_cast<float>(amount), minute.rising, minute.falling});
+    }
+    return points;
+}
+
 std::vector<StockTick> DemoDayTicks(const DemoModel& model, int instrument, const StockDay& bar) {
     const DemoDayPath path = DemoPathOfDay(model, instrument, bar);
     std::vector<StockTick> ticks;

@@ -30,6 +30,22 @@ std::vector<StockDay> DemoMinuteBars(const DemoModel& model, int instrument, con
 // The trend minutes of the trade date's bar; an index's carry its rising and falling stocks.
 std::vector<TrendMinute> DemoTrendMinutes(const DemoModel& model, int instrument, const StockDay& bar);
 
+#pragma pack(push, 1)
+// An index's point of the day as the index detail list reads it: the value, the day's volume (hands)
+// and amount (hundreds of yuan, as the index quote counts it) so far, and its rising and falling stocks.
+struct DemoIndexMinute {
+    LONG value;
+    DWORD totalVolume;
+    float totalAmount;
+    SHORT rising;
+    SHORT falling;
+};
+#pragma pack(pop)
+static_assert(sizeof(DemoIndexMinute) == 16);
+
+// The index's points of the trade date's bar.
+std::vector<DemoIndexMinute> DemoIndexMinutes(const DemoModel& model, int instrument, const StockDay& bar);
+
 // One trade at each point of the day.
 std::vector<StockTick> DemoDayTicks(const DemoModel& model, int instrument, const StockDay& bar);
 

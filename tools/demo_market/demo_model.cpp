@@ -73,15 +73,14 @@ int64_t DemoDayNumber(LONG date) {
     return DaysFromCivil(date / 10000, date / 100 % 100, date % 100);
 }
 
-// The price limits of a day: ten per cent either side of the previous close, to the price unit.
+} // namespace
+
 LONG DemoLimitUp(LONG prev) {
     return prev + prev / 10;
 }
 LONG DemoLimitDown(LONG prev) {
     return prev - prev / 10;
 }
-
-} // namespace
 
 int64_t DemoDaysSince1970(LONG date) {
     return DemoDayNumber(date);

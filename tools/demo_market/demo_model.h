@@ -118,6 +118,10 @@ private:
 // named first entry would otherwise be read as that block); push 1 when sent unasked.
 std::string BuildDemoInitPacket(const DemoModel& model, SHORT push = 0);
 
+// The price limits of a day: ten per cent either side of the reference price, to the price unit.
+LONG DemoLimitUp(LONG reference);
+LONG DemoLimitDown(LONG reference);
+
 // The weekdays from first to last (YYYYMMDD), both included when they are weekdays.
 std::vector<LONG> DemoWeekdays(LONG first, LONG last);
 // The code characters of a code record, without the padding.

@@ -34,6 +34,9 @@ constexpr WORD kDemoDayTrend = 0x0E06;
 constexpr WORD kDemoPastTrend = 0x0304;
 constexpr WORD kDemoIndexPastTrend = 0x0309;
 constexpr WORD kDemoFinanceFile = 0x0802;
+constexpr WORD kDemoLimitPrices = 0x0207;
+// A limit answer's record starts after a 20-byte head: the code, then the upper and lower limits.
+constexpr size_t kDemoLimitRecordAt = 20;
 // The 24 bytes after a day trend's head: the day block, led by the trade date.
 constexpr size_t kDemoDayBlockAt = 20;
 constexpr size_t kDemoDayBlockSize = 24;
@@ -68,6 +71,7 @@ bool DemoStoreAnswersType(WORD type) {
     case 0x0604:
     case 0x0602:
     case 0x0606:
+    case 0x0605:
         return true;
     default:
         return false;
@@ -384,6 +388,16 @@ void DemoQuoteServer::AnswerOne(Session& session, const BYTE* request, size_t le
             out.push_back(std::move(answer));
         return;
     }
+    case kDemoLimitPrices: {
+        std::vector<int> instruments;
+        if (!ReadCodes(request, length, instruments)) {
+            ++session.badPackets;
+            return;
+        }
+        if (!instruments.empty())
+            out.push_back(LimitPrices(request, instruments.front()));
+        return;
+    }
     case kDemoFinanceFile: {
         CodeInfo code;
         std::memcpy(&code, request + 8, sizeof code);
@@ -444,6 +458,19 @@ std::string DemoQuoteServer::IndexTickers(WORD type, const BYTE* request,
         DemoAppend<LONG>(answer, 0);
         DemoAppend<LONG>(answer, state.prevClose);
     }
+    return answer;
+}
+
+std::string DemoQuoteServer::LimitPrices(const BYTE* request, int instrument) const {
+    std::string answer = DemoAnswerHead(kDemoLimitPrices, request);
+    answer.resize(kDemoLimitRecordAt, '\0');
+    const DemoInstrument& about = model_->Instruments()[static_cast<size_t>(instrument)];
+    const CodeInfo code = MakeInitCode(about.market, about.code);
+    answer.append(reinterpret_cast<const char*>(&code), sizeof code);
+    // An index has no limits.
+    const LONG reference = model_->PreviousClose(instrument);
+    DemoAppend<float>(answer, about.isIndex ? 0.0f : static_cast<float>(DemoLimitUp(reference)));
+    DemoAppend<float>(answer, about.isIndex ? 0.0f : static_cast<float>(DemoLimitDown(reference)));
     return answer;
 }
 

@@ -61,6 +61,8 @@ private:
     std::string IndexTickers(WORD type, const BYTE* request, const std::vector<int>& instruments) const;
     // The bar answer as a server sends it: newest-bar time, start offset and period code first.
     std::string ServerBars(const BYTE* request, size_t length);
+    // The day's limit prices of the instrument (0x0207), as floats in price units after its code.
+    std::string LimitPrices(const BYTE* request, int instrument) const;
     // The trend of a past date (or of the trade date), from the request's day selector.
     std::string PastTrend(const BYTE* request, size_t length) const;
     // The store's answers, a day trend's 24 bytes after the head holding the trade date.

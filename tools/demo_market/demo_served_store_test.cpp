@@ -75,6 +75,44 @@ protected:
     const CodeInfo index = MakeInitCode(0x1100, "1A0001");
 };
 
+TEST_F(DemoServedStoreTest, AnIndexsPointsAndAStocksLimitsAreAnswered) {
+    DemoWireClient client(server->Port());
+    client.LogIn();
+    // The index's points of the day, with its stocks rising and falling, the totals running.
+    client.Send(DemoCodeRequest(0x0605, index));
+    const std::vector<std::string> minutes = client.Collect();
+    ASSERT_EQ(minutes.size(), 1u);
+    ASSERT_EQ(ReadField<WORD>(minutes[0].data(), 0), 0x0605);
+    ASSERT_EQ(ReadField<WORD>(minutes[0].data(), 16), kDemoDayPoints);
+    ASSERT_EQ(minutes[0].size(), 20u + 16u * kDemoDayPoints);
+    const int at = model.Find(index.market, DemoCodeText(index));
+    const std::vector<DemoIndexMinute> expected = DemoIndexMinutes(model, at, model.DayBars(at).back());
+    EXPECT_EQ(0, std::memcmp(minutes[0].data() + 20, expected.data(), 16u * kDemoDayPoints));
+    const DemoIndexMinute& last = expected.back();
+    EXPECT_EQ(last.totalVolume, model.DayBars(at).back().volume);
+    EXPECT_GT(last.rising + last.falling, 0);
+    for (size_t i = 1; i < expected.size(); ++i) {
+        EXPECT_GE(expected[i].totalVolume, expected[i - 1].totalVolume) << i;
+        EXPECT_GE(expected[i].totalAmount, expected[i - 1].totalAmount) << i;
+    }
+
+    // The limits: ten per cent either side of the stock's reference, as floats in price units.
+    client.Send(DemoCodeRequest(0x0207, stock));
+    const std::vector<std::string> limits = client.Collect();
+    ASSERT_EQ(limits.size(), 1u);
+    ASSERT_EQ(limits[0].size(), 36u);
+    EXPECT_EQ(ReadField<BYTE>(limits[0].data(), 2), 9) << "the request's serial";
+    const LONG reference = model.PreviousClose(model.Find(stock.market, DemoCodeText(stock)));
+    EXPECT_EQ(ReadField<float>(limits[0].data(), 28), static_cast<float>(reference + reference / 10));
+    EXPECT_EQ(ReadField<float>(limits[0].data(), 32), static_cast<float>(reference - reference / 10));
+    // An unknown instrument gets no answer.
+    client.Send(DemoCodeRequest(0x0207, MakeInitCode(0x1101, "699999")));
+    client.Send(DemoCodeRequest(0x0207, index));
+    const std::vector<std::string> more = client.Collect();
+    ASSERT_EQ(more.size(), 1u);
+    EXPECT_EQ(ReadField<float>(more[0].data(), 28), 0.0f) << "an index has no limits";
+}
+
 TEST_F(DemoServedStoreTest, TheStoreAnswersGoOutAsTheStoreBuildsThem) {
     const std::string tickRange = DemoBytesOf<WORD>(2) + DemoBytesOf<WORD>(5) + DemoBytesOf<LONG>(0);
     const std::vector<std::string> requests = {
@@ -97,6 +135,7 @@ TEST_F(DemoServedStoreTest, TheStoreAnswersGoOutAsTheStoreBuildsThem) {
         DemoCodeRequest(0x0802, stock),
         DemoRequest(0x0E05, {stock, index}),
         DemoCodeRequest(0x0304, stock, DemoBytesOf<LONG>(0) + std::string(4, '\0')),
+        DemoCodeRequest(0x0605, index),
     };
     DemoWireClient client(server->Port());
     client.LogIn();

@@ -12,6 +12,7 @@
 #include "common/store/market_init.h"
 #include "common/store/pinyin_abbreviation.h"
 #include "common/store/store_answer.h"
+#include "common/store/tick_files.h"
 #include "platform/base/clock.h"
 #include "tools/demo_market/demo_blocks.h"
 #include "tools/demo_market/demo_finance.h"
@@ -92,25 +93,31 @@ std::vector<StockDay> DemoRecentMinuteBars(const DemoModel& model, int instrumen
 
 // Files the day's items as the block of the trade date in the instrument's keyed block file.
 template <typename Item>
-bool DemoWriteDayBlock(const DemoModel& model, const CodeInfo& code, SHORT fileType, LONG kind,
-                       const std::vector<Item>& items) {
+bool DemoWriteDayBlock(const DemoModel& model, const CString& path, LONG kind, const std::vector<Item>& items) {
     KeyedBlockFile file;
-    if (!file.Open(BuildLocalPath(&code, fileType, kPathStore, CString(), nullptr), kind) || !file.Load() ||
+    if (!file.Open(path, kind) || !file.Load() ||
         !file.WriteBlock(items.data(), static_cast<int>(items.size()), nullptr, model.TradeDate()))
         return false;
     file.Close();
     return true;
 }
 
-// The trade date's trades: the tick file of the day, the order-book snapshots of a stock, and the
-// newest trades with the trend minutes in the intraday file.
+CString DemoStorePath(const CodeInfo& code, SHORT fileType) {
+    return BuildLocalPath(&code, fileType, kPathStore, CString(), nullptr);
+}
+
+// The trade date's trades: the tick file of the day, the order-book snapshots of a stock or the
+// points of an index, and the newest trades with the trend minutes in the intraday file.
 bool DemoWriteTradeDate(const DemoModel& model, int instrument, const CodeInfo& code, const StockDay& bar) {
     const std::vector<StockTick> ticks = DemoDayTicks(model, instrument, bar);
-    if (!DemoWriteDayBlock(model, code, kFileTick, kKeyedBlockTicks, ticks))
+    if (!DemoWriteDayBlock(model, DemoStorePath(code, kFileTick), kKeyedBlockTicks, ticks))
         return false;
-    if (!model.Instruments()[static_cast<size_t>(instrument)].isIndex &&
-        !DemoWriteDayBlock(model, code, kFileTrendBso, kKeyedBlockDetail,
-                           DemoDaySnapshots(model, instrument, bar)))
+    const bool written =
+        model.Instruments()[static_cast<size_t>(instrument)].isIndex
+            ? DemoWriteDayBlock(model, TickListPath(code), kKeyedBlockTickList, DemoIndexMinutes(model, instrument, bar))
+            : DemoWriteDayBlock(model, DemoStorePath(code, kFileTrendBso), kKeyedBlockDetail,
+                                DemoDaySnapshots(model, instrument, bar));
+    if (!written)
         return false;
 
     const std::vector<TrendMinute> minutes = DemoTrendMinutes(model, instrument, bar);
