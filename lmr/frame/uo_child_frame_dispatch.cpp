@@ -144,8 +144,9 @@ void RunPreDispatchCommand(UINT id, CViewCutPage* page) {
         SendKeyToPage(page, *key);
 }
 
-// The own-selection commands of the report pages' menus go to the report grid of the page.
-constexpr UINT kReportGridCommands[] = {30044, 30064, 30103, 30104};
+// The own-selection commands of the report pages' menus and the HTML dialog's command go to the
+// report grid of the page.
+constexpr UINT kReportGridCommands[] = {29811, 30044, 30064, 30103, 30104};
 
 bool IsReportGridCommand(UINT id) {
     return std::find(std::begin(kReportGridCommands), std::end(kReportGridCommands), id) !=
