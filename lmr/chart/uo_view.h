@@ -278,7 +278,8 @@ public:
     virtual int OnLinkedCommand(int /*a*/, int /*b*/) { return 0; }
     virtual void SetRefreshTimer(int /*kind*/) {}
     virtual CUOView* GetLinkedView() { return nullptr; }
-    virtual void* GetLinkedTarget() { return nullptr; }
+    // The view linked with this one, whose panes follow it; null without one.
+    virtual CUOView* GetLinkedTarget() { return nullptr; }
     virtual BOOL IsLinkedToFrame() { return FALSE; }
     virtual void* GetWizardData() { return nullptr; }
     // Reads a named indicator combination into the array; answers its count.

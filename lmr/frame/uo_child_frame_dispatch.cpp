@@ -13,6 +13,7 @@
 #include "platform/window/mdi_frame_wnd.h"
 #include "platform/window/win_thread.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -143,8 +144,22 @@ void RunPreDispatchCommand(UINT id, CViewCutPage* page) {
         SendKeyToPage(page, *key);
 }
 
+// The own-selection commands of the report pages' menus and the HTML dialog's command go to the
+// report grid of the page.
+constexpr UINT kReportGridCommands[] = {29811, 30044, 30064, 30103, 30104};
+
+bool IsReportGridCommand(UINT id) {
+    return std::find(std::begin(kReportGridCommands), std::end(kReportGridCommands), id) !=
+           std::end(kReportGridCommands);
+}
+
 // The main table: true when a handler took the command (also one that does nothing yet).
 bool RunTableCommand(UINT id, CViewCutPage* page, CMDIFrameWnd* main) {
+    if (IsReportGridCommand(id)) {
+        if (auto* report = dynamic_cast<CViewReport*>(page))
+            report->SendToContent(WM_COMMAND, id, 0);
+        return true;
+    }
     if (InTable(id, kCommandsWithoutEffect) || IsFamilyCommand(id) || id == kGridFieldsCommand)
         return true;
     if (id == kPanCommand) {

@@ -104,8 +104,12 @@ bool CGridTableSpecialFenShiReport::ShowInLinkedPage() {
     std::vector<StockUserInfo*> list;
     if (const std::vector<StockUserInfo*>* shown = linked->GetStockList())
         list = *shown;
-    if (CUODrawObj* pane = linked->GetCurrentCut())
+    if (CUODrawObj* pane = linked->GetCurrentCut()) {
         pane->SetStock(stock);
+        // The side view beside the chart follows the same instrument.
+        if (CViewCutPage* partner = linked->m_pSideView)
+            partner->SetCode(stock, 1, nullptr, nullptr);
+    }
     linked->SetStockList(linked->GetPageRecord(), &list, -1);
     linked->ChangeCode(CViewCutPage::kCodeRefresh, stock, 1, 0);
     return true;

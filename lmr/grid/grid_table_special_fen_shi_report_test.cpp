@@ -27,6 +27,17 @@ public:
     std::vector<std::pair<int, CString>> changes;
 };
 
+// A side page that keeps the instruments it is given.
+class SetCodeRecordingPage : public CViewCutPage {
+public:
+    int SetCode(const StockUserInfo* stock, int flag, const StockLinkParam*,
+                const std::vector<StockUserInfo*>*) override {
+        given.emplace_back(stock != nullptr ? CString(stock->code.code, 6) : CString(), flag);
+        return 1;
+    }
+    std::vector<std::pair<CString, int>> given;
+};
+
 class SpecialReportTest : public views_testing::PageFrameTest {
 protected:
     void SetUp() override {
@@ -92,7 +103,8 @@ protected:
 
 TEST_F(SpecialReportTest, ShenzhenASharesComeWithTheirOtherKindsAndNothingWithoutACode) {
     Load(0x1201);
-    EXPECT_EQ((std::vector<std::string>{"000001", "000002", "184688", "184689", "159901", "160105"}), Codes());
+    EXPECT_EQ((std::vector<std::string>{"000001", "000002", "184688", "184689", "159901", "160105"}),
+              Codes());
     Load(0x1101);
     EXPECT_EQ(7u, Codes().size());
 }
@@ -109,8 +121,8 @@ TEST_F(SpecialReportTest, WithoutAStoredSetTheFiveDefaultColumnsShow) {
 TEST_F(SpecialReportTest, OnlyThePageAndArrowKeysMoveTheFocus) {
     Load(0x1101);
     report->SetFocusCell(2, 1);
-    for (UINT key : {UINT(VK_MULTIPLY), UINT(VK_DIVIDE), UINT(VK_RETURN), UINT(VK_DELETE), UINT('A'), UINT(VK_HOME),
-                     UINT(VK_END), UINT(VK_LEFT), UINT(VK_RIGHT)}) {
+    for (UINT key : {UINT(VK_MULTIPLY), UINT(VK_DIVIDE), UINT(VK_RETURN), UINT(VK_DELETE), UINT('A'),
+                     UINT(VK_HOME), UINT(VK_END), UINT(VK_LEFT), UINT(VK_RIGHT)}) {
         report->OnKeyDown(key, 1, 0);
         EXPECT_EQ(2, report->GetFocusCell().row) << key;
         EXPECT_EQ(-1, report->GetRankingColumn()) << key;
@@ -140,12 +152,29 @@ TEST_F(SpecialReportTest, AClickShowsTheInstrumentInTheLinkedPage) {
     EXPECT_EQ(1u, linked->changes.size());
 }
 
+TEST_F(SpecialReportTest, TheLinkedPagesChartAndItsSideViewTakeTheClickedInstrument) {
+    Load(0x1101);
+    views_testing::Trace trace;
+    views_testing::StubPane pane(CRect(0, 0, 10, 10), "chart", &trace);
+    linked->AddObject(&pane);
+    linked->SetCurrentCut(&pane);
+    auto* side = MakeView<SetCodeRecordingPage>(CRect(0, 0, 10, 10));
+    linked->m_pSideView = side;
+    platform::testing::Click(report->m_hWnd, CellPoint(3, 2));
+    RunUntilIdle();
+    ASSERT_NE(nullptr, pane.GetStock());
+    EXPECT_EQ(0, std::memcmp("500001", pane.GetStock()->code.code, 6));
+    EXPECT_EQ((std::vector<std::pair<CString, int>>{{"500001", 1}}), side->given);
+    linked->m_pSideView = nullptr;
+    linked->RemoveAllObjects();
+}
+
 TEST_F(SpecialReportTest, ADoubleClickInTheComprehensivePageHidesBothSideColumns) {
     // The comprehensive page holds the list's page two levels up.
     auto* comprehensive = MakeView<CViewCutPage>(CRect(0, 0, 600, 400));
     auto* middle = new CWnd;
-    ASSERT_TRUE(middle->CreateEx(0, nullptr, "middle", WS_CHILD | WS_VISIBLE, 0, 0, 600, 400, comprehensive->m_hWnd,
-                                 nullptr));
+    ASSERT_TRUE(middle->CreateEx(0, nullptr, "middle", WS_CHILD | WS_VISIBLE, 0, 0, 600, 400,
+                                 comprehensive->m_hWnd, nullptr));
     host->SetParent(middle);
     comprehensive->m_pMainView = MakeView<CViewCutPage>();
     comprehensive->m_pRightView = MakeView<CViewCutPage>();

@@ -283,8 +283,10 @@ void CUOGridCtrl::SetColumnChars(int col, int pixels) {
         CharWidthOfFont(measuring.Get(), col < fixedColumnCount ? kGridFixedFont : kGridDynamicFont);
     if (const int header = GetRowHeightForText(0, measuring.Get()))
         rowHeights[0] = static_cast<UINT>(header);
+    // A width made from characters carries one pixel for the grid line (ColumnWidthByChars); counted
+    // as a character, every width written back would grow by one each time.
     if (perChar > 0)
-        column->SetWidthChars((pixels + perChar - 1) / perChar);
+        column->SetWidthChars(std::max(0, pixels - 1 + perChar - 1) / perChar);
 }
 
 int CUOGridCtrl::ColumnWidthForId(WORD columnId) {

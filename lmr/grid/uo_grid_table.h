@@ -159,6 +159,16 @@ public:
     // Writes the list as text lines chosen in a save dialog; the number of lines, -1 when
     // cancelled or the file cannot be made.
     virtual int ExportCodeList();
+    // The own-selection commands of the report pages' menus, which the page frame hands to the
+    // table of its current page: remove the focus instrument, move it to the front or the end,
+    // export the list; and the HTML dialog's command. FALSE for any other command.
+    static constexpr UINT kRemoveFromSelfSelectCommand = 30044;
+    static constexpr UINT kExportListCommand = 30064;
+    static constexpr UINT kMoveToFrontCommand = 30103;
+    static constexpr UINT kMoveToEndCommand = 30104;
+    // The page frame's command that shows the program's HTML dialog.
+    static constexpr UINT kHtmlDialogCommand = 29811;
+    BOOL OnSelfSelectCommand(UINT id);
     // The row to focus first: the position of the table parameter's instrument, -1 for none.
     int GetInitialFocusRow() const { return m_initialFocusRow; }
 
@@ -231,15 +241,16 @@ public:
 
     // Real-time rows: loads the market's per-instrument texts, then fills the row from the record's
     // body. Flags 24 for answers, 60 for pushes (with the highlight record).
-    virtual void FillRowRealTime(int row, StockUserInfo* stock, int priceUnit, short decimals, int previousClose,
-                                 const void* body, const TradeTally* detail, const GridItem* highlight,
-                                 int cellFlags);
-    virtual void FillRealTimeRow(int row, StockUserInfo* stock, int priceUnit, short decimals, int previousClose,
-                                 const void* body, const void* sameBody, const TradeTally* detail,
+    virtual void FillRowRealTime(int row, StockUserInfo* stock, int priceUnit, short decimals,
+                                 int previousClose, const void* body, const TradeTally* detail,
                                  const GridItem* highlight, int cellFlags);
+    virtual void FillRealTimeRow(int row, StockUserInfo* stock, int priceUnit, short decimals,
+                                 int previousClose, const void* body, const void* sameBody,
+                                 const TradeTally* detail, const GridItem* highlight, int cellFlags);
     // One row of order-flow statistics from an entry of a 0x0509 answer.
-    virtual void FillOrderFlowRow(int row, StockUserInfo* stock, int priceUnit, short decimals, int previousClose,
-                                  const BYTE* answer, const BYTE* entry, const GridItem* highlight, int cellFlags);
+    virtual void FillOrderFlowRow(int row, StockUserInfo* stock, int priceUnit, short decimals,
+                                  int previousClose, const BYTE* answer, const BYTE* entry,
+                                  const GridItem* highlight, int cellFlags);
     // The column index of the id (-1 when not shown) and the market's own text for the instrument.
     virtual int GetCustomText(WORD columnId, const CString& codeText, WORD market, CString& text);
 
@@ -426,7 +437,8 @@ private:
     BOOL OpenInSharedFrame(CWnd* page, StockUserInfo* stock);
     int ApplyRowsFromCodes(int flags);
     void PlaceColumn(hxTableColume* column, int index);
-    AskPacket MakeQuotePacket(BYTE serial, std::vector<StockUserInfo*>* stocks, std::vector<AskPacket>* packets);
+    AskPacket MakeQuotePacket(BYTE serial, std::vector<StockUserInfo*>* stocks,
+                              std::vector<AskPacket>* packets);
     AskPacket MakeSortPacket(BYTE serial, int mode, std::vector<StockUserInfo*>* stocks,
                              std::vector<AskPacket>* packets);
     bool HasSortDescriptor();
@@ -437,7 +449,8 @@ private:
     // Walks the real-time entries of a packet, each body handed over whole for its class.
     void ForEachRealTimeEntry(const BYTE* packet, int length, int count, int givenBody,
                               const std::function<void(const RealTimeEntryHead&, const BYTE*)>& visit);
-    void FillAnsweredRow(const RealTimeEntryHead& entry, const BYTE* body, const GridItem* highlight, int flags);
+    void FillAnsweredRow(const RealTimeEntryHead& entry, const BYTE* body, const GridItem* highlight,
+                         int flags);
     // The timers of requests and pushes; false for another timer.
     bool OnRequestTimer(UINT_PTR id);
     int SetCellWide(int row, int col, long long value, int reference, int divisor, short decimals, int flags,

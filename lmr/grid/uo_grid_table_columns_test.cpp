@@ -48,4 +48,21 @@ TEST_F(GridTableTest, InsertedColumnsTakeTheirCellsFromTheColumnTheyHead) {
     EXPECT_EQ(4u, static_cast<size_t>(table->GetColumns().GetSize()));
 }
 
+TEST_F(GridTableTest, AWidthWrittenBackKeepsItsCharacters) {
+    MakeColumns({10047, 10049, 10057}, 1);
+    ShowTable();
+    auto* price = static_cast<hxTableColume*>(Table()->GetColumn(1));
+    ASSERT_NE(nullptr, price);
+    price->SaveColProperty(8);
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(Table()->SetColumnWidth(1, Table()->ColumnWidthByChars(1)));
+        EXPECT_EQ(8, price->GetWidthChars()) << "round " << round;
+    }
+    const int perChar = (Table()->ColumnWidthByChars(1) - 1) / 8;
+    ASSERT_TRUE(Table()->SetColumnWidth(1, 8 * perChar + 2));
+    EXPECT_EQ(9, price->GetWidthChars()) << "a width past whole characters takes one more";
+    ASSERT_TRUE(Table()->SetColumnWidth(1, 0));
+    EXPECT_EQ(0, price->GetWidthChars());
+}
+
 } // namespace

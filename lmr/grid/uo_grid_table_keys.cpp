@@ -4,11 +4,11 @@
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
 #include "lmr/grid/block_list_rewrite.h"
+#include "lmr/grid/def_right_base.h"
 #include "lmr/grid/start_page.h"
 #include "lmr/grid/uo_grid_table.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/views/uo_splitter_wnd.h"
-
 
 namespace {
 
@@ -18,11 +18,12 @@ constexpr UINT kPageTurnLineMs = 3000;
 // Characters handed to the page frame's code entry carry this in place of a repeat count.
 constexpr LPARAM kForwardedCharFlags = static_cast<LPARAM>(0xFFFF0000u);
 
-// The windows that may answer a table's keys first: splitters, tab controls and the library's
-// dialogs (the right-side panels join them when they exist).
+// The windows that may answer a table's keys first: splitters, tab controls, the right-side panels
+// and the library's dialogs.
 bool OffersKeysToParent(CWnd* parent) {
     return parent != nullptr &&
            (parent->IsKindOf(RUNTIME_CLASS(CUOSplitterWnd)) || parent->IsKindOf(RUNTIME_CLASS(CZovTabCtrl)) ||
+            parent->IsKindOf(RUNTIME_CLASS(CDefRightBase)) ||
             parent->IsKindOf(RUNTIME_CLASS(CZovBaseDialog)));
 }
 
@@ -43,8 +44,9 @@ void CUOGridTable::OnKeyDown(UINT key, UINT repeat, UINT flags) {
         MSG offered{};
         offered.message = WM_KEYDOWN;
         offered.wParam = key;
-        if (const LRESULT answer = GetParent()->SendMessage(messages::ParentMessage(), reinterpret_cast<WPARAM>(this),
-                                                            reinterpret_cast<LPARAM>(&offered)))
+        if (const LRESULT answer =
+                GetParent()->SendMessage(messages::ParentMessage(), reinterpret_cast<WPARAM>(this),
+                                         reinterpret_cast<LPARAM>(&offered)))
             return;
         key = static_cast<UINT>(offered.wParam);
     }

@@ -1,3 +1,4 @@
+#include "lmr/grid/def_right_base.h"
 #include "lmr/grid/grid_table_test_support.h"
 
 #include "common/config/block_file.h"
@@ -55,6 +56,15 @@ protected:
             return answer(reinterpret_cast<MSG*>(lParam));
         return CZovTabCtrl::WindowProc(message, wParam, lParam);
     }
+};
+
+// A right-hand panel holding a table; it takes the keys it is told.
+class AnsweringPanel : public CDefRightBase {
+public:
+    LRESULT OnParentMessage(WPARAM, LPARAM lParam) override {
+        return reinterpret_cast<const MSG*>(lParam)->wParam == taken ? 1 : 0;
+    }
+    WPARAM taken = 0;
 };
 
 class TableKeysTest : public GridTableTest {
@@ -143,6 +153,27 @@ TEST_F(TableKeysTest, EnterAndF5OpenAsADoubleClickUnlessTheParentTakesTheKey) {
     noting->DestroyWindow(); // the grid frees itself with its window
 }
 
+TEST_F(TableKeysTest, ARightHandPanelAnswersTheTablesKeysFirst) {
+    ASSERT_TRUE(window.CreateEx(0, nullptr, "host", WS_POPUP | WS_VISIBLE, 0, 0, 500, 300, nullptr, nullptr));
+    auto* panel = new AnsweringPanel; // owned by the test until its window goes
+    ASSERT_TRUE(panel->Create(&window, 7));
+    panel->MoveWindow(0, 0, 500, 300, FALSE);
+    auto* noting = new ClickNotingTable; // owned by its window
+    for (WORD id : {10047, 10058, 10049})
+        noting->AddColumn(id);
+    TableUpdateParam update;
+    noting->ApplyTableUpdate(&update);
+    ASSERT_NE(0, noting->Create(RECT{0, 0, 500, 300}, panel, 100));
+    noting->SetFocus();
+    panel->taken = VK_RETURN;
+    platform::testing::PressKey(VK_RETURN);
+    EXPECT_TRUE(noting->doubleClicks.empty()) << "the panel took Enter";
+    platform::testing::PressKey(VK_F5);
+    EXPECT_EQ((std::vector<WPARAM>{VK_RETURN}), noting->doubleClicks);
+    panel->DestroyWindow();
+    delete panel;
+}
+
 TEST_F(TableKeysTest, TheMinusKeysSwitchPageTurningOnAndOffAndAHiddenTableStopsIt) {
     ShowList();
     EXPECT_EQ(-1, Table()->GetAutoPageTurn());
@@ -170,7 +201,7 @@ TEST_F(TableKeysTest, APeriodThatIsNoNumberOfSecondsUpToAnHourTurnsEverySecond) 
     ZovSettingProperty* option = GetPublicData()->FindSettingProperty(26165);
     ASSERT_NE(nullptr, option);
     const std::pair<const char*, UINT> cases[] = {
-        {"3600", 3600000u}, {"1", 1000u}, {"2.5", 2500u}, {" 7 ", 7000u}, {"abc", 1000u}, {"5abc", 1000u},
+        {"3600", 3600000u}, {"1", 1000u},   {"2.5", 2500u},  {" 7 ", 7000u}, {"abc", 1000u}, {"5abc", 1000u},
         {"-5", 1000u},      {"0.5", 1000u}, {"3601", 1000u}, {"1e9", 1000u}, {"", 1000u},
     };
     for (const auto& [text, period] : cases) {

@@ -11,6 +11,7 @@
 #include "platform/window/input_api.h"
 #include "platform/window/menu_table.h"
 #include "platform/window/view.h"
+#include "platform/window/win_thread.h"
 
 #include <algorithm>
 
@@ -23,8 +24,8 @@ constexpr UINT kFirstSetItem = 27548;
 constexpr int kSetItems = 20;
 constexpr UINT kBackCommand = 30009;
 
-const platform::MenuTableRegistrar kColumnSetMenu(kColumnSetMenuId,
-                                                  {{"字段分组选择", {{kTableSettingsCommand, "设置显示字段"}}}});
+const platform::MenuTableRegistrar
+    kColumnSetMenu(kColumnSetMenuId, {{"字段分组选择", {{kTableSettingsCommand, "设置显示字段"}}}});
 const platform::MenuTableRegistrar kEmptyTableMenu(kEmptyTableMenuId, {{"", {{kBackCommand, "返回（&B）"}}}});
 
 CPoint CursorPosition() {
@@ -38,6 +39,18 @@ CPoint CursorPosition() {
 TableDialogHooks& GetTableDialogHooks() {
     static TableDialogHooks hooks;
     return hooks;
+}
+
+CZovBaseDialog* ShowHtmlDialog(int showCommand) {
+    // One dialog for the whole program; it clears this pointer when it goes.
+    static CZovBaseDialog* htmlDialog = nullptr;
+    if (htmlDialog != nullptr) {
+        htmlDialog->ShowDialogWindow(showCommand);
+        return htmlDialog;
+    }
+    if (const auto& create = GetTableDialogHooks().createHtmlDialog)
+        htmlDialog = create(AfxGetMainWnd(), &htmlDialog);
+    return htmlDialog;
 }
 
 BOOL CUOGridTable::OnRButtonUp(UINT flags, CPoint point) {

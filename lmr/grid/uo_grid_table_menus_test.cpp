@@ -1,9 +1,11 @@
+#include "common/controls/zov_base_dialog.h"
 #include "lmr/grid/grid_table_report.h"
 #include "lmr/grid/grid_table_test_support.h"
 #include "lmr/grid/table_dialog_hooks.h"
 #include "lmr/settings/schemes.h"
 #include "lmr/views/view_cut_page.h"
 #include "platform/testing/test_environment.h"
+#include "platform/window/dialog_template.h"
 #include "platform/window/frame_wnd.h"
 #include "platform/window/input_injection.h"
 #include "platform/window/menu.h"
@@ -68,12 +70,13 @@ protected:
     }
     // 名称, 代码, 现价 over rows of the instruments, in a page unless told otherwise.
     void ShowList(bool inPage, int rows) {
-        ASSERT_TRUE(window.CreateEx(0, nullptr, "tables", WS_POPUP | WS_VISIBLE, 0, 0, 500, 300, nullptr, nullptr));
+        ASSERT_TRUE(
+            window.CreateEx(0, nullptr, "tables", WS_POPUP | WS_VISIBLE, 0, 0, 500, 300, nullptr, nullptr));
         CWnd* parent = &window;
         if (inPage) {
             page = new MenuNotingPage;
-            ASSERT_TRUE(page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 300), &window, 200,
-                                     nullptr));
+            ASSERT_TRUE(page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 300), &window,
+                                     200, nullptr));
             parent = page;
         }
         for (WORD id : {10047, 10058, 10049})
@@ -199,7 +202,8 @@ TEST_F(TableMenusTest, CaptionEditsReachTheHeadersAfterOkFromTheClickedColumn) {
     const int price = Table()->FindColumnIndex(10049);
     std::vector<std::string> opened;
     INT_PTR answer = IDCANCEL;
-    GetTableDialogHooks().editColumnCaptions = [&](CUOGridTable*, const CString& group, const CString& caption) {
+    GetTableDialogHooks().editColumnCaptions = [&](CUOGridTable*, const CString& group,
+                                                   const CString& caption) {
         opened.push_back(std::string(group) + "/" + std::string(caption));
         GetColProperty(10049)->caption = "最新";
         GetColProperty(10049)->width = 12;
@@ -224,6 +228,53 @@ TEST_F(TableMenusTest, CaptionEditsReachTheHeadersAfterOkFromTheClickedColumn) {
     EXPECT_EQ(SettingsColour(9), column->GetForeground());
     // Every column takes its width from the dictionary.
     EXPECT_EQ(Table()->GetTextExtent(0, name, nameChars, nullptr).cx, Table()->GetColumnWidth(name));
+}
+
+// The HTML dialog's stand-in: an empty modeless dialog that clears the program's pointer as it goes.
+const platform::DialogResource kHtmlStandInTemplate(platform::DialogTemplate{10044, "", WS_POPUP, 0, 0, 0,
+                                                                             100, 60});
+
+class HtmlStandIn : public CZovBaseDialog {
+public:
+    explicit HtmlStandIn(CZovBaseDialog** pointer) : m_pointer(pointer) {}
+    void PostNcDestroy() override {
+        *m_pointer = nullptr;
+        delete this;
+    }
+
+private:
+    CZovBaseDialog** m_pointer;
+};
+
+TEST_F(GridTableTest, TheHtmlDialogIsMadeOnceAndShownAgainUntilItGoes) {
+    GetTableDialogHooks() = TableDialogHooks{};
+    MakeColumns({10047}, 1);
+    ShowTable();
+    EXPECT_EQ(nullptr, ShowHtmlDialog(SW_SHOWNORMAL)) << "no HTML dialog installed";
+    int made = 0;
+    GetTableDialogHooks().createHtmlDialog = [&made](CWnd* parent,
+                                                     CZovBaseDialog** pointer) -> CZovBaseDialog* {
+        auto* dialog = new HtmlStandIn(pointer);
+        if (!dialog->Create(10044, parent)) {
+            delete dialog;
+            return nullptr;
+        }
+        ++made;
+        return dialog;
+    };
+    Table()->SendMessage(WM_COMMAND, CUOGridTable::kHtmlDialogCommand, 0);
+    CZovBaseDialog* first = ShowHtmlDialog(SW_HIDE);
+    ASSERT_NE(nullptr, first);
+    EXPECT_EQ(1, made);
+    EXPECT_FALSE(first->IsWindowVisible());
+    Table()->SendMessage(WM_COMMAND, CUOGridTable::kHtmlDialogCommand, 0);
+    EXPECT_EQ(1, made);
+    EXPECT_TRUE(first->IsWindowVisible());
+    first->DestroyWindow();
+    EXPECT_NE(nullptr, ShowHtmlDialog(SW_SHOWNORMAL));
+    EXPECT_EQ(2, made) << "a closed dialog is made afresh";
+    ShowHtmlDialog(SW_SHOWNORMAL)->DestroyWindow();
+    GetTableDialogHooks() = TableDialogHooks{};
 }
 
 } // namespace

@@ -20,6 +20,9 @@ namespace {
 constexpr UINT kOpenByEnter = VK_RETURN;
 constexpr UINT kOpenByF5 = VK_F5;
 constexpr int kLinkCode = 13;
+// Keys of callers that name where an instrument opens: a linked window, or the page's linked view.
+constexpr UINT kOpenInLinkedWindow = 2;
+constexpr UINT kOpenInLinkedView = 6;
 constexpr UINT kBlockOpenRequest = 0x1007;
 constexpr WORD kBlockPseudoMarket = 0x1400;
 constexpr size_t kBlockNameBytes = 32;
@@ -85,7 +88,8 @@ void CUOGridTable::OnLButtonDown(UINT flags, CPoint point) {
     CUOView* page = GetOwnerPage();
     CWnd* window = GetHostWnd();
     const TableOpenHooks& hooks = GetTableOpenHooks();
-    if (page == nullptr || GetFocusCell().row <= 0 || !hooks.frameViewCount || hooks.frameViewCount(window) <= 1)
+    if (page == nullptr || GetFocusCell().row <= 0 || !hooks.frameViewCount ||
+        hooks.frameViewCount(window) <= 1)
         return;
     const int charts = hooks.visibleChartViews ? hooks.visibleChartViews(window) : 0;
     if (charts < 2) {
@@ -175,8 +179,9 @@ BOOL CUOGridTable::OpenInSharedFrame(CWnd* page, StockUserInfo* stock) {
     }
     CUOSplitViewBase* split = FindSplitViewAround(page);
     const bool lastPageFollows = split != nullptr && split->TestState(kLastPageFollowsListState) != 0;
-    const bool took = lastPageFollows ? hooks.openInContainer && hooks.openInContainer(page, kLinkCode, stock)
-                                      : hooks.notifyLinkedWindow && hooks.notifyLinkedWindow(page, kLinkCode, stock);
+    const bool took = lastPageFollows
+                          ? hooks.openInContainer && hooks.openInContainer(page, kLinkCode, stock)
+                          : hooks.notifyLinkedWindow && hooks.notifyLinkedWindow(page, kLinkCode, stock);
     if (took)
         SetFocus();
     return took ? TRUE : FALSE;
@@ -229,8 +234,17 @@ int CUOGridTable::OpenStockPage(StockUserInfo* stock, UINT key) {
             return 1;
         }
     }
-    if (key == 2 && page != nullptr && hooks.notifyLinkedWindow && hooks.notifyLinkedWindow(page, kLinkCode, stock))
+    if (key == kOpenInLinkedWindow && page != nullptr && hooks.notifyLinkedWindow &&
+        hooks.notifyLinkedWindow(page, kLinkCode, stock))
         return 1;
+    if (key == kOpenInLinkedView && owner != nullptr) {
+        CUOView* linked = owner->GetLinkedTarget();
+        if (linked == nullptr)
+            return 0;
+        linked->SetCurrentStock(stock);
+        linked->RefreshAllObjects(stock);
+        return 1;
+    }
     if (!hooks.openInstrumentPage)
         return 0;
     CodeList all;
@@ -240,5 +254,6 @@ int CUOGridTable::OpenStockPage(StockUserInfo* stock, UINT key) {
         if (all[i] != nullptr)
             list.push_back(all[i]);
     CWnd* frame = GetGridFrameHooks().childFrameOf ? GetGridFrameHooks().childFrameOf(this) : nullptr;
-    return hooks.openInstrumentPage(frame != nullptr ? frame : ActiveFrame(), stock, &list, chartsFirst) != nullptr;
+    return hooks.openInstrumentPage(frame != nullptr ? frame : ActiveFrame(), stock, &list, chartsFirst) !=
+           nullptr;
 }

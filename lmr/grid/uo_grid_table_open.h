@@ -40,5 +40,7 @@ struct TableOpenHooks {
     // A block page switches its other views to the instrument (follow flag); false when the page
     // is none.
     std::function<bool(CWnd* page, StockUserInfo* stock, int follow)> followInBlockPage;
+    // The page frame of a page id, reused or opened by the document manager; null when none.
+    std::function<CWnd*(int pageId)> openPageFrame;
 };
 TableOpenHooks& GetTableOpenHooks();

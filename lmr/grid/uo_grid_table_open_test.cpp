@@ -35,7 +35,9 @@ class OwnerPage : public CViewCutPage {
 public:
     StockUserInfo* current = nullptr;
     std::vector<std::string>* trace = nullptr;
+    CUOView* linkedTarget = nullptr;
     StockUserInfo* GetCurrentStock(int) override { return current; }
+    CUOView* GetLinkedTarget() override { return linkedTarget; }
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
@@ -43,6 +45,15 @@ protected:
             trace->push_back("page command " + std::to_string(LOWORD(wParam)));
         return CViewCutPage::WindowProc(message, wParam, lParam);
     }
+};
+
+// The view linked with the owner page: it writes down what it is given.
+class LinkedTargetView : public CUOView {
+public:
+    void SetCurrentStock(const StockUserInfo* stock) override { given = stock; }
+    int RefreshAllObjects(const StockUserInfo*) override { return ++refreshes; }
+    const StockUserInfo* given = nullptr;
+    int refreshes = 0;
 };
 
 // A detail host stand-in that follows the table.
@@ -84,8 +95,8 @@ protected:
             return linkedWindowTakes;
         };
         hooks.opensChartPagesFirst = [this] { return chartsFirst; };
-        hooks.openInstrumentPage = [this](CWnd* where, StockUserInfo* stock, const std::vector<StockUserInfo*>* list,
-                                          bool defaultPage) {
+        hooks.openInstrumentPage = [this](CWnd* where, StockUserInfo* stock,
+                                          const std::vector<StockUserInfo*>* list, bool defaultPage) {
             trace.push_back(std::string(where == &frame ? "frame" : "elsewhere") + " opens " + CodeOf(stock) +
                             " with " + std::to_string(list != nullptr ? list->size() : 0) +
                             (defaultPage ? " default" : ""));
@@ -101,20 +112,21 @@ protected:
     // The four instruments listed in a table, inside an owner page unless told otherwise, focused
     // on the row of the instrument.
     void ShowList(bool inPage, int focusRow = 3) {
-        ASSERT_TRUE(window.CreateEx(0, nullptr, "tables", WS_POPUP | WS_VISIBLE, 0, 0, 500, 300, nullptr, nullptr));
+        ASSERT_TRUE(
+            window.CreateEx(0, nullptr, "tables", WS_POPUP | WS_VISIBLE, 0, 0, 500, 300, nullptr, nullptr));
         CWnd* parent = &window;
         if (splitState != 0) {
             auto* split = new CUOSplitViewBase;
-            ASSERT_TRUE(split->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 300), &window, 201,
-                                      nullptr));
+            ASSERT_TRUE(split->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 300), &window,
+                                      201, nullptr));
             split->AddState(splitState, FALSE);
             parent = split;
         }
         if (inPage) {
             page = new OwnerPage;
             page->trace = &trace;
-            ASSERT_TRUE(page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 300), parent, 200,
-                                     nullptr));
+            ASSERT_TRUE(page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 500, 300), parent,
+                                     200, nullptr));
             parent = page;
         }
         for (WORD id : {10047, 10058, 10049})
@@ -161,10 +173,42 @@ TEST_F(TableOpenTest, EnterOpensTheInstrumentWhereThePageShapeSays) {
         bool chartsFirst;
         std::vector<std::string> expected;
     } cases[] = {
-        {"an embedding page without a shown chart", 0x1101, 0x1000000, 1, 0, false, false, false, {"link 13 600002"}},
-        {"an embedding page showing a chart", 0x1101, 0x1000000, 1, 1, true, false, false, {"page command 30013"}},
-        {"several views, a linked window takes it", 0x1101, 0, 2, 1, false, true, false, {"notify 13 600002"}},
-        {"several views, two charts", 0x1101, 0, 2, 2, false, false, false, {"trend page", "frame command 30003"}},
+        {"an embedding page without a shown chart",
+         0x1101,
+         0x1000000,
+         1,
+         0,
+         false,
+         false,
+         false,
+         {"link 13 600002"}},
+        {"an embedding page showing a chart",
+         0x1101,
+         0x1000000,
+         1,
+         1,
+         true,
+         false,
+         false,
+         {"page command 30013"}},
+        {"several views, a linked window takes it",
+         0x1101,
+         0,
+         2,
+         1,
+         false,
+         true,
+         false,
+         {"notify 13 600002"}},
+        {"several views, two charts",
+         0x1101,
+         0,
+         2,
+         2,
+         false,
+         false,
+         false,
+         {"trend page", "frame command 30003"}},
         {"charts first, a stock", 0x1101, 0, 1, 0, false, false, true, {"page command 30013"}},
         {"charts first, futures 0x5220", 0x5221, 0, 1, 0, false, false, true, {"page command 30012"}},
         {"charts first, futures 0x5650", 0x5651, 0, 1, 0, false, false, true, {"page command 30012"}},
@@ -202,6 +246,19 @@ TEST_F(TableOpenTest, ABlockOpensAsABlockPageButNotByF5) {
     EXPECT_TRUE(trace.empty());
     PressEnter();
     EXPECT_EQ(std::vector<std::string>{"frame open 4103 板块甲"}, trace);
+}
+
+TEST_F(TableOpenTest, KeySixGivesTheInstrumentToThePagesLinkedView) {
+    ShowList(true);
+    EXPECT_EQ(0, Table()->OpenStockPage(&stocks[2], 6)) << "no linked view";
+    EXPECT_TRUE(trace.empty()) << "the frame opens nothing for key 6";
+    LinkedTargetView linked;
+    page->linkedTarget = &linked;
+    EXPECT_EQ(1, Table()->OpenStockPage(&stocks[2], 6));
+    EXPECT_EQ(&stocks[2], linked.given);
+    EXPECT_EQ(1, linked.refreshes);
+    EXPECT_TRUE(trace.empty());
+    page->linkedTarget = nullptr;
 }
 
 TEST_F(TableOpenTest, NothingOpensWithoutAnOwnerPageOrFromTheHeader) {
@@ -259,13 +316,29 @@ TEST_F(TableOpenTest, InAFrameOfSeveralViewsTheLinkedChartTheContainerOrALinkedW
         bool linkedTakes;
         std::vector<std::string> expected;
     } cases[] = {
-        {"a linked chart view", true, 0, false, false,
+        {"a linked chart view",
+         true,
+         0,
+         false,
+         false,
          {"frame command 30003", "chart 600002", "frame command 30003", "notify 13 600002"}},
-        {"no linked chart view, a linked window takes it", false, 0, false, true,
+        {"no linked chart view, a linked window takes it",
+         false,
+         0,
+         false,
+         true,
          {"frame command 30003", "notify 13 600002"}},
-        {"the last page follows the list: the container takes it", false, 0x8000000, true, true,
+        {"the last page follows the list: the container takes it",
+         false,
+         0x8000000,
+         true,
+         true,
          {"frame command 30003", "container 13 600002"}},
-        {"the container refuses: the default page", false, 0x8000000, false, true,
+        {"the container refuses: the default page",
+         false,
+         0x8000000,
+         false,
+         true,
          {"frame command 30003", "container 13 600002", "frame opens 600002 with 4"}},
     };
     for (const auto& c : cases) {
@@ -314,8 +387,10 @@ TEST_F(TableOpenTest, ASplitPageThatAsksForItOpensTheFocusRowWhenLinked) {
         linkedItems = c.linked;
         ShowList(true);
         trace.clear();
-        EXPECT_EQ(c.opened, Table()->OpenFocusInSplitPage(VK_RETURN)) << std::hex << c.split << " " << c.linked;
-        EXPECT_EQ(c.opened != 0 ? std::vector<std::string>{"frame opens 600002 with 4"} : std::vector<std::string>{},
+        EXPECT_EQ(c.opened, Table()->OpenFocusInSplitPage(VK_RETURN))
+            << std::hex << c.split << " " << c.linked;
+        EXPECT_EQ(c.opened != 0 ? std::vector<std::string>{"frame opens 600002 with 4"}
+                                : std::vector<std::string>{},
                   trace);
         window.DestroyWindow();
         RunUntilIdle();

@@ -59,7 +59,8 @@ bool CUOGridTable::HasSortDescriptor() {
 
 bool CUOGridTable::IsServerSortInForce() {
     const auto* sorted = static_cast<hxTableColume*>(GetColumn(GetSortColumn()));
-    return GetSortColumn() >= 0 && sorted != nullptr && sorted->GetColumnId() != GetSortState().LastColumnId();
+    return GetSortColumn() >= 0 && sorted != nullptr &&
+           sorted->GetColumnId() != GetSortState().LastColumnId();
 }
 
 AskPacket CUOGridTable::MakeRequestPacket(BYTE serial, int mode, std::vector<StockUserInfo*>* stocks,
@@ -216,10 +217,13 @@ LRESULT CUOGridTable::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         if (cell.row >= 0 && cell.row < GetFixedRowCount() && cell.col >= 0)
             m_lastHeaderColumn = cell.col;
     }
-    if (message == WM_COMMAND && LOWORD(wParam) >= kFirstReportCommand && LOWORD(wParam) <= kLastReportCommand) {
+    if (message == WM_COMMAND && LOWORD(wParam) >= kFirstReportCommand &&
+        LOWORD(wParam) <= kLastReportCommand) {
         OnReportCommand(LOWORD(wParam));
         return 0;
     }
+    if (message == WM_COMMAND && OnSelfSelectCommand(LOWORD(wParam)))
+        return 0;
     if (message == WM_CONTEXTMENU) {
         OnContextMenu(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
         return 0;

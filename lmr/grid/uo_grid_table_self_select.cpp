@@ -5,6 +5,7 @@
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
 #include "lmr/grid/block_list_rewrite.h"
+#include "lmr/grid/table_dialog_hooks.h"
 #include "lmr/grid/uo_grid_table.h"
 #include "lmr/settings/public_data.h"
 #include "platform/base/file.h"
@@ -14,7 +15,6 @@
 #include <cstring>
 
 namespace {
-
 
 CString TrimmedCode(const CodeInfo& code) {
     CString text = CodeInfoToText(&code);
@@ -49,7 +49,8 @@ int CUOGridTable::RemoveFromSelfSelect(int save, StockUserInfo* stock) {
         return 0;
     if (TrimmedCode(stock->code) == "USD") {
         const CString block = m_tableParam.GetName();
-        if (!block.IsEmpty() && (block.CompareNoCase("综合板块") == 0 || block.CompareNoCase("悬浮看盘板块") == 0)) {
+        if (!block.IsEmpty() &&
+            (block.CompareNoCase("综合板块") == 0 || block.CompareNoCase("悬浮看盘板块") == 0)) {
             ZovMessageBox(GetSafeHwnd(), "系统板块主力商品不能删除!", nullptr, MB_OK);
             return 0;
         }
@@ -74,6 +75,29 @@ int CUOGridTable::RemoveFromSelfSelect(int save, StockUserInfo* stock) {
     if (m_codeList.GetSize() == fixedRowCount && GetParent() != nullptr)
         GetParent()->SendMessage(messages::ActiveTabChangedMessage(), 1, 0);
     return 1;
+}
+
+BOOL CUOGridTable::OnSelfSelectCommand(UINT id) {
+    switch (id) {
+    case kRemoveFromSelfSelectCommand:
+        RemoveFromSelfSelect(1, nullptr);
+        RefreshMiniQuoteWindow();
+        return TRUE;
+    case kMoveToFrontCommand:
+        MoveCurrentStock(1);
+        return TRUE;
+    case kMoveToEndCommand:
+        MoveCurrentStock(2);
+        return TRUE;
+    case kExportListCommand:
+        ExportCodeList();
+        return TRUE;
+    case kHtmlDialogCommand:
+        ShowHtmlDialog(SW_SHOWNORMAL);
+        return TRUE;
+    default:
+        return FALSE;
+    }
 }
 
 void CUOGridTable::MoveCurrentStock(int where) {

@@ -144,7 +144,8 @@ TEST_F(SelfSelectTest, TheLastInstrumentGoneTheHostShowsItsReportAfresh) {
 }
 
 TEST_F(SelfSelectTest, MovingToTheFrontOrTheEndReordersListAndBlockAndFollowsTheInstrument) {
-    ASSERT_TRUE(WriteBlockFile("我的", {five[0].code, five[1].code, five[2].code, five[3].code, five[4].code}));
+    ASSERT_TRUE(
+        WriteBlockFile("我的", {five[0].code, five[1].code, five[2].code, five[3].code, five[4].code}));
     ShowList(All(), 0x200, "我的");
     Focus(3);
     Table()->MoveCurrentStock(1);
@@ -156,6 +157,34 @@ TEST_F(SelfSelectTest, MovingToTheFrontOrTheEndReordersListAndBlockAndFollowsThe
     EXPECT_EQ((Codes{"600002", "600001", "600003", "600004", "600000"}), ListedCodes());
     EXPECT_EQ(ListedCodes(), BlockCodes("我的"));
     EXPECT_EQ(&five[0], Table()->GetFocusStock());
+}
+
+TEST_F(SelfSelectTest, TheMenuCommandsEditTheListTheTableShows) {
+    ASSERT_TRUE(
+        WriteBlockFile("我的", {five[0].code, five[1].code, five[2].code, five[3].code, five[4].code}));
+    ShowList(All(), 0x200, "我的");
+    const struct {
+        int focusRow;
+        UINT command;
+        Codes listed;
+    } cases[] = {
+        {3, CUOGridTable::kMoveToFrontCommand, {"600002", "600000", "600001", "600003", "600004"}},
+        {2, CUOGridTable::kMoveToEndCommand, {"600002", "600001", "600003", "600004", "600000"}},
+        {1, CUOGridTable::kRemoveFromSelfSelectCommand, {"600001", "600003", "600004", "600000"}},
+    };
+    for (const auto& c : cases) {
+        Focus(c.focusRow);
+        Table()->SendMessage(WM_COMMAND, c.command, 0);
+        EXPECT_EQ(c.listed, ListedCodes()) << c.command;
+        EXPECT_EQ(c.listed, BlockCodes("我的")) << c.command;
+    }
+    const std::string native = platform::testing::InProgramFolder("mine.txt");
+    platform::testing::ModalAnswers answers;
+    answers.Choose(platform::ModalKind::SaveFile, {platform::WindowsPathFromNative(native)});
+    Table()->SendMessage(WM_COMMAND, CUOGridTable::kExportListCommand, 0);
+    EXPECT_EQ(
+        std::string("4353 600001 股票1\r\n4353 600003 股票3\r\n4353 600004 股票4\r\n4353 600000 股票0\r\n"),
+        platform::testing::ReadTestFile(native));
 }
 
 TEST_F(SelfSelectTest, MovingDoesNothingInAServerSortedTableAndSavesNothingWithoutAName) {
@@ -190,8 +219,9 @@ TEST_F(SelfSelectTest, AnExportThatCannotBeWrittenSaysSo) {
     ShowList({&five[0]}, 0x300, "");
     platform::testing::ModalAnswers answers;
     std::string box;
-    answers.Choose(platform::ModalKind::SaveFile,
-                   {platform::WindowsPathFromNative(platform::testing::InProgramFolder("missing/dir/list.txt"))});
+    answers.Choose(
+        platform::ModalKind::SaveFile,
+        {platform::WindowsPathFromNative(platform::testing::InProgramFolder("missing/dir/list.txt"))});
     ReadNextBox(answers, box);
     EXPECT_EQ(-1, Table()->ExportCodeList());
     EXPECT_NE(std::string::npos, box.find("导出板块失败, 请重试!"));

@@ -29,7 +29,8 @@ using Trace = std::vector<std::string>;
 // rectangle when drawn, logs answers, pushes and keys, and builds a 20-byte request naming its tag.
 class StubPane : public CUODrawObj {
 public:
-    StubPane(RECT rect, std::string name, Trace* trace = nullptr) : CUODrawObj(rect), name(std::move(name)), trace(trace) {}
+    StubPane(RECT rect, std::string name, Trace* trace = nullptr)
+        : CUODrawObj(rect), name(std::move(name)), trace(trace) {}
     void OnAnswer(void*, CUOView*) override { log("answer"); }
     void OnPush(void*, CUOView*) override { log("push"); }
     BOOL WantsDataWhenHidden() const override { return wantsHidden; }
@@ -48,8 +49,8 @@ public:
         if (colour != CLR_INVALID)
             dc->FillSolidRect(&m_rect, colour);
     }
-    BYTE* MakeAsk(StockUserInfo**, BYTE serial, int* outLength, int, std::vector<StockUserInfo*>*, AskPacketList*,
-                  std::vector<int>*) override {
+    BYTE* MakeAsk(StockUserInfo**, BYTE serial, int* outLength, int, std::vector<StockUserInfo*>*,
+                  AskPacketList*, std::vector<int>*) override {
         *outLength = 0;
         if (askTag == 0)
             return nullptr;
@@ -117,9 +118,9 @@ public:
     CWnd* latestPane = nullptr;
 };
 
-// The requester ids of the stand-in requests inside the containers, in the order they travel.
-inline std::vector<DWORD> RequestTags(const std::vector<std::vector<BYTE>>& containers) {
-    std::vector<DWORD> tags;
+// The requests inside the containers, in the order they travel.
+inline std::vector<std::vector<BYTE>> ContainedRequests(const std::vector<std::vector<BYTE>>& containers) {
+    std::vector<std::vector<BYTE>> requests;
     for (const auto& container : containers) {
         if (container.size() < static_cast<size_t>(kAskContainerHeadSize))
             continue;
@@ -129,13 +130,24 @@ inline std::vector<DWORD> RequestTags(const std::vector<std::vector<BYTE>>& cont
         for (WORD i = 0; i < count; ++i) {
             WORD slot = 0;
             std::memcpy(&slot, container.data() + kAskContainerHeadSize + 2 * i, 2);
-            AskDataHead head{};
-            if (slot >= sizeof head && at + sizeof head <= container.size()) {
-                std::memcpy(&head, container.data() + at, sizeof head);
-                if (head.type == 0x0201)
-                    tags.push_back(head.key);
-            }
+            if (at + slot <= container.size())
+                requests.emplace_back(container.begin() + static_cast<long>(at),
+                                      container.begin() + static_cast<long>(at + slot));
             at += slot;
+        }
+    }
+    return requests;
+}
+
+// The requester ids of the stand-in requests inside the containers, in the order they travel.
+inline std::vector<DWORD> RequestTags(const std::vector<std::vector<BYTE>>& containers) {
+    std::vector<DWORD> tags;
+    for (const auto& request : ContainedRequests(containers)) {
+        AskDataHead head{};
+        if (request.size() >= sizeof head) {
+            std::memcpy(&head, request.data(), sizeof head);
+            if (head.type == 0x0201)
+                tags.push_back(head.key);
         }
     }
     return tags;
@@ -149,7 +161,8 @@ protected:
         main = new CMDIFrameWnd;
         ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
         frame = new RecordingFrame;
-        ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 600, 400), main));
+        ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                  CRect(0, 0, 600, 400), main));
         SetLastActiveChildFrame(frame);
     }
     void TearDown() override {
@@ -159,9 +172,11 @@ protected:
         WindowTest::TearDown();
     }
     // A view of the class, made a visible child of the parent (the frame by default).
-    template <typename View> View* MakeView(CRect rect = CRect(0, 0, 400, 300), CWnd* parent = nullptr, UINT id = 0xE900) {
+    template <typename View>
+    View* MakeView(CRect rect = CRect(0, 0, 400, 300), CWnd* parent = nullptr, UINT id = 0xE900) {
         auto* view = new View;
-        EXPECT_TRUE(view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, rect, parent != nullptr ? parent : frame, id, nullptr));
+        EXPECT_TRUE(view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, rect,
+                                 parent != nullptr ? parent : frame, id, nullptr));
         return view;
     }
 

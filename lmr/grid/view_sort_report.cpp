@@ -1,0 +1,176 @@
+#include "lmr/grid/view_sort_report.h"
+
+#include "common/config/comm_notify_record.h"
+#include "lmr/chart/ask_dispatch.h"
+#include "lmr/chart/ask_records.h"
+#include "lmr/grid/zov_grid_table_spe.h"
+#include "lmr/views/ask_collection.h"
+#include "platform/window/message_map.h"
+
+#include <cstring>
+
+IMPLEMENT_DYNCREATE(CViewSortReport, CViewCutPage)
+
+namespace {
+
+// The request's channel byte: bit 2 set, the requester's two low bits left 0.
+constexpr BYTE kSortPageChannelByte = 4;
+constexpr WORD kSortPageUnits = 2;
+constexpr int kSortPageAnswerKinds = 16;
+constexpr int kSortPageAnswerCount = 18;
+constexpr int kSortPageAnswerHead = 20;
+constexpr int kSortPageFlagsShift = 24;
+
+template <typename T> void PutSortPageField(AskPacket& packet, int offset, T value) {
+    std::memcpy(packet.data() + offset, &value, sizeof value);
+}
+
+} // namespace
+
+AskPacket MakePageRankingRequest(CZovGridTableSpe* grid, const StockLinkParam& record, BYTE serial) {
+    if (grid == nullptr || grid->GetRankingPanel() == nullptr)
+        return {};
+    AskPacket packet(CViewSortReport::kRankingRequestSize, 0);
+    PutSortPageField(packet, 0, CViewSortReport::kRankingRequestType);
+    packet[2] = serial;
+    packet[3] = kSortPageChannelByte;
+    PutSortPageField(packet, 4, grid->GetRequesterToken());
+    PutSortPageField(packet, 16, kSortPageUnits);
+    PutSortPageField(packet, 20, record.code.market);
+    PutSortPageField(packet, 22, grid->GetRankingPanel()->kindBit);
+    PutSortPageField(packet, 24, static_cast<WORD>(static_cast<DWORD>(record.flags) >> kSortPageFlagsShift));
+    const int firstVisible = grid->GetSafeHwnd() != nullptr ? grid->GetTopleftNonFixedCell().row : 1;
+    PutSortPageField(packet, 26, static_cast<WORD>(firstVisible - 1));
+    const int rows = grid->RowsPerPage();
+    PutSortPageField(packet, 28, static_cast<WORD>(rows > 0 ? rows : CZovGridTableSpe::kDefaultAskedRows));
+    return packet;
+}
+
+BEGIN_MESSAGE_MAP(CViewSortReport, CViewCutPage)
+ON_WM_TIMER()
+ON_WM_SIZE()
+END_MESSAGE_MAP()
+
+CViewSortReport::CViewSortReport() = default;
+
+CViewSortReport::~CViewSortReport() = default;
+
+void CViewSortReport::OnInitialUpdate() {
+    CViewCutPage::OnInitialUpdate();
+    UpdateFrameCaption(0);
+}
+
+StockUserInfo* CViewSortReport::GetCurrentStock(int word) {
+    return m_grid != nullptr ? m_grid->GetFocusStock() : CViewCutPage::GetCurrentStock(word);
+}
+
+int CViewSortReport::CreateContent(const StockLinkParam* record) {
+    if (m_grid != nullptr)
+        return 1;
+    auto* grid = new CZovGridTableSpe;
+    RECT rect{};
+    GetDrawRect(&rect);
+    if (!grid->Create(rect, this, kGridId, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP)) {
+        delete grid;
+        return 0;
+    }
+    m_grid = grid;
+    m_stocks.clear();
+    if (record != nullptr)
+        m_grid->SetRankingPanel(
+            MakeRankingPanel(static_cast<WORD>(record->flags & CZovGridTableSpe::kKindBits)));
+    m_grid->ApplyDefaultTableParam();
+    m_grid->Refresh(record, &m_stocks);
+    LayoutContent();
+    return 1;
+}
+
+int CViewSortReport::GotoStock(const StockLinkParam* record, int, int, CUOView*, int) {
+    if (record == nullptr)
+        return 0;
+    SetPageRecord(record);
+    if (!CreateContent(GetPageRecord()))
+        return 0;
+    SendAsks();
+    return 1;
+}
+
+void CViewSortReport::SendAsks() {
+    if (GetSafeHwnd() != nullptr)
+        KillTimer(RefreshTimerId());
+    if (m_grid == nullptr)
+        return;
+    const BYTE serial = NextAskSerial(1);
+    AskPacket packet = MakePageRankingRequest(m_grid, *GetPageRecord(), serial);
+    if (packet.empty())
+        return;
+    std::vector<AskPacket> packets{std::move(packet)};
+    SendAskBatch(serial, packets, {}, kRankingBatchFlags);
+}
+
+BYTE* CViewSortReport::MakeAsk(StockUserInfo**, BYTE serial, int* outLength, int,
+                               std::vector<StockUserInfo*>*, AskPacketList* packets,
+                               std::vector<int>* lengths) {
+    if (outLength != nullptr)
+        *outLength = 0;
+    if (m_grid == nullptr)
+        return nullptr;
+    const AskPacket packet = MakePageRankingRequest(m_grid, *GetPageRecord(), serial);
+    if (!packet.empty())
+        TakeAskPacket(packets, NewAskPacket(packet.data(), static_cast<int>(packet.size())),
+                      static_cast<int>(packet.size()), false, lengths);
+    return nullptr;
+}
+
+int CViewSortReport::OnAcceptData(WPARAM, void* record) {
+    int length = 0;
+    const BYTE* packet = WholePacketOf(record, &length);
+    const AskDataHead* head = packet != nullptr ? AskHeadOf(packet, length) : nullptr;
+    if (head == nullptr || m_grid == nullptr || length < kSortPageAnswerHead ||
+        head->type != kRankingRequestType || head->key != m_grid->GetRequesterToken())
+        return 0;
+    const RankingPanel* panel = m_grid->GetRankingPanel();
+    WORD kinds;
+    SHORT count;
+    std::memcpy(&kinds, packet + kSortPageAnswerKinds, sizeof kinds);
+    std::memcpy(&count, packet + kSortPageAnswerCount, sizeof count);
+    if (panel == nullptr || (kinds & panel->kindBit) == 0 || count <= 0)
+        return 0;
+    m_grid->FillFromRankingAnswer(packet, length, panel->position);
+    SetTimer(RefreshTimerId(), kRefreshMillis, nullptr);
+    return 0;
+}
+
+void CViewSortReport::OnTimer(UINT_PTR id) {
+    // A hidden page lets its timer run and asks at the first tick at which it shows.
+    if (!IsWindowVisible())
+        return;
+    KillTimer(id);
+    SendAsks();
+}
+
+void CViewSortReport::LayoutContent() {
+    if (m_grid == nullptr || m_grid->GetSafeHwnd() == nullptr)
+        return;
+    RECT rect{};
+    GetDrawRect(&rect);
+    AdjustRectForBars(&rect);
+    CRect now;
+    m_grid->GetClientRect(&now);
+    if (now.Width() != rect.right - rect.left || now.Height() != rect.bottom - rect.top)
+        m_grid->MoveWindow(&rect, FALSE);
+}
+
+void CViewSortReport::SetPageRect(RECT, int) {
+    LayoutContent();
+}
+
+void CViewSortReport::OnSize(UINT type, int cx, int cy) {
+    CUOBaseView::OnSize(type, cx, cy);
+    LayoutContent();
+}
+
+void CViewSortReport::RefreshContent() {
+    if (m_grid != nullptr)
+        m_grid->ClearRows();
+}
