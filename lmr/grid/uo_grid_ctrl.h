@@ -228,6 +228,9 @@ public:
     void SetCurPage(int row, BOOL select);
     void FindPageOfRow(int row);
     int GetFocusDataRow();
+    // Looks for the instrument on the page shown, then pages on with the page key until it shows;
+    // the focus goes to its row. False when the list does not hold it.
+    BOOL FindAcrossPages(const StockUserInfo* stock);
     PAGEINFO* GetPageInfo(int index);
     void DeletePages();
     int GetPageCount() const { return pageCount; }
