@@ -386,6 +386,10 @@ public:
     // A press on the arrow column's picture: its left half opens the technical analysis, its right
     // half the intraday trend, in the active page frame; 1 when it did.
     virtual int OnArrowClick(UINT flags, int x, int y);
+    // A press on an instrument's name opens its company information in the page frame when the user
+    // chose so ("报价点击名称是否打开F10"); 0 when it did.
+    virtual int OnNameClick(CCellID cell, int x, int y);
+    static constexpr WORD kNameColumnId = 10047;
     static constexpr WORD kArrowColumnId = 10076;
     // Draws a header cell of a two-level column itself, in the colour already chosen; 1 when it did.
     virtual int DrawGroupHeader(CDC* /*dc*/, int /*row*/, int /*col*/, const RECT* /*rect*/, UINT /*format*/,
