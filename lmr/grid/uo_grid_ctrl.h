@@ -452,6 +452,8 @@ public:
     virtual BOOL HasVertScrollBar() { return TRUE; }
     virtual BOOL HasHorzScrollBar() { return TRUE; }
     virtual StockUserInfo* GetFocusStock() { return nullptr; }
+    // Fixed cells show the small picture their second text names (the forex list's flags).
+    virtual BOOL ShowsFaceImages() { return FALSE; }
     // The data row under the mouse that the painters highlight; -1 for none.
     virtual int GetHotRow() { return -1; }
     virtual int FindColumnIndex(WORD /*columnId*/) { return -1; }
@@ -547,6 +549,7 @@ protected:
 
 private:
     void DrawArrowPicture(CDC* dc, const RECT& rect);
+    int DrawFaceImage(CDC* dc, int row, int col, const RECT& rect);
     void ReleasePendingRows();
     void AutoScrollStep();
     void SetAutoScroll(bool on);

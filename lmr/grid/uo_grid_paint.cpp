@@ -8,6 +8,7 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/value_format.h"
 #include "platform/gdi/cdc.h"
+#include "platform/gdi/cx_image.h"
 #include "platform/gdi/scoped_select.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/gdi/text_api.h"
@@ -271,6 +272,22 @@ int CUOGridCtrl::SkipCellText(CDC* /*dc*/, int row, int col, const RECT* /*rect*
     return row < fixedRowCount || GetItemText(row, col).IsEmpty() ? 1 : 0;
 }
 
+// The small picture (a currency's flag) that the cell's second text names, at the cell's left, 2
+// pixels down; how far the text moves right to clear it, 0 when the settings keep no such picture.
+int CUOGridCtrl::DrawFaceImage(CDC* dc, int row, int col, const RECT& rect) {
+    static constexpr int kFaceHeight = 16;
+    const auto& faces = GetPublicData()->m_faceImages;
+    const auto found = faces.find(std::string(static_cast<LPCSTR>(GetItemText2(row, col))));
+    if (found == faces.end() || found->second->image == nullptr || !found->second->image->IsValid())
+        return 0;
+    const FaceImage& face = *found->second;
+    if (face.kind != 1 && face.kind != 2)
+        return 0;
+    const int width = face.kind == 1 ? 16 : 24;
+    face.image->Draw(*dc, rect.left, rect.top + 2, width, kFaceHeight);
+    return face.kind == 1 ? 20 : 26;
+}
+
 // The arrow column's picture at the cell's left, 3 pixels down, kept inside the cell.
 void CUOGridCtrl::DrawArrowPicture(CDC* dc, const RECT& rect) {
     HBITMAP picture = GridShared::Get().ArrowBitmap();
@@ -351,6 +368,8 @@ int CUOGridCtrl::DrawFixedCell(CDC* dc, int row, int col, RECT* rect, BOOL erase
         }
         fill(dc, *rect, back);
     }
+    // Drawn over the fills, so that a highlighted row keeps its flags too.
+    const int faceShift = HasStyle(kGridNoLines) && ShowsFaceImages() ? DrawFaceImage(dc, row, col, *rect) : 0;
 
     platform::ScopedSelect selectFont(*dc, font != nullptr ? font->GetSafeHandle() : nullptr);
     const bool lines = !HasStyle(kGridNoFixedLines | kGridRaisedFixed | kGridNoLines) && kind != 3;
@@ -369,6 +388,7 @@ int CUOGridCtrl::DrawFixedCell(CDC* dc, int row, int col, RECT* rect, BOOL erase
 
     RECT textRect = *rect;
     InflateRect(&textRect, -kCellMargin, 0);
+    textRect.left += faceShift;
     if (!header && column->GetColumnId() == kArrowColumnId && raw.Left(1) != "!")
         DrawArrowPicture(dc, *rect);
     if (sortedHeader && kind != 3) {

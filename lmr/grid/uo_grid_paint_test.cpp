@@ -2,11 +2,16 @@
 #include "lmr/grid/grid_test_support.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/value_format.h"
+#include "platform/gdi/cx_image.h"
+#include "platform/gdi/gdi_api.h"
+#include "platform/gdi/gdi_objects.h"
+#include "platform/gdi/scoped_select.h"
 #include "platform/gdi/text_api.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/paint_dc.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -123,6 +128,88 @@ TEST_F(GridPaintTest, GraphCellsScaleTheirValueBetweenTheColumnsRange) {
             << c.text;
         EXPECT_EQ(0, CountAlong(grid->m_hWnd, cell, false, cell.left + 2, c.colour)) << c.text;
     }
+}
+
+// A picture of one colour, 16 pixels high.
+std::unique_ptr<CxImage> SolidPicture(int width, COLORREF colour) {
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, 16);
+    {
+        platform::ScopedSelect select(memory, bitmap);
+        const RECT all{0, 0, width, 16};
+        HBRUSH brush = CreateSolidBrush(colour);
+        FillRect(memory, &all, brush);
+        DeleteObject(brush);
+    }
+    auto picture = std::make_unique<CxImage>();
+    EXPECT_TRUE(picture->CreateFromHBITMAP(bitmap));
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return picture;
+}
+
+TEST_F(GridPaintTest, AForexListShowsTheFlagsItsFixedCellsNameBeforeTheirText) {
+    auto& faces = GetPublicData()->m_faceImages;
+    for (auto [name, kind, colour] : {std::tuple{"美元", 1, RGB(255, 0, 0)}, std::tuple{"欧元", 2, RGB(0, 0, 255)}}) {
+        auto face = std::make_unique<FaceImage>();
+        face->name = name;
+        face->kind = kind;
+        face->image = SolidPicture(kind == 1 ? 16 : 24, colour);
+        faces[name] = std::move(face);
+    }
+    grid->SetFixedColumnCount(2);
+    grid->SetItemText(1, 1, "美元");
+    grid->SetItemText(2, 1, "欧元");
+    grid->SetItemText(3, 1, "日元");
+    // Left-aligned, so that the text would start at the flag.
+    UINT left = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
+    for (int row = 1; row <= 3; ++row)
+        grid->SetItemFormat(row, 1, &left);
+    const auto at = [&](int row, int dx) {
+        RECT rect;
+        EXPECT_TRUE(grid->GetCellRect(row, 1, &rect));
+        return platform::WindowPixel(grid->m_hWnd, {rect.left + dx, rect.top + 10});
+    };
+    // Text pixels of the row left of x = left + dx.
+    const auto textLeftOf = [&](int row, int dx) {
+        RECT rect;
+        EXPECT_TRUE(grid->GetCellRect(row, 1, &rect));
+        const COLORREF back = platform::WindowPixel(grid->m_hWnd, {rect.left, rect.top + 1});
+        int count = 0;
+        for (int y = rect.top + 1; y < rect.bottom; ++y)
+            for (int x = rect.left; x < rect.left + dx; ++x) {
+                const COLORREF pixel = platform::WindowPixel(grid->m_hWnd, {x, y});
+                count += pixel != back && pixel != RGB(255, 0, 0) && pixel != RGB(0, 0, 255);
+            }
+        return count;
+    };
+    Paint();
+    EXPECT_NE(RGB(255, 0, 0), at(1, 8)) << "only a forex list shows flags";
+
+    grid->showsFaces = TRUE;
+    Paint();
+    EXPECT_EQ(RGB(255, 0, 0), at(1, 8));
+    EXPECT_NE(RGB(255, 0, 0), at(1, 17)) << "a narrow flag is 16 pixels wide";
+    EXPECT_EQ(0, textLeftOf(1, 20)) << "its text starts 20 pixels right";
+    EXPECT_EQ(RGB(0, 0, 255), at(2, 22));
+    EXPECT_EQ(0, textLeftOf(2, 26)) << "a wide flag's text starts 26 pixels right";
+    EXPECT_GT(textLeftOf(3, 20), 0) << "a name without a picture keeps its place";
+
+    // The highlighted row keeps its flag.
+    grid->SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+    Paint();
+    ASSERT_EQ(1, grid->GetFocusCell().row);
+    EXPECT_EQ(RGB(255, 0, 0), at(1, 8));
+
+    // Grid lines take the flags away.
+    grid->ClearStyleFlags(kGridNoLines);
+    grid->ModifyStyleFlags(kGridBothLines, FALSE);
+    Paint();
+    EXPECT_NE(RGB(255, 0, 0), at(1, 8));
+    faces.erase("美元");
+    faces.erase("欧元");
 }
 
 TEST_F(GridPaintTest, WithoutLinesEveryOtherRowTakesTheAlternateBackground) {
