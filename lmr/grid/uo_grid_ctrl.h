@@ -118,6 +118,11 @@ BOOL TrackGridPopupMenu(CWnd* frame, CMenu* menu, int x, int y, UINT flags, int 
 // The fields of one line of grid text; hadLineEnd: the line ended in a line break.
 std::vector<CString> SplitGridLine(const CString& line, bool hadLineEnd);
 
+// One quote value drawn outside a grid as the report cells show it: in its column's own colour or
+// the colour of its sign, without the sign, the placeholder for an empty text. 0 and nothing drawn
+// for a column id the column dictionary does not hold, else the rectangle's right edge.
+int DrawQuoteValue(CDC* dc, const CString& text, WORD columnId, const RECT& rect, UINT format);
+
 // The width in characters that the column dictionary gives a column id, 0 for an id it does not
 // hold; the report tables install it with their dictionary.
 std::function<int(WORD columnId)>& ColumnWidthCharsLookup();

@@ -3,8 +3,10 @@
 // colour-template change shows at the next repaint. Value texts carry their sign as the first
 // character, which picks the rise, fall or unchanged colour.
 #include "common/controls/customs_mem_dc.h"
+#include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/grid_shared.h"
 #include "lmr/grid/uo_grid_ctrl.h"
+#include "lmr/grid/zov_table_col_property.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/value_format.h"
 #include "platform/gdi/cdc.h"
@@ -705,4 +707,19 @@ int CUOGridCtrl::RedrawCell(int row, int col, CDC* dc) {
             line(dc, pens.VertSolid(), rect.right, rect.top, rect.right, rect.bottom + 1);
     }
     return drawn;
+}
+
+int DrawQuoteValue(CDC* dc, const CString& text, WORD columnId, const RECT& rect, UINT format) {
+    const CZovTableColProperty* property = dc != nullptr ? GetColProperty(columnId) : nullptr;
+    if (property == nullptr)
+        return 0;
+    CString shown = text.IsEmpty() ? GetZeroValueText() : text;
+    const COLORREF colour = property->colorId >= 0 ? *GetColorValueRef(property->colorId) : signColour(shown);
+    if (startsWithSign(shown))
+        shown = shown.Mid(1);
+    RECT area = rect;
+    const COLORREF oldColour = dc->SetTextColor(colour);
+    DrawText(*dc, shown, shown.GetLength(), &area, format | DT_SINGLELINE | DT_VCENTER);
+    dc->SetTextColor(oldColour);
+    return rect.right;
 }

@@ -1,5 +1,8 @@
 #include "common/config/config_test_support.h"
+#include "common/store/column_dictionary_hook.h"
+#include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/grid_test_support.h"
+#include "lmr/grid/zov_table_col_property.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/value_format.h"
 #include "platform/gdi/cx_image.h"
@@ -249,6 +252,78 @@ TEST_F(GridPaintTest, ASecondSectionHasItsSeparatorTwoPixelsToTheLeft) {
     grid->GetClientRect(&client);
     const int sectionWidth = client.right / 2;
     EXPECT_EQ(settingsColour(79), platform::WindowPixel(grid->m_hWnd, {sectionWidth - 2, 40}));
+}
+
+// A value drawn outside any grid, on a black picture, with the dictionary's records.
+class QuoteValueTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UseTestProgramFolder();
+        GetPublicData()->InitDefaults();
+        InstallColumnDictionary();
+        InitColumnDictionary();
+        SetCurrentColGroup("股票行情字段");
+        platform::SetTextAntialiasing(false);
+        dc.CreateCompatibleDC(nullptr);
+        HDC screen = GetDC(nullptr);
+        bitmap = CreateCompatibleBitmap(screen, 100, 20);
+        ReleaseDC(nullptr, screen);
+        old = SelectObject(dc, bitmap);
+    }
+    void TearDown() override {
+        SelectObject(dc, old);
+        DeleteObject(bitmap);
+        platform::SetTextAntialiasing(true);
+        FreeColumnDictionary();
+    }
+    // How many pixels of the picture have the colour, after drawing the value on black.
+    int Drawn(const char* text, WORD columnId, COLORREF colour, int* result) {
+        const RECT all{0, 0, 100, 20};
+        dc.FillSolidRect(&all, RGB(0, 0, 0));
+        dc.SetBkMode(TRANSPARENT);
+        *result = DrawQuoteValue(&dc, text, columnId, all, DT_LEFT);
+        int count = 0;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 100; ++x)
+                count += dc.GetPixel(x, y) == colour;
+        return count;
+    }
+    CDC dc;
+    HBITMAP bitmap = nullptr;
+    HGDIOBJ old = nullptr;
+};
+
+TEST_F(QuoteValueTest, ValuesTakeTheirColumnsColourOrTheirSignsLikeCells) {
+    const COLORREF rise = GetPublicData()->m_colors[9].colour;
+    const COLORREF fall = GetPublicData()->m_colors[10].colour;
+    const COLORREF unchanged = GetPublicData()->m_colors[11].colour;
+    // 反汇率 (10077) has a colour of its own among the quote fields.
+    const COLORREF own = *GetColorValueRef(GetColProperty(10077)->colorId);
+    ASSERT_NE(fall, own);
+    struct Case {
+        const char* text;
+        WORD columnId;
+        COLORREF colour;
+        int result;
+    };
+    const Case cases[] = {
+        {"+1.23", 10049, rise, 100}, {"-0.50", 10049, fall, 100}, {"", 10049, unchanged, 100},
+        {"?", 10049, unchanged, 100}, {"-2.00", 10077, own, 100},  {"+1.23", 3, rise, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ASSERT_NE(RGB(0, 0, 0), c.colour);
+        int result = -1;
+        const int pixels = Drawn(c.text, c.columnId, c.colour, &result);
+        EXPECT_EQ(c.result, result);
+        if (c.result == 0)
+            EXPECT_EQ(0, pixels);
+        else
+            EXPECT_GT(pixels, 0);
+    }
+    // The sign is not drawn: "+1" covers as many pixels as "1".
+    int result = 0;
+    EXPECT_EQ(Drawn("1", 10050, unchanged, &result), Drawn("+1", 10050, rise, &result));
 }
 
 } // namespace
