@@ -1,10 +1,14 @@
 #pragma once
 // What every grid of the program shares, made by the first grid constructed: the default grid
 // font, a copy of the system's message font.
+#include "platform/base/cstring.h"
 #include "platform/gdi/gdi_classes.h"
 
 // A font of the settings object by id, or null when it has none; the settings object keeps it.
 CFont* GridSettingsFont(short id);
+
+// The user's "FilterMenu.cfg" in the settings folder, whose "选项" section switches report options.
+CString FilterMenuPath();
 
 class GridShared {
 public:

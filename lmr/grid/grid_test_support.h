@@ -87,6 +87,8 @@ public:
     void OnRowDropped(int from, int to) override { droppedRows.emplace_back(from, to); }
     BOOL dropsOutside = FALSE;
     BOOL CanDropOutside() override { return dropsOutside; }
+    BOOL showsFaces = FALSE;
+    BOOL ShowsFaceImages() override { return showsFaces; }
 };
 
 // top (page area) > middle > host > grid. The grid deletes itself when its window goes.

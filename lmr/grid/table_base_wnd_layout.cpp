@@ -2,8 +2,9 @@
 // zoom button, its mouse and its HTML view.
 #include "lmr/grid/table_base_wnd.h"
 
+#include "lmr/grid/grid_shared.h"
+
 #include "common/config/ini_file.h"
-#include "common/config/user_path.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/views/view_cut_page.h"
 #include "platform/gdi/cdc.h"
@@ -21,10 +22,6 @@ constexpr int kPromptDrop = 18;
 constexpr COLORREF kPromptColour = RGB(255, 0, 0);
 constexpr short kBackgroundColourId = 4;
 constexpr const char* kMyBlocksCaption = "我的板块";
-
-CString FilterMenuPath() {
-    return GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg";
-}
 
 void PlaceBar(CZovCoolTab* bar, const CRect& rect) {
     if (bar != nullptr && bar->GetSafeHwnd() != nullptr)

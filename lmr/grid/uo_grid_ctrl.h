@@ -118,6 +118,11 @@ BOOL TrackGridPopupMenu(CWnd* frame, CMenu* menu, int x, int y, UINT flags, int 
 // The fields of one line of grid text; hadLineEnd: the line ended in a line break.
 std::vector<CString> SplitGridLine(const CString& line, bool hadLineEnd);
 
+// One quote value drawn outside a grid as the report cells show it: in its column's own colour or
+// the colour of its sign, without the sign, the placeholder for an empty text. 0 and nothing drawn
+// for a column id the column dictionary does not hold, else the rectangle's right edge.
+int DrawQuoteValue(CDC* dc, const CString& text, WORD columnId, const RECT& rect, UINT format);
+
 // The width in characters that the column dictionary gives a column id, 0 for an id it does not
 // hold; the report tables install it with their dictionary.
 std::function<int(WORD columnId)>& ColumnWidthCharsLookup();
@@ -228,6 +233,9 @@ public:
     void SetCurPage(int row, BOOL select);
     void FindPageOfRow(int row);
     int GetFocusDataRow();
+    // Looks for the instrument on the page shown, then pages on with the page key until it shows;
+    // the focus goes to its row. False when the list does not hold it.
+    BOOL FindAcrossPages(const StockUserInfo* stock);
     PAGEINFO* GetPageInfo(int index);
     void DeletePages();
     int GetPageCount() const { return pageCount; }
@@ -383,6 +391,10 @@ public:
     // A press on the arrow column's picture: its left half opens the technical analysis, its right
     // half the intraday trend, in the active page frame; 1 when it did.
     virtual int OnArrowClick(UINT flags, int x, int y);
+    // A press on an instrument's name opens its company information in the page frame when the user
+    // chose so ("报价点击名称是否打开F10"); 0 when it did.
+    virtual int OnNameClick(CCellID cell, int x, int y);
+    static constexpr WORD kNameColumnId = 10047;
     static constexpr WORD kArrowColumnId = 10076;
     // Draws a header cell of a two-level column itself, in the colour already chosen; 1 when it did.
     virtual int DrawGroupHeader(CDC* /*dc*/, int /*row*/, int /*col*/, const RECT* /*rect*/, UINT /*format*/,
@@ -445,6 +457,8 @@ public:
     virtual BOOL HasVertScrollBar() { return TRUE; }
     virtual BOOL HasHorzScrollBar() { return TRUE; }
     virtual StockUserInfo* GetFocusStock() { return nullptr; }
+    // Fixed cells show the small picture their second text names (the forex list's flags).
+    virtual BOOL ShowsFaceImages() { return FALSE; }
     // The data row under the mouse that the painters highlight; -1 for none.
     virtual int GetHotRow() { return -1; }
     virtual int FindColumnIndex(WORD /*columnId*/) { return -1; }
@@ -540,6 +554,7 @@ protected:
 
 private:
     void DrawArrowPicture(CDC* dc, const RECT& rect);
+    int DrawFaceImage(CDC* dc, int row, int col, const RECT& rect);
     void ReleasePendingRows();
     void AutoScrollStep();
     void SetAutoScroll(bool on);

@@ -1,6 +1,7 @@
 // The mouse: a press picks the focus row, a header release sorts, the dividers of header cells and
 // fixed columns resize columns and rows (with an inverted band while dragging), a double-click on a
 // divider fits the column or row to its contents. A release on a cell tells the owner with WM_COMMAND.
+#include "common/config/ini_file.h"
 #include "lmr/grid/grid_shared.h"
 #include "lmr/grid/uo_grid_ctrl.h"
 #include "lmr/settings/public_data.h"
@@ -21,6 +22,12 @@ constexpr UINT kContextHelpCommand = 0xE145;
 
 bool isHelpMode() {
     return GetPublicData()->TestOptionBits(kHelpModeOption, 0) != 0;
+}
+
+// Read once per process, as the option takes effect at the next start.
+bool nameClickOpensCompanyInfo() {
+    static const bool opens = ReadIniIntDefault("选项", "报价点击名称是否打开F10", 0, FilterMenuPath()) != 0;
+    return opens;
 }
 
 } // namespace
@@ -190,7 +197,8 @@ void CUOGridCtrl::PressCell(UINT flags, CPoint point, bool rightButton) {
     mouseMode = HasStyle(kGridListMode) ? 3 : 4;
     SelectRows(nullptr, focusCell.row, focusCell.row, TRUE, 0);
     lastMousePoint = point;
-    OnArrowClick(flags, point.x, point.y);
+    if (OnArrowClick(flags, point.x, point.y) == 0)
+        OnNameClick(cell, point.x, point.y);
     // A press the drag loop ended without movement is a click: its release is handed on, so the
     // capture goes and the owner hears of the click.
     if (dragReleaseTaken) {
@@ -352,4 +360,16 @@ int CUOGridCtrl::OnArrowClick(UINT /*flags*/, int x, int y) {
         return 0;
     frame->PostMessage(WM_COMMAND, offset < kHalf ? kTechAnalysisCommand : kIntradayCommand, 0);
     return 1;
+}
+
+int CUOGridCtrl::OnNameClick(CCellID cell, int /*x*/, int /*y*/) {
+    static constexpr UINT kCompanyInfoCommand = 30014;
+    const GridColumnDescriptor* column = IsValid(cell) ? GetColumnDescriptor(cell.col) : nullptr;
+    if (column == nullptr || column->GetColumnId() != kNameColumnId || !nameClickOpensCompanyInfo())
+        return 1;
+    CWnd* frame = GetChildFrame();
+    if (frame == nullptr)
+        return 1;
+    frame->SendMessage(WM_COMMAND, kCompanyInfoCommand, 0);
+    return 0;
 }

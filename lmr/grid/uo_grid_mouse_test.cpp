@@ -319,4 +319,26 @@ TEST_F(GridHelpModeTest, ARightReleaseAsksTheMainFrameForContextHelp) {
     frame->DestroyWindow();
 }
 
+// The option is read once per process, so this test alone sets it.
+TEST_F(GridMouseTest, WithTheOptionOnAPressOnANameOpensTheCompanyInformation) {
+    UseTestProgramFolder();
+    const std::string file =
+        platform::NativePath(static_cast<LPCSTR>(GetUserPath(kUserPathSettings, 0))) + "FilterMenu.cfg";
+    std::ofstream(file, std::ios::binary) << "[选项]\r\n报价点击名称是否打开F10=1\r\n";
+    // A frame deletes itself with its window.
+    auto* frame = new CommandRecordingFrame;
+    ASSERT_TRUE(frame->Create(nullptr, "页", WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 100)));
+    grid->childFrame = frame;
+    ClickAt(CellPoint(2, 2));
+    ClickAt(CellPoint(2, 0));
+    EXPECT_TRUE(frame->commands.empty()) << "only the name column opens it";
+    ClickAt(CellPoint(4, 3));
+    EXPECT_EQ(std::vector<WPARAM>{30014}, frame->commands);
+    EXPECT_EQ(4, grid->GetFocusCell().row) << "the press still moves the focus";
+    ClickAt(CellPoint(0, 3, 15));
+    EXPECT_EQ(1u, frame->commands.size()) << "a header press sorts";
+    grid->childFrame = nullptr;
+    frame->DestroyWindow();
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 // Paging: the grid holds one screen of a long list and moves a page window over it. Page records
 // count list rows with the header as row 0; grid row i of a page shows list row first + i - fixed.
+#include "common/stock/stock_user_info.h"
 #include "lmr/chart/uo_view.h"
 #include "lmr/grid/uo_grid_ctrl.h"
 
@@ -9,6 +10,12 @@ namespace {
 
 // The page's own state bit that stops re-pagination while a view is being rebuilt.
 constexpr DWORD kViewKeepsPages = 1024;
+
+// Markets whose pages are shown again from their page record once an instrument is found on them.
+bool ReselectsPageOnFind(WORD market) {
+    const WORD group = market & 0xFFF0;
+    return (group >= 20752 && group <= 20960) || (group >= 21024 && group <= 21216);
+}
 
 } // namespace
 
@@ -216,12 +223,46 @@ void CUOGridCtrl::RelayoutAfterSize(int /*flag*/) {
         UpdatePagedScrollBars();
     else
         ResetScrollBars();
-    // The focus instrument is found again across pages by the tables, which know instruments.
-    if (focusStock != nullptr && GetFocusStock() != focusStock)
+    // The new layout may put another instrument under the focus: the view hears of the change and
+    // the instrument the user was on is looked for again, page by page.
+    StockUserInfo* nowFocused = GetFocusStock();
+    if (focusStock != nullptr && nowFocused != nullptr && !(nowFocused->code == focusStock->code)) {
+        if (CUOView* host = GetDrawHost())
+            if (const StockLinkParam* link = host->GetLinkRecord()) {
+                const StockLinkParam copy = *link;
+                host->OnLinkRecord(&copy);
+            }
+        FindAcrossPages(focusStock);
         return;
+    }
     if (pendingPageReload) {
         pendingPageReload = FALSE;
         SetCurPage(-1, FALSE);
         RequestPageData(0, 0);
     }
+}
+
+// Each paged page key moves the page window by one section's rows, so as many presses as the list
+// holds sections' worth of rows show every row once, however few rows a page has; the keys wrap at
+// the end, so the search never runs on.
+BOOL CUOGridCtrl::FindAcrossPages(const StockUserInfo* stock) {
+    if (stock == nullptr)
+        return FALSE;
+    int row = -1;
+    BOOL found = FindRowOfStock(stock, &row);
+    const int step = std::max(1, rowsPerSection);
+    const int presses = (std::max(0, totalRows - fixedRowCount) + step - 1) / step;
+    for (int i = 0; !found && i < presses; ++i) {
+        OnKeyDown(VK_NEXT, 0, 0);
+        found = FindRowOfStock(stock, &row);
+    }
+    if (!found || !IsValid(row, fixedColumnCount))
+        return FALSE;
+    const int oldRow = focusCell.row;
+    SetFocusCell(row, IsValid(row, focusCell.col) ? focusCell.col : fixedColumnCount);
+    if (ReselectsPageOnFind(stock->code.market))
+        SetCurPage(-1, TRUE);
+    SelectRows(nullptr, oldRow, oldRow, FALSE, 0);
+    SelectRows(nullptr, focusCell.row, focusCell.row, TRUE, 0);
+    return TRUE;
 }

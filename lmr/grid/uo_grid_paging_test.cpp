@@ -1,6 +1,9 @@
+#include "common/stock/stock_user_info.h"
 #include "lmr/grid/grid_test_support.h"
 
 #include "platform/testing/fake_clock.h"
+
+#include <cstdio>
 
 namespace {
 
@@ -118,6 +121,88 @@ TEST_F(GridPagingTest, APageAreaLowerThanARowStillPagesOneRowAtATime) {
     ASSERT_TRUE(grid->Paginate(10, -1, 0));
     EXPECT_EQ(1, grid->GetRowsPerSection());
     EXPECT_EQ(9, grid->GetPageCount());
+}
+
+// List row r is the instrument coded r in six digits.
+CodeInfo ListRowCode(int r) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%06d", r);
+    CodeInfo code{0x1101, {}};
+    std::memcpy(code.code, digits, sizeof code.code);
+    return code;
+}
+
+// A paged list of instruments whose grid rows show the instruments of the page window.
+class InstrumentPagedGrid : public TestGrid {
+public:
+    explicit InstrumentPagedGrid(int listRows) : instruments(listRows) {
+        for (int r = 0; r < listRows; ++r)
+            instruments[r].code = ListRowCode(r);
+    }
+    std::vector<StockUserInfo> instruments;
+    std::vector<int> shown;
+
+    void LoadPage(PAGEINFO* page) override {
+        TestGrid::LoadPage(page);
+        shown.clear();
+        for (int r = page->first; r <= page->last; ++r)
+            shown.push_back(r);
+    }
+    int FindRowOfStock(const StockUserInfo* stock, int* row) override {
+        for (size_t i = 0; i < shown.size(); ++i)
+            if (instruments[shown[i]].code == stock->code) {
+                *row = static_cast<int>(i) + GetFixedRowCount();
+                return 1;
+            }
+        return 0;
+    }
+};
+
+class GridFindAcrossPagesTest : public GridWindowTest {
+protected:
+    InstrumentPagedGrid* MakeList(int height, int listRows) {
+        auto* paged = new InstrumentPagedGrid(listRows);
+        grid = paged;
+        EXPECT_TRUE(top.CreateEx(0, nullptr, "top", WS_POPUP | WS_VISIBLE, 0, 0, 300, height, nullptr, nullptr));
+        EXPECT_TRUE(middle.CreateEx(0, nullptr, "", WS_CHILD | WS_VISIBLE, 0, 0, 300, height, top.m_hWnd, nullptr));
+        EXPECT_TRUE(host.CreateEx(0, nullptr, "", WS_CHILD | WS_VISIBLE, 0, 0, 300, height, middle.m_hWnd, nullptr));
+        EXPECT_NE(0, grid->Create(RECT{0, 0, 300, height}, &host, 0));
+        grid->GetDisplayParam().paged = TRUE;
+        FillRows(21);
+        EXPECT_TRUE(grid->Paginate(listRows, -1, 0));
+        return paged;
+    }
+};
+
+TEST_F(GridFindAcrossPagesTest, TheFocusGoesToTheInstrumentWhereverTheListHoldsIt) {
+    struct Case {
+        int height, listRows, wanted;
+        bool found;
+        int focusRow;
+    };
+    // 500 pixels give 20 rows a page; 100 pixels a page area lower than a row, one row a page.
+    const Case cases[] = {
+        {500, 101, 7, true, 7},     // on the page shown: no paging
+        {500, 101, 75, true, 15},   // three page keys on, the window starts at 61
+        {500, 101, 100, true, 20},  // the last row
+        {500, 101, 101, false, 0},  // not in the list
+        {100, 10, 9, true, 1},      // a page of one row still finds it
+        {100, 10, 11, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wanted);
+        InstrumentPagedGrid* paged = MakeList(c.height, c.listRows);
+        StockUserInfo wanted;
+        wanted.code = ListRowCode(c.wanted);
+        EXPECT_EQ(c.found, grid->FindAcrossPages(&wanted) != FALSE);
+        if (c.found) {
+            EXPECT_EQ(c.focusRow, grid->GetFocusCell().row);
+            EXPECT_EQ(c.wanted, paged->shown[c.focusRow - 1]);
+            EXPECT_TRUE(grid->GetItemState(c.focusRow, 0) & kCellInFocusRow);
+        }
+        top.DestroyWindow();
+        RunUntilIdle();
+    }
 }
 
 } // namespace

@@ -3,11 +3,14 @@
 // colour-template change shows at the next repaint. Value texts carry their sign as the first
 // character, which picks the rise, fall or unchanged colour.
 #include "common/controls/customs_mem_dc.h"
+#include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/grid_shared.h"
 #include "lmr/grid/uo_grid_ctrl.h"
+#include "lmr/grid/zov_table_col_property.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/value_format.h"
 #include "platform/gdi/cdc.h"
+#include "platform/gdi/cx_image.h"
 #include "platform/gdi/scoped_select.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/gdi/text_api.h"
@@ -271,6 +274,22 @@ int CUOGridCtrl::SkipCellText(CDC* /*dc*/, int row, int col, const RECT* /*rect*
     return row < fixedRowCount || GetItemText(row, col).IsEmpty() ? 1 : 0;
 }
 
+// The small picture (a currency's flag) that the cell's second text names, at the cell's left, 2
+// pixels down; how far the text moves right to clear it, 0 when the settings keep no such picture.
+int CUOGridCtrl::DrawFaceImage(CDC* dc, int row, int col, const RECT& rect) {
+    static constexpr int kFaceHeight = 16;
+    const auto& faces = GetPublicData()->m_faceImages;
+    const auto found = faces.find(std::string(static_cast<LPCSTR>(GetItemText2(row, col))));
+    if (found == faces.end() || found->second->image == nullptr || !found->second->image->IsValid())
+        return 0;
+    const FaceImage& face = *found->second;
+    if (face.kind != 1 && face.kind != 2)
+        return 0;
+    const int width = face.kind == 1 ? 16 : 24;
+    face.image->Draw(*dc, rect.left, rect.top + 2, width, kFaceHeight);
+    return face.kind == 1 ? 20 : 26;
+}
+
 // The arrow column's picture at the cell's left, 3 pixels down, kept inside the cell.
 void CUOGridCtrl::DrawArrowPicture(CDC* dc, const RECT& rect) {
     HBITMAP picture = GridShared::Get().ArrowBitmap();
@@ -351,6 +370,8 @@ int CUOGridCtrl::DrawFixedCell(CDC* dc, int row, int col, RECT* rect, BOOL erase
         }
         fill(dc, *rect, back);
     }
+    // Drawn over the fills, so that a highlighted row keeps its flags too.
+    const int faceShift = HasStyle(kGridNoLines) && ShowsFaceImages() ? DrawFaceImage(dc, row, col, *rect) : 0;
 
     platform::ScopedSelect selectFont(*dc, font != nullptr ? font->GetSafeHandle() : nullptr);
     const bool lines = !HasStyle(kGridNoFixedLines | kGridRaisedFixed | kGridNoLines) && kind != 3;
@@ -369,6 +390,7 @@ int CUOGridCtrl::DrawFixedCell(CDC* dc, int row, int col, RECT* rect, BOOL erase
 
     RECT textRect = *rect;
     InflateRect(&textRect, -kCellMargin, 0);
+    textRect.left += faceShift;
     if (!header && column->GetColumnId() == kArrowColumnId && raw.Left(1) != "!")
         DrawArrowPicture(dc, *rect);
     if (sortedHeader && kind != 3) {
@@ -685,4 +707,19 @@ int CUOGridCtrl::RedrawCell(int row, int col, CDC* dc) {
             line(dc, pens.VertSolid(), rect.right, rect.top, rect.right, rect.bottom + 1);
     }
     return drawn;
+}
+
+int DrawQuoteValue(CDC* dc, const CString& text, WORD columnId, const RECT& rect, UINT format) {
+    const CZovTableColProperty* property = dc != nullptr ? GetColProperty(columnId) : nullptr;
+    if (property == nullptr)
+        return 0;
+    CString shown = text.IsEmpty() ? GetZeroValueText() : text;
+    const COLORREF colour = property->colorId >= 0 ? *GetColorValueRef(property->colorId) : signColour(shown);
+    if (startsWithSign(shown))
+        shown = shown.Mid(1);
+    RECT area = rect;
+    const COLORREF oldColour = dc->SetTextColor(colour);
+    DrawText(*dc, shown, shown.GetLength(), &area, format | DT_SINGLELINE | DT_VCENTER);
+    dc->SetTextColor(oldColour);
+    return rect.right;
 }

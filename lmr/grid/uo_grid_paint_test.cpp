@@ -1,12 +1,20 @@
 #include "common/config/config_test_support.h"
+#include "common/store/column_dictionary_hook.h"
+#include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/grid_test_support.h"
+#include "lmr/grid/zov_table_col_property.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/value_format.h"
+#include "platform/gdi/cx_image.h"
+#include "platform/gdi/gdi_api.h"
+#include "platform/gdi/gdi_objects.h"
+#include "platform/gdi/scoped_select.h"
 #include "platform/gdi/text_api.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/paint_dc.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -125,6 +133,88 @@ TEST_F(GridPaintTest, GraphCellsScaleTheirValueBetweenTheColumnsRange) {
     }
 }
 
+// A picture of one colour, 16 pixels high.
+std::unique_ptr<CxImage> SolidPicture(int width, COLORREF colour) {
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, 16);
+    {
+        platform::ScopedSelect select(memory, bitmap);
+        const RECT all{0, 0, width, 16};
+        HBRUSH brush = CreateSolidBrush(colour);
+        FillRect(memory, &all, brush);
+        DeleteObject(brush);
+    }
+    auto picture = std::make_unique<CxImage>();
+    EXPECT_TRUE(picture->CreateFromHBITMAP(bitmap));
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return picture;
+}
+
+TEST_F(GridPaintTest, AForexListShowsTheFlagsItsFixedCellsNameBeforeTheirText) {
+    auto& faces = GetPublicData()->m_faceImages;
+    for (auto [name, kind, colour] : {std::tuple{"美元", 1, RGB(255, 0, 0)}, std::tuple{"欧元", 2, RGB(0, 0, 255)}}) {
+        auto face = std::make_unique<FaceImage>();
+        face->name = name;
+        face->kind = kind;
+        face->image = SolidPicture(kind == 1 ? 16 : 24, colour);
+        faces[name] = std::move(face);
+    }
+    grid->SetFixedColumnCount(2);
+    grid->SetItemText(1, 1, "美元");
+    grid->SetItemText(2, 1, "欧元");
+    grid->SetItemText(3, 1, "日元");
+    // Left-aligned, so that the text would start at the flag.
+    UINT left = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
+    for (int row = 1; row <= 3; ++row)
+        grid->SetItemFormat(row, 1, &left);
+    const auto at = [&](int row, int dx) {
+        RECT rect;
+        EXPECT_TRUE(grid->GetCellRect(row, 1, &rect));
+        return platform::WindowPixel(grid->m_hWnd, {rect.left + dx, rect.top + 10});
+    };
+    // Text pixels of the row left of x = left + dx.
+    const auto textLeftOf = [&](int row, int dx) {
+        RECT rect;
+        EXPECT_TRUE(grid->GetCellRect(row, 1, &rect));
+        const COLORREF back = platform::WindowPixel(grid->m_hWnd, {rect.left, rect.top + 1});
+        int count = 0;
+        for (int y = rect.top + 1; y < rect.bottom; ++y)
+            for (int x = rect.left; x < rect.left + dx; ++x) {
+                const COLORREF pixel = platform::WindowPixel(grid->m_hWnd, {x, y});
+                count += pixel != back && pixel != RGB(255, 0, 0) && pixel != RGB(0, 0, 255);
+            }
+        return count;
+    };
+    Paint();
+    EXPECT_NE(RGB(255, 0, 0), at(1, 8)) << "only a forex list shows flags";
+
+    grid->showsFaces = TRUE;
+    Paint();
+    EXPECT_EQ(RGB(255, 0, 0), at(1, 8));
+    EXPECT_NE(RGB(255, 0, 0), at(1, 17)) << "a narrow flag is 16 pixels wide";
+    EXPECT_EQ(0, textLeftOf(1, 20)) << "its text starts 20 pixels right";
+    EXPECT_EQ(RGB(0, 0, 255), at(2, 22));
+    EXPECT_EQ(0, textLeftOf(2, 26)) << "a wide flag's text starts 26 pixels right";
+    EXPECT_GT(textLeftOf(3, 20), 0) << "a name without a picture keeps its place";
+
+    // The highlighted row keeps its flag.
+    grid->SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+    Paint();
+    ASSERT_EQ(1, grid->GetFocusCell().row);
+    EXPECT_EQ(RGB(255, 0, 0), at(1, 8));
+
+    // Grid lines take the flags away.
+    grid->ClearStyleFlags(kGridNoLines);
+    grid->ModifyStyleFlags(kGridBothLines, FALSE);
+    Paint();
+    EXPECT_NE(RGB(255, 0, 0), at(1, 8));
+    faces.erase("美元");
+    faces.erase("欧元");
+}
+
 TEST_F(GridPaintTest, WithoutLinesEveryOtherRowTakesTheAlternateBackground) {
     ASSERT_TRUE(grid->HasStyle(kGridNoLines));
     Paint();
@@ -162,6 +252,78 @@ TEST_F(GridPaintTest, ASecondSectionHasItsSeparatorTwoPixelsToTheLeft) {
     grid->GetClientRect(&client);
     const int sectionWidth = client.right / 2;
     EXPECT_EQ(settingsColour(79), platform::WindowPixel(grid->m_hWnd, {sectionWidth - 2, 40}));
+}
+
+// A value drawn outside any grid, on a black picture, with the dictionary's records.
+class QuoteValueTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UseTestProgramFolder();
+        GetPublicData()->InitDefaults();
+        InstallColumnDictionary();
+        InitColumnDictionary();
+        SetCurrentColGroup("股票行情字段");
+        platform::SetTextAntialiasing(false);
+        dc.CreateCompatibleDC(nullptr);
+        HDC screen = GetDC(nullptr);
+        bitmap = CreateCompatibleBitmap(screen, 100, 20);
+        ReleaseDC(nullptr, screen);
+        old = SelectObject(dc, bitmap);
+    }
+    void TearDown() override {
+        SelectObject(dc, old);
+        DeleteObject(bitmap);
+        platform::SetTextAntialiasing(true);
+        FreeColumnDictionary();
+    }
+    // How many pixels of the picture have the colour, after drawing the value on black.
+    int Drawn(const char* text, WORD columnId, COLORREF colour, int* result) {
+        const RECT all{0, 0, 100, 20};
+        dc.FillSolidRect(&all, RGB(0, 0, 0));
+        dc.SetBkMode(TRANSPARENT);
+        *result = DrawQuoteValue(&dc, text, columnId, all, DT_LEFT);
+        int count = 0;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 100; ++x)
+                count += dc.GetPixel(x, y) == colour;
+        return count;
+    }
+    CDC dc;
+    HBITMAP bitmap = nullptr;
+    HGDIOBJ old = nullptr;
+};
+
+TEST_F(QuoteValueTest, ValuesTakeTheirColumnsColourOrTheirSignsLikeCells) {
+    const COLORREF rise = GetPublicData()->m_colors[9].colour;
+    const COLORREF fall = GetPublicData()->m_colors[10].colour;
+    const COLORREF unchanged = GetPublicData()->m_colors[11].colour;
+    // 反汇率 (10077) has a colour of its own among the quote fields.
+    const COLORREF own = *GetColorValueRef(GetColProperty(10077)->colorId);
+    ASSERT_NE(fall, own);
+    struct Case {
+        const char* text;
+        WORD columnId;
+        COLORREF colour;
+        int result;
+    };
+    const Case cases[] = {
+        {"+1.23", 10049, rise, 100}, {"-0.50", 10049, fall, 100}, {"", 10049, unchanged, 100},
+        {"?", 10049, unchanged, 100}, {"-2.00", 10077, own, 100},  {"+1.23", 3, rise, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ASSERT_NE(RGB(0, 0, 0), c.colour);
+        int result = -1;
+        const int pixels = Drawn(c.text, c.columnId, c.colour, &result);
+        EXPECT_EQ(c.result, result);
+        if (c.result == 0)
+            EXPECT_EQ(0, pixels);
+        else
+            EXPECT_GT(pixels, 0);
+    }
+    // The sign is not drawn: "+1" covers as many pixels as "1".
+    int result = 0;
+    EXPECT_EQ(Drawn("1", 10050, unchanged, &result), Drawn("+1", 10050, rise, &result));
 }
 
 } // namespace

@@ -24,14 +24,15 @@ struct SortKey {
 };
 
 // The number at the start of a text as strtod reads it, by the faster reader where it can tell the same.
-double readNumber(const char* text) {
+double readNumber(const CString& text) {
     const char* first = text;
+    const char* last = first + text.GetLength();
     while (std::isspace(static_cast<unsigned char>(*first)))
         ++first;
     if (*first == '+' && (std::isdigit(static_cast<unsigned char>(first[1])) || first[1] == '.'))
         ++first;
     double value = 0;
-    const auto [end, error] = std::from_chars(first, first + std::strlen(first), value);
+    const auto [end, error] = std::from_chars(first, last, value);
     if (error == std::errc() && *end != 'x' && *end != 'X')
         return value;
     return std::strtod(text, nullptr);
@@ -108,10 +109,11 @@ BOOL CUOGridCtrl::SortTextItems(int col, BOOL flag, int low, int high) {
             PrefetchCellAhead(row, col, high);
             keyed.emplace_back(sortKeyOf(GetItemText(row, col), mask).number, row);
         }
-        // Larger numbers compare first.
-        std::sort(keyed.begin(), keyed.end(), [flag](const auto& a, const auto& b) {
-            return flag ? a.first < b.first : a.first > b.first;
-        });
+        // Larger numbers compare first. The direction picks the comparison once, not at every step.
+        if (flag)
+            std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        else
+            std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
         for (const auto& entry : keyed)
             order.push_back(entry.second);
     } else {
@@ -121,10 +123,12 @@ BOOL CUOGridCtrl::SortTextItems(int col, BOOL flag, int low, int high) {
             PrefetchCellAhead(row, col, high);
             keyed.emplace_back(GetItemText(row, col), row);
         }
-        std::sort(keyed.begin(), keyed.end(), [flag](const auto& a, const auto& b) {
-            const int compared = std::strcmp(a.first, b.first);
-            return flag ? compared > 0 : compared < 0;
-        });
+        if (flag)
+            std::sort(keyed.begin(), keyed.end(),
+                      [](const auto& a, const auto& b) { return std::strcmp(a.first, b.first) > 0; });
+        else
+            std::sort(keyed.begin(), keyed.end(),
+                      [](const auto& a, const auto& b) { return std::strcmp(a.first, b.first) < 0; });
         for (const auto& entry : keyed)
             order.push_back(entry.second);
     }

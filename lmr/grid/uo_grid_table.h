@@ -175,6 +175,8 @@ public:
     // Column sets. The set the table shows: its own, else the one stored for its report tab, else
     // one chosen by what the table lists.
     virtual CString GetColumnSetName();
+    // The list of the world's currencies shows their flags.
+    BOOL ShowsFaceImages() override;
     virtual void LoadTabColumnSetName(CString& name, const CString& fallback);
     // Remembers the set for the report tab (tables of a page keep theirs with the page).
     virtual void SaveTabColumnSet(const CString& name);

@@ -7,6 +7,7 @@
 #include "lmr/grid/report_title.h"
 #include "lmr/grid/uo_grid_table.h"
 #include "lmr/settings/config_files.h"
+#include "lmr/settings/public_data.h"
 #include "lmr/settings/schemes.h"
 #include "platform/base/archive.h"
 #include "platform/base/gbk.h"
@@ -85,6 +86,11 @@ void WriteProfileText(LPCSTR section, LPCSTR key, LPCSTR value) {
 }
 
 } // namespace
+
+BOOL CUOGridTable::ShowsFaceImages() {
+    CPublicData* settings = GetPublicData();
+    return settings != nullptr && settings->GetBlockTitle(&m_tableParam.code).CompareNoCase("全球外汇") == 0;
+}
 
 CString CUOGridTable::GetColumnSetName() {
     CString name;

@@ -5,6 +5,7 @@
 #include "lmr/settings/schemes.h"
 #include "lmr/views/view_cut_page.h"
 #include "platform/testing/test_environment.h"
+#include "platform/window/dialog_manager.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/frame_wnd.h"
 #include "platform/window/input_injection.h"

@@ -1,6 +1,7 @@
 #include "tools/demo_market/demo_blocks.h"
 
 #include "common/config/block_file.h"
+#include "common/config/ini_file.h"
 #include "common/stock/demo_init_packet.h"
 #include "common/stock/data_head.h"
 #include "platform/base/byte_fields.h"
@@ -18,6 +19,8 @@ constexpr size_t kDemoIndustryBlocks = 5;
 constexpr size_t kDemoBlockCountAt = 30;
 constexpr size_t kDemoBlockCodesAt = 32;
 constexpr size_t kDemoBlockLengthAt = 24;
+constexpr char kDemoSelfSelectBlock[] = "自选商品";
+constexpr size_t kDemoSelfSelectCount = 10;
 
 #pragma pack(push, 1)
 struct DemoBlockQuoteEntry {
@@ -72,6 +75,28 @@ bool WriteDemoSystemBlocks(const DemoModel& model) {
             written = WritePrivateProfileString(group.c_str(), names[i].c_str(), std::to_string(i + 1).c_str(),
                                                 definitions) &&
                       written;
+    return written;
+}
+
+std::vector<CodeInfo> DemoSelfSelectCodes(const DemoModel& model) {
+    std::vector<CodeInfo> codes;
+    for (const DemoInstrument& instrument : model.Instruments()) {
+        if (codes.size() == kDemoSelfSelectCount)
+            break;
+        if (!instrument.isIndex && instrument.listedOn <= model.TradeDate())
+            codes.push_back(MakeInitCode(instrument.market, instrument.code));
+    }
+    return codes;
+}
+
+bool WriteDemoSelfSelectBlock(const DemoModel& model) {
+    if (!LoadBlockFile(kDemoSelfSelectBlock).entries.empty())
+        return true;
+    const CString users = GetBlockFolder() + "UsrDefblock.def";
+    bool written = WriteBlockFile(kDemoSelfSelectBlock, DemoSelfSelectCodes(model));
+    // The settings mark a block listed without a value of its own with "-".
+    if (ReadIniText("自定义板块", kDemoSelfSelectBlock, "", users).IsEmpty())
+        written = WritePrivateProfileString("自定义板块", kDemoSelfSelectBlock, "-", users) && written;
     return written;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The demo market's system blocks: eight blocks of demo stocks in the block folder, grouped by
 // "block.def" into two sections, and the server's answer of the current quotes of block members.
+#include "common/stock/code_info.h"
 #include "tools/demo_market/demo_model.h"
 
 #include <string>
@@ -20,6 +21,13 @@ std::vector<DemoBlock> DemoSystemBlocks(const DemoModel& model);
 std::vector<std::pair<std::string, std::vector<std::string>>> DemoBlockGroups();
 // Writes the block files and "block.def"; false when a file could not be written.
 bool WriteDemoSystemBlocks(const DemoModel& model);
+
+// The first stocks of the model, in its order: a new user's own selection.
+std::vector<CodeInfo> DemoSelfSelectCodes(const DemoModel& model);
+// A user whose own selection block "自选商品" lists nothing gets it with the demo's first ten stocks
+// and listed among the user blocks, so the self-select tree opens on something; a selection of the
+// user's own is left alone. False when a file could not be written.
+bool WriteDemoSelfSelectBlock(const DemoModel& model);
 
 // The answer to a member quote request (a 20-byte head, a 12-byte sub-head whose last word is the
 // count, the codes): the answer head, the entry count, the byte length at 24 and a 24-byte entry

@@ -208,6 +208,7 @@ bool WriteDemoStore(const DemoModel& model) {
     const DemoLiveWalk closing(model);
     DemoFile(DemoQuoteList(model, closing, kDemoQuoteListType, nullptr, quoted, false));
     written = WriteDemoSystemBlocks(model) && written;
+    written = WriteDemoSelfSelectBlock(model) && written;
     return written && WriteDemoStoreStamp(model);
 }
 
