@@ -1,13 +1,17 @@
 // lmr: the terminal. main wires the folders that only the program as a whole sees together (the
 // login splash and its connection worker, the account page, the crash report, the status bar and
-// its index quotes, the broker seat list, the notice window, the grids' and report hosts' view of
-// the page frames, the column dictionary and the field names the formula library reads from it,
-// the selection calculator), then runs the application object.
+// its index quotes, the right-hand panel's small trends, the tab bars' market menus, the broker
+// seat list, the notice window, the grids' and report hosts' view of the page frames, the column
+// dictionary and the field names the formula library reads from it, the selection calculator),
+// then runs the application object.
 #include "lmr/account/dlg_login.h"
 #include "lmr/account/property_page_login.h"
+#include "lmr/analysis/analysis_page_hooks.h"
 #include "lmr/analysis/formula_calc.h"
 #include "lmr/analysis/program_selection_sources.h"
 #include "lmr/analysis/selection_calculator.h"
+#include "lmr/chart/cut_trend.h"
+#include "lmr/chart/draw_bottom_panel.h"
 #include "lmr/frame/formula_calc_service.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/marvane_app.h"
@@ -17,6 +21,7 @@
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/dlg_broker_list.h"
+#include "lmr/grid/grid_table_tree_display.h"
 #include "lmr/grid/table_base_wnd.h"
 #include "lmr/grid/uo_grid_table_open.h"
 #include "lmr/settings/public_data.h"
@@ -25,11 +30,16 @@
 #include "lmr/tools/data/data_download_templ.h"
 #include "lmr/tools/prompt/open_prompt_thread.h"
 #include "lmr/ui/crash_dump_writer.h"
+#include "lmr/ui/market_tab_menu.h"
 #include "lmr/ui/status_index_table.h"
 #include "lmr/ui/status_tickers.h"
 #include "lmr/ui/uo_status_wnd.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page.h"
+#include "lmr/views/zov_cool_tab.h"
+
+#include "common/config/comm_connection.h"
+#include "common/config/comm_data_manager.h"
 
 namespace {
 
@@ -71,6 +81,28 @@ void InstallTableOpening() {
     };
 }
 
+// The own-selection command of the page frames, as F6 gives it on a page.
+constexpr UINT kOwnSelectionCommand = 30101;
+// The channel of the quotes.
+constexpr int kQuotesChannel = 1;
+
+// What report and analysis windows ask of the page frames, the main window and the connections.
+void InstallFrameServices() {
+    GetGridFrameHooks().showOwnSelectionPage = [] {
+        if (CPageFrameBase* frame = GetActiveChildFrame())
+            frame->SendMessage(WM_COMMAND, kOwnSelectionCommand, 0);
+    };
+    GetTreeDisplayHooks().raiseMainWindow = [] {
+        if (CWnd* main = AfxGetMainWnd())
+            main->ShowWindow(main->IsIconic() ? SW_RESTORE : SW_SHOWNA);
+    };
+    GetAnalysisPageHooks().quoteConnected = [] {
+        CCommConnection* quotes = GetCommDataManager().FindConnectedChannel(kQuotesChannel);
+        return quotes != nullptr && quotes->IsConnected() != FALSE;
+    };
+    SetMarketMenuShower(&ShowMarketTabMenu);
+}
+
 void WireFolders() {
     RegisterLoginConnectionWorker();
     SetLoginRunner([] {
@@ -97,6 +129,8 @@ void WireFolders() {
     });
     CUOChildFrame::SetStatusBarStockSource(&CollectStatusBarStocks);
     CUOChildFrame::SetBrokerSeatOpener(&OpenBrokerSeatDialog);
+    // The right-hand panel's trend tabs show the instrument's and its index's small trend.
+    SetRightTrendPaneFactory(&CCutStockTrend::CreatePanelPane);
     GridFrameHooks& grids = GetGridFrameHooks();
     grids.activeChildFrame = [] { return static_cast<CWnd*>(GetActiveChildFrame()); };
     grids.childFrameOf = &PageFrameOf;
@@ -113,6 +147,7 @@ void WireFolders() {
     };
     InstallTableHostBlockReader();
     InstallTableOpening();
+    InstallFrameServices();
     InstallColumnDictionary();
     CMainFrame::SetFieldDictionary(GetColGroupDirectory());
 }

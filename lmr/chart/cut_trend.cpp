@@ -77,6 +77,10 @@ CCutStockTrend::CCutStockTrend(const RECT& rect, CUOView* view, StockUserInfo* s
     CreateFigures(stock, view);
 }
 
+CCutBase* CCutStockTrend::CreatePanelPane(const RECT& rect, CUOView* view, StockUserInfo* stock, DWORD style) {
+    return new CCutStockTrend(rect, view, stock, style);
+}
+
 CCutStockTrend::~CCutStockTrend() {
     KillTimers();
     TrendPaneLivePanes().erase(this);

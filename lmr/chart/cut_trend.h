@@ -10,6 +10,7 @@
 #include "lmr/chart/intraday_pane.h"
 #include "lmr/chart/trend_history_record.h"
 #include "lmr/chart/trend_line_registry.h"
+#include "lmr/chart/trend_pane_link.h"
 
 #include "common/stock/bar_records.h"
 
@@ -42,7 +43,7 @@ inline LONG SlotLink(const TrendMinuteRecord& slot) {
     return slot.volume;
 }
 
-class CCutStockTrend : public CCutBase, public TrendParentPane {
+class CCutStockTrend : public CCutBase, public TrendParentPane, public TrendPaneLink {
 public:
     static constexpr DWORD TrendStyleSmall = 0x4000;
     static constexpr DWORD TrendStyleDateCaption = 0x80000;
@@ -68,6 +69,14 @@ public:
     CCutStockTrend();
     CCutStockTrend(const RECT& rect, CUOView* view, StockUserInfo* stock, DWORD style);
     ~CCutStockTrend() override;
+
+    // The small trend of the right-hand panel's trend tabs: a pane of the given style.
+    static CCutBase* CreatePanelPane(const RECT& rect, CUOView* view, StockUserInfo* stock, DWORD style);
+
+    // The day shown: the day head's date (a past date's trend sets it), 0 before one is known.
+    DWORD GetShownDate() override { return static_cast<DWORD>(trendHead.head.day.date); }
+    // Whether its panel tab is current changes nothing in the pane itself.
+    void NotifyActive(BOOL) override {}
 
     // Construction and the instrument.
     void CreateFigures(StockUserInfo* stock, CUOView* view);

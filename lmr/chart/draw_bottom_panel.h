@@ -5,6 +5,7 @@
 // owned until the pane is freed and only hidden when another tab is chosen; answers reach every one
 // of them and each decides whether an answer is its own.
 #include "lmr/chart/cut_base.h"
+#include "lmr/chart/trend_pane_link.h"
 
 #include <map>
 #include <vector>
@@ -48,16 +49,6 @@ struct PanelNotice {
     std::vector<int>* lengths;
     int option;
     CWnd* window;
-};
-
-// What the right-hand panels ask of an intraday trend pane, which lives above them.
-class TrendPaneLink {
-public:
-    virtual ~TrendPaneLink() = default;
-    // The day the pane shows (YYYYMMDD), 0 without one.
-    virtual DWORD GetShownDate() = 0;
-    // Told when the tab showing the pane becomes current (1) or stops being current (0).
-    virtual void NotifyActive(BOOL active) = 0;
 };
 
 // The fields of an instrument record that the panels show are the same in both.

@@ -1,5 +1,6 @@
 #include "lmr/chart/draw_bottom_panel.h"
 
+#include "lmr/chart/cut_trend.h"
 #include "lmr/chart/draw_r_futures_form.h"
 #include "lmr/chart/draw_r_hk_form.h"
 #include "lmr/chart/draw_r_index_form.h"
@@ -288,6 +289,50 @@ TEST_F(BottomPanelTest, TheTrendTabShowsTheFactorysPaneAsTheActivePane) {
     EXPECT_FALSE(trend->activeNotices[0]);
     EXPECT_FALSE(trend->IsVisible());
     EXPECT_EQ(nullptr, panel->GetActivePane());
+}
+
+TEST_F(BottomPanelTest, TheTrendPanesOwnFactoryGivesTheTrendTabsASmallTrendThatAsksForItsDay) {
+    SetRightTrendPaneFactory(&CCutStockTrend::CreatePanelPane);
+    auto panel = Panel(stock);
+    panel->SetTab(CCutRBottom::kTabTrend);
+    auto* trend = dynamic_cast<CCutStockTrend*>(panel->GetActivePane());
+    ASSERT_NE(nullptr, trend);
+    EXPECT_TRUE(trend->HasStyle(CCutStockTrend::TrendStyleSmall));
+    EXPECT_EQ(trend->GetStock(), panel->GetStock());
+    const std::vector<std::vector<BYTE>> packets = AskAgain(*panel);
+    // The small trend asks for the instrument's day as a day of its history, the current one.
+    const auto own = std::find_if(packets.begin(), packets.end(), [&](const std::vector<BYTE>& packet) {
+        LONG day = -1;
+        if (packet.size() >= 32)
+            std::memcpy(&day, packet.data() + 28, sizeof day);
+        return packet.size() >= 32 && PacketType(packet) == 0x0304 &&
+               std::memcmp(packet.data() + 20, &stock->code, sizeof(CodeInfo)) == 0 && day == 0;
+    });
+    EXPECT_NE(packets.end(), own);
+
+    panel->SetTab(CCutRBottom::kTabIndexTrend);
+    auto* index = dynamic_cast<CCutStockTrend*>(panel->GetActivePane());
+    ASSERT_NE(nullptr, index);
+    EXPECT_NE(trend, index);
+    EXPECT_EQ(0x84000u, index->HasStyle(0x84000)) << "the index tab's trend takes the index answers";
+}
+
+TEST_F(BottomPanelTest, APastDayTrendPaneGivesTheTickRequestTheDayItShows) {
+    CCutStockTrend trend(kRect, &panelView, stock, CCutStockTrend::TrendStyleHistory);
+    TrendDayHeader day{};
+    day.date = 20231229;
+    day.prevClose = stock->prevClose;
+    trend.SetTrendDate(&day);
+    panelView.pageKind = CCutRBottom::kPastDayPageKind;
+    panelView.mainPane = &trend;
+    auto panel = Panel(stock);
+    const std::vector<std::vector<BYTE>> packets = AskAgain(*panel);
+    ASSERT_EQ(2u, packets.size());
+    ASSERT_EQ(44u, packets[1].size());
+    DWORD date = 0;
+    std::memcpy(&date, packets[1].data() + 32, 4);
+    EXPECT_EQ(20231229u, date);
+    panelView.mainPane = nullptr;
 }
 
 TEST_F(BottomPanelTest, AnswersReachThePanelsThatAskedForThem) {

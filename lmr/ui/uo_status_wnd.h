@@ -39,6 +39,9 @@ public:
     void DrawTickers(CDC* dc, CRect rect);
     // 0-3 for a ticker's name box (3 left of the strip), else -1.
     int HitTestTickers(int x, int y);
+    // The tickers' settings dialog; on OK the bar rotates at the new interval from the first
+    // column, keeps the table and asks for the quotes of what it now shows.
+    void OpenIndexSettings();
 
     CRect GetTickerRect() const { return m_tickerRect; }
     CRect GetIconRect() const { return m_iconRect; }
@@ -68,6 +71,7 @@ protected:
     afx_msg void OnDestroy();
     afx_msg void OnLButtonDown(UINT flags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT flags, CPoint point);
+    afx_msg void OnRButtonDown(UINT flags, CPoint point);
     afx_msg void OnEnable(BOOL enable);
     afx_msg UINT OnGetDlgCode();
     afx_msg LRESULT OnCompileData(WPARAM wParam, LPARAM lParam);
@@ -112,6 +116,10 @@ extern CUOStatusWnd* g_statusWnd;
 // Ticker boundaries: the right ends of the four tickers in status-bar client coordinates, moved
 // only by drawing.
 extern SHORT g_tickerRight[kTickerCount];
+
+// Asks the active page frame's channel for the quotes of the status bar's indexes (and what rides
+// with them), after clearing the tickers' texts; the number of requests sent.
+int RequestStatusBarData();
 
 // Makes the status bar as the status dialog bar does: a child of parent with control id 1001,
 // frozen and hidden when a hypertext bar shows the tickers instead. Null when it cannot be made.

@@ -145,6 +145,8 @@ public:
     void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
     void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
     virtual void DrawPrintHeader(CDC* dc, const RECT& rect);
+    // The printed title: the window text of the nearest window that has one.
+    virtual CString GetPrintTitle();
     virtual void DrawPrintFooter(CDC* dc, const RECT& rect, const CPrintInfo* info);
     static CString FormatPrintFooter(UINT page, UINT pages);
     // The view's picture (background, content, objects) as a BMP file; 1 when written.

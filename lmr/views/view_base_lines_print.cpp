@@ -29,6 +29,10 @@ CString NearestWindowTitle(CWnd* window) {
 
 } // namespace
 
+CString CUOBaseView::GetPrintTitle() {
+    return NearestWindowTitle(this);
+}
+
 CString CUOBaseView::FormatPrintFooter(UINT page, UINT pages) {
     CString text;
     text.Format("第 %d 页,共 %d 页", page, pages);
@@ -43,7 +47,7 @@ void CUOBaseView::OnBeginPrinting(CDC* /*pDC*/, CPrintInfo* pInfo) {
 
 void CUOBaseView::DrawPrintHeader(CDC* dc, const RECT& rect) {
     RECT box = rect;
-    const CString title = NearestWindowTitle(this);
+    const CString title = GetPrintTitle();
     const int mode = dc->SetBkMode(TRANSPARENT);
     ::DrawText(dc->m_hDC, title, -1, &box, DT_CENTER | DT_SINGLELINE | DT_VCENTER);
     dc->SetBkMode(mode);

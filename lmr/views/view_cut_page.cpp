@@ -34,6 +34,9 @@ ON_REGISTERED_MESSAGE(messages::CompileDragDataMessage(), &CViewCutPage::OnCompi
 ON_REGISTERED_MESSAGE(messages::ActiveTabChangedMessage(), &CViewCutPage::OnChangeActiveTabMessage)
 ON_COMMAND(30012, &CViewCutPage::OnTechAnalysisCommand)
 ON_COMMAND(30013, &CViewCutPage::OnTrendCommandMessage)
+ON_COMMAND_RANGE(30024, 30024, &CViewCutPage::OnCommandPageMessage)
+ON_COMMAND_RANGE(30038, 30038, &CViewCutPage::OnCommandPageMessage)
+ON_COMMAND_RANGE(30124, 30129, &CViewCutPage::OnCommandPageMessage)
 END_MESSAGE_MAP()
 
 CViewCutPage::CViewCutPage() {

@@ -193,6 +193,10 @@ public:
     // page's record from the given page's (none: its own) and answers 1 when the record is to be
     // opened, 1024 when the key was used up, 0 when not handled.
     int OnKeyToggleDailyTrend(CUOView* page) override;
+    // " name-code what the page shows ", or the view's own title without an instrument.
+    CString GetPrintTitle() override;
+    // Enter: the chart of the record, the trend and the K-line taking turns as with F5.
+    int OnKeyKLineChart(CUOView* page) override { return OnKeyToggleDailyTrend(page); }
     int OnKeyWatchList(CUOView* page) override;
     int OnKeyPrevPeriod(CUOView* page, UINT repeat, UINT flags) override;
     int OnKeyNextPeriod(CUOView* page, UINT repeat, UINT flags) override;
@@ -307,9 +311,15 @@ private:
     // The frame makes this page its active one, and the page is the program's last clicked page.
     void ActivateByClick();
     BOOL IsViewTool() const;
-    void ShowRecordIn(CViewCutPage* target, const StockLinkParam& record, int activate);
+    // trendCommand (0: none) sets the trend pane's style for the command once the record is open.
+    void ShowRecordIn(CViewCutPage* target, const StockLinkParam& record, int activate, UINT trendCommand = 0);
     static CViewCutPage* SwitchTargetIn(CPageFrameBase* frame);
+    // The trend pane of a record opened for a command takes the command's style; ownPage: the page
+    // that asked shows the record itself.
+    void ApplyTrendCommand(const StockLinkParam& record, UINT command, BOOL ownPage);
     void OnTrendCommandMessage() { OnTrendCommand(); }
+    // The star field, tick chart and Gann chart commands open their page for the current instrument.
+    void OnCommandPageMessage(UINT command) { OpenCommandPage(command, nullptr); }
     void ActivateTabItem(const struct ZovTCItem* item, CPageFrameBase* frame, CZovCoolTab* bar);
     void ApplyFormulaGroup(const CString& name, CZovCoolTab* bar);
     // The key functions' shared steps.
@@ -319,6 +329,8 @@ private:
     int StepPeriod(CUOView* page, UINT repeat, UINT flags, BOOL forward);
     // The built-in key table: the key function a key calls, with its page; 0 for other keys.
     int RunBuiltInKey(UINT key, UINT repeat, UINT flags, CViewCutPage* current, BOOL* done);
+    // Enter: the main page of a comprehensive page toggles its chart and shows it itself.
+    int RunEnterKey(BOOL* done);
 };
 
 // Finds or opens a page frame: (page id, create, instrument, command); page id -1 is the default

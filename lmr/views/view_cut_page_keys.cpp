@@ -1,8 +1,9 @@
 // The page's key handler: nested pages pass their chart keys up, F3 and F4 are never the page's,
 // "=" and "-" of the main keyboard count as the numpad's "+" and "-", a key bound in the key
-// manager runs its key function, else the built-in table calls one (F9 applies the keyboard
-// wizard's instrument), and a key the page used re-opens its record in the frame's current page;
-// any other key goes to the current page's pane, and Esc to the escape step unless the pane pans.
+// manager runs its key function, else the built-in table calls one (Enter toggles the chart as F5
+// does, F9 applies the keyboard wizard's instrument), and a key the page used re-opens its record
+// in the frame's current page; any other key goes to the current page's pane, and Esc to the
+// escape step unless the pane pans.
 #include "lmr/chart/key_manager.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/uo_draw_obj.h"
@@ -23,6 +24,8 @@ constexpr LONG kTrendType = 96;
 constexpr LONG kDailyType = 40;
 constexpr LONG kTrendFlags = 48;
 constexpr int kPageKeyUsedUp = 1024;
+// Enter's key function answers -1 when it opened the view itself.
+constexpr int kEnterNothingMore = -1;
 // "/" of the main keyboard.
 constexpr UINT kPageKeySlash = 0x2F;
 
@@ -101,9 +104,32 @@ int CViewCutPage::ApplyKeyWizard() {
     return 1;
 }
 
+int CViewCutPage::RunEnterKey(BOOL* done) {
+    // The main page of a comprehensive page (it knows the list page), or a sub-page of one, lets
+    // that main page toggle and show its chart.
+    CViewCutPage* main = m_pWatchView != nullptr ? this : nullptr;
+    if (CViewCutPage* container = PageAbove(this, 2); main == nullptr && container != nullptr &&
+                                                      container->m_pMainView != nullptr &&
+                                                      container->m_pRightView != nullptr &&
+                                                      container->m_pWatchView != nullptr)
+        main = container->m_pMainView;
+    if (main != nullptr) {
+        *done = TRUE;
+        const int result = main->OnKeyToggleDailyTrend(nullptr);
+        ApplyRecordToPage(main, main);
+        return result;
+    }
+    const int result = OnKeyKLineChart(nullptr);
+    // A switch that opened its own view has nothing more to do.
+    *done = result == kPageKeyUsedUp || result == kEnterNothingMore;
+    return *done ? 1 : result;
+}
+
 int CViewCutPage::RunBuiltInKey(UINT key, UINT repeat, UINT flags, CViewCutPage* current, BOOL* done) {
     CViewCutPage* main = current->m_pMainView != nullptr ? current->m_pMainView : current;
     switch (key) {
+    case VK_RETURN:
+        return RunEnterKey(done);
     case VK_PRIOR:
         return OnKeyPrevIndexPage(main);
     case VK_NEXT:

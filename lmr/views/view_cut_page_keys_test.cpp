@@ -197,6 +197,45 @@ TEST_F(PageKeysTest, TheTrendToggleAndThePeriodStepsRewriteThePagesRecord) {
     EXPECT_EQ(page->GetPageRecord()->type, 105);
 }
 
+TEST_F(PageKeysTest, EnterTakesTurnsBetweenTheTrendAndTheKLine) {
+    struct Case {
+        const char* what;
+        LONG type;
+        LONG shownType;
+        Trace paneHears;
+    } cases[] = {
+        // First, before an opened record gives the page panes of its own that would take the key.
+        {"a page without another view leaves Enter to its pane", 24, 24, {"pane:key13"}},
+        {"a trend opens the K-line", 96, 105, {}},
+        {"a K-line opens the trend", 105, 96, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Record(c.type, 0, 0x1101, "600004");
+        page->SetCurrentCut(pane.get());
+        trace.clear();
+        PressKey(VK_RETURN);
+        EXPECT_EQ(page->GetPageRecord()->type, c.shownType);
+        EXPECT_EQ(trace, c.paneHears);
+    }
+}
+
+TEST_F(PageKeysTest, EnterInAComprehensivePageTogglesItsMainPage) {
+    auto* list = MakeView<EscapePage>();
+    page->m_pWatchView = list;
+    Record(96, 0, 0x1101, "600004");
+    frame->currentPage = list;
+    StockLinkParam listRecord{};
+    listRecord.type = 130;
+    list->SetPageRecord(&listRecord);
+    trace.clear();
+    PressKey(VK_RETURN);
+    EXPECT_EQ(page->GetPageRecord()->type, 105) << "the main page shows its own K-line";
+    EXPECT_EQ(list->GetPageRecord()->type, 130) << "the list page keeps its record";
+    EXPECT_TRUE(trace.empty());
+    page->m_pWatchView = nullptr;
+}
+
 TEST_F(PageKeysTest, CommandKeysGoToTheFrameAndABoundKeyOverridesTheTable) {
     struct Case {
         UINT key;

@@ -2,10 +2,13 @@
 // intraday trend page and the other command pages. A switch shows the view in the default page
 // frame when that is another frame than the active one, else in this page; the link record keeps
 // the high byte of each half of its display flags and sets the low bytes.
+#include "lmr/chart/cut_trend.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page.h"
+#include "lmr/views/zov_cool_tab.h"
 
 #include "common/stock/code_info.h"
+#include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/base/threads.h"
 #include "platform/window/message_api.h"
@@ -22,6 +25,15 @@ constexpr UINT kCommandFirstGann = 30124;
 constexpr UINT kCommandLastGann = 30130;
 constexpr UINT kCommandFirstRecentDays = 29937;
 constexpr UINT kCommandLastRecentDays = 29947;
+constexpr UINT kCommandDayTrend = 29858;
+// Asks the user to choose an instrument.
+constexpr UINT kCommandChooseInstrument = 29878;
+// Trend pane styles of the last N days and of the tick chart.
+constexpr DWORD kPaneMultiDay = 0x200000;
+constexpr DWORD kPaneTicks = 0x400000;
+constexpr int kTrendViewType = 3;
+// The tab of the tick chart in a page's tab bar.
+constexpr int kTicksTab = 2;
 constexpr LONG kTypeIndexTech = 36;
 constexpr LONG kTypeTrend = 96;
 constexpr LONG kTypeTech = 105;
@@ -86,6 +98,37 @@ StockLinkParam CommandRecord(const StockLinkParam& base, const StockUserInfo& st
     return record;
 }
 
+BOOL IsRecentDaysCommand(UINT command) {
+    return command >= kCommandFirstRecentDays && command <= kCommandLastRecentDays;
+}
+
+// The trend pane a command opened: the last N days and the day's trend show that many days, the
+// tick command the tick chart, any other command the plain trend.
+void ApplyTrendCommandStyle(CUODrawObj* pane, UINT command) {
+    auto* trend = dynamic_cast<CCutStockTrend*>(pane);
+    if (IsRecentDaysCommand(command) || command == kCommandDayTrend) {
+        if (command != kCommandDayTrend)
+            pane->AddStyle(kPaneMultiDay);
+        if (trend != nullptr)
+            trend->TakeDayCountCommand(command);
+        pane->RemoveStyle(kPaneTicks);
+    } else if (command == kCommandTicks) {
+        pane->AddStyle(kPaneTicks);
+        pane->RemoveStyle(kPaneMultiDay);
+    } else {
+        pane->RemoveStyle(kPaneMultiDay | kPaneTicks);
+    }
+    if (trend != nullptr)
+        trend->ReadMultiDaySetting();
+}
+
+// The star field shows stocks only: an index or any other instrument gives way to "000001".
+const StockUserInfo* StarFieldStock(const StockUserInfo* stock) {
+    if (!IsIndexMarket(stock->code.market) && (stock->code.market & 0xF000) == kStockMarketClass)
+        return stock;
+    return FindStockByCode("000001", 0, 1, FALSE);
+}
+
 CPageFrameBase* OpenDefaultPageFrame() {
     if (!FrameOpener())
         return nullptr;
@@ -112,11 +155,14 @@ BOOL IsPlaceholderStock(const StockUserInfo* stock) {
     return stock != nullptr && std::memcmp(stock->code.code, "000001", 6) == 0 && stock->name[0] == '\0';
 }
 
-void CViewCutPage::ShowRecordIn(CViewCutPage* target, const StockLinkParam& record, int activate) {
+void CViewCutPage::ShowRecordIn(CViewCutPage* target, const StockLinkParam& record, int activate,
+                                UINT trendCommand) {
     std::vector<StockUserInfo*> list;
     if (std::vector<StockUserInfo*>* own = GetStockList())
         list = *own;
     target->GotoStock(&record, 1, 1, nullptr, 0);
+    if (trendCommand != 0)
+        target->ApplyTrendCommand(record, trendCommand, target == this);
     target->SetPageRect(RECT{}, -1);
     CPageFrameBase* frame = target->GetPageChildFrame();
     if (target != this && frame != nullptr)
@@ -127,6 +173,24 @@ void CViewCutPage::ShowRecordIn(CViewCutPage* target, const StockLinkParam& reco
         target->SetStockList(target->GetPageRecord(), &list, -1);
     if (frame != nullptr)
         frame->ActivatePage(target);
+}
+
+void CViewCutPage::ApplyTrendCommand(const StockLinkParam& record, UINT command, BOOL ownPage) {
+    // Another frame's page also takes the tick chart's own record.
+    const BOOL trendRecord = record.type == kTypeTrend || (!ownPage && record.type == kTypeTicks);
+    if (currentCut == nullptr || !trendRecord)
+        return;
+    ApplyTrendCommandStyle(currentCut, command);
+    if (!ownPage)
+        return;
+    // In the asking page the tick chart also shows its tab, and a tick pane becomes the page's trend.
+    if (command == kCommandTicks)
+        if (auto* bar = dynamic_cast<CZovCoolTab*>(GetTabBar()); bar != nullptr && bar->GetItemCount() > kTicksTab)
+            bar->SetCurSel(kTicksTab);
+    if (currentCut->HasStyle(kPaneTicks)) {
+        SetViewType(kTrendViewType);
+        OpenTrend(currentCut->GetStock());
+    }
 }
 
 // A page in another frame takes the record; the inner page of a container stands for it.
@@ -199,10 +263,18 @@ int CViewCutPage::OpenCode(const StockUserInfo* stock, UINT command, CPageFrameB
         stock = GetCurrentStock(0);
     if (stock == nullptr || IsPlaceholderStock(stock))
         return 0;
-    const StockUserInfo shown = *stock;
     CPageFrameBase* activeAtEntry = frame != nullptr ? nullptr : GetActiveChildFrame();
     if (frame == nullptr)
         frame = OpenDefaultPageFrame();
+    if (command == kCommandStarField && frame != nullptr)
+        stock = StarFieldStock(stock);
+    if (stock == nullptr) {
+        // No stock to show the star field of: the user is asked for one.
+        if (CPageFrameBase* asked = frame != nullptr ? frame : GetActiveChildFrame())
+            asked->SendMessage(WM_COMMAND, kCommandChooseInstrument, 0);
+        return 0;
+    }
+    const StockUserInfo shown = *stock;
     if (frame != nullptr && frame != activeAtEntry) {
         CViewCutPage* target = SwitchTargetIn(frame);
         if (target == nullptr)
@@ -210,9 +282,9 @@ int CViewCutPage::OpenCode(const StockUserInfo* stock, UINT command, CPageFrameB
         StockLinkParam record = CommandRecord(*target->GetPageRecord(), shown, command);
         if (command == kCommandTicks && record.type == kTypeTrend)
             record.type = kTypeTicks;
-        if (command >= kCommandFirstRecentDays && command <= kCommandLastRecentDays)
+        if (IsRecentDaysCommand(command))
             record.type = kTypeRecentDays;
-        ShowRecordIn(target, record, 1);
+        ShowRecordIn(target, record, 1, command);
         return 1;
     }
     StockLinkParam record = *GetPageRecord();
@@ -221,7 +293,7 @@ int CViewCutPage::OpenCode(const StockUserInfo* stock, UINT command, CPageFrameB
     const StockLinkParam built = CommandRecord(record, shown, command);
     record.type = built.type;
     record.flags = built.flags;
-    ShowRecordIn(this, record, 1);
+    ShowRecordIn(this, record, 1, command);
     return 1;
 }
 

@@ -29,6 +29,11 @@ public:
         SetPageRecord(record);
         return 0;
     }
+    int OpenTrend(StockUserInfo* stock) override {
+        trendsOpened.push_back(stock);
+        return 0;
+    }
+    std::vector<StockUserInfo*> trendsOpened;
 };
 
 class PageSwitchTest : public PageFrameTest {
@@ -148,6 +153,77 @@ TEST_F(PageSwitchTest, ASwitchGoesToTheDefaultPageFrameWhenThatIsAnotherFrame) {
     StockUserInfo fund = Stock(0x2001, "000700", "腾讯");
     EXPECT_EQ(page->OpenCode(&fund, 30038, other), 1);
     EXPECT_EQ(target->GetPageRecord()->type, 113);
+}
+
+TEST_F(PageSwitchTest, TheTrendCommandsSetTheTrendPanesStyle) {
+    constexpr DWORD kMultiDay = 0x200000;
+    constexpr DWORD kTicks = 0x400000;
+    struct Case {
+        UINT command;
+        DWORD before, after;
+        bool opensTrend;
+    } cases[] = {
+        {30038, kMultiDay, kTicks, true},     // the tick chart becomes the page's trend
+        {29941, kTicks, kMultiDay, false},    // the last five days
+        {29858, kTicks, 0, false},            // the day's trend keeps the days it has
+        {30013, kTicks | kMultiDay, 0, false} // the plain trend
+    };
+    // A Hong Kong share opens as a trend in the page itself.
+    StockUserInfo share = Stock(0x2001, "000700", "腾讯");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        auto* page = static_cast<RecordShowingPage*>(Page(96, 0, share));
+        CUODrawObj* pane = page->GetCurrentCut();
+        pane->AddStyle(c.before);
+        EXPECT_EQ(page->OpenCode(nullptr, c.command, nullptr), 1);
+        EXPECT_EQ(page->GetPageRecord()->type, 96);
+        EXPECT_EQ(pane->HasStyle(kTicks | kMultiDay), c.after);
+        EXPECT_EQ(page->trendsOpened.size(), c.opensTrend ? 1u : 0u);
+        if (c.opensTrend) {
+            EXPECT_EQ(page->GetViewType(nullptr), 3);
+        }
+    }
+    // A K-line record keeps its pane as it is.
+    StockUserInfo stock = Stock(0x1101, "600000", "浦发银行");
+    auto* kline = static_cast<RecordShowingPage*>(Page(105, 0, stock));
+    kline->GetCurrentCut()->AddStyle(kMultiDay);
+    kline->OpenCode(nullptr, 30038, nullptr);
+    EXPECT_EQ(kline->GetCurrentCut()->HasStyle(kMultiDay), kMultiDay);
+}
+
+TEST_F(PageSwitchTest, AnotherFramesTickRecordMakesItsPaneATickChart) {
+    auto* other = new RecordingFrame;
+    ASSERT_TRUE(other->Create(nullptr, "默认", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                              CRect(0, 0, 600, 400), main));
+    StockUserInfo share = Stock(0x2001, "000700", "腾讯");
+    auto* target = static_cast<RecordShowingPage*>(Page(96, 0, share, other));
+    other->currentPage = target;
+    SetLastActiveChildFrame(frame);
+    CViewCutPage* page = Page(105, 0, share);
+    EXPECT_EQ(page->OpenCode(nullptr, 30038, other), 1);
+    EXPECT_EQ(target->GetPageRecord()->type, 113);
+    EXPECT_EQ(target->GetCurrentCut()->HasStyle(0x600000), 0x400000u);
+    EXPECT_TRUE(target->trendsOpened.empty()) << "only the asking page opens its trend pane";
+}
+
+TEST_F(PageSwitchTest, TheStarFieldOfAnIndexWithoutTheFirstShareAsksForAnInstrument) {
+    auto* other = new RecordingFrame;
+    ASSERT_TRUE(other->Create(nullptr, "默认", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                              CRect(0, 0, 600, 400), main));
+    CViewCutPage* target = Page(96, 0, Stock(0x1101, "600000", "浦发银行"), other);
+    other->currentPage = target;
+    SetLastActiveChildFrame(frame);
+    // No stock tables: "000001" cannot stand in for the index.
+    CViewCutPage* page = Page(36, 0, Stock(0x1100, "1A0001", "上证指数"));
+    other->trace.clear();
+    EXPECT_EQ(page->OpenCode(nullptr, 30024, other), 0);
+    EXPECT_EQ(other->trace, std::vector<std::string>{"command29878"});
+    EXPECT_EQ(target->GetPageRecord()->type, 96);
+    // A share shows its own star field; the menu command reaches the page itself.
+    StockUserInfo share = Stock(0x1101, "600010", "包钢股份");
+    page->SetCurrentStock(&share);
+    page->SendMessage(WM_COMMAND, 30024, 0);
+    EXPECT_EQ(page->GetPageRecord()->type, 114);
 }
 
 TEST_F(PageSwitchTest, TheStartRoadOpensTheTechnicalAnalysisRecord) {

@@ -10,8 +10,10 @@
 #include "lmr/settings/setting_properties.h"
 #include "platform/testing/fake_clock.h"
 
+#include <cstring>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 using namespace views_testing;
 using namespace platform::testing;
@@ -234,6 +236,36 @@ TEST_F(PageTest, ThePagesExtraBarTakesItsHeightFromTheTopOrTheBottom) {
     rect = CRect(0, 0, 400, 300);
     page->AdjustRectForBars(&rect);
     EXPECT_EQ(rect, CRect(0, 30, 400, 300));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PageTest, ThePrintedTitleNamesTheInstrumentAndWhatThePageShowsOfIt) {
+    CViewCutPage* page = Page("pane");
+    EXPECT_EQ(std::string(page->GetPrintTitle()), "页面") << "without an instrument: the frame's caption";
+    StockUserInfo stock{};
+    stock.code.market = 0x1101;
+    std::memcpy(stock.code.code, "600000", 6);
+    std::strcpy(stock.name, "浦发银行");
+    page->SetCurrentStock(&stock);
+    struct Case {
+        int viewType;
+        LONG period;
+        const char* title;
+    } cases[] = {
+        {5, 6, " 浦发银行-600000 大盘日线 "}, {5, 7, " 浦发银行-600000 大盘周线 "},
+        {6, 0, " 浦发银行-600000 大盘分时走势 "}, {9, 0, " 浦发银行-600000 大盘分时走势 "},
+        {7, 0, " 浦发银行-600000 大盘ADM分时走势 "}, {15, 0, " 浦发银行-600000 星空图 "},
+    };
+    for (const Case& c : cases) {
+        page->SetViewType(c.viewType);
+        StockLinkParam record = *page->GetPageRecord();
+        record.flags = c.period;
+        page->SetPageRecord(&record);
+        EXPECT_EQ(std::string(page->GetPrintTitle()), c.title) << c.viewType;
+    }
 }
 
 } // namespace

@@ -49,6 +49,12 @@ using TabLinkOpener = std::function<void(int code, const CString& target)>;
 void SetTabLinkOpener(TabLinkOpener opener);
 // The opener's code for an address shown in the information page.
 constexpr int kTabLinkInfoPage = -1;
+// Pops the drop-down of a leading market tab of that kind (its id: 1 沪深, 2 港股, 4, 8 期货,
+// 16 外汇, 32 板块, 64 自定, 128 排名) at a screen point for the page frame, which carries the chosen
+// command out; flags are the item's, name its text. 1 when the kind has a drop-down. The report
+// tables' menus serve it, which the program installs; without them the tabs only notify their owner.
+using MarketMenuShower = std::function<int(CWnd* frame, POINT at, int kind, DWORD flags, const CString& name)>;
+void SetMarketMenuShower(MarketMenuShower shower);
 // A command line from the settings may start only a program of the program folder: its first
 // argument is a bare file name, with no folder, drive or "..".
 BOOL IsProgramFolderCommand(const CString& commandLine);

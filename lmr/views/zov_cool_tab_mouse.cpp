@@ -36,6 +36,10 @@ constexpr const char* kMiniIndexTabs[] = {"迷你道琼斯", "迷你标准普尔
 constexpr UINT kMiniIndexOffset = 136;
 constexpr DWORD kRightItemRedrawn = 0x200000;
 constexpr int kMarkerWidth = 8;
+// The leading items of the formula lists ("指标", "模板", "VIP指标") only notify their owner.
+constexpr int kIndicatorTabsId = 0x2000000;
+constexpr int kTemplateTabsId = 0x4000000;
+constexpr int kVipIndicatorTabsId = 0x8000000;
 // An entry of the bar's fixed menus.
 struct TabMenuEntry {
     UINT command;
@@ -51,6 +55,17 @@ constexpr TabMenuEntry kLayoutMenu[] = {
 constexpr TabMenuEntry kMoreMenu[] = {
     {30085, "     删除"}, {30086, "     增加"}, {30087, "     左移"}, {30088, "     右移"}};
 } // namespace
+
+namespace {
+MarketMenuShower& MarketMenus() {
+    static MarketMenuShower shower;
+    return shower;
+}
+} // namespace
+
+void SetMarketMenuShower(MarketMenuShower shower) {
+    MarketMenus() = std::move(shower);
+}
 
 int CZovCoolTab::HitLeading(CPoint point) const {
     for (size_t i = 0; i < m_leading.size(); ++i)
@@ -174,7 +189,18 @@ int CZovCoolTab::RunItemAction(ZovTCItem* item, int code) {
             owner->SendMessage(WM_COMMAND, kLeftToggleCommand, 0);
         Invalidate();
         break;
+    case ZovTCItem::kIdBlockGroup:
+    case kIndicatorTabsId:
+    case kTemplateTabsId:
+    case kVipIndicatorTabsId:
+        break;
     default:
+        // The market tabs drop their market's menu down at the cursor.
+        if (MarketMenus()) {
+            POINT at{};
+            ::GetCursorPos(&at);
+            result = MarketMenus()(GetActiveChildFrame(), at, item->id, item->flags, item->text);
+        }
         break;
     }
     NotifyOwner(code, reinterpret_cast<WPARAM>(item));

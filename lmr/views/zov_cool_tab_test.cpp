@@ -269,6 +269,40 @@ TEST_F(CoolTabTest, EverySelectorCaptionStandsOutFromTheBarBehindIt) {
     }
 }
 
+TEST_F(CoolTabTest, AMarketTabDropsItsMenuDownAndOnlyAPlainItemBecomesHot) {
+    std::vector<std::string> dropped;
+    SetMarketMenuShower([&](CWnd*, POINT, int kind, DWORD flags, const CString& name) {
+        dropped.push_back(std::to_string(kind) + "/" + std::to_string(flags) + "/" + name.GetString());
+        return kind == 2 ? 1 : 0;
+    });
+    CZovCoolTab* bar = Bar(CZovCoolTab::kStyleBottom);
+    bar->AddMarketTabs(0x2 | 0x10 | 0x2000000, nullptr);
+    AddTabs(bar, {"MACD"});
+    Pixel(bar, {0, 0});
+    struct Case {
+        int leading;
+        std::vector<std::string> dropped;
+        std::string notice;
+        int hot;
+    } cases[] = {
+        {0, {"2/0/港股"}, "-3@港股", -1},   // the menu did it: the item does not become hot
+        {1, {"16/0/外汇"}, "-3@外汇", 1},   // no menu for the kind: the item is the hot one
+        {2, {}, "-3@指标", 2},              // the formula lists never drop a menu down
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.leading);
+        dropped.clear();
+        owner.notices.clear();
+        bar->SetHotLeading(-1);
+        Click(bar->m_hWnd, Centre(bar->GetLeadingItem(c.leading)));
+        std::erase_if(owner.notices, [](const std::string& notice) { return notice.rfind("-6@", 0) == 0; });
+        EXPECT_EQ(dropped, c.dropped);
+        EXPECT_EQ(owner.notices, std::vector<std::string>{c.notice});
+        EXPECT_EQ(bar->GetHotLeading(), c.hot);
+    }
+    SetMarketMenuShower(nullptr);
+}
+
 TEST_F(CoolTabTest, TheAddButtonShowsWithoutTabsAndRunsItsCommand) {
     CZovCoolTab* bar = Bar(CZovCoolTab::kStyleTop | CZovCoolTab::kStyleAddButton, 400, 30);
     const COLORREF ink = GetPublicData()->GetColorProperty(150)->colour;

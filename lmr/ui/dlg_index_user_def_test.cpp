@@ -1,0 +1,189 @@
+#include "lmr/ui/dlg_index_user_def.h"
+
+#include "lmr/ui/status_bar_test_support.h"
+#include "lmr/ui/uo_status_wnd.h"
+#include "lmr/views/views_test_support.h"
+
+#include "lmr/chart/ask_records.h"
+
+#include "common/formula/stock_link_param.h"
+#include "common/messages/registered_messages.h"
+#include "platform/backend/headless_testing.h"
+#include "platform/testing/modal_answer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::ModalKind;
+using platform::testing::RunUntilIdle;
+
+// The names a list of the dialog shows, in order.
+std::vector<std::string> Rows(CListBox& list) {
+    std::vector<std::string> rows;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        CString text;
+        list.GetText(i, text);
+        rows.emplace_back(text.GetString());
+    }
+    return rows;
+}
+
+std::string SlotCode(int ticker, int column) {
+    const CodeInfo& code = g_statusIndexTable->slots[ticker][column].stock.code;
+    return code.market == 0 ? std::string() : std::string(code.code, strnlen(code.code, sizeof code.code));
+}
+
+// A page frame that asks for the status bar's quotes as the program's frames do.
+class StatusQuotesFrame : public views_testing::RecordingFrame {
+public:
+    void BuildFloatWatchRequests(std::vector<AskPacket>* packets) override {
+        std::vector<StockUserInfo*> stocks;
+        if (CollectStatusBarStocks(&stocks) > 0)
+            packets->push_back(BuildSubscriptionAsk(0x0A02, 0, 1, stocks));
+    }
+};
+
+class IndexSettingsTest : public StatusBarTest {
+protected:
+    void SetUp() override {
+        StatusBarTest::SetUp();
+        main = new CMDIFrameWnd;
+        ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 1400, 600)));
+        frame = new StatusQuotesFrame;
+        ASSERT_TRUE(frame->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                  CRect(0, 0, 600, 400), main));
+        SetLastActiveChildFrame(frame);
+        g_statusIndexTable = new StatusIndexTable;
+    }
+    void TearDown() override {
+        SetLastActiveChildFrame(nullptr);
+        if (::IsWindow(main->m_hWnd))
+            main->DestroyWindow();
+        RunUntilIdle();
+        StatusBarTest::TearDown();
+    }
+    // Drops an instrument on the dialog as a drag from a list does.
+    static void Drop(CDlgIndexUserDef& dialog, WORD market, const char* text) {
+        PageOpenParam dropped;
+        dropped.Reset();
+        const CodeInfo code = Code(market, text);
+        dropped.SetKey(&code);
+        dialog.SendMessage(messages::CompileDragDataMessage(), 0x1000, reinterpret_cast<LPARAM>(&dropped));
+    }
+    static void Choose(CDlgIndexUserDef& dialog, UINT listId) {
+        dialog.GetDlgItem(listId)->SetFocus();
+        RunUntilIdle();
+    }
+
+    CMDIFrameWnd* main = nullptr;
+    StatusQuotesFrame* frame = nullptr;
+    platform::testing::ModalAnswers answers;
+};
+
+TEST_F(IndexSettingsTest, TheListsShowTheTableAndOkWritesWhatTheUserMadeOfThem) {
+    Configure(0, 0, 0x1100, "1A0001");
+    Configure(0, 1, 0x1201, "000002");
+    Configure(2, 0, 0x1101, "600000");
+    // An instrument the code tables no longer know.
+    g_statusIndexTable->slots[1][0].stock.code = Code(0x1101, "699999");
+    int seconds = 5;
+    CDlgIndexUserDef dialog(nullptr);
+    dialog.SetIntervalTarget(&seconds);
+    std::vector<std::vector<std::string>> opened;
+    answers.Act(
+        ModalKind::Dialog,
+        [&](HWND hwnd) {
+            for (int i = 0; i < CDlgIndexUserDef::kLists; ++i)
+                opened.push_back(Rows(dialog.List(i)));
+            Choose(dialog, CDlgIndexUserDef::kFirstList);
+            Drop(dialog, 0x1101, "600004");
+            Drop(dialog, 0x1100, "1A0001"); // already there: only chosen
+            ::SetDlgItemText(hwnd, CDlgIndexUserDef::kIntervalEdit, "0");
+            dialog.SendMessage(WM_COMMAND, IDOK, 0);
+        },
+        IDCANCEL, CDlgIndexUserDef::kTemplateId);
+    ASSERT_EQ(IDOK, dialog.DoModal());
+    const std::vector<std::vector<std::string>> expected = {{"上证指数", "万科A"}, {}, {"浦发银行"}, {}};
+    EXPECT_EQ(opened, expected);
+    EXPECT_EQ(0, seconds);
+    EXPECT_EQ("1A0001", SlotCode(0, 0));
+    EXPECT_EQ("000002", SlotCode(0, 1));
+    EXPECT_EQ("600004", SlotCode(0, 2));
+    EXPECT_EQ(0, dialog.List(0).GetCurSel()) << "the instrument dropped again is chosen";
+    EXPECT_EQ("", SlotCode(1, 0)) << "the unknown instrument is gone";
+    EXPECT_EQ("600000", SlotCode(2, 0));
+}
+
+TEST_F(IndexSettingsTest, AFullListGivesUpItsChosenOrLastInstrumentAndDeleteTakesTheChosenOne) {
+    const char* codes[] = {"600000", "600004", "500001", "500002", "500003", "600036"};
+    for (int column = 0; column < 6; ++column)
+        Configure(3, column, 0x1101, codes[column]);
+    CDlgIndexUserDef dialog(nullptr);
+    std::vector<std::vector<std::string>> steps;
+    answers.Act(
+        ModalKind::Dialog,
+        [&](HWND) {
+            CListBox& list = dialog.List(3);
+            Choose(dialog, CDlgIndexUserDef::kFourthList);
+            Drop(dialog, 0x1101, "500005"); // the first row is chosen on focus: it goes
+            steps.push_back(Rows(list));
+            list.SetCurSel(-1);
+            Drop(dialog, 0x1201, "000001"); // nothing chosen: the last goes
+            steps.push_back(Rows(list));
+            list.SetCurSel(1);
+            dialog.SendMessage(WM_COMMAND, CDlgIndexUserDef::kDeleteButton, 0);
+            steps.push_back(Rows(list));
+            dialog.SendMessage(WM_COMMAND, IDCANCEL, 0);
+        },
+        IDCANCEL, CDlgIndexUserDef::kTemplateId);
+    EXPECT_EQ(IDCANCEL, dialog.DoModal());
+    const std::vector<std::vector<std::string>> expected = {
+        {"白云机场", "基金金泰", "基金泰和", "基金安信", "招商银行", "基金汉盛"},
+        {"白云机场", "基金金泰", "基金泰和", "基金安信", "招商银行", "平安银行"},
+        {"白云机场", "基金泰和", "基金安信", "招商银行", "平安银行"},
+    };
+    EXPECT_EQ(steps, expected);
+    EXPECT_EQ("600000", SlotCode(3, 0)) << "Cancel leaves the table as it was";
+}
+
+TEST_F(IndexSettingsTest, ARightClickOnTheTickersOpensTheSettingsAndOkAsksForTheNewQuotes) {
+    Configure(0, 0, 0x1100, "1A0001");
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, "底", WS_POPUP | WS_VISIBLE, 0, 0, 1400, 40, nullptr, nullptr));
+    std::unique_ptr<CUOStatusWnd> bar(static_cast<CUOStatusWnd*>(CreateStatusBarWindow(&parent, nullptr, nullptr)));
+    ASSERT_NE(nullptr, bar);
+    bar->MoveWindow(0, 0, 1400, 24, TRUE);
+    RunUntilIdle();
+    ASSERT_NE(0u, bar->GetRotateTimer());
+    answers.Act(
+        ModalKind::Dialog,
+        [](HWND hwnd) {
+            ::SetDlgItemText(hwnd, CDlgIndexUserDef::kIntervalEdit, "0");
+            ::SendMessage(hwnd, WM_COMMAND, IDOK, 0);
+        },
+        IDCANCEL, CDlgIndexUserDef::kTemplateId);
+    frame->trace.clear();
+    const CRect tickers = bar->GetTickerRect();
+    bar->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(tickers.left + 4, tickers.top + 3));
+    RunUntilIdle();
+    EXPECT_EQ(1u, answers.Requests().size());
+    EXPECT_EQ(0, g_statusIndexTable->interval);
+    EXPECT_EQ(0u, bar->GetRotateTimer()) << "an interval of 0 stops the rotation";
+    EXPECT_EQ("1A0001", SlotCode(0, 0));
+    const bool asked = std::any_of(frame->trace.begin(), frame->trace.end(),
+                                   [](const std::string& step) { return step.rfind("batch", 0) == 0; });
+    EXPECT_TRUE(asked) << "the quotes of the tickers are asked for";
+    // Outside the tickers' band nothing opens.
+    bar->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(tickers.left + 4, tickers.bottom - 1));
+    RunUntilIdle();
+    EXPECT_EQ(1u, answers.Requests().size());
+    bar->DestroyWindow();
+    parent.DestroyWindow();
+}
+
+} // namespace
