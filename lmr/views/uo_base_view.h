@@ -113,6 +113,8 @@ public:
     virtual void OnViewContextMenu(POINT) {}
     virtual int OnViewKey(UINT key, UINT repeat, UINT flags);
     virtual void OnViewChar(UINT key, UINT repeat, UINT flags);
+    // The page directly under the page frame that holds the view; none for a view of its own.
+    virtual CWnd* GetTopWindow() { return nullptr; }
     virtual CWnd* GetSplitBar();
     virtual CWnd* GetExtraBar() { return nullptr; }
     virtual void AdjustRectForBars(RECT* rect);
