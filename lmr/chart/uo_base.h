@@ -83,7 +83,7 @@ public:
     virtual BOOL OnMouseWheel(UINT /*flags*/, short /*delta*/, int /*x*/, int /*y*/) { return FALSE; }
     virtual int SetVisible(BOOL visible, CUOView* view, BOOL withChildren);
     virtual BOOL IsVisible() const { return (m_style & kStyleHidden) ? FALSE : (m_visible != 0); }
-    virtual BOOL WantsDataWhenHidden() const { return FALSE; }
+    virtual BOOL ReceivesWhileInactive() const { return FALSE; }
     virtual RECT* GetRect(RECT* out) const;
     virtual RECT* GetClientRect(RECT* out) const { return GetRect(out); }
     virtual RECT* GetOldRect(RECT* out) const;

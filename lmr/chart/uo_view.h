@@ -172,7 +172,7 @@ public:
     virtual int CollectStocks(std::vector<StockUserInfo*>* stocks, int word);
     virtual StockUserInfo* GetSideWindowStock() { return nullptr; }
     virtual const CodeInfo* GetForeignCodeRecord() { return nullptr; }
-    virtual CUODrawObj* GetRightPanelCut() { return cutTable[kCutRightPanel]; }
+    virtual CUODrawObj* GetRightPanelPane() { return cutTable[kCutRightPanel]; }
     virtual CUODrawObj* GetCurrentCut() { return currentCut; }
     virtual CUODrawObj* GetMainCut(int type);
     virtual void DrawCurrentCut(RECT /*rect*/, int /*word*/) {}

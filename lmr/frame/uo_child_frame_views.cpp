@@ -13,14 +13,6 @@ namespace {
 bool IsLiveWindow(const CWnd* window) {
     return window != nullptr && ::IsWindow(window->m_hWnd);
 }
-
-// The page on the way from the window up to the frame that is a direct child of the frame.
-CViewCutPage* PageDirectlyUnder(CWnd* frame, CWnd* window) {
-    for (CWnd* at = window; IsLiveWindow(at); at = at->GetParent())
-        if (at->GetParent() == frame)
-            return dynamic_cast<CViewCutPage*>(at);
-    return nullptr;
-}
 } // namespace
 
 CWnd* CUOChildFrame::PaneRef::Live() const {
@@ -28,11 +20,10 @@ CWnd* CUOChildFrame::PaneRef::Live() const {
 }
 
 CViewCutPage* CUOChildFrame::GetTopLevelPage() {
-    if (CViewCutPage* current = GetCurrentPage())
-        return PageDirectlyUnder(this, current);
-    if (!m_splitViews.empty())
-        return PageDirectlyUnder(this, m_splitViews.front());
-    return nullptr;
+    CViewCutPage* from = GetCurrentPage();
+    if (from == nullptr && !m_splitViews.empty())
+        from = m_splitViews.front();
+    return from != nullptr ? dynamic_cast<CViewCutPage*>(from->GetTopWindow()) : nullptr;
 }
 
 CViewCutPage* CUOChildFrame::GetRightPage() {

@@ -43,6 +43,8 @@ public:
     virtual void ActivatePage(CViewCutPage* page);
     // The n-th most recent active pane that is still a window (0 = the latest), else null.
     virtual CWnd* GetActivePaneHistory(int n);
+    // A frame of a split page whose units are page windows of their own answers 1.
+    virtual BOOL IsSplitFrame() { return FALSE; }
     // The definition the frame was opened with.
     PageDefineItem& GetPageDefinition() { return m_pageDefinition; }
     // A unit's link list: the page definition's value of the key split at ",".

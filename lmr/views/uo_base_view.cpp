@@ -3,6 +3,7 @@
 #include "lmr/chart/supper_kline_dc.h"
 #include "lmr/chart/uo_base_dc.h"
 #include "lmr/chart/uo_draw_obj.h"
+#include "lmr/views/dialog_split.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/uo_split_view_base.h"
 
@@ -60,6 +61,7 @@ ON_WM_KEYDOWN()
 ON_WM_SYSKEYDOWN()
 ON_MESSAGE(WM_ERASEBKGND, &CUOBaseView::OnEraseBackground)
 ON_WM_SIZE()
+ON_WM_NCPAINT()
 ON_REGISTERED_MESSAGE(messages::CommDataMessage(), &CUOBaseView::OnCommData)
 ON_COMMAND_RANGE(30131, 30231, &CUOBaseView::OnDrawLineCommand)
 END_MESSAGE_MAP()
@@ -109,6 +111,8 @@ void CUOBaseView::FreeCreatedObjects() {
         m_pTabBar->DestroyWindow();
     m_pTabBar.reset();
     CUOView::FreeCreatedObjects();
+    if (m_pSplitBar != nullptr)
+        m_pSplitBar->DestroyWindow();
 }
 
 void CUOBaseView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo) {

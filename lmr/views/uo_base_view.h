@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class CDialogSplit;
 class CDrawTechKLine;
 class CPageFrameBase;
 class CUODrawObj;
@@ -112,7 +113,9 @@ public:
     virtual void OnViewContextMenu(POINT) {}
     virtual int OnViewKey(UINT key, UINT repeat, UINT flags);
     virtual void OnViewChar(UINT key, UINT repeat, UINT flags);
-    virtual CWnd* GetSplitBar() { return nullptr; }
+    // The page directly under the page frame that holds the view; none for a view of its own.
+    virtual CWnd* GetTopWindow() { return nullptr; }
+    virtual CWnd* GetSplitBar();
     virtual CWnd* GetExtraBar() { return nullptr; }
     virtual void AdjustRectForBars(RECT* rect);
     virtual int LayoutBars(int y, const RECT& rect, int x);
@@ -128,6 +131,11 @@ public:
     virtual BOOL IsInSplitView();
     // Lays out the view's tab bars and its other bars.
     void RecalcBarsLayout();
+    // The split-page bar: a new one replaces the old and shows when the flag is nonzero.
+    void CreateSplitBar(int show);
+    HWND GetSplitBarWindow();
+    // In a split frame: the bar's page becomes the frame's current page when another one is.
+    void SyncSplitBar();
     void GetContentRect(RECT* out);
     // The last object under the logical point (from the top) that is visible; null when none.
     CUODrawObj* HitTestObject(POINT logical);
@@ -209,8 +217,13 @@ protected:
     afx_msg LRESULT OnEraseBackground(WPARAM, LPARAM) { return 1; }
     afx_msg void OnSize(UINT type, int cx, int cy);
     afx_msg LRESULT OnCommData(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnNcPaint() { OnViewNcPaint(); }
+    // A bordered split page frames the view in the split-page bar's colour.
+    void OnViewNcPaint();
 
     CWnd* m_pPreviewFrame = nullptr;
+    // The bar deletes itself with its window and clears this pointer then.
+    CDialogSplit* m_pSplitBar = nullptr;
     std::unique_ptr<CViewTabBar> m_pTabBar;
     std::vector<CUOBase*> m_selection;
     int m_nCurrentTool = 0;
@@ -246,3 +259,8 @@ BOOL IsMouseTrackingActive();
 void AddMouseTracking(int delta);
 // The first two bytes of the text both have the high bit set.
 BOOL IsDoubleByteLead(const char* text);
+// The top-level window of the program's main window, kept while it lives.
+CWnd* GetTopLevelMainWnd();
+// After a page action: a split frame takes the view's page as its current one, then the focus goes
+// back to the program's top-level window.
+void ReturnFocusToMainWindow(CUOBaseView* view);

@@ -31,7 +31,6 @@ ON_REGISTERED_MESSAGE(messages::ParentMessage(), &CUOSplitterWnd::OnParentMessag
 END_MESSAGE_MAP()
 
 namespace {
-constexpr short kFrameBorderColourId = 21;
 constexpr short kPageBackgroundColourId = 4;
 // Keys handed on to a page carry this lParam so the page knows they were passed, not typed on it.
 constexpr LPARAM kPassedKeyFlags = static_cast<LPARAM>(0xFFFF0000u);
@@ -42,7 +41,7 @@ COLORREF SettingsColour(short id, COLORREF fallback) {
 }
 
 const COLORREF* FrameBorderColourSource() {
-    const ColorProperty* entry = GetPublicData()->GetColorProperty(kFrameBorderColourId);
+    const ColorProperty* entry = GetPublicData()->GetColorProperty(CUOSplitterWnd::kFrameBorderColourId);
     return entry != nullptr ? &entry->colour : nullptr;
 }
 
@@ -327,7 +326,11 @@ void CUOSplitterWnd::OnDrawSplitter(CDC* pDC, ESplitType nType, const CRect& rec
     }
     const COLORREF* source = ForwardsKeysToPage() ? m_pColourSource : FrameBorderColourSource();
     pDC->FillSolidRect(&rect,
-                       source != nullptr ? *source : SettingsColour(kFrameBorderColourId, RGB(0, 0, 0x80)));
+                       source != nullptr ? *source : FrameBorderColour());
+}
+
+COLORREF CUOSplitterWnd::FrameBorderColour() {
+    return SettingsColour(kFrameBorderColourId, RGB(0, 0, 0x80));
 }
 
 void CUOSplitterWnd::TrackRowSize(int y, int row) {

@@ -28,6 +28,9 @@ public:
     static constexpr int kStyleQuotePage = 21;
     // The first option word's bit that tells whether the main frame's second column shows.
     static constexpr DWORD kSecondColumnOption = 0x80;
+    // The settings colour of the bars, which the border of a bordered split page repeats.
+    static constexpr short kFrameBorderColourId = 21;
+    static COLORREF FrameBorderColour();
 
     CUOSplitterWnd();
     ~CUOSplitterWnd() override;

@@ -249,6 +249,14 @@ CWnd* CViewCutPage::GetMainFrameWnd() {
     return main != nullptr && at == main ? main : nullptr;
 }
 
+CWnd* CViewCutPage::GetTopWindow() {
+    CWnd* reached = this;
+    for (CWnd* parent = GetParent(); parent != nullptr; reached = parent, parent = parent->GetParent())
+        if (dynamic_cast<CPageFrameBase*>(parent) != nullptr)
+            return dynamic_cast<CViewCutPage*>(reached);
+    return nullptr;
+}
+
 BOOL CViewCutPage::IsActivePage() {
     CPageFrameBase* frame = GetPageChildFrame();
     return frame != nullptr && frame->GetActivePage() == this;

@@ -71,6 +71,7 @@ public:
     // The active document of the page's frame, and the program's main window above the frame.
     CDocument* GetFrameDocument();
     CWnd* GetMainFrameWnd();
+    CWnd* GetTopWindow() override;
     CWnd* GetExtraBar() override { return m_pExtraBar; }
     void* GetWizardData() override { return m_pWizardData; }
     virtual BOOL IsActivePage();

@@ -133,7 +133,7 @@ BYTE* CViewCutPage::MakeAsk(StockUserInfo** stock, BYTE serial, int* outLength, 
     }
     if (m_pRightView != nullptr && ::IsWindow(m_pRightView->m_hWnd) && serial != 0xFF) {
         if (CViewCutPage* right = GetRightPanelView(); right != nullptr)
-            if (CUODrawObj* panel = right->GetRightPanelCut()) {
+            if (CUODrawObj* panel = right->GetRightPanelPane()) {
                 int length = 0;
                 BYTE* packet = panel->MakeAsk(nullptr, NextAskSerial(0), &length, 0, nullptr, packets, lengths);
                 TakeAskPacket(packets, packet, length, false, lengths);
@@ -309,7 +309,7 @@ int CViewCutPage::SendPaneCommandToSplitPages(int command, int a, int b) {
 
 int CViewCutPage::SendPaneCommand(int, int command, int value) {
     if (IsRightPanelView() && command >= kPanelNameChinese && command <= kPanelNameCode)
-        if (CUODrawObj* panel = GetRightPanelCut())
+        if (CUODrawObj* panel = GetRightPanelPane())
             panel->OnCommand(static_cast<UINT>(command), value);
     return 1;
 }
@@ -346,12 +346,12 @@ CUOView* CViewCutPage::GetRightSubView() {
 CUOBase* CViewCutPage::FindFigureByCommand(int command) {
     CViewCutPage* right = GetRightPanelView();
     if (right != nullptr && right != this && ::IsWindow(right->m_hWnd))
-        if (CUODrawObj* panel = right->GetRightPanelCut())
+        if (CUODrawObj* panel = right->GetRightPanelPane())
             return panel->FindFigureByCommand(command);
     if (!IsRightPanelView())
         return nullptr;
     if (command != kTrendChartCommand) {
-        CUODrawObj* panel = GetRightPanelCut();
+        CUODrawObj* panel = GetRightPanelPane();
         return panel != nullptr ? panel->FindFigureByCommand(command) : nullptr;
     }
     auto* quote = dynamic_cast<CViewCutPage*>(GetQuoteSubView());

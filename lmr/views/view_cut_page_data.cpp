@@ -48,7 +48,7 @@ void CViewCutPage::RoutePush(void* record) {
     CViewCutPage* right = GetRightPanelView();
     if (right == nullptr || right == this)
         return;
-    if (CUODrawObj* panel = right->GetRightPanelCut())
+    if (CUODrawObj* panel = right->GetRightPanelPane())
         panel->OnPush(record, right);
 }
 
@@ -60,7 +60,7 @@ int CViewCutPage::RouteAnswer(void* record) {
     for (POSITION pos = objectList.GetHeadPosition(); pos != nullptr;) {
         CUOBase* object = objectList.GetNext(pos);
         // Each object at most once: active ones, and inactive ones that still want data.
-        if (object != nullptr && (object->IsActive() || object->WantsDataWhenHidden()))
+        if (object != nullptr && (object->IsActive() || object->ReceivesWhileInactive()))
             object->OnAnswer(record, this);
     }
     return -2;

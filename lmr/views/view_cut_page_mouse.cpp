@@ -1,6 +1,7 @@
 // The page's side of the mouse: clicks, moves and releases go to the current pane after the view
 // base's tools and selection have had them; a click makes the page the frame's active one and the
 // program's last clicked page; a right click in pan mode with both pan styles ends pan mode.
+#include "lmr/chart/uo_draw_obj.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page.h"

@@ -238,6 +238,34 @@ TEST_F(PageTest, ThePagesExtraBarTakesItsHeightFromTheTopOrTheBottom) {
     EXPECT_EQ(rect, CRect(0, 30, 400, 300));
 }
 
+TEST_F(PageTest, TheTopWindowIsThePageDirectlyUnderTheFrame) {
+    auto* top = MakeView<CViewCutPage>();
+    auto* inner = MakeView<CViewCutPage>(CRect(0, 0, 100, 100), top, 1);
+    auto* splitter = new CWnd;
+    ASSERT_TRUE(
+        splitter->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 200), frame, 0xE901));
+    auto* cell = MakeView<CViewCutPage>(CRect(0, 0, 100, 100), splitter, 1);
+    auto* loose = new CWnd;
+    ASSERT_TRUE(loose->CreateEx(0, nullptr, "独立", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr));
+    auto* outside = MakeView<CViewCutPage>(CRect(0, 0, 50, 50), loose, 1);
+    const struct {
+        const char* what;
+        CViewCutPage* page;
+        CWnd* top;
+    } cases[] = {
+        {"a page in the frame", top, top},
+        {"a page inside that page", inner, top},
+        {"a page in a window that is no page", cell, nullptr},
+        {"a page without a frame", outside, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.page->GetTopWindow(), c.top);
+    }
+    loose->DestroyWindow();
+    delete loose;
+}
+
 } // namespace
 
 namespace {

@@ -33,7 +33,7 @@ public:
         : CUODrawObj(rect), name(std::move(name)), trace(trace) {}
     void OnAnswer(void*, CUOView*) override { log("answer"); }
     void OnPush(void*, CUOView*) override { log("push"); }
-    BOOL WantsDataWhenHidden() const override { return wantsHidden; }
+    BOOL ReceivesWhileInactive() const override { return wantsHidden; }
     int HitTestHandles(int x, int y, CUOView*, int, int) override {
         return ::PtInRect(&m_rect, POINT{x, y}) ? handleAnswer : 0;
     }

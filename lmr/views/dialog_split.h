@@ -1,0 +1,35 @@
+#pragma once
+// The split-page bar: a borderless bar dialog across the top of a view of a split page. It carries
+// the view's page-base record (whose 16-bit unit number names the unit) and the instrument the
+// page shows. Enter and Esc never close it; when its window goes it clears the owner's pointer to
+// it and deletes itself.
+#include "lmr/views/page_template_file.h"
+
+#include "common/controls/zov_base_dialog.h"
+#include "common/stock/stock_user_info.h"
+
+class CDialogSplit : public CZovBaseDialog, public CPageBaseInfo {
+    DECLARE_DYNAMIC(CDialogSplit)
+public:
+    static constexpr UINT kTemplateId = 30877;
+
+    // The owner keeps its pointer to the bar in *ownerSlot.
+    explicit CDialogSplit(CDialogSplit** ownerSlot);
+
+    // Makes the bar's window, a child of the view.
+    BOOL CreateBar(CWnd* view);
+
+    BOOL OnInitDialog() override;
+    void OnOK() override {}
+    void OnCancel() override {}
+    void PostNcDestroy() override;
+
+    BOOL IsUnitNumber(int number) const { return unitNumber == static_cast<SHORT>(number); }
+    int GetUnitNumber() const { return static_cast<WORD>(unitNumber); }
+    void SetUnitNumber(int number) { unitNumber = static_cast<SHORT>(number); }
+    // The colour of the frame a bordered split page paints around the view.
+    COLORREF GetBorderColor() const;
+
+    CDialogSplit** m_ppOwner;
+    StockUserInfo m_stock;
+};
