@@ -37,12 +37,6 @@ public:
     std::vector<int> commands;
 };
 
-RECT RectOf(const CUOBase* object) {
-    RECT r{};
-    object->GetRect(&r);
-    return r;
-}
-
 class RightIndexPaneTest : public pane_testing::PaneTest {
 protected:
     void SetUp() override {

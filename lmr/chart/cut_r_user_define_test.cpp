@@ -13,12 +13,6 @@ namespace {
 
 using namespace right_panel_testing;
 
-RECT RectOf(const CUOBase* object) {
-    RECT r{};
-    object->GetRect(&r);
-    return r;
-}
-
 class UserPaneTest : public pane_testing::PaneTest {
 protected:
     void SetUp() override {

@@ -106,8 +106,9 @@ public:
     virtual int OnOverlayAnswer(void* event, CUOView* view);
 
     // Requests.
-    BYTE* MakeAsk(StockUserInfo** stock, BYTE serial, int* outLength, int type, std::vector<StockUserInfo*>* stocks,
-                  AskPacketList* packets, std::vector<int>* lengths) override;
+    BYTE* MakeAsk(StockUserInfo** stock, BYTE serial, int* outLength, int type,
+                  std::vector<StockUserInfo*>* stocks, AskPacketList* packets,
+                  std::vector<int>* lengths) override;
     virtual void SendAsk();
     // The page asks its pane for its data: the pane sends its request set.
     void RequestData() override { SendAsk(); }
@@ -182,6 +183,15 @@ public:
     int ResetCursor() override;
     // A double click outside the pane's buttons and figures is the view's command 17.
     BOOL OnLButtonDblClk(UINT flags, int x, int y, CUOView* view) override;
+    // Releasing the button ends a drag of the price axis; the next drag may warn again.
+    BOOL OnLButtonUp(UINT flags, int x, int y, CUOView* view) override;
+    // The pointer over the pane; while the price axis is pressed it carries on that drag.
+    BOOL OnMouseMove(UINT flags, int x, int y, CUOView* view) override;
+    // A drag of the price axis steps its scale by the pointer's direction; refused, with one
+    // message per drag, while overlays are shown.
+    void OnAxisDrag(int flag);
+    // The overlay whose name in the price title lies under the point (it becomes the selected one).
+    CDrawTStockTrendAdd* HitOverlayName(int x, int y);
     // The split page's "bigview" button reads "21"/"缩小视图" while both side views are hidden by
     // the settings, else "20"/"放大视图".
     void UpdateSmallViewButton(CDC* dc);
@@ -338,6 +348,13 @@ public:
     CUOMinuteFigure* menuFigure = nullptr;
     std::vector<CCutStockTrend*>* linkedPanes = nullptr;
     int cursorIndex = -1;
+    // The figure under the pointer at the last button press.
+    CUOMinuteFigure* pressedFigure = nullptr;
+    // A drag of the price axis: where the pointer is and where the last scale step was taken.
+    POINT dragPoint{0, 0};
+    POINT dragStart{0, 0};
+    // The overlay message of this drag was shown.
+    int axisWarned = 0;
     // The base-price override of the quote, 0 = none.
     int prevCloseOverride = 0;
 
@@ -383,6 +400,8 @@ protected:
     const BYTE* QuoteOf() const { return trendHead.head.day.rest; }
 
 private:
+    // The first figure: the one whose price axis the user drags.
+    CDrawTechKLine* AxisFigure() const;
     // The special views' short line: name, change, percentage, high and low.
     void CompactTitle(std::vector<CToptextType>* items);
     void DeleteOverlayFigure(CDrawTStockTrendAdd* figure);

@@ -1,6 +1,6 @@
 // Clicks and the keys the view hands the trend pane: a click into a chart switches the cross cursor
-// and one into the price title opens the instrument chooser; Page Up and Page Down take the previous or next instrument
-// and defer the request set, End and Home step through the bottom charts, Up and Down change the
+// and one into the price title opens the instrument chooser; Page Up and Page Down take the previous or next
+// instrument and defer the request set, End and Home step through the bottom charts, Up and Down change the
 // tick chart's size or the multi-day trend's count of days, and the commands of the indicator
 // sub-chart and of the day count arrive as key 18 with the command.
 #include "lmr/chart/cut_trend.h"
@@ -82,7 +82,8 @@ void CCutStockTrend::StepBottomChart(BOOL forward) {
 }
 
 BOOL CCutStockTrend::OnLButtonDown(UINT flags, int x, int y, CUOView* view) {
-    auto* volumeButtons = volumeFigure != nullptr ? static_cast<CDrawBitBut*>(volumeFigure->GetButtonBar()) : nullptr;
+    auto* volumeButtons =
+        volumeFigure != nullptr ? static_cast<CDrawBitBut*>(volumeFigure->GetButtonBar()) : nullptr;
     if (volumeButtons != nullptr && volumeButtons->OnLButtonDown(x, y, view))
         return TRUE;
     if (!GetPublicData()->TestOptionBits(kCrossOption, 0))
@@ -91,7 +92,17 @@ BOOL CCutStockTrend::OnLButtonDown(UINT flags, int x, int y, CUOView* view) {
         RECT volumeRect{};
         if (!HasStyle(TrendStyleSmall) && totalHoldingFigure != nullptr && volumeFigure != nullptr)
             totalHoldingFigure->MoveTo(*volumeFigure->GetRect(&volumeRect));
+        if (CDrawTechKLine* first = AxisFigure(); first != nullptr && first->axisPressed) {
+            axisWarned = 0;
+            dragStart = POINT{x, y};
+        }
         return TRUE;
+    }
+    for (CUODrawObj* object : m_arFigures) {
+        RECT area{};
+        auto* figure = dynamic_cast<CDrawTechKLine*>(object);
+        if (figure != nullptr && !::PtInRect(figure->GetRect(&area), POINT{x, y}))
+            figure->ClearHoverIfOut(x, y);
     }
     const auto inChart = [x, y](CIntradayFigure* figure) {
         return figure != nullptr && figure->GetGraphics()->GetChartRect().PtInRect(CPoint(x, y));
@@ -111,6 +122,8 @@ BOOL CCutStockTrend::OnLButtonDown(UINT flags, int x, int y, CUOView* view) {
     }
     if (m_pActiveFigure == nullptr)
         return FALSE;
+    pressedFigure = m_pActiveFigure;
+    HitOverlayName(x, y);
     if (trendFigure != nullptr && trendFigure->GetGraphics()->GetTitleRect().PtInRect(CPoint(x, y))) {
         CUOBaseMainFrame* frame = GetCurrentMainFrame(m_view);
         if (frame != nullptr && frame->GetFrameWindow() != nullptr)

@@ -18,6 +18,7 @@
 #include "platform/window/menu.h"
 #include "platform/window/menu_table.h"
 #include "platform/window/message_api.h"
+#include "platform/window/message_box.h"
 #include "platform/window/window_api.h"
 
 #include <cstdlib>
@@ -37,11 +38,11 @@ constexpr int kTrendMouseLeftViewButton = 23;
 constexpr int kTrendMouseSettingsFolder = 50;
 
 // The menu of a marked interval of a chart.
-const platform::MenuTableRegistrar kTrendMouseSelectionMenuTable(
-    kTrendMouseSelectionMenu, {{"__GENERAL_MENU__",
-                                {{kTrendMouseZoomIn, "放大"},
-                                 {kTrendMouseIntervalStatistics, "阶段统计"},
-                                 {kTrendMouseIntervalCopy, "区间数据复制"}}}});
+const platform::MenuTableRegistrar
+    kTrendMouseSelectionMenuTable(kTrendMouseSelectionMenu, {{"__GENERAL_MENU__",
+                                                              {{kTrendMouseZoomIn, "放大"},
+                                                               {kTrendMouseIntervalStatistics, "阶段统计"},
+                                                               {kTrendMouseIntervalCopy, "区间数据复制"}}}});
 
 // Shows a pop-up menu at a point of the view; its command goes to the view's window.
 void TrendMouseTrackMenu(HMENU menu, int x, int y, CUOView* view) {
@@ -62,6 +63,10 @@ int TrendMouseTitleTextWidth(const CString& text) {
 }
 
 } // namespace
+
+CDrawTechKLine* CCutStockTrend::AxisFigure() const {
+    return m_arFigures.empty() ? nullptr : dynamic_cast<CDrawTechKLine*>(m_arFigures.front());
+}
 
 BOOL CCutStockTrend::OnRButtonDown(UINT flags, int x, int y, CUOView* view, int* result) {
     if (result == nullptr)
@@ -107,24 +112,28 @@ BOOL CCutStockTrend::OnContextMenu(UINT flags, int x, int y, CUOView* view, int*
         TrendMouseTrackMenu(shown, x, y, m_view);
         return TRUE;
     }
-    if (HasStyle(TrendStyleMultiDay) || overlayMap.empty() || trendFigure == nullptr || GetStock() == nullptr)
+    if (HasStyle(TrendStyleMultiDay) || HitOverlayName(x, y) == nullptr)
         return FALSE;
+    CMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenu(MF_STRING, kTrendMouseRemoveOverlay, "删除叠加(Del键删除所有叠加)");
+    overlayMenuPending = 1;
+    TrendMouseTrackMenu(menu.GetSafeHmenu(), x, y, m_view);
+    return TRUE;
+}
+
+CDrawTStockTrendAdd* CCutStockTrend::HitOverlayName(int x, int y) {
+    if (overlayMap.empty() || trendFigure == nullptr || GetStock() == nullptr)
+        return nullptr;
     // The overlays' names close the title texts; each is taken as wide as the pane's own name.
     const int width = TrendMouseTitleTextWidth(GetStock()->GetName());
-    const int left = trendFigure->titleTextEnd - width * static_cast<int>(overlayMap.size());
-    int at = left;
+    int at = trendFigure->titleTextEnd - width * static_cast<int>(overlayMap.size());
     for (const auto& entry : overlayMap) {
-        if (entry.second->HitTitle(MAKELONG(at, width), x, y)) {
-            CMenu menu;
-            menu.CreatePopupMenu();
-            menu.AppendMenu(MF_STRING, kTrendMouseRemoveOverlay, "删除叠加(Del键删除所有叠加)");
-            overlayMenuPending = 1;
-            TrendMouseTrackMenu(menu.GetSafeHmenu(), x, y, m_view);
-            return TRUE;
-        }
+        if (entry.second->HitTitle(MAKELONG(at, width), x, y))
+            return entry.second;
         at += width;
     }
-    return FALSE;
+    return nullptr;
 }
 
 BOOL CCutStockTrend::OnFigureCommand(CUOView* view, int command, int argument) {
@@ -172,13 +181,53 @@ int CCutStockTrend::ResetCursor() {
 }
 
 BOOL CCutStockTrend::OnLButtonDblClk(UINT flags, int x, int y, CUOView* view) {
-    if (m_view != nullptr && (m_view->TestState(2) != 0 || m_view->HasSplitParent()) && m_view->IsSpecialMode())
+    if (m_view != nullptr && (m_view->TestState(2) != 0 || m_view->HasSplitParent()) &&
+        m_view->IsSpecialMode())
         return FALSE;
     if (CCutBase::OnLButtonDblClk(flags, x, y, view))
         return TRUE;
     if (m_view != nullptr)
         m_view->OnViewCommand(kTrendMouseViewDoubleClick, 0);
     return FALSE;
+}
+
+BOOL CCutStockTrend::OnLButtonUp(UINT flags, int x, int y, CUOView* view) {
+    if (auto* first = AxisFigure(); first != nullptr && first->axisPressed) {
+        axisWarned = 0;
+        first->axisPressed = 0;
+    }
+    return CCutBase::OnLButtonUp(flags, x, y, view);
+}
+
+BOOL CCutStockTrend::OnMouseMove(UINT flags, int x, int y, CUOView* view) {
+    dragPoint = POINT{x, y};
+    // A drag of the price axis goes on wherever the pointer goes until the button is released.
+    if (CDrawTechKLine* first = AxisFigure(); first != nullptr && first->axisPressed) {
+        OnAxisDrag(1);
+        return TRUE;
+    }
+    return CCutBase::OnMouseMove(flags, x, y, view);
+}
+
+void CCutStockTrend::OnAxisDrag(int flag) {
+    CDrawTechKLine* first = AxisFigure();
+    if (HasStyle(TrendStyleMultiDay) || flag == 0 || first == nullptr || !first->axisPressed)
+        return;
+    if (!overlayMap.empty()) {
+        // Overlays share the price scale of the pane: it stays as it is.
+        if (axisWarned == 0) {
+            axisWarned = 1;
+            ::MessageBox(nullptr, "叠加状态不能调整y轴坐标参数!", "提示: ", MB_OK);
+        }
+        return;
+    }
+    if (dragStart.x == 0 || dragStart.y == 0)
+        return;
+    auto* price = dynamic_cast<CDrawTStockTrend*>(first);
+    if (price != nullptr && dragPoint.y != dragStart.y)
+        price->ZoomScale(dragPoint.y < dragStart.y);
+    dragStart = dragPoint;
+    Layout(m_rect, m_view, 0);
 }
 
 void CCutStockTrend::UpdateSmallViewButton(CDC*) {

@@ -11,6 +11,7 @@
 #include "common/config/user_path.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/backend/headless_testing.h"
+#include "platform/testing/modal_answer.h"
 #include "platform/window/menu.h"
 #include "platform/window/window_api.h"
 
@@ -104,8 +105,8 @@ protected:
         wc.lpfnWndProc = TrendMenuOwnerProc;
         wc.lpszClassName = "TrendMouseTestView";
         RegisterClass(&wc);
-        window = CreateWindow("TrendMouseTestView", "", WS_OVERLAPPEDWINDOW, 0, 0, kWidth, kHeight, nullptr, nullptr,
-                              nullptr, nullptr);
+        window = CreateWindow("TrendMouseTestView", "", WS_OVERLAPPEDWINDOW, 0, 0, kWidth, kHeight, nullptr,
+                              nullptr, nullptr, nullptr);
         ASSERT_NE(window, nullptr);
         // The menu loop reads the keys of the active window.
         ShowWindow(window, SW_SHOW);
@@ -174,7 +175,8 @@ TEST_F(TrendMouseTest, ARightClickOnTheLastOverlaysNameOffersToRemoveThatOverlay
     // Beside the names the right click is not the pane's.
     owner.shown.clear();
     EXPECT_FALSE(pane->OnContextMenu(0, pane->trendFigure->GetGraphics()->GetChartRect().CenterPoint().x,
-                                     pane->trendFigure->GetGraphics()->GetChartRect().CenterPoint().y, &view, &result));
+                                     pane->trendFigure->GetGraphics()->GetChartRect().CenterPoint().y, &view,
+                                     &result));
     EXPECT_TRUE(owner.shown.empty());
 }
 
@@ -255,7 +257,7 @@ TEST_F(TrendMouseTest, TheWayBackDisarmsALineToolThenHidesTheCursorThenLetsThePa
 
 TEST_F(TrendMouseTest, ADoubleClickIsTheViewsCommandUnlessASplitViewIsInItsSpecialMode) {
     auto pane = FilledPane(&noting);
-    const CPoint chart = pane->trendFigure->GetGraphics()->GetChartRect().CenterPoint();
+    const CPoint chart = pane->trendFigure->GetChartRect().CenterPoint();
     EXPECT_FALSE(pane->OnLButtonDblClk(0, chart.x, chart.y, &noting));
     EXPECT_EQ((std::vector<std::pair<int, int>>{{17, 0}}), noting.commands);
     noting.commands.clear();
@@ -325,6 +327,81 @@ TEST_F(TrendMouseTest, LinkedPanesRedrawTheirPriceAndVolumeCharts) {
     EXPECT_EQ((std::vector<CUOBase*>{first->trendFigure, first->volumeFigure, second->trendFigure,
                                      second->volumeFigure}),
               view.redrawn);
+}
+
+// Drags of the price axis: a press on the axis, moves, the release.
+class TrendAxisDragTest : public TrendMouseTest {
+protected:
+    void SetUp() override {
+        TrendMouseTest::SetUp();
+        view.SetViewType(CUOView::kViewTypeTrend);
+        pane = FilledPane(&view);
+    }
+    // The price figure with a value axis of 60 pixels on its left (every layout takes it away).
+    void GiveAxis() {
+        CDrawTStockTrend* price = pane->trendFigure;
+        RECT area{};
+        price->GetRect(&area);
+        price->chartRect.left = area.left + 60;
+        press = CPoint(area.left + 30, price->chartRect.CenterPoint().y);
+    }
+    double Range() const { return pane->trendFigure->manualTop - pane->trendFigure->manualBottom; }
+    void Drag(std::initializer_list<int> moves) {
+        GiveAxis();
+        ASSERT_TRUE(pane->OnLButtonDown(0, press.x, press.y, &view));
+        for (int dy : moves)
+            pane->OnMouseMove(MK_LBUTTON, press.x, press.y + dy, &view);
+        pane->OnLButtonUp(0, press.x, press.y + *(moves.end() - 1), &view);
+    }
+
+    std::unique_ptr<CCutStockTrend> pane;
+    CPoint press;
+};
+
+TEST_F(TrendAxisDragTest, DraggingThePriceAxisUpWidensTheScaleAndDownNarrowsItBack) {
+    GiveAxis();
+    ASSERT_TRUE(pane->OnLButtonDown(0, press.x, press.y, &view));
+    EXPECT_EQ(1, pane->trendFigure->axisPressed);
+    EXPECT_EQ(press.y, pane->dragStart.y);
+    EXPECT_EQ(0.0, Range()) << "the press alone keeps the automatic scale";
+
+    pane->OnMouseMove(MK_LBUTTON, press.x, press.y - 10, &view);
+    const double wider = Range();
+    EXPECT_GT(wider, 0.0);
+    pane->OnMouseMove(MK_LBUTTON, press.x, press.y - 20, &view);
+    const double widest = Range();
+    EXPECT_GT(widest, wider) << "each move on steps again";
+    pane->OnMouseMove(MK_LBUTTON, press.x, press.y - 10, &view);
+    EXPECT_LT(Range(), widest) << "down steps back";
+
+    pane->OnLButtonUp(0, press.x, press.y - 10, &view);
+    EXPECT_EQ(0, pane->trendFigure->axisPressed);
+    const double kept = Range();
+    pane->OnMouseMove(0, press.x, press.y - 60, &view);
+    EXPECT_EQ(kept, Range()) << "after the release a move is no drag";
+}
+
+TEST_F(TrendAxisDragTest, WithOverlaysTheDragIsRefusedOnceForEachDrag) {
+    ASSERT_NE(nullptr, pane->AddOverlay(Stock(0x1101, "600000"), &view));
+    platform::testing::ModalAnswers answers;
+    Drag({-10, -20, -30});
+    ASSERT_EQ(1u, answers.Requests().size());
+    EXPECT_EQ(std::string("叠加状态不能调整y轴坐标参数!"), answers.Requests()[0].text);
+    EXPECT_EQ(std::string("提示: "), answers.Requests()[0].caption);
+    EXPECT_EQ(0.0, Range()) << "the scale stays";
+    Drag({-10});
+    EXPECT_EQ(2u, answers.Requests().size()) << "the next drag warns again";
+}
+
+TEST_F(TrendAxisDragTest, TheMultiDayTrendAndChartPressesDragNothing) {
+    const CPoint chart = pane->trendFigure->GetGraphics()->GetChartRect().CenterPoint();
+    pane->OnLButtonDown(0, chart.x, chart.y, &view);
+    EXPECT_EQ(0, pane->trendFigure->axisPressed) << "a press into the chart is the cross cursor's";
+    pane->OnLButtonUp(0, chart.x, chart.y, &view);
+
+    pane->AddStyle(CCutStockTrend::TrendStyleMultiDay);
+    Drag({-10, -20});
+    EXPECT_EQ(0.0, Range());
 }
 
 } // namespace

@@ -50,12 +50,6 @@ protected:
         frame.sent.clear();
         return panel;
     }
-    static RECT RectOf(const CUOBase* object) {
-        RECT r{};
-        object->GetRect(&r);
-        return r;
-    }
-
     static constexpr RECT kRect{0, 0, 240, 700};
     PanelView panelView;
     StockUserInfo* stock = nullptr;

@@ -50,12 +50,6 @@ StockUserInfo Instrument(WORD market, const char* code) {
     return record;
 }
 
-RECT RectOf(const CUOBase* object) {
-    RECT r{};
-    object->GetRect(&r);
-    return r;
-}
-
 class BottomPanelTest : public pane_testing::PaneTest {
 protected:
     void SetUp() override {

@@ -197,6 +197,8 @@ public:
 
     // Drawing lines: the figure's list of lines, its tool handling and its lines file.
     DrawLineHost* GetLineHost();
+    // A press elsewhere lets go of the selected line when the point is off it.
+    void ClearHoverIfOut(int x, int y);
     int CreateTradeLine(const BYTE* record, int length) override;
     int HitTestHandles(int x, int y, CUOView* view, int message, int flags) override;
     BOOL MoveHandle(int handle, int x, int y, CUOView* view, int flags) override;

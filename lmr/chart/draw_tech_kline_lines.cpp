@@ -7,8 +7,8 @@
 #include "lmr/chart/draw_line_host.h"
 #include "lmr/chart/draw_line_order.h"
 #include "lmr/chart/draw_line_text.h"
-#include "lmr/chart/draw_line_warning.h"
 #include "lmr/chart/draw_line_tools.h"
+#include "lmr/chart/draw_line_warning.h"
 #include "lmr/chart/draw_tech_kline.h"
 #include "lmr/chart/line_periods.h"
 #include "lmr/chart/order_tool.h"
@@ -61,7 +61,8 @@ constexpr const char* kMainKLineFigure = "KLINE0";
 
 // The line as an alert line, null for any other.
 CDrawLWarning* AsAlertLine(CDrawLine* line) {
-    return line != nullptr && line->IsNamed(CDrawLWarning::kToolName) ? dynamic_cast<CDrawLWarning*>(line) : nullptr;
+    return line != nullptr && line->IsNamed(CDrawLWarning::kToolName) ? dynamic_cast<CDrawLWarning*>(line)
+                                                                      : nullptr;
 }
 
 void SetArrowCursor() {
@@ -97,6 +98,15 @@ BOOL CDrawTechKLine::MoveHandle(int handle, int x, int y, CUOView* view, int fla
 
 void CDrawTechKLine::EditProperties(int code, int /*argument*/) {
     GetLineHost()->EditProperties(code, GetView());
+}
+
+void CDrawTechKLine::ClearHoverIfOut(int x, int y) {
+    if (!lineHost || lineHost->selLine == nullptr)
+        return;
+    RECT area{};
+    lineHost->selLine->GetRect(&area);
+    if (!::PtInRect(&area, POINT{x, y}))
+        lineHost->selLine = nullptr;
 }
 
 BOOL CDrawTechKLine::OnKeyDown(UINT key, UINT repeat, UINT flags, CUOView* view) {

@@ -3,6 +3,7 @@
 #include "lmr/chart/intraday_scans.h"
 #include "lmr/chart/tech_analysis_obj.h"
 #include "lmr/chart/toptext_type.h"
+#include "lmr/chart/uo_view.h"
 
 #include "common/stock/stock_user_info.h"
 
@@ -248,7 +249,8 @@ int CDrawTStockTrend::FindIndexOfTime(long time) const {
 POINT CDrawTStockTrend::DataToPoint(const CDoublePoint& point) {
     POINT out{kNoPoint, 0};
     long first = 0;
-    if (trendPane == nullptr || !trendPane->HasData() || !trendPane->GetMinuteTime(0, &first) || first > point.x)
+    if (trendPane == nullptr || !trendPane->HasData() || !trendPane->GetMinuteTime(0, &first) ||
+        first > point.x)
         return out;
     const int index = FindIndexOfTime(static_cast<long>(point.x));
     if (index < 0)
@@ -303,6 +305,21 @@ int CDrawTStockTrend::GetIntervalStats(long fromTime, long toTime, TrendInterval
     out->last = priceRecords[to].price;
     ScanRecordsHighLow(priceRecords, from, to + 1, &out->high, &out->low);
     return 1;
+}
+
+BOOL CDrawTStockTrend::OnLButtonDown(UINT, int x, int y, CUOView* view) {
+    CUOView* owner = view != nullptr ? view : m_view;
+    const bool chartView = owner != nullptr && (owner->IsViewType(CUOView::kViewTypeTrend) ||
+                                                owner->IsViewType(CUOView::kViewTypeKLine));
+    // The price axes are the strips of the figure beside its chart, level with it.
+    const CRect chart = GetChartRect();
+    const bool beside = x < chart.left ? x >= m_rect.left : x >= chart.right && x < m_rect.right;
+    if (chartView && beside && y >= chart.top && y < chart.bottom) {
+        axisPressed = 1;
+        return TRUE;
+    }
+    // The chart stays where its pane put it: a press elsewhere is the pane's (the cross cursor).
+    return FALSE;
 }
 
 void CDrawTStockTrend::ZoomScale(BOOL out) {

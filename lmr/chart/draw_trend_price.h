@@ -35,6 +35,9 @@ public:
     void Draw(CDC* dc, CUOView* view) override;
     void MoveTo(RECT rect) override;
     CString GetHelpText() const override;
+    // A press on a price axis starts a drag of the axis (the pane steps the scale as it moves);
+    // any other press is left to the pane.
+    BOOL OnLButtonDown(UINT flags, int x, int y, CUOView* view) override;
     StockUserInfo* GetStock() override { return stock.get(); }
     // A fresh copy of the record; null changes nothing.
     void SetStock(const StockUserInfo* record) override;

@@ -57,6 +57,7 @@ public:
         kViewTypeClassIndex = 8,
         kViewTypeLeadIndexTrend = 9,
         kViewTypeRightPanelShown = 10,
+        kViewTypeGann = 17,
     };
     // Words of the pane table. An own slot holds a pane this view created and deletes; the shared
     // slot after it holds the pane of the view whose layout was copied, never deleted here.
@@ -263,6 +264,8 @@ public:
     virtual int OpenShSzIndex(StockUserInfo* stock);
     virtual int OpenRightPanel(StockUserInfo* stock, int type);
     virtual int OpenBasicInfo(StockUserInfo* stock);
+    // The Gann pane, made once: it takes the page record again and shows the tool it names.
+    virtual int OpenGann(StockUserInfo* stock);
     // The page record shows the index page of that type, with its index's code when known.
     virtual void SetIndexPage(int type);
     // Back to the pane opened before the current one; 1 when something was done.

@@ -1,5 +1,6 @@
 // A link record opened in a view: the instrument it names, its page type corrected for indexes,
 // and the pane of its page type made once and then reused for every instrument.
+#include "lmr/chart/cut_gann_analysis.h"
 #include "lmr/chart/cut_mul_index.h"
 #include "lmr/chart/cut_shsz_index.h"
 #include "lmr/chart/cut_trend.h"
@@ -111,6 +112,8 @@ TEST_F(PageOpenTest, EachPageTypeOpensItsPaneAndIndexesTheirIndexPage) {
          [](CUODrawObj* p) { return dynamic_cast<CCutSHSZIndex*>(p) != nullptr; }},
         {"basic information", 132, bank, 132, 1,
          [](CUODrawObj* p) { return dynamic_cast<CDrawRBasicInfo*>(p) != nullptr; }},
+        {"the Gann tools", 116, bank, 116, 17,
+         [](CUODrawObj* p) { return dynamic_cast<CCutGannAnalysis*>(p) != nullptr; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

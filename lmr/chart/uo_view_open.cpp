@@ -1,6 +1,7 @@
 // The panes a view opens for a page type: made on first use in their word of the pane table,
 // reused afterwards, attached to the view and made its current pane.
 #include "lmr/chart/cut_base.h"
+#include "lmr/chart/cut_gann_analysis.h"
 #include "lmr/chart/cut_mul_index.h"
 #include "lmr/chart/cut_shsz_index.h"
 #include "lmr/chart/cut_trend.h"
@@ -78,6 +79,11 @@ BOOL CUOView::OpenPaneOfType(const StockLinkParam& record, StockUserInfo* stock)
     case 144:
         viewType = kViewTypeTable;
         OpenAnalysisTable(stock);
+        return TRUE;
+    case 116:
+        viewType = kViewTypeGann;
+        FreeStockList();
+        OpenGann(stock);
         return TRUE;
     case 153:
         viewType = kViewTypeTable;
@@ -256,6 +262,21 @@ int CUOView::OpenBasicInfo(StockUserInfo* stock) {
     AttachPane(table);
     table->ChangeStock(stock);
     return MakePaneCurrent(table);
+}
+
+int CUOView::OpenGann(StockUserInfo* stock) {
+    auto* pane = dynamic_cast<CCutGannAnalysis*>(cutTable[kCutGann]);
+    if (pane == nullptr) {
+        if (cutTable[kCutGann] != nullptr)
+            return 0;
+        pane = new CCutGannAnalysis(RECT{}, this, stock);
+        cutTable[kCutGann] = pane;
+    }
+    pane->SetLinkRecord(&pageRecord);
+    pane->Setup(stock, this);
+    AttachPane(pane);
+    pane->ChangeStock(stock);
+    return MakePaneCurrent(pane);
 }
 
 void CUOView::SetIndexPage(int type) {

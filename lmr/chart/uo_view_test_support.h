@@ -26,3 +26,10 @@ public:
 private:
     int* m_deletions;
 };
+
+// Where an object stands now.
+inline RECT RectOf(const CUOBase* object) {
+    RECT r{};
+    object->GetRect(&r);
+    return r;
+}
