@@ -4,6 +4,7 @@
 #include "lmr/chart/cut_base.h"
 #include "lmr/chart/draw_line_host.h"
 #include "lmr/chart/draw_line_tools.h"
+#include "lmr/chart/draw_line_warning.h"
 #include "lmr/chart/graphics_test_support.h"
 #include "lmr/chart/kline_figure_test_support.h"
 #include "lmr/chart/kline_pane_test_support.h"
@@ -194,6 +195,19 @@ TEST_F(ViewLinesTest, SaveAndLoadCommandsGoThroughTheLinesFile) {
     lines->selLine = lines->lines[0];
     EXPECT_TRUE(cut.OnKeyDown(VK_DELETE, 1, 0, view)) << "the pane hands the key to its figure";
     EXPECT_TRUE(lines->lines.empty());
+}
+
+TEST_F(ViewLinesTest, ClearingAlertLinesKeepsTheOtherLinesAndSavesThem) {
+    CDrawLine* segment = PlaceSegment();
+    ASSERT_NE(segment, nullptr);
+    auto* alert = new CDrawLWarning(RECT{0, 0, 0, 0}, lines);
+    alert->SetToolName(CDrawLWarning::kToolName);
+    lines->lines.push_back(alert);
+    ::DeleteFile(LinesFile());
+    Command(30215);
+    ASSERT_EQ(lines->lines.size(), 1u) << "only the alert line goes";
+    EXPECT_EQ(lines->lines[0], segment);
+    EXPECT_EQ(FileBytes(LinesFile()).size(), 269u) << "the remaining segment is written";
 }
 
 TEST_F(ViewLinesTest, TheShowSwitchIsWrittenToTheUsersSettings) {
