@@ -250,6 +250,8 @@ public:
     int styleChanged = 0;
     int rightBlankBars = 0;
     int overlayScale = 0;
+    // The width the pane's button rows take on the title strip.
+    int titleIndent = 0;
     IntervalRecord interval;
     // The pane's calendar of the bars; not owned, null without a pane.
     KLineCalendar* calendar = nullptr;
