@@ -331,4 +331,29 @@ TEST_F(ViewLinesTest, PrintingIsOnePageWithItsFooter) {
     EXPECT_FALSE(paper.InkBox().IsRectEmpty());
 }
 
+TEST_F(ViewLinesTest, ThePrintedPageScalesTheViewOntoThePrintersPage) {
+    // A printer page twice the view's width: the view's 800 x 400 picture with its margins of text
+    // becomes about twice as large, headed by the title and ended by the footer on the last lines.
+    constexpr int kPaperWidth = 1700, kPaperHeight = 1200;
+    ChartCanvas paper(kPaperWidth, kPaperHeight);
+    CPrintInfo info;
+    view->OnPrint(&paper.dc, &info);
+    const PrintGeometry& g = view->GetPrintGeometry();
+    ASSERT_GT(g.charWidth, 0);
+    EXPECT_EQ(g.pageWidth, 800 + 8 * g.charWidth);
+    EXPECT_EQ(g.pageHeight, g.pageWidth * kPaperHeight / kPaperWidth);
+    EXPECT_EQ(g.reserve, g.pageHeight - 400 - 6 * g.charHeight);
+    const double scale = static_cast<double>(kPaperWidth) / g.pageWidth;
+    // The view paints its area black: on the page it starts after four character widths and the
+    // header's two lines, and reaches as far as the scale takes 800 page units.
+    const int bodyLeft = static_cast<int>(4 * g.charWidth * scale);
+    const int bodyTop = static_cast<int>(2 * g.charHeight * scale);
+    const int bodyRight = static_cast<int>((4 * g.charWidth + 800) * scale);
+    EXPECT_EQ(paper.At(bodyLeft + 4, bodyTop + 40), RGB(0, 0, 0));
+    EXPECT_EQ(paper.At(bodyRight - 4, bodyTop + 40), RGB(0, 0, 0)) << "scaled, not drawn at its own size";
+    EXPECT_TRUE(paper.IsPaper(bodyRight + 4, bodyTop + 40));
+    const CRect footerLines(0, static_cast<int>((g.pageHeight - 2 * g.charHeight) * scale), kPaperWidth, kPaperHeight);
+    EXPECT_NE(paper.Ink(footerLines).find('#'), std::string::npos) << "the footer stands on the last lines";
+}
+
 } // namespace
