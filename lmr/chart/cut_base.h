@@ -90,6 +90,9 @@ public:
     void DrawCursorCross(CDC* dc, POINT& point);
     void DrawValueLine(CDC* dc, POINT& point);
     void DrawCursorLabel(CDC* dc, POINT point, const CString& text, int kind);
+    // A filled dot at the point: kind 1 in the price-line colour, 2 in the average-line colour, 3 in
+    // the rising (up 1) or falling colour; up -1 with kind 3 keeps the DC's brush and remembers nothing.
+    void DrawMarker(CDC* dc, POINT point, int kind, int up);
     CUOMinuteFigure* FindFigureAt(POINT point) const;
     int HitInfoBox(int x, int y) const;
     int GetCursorMode() const { return m_nCursorMode; }
@@ -117,6 +120,9 @@ public:
     POINT m_ptCross{-1, -1};
     RECT m_rcTimeLabel{};
     RECT m_rcValueLabel{};
+    RECT m_rcMarker1{};
+    RECT m_rcMarker2{};
+    RECT m_rcMarker3{};
     POINT m_ptCursorMouse{-1, -1};
     RECT m_rcAxisLabel{};
     CUOMinuteFigure* m_pActiveFigure = nullptr;

@@ -14,12 +14,18 @@
 #include "platform/window/input_api.h"
 #include "platform/window/window_api.h"
 
+#include <optional>
+
 namespace {
 
 const char* const kCursorPenEntry = "移动光标线";
 const char* const kAxisPenEntry = "图形边框线";
 const char* const kLabelTextEntry = "日线纵坐标文本";
 const char* const kLabelFont = "图元顶部标题";
+const char* const kPriceLineEntry = "分时图, 价格线";
+const char* const kAverageLineEntry = "均线";
+const char* const kRisingEntry = "上涨";
+const char* const kFallingEntry = "下跌";
 constexpr COLORREF kCursorLabelFill = RGB(0, 0, 160);
 
 struct PenOf {
@@ -204,6 +210,28 @@ void CCutBase::DrawCursorLabel(CDC* dc, POINT point, const CString& text, int ki
     dc->MoveTo(box.left, box.bottom - 1);
     dc->LineTo(box.right, box.bottom - 1);
     dc->SetBkMode(oldMode);
+}
+
+void CCutBase::DrawMarker(CDC* dc, POINT point, int kind, int up) {
+    if (dc == nullptr || kind < 1 || kind > 3)
+        return;
+    const int radius = kind == 3 ? 4 : 5;
+    const RECT square{point.x - radius, point.y - radius, point.x + radius, point.y + radius};
+    const PenOf axis = EntryPen(kAxisPenEntry);
+    const char* const sideEntry = up == 1 ? kRisingEntry : kFallingEntry;
+    ScopedPen pen(dc->m_hDC, axis.style, axis.width, kind == 3 ? ChartColor(sideEntry) : axis.colour);
+    std::optional<ScopedBrush> fill;
+    RECT* remembered[] = {&m_rcMarker1, &m_rcMarker2, &m_rcMarker3};
+    // Kind 3 without a side has no colour of its own and leaves no area to restore.
+    if (kind != 3 || up != -1) {
+        const char* const fillEntry = kind == 1 ? kPriceLineEntry : kind == 2 ? kAverageLineEntry : sideEntry;
+        fill.emplace(dc->m_hDC, ChartColor(fillEntry));
+        *remembered[kind - 1] = square;
+    }
+    dc->BeginPath();
+    dc->Ellipse(&square);
+    dc->EndPath();
+    dc->FillPath();
 }
 
 void CCutBase::ShowInfoBox(BOOL show, const RECT& rect) {

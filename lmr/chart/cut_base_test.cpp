@@ -3,6 +3,7 @@
 #include "lmr/chart/chart_entries.h"
 #include "lmr/chart/draw_box.h"
 #include "lmr/chart/draw_tip.h"
+#include "lmr/chart/graphics_test_support.h"
 #include "lmr/chart/uo_minute_figure.h"
 #include "lmr/chart/uo_view_test_support.h"
 #include "lmr/settings/public_data.h"
@@ -248,6 +249,42 @@ TEST_F(PaneCursorTest, TheContextMenuGoesToTheShownChildUnderThePoint) {
         EXPECT_EQ(c.bottomMenus, bottom->menus) << c.point.y;
         main->RemoveStyle(CUOBase::kStyleHidden);
     }
+}
+
+TEST_F(PaneCursorTest, MarkersAreDotsInTheirKindsColourAndRememberTheirSquares) {
+    FindChartColor("分时图, 价格线")->colour = RGB(250, 250, 250);
+    FindChartColor("均线")->colour = RGB(250, 250, 0);
+    FindChartColor("上涨")->colour = RGB(250, 0, 0);
+    FindChartColor("下跌")->colour = RGB(0, 250, 0);
+    constexpr COLORREF kBackground = RGB(0, 0, 40);
+    struct Case {
+        int kind;
+        int up;
+        COLORREF fill;
+        int radius;
+        RECT CCutBase::*remembered;
+    };
+    const Case cases[] = {
+        {1, 0, RGB(250, 250, 250), 5, &CCutBase::m_rcMarker1},
+        {2, 1, RGB(250, 250, 0), 5, &CCutBase::m_rcMarker2},
+        {3, 1, RGB(250, 0, 0), 4, &CCutBase::m_rcMarker3},
+        {3, 0, RGB(0, 250, 0), 4, &CCutBase::m_rcMarker3},
+    };
+    const POINT at{20, 20};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " up " << c.up);
+        ChartCanvas canvas{40, 40, kBackground};
+        pane.m_rcMarker1 = pane.m_rcMarker2 = pane.m_rcMarker3 = RECT{};
+        pane.DrawMarker(&canvas.dc, at, c.kind, c.up);
+        EXPECT_EQ(canvas.At(at.x, at.y), c.fill);
+        EXPECT_EQ(canvas.At(at.x - c.radius - 1, at.y), kBackground) << "nothing beyond the radius";
+        EXPECT_EQ(CRect(pane.*c.remembered),
+                  CRect(at.x - c.radius, at.y - c.radius, at.x + c.radius, at.y + c.radius));
+    }
+    ChartCanvas canvas{40, 40, kBackground};
+    pane.m_rcMarker3 = RECT{};
+    pane.DrawMarker(&canvas.dc, at, 3, -1);
+    EXPECT_TRUE(::IsRectEmpty(&pane.m_rcMarker3)) << "a dot without a side leaves no area to restore";
 }
 
 TEST_F(PaneCursorTest, GraphicsStylesReachEveryFigure) {

@@ -149,6 +149,8 @@ public:
     // The other period of the pane's own instrument that a formula imports from: asked with the
     // pane's requests (the page frame starts it) and handed to the formulas when answered.
     void RequestReferencePeriod();
+    // Every figure of the group gets the width as its title indent; 0 when there is no such group.
+    int SetGroupTitleIndent(int group, int width);
     BYTE* MakeReferenceAsk(short* length, int serial);
     // The first trading session of the reference instrument (open minute low, close minute high), or
     // -1 without a reference of the pane's own instrument.

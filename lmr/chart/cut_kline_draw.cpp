@@ -3,6 +3,7 @@
 #include "lmr/chart/chart_entries.h"
 #include "lmr/chart/code_lookups.h"
 #include "lmr/chart/cut_kline.h"
+#include "lmr/chart/drag_obj_manager.h"
 #include "lmr/chart/graphics.h"
 #include "lmr/chart/overlay_stock_data.h"
 #include "lmr/chart/scoped_drawing.h"
@@ -45,8 +46,19 @@ void CCutTechAnalysis::Draw(CDC* dc, CUOView*) {
     if (dc == nullptr)
         return;
     DrawTimeAxis(dc);
-    DrawButtonRows(dc);
+    SetGroupTitleIndent(0, DrawButtonRows(dc));
     DrawLatestPrice(dc);
+}
+
+int CCutTechAnalysis::SetGroupTitleIndent(int group, int width) {
+    if (group < 0 || group >= static_cast<int>(m_arGroups.size()))
+        return 0;
+    const CDragObjManager* members = m_arGroups[static_cast<size_t>(group)];
+    for (int i = 0; i < members->GetCount(); ++i) {
+        if (auto* figure = dynamic_cast<CDrawTechKLine*>(members->GetObject(i)); figure != nullptr)
+            figure->titleIndent = width;
+    }
+    return 1;
 }
 
 int CCutTechAnalysis::DrawButtonRows(CDC* dc) {

@@ -315,7 +315,17 @@ TEST_F(KLineLayoutTest, TheButtonRowsEndAtTheMainFiguresRightEdgeAlongThePanesTo
         EXPECT_EQ(RGB(0x10, 0x20, 0x30), canvas.At(first.left + 8, first.top + 6));
         const int second = canvas.CountColour(RGB(0x40, 0x50, 0x60));
         EXPECT_EQ(c.secondDrawn ? 20 * 12 : 0, second) << c.sideViewsShown;
+        // The rows' width (each with its trailing margin, 2 for a row, 5 for a right-aligned one) is
+        // left to them on the title strips of the first group only.
+        const int width = c.secondDrawn ? (16 + 2) + (20 + 5) : 16 + 2;
+        for (CUODrawObj* object : pane->m_arFigures) {
+            auto* figure = dynamic_cast<CDrawTechKLine*>(object);
+            ASSERT_NE(figure, nullptr);
+            const bool firstGroup = pane->m_arGroups[0]->ContainsID(figure->GetObjectID()) != 0;
+            EXPECT_EQ(figure->titleIndent, firstGroup ? width : 0) << figure->GetFigureName().GetString();
+        }
     }
+    EXPECT_EQ(pane->SetGroupTitleIndent(static_cast<int>(pane->m_arGroups.size()), 5), 0) << "no such group";
 }
 
 TEST_F(KLineLayoutTest, ExRightsDaysCarryTheirEventToTheFiguresTips) {

@@ -46,6 +46,12 @@ int DrawLineHost::BarIndexAtX(int x) const {
     return m_figure->IndexAtPoint(POINT{x, 0}, FALSE);
 }
 
+bool DrawLineHost::UsesLogScale() const {
+    const CGraphics* graphics = m_figure->GetGraphics();
+    return !IsTrendFigure() && graphics != nullptr && graphics->IsScaleType(4) && m_figure->valueMin > 0 &&
+           m_figure->valueMax > m_figure->valueMin;
+}
+
 int DrawLineHost::BarIndexOfTime(double time) const {
     const CDrawTechKLine& f = *m_figure;
     if (f.bars == nullptr || f.dataCount <= 0)
@@ -66,8 +72,15 @@ CDoublePoint DrawLineHost::PixelToData(int x, int y) const {
         out.x = f.bars[index].date;
     const CRect chart = GetChartRect();
     const double range = f.valueMax - f.valueMin;
-    if (chart.Height() >= 1 && range > 0)
-        out.y = f.valueMin + static_cast<double>(chart.bottom - y) * range / chart.Height();
+    if (chart.Height() < 1 || !(range > 0))
+        return out;
+    const double share = static_cast<double>(chart.bottom - y) / chart.Height();
+    if (UsesLogScale()) {
+        const double low = std::log10(f.valueMin);
+        out.y = std::pow(10.0, low + (std::log10(f.valueMax) - low) * share);
+    } else {
+        out.y = f.valueMin + share * range;
+    }
     return out;
 }
 
@@ -78,7 +91,16 @@ POINT DrawLineHost::DataToPixel(const CDoublePoint& point) const {
     if (!(range > 0) || !std::isfinite(point.y) || !std::isfinite(point.x))
         return out;
     const CRect chart = GetChartRect();
-    out.y = SaturateToInt(std::round(chart.bottom - (point.y - f.valueMin) * chart.Height() / range));
+    if (UsesLogScale()) {
+        // A price without a logarithm has no place on the scale.
+        if (!(point.y > 0))
+            return out;
+        const double low = std::log10(f.valueMin);
+        out.y = SaturateToInt(
+            std::round(chart.bottom - (std::log10(point.y) - low) * chart.Height() / (std::log10(f.valueMax) - low)));
+    } else {
+        out.y = SaturateToInt(std::round(chart.bottom - (point.y - f.valueMin) * chart.Height() / range));
+    }
     if (f.bars == nullptr || f.dataCount <= 0 || f.slotX.empty())
         return out;
     const int index = BarIndexOfTime(point.x);

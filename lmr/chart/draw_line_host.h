@@ -55,7 +55,8 @@ public:
     BOOL IsTrendFigure() const;
     CUOView* GetView() const;
 
-    // Conversions: pixel to data and back; x of a time not in the figure's data is kNoPixel.
+    // Conversions: pixel to data and back; x of a time not in the figure's data is kNoPixel. On a
+    // K-line figure whose scale is base-10 logarithmic the prices follow that scale.
     CDoublePoint PixelToData(int x, int y) const;
     POINT DataToPixel(const CDoublePoint& point) const;
     BOOL ScreenToDataRect(const RECT& rect, DrawLineAnchors* out, int* scaleTop, int* scaleBottom) const;
@@ -154,6 +155,9 @@ private:
     void PostToMainFrame(UINT command) const;
     void RedrawFigure(CUOView* view) const;
     int BarIndexAtX(int x) const;
+    // Whether prices map through the logarithm: a K-line figure on a base-10 logarithmic scale with
+    // a range of positive prices.
+    bool UsesLogScale() const;
     // The first bar at or after the time; -1 past the last bar.
     int BarIndexOfTime(double time) const;
 

@@ -3,6 +3,7 @@
 #include "lmr/chart/draw_tech_kline.h"
 
 #include "lmr/chart/chart_entries.h"
+#include "lmr/chart/draw_bit_but.h"
 #include "lmr/chart/draw_line_host.h"
 #include "lmr/chart/overlay_stock_data.h"
 #include "lmr/chart/tech_analysis_obj.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 class CDragObjManager;
+class CDrawBitBut;
 class DrawLineHost;
 class CExpression;
 class KLinePane;
@@ -137,6 +138,9 @@ public:
     void DrawTitle(CDC* dc, int offset);
     // The four icons at the top right of a moving-cost figure.
     void DrawIcons(CDC* dc, int param);
+    // The figure's own button row at the top right of its chart area, unless its pane draws it.
+    void DrawIconButtons(CDC* dc, CGraphics* coordinates, KLinePane* buttonPane);
+    void* GetButtonBar() override;
     // One indicator line over the visible slots.
     void DrawSeries(LONG drawFlags, CDC* dc, double min, double max, const FormulaValue* series, int first,
                     int count, const ColorProperty& style, SHORT lineId);
@@ -248,6 +252,8 @@ public:
     int styleChanged = 0;
     int rightBlankBars = 0;
     int overlayScale = 0;
+    // The width the pane's button rows take on the title strip.
+    int titleIndent = 0;
     IntervalRecord interval;
     // The pane's calendar of the bars; not owned, null without a pane.
     KLineCalendar* calendar = nullptr;
@@ -257,6 +263,8 @@ public:
     KLinePane* pane = nullptr;
     // Made on first use.
     std::unique_ptr<DrawLineHost> lineHost;
+    // Made on first use.
+    std::unique_ptr<CDrawBitBut> iconButtons;
 
 private:
     void Init(const char* name, int zoomStep, CDrawTechKLine* sourceFigure, CExpression* expression);

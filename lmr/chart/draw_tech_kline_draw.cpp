@@ -5,6 +5,7 @@
 
 #include "lmr/chart/chart_entries.h"
 #include "lmr/chart/code_lookups.h"
+#include "lmr/chart/draw_bit_but.h"
 #include "lmr/chart/drag_obj_manager.h"
 #include "lmr/chart/kline_pane.h"
 #include "lmr/chart/overlay_stock_data.h"
@@ -261,6 +262,22 @@ void CDrawTechKLine::Draw(CDC* dc, CUOView* /*view*/) {
         }
         DrawTitle(dc, 0);
     }
+    DrawIconButtons(dc, graphics.get(), pane);
+}
+
+void CDrawTechKLine::DrawIconButtons(CDC* dc, CGraphics* coordinates, KLinePane* buttonPane) {
+    if (!iconButtons)
+        iconButtons = std::make_unique<CDrawBitBut>();
+    if ((buttonPane != nullptr && buttonPane->DrawsFigureButtons(this)) || coordinates == nullptr)
+        return;
+    CRect area = coordinates->GetChartRect();
+    area.top = chartRect.top + 1;
+    area.right -= 1;
+    buttonsWidth = iconButtons->Draw(dc, area);
+}
+
+void* CDrawTechKLine::GetButtonBar() {
+    return iconButtons.get();
 }
 
 void CDrawTechKLine::ApplyScale(double min, double max) {

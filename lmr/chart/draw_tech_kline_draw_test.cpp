@@ -1,7 +1,10 @@
 #include "lmr/chart/draw_tech_kline.h"
 
+#include "lmr/chart/cut_pane_test_support.h"
+#include "lmr/chart/draw_bit_but.h"
 #include "lmr/chart/graphics_test_support.h"
 #include "lmr/chart/kline_figure_test_support.h"
+#include "lmr/chart/kline_pane_test_support.h"
 #include "lmr/chart/tech_analysis_obj.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/uo_view_test_support.h"
@@ -143,3 +146,35 @@ TEST_F(KLineDrawTest, AnOverlaidInstrumentNeedsTheMainFrameForItsScale) {
 }
 
 } // namespace
+
+TEST_F(KLineDrawTest, TheFiguresButtonRowStandsAtTheTopRightUnlessItsPaneDrawsIt) {
+    UseTestProgramFolder();
+    constexpr COLORREF kButton = RGB(0xA0, 0x60, 0x30);
+    pane_testing::WriteButtonPicture("Figure16.bmp", 16, 10, 0xFFA06030);
+    BarSeries series(SeededBars(40));
+    CDrawTechKLine figure(CRect(0, 0, 300, 200), CRect(0, 0, 60, 20), "KLINE", 8, nullptr, nullptr);
+    Show(figure, series);
+    FakeKLinePane pane;
+    figure.pane = &pane;
+    struct Case {
+        const char* name;
+        BOOL paneDraws;
+        int width;
+    };
+    pane.drawsButtons = TRUE;
+    ChartCanvas first{300, 200, RGB(0, 0, 0)};
+    figure.Draw(&first.dc, &view);
+    auto* row = static_cast<CDrawBitBut*>(figure.GetButtonBar());
+    ASSERT_NE(row, nullptr) << "the row exists though the pane draws it";
+    ASSERT_NE(row->AddButton("Figure16.bmp,0,70,,,", 0), nullptr);
+    for (const Case& c : {Case{"the pane draws it", TRUE, 0}, Case{"the figure draws it", FALSE, 18}}) {
+        SCOPED_TRACE(c.name);
+        pane.drawsButtons = c.paneDraws;
+        ChartCanvas picture{300, 200, RGB(0, 0, 0)};
+        figure.Draw(&picture.dc, &view);
+        EXPECT_EQ(figure.buttonsWidth, c.width);
+        const CRect chart = figure.GetGraphics()->GetChartRect();
+        const int x = chart.right - 1 - 8, y = figure.chartRect.top + 1 + 5;
+        EXPECT_EQ(picture.At(x, y) == kButton, c.width != 0);
+    }
+}

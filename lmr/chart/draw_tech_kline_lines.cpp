@@ -137,6 +137,10 @@ int DrawLineHost::HitTestHandles(int x, int y, CUOView* view, UINT message, UINT
         return 0;
     const BOOL down = message == WM_LBUTTONDOWN;
     const int s = view->GetDrawState();
+    if (down && s == kTrackingState) {
+        m_figure->TrackMouse(0, x, y, CUOMinuteFigure::kNoTrackAction);
+        return -1;
+    }
     if (down && s >= kFirstTool && s <= kLastTool) {
         if (const int result = CreateArmedTool(s, x, y, view); result != 0)
             return result;

@@ -329,3 +329,39 @@ TEST_F(DrawLineFigureTest, LinesArePaintedOnlyInThePassesTheyBelongTo) {
 }
 
 } // namespace
+
+TEST_F(DrawLineFigureTest, AnchorPricesFollowALogarithmicScaleBothWays) {
+    figure.valueMin = 100;
+    figure.valueMax = 10000;
+    const CRect chart = figure.GetGraphics()->GetChartRect();
+    ASSERT_GT(chart.Height(), 0);
+    const int middle = chart.bottom - chart.Height() / 2;
+    const double middleShare = static_cast<double>(chart.Height() / 2) / chart.Height();
+    struct Case {
+        const char* name;
+        int scaleType;
+        int y;
+        double price;
+    };
+    const Case cases[] = {
+        {"log top", 4, chart.top, 10000},
+        {"log bottom", 4, chart.bottom, 100},
+        {"log middle: the geometric mean", 4, middle, std::pow(10.0, 2 + 2 * middleShare)},
+        {"linear middle: the arithmetic mean", 0, middle, 100 + 9900 * middleShare},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        figure.GetGraphics()->SetScaleType(c.scaleType);
+        const CDoublePoint data = host->PixelToData(chart.left + 5, c.y);
+        EXPECT_NEAR(data.y, c.price, c.price * 1e-9);
+        EXPECT_EQ(host->DataToPixel(CDoublePoint{BarTime(Bar(3)), c.price}).y, c.y) << "and back";
+    }
+    figure.GetGraphics()->SetScaleType(4);
+    EXPECT_EQ(host->DataToPixel(CDoublePoint{BarTime(Bar(3)), 0}).y, CDrawLine::kNoPixel)
+        << "a price without a logarithm has no row";
+    figure.figureType |= CUOMinuteFigure::kTimeTrend;
+    EXPECT_NEAR(host->PixelToData(chart.left + 5, middle).y, 100 + 9900 * middleShare, 1e-6)
+        << "trend figures keep the linear mapping";
+    figure.figureType &= ~CUOMinuteFigure::kTimeTrend;
+    figure.GetGraphics()->SetScaleType(0);
+}

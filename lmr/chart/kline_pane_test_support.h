@@ -24,6 +24,7 @@ public:
     void FillDisplayRecord(OutputDisplayRecord* record) override { filled.push_back(record); }
     int GetMemoCount() const override { return static_cast<int>(memos.size()); }
     PaneMemo GetMemo(int i) const override { return memos[static_cast<size_t>(i)]; }
+    BOOL DrawsFigureButtons(const CDrawTechKLine*) const override { return drawsButtons; }
 
     CDrawTechKLine* main = nullptr;
     BYTE kind = 0;
@@ -37,4 +38,5 @@ public:
     CUODataSource* source = nullptr;
     std::vector<PaneMemo> memos;
     std::vector<OutputDisplayRecord*> filled;
+    BOOL drawsButtons = FALSE;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// Pens and text colours a drawing operation uses for a scope: what was in the context before is
+// Pens, solid brushes and text colours a drawing operation uses for a scope: what was in the context before is
 // back when the scope ends.
 #include "platform/gdi/gdi_classes.h"
 #include "platform/gdi/scoped_select.h"
@@ -11,6 +11,15 @@ public:
 
 private:
     CPen m_pen;
+    platform::ScopedSelect m_select;
+};
+
+class ScopedBrush {
+public:
+    ScopedBrush(HDC dc, COLORREF colour) : m_brush(colour), m_select(dc, static_cast<HBRUSH>(m_brush)) {}
+
+private:
+    CBrush m_brush;
     platform::ScopedSelect m_select;
 };
 

@@ -13,6 +13,9 @@
 
 class CTechAnalysisObj;
 
+// Whether a figure is drawing a tracking rubber band on its view at the moment.
+BOOL IsRubberBandShown();
+
 // One bar slot: the x of its centre and its number (the extra record after the last slot holds the
 // right edge of the chart area as its number).
 struct SlotPos {
@@ -77,6 +80,18 @@ public:
     // The slot under an x pixel, -1 none; the drawing-line host's version.
     virtual int SlotAtX(const SlotPos* table, float step, int* x);
 
+    // Mouse tracking while a button is held: flags bit 1 shows the tracking cursor, bit 2 draws a
+    // rubber band; action (kNoTrackAction, or 17 and 18 for drags on the time axis) goes to the
+    // hooks. 4 when the movement was handled, else 0.
+    static constexpr int kNoTrackAction = -1;
+    int TrackMouse(int flags, int x0, int y0, int action);
+    // What the derived figure does with a tracked movement (x0, y0 to x1, y1) and with a tracked
+    // rubber band; non-zero when handled.
+    virtual int OnTrackAction(int /*flags*/, int /*x0*/, int /*y0*/, int /*x1*/, int /*y1*/, int /*action*/) {
+        return 0;
+    }
+    virtual int OnTrackedRect(int /*x0*/, int /*y0*/, int /*x1*/, int /*y1*/, int /*action*/) { return 0; }
+
     // GraphicsOwner: a figure without a pane.
     BOOL IsTimeTrendFigure() const override { return (figureType & kTimeTrend) != 0; }
     DWORD GetOwnerObjectID() const override { return m_objectId; }
@@ -126,6 +141,10 @@ public:
     std::unique_ptr<CGraphics> graphics;
     int titleRight = 0;
     IndicatorLineDef lineDef;
+    RECT trackRectPrev{};
+    RECT trackRect{};
+    // Set when a tracking loop moved the mouse far enough; the pane clears it.
+    BYTE dragged = 0;
 
 protected:
     void SetChartRect(const RECT& rect);

@@ -31,6 +31,27 @@ public:
     virtual void SelectMarket(int /*a*/, int /*b*/, WORD /*market*/) {}
 };
 
+// The page layout every view prints with (the print preview window keeps it): margins in page
+// units and a title that, when set, heads the page instead of the window's.
+struct PrintLayout {
+    int leftMargin = 0;
+    int topMargin = 0;
+    CString title;
+};
+PrintLayout& GetPrintLayout();
+
+// The page a view prints on: its drawing area widened by eight average character widths of the
+// print font, as tall as the printer's proportions make that width; the reserve is the height left
+// beside the picture and six text lines.
+struct PrintGeometry {
+    int charWidth = 0;
+    int charHeight = 0;
+    int pageWidth = 0;
+    int pageHeight = 0;
+    int reserve = 0;
+    SIZE resolution{0, 0};
+};
+
 class CUOBaseView : public CScrollView, public CUOView {
     DECLARE_DYNAMIC(CUOBaseView)
 public:
@@ -157,6 +178,7 @@ public:
     virtual CString GetPrintTitle();
     virtual void DrawPrintFooter(CDC* dc, const RECT& rect, const CPrintInfo* info);
     static CString FormatPrintFooter(UINT page, UINT pages);
+    const PrintGeometry& GetPrintGeometry() const { return m_printGeometry; }
     // The view's picture (background, content, objects) as a BMP file; 1 when written.
     int ExportPicture(LPCSTR path, CWnd* window, int option);
     int RenderToImageFile(LPCSTR path, CWnd* window, int option);
@@ -246,9 +268,13 @@ private:
     // One selected object that accepts the handle hit-test at the logical point.
     BOOL SingleSelectionTakesHandle(POINT logical);
     void DrawBand(const CPoint& from, const CPoint& to);
+    void MeasurePrintPage(CDC* dc);
+    // Page units of the geometry onto the printer's pixels, the window origin at (x, y).
+    void MapPrintPage(CDC* dc, int x, int y) const;
 
     CRect m_lastObjectRect;
     CRect m_lastInvalidRect;
+    PrintGeometry m_printGeometry;
 };
 
 // Set while painting must not be started from a redraw request.

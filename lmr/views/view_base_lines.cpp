@@ -137,6 +137,7 @@ void CUOBaseView::OnDrawLineCommand(UINT id) {
     DrawLineHost* lines = figure->GetLineHost();
     switch (id) {
     case 30215:
+        lines->DoLineCommand(this, 7, 1);
         SaveLineFile();
         break;
     case 30216:

@@ -1,5 +1,7 @@
-// Printing the view as one page (title, the view's picture, a page footer) and exporting its
-// picture as a BMP file.
+// Printing the view as one page (title, the view's picture, a page footer) scaled onto the
+// printer's page, and exporting its picture as a BMP file.
+#include "lmr/chart/chart_entries.h"
+#include "lmr/chart/scoped_drawing.h"
 #include "lmr/chart/uo_base_dc.h"
 #include "lmr/views/uo_base_view.h"
 
@@ -14,7 +16,10 @@
 
 namespace {
 
-constexpr int kPrintTextLine = 20;
+const char* const kPrintFont = "打印标题文本";
+// The average character width is measured over these 52 letters.
+const char* const kWidthSample = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSATUVWXYZ";
+constexpr int kWidthSampleLength = 52;
 
 // The window text of the nearest ancestor that has one.
 CString NearestWindowTitle(CWnd* window) {
@@ -39,15 +44,47 @@ CString CUOBaseView::FormatPrintFooter(UINT page, UINT pages) {
     return text;
 }
 
-void CUOBaseView::OnBeginPrinting(CDC* /*pDC*/, CPrintInfo* pInfo) {
+PrintLayout& GetPrintLayout() {
+    static PrintLayout layout;
+    return layout;
+}
+
+void CUOBaseView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {
+    if (pDC != nullptr)
+        MeasurePrintPage(pDC);
     // The view is always one page.
     pInfo->SetMaxPage(1);
     pInfo->m_nCurPage = 1;
 }
 
+void CUOBaseView::MeasurePrintPage(CDC* dc) {
+    ScopedFont font(dc->m_hDC, FindChartFont(kPrintFont));
+    SIZE sample{};
+    ::GetTextExtentPoint32(dc->m_hDC, kWidthSample, kWidthSampleLength, &sample);
+    CRect area;
+    GetDrawRect(&area);
+    PrintGeometry& g = m_printGeometry;
+    g.charWidth = sample.cx / kWidthSampleLength;
+    g.charHeight = sample.cy;
+    g.resolution = SIZE{dc->GetDeviceCaps(HORZRES), dc->GetDeviceCaps(VERTRES)};
+    g.pageWidth = area.Width() + 8 * g.charWidth;
+    g.pageHeight = g.resolution.cx > 0
+                       ? static_cast<int>(static_cast<long long>(g.pageWidth) * g.resolution.cy / g.resolution.cx)
+                       : 0;
+    g.reserve = g.pageHeight - area.Height() - 6 * g.charHeight;
+}
+
+void CUOBaseView::MapPrintPage(CDC* dc, int x, int y) const {
+    dc->SetMapMode(MM_ANISOTROPIC);
+    dc->SetWindowExt(m_printGeometry.pageWidth, m_printGeometry.pageHeight);
+    dc->SetViewportExt(m_printGeometry.resolution.cx, m_printGeometry.resolution.cy);
+    dc->SetWindowOrg(x, y);
+}
+
 void CUOBaseView::DrawPrintHeader(CDC* dc, const RECT& rect) {
     RECT box = rect;
-    const CString title = GetPrintTitle();
+    const CString& layoutTitle = GetPrintLayout().title;
+    const CString title = layoutTitle.IsEmpty() ? GetPrintTitle() : layoutTitle;
     const int mode = dc->SetBkMode(TRANSPARENT);
     ::DrawText(dc->m_hDC, title, -1, &box, DT_CENTER | DT_SINGLELINE | DT_VCENTER);
     dc->SetBkMode(mode);
@@ -59,7 +96,7 @@ void CUOBaseView::DrawPrintFooter(CDC* dc, const RECT& rect, const CPrintInfo* i
     dc->MoveTo(rect.left, rect.top);
     dc->LineTo(rect.right, rect.top);
     RECT box = rect;
-    box.top += kPrintTextLine / 4;
+    box.top += m_printGeometry.charHeight / 2;
     const int mode = dc->SetBkMode(TRANSPARENT);
     const CString page = FormatPrintFooter(info->m_nCurPage, info->GetMaxPage());
     ::DrawText(dc->m_hDC, page, -1, &box, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
@@ -75,19 +112,32 @@ void CUOBaseView::DrawPrintFooter(CDC* dc, const RECT& rect, const CPrintInfo* i
 
 void CUOBaseView::OnPrint(CDC* pDC, CPrintInfo* pInfo) {
     OnBeginPrinting(pDC, pInfo);
-    CRect draw;
-    GetDrawRect(&draw);
-    const CRect header(draw.left, 0, draw.right, 2 * kPrintTextLine);
-    DrawPrintHeader(pDC, header);
+    const PrintGeometry& g = m_printGeometry;
+    // A page without size (no printer resolution) has nothing to scale onto.
+    if (g.pageWidth <= 0 || g.pageHeight <= 0 || g.resolution.cx <= 0 || g.resolution.cy <= 0)
+        return;
+    const PrintLayout& layout = GetPrintLayout();
+    ScopedFont font(pDC->m_hDC, FindChartFont(kPrintFont));
     const int saved = pDC->SaveDC();
-    pDC->SetViewportOrg(0, header.bottom);
-    CUOBaseDC body(pDC);
-    DrawViewContent(&body);
-    DrawObjects(&body, draw);
+    const int left = -layout.leftMargin - 4 * g.charWidth;
+    const int textWidth = g.pageWidth - 4 * g.charWidth;
+    MapPrintPage(pDC, left, 0);
+    const CRect header(0, layout.topMargin, textWidth, layout.topMargin + 2 * g.charHeight);
+    DrawPrintHeader(pDC, header);
+    CRect body;
+    GetDrawRect(&body);
+    body.right -= 2 * layout.leftMargin;
+    body.bottom -= 2 * layout.topMargin + 2 * g.charHeight;
+    MapPrintPage(pDC, left, -header.bottom);
+    {
+        CUOBaseDC content(pDC);
+        DrawViewContent(&content);
+        DrawObjects(&content, body);
+    }
+    // The footer's rectangle starts at 0; the origin puts it on the page's last two text lines.
+    MapPrintPage(pDC, left, 2 * g.charHeight - g.pageHeight);
+    DrawPrintFooter(pDC, CRect(0, 0, textWidth, 2 * g.charHeight), pInfo);
     pDC->RestoreDC(saved);
-    const CRect footer(draw.left, header.bottom + draw.Height(), draw.right,
-                       header.bottom + draw.Height() + 2 * kPrintTextLine);
-    DrawPrintFooter(pDC, footer, pInfo);
 }
 
 int CUOBaseView::ExportPicture(LPCSTR path, CWnd* window, int option) {

@@ -4,6 +4,7 @@
 #include "lmr/chart/cut_base.h"
 #include "lmr/chart/draw_line_host.h"
 #include "lmr/chart/draw_line_tools.h"
+#include "lmr/chart/draw_line_warning.h"
 #include "lmr/chart/graphics_test_support.h"
 #include "lmr/chart/kline_figure_test_support.h"
 #include "lmr/chart/kline_pane_test_support.h"
@@ -196,6 +197,19 @@ TEST_F(ViewLinesTest, SaveAndLoadCommandsGoThroughTheLinesFile) {
     EXPECT_TRUE(lines->lines.empty());
 }
 
+TEST_F(ViewLinesTest, ClearingAlertLinesKeepsTheOtherLinesAndSavesThem) {
+    CDrawLine* segment = PlaceSegment();
+    ASSERT_NE(segment, nullptr);
+    auto* alert = new CDrawLWarning(RECT{0, 0, 0, 0}, lines);
+    alert->SetToolName(CDrawLWarning::kToolName);
+    lines->lines.push_back(alert);
+    ::DeleteFile(LinesFile());
+    Command(30215);
+    ASSERT_EQ(lines->lines.size(), 1u) << "only the alert line goes";
+    EXPECT_EQ(lines->lines[0], segment);
+    EXPECT_EQ(FileBytes(LinesFile()).size(), 269u) << "the remaining segment is written";
+}
+
 TEST_F(ViewLinesTest, TheShowSwitchIsWrittenToTheUsersSettings) {
     CreateDirectory(GetUserPath(4, 0) + "UserSeting", nullptr);
     for (const char* expected : {"1", "0"}) {
@@ -315,6 +329,31 @@ TEST_F(ViewLinesTest, PrintingIsOnePageWithItsFooter) {
     ChartCanvas paper(800, 500);
     view->OnPrint(&paper.dc, &info);
     EXPECT_FALSE(paper.InkBox().IsRectEmpty());
+}
+
+TEST_F(ViewLinesTest, ThePrintedPageScalesTheViewOntoThePrintersPage) {
+    // A printer page twice the view's width: the view's 800 x 400 picture with its margins of text
+    // becomes about twice as large, headed by the title and ended by the footer on the last lines.
+    constexpr int kPaperWidth = 1700, kPaperHeight = 1200;
+    ChartCanvas paper(kPaperWidth, kPaperHeight);
+    CPrintInfo info;
+    view->OnPrint(&paper.dc, &info);
+    const PrintGeometry& g = view->GetPrintGeometry();
+    ASSERT_GT(g.charWidth, 0);
+    EXPECT_EQ(g.pageWidth, 800 + 8 * g.charWidth);
+    EXPECT_EQ(g.pageHeight, g.pageWidth * kPaperHeight / kPaperWidth);
+    EXPECT_EQ(g.reserve, g.pageHeight - 400 - 6 * g.charHeight);
+    const double scale = static_cast<double>(kPaperWidth) / g.pageWidth;
+    // The view paints its area black: on the page it starts after four character widths and the
+    // header's two lines, and reaches as far as the scale takes 800 page units.
+    const int bodyLeft = static_cast<int>(4 * g.charWidth * scale);
+    const int bodyTop = static_cast<int>(2 * g.charHeight * scale);
+    const int bodyRight = static_cast<int>((4 * g.charWidth + 800) * scale);
+    EXPECT_EQ(paper.At(bodyLeft + 4, bodyTop + 40), RGB(0, 0, 0));
+    EXPECT_EQ(paper.At(bodyRight - 4, bodyTop + 40), RGB(0, 0, 0)) << "scaled, not drawn at its own size";
+    EXPECT_TRUE(paper.IsPaper(bodyRight + 4, bodyTop + 40));
+    const CRect footerLines(0, static_cast<int>((g.pageHeight - 2 * g.charHeight) * scale), kPaperWidth, kPaperHeight);
+    EXPECT_NE(paper.Ink(footerLines).find('#'), std::string::npos) << "the footer stands on the last lines";
 }
 
 } // namespace
