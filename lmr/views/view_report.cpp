@@ -1,5 +1,6 @@
 #include "lmr/views/view_report.h"
 
+#include "common/stock/stock_user_info.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/views/page_frame_base.h"
 #include "platform/window/message_map.h"
