@@ -1,4 +1,5 @@
 // The view base's mouse model and key routing.
+#include "lmr/chart/draw_box.h"
 #include "lmr/chart/uo_draw_obj.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/uo_base_view.h"
@@ -18,6 +19,8 @@ constexpr int kCursorDrawTool = 28552;
 constexpr int kCursorTextTool = 28557;
 constexpr int kCursorMode4 = 28558;
 constexpr int kTextTool = 30148;
+// The drawing-line command that copies the selected line.
+constexpr int kCopyLineCommand = 1;
 // The style bits of an object that the mouse model reads: handles that follow the mouse, and a body
 // that moves.
 constexpr DWORD kObjectHasHandles = 1;
@@ -173,6 +176,10 @@ void CUOBaseView::OnViewLButtonDown(UINT flags, int x, int y) {
         m_nDragMode = kDragBand;
         DrawBand(m_ptDown, m_ptDown);
     }
+    // Ctrl on the selected line's pane in copy state copies the line.
+    if (m_nCurrentTool == 0 && (flags & MK_CONTROL) && m_nHoverState == kHoverCopy && hit != nullptr &&
+        !m_selection.empty() && m_selection.front() == hit && hit->IsOwnKind())
+        hit->OnFigureCommand(this, kCopyLineCommand, 0);
 }
 
 void CUOBaseView::MoveSelection(POINT logical) {
@@ -184,8 +191,10 @@ void CUOBaseView::MoveSelection(POINT logical) {
         if (m_nDragMode == kDragMove) {
             CRect rect;
             object->GetRect(&rect);
+            const BOOL placed = !rect.IsRectEmpty();
             rect.OffsetRect(delta.cx, delta.cy);
-            if (object->HasStyle(kObjectMovable))
+            // A detail box that has its place stays there.
+            if (object->HasStyle(kObjectMovable) && !(placed && dynamic_cast<CDrawBox*>(object) != nullptr))
                 object->SetRect(rect, this);
         } else if (m_nHitHandle != 0 && m_nCurrentTool != 1 && object->HasStyle(kObjectHasHandles)) {
             object->MoveHandle(m_nHitHandle, logical.x, logical.y, this, WM_MOUSEMOVE);

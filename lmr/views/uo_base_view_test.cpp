@@ -1,5 +1,6 @@
 #include "lmr/views/uo_base_view.h"
 
+#include "lmr/chart/draw_box.h"
 #include "lmr/chart/uo_base_dc.h"
 #include "lmr/views/views_test_support.h"
 
@@ -100,6 +101,54 @@ TEST_F(ViewBaseTest, TheMouseModelSelectsAsTheUserPresses) {
         EXPECT_EQ(Selected(), press.after);
         view->SetCurrentTool(0);
     }
+}
+
+TEST_F(ViewBaseTest, CtrlOnTheSelectedPaneInCopyStateCopiesItsLine) {
+    const struct {
+        const char* what;
+        UINT flags;
+        int hover;
+        int tool;
+        StubPane* selected;
+        Trace trace;
+    } cases[] = {
+        {"Ctrl in copy state", MK_CONTROL, CUOBaseView::kHoverCopy, 0, a, {"A:figure1"}},
+        {"without Ctrl", 0, CUOBaseView::kHoverCopy, 0, a, {}},
+        {"over the body, not copying", MK_CONTROL, CUOBaseView::kHoverBody, 0, a, {}},
+        {"a tool in force", MK_CONTROL, CUOBaseView::kHoverCopy, 30140, a, {}},
+        {"a click that only joins the pane to another one", MK_CONTROL | MK_SHIFT, CUOBaseView::kHoverCopy, 0, b, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        view->Select(c.selected, FALSE);
+        view->SetHoverState(c.hover);
+        view->SetCurrentTool(c.tool);
+        trace.clear();
+        Send(WM_LBUTTONDOWN, MK_LBUTTON | c.flags, 20, 20);
+        EXPECT_EQ(trace, c.trace);
+        view->SetCurrentTool(0);
+        Send(WM_LBUTTONUP, 0, 20, 20);
+    }
+}
+
+TEST_F(ViewBaseTest, ADragMovesTheSelectionButADetailBoxKeepsItsPlace) {
+    a->AddStyle(2);
+    CDrawBox placed(CRect(200, 10, 260, 40));
+    CDrawBox unplaced(CRect(200, 60, 200, 60));
+    view->Select(a, FALSE);
+    view->Select(&placed, TRUE);
+    view->Select(&unplaced, TRUE);
+    Send(WM_LBUTTONDOWN, MK_LBUTTON, 20, 20);
+    Send(WM_MOUSEMOVE, MK_LBUTTON, 25, 27);
+    Send(WM_LBUTTONUP, 0, 25, 27);
+    CRect rect;
+    a->GetRect(&rect);
+    EXPECT_EQ(rect, CRect(15, 17, 55, 57));
+    placed.GetRect(&rect);
+    EXPECT_EQ(rect, CRect(200, 10, 260, 40));
+    unplaced.GetRect(&rect);
+    EXPECT_EQ(rect, CRect(205, 67, 205, 67));
+    view->Select(nullptr, FALSE);
 }
 
 TEST_F(ViewBaseTest, HoveringSelectsOnlyWhenNothingIsSelected) {

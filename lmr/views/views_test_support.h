@@ -62,6 +62,10 @@ public:
         return NewAskPacket(reinterpret_cast<const BYTE*>(&head), sizeof head);
     }
     void RequestData() override { log("request"); }
+    BOOL OnFigureCommand(CUOView*, int command, int) override {
+        log("figure" + std::to_string(command));
+        return TRUE;
+    }
 
     std::string name;
     Trace* trace;
