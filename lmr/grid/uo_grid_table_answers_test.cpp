@@ -166,6 +166,20 @@ protected:
         std::memcpy(answer.data() + 20, &info, 8);
         return answer;
     }
+    // A pushed 0x0A01 of one whole stock record: its latest price and the previous close its entry
+    // head carries (0 for none), under a serial that is not the table's.
+    static std::vector<BYTE> WholeRecordPush(const char* code, LONG latest, LONG carriedClose) {
+        std::vector<BYTE> push(20 + 32 + 112, 0);
+        const WORD type = 0x0A01;
+        std::memcpy(push.data(), &type, 2);
+        push[2] = static_cast<BYTE>(CurrentAskSerial() + 7);
+        push[16] = 1;
+        const CodeInfo info = Shanghai(code);
+        std::memcpy(push.data() + 20, &info, 8);
+        std::memcpy(push.data() + 20 + 24, &carriedClose, 4);
+        std::memcpy(push.data() + 20 + 32 + 12, &latest, 4);
+        return push;
+    }
     // The stored quotes of 600000 (risen) and 600004 (untraded).
     void StoreTwoQuotes() {
         StoredQuote risen;
@@ -238,16 +252,7 @@ TEST_F(TableAnswersTest, StaleAnswersAreDroppedAndPushesApplied) {
     }
 
     // A whole record: a fall while still above the close is painted in the fall colour at once.
-    std::vector<BYTE> whole(20 + 32 + 112, 0);
-    const WORD type = 0x0A01;
-    std::memcpy(whole.data(), &type, 2);
-    whole[2] = static_cast<BYTE>(CurrentAskSerial() + 7);
-    whole[16] = 1;
-    const CodeInfo first = Shanghai("600000");
-    std::memcpy(whole.data() + 20, &first, 8);
-    const LONG latest = 10400;
-    std::memcpy(whole.data() + 20 + 32 + 12, &latest, 4);
-    Deliver(whole);
+    Deliver(WholeRecordPush("600000", 10400, 0));
     EXPECT_EQ(CString("+10.40"), Row(1)[10049]);
     Paint();
     EXPECT_GT(CountInCell(1, Table()->FindColumnIndex(10049), SettingsColour(10)), 0);
@@ -255,6 +260,7 @@ TEST_F(TableAnswersTest, StaleAnswersAreDroppedAndPushesApplied) {
 
     // A push whatever its serial: three records of 44 bytes each, short bodies of the stock class
     // holding the open price alone.
+    const WORD type = 0x0A01;
     std::vector<BYTE> push(20 + 3 * 44, 0);
     std::memcpy(push.data(), &type, 2);
     push[2] = static_cast<BYTE>(CurrentAskSerial() + 7);
@@ -274,16 +280,7 @@ TEST_F(TableAnswersTest, StaleAnswersAreDroppedAndPushesApplied) {
 
 TEST_F(TableAnswersTest, TheConnectionsOptionWordLetsPushedRecordsCarryThePreviousClose) {
     // A whole stock record of 600000 at 10.40 whose entry head names a previous close of 10.60.
-    std::vector<BYTE> push(20 + 32 + 112, 0);
-    const WORD type = 0x0A01;
-    std::memcpy(push.data(), &type, 2);
-    push[16] = 1;
-    const CodeInfo first = Shanghai("600000");
-    std::memcpy(push.data() + 20, &first, 8);
-    const LONG carried = 10600;
-    std::memcpy(push.data() + 20 + 24, &carried, 4);
-    const LONG latest = 10400;
-    std::memcpy(push.data() + 20 + 32 + 12, &latest, 4);
+    const std::vector<BYTE> push = WholeRecordPush("600000", 10400, 10600);
     for (const auto& [option, close, price] :
          {std::tuple<WORD, LONG, const char*>{0, 10000, "+10.40"}, {0x4000, 10600, "-10.40"}}) {
         list[0]->prevClose = 10000;
