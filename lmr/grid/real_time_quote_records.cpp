@@ -53,6 +53,11 @@ void ScopedBusyCount::Release() {
     }
 }
 
+WORD& QuoteOptionWord() {
+    static WORD word = 0;
+    return word;
+}
+
 int ApplyRecordPreviousClose(const RealTimeEntryHead* entry, LONG* previousClose, WORD options) {
     if (!(options & kRecordPreviousCloseOption) || previousClose == nullptr || entry == nullptr ||
         entry->tally.previousClose == 0)

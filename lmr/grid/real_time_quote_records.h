@@ -144,3 +144,5 @@ private:
 // Sets *previousClose from the entry when the connection's option word asks for it (bit 0x4000)
 // and the entry gives one; 1 when it did.
 int ApplyRecordPreviousClose(const RealTimeEntryHead* entry, LONG* previousClose, WORD options);
+// The option word the quote server's login answer stores for the connection; 0 until one logged in.
+WORD& QuoteOptionWord();

@@ -42,8 +42,9 @@ const GridItem* ChangeHighlight() {
 
 } // namespace
 
-void CUOGridTable::ForEachRealTimeEntry(const BYTE* packet, int length, int count, int givenBody,
-                                        const std::function<void(const RealTimeEntryHead&, const BYTE*)>& visit) {
+void CUOGridTable::ForEachRealTimeEntry(
+    const BYTE* packet, int length, int count, int givenBody,
+    const std::function<void(const RealTimeEntryHead&, const BYTE*)>& visit) {
     const AskDataHead* head = AskHeadOf(packet, length);
     int offset = kRecordsOffset;
     for (int i = 0; i < count; ++i) {
@@ -66,14 +67,16 @@ void CUOGridTable::ForEachRealTimeEntry(const BYTE* packet, int length, int coun
     }
 }
 
-void CUOGridTable::FillAnsweredRow(const RealTimeEntryHead& entry, const BYTE* body, const GridItem* highlight,
-                                   int flags) {
+void CUOGridTable::FillAnsweredRow(const RealTimeEntryHead& entry, const BYTE* body,
+                                   const GridItem* highlight, int flags) {
     int row = -1;
     StockUserInfo* stock = FindRowByCode(entry.code, &row);
     if (stock == nullptr)
         return;
-    FillRowRealTime(row, stock, GetCodePriceUnit(&stock->code), static_cast<short>(GetCodeDecimals(&stock->code)),
-                    stock->prevClose, body, &entry.tally, highlight, flags);
+    ApplyRecordPreviousClose(&entry, &stock->prevClose, QuoteOptionWord());
+    FillRowRealTime(row, stock, GetCodePriceUnit(&stock->code),
+                    static_cast<short>(GetCodeDecimals(&stock->code)), stock->prevClose, body, &entry.tally,
+                    highlight, flags);
     SaveRowCells(stock, row);
 }
 
@@ -157,9 +160,10 @@ void CUOGridTable::OnPushUpdate(const BYTE* packet, int length, int count) {
         givenBody = (length - kRecordsOffset) / count - kQuoteEntryHeadSize;
     if (givenBody < 0)
         givenBody = 0;
-    ForEachRealTimeEntry(packet, length, count, givenBody, [&](const RealTimeEntryHead& entry, const BYTE* body) {
-        FillAnsweredRow(entry, body, ChangeHighlight(), kPushFlags);
-    });
+    ForEachRealTimeEntry(packet, length, count, givenBody,
+                         [&](const RealTimeEntryHead& entry, const BYTE* body) {
+                             FillAnsweredRow(entry, body, ChangeHighlight(), kPushFlags);
+                         });
     if (m_redrawTimer == 0 && GetSafeHwnd() != nullptr)
         m_redrawTimer = SetTimer(RedrawTimerId(), kPushRedrawMs, nullptr);
 }

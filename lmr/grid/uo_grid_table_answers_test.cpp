@@ -19,6 +19,7 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -46,8 +47,12 @@ struct StoredQuote {
         bytes[0] = static_cast<char>(minute);
         std::memcpy(bytes.data() + 4, &lastVolume, 4);
         char* body = bytes.data() + kSupplementaryQuoteSize;
-        for (const auto& [offset, value] : {std::pair<int, LONG>{0, open}, {4, high}, {8, low}, {12, latest},
-                                            {16, static_cast<LONG>(volume)}, {104, hand}})
+        for (const auto& [offset, value] : {std::pair<int, LONG>{0, open},
+                                            {4, high},
+                                            {8, low},
+                                            {12, latest},
+                                            {16, static_cast<LONG>(volume)},
+                                            {104, hand}})
             std::memcpy(body + offset, &value, 4);
         return bytes;
     }
@@ -126,7 +131,7 @@ protected:
         const CodeInfo info = Shanghai(code);
         const std::string bytes = quote.Bytes();
         ASSERT_EQ(1, shanghai->trendFile->WriteStockRecordPart(&info, bytes.data(), 0,
-                                                                static_cast<int>(bytes.size())));
+                                                               static_cast<int>(bytes.size())));
     }
     std::map<WORD, CString> Row(int row) {
         std::map<WORD, CString> texts;
@@ -161,6 +166,20 @@ protected:
         std::memcpy(answer.data() + 20, &info, 8);
         return answer;
     }
+    // A pushed 0x0A01 of one whole stock record: its latest price and the previous close its entry
+    // head carries (0 for none), under a serial that is not the table's.
+    static std::vector<BYTE> WholeRecordPush(const char* code, LONG latest, LONG carriedClose) {
+        std::vector<BYTE> push(20 + 32 + 112, 0);
+        const WORD type = 0x0A01;
+        std::memcpy(push.data(), &type, 2);
+        push[2] = static_cast<BYTE>(CurrentAskSerial() + 7);
+        push[16] = 1;
+        const CodeInfo info = Shanghai(code);
+        std::memcpy(push.data() + 20, &info, 8);
+        std::memcpy(push.data() + 20 + 24, &carriedClose, 4);
+        std::memcpy(push.data() + 20 + 32 + 12, &latest, 4);
+        return push;
+    }
     // The stored quotes of 600000 (risen) and 600004 (untraded).
     void StoreTwoQuotes() {
         StoredQuote risen;
@@ -189,10 +208,10 @@ TEST_F(TableAnswersTest, AnsweredRowsShowTheStoredQuotes) {
     AdvanceClock(clock, kAskCoalesceMillis);
     ASSERT_FALSE(frame.sent.empty());
 
-    const std::map<WORD, CString> risen = {
-        {10058, "600000"}, {10047, "浦发银行"}, {10049, "+10.50"}, {10050, "+0.50"},
-        {10057, "+5.00"},  {10048, " 10.00"},  {10053, "+10.80"}, {10054, "-9.90"},
-        {10059, " 10.00"}, {10171, "12.35万"}, {10052, "+5"},     {10070, " 9.00"}};
+    const std::map<WORD, CString> risen = {{10058, "600000"},  {10047, "浦发银行"}, {10049, "+10.50"},
+                                           {10050, "+0.50"},   {10057, "+5.00"},    {10048, " 10.00"},
+                                           {10053, "+10.80"},  {10054, "-9.90"},    {10059, " 10.00"},
+                                           {10171, "12.35万"}, {10052, "+5"},       {10070, " 9.00"}};
     EXPECT_EQ(risen, Row(1));
     const std::map<WORD, CString> untraded = {{10058, "600004"}, {10047, "白云机场"}, {10049, zero},
                                               {10050, zero},     {10057, zero},       {10048, zero},
@@ -224,24 +243,16 @@ TEST_F(TableAnswersTest, StaleAnswersAreDroppedAndPushesApplied) {
     later.latest = 10700;
     later.hand = 100;
     Store("600000", later);
-    for (const auto& [serial, token] : {std::pair<BYTE, DWORD>{BYTE(CurrentAskSerial() - 1), Table()->GetRequesterToken()},
-                                        {CurrentAskSerial(), Table()->GetRequesterToken() + 1}}) {
+    for (const auto& [serial, token] :
+         {std::pair<BYTE, DWORD>{BYTE(CurrentAskSerial() - 1), Table()->GetRequesterToken()},
+          {CurrentAskSerial(), Table()->GetRequesterToken() + 1}}) {
         const AskPacket ask = MakeQuoteListRequest(serial, token, {list[0]});
         store->AnswerRequest(ask.data(), static_cast<int>(ask.size()), 1);
         EXPECT_EQ(price, Row(1)[10049]);
     }
 
     // A whole record: a fall while still above the close is painted in the fall colour at once.
-    std::vector<BYTE> whole(20 + 32 + 112, 0);
-    const WORD type = 0x0A01;
-    std::memcpy(whole.data(), &type, 2);
-    whole[2] = static_cast<BYTE>(CurrentAskSerial() + 7);
-    whole[16] = 1;
-    const CodeInfo first = Shanghai("600000");
-    std::memcpy(whole.data() + 20, &first, 8);
-    const LONG latest = 10400;
-    std::memcpy(whole.data() + 20 + 32 + 12, &latest, 4);
-    Deliver(whole);
+    Deliver(WholeRecordPush("600000", 10400, 0));
     EXPECT_EQ(CString("+10.40"), Row(1)[10049]);
     Paint();
     EXPECT_GT(CountInCell(1, Table()->FindColumnIndex(10049), SettingsColour(10)), 0);
@@ -249,6 +260,7 @@ TEST_F(TableAnswersTest, StaleAnswersAreDroppedAndPushesApplied) {
 
     // A push whatever its serial: three records of 44 bytes each, short bodies of the stock class
     // holding the open price alone.
+    const WORD type = 0x0A01;
     std::vector<BYTE> push(20 + 3 * 44, 0);
     std::memcpy(push.data(), &type, 2);
     push[2] = static_cast<BYTE>(CurrentAskSerial() + 7);
@@ -264,7 +276,20 @@ TEST_F(TableAnswersTest, StaleAnswersAreDroppedAndPushesApplied) {
     for (int row : {1, 3, 6})
         EXPECT_EQ(CString("+10.40"), Row(row)[10048]) << row;
     EXPECT_EQ(zero, Row(2)[10048]) << "a row the push does not name keeps its cells";
+}
 
+TEST_F(TableAnswersTest, TheConnectionsOptionWordLetsPushedRecordsCarryThePreviousClose) {
+    // A whole stock record of 600000 at 10.40 whose entry head names a previous close of 10.60.
+    const std::vector<BYTE> push = WholeRecordPush("600000", 10400, 10600);
+    for (const auto& [option, close, price] :
+         {std::tuple<WORD, LONG, const char*>{0, 10000, "+10.40"}, {0x4000, 10600, "-10.40"}}) {
+        list[0]->prevClose = 10000;
+        QuoteOptionWord() = option;
+        Deliver(push);
+        EXPECT_EQ(close, list[0]->prevClose) << option;
+        EXPECT_EQ(CString(price), Row(1)[10049]) << option;
+    }
+    QuoteOptionWord() = 0;
 }
 
 TEST_F(TableAnswersTest, PushesRepaintTheTableTwoSecondsLaterWhileItsFrameIsActive) {
@@ -361,14 +386,14 @@ TEST_F(TableAnswersTest, RecordsOfAnInstrumentAreFoundWithinTheAnswer) {
     answer[16] = 3;
     for (int i = 0; i < 3; ++i)
         std::memcpy(answer.data() + 20 + 144 * i, &list[i == 1 ? 0 : 1]->code, 8);
-    EXPECT_EQ(1, Table()->FindStockRecordInAnswer(answer.data(), static_cast<int>(answer.size()), &record, list[0],
-                                                  nullptr));
+    EXPECT_EQ(1, Table()->FindStockRecordInAnswer(answer.data(), static_cast<int>(answer.size()), &record,
+                                                  list[0], nullptr));
     EXPECT_EQ(answer.data() + 20 + 144, record);
     std::vector<const BYTE*> all;
-    EXPECT_EQ(2, Table()->FindStockRecordInAnswer(answer.data(), static_cast<int>(answer.size()), nullptr, list[1],
-                                                  &all));
-    EXPECT_EQ(-1, Table()->FindStockRecordInAnswer(answer.data(), static_cast<int>(answer.size()), nullptr, list[2],
-                                                   nullptr));
+    EXPECT_EQ(2, Table()->FindStockRecordInAnswer(answer.data(), static_cast<int>(answer.size()), nullptr,
+                                                  list[1], &all));
+    EXPECT_EQ(-1, Table()->FindStockRecordInAnswer(answer.data(), static_cast<int>(answer.size()), nullptr,
+                                                   list[2], nullptr));
 }
 
 } // namespace

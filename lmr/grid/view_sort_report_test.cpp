@@ -5,6 +5,7 @@
 #include "common/stock/demo_markets.h"
 #include "common/stock/stock_lookup.h"
 #include "lmr/grid/column_dictionary.h"
+#include "lmr/grid/table_host_test_support.h"
 #include "lmr/grid/view_sort_report.h"
 #include "lmr/grid/zov_grid_table_spe.h"
 #include "lmr/settings/public_data.h"
@@ -29,16 +30,10 @@ template <typename T> T Field(const std::vector<BYTE>& packet, size_t offset) {
     return value;
 }
 
-class SortReportTest : public views_testing::PageFrameTest {
+class SortReportTest : public TableHostTest {
 protected:
     void SetUp() override {
-        PageFrameTest::SetUp();
-        UseTestProgramFolder();
-        static bool coloured = [] {
-            GetPublicData()->InitDefaults();
-            return true;
-        }();
-        (void)coloured;
+        TableHostTest::SetUp();
         RegisterDemoMarkets();
         CodeInfo code{};
         code.market = 0x1101;
@@ -46,8 +41,6 @@ protected:
         stock = GetStockUserInfo(&code, FALSE);
         ASSERT_NE(nullptr, stock);
         stock->prevClose = 10000;
-        CWnd* active = frame;
-        GetGridFrameHooks().activeChildFrame = [active] { return active; };
         GetGridFrameHooks().trackSkinnedPopupMenu = [this](CWnd*, CMenu* menu, int, int, UINT, int) -> BOOL {
             offered.clear();
             for (int i = 0; i < static_cast<int>(menu->GetMenuItemCount()); ++i) {
@@ -59,11 +52,8 @@ protected:
         };
     }
     void TearDown() override {
-        GetGridFrameHooks() = GridFrameHooks{};
-        PageFrameTest::TearDown();
+        TableHostTest::TearDown();
         SetCurrentColGroup("");
-        FreeColumnDictionary();
-        FreeAllBourseInfo();
     }
     CViewSortReport* OpenRanking(LONG flags) {
         page = MakeView<CViewSortReport>(CRect(0, 0, 400, 300));

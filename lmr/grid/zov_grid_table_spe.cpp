@@ -350,25 +350,14 @@ int CZovGridTableSpe::DrawCell(CDC* dc, int row, int col, RECT* rect, BOOL erase
 }
 
 CellRange CZovGridTableSpe::GetVisibleNonFixedCellRange(RECT* rect) {
+    CellRange range = CUOGridTable::GetVisibleNonFixedCellRange(rect);
     RECT client;
     GetGridClientRect(&client);
-    const CCellID topLeft = GetTopleftNonFixedCell();
-    CellRange range;
-    range.minRow = topLeft.row;
-    range.minCol = topLeft.col;
-    range.maxRow = topLeft.row;
-    const int height = topLeft.row < GetRowCount() ? GetRowHeight(topLeft.row) : 0;
     // A last row cut by at most 4 pixels still counts as shown.
+    const int height = range.minRow < GetRowCount() ? GetRowHeight(range.minRow) : 0;
     if (height != 0 && height != -1)
-        range.maxRow = topLeft.row + (client.bottom - GetFixedRowsHeight() - height + 4) / height;
-    range.maxRow = std::min(range.maxRow, GetRowCount() - 1);
-    int width = GetFixedColumnWidth();
-    int col = topLeft.col;
-    while (col < GetColumnCount() && width + GetColumnWidth(col) < client.right)
-        width += GetColumnWidth(col++);
-    range.maxCol = std::min(col, GetColumnCount() - 1);
-    if (rect != nullptr)
-        *rect = RECT{0, 0, width, client.bottom};
+        range.maxRow = std::min(range.minRow + (client.bottom - GetFixedRowsHeight() - height + 4) / height,
+                                GetRowCount() - 1);
     return range;
 }
 
