@@ -319,8 +319,9 @@ TEST_F(SheetTest, ClosingDuringARunWaitsForTheWorker) {
 
 TEST_F(SheetTest, StoppingARunReturnsToIdle) {
     sheet->onNotify = [&](WPARAM code) {
+        // Pressed while the worker waits for its start to be heard, so the run cannot end first.
         if (code == kExchNotifyStarted)
-            sheet->PostMessage(WM_COMMAND, kWizardFinishId, 0);
+            sheet->SendMessage(WM_COMMAND, kWizardFinishId, 0);
     };
     RunWizard([&] {
         WalkToTheSettingsPage(system);
