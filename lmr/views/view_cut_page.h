@@ -117,9 +117,14 @@ public:
                              std::vector<StockUserInfo*>* stocks, AskPacketList* packets,
                              std::vector<int>* lengths);
     virtual int ChangeCode(int kind, const StockUserInfo* stock, int send, int scope);
-    // Applies a code record to the page (the page switch for a code fills it).
+    // Applies a code record to the page (the page switch for a code fills it). Without a record the
+    // page shows the instrument under the link type its own type calls for (ShowCode).
     virtual int SetCode(const StockUserInfo* stock, int flag, const StockLinkParam* record,
                         const std::vector<StockUserInfo*>* stocks);
+    // The main and right views take the instrument too; a page in linked-window mode takes none.
+    // flags: a low half other than 0 sends the page's requests; on the types that keep their code
+    // when told so (160-163, negative), a high half other than 0 keeps it. 1 when shown.
+    int ShowCode(const StockUserInfo* stock, int flags, const std::vector<StockUserInfo*>* stocks);
     virtual BOOL IsUnitNumber(SHORT number);
     virtual SHORT GetUnitNumber();
     virtual void SetUnitNumber(SHORT number);

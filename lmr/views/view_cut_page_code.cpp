@@ -7,6 +7,7 @@
 #include "lmr/views/uo_split_view_base.h"
 #include "lmr/views/view_cut_page.h"
 
+#include "common/stock/code_info.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/window/splitter_wnd.h"
 
@@ -164,18 +165,66 @@ BYTE* CViewCutPage::MakeAskOfFollowers(StockUserInfo** stock, BYTE serial, int* 
     return nullptr;
 }
 
-int CViewCutPage::SetCode(const StockUserInfo* stock, int, const StockLinkParam* record,
+int CViewCutPage::SetCode(const StockUserInfo* stock, int flag, const StockLinkParam* record,
                           const std::vector<StockUserInfo*>* stocks) {
-    if (record != nullptr) {
-        StockLinkParam shown = *record;
-        if (stock != nullptr)
-            shown.code = stock->code;
-        SetPageRecord(&shown);
-    }
+    if (record == nullptr)
+        return ShowCode(stock, flag, stocks);
+    StockLinkParam shown = *record;
+    if (stock != nullptr)
+        shown.code = stock->code;
+    SetPageRecord(&shown);
     if (stock != nullptr)
         SetCurrentStock(stock);
     if (stocks != nullptr)
         SetStockList(record, stocks, -1);
+    return 1;
+}
+
+namespace {
+// The link types a page keeps whatever instrument it is given.
+bool KeepsLinkType(LONG type) {
+    return type == 105 || type == 36 || type == 117;
+}
+// The flags of a trend reached from a code.
+constexpr LONG kCodeTrendFlags = 48;
+constexpr LONG kCodeTrendType = 96;
+} // namespace
+
+int CViewCutPage::ShowCode(const StockUserInfo* stock, int flags, const std::vector<StockUserInfo*>* stocks) {
+    for (CViewCutPage* side : {m_pMainView, m_pRightView})
+        if (side != nullptr && side != this)
+            side->ShowCode(stock, flags, stocks);
+    if (IsLinkedWindowMode() || stock == nullptr)
+        return 0;
+    StockLinkParam record = *GetPageRecord();
+    const LONG type = record.type;
+    const bool index = IsIndexMarket(stock->code.market) != FALSE;
+    bool takesCode = true;
+    if (type == kCodeTrendType) {
+        if (index) {
+            record.type = DefaultPageTypeForCode(&stock->code);
+            record.flags = kCodeTrendFlags;
+        }
+    } else if (KeepsLinkType(type)) {
+        // The chart keeps its type and shows the new instrument.
+    } else if ((type >= 16 && type <= 34) || type == 40) {
+        record.type = index ? DefaultPageTypeForCode(&stock->code) : kCodeTrendType;
+        record.flags = kCodeTrendFlags;
+    } else if ((type >= 160 && type <= 163) || type < 0) {
+        takesCode = HIWORD(static_cast<DWORD>(flags)) == 0;
+    } else {
+        record.type = type >= 1 ? kCodeTrendType : DefaultPageTypeForCode(&stock->code);
+        record.flags = kCodeTrendFlags;
+    }
+    if (takesCode)
+        record.code = stock->code;
+    SetPageRecord(&record);
+    GotoStock(&record, 1, 1, nullptr, 0);
+    SetPageRect(RECT{}, -1);
+    if (LOWORD(static_cast<DWORD>(flags)) != 0)
+        SendRequests();
+    if (stocks != nullptr)
+        SetStockList(&record, stocks, -1);
     return 1;
 }
 

@@ -226,6 +226,41 @@ TEST_F(PageSwitchTest, TheStarFieldOfAnIndexWithoutTheFirstShareAsksForAnInstrum
     EXPECT_EQ(page->GetPageRecord()->type, 114);
 }
 
+TEST_F(PageSwitchTest, AGivenCodeShowsUnderTheLinkTypeThePagesTypeCallsFor) {
+    const StockUserInfo share = Stock(0x1101, "600010", "包钢股份");
+    const StockUserInfo index = Stock(0x1100, "1A0001", "上证指数");
+    struct Case {
+        const char* what;
+        LONG type;
+        LONG flags;
+        const StockUserInfo* given;
+        int giveFlags;
+        LONG shownType, shownFlags;
+        const char* shownCode;
+    } cases[] = {
+        {"a K-line keeps its type", 105, 0x30006, &share, 1, 105, 0x30006, "600010"},
+        {"an index K-line too", 36, 6, &index, 1, 36, 6, "1A0001"},
+        {"a trend of a share stays a trend", 96, 0x33, &share, 1, 96, 0x33, "600010"},
+        {"a trend of an index becomes its page", 96, 0x33, &index, 1, 40, 48, "1A0001"},
+        {"an index page given a share shows its trend", 22, 3, &share, 1, 96, 48, "600010"},
+        {"an index page given an index", 22, 3, &index, 1, 40, 48, "1A0001"},
+        {"a report shows the trend", 130, 0x8100, &share, 1, 96, 48, "600010"},
+        {"a page without a type takes the code's page", 0, 7, &share, 1, 40, 48, "600010"},
+        {"a kept code when told so", 161, 9, &share, 0x10001, 161, 9, "000700"},
+        {"a kept type takes the code unless told", 161, 9, &share, 1, 161, 9, "600010"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CViewCutPage* page = Page(c.type, c.flags, Stock(0x2001, "000700", "腾讯"));
+        EXPECT_EQ(page->SetCode(c.given, c.giveFlags, nullptr, nullptr), 1);
+        EXPECT_EQ(page->GetPageRecord()->type, c.shownType);
+        EXPECT_EQ(page->GetPageRecord()->flags, c.shownFlags);
+        EXPECT_EQ(std::string(page->GetPageRecord()->code.code, 6), c.shownCode);
+    }
+    CViewCutPage* page = Page(105, 6, share);
+    EXPECT_EQ(page->SetCode(nullptr, 1, nullptr, nullptr), 0) << "no instrument, nothing shown";
+}
+
 TEST_F(PageSwitchTest, TheStartRoadOpensTheTechnicalAnalysisRecord) {
     CViewCutPage* page = Page(0, 0x7777, Stock(0, "", ""));
     page->OpenTechAnalysisFor(nullptr);
