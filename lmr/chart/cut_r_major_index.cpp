@@ -1,4 +1,5 @@
 #include "lmr/chart/cut_r_major_index.h"
+#include "lmr/chart/title_reach.h"
 
 #include "lmr/chart/chart_entries.h"
 #include "lmr/chart/cut_trend.h"
@@ -29,7 +30,6 @@ namespace {
 
 constexpr DWORD kSmallTrendStyle = 0x4000;
 constexpr WORD kIndexPaneFlags = 0x18;
-constexpr int kTitleClickReach = 10;
 constexpr int kTrendGapBelowForm = 10;
 constexpr int kTrendBottomGap = 3;
 constexpr int kTickListIndexColumns = 5;
@@ -47,21 +47,6 @@ RECT IndexRectOf(const CUOBase* object) {
 bool IndexContains(const CUOBase* object, int x, int y) {
     const RECT r = IndexRectOf(object);
     return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
-}
-
-bool IndexTitleHit(const CUOBase* title, int x, int y) {
-    if (title == nullptr)
-        return false;
-    RECT r = IndexRectOf(title);
-    r.left -= kTitleClickReach;
-    return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
-}
-
-BOOL IndexTitleCursor(const CUOBase* title, int x, int y) {
-    if (!IndexTitleHit(title, x, y))
-        return FALSE;
-    ::SetCursor(::LoadCursor(nullptr, IDC_HAND));
-    return TRUE;
 }
 
 // A click on the title opens the multi-instrument combination page in the page frame.
@@ -188,11 +173,11 @@ int CCutRMajorIndexTech::Layout(const RECT& rect, CUOView* view, int proportiona
 }
 
 BOOL CCutRMajorIndexTech::OnLButtonDown(UINT, int x, int y, CUOView*) {
-    return IndexTitleHit(title, x, y) && OpenCombinationPage(m_view);
+    return TitleReachHit(title, x, y) && OpenCombinationPage(m_view);
 }
 
 BOOL CCutRMajorIndexTech::OnSetCursor(int, int x, int y) {
-    return IndexTitleCursor(title, x, y);
+    return SetTitleReachCursor(title, x, y);
 }
 
 // Shows the trend chart alone, or below the form again.
@@ -215,7 +200,8 @@ BYTE* CCutRMajorIndexTech::MakeAsk(StockUserInfo** stock, BYTE serial, int* outL
 }
 
 BOOL CCutRMajorIndexTech::ChangeStock(StockUserInfo* stock) {
-    if (stock == nullptr || trend == nullptr || (m_ownStock != nullptr && SameStockRecord(*m_ownStock, *stock)))
+    if (stock == nullptr || trend == nullptr ||
+        (m_ownStock != nullptr && SameStockRecord(*m_ownStock, *stock)))
         return FALSE;
     SetStock(stock);
     title->SetStocks(m_ownStock.get(), 1, m_view);
@@ -233,7 +219,8 @@ CCutRMajorIndexTrend::CCutRMajorIndexTrend(const RECT& rect, StockUserInfo* stoc
     if (stock == nullptr)
         return;
     const ColorProperty* name = FindChartColor("名称文本");
-    title = new CDrawTitle(RECT{}, IndexName(*stock), name != nullptr ? &name->colour : nullptr, kTitleFormat);
+    title =
+        new CDrawTitle(RECT{}, IndexName(*stock), name != nullptr ? &name->colour : nullptr, kTitleFormat);
     title->SetView(view);
     titleHeight = MeasureTitleHeight(view);
     form = IndexTable(new CDrawRIndexForm(RECT{}), view, stock);
@@ -268,11 +255,11 @@ int CCutRMajorIndexTrend::Layout(const RECT& rect, CUOView* view, int) {
 }
 
 BOOL CCutRMajorIndexTrend::OnTitle(int x, int y) const {
-    return IndexTitleHit(title, x, y);
+    return TitleReachHit(title, x, y);
 }
 
 BOOL CCutRMajorIndexTrend::OnSetCursor(int, int x, int y) {
-    return IndexTitleCursor(title, x, y);
+    return SetTitleReachCursor(title, x, y);
 }
 
 BOOL CCutRMajorIndexTrend::OnMouseWheel(UINT flags, short delta, int x, int y) {

@@ -121,6 +121,8 @@ public:
     BOOL OnLButtonDblClk(UINT flags, int x, int y, CUOView* view) override;
     BOOL OnLButtonUp(UINT flags, int x, int y, CUOView* view) override;
     BOOL OnMouseMove(UINT flags, int x, int y, CUOView* view) override;
+    // The hand over the title and a little left of it.
+    BOOL OnSetCursor(int hit, int x, int y) override;
     BOOL OnContextMenu(UINT flags, int x, int y, CUOView* view, int* result) override;
     BOOL OnMouseWheel(UINT flags, short delta, int x, int y) override;
     BOOL OnKeyDown(UINT key, UINT repeat, UINT flags, CUOView* view) override;

@@ -1,13 +1,14 @@
 // How the bottom panel hands mouse, wheel and keys to its panels, and whose help text a point shows.
 #include "lmr/chart/draw_bottom_panel.h"
 
+#include "lmr/chart/cut_r_user_define.h"
 #include "lmr/chart/draw_quote_form.h"
 #include "lmr/chart/draw_r_futures_value.h"
 #include "lmr/chart/draw_r_hk_table_borker.h"
 #include "lmr/chart/draw_r_hk_table_line.h"
-#include "lmr/chart/cut_r_user_define.h"
 #include "lmr/chart/draw_spread.h"
 #include "lmr/chart/draw_stock_title.h"
+#include "lmr/chart/title_reach.h"
 #include "lmr/chart/uo_view.h"
 
 namespace {
@@ -44,7 +45,8 @@ BOOL CCutRBottom::OnLButtonDown(UINT flags, int x, int y, CUOView* view) {
         m_buttons1.OnLButtonDown(x, y, m_view);
         return TRUE;
     }
-    if (CDrawRHKTableBorker* brokers = BrokerTabTable(); brokers != nullptr && brokers->OnLButtonDown(flags, x, y, view))
+    if (CDrawRHKTableBorker* brokers = BrokerTabTable();
+        brokers != nullptr && brokers->OnLButtonDown(flags, x, y, view))
         return TRUE;
     if (tabId == kTabHKRelated && hkLine != nullptr && hkLine->OnLButtonDown(flags, x, y, view))
         return TRUE;
@@ -65,7 +67,8 @@ BOOL CCutRBottom::OnLButtonDblClk(UINT flags, int x, int y, CUOView* view) {
             Contains(form, x, y))
             return TRUE;
     }
-    if (CDrawRHKTableBorker* brokers = BrokerTabTable(); brokers != nullptr && brokers->OnLButtonDblClk(flags, x, y, view))
+    if (CDrawRHKTableBorker* brokers = BrokerTabTable();
+        brokers != nullptr && brokers->OnLButtonDblClk(flags, x, y, view))
         return TRUE;
     CUODrawObj* target = nullptr;
     if (IsDetailTab(tabId))
@@ -97,7 +100,12 @@ BOOL CCutRBottom::OnLButtonUp(UINT flags, int x, int y, CUOView* view) {
 }
 
 CDrawRHKTableBorker* CCutRBottom::BrokerTabTable() const {
-    return tabId >= kTabBuyBrokers && tabId <= kTabSellBrokerNames ? hkBrokers[tabId - kTabBuyBrokers] : nullptr;
+    return tabId >= kTabBuyBrokers && tabId <= kTabSellBrokerNames ? hkBrokers[tabId - kTabBuyBrokers]
+                                                                   : nullptr;
+}
+
+BOOL CCutRBottom::OnSetCursor(int, int x, int y) {
+    return SetTitleReachCursor(titlePanel, x, y);
 }
 
 BOOL CCutRBottom::OnMouseMove(UINT flags, int x, int y, CUOView* view) {

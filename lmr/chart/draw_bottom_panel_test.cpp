@@ -449,6 +449,22 @@ TEST_F(BottomPanelTest, TheExtendedModeKeepsTheDetailUntilItsOwnTabIsChosen) {
     EXPECT_EQ(AskRequesterId(panel->GetCurrentDetail()), AskHeadOf(ticks.data(), 36)->key);
 }
 
+TEST_F(BottomPanelTest, TheHandShowsOverTheTitleAndTenPixelsLeftOfIt) {
+    auto panel = Panel(stock);
+    const RECT title = RectOf(panel->GetTitlePanel());
+    const int middle = (title.top + title.bottom) / 2;
+    const struct {
+        int x, y;
+        BOOL hand;
+    } cases[] = {{title.left + 5, middle, TRUE},
+                 {title.left - 10, middle, TRUE},
+                 {title.left - 11, middle, FALSE},
+                 {title.right, middle, FALSE},
+                 {title.left + 5, title.bottom, FALSE}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.hand, panel->OnSetCursor(0, c.x, c.y)) << c.x << "," << c.y;
+}
+
 TEST_F(BottomPanelTest, TheHelpTextIsThatOfWhatLiesUnderThePoint) {
     auto panel = Panel(stock);
     const RECT form = RectOf(panel->GetCurrentForm());
