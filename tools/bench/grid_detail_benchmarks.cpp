@@ -2,7 +2,7 @@
 // 20,000 ticks into the tick list (with the quote that comes with it and shows its last page) and
 // into the price table, against converting the same wire ticks and binary-searching each one (its
 // clock minute, or its price level) in a plain loop; and a pushed tick on such a day against filling
-// the page the list shows. The counter baseline_ratio is our time divided by the baseline's.
+// a full page of the list. The counter baseline_ratio is our time divided by the baseline's.
 #include "common/config/comm_notify_record.h"
 #include "common/stock/demo_markets.h"
 #include "common/stock/intraday_records.h"
@@ -260,7 +260,8 @@ void BM_PushedTickOnABusyDay(benchmark::State& state) {
     for (auto _ : state)
         push();
     const double ours = DetailSecondsPerRun(push);
-    const double page = DetailSecondsPerRun([&] { grid->FillPage(grid->GetCurPageInfo()); });
+    // A full page: the first (the last one may have just opened with a row or two).
+    const double page = DetailSecondsPerRun([&] { grid->FillPage(grid->GetPageInfo(0)); });
     state.counters["baseline_ratio"] = ours / page;
     state.counters["ticks"] = static_cast<double>(grid->GetTicks().Ticks().size());
 }
