@@ -62,28 +62,30 @@ CTime MakeClampedTime(int year, int month, int day, int hour, int minute, int se
     return CTime(year, month, day, hour, minute, second);
 }
 
-int MinuteIndexToTime(CTime& time, WORD market, int index, BOOL clampToEnd) {
-    const CUOBourseInfo* bourse = GetBourseInfo(market);
+int MinuteIndexToClock(WORD market, int index, BOOL clampToEnd) {
     const MarketKindEntry* kind = GetMarketTypeEntry(market);
-    if (!bourse || !kind)
-        return 0;
+    if (!GetBourseInfo(market) || !kind)
+        return -1;
     if (clampToEnd && index > kind->totalMinutes - 10)
         index = kind->totalMinutes;
     int acc = 0;
-    int clock = -1;
     for (const TradingPeriod& period : kind->periods) {
         if (period.open < 0)
             continue;
         const int length = PeriodLength(period);
-        if (index <= acc + length) {
-            clock = (period.open + index - acc) % kMinutesPerDay;
-            break;
-        }
+        if (index <= acc + length)
+            return (period.open + index - acc) % kMinutesPerDay;
         acc += length;
     }
+    return -1;
+}
+
+int MinuteIndexToTime(CTime& time, WORD market, int index, BOOL clampToEnd) {
+    const int clock = MinuteIndexToClock(market, index, clampToEnd);
     if (clock < 0)
         return 0;
-    const LONG date = bourse->tradeDate;
+    const MarketKindEntry* kind = GetMarketTypeEntry(market);
+    const LONG date = GetBourseInfo(market)->tradeDate;
     const CTime base = MakeClampedTime(date / 10000, date / 100 % 100, date % 100, clock / 60, clock % 60, 0);
     const int days = NightSessionDays(market, kind->periods, clock, base.GetDayOfWeek() == kFriday);
     time = days ? CTime(base.GetYear(), base.GetMonth(), base.GetDay() + days, base.GetHour(),

@@ -7,6 +7,9 @@
 // 1 with the date-time of the index (night sessions moved to their calendar day), 0 without a
 // descriptor, kind entry or period for the index. With clampToEnd the last ten minutes map to the end.
 int MinuteIndexToTime(CTime& time, WORD market, int index, BOOL clampToEnd);
+// The clock minute (minutes since midnight) of the same index, without the date; -1 where
+// MinuteIndexToTime gives 0. Lists that show only the time of many rows use it.
+int MinuteIndexToClock(WORD market, int index, BOOL clampToEnd);
 // The index of a clock time hhmm (taken modulo 2459); 0 outside every period. Does not wrap midnight.
 int ClockTimeToMinuteIndex(WORD market, int hhmm);
 // The two-period forms of the day markets: the midday break counts as the end of the morning, a

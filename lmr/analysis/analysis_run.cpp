@@ -27,7 +27,13 @@ namespace {
 
 constexpr int kForwardExRights = 1;
 
-// The statements of a formula that are drawn as output lines.
+double LastValueOf(const CLineProperty* line) {
+    return line != nullptr && line->series != nullptr && line->count > 0 ? line->series[line->count - 1].value
+                                                                          : MissingValue;
+}
+
+} // namespace
+
 std::vector<int> OutputStatements(CExpression* formula) {
     std::vector<int> drawn;
     CMapVariabile* entries = formula != nullptr ? formula->varMap : nullptr;
@@ -39,12 +45,9 @@ std::vector<int> OutputStatements(CExpression* formula) {
     return drawn;
 }
 
-double LastValueOf(const CLineProperty* line) {
-    return line != nullptr && line->series != nullptr && line->count > 0 ? line->series[line->count - 1].value
-                                                                          : MissingValue;
+CString OutputLineCaption(CExpression* formula, int statement) {
+    return formula->GetName() + "." + formula->varMap->GetOrderAt(statement)->name;
 }
-
-} // namespace
 
 AnalysisRunJob MakeAnalysisRunJob(const CalcJobParam& job, std::vector<StockUserInfo*> stocks,
                                   AnalysisFormulaLookup lookup) {
@@ -78,7 +81,7 @@ AnalysisRunJob MakeAnalysisRunJob(const CalcJobParam& job, std::vector<StockUser
             condition != nullptr && lookup != nullptr ? lookup(condition->formulaName, condition->type) : nullptr;
         for (int statement : OutputStatements(formula)) {
             AnalysisExtraColumn column;
-            column.caption = formula->GetName() + "." + formula->varMap->GetOrderAt(statement)->name;
+            column.caption = OutputLineCaption(formula, statement);
             auto known = idOfCaption.find(column.caption);
             if (known == idOfCaption.end()) {
                 if (nextId > CGridReportAnalysisBase::kLastExtraColumnId)

@@ -46,6 +46,11 @@ struct AnalysisRunJob {
     const BlockQuoteMap* quotes = nullptr;
 };
 
+// The statements of a formula that are drawn as output lines, in order.
+std::vector<int> OutputStatements(CExpression* formula);
+// The caption of an output line's column: "FORMULA.LINE".
+CString OutputLineCaption(CExpression* formula, int statement);
+
 // The job's columns as the run works them out: the extra columns of the grid, and each condition
 // formula found by the lookup as one column per output line, captioned "FORMULA.LINE", with ids after
 // the grid's own up to the last extra-column id.

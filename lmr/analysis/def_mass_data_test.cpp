@@ -136,6 +136,10 @@ protected:
 };
 
 TEST_F(MassPanelTest, TheViewAsksThePanelForTheListsRequestWhichKeepsTheMarketItLastAskedFor) {
+    EXPECT_STREQ("[商品-右小图单]", grid->GetHelpText());
+    EXPECT_EQ(kGridStretchColumns | kGridNoLines, grid->GetGridLineStyle());
+    EXPECT_TRUE(grid->HasStyle(kGridStretchColumns));
+    EXPECT_EQ(CDefMassData::kGridId, static_cast<UINT>(grid->GetDlgCtrlID()));
     StockUserInfo kindThree;
     kindThree.CopyFrom(stock);
     kindThree.code.market = 0x1103;

@@ -3,6 +3,8 @@
 #include "common/formula/formula_definition.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
+#include "lmr/analysis/analysis_run.h"
+#include "lmr/analysis/formula_calc.h"
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/views/page_frame_base.h"
 
@@ -215,8 +217,15 @@ int CGridPhaseReport::GetKindColumnId() {
         return FindColumnIdByCaption("量比幅度");
     case 29916:
         return FindColumnIdByCaption("震荡幅度(%)");
+    case kByCondition: {
+        // The first output line of the first condition; a formula without one orders by the last column.
+        if (m_conditions.empty())
+            return -1;
+        CExpression* formula = CFormulaCalc::FindTableFormula(m_conditions.front()->formulaName, m_conditions.front()->type);
+        const std::vector<int> lines = OutputStatements(formula);
+        return lines.empty() ? -1 : FindColumnIdByCaption(OutputLineCaption(formula, lines.front()));
+    }
     default:
-        // The first output line of a condition is not looked up: its kind orders by the last column.
         return -1;
     }
 }
@@ -249,21 +258,47 @@ void CGridPhaseReport::SortDefault(int hint) {
         CGridReportAnalysisBase::SortDefault(hint);
         return;
     }
-    m_conditionNames.clear();
-    const int keep = fixedColumnCount + static_cast<int>(m_extraColumns.size());
-    for (int col = GetColumnCount() - 1; col >= keep; --col)
-        DeleteColumn(col);
-    // The measure of the kind goes first, the other extra columns follow in list order.
-    int col = fixedColumnCount;
-    for (const auto& column : m_extraColumns) {
-        if (column->columnId == target && col < GetColumnCount())
-            LayColumn(col++, *column, false);
+    const bool byCondition = m_calcCommand == kByCondition;
+    // The condition's columns, which a run adds after the extra ones, are kept and moved to the front.
+    std::vector<AnalysisExtraColumn> shown;
+    if (byCondition) {
+        for (int col = 0; col < GetColumnCount(); ++col)
+            if (const auto* column = static_cast<const hxTableColume*>(GetColumnDescriptor(col))) {
+                AnalysisExtraColumn kept;
+                kept.columnId = column->GetColumnId();
+                kept.caption = column->text;
+                shown.push_back(std::move(kept));
+            }
+    } else {
+        m_conditionNames.clear();
+        const int keep = fixedColumnCount + static_cast<int>(m_extraColumns.size());
+        for (int col = GetColumnCount() - 1; col >= keep; --col)
+            DeleteColumn(col);
     }
+    // The measure of the kind goes first; the other extra columns follow it, or follow the
+    // condition's columns.
+    int col = fixedColumnCount;
+    bool targetLaid = false;
+    for (const auto& column : m_extraColumns) {
+        if (column->columnId == target && col < GetColumnCount()) {
+            LayColumn(col++, *column, false);
+            targetLaid = true;
+        }
+    }
+    const int conditionColumns = GetColumnCount() - fixedColumnCount - static_cast<int>(m_extraColumns.size());
+    if (byCondition)
+        col = fixedColumnCount + (conditionColumns < 0 ? 1 : conditionColumns);
     for (const auto& column : m_extraColumns) {
         if (col >= GetColumnCount())
             break;
         if (column->columnId != target)
             LayColumn(col++, *column, true);
+    }
+    if (byCondition && !targetLaid && conditionColumns > 0) {
+        col = fixedColumnCount;
+        for (size_t i = shown.size() - static_cast<size_t>(std::min<int>(conditionColumns, static_cast<int>(shown.size())));
+             i < shown.size(); ++i)
+            LayColumn(col++, shown[i], true);
     }
     BuildColumnIndexMap();
     SortByColumnId(static_cast<WORD>(target));

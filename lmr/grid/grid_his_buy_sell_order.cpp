@@ -12,6 +12,7 @@
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/scoped_select.h"
 #include "platform/gdi/text_api.h"
+#include "platform/window/input_api.h"
 #include "platform/window/paint_dc.h"
 
 #include <chrono>
@@ -327,6 +328,20 @@ void CGridHisBuySellOrder::OnKeyDown(UINT key, UINT repeat, UINT flags) {
 
 void CGridHisBuySellOrder::OnLButtonDblClk(UINT, CPoint) {
     ClearSort();
+}
+
+BOOL CGridHisBuySellOrder::OnRButtonUp(UINT flags, CPoint point) {
+    if (CUOGridCtrl::OnRButtonUp(flags, point))
+        return TRUE;
+    // The page that owns the list offers its own menu at the cursor; a list without one the table's.
+    if (CUOView* owner = GetOwnerPage()) {
+        CPoint cursor;
+        ::GetCursorPos(&cursor);
+        owner->ShowContextMenu(0, cursor.x, cursor.y, 0, 0, 0, 0);
+        return TRUE;
+    }
+    ShowPopupMenu(point);
+    return TRUE;
 }
 
 int CGridHisBuySellOrder::DrawCell(CDC* dc, int row, int col, RECT* rect, BOOL erase, int kind,

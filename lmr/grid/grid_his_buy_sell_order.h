@@ -35,6 +35,8 @@ public:
     void ClearRecords() override { m_snapshots.clear(); }
     void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
     void OnLButtonDblClk(UINT flags, CPoint point) override;
+    // The owner page's popup menu at the cursor, else the table's.
+    BOOL OnRButtonUp(UINT flags, CPoint point) override;
     // Data cells, the fixed trade column's too, are drawn line by line.
     int DrawCell(CDC* dc, int row, int col, RECT* rect, BOOL erase, int kind, GridColumnDescriptor* column,
                  CFont* font) override;

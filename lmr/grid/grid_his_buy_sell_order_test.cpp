@@ -2,12 +2,24 @@
 // today and the four-line cells painted by their markers.
 #include "lmr/grid/detail_grid_test_support.h"
 #include "lmr/grid/grid_his_buy_sell_order.h"
+#include "lmr/grid/table_dialog_hooks.h"
+#include "lmr/views/view_cut_page.h"
 #include "platform/gdi/scoped_select.h"
 #include "platform/window/paint_dc.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
+
+// A page that notes the popup menus it is asked to show: menu, x and y.
+class MenuPage : public CViewCutPage {
+public:
+    int ShowContextMenu(int, int x, int y, int menu, int, int, int) override {
+        shown.push_back({menu, x, y});
+        return 1;
+    }
+    std::vector<std::vector<int>> shown;
+};
 
 constexpr COLORREF kUp = RGB(250, 30, 30);
 constexpr COLORREF kDown = RGB(30, 250, 30);
@@ -114,6 +126,40 @@ TEST_F(HisBuySellTest, ItAsksForTodayAndTheDayCommandsMoveBackButNeverPastToday)
     HisBuySellDatePicker() = nullptr;
     EXPECT_EQ(20240103u, grid->GetDay());
     EXPECT_TRUE(grid->GetSnapshots().empty());
+}
+
+TEST_F(HisBuySellTest, ARightClickShowsTheOwnerPagesMenuAtTheCursorElseTheTables) {
+    std::vector<CPoint> tablePopups;
+    GetTableDialogHooks().showPanelPagePopup = [&](CUOGridTable*, CPoint point) {
+        tablePopups.push_back(point);
+        return true;
+    };
+    // Without an owner page: the table's popup at the click.
+    CGridHisBuySellOrder* grid = Show();
+    grid->SendMessage(WM_RBUTTONDOWN, 0, MAKELPARAM(30, 60));
+    grid->SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(30, 60));
+    ASSERT_EQ(1u, tablePopups.size());
+    EXPECT_EQ(CPoint(30, 60), tablePopups[0]);
+
+    // In a page: the page's menu 0 at the cursor, and not the table's.
+    auto* page = new MenuPage;
+    ASSERT_TRUE(page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 800, 400), &window, 0xE900, nullptr));
+    // The grid deletes itself when its window goes.
+    auto* owned = new CGridHisBuySellOrder;
+    StockLinkParam param{};
+    param.type = kDetailSnapshots;
+    param.code = stock->code;
+    owned->SetTableParam(&param);
+    ASSERT_NE(0, owned->Create(RECT{0, 0, 800, 400}, page, 101));
+    ::SetCursorPos(321, 123);
+    CPoint cursor;
+    ::GetCursorPos(&cursor);
+    owned->SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(30, 60));
+    ASSERT_EQ(1u, page->shown.size());
+    EXPECT_EQ((std::vector<int>{0, cursor.x, cursor.y}), page->shown[0]);
+    EXPECT_EQ(1u, tablePopups.size());
+    owned->DestroyWindow();
+    GetTableDialogHooks() = TableDialogHooks{};
 }
 
 TEST_F(HisBuySellTest, EachSnapshotIsARowOfFourLineCells) {

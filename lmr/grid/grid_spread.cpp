@@ -191,7 +191,7 @@ int CGridSpread::SetCellText(int row, int column, const CString& text, int flags
         return -1;
     if (row < rowCount && GetItemText(row, col) == text)
         return row;
-    return CUOGridTable::SetCellText(row, column, text, flags & ~kCellWidenToText, colours);
+    return CGridTableDetailBase::SetCellText(row, column, text, flags & ~kCellWidenToText, colours);
 }
 
 double CGridSpread::GetSortKey(int index, WORD columnId) {
@@ -230,7 +230,11 @@ void CGridSpread::FitShareColumn() {
     for (int col = 0; col < columnCount; ++col)
         if (col != share)
             others += GetColumnWidth(col);
-    SetColumnWidth(share, std::max(0, static_cast<int>(client.right - client.left) - 2 - others));
+    // The width is stored with the column's properties: an unchanged width is not written again.
+    const int width = std::max(0, static_cast<int>(client.right - client.left) - 2 - others);
+    if (width == GetColumnWidth(share))
+        return;
+    SetColumnWidth(share, width);
     if (HasStyle(kGridRedraw))
         Invalidate(FALSE);
 }

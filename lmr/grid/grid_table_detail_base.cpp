@@ -127,6 +127,8 @@ void CGridTableDetailBase::FillPage(PAGEINFO* page) {
     const RowContext context = GetRowContext();
     const int sections = std::max<int>(1, displayParam.sectionCount);
     const int lastRow = rowsPerSection > 0 ? sections * rowsPerSection : rowCount - 1;
+    // The page is repainted whole once it is filled, rather than cell by cell as it fills.
+    m_fillingPage = true;
     for (int row = fixedRowCount, record = page->first; row <= lastRow && row < rowCount && record <= page->last;
          ++row, ++record) {
         for (int col = 0; col < columnCount; ++col) {
@@ -136,8 +138,13 @@ void CGridTableDetailBase::FillPage(PAGEINFO* page) {
         }
         FillDetailRow(row, record, context.frame, context.priceUnit, context.decimals, context.previousClose);
     }
+    m_fillingPage = false;
     if (GetSafeHwnd() != nullptr)
         Invalidate(FALSE);
+}
+
+int CGridTableDetailBase::SetCellText(int row, int column, const CString& text, int flags, const GridItem* colours) {
+    return CUOGridTable::SetCellText(row, column, text, m_fillingPage ? flags & ~kCellRedrawNow : flags, colours);
 }
 
 BOOL CGridTableDetailBase::FillDetailRow(int, int, CWnd*, int, short, LONG) {

@@ -53,6 +53,8 @@ public:
     virtual void FillPage(PAGEINFO* page);
     // Fills a grid row from the record number (data index + fixed rows); true when shown.
     virtual BOOL FillDetailRow(int row, int record, CWnd* frame, int priceUnit, short decimals, LONG previousClose);
+    // A cell asked to redraw at once waits for the whole page while a page is being filled.
+    int SetCellText(int row, int column, const CString& text, int flags, const GridItem* colours) override;
     // Orders the records by the column (the derived grid's key), then refills the current page.
     virtual void SortByColumn(WORD columnId);
     // A header click: ascending on a new column, toggled on the same one, forced when direction is
@@ -116,4 +118,5 @@ private:
     std::unique_ptr<StockUserInfo> m_instrument;
     // Record indexes in sort order; empty while the records show in arrival order.
     std::vector<int> m_order;
+    bool m_fillingPage = false;
 };

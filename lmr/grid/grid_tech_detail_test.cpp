@@ -84,7 +84,7 @@ TEST_F(TechDetailTest, RowsShowTheBarsWithFiveBarAveragesWorkedIn64Bits) {
     grid->MakeRequestPacket(1, 0, nullptr, nullptr);
     Deliver(grid, BarAnswer(grid, bars));
     EXPECT_FALSE(grid->NeedsMore());
-    EXPECT_EQ(6, grid->GetAskBlock().offset);
+    EXPECT_EQ(6, static_cast<int>(grid->GetAskBlock().offset));
     const auto& shown = grid->GetDisplayBars();
     ASSERT_EQ(6u, shown.size());
     for (int i = 0; i < 4; ++i) {
@@ -142,7 +142,7 @@ TEST_F(TechDetailTest, PagingBackAsksForOlderBarsAndKeepsTheViewedBarOnScreen) {
         older.push_back(Bar(Day(i), 9000 + i));
     Deliver(grid, BarAnswer(grid, older));
     EXPECT_EQ(70u, grid->GetDisplayBars().size());
-    EXPECT_EQ(70, grid->GetAskBlock().offset);
+    EXPECT_EQ(70, static_cast<int>(grid->GetAskBlock().offset));
     EXPECT_EQ(viewed + 19, grid->GetKeptRecord());
     EXPECT_LE(grid->GetCurPageInfo()->first, viewed + 19);
     EXPECT_GE(grid->GetCurPageInfo()->last, viewed + 19);

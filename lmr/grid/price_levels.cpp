@@ -14,9 +14,14 @@ int TradeSide(LONG price, LONG bid, LONG ask) {
     return toAsk < toBid ? 1 : -1;
 }
 
-void CountOnLevel(PriceLevel& level, long long volume) {
+// Adds a trade to the level; its average is left to the caller.
+void AddToLevel(PriceLevel& level, long long volume) {
     level.volume = static_cast<DWORD>(level.volume + volume);
     level.ticks += 1;
+}
+
+void CountOnLevel(PriceLevel& level, long long volume) {
+    AddToLevel(level, volume);
     level.average = static_cast<float>(level.volume) / level.ticks;
 }
 
@@ -101,6 +106,7 @@ void CPriceLevels::AddTicks(const StockTick* ticks, int count, bool perTradeVolu
         return;
     lastTotal = 0;
     lastTick = StockTick{};
+    int index = 0;
     for (int i = 0; i < count; ++i) {
         const StockTick& tick = ticks[i];
         if (tick.price == 0)
@@ -113,15 +119,20 @@ void CPriceLevels::AddTicks(const StockTick* ticks, int count, bool perTradeVolu
             (static_cast<SHORT>(tick.minute) < dayLength || tick.price == lastTick.price))
             continue;
         const long long traded = static_cast<long long>(tick.volume) - lastTotal;
-        int index = 0;
-        if (FindPriceLevel(tick.price, index))
-            CountOnLevel(levels[static_cast<size_t>(index)], traded);
+        // Trades mostly repeat the price before them: that level is tried before searching.
+        if ((index < static_cast<int>(levels.size()) && levels[static_cast<size_t>(index)].price == tick.price) ||
+            FindPriceLevel(tick.price, index))
+            AddToLevel(levels[static_cast<size_t>(index)], traded);
         else
             levels.insert(levels.begin() + index, NewLevel(tick.price, traded));
         SplitTickVolume(levels[static_cast<size_t>(index)], tick);
         dayVolume = tick.volume;
         lastTotal = tick.volume;
     }
+    // Each level's average once, after its trades are counted.
+    for (PriceLevel& level : levels)
+        if (level.ticks > 0)
+            level.average = static_cast<float>(level.volume) / level.ticks;
 }
 
 bool CPriceLevels::AddRealTime(const PriceLevelQuote& quote, bool splitSides) {

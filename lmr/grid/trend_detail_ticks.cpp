@@ -70,13 +70,13 @@ bool FormatTickTime(const StockTick& tick, WORD market, int lastShownMinute, CSt
         text.Format("%02d:%02d%c", clock / 60, clock % 60, tradeType);
         return true;
     }
-    CTime time;
-    if (!MinuteIndexToTime(time, market, minute, FALSE))
+    const int clock = MinuteIndexToClock(market, minute, FALSE);
+    if (clock < 0)
         return false;
     if (minute == lastShownMinute && tick.second != 0)
         text.Format("%3s.%02d", "", tick.second);
     else
-        text.Format("%02d:%02d", time.GetHour(), time.GetMinute());
+        text.Format("%02d:%02d", clock / 60, clock % 60);
     return true;
 }
 
