@@ -351,6 +351,17 @@ public:
     void SetSelectedRange(int minRow, int minCol, int maxRow, int maxCol, BOOL repaintNow);
     void ResetSelectedRange();
     CellRange GetSelectedCellRange();
+    // Selection steps of the mouse, from the selection start cell to the cell; each needs style 0x200.
+    void SelectAllCells();
+    void SelectColumnsTo(const CCellID& cell);
+    void SelectRowsTo(const CCellID& cell);
+    void SelectCellsTo(const CCellID& cell);
+    // The step the mouse mode names: 1 all, 2 columns, 3 rows, 4 cells.
+    void OnSelecting(const CCellID& cell);
+    // Unmarks and forgets the selection and the one kept for a Control press.
+    void ClearSelection();
+    // A Control press keeps the current selection while the new one is chosen.
+    void KeepSelectionAsPrevious();
     UINT OnGetDlgCode();
 
     // The user's own selection, marked in every report.
@@ -396,6 +407,9 @@ public:
     virtual int OnNameClick(CCellID cell, int x, int y);
     static constexpr WORD kNameColumnId = 10047;
     static constexpr WORD kArrowColumnId = 10076;
+    static constexpr WORD kLastPriceColumnId = 10010;
+    // True with the cell when the point lies on the text of a 现价 cell that shows a price.
+    virtual BOOL HitTestPriceText(int x, int y, CCellID* hit);
     // Draws a header cell of a two-level column itself, in the colour already chosen; 1 when it did.
     virtual int DrawGroupHeader(CDC* /*dc*/, int /*row*/, int /*col*/, const RECT* /*rect*/, UINT /*format*/,
                                 GridColumnDescriptor* /*column*/) {
@@ -475,6 +489,8 @@ public:
     virtual BOOL CanSwitchColumnGroup() { return TRUE; }
     virtual BOOL CanDragCell(int /*row*/, int /*col*/) { return TRUE; }
     virtual BOOL IsSortableColumn(int col);
+    // A press on a fixed column: the corner selects everything, a data row the rows from the start.
+    virtual void OnFixedColumnClick(const CCellID& cell);
     virtual void OnMouseMove(UINT flags, CPoint point);
     virtual void OnLButtonDown(UINT flags, CPoint point);
     virtual void OnLButtonUp(UINT flags, CPoint point);

@@ -309,20 +309,41 @@ void CUOGridCtrl::SetSelectedRange(int minRow, int minCol, int maxRow, int maxCo
         if (!inRange(cell))
             InvalidateCellRect(cell);
     }
+    // The map follows the marks, so the cells marked here are unmarked by the next selection and
+    // the selected range is what the user sees.
+    selectedCells.RemoveAll();
     for (const CCellID& cell : CellsOf(previousSelection)) {
         if (!IsValid(cell))
             continue;
         SetItemState(cell.row, cell.col, GetItemState(cell.row, cell.col) | kCellSelected);
+        selectedCells[SelectionKey(cell.row, cell.col)] = cell;
         InvalidateCellRect(cell);
     }
     if (!range.IsValidIn(rowCount, columnCount))
         return;
     for (int row = minRow; row <= maxRow; ++row)
-        for (int col = minCol; col <= maxCol; ++col)
+        for (int col = minCol; col <= maxCol; ++col) {
+            selectedCells[SelectionKey(row, col)] = CCellID(row, col);
             if ((GetItemState(row, col) & kCellSelected) == 0) {
                 SetItemState(row, col, GetItemState(row, col) | kCellSelected);
                 InvalidateCellRect(CCellID(row, col));
             }
+        }
+}
+
+void CUOGridCtrl::ClearSelection() {
+    for (const CCellID& cell : CellsOf(selectedCells))
+        if (IsValid(cell))
+            SetItemState(cell.row, cell.col, GetItemState(cell.row, cell.col) & ~kCellSelected);
+    InvalidateGrid();
+    selectedCells.RemoveAll();
+    previousSelection.RemoveAll();
+}
+
+void CUOGridCtrl::KeepSelectionAsPrevious() {
+    previousSelection.RemoveAll();
+    for (const CCellID& cell : CellsOf(selectedCells))
+        previousSelection[SelectionKey(cell.row, cell.col)] = cell;
 }
 
 void CUOGridCtrl::ResetSelectedRange() {
@@ -342,8 +363,7 @@ CellRange CUOGridCtrl::GetSelectedCellRange() {
 }
 
 void CUOGridCtrl::OnEditSelectAll() {
-    if (HasStyle(kGridSelection))
-        SetSelectedRange(fixedRowCount, fixedColumnCount, rowCount - 1, columnCount - 1, TRUE);
+    SelectAllCells();
 }
 
 void CUOGridCtrl::SelectRows(CDC* /*dc*/, int firstRow, int lastRow, BOOL select, int flags) {

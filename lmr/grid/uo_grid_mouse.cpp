@@ -5,7 +5,9 @@
 #include "lmr/grid/grid_shared.h"
 #include "lmr/grid/uo_grid_ctrl.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/settings/value_format.h"
 #include "platform/gdi/cdc.h"
+#include "platform/gdi/text_api.h"
 #include "platform/window/frame_wnd.h"
 #include "platform/window/input_api.h"
 #include "platform/window/paint_dc.h"
@@ -77,6 +79,10 @@ void CUOGridCtrl::OnMouseMove(UINT flags, CPoint point) {
         if ((mouseMode == 7 || mouseMode == 9) && IsValid(clickDownCell)) {
             InvertResizeBand(mouseMode == 9 ? lastMousePoint.x : lastMousePoint.y);
             InvertResizeBand(mouseMode == 9 ? point.x : point.y);
+        } else if (mouseMode >= 1 && mouseMode <= 4 && IsValid(clickDownCell)) {
+            const CCellID cell = GetCellFromPt(point.x, point.y);
+            if (IsValid(cell))
+                OnSelecting(cell);
         }
         lastMousePoint = point;
         return;
@@ -136,9 +142,7 @@ void CUOGridCtrl::PressCell(UINT flags, CPoint point, bool rightButton) {
     SelectRows(nullptr, cell.row, cell.row, FALSE, 0);
     focusCell = CCellID(std::max(cell.row, fixedRowCount), fixedColumnCount);
     if (rightButton) {
-        SetSelectedRange(-1, -1, -1, -1, FALSE);
-        selectedCells.RemoveAll();
-        previousSelection.RemoveAll();
+        ClearSelection();
         SelectRows(nullptr, focusCell.row, focusCell.row, TRUE, 0);
         return;
     }
@@ -165,8 +169,13 @@ void CUOGridCtrl::PressCell(UINT flags, CPoint point, bool rightButton) {
         InvertResizeBand(point.y);
         return;
     }
-    previousSelection.RemoveAll();
+    if (flags & MK_CONTROL)
+        KeepSelectionAsPrevious();
+    else
+        ClearSelection();
     if (cell.row < fixedRowCount && !HasCustomHeader()) {
+        if (cell.col < fixedColumnCount)
+            OnFixedColumnClick(cell);
         if (CanDragCell(cell.row, cell.col) && cell.col >= fixedColumnCount) {
             mouseMode = 14;
             // A press that never moved is a click on the header: the loop took its release. After a
@@ -196,6 +205,8 @@ void CUOGridCtrl::PressCell(UINT flags, CPoint point, bool rightButton) {
     }
     mouseMode = HasStyle(kGridListMode) ? 3 : 4;
     SelectRows(nullptr, focusCell.row, focusCell.row, TRUE, 0);
+    if (cell.col < fixedColumnCount)
+        OnFixedColumnClick(cell);
     lastMousePoint = point;
     if (OnArrowClick(flags, point.x, point.y) == 0)
         OnNameClick(cell, point.x, point.y);
@@ -372,4 +383,29 @@ int CUOGridCtrl::OnNameClick(CCellID cell, int /*x*/, int /*y*/) {
         return 1;
     frame->SendMessage(WM_COMMAND, kCompanyInfoCommand, 0);
     return 0;
+}
+
+// The price text's own span: a right-aligned text from 4 pixels before it to 2 past the cell's
+// right edge, a left-aligned one from 2 before the cell to the text's end, a centred one the cell.
+BOOL CUOGridCtrl::HitTestPriceText(int x, int y, CCellID* hit) {
+    const CCellID cell = GetCellFromPt(x, y);
+    const GridColumnDescriptor* column =
+        IsValid(cell) && cell.row >= fixedRowCount ? GetColumnDescriptor(cell.col) : nullptr;
+    RECT rect;
+    if (column == nullptr || column->GetColumnId() != kLastPriceColumnId || !GetCellRect(cell.row, cell.col, &rect))
+        return FALSE;
+    const CString text = GetItemText(cell.row, cell.col);
+    if (text.IsEmpty() || text == GetZeroValueText())
+        return FALSE;
+    const UINT* format = GetItemFormat(cell.row, cell.col);
+    const UINT align = format != nullptr ? *format & (DT_CENTER | DT_RIGHT) : 0;
+    const int width = TextExtentInCellFont(cell.row, cell.col, nullptr, text).cx;
+    const bool onText = (align & DT_CENTER)  ? true
+                        : (align & DT_RIGHT) ? x >= rect.right - width - 4 && x <= rect.right + 2
+                                             : x >= rect.left - 2 && x <= rect.left + width;
+    if (!onText)
+        return FALSE;
+    if (hit != nullptr)
+        *hit = cell;
+    return TRUE;
 }

@@ -1,7 +1,9 @@
 #include "common/config/config_test_support.h"
 #include "lmr/grid/grid_test_support.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/settings/value_format.h"
 #include "platform/base/native_path.h"
+#include "platform/gdi/text_api.h"
 #include "platform/window/frame_wnd.h"
 
 #include "platform/testing/fake_clock.h"
@@ -248,6 +250,111 @@ TEST_F(GridDragTest, AStillPressOnADraggableRowIsAnOrdinaryClick) {
     EXPECT_EQ(3, grid->GetFocusCell().row);
     EXPECT_TRUE(grid->droppedRows.empty());
     EXPECT_EQ(nullptr, CWnd::GetCapture());
+}
+
+// Selection by the mouse: the first column is fixed, so presses there and on the corner choose
+// whole rows or everything; a cell grid (no list mode) drags out rectangles.
+class GridSelectionTest : public GridMouseTest {
+protected:
+    void SetUp() override {
+        GridMouseTest::SetUp();
+        grid->SetFixedColumnCount(1);
+        RunUntilIdle();
+    }
+    // Which non-fixed data cells carry the selected mark, row by row ("." unmarked, "x" marked).
+    std::string Marks() {
+        std::string marks;
+        for (int row = 1; row < grid->GetRowCount(); ++row) {
+            for (int col = 1; col < grid->GetColumnCount(); ++col)
+                marks += (grid->GetItemState(row, col) & kCellSelected) ? 'x' : '.';
+            marks += ' ';
+        }
+        return marks;
+    }
+};
+
+TEST_F(GridSelectionTest, DraggingFromTheFixedColumnSelectsTheRowsBetween) {
+    struct Case {
+        int from;
+        int to;
+        const char* marks;
+    } cases[] = {
+        {2, 4, "... xxx xxx xxx ... "},
+        {4, 1, "xxx xxx xxx xxx ... "},
+        {3, 3, "... ... xxx ... ... "},
+    };
+    for (const Case& c : cases) {
+        Drag(CellPoint(c.from, 0), CellPoint(c.to, 0));
+        EXPECT_EQ(c.marks, Marks()) << c.from << " to " << c.to;
+    }
+}
+
+TEST_F(GridSelectionTest, TheCornerSelectsEveryDataCellAndAPlainPressClearsIt) {
+    ClickAt(CellPoint(0, 0));
+    // The header release takes the highlight off the focus row, the first data row.
+    EXPECT_EQ("... xxx xxx xxx xxx ", Marks());
+    EXPECT_FALSE(grid->GetItemState(0, 1) & kCellSelected);
+    EXPECT_FALSE(grid->GetItemState(2, 0) & kCellSelected);
+    ClickAt(CellPoint(3, 2));
+    EXPECT_EQ("... ... xxx ... ... ", Marks());
+}
+
+TEST_F(GridSelectionTest, ACellGridDragsOutARectangleAndTheSelectionStyleGatesIt) {
+    grid->ClearStyleFlags(kGridListMode);
+    Drag(CellPoint(2, 2), CellPoint(4, 2));
+    EXPECT_EQ("... .x. .x. .x. ... ", Marks());
+    const CellRange range = grid->GetSelectedCellRange();
+    EXPECT_EQ((std::vector<int>{2, 2, 4, 2}),
+              (std::vector<int>{range.minRow, range.minCol, range.maxRow, range.maxCol}));
+    grid->ClearStyleFlags(kGridSelection);
+    Drag(CellPoint(1, 1), CellPoint(5, 2));
+    EXPECT_EQ("xxx ... ... ... ... ", Marks()); // only the focus row
+}
+
+TEST_F(GridSelectionTest, ControlASelectsEveryDataCell) {
+    ClickAt(CellPoint(2, 1));
+    platform::InjectKey(VK_CONTROL, true);
+    platform::InjectKey('A', true);
+    platform::InjectKey('A', false);
+    platform::InjectKey(VK_CONTROL, false);
+    RunUntilIdle();
+    EXPECT_EQ("xxx xxx xxx xxx xxx ", Marks());
+}
+
+TEST_F(GridMouseTest, OnlyThePriceTextItselfIsHit) {
+    RECT rect;
+    ASSERT_TRUE(grid->GetCellRect(3, 2, &rect));
+    const int nearRight = rect.right - 2;
+    const int nearLeft = rect.left + 1;
+    const int middle = (rect.left + rect.right) / 2;
+    struct Case {
+        UINT format;
+        int x;
+        bool hit;
+    } cases[] = {
+        {DT_RIGHT, nearRight, true}, {DT_RIGHT, nearLeft, false}, {DT_LEFT, nearLeft, true},
+        {DT_LEFT, nearRight, false}, {DT_CENTER, nearLeft, true}, {DT_CENTER, nearRight, true},
+        {DT_LEFT, middle, false},
+    };
+    for (const Case& c : cases) {
+        UINT format = c.format;
+        grid->SetItemFormat(3, 2, &format);
+        CCellID hit;
+        EXPECT_EQ(c.hit, grid->HitTestPriceText(c.x, rect.top + 5, &hit) != FALSE) << c.format << " at " << c.x;
+        if (c.hit) {
+            EXPECT_TRUE(hit.row == 3 && hit.col == 2);
+        }
+    }
+    UINT centred = DT_CENTER;
+    grid->SetItemFormat(3, 2, &centred);
+    grid->SetItemText(3, 2, GetZeroValueText());
+    EXPECT_FALSE(grid->HitTestPriceText(middle, rect.top + 5, nullptr)) << "placeholder";
+    grid->SetItemText(3, 2, "");
+    EXPECT_FALSE(grid->HitTestPriceText(middle, rect.top + 5, nullptr)) << "empty";
+    const POINT header = CellPoint(0, 2);
+    const POINT name = CellPoint(3, 3);
+    EXPECT_FALSE(grid->HitTestPriceText(header.x, header.y, nullptr)) << "header";
+    EXPECT_FALSE(grid->HitTestPriceText(name.x, name.y, nullptr)) << "another column";
 }
 
 } // namespace

@@ -187,11 +187,14 @@ int CUOGridTable::ExportCodeList() {
 int CUOGridTable::RemoveSelectedFromBlock(const CString& name) {
     if (name.IsEmpty())
         return 0;
-    // A row is chosen when its first cell is marked selected; rows go from the bottom up.
+    // A row is chosen when its first cell is marked selected. The rows are noted before any goes, as
+    // deleting a row resets the selection; they go from the bottom up.
+    std::vector<int> chosen;
+    for (int row = GetRowCount() - 1; row >= fixedRowCount; --row)
+        if (GetItemState(row, 0) & kCellSelected)
+            chosen.push_back(row);
     std::vector<const StockUserInfo*> removed;
-    for (int row = GetRowCount() - 1; row >= fixedRowCount; --row) {
-        if ((GetItemState(row, 0) & kCellSelected) == 0)
-            continue;
+    for (int row : chosen) {
         StockUserInfo* stock = GetStockByRow(row);
         removed.push_back(stock);
         DeleteRow(row);
