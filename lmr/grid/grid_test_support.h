@@ -1,7 +1,9 @@
 #pragma once
 // Test support of the grid folder: small column descriptors, a grid that records its hooks, and a
 // window chain deep enough for paging, whose page area comes from the window three levels up.
+#include "common/config/config_test_support.h"
 #include "lmr/grid/uo_grid_ctrl.h"
+#include "lmr/settings/public_data.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/window/window_test_support.h"
 
@@ -96,6 +98,16 @@ class GridWindowTest : public platform::testing::WindowTest {
 protected:
     CWnd top, middle, host;
     TestGrid* grid = nullptr;
+
+    // The settings' built-in colours and fonts, made once for the test program.
+    static void UseBuiltInSettings() {
+        static bool built = [] {
+            UseTestProgramFolder();
+            GetPublicData()->InitDefaults();
+            return true;
+        }();
+        (void)built;
+    }
 
     void MakeGrid(int width = 400, int height = 300) {
         ASSERT_TRUE(

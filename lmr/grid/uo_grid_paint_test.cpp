@@ -30,12 +30,7 @@ class GridPaintTest : public GridWindowTest {
 protected:
     void SetUp() override {
         GridWindowTest::SetUp();
-        static bool built = [] {
-            UseTestProgramFolder();
-            GetPublicData()->InitDefaults();
-            return true;
-        }();
-        (void)built;
+        UseBuiltInSettings();
         platform::SetTextAntialiasing(false);
         MakeGrid(300, 200);
         FillRows(4);

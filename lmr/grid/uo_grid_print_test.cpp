@@ -27,12 +27,7 @@ class GridPrintTest : public GridWindowTest {
 protected:
     void SetUp() override {
         GridWindowTest::SetUp();
-        static bool built = [] {
-            UseTestProgramFolder();
-            GetPublicData()->InitDefaults();
-            return true;
-        }();
-        (void)built;
+        UseBuiltInSettings();
         MakeGrid(400, 300);
     }
     std::string Pdf(const char* name) { return platform::testing::TestProgramFolder() + name; }

@@ -16,12 +16,7 @@ class GridSizesTest : public GridWindowTest {
 protected:
     void SetUp() override {
         GridWindowTest::SetUp();
-        static bool built = [] {
-            UseTestProgramFolder();
-            GetPublicData()->InitDefaults();
-            return true;
-        }();
-        (void)built;
+        UseBuiltInSettings();
         MakeGrid(400, 300);
         FillRows(4);
         grid->AddColumns({new TestColumn(10049, "现价"), new TestColumn(10057, "涨幅%")});
