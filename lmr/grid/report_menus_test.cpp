@@ -12,14 +12,11 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace {
-
-using platform::testing::TapKey;
 
 // One menu item as the tests compare it: text, "#id", then " v" ticked, " |" new column, " ||" new
 // column with a bar; a separator reads "-" (with its column marks).
@@ -171,35 +168,8 @@ TEST(ClassMarketListTest, FillsTheForeignExchangeAndFuturesLists) {
     EXPECT_EQ(0, param.extra[0]);
 }
 
-// A page frame whose current page holds a sorted grid, and which plays a script of keys whenever a
-// pop-up menu it owns waits for input, recording each pop-up as it opens.
-class MenuFrame : public views_testing::RecordingFrame {
-public:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        // The frame's own update would grey the commands that no handler of the test takes.
-        if (message == WM_INITMENUPOPUP) {
-            shown.push_back(Items(reinterpret_cast<HMENU>(wParam)));
-            return 0;
-        }
-        // Chosen commands are only recorded: the frame's own handlers would open their pages.
-        if (message == WM_COMMAND && HIWORD(wParam) == 0) {
-            chosen.push_back(LOWORD(wParam));
-            return 0;
-        }
-        // A spent script closes the menu rather than leave the test waiting.
-        if (message == WM_ENTERIDLE && wParam == MSGF_MENU) {
-            const UINT key = script.empty() ? VK_ESCAPE : script.front();
-            if (!script.empty())
-                script.pop_front();
-            TapKey(key);
-            return 0;
-        }
-        return RecordingFrame::WindowProc(message, wParam, lParam);
-    }
-    std::vector<std::vector<std::string>> shown;
-    std::vector<UINT> chosen;
-    std::deque<UINT> script;
-};
+// The frame whose current page holds a sorted grid.
+using MenuFrame = ScriptedMenuFrame<Items>;
 
 class SortedGrid : public TestGrid {
 public:

@@ -14,8 +14,6 @@
 
 namespace {
 
-using platform::testing::TapKey;
-
 std::vector<std::string> MenuItems(HMENU menu) {
     std::vector<std::string> items;
     for (int pos = 0; pos < ::GetMenuItemCount(menu); ++pos) {
@@ -30,32 +28,7 @@ std::vector<std::string> MenuItems(HMENU menu) {
     return items;
 }
 
-// A page frame that records each drop-down as it opens and the command chosen in it; its script
-// of keys answers the menu (a spent script closes it).
-class MenuFrame : public views_testing::RecordingFrame {
-public:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == WM_INITMENUPOPUP) {
-            shown.push_back(MenuItems(reinterpret_cast<HMENU>(wParam)));
-            return 0;
-        }
-        if (message == WM_COMMAND && HIWORD(wParam) == 0) {
-            chosen.push_back(LOWORD(wParam));
-            return 0;
-        }
-        if (message == WM_ENTERIDLE && wParam == MSGF_MENU) {
-            const UINT key = script.empty() ? VK_ESCAPE : script.front();
-            if (!script.empty())
-                script.pop_front();
-            TapKey(key);
-            return 0;
-        }
-        return RecordingFrame::WindowProc(message, wParam, lParam);
-    }
-    std::vector<std::vector<std::string>> shown;
-    std::vector<UINT> chosen;
-    std::deque<UINT> script;
-};
+using MenuFrame = ScriptedMenuFrame<MenuItems>;
 
 class MarketTabMenuTest : public platform::testing::WindowTest {
 protected:
