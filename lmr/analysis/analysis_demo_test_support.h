@@ -3,6 +3,7 @@
 // program folder, the shared formula tables, a main window with a page frame that stands in for the
 // program's in starting and stopping a grid's calculation, and the page hooks recorded.
 #include "lmr/analysis/analysis_page_hooks.h"
+#include "lmr/analysis/dlg_mass_setting.h"
 #include "lmr/analysis/formula_calc.h"
 #include "lmr/analysis/grid_report_analysis_base.h"
 #include "lmr/chart/ask_records.h"
@@ -16,6 +17,7 @@
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
+#include "platform/testing/modal_answer.h"
 #include "platform/window/message_api.h"
 #include "platform/window/paint_api.h"
 #include "tools/demo_market/demo_store_test_support.h"
@@ -190,5 +192,16 @@ protected:
     std::vector<CString> progress;
     int progressClosed = 0;
 };
+
+// The band dialog, when it shows, gets the band typed in and OK pressed; a dialog left open ends at
+// the loop's next idle turn.
+inline void AnswerBandDialog(platform::testing::ModalAnswers& modals, const char* lower, const char* upper) {
+    modals.Act(platform::ModalKind::Dialog, [lower, upper](HWND window) {
+        SetDlgItemText(window, CDlgMassSetting::kLowerEdit, lower);
+        SetDlgItemText(window, CDlgMassSetting::kUpperEdit, upper);
+        SendMessage(window, WM_COMMAND, IDOK, 0);
+        PostMessage(window, WM_APP, 0, 0);
+    }, IDCANCEL, CDlgMassSetting::kTemplateId);
+}
 
 } // namespace analysis_testing

@@ -24,6 +24,7 @@
 namespace {
 
 using analysis_testing::AnalysisDemoTest;
+using analysis_testing::AnswerBandDialog;
 using analysis_testing::CalcFrame;
 using analysis_testing::RequestsOfType;
 
@@ -243,12 +244,7 @@ TEST_F(MassPanelTest, TheBandButtonTakesANewBandStoresItAndAsksAgainForced) {
     EXPECT_EQ(CDefMassData::kBandButtonId, static_cast<UINT>(Panel()->BandButton()->GetDlgCtrlID()));
     const size_t before = RequestsOfType(frame->containers, CGridMassData::kMassRequestType).size();
     platform::testing::ModalAnswers modals;
-    modals.Act(platform::ModalKind::Dialog, [](HWND window) {
-        SetDlgItemText(window, CDlgMassSetting::kLowerEdit, "10");
-        SetDlgItemText(window, CDlgMassSetting::kUpperEdit, "20");
-        SendMessage(window, WM_COMMAND, IDOK, 0);
-        PostMessage(window, WM_APP, 0, 0);
-    }, IDCANCEL, CDlgMassSetting::kTemplateId);
+    AnswerBandDialog(modals, "10", "20");
     panel->SendMessage(WM_COMMAND, MAKEWPARAM(CDefMassData::kBandButtonId, BN_CLICKED),
                        reinterpret_cast<LPARAM>(Panel()->BandButton()->GetSafeHwnd()));
     EXPECT_EQ(10, grid->Settings().lowerBound);

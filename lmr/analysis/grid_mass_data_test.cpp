@@ -19,6 +19,7 @@
 namespace {
 
 using analysis_testing::AnalysisDemoTest;
+using analysis_testing::AnswerBandDialog;
 using analysis_testing::RequestsOfType;
 
 class MassDataDemoTest : public AnalysisDemoTest {
@@ -217,13 +218,7 @@ TEST_F(MassDataDemoTest, ABandIsValidFromFourToThirtyThousandAscending) {
 // Types the band into the band dialog and presses OK; the dialog's answer, IDCANCEL when it stayed.
 INT_PTR TypeBand(CDlgMassSetting& dialog, platform::testing::ModalAnswers& modals, const char* lower,
                  const char* upper) {
-    modals.Act(platform::ModalKind::Dialog, [lower, upper](HWND window) {
-        SetDlgItemText(window, CDlgMassSetting::kLowerEdit, lower);
-        SetDlgItemText(window, CDlgMassSetting::kUpperEdit, upper);
-        SendMessage(window, WM_COMMAND, IDOK, 0);
-        // A dialog left open ends at the loop's next idle turn.
-        PostMessage(window, WM_APP, 0, 0);
-    }, IDCANCEL, CDlgMassSetting::kTemplateId);
+    AnswerBandDialog(modals, lower, upper);
     return dialog.DoModal();
 }
 
@@ -266,12 +261,7 @@ TEST_F(MassDataDemoTest, ABandTakenIsStoredAndAskedForAtOnce) {
     const size_t before = RequestsOfType(frame->containers, CGridMassData::kMassRequestType).size();
     {
         platform::testing::ModalAnswers modals;
-        modals.Act(platform::ModalKind::Dialog, [](HWND window) {
-            SetDlgItemText(window, CDlgMassSetting::kLowerEdit, "10");
-            SetDlgItemText(window, CDlgMassSetting::kUpperEdit, "20");
-            SendMessage(window, WM_COMMAND, IDOK, 0);
-            PostMessage(window, WM_APP, 0, 0);
-        }, IDCANCEL, CDlgMassSetting::kTemplateId);
+        AnswerBandDialog(modals, "10", "20");
         EXPECT_EQ(1, EditMassBand(*grid, frame));
     }
     EXPECT_EQ(10, grid->Settings().lowerBound);
