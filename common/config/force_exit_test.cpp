@@ -65,7 +65,7 @@ TEST(ForceExitChild, Run) {
     _exit(42);
 }
 
-// Where the children's error output goes, shown when a test fails.
+// Where the children's output goes, shown when a test fails.
 std::string errorFile() {
     return InProgramFolder("children.err");
 }
@@ -87,9 +87,10 @@ public:
         char* argv[] = {name.data(), filter.data(), nullptr};
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, errorFile().c_str(), O_WRONLY | O_CREAT | O_APPEND,
+        // Both outputs, so that a child whose own test failed says why in the parent's report.
+        posix_spawn_file_actions_addopen(&actions, 1, errorFile().c_str(), O_WRONLY | O_CREAT | O_APPEND,
                                          0644);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
         if (posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv, envp.data()) != 0)
             m_pid = 0;
         posix_spawn_file_actions_destroy(&actions);
