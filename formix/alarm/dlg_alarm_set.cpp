@@ -158,11 +158,8 @@ void CDlgAlarmSet::FillConditionTree() {
     IFormulaTreeManager* manager = FormulaTreeManager();
     if (!tree)
         return;
-    tree->ModifyStyleEx(0, WS_EX_CLIENTEDGE);
+    tree->ShowWithManager(manager);
     if (manager) {
-        if (CImageList* images = manager->TreeImages())
-            tree->SetImageList(images, TVSIL_NORMAL);
-        tree->m_manager = manager;
         for (BYTE kind : {kConditionFormulaKind, kTradingSystemKind})
             if (CTreeCtrlFormula* source = manager->FindTreeByTitle(TitleOfKind(kind)))
                 tree->CopyFrom(source, CExpTabCtrl::CopyOptionsOf(0), 0);

@@ -88,10 +88,7 @@ void CExpTabCtrl::ShowView(int tab) {
     int currentPicking = 0;
     int combined = 0;
     const int kinds = m_tree.GetRootKinds(currentPicking, combined);
-    m_tree.ModifyStyleEx(0, WS_EX_CLIENTEDGE);
-    if (CImageList* images = manager->TreeImages())
-        m_tree.SetImageList(images, TVSIL_NORMAL);
-    m_tree.m_manager = manager;
+    m_tree.ShowWithManager(manager);
     m_tree.ClearKindRoots();
     if (currentPicking)
         m_tree.InsertSpecialRoot(kCurrentPickingKind);

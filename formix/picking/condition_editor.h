@@ -22,6 +22,18 @@ constexpr WORD kFirstSelectedField = 11151;
 // The groups of the program's field dictionary the field lists show.
 constexpr LPCSTR kFinanceFieldGroups[] = {"股本数据", "财务数据"};
 
+// The ids those controls have in every such window, with their labels.
+struct ConditionControlIds {
+    static constexpr int kLineLabel = 1812;
+    static constexpr int kLineList = 1351;
+    static constexpr int kMeetLabel = 7016;
+    static constexpr int kCompareList = 1465;
+    static constexpr int kFirstValue = 1258;
+    static constexpr int kMiddleLabel = 1805;
+    static constexpr int kSecondValue = 1278;
+    static constexpr int kBetweenLabel = 7015;
+};
+
 class ConditionEditor {
 public:
     // periods: null for a window without a period list; its conditions keep their period.

@@ -46,9 +46,9 @@ const platform::DialogResource conditionTemplate(platform::DialogTemplate{
         {CDlgCondition::kLineLabel, "Static", "指标线", WS_VISIBLE, 162, 40, 40, 10},
         {CDlgCondition::kLineList, "ComboBox", "", kComboStyle, 205, 38, 150, 120},
         {CDlgCondition::kMeetLabel, "Static", "满足下面条件", WS_VISIBLE, 162, 58, 60, 10},
-        {CDlgCondition::kOperatorList, "ComboBox", "", kComboStyle, 162, 72, 45, 100},
+        {CDlgCondition::kCompareList, "ComboBox", "", kComboStyle, 162, 72, 45, 100},
         {CDlgCondition::kFirstValue, "ComboBox", "", kValueStyle, 210, 72, 60, 100},
-        {CDlgCondition::kAndLabel, "Static", "与", WS_VISIBLE, 273, 74, 10, 10},
+        {CDlgCondition::kMiddleLabel, "Static", "与", WS_VISIBLE, 273, 74, 10, 10},
         {CDlgCondition::kSecondValue, "ComboBox", "", kValueStyle, 285, 72, 50, 100},
         {CDlgCondition::kBetweenLabel, "Static", "之间", WS_VISIBLE, 338, 74, 20, 10},
         {CDlgCondition::kUnionFrame, "Static", "", 0, 162, 20, 195, 80},
@@ -74,7 +74,7 @@ constexpr int kDayPeriodCode = 6;
 constexpr int kConditionControls[] = {
     CDlgCondition::kTopLabel,     CDlgCondition::kPeriodLabel,  CDlgCondition::kPeriodList,
     CDlgCondition::kLineLabel,    CDlgCondition::kLineList,     CDlgCondition::kMeetLabel,
-    CDlgCondition::kOperatorList, CDlgCondition::kFirstValue,   CDlgCondition::kAndLabel,
+    CDlgCondition::kCompareList, CDlgCondition::kFirstValue,   CDlgCondition::kMiddleLabel,
     CDlgCondition::kSecondValue,  CDlgCondition::kBetweenLabel, CDlgCondition::kUnionText,
     CDlgCondition::kNewUnion,     CDlgCondition::kChangeUnion};
 
@@ -87,7 +87,7 @@ ON_MESSAGE(kTreeSelectionNotice, &CDlgCondition::OnTreeSelection)
 ON_REGISTERED_MESSAGE(messages::CompileDataMessage(), &CDlgCondition::OnCompileData)
 ON_REGISTERED_MESSAGE(messages::CompileDragDataMessage(), &CDlgCondition::OnDragData)
 ON_REGISTERED_MESSAGE(messages::CommDataMessage(), &CDlgCondition::OnCommData)
-ON_CONTROL(CBN_SELCHANGE, CDlgCondition::kOperatorList, &CDlgCondition::OnOperatorChanged)
+ON_CONTROL(CBN_SELCHANGE, CDlgCondition::kCompareList, &CDlgCondition::OnOperatorChanged)
 ON_CONTROL(CBN_SELCHANGE, CDlgCondition::kLineList, &CDlgCondition::OnOperatorChanged)
 ON_COMMAND(CDlgCondition::kSettings, &CDlgCondition::OnSettings)
 ON_COMMAND(CDlgCondition::kToBlock, &CDlgCondition::OnToBlock)
@@ -112,7 +112,7 @@ void CDlgCondition::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, kTabs, m_tabs);
     DDX_Control(pDX, kPeriodList, m_periods);
     DDX_Control(pDX, kLineList, m_lines);
-    DDX_Control(pDX, kOperatorList, m_operators);
+    DDX_Control(pDX, kCompareList, m_operators);
     DDX_Control(pDX, kFirstValue, m_firstValues);
     DDX_Control(pDX, kSecondValue, m_secondValues);
     DDX_Control(pDX, kProgress, m_progress);
@@ -150,11 +150,8 @@ void CDlgCondition::PrepareTree() {
     IFormulaTreeManager* manager = FormulaTreeManager();
     if (!tree)
         return;
-    tree->ModifyStyleEx(0, WS_EX_CLIENTEDGE);
+    tree->ShowWithManager(manager);
     if (manager) {
-        if (CImageList* images = manager->TreeImages())
-            tree->SetImageList(images, TVSIL_NORMAL);
-        tree->m_manager = manager;
         const BYTE all[] = {1, 2, 4, 8};
         for (BYTE kind : all) {
             if (m_mode == kModeRanking && kind != 1)
@@ -259,7 +256,7 @@ void CDlgCondition::ChooseFormula(CExpression* formula) {
         m_editor.FillLines(formula);
         ShowControls({kLineLabel, kLineList}, true);
         if (m_mode == kModePicking) {
-            ShowControls({kMeetLabel, kOperatorList, kFirstValue}, true);
+            ShowControls({kMeetLabel, kCompareList, kFirstValue}, true);
             OnOperatorChanged();
         }
         break;
@@ -298,7 +295,7 @@ void CDlgCondition::ChooseGroup(const CTreeGroup* group) {
         m_editor.FillFields(true);
         m_editor.FillCompares(kFieldCompareCount);
         m_periods.SetCurSel(kDayPeriodCode - 1);
-        ShowControls({kTopLabel, kLineLabel, kLineList, kMeetLabel, kOperatorList, kFirstValue}, true);
+        ShowControls({kTopLabel, kLineLabel, kLineList, kMeetLabel, kCompareList, kFirstValue}, true);
         OnOperatorChanged();
     }
     EnableFormulaButtons(false);
@@ -318,9 +315,9 @@ void CDlgCondition::ChooseCombined(const CTreeGroup* group) {
 void CDlgCondition::OnOperatorChanged() {
     const bool between = m_operators.GetCurSel() == kBetweenCompare;
     if (between)
-        SetDlgItemText(kAndLabel, "与");
-    const bool shown = GetDlgItem(kOperatorList)->IsWindowVisible() != 0;
-    ShowControls({kAndLabel, kSecondValue, kBetweenLabel}, between && shown);
+        SetDlgItemText(kMiddleLabel, "与");
+    const bool shown = GetDlgItem(kCompareList)->IsWindowVisible() != 0;
+    ShowControls({kMiddleLabel, kSecondValue, kBetweenLabel}, between && shown);
     m_firstValues.ResetContent();
     m_secondValues.ResetContent();
     if (m_condition.type == kKindCombinedCondition || m_condition.type == kFieldConditionKind ||

@@ -25,7 +25,7 @@ class CExpValue;
 struct CTreeGroup;
 struct StockUserInfo;
 
-class CDlgCondition : public CZovBaseDialog {
+class CDlgCondition : public CZovBaseDialog, public ConditionControlIds {
     DECLARE_DYNAMIC(CDlgCondition)
 public:
     static constexpr UINT kTemplate = 175;
@@ -36,14 +36,6 @@ public:
     static constexpr int kTopLabel = 1023;
     static constexpr int kPeriodLabel = 1590;
     static constexpr int kPeriodList = 1194;
-    static constexpr int kLineLabel = 1812;
-    static constexpr int kLineList = 1351;
-    static constexpr int kOperatorList = 1465;
-    static constexpr int kFirstValue = 1258;
-    static constexpr int kSecondValue = 1278;
-    static constexpr int kAndLabel = 1805;
-    static constexpr int kBetweenLabel = 7015;
-    static constexpr int kMeetLabel = 7016;
     static constexpr int kUnionText = 7030;
     static constexpr int kUnionFrame = 7028;
     static constexpr int kStatusLine = 7117;

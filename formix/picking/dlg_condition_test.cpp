@@ -90,7 +90,7 @@ TEST_F(ConditionPickingTest, AnIndicatorPickWritesTheBlockShowsItAndCloses) {
         EXPECT_EQ(Text(dialog, CDlgCondition::kTopLabel), "选出技术指标数值满足下列条件的股票:");
         EXPECT_EQ(Entries(dialog, CDlgCondition::kLineList), (std::vector<std::string>{"X", "Y"}));
         Pick(dialog, CDlgCondition::kLineList, "X");
-        Pick(dialog, CDlgCondition::kOperatorList, "大于");
+        Pick(dialog, CDlgCondition::kCompareList, "大于");
         EXPECT_EQ(Entries(dialog, CDlgCondition::kFirstValue), std::vector<std::string>{"Y"});
         EXPECT_FALSE(Shown(dialog, CDlgCondition::kSecondValue));
         Type(dialog, CDlgCondition::kFirstValue, "12");
@@ -238,11 +238,11 @@ TEST_F(ConditionPickingTest, FieldConditionsListTheDictionaryAndSendTheFieldId) 
         EXPECT_EQ(Entries(dialog, CDlgCondition::kLineList),
                   (std::vector<std::string>{"流通股", "每股收益", "---------------", "现价"}));
         EXPECT_EQ(Text(dialog, CDlgCondition::kLineList), "流通股");
-        EXPECT_EQ(Entries(dialog, CDlgCondition::kOperatorList),
+        EXPECT_EQ(Entries(dialog, CDlgCondition::kCompareList),
                   (std::vector<std::string>{"大于", "小于", "等于", "介于"}));
-        Pick(dialog, CDlgCondition::kOperatorList, "介于");
+        Pick(dialog, CDlgCondition::kCompareList, "介于");
         EXPECT_TRUE(Shown(dialog, CDlgCondition::kSecondValue));
-        EXPECT_EQ(Text(dialog, CDlgCondition::kAndLabel), "与");
+        EXPECT_EQ(Text(dialog, CDlgCondition::kMiddleLabel), "与");
         Type(dialog, CDlgCondition::kFirstValue, "1");
         Type(dialog, CDlgCondition::kSecondValue, "9");
         Run(dialog);
@@ -263,7 +263,7 @@ TEST_F(ConditionPickingTest, RankingGivesTheBlockEveryInstrumentReported) {
         EXPECT_EQ(Find(*dialog.Tree(), "组合条件"), nullptr);
         Choose(dialog, "CLOSES");
         EXPECT_EQ(Text(dialog, CDlgCondition::kTopLabel), "按下面条件对指标进行排序:");
-        EXPECT_FALSE(Shown(dialog, CDlgCondition::kOperatorList));
+        EXPECT_FALSE(Shown(dialog, CDlgCondition::kCompareList));
         Run(dialog);
     });
     EXPECT_EQ(host->started.options & (PickSingleCondition | PickCombinedCondition | PickRanking),

@@ -141,14 +141,8 @@ BOOL CDlgFormulaBrowser::OnInitDialog() {
     GetDlgItem(kSpriteArea)->GetWindowRect(&area);
     ScreenToClient(&area);
     m_sprite.Create(WS_CHILD | WS_VISIBLE, area, this, kSpriteId);
-    if (CTreeCtrlFormula* tree = Tree()) {
-        tree->ModifyStyleEx(0, WS_EX_CLIENTEDGE);
-        if (IFormulaTreeManager* manager = FormulaTreeManager()) {
-            tree->m_manager = manager;
-            if (CImageList* images = manager->TreeImages())
-                tree->SetImageList(images, TVSIL_NORMAL);
-        }
-    }
+    if (CTreeCtrlFormula* tree = Tree())
+        tree->ShowWithManager(FormulaTreeManager());
     HideConditionControls();
     if (m_mode == kModePick)
         CopyPickTrees();

@@ -13,7 +13,7 @@
 struct CTreeGroup;
 struct ExpressRequest;
 
-class CDlgFormulaBrowser : public CZovBaseDialog {
+class CDlgFormulaBrowser : public CZovBaseDialog, public ConditionControlIds {
     DECLARE_DYNAMIC(CDlgFormulaBrowser)
 public:
     static constexpr UINT kTemplate = 7003;
@@ -22,14 +22,6 @@ public:
     static constexpr int kFrame = 1094;
     static constexpr int kPeriodLabel = 1590;
     static constexpr int kPeriodList = 1194;
-    static constexpr int kLineLabel = 1812;
-    static constexpr int kLineList = 1351;
-    static constexpr int kMeetLabel = 7016;
-    static constexpr int kCompareList = 1465;
-    static constexpr int kFirstValue = 1258;
-    static constexpr int kMiddleLabel = 1805;
-    static constexpr int kSecondValue = 1278;
-    static constexpr int kBetweenLabel = 7015;
     static constexpr int kFind = 7003;
     static constexpr int kEditFormula = 1073;
     static constexpr int kNotes = 1077;

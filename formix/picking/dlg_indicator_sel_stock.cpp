@@ -138,10 +138,7 @@ void CDlgIndicatorSelStock::FillTree() {
     IFormulaTreeManager* manager = FormulaTreeManager();
     if (!tree || !manager)
         return;
-    tree->ModifyStyleEx(0, WS_EX_CLIENTEDGE);
-    tree->m_manager = manager;
-    if (CImageList* images = manager->TreeImages())
-        tree->SetImageList(images, TVSIL_NORMAL);
+    tree->ShowWithManager(manager);
     if (CTreeCtrlFormula* indicators = manager->FindTreeByTitle(TitleOfKind(1)))
         tree->CopyFrom(indicators, CExpTabCtrl::CopyOptionsOf(0), 0);
     tree->InsertSpecialRoot(kKindCombinedCondition);

@@ -17,20 +17,12 @@
 class CDlgUnionList;
 class CExpression;
 
-class CDlgIndicatorSelStock : public CZovBaseDialog {
+class CDlgIndicatorSelStock : public CZovBaseDialog, public ConditionControlIds {
     DECLARE_DYNAMIC(CDlgIndicatorSelStock)
 public:
     static constexpr UINT kTemplate = 7081;
     static constexpr int kTabs = 1080;
     static constexpr int kPanelPlace = 7068;
-    static constexpr int kLineLabel = 1812;
-    static constexpr int kLineList = 1351;
-    static constexpr int kMeetLabel = 7016;
-    static constexpr int kCompareList = 1465;
-    static constexpr int kFirstValue = 1258;
-    static constexpr int kMiddleLabel = 1805;
-    static constexpr int kSecondValue = 1278;
-    static constexpr int kBetweenLabel = 7015;
     static constexpr int kRangeText = 1364;
     static constexpr int kStockCount = 7069;
     static constexpr int kPickedCount = 7032;

@@ -98,10 +98,7 @@ void CWizPageExchSelIndicator::FillTree() {
     IFormulaTreeManager* manager = FormulaTreeManager();
     if (!tree || !manager)
         return;
-    tree->ModifyStyleEx(0, WS_EX_CLIENTEDGE);
-    if (CImageList* images = manager->TreeImages())
-        tree->SetImageList(images, TVSIL_NORMAL);
-    tree->m_manager = manager;
+    tree->ShowWithManager(manager);
     tree->ClearKindRoots();
     for (BYTE kind : kTreeKinds) {
         if (CTreeCtrlFormula* source = manager->FindTreeByTitle(TitleOfKind(kind)))

@@ -105,6 +105,9 @@ public:
     explicit CTreeCtrlFormula(LPCSTR title = "");
     ~CTreeCtrlFormula() override;
 
+    // A tree shown inside another window: sunken, and with a manager its images and its commands.
+    void ShowWithManager(IFormulaTreeManager* manager);
+
     // Filling.
     // Clears the tree and loads the kind's formula files (falling back to the formula map), then
     // makes sure the kind's root and the recycle bin exist and selects the first root.

@@ -278,3 +278,12 @@ void CTreeCtrlFormula::OnLButtonDown(UINT nFlags, CPoint point) {
     }
     CTreeCtrl::OnLButtonDown(nFlags, point);
 }
+
+void CTreeCtrlFormula::ShowWithManager(IFormulaTreeManager* manager) {
+    ModifyStyleEx(0, WS_EX_CLIENTEDGE);
+    if (manager == nullptr)
+        return;
+    if (CImageList* images = manager->TreeImages())
+        SetImageList(images, TVSIL_NORMAL);
+    m_manager = manager;
+}
