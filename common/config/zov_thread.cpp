@@ -47,8 +47,9 @@ BOOL ZovThread::Stop() {
         return FALSE;
     if (LONG volatile* plRunning = m_plRunning.exchange(nullptr))
         InterlockedExchange(plRunning, 0);
-    SetEvent(m_hStopEvent);
+    // The state first: a worker woken by the event must already read that it is being stopped.
     m_nState.store(kStopping);
+    SetEvent(m_hStopEvent);
     WaitForSingleObject(m_hThread, INFINITE);
     FreeHandles();
     return TRUE;
