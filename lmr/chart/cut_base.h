@@ -77,6 +77,10 @@ public:
     virtual RECT GetCursorRect();
     virtual int HideCursor();
     virtual int HideCursorIfOutside();
+    // The pane's own context menu; -1: the pane has none.
+    virtual int TrackPaneMenu() { return -1; }
+    // A command of the page for a pane that shows formula outputs; 0: not taken.
+    virtual int OnSubCommand(int /*command*/, int /*argument*/) { return 0; }
 
     int HitButtons(int x, int y);
     int HoverButtons(int x, int y);

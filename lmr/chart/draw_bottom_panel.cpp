@@ -546,6 +546,17 @@ std::vector<InfoIndexSub>* CCutRBottom::GetInfoIndexList() {
     return nullptr;
 }
 
+int CCutRBottom::TrackPaneMenu() {
+    return activePane != nullptr ? activePane->TrackPaneMenu() : CCutBase::TrackPaneMenu();
+}
+
+int CCutRBottom::OnSubCommand(int command, int argument) {
+    if (tabId != 40056 && tabId != 40055)
+        return 0;
+    CCutRUserDefine* pane = userPanes[UserTabSlot(tabId)];
+    return pane != nullptr ? pane->OnSubCommand(command, argument) : 0;
+}
+
 void CCutRBottom::SelectStockForm(WORD market) {
     const WORD kind = market & 0x000F;
     if (kind == 3)

@@ -129,6 +129,10 @@ public:
     using CCutBase::Layout;
     using CCutBase::OnKeyDown;
     std::vector<InfoIndexSub>* GetInfoIndexList() override;
+    // The tab's active pane answers; without one the pane base's default.
+    int TrackPaneMenu() override;
+    // The output panes of tabs 40056 and 40055 take it; 0 on other tabs.
+    int OnSubCommand(int command, int argument) override;
 
     void SetMode(int mode);
     // The broker menu: 29988 Chinese and 29989 English names (a number tab switches to its name

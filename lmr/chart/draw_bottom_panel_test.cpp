@@ -31,6 +31,7 @@ public:
     StubTrendPane(StockUserInfo* stock, DWORD paneStyle) : style(paneStyle) { SetStock(stock); }
     DWORD GetShownDate() override { return shownDate; }
     void NotifyActive(BOOL active) override { activeNotices.push_back(active); }
+    int TrackPaneMenu() override { return 29002; }
 
     DWORD style;
     DWORD shownDate = 20240104;
@@ -283,6 +284,18 @@ TEST_F(BottomPanelTest, TheTrendTabShowsTheFactorysPaneAsTheActivePane) {
     EXPECT_FALSE(trend->activeNotices[0]);
     EXPECT_FALSE(trend->IsVisible());
     EXPECT_EQ(nullptr, panel->GetActivePane());
+}
+
+TEST_F(BottomPanelTest, ThePaneMenuIsTheActivePanesAndSubCommandsGoOnlyToTheOutputTabs) {
+    SetRightTrendPaneFactory(MakeStubTrendPane);
+    auto panel = Panel(stock);
+    EXPECT_EQ(-1, panel->TrackPaneMenu()) << "the tick tab has no active pane";
+    panel->SetTab(CCutRBottom::kTabTrend);
+    EXPECT_EQ(29002, panel->TrackPaneMenu());
+    EXPECT_EQ(0, panel->OnSubCommand(1, 2)) << "the trend tab takes no output command";
+    panel->SetTab(40055);
+    EXPECT_EQ(-1, panel->TrackPaneMenu()) << "the output pane keeps the pane base's menu";
+    EXPECT_EQ(0, panel->OnSubCommand(1, 2));
 }
 
 TEST_F(BottomPanelTest, TheTrendPanesOwnFactoryGivesTheTrendTabsASmallTrendThatAsksForItsDay) {

@@ -249,6 +249,24 @@ std::vector<InfoIndexSub>* CCutRMainManager::GetInfoIndexList() {
     return currentPane != nullptr ? currentPane->GetInfoIndexList() : nullptr;
 }
 
+void CCutRMainManager::Show(int flag) {
+    if (currentPane != nullptr)
+        currentPane->Show(flag);
+}
+
+void CCutRMainManager::RedrawWithChildren(CUOView* view, int part, int count) {
+    if (currentPane != nullptr)
+        currentPane->RedrawWithChildren(view, part, count);
+}
+
+int CCutRMainManager::TrackPaneMenu() {
+    return currentPane != nullptr ? currentPane->TrackPaneMenu() : CCutBase::TrackPaneMenu();
+}
+
+int CCutRMainManager::OnSubCommand(int command, int argument) {
+    return currentPane != nullptr ? currentPane->OnSubCommand(command, argument) : 0;
+}
+
 BOOL CCutRMainManager::ChangeStock(StockUserInfo* stock) {
     return currentPane != nullptr ? currentPane->ChangeStock(stock) : FALSE;
 }

@@ -40,6 +40,10 @@ public:
                   std::vector<int>* lengths) override;
     BOOL OnCommand(UINT id, int code) override;
     std::vector<InfoIndexSub>* GetInfoIndexList() override;
+    void Show(int flag) override;
+    void RedrawWithChildren(CUOView* view, int part, int count) override;
+    int TrackPaneMenu() override;
+    int OnSubCommand(int command, int argument) override;
     BOOL ChangeStock(StockUserInfo* stock) override;
     BOOL RefreshStock(const StockUserInfo* stock) override;
     using CCutBase::Layout;

@@ -23,7 +23,20 @@ using namespace right_panel_testing;
 class StubIndexPane : public CCutBase {
 public:
     StubIndexPane(RightIndexPaneKind paneKind, StockUserInfo* stock) : kind(paneKind) { SetStock(stock); }
+    void Show(int flag) override { shown.push_back(flag); }
+    void RedrawWithChildren(CUOView* view, int part, int count) override {
+        redrawView = view;
+        redrawPart = part;
+        redrawCount = count;
+    }
+    int TrackPaneMenu() override { return 29001; }
+    int OnSubCommand(int command, int argument) override { return command + argument; }
+
     RightIndexPaneKind kind;
+    std::vector<int> shown;
+    CUOView* redrawView = nullptr;
+    int redrawPart = -1;
+    int redrawCount = -1;
 };
 
 CCutBase* MakeStubIndexPane(RightIndexPaneKind kind, const RECT&, StockUserInfo* stock, CUOView*) {
@@ -110,6 +123,28 @@ TEST_F(PanelManagerTest, SetModeSwitchesPanesAndShowsTheTabBarOnlyForTheQuotePan
     manager->SetMode(42);
     EXPECT_EQ(42, manager->GetMode());
     EXPECT_EQ(kQuotePanel, ShownKind(*manager)) << "an unknown mode keeps the old pane";
+}
+
+TEST_F(PanelManagerTest, ThePaneOperationsOfThePageGoToTheShownPane) {
+    auto manager = Manager(7, index);
+    auto* shown = dynamic_cast<StubIndexPane*>(manager->GetCurrentPane());
+    ASSERT_NE(nullptr, shown);
+    manager->Show(1);
+    manager->RedrawWithChildren(&panelView, 2, 3);
+    EXPECT_EQ(std::vector<int>{1}, shown->shown);
+    EXPECT_EQ(&panelView, shown->redrawView);
+    EXPECT_EQ(2, shown->redrawPart);
+    EXPECT_EQ(3, shown->redrawCount);
+    EXPECT_EQ(29001, manager->TrackPaneMenu());
+    EXPECT_EQ(12, manager->OnSubCommand(5, 7));
+
+    // A mode without a pane of its own answers the pane base's defaults.
+    auto empty = Manager(17, index);
+    ASSERT_EQ(nullptr, empty->GetCurrentPane());
+    empty->Show(1);
+    empty->RedrawWithChildren(&panelView, 0, 0);
+    EXPECT_EQ(-1, empty->TrackPaneMenu());
+    EXPECT_EQ(0, empty->OnSubCommand(5, 7));
 }
 
 TEST_F(PanelManagerTest, TabCommandsReachTheQuotePanelAndSplitViewsDropItForWindowTabs) {

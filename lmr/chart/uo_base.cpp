@@ -195,6 +195,18 @@ void CUOBase::InvalidateRect(int left, int top, int right, int bottom) {
     m_oldRect = saved;
 }
 
+void CUOBase::RedrawWithChildren(CUOView* view, int part, int count) {
+    for (CUOBase* child : m_children) {
+        if (child != nullptr)
+            child->RedrawWithChildren(view, part, count);
+    }
+    CUOView* target = view != nullptr ? view : m_view;
+    if (target == nullptr)
+        return;
+    m_oldRect = m_rect;
+    target->RedrawObject(this);
+}
+
 void CUOBase::Invalidate(CUOView* view) {
     if (CUOView* target = view != nullptr ? view : m_view)
         target->RedrawObject(this);

@@ -180,6 +180,11 @@ public:
     virtual int OnPaneCommand(int /*command*/, LPARAM /*data*/) { return 0; }
     // The figure of the object that a command names, or null.
     virtual CUOBase* FindFigureByCommand(int /*command*/) { return nullptr; }
+    // Asked by the page to show itself (a finance object opened by its link record); nothing here.
+    virtual void Show(int /*flag*/) {}
+    // The children redraw themselves first, then the view (the given one, else the own) redraws the
+    // whole rectangle of the object.
+    virtual void RedrawWithChildren(CUOView* view, int part, int count);
 
     CUOView* GetAskView() override;
 

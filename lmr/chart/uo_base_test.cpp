@@ -156,6 +156,31 @@ TEST(UOBaseVirtualsTest, RedrawsGoThroughTheViewAndRestoreTheOldRect) {
     EXPECT_EQ(&view, object.GetAskView());
 }
 
+TEST(UOBaseVirtualsTest, RedrawWithChildrenRedrawsTheChildrenFirstThenTheWholeObject) {
+    RecordingUOView view;
+    CUOBase parent(RECT{0, 0, 100, 50});
+    CUOBase first(RECT{0, 0, 40, 50});
+    CUOBase second(RECT{40, 0, 100, 50});
+    parent.AddChild(&first);
+    parent.AddChild(&second);
+    parent.RedrawWithChildren(nullptr, 0, 0);
+    EXPECT_TRUE(view.redrawn.empty()) << "without any view nothing is redrawn";
+
+    parent.SetView(&view);
+    parent.InvalidateRect(0, 0, 1, 1);
+    view.redrawn.clear();
+    RecordingUOView given;
+    parent.RedrawWithChildren(&given, 0, 0);
+    EXPECT_EQ((std::vector<CUOBase*>{&first, &second, &parent}), given.redrawn);
+    EXPECT_TRUE(view.redrawn.empty()) << "the given view wins over the own";
+    RECT old{};
+    parent.GetOldRect(&old);
+    EXPECT_EQ(100, old.right) << "the area redrawn is the whole rectangle, not the last invalidated one";
+    EXPECT_EQ(50, old.bottom);
+    parent.RedrawWithChildren(nullptr, 0, 0);
+    EXPECT_EQ(std::vector<CUOBase*>{&parent}, view.redrawn) << "children without a view of their own";
+}
+
 TEST(UOBaseVirtualsTest, DefaultsOfRequestsAnswersAndTexts) {
     CUOBase object;
     int length = 9;

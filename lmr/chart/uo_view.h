@@ -270,6 +270,13 @@ public:
     virtual void SetIndexPage(int type);
     // Back to the pane opened before the current one; 1 when something was done.
     virtual int GoBack();
+    // Appends the information-path index request of the holder's instrument for the page type
+    // (K-line, intraday, F10 and report pages have keys of their own); nothing without an instrument
+    // or when the settings name no path for it.
+    virtual void MakeInfoAsk(StockUserInfo** holder, int kind, int spare, int pageType,
+                             AskPacketList* packets, std::vector<int>* lengths);
+    // The requester id of the view's own requests, drawn once.
+    DWORD GetAskToken();
     virtual int MatchLinkedViewType(int /*word*/) { return 0; }
     virtual BOOL HasSubViews() { return FALSE; }
     virtual BOOL IsReportPage() { return FALSE; }
@@ -408,6 +415,7 @@ protected:
     CRect pictureRect;
     int redrawMode = 2;
     LONG tickReferencePrice = 0x7FFFFFFF;
+    DWORD askToken = 0;
 
 private:
     // The current pane alone, or every object of the view.

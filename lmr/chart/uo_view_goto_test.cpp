@@ -9,9 +9,15 @@
 #include "lmr/chart/draw_r_basic_info.h"
 #include "lmr/chart/kline_answer_test_support.h"
 
+#include "common/config/info_provider.h"
+#include "common/stock/data_head.h"
+#include "platform/testing/test_environment.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 using namespace kline_answers;
 
@@ -144,6 +150,136 @@ TEST_F(PageOpenTest, TheTrendPaneIsReusedAndTheBreadthPaneMadeAnew) {
     page.GotoStock(&breadth, 1, 1, nullptr, 0);
     EXPECT_NE(page.GetCurrentCut(), nullptr);
     EXPECT_EQ(page.GetObjectList()->Find(firstBreadth), nullptr) << "the old breadth pane is gone from the view";
+}
+
+// A page whose finance object is a chart object that counts how often it is asked to show itself.
+class FinancePage : public PageView {
+public:
+    CUOBase* FindFinanceObject(const StockLinkParam* record) override {
+        ++lookups;
+        found = *record;
+        return haveObject ? &finance : nullptr;
+    }
+    class ShownObject : public CUOBase {
+    public:
+        void Show(int flag) override { shows.push_back(flag); }
+        std::vector<int> shows;
+    } finance;
+    bool haveObject = true;
+    int lookups = 0;
+    StockLinkParam found{};
+};
+
+TEST_F(ViewOpenTest, AFinanceRecordShowsThePagesFinanceObjectUnlessItsFlagsSayOtherwise) {
+    const struct {
+        const char* what;
+        LONG flags;
+        bool haveObject;
+        int lookups;
+        size_t shows;
+    } cases[] = {
+        {"an ordinary record", 0x00030006, true, 1, 1},
+        {"flags 104 name the object without a look-up", 104, true, 0, 0},
+        {"flags 28490 find it without showing it", 28490, true, 1, 0},
+        {"a page without a finance object", 0, false, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FinancePage finance;
+        finance.SetMainFrame(&localFrame);
+        finance.haveObject = c.haveObject;
+        StockLinkParam record = Record(80, bank);
+        record.flags = c.flags;
+        finance.GotoStock(&record, 1, 1, nullptr, 0);
+        EXPECT_EQ(c.lookups, finance.lookups);
+        EXPECT_EQ(c.shows, finance.finance.shows.size());
+        EXPECT_EQ(80, finance.GetPageRecord()->type) << "the record is kept as it came";
+        EXPECT_EQ(nullptr, finance.GetCurrentCut()) << "no pane is made for it";
+        if (c.lookups > 0) {
+            EXPECT_EQ(0, std::memcmp(&finance.found.code, &bank->code, sizeof(CodeInfo)));
+        }
+    }
+}
+
+class InfoAskTest : public ViewOpenTest {
+protected:
+    void SetUp() override {
+        ViewOpenTest::SetUp();
+        ResetInfoProvider();
+        platform::testing::WriteTestFile("Setting\\infopath.ini",
+                                         "[财经]\r\n"
+                                         "上证盘后资讯路径=/after/$jys/%s.txt;x;txt\r\n"
+                                         "上证分时资讯路径=/day/$jys/%s.txt;x;txt\r\n"
+                                         "上证F10资讯路径=/f10/$jys/%s.txt;x;txt\r\n"
+                                         "上证报表资讯路径=/report/$jys/%s.txt;x;txt\r\n");
+        SetInfoProvider("财经", FALSE);
+    }
+    void TearDown() override {
+        ResetInfoProvider();
+        ViewOpenTest::TearDown();
+    }
+    static std::string TextAt(const std::vector<BYTE>& packet, size_t offset, size_t width) {
+        const char* text = reinterpret_cast<const char*>(packet.data() + offset);
+        return std::string(text, strnlen(text, width));
+    }
+};
+
+TEST_F(InfoAskTest, ThePageTypeChoosesTheInformationKeyOfTheInstrument) {
+    const struct {
+        int pageType;
+        const char* descriptor;
+        const char* path;
+    } cases[] = {
+        {105, "%s盘后资讯路径; ; ;infopath.ini", "/after/shase/600036.txt"},
+        {96, "%s分时资讯路径; ; ;infopath.ini", "/day/shase/600036.txt"},
+        {80, "%sF10资讯路径; ; ;infopath.ini", "/f10/shase/600036.txt"},
+        {130, "%s报表资讯路径; ; ;infopath.ini", "/report/shase/600036.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pageType);
+        AskPacketList packets(1);
+        std::vector<int> lengths{7};
+        StockUserInfo* holder = bank;
+        view.MakeInfoAsk(&holder, 9, 0, c.pageType, &packets, &lengths);
+        ASSERT_EQ(2u, packets.size()) << "appended after what the batch holds";
+        ASSERT_EQ(2u, lengths.size());
+        const std::vector<BYTE>& packet = packets[1];
+        ASSERT_EQ(packet.size(), static_cast<size_t>(lengths[1]));
+        ASSERT_GE(packet.size(), 420u);
+        const auto* head = reinterpret_cast<const AskDataHead*>(packet.data());
+        EXPECT_EQ(0x502, head->type);
+        EXPECT_EQ(9, head->serial);
+        EXPECT_EQ(view.GetAskToken(), head->key);
+        EXPECT_NE(0u, head->key);
+        EXPECT_EQ(0, std::memcmp(&head->code, &bank->code, sizeof(CodeInfo)));
+        EXPECT_EQ(c.descriptor, TextAt(packet, 36, 128));
+        EXPECT_EQ(c.path, TextAt(packet, 228, 192));
+    }
+}
+
+TEST_F(InfoAskTest, NoInstrumentAnotherPageTypeOrAnUnlistedMarketAddsNothing) {
+    StockUserInfo* none = nullptr;
+    StockUserInfo* holder = bank;
+    StockUserInfo* shenzhen = Stock(0x1201, "000001");
+    ASSERT_NE(nullptr, shenzhen);
+    const struct {
+        const char* what;
+        StockUserInfo** holder;
+        int pageType;
+    } cases[] = {
+        {"no holder", nullptr, 105},
+        {"an empty holder", &none, 105},
+        {"a page type without a key", &holder, 34},
+        {"a market the settings do not list", &shenzhen, 105},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        AskPacketList packets;
+        std::vector<int> lengths;
+        view.MakeInfoAsk(c.holder, 1, 0, c.pageType, &packets, &lengths);
+        EXPECT_TRUE(packets.empty());
+        EXPECT_TRUE(lengths.empty());
+    }
 }
 
 } // namespace

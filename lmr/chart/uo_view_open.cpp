@@ -18,6 +18,11 @@ namespace {
 constexpr DWORD kTrendPaneStyle = 0x3000;
 // An index without an index page of its own shows the index trend.
 constexpr LONG kTypeIndexWithoutPage = 40;
+constexpr LONG kTypeFinance = 80;
+// Flags words of a finance record that the page takes without looking the object up, and that
+// find it without showing it.
+constexpr LONG kFinanceFlagsNoFind = 104;
+constexpr LONG kFinanceFlagsNoShow = 28490;
 } // namespace
 
 BOOL CUOView::OpenPaneOfType(const StockLinkParam& record, StockUserInfo* stock) {
@@ -113,6 +118,14 @@ BOOL CUOView::OpenPaneOfType(const StockLinkParam& record, StockUserInfo* stock)
     case 304:
     case 320:
         OpenSortReport(&record);
+        return TRUE;
+    case kTypeFinance:
+        // The F10 page's finance object of the page shows itself, unless the record only names it.
+        if (record.flags != kFinanceFlagsNoFind) {
+            CUOBase* finance = FindFinanceObject(&record);
+            if (finance != nullptr && record.flags != kFinanceFlagsNoShow)
+                finance->Show(1);
+        }
         return TRUE;
     case 112:
     case 288:
