@@ -2,6 +2,7 @@
 // for its quote and ticks, the demo market answers in-process (or, without a server, the local store
 // does) and the panels show what a user reads there.
 #include "lmr/chart/draw_stock_title.h"
+#include "lmr/chart/graphics_test_support.h"
 #include "lmr/chart/right_panel_manager.h"
 #include "lmr/chart/right_panel_test_support.h"
 

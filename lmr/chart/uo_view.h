@@ -57,6 +57,7 @@ public:
         kViewTypeClassIndex = 8,
         kViewTypeLeadIndexTrend = 9,
         kViewTypeRightPanelShown = 10,
+        kViewTypeStarField = 15,
         kViewTypeGann = 17,
     };
     // Words of the pane table. An own slot holds a pane this view created and deletes; the shared
@@ -266,6 +267,9 @@ public:
     virtual int OpenBasicInfo(StockUserInfo* stock);
     // The Gann pane, made once: it takes the page record again and shows the tool it names.
     virtual int OpenGann(StockUserInfo* stock);
+    // The star-field pane, made once: it shows the category of the page record (a market unless the
+    // record names another).
+    virtual int OpenStarField(StockUserInfo* stock);
     // The page record shows the index page of that type, with its index's code when known.
     virtual void SetIndexPage(int type);
     // Back to the pane opened before the current one; 1 when something was done.

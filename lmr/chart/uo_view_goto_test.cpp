@@ -3,6 +3,7 @@
 #include "lmr/chart/cut_gann_analysis.h"
 #include "lmr/chart/cut_mul_index.h"
 #include "lmr/chart/cut_shsz_index.h"
+#include "lmr/chart/cut_star_field.h"
 #include "lmr/chart/cut_trend.h"
 #include "lmr/chart/cut_trend_adl.h"
 #include "lmr/chart/cut_trend_index.h"
@@ -120,6 +121,8 @@ TEST_F(PageOpenTest, EachPageTypeOpensItsPaneAndIndexesTheirIndexPage) {
          [](CUODrawObj* p) { return dynamic_cast<CDrawRBasicInfo*>(p) != nullptr; }},
         {"the Gann tools", 116, bank, 116, 17,
          [](CUODrawObj* p) { return dynamic_cast<CCutGannAnalysis*>(p) != nullptr; }},
+        {"the star field", 114, bank, 114, 15,
+         [](CUODrawObj* p) { return dynamic_cast<CCutStarField*>(p) != nullptr; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -130,6 +133,23 @@ TEST_F(PageOpenTest, EachPageTypeOpensItsPaneAndIndexesTheirIndexPage) {
         EXPECT_TRUE(c.isPane(page.GetCurrentCut()));
         EXPECT_NE(page.GetObjectList()->Find(page.GetCurrentCut()), nullptr) << "the view draws the pane";
     }
+}
+
+TEST_F(PageOpenTest, AStarFieldRecordWithoutFlagsShowsItsMarketInOnePane) {
+    StockLinkParam record = Record(114, bank);
+    record.flags = 0;
+    page.GotoStock(&record, 1, 1, nullptr, 0);
+    auto* pane = dynamic_cast<CCutStarField*>(page.GetCurrentCut());
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(page.GetCut(CUOView::kCutStarField), pane);
+    EXPECT_EQ(0x8100, page.GetPageRecord()->flags) << "a market category";
+    EXPECT_EQ(0, std::memcmp(&pane->GetCategory(), page.GetPageRecord(), sizeof(StockLinkParam)));
+    EXPECT_FALSE(pane->GetStocks().empty()) << "the market's instruments";
+
+    StockLinkParam again = Record(114, airport);
+    page.GotoStock(&again, 1, 1, nullptr, 0);
+    EXPECT_EQ(page.GetCurrentCut(), pane) << "the pane is reused";
+    EXPECT_EQ(0x00030006, pane->GetCategory().flags);
 }
 
 TEST_F(PageOpenTest, TheTrendPaneIsReusedAndTheBreadthPaneMadeAnew) {

@@ -4,6 +4,7 @@
 #include "lmr/chart/cut_gann_analysis.h"
 #include "lmr/chart/cut_mul_index.h"
 #include "lmr/chart/cut_shsz_index.h"
+#include "lmr/chart/cut_star_field.h"
 #include "lmr/chart/cut_trend.h"
 #include "lmr/chart/cut_trend_adl.h"
 #include "lmr/chart/cut_trend_index.h"
@@ -19,6 +20,8 @@ constexpr DWORD kTrendPaneStyle = 0x3000;
 // An index without an index page of its own shows the index trend.
 constexpr LONG kTypeIndexWithoutPage = 40;
 constexpr LONG kTypeFinance = 80;
+// A star-field record without flags shows a whole market.
+constexpr LONG kStarFieldCategoryFlags = 0x8100;
 // Flags words of a finance record that the page takes without looking the object up, and that
 // find it without showing it.
 constexpr LONG kFinanceFlagsNoFind = 104;
@@ -84,6 +87,11 @@ BOOL CUOView::OpenPaneOfType(const StockLinkParam& record, StockUserInfo* stock)
     case 144:
         viewType = kViewTypeTable;
         OpenAnalysisTable(stock);
+        return TRUE;
+    case 114:
+        viewType = kViewTypeStarField;
+        FreeStockList();
+        OpenStarField(stock);
         return TRUE;
     case 116:
         viewType = kViewTypeGann;
@@ -289,6 +297,21 @@ int CUOView::OpenGann(StockUserInfo* stock) {
     pane->Setup(stock, this);
     AttachPane(pane);
     pane->ChangeStock(stock);
+    return MakePaneCurrent(pane);
+}
+
+int CUOView::OpenStarField(StockUserInfo* stock) {
+    auto* pane = dynamic_cast<CCutStarField*>(cutTable[kCutStarField]);
+    if (pane == nullptr) {
+        if (cutTable[kCutStarField] != nullptr)
+            return 0;
+        pane = new CCutStarField(RECT{}, this, stock, kTrendPaneStyle);
+        cutTable[kCutStarField] = pane;
+    }
+    AttachPane(pane);
+    if (pageRecord.flags == 0)
+        pageRecord.flags = kStarFieldCategoryFlags;
+    pane->SetCategory(&pageRecord);
     return MakePaneCurrent(pane);
 }
 

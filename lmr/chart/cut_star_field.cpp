@@ -1,0 +1,486 @@
+#include "lmr/chart/cut_star_field.h"
+
+#include "lmr/chart/ask_dispatch.h"
+#include "lmr/chart/ask_records.h"
+#include "lmr/chart/code_lookups.h"
+#include "lmr/chart/draw_r_answers.h"
+#include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/chart/uo_view.h"
+#include "lmr/settings/public_data.h"
+
+#include "common/config/marvane_app.h"
+#include "common/stock/market_kind.h"
+#include "common/stock/quote_snapshot.h"
+#include "common/stock/real_time_record.h"
+#include "common/stock/stock_user_info.h"
+
+#include <algorithm>
+#include <bitset>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+
+IMPLEMENT_DYNCREATE(CCutStarField, CCutBase)
+
+namespace {
+
+constexpr const char* kStarFieldXSection = "星空图X";
+constexpr const char* kStarFieldYSection = "星空图Y";
+constexpr const char* kStarFieldCurrentKey = "Current";
+constexpr WORD kStarFieldChangeColumn = 10057;
+
+// The axis choices the menus offer, written into the profile at every construction.
+constexpr WORD kStarFieldXChoices[] = {11151, 11172, 11174, 11173, 11181, 11182, 11182, 11190, 11192, 11199};
+constexpr WORD kStarFieldYChoices[] = {10055, 10056, 10050, 10057, 10051, 10052, 10067, 10070, 10071, 10072};
+
+constexpr int kStarFieldQuoteSlots = 28;
+constexpr int kStarFieldExtensionSlots = 6;
+constexpr DWORD kStarFieldQuoteBits = 0x0FFFFFFF;
+constexpr DWORD kStarFieldExtensionBits = 0x3F;
+// The latest price: the state of a star needs it whatever the columns are.
+constexpr DWORD kStarFieldLatestBit = 0x8;
+// The answer: field mask at 16, extension mask at 20, data length at 24, packed records from 28.
+constexpr int kStarFieldAnswerData = 28;
+
+// Where a request's parts go, and its three lengths.
+constexpr int kStarFieldCountAt = 16;
+constexpr int kStarFieldMaskAt = 20;
+constexpr int kStarFieldExtensionAt = 24;
+constexpr int kStarFieldSelectorAt = 28;
+constexpr int kStarFieldEntriesAt = 30;
+constexpr int kStarFieldBodyAt = 32;
+constexpr int kStarFieldBaseLength = 44;
+constexpr int kStarFieldBlockLength = 468;
+constexpr int kStarFieldBlockNameAt = 36;
+constexpr int kStarFieldBlockNameWidth = 32;
+
+constexpr DWORD kStarFieldListKind = 0xF00;
+constexpr DWORD kStarFieldCodeList = 0x300;
+constexpr DWORD kStarFieldBlock = 0x200;
+constexpr WORD kStarFieldWholeMarket = 0x40;
+
+int StarFieldProfileInt(const char* section, const char* key, int fallback) {
+    IMarvaneApp* app = GetMarvaneApp();
+    if (app == nullptr)
+        return fallback;
+    const CString value = app->GetProfileString(section, key, "");
+    return value.IsEmpty() ? fallback : std::atoi(value);
+}
+
+void StarFieldWriteProfileInt(const char* section, const char* key, int value) {
+    if (IMarvaneApp* app = GetMarvaneApp()) {
+        CString text;
+        text.Format("%d", value);
+        app->WriteProfileString(section, key, text);
+    }
+}
+
+template <typename T> void StarFieldPut(std::vector<BYTE>& bytes, size_t offset, T value) {
+    std::memcpy(bytes.data() + offset, &value, sizeof value);
+}
+
+template <typename T> T StarFieldRead(const BYTE* bytes, size_t offset) {
+    T value{};
+    std::memcpy(&value, bytes + offset, sizeof value);
+    return value;
+}
+
+// Only shares of the exchanges take a star: an index (kind 0 or 14 of a bourse) takes none.
+bool TakesStar(WORD market) {
+    if ((market & 0xF000) != 0x1000)
+        return false;
+    const WORD kind = market & 0x000F;
+    return (market & 0x0F00) == 0 || (kind != 0 && kind != 14);
+}
+
+// One packed record of the answer into the quote and extension slots; the position after it, or
+// null when it does not fit before the end.
+const BYTE* ReadStarFieldRecord(const BYTE* at, const BYTE* end, DWORD fieldMask, DWORD extensionMask,
+                                LONG* quote, LONG* extension, CodeInfo* code) {
+    const size_t values = std::bitset<32>(fieldMask & kStarFieldQuoteBits).count() +
+                          std::bitset<32>(extensionMask & kStarFieldExtensionBits).count();
+    if (static_cast<size_t>(end - at) < sizeof(CodeInfo) + 4 * values)
+        return nullptr;
+    std::memcpy(code, at, sizeof(CodeInfo));
+    at += sizeof(CodeInfo);
+    for (int slot = 0; slot < kStarFieldQuoteSlots; ++slot) {
+        if (fieldMask & (1u << slot)) {
+            std::memcpy(&quote[slot], at, 4);
+            at += 4;
+        }
+    }
+    for (int slot = 0; slot < kStarFieldExtensionSlots; ++slot) {
+        if (extensionMask & (1u << slot)) {
+            std::memcpy(&extension[slot], at, 4);
+            at += 4;
+        }
+    }
+    return at;
+}
+
+// The quote slots as the settings service reads a quote: open, high, low, latest, volume, amount,
+// five bid and five ask levels, the lot; the extension's current volume and the active volumes.
+RealtimeQuoteRecord StarFieldQuote(const LONG* quote, const LONG* extension, const StockUserInfo& stock) {
+    RealtimeQuoteRecord record{};
+    record.code = stock.code;
+    record.prevClose = stock.prevClose;
+    record.open = quote[0];
+    record.high = quote[1];
+    record.low = quote[2];
+    record.last = quote[3];
+    record.totalVolume = static_cast<DWORD>(quote[4]);
+    std::memcpy(&record.amount, &quote[5], sizeof record.amount);
+    for (int k = 0; k < 5; ++k) {
+        record.bids[k] = {quote[6 + 2 * k], static_cast<DWORD>(quote[7 + 2 * k])};
+        record.asks[k] = {quote[16 + 2 * k], static_cast<DWORD>(quote[17 + 2 * k])};
+    }
+    record.volumeUnit = quote[26] & 0xFFFF;
+    if (extension != nullptr) {
+        record.currentVolume = static_cast<DWORD>(extension[1]);
+        record.activeBuyVolume = static_cast<DWORD>(extension[2]);
+        record.activeSellVolume = static_cast<DWORD>(extension[3]);
+    }
+    return record;
+}
+
+} // namespace
+
+CCutStarField::CCutStarField() {
+    InitStarField();
+}
+
+CCutStarField::CCutStarField(const RECT& rect, CUOView* view, StockUserInfo* stock, DWORD)
+    : CCutBase(rect, view) {
+    SetStock(stock);
+    InitStarField();
+}
+
+void CCutStarField::InitStarField() {
+    stars.reset();
+    cursorX = cursorY = -1;
+    xColumn =
+        static_cast<WORD>(StarFieldProfileInt(kStarFieldXSection, kStarFieldCurrentKey, kDefaultXColumn));
+    yColumn =
+        static_cast<WORD>(StarFieldProfileInt(kStarFieldYSection, kStarFieldCurrentKey, kDefaultYColumn));
+    for (UINT i = 0; i < std::size(kStarFieldXChoices); ++i) {
+        CString key;
+        key.Format("%u", kCommandFirstX + i);
+        StarFieldWriteProfileInt(kStarFieldXSection, key, kStarFieldXChoices[i]);
+        key.Format("%u", kCommandFirstY + i);
+        StarFieldWriteProfileInt(kStarFieldYSection, key, kStarFieldYChoices[i]);
+    }
+    SetHelpText("[星空图]");
+    category = StockLinkParam{};
+    stocks.clear();
+}
+
+StarFieldItem* CCutStarField::GetItems(int* count) {
+    if (count != nullptr)
+        *count = stars ? static_cast<int>(stocks.size()) : 0;
+    return stars ? stars->data() : nullptr;
+}
+
+void CCutStarField::GetAxisColumns(WORD* x, WORD* y) const {
+    if (x != nullptr)
+        *x = xColumn;
+    if (y != nullptr)
+        *y = yColumn;
+}
+
+void CCutStarField::RefetchStocks(const StockLinkParam& record) {
+    stocks.clear();
+    if (CUOBaseMainFrame* frame = GetCurrentMainFrame(m_view)) {
+        int count = 0;
+        frame->FillStockList(&record, &count, &stocks, nullptr);
+    }
+}
+
+int CCutStarField::SetCategory(const StockLinkParam* record) {
+    if (m_view == nullptr)
+        return 0;
+    if (record == nullptr)
+        record = m_view->GetPageRecord();
+    if (record == nullptr)
+        return 0;
+    const StockLinkParam shown = *record;
+    stars.reset();
+    stocks.clear();
+    if (GetCurrentMainFrame(m_view) == nullptr)
+        return 0;
+    RefetchStocks(shown);
+    for (StockUserInfo* stock : stocks) {
+        if (stock != nullptr && IsSameCode(&stock->code, &shown.code)) {
+            SelectStock(stock, nullptr);
+            break;
+        }
+    }
+    category = shown;
+    const DWORD kind = static_cast<DWORD>(shown.flags) & kStarFieldListKind;
+    if (kind == kStarFieldBlock || kind == kStarFieldCodeList) {
+        categoryName = shown.GetName();
+    } else {
+        categoryName = GetPublicData()->GetBlockTitle(&shown.code);
+        if (shown.code.market & kStarFieldWholeMarket)
+            categoryName = CString("所有") + categoryName;
+    }
+    Invalidate(nullptr);
+    return 0;
+}
+
+void CCutStarField::SelectStock(StockUserInfo* stock, StarFieldItem* star) {
+    if (stock == nullptr)
+        return;
+    int count = 0;
+    StarFieldItem* items = GetItems(&count);
+    if (star == nullptr) {
+        for (int i = 0; i < count && star == nullptr; ++i) {
+            if (items[i].stock != nullptr && IsSameCode(&items[i].stock->code, &stock->code))
+                star = &items[i];
+        }
+    }
+    if (m_view == nullptr)
+        return;
+    if (star != nullptr) {
+        for (int i = 0; i < count; ++i)
+            items[i].flags &= ~StarFieldItem::kSelected;
+        star->flags |= StarFieldItem::kSelected;
+    }
+    SetStock(stock);
+    m_view->UpdateSideTable(0);
+    if (GetCurrentMainFrame(m_view) == nullptr)
+        return;
+    // The right-hand panel of the linked view follows the picked instrument.
+    const BYTE serial = NextAskSerial(1);
+    CUOView* linked = m_view->GetLinkedTarget();
+    CUODrawObj* panel = linked != nullptr ? linked->GetRightPanelPane() : nullptr;
+    if (panel != nullptr) {
+        StockUserInfo* asked = nullptr;
+        int length = 0;
+        std::unique_ptr<BYTE[]> packet(
+            panel->MakeAsk(&asked, serial, &length, 40000, nullptr, nullptr, nullptr));
+        std::vector<AskPacket> packets;
+        if (packet != nullptr && length > 0)
+            packets.emplace_back(packet.get(), packet.get() + length);
+        SendAskBatch(serial, packets, {stock}, 1);
+    }
+    Invalidate(m_view);
+}
+
+void CCutStarField::FillItem(StarFieldItem* star, const LONG* quote, const LONG* extension,
+                             StockUserInfo* stock) {
+    if (star == nullptr || stock == nullptr)
+        return;
+    star->state = 0;
+    RealtimeQuoteRecord record{};
+    if (quote != nullptr) {
+        record = StarFieldQuote(quote, extension, *stock);
+        star->state = record.last > stock->prevClose ? 0 : record.last < stock->prevClose ? 1 : 2;
+    }
+    const RealtimeQuoteRecord* shown = quote != nullptr ? &record : nullptr;
+    const int unit = GetCodePriceUnit(&stock->code);
+    const int decimals = GetPriceDecimals(&stock->code);
+    star->x = GetPublicData()->GetStarFieldValue(shown, stock, unit, decimals, xColumn);
+    star->y = GetPublicData()->GetStarFieldValue(shown, stock, unit, decimals, yColumn);
+    star->stock = stock;
+}
+
+void CCutStarField::BuildItems(const BYTE* data, int length, DWORD fieldMask, DWORD extensionMask) {
+    const size_t wanted = stocks.size();
+    if (wanted < 1)
+        return;
+    stars = std::make_unique<std::vector<StarFieldItem>>(wanted);
+    if (data != nullptr) {
+        stocks.clear();
+        const BYTE* at = data;
+        const BYTE* end = data + std::max(length, 0);
+        for (size_t read = 0; read < wanted && at < end; ++read) {
+            LONG quote[kStarFieldQuoteSlots] = {};
+            LONG extension[kStarFieldExtensionSlots] = {};
+            CodeInfo code{};
+            at = ReadStarFieldRecord(at, end, fieldMask, extensionMask, quote, extension, &code);
+            if (at == nullptr)
+                break;
+            if (!TakesStar(code.market))
+                continue;
+            StockUserInfo* stock = GetStockByCodeInfo(&code, TRUE);
+            FillItem(&(*stars)[stocks.size()], quote, extension, stock);
+            stocks.push_back(stock);
+        }
+    } else {
+        for (size_t i = 0; i < wanted; ++i)
+            FillItem(&(*stars)[i], nullptr, nullptr, stocks[i]);
+    }
+    if (!stocks.empty()) {
+        StockUserInfo* own = GetStock();
+        StockUserInfo* chosen = stocks.front();
+        for (StockUserInfo* stock : stocks) {
+            if (own != nullptr && stock != nullptr && IsSameCode(&stock->code, &own->code)) {
+                chosen = stock;
+                break;
+            }
+        }
+        SelectStock(chosen, nullptr);
+        std::stable_sort(stars->begin(), stars->begin() + static_cast<std::ptrdiff_t>(stocks.size()),
+                         [](const StarFieldItem& a, const StarFieldItem& b) { return a.x < b.x; });
+    }
+    Invalidate(nullptr);
+}
+
+std::vector<BYTE> CCutStarField::BuildAsk(const StockUserInfo* stock, BYTE serial, DWORD fieldMask,
+                                          DWORD extensionMask) const {
+    const DWORD kind = static_cast<DWORD>(category.flags) & kStarFieldListKind;
+    size_t length = kStarFieldBaseLength;
+    if (kind == kStarFieldCodeList) {
+        if (stocks.empty())
+            return {};
+        length += 8 * stocks.size();
+    } else if (kind == kStarFieldBlock) {
+        length = kStarFieldBlockLength;
+    }
+    std::vector<BYTE> ask(length);
+    StarFieldPut<WORD>(ask, 0, kAskType);
+    ask[2] = serial;
+    StarFieldPut<DWORD>(ask, 4, AskRequesterId(this));
+    if (stock != nullptr)
+        std::memcpy(ask.data() + 8, &stock->code, sizeof(CodeInfo));
+    StarFieldPut<DWORD>(ask, kStarFieldMaskAt, fieldMask);
+    StarFieldPut<DWORD>(ask, kStarFieldExtensionAt, extensionMask);
+    if (kind == kStarFieldCodeList) {
+        StarFieldPut<WORD>(ask, kStarFieldCountAt, 1);
+        StarFieldPut<WORD>(ask, kStarFieldSelectorAt, 0x800);
+        StarFieldPut<WORD>(ask, kStarFieldEntriesAt, static_cast<WORD>(stocks.size()));
+        for (size_t i = 0; i < stocks.size(); ++i) {
+            if (stocks[i] != nullptr)
+                std::memcpy(ask.data() + kStarFieldBodyAt + 8 * i, &stocks[i]->code, sizeof(CodeInfo));
+        }
+    } else if (kind == kStarFieldBlock) {
+        StarFieldPut<WORD>(ask, kStarFieldCountAt, 56);
+        StarFieldPut<WORD>(ask, kStarFieldSelectorAt, 0x400);
+        StarFieldPut<WORD>(ask, kStarFieldEntriesAt, 44);
+        const CString name = category.GetName();
+        std::memcpy(ask.data() + kStarFieldBlockNameAt, name.GetString(),
+                    std::min<size_t>(kStarFieldBlockNameWidth, static_cast<size_t>(name.GetLength())));
+    } else {
+        const WORD market = category.code.market;
+        StarFieldPut<WORD>(ask, kStarFieldCountAt, 3);
+        StarFieldPut<WORD>(
+            ask, kStarFieldSelectorAt,
+            (market & kStarFieldWholeMarket) ? static_cast<WORD>((market & 0xFF & ~0x40) | 0x1300) : market);
+        std::memcpy(ask.data() + kStarFieldBodyAt, &category.code, sizeof(CodeInfo));
+    }
+    return ask;
+}
+
+BYTE* CCutStarField::MakeAsk(StockUserInfo** stockOut, BYTE serial, int* outLength, int,
+                             std::vector<StockUserInfo*>*, AskPacketList*, std::vector<int>*) {
+    if (outLength != nullptr)
+        *outLength = 0;
+    StockUserInfo* stock = stockOut != nullptr && *stockOut != nullptr ? *stockOut : GetStock();
+    if (stockOut != nullptr)
+        *stockOut = stock;
+    int fieldMask = 0;
+    int extensionMask = 0;
+    if (!GetPublicData()->GetStarFieldMasks(&fieldMask, &extensionMask, {xColumn, yColumn, 0})) {
+        BuildItems(nullptr, 0, 0, 0);
+        return nullptr;
+    }
+    const std::vector<BYTE> ask = BuildAsk(stock, serial, static_cast<DWORD>(fieldMask) | kStarFieldLatestBit,
+                                           static_cast<DWORD>(extensionMask));
+    if (ask.empty())
+        return nullptr;
+    auto* bytes = new BYTE[ask.size()];
+    std::memcpy(bytes, ask.data(), ask.size());
+    if (outLength != nullptr)
+        *outLength = static_cast<int>(ask.size());
+    return bytes;
+}
+
+void CCutStarField::RequestData() {
+    if (m_view == nullptr)
+        return;
+    const BYTE serial = NextAskSerial(1);
+    StockUserInfo* stock = nullptr;
+    int length = 0;
+    const std::unique_ptr<BYTE[]> packet(MakeAsk(&stock, serial, &length, 0, nullptr, nullptr, nullptr));
+    std::vector<AskPacket> packets;
+    if (packet != nullptr && length > 0)
+        packets.emplace_back(packet.get(), packet.get() + length);
+    std::vector<StockUserInfo*> asked;
+    if (stock != nullptr)
+        asked.push_back(stock);
+    SendAskBatch(serial, packets, asked, 2);
+}
+
+BOOL CCutStarField::RefillFromQuotes(const BYTE* packet, int length) {
+    BOOL changed = FALSE;
+    int count = 0;
+    StarFieldItem* items = GetItems(&count);
+    for (int i = 0; i < count; ++i) {
+        StockUserInfo* stock = items[i].stock;
+        const BYTE* item = nullptr;
+        if (stock == nullptr || FindQuoteItem(packet, length, stock->code, &item) < 0 || item == nullptr)
+            continue;
+        // The walk has checked that the item's quote lies in the packet; a shorter quote leaves the
+        // rest of the slots empty.
+        LONG quote[kStarFieldQuoteSlots] = {};
+        LONG extension[kStarFieldExtensionSlots] = {};
+        const int size = std::min<int>(GetRealTimeRecordSize(&stock->code, 0), sizeof quote);
+        std::memcpy(quote, item + kQuoteEntryHeadSize, static_cast<size_t>(std::max(size, 0)));
+        std::memcpy(extension, item + sizeof(CodeInfo), sizeof extension);
+        FillItem(&items[i], quote, extension, stock);
+        changed = TRUE;
+    }
+    return changed;
+}
+
+void CCutStarField::OnAnswer(void* event, CUOView*) {
+    int length = 0;
+    const BYTE* packet = AnswerPacketOf(event, &length);
+    if (packet == nullptr)
+        return;
+    if (IsAnswerType(packet, length, 0)) {
+        if (stars && RefillFromQuotes(packet, length))
+            Invalidate(nullptr);
+        return;
+    }
+    if (length < kStarFieldAnswerData || StarFieldRead<WORD>(packet, 0) != kAskType)
+        return;
+    RefetchStocks(category);
+    const LONG declared = StarFieldRead<LONG>(packet, 24);
+    const int data =
+        static_cast<int>(std::clamp<LONG>(declared, 0, static_cast<LONG>(length - kStarFieldAnswerData)));
+    BuildItems(packet + kStarFieldAnswerData, data, StarFieldRead<DWORD>(packet, 16),
+               StarFieldRead<DWORD>(packet, 20));
+}
+
+void CCutStarField::SaveColumns() const {
+    StarFieldWriteProfileInt(kStarFieldXSection, kStarFieldCurrentKey, xColumn);
+    StarFieldWriteProfileInt(kStarFieldYSection, kStarFieldCurrentKey, yColumn);
+}
+
+BOOL CCutStarField::OnCommand(UINT id, int) {
+    CString key;
+    key.Format("%u", id);
+    if (id >= kCommandFirstX && id < kCommandFirstX + kAxisChoices) {
+        const int column = StarFieldProfileInt(kStarFieldXSection, key, 0);
+        if (column != 0) {
+            xColumn = static_cast<WORD>(column);
+            StarFieldWriteProfileInt(kStarFieldXSection, kStarFieldCurrentKey, column);
+        }
+    } else if (id >= kCommandFirstY && id < kCommandFirstY + kAxisChoices) {
+        const int column = StarFieldProfileInt(kStarFieldYSection, key, 0);
+        if (column != 0) {
+            yColumn = static_cast<WORD>(column);
+            StarFieldWriteProfileInt(kStarFieldYSection, kStarFieldCurrentKey, column);
+        }
+    } else if (id == kCommandPricePair || id == kCommandChangePair) {
+        xColumn = kDefaultXColumn;
+        yColumn = id == kCommandPricePair ? kDefaultYColumn : kStarFieldChangeColumn;
+        SaveColumns();
+    } else {
+        return FALSE;
+    }
+    SetCategory(nullptr);
+    RequestData();
+    return TRUE;
+}

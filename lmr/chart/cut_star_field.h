@@ -1,0 +1,89 @@
+#pragma once
+// The pane of the star-field page: every instrument of a category (a market, a block or a list of
+// codes) as a star placed by two columns, a finance column across and a quote column up. The pane
+// owns the category, its instruments and their stars; it asks the quote server for the two columns
+// of all of them in one request, fills the stars from the answer and from pushed quotes, and keeps
+// the chosen columns in the profile.
+#include "lmr/chart/cut_base.h"
+
+#include "common/formula/stock_link_param.h"
+
+#include <memory>
+#include <vector>
+
+// One star: the values of the two columns for its instrument.
+struct StarFieldItem {
+    static constexpr WORD kSelected = 0x100;
+    double x = 0;
+    double y = 0;
+    // 0 latest above the previous close (or no quote), 1 below, 2 equal.
+    BYTE state = 0;
+    WORD flags = 0;
+    StockUserInfo* stock = nullptr;
+};
+
+class CCutStarField : public CCutBase {
+    DECLARE_DYNCREATE(CCutStarField)
+
+public:
+    static constexpr WORD kDefaultXColumn = 11157;
+    static constexpr WORD kDefaultYColumn = 10049;
+    static constexpr WORD kAskType = 0x0202;
+    // Commands of the pane's menu: the two preset pairs and the first of each axis's choices.
+    static constexpr UINT kCommandPricePair = 29179;
+    static constexpr UINT kCommandChangePair = 29180;
+    static constexpr UINT kCommandFirstX = 29190;
+    static constexpr UINT kCommandFirstY = 29211;
+    static constexpr UINT kAxisChoices = 20;
+
+    CCutStarField();
+    CCutStarField(const RECT& rect, CUOView* view, StockUserInfo* stock, DWORD style);
+    ~CCutStarField() override = default;
+    CCutStarField(const CCutStarField&) = delete;
+    CCutStarField& operator=(const CCutStarField&) = delete;
+
+    // Shows the category of the record (null: the view's page record): its instruments from the main
+    // frame, the stars gone until the next answer. 0 in every case.
+    virtual int SetCategory(const StockLinkParam* record);
+    void RequestData() override;
+    // The one request for both columns of every instrument of the category; without any quote field
+    // the stars are built from the local records at once and nothing is asked.
+    BYTE* MakeAsk(StockUserInfo** stock, BYTE serial, int* outLength, int unused,
+                  std::vector<StockUserInfo*>* stocks, AskPacketList* packets,
+                  std::vector<int>* lengths) override;
+    void OnAnswer(void* event, CUOView* view) override;
+    // The axis choices of the menu; 1 when the command was one of them.
+    BOOL OnCommand(UINT id, int code) override;
+
+    // The first star and the number of stars, or null and 0 before the first build.
+    StarFieldItem* GetItems(int* count);
+    void GetAxisColumns(WORD* x, WORD* y) const;
+    // The stock becomes the pane's and its star (the first of the stock's without one) the selected.
+    void SelectStock(StockUserInfo* stock, StarFieldItem* star);
+    // quote: the 28 values of the quote record, extension: its 6 further values; either may be null.
+    void FillItem(StarFieldItem* star, const LONG* quote, const LONG* extension, StockUserInfo* stock);
+    // The stars anew from packed records (a code, then one value per field bit), or without data from
+    // the local records of the category's instruments.
+    void BuildItems(const BYTE* data, int length, DWORD fieldMask, DWORD extensionMask);
+
+    const StockLinkParam& GetCategory() const { return category; }
+    const CString& GetCategoryName() const { return categoryName; }
+    const std::vector<StockUserInfo*>& GetStocks() const { return stocks; }
+
+private:
+    void InitStarField();
+    void RefetchStocks(const StockLinkParam& record);
+    std::vector<BYTE> BuildAsk(const StockUserInfo* stock, BYTE serial, DWORD fieldMask,
+                               DWORD extensionMask) const;
+    BOOL RefillFromQuotes(const BYTE* packet, int length);
+    void SaveColumns() const;
+
+    std::unique_ptr<std::vector<StarFieldItem>> stars;
+    WORD xColumn = kDefaultXColumn;
+    WORD yColumn = kDefaultYColumn;
+    StockLinkParam category{};
+    CString categoryName;
+    std::vector<StockUserInfo*> stocks;
+    int cursorX = -1;
+    int cursorY = -1;
+};
