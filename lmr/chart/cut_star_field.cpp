@@ -4,6 +4,8 @@
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/code_lookups.h"
 #include "lmr/chart/draw_r_answers.h"
+#include "lmr/chart/draw_t_star_field.h"
+#include "lmr/chart/graphics.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/uo_view.h"
 #include "lmr/settings/public_data.h"
@@ -13,6 +15,10 @@
 #include "common/stock/quote_snapshot.h"
 #include "common/stock/real_time_record.h"
 #include "common/stock/stock_user_info.h"
+#include "platform/base/file.h"
+#include "platform/base/win_time.h"
+#include "platform/window/input_api.h"
+#include "platform/window/message_box.h"
 
 #include <algorithm>
 #include <bitset>
@@ -58,6 +64,8 @@ constexpr DWORD kStarFieldListKind = 0xF00;
 constexpr DWORD kStarFieldCodeList = 0x300;
 constexpr DWORD kStarFieldBlock = 0x200;
 constexpr WORD kStarFieldWholeMarket = 0x40;
+constexpr int kMenuCommand = 26039;
+constexpr int kCursorFastStep = 80;
 
 int StarFieldProfileInt(const char* section, const char* key, int fallback) {
     IMarvaneApp* app = GetMarvaneApp();
@@ -153,6 +161,24 @@ CCutStarField::CCutStarField(const RECT& rect, CUOView* view, StockUserInfo* sto
     : CCutBase(rect, view) {
     SetStock(stock);
     InitStarField();
+    CreateFigure();
+}
+
+void CCutStarField::CreateFigure() {
+    figure = new CDrawTStarField(RECT{}, RECT{70, 0, 1, 0}, 0, 4);
+    if (CGraphics* graphics = figure->GetGraphics()) {
+        graphics->RemoveStyle(0x40000);
+        graphics->AddStyle(0x30190);
+    }
+    figure->SetView(m_view);
+    figure->SetParent(this);
+    m_arFigures.push_back(figure);
+    AddChild(figure);
+}
+
+void CCutStarField::Relayout() {
+    if (figure != nullptr)
+        figure->SetRowHeight(0);
 }
 
 void CCutStarField::InitStarField() {
@@ -214,6 +240,7 @@ int CCutStarField::SetCategory(const StockLinkParam* record) {
             break;
         }
     }
+    Relayout();
     category = shown;
     const DWORD kind = static_cast<DWORD>(shown.flags) & kStarFieldListKind;
     if (kind == kStarFieldBlock || kind == kStarFieldCodeList) {
@@ -223,6 +250,8 @@ int CCutStarField::SetCategory(const StockLinkParam* record) {
         if (shown.code.market & kStarFieldWholeMarket)
             categoryName = CString("所有") + categoryName;
     }
+    if (figure != nullptr)
+        figure->SetName(categoryName);
     Invalidate(nullptr);
     return 0;
 }
@@ -246,6 +275,8 @@ void CCutStarField::SelectStock(StockUserInfo* stock, StarFieldItem* star) {
         star->flags |= StarFieldItem::kSelected;
     }
     SetStock(stock);
+    if (figure != nullptr)
+        figure->SetValueLimits(1, GetPriceDecimals(&stock->code), FALSE);
     m_view->UpdateSideTable(0);
     if (GetCurrentMainFrame(m_view) == nullptr)
         return;
@@ -323,6 +354,7 @@ void CCutStarField::BuildItems(const BYTE* data, int length, DWORD fieldMask, DW
         std::stable_sort(stars->begin(), stars->begin() + static_cast<std::ptrdiff_t>(stocks.size()),
                          [](const StarFieldItem& a, const StarFieldItem& b) { return a.x < b.x; });
     }
+    Relayout();
     Invalidate(nullptr);
 }
 
@@ -483,4 +515,114 @@ BOOL CCutStarField::OnCommand(UINT id, int) {
     SetCategory(nullptr);
     RequestData();
     return TRUE;
+}
+
+BOOL CCutStarField::SetRect(const RECT& rect, CUOView* view) {
+    m_rect = rect;
+    m_oldRect = rect;
+    return figure != nullptr ? figure->SetRect(rect, view) : FALSE;
+}
+
+int CCutStarField::HitTestCommand(POINT, int x, int y) {
+    if (figure == nullptr || figure->GetGraphics() == nullptr)
+        return -1;
+    return figure->GetGraphics()->GetChartRect().PtInRect(CPoint(x, y)) ? kMenuCommand : -1;
+}
+
+BOOL CCutStarField::OnKeyDown(UINT key, UINT, UINT, CUOView*) {
+    if (m_view == nullptr)
+        return FALSE;
+    switch (key) {
+    case VK_RETURN:
+        return figure != nullptr ? figure->OnLButtonDblClk(0, cursorX, cursorY, m_view) : FALSE;
+    case VK_PRIOR:
+    case VK_NEXT:
+        if (StockUserInfo* next = m_view->NextStock(GetStock(), key == VK_NEXT))
+            SelectStock(next, nullptr);
+        return TRUE;
+    default:
+        break;
+    }
+    CRect inner;
+    if (figure != nullptr && figure->GetGraphics() != nullptr) {
+        inner = figure->GetGraphics()->GetChartRect();
+        inner.DeflateRect(CDrawTStarField::kStarInset, CDrawTStarField::kStarInset);
+    }
+    const int step = (GetKeyState(VK_SHIFT) & 0x8000) ? kCursorFastStep : 1;
+    int x = cursorX;
+    int y = cursorY;
+    switch (key) {
+    case VK_HOME:
+        if (figure != nullptr)
+            x = inner.left;
+        break;
+    case VK_END:
+        if (figure != nullptr)
+            x = inner.right;
+        break;
+    case VK_LEFT:
+        x -= step;
+        break;
+    case VK_RIGHT:
+        x += step;
+        break;
+    case VK_UP:
+        y -= step;
+        break;
+    case VK_DOWN:
+        y += step;
+        break;
+    default:
+        return FALSE;
+    }
+    if (figure != nullptr) {
+        x = std::clamp(x, static_cast<int>(inner.left),
+                       std::max(static_cast<int>(inner.left), static_cast<int>(inner.right)));
+        y = std::clamp(y, static_cast<int>(inner.top),
+                       std::max(static_cast<int>(inner.top), static_cast<int>(inner.bottom)));
+    }
+    cursorX = x;
+    cursorY = y;
+    return TRUE;
+}
+
+int CCutStarField::Export(const char* fileName, int type, HWND window) {
+    constexpr int kPictureExport = 2;
+    if (type == kPictureExport)
+        return CCutBase::Export(fileName, type, window);
+    int count = 0;
+    const StarFieldItem* items = GetItems(&count);
+    if (items == nullptr || count == 0 || figure == nullptr) {
+        if (window != nullptr) {
+            CString text;
+            text.Format("没有任何%s数据", "星空图");
+            ::MessageBox(window, text, "星空图", MB_OK | MB_ICONSTOP);
+        }
+        return -1;
+    }
+    CFile file;
+    if (fileName == nullptr || !file.Open(fileName, CFile::modeCreate | CFile::modeWrite))
+        return -1;
+    CString xCaption;
+    CString yCaption;
+    xCaption.LoadString(xColumn);
+    yCaption.LoadString(yColumn);
+    CString text;
+    text.Format(
+        "标    题:星空图数据文本导出文件\r\n导出时间:%s\r\n分类名称:%s; 总:%d个\r\n横轴(X) :%s\r\n纵轴(Y) "
+        ":%s\r\n\r\n代码   \t名称   \t\t横轴数值\t纵轴数值\r\n",
+        CTime::GetCurrentTime().Format("%Y-%m-%d %A %H:%M").GetString(), figure->GetFigureName().GetString(),
+        static_cast<int>(stocks.size()), xCaption.GetString(), yCaption.GetString());
+    for (int i = 0; i < count; ++i) {
+        if (items[i].stock == nullptr)
+            continue;
+        CString code;
+        GetPublicData()->GetCodeText(code, &items[i].stock->code);
+        CString line;
+        line.Format("%s\t%s\t%.2f\t%.2f\r\n", code.GetString(), items[i].stock->GetName().GetString(),
+                    items[i].x, items[i].y);
+        text += line;
+    }
+    file.Write(text.GetString(), static_cast<UINT>(text.GetLength()));
+    return 1;
 }

@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+class CDrawTStarField;
+
 // One star: the values of the two columns for its instrument.
 struct StarFieldItem {
     static constexpr WORD kSelected = 0x100;
@@ -54,6 +56,17 @@ public:
     void OnAnswer(void* event, CUOView* view) override;
     // The axis choices of the menu; 1 when the command was one of them.
     BOOL OnCommand(UINT id, int code) override;
+    // The pane and its figure take the rectangle; 0 without a figure.
+    BOOL SetRect(const RECT& rect, CUOView* view) override;
+    // The pane's menu 26039 inside the figure's chart, else -1.
+    int HitTestCommand(POINT point, int x, int y) override;
+    // Page keys step through the view's instruments, Enter picks the star at the cursor, the arrows,
+    // Home and End move the cursor within the chart; 1 when taken.
+    BOOL OnKeyDown(UINT key, UINT repeat, UINT flags, CUOView* view) override;
+    using CCutBase::OnKeyDown;
+    // Type 2 saves a picture; any other type writes the stars as a text file. 1, or -1 with nothing
+    // to write or when the file cannot be written.
+    int Export(const char* fileName, int type, HWND window) override;
 
     // The first star and the number of stars, or null and 0 before the first build.
     StarFieldItem* GetItems(int* count);
@@ -69,9 +82,18 @@ public:
     const StockLinkParam& GetCategory() const { return category; }
     const CString& GetCategoryName() const { return categoryName; }
     const std::vector<StockUserInfo*>& GetStocks() const { return stocks; }
+    CDrawTStarField* GetFigure() const { return figure; }
+    POINT GetCursor() const { return POINT{cursorX, cursorY}; }
+    void SetCursor(int x, int y) {
+        cursorX = x;
+        cursorY = y;
+    }
 
 private:
     void InitStarField();
+    void CreateFigure();
+    // The figure lays itself out again for the stars.
+    void Relayout();
     void RefetchStocks(const StockLinkParam& record);
     std::vector<BYTE> BuildAsk(const StockUserInfo* stock, BYTE serial, DWORD fieldMask,
                                DWORD extensionMask) const;
@@ -86,4 +108,5 @@ private:
     std::vector<StockUserInfo*> stocks;
     int cursorX = -1;
     int cursorY = -1;
+    CDrawTStarField* figure = nullptr;
 };

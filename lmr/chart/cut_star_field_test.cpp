@@ -1,14 +1,24 @@
 #include "lmr/chart/cut_star_field.h"
 
+#include "lmr/chart/bar_information.h"
 #include "lmr/chart/code_lookups.h"
+#include "lmr/chart/draw_t_star_field.h"
 #include "lmr/chart/graphics_test_support.h"
+#include "lmr/chart/image_list_ex.h"
 #include "lmr/chart/right_panel_test_support.h"
 
+#include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
+#include "platform/gdi/cdc.h"
+#include "platform/gdi/gdi_test_canvas.h"
+#include "platform/window/input_api.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -277,4 +287,177 @@ TEST_F(StarFieldTest, AnAnswerIsReadOnlyWithinItsBytes) {
     std::vector<BYTE> head = FieldAnswer({});
     head.resize(20);
     Hand(*pane, head);
+}
+
+namespace {
+
+// The chart pictures with the six star pictures in colours of their own.
+class StarPictures {
+public:
+    StarPictures() {
+        images.Create(16, 16, ILC_COLOR32, 97, 1);
+        for (int i = 0; i < 97; ++i) {
+            platform::testing::Canvas icon(16, 16, Colour(i));
+            CBitmap picture;
+            picture.Attach(::CreateBitmap(16, 16, 1, 32, nullptr));
+            CDC source;
+            source.Attach(icon.dc);
+            CDC target;
+            target.CreateCompatibleDC(&source);
+            CBitmap* old = target.SelectObject(&picture);
+            target.BitBlt(0, 0, 16, 16, &source, 0, 0, SRCCOPY);
+            target.SelectObject(old);
+            source.Detach();
+            images.Add(&picture, static_cast<CBitmap*>(nullptr));
+        }
+        SetStarFieldImages(&images);
+    }
+    ~StarPictures() { SetStarFieldImages(nullptr); }
+    static COLORREF Colour(int index) { return RGB(index, 255 - index, 7); }
+
+    CImageListEx images;
+};
+
+class StarFigureTest : public StarFieldTest {
+protected:
+    // Two shares below and above their previous close, laid out in a 400 x 300 pane.
+    std::unique_ptr<CCutStarField> LaidOut(WORD yColumn = kVolumeColumn) {
+        auto pane = Pane(kLatestColumn, yColumn);
+        bank->prevClose = 10000;
+        airport->prevClose = 10000;
+        pane->SetRect(RECT{0, 0, 400, 300}, &view);
+        Hand(*pane, FieldAnswer({{bank->code, 10500, 20000}, {airport->code, 9500, 30000}}));
+        return pane;
+    }
+    // Where a value pair stands in the figure's chart.
+    static POINT PixelOf(CDrawTStarField& figure, double x, double y) {
+        CRect r = figure.GetGraphics()->GetChartRect();
+        r.DeflateRect(CDrawTStarField::kStarInset, CDrawTStarField::kStarInset);
+        return POINT{
+            r.left + static_cast<int>(std::lround((x - figure.GetMinX()) /
+                                                  (figure.GetMaxX() - figure.GetMinX()) * r.Width())),
+            r.bottom - static_cast<int>(std::lround((y - figure.GetMinY()) /
+                                                    (figure.GetMaxY() - figure.GetMinY()) * r.Height()))};
+    }
+};
+
+} // namespace
+
+TEST_F(StarFigureTest, TheRangesSpanTheStarsAndAnEmptyOrSinglePointRangeIsWidened) {
+    auto pane = LaidOut();
+    CDrawTStarField* figure = pane->GetFigure();
+    ASSERT_NE(nullptr, figure);
+    const double unit = GetCodePriceUnit(&bank->code);
+    EXPECT_DOUBLE_EQ(9500 / unit, figure->GetMinX());
+    EXPECT_DOUBLE_EQ(10500 / unit, figure->GetMaxX());
+    EXPECT_LT(figure->GetMinY(), figure->GetMaxY());
+
+    Hand(*pane, FieldAnswer({{bank->code, 10500, 20000}}));
+    EXPECT_DOUBLE_EQ(10500 / unit, figure->GetMinX());
+    EXPECT_DOUBLE_EQ(10500 / unit + 1, figure->GetMaxX()) << "one star: x .. x + 1";
+    EXPECT_DOUBLE_EQ(figure->GetMinY() + 1, figure->GetMaxY());
+
+    Hand(*pane, FieldAnswer({{bank->code, 10500, 20000}}, 0));
+    EXPECT_EQ(0, figure->GetMinX()) << "no stars";
+    EXPECT_EQ(0, figure->GetMaxX());
+    EXPECT_EQ(0, figure->GetMaxY());
+
+    // The change column is capped at 11.1 %: a share at +15 % stands at the top edge.
+    auto change = Pane(kLatestColumn, 10057);
+    bank->prevClose = 10000;
+    airport->prevClose = 10000;
+    Hand(*change, FieldAnswer({{bank->code, 11500, 1}, {airport->code, 9500, 1}}));
+    EXPECT_DOUBLE_EQ(11.1, change->GetFigure()->GetMaxY());
+    EXPECT_DOUBLE_EQ(-5, change->GetFigure()->GetMinY());
+}
+
+TEST_F(StarFigureTest, ADoubleClickPicksTheStarUnderItAndEnterTheOneAtTheCursor) {
+    auto pane = LaidOut();
+    CDrawTStarField* figure = pane->GetFigure();
+    const StarFieldItem* airportStar = StarOf(*pane, airport);
+    ASSERT_NE(nullptr, airportStar);
+    const POINT at = PixelOf(*figure, airportStar->x, airportStar->y);
+    EXPECT_EQ(26039, pane->HitTestCommand(at, at.x, at.y));
+    EXPECT_EQ(-1, pane->HitTestCommand(POINT{}, 399, 299)) << "the axis area has no menu";
+    EXPECT_TRUE(figure->OnLButtonDblClk(0, at.x + 2, at.y - 2, &view));
+    ASSERT_NE(nullptr, pane->GetStock());
+    EXPECT_TRUE(IsSameCode(&airport->code, &pane->GetStock()->code));
+    EXPECT_NE(0, airportStar->flags & StarFieldItem::kSelected);
+    EXPECT_EQ(0, StarOf(*pane, bank)->flags & StarFieldItem::kSelected) << "one star is selected";
+
+    const CRect chart = figure->GetGraphics()->GetChartRect();
+    EXPECT_FALSE(figure->OnLButtonDblClk(0, (at.x + chart.right) / 2, chart.top + 10, &view))
+        << "no star there";
+
+    const StarFieldItem* bankStar = StarOf(*pane, bank);
+    const POINT bankAt = PixelOf(*figure, bankStar->x, bankStar->y);
+    pane->SetCursor(bankAt.x, bankAt.y);
+    EXPECT_TRUE(pane->OnKeyDown(VK_RETURN, 1, 0, &view));
+    EXPECT_TRUE(IsSameCode(&bank->code, &pane->GetStock()->code));
+
+    TextPair texts;
+    EXPECT_EQ(1, figure->GetValueTexts(&texts, bankAt));
+    EXPECT_NE(std::string::npos, std::string(texts.text.GetString()).find("600036"))
+        << texts.text.GetString();
+    EXPECT_EQ("10.50", std::string(texts.horizontal.GetString()));
+}
+
+TEST_F(StarFigureTest, TheCursorKeysMoveWithinTheChartAndPageKeysStepThroughTheInstruments) {
+    auto pane = LaidOut();
+    CRect inner = pane->GetFigure()->GetGraphics()->GetChartRect();
+    inner.DeflateRect(8, 8);
+    pane->SetCursor(inner.left + 5, inner.top + 5);
+    const struct {
+        UINT key;
+        LONG x;
+        LONG y;
+    } cases[] = {
+        {VK_RIGHT, inner.left + 6, inner.top + 5}, {VK_UP, inner.left + 6, inner.top + 4},
+        {VK_END, inner.right, inner.top + 4},      {VK_RIGHT, inner.right, inner.top + 4},
+        {VK_HOME, inner.left, inner.top + 4},      {VK_LEFT, inner.left, inner.top + 4},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(pane->OnKeyDown(c.key, 1, 0, &view)) << c.key;
+        EXPECT_EQ(c.x, pane->GetCursor().x) << c.key;
+        EXPECT_EQ(c.y, pane->GetCursor().y) << c.key;
+    }
+    EXPECT_FALSE(pane->OnKeyDown('A', 1, 0, &view));
+
+    StockUserInfo* next = frame.NextStockInTable(CodeInfoToText(&bank->code), bank->code.market, 1);
+    pane->SelectStock(bank, nullptr);
+    EXPECT_TRUE(pane->OnKeyDown(VK_NEXT, 1, 0, &view));
+    if (next != nullptr) {
+        EXPECT_TRUE(IsSameCode(&next->code, &pane->GetStock()->code));
+    }
+}
+
+TEST_F(StarFigureTest, TheStarsArePaintedWithThePictureOfTheirState) {
+    StarPictures pictures;
+    auto pane = LaidOut();
+    StarOf(*pane, bank);
+    pane->SelectStock(bank, nullptr);
+    ChartCanvas canvas(400, 300, RGB(0, 0, 0));
+    pane->GetFigure()->Draw(&canvas.dc, &view);
+    const CRect all(0, 0, 400, 300);
+    EXPECT_GT(CountColourIn(canvas, all, StarPictures::Colour(92)), 0) << "the falling airport";
+    EXPECT_GT(CountColourIn(canvas, all, StarPictures::Colour(94)), 0) << "the selected rising bank";
+    EXPECT_EQ(0, CountColourIn(canvas, all, StarPictures::Colour(91))) << "the bank is selected";
+    EXPECT_EQ(0, CountColourIn(canvas, all, StarPictures::Colour(93)));
+}
+
+TEST_F(StarFigureTest, TheStarsAreWrittenToATextFile) {
+    auto pane = LaidOut();
+    const std::string path = platform::testing::InProgramFolder("stars.txt");
+    EXPECT_EQ(1, pane->Export(path.c_str(), 1, nullptr));
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(0u, text.find("标    题:星空图数据文本导出文件\r\n导出时间:")) << text;
+    EXPECT_NE(std::string::npos, text.find("代码   \t名称   \t\t横轴数值\t纵轴数值\r\n"));
+    EXPECT_NE(std::string::npos, text.find("\t9.50\t")) << "the airport's latest price across";
+    EXPECT_NE(std::string::npos, text.find("\t10.50\t"));
+
+    auto empty = Pane(kLatestColumn, kVolumeColumn);
+    const std::string none = platform::testing::InProgramFolder("none.txt");
+    EXPECT_EQ(-1, empty->Export(none.c_str(), 1, nullptr)) << "nothing to write";
+    EXPECT_FALSE(std::ifstream(none).good());
 }
