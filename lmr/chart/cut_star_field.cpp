@@ -18,6 +18,7 @@
 #include "platform/base/file.h"
 #include "platform/base/win_time.h"
 #include "platform/window/input_api.h"
+#include "platform/window/menu.h"
 #include "platform/window/message_box.h"
 
 #include <algorithm>
@@ -625,4 +626,32 @@ int CCutStarField::Export(const char* fileName, int type, HWND window) {
     }
     file.Write(text.GetString(), static_cast<UINT>(text.GetLength()));
     return 1;
+}
+
+CString* CCutStarField::GetExtraMenuText(void* menu) {
+    auto* shown = static_cast<CMenu*>(menu);
+    if (shown == nullptr)
+        return nullptr;
+    for (UINT i = 0; i < kAxisChoices; ++i) {
+        CString key;
+        key.Format("%u", kCommandFirstX + i);
+        if (StarFieldProfileInt(kStarFieldXSection, key, 0) == xColumn) {
+            shown->CheckMenuRadioItem(kCommandFirstX, kCommandFirstX + kAxisChoices, kCommandFirstX + i,
+                                      MF_BYCOMMAND);
+            break;
+        }
+    }
+    for (UINT i = 0; i < kAxisChoices; ++i) {
+        CString key;
+        key.Format("%u", kCommandFirstY + i);
+        if (StarFieldProfileInt(kStarFieldYSection, key, 0) == yColumn) {
+            shown->CheckMenuItem(kCommandFirstY + i, MF_BYCOMMAND | MF_CHECKED);
+            break;
+        }
+    }
+    if (xColumn == kDefaultXColumn && yColumn == kDefaultYColumn)
+        shown->CheckMenuItem(kCommandPricePair, MF_BYCOMMAND | MF_CHECKED);
+    if (xColumn == kDefaultXColumn && yColumn == kStarFieldChangeColumn)
+        shown->CheckMenuItem(kCommandChangePair, MF_BYCOMMAND | MF_CHECKED);
+    return nullptr;
 }

@@ -64,6 +64,9 @@ public:
     // Home and End move the cursor within the chart; 1 when taken.
     BOOL OnKeyDown(UINT key, UINT repeat, UINT flags, CUOView* view) override;
     using CCutBase::OnKeyDown;
+    // Marks the columns in use in the pane's menu (a CMenu): the X choice as the radio item, the Y
+    // choice and a matching preset pair checked. No extra item.
+    CString* GetExtraMenuText(void* menu) override;
     // Type 2 saves a picture; any other type writes the stars as a text file. 1, or -1 with nothing
     // to write or when the file cannot be written.
     int Export(const char* fileName, int type, HWND window) override;

@@ -12,6 +12,7 @@
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_test_canvas.h"
 #include "platform/window/input_api.h"
+#include "platform/window/menu.h"
 
 #include <gtest/gtest.h>
 
@@ -460,4 +461,35 @@ TEST_F(StarFigureTest, TheStarsAreWrittenToATextFile) {
     const std::string none = platform::testing::InProgramFolder("none.txt");
     EXPECT_EQ(-1, empty->Export(none.c_str(), 1, nullptr)) << "nothing to write";
     EXPECT_FALSE(std::ifstream(none).good());
+}
+
+TEST_F(StarFieldTest, TheMenuMarksTheColumnsInUse) {
+    const struct {
+        UINT command;
+        UINT radio;
+        UINT checkedY;
+        UINT checkedPair;
+    } cases[] = {
+        {29180, 0, 29214, 29180},
+        {29193, 29193, 29214, 0},
+        {29211, 29193, 29211, 0},
+    };
+    auto pane = Pane(kCapitalColumn, kVolumeColumn);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        pane->OnCommand(c.command, 0);
+        CMenu menu;
+        ASSERT_TRUE(menu.CreatePopupMenu());
+        for (UINT id : {29179u, 29180u})
+            menu.AppendMenu(MF_STRING, id, "pair");
+        for (UINT id = 29190; id <= 29230; ++id)
+            menu.AppendMenu(MF_STRING, id, "column");
+        EXPECT_EQ(nullptr, pane->GetExtraMenuText(&menu));
+        for (UINT id = 29179; id <= 29230; id = id == 29180 ? 29190 : id + 1) {
+            const bool marked = (menu.GetMenuState(id, MF_BYCOMMAND) & MF_CHECKED) != 0;
+            const bool expected = id == c.radio || id == c.checkedY || id == c.checkedPair;
+            EXPECT_EQ(expected, marked) << id;
+        }
+    }
+    EXPECT_EQ(nullptr, pane->GetExtraMenuText(nullptr));
 }

@@ -15,6 +15,8 @@
 namespace {
 
 constexpr WORD kStarChangeColumn = 10057;
+constexpr WORD kStarFloatShares = 11157;
+constexpr WORD kStarBShares = 11155;
 constexpr double kStarChangeCap = 11.1;
 // Columns whose labels are whole numbers.
 constexpr WORD kStarWholeColumns[] = {10051, 10052, 10072, 11151};
@@ -297,6 +299,16 @@ void CDrawTStarField::Draw(CDC* dc, CUOView*) {
             icons.push_back({stars[i].x, stars[i].y, GetImageIndex(stars[i])});
         graphics->DrawItemIcons(dc, icons.data(), 0, count, FindChartColor("均线"), StarFieldImageList());
     }
+    // The captions are the columns' texts of the string table; the float shares read in ten thousands.
+    CString xCaption;
+    if (xColumn == kStarFloatShares || xColumn == kStarBShares)
+        xCaption = "流通盘(万股)";
+    else
+        xCaption.LoadString(xColumn);
+    graphics->DrawAxisCaption(xCaption, 2);
+    CString yCaption;
+    yCaption.LoadString(yColumn);
+    graphics->DrawUnitText(yCaption, 0);
     CString shownName = name;
     shownName.TrimRight();
     CToptextType title;
