@@ -175,6 +175,7 @@ void CCutStarField::CreateFigure() {
     figure->SetParent(this);
     m_arFigures.push_back(figure);
     AddChild(figure);
+    current = figure;
 }
 
 void CCutStarField::Relayout() {

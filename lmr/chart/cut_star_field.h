@@ -4,6 +4,7 @@
 // owns the category, its instruments and their stars; it asks the quote server for the two columns
 // of all of them in one request, fills the stars from the answer and from pushed quotes, and keeps
 // the chosen columns in the profile.
+#include "lmr/chart/bar_information.h"
 #include "lmr/chart/cut_base.h"
 
 #include "common/formula/stock_link_param.h"
@@ -64,6 +65,16 @@ public:
     // Home and End move the cursor within the chart; 1 when taken.
     BOOL OnKeyDown(UINT key, UINT repeat, UINT flags, CUOView* view) override;
     using CCutBase::OnKeyDown;
+    // The cross at the stored cursor.
+    void Draw(CDC* dc, CUOView* view) override;
+    // The figure under the point becomes the current child and takes the point; the cursor moves
+    // there and the value texts follow it. 0.
+    int HitTestHandles(int x, int y, CUOView* view, int message, int flags) override;
+    // The cursor cross in XOR lines across the current child's chart, where the point lies in it; the
+    // point becomes the cursor either way.
+    void DrawCursorCross(CDC* dc, int x, int y);
+    // Erases the cross at the cursor and draws it at the point, on the view's window.
+    void MoveCursor(int x, int y, CUOView* view);
     // Marks the columns in use in the pane's menu (a CMenu): the X choice as the radio item, the Y
     // choice and a matching preset pair checked. No extra item.
     CString* GetExtraMenuText(void* menu) override;
@@ -86,6 +97,8 @@ public:
     const CString& GetCategoryName() const { return categoryName; }
     const std::vector<StockUserInfo*>& GetStocks() const { return stocks; }
     CDrawTStarField* GetFigure() const { return figure; }
+    CUOBase* GetCurrentChild() const { return current; }
+    const TextPair& GetValueTexts() const { return valueText; }
     POINT GetCursor() const { return POINT{cursorX, cursorY}; }
     void SetCursor(int x, int y) {
         cursorX = x;
@@ -112,4 +125,7 @@ private:
     int cursorX = -1;
     int cursorY = -1;
     CDrawTStarField* figure = nullptr;
+    // The child last found under the mouse; the figure after creation.
+    CUOBase* current = nullptr;
+    TextPair valueText;
 };

@@ -493,3 +493,35 @@ TEST_F(StarFieldTest, TheMenuMarksTheColumnsInUse) {
     }
     EXPECT_EQ(nullptr, pane->GetExtraMenuText(nullptr));
 }
+
+TEST_F(StarFigureTest, TheCursorCrossIsDrawnInXorOverTheChartAndErasedByDrawingItAgain) {
+    ColorProperty* line = FindChartColor("移动光标线");
+    ASSERT_NE(nullptr, line);
+    line->colour = RGB(0, 200, 100);
+    line->width = 1;
+    line->penStyle = PS_SOLID;
+    auto pane = LaidOut();
+    const CRect chart = pane->GetFigure()->GetGraphics()->GetChartRect();
+    const CPoint at = chart.CenterPoint();
+    ChartCanvas canvas(400, 300, RGB(0, 0, 0));
+    pane->DrawCursorCross(&canvas.dc, at.x, at.y);
+    EXPECT_EQ(RGB(0, 200, 100), canvas.At(at.x, chart.top + 5)) << "the vertical line";
+    EXPECT_EQ(RGB(0, 200, 100), canvas.At(chart.left + 5, at.y)) << "the horizontal line";
+    EXPECT_EQ(RGB(0, 0, 0), canvas.At(at.x, chart.top - 2)) << "nothing outside the chart";
+    EXPECT_EQ(RGB(0, 0, 0), canvas.At(at.x + 3, at.y + 3));
+    pane->Draw(&canvas.dc, &view);
+    EXPECT_EQ(RGB(0, 0, 0), canvas.At(at.x, chart.top + 5))
+        << "the pane's drawing erases the cross at the cursor";
+
+    pane->DrawCursorCross(&canvas.dc, 399, 299);
+    EXPECT_EQ(0, CountColourIn(canvas, CRect(0, 0, 400, 300), RGB(0, 200, 100)))
+        << "outside the chart no cross";
+    EXPECT_EQ(399, pane->GetCursor().x) << "but the point is the cursor";
+
+    const StarFieldItem* bankStar = StarOf(*pane, bank);
+    const POINT bankAt = PixelOf(*pane->GetFigure(), bankStar->x, bankStar->y);
+    EXPECT_EQ(0, pane->HitTestHandles(bankAt.x, bankAt.y, &view, 0, 0));
+    EXPECT_EQ(pane->GetFigure(), pane->GetCurrentChild());
+    EXPECT_EQ(bankAt.x, pane->GetCursor().x);
+    EXPECT_NE(std::string::npos, std::string(pane->GetValueTexts().text.GetString()).find("600036"));
+}

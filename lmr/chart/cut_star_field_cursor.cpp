@@ -1,0 +1,74 @@
+// The cursor of the star-field pane: a cross of XOR lines over the chart of the child under the mouse,
+// erased by drawing it again, and the value texts of the point.
+#include "lmr/chart/chart_entries.h"
+#include "lmr/chart/cut_star_field.h"
+#include "lmr/chart/draw_t_star_field.h"
+#include "lmr/chart/graphics.h"
+#include "lmr/chart/scoped_drawing.h"
+#include "lmr/chart/uo_view.h"
+
+#include "platform/gdi/cdc.h"
+#include "platform/window/paint_dc.h"
+
+void CCutStarField::DrawCursorCross(CDC* dc, int x, int y) {
+    auto* child = dynamic_cast<CUOMinuteFigure*>(current);
+    if (dc == nullptr || child == nullptr)
+        return;
+    const CRect chart = child->GetGraphics() != nullptr ? child->GetGraphics()->GetChartRect() : CRect();
+    if (chart.PtInRect(CPoint(x, y))) {
+        int style = PS_SOLID;
+        int width = 1;
+        COLORREF colour = RGB(128, 128, 128);
+        if (const ColorProperty* entry = FindChartColor("移动光标线")) {
+            style = EntryPenStyle(*entry);
+            width = entry->width > 0 ? static_cast<int>(entry->width) : 1;
+            colour = entry->colour;
+        }
+        const int mode = dc->SetROP2(R2_XORPEN);
+        {
+            ScopedPen pen(dc->m_hDC, style, width, colour);
+            dc->MoveTo(x, chart.top + 1);
+            dc->LineTo(x, chart.bottom - 1);
+            dc->MoveTo(chart.left + 1, y);
+            dc->LineTo(chart.right - 1, y);
+        }
+        dc->SetROP2(mode);
+    }
+    cursorX = x;
+    cursorY = y;
+}
+
+void CCutStarField::MoveCursor(int x, int y, CUOView* view) {
+    if (view == nullptr || view->GetWnd() == nullptr) {
+        cursorX = x;
+        cursorY = y;
+        return;
+    }
+    CClientDC dc(view->GetWnd());
+    view->PrepareDC(&dc, nullptr);
+    DrawCursorCross(&dc, cursorX, cursorY);
+    DrawCursorCross(&dc, x, y);
+}
+
+void CCutStarField::Draw(CDC* dc, CUOView*) {
+    DrawCursorCross(dc, cursorX, cursorY);
+}
+
+int CCutStarField::HitTestHandles(int x, int y, CUOView* view, int message, int flags) {
+    for (CUODrawObj* child : m_arFigures) {
+        RECT r{};
+        child->GetRect(&r);
+        if (child->IsVisible() && ::PtInRect(&r, POINT{x, y})) {
+            current = child;
+            break;
+        }
+    }
+    if (current == nullptr)
+        return 0;
+    if (auto* child = dynamic_cast<CUODrawObj*>(current))
+        child->HitTestHandles(x, y, view, message, flags);
+    MoveCursor(x, y, view);
+    if (current == figure)
+        figure->GetValueTexts(&valueText, POINT{x, y});
+    return 0;
+}
