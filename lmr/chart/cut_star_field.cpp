@@ -184,6 +184,8 @@ void CCutStarField::Relayout() {
 }
 
 void CCutStarField::InitStarField() {
+    // The pane shows the values at the cursor in the two axis labels of the pane base.
+    m_bCursorTips = 1;
     stars.reset();
     cursorX = cursorY = -1;
     xColumn =

@@ -70,6 +70,11 @@ public:
     // The figure under the point becomes the current child and takes the point; the cursor moves
     // there and the value texts follow it. 0.
     int HitTestHandles(int x, int y, CUOView* view, int message, int flags) override;
+    // The pane base's handling, then the two cursor labels placed beside the point on the axes; 0
+    // without a figure or labels.
+    BOOL OnMouseMove(UINT flags, int x, int y, CUOView* view) override;
+    // The cursor lives over the figure's chart: the pane base keeps the labels there.
+    RECT GetCursorRect() override;
     // The cursor cross in XOR lines across the current child's chart, where the point lies in it; the
     // point becomes the cursor either way.
     void DrawCursorCross(CDC* dc, int x, int y);

@@ -3,12 +3,15 @@
 #include "lmr/chart/chart_entries.h"
 #include "lmr/chart/cut_star_field.h"
 #include "lmr/chart/draw_t_star_field.h"
+#include "lmr/chart/draw_tip.h"
 #include "lmr/chart/graphics.h"
 #include "lmr/chart/scoped_drawing.h"
 #include "lmr/chart/uo_view.h"
 
 #include "platform/gdi/cdc.h"
 #include "platform/window/paint_dc.h"
+
+#include <algorithm>
 
 void CCutStarField::DrawCursorCross(CDC* dc, int x, int y) {
     auto* child = dynamic_cast<CUOMinuteFigure*>(current);
@@ -36,6 +39,12 @@ void CCutStarField::DrawCursorCross(CDC* dc, int x, int y) {
     }
     cursorX = x;
     cursorY = y;
+}
+
+RECT CCutStarField::GetCursorRect() {
+    if (figure == nullptr || figure->GetGraphics() == nullptr)
+        return RECT{};
+    return figure->GetGraphics()->GetChartRect();
 }
 
 void CCutStarField::MoveCursor(int x, int y, CUOView* view) {
@@ -68,7 +77,45 @@ int CCutStarField::HitTestHandles(int x, int y, CUOView* view, int message, int 
     if (auto* child = dynamic_cast<CUODrawObj*>(current))
         child->HitTestHandles(x, y, view, message, flags);
     MoveCursor(x, y, view);
-    if (current == figure)
-        figure->GetValueTexts(&valueText, POINT{x, y});
+    const BOOL texts = current == figure && figure->GetValueTexts(&valueText, POINT{x, y});
+    if (texts && m_pTimeTip != nullptr && m_pValueTip != nullptr) {
+        m_pTimeTip->SetTipText(valueText.horizontal);
+        m_pValueTip->SetTipText(valueText.vertical);
+    } else if (m_pValueTip != nullptr) {
+        m_pValueTip->SetTipText("");
+    }
     return 0;
+}
+
+BOOL CCutStarField::OnMouseMove(UINT flags, int x, int y, CUOView* view) {
+    CCutBase::OnMouseMove(flags, x, y, view);
+    if (figure == nullptr || figure->GetGraphics() == nullptr || m_pTimeTip == nullptr ||
+        m_pValueTip == nullptr)
+        return FALSE;
+    // A label fits itself to its text from the corner it is given.
+    constexpr int kLabelSpan = 100;
+    const CRect m = figure->GetGraphics()->GetAxisMargins();
+    RECT f{};
+    figure->GetRect(&f);
+    if (x + kLabelSpan > f.right) {
+        m_pTimeTip->AddStyle(CDrawTip::kRightAligned);
+        m_pTimeTip->SetRect(RECT{x - kLabelSpan, f.bottom - m.bottom + 1, x, f.bottom}, view);
+    } else {
+        m_pTimeTip->RemoveStyle(CDrawTip::kRightAligned);
+        x = std::max(x, static_cast<int>(f.left + m.left));
+        m_pTimeTip->SetRect(RECT{x, f.bottom - m.bottom + 1, x + kLabelSpan, f.bottom}, view);
+    }
+    const int lowest = m_rect.bottom - m.bottom;
+    if (y + kLabelSpan > lowest) {
+        y = std::min(y, lowest);
+        m_pValueTip->SetRect(RECT{f.left, y - kLabelSpan, f.left + m.left, y}, view);
+    } else {
+        y = std::max(y, static_cast<int>(f.top + m.top));
+        m_pValueTip->SetRect(RECT{f.left, y, f.left + m.left, y + kLabelSpan}, view);
+    }
+    for (CDrawTip* tip : {m_pTimeTip, m_pValueTip}) {
+        if (!tip->IsVisible())
+            tip->SetVisible(TRUE, nullptr, TRUE);
+    }
+    return TRUE;
 }

@@ -3,6 +3,7 @@
 #include "lmr/chart/bar_information.h"
 #include "lmr/chart/code_lookups.h"
 #include "lmr/chart/draw_t_star_field.h"
+#include "lmr/chart/draw_tip.h"
 #include "lmr/chart/graphics_test_support.h"
 #include "lmr/chart/image_list_ex.h"
 #include "lmr/chart/right_panel_test_support.h"
@@ -524,4 +525,37 @@ TEST_F(StarFigureTest, TheCursorCrossIsDrawnInXorOverTheChartAndErasedByDrawingI
     EXPECT_EQ(pane->GetFigure(), pane->GetCurrentChild());
     EXPECT_EQ(bankAt.x, pane->GetCursor().x);
     EXPECT_NE(std::string::npos, std::string(pane->GetValueTexts().text.GetString()).find("600036"));
+}
+
+TEST_F(StarFigureTest, TheCursorLabelsStandOnTheAxesBesideThePointAndShowItsValues) {
+    auto pane = LaidOut();
+    pane->AttachToView(&view, TRUE);
+    ASSERT_NE(nullptr, pane->m_pTimeTip);
+    ASSERT_NE(nullptr, pane->m_pValueTip);
+    CDrawTStarField* figure = pane->GetFigure();
+    const CRect margins = figure->GetGraphics()->GetAxisMargins();
+    RECT f{};
+    figure->GetRect(&f);
+    const CPoint middle = figure->GetGraphics()->GetChartRect().CenterPoint();
+    pane->HitTestHandles(middle.x, middle.y, &view, 0, 0);
+    EXPECT_TRUE(pane->OnMouseMove(0, middle.x, middle.y, &view));
+    EXPECT_EQ(pane->GetValueTexts().horizontal, pane->m_pTimeTip->GetTipText());
+    EXPECT_EQ(pane->GetValueTexts().vertical, pane->m_pValueTip->GetTipText());
+    EXPECT_FALSE(pane->GetValueTexts().horizontal.IsEmpty());
+    RECT time{};
+    pane->m_pTimeTip->GetRect(&time);
+    EXPECT_EQ(middle.x, time.left);
+    EXPECT_EQ(f.bottom - margins.bottom + 1, time.top) << "in the bottom axis strip";
+    EXPECT_EQ(0u, pane->m_pTimeTip->HasStyle(CDrawTip::kRightAligned));
+    RECT value{};
+    pane->m_pValueTip->GetRect(&value);
+    EXPECT_EQ(f.left, value.left) << "in the value axis strip";
+    EXPECT_EQ(middle.y, value.top);
+    EXPECT_TRUE(pane->m_pTimeTip->IsVisible());
+
+    pane->OnMouseMove(0, f.right - 10, f.bottom - 5, &view);
+    EXPECT_NE(0u, pane->m_pTimeTip->HasStyle(CDrawTip::kRightAligned))
+        << "near the right edge it ends at the point";
+    pane->m_pValueTip->GetRect(&value);
+    EXPECT_LE(value.top, f.bottom - margins.bottom - 100 + 1) << "near the bottom it stands above the point";
 }
