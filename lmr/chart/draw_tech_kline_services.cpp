@@ -280,6 +280,12 @@ BOOL CDrawTechKLine::IndicatorHasStyleCommand(int code) const {
     return indicator && indicator->IsChartType(code);
 }
 
+CObject* CDrawTechKLine::GetIndicatorStyleItem(BYTE code) {
+    if (!indicator)
+        return this;
+    return indicator->HasStyle(code) ? indicator.get() : nullptr;
+}
+
 BOOL CDrawTechKLine::IsUpBar(int index) const {
     return stockData != nullptr && stockData->IsUpBar(index);
 }
