@@ -29,6 +29,10 @@ public:
 
     void Serialize(CArchive& ar) override;
     void FreeData() override;
+    // A setting notice is passed on to the owned objects that are switched on (flag 1).
+    void InitSettings(int value) override;
+    // The update notice: every figure gets it, then the pane is drawn again where it now stands.
+    void Layout(CUOView* view, UINT message, void* param) override;
     void OnAnswer(void* event, CUOView* view) override;
     void OnPush(void* event, CUOView* view) override;
     BOOL OnLButtonDown(UINT flags, int x, int y, CUOView* view) override;

@@ -346,3 +346,75 @@ TEST_F(PaneArchiveTest, TheInstrumentFollowsTheObjectPartAsOneByte) {
     ASSERT_NE(nullptr, loaded.GetStock());
     EXPECT_EQ(GetDefaultStockUserInfo()->code, loaded.GetStock()->code);
 }
+
+namespace {
+
+// An object that notes the notices it receives.
+class NoticedObject : public CUODrawObj {
+public:
+    void Layout(CUOView* view, UINT message, void* param) override { updates.push_back({view, message, param}); }
+    void InitSettings(int value) override { settings.push_back(value); }
+    struct Update {
+        CUOView* view;
+        UINT message;
+        void* param;
+    };
+    std::vector<Update> updates;
+    std::vector<int> settings;
+};
+
+class NoticePane : public CCutBase {
+public:
+    NoticePane() : CCutBase(RECT{0, 0, 100, 80}, nullptr) {
+        for (auto* figure : {&first, &second})
+            m_arFigures.push_back(figure);
+        for (auto* object : {&switchedOn, &switchedOff})
+            m_arObjects.push_back(object);
+        switchedOn.AddFlag(1);
+    }
+    // The members are not the pane's to delete.
+    ~NoticePane() override {
+        m_arFigures.clear();
+        m_arObjects.clear();
+    }
+    void Place(const RECT& rect) { m_rect = rect; }
+    NoticedObject first, second, switchedOn, switchedOff;
+};
+
+TEST(PaneNoticeTest, EveryFigureGetsTheUpdateThenThePaneIsRedrawnWhereItStands) {
+    NoticePane pane;
+    int formula = 0;
+    pane.Layout(nullptr, 5, &formula);
+    EXPECT_TRUE(pane.first.updates.empty()) << "nothing happens without a view";
+
+    RecordingUOView own;
+    pane.SetView(&own);
+    pane.Place(RECT{0, 0, 120, 90});
+    pane.Layout(nullptr, 5, &formula);
+    for (const NoticedObject* figure : {&pane.first, &pane.second}) {
+        ASSERT_EQ(figure->updates.size(), 1u);
+        EXPECT_EQ(figure->updates[0].view, &own) << "without a view the pane's own is used";
+        EXPECT_EQ(figure->updates[0].message, 5u);
+        EXPECT_EQ(figure->updates[0].param, &formula);
+    }
+    RECT old{};
+    pane.GetOldRect(&old);
+    EXPECT_EQ(old.right, 120);
+    EXPECT_EQ(old.bottom, 90);
+    EXPECT_EQ(own.redrawn, std::vector<CUOBase*>{&pane});
+
+    RecordingUOView other;
+    pane.Layout(&other, 0, nullptr);
+    EXPECT_EQ(pane.second.updates.back().view, &other);
+    EXPECT_EQ(other.redrawn, std::vector<CUOBase*>{&pane});
+}
+
+TEST(PaneNoticeTest, SettingNoticesReachOnlyTheSwitchedOnObjects) {
+    NoticePane pane;
+    pane.InitSettings(7);
+    EXPECT_EQ(pane.switchedOn.settings, std::vector<int>{7});
+    EXPECT_TRUE(pane.switchedOff.settings.empty());
+    EXPECT_TRUE(pane.first.settings.empty()) << "figures are not owned objects";
+}
+
+} // namespace

@@ -9,6 +9,8 @@
 
 #include "common/config/comm_notify_record.h"
 #include "common/stock/real_time_record.h"
+#include "platform/base/archive.h"
+#include "platform/base/mem_file.h"
 
 #include <gtest/gtest.h>
 

@@ -129,6 +129,12 @@ public:
     int SetFigureIndicator(CTechAnalysisObj* object, CUOView* view, CDrawTechKLine* figure);
     // Switches the main chart and the overlaid instruments to a chart type ("KLINE", "CLOSE", ...).
     void SetMainChartType(const char* name, CUOView* view);
+    // A chart menu command: 1 when the pane carried it out. The chart-type commands switch the main
+    // chart's drawing; other commands are not the pane's.
+    int OnMenu(UINT id, void* param);
+    // The update notice: the page repaints; after a recompile every holder's bars go to their
+    // figures again (the further ones aligned to the main dates) before the figures get the notice.
+    void Layout(CUOView* view, UINT message, void* param) override;
     // The big/small-view button follows whether the page shows its side panels.
     void UpdateBigViewButton();
     RECT GetPeriodBoxRect() const;

@@ -4,6 +4,7 @@
 #include "lmr/chart/uo_base_main_frame.h"
 
 #include "common/config/uo_tools.h"
+#include "common/messages/registered_messages.h"
 #include "common/store/data_manager_base.h"
 #include "common/store/local_data_path.h"
 #include "platform/base/native_path.h"
@@ -366,3 +367,29 @@ TEST_F(KLineAnswerTest, HistoryNoticesMoveTheStartAndARecalculationRedrawsTheFig
     Deliver(*pane, recalc);
     EXPECT_NE(view.redrawn.end(), std::find(view.redrawn.begin(), view.redrawn.end(), pane->m_pMainFigure));
 }
+
+namespace {
+
+// After a recompile the pane's figures take the held bars again; other notices only reach them.
+TEST_F(KLineAnswerTest, AnUpdateNoticeAfterARecompileHandsTheHeldBarsAgain) {
+    auto pane = MakePane(bank);
+    Answer(*pane, bank, DailyBars(5));
+    CDrawTechKLine* main = pane->FindFigureByID(CCutTechAnalysis::kMainFigureId);
+    ASSERT_NE(nullptr, main);
+    ASSERT_EQ(5, main->dataCount);
+    const std::vector<StockDay> more = DailyBars(8);
+    pane->m_pMainData->SetBars(more.data(), static_cast<int>(more.size()));
+
+    view.redrawn.clear();
+    pane->Layout(&view, 0, nullptr);
+    EXPECT_EQ(5, main->dataCount) << "no recompile, no new bars";
+    EXPECT_NE(std::find(view.redrawn.begin(), view.redrawn.end(), pane.get()), view.redrawn.end())
+        << "the pane is drawn again";
+
+    pane->Layout(nullptr, messages::CompileUpdateDataMessage(), nullptr);
+    EXPECT_EQ(8, main->dataCount);
+    pane->Layout(nullptr, messages::CompileUpdateDataMessage() - 1, nullptr);
+    EXPECT_EQ(8, main->dataCount);
+}
+
+} // namespace

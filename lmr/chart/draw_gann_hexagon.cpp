@@ -4,6 +4,8 @@
 #include "lmr/chart/scoped_drawing.h"
 #include "lmr/chart/uo_view.h"
 
+// The object base releases its stock copy inline.
+#include "common/stock/stock_user_info.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/text_api.h"
 

@@ -136,8 +136,14 @@ public:
     void Draw(CDC* dc, CUOView* view) override;
     void DrawBars(CDC* dc, int unused, int from, int count, BarState* state);
     void DrawTitle(CDC* dc, int offset);
+    // The bars of the window in the walk record's style; -1 while no bar is in view, else the number
+    // of bars given to the drawing.
+    int DrawBarSeries(CDC* dc, BarState* state);
     // The four icons at the top right of a moving-cost figure.
     void DrawIcons(CDC* dc, int param);
+    // The chip distribution of the bar under the cursor (the newest bar without one), its caption in
+    // the rectangle of the view's first command object.
+    void DrawMoveCost(CDC* dc, int param);
     // The figure's own button row at the top right of its chart area, unless its pane draws it.
     void DrawIconButtons(CDC* dc, CGraphics* coordinates, KLinePane* buttonPane);
     void* GetButtonBar() override;
@@ -191,6 +197,9 @@ public:
     BOOL IsPaneKind1() const;
     int GetPaneCounterSpan() const;
     BOOL IndicatorHasStyleCommand(int code) const;
+    // The object that answers for a style code: the indicator when its style word holds the code's
+    // bits, none when it does not, and the figure itself without an indicator.
+    CObject* GetIndicatorStyleItem(BYTE code);
     BOOL IsUpBar(int index) const;
     // The pane's period code into out[1] and its bar count into out[0]; nothing without a holder or
     // a pane.
@@ -278,6 +287,12 @@ private:
     void ApplyScale(double min, double max);
     // A moving-cost figure draws only on a day chart; elsewhere it says so.
     void DrawMoveCostFigure(CDC* dc);
+    // On a day chart with the distribution switched on: draws it inside this figure, or hands this
+    // figure's place, scale and bars to the separate moving-cost figure.
+    void ShowMoveCost(CDC* dc);
+    // One-pixel lines above and below the chart area while the view marks its pane as selected.
+    void MarkSelectedPane(CDC* dc);
+    static constexpr DWORD kSelectedPaneStyle = 0x8000;
     // The pane's main K-line figure when the indicator is drawn on its scale, else null.
     CDrawTechKLine* ScaleSourceFigure() const;
     // Whether the figure shows its values as percentages of its parent's scale.

@@ -9,8 +9,10 @@
 #include "lmr/chart/drag_obj_manager.h"
 #include "lmr/chart/kline_pane.h"
 #include "lmr/chart/overlay_stock_data.h"
+#include "lmr/chart/scoped_drawing.h"
 #include "lmr/chart/tech_analysis_obj.h"
 #include "lmr/chart/uo_base_main_frame.h"
+#include "lmr/chart/uo_view.h"
 #include "lmr/settings/public_data.h"
 
 #include "platform/gdi/cdc.h"
@@ -229,6 +231,8 @@ void CDrawTechKLine::Draw(CDC* dc, CUOView* /*view*/) {
         max < 0)
         max = 0;
     ApplyScale(min, max);
+    if (indicator && indicator->IsKLine())
+        ShowMoveCost(dc);
     if (!stacked) {
         if (showGrid) {
             if (IsChartOption(kCalendarLinesOption))
@@ -262,7 +266,30 @@ void CDrawTechKLine::Draw(CDC* dc, CUOView* /*view*/) {
         }
         DrawTitle(dc, 0);
     }
+    if (m_view != nullptr && m_view->TestCutStyle(kSelectedPaneStyle))
+        MarkSelectedPane(dc);
     DrawIconButtons(dc, graphics.get(), pane);
+}
+
+void CDrawTechKLine::MarkSelectedPane(CDC* dc) {
+    CRect edges = graphics->GetChartRect();
+    edges.InflateRect(1, 1);
+    // The scheme has no colour of its own for a selected pane; its highlight ink is the nearest.
+    ScopedPen pen(*dc, PS_SOLID, 1, ChartColor("加亮前景颜色"));
+    dc->MoveTo(edges.left, edges.top);
+    dc->LineTo(edges.right, edges.top);
+    dc->MoveTo(edges.left, edges.bottom);
+    dc->LineTo(edges.right, edges.bottom);
+}
+
+int CDrawTechKLine::DrawBarSeries(CDC* dc, BarState* state) {
+    if (firstVisible < 0 || bars == nullptr)
+        return -1;
+    const int count = std::min(dataCount - firstVisible, visibleCount) - rightBlankBars;
+    if (count <= 0)
+        return 0;
+    DrawBars(dc, 0, firstVisible + rightBlankBars, count, state);
+    return count;
 }
 
 void CDrawTechKLine::DrawIconButtons(CDC* dc, CGraphics* coordinates, KLinePane* buttonPane) {

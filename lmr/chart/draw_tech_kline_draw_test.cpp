@@ -1,13 +1,17 @@
 #include "lmr/chart/draw_tech_kline.h"
 
+#include "lmr/chart/chip_distribution.h"
 #include "lmr/chart/cut_pane_test_support.h"
 #include "lmr/chart/draw_bit_but.h"
 #include "lmr/chart/graphics_test_support.h"
 #include "lmr/chart/kline_figure_test_support.h"
 #include "lmr/chart/kline_pane_test_support.h"
+#include "lmr/chart/move_cost_settings.h"
 #include "lmr/chart/tech_analysis_obj.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/uo_view_test_support.h"
+
+#include "common/formula/uo_data_source.h"
 
 #include <gtest/gtest.h>
 
@@ -178,3 +182,137 @@ TEST_F(KLineDrawTest, TheFiguresButtonRowStandsAtTheTopRightUnlessItsPaneDrawsIt
         EXPECT_EQ(picture.At(x, y) == kButton, c.width != 0);
     }
 }
+
+namespace {
+
+constexpr COLORREF kSelectionInk = RGB(1, 254, 3);
+
+// A view whose current pane carries the given style bits, and whose command objects are the
+// pane's caption holder (0) and a separate moving-cost figure (40008) when one is given.
+class StyledPaneView : public RecordingUOView {
+public:
+    DWORD TestCutStyle(DWORD mask) override { return paneStyle & mask; }
+    CUOBase* FindCommandObject(int command) override {
+        if (command == 40008)
+            return moveCost;
+        return command == 0 ? &captionHolder : nullptr;
+    }
+    DWORD paneStyle = 0;
+    CUOBase* moveCost = nullptr;
+    CUODrawObj captionHolder;
+};
+
+class KLineDrawExtrasTest : public KLineDrawTest {
+protected:
+    void SetUp() override {
+        KLineDrawTest::SetUp();
+        FindChartColor("加亮前景颜色")->colour = kSelectionInk;
+        figure.figureType |= CUOMinuteFigure::kKeepAxisAreas;
+        figure.SetView(&styled);
+        figure.SetStockData(&series.holder);
+        figure.SetDataSource(series.source.get());
+        pane.source = series.source.get();
+        figure.SetData(series.Update(0), &styled, FALSE, -1);
+    }
+    void TearDown() override { GetPublicData()->ClearOptionBits(0xFFFFFFFF, 0); }
+
+    BarSeries series{SeededBars(120)};
+    StyledPaneView styled;
+    FakeKLinePane pane;
+    CDrawTechKLine figure{CRect(0, 0, 300, 200), CRect(), "KLINE", 8, nullptr, nullptr};
+};
+
+TEST_F(KLineDrawExtrasTest, ASelectedPaneIsMarkedAboveAndBelowItsChart) {
+    for (DWORD style : {0u, 0x8000u}) {
+        styled.paneStyle = style;
+        // Taller than the figure: the lower line lies just below the chart area.
+        ChartCanvas picture(300, 210, RGB(0, 0, 0));
+        figure.Draw(&picture.dc, &styled);
+        CRect chart = figure.GetGraphics()->GetChartRect();
+        chart.InflateRect(1, 1);
+        const int x = (chart.left + chart.right) / 2;
+        EXPECT_EQ(picture.At(x, chart.top) == kSelectionInk, style != 0) << style;
+        EXPECT_EQ(picture.At(x, chart.bottom) == kSelectionInk, style != 0) << style;
+        EXPECT_EQ(picture.CountColour(kSelectionInk) > 0, style != 0) << style;
+    }
+}
+
+TEST_F(KLineDrawExtrasTest, TheBarSeriesDrawsTheWindowsBars) {
+    BarState state;
+    state.styleId = CDrawTechKLine::kCandles;
+    ChartCanvas scaled(300, 200, RGB(0, 0, 0));
+    figure.Draw(&scaled.dc, &styled);
+    const int drawn = figure.DrawBarSeries(&canvas.dc, &state);
+    EXPECT_EQ(drawn, std::min(figure.visibleCount, figure.dataCount - figure.firstVisible));
+    EXPECT_GT(canvas.CountColour(kBodyFill), 50);
+    figure.firstVisible = -1;
+    EXPECT_EQ(figure.DrawBarSeries(&canvas.dc, &state), -1);
+}
+
+TEST_F(KLineDrawExtrasTest, TheStyleItemIsTheIndicatorHoldingTheCodeOrTheFigure) {
+    ASSERT_NE(figure.indicator, nullptr);
+    figure.indicator->SetStyle(0x8);
+    EXPECT_EQ(figure.GetIndicatorStyleItem(0x8), figure.indicator.get());
+    EXPECT_EQ(figure.GetIndicatorStyleItem(0x4), nullptr);
+    CDrawTechKLine bare(0);
+    EXPECT_EQ(bare.GetIndicatorStyleItem(0x8), &bare);
+}
+
+TEST_F(KLineDrawExtrasTest, TheChipDistributionShowsOnlyOnADayChartWithItsOption) {
+    FindChartColor("火焰山")->colour = RGB(0, 0, 200);
+    series.source->financeRecord.valid = 1;
+    series.source->financeRecord.figures[2] = 1e6f;
+    figure.pane = &pane;
+    const auto bandPixels = [](const ChartCanvas& picture, const CRect& area) {
+        int n = 0;
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x)
+                for (int z = 1; z < kMoveCostBands; ++z)
+                    n += picture.At(x, y) == GetMoveCostParam(z)->color;
+        return n;
+    };
+    const struct {
+        const char* what;
+        BOOL dayChart;
+        DWORD options;
+        bool chips;
+    } cases[] = {
+        {"inside the figure on a day chart", TRUE, 0x400000 | 0x200000, true},
+        {"switched off", TRUE, 0x200000, false},
+        {"not a day chart", FALSE, 0x400000 | 0x200000, false},
+    };
+    for (const auto& c : cases) {
+        GetPublicData()->ClearOptionBits(0xFFFFFFFF, 0);
+        GetPublicData()->SetOptionBits(c.options | kChipFlameForm, 0);
+        InitMoveCostParams();
+        pane.dayPeriod = c.dayChart;
+        ChartCanvas picture(300, 200, RGB(0, 0, 0));
+        figure.Draw(&picture.dc, &styled);
+        const CRect chart = figure.GetGraphics()->GetChartRect();
+        const CRect rightThird(chart.right - chart.Width() / 3, chart.top, chart.right, chart.bottom);
+        const CRect leftPart(chart.left, chart.top, rightThird.left - 1, chart.bottom);
+        EXPECT_EQ(bandPixels(picture, rightThird) > 100, c.chips) << c.what;
+        EXPECT_EQ(bandPixels(picture, leftPart), 0) << c.what;
+    }
+}
+
+TEST_F(KLineDrawExtrasTest, ASeparateMovingCostFigureTakesThePlaceScaleAndBars) {
+    GetPublicData()->SetOptionBits(0x400000, 0);
+    pane.dayPeriod = TRUE;
+    figure.pane = &pane;
+    CDrawTechKLine separate(0);
+    styled.moveCost = &separate;
+    ChartCanvas picture(300, 200, RGB(0, 0, 0));
+    figure.Draw(&picture.dc, &styled);
+    const RECT place = RectOf(&separate);
+    const RECT own = RectOf(&figure);
+    EXPECT_EQ(place.left, own.left);
+    EXPECT_EQ(place.top, own.top);
+    EXPECT_EQ(place.right, own.right);
+    EXPECT_EQ(place.bottom, own.bottom);
+    EXPECT_EQ(separate.stockData, figure.stockData);
+    EXPECT_EQ(separate.valueMax, figure.valueMax);
+    EXPECT_EQ(separate.GetGraphics()->GetRangeMax(), figure.GetGraphics()->GetRangeMax());
+}
+
+} // namespace

@@ -294,18 +294,32 @@ TEST_F(DrawLineFigureTest, TheMagnetSnapsToTheNearestBarPriceOnlyWhenAsked) {
     const StockDay& day = figure.bars[bar];
     const double near = day.high + (figure.valueMax - figure.valueMin) / 100;
     struct Case {
+        const char* what;
         bool option;
+        bool ctrl;
         double price;
         double expected;
-    } cases[] = {{false, near, near}, {true, near, static_cast<double>(day.high)},
-                 {true, figure.valueMax, figure.valueMax}};
+    } cases[] = {{"off", false, false, near, near},
+                 {"the option", true, false, near, static_cast<double>(day.high)},
+                 {"Ctrl held", false, true, near, static_cast<double>(day.high)},
+                 {"beyond an eighth of the height", true, false, figure.valueMax, figure.valueMax}};
+    frameWindow.ShowWindow(SW_SHOW);
+    frameWindow.SetFocus();
     for (const Case& c : cases) {
         host->DeleteAllLines();
         host->snapToPrice = c.option ? 1 : 0;
+        if (c.ctrl) {
+            platform::testing::KeyDown(VK_CONTROL);
+            PumpKeys();
+        }
         CDrawLine* line = Draw(CDrawLTrendLine::kToolId, At(Bar(10), PriceAt(0.5)), POINT{At(bar, 0).x, At(bar, c.price).y});
-        ASSERT_NE(line, nullptr);
+        if (c.ctrl) {
+            platform::testing::KeyUp(VK_CONTROL);
+            PumpKeys();
+        }
+        ASSERT_NE(line, nullptr) << c.what;
         const double tolerance = (figure.valueMax - figure.valueMin) / host->GetChartRect().Height();
-        EXPECT_NEAR(line->anchors.second.y, c.expected, tolerance) << c.option << " " << c.price;
+        EXPECT_NEAR(line->anchors.second.y, c.expected, tolerance) << c.what;
     }
 }
 

@@ -2,8 +2,11 @@
 // icons; on any other period it only says where it can be shown.
 #include "lmr/chart/draw_tech_kline.h"
 
+#include "lmr/chart/chip_distribution.h"
 #include "lmr/chart/image_list_ex.h"
 #include "lmr/chart/kline_pane.h"
+#include "lmr/chart/move_cost_settings.h"
+#include "lmr/chart/overlay_stock_data.h"
 #include "lmr/chart/scoped_drawing.h"
 #include "lmr/chart/uo_view.h"
 
@@ -17,6 +20,10 @@ constexpr int kMoveCostIcons[] = {27, 59, 58, 57};
 constexpr int kMoveCostIconSide = 16;
 constexpr int kFigureTextFont = 0;
 constexpr int kCommandObjectOfPane = 0;
+// The separate moving-cost figure, as the view finds it by its command.
+constexpr int kMoveCostFigureCommand = 40008;
+constexpr DWORD kMoveCostShown = 0x400000;
+constexpr DWORD kMoveCostInsideFigure = 0x200000;
 
 } // namespace
 
@@ -35,6 +42,7 @@ void CDrawTechKLine::DrawMoveCostFigure(CDC* dc) {
     if (pane != nullptr && pane->IsDayPeriod()) {
         graphics->BeginDraw(dc);
         DrawIcons(dc, 0);
+        DrawMoveCost(dc, 0);
         graphics->EndDraw();
         return;
     }
@@ -52,4 +60,41 @@ void CDrawTechKLine::DrawMoveCostFigure(CDC* dc) {
     const char* text = "移动成本分布\r只能在日线图上显示";
     DrawText(*dc, text, -1, &area, DT_CENTER | DT_VCENTER);
     dc->SetBkMode(oldMode);
+}
+
+void CDrawTechKLine::DrawMoveCost(CDC* dc, int) {
+    const StockDay* held = stockData != nullptr ? stockData->GetBars() : bars;
+    const int count = stockData != nullptr ? stockData->GetCount() : dataCount;
+    if (dc == nullptr || !graphics || held == nullptr || count <= 0)
+        return;
+    if (GetMoveCostParam(0) == nullptr)
+        InitMoveCostParams();
+    const int day = cursorIndex >= 0 && cursorIndex < count ? cursorIndex : count - 1;
+    CRect caption = graphics->GetChartRect();
+    if (CUOBase* host = m_view != nullptr ? m_view->FindCommandObject(kCommandObjectOfPane) : nullptr)
+        host->GetRect(&caption);
+    ChipState& state = SharedChipState();
+    if (ComputeChipDistribution(*graphics, GetDataSource(), held, count, &state, day))
+        DrawChipDistribution(*graphics, dc, &state, &caption, GetDataSource());
+}
+
+void CDrawTechKLine::ShowMoveCost(CDC* dc) {
+    if ((m_view != nullptr && m_view->IsSpecialMode()) || pane == nullptr || !pane->IsDayPeriod() ||
+        !IsChartOption(kMoveCostShown))
+        return;
+    if (IsChartOption(kMoveCostInsideFigure)) {
+        DrawMoveCost(dc, 0);
+        return;
+    }
+    auto* separate = dynamic_cast<CDrawTechKLine*>(
+        m_view != nullptr ? m_view->FindCommandObject(kMoveCostFigureCommand) : nullptr);
+    if (separate == nullptr || separate == this || !separate->graphics)
+        return;
+    RECT place{};
+    GetRect(&place);
+    separate->SetRect(place, m_view);
+    separate->valueMin = valueMin;
+    separate->valueMax = valueMax;
+    separate->graphics->SetValueRange(valueMin, valueMax, scaleStep, GetBaseValue(), priceUnit, priceDecimals, 1);
+    separate->SetStockData(stockData);
 }

@@ -6,11 +6,11 @@
 #include "lmr/chart/chart_entries.h"
 #include "lmr/chart/kline_pane.h"
 #include "lmr/chart/overlay_stock_data.h"
+#include "lmr/chart/recompile_notice.h"
 #include "lmr/chart/tech_analysis_obj.h"
 #include "lmr/chart/uo_view.h"
 
 #include "common/formula/calc_param.h"
-#include "common/messages/registered_messages.h"
 #include "common/stock/stock_lookup.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_classes.h"
@@ -29,11 +29,6 @@ constexpr COLORREF kSnapshotMarkColour = 0x00FFFF;
 // Recompute over every bar after a recompile; over the window when only the range must follow.
 constexpr int kWholeRangeFlag = 2;
 constexpr int kWindowRangeFlag = 1;
-
-bool IsRecompileNotice(UINT message) {
-    const UINT compiled = messages::CompileUpdateDataMessage();
-    return message == compiled || message == compiled - 1;
-}
 
 CString HolderName(const OverlayStockData* holder) {
     const StockUserInfo* stock = holder != nullptr ? GetStockUserInfo(&holder->GetCode(), FALSE) : nullptr;
@@ -278,6 +273,12 @@ int CDrawTechKLine::GetPaneCounterSpan() const {
 
 BOOL CDrawTechKLine::IndicatorHasStyleCommand(int code) const {
     return indicator && indicator->IsChartType(code);
+}
+
+CObject* CDrawTechKLine::GetIndicatorStyleItem(BYTE code) {
+    if (!indicator)
+        return this;
+    return indicator->HasStyle(code) ? indicator.get() : nullptr;
 }
 
 BOOL CDrawTechKLine::IsUpBar(int index) const {

@@ -3,6 +3,7 @@
 // the derived figure's hooks. It works in the view window's device coordinates.
 #include "lmr/chart/uo_minute_figure.h"
 
+#include "lmr/chart/graphics.h"
 #include "lmr/chart/uo_view.h"
 
 #include "platform/base/win_geometry.h"
@@ -41,6 +42,19 @@ RECT Normalized(POINT a, POINT b) {
     return RECT{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
+// The strip under the chart area as tall as the time axis, in screen coordinates.
+RECT TimeAxisStrip(const CGraphics* coordinates, CUOView* view, HWND window) {
+    if (coordinates == nullptr)
+        return RECT{};
+    const CRect chart = coordinates->GetChartRect();
+    RECT strip{chart.left, chart.bottom, chart.right, chart.bottom + coordinates->GetAxisMargins().bottom};
+    view->LogicalToDeviceRect(&strip);
+    POINT corners[2] = {{strip.left, strip.top}, {strip.right, strip.bottom}};
+    for (POINT& corner : corners)
+        ::ClientToScreen(window, &corner);
+    return RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+}
+
 } // namespace
 
 BOOL IsRubberBandShown() {
@@ -53,8 +67,11 @@ int CUOMinuteFigure::TrackMouse(int flags, int x0, int y0, int action) {
     CUOView* view = m_view;
     const HWND window = view != nullptr ? view->GetSafeHwnd() : nullptr;
     RECT clip{};
-    if (window == nullptr ||
-        (action != kAxisDrag && action != kAxisBandDrag && !GetDragClipRect(&clip, x0, y0)))
+    if (window == nullptr)
+        return 0;
+    if (action == kAxisDrag || action == kAxisBandDrag)
+        clip = TimeAxisStrip(graphics.get(), view, window);
+    else if (!GetDragClipRect(&clip, x0, y0))
         return 0;
     const bool bandMode = (flags & 2) != 0;
     const auto panMode = [view] { return view->TestCutStyle(kPanMode) != 0; };
@@ -73,7 +90,14 @@ int CUOMinuteFigure::TrackMouse(int flags, int x0, int y0, int action) {
     bool cancelled = false;
     bool bandDrawn = false;
     MSG msg{};
+    bool confined = false;
     while (::GetCapture() == window && ::GetMessage(&msg, nullptr, 0, 0) > 0) {
+        if (!confined) {
+            // Only across: the pointer may leave the figure upwards and downwards.
+            const RECT across{clip.left, 0, clip.right, 65535};
+            ::ClipCursor(&across);
+            confined = true;
+        }
         if (msg.message == WM_KEYDOWN) {
             if (msg.wParam == VK_ESCAPE) {
                 cancelled = true;
@@ -141,6 +165,7 @@ int CUOMinuteFigure::TrackMouse(int flags, int x0, int y0, int action) {
     if (::GetCapture() == window)
         ::ReleaseCapture();
     view->SetDrawState(0);
+    ::ClipCursor(nullptr);
     bool handled = false;
     if (view->TestCutStyle(kPanStep))
         OnTrackAction(flags, from.x, from.y, last.x, last.y, kPanEnd);
@@ -155,6 +180,13 @@ int CUOMinuteFigure::TrackMouse(int flags, int x0, int y0, int action) {
             view->DeviceToLogicalPoint(&a);
             view->DeviceToLogicalPoint(&b);
             handled = OnTrackedRect(a.x, a.y, b.x, b.y, bandDrawn ? kBandDrawn : kBandNotDrawn) != 0;
+            if (handled && bandDrawn && !::IsRectEmpty(&trackRect)) {
+                RECT marked{};
+                view->GetDrawRect(&marked);
+                marked.left = trackRect.left;
+                marked.right = trackRect.right;
+                view->SetSelectionRect(marked);
+            }
         } else {
             OnTrackAction(0, from.x, from.y, last.x, last.y, kNoTrackAction);
         }

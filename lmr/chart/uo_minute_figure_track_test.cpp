@@ -1,10 +1,12 @@
 #include "lmr/chart/uo_minute_figure.h"
 
+#include "lmr/chart/graphics.h"
 #include "lmr/chart/uo_view_test_support.h"
 
 #include "platform/backend/headless_testing.h"
 #include "platform/window/input_api.h"
 #include "platform/window/message_api.h"
+#include "platform/window/window_api.h"
 #include "platform/window/win_messages.h"
 #include "platform/window/window_test_support.h"
 
@@ -24,6 +26,9 @@ public:
     TrackedFigure() : CUOMinuteFigure(RECT{0, 0, 300, 200}, RECT{}) {}
     int OnTrackAction(int, int x0, int y0, int x1, int y1, int action) override {
         calls.push_back("action " + std::to_string(action) + " " + Span(x0, y0, x1, y1));
+        RECT clip{};
+        ::GetClipCursor(&clip);
+        clips.push_back(clip);
         return 1;
     }
     int OnTrackedRect(int x0, int y0, int x1, int y1, int action) override {
@@ -31,11 +36,19 @@ public:
         return 1;
     }
     std::vector<std::string> calls;
+    // Where the cursor was confined while each action ran.
+    std::vector<RECT> clips;
 
 private:
     static std::string Span(int x0, int y0, int x1, int y1) {
         return std::to_string(x0) + "," + std::to_string(y0) + "-" + std::to_string(x1) + "," + std::to_string(y1);
     }
+};
+
+// A view whose drawing rectangle is its whole window.
+class DrawRectView : public RecordingUOView {
+public:
+    void GetDrawRect(RECT* out) override { *out = RECT{0, 0, 300, 200}; }
 };
 
 class FigureTrackingTest : public platform::testing::WindowTest {
@@ -54,7 +67,7 @@ protected:
     void Post(UINT message, WPARAM keys, int x, int y) { ::PostMessage(window, message, keys, MAKELPARAM(x, y)); }
 
     HWND window = nullptr;
-    RecordingUOView view;
+    DrawRectView view;
     CUODrawObj pane;
     TrackedFigure figure;
 };
@@ -100,6 +113,53 @@ TEST_F(FigureTrackingTest, ARubberBandEndsAsAnOrderedRectangleUnlessEscaped) {
         EXPECT_EQ(CRect(figure.trackRect), CRect(60, 100, 100, 130));
         EXPECT_EQ(CRect(figure.trackRectPrev), CRect(80, 100, 100, 120));
         EXPECT_FALSE(IsRubberBandShown());
+    }
+}
+
+TEST_F(FigureTrackingTest, ADrawnBandMarksItsSpanAcrossTheView) {
+    Post(WM_MOUSEMOVE, MK_RBUTTON, 60, 130);
+    Post(WM_RBUTTONUP, 0, 60, 130);
+    ASSERT_EQ(figure.TrackMouse(2, 100, 100, CUOMinuteFigure::kNoTrackAction), 4);
+    EXPECT_EQ(view.GetSelectionRect(), CRect(60, 0, 100, 200));
+
+    view.SetSelectionRect(RECT{});
+    Post(WM_MOUSEMOVE, MK_LBUTTON, 60, 130);
+    Post(WM_RBUTTONUP, 0, 60, 130);
+    figure.TrackMouse(2, 100, 100, CUOMinuteFigure::kNoTrackAction);
+    EXPECT_TRUE(view.GetSelectionRect().IsRectEmpty()) << "no band was drawn without the right button";
+}
+
+TEST_F(FigureTrackingTest, TheCursorIsConfinedAcrossWhileTracking) {
+    const CRect chart = figure.GetGraphics()->GetChartRect();
+    RECT screen{};
+    ::GetWindowRect(window, &screen);
+    const struct {
+        const char* what;
+        int action;
+        LONG left, right;
+    } cases[] = {
+        // 17: a drag on the time axis keeps to the axis under the chart.
+        {"time axis", 17, screen.left + chart.left, screen.left + chart.right},
+        {"pan", CUOMinuteFigure::kNoTrackAction, screen.left + 10, screen.right - 10},
+    };
+    view.AddCutStyle(kPanMode, TRUE);
+    for (const auto& c : cases) {
+        figure.clips.clear();
+        // The release the last loop handed on to the view.
+        MSG left{};
+        while (::PeekMessage(&left, window, 0, 0, PM_REMOVE)) {
+        }
+        Post(WM_MOUSEMOVE, MK_LBUTTON, 150, 100);
+        Post(WM_LBUTTONUP, 0, 150, 100);
+        figure.TrackMouse(0, 100, 100, c.action);
+        ASSERT_FALSE(figure.clips.empty()) << c.what;
+        EXPECT_EQ(figure.clips[0].left, c.left) << c.what;
+        EXPECT_EQ(figure.clips[0].right, c.right) << c.what;
+        EXPECT_EQ(figure.clips[0].top, 0) << c.what;
+        EXPECT_EQ(figure.clips[0].bottom, 65535) << c.what;
+        RECT after{};
+        ::GetClipCursor(&after);
+        EXPECT_GT(after.right - after.left, c.right - c.left) << "freed when the loop ends";
     }
 }
 

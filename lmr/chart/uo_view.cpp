@@ -515,6 +515,13 @@ void CUOView::RemoveState(DWORD mask, BOOL redraw) {
         RedrawObject(nullptr);
 }
 
+void CUOView::SetSelectionRect(const RECT& rect) {
+    if (selectionRect == CRect(rect))
+        return;
+    selectionRect = rect;
+    RedrawObject(nullptr);
+}
+
 DWORD CUOView::TestCutStyle(DWORD mask) {
     return currentCut != nullptr ? currentCut->HasStyle(mask) : 0;
 }

@@ -113,6 +113,10 @@ public:
     virtual int OpenToolDialog(int /*command*/, int /*argument*/) { return 0; }
     virtual void SetInfoOption(int /*value*/) {}
     virtual void GetDrawRect(RECT* /*out*/) {}
+    // The marked strip of the view (the span a rubber band selected); a different one redraws the
+    // whole view.
+    void SetSelectionRect(const RECT& rect);
+    CRect GetSelectionRect() const { return selectionRect; }
     virtual void RecalcLayout() {}
     virtual void SetScrollSizes(int /*cx*/, int /*cy*/, int /*mode*/) {}
     // Null stands for the whole view.
@@ -411,6 +415,7 @@ protected:
     BYTE cutOptionFlag = 0;
     DWORD state = kInitialState;
     CRect viewRect;
+    CRect selectionRect;
     BYTE rightPanelEnabled = 1;
     std::unique_ptr<CBitmap> overlayBitmap;
     CRect overlayRect;

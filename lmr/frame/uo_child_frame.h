@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+class CCutTechAnalysis;
 class CSplitterWnd;
 class CUOSplitViewBase;
 class CUOView;
@@ -250,6 +251,8 @@ private:
                         std::vector<int>* lengths, int mode);
     // A stock selection for the library: 1 when the run started.
     LRESULT StartSelection(const StockPickRequest* request);
+    // The K-line pane of the current page (its own or its inner view's current pane), or null.
+    CCutTechAnalysis* CurrentTechPane();
 
     CUOBaseView* m_pMainView = nullptr;
     std::vector<CUOSplitViewBase*> m_splitViews;

@@ -3,6 +3,9 @@
 #include "lmr/frame/formula_calc_service.h"
 #include "lmr/frame/uo_child_frame.h"
 
+#include "lmr/chart/cut_kline.h"
+#include "lmr/views/view_cut_page.h"
+
 #include "common/formula/selection_conditions.h"
 #include "common/messages/registered_messages.h"
 #include "platform/window/message_box.h"
@@ -14,6 +17,9 @@ CFormulaCalcService* g_formulaCalcService = nullptr;
 constexpr WPARAM kCalcResult = 4;
 constexpr WPARAM kCalcEnd = 5;
 constexpr WPARAM kCalcStop = 9;
+// A formula's second-period source asks for its bars, and for its first trading session.
+constexpr WPARAM kRefreshReference = 82;
+constexpr WPARAM kReferenceSession = 83;
 constexpr WPARAM kSelectSystem = 29864;
 constexpr WPARAM kSelectCustom = 29865;
 constexpr WPARAM kSelectIndicator = 29866;
@@ -53,6 +59,14 @@ LRESULT CUOChildFrame::OnCompileData(WPARAM kind, LPARAM data) {
         if (g_formulaCalcService != nullptr)
             g_formulaCalcService->StopCalculation();
         return 0;
+    case kRefreshReference:
+        if (CCutTechAnalysis* pane = CurrentTechPane())
+            pane->RequestReferencePeriod();
+        return 0;
+    case kReferenceSession: {
+        CCutTechAnalysis* pane = CurrentTechPane();
+        return pane != nullptr ? pane->GetReferenceFirstSession() : -1;
+    }
     case kSelectSystem:
     case kSelectCustom:
     case kSelectIndicator:
@@ -61,6 +75,16 @@ LRESULT CUOChildFrame::OnCompileData(WPARAM kind, LPARAM data) {
     default:
         return 0;
     }
+}
+
+CCutTechAnalysis* CUOChildFrame::CurrentTechPane() {
+    CViewCutPage* page = GetCurrentPage();
+    if (page == nullptr)
+        return nullptr;
+    if (auto* pane = dynamic_cast<CCutTechAnalysis*>(page->GetCurrentCut()))
+        return pane;
+    return page->m_pInnerView != nullptr ? dynamic_cast<CCutTechAnalysis*>(page->m_pInnerView->GetCurrentCut())
+                                         : nullptr;
 }
 
 LRESULT CUOChildFrame::StartSelection(const StockPickRequest* request) {

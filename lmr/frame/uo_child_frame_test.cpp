@@ -1,4 +1,7 @@
 #include "lmr/frame/uo_child_frame.h"
+#include "lmr/chart/chart_data_source.h"
+#include "lmr/chart/cut_kline.h"
+#include "common/formula/uo_data_source.h"
 
 #include "lmr/frame/formula_calc_service.h"
 #include "lmr/tables/process_texts.h"
@@ -496,6 +499,38 @@ TEST_F(FrameCalculationTest, ASelectionStartsReportingToTheFrame) {
     SetFormulaCalcService(&calculator);
     EXPECT_EQ(Ask(frame, 9, nullptr), 0);
     EXPECT_EQ(calculator.stops, 1);
+}
+
+TEST_F(FrameCalculationTest, AFormulasSecondPeriodIsAskedOfTheCurrentKLinePane) {
+    RegisterDemoMarkets();
+    LoggedChildFrame* frame = Frame();
+    EXPECT_EQ(Ask(frame, 82, ""), 0) << "no page";
+    EXPECT_EQ(Ask(frame, 83, ""), -1);
+
+    CodeInfo code{0x1101, {'6', '0', '0', '0', '3', '6'}};
+    StockUserInfo* stock = GetStockUserInfo(&code, FALSE);
+    ASSERT_NE(stock, nullptr);
+    CViewCutPage* page = MakeView<CViewCutPage>(frame);
+    frame->SetPageView(page);
+    auto pane = std::make_unique<CCutTechAnalysis>(RECT{0, 0, 300, 200}, page, stock, 1, 6, 0, 0, nullptr);
+    page->SetCurrentCut(pane.get());
+    EXPECT_EQ(Ask(frame, 83, ""), -1) << "no formula asked for another period";
+
+    // A formula importing the week of the pane's own instrument.
+    AimBarSource(pane->GetDataSource(), stock->code, 6);
+    pane->GetDataSource()->SetOtherPeriod(11);
+    const int session = pane->GetReferenceFirstSession();
+    ASSERT_NE(session, -1);
+    EXPECT_EQ(Ask(frame, 83, ""), session);
+    // The pane holds its set back while one is pending, so the mark it sets stays to be seen.
+    pane->m_bRequestPending = 1;
+    pane->m_bRefInstrument = 0;
+    EXPECT_EQ(Ask(frame, 82, ""), 0);
+    EXPECT_EQ(pane->m_bRefInstrument, 1);
+
+    page->SetCurrentCut(nullptr);
+    pane.reset();
+    FreeAllBourseInfo();
 }
 
 TEST_F(FrameCalculationTest, AnEmptyRangeIsToldUnlessTheRequestAsksForSilence) {

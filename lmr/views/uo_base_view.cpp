@@ -7,9 +7,11 @@
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/uo_split_view_base.h"
 
+#include "common/controls/zov_print_wnd.h"
 #include "common/messages/registered_messages.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/printer_dc.h"
+#include "platform/window/frame_ids.h"
 #include "platform/window/message_map.h"
 #include "platform/window/paint_dc.h"
 #include "platform/window/splitter_wnd.h"
@@ -64,6 +66,7 @@ ON_WM_SIZE()
 ON_WM_NCPAINT()
 ON_REGISTERED_MESSAGE(messages::CommDataMessage(), &CUOBaseView::OnCommData)
 ON_COMMAND_RANGE(30131, 30231, &CUOBaseView::OnDrawLineCommand)
+ON_COMMAND(ID_FILE_PRINT_PREVIEW, &CUOBaseView::PrintPreview)
 END_MESSAGE_MAP()
 
 CUOBaseView::CUOBaseView() {

@@ -14,6 +14,9 @@
 #include <vector>
 
 class CDialogSplit;
+class CPrintPreviewState;
+class CZovPrintWnd;
+struct CRuntimeClass;
 class CDrawTechKLine;
 class CPageFrameBase;
 class CUODrawObj;
@@ -204,8 +207,13 @@ public:
     int GetDragMode() const { return m_nDragMode; }
     CBitmap* GetBackBuffer() { return m_backBuffer.get(); }
     const CRect& GetBackBufferRect() const { return m_backBufferRect; }
-    void SetPreviewFrame(CWnd* frame) { m_pPreviewFrame = frame; }
-    CWnd* GetPreviewFrame() const { return m_pPreviewFrame; }
+    void SetPreviewFrame(CZovPrintWnd* frame) { m_pPreviewFrame = frame; }
+    CZovPrintWnd* GetPreviewFrame() const { return m_pPreviewFrame; }
+    // The print preview command: the view's printed page in a preview frame of its own.
+    void PrintPreview();
+    // Shows the view's preview frame, made with a preview view of the class when there is none;
+    // the state is the preview's from then on. FALSE when no frame or view could be made.
+    BOOL OpenPreviewFrame(CPrintPreviewState* state, CRuntimeClass* previewClass);
 
     int m_bActive = 0;
     CString m_strViewText;
@@ -243,7 +251,8 @@ protected:
     // A bordered split page frames the view in the split-page bar's colour.
     void OnViewNcPaint();
 
-    CWnd* m_pPreviewFrame = nullptr;
+    // Cleared by the frame itself when it goes.
+    CZovPrintWnd* m_pPreviewFrame = nullptr;
     // The bar deletes itself with its window and clears this pointer then.
     CDialogSplit* m_pSplitBar = nullptr;
     std::unique_ptr<CViewTabBar> m_pTabBar;

@@ -14,6 +14,8 @@
 #include "lmr/views/views_test_support.h"
 
 #include "common/config/config_test_support.h"
+#include "common/controls/zov_news_pre_view.h"
+#include "common/controls/zov_print_wnd.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
 #include "common/stock/stock_lookup.h"
@@ -22,7 +24,9 @@
 #include "platform/base/profile.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/dialog_manager.h"
+#include "platform/window/frame_ids.h"
 #include "platform/window/input_api.h"
+#include "platform/window/menu.h"
 #include "platform/window/print_info.h"
 
 #include <cstring>
@@ -354,6 +358,32 @@ TEST_F(ViewLinesTest, ThePrintedPageScalesTheViewOntoThePrintersPage) {
     EXPECT_TRUE(paper.IsPaper(bodyRight + 4, bodyTop + 40));
     const CRect footerLines(0, static_cast<int>((g.pageHeight - 2 * g.charHeight) * scale), kPaperWidth, kPaperHeight);
     EXPECT_NE(paper.Ink(footerLines).find('#'), std::string::npos) << "the footer stands on the last lines";
+}
+
+TEST_F(ViewLinesTest, ThePreviewOpensOnceInAFrameOfItsOwnShowingThePrintedPage) {
+    Command(ID_FILE_PRINT_PREVIEW);
+    CZovPrintWnd* preview = view->GetPreviewFrame();
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(::IsWindow(preview->m_hWnd));
+    EXPECT_NE(preview->m_hWnd, frame->m_hWnd);
+    auto* pageView = dynamic_cast<CZovNewsPreView*>(preview->GetActiveView());
+    ASSERT_NE(pageView, nullptr);
+    EXPECT_EQ(pageView->m_pPrintView, view);
+    EXPECT_EQ(pageView->GetCurrentPage(), 1u);
+    CMenu* menu = preview->GetMenu();
+    ASSERT_NE(menu, nullptr);
+    CMenu* operations = menu->GetSubMenu(0);
+    ASSERT_NE(operations, nullptr);
+    CString text;
+    operations->GetMenuString(58116, text, MF_BYCOMMAND);
+    EXPECT_EQ(text, CString("打印"));
+
+    Command(ID_FILE_PRINT_PREVIEW);
+    EXPECT_EQ(view->GetPreviewFrame(), preview) << "the open preview is shown again";
+
+    preview->DestroyWindow();
+    platform::testing::RunUntilIdle();
+    EXPECT_EQ(view->GetPreviewFrame(), nullptr) << "the frame clears the view's pointer as it goes";
 }
 
 } // namespace

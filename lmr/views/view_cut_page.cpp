@@ -37,6 +37,7 @@ ON_COMMAND(30013, &CViewCutPage::OnTrendCommandMessage)
 ON_COMMAND_RANGE(30024, 30024, &CViewCutPage::OnCommandPageMessage)
 ON_COMMAND_RANGE(30038, 30038, &CViewCutPage::OnCommandPageMessage)
 ON_COMMAND_RANGE(30124, 30129, &CViewCutPage::OnCommandPageMessage)
+ON_COMMAND_RANGE(28724, 28731, &CViewCutPage::OnChartMenuCommand)
 END_MESSAGE_MAP()
 
 CViewCutPage::CViewCutPage() {

@@ -2,6 +2,7 @@
 // intraday trend page and the other command pages. A switch shows the view in the default page
 // frame when that is another frame than the active one, else in this page; the link record keeps
 // the high byte of each half of its display flags and sets the low bytes.
+#include "lmr/chart/cut_kline.h"
 #include "lmr/chart/cut_trend.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page.h"
@@ -228,6 +229,11 @@ int CViewCutPage::ShowTechPage(const StockUserInfo* stock, int activate) {
     }
     PostViewHelp(kKLineViewName);
     return 1;
+}
+
+void CViewCutPage::OnChartMenuCommand(UINT command) {
+    if (auto* pane = dynamic_cast<CCutTechAnalysis*>(currentCut))
+        pane->OnMenu(command, nullptr);
 }
 
 void CViewCutPage::OnTechAnalysisCommand() {

@@ -1,5 +1,12 @@
 #include "lmr/views/views_test_support.h"
 
+#include "lmr/chart/cut_kline.h"
+#include "lmr/chart/draw_tech_kline.h"
+#include "lmr/chart/tech_analysis_obj.h"
+#include "common/stock/bourse_registry.h"
+#include "common/stock/demo_markets.h"
+#include "common/stock/stock_lookup.h"
+
 #include "common/formula/stock_link_param.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/window/message_api.h"
@@ -270,6 +277,37 @@ TEST_F(PageSwitchTest, TheStartRoadOpensTheTechnicalAnalysisRecord) {
     EXPECT_EQ(page->GetPageRecord()->type, 105);
     EXPECT_EQ(static_cast<DWORD>(page->GetPageRecord()->flags), 0x00030006u);
     EXPECT_EQ(std::memcmp(page->GetPageRecord()->code.code, "600000", 6), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The chart-type commands of the chart menus reach the page's K-line pane.
+TEST_F(PageSwitchTest, AChartTypeCommandSwitchesTheKLinePanesMainChart) {
+    RegisterDemoMarkets();
+    CodeInfo code{0x1101, {'6', '0', '0', '0', '3', '6'}};
+    StockUserInfo* stock = GetStockUserInfo(&code, FALSE);
+    ASSERT_NE(stock, nullptr);
+    auto* page = MakeView<CViewCutPage>();
+    auto pane = std::make_unique<CCutTechAnalysis>(RECT{0, 0, 300, 200}, page, stock, 1, 6, 0, 0, nullptr);
+    page->SetCurrentCut(pane.get());
+    CDrawTechKLine* main = pane->FindFigureByID(CCutTechAnalysis::kMainFigureId);
+    ASSERT_NE(main, nullptr);
+    const struct {
+        UINT command;
+        const char* name;
+    } cases[] = {{28725, "CLOSE"}, {28726, "BAR"}, {28727, "TWR"}, {28724, "KLINE"}};
+    for (const auto& c : cases) {
+        page->SendMessage(WM_COMMAND, c.command, 0);
+        EXPECT_EQ(pane->m_strMainChartType, CString(c.name)) << c.command;
+        ASSERT_NE(main->GetIndicator(), nullptr);
+        EXPECT_TRUE(main->GetIndicator()->IsChartType(static_cast<int>(c.command))) << c.command;
+    }
+    EXPECT_EQ(pane->OnMenu(28729, nullptr), 0) << "not a chart-type command";
+    page->SetCurrentCut(nullptr);
+    pane.reset();
+    FreeAllBourseInfo();
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 #include "platform/window/input_api.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <mutex>
 #include <vector>
 
 #include "platform/gdi/load_image.h"
+#include "platform/gdi/sys_metrics.h"
 #include "platform/window/backend.h"
 #include "platform/window/flash_window.h"
 #include "platform/window/hot_keys.h"
@@ -53,6 +55,9 @@ struct InputState {
     HCURSOR cursor = nullptr;
     POINT cursorPos{};
     bool cursorKnown = false;
+    // The rectangle the cursor is confined to, while one is set.
+    bool clipped = false;
+    RECT clip{};
     BYTE asyncKeys[256] = {};
     std::vector<Hook> hooks; // newest last
     uintptr_t nextHook = 1;
@@ -63,6 +68,15 @@ struct InputState {
 InputState& state() {
     static InputState* s = new InputState;
     return *s;
+}
+
+// The point moved inside the confinement while one is set.
+POINT confined(const InputState& s, POINT pt) {
+    if (!s.clipped)
+        return pt;
+    pt.x = std::max<LONG>(s.clip.left, std::min<LONG>(pt.x, s.clip.right - 1));
+    pt.y = std::max<LONG>(s.clip.top, std::min<LONG>(pt.y, s.clip.bottom - 1));
+    return pt;
 }
 
 thread_local BYTE threadKeys[256] = {};
@@ -230,7 +244,8 @@ void InjectMouse(UINT message, POINT screenPt, int wheelDelta) {
     WPARAM keys;
     {
         std::lock_guard lock(s.mutex);
-        s.cursorPos = screenPt;
+        s.cursorPos = confined(s, screenPt);
+        screenPt = s.cursorPos;
         s.cursorKnown = true;
         if (UINT vk = buttonKey(message))
             setKey(s.asyncKeys, vk, isButtonDown(message));
@@ -530,7 +545,27 @@ BOOL GetCursorPos(LPPOINT pt) {
 
 BOOL SetCursorPos(int x, int y) {
     std::lock_guard lock(state().mutex);
-    state().cursorPos = POINT{x, y};
+    state().cursorPos = confined(state(), POINT{x, y});
+    return TRUE;
+}
+
+BOOL ClipCursor(const RECT* rect) {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    s.clipped = rect != nullptr;
+    if (rect != nullptr) {
+        s.clip = *rect;
+        s.cursorPos = confined(s, s.cursorPos);
+    }
+    return TRUE;
+}
+
+BOOL GetClipCursor(LPRECT rect) {
+    if (!rect)
+        return FALSE;
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    *rect = s.clipped ? s.clip : RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     return TRUE;
 }
 

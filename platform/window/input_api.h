@@ -93,6 +93,10 @@ SHORT GetAsyncKeyState(int vk);
 BOOL TrackMouseEvent(LPTRACKMOUSEEVENT tme);
 BOOL GetCursorPos(LPPOINT pt);
 BOOL SetCursorPos(int x, int y);
+// Confines the cursor (and the positions of mouse input) to a screen rectangle, right and bottom
+// edges outside it; null frees it. GetClipCursor answers the screen while nothing confines it.
+BOOL ClipCursor(const RECT* rect);
+BOOL GetClipCursor(LPRECT rect);
 UINT GetDoubleClickTime();
 
 // Cursors by id; the backend shows them.
