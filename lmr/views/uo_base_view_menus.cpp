@@ -10,8 +10,6 @@
 #include "platform/gdi/cdc.h"
 #include "platform/window/menu_table.h"
 
-#include <cstring>
-
 namespace {
 
 constexpr UINT kMenuPageMenuId = 26037;
@@ -27,10 +25,8 @@ const platform::MenuTableRegistrar s_menuPageMenu(kMenuPageMenuId, {{"主菜单"
 
 // The main-menu page lives above the views; it is known here by its class name.
 bool IsMainMenuPage(const CWnd* window) {
-    for (const CRuntimeClass* c = window->GetRuntimeClass(); c != nullptr; c = c->m_pBaseClass)
-        if (std::strcmp(c->m_lpszClassName, "CViewMenuPage") == 0)
-            return true;
-    return false;
+    const CRuntimeClass* menuPage = CRuntimeClass::FromName("CViewMenuPage");
+    return menuPage != nullptr && window->IsKindOf(menuPage);
 }
 
 } // namespace
