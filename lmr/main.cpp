@@ -35,6 +35,7 @@
 #include "lmr/ui/status_tickers.h"
 #include "lmr/ui/uo_status_wnd.h"
 #include "lmr/views/page_frame_base.h"
+#include "lmr/views/skinned_popup_menu.h"
 #include "lmr/views/view_cut_page.h"
 #include "lmr/views/zov_cool_tab.h"
 
@@ -134,6 +135,9 @@ void WireFolders() {
     GridFrameHooks& grids = GetGridFrameHooks();
     grids.activeChildFrame = [] { return static_cast<CWnd*>(GetActiveChildFrame()); };
     grids.childFrameOf = &PageFrameOf;
+    grids.trackSkinnedPopupMenu = [](CWnd* frame, CMenu* menu, int x, int y, UINT flags, int style) {
+        return static_cast<BOOL>(TrackSkinnedPopupMenu(frame, menu, x, y, flags, style));
+    };
     grids.currentPageName = [] {
         auto* frame = dynamic_cast<CUOChildFrame*>(GetActiveChildFrame());
         return frame != nullptr ? frame->GetPageName() : CString();

@@ -16,6 +16,7 @@
 
 class CBitmap;
 class CDC;
+class CMenu;
 class CPrintInfo;
 class CUOBaseMainFrame;
 class CUODrawObj;
@@ -250,7 +251,15 @@ public:
     virtual int CheckPageReady() { return 1; }
     // Hooks of the page views; a view that does not override one does nothing with it.
     virtual void OnRightPanelEvent(int /*a*/, int /*b*/, int /*c*/, int /*d*/) {}
-    virtual int ShowContextMenu(int, int, int, int, int, int, int) { return 0; }
+    // Shows the menu at the screen point (the cursor's, unless the view itself asks) and sends the
+    // chosen command to the frame; 1 when a menu was given.
+    virtual int ShowContextMenu(CUOView* /*sender*/, int /*x*/, int /*y*/, CMenu* /*menu*/, CWnd* /*frame*/, int,
+                                int) {
+        return 0;
+    }
+    // The tab whose item is the view shows the text; 1 when such a tab was found. Views that keep
+    // tabs of views answer; the others have none.
+    virtual int SetTabTitle(const char* /*text*/, CUOView* /*view*/) { return 0; }
     virtual void* GetPageInfo() { return nullptr; }
     virtual void OnBeforeGotoStock(const StockLinkParam* /*record*/, int, int, int) {}
     // Opens the page of a link record: finds its instrument (withStock), corrects the page type for

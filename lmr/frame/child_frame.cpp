@@ -3,6 +3,8 @@
 #include "lmr/frame/main_frame.h"
 #include "lmr/views/view_cut_page.h"
 
+#include "common/controls/menu_xp.h"
+
 #include "platform/window/message_map.h"
 #include "platform/window/view.h"
 
@@ -70,10 +72,25 @@ const ChildFrameDefaults* FindChildFrameDefaults(const std::vector<CString>& cla
 }
 
 BEGIN_MESSAGE_MAP(CChildFrame, CUOChildFrame)
+ON_WM_CREATE()
 ON_MESSAGE(CChildFrame::kPageNameQuery, &CChildFrame::OnPageNameQuery)
 END_MESSAGE_MAP()
 
 CChildFrame::CChildFrame() = default;
+
+int CChildFrame::OnCreate(LPCREATESTRUCT create) {
+    if (CUOChildFrame::OnCreate(create) == -1)
+        return -1;
+    CMenuXP::SetXPLook(m_hWnd, true);
+    return 0;
+}
+
+LRESULT CChildFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!CMenuXP::IsMenuMessage(message))
+        return CUOChildFrame::WindowProc(message, wParam, lParam);
+    return CMenuXP::RouteMenuMessage(m_hWnd, message, wParam, lParam,
+                                     [&] { return CUOChildFrame::WindowProc(message, wParam, lParam); });
+}
 
 BOOL CChildFrame::PreCreateWindow(CREATESTRUCT& cs) {
     const WORD style = MainFrameStyle();

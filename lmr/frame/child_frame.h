@@ -32,12 +32,16 @@ public:
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
     void ActivateFrame(int nCmdShow = -1) override;
     CFrameWnd* GetActiveFrame() override { return this; }
+    // The menu messages go through the program's menu look.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     int GetMenuId() const { return m_nMenuId; }
     int GetToolBarId() const { return m_nToolBarId; }
     BOOL IsRememberedAsLastPage() const { return m_bRememberAsLastPage; }
 
 protected:
+    // The frame's menus take the program's look.
+    afx_msg int OnCreate(LPCREATESTRUCT create);
     afx_msg LRESULT OnPageNameQuery(WPARAM, LPARAM);
     DECLARE_MESSAGE_MAP()
 

@@ -337,7 +337,7 @@ BOOL CGridHisBuySellOrder::OnRButtonUp(UINT flags, CPoint point) {
     if (CUOView* owner = GetOwnerPage()) {
         CPoint cursor;
         ::GetCursorPos(&cursor);
-        owner->ShowContextMenu(0, cursor.x, cursor.y, 0, 0, 0, 0);
+        owner->ShowContextMenu(nullptr, cursor.x, cursor.y, nullptr, nullptr, 0, 0);
         return TRUE;
     }
     ShowPopupMenu(point);

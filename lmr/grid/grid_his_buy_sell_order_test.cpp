@@ -14,8 +14,8 @@ using Lines = std::vector<std::string>;
 // A page that notes the popup menus it is asked to show: menu, x and y.
 class MenuPage : public CViewCutPage {
 public:
-    int ShowContextMenu(int, int x, int y, int menu, int, int, int) override {
-        shown.push_back({menu, x, y});
+    int ShowContextMenu(CUOView*, int x, int y, CMenu* menu, CWnd*, int, int) override {
+        shown.push_back({menu != nullptr ? 1 : 0, x, y});
         return 1;
     }
     std::vector<std::vector<int>> shown;

@@ -404,6 +404,16 @@ int CTableBaseWnd::FillStockList(std::vector<StockUserInfo*>* list, int flag) {
     return static_cast<int>(list->size());
 }
 
+StockUserInfo* CTableBaseWnd::GetCurrentRowStock() {
+    if (!IsGridWindow())
+        return nullptr;
+    const CellRange selected = m_pGrid->GetSelectedCellRange();
+    if (selected.IsValidIn(m_pGrid->GetRowCount(), m_pGrid->GetColumnCount()))
+        return m_pGrid->GetStockByRow(selected.minRow);
+    const CCellID focus = m_pGrid->GetFocusCell();
+    return m_pGrid->IsValid(focus) ? m_pGrid->GetStockByRow(focus.row) : nullptr;
+}
+
 // Accessors.
 
 StockLinkParam* CTableBaseWnd::GetGridTableParam() {

@@ -126,6 +126,8 @@ public:
     void Redraw(int a, int b) override;
     StockLinkParam* GetLinkRecord() override { return GetGridTableParam(); }
     int FillStockList(std::vector<StockUserInfo*>* list, int flag) override;
+    CWnd* GetTableWindow() override { return IsGridWindow() ? m_pGrid : nullptr; }
+    StockUserInfo* GetCurrentRowStock() override;
     // Main tab count, then each tab's caption and report parameter.
     void Serialize(CArchive& ar) override;
 

@@ -285,4 +285,36 @@ TEST_F(TableHostTest, TheStartPageShowsTheQuoteReportOfItsFirstTab) {
     SetCurrentColGroup("");
 }
 
+TEST_F(TableHostTest, TheReportPageReachesItsGridAndTheInstrumentOfItsCurrentRow) {
+    RegisterDemoMarkets();
+    SetCurrentColGroup("自选");
+    StartPage("沪深");
+    Tabs("沪深", {{"上海A股", "82;8100;1101"}});
+    auto* report = MakeView<CViewReport>(CRect(0, 0, 560, 360));
+    report->OnInitialUpdate();
+    RunUntilIdle();
+    auto* pageHost = dynamic_cast<CTableBaseWnd*>(report->m_pTableWnd);
+    ASSERT_NE(nullptr, pageHost);
+    CUOGridTable* grid = pageHost->GetGrid();
+    ASSERT_NE(nullptr, grid);
+    const int firstRow = grid->GetFixedRowCount();
+    ASSERT_GT(grid->GetRowCount(), firstRow + 2);
+
+    frame->SetActivePage(nullptr);
+    EXPECT_EQ(nullptr, report->GetLinkedTableWnd()) << "not the frame's active page";
+    frame->SetActivePage(report);
+    EXPECT_EQ(grid, report->GetLinkedTableWnd());
+
+    grid->SetFocusCell(-1, -1);
+    grid->SetSelectedRange(-1, -1, -1, -1, FALSE);
+    EXPECT_EQ(nullptr, report->GetLinkedWndStock()) << "no current row";
+    grid->SetFocusCell(firstRow + 1, 0);
+    EXPECT_EQ(grid->GetStockByRow(firstRow + 1), report->GetLinkedWndStock()) << "the focus row";
+    grid->SetSelectedRange(firstRow + 2, 0, firstRow + 2, grid->GetColumnCount() - 1, FALSE);
+    ASSERT_NE(nullptr, grid->GetStockByRow(firstRow + 2));
+    EXPECT_EQ(grid->GetStockByRow(firstRow + 2), report->GetLinkedWndStock()) << "the selection wins";
+    frame->SetActivePage(nullptr);
+    SetCurrentColGroup("");
+}
+
 } // namespace

@@ -25,6 +25,10 @@ public:
     virtual void Redraw(int /*a*/, int /*b*/) {}
     // The record the window shows, or null when it supplies none.
     virtual StockLinkParam* GetLinkRecord() { return nullptr; }
+    // The grid that shows the report, or null while there is none.
+    virtual CWnd* GetTableWindow() { return nullptr; }
+    // The instrument of the grid's current row (its selected cell, else its focus cell), or null.
+    virtual StockUserInfo* GetCurrentRowStock() { return nullptr; }
     // Fills the list with the instruments of its grid; the count.
     virtual int FillStockList(std::vector<StockUserInfo*>* /*list*/, int /*flag*/) { return 0; }
 };

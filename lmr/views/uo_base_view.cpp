@@ -7,6 +7,7 @@
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/uo_split_view_base.h"
 
+#include "common/controls/menu_xp.h"
 #include "common/controls/zov_print_wnd.h"
 #include "common/messages/registered_messages.h"
 #include "platform/gdi/cdc.h"
@@ -51,6 +52,7 @@ BOOL IsDoubleByteLead(const char* text) {
 }
 
 BEGIN_MESSAGE_MAP(CUOBaseView, CScrollView)
+ON_WM_CREATE()
 ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONUP()
 ON_WM_MOUSEMOVE()
@@ -80,6 +82,20 @@ CUOBaseView::~CUOBaseView() {
 BOOL CUOBaseView::PreCreateWindow(CREATESTRUCT& cs) {
     cs.style &= ~WS_BORDER;
     return CScrollView::PreCreateWindow(cs);
+}
+
+int CUOBaseView::OnCreate(LPCREATESTRUCT create) {
+    if (CScrollView::OnCreate(create) == -1)
+        return -1;
+    CMenuXP::SetXPLook(m_hWnd, true);
+    return 0;
+}
+
+LRESULT CUOBaseView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!CMenuXP::IsMenuMessage(message))
+        return CScrollView::WindowProc(message, wParam, lParam);
+    return CMenuXP::RouteMenuMessage(m_hWnd, message, wParam, lParam,
+                                     [&] { return CScrollView::WindowProc(message, wParam, lParam); });
 }
 
 void CUOBaseView::OnInitialUpdate() {

@@ -19,6 +19,7 @@ class CZovPrintWnd;
 struct CRuntimeClass;
 class CDrawTechKLine;
 class CPageFrameBase;
+class CUOSplitViewBase;
 class CUODrawObj;
 class CViewCutPage;
 
@@ -88,6 +89,8 @@ public:
     void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
     void OnUpdate(CView*, LPARAM, CObject*) override {}
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    // The menu messages go through the program's menu look.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // The head of the view's page-file block: view type, sub-type and page record.
     void Serialize(CArchive& ar) override { SerializeViewState(ar); }
 
@@ -132,11 +135,19 @@ public:
     virtual void OnViewLButtonDblClk(UINT flags, int x, int y);
     virtual void OnKeyInput(UINT key, UINT repeat, UINT flags);
     virtual void OnViewRButtonDown(UINT, int, int) {}
-    virtual void OnViewRButtonUp(UINT, int, int) {}
+    // The main-menu page's own menu: back, the connections, the formula manager and exit.
+    virtual void OnViewRButtonUp(UINT flags, int x, int y);
     virtual LRESULT OnCommDataMessage(WPARAM wParam, LPARAM lParam);
     virtual void OnViewContextMenu(POINT) {}
     virtual int OnViewKey(UINT key, UINT repeat, UINT flags);
     virtual void OnViewChar(UINT key, UINT repeat, UINT flags);
+    // The current pane's extra menu item for the menu (the caller deletes it); none without a pane.
+    virtual CString* BuildPaneMenu(void* menu);
+    // The analysis unit a page sits in (the nearest one among its ancestors); none for other views.
+    virtual CUOSplitViewBase* GetSplitViewParent();
+    // The stored picture blitted at its rectangle's top-left; nothing while it is missing or empty.
+    virtual void DrawMemPicture(CDC* dc);
+    int ShowContextMenu(CUOView* sender, int x, int y, CMenu* menu, CWnd* frame, int, int) override;
     // The page directly under the page frame that holds the view; none for a view of its own.
     virtual CWnd* GetTopWindow() { return nullptr; }
     virtual CWnd* GetSplitBar();
@@ -233,6 +244,8 @@ protected:
     // The page frame the keyboard wizard and the key routing reach.
     static CPageFrameBase* ActivePageFrame();
 
+    // A view's menus take the program's look.
+    afx_msg int OnCreate(LPCREATESTRUCT create);
     afx_msg void OnLButtonDown(UINT flags, CPoint point);
     afx_msg void OnLButtonUp(UINT flags, CPoint point);
     afx_msg void OnMouseMove(UINT flags, CPoint point);

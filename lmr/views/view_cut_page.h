@@ -87,6 +87,12 @@ public:
     BOOL HasNoPane() { return !IsLinkedWindowMode() && currentCut == nullptr; }
     virtual BOOL IsLinkedWindowMode();
     void AttachLinkedWindow(CPageLinkedWnd* window) { m_pLinkedWnd = window; }
+    // Asks the enclosing view that keeps tabs of views to title the view's tab; 0 without one.
+    int SetTabTitle(const char* text, CUOView* view) override;
+    // The linked window's grid while the page is the active page of its frame; null otherwise.
+    CWnd* GetLinkedTableWnd();
+    // The instrument of the linked window's current row; null without the window or its grid.
+    StockUserInfo* GetLinkedWndStock();
     void DetachLinkedWindow() { m_pLinkedWnd = nullptr; }
     StockLinkParam* GetPageRecord() override;
 

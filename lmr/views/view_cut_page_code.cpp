@@ -474,3 +474,19 @@ StockUserInfo* CViewCutPage::NextStock(const StockUserInfo* stock, BOOL forward)
     return forward ? frame->NextStockInTable(code, stock->code.market, 1)
                    : frame->PrevStockInTable(code, stock->code.market, 1);
 }
+
+CWnd* CViewCutPage::GetLinkedTableWnd() {
+    return m_pLinkedWnd != nullptr && IsActivePage() ? m_pLinkedWnd->GetTableWindow() : nullptr;
+}
+
+StockUserInfo* CViewCutPage::GetLinkedWndStock() {
+    return m_pLinkedWnd != nullptr ? m_pLinkedWnd->GetCurrentRowStock() : nullptr;
+}
+
+int CViewCutPage::SetTabTitle(const char* text, CUOView* view) {
+    // A page between the view and the tab keeper passes the request on the same way.
+    for (CWnd* at = GetParent(); at != nullptr; at = at->GetParent())
+        if (auto* host = dynamic_cast<CUOBaseView*>(at))
+            return host->SetTabTitle(text, view);
+    return 0;
+}

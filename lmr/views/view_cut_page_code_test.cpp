@@ -278,3 +278,29 @@ TEST_F(CodeChangeTest, APaneTextGoesToThePaneElseToTheLinkedReport) {
 }
 
 } // namespace
+
+namespace {
+
+// A view that keeps tabs of views: it notes the titles it is asked to show.
+class TabKeeper : public CViewCutPage {
+public:
+    int SetTabTitle(const char* text, CUOView* view) override {
+        titled.emplace_back(text, view);
+        return 1;
+    }
+    std::vector<std::pair<std::string, CUOView*>> titled;
+};
+
+TEST_F(CodeChangeTest, APageAsksTheViewThatKeepsItsTabToTitleIt) {
+    auto* keeper = MakeView<TabKeeper>(CRect(0, 0, 300, 200));
+    auto* between = MakeView<CViewCutPage>(CRect(0, 0, 200, 100), keeper);
+    auto* page = MakeView<CViewCutPage>(CRect(0, 0, 100, 50), between);
+    EXPECT_EQ(1, page->SetTabTitle("分时走势", page));
+    ASSERT_EQ(1u, keeper->titled.size());
+    EXPECT_EQ("分时走势", keeper->titled[0].first);
+    EXPECT_EQ(page, keeper->titled[0].second);
+    auto* alone = MakeView<CViewCutPage>(CRect(0, 0, 100, 50));
+    EXPECT_EQ(0, alone->SetTabTitle("分时走势", alone)) << "no view keeps a tab for it";
+}
+
+} // namespace

@@ -17,6 +17,7 @@
 #include "platform/window/window_test_support.h"
 
 #include <cstdio>
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -158,6 +159,37 @@ inline std::vector<DWORD> RequestTags(const std::vector<std::vector<BYTE>>& cont
 }
 
 // A main window with one page frame, which is the active one.
+// A page frame that plays a script of keys whenever a pop-up menu it owns waits for input, recording
+// each pop-up as it opens (its items as ReadItems gives them) and each command chosen in it.
+template <std::vector<std::string> (*ReadItems)(HMENU)>
+class ScriptedMenuFrame : public RecordingFrame {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        // The frame's own update would grey the commands that no handler of the test takes.
+        if (message == WM_INITMENUPOPUP) {
+            shown.push_back(ReadItems(reinterpret_cast<HMENU>(wParam)));
+            return 0;
+        }
+        // Chosen commands are only recorded: the frame's own handlers would open their pages.
+        if (message == WM_COMMAND && HIWORD(wParam) == 0) {
+            chosen.push_back(LOWORD(wParam));
+            return 0;
+        }
+        // A spent script closes the menu rather than leave the test waiting.
+        if (message == WM_ENTERIDLE && wParam == MSGF_MENU) {
+            const UINT key = script.empty() ? VK_ESCAPE : script.front();
+            if (!script.empty())
+                script.pop_front();
+            platform::testing::TapKey(key);
+            return 0;
+        }
+        return RecordingFrame::WindowProc(message, wParam, lParam);
+    }
+    std::vector<std::vector<std::string>> shown;
+    std::vector<UINT> chosen;
+    std::deque<UINT> script;
+};
+
 class PageFrameTest : public platform::testing::WindowTest {
 protected:
     void SetUp() override {

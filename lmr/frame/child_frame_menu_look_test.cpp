@@ -1,0 +1,41 @@
+// The page frame's menus in the program's look: a menu the frame owns is converted when it opens
+// and painted with the light gutter, read from the pop-up's pixels.
+#include "lmr/frame/child_frame.h"
+#include "lmr/frame/frame_test_support.h"
+
+#include "common/controls/flat_look.h"
+#include "common/controls/menu_xp.h"
+#include "platform/backend/headless_testing.h"
+#include "platform/gdi/sys_colors.h"
+#include "platform/window/menu.h"
+#include "platform/window/paint_api.h"
+
+namespace {
+
+// A page frame that closes each menu it owns once the menu waits, keeping the pop-up's picture.
+class ClosingFrame : public CChildFrame {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_ENTERIDLE && wParam == MSGF_MENU && lParam != 0) {
+            gutter = platform::WindowPixel(reinterpret_cast<HWND>(lParam), {8, 8});
+            platform::testing::TapKey(VK_ESCAPE);
+            return 0;
+        }
+        return CChildFrame::WindowProc(message, wParam, lParam);
+    }
+    COLORREF gutter = CLR_INVALID;
+};
+
+using ChildFrameMenuLookTest = frame_testing::PageFrameTest<CMDIFrameWnd, ClosingFrame>;
+
+TEST_F(ChildFrameMenuLookTest, TheFramesMenusTakeTheProgramsLook) {
+    EXPECT_TRUE(CMenuXP::IsXPLook(frame->m_hWnd));
+    CMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenu(MF_STRING, 30009, "返回\tEsc");
+    menu.TrackPopupMenu(TPM_RETURNCMD, 30, 30, frame);
+    EXPECT_TRUE(CMenuXP::IsOwnerDrawMenu(menu.GetSafeHmenu()));
+    EXPECT_EQ(AdjustColorHls(::GetSysColor(COLOR_BTNFACE), 20, 0), frame->gutter) << "the light gutter";
+}
+
+} // namespace
