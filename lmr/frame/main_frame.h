@@ -102,6 +102,9 @@ public:
     // Writes the docking-bar state to "Mirrow.UIstate" in the settings folder at shutdown; a file
     // that cannot be written is passed over. Nothing reads it back.
     void SaveBarState();
+    // Set while the tray menu's exit closes the window.
+    void SetDirectExit(BOOL direct) { m_directExit = direct; }
+    BOOL IsDirectExit() const { return m_directExit; }
     // Floating windows are never entered in the frame's map, so it is always empty.
     static BOOL HasNoFloatingWindows() { return TRUE; }
     static BOOL RemoveFloatingWindow(HWND) { return FALSE; }
@@ -166,6 +169,7 @@ private:
     WORD m_wFrameStyle = 0;
     std::unique_ptr<CStatusDialogBar> m_statusBar;
     BOOL m_trayIconShown = FALSE;
+    BOOL m_directExit = FALSE;
 };
 
 // The process-wide main frame, null before it is created and after it is destroyed.
