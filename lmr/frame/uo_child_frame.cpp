@@ -112,6 +112,10 @@ int IsPageClosed(LPCSTR name) {
     return CUOChildFrame::FindFrameByPageName(name) == nullptr ? 1 : 0;
 }
 
+const std::map<std::string, CUOChildFrame*>& GetPageFrameMap() {
+    return FrameRegistry();
+}
+
 CUOChildFrame* CUOChildFrame::SetPageName(const char* name) {
     CUOChildFrame* registered = RegisterPageName(name, this);
     m_pageDefinition.name = name;

@@ -9,6 +9,8 @@
 #include "common/config/comm_data_notify.h"
 
 #include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 class CSplitterWnd;
@@ -289,5 +291,7 @@ int GetMenuInputFlag();
 void SendMenuInput(CWnd* target, UINT message, WPARAM wParam, LPARAM lParam);
 // 1 when no page frame shows the page of that name.
 int IsPageClosed(LPCSTR name);
+// The page frames by the names of their pages, process-wide.
+const std::map<std::string, CUOChildFrame*>& GetPageFrameMap();
 // The view the mini quote window shows; its instruments join the frame's requests.
 void SetMiniWindowView(CUOView* view);

@@ -5,6 +5,7 @@
 
 #include "common/config/config_test_support.h"
 #include "common/messages/registered_messages.h"
+#include "common/stock/stock_user_info.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/mdi_frame_wnd.h"
 #include "platform/window/window_test_support.h"
