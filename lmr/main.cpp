@@ -23,10 +23,10 @@
 #include "lmr/grid/dlg_broker_list.h"
 #include "lmr/grid/grid_table_tree_display.h"
 #include "lmr/grid/table_base_wnd.h"
-#include "lmr/grid/uo_grid_table_open.h"
-#include "lmr/settings/public_data.h"
 #include "lmr/grid/uo_grid_ctrl.h"
+#include "lmr/grid/uo_grid_table_open.h"
 #include "lmr/headless_run.h"
+#include "lmr/settings/public_data.h"
 #include "lmr/tools/data/data_download_templ.h"
 #include "lmr/tools/prompt/open_prompt_thread.h"
 #include "lmr/ui/crash_dump_writer.h"
@@ -41,6 +41,7 @@
 
 #include "common/config/comm_connection.h"
 #include "common/config/comm_data_manager.h"
+#include "common/messages/registered_messages.h"
 
 namespace {
 
@@ -66,8 +67,8 @@ void InstallTableOpening() {
     hooks.opensChartPagesFirst = [] {
         return (GetPublicData()->m_pageOpenFlags & CPublicData::kPageOpenChartsFirst) != 0;
     };
-    hooks.openInstrumentPage = [](CWnd* frameWindow, StockUserInfo* stock, const std::vector<StockUserInfo*>* list,
-                                  bool defaultPage) -> CWnd* {
+    hooks.openInstrumentPage = [](CWnd* frameWindow, StockUserInfo* stock,
+                                  const std::vector<StockUserInfo*>* list, bool defaultPage) -> CWnd* {
         auto* frame = dynamic_cast<CPageFrameBase*>(frameWindow);
         CViewCutPage* page = frame != nullptr ? frame->GetCurrentPage() : nullptr;
         if (page == nullptr || stock == nullptr)
@@ -86,6 +87,8 @@ void InstallTableOpening() {
 constexpr UINT kOwnSelectionCommand = 30101;
 // The channel of the quotes.
 constexpr int kQuotesChannel = 1;
+// "Compile Data" that tells a page frame that block contents change.
+constexpr WPARAM kBlocksChangingNotice = 45;
 
 // What report and analysis windows ask of the page frames, the main window and the connections.
 void InstallFrameServices() {
@@ -102,6 +105,18 @@ void InstallFrameServices() {
         return quotes != nullptr && quotes->IsConnected() != FALSE;
     };
     SetMarketMenuShower(&ShowMarketTabMenu);
+    SettingsHooks& settings = GetSettingsHooks();
+    settings.hasMainFrame = [] { return GetMainFrameObject() != nullptr; };
+    settings.getMainWindow = []() -> HWND {
+        CMainFrame* main = GetMainFrameObject();
+        return main != nullptr ? main->m_hWnd : nullptr;
+    };
+    // The page frame learns that block contents change.
+    settings.notifyBlocksChanging = [] {
+        if (GetMainFrameObject() != nullptr)
+            if (CPageFrameBase* frame = GetActiveChildFrame())
+                frame->SendMessage(messages::CompileDataMessage(), kBlocksChangingNotice, 0);
+    };
 }
 
 void WireFolders() {
@@ -124,6 +139,10 @@ void WireFolders() {
     CUOChildFrame::SetSharedServicesStarter(&StartConnection);
     SetOpenPromptSink(&ShowPromptOnThread);
     CStatusDialogBar::SetContentMaker([](CWnd* bar) { return CreateStatusBarWindow(bar, nullptr, nullptr); });
+    SetTrayStateSink([](float state) {
+        if (g_statusWnd != nullptr)
+            g_statusWnd->SetActivity(state);
+    });
     CUOChildFrame::SetIndexQuoteSink([](const BYTE* answer, int length) {
         if (g_statusWnd != nullptr)
             UpdateTickersFromAnswer(answer, length);

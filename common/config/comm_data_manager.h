@@ -62,9 +62,13 @@ public:
     int ConnectChannel(int nChannel, BOOL bForce, int nUnused, const LoginServerEntry* pEntry,
                        DWORD dwExtraFlags);
 
+    // 1 once the connection start has read the site record.
+    void SetSiteFlag(int nValue) { m_nSiteFlag = nValue; }
+
     BYTE m_bWorker = 0;
     BYTE m_bReconnectTimer = 1;
     BYTE m_bLoginPending = 0;
+    int m_nSiteFlag = 0;
 
 private:
     CommThreadData* Channel(int nChannel);

@@ -1,6 +1,7 @@
 #include "lmr/frame/child_frame.h"
 
 #include "lmr/frame/main_frame.h"
+#include "lmr/settings/quote_client_registration.h"
 #include "lmr/views/view_cut_page.h"
 
 #include "common/controls/menu_xp.h"
@@ -140,4 +141,35 @@ void CChildFrame::ActivateFrame(int) {
 
 LRESULT CChildFrame::OnPageNameQuery(WPARAM, LPARAM) {
     return reinterpret_cast<LRESULT>(GetPageDefinition().name.GetString());
+}
+
+void CChildFrame::OnUpdateFrameTitle(BOOL bAddToTitle) {
+    CMDIFrameWnd* main = GetMDIFrame();
+    if (main == nullptr)
+        return;
+    main->OnUpdateFrameTitle(bAddToTitle);
+    if ((GetStyle() & FWS_ADDTOTITLE) == 0 || !bAddToTitle)
+        return;
+    CString caption;
+    main->GetWindowText(caption);
+    RegisterQuoteClient(caption);
+}
+
+void CChildFrame::ToggleMaximize() {
+    CMDIFrameWnd* main = GetMDIFrame();
+    CWnd* client = main != nullptr ? CWnd::FromHandle(main->m_hWndMDIClient) : nullptr;
+    if (client == nullptr)
+        return;
+    if (m_bStretched) {
+        MoveWindow(&m_rectBeforeStretch, TRUE);
+        m_bStretched = false;
+        return;
+    }
+    GetWindowRect(&m_rectBeforeStretch);
+    client->ScreenToClient(&m_rectBeforeStretch);
+    CRect whole;
+    client->GetWindowRect(&whole);
+    client->ScreenToClient(&whole);
+    MoveWindow(&whole, TRUE);
+    m_bStretched = true;
 }

@@ -34,6 +34,12 @@ public:
     CFrameWnd* GetActiveFrame() override { return this; }
     // The menu messages go through the program's menu look.
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The main window updates its caption; a frame that adds to the title then tells outside
+    // programs the main window's caption. The frame's own text stays.
+    void OnUpdateFrameTitle(BOOL bAddToTitle) override;
+    // The title bar's double click: stretches the frame over the whole page area, or puts it back
+    // where it was before.
+    void ToggleMaximize();
 
     int GetMenuId() const { return m_nMenuId; }
     int GetToolBarId() const { return m_nToolBarId; }
@@ -49,4 +55,6 @@ private:
     int m_nMenuId = 0;
     int m_nToolBarId = -1;
     BOOL m_bRememberAsLastPage = TRUE;
+    bool m_bStretched = false;
+    CRect m_rectBeforeStretch;
 };

@@ -9,9 +9,11 @@
 #include "platform/base/coll_types.h"
 #include "platform/window/mdi_frame_wnd.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
+class CCmdUI;
 class CExpression;
 class CStatusDialogBar;
 struct StockUserInfo;
@@ -37,6 +39,13 @@ public:
     static constexpr int kHotKeyReservedB = 99996;
     // The chat program's WM_COPYDATA code.
     static constexpr ULONG_PTR kChatWindowCopyCode = 1000;
+    // Menu commands the main frame answers or updates itself.
+    static constexpr UINT kHelpTopicsCommand = 30448;
+    static constexpr UINT kContextHelpMenuCommand = 57669;
+    static constexpr UINT kToolsMenuCommand = 28902;
+    static constexpr UINT kWindowArrangeCommand = 57649;
+    static constexpr UINT kColourTemplatesCommand = 28879;
+    static constexpr UINT kFontTemplatesCommand = 28878;
 
     CMainFrame();
     ~CMainFrame() override;
@@ -87,6 +96,18 @@ public:
     void RegisterHotKeys();
     // Answers 1: the page frames may update the main window's menu commands.
     int CanUpdateMenuCommands() const { return 1; }
+    // The colour (28879) or font (28878) template list after the updated item, the current template
+    // checked; the page frame's menu update hands these two here.
+    void OnUpdateStyleTemplates(CCmdUI* pCmdUI, UINT command);
+    // Writes the docking-bar state to "Mirrow.UIstate" in the settings folder at shutdown; a file
+    // that cannot be written is passed over. Nothing reads it back.
+    void SaveBarState();
+    // Set while the tray menu's exit closes the window.
+    void SetDirectExit(BOOL direct) { m_directExit = direct; }
+    BOOL IsDirectExit() const { return m_directExit; }
+    // Floating windows are never entered in the frame's map, so it is always empty.
+    static BOOL HasNoFloatingWindows() { return TRUE; }
+    static BOOL RemoveFloatingWindow(HWND) { return FALSE; }
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -94,6 +115,11 @@ protected:
     afx_msg void OnDestroy();
     afx_msg BOOL OnCopyData(CWnd* pWnd, COPYDATASTRUCT* pCopyDataStruct);
     afx_msg LRESULT OnHotKey(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnHelpTopics();
+    afx_msg void OnContextHelp();
+    afx_msg void OnUpdateToolsMenu(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateWindowArrange(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateColourTemplates(CCmdUI*) {}
     afx_msg LRESULT OnOpenStockByCode(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM, LPARAM) { return 0; }
     afx_msg LRESULT RelayDownloadData(WPARAM wParam, LPARAM lParam);
@@ -134,6 +160,8 @@ private:
     // The hot keys, the window icons and the status bar at the window's foot; false when the bar
     // cannot be made.
     BOOL InitFrameDecorations();
+    // The status-bar message's line count and scroll interval from the options.
+    void ApplyStatusMessageOptions();
     void AddTrayIcon();
     // The notification-area record as the system of old knew it.
     static constexpr DWORD kTrayRecordSize = 508;
@@ -141,9 +169,15 @@ private:
     WORD m_wFrameStyle = 0;
     std::unique_ptr<CStatusDialogBar> m_statusBar;
     BOOL m_trayIconShown = FALSE;
+    BOOL m_directExit = FALSE;
 };
 
 // The process-wide main frame, null before it is created and after it is destroyed.
 CMainFrame* GetMainFrameObject();
+// The connections' state for the status bar's connection indicator: -1 after a failed connection, 0
+// as a request leaves, 1 once connected. Nothing happens before the main frame has its status bar.
+void UpdateTrayState(float state);
+// The indicator that takes the state; the program installs the status window's.
+void SetTrayStateSink(std::function<void(float state)> sink);
 // The main frame's "Compile Data" answer for the page frames; 0 without a main frame.
 LRESULT CallMainFrameCompileData(int kind, int data);

@@ -6,6 +6,7 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/setting_properties.h"
 
+#include "common/controls/status_message_params.h"
 #include "platform/base/string_table.h"
 #include "platform/gdi/load_image.h"
 #include "platform/window/hot_keys.h"
@@ -26,6 +27,15 @@ constexpr int kQuickHideOption = 26228;
 constexpr UINT kQuickHideShiftBit = 1u << 16;
 constexpr UINT kQuickHideCtrlBit = 1u << 17;
 constexpr UINT kQuickHideAltBit = 1u << 18;
+// The options of the status-bar message: its most lines, and its scroll interval (0 keeps the one
+// in force).
+constexpr int kStatusMessageLinesOption = 26175;
+constexpr int kStatusMessageIntervalOption = 26176;
+
+std::function<void(float)>& TrayStateSink() {
+    static std::function<void(float)> sink;
+    return sink;
+}
 
 struct HotKeyChord {
     UINT modifiers;
@@ -52,6 +62,16 @@ HotKeyChord QuickHideChord(const ZovSettingProperty* option) {
 
 } // namespace
 
+void SetTrayStateSink(std::function<void(float state)> sink) {
+    TrayStateSink() = std::move(sink);
+}
+
+void UpdateTrayState(float state) {
+    CMainFrame* frame = GetMainFrameObject();
+    if (frame != nullptr && frame->GetStatusBar() != nullptr && TrayStateSink())
+        TrayStateSink()(state);
+}
+
 BOOL CMainFrame::InitFrameDecorations() {
     RegisterHotKeys();
     if (HICON icon = ::LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(kMainIconId))) {
@@ -74,6 +94,16 @@ void CMainFrame::RegisterHotKeys() {
     ::UnregisterHotKey(m_hWnd, kHotKeyQuickHide);
     const HotKeyChord quickHide = QuickHideChord(GetPublicData()->FindSettingProperty(kQuickHideOption));
     ::RegisterHotKey(m_hWnd, kHotKeyQuickHide, quickHide.modifiers, quickHide.key);
+    ApplyStatusMessageOptions();
+}
+
+void CMainFrame::ApplyStatusMessageOptions() {
+    CPublicData* settings = GetPublicData();
+    if (const ZovSettingProperty* lines = settings->FindSettingProperty(kStatusMessageLinesOption))
+        SetStatusMessageLines(static_cast<WORD>(std::atoi(lines->m_value)));
+    if (const ZovSettingProperty* interval = settings->FindSettingProperty(kStatusMessageIntervalOption))
+        if (const int milliseconds = std::atoi(interval->m_value); milliseconds != 0)
+            SetStatusMessageInterval(static_cast<WORD>(milliseconds));
 }
 
 void CMainFrame::AddTrayIcon() {

@@ -19,6 +19,7 @@
 #include "platform/window/hot_keys.h"
 #include "platform/window/input_api.h"
 #include "platform/window/message_map.h"
+#include "platform/window/view.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -50,6 +51,11 @@ ON_WM_TIMER()
 ON_WM_COPYDATA()
 ON_WM_DESTROY()
 ON_MESSAGE(WM_HOTKEY, &CMainFrame::OnHotKey)
+ON_COMMAND(CMainFrame::kHelpTopicsCommand, &CMainFrame::OnHelpTopics)
+ON_COMMAND(CMainFrame::kContextHelpMenuCommand, &CMainFrame::OnContextHelp)
+ON_UPDATE_COMMAND_UI(CMainFrame::kColourTemplatesCommand, &CMainFrame::OnUpdateColourTemplates)
+ON_UPDATE_COMMAND_UI(CMainFrame::kToolsMenuCommand, &CMainFrame::OnUpdateToolsMenu)
+ON_UPDATE_COMMAND_UI(CMainFrame::kWindowArrangeCommand, &CMainFrame::OnUpdateWindowArrange)
 ON_MESSAGE(WM_IDLEUPDATECMDUI, &CMainFrame::OnIdleUpdateCmdUI)
 ON_MESSAGE(WM_USER + 6, &CMainFrame::OnOpenStockByCode)
 ON_REGISTERED_MESSAGE(messages::UserPlus6Message(), &CMainFrame::OnOpenStockByCode)

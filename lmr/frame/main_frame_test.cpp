@@ -2,6 +2,7 @@
 // ones it hands unchanged to the active page frame, its hot keys and the chat program's window.
 #include "lmr/frame/child_frame.h"
 #include "lmr/frame/main_frame.h"
+#include "lmr/frame/main_frame_test_support.h"
 #include "lmr/frame/status_dialog_bar.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/setting_properties.h"
@@ -28,56 +29,9 @@
 #include <vector>
 
 using namespace platform::testing;
+using namespace main_frame_testing;
 
 namespace {
-
-struct Relayed {
-    UINT message;
-    WPARAM wParam;
-    LPARAM lParam;
-};
-
-// A page frame that logs what reaches it and answers 7.
-class LoggingPageFrame : public CUOChildFrame {
-public:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message >= 0xC000) {
-            seen.push_back({message, wParam, lParam});
-            return 7;
-        }
-        return CUOChildFrame::WindowProc(message, wParam, lParam);
-    }
-    std::vector<Relayed> seen;
-};
-
-class MainFrameTest : public WindowTest {
-protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        UseTestProgramFolder();
-        CUOChildFrame::ResetOncePerProcess();
-        main = new CMainFrame;
-        ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
-        app.m_pMainWnd = main;
-    }
-    void TearDown() override {
-        app.m_pMainWnd = nullptr;
-        if (main != nullptr && ::IsWindow(main->m_hWnd))
-            main->DestroyWindow();
-        WindowTest::TearDown();
-    }
-    LoggingPageFrame* OpenPage() {
-        auto* page = new LoggingPageFrame;
-        EXPECT_TRUE(page->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                                 CRect(0, 0, 600, 400), main));
-        main->MDIActivate(page);
-        page->seen.clear();
-        return page;
-    }
-
-    CWinApp app{"测试"};
-    CMainFrame* main = nullptr;
-};
 
 TEST_F(MainFrameTest, TheMainWindowIsFoundAndItsStyleWordSet) {
     EXPECT_EQ(GetMainFrameObject(), main);

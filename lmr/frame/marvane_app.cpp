@@ -5,6 +5,7 @@
 #include "lmr/frame/uo_doc_manager.h"
 #include "lmr/frame/uo_multi_doc_template.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/settings/quote_client_registration.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/page_load_flag.h"
@@ -230,6 +231,10 @@ BOOL CMarvaneApp::InitInstance() {
     if (!hidden)
         PlaceMainWindow();
     mainFrame->UpdateWindow();
+    // Outside trading programs find the main window by its registration.
+    CString caption;
+    mainFrame->GetWindowText(caption);
+    RegisterQuoteClient(caption);
     return TRUE;
 }
 

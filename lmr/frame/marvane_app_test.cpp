@@ -3,16 +3,19 @@
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/marvane_app.h"
 #include "lmr/frame/uo_doc_manager.h"
+#include "lmr/settings/quote_client_registration.h"
 
 #include "common/config/config_test_support.h"
 #include "common/config/ini_file.h"
 #include "common/config/page_load_flag.h"
 #include "common/config/user_path.h"
+#include "platform/base/registry.h"
 #include "platform/base/sync.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/dialog_manager.h"
 #include "platform/window/window_test_support.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -139,6 +142,16 @@ TEST_F(MarvaneAppStartTest, TheStartShowsTheMainWindowAndItsStartPageAndKeepsThe
     main->GetWindowText(caption);
     EXPECT_EQ(caption, "Lumora财经");
     EXPECT_EQ(main->GetFrameStyle(), CMainFrame::kCreatedFrameStyle);
+    HKEY registration = nullptr;
+    ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, kQuoteClientKey, 0, KEY_READ, &registration), ERROR_SUCCESS)
+        << "outside programs find the main window";
+    char handle[32] = {};
+    DWORD size = sizeof handle;
+    EXPECT_EQ(
+        RegQueryValueEx(registration, "Handle", nullptr, nullptr, reinterpret_cast<BYTE*>(handle), &size),
+        ERROR_SUCCESS);
+    RegCloseKey(registration);
+    EXPECT_EQ(std::atoi(handle), static_cast<int>(reinterpret_cast<INT_PTR>(main->m_hWnd)));
 
     auto* page = dynamic_cast<CChildFrame*>(GetActiveChildFrame());
     ASSERT_NE(page, nullptr) << "the start page is open";

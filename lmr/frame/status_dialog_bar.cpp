@@ -1,6 +1,7 @@
 #include "lmr/frame/status_dialog_bar.h"
 
 #include "platform/window/dialog_template.h"
+#include "platform/window/frame_wnd.h"
 #include "platform/window/message_map.h"
 
 IMPLEMENT_DYNAMIC(CStatusDialogBar, CDialogBar)
@@ -60,4 +61,13 @@ void CStatusDialogBar::LayoutContent() {
     GetClientRect(&client);
     client.InflateRect(0, kContentOverhang);
     m_content->MoveWindow(&client, TRUE);
+}
+
+BOOL CStatusDialogBar::ShowOrHide(int show) {
+    CFrameWnd* frame = GetParentFrame();
+    if (frame == nullptr || m_hWnd == nullptr)
+        return FALSE;
+    const BOOL visible = show == -1 ? !IsWindowVisible() : show != 0;
+    frame->ShowControlBar(this, visible, FALSE);
+    return IsWindowVisible();
 }

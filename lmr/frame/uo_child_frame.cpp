@@ -55,6 +55,7 @@ ON_REGISTERED_MESSAGE(messages::GetMainWindowMessage(), &CUOChildFrame::OnStartM
 ON_UPDATE_COMMAND_UI_RANGE(CUOChildFrame::kFirstMenuCommand, CUOChildFrame::kLastMenuCommand,
                            &CUOChildFrame::OnUpdateMenuCommand)
 ON_REGISTERED_MESSAGE(messages::AllMenuMessage(), &CUOChildFrame::OnAllMenuMessage)
+ON_MESSAGE(CUOChildFrame::kShowTechPeriodMessage, &CUOChildFrame::OnShowTechPeriod)
 ON_MESSAGE(CUOChildFrame::kShowTrendMessage, &CUOChildFrame::OnShowTrend)
 ON_MESSAGE(CUOChildFrame::kArbitrageFormulaMessage, &CUOChildFrame::OnArbitrageFormula)
 ON_COMMAND_RANGE(CUOChildFrame::kFirstMenuCommand, CUOChildFrame::kLastMenuCommand,
@@ -109,6 +110,10 @@ CUOChildFrame* CUOChildFrame::FindFrameByPageName(const char* name) {
 
 int IsPageClosed(LPCSTR name) {
     return CUOChildFrame::FindFrameByPageName(name) == nullptr ? 1 : 0;
+}
+
+const std::map<std::string, CUOChildFrame*>& GetPageFrameMap() {
+    return FrameRegistry();
 }
 
 CUOChildFrame* CUOChildFrame::SetPageName(const char* name) {

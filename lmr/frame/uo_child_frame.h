@@ -9,6 +9,8 @@
 #include "common/config/comm_data_notify.h"
 
 #include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 class CCutTechAnalysis;
@@ -200,13 +202,16 @@ public:
     afx_msg void OnUpdateFinanceChartCommand(CCmdUI* pCmdUI);
     int GetLastPageCommand() const { return m_nLastPageCommand; }
 
-    // Messages of other windows: "ZOV_ALL_MENU_MSG" (an AllMenuRecord), 1125 the trend page, 1936 the
-    // arbitrage formula of a pair (a text allocated with new[], released here).
+    // Messages of other windows: "ZOV_ALL_MENU_MSG" (an AllMenuRecord), 1124 the technical-analysis
+    // page at a period (wParam the period command), 1125 the trend page, 1936 the arbitrage formula of
+    // a pair (a text allocated with new[], released here).
+    static constexpr UINT kShowTechPeriodMessage = WM_USER + 100;
     static constexpr UINT kShowTrendMessage = WM_USER + 101;
     // "Compile Drag Data" that opens the page named in a PageOpenParam.
     static constexpr WPARAM kOpenNamedPageDrag = 4103;
     static constexpr UINT kArbitrageFormulaMessage = 1936;
     afx_msg LRESULT OnAllMenuMessage(WPARAM command, LPARAM record);
+    afx_msg LRESULT OnShowTechPeriod(WPARAM periodCommand, LPARAM);
     afx_msg LRESULT OnShowTrend(WPARAM, LPARAM);
     afx_msg LRESULT OnArbitrageFormula(WPARAM, LPARAM text);
 
@@ -289,5 +294,7 @@ int GetMenuInputFlag();
 void SendMenuInput(CWnd* target, UINT message, WPARAM wParam, LPARAM lParam);
 // 1 when no page frame shows the page of that name.
 int IsPageClosed(LPCSTR name);
+// The page frames by the names of their pages, process-wide.
+const std::map<std::string, CUOChildFrame*>& GetPageFrameMap();
 // The view the mini quote window shows; its instruments join the frame's requests.
 void SetMiniWindowView(CUOView* view);

@@ -208,10 +208,16 @@ void CUOChildFrame::OnMenuCommand(UINT id) {
     }
     if (InTable(id, kPreDispatchCommands)) {
         if (!InTable(id, kContinuingPreDispatchCommands)) {
-            RunPreDispatchCommand(id, page);
+            if (!RunWindowCommand(id))
+                RunPreDispatchCommand(id, page);
             return;
         }
+        // The tray menu's exit may close the frame and its page on the way.
+        const HWND pageWindow = page != nullptr ? page->m_hWnd : nullptr;
         RunWindowCommand(id);
+        if (pageWindow != nullptr && ::IsWindow(pageWindow))
+            ::SendMessage(pageWindow, WM_COMMAND, id, 0);
+        return;
     } else if (id >= 29808 && id <= 30119 &&
                (RunWindowCommand(id) || RunTableCommand(id, page, GetMDIFrame()))) {
         return;

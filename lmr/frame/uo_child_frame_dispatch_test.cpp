@@ -2,15 +2,19 @@
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/main_tool_bar.h"
+#include "lmr/frame/status_dialog_bar.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/views/view_cut_page.h"
 #include "lmr/views/view_report.h"
 
 #include "common/config/config_test_support.h"
+#include "common/config/user_path.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
 #include "lmr/settings/public_data.h"
+#include "platform/base/profile.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/window/cmd_ui.h"
 #include "platform/window/control_bar.h"
 #include "platform/window/input_api.h"
 #include "platform/window/win_app.h"
@@ -159,6 +163,68 @@ TEST_F(FrameDispatchTest, FullScreenAndBackAndTheTrayRestore) {
     frame->SendMessage(WM_COMMAND, 30081, 0);
     EXPECT_FALSE(main->IsIconic());
     EXPECT_EQ(page->log, std::vector<std::string>{"c30081"}) << "and then the default route";
+}
+
+TEST_F(FrameDispatchTest, TheStatusBarAndThePageTabsToggle) {
+    LoggingPage* page = Page();
+    CStatusDialogBar* bar = main->GetStatusBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->IsWindowVisible());
+    for (int round = 0; round < 2; ++round) {
+        const bool shownBefore = bar->IsWindowVisible() != FALSE;
+        frame->SendMessage(WM_COMMAND, 29799, 0);
+        EXPECT_NE(bar->IsWindowVisible() != FALSE, shownBefore) << round;
+    }
+    EXPECT_TRUE(bar->IsWindowVisible()) << "twice is back where it began";
+    main->GetStatusBar()->ShowOrHide(0);
+    EXPECT_FALSE(bar->IsWindowVisible());
+    main->GetStatusBar()->ShowOrHide(1);
+
+    CPublicData* settings = GetPublicData();
+    const BYTE tabs = settings->m_windowStyle.m_showWindowTab;
+    frame->SendMessage(WM_COMMAND, 29802, 0);
+    EXPECT_NE(settings->m_windowStyle.m_showWindowTab, tabs);
+    frame->SendMessage(WM_COMMAND, 29802, 0);
+    EXPECT_EQ(settings->m_windowStyle.m_showWindowTab, tabs);
+    EXPECT_TRUE(page->log.empty()) << "the main window's alone";
+}
+
+// The status bar's menu item is ticked while the bar shows.
+class CheckRecorder : public CCmdUI {
+public:
+    void SetCheck(int check) override { checked = check; }
+    int checked = -1;
+};
+
+TEST_F(FrameDispatchTest, TheStatusBarItemIsTickedWhileTheBarShows) {
+    Page();
+    for (int show : {1, 0, 1}) {
+        main->GetStatusBar()->ShowOrHide(show);
+        CheckRecorder ui;
+        ui.m_nID = 29799;
+        frame->OnUpdateMenuCommand(&ui);
+        EXPECT_EQ(ui.checked, show);
+    }
+}
+
+TEST_F(FrameDispatchTest, AvatarFlashingTogglesAndIsStored) {
+    LoggingPage* page = Page();
+    CPublicData* settings = GetPublicData();
+    settings->m_iconFlashingOff = 0;
+    const CString file = GetUserPath(kUserPathSettings, 0) + "UserSeting\\FLASHING.ini";
+    for (int expected : {1, 0}) {
+        frame->SendMessage(WM_COMMAND, 30098, 0);
+        EXPECT_EQ(settings->m_iconFlashingOff, expected);
+        EXPECT_EQ(static_cast<int>(GetPrivateProfileInt("FLASHING", "FLASHING", -1, file)), expected);
+    }
+    EXPECT_EQ(page->log, (std::vector<std::string>{"c30098", "c30098"})) << "and then the default route";
+}
+
+TEST_F(FrameDispatchTest, TheTrayMenusExitClosesTheMainWindow) {
+    Page();
+    frame->SendMessage(WM_COMMAND, 30082, 0);
+    EXPECT_EQ(GetMainFrameObject(), nullptr) << "the main window is gone, and the frame with it";
+    main = nullptr;
 }
 
 // A docking bar of the main window, as far as a tool bar on it needs one.

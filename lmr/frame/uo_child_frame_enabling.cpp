@@ -5,6 +5,7 @@
 #include "lmr/frame/frame_option_bits.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/market_words.h"
+#include "lmr/frame/status_dialog_bar.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/views/view_cut_page.h"
@@ -151,6 +152,12 @@ bool UpdateWithPage(CCmdUI* ui, CViewCutPage* page) {
 // The rules that do not depend on the page itself.
 void UpdateEveryFrame(CCmdUI* ui) {
     switch (ui->m_nID) {
+    case 29799: {
+        const CMainFrame* main = GetMainFrameObject();
+        CStatusDialogBar* bar = main != nullptr ? main->GetStatusBar() : nullptr;
+        ui->SetCheck(bar != nullptr && bar->IsWindowVisible() ? 1 : 0);
+        return;
+    }
     case 29802:
         if (const CMainFrame* main = GetMainFrameObject(); main != nullptr && AfxGetMainWnd() == main)
             ui->SetCheck(main->CanUpdateMenuCommands() != 0 ? 1 : 0);

@@ -1,6 +1,8 @@
 // Small messages other windows send the page frame: the commands of the generated menus, the
-// trend page, the arbitrage formula; and the account request of the embedded web pages.
+// technical-analysis page at a period, the trend page, the arbitrage formula; and the account request
+// of the embedded web pages.
 #include "lmr/chart/ask_records.h"
+#include "lmr/chart/uo_draw_obj.h"
 #include "lmr/frame/api_compile.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/settings/public_data.h"
@@ -9,6 +11,7 @@
 #include "common/config/comm_connection.h"
 #include "common/config/comm_data_manager.h"
 #include "common/formula/stock_link_param.h"
+#include "common/messages/carrier_values.h"
 #include "common/messages/registered_messages.h"
 #include "platform/window/message_box.h"
 
@@ -22,6 +25,9 @@ namespace {
 constexpr WPARAM kFirstNamedPageCommand = 41237;
 constexpr WPARAM kLastNamedPageCommand = 41437;
 constexpr WPARAM kTrendCommand = 30013;
+// The multi-day period: on a chart page its main pane takes the period index directly.
+constexpr WPARAM kMultiDayPeriodCommand = 29852;
+constexpr int kMultiDayPeriodIndex = 9;
 
 // The account request: its head, then the caller's record with the account in front, then 8 zeros.
 constexpr WORD kAccountRequestType = 0x010C;
@@ -51,6 +57,28 @@ LRESULT CUOChildFrame::OnAllMenuMessage(WPARAM command, LPARAM lParam) {
     page.SetName(record->text);
     SendMessage(messages::CompileDragDataMessage(), CUOChildFrame::kOpenNamedPageDrag,
                 reinterpret_cast<LPARAM>(&page));
+    return 1;
+}
+
+LRESULT CUOChildFrame::OnShowTechPeriod(WPARAM periodCommand, LPARAM) {
+    CViewCutPage* own = GetCurrentPage();
+    if (own == nullptr)
+        return 1;
+    StockUserInfo* stock = own->GetCurrentStock(0);
+    CPageFrameBase* target = OpenPageFrame(-1, 1, stock, 0);
+    if (target == nullptr || target->GetCurrentPage() == nullptr)
+        return 1;
+    target->GetCurrentPage()->ShowTechPage(stock, 1);
+    CViewCutPage* page = target->GetCurrentPage();
+    if (page == nullptr)
+        return 1;
+    const UINT parentMessage = messages::ParentMessage();
+    const int kind = page->GetPageKind();
+    if (periodCommand == kMultiDayPeriodCommand && (kind == 4 || kind == 5))
+        if (CUODrawObj* pane = page->GetMainPane())
+            pane->OnCommand(parentMessage, kMultiDayPeriodIndex);
+    // The marker in the low word tells the page the key comes from its frame.
+    page->SendMessage(WM_KEYDOWN, VK_F8, PeriodKeyLParam(static_cast<UINT>(periodCommand), parentMessage));
     return 1;
 }
 

@@ -5,6 +5,7 @@
 
 #include "common/config/config_test_support.h"
 #include "common/messages/registered_messages.h"
+#include "common/stock/stock_user_info.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/mdi_frame_wnd.h"
 #include "platform/window/window_test_support.h"
@@ -101,6 +102,56 @@ TEST_F(FrameMessagesTest, AGeneratedMenuOpensItsPageByName) {
         EXPECT_EQ(frame->drags, c.answer ? std::vector<std::string>{"4103 " + std::string(c.name)}
                                          : std::vector<std::string>{});
     }
+}
+
+// A page that shows one instrument and logs the keys it is sent.
+class KeyLoggingPage : public CViewCutPage {
+public:
+    KeyLoggingPage() {
+        std::memcpy(stock.code.code, "600000", 6);
+        stock.code.market = 0x1101;
+        std::strcpy(stock.name, "浦发银行");
+    }
+    StockUserInfo* GetCurrentStock(int) override { return &stock; }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_KEYDOWN)
+            keys.push_back({static_cast<UINT>(wParam), lParam});
+        return CViewCutPage::WindowProc(message, wParam, lParam);
+    }
+    StockUserInfo stock;
+    std::vector<std::pair<UINT, LPARAM>> keys;
+};
+
+TEST_F(FrameMessagesTest, ThePeriodMessageSwitchesTheDefaultFramesPageToThePeriod) {
+    // The frames asked for, as (page id, create).
+    std::vector<std::pair<int, int>> opened;
+    SetPageFrameOpener([&](int pageId, int create, const StockUserInfo*, UINT) -> CPageFrameBase* {
+        opened.emplace_back(pageId, create);
+        return frame;
+    });
+    EXPECT_EQ(frame->SendMessage(CUOChildFrame::kShowTechPeriodMessage, 29849, 0), 1);
+    EXPECT_TRUE(opened.empty()) << "no page: nothing opens";
+
+    auto* page = AddPage<KeyLoggingPage>();
+    const UINT marker = messages::ParentMessage() & 0xFFFF;
+    const struct {
+        WPARAM command;
+        LPARAM highWord;
+    } cases[] = {{29849, 6}, {29844, 1}, {29853, 10}};
+    for (const auto& c : cases) {
+        page->keys.clear();
+        opened.clear();
+        EXPECT_EQ(frame->SendMessage(CUOChildFrame::kShowTechPeriodMessage, c.command, 0), 1);
+        ASSERT_FALSE(opened.empty());
+        EXPECT_EQ(opened[0], std::make_pair(-1, 1)) << "the default frame, opened when needed";
+        CViewCutPage* shown = frame->GetCurrentPage();
+        auto* logged = dynamic_cast<KeyLoggingPage*>(shown);
+        ASSERT_NE(logged, nullptr) << "the page that shows the instrument takes the key";
+        ASSERT_EQ(logged->keys.size(), 1u) << c.command;
+        EXPECT_EQ(logged->keys[0].first, static_cast<UINT>(VK_F8));
+        EXPECT_EQ(logged->keys[0].second, static_cast<LPARAM>((c.highWord << 16) | marker)) << c.command;
+    }
+    SetPageFrameOpener(nullptr);
 }
 
 TEST_F(FrameMessagesTest, TheTrendMessageReachesTheCurrentPage) {

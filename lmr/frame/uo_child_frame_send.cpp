@@ -2,6 +2,7 @@
 // the user-interface thread. It goes to a connected channel, and when none takes it, or the caller
 // asks for it, the local data store answers the same request from the local files.
 #include "lmr/frame/local_data_connection.h"
+#include "lmr/frame/main_frame.h"
 #include "lmr/frame/received_data.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/settings/public_data.h"
@@ -54,6 +55,7 @@ int CUOChildFrame::SendServerRequest(const BYTE* request, int length, DWORD opti
             connection = nullptr;
         if (connection != nullptr && connection->IsConnected()) {
             sessionUsed = true;
+            UpdateTrayState(0.0f);
             sent = connection->SendData(request, length);
         }
     }

@@ -1,0 +1,68 @@
+#pragma once
+// The main window of the tests: created in the test's own program folder, the application's main
+// window, with page frames that log the registered messages and commands that reach them.
+#include "lmr/frame/main_frame.h"
+#include "lmr/frame/uo_child_frame.h"
+
+#include "common/config/config_test_support.h"
+#include "platform/window/win_app.h"
+#include "platform/window/window_test_support.h"
+
+#include <vector>
+
+namespace main_frame_testing {
+
+using namespace platform::testing;
+
+struct Relayed {
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+
+// A page frame that logs what reaches it and answers 7.
+class LoggingPageFrame : public CUOChildFrame {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message >= 0xC000) {
+            seen.push_back({message, wParam, lParam});
+            return 7;
+        }
+        if (message == WM_COMMAND)
+            commands.push_back(LOWORD(wParam));
+        return CUOChildFrame::WindowProc(message, wParam, lParam);
+    }
+    std::vector<Relayed> seen;
+    std::vector<UINT> commands;
+};
+
+class MainFrameTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        UseTestProgramFolder();
+        CUOChildFrame::ResetOncePerProcess();
+        main = new CMainFrame;
+        ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
+        app.m_pMainWnd = main;
+    }
+    void TearDown() override {
+        app.m_pMainWnd = nullptr;
+        if (main != nullptr && ::IsWindow(main->m_hWnd))
+            main->DestroyWindow();
+        WindowTest::TearDown();
+    }
+    LoggingPageFrame* OpenPage() {
+        auto* page = new LoggingPageFrame;
+        EXPECT_TRUE(page->Create(nullptr, "页面", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                 CRect(0, 0, 600, 400), main));
+        main->MDIActivate(page);
+        page->seen.clear();
+        return page;
+    }
+
+    CWinApp app{"测试"};
+    CMainFrame* main = nullptr;
+};
+
+} // namespace main_frame_testing

@@ -1,0 +1,28 @@
+#include "lmr/frame/template_change.h"
+
+#include "lmr/frame/uo_child_frame.h"
+#include "lmr/settings/config_files.h"
+#include "lmr/settings/public_data.h"
+#include "lmr/settings/schemes.h"
+
+#include "platform/window/paint_api.h"
+
+int ApplyUserTemplateChange(const CString& previous, BOOL refresh, BOOL font) {
+    CString colour;
+    CString fontName;
+    CString key;
+    GetPublicData()->GetCurrentTemplates(colour, fontName, key);
+    const CString& current = font ? fontName : colour;
+    if (current == previous)
+        return 0;
+    ApplySchemes(colour, fontName, kConfigColours | kConfigFonts, nullptr);
+    if (refresh)
+        for (const auto& [name, frame] : GetPageFrameMap())
+            RefreshAllPages(frame);
+    return 1;
+}
+
+void RefreshAllPages(CUOChildFrame* frame) {
+    if (frame != nullptr && frame->m_hWnd != nullptr)
+        frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
+}
