@@ -23,6 +23,7 @@
 #include "lmr/grid/dlg_broker_list.h"
 #include "lmr/grid/grid_table_tree_display.h"
 #include "lmr/grid/table_base_wnd.h"
+#include "lmr/grid/table_base_wnd_detail.h"
 #include "lmr/grid/uo_grid_ctrl.h"
 #include "lmr/grid/uo_grid_table_open.h"
 #include "lmr/headless_run.h"
@@ -117,6 +118,8 @@ void InstallFrameServices() {
             if (CPageFrameBase* frame = GetActiveChildFrame())
                 frame->SendMessage(messages::CompileDataMessage(), kBlocksChangingNotice, 0);
     };
+    // F1 and F2 on a page open the detail tables that take the page's record.
+    SetDetailTableSwitch(&SwitchDetailTableByKey);
 }
 
 void WireFolders() {

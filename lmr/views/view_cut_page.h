@@ -218,6 +218,30 @@ public:
     int OnKeyPrevIndexPage(CUOView* page) override { return StepIndexPage(page, FALSE); }
     int OnKeyFunction14(CUOView* page) override { return StepIndexIndicator(page, TRUE); }
     int OnKeyFunction15(CUOView* page) override;
+    // F1 and F2: the tick details and the price table of the given page's (none: the frame's
+    // current page's) instrument in the detail page, when the detail tables take its record.
+    int OnKeyTradeDetail(CUOView* page, int) override { return OpenDetailByKey(page, VK_F1); }
+    int OnKeyPriceTable(CUOView* page, int) override { return OpenDetailByKey(page, VK_F2); }
+    // The leading-indicator pages of Shanghai and Shenzhen.
+    int OnKeyShanghaiLead(CUOView* page) override;
+    int OnKeyShenzhenLead(CUOView* page) override;
+    // F10: the information of the frame's current instrument in the information page.
+    int OnKeyStockInfo(CUOView* page) override { return OpenF10Information(page); }
+    int OpenF10Information(CUOView* page);
+    // The three path levels of an instrument's information file: its category, its market (a
+    // market name of "F10.cfg" or a file) and its file; each empty when there is none.
+    static CString GetF10Category(const CodeInfo* code);
+    static CString GetF10Market(const CodeInfo* code, const CString& category);
+    static CString GetF10File(const CodeInfo* code, const CString& category, const CString& market);
+    // The index-page commands 28465 to 28483 (page types 16 to 34).
+    afx_msg void OnIndexPageCommand(UINT id);
+    // F10 and the Alt combinations come as system keys; the page's own key handler takes them.
+    afx_msg void OnSysKeyDown(UINT key, UINT repeat, UINT flags);
+    // Opens the record in the current page of the page id's frame (an embedded report page shows a
+    // report itself) and sends its requests when refresh is set; that page, or null.
+    CViewCutPage* OpenRecordInPage(const StockLinkParam* record, int pageId, int refresh);
+    // In special mode, in a split page or in the splitter of one.
+    BOOL IsEmbedded();
     // F12 and Ins: the frame's trade and add-to-own-selection commands.
     int KeyTrade();
     int KeyAddSelfSelect();
@@ -345,7 +369,15 @@ private:
     int RunBuiltInKey(UINT key, UINT repeat, UINT flags, CViewCutPage* current, BOOL* done);
     // Enter: the main page of a comprehensive page toggles its chart and shows it itself.
     int RunEnterKey(BOOL* done);
+    int OpenDetailByKey(CUOView* page, UINT key);
+    // A leading-index key: in special mode another current page of the default frame takes the key.
+    int OpenLeadingIndex(UINT command, UINT forwardedKey);
 };
+
+// Whether the detail tables take a record for F1 or F2 (and fit it to the table they show). The
+// detail tables live above the pages and install it; without it the keys open nothing.
+using DetailTableSwitch = std::function<bool(StockLinkParam* record, UINT key)>;
+void SetDetailTableSwitch(DetailTableSwitch detailSwitch);
 
 // Finds or opens a page frame: (page id, create, instrument, command); page id -1 is the default
 // page frame, page id 0 with an instrument and a command the frame of that command for it. The

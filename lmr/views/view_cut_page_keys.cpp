@@ -48,6 +48,10 @@ CViewCutPage* PageAbove(CWnd* window, int levels) {
 }
 } // namespace
 
+void CViewCutPage::OnSysKeyDown(UINT key, UINT, UINT) {
+    SendMessage(WM_KEYDOWN, key, static_cast<LPARAM>(0xFFFF0000u));
+}
+
 int CViewCutPage::OnPaneKey(UINT key, UINT repeat, UINT flags) {
     if (currentCut == nullptr)
         return 0;
@@ -146,6 +150,18 @@ int CViewCutPage::RunBuiltInKey(UINT key, UINT repeat, UINT flags, CViewCutPage*
         return OnKeyFunction14(current);
     case VK_INSERT:
         KeyAddSelfSelect();
+        *done = TRUE;
+        return 1;
+    case VK_F1:
+        OnKeyTradeDetail(current, 0);
+        *done = TRUE;
+        return 1;
+    case VK_F2:
+        OnKeyPriceTable(current, 0);
+        *done = TRUE;
+        return 1;
+    case VK_F10:
+        OnKeyStockInfo(nullptr);
         *done = TRUE;
         return 1;
     case VK_F5: {

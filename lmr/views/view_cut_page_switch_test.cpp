@@ -20,29 +20,6 @@ using namespace views_testing;
 
 namespace {
 
-StockUserInfo Stock(WORD market, const char* code, const char* name) {
-    StockUserInfo stock{};
-    stock.code.market = market;
-    std::strncpy(stock.code.code, code, sizeof stock.code.code);
-    std::strncpy(stock.name, name, sizeof stock.name - 1);
-    return stock;
-}
-
-// A page whose instruments are the test's own, outside the stock tables: it keeps the record it is
-// told to show, which is what the switches decide.
-class RecordShowingPage : public CViewCutPage {
-public:
-    int GotoStock(const StockLinkParam* record, int, int, CUOView*, int) override {
-        SetPageRecord(record);
-        return 0;
-    }
-    int OpenTrend(StockUserInfo* stock) override {
-        trendsOpened.push_back(stock);
-        return 0;
-    }
-    std::vector<StockUserInfo*> trendsOpened;
-};
-
 class PageSwitchTest : public PageFrameTest {
 protected:
     void TearDown() override {

@@ -17,6 +17,7 @@
 #include "platform/window/window_test_support.h"
 
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <string>
@@ -158,7 +159,30 @@ inline std::vector<DWORD> RequestTags(const std::vector<std::vector<BYTE>>& cont
     return tags;
 }
 
-// A main window with one page frame, which is the active one.
+// An instrument of the test's own, outside the stock tables.
+inline StockUserInfo Stock(WORD market, const char* code, const char* name) {
+    StockUserInfo stock{};
+    stock.code.market = market;
+    std::strncpy(stock.code.code, code, sizeof stock.code.code);
+    std::strncpy(stock.name, name, sizeof stock.name - 1);
+    return stock;
+}
+
+// A page whose instruments are the test's own, outside the stock tables: it keeps the record it is
+// told to show, which is what the switches decide.
+class RecordShowingPage : public CViewCutPage {
+public:
+    int GotoStock(const StockLinkParam* record, int, int, CUOView*, int) override {
+        SetPageRecord(record);
+        return 0;
+    }
+    int OpenTrend(StockUserInfo* stock) override {
+        trendsOpened.push_back(stock);
+        return 0;
+    }
+    std::vector<StockUserInfo*> trendsOpened;
+};
+
 // A page frame that plays a script of keys whenever a pop-up menu it owns waits for input, recording
 // each pop-up as it opens (its items as ReadItems gives them) and each command chosen in it.
 template <std::vector<std::string> (*ReadItems)(HMENU)>
@@ -190,6 +214,7 @@ public:
     std::deque<UINT> script;
 };
 
+// A main window with one page frame, which is the active one.
 class PageFrameTest : public platform::testing::WindowTest {
 protected:
     void SetUp() override {
