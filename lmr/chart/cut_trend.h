@@ -102,6 +102,9 @@ public:
     // Answers and real-time updates.
     void OnAnswer(void* event, CUOView* view) override;
     void OnPush(void* event, CUOView* view) override;
+    // Detail answers (0x0509, 0x0B0A): extra data of kinds 103 to 105 offered to the data source;
+    // when the source takes it every figure computes its indicator again. 1 when taken.
+    int OnDetailAnswer(void* event, CUOView* view);
     // Answers of the overlaid instruments; non-zero when the answer was theirs.
     virtual int OnOverlayAnswer(void* event, CUOView* view);
 
@@ -163,6 +166,9 @@ public:
     int OnKeyDown(UINT key, UINT value, UINT flags) override;
     // The cursor keys, Enter, Escape and Delete; TRUE when taken.
     BOOL OnKeyDown(UINT key, UINT repeat, UINT flags, CUOView* view) override;
+    // Every figure scrolls by step (reset: back to where it was); the figures' results summed, so
+    // non-zero after a reset means something was scrolled.
+    int ScrollFigures(int step, int reset);
     // The cross cursor on a slot (the figures follow it), or hidden for a negative slot.
     void MoveCursor(int slot, int y, CUOView* view);
     // The mouse over the pane: the slot under the pointer (the keyboard's cross cursor follows it),
@@ -257,6 +263,11 @@ public:
     static CExpression* GetFigureFormula(CDrawTechKLine* figure);
     // The five figures whose formulas a page file keeps, in the stored order.
     std::vector<CDrawTechKLine*> StoredFigures() const;
+    // The base number of the pane's context-menu resources: -1 for the small and date-caption panes,
+    // which have none. With the compare chart the pane runs its menu of extra lines itself and
+    // answers kMenuHandled.
+    static constexpr int kMenuHandled = -100;
+    int GetMenuId();
     // Menu commands of the context menu and the accelerators; 1 only for the answer of a state query.
     int OnMenu(UINT command, int argument);
     void ReadIndicatorVisibility();
