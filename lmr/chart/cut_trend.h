@@ -20,6 +20,7 @@
 #include <vector>
 
 class CDrawNewsInfo;
+class InfoMineList;
 class CExpression;
 struct TrendIntervalRecord;
 class CDrawTStockTrendAdd;
@@ -105,6 +106,12 @@ public:
     // Detail answers (0x0509, 0x0B0A): extra data of kinds 103 to 105 offered to the data source;
     // when the source takes it every figure computes its indicator again. 1 when taken.
     int OnDetailAnswer(void* event, CUOView* view);
+    // The instrument's information list, by answer (taken first of every answer; TRUE when it was
+    // one) or by push (a pushed record of the current information serial).
+    BOOL TakeInfoAnswer(void* event);
+    // Marks every slot that an information item's time falls on (flag bit 0, the entry's token as
+    // its link) after clearing them all; nothing without a list, and nothing in the tick chart.
+    void PlaceInfoMarks(std::vector<TrendMinuteRecord>* slots, int count);
     // Answers of the overlaid instruments; non-zero when the answer was theirs.
     virtual int OnOverlayAnswer(void* event, CUOView* view);
 
@@ -338,6 +345,7 @@ public:
     std::vector<std::unique_ptr<TrendHistoryRecord>> dayHeads;
     BYTE infoLoaded = 0;
     BYTE infoShown = 0;
+    std::unique_ptr<InfoMineList> infoList;
     double valueScale = 0;
     BYTE scaleMode = 0;
     UINT_PTR timerId = 0;

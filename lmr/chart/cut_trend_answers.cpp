@@ -66,6 +66,8 @@ void CCutStockTrend::OnAnswer(void* event, CUOView* view) {
         return;
     if (view == nullptr)
         view = m_view;
+    if (TakeInfoAnswer(event))
+        return;
     if (OnOverlayAnswer(event, view) != 0)
         return;
     if (IsAnswerType0A06or0B09(answer, length)) {
@@ -139,9 +141,6 @@ int CCutStockTrend::OnDetailAnswer(void* event, CUOView*) {
     return 1;
 }
 
-void CCutStockTrend::OnPush(void*, CUOView*) {
-    // Pushed information records need the information library, which decodes nothing yet.
-}
 
 int CCutStockTrend::VolumeRatioAt(int i) const {
     const StockUserInfo* stock = const_cast<CCutStockTrend*>(this)->GetStock();
@@ -298,6 +297,7 @@ BOOL CCutStockTrend::TakeDayTrend(const BYTE* answer, int length, CUOView* view)
     lastDataMinute = filledCount - 1;
     basePrice = prevCloseOverride != 0 && !forex ? prevCloseOverride : stock->prevClose;
     FeedFigures(0, kTrendAnswerDrawDay);
+    PlaceInfoMarks(&minutes, pointCount);
     UpdateMinuteBars(filledCount, 0);
     ComputeFormulas();
     zoomStep = -1;
