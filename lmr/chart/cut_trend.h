@@ -240,6 +240,16 @@ public:
     // The screen point of a slot's value in one of the pane's series figures; 0 for a slot beyond
     // the day's 241 or the pane's slots, or a figure of no series.
     int GetValuePoint(int slot, POINT* point, CIntradayFigure* figure);
+    // The last minute's mark drawn at once on the view's window (now non-zero), else the pane redrawn.
+    void RefreshLastPointMark(int now);
+    // The price and average dots of the cursor's minute (or of the minute under the point while no
+    // cursor minute is kept), after the last minute's mark; both go when the point leaves the charts.
+    void DrawCursorMarks(CDC* dc, POINT point);
+    // The dot of the last filled minute in the colour of the signalled direction (1 up, 2 down).
+    void DrawLastPointMark(CDC* dc);
+    // Where a value of a filled minute stands on the price chart; FALSE where it has no place.
+    BOOL MarkPointOf(int slot, int value, POINT* point);
+    void ClearMark(RECT* mark);
     // The slot's date and clock time packed as (year - 1990) x 100000000 + MMDDhhmm; 0 when the
     // market cannot place the slot.
     int GetSlotDateTime(int slot, long* packed) const;
@@ -414,7 +424,6 @@ protected:
     void ComputeFormulas();
     void StartPriceMarkTimer();
     void KillTimers();
-    void RefreshLastPointMark(int on);
     // The view redraws the pane over its present rectangle.
     const BYTE* QuoteOf() const { return trendHead.head.day.rest; }
 
