@@ -353,13 +353,15 @@ protected:
         view.SetViewType(CUOView::kViewTypeTrend);
         pane = FilledPane(&view);
     }
-    // The price figure with a value axis of 60 pixels on its left (every layout takes it away).
+    // A press in the middle of the price figure's value axis, the strip its layout leaves on the left
+    // of its chart.
     void GiveAxis() {
         CDrawTStockTrend* price = pane->trendFigure;
         RECT area{};
         price->GetRect(&area);
-        price->chartRect.left = area.left + 60;
-        press = CPoint(area.left + 30, price->chartRect.CenterPoint().y);
+        const CRect chart = price->GetGraphics()->GetChartRect();
+        ASSERT_GT(chart.left, area.left + 20) << "the price figure has its value axis";
+        press = CPoint((area.left + chart.left) / 2, chart.CenterPoint().y);
     }
     double Range() const { return pane->trendFigure->manualTop - pane->trendFigure->manualBottom; }
     void Drag(std::initializer_list<int> moves) {
