@@ -16,6 +16,10 @@ void LoadBarSource(CUODataSource* source, StockDay* bars, int count, int volumeU
         source->RequestSeries(bars, count, volumeUnit, 1, 0, priceUnit, priceDecimals, FALSE);
 }
 
+int TakeExtraData(CUODataSource*, int, const BYTE*, int) {
+    return 0;
+}
+
 void HandDrawContext(CUODataSource* source, const RECT& plot, int first, int end, int cursor) {
     if (source != nullptr)
         source->SetDrawContext(plot, first, end, cursor);

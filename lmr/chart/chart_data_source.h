@@ -25,6 +25,10 @@ void LoadBarSource(CUODataSource* source, StockDay* bars, int count, int volumeU
 // computes over it, for formula outputs that draw themselves.
 void HandDrawContext(CUODataSource* source, const RECT& plot, int first, int end, int cursor);
 
+// Extra data of a detail answer (kinds 103 to 105) offered to the source; non-zero when the source
+// took it. The formula source keeps no extra data: it takes nothing.
+int TakeExtraData(CUODataSource* source, int kind, const BYTE* data, int length);
+
 // The instrument and period the source's formulas evaluate: what period functions and other-period
 // imports go by.
 void AimBarSource(CUODataSource* source, const CodeInfo& code, int periodType);

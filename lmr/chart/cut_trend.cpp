@@ -7,6 +7,7 @@
 #include "lmr/chart/draw_trend_series.h"
 #include "lmr/chart/draw_trend_volume.h"
 #include "lmr/chart/draw_y_splitter.h"
+#include "lmr/chart/info_mine_list.h"
 #include "lmr/chart/trend_market_tests.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/uo_view.h"
@@ -142,6 +143,7 @@ void CCutStockTrend::ResetTrendState() {
     pointsPerDay = 240;
     trendHead.Init();
     infoLoaded = infoShown = 0;
+    infoList.reset();
     valueScale = 0;
     timerId = 0;
     bigViewButton = nullptr;
@@ -367,6 +369,7 @@ int CCutStockTrend::LoadStockState(StockUserInfo* stock) {
     FeedFigures(0, 2);
     LoadBarSource(dataSource.get(), nullptr, 0);
     infoLoaded = infoShown = 0;
+    infoList.reset();
     zoomStep = -1;
     if (!::IsRectEmpty(&m_rect))
         Layout(m_rect, m_view, 0);

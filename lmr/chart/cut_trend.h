@@ -20,6 +20,7 @@
 #include <vector>
 
 class CDrawNewsInfo;
+class InfoMineList;
 class CExpression;
 struct TrendIntervalRecord;
 class CDrawTStockTrendAdd;
@@ -102,6 +103,15 @@ public:
     // Answers and real-time updates.
     void OnAnswer(void* event, CUOView* view) override;
     void OnPush(void* event, CUOView* view) override;
+    // Detail answers (0x0509, 0x0B0A): extra data of kinds 103 to 105 offered to the data source;
+    // when the source takes it every figure computes its indicator again. 1 when taken.
+    int OnDetailAnswer(void* event, CUOView* view);
+    // The instrument's information list, by answer (taken first of every answer; TRUE when it was
+    // one) or by push (a pushed record of the current information serial).
+    BOOL TakeInfoAnswer(void* event);
+    // Marks every slot that an information item's time falls on (flag bit 0, the entry's token as
+    // its link) after clearing them all; nothing without a list, and nothing in the tick chart.
+    void PlaceInfoMarks(std::vector<TrendMinuteRecord>* slots, int count);
     // Answers of the overlaid instruments; non-zero when the answer was theirs.
     virtual int OnOverlayAnswer(void* event, CUOView* view);
 
@@ -163,6 +173,9 @@ public:
     int OnKeyDown(UINT key, UINT value, UINT flags) override;
     // The cursor keys, Enter, Escape and Delete; TRUE when taken.
     BOOL OnKeyDown(UINT key, UINT repeat, UINT flags, CUOView* view) override;
+    // Every figure scrolls by step (reset: back to where it was); the figures' results summed, so
+    // non-zero after a reset means something was scrolled.
+    int ScrollFigures(int step, int reset);
     // The cross cursor on a slot (the figures follow it), or hidden for a negative slot.
     void MoveCursor(int slot, int y, CUOView* view);
     // The mouse over the pane: the slot under the pointer (the keyboard's cross cursor follows it),
@@ -227,6 +240,16 @@ public:
     // The screen point of a slot's value in one of the pane's series figures; 0 for a slot beyond
     // the day's 241 or the pane's slots, or a figure of no series.
     int GetValuePoint(int slot, POINT* point, CIntradayFigure* figure);
+    // The last minute's mark drawn at once on the view's window (now non-zero), else the pane redrawn.
+    void RefreshLastPointMark(int now);
+    // The price and average dots of the cursor's minute (or of the minute under the point while no
+    // cursor minute is kept), after the last minute's mark; both go when the point leaves the charts.
+    void DrawCursorMarks(CDC* dc, POINT point);
+    // The dot of the last filled minute in the colour of the signalled direction (1 up, 2 down).
+    void DrawLastPointMark(CDC* dc);
+    // Where a value of a filled minute stands on the price chart; FALSE where it has no place.
+    BOOL MarkPointOf(int slot, int value, POINT* point);
+    void ClearMark(RECT* mark);
     // The slot's date and clock time packed as (year - 1990) x 100000000 + MMDDhhmm; 0 when the
     // market cannot place the slot.
     int GetSlotDateTime(int slot, long* packed) const;
@@ -257,6 +280,11 @@ public:
     static CExpression* GetFigureFormula(CDrawTechKLine* figure);
     // The five figures whose formulas a page file keeps, in the stored order.
     std::vector<CDrawTechKLine*> StoredFigures() const;
+    // The base number of the pane's context-menu resources: -1 for the small and date-caption panes,
+    // which have none. With the compare chart the pane runs its menu of extra lines itself and
+    // answers kMenuHandled.
+    static constexpr int kMenuHandled = -100;
+    int GetMenuId();
     // Menu commands of the context menu and the accelerators; 1 only for the answer of a state query.
     int OnMenu(UINT command, int argument);
     void ReadIndicatorVisibility();
@@ -327,6 +355,7 @@ public:
     std::vector<std::unique_ptr<TrendHistoryRecord>> dayHeads;
     BYTE infoLoaded = 0;
     BYTE infoShown = 0;
+    std::unique_ptr<InfoMineList> infoList;
     double valueScale = 0;
     BYTE scaleMode = 0;
     UINT_PTR timerId = 0;
@@ -395,7 +424,6 @@ protected:
     void ComputeFormulas();
     void StartPriceMarkTimer();
     void KillTimers();
-    void RefreshLastPointMark(int on);
     // The view redraws the pane over its present rectangle.
     const BYTE* QuoteOf() const { return trendHead.head.day.rest; }
 

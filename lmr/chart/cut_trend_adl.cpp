@@ -33,6 +33,8 @@ constexpr int kAdlQuoteAdl = 60;
 constexpr DWORD kAdlAxisStyle = 0x88080;
 constexpr DWORD kAdlBottomStyle = 0xA8080;
 constexpr int kAdlSplitterHeight = 5;
+// The price chart's right-hand value axis and the strip above it.
+constexpr DWORD kAdlCompactStyles = 0x20020;
 constexpr int kAdlBuySellUnit = 100;
 
 } // namespace
@@ -110,6 +112,17 @@ BOOL CCutMajorIndexADLBBI::SetRect(const RECT& rect, CUOView* view) {
         object->MoveTo(RECT{rect.left, at, rect.right, at + kAdlSplitterHeight});
     }
     return TRUE;
+}
+
+void CCutMajorIndexADLBBI::SetCompactMode(int flag) {
+    if ((flag == compactMode && compactMode != -1) || trendFigure == nullptr)
+        return;
+    compactMode = flag;
+    if (flag != 0)
+        trendFigure->GetGraphics()->AddStyle(kAdlCompactStyles);
+    else
+        trendFigure->GetGraphics()->RemoveStyle(kAdlCompactStyles);
+    SetRect(m_rect, m_view);
 }
 
 void CCutMajorIndexADLBBI::GetTopTexts(std::vector<CToptextType>* items) {

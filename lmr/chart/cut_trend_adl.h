@@ -26,6 +26,9 @@ public:
                   AskPacketList* packets, std::vector<int>* lengths) override;
     // The index, its line, its volumes and the third figure's name.
     void GetTopTexts(std::vector<CToptextType>* items) override;
+    // The multi-chart page's compact form: the price chart's right-hand value axis and top strip
+    // come (flag non-zero) or go, and the pane is laid out again; the same flag again changes nothing.
+    void SetCompactMode(int flag);
     // The pane base's record, then the kind code.
     void Serialize(CArchive& ar) override;
 
@@ -39,6 +42,7 @@ public:
     std::vector<int> minuteSell;
     int paneKind = 0;
     WORD askType = 0;
+    int compactMode = -1;
 
 protected:
     BOOL IsDayAnswer(WORD type) const override;

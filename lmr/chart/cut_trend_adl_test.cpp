@@ -2,6 +2,7 @@
 // repeat a missing value, and quotes whose volume went back.
 #include "lmr/chart/cut_trend_adl.h"
 #include "lmr/chart/draw_line_test_support.h"
+#include "lmr/chart/draw_trend_index.h"
 #include "lmr/chart/toptext_type.h"
 #include "lmr/chart/trend_pane_test_support.h"
 #include "lmr/settings/public_data.h"
@@ -234,6 +235,25 @@ TEST_F(AdlPaneTest, TitlesNameTheThirdFigureAndTheKindGoesToThePageFile) {
         loaded.Serialize(in);
         EXPECT_EQ(kind, loaded.paneKind);
     }
+}
+
+} // namespace trend_testing
+
+namespace trend_testing {
+
+TEST_F(AdlPaneTest, TheCompactFormGivesThePriceChartItsValueAxisAndTakesItAway) {
+    auto pane = MakeAdlPane(21);
+    CGraphics* graphics = pane->trendFigure->GetGraphics();
+    const CRect plain = graphics->GetChartRect();
+    pane->SetCompactMode(1);
+    EXPECT_EQ(0x20020u, graphics->HasStyle(0x20020));
+    // The same flag again changes nothing, even when the style was taken away meanwhile.
+    graphics->RemoveStyle(0x20020);
+    pane->SetCompactMode(1);
+    EXPECT_EQ(0u, graphics->HasStyle(0x20020));
+    pane->SetCompactMode(0);
+    EXPECT_EQ(0u, graphics->HasStyle(0x20020));
+    EXPECT_EQ(plain, graphics->GetChartRect());
 }
 
 } // namespace trend_testing

@@ -34,6 +34,12 @@ constexpr WORD kTrendAnswerForex = 0x8000;
 constexpr WORD kTrendAnswerHongKong = 0x2000;
 constexpr WORD kTrendAnswerShanghaiShenzhen = 0x1000;
 constexpr int kTrendAnswerDrawDay = 2;
+// A detail answer's extra data: its kind, its length and the data.
+constexpr int kTrendAnswerExtraKindAt = 16;
+constexpr int kTrendAnswerExtraSizeAt = 32;
+constexpr int kTrendAnswerExtraDataAt = 36;
+constexpr WORD kTrendAnswerFirstExtraKind = 103;
+constexpr WORD kTrendAnswerLastExtraKind = 105;
 
 bool TrendAnswerSameCode(const CodeInfo& a, const CodeInfo& b) {
     return std::memcmp(&a, &b, sizeof(CodeInfo)) == 0;
@@ -60,6 +66,8 @@ void CCutStockTrend::OnAnswer(void* event, CUOView* view) {
         return;
     if (view == nullptr)
         view = m_view;
+    if (TakeInfoAnswer(event))
+        return;
     if (OnOverlayAnswer(event, view) != 0)
         return;
     if (IsAnswerType0A06or0B09(answer, length)) {
@@ -102,14 +110,37 @@ void CCutStockTrend::OnAnswer(void* event, CUOView* view) {
         if (IsOwnSeriesAnswer(answer, length, FALSE))
             TakeIndexTrend(answer, length);
         break;
+    case 0x0B0A:
+        OnDetailAnswer(event, view);
+        break;
     default:
         break;
     }
 }
 
-void CCutStockTrend::OnPush(void*, CUOView*) {
-    // Pushed information records need the information library, which decodes nothing yet.
+int CCutStockTrend::OnDetailAnswer(void* event, CUOView*) {
+    int length = 0;
+    const BYTE* answer = WholePacketOf(event, &length);
+    if (answer == nullptr || length < kTrendAnswerExtraDataAt)
+        return 0;
+    const auto type = ReadField<WORD>(answer, 0);
+    if (type != 0x0509 && type != 0x0B0A)
+        return 0;
+    const auto kind = ReadField<WORD>(answer, kTrendAnswerExtraKindAt);
+    const auto size = ReadField<LONG>(answer, kTrendAnswerExtraSizeAt);
+    // The data must lie inside the packet.
+    if (kind < kTrendAnswerFirstExtraKind || kind > kTrendAnswerLastExtraKind || size <= 0 ||
+        size > length - kTrendAnswerExtraDataAt)
+        return 0;
+    if (!TakeExtraData(dataSource.get(), kind, answer + kTrendAnswerExtraDataAt, size))
+        return 0;
+    for (CUODrawObj* object : m_arFigures) {
+        if (auto* figure = dynamic_cast<CDrawTechKLine*>(object); figure != nullptr)
+            figure->RecalcIndicator();
+    }
+    return 1;
 }
+
 
 int CCutStockTrend::VolumeRatioAt(int i) const {
     const StockUserInfo* stock = const_cast<CCutStockTrend*>(this)->GetStock();
@@ -266,6 +297,7 @@ BOOL CCutStockTrend::TakeDayTrend(const BYTE* answer, int length, CUOView* view)
     lastDataMinute = filledCount - 1;
     basePrice = prevCloseOverride != 0 && !forex ? prevCloseOverride : stock->prevClose;
     FeedFigures(0, kTrendAnswerDrawDay);
+    PlaceInfoMarks(&minutes, pointCount);
     UpdateMinuteBars(filledCount, 0);
     ComputeFormulas();
     zoomStep = -1;

@@ -183,4 +183,44 @@ TEST(TrendAnswerReaderTest, EachLayoutChecksItsCountAgainstTheLength) {
     }
 }
 
+TEST_F(TrendPaneTest, DetailAnswersOfferOnlyExtraDataThatLiesInsideThePacket) {
+    auto pane = MakePane();
+    const auto detail = [&](WORD type, WORD kind, LONG size, size_t dataBytes) {
+        std::string bytes;
+        Put(bytes, 0, type);
+        Put(bytes, 2, CurrentAskSerial());
+        Put(bytes, 4, AskRequesterId(pane.get()));
+        Put(bytes, 8, stock->code);
+        Put(bytes, 16, kind);
+        Put(bytes, 32, size);
+        bytes.resize(36 + dataBytes, '\x5A');
+        return bytes;
+    };
+    const struct {
+        const char* what;
+        std::string packet;
+    } cases[] = {
+        {"data of kind 104 inside the packet", detail(0x0B0A, 104, 16, 16)},
+        {"a length beyond the packet", detail(0x0B0A, 103, 4096, 16)},
+        {"a negative length", detail(0x0509, 105, -1, 16)},
+        {"another kind", detail(0x0B0A, 106, 16, 16)},
+        {"another type", detail(0x0E07, 104, 16, 16)},
+        {"a packet that ends before the data", detail(0x0B0A, 104, 16, 0).substr(0, 30)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CommNotifyRecord record{};
+        record.dwDataKind = kCommDataWholePacket;
+        record.pData = c.packet.data();
+        record.dwDataLength = static_cast<DWORD>(c.packet.size());
+        // The formula source keeps no extra data, so nothing is taken; what lies outside the packet
+        // is never read.
+        EXPECT_EQ(0, pane->OnDetailAnswer(&record, &view));
+        Deliver(*pane, c.packet);
+        EXPECT_EQ(0, pane->filledCount);
+    }
+    // The pane's own request set leaves before its instrument goes with the test.
+    ExpireWaiting();
+}
+
 } // namespace trend_testing

@@ -23,6 +23,9 @@ constexpr UINT kCommandTenPercentScale = 29881;
 constexpr UINT kCommandFlipAxis = 28736;
 constexpr UINT kCommandDelete = 28722;
 constexpr UINT kCommandHideIndicator = 28586;
+constexpr UINT kCommandScrollForward = 28705;
+constexpr UINT kCommandScrollBack = 28706;
+constexpr UINT kCommandIntervalStatistics = 28716;
 constexpr BYTE kCommandTenPercentMode = 2;
 
 struct TrendCommandFormula {
@@ -45,7 +48,12 @@ void TrendCommandShiftOut(std::vector<T>* series, size_t skip, size_t keep, size
 
 int CCutStockTrend::OnMenu(UINT command, int argument) {
     const bool special = m_view != nullptr && m_view->IsSpecialMode();
-    if (command == kCommandTenPercentScale) {
+    if (command == kCommandScrollForward || command == kCommandScrollBack) {
+        ScrollFigures(command == kCommandScrollForward ? 1 : -1, 0);
+    } else if (command == kCommandIntervalStatistics) {
+        if (m_view != nullptr)
+            m_view->OnCommandEntry(static_cast<int>(command), this);
+    } else if (command == kCommandTenPercentScale) {
         if (argument == static_cast<int>(kCommandTenPercentScale))
             return scaleMode == kCommandTenPercentMode ? 1 : 0;
         CDrawTStockTrend::SwitchScaleMode(&valueScale, &scaleMode, argument);
@@ -104,6 +112,10 @@ int CCutStockTrend::OnMenu(UINT command, int argument) {
     } else {
         SetIndicatorFormula(command);
     }
+    // The figure under the mouse is offered every command too, also those the pane took.
+    if (m_pActiveFigure != nullptr && m_pActiveFigure->IsActive() &&
+        m_pActiveFigure->OnCommand(command, argument))
+        return 1;
     return 0;
 }
 

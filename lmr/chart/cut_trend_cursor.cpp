@@ -46,6 +46,17 @@ std::vector<CDrawTechKLine*> CCutStockTrend::CursorFigures() const {
     return figures;
 }
 
+int CCutStockTrend::ScrollFigures(int step, int reset) {
+    // Scrolling hides a shown cross first; a reset only asks whether a figure was scrolled.
+    if (reset == 0 && GetCursorMode() == 1)
+        CCutBase::OnEscape();
+    int scrolled = 0;
+    for (CUODrawObj* object : m_arFigures) {
+        if (auto* figure = dynamic_cast<CDrawTechKLine*>(object); figure != nullptr)
+            scrolled += figure->PageCursor(step, reset);
+    }
+    return scrolled;
+}
 
 void CCutStockTrend::MoveCursor(int slot, int y, CUOView* view) {
     if (HasStyle(TrendStyleSmall))
@@ -77,6 +88,9 @@ BOOL CCutStockTrend::OnKeyDown(UINT key, UINT repeat, UINT flags, CUOView* view)
     case kTrendCursorKeyEnter:
         break;
     case kTrendCursorKeyEscape:
+        // Escape first takes a scrolled figure back; the key then stays the page's.
+        if (ScrollFigures(0, 1) != 0)
+            return FALSE;
         // A hidden cursor leaves Escape to the page, which goes back with it.
         if (!shown)
             return FALSE;

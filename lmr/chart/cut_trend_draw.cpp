@@ -80,10 +80,15 @@ void CCutStockTrend::Draw(CDC* dc, CUOView*) {
 }
 
 void CCutStockTrend::DrawOverlay(CDC* dc, int) {
-    if (dc == nullptr || m_nCursorMode == 0 || m_ptCross.x < 0 || m_ptCross.y < 0)
+    if (dc == nullptr)
         return;
+    if (m_nCursorMode == 0 || m_ptCross.x < 0 || m_ptCross.y < 0) {
+        DrawLastPointMark(dc);
+        return;
+    }
     EraseCursorCross();
     DrawCursorCross(dc, m_ptCross);
+    DrawCursorMarks(dc, m_ptCross);
 }
 
 CUOMinuteFigure* CCutStockTrend::GetMainFigure() {

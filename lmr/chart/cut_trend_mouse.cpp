@@ -176,7 +176,9 @@ int CCutStockTrend::ResetCursor() {
         MoveCursor(-1, 0, m_view);
         return 1;
     }
-    // Nothing of the pane's to cancel: the page may go back.
+    // A scrolled figure goes back first; with nothing of the pane's to cancel the page may go back.
+    if (ScrollFigures(0, 1) != 0)
+        return 1;
     return CCutBase::OnEscape();
 }
 

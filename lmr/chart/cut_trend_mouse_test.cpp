@@ -80,7 +80,23 @@ public:
         commands.emplace_back(command, word);
         return 0;
     }
+    int OnCommandEntry(int code, void* parameter) override {
+        entries.emplace_back(code, parameter);
+        return 0;
+    }
     std::vector<std::pair<int, int>> commands;
+    std::vector<std::pair<int, void*>> entries;
+};
+
+// A figure under the mouse that notes the commands offered to it.
+class CommandNotingFigure : public CUOMinuteFigure {
+public:
+    BOOL OnCommand(UINT id, int code) override {
+        offered.emplace_back(id, code);
+        return takes;
+    }
+    std::vector<std::pair<UINT, int>> offered;
+    BOOL takes = FALSE;
 };
 
 // A figure of the pane's list that takes the right button, asking (or not) for the release at once.
@@ -337,13 +353,15 @@ protected:
         view.SetViewType(CUOView::kViewTypeTrend);
         pane = FilledPane(&view);
     }
-    // The price figure with a value axis of 60 pixels on its left (every layout takes it away).
+    // A press in the middle of the price figure's value axis, the strip its layout leaves on the left
+    // of its chart.
     void GiveAxis() {
         CDrawTStockTrend* price = pane->trendFigure;
         RECT area{};
         price->GetRect(&area);
-        price->chartRect.left = area.left + 60;
-        press = CPoint(area.left + 30, price->chartRect.CenterPoint().y);
+        const CRect chart = price->GetGraphics()->GetChartRect();
+        ASSERT_GT(chart.left, area.left + 20) << "the price figure has its value axis";
+        press = CPoint((area.left + chart.left) / 2, chart.CenterPoint().y);
     }
     double Range() const { return pane->trendFigure->manualTop - pane->trendFigure->manualBottom; }
     void Drag(std::initializer_list<int> moves) {
@@ -402,6 +420,100 @@ TEST_F(TrendAxisDragTest, TheMultiDayTrendAndChartPressesDragNothing) {
     pane->AddStyle(CCutStockTrend::TrendStyleMultiDay);
     Drag({-10, -20});
     EXPECT_EQ(0.0, Range());
+}
+
+} // namespace
+} // namespace trend_testing
+
+namespace trend_testing {
+namespace {
+
+TEST_F(TrendMouseTest, TheContextMenuBaseIsNoneForTheSmallAndDateCaptionPanes) {
+    const struct {
+        const char* what;
+        DWORD style;
+        int id;
+    } cases[] = {
+        {"a page's trend", 0x3000, 24300},
+        {"a multi-day trend", 0x3000 | CCutStockTrend::TrendStyleMultiDay, 24300},
+        {"a small trend", 0x3000 | CCutStockTrend::TrendStyleSmall, -1},
+        {"a date-caption trend", 0x3000 | CCutStockTrend::TrendStyleDateCaption, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.id, FilledPane(&view, c.style)->GetMenuId());
+    }
+    EXPECT_TRUE(TrendMenuOwner::Get().shown.empty());
+}
+
+TEST_F(TrendMouseTest, TheCompareChartsLineMenuTakesAShownLineAwayAndAddsAnotherThenAsksAgain) {
+    auto pane = FilledPane(&view);
+    // The compare chart is the fund pages' own; a user cannot pick it with the bottom-chart keys.
+    pane->bottomChart = 52;
+    pane->lineMap.AddLines({12, LineRegistry::kEndOfIds});
+    ExpireWaiting();
+    frame.sent.clear();
+
+    TrendMenuOwner& owner = TrendMenuOwner::Get();
+    // The first sub-menu ("股份买盘价走势"), its first line ("买盘价一", shown).
+    owner.script = {VK_DOWN, VK_RIGHT, VK_RETURN};
+    EXPECT_EQ(CCutStockTrend::kMenuHandled, pane->GetMenuId());
+    EXPECT_TRUE(owner.shown.empty()) << "the menu tells its owner nothing";
+    EXPECT_EQ(nullptr, pane->lineMap.Lookup(12)) << "the checked line is taken away";
+    EXPECT_TRUE(owner.chosen.empty()) << "the choice is returned, not posted";
+
+    // Its second line, not shown, is added with a zeroed value per slot.
+    owner.script = {VK_DOWN, VK_RIGHT, VK_DOWN, VK_RETURN};
+    EXPECT_EQ(CCutStockTrend::kMenuHandled, pane->GetMenuId());
+    const LineSeries* added = pane->lineMap.Lookup(13);
+    ASSERT_NE(nullptr, added);
+    EXPECT_EQ(std::vector<int>(static_cast<size_t>(pane->pointCount), 0), added->values);
+    ExpireWaiting();
+    EXPECT_FALSE(SentTrendRecords(frame).empty()) << "the pane asks for its lines again";
+
+    owner.script = {};
+    const size_t lines = pane->lineMap.AllIds().size();
+    EXPECT_EQ(CCutStockTrend::kMenuHandled, pane->GetMenuId());
+    EXPECT_EQ(lines, pane->lineMap.AllIds().size()) << "a dismissed menu changes nothing";
+}
+
+TEST_F(TrendMouseTest, ScrollCommandsMoveTheFiguresAndEscapeFirstTakesTheScrollBack) {
+    auto pane = FilledPane(&view);
+    pane->SetCursorMode(1);
+    pane->MoveCursor(5, 100, &view);
+    // Scrolling hides the cross first.
+    EXPECT_EQ(0, pane->OnMenu(28706, 0));
+    EXPECT_EQ(0, pane->GetCursorMode());
+    pane->SetCursorMode(1);
+    pane->MoveCursor(5, 100, &view);
+    EXPECT_FALSE(pane->OnKeyDown(VK_ESCAPE, 1, 0, &view)) << "the first Escape only takes the scroll back";
+    EXPECT_EQ(1, pane->GetCursorMode());
+    EXPECT_TRUE(pane->OnKeyDown(VK_ESCAPE, 1, 0, &view)) << "the next one hides the cross";
+    EXPECT_EQ(0, pane->GetCursorMode());
+    EXPECT_EQ(0, pane->ScrollFigures(0, 1)) << "nothing is scrolled any more";
+
+    // The page's way back also takes a scroll back before it lets the page go.
+    pane->OnMenu(28706, 0);
+    EXPECT_EQ(1, pane->ResetCursor());
+    EXPECT_EQ(0, pane->ResetCursor());
+}
+
+TEST_F(TrendMouseTest, TheIntervalStatisticsGoToTheViewWithThePaneAndEveryCommandToTheFigureUnderTheMouse) {
+    auto pane = FilledPane(&noting);
+    EXPECT_EQ(0, pane->OnMenu(28716, 0));
+    EXPECT_EQ((std::vector<std::pair<int, void*>>{{28716, pane.get()}}), noting.entries);
+
+    CommandNotingFigure figure;
+    figure.AddFlag(1);
+    pane->m_pActiveFigure = &figure;
+    EXPECT_EQ(0, pane->OnMenu(28736, 7));
+    figure.takes = TRUE;
+    EXPECT_EQ(1, pane->OnMenu(29881, 0)) << "a command the figure takes makes the pane answer 1";
+    EXPECT_EQ((std::vector<std::pair<UINT, int>>{{28736, 7}, {29881, 0}}), figure.offered);
+    figure.SetVisibleByte(0);
+    EXPECT_EQ(0, pane->OnMenu(28736, 0)) << "a hidden figure is not offered the command";
+    EXPECT_EQ(2u, figure.offered.size());
+    pane->m_pActiveFigure = nullptr;
 }
 
 } // namespace

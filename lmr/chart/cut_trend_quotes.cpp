@@ -394,8 +394,3 @@ void CALLBACK CCutStockTrend::OnPriceMarkTimer(HWND window, UINT, UINT_PTR id, D
     pane->priceDirection = -1;
     pane->RefreshLastPointMark(0);
 }
-
-void CCutStockTrend::RefreshLastPointMark(int) {
-    if (m_view != nullptr)
-        m_view->RedrawObject(this);
-}

@@ -176,8 +176,9 @@ void CDrawTechKLine::RecalcLayout(int mode) {
         return;
     if (!(figureType & kTimeTrend) && (figureType & kPaneKLine) && !(figureType & kKeepAxisAreas))
         graphics->AddStyle(kAxisAreasAndTexts);
-    else
+    else if (!(figureType & kTimeTrend) || !(figureType & kKeepAxisAreas))
         graphics->RemoveStyle(kAxisAreasAndTexts);
+    // A time trend that keeps its axis areas has them from its pane.
     if (chartRect.IsRectEmpty())
         return;
     CRect margins = graphics->GetAxisMargins();

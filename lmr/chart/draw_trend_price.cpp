@@ -312,7 +312,7 @@ BOOL CDrawTStockTrend::OnLButtonDown(UINT, int x, int y, CUOView* view) {
     const bool chartView = owner != nullptr && (owner->IsViewType(CUOView::kViewTypeTrend) ||
                                                 owner->IsViewType(CUOView::kViewTypeKLine));
     // The price axes are the strips of the figure beside its chart, level with it.
-    const CRect chart = GetChartRect();
+    const CRect chart = PlotRect();
     const bool beside = x < chart.left ? x >= m_rect.left : x >= chart.right && x < m_rect.right;
     if (chartView && beside && y >= chart.top && y < chart.bottom) {
         axisPressed = 1;

@@ -12,13 +12,18 @@ constexpr SHORT kTimeTrendFigure = -1;
 constexpr int kPairedRows = 2;
 constexpr DWORD kHiddenA = 0x4000;
 constexpr DWORD kHiddenB = 0x800000;
+// The left and right value axes with the left axis texts, as a new coordinate system has them.
+constexpr DWORD kIntradayAxisAreas = 0x50010;
 
 } // namespace
 
 CIntradayFigure::CIntradayFigure(const RECT& rect, const RECT& margins, DWORD coordinateStyle)
     : CDrawTechKLine(rect, margins, kTimeTrendFigure, 0) {
     rowMode = kPairedRows;
-    graphics->AddStyle(coordinateStyle);
+    // The value axes beside the chart are the pane's to keep or take away (the price axis is where
+    // the user drags the scale).
+    figureType |= kKeepAxisAreas;
+    graphics->AddStyle(kIntradayAxisAreas | coordinateStyle);
     RecalcLayout(0);
 }
 

@@ -78,6 +78,10 @@ LineSeries* LineRegistry::AddIfAbsent(WORD id, std::unique_ptr<LineSeries> serie
     return slot.get();
 }
 
+BOOL LineRegistry::Remove(WORD id) {
+    return m_lines.erase(id) != 0 ? TRUE : FALSE;
+}
+
 void LineRegistry::ResizeAll(int count) {
     for (auto& [id, series] : m_lines)
         if (series)

@@ -34,6 +34,8 @@ public:
     // The series stored under the id, else the given one, stored.
     LineSeries* AddIfAbsent(WORD id, std::unique_ptr<LineSeries> series);
     void ResizeAll(int count);
+    // Deletes the line of the id; FALSE when there was none.
+    BOOL Remove(WORD id);
     // Zeroes the values of every sized line.
     void ClearAll();
     void DeleteAll();

@@ -153,6 +153,9 @@ public:
     virtual DWORD TestLinkState(DWORD mask) { return TestState(mask); }
     virtual DWORD TestPageState(DWORD mask) { return TestState(mask); }
     virtual int OnViewCommand(int /*command*/, int /*word*/) { return 0; }
+    // The page's command entry for its panes: a code with its parameter (28716 with the pane: the
+    // pane's interval statistics). The base answers 0.
+    virtual int OnCommandEntry(int /*code*/, void* /*parameter*/) { return 0; }
     virtual BOOL CopyLayoutFrom(CUOView* other);
     virtual int OnCutCreated(CUODrawObj* /*cut*/, StockUserInfo* /*stock*/, int /*word*/) {
         return IsDisplayMode(1);

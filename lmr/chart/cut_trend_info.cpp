@@ -1,0 +1,75 @@
+// The trend pane's information items: the instrument's list arrives by answer or by push, and each
+// item marks the minute of its time, so the price chart can show that news came out then.
+#include "lmr/chart/cut_trend.h"
+#include "lmr/chart/info_mine_list.h"
+#include "lmr/chart/uo_view.h"
+
+#include "common/config/comm_notify_record.h"
+#include "common/stock/minute_axis.h"
+#include "platform/base/byte_fields.h"
+
+namespace {
+
+constexpr int kInfoPushSerialAt = 2;
+constexpr WORD kInfoPushTypeLow = 0x3;
+constexpr WORD kInfoPushTypeGroup = 0x100;
+
+BOOL IsInfoPushType(WORD type) {
+    return (type & 0xF) == kInfoPushTypeLow && (type & 0xF00) == kInfoPushTypeGroup;
+}
+
+} // namespace
+
+BOOL CCutStockTrend::TakeInfoAnswer(void* event) {
+    int length = 0;
+    const BYTE* answer = WholePacketOf(event, &length);
+    if (answer == nullptr || !IsAnswerForStock(answer, length, nullptr))
+        return FALSE;
+    auto list = std::make_unique<InfoMineList>();
+    if (!list->TakeIndexAnswer(static_cast<const CommNotifyRecord*>(event)))
+        return FALSE;
+    infoLoaded = infoShown = 1;
+    infoList = std::move(list);
+    PlaceInfoMarks(&minutes, pointCount);
+    return TRUE;
+}
+
+void CCutStockTrend::OnPush(void* event, CUOView*) {
+    int length = 0;
+    const BYTE* packet = WholePacketOf(event, &length);
+    if (packet == nullptr || length <= kInfoPushSerialAt || packet[kInfoPushSerialAt] != CurrentInfoAskSerial())
+        return;
+    if (m_view == nullptr || m_view->IsSpecialMode() || HasStyle(kNoPushStyles))
+        return;
+    if (!IsInfoPushType(ReadField<WORD>(packet, 0)))
+        return;
+    // The new list replaces the old one even when the push decodes to no items.
+    auto list = std::make_unique<InfoMineList>();
+    DecodeInfoPush(packet, length, list.get());
+    infoList = std::move(list);
+    PlaceInfoMarks(&minutes, pointCount);
+}
+
+void CCutStockTrend::PlaceInfoMarks(std::vector<TrendMinuteRecord>* slots, int count) {
+    // The tick chart keeps each tick's time where the minutes keep their information token.
+    if (!infoList || slots == nullptr || count <= 0 || HasStyle(TrendStyleTick))
+        return;
+    const int n = std::min(count, static_cast<int>(slots->size()));
+    for (int i = 0; i < n; ++i) {
+        TrendMinuteRecord& slot = (*slots)[static_cast<size_t>(i)];
+        slot.spare = 0;
+        slot.volume = 0;
+    }
+    for (int e = 0; e < infoList->GetCount(); ++e) {
+        const InfoIndexSub* entry = infoList->GetEntry(e);
+        for (INT_PTR k = 0; k < entry->arrRecords.GetSize(); ++k) {
+            const int slot = ClockTimeToMinuteIndex(Market(), entry->arrRecords[k]->lSecondKey / 100);
+            if (slot < 0 || slot >= n)
+                continue;
+            TrendMinuteRecord& marked = (*slots)[static_cast<size_t>(slot)];
+            marked.spare = static_cast<SHORT>(marked.spare | 1);
+            marked.volume = InfoMineList::TokenOf(e);
+        }
+    }
+    RedrawPane();
+}

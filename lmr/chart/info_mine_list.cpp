@@ -1,0 +1,45 @@
+#include "lmr/chart/info_mine_list.h"
+
+#include "common/config/info_index_records.h"
+
+namespace {
+
+InfoPushDecoder g_infoPushDecoder = nullptr;
+BYTE g_infoAskSerial = 0;
+
+} // namespace
+
+BOOL InfoMineList::TakeIndexAnswer(const CommNotifyRecord* event) {
+    InfoIndexSubArray groups;
+    if (!ParseInfoIndexAnswer(kInfoPageIntraday, event, nullptr, &groups, FALSE))
+        return FALSE;
+    for (INT_PTR i = 0; i < groups.GetSize(); ++i)
+        entries.emplace_back(groups[i]);
+    return TRUE;
+}
+
+void InfoMineList::Add(std::unique_ptr<InfoIndexSub> entry) {
+    if (entry)
+        entries.push_back(std::move(entry));
+}
+
+const InfoIndexSub* InfoMineList::GetEntry(int i) const {
+    return i >= 0 && i < GetCount() ? entries[static_cast<size_t>(i)].get() : nullptr;
+}
+
+void SetInfoPushDecoder(InfoPushDecoder decoder) {
+    g_infoPushDecoder = decoder;
+}
+
+void DecodeInfoPush(const BYTE* packet, int length, InfoMineList* list) {
+    if (g_infoPushDecoder != nullptr && packet != nullptr && length > 0 && list != nullptr)
+        g_infoPushDecoder(packet, length, list);
+}
+
+BYTE CurrentInfoAskSerial() {
+    return g_infoAskSerial;
+}
+
+BYTE NextInfoAskSerial() {
+    return ++g_infoAskSerial;
+}

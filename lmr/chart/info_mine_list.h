@@ -1,0 +1,38 @@
+#pragma once
+// The information items ("信息地雷") of one instrument that an intraday pane marks on its minutes:
+// groups of information index records by day, each record with its time (hhmmss) and title, as an
+// information answer or a decoded information push hands them over. Minutes keep an entry as a
+// token (its position plus one), never as an address.
+#include "common/config/info_index.h"
+
+#include <memory>
+#include <vector>
+
+struct CommNotifyRecord;
+
+class InfoMineList {
+public:
+    // Takes the groups of an intraday information index answer (0x0501, 0x0502); FALSE, with the
+    // list unchanged, for any other answer.
+    BOOL TakeIndexAnswer(const CommNotifyRecord* event);
+    void Add(std::unique_ptr<InfoIndexSub> entry);
+    int GetCount() const { return static_cast<int>(entries.size()); }
+    const InfoIndexSub* GetEntry(int i) const;
+    static LONG TokenOf(int i) { return i + 1; }
+    // Null for 0 and for a token of no entry.
+    const InfoIndexSub* EntryOfToken(LONG token) const { return GetEntry(token - 1); }
+
+private:
+    std::vector<std::unique_ptr<InfoIndexSub>> entries;
+};
+
+// The decoder of pushed information records. The information library that decodes them lies
+// outside this system: until a higher level installs its binding, a push decodes to no items.
+using InfoPushDecoder = void (*)(const BYTE* packet, int length, InfoMineList* list);
+void SetInfoPushDecoder(InfoPushDecoder decoder);
+void DecodeInfoPush(const BYTE* packet, int length, InfoMineList* list);
+
+// The module-wide serial of information requests: every request takes the next one, and pushed
+// information records carry the current one.
+BYTE CurrentInfoAskSerial();
+BYTE NextInfoAskSerial();
