@@ -236,6 +236,17 @@ public:
     // Looks for the instrument on the page shown, then pages on with the page key until it shows;
     // the focus goes to its row. False when the list does not hold it.
     BOOL FindAcrossPages(const StockUserInfo* stock);
+    // The list grew by count records at its end: the last page takes them; a full last page is
+    // closed and the next one opened (the user reading the last page is taken to it). True when a
+    // page was added.
+    BOOL AppendPage(int count);
+    // The list grew by one row at its end (forward: the pages follow the newest rows) or at its start
+    // (backward: the pages keep the rows they show). The first page takes the extra row; when it
+    // outgrows a full page the pages are laid out again with row in view (forward), or it gives its
+    // first row to a new first page (backward). True when the pages were laid out anew.
+    BOOL AdjustPages(BOOL forward, int row);
+    // Rows of a full page: a section's rows in every section.
+    int PageCapacity() const;
     PAGEINFO* GetPageInfo(int index);
     void DeletePages();
     int GetPageCount() const { return pageCount; }
@@ -518,7 +529,8 @@ protected:
     void PostNcDestroy() override;
     // Clears the selection, makes a first row when there is none and puts a column of cells at
     // before (the end when negative), each made by makeCell; the new column's index.
-    int InsertColumnCells(int before, UINT width, const std::function<CGridCell*(int row, int col)>& makeCell);
+    int InsertColumnCells(int before, UINT width,
+                          const std::function<CGridCell*(int row, int col)>& makeCell);
     int OnCreate();
 
     DWORD style = kGridDefaultStyle;
