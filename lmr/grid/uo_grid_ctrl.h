@@ -17,11 +17,13 @@
 #include <vector>
 
 class CDC;
+class CDrawBitBut;
 class CFont;
 class CMenu;
 class CPrintInfo;
 class CScrollBar;
 class CUOView;
+class CViewCutPage;
 struct StockUserInfo;
 struct TEXTMETRIC;
 
@@ -492,6 +494,12 @@ public:
     // The grid's page frame is the active one.
     BOOL IsOwnFrameActive();
     virtual CWnd* GetHostWnd();
+    // The page view the grid sits in (its nearest ancestor of that class), or null.
+    CViewCutPage* GetHostPage();
+    // The zoom button of a hosted grid shows while its page shares the page frame with other views
+    // and the list's pages need less height than the cells have.
+    BOOL IsZoomButtonShown();
+    CDrawBitBut* GetZoomButton() { return zoomButton.get(); }
     virtual BOOL UpdatePageRect();
     virtual void GotoPageByKey(UINT key);
     virtual void RedrawVisibleCells();
@@ -579,8 +587,17 @@ protected:
     BOOL pendingPageReload = FALSE;
     // The release that ended the last drag loop was taken from the queue by it.
     bool dragReleaseTaken = false;
+    // Made when the grid is created inside a page view; the page draws its tip.
+    std::unique_ptr<CDrawBitBut> zoomButton;
 
 private:
+    void AddZoomButton();
+    RECT ZoomButtonSquare();
+    void DrawZoomButton(CDC* dc);
+    // The pointer over the zoom button: non-zero when the button row took the move.
+    int TrackZoomButton(CPoint point);
+    // A press on the shown zoom button zooms the page's view: true when it took the press.
+    BOOL PressZoomButton(CPoint point);
     void DrawArrowPicture(CDC* dc, const RECT& rect);
     int DrawFaceImage(CDC* dc, int row, int col, const RECT& rect);
     void ReleasePendingRows();

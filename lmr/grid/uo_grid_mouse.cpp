@@ -71,6 +71,8 @@ void CUOGridCtrl::OnMouseMove(UINT flags, CPoint point) {
         SetCursor(LoadCursor(nullptr, IDC_HELP));
         return;
     }
+    if (TrackZoomButton(point) != 0)
+        return;
     RECT client;
     GetClientRect(&client);
     if ((!PtInRect(&client, point) && mouseMode != 12) || mouseMode == 13 || mouseMode == 14)
@@ -102,6 +104,8 @@ void CUOGridCtrl::OnMouseMove(UINT flags, CPoint point) {
 }
 
 void CUOGridCtrl::OnLButtonDown(UINT flags, CPoint point) {
+    if (!isHelpMode() && PressZoomButton(point))
+        return;
     PressCell(flags, point, false);
 }
 
@@ -392,7 +396,8 @@ BOOL CUOGridCtrl::HitTestPriceText(int x, int y, CCellID* hit) {
     const GridColumnDescriptor* column =
         IsValid(cell) && cell.row >= fixedRowCount ? GetColumnDescriptor(cell.col) : nullptr;
     RECT rect;
-    if (column == nullptr || column->GetColumnId() != kLastPriceColumnId || !GetCellRect(cell.row, cell.col, &rect))
+    if (column == nullptr || column->GetColumnId() != kLastPriceColumnId ||
+        !GetCellRect(cell.row, cell.col, &rect))
         return FALSE;
     const CString text = GetItemText(cell.row, cell.col);
     if (text.IsEmpty() || text == GetZeroValueText())
