@@ -18,6 +18,7 @@
 
 class CDC;
 class CDrawBitBut;
+class CImageList;
 class CFont;
 class CMenu;
 class CPrintInfo;
@@ -467,6 +468,13 @@ public:
     virtual void OnEditPaste();
     // Puts the focus row's instrument on the clipboard; false without one.
     virtual BOOL CopyTextFromGrid();
+    // Starts dragging data out: with drag and drop on and the focus instrument put on the clipboard,
+    // the owner hears of it (kGridNotifyBeginDrag with the selection's top left cell) and the drag
+    // runs until the button is released or the capture lost.
+    virtual void OnBeginDrag();
+    // The focus cell's picture for the pointer to carry, the background left out; the hot spot is
+    // the cell's size. Null when the cell is not on screen.
+    std::unique_ptr<CImageList> CreateDragImage(POINT* hotspot);
     virtual void CutSelectedText();
     virtual BOOL PasteTextToGrid(CCellID cell, const CString& text);
     // The grid's own clipboard format: a market word and a six-character code.
@@ -591,6 +599,7 @@ protected:
     std::unique_ptr<CDrawBitBut> zoomButton;
 
 private:
+    BOOL IsOnSelectedRange(const CCellID& cell);
     void AddZoomButton();
     RECT ZoomButtonSquare();
     void DrawZoomButton(CDC* dc);
