@@ -5,6 +5,7 @@
 #include "lmr/grid/market_word.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/views/page_frame_base.h"
+#include "lmr/views/view_cut_page.h"
 #include "platform/gdi/sys_metrics.h"
 #include "platform/window/message_box.h"
 
@@ -212,11 +213,21 @@ bool CGridTableDetailBase::CancelSort() {
 BOOL CGridTableDetailBase::ClearSort() {
     if (CancelSort())
         return TRUE;
-    // Nothing to unsort: the frame's next window takes the keys.
+    // Nothing to unsort: the frame's next window takes the keys, and the view it shows is brought
+    // up to date, as it may have missed answers and sizes while the details covered it.
     const auto& active = GetGridFrameHooks().activeChildFrame;
-    if (CWnd* frame = active ? active() : nullptr)
-        if (CWnd* client = frame->GetParent())
-            client->SendMessage(WM_MDINEXT, 0, 0);
+    CWnd* frame = active ? active() : nullptr;
+    CWnd* client = frame != nullptr ? frame->GetParent() : nullptr;
+    if (client == nullptr)
+        return TRUE;
+    client->SendMessage(WM_MDINEXT, 0, 0);
+    auto* shown = dynamic_cast<CPageFrameBase*>(active());
+    if (CUOBaseView* view = shown != nullptr ? shown->GetCurrentView() : nullptr) {
+        view->SendRequests();
+        if (auto* page = dynamic_cast<CViewCutPage*>(view))
+            page->RelayoutPanes();
+        view->UpdateLeftTab();
+    }
     return TRUE;
 }
 
