@@ -5,6 +5,7 @@
 #include "lmr/grid/market_word.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/views/page_frame_base.h"
+#include "lmr/views/view_cut_page.h"
 #include "platform/gdi/sys_metrics.h"
 #include "platform/window/message_box.h"
 
@@ -47,12 +48,14 @@ bool IsNarrowDetailScreen() {
     return ::GetSystemMetrics(SM_CXSCREEN) <= 800;
 }
 
-int DetailSectionCount(int preset, bool hasFrame, int pageId, bool specialPage, int pageKind, bool sectionsOption) {
+int DetailSectionCount(int preset, bool hasFrame, int pageId, bool specialPage, int pageKind,
+                       bool sectionsOption) {
     if (preset == 1 || !hasFrame)
         return 1;
     if (pageId != kDetailSplitPageId && !specialPage)
         return preset;
-    if (pageId == kDetailOwnPageId || pageId == -1 || (pageId == kDetailSplitPageId && pageKind >= 1 && pageKind <= 20))
+    if (pageId == kDetailOwnPageId || pageId == -1 ||
+        (pageId == kDetailSplitPageId && pageKind >= 1 && pageKind <= 20))
         return preset;
     return sectionsOption ? preset : 1;
 }
@@ -87,7 +90,8 @@ void CGridTableDetailBase::DecideSectionCount() {
     // The page-info record's kind number is not kept by the frames: kind 0 stands for none.
     const int pageId = frame != nullptr ? frame->GetPageDefinition().pageId : -1;
     const bool option = GetPublicData()->GetOptionInt(kDetailSectionsOption) != 0;
-    SetSectionCount(DetailSectionCount(displayParam.sectionCount, frame != nullptr, pageId, false, 0, option));
+    SetSectionCount(
+        DetailSectionCount(displayParam.sectionCount, frame != nullptr, pageId, false, 0, option));
 }
 
 BOOL CGridTableDetailBase::UpdatePageRect() {
@@ -129,8 +133,8 @@ void CGridTableDetailBase::FillPage(PAGEINFO* page) {
     const int lastRow = rowsPerSection > 0 ? sections * rowsPerSection : rowCount - 1;
     // The page is repainted whole once it is filled, rather than cell by cell as it fills.
     m_fillingPage = true;
-    for (int row = fixedRowCount, record = page->first; row <= lastRow && row < rowCount && record <= page->last;
-         ++row, ++record) {
+    for (int row = fixedRowCount, record = page->first;
+         row <= lastRow && row < rowCount && record <= page->last; ++row, ++record) {
         for (int col = 0; col < columnCount; ++col) {
             SetItemText(row, col, CString());
             if (row == focusCell.row)
@@ -143,8 +147,10 @@ void CGridTableDetailBase::FillPage(PAGEINFO* page) {
         Invalidate(FALSE);
 }
 
-int CGridTableDetailBase::SetCellText(int row, int column, const CString& text, int flags, const GridItem* colours) {
-    return CUOGridTable::SetCellText(row, column, text, m_fillingPage ? flags & ~kCellRedrawNow : flags, colours);
+int CGridTableDetailBase::SetCellText(int row, int column, const CString& text, int flags,
+                                      const GridItem* colours) {
+    return CUOGridTable::SetCellText(row, column, text, m_fillingPage ? flags & ~kCellRedrawNow : flags,
+                                     colours);
 }
 
 BOOL CGridTableDetailBase::FillDetailRow(int, int, CWnd*, int, short, LONG) {
@@ -164,9 +170,11 @@ void CGridTableDetailBase::SortByColumn(WORD columnId) {
     for (int i = 0; i < count; ++i)
         keys.emplace_back(GetSortKey(i, columnId), i);
     if (sortAscending)
-        std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::stable_sort(keys.begin(), keys.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
     else
-        std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::stable_sort(keys.begin(), keys.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
     m_order.clear();
     for (const auto& key : keys)
         m_order.push_back(key.second);
@@ -205,11 +213,21 @@ bool CGridTableDetailBase::CancelSort() {
 BOOL CGridTableDetailBase::ClearSort() {
     if (CancelSort())
         return TRUE;
-    // Nothing to unsort: the frame's next window takes the keys.
+    // Nothing to unsort: the frame's next window takes the keys, and the view it shows is brought
+    // up to date, as it may have missed answers and sizes while the details covered it.
     const auto& active = GetGridFrameHooks().activeChildFrame;
-    if (CWnd* frame = active ? active() : nullptr)
-        if (CWnd* client = frame->GetParent())
-            client->SendMessage(WM_MDINEXT, 0, 0);
+    CWnd* frame = active ? active() : nullptr;
+    CWnd* client = frame != nullptr ? frame->GetParent() : nullptr;
+    if (client == nullptr)
+        return TRUE;
+    client->SendMessage(WM_MDINEXT, 0, 0);
+    auto* shown = dynamic_cast<CPageFrameBase*>(active());
+    if (CUOBaseView* view = shown != nullptr ? shown->GetCurrentView() : nullptr) {
+        view->SendRequests();
+        if (auto* page = dynamic_cast<CViewCutPage*>(view))
+            page->RelayoutPanes();
+        view->UpdateLeftTab();
+    }
     return TRUE;
 }
 
@@ -272,29 +290,14 @@ int CGridTableDetailBase::ApplyTableUpdate(TableUpdateParam* update) {
 }
 
 bool CGridTableDetailBase::ExtendPagesByOne() {
-    PAGEINFO* last = GetPageInfo(pageCount - 1);
-    ++totalRows;
-    const int sections = std::max<int>(1, displayParam.sectionCount);
-    const int capacity = std::max(1, rowsPerSection) * sections;
-    if (last == nullptr || rowsPerSection <= 0) {
+    if (GetPageInfo(pageCount - 1) == nullptr || rowsPerSection <= 0) {
+        ++totalRows;
         ApplyRecordCount(0x80000, GetRecordCount());
         return true;
     }
-    if (last->last - last->first + 1 < capacity) {
-        ++last->last;
-        return currentPage != pageCount - 1;
-    }
-    const bool onLastPage = currentPage == pageCount - 1;
-    const int first = last->last + 1;
-    SetPageCount(pageCount + 1);
-    ++pageCount;
-    *pages[pageCount - 1] = PAGEINFO{first, first};
-    UpdatePagedScrollBars();
-    if (onLastPage) {
-        currentPage = pageCount - 1;
-        FillPage(GetCurPageInfo());
-    }
-    return true;
+    if (AppendPage(1))
+        return true;
+    return currentPage != pageCount - 1;
 }
 
 void CGridTableDetailBase::AppendRecordRow() {
@@ -321,7 +324,8 @@ bool CGridTableDetailBase::IsAnswerForStock(const BYTE* packet, int length) {
            std::memcmp(head->code.code, m_instrument->code.code, sizeof(head->code.code)) == 0;
 }
 
-AskPacket CGridTableDetailBase::MakeInstrumentRequest(WORD type, BYTE serial, std::vector<StockUserInfo*>* stocks) {
+AskPacket CGridTableDetailBase::MakeInstrumentRequest(WORD type, BYTE serial,
+                                                      std::vector<StockUserInfo*>* stocks) {
     if (m_instrument == nullptr)
         return {};
     AskPacket packet(kAskRecordHead + sizeof(CodeInfo), 0);

@@ -3,6 +3,7 @@
 #include "common/stock/stock_user_info.h"
 #include "lmr/chart/uo_draw_obj.h"
 #include "lmr/grid/comprehensive_side_columns.h"
+#include "lmr/grid/linked_pane_flags.h"
 #include "lmr/views/view_cut_page.h"
 
 #include <vector>
@@ -111,6 +112,7 @@ bool CGridTableSpecialFenShiReport::ShowInLinkedPage() {
             partner->SetCode(stock, 1, nullptr, nullptr);
     }
     linked->SetStockList(linked->GetPageRecord(), &list, -1);
+    ReloadTrendPaneDays(linked, linked->GetCurrentCut());
     linked->ChangeCode(CViewCutPage::kCodeRefresh, stock, 1, 0);
     return true;
 }

@@ -5,6 +5,7 @@
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
 #include "common/stock/stock_user_info.h"
+#include "lmr/chart/cut_trend.h"
 #include "lmr/grid/grid_table_test_support.h"
 #include "lmr/views/view_cut_page.h"
 #include "lmr/views/views_test_support.h"
@@ -167,6 +168,23 @@ TEST_F(SpecialReportTest, TheLinkedPagesChartAndItsSideViewTakeTheClickedInstrum
     EXPECT_EQ((std::vector<std::pair<CString, int>>{{"500001", 1}}), side->given);
     linked->m_pSideView = nullptr;
     linked->RemoveAllObjects();
+}
+
+TEST_F(SpecialReportTest, AnIntradayLinkedPagesTrendAsksItsDaysAgainAfterAClick) {
+    Load(0x1101);
+    for (const int pageKind : {3, 4}) {
+        SCOPED_TRACE(pageKind);
+        CCutStockTrend trend;
+        linked->SetViewType(pageKind);
+        linked->AddObject(&trend);
+        linked->SetCurrentCut(&trend);
+        platform::testing::AdvanceClock(clock, 1000);
+        platform::testing::Click(report->m_hWnd, CellPoint(3, 2));
+        RunUntilIdle();
+        ASSERT_NE(nullptr, trend.GetStock());
+        EXPECT_EQ(pageKind == 3 ? 1 : 0, trend.multiDayReload);
+        linked->RemoveAllObjects();
+    }
 }
 
 TEST_F(SpecialReportTest, ADoubleClickInTheComprehensivePageHidesBothSideColumns) {

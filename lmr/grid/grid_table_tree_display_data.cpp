@@ -6,6 +6,7 @@
 #include "common/config/comm_notify_record.h"
 #include "lmr/chart/ask_dispatch.h"
 #include "lmr/chart/uo_draw_obj.h"
+#include "lmr/grid/linked_pane_flags.h"
 #include "lmr/grid/real_time_quote_records.h"
 #include "lmr/grid/tree_quote_answer.h"
 #include "lmr/views/ask_collection.h"
@@ -61,7 +62,8 @@ void CGridTableTreeDisplay::ApplyAnswer(const BYTE* packet, int length) {
                     continue;
                 const LONG old = record->LatestPrice();
                 std::memset(record->quote, 0, sizeof(record->quote));
-                std::memcpy(record->quote + stTreeQuotedata::kBodyOffset, body, static_cast<size_t>(bodySize));
+                std::memcpy(record->quote + stTreeQuotedata::kBodyOffset, body,
+                            static_cast<size_t>(bodySize));
                 const LONG now = record->LatestPrice();
                 if (now < old)
                     StartFlash(record->timerId, record, 1);
@@ -154,7 +156,8 @@ BYTE* CGridTableTreeDisplay::MakeAsk(StockUserInfo** /*stock*/, BYTE serial, int
     return nullptr;
 }
 
-void CGridTableTreeDisplay::AddMainViewRequests(BYTE serial, AskPacketList* packets, std::vector<int>* lengths,
+void CGridTableTreeDisplay::AddMainViewRequests(BYTE serial, AskPacketList* packets,
+                                                std::vector<int>* lengths,
                                                 std::vector<StockUserInfo*>* stocks) {
     CViewCutPage* main = m_pDrivenView;
     CUODrawObj* pane = main != nullptr ? main->GetCurrentCut() : nullptr;
@@ -214,6 +217,7 @@ void CGridTableTreeDisplay::LinkStockToMainView() {
     CUODrawObj* pane = main != nullptr ? main->GetCurrentCut() : nullptr;
     if (pane == nullptr || m_current == nullptr)
         return;
+    HoldKLinePaneForNewStock(main, pane);
     pane->SetStock(m_current.get());
     if (CViewCutPage* right = main->m_pSideView)
         right->SetCurrentStock(m_current.get());
@@ -221,6 +225,7 @@ void CGridTableTreeDisplay::LinkStockToMainView() {
     CollectChildCodes(&group, nullptr);
     if (!group.empty())
         main->SetStockList(main->GetPageRecord(), &group, -1);
+    ReloadTrendPaneDays(main, pane);
 }
 
 void CGridTableTreeDisplay::SyncFromMainView() {

@@ -9,21 +9,24 @@
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
 #include "common/stock/stock_lookup.h"
+#include "lmr/chart/cut_kline.h"
+#include "lmr/chart/cut_trend.h"
 #include "lmr/grid/tree_display_files.h"
-#include "lmr/grid/uo_grid_ctrl.h"
 #include "lmr/grid/tree_quote_answer.h"
+#include "lmr/grid/uo_grid_ctrl.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/views/views_test_support.h"
+#include "platform/gdi/text_api.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/menu.h"
-#include "platform/gdi/text_api.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/paint_dc.h"
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,7 +47,8 @@ public:
     }
     void SelectFirstChildren(HTREEITEM group, int count) override {
         selected.clear();
-        for (HTREEITEM child = GetChildItem(group); child != nullptr && count-- > 0; child = GetNextSiblingItem(child))
+        for (HTREEITEM child = GetChildItem(group); child != nullptr && count-- > 0;
+             child = GetNextSiblingItem(child))
             selected.push_back(child);
     }
     std::vector<HTREEITEM> selected;
@@ -196,7 +200,8 @@ protected:
     std::vector<std::string> TreeCodes() {
         std::vector<std::string> codes;
         for (HTREEITEM child : Children())
-            codes.emplace_back(reinterpret_cast<stTreeQuotedata*>(Tree()->GetItemData(child))->stock.code.code, 6);
+            codes.emplace_back(
+                reinterpret_cast<stTreeQuotedata*>(Tree()->GetItemData(child))->stock.code.code, 6);
         return codes;
     }
     stTreeQuotedata* RecordOfCode(const char* code) {
@@ -206,8 +211,15 @@ protected:
         return nullptr;
     }
     void Deliver(const std::vector<BYTE>& packet) {
-        CommNotifyRecord event{kCommNotifyRecordSize, 5, kCommNotifyData, 0, kCommDataWholePacket,
-                               0, static_cast<DWORD>(packet.size()), 0, packet.data()};
+        CommNotifyRecord event{kCommNotifyRecordSize,
+                               5,
+                               kCommNotifyData,
+                               0,
+                               kCommDataWholePacket,
+                               0,
+                               static_cast<DWORD>(packet.size()),
+                               0,
+                               packet.data()};
         display->OnAcceptData(0, &event);
     }
     // Every user block and "自选商品" with four demo stocks.
@@ -390,7 +402,8 @@ TEST_F(TreeDisplayTest, BuiltInGroupsCannotBeDeleted) {
     MakeDisplay();
     const RECT label = display->GetGroupLabels()[0]->rect;
     GetGridFrameHooks().trackSkinnedPopupMenu = [](CWnd*, CMenu* menu, int, int, UINT, int) {
-        EXPECT_EQ(static_cast<UINT>(-1), menu->GetMenuState(CGridTableTreeDisplay::kDeleteGroup, MF_BYCOMMAND));
+        EXPECT_EQ(static_cast<UINT>(-1),
+                  menu->GetMenuState(CGridTableTreeDisplay::kDeleteGroup, MF_BYCOMMAND));
         EXPECT_NE(static_cast<UINT>(-1), menu->GetMenuState(CGridTableTreeDisplay::kAddGroup, MF_BYCOMMAND));
         return FALSE;
     };
@@ -437,6 +450,42 @@ TEST_F(TreeDisplayTest, AnInstrumentChosenGoesToTheChartAndRightPanelInOneBatch)
     display->m_pDrivenView = nullptr;
 }
 
+TEST_F(TreeDisplayTest, TheChosenInstrumentMarksTheChartPaneOfItsPageKindForReload) {
+    FourStockGroup();
+    auto* main = MakeView<CViewCutPage>(CRect(0, 0, 10, 10));
+    MakeDisplay();
+    display->m_pDrivenView = main;
+    struct Case {
+        int pageKind;
+        bool kline;
+        int forceReload;
+        int daysReload;
+    };
+    const Case cases[] = {
+        {4, true, 1, 0},  // a K-line page loads the instrument again
+        {3, true, 0, 0},  // a K-line pane on another page kind is left alone
+        {3, false, 0, 1}, // the intraday page's trend asks its days again
+        {4, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pageKind);
+        auto kline = std::make_unique<CCutTechAnalysis>();
+        auto trend = std::make_unique<CCutStockTrend>();
+        CUODrawObj* pane = c.kline ? static_cast<CUODrawObj*>(kline.get()) : trend.get();
+        main->SetViewType(c.pageKind);
+        main->AddObject(pane);
+        main->SetCurrentCut(pane);
+        Tree()->SelectItem(Children()[0]);
+        display->OnTreeKey(VK_DOWN, 1, 0);
+        ASSERT_NE(nullptr, pane->GetStock());
+        EXPECT_EQ(0, std::memcmp("600004", pane->GetStock()->code.code, 6));
+        EXPECT_EQ(c.forceReload, kline->m_bForceReload);
+        EXPECT_EQ(c.daysReload, trend->multiDayReload);
+        main->RemoveAllObjects();
+    }
+    display->m_pDrivenView = nullptr;
+}
+
 TEST_F(TreeDisplayTest, TheHeaderHidesLabelsBeyondItsFirstRowUntilExpanded) {
     platform::SetTextAntialiasing(false);
     WriteGroups("第一组名称很长=x\r\n第二组名称很长=x\r\n第三组名称很长=x\r\n第四组名称很长=x\r\n");
@@ -449,8 +498,8 @@ TEST_F(TreeDisplayTest, TheHeaderHidesLabelsBeyondItsFirstRowUntilExpanded) {
     // The first row ends before the toggle's room; the labels after it wrap.
     EXPECT_EQ(20, labels[0]->rect.bottom);
     EXPECT_LT(labels[0]->rect.right, client.right - 44);
-    const auto firstWrapped =
-        std::find_if(labels.begin(), labels.end(), [](const stTreeParentName* label) { return label->rect.bottom > 20; });
+    const auto firstWrapped = std::find_if(
+        labels.begin(), labels.end(), [](const stTreeParentName* label) { return label->rect.bottom > 20; });
     ASSERT_NE(labels.end(), firstWrapped);
     EXPECT_EQ(10, (*firstWrapped)->rect.left);
     const stTreeParentName* wrapped = labels.back();
@@ -597,7 +646,8 @@ TEST_F(TreeDisplayExTest, EveryGroupIsARootInKeyOrderWithItsSavedExpansion) {
     WriteBlock("自选商品", {"600000", "600004"});
     WriteBlock("A", {"600000"});
     WriteBlock("热门商品", {"600036"});
-    platform::testing::WriteTestFile("Setting\\UserSeting\\MultiSeting.ini", "[综合]\r\nA=0\r\n自选商品=1\r\n");
+    platform::testing::WriteTestFile("Setting\\UserSeting\\MultiSeting.ini",
+                                     "[综合]\r\nA=0\r\n自选商品=1\r\n");
     MakeDisplayEx();
     EXPECT_EQ((std::vector<CString>{"自选商品", "A", "热门商品"}), Roots());
     EXPECT_TRUE(Expanded("自选商品"));

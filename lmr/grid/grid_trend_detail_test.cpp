@@ -1,6 +1,11 @@
 // The F1 tick list as a user meets it: the day's tick answer, then the instrument's pushed quotes.
 #include "lmr/grid/detail_grid_test_support.h"
 #include "lmr/grid/grid_trend_detail.h"
+#include "lmr/views/page_frame_base.h"
+#include "lmr/views/view_cut_page.h"
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -182,6 +187,64 @@ TEST_F(TrendDetailTest, HeaderClicksSortTheTicksAndEscapeRestoresTheirOrder) {
     EXPECT_FALSE(grid->IsSorted());
 }
 
+// The page that receives page commands once the details give way: notes how it is refreshed.
+class RefreshNotingPage : public CViewCutPage {
+public:
+    void SendRequests() override { steps.push_back("requests"); }
+    void SetPageRect(RECT rect, int flag) override {
+        steps.push_back(::IsRectEmpty(&rect) ? "relayout" : "relayout in a rectangle");
+        CViewCutPage::SetPageRect(rect, flag);
+    }
+    int UpdateLeftTab() override {
+        steps.push_back("left tab");
+        return 0;
+    }
+    std::vector<std::string> steps;
+};
+
+class ShownPageFrame : public CPageFrameBase {
+public:
+    CUOBaseView* GetCurrentView() override { return page; }
+    RefreshNotingPage* page = nullptr;
+};
+
+TEST_F(TrendDetailTest, EscapeWithNothingSortedGoesToTheNextWindowAndRefreshesItsView) {
+    // Two page frames in the main window; the details' frame is the active one.
+    auto* main = new CMDIFrameWnd;
+    ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
+    auto* other = new ShownPageFrame;
+    ASSERT_TRUE(other->Create(nullptr, "其他", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                              CRect(0, 0, 600, 400), main));
+    auto* page = new RefreshNotingPage;
+    ASSERT_TRUE(
+        page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), other, 0xE900, nullptr));
+    other->page = page;
+    auto* details = new ShownPageFrame;
+    ASSERT_TRUE(details->Create(nullptr, "明细", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                CRect(0, 0, 600, 400), main));
+    main->MDIActivate(details);
+    RunUntilIdle();
+    ASSERT_EQ(details, main->MDIGetActive());
+    GetGridFrameHooks().activeChildFrame = [main] { return static_cast<CWnd*>(main->MDIGetActive()); };
+    CGridTrendDetail* grid = Show(stock);
+    Deliver(grid, TickAnswer(grid, {DetailTick(1, 0, 10100, 100), DetailTick(2, 0, 9900, 300)}));
+    grid->RunBackgroundCalc();
+    page->steps.clear();
+
+    // A sort is undone first, and nothing else happens.
+    grid->OnFixedRowClick(CCellID(0, grid->FindColumnIndex(11001)), -1);
+    grid->SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_EQ(details, main->MDIGetActive());
+    EXPECT_TRUE(page->steps.empty());
+    grid->SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_EQ(other, main->MDIGetActive());
+    // Laying a page out asks for its data again as well.
+    EXPECT_EQ((std::vector<std::string>{"requests", "relayout", "requests", "left tab"}), page->steps);
+
+    GetGridFrameHooks() = GridFrameHooks{};
+    main->DestroyWindow();
+}
+
 TEST(DetailSectionsTest, SectionsFollowThePageTheGridLivesOn) {
     struct Case {
         const char* what;
@@ -205,7 +268,8 @@ TEST(DetailSectionsTest, SectionsFollowThePageTheGridLivesOn) {
         {"another special page", 2, true, 1000, true, 0, false, 1},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.sections, DetailSectionCount(c.preset, c.frame, c.pageId, c.special, c.kind, c.option)) << c.what;
+        EXPECT_EQ(c.sections, DetailSectionCount(c.preset, c.frame, c.pageId, c.special, c.kind, c.option))
+            << c.what;
 }
 
 } // namespace

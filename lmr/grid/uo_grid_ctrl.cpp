@@ -1,5 +1,6 @@
 #include "lmr/grid/uo_grid_ctrl.h"
 
+#include "lmr/chart/draw_bit_but.h"
 #include "lmr/chart/uo_view.h"
 #include "lmr/settings/public_data.h"
 #include "platform/base/string_table.h"
@@ -118,6 +119,7 @@ int CUOGridCtrl::OnCreate() {
     ReadProfileSizes();
     ClearStyleFlags(kGridLineStyleMask);
     ModifyStyleFlags(GetGridLineStyle(), FALSE);
+    AddZoomButton();
     return 0;
 }
 

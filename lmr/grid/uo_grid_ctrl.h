@@ -17,11 +17,14 @@
 #include <vector>
 
 class CDC;
+class CDrawBitBut;
+class CImageList;
 class CFont;
 class CMenu;
 class CPrintInfo;
 class CScrollBar;
 class CUOView;
+class CViewCutPage;
 struct StockUserInfo;
 struct TEXTMETRIC;
 
@@ -236,6 +239,17 @@ public:
     // Looks for the instrument on the page shown, then pages on with the page key until it shows;
     // the focus goes to its row. False when the list does not hold it.
     BOOL FindAcrossPages(const StockUserInfo* stock);
+    // The list grew by count records at its end: the last page takes them; a full last page is
+    // closed and the next one opened (the user reading the last page is taken to it). True when a
+    // page was added.
+    BOOL AppendPage(int count);
+    // The list grew by one row at its end (forward: the pages follow the newest rows) or at its start
+    // (backward: the pages keep the rows they show). The first page takes the extra row; when it
+    // outgrows a full page the pages are laid out again with row in view (forward), or it gives its
+    // first row to a new first page (backward). True when the pages were laid out anew.
+    BOOL AdjustPages(BOOL forward, int row);
+    // Rows of a full page: a section's rows in every section.
+    int PageCapacity() const;
     PAGEINFO* GetPageInfo(int index);
     void DeletePages();
     int GetPageCount() const { return pageCount; }
@@ -454,6 +468,13 @@ public:
     virtual void OnEditPaste();
     // Puts the focus row's instrument on the clipboard; false without one.
     virtual BOOL CopyTextFromGrid();
+    // Starts dragging data out: with drag and drop on and the focus instrument put on the clipboard,
+    // the owner hears of it (kGridNotifyBeginDrag with the selection's top left cell) and the drag
+    // runs until the button is released or the capture lost.
+    virtual void OnBeginDrag();
+    // The focus cell's picture for the pointer to carry, the background left out; the hot spot is
+    // the cell's size. Null when the cell is not on screen.
+    std::unique_ptr<CImageList> CreateDragImage(POINT* hotspot);
     virtual void CutSelectedText();
     virtual BOOL PasteTextToGrid(CCellID cell, const CString& text);
     // The grid's own clipboard format: a market word and a six-character code.
@@ -481,6 +502,12 @@ public:
     // The grid's page frame is the active one.
     BOOL IsOwnFrameActive();
     virtual CWnd* GetHostWnd();
+    // The page view the grid sits in (its nearest ancestor of that class), or null.
+    CViewCutPage* GetHostPage();
+    // The zoom button of a hosted grid shows while its page shares the page frame with other views
+    // and the list's pages need less height than the cells have.
+    BOOL IsZoomButtonShown();
+    CDrawBitBut* GetZoomButton() { return zoomButton.get(); }
     virtual BOOL UpdatePageRect();
     virtual void GotoPageByKey(UINT key);
     virtual void RedrawVisibleCells();
@@ -518,7 +545,8 @@ protected:
     void PostNcDestroy() override;
     // Clears the selection, makes a first row when there is none and puts a column of cells at
     // before (the end when negative), each made by makeCell; the new column's index.
-    int InsertColumnCells(int before, UINT width, const std::function<CGridCell*(int row, int col)>& makeCell);
+    int InsertColumnCells(int before, UINT width,
+                          const std::function<CGridCell*(int row, int col)>& makeCell);
     int OnCreate();
 
     DWORD style = kGridDefaultStyle;
@@ -567,8 +595,18 @@ protected:
     BOOL pendingPageReload = FALSE;
     // The release that ended the last drag loop was taken from the queue by it.
     bool dragReleaseTaken = false;
+    // Made when the grid is created inside a page view; the page draws its tip.
+    std::unique_ptr<CDrawBitBut> zoomButton;
 
 private:
+    BOOL IsOnSelectedRange(const CCellID& cell);
+    void AddZoomButton();
+    RECT ZoomButtonSquare();
+    void DrawZoomButton(CDC* dc);
+    // The pointer over the zoom button: non-zero when the button row took the move.
+    int TrackZoomButton(CPoint point);
+    // A press on the shown zoom button zooms the page's view: true when it took the press.
+    BOOL PressZoomButton(CPoint point);
     void DrawArrowPicture(CDC* dc, const RECT& rect);
     int DrawFaceImage(CDC* dc, int row, int col, const RECT& rect);
     void ReleasePendingRows();

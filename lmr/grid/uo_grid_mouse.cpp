@@ -71,12 +71,17 @@ void CUOGridCtrl::OnMouseMove(UINT flags, CPoint point) {
         SetCursor(LoadCursor(nullptr, IDC_HELP));
         return;
     }
+    if (TrackZoomButton(point) != 0)
+        return;
     RECT client;
     GetClientRect(&client);
     if ((!PtInRect(&client, point) && mouseMode != 12) || mouseMode == 13 || mouseMode == 14)
         return;
     if (flags & MK_LBUTTON) {
-        if ((mouseMode == 7 || mouseMode == 9) && IsValid(clickDownCell)) {
+        if (mouseMode == 11) {
+            if (point != pressPoint)
+                OnBeginDrag();
+        } else if ((mouseMode == 7 || mouseMode == 9) && IsValid(clickDownCell)) {
             InvertResizeBand(mouseMode == 9 ? lastMousePoint.x : lastMousePoint.y);
             InvertResizeBand(mouseMode == 9 ? point.x : point.y);
         } else if (mouseMode >= 1 && mouseMode <= 4 && IsValid(clickDownCell)) {
@@ -102,6 +107,8 @@ void CUOGridCtrl::OnMouseMove(UINT flags, CPoint point) {
 }
 
 void CUOGridCtrl::OnLButtonDown(UINT flags, CPoint point) {
+    if (!isHelpMode() && PressZoomButton(point))
+        return;
     PressCell(flags, point, false);
 }
 
@@ -138,6 +145,13 @@ void CUOGridCtrl::PressCell(UINT flags, CPoint point, bool rightButton) {
     lastMousePoint = point;
     selectionStartCell = (flags & MK_SHIFT) ? focusCell : cell;
     SetFocus();
+    // A press on the selected cells may start dragging them out: the first move does, a release
+    // without one drops the selection.
+    if (!rightButton && mouseMode == 0 && IsOnSelectedRange(cell)) {
+        mouseMode = 11;
+        SetCapture();
+        return;
+    }
     SelectRows(nullptr, focusCell.row, focusCell.row, FALSE, 0);
     SelectRows(nullptr, cell.row, cell.row, FALSE, 0);
     focusCell = CCellID(std::max(cell.row, fixedRowCount), fixedColumnCount);
@@ -237,6 +251,9 @@ void CUOGridCtrl::OnLButtonUp(UINT /*flags*/, CPoint point) {
         KillTimer(autoScrollTimerId);
         autoScrollTimerId = 0;
     }
+    // The press on the selection was not a drag after all.
+    if (mouseMode == 11)
+        ResetSelectedRange();
     if (mouseMode == 9) {
         InvertResizeBand(lastMousePoint.x);
         RECT rect;
@@ -392,7 +409,8 @@ BOOL CUOGridCtrl::HitTestPriceText(int x, int y, CCellID* hit) {
     const GridColumnDescriptor* column =
         IsValid(cell) && cell.row >= fixedRowCount ? GetColumnDescriptor(cell.col) : nullptr;
     RECT rect;
-    if (column == nullptr || column->GetColumnId() != kLastPriceColumnId || !GetCellRect(cell.row, cell.col, &rect))
+    if (column == nullptr || column->GetColumnId() != kLastPriceColumnId ||
+        !GetCellRect(cell.row, cell.col, &rect))
         return FALSE;
     const CString text = GetItemText(cell.row, cell.col);
     if (text.IsEmpty() || text == GetZeroValueText())

@@ -321,6 +321,68 @@ TEST_F(GridSelectionTest, ControlASelectsEveryDataCell) {
     EXPECT_EQ("xxx xxx xxx xxx xxx ", Marks());
 }
 
+// The owner of a grid that lists instruments: keeps the notifications it is sent.
+class DragNotedOwner : public CWnd {
+public:
+    std::vector<GridNotifyRecord> notes;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_NOTIFY)
+            notes.push_back(*reinterpret_cast<const GridNotifyRecord*>(lParam));
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+TEST_F(GridSelectionTest, APressOnTheSelectedCellsDragsTheInstrumentOutOrDropsTheSelection) {
+    DragNotedOwner owner;
+    ASSERT_TRUE(owner.CreateEx(0, nullptr, "", WS_CHILD | WS_VISIBLE, 0, 0, 400, 300, host.m_hWnd, nullptr));
+    grid->SetParent(&owner);
+    grid->ModifyStyleFlags(kGridNotify, FALSE);
+    grid->ClearStyleFlags(kGridListMode);
+    StockUserInfo stock{};
+    stock.code.market = 0x1101;
+    std::memcpy(stock.code.code, "600036", 6);
+    struct Case {
+        const char* what;
+        bool moved;
+        std::vector<int> notedCodes;
+        const char* marksAfter;
+    };
+    const Case cases[] = {
+        {"moved: the drag starts", true, {kGridNotifyBeginDrag}, "... .x. .x. .x. ... "},
+        {"released where pressed: the selection goes", false, {}, "... ... ... ... ... "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        owner.notes.clear();
+        // Without an instrument rows are not dragged: the drag selects.
+        grid->focusStock = nullptr;
+        Drag(CellPoint(2, 2), CellPoint(4, 2));
+        ASSERT_EQ("... .x. .x. .x. ... ", Marks());
+        grid->focusStock = &stock;
+        const POINT from = CellPoint(3, 2);
+        Drag(from, c.moved ? POINT{from.x + 30, from.y + 12} : from);
+        std::vector<int> codes;
+        for (const GridNotifyRecord& note : owner.notes)
+            if (static_cast<int>(note.hdr.code) == kGridNotifyBeginDrag) {
+                codes.push_back(kGridNotifyBeginDrag);
+                // The selection's top left cell.
+                EXPECT_EQ(2, note.row);
+                EXPECT_EQ(2, note.col);
+            }
+        EXPECT_EQ(c.notedCodes, codes);
+        EXPECT_EQ(c.marksAfter, Marks());
+        EXPECT_TRUE(grid->droppedRows.empty());
+    }
+    // The dragged instrument travels as its code text.
+    ASSERT_TRUE(::OpenClipboard(grid->m_hWnd));
+    HANDLE text = ::GetClipboardData(CF_TEXT);
+    ASSERT_NE(nullptr, text);
+    EXPECT_EQ(0, std::memcmp("600036", static_cast<const char*>(::GlobalLock(text)), 6));
+    ::GlobalUnlock(text);
+    ::CloseClipboard();
+    grid->focusStock = nullptr;
+}
+
 TEST_F(GridMouseTest, OnlyThePriceTextItselfIsHit) {
     RECT rect;
     ASSERT_TRUE(grid->GetCellRect(3, 2, &rect));
@@ -340,7 +402,8 @@ TEST_F(GridMouseTest, OnlyThePriceTextItselfIsHit) {
         UINT format = c.format;
         grid->SetItemFormat(3, 2, &format);
         CCellID hit;
-        EXPECT_EQ(c.hit, grid->HitTestPriceText(c.x, rect.top + 5, &hit) != FALSE) << c.format << " at " << c.x;
+        EXPECT_EQ(c.hit, grid->HitTestPriceText(c.x, rect.top + 5, &hit) != FALSE)
+            << c.format << " at " << c.x;
         if (c.hit) {
             EXPECT_TRUE(hit.row == 3 && hit.col == 2);
         }

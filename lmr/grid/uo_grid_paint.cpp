@@ -163,6 +163,7 @@ void CUOGridCtrl::OnDraw(CDC* paintDC) {
     const int sectionWidth = SectionWidth();
     for (int section = 0; section < std::max<int>(1, displayParam.sectionCount); ++section)
         DrawSection(&dc, section * sectionWidth, section);
+    DrawZoomButton(&dc);
 }
 
 void CUOGridCtrl::DrawSection(CDC* dc, int xOffset, int section) {
@@ -371,7 +372,8 @@ int CUOGridCtrl::DrawFixedCell(CDC* dc, int row, int col, RECT* rect, BOOL erase
         fill(dc, *rect, back);
     }
     // Drawn over the fills, so that a highlighted row keeps its flags too.
-    const int faceShift = HasStyle(kGridNoLines) && ShowsFaceImages() ? DrawFaceImage(dc, row, col, *rect) : 0;
+    const int faceShift =
+        HasStyle(kGridNoLines) && ShowsFaceImages() ? DrawFaceImage(dc, row, col, *rect) : 0;
 
     platform::ScopedSelect selectFont(*dc, font != nullptr ? font->GetSafeHandle() : nullptr);
     const bool lines = !HasStyle(kGridNoFixedLines | kGridRaisedFixed | kGridNoLines) && kind != 3;
@@ -524,8 +526,8 @@ int CUOGridCtrl::DrawGraphCell(CDC* dc, int row, int col, RECT* rect, BOOL erase
     const double ratio = emptyScale ? 0 : std::clamp((value - minimum) / (maximum - minimum), 0.0, 1.0);
     const UINT format = item.GetFormat();
     if (graph & kMaskColumn) {
-        GetPublicData()->DrawShadedBar(*dc, graphColumnRect(*rect, format, ratio), 0, static_cast<float>(colour),
-                                       colour);
+        GetPublicData()->DrawShadedBar(*dc, graphColumnRect(*rect, format, ratio), 0,
+                                       static_cast<float>(colour), colour);
         return 1;
     }
     GetPublicData()->DrawShadedBar(*dc, graphBarRect(*rect, format, ratio, value == 0 || emptyScale), 0,

@@ -5,9 +5,11 @@
 #include "lmr/grid/zov_table_col_property.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/value_format.h"
+#include "platform/gdi/cdc.h"
 #include "platform/gdi/cx_image.h"
 #include "platform/gdi/gdi_api.h"
 #include "platform/gdi/gdi_objects.h"
+#include "platform/gdi/image_list.h"
 #include "platform/gdi/scoped_select.h"
 #include "platform/gdi/text_api.h"
 #include "platform/window/paint_api.h"
@@ -118,7 +120,8 @@ TEST_F(GridPaintTest, GraphCellsScaleTheirValueBetweenTheColumnsRange) {
         RECT cell;
         ASSERT_TRUE(grid->GetCellRect(c.row, 2, &cell));
         const int barLength = std::max(static_cast<int>(0.8 * (cell.right - cell.left - 6) * c.ratio), 1);
-        EXPECT_EQ(barLength, CountAlong(grid->m_hWnd, cell, true, (cell.top + cell.bottom) / 2, c.colour)) << c.text;
+        EXPECT_EQ(barLength, CountAlong(grid->m_hWnd, cell, true, (cell.top + cell.bottom) / 2, c.colour))
+            << c.text;
         // A column stands in the middle half, (height - 6) x ratio high.
         ASSERT_TRUE(grid->GetCellRect(c.row, 3, &cell));
         EXPECT_EQ(static_cast<int>((cell.bottom - cell.top - 6) * c.ratio),
@@ -150,7 +153,8 @@ std::unique_ptr<CxImage> SolidPicture(int width, COLORREF colour) {
 
 TEST_F(GridPaintTest, AForexListShowsTheFlagsItsFixedCellsNameBeforeTheirText) {
     auto& faces = GetPublicData()->m_faceImages;
-    for (auto [name, kind, colour] : {std::tuple{"美元", 1, RGB(255, 0, 0)}, std::tuple{"欧元", 2, RGB(0, 0, 255)}}) {
+    for (auto [name, kind, colour] :
+         {std::tuple{"美元", 1, RGB(255, 0, 0)}, std::tuple{"欧元", 2, RGB(0, 0, 255)}}) {
         auto face = std::make_unique<FaceImage>();
         face->name = name;
         face->kind = kind;
@@ -302,7 +306,7 @@ TEST_F(QuoteValueTest, ValuesTakeTheirColumnsColourOrTheirSignsLikeCells) {
         int result;
     };
     const Case cases[] = {
-        {"+1.23", 10049, rise, 100}, {"-0.50", 10049, fall, 100}, {"", 10049, unchanged, 100},
+        {"+1.23", 10049, rise, 100},  {"-0.50", 10049, fall, 100}, {"", 10049, unchanged, 100},
         {"?", 10049, unchanged, 100}, {"-2.00", 10077, own, 100},  {"+1.23", 3, rise, 0},
     };
     for (const Case& c : cases) {
@@ -319,6 +323,43 @@ TEST_F(QuoteValueTest, ValuesTakeTheirColumnsColourOrTheirSignsLikeCells) {
     // The sign is not drawn: "+1" covers as many pixels as "1".
     int result = 0;
     EXPECT_EQ(Drawn("1", 10050, unchanged, &result), Drawn("+1", 10050, rise, &result));
+}
+
+TEST_F(GridPaintTest, TheDraggedPictureIsTheFocusCellAsTheGridPaintsIt) {
+    grid->SetFocusCell(2, 1);
+    Paint();
+    POINT hotspot{};
+    std::unique_ptr<CImageList> images = grid->CreateDragImage(&hotspot);
+    ASSERT_NE(nullptr, images);
+    RECT cell;
+    ASSERT_TRUE(grid->GetCellRect(2, 1, &cell));
+    EXPECT_EQ(cell.right - cell.left, hotspot.x);
+    EXPECT_EQ(cell.bottom - cell.top, hotspot.y);
+    IMAGEINFO info{};
+    ASSERT_TRUE(images->GetImageInfo(0, &info));
+    CDC memory;
+    ASSERT_TRUE(memory.CreateCompatibleDC(nullptr));
+    HGDIOBJ old = ::SelectObject(memory.m_hDC, info.hbmImage);
+    // The data cells' background is left out of the picture; the value is as painted.
+    const COLORREF background = settingsColour(4);
+    int drawn = 0;
+    int differing = 0;
+    for (int y = 0; y < hotspot.y; ++y)
+        for (int x = 0; x < hotspot.x; ++x) {
+            const COLORREF painted = platform::WindowPixel(grid->m_hWnd, {cell.left + x, cell.top + y});
+            const COLORREF pictured = ::GetPixel(memory.m_hDC, info.rcImage.left + x, info.rcImage.top + y);
+            if (painted == background)
+                continue;
+            ++drawn;
+            differing += pictured != painted;
+        }
+    ::SelectObject(memory.m_hDC, old);
+    EXPECT_GT(drawn, 0);
+    EXPECT_EQ(0, differing);
+
+    // A focus cell scrolled off the window has no picture.
+    grid->SetFocusCell(-1, -1);
+    EXPECT_EQ(nullptr, grid->CreateDragImage(&hotspot));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The context menus of a report table and the two report commands that open settings dialogs: the
 // table settings and the captions of its columns.
+#include "common/controls/zov_base_dialog.h"
 #include "common/controls/zov_menu.h"
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/grid_table_report.h"
@@ -7,6 +8,7 @@
 #include "lmr/grid/table_dialog_hooks.h"
 #include "lmr/grid/uo_grid_table.h"
 #include "lmr/settings/config_files.h"
+#include "platform/window/dialog_manager.h"
 #include "platform/window/frame_wnd.h"
 #include "platform/window/input_api.h"
 #include "platform/window/menu_table.h"
