@@ -422,6 +422,15 @@ TEST_F(DemoListTest, ChangeRatioIsRankedByTheServerAndNamesHere) {
         EXPECT_EQ(HandTexts(*stock, Stored(stock)), Row(row)) << row;
     }
 
+    // While the server ranks the page it is asked again every five seconds, sent at once.
+    const size_t rankedAsks = SentOf(kSortAskType);
+    AdvanceClock(clock, 4999);
+    RunUntilIdle();
+    EXPECT_EQ(rankedAsks, SentOf(kSortAskType));
+    AdvanceClock(clock, 1);
+    RunUntilIdle();
+    EXPECT_EQ(rankedAsks + 1, SentOf(kSortAskType));
+
     // 名称: the whole list sorted here, the page's quotes asked as for an unsorted table.
     const size_t sortsBefore = SentOf(kSortAskType);
     const size_t quotesBefore = SentOf(kQuoteAskType);
