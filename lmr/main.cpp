@@ -34,8 +34,10 @@
 #include "lmr/ui/market_tab_menu.h"
 #include "lmr/ui/status_index_table.h"
 #include "lmr/ui/status_tickers.h"
+#include "lmr/ui/super_title.h"
 #include "lmr/ui/uo_status_wnd.h"
 #include "lmr/views/page_frame_base.h"
+#include "lmr/views/page_title_bar.h"
 #include "lmr/views/skinned_popup_menu.h"
 #include "lmr/views/view_cut_page.h"
 #include "lmr/views/zov_cool_tab.h"
@@ -171,6 +173,14 @@ void WireFolders() {
         CViewCutPage* page = frame != nullptr ? frame->GetCurrentPage() : nullptr;
         return page != nullptr ? page->GetPageRecord() : nullptr;
     };
+    // The analyses write their ranges and dates into the title strip of the page the user is on.
+    GetAnalysisPageHooks().setTitleText = [](int item, const CString& text) {
+        auto* frame = dynamic_cast<CPageFrameBase*>(GetActiveChildFrame());
+        CViewCutPage* page = frame != nullptr ? frame->GetCurrentPage() : nullptr;
+        if (PageTitleBar* bar = page != nullptr ? page->GetTitleBar() : nullptr)
+            bar->SetItemText(static_cast<UINT>(item), text);
+    };
+    InstallPageTitleBars();
     InstallTableHostBlockReader();
     InstallTableOpening();
     InstallFrameServices();

@@ -2,6 +2,7 @@
 // local store, and answers come back inflated, split and handed to the page and the data windows.
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/local_data_connection.h"
+#include "lmr/frame/login_answer_options.h"
 #include "lmr/frame/open_prompt.h"
 #include "lmr/frame/received_data.h"
 #include "lmr/frame/uo_child_frame.h"
@@ -354,6 +355,49 @@ TEST_F(FrameDataRoadTest, ALoggedInSessionGetsThePagesRequests) {
     EXPECT_EQ(page->askRounds, 0) << "the requests are collected after the notice, not inside it";
     RunUntilIdle();
     EXPECT_EQ(page->askRounds, 1);
+}
+
+// A quote server's login answer: kind, flags, status and the text behind its length.
+std::string LoginAnswer(WORD kind, WORD flags, LONG textLength, const std::string& text = "欢迎") {
+    std::string bytes(24, '\0');
+    Put<WORD>(bytes, 0, 0x0102);
+    Put<WORD>(bytes, 8, kind);
+    Put<WORD>(bytes, 10, flags);
+    Put<LONG>(bytes, 20, textLength);
+    return bytes + text;
+}
+
+TEST_F(FrameDataRoadTest, ALoginAnswerLeavesItsFlagsForTheQuoteRecords) {
+    const std::string plain = LoginAnswer(0x0102, 0x4000, 4);
+    const struct {
+        const char* label;
+        std::string answer;
+        DWORD length;
+        WORD kept;
+    } cases[] = {
+        {"a login answer", plain, 0, 0x4000},
+        {"the same, compressed", Compressed(LoginAnswer(0x0102, 0x4200, 4)), 0, 0x4200},
+        {"another kind", LoginAnswer(0x080B, 0x4000, 4), 0, 0},
+        {"one that stops after its first steps", LoginAnswer(0x0102, 0x4020, 4), 0, 0},
+        {"a negative text length", LoginAnswer(0x0102, 0x4000, -1), 0, 0},
+        {"cut before its text length", plain, 22, 0},
+        {"no answer at all", std::string(), 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        QuoteOptionWord() = 0;
+        CommNotifyRecord record{};
+        record.dwSize = kCommNotifyRecordSize;
+        record.dwHandle = 0x7777;
+        record.dwType = kCommNotifyConnected;
+        record.dwDataLength = c.length != 0 ? c.length : static_cast<DWORD>(c.answer.size());
+        record.pData = c.answer.empty() ? nullptr : c.answer.data();
+        frame->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
+        EXPECT_EQ(c.kept, QuoteOptionWord());
+        EXPECT_EQ(c.answer.empty() ? nullptr : c.answer.data(), record.pData) << "the notification is left as it came";
+    }
+    QuoteOptionWord() = 0;
+    RunUntilIdle();
 }
 
 TEST_F(FrameDataRoadTest, IndexQuotesReachTheStatusBarAsWellAsThePage) {

@@ -7,6 +7,7 @@
 #include "lmr/frame/api_compile.h"
 #include "lmr/frame/keyboard_order.h"
 #include "lmr/frame/local_data_connection.h"
+#include "lmr/frame/login_answer_options.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/open_prompt.h"
 #include "lmr/frame/received_data.h"
@@ -83,6 +84,7 @@ int CUOChildFrame::OnMarketNotify(int nCode, CommNotifyRecord* pRecord) {
     if (nCode != 0 || pRecord == nullptr)
         return 0;
     if (pRecord->dwType == kCommNotifyConnected) {
+        KeepLoginAnswerOptions(pRecord);
         // A session that has just logged in gets the requests of what the frame shows: until now
         // the local store answered them.
         const UINT message = messages::GetMainWindowMessage();

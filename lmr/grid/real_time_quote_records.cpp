@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr WORD kRecordPreviousCloseOption = 0x4000;
-
 int& BusyCount() {
     static int count = 0;
     return count;
@@ -51,11 +49,6 @@ void ScopedBusyCount::Release() {
         m_counted = 0;
         --BusyCount();
     }
-}
-
-WORD& QuoteOptionWord() {
-    static WORD word = 0;
-    return word;
 }
 
 int ApplyRecordPreviousClose(const RealTimeEntryHead* entry, LONG* previousClose, WORD options) {

@@ -4,6 +4,7 @@
 // table's (GetRealTimeRecordSize, NextRealTimeRecord); the layouts are read here.
 #include "common/stock/code_info.h"
 #include "common/stock/real_time_record.h"
+#include "lmr/frame/login_answer_options.h"
 #include "platform/base/win_types.h"
 
 #pragma pack(push, 1)
@@ -144,5 +145,3 @@ private:
 // Sets *previousClose from the entry when the connection's option word asks for it (bit 0x4000)
 // and the entry gives one; 1 when it did.
 int ApplyRecordPreviousClose(const RealTimeEntryHead* entry, LONG* previousClose, WORD options);
-// The option word the quote server's login answer stores for the connection; 0 until one logged in.
-WORD& QuoteOptionWord();

@@ -3,6 +3,7 @@
 #include "common/controls/zov_dialog_template.h"
 #include "common/controls/zov_message_box.h"
 #include "lmr/grid/report_grid_types.h"
+#include "lmr/views/page_title_bar.h"
 #include "lmr/views/view_cut_page.h"
 #include "platform/base/byte_fields.h"
 #include "platform/window/message_box.h"
@@ -16,6 +17,10 @@ constexpr char kHistoryWarning[] =
 constexpr char kHistoryWarningCaption[] = "提示";
 // A warning with OK and a don't-show-again box.
 constexpr UINT kHistoryWarningType = kZovRemindAgainBox | MB_ICONWARNING | MB_OK;
+// Fields of the analysis page's title strip.
+constexpr UINT kTitleNameField = 10058;
+constexpr UINT kTitleDateField = 10223;
+constexpr UINT kTitleStateField = 10225;
 
 struct IntervalTitle {
     DWORD command;
@@ -125,6 +130,12 @@ CUOGridTable* CTableBaseWndReportAnalysis::CreateReportGrid(const CString& name,
     TakeGrid(grid, param, name, item, &update);
 
     CViewCutPage* page = GetParentPage();
+    if (PageTitleBar* bar = page != nullptr ? page->GetTitleBar() : nullptr) {
+        // The strip shows the analysis; the grid's run fills in its dates and state.
+        bar->SetItemText(kTitleDateField, CString());
+        bar->SetItemText(kTitleStateField, CString());
+        bar->SetItemText(kTitleNameField, AnalysisReportTitle(*param));
+    }
     if (page != nullptr && kind->showInTitle)
         kind->showInTitle(grid, AnalysisReportTitle(*param));
     RefreshLayout(0, 0);

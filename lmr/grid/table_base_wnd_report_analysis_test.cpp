@@ -2,6 +2,7 @@
 
 #include "common/controls/zov_dialog_template.h"
 #include "lmr/grid/table_host_test_support.h"
+#include "lmr/views/page_title_bar.h"
 #include "platform/base/byte_fields.h"
 #include "platform/testing/modal_answer.h"
 
@@ -132,6 +133,30 @@ TEST_F(AnalysisHostTest, TheIndicatorRankingWarnsOnceTitlesThePageAndStartsItsCa
     EXPECT_EQ(1u, answers.Requests().size()) << "the ticked warning stays away";
     EXPECT_EQ((std::vector<WPARAM>{5, 5}), StandInAnalysisGrid::started);
     EXPECT_EQ(1, StandInAnalysisGrid::alive) << "one grid at a time";
+}
+
+// A page's title strip that keeps the texts of its fields.
+class FieldStrip : public CWnd, public PageTitleBar {
+public:
+    CWnd* GetBarWindow() override { return this; }
+    void SetItemText(UINT id, const CString& text) override { fields[id] = static_cast<LPCSTR>(text); }
+    void SetTitle(const CString& text, const CodeInfo*) override { title = static_cast<LPCSTR>(text); }
+    std::map<UINT, std::string> fields;
+    std::string title;
+};
+
+TEST_F(AnalysisHostTest, AnAnalysisNamesItselfInThePagesTitleStrip) {
+    platform::testing::ModalAnswers answers;
+    // The page's strip, left with the dates and state of an earlier run; the page deletes it.
+    auto* strip = new FieldStrip;
+    ASSERT_TRUE(strip->CreateEx(0, nullptr, "条", WS_CHILD | WS_VISIBLE, 0, 280, 500, 20, page->m_hWnd, nullptr));
+    strip->fields = {{10223, "2024-01-02"}, {10225, "计算完成"}};
+    page->m_pTitleBar = strip;
+    page->m_pExtraBar = strip;
+    ASSERT_NE(nullptr, Open(kAnalysisInterval, 29915));
+    const std::map<UINT, std::string> shown = {{10058, "区间分析-量比幅度"}, {10223, ""}, {10225, ""}};
+    EXPECT_EQ(shown, strip->fields);
+    EXPECT_EQ((std::vector<std::string>{"区间分析-量比幅度"}), titles) << "the grid shows its range and dates";
 }
 
 TEST_F(AnalysisHostTest, EachKindStartsAsItsOwn) {

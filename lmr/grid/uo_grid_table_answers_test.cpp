@@ -17,6 +17,7 @@
 #include "lmr/settings/value_format.h"
 #include "platform/testing/fake_clock.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <tuple>
@@ -328,6 +329,33 @@ TEST_F(TableAnswersTest, PushesRepaintTheTableTwoSecondsLaterWhileItsFrameIsActi
     EXPECT_EQ(1, counting->paints);
 }
 
+TEST_F(TableAnswersTest, APushIntoALargeFontTableIsPaintedInTheLargeQuoteFont) {
+    // The height of the price's ink in row 1, as the push left the cell painted.
+    const auto pushedInkHeight = [this](LONG latest) {
+        Deliver(WholeRecordPush("600000", latest, 0));
+        platform::testing::RunUntilIdle();
+        RECT cell{};
+        EXPECT_TRUE(Table()->GetCellRect(1, Table()->FindColumnIndex(10049), &cell));
+        const COLORREF rise = SettingsColour(9);
+        int top = cell.bottom, bottom = cell.top;
+        for (int y = cell.top; y < cell.bottom; ++y)
+            for (int x = cell.left; x < cell.right; ++x)
+                if (platform::WindowPixel(Table()->m_hWnd, {x, y}) == rise) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y + 1);
+                }
+        return bottom - top;
+    };
+    Paint();
+    const int normal = pushedInkHeight(10400);
+    ASSERT_GT(normal, 0);
+    Table()->ToggleLargeFont();
+    ASSERT_TRUE(Table()->IsLargeFont());
+    Paint();
+    EXPECT_GT(pushedInkHeight(10500), normal) << "\"表格大字报价字体\" while the push fills the row";
+    Table()->ToggleLargeFont();
+}
+
 TEST_F(TableAnswersTest, ASortedPageFillsInTheServersRankingOrder) {
     const std::pair<const char*, LONG> latest[] = {{"600000", 10200}, {"600004", 10500}, {"500001", 9900},
                                                    {"500002", 10100}, {"500003", 9800},  {"600036", 10300}};
@@ -375,6 +403,30 @@ TEST_F(TableAnswersTest, AServerTotalBeyondTheListMakesRoomForEveryRankedInstrum
     Deliver(SortAnswerOfOne("600000", 0));
     EXPECT_EQ(1, page->GetCurPageInfo()->last);
     EXPECT_EQ(1, page->GetPageCount());
+}
+
+TEST_F(TableAnswersTest, CountedEntriesAreFoundOnlyWithinTheAnswer) {
+    // Entries of 12 bytes and 24 per element: 600004 with 3 elements, 600000 with 1, then 600036
+    // claiming more elements than the bytes that came.
+    std::vector<BYTE> answer(20 + 84 + 36 + 12 + 24, 0);
+    const int entries = 3;
+    std::memcpy(answer.data() + 16, &entries, 4);
+    const std::tuple<const char*, int, int> laid[] = {{"600004", 3, 20}, {"600000", 1, 104}, {"600036", 50, 140}};
+    for (const auto& [code, elements, at] : laid) {
+        const CodeInfo info = Shanghai(code);
+        std::memcpy(answer.data() + at, &info, 8);
+        std::memcpy(answer.data() + at + 8, &elements, 4);
+    }
+    const int size = static_cast<int>(answer.size());
+    EXPECT_EQ(0, Table()->FindStockOffsetInAnswer(answer.data(), size, list[1]));
+    EXPECT_EQ(84, Table()->FindStockOffsetInAnswer(answer.data(), size, list[0]));
+    EXPECT_EQ(-1, Table()->FindStockOffsetInAnswer(answer.data(), size, list[5])) << "overruns the packet";
+    EXPECT_EQ(-1, Table()->FindStockOffsetInAnswer(answer.data(), 20 + 84 + 20, list[0])) << "cut short";
+    EXPECT_EQ(-1, Table()->FindStockOffsetInAnswer(nullptr, size, list[0]));
+    // Without an instrument, the focus row's.
+    Table()->SetFocusCell(2, Table()->GetFixedColumnCount());
+    EXPECT_EQ(list[1], Table()->GetFocusStock());
+    EXPECT_EQ(0, Table()->FindStockOffsetInAnswer(answer.data(), size, nullptr));
 }
 
 TEST_F(TableAnswersTest, RecordsOfAnInstrumentAreFoundWithinTheAnswer) {

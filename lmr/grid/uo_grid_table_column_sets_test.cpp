@@ -141,6 +141,23 @@ TEST_F(ColumnSetsTest, GridLineCommandsLeaveExactlyOneLineStyle) {
     }
 }
 
+TEST_F(ColumnSetsTest, AlignmentCommandsAlignTheColumnLastClicked) {
+    ShowTable();
+    for (WORD id : {10049, 10050})
+        Table()->AddColumn(id);
+    Table()->BuildColumnIndexMap();
+    const int clicked = Table()->FindColumnIndex(10050);
+    auto* other = static_cast<hxTableColume*>(Table()->GetColumn(Table()->FindColumnIndex(10049)));
+    const UINT otherFormat = *other->GetFormatRef();
+    Table()->SetLastHeaderColumn(clicked);
+    auto* column = static_cast<hxTableColume*>(Table()->GetColumn(clicked));
+    for (const auto& [command, alignment] : {std::pair<UINT, UINT>{27540, 2}, {27541, 1}, {27539, 0}}) {
+        Table()->SendMessage(WM_COMMAND, command, 0);
+        EXPECT_EQ(alignment, *column->GetFormatRef() & 3u) << command;
+    }
+    EXPECT_EQ(otherFormat, *other->GetFormatRef()) << "the other columns keep theirs";
+}
+
 TEST_F(ColumnSetsTest, FittingSpreadsTheFreeCharactersOverTheColumnsThatAskedForWidth) {
     ShowTable(500, 300);
     for (WORD id : {10049, 10050, 10048})

@@ -13,6 +13,8 @@
 #include "platform/window/paint_api.h"
 #include "platform/window/paint_dc.h"
 
+#include <memory>
+
 IMPLEMENT_DYNAMIC(CSuperTitle, CZovBaseDialog)
 
 namespace {
@@ -218,4 +220,11 @@ void CSuperTitle::ShowControlTip(CPoint point) {
         GetPublicData()->ShowTipMessage(point.x, point.y, CString(), text, 0, 0);
         return;
     }
+}
+
+void InstallPageTitleBars() {
+    SetPageTitleBarFactory([](CWnd* page, UINT templateId, WORD style) -> PageTitleBar* {
+        auto bar = std::make_unique<CPageSuperTitle>(page, templateId, style);
+        return bar->GetSafeHwnd() != nullptr ? bar.release() : nullptr;
+    });
 }

@@ -4,6 +4,7 @@
 // and small buttons from its dialog template. It keeps no data: the page's tables push texts into
 // it, the owner view places it, and every button press is offered to the owner view first.
 #include "common/controls/zov_base_dialog.h"
+#include "lmr/views/page_title_bar.h"
 
 #include <vector>
 
@@ -57,3 +58,17 @@ private:
     CString m_title;
     std::vector<UINT> m_tipControls;
 };
+
+// A page's own strip: the page deletes it with its other windows, so it outlives its window.
+class CPageSuperTitle : public CSuperTitle, public PageTitleBar {
+public:
+    CPageSuperTitle(CWnd* page, UINT templateId, WORD style) : CSuperTitle(page, templateId, style) {}
+    CWnd* GetBarWindow() override { return this; }
+    void SetItemText(UINT id, const CString& text) override { CSuperTitle::SetItemText(id, text); }
+    void SetTitle(const CString& text, const CodeInfo* code) override { CSuperTitle::SetTitle(text, code); }
+    void PostNcDestroy() override {}
+};
+
+// Pages that carry a title strip make it as a CPageSuperTitle from now on. The program installs it
+// at start.
+void InstallPageTitleBars();

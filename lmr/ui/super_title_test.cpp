@@ -7,6 +7,7 @@
 #include "common/stock/demo_markets.h"
 #include "common/stock/stock_lookup.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/views/view_report.h"
 #include "lmr/views/views_test_support.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/gdi/text_api.h"
@@ -164,6 +165,49 @@ TEST_F(SuperTitleTest, KeysReachTheFramesCurrentPage) {
     message.wParam = VK_F6;
     strip->PreTranslateMessage(&message);
     EXPECT_EQ((std::vector<UINT>{VK_F5}), page->keys) << "without a page the dialog's own handling runs";
+}
+
+// A report page's table host: it writes down the strip's item commands the page hands it.
+class ItemCommandHost : public CWnd {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == CViewReportAnalysis::kTableMessage) {
+            handed.push_back(static_cast<UINT>(wParam));
+            return 1;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+    std::vector<UINT> handed;
+};
+
+TEST_F(SuperTitleTest, TheAnalysisPageCarriesItsStripOnceAndHandsItsItemsToItsTable) {
+    InstallPageTitleBars();
+    auto* page = MakeView<CViewReportAnalysis>(CRect(0, 0, 600, 300));
+    page->OnInitialUpdate();
+    PageTitleBar* bar = page->GetTitleBar();
+    ASSERT_NE(nullptr, bar);
+    auto* strip = dynamic_cast<CSuperTitle*>(bar->GetBarWindow());
+    ASSERT_NE(nullptr, strip);
+    EXPECT_EQ(static_cast<CWnd*>(strip), page->GetExtraBar()) << "the page lays it out as its extra bar";
+    EXPECT_EQ(page->m_hWnd, ::GetParent(strip->m_hWnd));
+    EXPECT_TRUE(strip->IsWindowVisible());
+    ASSERT_NE(nullptr, strip->GetDlgItem(10221)) << "the analysis strip's fields";
+    bar->SetItemText(10221, "股票:浦发银行");
+    CString text;
+    strip->GetDlgItem(10221)->GetWindowText(text);
+    EXPECT_STREQ("股票:浦发银行", text);
+    page->CreateTitleBar();
+    EXPECT_EQ(bar, page->GetTitleBar()) << "made once";
+
+    auto* host = new ItemCommandHost;
+    ASSERT_TRUE(host->CreateEx(0, nullptr, "表", WS_CHILD | WS_VISIBLE, 0, 0, 600, 200, page->m_hWnd, nullptr));
+    page->m_pTableWnd = host;
+    strip->SendMessage(WM_COMMAND, MAKEWPARAM(10222, BN_CLICKED), 0);
+    EXPECT_EQ((std::vector<UINT>{10222}), host->handed);
+    SetPageTitleBarFactory(nullptr);
+    // The page's end takes the strip and the host with it (the sanitizers watch the deletion).
+    page->DestroyWindow();
+    platform::testing::RunUntilIdle();
 }
 
 } // namespace

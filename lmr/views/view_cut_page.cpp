@@ -4,6 +4,7 @@
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/page_linked_wnd.h"
 #include "lmr/views/page_request_switch.h"
+#include "lmr/views/page_title_bar.h"
 
 #include "common/messages/registered_messages.h"
 #include "platform/window/message_map.h"
@@ -17,7 +18,17 @@ IMPLEMENT_DYNCREATE(CViewCutPage, CUOBaseView)
 namespace {
 // The page that was clicked last, program-wide; a destroyed page must not stay behind in it.
 CViewCutPage* g_lastClickedPage = nullptr;
+
+// Held in a function, so a factory installed while the program's statics are made stays.
+PageTitleBarFactory& TitleBarFactory() {
+    static PageTitleBarFactory factory;
+    return factory;
+}
 } // namespace
+
+void SetPageTitleBarFactory(PageTitleBarFactory factory) {
+    TitleBarFactory() = std::move(factory);
+}
 
 BEGIN_MESSAGE_MAP(CViewCutPage, CUOBaseView)
 ON_WM_CREATE()
@@ -61,6 +72,7 @@ void CViewCutPage::ResetPage() {
     std::fill(std::begin(m_pOwnedWnd), std::end(m_pOwnedWnd), nullptr);
     m_pPopupWnd = nullptr;
     m_pExtraBar = nullptr;
+    m_pTitleBar = nullptr;
     m_wTradingHoursMarket = 0;
     m_pTradingHoursStocks = nullptr;
     m_pInnerView = m_pNewsView = m_pCenterView = nullptr;
@@ -72,6 +84,16 @@ void CViewCutPage::ResetPage() {
     m_nContentId = -1;
     SetLinkedPage(nullptr);
     m_bContainerPage = 0;
+}
+
+void CViewCutPage::MakeTitleBar(UINT templateId, WORD style) {
+    if (m_pTitleBar != nullptr || m_pExtraBar != nullptr || !TitleBarFactory() || GetSafeHwnd() == nullptr)
+        return;
+    PageTitleBar* bar = TitleBarFactory()(this, templateId, style);
+    if (bar == nullptr)
+        return;
+    m_pTitleBar = bar;
+    m_pExtraBar = bar->GetBarWindow();
 }
 
 void CViewCutPage::DestroyOwnedWindow(CWnd*& window) {
@@ -101,6 +123,7 @@ void CViewCutPage::FreeCreatedObjects() {
     DestroySplitter(m_pSplitter);
     DestroyOwnedWindow(m_pPopupWnd);
     DestroyOwnedWindow(m_pTableWnd);
+    m_pTitleBar = nullptr;
     DestroyOwnedWindow(m_pExtraBar);
     for (POSITION pos = m_mapObjects.GetStartPosition(); pos != nullptr;) {
         WORD key = 0;

@@ -14,6 +14,7 @@
 
 class CPageFrameBase;
 class CPageLinkedWnd;
+class PageTitleBar;
 class CSplitterWnd;
 class CUOSplitViewBase;
 class CZovCoolTab;
@@ -73,6 +74,9 @@ public:
     CWnd* GetMainFrameWnd();
     CWnd* GetTopWindow() override;
     CWnd* GetExtraBar() override { return m_pExtraBar; }
+    // The page's title strip: pages that carry one make it here, once; the base carries none.
+    virtual void CreateTitleBar() {}
+    PageTitleBar* GetTitleBar() { return m_pTitleBar; }
     void* GetWizardData() override { return m_pWizardData; }
     virtual BOOL IsActivePage();
     virtual CViewCutPage* GetMainChartView() { return nullptr; }
@@ -302,6 +306,8 @@ public:
     CWnd* m_pPopupWnd = nullptr;
     void* m_pWizardData = nullptr;
     CWnd* m_pExtraBar = nullptr;
+    // The extra bar when it is the page's title strip.
+    PageTitleBar* m_pTitleBar = nullptr;
     int m_nContentId = -1;
     std::vector<BYTE> m_menuData;
     WORD m_wTradingHoursMarket = 0;
@@ -315,6 +321,9 @@ public:
     int m_bHostsInnerSplitter = 0;
 
 protected:
+    // Makes the page's title strip through the installed factory unless the page has one already;
+    // it becomes the page's extra bar.
+    void MakeTitleBar(UINT templateId, WORD style);
     afx_msg int OnCreate(LPCREATESTRUCT create);
     afx_msg void OnSize(UINT type, int cx, int cy);
     afx_msg void OnDestroy();

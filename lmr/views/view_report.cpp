@@ -159,6 +159,7 @@ END_MESSAGE_MAP()
 void CViewReportAnalysis::OnInitialUpdate() {
     CViewCutPage::OnInitialUpdate();
     SetScrollSizes(100, 100, MM_TEXT);
+    CreateTitleBar();
 }
 
 void CViewReportAnalysis::OnDraw(CDC*) {}

@@ -69,8 +69,13 @@ class CViewReportAnalysis : public CViewCutPage {
 public:
     static constexpr UINT kTableMessage = WM_USER + 10;
 
+    // The analysis strip's template: its fields show the analysis, its items reach the table host.
+    static constexpr UINT kTitleBarTemplate = 30846;
+
+    // The page's title strip is made with the page.
     void OnInitialUpdate() override;
     void OnDraw(CDC* dc) override;
+    void CreateTitleBar() override { MakeTitleBar(kTitleBarTemplate, 1); }
 
 protected:
     afx_msg LRESULT OnTableMessage(WPARAM wParam, LPARAM lParam);
