@@ -4,6 +4,7 @@
 #include "lmr/chart/draw_tech_kline.h"
 #include "lmr/chart/draw_trend_overlay.h"
 #include "lmr/chart/draw_trend_price.h"
+#include "lmr/chart/draw_trend_volume.h"
 #include "lmr/chart/uo_view.h"
 
 #include "lmr/settings/public_data.h"

@@ -14,6 +14,7 @@
 #include "common/formula/selection_conditions.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
+#include "common/stock/stock_lookup.h"
 #include "common/messages/registered_messages.h"
 #include "platform/base/profile.h"
 #include "platform/testing/fake_clock.h"
