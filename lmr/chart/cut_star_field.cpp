@@ -3,6 +3,7 @@
 #include "lmr/chart/ask_dispatch.h"
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/code_lookups.h"
+#include "lmr/chart/drag_obj_manager.h"
 #include "lmr/chart/draw_r_answers.h"
 #include "lmr/chart/draw_t_star_field.h"
 #include "lmr/chart/graphics.h"
@@ -176,6 +177,29 @@ void CCutStarField::CreateFigure() {
     m_arFigures.push_back(figure);
     AddChild(figure);
     current = figure;
+    RECT area{};
+    figure->GetRect(&area);
+    auto group = std::make_unique<CDragObjManager>(area, m_view, this);
+    group->AddObject(figure->GetObjectID(), FALSE);
+    figure->group = group.get();
+    AddChild(group.get());
+    dragGroups.push_back(std::move(group));
+}
+
+CCutStarField::~CCutStarField() {
+    CCutStarField::FreeData();
+}
+
+void CCutStarField::FreeData() {
+    // The groups go first, while the figure that draws with them still exists; the pane base then
+    // frees the figure.
+    if (figure != nullptr)
+        figure->group = nullptr;
+    dragGroups.clear();
+    figure = nullptr;
+    current = nullptr;
+    stars.reset();
+    CCutBase::FreeData();
 }
 
 void CCutStarField::Relayout() {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+class CDragObjManager;
 class CDrawTStarField;
 
 // One star: the values of the two columns for its instrument.
@@ -41,7 +42,9 @@ public:
 
     CCutStarField();
     CCutStarField(const RECT& rect, CUOView* view, StockUserInfo* stock, DWORD style);
-    ~CCutStarField() override = default;
+    ~CCutStarField() override;
+    // Frees the figure with its drag group and the stars.
+    void FreeData() override;
     CCutStarField(const CCutStarField&) = delete;
     CCutStarField& operator=(const CCutStarField&) = delete;
 
@@ -133,4 +136,6 @@ private:
     // The child last found under the mouse; the figure after creation.
     CUOBase* current = nullptr;
     TextPair valueText;
+    // The figure's drag group.
+    std::vector<std::unique_ptr<CDragObjManager>> dragGroups;
 };

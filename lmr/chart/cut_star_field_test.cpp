@@ -2,6 +2,7 @@
 
 #include "lmr/chart/bar_information.h"
 #include "lmr/chart/code_lookups.h"
+#include "lmr/chart/drag_obj_manager.h"
 #include "lmr/chart/draw_t_star_field.h"
 #include "lmr/chart/draw_tip.h"
 #include "lmr/chart/graphics_test_support.h"
@@ -349,6 +350,9 @@ TEST_F(StarFigureTest, TheRangesSpanTheStarsAndAnEmptyOrSinglePointRangeIsWidene
     auto pane = LaidOut();
     CDrawTStarField* figure = pane->GetFigure();
     ASSERT_NE(nullptr, figure);
+    ASSERT_NE(nullptr, figure->group) << "the figure drags in a group of its own";
+    ASSERT_EQ(1, figure->group->GetCount());
+    EXPECT_EQ(figure, figure->group->GetObject(0));
     const double unit = GetCodePriceUnit(&bank->code);
     EXPECT_DOUBLE_EQ(9500 / unit, figure->GetMinX());
     EXPECT_DOUBLE_EQ(10500 / unit, figure->GetMaxX());

@@ -33,7 +33,7 @@ CImageListEx*& StarFieldImageList() {
     return images;
 }
 
-bool Within(double value, double low, double high) {
+bool StarWithin(double value, double low, double high) {
     return value >= low && value <= high;
 }
 
@@ -201,12 +201,12 @@ int CDrawTStarField::CollectHits(std::vector<StarFieldItem*>* out, CDoublePoint 
     for (int i = 0; i < count; ++i) {
         StarFieldItem& star = stars[i];
         // A star beyond a capped range stands at its edge: it is found there.
-        if (xColumn == kStarChangeColumn && Within(star.y, vy - 2 * tolY, vy + 2 * tolY)) {
-            if (Within(vx, maxX - tolX, maxX + tolX) || Within(vx, minX - tolX, minX + tolX))
+        if (xColumn == kStarChangeColumn && StarWithin(star.y, vy - 2 * tolY, vy + 2 * tolY)) {
+            if (StarWithin(vx, maxX - tolX, maxX + tolX) || StarWithin(vx, minX - tolX, minX + tolX))
                 out->push_back(&star);
-        } else if (yColumn == kStarChangeColumn && Within(star.x, vx - 2 * tolX, vx + 2 * tolX)) {
-            if ((Within(vy, maxY - 2 * tolY, maxY + 2 * tolY) && star.y >= maxY) ||
-                (Within(vy, minY - tolY, minY + tolY) && star.y <= minY))
+        } else if (yColumn == kStarChangeColumn && StarWithin(star.x, vx - 2 * tolX, vx + 2 * tolX)) {
+            if ((StarWithin(vy, maxY - 2 * tolY, maxY + 2 * tolY) && star.y >= maxY) ||
+                (StarWithin(vy, minY - tolY, minY + tolY) && star.y <= minY))
                 out->push_back(&star);
         }
         if (star.x < vx - 2 * tolX)

@@ -22,6 +22,7 @@ constexpr LONG kTypeIndexWithoutPage = 40;
 constexpr LONG kTypeFinance = 80;
 // A star-field record without flags shows a whole market.
 constexpr LONG kStarFieldCategoryFlags = 0x8100;
+constexpr DWORD kStarFieldPaneStyle = 0x3000;
 // Flags words of a finance record that the page takes without looking the object up, and that
 // find it without showing it.
 constexpr LONG kFinanceFlagsNoFind = 104;
@@ -31,7 +32,8 @@ constexpr LONG kFinanceFlagsNoShow = 28490;
 BOOL CUOView::OpenPaneOfType(const StockLinkParam& record, StockUserInfo* stock) {
     const LONG type = record.type;
     // The chart panes take the view type of their page type.
-    switch (const int chart = type == kTypeIndexWithoutPage ? kViewTypeIndexTrend : CUOView::GetViewType(&record)) {
+    switch (const int chart =
+                type == kTypeIndexWithoutPage ? kViewTypeIndexTrend : CUOView::GetViewType(&record)) {
     case kViewTypeTrend:
         viewType = chart;
         OpenTrend(stock);
@@ -305,7 +307,7 @@ int CUOView::OpenStarField(StockUserInfo* stock) {
     if (pane == nullptr) {
         if (cutTable[kCutStarField] != nullptr)
             return 0;
-        pane = new CCutStarField(RECT{}, this, stock, kTrendPaneStyle);
+        pane = new CCutStarField(RECT{}, this, stock, kStarFieldPaneStyle);
         cutTable[kCutStarField] = pane;
     }
     AttachPane(pane);
