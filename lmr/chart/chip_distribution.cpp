@@ -14,6 +14,7 @@
 #include "platform/gdi/text_api.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -173,7 +174,11 @@ int ComputeChipDistribution(const CGraphics& coordinates, CUODataSource* source,
     const double rangeMax = coordinates.GetRangeMax();
     const double rawSpan = rangeMax - coordinates.GetRangeMin();
     const double span = rawSpan > 1 ? rawSpan : 1;
-    const auto rowOf = [&](double price) { return static_cast<int>(plot.Height() * (rangeMax - price) / span); };
+    // A missing price lies far outside any range: its row saturates rather than wrapping.
+    const auto rowOf = [&](double price) {
+        const double row = plot.Height() * (rangeMax - price) / span;
+        return static_cast<int>(std::clamp(row, static_cast<double>(INT_MIN / 2), static_cast<double>(INT_MAX / 2)));
+    };
 
     int z = -1;
     for (int i = endIndex; i >= first; --i) {
@@ -181,7 +186,7 @@ int ComputeChipDistribution(const CGraphics& coordinates, CUODataSource* source,
         int bottom = rowOf(bars[i].low);
         int64_t v = bars[i].volume;
         if (settings.mode == 2)
-            v /= std::max(bottom - top + 1, 1);
+            v /= std::max<int64_t>(static_cast<int64_t>(bottom) - top + 1, 1);
         if (top > plot.Height() || bottom < 0)
             continue;
         top = std::max(top, 0);

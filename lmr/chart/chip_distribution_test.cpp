@@ -166,6 +166,18 @@ TEST_F(ChipDistributionTest, ATriangleOverOneRowAddsNothing) {
     EXPECT_EQ(GetChipLayerValue(0, 40), 0);
 }
 
+TEST_F(ChipDistributionTest, BarsOutsideThePlotAddNothing) {
+    GetPublicData()->SetOptionBits(kChipFlameForm, 0);
+    Bar(1, 2147483647, 2147483647, 1000);
+    Bar(2, -5000, -2147483647, 1000);
+    Bar(3, 60, 50, 110);
+    ASSERT_EQ(Compute(), 1);
+    double total = 0;
+    for (int r = 0; r < kChipRows; ++r)
+        total += GetChipLayerValue(0, r);
+    EXPECT_EQ(total, 100) << "only the bar inside the range";
+}
+
 TEST_F(ChipDistributionTest, NothingWithoutBarsOrSource) {
     EXPECT_EQ(ComputeChipDistribution(graphics, nullptr, bars, kChipBars, &state, kChipEnd), 0);
     EXPECT_EQ(ComputeChipDistribution(graphics, &source, nullptr, kChipBars, &state, kChipEnd), 0);
