@@ -31,6 +31,7 @@
 #include "lmr/tools/data/data_download_templ.h"
 #include "lmr/tools/prompt/open_prompt_thread.h"
 #include "lmr/ui/crash_dump_writer.h"
+#include "lmr/ui/dlg_news_set.h"
 #include "lmr/ui/market_tab_menu.h"
 #include "lmr/ui/status_index_table.h"
 #include "lmr/ui/status_tickers.h"
@@ -122,6 +123,10 @@ void InstallFrameServices() {
     };
     // F1 and F2 on a page open the detail tables that take the page's record.
     SetDetailTableSwitch(&SwitchDetailTableByKey);
+    SetNewsSettingsRunner([] {
+        CDlgNewsSet settings(nullptr);
+        settings.DoModal();
+    });
 }
 
 void WireFolders() {

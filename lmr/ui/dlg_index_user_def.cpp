@@ -17,6 +17,11 @@
 
 namespace {
 
+IndexStockPicker& StockPicker() {
+    static IndexStockPicker picker;
+    return picker;
+}
+
 constexpr UINT kListIds[CDlgIndexUserDef::kLists] = {CDlgIndexUserDef::kFirstList, CDlgIndexUserDef::kSecondList,
                                                      CDlgIndexUserDef::kThirdList, CDlgIndexUserDef::kFourthList};
 constexpr DWORD kListStyle = LBS_NOTIFY | WS_VSCROLL | WS_BORDER | WS_TABSTOP | WS_VISIBLE;
@@ -163,10 +168,23 @@ LRESULT CDlgIndexUserDef::OnDropRecord(WPARAM, LPARAM lParam) {
     return 1;
 }
 
+void SetIndexStockPicker(IndexStockPicker picker) {
+    StockPicker() = std::move(picker);
+}
+
 void CDlgIndexUserDef::OnAdd() {
-    // Instruments come in by dropping them on the dialog; the button only says when a list is full.
-    if (m_current >= 0 && m_lists[m_current].GetCount() >= kMostPerList)
+    if (m_current >= 0 && m_lists[m_current].GetCount() >= kMostPerList) {
         ShowNotice(this, "每栏目最多添加6个商品！");
+        return;
+    }
+    StockLinkParam picked{};
+    if (!StockPicker() || !StockPicker()(this, &picked))
+        return;
+    // The picked instrument is added as if it had been dropped.
+    PageOpenParam dropped;
+    dropped.Reset();
+    dropped.SetKey(&picked.code);
+    AddToCurrentList(&dropped);
 }
 
 void CDlgIndexUserDef::OnDelete() {

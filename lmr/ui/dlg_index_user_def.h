@@ -1,13 +1,21 @@
 #pragma once
 // "指数条设置": the instruments of the status bar's four tickers (up to six each, which the ticker
 // rotates through) and the rotation interval in seconds. The lists edit the process-wide index
-// table in place when the user confirms. An instrument is added by dropping it on the dialog into
-// the chosen list; "删除" takes the selected one out.
+// table in place when the user confirms. An instrument is added to the chosen list by dropping it
+// on the dialog or by picking it after "添加"; "删除" takes the selected one out.
 #include "common/controls/zov_base_dialog.h"
 #include "platform/controls/list_box.h"
 
+#include <functional>
+
 struct PageOpenParam;
+struct StockLinkParam;
 struct StockUserInfo;
+
+// The stock picker, returning the picked instrument's code in the record; true on OK. The picker
+// lives above the status bar and installs it; without it "添加" picks nothing.
+using IndexStockPicker = std::function<bool(CWnd* owner, StockLinkParam* picked)>;
+void SetIndexStockPicker(IndexStockPicker picker);
 
 class CDlgIndexUserDef : public CZovBaseDialog {
 public:

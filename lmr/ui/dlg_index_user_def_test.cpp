@@ -151,6 +151,39 @@ TEST_F(IndexSettingsTest, AFullListGivesUpItsChosenOrLastInstrumentAndDeleteTake
     EXPECT_EQ("600000", SlotCode(3, 0)) << "Cancel leaves the table as it was";
 }
 
+TEST_F(IndexSettingsTest, AddPicksAnInstrumentForTheChosenListUnlessItIsFull) {
+    const char* codes[] = {"600004", "500001", "500002", "500003", "500005"};
+    for (int column = 0; column < 5; ++column)
+        Configure(1, column, 0x1101, codes[column]);
+    int picks = 0;
+    SetIndexStockPicker([&picks](CWnd*, StockLinkParam* picked) {
+        ++picks;
+        picked->code = Code(0x1101, "600036");
+        return true;
+    });
+    CDlgIndexUserDef dialog(nullptr);
+    std::vector<std::vector<std::string>> steps;
+    answers.Act(
+        ModalKind::Dialog,
+        [&](HWND) {
+            Choose(dialog, CDlgIndexUserDef::kSecondList);
+            dialog.SendMessage(WM_COMMAND, CDlgIndexUserDef::kAddButton, 0);
+            steps.push_back(Rows(dialog.List(1)));
+            // Six is the most a list holds: the picker does not even open.
+            dialog.SendMessage(WM_COMMAND, CDlgIndexUserDef::kAddButton, 0);
+            steps.push_back(Rows(dialog.List(1)));
+            dialog.SendMessage(WM_COMMAND, IDCANCEL, 0);
+        },
+        IDCANCEL, CDlgIndexUserDef::kTemplateId);
+    dialog.DoModal();
+    SetIndexStockPicker(nullptr);
+    const std::vector<std::string> six = {"白云机场", "基金金泰", "基金泰和", "基金安信", "基金汉盛", "招商银行"};
+    EXPECT_EQ(steps, (std::vector<std::vector<std::string>>{six, six}));
+    EXPECT_EQ(picks, 1);
+    ASSERT_FALSE(answers.Unanswered().empty());
+    EXPECT_EQ(answers.Unanswered().back().text, "每栏目最多添加6个商品！");
+}
+
 TEST_F(IndexSettingsTest, ARightClickOnTheTickersOpensTheSettingsAndOkAsksForTheNewQuotes) {
     Configure(0, 0, 0x1100, "1A0001");
     CWnd parent;

@@ -8,6 +8,9 @@
 
 #include <vector>
 
+class CDC;
+class CPrintInfo;
+
 class CPageLinkedWnd : public CWnd {
 public:
     virtual int OnAcceptData(WPARAM /*wParam*/, void* /*record*/) { return 0; }
@@ -31,4 +34,11 @@ public:
     virtual StockUserInfo* GetCurrentRowStock() { return nullptr; }
     // Fills the list with the instruments of its grid; the count.
     virtual int FillStockList(std::vector<StockUserInfo*>* /*list*/, int /*flag*/) { return 0; }
+    // A page in linked-window mode prints, exports and names itself through its window's grid.
+    virtual int OnBeginPrinting(CDC* /*dc*/, CPrintInfo* /*info*/) { return 0; }
+    virtual int OnPrint(CDC* /*dc*/, CPrintInfo* /*info*/) { return 0; }
+    virtual int OnEndPrinting(CDC* /*dc*/, CPrintInfo* /*info*/) { return 0; }
+    // Writes the grid to the path as the output kind asks; nonzero when written.
+    virtual int ExportGrid(const CString& /*path*/, int /*kind*/, CWnd* /*parent*/) { return 0; }
+    virtual CString GetTitle() { return CString(); }
 };

@@ -246,6 +246,17 @@ public:
     CViewCutPage* OpenRecordInPage(const StockLinkParam* record, int pageId, int refresh);
     // In special mode, in a split page or in the splitter of one.
     BOOL IsEmbedded();
+    // The grid of the linked window while the page is in linked-window mode, else null.
+    CWnd* GetLinkedTableWnd();
+    // In linked-window mode the linked window prints the page when it has a grid.
+    void OnBeginPrinting(CDC* dc, CPrintInfo* info) override;
+    void OnPrint(CDC* dc, CPrintInfo* info) override;
+    void OnEndPrinting(CDC* dc, CPrintInfo* info) override;
+    // Writes the page's data to the file and output kind the user chooses, after the user confirms
+    // the path; nonzero when written.
+    int ExportData();
+    // The linked window's title in linked-window mode, else the instrument's name, else the view's.
+    CString GetTitle();
     // F12 and Ins: the frame's trade and add-to-own-selection commands.
     int KeyTrade();
     int KeyAddSelfSelect();
@@ -387,6 +398,10 @@ private:
 // detail tables live above the pages and install it; without it the keys open nothing.
 using DetailTableSwitch = std::function<bool(StockLinkParam* record, UINT key)>;
 void SetDetailTableSwitch(DetailTableSwitch detailSwitch);
+// The data output dialog: true on OK with the chosen path and output kind (2: a picture). The
+// program installs it; without it nothing is exported.
+using DataOutputChooser = std::function<bool(CWnd* owner, CString* path, int* type)>;
+void SetDataOutputChooser(DataOutputChooser chooser);
 
 // Finds or opens a page frame: (page id, create, instrument, command); page id -1 is the default
 // page frame, page id 0 with an instrument and a command the frame of that command for it. The

@@ -28,6 +28,8 @@ constexpr int kPageKeyUsedUp = 1024;
 constexpr int kEnterNothingMore = -1;
 // "/" of the main keyboard.
 constexpr UINT kPageKeySlash = 0x2F;
+// The repeat word of the keys the keyboard wizard hands over.
+constexpr UINT kWizardRepeat = 0x1000;
 
 // Keys a nested page leaves to the page it is embedded in.
 constexpr UINT kNestedPageKeys[] = {VK_RETURN,  VK_PRIOR,   VK_NEXT, VK_END, VK_HOME, VK_MULTIPLY, VK_DIVIDE,
@@ -209,6 +211,16 @@ int CViewCutPage::OnViewKey(UINT key, UINT repeat, UINT flags) {
         return 0;
     if (IsDisplayMode(2))
         return OnPaneKey(key, repeat, flags) != 0 ? 1 : 0;
+    // A report page in linked-window mode is worked with the report's grid; the keyboard wizard's
+    // own repeated keys stay with the page.
+    const BOOL reportPage =
+        current->IsViewType(CUOView::kViewTypeTable) || current->IsViewType(CUOView::kViewTypeRanking);
+    if (CWnd* grid = reportPage ? current->GetLinkedTableWnd() : nullptr;
+        grid != nullptr && !(LOWORD(flags) == 0 && LOWORD(repeat) == kWizardRepeat)) {
+        grid->SetFocus();
+        grid->SendMessage(WM_KEYDOWN, key, static_cast<LPARAM>((flags << 16) | (repeat & 0xFFFF)));
+        return 1;
+    }
     if ((key == VK_F1 && (KeyDown(VK_CONTROL) || KeyDown(VK_SHIFT))) ||
         (key == VK_F2 && KeyDown(VK_CONTROL))) {
         frame->SendMessage(WM_KEYDOWN, key, reinterpret_cast<LPARAM>(this));

@@ -34,6 +34,11 @@ void CViewCutPage::ActivateByClick() {
 void CViewCutPage::OnViewLButtonDown(UINT flags, int x, int y) {
     if (GetPageChildFrame() == nullptr || currentCut == nullptr || InContextHelpMode())
         return;
+    if (IsLinkedWindowMode()) {
+        if (CWnd* grid = GetLinkedTableWnd())
+            grid->SendMessage(WM_LBUTTONDOWN, flags, MAKELPARAM(x, y));
+        return;
+    }
     CUOBaseView::OnViewLButtonDown(flags, x, y);
     if (!m_bToolCursorArmed) {
         // This click only arms the tool cursor again; the next one reaches the pane.

@@ -55,6 +55,13 @@ constexpr int kTabLinkInfoPage = -1;
 // tables' menus serve it, which the program installs; without them the tabs only notify their owner.
 using MarketMenuShower = std::function<int(CWnd* frame, POINT at, int kind, DWORD flags, const CString& name)>;
 void SetMarketMenuShower(MarketMenuShower shower);
+// Saves the current layout as a new page under a name the user gives (the name offered first); the
+// page frames install it. Without it the tab bar's "新建" does nothing.
+using LayoutSaveAs = std::function<void(const CString& name)>;
+void SetLayoutSaveAs(LayoutSaveAs saver);
+// Runs the news settings dialog of the news flashes; the news folder installs it. Without it the
+// settings button does nothing.
+void SetNewsSettingsRunner(std::function<void()> runner);
 // A command line from the settings may start only a program of the program folder: its first
 // argument is a bare file name, with no folder, drive or "..".
 BOOL IsProgramFolderCommand(const CString& commandLine);

@@ -50,6 +50,9 @@ constexpr TabMenuEntry kLayoutMenu[] = {
     {40501, "开始设计版面"},         {40502, "新建版面(&N)"}, {40504, "保存版面(&S)"},
     {40505, "另存版面为(&A)..."}, {40506, "打开/删除版面(&O)..."}, {29115, "无"},
 };
+// Without a page frame: a new layout, or the layouts to open.
+constexpr UINT kNewLayoutCommand = 40502;
+constexpr TabMenuEntry kFramelessLayoutMenu[] = {{kNewLayoutCommand, "新建"}, {40506, "打开"}};
 // The "更多" menu of the tabs of a bar led by the my-blocks item: delete, add, move left or right;
 // the main window carries the command out.
 constexpr TabMenuEntry kMoreMenu[] = {
@@ -65,6 +68,28 @@ MarketMenuShower& MarketMenus() {
 
 void SetMarketMenuShower(MarketMenuShower shower) {
     MarketMenus() = std::move(shower);
+}
+
+namespace {
+LayoutSaveAs& LayoutSaver() {
+    static LayoutSaveAs saver;
+    return saver;
+}
+} // namespace
+
+void SetLayoutSaveAs(LayoutSaveAs saver) {
+    LayoutSaver() = std::move(saver);
+}
+
+namespace {
+std::function<void()>& NewsSettings() {
+    static std::function<void()> runner;
+    return runner;
+}
+} // namespace
+
+void SetNewsSettingsRunner(std::function<void()> runner) {
+    NewsSettings() = std::move(runner);
 }
 
 int CZovCoolTab::HitLeading(CPoint point) const {
@@ -233,18 +258,30 @@ void CZovCoolTab::RunTabDragLoop() {
 
 void CZovCoolTab::PopupLayoutMenu(const CRect& under) {
     CPageFrameBase* frame = GetActiveChildFrame();
-    if (frame == nullptr)
-        return;
     CMenu menu;
     if (!menu.CreatePopupMenu())
         return;
-    for (const TabMenuEntry& entry : kLayoutMenu)
-        menu.AppendMenu(MF_STRING, entry.command, entry.text);
+    if (frame != nullptr)
+        for (const TabMenuEntry& entry : kLayoutMenu)
+            menu.AppendMenu(MF_STRING, entry.command, entry.text);
+    else
+        for (const TabMenuEntry& entry : kFramelessLayoutMenu)
+            menu.AppendMenu(MF_STRING, entry.command, entry.text);
     CPoint at(under.left, under.bottom);
     ClientToScreen(&at);
-    // The chosen layout command goes to the frame.
-    if (const int chosen = menu.TrackPopupMenu(TPM_RETURNCMD | TPM_LEFTALIGN, at.x, at.y, this); chosen != 0)
+    const int chosen = menu.TrackPopupMenu(TPM_RETURNCMD | TPM_LEFTALIGN, at.x, at.y, this);
+    if (chosen == 0)
+        return;
+    // The chosen layout command goes to the frame; without one a new layout is saved under a name
+    // the user gives, and the layouts are opened from the main window.
+    if (frame != nullptr)
         frame->SendMessage(WM_COMMAND, static_cast<WPARAM>(chosen), 0);
+    else if (chosen != kNewLayoutCommand) {
+        if (CWnd* main = AfxGetMainWnd())
+            main->SendMessage(WM_COMMAND, static_cast<WPARAM>(chosen), 0);
+    } else if (LayoutSaver()) {
+        LayoutSaver()(CString());
+    }
 }
 
 void CZovCoolTab::PopupMoreMenu() {
@@ -442,6 +479,10 @@ void CZovCoolTab::OnButtonCommand(UINT id) {
     case kButtonPhone:
         if (CExtButtonTab* button = GetSideButton(id))
             button->RunAction();
+        break;
+    case kButtonSettings:
+        if (NewsSettings())
+            NewsSettings()();
         break;
     case kButtonLayout2:
         if (CExtButtonTab* button = GetSideButton(id)) {

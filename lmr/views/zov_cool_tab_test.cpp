@@ -312,8 +312,13 @@ TEST_F(CoolTabTest, TheAddButtonShowsWithoutTabsAndRunsItsCommand) {
         for (int y = 0; y < 30; ++y)
             inked += Pixel(bar, {x, y}) == ink;
     EXPECT_GT(inked, 20) << "the plus and its frame";
-    // Nothing but the add command happens on it: no notice.
-    Click(bar->m_hWnd, {26, 15});
+    // Nothing but the add command happens on it (its menu, here left with Esc): no notice.
+    CPoint at(26, 15);
+    bar->ClientToScreen(&at);
+    platform::InjectMouse(WM_LBUTTONDOWN, at);
+    platform::InjectMouse(WM_LBUTTONUP, at);
+    platform::testing::TapKey(VK_ESCAPE);
+    RunUntilIdle();
     EXPECT_TRUE(owner.notices.empty());
 }
 
@@ -524,6 +529,22 @@ TEST_F(CoolTabTest, AProfileButtonOpensOnlyWebAddresses) {
     SetTabLinkOpener(nullptr);
 }
 
+TEST_F(CoolTabTest, TheSettingsButtonRunsTheNewsSettings) {
+    int runs = 0;
+    SetNewsSettingsRunner([&runs] { ++runs; });
+    CZovCoolTab* bar = Bar(CZovCoolTab::kStyleBottom | CZovCoolTab::kStyleSettingsButton);
+    CExtButtonTab* button = bar->GetSideButton(CZovCoolTab::kButtonSettings);
+    ASSERT_NE(button, nullptr);
+    Pixel(bar, {0, 0});
+    CRect rect;
+    button->GetClientRect(&rect);
+    Click(button->m_hWnd, rect.CenterPoint());
+    EXPECT_EQ(runs, 1);
+    SetNewsSettingsRunner(nullptr);
+    Click(button->m_hWnd, rect.CenterPoint());
+    EXPECT_EQ(runs, 1);
+}
+
 TEST_F(CoolTabTest, AGroupTabIsDraggedWithoutMovingAnyTab) {
     CZovCoolTab* bar = Bar(CZovCoolTab::kStyleBottom);
     AddTabs(bar, {"自选", "沪深", "港股"});
@@ -589,9 +610,37 @@ public:
 
 TEST_F(CoolTabTest, TheLayoutButtonsOfferTheFramesLayoutCommands) {
     CZovCoolTab* bar = Bar(CZovCoolTab::kStyleBottom | CZovCoolTab::kStyleLayoutButton2 | CZovCoolTab::kStyleAddButton);
-    // Without a page frame the buttons offer nothing.
-    bar->SendMessage(WM_COMMAND, CZovCoolTab::kButtonLayout2, 0);
-    RunUntilIdle();
+    // Without a page frame the buttons offer a new layout, saved under a name the user gives, and
+    // the layouts to open, which the main window shows.
+    CWinApp app{"测试"};
+    NoticeOwner mainWindow;
+    ASSERT_TRUE(mainWindow.CreateEx(0, nullptr, "main", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+    app.m_pMainWnd = &mainWindow;
+    std::vector<std::string> saved;
+    SetLayoutSaveAs(
+        [&saved](const CString& name) { saved.push_back("save as \"" + std::string(name) + "\""); });
+    struct FramelessCase {
+        UINT button;
+        std::vector<UINT> keys;
+        std::vector<std::string> saved, mainCommands;
+    } framelessCases[] = {
+        {CZovCoolTab::kButtonLayout2, {VK_DOWN, VK_RETURN}, {"save as \"\""}, {}},
+        {CZovCoolTab::kCommandAdd, {VK_DOWN, VK_DOWN, VK_RETURN}, {}, {"command40506"}},
+        {CZovCoolTab::kCommandAdd, {VK_ESCAPE}, {}, {}},
+    };
+    for (const FramelessCase& c : framelessCases) {
+        saved.clear();
+        mainWindow.notices.clear();
+        bar->SetFocus();
+        for (UINT key : c.keys)
+            platform::testing::TapKey(key);
+        bar->SendMessage(WM_COMMAND, c.button, 0);
+        RunUntilIdle();
+        EXPECT_EQ(saved, c.saved) << c.button;
+        EXPECT_EQ(mainWindow.notices, c.mainCommands) << c.button;
+    }
+    SetLayoutSaveAs(nullptr);
+    app.m_pMainWnd = nullptr;
 
     auto* main = new CMDIFrameWnd;
     ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 400, 300)));

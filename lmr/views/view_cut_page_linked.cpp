@@ -1,0 +1,77 @@
+// A page in linked-window mode is its report window to the user: the window's grid takes the page's
+// clicks and prints the page, and the window exports the page's data and names it. Any other page
+// prints its picture, exports through its pane (a picture through the view) and is named after its
+// instrument.
+#include "lmr/views/page_linked_wnd.h"
+#include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_report.h"
+
+#include "lmr/chart/uo_base.h"
+
+#include "common/stock/stock_user_info.h"
+#include "platform/base/file_functions.h"
+#include "platform/window/message_box.h"
+
+#include <cstring>
+
+namespace {
+constexpr int kPictureOutput = 2;
+
+DataOutputChooser& OutputChooser() {
+    static DataOutputChooser chooser;
+    return chooser;
+}
+} // namespace
+
+void SetDataOutputChooser(DataOutputChooser chooser) {
+    OutputChooser() = std::move(chooser);
+}
+
+CWnd* CViewCutPage::GetLinkedTableWnd() {
+    auto* host = IsLinkedWindowMode() ? dynamic_cast<ReportTableHost*>(m_pLinkedWnd) : nullptr;
+    return host != nullptr ? host->GetContentGrid() : nullptr;
+}
+
+void CViewCutPage::OnBeginPrinting(CDC* dc, CPrintInfo* info) {
+    if (!IsLinkedWindowMode() || m_pLinkedWnd->OnBeginPrinting(dc, info) == 0)
+        CUOBaseView::OnBeginPrinting(dc, info);
+}
+
+void CViewCutPage::OnPrint(CDC* dc, CPrintInfo* info) {
+    if (!IsLinkedWindowMode() || m_pLinkedWnd->OnPrint(dc, info) == 0)
+        CUOBaseView::OnPrint(dc, info);
+}
+
+void CViewCutPage::OnEndPrinting(CDC* dc, CPrintInfo* info) {
+    if (!IsLinkedWindowMode() || m_pLinkedWnd->OnEndPrinting(dc, info) == 0)
+        CUOBaseView::OnEndPrinting(dc, info);
+}
+
+int CViewCutPage::ExportData() {
+    CString path;
+    int type = 0;
+    if (!OutputChooser() || !OutputChooser()(this, &path, &type) || path.IsEmpty())
+        return 0;
+    CString question;
+    question.Format(::GetFileAttributes(path) == INVALID_FILE_ATTRIBUTES ? "确定输出文件到：%s吗？"
+                                                                         : "文件：%s已存在，确定要覆盖吗？",
+                    static_cast<LPCSTR>(path));
+    if (::MessageBox(m_hWnd, question, "确认提示", MB_YESNO | MB_ICONWARNING) != IDYES)
+        return 0;
+    CWnd* parent = GetParent();
+    if (IsLinkedWindowMode())
+        return m_pLinkedWnd->ExportGrid(path, type, parent);
+    if (currentCut == nullptr)
+        return 0;
+    if (type == kPictureOutput)
+        return ExportPicture(path, parent, kPictureOutput);
+    return currentCut->Export(path, type, parent != nullptr ? parent->m_hWnd : nullptr);
+}
+
+CString CViewCutPage::GetTitle() {
+    if (IsLinkedWindowMode())
+        return m_pLinkedWnd->GetTitle();
+    if (const StockUserInfo* stock = GetStock())
+        return CString(stock->name, static_cast<int>(strnlen(stock->name, sizeof stock->name)));
+    return CUOBaseView::GetPrintTitle();
+}
