@@ -13,6 +13,8 @@
 #include "common/messages/registered_messages.h"
 #include "lmr/settings/public_data.h"
 #include "platform/base/profile.h"
+#include "platform/base/string_table.h"
+#include "platform/controls/commctrl.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/cmd_ui.h"
 #include "platform/window/control_bar.h"
@@ -249,6 +251,31 @@ TEST_F(FrameDispatchTest, ToolBarButtonsReachTheActivePageFramesSwitch) {
     EXPECT_TRUE(page->log.empty()) << "a bar on the control bar itself carries out nothing";
     EXPECT_EQ(onDialog.SendButtonCommand(29976, 0), 1);
     EXPECT_EQ(page->log, std::vector<std::string>{"k" + std::to_string(VK_DOWN)});
+}
+
+const platform::StringTableRegistrar toolTipStrings{{30290, "测试按钮的说明\n测试按钮"},
+                                                    {29000, "范围外\n外"}};
+
+TEST_F(FrameDispatchTest, ToolBarButtonsOfTheCentralRangeShowTheirCommandsTip) {
+    CMainToolBar bar;
+    ASSERT_TRUE(bar.CToolBarCtrl::Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 24), main, 3));
+    const struct {
+        UINT command;
+        UINT code;
+        const char* tip;
+    } cases[] = {
+        {30290, TTN_NEEDTEXTA, "测试按钮的说明"},
+        {29000, TTN_NEEDTEXTA, ""}, // outside the range: no tip from this bar
+        {30290, TTN_NEEDTEXTW, ""}, // wide tips get no text
+    };
+    for (const auto& c : cases) {
+        NMTTDISPINFOA info{};
+        info.hdr.hwndFrom = bar.m_hWnd;
+        info.hdr.idFrom = c.command;
+        info.hdr.code = c.code;
+        bar.SendMessage(WM_NOTIFY, c.command, reinterpret_cast<LPARAM>(&info));
+        EXPECT_STREQ(info.szText, c.tip) << c.command;
+    }
 }
 
 // A frame that logs the pages it is asked to open by name.
