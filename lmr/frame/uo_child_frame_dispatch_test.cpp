@@ -146,6 +146,15 @@ TEST_F(FrameDispatchTest, PageSwitchesGoToThePageAndAreRemembered) {
     EXPECT_EQ(page->log, (std::vector<std::string>{"c28470", "c30648"}));
 }
 
+TEST_F(FrameDispatchTest, TheCompanionProgramsCommandTellsWhenItIsMissing) {
+    ModalAnswers answers;
+    LoggingPage* page = Page();
+    frame->SendMessage(WM_COMMAND, 27301, 0);
+    ASSERT_EQ(answers.Requests().size(), 1u);
+    EXPECT_EQ(answers.Requests()[0].text, "Glossmark.exe 程序不存在，请和软件供应商联系获取。");
+    EXPECT_TRUE(page->log.empty()) << "the frame's alone";
+}
+
 TEST_F(FrameDispatchTest, FullScreenAndBackAndTheTrayRestore) {
     ModalAnswers answers;
     LoggingPage* page = Page();

@@ -11,6 +11,7 @@
 
 #include "common/config/comm_connection.h"
 #include "common/config/comm_data_manager.h"
+#include "common/config/program_utilities.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
@@ -22,6 +23,8 @@ namespace {
 constexpr int kReportPageId = 26201;
 constexpr UINT kSystemStockPoolCommand = 27290;
 constexpr UINT kCommSettingsCommand = 27296;
+// Hands the companion program Glossmark no file: it just comes up.
+constexpr UINT kGlossmarkCommand = 27301;
 constexpr DWORD kCommSettingsOption = 256;
 constexpr UINT kReportSettingsCommand = 27320;
 constexpr UINT kFirstReportPageCommand = 27321;
@@ -33,7 +36,7 @@ constexpr UINT kBrokerDetailCommand = 26233;
 
 // Fixed commands whose dialogs, bars or programs land with their own subsystems.
 bool IsFixedCommandWaitingForItsWindow(UINT id) {
-    return id == 26227 || id == 27289 || (id >= 27291 && id <= 27295) || (id >= 27297 && id <= 27301) ||
+    return id == 26227 || id == 27289 || (id >= 27291 && id <= 27295) || (id >= 27297 && id <= 27300) ||
            id == 27431 || (id >= 26257 && id <= 26262) || (id >= 26565 && id <= 26575);
 }
 
@@ -57,6 +60,10 @@ void CUOChildFrame::OnPageSwitchCommand(UINT id) {
     if (id == kCommSettingsCommand) {
         if (CCommConnection* main = GetCommDataManager().GetConnection(1))
             main->SetCommOptions(kCommSettingsOption, nullptr, nullptr);
+        return;
+    }
+    if (id == kGlossmarkCommand) {
+        OpenInGlossmark("", nullptr);
         return;
     }
     if (IsFixedCommandWaitingForItsWindow(id) || id == kReportSettingsCommand)
