@@ -7,11 +7,14 @@
 #include "lmr/views/view_cut_page.h"
 #include "lmr/views/view_report.h"
 
+#include "common/config/block_file.h"
 #include "common/config/config_test_support.h"
 #include "common/config/user_path.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
+#include "common/stock/stock_user_info.h"
 #include "lmr/settings/public_data.h"
+#include "platform/base/native_path.h"
 #include "platform/base/profile.h"
 #include "platform/base/string_table.h"
 #include "platform/controls/commctrl.h"
@@ -22,6 +25,9 @@
 #include "platform/window/win_app.h"
 #include "platform/window/window_test_support.h"
 
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -144,6 +150,37 @@ TEST_F(FrameDispatchTest, PageSwitchesGoToThePageAndAreRemembered) {
     frame->SendMessage(WM_COMMAND, 30648, 0);
     frame->SendMessage(WM_COMMAND, 30650, 0);
     EXPECT_EQ(page->log, (std::vector<std::string>{"c28470", "c30648"}));
+}
+
+TEST_F(FrameDispatchTest, ACommonBlockTakesTheSelectedInstrument) {
+    LoggingPage* page = Page();
+    const std::filesystem::path definitions =
+        platform::NativePath(static_cast<LPCSTR>(GetBlockFolder() + "block.def"));
+    std::filesystem::create_directories(definitions.parent_path());
+    std::ofstream(definitions, std::ios::binary) << "[常用板块]\r\n短线=1\r\n长线=1\r\n";
+    CPublicData* settings = GetPublicData();
+    for (const char* block : {"短线", "长线"})
+        settings->UpdateBlock(block, Recreate, nullptr, CString(), FALSE);
+    StockUserInfo selected;
+    std::memcpy(selected.code.code, "600000", 6);
+    selected.code.market = 0x1101;
+    SettingsHooks& hooks = GetSettingsHooks();
+    hooks.getSelectedStocks = [&](StockInfoArray& out) {
+        out.Add(&selected);
+        return true;
+    };
+    auto holds = [&](const char* block) {
+        return settings->ReadBlockStocks(nullptr, block, 1, &selected.code, nullptr, nullptr) != 0;
+    };
+    for (UINT id : {26257u, 26262u})
+        frame->SendMessage(WM_COMMAND, id, 0);
+    EXPECT_FALSE(holds("短线"));
+    EXPECT_FALSE(holds("长线")) << "no block at those places";
+    frame->SendMessage(WM_COMMAND, 26259, 0);
+    EXPECT_TRUE(holds("长线")) << "the second common block";
+    EXPECT_FALSE(holds("短线"));
+    hooks.getSelectedStocks = nullptr;
+    EXPECT_TRUE(page->log.empty()) << "the frame's alone";
 }
 
 TEST_F(FrameDispatchTest, TheCompanionProgramsCommandTellsWhenItIsMissing) {
