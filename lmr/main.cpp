@@ -115,6 +115,19 @@ void InstallFrameServices() {
         CMainFrame* main = GetMainFrameObject();
         return main != nullptr ? main->m_hWnd : nullptr;
     };
+    // The active page's instrument stands for what it has selected: the pages do not hand out a
+    // report grid's selected rows.
+    settings.getSelectedStocks = [](StockInfoArray& selected) {
+        if (GetMainFrameObject() == nullptr)
+            return false;
+        CPageFrameBase* frame = GetActiveChildFrame();
+        CViewCutPage* page = frame != nullptr ? frame->GetCurrentPage() : nullptr;
+        StockUserInfo* stock = page != nullptr ? page->GetCurrentStock(0) : nullptr;
+        if (stock == nullptr)
+            return false;
+        selected.Add(stock);
+        return true;
+    };
     // The page frame learns that block contents change.
     settings.notifyBlocksChanging = [] {
         if (GetMainFrameObject() != nullptr)

@@ -1,5 +1,7 @@
 #include "lmr/frame/api_compile.h"
 
+#include "lmr/frame/library_binding.h"
+
 #include "common/config/force_exit.h"
 #include "platform/base/modules.h"
 #include "platform/base/threads.h"
@@ -9,10 +11,6 @@
 namespace {
 // The request record of ZovOpenExpress: its first word 15, the second the caller's data.
 constexpr int kExpressCallReserved = 15;
-
-template <typename Proc> Proc Bind(HMODULE module, LPCSTR name) {
-    return reinterpret_cast<Proc>(::GetProcAddress(module, name));
-}
 } // namespace
 
 CApiCompile::~CApiCompile() {
@@ -28,13 +26,13 @@ int CApiCompile::Load() {
         ForceExitProcess(::GetCurrentProcessId());
         return 0;
     }
-    m_close = Bind<ZovCloseCompileProc>(m_hModule, "ZovCloseCompile");
-    m_openRequest = Bind<ZovOpenExpressProc>(m_hModule, "ZovOpenExpress");
-    m_open = Bind<ZovOpenCompileProc>(m_hModule, "ZovOpenCompile");
-    m_message = Bind<ZovOnMessageProc>(m_hModule, "ZovOnMessage");
-    m_show = Bind<UOShowExpressionProc>(m_hModule, "UOShowExpression");
-    m_find = Bind<UOFindExpressionProc>(m_hModule, "UOFindExpression");
-    m_controlColor = Bind<SetControlColorProc>(m_hModule, "SetControlColor");
+    m_close = BindLibraryProc<ZovCloseCompileProc>(m_hModule, "ZovCloseCompile");
+    m_openRequest = BindLibraryProc<ZovOpenExpressProc>(m_hModule, "ZovOpenExpress");
+    m_open = BindLibraryProc<ZovOpenCompileProc>(m_hModule, "ZovOpenCompile");
+    m_message = BindLibraryProc<ZovOnMessageProc>(m_hModule, "ZovOnMessage");
+    m_show = BindLibraryProc<UOShowExpressionProc>(m_hModule, "UOShowExpression");
+    m_find = BindLibraryProc<UOFindExpressionProc>(m_hModule, "UOFindExpression");
+    m_controlColor = BindLibraryProc<SetControlColorProc>(m_hModule, "SetControlColor");
     return 1;
 }
 

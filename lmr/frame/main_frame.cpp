@@ -4,6 +4,7 @@
 // bars, workers and the device check are later work; until then creation never waits on the network.
 #include "lmr/frame/main_frame.h"
 
+#include "lmr/frame/status_dialog_bar.h"
 #include "lmr/settings/public_data.h"
 
 #include "common/formula/formula_value.h"

@@ -94,6 +94,14 @@ public:
     // The frame's hot keys: always on top, quick hide (the option's chord) and two reserved chords;
     // run again when the options change.
     void RegisterHotKeys();
+    // The program's version name: "AdvanceFile.cfg" [主程序版本名称] 版本名称, else the program's own
+    // name.
+    static CString GetVersionName();
+    // Takes the version name as the frame's title text; with setCaption the window shows it.
+    void ApplyVersionName(BOOL setCaption);
+    // With the add-to-title style the title is the frame's title text, joined by the active page's
+    // document name as the class library does.
+    void OnUpdateFrameTitle(BOOL bAddToTitle) override;
     // Answers 1: the page frames may update the main window's menu commands.
     int CanUpdateMenuCommands() const { return 1; }
     // The colour (28879) or font (28878) template list after the updated item, the current template
@@ -170,6 +178,8 @@ private:
     std::unique_ptr<CStatusDialogBar> m_statusBar;
     BOOL m_trayIconShown = FALSE;
     BOOL m_directExit = FALSE;
+    // The caption the frame shows of its own.
+    CString m_titleText;
 };
 
 // The process-wide main frame, null before it is created and after it is destroyed.

@@ -6,9 +6,12 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/setting_properties.h"
 
+#include "common/config/ini_file.h"
+#include "common/config/program_utilities.h"
 #include "common/controls/status_message_params.h"
 #include "platform/base/string_table.h"
 #include "platform/gdi/load_image.h"
+#include "platform/window/frame_ids.h"
 #include "platform/window/hot_keys.h"
 #include "platform/window/input_api.h"
 #include "platform/window/notify_icon.h"
@@ -19,6 +22,8 @@
 namespace {
 
 constexpr UINT kMainIconId = 10111;
+// The program's own name, the main window's resource string.
+constexpr UINT kProgramNameString = 128;
 constexpr UINT kTrayCallbackMessage = 0x130;
 constexpr char kTrayTip[] = "Lumora财经";
 constexpr UINT kEveryModifier = MOD_CONTROL | MOD_ALT | MOD_SHIFT;
@@ -72,7 +77,27 @@ void UpdateTrayState(float state) {
         TrayStateSink()(state);
 }
 
+CString CMainFrame::GetVersionName() {
+    CString programName;
+    programName.LoadString(kProgramNameString);
+    return ReadIniStringDefault("主程序版本名称", "版本名称", programName, GetAdvanceFileCfgPath());
+}
+
+void CMainFrame::ApplyVersionName(BOOL setCaption) {
+    m_titleText = GetVersionName();
+    if (setCaption)
+        SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(m_titleText.GetString()));
+}
+
+void CMainFrame::OnUpdateFrameTitle(BOOL bAddToTitle) {
+    if ((GetStyle() & FWS_ADDTOTITLE) == 0)
+        return;
+    SetTitle(m_titleText);
+    CMDIFrameWnd::OnUpdateFrameTitle(bAddToTitle);
+}
+
 BOOL CMainFrame::InitFrameDecorations() {
+    ApplyVersionName(TRUE);
     RegisterHotKeys();
     if (HICON icon = ::LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(kMainIconId))) {
         SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));

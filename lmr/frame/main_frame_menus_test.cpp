@@ -243,6 +243,21 @@ TEST_F(MainFrameMenusTest, TheStatusBarMessageTakesItsOptions) {
     interval->m_value = oldInterval;
 }
 
+TEST_F(MainFrameMenusTest, TheCaptionIsTheConfiguredVersionName) {
+    CString caption;
+    main->GetWindowText(caption);
+    EXPECT_EQ(caption, CString("Lumora财经")) << "without a version name, the program's name";
+    platform::testing::WriteTestFile("Setting\\AdvanceFile.cfg",
+                                     "[主程序版本名称]\r\n版本名称=Lumora财经 专业版\r\n");
+    EXPECT_EQ(CMainFrame::GetVersionName(), CString("Lumora财经 专业版"));
+    main->ApplyVersionName(FALSE);
+    main->GetWindowText(caption);
+    EXPECT_EQ(caption, CString("Lumora财经")) << "taken, not yet shown";
+    main->ApplyVersionName(TRUE);
+    main->GetWindowText(caption);
+    EXPECT_EQ(caption, CString("Lumora财经 专业版"));
+}
+
 const platform::MenuTableRegistrar managerMenuTable(33990, {{"文件", {{101, "打开"}}}, {200, "帮助"}});
 
 TEST(ManagerMenuTest, LoadsTheWholeMenuResource) {

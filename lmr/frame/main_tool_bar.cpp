@@ -2,7 +2,16 @@
 
 #include "lmr/frame/uo_child_frame.h"
 
+#include "platform/controls/commctrl.h"
 #include "platform/window/control_bar.h"
+#include "platform/window/message_map.h"
+
+BEGIN_MESSAGE_MAP(CMainToolBar, CZovToolBarBase)
+ON_NOTIFY_RANGE(TTN_NEEDTEXTA, CMainToolBar::kFirstTipCommand, CMainToolBar::kLastTipCommand,
+                &CMainToolBar::OnToolTipTextA)
+ON_NOTIFY_RANGE(TTN_NEEDTEXTW, CMainToolBar::kFirstTipCommand, CMainToolBar::kLastTipCommand,
+                &CMainToolBar::OnToolTipTextW)
+END_MESSAGE_MAP()
 
 LRESULT CMainToolBar::SendButtonCommand(UINT nCommandId, LPARAM) {
     CWnd* parent = GetParent();
@@ -11,4 +20,12 @@ LRESULT CMainToolBar::SendButtonCommand(UINT nCommandId, LPARAM) {
     if (auto* page = dynamic_cast<CUOChildFrame*>(GetActiveChildFrame()))
         page->OnMenuCommand(nCommandId);
     return 1;
+}
+
+void CMainToolBar::OnToolTipTextA(UINT nCommandId, NMHDR* pHeader, LRESULT* pResult) {
+    OnNeedTextA(nCommandId, reinterpret_cast<NMTTDISPINFOA*>(pHeader), pResult);
+}
+
+void CMainToolBar::OnToolTipTextW(UINT nCommandId, NMHDR* pHeader, LRESULT* pResult) {
+    OnNeedTextW(nCommandId, pHeader, pResult);
 }

@@ -7,12 +7,17 @@
 #include "lmr/views/view_cut_page.h"
 #include "lmr/views/view_report.h"
 
+#include "common/config/block_file.h"
 #include "common/config/config_test_support.h"
 #include "common/config/user_path.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
+#include "common/stock/stock_user_info.h"
 #include "lmr/settings/public_data.h"
+#include "platform/base/native_path.h"
 #include "platform/base/profile.h"
+#include "platform/base/string_table.h"
+#include "platform/controls/commctrl.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/cmd_ui.h"
 #include "platform/window/control_bar.h"
@@ -20,6 +25,9 @@
 #include "platform/window/win_app.h"
 #include "platform/window/window_test_support.h"
 
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -144,6 +152,46 @@ TEST_F(FrameDispatchTest, PageSwitchesGoToThePageAndAreRemembered) {
     EXPECT_EQ(page->log, (std::vector<std::string>{"c28470", "c30648"}));
 }
 
+TEST_F(FrameDispatchTest, ACommonBlockTakesTheSelectedInstrument) {
+    LoggingPage* page = Page();
+    const std::filesystem::path definitions =
+        platform::NativePath(static_cast<LPCSTR>(GetBlockFolder() + "block.def"));
+    std::filesystem::create_directories(definitions.parent_path());
+    std::ofstream(definitions, std::ios::binary) << "[常用板块]\r\n短线=1\r\n长线=1\r\n";
+    CPublicData* settings = GetPublicData();
+    for (const char* block : {"短线", "长线"})
+        settings->UpdateBlock(block, Recreate, nullptr, CString(), FALSE);
+    StockUserInfo selected;
+    std::memcpy(selected.code.code, "600000", 6);
+    selected.code.market = 0x1101;
+    SettingsHooks& hooks = GetSettingsHooks();
+    hooks.getSelectedStocks = [&](StockInfoArray& out) {
+        out.Add(&selected);
+        return true;
+    };
+    auto holds = [&](const char* block) {
+        return settings->ReadBlockStocks(nullptr, block, 1, &selected.code, nullptr, nullptr) != 0;
+    };
+    for (UINT id : {26257u, 26262u})
+        frame->SendMessage(WM_COMMAND, id, 0);
+    EXPECT_FALSE(holds("短线"));
+    EXPECT_FALSE(holds("长线")) << "no block at those places";
+    frame->SendMessage(WM_COMMAND, 26259, 0);
+    EXPECT_TRUE(holds("长线")) << "the second common block";
+    EXPECT_FALSE(holds("短线"));
+    hooks.getSelectedStocks = nullptr;
+    EXPECT_TRUE(page->log.empty()) << "the frame's alone";
+}
+
+TEST_F(FrameDispatchTest, TheCompanionProgramsCommandTellsWhenItIsMissing) {
+    ModalAnswers answers;
+    LoggingPage* page = Page();
+    frame->SendMessage(WM_COMMAND, 27301, 0);
+    ASSERT_EQ(answers.Requests().size(), 1u);
+    EXPECT_EQ(answers.Requests()[0].text, "Glossmark.exe 程序不存在，请和软件供应商联系获取。");
+    EXPECT_TRUE(page->log.empty()) << "the frame's alone";
+}
+
 TEST_F(FrameDispatchTest, FullScreenAndBackAndTheTrayRestore) {
     ModalAnswers answers;
     LoggingPage* page = Page();
@@ -249,6 +297,31 @@ TEST_F(FrameDispatchTest, ToolBarButtonsReachTheActivePageFramesSwitch) {
     EXPECT_TRUE(page->log.empty()) << "a bar on the control bar itself carries out nothing";
     EXPECT_EQ(onDialog.SendButtonCommand(29976, 0), 1);
     EXPECT_EQ(page->log, std::vector<std::string>{"k" + std::to_string(VK_DOWN)});
+}
+
+const platform::StringTableRegistrar toolTipStrings{{30290, "测试按钮的说明\n测试按钮"},
+                                                    {29000, "范围外\n外"}};
+
+TEST_F(FrameDispatchTest, ToolBarButtonsOfTheCentralRangeShowTheirCommandsTip) {
+    CMainToolBar bar;
+    ASSERT_TRUE(bar.CToolBarCtrl::Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 24), main, 3));
+    const struct {
+        UINT command;
+        UINT code;
+        const char* tip;
+    } cases[] = {
+        {30290, TTN_NEEDTEXTA, "测试按钮的说明"},
+        {29000, TTN_NEEDTEXTA, ""}, // outside the range: no tip from this bar
+        {30290, TTN_NEEDTEXTW, ""}, // wide tips get no text
+    };
+    for (const auto& c : cases) {
+        NMTTDISPINFOA info{};
+        info.hdr.hwndFrom = bar.m_hWnd;
+        info.hdr.idFrom = c.command;
+        info.hdr.code = c.code;
+        bar.SendMessage(WM_NOTIFY, c.command, reinterpret_cast<LPARAM>(&info));
+        EXPECT_STREQ(info.szText, c.tip) << c.command;
+    }
 }
 
 // A frame that logs the pages it is asked to open by name.

@@ -7,10 +7,13 @@
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/frame/window_class_name.h"
+#include "lmr/settings/public_data.h"
 #include "lmr/views/view_cut_page.h"
 
+#include "common/config/block_file.h"
 #include "common/config/comm_connection.h"
 #include "common/config/comm_data_manager.h"
+#include "common/config/program_utilities.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
@@ -22,6 +25,8 @@ namespace {
 constexpr int kReportPageId = 26201;
 constexpr UINT kSystemStockPoolCommand = 27290;
 constexpr UINT kCommSettingsCommand = 27296;
+// Hands the companion program Glossmark no file: it just comes up.
+constexpr UINT kGlossmarkCommand = 27301;
 constexpr DWORD kCommSettingsOption = 256;
 constexpr UINT kReportSettingsCommand = 27320;
 constexpr UINT kFirstReportPageCommand = 27321;
@@ -31,10 +36,29 @@ constexpr int kReportListKind = 15;
 constexpr LONG kContractListLink = 272;
 constexpr UINT kBrokerDetailCommand = 26233;
 
+// The common blocks of the add-to-block menu: entry id - 26258 of the section "常用板块".
+constexpr UINT kFirstCommonBlockCommand = 26257;
+constexpr UINT kLastCommonBlockCommand = 26262;
+constexpr UINT kCommonBlockBaseCommand = 26258;
+constexpr char kCommonBlockSection[] = "常用板块";
+
+// Adds the instruments selected on the active page to the common block the command names; an
+// index beyond the blocks defined does nothing.
+void AddSelectionToCommonBlock(UINT id) {
+    CStringArray names;
+    const CString folder = GetBlockFolder();
+    GetPublicData()->ReadSettingSection(kCommonBlockSection, &names, folder + "block.def",
+                                        folder + "UsrDefblock.def");
+    const int index = static_cast<int>(id) - static_cast<int>(kCommonBlockBaseCommand);
+    if (index < 0 || index >= static_cast<int>(names.GetSize()))
+        return;
+    GetPublicData()->UpdateBlock(names[index], AddStock, nullptr, CString(), FALSE);
+}
+
 // Fixed commands whose dialogs, bars or programs land with their own subsystems.
 bool IsFixedCommandWaitingForItsWindow(UINT id) {
-    return id == 26227 || id == 27289 || (id >= 27291 && id <= 27295) || (id >= 27297 && id <= 27301) ||
-           id == 27431 || (id >= 26257 && id <= 26262) || (id >= 26565 && id <= 26575);
+    return id == 26227 || id == 27289 || (id >= 27291 && id <= 27295) || (id >= 27297 && id <= 27300) ||
+           id == 27431 || (id >= 26565 && id <= 26575);
 }
 
 CViewCutPage* PageOfReportFrame() {
@@ -57,6 +81,14 @@ void CUOChildFrame::OnPageSwitchCommand(UINT id) {
     if (id == kCommSettingsCommand) {
         if (CCommConnection* main = GetCommDataManager().GetConnection(1))
             main->SetCommOptions(kCommSettingsOption, nullptr, nullptr);
+        return;
+    }
+    if (id == kGlossmarkCommand) {
+        OpenInGlossmark("", nullptr);
+        return;
+    }
+    if (id >= kFirstCommonBlockCommand && id <= kLastCommonBlockCommand) {
+        AddSelectionToCommonBlock(id);
         return;
     }
     if (IsFixedCommandWaitingForItsWindow(id) || id == kReportSettingsCommand)
