@@ -72,6 +72,27 @@ bool ToolBarImage(HWND bar, UINT command, CImgDesc* out) {
     return true;
 }
 
+// The context menus are measured on: the main window's, before there is one a memory context. It
+// outlives the font selected into it.
+class MenuMeasureDC : public CDC {
+public:
+    MenuMeasureDC() {
+        CWnd* main = AfxGetMainWnd();
+        m_window = main != nullptr ? main->m_hWnd : nullptr;
+        Attach(m_window != nullptr ? ::GetDC(m_window) : ::CreateCompatibleDC(nullptr));
+    }
+    ~MenuMeasureDC() override {
+        HDC dc = Detach();
+        if (m_window != nullptr)
+            ::ReleaseDC(m_window, dc);
+        else
+            ::DeleteDC(dc);
+    }
+
+private:
+    HWND m_window = nullptr;
+};
+
 // Stores what a not yet converted item shows, then makes it owner-drawn.
 void ConvertMenuItem(HMENU menu, UINT position, HWND toolBar) {
     char text[256] = {};
@@ -273,11 +294,7 @@ void CMenuXP::OnInitMenuPopup(HMENU menu, bool enabled) {
     MenuXPMaps& maps = XPMaps();
     DropDeadMenus(maps.textByMenu);
     DropDeadMenus(maps.imageByMenu);
-    // Measured on the main window's context; before there is one, on a memory context.
-    CWnd* main = AfxGetMainWnd();
-    const HWND measureWindow = main != nullptr ? main->m_hWnd : nullptr;
-    CDC dc;
-    dc.Attach(measureWindow != nullptr ? ::GetDC(measureWindow) : ::CreateCompatibleDC(nullptr));
+    MenuMeasureDC dc;
     CFontSelector font(dc.m_hDC, DEFAULT_GUI_FONT);
     TEXTMETRIC metrics{};
     ::GetTextMetrics(dc.m_hDC, &metrics);
@@ -305,10 +322,6 @@ void CMenuXP::OnInitMenuPopup(HMENU menu, bool enabled) {
                                                              static_cast<DWORD>(widestCaption) << 16);
         ::SetMenuItemInfo(menu, static_cast<UINT>(position), TRUE, &item);
     }
-    if (measureWindow != nullptr)
-        ::ReleaseDC(measureWindow, dc.Detach());
-    else
-        ::DeleteDC(dc.Detach());
 }
 
 void CMenuXP::OnMeasureItem(MEASUREITEMSTRUCT* item) {

@@ -5,10 +5,15 @@
 #include "common/controls/menu_xp.h"
 
 #include "platform/backend/headless_testing.h"
+#include "platform/controls/commctrl.h"
+#include "platform/controls/toolbar_control.h"
 #include "platform/gdi/gdi_api.h"
+#include "platform/gdi/image_list.h"
 #include "platform/gdi/sys_colors.h"
 #include "platform/gdi/text_api.h"
+#include "platform/window/win_app.h"
 #include "platform/window/window_test_support.h"
+#include "platform/window/frame_ids.h"
 #include "platform/window/wnd.h"
 
 #include <gtest/gtest.h>
@@ -227,6 +232,62 @@ TEST_F(MenuXPTest, ItemsArePaintedInTheFlatLook) {
 
     DRAWITEMSTRUCT notMenu{ODT_MENU, 0, 931, ODA_DRAWENTIRE, 0, nullptr, nullptr, RECT{0, 0, 10, 10}, 0};
     EXPECT_FALSE(CMenuXP::OnDrawItem(&notMenu));
+}
+
+class MenuXPApp : public CWinApp {
+public:
+    MenuXPApp() : CWinApp("MenuXPTest") {}
+};
+
+TEST_F(MenuXPTest, ItemsShowTheImagesOfTheMainToolBarsButtons) {
+    MenuXPApp app;
+    CWnd main;
+    ASSERT_TRUE(main.CreateEx(0, AfxRegisterWndClass(0), "main", WS_POPUP, CRect(0, 0, 300, 100), nullptr, 0));
+    app.m_pMainWnd = &main;
+    CToolBarCtrl bar;
+    ASSERT_TRUE(bar.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 30), &main, AFX_IDW_TOOLBAR));
+    // One green 16 x 16 picture, the image of commands 951 and 952.
+    HDC screen = ::GetDC(nullptr);
+    HDC paint = ::CreateCompatibleDC(screen);
+    HBITMAP green = ::CreateCompatibleBitmap(screen, 16, 16);
+    ::ReleaseDC(nullptr, screen);
+    HGDIOBJ old = ::SelectObject(paint, green);
+    RECT all{0, 0, 16, 16};
+    HBRUSH brush = ::CreateSolidBrush(RGB(0, 200, 0));
+    ::FillRect(paint, &all, brush);
+    ::DeleteObject(brush);
+    ::SelectObject(paint, old);
+    ::DeleteDC(paint);
+    HIMAGELIST images = ImageList_Create(16, 16, ILC_COLOR24, 1, 1);
+    ASSERT_EQ(0, ImageList_Add(images, green, nullptr));
+    ::DeleteObject(green);
+    bar.SendMessage(TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images));
+    bar.SendMessage(TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+    TBBUTTON buttons[2] = {{0, 951, TBSTATE_ENABLED, BTNS_BUTTON, {}, 0, 0}, {0, 952, TBSTATE_ENABLED, BTNS_BUTTON, {}, 0, 0}};
+    bar.AddButtons(2, buttons);
+
+    HMENU menu = NewMenu();
+    ::AppendMenu(menu, MF_STRING, 951, "Green");
+    ::AppendMenu(menu, MF_STRING | MF_GRAYED | MF_DISABLED, 952, "Grey");
+    ::AppendMenu(menu, MF_STRING, 953, "None");
+    CMenuXP::OnInitMenuPopup(menu, true);
+    EXPECT_TRUE(CMenuItemInfoXP(menu, 951, false).HasImage());
+    EXPECT_FALSE(CMenuItemInfoXP(menu, 953, false).HasImage()) << "a command without a button";
+
+    const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
+    const ItemPicture plain(menu, 951, 0);
+    EXPECT_EQ(RGB(0, 200, 0), plain.At(3, 3)) << "the image at (3, 3)";
+    EXPECT_EQ(RGB(0, 200, 0), plain.At(18, 18));
+    EXPECT_NE(RGB(0, 200, 0), plain.At(19, 19));
+    const ItemPicture selected(menu, 951, ODS_SELECTED);
+    EXPECT_EQ(RGB(0, 200, 0), selected.At(2, 2)) << "raised a pixel up and left";
+    const ItemPicture disabled(menu, 952, 0);
+    EXPECT_EQ(AdjustColorHls(face, -27, 0), disabled.At(8, 8)) << "only a grey silhouette";
+    EXPECT_EQ(AdjustColorHls(face, -27, 0), disabled.At(17, 17));
+
+    ImageList_Destroy(images);
+    app.m_pMainWnd = nullptr;
+    main.DestroyWindow();
 }
 
 // A marked window that routes its menu messages through the look, and closes the menu once it was

@@ -287,6 +287,8 @@ private:
     void SetArrowCursor();
     void SetHandleCursor(CUODrawObj* object, int handle);
     void MoveSelection(POINT logical);
+    // While a handle is dragged, the K-line pane's cross cursor follows the point.
+    void CrossFollowsHandle(POINT logical);
     // One selected object that accepts the handle hit-test at the logical point.
     BOOL SingleSelectionTakesHandle(POINT logical);
     void DrawBand(const CPoint& from, const CPoint& to);

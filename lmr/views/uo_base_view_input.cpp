@@ -1,4 +1,5 @@
 // The view base's mouse model and key routing.
+#include "lmr/chart/cut_kline.h"
 #include "lmr/chart/draw_box.h"
 #include "lmr/chart/uo_draw_obj.h"
 #include "lmr/views/page_frame_base.h"
@@ -198,9 +199,22 @@ void CUOBaseView::MoveSelection(POINT logical) {
                 object->SetRect(rect, this);
         } else if (m_nHitHandle != 0 && m_nCurrentTool != 1 && object->HasStyle(kObjectHasHandles)) {
             object->MoveHandle(m_nHitHandle, logical.x, logical.y, this, WM_MOUSEMOVE);
+            CrossFollowsHandle(logical);
         }
     }
     m_ptLastLogical = logical;
+}
+
+void CUOBaseView::CrossFollowsHandle(POINT logical) {
+    auto* kline = dynamic_cast<CCutTechAnalysis*>(GetCurrentCut());
+    if (kline == nullptr)
+        return;
+    CClientDC dc(this);
+    OnPrepareDC(&dc, nullptr);
+    dc.SetBkMode(TRANSPARENT);
+    kline->EraseCursorCross();
+    kline->m_ptCross = logical;
+    kline->DrawCursorCross(&dc, kline->m_ptCross);
 }
 
 void CUOBaseView::OnViewMouseMove(UINT flags, int x, int y) {

@@ -1,5 +1,6 @@
 #include "lmr/views/uo_base_view.h"
 
+#include "lmr/chart/cut_kline.h"
 #include "lmr/chart/draw_box.h"
 #include "lmr/chart/uo_base_dc.h"
 #include "lmr/views/views_test_support.h"
@@ -101,6 +102,22 @@ TEST_F(ViewBaseTest, TheMouseModelSelectsAsTheUserPresses) {
         EXPECT_EQ(Selected(), press.after);
         view->SetCurrentTool(0);
     }
+}
+
+TEST_F(ViewBaseTest, TheKLineCrossFollowsADraggedHandle) {
+    CCutTechAnalysis kline;
+    view->SetCurrentCut(&kline);
+    a->handleAnswer = 3;
+    a->AddStyle(1);
+    view->Select(a, FALSE);
+    Send(WM_LBUTTONDOWN, MK_LBUTTON, 20, 20);
+    ASSERT_EQ(CUOBaseView::kDragHandle, view->GetDragMode());
+    Send(WM_MOUSEMOVE, MK_LBUTTON, 70, 75);
+    EXPECT_EQ(Trace{"A:handle3"}, trace);
+    EXPECT_EQ(70, kline.m_ptCross.x);
+    EXPECT_EQ(75, kline.m_ptCross.y);
+    Send(WM_LBUTTONUP, 0, 70, 75);
+    view->SetCurrentCut(nullptr);
 }
 
 TEST_F(ViewBaseTest, CtrlOnTheSelectedPaneInCopyStateCopiesItsLine) {
