@@ -15,6 +15,7 @@
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
+#include "platform/backend/headless_testing.h"
 #include "platform/window/hot_keys.h"
 #include "platform/window/input_api.h"
 #include "platform/window/message_api.h"

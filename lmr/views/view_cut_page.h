@@ -246,8 +246,6 @@ public:
     CViewCutPage* OpenRecordInPage(const StockLinkParam* record, int pageId, int refresh);
     // In special mode, in a split page or in the splitter of one.
     BOOL IsEmbedded();
-    // The grid of the linked window while the page is in linked-window mode, else null.
-    CWnd* GetLinkedTableWnd();
     // In linked-window mode the linked window prints the page when it has a grid.
     void OnBeginPrinting(CDC* dc, CPrintInfo* info) override;
     void OnPrint(CDC* dc, CPrintInfo* info) override;

@@ -27,11 +27,6 @@ void SetDataOutputChooser(DataOutputChooser chooser) {
     OutputChooser() = std::move(chooser);
 }
 
-CWnd* CViewCutPage::GetLinkedTableWnd() {
-    auto* host = IsLinkedWindowMode() ? dynamic_cast<ReportTableHost*>(m_pLinkedWnd) : nullptr;
-    return host != nullptr ? host->GetContentGrid() : nullptr;
-}
-
 void CViewCutPage::OnBeginPrinting(CDC* dc, CPrintInfo* info) {
     if (!IsLinkedWindowMode() || m_pLinkedWnd->OnBeginPrinting(dc, info) == 0)
         CUOBaseView::OnBeginPrinting(dc, info);
