@@ -173,6 +173,23 @@ TEST_F(RealTimeFillTest, ForeignExchangeAndOtherMarkets) {
         EXPECT_EQ(zero, t[id]) << id;
 }
 
+TEST_F(RealTimeFillTest, MarketsWithoutSessionPricesShowThemBlankAndLeaveTheRecordAsItCame) {
+    // Open, high, low, bid and ask of the futures layout; other windows read the record afterwards.
+    Body body;
+    for (const auto& [offset, value] : {std::pair<int, LONG>{0, 990}, {4, 1010}, {8, 980}, {12, 1005}, {24, 1004},
+                                        {32, 1006}, {68, 1}})
+        body.Set(offset, value);
+    for (WORD market : {0x5221, 0x5651, 0x5661, 0x5211}) {
+        const Body before = body;
+        const auto t = Fill(market, 100, 2, 1000, body);
+        EXPECT_EQ(0, std::memcmp(before.bytes, body.bytes, sizeof(body.bytes))) << std::hex << market;
+        const bool blank = market != 0x5211;
+        for (WORD id : {10048, 10053, 10054, 10055, 10056})
+            EXPECT_EQ(blank, t.at(id) == zero) << std::hex << market << " " << std::dec << id;
+        EXPECT_EQ(CString("+10.05"), t.at(10049)) << std::hex << market;
+    }
+}
+
 TEST_F(RealTimeFillTest, NegativeQuoteMarketsMeasureAgainstTheAbsoluteClose) {
     WriteIniString("板块", "负数行情板块", "4352;20753", GetUserPath(kUserPathSettings, 0) + "InfoTree.ini");
     Body body; // 0x5111 = 20753, outer futures layout, no settlement
