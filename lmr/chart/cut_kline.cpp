@@ -193,6 +193,8 @@ void CCutTechAnalysis::BuildDefaultFigures(int chartCount) {
             continue;
         mainGroup->AddObject(figure->GetObjectID(), FALSE);
         figure->group = mainGroup;
+        // Drawn on the main figure's scale: its own grid and axis labels would cover the main one's.
+        figure->MarkStacked(TRUE);
         if (id == kNetValueFigureId)
             figure->SetVisibleByte(0);
     }

@@ -275,8 +275,13 @@ TEST_F(KLinePaneTest, MacdHasAGroupButNoSplitterAndPeriodsAreClamped) {
     ASSERT_EQ(2u, bars.size());
     EXPECT_EQ(0x10000u, bars[0]->GetObjectID());
     EXPECT_EQ(0x10001u, bars[1]->GetObjectID());
-    // The lines over the main figure share its group.
+    // The lines over the main figure share its group and draw on its scale, not a grid of their own.
     EXPECT_EQ(3u, pane->m_arGroups[0]->GetMemberIds().size());
+    for (CUODrawObj* member : pane->m_arFigures) {
+        auto* figure = static_cast<CDrawTechKLine*>(member);
+        EXPECT_EQ(figure->group == pane->m_arGroups[0] && figure != pane->m_pMainFigure, figure->IsStacked() != 0)
+            << static_cast<const char*>(figure->GetFigureName());
+    }
     EXPECT_EQ(0, MakePane(bank, 3, 0)->m_nPeriod - 6);
 }
 

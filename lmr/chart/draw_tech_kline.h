@@ -222,6 +222,8 @@ public:
     void DrawOverlay(CDC* dc, int flag) override;
     IntervalRecord* GetIntervalRecord() { return &interval; }
     BYTE IsStacked() const { return stacked; }
+    // An overlaid member of a figure group, not its first member.
+    void MarkStacked(BOOL on) { stacked = on ? 1 : 0; }
     CRect GetDataRect() const { return chartRect; }
     void GetRatio(double* ratio) const { *ratio = 1.0; }
     float GetBarWidth() const { return barWidth; }
