@@ -6,6 +6,7 @@
 #include "lmr/frame/received_data.h"
 #include "lmr/grid/marked_lines.h"
 #include "lmr/grid/market_word.h"
+#include "lmr/grid/page_title.h"
 #include "lmr/grid/table_base_wnd.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/value_format.h"
@@ -175,8 +176,8 @@ void CGridHisBuySellOrder::RequestData() {
         std::vector<AskPacket> packets{std::move(packet)};
         SendAskBatch(serial, packets, stocks, kSendWithChannel);
     }
-    if (HasOwnerView() && GetTableHostHooks().updateFrameSubTitle)
-        GetTableHostHooks().updateFrameSubTitle(GetDayTitle(), 0);
+    if (HasOwnerView())
+        ShowInPageTitle(GetHostWnd(), GetDayTitle(), stock->code);
 }
 
 void CGridHisBuySellOrder::TakeDay(DWORD day) {

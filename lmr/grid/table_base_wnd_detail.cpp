@@ -1,13 +1,14 @@
 #include "lmr/grid/table_base_wnd_detail.h"
 
 #include "common/stock/code_info.h"
-#include "lmr/grid/market_word.h"
 #include "common/stock/stock_lookup.h"
 #include "lmr/grid/grid_his_buy_sell_order.h"
 #include "lmr/grid/grid_major_index_detail.h"
 #include "lmr/grid/grid_spread.h"
 #include "lmr/grid/grid_tech_detail.h"
 #include "lmr/grid/grid_trend_detail.h"
+#include "lmr/grid/market_word.h"
+#include "lmr/grid/page_title.h"
 #include "lmr/grid/report_grid_types.h"
 #include "platform/window/menu.h"
 
@@ -155,12 +156,13 @@ void CTableBaseWndDetail::ReleaseGrid() {
     delete grid;
 }
 
-CUOGridTable* CTableBaseWndDetail::CreateReportGrid(const CString& name, StockLinkParam* param, TabItemData* item,
-                                                    UINT id) {
+CUOGridTable* CTableBaseWndDetail::CreateReportGrid(const CString& name, StockLinkParam* param,
+                                                    TabItemData* item, UINT id) {
     ReleaseGrid();
     if (param == nullptr)
         return nullptr;
-    const ReportGridKind* kind = DetailTableTitle(param->type).IsEmpty() ? nullptr : FindReportGridKind(param->type);
+    const ReportGridKind* kind =
+        DetailTableTitle(param->type).IsEmpty() ? nullptr : FindReportGridKind(param->type);
     CUOGridTable* grid = kind != nullptr ? kind->make() : nullptr;
     if (grid == nullptr)
         return nullptr;
@@ -172,6 +174,10 @@ CUOGridTable* CTableBaseWndDetail::CreateReportGrid(const CString& name, StockLi
         return nullptr;
     TableUpdateParam update;
     TakeGrid(grid, param, name, item, &update);
+    CString title;
+    CString market;
+    GetReportTitle(title, param, market);
+    ShowInPageTitle(GetParent(), title, param->code);
     return grid;
 }
 

@@ -1,11 +1,18 @@
 // The detail page's host: which grid a detail kind gets, how F1 and F2 move between kinds, and the
 // one-entry menu of its tab.
+#include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
 #include "common/stock/stock_lookup.h"
+#include "lmr/grid/grid_his_buy_sell_order.h"
 #include "lmr/grid/grid_spread.h"
 #include "lmr/grid/grid_trend_detail.h"
 #include "lmr/grid/table_base_wnd_detail.h"
 #include "lmr/grid/table_host_test_support.h"
+#include "lmr/views/view_cut_page.h"
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -63,9 +70,12 @@ TEST(DetailSwitchTest, TheTabMenuOffersTheOtherKind) {
         UINT key;
     };
     const Case cases[] = {
-        {97, false, "分价表", VK_F2},          {98, false, "成交明细", VK_F1},
-        {99, false, "分价表", VK_F2},          {101, true, "大盘五分钟成交明细", VK_F2},
-        {101, false, "分价表", VK_F2},         {102, true, "大盘五分钟成交明细", VK_F2},
+        {97, false, "分价表", VK_F2},
+        {98, false, "成交明细", VK_F1},
+        {99, false, "分价表", VK_F2},
+        {101, true, "大盘五分钟成交明细", VK_F2},
+        {101, false, "分价表", VK_F2},
+        {102, true, "大盘五分钟成交明细", VK_F2},
         {103, true, "大盘一分钟成交明细", VK_F1},
     };
     for (const Case& c : cases) {
@@ -128,6 +138,54 @@ TEST_F(DetailHostTest, EachKindGetsItsGridAndTitleAndTheHostShowsNoMarketTabs) {
     StockLinkParam indexTicks = DetailParam(97, 0x1100, "1A0001");
     host->GetReportTitle(title, &indexTicks, market);
     EXPECT_STREQ("大盘一分钟成交明细", title);
+}
+
+// A page's title bar that notes what it is asked to show.
+// A title strip that notes what it is told to show.
+class NotingTitleBar : public CWnd, public PageTitleBar {
+public:
+    explicit NotingTitleBar(std::vector<std::string>* log) : log(log) {}
+    CWnd* GetBarWindow() override { return this; }
+    void SetItemText(UINT, const CString&) override {}
+    void SetTitle(const CString& text, const CodeInfo* code) override {
+        log->push_back(std::string(static_cast<LPCSTR>(text)) + " " +
+                       (code != nullptr ? std::string(code->code, sizeof(code->code)) : std::string()));
+    }
+    std::vector<std::string>* log;
+};
+
+// A page that carries a title strip.
+class TitledPage : public CViewCutPage {
+public:
+    void CreateTitleBar() override { MakeTitleBar(0, 0); }
+};
+
+TEST_F(DetailHostTest, ThePagesTitleBarShowsTheDetailAndTheOrderHistorysDayWithTheInstrument) {
+    GetBourseInfo(0x1101)->tradeDate = 20240108;
+    std::vector<std::string> shown;
+    SetPageTitleBarFactory([&shown](CWnd*, UINT, WORD) { return new NotingTitleBar(&shown); });
+    auto* page = MakeView<TitledPage>(CRect(0, 0, 500, 300));
+    page->CreateTitleBar();
+    SetPageTitleBarFactory(nullptr);
+    detail = std::make_unique<CTableBaseWndDetail>();
+    ASSERT_TRUE(detail->Create(nullptr, CRect(0, 0, 500, 300), page, 102));
+    platform::testing::RunUntilIdle();
+
+    StockLinkParam ticks = DetailParam(97, 0x1101, "600000");
+    ASSERT_EQ(1, detail->PositionGrid(&ticks, TRUE));
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ((std::vector<std::string>{"成交明细 600000"}), shown);
+
+    shown.clear();
+    StockLinkParam history = DetailParam(104, 0x1101, "600000");
+    ASSERT_EQ(1, detail->PositionGrid(&history, TRUE));
+    auto* grid = dynamic_cast<CGridHisBuySellOrder*>(detail->GetGrid());
+    ASSERT_NE(nullptr, grid);
+    ASSERT_FALSE(shown.empty());
+    grid->SendMessage(WM_COMMAND, CGridHisBuySellOrder::kDayBeforeCommand, 0);
+    EXPECT_EQ((std::vector<std::string>{"2024年1月7日买卖盘明细 600000"}),
+              std::vector<std::string>(shown.end() - 2, shown.end()));
+    detail->DestroyWindow();
 }
 
 } // namespace

@@ -94,7 +94,8 @@ void CTableBaseWnd::Layout(int cx, int cy) {
             m_vScroll.MoveWindow(gridRect.right, rowHeight, vBar, gridRect.Height(), TRUE);
             row.SetRect(whole.left, 0, whole.right, rowHeight);
         } else {
-            if (myBlocksMode && m_tabMain.GetItemCount() >= 2 && CurrentTabTextOf(m_tabMyBlocks.get()) == kMyBlocksCaption)
+            if (myBlocksMode && m_tabMain.GetItemCount() >= 2 &&
+                CurrentTabTextOf(m_tabMyBlocks.get()) == kMyBlocksCaption)
                 gridRect.bottom -= rowHeight;
             if (customMode && m_tabMain.GetItemCount() > 0 && !IsCustomTabMirrored())
                 gridRect.bottom -= rowHeight;
@@ -106,7 +107,8 @@ void CTableBaseWnd::Layout(int cx, int cy) {
             // In a page of several views the top right square belongs to the zoom button.
             CViewCutPage* page = GetParentPage();
             if (page != nullptr && page->IsInMultiViewFrame())
-                m_vScroll.MoveWindow(gridRect.right, kZoomSize, kBarThickness, gridRect.Height() - kZoomSize, TRUE);
+                m_vScroll.MoveWindow(gridRect.right, kZoomSize, kBarThickness, gridRect.Height() - kZoomSize,
+                                     TRUE);
             else
                 m_vScroll.MoveWindow(gridRect.right, 0, kBarThickness, gridRect.Height(), TRUE);
             row.SetRect(whole.left, gridRect.bottom, whole.right, gridRect.bottom + rowHeight);
@@ -184,7 +186,8 @@ CRect CTableBaseWnd::ZoomRect() {
 
 BOOL CTableBaseWnd::IsZoomButtonVisible() {
     CViewCutPage* page = GetParentPage();
-    if (page == nullptr || !page->IsInMultiViewFrame() || m_pGrid == nullptr || m_pGrid->GetSafeHwnd() == nullptr)
+    if (page == nullptr || !page->IsInMultiViewFrame() || m_pGrid == nullptr ||
+        m_pGrid->GetSafeHwnd() == nullptr)
         return FALSE;
     CRect client;
     GetClientRect(&client);
@@ -205,7 +208,7 @@ void CTableBaseWnd::OnPaint() {
     CRect client;
     GetClientRect(&client);
     if (IsZoomButtonVisible()) {
-        m_zoomButton.DrawRightAligned(&dc, ZoomRect());
+        m_zoomButton.Draw(&dc, ZoomRect());
         StoreZoomRect(ZoomRect());
     }
     if (m_pGrid != nullptr)

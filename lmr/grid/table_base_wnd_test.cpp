@@ -6,10 +6,13 @@
 #include "lmr/chart/ask_dispatch.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/grid/grid_table_report.h"
-#include "platform/testing/fake_clock.h"
 #include "lmr/views/view_report.h"
 #include "platform/base/archive.h"
 #include "platform/base/mem_file.h"
+#include "platform/gdi/argb_image.h"
+#include "platform/gdi/image_codecs.h"
+#include "platform/testing/fake_clock.h"
+#include "platform/testing/test_environment.h"
 #include "platform/window/paint_api.h"
 
 #include <cstdlib>
@@ -126,7 +129,8 @@ TEST_F(TableHostPageTest, TheGridTakesTheRoomAboveTheTabRow) {
 
 TEST_F(TableHostPageTest, ATabClickShowsItsReportInTheSameGrid) {
     StartPage("沪深");
-    Tabs("沪深", {{"上海A股", "82;8100;1101"}, {"深圳A股", "82;8100;1201"}, {"自选商品", "82;300;6000;自选"}});
+    Tabs("沪深",
+         {{"上海A股", "82;8100;1101"}, {"深圳A股", "82;8100;1201"}, {"自选商品", "82;300;6000;自选"}});
     RegisterSmallReport();
     OpenHostOnPage();
     CUOGridTable* grid = host->GetGrid();
@@ -240,7 +244,8 @@ TEST_F(TableHostTest, AWizardCodeOnAPageOfTheDefaultTemplateIsLeftToTheFrame) {
     for (const auto& c : cases) {
         frame->GetPageDefinition().pageId = c.pageId;
         wizard.code.market = c.market;
-        EXPECT_EQ(c.leftToFrame, report->OnKeyWizardCode(4096, &wizard) == 4096) << c.pageId << " " << c.market;
+        EXPECT_EQ(c.leftToFrame, report->OnKeyWizardCode(4096, &wizard) == 4096)
+            << c.pageId << " " << c.market;
     }
     const CodeInfo none{};
     SetCurrentPageCode(&none);
@@ -314,6 +319,33 @@ TEST_F(TableHostTest, TheReportPageReachesItsGridAndTheInstrumentOfItsCurrentRow
     ASSERT_NE(nullptr, grid->GetStockByRow(firstRow + 2));
     EXPECT_EQ(grid->GetStockByRow(firstRow + 2), report->GetLinkedWndStock()) << "the selection wins";
     frame->SetActivePage(nullptr);
+    SetCurrentColGroup("");
+}
+
+TEST_F(TableHostTest, AReportPageAmongOtherViewsShowsTheZoomButtonAboveTheScrollBar) {
+    RegisterDemoMarkets();
+    SetCurrentColGroup("自选");
+    StartPage("沪深");
+    Tabs("沪深", {{"上海A股", "82;8100;1101"}});
+    // The zoom picture in one colour, so that its pixels are told from the host's.
+    platform::ArgbImage picture(16, 16, 0xFF3060A0);
+    std::string bytes;
+    platform::EncodeBmp(picture, bytes);
+    platform::testing::WriteTestFile("ObjectButtomDir\\放大.bmp", bytes);
+    auto* report = MakeView<CViewReport>(CRect(0, 0, 560, 360));
+    report->AddState(CUOBaseView::kStateInSplitPage, FALSE);
+    *frame->GetViewList() = {report, MakeView<CViewReport>(CRect(0, 0, 10, 10))};
+    report->OnInitialUpdate();
+    RunUntilIdle();
+    auto* pageHost = dynamic_cast<CTableBaseWnd*>(report->m_pTableWnd);
+    ASSERT_NE(nullptr, pageHost);
+    pageHost->Invalidate(FALSE);
+    RunUntilIdle();
+    CRect client;
+    pageHost->GetClientRect(&client);
+    EXPECT_EQ(16 * 16, CountColour(pageHost->m_hWnd, CRect(client.right - 16, 0, client.right, 16),
+                                   RGB(0x30, 0x60, 0xA0)));
+    frame->GetViewList()->clear();
     SetCurrentColGroup("");
 }
 

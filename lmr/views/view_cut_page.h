@@ -3,6 +3,7 @@
 // optionally a splitter of sub-views, the partner pages that follow its code and the side views of
 // the comprehensive page; it routes the data its frame hands it to them, builds their requests,
 // follows code changes and runs the page's timers and private messages.
+#include "lmr/views/page_title_bar.h"
 #include "lmr/views/uo_base_view.h"
 
 #include "platform/base/carray.h"
@@ -56,6 +57,8 @@ public:
     void LayoutComprehensiveColumns(BOOL show);
     void ShowLeftColumn(BOOL show);
     virtual void OnPageCreated() {}
+
+    // The page's title bar, when the program gave it one.
 
     // Links.
     void SetLinkedPage(CViewCutPage* page);
@@ -366,7 +369,8 @@ private:
     void ActivateByClick();
     BOOL IsViewTool() const;
     // trendCommand (0: none) sets the trend pane's style for the command once the record is open.
-    void ShowRecordIn(CViewCutPage* target, const StockLinkParam& record, int activate, UINT trendCommand = 0);
+    void ShowRecordIn(CViewCutPage* target, const StockLinkParam& record, int activate,
+                      UINT trendCommand = 0);
     static CViewCutPage* SwitchTargetIn(CPageFrameBase* frame);
     // The trend pane of a record opened for a command takes the command's style; ownPage: the page
     // that asked shows the record itself.
