@@ -38,9 +38,22 @@ void DecodeOneItem(const BYTE*, int, InfoMineList* list) {
     list->Add(std::move(entry));
 }
 
+// The items the information window was asked to open.
+std::vector<std::string>& OpenedItems() {
+    static std::vector<std::string> opened;
+    return opened;
+}
+
+int NoteOpenedItem(const InfoPopupRequest& request) {
+    OpenedItems().push_back(std::string(request.item->szTitle) + "|" + request.keyFormat + "|" + request.pathFile);
+    return 1;
+}
+
 class TrendInfoTest : public TrendPaneTest {
 protected:
     void TearDown() override {
+        SetInfoPopupOpener(nullptr);
+        OpenedItems().clear();
         SetInfoPushDecoder(nullptr);
         TrendPaneTest::TearDown();
     }
@@ -149,6 +162,35 @@ TEST_F(TrendInfoTest, PushesOfTheCurrentSerialReplaceTheListOnPagePanesOnly) {
     ASSERT_TRUE(pane->infoList);
     EXPECT_EQ(0, pane->infoList->GetCount());
     EXPECT_TRUE(Marks(*pane).empty());
+}
+
+TEST_F(TrendInfoTest, ADoubleClickAtTheTopOfThePriceChartOpensTheInformationOfANearbyMinute) {
+    SetInfoPopupOpener(NoteOpenedItem);
+    auto pane = FilledPane();
+    // A mark on the thirtieth minute (10:00).
+    Deliver(*pane, InfoAnswer(stock->code, {MakeInfoRecord(20240105, 100000, "ten")}));
+    const CRect chart = pane->trendFigure->GetGraphics()->GetChartRect();
+    const struct {
+        const char* what;
+        int cursor;
+        int y;
+        bool opened;
+    } cases[] = {
+        {"on the minute", 30, chart.top + 5, true},
+        {"two minutes to the right", 32, chart.top + 5, true},
+        {"two minutes to the left", 28, chart.top + 5, true},
+        {"four minutes away", 34, chart.top + 5, false},
+        {"below the strip", 30, chart.top + 20, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenedItems().clear();
+        pane->cursorIndex = c.cursor;
+        const int x = static_cast<int>(pane->trendFigure->GetSlotX(c.cursor));
+        EXPECT_EQ(c.opened ? TRUE : FALSE, pane->OnLButtonDblClk(0, x, c.y, &view));
+        EXPECT_EQ(c.opened ? std::vector<std::string>{"ten|%s分时资讯路径|infopath.ini"} : std::vector<std::string>{},
+                  OpenedItems());
+    }
 }
 
 TEST_F(TrendInfoTest, TheTickChartKeepsItsTickTimes) {
