@@ -115,6 +115,9 @@ public:
     // A double click into the strip along the top of the price chart opens the information of the
     // cursor's minute, or of the first minute within three of it that has some; 1 when one was opened.
     int OpenSlotInformation(int x, int y);
+    // Over the price chart: the titles of the information items of the marked minute nearest the
+    // pointer (within three) go to the page as a tip; the page's answer, 0 without a tip.
+    int ShowValueTip(UINT flags, int x, int y, CUOView* view, int kind) override;
     // Answers of the overlaid instruments; non-zero when the answer was theirs.
     virtual int OnOverlayAnswer(void* event, CUOView* view);
 
