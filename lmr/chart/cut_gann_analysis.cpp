@@ -20,6 +20,8 @@ IMPLEMENT_SERIAL(CCutGannAnalysis, CCutBase, 0)
 namespace {
 
 constexpr int kGannPanDelta = 2;
+constexpr UINT kGannSettingsCommand = 30130;
+constexpr int kGannTipMessage = 30010;
 constexpr int kGannPriceUnit = 1000;
 constexpr int kGannPriceDecimals = 2;
 
@@ -149,6 +151,25 @@ BOOL CCutGannAnalysis::OnContextMenu(UINT, int x, int y, CUOView*, int*) {
     ::TrackPopupMenu(popup != nullptr ? popup->GetSafeHmenu() : menu.GetSafeHmenu(),
                      TPM_LEFTALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, window, nullptr);
     return TRUE;
+}
+
+BOOL CCutGannAnalysis::OnCommand(UINT id, int) {
+    if (id != kGannSettingsCommand || m_pGannFigure == nullptr)
+        return FALSE;
+    m_pGannFigure->EditSettings();
+    return TRUE;
+}
+
+int CCutGannAnalysis::ShowValueTip(UINT, int x, int y, CUOView*, int) {
+    if (m_pGannFigure == nullptr || m_view == nullptr)
+        return 0;
+    GannTip tip;
+    if (!m_pGannFigure->GetTipText(&tip, POINT{x, y}))
+        return 0;
+    PaneTipRecord record;
+    record.title = tip.title;
+    record.text = tip.text;
+    return m_view->OnPaneMessage(kGannTipMessage, &record);
 }
 
 int CCutGannAnalysis::OnKeyDown(UINT key, UINT, UINT) {

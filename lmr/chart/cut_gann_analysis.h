@@ -33,6 +33,10 @@ public:
     BOOL OnLButtonUp(UINT flags, int x, int y, CUOView* view) override;
     BOOL OnMouseMove(UINT flags, int x, int y, CUOView* view) override;
     BOOL OnContextMenu(UINT flags, int x, int y, CUOView* view, int* result) override;
+    // "参数设置..." (30130) opens the tool's settings; TRUE when the command was the pane's.
+    BOOL OnCommand(UINT id, int code) override;
+    // The tool's tip at the point goes to the page; the page's answer, 0 without a tip.
+    int ShowValueTip(UINT flags, int x, int y, CUOView* view, int kind) override;
     // Page Up and Down: fewer or more cells, End: ten cells again, Home: the drawing back in place,
     // the arrows move it by two pixels; every key is taken while there is a tool.
     int OnKeyDown(UINT key, UINT repeat, UINT flags) override;

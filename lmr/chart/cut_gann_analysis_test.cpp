@@ -208,3 +208,72 @@ TEST_F(GannPaneTest, EachToolsMenuOffersTheOtherTool) {
 }
 
 } // namespace
+
+namespace {
+
+// A page that notes the settings dialogs and tips its Gann pane asks for.
+class GannNotingView : public RecordingUOView {
+public:
+    int EditGannSettings(int kind, void*) override {
+        kinds.push_back(kind);
+        return 0;
+    }
+    int OnPaneMessage(int type, void* record) override {
+        const auto* tip = static_cast<const PaneTipRecord*>(record);
+        tips.push_back(std::to_string(type) + " " + std::string(tip->title) + ":" + std::string(tip->text));
+        return 1;
+    }
+    std::vector<int> kinds;
+    std::vector<std::string> tips;
+};
+
+class GannPaneCommandTest : public GannPaneTest {
+protected:
+    CCutGannAnalysis* OpenOn(GannNotingView* on, char kind) {
+        on->SetMainFrame(&frame);
+        StockLinkParam record{};
+        record.type = 116;
+        record.flags = static_cast<BYTE>(kind);
+        record.code = stock->code;
+        on->SetPageRecord(&record);
+        on->OpenGann(stock);
+        return dynamic_cast<CCutGannAnalysis*>(on->GetCurrentCut());
+    }
+};
+
+} // namespace
+
+TEST_F(GannPaneCommandTest, TheSettingsCommandOpensTheToolsDialog) {
+    const struct {
+        char kind;
+        std::vector<int> dialogs;
+        BOOL taken;
+    } cases[] = {{'p', {112}, TRUE}, {'q', {113}, TRUE}, {'z', {}, FALSE}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        GannNotingView page;
+        CCutGannAnalysis* pane = OpenOn(&page, c.kind);
+        ASSERT_NE(pane, nullptr);
+        EXPECT_FALSE(pane->OnCommand(30124, 0)) << "other commands are the page's";
+        EXPECT_EQ(c.taken, pane->OnCommand(30130, 0));
+        EXPECT_EQ(c.dialogs, page.kinds);
+        page.FreeCreatedObjects();
+    }
+}
+
+TEST_F(GannPaneCommandTest, TheSquaresCellTipGoesToThePage) {
+    GannNotingView page;
+    CCutGannAnalysis* pane = OpenOn(&page, 'p');
+    ASSERT_NE(pane, nullptr);
+    auto* square = dynamic_cast<CDrawGannSquare*>(pane->GetGannFigure());
+    ASSERT_NE(square, nullptr);
+    EXPECT_EQ(0, pane->ShowValueTip(0, 50, 50, &page, 0)) << "no cells before a layout";
+    square->SetRects(CRect(0, 0, 470, 490));
+    square->SetLayoutDone(0);
+    square->RecalcLayout();
+    const CRect cell = square->GetCell(1)->rect;
+    EXPECT_EQ(1, pane->ShowValueTip(0, cell.CenterPoint().x, cell.CenterPoint().y, &page, 0));
+    ASSERT_EQ(1u, page.tips.size());
+    EXPECT_EQ(0u, page.tips[0].find("30010 江恩工具:编号：1\r\n")) << page.tips[0];
+    page.FreeCreatedObjects();
+}

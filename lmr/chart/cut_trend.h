@@ -112,6 +112,12 @@ public:
     // Marks every slot that an information item's time falls on (flag bit 0, the entry's token as
     // its link) after clearing them all; nothing without a list, and nothing in the tick chart.
     void PlaceInfoMarks(std::vector<TrendMinuteRecord>* slots, int count);
+    // A double click into the strip along the top of the price chart opens the information of the
+    // cursor's minute, or of the first minute within three of it that has some; 1 when one was opened.
+    int OpenSlotInformation(int x, int y);
+    // Over the price chart: the titles of the information items of the marked minute nearest the
+    // pointer (within three) go to the page as a tip; the page's answer, 0 without a tip.
+    int ShowValueTip(UINT flags, int x, int y, CUOView* view, int kind) override;
     // Answers of the overlaid instruments; non-zero when the answer was theirs.
     virtual int OnOverlayAnswer(void* event, CUOView* view);
 
@@ -194,7 +200,8 @@ public:
     // The page's way back asks the pane first: an armed line tool is disarmed, a shown cross cursor
     // hidden; 0 leaves the page to go back.
     int ResetCursor() override;
-    // A double click outside the pane's buttons and figures is the view's command 17.
+    // A double click outside the pane's buttons and figures is the view's command 17; in the strip along
+    // the top of the price chart it also opens the information of the minute there.
     BOOL OnLButtonDblClk(UINT flags, int x, int y, CUOView* view) override;
     // Releasing the button ends a drag of the price axis; the next drag may warn again.
     BOOL OnLButtonUp(UINT flags, int x, int y, CUOView* view) override;

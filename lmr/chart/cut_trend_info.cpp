@@ -1,6 +1,7 @@
 // The trend pane's information items: the instrument's list arrives by answer or by push, and each
 // item marks the minute of its time, so the price chart can show that news came out then.
 #include "lmr/chart/cut_trend.h"
+#include "lmr/chart/draw_trend_price.h"
 #include "lmr/chart/info_mine_list.h"
 #include "lmr/chart/uo_view.h"
 
@@ -8,11 +9,18 @@
 #include "common/stock/minute_axis.h"
 #include "platform/base/byte_fields.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 constexpr int kInfoPushSerialAt = 2;
 constexpr WORD kInfoPushTypeLow = 0x3;
 constexpr WORD kInfoPushTypeGroup = 0x100;
+// The strip along the top of the price chart where a double click opens the minute's information.
+constexpr int kInfoStripHeight = 17;
+constexpr int kInfoSearchSlots = 3;
+constexpr int kInfoTipMessage = 30010;
 
 BOOL IsInfoPushType(WORD type) {
     return (type & 0xF) == kInfoPushTypeLow && (type & 0xF00) == kInfoPushTypeGroup;
@@ -72,4 +80,75 @@ void CCutStockTrend::PlaceInfoMarks(std::vector<TrendMinuteRecord>* slots, int c
         }
     }
     RedrawPane();
+}
+
+int CCutStockTrend::OpenSlotInformation(int x, int y) {
+    if (trendFigure == nullptr || minutes.empty() || !infoList)
+        return 0;
+    const CRect chart = trendFigure->GetGraphics()->GetChartRect();
+    if (x < chart.left || x >= chart.right || y < chart.top || y >= chart.top + kInfoStripHeight)
+        return 0;
+    const int filled = std::min(filledCount, static_cast<int>(minutes.size()));
+    int slot = cursorIndex;
+    const auto linked = [this](int s) { return SlotLink(minutes[static_cast<size_t>(s)]) != 0; };
+    if (slot < 0 || slot >= filled || !linked(slot)) {
+        const int first = std::max(cursorIndex - kInfoSearchSlots, 0);
+        const int end = std::min(cursorIndex + kInfoSearchSlots, filled);
+        slot = -1;
+        for (int s = first; s < end && slot < 0; ++s) {
+            if (linked(s))
+                slot = s;
+        }
+    }
+    if (slot < 0 || (SlotFlag(minutes[static_cast<size_t>(slot)]) & 1) == 0)
+        return 0;
+    const InfoIndexSub* entry = infoList->EntryOfToken(SlotLink(minutes[static_cast<size_t>(slot)]));
+    if (entry == nullptr || entry->arrRecords.GetSize() == 0)
+        return 0;
+    InfoPopupRequest request;
+    request.window = m_view != nullptr ? m_view->GetSafeHwnd() : nullptr;
+    request.item = entry->arrRecords[0];
+    request.stock = GetStock();
+    request.list = infoList.get();
+    request.pathFile = "infopath.ini";
+    request.keyFormat = "%s分时资讯路径";
+    ShowInfoPopup(request);
+    return 1;
+}
+
+int CCutStockTrend::ShowValueTip(UINT, int x, int y, CUOView*, int) {
+    if (m_view == nullptr || trendFigure == nullptr || minutes.empty() || !infoList)
+        return 0;
+    const CRect chart = trendFigure->GetGraphics()->GetChartRect();
+    if (x < chart.left || x >= chart.right || y < chart.top || y >= chart.bottom)
+        return 0;
+    const int filled = std::min(filledCount, static_cast<int>(minutes.size()));
+    const int under = trendFigure->IndexAtPoint(POINT{x, y}, FALSE);
+    int slot = -1;
+    for (int s = std::max(under - kInfoSearchSlots, 0); s <= under + kInfoSearchSlots && s < filled && slot < 0; ++s) {
+        if (SlotLink(minutes[static_cast<size_t>(s)]) != 0)
+            slot = s;
+    }
+    if (slot < 0 || (SlotFlag(minutes[static_cast<size_t>(slot)]) & 1) == 0)
+        return 0;
+    const InfoIndexSub* entry = infoList->EntryOfToken(SlotLink(minutes[static_cast<size_t>(slot)]));
+    if (entry == nullptr)
+        return 0;
+    const int minute = HasStyle(TrendStyleMultiDay) ? slot % (pointsPerDay + 1) : slot;
+    PaneTipRecord tip;
+    tip.title = "个股信息地雷";
+    int number = 0;
+    for (INT_PTR k = 0; k < entry->arrRecords.GetSize(); ++k) {
+        const InfoIndex* item = entry->arrRecords[k];
+        if (ClockTimeToMinuteIndex(Market(), item->lSecondKey / 100) != minute)
+            continue;
+        CString line;
+        line.Format("%i、%s", ++number, CString(item->szTitle, static_cast<int>(strnlen(item->szTitle, sizeof(item->szTitle)))).GetString());
+        if (number > 1)
+            tip.text += "\r\n";
+        tip.text += line;
+    }
+    if (number == 0)
+        return 0;
+    return m_view->OnPaneMessage(kInfoTipMessage, &tip);
 }

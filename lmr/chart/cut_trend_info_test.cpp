@@ -38,9 +38,22 @@ void DecodeOneItem(const BYTE*, int, InfoMineList* list) {
     list->Add(std::move(entry));
 }
 
+// The items the information window was asked to open.
+std::vector<std::string>& OpenedItems() {
+    static std::vector<std::string> opened;
+    return opened;
+}
+
+int NoteOpenedItem(const InfoPopupRequest& request) {
+    OpenedItems().push_back(std::string(request.item->szTitle) + "|" + request.keyFormat + "|" + request.pathFile);
+    return 1;
+}
+
 class TrendInfoTest : public TrendPaneTest {
 protected:
     void TearDown() override {
+        SetInfoPopupOpener(nullptr);
+        OpenedItems().clear();
         SetInfoPushDecoder(nullptr);
         TrendPaneTest::TearDown();
     }
@@ -149,6 +162,68 @@ TEST_F(TrendInfoTest, PushesOfTheCurrentSerialReplaceTheListOnPagePanesOnly) {
     ASSERT_TRUE(pane->infoList);
     EXPECT_EQ(0, pane->infoList->GetCount());
     EXPECT_TRUE(Marks(*pane).empty());
+}
+
+TEST_F(TrendInfoTest, ADoubleClickAtTheTopOfThePriceChartOpensTheInformationOfANearbyMinute) {
+    SetInfoPopupOpener(NoteOpenedItem);
+    auto pane = FilledPane();
+    // A mark on the thirtieth minute (10:00).
+    Deliver(*pane, InfoAnswer(stock->code, {MakeInfoRecord(20240105, 100000, "ten")}));
+    const CRect chart = pane->trendFigure->GetGraphics()->GetChartRect();
+    const struct {
+        const char* what;
+        int cursor;
+        int y;
+        bool opened;
+    } cases[] = {
+        {"on the minute", 30, chart.top + 5, true},
+        {"two minutes to the right", 32, chart.top + 5, true},
+        {"two minutes to the left", 28, chart.top + 5, true},
+        {"four minutes away", 34, chart.top + 5, false},
+        {"below the strip", 30, chart.top + 20, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenedItems().clear();
+        pane->cursorIndex = c.cursor;
+        const int x = static_cast<int>(pane->trendFigure->GetSlotX(c.cursor));
+        EXPECT_EQ(c.opened ? TRUE : FALSE, pane->OnLButtonDblClk(0, x, c.y, &view));
+        EXPECT_EQ(c.opened ? std::vector<std::string>{"ten|%s分时资讯路径|infopath.ini"} : std::vector<std::string>{},
+                  OpenedItems());
+    }
+}
+
+TEST_F(TrendInfoTest, HoveringNearAMarkedMinuteTipsTheTitlesOfThatMinute) {
+    // A page that notes the tips its panes ask for.
+    struct TipView : pane_testing::SplitPageView {
+        int OnPaneMessage(int type, void* record) override {
+            if (type == 30010) {
+                const auto* tip = static_cast<const PaneTipRecord*>(record);
+                tips.push_back(std::string(tip->title) + ":" + std::string(tip->text));
+            }
+            return 1;
+        }
+        std::vector<std::string> tips;
+    } tipView;
+    tipView.SetMainFrame(&frame);
+    tipView.GetPageRecord()->flags = 49;
+    auto pane = std::make_unique<CCutStockTrend>(CRect(0, 0, kWidth, kHeight), &tipView, stock, 0x3000);
+    pane->SetRect(CRect(0, 0, kWidth, kHeight), &tipView);
+    std::vector<Item> items;
+    for (int i = 0; i < 120; ++i)
+        items.push_back({10000 + i, static_cast<DWORD>(100 * (i + 1))});
+    Deliver(*pane, DayAnswer(0x0E06, pane.get(), stock->code, items));
+    Deliver(*pane, InfoAnswer(stock->code, {MakeInfoRecord(20240105, 100000, "ten"),
+                                            MakeInfoRecord(20240105, 103000, "half past"),
+                                            MakeInfoRecord(20240105, 100045, "ten too")}));
+    const CRect chart = pane->trendFigure->GetGraphics()->GetChartRect();
+    const int y = chart.CenterPoint().y;
+    const auto xOf = [&](int slot) { return static_cast<int>(pane->trendFigure->GetSlotX(slot)); };
+    EXPECT_EQ(1, pane->ShowValueTip(0, xOf(32), y, &tipView, 0)) << "two minutes beside the mark";
+    EXPECT_EQ(0, pane->ShowValueTip(0, xOf(45), y, &tipView, 0)) << "far from every mark";
+    EXPECT_EQ(0, pane->ShowValueTip(0, xOf(30), chart.bottom + 5, &tipView, 0)) << "below the price chart";
+    EXPECT_EQ((std::vector<std::string>{"个股信息地雷:1、ten\r\n2、ten too"}), tipView.tips);
+    ExpireWaiting();
 }
 
 TEST_F(TrendInfoTest, TheTickChartKeepsItsTickTimes) {

@@ -190,7 +190,7 @@ BOOL CCutStockTrend::OnLButtonDblClk(UINT flags, int x, int y, CUOView* view) {
         return TRUE;
     if (m_view != nullptr)
         m_view->OnViewCommand(kTrendMouseViewDoubleClick, 0);
-    return FALSE;
+    return OpenSlotInformation(x, y);
 }
 
 BOOL CCutStockTrend::OnLButtonUp(UINT flags, int x, int y, CUOView* view) {

@@ -5,6 +5,7 @@
 namespace {
 
 InfoPushDecoder g_infoPushDecoder = nullptr;
+InfoPopupOpener g_infoPopupOpener = nullptr;
 BYTE g_infoAskSerial = 0;
 
 } // namespace
@@ -34,6 +35,14 @@ void SetInfoPushDecoder(InfoPushDecoder decoder) {
 void DecodeInfoPush(const BYTE* packet, int length, InfoMineList* list) {
     if (g_infoPushDecoder != nullptr && packet != nullptr && length > 0 && list != nullptr)
         g_infoPushDecoder(packet, length, list);
+}
+
+void SetInfoPopupOpener(InfoPopupOpener opener) {
+    g_infoPopupOpener = opener;
+}
+
+int ShowInfoPopup(const InfoPopupRequest& request) {
+    return g_infoPopupOpener != nullptr && request.item != nullptr ? g_infoPopupOpener(request) : 0;
 }
 
 BYTE CurrentInfoAskSerial() {

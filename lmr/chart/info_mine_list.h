@@ -9,6 +9,7 @@
 #include <vector>
 
 struct CommNotifyRecord;
+struct StockUserInfo;
 
 class InfoMineList {
 public:
@@ -31,6 +32,22 @@ private:
 using InfoPushDecoder = void (*)(const BYTE* packet, int length, InfoMineList* list);
 void SetInfoPushDecoder(InfoPushDecoder decoder);
 void DecodeInfoPush(const BYTE* packet, int length, InfoMineList* list);
+
+// An information item opened in its own window: the owner window, the item, the instrument, the
+// list it belongs to, and where its path is kept (file and key format).
+struct InfoPopupRequest {
+    HWND window = nullptr;
+    const InfoIndex* item = nullptr;
+    const StockUserInfo* stock = nullptr;
+    const InfoMineList* list = nullptr;
+    const char* pathFile = "";
+    const char* keyFormat = "";
+};
+// The information window belongs to the information subsystem; until a higher level installs its
+// opener an item opens nothing (0).
+using InfoPopupOpener = int (*)(const InfoPopupRequest& request);
+void SetInfoPopupOpener(InfoPopupOpener opener);
+int ShowInfoPopup(const InfoPopupRequest& request);
 
 // The module-wide serial of information requests: every request takes the next one, and pushed
 // information records carry the current one.

@@ -42,6 +42,12 @@ struct CreatedDrawObjInfo {
 using CreatedObjectRegistry = std::vector<std::unique_ptr<CreatedDrawObjInfo>>;
 using UOObjectList = CList<CUOBase*, CUOBase*>;
 
+// A tip that a pane asks its page to show: a title and its lines.
+struct PaneTipRecord {
+    CString title;
+    CString text;
+};
+
 class CUOView : public CKeyManager {
 public:
     // The flag of the objects the page hands its answers to.
@@ -156,6 +162,8 @@ public:
     // The page's command entry for its panes: a code with its parameter (28716 with the pane: the
     // pane's interval statistics). The base answers 0.
     virtual int OnCommandEntry(int /*code*/, void* /*parameter*/) { return 0; }
+    // A message of a pane to its page (30010 with a PaneTipRecord: show that tip); 0 when not taken.
+    virtual int OnPaneMessage(int /*type*/, void* /*record*/) { return 0; }
     virtual BOOL CopyLayoutFrom(CUOView* other);
     virtual int OnCutCreated(CUODrawObj* /*cut*/, StockUserInfo* /*stock*/, int /*word*/) {
         return IsDisplayMode(1);
