@@ -193,11 +193,11 @@ void CCutTechAnalysis::BuildDefaultFigures(int chartCount) {
             continue;
         mainGroup->AddObject(figure->GetObjectID(), FALSE);
         figure->group = mainGroup;
-        // Drawn on the main figure's scale: its own grid and axis labels would cover the main one's.
-        figure->MarkStacked(TRUE);
         if (id == kNetValueFigureId)
             figure->SetVisibleByte(0);
     }
+    // Drawn on the main figure's scale: their own grid and axis labels would cover the main one's.
+    MarkGroupMembers();
 }
 
 int CCutTechAnalysis::NextSplitterId() const {

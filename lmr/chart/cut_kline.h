@@ -71,6 +71,9 @@ public:
     void OnAnswer(void* event, CUOView* view) override;
     BOOL SetRect(const RECT& rect, CUOView* view) override;
     int ArrangeFigures(const RECT& rect, CUOView* view, int keepProportions) override;
+    // Moves the figure of id into the group of the target's figure, laid over that group's first
+    // member; a group left empty goes. 1 when it moved.
+    int MoveFigure(DWORD id, DWORD targetId, int split);
     void Draw(CDC* dc, CUOView* view) override;
 
     // What the figures ask of their pane.
@@ -262,6 +265,10 @@ private:
     // Every figure of the pane as a K-line figure.
     std::vector<CDrawTechKLine*> KLineFigures() const;
     CDrawTechKLine* FindFigure(DWORD id) const;
+    CDragObjManager* GroupHolding(DWORD id) const;
+    // Marks every group's first member as drawing the group's scale and the others as laid over it.
+    void MarkGroupMembers();
+    void RemoveGroup(CDragObjManager* group);
     int ApplyZoomRecord(const ZoomInAndOutData& record);
     void SaveHeldBars();
     void ReadBlockHistorySetting(WORD market);

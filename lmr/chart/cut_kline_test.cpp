@@ -285,6 +285,35 @@ TEST_F(KLinePaneTest, MacdHasAGroupButNoSplitterAndPeriodsAreClamped) {
     EXPECT_EQ(0, MakePane(bank, 3, 0)->m_nPeriod - 6);
 }
 
+TEST_F(KLinePaneTest, AMovedFigureIsLaidOverItsTargetsGroupAndAnEmptiedGroupGoes) {
+    auto pane = MakePane(bank, 3, 6);
+    ASSERT_EQ(3u, pane->m_arGroups.size());
+    const DWORD volume = CCutTechAnalysis::kVolumeFigureId;
+    const DWORD macd = CCutTechAnalysis::kMacdFigureId;
+    struct Refused {
+        const char* what;
+        DWORD id, target;
+        int split;
+    } refused[] = {
+        {"onto itself", macd, macd, 0},
+        {"no such figure", 0x7777, macd, 0},
+        {"no such target", volume, 0x7777, 0},
+        {"already in that group", CCutTechAnalysis::kNetValueFigureId, CCutTechAnalysis::kMainFigureId, 0},
+        {"a split", volume, macd, 1},
+    };
+    for (const Refused& r : refused)
+        EXPECT_EQ(0, pane->MoveFigure(r.id, r.target, r.split)) << r.what;
+    ASSERT_EQ(3u, pane->m_arGroups.size());
+
+    ASSERT_EQ(1, pane->MoveFigure(volume, macd, 0));
+    ASSERT_EQ(2u, pane->m_arGroups.size()) << "the volume's own group went";
+    EXPECT_EQ((std::vector<DWORD>{macd, volume}), pane->m_arGroups[1]->GetMemberIds());
+    CDrawTechKLine* volumeFigure = pane->FindFigureByID(volume);
+    EXPECT_EQ(pane->m_arGroups[1], volumeFigure->group);
+    EXPECT_NE(0, volumeFigure->IsStacked());
+    EXPECT_EQ(0, pane->FindFigureByID(macd)->IsStacked());
+}
+
 TEST_F(KLinePaneTest, FixedIdsAreGrantedHoweverFarTheCounterHasRun) {
     while (CUOBase::CurrentObjectIdCounter() <= CUOBase::kReservedIdLast)
         CUOBase passing;

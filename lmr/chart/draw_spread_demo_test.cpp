@@ -5,8 +5,7 @@
 #include "lmr/chart/chart_entries.h"
 #include "lmr/chart/draw_spread.h"
 #include "lmr/chart/draw_tick_list.h"
-#include "lmr/chart/graphics_test_support.h"
-#include "lmr/chart/right_panel_test_support.h"
+#include "lmr/chart/panel_demo_test_support.h"
 
 #include "common/formula/output_line.h"
 #include "common/stock/demo_init_packet.h"
@@ -72,12 +71,12 @@ std::map<LONG, HandLevel> HandCount(const BYTE* ticks, LONG count) {
     return levels;
 }
 
-class SpreadDemoTest : public ::testing::Test {
+class SpreadDemoTest : public PanelDemoFixture {
 protected:
     void SetUp() override {
-        UseTestProgramFolder();
-        app = std::make_unique<StandInApp>();
-        PrepareChartSettings();
+        PanelDemoFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         for (const char* name : {"横线", "移动光标线", "图元内顶部标题文本", "名称文本"}) {
             ColorProperty* entry = FindChartColor(name);
             ASSERT_NE(nullptr, entry) << name;
@@ -85,30 +84,10 @@ protected:
             entry->penStyle = PS_SOLID;
             entry->width = 1;
         }
-        DemoPrepareStoreFolder();
-        ASSERT_TRUE(WriteDemoStore(model));
-        server = std::make_unique<DemoQuoteServer>(model);
-        session.loggedIn = true;
-        SetAskMultiServerMode(false);
-        SetAskTimingWrapper(false);
-        view.SetMainFrame(&frame);
-        clock.SetLocal(2024, 1, 5, 10, 30, 0);
-        stock = GetStockUserInfo(&code, FALSE);
-        ASSERT_NE(stock, nullptr);
     }
     void TearDown() override {
         historyReferencePrice = 0;
-        server.reset();
-        DemoForgetStore();
-        app.reset();
-        ResetUserPathCaches();
-        ResetDataFolders();
-    }
-    void Pump() {
-        clock.Advance(kAskCoalesceMillis);
-        MSG msg;
-        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessage(&msg);
+        PanelDemoFixture::TearDown();
     }
     // Hands every container sent since the last call to the demo market and its answers to the panel;
     // answers the answers.
@@ -141,16 +120,6 @@ protected:
         return {};
     }
 
-    platform::testing::FakeClock clock;
-    std::unique_ptr<StandInApp> app;
-    DemoModel model{7, 20240105};
-    std::unique_ptr<DemoQuoteServer> server;
-    DemoQuoteServer::Session session;
-    pane_testing::AskRecordingFrame frame;
-    PanelView view;
-    size_t served = 0;
-    const CodeInfo code = MakeInitCode(0x1101, "600000");
-    StockUserInfo* stock = nullptr;
 };
 
 TEST_F(SpreadDemoTest, TheVolumeAtPriceTabOnADayOfTheDemoMarket) {

@@ -2,9 +2,8 @@
 // for its quote and ticks, the demo market answers in-process (or, without a server, the local store
 // does) and the panels show what a user reads there.
 #include "lmr/chart/draw_stock_title.h"
-#include "lmr/chart/graphics_test_support.h"
+#include "lmr/chart/panel_demo_test_support.h"
 #include "lmr/chart/right_panel_manager.h"
-#include "lmr/chart/right_panel_test_support.h"
 
 #include "common/stock/demo_init_packet.h"
 #include "common/stock/stock_lookup.h"
@@ -61,36 +60,8 @@ std::vector<std::string> CellTexts(const CDrawRTable& table, int cells) {
     return texts;
 }
 
-class PanelDemoTest : public ::testing::Test {
+class PanelDemoTest : public PanelDemoFixture {
 protected:
-    void SetUp() override {
-        UseTestProgramFolder();
-        app = std::make_unique<StandInApp>();
-        PrepareChartSettings();
-        DemoPrepareStoreFolder();
-        ASSERT_TRUE(WriteDemoStore(model));
-        server = std::make_unique<DemoQuoteServer>(model);
-        session.loggedIn = true;
-        SetAskMultiServerMode(false);
-        SetAskTimingWrapper(false);
-        view.SetMainFrame(&frame);
-        clock.SetLocal(2024, 1, 5, 10, 30, 0);
-        stock = GetStockUserInfo(&code, FALSE);
-        ASSERT_NE(stock, nullptr);
-    }
-    void TearDown() override {
-        server.reset();
-        DemoForgetStore();
-        app.reset();
-        ResetUserPathCaches();
-        ResetDataFolders();
-    }
-    void Pump() {
-        clock.Advance(kAskCoalesceMillis);
-        MSG msg;
-        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessage(&msg);
-    }
     // Hands every batch sent since the last call to the demo market, or to the local store, and the
     // answers to the manager.
     void Serve(CCutRMainManager& manager, bool local) {
@@ -132,17 +103,7 @@ protected:
         return texts;
     }
 
-    platform::testing::FakeClock clock;
-    std::unique_ptr<StandInApp> app;
-    DemoModel model{7, 20240105};
-    std::unique_ptr<DemoQuoteServer> server;
-    DemoQuoteServer::Session session;
     PanelDemoStore store;
-    pane_testing::AskRecordingFrame frame;
-    PanelView view;
-    size_t served = 0;
-    const CodeInfo code = MakeInitCode(0x1101, "600000");
-    StockUserInfo* stock = nullptr;
 };
 
 } // namespace

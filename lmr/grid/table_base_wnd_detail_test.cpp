@@ -183,8 +183,7 @@ TEST_F(DetailHostTest, ThePagesTitleBarShowsTheDetailAndTheOrderHistorysDayWithT
     ASSERT_NE(nullptr, grid);
     ASSERT_FALSE(shown.empty());
     grid->SendMessage(WM_COMMAND, CGridHisBuySellOrder::kDayBeforeCommand, 0);
-    EXPECT_EQ((std::vector<std::string>{"2024年1月7日买卖盘明细 600000"}),
-              std::vector<std::string>(shown.end() - 2, shown.end()));
+    EXPECT_EQ("2024年1月7日买卖盘明细 600000", shown.back());
     detail->DestroyWindow();
 }
 

@@ -37,6 +37,7 @@ public:
 class LinkedReport : public CPageLinkedWnd, public ReportTableHost {
 public:
     CWnd* GetContentGrid() override { return hasGrid ? &grid : nullptr; }
+    CWnd* GetTableWindow() override { return GetContentGrid(); }
     CString GetHostTitle() override { return GetTitle(); }
     int ShowRecord(const StockLinkParam*) override { return 0; }
     void EditReportTabs(int) override {}
