@@ -78,32 +78,6 @@ public:
     std::vector<int> started;
 };
 
-// The requests of the type inside the containers handed to the servers.
-inline std::vector<std::vector<BYTE>> RequestsOfType(const std::vector<std::vector<BYTE>>& containers, WORD type) {
-    std::vector<std::vector<BYTE>> found;
-    for (const auto& container : containers) {
-        if (container.size() < static_cast<size_t>(kAskContainerHeadSize))
-            continue;
-        WORD count = 0;
-        std::memcpy(&count, container.data() + 16, 2);
-        size_t at = kAskContainerHeadSize + 2 * static_cast<size_t>(count);
-        for (WORD i = 0; i < count; ++i) {
-            WORD slot = 0;
-            std::memcpy(&slot, container.data() + kAskContainerHeadSize + 2 * i, 2);
-            if (at + slot > container.size())
-                break;
-            WORD packetType = 0;
-            if (slot >= 2)
-                std::memcpy(&packetType, container.data() + at, 2);
-            if (packetType == type)
-                found.emplace_back(container.begin() + static_cast<long>(at),
-                                   container.begin() + static_cast<long>(at + slot));
-            at += slot;
-        }
-    }
-    return found;
-}
-
 class AnalysisDemoTest : public GridTableTest {
 protected:
     void SetUp() override {

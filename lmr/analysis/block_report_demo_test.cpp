@@ -23,7 +23,6 @@
 namespace {
 
 using analysis_testing::AnalysisDemoTest;
-using analysis_testing::RequestsOfType;
 
 constexpr const char* kOfflineText = "对不起，只有在线的情况下才能运行此功能！";
 

@@ -26,7 +26,6 @@ namespace {
 using analysis_testing::AnalysisDemoTest;
 using analysis_testing::AnswerBandDialog;
 using analysis_testing::CalcFrame;
-using analysis_testing::RequestsOfType;
 
 // A page frame whose current page notes the keys it is sent.
 class KeyPage : public CViewCutPage {

@@ -20,7 +20,6 @@ namespace {
 
 using analysis_testing::AnalysisDemoTest;
 using analysis_testing::AnswerBandDialog;
-using analysis_testing::RequestsOfType;
 
 class MassDataDemoTest : public AnalysisDemoTest {
 protected:

@@ -4,6 +4,7 @@
 // the test paints.
 #include "common/config/config_test_support.h"
 #include "common/stock/stock_user_info.h"
+#include "lmr/chart/ask_records.h"
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/uo_grid_table.h"
 #include "lmr/settings/public_data.h"
@@ -18,6 +19,32 @@
 #include <cstring>
 #include <memory>
 #include <vector>
+
+// The requests of a type inside the containers handed to the servers, each as its bytes.
+inline std::vector<std::vector<BYTE>> RequestsOfType(const std::vector<std::vector<BYTE>>& containers, WORD type) {
+    std::vector<std::vector<BYTE>> found;
+    for (const auto& container : containers) {
+        if (container.size() < static_cast<size_t>(kAskContainerHeadSize))
+            continue;
+        WORD count = 0;
+        std::memcpy(&count, container.data() + 16, 2);
+        size_t at = kAskContainerHeadSize + 2 * static_cast<size_t>(count);
+        for (WORD i = 0; i < count; ++i) {
+            WORD slot = 0;
+            std::memcpy(&slot, container.data() + kAskContainerHeadSize + 2 * i, 2);
+            if (at + slot > container.size())
+                break;
+            WORD packetType = 0;
+            if (slot >= 2)
+                std::memcpy(&packetType, container.data() + at, 2);
+            if (packetType == type)
+                found.emplace_back(container.begin() + static_cast<long>(at),
+                                   container.begin() + static_cast<long>(at + slot));
+            at += slot;
+        }
+    }
+    return found;
+}
 
 // A table that shows one page of its list; the paging of a real page area is the grid's own.
 class OnePageTable : public CUOGridTable {
