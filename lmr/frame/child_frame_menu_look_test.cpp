@@ -2,6 +2,7 @@
 // and painted with the light gutter, read from the pop-up's pixels.
 #include "lmr/frame/child_frame.h"
 #include "lmr/frame/frame_test_support.h"
+#include "lmr/views/views_test_support.h"
 
 #include "common/controls/flat_look.h"
 #include "common/controls/menu_xp.h"
@@ -12,19 +13,7 @@
 
 namespace {
 
-// A page frame that closes each menu it owns once the menu waits, keeping the pop-up's picture.
-class ClosingFrame : public CChildFrame {
-public:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == WM_ENTERIDLE && wParam == MSGF_MENU && lParam != 0) {
-            gutter = platform::WindowPixel(reinterpret_cast<HWND>(lParam), {8, 8});
-            platform::testing::TapKey(VK_ESCAPE);
-            return 0;
-        }
-        return CChildFrame::WindowProc(message, wParam, lParam);
-    }
-    COLORREF gutter = CLR_INVALID;
-};
+using ClosingFrame = views_testing::MenuClosing<CChildFrame>;
 
 using ChildFrameMenuLookTest = frame_testing::PageFrameTest<CMDIFrameWnd, ClosingFrame>;
 

@@ -68,19 +68,7 @@ public:
     }
 };
 
-// A view that closes each menu it owns once the menu waits, keeping the pop-up's picture.
-class ClosingView : public CUOBaseView {
-public:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == WM_ENTERIDLE && wParam == MSGF_MENU && lParam != 0) {
-            gutter = platform::WindowPixel(reinterpret_cast<HWND>(lParam), {8, 8});
-            platform::testing::TapKey(VK_ESCAPE);
-            return 0;
-        }
-        return CUOBaseView::WindowProc(message, wParam, lParam);
-    }
-    COLORREF gutter = CLR_INVALID;
-};
+using ClosingView = views_testing::MenuClosing<CUOBaseView>;
 
 class MenuPane : public StubPane {
 public:

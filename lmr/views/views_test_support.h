@@ -14,6 +14,7 @@
 #include "platform/backend/headless_testing.h"
 #include "platform/gdi/cdc.h"
 #include "platform/window/mdi_frame_wnd.h"
+#include "platform/window/paint_api.h"
 #include "platform/window/window_test_support.h"
 
 #include <cstdio>
@@ -181,6 +182,22 @@ public:
         return 0;
     }
     std::vector<StockUserInfo*> trendsOpened;
+};
+
+// A window that closes each menu it owns once the menu waits, keeping a pixel of the pop-up's
+// picture (inside its image gutter).
+template <class Base>
+class MenuClosing : public Base {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_ENTERIDLE && wParam == MSGF_MENU && lParam != 0) {
+            gutter = platform::WindowPixel(reinterpret_cast<HWND>(lParam), {8, 8});
+            platform::testing::TapKey(VK_ESCAPE);
+            return 0;
+        }
+        return Base::WindowProc(message, wParam, lParam);
+    }
+    COLORREF gutter = CLR_INVALID;
 };
 
 // A page frame that plays a script of keys whenever a pop-up menu it owns waits for input, recording
