@@ -3,6 +3,7 @@
 // is painted and read back, and pushed quotes move the day on under a fake clock at 10:30.
 #include "lmr/chart/chart_entries.h"
 #include "lmr/chart/cut_trend_index.h"
+#include "lmr/chart/demo_day_test_support.h"
 #include "lmr/chart/draw_trend_price.h"
 #include "lmr/chart/draw_trend_volume.h"
 #include "lmr/chart/graphics_test_support.h"
@@ -38,23 +39,13 @@ bool TrendDemoNearColour(const ChartCanvas& canvas, int x, int y, COLORREF colou
     return false;
 }
 
-class TrendDemoTest : public ::testing::Test {
+class TrendDemoTest : public right_panel_testing::DemoDayFixture<RecordingUOView> {
 protected:
     void SetUp() override {
-        UseTestProgramFolder();
-        app = std::make_unique<StandInApp>();
-        PrepareChartSettings();
-        DemoPrepareStoreFolder();
-        ASSERT_TRUE(WriteDemoStore(model));
-        server = std::make_unique<DemoQuoteServer>(model);
-        session.loggedIn = true;
-        SetAskMultiServerMode(false);
-        SetAskTimingWrapper(false);
-        view.SetMainFrame(&frame);
+        DemoDayFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         view.GetPageRecord()->flags = 49;
-        clock.SetLocal(2024, 1, 5, 10, 30, 0);
-        stock = GetStockUserInfo(&code, FALSE);
-        ASSERT_NE(stock, nullptr);
         for (const auto& [name, colour] :
              {std::pair{"分时图, 价格线", kTrendDemoPriceLine}, std::pair{"均线", kTrendDemoAverageLine}, std::pair{"成交量涨", kTrendDemoBarUp},
               std::pair{"成交量跌", kTrendDemoBarDown}}) {
@@ -64,13 +55,6 @@ protected:
             entry->width = 1;
             entry->penStyle = PS_SOLID;
         }
-    }
-    void TearDown() override {
-        server.reset();
-        DemoForgetStore();
-        app.reset();
-        ResetUserPathCaches();
-        ResetDataFolders();
     }
 
     // Hands every container sent since the last call to the demo market and its answers to the pane.
@@ -111,16 +95,6 @@ protected:
         return kline_answers::QuoteListBytes({q});
     }
 
-    platform::testing::FakeClock clock;
-    std::unique_ptr<StandInApp> app;
-    DemoModel model{7, 20240105};
-    std::unique_ptr<DemoQuoteServer> server;
-    DemoQuoteServer::Session session;
-    pane_testing::AskRecordingFrame frame;
-    RecordingUOView view;
-    size_t served = 0;
-    const CodeInfo code = MakeInitCode(0x1101, "600000");
-    StockUserInfo* stock = nullptr;
     ChartCanvas canvas{kTrendDemoWidth, kTrendDemoHeight, kTrendDemoPaper};
 };
 

@@ -5,7 +5,7 @@
 #include "lmr/chart/chart_entries.h"
 #include "lmr/chart/draw_spread.h"
 #include "lmr/chart/draw_tick_list.h"
-#include "lmr/chart/panel_demo_test_support.h"
+#include "lmr/chart/demo_day_test_support.h"
 
 #include "common/formula/output_line.h"
 #include "common/stock/demo_init_packet.h"

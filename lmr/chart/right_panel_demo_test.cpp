@@ -2,7 +2,7 @@
 // for its quote and ticks, the demo market answers in-process (or, without a server, the local store
 // does) and the panels show what a user reads there.
 #include "lmr/chart/draw_stock_title.h"
-#include "lmr/chart/panel_demo_test_support.h"
+#include "lmr/chart/demo_day_test_support.h"
 #include "lmr/chart/right_panel_manager.h"
 
 #include "common/stock/demo_init_packet.h"

@@ -1,7 +1,7 @@
 #pragma once
-// A day of the demo market behind a panel view, for tests that drive the right-hand panels as a user
-// meets them: the store written, the market answering in process, the clock at 10:30 of the day and
-// the demo's first stock looked up.
+// A day of the demo market behind a chart view, for tests that drive panes and panels as a user meets
+// them: the store written, the market answering in process, the clock at 10:30 of the day and the
+// demo's first stock looked up.
 #include "lmr/chart/graphics_test_support.h"
 #include "lmr/chart/right_panel_test_support.h"
 
@@ -18,7 +18,8 @@
 
 namespace right_panel_testing {
 
-class PanelDemoFixture : public ::testing::Test {
+template <class View>
+class DemoDayFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         UseTestProgramFolder();
@@ -56,10 +57,12 @@ protected:
     std::unique_ptr<DemoQuoteServer> server;
     DemoQuoteServer::Session session;
     pane_testing::AskRecordingFrame frame;
-    PanelView view;
+    View view;
     size_t served = 0;
     const CodeInfo code = MakeInitCode(0x1101, "600000");
     StockUserInfo* stock = nullptr;
 };
+
+using PanelDemoFixture = DemoDayFixture<PanelView>;
 
 } // namespace right_panel_testing
