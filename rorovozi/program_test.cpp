@@ -80,13 +80,18 @@ public:
                 found.push_back(record);
         return found;
     }
-    // The trading window, once the program has said hello.
+    // The trading window, once the program has said hello and finished setting up. The hello is
+    // sent while the window is still being made, and a command sent back during that send would be
+    // taken before the settings are read; the order dialog is made last.
     HWND AwaitHello() {
         if (!ServeUntil([&] { return !Tagged(kRorovoziHelloTag).empty(); }))
             return nullptr;
         RorovoziHello hello;
         std::memcpy(&hello, Tagged(kRorovoziHelloTag)[0].bytes.data(), sizeof hello);
-        return reinterpret_cast<HWND>(static_cast<uintptr_t>(hello.window));
+        HWND trading = reinterpret_cast<HWND>(static_cast<uintptr_t>(hello.window));
+        if (!ServeUntil([&] { return FindDialog(trading, "") != nullptr; }))
+            return nullptr;
+        return trading;
     }
     // Whether the trading window covers the bar's client area.
     bool FillsTheBar(HWND trading) const {
