@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -17,14 +19,29 @@ std::map<const void*, int>& Destroyed() {
     return destroyed;
 }
 
+// Storage for the values of one test, freed only when the next test starts: a dead value's address
+// is never handed to a new one, so deaths can be counted by address.
+std::vector<std::unique_ptr<char[]>>& ValueStorage() {
+    static std::vector<std::unique_ptr<char[]>> storage;
+    return storage;
+}
+
 class TrackedValue : public CValue {
 public:
     ~TrackedValue() override { ++Destroyed()[this]; }
+    static void* operator new(size_t size) {
+        ValueStorage().push_back(std::make_unique<char[]>(size));
+        return ValueStorage().back().get();
+    }
+    static void operator delete(void*) {}
 };
 
 class SymbolTableTest : public ::testing::Test {
 protected:
-    void SetUp() override { Destroyed().clear(); }
+    void SetUp() override {
+        Destroyed().clear();
+        ValueStorage().clear();
+    }
     static int DeathsOf(const void* value) { return Destroyed().count(value) ? Destroyed()[value] : 0; }
 };
 

@@ -165,11 +165,13 @@ TEST_F(PageOpenTest, TheTrendPaneIsReusedAndTheBreadthPaneMadeAnew) {
     StockUserInfo* index = Stock(0x1100, "1A0001");
     const StockLinkParam breadth = Record(21, index);
     page.GotoStock(&breadth, 1, 1, nullptr, 0);
-    CUODrawObj* firstBreadth = page.GetCurrentCut();
-    ASSERT_NE(firstBreadth, nullptr);
+    ASSERT_NE(page.GetCurrentCut(), nullptr);
+    // The old pane is freed, so its address may come back for the new one: count the view's objects.
+    const INT_PTR objects = page.GetObjectList()->GetCount();
     page.GotoStock(&breadth, 1, 1, nullptr, 0);
-    EXPECT_NE(page.GetCurrentCut(), nullptr);
-    EXPECT_EQ(page.GetObjectList()->Find(firstBreadth), nullptr) << "the old breadth pane is gone from the view";
+    ASSERT_NE(page.GetCurrentCut(), nullptr);
+    EXPECT_NE(page.GetObjectList()->Find(page.GetCurrentCut()), nullptr) << "the view draws the new pane";
+    EXPECT_EQ(page.GetObjectList()->GetCount(), objects) << "the old breadth pane is gone from the view";
 }
 
 // A page whose finance object is a chart object that counts how often it is asked to show itself.
