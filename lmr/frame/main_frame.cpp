@@ -7,6 +7,7 @@
 #include "lmr/frame/status_dialog_bar.h"
 #include "lmr/settings/public_data.h"
 
+#include "common/controls/menu_xp.h"
 #include "common/formula/formula_value.h"
 #include "common/formula/host_memory.h"
 
@@ -57,6 +58,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     }
     if (!InitFrameDecorations())
         return -1;
+    CMenuXP::SetXPLook(m_hWnd, true);
     SetFrameStyle(kCreatedFrameStyle);
     // Every series the formula engine makes from here on comes from the program's own heap.
     HostAlloc = &HostMemoryAlloc;
