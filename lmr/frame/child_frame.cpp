@@ -9,6 +9,7 @@
 
 #include "common/controls/menu_xp.h"
 
+#include "platform/window/control_bar.h"
 #include "platform/window/message_map.h"
 #include "platform/window/view.h"
 #include "platform/window/win_thread.h"
@@ -30,6 +31,7 @@ constexpr int kSearchPaneInitialSize = 100;
 
 CRuntimeClass* g_searchIndexPane = nullptr;
 CRuntimeClass* g_searchContentPane = nullptr;
+PageTitleBarMaker g_pageTitleBarMaker = nullptr;
 
 struct ChildFrameRow {
     const char* viewClass;
@@ -78,6 +80,10 @@ WORD MainFrameStyle() {
 }
 } // namespace
 
+void SetPageTitleBarMaker(PageTitleBarMaker maker) {
+    g_pageTitleBarMaker = maker;
+}
+
 void SetSearchPagePaneClasses(CRuntimeClass* indexPane, CRuntimeClass* contentPane) {
     g_searchIndexPane = indexPane;
     g_searchContentPane = contentPane;
@@ -99,10 +105,14 @@ END_MESSAGE_MAP()
 
 CChildFrame::CChildFrame() = default;
 
+CChildFrame::~CChildFrame() = default;
+
 int CChildFrame::OnCreate(LPCREATESTRUCT create) {
     if (CUOChildFrame::OnCreate(create) == -1)
         return -1;
     CMenuXP::SetXPLook(m_hWnd, true);
+    if (MainFrameStyle() & kPageFramesWithOwnTitle)
+        GetClientRect(&m_rectBeforeStretch);
     return 0;
 }
 
@@ -134,6 +144,8 @@ BOOL CChildFrame::PreCreateWindow(CREATESTRUCT& cs) {
 }
 
 BOOL CChildFrame::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) {
+    if ((MainFrameStyle() & kPageFramesWithOwnTitle) && g_pageTitleBarMaker != nullptr)
+        m_pTitleBar.reset(g_pageTitleBarMaker(this));
     if (pContext == nullptr || pContext->m_pNewViewClass == nullptr)
         return TRUE;
     const ChildFrameDefaults* row = FindChildFrameDefaults(ClassChainOf(pContext->m_pNewViewClass));

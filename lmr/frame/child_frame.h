@@ -6,9 +6,11 @@
 
 #include "common/controls/zov_menu.h"
 
+#include <memory>
 #include <vector>
 
-class CUOSplitterWnd;
+class CChildFrame;
+class CControlBar;
 
 // What a kind of page sets on its frame.
 struct ChildFrameDefaults {
@@ -28,6 +30,11 @@ const ChildFrameDefaults* FindChildFrameDefaults(const std::vector<CString>& cla
 // web views, so the folder that has them installs them. Until then a search page cannot be made.
 void SetSearchPagePaneClasses(CRuntimeClass* indexPane, CRuntimeClass* contentPane);
 
+// Makes a page frame's own title bar on its top edge, for main windows whose page frames carry one;
+// the frame owns the bar. The folder of the frame decorations installs it; null makes none.
+using PageTitleBarMaker = CControlBar* (*)(CChildFrame* frame);
+void SetPageTitleBarMaker(PageTitleBarMaker maker);
+
 class CChildFrame : public CUOChildFrame {
     DECLARE_DYNCREATE(CChildFrame)
 public:
@@ -35,6 +42,7 @@ public:
     static constexpr UINT kPageNameQuery = 33002;
 
     CChildFrame();
+    ~CChildFrame() override;
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
@@ -53,6 +61,8 @@ public:
     void ApplyFrameBars(int) override;
     void DetachFrameMenu() override;
 
+    // The frame's own title bar; null unless the main window's page frames carry one.
+    CControlBar* GetTitleBar() const { return m_pTitleBar.get(); }
     int GetMenuId() const { return m_nMenuId; }
     int GetToolBarId() const { return m_nToolBarId; }
     BOOL IsRememberedAsLastPage() const { return m_bRememberAsLastPage; }
@@ -76,4 +86,5 @@ private:
     CRect m_rectBeforeStretch;
     // The menu the frame falls back on when it becomes active; nothing loads it yet.
     CZovMenu m_frameMenu;
+    std::unique_ptr<CControlBar> m_pTitleBar;
 };
