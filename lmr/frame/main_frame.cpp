@@ -32,6 +32,9 @@ LRESULT CallMainFrameCompileData(int kind, int data) {
 CMainFrame::CMainFrame() = default;
 
 CMainFrame::~CMainFrame() {
+    // A hidden bar's menu is nobody else's to free.
+    if (m_hMenuBar != nullptr && m_hMenuBar != m_hMenuDefault && ::IsMenu(m_hMenuBar))
+        ::DestroyMenu(m_hMenuBar);
     if (g_mainFrameObject == this)
         g_mainFrameObject = nullptr;
 }
@@ -59,6 +62,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (!InitFrameDecorations())
         return -1;
     CMenuXP::SetXPLook(m_hWnd, true);
+    CreateMenuBar();
     SetFrameStyle(kCreatedFrameStyle);
     // Every series the formula engine makes from here on comes from the program's own heap.
     HostAlloc = &HostMemoryAlloc;

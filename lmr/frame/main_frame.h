@@ -8,6 +8,7 @@
 
 #include "platform/base/coll_types.h"
 #include "platform/window/mdi_frame_wnd.h"
+#include "platform/window/menu.h"
 
 #include <functional>
 #include <memory>
@@ -52,6 +53,11 @@ public:
     static constexpr UINT kServiceMenuPlaceholder = 41122;
     // The main menu as the frame shows it.
     static constexpr UINT kMainMenuResource = 24105;
+    // Menu-bar modes: shown, hidden (by the options or for a partner's own bar), embedded in a
+    // browser page.
+    static constexpr int kMenuBarNormal = 0;
+    static constexpr int kMenuBarHidden = 3;
+    static constexpr int kMenuBarInBrowser = 4;
 
     CMainFrame();
     ~CMainFrame() override;
@@ -132,9 +138,12 @@ public:
     int PruneMarketMenus(UINT nMenuId);
     // The page frame's tool bar: the main window keeps one tool bar for every page; 0.
     int ResetToolBars(UINT) { return 0; }
-    // The menu bar shows a fresh copy of the menu; the copy shown before goes. FALSE when it cannot
-    // be loaded.
+    // The menu bar takes a fresh copy of the menu; the copy it had goes. FALSE when it cannot be
+    // loaded.
     BOOL LoadMenuBar(UINT nIDResource);
+    // The menu the bar holds, also while the bar is hidden; null before the frame has one.
+    CMenu* GetMenuBarMenu() const { return CMenu::FromHandle(m_hMenuBar); }
+    int GetMenuBarMode() const { return m_nMenuBarMode; }
     // Writes the docking-bar state to "Mirrow.UIstate" in the settings folder at shutdown; a file
     // that cannot be written is passed over. Nothing reads it back.
     void SaveBarState();
@@ -190,7 +199,10 @@ private:
     // The same message to the active page frame; 0 when there is none or it is this frame.
     LRESULT RelayToActivePage(UINT message, WPARAM wParam, LPARAM lParam);
     CWnd* ActivePageWindow();
-    // The menu becomes the bar's menu and the frame's own; the one shown before goes.
+    // The menu bar's mode from "FilterMenu.cfg": a partner's own bar and the options may hide it.
+    void CreateMenuBar();
+    // The menu becomes the bar's menu, and the frame's own unless the bar is hidden; the one it had
+    // goes.
     void ShowMenuBar(HMENU menu);
     // The keyboard chords of the frame that end the translation; see PreTranslateMessage.
     BOOL TranslateFrameKeys(MSG* pMsg);
@@ -205,6 +217,8 @@ private:
     static constexpr DWORD kTrayRecordSize = 508;
 
     WORD m_wFrameStyle = 0;
+    HMENU m_hMenuBar = nullptr;
+    int m_nMenuBarMode = kMenuBarNormal;
     std::unique_ptr<CStatusDialogBar> m_statusBar;
     BOOL m_trayIconShown = FALSE;
     BOOL m_directExit = FALSE;

@@ -220,6 +220,44 @@ protected:
     LookingMainFrame* main = nullptr;
 };
 
+class MainMenuBarModeTest : public platform::testing::WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        UseTestProgramFolder();
+    }
+    CWinApp app{"测试"};
+};
+
+TEST_F(MainMenuBarModeTest, TheOptionsAndAPartnersOwnBarMayHideTheMenuBar) {
+    const struct {
+        const char* filterMenu;
+        int mode;
+        bool shown;
+    } cases[] = {
+        {"", CMainFrame::kMenuBarNormal, true},
+        {"[选项]\n菜单条是否嵌入浏览器=2\n", CMainFrame::kMenuBarNormal, true},
+        {"[选项]\n菜单条是否嵌入浏览器=4\n", CMainFrame::kMenuBarInBrowser, true},
+        {"[选项]\n菜单条是否嵌入浏览器=4\n是否显示菜单条=1\n", CMainFrame::kMenuBarHidden, false},
+        {"[ravo]\nravo-top=1\n", CMainFrame::kMenuBarHidden, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.filterMenu);
+        platform::testing::WriteTestFile("Setting\\FilterMenu.cfg", c.filterMenu);
+        auto* main = new CMainFrame;
+        ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600), nullptr,
+                                 MAKEINTRESOURCE(128)));
+        EXPECT_EQ(main->GetMenuBarMode(), c.mode);
+        EXPECT_EQ(::GetMenu(main->m_hWnd) != nullptr, c.shown);
+        // A hidden bar still holds the menu, pruned as a page wants it.
+        EXPECT_EQ(main->PruneMarketMenus(26018), 1);
+        ASSERT_NE(main->GetMenuBarMenu(), nullptr);
+        EXPECT_EQ(MenuItemCaption(main->GetMenuBarMenu(), kQuotePopup), CString("报价(Q)"));
+        EXPECT_EQ(::GetMenu(main->m_hWnd) != nullptr, c.shown);
+        main->DestroyWindow();
+    }
+}
+
 TEST_F(MainMenuBarTest, TheMainWindowShowsTheMainMenuAndItsPopupsInTheProgramsLook) {
     platform::testing::WriteTestFile("Setting\\InfoTree.ini", "[新闻]\n快讯=c\n");
     platform::testing::RunUntilIdle();

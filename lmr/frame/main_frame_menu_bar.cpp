@@ -1,10 +1,12 @@
 // The main window's menu bar: the main menu, shown in the program's menu look, loaded afresh when a
 // page frame becomes active and stripped of the market entries of market classes that have no
-// markets in this installation.
+// markets in this installation. "FilterMenu.cfg" may hide the bar; it keeps its menu all the same.
 #include "lmr/frame/main_frame.h"
 
 #include "lmr/views/menu_item_text.h"
 
+#include "common/config/ini_file.h"
+#include "common/config/user_path.h"
 #include "common/controls/menu_xp.h"
 #include "common/stock/bourse_registry.h"
 #include "platform/window/menu.h"
@@ -37,6 +39,7 @@ const platform::MenuTableRegistrar kMainMenu(
     });
 
 constexpr int kQuoteMenuPosition = 1;
+constexpr char kFilterMenuFile[] = "FilterMenu.cfg";
 
 // The market entries that only make sense while the program knows markets of their class.
 struct MarketMenuEntries {
@@ -106,14 +109,27 @@ BOOL CMainFrame::LoadMenuBar(UINT nIDResource) {
     return TRUE;
 }
 
+void CMainFrame::CreateMenuBar() {
+    const CString options = GetUserPath(kUserPathSettings, 0) + kFilterMenuFile;
+    const bool partnerBar = ReadIniIntDefault("ravo", "ravo-top", 0, options) != 0;
+    const bool inBrowser = ReadIniIntDefault("选项", "菜单条是否嵌入浏览器", 0, options) == kMenuBarInBrowser;
+    m_nMenuBarMode = inBrowser ? kMenuBarInBrowser : kMenuBarNormal;
+    if (partnerBar || ReadIniIntDefault("选项", "是否显示菜单条", 0, options) != 0)
+        m_nMenuBarMode = kMenuBarHidden;
+}
+
 void CMainFrame::ShowMenuBar(HMENU menu) {
-    const HMENU previous = m_hMenuDefault != nullptr ? m_hMenuDefault : ::GetMenu(m_hWnd);
-    m_hMenuDefault = menu;
-    if (m_hWndMDIClient != nullptr)
-        ::SendMessage(m_hWndMDIClient, WM_MDISETMENU, reinterpret_cast<WPARAM>(menu),
-                      reinterpret_cast<LPARAM>(GetWindowMenuPopup(menu)));
+    const HMENU previous = m_hMenuBar;
+    m_hMenuBar = menu;
+    // A hidden bar leaves the frame without a menu: page frames that become active show the
+    // frame's own menu.
+    const HMENU shown = m_nMenuBarMode == kMenuBarHidden ? nullptr : menu;
+    m_hMenuDefault = shown;
+    if (m_hWndMDIClient != nullptr && shown != nullptr)
+        ::SendMessage(m_hWndMDIClient, WM_MDISETMENU, reinterpret_cast<WPARAM>(shown),
+                      reinterpret_cast<LPARAM>(GetWindowMenuPopup(shown)));
     else
-        ::SetMenu(m_hWnd, menu);
+        ::SetMenu(m_hWnd, shown);
     if (previous != nullptr && previous != menu && ::IsMenu(previous))
         ::DestroyMenu(previous);
     DrawMenuBar();
@@ -121,7 +137,7 @@ void CMainFrame::ShowMenuBar(HMENU menu) {
 
 int CMainFrame::PruneMarketMenus(UINT) {
     LoadMenuBar(kMainMenuResource);
-    CMenu* bar = CMenu::FromHandle(::GetMenu(m_hWnd));
+    CMenu* bar = GetMenuBarMenu();
     CMenu* quotes = bar != nullptr ? bar->GetSubMenu(kQuoteMenuPosition) : nullptr;
     if (quotes != nullptr)
         for (const MarketMenuEntries& entries : kMarketMenuEntries)
