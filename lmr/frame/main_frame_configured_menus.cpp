@@ -28,6 +28,10 @@ constexpr char kHiddenPrefix[] = "$$$$$$";
 constexpr char kSeparatorKey[] = "菜单分割条";
 // A first section of that name in "ServiceTree.ini" is the menu's own heading, not an entry.
 constexpr char kServiceTitleSection[] = "Title";
+// The last ids the page frame carries out; the ids after them belong to other commands, so an item
+// that would take one is left out.
+constexpr UINT kLastInfoTreeCommand = 28690;
+constexpr UINT kLastServiceCommand = 41222;
 
 CString ConfiguredMenuFile(const char* name) {
     return GetUserPath(kUserPathSettings, 0) + name;
@@ -60,15 +64,19 @@ std::vector<CString> SplitMenuPath(const CString& section) {
 }
 
 // The section's keys appended to the pop-up: separators for "菜单分割条", command items numbered from
-// nextId for the others. Answers how many entries were appended.
+// nextId for the others while the ids last. Answers how many entries were appended.
 UINT AppendConfiguredItems(CMenu* popup, const CStringArray& keys, UINT& nextId) {
+    UINT appended = 0;
     for (int i = 0; i < keys.GetSize(); ++i) {
         if (keys[i] == kSeparatorKey)
             popup->AppendMenu(MF_SEPARATOR);
-        else
+        else if (nextId <= kLastInfoTreeCommand)
             popup->AppendMenu(MF_STRING, nextId++, keys[i]);
+        else
+            continue;
+        ++appended;
     }
-    return static_cast<UINT>(keys.GetSize());
+    return appended;
 }
 
 // Inserts the pop-up's menu into the parent at the position, captioned; the parent owns it from then on.
@@ -188,7 +196,7 @@ void CMainFrame::OnUpdateServiceMenu(CCmdUI* pCmdUI) {
     const size_t first = !sections.empty() && sections.front() == kServiceTitleSection ? 1 : 0;
     for (size_t i = first; i < sections.size(); ++i) {
         CStringArray keys;
-        if (!ReadConfiguredMenuKeys(sections[i], file, keys) || keys.GetSize() == 0)
+        if (!ReadConfiguredMenuKeys(sections[i], file, keys) || keys.GetSize() == 0 || nextId > kLastServiceCommand)
             continue;
         // Grayed until the update pass finds a page frame that carries the service commands out.
         if (keys.GetSize() == 1) {
@@ -197,7 +205,7 @@ void CMainFrame::OnUpdateServiceMenu(CCmdUI* pCmdUI) {
         }
         CZovMenu made;
         made.CreatePopupMenu();
-        for (int k = 0; k < keys.GetSize(); ++k)
+        for (int k = 0; k < keys.GetSize() && nextId <= kLastServiceCommand; ++k)
             made.AppendMenu(MF_STRING | MF_GRAYED, nextId++, keys[k]);
         service->AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(made.Detach()), sections[i]);
     }

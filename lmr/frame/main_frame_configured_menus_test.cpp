@@ -140,6 +140,35 @@ TEST_F(ConfiguredMenusTest, TheServiceMenuTakesEachSectionAsOneEntryGrayedWithou
     }
 }
 
+// Ids past the page frame's ranges belong to other commands: the items that would take them are
+// left out rather than run something else.
+TEST_F(ConfiguredMenusTest, ItemsPastTheIdsThePageFrameCarriesOutAreLeftOut) {
+    const auto keys = [](int count) {
+        std::string text;
+        for (int i = 1; i <= count; ++i)
+            text += "项" + std::to_string(i) + "=x\n";
+        return text;
+    };
+    platform::testing::WriteTestFile("Setting\\InfoTree.ini", "[添加主菜单]\n" + keys(118));
+    CMenu* custom = Popup(kCustomPopup);
+    Open(kCustomPopup);
+    ASSERT_EQ(custom->GetMenuItemCount(), 117u);
+    EXPECT_EQ(custom->GetMenuItemID(116), 28690u);
+
+    platform::testing::WriteTestFile("Setting\\InfoTree.ini", "[添加资料子菜单]\n" + keys(177) + "[新闻]\n快讯=c\n");
+    CMenu* info = Popup(kInfoPopup);
+    Open(kInfoPopup);
+    ASSERT_EQ(info->GetMenuItemCount(), 1u + 177u + 1u) << "the separator, the items, the empty pop-up";
+    EXPECT_EQ(info->GetMenuItemID(177), 28690u);
+    EXPECT_EQ(info->GetSubMenu(178)->GetMenuItemCount(), 0u);
+
+    platform::testing::WriteTestFile("Setting\\ServiceTree.ini", "[客服]\n" + keys(99) + "[热线]\n电话=1\n传真=2\n[邮件]\n信箱=3\n");
+    CMenu* service = Popup(kServicePopup);
+    Open(kServicePopup);
+    ASSERT_EQ(service->GetMenuItemCount(), 2u) << "the first pop-up and the one id left";
+    EXPECT_EQ(DescribeMenu(service->GetSubMenu(1)), "电话#41222");
+}
+
 TEST_F(ConfiguredMenusTest, AFilledPopupIsFilledOnlyOnceUntilTheMenuIsLoadedAgain) {
     platform::testing::WriteTestFile("Setting\\InfoTree.ini", "[添加主菜单]\n计算器=calc\n[新闻]\n快讯=c\n");
     EXPECT_EQ(Open(kCustomPopup), "计算器#28574");
