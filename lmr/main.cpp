@@ -13,6 +13,7 @@
 #include "lmr/chart/cut_trend.h"
 #include "lmr/chart/draw_bottom_panel.h"
 #include "lmr/frame/formula_calc_service.h"
+#include "lmr/frame/child_frame.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/marvane_app.h"
 #include "lmr/frame/open_prompt.h"
@@ -31,6 +32,7 @@
 #include "lmr/tools/data/data_download_templ.h"
 #include "lmr/tools/prompt/open_prompt_thread.h"
 #include "lmr/ui/crash_dump_writer.h"
+#include "lmr/ui/dialog_bar_title.h"
 #include "lmr/ui/dlg_news_set.h"
 #include "lmr/ui/market_tab_menu.h"
 #include "lmr/ui/status_index_table.h"
@@ -160,6 +162,7 @@ void WireFolders() {
         return page.DoModal();
     });
     CUOChildFrame::SetSharedServicesStarter(&StartConnection);
+    SetPageTitleBarMaker(&CDialogBarTitle::CreateOnFrame);
     SetOpenPromptSink(&ShowPromptOnThread);
     CStatusDialogBar::SetContentMaker([](CWnd* bar) { return CreateStatusBarWindow(bar, nullptr, nullptr); });
     SetTrayStateSink([](float state) {

@@ -1,13 +1,18 @@
 #include "lmr/frame/child_frame.h"
 
 #include "lmr/frame/main_frame.h"
+#include "lmr/settings/public_data.h"
 #include "lmr/settings/quote_client_registration.h"
+#include "lmr/views/page_request_switch.h"
+#include "lmr/views/uo_splitter_wnd.h"
 #include "lmr/views/view_cut_page.h"
 
 #include "common/controls/menu_xp.h"
 
+#include "platform/window/control_bar.h"
 #include "platform/window/message_map.h"
 #include "platform/window/view.h"
+#include "platform/window/win_thread.h"
 
 IMPLEMENT_DYNCREATE(CChildFrame, CUOChildFrame)
 
@@ -16,6 +21,17 @@ namespace {
 constexpr WORD kResizablePageFrames = 0x0002;
 constexpr WORD kPageFramesWithOwnTitle = 0x0010;
 constexpr int kLevel2QuotePageId = 29902;
+constexpr int kSearchPageId = 26041;
+// The main menu of a page whose definition names none.
+constexpr int kDefaultMainMenuId = 26028;
+// The settings colour of the search page's splitter bar.
+constexpr short kSearchSplitterColourId = 21;
+constexpr COLORREF kSearchSplitterSecondColour = 0xFFFFFF;
+constexpr int kSearchPaneInitialSize = 100;
+
+CRuntimeClass* g_searchIndexPane = nullptr;
+CRuntimeClass* g_searchContentPane = nullptr;
+PageTitleBarMaker g_pageTitleBarMaker = nullptr;
 
 struct ChildFrameRow {
     const char* viewClass;
@@ -64,6 +80,15 @@ WORD MainFrameStyle() {
 }
 } // namespace
 
+void SetPageTitleBarMaker(PageTitleBarMaker maker) {
+    g_pageTitleBarMaker = maker;
+}
+
+void SetSearchPagePaneClasses(CRuntimeClass* indexPane, CRuntimeClass* contentPane) {
+    g_searchIndexPane = indexPane;
+    g_searchContentPane = contentPane;
+}
+
 const ChildFrameDefaults* FindChildFrameDefaults(const std::vector<CString>& classChain) {
     for (const ChildFrameRow& row : kChildFrameRows)
         for (const CString& name : classChain)
@@ -74,19 +99,30 @@ const ChildFrameDefaults* FindChildFrameDefaults(const std::vector<CString>& cla
 
 BEGIN_MESSAGE_MAP(CChildFrame, CUOChildFrame)
 ON_WM_CREATE()
+ON_WM_DESTROY()
 ON_MESSAGE(CChildFrame::kPageNameQuery, &CChildFrame::OnPageNameQuery)
 END_MESSAGE_MAP()
 
 CChildFrame::CChildFrame() = default;
 
+CChildFrame::~CChildFrame() = default;
+
 int CChildFrame::OnCreate(LPCREATESTRUCT create) {
     if (CUOChildFrame::OnCreate(create) == -1)
         return -1;
     CMenuXP::SetXPLook(m_hWnd, true);
+    if (MainFrameStyle() & kPageFramesWithOwnTitle)
+        GetClientRect(&m_rectBeforeStretch);
     return 0;
 }
 
 LRESULT CChildFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_MDIACTIVATE) {
+        const LRESULT result = CUOChildFrame::WindowProc(message, wParam, lParam);
+        if (reinterpret_cast<HWND>(lParam) == m_hWnd)
+            ApplyFrameBars(0);
+        return result;
+    }
     if (!CMenuXP::IsMenuMessage(message))
         return CUOChildFrame::WindowProc(message, wParam, lParam);
     return CMenuXP::RouteMenuMessage(m_hWnd, message, wParam, lParam,
@@ -108,6 +144,8 @@ BOOL CChildFrame::PreCreateWindow(CREATESTRUCT& cs) {
 }
 
 BOOL CChildFrame::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) {
+    if ((MainFrameStyle() & kPageFramesWithOwnTitle) && g_pageTitleBarMaker != nullptr)
+        m_pTitleBar.reset(g_pageTitleBarMaker(this));
     if (pContext == nullptr || pContext->m_pNewViewClass == nullptr)
         return TRUE;
     const ChildFrameDefaults* row = FindChildFrameDefaults(ClassChainOf(pContext->m_pNewViewClass));
@@ -117,6 +155,8 @@ BOOL CChildFrame::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) 
         m_bRememberAsLastPage = row->rememberAsLastPage;
         SetPageId(row->pageId);
     }
+    if (GetPageId() == kSearchPageId)
+        return CreateSearchPageClient(pContext);
     // The quote pages, and pages of no known kind, are made by the frame itself.
     if (GetPageId() != -1 && GetPageId() != kLevel2QuotePageId)
         return CUOChildFrame::OnCreateClient(lpcs, pContext);
@@ -172,4 +212,49 @@ void CChildFrame::ToggleMaximize() {
     client->ScreenToClient(&whole);
     MoveWindow(&whole, TRUE);
     m_bStretched = true;
+}
+
+BOOL CChildFrame::CreateSearchPageClient(CCreateContext* pContext) {
+    if (g_searchIndexPane == nullptr || g_searchContentPane == nullptr)
+        return FALSE;
+    auto* splitter = new CUOSplitterWnd;
+    const ColorProperty* colour = GetPublicData()->GetColorProperty(kSearchSplitterColourId);
+    splitter->SetSplitStyle(CUOSplitterWnd::kStyleMainFrame, colour != nullptr ? &colour->colour : nullptr,
+                            kSearchSplitterSecondColour);
+    const CSize initial(kSearchPaneInitialSize, kSearchPaneInitialSize);
+    if (!splitter->CreateStatic(this, 2, 1, WS_CHILD | WS_VISIBLE, AFX_IDW_PANE_FIRST) ||
+        !splitter->CreateView(0, 0, g_searchIndexPane, initial, pContext) ||
+        !splitter->CreateView(1, 0, g_searchContentPane, initial, pContext)) {
+        if (::IsWindow(splitter->m_hWnd))
+            splitter->DestroyWindow();
+        delete splitter;
+        return FALSE;
+    }
+    SetSplitter(splitter);
+    splitter->SetActivePane(0, 0);
+    return TRUE;
+}
+
+void CChildFrame::ApplyFrameBars(int) {
+    auto* main = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+    if (IsProgramClosing() || main == nullptr)
+        return;
+    const PageDefineItem& definition = GetPageDefinition();
+    main->PruneMarketMenus(static_cast<UINT>(definition.mainMenuId != 0 ? definition.mainMenuId : kDefaultMainMenuId));
+    main->ResetToolBars(static_cast<UINT>(definition.toolBarId != 0 ? definition.toolBarId : m_nToolBarId));
+}
+
+void CChildFrame::DetachFrameMenu() {
+    m_hMenuShared = nullptr;
+    SetLastActiveChildFrame(nullptr);
+}
+
+void CChildFrame::OnDestroy() {
+    SetLastActiveChildFrame(nullptr);
+    m_frameMenu.DestroyMenu();
+    if (!IsProgramClosing())
+        if (auto* main = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd()))
+            if (auto* next = dynamic_cast<CChildFrame*>(main->MDIGetActive()); next != nullptr && next != this)
+                next->ApplyFrameBars(0);
+    CUOChildFrame::OnDestroy();
 }

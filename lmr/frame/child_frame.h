@@ -4,7 +4,13 @@
 // live maximized and borderless in the main window.
 #include "lmr/frame/uo_child_frame.h"
 
+#include "common/controls/zov_menu.h"
+
+#include <memory>
 #include <vector>
+
+class CChildFrame;
+class CControlBar;
 
 // What a kind of page sets on its frame.
 struct ChildFrameDefaults {
@@ -20,6 +26,15 @@ struct ChildFrameDefaults {
 // class name and its bases' names, the class first. Null when no row names any of them.
 const ChildFrameDefaults* FindChildFrameDefaults(const std::vector<CString>& classChain);
 
+// The view classes of the search page's two panes, the index above and the content below; they are
+// web views, so the folder that has them installs them. Until then a search page cannot be made.
+void SetSearchPagePaneClasses(CRuntimeClass* indexPane, CRuntimeClass* contentPane);
+
+// Makes a page frame's own title bar on its top edge, for main windows whose page frames carry one;
+// the frame owns the bar. The folder of the frame decorations installs it; null makes none.
+using PageTitleBarMaker = CControlBar* (*)(CChildFrame* frame);
+void SetPageTitleBarMaker(PageTitleBarMaker maker);
+
 class CChildFrame : public CUOChildFrame {
     DECLARE_DYNCREATE(CChildFrame)
 public:
@@ -27,6 +42,7 @@ public:
     static constexpr UINT kPageNameQuery = 33002;
 
     CChildFrame();
+    ~CChildFrame() override;
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
@@ -40,7 +56,13 @@ public:
     // The title bar's double click: stretches the frame over the whole page area, or puts it back
     // where it was before.
     void ToggleMaximize();
+    // The main window's menu bar loaded afresh for this page, and its tool bar; nothing while the
+    // program shuts down.
+    void ApplyFrameBars(int) override;
+    void DetachFrameMenu() override;
 
+    // The frame's own title bar; null unless the main window's page frames carry one.
+    CControlBar* GetTitleBar() const { return m_pTitleBar.get(); }
     int GetMenuId() const { return m_nMenuId; }
     int GetToolBarId() const { return m_nToolBarId; }
     BOOL IsRememberedAsLastPage() const { return m_bRememberAsLastPage; }
@@ -49,12 +71,20 @@ protected:
     // The frame's menus take the program's look.
     afx_msg int OnCreate(LPCREATESTRUCT create);
     afx_msg LRESULT OnPageNameQuery(WPARAM, LPARAM);
+    // The page that stays active takes the menu bar back.
+    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The search page's client: its index pane above its content pane.
+    BOOL CreateSearchPageClient(CCreateContext* pContext);
+
     int m_nMenuId = 0;
     int m_nToolBarId = -1;
     BOOL m_bRememberAsLastPage = TRUE;
     bool m_bStretched = false;
     CRect m_rectBeforeStretch;
+    // The menu the frame falls back on when it becomes active; nothing loads it yet.
+    CZovMenu m_frameMenu;
+    std::unique_ptr<CControlBar> m_pTitleBar;
 };

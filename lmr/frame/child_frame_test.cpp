@@ -1,17 +1,36 @@
 // The frame of the page templates as the user and outside programs meet it: the title bar's double
-// click stretching it over the page area and back, and the main window's caption told to outside
-// programs when the title changes.
+// click stretching it over the page area and back, the main window's caption told to outside
+// programs when the title changes, the main menu taken afresh by the page that becomes active, and
+// the search page's two panes.
 #include "lmr/frame/child_frame.h"
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/settings/quote_client_registration.h"
+#include "lmr/views/page_request_switch.h"
+#include "lmr/views/uo_splitter_wnd.h"
 
+#include "platform/backend/headless_testing.h"
 #include "platform/base/registry.h"
+#include "platform/window/create_context.h"
 #include "platform/window/frame_ids.h"
+#include "platform/window/menu.h"
+#include "platform/window/view.h"
 #include "platform/window/win_app.h"
 
 #include <cstring>
 #include <string>
+
+// The search page's panes as the web views' folder would install them.
+class SearchIndexPane : public CView {
+    DECLARE_DYNCREATE(SearchIndexPane)
+    void OnDraw(CDC*) override {}
+};
+IMPLEMENT_DYNCREATE(SearchIndexPane, CView)
+class SearchContentPane : public CView {
+    DECLARE_DYNCREATE(SearchContentPane)
+    void OnDraw(CDC*) override {}
+};
+IMPLEMENT_DYNCREATE(SearchContentPane, CView)
 
 namespace {
 
@@ -44,8 +63,111 @@ protected:
         return place;
     }
 
+    // A second page frame in the main window, made active.
+    CChildFrame* OpenSecondFrame() {
+        auto* second = new CChildFrame;
+        EXPECT_TRUE(second->Create(nullptr, "页面二", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                   CRect(0, 0, 600, 400), main));
+        main->MDIActivate(second);
+        return second;
+    }
+    // The main menu's custom pop-up, which a fresh menu shows with its placeholder.
+    CMenu* CustomPopup() {
+        CMenu* bar = CMenu::FromHandle(::GetMenu(main->m_hWnd));
+        return bar != nullptr ? bar->GetSubMenu(3) : nullptr;
+    }
+    bool ShowsAFreshMainMenu() {
+        CMenu* custom = CustomPopup();
+        return custom != nullptr && custom->GetMenuItemID(0) == CMainFrame::kCustomMenuPlaceholder;
+    }
+    // What opening the custom pop-up would do to it.
+    void SpendThePlaceholder() {
+        ASSERT_TRUE(ShowsAFreshMainMenu());
+        CustomPopup()->DeleteMenu(0, MF_BYPOSITION);
+    }
+
     CWinApp app{"测试"};
 };
+
+TEST_F(PageTemplateFrameTest, APageThatBecomesActiveTakesTheMainMenuAfresh) {
+    CChildFrame* second = OpenSecondFrame();
+    EXPECT_TRUE(ShowsAFreshMainMenu());
+    SpendThePlaceholder();
+    main->MDIActivate(frame);
+    EXPECT_TRUE(ShowsAFreshMainMenu()) << "the page that became active loaded the menu again";
+
+    SpendThePlaceholder();
+    second->DestroyWindow();
+    EXPECT_TRUE(ShowsAFreshMainMenu()) << "closing a page hands the menu to the page that stays";
+}
+
+TEST_F(PageTemplateFrameTest, WhileTheProgramShutsDownThePagesLeaveTheMenuAlone) {
+    CChildFrame* second = OpenSecondFrame();
+    SpendThePlaceholder();
+    SetProgramClosing(TRUE);
+    main->MDIActivate(frame);
+    const bool freshAfterActivation = ShowsAFreshMainMenu();
+    second->DestroyWindow();
+    const bool freshAfterClosing = ShowsAFreshMainMenu();
+    SetProgramClosing(FALSE);
+    EXPECT_FALSE(freshAfterActivation);
+    EXPECT_FALSE(freshAfterClosing);
+}
+
+class SearchPageFrameTest : public PageTemplateFrameTest {
+protected:
+    void TearDown() override {
+        SetSearchPagePaneClasses(nullptr, nullptr);
+        PageTemplateFrameTest::TearDown();
+    }
+    // A frame of the search page's template; null when it cannot be made.
+    CChildFrame* OpenSearchPage() {
+        CCreateContext context;
+        context.m_pNewViewClass = &searchPage;
+        auto* search = new CChildFrame;
+        if (!search->Create(nullptr, "搜索", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 600, 400), main,
+                            &context))
+            return nullptr;
+        return search;
+    }
+    // The search page's view class itself is only named here: the frame makes its two panes.
+    CRuntimeClass searchPage{"CViewSearch", sizeof(CView), 0xFFFF, nullptr, RUNTIME_CLASS(CView)};
+};
+
+TEST_F(SearchPageFrameTest, TheSearchPageShowsItsIndexAboveItsContent) {
+    SetSearchPagePaneClasses(RUNTIME_CLASS(SearchIndexPane), RUNTIME_CLASS(SearchContentPane));
+    CChildFrame* search = OpenSearchPage();
+    ASSERT_NE(search, nullptr);
+    main->MDIActivate(search);
+    platform::testing::RunUntilIdle();
+    EXPECT_EQ(search->GetPageId(), 26041);
+    auto* splitter = dynamic_cast<CUOSplitterWnd*>(search->GetDlgItem(AFX_IDW_PANE_FIRST));
+    ASSERT_NE(splitter, nullptr);
+    EXPECT_EQ(splitter->GetSplitStyle(), CUOSplitterWnd::kStyleMainFrame);
+    ASSERT_EQ(splitter->GetRowCount(), 2);
+    ASSERT_EQ(splitter->GetColumnCount(), 1);
+    CWnd* index = splitter->GetPane(0, 0);
+    CWnd* content = splitter->GetPane(1, 0);
+    EXPECT_NE(dynamic_cast<SearchIndexPane*>(index), nullptr);
+    EXPECT_NE(dynamic_cast<SearchContentPane*>(content), nullptr);
+    EXPECT_EQ(splitter->GetActivePane(), index);
+
+    // The index keeps its first height; the content takes the rest of the page.
+    CRect page, upper, lower;
+    splitter->GetClientRect(&page);
+    index->GetWindowRect(&upper);
+    content->GetWindowRect(&lower);
+    splitter->ScreenToClient(&upper);
+    splitter->ScreenToClient(&lower);
+    EXPECT_EQ(upper.Height(), 100);
+    EXPECT_GT(lower.top, upper.bottom - 1);
+    EXPECT_EQ(lower.bottom, page.bottom);
+    EXPECT_EQ(lower.Width(), page.Width());
+}
+
+TEST_F(SearchPageFrameTest, WithoutItsPanesTheSearchPageCannotBeMade) {
+    EXPECT_EQ(OpenSearchPage(), nullptr);
+}
 
 TEST_F(PageTemplateFrameTest, TheTitleBarsDoubleClickStretchesTheFrameAndPutsItBack) {
     main->MDIRestore(frame);

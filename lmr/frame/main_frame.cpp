@@ -7,6 +7,7 @@
 #include "lmr/frame/status_dialog_bar.h"
 #include "lmr/settings/public_data.h"
 
+#include "common/controls/menu_xp.h"
 #include "common/formula/formula_value.h"
 #include "common/formula/host_memory.h"
 
@@ -31,6 +32,9 @@ LRESULT CallMainFrameCompileData(int kind, int data) {
 CMainFrame::CMainFrame() = default;
 
 CMainFrame::~CMainFrame() {
+    // A hidden bar's menu is nobody else's to free.
+    if (m_hMenuBar != nullptr && m_hMenuBar != m_hMenuDefault && ::IsMenu(m_hMenuBar))
+        ::DestroyMenu(m_hMenuBar);
     if (g_mainFrameObject == this)
         g_mainFrameObject = nullptr;
 }
@@ -57,6 +61,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     }
     if (!InitFrameDecorations())
         return -1;
+    CMenuXP::SetXPLook(m_hWnd, true);
+    CreateMenuBar();
     SetFrameStyle(kCreatedFrameStyle);
     // Every series the formula engine makes from here on comes from the program's own heap.
     HostAlloc = &HostMemoryAlloc;

@@ -8,6 +8,7 @@
 
 #include "platform/base/coll_types.h"
 #include "platform/window/mdi_frame_wnd.h"
+#include "platform/window/menu.h"
 
 #include <functional>
 #include <memory>
@@ -46,12 +47,31 @@ public:
     static constexpr UINT kWindowArrangeCommand = 57649;
     static constexpr UINT kColourTemplatesCommand = 28879;
     static constexpr UINT kFontTemplatesCommand = 28878;
+    // The placeholders of the pop-ups filled from the settings files; the items take the ids after.
+    static constexpr UINT kCustomMenuPlaceholder = 28573;
+    static constexpr UINT kInfoMenuPlaceholder = 28513;
+    static constexpr UINT kServiceMenuPlaceholder = 41122;
+    // The main menu as the frame shows it.
+    static constexpr UINT kMainMenuResource = 24105;
+    // Menu-bar modes: shown, hidden (by the options or for a partner's own bar), embedded in a
+    // browser page.
+    static constexpr int kMenuBarNormal = 0;
+    static constexpr int kMenuBarHidden = 3;
+    static constexpr int kMenuBarInBrowser = 4;
 
     CMainFrame();
     ~CMainFrame() override;
 
+    // A frame made with a menu shows the main menu, whichever menu was named.
+    BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle = WS_OVERLAPPEDWINDOW,
+                const RECT& rect = rectDefault, CWnd* pParentWnd = nullptr, LPCTSTR lpszMenuName = nullptr,
+                DWORD dwExStyle = 0, CCreateContext* pContext = nullptr) override;
+    BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
+                   CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) override;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     CFrameWnd* GetActiveFrame() override;
+    // The menu messages go through the program's menu look.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
@@ -107,6 +127,23 @@ public:
     // The colour (28879) or font (28878) template list after the updated item, the current template
     // checked; the page frame's menu update hands these two here.
     void OnUpdateStyleTemplates(CCmdUI* pCmdUI, UINT command);
+    // The pop-ups filled from "InfoTree.ini" (custom and information menus) and "ServiceTree.ini"
+    // (service menu) when they first open; the page frames hand the first two here for their menus.
+    void OnUpdateCustomMenu(CCmdUI* pCmdUI);
+    void OnUpdateInfoMenu(CCmdUI* pCmdUI);
+    void OnUpdateServiceMenu(CCmdUI* pCmdUI);
+    // The menu bar as a page frame wants it when it becomes active: the main menu loaded afresh
+    // without the market entries of the market classes the program has no markets of. The menu id is
+    // not used; 1.
+    int PruneMarketMenus(UINT nMenuId);
+    // The page frame's tool bar: the main window keeps one tool bar for every page; 0.
+    int ResetToolBars(UINT) { return 0; }
+    // The menu bar takes a fresh copy of the menu; the copy it had goes. FALSE when it cannot be
+    // loaded.
+    BOOL LoadMenuBar(UINT nIDResource);
+    // The menu the bar holds, also while the bar is hidden; null before the frame has one.
+    CMenu* GetMenuBarMenu() const { return CMenu::FromHandle(m_hMenuBar); }
+    int GetMenuBarMode() const { return m_nMenuBarMode; }
     // Writes the docking-bar state to "Mirrow.UIstate" in the settings folder at shutdown; a file
     // that cannot be written is passed over. Nothing reads it back.
     void SaveBarState();
@@ -162,6 +199,11 @@ private:
     // The same message to the active page frame; 0 when there is none or it is this frame.
     LRESULT RelayToActivePage(UINT message, WPARAM wParam, LPARAM lParam);
     CWnd* ActivePageWindow();
+    // The menu bar's mode from "FilterMenu.cfg": a partner's own bar and the options may hide it.
+    void CreateMenuBar();
+    // The menu becomes the bar's menu, and the frame's own unless the bar is hidden; the one it had
+    // goes.
+    void ShowMenuBar(HMENU menu);
     // The keyboard chords of the frame that end the translation; see PreTranslateMessage.
     BOOL TranslateFrameKeys(MSG* pMsg);
 
@@ -175,6 +217,8 @@ private:
     static constexpr DWORD kTrayRecordSize = 508;
 
     WORD m_wFrameStyle = 0;
+    HMENU m_hMenuBar = nullptr;
+    int m_nMenuBarMode = kMenuBarNormal;
     std::unique_ptr<CStatusDialogBar> m_statusBar;
     BOOL m_trayIconShown = FALSE;
     BOOL m_directExit = FALSE;

@@ -128,6 +128,11 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // A page frame agrees to close only while the program shuts down.
     virtual BOOL CanClose() { return FALSE; }
+    // The main window's menu bar and tool bar as this kind of page wants them; the argument is not
+    // used. A plain page frame leaves them alone.
+    virtual void ApplyFrameBars(int) {}
+    // The frame lets go of its menu when the main window takes the menus over.
+    virtual void DetachFrameMenu() {}
     // The current page's requests, built with the view's arguments; none without a current page.
     virtual BYTE* MakePageRequest(StockUserInfo** stock, BYTE serial, int* outLength, int mode,
                                   std::vector<StockUserInfo*>* stocks, AskPacketList* packets,

@@ -1,0 +1,109 @@
+// A page frame's own title bar as the user meets it: present only where the main window's page
+// frames carry their own title, showing the frame's title along its top edge, and stretching the
+// frame over the page area and back on a double click.
+#include "lmr/ui/dialog_bar_title.h"
+
+#include "lmr/frame/child_frame.h"
+#include "lmr/frame/main_frame.h"
+
+#include "common/config/config_test_support.h"
+#include "platform/backend/headless_testing.h"
+#include "platform/gdi/sys_colors.h"
+#include "platform/window/paint_api.h"
+#include "platform/window/win_app.h"
+#include "platform/window/window_test_support.h"
+
+namespace {
+
+// Page frames keep their sizing border and carry their own title bar.
+constexpr WORD kPagesWithOwnTitle = 0x0002 | 0x0010;
+
+class PageTitleBarTest : public platform::testing::WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        UseTestProgramFolder();
+        CUOChildFrame::ResetOncePerProcess();
+        SetPageTitleBarMaker(&CDialogBarTitle::CreateOnFrame);
+        main = new CMainFrame;
+        ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
+        app.m_pMainWnd = main;
+    }
+    void TearDown() override {
+        SetPageTitleBarMaker(nullptr);
+        app.m_pMainWnd = nullptr;
+        if (::IsWindow(main->m_hWnd))
+            main->DestroyWindow();
+        WindowTest::TearDown();
+    }
+    CChildFrame* OpenFrame(WORD mainStyle) {
+        main->SetFrameStyle(mainStyle);
+        auto* frame = new CChildFrame;
+        EXPECT_TRUE(frame->Create(nullptr, "沪深行情", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                  CRect(30, 20, 430, 320), main));
+        main->MDIActivate(frame);
+        platform::testing::RunUntilIdle();
+        return frame;
+    }
+    // The frame's rectangle in the page area's coordinates.
+    CRect PlaceOf(CWnd* frame) {
+        CRect place;
+        frame->GetWindowRect(&place);
+        CWnd::FromHandle(main->m_hWndMDIClient)->ScreenToClient(&place);
+        return place;
+    }
+
+    CWinApp app{"测试"};
+    CMainFrame* main = nullptr;
+};
+
+TEST_F(PageTitleBarTest, OnlyPagesOfAMainWindowThatAsksForItCarryTheirOwnTitle) {
+    EXPECT_EQ(OpenFrame(CMainFrame::kCreatedFrameStyle)->GetTitleBar(), nullptr);
+    CChildFrame* frame = OpenFrame(CMainFrame::kCreatedFrameStyle | kPagesWithOwnTitle);
+    ASSERT_NE(frame->GetTitleBar(), nullptr);
+    EXPECT_EQ(frame->GetStyle() & WS_CAPTION, 0u) << "the bar replaces the caption";
+}
+
+TEST_F(PageTitleBarTest, TheBarShowsTheFramesTitleAlongItsTopEdge) {
+    CChildFrame* frame = OpenFrame(CMainFrame::kCreatedFrameStyle | kPagesWithOwnTitle);
+    CControlBar* bar = frame->GetTitleBar();
+    ASSERT_NE(bar, nullptr);
+    CRect client, place;
+    frame->GetClientRect(&client);
+    frame->ClientToScreen(&client);
+    bar->GetWindowRect(&place);
+    EXPECT_EQ(place.TopLeft(), client.TopLeft());
+    EXPECT_EQ(place.Width(), client.Width());
+    EXPECT_GT(place.Height(), 0);
+
+    const COLORREF caption = ::GetSysColor(COLOR_ACTIVECAPTION);
+    EXPECT_EQ(platform::WindowPixel(bar->m_hWnd, {2, 2}), caption);
+    int textPixels = 0;
+    for (int x = 0; x < 100; ++x)
+        for (int y = 0; y < place.Height(); ++y)
+            textPixels += platform::WindowPixel(bar->m_hWnd, {x, y}) != caption;
+    EXPECT_GT(textPixels, 0) << "the title is written on the bar";
+}
+
+TEST_F(PageTitleBarTest, ADoubleClickOnTheBarStretchesTheFrameOverThePageAreaAndBack) {
+    CChildFrame* frame = OpenFrame(CMainFrame::kCreatedFrameStyle | kPagesWithOwnTitle);
+    ASSERT_NE(frame->GetTitleBar(), nullptr);
+    const CRect before = PlaceOf(frame);
+    CRect area;
+    CWnd::FromHandle(main->m_hWndMDIClient)->GetClientRect(&area);
+    ASSERT_NE(before, area);
+
+    platform::testing::DoubleClick(frame->GetTitleBar()->m_hWnd, {150, 4});
+    platform::testing::RunUntilIdle();
+    const CRect stretched = PlaceOf(frame);
+    EXPECT_LE(stretched.left, area.left);
+    EXPECT_LE(stretched.top, area.top);
+    EXPECT_GE(stretched.right, area.right);
+    EXPECT_GE(stretched.bottom, area.bottom);
+
+    platform::testing::DoubleClick(frame->GetTitleBar()->m_hWnd, {150, 4});
+    platform::testing::RunUntilIdle();
+    EXPECT_EQ(PlaceOf(frame), before);
+}
+
+} // namespace
