@@ -11,6 +11,7 @@
 #include "lmr/grid/start_page.h"
 #include "lmr/grid/uo_grid_table.h"
 #include "lmr/views/page_linked_wnd.h"
+#include "lmr/views/report_tab_list_host.h"
 #include "lmr/views/view_report.h"
 #include "lmr/views/zov_cool_tab.h"
 
@@ -54,7 +55,10 @@ constexpr int kListKindMarket = 0x100;
 // The market word of the user's own selection.
 constexpr WORD kSelfSelectMarket = 0x6000;
 
-class CTableBaseWnd : public CPageLinkedWnd, public GridScrollHost, public ReportTableHost {
+class CTableBaseWnd : public CPageLinkedWnd,
+                      public GridScrollHost,
+                      public ReportTableHost,
+                      public ReportTabListHost {
     DECLARE_DYNCREATE(CTableBaseWnd)
 public:
     static constexpr UINT kHScrollId = 257;
@@ -99,7 +103,8 @@ public:
     virtual int SaveTableText();
     virtual int ExportGrid(const CString& name, int kind, CWnd* extra);
     virtual BOOL IsGridWindow(CWnd* wnd = nullptr);
-    virtual CUOGridTable* CreateReportGrid(const CString& name, StockLinkParam* param, TabItemData* item, UINT id);
+    virtual CUOGridTable* CreateReportGrid(const CString& name, StockLinkParam* param, TabItemData* item,
+                                           UINT id);
     virtual void GetReportTitle(CString& title, const StockLinkParam* param, CString& marketName);
     virtual int OpenReport(StockLinkParam* param, TabItemData* item, int fromTab);
     virtual void SaveTabsToPage(int a, BOOL skip);
@@ -108,8 +113,8 @@ public:
     virtual TabItemData* FindOrAddTab(const CString& name, const StockLinkParam* param, int* index,
                                       TabItemData* item);
     virtual TabItemData* FindTabByParam(const StockLinkParam* param, int* index, const CString& name);
-    virtual int LoadTabs(StockLinkParam* param, int mode, const CString& section, const CStringArray* definitions,
-                         ReportTabPageRecord* pageRecord);
+    virtual int LoadTabs(StockLinkParam* param, int mode, const CString& section,
+                         const CStringArray* definitions, ReportTabPageRecord* pageRecord);
     virtual CString GetTitle();
     virtual void GridNotify(int a);
     virtual int OnTabHook(int, int, int, int, int) { return 0; }
@@ -121,8 +126,9 @@ public:
     // What the page asks of its linked window.
     int OnAcceptData(WPARAM wParam, void* record) override;
     void RequestData(int a, int b, int c, int d) override;
-    BYTE* MakeAsk(StockUserInfo** stock, BYTE serial, int* outLength, int mode, std::vector<StockUserInfo*>* stocks,
-                  AskPacketList* packets, std::vector<int>* lengths) override;
+    BYTE* MakeAsk(StockUserInfo** stock, BYTE serial, int* outLength, int mode,
+                  std::vector<StockUserInfo*>* stocks, AskPacketList* packets,
+                  std::vector<int>* lengths) override;
     void Redraw(int a, int b) override;
     StockLinkParam* GetLinkRecord() override { return GetGridTableParam(); }
     int FillStockList(std::vector<StockUserInfo*>* list, int flag) override;
@@ -137,6 +143,13 @@ public:
     // Opens the report of a record of a report type and asks for its data.
     int ShowRecord(const StockLinkParam* record) override;
     void EditReportTabs(int kind) override { OnMyBlockCommand(kind); }
+
+    // What its tab bar's tab-set commands ask of it.
+    BOOL HasReportTabs() override;
+    void CopyReportTabList(CStringArray* lines) override { lines->Copy(m_tabDefs); }
+    void ReloadReportTabs(const CStringArray& lines, int current) override;
+    void ReloadReportTabsFor(const CString& codeText) override;
+    PageDefineItem* GetHostPageDefinition() override;
 
     // The grid's scroll bars, bound to the window: kind 0 horizontal, 1 vertical, else null.
     CMyScrollBar* GetScrollBar(int kind, CWnd* window) override;
