@@ -6,11 +6,34 @@
 #include "common/stock/bourse_test_support.h"
 #include "lmr/tables/report_tab_styles.h"
 #include "platform/backend/headless_testing.h"
+#include "platform/controls/combo_box.h"
+#include "platform/controls/list_box.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/window_test_support.h"
 
 #include <string>
 #include <vector>
+
+// The texts a list or a drop-down list shows, in order.
+inline std::vector<std::string> Rows(CListBox& list) {
+    std::vector<std::string> rows;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        CString text;
+        list.GetText(i, text);
+        rows.emplace_back(text.GetString());
+    }
+    return rows;
+}
+
+inline std::vector<std::string> Rows(CComboBox& box) {
+    std::vector<std::string> rows;
+    for (int i = 0; i < box.GetCount(); ++i) {
+        CString text;
+        box.GetLBText(i, text);
+        rows.emplace_back(text.GetString());
+    }
+    return rows;
+}
 
 class ReportTabDialogTest : public platform::testing::WindowTest {
 protected:

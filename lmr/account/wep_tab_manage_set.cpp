@@ -256,12 +256,17 @@ void CWepTabManageSet::AddListedTab(const CString& caption, const CString& code,
     if (caption.Find(kMarketNamePlaceholder) >= 0)
         if (const CString kindName = TabMarketKindName(pieces[2]); !kindName.IsEmpty())
             shown = kindName;
+    AppendTab(shown, code, market);
+}
+
+int CWepTabManageSet::AppendTab(const CString& caption, const CString& code, int market) {
     auto item = std::make_unique<ItemTemp>();
     item->market = market;
     item->code = code;
-    const int row = m_tabs.AddString(shown);
+    const int row = m_tabs.AddString(caption);
     m_tabs.SetItemDataPtr(row, item.get());
     m_items.push_back(std::move(item));
+    return row;
 }
 
 CString CWepTabManageSet::TabCode(int row) {
@@ -291,14 +296,8 @@ void CWepTabManageSet::AddSelectedTreeItem() {
         }
     }
     const int market = static_cast<int>(static_cast<DWORD>(m_tree.GetItemData(selected)));
-    const CString code = TabCodeOfTreeItem(caption, market, StyleClassOf(m_currentStyle));
-    auto item = std::make_unique<ItemTemp>();
-    item->market = market;
-    item->code = code;
-    const int row = m_tabs.AddString(caption);
-    m_tabs.SetItemDataPtr(row, item.get());
-    m_items.push_back(std::move(item));
-    m_tabs.SetCurSel(row);
+    m_tabs.SetCurSel(
+        AppendTab(caption, TabCodeOfTreeItem(caption, market, StyleClassOf(m_currentStyle)), market));
 }
 
 void CWepTabManageSet::RemoveSelectedTab() {

@@ -71,7 +71,11 @@ private:
     // The tabs of the list, or of the current style from the user's file (the system's when the
     // user's has none), or from the system's only.
     void FillTabList(BOOL systemOnly = FALSE);
+    // A tab read from a list or a file: listed when its code has three pieces, a caption holding
+    // "市场名" shown as the name of the code's market kind.
     void AddListedTab(const CString& caption, const CString& code, int market);
+    // The tab's row.
+    int AppendTab(const CString& caption, const CString& code, int market);
     void ClearTabs();
     void AddSelectedTreeItem();
     void RemoveSelectedTab();

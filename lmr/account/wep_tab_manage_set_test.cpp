@@ -9,26 +9,6 @@ namespace {
 
 using platform::ModalKind;
 
-std::vector<std::string> Rows(CListBox& list) {
-    std::vector<std::string> rows;
-    for (int i = 0; i < list.GetCount(); ++i) {
-        CString text;
-        list.GetText(i, text);
-        rows.emplace_back(text.GetString());
-    }
-    return rows;
-}
-
-std::vector<std::string> Rows(CComboBox& box) {
-    std::vector<std::string> rows;
-    for (int i = 0; i < box.GetCount(); ++i) {
-        CString text;
-        box.GetLBText(i, text);
-        rows.emplace_back(text.GetString());
-    }
-    return rows;
-}
-
 class TabManageTest : public ReportTabDialogTest {
 protected:
     void SetUp() override {

@@ -8,16 +8,6 @@ namespace {
 
 using platform::ModalKind;
 
-std::vector<std::string> Entries(CComboBox& box) {
-    std::vector<std::string> rows;
-    for (int i = 0; i < box.GetCount(); ++i) {
-        CString text;
-        box.GetLBText(i, text);
-        rows.emplace_back(text.GetString());
-    }
-    return rows;
-}
-
 std::string Chosen(CComboBox& box) {
     CString text;
     if (box.GetCurSel() >= 0)
@@ -65,10 +55,10 @@ TEST_F(TabPropertyTest, TheCodeChoosesTheEntriesAndThePageKindTheMenus) {
         std::vector<std::string> markets, menus;
         std::string pageKind, market, menu, title;
         Run(dialog, c.code, [&] {
-            markets = Entries(dialog.Markets());
+            markets = Rows(dialog.Markets());
             pageKind = Chosen(dialog.PageKinds());
             market = Chosen(dialog.Markets());
-            menus = Entries(dialog.Menus());
+            menus = Rows(dialog.Menus());
             menu = Chosen(dialog.Menus());
             CString caption;
             dialog.GetWindowText(caption);

@@ -103,8 +103,7 @@ public:
     virtual int SaveTableText();
     virtual int ExportGrid(const CString& name, int kind, CWnd* extra);
     virtual BOOL IsGridWindow(CWnd* wnd = nullptr);
-    virtual CUOGridTable* CreateReportGrid(const CString& name, StockLinkParam* param, TabItemData* item,
-                                           UINT id);
+    virtual CUOGridTable* CreateReportGrid(const CString& name, StockLinkParam* param, TabItemData* item, UINT id);
     virtual void GetReportTitle(CString& title, const StockLinkParam* param, CString& marketName);
     virtual int OpenReport(StockLinkParam* param, TabItemData* item, int fromTab);
     virtual void SaveTabsToPage(int a, BOOL skip);
@@ -113,8 +112,8 @@ public:
     virtual TabItemData* FindOrAddTab(const CString& name, const StockLinkParam* param, int* index,
                                       TabItemData* item);
     virtual TabItemData* FindTabByParam(const StockLinkParam* param, int* index, const CString& name);
-    virtual int LoadTabs(StockLinkParam* param, int mode, const CString& section,
-                         const CStringArray* definitions, ReportTabPageRecord* pageRecord);
+    virtual int LoadTabs(StockLinkParam* param, int mode, const CString& section, const CStringArray* definitions,
+                         ReportTabPageRecord* pageRecord);
     virtual CString GetTitle();
     virtual void GridNotify(int a);
     virtual int OnTabHook(int, int, int, int, int) { return 0; }
@@ -126,9 +125,8 @@ public:
     // What the page asks of its linked window.
     int OnAcceptData(WPARAM wParam, void* record) override;
     void RequestData(int a, int b, int c, int d) override;
-    BYTE* MakeAsk(StockUserInfo** stock, BYTE serial, int* outLength, int mode,
-                  std::vector<StockUserInfo*>* stocks, AskPacketList* packets,
-                  std::vector<int>* lengths) override;
+    BYTE* MakeAsk(StockUserInfo** stock, BYTE serial, int* outLength, int mode, std::vector<StockUserInfo*>* stocks,
+                  AskPacketList* packets, std::vector<int>* lengths) override;
     void Redraw(int a, int b) override;
     StockLinkParam* GetLinkRecord() override { return GetGridTableParam(); }
     int FillStockList(std::vector<StockUserInfo*>* list, int flag) override;

@@ -54,8 +54,7 @@ constexpr int kTabLinkInfoPage = -1;
 // 16 外汇, 32 板块, 64 自定, 128 排名) at a screen point for the page frame, which carries the chosen
 // command out; flags are the item's, name its text. 1 when the kind has a drop-down. The report
 // tables' menus serve it, which the program installs; without them the tabs only notify their owner.
-using MarketMenuShower =
-    std::function<int(CWnd* frame, POINT at, int kind, DWORD flags, const CString& name)>;
+using MarketMenuShower = std::function<int(CWnd* frame, POINT at, int kind, DWORD flags, const CString& name)>;
 void SetMarketMenuShower(MarketMenuShower shower);
 // Saves the current layout as a new page under a name the user gives (the name offered first); the
 // page frames install it. Without it the tab bar's "新建" does nothing.
