@@ -1,11 +1,12 @@
 // lmr: the terminal. main wires the folders that only the program as a whole sees together (the
 // login splash and its connection worker, the account page, the crash report, the status bar and
-// its index quotes, the right-hand panel's small trends, the tab bars' market menus, the broker
-// seat list, the notice window, the grids' and report hosts' view of the page frames, the column
-// dictionary and the field names the formula library reads from it, the selection calculator),
-// then runs the application object.
+// its index quotes, the right-hand panel's small trends, the tab bars' market menus and tab
+// dialogs, the broker seat list, the notice window, the grids' and report hosts' view of the page
+// frames, the column dictionary and the field names the formula library reads from it, the
+// selection calculator), then runs the application object.
 #include "lmr/account/dlg_login.h"
 #include "lmr/account/property_page_login.h"
+#include "lmr/account/wep_tab_manage_set.h"
 #include "lmr/analysis/analysis_page_hooks.h"
 #include "lmr/analysis/formula_calc.h"
 #include "lmr/analysis/program_selection_sources.h"
@@ -30,6 +31,8 @@
 #include "lmr/headless_run.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tools/data/data_download_templ.h"
+#include "lmr/tools/dialogs/new_tab_dlg.h"
+#include "lmr/tools/dialogs/wep_block_wiz_dlg.h"
 #include "lmr/tools/prompt/open_prompt_thread.h"
 #include "lmr/ui/crash_dump_writer.h"
 #include "lmr/ui/dialog_bar_title.h"
@@ -41,6 +44,7 @@
 #include "lmr/ui/uo_status_wnd.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/page_title_bar.h"
+#include "lmr/views/report_tab_list_host.h"
 #include "lmr/views/skinned_popup_menu.h"
 #include "lmr/views/view_cut_page.h"
 #include "lmr/views/zov_cool_tab.h"
@@ -95,6 +99,44 @@ constexpr UINT kOwnSelectionCommand = 30101;
 constexpr int kQuotesChannel = 1;
 // "Compile Data" that tells a page frame that block contents change.
 constexpr WPARAM kBlocksChangingNotice = 45;
+
+// The report tab bars' dialogs: the tab settings dialog on a window's tab list or on a report style
+// (whose "新建" asks the new style's name), and the block wizard whose block becomes a tab.
+void InstallReportTabDialogs() {
+    auto editList = [](CWnd* owner, CStringArray& lines) {
+        CWepTabManageSet dialog(owner);
+        dialog.m_mode = CWepTabManageSet::kListMode;
+        dialog.m_tabList.Copy(lines);
+        if (dialog.DoModal() != IDOK)
+            return false;
+        lines.Copy(dialog.m_tabList);
+        return true;
+    };
+    GetReportTabDialogs().editTabList = editList;
+    GetTableHostHooks().editMarketTabs = editList;
+    GetReportTabDialogs().editTabStyle = [](CWnd* owner, CString& style) {
+        CWepTabManageSet dialog(owner);
+        dialog.m_currentStyle = style;
+        if (dialog.DoModal() != IDOK)
+            return false;
+        style = dialog.m_currentStyle;
+        return true;
+    };
+    GetReportTabDialogs().runBlockWizard = [](CWnd* owner, CString& block) {
+        WEPBlockWIZDlg wizard(owner);
+        if (wizard.DoModal() != IDOK)
+            return false;
+        block = wizard.m_blockName;
+        return true;
+    };
+    SetTabStyleNameAsker([](CWnd* owner, CString& name) {
+        CNewTabDlg dialog(owner);
+        if (dialog.DoModal() != IDOK)
+            return false;
+        name = dialog.m_text;
+        return true;
+    });
+}
 
 // What report and analysis windows ask of the page frames, the main window and the connections.
 void InstallFrameServices() {
@@ -205,6 +247,7 @@ void WireFolders() {
     InstallTableHostBlockReader();
     InstallTableOpening();
     InstallFrameServices();
+    InstallReportTabDialogs();
     InstallColumnDictionary();
     CMainFrame::SetFieldDictionary(GetColGroupDirectory());
 }

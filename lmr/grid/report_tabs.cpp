@@ -3,6 +3,7 @@
 // the page keeps. A definition is "type;flags;market[,market...][;second text[;kind[;text[;text]]]]",
 // all numbers hexadecimal.
 #include "lmr/grid/table_base_wnd.h"
+#include "lmr/tables/report_tab_styles.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
@@ -51,11 +52,11 @@ BOOL IsReportTabType(int type) {
 }
 
 CString CTableBaseWnd::GetReportTabIniPath() {
-    return GetUserPath(kUserPathSettings, 0) + "ReportTab.ini";
+    return ReportTabIniPath();
 }
 
 CString CTableBaseWnd::GetReportTabUsrIniPath() {
-    return GetUserPath(kUserPathSettings, 0) + "ReportTabUsr.ini";
+    return ReportTabUsrIniPath();
 }
 
 CZovCoolTab* CTableBaseWnd::LoadTargetBar() {

@@ -11,6 +11,7 @@
 #include "lmr/grid/start_page.h"
 #include "lmr/grid/uo_grid_table.h"
 #include "lmr/views/page_linked_wnd.h"
+#include "lmr/views/report_tab_list_host.h"
 #include "lmr/views/view_report.h"
 #include "lmr/views/zov_cool_tab.h"
 
@@ -54,7 +55,10 @@ constexpr int kListKindMarket = 0x100;
 // The market word of the user's own selection.
 constexpr WORD kSelfSelectMarket = 0x6000;
 
-class CTableBaseWnd : public CPageLinkedWnd, public GridScrollHost, public ReportTableHost {
+class CTableBaseWnd : public CPageLinkedWnd,
+                      public GridScrollHost,
+                      public ReportTableHost,
+                      public ReportTabListHost {
     DECLARE_DYNCREATE(CTableBaseWnd)
 public:
     static constexpr UINT kHScrollId = 257;
@@ -137,6 +141,13 @@ public:
     // Opens the report of a record of a report type and asks for its data.
     int ShowRecord(const StockLinkParam* record) override;
     void EditReportTabs(int kind) override { OnMyBlockCommand(kind); }
+
+    // What its tab bar's tab-set commands ask of it.
+    BOOL HasReportTabs() override;
+    void CopyReportTabList(CStringArray* lines) override { lines->Copy(m_tabDefs); }
+    void ReloadReportTabs(const CStringArray& lines, int current) override;
+    void ReloadReportTabsFor(const CString& codeText) override;
+    PageDefineItem* GetHostPageDefinition() override;
 
     // The grid's scroll bars, bound to the window: kind 0 horizontal, 1 vertical, else null.
     CMyScrollBar* GetScrollBar(int kind, CWnd* window) override;

@@ -251,16 +251,8 @@ void CTableBaseWnd::OpenTabSettings() {
         return;
     CStringArray lines;
     lines.Copy(m_tabDefs);
-    if (!hooks.editMarketTabs(this, lines))
-        return;
-    CViewCutPage* page = GetParentPage();
-    if (page == nullptr)
-        return;
-    // A page record of another kind (a fresh page's) takes no part: the chosen lines say the report.
-    StockLinkParam* record = page->GetPageRecord();
-    LoadTabs(record != nullptr && IsReportTabType(record->type) ? record : nullptr, 2, CString(), &lines,
-             &m_pageTabRecord);
-    RecalcLayout();
+    if (hooks.editMarketTabs(this, lines))
+        ReloadReportTabs(lines, -1);
 }
 
 void CTableBaseWnd::OnLButtonUp(UINT flags, CPoint point) {

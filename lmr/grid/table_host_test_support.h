@@ -5,6 +5,7 @@
 #include "common/config/config_test_support.h"
 #include "common/config/ini_file.h"
 #include "common/stock/bourse_registry.h"
+#include "common/stock/bourse_test_support.h"
 #include "common/stock/fixed_text.h"
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/report_grid_types.h"
@@ -22,27 +23,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-// A descriptor with kinds given as (name, market word, instruments), command ids from firstCommand.
-struct KindEntry {
-    const char* name;
-    WORD market;
-    SHORT stocks;
-};
-inline void RegisterBourse(WORD key, std::initializer_list<KindEntry> kinds, LONG firstCommand) {
-    auto* bourse = new CUOBourseInfo(key);
-    bourse->market = key;
-    int slot = 0;
-    for (const KindEntry& kind : kinds) {
-        SetFixedFieldText(bourse->kindNames[slot], 20, kind.name);
-        bourse->kinds[slot].market = kind.market;
-        bourse->kinds[slot].stockCount = kind.stocks;
-        bourse->kindCommandIds[slot] = firstCommand + slot;
-        ++slot;
-    }
-    bourse->kindCount = static_cast<SHORT>(slot);
-    ASSERT_TRUE(RegisterBourseInfo(bourse));
-}
 
 // A report that lists (market word & 0xF) + 2 rows of its market in two columns, and says so when
 // asked for the list it shows already.

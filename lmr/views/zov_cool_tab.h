@@ -22,6 +22,7 @@
 class CArchive;
 class CBitmap;
 class CViewCutPage;
+class ReportTabListHost;
 struct FontProperty;
 
 // A side button of the tab bar. A button of a kind reads its caption, target and action from the
@@ -193,7 +194,15 @@ public:
 
     // Hooks of derived bars.
     virtual int OnTabMouse(int /*index*/, int /*previous*/, UINT /*message*/) { return 0; }
+    // The tab-set commands of a bar owned by a report window with its own tab list (below, a
+    // ReportTabListHost): 27981 edits the report's tabs or the page's report style, 27982 (called
+    // directly) adds the tab of a block the block wizard maintained, the others load the tab set
+    // their command text names.
+    static constexpr UINT kCommandEditTabs = 27981;
+    static constexpr UINT kCommandAddBlockTab = 27982;
     virtual void OnTabCommand(UINT id);
+    // The text a tab-set command loads: a report style's name or a tab-set section.
+    void SetCommandText(UINT id, const CString& text) { m_commandTexts[static_cast<short>(id)] = text; }
 
     // The owner hears of a gesture: "BCGM_ONCHANGE_ACTIVE_TAB" with wParam and the code.
     LRESULT NotifyOwner(int code, WPARAM wParam);
@@ -254,6 +263,9 @@ protected:
     void ShowCaptionTip(const ZovTCItem* item);
     // The "更多" menu (delete, add, move left, move right) for the main window.
     void PopupMoreMenu();
+    // The two tab-set commands that run a dialog.
+    void EditReportTabs(ReportTabListHost* host);
+    void AddBlockTab(ReportTabListHost* host);
 
     afx_msg int OnCreate(LPCREATESTRUCT create);
     afx_msg void OnPaint();

@@ -506,5 +506,3 @@ void CZovCoolTab::OnButtonCommand(UINT id) {
         break;
     }
 }
-
-void CZovCoolTab::OnTabCommand(UINT) {}
