@@ -5,6 +5,7 @@
 #include "platform/base/last_error.h"
 #include "platform/base/modules.h"
 #include "platform/base/native_path.h"
+#include "platform/base/self_exit.h"
 #include "platform/base/threads.h"
 
 #include <dirent.h>
@@ -528,8 +529,10 @@ HANDLE OpenProcess(DWORD dwDesiredAccess, BOOL, DWORD dwProcessId) {
 }
 
 BOOL TerminateProcess(HANDLE hProcess, UINT uExitCode) {
-    if (isCurrentProcessHandle(hProcess))
+    if (isCurrentProcessHandle(hProcess)) {
+        platform::NotifySelfExit(static_cast<int>(uExitCode));
         _exit(static_cast<int>(uExitCode));
+    }
     DWORD access = 0;
     auto process = platform::ObjectFromHandleAs<ProcessObject>(hProcess, &access);
     if (!process)
@@ -538,8 +541,10 @@ BOOL TerminateProcess(HANDLE hProcess, UINT uExitCode) {
         SetLastError(ERROR_ACCESS_DENIED);
         return FALSE;
     }
-    if (process->Pid() == getpid())
+    if (process->Pid() == getpid()) {
+        platform::NotifySelfExit(static_cast<int>(uExitCode));
         _exit(static_cast<int>(uExitCode));
+    }
     std::lock_guard lock(KernelLock());
     process->RefreshLocked();
     if (process->EndedLocked() || !process->KillLocked(uExitCode)) {
@@ -568,6 +573,7 @@ BOOL GetExitCodeProcess(HANDLE hProcess, LPDWORD lpExitCode) {
 }
 
 void ExitProcess(UINT uExitCode) {
+    platform::NotifySelfExit(static_cast<int>(uExitCode));
     std::exit(static_cast<int>(uExitCode));
 }
 

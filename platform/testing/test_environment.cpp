@@ -2,13 +2,17 @@
 
 #include "platform/base/native_path.h"
 #include "platform/base/program_folder.h"
+#include "platform/base/self_exit.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include <unistd.h>
 
 namespace platform::testing {
 namespace {
@@ -19,8 +23,35 @@ std::string g_root;
 // inherit a deleted current folder.
 std::string g_startFolder;
 
+// The test program's own process: a child forked by a test shares the test's state but not this.
+pid_t g_testProcess = 0;
+
+// A test that runs only as the child process of another test, which looks at how it ended.
+bool RunsAsChildOfATest(const ::testing::TestInfo& test) {
+    const std::string suite = test.test_suite_name(), name = test.name();
+    return name.rfind("DISABLED_", 0) == 0 ||
+           (suite.size() > 5 && suite.compare(suite.size() - 5, 5, "Child") == 0);
+}
+
+// A test that ends its own process has not finished; the exit code its code chose (often 0) must not
+// make the run count as passed.
+void FailATestThatEndsItsProcess(int exitCode) {
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    if (!test || getpid() != g_testProcess || RunsAsChildOfATest(*test))
+        return;
+    std::fprintf(stderr, "\n%s.%s ended the test program (exit code %d) before it finished\n",
+                 test->test_suite_name(), test->name(), exitCode);
+    std::fflush(stderr);
+    _exit(1);
+}
+
+void FailATestThatExits() {
+    FailATestThatEndsItsProcess(-1);
+}
+
 class FolderPerTest : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override {
+        g_testProcess = getpid();
         char pattern[] = "/tmp/lmr-test-XXXXXX";
         const char* made = mkdtemp(pattern);
         g_root = made ? made : "/tmp";
@@ -48,6 +79,8 @@ void InstallFolderPerTest() {
     std::error_code ec;
     g_startFolder = std::filesystem::current_path(ec).string();
     ::testing::UnitTest::GetInstance()->listeners().Append(new FolderPerTest);
+    SetSelfExitWatcher(FailATestThatEndsItsProcess);
+    std::atexit(FailATestThatExits);
 }
 
 std::string TestProgramFolder() {
