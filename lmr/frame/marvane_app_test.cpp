@@ -102,6 +102,7 @@ protected:
         UseTestProgramFolder();
         fs::copy(LMR_RUNTIME_DIR "/Setting", InProgramFolder("Setting"), fs::copy_options::recursive);
         fs::copy(LMR_RUNTIME_DIR "/SelfDir", InProgramFolder("SelfDir"), fs::copy_options::recursive);
+        fs::copy_file(FORMIX_MODULE_PATH, InProgramFolder("Formix.so"));
         for (const char* folder : {"data", "FenshiDat", "InitDat"}) {
             fs::create_directories(InProgramFolder(folder));
             std::ofstream(InProgramFolder(folder) + "/kept.dat", std::ios::binary) << folder << "\x01\x02";
@@ -160,7 +161,9 @@ TEST_F(MarvaneAppStartTest, TheStartShowsTheMainWindowAndItsStartPageAndKeepsThe
     page->GetWindowRect(&pageRect);
     EXPECT_GE(pageRect.Width(), client.Width()) << "pages fill the main window";
     EXPECT_NE(app->GetUODocManager()->FindTemplate(26043), nullptr);
-    EXPECT_EQ(app->GetQuotePageTemplate(), nullptr) << "the quote page waits for its view";
+    EXPECT_EQ(app->GetQuotePageTemplate(), app->GetUODocManager()->FindTemplate(CMarvaneApp::kQuotePageId))
+        << "the quote page's template is kept";
+    EXPECT_NE(app->GetQuotePageTemplate(), nullptr);
 
     for (const char* folder : {"data", "FenshiDat", "InitDat"})
         EXPECT_EQ(Read(InProgramFolder(folder) + "/kept.dat"), std::string(folder) + "\x01\x02") << folder;
