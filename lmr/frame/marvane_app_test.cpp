@@ -1,11 +1,15 @@
 // The program's start as the application object runs it, in the test's own program folder.
 #include "lmr/frame/child_frame.h"
 #include "lmr/frame/main_frame.h"
+#include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/marvane_app.h"
+#include "lmr/frame/page_connection.h"
 #include "lmr/frame/uo_doc_manager.h"
 #include "lmr/settings/quote_client_registration.h"
 
+#include "common/config/comm_data_manager.h"
 #include "common/config/config_test_support.h"
+#include "common/config/fake_comm_library.h"
 #include "common/config/ini_file.h"
 #include "common/config/page_load_flag.h"
 #include "common/config/user_path.h"
@@ -216,6 +220,37 @@ TEST_F(MarvaneAppStartTest, ASecondStartLeavesAShowRequestAndEnds) {
     EXPECT_EQ(app->m_pMainWnd, nullptr);
     EXPECT_EQ(ReadIniText("lmrshow", "show", "", UserSettings()), "1");
     ::CloseHandle(running);
+}
+
+// The update notes after a start: how often they came over two starts of the connections.
+int UpdateNotesOverTwoConnectionStarts(CMarvaneApp& app) {
+    int notes = 0;
+    SetUpdateHintsShower([&] { ++notes; });
+    frame_testing::WriteCurrentQuotesServer("127.0.0.1", 7001);
+    GetCommDataManager().AddChannels(app.m_pMainWnd->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
+    auto* frame = dynamic_cast<CUOChildFrame*>(GetActiveChildFrame());
+    if (frame != nullptr) {
+        frame->StartChannels();
+        frame->StartChannels();
+    }
+    SetUpdateHintsShower(nullptr);
+    GetCommDataManager().RemoveAllChannels();
+    ForgetChannelsStarted();
+    return notes;
+}
+
+TEST_F(MarvaneAppStartTest, AnUpdatersStartShowsTheUpdateNotesOnceAfterTheLogin) {
+    FakeCommLibrary comm;
+    ASSERT_TRUE(Start(IDOK, "update"));
+    EXPECT_EQ(UpdateNotesOverTwoConnectionStarts(*app), 1);
+    EXPECT_EQ(app->GetCommandLineText(), "") << "the word is spent";
+}
+
+TEST_F(MarvaneAppStartTest, AFailedUpdateShowsNoUpdateNotes) {
+    FakeCommLibrary comm;
+    ASSERT_TRUE(Start(IDOK, "Update_False"));
+    EXPECT_EQ(UpdateNotesOverTwoConnectionStarts(*app), 0);
+    EXPECT_EQ(app->GetCommandLineText(), "Update_False");
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "common/config/comm_connection.h"
 #include "common/config/comm_data_manager.h"
 #include "common/config/fake_comm_library.h"
+#include "common/stock/stock_user_info.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/window/dialog_manager.h"
 #include "platform/window/message_api.h"
@@ -32,7 +33,21 @@ public:
     int afterFirstLogin = 0;
 };
 
-class PageChannelsTest : public frame_testing::PageFrameTest<CMainFrame, CUOChildFrame> {
+// A page whose current instrument the test chooses.
+class InstrumentPage : public CViewCutPage {
+public:
+    StockUserInfo* GetCurrentStock(int) override { return stock; }
+    StockUserInfo* stock = nullptr;
+};
+
+// A page frame that counts the market changes it is told of.
+class MarketWatchingFrame : public CUOChildFrame {
+public:
+    void OnActiveMarketChanged() override { ++marketChanges; }
+    int marketChanges = 0;
+};
+
+class PageChannelsTest : public frame_testing::PageFrameTest<CMainFrame, MarketWatchingFrame> {
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();
@@ -200,6 +215,27 @@ TEST_F(PageChannelsTest, TheServerNameAndAddressOfAConnection) {
     GetChannelServerAddress(address, Quotes());
     EXPECT_EQ(name, "行情-A");
     EXPECT_EQ(address, "127.0.0.1");
+}
+
+TEST_F(PageChannelsTest, AStartTellsTheActiveFrameWhenThePagesMarketChanged) {
+    auto* page = AddPage<InstrumentPage>();
+    StockUserInfo shanghai{}, shanghaiToo{}, shenzhen{};
+    shanghai.code.market = shanghaiToo.code.market = 0x1100;
+    shenzhen.code.market = 0x1200;
+    const struct {
+        const char* what;
+        StockUserInfo* stock;
+        int changes;
+    } steps[] = {
+        {"no instrument", nullptr, 0},  {"a first market", &shanghai, 1}, {"the same market", &shanghaiToo, 1},
+        {"another market", &shenzhen, 2}, {"no instrument again", nullptr, 2}, {"back", &shanghai, 3},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        page->stock = step.stock;
+        frame->StartChannels();
+        EXPECT_EQ(frame->marketChanges, step.changes);
+    }
 }
 
 } // namespace
