@@ -32,7 +32,8 @@ TEST(BlockCalcSetTest, ABlockTypeListDeletesItsGroupsWhenClearedOrGone) {
     // entry is passed over.
     BlockInfo block;
     BlockTypeInfoList list;
-    for (BlockTypeInfo* group : {new BlockTypeInfo, static_cast<BlockTypeInfo*>(nullptr), new BlockTypeInfo}) {
+    for (BlockTypeInfo* group :
+         {new BlockTypeInfo, static_cast<BlockTypeInfo*>(nullptr), new BlockTypeInfo}) {
         if (group != nullptr)
             group->blocks.Add(&block);
         list.groups.Add(group);

@@ -10,9 +10,9 @@
 #include "platform/base/mem_file.h"
 #include "platform/base/registry.h"
 #include "platform/gdi/sys_metrics.h"
-#include "platform/window/window_placement.h"
 #include "platform/window/frame_ids.h"
 #include "platform/window/win_app.h"
+#include "platform/window/window_placement.h"
 
 #include <cstring>
 #include <string>
@@ -131,8 +131,8 @@ TEST_F(PageTemplateFrameTest, ALoadedPlacementCoversTheScreenForASystemPageOnly)
     const CRect screen(0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
     const CRect before(30, 20, 230, 170);
     // Stored by a frame that stood off every screen.
-    const std::vector<LONG> offScreen = {sizeof(WINDOWPLACEMENT), 0, SW_SHOWNORMAL, -1, -1, -1, -1,
-                                         -5000, -4000, -4800, -3900};
+    const std::vector<LONG> offScreen = {
+        sizeof(WINDOWPLACEMENT), 0, SW_SHOWNORMAL, -1, -1, -1, -1, -5000, -4000, -4800, -3900};
     const struct {
         const char* what;
         int pageId;

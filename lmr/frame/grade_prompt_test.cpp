@@ -43,7 +43,8 @@ TEST_F(GradePromptTest, TheWizardComesAtStartUnlessTurnedOffAndAlwaysFromTheMenu
         {nullptr, TRUE, 1}, {"0", TRUE, 1}, {"1", TRUE, 0}, {"1", FALSE, 1}, {nullptr, FALSE, 1},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << (c.stored != nullptr ? c.stored : "none") << " " << c.checkSetting);
+        SCOPED_TRACE(::testing::Message()
+                     << (c.stored != nullptr ? c.stored : "none") << " " << c.checkSetting);
         StoreChoice(c.stored);
         shown = 0;
         ShowGradePrompt(c.checkSetting);

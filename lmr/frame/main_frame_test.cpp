@@ -240,8 +240,8 @@ TEST_F(MainFrameTest, ANewTurningPeriodRestartsATurningPageAndLeavesAStillOneSti
     ASSERT_NE(period, nullptr);
     LoggingPageFrame* pageFrame = OpenPage();
     auto* page = new CViewCutPage;
-    ASSERT_TRUE(page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 200), pageFrame, 0xE900,
-                             nullptr));
+    ASSERT_TRUE(page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 200), pageFrame,
+                             0xE900, nullptr));
     pageFrame->SetPageView(page);
     ASSERT_EQ(pageFrame->GetCurrentPage(), page);
     views_testing::Trace trace;
@@ -270,7 +270,9 @@ TEST_F(MainFrameTest, ANewTurningPeriodRestartsATurningPageAndLeavesAStillOneSti
 
 TEST_F(MainFrameTest, ClosingKeepsThePlaceAtWhichTheNextStartPutsTheWindow) {
     const CString settings = GetUserPath(50, 0) + "UserSeting.ini";
-    auto read = [&](const char* key) { return ReadIniIntDefault(CMainFrame::kPlacementSection, key, -99, settings); };
+    auto read = [&](const char* key) {
+        return ReadIniIntDefault(CMainFrame::kPlacementSection, key, -99, settings);
+    };
     main->ShowWindow(SW_SHOWMAXIMIZED);
     main->SaveWindowPlacement();
     EXPECT_EQ(read("pos"), 0);

@@ -1,7 +1,7 @@
 // The program's start as the application object runs it, in the test's own program folder.
 #include "lmr/frame/child_frame.h"
-#include "lmr/frame/main_frame.h"
 #include "lmr/frame/frame_test_support.h"
+#include "lmr/frame/main_frame.h"
 #include "lmr/frame/marvane_app.h"
 #include "lmr/frame/page_connection.h"
 #include "lmr/frame/uo_doc_manager.h"

@@ -160,9 +160,9 @@ TEST_F(PageChannelsTest, TheMainChannelConnectsDirectlyOrThroughTheSite) {
         bool holdsSession;
         BOOL refresh;
         bool refused;
-        const char* calls;        // what reaches the library, in order; empty: nothing
+        const char* calls; // what reaches the library, in order; empty: nothing
         bool connected;
-        std::vector<float> tray;  // what the status bar's indicator is told
+        std::vector<float> tray; // what the status bar's indicator is told
     } cases[] = {
         {"a session held already", true, TRUE, false, "", true, {}},
         {"directly", false, FALSE, false, "ZovConnect", true, {}},
@@ -227,8 +227,9 @@ TEST_F(PageChannelsTest, AStartTellsTheActiveFrameWhenThePagesMarketChanged) {
         StockUserInfo* stock;
         int changes;
     } steps[] = {
-        {"no instrument", nullptr, 0},  {"a first market", &shanghai, 1}, {"the same market", &shanghaiToo, 1},
-        {"another market", &shenzhen, 2}, {"no instrument again", nullptr, 2}, {"back", &shanghai, 3},
+        {"no instrument", nullptr, 0},        {"a first market", &shanghai, 1},
+        {"the same market", &shanghaiToo, 1}, {"another market", &shenzhen, 2},
+        {"no instrument again", nullptr, 2},  {"back", &shanghai, 3},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.what);
