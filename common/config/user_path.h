@@ -18,9 +18,11 @@ CString GetModuleFilePath();
 // so that the next use works them out again (tests sharing one process each have their own folder).
 void ResetUserPathCaches();
 
-// Folder kinds that many callers name: the settings folder and the information folder.
+// Folder kinds that many callers name: the settings folder, the information folder and the user
+// settings folder ("Setting\UserSeting\").
 constexpr int kUserPathSettings = 4;
 constexpr int kUserPathInfoData = 10;
+constexpr int kUserPathUserSettings = 50;
 
 // The folder (or, for kinds 17, 35 and 38, the file) of a kind, creating the folder one level deep
 // when it is missing. Kinds above 50 (compared unsigned) and kind 9 give "Default\".

@@ -16,3 +16,11 @@ void BlockCalcSet::Clear() {
     DeleteBlockRecords(others);
     DeleteBlockRecords(results);
 }
+
+BlockTypeInfoList::~BlockTypeInfoList() {
+    ClearBlockTypeList(*this);
+}
+
+void ClearBlockTypeList(BlockTypeInfoList& list) {
+    DeleteBlockRecords(list.groups);
+}

@@ -64,3 +64,17 @@ struct BlockTypeInfo {
     CArray<BlockCalcRet*, BlockCalcRet*> results;
     CStringArray* conditions = nullptr;
 };
+
+// Block groups handed round as one list; the list owns its records.
+class BlockTypeInfoList {
+public:
+    BlockTypeInfoList() = default;
+    BlockTypeInfoList(const BlockTypeInfoList&) = delete;
+    BlockTypeInfoList& operator=(const BlockTypeInfoList&) = delete;
+    ~BlockTypeInfoList();
+
+    CArray<BlockTypeInfo*, BlockTypeInfo*> groups;
+};
+
+// Deletes every group of the list and empties it; the groups' blocks and instruments are not theirs.
+void ClearBlockTypeList(BlockTypeInfoList& list);

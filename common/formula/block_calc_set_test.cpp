@@ -27,4 +27,21 @@ TEST(BlockCalcSetTest, ClearDeletesOwnedRecordsAndKeepsTheInstruments) {
     set.results.Add(new BlockCalcRet);
 }
 
+TEST(BlockCalcSetTest, ABlockTypeListDeletesItsGroupsWhenClearedOrGone) {
+    // The sanitized build reports a group left behind, or a block freed that is not the list's; a null
+    // entry is passed over.
+    BlockInfo block;
+    BlockTypeInfoList list;
+    for (BlockTypeInfo* group :
+         {new BlockTypeInfo, static_cast<BlockTypeInfo*>(nullptr), new BlockTypeInfo}) {
+        if (group != nullptr)
+            group->blocks.Add(&block);
+        list.groups.Add(group);
+    }
+    ClearBlockTypeList(list);
+    EXPECT_EQ(list.groups.GetSize(), 0);
+    ClearBlockTypeList(list);
+    list.groups.Add(new BlockTypeInfo);
+}
+
 } // namespace

@@ -53,6 +53,10 @@ public:
     // The main window updates its caption; a frame that adds to the title then tells outside
     // programs the main window's caption. The frame's own text stays.
     void OnUpdateFrameTitle(BOOL bAddToTitle) override;
+    // The frame's block of a page file: its window placement. A loaded placement covers the primary
+    // screen whatever rectangle was stored, and applies only to a frame of a system page; a page file
+    // that ends before the block leaves the frame as it is.
+    void SerializeFrame(CArchive& ar) override;
     // The title bar's double click: stretches the frame over the whole page area, or puts it back
     // where it was before.
     void ToggleMaximize();

@@ -10,15 +10,20 @@
 #include "lmr/views/uo_splitter_wnd.h"
 
 #include "platform/backend/headless_testing.h"
+#include "platform/base/archive.h"
+#include "platform/base/mem_file.h"
 #include "platform/base/registry.h"
+#include "platform/gdi/sys_metrics.h"
 #include "platform/window/create_context.h"
 #include "platform/window/frame_ids.h"
 #include "platform/window/menu.h"
 #include "platform/window/view.h"
 #include "platform/window/win_app.h"
+#include "platform/window/window_placement.h"
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 // The search page's panes as the web views' folder would install them.
 class SearchIndexPane : public CView {
@@ -84,6 +89,33 @@ protected:
     void SpendThePlaceholder() {
         ASSERT_TRUE(ShowsAFreshMainMenu());
         CustomPopup()->DeleteMenu(0, MF_BYPOSITION);
+    }
+    // The frame's block of a page file as stored: its 32-bit values.
+    std::vector<LONG> StoredBlock() {
+        CMemFile file;
+        {
+            CArchive ar(&file, CArchive::store);
+            frame->SerializeFrame(ar);
+            ar.Close();
+        }
+        std::vector<LONG> values(static_cast<size_t>(file.GetLength()) / sizeof(LONG));
+        file.SeekToBegin();
+        file.Read(values.data(), static_cast<UINT>(values.size() * sizeof(LONG)));
+        return values;
+    }
+    // The frame reads a block of the values, cut to bytes.
+    void LoadBlock(const std::vector<LONG>& values, size_t bytes) {
+        CMemFile file;
+        file.Write(values.data(), static_cast<UINT>(bytes));
+        file.SeekToBegin();
+        CArchive ar(&file, CArchive::load);
+        frame->SerializeFrame(ar);
+    }
+    CRect NormalPlace() {
+        WINDOWPLACEMENT placement{};
+        placement.length = sizeof placement;
+        frame->GetWindowPlacement(&placement);
+        return CRect(placement.rcNormalPosition);
     }
 
     CWinApp app{"测试"};
@@ -203,6 +235,44 @@ TEST_F(PageTemplateFrameTest, ATitleChangeTellsOutsideProgramsTheMainWindowsCapt
     CString own;
     frame->GetWindowText(own);
     EXPECT_EQ(own, CString("页面")) << "the frame's own text stays";
+}
+
+TEST_F(PageTemplateFrameTest, APageFileKeepsTheFramesPlacementAsElevenValues) {
+    main->MDIRestore(frame);
+    frame->MoveWindow(30, 20, 200, 150, TRUE);
+    const std::vector<LONG> block = StoredBlock();
+    ASSERT_EQ(block.size(), 11u);
+    EXPECT_EQ(block[0], static_cast<LONG>(sizeof(WINDOWPLACEMENT))) << "length";
+    EXPECT_EQ(block[2], SW_SHOWNORMAL) << "show command";
+    EXPECT_EQ(std::vector<LONG>(block.begin() + 7, block.end()), (std::vector<LONG>{30, 20, 230, 170}))
+        << "the normal rectangle, left, top, right, bottom";
+}
+
+TEST_F(PageTemplateFrameTest, ALoadedPlacementCoversTheScreenForASystemPageOnly) {
+    const CRect screen(0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
+    const CRect before(30, 20, 230, 170);
+    // Stored by a frame that stood off every screen.
+    const std::vector<LONG> offScreen = {
+        sizeof(WINDOWPLACEMENT), 0, SW_SHOWNORMAL, -1, -1, -1, -1, -5000, -4000, -4800, -3900};
+    const struct {
+        const char* what;
+        int pageId;
+        size_t bytes;
+        CRect place;
+    } cases[] = {
+        {"a system page", 26201, 44, screen},
+        {"a page without an id", -1, 44, before},
+        {"a page file that ends inside the block", 26201, 43, before},
+        {"a page file without the block", 26201, 0, before},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        main->MDIRestore(frame);
+        frame->MoveWindow(&before, TRUE);
+        frame->SetPageId(c.pageId);
+        LoadBlock(offScreen, c.bytes);
+        EXPECT_EQ(NormalPlace(), c.place);
+    }
 }
 
 } // namespace

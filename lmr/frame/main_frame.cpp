@@ -8,6 +8,8 @@
 #include "lmr/settings/public_data.h"
 
 #include "common/controls/menu_xp.h"
+#include "common/config/ini_file.h"
+#include "common/config/user_path.h"
 #include "common/formula/formula_value.h"
 #include "common/formula/host_memory.h"
 
@@ -18,7 +20,12 @@ IMPLEMENT_DYNCREATE(CMainFrame, CMDIFrameWnd)
 namespace {
 CMainFrame* g_mainFrameObject = nullptr;
 bool g_startTimerSet = false;
+int g_latestPriceDisplay = 0;
 } // namespace
+
+int GetLatestPriceDisplay() {
+    return g_latestPriceDisplay;
+}
 
 CMainFrame* GetMainFrameObject() {
     return g_mainFrameObject;
@@ -29,7 +36,10 @@ LRESULT CallMainFrameCompileData(int kind, int data) {
     return frame != nullptr ? frame->OnCompileData(static_cast<WPARAM>(kind), static_cast<LPARAM>(data)) : 0;
 }
 
-CMainFrame::CMainFrame() = default;
+CMainFrame::CMainFrame() {
+    g_latestPriceDisplay =
+        ReadIniIntDefault("最新价", "显示隐藏", 0, GetUserPath(kUserPathUserSettings, 0) + "UserSeting.ini");
+}
 
 CMainFrame::~CMainFrame() {
     // A hidden bar's menu is nobody else's to free.

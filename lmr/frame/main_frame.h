@@ -86,6 +86,9 @@ public:
     virtual LRESULT RelayDownloadMessage(WPARAM wParam, LPARAM lParam);
     virtual LRESULT OnGetMainWindow(WPARAM wParam, LPARAM lParam);
     virtual LRESULT RelayMenuSelect(WPARAM wParam, LPARAM lParam);
+    // The connections are started and stopped by the active page frame; nothing happens without one.
+    virtual void StartPageConnection();
+    virtual void StopPageConnection();
     // The request building of the active page for code that holds only the main window; 0 without
     // an active page frame.
     virtual BYTE* MakeRequestPacket(StockUserInfo** stock, BYTE serial, int* outCount, int mode,
@@ -147,6 +150,10 @@ public:
     // Writes the docking-bar state to "Mirrow.UIstate" in the settings folder at shutdown; a file
     // that cannot be written is passed over. Nothing reads it back.
     void SaveBarState();
+    // Where the window was, for the next start: "UserSeting.ini" [主窗口] "pos" 0 when maximized, else
+    // 1 with the window rectangle's edges.
+    static constexpr const char* kPlacementSection = "主窗口";
+    void SaveWindowPlacement();
     // Set while the tray menu's exit closes the window.
     void SetDirectExit(BOOL direct) { m_directExit = direct; }
     BOOL IsDirectExit() const { return m_directExit; }
@@ -158,6 +165,8 @@ protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnDestroy();
+    // Closing keeps the window's placement, then closes as every frame does.
+    afx_msg void OnClose();
     afx_msg BOOL OnCopyData(CWnd* pWnd, COPYDATASTRUCT* pCopyDataStruct);
     afx_msg LRESULT OnHotKey(WPARAM wParam, LPARAM lParam);
     afx_msg void OnHelpTopics();
@@ -212,6 +221,9 @@ private:
     BOOL InitFrameDecorations();
     // The status-bar message's line count and scroll interval from the options.
     void ApplyStatusMessageOptions();
+    // With a period of automatic page turning set, the active page's turning, when it turns, starts
+    // over with it.
+    void RestartAutoPageTurn();
     void AddTrayIcon();
     // The notification-area record as the system of old knew it.
     static constexpr DWORD kTrayRecordSize = 508;
@@ -233,5 +245,7 @@ CMainFrame* GetMainFrameObject();
 void UpdateTrayState(float state);
 // The indicator that takes the state; the program installs the status window's.
 void SetTrayStateSink(std::function<void(float state)> sink);
+// "UserSeting.ini" [最新价] 显示隐藏 as the last main frame made read it; 0 when not set.
+int GetLatestPriceDisplay();
 // The main frame's "Compile Data" answer for the page frames; 0 without a main frame.
 LRESULT CallMainFrameCompileData(int kind, int data);

@@ -5,6 +5,8 @@
 #include "lmr/frame/status_dialog_bar.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/setting_properties.h"
+#include "lmr/views/page_frame_base.h"
+#include "lmr/views/view_cut_page.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/program_utilities.h"
@@ -36,6 +38,8 @@ constexpr UINT kQuickHideAltBit = 1u << 18;
 // in force).
 constexpr int kStatusMessageLinesOption = 26175;
 constexpr int kStatusMessageIntervalOption = 26176;
+// The period of automatic page turning; a turning page starts over to take a changed period.
+constexpr int kAutoPageTurnOption = 26165;
 
 std::function<void(float)>& TrayStateSink() {
     static std::function<void(float)> sink;
@@ -120,6 +124,20 @@ void CMainFrame::RegisterHotKeys() {
     const HotKeyChord quickHide = QuickHideChord(GetPublicData()->FindSettingProperty(kQuickHideOption));
     ::RegisterHotKey(m_hWnd, kHotKeyQuickHide, quickHide.modifiers, quickHide.key);
     ApplyStatusMessageOptions();
+    RestartAutoPageTurn();
+}
+
+void CMainFrame::RestartAutoPageTurn() {
+    const ZovSettingProperty* period = GetPublicData()->FindSettingProperty(kAutoPageTurnOption);
+    if (period == nullptr || std::atoi(period->m_value) == 0)
+        return;
+    CPageFrameBase* frame = GetActiveChildFrame();
+    CViewCutPage* page = frame != nullptr ? frame->GetCurrentPage() : nullptr;
+    // A page that does not turn stays still: the option is only the period.
+    if (page == nullptr || !::IsWindow(page->m_hWnd) || !page->IsAutoPageChanging())
+        return;
+    page->SetAutoPageChange(0);
+    page->SetAutoPageChange(1);
 }
 
 void CMainFrame::ApplyStatusMessageOptions() {

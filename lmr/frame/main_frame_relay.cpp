@@ -50,6 +50,7 @@ ON_WM_CREATE()
 ON_WM_TIMER()
 ON_WM_COPYDATA()
 ON_WM_DESTROY()
+ON_WM_CLOSE()
 ON_MESSAGE(WM_HOTKEY, &CMainFrame::OnHotKey)
 ON_COMMAND(CMainFrame::kHelpTopicsCommand, &CMainFrame::OnHelpTopics)
 ON_COMMAND(CMainFrame::kContextHelpMenuCommand, &CMainFrame::OnContextHelp)
@@ -203,6 +204,16 @@ LRESULT CMainFrame::RelayZiXunDataRequest(WPARAM wParam, LPARAM lParam) {
 
 LRESULT CMainFrame::RelayAllMenu(WPARAM wParam, LPARAM lParam) {
     return RelayToActivePage(messages::AllMenuMessage(), wParam, lParam);
+}
+
+void CMainFrame::StartPageConnection() {
+    if (auto* page = dynamic_cast<CUOChildFrame*>(ActivePageWindow()))
+        page->StartChannels();
+}
+
+void CMainFrame::StopPageConnection() {
+    if (auto* page = dynamic_cast<CUOChildFrame*>(ActivePageWindow()))
+        page->StopChannels();
 }
 
 BYTE* CMainFrame::MakeRequestPacket(StockUserInfo** stock, BYTE serial, int* outCount, int mode,

@@ -3,11 +3,15 @@
 #include "lmr/frame/child_frame.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/main_frame_test_support.h"
+#include "lmr/frame/marvane_app.h"
 #include "lmr/frame/status_dialog_bar.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/setting_properties.h"
+#include "lmr/views/views_test_support.h"
 
 #include "common/config/config_test_support.h"
+#include "common/config/ini_file.h"
+#include "common/config/user_path.h"
 #include "common/formula/formula_value.h"
 #include "common/formula/host_context.h"
 #include "common/formula/host_memory.h"
@@ -16,6 +20,7 @@
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
 #include "platform/backend/headless_testing.h"
+#include "platform/testing/fake_clock.h"
 #include "platform/window/hot_keys.h"
 #include "platform/window/input_api.h"
 #include "platform/window/message_api.h"
@@ -227,6 +232,63 @@ TEST_F(MainFrameTest, TheQuickHideChordIsTheOptionsWithCtrlForABareF11) {
         main->ShowWindow(SW_SHOW);
     }
     EXPECT_TRUE(platform::TakeHotKey(VK_F9, MOD_CONTROL | MOD_ALT | MOD_SHIFT)) << "always on top";
+}
+
+TEST_F(MainFrameTest, ANewTurningPeriodRestartsATurningPageAndLeavesAStillOneStill) {
+    GetPublicData()->InitDefaults();
+    ZovSettingProperty* period = GetPublicData()->FindSettingProperty(CViewCutPage::kAutoPageChangeOption);
+    ASSERT_NE(period, nullptr);
+    LoggingPageFrame* pageFrame = OpenPage();
+    auto* page = new CViewCutPage;
+    ASSERT_TRUE(page->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 200), pageFrame,
+                             0xE900, nullptr));
+    pageFrame->SetPageView(page);
+    ASSERT_EQ(pageFrame->GetCurrentPage(), page);
+    views_testing::Trace trace;
+    views_testing::StubPane pane(CRect(0, 0, 10, 10), "page", &trace);
+    pane.AddFlag(1);
+    page->AddObject(&pane);
+    page->SetCurrentCut(&pane);
+    FakeClock clock;
+
+    period->m_value = "2";
+    main->RegisterHotKeys();
+    EXPECT_FALSE(page->IsAutoPageChanging()) << "the period alone turns no page";
+    AdvanceClock(clock, 2000);
+    EXPECT_TRUE(trace.empty());
+
+    period->m_value = "1";
+    page->SetAutoPageChange(1);
+    period->m_value = "2";
+    main->RegisterHotKeys();
+    AdvanceClock(clock, 1000);
+    EXPECT_TRUE(trace.empty()) << "the old period of one second is gone";
+    AdvanceClock(clock, 1000);
+    EXPECT_EQ(trace, views_testing::Trace{"page:key34"});
+    page->DestroyWindow();
+}
+
+TEST_F(MainFrameTest, ClosingKeepsThePlaceAtWhichTheNextStartPutsTheWindow) {
+    const CString settings = GetUserPath(50, 0) + "UserSeting.ini";
+    auto read = [&](const char* key) {
+        return ReadIniIntDefault(CMainFrame::kPlacementSection, key, -99, settings);
+    };
+    main->ShowWindow(SW_SHOWMAXIMIZED);
+    main->SaveWindowPlacement();
+    EXPECT_EQ(read("pos"), 0);
+    EXPECT_EQ(read("left"), -99) << "a maximized window keeps no edges";
+
+    main->ShowWindow(SW_SHOWNORMAL);
+    main->MoveWindow(40, 30, 800, 600);
+    main->SendMessage(WM_CLOSE);
+    EXPECT_FALSE(::IsWindow(main->m_hWnd)) << "the window closed as every frame does";
+    main = nullptr;
+    MSG quit;
+    PeekMessage(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+    const MainWindowPlacement next =
+        ComputeMainWindowPlacement(read("pos"), read("left"), read("top"), read("right"), read("bottom"));
+    EXPECT_FALSE(next.maximized);
+    EXPECT_EQ(next.rect, CRect(40, 30, 840, 630));
 }
 
 TEST_F(MainFrameTest, TheTrayIconComesAndGoesWithTheMainWindow) {

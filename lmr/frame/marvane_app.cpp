@@ -25,7 +25,7 @@ std::function<INT_PTR()> g_loginRunner;
 BOOL g_autoConnect = FALSE;
 
 // Main-window placement of the user settings.
-constexpr const char* kPlacementSection = "主窗口";
+constexpr const char* kPlacementSection = CMainFrame::kPlacementSection;
 constexpr int kStandardLeft = 100;
 constexpr int kStandardRight = 1100;
 constexpr int kStandardTop = 100;

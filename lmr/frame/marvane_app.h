@@ -43,6 +43,7 @@ public:
 
     CUOMultiDocTemplate* GetQuotePageTemplate() const { return m_pQuotePageTemplate; }
     const CString& GetCommandLineText() const { return m_strCommandLine; }
+    void ClearCommandLineText() { m_strCommandLine.Empty(); }
 
     // The show request a second start leaves for the running instance.
     static void WriteShowRequest();

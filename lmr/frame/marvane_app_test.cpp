@@ -1,11 +1,15 @@
 // The program's start as the application object runs it, in the test's own program folder.
 #include "lmr/frame/child_frame.h"
+#include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/marvane_app.h"
+#include "lmr/frame/page_connection.h"
 #include "lmr/frame/uo_doc_manager.h"
 #include "lmr/settings/quote_client_registration.h"
 
+#include "common/config/comm_data_manager.h"
 #include "common/config/config_test_support.h"
+#include "common/config/fake_comm_library.h"
 #include "common/config/ini_file.h"
 #include "common/config/page_load_flag.h"
 #include "common/config/user_path.h"
@@ -102,6 +106,7 @@ protected:
         UseTestProgramFolder();
         fs::copy(LMR_RUNTIME_DIR "/Setting", InProgramFolder("Setting"), fs::copy_options::recursive);
         fs::copy(LMR_RUNTIME_DIR "/SelfDir", InProgramFolder("SelfDir"), fs::copy_options::recursive);
+        fs::copy_file(FORMIX_MODULE_PATH, InProgramFolder("Formix.so"));
         for (const char* folder : {"data", "FenshiDat", "InitDat"}) {
             fs::create_directories(InProgramFolder(folder));
             std::ofstream(InProgramFolder(folder) + "/kept.dat", std::ios::binary) << folder << "\x01\x02";
@@ -160,7 +165,9 @@ TEST_F(MarvaneAppStartTest, TheStartShowsTheMainWindowAndItsStartPageAndKeepsThe
     page->GetWindowRect(&pageRect);
     EXPECT_GE(pageRect.Width(), client.Width()) << "pages fill the main window";
     EXPECT_NE(app->GetUODocManager()->FindTemplate(26043), nullptr);
-    EXPECT_EQ(app->GetQuotePageTemplate(), nullptr) << "the quote page waits for its view";
+    EXPECT_EQ(app->GetQuotePageTemplate(), app->GetUODocManager()->FindTemplate(CMarvaneApp::kQuotePageId))
+        << "the quote page's template is kept";
+    EXPECT_NE(app->GetQuotePageTemplate(), nullptr);
 
     for (const char* folder : {"data", "FenshiDat", "InitDat"})
         EXPECT_EQ(Read(InProgramFolder(folder) + "/kept.dat"), std::string(folder) + "\x01\x02") << folder;
@@ -213,6 +220,37 @@ TEST_F(MarvaneAppStartTest, ASecondStartLeavesAShowRequestAndEnds) {
     EXPECT_EQ(app->m_pMainWnd, nullptr);
     EXPECT_EQ(ReadIniText("lmrshow", "show", "", UserSettings()), "1");
     ::CloseHandle(running);
+}
+
+// The update notes after a start: how often they came over two starts of the connections.
+int UpdateNotesOverTwoConnectionStarts(CMarvaneApp& app) {
+    int notes = 0;
+    SetUpdateHintsShower([&] { ++notes; });
+    frame_testing::WriteCurrentQuotesServer("127.0.0.1", 7001);
+    GetCommDataManager().AddChannels(app.m_pMainWnd->m_hWnd, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
+    auto* frame = dynamic_cast<CUOChildFrame*>(GetActiveChildFrame());
+    if (frame != nullptr) {
+        frame->StartChannels();
+        frame->StartChannels();
+    }
+    SetUpdateHintsShower(nullptr);
+    GetCommDataManager().RemoveAllChannels();
+    ForgetChannelsStarted();
+    return notes;
+}
+
+TEST_F(MarvaneAppStartTest, AnUpdatersStartShowsTheUpdateNotesOnceAfterTheLogin) {
+    FakeCommLibrary comm;
+    ASSERT_TRUE(Start(IDOK, "update"));
+    EXPECT_EQ(UpdateNotesOverTwoConnectionStarts(*app), 1);
+    EXPECT_EQ(app->GetCommandLineText(), "") << "the word is spent";
+}
+
+TEST_F(MarvaneAppStartTest, AFailedUpdateShowsNoUpdateNotes) {
+    FakeCommLibrary comm;
+    ASSERT_TRUE(Start(IDOK, "Update_False"));
+    EXPECT_EQ(UpdateNotesOverTwoConnectionStarts(*app), 0);
+    EXPECT_EQ(app->GetCommandLineText(), "Update_False");
 }
 
 } // namespace

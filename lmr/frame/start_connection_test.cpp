@@ -1,5 +1,5 @@
-// The first page frame's start of the connections: a login page only when there is a server, and the
-// account page before it, which ends the program only when the user turns it down.
+// The first page frame's start of the connections: the connect dialog, or with the auto-connect
+// switch the start of the channels with the login page first, and nothing without a server.
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/marvane_app.h"
 #include "lmr/frame/start_connection.h"
@@ -8,6 +8,7 @@
 #include "common/config/comm_data_manager.h"
 #include "common/config/comm_thread_data.h"
 #include "common/config/config_test_support.h"
+#include "common/config/fake_comm_library.h"
 #include "common/config/uo_config_base.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/window/dialog_manager.h"
@@ -52,6 +53,8 @@ protected:
         RunUntilIdle();
         return frame->asked;
     }
+
+    FakeCommLibrary comm;
 };
 
 TEST_F(StartConnectionTest, WithoutAServerNoLoginPageIsAsked) {
@@ -70,42 +73,46 @@ TEST_F(StartConnectionTest, TheChannelsReportToTheMainWindow) {
     }
 }
 
-TEST_F(StartConnectionTest, AConfiguredServerAsksForTheLoginPage) {
+TEST_F(StartConnectionTest, AConfiguredServerAsksForTheConnectDialog) {
     frame_testing::WriteCurrentQuotesServer("127.0.0.1", 7001);
+    int shown = 0;
+    SetAccountPageRunner([&] {
+        ++shown;
+        return static_cast<INT_PTR>(IDOK);
+    });
     EXPECT_EQ(AskedAfterStart(), 1);
+    EXPECT_EQ(shown, 0) << "the login page comes with the connection's start";
+    EXPECT_FALSE(comm.TakeCalls().find("ZovConnect") != std::string::npos);
 }
 
-TEST_F(StartConnectionTest, TheAutoConnectSwitchConnectsWithoutAsking) {
-    frame_testing::WriteCurrentQuotesServer("127.0.0.1", 7001);
-    SetAutoConnectFlag(TRUE);
-    EXPECT_EQ(AskedAfterStart(), 0);
-}
-
-TEST_F(StartConnectionTest, OnlyATurnedDownAccountPageEndsTheStart) {
+TEST_F(StartConnectionTest, TheAutoConnectSwitchStartsTheChannelsAfterTheLoginPage) {
     const struct {
         const char* what;
         INT_PTR answer;
-        int asked; // connect dialogs asked for
         bool quits;
     } cases[] = {
-        {"signed in", IDOK, 1, false},
-        {"continue without an account", IDIGNORE, 1, false},
-        {"turned down", IDCANCEL, 0, true},
+        {"signed in", IDOK, false},
+        {"continue without an account", IDIGNORE, false},
+        {"turned down", IDCANCEL, true},
     };
     frame_testing::WriteCurrentQuotesServer("127.0.0.1", 7001);
+    SetAutoConnectFlag(TRUE);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        ForgetChannelsStarted();
+        GetCommDataManager().ConnectOrDisconnect(-1);
+        comm.TakeCalls();
         int shown = 0;
         SetAccountPageRunner([&] {
             ++shown;
             return c.answer;
         });
-        frame->asked = 0;
         StartConnection(frame);
         EXPECT_EQ(QuitPosted(), c.quits);
         RunUntilIdle();
+        EXPECT_EQ(frame->asked, 0) << "no connect dialog";
         EXPECT_EQ(shown, 1);
-        EXPECT_EQ(frame->asked, c.asked);
+        EXPECT_EQ(comm.TakeCalls().find("ZovConnect 127.0.0.1:7001") != std::string::npos, !c.quits);
     }
 }
 

@@ -7,8 +7,11 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/setting_properties.h"
 
+#include "platform/backend/headless_testing.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/paint_api.h"
+
+using platform::testing::RunUntilIdle;
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "lmr/frame/uo_child_frame.h"
 
+#include "lmr/frame/page_connection.h"
 #include "lmr/tables/process_texts.h"
 #include "lmr/views/page_request_switch.h"
 #include "lmr/views/uo_split_view_base.h"
@@ -190,6 +191,7 @@ void CUOChildFrame::SetSharedServicesStarter(std::function<void(CUOChildFrame*)>
 void CUOChildFrame::ResetOncePerProcess() {
     g_sharedServicesStarted = false;
     g_startMessageSent = false;
+    ForgetChannelsStarted();
 }
 
 int CUOChildFrame::OnCreate(LPCREATESTRUCT create) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+class CCommConnection;
 class CCutTechAnalysis;
 class CSplitterWnd;
 class CUOSplitViewBase;
@@ -219,6 +220,22 @@ public:
     afx_msg LRESULT OnShowTechPeriod(WPARAM periodCommand, LPARAM);
     afx_msg LRESULT OnShowTrend(WPARAM, LPARAM);
     afx_msg LRESULT OnArbitrageFormula(WPARAM, LPARAM text);
+
+    // The server connections. The first start of the process shows the login page and starts the
+    // information services; every start reconnects the configured site's channel with the reconnect
+    // timers running. Without a configured quotes server nothing is started: the program works from
+    // its local store. The stop keeps the first start's work, so a later start only reconnects.
+    virtual void StartChannels();
+    virtual void StopChannels();
+    virtual void Reconnect() { StartChannels(); }
+    // The active page's market changed since the previous start; the page frame has nothing to do.
+    virtual void OnActiveMarketChanged() {}
+    // The main connection made again: with refresh through the site's channel, else directly. A null
+    // connection or one that holds a session is left alone.
+    void ConnectMainChannel(BOOL refresh, CCommConnection* connection);
+    void DisconnectMainChannel(CCommConnection* connection);
+    // The page frame of the current window style's start page, found or opened; null when it cannot be.
+    static CUOChildFrame* OpenWindowStyleFrame();
 
     // What the first frame of the process starts: the shared services (installed by the program).
     static void SetSharedServicesStarter(std::function<void(CUOChildFrame*)> starter);

@@ -5,6 +5,7 @@
 #include "lmr/chart/ask_dispatch.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/frame/api_compile.h"
+#include "lmr/frame/grade_prompt.h"
 #include "lmr/frame/keyboard_order.h"
 #include "lmr/frame/local_data_connection.h"
 #include "lmr/frame/login_answer_options.h"
@@ -50,6 +51,7 @@ constexpr WPARAM kMainPageRequests = 2;
 constexpr WPARAM kAfterLogin = 102;
 constexpr WPARAM kLoginResult = 104;
 constexpr WPARAM kServerSwitch = 105;
+constexpr WPARAM kGradePrompt = 108;
 
 constexpr WORD kIndexQuoteAnswer = 0x0A02;
 CUOChildFrame::IndexQuoteSink g_indexQuoteSink;
@@ -256,6 +258,9 @@ LRESULT CUOChildFrame::OnStartMainPage(WPARAM wParam, LPARAM lParam) {
         return 0;
     case kLoginResult:
         RequestPageData();
+        return 0;
+    case kGradePrompt:
+        ShowGradePrompt(TRUE);
         return 0;
     case kServerSwitch:
         // Switching a connection to the named server lands with the connection commands; the

@@ -52,8 +52,9 @@ void ToggleFullScreen(CWnd* owner) {
 void ToggleAvatarFlashing() {
     CPublicData* settings = GetPublicData();
     settings->m_iconFlashingOff = settings->m_iconFlashingOff == 1 ? 0 : 1;
+    // The user settings folder is made when it is missing, so the choice is kept in a fresh folder too.
     WriteIniInt("FLASHING", "FLASHING", settings->m_iconFlashingOff,
-                GetUserPath(kUserPathSettings, 0) + "UserSeting\\FLASHING.ini");
+                GetUserPath(kUserPathUserSettings, 0) + "FLASHING.ini");
 }
 
 // The tray menu's exit: the main window closes as it does for the user, told that the exit is

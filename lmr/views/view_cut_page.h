@@ -108,6 +108,8 @@ public:
     LRESULT OnCommDataMessage(WPARAM wParam, LPARAM lParam) override;
     void SendRequests() override;
     void SetAutoPageChange(int on);
+    // Whether the page turns automatically now.
+    BOOL IsAutoPageChanging() const { return m_autoPageChanging; }
     // The trading-hours checks of the page (kind 1 the watched market, 2 the watched instruments):
     // true when the market's session changed and the frame must initialise its markets again.
     virtual BOOL CheckTradingHours(int /*kind*/) { return FALSE; }
@@ -358,6 +360,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    BOOL m_autoPageChanging = FALSE;
     // The chart objects take the record (answers) or the push (pushed data).
     int RouteAnswer(void* record);
     void RoutePush(void* record);

@@ -134,6 +134,7 @@ void CViewCutPage::SendRequests() {
 void CViewCutPage::SetAutoPageChange(int on) {
     if (currentCut == nullptr)
         return;
+    m_autoPageChanging = on == 1;
     if (on != 1) {
         KillTimer(kTimerAutoPageChange);
         return;

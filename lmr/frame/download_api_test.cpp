@@ -1,0 +1,42 @@
+// The program's binding of the download library: made once, introducing the program as the
+// information site on its first use only, whether the library is installed or not. Each test runs in
+// a process of its own, so each meets the first use.
+#include "lmr/frame/download_api.h"
+
+#include "common/config/config_test_support.h"
+#include "platform/base/modules.h"
+#include "platform/testing/test_environment.h"
+#include "platform/window/win_app.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+TEST(DownloadApiTest, WithoutTheLibraryTheBindingIsStillMadeOnceAndTheSiteRecordFilled) {
+    UseTestProgramFolder();
+    CApiDownLoad* first = GetDownloadApi();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(GetDownloadApi(), first);
+    EXPECT_EQ(first->Load(), 0) << "no library is installed in the test's program folder";
+    EXPECT_STREQ(GetInfoSiteRecord().name, "资讯站点");
+    EXPECT_STREQ(GetInfoSiteRecord().shortName, "资讯");
+}
+
+TEST(DownloadApiTest, TheFirstUseIntroducesTheProgramToTheLibraryOnce) {
+    UseTestProgramFolder();
+    CWinApp app("测试");
+    std::filesystem::copy_file(FAKE_DOWNLOAD_PATH, platform::testing::InProgramFolder("Download.so"));
+    CApiDownLoad* binding = GetDownloadApi();
+    EXPECT_EQ(GetDownloadApi(), binding);
+    HMODULE library = LoadLibrary("Download.dll");
+    ASSERT_NE(library, nullptr);
+    const auto calls = reinterpret_cast<const char* (*)()>(GetProcAddress(library, "FakeDownloadCalls"));
+    ASSERT_NE(calls, nullptr);
+    EXPECT_EQ(std::string(calls()), "测试|资讯站点|资讯|0xa0000\n");
+    FreeLibrary(library);
+}
+
+} // namespace
