@@ -7,9 +7,9 @@
 #include "lmr/frame/status_dialog_bar.h"
 #include "lmr/settings/public_data.h"
 
-#include "common/controls/menu_xp.h"
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
+#include "common/controls/menu_xp.h"
 #include "common/formula/formula_value.h"
 #include "common/formula/host_memory.h"
 
