@@ -240,7 +240,8 @@ void CChildFrame::ApplyFrameBars(int) {
     if (IsProgramClosing() || main == nullptr)
         return;
     const PageDefineItem& definition = GetPageDefinition();
-    main->PruneMarketMenus(static_cast<UINT>(definition.mainMenuId != 0 ? definition.mainMenuId : kDefaultMainMenuId));
+    main->PruneMarketMenus(
+        static_cast<UINT>(definition.mainMenuId != 0 ? definition.mainMenuId : kDefaultMainMenuId));
     main->ResetToolBars(static_cast<UINT>(definition.toolBarId != 0 ? definition.toolBarId : m_nToolBarId));
 }
 
@@ -254,7 +255,8 @@ void CChildFrame::OnDestroy() {
     m_frameMenu.DestroyMenu();
     if (!IsProgramClosing())
         if (auto* main = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd()))
-            if (auto* next = dynamic_cast<CChildFrame*>(main->MDIGetActive()); next != nullptr && next != this)
+            if (auto* next = dynamic_cast<CChildFrame*>(main->MDIGetActive());
+                next != nullptr && next != this)
                 next->ApplyFrameBars(0);
     CUOChildFrame::OnDestroy();
 }

@@ -157,8 +157,8 @@ protected:
         CCreateContext context;
         context.m_pNewViewClass = &searchPage;
         auto* search = new CChildFrame;
-        if (!search->Create(nullptr, "搜索", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(0, 0, 600, 400), main,
-                            &context))
+        if (!search->Create(nullptr, "搜索", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                            CRect(0, 0, 600, 400), main, &context))
             return nullptr;
         return search;
     }

@@ -196,7 +196,8 @@ void CMainFrame::OnUpdateServiceMenu(CCmdUI* pCmdUI) {
     const size_t first = !sections.empty() && sections.front() == kServiceTitleSection ? 1 : 0;
     for (size_t i = first; i < sections.size(); ++i) {
         CStringArray keys;
-        if (!ReadConfiguredMenuKeys(sections[i], file, keys) || keys.GetSize() == 0 || nextId > kLastServiceCommand)
+        if (!ReadConfiguredMenuKeys(sections[i], file, keys) || keys.GetSize() == 0 ||
+            nextId > kLastServiceCommand)
             continue;
         // Grayed until the update pass finds a page frame that carries the service commands out.
         if (keys.GetSize() == 1) {

@@ -37,7 +37,8 @@ std::string DescribeMenu(CMenu* menu, bool withState = false) {
         const int position = static_cast<int>(i);
         const UINT id = menu->GetMenuItemID(position);
         if (CMenu* sub = menu->GetSubMenu(position)) {
-            text += std::string(MenuItemCaption(menu, position).GetString()) + ">[" + DescribeMenu(sub, withState) + "]";
+            text += std::string(MenuItemCaption(menu, position).GetString()) + ">[" +
+                    DescribeMenu(sub, withState) + "]";
         } else if (id == 0) {
             text += "-";
         } else {
@@ -76,9 +77,10 @@ TEST_F(ConfiguredMenusTest, TheCustomMenuTakesTheSectionsThatAddToTheMainMenu) {
         {"an absent path part becomes a pop-up at the top",
          "[添加主菜单]\n计算器=calc\n[添加主菜单-工具]\n画图=paint\n截屏=shot\n",
          "工具>[画图#28575,截屏#28576],计算器#28574"},
-        {"of two absent parts only the first becomes a pop-up",
-         "[添加主菜单-工具-图像]\n画图=paint\n", "工具>[画图#28574]"},
-        {"a present part is walked into", "[添加主菜单-工具]\n画图=paint\n[添加主菜单-工具-图像]\n截屏=shot\n",
+        {"of two absent parts only the first becomes a pop-up", "[添加主菜单-工具-图像]\n画图=paint\n",
+         "工具>[画图#28574]"},
+        {"a present part is walked into",
+         "[添加主菜单-工具]\n画图=paint\n[添加主菜单-工具-图像]\n截屏=shot\n",
          "工具>[图像>[截屏#28575],画图#28574]"},
         {"leading blanks of the section name do not count; sections without keys add nothing",
          "[  添加主菜单]\n计算器=calc\n[添加主菜单-空]\n", "计算器#28574"},
@@ -99,7 +101,8 @@ TEST_F(ConfiguredMenusTest, TheInformationMenuTakesEveryOtherSectionAsAPathOfPop
     } cases[] = {
         {"no file: the placeholder goes", "", ""},
         {"the top-level section goes straight into the pop-up, path sections make their pop-ups",
-         "[添加资料子菜单]\n公告=a\n研报=b\n[新闻-财经]\n快讯=c\n", "-,公告#28514,研报#28515,新闻>[财经>[快讯#28516]]"},
+         "[添加资料子菜单]\n公告=a\n研报=b\n[新闻-财经]\n快讯=c\n",
+         "-,公告#28514,研报#28515,新闻>[财经>[快讯#28516]]"},
         {"a path section's pop-up comes before the top-level items that follow it",
          "[新闻]\n快讯=c\n菜单分割条=\n[添加资料子菜单]\n公告=a\n", "-,新闻>[快讯#28514,-],公告#28515"},
         {"the top-level word followed by a part is an ordinary path", "[添加资料子菜单-港股]\n公告=a\n",
@@ -130,7 +133,8 @@ TEST_F(ConfiguredMenusTest, TheServiceMenuTakesEachSectionAsOneEntryGrayedWithou
         {"several keys make a pop-up, no keys nothing; every key takes an id",
          "[资讯服务]\n早报=a\n菜单分割条=b\n[空]\n[在线客服]\n客服=c\n",
          "资讯服务>[早报#41123~,菜单分割条#41124~],客服#41125~"},
-        {"\"Title\" further down is an ordinary section", "[客服]\n电话=a\n[Title]\n名称=b\n", "电话#41123~,名称#41124~"},
+        {"\"Title\" further down is an ordinary section", "[客服]\n电话=a\n[Title]\n名称=b\n",
+         "电话#41123~,名称#41124~"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -155,14 +159,16 @@ TEST_F(ConfiguredMenusTest, ItemsPastTheIdsThePageFrameCarriesOutAreLeftOut) {
     ASSERT_EQ(custom->GetMenuItemCount(), 117u);
     EXPECT_EQ(custom->GetMenuItemID(116), 28690u);
 
-    platform::testing::WriteTestFile("Setting\\InfoTree.ini", "[添加资料子菜单]\n" + keys(177) + "[新闻]\n快讯=c\n");
+    platform::testing::WriteTestFile("Setting\\InfoTree.ini",
+                                     "[添加资料子菜单]\n" + keys(177) + "[新闻]\n快讯=c\n");
     CMenu* info = Popup(kInfoPopup);
     Open(kInfoPopup);
     ASSERT_EQ(info->GetMenuItemCount(), 1u + 177u + 1u) << "the separator, the items, the empty pop-up";
     EXPECT_EQ(info->GetMenuItemID(177), 28690u);
     EXPECT_EQ(info->GetSubMenu(178)->GetMenuItemCount(), 0u);
 
-    platform::testing::WriteTestFile("Setting\\ServiceTree.ini", "[客服]\n" + keys(99) + "[热线]\n电话=1\n传真=2\n[邮件]\n信箱=3\n");
+    platform::testing::WriteTestFile("Setting\\ServiceTree.ini",
+                                     "[客服]\n" + keys(99) + "[热线]\n电话=1\n传真=2\n[邮件]\n信箱=3\n");
     CMenu* service = Popup(kServicePopup);
     Open(kServicePopup);
     ASSERT_EQ(service->GetMenuItemCount(), 2u) << "the first pop-up and the one id left";
@@ -222,8 +228,8 @@ protected:
         WindowTest::SetUp();
         UseTestProgramFolder();
         main = new LookingMainFrame;
-        ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600), nullptr,
-                                 MAKEINTRESOURCE(128)));
+        ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600),
+                                 nullptr, MAKEINTRESOURCE(128)));
         app.m_pMainWnd = main;
     }
     void TearDown() override {
@@ -274,8 +280,8 @@ TEST_F(MainMenuBarModeTest, TheOptionsAndAPartnersOwnBarMayHideTheMenuBar) {
         SCOPED_TRACE(c.filterMenu);
         platform::testing::WriteTestFile("Setting\\FilterMenu.cfg", c.filterMenu);
         auto* main = new CMainFrame;
-        ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600), nullptr,
-                                 MAKEINTRESOURCE(128)));
+        ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600),
+                                 nullptr, MAKEINTRESOURCE(128)));
         EXPECT_EQ(main->GetMenuBarMode(), c.mode);
         EXPECT_EQ(::GetMenu(main->m_hWnd) != nullptr, c.shown);
         // A hidden bar still holds the menu, pruned as a page wants it.

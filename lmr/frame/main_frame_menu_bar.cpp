@@ -18,25 +18,25 @@ using platform::MenuTableItem;
 constexpr UINT kAppExitCommand = 0xE141;
 
 // The main menu. The quote menu comes second: the market pruning looks for its entries there.
-const platform::MenuTableRegistrar kMainMenu(
-    CMainFrame::kMainMenuResource,
-    {
-        {"系统(&S)", {{kAppExitCommand, "退出(&X)"}}},
-        {"报价(&Q)",
-         {
-             {"沪深排名", {}},
-             {"香港股市", {}},
-             {"港股综合排名", {}},
-             {"国内期货", {}},
-             {"股指期货", {}},
-             {"国际市场", {}},
-             {"外汇市场", {}},
-         }},
-        {"新闻资讯(&I)", {{CMainFrame::kInfoMenuPlaceholder, "服务端没有定制项目"}}},
-        {"自定义菜单", {{CMainFrame::kCustomMenuPlaceholder, "无定义"}}},
-        {"服务(&V)", {{CMainFrame::kServiceMenuPlaceholder, "服务"}}},
-        {"帮助(&H)", {{CMainFrame::kHelpTopicsCommand, "帮助主题(&H)"}}},
-    });
+const platform::MenuTableRegistrar
+    kMainMenu(CMainFrame::kMainMenuResource,
+              {
+                  {"系统(&S)", {{kAppExitCommand, "退出(&X)"}}},
+                  {"报价(&Q)",
+                   {
+                       {"沪深排名", {}},
+                       {"香港股市", {}},
+                       {"港股综合排名", {}},
+                       {"国内期货", {}},
+                       {"股指期货", {}},
+                       {"国际市场", {}},
+                       {"外汇市场", {}},
+                   }},
+                  {"新闻资讯(&I)", {{CMainFrame::kInfoMenuPlaceholder, "服务端没有定制项目"}}},
+                  {"自定义菜单", {{CMainFrame::kCustomMenuPlaceholder, "无定义"}}},
+                  {"服务(&V)", {{CMainFrame::kServiceMenuPlaceholder, "服务"}}},
+                  {"帮助(&H)", {{CMainFrame::kHelpTopicsCommand, "帮助主题(&H)"}}},
+              });
 
 constexpr int kQuoteMenuPosition = 1;
 constexpr char kFilterMenuFile[] = "FilterMenu.cfg";
@@ -47,10 +47,8 @@ struct MarketMenuEntries {
     const char* captions[2];
 };
 constexpr MarketMenuEntries kMarketMenuEntries[] = {
-    {0x4000, {"国内期货", "股指期货"}},
-    {0x1000, {"沪深排名", nullptr}},
-    {0x5000, {"国际市场", nullptr}},
-    {0x8000, {"外汇市场", nullptr}},
+    {0x4000, {"国内期货", "股指期货"}},     {0x1000, {"沪深排名", nullptr}},
+    {0x5000, {"国际市场", nullptr}},        {0x8000, {"外汇市场", nullptr}},
     {0x2000, {"香港股市", "港股综合排名"}},
 };
 
@@ -76,7 +74,8 @@ bool RemoveMenuItemByCaption(CMenu* menu, const char* caption) {
 BOOL CMainFrame::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
                         CWnd* pParentWnd, LPCTSTR lpszMenuName, DWORD dwExStyle, CCreateContext* pContext) {
     HMENU menu = nullptr;
-    if (lpszMenuName != nullptr && (menu = ::LoadMenu(nullptr, MAKEINTRESOURCE(kMainMenuResource))) == nullptr)
+    if (lpszMenuName != nullptr &&
+        (menu = ::LoadMenu(nullptr, MAKEINTRESOURCE(kMainMenuResource))) == nullptr)
         return FALSE;
     if (!CMDIFrameWnd::Create(lpszClassName, lpszWindowName, dwStyle, rect, pParentWnd, nullptr, dwExStyle,
                               pContext)) {
@@ -89,7 +88,8 @@ BOOL CMainFrame::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwS
     return TRUE;
 }
 
-BOOL CMainFrame::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) {
+BOOL CMainFrame::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,
+                           CCreateContext* pContext) {
     return CMDIFrameWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext) &&
            LoadMenuBar(kMainMenuResource);
 }

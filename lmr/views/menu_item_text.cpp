@@ -64,7 +64,8 @@ CMenu* FindSubMenuByText(const CMenu* menu, const CString& text) {
         return nullptr;
     const int count = static_cast<int>(menu->GetMenuItemCount());
     for (int position = 0; position < count; ++position)
-        if (CMenu* sub = menu->GetSubMenu(position); sub != nullptr && MenuItemCaptionMatches(MenuItemCaption(menu, position), text, true))
+        if (CMenu* sub = menu->GetSubMenu(position);
+            sub != nullptr && MenuItemCaptionMatches(MenuItemCaption(menu, position), text, true))
             return sub;
     return nullptr;
 }

@@ -34,15 +34,15 @@ TEST_F(MenuItemTextTest, FindsTheItemByWhatItShows) {
         int position;
     } cases[] = {
         {"国内期货", true, false, 0},
-        {"股指期货", true, false, 1},         // the shortcut part does not count
-        {"港股(H)", true, false, 3},          // nor the "&" mark
-        {"level2 行情", true, false, 4},      // trimmed, Latin letters in either case
-        {"期货", true, false, -1},            // exact wants the whole caption
-        {"期货", false, false, 0},            // contained: the first that holds it
-        {"综合排名", false, false, -1},       // inside a pop-up, not searched
-        {"综合排名", false, true, 1},         // searched: the position inside the pop-up
+        {"股指期货", true, false, 1},    // the shortcut part does not count
+        {"港股(H)", true, false, 3},     // nor the "&" mark
+        {"level2 行情", true, false, 4}, // trimmed, Latin letters in either case
+        {"期货", true, false, -1},       // exact wants the whole caption
+        {"期货", false, false, 0},       // contained: the first that holds it
+        {"综合排名", false, false, -1},  // inside a pop-up, not searched
+        {"综合排名", false, true, 1},    // searched: the position inside the pop-up
         {"香港股市", true, true, 0},
-        {"港股", false, true, 0},             // the pop-up's own items come before the pop-up
+        {"港股", false, true, 0}, // the pop-up's own items come before the pop-up
         {"外汇市场", false, true, -1},
     };
     for (const auto& c : cases)
