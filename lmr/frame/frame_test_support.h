@@ -8,10 +8,12 @@
 #include "common/config/config_test_support.h"
 #include "common/config/uo_config_base.h"
 #include "common/config/user_path.h"
+#include "platform/testing/test_environment.h"
 #include "platform/window/mdi_frame_wnd.h"
 #include "platform/window/window_test_support.h"
 
 #include <cstring>
+#include <filesystem>
 
 namespace frame_testing {
 
@@ -38,6 +40,12 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         UseTestProgramFolder();
+#ifdef FORMIX_MODULE_PATH
+        // The first page frame under the program's main window binds the formula library, and a
+        // program without one ends at once: the test's program folder holds it as the program's does.
+        std::filesystem::copy_file(FORMIX_MODULE_PATH, platform::testing::InProgramFolder("Formix.so"),
+                                   std::filesystem::copy_options::overwrite_existing);
+#endif
         CUOChildFrame::ResetOncePerProcess();
         main = new Main;
         ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));

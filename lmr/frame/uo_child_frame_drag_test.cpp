@@ -144,7 +144,6 @@ TEST_F(FrameDragTest, ABrokerSeatReachesItsListWithItsFourCharactersOnly) {
 }
 
 TEST_F(FrameDragTest, OnlyAPlainTypedCharacterOpensTheKeyboardWizard) {
-    std::filesystem::copy_file(FORMIX_MODULE_PATH, platform::testing::InProgramFolder("Formix.so"));
     ASSERT_EQ(GetApiCompile().Load(), 1);
     auto type = [&](UINT character) {
         page->SetFocus();

@@ -7,6 +7,8 @@
 #include "common/formula/express_request.h"
 #include "common/formula/stock_link_param.h"
 #include "platform/window/input_api.h"
+#include "platform/window/menu.h"
+#include "platform/window/win_thread.h"
 
 
 namespace {
