@@ -217,6 +217,10 @@ void WireFolders() {
     });
     CUOChildFrame::SetStatusBarStockSource(&CollectStatusBarStocks);
     CUOChildFrame::SetBrokerSeatOpener(&OpenBrokerSeatDialog);
+    CUOChildFrame::SetGridLargeFontTest([](CWnd* grid) {
+        const auto* reportGrid = dynamic_cast<CUOGridCtrl*>(grid);
+        return reportGrid != nullptr && reportGrid->IsLargeFont() ? TRUE : FALSE;
+    });
     // The right-hand panel's trend tabs show the instrument's and its index's small trend.
     SetRightTrendPaneFactory(&CCutStockTrend::CreatePanelPane);
     GridFrameHooks& grids = GetGridFrameHooks();

@@ -3,6 +3,9 @@
 // hot-block analysis report, on which the chart commands do not apply.
 #include "platform/base/win_types.h"
 
+// The right information bar shown, and wanted (the pages show it only while it is wanted).
+inline constexpr DWORD kRightInfoShownOption = 0x80;
+inline constexpr DWORD kRightInfoWantedOption = 0x20000000;
 inline constexpr DWORD kFullScreenOption = 0x100;
 inline constexpr DWORD kCrossCursorOption = 0x200;
 inline constexpr DWORD kAutoExRightsOption = 0x40000;

@@ -157,6 +157,18 @@ public:
     // Set while the tray menu's exit closes the window.
     void SetDirectExit(BOOL direct) { m_directExit = direct; }
     BOOL IsDirectExit() const { return m_directExit; }
+    // The mini quote window stands in for the main window at the right edge of the work area. It
+    // lives above the frame, so the program installs its maker; it is made on first use and kept.
+    using MiniWindowMaker = std::function<CWnd*(CWnd* owner)>;
+    static void SetMiniWindowMaker(MiniWindowMaker maker);
+    // Makes the mini window when there is none, marks it shown, shows it and places it half-way
+    // down the right edge of the work area, 10 pixels in; nothing without a maker.
+    void ShowMiniWindow();
+    // The mini window, null before it is made and after its window went.
+    static CWnd* GetMiniWindow();
+    // Whether the mini window was asked to show; the window clears it when it hides itself.
+    static BOOL IsMiniWindowShown();
+    static void SetMiniWindowShown(BOOL shown);
     // Floating windows are never entered in the frame's map, so it is always empty.
     static BOOL HasNoFloatingWindows() { return TRUE; }
     static BOOL RemoveFloatingWindow(HWND) { return FALSE; }

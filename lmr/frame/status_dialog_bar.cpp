@@ -71,3 +71,11 @@ BOOL CStatusDialogBar::ShowOrHide(int show) {
     frame->ShowControlBar(this, visible, FALSE);
     return IsWindowVisible();
 }
+
+void CStatusDialogBar::RelayoutStatusWindow() {
+    if (!m_content || m_content->m_hWnd == nullptr || !::IsWindow(m_content->m_hWnd))
+        return;
+    CRect client;
+    m_content->GetClientRect(&client);
+    m_content->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.Width(), client.Height()));
+}

@@ -32,6 +32,9 @@ public:
     // Makes the status window with the bar as its parent and lays it over the bar, 3 pixels beyond
     // its client area above and below; none without a maker or when it cannot be made.
     CWnd* CreateStatusContent();
+    // The status window lays itself out again at its size, as after a size change: what sits in it
+    // (the news bar) or around it (full screen) changed.
+    void RelayoutStatusWindow();
     // Shows (1) or hides (0) the bar in its frame; -1 toggles. Whether it is shown afterwards.
     BOOL ShowOrHide(int show);
 

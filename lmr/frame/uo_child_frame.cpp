@@ -68,6 +68,10 @@ ON_UPDATE_COMMAND_UI_RANGE(CUOChildFrame::kFirstPageSwitchCommand, CUOChildFrame
 ON_COMMAND_RANGE(28464, 28489, &CUOChildFrame::OnIndexPageCommand)
 ON_COMMAND_RANGE(30648, 30654, &CUOChildFrame::OnFinanceChartCommand)
 ON_UPDATE_COMMAND_UI_RANGE(30648, 30654, &CUOChildFrame::OnUpdateFinanceChartCommand)
+ON_COMMAND_RANGE(CUOChildFrame::kFirstBlockFileCommand, CUOChildFrame::kLastBlockFileCommand,
+                 &CUOChildFrame::OnBlockFileCommand)
+ON_UPDATE_COMMAND_UI_RANGE(CUOChildFrame::kFirstBlockFileCommand, CUOChildFrame::kLastBlockFileCommand,
+                           &CUOChildFrame::OnUpdateBlockFileCommand)
 ON_REGISTERED_MESSAGE(messages::WindowDataRorovoziMessage(), &CUOChildFrame::OnWindowDataRorovoziMessage)
 END_MESSAGE_MAP()
 

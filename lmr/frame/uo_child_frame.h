@@ -98,6 +98,14 @@ public:
     static void SetStockChartOpener(StockChartOpener opener);
     using BrokerSeatOpener = std::function<int(CWnd* parent, LPCSTR seat)>;
     static void SetBrokerSeatOpener(BrokerSeatOpener opener);
+    // Whether a report grid shows its large font: the grid lives above the frame, so the program
+    // installs the test; without one no grid counts as large.
+    using GridLargeFontTest = std::function<BOOL(CWnd* grid)>;
+    static void SetGridLargeFontTest(GridLargeFontTest test);
+    // Opens the page or picker a link text ("272;74": link type and parameter) names in the active
+    // page frame; the page views install it. Without one a link text opens nothing.
+    using LinkTextOpener = std::function<int(LPCSTR text)>;
+    static void SetLinkTextOpener(LinkTextOpener opener);
 
     // Display: every split view repaints with the splitters around it; the right-hand and the
     // current page take the refresh command.
@@ -194,8 +202,9 @@ public:
     afx_msg void OnUpdateMenuCommand(CCmdUI* pCmdUI);
     // The central switch of the same range: carried out, handed to the page, or ended.
     afx_msg void OnMenuCommand(UINT id);
-    // The window commands of the switch that are part of the program: true when id is one.
-    bool RunWindowCommand(UINT id);
+    // The window commands of the switch: 0 when id is none of them, 1 when it was carried out, -1
+    // when it was carried out and the command ends there (a cancelled dialog).
+    int RunWindowCommand(UINT id);
 
     // The further command ranges: page switches 26201-28401, index pages 28464-28489 and the
     // financial chart 30648-30654.
@@ -207,6 +216,12 @@ public:
     afx_msg void OnFinanceChartCommand(UINT id);
     afx_msg void OnUpdateFinanceChartCommand(CCmdUI* pCmdUI);
     int GetLastPageCommand() const { return m_nLastPageCommand; }
+    // The block-file pop-ups 41223-41437: their placeholders become the blocks of "block.1" to
+    // "block.3"; the items are the page's to carry out, so the frame's handler does nothing.
+    static constexpr UINT kFirstBlockFileCommand = 41223;
+    static constexpr UINT kLastBlockFileCommand = 41437;
+    afx_msg void OnBlockFileCommand(UINT) {}
+    afx_msg void OnUpdateBlockFileCommand(CCmdUI* pCmdUI);
 
     // Messages of other windows: "ZOV_ALL_MENU_MSG" (an AllMenuRecord), 1124 the technical-analysis
     // page at a period (wParam the period command), 1125 the trend page, 1936 the arbitrage formula of

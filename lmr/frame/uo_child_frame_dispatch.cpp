@@ -208,18 +208,19 @@ void CUOChildFrame::OnMenuCommand(UINT id) {
     }
     if (InTable(id, kPreDispatchCommands)) {
         if (!InTable(id, kContinuingPreDispatchCommands)) {
-            if (!RunWindowCommand(id))
+            if (RunWindowCommand(id) == 0)
                 RunPreDispatchCommand(id, page);
             return;
         }
         // The tray menu's exit may close the frame and its page on the way.
         const HWND pageWindow = page != nullptr ? page->m_hWnd : nullptr;
-        RunWindowCommand(id);
+        if (RunWindowCommand(id) < 0)
+            return;
         if (pageWindow != nullptr && ::IsWindow(pageWindow))
             ::SendMessage(pageWindow, WM_COMMAND, id, 0);
         return;
     } else if (id >= 29808 && id <= 30119 &&
-               (RunWindowCommand(id) || RunTableCommand(id, page, GetMDIFrame()))) {
+               (RunWindowCommand(id) != 0 || RunTableCommand(id, page, GetMDIFrame()))) {
         return;
     }
     if (page != nullptr)

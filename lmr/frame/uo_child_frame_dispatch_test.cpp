@@ -259,6 +259,8 @@ TEST_F(FrameDispatchTest, AvatarFlashingTogglesAndIsStored) {
     LoggingPage* page = Page();
     CPublicData* settings = GetPublicData();
     settings->m_iconFlashingOff = 0;
+    // The user settings folder comes with the program's files.
+    ::CreateDirectory(GetUserPath(kUserPathSettings, 0) + "UserSeting", nullptr);
     const CString file = GetUserPath(kUserPathSettings, 0) + "UserSeting\\FLASHING.ini";
     for (int expected : {1, 0}) {
         frame->SendMessage(WM_COMMAND, 30098, 0);

@@ -2,6 +2,7 @@
 // or marked. The current page answers first; the rules below follow the page's kind, period, link
 // type and instrument, the option words and the connections. Items of families whose windows are
 // not part of the program yet are left as the class library leaves them.
+#include "lmr/frame/frame_bar_windows.h"
 #include "lmr/frame/frame_option_bits.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/market_words.h"
@@ -14,6 +15,7 @@
 #include "common/config/user_path.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/window/cmd_ui.h"
+#include "platform/window/control_bar.h"
 #include "platform/window/menu.h"
 #include "platform/window/win_thread.h"
 
@@ -144,14 +146,52 @@ bool UpdateWithPage(CCmdUI* ui, CViewCutPage* page) {
     case 30038:
         ui->Enable(kind == 3 || IsOneOf(kind, {1, 4, 16, 17, 21, 23}));
         return true;
+    case 29797:
+        // The drawing-line tool bar's tick comes with the bar; on pages without charts it is off.
+        if (IsChartlessKind(kind))
+            ui->Enable(FALSE);
+        return true;
     default:
         return false;
     }
 }
 
+bool IsShownWindow(const CWnd* window) {
+    return window != nullptr && window->m_hWnd != nullptr && window->IsWindowVisible();
+}
+
+// In a menu the item reads as what choosing it does.
+void SetMenuText(CCmdUI* ui, const char* text) {
+    if (ui->m_pMenu != nullptr)
+        ui->SetText(text);
+}
+
 // The rules that do not depend on the page itself.
 void UpdateEveryFrame(CCmdUI* ui) {
     switch (ui->m_nID) {
+    case 29796: {
+        CMainFrame* main = GetMainFrameObject();
+        ui->SetCheck(main != nullptr && IsShownWindow(main->GetControlBar(29796)) ? 1 : 0);
+        return;
+    }
+    case 29798: {
+        const CMainFrame* main = GetMainFrameObject();
+        CStatusDialogBar* bar = main != nullptr ? main->GetStatusBar() : nullptr;
+        const CWnd* news = GetScrollNewsBar();
+        if (news == nullptr || bar == nullptr || bar->GetContent() == nullptr)
+            return;
+        const bool statusShown = IsShownWindow(bar);
+        ui->SetCheck(statusShown && IsShownWindow(news) ? 1 : 0);
+        ui->Enable(statusShown);
+        return;
+    }
+    case 29884:
+        ui->SetCheck(IsShownWindow(GetFavoritesToolBar(FALSE)) ? 1 : 0);
+        return;
+    case 29974:
+        // The frames' own right information bar comes with their bars; the option tells meanwhile.
+        SetMenuText(ui, OptionSet(kRightInfoShownOption) ? "隐藏右边信息栏" : "显示右边信息栏");
+        return;
     case 29799: {
         const CMainFrame* main = GetMainFrameObject();
         CStatusDialogBar* bar = main != nullptr ? main->GetStatusBar() : nullptr;

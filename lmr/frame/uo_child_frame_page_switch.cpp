@@ -2,24 +2,35 @@
 // the frame picks the page that gets the command, carries out the few fixed ones and updates the
 // items. The dialogs and bars some fixed commands open are not part of the program yet; those
 // commands end without effect until they are.
+#include "lmr/frame/frame_bar_windows.h"
 #include "lmr/frame/frame_option_bits.h"
+#include "lmr/frame/main_frame.h"
 #include "lmr/frame/market_words.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/frame/window_class_name.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/views/block_menu.h"
 #include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_report.h"
 
 #include "common/config/block_file.h"
 #include "common/config/comm_connection.h"
 #include "common/config/comm_data_manager.h"
+#include "common/config/ini_file.h"
 #include "common/config/program_utilities.h"
+#include "common/config/user_path.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
 #include "platform/window/cmd_ui.h"
+#include "platform/window/control_bar.h"
+#include "platform/window/menu.h"
 
 #include <cstring>
+#include <iterator>
+#include <memory>
+#include <vector>
 
 namespace {
 constexpr int kReportPageId = 26201;
@@ -42,6 +53,10 @@ constexpr UINT kLastCommonBlockCommand = 26262;
 constexpr UINT kCommonBlockBaseCommand = 26258;
 constexpr char kCommonBlockSection[] = "常用板块";
 
+void AddSelectionToBlock(const CString& block) {
+    GetPublicData()->UpdateBlock(block, AddStock, nullptr, CString(), FALSE);
+}
+
 // Adds the instruments selected on the active page to the common block the command names; an
 // index beyond the blocks defined does nothing.
 void AddSelectionToCommonBlock(UINT id) {
@@ -52,13 +67,91 @@ void AddSelectionToCommonBlock(UINT id) {
     const int index = static_cast<int>(id) - static_cast<int>(kCommonBlockBaseCommand);
     if (index < 0 || index >= static_cast<int>(names.GetSize()))
         return;
-    GetPublicData()->UpdateBlock(names[index], AddStock, nullptr, CString(), FALSE);
+    AddSelectionToBlock(names[index]);
 }
 
-// Fixed commands whose dialogs, bars or programs land with their own subsystems.
+// The system blocks of the add-to-block menu: the id names a block of "block.def", which takes the
+// instruments selected on the active page; an id that names none does nothing.
+constexpr UINT kFirstSystemBlockCommand = 26565;
+constexpr UINT kLastSystemBlockCommand = 26575;
+constexpr char kSystemBlockList[] = "block.def";
+
+void AddSelectionToSystemBlock(UINT id) {
+    StockLinkParam chosen{};
+    BuildBlockMenu(&chosen, nullptr, id, nullptr, kBlockMenuGroupBlocks, "", 1, "", kSystemBlockList);
+    const CString block = chosen.GetName();
+    if (!block.IsEmpty())
+        AddSelectionToBlock(block);
+}
+
+// Fills the pop-up that holds the placeholder with the blocks of the list file, from firstId on; the
+// pop-up keeps the group menus. The update loop goes on behind the new items. Whether any came.
+bool FillBlockPopup(CCmdUI* ui, UINT firstId, const char* listFile) {
+    const UINT before = ui->m_pMenu->GetMenuItemCount();
+    std::vector<std::unique_ptr<CMenu>> groups;
+    BuildBlockMenu(nullptr, ui->m_pMenu, firstId, &groups, kBlockMenuUserBlocks, "", 1, "", listFile);
+    for (std::unique_ptr<CMenu>& group : groups)
+        group->Detach();
+    const UINT after = ui->m_pMenu->GetMenuItemCount();
+    if (after == before)
+        return false;
+    ui->m_pMenu->DeleteMenu(ui->m_nID, MF_BYCOMMAND);
+    ui->m_nIndexMax = ui->m_pMenu->GetMenuItemCount();
+    ui->m_nIndex = ui->m_nIndexMax - 1;
+    return true;
+}
+
+// The contract selection: the ranking list (link type 272) by its 74th measure.
+constexpr UINT kContractSelectionCommand = 27431;
+constexpr int kContractSelectionRanking = 74;
+
+CUOChildFrame::LinkTextOpener& LinkOpener() {
+    static CUOChildFrame::LinkTextOpener opener;
+    return opener;
+}
+
+void OpenContractSelection() {
+    CString text;
+    text.Format("%i;%i", kContractListLink, kContractSelectionRanking);
+    if (const CUOChildFrame::LinkTextOpener& opener = LinkOpener())
+        opener(text);
+}
+
+constexpr UINT kAddToBlockPlaceholder = 26263;
+constexpr UINT kLargeFontCommand = 27432;
+
+CUOChildFrame::GridLargeFontTest& LargeFontTest() {
+    static CUOChildFrame::GridLargeFontTest test;
+    return test;
+}
+
+// The report grid of the page's table host shows its large font.
+bool PageGridHasLargeFont(CViewCutPage* page) {
+    auto* host = dynamic_cast<ReportTableHost*>(page->m_pTableWnd);
+    CWnd* grid = host != nullptr ? host->GetContentGrid() : nullptr;
+    const CUOChildFrame::GridLargeFontTest& test = LargeFontTest();
+    return grid != nullptr && test && test(grid);
+}
+
+// Fixed commands whose dialogs or programs land with their own subsystems.
 bool IsFixedCommandWaitingForItsWindow(UINT id) {
-    return id == 26227 || id == 27289 || (id >= 27291 && id <= 27295) || (id >= 27297 && id <= 27300) ||
-           id == 27431 || (id >= 26565 && id <= 26575);
+    return id == 26227 || id == 27289 || (id >= 27291 && id <= 27295) || id == 27298 || id == 27300;
+}
+
+constexpr UINT kTradingBarCommand = 27297;
+
+// The main window's trading bar: made and shown the first time, then shown or hidden in turn; the
+// state is kept for the next start.
+void ToggleTradingBar() {
+    CMainFrame* main = GetMainFrameObject();
+    if (main == nullptr || main->m_hWnd == nullptr)
+        return;
+    CControlBar* bar = main->GetControlBar(kTradingBarId);
+    const bool show = bar == nullptr || !bar->IsWindowVisible();
+    if (bar == nullptr && (bar = CreateTradingBar(main)) == nullptr)
+        return;
+    main->ShowControlBar(bar, show, FALSE);
+    WriteIniInt("选项", "是否显示交易框", show ? 1 : 0, GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg");
 }
 
 CViewCutPage* PageOfReportFrame() {
@@ -66,6 +159,14 @@ CViewCutPage* PageOfReportFrame() {
     return frame != nullptr ? frame->GetCurrentPage() : nullptr;
 }
 } // namespace
+
+void CUOChildFrame::SetLinkTextOpener(LinkTextOpener opener) {
+    LinkOpener() = std::move(opener);
+}
+
+void CUOChildFrame::SetGridLargeFontTest(GridLargeFontTest test) {
+    LargeFontTest() = std::move(test);
+}
 
 void CUOChildFrame::OnPageSwitchCommand(UINT id) {
     CViewCutPage* page = GetCurrentPage();
@@ -87,16 +188,29 @@ void CUOChildFrame::OnPageSwitchCommand(UINT id) {
         OpenInGlossmark("", nullptr);
         return;
     }
+    if (id == kContractSelectionCommand) {
+        OpenContractSelection();
+        return;
+    }
+    if (id == kTradingBarCommand) {
+        ToggleTradingBar();
+        return;
+    }
+    if (IsFixedCommandWaitingForItsWindow(id))
+        return;
+    // The other commands need a page: an information page hands them to the report pages' frame.
+    if (page == nullptr || IsWindowOfClassNamed(page, "CViewInfo"))
+        page = PageOfReportFrame();
+    if (page == nullptr || id == kReportSettingsCommand)
+        return;
     if (id >= kFirstCommonBlockCommand && id <= kLastCommonBlockCommand) {
         AddSelectionToCommonBlock(id);
         return;
     }
-    if (IsFixedCommandWaitingForItsWindow(id) || id == kReportSettingsCommand)
+    if (id >= kFirstSystemBlockCommand && id <= kLastSystemBlockCommand) {
+        AddSelectionToSystemBlock(id);
         return;
-    if (page == nullptr || IsWindowOfClassNamed(page, "CViewInfo"))
-        page = PageOfReportFrame();
-    if (page == nullptr)
-        return;
+    }
     if (id >= kFirstReportPageCommand && id <= kLastReportPageCommand)
         page = PageOfReportFrame();
     if (page != nullptr)
@@ -110,7 +224,13 @@ void CUOChildFrame::OnUpdatePageSwitchCommand(CCmdUI* pCmdUI) {
     const UINT id = pCmdUI->m_nID;
     const StockLinkParam* link = page->GetPageRecord();
     const LONG linkType = link != nullptr ? link->type : 0;
-    if (page->GetPageKind() == kReportListKind && id >= 27918 && id <= 27968)
+    if (id == kAddToBlockPlaceholder) {
+        // The placeholder goes even when no block came: the blocks are all there is to offer.
+        if (pCmdUI->m_pMenu != nullptr && !FillBlockPopup(pCmdUI, kFirstGroupBlockCommand, kSystemBlockList))
+            pCmdUI->m_pMenu->DeleteMenu(id, MF_BYCOMMAND);
+    } else if (id == kLargeFontCommand) {
+        pCmdUI->SetCheck(PageGridHasLargeFont(page) ? 1 : 0);
+    } else if (page->GetPageKind() == kReportListKind && id >= 27918 && id <= 27968)
         pCmdUI->SetCheck(static_cast<int>(id) == m_nLastPageCommand ? 1 : 0);
     else if (id >= 27421 && id <= 27431 && linkType == kContractListLink)
         pCmdUI->SetRadio(static_cast<LONG>(id) == link->flags);
@@ -135,4 +255,13 @@ void CUOChildFrame::OnUpdateFinanceChartCommand(CCmdUI* pCmdUI) {
     const StockUserInfo* stock = page != nullptr ? page->GetCurrentStock(0) : nullptr;
     const WORD market = stock != nullptr ? stock->code.market : 0;
     pCmdUI->Enable(MarketClassOf(market) == 0x1000 && !IsRorovoziStockKind(market));
+}
+
+void CUOChildFrame::OnUpdateBlockFileCommand(CCmdUI* pCmdUI) {
+    static const char* const kBlockFiles[] = {"block.1", "block.2", "block.3"};
+    const UINT id = pCmdUI->m_nID;
+    if (pCmdUI->m_pMenu == nullptr || id < kFirstBlockFileCommand ||
+        id - kFirstBlockFileCommand >= std::size(kBlockFiles))
+        return;
+    FillBlockPopup(pCmdUI, id, kBlockFiles[id - kFirstBlockFileCommand]);
 }

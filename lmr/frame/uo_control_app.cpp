@@ -20,6 +20,11 @@ constexpr const char* kExRightsSection = "system";
 constexpr const char* kExRightsKey = "除权设置";
 constexpr WPARAM kSwallowedKeyUp = 123;
 
+CUOControlApp::TipOfTheDayRunner& TipRunner() {
+    static CUOControlApp::TipOfTheDayRunner runner;
+    return runner;
+}
+
 void ApplyExRightsMode(CPublicData* settings, int mode) {
     settings->ClearOptionBits(kAutoExRightsOption | kBackwardExRightsOption, 0);
     if (mode == -1)
@@ -75,6 +80,15 @@ BOOL CUOControlApp::PreTranslateMessage(MSG* pMsg) {
     if (pMsg->message == WM_KEYUP && pMsg->wParam == kSwallowedKeyUp)
         return TRUE;
     return CWinApp::PreTranslateMessage(pMsg);
+}
+
+void CUOControlApp::SetTipOfTheDayRunner(TipOfTheDayRunner runner) {
+    TipRunner() = std::move(runner);
+}
+
+void CUOControlApp::ShowTipOfTheDay() {
+    if (const TipOfTheDayRunner& runner = TipRunner())
+        runner();
 }
 
 CUOChildFrame* OpenPageFrame(int pageId, int create) {

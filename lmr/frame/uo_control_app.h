@@ -5,6 +5,8 @@
 // document manager and opens the start page for the plain start.
 #include "platform/window/win_app.h"
 
+#include <functional>
+
 class CCommandLineInfo;
 class CUOChildFrame;
 class CUODocManager;
@@ -23,6 +25,12 @@ public:
     BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
     CUODocManager* GetUODocManager() const;
     BOOL PreTranslateMessage(MSG* pMsg) override;
+
+    // The tip-of-the-day dialog lives above the frame; the program installs what runs it modally.
+    using TipOfTheDayRunner = std::function<void()>;
+    static void SetTipOfTheDayRunner(TipOfTheDayRunner runner);
+    // Runs the tip-of-the-day dialog; nothing without a runner.
+    void ShowTipOfTheDay();
 };
 
 // The live page frame of the page id (-1 the default page), brought to the front when create is

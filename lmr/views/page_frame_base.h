@@ -50,6 +50,9 @@ public:
     // A unit's link list: the page definition's value of the key split at ",".
     virtual int ReadPageValue(const char* key, CStringArray* out);
 
+    // Shows (show != 0) or hides the frame's right information panel for the view type; the frame
+    // that has such a panel answers non-zero.
+    virtual int ShowRightInfoPanel(int /*show*/, int /*viewType*/) { return 0; }
     // The frame's block of a page file, after the pages' blocks (the page frame stores nothing).
     virtual void SerializeFrame(CArchive&) {}
     // Sends again the requests of what the frame shows.

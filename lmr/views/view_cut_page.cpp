@@ -1,6 +1,7 @@
 #include "lmr/views/view_cut_page.h"
 
 #include "lmr/chart/uo_draw_obj.h"
+#include "lmr/settings/public_data.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/page_linked_wnd.h"
 #include "lmr/views/page_request_switch.h"
@@ -228,6 +229,18 @@ CViewCutPage* CViewCutPage::GetRightPanelView() {
         return this;
     CPageFrameBase* frame = GetPageChildFrame();
     return frame != nullptr ? frame->GetRightPage() : nullptr;
+}
+
+// The settings' wish for the right information panel (the option the page frame's toggle keeps).
+constexpr DWORD kRightInfoPanelWanted = 0x20000000;
+
+int CViewCutPage::ShowRightInfoPanel(int show, int, int viewType) {
+    CPageFrameBase* frame = GetPageChildFrame();
+    if (frame == nullptr)
+        return 0;
+    if (show != 0 && GetPublicData()->TestOptionBits(kRightInfoPanelWanted, 0) == 0)
+        return 0;
+    return frame->ShowRightInfoPanel(show, viewType != 0 ? viewType : GetPageKind());
 }
 
 CViewCutPage* CViewCutPage::GetLastClickedPage() {

@@ -66,6 +66,9 @@ public:
     CViewCutPage* GetLinkedPage() const { return m_pLinkedPage; }
     const std::vector<CViewCutPage*>& GetFollowPages() const { return m_arFollowPages; }
     virtual CViewCutPage* GetRightPanelView();
+    // Asks the page's frame to show (show != 0) or hide its right information panel for the view
+    // type (0: the page's own); it shows only while the settings want the panel. 0 without a frame.
+    int ShowRightInfoPanel(int show, int reserved, int viewType);
     static CViewCutPage* TakePageByKey(const void* key, std::vector<CViewCutPage*>* list);
 
     // The page frame and its views.
