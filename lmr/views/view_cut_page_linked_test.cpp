@@ -8,6 +8,7 @@
 #include "platform/base/file.h"
 #include "platform/base/file_functions.h"
 #include "platform/testing/modal_answer.h"
+#include "platform/window/dialog_manager.h"
 #include "platform/window/print_info.h"
 
 #include <string>
