@@ -23,12 +23,12 @@ const platform::DialogResource addressBarTemplate(platform::DialogTemplate{
       355, 2, 40, 12}}});
 
 // Where the address box and the go button sit in a bar of the given size.
-constexpr int kBoxLeft = 45;
-constexpr int kBoxTop = 3;
-constexpr int kBoxWidthLeft = 150;
-constexpr int kBoxHeightLeft = 6;
-constexpr int kButtonFromRight = 75;
-constexpr int kButtonTop = 5;
+constexpr int kAddressBoxLeft = 45;
+constexpr int kAddressBoxTop = 3;
+constexpr int kAddressBoxWidthLeft = 150;
+constexpr int kAddressBoxHeightLeft = 6;
+constexpr int kGoButtonFromRight = 75;
+constexpr int kGoButtonTop = 5;
 
 HtmlTabHost* AddressBarHostOf(CWnd* window) {
     return dynamic_cast<HtmlTabHost*>(window);
@@ -44,7 +44,7 @@ bool OpenAddressOfBox(HtmlTabHost& host, CWnd& box) {
     return true;
 }
 
-bool IsShownWindow(CWnd* window) {
+bool IsShownAddressBarPart(CWnd* window) {
     return window != nullptr && ::IsWindow(window->m_hWnd) && window->IsWindowVisible();
 }
 } // namespace
@@ -75,11 +75,11 @@ int CDialogBarIE::OnCreate(LPCREATESTRUCT create) {
 void CDialogBarIE::OnSize(UINT type, int cx, int cy) {
     CDialogBarBase::OnSize(type, cx, cy);
     CWnd* button = GetDlgItem(kGoButtonId);
-    if (!IsShownWindow(&m_address) || !IsShownWindow(button))
+    if (!IsShownAddressBarPart(&m_address) || !IsShownAddressBarPart(button))
         return;
-    m_address.SetWindowPos(nullptr, kBoxLeft, kBoxTop, cx - kBoxWidthLeft, cy - kBoxHeightLeft,
-                           SWP_NOZORDER | SWP_SHOWWINDOW);
-    button->SetWindowPos(nullptr, cx - kButtonFromRight, kButtonTop, 0, 0, SWP_NOZORDER | SWP_NOSIZE);
+    m_address.SetWindowPos(nullptr, kAddressBoxLeft, kAddressBoxTop, cx - kAddressBoxWidthLeft,
+                           cy - kAddressBoxHeightLeft, SWP_NOZORDER | SWP_SHOWWINDOW);
+    button->SetWindowPos(nullptr, cx - kGoButtonFromRight, kGoButtonTop, 0, 0, SWP_NOZORDER | SWP_NOSIZE);
 }
 
 void CDialogBarIE::OpenTypedAddress() {
