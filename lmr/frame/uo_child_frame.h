@@ -123,8 +123,8 @@ public:
     virtual CView* GetCommandView() { return GetActiveView(); }
 
     // Requests and instruments.
-    int CollectFrameRequests(std::vector<StockUserInfo*>* stocks, BYTE serial, AskPacketList* packets,
-                             std::vector<int>* lengths);
+    virtual int CollectFrameRequests(std::vector<StockUserInfo*>* stocks, BYTE serial, AskPacketList* packets,
+                                     std::vector<int>* lengths);
     int CollectViewRequests(std::vector<StockUserInfo*>* stocks, BYTE serial, AskPacketList* packets,
                             std::vector<int>* lengths);
     int CollectFrameStocks(std::vector<StockUserInfo*>* stocks, int serial, AskPacketList* packets) override;

@@ -4,9 +4,13 @@
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/uo_draw_obj.h"
 #include "lmr/frame/api_compile.h"
+#include "lmr/frame/child_frame_split.h"
 #include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_control_app.h"
+#include "lmr/frame/uo_doc_manager.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/views/view_cut_page.h"
+#include "lmr/views/view_new_split.h"
 
 #include "common/config/comm_connection.h"
 #include "common/config/comm_data_manager.h"
@@ -24,6 +28,8 @@ namespace {
 // Commands of the generated menus.
 constexpr WPARAM kFirstNamedPageCommand = 41237;
 constexpr WPARAM kLastNamedPageCommand = 41437;
+constexpr WPARAM kFirstStockPoolCommand = 40625;
+constexpr WPARAM kLastStockPoolCommand = 40645;
 constexpr WPARAM kTrendCommand = 30013;
 // The multi-day period: on a chart page its main pane takes the period index directly.
 constexpr WPARAM kMultiDayPeriodCommand = 29852;
@@ -44,12 +50,33 @@ void CopyTextField(BYTE* field, size_t size, const char* text) {
     std::memcpy(field, text, length);
     field[length] = 0;
 }
+
+// The split stock-pool page, opened or brought back, starts afresh in its frame's menu mode; 1 when
+// it did. Only the pool's own template is asked: no other frame stands in for it.
+LRESULT OpenSplitStockPool() {
+    auto* app = dynamic_cast<CUOControlApp*>(AfxGetApp());
+    CUODocManager* manager = app != nullptr ? app->GetUODocManager() : nullptr;
+    if (manager == nullptr || manager->FindTemplate(CViewSuperStock::kPageId) == nullptr)
+        return 0;
+    auto* frame = dynamic_cast<CChildFrameSplit*>(OpenPageFrame(CViewSuperStock::kPageId, 1));
+    if (frame == nullptr)
+        return 0;
+    frame->SetMode(CChildFrameSplit::kMenuPoolMode);
+    auto* view = dynamic_cast<CViewNewSplit*>(frame->GetCurrentPage());
+    if (view == nullptr)
+        return 0;
+    view->ResetView();
+    frame->ActivateFrame(-1);
+    return 1;
+}
 } // namespace
 
 LRESULT CUOChildFrame::OnAllMenuMessage(WPARAM command, LPARAM lParam) {
     const auto* record = reinterpret_cast<const AllMenuRecord*>(lParam);
     if (record == nullptr || record->text.IsEmpty())
         return 0;
+    if (command >= kFirstStockPoolCommand && command <= kLastStockPoolCommand)
+        return OpenSplitStockPool();
     if (command < kFirstNamedPageCommand || command > kLastNamedPageCommand)
         return 0;
     PageOpenParam page;

@@ -3,6 +3,7 @@
 #include "common/messages/registered_messages.h"
 #include "lmr/grid/def_right_panels.h"
 #include "lmr/grid/uo_grid_table.h"
+#include "lmr/grid/wnd_pie_chart.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page.h"
 #include "platform/window/paint_dc.h"
@@ -200,6 +201,8 @@ std::unique_ptr<CDefRightBase> CreateRightPanel(UINT panelId) {
         return std::make_unique<CDefRightPlacing>();
     case kChartValuePanelId:
         return std::make_unique<CDefRightChartValue>();
+    case kPieChartPanelId:
+        return std::make_unique<CWndPieChart>();
     default: {
         const auto found = RegisteredRightPanels().find(panelId);
         return found != RegisteredRightPanels().end() && found->second ? found->second() : nullptr;

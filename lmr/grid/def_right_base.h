@@ -78,7 +78,7 @@ protected:
     CUOGridTable* m_grid = nullptr;
 };
 
-// The panel of a panel id (40030, 40031, 40032, 40034, and those registered), not yet created as a
+// The panel of a panel id (40030, 40031, 40032, 40034, 40035, and those registered), not yet created as a
 // window; null for another id. The right-hand tab bar makes its panels through it.
 std::unique_ptr<CDefRightBase> CreateRightPanel(UINT panelId);
 // Panels of higher folders: the maker of a panel id outside this folder's own.

@@ -5,6 +5,7 @@
 #include "common/store/finance_tables.h"
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/def_right_panels.h"
+#include "lmr/grid/wnd_pie_chart.h"
 #include "lmr/grid/detail_grid_test_support.h"
 #include "lmr/grid/grid_buy_sell_order.h"
 #include "lmr/grid/grid_finance.h"
@@ -405,6 +406,10 @@ TEST_F(RightPanelTest, PanelsAreMadeByIdAndActivatedOnlyForTheRightHandIds) {
     EXPECT_NE(nullptr, dynamic_cast<CDefRightPlacing*>(CreateRightPanel(40032).get()));
     EXPECT_NE(nullptr, dynamic_cast<CDefRightChartValue*>(CreateRightPanel(40034).get()));
     EXPECT_EQ(nullptr, CreateRightPanel(40033));
+    auto* pie = Open<CWndPieChart>(kPieChartPanelId);
+    EXPECT_TRUE(::IsWindow(pie->m_hWnd));
+    EXPECT_EQ(stock, pie->GetStock());
+    EXPECT_EQ(nullptr, pie->GetGrid()) << "the pie-chart panel owns no grid";
     CDefRightBase plain;
     plain.Activate(40028, stock);
     EXPECT_EQ(nullptr, plain.GetStock());

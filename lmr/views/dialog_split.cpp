@@ -2,6 +2,7 @@
 
 #include "lmr/views/uo_splitter_wnd.h"
 
+#include "platform/base/archive.h"
 #include "platform/window/dialog_template.h"
 
 IMPLEMENT_DYNAMIC(CDialogSplit, CZovBaseDialog)
@@ -33,4 +34,21 @@ void CDialogSplit::PostNcDestroy() {
 COLORREF CDialogSplit::GetBorderColor() const {
     // The page's border continues the bars between its units.
     return CUOSplitterWnd::FrameBorderColour();
+}
+
+void CDialogSplit::SerializeButtons(CArchive& ar) {
+    if (ar.IsStoring()) {
+        ar.WriteCount(m_buttons.size());
+        for (const DialogDrawButton& button : m_buttons)
+            ar.Write(&button, sizeof button);
+        return;
+    }
+    m_buttons.clear();
+    // The count is outside input: the list grows only by the buttons actually read.
+    for (DWORD_PTR count = ar.ReadCount(); count > 0; --count) {
+        DialogDrawButton button;
+        if (ar.Read(&button, sizeof button) != sizeof button)
+            return;
+        m_buttons.push_back(button);
+    }
 }

@@ -8,6 +8,18 @@
 #include "common/controls/zov_base_dialog.h"
 #include "common/stock/stock_user_info.h"
 
+#include <vector>
+
+// A button the bar draws: a value, its rectangle and a further value; stored raw in archives.
+#pragma pack(push, 1)
+struct DialogDrawButton {
+    DWORD value = 0;
+    LONG rect[4] = {};
+    DWORD state = 0;
+};
+#pragma pack(pop)
+static_assert(sizeof(DialogDrawButton) == 24);
+
 class CDialogSplit : public CZovBaseDialog, public CPageBaseInfo {
     DECLARE_DYNAMIC(CDialogSplit)
 public:
@@ -29,7 +41,11 @@ public:
     void SetUnitNumber(int number) { unitNumber = static_cast<SHORT>(number); }
     // The colour of the frame a bordered split page paints around the view.
     COLORREF GetBorderColor() const;
+    // The drawn buttons in an archive: their count, then each button's raw bytes. A load keeps the
+    // buttons read in full and stops at a short one.
+    void SerializeButtons(CArchive& ar);
 
     CDialogSplit** m_ppOwner;
     StockUserInfo m_stock;
+    std::vector<DialogDrawButton> m_buttons;
 };

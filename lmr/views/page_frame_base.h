@@ -45,6 +45,9 @@ public:
     virtual CWnd* GetActivePaneHistory(int n);
     // A frame of a split page whose units are page windows of their own answers 1.
     virtual BOOL IsSplitFrame() { return FALSE; }
+    // A split frame keeps the page that registered with it and deletes it with itself; TRUE when it
+    // took the page, FALSE from frames of other kinds.
+    virtual BOOL AdoptSplitPage(CViewCutPage*) { return FALSE; }
     // The definition the frame was opened with.
     PageDefineItem& GetPageDefinition() { return m_pageDefinition; }
     // A unit's link list: the page definition's value of the key split at ",".

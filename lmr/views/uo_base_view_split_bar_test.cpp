@@ -4,6 +4,8 @@
 #include "lmr/views/views_test_support.h"
 
 #include "lmr/settings/public_data.h"
+#include "platform/base/archive.h"
+#include "platform/base/mem_file.h"
 #include "platform/gdi/sys_metrics.h"
 #include "platform/window/win_app.h"
 
@@ -121,6 +123,34 @@ TEST(DialogSplitTest, TheUnitNumberIsTheRecordsSixteenBits) {
     EXPECT_TRUE(bar.IsUnitNumber(0x2345));
     EXPECT_FALSE(bar.IsUnitNumber(0x12345 + 1));
     EXPECT_EQ(bar.value2, 255u) << "a fresh page-base record";
+}
+
+TEST(DialogSplitTest, TheDrawnButtonsGoIntoAnArchiveAsACountAndRawRecords) {
+    CDialogSplit* slot = nullptr;
+    CDialogSplit bar(&slot);
+    bar.m_buttons = {{7, {1, 2, 30, 40}, 1}, {8, {50, 2, 80, 40}, 0}};
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        bar.SerializeButtons(ar);
+    }
+    ASSERT_EQ(file.GetLength(), 2u + 2 * 24u);
+    std::vector<BYTE> bytes(static_cast<size_t>(file.GetLength()));
+    file.SeekToBegin();
+    file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
+    EXPECT_EQ(bytes[0], 2);
+    EXPECT_EQ(bytes[2], 7) << "the first button's value follows the count";
+
+    // Read back in full, then from a stream cut inside the second button.
+    for (const size_t length : {bytes.size(), bytes.size() - 5}) {
+        CMemFile in(bytes.data(), static_cast<UINT>(length));
+        CArchive ar(&in, CArchive::load);
+        CDialogSplit loaded(&slot);
+        loaded.SerializeButtons(ar);
+        const size_t expected = length == bytes.size() ? 2 : 1;
+        ASSERT_EQ(loaded.m_buttons.size(), expected) << length;
+        EXPECT_EQ(std::memcmp(loaded.m_buttons.data(), bar.m_buttons.data(), expected * 24), 0);
+    }
 }
 
 TEST_F(SplitBarTest, ABorderedSplitPageFramesTheViewInTheBarsColour) {

@@ -86,6 +86,9 @@ public:
     void* GetWizardData() override { return m_pWizardData; }
     virtual BOOL IsActivePage();
     virtual CViewCutPage* GetMainChartView() { return nullptr; }
+    // The main window hands the top page of a frame it has just opened for a split page type the
+    // command and the record of the page that was active; only split pages take it (0 here).
+    virtual int RegisterWithFrame(int, int /*command*/, const StockLinkParam* /*activeRecord*/) { return 0; }
 
     // The page of this page's frame whose window holds the window, or null.
     CViewCutPage* FindFramePageHolding(CWnd* window);

@@ -1,0 +1,3 @@
+#include "platform/controls/combo_box_ex.h"
+
+IMPLEMENT_DYNAMIC(CComboBoxEx, CComboBox)
