@@ -6,6 +6,7 @@
 #include "common/config/comm_data_manager.h"
 #include "common/config/comm_notify_record.h"
 #include "common/config/config_test_support.h"
+#include "common/config/fake_comm_library.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/setting_properties.h"
 #include "platform/testing/fake_clock.h"
@@ -65,6 +66,8 @@ protected:
     CommNotifyRecord Answer() { return CommNotifyRecord{kCommNotifyRecordSize, 5, kCommNotifyData, 0, kCommDataWholePacket, 0, 0, 0, nullptr}; }
     CommNotifyRecord Push(DWORD kind) { return CommNotifyRecord{kCommNotifyRecordSize, kInfoHandle, kCommNotifyData, 0, kind, 0, 0, 0, nullptr}; }
 
+    // Adding channels binds the communication library; without one the program ends itself.
+    FakeCommLibrary comm;
     Trace trace;
     std::vector<std::unique_ptr<StubPane>> panes;
 };
