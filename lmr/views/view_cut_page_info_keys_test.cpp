@@ -4,6 +4,7 @@
 
 #include "common/config/user_path.h"
 #include "common/messages/registered_messages.h"
+#include "platform/base/file_functions.h"
 #include "platform/base/profile.h"
 #include "platform/window/input_api.h"
 #include "tools/peers/http_peer.h"

@@ -2,6 +2,8 @@
 
 #include "lmr/views/page_frame_base.h"
 
+#include "platform/gdi/cdc.h"
+
 IMPLEMENT_DYNCREATE(CViewNewSplit, CViewCutPage)
 IMPLEMENT_DYNCREATE(CViewSuperStock, CViewNewSplit)
 
