@@ -1,6 +1,7 @@
 #pragma once
 // Test support of this folder: a main window of the given class holding one page frame of the given
 // class, in the test's own program folder, and a page added to that frame.
+#include "lmr/frame/main_frame_test_support.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/views/view_cut_page.h"
 
@@ -40,10 +41,7 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         UseTestProgramFolder();
-        // The first page frame binds the formula library to a main window of the program; without
-        // the library the program ends itself, and the test with it.
-        std::filesystem::copy_file(FORMIX_MODULE_PATH, platform::testing::InProgramFolder("Formix.so"),
-                                   std::filesystem::copy_options::skip_existing);
+        main_frame_testing::PutFormulaLibraryInProgramFolder();
         CUOChildFrame::ResetOncePerProcess();
         main = new Main;
         ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));

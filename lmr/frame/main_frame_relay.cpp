@@ -240,7 +240,7 @@ LRESULT CMainFrame::OnOpenStockByCode(WPARAM wParam, LPARAM) {
     std::snprintf(code, sizeof code, "%0*lX", kOpenStockCodeDigits, static_cast<unsigned long>(wParam));
     PageOpenParam record;
     record.Reset();
-    if (StockUserInfo* stock = FindStockByCode(code, 0, 0, FALSE)) {
+    if (StockUserInfo* stock = FindStockByCode(code, 0, SearchByCode, FALSE)) {
         record.code = stock->code;
         page->SendMessage(messages::CompileDragDataMessage(), kOpenStockDrag,
                           reinterpret_cast<LPARAM>(&record));

@@ -6,13 +6,23 @@
 
 #include "common/config/config_test_support.h"
 #include "platform/window/win_app.h"
+#include "platform/testing/test_environment.h"
 #include "platform/window/window_test_support.h"
 
+#include <filesystem>
 #include <vector>
 
 namespace main_frame_testing {
 
 using namespace platform::testing;
+
+// The first page frame under the program's main window binds the formula library, and a program
+// without one ends itself, and the test with it: the test's program folder holds it as the
+// program's does.
+inline void PutFormulaLibraryInProgramFolder() {
+    std::filesystem::copy_file(FORMIX_MODULE_PATH, InProgramFolder("Formix.so"),
+                               std::filesystem::copy_options::skip_existing);
+}
 
 struct Relayed {
     UINT message;
@@ -41,6 +51,7 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         UseTestProgramFolder();
+        PutFormulaLibraryInProgramFolder();
         CUOChildFrame::ResetOncePerProcess();
         main = new CMainFrame;
         ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));

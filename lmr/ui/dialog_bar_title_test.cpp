@@ -5,6 +5,7 @@
 
 #include "lmr/frame/child_frame.h"
 #include "lmr/frame/main_frame.h"
+#include "lmr/frame/main_frame_test_support.h"
 
 #include "common/config/config_test_support.h"
 #include "platform/backend/headless_testing.h"
@@ -23,6 +24,7 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         UseTestProgramFolder();
+        main_frame_testing::PutFormulaLibraryInProgramFolder();
         CUOChildFrame::ResetOncePerProcess();
         SetPageTitleBarMaker(&CDialogBarTitle::CreateOnFrame);
         main = new CMainFrame;

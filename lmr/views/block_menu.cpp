@@ -1,12 +1,12 @@
 #include "lmr/views/block_menu.h"
 
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/report_tab_styles.h"
 #include "lmr/views/page_frame_base.h"
 
 #include "common/config/block_file.h"
 #include "common/config/ini_file.h"
 #include "common/config/uo_tools.h"
-#include "common/config/user_path.h"
 #include "common/controls/zov_menu.h"
 #include "common/formula/stock_link_param.h"
 #include "platform/window/menu.h"
@@ -163,11 +163,10 @@ CString BlockMarketKey(const StockLinkParam* record) {
 void TakeChosenBlock(StockLinkParam* record, const CString& block, const CString& fallbackKey) {
     record->SetName(block);
     const CString section = BlockMarketKey(record);
-    const CString settings = GetUserPath(kUserPathSettings, 0);
-    CString tabs = settings + "ReportTabUsr.ini";
+    CString tabs = ReportTabUsrIniPath();
     CStringArray keys;
     if (ReadIniKeyNames(section, keys, tabs) == 0 || keys.GetSize() == 0)
-        tabs = settings + "ReportTab.ini";
+        tabs = ReportTabIniPath();
     CString value;
     if (ReadIniString(section, block, value, tabs, "") == 0)
         ReadIniString(section, fallbackKey, value, tabs, "");

@@ -13,12 +13,20 @@
 #include "platform/window/win_thread.h"
 
 #include <algorithm>
+#include <set>
 
 IMPLEMENT_DYNCREATE(CViewCutPage, CUOBaseView)
 
 namespace {
 // The page that was clicked last, program-wide; a destroyed page must not stay behind in it.
 CViewCutPage* g_lastClickedPage = nullptr;
+
+// Every page alive. Pages keep raw pointers to one another (partners, leaders, the views of a
+// comprehensive page), set from either side; a page that goes is taken out of all of them.
+std::set<CViewCutPage*>& LiveCutPages() {
+    static std::set<CViewCutPage*> pages;
+    return pages;
+}
 
 // Held in a function, so a factory installed while the program's statics are made stays.
 PageTitleBarFactory& TitleBarFactory() {
@@ -55,10 +63,13 @@ ON_COMMAND_RANGE(28464, 28489, &CViewCutPage::OnIndexPageCommand)
 END_MESSAGE_MAP()
 
 CViewCutPage::CViewCutPage() {
+    LiveCutPages().insert(this);
     CViewCutPage::ResetPage();
 }
 
 CViewCutPage::~CViewCutPage() {
+    ForgetLinksToThisPage();
+    LiveCutPages().erase(this);
     if (g_lastClickedPage == this)
         g_lastClickedPage = nullptr;
     CViewCutPage::FreeCreatedObjects();
@@ -150,12 +161,9 @@ int CViewCutPage::OnCreate(LPCREATESTRUCT create) {
 }
 
 void CViewCutPage::ForgetLinksToThisPage() {
-    // Partners, leaders, the pages around it and the views of a comprehensive page keep raw
-    // pointers to this page; a page that goes must not stay behind in them, whichever side made
-    // the link.
-    auto forget = [this](CViewCutPage* other) {
-        if (other == nullptr || other == this)
-            return;
+    for (CViewCutPage* other : LiveCutPages()) {
+        if (other == this)
+            continue;
         if (other->m_pLinkedPage == this)
             other->m_pLinkedPage = nullptr;
         auto& followers = other->m_arFollowPages;
@@ -166,26 +174,7 @@ void CViewCutPage::ForgetLinksToThisPage() {
                                     &other->m_pSubPage2, &other->m_pOwnerPage})
             if (*view == this)
                 *view = nullptr;
-    };
-    forget(m_pLinkedPage);
-    for (CViewCutPage* follower : m_arFollowPages)
-        forget(follower);
-    if (std::vector<CUOBaseView*>* views = GetFrameViewList())
-        for (CUOBaseView* view : *views)
-            forget(dynamic_cast<CViewCutPage*>(view));
-    // The views of a comprehensive page know one another: the page's own, and those of every page
-    // around it (a view that went earlier has already left their pointers).
-    auto forgetFamilyOf = [&forget](CViewCutPage* page) {
-        for (CViewCutPage* known : {page->m_pMainView, page->m_pRightView, page->m_pWatchView, page->m_pDrivenView,
-                                    page->m_pSideView, page->m_pNewsView, page->m_pCenterView, page->m_pInnerView})
-            forget(known);
-    };
-    forgetFamilyOf(this);
-    for (CWnd* around = GetParent(); around != nullptr; around = around->GetParent())
-        if (auto* page = dynamic_cast<CViewCutPage*>(around)) {
-            forget(page);
-            forgetFamilyOf(page);
-        }
+    }
     m_arFollowPages.clear();
 }
 

@@ -14,6 +14,7 @@
 #include "platform/base/last_error.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 // The channel of the information server, whose records are pushes.
@@ -139,6 +140,11 @@ void CViewCutPage::SetAutoPageChange(int on) {
         KillTimer(kTimerAutoPageChange);
         return;
     }
+    // A period of no whole millisecond is one second, and the option keeps it so.
+    if (ZovSettingProperty* option =
+            GetPublicData() != nullptr ? GetPublicData()->FindSettingProperty(kAutoPageChangeOption) : nullptr;
+        option != nullptr && static_cast<long>(std::atof(option->m_value) * 1000) == 0)
+        option->m_value = "1";
     SetTimer(kTimerAutoPageChange, AutoPageTurnPeriodMs(), nullptr);
 }
 

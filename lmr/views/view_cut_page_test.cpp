@@ -2,6 +2,8 @@
 
 #include "lmr/views/views_test_support.h"
 
+#include "lmr/chart/graphics_test_support.h"
+
 #include "common/config/comm_connection.h"
 #include "common/config/comm_data_manager.h"
 #include "common/config/comm_notify_record.h"
@@ -111,7 +113,9 @@ TEST_F(PageTest, InformationRecordsArePushesOnlyWhenWhole) {
     ASSERT_NE(GetCommDataManager().GetConnection(3), nullptr);
     CViewCutPage* page = Page("page");
     page->SetLinkedPage(Page("partner"));
-    StubPane* panel = Pane("panel", page->GetLinkedPage());
+    // The partner owns its right-hand panel pane and frees it with itself.
+    auto* panel = new StubPane(CRect(0, 0, 10, 10), "panel", &trace);
+    page->GetLinkedPage()->AddObject(panel);
     page->GetLinkedPage()->SetCut(CUOView::kCutRightPanel, panel);
     CommNotifyRecord partial = Push(kCommDataPartial);
     EXPECT_EQ(page->OnAcceptData(0, &partial), 0);
@@ -232,6 +236,8 @@ TEST_F(PageTest, ThePagesExtraBarTakesItsHeightFromTheTopOrTheBottom) {
     auto* bar = new CWnd;
     ASSERT_TRUE(bar->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 30), page, 7));
     page->m_pExtraBar = bar;
+    // A view starts with its extra bar at the top.
+    page->RemoveState(CUOBaseView::kStateExtraBarAtTop, FALSE);
     CRect rect(0, 0, 400, 300);
     page->AdjustRectForBars(&rect);
     EXPECT_EQ(rect, CRect(0, 0, 400, 270));
