@@ -4,6 +4,7 @@
 
 #include "lmr/views/pane_notify_record.h"
 
+#include "common/config/block_file.h"
 #include "common/config/user_path.h"
 #include "common/formula/stock_link_param.h"
 #include "common/stock/code_info.h"
@@ -263,6 +264,39 @@ TEST_F(SelStockTest, OpenInPageHandsEachPickToThePageFrameAndADropEndsTheDialog)
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(beforeDrop, std::vector<std::string>{"4096:GBPUSD"});
     EXPECT_EQ(frame->dropped, (std::vector<std::string>{"4096:GBPUSD", "4096:EURUSD"}));
+}
+
+TEST_F(SelStockTest, TheIndexOverlayTabListsTheBlocksOfBlockDefAndTheirInstruments) {
+    const CString blocks = GetBlockFolder();
+    ::CreateDirectory(blocks, nullptr);
+    ASSERT_TRUE(::WritePrivateProfileString("行业板块", "银行", "1", blocks + "block.def"));
+    ASSERT_TRUE(::WritePrivateProfileString("行业板块", "外汇", "1", blocks + "block.def"));
+    ASSERT_TRUE(WriteBlockFile("银行", {CodeInfo{0x1101, {'6', '0', '0', '0', '0', '0'}}}));
+    ASSERT_TRUE(WriteBlockFile("外汇", {CodeInfo{0x8101, {'E', 'U', 'R', 'U', 'S', 'D'}}}));
+    CDlgSelStock dialog(nullptr);
+    dialog.selectMode = CDlgSelStock::SEL_OVERLAY;
+    std::vector<std::vector<std::string>> steps;
+    BOOL treeShown = FALSE;
+    answers.Act(
+        ModalKind::Dialog,
+        [&](HWND hwnd) {
+            CRect tab;
+            dialog.Tabs().GetItemRect(1, &tab);
+            Click(dialog.Tabs().m_hWnd, tab.CenterPoint());
+            treeShown = dialog.BlockTree().IsWindowVisible() && !dialog.CategoryList().IsWindowVisible();
+            steps.push_back(Rows(dialog.StockList()));
+            CTreeCtrl& tree = dialog.BlockTree();
+            HTREEITEM second = tree.GetNextSiblingItem(tree.GetChildItem(tree.GetRootItem()));
+            CRect item;
+            tree.GetItemRect(second, &item, TRUE);
+            Click(tree.m_hWnd, item.CenterPoint());
+            steps.push_back(Rows(dialog.StockList()));
+            ::SendMessage(hwnd, WM_COMMAND, IDCANCEL, 0);
+        },
+        IDCANCEL, CDlgSelStock::kTemplateId);
+    dialog.DoModal();
+    EXPECT_TRUE(treeShown);
+    EXPECT_EQ(steps, (std::vector<std::vector<std::string>>{{"浦发银行"}, {"欧元美元"}}));
 }
 
 } // namespace
