@@ -30,12 +30,14 @@
 #include "lmr/grid/uo_grid_table_open.h"
 #include "lmr/headless_run.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/tools/blocks/stock_pickers.h"
 #include "lmr/tools/data/data_download_templ.h"
 #include "lmr/tools/dialogs/new_tab_dlg.h"
 #include "lmr/tools/dialogs/wep_block_wiz_dlg.h"
 #include "lmr/tools/prompt/open_prompt_thread.h"
 #include "lmr/ui/crash_dump_writer.h"
 #include "lmr/ui/dialog_bar_title.h"
+#include "lmr/ui/dlg_index_user_def.h"
 #include "lmr/ui/dlg_news_set.h"
 #include "lmr/ui/market_tab_menu.h"
 #include "lmr/ui/status_index_table.h"
@@ -240,6 +242,11 @@ void WireFolders() {
         CViewCutPage* page = frame != nullptr ? frame->GetCurrentPage() : nullptr;
         return page != nullptr ? page->GetPageRecord() : nullptr;
     };
+    // Every instrument and market a window asks the user for comes from the one pair of pickers; the
+    // tab bars' "自定" item shows its choice in the report host the bar serves.
+    SetIndexStockPicker(&PickInstrumentCode);
+    GetTableHostHooks().selectStockType = &PickStockType;
+    SetCustomMarketChooser(&CTableBaseWnd::ChooseCustomMarket);
     // The analyses write their ranges and dates into the title strip of the page the user is on.
     GetAnalysisPageHooks().setTitleText = [](int item, const CString& text) {
         auto* frame = dynamic_cast<CPageFrameBase*>(GetActiveChildFrame());

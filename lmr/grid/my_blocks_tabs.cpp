@@ -17,6 +17,8 @@ namespace {
 constexpr const char* kMyBlocksSection = "我的板块";
 constexpr const char* kWorldIndexCaption = "全球指数";
 constexpr const char* kWorldIndexDefinition = "82;8100;5110;外盘";
+// The report flags of a market's list.
+constexpr LONG kMarketReportFlags = 0x8100;
 
 CString LineCaption(const CString& line) {
     const int equals = line.Find('=');
@@ -136,19 +138,8 @@ void CTableBaseWnd::OnMyBlockCommand(int kind, const CString& previousTab) {
         break;
     case 2: {
         WORD market = 0;
-        if (!GetTableHostHooks().selectStockType || !GetTableHostHooks().selectStockType(this, &market) ||
-            pageParam == nullptr)
-            return;
-        pageParam->flags = 0x8100;
-        pageParam->code.market = market;
-        const CString caption = AddMarketToMyBlocks(pageParam);
-        m_tabMyBlocks->DeleteAllItems();
-        ForgetTabItems();
-        ReloadMyBlocksBar();
-        OpenReport(pageParam, nullptr, 1);
-        const int index = FindTabDefIndex(caption);
-        m_tabMyBlocks->SetCurSel(index);
-        SendMessage(messages::ActiveTabChangedMessage(), static_cast<WPARAM>(index), 0);
+        if (GetTableHostHooks().selectStockType && GetTableHostHooks().selectStockType(this, &market))
+            ShowChosenMarket(market);
         break;
     }
     case 3:
@@ -158,6 +149,29 @@ void CTableBaseWnd::OnMyBlockCommand(int kind, const CString& previousTab) {
     default:
         break;
     }
+}
+
+int CTableBaseWnd::ShowChosenMarket(WORD market) {
+    StockLinkParam* pageParam = ActivePageParam();
+    if (pageParam == nullptr)
+        return -1;
+    pageParam->flags = kMarketReportFlags;
+    pageParam->code.market = market;
+    if (m_tabMyBlocks == nullptr || m_tabMyBlocks->GetSafeHwnd() == nullptr) {
+        OpenReport(pageParam, nullptr, 1);
+        return -1;
+    }
+    const CString caption = AddMarketToMyBlocks(pageParam);
+    m_tabMyBlocks->DeleteAllItems();
+    ForgetTabItems();
+    ReloadMyBlocksBar();
+    OpenReport(pageParam, nullptr, 1);
+    // The report just opened has replaced the tab lines, so the market's tab is found by its caption.
+    const int shown = m_tabMyBlocks->FindItemByText(caption, 0);
+    const int index = shown >= 0 ? shown : FindTabDefIndex(caption);
+    m_tabMyBlocks->SetCurSel(index);
+    SendMessage(messages::ActiveTabChangedMessage(), static_cast<WPARAM>(index), 0);
+    return index;
 }
 
 void CTableBaseWnd::DeleteMyBlock(const CString& clicked, const CString& previous, StockLinkParam* pageParam) {
@@ -200,7 +214,7 @@ void CTableBaseWnd::DeleteMyBlock(const CString& clicked, const CString& previou
     const int newIndex = wasLast ? m_tabMyBlocks->GetItemCount() - 1 : deletedIndex;
     const int neighbour = wasLast ? count - 1 : deletedIndex;
     if (neighbour >= 0 && neighbour < count && pageParam != nullptr) {
-        pageParam->flags = 0x8100;
+        pageParam->flags = kMarketReportFlags;
         pageParam->code.market = LineMarket(m_myBlockDefs[neighbour]);
         OpenReport(pageParam, nullptr, 1);
     }
@@ -232,7 +246,7 @@ void CTableBaseWnd::MoveMyBlock(int kind, const CString& clicked, StockLinkParam
                                     file);
     m_tabMyBlocks->DeleteAllItems();
     if (pageParam != nullptr) {
-        pageParam->flags = 0x8100;
+        pageParam->flags = kMarketReportFlags;
         pageParam->code.market = LineMarket(moved);
     }
     ReloadMyBlocksBar();

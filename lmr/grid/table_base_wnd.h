@@ -207,6 +207,14 @@ public:
     void ReselectSavedTab();
     void OpenCustomPage(int customIndex, const CString& caption, int index);
     void RefreshCustomPage(const StockLinkParam* param);
+    // The page's report becomes the market (report flags 0x8100); in my-blocks mode the market is
+    // recorded among the own markets, the my-blocks row is filled again and selects it. The index
+    // selected there, -1 without the row or without a page record.
+    int ShowChosenMarket(WORD market);
+    // The "自定" item of a tab bar that serves a host (the host's own bars, or its page's): the
+    // market the user chooses in the stock-type dialog is shown; a cancelled choice gives the bar
+    // back the tab that was current. The tab bars' chooser; the program installs it.
+    static void ChooseCustomMarket(CZovCoolTab* bar, int remembered);
 
 protected:
     // Makes the grid's window in this host; a grid whose window cannot be made is deleted (FALSE).

@@ -67,6 +67,13 @@ void SetNewsSettingsRunner(std::function<void()> runner);
 // argument is a bare file name, with no folder, drive or "..".
 BOOL IsProgramFolderCommand(const CString& commandLine);
 
+class CZovCoolTab;
+// The "自定" item: the report host the bar serves lets the user choose a market and shows it;
+// remembered is the bar's current tab before the click, which comes back when the user cancels.
+// The report tables install it; without it the bar only keeps its current tab.
+using CustomMarketChooser = std::function<void(CZovCoolTab* bar, int remembered)>;
+void SetCustomMarketChooser(CustomMarketChooser chooser);
+
 class CZovCoolTab : public CViewTabBar {
     DECLARE_DYNCREATE(CZovCoolTab)
 public:
@@ -187,6 +194,11 @@ public:
     // Layout.
     int RecalcLayout(int index);
 
+    // The layout-design menu of a tab, at a screen point: design mode on or off, save, save as and the
+    // layout's settings for a layout the user made (a system page offers none); the chosen command
+    // goes to the active page frame. 1 when one was chosen.
+    int PopupTabLayoutMenu(int x, int y, int index);
+
     // The record stored with the page.
     void Serialize(CArchive& ar);
     // The caption of a long/short indicator by its formula name; empty for other names.
@@ -266,6 +278,8 @@ protected:
     // The two tab-set commands that run a dialog.
     void EditReportTabs(ReportTabListHost* host);
     void AddBlockTab(ReportTabListHost* host);
+    // The "自定" item was clicked while the tab remembered was current.
+    void ChooseCustomMarket(int remembered);
 
     afx_msg int OnCreate(LPCREATESTRUCT create);
     afx_msg void OnPaint();

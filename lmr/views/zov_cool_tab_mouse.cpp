@@ -2,12 +2,15 @@
 // (-1), a double click (-2), a leading item's click (-3) and right click (-5), the mouse over a tab
 // (-6, with a strategy tab's caption as the main window's tip), a right click elsewhere
 // ("BCGM_ONRBUP_ACTIVE_TAB", -7) and a close request (-8). A tab of a page group can be dragged
-// (nothing moves); the side buttons pop the tab, layout and order menus.
+// (nothing moves); the side buttons pop the tab, layout and order menus; the "自定" item hands the
+// choice of a market to the report host the bar serves.
 #include "lmr/views/zov_cool_tab.h"
 
 #include "lmr/settings/public_data.h"
 #include "lmr/views/external_order_menu.h"
 #include "lmr/views/page_frame_base.h"
+#include "lmr/views/page_type_maps.h"
+#include "lmr/views/skinned_popup_menu.h"
 
 #include "common/config/program_utilities.h"
 #include "common/config/user_path.h"
@@ -50,6 +53,11 @@ constexpr TabMenuEntry kLayoutMenu[] = {
     {40501, "开始设计版面"},         {40502, "新建版面(&N)"}, {40504, "保存版面(&S)"},
     {40505, "另存版面为(&A)..."}, {40506, "打开/删除版面(&O)..."}, {29115, "无"},
 };
+// The layout-design menu of one tab; design mode is bit 0x1 of the second option word.
+constexpr UINT kDesignLayoutCommand = 40501;
+constexpr DWORD kLayoutDesignBit = 0x1;
+constexpr TabMenuEntry kTabLayoutMenu[] = {{40504, "版面保存"}, {40505, "版面另存为..."}};
+constexpr TabMenuEntry kTabLayoutSettings = {40515, "版面设置..."};
 // Without a page frame: a new layout, or the layouts to open.
 constexpr UINT kNewLayoutCommand = 40502;
 constexpr TabMenuEntry kFramelessLayoutMenu[] = {{kNewLayoutCommand, "新建"}, {40506, "打开"}};
@@ -79,6 +87,17 @@ LayoutSaveAs& LayoutSaver() {
 
 void SetLayoutSaveAs(LayoutSaveAs saver) {
     LayoutSaver() = std::move(saver);
+}
+
+namespace {
+CustomMarketChooser& CustomChooser() {
+    static CustomMarketChooser chooser;
+    return chooser;
+}
+} // namespace
+
+void SetCustomMarketChooser(CustomMarketChooser chooser) {
+    CustomChooser() = std::move(chooser);
 }
 
 namespace {
@@ -284,6 +303,35 @@ void CZovCoolTab::PopupLayoutMenu(const CRect& under) {
     }
 }
 
+int CZovCoolTab::PopupTabLayoutMenu(int x, int y, int index) {
+    const ZovTCItem* tab = GetTCItem(index);
+    CMenu menu;
+    if (tab == nullptr || !menu.CreatePopupMenu())
+        return 0;
+    const CString layout = tab->text3.IsEmpty() ? tab->text : tab->text3;
+    if (LookupPageIdByFileName(layout) != 0)
+        return 0;
+    const BOOL designing = GetPublicData()->TestOptionBits(0, kLayoutDesignBit) != 0;
+    menu.AppendMenu(MF_STRING, kDesignLayoutCommand, designing ? "退出设计版面" : "开始设计版面");
+    for (const TabMenuEntry& entry : kTabLayoutMenu)
+        menu.AppendMenu(MF_STRING, entry.command, entry.text);
+    menu.AppendMenu(MF_SEPARATOR, 0, nullptr);
+    menu.AppendMenu(MF_STRING, kTabLayoutSettings.command, kTabLayoutSettings.text);
+    const UINT chosen = TrackSkinnedPopupMenu(this, &menu, x, y, TPM_RETURNCMD | TPM_LEFTALIGN, 0);
+    if (chosen == 0)
+        return 0;
+    if (CPageFrameBase* frame = GetActiveChildFrame())
+        frame->SendMessage(WM_COMMAND, static_cast<WPARAM>(chosen), 0);
+    return 1;
+}
+
+void CZovCoolTab::ChooseCustomMarket(int remembered) {
+    if (CustomChooser())
+        CustomChooser()(this, remembered);
+    else
+        SetCurSel(remembered, TRUE);
+}
+
 void CZovCoolTab::PopupMoreMenu() {
     CWnd* main = AfxGetMainWnd();
     CMenu menu;
@@ -309,8 +357,14 @@ void CZovCoolTab::ShowCaptionTip(const ZovTCItem* item) {
 
 void CZovCoolTab::OnLButtonDown(UINT, CPoint point) {
     if (int leading = HitLeading(point); leading >= 0) {
+        const int remembered = m_nCurrent;
         m_nCurrent = -1;
-        if (RunItemAction(m_leading[static_cast<size_t>(leading)].get(), kTabNotifyLeadingClick) == 0) {
+        ZovTCItem* item = m_leading[static_cast<size_t>(leading)].get();
+        if (item->id == ZovTCItem::kIdCustomMarket) {
+            ChooseCustomMarket(remembered);
+            return;
+        }
+        if (RunItemAction(item, kTabNotifyLeadingClick) == 0) {
             CString index;
             index.Format("%i", leading);
             ::WritePrivateProfileString(kSettingsSection, kSelectedLeadingKey, index,
@@ -494,6 +548,13 @@ void CZovCoolTab::OnButtonCommand(UINT id) {
         break;
     case kCommandAdd:
         PopupLayoutMenu(m_add.rect);
+        break;
+    case kButtonLayout:
+        if (CExtButtonTab* button = GetSideButton(id)) {
+            CRect rect;
+            button->GetWindowRect(&rect);
+            PopupTabLayoutMenu(rect.left, rect.bottom, m_nCurrent);
+        }
         break;
     case kButtonOrder:
         if (CExtButtonTab* button = GetSideButton(id)) {

@@ -39,6 +39,8 @@ struct ZovTCItem {
     static constexpr int kIdGroup = 256;
     static constexpr int kIdBlockGroup = 1024;
     static constexpr int kIdLeftToggle = 0x8000;
+    // The "自定" market tab: a market of the user's choice.
+    static constexpr int kIdCustomMarket = 0x40;
 
     DWORD flags = 0;
     CRect rect;
