@@ -4,6 +4,7 @@
 #include "lmr/settings/value_format.h"
 #include "platform/base/native_path.h"
 #include "platform/gdi/text_api.h"
+#include "platform/window/clipboard_api.h"
 #include "platform/window/frame_wnd.h"
 
 #include "platform/testing/fake_clock.h"
