@@ -18,6 +18,7 @@
 #include "lmr/analysis/formula_calc.h"
 #include "lmr/analysis/grid_report_analysis_base.h"
 #include "lmr/analysis/program_selection_sources.h"
+#include "lmr/analysis/sent_message_wait.h"
 #include "platform/window/message_api.h"
 
 #include <algorithm>
@@ -213,6 +214,7 @@ void AnalysisRun::SendEnd() {
     m_finished = true;
     SendMessage(m_window, messages::CompileDataMessage(), kAnalysisRunEnd, 0);
     m_exited = true;
+    WakeSentMessageWaiters();
 }
 
 void AnalysisRun::Run() {

@@ -63,6 +63,7 @@ bool BlockUpdateThread::Start(HWND report, std::shared_ptr<BlockUpdateSource> so
             // Whatever way it ended, a later start may begin again.
             m_running = false;
             m_exited = true;
+            WakeSentMessageWaiters();
         });
     } catch (const std::system_error&) {
         m_running = false;

@@ -3,4 +3,8 @@
 // to this thread's windows: the sent messages are served while the wait lasts.
 #include <functional>
 
+// Serves sent messages until done() holds. A worker that changes what done() looks at without sending
+// anything (its last step, above all) calls WakeSentMessageWaiters afterwards, so the wait never
+// rests on a timeout alone; a stopped clock (a test's) would never let one pass.
 void ServeSentMessagesUntil(const std::function<bool()>& done);
+void WakeSentMessageWaiters();

@@ -2,6 +2,7 @@
 
 #include "common/messages/registered_messages.h"
 #include "lmr/analysis/selection_evaluator.h"
+#include "lmr/analysis/sent_message_wait.h"
 #include "platform/window/message_api.h"
 
 StockSelectionRun::StockSelectionRun(const StockPickRequest& request, std::vector<StockUserInfo*> stocks,
@@ -45,4 +46,5 @@ void StockSelectionRun::RunStockSelection() {
     m_finished = true;
     SendMessage(m_window, compileData, SelectionEnd, m_request.options);
     m_exited = true;
+    WakeSentMessageWaiters();
 }
