@@ -47,10 +47,10 @@ const platform::DialogResource dayTipTemplate(platform::DialogTemplate{
          14},
         {IDOK, "Button", "关闭", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_VISIBLE, 215, 139, 50, 14},
         {CZovDayTip::kTipPanel, "Static", "", SS_BLACKFRAME | WS_VISIBLE, 12, 8, 253, 124},
-        {CZovDayTip::kTipText, "Static", "", SS_LEFT | WS_VISIBLE, 62, 36, 194, 76},
-        {CZovDayTip::kFooterText, "Static", "", SS_RIGHT | WS_VISIBLE, 62, 114, 194, 10},
-        {CZovDayTip::kHeaderText, "Static", "", SS_LEFT | WS_VISIBLE, 62, 16, 194, 14},
-        {CZovDayTip::kBulbPlace, "Static", "", SS_BLACKFRAME, 20, 16, 30, 30},
+        {CZovDayTip::kTipText, "Static", "", SS_LEFT | WS_VISIBLE, 56, 36, 200, 76},
+        {CZovDayTip::kFooterText, "Static", "", SS_RIGHT | WS_VISIBLE, 56, 114, 200, 10},
+        {CZovDayTip::kHeaderText, "Static", "", SS_LEFT | WS_VISIBLE, 56, 16, 200, 14},
+        {CZovDayTip::kBulbPlace, "Static", "", SS_BLACKFRAME, 20, 16, 24, 24},
     }});
 
 int DayTipProfileInt(LPCTSTR key, int fallback) {
