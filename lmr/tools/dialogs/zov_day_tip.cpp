@@ -1,5 +1,7 @@
 #include "lmr/tools/dialogs/zov_day_tip.h"
 
+#include "lmr/tools/dialogs/day_tip_line.h"
+
 #include "common/config/uo_tools.h"
 #include "common/config/user_path.h"
 #include "platform/gdi/scoped_select.h"
@@ -20,7 +22,6 @@ constexpr LPCTSTR kDayTipSection = "Tip";
 constexpr LPCTSTR kDayTipStartUpKey = "StartUp";
 constexpr LPCTSTR kDayTipFilePosKey = "FilePos";
 constexpr LPCTSTR kDayTipFileName = "tips.txt";
-constexpr LPCTSTR kDayTipDefaultHeader = "您是否知道...";
 // The opening skips up to this many tips.
 constexpr int kDayTipSkipRange = 15;
 // The white tip panel lies this far inside its frame.
@@ -140,26 +141,10 @@ void CZovDayTip::readNextTip() {
     }
     DayTipWriteProfileInt(kDayTipFilePosKey, static_cast<int>(m_tips.GetPosition()));
 
-    m_strHeader = kDayTipDefaultHeader;
-    m_strFooter.Empty();
-    const int firstTab = line.Find('\t');
-    if (firstTab < 0) {
-        m_strTip = line;
-        return;
-    }
-    m_strTip = line.Left(firstTab);
-    const CString rest = line.Mid(firstTab + 1);
-    const int secondTab = rest.Find('\t');
-    if (secondTab < 0) {
-        m_strHeader = rest;
-        return;
-    }
-    if (secondTab > 0)
-        m_strHeader = rest.Left(secondTab);
-    m_strFooter = rest.Mid(secondTab + 1);
-    m_strFooter.TrimRight();
-    m_strFooter.TrimLeft('\t');
-    m_strFooter.TrimRight();
+    const DayTipTexts texts = SplitDayTipLine(line);
+    m_strTip = texts.tip;
+    m_strHeader = texts.header;
+    m_strFooter = texts.footer;
 }
 
 // The bulb stands on the grey band of the panel: its white surround takes the band's colour.
