@@ -3,7 +3,7 @@
 // its index quotes, the right-hand panel's small trends, the tab bars' market menus and tab
 // dialogs, the broker seat list, the notice window, the grids' and report hosts' view of the page
 // frames, the column dictionary and the field names the formula library reads from it, the
-// selection calculator), then runs the application object.
+// selection calculator, the tip of the day), then runs the application object.
 #include "lmr/account/dlg_login.h"
 #include "lmr/account/property_page_login.h"
 #include "lmr/account/wep_tab_manage_set.h"
@@ -21,6 +21,7 @@
 #include "lmr/frame/start_connection.h"
 #include "lmr/frame/status_dialog_bar.h"
 #include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_control_app.h"
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/dlg_broker_list.h"
 #include "lmr/grid/grid_table_tree_display.h"
@@ -34,6 +35,7 @@
 #include "lmr/tools/data/data_download_templ.h"
 #include "lmr/tools/dialogs/new_tab_dlg.h"
 #include "lmr/tools/dialogs/wep_block_wiz_dlg.h"
+#include "lmr/tools/dialogs/zov_day_tip.h"
 #include "lmr/tools/prompt/open_prompt_thread.h"
 #include "lmr/ui/crash_dump_writer.h"
 #include "lmr/ui/dialog_bar_title.h"
@@ -206,6 +208,7 @@ void WireFolders() {
         return page.DoModal();
     });
     CUOChildFrame::SetSharedServicesStarter(&StartConnection);
+    CUOControlApp::SetTipOfTheDayRunner(&RunDayTip);
     SetPageTitleBarMaker(&CDialogBarTitle::CreateOnFrame);
     SetOpenPromptSink(&ShowPromptOnThread);
     CStatusDialogBar::SetContentMaker([](CWnd* bar) { return CreateStatusBarWindow(bar, nullptr, nullptr); });

@@ -235,6 +235,8 @@ BOOL CMarvaneApp::InitInstance() {
     CString caption;
     mainFrame->GetWindowText(caption);
     RegisterQuoteClient(caption);
+    ShowTipAtStartup(shellCommand);
+    mainFrame->SetForegroundWindow();
     return TRUE;
 }
 

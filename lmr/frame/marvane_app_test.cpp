@@ -16,12 +16,14 @@
 #include "platform/base/registry.h"
 #include "platform/base/sync.h"
 #include "platform/testing/test_environment.h"
+#include "platform/window/command_line_info.h"
 #include "platform/window/dialog_manager.h"
 #include "platform/window/window_test_support.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 using namespace platform::testing;
 
@@ -117,6 +119,7 @@ protected:
         if (app != nullptr && app->m_pMainWnd != nullptr && ::IsWindow(app->m_pMainWnd->m_hWnd))
             app->m_pMainWnd->DestroyWindow();
         SetLoginRunner(nullptr);
+        CUOControlApp::SetTipOfTheDayRunner(nullptr);
         WindowTest::TearDown();
     }
     BOOL Start(INT_PTR loginResult, const char* commandLine = "") {
@@ -172,6 +175,24 @@ TEST_F(MarvaneAppStartTest, TheStartShowsTheMainWindowAndItsStartPageAndKeepsThe
     for (const char* folder : {"data", "FenshiDat", "InitDat"})
         EXPECT_EQ(Read(InProgramFolder(folder) + "/kept.dat"), std::string(folder) + "\x01\x02") << folder;
     EXPECT_EQ(app->GetConfigFilePath(), GetAppPath() + "Setting\\Communication.ini");
+}
+
+TEST_F(MarvaneAppStartTest, TheStartOffersTheTipOfTheDayOverItsShownMainWindow) {
+    std::vector<bool> tips;
+    bool mainShown = false;
+    CUOControlApp::SetTipOfTheDayRunner([&](bool atStartUp) {
+        tips.push_back(atStartUp);
+        mainShown = app->m_pMainWnd != nullptr && app->m_pMainWnd->IsWindowVisible();
+    });
+    ASSERT_TRUE(Start(IDOK));
+    EXPECT_EQ(tips, std::vector<bool>{true});
+    EXPECT_TRUE(mainShown);
+
+    // A command line that turns the start-up screen off gets no tip.
+    CCommandLineInfo quiet;
+    quiet.m_bShowSplash = FALSE;
+    app->ShowTipAtStartup(quiet);
+    EXPECT_EQ(tips.size(), 1u);
 }
 
 TEST_F(MarvaneAppStartTest, TheStoredPlaceAndTheHiddenSwitchArePlacedAsTheUserLeftThem) {

@@ -249,10 +249,10 @@ TEST_F(WindowCommandTest, TheMiniWindowIsMadeOnceAndSitsAtTheRightEdge) {
 }
 
 TEST_F(WindowCommandTest, TheTipOfTheDayRunsThroughTheApplication) {
-    int runs = 0;
-    CUOControlApp::SetTipOfTheDayRunner([&] { ++runs; });
+    std::vector<bool> runs;
+    CUOControlApp::SetTipOfTheDayRunner([&](bool atStartUp) { runs.push_back(atStartUp); });
     Send(30020);
-    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(runs, std::vector<bool>{false}) << "on demand";
     EXPECT_TRUE(page->commands.empty());
 }
 

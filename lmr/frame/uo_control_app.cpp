@@ -86,9 +86,16 @@ void CUOControlApp::SetTipOfTheDayRunner(TipOfTheDayRunner runner) {
     TipRunner() = std::move(runner);
 }
 
+void CUOControlApp::ShowTipAtStartup(const CCommandLineInfo& startCommand) {
+    if (!startCommand.m_bShowSplash)
+        return;
+    if (const TipOfTheDayRunner& runner = TipRunner())
+        runner(true);
+}
+
 void CUOControlApp::ShowTipOfTheDay() {
     if (const TipOfTheDayRunner& runner = TipRunner())
-        runner();
+        runner(false);
 }
 
 CUOChildFrame* OpenPageFrame(int pageId, int create) {

@@ -27,9 +27,13 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
     // The tip-of-the-day dialog lives above the frame; the program installs what runs it modally.
-    using TipOfTheDayRunner = std::function<void()>;
+    // At start-up the dialog itself decides whether the user still wants it.
+    using TipOfTheDayRunner = std::function<void(bool atStartUp)>;
     static void SetTipOfTheDayRunner(TipOfTheDayRunner runner);
-    // Runs the tip-of-the-day dialog; nothing without a runner.
+    // The tip at start-up, when the command line asks for the start-up screen; nothing without a
+    // runner.
+    void ShowTipAtStartup(const CCommandLineInfo& startCommand);
+    // The tip on demand; nothing without a runner.
     void ShowTipOfTheDay();
 };
 
