@@ -231,6 +231,9 @@ BOOL CChildFrame::CreateSearchPageClient(CCreateContext* pContext) {
         return FALSE;
     }
     SetSplitter(splitter);
+    // The splitter took the frame's size before it had panes, so no later size change reaches it
+    // unless the frame itself changes size: the panes get their cells now.
+    splitter->RecalcLayout();
     splitter->SetActivePane(0, 0);
     return TRUE;
 }
