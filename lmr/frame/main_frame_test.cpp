@@ -280,9 +280,11 @@ TEST_F(MainFrameTest, ClosingKeepsThePlaceAtWhichTheNextStartPutsTheWindow) {
 
     main->ShowWindow(SW_SHOWNORMAL);
     main->MoveWindow(40, 30, 800, 600);
+    // A closed frame deletes itself.
+    const HWND window = main->m_hWnd;
     main->SendMessage(WM_CLOSE);
-    EXPECT_FALSE(::IsWindow(main->m_hWnd)) << "the window closed as every frame does";
     main = nullptr;
+    EXPECT_FALSE(::IsWindow(window)) << "the window closed as every frame does";
     MSG quit;
     PeekMessage(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
     const MainWindowPlacement next =

@@ -13,6 +13,7 @@
 #include "common/config/ini_file.h"
 #include "common/config/page_load_flag.h"
 #include "common/config/user_path.h"
+#include "common/stock/bourse_registry.h"
 #include "platform/base/registry.h"
 #include "platform/base/sync.h"
 #include "platform/testing/test_environment.h"
@@ -120,6 +121,8 @@ protected:
             app->m_pMainWnd->DestroyWindow();
         SetLoginRunner(nullptr);
         CUOControlApp::SetTipOfTheDayRunner(nullptr);
+        // An offline start reloads the code tables from disk.
+        FreeAllBourseInfo();
         WindowTest::TearDown();
     }
     BOOL Start(INT_PTR loginResult, const char* commandLine = "") {

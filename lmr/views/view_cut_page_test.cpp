@@ -250,13 +250,14 @@ TEST_F(PageTest, ThePagesExtraBarTakesItsHeightFromTheTopOrTheBottom) {
 TEST_F(PageTest, TheTopWindowIsThePageDirectlyUnderTheFrame) {
     auto* top = MakeView<CViewCutPage>();
     auto* inner = MakeView<CViewCutPage>(CRect(0, 0, 100, 100), top, 1);
-    auto* splitter = new CWnd;
+    // Plain windows are not freed with their windows: the test owns them.
+    auto splitter = std::make_unique<CWnd>();
     ASSERT_TRUE(
         splitter->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 200), frame, 0xE901));
-    auto* cell = MakeView<CViewCutPage>(CRect(0, 0, 100, 100), splitter, 1);
-    auto* loose = new CWnd;
+    auto* cell = MakeView<CViewCutPage>(CRect(0, 0, 100, 100), splitter.get(), 1);
+    auto loose = std::make_unique<CWnd>();
     ASSERT_TRUE(loose->CreateEx(0, nullptr, "独立", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr));
-    auto* outside = MakeView<CViewCutPage>(CRect(0, 0, 50, 50), loose, 1);
+    auto* outside = MakeView<CViewCutPage>(CRect(0, 0, 50, 50), loose.get(), 1);
     const struct {
         const char* what;
         CViewCutPage* page;
@@ -271,8 +272,6 @@ TEST_F(PageTest, TheTopWindowIsThePageDirectlyUnderTheFrame) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(c.page->GetTopWindow(), c.top);
     }
-    loose->DestroyWindow();
-    delete loose;
 }
 
 } // namespace
