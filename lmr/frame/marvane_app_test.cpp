@@ -14,6 +14,7 @@
 #include "common/config/page_load_flag.h"
 #include "common/config/user_path.h"
 #include "common/stock/bourse_registry.h"
+#include "common/store/bourse_trend_files.h"
 #include "platform/base/registry.h"
 #include "platform/base/sync.h"
 #include "platform/testing/test_environment.h"
@@ -121,7 +122,8 @@ protected:
             app->m_pMainWnd->DestroyWindow();
         SetLoginRunner(nullptr);
         CUOControlApp::SetTipOfTheDayRunner(nullptr);
-        // An offline start reloads the code tables from disk.
+        // An offline start reloads the code tables, with their trend files, from disk.
+        CloseAllBourseTrendFiles();
         FreeAllBourseInfo();
         WindowTest::TearDown();
     }
