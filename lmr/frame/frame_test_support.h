@@ -3,6 +3,7 @@
 // class, in the test's own program folder, and a page added to that frame.
 #include "lmr/frame/main_frame_test_support.h"
 #include "lmr/frame/uo_child_frame.h"
+#include "lmr/settings/public_data.h"
 #include "lmr/views/view_cut_page.h"
 
 #include "common/config/comm_data_manager.h"
@@ -65,6 +66,29 @@ protected:
 
     Main* main = nullptr;
     Frame* frame = nullptr;
+};
+
+// The instrument 600000 as the page's selection while the object lives, and whether a block holds it.
+class SelectedInstrument {
+public:
+    SelectedInstrument() {
+        std::memcpy(m_stock.code.code, "600000", 6);
+        m_stock.code.market = 0x1101;
+        GetSettingsHooks().getSelectedStocks = [this](StockInfoArray& out) {
+            out.Add(&m_stock);
+            return true;
+        };
+    }
+    ~SelectedInstrument() { GetSettingsHooks().getSelectedStocks = nullptr; }
+    SelectedInstrument(const SelectedInstrument&) = delete;
+    SelectedInstrument& operator=(const SelectedInstrument&) = delete;
+
+    bool InBlock(const char* block) {
+        return GetPublicData()->ReadBlockStocks(nullptr, block, 1, &m_stock.code, nullptr, nullptr) != 0;
+    }
+
+private:
+    StockUserInfo m_stock;
 };
 
 } // namespace frame_testing

@@ -161,25 +161,14 @@ TEST_F(FrameDispatchTest, ACommonBlockTakesTheSelectedInstrument) {
     CPublicData* settings = GetPublicData();
     for (const char* block : {"短线", "长线"})
         settings->UpdateBlock(block, Recreate, nullptr, CString(), FALSE);
-    StockUserInfo selected;
-    std::memcpy(selected.code.code, "600000", 6);
-    selected.code.market = 0x1101;
-    SettingsHooks& hooks = GetSettingsHooks();
-    hooks.getSelectedStocks = [&](StockInfoArray& out) {
-        out.Add(&selected);
-        return true;
-    };
-    auto holds = [&](const char* block) {
-        return settings->ReadBlockStocks(nullptr, block, 1, &selected.code, nullptr, nullptr) != 0;
-    };
+    frame_testing::SelectedInstrument selected;
     for (UINT id : {26257u, 26262u})
         frame->SendMessage(WM_COMMAND, id, 0);
-    EXPECT_FALSE(holds("短线"));
-    EXPECT_FALSE(holds("长线")) << "no block at those places";
+    EXPECT_FALSE(selected.InBlock("短线"));
+    EXPECT_FALSE(selected.InBlock("长线")) << "no block at those places";
     frame->SendMessage(WM_COMMAND, 26259, 0);
-    EXPECT_TRUE(holds("长线")) << "the second common block";
-    EXPECT_FALSE(holds("短线"));
-    hooks.getSelectedStocks = nullptr;
+    EXPECT_TRUE(selected.InBlock("长线")) << "the second common block";
+    EXPECT_FALSE(selected.InBlock("短线"));
     EXPECT_TRUE(page->log.empty()) << "the frame's alone";
 }
 

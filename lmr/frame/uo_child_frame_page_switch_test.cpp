@@ -117,22 +117,11 @@ TEST_F(PageSwitchTest, ASystemBlockCommandAddsTheSelectionToItsBlock) {
     CPublicData* settings = GetPublicData();
     for (const char* block : {"b299", "b300"})
         settings->UpdateBlock(block, Recreate, nullptr, CString(), FALSE);
-    StockUserInfo selected;
-    std::memcpy(selected.code.code, "600000", 6);
-    selected.code.market = 0x1101;
-    SettingsHooks& hooks = GetSettingsHooks();
-    hooks.getSelectedStocks = [&](StockInfoArray& out) {
-        out.Add(&selected);
-        return true;
-    };
+    frame_testing::SelectedInstrument selected;
     frame->SendMessage(WM_COMMAND, 26565, 0);
     frame->SendMessage(WM_COMMAND, 26575, 0);
-    hooks.getSelectedStocks = nullptr;
-    auto holds = [&](const char* block) {
-        return settings->ReadBlockStocks(nullptr, block, 1, &selected.code, nullptr, nullptr) != 0;
-    };
-    EXPECT_TRUE(holds("b300"));
-    EXPECT_FALSE(holds("b299"));
+    EXPECT_TRUE(selected.InBlock("b300"));
+    EXPECT_FALSE(selected.InBlock("b299"));
     EXPECT_TRUE(page->commands.empty()) << "the frame's alone, also for an id that names no block";
 }
 
