@@ -161,7 +161,7 @@ const CString& CButtonUI::StateImage() const {
         return m_disabledImage;
     if (IsPushed() && !m_pushedImage.IsEmpty())
         return m_pushedImage;
-    if (m_hot && !m_hotImage.IsEmpty())
+    if (IsHot() && !m_hotImage.IsEmpty())
         return m_hotImage;
     if (IsFocused() && m_manager && m_manager->IsWindowFocused() && !m_focusedImage.IsEmpty())
         return m_focusedImage;
@@ -176,7 +176,7 @@ void CButtonUI::PaintText(HDC dc) {
     DWORD argb = CurrentTextColor();
     if (m_enabled && IsPushed() && HasColor(m_pushedTextColor))
         argb = m_pushedTextColor;
-    else if (m_enabled && m_hot && HasColor(m_hotTextColor))
+    else if (m_enabled && IsHot() && HasColor(m_hotTextColor))
         argb = m_hotTextColor;
     DrawLabelText(dc, argb);
 }
@@ -283,7 +283,7 @@ void COptionUI::PaintBkColor(HDC dc) {
 }
 
 void COptionUI::PaintStatusImage(HDC dc) {
-    if (m_selected && m_hot && DrawImage(dc, m_selectedHotImage))
+    if (m_selected && IsHot() && DrawImage(dc, m_selectedHotImage))
         return;
     if (m_selected && DrawImage(dc, m_selectedImage))
         return;

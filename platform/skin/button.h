@@ -29,7 +29,8 @@ public:
     void SetHotTextColor(DWORD argb);
     void SetPushedTextColor(DWORD argb);
 
-    bool IsHot() const { return m_hot; }
+    // Under the mouse; a button held and dragged away is neither hot nor pushed until it comes back.
+    bool IsHot() const { return m_hot && (!m_pressed || m_over); }
     bool IsPushed() const { return m_pressed && m_over; }
     // What a click does: the button reports it; an option also selects itself.
     virtual void Activate();

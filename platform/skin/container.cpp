@@ -55,8 +55,8 @@ int CContainerUI::GetItemIndex(CControlUI* control) const {
 }
 
 bool CContainerUI::SetItemIndex(CControlUI* control, int index) {
-    const int from = GetItemIndex(control);
-    if (from < 0 || index < 0 || index >= GetCount())
+    const int from = CContainerUI::GetItemIndex(control);
+    if (from < 0 || index < 0 || index >= static_cast<int>(m_items.size()))
         return false;
     m_items.erase(m_items.begin() + from);
     m_items.insert(m_items.begin() + index, control);
@@ -69,11 +69,13 @@ int CContainerUI::GetCount() const {
 }
 
 bool CContainerUI::Add(CControlUI* control) {
-    return AddAt(control, GetCount());
+    return AddAt(control, static_cast<int>(m_items.size()));
 }
 
+// The base versions work on the container's own children only: a list hands its entries to its body
+// through the virtual ones, and keeps its header and body here.
 bool CContainerUI::AddAt(CControlUI* control, int index) {
-    if (!control || index < 0 || index > GetCount() || GetItemIndex(control) >= 0)
+    if (!control || index < 0 || index > static_cast<int>(m_items.size()) || CContainerUI::GetItemIndex(control) >= 0)
         return false;
     m_items.insert(m_items.begin() + index, control);
     if (m_manager)
@@ -92,11 +94,11 @@ void CContainerUI::ReleaseChild(CControlUI* control) {
 }
 
 bool CContainerUI::Remove(CControlUI* control) {
-    return RemoveAt(GetItemIndex(control));
+    return RemoveAt(CContainerUI::GetItemIndex(control));
 }
 
 bool CContainerUI::RemoveAt(int index) {
-    CControlUI* control = GetItemAt(index);
+    CControlUI* control = CContainerUI::GetItemAt(index);
     if (!control)
         return false;
     m_items.erase(m_items.begin() + index);

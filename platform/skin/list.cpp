@@ -107,7 +107,7 @@ bool CListUI::AddAt(CControlUI* control, int index) {
         return false;
     // A layout file puts the header and its items among the entries.
     if (control->GetInterface("ListHeader")) {
-        CVerticalLayoutUI::Remove(m_header);
+        CContainerUI::RemoveAt(CContainerUI::GetItemIndex(m_header));
         m_header = static_cast<CListHeaderUI*>(control);
         return CVerticalLayoutUI::AddAt(m_header, 0);
     }
