@@ -35,6 +35,8 @@ private:
     int RowAt(int y) { return m_top + y / RowHeight(); }
     void SetHot(int row);
     void Choose(int row);
+    // The choice was made here, so the combo's window takes the keyboard again.
+    void GiveBackFocus();
     void Paint();
 
     CComboUI& m_owner;
@@ -79,7 +81,13 @@ void CComboDropWnd::SetHot(int row) {
 void CComboDropWnd::Choose(int row) {
     if (row >= 0 && row < m_owner.GetCount())
         m_owner.SelectItem(row);
+    GiveBackFocus();
     Close(IDOK);
+}
+
+void CComboDropWnd::GiveBackFocus() {
+    if (CPaintManagerUI* manager = m_owner.GetManager())
+        ::SetFocus(manager->GetPaintWindow());
 }
 
 void CComboDropWnd::Paint() {
@@ -126,8 +134,10 @@ LRESULT CComboDropWnd::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             SetHot(m_hot + (wParam == VK_UP ? -1 : 1));
         else if (wParam == VK_RETURN)
             Choose(m_hot);
-        else if (wParam == VK_ESCAPE)
+        else if (wParam == VK_ESCAPE) {
+            GiveBackFocus();
             Close(IDCANCEL);
+        }
         return 0;
     case WM_KILLFOCUS:
         Close(IDCANCEL);

@@ -22,6 +22,7 @@
 #include "platform/skin/skin_log.h"
 #include "platform/skin/skin_values.h"
 #include "platform/skin/window_wnd.h"
+#include "platform/testing/gbk_text.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/input_injection.h"
 #include "platform/window/paint_api.h"
