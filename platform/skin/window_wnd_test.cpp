@@ -4,6 +4,7 @@
 
 #include "platform/base/threads.h"
 #include "platform/controls/commctrl.h"
+#include "platform/skin/container.h"
 #include "platform/skin/skin_test_support.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/modal_answer.h"
