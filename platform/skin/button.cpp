@@ -76,8 +76,8 @@ bool CButtonUI::SetImageAttribute(const CString& name, LPCSTR value) {
         void (CButtonUI::*set)(LPCSTR);
     };
     static constexpr ImageAttribute kImages[] = {
-        {"normalimage", &CButtonUI::SetNormalImage},   {"hotimage", &CButtonUI::SetHotImage},
-        {"pushedimage", &CButtonUI::SetPushedImage},   {"focusedimage", &CButtonUI::SetFocusedImage},
+        {"normalimage", &CButtonUI::SetNormalImage},     {"hotimage", &CButtonUI::SetHotImage},
+        {"pushedimage", &CButtonUI::SetPushedImage},     {"focusedimage", &CButtonUI::SetFocusedImage},
         {"disabledimage", &CButtonUI::SetDisabledImage},
     };
     for (const ImageAttribute& a : kImages)
@@ -226,7 +226,7 @@ void COptionUI::Activate() {
 }
 
 void COptionUI::DoInit() {
-    // A layout may mark several options of a group selected: the last to join the tree keeps it.
+    // A layout may mark several options of a group selected: the first in the tree keeps it.
     if (m_selected)
         ClearGroup();
 }

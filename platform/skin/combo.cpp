@@ -53,9 +53,10 @@ bool CComboDropWnd::Open() {
     ClientToScreen(manager->GetPaintWindow(), &at);
     const SIZE box = m_owner.GetDropBoxSize();
     const int width = box.cx > 0 ? box.cx : combo.right - combo.left;
-    const int height = std::min(std::max(1, m_owner.GetCount()) * RowHeight() + 2, std::max(box.cy, RowHeight() + 2));
-    if (!Create(manager->GetPaintWindow(), nullptr, WS_POPUP, WS_EX_TOOLWINDOW | WS_EX_TOPMOST, at.x, at.y, width,
-                height))
+    const int height =
+        std::min(std::max(1, m_owner.GetCount()) * RowHeight() + 2, std::max(box.cy, RowHeight() + 2));
+    if (!Create(manager->GetPaintWindow(), nullptr, WS_POPUP, WS_EX_TOOLWINDOW | WS_EX_TOPMOST, at.x, at.y,
+                width, height))
         return false;
     SetHot(m_hot);
     ShowWindow(true, true);
@@ -268,6 +269,7 @@ void CComboUI::SetPos(RECT rect) {
 }
 
 CControlUI* CComboUI::FindControlAt(POINT point) {
+    // The entries are not under the mouse: the combo takes the click itself.
     return CControlUI::FindControlAt(point);
 }
 
@@ -338,8 +340,8 @@ void CComboUI::DoPaint(HDC dc, const RECT& paint) {
         const RECT text{m_pos.left + m_textPadding.left, m_pos.top + m_textPadding.top,
                         m_pos.right - m_textPadding.right, m_pos.bottom - m_textPadding.bottom};
         DrawSkinText(dc, m_manager->GetFont(m_info.font), text, GetText().str(),
-                     m_enabled ? m_textColor : m_info.disabledTextColor, DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS,
-                     false);
+                     m_enabled ? m_textColor : m_info.disabledTextColor,
+                     DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS, false);
     }
     PaintBorder(dc);
 }

@@ -46,7 +46,8 @@ void* CContainerUI::GetInterface(LPCSTR name) {
 }
 
 CControlUI* CContainerUI::GetItemAt(int index) const {
-    return index >= 0 && index < static_cast<int>(m_items.size()) ? m_items[static_cast<size_t>(index)] : nullptr;
+    return index >= 0 && index < static_cast<int>(m_items.size()) ? m_items[static_cast<size_t>(index)]
+                                                                  : nullptr;
 }
 
 int CContainerUI::GetItemIndex(CControlUI* control) const {
@@ -75,7 +76,8 @@ bool CContainerUI::Add(CControlUI* control) {
 // The base versions work on the container's own children only: a list hands its entries to its body
 // through the virtual ones, and keeps its header and body here.
 bool CContainerUI::AddAt(CControlUI* control, int index) {
-    if (!control || index < 0 || index > static_cast<int>(m_items.size()) || CContainerUI::GetItemIndex(control) >= 0)
+    if (!control || index < 0 || index > static_cast<int>(m_items.size()) ||
+        CContainerUI::GetItemIndex(control) >= 0)
         return false;
     m_items.insert(m_items.begin() + index, control);
     if (m_manager)
@@ -357,7 +359,8 @@ bool CContainerUI::SetAttribute(LPCSTR name, LPCSTR value) {
     const CString n(name);
     if (n == "inset") {
         RECT inset{};
-        if (!ParseRect(value, inset) || inset.left < 0 || inset.top < 0 || inset.right < 0 || inset.bottom < 0)
+        if (!ParseRect(value, inset) || inset.left < 0 || inset.top < 0 || inset.right < 0 ||
+            inset.bottom < 0)
             return false;
         SetInset(inset);
         return true;

@@ -23,9 +23,9 @@ struct SizeAttribute {
     void (CControlUI::*set)(int);
 };
 constexpr SizeAttribute kSizeAttributes[] = {
-    {"width", &CControlUI::SetFixedWidth},     {"height", &CControlUI::SetFixedHeight},
-    {"minwidth", &CControlUI::SetMinWidth},    {"maxwidth", &CControlUI::SetMaxWidth},
-    {"minheight", &CControlUI::SetMinHeight},  {"maxheight", &CControlUI::SetMaxHeight},
+    {"width", &CControlUI::SetFixedWidth},      {"height", &CControlUI::SetFixedHeight},
+    {"minwidth", &CControlUI::SetMinWidth},     {"maxwidth", &CControlUI::SetMaxWidth},
+    {"minheight", &CControlUI::SetMinHeight},   {"maxheight", &CControlUI::SetMaxHeight},
     {"bordersize", &CControlUI::SetBorderSize}, {"tooltipwidth", &CControlUI::SetToolTipWidth},
 };
 
@@ -327,7 +327,8 @@ bool CControlUI::DrawImageIn(HDC dc, const CString& image, const RECT& area, int
     const SkinPicture* picture = m_manager->GetImage(spec.file);
     if (!picture)
         return false;
-    const size_t index = std::min<size_t>(static_cast<size_t>(std::max(frame, 0)), picture->frames.size() - 1);
+    const size_t index =
+        std::min<size_t>(static_cast<size_t>(std::max(frame, 0)), picture->frames.size() - 1);
     DrawSkinPicture(dc, picture->frames[index], spec, area);
     return true;
 }

@@ -129,7 +129,9 @@ protected:
     virtual void PaintBorder(HDC dc);
     // Draws a picture as named in an attribute (see skin_image.h) over the control, or over a part
     // of it; false when it names nothing drawable.
-    bool DrawImage(HDC dc, const CString& image, int frame = 0) { return DrawImageIn(dc, image, m_pos, frame); }
+    bool DrawImage(HDC dc, const CString& image, int frame = 0) {
+        return DrawImageIn(dc, image, m_pos, frame);
+    }
     bool DrawImageIn(HDC dc, const CString& image, const RECT& area, int frame = 0);
     // Sends a notification of this control to the window's receivers.
     void Notify(LPCSTR type, WPARAM wParam = 0, LPARAM lParam = 0);

@@ -35,7 +35,8 @@ protected:
 };
 
 TEST_F(ControlsTest, AnEditKeepsToItsLimitAndItsCharacters) {
-    Open(u8R"(<Edit name="e" height="24" maxchar="5"/><Edit name="ro" height="24" readonly="true" text="固定"/>)");
+    Open(
+        u8R"(<Edit name="e" height="24" maxchar="5"/><Edit name="ro" height="24" readonly="true" text="固定"/>)");
     Click(hwnd, window.Middle("e"));
     TypeText("ab中cd");
     auto* e = window.Find<DuiLib::CEditUI>("e");
@@ -71,7 +72,8 @@ TEST_F(ControlsTest, APasswordIsShownAsStarsAndNeverCopied) {
 }
 
 TEST_F(ControlsTest, TheRichEditInsertsAfterTheSelectionAndTakesEnterAsItIsTold) {
-    Open(u8R"(<RichEdit name="input" height="60" text="hello world"/><RichEdit name="notes" height="60" wantreturn="true"/>)");
+    Open(
+        u8R"(<RichEdit name="input" height="60" text="hello world"/><RichEdit name="notes" height="60" wantreturn="true"/>)");
     auto* input = window.Find<DuiLib::CRichEditUI>("input");
     input->SetSel(0, 5);
     long start = 0, end = 0;

@@ -70,8 +70,8 @@ DocumentPtr parse(std::string_view text, CString& why) {
         return nullptr;
     }
     // Never the network, never a printout of errors: they are reported here.
-    DocumentPtr doc(xmlCtxtReadMemory(context, text.data(), static_cast<int>(text.size()), "layout.xml", nullptr,
-                                      XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+    DocumentPtr doc(xmlCtxtReadMemory(context, text.data(), static_cast<int>(text.size()), "layout.xml",
+                                      nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
     if (!doc) {
         const xmlError* error = xmlCtxtGetLastError(context);
         why.Format("not well-formed XML (line %d: %s)", error ? error->line : 0,
@@ -152,9 +152,10 @@ void TreeBuilder::WindowAttributes(xmlDoc* doc, xmlNode* window) {
         const CString value = valueOf(doc, a);
         SIZE size{};
         RECT rect{};
-        const bool sized = ParseSize(value, size) && size.cx <= kMaxWindowExtent && size.cy <= kMaxWindowExtent;
-        const bool boxed = ParseRect(value, rect) && rect.left >= 0 && rect.top >= 0 && rect.right >= 0 &&
-                           rect.bottom >= 0;
+        const bool sized =
+            ParseSize(value, size) && size.cx <= kMaxWindowExtent && size.cy <= kMaxWindowExtent;
+        const bool boxed =
+            ParseRect(value, rect) && rect.left >= 0 && rect.top >= 0 && rect.right >= 0 && rect.bottom >= 0;
         if (name == "size" && sized && size.cx > 0 && size.cy > 0)
             m_manager->SetInitSize(size.cx, size.cy);
         else if (name == "caption" && boxed)
@@ -181,10 +182,11 @@ void TreeBuilder::AddFont(xmlDoc* doc, xmlNode* node) {
         const CString text = attributeOf(doc, node, name);
         return text.IsEmpty() || ParseBool(text, out);
     };
-    if (!ParseInt(attributeOf(doc, node, "id"), 0, 1000, id) || !ParseInt(attributeOf(doc, node, "size"), 1, 200, size) ||
-        face.IsEmpty() || !flag("bold", bold) || !flag("underline", underline) || !flag("italic", italic) ||
-        !flag("default", isDefault)) {
-        Skip("<Font name=\"%s\"> skipped: it needs an id (0-1000), a name and a size (1-200)", face.GetString());
+    if (!ParseInt(attributeOf(doc, node, "id"), 0, 1000, id) ||
+        !ParseInt(attributeOf(doc, node, "size"), 1, 200, size) || face.IsEmpty() || !flag("bold", bold) ||
+        !flag("underline", underline) || !flag("italic", italic) || !flag("default", isDefault)) {
+        Skip("<Font name=\"%s\"> skipped: it needs an id (0-1000), a name and a size (1-200)",
+             face.GetString());
         return;
     }
     if (m_manager)
@@ -214,8 +216,9 @@ CControlUI* TreeBuilder::Include(xmlDoc* doc, xmlNode* node, CControlUI* parent,
     }
     m_files.push_back(source);
     xmlNode* root = xmlDocGetRootElement(included.get());
-    CControlUI* built = std::strcmp(nameOf(root), "Window") == 0 ? BuildDocument(included.get(), parent, false)
-                                                                  : BuildControl(included.get(), root, parent, depth);
+    CControlUI* built = std::strcmp(nameOf(root), "Window") == 0
+                            ? BuildDocument(included.get(), parent, false)
+                            : BuildControl(included.get(), root, parent, depth);
     m_files.pop_back();
     return built;
 }
@@ -244,8 +247,8 @@ CControlUI* TreeBuilder::BuildControl(xmlDoc* doc, xmlNode* node, CControlUI* pa
         const CString name(reinterpret_cast<LPCSTR>(a->name));
         const CString value = valueOf(doc, a);
         if (!control->SetAttribute(name, value))
-            Skip("attribute %s=\"%s\" of <%s> skipped: unknown or bad value", name.GetString(), value.GetString(),
-                 className);
+            Skip("attribute %s=\"%s\" of <%s> skipped: unknown or bad value", name.GetString(),
+                 value.GetString(), className);
     }
     auto* container = static_cast<CContainerUI*>(control->GetInterface("Container"));
     for (xmlNode* child = node->children; child; child = child->next) {
@@ -314,7 +317,8 @@ CControlUI* CDialogBuilder::CreateFromMarkup(std::string_view utf8, IDialogBuild
     return built;
 }
 
-CControlUI* CDialogBuilder::Build(IDialogBuilderCallback* callback, CPaintManagerUI* manager, CControlUI* parent) {
+CControlUI* CDialogBuilder::Build(IDialogBuilderCallback* callback, CPaintManagerUI* manager,
+                                  CControlUI* parent) {
     TreeBuilder builder(callback, manager, m_file);
     const bool topWindow = manager && manager->GetPaintWindow() && !parent;
     CControlUI* built = builder.BuildDocument(m_document->doc.get(), parent, topWindow);

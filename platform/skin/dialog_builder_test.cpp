@@ -78,8 +78,10 @@ TEST_F(DialogBuilderTest, AMissingOrMalformedFileBuildsNothingAndSaysWhy) {
     EXPECT_NE(builder.GetLastErrorMessage().Find("missing.xml"), -1);
     WriteSkinLayout("bad.xml", u8"<VerticalLayout><Label name=\"a\"></VerticalLayout>");
     EXPECT_EQ(builder.Create("bad.xml", nullptr, &pm), nullptr);
-    EXPECT_NE(builder.GetLastErrorMessage().Find("not well-formed"), -1) << Utf8(builder.GetLastErrorMessage().str());
-    WriteSkinLayout("dtd.xml", u8R"(<?xml version="1.0"?><!DOCTYPE x [<!ENTITY big "a">]><Label text="&big;"/>)");
+    EXPECT_NE(builder.GetLastErrorMessage().Find("not well-formed"), -1)
+        << Utf8(builder.GetLastErrorMessage().str());
+    WriteSkinLayout("dtd.xml",
+                    u8R"(<?xml version="1.0"?><!DOCTYPE x [<!ENTITY big "a">]><Label text="&big;"/>)");
     EXPECT_EQ(builder.Create("dtd.xml", nullptr, &pm), nullptr);
     EXPECT_NE(builder.GetLastErrorMessage().Find("document type"), -1);
     WriteSkinLayout("empty.xml", u8R"(<Window size="10,10"><Font id="1" name="a" size="9"/></Window>)");
@@ -93,8 +95,12 @@ TEST_F(DialogBuilderTest, AMissingOrMalformedFileBuildsNothingAndSaysWhy) {
 }
 
 TEST_F(DialogBuilderTest, IncludesThatLoopAreCutAndTheRestIsBuilt) {
-    WriteSkinLayout("a.xml", u8R"(<VerticalLayout name="a"><Include source="b.xml"/><Label name="afterB"/></VerticalLayout>)");
-    WriteSkinLayout("b.xml", u8R"(<VerticalLayout name="b"><Include source="a.xml"/><Include source="b.xml"/></VerticalLayout>)");
+    WriteSkinLayout(
+        "a.xml",
+        u8R"(<VerticalLayout name="a"><Include source="b.xml"/><Label name="afterB"/></VerticalLayout>)");
+    WriteSkinLayout(
+        "b.xml",
+        u8R"(<VerticalLayout name="b"><Include source="a.xml"/><Include source="b.xml"/></VerticalLayout>)");
     root.reset(builder.Create("a.xml", nullptr, &pm));
     ASSERT_NE(root, nullptr);
     EXPECT_NE(Find("b"), nullptr);
@@ -103,8 +109,9 @@ TEST_F(DialogBuilderTest, IncludesThatLoopAreCutAndTheRestIsBuilt) {
     EXPECT_TRUE(Logged("<Include source=\"a.xml\"> skipped: it includes itself"));
     // A chain that never comes back to itself stops at a depth.
     for (int i = 0; i < 12; ++i)
-        WriteSkinFile("chain" + std::to_string(i) + ".xml",
-                      "<VerticalLayout><Include source=\"chain" + std::to_string(i + 1) + ".xml\"/></VerticalLayout>");
+        WriteSkinFile("chain" + std::to_string(i) + ".xml", "<VerticalLayout><Include source=\"chain" +
+                                                                std::to_string(i + 1) +
+                                                                ".xml\"/></VerticalLayout>");
     logLines.clear();
     root.reset(builder.Create("chain0.xml", nullptr, &pm));
     EXPECT_NE(root, nullptr);
@@ -127,7 +134,8 @@ TEST_F(DialogBuilderTest, ControlsNestedTooDeepAreCut) {
 
 TEST_F(DialogBuilderTest, WindowAttributesOutOfRangeAreSkipped) {
     TestSkinWindow window("win.xml");
-    WriteSkinLayout("win.xml", u8R"(<Window size="100000,100000" caption="0,0,0,30" sizebox="-1,2,2,2" maxinfo="640,480">
+    WriteSkinLayout("win.xml",
+                    u8R"(<Window size="100000,100000" caption="0,0,0,30" sizebox="-1,2,2,2" maxinfo="640,480">
                                       <Control/></Window>)");
     ASSERT_NE(window.Open(RECT{0, 0, 200, 100}), nullptr);
     RECT r;
@@ -140,7 +148,8 @@ TEST_F(DialogBuilderTest, WindowAttributesOutOfRangeAreSkipped) {
 }
 
 TEST_F(DialogBuilderTest, AnItemTemplateIsReadOnceAndBuiltAgainAndAgain) {
-    WriteSkinLayout("item.xml", u8R"(<ListContainerElement name="item"><Label name="text"/></ListContainerElement>)");
+    WriteSkinLayout("item.xml",
+                    u8R"(<ListContainerElement name="item"><Label name="text"/></ListContainerElement>)");
     std::unique_ptr<CControlUI> first(builder.Create("item.xml", nullptr, &pm));
     WriteSkinLayout("item.xml", u8R"(<Label name="changed"/>)");
     std::unique_ptr<CControlUI> second(builder.Create("item.xml", nullptr, &pm));
@@ -163,7 +172,8 @@ TEST_F(DialogBuilderTest, TheCallbackMakesTheProgramsOwnControls) {
             return made;
         }
     } maker;
-    WriteSkinLayout("cb.xml", u8R"(<HorizontalLayout><Gadget name="g"/><Label name="plain"/></HorizontalLayout>)");
+    WriteSkinLayout("cb.xml",
+                    u8R"(<HorizontalLayout><Gadget name="g"/><Label name="plain"/></HorizontalLayout>)");
     root.reset(builder.Create("cb.xml", &maker, &pm));
     ASSERT_NE(Find("g"), nullptr);
     EXPECT_EQ(Find("g")->GetText(), "made");

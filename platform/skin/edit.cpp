@@ -237,8 +237,8 @@ size_t CEditUI::PosAt(POINT point) {
     Measure measure(m_manager->GetFont(m_font));
     const RECT area = TextRect();
     const auto width = [&](size_t from, size_t to) { return measure.Width(Shown(from, to)); };
-    const std::vector<platform::EditLine> lines =
-        platform::BreakEditLines(m_model.Text(), m_multiLine, m_multiLine ? area.right - area.left : 0, width);
+    const std::vector<platform::EditLine> lines = platform::BreakEditLines(
+        m_model.Text(), m_multiLine, m_multiLine ? area.right - area.left : 0, width);
     size_t line = 0;
     if (m_multiLine) {
         const int row = (point.y - area.top + m_scroll.y) / measure.LineHeight();
@@ -298,8 +298,9 @@ void CEditUI::Typed(UINT ch) {
     case kCtrlC:
     case kCtrlX:
         if (m_model.HasSelection() && !m_password && m_manager) {
-            platform::PutClipboardText(m_manager->GetPaintWindow(),
-                                       m_model.Text().substr(m_model.SelStart(), m_model.SelEnd() - m_model.SelStart()));
+            platform::PutClipboardText(
+                m_manager->GetPaintWindow(),
+                m_model.Text().substr(m_model.SelStart(), m_model.SelEnd() - m_model.SelStart()));
             if (c == kCtrlX && !m_readOnly)
                 Changed(m_model.ReplaceSelection(""));
         }
@@ -330,7 +331,8 @@ void CEditUI::KeyDown(UINT vk) {
     case VK_LEFT:
         if (!shift && m_model.HasSelection())
             return MoveCaret(m_model.SelStart(), false);
-        return MoveCaret(control ? platform::EditWordStartBefore(text, caret) : previousChar(text, caret), shift);
+        return MoveCaret(control ? platform::EditWordStartBefore(text, caret) : previousChar(text, caret),
+                         shift);
     case VK_RIGHT:
         if (!shift && m_model.HasSelection())
             return MoveCaret(m_model.SelEnd(), false);
@@ -421,8 +423,8 @@ void CEditUI::PaintText(HDC dc) {
     Measure measure(font);
     const int lineHeight = measure.LineHeight();
     const auto width = [&](size_t from, size_t to) { return measure.Width(Shown(from, to)); };
-    const std::vector<platform::EditLine> lines =
-        platform::BreakEditLines(m_model.Text(), m_multiLine, m_multiLine ? area.right - area.left : 0, width);
+    const std::vector<platform::EditLine> lines = platform::BreakEditLines(
+        m_model.Text(), m_multiLine, m_multiLine ? area.right - area.left : 0, width);
     const bool focused = IsFocused() && m_manager->IsWindowFocused();
     const size_t selStart = m_model.SelStart(), selEnd = m_model.SelEnd();
     const int top = m_multiLine ? area.top - m_scroll.y : (area.top + area.bottom - lineHeight) / 2;

@@ -11,7 +11,8 @@ namespace DuiLib {
 namespace {
 
 // The square of a named emoji in the strip, or false.
-bool emojiSquare(CPaintManagerUI& manager, const CString& name, const platform::ArgbImage*& strip, int& offset) {
+bool emojiSquare(CPaintManagerUI& manager, const CString& name, const platform::ArgbImage*& strip,
+                 int& offset) {
     const IEmojiTableUI* table = CPaintManagerUI::GetEmojiTable();
     if (!table || !table->OffsetOfName(name, offset))
         return false;
@@ -35,7 +36,8 @@ std::u32string codePoints(const std::string& utf8) {
     std::u32string out;
     for (size_t i = 0; i < units.size(); ++i) {
         char32_t c = units[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF)
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
+            units[i + 1] <= 0xDFFF)
             c = 0x10000 + ((c - 0xD800) << 10) + (units[++i] - 0xDC00);
         out.push_back(c);
     }
@@ -43,9 +45,10 @@ std::u32string codePoints(const std::string& utf8) {
 }
 
 std::string gbkOf(char32_t c) {
-    const std::u16string units = c >= 0x10000 ? std::u16string{static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)),
-                                                               static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF))}
-                                              : std::u16string(1, static_cast<char16_t>(c));
+    const std::u16string units = c >= 0x10000
+                                     ? std::u16string{static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)),
+                                                      static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF))}
+                                     : std::u16string(1, static_cast<char16_t>(c));
     return platform::Utf8ToGbk(platform::Utf16ToUtf8(units));
 }
 

@@ -39,7 +39,7 @@ void CGifAnimUI::ScheduleNextFrame() {
         return;
     const size_t frame = static_cast<size_t>(m_frame) % picture->frames.size();
     const int delay = frame < picture->delays.size() && picture->delays[frame] > 0 ? picture->delays[frame]
-                                                                                  : kDefaultDelayMs;
+                                                                                   : kDefaultDelayMs;
     m_timerRunning = m_manager->SetTimer(this, kFrameTimer, static_cast<UINT>(std::max(delay, kMinDelayMs)));
 }
 

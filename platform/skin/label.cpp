@@ -23,9 +23,9 @@ struct AlignValue {
     UINT clear;
 };
 constexpr AlignValue kAlignValues[] = {
-    {"align", "left", DT_LEFT, DT_CENTER | DT_RIGHT},    {"align", "center", DT_CENTER, DT_RIGHT},
-    {"align", "right", DT_RIGHT, DT_CENTER},             {"valign", "top", DT_TOP, DT_VCENTER | DT_BOTTOM},
-    {"valign", "vcenter", DT_VCENTER, DT_BOTTOM},        {"valign", "bottom", DT_BOTTOM, DT_VCENTER},
+    {"align", "left", DT_LEFT, DT_CENTER | DT_RIGHT}, {"align", "center", DT_CENTER, DT_RIGHT},
+    {"align", "right", DT_RIGHT, DT_CENTER},          {"valign", "top", DT_TOP, DT_VCENTER | DT_BOTTOM},
+    {"valign", "vcenter", DT_VCENTER, DT_BOTTOM},     {"valign", "bottom", DT_BOTTOM, DT_VCENTER},
 };
 
 } // namespace
@@ -166,8 +166,8 @@ void CLabelUI::PaintBkColor(HDC dc) {
 }
 
 RECT CLabelUI::TextRect() const {
-    return RECT{m_pos.left + m_textPadding.left, m_pos.top + m_textPadding.top, m_pos.right - m_textPadding.right,
-                m_pos.bottom - m_textPadding.bottom};
+    return RECT{m_pos.left + m_textPadding.left, m_pos.top + m_textPadding.top,
+                m_pos.right - m_textPadding.right, m_pos.bottom - m_textPadding.bottom};
 }
 
 DWORD CLabelUI::CurrentTextColor() const {

@@ -143,7 +143,7 @@ void* CListTextElementUI::GetInterface(LPCSTR name) {
 
 CString CListTextElementUI::GetText(int column) const {
     return column >= 0 && column < static_cast<int>(m_texts.size()) ? m_texts[static_cast<size_t>(column)]
-                                                                      : CString();
+                                                                    : CString();
 }
 
 void CListTextElementUI::SetText(int column, LPCSTR text) {
@@ -174,8 +174,8 @@ void CListTextElementUI::PaintText(HDC dc) {
     for (size_t i = 0; i < columns.size() && i < m_texts.size(); ++i) {
         const RECT area{columns[i].left + info.textPadding.left, m_pos.top + info.textPadding.top,
                         columns[i].right - info.textPadding.right, m_pos.bottom - info.textPadding.bottom};
-        DrawSkinText(dc, m_manager->GetFont(info.font), area, m_texts[i].str(), ItemTextColor(), info.textStyle,
-                     info.showHtml);
+        DrawSkinText(dc, m_manager->GetFont(info.font), area, m_texts[i].str(), ItemTextColor(),
+                     info.textStyle, info.showHtml);
     }
 }
 

@@ -67,7 +67,8 @@ TEST_F(ListTest, PicturesAreSetByUserData) {
     const std::string face = DuiLib::CPaintManagerUI::GetResourcePath().str() + "portrait\\face.png";
     EXPECT_EQ(list->SetPictureByUserData("u1", "avatar", face.c_str()), 2);
     EXPECT_EQ(list->SetPictureByUserData("u1", "nothing", face.c_str()), 0);
-    EXPECT_EQ(list->SetPictureByUserData("u2", "entry", "portrait/face.png"), 1) << "the entry itself by its name";
+    EXPECT_EQ(list->SetPictureByUserData("u2", "entry", "portrait/face.png"), 1)
+        << "the entry itself by its name";
     RunUntilIdle();
     auto pixelOf = [&](int entry, const char* name) {
         const RECT r = window.pm.FindSubControlByName(list->GetItemAt(entry), name)->GetPos();

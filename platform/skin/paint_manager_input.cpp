@@ -61,8 +61,9 @@ LRESULT CPaintManagerUI::HitTest(POINT point) {
     }
     const RECT caption{m_caption.left, m_caption.top, client.right - m_caption.right, m_caption.bottom};
     if (PtInRect(&caption, point)) {
+        // A control that answers the mouse (or offers a menu) keeps it; the rest of the band drags.
         CControlUI* control = FindControl(point);
-        if (!control || !control->IsInteractive())
+        if (!control || (!control->IsInteractive() && !control->IsContextMenuUsed()))
             return HTCAPTION;
     }
     return HTCLIENT;
@@ -207,9 +208,9 @@ void CPaintManagerUI::UpdateToolTip() {
         return;
     const bool first = !m_toolTip;
     if (first)
-        m_toolTip = CreateWindowEx(WS_EX_TOPMOST, TOOLTIPS_CLASS, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_hwnd, nullptr,
-                                   nullptr, nullptr);
+        m_toolTip = CreateWindowEx(WS_EX_TOPMOST, TOOLTIPS_CLASS, nullptr,
+                                   WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                                   CW_USEDEFAULT, CW_USEDEFAULT, m_hwnd, nullptr, nullptr, nullptr);
     if (!m_toolTip)
         return;
     CString text = control ? control->GetToolTip() : CString();

@@ -89,7 +89,8 @@ bool CProgressUI::SetAttribute(LPCSTR name, LPCSTR value) {
 void CProgressUI::PaintStatusImage(HDC dc) {
     if (m_max <= m_min)
         return;
-    const double done = std::clamp(static_cast<double>(m_value - m_min) / (static_cast<double>(m_max) - m_min), 0.0, 1.0);
+    const double done =
+        std::clamp(static_cast<double>(m_value - m_min) / (static_cast<double>(m_max) - m_min), 0.0, 1.0);
     RECT part = m_pos;
     if (m_horizontal)
         part.right = part.left + static_cast<LONG>((m_pos.right - m_pos.left) * done + 0.5);

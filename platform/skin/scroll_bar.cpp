@@ -82,9 +82,11 @@ void CScrollBarUI::Layout() {
     m_button1 = span(0, button);
     m_button2 = span(length - button, length);
     const int rail = std::max(0, length - 2 * button);
-    const int thumb = std::min(rail, std::max(kMinThumb, m_range + rail > 0 ? rail * rail / (m_range + rail) : 0));
+    const int thumb =
+        std::min(rail, std::max(kMinThumb, m_range + rail > 0 ? rail * rail / (m_range + rail) : 0));
     const int travel = rail - thumb;
-    const int offset = m_range > 0 ? static_cast<int>(static_cast<long long>(travel) * m_scrollPos / m_range) : 0;
+    const int offset =
+        m_range > 0 ? static_cast<int>(static_cast<long long>(travel) * m_scrollPos / m_range) : 0;
     m_thumb = span(button + offset, button + offset + thumb);
 }
 
@@ -110,7 +112,9 @@ bool CScrollBarUI::SetAttribute(LPCSTR name, LPCSTR value) {
         ImageSpec spec;
         if (!ParseImageSpec(value, spec))
             return false;
-        SetPart(n == "button1normalimage" ? m_button1Image : n == "button2normalimage" ? m_button2Image : m_thumbImage,
+        SetPart(n == "button1normalimage"   ? m_button1Image
+                : n == "button2normalimage" ? m_button2Image
+                                            : m_thumbImage,
                 value);
         return true;
     }

@@ -28,7 +28,8 @@ struct StyleTag {
     const char* name;
     bool TextRun::*flag;
 };
-constexpr StyleTag kStyleTags[] = {{"b", &TextRun::bold}, {"i", &TextRun::italic}, {"u", &TextRun::underline}};
+constexpr StyleTag kStyleTags[] = {
+    {"b", &TextRun::bold}, {"i", &TextRun::italic}, {"u", &TextRun::underline}};
 
 // Applies a tag's body ("b", "/b", "c #FF0000", "/c") to the style; false for a tag we do not know.
 bool applyTag(const std::string& tag, TextRun& style) {
@@ -44,7 +45,8 @@ bool applyTag(const std::string& tag, TextRun& style) {
         return true;
     }
     DWORD argb = 0;
-    if (!closing && name.size() > 2 && name.compare(0, 2, "c ") == 0 && ParseColor(name.substr(2).c_str(), argb)) {
+    if (!closing && name.size() > 2 && name.compare(0, 2, "c ") == 0 &&
+        ParseColor(name.substr(2).c_str(), argb)) {
         style.colored = true;
         style.color = ColorRef(argb);
         return true;
@@ -81,7 +83,8 @@ void drawRuns(HDC dc, HFONT font, const RECT& rect, const std::vector<TextRun>& 
     for (size_t i = 0; i < runs.size(); ++i) {
         platform::ScopedSelect select(dc, fonts[i] ? fonts[i] : font);
         SetTextColor(dc, runs[i].colored ? runs[i].color : color);
-        TextOut(dc, x, y + tallest - sizes[i].cy, runs[i].text.c_str(), static_cast<int>(runs[i].text.size()));
+        TextOut(dc, x, y + tallest - sizes[i].cy, runs[i].text.c_str(),
+                static_cast<int>(runs[i].text.size()));
         x += sizes[i].cx;
     }
     RestoreDC(dc, saved);
@@ -109,8 +112,8 @@ void FillArgb(HDC dc, const RECT& rect, DWORD argb) {
         platform::ScopedSelect select(memory, pixel);
         RECT one{0, 0, 1, 1};
         FillRect(memory, &one, brush);
-        AlphaBlend(dc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, memory, 0, 0, 1, 1,
-                   BLENDFUNCTION{AC_SRC_OVER, 0, alpha, 0});
+        AlphaBlend(dc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, memory, 0, 0, 1,
+                   1, BLENDFUNCTION{AC_SRC_OVER, 0, alpha, 0});
     }
     DeleteObject(pixel);
     DeleteDC(memory);

@@ -69,16 +69,16 @@ TEST_F(SkinFilesTest, PictureSpecsNameAFileAndHowToDrawIt) {
     DuiLib::ImageSpec spec;
     ASSERT_TRUE(DuiLib::ParseImageSpec("NewTable\\白色.bmp", spec));
     EXPECT_GBK_EQ("NewTable\\白色.bmp", spec.file);
-    ASSERT_TRUE(DuiLib::ParseImageSpec("file='a.png' source='0,20,20,40' corner='2,2,2,2' mask='#FF00FF' fade='128'",
-                                       spec));
+    ASSERT_TRUE(DuiLib::ParseImageSpec(
+        "file='a.png' source='0,20,20,40' corner='2,2,2,2' mask='#FF00FF' fade='128'", spec));
     EXPECT_EQ(spec.file, "a.png");
     EXPECT_TRUE(spec.hasSource);
     EXPECT_EQ(spec.source.top, 20);
     EXPECT_EQ(spec.corner.right, 2);
     EXPECT_EQ(spec.mask, 0xFFFF00FFu);
     EXPECT_EQ(spec.fade, 128);
-    for (const char* bad : {"file='a.png' fade='300'", "file='a.png' size='1,1'", "file='a.png' corner='-1,0,0,0'",
-                            "file='a.png"})
+    for (const char* bad : {"file='a.png' fade='300'", "file='a.png' size='1,1'",
+                            "file='a.png' corner='-1,0,0,0'", "file='a.png"})
         EXPECT_FALSE(DuiLib::ParseImageSpec(bad, spec)) << bad;
 }
 

@@ -38,12 +38,15 @@ TEST_F(SkinGtkTest, TheSampleWindowShowsSizesAndRunsModallyOnTheScreen) {
 
     // The size box: the bottom right corner dragged in by 40 and 20 pixels (the whole drag is queued
     // before the loop runs, since the sizing loop serves the input itself).
-    for (const auto& [message, x, y] : {std::tuple{WM_MOUSEMOVE, 358, 238}, std::tuple{WM_LBUTTONDOWN, 358, 238},
-                                        std::tuple{WM_MOUSEMOVE, 338, 228}, std::tuple{WM_MOUSEMOVE, 318, 218},
-                                        std::tuple{WM_LBUTTONUP, 318, 218}})
+    for (const auto& [message, x, y] :
+         {std::tuple{WM_MOUSEMOVE, 358, 238}, std::tuple{WM_LBUTTONDOWN, 358, 238},
+          std::tuple{WM_MOUSEMOVE, 338, 228}, std::tuple{WM_MOUSEMOVE, 318, 218},
+          std::tuple{WM_LBUTTONUP, 318, 218}})
         platform::InjectMouse(static_cast<UINT>(message), POINT{40 + x, 30 + y});
-    EXPECT_TRUE(Until([] { return ScreenPixel(40 + 330, 30 + 225) == RGB(0, 0, 0); })) << "the screen behind shows";
-    EXPECT_EQ(ScreenPixel(40 + 310, 30 + 210), RGB(255, 255, 255)) << "the list's white reaches the new corner";
+    EXPECT_TRUE(Until([] { return ScreenPixel(40 + 330, 30 + 225) == RGB(0, 0, 0); }))
+        << "the screen behind shows";
+    EXPECT_EQ(ScreenPixel(40 + 310, 30 + 210), RGB(255, 255, 255))
+        << "the list's white reaches the new corner";
     RECT sized;
     GetWindowRect(hwnd, &sized);
     EXPECT_EQ(sized.right - sized.left, 320);

@@ -79,7 +79,8 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         platform::SetTextAntialiasing(false);
-        m_previousSink = DuiLib::SetSkinLogSink([this](const std::string& line) { logLines.push_back(line); });
+        m_previousSink =
+            DuiLib::SetSkinLogSink([this](const std::string& line) { logLines.push_back(line); });
         // The mouse starts where no test window is, whatever the test before left it over.
         platform::InjectMouse(WM_MOUSEMOVE, POINT{0, 0});
         RunUntilIdle();
@@ -161,7 +162,8 @@ protected:
         return CWindowWnd::HandleMessage(message, wParam, lParam);
     }
     void Notify(DuiLib::TNotifyUI& msg) override {
-        heard.push_back({msg.sType.str(), msg.pSender ? msg.pSender->GetName().str() : "", msg.wParam, msg.lParam});
+        heard.push_back(
+            {msg.sType.str(), msg.pSender ? msg.pSender->GetName().str() : "", msg.wParam, msg.lParam});
         if (onNotify)
             onNotify(msg);
     }

@@ -12,9 +12,10 @@ TEST(SkinValues, NumbersAreWholeAndWithinTheirRange) {
         bool ok;
         int value;
     };
-    const Case cases[] = {{"12", true, 12},   {" -3 ", true, -3},    {"100", true, 100}, {"101", false, 0},
-                          {"-11", false, 0},  {"12px", false, 0},    {"", false, 0},     {"1,2", false, 0},
-                          {"99999999999999999999", false, 0}, {"0x10", false, 0}};
+    const Case cases[] = {{"12", true, 12},  {" -3 ", true, -3}, {"100", true, 100},
+                          {"101", false, 0}, {"-11", false, 0},  {"12px", false, 0},
+                          {"", false, 0},    {"1,2", false, 0},  {"99999999999999999999", false, 0},
+                          {"0x10", false, 0}};
     for (const Case& c : cases) {
         int value = 0;
         EXPECT_EQ(ParseInt(c.text, -10, 100, value), c.ok) << c.text;
@@ -28,10 +29,10 @@ TEST(SkinValues, ColoursTakeSixOrEightHexDigits) {
         bool ok;
         DWORD argb;
     };
-    const Case cases[] = {{"#FF102030", true, 0xFF102030}, {"#102030", true, 0xFF102030},
-                          {"0x80ffffff", true, 0x80FFFFFF}, {"#00000000", true, 0},
-                          {"#12345", false, 0},             {"FF102030", false, 0},
-                          {"#GG102030", false, 0},          {"#FF1020300", false, 0}};
+    const Case cases[] = {
+        {"#FF102030", true, 0xFF102030}, {"#102030", true, 0xFF102030}, {"0x80ffffff", true, 0x80FFFFFF},
+        {"#00000000", true, 0},          {"#12345", false, 0},          {"FF102030", false, 0},
+        {"#GG102030", false, 0},         {"#FF1020300", false, 0}};
     for (const Case& c : cases) {
         DWORD argb = 0;
         EXPECT_EQ(ParseColor(c.text, argb), c.ok) << c.text;
@@ -59,7 +60,8 @@ TEST(SkinValues, RectanglesAndSizesStayWithinTheExtent) {
 
 TEST(SkinValues, AttributeListsTakeBothQuotes) {
     std::vector<AttributePair> pairs;
-    ASSERT_TRUE(SplitAttributeList(" text=\"a b\"  width='20' bkimage=\"file='x.png' corner='1,1,1,1'\"", pairs));
+    ASSERT_TRUE(
+        SplitAttributeList(" text=\"a b\"  width='20' bkimage=\"file='x.png' corner='1,1,1,1'\"", pairs));
     ASSERT_EQ(pairs.size(), 3u);
     EXPECT_EQ(pairs[0].value, "a b");
     EXPECT_EQ(pairs[1].name, "width");

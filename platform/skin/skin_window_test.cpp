@@ -60,7 +60,8 @@ TEST_F(SkinWindowTest, TheButtonShowsThePictureOfItsState) {
     platform::InjectMouse(WM_LBUTTONUP, screen);
     RunUntilIdle();
     EXPECT_EQ(PixelIn("ok"), Rgb(kHotArgb));
-    EXPECT_EQ(window.Heards({"buttondown", "click"}), (std::vector<std::string>{"buttondown ok", "click ok"}));
+    EXPECT_EQ(window.Heards({"buttondown", "click"}),
+              (std::vector<std::string>{"buttondown ok", "click ok"}));
     EXPECT_EQ(window.Heards({"lbttonfocus"}), std::vector<std::string>{"lbttonfocus ok"});
 }
 
@@ -210,6 +211,35 @@ TEST_F(SkinWindowTest, FindControlByNameAndByPoint) {
     EXPECT_EQ(window.Heards({"windowinit"}), std::vector<std::string>{"windowinit root"});
     // The side panel came from its own file, into the window's tree.
     EXPECT_EQ(window.Find("ok")->GetParent(), window.Find("side"));
+}
+
+TEST_F(SkinWindowTest, TheMouseComesAndGoesAndDoubleClicksAsTheProgramHearsIt) {
+    AddThreeEntries();
+    auto* list = window.Find<DuiLib::CListUI>("list");
+    CControlUI* entry = list->GetItemAt(0);
+    const RECT r = entry->GetPos();
+    const RECT nick = window.pm.FindSubControlByName(entry, "nick")->GetPos();
+    // Over the entry, then over a label inside it: the entry is not left meanwhile.
+    MoveMouse(hwnd, POINT{r.right - 3, r.top + 2});
+    MoveMouse(hwnd, POINT{nick.left + 2, nick.top + 2});
+    MoveMouse(hwnd, POINT{r.right - 3, r.top + 2});
+    MoveMouse(hwnd, window.Middle("ok"));
+    std::vector<std::string> comings;
+    for (const Heard& h : window.heard)
+        if ((h.type == "mouseenter" || h.type == "mouseleave") && (h.sender == "entry" || h.sender == "nick"))
+            comings.push_back(h.type + " " + h.sender);
+    EXPECT_EQ(comings, (std::vector<std::string>{"mouseenter entry", "mouseenter nick", "mouseleave nick",
+                                                 "mouseleave entry"}));
+    EXPECT_EQ(window.Heards({"mouseenter"}).back(), "mouseenter ok");
+    window.heard.clear();
+    DoubleClick(hwnd, POINT{nick.left + 2, nick.top + 2});
+    EXPECT_EQ(window.Heards({"itemactivate", "lbuttondclk"}),
+              (std::vector<std::string>{"itemactivate entry", "lbuttondclk nick"}));
+    // A right click shows a menu only where the layout asked for one.
+    window.Find("title")->SetContextMenuUsed(true);
+    Click(hwnd, window.Middle("title"), WM_RBUTTONDOWN);
+    Click(hwnd, window.Middle("ok"), WM_RBUTTONDOWN);
+    EXPECT_EQ(window.Heards({"menu"}), std::vector<std::string>{"menu title"});
 }
 
 TEST_F(SkinWindowTest, AReceiverMayTakeTheClickedEntryOutOfTheList) {

@@ -25,10 +25,10 @@ enum class UiEvent {
 
 struct TEventUI {
     UiEvent type;
-    CControlUI* pSender;  // the control the event is for (it may pass the event to its parent)
-    POINT ptMouse;        // client coordinates of the window
-    UINT key;             // KeyDown: the virtual key; Char: the byte typed
-    WPARAM wParam;        // the window message's, or the timer id for Timer
+    CControlUI* pSender; // the control the event is for (it may pass the event to its parent)
+    POINT ptMouse;       // client coordinates of the window
+    UINT key;            // KeyDown: the virtual key; Char: the byte typed
+    WPARAM wParam;       // the window message's, or the timer id for Timer
     LPARAM lParam;
 };
 

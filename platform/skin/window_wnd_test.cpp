@@ -100,7 +100,8 @@ TEST_F(WindowWndTest, AModalLoopRunsUntilCloseAndDisablesTheOwnerMeanwhile) {
 
 TEST_F(WindowWndTest, AModalLoopAsksTheTestsAnswersFirst) {
     ModalAnswers answers;
-    answers.Act(platform::ModalKind::Dialog, [](HWND) {}, IDYES);
+    answers.Act(
+        platform::ModalKind::Dialog, [](HWND) {}, IDYES);
     TestSkinWindow acted("sample.xml");
     ASSERT_NE(acted.Open(RECT{0, 0, 360, 240}), nullptr);
     EXPECT_EQ(acted.ShowModal(), static_cast<UINT>(IDYES)) << "left open by the act, it ends with the answer";
