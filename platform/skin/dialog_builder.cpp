@@ -137,6 +137,9 @@ CControlUI* TreeBuilder::BuildDocument(xmlDoc* doc, CControlUI* parent, bool top
             const CString name = attributeOf(doc, node, "name");
             if (m_manager && !name.IsEmpty())
                 m_manager->AddDefaultAttributeList(name, attributeOf(doc, node, "value"));
+        } else if (first && !parent) {
+            // Without a parent to hold them, a window has one root control.
+            Skip("<%s> skipped: a window has one root control", nameOf(node));
         } else if (CControlUI* control = BuildControl(doc, node, parent, 0); control && !first) {
             first = control;
         }

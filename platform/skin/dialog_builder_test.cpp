@@ -73,6 +73,15 @@ TEST_F(DialogBuilderTest, UnknownElementsAndAttributesAreSkippedWithOneLineEach)
     EXPECT_TRUE(Logged("<Button> inside <Label>"));
 }
 
+TEST_F(DialogBuilderTest, AWindowHasOneRootControlUnlessAParentHoldsThemAll) {
+    ASSERT_NE(Build(u8R"(<Window><Label name="first"/><Label name="second"/></Window>)"), nullptr);
+    EXPECT_EQ(root->GetName(), "first");
+    EXPECT_TRUE(Logged("<Label> skipped: a window has one root control"));
+    DuiLib::CVerticalLayoutUI holder;
+    EXPECT_NE(builder.Create("test.xml", nullptr, &pm, &holder), nullptr);
+    EXPECT_EQ(holder.GetCount(), 2);
+}
+
 TEST_F(DialogBuilderTest, AMissingOrMalformedFileBuildsNothingAndSaysWhy) {
     EXPECT_EQ(builder.Create("missing.xml", nullptr, &pm), nullptr);
     EXPECT_NE(builder.GetLastErrorMessage().Find("missing.xml"), -1);
