@@ -216,8 +216,24 @@ void CPaintManagerUI::SetInitSize(int cx, int cy) {
 
 void CPaintManagerUI::SetRoundCorner(int cx, int cy) {
     m_roundCorner = SIZE{cx, cy};
-    if (IsWindow(m_hwnd))
-        InvalidateRect(m_hwnd, nullptr, FALSE);
+    ShapeWindow();
+}
+
+void CPaintManagerUI::ShapeWindow() {
+    // A child window takes the shape of its place; only a window of its own is rounded.
+    if (!IsWindow(m_hwnd) || (GetWindowLong(m_hwnd, GWL_STYLE) & WS_CHILD))
+        return;
+    const bool round = m_roundCorner.cx > 0 && m_roundCorner.cy > 0;
+    if (!round && !m_shaped)
+        return;
+    RECT r;
+    GetWindowRect(m_hwnd, &r);
+    SetWindowRgn(m_hwnd,
+                 round ? CreateRoundRectRgn(0, 0, r.right - r.left + 1, r.bottom - r.top + 1,
+                                            m_roundCorner.cx, m_roundCorner.cy)
+                       : nullptr,
+                 TRUE);
+    m_shaped = round;
 }
 
 void CPaintManagerUI::Invalidate(const RECT& rect) {
@@ -288,6 +304,7 @@ bool CPaintManagerUI::MessageHandler(UINT message, WPARAM wParam, LPARAM lParam,
         break;
     case WM_SIZE:
         NeedUpdate();
+        ShapeWindow();
         break;
     case WM_GETMINMAXINFO: {
         auto* info = reinterpret_cast<MINMAXINFO*>(lParam);

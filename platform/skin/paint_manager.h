@@ -115,6 +115,8 @@ private:
         UINT_PTR windowTimer;
     };
     void Paint();
+    // Gives a window of its own the round corners its layout asked for.
+    void ShapeWindow();
     LRESULT HitTest(POINT client);
     // Mouse input: the control under the point, with hot tracking and enter and leave.
     void MouseMove(POINT point);
@@ -145,6 +147,7 @@ private:
     bool m_needLayout = false;
     bool m_initNotified = false;
     bool m_destroying = false;
+    bool m_shaped = false;
     int m_messageDepth = 0;
     SIZE m_initSize{};
     RECT m_caption{};

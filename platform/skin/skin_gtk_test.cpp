@@ -68,4 +68,16 @@ TEST_F(SkinGtkTest, TheSampleWindowShowsSizesAndRunsModallyOnTheScreen) {
     EXPECT_TRUE(Until([] { return ScreenPixel(40 + 6, 30 + 40) == RGB(0, 0, 0); })) << "gone from the screen";
 }
 
+TEST_F(SkinGtkTest, RoundCornersShowTheScreenBehind) {
+    WriteSkinLayout("round.xml", u8R"(<Window roundcorner="30,30"><Control bkcolor="#FF2040C0"/></Window>)");
+    TestSkinWindow window("round.xml");
+    HWND hwnd = window.Create(nullptr, "round", WS_POPUP | WS_VISIBLE, 0, RECT{60, 60, 260, 160});
+    ASSERT_NE(hwnd, nullptr);
+    EXPECT_TRUE(Until([] { return ScreenPixel(160, 110) == Rgb(0xFF2040C0); }));
+    EXPECT_EQ(ScreenPixel(60, 60), RGB(0, 0, 0)) << "the corner is cut";
+    EXPECT_EQ(ScreenPixel(259, 159), RGB(0, 0, 0));
+    EXPECT_EQ(ScreenPixel(60, 110), Rgb(0xFF2040C0)) << "the edge between the corners is not";
+    DestroyWindow(hwnd);
+}
+
 } // namespace

@@ -114,6 +114,24 @@ TEST_F(WindowWndTest, AModalLoopAsksTheTestsAnswersFirst) {
     EXPECT_EQ(answers.Requests()[0].caption, "skin test");
 }
 
+TEST_F(WindowWndTest, RoundCornersLetTheScreenBehindShow) {
+    WriteSkinLayout("round.xml", u8R"(<Window roundcorner="20,20"><Control bkcolor="#FF2040C0"/></Window>)");
+    HWND behind = CreateTestWindow(nullptr, WS_POPUP | WS_VISIBLE, RECT{0, 0, 500, 400});
+    TestSkinWindow window("round.xml");
+    HWND hwnd = window.Open(RECT{100, 100, 300, 200});
+    ASSERT_NE(hwnd, nullptr);
+    EXPECT_EQ(WindowFromPoint(POINT{100, 100}), behind);
+    EXPECT_EQ(WindowFromPoint(POINT{110, 110}), hwnd);
+    EXPECT_EQ(WindowFromPoint(POINT{299, 199}), behind);
+    // Sized, it keeps its round corners at the new size.
+    SetWindowPos(hwnd, nullptr, 0, 0, 300, 150, SWP_NOMOVE | SWP_NOZORDER);
+    RunUntilIdle();
+    EXPECT_EQ(WindowFromPoint(POINT{299, 199}), hwnd);
+    EXPECT_EQ(WindowFromPoint(POINT{399, 249}), behind);
+    DestroyWindow(hwnd);
+    DestroyWindow(behind);
+}
+
 TEST_F(WindowWndTest, CentredOverItsOwner) {
     HWND owner = CreateTestWindow(nullptr, WS_POPUP | WS_VISIBLE, RECT{100, 100, 700, 500});
     TestSkinWindow window("sample.xml");
