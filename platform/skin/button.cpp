@@ -70,7 +70,7 @@ void CButtonUI::SetEnabled(bool enabled) {
     CLabelUI::SetEnabled(enabled);
 }
 
-bool CButtonUI::SetImageAttribute(const CString& name, LPCSTR value) {
+bool CButtonUI::SetAttribute(LPCSTR name, LPCSTR value) {
     struct ImageAttribute {
         const char* name;
         void (CButtonUI::*set)(LPCSTR);
@@ -80,28 +80,14 @@ bool CButtonUI::SetImageAttribute(const CString& name, LPCSTR value) {
         {"pushedimage", &CButtonUI::SetPushedImage},     {"focusedimage", &CButtonUI::SetFocusedImage},
         {"disabledimage", &CButtonUI::SetDisabledImage},
     };
-    for (const ImageAttribute& a : kImages)
-        if (name == a.name) {
-            ImageSpec spec;
-            if (!ParseImageSpec(value, spec))
-                return false;
-            (this->*a.set)(value);
-            return true;
-        }
-    return false;
-}
-
-bool CButtonUI::SetAttribute(LPCSTR name, LPCSTR value) {
     const CString n(name);
-    if (n.Right(5) == "image" && n != "bkimage")
-        return SetImageAttribute(n, value);
-    if (n == "hottextcolor" || n == "pushedtextcolor") {
-        DWORD argb = 0;
-        if (!ParseColor(value, argb))
-            return false;
-        n == "hottextcolor" ? SetHotTextColor(argb) : SetPushedTextColor(argb);
-        return true;
-    }
+    for (const ImageAttribute& a : kImages)
+        if (n == a.name)
+            return WithImage(value, [&](LPCSTR v) { (this->*a.set)(v); });
+    if (n == "hottextcolor")
+        return WithColor(value, [&](DWORD v) { SetHotTextColor(v); });
+    if (n == "pushedtextcolor")
+        return WithColor(value, [&](DWORD v) { SetPushedTextColor(v); });
     return CLabelUI::SetAttribute(name, value);
 }
 
@@ -246,33 +232,22 @@ void COptionUI::ClearGroup() {
 
 bool COptionUI::SetAttribute(LPCSTR name, LPCSTR value) {
     const CString n(name);
-    if (n == "group") {
+    if (n == "group")
         SetGroup(value);
-        return true;
-    }
-    if (n == "selected") {
-        bool on = false;
-        if (!ParseBool(value, on))
-            return false;
-        // Read from a layout, the state is set without a notification.
-        m_selected = on;
-        return true;
-    }
-    if (n == "selectedimage" || n == "selectedhotimage") {
-        ImageSpec spec;
-        if (!ParseImageSpec(value, spec))
-            return false;
-        n == "selectedimage" ? SetSelectedImage(value) : SetSelectedHotImage(value);
-        return true;
-    }
-    if (n == "selectedtextcolor" || n == "selectedbkcolor") {
-        DWORD argb = 0;
-        if (!ParseColor(value, argb))
-            return false;
-        n == "selectedtextcolor" ? SetSelectedTextColor(argb) : SetSelectedBkColor(argb);
-        return true;
-    }
-    return CButtonUI::SetAttribute(name, value);
+    // Read from a layout, the state is set without a notification.
+    else if (n == "selected")
+        return WithBool(value, [&](bool v) { m_selected = v; });
+    else if (n == "selectedimage")
+        return WithImage(value, [&](LPCSTR v) { SetSelectedImage(v); });
+    else if (n == "selectedhotimage")
+        return WithImage(value, [&](LPCSTR v) { SetSelectedHotImage(v); });
+    else if (n == "selectedtextcolor")
+        return WithColor(value, [&](DWORD v) { SetSelectedTextColor(v); });
+    else if (n == "selectedbkcolor")
+        return WithColor(value, [&](DWORD v) { SetSelectedBkColor(v); });
+    else
+        return CButtonUI::SetAttribute(name, value);
+    return true;
 }
 
 void COptionUI::PaintBkColor(HDC dc) {

@@ -45,7 +45,6 @@ protected:
     void PaintText(HDC dc) override;
     // The state's picture, or the normal one when the state has none.
     const CString& StateImage() const;
-    bool SetImageAttribute(const CString& name, LPCSTR value);
 
     CString m_normalImage;
     CString m_hotImage;

@@ -278,28 +278,13 @@ bool CComboUI::SetAttribute(LPCSTR name, LPCSTR value) {
     if (n.Left(4) == "item")
         return SetListInfoAttribute(m_info, n, value);
     if (n == "dropboxsize")
-        return ParseSize(value, m_dropBoxSize);
-    if (n == "normalimage") {
-        ImageSpec spec;
-        if (!ParseImageSpec(value, spec))
-            return false;
-        SetNormalImage(value);
-        return true;
-    }
-    if (n == "textcolor") {
-        DWORD argb = 0;
-        if (!ParseColor(value, argb))
-            return false;
-        SetTextColor(argb);
-        return true;
-    }
-    if (n == "textpadding") {
-        RECT padding{};
-        if (!ParseRect(value, padding))
-            return false;
-        SetTextPadding(padding);
-        return true;
-    }
+        return WithSize(value, [&](SIZE v) { SetDropBoxSize(v); });
+    if (n == "normalimage")
+        return WithImage(value, [&](LPCSTR v) { SetNormalImage(v); });
+    if (n == "textcolor")
+        return WithColor(value, [&](DWORD v) { SetTextColor(v); });
+    if (n == "textpadding")
+        return WithRect(value, [&](RECT v) { SetTextPadding(v); });
     return CContainerUI::SetAttribute(name, value);
 }
 
@@ -329,21 +314,18 @@ void CComboUI::DoEvent(TEventUI& event) {
     CControlUI::DoEvent(event);
 }
 
-void CComboUI::DoPaint(HDC dc, const RECT& paint) {
-    RECT overlap;
-    if (!IntersectRect(&overlap, &paint, &m_pos))
-        return;
-    PaintBkColor(dc);
-    PaintBkImage(dc);
+void CComboUI::PaintStatusImage(HDC dc) {
     DrawImage(dc, m_normalImage);
-    if (m_manager) {
-        const RECT text{m_pos.left + m_textPadding.left, m_pos.top + m_textPadding.top,
-                        m_pos.right - m_textPadding.right, m_pos.bottom - m_textPadding.bottom};
-        DrawSkinText(dc, m_manager->GetFont(m_info.font), text, GetText().str(),
-                     m_enabled ? m_textColor : m_info.disabledTextColor,
-                     DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS, false);
-    }
-    PaintBorder(dc);
+}
+
+void CComboUI::PaintText(HDC dc) {
+    if (!m_manager)
+        return;
+    const RECT text{m_pos.left + m_textPadding.left, m_pos.top + m_textPadding.top,
+                    m_pos.right - m_textPadding.right, m_pos.bottom - m_textPadding.bottom};
+    DrawSkinText(dc, m_manager->GetFont(m_info.font), text, GetText().str(),
+                 m_enabled ? m_textColor : m_info.disabledTextColor,
+                 DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS, false);
 }
 
 } // namespace DuiLib

@@ -47,7 +47,12 @@ public:
     CControlUI* FindControlAt(POINT point) override;
     bool SetAttribute(LPCSTR name, LPCSTR value) override;
     void DoEvent(TEventUI& event) override;
-    void DoPaint(HDC dc, const RECT& paint) override;
+
+protected:
+    void PaintStatusImage(HDC dc) override;
+    void PaintText(HDC dc) override;
+    // The entries are shown by the pop-up, never inside the combo.
+    void PaintChildren(HDC, const RECT&) override {}
 
 private:
     void Renumber();

@@ -365,21 +365,12 @@ bool CContainerUI::SetAttribute(LPCSTR name, LPCSTR value) {
         SetInset(inset);
         return true;
     }
-    if (n == "childpadding") {
-        int padding = 0;
-        if (!ParseInt(value, 0, kMaxExtent, padding))
-            return false;
-        SetChildPadding(padding);
-        return true;
-    }
-    if (n == "vscrollbar" || n == "hscrollbar") {
-        bool on = false;
-        if (!ParseBool(value, on))
-            return false;
-        const bool vertical = n == "vscrollbar";
-        EnableScrollBar(vertical ? on : m_vScroll != nullptr, vertical ? m_hScroll != nullptr : on);
-        return true;
-    }
+    if (n == "childpadding")
+        return WithInt(value, 0, kMaxExtent, [&](int v) { SetChildPadding(v); });
+    if (n == "vscrollbar")
+        return WithBool(value, [&](bool on) { EnableScrollBar(on, m_hScroll != nullptr); });
+    if (n == "hscrollbar")
+        return WithBool(value, [&](bool on) { EnableScrollBar(m_vScroll != nullptr, on); });
     if (n == "vscrollbarstyle" || n == "hscrollbarstyle") {
         CScrollBarUI* bar = n == "vscrollbarstyle" ? m_vScroll : m_hScroll;
         return bar && bar->ApplyAttributeList(value);
@@ -399,21 +390,14 @@ void CContainerUI::DoEvent(TEventUI& event) {
     CControlUI::DoEvent(event);
 }
 
-void CContainerUI::DoPaint(HDC dc, const RECT& paint) {
-    RECT overlap;
-    if (!IntersectRect(&overlap, &paint, &m_pos))
-        return;
-    PaintBkColor(dc);
-    PaintBkImage(dc);
-    PaintStatusImage(dc);
-    PaintText(dc);
+void CContainerUI::PaintChildren(HDC dc, const RECT& area) {
     RECT inner = InnerRect();
-    IntersectRect(&inner, &inner, &overlap);
+    IntersectRect(&inner, &inner, &area);
     for (CControlUI* c : m_items) {
         if (!c->IsVisible())
             continue;
         // Floating children may use the inset; the others stay inside it.
-        const RECT& clip = c->IsFloat() ? overlap : inner;
+        const RECT& clip = c->IsFloat() ? area : inner;
         RECT part;
         if (!IntersectRect(&part, &clip, &c->GetPos()))
             continue;
@@ -424,8 +408,7 @@ void CContainerUI::DoPaint(HDC dc, const RECT& paint) {
     }
     for (CScrollBarUI* bar : {m_vScroll, m_hScroll})
         if (bar && bar->IsVisible())
-            bar->DoPaint(dc, overlap);
-    PaintBorder(dc);
+            bar->DoPaint(dc, area);
 }
 
 } // namespace DuiLib

@@ -59,9 +59,9 @@ public:
     CControlUI* FindControlAt(POINT point) override;
     bool SetAttribute(LPCSTR name, LPCSTR value) override;
     void DoEvent(TEventUI& event) override;
-    void DoPaint(HDC dc, const RECT& paint) override;
 
 protected:
+    void PaintChildren(HDC dc, const RECT& area) override;
     // The area the children share: the rectangle less the inset and the visible scroll bars.
     RECT InnerRect() const;
     // Places a floating child by its own rectangle, relative to the container.

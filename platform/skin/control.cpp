@@ -29,6 +29,17 @@ constexpr SizeAttribute kSizeAttributes[] = {
     {"bordersize", &CControlUI::SetBorderSize}, {"tooltipwidth", &CControlUI::SetToolTipWidth},
 };
 
+// Attributes that switch something on or off.
+struct SwitchAttribute {
+    const char* name;
+    void (CControlUI::*set)(bool);
+};
+constexpr SwitchAttribute kSwitchAttributes[] = {
+    {"float", &CControlUI::SetFloat},          {"visible", &CControlUI::SetVisible},
+    {"enabled", &CControlUI::SetEnabled},      {"mouse", &CControlUI::SetMouseEnabled},
+    {"menu", &CControlUI::SetContextMenuUsed},
+};
+
 } // namespace
 
 CControlUI::CControlUI() = default;
@@ -204,14 +215,11 @@ void CControlUI::NeedParentUpdate() {
 bool CControlUI::SetAttribute(LPCSTR name, LPCSTR value) {
     const CString n(name);
     for (const SizeAttribute& a : kSizeAttributes)
-        if (n == a.name) {
-            int number = 0;
-            if (!ParseInt(value, 0, kMaxExtent, number))
-                return false;
-            (this->*a.set)(number);
-            return true;
-        }
-    bool flag = false;
+        if (n == a.name)
+            return WithInt(value, 0, kMaxExtent, [&](int v) { (this->*a.set)(v); });
+    for (const SwitchAttribute& a : kSwitchAttributes)
+        if (n == a.name)
+            return WithBool(value, [&](bool v) { (this->*a.set)(v); });
     if (n == "name")
         SetName(value);
     else if (n == "text")
@@ -220,42 +228,20 @@ bool CControlUI::SetAttribute(LPCSTR name, LPCSTR value) {
         SetToolTip(value);
     else if (n == "userdata")
         SetUserData(value);
-    else if (n == "bkimage") {
-        ImageSpec spec;
-        if (!ParseImageSpec(value, spec))
-            return false;
-        SetBkImage(value);
-    } else if (n == "bkcolor" || n == "bordercolor") {
-        DWORD argb = 0;
-        if (!ParseColor(value, argb))
-            return false;
-        n == "bkcolor" ? SetBkColor(argb) : SetBorderColor(argb);
-    } else if (n == "borderround") {
-        SIZE round{};
-        if (!ParseSize(value, round))
-            return false;
-        SetBorderRound(round);
-    } else if (n == "padding" || n == "pos") {
-        RECT r{};
-        if (!ParseRect(value, r))
-            return false;
-        n == "padding" ? SetPadding(r) : SetFloatPos(r);
-    } else if (n == "float" || n == "visible" || n == "enabled" || n == "mouse" || n == "menu") {
-        if (!ParseBool(value, flag))
-            return false;
-        if (n == "float")
-            SetFloat(flag);
-        else if (n == "visible")
-            SetVisible(flag);
-        else if (n == "enabled")
-            SetEnabled(flag);
-        else if (n == "mouse")
-            SetMouseEnabled(flag);
-        else
-            SetContextMenuUsed(flag);
-    } else {
+    else if (n == "bkimage")
+        return WithImage(value, [&](LPCSTR v) { SetBkImage(v); });
+    else if (n == "bkcolor")
+        return WithColor(value, [&](DWORD v) { SetBkColor(v); });
+    else if (n == "bordercolor")
+        return WithColor(value, [&](DWORD v) { SetBorderColor(v); });
+    else if (n == "borderround")
+        return WithSize(value, [&](SIZE v) { SetBorderRound(v); });
+    else if (n == "padding")
+        return WithRect(value, [&](RECT v) { SetPadding(v); });
+    else if (n == "pos")
+        return WithRect(value, [&](RECT v) { SetFloatPos(v); });
+    else
         return false;
-    }
     return true;
 }
 
@@ -305,6 +291,7 @@ void CControlUI::DoPaint(HDC dc, const RECT& paint) {
     PaintBkImage(dc);
     PaintStatusImage(dc);
     PaintText(dc);
+    PaintChildren(dc, overlap);
     PaintBorder(dc);
 }
 

@@ -126,6 +126,12 @@ protected:
     virtual void PaintBkImage(HDC dc);
     virtual void PaintStatusImage(HDC dc) { (void)dc; }
     virtual void PaintText(HDC dc) { (void)dc; }
+    // What a container holds, over its own look and under its border; `area` is the part of the
+    // control being painted.
+    virtual void PaintChildren(HDC dc, const RECT& area) {
+        (void)dc;
+        (void)area;
+    }
     virtual void PaintBorder(HDC dc);
     // Draws a picture as named in an attribute (see skin_image.h) over the control, or over a part
     // of it; false when it names nothing drawable.

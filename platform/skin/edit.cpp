@@ -140,38 +140,22 @@ void CEditUI::SetReplaceSel(LPCSTR text) {
 
 bool CEditUI::SetAttribute(LPCSTR name, LPCSTR value) {
     const CString n(name);
-    bool on = false;
-    int number = 0;
-    if (n == "readonly" || n == "password" || n == "numberonly" || n == "wantreturn") {
-        if (!ParseBool(value, on))
-            return false;
-        if (n == "readonly")
-            SetReadOnly(on);
-        else if (n == "password")
-            SetPasswordMode(on);
-        else if (n == "numberonly")
-            SetNumberOnly(on);
-        else
-            m_wantReturn = on;
-        return true;
-    }
-    if (n == "maxchar") {
-        if (!ParseInt(value, 0, 0x7FFFFFFF, number))
-            return false;
-        SetMaxChar(static_cast<UINT>(number));
-        return true;
-    }
+    if (n == "readonly")
+        return WithBool(value, [&](bool v) { SetReadOnly(v); });
+    if (n == "password")
+        return WithBool(value, [&](bool v) { SetPasswordMode(v); });
+    if (n == "numberonly")
+        return WithBool(value, [&](bool v) { SetNumberOnly(v); });
+    if (n == "wantreturn")
+        return WithBool(value, [&](bool v) { m_wantReturn = v; });
+    if (n == "maxchar")
+        return WithInt(value, 0, 0x7FFFFFFF, [&](int v) { SetMaxChar(static_cast<UINT>(v)); });
+    if (n == "focusbordercolor")
+        return WithColor(value, [&](DWORD v) { SetFocusBorderColor(v); });
     if (n == "passwordchar") {
         if (std::strlen(value) != 1)
             return false;
         SetPasswordChar(value[0]);
-        return true;
-    }
-    if (n == "focusbordercolor") {
-        DWORD argb = 0;
-        if (!ParseColor(value, argb))
-            return false;
-        SetFocusBorderColor(argb);
         return true;
     }
     // Text set by a layout goes through the text box, not the label.

@@ -81,13 +81,8 @@ void CGifAnimUI::SetVisible(bool visible) {
 }
 
 bool CGifAnimUI::SetAttribute(LPCSTR name, LPCSTR value) {
-    if (std::strcmp(name, "autoplay") == 0) {
-        bool on = false;
-        if (!ParseBool(value, on))
-            return false;
-        SetAutoPlay(on);
-        return true;
-    }
+    if (std::strcmp(name, "autoplay") == 0)
+        return WithBool(value, [&](bool v) { SetAutoPlay(v); });
     return CLabelUI::SetAttribute(name, value);
 }
 

@@ -91,43 +91,30 @@ bool CLabelUI::SetAttribute(LPCSTR name, LPCSTR value) {
         }
     if (n == "align" || n == "valign")
         return false;
-    DWORD argb = 0;
-    bool flag = false;
-    int number = 0;
-    RECT rect{};
-    if (n == "textcolor" || n == "disabledtextcolor" || n == "hotbkcolor") {
-        if (!ParseColor(value, argb))
-            return false;
-        if (n == "textcolor")
-            SetTextColor(argb);
-        else if (n == "disabledtextcolor")
-            SetDisabledTextColor(argb);
-        else
-            SetHotBkColor(argb);
-    } else if (n == "font") {
-        if (!ParseInt(value, -1, 1000, number))
-            return false;
-        SetFont(number);
-    } else if (n == "textpadding") {
-        if (!ParseRect(value, rect))
-            return false;
-        SetTextPadding(rect);
-    } else if (n == "showhtml" || n == "clickable" || n == "endellipsis" || n == "wordbreak") {
-        if (!ParseBool(value, flag))
-            return false;
-        if (n == "showhtml")
-            SetShowHtml(flag);
-        else if (n == "clickable")
-            SetClickable(flag);
-        else if (n == "endellipsis")
-            SetTextStyle(flag ? m_textStyle | DT_END_ELLIPSIS : m_textStyle & ~DT_END_ELLIPSIS);
-        else
-            SetTextStyle(flag ? (m_textStyle | DT_WORDBREAK) & ~DT_SINGLELINE
-                              : (m_textStyle & ~DT_WORDBREAK) | DT_SINGLELINE);
-    } else {
-        return CControlUI::SetAttribute(name, value);
-    }
-    return true;
+    if (n == "textcolor")
+        return WithColor(value, [&](DWORD v) { SetTextColor(v); });
+    if (n == "disabledtextcolor")
+        return WithColor(value, [&](DWORD v) { SetDisabledTextColor(v); });
+    if (n == "hotbkcolor")
+        return WithColor(value, [&](DWORD v) { SetHotBkColor(v); });
+    if (n == "font")
+        return WithInt(value, -1, 1000, [&](int v) { SetFont(v); });
+    if (n == "textpadding")
+        return WithRect(value, [&](RECT v) { SetTextPadding(v); });
+    if (n == "showhtml")
+        return WithBool(value, [&](bool v) { SetShowHtml(v); });
+    if (n == "clickable")
+        return WithBool(value, [&](bool v) { SetClickable(v); });
+    if (n == "endellipsis")
+        return WithBool(value, [&](bool v) {
+            SetTextStyle(v ? m_textStyle | DT_END_ELLIPSIS : m_textStyle & ~DT_END_ELLIPSIS);
+        });
+    if (n == "wordbreak")
+        return WithBool(value, [&](bool v) {
+            SetTextStyle(v ? (m_textStyle | DT_WORDBREAK) & ~DT_SINGLELINE
+                           : (m_textStyle & ~DT_WORDBREAK) | DT_SINGLELINE);
+        });
+    return CControlUI::SetAttribute(name, value);
 }
 
 void CLabelUI::DoEvent(TEventUI& event) {

@@ -83,13 +83,8 @@ void CTabLayoutUI::RemoveAll() {
 }
 
 bool CTabLayoutUI::SetAttribute(LPCSTR name, LPCSTR value) {
-    if (std::strcmp(name, "selectedid") == 0) {
-        int index = 0;
-        if (!ParseInt(value, 0, kMaxExtent, index))
-            return false;
-        m_chosen = index;
-        return true;
-    }
+    if (std::strcmp(name, "selectedid") == 0)
+        return ParseInt(value, 0, kMaxExtent, m_chosen);
     return CContainerUI::SetAttribute(name, value);
 }
 

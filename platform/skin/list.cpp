@@ -34,17 +34,14 @@ bool SetListInfoAttribute(TListInfoUI& info, const CString& name, LPCSTR value) 
     for (const ColorAttribute& a : kColors)
         if (name == a.name)
             return ParseColor(value, info.*a.field);
-    bool flag = false;
     if (name == "itemfont")
         return ParseInt(value, -1, 1000, info.font);
     if (name == "itemheight")
         return ParseInt(value, 1, kMaxExtent, info.itemHeight);
     if (name == "itemtextpadding")
         return ParseRect(value, info.textPadding);
-    if (name == "itemshowhtml" && ParseBool(value, flag)) {
-        info.showHtml = flag;
-        return true;
-    }
+    if (name == "itemshowhtml")
+        return ParseBool(value, info.showHtml);
     if (name != "itemalign")
         return false;
     const UINT without = info.textStyle & ~(DT_CENTER | DT_RIGHT);
@@ -328,13 +325,8 @@ bool CListUI::SetAttribute(LPCSTR name, LPCSTR value) {
         NeedUpdate();
         return true;
     }
-    if (n == "header") {
-        bool shown = false;
-        if (!ParseBool(value, shown))
-            return false;
-        m_header->SetVisible(shown);
-        return true;
-    }
+    if (n == "header")
+        return WithBool(value, [&](bool shown) { m_header->SetVisible(shown); });
     // The entries scroll, not the list with its header.
     if (n == "vscrollbar" || n == "hscrollbar" || n == "vscrollbarstyle" || n == "hscrollbarstyle")
         return m_body->SetAttribute(name, value);

@@ -16,35 +16,14 @@ using namespace platform::testing;
 using DuiLib::CControlUI;
 using DuiLib::CListUI;
 
-class ListTest : public SkinTest {
+class ListTest : public SampleWindowTest {
 protected:
-    void SetUp() override {
-        SkinTest::SetUp();
-        WriteSampleSkin();
-        hwnd = window.Open(RECT{100, 100, 460, 340});
-        ASSERT_TRUE(window.built);
-        list = window.Find<CListUI>("list");
-    }
-    void AddEntries(std::initializer_list<const char*> users) {
-        for (const char* user : users) {
-            CControlUI* entry = builder.Create("sample_item.xml", nullptr, &window.pm);
-            ASSERT_NE(entry, nullptr);
-            entry->SetUserData(user);
-            ASSERT_TRUE(list->Add(entry));
-        }
-        RunUntilIdle();
-    }
     std::vector<std::string> Users() const {
         std::vector<std::string> out;
         for (int i = 0; i < list->GetCount(); ++i)
             out.push_back(list->GetItemAt(i)->GetUserData().str());
         return out;
     }
-
-    TestSkinWindow window{"sample.xml"};
-    DuiLib::CDialogBuilder builder;
-    HWND hwnd = nullptr;
-    CListUI* list = nullptr;
 };
 
 TEST_F(ListTest, EntriesGoByUserDataAndTheSelectionStaysOnItsEntry) {

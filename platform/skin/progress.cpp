@@ -55,35 +55,20 @@ void CProgressUI::SetForeColor(DWORD argb) {
 
 bool CProgressUI::SetAttribute(LPCSTR name, LPCSTR value) {
     const CString n(name);
-    int number = 0;
-    bool flag = false;
-    if (n == "min" || n == "max" || n == "value") {
-        if (!ParseInt(value, -0x7FFFFFFF, 0x7FFFFFFF, number))
-            return false;
-        if (n == "min")
-            SetMinValue(number);
-        else if (n == "max")
-            SetMaxValue(number);
-        else
-            SetValue(number);
-    } else if (n == "hor") {
-        if (!ParseBool(value, flag))
-            return false;
-        SetHorizontal(flag);
-    } else if (n == "foreimage") {
-        ImageSpec spec;
-        if (!ParseImageSpec(value, spec))
-            return false;
-        SetForeImage(value);
-    } else if (n == "forecolor") {
-        DWORD argb = 0;
-        if (!ParseColor(value, argb))
-            return false;
-        SetForeColor(argb);
-    } else {
-        return CLabelUI::SetAttribute(name, value);
-    }
-    return true;
+    constexpr int kLimit = 0x7FFFFFFF;
+    if (n == "min")
+        return WithInt(value, -kLimit, kLimit, [&](int v) { SetMinValue(v); });
+    if (n == "max")
+        return WithInt(value, -kLimit, kLimit, [&](int v) { SetMaxValue(v); });
+    if (n == "value")
+        return WithInt(value, -kLimit, kLimit, [&](int v) { SetValue(v); });
+    if (n == "hor")
+        return WithBool(value, [&](bool v) { SetHorizontal(v); });
+    if (n == "foreimage")
+        return WithImage(value, [&](LPCSTR v) { SetForeImage(v); });
+    if (n == "forecolor")
+        return WithColor(value, [&](DWORD v) { SetForeColor(v); });
+    return CLabelUI::SetAttribute(name, value);
 }
 
 void CProgressUI::PaintStatusImage(HDC dc) {

@@ -108,30 +108,16 @@ void CScrollBarUI::ScrollTo(int pos) {
 
 bool CScrollBarUI::SetAttribute(LPCSTR name, LPCSTR value) {
     const CString n(name);
-    if (n == "button1normalimage" || n == "button2normalimage" || n == "thumbnormalimage") {
-        ImageSpec spec;
-        if (!ParseImageSpec(value, spec))
-            return false;
-        SetPart(n == "button1normalimage"   ? m_button1Image
-                : n == "button2normalimage" ? m_button2Image
-                                            : m_thumbImage,
-                value);
-        return true;
-    }
-    if (n == "showbuttons") {
-        bool show = false;
-        if (!ParseBool(value, show))
-            return false;
-        SetShowButtons(show);
-        return true;
-    }
-    if (n == "linesize") {
-        int size = 0;
-        if (!ParseInt(value, 1, kMaxExtent, size))
-            return false;
-        SetLineSize(size);
-        return true;
-    }
+    if (n == "button1normalimage")
+        return WithImage(value, [&](LPCSTR v) { SetButton1NormalImage(v); });
+    if (n == "button2normalimage")
+        return WithImage(value, [&](LPCSTR v) { SetButton2NormalImage(v); });
+    if (n == "thumbnormalimage")
+        return WithImage(value, [&](LPCSTR v) { SetThumbNormalImage(v); });
+    if (n == "showbuttons")
+        return WithBool(value, [&](bool v) { SetShowButtons(v); });
+    if (n == "linesize")
+        return WithInt(value, 1, kMaxExtent, [&](int v) { SetLineSize(v); });
     // A bar is shown by its owner when there is something to scroll, not by its layout.
     if (n == "visible")
         return false;

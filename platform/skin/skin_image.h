@@ -29,6 +29,12 @@ struct ImageSpec {
 // False (nothing set) for a list with an unknown attribute or a malformed value.
 bool ParseImageSpec(LPCSTR text, ImageSpec& out);
 
+// For the attribute setters: a picture attribute is taken as written when it parses.
+template <typename Use> bool WithImage(LPCSTR text, Use use) {
+    ImageSpec spec;
+    return ParseImageSpec(text, spec) && (use(text), true);
+}
+
 // Decodes a file of the resource folder; false when the name is refused, the file is missing or
 // too large, or it does not decode.
 bool LoadSkinPicture(LPCSTR name, SkinPicture& out);

@@ -17,6 +17,7 @@
 #include "platform/gdi/text_api.h"
 #include "platform/skin/control.h"
 #include "platform/skin/dialog_builder.h"
+#include "platform/skin/list.h"
 #include "platform/skin/notify.h"
 #include "platform/skin/paint_manager.h"
 #include "platform/skin/skin_log.h"
@@ -170,6 +171,34 @@ protected:
 
 private:
     std::string m_layout;
+};
+
+// The sample window open at (100, 100), where the tests of its controls start.
+class SampleWindowTest : public SkinTest {
+protected:
+    void SetUp() override {
+        SkinTest::SetUp();
+        WriteSampleSkin();
+        hwnd = window.Open(RECT{100, 100, 460, 340});
+        ASSERT_TRUE(window.built);
+        list = window.Find<DuiLib::CListUI>("list");
+    }
+    // Entries of the item template, one per user data, which their "nick" label shows too.
+    void AddEntries(std::initializer_list<const char*> users) {
+        for (const char* user : users) {
+            DuiLib::CControlUI* entry = builder.Create("sample_item.xml", nullptr, &window.pm);
+            ASSERT_NE(entry, nullptr);
+            entry->SetUserData(user);
+            window.pm.FindSubControlByName(entry, "nick")->SetText(user);
+            ASSERT_TRUE(list->Add(entry));
+        }
+        RunUntilIdle();
+    }
+
+    TestSkinWindow window{"sample.xml"};
+    DuiLib::CDialogBuilder builder;
+    HWND hwnd = nullptr;
+    DuiLib::CListUI* list = nullptr;
 };
 
 } // namespace platform::testing

@@ -23,6 +23,29 @@ bool ParseRect(LPCSTR text, RECT& out);
 // "cx,cy", each within [0, kMaxExtent].
 bool ParseSize(LPCSTR text, SIZE& out);
 
+// The common step of the attribute setters: parse the value and, when it is good, hand it on; false
+// when it is not.
+template <typename Use> bool WithInt(LPCSTR text, int low, int high, Use use) {
+    int value = 0;
+    return ParseInt(text, low, high, value) && (use(value), true);
+}
+template <typename Use> bool WithBool(LPCSTR text, Use use) {
+    bool value = false;
+    return ParseBool(text, value) && (use(value), true);
+}
+template <typename Use> bool WithColor(LPCSTR text, Use use) {
+    DWORD value = 0;
+    return ParseColor(text, value) && (use(value), true);
+}
+template <typename Use> bool WithRect(LPCSTR text, Use use) {
+    RECT value{};
+    return ParseRect(text, value) && (use(value), true);
+}
+template <typename Use> bool WithSize(LPCSTR text, Use use) {
+    SIZE value{};
+    return ParseSize(text, value) && (use(value), true);
+}
+
 // Colours are 0xAARRGGBB. 0 is no colour at all; a colour whose alpha byte is 0 but whose other
 // bytes are not is taken as opaque, so the program may give plain 0xRRGGBB values.
 inline bool HasColor(DWORD argb) {

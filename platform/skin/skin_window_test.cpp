@@ -14,37 +14,15 @@ namespace {
 using namespace platform::testing;
 using DuiLib::CControlUI;
 
-class SkinWindowTest : public SkinTest {
+class SkinWindowTest : public SampleWindowTest {
 protected:
-    void SetUp() override {
-        SkinTest::SetUp();
-        WriteSampleSkin();
-        hwnd = window.Open(RECT{100, 100, 460, 340});
-        ASSERT_TRUE(window.built);
-    }
-
-    // Three entries from the item template, with the user data "u1", "u2", "u3".
-    void AddThreeEntries() {
-        auto* list = window.Find<DuiLib::CListUI>("list");
-        DuiLib::CDialogBuilder builder;
-        for (const char* user : {"u1", "u2", "u3"}) {
-            CControlUI* entry = builder.Create("sample_item.xml", nullptr, &window.pm);
-            ASSERT_NE(entry, nullptr);
-            entry->SetUserData(user);
-            window.pm.FindSubControlByName(entry, "nick")->SetText(user);
-            ASSERT_TRUE(list->Add(entry));
-        }
-        RunUntilIdle();
-    }
+    void AddThreeEntries() { AddEntries({"u1", "u2", "u3"}); }
 
     COLORREF Pixel(POINT at) const { return platform::WindowPixel(hwnd, at); }
     COLORREF PixelIn(const char* name, int dx = 2, int dy = 2) {
         const RECT r = window.Find(name)->GetPos();
         return Pixel(POINT{r.left + dx, r.top + dy});
     }
-
-    TestSkinWindow window{"sample.xml"};
-    HWND hwnd = nullptr;
 };
 
 TEST_F(SkinWindowTest, TheButtonShowsThePictureOfItsState) {
@@ -108,7 +86,6 @@ TEST_F(SkinWindowTest, ChineseTextIsDrawnInTheLabel) {
 
 TEST_F(SkinWindowTest, TheSelectedRowTakesTheListsColour) {
     AddThreeEntries();
-    auto* list = window.Find<DuiLib::CListUI>("list");
     ASSERT_EQ(list->GetCount(), 3);
     ASSERT_TRUE(list->SelectItem(1));
     RunUntilIdle();
@@ -121,7 +98,6 @@ TEST_F(SkinWindowTest, TheSelectedRowTakesTheListsColour) {
 
 TEST_F(SkinWindowTest, AClickOnAnEntrySelectsItAndTheArrowKeysMoveTheSelection) {
     AddThreeEntries();
-    auto* list = window.Find<DuiLib::CListUI>("list");
     const RECT first = list->GetItemAt(0)->GetPos();
     Click(hwnd, POINT{first.right - 5, first.top + 15});
     EXPECT_EQ(list->GetCurSel(), 0);
@@ -215,7 +191,6 @@ TEST_F(SkinWindowTest, FindControlByNameAndByPoint) {
 
 TEST_F(SkinWindowTest, TheMouseComesAndGoesAndDoubleClicksAsTheProgramHearsIt) {
     AddThreeEntries();
-    auto* list = window.Find<DuiLib::CListUI>("list");
     CControlUI* entry = list->GetItemAt(0);
     const RECT r = entry->GetPos();
     const RECT nick = window.pm.FindSubControlByName(entry, "nick")->GetPos();
@@ -244,7 +219,6 @@ TEST_F(SkinWindowTest, TheMouseComesAndGoesAndDoubleClicksAsTheProgramHearsIt) {
 
 TEST_F(SkinWindowTest, AReceiverMayTakeTheClickedEntryOutOfTheList) {
     AddThreeEntries();
-    auto* list = window.Find<DuiLib::CListUI>("list");
     window.onNotify = [&](DuiLib::TNotifyUI& msg) {
         if (msg.sType == "itemclick")
             list->Remove(msg.pSender);

@@ -1,8 +1,8 @@
 // A window with a region shows and takes the mouse only inside it.
 #include <gtest/gtest.h>
 
+#include "platform/backend/gtk_test_support.h"
 #include "platform/backend/headless_testing.h"
-#include "platform/backend/screen_capture.h"
 #include "platform/gdi/gdi_api.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/window_test_support.h"
@@ -12,17 +12,6 @@ using namespace platform::testing;
 namespace {
 
 class WindowRegionTest : public WindowTest {};
-
-COLORREF screenPixel(int x, int y) {
-    HBITMAP shot = platform::CaptureScreen();
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, shot);
-    const COLORREF pixel = GetPixel(dc, x, y);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    DeleteObject(shot);
-    return pixel;
-}
 
 TEST_F(WindowRegionTest, OutsideItsRegionAWindowLetsTheMouseAndTheScreenBehindThrough) {
     HBRUSH red = CreateSolidBrush(kRed), blue = CreateSolidBrush(kBlue);
@@ -42,8 +31,8 @@ TEST_F(WindowRegionTest, OutsideItsRegionAWindowLetsTheMouseAndTheScreenBehindTh
     RunUntilIdle();
     EXPECT_EQ(WindowFromPoint(POINT{101, 101}), behind) << "the corner is outside the circle";
     EXPECT_EQ(WindowFromPoint(POINT{150, 150}), front);
-    EXPECT_EQ(screenPixel(101, 101), kRed);
-    EXPECT_EQ(screenPixel(150, 150), kBlue);
+    EXPECT_EQ(ScreenPixel(101, 101), kRed);
+    EXPECT_EQ(ScreenPixel(150, 150), kBlue);
     HRGN copy = CreateRectRgn(0, 0, 0, 0);
     EXPECT_EQ(GetWindowRgn(front, copy), COMPLEXREGION);
     EXPECT_TRUE(PtInRegion(copy, 50, 50));
@@ -53,7 +42,7 @@ TEST_F(WindowRegionTest, OutsideItsRegionAWindowLetsTheMouseAndTheScreenBehindTh
     RunUntilIdle();
     EXPECT_EQ(GetWindowRgn(front, copy), ERROR);
     EXPECT_EQ(WindowFromPoint(POINT{101, 101}), front);
-    EXPECT_EQ(screenPixel(101, 101), kBlue);
+    EXPECT_EQ(ScreenPixel(101, 101), kBlue);
     DeleteObject(copy);
     DestroyWindow(front);
     DestroyWindow(behind);
