@@ -364,7 +364,7 @@ TEST_F(DemoAnswersTest, DownloadsListTheMarketsAndCarryTheBars) {
 }
 
 TEST_F(DemoAnswersTest, TheLoginCarriesTheConfigurationTextOfChannelsRightsAndInformation) {
-    const std::string answer = DemoLoginAnswer(40100);
+    const std::string answer = DemoLoginAnswer(40100, 0x0102);
     EXPECT_EQ(ReadField<WORD>(answer.data(), 0), 0x0102);
     EXPECT_EQ(ReadField<WORD>(answer.data(), 8), 0x0102);
     EXPECT_EQ(ReadField<SHORT>(answer.data(), 16), 0) << "accepted";
@@ -385,6 +385,11 @@ TEST_F(DemoAnswersTest, TheLoginCarriesTheConfigurationTextOfChannelsRightsAndIn
     EXPECT_NE(std::string(value).find(";txt"), std::string::npos);
     GetPrivateProfileString("财经资讯", "要闻精选", "", value, sizeof value, path.string().c_str());
     EXPECT_STREQ(value, "news/top;资讯");
+
+    // The futures channel's login is answered in its own type and applies nothing.
+    const std::string futures = DemoLoginAnswer(40100, 0x0108);
+    EXPECT_EQ(ReadField<WORD>(futures.data(), 0), 0x0108);
+    EXPECT_EQ(ReadField<LONG>(futures.data(), 20), 0);
 }
 
 // One request of every type the model answers.

@@ -17,6 +17,9 @@ constexpr size_t kDemoLoginTextAt = 24;
 constexpr size_t kDemoLoginTailSize = 96;
 // Keep-alives are checked by echo.
 constexpr WORD kDemoLoginCheckedKeepAlive = 0x0100;
+// The login records of the other channels: Hong Kong (263) to information (267).
+constexpr WORD kDemoFirstChannelLogin = 0x0107;
+constexpr WORD kDemoLastChannelLogin = 0x010B;
 
 // The markets the user may see, as the rights list them.
 constexpr const char* kDemoMarkets = "1100;1200;2100;2300;4200;4500;8100";
@@ -54,11 +57,17 @@ std::string DemoLoginText(uint16_t port) {
     return text;
 }
 
-std::string DemoLoginAnswer(uint16_t port) {
-    const std::string text = DemoLoginText(port);
+bool IsDemoQuotesLogin(WORD recordType) {
+    return recordType < kDemoFirstChannelLogin || recordType > kDemoLastChannelLogin;
+}
+
+std::string DemoLoginAnswer(uint16_t port, WORD recordType) {
+    const bool quotes = IsDemoQuotesLogin(recordType);
+    const std::string text = quotes ? DemoLoginText(port) : std::string();
+    const WORD type = quotes ? kDemoLoginAnswerType : recordType;
     std::string answer(kDemoLoginTextAt, '\0');
-    WriteField<WORD>(answer.data(), 0, kDemoLoginAnswerType);
-    WriteField<WORD>(answer.data(), kDemoLoginKindAt, kDemoLoginAnswerType);
+    WriteField<WORD>(answer.data(), 0, type);
+    WriteField<WORD>(answer.data(), kDemoLoginKindAt, type);
     WriteField<WORD>(answer.data(), kDemoLoginFlagsAt, kDemoLoginCheckedKeepAlive);
     WriteField<LONG>(answer.data(), kDemoLoginTextLengthAt, static_cast<LONG>(text.size()));
     return answer + text + std::string(kDemoLoginTailSize, '\0');

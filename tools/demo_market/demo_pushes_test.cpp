@@ -19,9 +19,14 @@ namespace {
 TEST(DemoPushesTest, TheLoginNoticesArePushedWhenTheClockBringsThemDue) {
     platform::testing::FakeClock clock;
     DemoQuoteServer server(SharedDemoModel());
-    DemoWireClient client(server.Port());
+    DemoWireClient client(server.Port()), futures(server.Port());
     client.LogIn();
     client.Sync();
+    // The futures channel's login gets no notices: the quotes channel's carry them.
+    std::string record(220, '\0');
+    WriteField<WORD>(record.data(), 0, 0x0108);
+    futures.Send(record);
+    EXPECT_EQ(ReadField<WORD>(futures.Next().data(), 0), 0x0108);
     server.PushNotices();
     EXPECT_TRUE(client.Collect().empty()) << "nothing is due at the login";
     struct Due {
@@ -45,6 +50,7 @@ TEST(DemoPushesTest, TheLoginNoticesArePushedWhenTheClockBringsThemDue) {
     clock.Advance(60000);
     server.PushNotices();
     EXPECT_TRUE(client.Collect().empty()) << "each notice once";
+    EXPECT_TRUE(futures.Collect().empty());
 
     // The system notice: its text's length at 16, the text from 20.
     const std::string& notice = pushed[0x0104];

@@ -266,7 +266,9 @@ std::vector<std::string> DemoQuoteServer::Answer(Session& session, const std::st
         }
         session.loggedIn = true;
         session.loggedInAt = platform::Clock().MonotonicMillis();
-        out.push_back(DemoLoginAnswer(Port()));
+        const WORD recordType = ReadField<WORD>(request, 0);
+        session.quotesLogin = IsDemoQuotesLogin(recordType);
+        out.push_back(DemoLoginAnswer(Port(), recordType));
         return out;
     }
     if (body.size() == 4) {
@@ -657,7 +659,7 @@ void DemoQuoteServer::PushNotices() {
         const std::vector<DemoNotice> notices = DemoLoginNotices(*model_);
         for (const std::shared_ptr<Connection>& connection : connections_) {
             Session& session = connection->session;
-            while (session.loggedIn && session.noticesPushed < notices.size() &&
+            while (session.loggedIn && session.quotesLogin && session.noticesPushed < notices.size() &&
                    now - session.loggedInAt >= notices[session.noticesPushed].after)
                 pushes.emplace_back(connection, notices[session.noticesPushed++].packet);
         }

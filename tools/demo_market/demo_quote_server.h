@@ -37,8 +37,8 @@ public:
     int Connections() const { return server_.Connections(); }
     // One step of the live walk, pushed to the connections that subscribed a moved code.
     void Step();
-    // Pushes to every logged-in connection the notices of its login that have come due by the
-    // clock (platform::Clock's monotonic time, so tests drive it with a fake clock).
+    // Pushes to every connection logged in to the quotes channel the notices of its login that have
+    // come due by the clock (platform::Clock's monotonic time, so tests drive it with a fake clock).
     void PushNotices();
     // Sends a new trade date's initialisation packet (push flag 1) to every logged-in connection.
     void PushInitialisation(const std::string& packet);
@@ -59,7 +59,9 @@ public:
         // Short-term alarms asked for, with the kinds wanted (0 for all).
         bool shortAlarms = false;
         DWORD shortAlarmMask = 0;
-        // The clock's monotonic milliseconds at the login, and the login notices pushed since.
+        // A login to the quotes channel, which gets the login notices; the clock's monotonic
+        // milliseconds at the login, and the login notices pushed since.
+        bool quotesLogin = false;
         uint64_t loggedInAt = 0;
         size_t noticesPushed = 0;
     };
