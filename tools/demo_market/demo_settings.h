@@ -5,7 +5,6 @@
 // object into the settings folder's "Communication.ini".
 #include <cstdint>
 #include <string>
-
 #include <vector>
 
 // The channels the demo server serves: quotes, futures, foreign exchange and Hong Kong.
