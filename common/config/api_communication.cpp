@@ -37,7 +37,7 @@ CommLibrary& library() {
 }
 
 // The binding and the host's choices hold for the life of the program.
-const bool kCommLibraryRegistered = platform::AddRestingState(
+const platform::RestingState kCommLibraryState(
     "communication library",
     [] {
         CommLibrary& lib = library();

@@ -17,7 +17,7 @@ bool InTable(int nChannel) {
 }
 
 // The login fills the rights and the connections the connected flags, for the life of the program.
-const bool kChannelTablesRegistered = platform::AddRestingState(
+const platform::RestingState kChannelTablesState(
     "channel rights and connections",
     [] {
         for (int n = 0; n < kTableSize; ++n)

@@ -34,7 +34,7 @@ std::unique_ptr<CCommDataManager> g_pMainManager;
 DWORD g_dwFirstManagerThread = 0;
 
 // The main manager and the paths its first construction fixed live as long as the program.
-const bool kMainManagerRegistered = platform::AddRestingState(
+const platform::RestingState kMainManagerState(
     "communication manager",
     [] {
         return g_pMainManager || !g_strCommIniPath.IsEmpty() ? std::string("the main manager or its paths are set")

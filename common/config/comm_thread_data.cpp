@@ -27,7 +27,7 @@ constexpr signed char kIdleTicks = 3;
 // Whether the last tick of any channel found a route to its server: the program keeps it for its life.
 BYTE g_bNetworkUp = 0;
 
-const bool kNetworkUpRegistered = platform::AddRestingState(
+const platform::RestingState kNetworkUpState(
     "network seen up", [] { return g_bNetworkUp ? std::string("set") : std::string(); },
     [] { g_bNetworkUp = 0; });
 

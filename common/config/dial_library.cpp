@@ -19,7 +19,7 @@ void ClearDialFunctions() {
 }
 
 // The library stays loaded and bound for the life of the program once a dial-up entry needed it.
-const bool kDialLibraryRegistered = platform::AddRestingState(
+const platform::RestingState kDialLibraryState(
     "dial-up library",
     [] { return g_dialFunctions[0] ? std::string("bound") : std::string(); },
     [] {

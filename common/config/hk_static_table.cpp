@@ -107,7 +107,7 @@ std::unique_ptr<CUOHKStaticTable>& sharedTable() {
 }
 
 // Read once and kept open for the life of the program.
-const bool kSharedTableRegistered = platform::AddRestingState(
+const platform::RestingState kSharedTableState(
     "Hong Kong static table", [] { return sharedTable() ? std::string("read") : std::string(); },
     [] { sharedTable().reset(); });
 

@@ -46,7 +46,7 @@ SiteRecord& GetSharedSiteRecord() {
 namespace {
 
 // The application's copy lives as long as the program, filled when the settings are read.
-const bool kSharedSiteRecordRegistered = platform::AddRestingState(
+const platform::RestingState kSharedSiteRecordState(
     "shared site record",
     [] {
         static const SiteRecord unset{};

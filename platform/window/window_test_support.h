@@ -19,14 +19,9 @@ namespace platform::testing {
 // Plain colours the painting tests fill with and read back.
 constexpr COLORREF kRed = RGB(255, 0, 0), kGreen = RGB(0, 255, 0), kBlue = RGB(0, 0, 255);
 
-// Points the user's runtime folder (registered messages, handle blocks) into the test's folder.
-class WindowTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string run = TestProgramFolder() + "run";
-        setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
-    }
-};
+// The tests of windows. The test program keeps one runtime folder (registered messages, handle
+// blocks) for its whole run, as a program does, apart from the user's own.
+class WindowTest : public ::testing::Test {};
 
 // Runs fn in a forked child process and returns its result (plain bytes, through a pipe). The child
 // sees the parent's state as it was at the fork, so it must work on names the parent has not used.
