@@ -4,7 +4,6 @@
 #include "tools/peers/tls_server_context.h"
 
 #include <csignal>
-#include <ctime>
 #include <openssl/ssl.h>
 #include <pthread.h>
 #include <sys/socket.h>
@@ -15,40 +14,17 @@ namespace {
 
 constexpr int kSliceMs = 20;
 
-// TLS writes go through write(), which raises SIGPIPE when the client has gone; a client that hangs
-// up early must cost the peer nothing, whichever thread writes. The signal is held back while the
-// write runs and a SIGPIPE it caused is taken off the thread before the mask is restored.
-class SigpipeHeldBack {
-public:
-    SigpipeHeldBack() {
-        sigemptyset(&pipe_);
-        sigaddset(&pipe_, SIGPIPE);
-        sigset_t pending;
-        sigpending(&pending);
-        wasPending_ = sigismember(&pending, SIGPIPE) == 1;
-        pthread_sigmask(SIG_BLOCK, &pipe_, &old_);
-    }
-    ~SigpipeHeldBack() {
-        sigset_t pending;
-        sigpending(&pending);
-        if (!wasPending_ && sigismember(&pending, SIGPIPE) == 1) {
-            const timespec none{0, 0};
-            sigtimedwait(&pipe_, nullptr, &none);
-        }
-        pthread_sigmask(SIG_SETMASK, &old_, nullptr);
-    }
-    SigpipeHeldBack(const SigpipeHeldBack&) = delete;
-    SigpipeHeldBack& operator=(const SigpipeHeldBack&) = delete;
-
-private:
-    sigset_t pipe_;
-    sigset_t old_;
-    bool wasPending_ = false;
-};
-
 } // namespace
 
-PeerConnection::PeerConnection(int fd) : fd_(fd) {}
+PeerConnection::PeerConnection(int fd) : fd_(fd) {
+    // TLS writes (replies, alerts, the closing notice) go through write(), which raises SIGPIPE when
+    // the client has gone; a client that hangs up early must cost the peer nothing, so the serving
+    // thread never takes that signal.
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+}
 
 PeerConnection::~PeerConnection() {
     if (auto* ssl = static_cast<SSL*>(ssl_)) {
@@ -111,7 +87,6 @@ bool PeerConnection::Write(const std::string& data) {
     auto* ssl = static_cast<SSL*>(ssl_);
     if (ssl == nullptr)
         return WriteAll(fd_, data);
-    SigpipeHeldBack held;
     return data.empty() || SSL_write(ssl, data.data(), static_cast<int>(data.size())) > 0;
 }
 

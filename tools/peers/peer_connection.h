@@ -1,6 +1,7 @@
 #pragma once
 // One accepted connection of a peer, plain or wrapped in TLS: reads in slices so that a stopping
-// peer is noticed, and writes whole texts. The peer's serving thread owns it.
+// peer is noticed, and writes whole texts. The peer's serving thread owns it, and alone reads and
+// writes it (an OpenSSL connection is not to be used by two threads at once).
 #include <atomic>
 #include <cstddef>
 #include <string>
@@ -11,7 +12,8 @@ class TlsServerContext;
 
 class PeerConnection {
 public:
-    // Takes fd over; it is closed with the connection.
+    // Takes fd over; it is closed with the connection. Made on the serving thread, which it keeps
+    // from SIGPIPE from then on.
     explicit PeerConnection(int fd);
     ~PeerConnection();
     PeerConnection(const PeerConnection&) = delete;
@@ -29,8 +31,7 @@ public:
     // Takes one line ending in "\n" off Pending() (without the line end, a "\r" before it dropped);
     // TooLong when more than maxLength bytes stand before the line end.
     LineResult TakeLine(std::string* line, size_t maxLength);
-    // False when the client has gone. A TLS connection is written by its serving thread only, the
-    // thread that also reads it.
+    // False when the client has gone.
     bool Write(const std::string& data);
 
     std::string& Pending() { return pending_; }
