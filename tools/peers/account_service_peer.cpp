@@ -1,6 +1,7 @@
 #include "tools/peers/account_service_peer.h"
 
 #include "platform/base/gbk.h"
+#include "tools/peers/peer_trace.h"
 #include "tools/peers/tls_server_context.h"
 #include "tools/peers/web_form.h"
 #include "tools/peers/web_json.h"
@@ -61,7 +62,7 @@ std::vector<std::string> AccountServicePeer::Trace() const {
 
 void AccountServicePeer::RecordLocked(const std::string& path, const std::string& who,
                                       const std::string& outcome) {
-    trace_.push_back(path + " " + who + " " + outcome);
+    AppendTraceLine(trace_, path + " " + who + " " + outcome);
 }
 
 HttpReply AccountServicePeer::Answer(const RecordedRequest& request) {

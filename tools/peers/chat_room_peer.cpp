@@ -1,6 +1,7 @@
 #include "tools/peers/chat_room_peer.h"
 
 #include "tools/peers/peer_connection.h"
+#include "tools/peers/peer_trace.h"
 #include "tools/peers/tls_server_context.h"
 #include "tools/peers/web_form.h"
 #include "tools/peers/web_json.h"
@@ -204,12 +205,12 @@ HttpReply ChatRoomPeer::AppLogin(const RecordedRequest& request) {
     std::lock_guard lock(mutex_);
     if (member.unionId.empty() || member.nick.empty() || time.empty() ||
         FormValue(query, "cipherText") != ChatLoginCipher(member.unionId, time, settings_.signingKey)) {
-        trace_.push_back("refused appLogin");
+        AppendTraceLine(trace_, "refused appLogin");
         return HttpReply::Status(403, "Forbidden");
     }
     const std::string session = "sess-" + std::to_string(nextSession_++);
     sessions_[session] = member;
-    trace_.push_back("appLogin " + member.unionId);
+    AppendTraceLine(trace_, "appLogin " + member.unionId);
     HttpReply reply = HttpReply::Status(200, "OK", session);
     reply.headers.emplace_back("Content-Type", "text/plain");
     return reply;
@@ -219,10 +220,10 @@ HttpReply ChatRoomPeer::Chat(const RecordedRequest& request) {
     std::lock_guard lock(mutex_);
     const auto session = sessions_.find(SessionCookie(request));
     if (session == sessions_.end()) {
-        trace_.push_back("chat " + std::to_string(kUnknownSession));
+        AppendTraceLine(trace_, "chat " + std::to_string(kUnknownSession));
         return JsonReply(CodeJson(kUnknownSession));
     }
-    trace_.push_back("chat " + std::to_string(chatCode_));
+    AppendTraceLine(trace_, "chat " + std::to_string(chatCode_));
     if (chatCode_ != 200)
         return JsonReply(CodeJson(chatCode_));
     const std::string key = "room-" + session->first;
@@ -262,7 +263,8 @@ HttpReply ChatRoomPeer::History(const RecordedRequest& request) {
     }
     json.EndArray();
     json.EndObject();
-    trace_.push_back("history " + before + "|" + std::to_string(limit) + " " + std::to_string(page.size()));
+    AppendTraceLine(trace_,
+                    "history " + before + "|" + std::to_string(limit) + " " + std::to_string(page.size()));
     return JsonReply(text.GetString());
 }
 
@@ -325,7 +327,7 @@ void ChatRoomPeer::HandleRoomLine(const std::shared_ptr<Client>& client, const s
         client->member = member->second;
         client->key = key;
         client->joined = true;
-        trace_.push_back("join " + client->member.unionId);
+        AppendTraceLine(trace_, "join " + client->member.unionId);
         SendLocked(client, "event begin");
         for (const ChatMember& present : PresentLocked())
             SendLocked(client, "event " + MemberJson(present, nullptr));
@@ -336,11 +338,11 @@ void ChatRoomPeer::HandleRoomLine(const std::shared_ptr<Client>& client, const s
     }
     if (act == "amsg" && client->joined && key == client->key) {
         const std::string text = StringMember(request, "msg");
-        trace_.push_back("amsg " + client->member.unionId + " " + text);
+        AppendTraceLine(trace_, "amsg " + client->member.unionId + " " + text);
         SayLocked(client->member, text, StringMember(request, "atUId"));
         return;
     }
-    trace_.push_back("dropped " + line.substr(0, 200));
+    AppendTraceLine(trace_, "dropped " + line.substr(0, 200));
 }
 
 std::vector<ChatMember> ChatRoomPeer::PresentLocked() const {

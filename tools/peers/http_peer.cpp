@@ -19,6 +19,8 @@ constexpr int kSliceMs = 20;
 constexpr size_t kMaxHead = 64 * 1024;
 // A larger request body is refused: the peers take forms and small envelopes only.
 constexpr size_t kMaxBody = 8 * 1024 * 1024;
+// The requests kept: more than any test sends; a peer the demo market runs for hours keeps the latest.
+constexpr size_t kKeptRequests = 10000;
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -159,6 +161,8 @@ void HttpPeer::ServeConnection(int fd) {
         }
         {
             std::lock_guard lock(mutex_);
+            if (requests_.size() >= kKeptRequests)
+                requests_.erase(requests_.begin());
             requests_.push_back(request);
         }
         open = Answer(c, Lookup(request)) && Lower(request.Header("Connection")) != "close";

@@ -1,7 +1,8 @@
 #pragma once
 // A loopback HTTP or HTTPS server for the tests: fixed replies by request target (pages, status
 // codes, redirects, chunked and length-less bodies, raw bytes for broken replies, delays and
-// silence), recording every request it receives. With an absolute target it also plays the proxy.
+// silence), recording the requests it receives (the latest ten thousand). With an absolute target it
+// also plays the proxy.
 #include "tools/peers/loopback.h"
 
 #include <atomic>

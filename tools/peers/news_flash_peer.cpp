@@ -2,6 +2,7 @@
 
 #include "tools/peers/news_push_frames.h"
 #include "tools/peers/peer_connection.h"
+#include "tools/peers/peer_trace.h"
 #include "tools/peers/web_form.h"
 #include "tools/peers/web_json.h"
 
@@ -232,7 +233,7 @@ std::vector<std::string> NewsFlashPeer::Trace() const {
 
 void NewsFlashPeer::Record(std::string line) {
     std::lock_guard lock(mutex_);
-    trace_.push_back(std::move(line));
+    AppendTraceLine(trace_, std::move(line));
 }
 
 std::string NewsFlashPeer::ItemJson(const NewsFlashItem& item, int action) const {
@@ -284,7 +285,7 @@ void NewsFlashPeer::ServePush(int fd) {
             {
                 std::lock_guard lock(mutex_);
                 code = tag == settings_.clientTag ? loginCode_ : kWrongTagCode;
-                trace_.push_back("login " + tag + " " + std::to_string(code));
+                AppendTraceLine(trace_, "login " + tag + " " + std::to_string(code));
             }
             open = connection.Write(
                 EncodeNewsPushFrame(kNewsPushLogin, kNewsPushFromServer, NewsPushLoginReply(code)));
