@@ -139,8 +139,7 @@ bool WriteDemoWebSettings(const DemoWebAddresses& addresses) {
         return false;
     const CString quillmere = GetUserPath(kUserPathSettings, 0) + "Quillmere.ini";
     if (!DemoWriteAll(quillmere, {{"快讯设置", "ip", "127.0.0.1"},
-                                  {"快讯设置", "port", std::to_string(addresses.newsPushPort)},
-                                  {"连接信息", "ip", "127.0.0.1"}}))
+                                  {"快讯设置", "port", std::to_string(addresses.newsPushPort)}}))
         return false;
     if (!DemoWritePopUpLists(addresses))
         return false;

@@ -4,8 +4,7 @@
 // signing keys), the news-flash server in "Quillmere.ini", the advert list in "Adinfo.ini" and the
 // notice list in "InfoTree.ini". Where the account service runs, a login that nobody saved yet
 // becomes the demo account's, remembered and logged in automatically, so that the chat room has a
-// signed-in user; the client's public address is fixed to the loopback one so the login never asks
-// the Internet for it.
+// signed-in user.
 #include "tools/demo_market/demo_web_services.h"
 
 // False when a settings file could not be written.

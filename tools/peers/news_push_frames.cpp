@@ -1,5 +1,7 @@
 #include "tools/peers/news_push_frames.h"
 
+#include "tools/peers/wire_bytes.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -9,39 +11,27 @@ namespace {
 constexpr size_t kDirectionOffset = 6;
 constexpr size_t kTypeOffset = 8;
 
-void PutLittle(std::string& out, size_t offset, uint32_t value, size_t width) {
-    for (size_t i = 0; i < width; ++i)
-        out[offset + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
-}
-
-uint32_t GetLittle(std::string_view in, size_t offset, size_t width) {
-    uint32_t value = 0;
-    for (size_t i = 0; i < width; ++i)
-        value |= static_cast<uint32_t>(static_cast<unsigned char>(in[offset + i])) << (8 * i);
-    return value;
-}
-
 } // namespace
 
 std::string EncodeNewsPushFrame(uint16_t type, uint8_t direction, std::string_view payload) {
     std::string frame(kNewsPushHeadSize, '\0');
-    PutLittle(frame, 0, static_cast<uint32_t>(kNewsPushHeadSize + payload.size()), 4);
+    WriteLittle(frame, 0, static_cast<uint32_t>(kNewsPushHeadSize + payload.size()), 4);
     frame[kDirectionOffset] = static_cast<char>(direction);
-    PutLittle(frame, kTypeOffset, type, 2);
+    WriteLittle(frame, kTypeOffset, type, 2);
     frame.append(payload);
     return frame;
 }
 
 std::string NewsPushLoginBody(std::string_view clientTag) {
     std::string body(kNewsPushLoginSize, '\0');
-    PutLittle(body, 0, static_cast<uint32_t>(kNewsPushLoginMark), 4);
+    WriteLittle(body, 0, static_cast<uint32_t>(kNewsPushLoginMark), 4);
     std::memcpy(body.data() + 4, clientTag.data(), std::min(clientTag.size(), kNewsPushTagField));
     return body;
 }
 
 bool ReadNewsPushLogin(std::string_view payload, std::string* clientTag) {
     if (payload.size() != kNewsPushLoginSize ||
-        static_cast<int32_t>(GetLittle(payload, 0, 4)) != kNewsPushLoginMark)
+        static_cast<int32_t>(ReadLittle(payload, 0, 4)) != kNewsPushLoginMark)
         return false;
     const std::string_view field = payload.substr(4, kNewsPushTagField);
     *clientTag = std::string(field.substr(0, field.find('\0')));
@@ -50,7 +40,7 @@ bool ReadNewsPushLogin(std::string_view payload, std::string* clientTag) {
 
 std::string NewsPushLoginReply(int32_t code) {
     std::string reply(4, '\0');
-    PutLittle(reply, 0, static_cast<uint32_t>(code), 4);
+    WriteLittle(reply, 0, static_cast<uint32_t>(code), 4);
     return reply;
 }
 
@@ -59,7 +49,7 @@ NewsPushFrameReader::Result NewsPushFrameReader::Next(NewsPushFrame* frame) {
         return Malformed;
     if (pending_.size() < kNewsPushHeadSize)
         return NeedMore;
-    const size_t length = GetLittle(pending_, 0, 4);
+    const size_t length = ReadLittle(pending_, 0, 4);
     if (length < kNewsPushHeadSize || length > kNewsPushLongestFrame) {
         broken_ = true;
         return Malformed;
@@ -67,7 +57,7 @@ NewsPushFrameReader::Result NewsPushFrameReader::Next(NewsPushFrame* frame) {
     if (pending_.size() < length)
         return NeedMore;
     frame->direction = static_cast<uint8_t>(pending_[kDirectionOffset]);
-    frame->type = static_cast<uint16_t>(GetLittle(pending_, kTypeOffset, 2));
+    frame->type = static_cast<uint16_t>(ReadLittle(pending_, kTypeOffset, 2));
     frame->payload.assign(pending_, kNewsPushHeadSize, length - kNewsPushHeadSize);
     pending_.erase(0, length);
     return Frame;

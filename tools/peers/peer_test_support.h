@@ -1,11 +1,17 @@
 #pragma once
 // What the tests of the peers and of the demo's services share: the client side of TLS (a connection
 // to a loopback port that trusts one authority's PEM file only, line and whole-reply reads with a
-// deadline, a one-shot HTTPS request) and JSON read back. Header-only: only test programs include it.
+// deadline, a one-shot HTTPS request), JSON read back, and the terminal's side of the account
+// service's text records. Header-only: only test programs include it.
+#include "tools/peers/account_records_service.h"
 #include "tools/peers/loopback.h"
+#include "tools/peers/wire_bytes.h"
+
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <fcntl.h>
+#include <map>
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
 #include <optional>
@@ -163,6 +169,73 @@ inline rapidjson::Document ParsedJson(const std::string& text) {
 inline std::string JsonTextMember(const rapidjson::Value& object, const char* name) {
     return object.IsObject() && object.HasMember(name) && object[name].IsString() ? object[name].GetString()
                                                                                   : "";
+}
+
+constexpr uint32_t kAccountTestRequester = 0x5A5A0101;
+
+// The terminal's side of the account service's text records: a request as the account-service codec
+// builds it (the 19-byte head and the text behind the quote-channel head), framed first when asked.
+inline std::string AccountRecordRequest(int16_t function, const std::string& text, bool framed = false) {
+    std::string record(19, '\0');
+    record[0] = 1;
+    WriteLittle(record, 2, 1, 2);
+    WriteLittle(record, 4, static_cast<uint16_t>(function), 2);
+    WriteLittle(record, 6, 0x08080808, 4);
+    WriteLittle(record, 11, static_cast<uint32_t>(text.size()), 4);
+    record += text;
+    if (framed) {
+        std::string head(16, '\0');
+        WriteBig32(head, 0, 0xAF822574);
+        WriteBig32(head, 4, static_cast<uint32_t>(16 + record.size()));
+        WriteLittle(head, 12, AccountHeadCheck(ReadLittle(head, 4, 4), ReadLittle(head, 8, 4)), 4);
+        record = head + record;
+    }
+    std::string wrapper(24, '\0');
+    WriteLittle(wrapper, 0, kAccountRecordType, 2);
+    WriteLittle(wrapper, 4, kAccountTestRequester, 4);
+    WriteLittle(wrapper, 16, static_cast<uint32_t>(24 + record.size()) & 0xFFFF, 2);
+    WriteLittle(wrapper, 20, static_cast<uint32_t>(record.size()), 4);
+    return wrapper + record;
+}
+
+struct AccountRecordReply {
+    int16_t function = 0;
+    int32_t error = 0;
+    std::map<std::string, std::vector<std::string>> fields;
+};
+
+// The terminal's reader of an answer: the record's head, the transport head's check, the packet
+// head, the table.
+inline ::testing::AssertionResult ReadAccountRecordAnswer(const std::string& answer,
+                                                          AccountRecordReply* reply) {
+    if (answer.size() < 20 || ReadLittle(answer, 0, 2) != kAccountRecordType ||
+        ReadLittle(answer, 4, 4) != kAccountTestRequester)
+        return ::testing::AssertionFailure() << "not an answer to this requester";
+    const std::string data = answer.substr(20);
+    if (ReadLittle(answer, 16, 4) != data.size() || data.size() < 35)
+        return ::testing::AssertionFailure()
+               << "length " << ReadLittle(answer, 16, 4) << " of " << data.size();
+    if (ReadLittle(data, 12, 4) != AccountHeadCheck(ReadLittle(data, 4, 4), ReadLittle(data, 8, 4)))
+        return ::testing::AssertionFailure() << "transport head check";
+    if (ReadBig32(data, 4) != data.size() - 16 || data[17] != 1)
+        return ::testing::AssertionFailure() << "packet length or direction";
+    reply->function = static_cast<int16_t>(ReadLittle(data, 20, 2));
+    reply->error = static_cast<int32_t>(ReadLittle(data, 31, 4));
+    const std::string text = data.substr(35, ReadLittle(data, 27, 4));
+    std::vector<std::string> fields;
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = text.find('\x01', start);
+        fields.push_back(text.substr(start, end - start));
+        start = end == std::string::npos ? text.size() : end + 1;
+    }
+    const size_t columns = fields.size() < 2 ? 0 : std::stoul(fields[0]);
+    const size_t rows = fields.size() < 2 ? 0 : std::stoul(fields[1]);
+    if (columns == 0 || fields.size() != 2 + columns * (rows + 1))
+        return ::testing::AssertionFailure() << "table of " << fields.size() << " fields";
+    for (size_t r = 1; r <= rows; ++r)
+        for (size_t c = 0; c < columns; ++c)
+            reply->fields[fields[2 + c]].push_back(fields[2 + columns * r + c]);
+    return ::testing::AssertionSuccess();
 }
 
 } // namespace peers
