@@ -84,21 +84,19 @@ HttpReply AccountServicePeer::Answer(const RecordedRequest& request) {
     }
     if (request.method != "POST")
         return HttpReply::Status(405, "Method Not Allowed");
-    const Form form = ParseForm(request.body);
-    if (path == "/interface/login")
-        return Login(form);
-    if (path == "/token")
-        return Token(form);
-    if (path == "/resource")
-        return Profile(form);
-    if (path == "/api/tradesync")
-        return TradeSync(form);
-    if (path == "/interface/message")
-        return SendCode(form);
-    if (path == "/interface/checkoutMobile")
-        return CheckMobile(form);
-    if (path == "/interface/register")
-        return Register(form);
+    using Handler = HttpReply (AccountServicePeer::*)(const Form&);
+    static const std::pair<const char*, Handler> kPosts[] = {
+        {"/interface/login", &AccountServicePeer::Login},
+        {"/token", &AccountServicePeer::Token},
+        {"/resource", &AccountServicePeer::Profile},
+        {"/api/tradesync", &AccountServicePeer::TradeSync},
+        {"/interface/message", &AccountServicePeer::SendCode},
+        {"/interface/checkoutMobile", &AccountServicePeer::CheckMobile},
+        {"/interface/register", &AccountServicePeer::Register},
+    };
+    for (const auto& [post, handler] : kPosts)
+        if (path == post)
+            return (this->*handler)(ParseForm(request.body));
     return HttpReply::Status(404, "Not Found");
 }
 

@@ -37,13 +37,7 @@ std::string MemberJson(const ChatMember& member, const char* act) {
 }
 
 std::string LeaveJson(const std::string& unionId) {
-    rapidjson::StringBuffer text;
-    JsonWriter json(text);
-    json.StartObject();
-    PutJsonText(json, "act", "leave");
-    PutJsonText(json, "uId", unionId);
-    json.EndObject();
-    return text.GetString();
+    return JsonObjectOfTexts({{"act", "leave"}, {"uId", unionId}});
 }
 
 std::string StringMember(const rapidjson::Value& object, const char* name) {
@@ -143,13 +137,7 @@ std::string ChatRoomPeer::Say(const std::string& unionId, const std::string& tex
 void ChatRoomPeer::Delete(const std::string& messageId) {
     std::lock_guard lock(mutex_);
     std::erase_if(history_, [&](const Message& message) { return message.id == messageId; });
-    rapidjson::StringBuffer text;
-    JsonWriter json(text);
-    json.StartObject();
-    PutJsonText(json, "act", "dmsg");
-    PutJsonText(json, "id", messageId);
-    json.EndObject();
-    BroadcastLocked(std::string("event ") + text.GetString());
+    BroadcastLocked("event " + JsonObjectOfTexts({{"act", "dmsg"}, {"id", messageId}}));
 }
 
 void ChatRoomPeer::SetChatCode(int code) {

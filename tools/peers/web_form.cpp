@@ -1,6 +1,7 @@
 #include "tools/peers/web_form.h"
 
 #include "platform/base/clock.h"
+#include "platform/base/hex_text.h"
 
 #include <cstdio>
 #include <ctime>
@@ -11,31 +12,21 @@ namespace {
 
 constexpr int64_t kMarketsZoneSeconds = 8 * 3600;
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 } // namespace
 
 std::string UrlDecode(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '+') {
+        std::string byte;
+        if (text[i] == '+') {
             out += ' ';
-        } else if (c == '%' && i + 2 < text.size() && HexDigit(text[i + 1]) >= 0 &&
-                   HexDigit(text[i + 2]) >= 0) {
-            out += static_cast<char>(HexDigit(text[i + 1]) * 16 + HexDigit(text[i + 2]));
+        } else if (text[i] == '%' && i + 2 < text.size() &&
+                   platform::HexDecode(text.substr(i + 1, 2), byte)) {
+            out += byte;
             i += 2;
         } else {
-            out += c;
+            out += text[i];
         }
     }
     return out;
