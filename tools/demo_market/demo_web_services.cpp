@@ -13,14 +13,6 @@ namespace {
 constexpr int64_t kDemoFlashEvery = 120;
 constexpr int64_t kDemoChatEvery = 90;
 constexpr int64_t kDemoMarketsZone = 8 * 3600;
-// The account service's functions the demo answers: the user's information columns, the list of
-// reservable items, a reservation and an advice.
-constexpr int16_t kDemoInfoColumns = 20054;
-constexpr int16_t kDemoReservations = 20105;
-constexpr int16_t kDemoReservation = 20100;
-constexpr int16_t kDemoAdvice = 20098;
-// The check value of the demo's column list, which the terminal keeps to ask for changes only.
-constexpr char kDemoColumnsCheck[] = "20240105";
 
 struct DemoFlashText {
     int hour, minute;
@@ -103,7 +95,6 @@ DemoWebServices::DemoWebServices(LONG tradeDate, const std::string& contentFolde
                                  std::shared_ptr<peers::TlsServerContext> tls)
     : content_(contentFolder, tls) {
     SeedNewsFlash(tradeDate);
-    SeedAccountRecords();
     if (!tls || !tls->Usable())
         return;
     chatRoom_ = std::make_unique<peers::ChatRoomPeer>(tls);
@@ -124,30 +115,6 @@ void DemoWebServices::SeedNewsFlash(LONG tradeDate) {
 void DemoWebServices::SeedChatRoom() {
     for (const auto& [unionId, name] : kDemoChatNames)
         chatRoom_->Enter({unionId, DemoUtf8(name), content_.WebBase() + "/img/avatar.png"});
-}
-
-// The demo user's information columns (two groups, each with pages of the content server), the
-// reservable items and the answers to reservations and advice.
-void DemoWebServices::SeedAccountRecords() {
-    const std::string web = content_.WebBase();
-    accountRecords_.SetTable(
-        kDemoInfoColumns, {{"l_service_no", "vc_service_site", "vc_service_name", "vc_service_type",
-                            "vc_service_content", "l_color", "l_crc_zx", "l_title", "vc_link", "c_view_type"},
-                           {{"1", "1", "资讯中心", "0", "", "0", kDemoColumnsCheck, "1", "", "1"},
-                            {"11", "11", "新闻要闻", "1", "今日市场要闻", "255", kDemoColumnsCheck, "1",
-                             web + "/news/index.htm", "1"},
-                            {"12", "12", "财经日历", "1", "财经数据发布时间", "0", kDemoColumnsCheck, "1",
-                             web + "/info/calendar.htm", "1"},
-                            {"2", "2", "策略服务", "0", "", "0", kDemoColumnsCheck, "1", "", "1"},
-                            {"21", "21", "分析师策略", "1", "分析师的交易计划", "16711680", kDemoColumnsCheck,
-                             "1", web + "/info/strategy.htm", "1"},
-                            {"22", "22", "专家答疑", "1", "向分析师提问", "32768", kDemoColumnsCheck, "1",
-                             web + "/info/answers.htm", "1"}}});
-    accountRecords_.SetTable(kDemoReservations, {{"l_reservation_no", "vc_reservation_name", "vc_comments"},
-                                                 {{"1", "黄金策略晚间直播", "每周三 20:00"},
-                                                  {"2", "原油库存数据解读", "每周四 22:30"}}});
-    for (const int16_t function : {kDemoReservation, kDemoAdvice})
-        accountRecords_.SetTable(function, {{"error_no", "error_info"}, {{"0", "提交成功"}}});
 }
 
 DemoWebAddresses DemoWebServices::Addresses() const {

@@ -9,7 +9,6 @@
 // ninety seconds, from fixed rotations: the same steps give the same items and messages.
 #include "platform/base/win_types.h"
 #include "tools/demo_market/demo_content_server.h"
-#include "tools/peers/account_records_service.h"
 #include "tools/peers/account_service_peer.h"
 #include "tools/peers/chat_room_peer.h"
 #include "tools/peers/news_flash_peer.h"
@@ -63,18 +62,15 @@ public:
     // Null without TLS.
     peers::ChatRoomPeer* ChatRoom() { return chatRoom_.get(); }
     peers::AccountServicePeer* Accounts() { return accounts_.get(); }
-    peers::AccountRecordService& AccountRecords() { return accountRecords_; }
 
 private:
     void SeedNewsFlash(LONG tradeDate);
     void SeedChatRoom();
-    void SeedAccountRecords();
 
     DemoContentServer content_;
     peers::NewsFlashPeer newsFlash_;
     std::unique_ptr<peers::ChatRoomPeer> chatRoom_;
     std::unique_ptr<peers::AccountServicePeer> accounts_;
-    peers::AccountRecordService accountRecords_;
     bool started_ = false;
     int64_t nextFlash_ = 0;
     int64_t nextChat_ = 0;

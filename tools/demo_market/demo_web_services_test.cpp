@@ -92,24 +92,4 @@ TEST_F(DemoWebServicesTest, TheDemoAccountLogsInAndTheAnalystsSpeakInTheChatRoom
     EXPECT_TRUE(room.Connected()) << "the room speaks TLS with the same identity";
 }
 
-TEST_F(DemoWebServicesTest, TheAccountRecordsListTheDemoUsersColumnsWithPagesOfTheContentServer) {
-    DemoWebServices web(kTradeDate, LMR_DEMO_CONTENT_DIR, nullptr);
-    peers::AccountRecordReply reply;
-    ASSERT_TRUE(peers::ReadAccountRecordAnswer(web.AccountRecords().Answer(peers::AccountRecordRequest(
-                                                   20054,
-                                                   std::string("2\x01"
-                                                               "1\x01vc_user_no\x01l_crc_zx\x01") +
-                                                       kDemoAccountPhone +
-                                                       "\x01"
-                                                       "0\x01",
-                                                   true)),
-                                               &reply));
-    EXPECT_EQ(reply.error, 0);
-    EXPECT_EQ(reply.fields["vc_service_site"], (std::vector<std::string>{"1", "11", "12", "2", "21", "22"}));
-    EXPECT_EQ(reply.fields["vc_service_name"][1], "新闻要闻");
-    const auto page = DemoFetch(reply.fields["vc_link"][1]);
-    ASSERT_TRUE(page);
-    EXPECT_EQ(page->status, 200u) << "the column's page is the content server's";
-}
-
 } // namespace

@@ -35,17 +35,6 @@ std::vector<std::string> SplitFields(std::string_view text) {
     return fields;
 }
 
-std::string TableText(const AccountTable& table) {
-    std::string text =
-        std::to_string(table.columns.size()) + kSeparator + std::to_string(table.rows.size()) + kSeparator;
-    for (const std::string& column : table.columns)
-        text += column + kSeparator;
-    for (const auto& row : table.rows)
-        for (size_t c = 0; c < table.columns.size(); ++c)
-            text += (c < row.size() ? row[c] : std::string()) + kSeparator;
-    return text;
-}
-
 // "name=value ..." of a request table, for the trace; the names as far as the values go.
 std::string RequestFields(std::string_view text) {
     const std::vector<std::string> fields = SplitFields(text);
@@ -62,6 +51,34 @@ std::string RequestFields(std::string_view text) {
 
 uint32_t AccountHeadCheck(uint32_t word4, uint32_t word8) {
     return RotateLeft(word4, 19) ^ RotateLeft(word8, 25);
+}
+
+std::string AccountTableText(const AccountTable& table) {
+    std::string text =
+        std::to_string(table.columns.size()) + kSeparator + std::to_string(table.rows.size()) + kSeparator;
+    for (const std::string& column : table.columns)
+        text += column + kSeparator;
+    for (const auto& row : table.rows)
+        for (size_t c = 0; c < table.columns.size(); ++c)
+            text += (c < row.size() ? row[c] : std::string()) + kSeparator;
+    return text;
+}
+
+std::string AccountAnswerData(int16_t function, const std::string& text, int32_t errorNumber,
+                              uint32_t sequence) {
+    std::string data(kFramedHead + kPacketHead, '\0');
+    WriteBig32(data, 0, kFramedMark);
+    WriteBig32(data, 4, static_cast<uint32_t>(kPacketHead + text.size()));
+    WriteBig32(data, 8, sequence);
+    WriteLittle(data, 12, AccountHeadCheck(ReadLittle(data, 4, 4), ReadLittle(data, 8, 4)), 4);
+    data[kFramedHead] = 1;
+    data[kFramedHead + 1] = 1;
+    WriteLittle(data, kFramedHead + 2, 1, 2);
+    WriteLittle(data, kFramedHead + 4, static_cast<uint16_t>(function), 2);
+    WriteLittle(data, kFramedHead + 6, 0x08080808, 4);
+    WriteLittle(data, kFramedHead + 11, static_cast<uint32_t>(text.size()), 4);
+    WriteLittle(data, kFramedHead + 15, static_cast<uint32_t>(errorNumber), 4);
+    return data + text;
 }
 
 void AccountRecordService::SetTable(int16_t function, AccountTable table) {
@@ -111,22 +128,7 @@ std::string AccountRecordService::Answer(std::string_view request) {
         errorNumber = kUnknownFunction;
         table = {{"error_no", "error_info"}, {{std::to_string(errorNumber), "功能号未开通"}}};
     }
-    const std::string answerText = TableText(table);
-
-    std::string data(kFramedHead + kPacketHead, '\0');
-    const uint32_t packetLength = static_cast<uint32_t>(kPacketHead + answerText.size());
-    WriteBig32(data, 0, kFramedMark);
-    WriteBig32(data, 4, packetLength);
-    WriteBig32(data, 8, sequence_++);
-    WriteLittle(data, 12, AccountHeadCheck(ReadLittle(data, 4, 4), ReadLittle(data, 8, 4)), 4);
-    data[kFramedHead] = 1;
-    data[kFramedHead + 1] = 1;
-    WriteLittle(data, kFramedHead + 2, 1, 2);
-    WriteLittle(data, kFramedHead + 4, static_cast<uint16_t>(function), 2);
-    WriteLittle(data, kFramedHead + 6, 0x08080808, 4);
-    WriteLittle(data, kFramedHead + 11, static_cast<uint32_t>(answerText.size()), 4);
-    WriteLittle(data, kFramedHead + 15, static_cast<uint32_t>(errorNumber), 4);
-    data += answerText;
+    const std::string data = AccountAnswerData(function, AccountTableText(table), errorNumber, sequence_++);
 
     std::string answer(kAnswerHead, '\0');
     WriteLittle(answer, 0, kAccountRecordType, 2);

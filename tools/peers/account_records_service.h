@@ -35,6 +35,12 @@ struct AccountTable {
 
 // The check of a transport head's words at 4 and 8, as they lie in memory.
 uint32_t AccountHeadCheck(uint32_t word4, uint32_t word8);
+// A table as text: column count, row count, names, values, each followed by the byte 0x01.
+std::string AccountTableText(const AccountTable& table);
+// The account data of an answer: the transport head (with the sequence as its second word), the
+// packet head of the function with the error number, and the text.
+std::string AccountAnswerData(int16_t function, const std::string& text, int32_t errorNumber,
+                              uint32_t sequence);
 
 class AccountRecordService {
 public:
