@@ -127,8 +127,7 @@ TEST_F(PasswordQueryTest, TheAnswerNeverReachesTheTraceOrTheLogs) {
     const std::string secret = "S3cretPw";
     const std::string commIni = std::string(LibraryProfileFile().GetString());
     WritePrivateProfileString("行情站点信息", "写通信", "2", commIni.c_str());
-    WritePrivateProfileString("行情站点信息", "写通信文件",
-                              platform::testing::InProgramFolder("CommData.dat").c_str(), commIni.c_str());
+    WritePrivateProfileString("行情站点信息", "写通信文件", "CommData.dat", commIni.c_str());
     peers::QuoteServer peer(peers::QuoteScript().Expect(684).Reply(answerWith(secret)).Silence());
     WriteVerifierAddress(1, "127.0.0.1", std::to_string(peer.Port()));
     query("li", 1, 1);
