@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     HttpResponseCutter cutter;
     size_t split = size > 1 ? data[0] % (size - 1) : 0;
     auto keepGoing = [](const std::string&) { return true; };
-    cutter.Feed(data + 1, split, keepGoing);
-    cutter.Feed(data + 1 + split, size - 1 - split, keepGoing);
+    if (cutter.Feed(data + 1, split, keepGoing) == HttpResponseCutter::Result::Cut)
+        (void)cutter.Feed(data + 1 + split, size - 1 - split, keepGoing);
     return 0;
 }
