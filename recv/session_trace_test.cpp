@@ -52,15 +52,16 @@ TEST_F(SessionTraceTest, APlainNameIsKeptInTheLogFolder) {
 TEST_F(SessionTraceTest, ANameThatLeavesTheLogFolderTracesIntoTheDefaultFile) {
     fs::create_directories(outside);
     const std::string absolute = (outside / "x").string();
-    for (const std::string& name : {std::string("../../outside/x"), std::string("..\\..\\outside\\x"), absolute,
-                                    std::string("..\\Setting\\Communication.ini"), std::string("sub/x"),
-                                    std::string("C:x"), std::string("a\x81/x")}) {
+    for (const std::string& name : {std::string("../../outside/x"), std::string("..\\..\\outside\\x"),
+                                    absolute, std::string("..\\Setting\\Communication.ini"),
+                                    std::string("sub/x"), std::string("C:x"), std::string("a\x81/x")}) {
         SCOPED_TRACE(name);
         fs::remove(InProgramFolder("HqLog/CommData.dat"));
         traceWithName(name);
         EXPECT_TRUE(fs::is_empty(outside));
         EXPECT_NE(ReadTestFile(InProgramFolder("HqLog/CommData.dat")).find(" : 5 :quote"), std::string::npos);
-        EXPECT_EQ(ReadTestFile(InProgramFolder("Setting/Communication.ini")).find("quote"), std::string::npos);
+        EXPECT_EQ(ReadTestFile(InProgramFolder("Setting/Communication.ini")).find("quote"),
+                  std::string::npos);
     }
 }
 

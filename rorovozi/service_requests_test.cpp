@@ -28,7 +28,8 @@ TradingContext& contextFor(const std::string& userId) {
 // their words.
 TEST_F(ServiceRequestsTest, TheAccountNameIsEncodedInEveryQuery) {
     const TradingContext& context = contextFor("li&type=3#x 李");
-    EXPECT_EQ(UserDataUrl(context), "https://127.0.0.1:8186/GetUserData.aspx?userid=li%26type%3D3%23x+%C0%EE");
+    EXPECT_EQ(UserDataUrl(context),
+              "https://127.0.0.1:8186/GetUserData.aspx?userid=li%26type%3D3%23x+%C0%EE");
     EXPECT_EQ(OrderDataUrl(context, 2),
               "https://127.0.0.1:8186/GetOrderData.aspx?userid=li%26type%3D3%23x+%C0%EE&type=2&from=1");
     EXPECT_EQ(LoginUrl(context), "https://127.0.0.1:8178/index.aspx?login=" +
@@ -37,7 +38,8 @@ TEST_F(ServiceRequestsTest, TheAccountNameIsEncodedInEveryQuery) {
 
 TEST_F(ServiceRequestsTest, ALoggedAddressKeepsNoQuery) {
     const TradingContext& context = contextFor("trader01");
-    for (const std::string& url : {LoginUrl(context), KeepAliveUrl(context), PasswordChangeUrl(context, "a|b|K1")})
+    for (const std::string& url :
+         {LoginUrl(context), KeepAliveUrl(context), PasswordChangeUrl(context, "a|b|K1")})
         EXPECT_EQ(LoggedAddress(url).find('?'), std::string::npos) << url;
     EXPECT_EQ(LoggedAddress(LoginUrl(context)), "https://127.0.0.1:8178/index.aspx");
 }

@@ -61,10 +61,6 @@ void loadErrorTexts(TradingContext& context) {
             ReadProfileText("Error", key, "", context.ConfigPath, kErrorValueSize);
 }
 
-} // namespace
-
-namespace {
-
 // Empty when the value was altered or the store's key is gone.
 std::string unprotected(const std::string& stored) {
     std::string plain;
@@ -103,7 +99,8 @@ void LoadTradingSettings(TradingContext& context) {
 }
 
 void LoadAccountIdentity(TradingContext& context) {
-    context.UserId = MainAccountFromStore(ReadProfileText("ServerInfo0", "LmrAccount", "", context.ConfigPath));
+    context.UserId =
+        MainAccountFromStore(ReadProfileText("ServerInfo0", "LmrAccount", "", context.ConfigPath));
     const std::string mobile = ReadProfileText("ServerInfo0", "Mobile", "", context.ConfigPath);
     context.NickName = ReadProfileText("ServerInfo0", "NickName", "", context.ConfigPath);
     context.UserId.erase(std::remove(context.UserId.begin(), context.UserId.end(), ' '),

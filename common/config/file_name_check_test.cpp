@@ -16,9 +16,13 @@ TEST(FileNameCheckTest, OnlyAPlainNameInsideItsFolderPasses) {
         {"CommData.dat", TRUE},
         {"通信记录.dat", TRUE},
         // 0x5C and 0x7C are second bytes of two-byte characters there, not separators.
-        {"\xD5\x5C" "a", TRUE},
+        {"\xD5\x5C"
+         "a",
+         TRUE},
         {"a\x81\\b", TRUE},
-        {"a\x81\x7C" "b", TRUE},
+        {"a\x81\x7C"
+         "b",
+         TRUE},
         {"a/b", FALSE},
         {"a\\b", FALSE},
         {"c:x", FALSE},
@@ -29,7 +33,9 @@ TEST(FileNameCheckTest, OnlyAPlainNameInsideItsFolderPasses) {
         {"a\x81/b", FALSE},
         {"a\x81:b", FALSE},
         {"\x81/..", FALSE},
-        {"a\x81\x7F" "b", FALSE},
+        {"a\x81\x7F"
+         "b",
+         FALSE},
         {"", FALSE},
     };
     for (const auto& c : cases) {

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr const char* kHarmlessFields[] = {"status", "alertCode", "message", "msg",
-                                           "error",  "error_description", "count", "total"};
+constexpr const char* kHarmlessFields[] = {"status", "alertCode",         "message", "msg",
+                                           "error",  "error_description", "count",   "total"};
 constexpr char kMask[] = "******";
 
 bool isHarmless(std::string_view name) {

@@ -15,7 +15,8 @@ TEST(LogMaskingTest, EveryValueGoesButThoseOfHarmlessFields) {
          "{\"ticket\" : \"******\", \"alertCode\": \"200\", \"n\": ******}"},
         {"[{\"refresh_token\":\"r\",\"count\":[1,2]},\"loose\",true]",
          "[{\"refresh_token\":\"******\",\"count\":[******,******]},\"******\",******]"},
-        {"{\"status\":{\"Account\":\"T-1\"},\"total\":3}", "{\"status\":{\"Account\":\"******\"},\"total\":3}"},
+        {"{\"status\":{\"Account\":\"T-1\"},\"total\":3}",
+         "{\"status\":{\"Account\":\"******\"},\"total\":3}"},
         // Broken JSON leaks nothing either: an unclosed string, bytes between the punctuation.
         {"{\"access_token\":\"abc", "{\"access_token\":\"******\""},
         {"{\"a\": \xC0\xEE, \"msg\": ok}", "{\"a\": ******, \"msg\": ok}"},
