@@ -21,7 +21,6 @@
 #include <string>
 
 namespace {
-CUOChildFrame::StockChartOpener g_stockChartOpener;
 CUOChildFrame::BrokerSeatOpener g_brokerSeatOpener;
 
 constexpr WPARAM kDragWizardRecord = 4097;
@@ -92,16 +91,7 @@ int ViewTypeOf(CViewCutPage* page) {
     return page != nullptr ? page->GetViewType(nullptr) : 0;
 }
 
-CUOChildFrame* OpenChartFrameFor(const StockUserInfo* stock) {
-    if (g_stockChartOpener)
-        return g_stockChartOpener(stock);
-    return OpenPageFrame(-1, 1);
-}
 } // namespace
-
-void CUOChildFrame::SetStockChartOpener(StockChartOpener opener) {
-    g_stockChartOpener = std::move(opener);
-}
 
 void CUOChildFrame::SetBrokerSeatOpener(BrokerSeatOpener opener) {
     g_brokerSeatOpener = std::move(opener);
@@ -156,7 +146,8 @@ int CUOChildFrame::OfferDragToSplitPage(WPARAM kind, LPARAM item) {
     if (!IsSplitPage() || CtrlHeld())
         return 0;
     PageOpenParam* record = ItemOf(item);
-    if ((kind == kDragInstrument || kind == kDragWizardRecord || kind == kDragPickedCode) && record != nullptr)
+    if ((kind == kDragInstrument || kind == kDragWizardRecord || kind == kDragPickedCode) &&
+        record != nullptr)
         GetCurrentPageParam()->CopyFrom(record);
     // The split page's current view sees the item first; the frame then handles it by its kind.
     CUOBaseView* view = GetCurrentView();
@@ -233,7 +224,7 @@ int CUOChildFrame::OnCompileDragData(WPARAM kind, LPARAM item) {
         // The arbitrage page's chart object would take the instrument; that page is not made here.
         if (m_nPageId == kArbitragePageId)
             return 0;
-        target = OpenChartFrameFor(stock);
+        target = OpenPageFrame(-1, 1);
         if (target == nullptr && IsGroup1400(stock->code.market))
             return 0;
         break;
@@ -242,7 +233,8 @@ int CUOChildFrame::OnCompileDragData(WPARAM kind, LPARAM item) {
     case kDragChartItemLast: {
         CViewCutPage* page = GetCurrentPage();
         const int type = ViewTypeOf(page);
-        if (page != nullptr && (type == kTrendViewType || type == kTechViewType || type == kIndexTechViewType)) {
+        if (page != nullptr &&
+            (type == kTrendViewType || type == kTechViewType || type == kIndexTechViewType)) {
             page->SendMessage(messages::CompileDragDataMessage(), kind, item);
             return 0;
         }
@@ -256,8 +248,10 @@ int CUOChildFrame::OnCompileDragData(WPARAM kind, LPARAM item) {
             return 0;
         auto* app = dynamic_cast<CUOControlApp*>(AfxGetApp());
         CUODocManager* manager = app != nullptr ? app->GetUODocManager() : nullptr;
-        CUOMultiDocTemplate* pageTemplate = manager != nullptr ? manager->FindTemplate(definition.pageId) : nullptr;
-        if (CUOChildFrame* frame = pageTemplate != nullptr ? pageTemplate->OpenPageByParam(&definition) : nullptr) {
+        CUOMultiDocTemplate* pageTemplate =
+            manager != nullptr ? manager->FindTemplate(definition.pageId) : nullptr;
+        if (CUOChildFrame* frame =
+                pageTemplate != nullptr ? pageTemplate->OpenPageByParam(&definition) : nullptr) {
             frame->SetTitleInfo(definition);
             frame->RequestPageData();
         }

@@ -1,13 +1,14 @@
 // Which menu items and tool buttons of the page frame's central command range are enabled, ticked
 // or marked. The current page answers first; the rules below follow the page's kind, period, link
-// type and instrument, the option words and the connections. Items of families whose windows are
-// not part of the program yet are left as the class library leaves them.
+// type and instrument, the option words and the connections. Last, an item that nothing would carry
+// out (no family of the frame, no registered runner, no handler of the page) is greyed, whatever the
+// rules said: no handler, no enabling.
 #include "lmr/frame/frame_bar_windows.h"
-#include "lmr/frame/frame_option_bits.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/market_words.h"
 #include "lmr/frame/status_dialog_bar.h"
 #include "lmr/frame/uo_child_frame.h"
+#include "lmr/settings/option_bits.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/views/view_cut_page.h"
 
@@ -228,13 +229,14 @@ void CUOChildFrame::OnUpdateMenuCommand(CCmdUI* pCmdUI) {
     CViewCutPage* page = GetCurrentPage();
     if (page != nullptr && page->OnCmdMsg(pCmdUI->m_nID, CN_UPDATE_COMMAND_UI, pCmdUI, nullptr))
         return;
+    const UINT id = pCmdUI->m_nID;
     if (page == nullptr) {
-        const UINT id = pCmdUI->m_nID;
         if (std::find(std::begin(kEnabledWithoutPage), std::end(kEnabledWithoutPage), id) !=
             std::end(kEnabledWithoutPage))
             pCmdUI->Enable(TRUE);
-        return;
-    }
-    if (!UpdateWithPage(pCmdUI, page))
+    } else if (!UpdateWithPage(pCmdUI, page)) {
         UpdateEveryFrame(pCmdUI);
+    }
+    if (!CanRunCommand(id))
+        pCmdUI->Enable(FALSE);
 }

@@ -103,7 +103,6 @@ protected:
         SetScrollNewsBar(nullptr);
         SetFavouritesBarHooks({});
         SetTradingBarMaker(nullptr);
-        CMainFrame::SetMiniWindowMaker(nullptr);
         CUOControlApp::SetTipOfTheDayRunner(nullptr);
         CStatusDialogBar::SetContentMaker(nullptr);
         app.m_pMainWnd = nullptr;
@@ -226,10 +225,12 @@ TEST_F(WindowCommandTest, TheRightInformationBarFollowsItsOptionsBothWays) {
 TEST_F(WindowCommandTest, TheMiniWindowIsMadeOnceAndSitsAtTheRightEdge) {
     int made = 0;
     CWnd mini;
-    CMainFrame::SetMiniWindowMaker([&](CWnd*) {
-        ++made;
-        mini.CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 300, 180), nullptr, 0);
-        return &mini;
+    const CommandRunnerHandle runner = RegisterCommandRunner(30083, [&](const CommandContext&) {
+        return ShowMiniWindowForCommand([&](CWnd*) {
+            ++made;
+            mini.CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 300, 180), nullptr, 0);
+            return &mini;
+        });
     });
     Send(30083);
     Send(30083);
@@ -246,6 +247,16 @@ TEST_F(WindowCommandTest, TheMiniWindowIsMadeOnceAndSitsAtTheRightEdge) {
     EXPECT_EQ(frame->reports, (std::vector<std::string>{"123 3&0", "123 3&0"})) << "each use is reported";
     EXPECT_EQ(page->commands, (std::vector<UINT>{30083, 30083})) << "and then the default route";
     mini.DestroyWindow();
+}
+
+TEST_F(WindowCommandTest, WithoutItsWindowTheMiniWindowCommandIsGreyedAndDoesNothing) {
+    EXPECT_EQ(Update(30083).enabled, 0) << "nothing carries it out";
+    EXPECT_EQ(frame->RunMenuCommand(30083, {CommandSource::Kind::Menu, nullptr}), CommandResult::NotMine);
+    EXPECT_TRUE(frame->reports.empty()) << "no use to report";
+    EXPECT_EQ(CMainFrame::GetMiniWindow(), nullptr);
+    const CommandRunnerHandle runner = RegisterCommandRunner(
+        30083, [](const CommandContext&) { return ShowMiniWindowForCommand([](CWnd*) { return nullptr; }); });
+    EXPECT_NE(Update(30083).enabled, 0) << "no longer greyed once a runner is registered";
 }
 
 TEST_F(WindowCommandTest, TheTipOfTheDayRunsThroughTheApplication) {
@@ -389,6 +400,8 @@ TEST_F(WindowCommandTest, TheTradingBarIsMadeOnceThenTogglesAndIsRemembered) {
 }
 
 TEST_F(WindowCommandTest, TheDrawingBarItemIsOffOnPagesWithoutCharts) {
+    const CommandRunnerHandle drawingBar =
+        RegisterCommandRunner(29797, [](const CommandContext&) { return CommandResult::Taken; });
     page->kind = 25;
     EXPECT_EQ(Update(29797).enabled, 0);
     page->kind = 4;

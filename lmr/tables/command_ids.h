@@ -170,6 +170,22 @@
     X(kUserIndexCommand, 29992, "")                                                                          \
     X(kGridFieldsCommand, 30033, "设置显示字段...")                                                          \
     X(kBlockCombinationCommand, 29810, "板块组合计算(&U)...")                                                \
+    /* Fixed commands among the page switches. */                                                            \
+    X(kServerConditionsCommand, 27289, "")                                                                   \
+    X(kSystemStockPoolCommand, 27290, "")                                                                    \
+    X(kScreenCaptureCommand, 27291, "截图")                                                                  \
+    X(kLabelSettingsCommand, 27292, "")                                                                      \
+    X(kTechLabelSettingsCommand, 27293, "")                                                                  \
+    X(kRightTabSettingsCommand, 27294, "")                                                                   \
+    X(kIndicatorDistributionCommand, 27295, "")                                                              \
+    X(kCommOptionsCommand, 27296, "")                                                                        \
+    X(kTradingBarCommand, 27297, "")                                                                         \
+    X(kGlossmarkCommand, 27301, "")                                                                          \
+    X(kReportSettingsCommand, 27320, "")                                                                     \
+    X(kContractSelectionCommand, 27431, "选择合约")                                                          \
+    X(kLargeFontCommand, 27432, "大字报价")                                                                  \
+    X(kStageStatisticsCommand, 28716, "阶段统计")                                                            \
+    X(kFinanceChartCommand, 30648, "财务图示")                                                               \
     /* The market lists of the quote menu; the market menus fill them when they open. */                     \
     X(kStockMarketsMenuCommand, 30036, "无")                                                                 \
     X(kHongKongMarketsMenuCommand, 30037, "无")                                                              \

@@ -39,6 +39,8 @@ public:
     static constexpr int kCodeNew = 34;
     static constexpr int kCodeRefresh = 41;
     static constexpr DWORD kCodeChangeAskFlags = 0x1201;
+    // The page frame's pan command reaches the page as this message, with the pan style as wParam.
+    static constexpr UINT kPanModeMessage = WM_USER + 101;
 
     CViewCutPage();
     ~CViewCutPage() override;
@@ -296,7 +298,8 @@ public:
     // Creates a child view and its tab; none in the page container.
     virtual CViewCutPage* CreateSubView(CRuntimeClass*, LPCSTR, int, int) { return nullptr; }
     // Shows the record: every record opens through the view's panes.
-    int GotoStock(const StockLinkParam* record, int withStock, int notify, CUOView* source, int asTrend) override;
+    int GotoStock(const StockLinkParam* record, int withStock, int notify, CUOView* source,
+                  int asTrend) override;
     BOOL IsPaneLinkType(const StockLinkParam*) override { return TRUE; }
     // Lays the page out as a multi-chart page for the record; the multi-chart page does, others
     // answer 0.
