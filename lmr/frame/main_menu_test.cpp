@@ -321,11 +321,9 @@ TEST(MainMenuTable, KeysStandAtTheRightOfTheirItemsAndTheFrameTranslatesItsOwn) 
     std::set<UINT> translated;
     for (const ACCEL& entry : entries)
         translated.insert(entry.cmd);
-    for (const MenuKey& key : MainMenuKeys()) {
-        if (key.text != nullptr)
-            EXPECT_TRUE(texts.count(key.command))
-                << key.command << " " << key.text << " names an item of the menu";
-    }
+    for (const MenuKey& key : MainMenuKeys())
+        EXPECT_TRUE(key.text == nullptr || texts.count(key.command))
+            << key.command << " " << key.text << " names an item of the menu";
     EXPECT_TRUE(translated.count(kFormulaManagerCommand));
     EXPECT_TRUE(translated.count(kAddToBlockCommand)) << "Ctrl+Z and Ctrl+A";
     EXPECT_FALSE(translated.count(kCompanyInfoCommand)) << "F10 is the page's own key";
