@@ -187,7 +187,7 @@ void UpdateEveryFrame(CCmdUI* ui) {
         return;
     }
     case 29884:
-        ui->SetCheck(IsShownWindow(GetFavoritesToolBar(FALSE)) ? 1 : 0);
+        ui->SetCheck(IsShownWindow(GetFavouritesBar()) ? 1 : 0);
         return;
     case 29974:
         // The frames' own right information bar comes with their bars; the option tells meanwhile.

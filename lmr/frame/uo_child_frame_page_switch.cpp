@@ -111,32 +111,18 @@ bool PageGridHasLargeFont(CViewCutPage* page) {
     return grid != nullptr && test && test(grid);
 }
 
-// Fixed commands that open a dialog or a page of a higher folder (the server condition list, the
-// screen capture, the label, right-tab and indicator-distribution settings, the report settings and
-// the contract selection's ranking list): the registry's runners carry them out.
+// Fixed commands that open a window of a higher folder (the server condition list, the screen
+// capture, the label, right-tab and indicator-distribution settings, the trading bar, the report
+// settings and the contract selection's ranking list): the registry's runners carry them out.
 bool IsFixedWindowCommand(UINT id) {
     return id == kServerConditionsCommand ||
-           (id >= kScreenCaptureCommand && id <= kIndicatorDistributionCommand) ||
+           (id >= kScreenCaptureCommand && id <= kIndicatorDistributionCommand) || id == kTradingBarCommand ||
            id == kReportSettingsCommand || id == kContractSelectionCommand;
 }
 
 // Fixed commands that do nothing.
 bool IsFixedCommandWithoutEffect(UINT id) {
     return id == 26227 || id == 27298 || id == 27300;
-}
-
-// The main window's trading bar: made and shown the first time, then shown or hidden in turn; the
-// state is kept for the next start.
-void ToggleTradingBar() {
-    CMainFrame* main = GetMainFrameObject();
-    if (main == nullptr || main->m_hWnd == nullptr)
-        return;
-    CControlBar* bar = main->GetControlBar(kTradingBarId);
-    const bool show = bar == nullptr || !bar->IsWindowVisible();
-    if (bar == nullptr && (bar = CreateTradingBar(main)) == nullptr)
-        return;
-    main->ShowControlBar(bar, show, FALSE);
-    WriteIniInt("选项", "是否显示交易框", show ? 1 : 0, GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg");
 }
 
 CViewCutPage* PageOfReportFrame() {
@@ -168,10 +154,6 @@ void CUOChildFrame::OnPageSwitchCommand(UINT id) {
     // The companion program Glossmark gets no file: it just comes up.
     if (id == kGlossmarkCommand) {
         OpenInGlossmark("", nullptr);
-        return;
-    }
-    if (id == kTradingBarCommand) {
-        ToggleTradingBar();
         return;
     }
     if (IsFixedWindowCommand(id)) {

@@ -1,8 +1,8 @@
 // Commands that change what the main window shows around the pages: the tool bar, the status and
-// news bars, the page tabs, the favourites bar, the right information bar, full screen, and the
-// tray menu's restore, exit, exit settings and avatar flashing. The mini window of the tray menu
-// belongs to a higher folder: the program registers its runner. A command that finds none of the
-// bars it acts on does nothing.
+// news bars, the page tabs, the right information bar, full screen, and the tray menu's restore,
+// exit, exit settings and avatar flashing. The favourites bar and the tray menu's mini window belong
+// to higher folders: the program registers their commands' runners. A command that finds none of
+// the bars it acts on does nothing.
 #include "lmr/frame/dlg_change_icon.h"
 #include "lmr/frame/dlg_close_note.h"
 #include "lmr/frame/frame_bar_windows.h"
@@ -98,17 +98,6 @@ CommandResult TogglePageTabs(const CommandContext&) {
     return CommandResult::Taken;
 }
 
-// A favourites bar that already showed is hidden; a hidden or new one is shown.
-CommandResult ToggleFavouritesBar(const CommandContext&) {
-    CWnd* existing = GetFavoritesToolBar(FALSE);
-    CWnd* bar = existing != nullptr ? existing : GetFavoritesToolBar(TRUE);
-    if (bar != nullptr) {
-        const bool hide = existing != nullptr && existing->IsWindowVisible();
-        ShowFavoritesToolBar(-1, hide ? SW_HIDE : SW_SHOW, 1);
-    }
-    return CommandResult::Taken;
-}
-
 CommandResult ChangeProgramIcon(const CommandContext& context) {
     CDlgChangeIcon dialog(context.frame);
     dialog.DoModal();
@@ -177,7 +166,6 @@ constexpr FrameCommand kWindowCommands[] = {
     {kNewsBarCommand, kNewsBarCommand, &ToggleNewsBar},
     {kStatusBarCommand, kStatusBarCommand, &ToggleStatusBar},
     {kPageTabsCommand, kPageTabsCommand, &TogglePageTabs},
-    {kFavouritesBarCommand, kFavouritesBarCommand, &ToggleFavouritesBar},
     {kProgramIconCommand, kProgramIconCommand, &ChangeProgramIcon},
     {kRightInfoCommand, kRightInfoCommand, &ToggleRightInfo},
     {kFullScreenCommand, kFullScreenCommand, &ToggleFullScreen},

@@ -101,8 +101,6 @@ protected:
     }
     void TearDown() override {
         SetScrollNewsBar(nullptr);
-        SetFavouritesBarHooks({});
-        SetTradingBarMaker(nullptr);
         CUOControlApp::SetTipOfTheDayRunner(nullptr);
         CStatusDialogBar::SetContentMaker(nullptr);
         app.m_pMainWnd = nullptr;
@@ -177,30 +175,34 @@ TEST_F(WindowCommandTest, TheNewsBarTogglesInTheStatusBarAndIsRemembered) {
 }
 
 TEST_F(WindowCommandTest, TheFavouritesBarIsMadeOnFirstUseThenToggles) {
+    EXPECT_EQ(Update(29884).enabled, 0) << "greyed while nothing makes the bar";
     CWnd favourites;
     std::vector<std::string> calls;
-    SetFavouritesBarHooks({[&](BOOL create) -> CWnd* {
-                               calls.push_back(create ? "get+" : "get");
-                               if (create && favourites.m_hWnd == nullptr)
-                                   favourites.CreateEx(0, "STATIC", "", WS_CHILD, CRect(0, 0, 180, 200), main,
-                                                       8);
-                               return favourites.m_hWnd != nullptr ? &favourites : nullptr;
-                           },
-                           [&](int bar, int show, int flag) {
-                               calls.push_back("show " + std::to_string(bar) + " " + std::to_string(show) +
-                                               " " + std::to_string(flag));
-                               favourites.ShowWindow(show);
-                           }});
+    const CommandRunnerHandle runner = RegisterCommandRunner(29884, [&](const CommandContext&) {
+        return ToggleFavouritesBar({[&]() -> CWnd* {
+                                        calls.push_back("make");
+                                        favourites.CreateEx(0, "STATIC", "", WS_CHILD, CRect(0, 0, 180, 200),
+                                                            main, 8);
+                                        return &favourites;
+                                    },
+                                    [&](int bar, int show, int flag) {
+                                        calls.push_back("show " + std::to_string(bar) + " " +
+                                                        std::to_string(show) + " " + std::to_string(flag));
+                                        favourites.ShowWindow(show);
+                                    }});
+    });
     Send(29884);
-    EXPECT_EQ(calls, (std::vector<std::string>{"get", "get+", "show -1 5 1"})) << "made, then shown";
+    EXPECT_EQ(calls, (std::vector<std::string>{"make", "show -1 5 1"})) << "made, then shown";
     EXPECT_EQ(Update(29884).checked, 1);
     calls.clear();
     Send(29884);
-    EXPECT_EQ(calls, (std::vector<std::string>{"get", "show -1 0 1"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"show -1 0 1"})) << "the bar made before, hidden";
     EXPECT_EQ(Update(29884).checked, 0);
     Send(29884);
     EXPECT_TRUE(favourites.IsWindowVisible()) << "a hidden bar shows again";
     EXPECT_TRUE(page->commands.empty());
+    favourites.DestroyWindow();
+    EXPECT_EQ(GetFavouritesBar(), nullptr) << "a gone bar is forgotten";
 }
 
 TEST_F(WindowCommandTest, TheRightInformationBarFollowsItsOptionsBothWays) {
@@ -385,10 +387,13 @@ TEST_F(WindowCommandTest, TheTradingBarIsMadeOnceThenTogglesAndIsRemembered) {
     Send(27297);
     EXPECT_EQ(static_cast<int>(GetPrivateProfileInt("选项", "是否显示交易框", -1, settingsFile)), -1)
         << "no trading bar to make: nothing happens";
+    EXPECT_EQ(frame->CanRunCommand(27297), FALSE);
     int made = 0;
-    SetTradingBarMaker([&](CFrameWnd*, UINT id) -> CControlBar* {
-        ++made;
-        return AddBar(id);
+    const CommandRunnerHandle runner = RegisterCommandRunner(27297, [&](const CommandContext&) {
+        return ToggleTradingBar([&](CFrameWnd*, UINT id) -> CControlBar* {
+            ++made;
+            return AddBar(id);
+        });
     });
     for (int shown : {1, 0, 1}) {
         Send(27297);

@@ -187,9 +187,9 @@
     X(kStageStatisticsCommand, 28716, "阶段统计")                                                            \
     X(kFinanceChartCommand, 30648, "财务图示")                                                               \
     /* The market lists of the quote menu; the market menus fill them when they open. */                     \
-    X(kStockMarketsMenuCommand, 30036, "无")                                                                 \
-    X(kHongKongMarketsMenuCommand, 30037, "无")                                                              \
-    X(kFuturesMarketsMenuCommand, 30047, "无")                                                               \
+    X(kStockMarketsMenuCommand, 30036, "")                                                                   \
+    X(kHongKongMarketsMenuCommand, 30037, "")                                                                \
+    X(kFuturesMarketsMenuCommand, 30047, "")                                                                 \
     X(kForeignMarketsMenuCommand, 30048, "无")                                                               \
     X(kHongKongRankingMenuCommand, 30049, "无")                                                              \
     /* The formula library, alarms and analysis reports. */                                                  \

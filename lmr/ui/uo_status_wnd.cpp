@@ -9,6 +9,7 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/ui/status_index_table.h"
 #include "lmr/views/page_frame_base.h"
+#include "lmr/views/page_request_switch.h"
 #include "platform/base/win_time.h"
 #include "platform/controls/edit.h"
 #include "platform/gdi/cdc.h"
@@ -34,8 +35,6 @@ constexpr int kIconCellWidth = 16;
 constexpr int kShortestRotation = 1000;
 constexpr int kShortRotationReplacement = 2000;
 
-bool (*g_statusShutdownTest)() = nullptr;
-
 // The button-face colour the bar falls back to without its background picture.
 COLORREF FallbackBackground() {
     static const COLORREF colour = GetSysColor(COLOR_BTNFACE);
@@ -48,10 +47,6 @@ COLORREF StatusTextColour() {
 }
 
 } // namespace
-
-void SetStatusBarShutdownTest(bool (*isShuttingDown)()) {
-    g_statusShutdownTest = isShuttingDown;
-}
 
 BEGIN_MESSAGE_MAP(CUOStatusWnd, CWnd)
 ON_WM_CREATE()
@@ -155,7 +150,8 @@ int CUOStatusWnd::OnCreate(LPCREATESTRUCT create) {
         if (interval != 0)
             m_rotateTimer = SetTimer(StatusRotateTimer(), static_cast<UINT>(interval), nullptr);
     }
-    CPublicData::LoadBitmapFromFile(m_background, GetUserPath(kUserPathSettings, 0) + "status_Back.bmp", nullptr);
+    CPublicData::LoadBitmapFromFile(m_background, GetUserPath(kUserPathSettings, 0) + "status_Back.bmp",
+                                    nullptr);
     if (!m_searchBox) {
         // The code-entry box; an auto-completing one takes its place once it exists.
         m_searchBox = std::make_unique<CEdit>();
@@ -229,7 +225,8 @@ void CUOStatusWnd::OnPaint() {
 void CUOStatusWnd::DrawBackground(CDC* dc, const CRect& client) {
     BITMAP size{};
     if (m_background.GetSafeHandle() != nullptr && m_background.GetBitmap(&size))
-        StretchBitmap(dc, client.left, client.top, client.Width(), client.Height(), &m_background, &size, SRCCOPY);
+        StretchBitmap(dc, client.left, client.top, client.Width(), client.Height(), &m_background, &size,
+                      SRCCOPY);
     else
         dc->FillSolidRect(&client, FallbackBackground());
 }
@@ -280,12 +277,14 @@ void CUOStatusWnd::DrawTitle(CDC* dc) {
         return;
     const COLORREF old = dc->SetTextColor(StatusTextColour());
     CRect area = m_titleRect;
-    DrawText(dc->m_hDC, StatusTitle(), StatusTitle().GetLength(), &area, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    DrawText(dc->m_hDC, StatusTitle(), StatusTitle().GetLength(), &area,
+             DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     dc->SetTextColor(old);
 }
 
 void CUOStatusWnd::OnTimer(UINT_PTR id) {
-    if (g_statusShutdownTest != nullptr && g_statusShutdownTest())
+    // Once the program shuts down the bar's timers change nothing.
+    if (IsProgramClosing())
         return;
     if (id == StatusBottomBarTimer()) {
         KillTimer(id);
