@@ -98,12 +98,9 @@ CommandResult WithoutEffect(const CommandContext&) {
     return CommandResult::Taken;
 }
 
-// The pan mode of the chart, which the page takes as its own message.
-constexpr WPARAM kPanStyle = 0x8000;
-
 CommandResult StartPanning(const CommandContext& context) {
     if (context.page != nullptr)
-        context.page->SendMessage(CViewCutPage::kPanModeMessage, kPanStyle, 0);
+        context.page->SendMessage(CViewCutPage::kPanModeMessage, CViewCutPage::kPanModeToggle, 0);
     return CommandResult::Taken;
 }
 

@@ -8,6 +8,7 @@
 #include "lmr/frame/uo_doc_manager.h"
 #include "lmr/frame/uo_multi_doc_template.h"
 #include "lmr/frame/window_class_name.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_info_setting.h"
 #include "lmr/views/view_cut_page.h"
 
@@ -40,7 +41,6 @@ constexpr WPARAM kDragFile = 4117;
 constexpr WPARAM kDragWidePeriodName = 4119;
 constexpr WPARAM kDragToPage = 4120;
 constexpr WPARAM kDragMarketReport = 4122;
-constexpr UINT kDrawingToolBarCommand = 29797;
 constexpr int kArbitragePageId = 30058;
 constexpr int kDetailPageId = 26023;
 constexpr int kInfoPageId = 28491;
@@ -125,7 +125,7 @@ int CUOChildFrame::PageForDragItem(LPCSTR name, WPARAM kind) {
     case 6:
         return kBlockPageId;
     case 9:
-        return static_cast<int>(kDrawingToolBarCommand);
+        return static_cast<int>(kDrawingBarCommand);
     case 10:
         return kInfoPageId;
     default:
@@ -165,7 +165,7 @@ int CUOChildFrame::ClassifyDragItem(WPARAM kind, LPARAM item) {
     if (record == nullptr || (kind >= kDragPaneItemFirst && kind <= kDragPaneItemThird))
         return 1;
     const int page = PageForDragItem(record->name, kind);
-    if (page == static_cast<int>(kDrawingToolBarCommand))
+    if (page == static_cast<int>(kDrawingBarCommand))
         return page;
     CUOBaseView* view = GetCurrentView();
     if (view == nullptr)
@@ -198,8 +198,8 @@ int CUOChildFrame::OnCompileDragData(WPARAM kind, LPARAM item) {
         return 0;
     if (offered == 0)
         offered = ClassifyDragItem(kind, item);
-    if (offered == static_cast<int>(kDrawingToolBarCommand)) {
-        SendMessage(WM_COMMAND, kDrawingToolBarCommand, 0);
+    if (offered == static_cast<int>(kDrawingBarCommand)) {
+        SendMessage(WM_COMMAND, kDrawingBarCommand, 0);
         return 0;
     }
     if (offered == 0 && kind != kDragPeriodName && kind != kDragFile && kind != kDragWidePeriodName &&

@@ -81,6 +81,8 @@
     X(kEightDaysCommand, 29943, "最近8日")                                                                   \
     X(kNineDaysCommand, 29944, "最近9日")                                                                    \
     X(kTenDaysCommand, 29945, "最近10日")                                                                    \
+    X(kElevenDaysCommand, 29946, "")                                                                         \
+    X(kTwelveDaysCommand, 29947, "")                                                                         \
     X(kMultiStockCommand, 29856, "多股票组合")                                                               \
     X(kMultiPeriodCommand, 29857, "多周期组合")                                                              \
     X(kSelfSelectedChartsCommand, 30062, "")                                                                 \
@@ -127,6 +129,7 @@
     X(kRemoveAllLinesCommand, 30074, "删除所有画线")                                                         \
     X(kGannSquareCommand, 30124, "江恩正方")                                                                 \
     X(kGannHexagonCommand, 30125, "江恩六角")                                                                \
+    X(kGannSettingsCommand, 30130, "")                                                                       \
     X(kDrawingAlarmCommand, 30079, "画线预警")                                                               \
     X(kEraserCommand, 30105, "")                                                                             \
     /* Instruments and blocks. */                                                                            \

@@ -7,6 +7,7 @@
 #include "common/messages/registered_messages.h"
 #include "lmr/chart/bitmap_pictures.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/ui/status_index_table.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/page_request_switch.h"
@@ -27,8 +28,6 @@ namespace {
 
 constexpr short kStatusTextColourId = 75;
 constexpr short kStatusFontId = 2001;
-constexpr UINT kAlarmListCommand = 29814;
-constexpr UINT kNewAlarmSystemCommand = 29903;
 constexpr int kIconCellStep = 19;
 constexpr int kIconCellWidth = 16;
 // The first rotation interval the bar takes as given; shorter ones would flicker.

@@ -3,6 +3,7 @@
 #include "lmr/chart/uo_draw_obj.h"
 #include "lmr/settings/option_bits.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/page_linked_wnd.h"
 #include "lmr/views/page_request_switch.h"
@@ -54,11 +55,11 @@ ON_MESSAGE(WM_USER + 104, &CViewCutPage::OnRefreshPage)
 ON_MESSAGE(WM_USER + 105, &CViewCutPage::OnIsActiveFrame)
 ON_REGISTERED_MESSAGE(messages::CompileDragDataMessage(), &CViewCutPage::OnCompileDragDataMessage)
 ON_REGISTERED_MESSAGE(messages::ActiveTabChangedMessage(), &CViewCutPage::OnChangeActiveTabMessage)
-ON_COMMAND(30012, &CViewCutPage::OnTechAnalysisCommand)
-ON_COMMAND(30013, &CViewCutPage::OnTrendCommandMessage)
-ON_COMMAND_RANGE(30024, 30024, &CViewCutPage::OnCommandPageMessage)
-ON_COMMAND_RANGE(30038, 30038, &CViewCutPage::OnCommandPageMessage)
-ON_COMMAND_RANGE(30124, 30129, &CViewCutPage::OnCommandPageMessage)
+ON_COMMAND(kTechAnalysisCommand, &CViewCutPage::OnTechAnalysisCommand)
+ON_COMMAND(kTrendPageCommand, &CViewCutPage::OnTrendCommandMessage)
+ON_COMMAND_RANGE(kStarFieldCommand, kStarFieldCommand, &CViewCutPage::OnCommandPageMessage)
+ON_COMMAND_RANGE(kTicksCommand, kTicksCommand, &CViewCutPage::OnCommandPageMessage)
+ON_COMMAND_RANGE(kGannSquareCommand, 30129, &CViewCutPage::OnCommandPageMessage)
 ON_COMMAND_RANGE(28724, 28731, &CViewCutPage::OnChartMenuCommand)
 ON_COMMAND_RANGE(28464, 28489, &CViewCutPage::OnIndexPageCommand)
 END_MESSAGE_MAP()

@@ -39,8 +39,11 @@ public:
     static constexpr int kCodeNew = 34;
     static constexpr int kCodeRefresh = 41;
     static constexpr DWORD kCodeChangeAskFlags = 0x1201;
-    // The page frame's pan command reaches the page as this message, with the pan style as wParam.
+    // The pan-mode message: wParam kPanModeToggle switches the current pane's pan mode (the page
+    // frame's pan command sends it), kPanModeToPane hands lParam to the pane.
     static constexpr UINT kPanModeMessage = WM_USER + 101;
+    static constexpr WPARAM kPanModeToggle = 0x8000;
+    static constexpr WPARAM kPanModeToPane = 0x4000000;
 
     CViewCutPage();
     ~CViewCutPage() override;
