@@ -14,4 +14,9 @@ std::string ProgramPath();
 // it so that each gets a fresh folder, and build tools that write files of a program tree.
 void SetProgramFolderOverride(const std::string& folder);
 
+// Counts the changes of the program folder. A cache of something found under the program folder
+// keeps the count it was filled at and fills again when the count moves, so it never serves a
+// folder that is no longer the program's.
+unsigned ProgramFolderGeneration();
+
 } // namespace platform

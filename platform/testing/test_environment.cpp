@@ -83,6 +83,9 @@ void InstallFolderPerTest() {
     std::atexit(FailATestThatExits);
 }
 
+std::string TestRootFolder() {
+    return g_root;
+}
 std::string TestProgramFolder() {
     return g_root + "/program/";
 }

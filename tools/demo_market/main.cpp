@@ -1,9 +1,10 @@
 // demo_market: writes the demo markets into the local store of the program folder (unless its stamp
 // shows an earlier run wrote the same seed and date) and, unless told to generate only, serves them on
 // 127.0.0.1 (the port it listens on goes to standard output as "port N"; --port asks for one,
-// --write-settings makes it the terminal's current quotes server). Without --date it follows the Shanghai
-// trade date, pushing the new date's initialisation when it changes; the walk steps during the sessions, or
-// at any hour with --live. It ends on SIGTERM or when its standard input closes.
+// --write-settings makes it the terminal's current server of every channel it serves). Without --date it
+// follows the Shanghai trade date, pushing the new date's initialisation when it changes; the walk steps
+// during the sessions, or at any hour with --live, and each connection gets its login notices as they come
+// due. It ends on SIGTERM or when its standard input closes.
 #include "tools/demo_market/demo_model.h"
 #include "tools/demo_market/demo_quote_server.h"
 #include "tools/demo_market/demo_settings.h"
@@ -151,6 +152,7 @@ int main(int argc, char** argv) {
         // The walk keeps to the sessions unless it is live, when pushes show at any hour.
         if (live || DemoInSession())
             server.Step();
+        server.PushNotices();
     }
     return 0;
 }

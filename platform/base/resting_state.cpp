@@ -1,0 +1,54 @@
+#include "platform/base/resting_state.h"
+
+#include <mutex>
+
+namespace platform {
+namespace {
+
+struct Entry {
+    std::string name;
+    RestingStateDescriber describe;
+    RestingStateReset reset;
+};
+
+struct Registry {
+    std::mutex mutex;
+    std::vector<Entry> entries;
+};
+
+Registry& registry() {
+    static Registry* r = new Registry; // asked until the process ends, whatever order statics die in
+    return *r;
+}
+
+std::vector<Entry> entries() {
+    auto& r = registry();
+    std::lock_guard lock(r.mutex);
+    return r.entries;
+}
+
+} // namespace
+
+bool AddRestingState(const char* name, RestingStateDescriber describe, RestingStateReset reset) {
+    auto& r = registry();
+    std::lock_guard lock(r.mutex);
+    r.entries.push_back({name, std::move(describe), std::move(reset)});
+    return true;
+}
+
+std::vector<std::string> StatesAwayFromRest() {
+    std::vector<std::string> away;
+    for (const auto& e : entries()) {
+        std::string held = e.describe();
+        if (!held.empty())
+            away.push_back(e.name + ": " + held);
+    }
+    return away;
+}
+
+void BringStatesToRest() {
+    for (const auto& e : entries())
+        e.reset();
+}
+
+} // namespace platform
