@@ -5,6 +5,7 @@
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
 
+#include "platform/base/resting_state.h"
 #include "platform/window/control_bar.h"
 #include "platform/window/window_api.h"
 
@@ -30,6 +31,18 @@ CWnd* LiveWindow(const BarSlot& slot) {
         return nullptr;
     return slot.bar;
 }
+
+const bool kBarWindowsRegistered = platform::AddRestingState(
+    "bars around the pages",
+    [] {
+        return LiveWindow(NewsBarSlot()) != nullptr || LiveWindow(FavouritesBarSlot()) != nullptr
+                   ? std::string("a news or favourites bar is known")
+                   : std::string();
+    },
+    [] {
+        NewsBarSlot() = {};
+        FavouritesBarSlot() = {};
+    });
 
 } // namespace
 

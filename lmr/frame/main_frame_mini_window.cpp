@@ -3,6 +3,7 @@
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/uo_child_frame.h"
 
+#include "platform/base/resting_state.h"
 #include "platform/gdi/sys_metrics.h"
 #include "platform/window/window_api.h"
 
@@ -18,6 +19,14 @@ MiniWindowSlot& MiniSlot() {
     static MiniWindowSlot slot;
     return slot;
 }
+
+const bool kMiniWindowRegistered = platform::AddRestingState(
+    "mini window",
+    [] {
+        return CMainFrame::GetMiniWindow() != nullptr || MiniSlot().shown ? std::string("made or shown")
+                                                                          : std::string();
+    },
+    [] { MiniSlot() = {}; });
 
 // The feature-use report of the mini window.
 constexpr UINT kMiniWindowUseReport = 123;

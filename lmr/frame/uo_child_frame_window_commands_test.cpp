@@ -249,6 +249,7 @@ TEST_F(WindowCommandTest, TheMiniWindowIsMadeOnceAndSitsAtTheRightEdge) {
     EXPECT_EQ(frame->reports, (std::vector<std::string>{"123 3&0", "123 3&0"})) << "each use is reported";
     EXPECT_EQ(page->commands, (std::vector<UINT>{30083, 30083})) << "and then the default route";
     mini.DestroyWindow();
+    CMainFrame::SetMiniWindowShown(FALSE);
 }
 
 TEST_F(WindowCommandTest, WithoutItsWindowTheMiniWindowCommandIsGreyedAndDoesNothing) {

@@ -1,5 +1,7 @@
 #include "lmr/views/command_runners.h"
 
+#include "platform/base/resting_state.h"
+
 #include <iterator>
 #include <map>
 #include <stdexcept>
@@ -46,6 +48,14 @@ void UnregisterRunner(unsigned long long token) {
             return;
         }
 }
+
+const bool kCommandRunnersRegistered = platform::AddRestingState(
+    "command runners",
+    [] {
+        const size_t count = RunnerRegistrations().size();
+        return count == 0 ? std::string() : std::to_string(count) + " registered";
+    },
+    [] { RunnerRegistrations().clear(); });
 
 } // namespace
 

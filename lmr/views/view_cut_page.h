@@ -415,8 +415,8 @@ private:
 // detail tables live above the pages and install it; without it the keys open nothing.
 using DetailTableSwitch = std::function<bool(StockLinkParam* record, UINT key)>;
 void SetDetailTableSwitch(DetailTableSwitch detailSwitch);
-// The data output dialog: true on OK with the chosen path and output kind (2: a picture). The
-// program installs it; without it nothing is exported.
+// The data output dialog: true on OK with the chosen path and output kind (2: a picture); without it
+// nothing is exported. Only tests install it so far. FIXME: the data output dialog is not built.
 using DataOutputChooser = std::function<bool(CWnd* owner, CString* path, int* type)>;
 void SetDataOutputChooser(DataOutputChooser chooser);
 
