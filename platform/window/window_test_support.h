@@ -79,7 +79,10 @@ inline LRESULT CALLBACK LoggingProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
     return DefWindowProc(hwnd, message, wParam, lParam);
 }
 
+// A test's class replaces one of the same name that an earlier test of the program registered with
+// another procedure or style.
 inline void RegisterLoggingClass(const char* name, UINT style = 0, WNDPROC proc = LoggingProc) {
+    UnregisterClass(name, nullptr);
     WNDCLASS wc{};
     wc.style = style;
     wc.lpfnWndProc = proc;
