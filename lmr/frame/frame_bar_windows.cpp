@@ -32,7 +32,7 @@ CWnd* LiveWindow(const BarSlot& slot) {
     return slot.bar;
 }
 
-const bool kBarWindowsRegistered = platform::AddRestingState(
+const platform::RestingState kBarWindowsState(
     "bars around the pages",
     [] {
         return LiveWindow(NewsBarSlot()) != nullptr || LiveWindow(FavouritesBarSlot()) != nullptr

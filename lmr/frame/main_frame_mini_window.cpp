@@ -20,7 +20,7 @@ MiniWindowSlot& MiniSlot() {
     return slot;
 }
 
-const bool kMiniWindowRegistered = platform::AddRestingState(
+const platform::RestingState kMiniWindowState(
     "mini window",
     [] {
         return CMainFrame::GetMiniWindow() != nullptr || MiniSlot().shown ? std::string("made or shown")

@@ -49,7 +49,7 @@ void UnregisterRunner(unsigned long long token) {
         }
 }
 
-const bool kCommandRunnersRegistered = platform::AddRestingState(
+const platform::RestingState kCommandRunnersState(
     "command runners",
     [] {
         const size_t count = RunnerRegistrations().size();
