@@ -24,7 +24,6 @@ function(lmr_check_one_definition program)
 endfunction()
 
 # lmr_folder_tests(<program> LIBS <libs...>): the folder's test program, registered with CTest.
-# Each test case becomes its own CTest entry so the whole suite runs in parallel.
 function(lmr_folder_tests program)
     cmake_parse_arguments(arg "" "" "LIBS" ${ARGN})
     file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
@@ -43,12 +42,53 @@ function(lmr_folder_tests program)
     target_precompile_headers(${program} PRIVATE <gtest/gtest.h> <string> <vector> <cstring> <memory>
                               <functional> <filesystem>)
     lmr_check_one_definition(${program})
-    gtest_discover_tests(${program}
-        DISCOVERY_MODE PRE_TEST
-        DISCOVERY_TIMEOUT 120
-        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-        PROPERTIES ENVIRONMENT "TZ=Asia/Shanghai;LMR_DISPLAY=headless"
-                   TIMEOUT 120)
+    lmr_register_test_program(${program} ${tests})
+endfunction()
+
+# How many tests one CTest entry runs. Starting a sanitized test program costs more than most tests,
+# so a program runs whole; a large one is cut into shards so that every core stays busy.
+set(LMR_TESTS_PER_SHARD 80 CACHE STRING "Tests of one program that one CTest entry runs")
+
+# lmr_register_test_program(<program> <test sources...>): CTest runs the program whole and shuffled,
+# in shards of about LMR_TESTS_PER_SHARD tests; the order is random in every run and the seed is
+# printed (--gtest_random_seed=N repeats it). A test whose suite name ends in "OwnProcess" ends its
+# own process (a forced exit, a crash): it is left out of the shards and runs alone.
+function(lmr_register_test_program program)
+    set(count 0)
+    set(alone)
+    foreach(source ${ARGN})
+        file(STRINGS ${source} declarations REGEX "^[ \t]*(TYPED_)?TEST(_F|_P)?\\(")
+        list(LENGTH declarations n)
+        math(EXPR count "${count} + ${n}")
+        foreach(declaration ${declarations})
+            if(declaration MATCHES "TEST(_F)?\\(([A-Za-z0-9_]+OwnProcess), *([A-Za-z0-9_]+)\\)")
+                list(APPEND alone "${CMAKE_MATCH_2}.${CMAKE_MATCH_3}")
+            endif()
+        endforeach()
+    endforeach()
+    math(EXPR shards "(${count} + ${LMR_TESTS_PER_SHARD} - 1) / ${LMR_TESTS_PER_SHARD}")
+    if(shards LESS 1)
+        set(shards 1)
+    endif()
+    math(EXPR cost "${count} / ${shards}")
+    set(environment "TZ=Asia/Shanghai;LMR_DISPLAY=headless")
+    math(EXPR last "${shards} - 1")
+    foreach(index RANGE ${last})
+        set(name ${program})
+        if(shards GREATER 1)
+            set(name ${program}/${index})
+        endif()
+        add_test(NAME ${name} COMMAND ${program} --gtest_shuffle --gtest_filter=-*OwnProcess.*
+                 WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+        set_tests_properties(${name} PROPERTIES
+            ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}"
+            COST ${cost} TIMEOUT 900)
+    endforeach()
+    foreach(test ${alone})
+        add_test(NAME ${test} COMMAND ${program} --gtest_filter=${test}
+                 WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+        set_tests_properties(${test} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 300)
+    endforeach()
 endfunction()
 
 # lmr_static_folder(<target> [LIBS <libs...>]): a folder of common/ or lmr/ as a static library.

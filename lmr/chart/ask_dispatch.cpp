@@ -5,6 +5,7 @@
 #include "common/config/channel_routing.h"
 #include "common/config/comm_data_manager.h"
 #include "common/stock/stock_user_info.h"
+#include "platform/base/resting_state.h"
 #include "platform/base/win_time.h"
 #include "platform/window/message_api.h"
 
@@ -24,11 +25,13 @@ struct AskPackage {
     int channel = 1;
 };
 
+// A batch may wait while the instrument tables are read again (a market initialised anew after a
+// login), so it keeps the instruments' codes, never pointers into the tables.
 struct AskBatch {
     std::map<int, AskPackage> packages;
     DWORD flags = 0;
     int passThrough = 0;
-    std::vector<StockUserInfo*> stocks;
+    std::vector<CodeInfo> stocks;
 };
 
 constexpr int kAskDefaultChannel = 1;
@@ -39,31 +42,50 @@ bool g_askTimingWrapper = false;
 std::unique_ptr<AskBatch> g_waitingAskBatch;
 UINT_PTR g_waitingAskTimer = 0;
 
+void DropWaitingAskBatch() {
+    if (g_waitingAskTimer != 0)
+        KillTimer(nullptr, g_waitingAskTimer);
+    g_waitingAskTimer = 0;
+    g_waitingAskBatch.reset();
+}
+
+const platform::RestingState kWaitingAskBatchState(
+    "request batch", [] { return g_waitingAskBatch ? std::string("waits for its timer") : std::string(); },
+    DropWaitingAskBatch);
+
 DWORD RequesterIdOfAsk(const AskPacket& packet) {
     const AskDataHead* head = AskHeadOf(packet.data(), static_cast<int>(packet.size()));
     return head == nullptr ? 0 : head->key;
 }
 
-int StockChannel(const StockUserInfo* stock) {
-    return g_askMultiServer ? ChannelOfMarketClass(stock->code.market) : kAskDefaultChannel;
+int StockChannel(const CodeInfo& stock) {
+    return g_askMultiServer ? ChannelOfMarketClass(stock.market) : kAskDefaultChannel;
 }
 
-std::vector<StockUserInfo*> StocksOfChannel(const std::vector<StockUserInfo*>& stocks, int channel) {
-    std::vector<StockUserInfo*> chosen;
-    for (StockUserInfo* stock : stocks)
-        if (stock != nullptr && (channel == 0 || StockChannel(stock) == channel))
+std::vector<CodeInfo> StocksOfChannel(const std::vector<CodeInfo>& stocks, int channel) {
+    std::vector<CodeInfo> chosen;
+    for (const CodeInfo& stock : stocks)
+        if (channel == 0 || StockChannel(stock) == channel)
             chosen.push_back(stock);
     return chosen;
+}
+
+std::vector<CodeInfo> CodesOf(const std::vector<StockUserInfo*>& stocks) {
+    std::vector<CodeInfo> codes;
+    for (const StockUserInfo* stock : stocks)
+        if (stock != nullptr)
+            codes.push_back(stock->code);
+    return codes;
 }
 
 BYTE ContainerFlagOf(DWORD flags, int passThrough) {
     return (flags & kAskContainerFlagOne) ? 1 : static_cast<BYTE>(passThrough);
 }
 
-void SendAskContainer(BYTE serial, std::vector<AskPacket> packets, const std::vector<StockUserInfo*>& stocks,
+void SendAskContainer(BYTE serial, std::vector<AskPacket> packets, const std::vector<CodeInfo>& stocks,
                       bool addSubscriptions, DWORD flags, int channel, BYTE containerFlag) {
     if (addSubscriptions) {
-        const std::vector<StockUserInfo*> ofChannel = StocksOfChannel(stocks, channel);
+        const std::vector<CodeInfo> ofChannel = StocksOfChannel(stocks, channel);
         packets.push_back(BuildSubscriptionAsk(kAskSubscribeQuotes, serial, channel, ofChannel));
         // The foreign markets ride on any channel, unless their own channel's market is switched off.
         const bool onlyOwnChannel = g_askMultiServer && channel != 0 && !IsChannelMarketEnabled(channel);
@@ -118,7 +140,7 @@ void TakeOverWaitingAskBatch(AskBatch& batch) {
         package.packets.insert(package.packets.begin(), std::make_move_iterator(kept.begin()),
                                std::make_move_iterator(kept.end()));
     }
-    for (StockUserInfo* stock : g_waitingAskBatch->stocks)
+    for (const CodeInfo& stock : g_waitingAskBatch->stocks)
         if (std::find(batch.stocks.begin(), batch.stocks.end(), stock) == batch.stocks.end())
             batch.stocks.push_back(stock);
     batch.passThrough |= g_waitingAskBatch->passThrough;
@@ -164,7 +186,7 @@ int SendAskBatch(BYTE serial, std::vector<AskPacket>& packets, const std::vector
                  DWORD flags) {
     auto batch = std::make_unique<AskBatch>();
     batch->flags = flags;
-    batch->stocks = stocks;
+    batch->stocks = CodesOf(stocks);
     for (AskPacket& packet : packets) {
         if (packet.empty())
             continue;
@@ -192,7 +214,7 @@ int SendAskBatch(BYTE serial, std::vector<AskPacket>& packets, const std::vector
 
     if ((flags & kAskNoSubscriptions) == 0) {
         if (batch->packages.empty() && !stocks.empty()) {
-            SendAskContainer(serial, {}, stocks, true, flags, kAskDefaultChannel,
+            SendAskContainer(serial, {}, batch->stocks, true, flags, kAskDefaultChannel,
                              ContainerFlagOf(flags, batch->passThrough));
             return 1;
         }
@@ -207,10 +229,8 @@ int SendAskBatch(BYTE serial, std::vector<AskPacket>& packets, const std::vector
     if (g_waitingAskBatch) {
         if ((flags & kAskKeepWaitingSameSerial) && WaitingAskBatchHasSerial(serial))
             return 1;
-        KillTimer(nullptr, g_waitingAskTimer);
         TakeOverWaitingAskBatch(*batch);
-        g_waitingAskBatch.reset();
-        g_waitingAskTimer = 0;
+        DropWaitingAskBatch();
     }
     g_waitingAskBatch = std::move(batch);
     g_waitingAskTimer = SetTimer(nullptr, 0, kAskCoalesceMillis, AskBatchTimerExpired);

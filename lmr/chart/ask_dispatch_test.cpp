@@ -324,3 +324,19 @@ TEST(AskRecordsTest, RecordAnswerStepsByEachCodesRecordSize) {
     CUOBase object;
     EXPECT_EQ(-1, object.FindStockInRecordAnswer(answer.data(), length, &entry, nullptr, nullptr, 0));
 }
+
+// The instrument tables are read again when a market is initialised anew after a login; a batch
+// still waiting for its timer then sends the codes it was given, not what its old pointers show.
+TEST_F(AskDispatchTest, AWaitingBatchOutlivesTheInstrumentsItWasGiven) {
+    auto table = std::make_unique<StockUserInfo>(stock);
+    std::vector<AskPacket> packets{MakeAsk(0x0201, 5, 77, 28)};
+    SendAskBatch(5, packets, {table.get()}, 0);
+    table.reset();
+    ExpireWaiting();
+    ASSERT_EQ(2u, frame.sent.size());
+    const std::vector<AskPacket> slots = SlotsOf(frame.sent[1].bytes);
+    ASSERT_EQ(3u, slots.size());
+    EXPECT_EQ(0x0A01, WordAt(slots[1], 0));
+    EXPECT_EQ(1, WordAt(slots[1], 16));
+    EXPECT_EQ(0, std::memcmp(slots[1].data() + 20, &stock.code, 8));
+}

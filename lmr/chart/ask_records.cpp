@@ -175,15 +175,23 @@ int FindAllCodesInRecordAnswer(const BYTE* answer, int length, const CodeInfo& c
 AskPacket BuildSubscriptionAsk(WORD type, BYTE serial, int channel,
                                const std::vector<StockUserInfo*>& stocks) {
     std::vector<CodeInfo> codes;
-    for (const StockUserInfo* stock : stocks) {
-        if (stock == nullptr || AskCodeTaken(codes, stock->code))
+    for (const StockUserInfo* stock : stocks)
+        if (stock != nullptr)
+            codes.push_back(stock->code);
+    return BuildSubscriptionAsk(type, serial, channel, codes);
+}
+
+AskPacket BuildSubscriptionAsk(WORD type, BYTE serial, int channel, const std::vector<CodeInfo>& stocks) {
+    std::vector<CodeInfo> codes;
+    for (const CodeInfo& code : stocks) {
+        if (AskCodeTaken(codes, code))
             continue;
         if (type == kAskSubscribeForeign) {
-            const WORD group = GetMarketGroup(stock->code.market);
+            const WORD group = GetMarketGroup(code.market);
             if (group != 0x4900 && group != 0x5900)
                 continue;
         }
-        codes.push_back(stock->code);
+        codes.push_back(code);
     }
     AskPacket packet(sizeof(AskDataHead) + codes.size() * sizeof(CodeInfo) + 8, 0);
     AskDataHead head{};

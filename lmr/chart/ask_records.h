@@ -66,6 +66,7 @@ int FindAllCodesInRecordAnswer(const BYTE* answer, int length, const CodeInfo& c
 // the status bar take them all.
 AskPacket BuildSubscriptionAsk(WORD type, BYTE serial, int channel,
                                const std::vector<StockUserInfo*>& stocks);
+AskPacket BuildSubscriptionAsk(WORD type, BYTE serial, int channel, const std::vector<CodeInfo>& stocks);
 
 // Packs the packets into one container; empty packets keep a zero length entry and no slot.
 // Answers an empty buffer when there is no packet.

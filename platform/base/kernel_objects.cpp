@@ -1,6 +1,7 @@
 #include "platform/base/kernel_objects.h"
 
 #include "platform/base/clock.h"
+#include "platform/base/threads.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -85,7 +86,10 @@ private:
         if (started_)
             return;
         started_ = true;
-        std::thread([this] { Run(); }).detach();
+        std::thread([this] {
+            NameServiceThread("poller");
+            Run();
+        }).detach();
     }
 
     void Run() {

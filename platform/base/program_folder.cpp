@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <mutex>
 
 namespace platform {
@@ -16,6 +17,8 @@ std::string& overrideFolder() {
     static std::string folder;
     return folder;
 }
+
+std::atomic<unsigned> g_generation{0};
 
 std::string executablePath() {
     char buffer[4096];
@@ -44,6 +47,11 @@ void SetProgramFolderOverride(const std::string& folder) {
     overrideFolder() = folder;
     if (!folder.empty() && folder.back() != '/')
         overrideFolder() += '/';
+    ++g_generation;
+}
+
+unsigned ProgramFolderGeneration() {
+    return g_generation.load();
 }
 
 } // namespace platform

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <string>
 #include <condition_variable>
 
 namespace {
@@ -152,3 +153,12 @@ HANDLE GetCurrentProcess() {
 DWORD GetCurrentProcessId() {
     return static_cast<DWORD>(getpid());
 }
+
+namespace platform {
+
+void NameServiceThread(const char* name) {
+    std::string full = std::string(kServiceThreadPrefix) + name;
+    pthread_setname_np(pthread_self(), full.substr(0, 15).c_str());
+}
+
+} // namespace platform

@@ -32,3 +32,14 @@ DWORD GetCurrentThreadId();
 HANDLE GetCurrentThread();
 HANDLE GetCurrentProcess();
 DWORD GetCurrentProcessId();
+
+namespace platform {
+
+// The threads the platform starts for itself once and keeps for the life of the process (the
+// kernel-object poller, the window broker) carry names with this prefix, so debuggers and the tests'
+// check for threads left running tell them apart from the program's own workers.
+inline constexpr char kServiceThreadPrefix[] = "svc:";
+// Names the calling thread kServiceThreadPrefix + name (at most 15 characters in all).
+void NameServiceThread(const char* name);
+
+} // namespace platform

@@ -5,6 +5,9 @@
 
 namespace platform::testing {
 
+// The current test's own temporary folder, holding its program and registry folders (native path,
+// no trailing '/').
+std::string TestRootFolder();
 // The current test's program folder (native path with trailing '/').
 std::string TestProgramFolder();
 // The current test's registry folder (LMR_REGISTRY_DIR).

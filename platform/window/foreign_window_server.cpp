@@ -12,6 +12,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/base/threads.h"
 #include "platform/window/broker_records.h"
 #include "platform/window/foreign_windows.h"
 #include "platform/window/message_api.h"
@@ -58,7 +59,10 @@ void runInOrder(std::function<void()> task) {
     work->tasks.push_back(std::move(task));
     if (!work->started) {
         work->started = true;
-        std::thread(orderedWorkThread, work).detach();
+        std::thread([work] {
+            NameServiceThread("foreign");
+            orderedWorkThread(work);
+        }).detach();
     }
     work->ready.notify_one();
 }

@@ -259,6 +259,16 @@ TEST_F(MessageTest, TimersRunOnTheFakeClockAndAreReplacedByIdAndKilledWithTheirW
     EXPECT_TRUE(KillTimer(nullptr, threadTimer));
 }
 
+TEST_F(MessageTest, MessagesPostedToAWindowGoWithIt) {
+    HWND doomed = NewWindow(), kept = NewWindow();
+    PostMessage(doomed, WM_USER + 1, 0, 0);
+    PostMessage(kept, WM_USER + 2, 0, 0);
+    PostMessage(doomed, WM_USER + 3, 0, 0);
+    DestroyWindow(doomed);
+    EXPECT_EQ(DrainPosted(nullptr), (std::vector<UINT>{WM_USER + 2}));
+    DestroyWindow(kept);
+}
+
 TEST_F(MessageTest, GetMessageWakesWhenTheFakeClockMovesOnAnotherThread) {
     FakeClock clock;
     HWND hwnd = NewWindow();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <unordered_map>
 
 #include "platform/base/clock.h"
@@ -185,6 +186,7 @@ bool ThreadQueue::RemoveTimer(HWND hwnd, UINT_PTR id) {
 void ThreadQueue::RemoveWindow(HWND hwnd) {
     std::lock_guard lock(mutex_);
     std::erase_if(timers_, [&](const Timer& t) { return t.hwnd == hwnd; });
+    std::erase_if(posted_, [&](const MSG& m) { return m.hwnd == hwnd; });
 }
 
 UINT_PTR ThreadQueue::NewThreadTimerId() {
@@ -353,6 +355,39 @@ void ThreadQueue::pollFds(int timeoutMs) {
         auto callback = it->second.callback; // the callback may unwatch itself
         callback(fds[i].fd, ready);
     }
+}
+
+std::vector<std::string> ThreadQueue::Pending() {
+    std::vector<std::string> lines;
+    char line[96];
+    std::lock_guard lock(mutex_);
+    for (const MSG& m : posted_) {
+        // A modal loop that ends wakes its wait with a thread message that does nothing.
+        if (m.message == WM_NULL && !m.hwnd)
+            continue;
+        snprintf(line, sizeof line, "posted message 0x%04X to window %p", m.message, static_cast<void*>(m.hwnd));
+        lines.push_back(line);
+    }
+    for (const Timer& t : timers_) {
+        snprintf(line, sizeof line, "timer %lu of window %p every %u ms", static_cast<unsigned long>(t.id),
+                 static_cast<void*>(t.hwnd), t.elapse);
+        lines.push_back(line);
+    }
+    for (const auto& [id, watch] : watches_) {
+        snprintf(line, sizeof line, "watched descriptor %d", watch.fd);
+        lines.push_back(line);
+    }
+    if (quitPending_)
+        lines.push_back("quit message");
+    return lines;
+}
+
+void ThreadQueue::DropPending() {
+    std::lock_guard lock(mutex_);
+    posted_.clear();
+    timers_.clear();
+    watches_.clear();
+    quitPending_ = false;
 }
 
 void ThreadQueue::WaitForWake(int timeoutMs) {

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "platform/window/message_api.h"
@@ -58,6 +59,7 @@ public:
     void PostQuit(int code);
     void AddTimer(const Timer& timer);
     bool RemoveTimer(HWND hwnd, UINT_PTR id);
+    // A window that is destroyed takes its timers and the messages posted to it along.
     void RemoveWindow(HWND hwnd);
     UINT_PTR NewThreadTimerId();
 
@@ -79,6 +81,11 @@ public:
     static void Complete(SentMessage& sent, LRESULT result, bool handled);
     // Ends the queue when its thread exits: pending senders are released with failure.
     void Shutdown();
+    // What the queue still holds, a line per posted message, timer and watched descriptor; and
+    // forgetting all of it. Tests that share a process use them so that one test's leftovers never
+    // reach the next.
+    std::vector<std::string> Pending();
+    void DropPending();
 
     // The message being served for another thread, for InSendMessage/ReplyMessage.
     std::vector<std::shared_ptr<SentMessage>> serving;

@@ -1,5 +1,7 @@
 #include "platform/window/window_broker.h"
 
+#include "platform/base/threads.h"
+
 #include <poll.h>
 #include <pthread.h>
 #include <sys/eventfd.h>
@@ -271,6 +273,7 @@ bool receiveFrom(BrokerState* s, uint64_t id) {
 }
 
 [[noreturn]] void brokerSocketThread(BrokerState* s) {
+    NameServiceThread("broker");
     for (;;) {
         std::vector<pollfd> fds{{s->wakeFd, POLLIN, 0}};
         std::vector<uint64_t> ids;

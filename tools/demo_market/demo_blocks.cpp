@@ -2,20 +2,17 @@
 
 #include "common/config/block_file.h"
 #include "common/config/ini_file.h"
-#include "common/stock/demo_init_packet.h"
 #include "common/stock/data_head.h"
+#include "common/stock/demo_init_packet.h"
 #include "platform/base/byte_fields.h"
 #include "platform/base/profile.h"
+#include "tools/demo_market/demo_instrument_tables.h"
 #include "tools/demo_market/demo_quote_entries.h"
 
 #include <cstring>
 
 namespace {
 
-const char* const kDemoBlockNames[] = {"银行", "证券", "地产", "医药", "科技", "能源", "消费", "制造"};
-constexpr size_t kDemoBlockCount = sizeof(kDemoBlockNames) / sizeof(kDemoBlockNames[0]);
-// The first five blocks make the industry group, the other three the concept group.
-constexpr size_t kDemoIndustryBlocks = 5;
 constexpr size_t kDemoBlockCountAt = 30;
 constexpr size_t kDemoBlockCodesAt = 32;
 constexpr size_t kDemoBlockLengthAt = 24;
@@ -36,26 +33,17 @@ static_assert(sizeof(DemoBlockQuoteEntry) == 24);
 } // namespace
 
 std::vector<DemoBlock> DemoSystemBlocks(const DemoModel& model) {
-    std::vector<DemoBlock> blocks(kDemoBlockCount);
-    for (size_t b = 0; b < kDemoBlockCount; ++b)
-        blocks[b].name = kDemoBlockNames[b];
-    int stock = 0;
-    for (size_t i = 0; i < model.Instruments().size(); ++i) {
-        const DemoInstrument& instrument = model.Instruments()[i];
-        if (instrument.isIndex || instrument.listedOn > model.TradeDate())
-            continue;
-        // Every stock is in two blocks, so blocks share members.
-        blocks[static_cast<size_t>(stock) % kDemoBlockCount].members.push_back(static_cast<int>(i));
-        blocks[static_cast<size_t>(stock * 3 + 1) % kDemoBlockCount].members.push_back(static_cast<int>(i));
-        ++stock;
-    }
+    std::vector<DemoBlock> blocks;
+    for (size_t b = 0; b < DemoBlockSpecs().size(); ++b)
+        blocks.push_back({DemoBlockSpecs()[b].name, model.Constituents(model.BlockIndexes()[b])});
     return blocks;
 }
 
 std::vector<std::pair<std::string, std::vector<std::string>>> DemoBlockGroups() {
-    std::vector<std::pair<std::string, std::vector<std::string>>> groups{{"行业板块", {}}, {"概念板块", {}}};
-    for (size_t b = 0; b < kDemoBlockCount; ++b)
-        groups[b < kDemoIndustryBlocks ? 0 : 1].second.push_back(kDemoBlockNames[b]);
+    // The industries make the first group, the regions the second.
+    std::vector<std::pair<std::string, std::vector<std::string>>> groups{{"行业板块", {}}, {"地域板块", {}}};
+    for (size_t b = 0; b < DemoBlockSpecs().size(); ++b)
+        groups[b < kDemoIndustryBlocks ? 0 : 1].second.push_back(DemoBlockSpecs()[b].name);
     return groups;
 }
 
@@ -72,8 +60,8 @@ bool WriteDemoSystemBlocks(const DemoModel& model) {
     const CString definitions = GetBlockFolder() + "block.def";
     for (const auto& [group, names] : DemoBlockGroups())
         for (size_t i = 0; i < names.size(); ++i)
-            written = WritePrivateProfileString(group.c_str(), names[i].c_str(), std::to_string(i + 1).c_str(),
-                                                definitions) &&
+            written = WritePrivateProfileString(group.c_str(), names[i].c_str(),
+                                                std::to_string(i + 1).c_str(), definitions) &&
                       written;
     return written;
 }
@@ -83,7 +71,7 @@ std::vector<CodeInfo> DemoSelfSelectCodes(const DemoModel& model) {
     for (const DemoInstrument& instrument : model.Instruments()) {
         if (codes.size() == kDemoSelfSelectCount)
             break;
-        if (!instrument.isIndex && instrument.listedOn <= model.TradeDate())
+        if (instrument.cls == DemoClass::ExchangeStock && instrument.listedOn <= model.TradeDate())
             codes.push_back(MakeInitCode(instrument.market, instrument.code));
     }
     return codes;
@@ -117,8 +105,8 @@ std::string DemoBlockQuoteAnswer(const DemoModel& model, const DemoLiveWalk& wal
         const DemoQuoteState state = DemoLiveState(model, walk, at);
         // Hands of 100 shares at the latest price, prices in thousandths of a yuan.
         const DemoBlockQuoteEntry entry{code, state.open, state.last, static_cast<LONG>(state.volume),
-                                        static_cast<float>(state.volume) * 100.0f * static_cast<float>(state.last) /
-                                            1000.0f};
+                                        static_cast<float>(state.volume) * 100.0f *
+                                            static_cast<float>(state.last) / 1000.0f};
         entries.append(reinterpret_cast<const char*>(&entry), sizeof entry);
     }
     std::string answer = DemoAnswerHead(kDemoBlockQuoteType, request);

@@ -1,6 +1,7 @@
 #pragma once
-// The demo market's system blocks: eight blocks of demo stocks in the block folder, grouped by
-// "block.def" into two sections, and the server's answer of the current quotes of block members.
+// The demo market's system blocks: eight blocks of demo stocks in the block folder (the members
+// of the Shanghai block indexes), grouped by "block.def" into industries and regions, and the
+// server's answer of the current quotes of block members.
 #include "common/stock/code_info.h"
 #include "tools/demo_market/demo_model.h"
 

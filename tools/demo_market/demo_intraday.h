@@ -1,6 +1,7 @@
 #pragma once
 // The inside of a demo trading day, drawn from its day bar: the price and volume of each of the
-// day's 241 points (9:30, then every minute to 11:30 and from 13:01 to 15:00), running through the
+// day's points (the opening, then every trading minute of the instrument's sessions: 241 points for
+// Shanghai and Shenzhen, 9:30, every minute to 11:30 and from 13:01 to 15:00), running through the
 // bar's open, high, low and close with volumes that sum to the bar's. The minute and five-minute
 // bars, the trend minutes, the trades and the past-date trend answers all come from it.
 #include "common/stock/intraday_records.h"
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+// The points of a Shanghai or Shenzhen day.
 constexpr int kDemoDayPoints = 241;
 
 struct DemoDayPath {
@@ -20,14 +22,19 @@ struct DemoDayPath {
 // The path of an instrument's day bar; keyed by (seed, instrument, date), so every run draws it alike.
 DemoDayPath DemoPathOfDay(const DemoModel& model, int instrument, const StockDay& bar);
 
-// Minutes since midnight at a point of the day.
-int DemoPointClock(int point);
+// The points of the instrument's day.
+int DemoDayPoints(const DemoModel& model, int instrument);
 
 // The day's bars of minutesPerBar minutes (1 or 5), stamped with the time their minutes end.
 std::vector<StockDay> DemoMinuteBars(const DemoModel& model, int instrument, const StockDay& bar,
                                      int minutesPerBar);
 
-// The trend minutes of the trade date's bar; an index's carry its rising and falling stocks.
+// The bars of the latest days of an instrument, in minutesPerBar-minute bars, oldest first.
+std::vector<StockDay> DemoRecentMinuteBars(const DemoModel& model, int instrument, size_t days,
+                                           int minutesPerBar);
+
+// The trend minutes of the trade date's bar; an index's carry its rising and falling constituents,
+// a futures contract's its open interest.
 std::vector<TrendMinute> DemoTrendMinutes(const DemoModel& model, int instrument, const StockDay& bar);
 
 #pragma pack(push, 1)
@@ -46,7 +53,7 @@ static_assert(sizeof(DemoIndexMinute) == 16);
 // The index's points of the trade date's bar.
 std::vector<DemoIndexMinute> DemoIndexMinutes(const DemoModel& model, int instrument, const StockDay& bar);
 
-// One trade at each point of the day.
+// One trade at each point of the day; a futures trade counts the open interest after it.
 std::vector<StockTick> DemoDayTicks(const DemoModel& model, int instrument, const StockDay& bar);
 
 // The answer of a past-date trend request (0x0304, 0x0309) for the bar at position barIndex: date,

@@ -1,15 +1,13 @@
 #include "tools/demo_market/demo_model.h"
 
-#include "tools/demo_market/demo_random.h"
 #include "platform/base/civil_days.h"
+#include "tools/demo_market/demo_instrument_tables.h"
+#include "tools/demo_market/demo_random.h"
 
 #include <algorithm>
 #include <cstdio>
 
 namespace {
-
-// Shanghai and Shenzhen trade 9:30-11:30 and 13:00-15:00.
-const std::vector<TradingPeriod> kDemoSessions = {{570, 690}, {780, 900}};
 
 // Name pieces with their pinyin initials: two leading characters and a trade. Every name is new
 // and every character is one the pinyin table knows.
@@ -33,7 +31,9 @@ enum DemoDrawKind : uint64_t {
     kDrawShares,
     kDrawDay,
     kDrawLive,
-    kDrawExRights
+    kDrawExRights,
+    kDrawContract,
+    kDrawInterest
 };
 
 // The price unit of the demo instruments: prices are thousandths of a yuan.
@@ -61,7 +61,8 @@ DemoPlannedEvent DemoEventOfYear(uint64_t seed, int instrument, LONG year) {
     return event;
 }
 
-constexpr DWORD kDemoMarkRise = 1;
+// The ceiling of a class without price limits.
+constexpr LONG kDemoNoLimit = 0x3FFFFFFF;
 
 // The yyyymmdd date of a day number.
 LONG DemoDateOfDays(int64_t days) {
@@ -80,6 +81,25 @@ LONG DemoLimitUp(LONG prev) {
 }
 LONG DemoLimitDown(LONG prev) {
     return prev - prev / 10;
+}
+
+LONG DemoClassLimitUp(DemoClass cls, LONG reference) {
+    const int limit = DemoTraitsOf(cls).limitPerMille;
+    return limit ? reference + static_cast<LONG>(static_cast<int64_t>(reference) * limit / 1000)
+                 : kDemoNoLimit;
+}
+
+LONG DemoClassLimitDown(DemoClass cls, LONG reference) {
+    const int limit = DemoTraitsOf(cls).limitPerMille;
+    return limit ? reference - static_cast<LONG>(static_cast<int64_t>(reference) * limit / 1000) : 1;
+}
+
+LONG DemoWithPremium(LONG price, int premiumPerMille) {
+    return static_cast<LONG>((static_cast<int64_t>(price) * (1000 + premiumPerMille) + 500) / 1000);
+}
+
+LONG DemoSettlement(LONG high, LONG low, LONG close) {
+    return static_cast<LONG>((static_cast<int64_t>(high) + low + 2 * static_cast<int64_t>(close)) / 4);
 }
 
 int64_t DemoDaysSince1970(LONG date) {
@@ -111,15 +131,48 @@ std::vector<LONG> DemoWeekdays(LONG first, LONG last) {
     return days;
 }
 
+namespace {
+
+// A walked class's volume in its own unit: hands, or shares of a Hong Kong board lot.
+DWORD DemoVolumeOf(const DemoInstrument& instrument, DWORD lots) {
+    return instrument.cls == DemoClass::HongKongStock ? lots * static_cast<DWORD>(instrument.lot) : lots;
+}
+
+// The amount of a bar (thousands of the currency), by class: an exchange stock's hands of 100 shares
+// at the average price, a Hong Kong stock's shares; none for foreign exchange.
+LONG DemoBarAmount(const DemoInstrument& instrument, const StockDay& bar) {
+    const int64_t average = (bar.open + bar.close) / 2;
+    switch (instrument.cls) {
+    case DemoClass::ExchangeStock:
+        return static_cast<LONG>(static_cast<int64_t>(bar.volume) * 100 * average / 1000 / 1000);
+    case DemoClass::HongKongStock:
+        return static_cast<LONG>(static_cast<int64_t>(bar.volume) * average / instrument.priceUnit / 1000);
+    default:
+        return 0;
+    }
+}
+
+// Whether an instrument's day may be missing: shares are suspended now and then.
+bool DemoSuspends(DemoClass cls) {
+    return cls == DemoClass::ExchangeStock || cls == DemoClass::HongKongStock;
+}
+
+} // namespace
+
 DemoModel::DemoModel(uint64_t seed, LONG tradeDate) : seed_(seed), tradeDate_(tradeDate) {
     BuildInstruments();
+    BuildConstituents();
     const std::vector<LONG> days = DemoWeekdays(kDemoFirstDay, tradeDate_);
     dayBars_.resize(instruments_.size());
     exRights_.resize(instruments_.size());
     references_.resize(instruments_.size());
+    // The walked instruments first, then the contracts that follow them, then the indexes over them.
     for (size_t i = 0; i < instruments_.size(); ++i)
-        if (!instruments_[i].isIndex)
-            BuildStockBars(static_cast<int>(i), days);
+        if (!instruments_[i].isIndex && instruments_[i].follows < 0)
+            BuildWalkedBars(static_cast<int>(i), days);
+    for (size_t i = 0; i < instruments_.size(); ++i)
+        if (instruments_[i].follows >= 0)
+            BuildContractBars(static_cast<int>(i));
     for (size_t i = 0; i < instruments_.size(); ++i)
         if (instruments_[i].isIndex)
             BuildIndexBars(static_cast<int>(i), days);
@@ -142,6 +195,7 @@ void DemoModel::BuildInstruments() {
         instrument.name = index.name;
         instrument.abbreviation = index.abbreviation;
         instrument.isIndex = true;
+        instrument.cls = DemoClass::ExchangeIndex;
         instrument.firstPrice = 1000000;
         instruments_.push_back(instrument);
     }
@@ -170,6 +224,35 @@ void DemoModel::BuildInstruments() {
             instruments_.push_back(stock);
         }
     }
+    AppendDemoWorldInstruments(seed_, tradeDate_, instruments_);
+}
+
+void DemoModel::BuildConstituents() {
+    constituents_.resize(instruments_.size());
+    for (size_t i = 0; i < instruments_.size(); ++i) {
+        const DemoInstrument& instrument = instruments_[i];
+        if (instrument.cls == DemoClass::BlockIndex)
+            blockIndexes_.push_back(static_cast<int>(i));
+        for (size_t s = 0; s < instruments_.size(); ++s) {
+            const DemoInstrument& member = instruments_[s];
+            const bool counted =
+                (instrument.cls == DemoClass::ExchangeIndex && member.cls == DemoClass::ExchangeStock &&
+                 (member.market & 0xFF00) == (instrument.market & 0xFF00)) ||
+                (instrument.cls == DemoClass::HongKongIndex && member.cls == DemoClass::HongKongStock);
+            if (counted)
+                constituents_[i].push_back(static_cast<int>(s));
+        }
+    }
+    // Every listed exchange stock is in two system blocks, so blocks share members.
+    int stock = 0;
+    for (size_t s = 0; s < instruments_.size(); ++s) {
+        if (instruments_[s].cls != DemoClass::ExchangeStock || instruments_[s].listedOn > tradeDate_)
+            continue;
+        for (const size_t block : {static_cast<size_t>(stock) % blockIndexes_.size(),
+                                   static_cast<size_t>(stock * 3 + 1) % blockIndexes_.size()})
+            constituents_[static_cast<size_t>(blockIndexes_[block])].push_back(static_cast<int>(s));
+        ++stock;
+    }
 }
 
 LONG DemoModel::ReferencePrice(LONG previousClose, const ChuQuanData* event) {
@@ -180,12 +263,15 @@ LONG DemoModel::ReferencePrice(LONG previousClose, const ChuQuanData* event) {
     return std::max<LONG>(1, static_cast<LONG>(reference + 0.5));
 }
 
-void DemoModel::BuildStockBars(int instrument, const std::vector<LONG>& days) {
+void DemoModel::BuildWalkedBars(int instrument, const std::vector<LONG>& days) {
     const DemoInstrument& stock = instruments_[static_cast<size_t>(instrument)];
+    const DemoClassTraits& traits = DemoTraitsOf(stock.cls);
+    const int64_t wide = traits.dayMovePerMille;
     std::vector<StockDay>& bars = dayBars_[static_cast<size_t>(instrument)];
     std::vector<ChuQuanData>& events = exRights_[static_cast<size_t>(instrument)];
     std::vector<LONG>& references = references_[static_cast<size_t>(instrument)];
     LONG prev = stock.firstPrice;
+    LONG openInterest = static_cast<LONG>(stock.shares);
     DemoPlannedEvent planned;
     for (size_t d = 0; d < days.size(); ++d) {
         if (days[d] < stock.listedOn)
@@ -193,38 +279,44 @@ void DemoModel::BuildStockBars(int instrument, const std::vector<LONG>& days) {
         // Keyed by the day itself, so a later trade date only appends.
         const uint64_t draw =
             DemoDraw({seed_, kDrawDay, static_cast<uint64_t>(instrument), static_cast<uint64_t>(days[d])});
-        // One day in sixty the stock is suspended: no bar.
-        if (draw % 60 == 0 && !bars.empty())
+        // One day in sixty a share is suspended: no bar.
+        if (DemoSuspends(stock.cls) && draw % 60 == 0 && !bars.empty())
             continue;
-        if (planned.from / 10000 != days[d] / 10000)
-            planned = DemoEventOfYear(seed_, instrument, days[d] / 10000);
         // The year's event goes ex on the stock's first bar from its day on, never on the first bar.
         const ChuQuanData* event = nullptr;
-        if (planned.from && days[d] >= planned.from && !bars.empty()) {
-            ChuQuanData e{};
-            e.kind = 1;
-            e.date = days[d];
-            e.dividend = static_cast<float>(prev * planned.dividendPerMille / 1000) / 1000.0f;
-            e.bonus = static_cast<float>(planned.bonusTenths) / 10.0f;
-            e.ratio = 1 + e.bonus;
-            e.offset = -e.dividend;
-            events.push_back(e);
-            event = &events.back();
-            planned.from = days[d] / 10000 * 10000 + 9999;
+        if (traits.exRights) {
+            if (planned.from / 10000 != days[d] / 10000)
+                planned = DemoEventOfYear(seed_, instrument, days[d] / 10000);
+            if (planned.from && days[d] >= planned.from && !bars.empty()) {
+                ChuQuanData e{};
+                e.kind = 1;
+                e.date = days[d];
+                e.dividend = static_cast<float>(prev * planned.dividendPerMille / 1000) / 1000.0f;
+                e.bonus = static_cast<float>(planned.bonusTenths) / 10.0f;
+                e.ratio = 1 + e.bonus;
+                e.offset = -e.dividend;
+                events.push_back(e);
+                event = &events.back();
+                planned.from = days[d] / 10000 * 10000 + 9999;
+            }
         }
         prev = ReferencePrice(prev, event);
         references.push_back(prev);
-        const LONG up = DemoLimitUp(prev), down = DemoLimitDown(prev);
-        // Moves in tenths of a per cent, slightly skewed towards the middle.
-        const int64_t move = (DemoDrawBetween(draw >> 8, -60, 60) + DemoDrawBetween(draw >> 20, -40, 40)) / 2;
+        const LONG up = DemoClassLimitUp(stock.cls, prev), down = DemoClassLimitDown(stock.cls, prev);
+        // Moves in thousandths, slightly skewed towards the middle.
+        const int64_t move = (DemoDrawBetween(draw >> 8, -wide, wide) +
+                              DemoDrawBetween(draw >> 20, -wide * 2 / 3, wide * 2 / 3)) /
+                             2;
         const LONG close = std::clamp<LONG>(static_cast<LONG>(prev + prev * move / 1000), down, up);
         const LONG open = std::clamp<LONG>(
-            static_cast<LONG>(prev + prev * DemoDrawBetween(draw >> 32, -15, 15) / 1000), down, up);
-        const LONG high = std::min<LONG>(
-            up, std::max(open, close) + static_cast<LONG>(prev * DemoDrawBetween(draw >> 40, 0, 20) / 1000));
-        const LONG low =
-            std::max<LONG>(down, std::min(open, close) -
-                                     static_cast<LONG>(prev * DemoDrawBetween(draw >> 48, 0, 20) / 1000));
+            static_cast<LONG>(prev + prev * DemoDrawBetween(draw >> 32, -wide / 4, wide / 4) / 1000), down,
+            up);
+        const LONG high =
+            std::min<LONG>(up, std::max(open, close) +
+                                   static_cast<LONG>(prev * DemoDrawBetween(draw >> 40, 0, wide / 3) / 1000));
+        const LONG low = std::max<LONG>(
+            down, std::min(open, close) -
+                      static_cast<LONG>(prev * DemoDrawBetween(draw >> 48, 0, wide / 3) / 1000));
         StockDay bar{};
         bar.date = static_cast<DWORD>(days[d]);
         bar.open = open;
@@ -232,20 +324,57 @@ void DemoModel::BuildStockBars(int instrument, const std::vector<LONG>& days) {
         bar.low = low;
         bar.close = close;
         bar.volume =
-            static_cast<DWORD>(stock.shares / 200 + DemoDrawBetween(draw >> 4, 0, stock.shares / 100));
-        // Thousands of yuan: hands of 100 shares at the average price in thousandths.
-        bar.amount =
-            static_cast<LONG>(static_cast<int64_t>(bar.volume) * 100 * ((open + close) / 2) / 1000 / 1000);
+            DemoVolumeOf(stock, static_cast<DWORD>(stock.shares / 200 +
+                                                   DemoDrawBetween(draw >> 4, 0, stock.shares / 100)));
+        bar.amount = DemoBarAmount(stock, bar);
+        if (IsDemoFutureClass(stock.cls)) {
+            // Open interest drifts with the day's trading; the amount of a futures bar carries it.
+            const int64_t change =
+                DemoDrawBetween(DemoDraw({draw, kDrawInterest}), -static_cast<int64_t>(bar.volume) / 3,
+                                static_cast<int64_t>(bar.volume) / 2);
+            openInterest = static_cast<LONG>(std::max<int64_t>(bar.volume, openInterest + change));
+            bar.amount = openInterest;
+            bar.settlement = DemoSettlement(bar.high, bar.low, bar.close);
+        }
         bars.push_back(bar);
         prev = close;
     }
 }
 
+void DemoModel::BuildContractBars(int instrument) {
+    const DemoInstrument& contract = instruments_[static_cast<size_t>(instrument)];
+    const DemoInstrument& continuous = instruments_[static_cast<size_t>(contract.follows)];
+    const std::vector<StockDay>& base = dayBars_[static_cast<size_t>(contract.follows)];
+    const std::vector<LONG>& baseReferences = references_[static_cast<size_t>(contract.follows)];
+    std::vector<StockDay>& bars = dayBars_[static_cast<size_t>(instrument)];
+    std::vector<LONG>& references = references_[static_cast<size_t>(instrument)];
+    const int premium = contract.premiumPerMille;
+    for (size_t d = 0; d < base.size(); ++d) {
+        if (static_cast<LONG>(base[d].date) < contract.listedOn)
+            continue;
+        StockDay bar = base[d];
+        bar.open = DemoWithPremium(bar.open, premium);
+        bar.high = DemoWithPremium(bar.high, premium);
+        bar.low = DemoWithPremium(bar.low, premium);
+        bar.close = DemoWithPremium(bar.close, premium);
+        bar.settlement = DemoWithPremium(bar.settlement, premium);
+        // The further months trade and hold a share of the continuous contract's lots.
+        const uint64_t draw = DemoDraw(
+            {seed_, kDrawContract, static_cast<uint64_t>(instrument), static_cast<uint64_t>(bar.date)});
+        const int64_t share = DemoDrawBetween(draw, 80, 120) * contract.shares / continuous.shares;
+        bar.volume = static_cast<DWORD>(std::max<int64_t>(1, bar.volume * share / 100));
+        bar.amount =
+            static_cast<LONG>(std::max<int64_t>(bar.volume, static_cast<int64_t>(bar.amount) * share / 100));
+        bars.push_back(bar);
+        references.push_back(DemoWithPremium(baseReferences[d], premium));
+    }
+}
+
 void DemoModel::BuildIndexBars(int instrument, const std::vector<LONG>& days) {
     const DemoInstrument& index = instruments_[static_cast<size_t>(instrument)];
-    const WORD group = index.market & 0xFF00;
     std::vector<StockDay>& bars = dayBars_[static_cast<size_t>(instrument)];
-    // Each stock's position in its bars, walked forward day by day.
+    const std::vector<int>& constituents = constituents_[static_cast<size_t>(instrument)];
+    // Each constituent's position in its bars, walked forward day by day.
     std::vector<size_t> at(instruments_.size(), 0);
     std::vector<LONG> lastClose(instruments_.size(), 0);
     LONG level = index.firstPrice;
@@ -255,10 +384,9 @@ void DemoModel::BuildIndexBars(int instrument, const std::vector<LONG>& days) {
         bar.date = static_cast<DWORD>(day);
         DWORD rising = 0, falling = 0;
         int64_t amount = 0, volume = 0;
-        for (size_t s = 0; s < instruments_.size(); ++s) {
+        for (const int member : constituents) {
+            const size_t s = static_cast<size_t>(member);
             const DemoInstrument& stock = instruments_[s];
-            if (stock.isIndex || (stock.market & 0xFF00) != group)
-                continue;
             const std::vector<StockDay>& own = dayBars_[s];
             if (at[s] >= own.size() || own[at[s]].date != static_cast<DWORD>(day)) {
                 // Suspended or not yet listed: it counts at its last close.
@@ -318,28 +446,54 @@ LONG DemoModel::PreviousClose(int instrument) const {
     const std::vector<LONG>& references = references_[static_cast<size_t>(instrument)];
     if (!bars.empty() && bars.back().date == static_cast<DWORD>(tradeDate_) && !references.empty())
         return references.back();
+    const StockDay* before = BarBeforeTradeDate(instrument);
+    return before ? before->close : instruments_[static_cast<size_t>(instrument)].firstPrice;
+}
+
+const StockDay* DemoModel::BarBeforeTradeDate(int instrument) const {
+    const std::vector<StockDay>& bars = DayBars(instrument);
     for (auto it = bars.rbegin(); it != bars.rend(); ++it)
         if (it->date < static_cast<DWORD>(tradeDate_))
-            return it->close;
-    return instruments_[static_cast<size_t>(instrument)].firstPrice;
+            return &*it;
+    return nullptr;
+}
+
+LONG DemoModel::PreviousSettlement(int instrument) const {
+    const StockDay* before = BarBeforeTradeDate(instrument);
+    return before && IsDemoFutureClass(instruments_[static_cast<size_t>(instrument)].cls) ? before->settlement
+                                                                                          : 0;
+}
+
+LONG DemoModel::PreviousOpenInterest(int instrument) const {
+    const StockDay* before = BarBeforeTradeDate(instrument);
+    return before && IsDemoFutureClass(instruments_[static_cast<size_t>(instrument)].cls) ? before->amount
+                                                                                          : 0;
 }
 
 std::vector<DemoKind> DemoModel::Kinds(WORD market) const {
-    DemoKind indexes{market, market == 0x1100 ? "上证指数" : "深证指数", {}, kDemoSessions};
-    DemoKind shares{
-        static_cast<WORD>(market | 1), market == 0x1100 ? "上证A股" : "深证A股", {}, kDemoSessions};
-    for (const DemoInstrument& instrument : instruments_) {
-        if ((instrument.market & 0xFF00) != market || instrument.listedOn > tradeDate_)
+    std::vector<DemoKind> kinds;
+    for (const DemoKindSpec& spec : DemoKindSpecs()) {
+        if ((spec.market & 0xFFF0) != market)
             continue;
-        (instrument.isIndex ? indexes : shares)
-            .stocks.push_back({instrument.code, instrument.name, instrument.abbreviation});
+        const size_t slot = spec.market & 0x000F;
+        kinds.resize(std::max(kinds.size(), slot + 1));
+        kinds[slot] = {spec.market,    spec.name,         {}, *DemoTraitsOf(spec.cls).sessions,
+                       spec.priceUnit, spec.priceDecimals};
     }
-    return {indexes, shares};
+    for (const DemoInstrument& instrument : instruments_) {
+        const size_t slot = instrument.market & 0x000F;
+        if ((instrument.market & 0xFFF0) != market || instrument.listedOn > tradeDate_ ||
+            slot >= kinds.size())
+            continue;
+        kinds[slot].stocks.push_back({instrument.code, instrument.name, instrument.abbreviation});
+    }
+    return kinds;
 }
 
 std::vector<InitPacketEntry> DemoModel::InitEntries() const {
-    std::vector<InitPacketEntry> entries = {DemoInitEntry(0x1100, "上海市场", Kinds(0x1100)),
-                                            DemoInitEntry(0x1200, "深证市场", Kinds(0x1200))};
+    std::vector<InitPacketEntry> entries;
+    for (const DemoMarketSpec& market : DemoMarketSpecs())
+        entries.push_back(DemoInitEntry(market.group, market.name, Kinds(market.group)));
     for (InitPacketEntry& entry : entries) {
         entry.tradeDate = tradeDate_;
         for (InitPacketStock& stock : entry.stocks) {
@@ -376,6 +530,9 @@ DemoLiveWalk::DemoLiveWalk(const DemoModel& model) : model_(model) {
         high_.push_back(today ? bars.back().high : prev);
         low_.push_back(today ? bars.back().low : prev);
         volume_.push_back(today ? bars.back().volume : 0);
+        openInterest_.push_back(today && IsDemoFutureClass(instruments[i].cls)
+                                    ? bars.back().amount
+                                    : model.PreviousOpenInterest(static_cast<int>(i)));
         trading_.push_back(today);
     }
     rising_.assign(count, 0);
@@ -384,70 +541,105 @@ DemoLiveWalk::DemoLiveWalk(const DemoModel& model) : model_(model) {
     for (size_t i = 0; i < count; ++i)
         if (instruments[i].isIndex)
             CountIndex(i);
+    recent_.resize(count * kDemoRecentSteps);
+    for (size_t i = 0; i < count; ++i)
+        recent_[i * kDemoRecentSteps] = last_[i];
+}
+
+LONG DemoLiveWalk::PriceStepsAgo(int instrument, int steps) const {
+    const int back = std::clamp(steps, 0, std::min(steps_, kDemoRecentSteps - 1));
+    return recent_[static_cast<size_t>(instrument) * kDemoRecentSteps +
+                   static_cast<size_t>((steps_ - back) % kDemoRecentSteps)];
 }
 
 void DemoLiveWalk::CountIndex(size_t index) {
     const std::vector<DemoInstrument>& instruments = model_.Instruments();
     int rising = 0, falling = 0, issues = 0;
-    for (size_t s = 0; s < instruments.size(); ++s) {
-        if (instruments[s].isIndex ||
-            (instruments[s].market & 0xFF00) != (instruments[index].market & 0xFF00) ||
-            instruments[s].listedOn > model_.TradeDate())
+    for (const int s : model_.Constituents(static_cast<int>(index))) {
+        if (instruments[static_cast<size_t>(s)].listedOn > model_.TradeDate())
             continue;
-        const LONG prev = model_.PreviousClose(static_cast<int>(s));
+        const LONG prev = model_.PreviousClose(s);
         ++issues;
-        rising += last_[s] > prev;
-        falling += last_[s] < prev;
+        rising += last_[static_cast<size_t>(s)] > prev;
+        falling += last_[static_cast<size_t>(s)] < prev;
     }
     rising_[index] = rising;
     falling_[index] = falling;
     issues_[index] = issues;
 }
 
+LONG DemoLiveWalk::WalkedPrice(size_t i) {
+    const DemoInstrument& instrument = model_.Instruments()[i];
+    const DemoClassTraits& traits = DemoTraitsOf(instrument.cls);
+    const LONG prev = model_.PreviousClose(static_cast<int>(i));
+    const uint64_t draw = DemoDraw({model_.Seed(), kDrawLive, static_cast<uint64_t>(model_.TradeDate()),
+                                    static_cast<uint64_t>(steps_), static_cast<uint64_t>(i)});
+    const LONG tick = std::max<LONG>(traits.tick, prev / traits.stepDivisor);
+    const DWORD lots = static_cast<DWORD>(DemoDrawBetween(draw >> 16, 1, 50));
+    volume_[i] += DemoVolumeOf(instrument, lots);
+    if (IsDemoFutureClass(instrument.cls))
+        openInterest_[i] = std::max<LONG>(
+            0, openInterest_[i] +
+                   static_cast<LONG>(DemoDrawBetween(draw >> 32, -static_cast<int64_t>(lots) / 3, lots / 2)));
+    return std::clamp<LONG>(last_[i] + static_cast<LONG>(DemoDrawBetween(draw, -2, 2)) * tick,
+                            DemoClassLimitDown(instrument.cls, prev), DemoClassLimitUp(instrument.cls, prev));
+}
+
+LONG DemoLiveWalk::FollowerPrice(size_t i) {
+    const DemoInstrument& contract = model_.Instruments()[i];
+    const uint64_t draw = DemoDraw({model_.Seed(), kDrawLive, static_cast<uint64_t>(model_.TradeDate()),
+                                    static_cast<uint64_t>(steps_), static_cast<uint64_t>(i)});
+    const DWORD lots = static_cast<DWORD>(DemoDrawBetween(draw >> 16, 1, 20));
+    volume_[i] += lots;
+    openInterest_[i] = std::max<LONG>(
+        0, openInterest_[i] +
+               static_cast<LONG>(DemoDrawBetween(draw >> 32, -static_cast<int64_t>(lots) / 3, lots / 2)));
+    return DemoWithPremium(last_[static_cast<size_t>(contract.follows)], contract.premiumPerMille);
+}
+
+LONG DemoLiveWalk::IndexPrice(size_t i) const {
+    // The constituents' weighted change since their previous closes.
+    const std::vector<DemoInstrument>& instruments = model_.Instruments();
+    int64_t before = 0, now = 0;
+    for (const int s : model_.Constituents(static_cast<int>(i))) {
+        before += static_cast<int64_t>(model_.PreviousClose(s)) * instruments[static_cast<size_t>(s)].shares;
+        now +=
+            static_cast<int64_t>(last_[static_cast<size_t>(s)]) * instruments[static_cast<size_t>(s)].shares;
+    }
+    const LONG prev = model_.PreviousClose(static_cast<int>(i));
+    return before > 0 ? static_cast<LONG>(static_cast<__int128>(prev) * now / before) : last_[i];
+}
+
 std::vector<int> DemoLiveWalk::Step() {
     ++steps_;
     std::vector<int> moved;
     const std::vector<DemoInstrument>& instruments = model_.Instruments();
-    // The stocks move first; the indexes then follow the step's prices.
-    std::vector<size_t> order;
-    for (bool indexes : {false, true})
-        for (size_t i = 0; i < instruments.size(); ++i)
-            if (instruments[i].isIndex == indexes)
-                order.push_back(i);
-    for (size_t i : order) {
-        const int instrument = static_cast<int>(i);
-        const LONG prev = model_.PreviousClose(instrument);
-        LONG price = last_[i];
-        if (instruments[i].isIndex) {
-            // The market's weighted change since the previous close.
-            int64_t before = 0, now = 0;
-            for (size_t s = 0; s < instruments.size(); ++s) {
-                if (instruments[s].isIndex ||
-                    (instruments[s].market & 0xFF00) != (instruments[i].market & 0xFF00))
-                    continue;
-                before +=
-                    static_cast<int64_t>(model_.PreviousClose(static_cast<int>(s))) * instruments[s].shares;
-                now += static_cast<int64_t>(last_[s]) * instruments[s].shares;
+    // The walked instruments move first, the contracts follow them, and the indexes then follow the
+    // step's prices.
+    enum Phase { kWalked, kFollowers, kIndexes };
+    for (const Phase phase : {kWalked, kFollowers, kIndexes}) {
+        for (size_t i = 0; i < instruments.size(); ++i) {
+            const DemoInstrument& instrument = instruments[i];
+            const Phase own = instrument.isIndex ? kIndexes : instrument.follows >= 0 ? kFollowers : kWalked;
+            if (own != phase)
+                continue;
+            LONG price = last_[i];
+            if (phase == kIndexes) {
+                price = IndexPrice(i);
+                CountIndex(i);
+            } else if (trading_[i]) {
+                price = phase == kWalked ? WalkedPrice(i) : FollowerPrice(i);
             }
-            if (before > 0)
-                price = static_cast<LONG>(static_cast<__int128>(prev) * now / before);
-            CountIndex(i);
-        } else if (trading_[i]) {
-            const uint64_t draw =
-                DemoDraw({model_.Seed(), kDrawLive, static_cast<uint64_t>(model_.TradeDate()),
-                          static_cast<uint64_t>(steps_), static_cast<uint64_t>(i)});
-            const LONG tick = std::max<LONG>(10, prev / 500);
-            price = std::clamp<LONG>(price + static_cast<LONG>(DemoDrawBetween(draw, -2, 2)) * tick,
-                                     DemoLimitDown(prev), DemoLimitUp(prev));
-            volume_[i] += static_cast<DWORD>(DemoDrawBetween(draw >> 16, 1, 50));
-        }
-        if (price != last_[i]) {
-            last_[i] = price;
-            high_[i] = std::max(high_[i], price);
-            low_[i] = std::min(low_[i], price);
-            moved.push_back(instrument);
+            if (price != last_[i]) {
+                last_[i] = price;
+                high_[i] = std::max(high_[i], price);
+                low_[i] = std::min(low_[i], price);
+                moved.push_back(static_cast<int>(i));
+            }
         }
     }
+    for (size_t i = 0; i < instruments.size(); ++i)
+        recent_[i * kDemoRecentSteps + static_cast<size_t>(steps_ % kDemoRecentSteps)] = last_[i];
     std::sort(moved.begin(), moved.end());
     return moved;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The simulated markets: Shanghai and Shenzhen instruments with invented names, their indexes,
+// The simulated markets: Shanghai and Shenzhen instruments with invented names, their indexes and
+// block indexes, commodity and index futures, a Hong Kong market and foreign exchange with metals,
 // day bars from a fixed first day up to the trade date, and the live random walk of the trade
 // date. Every value comes from the seed, the trade date and its own keys (see demo_random.h).
 #include "common/stock/bar_records.h"
@@ -7,6 +8,7 @@
 #include "common/stock/demo_markets.h"
 #include "common/stock/finance_records.h"
 #include "platform/base/win_types.h"
+#include "tools/demo_market/demo_classes.h"
 
 #include <cstdint>
 #include <string>
@@ -26,10 +28,20 @@ struct DemoInstrument {
     bool isIndex = false;
     // The first trading day (late listings start after kDemoFirstDay).
     LONG listedOn = kDemoFirstDay;
-    // Prices in thousandths of a yuan.
+    // Prices in price units: thousandths of a yuan for shares.
     LONG firstPrice = 0;
-    // Shares outstanding in hands, the index weight.
+    // Shares outstanding in hands, the index weight; the scale of a day's lots for the other classes.
     DWORD shares = 0;
+    DemoClass cls = DemoClass::ExchangeStock;
+    // Units of volume per lot: shares per hand of an exchange stock (its volumes count hands), a Hong
+    // Kong board lot (its volumes count shares); 1 for the others.
+    LONG lot = 100;
+    // Price units per unit of currency.
+    WORD priceUnit = 1000;
+    // A futures contract follows the day of its continuous contract at that position, at a premium
+    // in thousandths; -1 for every other instrument.
+    int follows = -1;
+    int premiumPerMille = 0;
 };
 
 class DemoModel {
@@ -41,14 +53,26 @@ public:
     const std::vector<DemoInstrument>& Instruments() const { return instruments_; }
     // The instrument's position in Instruments(), -1 when the model has no such code.
     int Find(WORD market, const std::string& code) const;
+    // The instruments an index counts: its market's stocks, its block's members or the Hong Kong
+    // stocks; empty for an instrument that is no index.
+    const std::vector<int>& Constituents(int instrument) const {
+        return constituents_[static_cast<size_t>(instrument)];
+    }
+    // The block indexes in the order of the system blocks.
+    const std::vector<int>& BlockIndexes() const { return blockIndexes_; }
 
     // The day bars from the listing day to the trade date, weekdays only; an index's bars are
-    // its market's capitalisation-weighted average, with rising and falling counts in its mark words.
+    // its constituents' capitalisation-weighted average, with rising and falling counts in its mark
+    // words. A futures contract's amount is its open interest and its level value its settlement.
     const std::vector<StockDay>& DayBars(int instrument) const {
         return dayBars_[static_cast<size_t>(instrument)];
     }
     // The close before the trade date (the first price for a stock listed on it).
     LONG PreviousClose(int instrument) const;
+    // A futures contract's settlement price and open interest of the day before the trade date (0
+    // for other instruments).
+    LONG PreviousSettlement(int instrument) const;
+    LONG PreviousOpenInterest(int instrument) const;
     // The stock's dividends and bonus shares, oldest first, each dated on the day its price is
     // first quoted ex-rights; an index has none.
     const std::vector<ChuQuanData>& ExRights(int instrument) const {
@@ -62,15 +86,20 @@ public:
     // spread over the bonus shares of an event on that day.
     static LONG ReferencePrice(LONG previousClose, const ChuQuanData* event);
 
-    // The kinds of a market (0x1100 or 0x1200) with their instruments, for the code tables.
+    // The kinds of a market descriptor (its key, such as 0x1100) with their instruments, for the
+    // code tables: each kind in the slot of its kind number, unused slots left empty.
     std::vector<DemoKind> Kinds(WORD market) const;
-    // The initialisation entries of both markets at the trade date, previous closes filled in.
+    // The initialisation entries of every market at the trade date, previous closes filled in.
     std::vector<InitPacketEntry> InitEntries() const;
 
 private:
     void BuildInstruments();
-    void BuildStockBars(int instrument, const std::vector<LONG>& days);
+    void BuildConstituents();
+    void BuildWalkedBars(int instrument, const std::vector<LONG>& days);
+    void BuildContractBars(int instrument);
     void BuildIndexBars(int instrument, const std::vector<LONG>& days);
+    // The last bar before the trade date; null when there is none.
+    const StockDay* BarBeforeTradeDate(int instrument) const;
 
     uint64_t seed_;
     LONG tradeDate_;
@@ -79,12 +108,18 @@ private:
     std::vector<std::vector<ChuQuanData>> exRights_;
     // Each bar's reference price (see ReferencePrice), beside the bars.
     std::vector<std::vector<LONG>> references_;
+    std::vector<std::vector<int>> constituents_;
+    std::vector<int> blockIndexes_;
 };
 
+// The steps the live walk remembers prices of.
+constexpr int kDemoRecentSteps = 60;
+
 // The live walk of the trade date: it starts where the trade date's bar ends (the stored quotes
-// and minutes) and every step moves each trading stock by a draw of (seed, date, step, instrument)
-// within the day's price limits; indexes follow their stocks' weighted change and count their
-// rising and falling stocks. A stock without a bar on the trade date does not move.
+// and minutes) and every step moves each trading instrument by a draw of (seed, date, step,
+// instrument) within the day's price limits; futures contracts follow their continuous contract at
+// their premium, indexes follow their constituents' weighted change and count their rising and
+// falling ones. An instrument without a bar on the trade date does not move.
 class DemoLiveWalk {
 public:
     explicit DemoLiveWalk(const DemoModel& model);
@@ -97,30 +132,49 @@ public:
     LONG High(int instrument) const { return high_[static_cast<size_t>(instrument)]; }
     LONG Low(int instrument) const { return low_[static_cast<size_t>(instrument)]; }
     DWORD Volume(int instrument) const { return volume_[static_cast<size_t>(instrument)]; }
-    // An index's rising and falling stocks against their previous closes (0 for a stock).
+    // A futures contract's open interest (0 for the others).
+    LONG OpenInterest(int instrument) const { return openInterest_[static_cast<size_t>(instrument)]; }
+    // An index's rising and falling constituents against their previous closes (0 for others).
     int Rising(int instrument) const { return rising_[static_cast<size_t>(instrument)]; }
     int Falling(int instrument) const { return falling_[static_cast<size_t>(instrument)]; }
-    // The stocks an index counts.
+    // The constituents an index counts.
     int Issues(int instrument) const { return issues_[static_cast<size_t>(instrument)]; }
+    // The price the given number of steps ago, as far back as the walk remembers (kDemoRecentSteps - 1
+    // steps) and never before its start.
+    LONG PriceStepsAgo(int instrument, int steps) const;
 
 private:
     void CountIndex(size_t index);
+    // One walked instrument's step: its volume grows, its price is returned.
+    LONG WalkedPrice(size_t instrument);
+    LONG FollowerPrice(size_t instrument);
+    LONG IndexPrice(size_t index) const;
 
     const DemoModel& model_;
     int steps_ = 0;
-    std::vector<LONG> open_, last_, high_, low_;
+    std::vector<LONG> open_, last_, high_, low_, openInterest_;
     std::vector<DWORD> volume_;
     std::vector<int> rising_, falling_, issues_;
     std::vector<bool> trading_;
+    // The prices after the latest steps, kDemoRecentSteps per instrument, step k in slot k modulo it.
+    std::vector<LONG> recent_;
 };
 
-// The initialisation packet of both markets, after a display-name block that renames nothing (a
+// The initialisation packet of every market, after a display-name block that renames nothing (a
 // named first entry would otherwise be read as that block); push 1 when sent unasked.
 std::string BuildDemoInitPacket(const DemoModel& model, SHORT push = 0);
 
 // The price limits of a day: ten per cent either side of the reference price, to the price unit.
 LONG DemoLimitUp(LONG reference);
 LONG DemoLimitDown(LONG reference);
+// The limits of a class: its share either side of the reference, wide open for a class without
+// limits.
+LONG DemoClassLimitUp(DemoClass cls, LONG reference);
+LONG DemoClassLimitDown(DemoClass cls, LONG reference);
+// A price at a premium in thousandths, rounded.
+LONG DemoWithPremium(LONG price, int premiumPerMille);
+// A futures day's settlement: the close weighs twice beside the high and the low.
+LONG DemoSettlement(LONG high, LONG low, LONG close);
 
 // The weekdays from first to last (YYYYMMDD), both included when they are weekdays.
 std::vector<LONG> DemoWeekdays(LONG first, LONG last);

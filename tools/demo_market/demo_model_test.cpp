@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 
 namespace {
 
@@ -34,7 +35,18 @@ TEST(DemoCalendarTest, WeekdaysAndCalendarDays) {
 
 TEST(DemoModelTest, SameSeedSameMarketsOtherSeedOtherMarketsLaterDateExtends) {
     const DemoModel one(7, 20261216), two(7, 20261216), other(8, 20261216), later(7, 20261223);
-    ASSERT_EQ(one.Instruments().size(), 4u + 2 * kDemoStocksPerExchange);
+    std::map<DemoClass, int> classes;
+    for (const DemoInstrument& instrument : one.Instruments())
+        ++classes[instrument.cls];
+    // Two commodities and the index future with four contracts and a continuous contract each.
+    EXPECT_EQ(classes, (std::map<DemoClass, int>{{DemoClass::ExchangeIndex, 4},
+                                                 {DemoClass::ExchangeStock, 2 * kDemoStocksPerExchange},
+                                                 {DemoClass::BlockIndex, 8},
+                                                 {DemoClass::Future, 10},
+                                                 {DemoClass::IndexFuture, 5},
+                                                 {DemoClass::HongKongIndex, 1},
+                                                 {DemoClass::HongKongStock, 20},
+                                                 {DemoClass::Forex, 8}}));
     bool anyDiffers = false;
     for (size_t i = 0; i < one.Instruments().size(); ++i) {
         const int at = static_cast<int>(i);
@@ -65,8 +77,8 @@ TEST(DemoModelTest, BarsKeepTheirOrderAndLimitsAndIndexesCountTheirStocks) {
                 if (!instruments[i].isIndex) {
                     // Limits stand around the reference: the previous close less any ex-rights event.
                     const LONG prev = model.References(static_cast<int>(i))[k];
-                    ASSERT_LE(bar.high, prev + prev / 10) << i << " " << bar.date;
-                    ASSERT_GE(bar.low, prev - prev / 10) << i << " " << bar.date;
+                    ASSERT_LE(bar.high, DemoClassLimitUp(instruments[i].cls, prev)) << i << " " << bar.date;
+                    ASSERT_GE(bar.low, DemoClassLimitDown(instruments[i].cls, prev)) << i << " " << bar.date;
                 }
             }
         }

@@ -2,18 +2,138 @@
 
 #include "common/stock/data_head.h"
 
+#include "tools/demo_market/demo_random.h"
+
 #include <algorithm>
 #include <cstring>
 
 namespace {
 
-// The quote minute index after the close: the last point of the day.
-constexpr WORD kDemoClosingMinute = 240;
 constexpr LONG kDemoHand = 100;
 constexpr size_t kDemoStockBodySize = 112;
 constexpr size_t kDemoIndexBodySize = 80;
+constexpr size_t kDemoHongKongBodySize = 108;
+constexpr size_t kDemoFuturesBodySize = 96;
+constexpr size_t kDemoForexBodySize = 24;
+// Where the Hong Kong body keeps its board lot and the futures body its volume divisor.
+constexpr size_t kDemoHongKongLotAt = 104;
+constexpr size_t kDemoFuturesHandAt = 68;
+constexpr uint64_t kDemoDrawLevels = 311;
+
+// The shares and exchange indexes: open, high, low, latest, volume and amount, then the index's
+// counts or the share's order book, and the hand.
+std::string DemoExchangeBody(uint64_t seed, const DemoInstrument& instrument, const DemoQuoteState& state) {
+    std::string body;
+    DemoAppend<LONG>(body, state.open);
+    DemoAppend<LONG>(body, state.high);
+    DemoAppend<LONG>(body, state.low);
+    DemoAppend<LONG>(body, state.last);
+    DemoAppend<DWORD>(body, state.volume);
+    // Hands of 100 shares at prices in thousandths: yuan for a stock, hundreds of yuan for an index.
+    const float yuan = static_cast<float>(state.volume) * 100.0f * static_cast<float>(state.last) / 1000.0f;
+    DemoAppend<float>(body, instrument.isIndex ? yuan / 100.0f : yuan);
+    if (instrument.isIndex) {
+        DemoAppend<SHORT>(body, static_cast<SHORT>(state.rising));
+        DemoAppend<SHORT>(body, static_cast<SHORT>(state.falling));
+        DemoAppend<SHORT>(body, static_cast<SHORT>(state.issues));
+        body.resize(58, '\0');
+        DemoAppend<SHORT>(body, static_cast<SHORT>(state.issues));
+        body.resize(76, '\0');
+        DemoAppend<LONG>(body, kDemoHand);
+    } else {
+        const DemoBook book = DemoBookOf(seed, instrument, state);
+        for (const bool bids : {true, false})
+            for (int level = 0; level < 5; ++level) {
+                DemoAppend<LONG>(body, bids ? book.bid - level * book.step : book.ask + level * book.step);
+                DemoAppend<DWORD>(body, bids ? book.bidLots[level] : book.askLots[level]);
+            }
+        DemoAppend<LONG>(body, kDemoHand);
+    }
+    body.resize(instrument.isIndex ? kDemoIndexBodySize : kDemoStockBodySize, '\0');
+    return body;
+}
+
+// Hong Kong: the prices, volume in shares and amount in dollars, the best bid and ask, five levels
+// of shares each side with their order counts, and the board lot.
+std::string DemoHongKongBody(uint64_t seed, const DemoInstrument& instrument, const DemoQuoteState& state) {
+    const DemoBook book = DemoBookOf(seed, instrument, state);
+    std::string body;
+    for (const LONG price : {state.open, state.high, state.low, state.last})
+        DemoAppend<LONG>(body, price);
+    DemoAppend<DWORD>(body, state.volume);
+    DemoAppend<float>(body, static_cast<float>(state.volume) * static_cast<float>(state.last) /
+                                static_cast<float>(instrument.priceUnit));
+    DemoAppend<LONG>(body, book.bid);
+    DemoAppend<LONG>(body, book.ask);
+    DemoAppend<LONG>(body, 0);
+    for (const DWORD lots : book.bidLots)
+        DemoAppend<DWORD>(body, lots * static_cast<DWORD>(instrument.lot));
+    for (const DWORD lots : book.askLots)
+        DemoAppend<DWORD>(body, lots * static_cast<DWORD>(instrument.lot));
+    // An order for every few lots, asks first.
+    for (const DWORD lots : book.askLots)
+        DemoAppend<SHORT>(body, static_cast<SHORT>(1 + lots / 20));
+    for (const DWORD lots : book.bidLots)
+        DemoAppend<SHORT>(body, static_cast<SHORT>(1 + lots / 20));
+    body.resize(kDemoHongKongLotAt, '\0');
+    DemoAppend<LONG>(body, instrument.lot);
+    return body;
+}
+
+// Futures: the prices and volume, the open interest, one level of book, the settlements, the volume
+// divisor, the day before's open interest, the average price and the previous close.
+std::string DemoFuturesBody(uint64_t seed, const DemoInstrument& instrument, const DemoQuoteState& state) {
+    const DemoBook book = DemoBookOf(seed, instrument, state);
+    std::string body;
+    for (const LONG price : {state.open, state.high, state.low, state.last})
+        DemoAppend<LONG>(body, price);
+    DemoAppend<DWORD>(body, state.volume);
+    DemoAppend<LONG>(body, state.openInterest);
+    DemoAppend<LONG>(body, book.bid);
+    DemoAppend<DWORD>(body, book.bidLots[0]);
+    DemoAppend<LONG>(body, book.ask);
+    DemoAppend<DWORD>(body, book.askLots[0]);
+    DemoAppend<LONG>(body, state.previousSettlement);
+    DemoAppend<LONG>(body, state.settlement);
+    body.resize(kDemoFuturesHandAt, '\0');
+    DemoAppend<LONG>(body, 1);
+    DemoAppend<LONG>(body, state.previousOpenInterest);
+    body.resize(88, '\0');
+    DemoAppend<LONG>(body, DemoSettlement(state.high, state.low, state.last));
+    DemoAppend<LONG>(body, state.prevClose);
+    return body;
+}
+
+// A currency pair: the prices and the bid and ask rates around the latest.
+std::string DemoForexBody(const DemoInstrument& instrument, const DemoQuoteState& state) {
+    const LONG spread = DemoTraitsOf(instrument.cls).tick * 2;
+    std::string body;
+    for (const LONG price :
+         {state.open, state.high, state.low, state.last, state.last - spread, state.last + spread})
+        DemoAppend<LONG>(body, price);
+    return body;
+}
+
+// The minute index of the trade tallies after the close: the last point of the instrument's day.
+WORD DemoClosingMinute(DemoClass cls) {
+    return static_cast<WORD>(DemoDayPointsOf(cls) - 1);
+}
 
 } // namespace
+
+DemoBook DemoBookOf(uint64_t seed, const DemoInstrument& instrument, const DemoQuoteState& state) {
+    DemoBook book;
+    book.step = DemoTraitsOf(instrument.cls).tick;
+    book.bid = state.last - book.step;
+    book.ask = state.last + book.step;
+    for (int level = 0; level < 5; ++level) {
+        const uint64_t draw = DemoDraw({seed, kDemoDrawLevels, static_cast<uint64_t>(state.last),
+                                        state.volume, static_cast<uint64_t>(level)});
+        book.bidLots[level] = static_cast<DWORD>(DemoDrawBetween(draw, 1, 300));
+        book.askLots[level] = static_cast<DWORD>(DemoDrawBetween(draw >> 16, 1, 300));
+    }
+    return book;
+}
 
 std::string DemoAnswerHead(WORD type, const BYTE* request) {
     AnsDataHead head{};
@@ -38,10 +158,18 @@ DemoQuoteState DemoLiveState(const DemoModel& model, const DemoLiveWalk& walk, i
     state.rising = walk.Rising(instrument);
     state.falling = walk.Falling(instrument);
     state.issues = walk.Issues(instrument);
+    if (IsDemoFutureClass(model.Instruments()[static_cast<size_t>(instrument)].cls)) {
+        state.openInterest = walk.OpenInterest(instrument);
+        state.previousOpenInterest = model.PreviousOpenInterest(instrument);
+        state.settlement = DemoSettlement(state.high, state.low, state.last);
+        state.previousSettlement = model.PreviousSettlement(instrument);
+    }
     return state;
 }
 
-DemoQuoteState DemoBarState(const StockDay& bar, LONG reference) {
+DemoQuoteState DemoBarState(const DemoModel& model, int instrument, size_t barIndex, LONG reference) {
+    const std::vector<StockDay>& bars = model.DayBars(instrument);
+    const StockDay& bar = bars[barIndex];
     DemoQuoteState state;
     state.prevClose = reference;
     state.open = bar.open;
@@ -49,48 +177,44 @@ DemoQuoteState DemoBarState(const StockDay& bar, LONG reference) {
     state.low = bar.low;
     state.last = bar.close;
     state.volume = bar.volume;
+    if (IsDemoFutureClass(model.Instruments()[static_cast<size_t>(instrument)].cls)) {
+        state.openInterest = bar.amount;
+        state.settlement = bar.settlement;
+        if (barIndex > 0) {
+            state.previousOpenInterest = bars[barIndex - 1].amount;
+            state.previousSettlement = bars[barIndex - 1].settlement;
+        }
+    }
     return state;
 }
 
-std::string DemoQuoteBody(const DemoInstrument& instrument, const DemoQuoteState& state) {
-    std::string body;
-    DemoAppend<LONG>(body, state.open);
-    DemoAppend<LONG>(body, state.high);
-    DemoAppend<LONG>(body, state.low);
-    DemoAppend<LONG>(body, state.last);
-    DemoAppend<DWORD>(body, state.volume);
-    // Hands of 100 shares at prices in thousandths: yuan for a stock, hundreds of yuan for an index.
-    const float yuan = static_cast<float>(state.volume) * 100.0f * static_cast<float>(state.last) / 1000.0f;
-    DemoAppend<float>(body, instrument.isIndex ? yuan / 100.0f : yuan);
-    // The order book stays empty.
-    if (instrument.isIndex) {
-        DemoAppend<SHORT>(body, static_cast<SHORT>(state.rising));
-        DemoAppend<SHORT>(body, static_cast<SHORT>(state.falling));
-        DemoAppend<SHORT>(body, static_cast<SHORT>(state.issues));
-        body.resize(58, '\0');
-        DemoAppend<SHORT>(body, static_cast<SHORT>(state.issues));
-        body.resize(76, '\0');
-        DemoAppend<LONG>(body, kDemoHand);
-    } else {
-        body.resize(104, '\0');
-        DemoAppend<LONG>(body, kDemoHand);
+std::string DemoQuoteBody(uint64_t seed, const DemoInstrument& instrument, const DemoQuoteState& state) {
+    switch (instrument.cls) {
+    case DemoClass::HongKongStock:
+    case DemoClass::HongKongIndex:
+        return DemoHongKongBody(seed, instrument, state);
+    case DemoClass::Future:
+    case DemoClass::IndexFuture:
+        return DemoFuturesBody(seed, instrument, state);
+    case DemoClass::Forex:
+        return DemoForexBody(instrument, state);
+    default:
+        return DemoExchangeBody(seed, instrument, state);
     }
-    body.resize(instrument.isIndex ? kDemoIndexBodySize : kDemoStockBodySize, '\0');
-    return body;
 }
 
 std::string DemoQuoteEntry(const DemoModel& model, int instrument, const DemoQuoteState& state) {
     const DemoInstrument& stock = model.Instruments()[static_cast<size_t>(instrument)];
     CodeInfo code = MakeInitCode(stock.market, stock.code);
     std::string entry(reinterpret_cast<const char*>(&code), sizeof code);
-    DemoAppend<WORD>(entry, kDemoClosingMinute);
+    DemoAppend<WORD>(entry, DemoClosingMinute(stock.cls));
     DemoAppend<WORD>(entry, 0);
     DemoAppend<DWORD>(entry, 0);
     DemoAppend<DWORD>(entry, state.volume / 2);
     DemoAppend<DWORD>(entry, state.volume - state.volume / 2);
     DemoAppend<LONG>(entry, state.prevClose);
     DemoAppend<LONG>(entry, 0);
-    return entry + DemoQuoteBody(stock, state);
+    return entry + DemoQuoteBody(model.Seed(), stock, state);
 }
 
 std::string DemoQuoteList(const DemoModel& model, const DemoLiveWalk& walk, WORD type, const BYTE* request,

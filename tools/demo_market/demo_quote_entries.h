@@ -1,8 +1,9 @@
 #pragma once
 // The demo market's quote records in the wire layout every reader of quote lists shares: the 32-byte
-// entry head (code and trade tallies) and the body of the instrument's market class, at the walk's
-// current state. The server answers and pushes them; the store writer files them as the stored
-// quotes of the trade date.
+// entry head (code and trade tallies) and the body of the instrument's market class (a share, an
+// index, a Hong Kong instrument, a futures contract or a currency pair), at the walk's current
+// state. The server answers and pushes them; the store writer files them as the stored quotes of the
+// trade date.
 #include "tools/demo_market/demo_model.h"
 
 #include <string>
@@ -24,18 +25,36 @@ struct DemoQuoteState {
     LONG last = 0;
     // Hands.
     DWORD volume = 0;
-    // An index's counts of its stocks.
+    // An index's counts of its constituents.
     int rising = 0;
     int falling = 0;
     int issues = 0;
+    // A futures contract's open interest and settlement, and those of the day before.
+    LONG openInterest = 0;
+    LONG previousOpenInterest = 0;
+    LONG settlement = 0;
+    LONG previousSettlement = 0;
 };
 
 // The state at the walk's current step, and that of a finished day's bar (reference price given).
 DemoQuoteState DemoLiveState(const DemoModel& model, const DemoLiveWalk& walk, int instrument);
-DemoQuoteState DemoBarState(const StockDay& bar, LONG reference);
+DemoQuoteState DemoBarState(const DemoModel& model, int instrument, size_t barIndex, LONG reference);
 
-// The quote body of the instrument's market class (112 bytes for a stock, 80 for an index).
-std::string DemoQuoteBody(const DemoInstrument& instrument, const DemoQuoteState& state);
+// The quote body of the instrument's market class: 112 bytes for a share, 80 for an index of
+// Shanghai or Shenzhen, 108 for Hong Kong, 96 for a futures contract, 24 for a currency pair.
+// The five levels each side of a book around the latest price, a price step apart, each level's lots
+// drawn from the seed and the moment (the price and the volume).
+struct DemoBook {
+    LONG bid = 0;
+    LONG ask = 0;
+    LONG step = 0;
+    DWORD bidLots[5] = {};
+    DWORD askLots[5] = {};
+};
+DemoBook DemoBookOf(uint64_t seed, const DemoInstrument& instrument, const DemoQuoteState& state);
+
+// The order book's lots are drawn from the seed and the moment.
+std::string DemoQuoteBody(uint64_t seed, const DemoInstrument& instrument, const DemoQuoteState& state);
 // One quote list entry: the head with the trade tallies, then the body.
 std::string DemoQuoteEntry(const DemoModel& model, int instrument, const DemoQuoteState& state);
 

@@ -1,14 +1,23 @@
 #include "tools/demo_market/demo_quote_server.h"
 
 #include "common/stock/data_head.h"
-#include "platform/base/win_time.h"
 #include "platform/base/byte_fields.h"
+#include "platform/base/clock.h"
+#include "platform/base/win_time.h"
 #include "recv/packet_codec.h"
 #include "recv/packet_cutter.h"
+#include "tools/demo_market/demo_account_service.h"
 #include "tools/demo_market/demo_blocks.h"
+#include "tools/demo_market/demo_download.h"
+#include "tools/demo_market/demo_hong_kong.h"
+#include "tools/demo_market/demo_info_index.h"
 #include "tools/demo_market/demo_intraday.h"
+#include "tools/demo_market/demo_login.h"
 #include "tools/demo_market/demo_mass_trades.h"
+#include "tools/demo_market/demo_notices.h"
 #include "tools/demo_market/demo_quote_entries.h"
+#include "tools/demo_market/demo_rankings.h"
+#include "tools/demo_market/demo_short_alarms.h"
 #include "tools/demo_market/demo_store_writer.h"
 
 #include <algorithm>
@@ -20,7 +29,6 @@
 
 namespace {
 
-constexpr WORD kDemoLoginAnswer = 0x0102;
 constexpr WORD kDemoKeepAliveCheck = 0x0905;
 constexpr WORD kDemoContainer = 0x8FFE;
 constexpr WORD kDemoTimingWrapper = 0x0904;
@@ -28,6 +36,11 @@ constexpr WORD kDemoInitRequest = 0x0101;
 constexpr WORD kDemoQuoteRequest = 0x0201;
 constexpr WORD kDemoSubscribe = 0x0A01;
 constexpr WORD kDemoSubscribeMore = 0x0A0A;
+constexpr WORD kDemoAlarmQuotes = 0x0A03;
+// The usage report at start and exit and the user-id report, acknowledged with 1 and "ok".
+constexpr WORD kDemoUsageReport = 0x0E0A;
+constexpr WORD kDemoUserIdReport = 0x0E0C;
+constexpr size_t kDemoAcknowledgedTextAt = 22;
 constexpr WORD kDemoIndexTickers = 0x0A02;
 constexpr WORD kDemoServerBars = 0x0E07;
 constexpr WORD kDemoDayTrend = 0x0E06;
@@ -107,12 +120,9 @@ LONG DemoBarTime(DWORD stamp, WORD unit) {
                                  .GetTime());
 }
 constexpr size_t kDemoLoginRecordSize = 220;
-constexpr size_t kDemoLoginAnswerSize = 120;
 constexpr size_t kDemoTimingWrapperSize = 16;
 constexpr size_t kDemoContainerCountAt = 16;
 constexpr size_t kDemoContainerLengthsAt = 18;
-// Answer word 10: the session keeps its keep-alives checked.
-constexpr WORD kDemoLoginCheckedKeepAlive = 0x0100;
 // A client has this long to take what is written to it before it is dropped.
 constexpr int kDemoWriteGraceMs = 2000;
 
@@ -255,10 +265,10 @@ std::vector<std::string> DemoQuoteServer::Answer(Session& session, const std::st
             return out;
         }
         session.loggedIn = true;
-        std::string answer(kDemoLoginAnswerSize, '\0');
-        WriteField<WORD>(answer.data(), 0, kDemoLoginAnswer);
-        WriteField<WORD>(answer.data(), 10, kDemoLoginCheckedKeepAlive);
-        out.push_back(answer);
+        session.loggedInAt = platform::Clock().MonotonicMillis();
+        const WORD recordType = ReadField<WORD>(request, 0);
+        session.quotesLogin = IsDemoQuotesLogin(recordType);
+        out.push_back(DemoLoginAnswer(Port(), recordType));
         return out;
     }
     if (body.size() == 4) {
@@ -328,18 +338,10 @@ void DemoQuoteServer::AnswerOne(Session& session, const BYTE* request, size_t le
         out.push_back(BuildDemoInitPacket(*model_));
         return;
     case kDemoSubscribe:
-    case kDemoSubscribeMore: {
-        std::vector<int> instruments;
-        if (!ReadCodes(request, length, instruments)) {
+    case kDemoSubscribeMore:
+        if (!Subscribe(session.subscribed, request, length, type == kDemoSubscribe))
             ++session.badPackets;
-            return;
-        }
-        // An empty subscription ends the pushes; others add to the list.
-        if (type == kDemoSubscribe && ReadField<SHORT>(request, offsetof(AskDataHead, count)) == 0)
-            session.subscribed.clear();
-        session.subscribed.insert(instruments.begin(), instruments.end());
         return;
-    }
     case kDemoQuoteRequest: {
         std::vector<int> instruments;
         if (!ReadCodes(request, length, instruments)) {
@@ -402,15 +404,99 @@ void DemoQuoteServer::AnswerOne(Session& session, const BYTE* request, size_t le
         CodeInfo code;
         std::memcpy(&code, request + 8, sizeof code);
         const int at = model_->Find(code.market, DemoCodeText(code));
-        if (at >= 0 && !model_->Instruments()[static_cast<size_t>(at)].isIndex)
+        if (at >= 0 && model_->Instruments()[static_cast<size_t>(at)].cls == DemoClass::ExchangeStock)
             out.push_back(DemoFinanceAnswer(*model_, at, request));
         return;
     }
     default:
         if (DemoStoreAnswersType(type))
             FromStore(request, length, out);
-        else
+        else if (!FromModel(session, request, length, out))
             Unlisted(type);
+    }
+}
+
+bool DemoQuoteServer::Subscribe(std::set<int>& list, const BYTE* request, size_t length, bool emptyEnds) {
+    std::vector<int> instruments;
+    if (!ReadCodes(request, length, instruments))
+        return false;
+    // An empty subscription ends the pushes; others add to the list.
+    if (emptyEnds && ReadField<SHORT>(request, offsetof(AskDataHead, count)) == 0)
+        list.clear();
+    list.insert(instruments.begin(), instruments.end());
+    return true;
+}
+
+bool DemoQuoteServer::FromModel(Session& session, const BYTE* request, size_t length,
+                                std::vector<std::string>& out) {
+    // An answer that cannot be made from a malformed request counts against the connection.
+    const auto give = [&](std::string answer) {
+        if (answer.empty())
+            ++session.badPackets;
+        else
+            out.push_back(std::move(answer));
+    };
+    const WORD type = ReadField<WORD>(request, 0);
+    switch (type) {
+    case kDemoAlarmQuotes: {
+        if (!Subscribe(session.alarmed, request, length, true)) {
+            ++session.badPackets;
+            return true;
+        }
+        std::vector<int> instruments(session.alarmed.begin(), session.alarmed.end());
+        out.push_back(DemoQuoteList(*model_, *walk_, type, request, instruments, true));
+        return true;
+    }
+    case kDemoBrokerQueueType: {
+        std::vector<int> instruments;
+        if (ReadCodes(request, length, instruments))
+            out.push_back(DemoBrokerQueueAnswer(*model_, *walk_, request, instruments));
+        else
+            ++session.badPackets;
+        return true;
+    }
+    case kDemoRankingType:
+        give(DemoRankingAnswer(*model_, *walk_, request, length));
+        return true;
+    case kDemoPanelRankingType:
+        give(DemoPanelRankingAnswer(*model_, *walk_, request, length));
+        return true;
+    case kDemoBlockRankingType:
+        give(DemoBlockRankingAnswer(*model_, *walk_, request, length));
+        return true;
+    case kDemoInfoIndexType:
+    case kDemoSecretInfoIndexType:
+        give(DemoInfoIndexAnswer(*model_, request, length));
+        return true;
+    case kDemoShortAlarmType:
+        session.shortAlarms = true;
+        session.shortAlarmMask = DemoAlarmMask(request, length);
+        give(DemoDayAlarmAnswer(*model_, request, length));
+        return true;
+    case kDemoAccountServiceType: {
+        // A function the demo does not serve gets no answer, as from a service that ignores it.
+        std::string answer = DemoAccountServiceAnswer(request, length);
+        if (!answer.empty())
+            out.push_back(std::move(answer));
+        return true;
+    }
+    case kDemoDownloadType: {
+        std::vector<std::string> answers = DemoDownloadAnswers(*model_, request, length);
+        if (answers.empty())
+            ++session.badPackets;
+        out.insert(out.end(), answers.begin(), answers.end());
+        return true;
+    }
+    case kDemoUsageReport:
+    case kDemoUserIdReport: {
+        std::string answer = DemoAnswerHead(type, request);
+        DemoAppend<LONG>(answer, 1);
+        answer.resize(kDemoAcknowledgedTextAt, '\0');
+        out.push_back(answer + std::string("ok", 3));
+        return true;
+    }
+    default:
+        return false;
     }
 }
 
@@ -449,7 +535,7 @@ std::string DemoQuoteServer::IndexTickers(WORD type, const BYTE* request,
         answer.append(reinterpret_cast<const char*>(&code), sizeof code);
         const DemoQuoteState state = DemoLiveState(*model_, *walk_, instrument);
         // The ticker record is the quote body's leading values in its own order.
-        const std::string body = DemoQuoteBody(index, state);
+        const std::string body = DemoQuoteBody(model_->Seed(), index, state);
         DemoAppend<LONG>(answer, state.last);
         DemoAppend<DWORD>(answer, state.volume);
         answer.append(body, 20, 4);
@@ -467,10 +553,11 @@ std::string DemoQuoteServer::LimitPrices(const BYTE* request, int instrument) co
     const DemoInstrument& about = model_->Instruments()[static_cast<size_t>(instrument)];
     const CodeInfo code = MakeInitCode(about.market, about.code);
     answer.append(reinterpret_cast<const char*>(&code), sizeof code);
-    // An index has no limits.
+    // An index has no limits, nor has a market that trades without them.
     const LONG reference = model_->PreviousClose(instrument);
-    DemoAppend<float>(answer, about.isIndex ? 0.0f : static_cast<float>(DemoLimitUp(reference)));
-    DemoAppend<float>(answer, about.isIndex ? 0.0f : static_cast<float>(DemoLimitDown(reference)));
+    const bool limited = !about.isIndex && DemoTraitsOf(about.cls).limitPerMille > 0;
+    DemoAppend<float>(answer, limited ? static_cast<float>(DemoClassLimitUp(about.cls, reference)) : 0.0f);
+    DemoAppend<float>(answer, limited ? static_cast<float>(DemoClassLimitDown(about.cls, reference)) : 0.0f);
     return answer;
 }
 
@@ -520,25 +607,61 @@ std::string DemoQuoteServer::PastTrend(const BYTE* request, size_t length) const
     return DemoPastTrendAnswer(*model_, at, index, request);
 }
 
+namespace {
+
+// The moved instruments a list asks for.
+std::vector<int> DemoDue(const std::vector<int>& moved, const std::set<int>& list) {
+    std::vector<int> due;
+    for (int instrument : moved)
+        if (list.count(instrument))
+            due.push_back(instrument);
+    return due;
+}
+
+} // namespace
+
 void DemoQuoteServer::Step() {
     std::vector<std::pair<std::shared_ptr<Connection>, std::string>> pushes;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         const std::vector<int> moved = walk_->Step();
+        const LONG now = static_cast<LONG>(platform::Clock().NowMicros() / 1000000);
+        const std::vector<DemoShortAlarm> alarms = DemoStepAlarms(*model_, *walk_, moved, now);
         for (const std::shared_ptr<Connection>& connection : connections_) {
-            std::vector<int> due;
-            for (int instrument : moved)
-                if (connection->session.subscribed.count(instrument))
-                    due.push_back(instrument);
-            if (!due.empty())
-                pushes.emplace_back(connection,
-                                    DemoQuoteList(*model_, *walk_, kDemoSubscribe, nullptr, due, true));
-            std::vector<int> tickers;
-            for (int instrument : moved)
-                if (connection->session.tickers.count(instrument))
-                    tickers.push_back(instrument);
+            const Session& session = connection->session;
+            for (const WORD type : {kDemoSubscribe, kDemoAlarmQuotes}) {
+                const std::vector<int> due =
+                    DemoDue(moved, type == kDemoSubscribe ? session.subscribed : session.alarmed);
+                if (!due.empty())
+                    pushes.emplace_back(connection, DemoQuoteList(*model_, *walk_, type, nullptr, due, true));
+            }
+            const std::vector<int> tickers = DemoDue(moved, session.tickers);
             if (!tickers.empty())
                 pushes.emplace_back(connection, IndexTickers(kDemoIndexTickers, nullptr, tickers));
+            std::vector<DemoShortAlarm> wanted;
+            for (const DemoShortAlarm& alarm : alarms)
+                if (session.shortAlarms &&
+                    (session.shortAlarmMask == 0 || (alarm.flags & session.shortAlarmMask)))
+                    wanted.push_back(alarm);
+            if (!wanted.empty())
+                pushes.emplace_back(connection, DemoShortAlarmAnswer(nullptr, wanted));
+        }
+    }
+    for (auto& [connection, body] : pushes)
+        connection->Send({body});
+}
+
+void DemoQuoteServer::PushNotices() {
+    std::vector<std::pair<std::shared_ptr<Connection>, std::string>> pushes;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const uint64_t now = platform::Clock().MonotonicMillis();
+        const std::vector<DemoNotice> notices = DemoLoginNotices(*model_);
+        for (const std::shared_ptr<Connection>& connection : connections_) {
+            Session& session = connection->session;
+            while (session.loggedIn && session.quotesLogin && session.noticesPushed < notices.size() &&
+                   now - session.loggedInAt >= notices[session.noticesPushed].after)
+                pushes.emplace_back(connection, notices[session.noticesPushed++].packet);
         }
     }
     for (auto& [connection, body] : pushes)

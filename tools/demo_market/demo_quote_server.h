@@ -1,11 +1,13 @@
 #pragma once
-// The demo quote server: listens on 127.0.0.1, takes any login, answers the market
-// initialisation, quote, index-ticker and past-date trend requests and the server-shaped bar
-// requests from the demo model, hands every request the local store answers from the generated
-// files to the store, and pushes the live walk's quotes and index tickers to every connection for
-// the codes it subscribed. Requests are outside input: sizes, counts and container lengths are
-// checked before use; a connection that keeps sending bad packets, sends a body over 1 MiB or stops
-// reading is closed.
+// The demo quote server: listens on 127.0.0.1, takes any login (its answer carries the demo's
+// configuration text), answers the market initialisation, quote, index-ticker, past-date trend,
+// ranking, broker-queue, information-index, account-service, download, short-term alarm and
+// acknowledgement requests and the server-shaped bar requests from the demo model, hands every
+// request the local store answers from the generated files to the store, and pushes the live walk's
+// quotes, alarm quotes, index tickers and short-term alarms to every connection for what it asked
+// for, and the login notices when they come due. Requests are outside input: sizes, counts and
+// container lengths are checked before use; a connection that keeps sending bad packets, sends a
+// body over 1 MiB or stops reading is closed.
 #include "tools/demo_market/demo_model.h"
 #include "tools/demo_market/demo_store_answers.h"
 #include "tools/peers/loopback.h"
@@ -35,6 +37,9 @@ public:
     int Connections() const { return server_.Connections(); }
     // One step of the live walk, pushed to the connections that subscribed a moved code.
     void Step();
+    // Pushes to every connection logged in to the quotes channel the notices of its login that have
+    // come due by the clock (platform::Clock's monotonic time, so tests drive it with a fake clock).
+    void PushNotices();
     // Sends a new trade date's initialisation packet (push flag 1) to every logged-in connection.
     void PushInitialisation(const std::string& packet);
     // Serves another trade date's model from now on (the caller keeps it alive, as the first), its
@@ -49,6 +54,16 @@ public:
         std::set<int> subscribed;
         // The index tickers asked for, pushed as they move.
         std::set<int> tickers;
+        // The codes the alarm list watches, pushed as alarm quotes.
+        std::set<int> alarmed;
+        // Short-term alarms asked for, with the kinds wanted (0 for all).
+        bool shortAlarms = false;
+        DWORD shortAlarmMask = 0;
+        // A login to the quotes channel, which gets the login notices; the clock's monotonic
+        // milliseconds at the login, and the login notices pushed since.
+        bool quotesLogin = false;
+        uint64_t loggedInAt = 0;
+        size_t noticesPushed = 0;
     };
     std::vector<std::string> Answer(Session& session, const std::string& body);
 
@@ -67,6 +82,10 @@ private:
     std::string PastTrend(const BYTE* request, size_t length) const;
     // The store's answers, a day trend's 24 bytes after the head holding the trade date.
     void FromStore(const BYTE* request, size_t length, std::vector<std::string>& out);
+    // The answers built from the model alone: true when the type is one of them.
+    bool FromModel(Session& session, const BYTE* request, size_t length, std::vector<std::string>& out);
+    // A code list's subscription (an empty 0x0A01 or 0x0A03 list ends its pushes).
+    bool Subscribe(std::set<int>& list, const BYTE* request, size_t length, bool emptyEnds);
     void Unlisted(WORD type);
 
     const DemoModel* model_;

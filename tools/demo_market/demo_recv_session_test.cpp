@@ -2,6 +2,7 @@
 #include "recv/session_test_fixture.h"
 
 #include "common/stock/data_head.h"
+#include "lmr/grid/real_time_quote_records.h"
 #include "platform/base/byte_fields.h"
 #include "recv/connect_record.h"
 #include "recv/packet_codec.h"
@@ -135,6 +136,89 @@ TEST_F(DemoRecvSessionTest, EachServedTypeAnswersPlainAndInWrappedContainers) {
         EXPECT_FALSE(awaitPacket(item.answer).empty()) << "wrapped " << std::hex << item.answer;
     }
     DemoForgetStore();
+}
+
+// The new markets and answers through a real session: a futures contract's open interest and a Hong
+// Kong stock's board lot in the layouts the tables read, a ranking sorted as asked, a block index's
+// members, every other new answer, and the alarm quotes pushed as the walk moves.
+TEST_F(DemoRecvSessionTest, TheNewMarketsAnswersAndPushesReachASession) {
+    connect(server.Port(), kConnectOwnAccount, 0);
+    ASSERT_TRUE(pumpUntil([&] {
+        const std::vector<DWORD> seen = types(host);
+        return std::find(seen.begin(), seen.end(), kCommNotifyConnected) != seen.end();
+    }));
+    const int contract = model.Find(0x4200, "CU2702");
+    const int hongKong = model.Constituents(model.Find(0x2300, "HKI"))[5];
+    const DemoInstrument& stock = model.Instruments()[static_cast<size_t>(hongKong)];
+    const DemoLiveWalk start(model);
+    send(
+        DemoSessionRequest(0x0201, {MakeInitCode(0x4200, "CU2702"), MakeInitCode(stock.market, stock.code)}));
+    const std::string quotes = awaitPacket(0x0201);
+    ASSERT_EQ(quotes.size(), 20u + 32 + 96 + 32 + 108);
+    FuturesQuoteRecord futures;
+    std::memcpy(&futures, quotes.data() + 20 + 32, sizeof futures);
+    EXPECT_EQ(static_cast<LONG>(futures.openInterest), start.OpenInterest(contract));
+    EXPECT_EQ(futures.previousSettlement, model.PreviousSettlement(contract));
+    HKQuoteRecord board;
+    std::memcpy(&board, quotes.data() + 20 + 32 + 96 + 32, sizeof board);
+    EXPECT_EQ(board.hand, stock.lot);
+
+    send(DemoRankingRequest(0x1201, 0x002, 0, 12));
+    const std::string ranking = awaitPacket(0x020D);
+    ASSERT_EQ(ranking.size(), 28u + 12 * 16);
+    for (size_t k = 1; k < 12; ++k)
+        EXPECT_LE(ReadField<LONG>(ranking.data(), 28 + 16 * (k - 1) + 12),
+                  ReadField<LONG>(ranking.data(), 28 + 16 * k + 12))
+            << "the loss ranking rises from its lowest";
+
+    const int block = model.BlockIndexes()[6];
+    send(DemoBlockRankingRequest(model.Instruments()[static_cast<size_t>(block)].code, 0x100, 0, 100));
+    const std::string members = awaitPacket(0x020E);
+    ASSERT_GE(members.size(), 28u);
+    const size_t count = ReadField<WORD>(members.data(), 18);
+    EXPECT_EQ(count, std::min<size_t>(100, model.Constituents(block).size()));
+    for (size_t k = 0; k < count; ++k) {
+        CodeInfo code;
+        std::memcpy(&code, members.data() + 28 + 16 * k, sizeof code);
+        const std::vector<int>& of = model.Constituents(block);
+        EXPECT_NE(std::find(of.begin(), of.end(), model.Find(code.market, DemoCodeText(code))), of.end());
+    }
+
+    const struct {
+        std::string request;
+        WORD answer;
+    } others[] = {
+        {DemoPanelRankingRequest(0x1101, 6, 0x1FF, 0), 0x0205},
+        {DemoInfoRequest(MakeInitCode(0x1101, "600000"),
+                         "%s分时资讯路径;演示资讯;上证分时资讯路径;infopath.ini"),
+         0x0502},
+        {DemoSessionRequest(0x0A05, {MakeInitCode(stock.market, stock.code)}), 0x0A05},
+        {DemoTypedRequest(0x0A0C, std::string(16, '\0')), 0x0A0C},
+        {DemoAccountRequest(20054), 0x0C0A},
+        {DemoTypedRequest(0x0E0A, std::string(272, '\0')), 0x0E0A},
+        {DemoTypedRequest(0x0E0C, std::string(72, '\0')), 0x0E0C},
+        {DemoDownloadRequest(128, 0, 0, 0, {}), 0x0403},
+    };
+    for (const auto& other : others) {
+        send(other.request);
+        EXPECT_FALSE(awaitPacket(other.answer).empty()) << std::hex << other.answer;
+    }
+
+    // The alarm list's quotes, pushed as the contract moves.
+    send(DemoSessionRequest(0x0A03, {MakeInitCode(0x4200, "CU2702")}));
+    ASSERT_FALSE(awaitPacket(0x0A03).empty());
+    DemoLiveWalk walk(model);
+    std::vector<int> moved;
+    while (std::find(moved.begin(), moved.end(), contract) == moved.end() && walk.Steps() < 50) {
+        server.Step();
+        moved = walk.Step();
+    }
+    const std::string push = awaitPacket(0x0A03);
+    ASSERT_GE(push.size(), 20u + 32 + 96);
+    EXPECT_EQ(ReadField<DWORD>(push.data(), 16), 1u);
+    std::memcpy(&futures, push.data() + 20 + 32, sizeof futures);
+    EXPECT_EQ(futures.prices.latest, walk.Price(contract));
+    EXPECT_EQ(static_cast<LONG>(futures.openInterest), walk.OpenInterest(contract));
 }
 
 } // namespace

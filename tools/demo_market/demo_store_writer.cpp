@@ -16,6 +16,7 @@
 #include "platform/base/clock.h"
 #include "tools/demo_market/demo_blocks.h"
 #include "tools/demo_market/demo_finance.h"
+#include "tools/demo_market/demo_hong_kong.h"
 #include "tools/demo_market/demo_intraday.h"
 #include "tools/demo_market/demo_quote_entries.h"
 #include "tools/demo_market/demo_snapshots.h"
@@ -79,21 +80,10 @@ bool DemoWriteBars(const CodeInfo& code, WORD unit, const std::vector<StockDay>&
     return WriteBarFile(path, bars.data(), static_cast<int>(bars.size()));
 }
 
-// The bars of the latest days of an instrument, in minutesPerBar-minute bars.
-std::vector<StockDay> DemoRecentMinuteBars(const DemoModel& model, int instrument, size_t days,
-                                           int minutesPerBar) {
-    const std::vector<StockDay>& bars = model.DayBars(instrument);
-    std::vector<StockDay> out;
-    for (size_t d = bars.size() > days ? bars.size() - days : 0; d < bars.size(); ++d) {
-        const std::vector<StockDay> day = DemoMinuteBars(model, instrument, bars[d], minutesPerBar);
-        out.insert(out.end(), day.begin(), day.end());
-    }
-    return out;
-}
-
 // Files the day's items as the block of the trade date in the instrument's keyed block file.
 template <typename Item>
-bool DemoWriteDayBlock(const DemoModel& model, const CString& path, LONG kind, const std::vector<Item>& items) {
+bool DemoWriteDayBlock(const DemoModel& model, const CString& path, LONG kind,
+                       const std::vector<Item>& items) {
     KeyedBlockFile file;
     if (!file.Open(path, kind) || !file.Load() ||
         !file.WriteBlock(items.data(), static_cast<int>(items.size()), nullptr, model.TradeDate()))
@@ -106,29 +96,39 @@ CString DemoStorePath(const CodeInfo& code, SHORT fileType) {
     return BuildLocalPath(&code, fileType, kPathStore, CString(), nullptr);
 }
 
-// The trade date's trades: the tick file of the day, the order-book snapshots of a stock or the
-// points of an index, and the newest trades with the trend minutes in the intraday file.
+// The trade date's trades: the tick file of the day, the order-book snapshots of a share or the
+// points of a Shanghai or Shenzhen index, and the newest trades with the trend minutes in the
+// intraday file.
 bool DemoWriteTradeDate(const DemoModel& model, int instrument, const CodeInfo& code, const StockDay& bar) {
     const std::vector<StockTick> ticks = DemoDayTicks(model, instrument, bar);
     if (!DemoWriteDayBlock(model, DemoStorePath(code, kFileTick), kKeyedBlockTicks, ticks))
         return false;
-    const bool written =
-        model.Instruments()[static_cast<size_t>(instrument)].isIndex
-            ? DemoWriteDayBlock(model, TickListPath(code), kKeyedBlockTickList, DemoIndexMinutes(model, instrument, bar))
-            : DemoWriteDayBlock(model, DemoStorePath(code, kFileTrendBso), kKeyedBlockDetail,
-                                DemoDaySnapshots(model, instrument, bar));
-    if (!written)
-        return false;
+    switch (model.Instruments()[static_cast<size_t>(instrument)].cls) {
+    case DemoClass::ExchangeIndex:
+    case DemoClass::BlockIndex:
+        if (!DemoWriteDayBlock(model, TickListPath(code), kKeyedBlockTickList,
+                               DemoIndexMinutes(model, instrument, bar)))
+            return false;
+        break;
+    case DemoClass::ExchangeStock:
+        if (!DemoWriteDayBlock(model, DemoStorePath(code, kFileTrendBso), kKeyedBlockDetail,
+                               DemoDaySnapshots(model, instrument, bar)))
+            return false;
+        break;
+    default:
+        break;
+    }
 
     const std::vector<TrendMinute> minutes = DemoTrendMinutes(model, instrument, bar);
     const int capacity = TrendMinuteCapacity(code.market);
     const size_t kept = std::min<size_t>(minutes.size(), static_cast<size_t>(capacity));
-    std::vector<BYTE> block(kTrendTickPart + kTrendMinuteSize * kept, 0);
+    // The store takes the whole reserved block on the first write; a shorter day leaves zeros.
+    std::vector<BYTE> block(kTrendTickPart + kTrendMinuteSize * static_cast<size_t>(capacity), 0);
     const size_t newest = std::min<size_t>(ticks.size(), kTrendTickCount);
     std::memcpy(block.data(), ticks.data() + (ticks.size() - newest), newest * sizeof(StockTick));
     std::memcpy(block.data() + kTrendTickPart, minutes.data(), kept * sizeof(TrendMinute));
-    return WriteTrendBlock(code, block.data(), static_cast<int>(block.size()),
-                           kTrendTickPart + kTrendMinuteSize * capacity) != 0;
+    return WriteTrendBlock(code, block.data(), static_cast<int>(kTrendTickPart + kTrendMinuteSize * kept),
+                           static_cast<int>(block.size())) != 0;
 }
 
 } // namespace
@@ -180,10 +180,11 @@ bool WriteDemoStore(const DemoModel& model) {
             written;
         written = DemoWriteBars(code, kPeriodMinute1, DemoRecentMinuteBars(model, at, kDemoMinuteDays, 1)) &&
                   written;
-        if (ExRightsList* list = GetExRightsData(&code))
-            for (const ChuQuanData& event : model.ExRights(at))
-                list->Add(new ChuQuanData(event));
-        if (!instrument.isIndex) {
+        // Only shares have ex-rights events and financial figures.
+        if (DemoTraitsOf(instrument.cls).exRights) {
+            if (ExRightsList* list = GetExRightsData(&code))
+                for (const ChuQuanData& event : model.ExRights(at))
+                    list->Add(new ChuQuanData(event));
             DemoFile(DemoFinanceAnswer(
                 model, at, reinterpret_cast<const BYTE*>(DemoHeadFor(kDemoFinanceType, code).data())));
             auto current = std::make_unique<HisFinanceData>(DemoFinanceRecord(model, at));
@@ -209,6 +210,7 @@ bool WriteDemoStore(const DemoModel& model) {
     DemoFile(DemoQuoteList(model, closing, kDemoQuoteListType, nullptr, quoted, false));
     written = WriteDemoSystemBlocks(model) && written;
     written = WriteDemoSelfSelectBlock(model) && written;
+    written = WriteDemoHongKongFiles(model) && written;
     return written && WriteDemoStoreStamp(model);
 }
 

@@ -57,14 +57,13 @@ TEST_F(DemoStoreWriterTest, StoreReadsBackMarketsCodesNamesAbbreviationsAndBars)
     Forget();
     ReloadMarketTables();
 
-    CUOBourseInfo* shanghai = FindBourseInfo(0x1100);
-    CUOBourseInfo* shenzhen = FindBourseInfo(0x1200);
-    ASSERT_NE(nullptr, shanghai);
-    ASSERT_NE(nullptr, shenzhen);
-    EXPECT_EQ(20261216, static_cast<LONG>(shanghai->tradeDate));
+    for (const WORD group : {0x1100, 0x1200, 0x2100, 0x2300, 0x4200, 0x4500, 0x8100}) {
+        ASSERT_NE(nullptr, FindBourseInfo(group)) << std::hex << group;
+        EXPECT_EQ(20261216, static_cast<LONG>(FindBourseInfo(group)->tradeDate));
+    }
     for (size_t i = 0; i < model.Instruments().size(); ++i) {
         const DemoInstrument& instrument = model.Instruments()[i];
-        CUOBourseInfo* market = (instrument.market & 0xFF00) == 0x1100 ? shanghai : shenzhen;
+        CUOBourseInfo* market = FindBourseInfo(instrument.market & 0xFFF0);
         const CodeInfo code = MakeInitCode(instrument.market, instrument.code);
         const std::string padded(code.code, sizeof code.code);
         const int position =
@@ -204,7 +203,7 @@ TEST_F(DemoStoreWriterTest, ExRightsAndFinanceReadBackAndTheForwardSeriesHasNoGa
     for (size_t i = 0; i < model.Instruments().size(); ++i) {
         const int at = static_cast<int>(i);
         const DemoInstrument& instrument = model.Instruments()[i];
-        if (instrument.isIndex || instrument.listedOn > model.TradeDate())
+        if (instrument.cls != DemoClass::ExchangeStock || instrument.listedOn > model.TradeDate())
             continue;
         const CodeInfo code = MakeInitCode(instrument.market, instrument.code);
         const std::vector<ChuQuanData>& made = model.ExRights(at);

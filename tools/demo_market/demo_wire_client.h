@@ -2,6 +2,7 @@
 // Test support: a client speaking the packet frame to the demo server over loopback, and the
 // request records the tests send.
 #include "common/stock/data_head.h"
+#include "common/stock/real_time_record.h"
 #include "platform/base/byte_fields.h"
 #include "recv/packet_codec.h"
 #include "recv/packet_cutter.h"
@@ -53,12 +54,13 @@ public:
         }
         return closed_;
     }
-    // Logs in with an arbitrary account.
+    // Logs in with an arbitrary account; the answer carries the demo's configuration text.
     void LogIn() {
         Send(std::string(220, 'x'));
         const std::string answer = Next();
-        ASSERT_EQ(answer.size(), 120u);
+        ASSERT_GE(answer.size(), 24u);
         EXPECT_EQ(ReadField<WORD>(answer.data(), 0), 0x0102);
+        EXPECT_EQ(answer.size(), 24u + ReadField<DWORD>(answer.data(), 20) + 96);
     }
     // A checked keep-alive and its echo: everything sent before it has been handled.
     void Sync() {
@@ -138,7 +140,70 @@ inline std::vector<std::string> DemoListedCodes(const std::string& answer, int c
         CodeInfo code;
         std::memcpy(&code, answer.data() + at, sizeof code);
         codes.push_back(DemoCodeText(code));
-        at += 32 + (IsIndexMarket(code.market) ? 80 : 112);
+        at += static_cast<size_t>(GetRealTimeRecordSize(&code, 32));
     }
     return codes;
+}
+
+template <typename T> inline std::string DemoBytes(T value) {
+    return std::string(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+// A request of the type with the body after its 20-byte head (the count in 8-byte units).
+inline std::string DemoTypedRequest(WORD type, const std::string& body, const CodeInfo& code = CodeInfo{}) {
+    AskDataHead head{};
+    head.type = type;
+    head.serial = 3;
+    head.key = 77;
+    head.code = code;
+    head.count = static_cast<SHORT>((body.size() + 7) / 8);
+    return std::string(reinterpret_cast<const char*>(&head), sizeof head) + body;
+}
+
+// A ranking of a market's instruments: market, kind, period, first row and rows from 20.
+inline std::string DemoRankingRequest(WORD market, WORD kind, SHORT firstRow, SHORT rows, WORD period = 0) {
+    return DemoTypedRequest(0x020D, DemoBytes(market) + DemoBytes(kind) + DemoBytes(period) +
+                                        DemoBytes(firstRow) + DemoBytes(rows) + std::string(6, '\0'));
+}
+
+// A ranking of a block index's members: its code text in 32 bytes from 20, then kind, period, first
+// row and rows.
+inline std::string DemoBlockRankingRequest(const std::string& code, WORD kind, SHORT firstRow, SHORT rows) {
+    std::string text = code;
+    text.resize(32, '\0');
+    return DemoTypedRequest(0x020E, text + DemoBytes(kind) + DemoBytes<WORD>(0) + DemoBytes(firstRow) +
+                                        DemoBytes(rows) + std::string(8, '\0'));
+}
+
+// The multi-chart page's rankings: market, rows, the kinds' mask and the period byte from 20.
+inline std::string DemoPanelRankingRequest(WORD market, SHORT rows, WORD kinds, BYTE period) {
+    return DemoTypedRequest(0x0205, DemoBytes(market) + DemoBytes(rows) + DemoBytes(kinds) +
+                                        std::string(1, static_cast<char>(period)) + std::string(9, '\0'));
+}
+
+// An information index request of 420 bytes: the descriptor at 36.
+inline std::string DemoInfoRequest(const CodeInfo& code, const std::string& descriptor) {
+    std::string request = DemoTypedRequest(0x0502, std::string(400, '\0'), code);
+    WriteField<SHORT>(request.data(), 16, 50);
+    std::memcpy(request.data() + 36, descriptor.data(), descriptor.size());
+    return request;
+}
+
+// A download: operation, data type, from, to, password, flags, multiplier, code count and codes.
+inline std::string DemoDownloadRequest(WORD operation, DWORD dataType, DWORD from, DWORD to,
+                                       const std::vector<CodeInfo>& codes) {
+    std::string body = DemoBytes(operation) + DemoBytes(dataType) + DemoBytes(from) + DemoBytes(to) +
+                       DemoBytes<DWORD>(0) + std::string(2, '\0') + DemoBytes<WORD>(1) +
+                       DemoBytes(static_cast<DWORD>(codes.size()));
+    for (const CodeInfo& code : codes)
+        body += DemoBytes(code);
+    return DemoTypedRequest(0x0403, body + std::string(16, '\0'));
+}
+
+// The account-service request of a function: the account block from 24.
+inline std::string DemoAccountRequest(SHORT function) {
+    std::string block = DemoBytes<BYTE>(1) + DemoBytes<BYTE>(0) + DemoBytes<WORD>(1) + DemoBytes(function) +
+                        DemoBytes<DWORD>(0x08080808) + DemoBytes<BYTE>(0) + DemoBytes<DWORD>(0) +
+                        DemoBytes<LONG>(0);
+    return DemoTypedRequest(0x0C0A, DemoBytes(static_cast<DWORD>(block.size())) + block);
 }

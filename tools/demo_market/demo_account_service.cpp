@@ -1,0 +1,67 @@
+#include "tools/demo_market/demo_account_service.h"
+
+#include "platform/base/byte_fields.h"
+#include "tools/demo_market/demo_quote_entries.h"
+#include "tools/peers/account_records_service.h"
+
+namespace {
+
+// The account block of a request starts at 24; its function number 4 bytes into its packet head.
+constexpr size_t kDemoRequestFunctionAt = 24 + 4;
+constexpr DWORD kDemoCheckWord = 0x5A5AA5A5;
+// The information-service login: no function of its own in the request direction.
+constexpr SHORT kDemoInfoLoginFunction = 20001;
+// Rights word: every right (0x1000), the five star levels (bits 23 to 27) and the four publishing
+// rights (bits 28 to 31).
+constexpr DWORD kDemoUserRights = 0xFF801000;
+
+// The information services: groups (one-letter site codes) and their services (the group's letter
+// and a number), each with its number, name, colour and view type.
+peers::AccountTable DemoServiceList() {
+    peers::AccountTable table;
+    table.columns = {"l_crc_zx",        "l_service_no", "vc_service_name", "l_color",         "l_title",
+                     "vc_service_site", "c_view_type",  "vc_link",         "l_reservation_no"};
+    const struct {
+        const char* number;
+        const char* name;
+        const char* colour;
+        const char* site;
+    } services[] = {
+        {"100", "财经资讯", "0", "A"},      {"101", "要闻精选", "255", "A1"}, {"102", "市场评论", "0", "A2"},
+        {"103", "公司公告", "32768", "A3"}, {"200", "期货外汇", "0", "B"},    {"201", "期货快讯", "0", "B1"},
+        {"202", "外汇快讯", "0", "B2"},
+    };
+    for (const auto& service : services)
+        table.rows.push_back({table.rows.empty() ? "1001" : "", service.number, service.name, service.colour,
+                              "1", service.site, "1", "about:blank", "0"});
+    return table;
+}
+
+// The account data of a function's answer: the service's heads around the table.
+std::string DemoAccountData(SHORT function, const peers::AccountTable& table) {
+    return peers::AccountAnswerData(function, peers::AccountTableText(table), 0, kDemoCheckWord);
+}
+
+} // namespace
+
+std::string DemoInfoServiceLogin() {
+    peers::AccountTable user;
+    user.columns = {"vc_user_no",      "vc_user_name",     "l_depart_no", "vc_rank_no",
+                    "l_zb_appliction", "l_vip_appliction", "l_user_right"};
+    user.rows = {
+        {kDemoUserNumber, kDemoUserName, "1", "3,2,高级会员", "1", "1", std::to_string(kDemoUserRights)}};
+    const std::string data = DemoAccountData(kDemoInfoLoginFunction, user);
+    std::string answer = DemoAnswerHead(kDemoInfoServiceLoginType, nullptr);
+    DemoAppend<DWORD>(answer, static_cast<DWORD>(data.size()));
+    return answer + data;
+}
+
+std::string DemoAccountServiceAnswer(const BYTE* request, size_t length) {
+    if (request == nullptr || length < kDemoRequestFunctionAt + sizeof(SHORT) ||
+        ReadField<SHORT>(request, kDemoRequestFunctionAt) != kDemoServiceListFunction)
+        return {};
+    const std::string data = DemoAccountData(kDemoServiceListFunction, DemoServiceList());
+    std::string answer = DemoAnswerHead(kDemoAccountServiceType, request);
+    DemoAppend<DWORD>(answer, static_cast<DWORD>(data.size()));
+    return answer + data;
+}

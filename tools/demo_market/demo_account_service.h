@@ -1,0 +1,23 @@
+#pragma once
+// The demo's account service on the quote connection: the information service's login answer that
+// names the demo user (0x0D04: account, display name, department, grade and rights), and the answer
+// to the request for the user's information services (0x0C0A, function 20054). Both carry a text
+// table (fields separated by 0x01: columns, rows, names, values) behind the service's transport and
+// packet heads, whose checksum the reader verifies.
+#include "platform/base/win_types.h"
+
+#include <string>
+
+constexpr WORD kDemoInfoServiceLoginType = 0x0D04;
+constexpr WORD kDemoAccountServiceType = 0x0C0A;
+constexpr SHORT kDemoServiceListFunction = 20054;
+
+// The demo user: the account the information service knows and the name it shows.
+constexpr char kDemoUserNumber[] = "8001";
+constexpr char kDemoUserName[] = "演示用户";
+
+// The information service's login answer, pushed after the quote login.
+std::string DemoInfoServiceLogin();
+// The answer to an account-service request: the service list for function 20054, echoing the
+// requester; empty for a request of another function or too short to name one.
+std::string DemoAccountServiceAnswer(const BYTE* request, size_t length);

@@ -1,0 +1,50 @@
+#pragma once
+// The kinds of instrument the demo markets hold and what each kind decides: how far a day moves
+// and between which limits, how the live walk steps, which trading sessions make up its day, and in
+// which units its volumes and amounts are counted.
+#include "common/stock/bourse_info.h"
+#include "platform/base/win_types.h"
+
+#include <vector>
+
+enum class DemoClass {
+    // Shanghai and Shenzhen A shares and their market indexes.
+    ExchangeStock,
+    ExchangeIndex,
+    // The Shanghai block indexes (kind 14), each over the members of one system block.
+    BlockIndex,
+    // Commodity futures contracts and the continuous contract of each commodity, and the same of the
+    // stock-index future, which keeps the exchange's sessions.
+    Future,
+    IndexFuture,
+    HongKongStock,
+    HongKongIndex,
+    // Currency pairs and precious metals, quoted with a bid and an ask.
+    Forex,
+};
+
+struct DemoClassTraits {
+    // The widest close-to-close move of a day, in thousandths.
+    int dayMovePerMille;
+    // The day's price limits either side of the reference, in thousandths; 0 for none.
+    int limitPerMille;
+    // The live walk moves by the previous close over this, at least by the tick.
+    int stepDivisor;
+    LONG tick;
+    // Dividends and bonus shares.
+    bool exRights;
+    // The trading sessions of the day, minutes since midnight.
+    const std::vector<TradingPeriod>* sessions;
+};
+
+const DemoClassTraits& DemoTraitsOf(DemoClass cls);
+
+// The points of a day: the opening point and one for every trading minute.
+int DemoDayPointsOf(DemoClass cls);
+// Minutes since midnight at a point of the day.
+int DemoPointClockOf(DemoClass cls, int point);
+
+// Whether the class is counted over other instruments rather than walked itself.
+bool IsDemoIndexClass(DemoClass cls);
+// Whether the class trades contracts with open interest and a settlement price.
+bool IsDemoFutureClass(DemoClass cls);

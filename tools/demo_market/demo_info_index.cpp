@@ -1,0 +1,123 @@
+#include "tools/demo_market/demo_info_index.h"
+
+#include "common/config/info_index.h"
+#include "platform/base/byte_fields.h"
+#include "tools/demo_market/demo_quote_entries.h"
+#include "tools/demo_market/demo_random.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr size_t kDemoInfoRequestSize = 420;
+// The request's body from 20 is echoed from 16 on, up to the block length at 416.
+constexpr size_t kDemoEchoFrom = 20;
+constexpr size_t kDemoBlockLengthAt = 416;
+constexpr char kDemoBlockTag[] = "uoinfo";
+constexpr size_t kDemoBlockHeadSize = 16;
+constexpr WORD kDemoInfoServerKind = 267;
+constexpr uint64_t kDemoDrawNotices = 601;
+constexpr size_t kDemoDescriptorAt = 36;
+constexpr size_t kDemoDescriptorWidth = 128;
+
+std::vector<std::string> DemoSplit(const std::string& text, char separator) {
+    std::vector<std::string> fields(1);
+    for (const char c : text) {
+        if (c == separator)
+            fields.emplace_back();
+        else
+            fields.back() += c;
+    }
+    return fields;
+}
+
+struct DemoItem {
+    LONG date;
+    LONG clock;
+    std::string title;
+    std::string path;
+};
+
+InfoIndex DemoIndexRecord(const DemoItem& item, int serial) {
+    InfoIndex record{};
+    record.lGroupKey = item.date;
+    record.lSecondKey = item.clock * 100 + serial;
+    std::strncpy(record.szTitle, item.title.c_str(), sizeof record.szTitle - 1);
+    record.cServerKindLow = static_cast<BYTE>(kDemoInfoServerKind & 0xFF);
+    std::strncpy(record.szPath, item.path.c_str(), sizeof record.szPath - 1);
+    record.lLength = static_cast<int32_t>(item.title.size());
+    return record;
+}
+
+// The n-th weekday before the trade date, the trade date itself for 0.
+LONG DemoWeekdayBefore(const DemoModel& model, int n) {
+    const std::vector<LONG> days = DemoWeekdays(kDemoFirstDay, model.TradeDate());
+    return days[days.size() - 1 -
+                static_cast<size_t>(std::min<size_t>(static_cast<size_t>(n), days.size() - 1))];
+}
+
+// The three latest announcements of a share, newest first: three of the kinds a company announces,
+// on days drawn for the share.
+std::vector<DemoItem> DemoAnnouncements(const DemoModel& model, int instrument) {
+    static const char* const kTitles[] = {":关于股东增持公司股份的公告", ":董事会决议公告",
+                                          ":关于召开临时股东大会的通知", ":年度业绩预告",
+                                          ":关于获得政府补助的公告",     ":监事会决议公告"};
+    const DemoInstrument& stock = model.Instruments()[static_cast<size_t>(instrument)];
+    const std::string folder = "notice\\" + stock.code + "\\";
+    const uint64_t draw = DemoDraw({model.Seed(), kDemoDrawNotices, static_cast<uint64_t>(instrument)});
+    std::vector<DemoItem> items;
+    int daysBack = 0;
+    for (int k = 0; k < 3; ++k) {
+        daysBack += static_cast<int>(DemoDrawBetween(draw >> (8 * k), k == 0 ? 0 : 1, 6));
+        const char* title = kTitles[(draw >> (8 * k + 32)) % 2 + static_cast<uint64_t>(2 * k)];
+        items.push_back({DemoWeekdayBefore(model, daysBack), 80000 + 10000 * k, stock.name + title,
+                         folder + std::to_string(k + 1) + ".txt"});
+    }
+    return items;
+}
+
+// The day's news of an information column.
+std::vector<DemoItem> DemoColumnNews(const DemoModel& model, const std::string& column) {
+    const char* titles[] = {"两市成交温和放大，板块轮动加快", "银行板块午后走强，资金流入明显",
+                            "期货市场：沪铜震荡偏强", "外汇市场：美元指数小幅回落", "港股收盘：香江指数微涨"};
+    std::vector<DemoItem> items;
+    int clock = 93000;
+    for (const char* title : titles) {
+        items.push_back({model.TradeDate(), clock, std::string("[") + column + "]" + title,
+                         "news\\" + std::to_string(items.size() + 1) + ".txt"});
+        clock += 10000;
+    }
+    return items;
+}
+
+} // namespace
+
+std::string DemoInfoIndexAnswer(const DemoModel& model, const BYTE* request, size_t length) {
+    if (request == nullptr || length < kDemoInfoRequestSize)
+        return {};
+    CodeInfo code;
+    std::memcpy(&code, request + 8, sizeof code);
+    std::vector<DemoItem> items;
+    if (code.market != 0) {
+        const int at = model.Find(code.market, DemoCodeText(code));
+        if (at >= 0 && !model.Instruments()[static_cast<size_t>(at)].isIndex)
+            items = DemoAnnouncements(model, at);
+    } else {
+        // The descriptor is the key pattern, the tree's section, its caption and the tree file.
+        const char* descriptor = reinterpret_cast<const char*>(request + kDemoDescriptorAt);
+        const std::vector<std::string> fields =
+            DemoSplit(std::string(descriptor, strnlen(descriptor, kDemoDescriptorWidth)), ';');
+        items = DemoColumnNews(model, fields.size() > 2 ? fields[2] : "资讯");
+    }
+    std::string block(kDemoBlockHeadSize, '\0');
+    std::memcpy(block.data(), kDemoBlockTag, sizeof kDemoBlockTag - 1);
+    int serial = 0;
+    for (const DemoItem& item : items) {
+        const InfoIndex record = DemoIndexRecord(item, ++serial);
+        block.append(reinterpret_cast<const char*>(&record), sizeof record);
+    }
+    std::string answer = DemoAnswerHead(ReadField<WORD>(request, 0), request);
+    answer.append(reinterpret_cast<const char*>(request) + kDemoEchoFrom, kDemoBlockLengthAt - answer.size());
+    DemoAppend<DWORD>(answer, static_cast<DWORD>(block.size()));
+    return answer + block;
+}

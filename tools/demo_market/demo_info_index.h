@@ -1,0 +1,15 @@
+#pragma once
+// The information index answers (0x0502, and 0x0501 alike): for a request naming an instrument,
+// the three latest announcements of a share; for a category of the information tree (no
+// instrument), the day's news of that column. The answer echoes the request's fields from its
+// descriptor on, then gives the block length at 416 and the block from 420: a 16-byte "uoinfo" head
+// and 1353-byte index records (date, time, title, content path).
+#include "tools/demo_market/demo_model.h"
+
+#include <string>
+
+constexpr WORD kDemoInfoIndexType = 0x0502;
+constexpr WORD kDemoSecretInfoIndexType = 0x0501;
+
+// The answer; empty for a request shorter than the 420-byte index request.
+std::string DemoInfoIndexAnswer(const DemoModel& model, const BYTE* request, size_t length);

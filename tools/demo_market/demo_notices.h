@@ -1,0 +1,23 @@
+#pragma once
+// What the demo server pushes to a connection after its login, each a number of seconds after it:
+// the information service's login answer naming the demo user (0x0D04), a system notice (0x0104),
+// a short news item (0x0906) and a strategy-trade notice (0x0E0D). The times and texts come from
+// the model's trade date, so every run pushes the same bytes.
+#include "tools/demo_market/demo_model.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+constexpr WORD kDemoTextNoticeType = 0x0104;
+constexpr WORD kDemoNewsPushType = 0x0906;
+constexpr WORD kDemoStrategyNoticeType = 0x0E0D;
+
+struct DemoNotice {
+    // Milliseconds after the login.
+    uint64_t after;
+    std::string packet;
+};
+
+// The notices in the order they are due.
+std::vector<DemoNotice> DemoLoginNotices(const DemoModel& model);
