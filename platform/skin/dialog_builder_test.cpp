@@ -2,6 +2,8 @@
 // that builds nothing; never a read outside the skin folder, never a hang or a crash.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "platform/skin/button.h"
 #include "platform/skin/layouts.h"
 #include "platform/skin/skin_test_support.h"

@@ -8,6 +8,7 @@
 #include "platform/controls/commctrl.h"
 #include "platform/gdi/gdi_classes.h"
 #include "platform/gdi/scoped_select.h"
+#include "platform/window/input_api.h"
 #include "platform/window/message_api.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/window_api.h"

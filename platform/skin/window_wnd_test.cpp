@@ -2,6 +2,8 @@
 // the last message, control timers and tool tips.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "platform/base/threads.h"
 #include "platform/controls/commctrl.h"
 #include "platform/skin/container.h"
