@@ -5,6 +5,7 @@
 #include "platform/base/gbk.h"
 #include "platform/base/native_path.h"
 #include "platform/base/program_folder.h"
+#include "platform/base/resting_state.h"
 #include "platform/skin/paint_manager.h"
 #include "platform/skin/skin_files.h"
 #include "platform/skin/skin_log.h"
@@ -14,6 +15,23 @@ namespace {
 
 HINSTANCE g_instance = nullptr;
 const IEmojiTableUI* g_emojiTable = nullptr;
+
+// The program gives the kit its instance and lends it the emoji tables once, for the life of the
+// program; a test that does either takes it back.
+const platform::RestingState kKitSettingsState(
+    "skin instance and emoji tables",
+    [] {
+        std::string held;
+        if (g_instance)
+            held += "instance set; ";
+        if (g_emojiTable)
+            held += "emoji tables lent; ";
+        return held;
+    },
+    [] {
+        g_instance = nullptr;
+        g_emojiTable = nullptr;
+    });
 
 // The face and size of the font every control draws with when its layout names none.
 constexpr char kDefaultFace[] = "微软雅黑";

@@ -6,6 +6,7 @@
 #include "platform/base/gbk.h"
 #include "platform/base/native_path.h"
 #include "platform/base/program_folder.h"
+#include "platform/base/resting_state.h"
 #include "platform/skin/skin_log.h"
 
 namespace DuiLib {
@@ -15,6 +16,12 @@ CString& overridePath() {
     static CString path;
     return path;
 }
+
+// The program points the kit elsewhere once, if ever; a test that does so puts it back.
+const platform::RestingState kResourcePathState(
+    "skin resource folder",
+    [] { return overridePath().IsEmpty() ? std::string() : "moved to " + overridePath().str(); },
+    [] { overridePath().Empty(); });
 
 // Slashes only, and a trailing one on a folder.
 std::string withSlashes(std::string path) {

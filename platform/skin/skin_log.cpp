@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/base/gbk.h"
+#include "platform/base/resting_state.h"
 
 namespace DuiLib {
 namespace {
@@ -12,6 +13,10 @@ SkinLogSink& installedSink() {
     static SkinLogSink sink;
     return sink;
 }
+
+const platform::RestingState kLogSinkState(
+    "skin log sink", [] { return installedSink() ? std::string("installed") : std::string(); },
+    [] { installedSink() = nullptr; });
 
 } // namespace
 
