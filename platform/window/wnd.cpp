@@ -15,6 +15,7 @@
 #include "platform/window/dialog_manager.h"
 #include "platform/window/menu.h"
 #include "platform/window/message_map.h"
+#include "platform/window/thread_queue.h"
 #include "platform/window/win_app.h"
 #include "platform/window/win_thread.h"
 
@@ -825,7 +826,7 @@ void CWnd::EndModalLoop(int nResult) {
     m_nModalResult = nResult;
     if (m_nFlags & WF_CONTINUEMODAL) {
         m_nFlags &= ~WF_CONTINUEMODAL;
-        ::PostMessage(nullptr, WM_NULL, 0, 0); // wakes the loop's wait
+        platform::WakeLoopServing(m_hWnd);
     }
 }
 
