@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <string>
 #include <vector>
 
+#include "platform/base/resting_state.h"
 #include "platform/gdi/load_image.h"
 #include "platform/gdi/sys_metrics.h"
 #include "platform/window/backend.h"
@@ -80,6 +82,40 @@ POINT confined(const InputState& s, POINT pt) {
 }
 
 thread_local BYTE threadKeys[256] = {};
+
+// What the user holds or a program set up and must undo: keys and buttons held down, hooks, the
+// cursor confined. Where the mouse is and which click came last are the user's doing, yet they are
+// brought back to a fresh start too (nothing known of the mouse, no click to double).
+std::string InputAwayFromRest() {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    std::string held;
+    for (int vk = 1; vk < 256; ++vk)
+        if (s.asyncKeys[vk] & 0x80)
+            held += (held.empty() ? "keys held down:" : "") + std::string(" ") + std::to_string(vk);
+    if (!s.hooks.empty())
+        held += (held.empty() ? "" : "; ") + std::to_string(s.hooks.size()) + " hooks installed";
+    if (s.clipped)
+        held += (held.empty() ? "" : "; ") + std::string("the cursor confined");
+    return held;
+}
+
+void BringInputToRest() {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    s.capture = s.focus = s.active = s.tracking = nullptr;
+    s.cursor = nullptr;
+    s.cursorPos = POINT{};
+    s.cursorKnown = false;
+    s.clipped = false;
+    std::fill(std::begin(s.asyncKeys), std::end(s.asyncKeys), BYTE{0});
+    s.hooks.clear();
+    s.caret = Caret{};
+    s.lastClick = LastClick{};
+    std::fill(std::begin(threadKeys), std::end(threadKeys), BYTE{0});
+}
+
+const bool kInputRegistered = AddRestingState("input", InputAwayFromRest, BringInputToRest);
 
 bool ownedByCaller(HWND hwnd) {
     return hwnd && GetWindowThreadProcessId(hwnd, nullptr) == CurrentThreadId();

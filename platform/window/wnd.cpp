@@ -212,7 +212,13 @@ void AfxHookWindowCreate(CWnd* pWnd) {
     threadState.windowInit = pWnd;
 }
 
+// The hook lives only while an object's window is being made, so the thread's hooks hold nothing of
+// the class library's between creations.
 BOOL AfxUnhookWindowCreate() {
+    if (threadState.createHook) {
+        UnhookWindowsHookEx(threadState.createHook);
+        threadState.createHook = nullptr;
+    }
     bool attached = threadState.windowInit == nullptr;
     threadState.windowInit = nullptr;
     return attached;
