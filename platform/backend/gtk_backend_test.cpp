@@ -65,7 +65,7 @@ TEST_F(GtkWindowTest, AWindowIsShownPaintedTypedIntoAndReadBackFromTheScreen) {
     WNDCLASS wc{};
     wc.lpfnWndProc = paintingProc;
     wc.lpszClassName = "GtkPainted";
-    RegisterClass(&wc);
+    platform::testing::RegisterTestClass(&wc);
     HWND hwnd = CreateTestWindow("GtkPainted", WS_POPUP | WS_VISIBLE, {40, 30, 240, 150});
     ASSERT_NE(hwnd, nullptr);
     SetFocus(hwnd);
@@ -119,7 +119,7 @@ TEST_F(GtkWindowTest, AWindowMovedToTheTopCoversTheOneShownAfterIt) {
     WNDCLASS wc{};
     wc.lpfnWndProc = paintingProc;
     wc.lpszClassName = "GtkRaised";
-    RegisterClass(&wc);
+    platform::testing::RegisterTestClass(&wc);
     HWND first = CreateTestWindow("GtkRaised", WS_POPUP | WS_VISIBLE, {40, 30, 240, 150});
     ASSERT_TRUE(Until([] { return ScreenPixel(40 + 25, 30 + 15) == kInk; }));
     HWND second = CreateTestWindow(nullptr, WS_POPUP | WS_VISIBLE, {40, 30, 240, 150});
@@ -143,7 +143,7 @@ TEST_F(GtkWindowTest, ANotificationIconIsAStatusIconWhoseClicksArriveAsTheCallba
     WNDCLASS wc{};
     wc.lpfnWndProc = trayClickProc;
     wc.lpszClassName = "GtkTrayOwner";
-    RegisterClass(&wc);
+    platform::testing::RegisterTestClass(&wc);
     HWND hwnd = CreateTestWindow("GtkTrayOwner", WS_POPUP, {0, 0, 10, 10});
     NOTIFYICONDATA data{};
     data.cbSize = sizeof data;

@@ -6,6 +6,7 @@
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/message_api.h"
+#include "platform/window/window_test_support.h"
 
 using namespace platform::testing;
 
@@ -41,17 +42,17 @@ const Seen& lastOf(UINT message) {
     return none;
 }
 
-class HeadlessInputTest : public ::testing::Test {
+class HeadlessInputTest : public WindowTest {
 protected:
     void SetUp() override {
-        setenv("XDG_RUNTIME_DIR", (TestProgramFolder() + "run").c_str(), 1);
+        WindowTest::SetUp();
         g_seen.clear();
         for (auto [name, style] : {std::pair{"Plain", 0u}, std::pair{"Dbl", static_cast<UINT>(CS_DBLCLKS)}}) {
             WNDCLASS wc{};
             wc.style = style;
             wc.lpfnWndProc = recordingProc;
             wc.lpszClassName = name;
-            RegisterClass(&wc);
+            platform::testing::RegisterTestClass(&wc);
         }
     }
 };

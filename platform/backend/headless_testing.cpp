@@ -1,13 +1,29 @@
 #include "platform/backend/headless_testing.h"
 
+#include <mutex>
+#include <set>
+#include <string>
+
 #include "platform/window/input_injection.h"
 #include "platform/window/message_api.h"
+#include "platform/window/thread_queue.h"
+#include "platform/window/window_table.h"
 
 namespace platform::testing {
 
 namespace {
 
 constexpr char kTestClass[] = "LmrTestWindow";
+
+std::mutex& testClassesMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::set<std::string, CaselessLess>& testClasses() {
+    static std::set<std::string, CaselessLess> classes;
+    return classes;
+}
 
 POINT toScreen(HWND hwnd, POINT client) {
     ClientToScreen(hwnd, &client);
@@ -20,6 +36,28 @@ HeadlessBackend* Headless() {
     return dynamic_cast<HeadlessBackend*>(&CurrentBackend());
 }
 
+ATOM RegisterTestClass(const WNDCLASS* wc) {
+    {
+        std::lock_guard lock(testClassesMutex());
+        testClasses().insert(wc->lpszClassName);
+    }
+    return RegisterClass(wc);
+}
+
+void DestroyTestWindows() {
+    std::set<std::string, CaselessLess> classes;
+    {
+        std::lock_guard lock(testClassesMutex());
+        classes = testClasses();
+    }
+    for (HWND hwnd : TopLevelWindows()) {
+        char name[256] = "";
+        if (GetWindowThreadProcessId(hwnd, nullptr) == CurrentThreadId() &&
+            GetClassName(hwnd, name, sizeof name) && classes.count(name))
+            DestroyWindow(hwnd);
+    }
+}
+
 HWND CreateTestWindow(LPCSTR className, DWORD style, RECT rect, HWND parent) {
     if (!className) {
         WNDCLASS wc{};
@@ -28,7 +66,7 @@ HWND CreateTestWindow(LPCSTR className, DWORD style, RECT rect, HWND parent) {
             wc.lpfnWndProc = DefWindowProc;
             wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
             wc.lpszClassName = kTestClass;
-            RegisterClass(&wc);
+            RegisterTestClass(&wc);
         }
         className = kTestClass;
     }

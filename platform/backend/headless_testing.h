@@ -12,6 +12,14 @@ namespace platform::testing {
 // The headless backend in use (null when a display backend was chosen).
 HeadlessBackend* Headless();
 
+// Registers a class for a test's own windows, as RegisterClass does. Windows of such classes are the
+// test's: the fixture destroys those left open when the test ends (DestroyTestWindows), so that a
+// failed assertion never leaves one to the next test. A window of the layer's own classes that
+// outlives its test is still the layer's fault, and the test main names it.
+ATOM RegisterTestClass(const WNDCLASS* wc);
+// Destroys the calling thread's top-level windows of the tests' classes.
+void DestroyTestWindows();
+
 // A window of the given class (default: a plain class with CS_DBLCLKS) at a screen or parent-client
 // rectangle; shown unless the style says otherwise.
 HWND CreateTestWindow(LPCSTR className = nullptr, DWORD style = WS_POPUP | WS_VISIBLE,

@@ -121,7 +121,10 @@ void ChooseSecond(HWND popup) {
 
 class MenuOwnerDraw : public platform::testing::WindowTest {
 protected:
-    void TearDown() override { onOwnerDrawIdle = nullptr; }
+    void TearDown() override {
+        onOwnerDrawIdle = nullptr;
+        WindowTest::TearDown();
+    }
 };
 
 TEST_F(MenuOwnerDraw, AMenuObjectMeasuresAndPaintsItsOwnItems) {

@@ -57,10 +57,8 @@ bool Recorded(UINT message) {
 LRESULT CALLBACK OwnerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (Recorded(message))
         seen.push_back({message, wParam, lParam});
-    if (message == WM_ENTERIDLE && wParam == MSGF_MENU && !script.empty()) {
-        auto step = std::move(script.front());
-        script.pop_front();
-        step(reinterpret_cast<HWND>(lParam));
+    if (message == WM_ENTERIDLE && wParam == MSGF_MENU) {
+        platform::testing::PlayMenuStep(script, reinterpret_cast<HWND>(lParam));
         return 0;
     }
     if (message == WM_MEASUREITEM) {
@@ -116,7 +114,7 @@ protected:
         WNDCLASS wc{};
         wc.lpfnWndProc = OwnerProc;
         wc.lpszClassName = "MenuOwner";
-        RegisterClass(&wc);
+        platform::testing::RegisterTestClass(&wc);
         owner = platform::testing::CreateTestWindow("MenuOwner", WS_POPUP | WS_VISIBLE, {100, 100, 500, 400});
         SetActiveWindow(owner);
         SetFocus(owner);
@@ -131,6 +129,7 @@ protected:
     void TearDown() override {
         DestroyMenu(file);
         DestroyWindow(owner);
+        WindowTest::TearDown();
     }
 
     HWND owner = nullptr;

@@ -30,7 +30,10 @@ protected:
         own_ = session_->Own();
         ASSERT_TRUE(own_);
     }
-    void TearDown() override { session_.reset(); }
+    void TearDown() override {
+        session_.reset();
+        WindowTest::TearDown();
+    }
 
     void StartPeer() { ASSERT_TRUE(session_->Start()); }
 

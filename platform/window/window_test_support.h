@@ -7,10 +7,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/backend/headless_testing.h"
 #include "platform/testing/test_environment.h"
+#include "platform/window/menu_api.h"
 #include "platform/window/message_api.h"
 #include "platform/window/window_api.h"
 
@@ -19,13 +23,15 @@ namespace platform::testing {
 // Plain colours the painting tests fill with and read back.
 constexpr COLORREF kRed = RGB(255, 0, 0), kGreen = RGB(0, 255, 0), kBlue = RGB(0, 0, 255);
 
-// Points the user's runtime folder (registered messages, handle blocks) into the test's folder.
+// Points the user's runtime folder (registered messages, handle blocks) into the test's folder, and
+// closes the windows of the test's classes that the test left open.
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string run = TestProgramFolder() + "run";
         setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
     }
+    void TearDown() override { DestroyTestWindows(); }
 };
 
 // Runs fn in a forked child process and returns its result (plain bytes, through a pipe). The child
@@ -79,12 +85,26 @@ inline LRESULT CALLBACK LoggingProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
     return DefWindowProc(hwnd, message, wParam, lParam);
 }
 
+// Plays the next step of a test's script for a menu loop that went idle (WM_ENTERIDLE with MSGF_MENU).
+// With no step left the loop would wait for input that never comes: the menu is ended instead, and
+// the test fails.
+inline void PlayMenuStep(std::deque<std::function<void(HWND popup)>>& steps, HWND popup) {
+    if (steps.empty()) {
+        ADD_FAILURE() << "the menu waits for input after the script's last step";
+        EndMenu();
+        return;
+    }
+    auto step = std::move(steps.front());
+    steps.pop_front();
+    step(popup);
+}
+
 inline void RegisterLoggingClass(const char* name, UINT style = 0, WNDPROC proc = LoggingProc) {
     WNDCLASS wc{};
     wc.style = style;
     wc.lpfnWndProc = proc;
     wc.lpszClassName = name;
-    RegisterClass(&wc);
+    RegisterTestClass(&wc);
 }
 
 } // namespace platform::testing
