@@ -349,6 +349,15 @@ void InjectMouse(UINT message, POINT screenPt, int wheelDelta) {
     post(target, message, keys, MAKELPARAM(client.x, client.y), message == WM_MOUSEMOVE);
 }
 
+void NoteMouseButtonsHeld(bool left, bool right, bool middle) {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    for (auto [vk, held] :
+         {std::pair{VK_LBUTTON, left}, std::pair{VK_RBUTTON, right}, std::pair{VK_MBUTTON, middle}})
+        if (!held && (s.asyncKeys[vk] & 0x80))
+            setKey(s.asyncKeys, vk, false);
+}
+
 void SynthesizeMouseMove() {
     POINT pt;
     {
