@@ -229,6 +229,7 @@ LRESULT CALLBACK vetoCreation(int code, WPARAM, LPARAM lParam) {
 }
 
 TEST_F(HeadlessInputTest, ThreadHooksSeeKeysAndWindowCreation) {
+    g_hookCalls = 0;
     HWND a = CreateTestWindow("Plain", WS_POPUP | WS_VISIBLE);
     SetFocus(a);
     HHOOK keyboard = SetWindowsHookEx(WH_KEYBOARD, eatF2, nullptr, 0);
