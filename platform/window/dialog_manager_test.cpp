@@ -1,10 +1,8 @@
 #include "platform/window/dialog_manager.h"
 
 #include <atomic>
-#include <chrono>
 #include <cstring>
 #include <fstream>
-#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -484,20 +482,14 @@ struct EndingWorker {
     std::thread thread;
 };
 
-void waitUntil(const std::atomic<bool>& done, const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done && !condition() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-}
-
 INT_PTR CALLBACK endedByWorkerProc(HWND dialog, UINT message, WPARAM, LPARAM lParam) {
     if (message != WM_INITDIALOG)
         return FALSE;
     auto* worker = reinterpret_cast<EndingWorker*>(lParam);
     worker->thread = std::thread([dialog, worker] {
-        waitUntil(worker->returned, [worker] { return Sleeping(worker->loopTask); });
+        SpinUntil([worker] { return worker->returned || Sleeping(worker->loopTask); });
         EndDialog(dialog, 300);
-        waitUntil(worker->returned, [] { return false; });
+        SpinUntil([worker] { return worker->returned.load(); });
         if (!worker->returned) {
             worker->rescued = true;
             PostThreadMessage(worker->loopThread, WM_NULL, 0, 0);
