@@ -3,6 +3,9 @@
 #include <cstring>
 
 #include "common/config/user_path.h"
+#include "platform/base/resting_state.h"
+
+#include <string>
 
 namespace {
 
@@ -96,8 +99,22 @@ int CUOHKStaticTable::GetHKHandSize(const CodeInfo* pCode) {
     return 1;
 }
 
-CUOHKStaticTable* GetHKStaticTable() {
+namespace {
+
+std::unique_ptr<CUOHKStaticTable>& sharedTable() {
     static std::unique_ptr<CUOHKStaticTable> table;
+    return table;
+}
+
+// Read once and kept open for the life of the program.
+const platform::RestingState kSharedTableState(
+    "Hong Kong static table", [] { return sharedTable() ? std::string("read") : std::string(); },
+    [] { sharedTable().reset(); });
+
+} // namespace
+
+CUOHKStaticTable* GetHKStaticTable() {
+    std::unique_ptr<CUOHKStaticTable>& table = sharedTable();
     if (!table) {
         table = std::make_unique<CUOHKStaticTable>();
         table->LoadHKStatic(nullptr);

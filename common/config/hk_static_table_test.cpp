@@ -1,5 +1,6 @@
 #include "common/config/config_test_support.h"
 #include "common/config/hk_static_table.h"
+#include "platform/base/resting_state.h"
 #include "platform/testing/test_environment.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,7 @@ std::string staticFile(const std::vector<StaticRecord>& records) {
 class HkStaticTableTest : public ::testing::Test {
 protected:
     void SetUp() override { app = UseTestProgramFolder(); }
+    void TearDown() override { platform::BringStatesToRest(); }
     CString app;
 };
 

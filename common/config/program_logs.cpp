@@ -8,8 +8,6 @@
 #include "platform/base/stdio_file.h"
 #include "platform/base/win_time.h"
 
-#include <mutex>
-
 namespace {
 
 constexpr ULONGLONG kRunLogLimit = 1048576;
@@ -56,42 +54,6 @@ void appendToFile(const CString& path, const CString& bytes, ULONGLONG limit) {
     }
 }
 
-// A log of the settings folder that stays open for the life of the process; a failed open is
-// tried again on the next line.
-class KeptLog {
-public:
-    explicit KeptLog(LPCSTR lpszName) : m_name(lpszName) {}
-
-    void Write(LPCSTR lpszText) {
-        std::lock_guard<std::mutex> guard(m_lock);
-        if (m_path.IsEmpty())
-            m_path = GetUserPath(4, 0) + m_name;
-        if (m_file.m_hFile == CFile::hFileNull && !m_file.Open(m_path, kAppendFlags))
-            return;
-        try {
-            appendWithin(m_file, stampedLine(lpszText), kRunLogLimit);
-        } catch (CException* e) {
-            e->Delete();
-        }
-    }
-
-private:
-    LPCSTR m_name;
-    std::mutex m_lock;
-    CString m_path;
-    CFile m_file;
-};
-
-KeptLog& runLog() {
-    static KeptLog log("runlog.dat");
-    return log;
-}
-
-KeptLog& faultLog() {
-    static KeptLog log("buglog.dat");
-    return log;
-}
-
 // Creates the folder unless the file search finds it as one.
 void ensureFolder(const CString& folder) {
     if (!IsExistingFolder(folder))
@@ -101,20 +63,20 @@ void ensureFolder(const CString& folder) {
 } // namespace
 
 void WriteRunLog(LPCSTR lpszText) {
-    runLog().Write(lpszText);
+    appendToFile(GetUserPath(4, 0) + "runlog.dat", stampedLine(lpszText), kRunLogLimit);
 }
 
 void WriteFaultLog(LPCSTR lpszText) {
-    faultLog().Write(lpszText);
+    appendToFile(GetUserPath(4, 0) + "buglog.dat", stampedLine(lpszText), kRunLogLimit);
 }
 
 void WriteNumberedLog(LPCSTR lpszText) {
-    static const CString path = [] {
-        CString name;
-        name.Format("%i.txt", static_cast<int>(CTime::GetCurrentTime().GetTime()));
-        return GetUserPath(7, 0) + name;
+    static const CString name = [] {
+        CString number;
+        number.Format("%i.txt", static_cast<int>(CTime::GetCurrentTime().GetTime()));
+        return number;
     }();
-    appendToFile(path, stampedLine(lpszText), kNoSizeLimit);
+    appendToFile(GetUserPath(7, 0) + name, stampedLine(lpszText), kNoSizeLimit);
 }
 
 void WritePartnerLog(LPCSTR lpszText, LPCSTR lpszFileName) {

@@ -95,8 +95,7 @@ int TrimMenuItems(CMenu* pMenu, int nPosition) {
 }
 
 CString GetAdvanceFileCfgPath() {
-    static const CString path = GetUserPath(kUserPathSettings, 0) + "AdvanceFile.cfg";
-    return path;
+    return GetUserPath(kUserPathSettings, 0) + "AdvanceFile.cfg";
 }
 
 COLORREF ParseColourText(LPCSTR lpszText, COLORREF crDefault) {

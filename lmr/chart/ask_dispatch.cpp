@@ -49,7 +49,7 @@ void DropWaitingAskBatch() {
     g_waitingAskBatch.reset();
 }
 
-const bool kWaitingAskBatchRegistered = platform::AddRestingState(
+const platform::RestingState kWaitingAskBatchState(
     "request batch", [] { return g_waitingAskBatch ? std::string("waits for its timer") : std::string(); },
     DropWaitingAskBatch);
 

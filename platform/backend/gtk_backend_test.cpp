@@ -67,7 +67,7 @@ TEST_F(GtkWindowOwnProcess, AWindowIsShownPaintedTypedIntoAndReadBackFromTheScre
     WNDCLASS wc{};
     wc.lpfnWndProc = paintingProc;
     wc.lpszClassName = "GtkPainted";
-    platform::testing::RegisterTestClass(&wc);
+    RegisterClass(&wc);
     HWND hwnd = CreateTestWindow("GtkPainted", WS_POPUP | WS_VISIBLE, {40, 30, 240, 150});
     ASSERT_NE(hwnd, nullptr);
     SetFocus(hwnd);
@@ -121,7 +121,7 @@ TEST_F(GtkWindowOwnProcess, AWindowMovedToTheTopCoversTheOneShownAfterIt) {
     WNDCLASS wc{};
     wc.lpfnWndProc = paintingProc;
     wc.lpszClassName = "GtkRaised";
-    platform::testing::RegisterTestClass(&wc);
+    RegisterClass(&wc);
     HWND first = CreateTestWindow("GtkRaised", WS_POPUP | WS_VISIBLE, {40, 30, 240, 150});
     ASSERT_TRUE(Until([] { return ScreenPixel(40 + 25, 30 + 15) == kInk; }));
     HWND second = CreateTestWindow(nullptr, WS_POPUP | WS_VISIBLE, {40, 30, 240, 150});
@@ -145,7 +145,7 @@ TEST_F(GtkWindowOwnProcess, ANotificationIconIsAStatusIconWhoseClicksArriveAsThe
     WNDCLASS wc{};
     wc.lpfnWndProc = trayClickProc;
     wc.lpszClassName = "GtkTrayOwner";
-    platform::testing::RegisterTestClass(&wc);
+    RegisterClass(&wc);
     HWND hwnd = CreateTestWindow("GtkTrayOwner", WS_POPUP, {0, 0, 10, 10});
     NOTIFYICONDATA data{};
     data.cbSize = sizeof data;

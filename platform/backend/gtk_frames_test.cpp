@@ -49,7 +49,7 @@ TEST_F(GtkFramesOwnProcess, FullScreenCoversTheScreenAndTheCaptionComesBack) {
     wc.lpfnWndProc = DefWindowProc;
     wc.hbrBackground = CreateSolidBrush(kFramesRed);
     wc.lpszClassName = "GtkFullScreen";
-    platform::testing::RegisterTestClass(&wc);
+    RegisterClass(&wc);
     HWND main = CreateTestWindow("GtkFullScreen", WS_OVERLAPPEDWINDOW | WS_VISIBLE, {40, 30, 340, 230});
     ASSERT_NE(main, nullptr);
     EXPECT_TRUE(Until([] { return ScreenPixel(190, 130) == kFramesRed; }));

@@ -6,7 +6,6 @@
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/message_api.h"
-#include "platform/window/window_test_support.h"
 
 using namespace platform::testing;
 
@@ -42,10 +41,9 @@ const Seen& lastOf(UINT message) {
     return none;
 }
 
-class HeadlessInputTest : public WindowTest {
+class HeadlessInputTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
         g_seen.clear();
         for (auto [name, style] : {std::pair{"Plain", 0u}, std::pair{"Dbl", static_cast<UINT>(CS_DBLCLKS)}}) {
             WNDCLASS wc{};

@@ -1,19 +1,25 @@
 #include "platform/backend/headless_testing.h"
 
-#include <mutex>
-#include <set>
-#include <string>
-
 #include "platform/window/input_injection.h"
 #include "platform/window/message_api.h"
 #include "platform/window/thread_queue.h"
 #include "platform/window/window_table.h"
+
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace platform::testing {
 
 namespace {
 
 constexpr char kTestClass[] = "LmrTestWindow";
+
+std::vector<HWND>& testWindows() {
+    static std::vector<HWND> windows;
+    return windows;
+}
 
 std::mutex& testClassesMutex() {
     static std::mutex mutex;
@@ -23,6 +29,23 @@ std::mutex& testClassesMutex() {
 std::set<std::string, CaselessLess>& testClasses() {
     static std::set<std::string, CaselessLess> classes;
     return classes;
+}
+
+// The calling thread's top-level windows of the tests' classes.
+std::vector<HWND> windowsOfTestClasses() {
+    std::set<std::string, CaselessLess> classes;
+    {
+        std::lock_guard lock(testClassesMutex());
+        classes = testClasses();
+    }
+    std::vector<HWND> windows;
+    for (HWND hwnd : TopLevelWindows()) {
+        char name[256] = "";
+        if (GetWindowThreadProcessId(hwnd, nullptr) == CurrentThreadId() &&
+            GetClassName(hwnd, name, sizeof name) && classes.count(name))
+            windows.push_back(hwnd);
+    }
+    return windows;
 }
 
 POINT toScreen(HWND hwnd, POINT client) {
@@ -36,6 +59,25 @@ HeadlessBackend* Headless() {
     return dynamic_cast<HeadlessBackend*>(&CurrentBackend());
 }
 
+HWND CreateTestWindow(LPCSTR className, DWORD style, RECT rect, HWND parent) {
+    if (!className) {
+        WNDCLASS wc{};
+        if (!GetClassInfo(nullptr, kTestClass, &wc)) {
+            wc.style = CS_DBLCLKS;
+            wc.lpfnWndProc = DefWindowProc;
+            wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+            wc.lpszClassName = kTestClass;
+            RegisterClass(&wc);
+        }
+        className = kTestClass;
+    }
+    HWND hwnd = CreateWindowEx(0, className, "", style, rect.left, rect.top, rect.right - rect.left,
+                               rect.bottom - rect.top, parent, nullptr, nullptr, nullptr);
+    if (hwnd)
+        testWindows().push_back(hwnd);
+    return hwnd;
+}
+
 ATOM RegisterTestClass(const WNDCLASS* wc) {
     {
         std::lock_guard lock(testClassesMutex());
@@ -45,33 +87,13 @@ ATOM RegisterTestClass(const WNDCLASS* wc) {
 }
 
 void DestroyTestWindows() {
-    std::set<std::string, CaselessLess> classes;
-    {
-        std::lock_guard lock(testClassesMutex());
-        classes = testClasses();
-    }
-    for (HWND hwnd : TopLevelWindows()) {
-        char name[256] = "";
-        if (GetWindowThreadProcessId(hwnd, nullptr) == CurrentThreadId() &&
-            GetClassName(hwnd, name, sizeof name) && classes.count(name))
+    std::vector<HWND> windows;
+    windows.swap(testWindows());
+    for (HWND hwnd : windowsOfTestClasses())
+        windows.push_back(hwnd);
+    for (HWND hwnd : windows)
+        if (IsWindow(hwnd))
             DestroyWindow(hwnd);
-    }
-}
-
-HWND CreateTestWindow(LPCSTR className, DWORD style, RECT rect, HWND parent) {
-    if (!className) {
-        WNDCLASS wc{};
-        if (!GetClassInfo(nullptr, kTestClass, &wc)) {
-            wc.style = CS_DBLCLKS;
-            wc.lpfnWndProc = DefWindowProc;
-            wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-            wc.lpszClassName = kTestClass;
-            RegisterTestClass(&wc);
-        }
-        className = kTestClass;
-    }
-    return CreateWindowEx(0, className, "", style, rect.left, rect.top, rect.right - rect.left,
-                          rect.bottom - rect.top, parent, nullptr, nullptr, nullptr);
 }
 
 void RunUntilIdle() {

@@ -12,18 +12,17 @@ namespace platform::testing {
 // The headless backend in use (null when a display backend was chosen).
 HeadlessBackend* Headless();
 
-// Registers a class for a test's own windows, as RegisterClass does. Windows of such classes are the
-// test's: the fixture destroys those left open when the test ends (DestroyTestWindows), so that a
-// failed assertion never leaves one to the next test. A window of the layer's own classes that
-// outlives its test is still the layer's fault, and the test main names it.
-ATOM RegisterTestClass(const WNDCLASS* wc);
-// Destroys the calling thread's top-level windows of the tests' classes.
-void DestroyTestWindows();
-
 // A window of the given class (default: a plain class with CS_DBLCLKS) at a screen or parent-client
-// rectangle; shown unless the style says otherwise.
+// rectangle; shown unless the style says otherwise. It belongs to the test: DestroyTestWindows, which
+// the test main calls when a test ends, destroys it unless the test did.
 HWND CreateTestWindow(LPCSTR className = nullptr, DWORD style = WS_POPUP | WS_VISIBLE,
                       RECT rect = {0, 0, 400, 300}, HWND parent = nullptr);
+// Registers a class for a test's own windows, as RegisterClass does. Its top-level windows on the
+// test's thread belong to the test as CreateTestWindow's do, however the test made them. A window of
+// the layer's own classes that outlives its test is still the layer's fault, and the test main names
+// it.
+ATOM RegisterTestClass(const WNDCLASS* wc);
+void DestroyTestWindows();
 
 // Handles every message, due timer and watched descriptor of the calling thread until none is left.
 void RunUntilIdle();

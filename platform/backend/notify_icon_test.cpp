@@ -29,7 +29,7 @@ protected:
         WNDCLASS wc{};
         wc.lpfnWndProc = trayRecordingProc;
         wc.lpszClassName = "TrayRecorder";
-        platform::testing::RegisterTestClass(&wc);
+        RegisterClass(&wc);
         window = platform::testing::CreateTestWindow("TrayRecorder", WS_POPUP);
         data.cbSize = sizeof data;
         data.hWnd = window;

@@ -3,7 +3,6 @@
 #include "platform/backend/headless_testing.h"
 #include "platform/backend/screen_capture.h"
 #include "platform/window/paint_api.h"
-#include "platform/window/window_test_support.h"
 
 using namespace platform::testing;
 
@@ -26,16 +25,14 @@ HWND filledWindow(RECT rect, COLORREF color) {
     WNDCLASS wc{};
     wc.lpfnWndProc = fillProc;
     wc.lpszClassName = "CaptureFill";
-    platform::testing::RegisterTestClass(&wc);
+    RegisterClass(&wc);
     HWND hwnd = CreateTestWindow("CaptureFill", WS_POPUP, rect);
     SetWindowLongPtr(hwnd, GWLP_USERDATA, static_cast<LONG_PTR>(color));
     ShowWindow(hwnd, SW_SHOW);
     return hwnd;
 }
 
-class ScreenCapture : public WindowTest {};
-
-TEST_F(ScreenCapture, ShowsTheShownWindowsInZOrderOverABlackScreen) {
+TEST(ScreenCapture, ShowsTheShownWindowsInZOrderOverABlackScreen) {
     if (!Headless())
         GTEST_SKIP() << "a display backend shows the windows";
     const COLORREF below = RGB(200, 30, 60), above = RGB(20, 90, 220);

@@ -197,7 +197,7 @@ platform::ShellOpener& installedOpener() {
     return *opener;
 }
 
-const bool kOpenerRegistered = platform::AddRestingState(
+const platform::RestingState kOpenerState(
     "shell opener",
     [] {
         std::lock_guard lock(openerMutex());

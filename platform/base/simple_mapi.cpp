@@ -61,7 +61,7 @@ void SetMailSender(MailSender sender) {
 
 namespace {
 
-const bool kMailSenderRegistered = AddRestingState(
+const RestingState kMailSenderState(
     "mail sender",
     [] {
         std::lock_guard lock(mailSenderMutex());

@@ -138,7 +138,6 @@ protected:
     void TearDown() override {
         DestroyWindow(parent);
         RunUntilIdle();
-        WindowTest::TearDown();
     }
     HWND Make(LPCSTR cls, LPCSTR text, DWORD style, RECT r, int id, DWORD exStyle = 0) {
         HWND h = CreateWindowEx(exStyle, cls, text, WS_CHILD | WS_VISIBLE | style, r.left, r.top,

@@ -424,7 +424,7 @@ void SetShellRootFolders(std::vector<std::string> windowsPaths) {
 
 namespace {
 
-const bool kShellRootsRegistered = AddRestingState(
+const RestingState kShellRootsState(
     "shell root folders",
     [] {
         ShellRoots& roots = shellRoots();

@@ -223,7 +223,7 @@ void SetTextAntialiasing(bool on) {
 
 namespace {
 
-const bool kAntialiasingRegistered = AddRestingState(
+const RestingState kAntialiasingState(
     "text antialiasing", [] { return antialiasing ? std::string() : std::string("switched off"); },
     [] { antialiasing = true; });
 

@@ -72,7 +72,7 @@ void SetNetworkQueries(NetworkQueries* queries) {
 
 namespace {
 
-const bool kNetworkQueriesRegistered = AddRestingState(
+const RestingState kNetworkQueriesState(
     "network queries",
     [] { return g_current.load() ? std::string("a stand-in in place of the system's") : std::string(); },
     [] { SetNetworkQueries(nullptr); });

@@ -25,7 +25,7 @@ std::atomic<bool> g_startedForProcess{false};
 
 // WSAStartup calls not matched by WSACleanup are a program's to pair; the process-long start of the
 // class library is no leftover, yet it goes too, so that each test starts with Winsock not started.
-const bool kWinsockRegistered = platform::AddRestingState(
+const platform::RestingState kWinsockState(
     "winsock",
     [] {
         const int count = g_startups.load();

@@ -14,7 +14,6 @@ protected:
             if (window->m_hWnd)
                 window->DestroyWindow();
         platform::testing::RunUntilIdle();
-        WindowTest::TearDown();
     }
     CRect WindowRectOf(const CWnd& window) const {
         CRect rect;

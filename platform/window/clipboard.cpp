@@ -80,7 +80,7 @@ void BringClipboardToRest() {
     freeAll(s.foreign);
 }
 
-const bool kClipboardRegistered = AddRestingState("clipboard", ClipboardAwayFromRest, BringClipboardToRest);
+const RestingState kClipboardState("clipboard", ClipboardAwayFromRest, BringClipboardToRest);
 
 std::string bytesOf(HGLOBAL block) {
     const SIZE_T size = GlobalSize(block);

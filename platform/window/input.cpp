@@ -72,6 +72,34 @@ InputState& state() {
     return *s;
 }
 
+thread_local BYTE threadKeys[256] = {};
+
+// The user's hands: keys held down and a confined cursor are what a program leaves behind; where the
+// mouse last was and the last click are forgotten with them, so the next session of input starts as
+// a user's first does. (Hooks stay: modules install theirs once for the life of the program.)
+const RestingState kInputState(
+    "input",
+    [] {
+        InputState& s = state();
+        std::lock_guard lock(s.mutex);
+        std::string held;
+        if (std::any_of(std::begin(s.asyncKeys), std::end(s.asyncKeys), [](BYTE k) { return (k & 0x80) != 0; }))
+            held += "keys held down; ";
+        if (s.clipped)
+            held += "cursor confined; ";
+        return held;
+    },
+    [] {
+        InputState& s = state();
+        std::lock_guard lock(s.mutex);
+        std::fill(std::begin(s.asyncKeys), std::end(s.asyncKeys), BYTE{0});
+        s.clipped = false;
+        s.cursorKnown = false;
+        s.cursorPos = POINT{};
+        s.lastClick = LastClick{};
+        std::fill(std::begin(threadKeys), std::end(threadKeys), BYTE{0}); // GetKeyState of the thread asking
+    });
+
 // The point moved inside the confinement while one is set.
 POINT confined(const InputState& s, POINT pt) {
     if (!s.clipped)
@@ -80,42 +108,6 @@ POINT confined(const InputState& s, POINT pt) {
     pt.y = std::max<LONG>(s.clip.top, std::min<LONG>(pt.y, s.clip.bottom - 1));
     return pt;
 }
-
-thread_local BYTE threadKeys[256] = {};
-
-// What the user holds or a program set up and must undo: keys and buttons held down, hooks, the
-// cursor confined. Where the mouse is and which click came last are the user's doing, yet they are
-// brought back to a fresh start too (nothing known of the mouse, no click to double).
-std::string InputAwayFromRest() {
-    auto& s = state();
-    std::lock_guard lock(s.mutex);
-    std::string held;
-    for (int vk = 1; vk < 256; ++vk)
-        if (s.asyncKeys[vk] & 0x80)
-            held += (held.empty() ? "keys held down:" : "") + std::string(" ") + std::to_string(vk);
-    if (!s.hooks.empty())
-        held += (held.empty() ? "" : "; ") + std::to_string(s.hooks.size()) + " hooks installed";
-    if (s.clipped)
-        held += (held.empty() ? "" : "; ") + std::string("the cursor confined");
-    return held;
-}
-
-void BringInputToRest() {
-    auto& s = state();
-    std::lock_guard lock(s.mutex);
-    s.capture = s.focus = s.active = s.tracking = nullptr;
-    s.cursor = nullptr;
-    s.cursorPos = POINT{};
-    s.cursorKnown = false;
-    s.clipped = false;
-    std::fill(std::begin(s.asyncKeys), std::end(s.asyncKeys), BYTE{0});
-    s.hooks.clear();
-    s.caret = Caret{};
-    s.lastClick = LastClick{};
-    std::fill(std::begin(threadKeys), std::end(threadKeys), BYTE{0});
-}
-
-const bool kInputRegistered = AddRestingState("input", InputAwayFromRest, BringInputToRest);
 
 bool ownedByCaller(HWND hwnd) {
     return hwnd && GetWindowThreadProcessId(hwnd, nullptr) == CurrentThreadId();

@@ -91,7 +91,6 @@ protected:
     void TearDown() override {
         DestroyWindow(owner);
         DestroyMenu(bar);
-        WindowTest::TearDown();
     }
 
     // A pixel inside the bar's first item, in client coordinates of the owner (the bar lies above).

@@ -121,10 +121,7 @@ void ChooseSecond(HWND popup) {
 
 class MenuOwnerDraw : public platform::testing::WindowTest {
 protected:
-    void TearDown() override {
-        onOwnerDrawIdle = nullptr;
-        WindowTest::TearDown();
-    }
+    void TearDown() override { onOwnerDrawIdle = nullptr; }
 };
 
 TEST_F(MenuOwnerDraw, AMenuObjectMeasuresAndPaintsItsOwnItems) {

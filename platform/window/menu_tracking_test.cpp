@@ -114,7 +114,7 @@ protected:
         WNDCLASS wc{};
         wc.lpfnWndProc = OwnerProc;
         wc.lpszClassName = "MenuOwner";
-        platform::testing::RegisterTestClass(&wc);
+        RegisterClass(&wc);
         owner = platform::testing::CreateTestWindow("MenuOwner", WS_POPUP | WS_VISIBLE, {100, 100, 500, 400});
         SetActiveWindow(owner);
         SetFocus(owner);
@@ -129,7 +129,6 @@ protected:
     void TearDown() override {
         DestroyMenu(file);
         DestroyWindow(owner);
-        WindowTest::TearDown();
     }
 
     HWND owner = nullptr;

@@ -60,7 +60,7 @@ void SetMonitorLayout(std::vector<RECT> monitors) {
 
 namespace {
 
-const bool kMonitorLayoutRegistered = AddRestingState(
+const RestingState kMonitorLayoutState(
     "monitor layout",
     [] {
         std::lock_guard lock(monitorMutex());

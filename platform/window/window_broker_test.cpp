@@ -30,10 +30,7 @@ protected:
         own_ = session_->Own();
         ASSERT_TRUE(own_);
     }
-    void TearDown() override {
-        session_.reset();
-        WindowTest::TearDown();
-    }
+    void TearDown() override { session_.reset(); }
 
     void StartPeer() { ASSERT_TRUE(session_->Start()); }
 

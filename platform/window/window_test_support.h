@@ -25,16 +25,9 @@ namespace platform::testing {
 // Plain colours the painting tests fill with and read back.
 constexpr COLORREF kRed = RGB(255, 0, 0), kGreen = RGB(0, 255, 0), kBlue = RGB(0, 0, 255);
 
-// Points the user's runtime folder (registered messages, handle blocks) into the test's folder, and
-// closes the windows of the test's classes that the test left open.
-class WindowTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string run = TestProgramFolder() + "run";
-        setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
-    }
-    void TearDown() override { DestroyTestWindows(); }
-};
+// The tests of windows. The test program keeps one runtime folder (registered messages, handle
+// blocks) for its whole run, as a program does, apart from the user's own.
+class WindowTest : public ::testing::Test {};
 
 // Waits for another thread's progress without serving messages: yields until done holds or ten
 // seconds have passed, and says which.
@@ -110,7 +103,10 @@ inline void PlayMenuStep(std::deque<std::function<void(HWND popup)>>& steps, HWN
     step(popup);
 }
 
+// A test's class replaces one of the same name that an earlier test of the program registered with
+// another procedure or style.
 inline void RegisterLoggingClass(const char* name, UINT style = 0, WNDPROC proc = LoggingProc) {
+    UnregisterClass(name, nullptr);
     WNDCLASS wc{};
     wc.style = style;
     wc.lpfnWndProc = proc;

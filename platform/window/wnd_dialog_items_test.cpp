@@ -27,10 +27,7 @@ protected:
         Child("BUTTON", BS_RADIOBUTTON, 80, kThirdRadio);
         Child("BUTTON", WS_TABSTOP | WS_GROUP | BS_CHECKBOX, 100, kCheck);
     }
-    void TearDown() override {
-        host.DestroyWindow();
-        WindowTest::TearDown();
-    }
+    void TearDown() override { host.DestroyWindow(); }
 
     void Child(LPCSTR cls, DWORD style, int y, int id) {
         CreateWindowEx(0, cls, "", WS_CHILD | WS_VISIBLE | style, 10, y, 150, 18, host, ToMenu(id), nullptr,
