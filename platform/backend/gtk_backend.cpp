@@ -46,10 +46,30 @@ UINT buttonDownMessage(guint button) {
     }
 }
 
+void matchHeldButtons(guint state) {
+    NoteMouseButtonsHeld(state & GDK_BUTTON1_MASK, state & GDK_BUTTON3_MASK, state & GDK_BUTTON2_MASK);
+}
+
+// A window destroyed between a press and its release takes the release along: the pointer says
+// whether the button is still held.
+void matchHeldButtonsAfterLosingAWindow() {
+    if (GetAsyncKeyState(VK_LBUTTON) >= 0 && GetAsyncKeyState(VK_RBUTTON) >= 0 &&
+        GetAsyncKeyState(VK_MBUTTON) >= 0)
+        return;
+    GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
+    GdkDevice* pointer = seat ? gdk_seat_get_pointer(seat) : nullptr;
+    if (!pointer)
+        return;
+    GdkModifierType mask{};
+    gdk_device_get_state(pointer, gdk_get_default_root_window(), nullptr, &mask);
+    matchHeldButtons(mask);
+}
+
 gboolean onButton(GtkWidget*, GdkEventButton* event, GtkBackend::NativeWindow* native) {
     // Double clicks are made by the window system from the timing of single ones.
     if (event->type != GDK_BUTTON_PRESS && event->type != GDK_BUTTON_RELEASE)
         return TRUE;
+    matchHeldButtons(event->state);
     if (UINT down = buttonDownMessage(event->button))
         InjectMouse(event->type == GDK_BUTTON_PRESS ? down : down + 1,
                     screenPoint(native->hwnd, event->x, event->y));
@@ -57,6 +77,7 @@ gboolean onButton(GtkWidget*, GdkEventButton* event, GtkBackend::NativeWindow* n
 }
 
 gboolean onMotion(GtkWidget*, GdkEventMotion* event, GtkBackend::NativeWindow* native) {
+    matchHeldButtons(event->state);
     InjectMouse(WM_MOUSEMOVE, screenPoint(native->hwnd, event->x, event->y));
     return TRUE;
 }
@@ -241,6 +262,7 @@ void GtkBackend::WindowDestroyed(HWND hwnd) {
         g_object_unref(native->im);
         gtk_widget_destroy(native->widget);
         windows_.erase(it);
+        matchHeldButtonsAfterLosingAWindow();
     });
 }
 

@@ -31,6 +31,8 @@ using namespace platform::testing;
 
 namespace {
 
+class GtkWindowOwnProcess : public GtkWindowTest {};
+
 const COLORREF kPaper = RGB(200, 30, 60), kInk = RGB(20, 90, 220);
 std::string typed;
 
@@ -61,7 +63,7 @@ void Key(GdkWindow* window, guint keyval, GdkModifierType modifiers = static_cas
     gdk_test_simulate_key(window, -1, -1, keyval, modifiers, GDK_KEY_RELEASE);
 }
 
-TEST_F(GtkWindowTest, AWindowIsShownPaintedTypedIntoAndReadBackFromTheScreen) {
+TEST_F(GtkWindowOwnProcess, AWindowIsShownPaintedTypedIntoAndReadBackFromTheScreen) {
     WNDCLASS wc{};
     wc.lpfnWndProc = paintingProc;
     wc.lpszClassName = "GtkPainted";
@@ -115,7 +117,7 @@ TEST_F(GtkWindowTest, AWindowIsShownPaintedTypedIntoAndReadBackFromTheScreen) {
 
 // Two windows at one place, the later one shown over the earlier: a move to the top brings the earlier
 // one back over it on the screen.
-TEST_F(GtkWindowTest, AWindowMovedToTheTopCoversTheOneShownAfterIt) {
+TEST_F(GtkWindowOwnProcess, AWindowMovedToTheTopCoversTheOneShownAfterIt) {
     WNDCLASS wc{};
     wc.lpfnWndProc = paintingProc;
     wc.lpszClassName = "GtkRaised";
@@ -139,7 +141,7 @@ LRESULT CALLBACK trayClickProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 // No tray shows under Xvfb; the status icon is there all the same and its signals are the clicks.
-TEST_F(GtkWindowTest, ANotificationIconIsAStatusIconWhoseClicksArriveAsTheCallbackMessage) {
+TEST_F(GtkWindowOwnProcess, ANotificationIconIsAStatusIconWhoseClicksArriveAsTheCallbackMessage) {
     WNDCLASS wc{};
     wc.lpfnWndProc = trayClickProc;
     wc.lpszClassName = "GtkTrayOwner";
@@ -180,7 +182,7 @@ std::string UntilText(const std::function<gchar*()>& read) {
     return out;
 }
 
-TEST_F(GtkWindowTest, TheClipboardIsSharedWithTheDisplayInBothDirections) {
+TEST_F(GtkWindowOwnProcess, TheClipboardIsSharedWithTheDisplayInBothDirections) {
     const UINT row = RegisterClipboardFormat("LmrStockRow");
     const std::string code("\x01\x00"
                            "600000",
@@ -223,7 +225,7 @@ TEST_F(GtkWindowTest, TheClipboardIsSharedWithTheDisplayInBothDirections) {
 
 // A picture our program puts on the clipboard as a packed DIB is an image for other programs, and
 // theirs reads back as one; each keeps its pixels.
-TEST_F(GtkWindowTest, TheClipboardExchangesPicturesWithTheDisplay) {
+TEST_F(GtkWindowOwnProcess, TheClipboardExchangesPicturesWithTheDisplay) {
     platform::ArgbImage ours(3, 2, 0xFFFFFFFF);
     ours.At(0, 0) = 0xFFC81E3C;
     ours.At(2, 1) = 0xFF145ADC;
@@ -289,7 +291,7 @@ gboolean answerChooser(gpointer data) {
     return answer->finished ? G_SOURCE_REMOVE : G_SOURCE_CONTINUE;
 }
 
-TEST_F(GtkWindowTest, TheFileChooserIsTheDisplaysOwn) {
+TEST_F(GtkWindowOwnProcess, TheFileChooserIsTheDisplaysOwn) {
     WriteTestFile("数据\\readme.txt", "");
     platform::FileChooserRequest request;
     request.kind = platform::FileChooserRequest::Kind::Save;
@@ -324,7 +326,7 @@ TEST_F(GtkWindowTest, TheFileChooserIsTheDisplaysOwn) {
 
 // The stand-in for embedding on X11: the other process's popup stays its own top-level window,
 // undecorated and kept over the client area of the window it was put in.
-TEST_F(GtkWindowTest, APeersWindowEmbeddedHereShowsInTheClientAreaAndFollowsIt) {
+TEST_F(GtkWindowOwnProcess, APeersWindowEmbeddedHereShowsInTheClientAreaAndFollowsIt) {
     broker_peer::PeerSession session("GtkBrokerHost", CreateSolidBrush(kPaper), WS_POPUP | WS_VISIBLE,
                                      RECT{40, 30, 240, 150});
     ASSERT_NE(session.Own(), nullptr);

@@ -22,7 +22,7 @@ constexpr UINT kGtkBarTemplate = 30771, kGtkBarId = 0xE840;
 const DialogResource gtkBarTemplate(DialogTemplate{
     kGtkBarTemplate, "", WS_CHILD, 0, 0, 0, 200, 18, "宋体", 9, {}});
 
-class GtkFramesTest : public GtkWindowTest {
+class GtkFramesOwnProcess : public GtkWindowTest {
 protected:
     static GtkWidget* widgetOf(HWND hwnd) {
         return static_cast<GtkBackend&>(CurrentBackend()).WidgetOf(hwnd);
@@ -44,7 +44,7 @@ protected:
     }
 };
 
-TEST_F(GtkFramesTest, FullScreenCoversTheScreenAndTheCaptionComesBack) {
+TEST_F(GtkFramesOwnProcess, FullScreenCoversTheScreenAndTheCaptionComesBack) {
     WNDCLASS wc{};
     wc.lpfnWndProc = DefWindowProc;
     wc.hbrBackground = CreateSolidBrush(kFramesRed);
@@ -70,7 +70,7 @@ TEST_F(GtkFramesTest, FullScreenCoversTheScreenAndTheCaptionComesBack) {
     DestroyWindow(main);
 }
 
-TEST_F(GtkFramesTest, AFloatedBarIsItsOwnXWindowAtThePointAndDocksBackOnADoubleClick) {
+TEST_F(GtkFramesOwnProcess, AFloatedBarIsItsOwnXWindowAtThePointAndDocksBackOnADoubleClick) {
     auto* frame = new CFrameWnd;
     ASSERT_TRUE(frame->Create(nullptr, "停靠", WS_POPUP | WS_VISIBLE, CRect(0, 0, 600, 400)));
     frame->EnableDocking(CBRS_ALIGN_ANY);
@@ -95,10 +95,12 @@ TEST_F(GtkFramesTest, AFloatedBarIsItsOwnXWindowAtThePointAndDocksBackOnADoubleC
     EXPECT_TRUE(Until([&bar] { return !bar.IsFloating(); }));
     EXPECT_EQ(frame->GetDockBarOf(&bar)->GetDlgCtrlID(), AFX_IDW_DOCKBAR_TOP);
     EXPECT_TRUE(Until([mini] { return !::IsWindow(mini); }));
+    // The last release went to the mini frame's X window, gone by then: the button is up all the same.
+    EXPECT_GE(::GetAsyncKeyState(VK_LBUTTON), 0);
     frame->DestroyWindow();
 }
 
-TEST_F(GtkFramesTest, MdiChildrenAndPanesMakeNoXWindows) {
+TEST_F(GtkFramesOwnProcess, MdiChildrenAndPanesMakeNoXWindows) {
     RunUntilIdle();
     const guint before = topLevelCount();
     auto* frame = new CMDIFrameWnd;

@@ -76,10 +76,15 @@ private:
     std::string failure_;
 };
 
+// The display backend is chosen once for the life of a process, and every other test runs headless:
+// a test on the display runs alone in its process (its suite's name ends in OwnProcess, so that
+// CTest gives it one) and skips itself among others.
 class GtkWindowTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
+        if (::testing::UnitTest::GetInstance()->test_to_run_count() != 1)
+            GTEST_SKIP() << "a test on the display runs in a process of its own";
         const Xvfb& x = Xvfb::Get();
         if (!x.Running())
             GTEST_SKIP() << "no X server for the GTK backend: " << x.Failure();

@@ -50,7 +50,7 @@ protected:
             wc.style = style;
             wc.lpfnWndProc = recordingProc;
             wc.lpszClassName = name;
-            RegisterClass(&wc);
+            platform::testing::RegisterTestClass(&wc);
         }
     }
 };
@@ -227,6 +227,7 @@ LRESULT CALLBACK vetoCreation(int code, WPARAM, LPARAM lParam) {
 }
 
 TEST_F(HeadlessInputTest, ThreadHooksSeeKeysAndWindowCreation) {
+    g_hookCalls = 0;
     HWND a = CreateTestWindow("Plain", WS_POPUP | WS_VISIBLE);
     SetFocus(a);
     HHOOK keyboard = SetWindowsHookEx(WH_KEYBOARD, eatF2, nullptr, 0);

@@ -2,7 +2,12 @@
 
 #include "platform/window/input_injection.h"
 #include "platform/window/message_api.h"
+#include "platform/window/thread_queue.h"
+#include "platform/window/window_table.h"
 
+#include <mutex>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace platform::testing {
@@ -13,6 +18,33 @@ constexpr char kTestClass[] = "LmrTestWindow";
 
 std::vector<HWND>& testWindows() {
     static std::vector<HWND> windows;
+    return windows;
+}
+
+std::mutex& testClassesMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::set<std::string, CaselessLess>& testClasses() {
+    static std::set<std::string, CaselessLess> classes;
+    return classes;
+}
+
+// The calling thread's top-level windows of the tests' classes.
+std::vector<HWND> windowsOfTestClasses() {
+    std::set<std::string, CaselessLess> classes;
+    {
+        std::lock_guard lock(testClassesMutex());
+        classes = testClasses();
+    }
+    std::vector<HWND> windows;
+    for (HWND hwnd : TopLevelWindows()) {
+        char name[256] = "";
+        if (GetWindowThreadProcessId(hwnd, nullptr) == CurrentThreadId() &&
+            GetClassName(hwnd, name, sizeof name) && classes.count(name))
+            windows.push_back(hwnd);
+    }
     return windows;
 }
 
@@ -46,9 +78,19 @@ HWND CreateTestWindow(LPCSTR className, DWORD style, RECT rect, HWND parent) {
     return hwnd;
 }
 
+ATOM RegisterTestClass(const WNDCLASS* wc) {
+    {
+        std::lock_guard lock(testClassesMutex());
+        testClasses().insert(wc->lpszClassName);
+    }
+    return RegisterClass(wc);
+}
+
 void DestroyTestWindows() {
     std::vector<HWND> windows;
     windows.swap(testWindows());
+    for (HWND hwnd : windowsOfTestClasses())
+        windows.push_back(hwnd);
     for (HWND hwnd : windows)
         if (IsWindow(hwnd))
             DestroyWindow(hwnd);

@@ -17,6 +17,11 @@ HeadlessBackend* Headless();
 // the test main calls when a test ends, destroys it unless the test did.
 HWND CreateTestWindow(LPCSTR className = nullptr, DWORD style = WS_POPUP | WS_VISIBLE,
                       RECT rect = {0, 0, 400, 300}, HWND parent = nullptr);
+// Registers a class for a test's own windows, as RegisterClass does. Its top-level windows on the
+// test's thread belong to the test as CreateTestWindow's do, however the test made them. A window of
+// the layer's own classes that outlives its test is still the layer's fault, and the test main names
+// it.
+ATOM RegisterTestClass(const WNDCLASS* wc);
 void DestroyTestWindows();
 
 // Handles every message, due timer and watched descriptor of the calling thread until none is left.

@@ -5,6 +5,7 @@
 #include "platform/base/last_error.h"
 #include "platform/base/modules.h"
 #include "platform/base/native_path.h"
+#include "platform/base/resting_state.h"
 #include "platform/base/self_exit.h"
 #include "platform/base/threads.h"
 
@@ -195,6 +196,14 @@ platform::ShellOpener& installedOpener() {
     static auto* opener = new platform::ShellOpener;
     return *opener;
 }
+
+const platform::RestingState kOpenerState(
+    "shell opener",
+    [] {
+        std::lock_guard lock(openerMutex());
+        return installedOpener() ? std::string("a stand-in in place of xdg-open") : std::string();
+    },
+    [] { platform::SetShellOpener(nullptr); });
 
 bool xdgOpen(const std::string& target) {
     return platform::RunDesktopTool({"xdg-open", target}) >= 0;

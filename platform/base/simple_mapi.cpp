@@ -6,6 +6,7 @@
 
 #include "platform/base/native_path.h"
 #include "platform/base/processes.h"
+#include "platform/base/resting_state.h"
 #include "platform/base/gbk.h"
 
 namespace platform {
@@ -57,6 +58,18 @@ void SetMailSender(MailSender sender) {
     std::lock_guard lock(mailSenderMutex());
     installedMailSender() = std::move(sender);
 }
+
+namespace {
+
+const RestingState kMailSenderState(
+    "mail sender",
+    [] {
+        std::lock_guard lock(mailSenderMutex());
+        return installedMailSender() ? std::string("a stand-in in place of the mail composer") : std::string();
+    },
+    [] { SetMailSender(nullptr); });
+
+} // namespace
 
 } // namespace platform
 

@@ -3,6 +3,7 @@
 #include "platform/base/last_error.h"
 #include "platform/base/threads.h"
 #include "platform/testing/fake_clock.h"
+#include "platform/testing/test_environment.h"
 
 #include <gtest/gtest.h>
 
@@ -239,8 +240,31 @@ TEST(NamedMutexTest, SecondCreateReportsAlreadyExistsUntilAllHandlesClose) {
     CloseHandle(again);
 }
 
+// A runtime folder of the test's own in place of the one the test program shares, while it lives.
+class OwnRuntimeFolder {
+public:
+    OwnRuntimeFolder() : own_(platform::testing::TestProgramFolder() + "run") {
+        if (const char* shared = std::getenv("XDG_RUNTIME_DIR"))
+            shared_ = shared;
+        std::filesystem::create_directories(own_);
+        setenv("XDG_RUNTIME_DIR", own_.c_str(), 1);
+    }
+    ~OwnRuntimeFolder() {
+        if (shared_.empty())
+            unsetenv("XDG_RUNTIME_DIR");
+        else
+            setenv("XDG_RUNTIME_DIR", shared_.c_str(), 1);
+    }
+    const std::filesystem::path& Path() const { return own_; }
+
+private:
+    std::filesystem::path own_;
+    std::string shared_;
+};
+
 TEST(NamedMutexTest, NamesCannotLeaveTheLockFolder) {
-    std::filesystem::path runtime = std::getenv("XDG_RUNTIME_DIR");
+    OwnRuntimeFolder folder; // so that every file in it is one of these names'
+    const std::filesystem::path& runtime = folder.Path();
     const std::string names[] = {"../../escape", "/etc/passwd", "a/b\\c", "名字", std::string(400, 'x')};
     std::vector<HANDLE> handles;
     for (const auto& name : names) {

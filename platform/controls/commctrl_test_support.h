@@ -99,6 +99,10 @@ protected:
         WindowTest::SetUp();
         platform::SetTextAntialiasing(false);
     }
+    void TearDown() override {
+        platform::SetTextAntialiasing(true);
+        WindowTest::TearDown();
+    }
 };
 
 // An image list of square images, each filled with one of the colours.

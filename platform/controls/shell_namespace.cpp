@@ -13,6 +13,7 @@
 
 #include "platform/base/file_functions.h"
 #include "platform/base/native_path.h"
+#include "platform/base/resting_state.h"
 #include "platform/gdi/scoped_select.h"
 
 const IID IID_IShellFolder = {0x000214E6, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
@@ -420,6 +421,19 @@ void SetShellRootFolders(std::vector<std::string> windowsPaths) {
     std::lock_guard guard(roots.lock);
     roots.chosen = std::move(windowsPaths);
 }
+
+namespace {
+
+const RestingState kShellRootsState(
+    "shell root folders",
+    [] {
+        ShellRoots& roots = shellRoots();
+        std::lock_guard guard(roots.lock);
+        return roots.chosen.empty() ? std::string() : "chosen in place of the home folder and \"/\"";
+    },
+    [] { SetShellRootFolders({}); });
+
+} // namespace
 
 // Used by SHGetPathFromIDList for the lists of either form.
 std::optional<std::string> ShellPathOfList(LPCITEMIDLIST list) {

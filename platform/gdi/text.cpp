@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "platform/base/gbk.h"
+#include "platform/base/resting_state.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/draw_recorder.h"
 #include "platform/gdi/raster_ops.h"
@@ -219,6 +220,14 @@ Layout LayOut(const ResolvedFont& font, std::string_view text, const INT* dx) {
 void SetTextAntialiasing(bool on) {
     antialiasing = on;
 }
+
+namespace {
+
+const RestingState kAntialiasingState(
+    "text antialiasing", [] { return antialiasing ? std::string() : std::string("switched off"); },
+    [] { antialiasing = true; });
+
+} // namespace
 
 } // namespace platform
 

@@ -3,10 +3,10 @@
 #include "platform/net/bsd_socket.h"
 #include "platform/net/network_queries.h"
 #include "platform/net/socket_events.h"
+#include "platform/net/winsock_startup.h"
 #include "platform/window/loop_hooks.h"
 
 #include <cstring>
-#include <mutex>
 
 namespace {
 
@@ -16,14 +16,9 @@ thread_local bool t_blockingCall = false;
 } // namespace
 
 BOOL AfxSocketInit(WSADATA* lpwsaData) {
-    static std::once_flag once;
-    static int result = 0;
-    static WSADATA data{};
-    std::call_once(once, [] { result = WSAStartup(MAKEWORD(2, 2), &data); });
-    if (lpwsaData != nullptr) {
-        *lpwsaData = data;
-    }
-    return result == 0;
+    WSADATA data{};
+    platform::StartWinsockForProcess(lpwsaData != nullptr ? lpwsaData : &data);
+    return TRUE;
 }
 
 CAsyncSocket::CAsyncSocket() : m_hSocket(INVALID_SOCKET) {}

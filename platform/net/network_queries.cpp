@@ -8,6 +8,8 @@
 #include <netdb.h>
 #include <sstream>
 
+#include "platform/base/resting_state.h"
+
 namespace platform {
 namespace {
 
@@ -67,6 +69,15 @@ NetworkQueries& Network() {
 void SetNetworkQueries(NetworkQueries* queries) {
     g_current.store(queries);
 }
+
+namespace {
+
+const RestingState kNetworkQueriesState(
+    "network queries",
+    [] { return g_current.load() ? std::string("a stand-in in place of the system's") : std::string(); },
+    [] { SetNetworkQueries(nullptr); });
+
+} // namespace
 
 std::vector<Ipv4Route> ParseRouteTable(std::string_view text,
                                        uint32_t (*interfaceIndex)(const std::string&)) {

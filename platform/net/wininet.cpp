@@ -1,6 +1,7 @@
 #include "platform/net/wininet.h"
 
 #include "platform/base/last_error.h"
+#include "platform/base/resting_state.h"
 #include "platform/net/extra_authority.h"
 #include "platform/net/internet_proxy.h"
 #include "platform/net/network_queries.h"
@@ -71,6 +72,27 @@ uintptr_t g_nextHandle = 1;
 // under test) are told it by the environment.
 std::string g_caFile = platform::AuthorityFileFromEnvironment();
 thread_local const std::atomic<bool>* t_stopFlag = nullptr;
+
+// Handles a program left open, and an authority other than the one the process started with.
+const platform::RestingState kInternetState(
+    "internet",
+    [] {
+        const std::string started = platform::AuthorityFileFromEnvironment();
+        std::lock_guard lock(g_mutex);
+        std::string held;
+        if (!g_handles.empty())
+            held = std::to_string(g_handles.size()) + " handles open";
+        if (g_caFile != started)
+            held += (held.empty() ? "" : "; ") + std::string("trusting ") + g_caFile;
+        return held;
+    },
+    [] {
+        const std::string started = platform::AuthorityFileFromEnvironment();
+        std::map<uintptr_t, std::shared_ptr<InternetObject>> open;
+        std::lock_guard lock(g_mutex);
+        open.swap(g_handles); // closed once the lock is given back
+        g_caFile = started;
+    });
 
 HINTERNET Register(std::shared_ptr<InternetObject> object) {
     std::lock_guard lock(g_mutex);

@@ -1,9 +1,11 @@
 #include "platform/net/winsock.h"
 
 #include "platform/base/last_error.h"
+#include "platform/base/resting_state.h"
 #include "platform/net/bsd_socket.h"
 #include "platform/net/network_queries.h"
 #include "platform/net/socket_events.h"
+#include "platform/net/winsock_startup.h"
 #include "platform/window/message_api.h"
 #include "platform/window/window_api.h"
 
@@ -19,9 +21,23 @@
 namespace {
 
 std::atomic<int> g_startups{0};
+std::atomic<bool> g_startedForProcess{false};
+
+// WSAStartup calls not matched by WSACleanup are a program's to pair; the process-long start of the
+// class library is no leftover, yet it goes too, so that each test starts with Winsock not started.
+const platform::RestingState kWinsockState(
+    "winsock",
+    [] {
+        const int count = g_startups.load();
+        return count > 0 ? "started " + std::to_string(count) + " times without a cleanup" : std::string();
+    },
+    [] {
+        g_startups = 0;
+        g_startedForProcess = false;
+    });
 
 bool RequireStarted() {
-    if (g_startups.load() > 0) {
+    if (g_startups.load() > 0 || g_startedForProcess.load()) {
         return true;
     }
     WSASetLastError(WSANOTINITIALISED);
@@ -80,10 +96,10 @@ void WSASetLastError(int error) {
     SetLastError(static_cast<DWORD>(error));
 }
 
-int WSAStartup(WORD versionRequested, LPWSADATA data) {
-    if (data == nullptr) {
-        return WSAEFAULT;
-    }
+namespace {
+
+// The version granted for the one asked, described in data; 0 or the error WSAStartup returns.
+int DescribeStartup(WORD versionRequested, LPWSADATA data) {
     std::memset(data, 0, sizeof *data);
     data->wHighVersion = MAKEWORD(2, 2);
     BYTE major = LOBYTE(versionRequested);
@@ -97,7 +113,25 @@ int WSAStartup(WORD versionRequested, LPWSADATA data) {
     std::snprintf(data->szSystemStatus, sizeof data->szSystemStatus, "Running");
     data->iMaxSockets = 0;
     data->iMaxUdpDg = 0;
-    ++g_startups;
+    return 0;
+}
+
+} // namespace
+
+int WSAStartup(WORD versionRequested, LPWSADATA data) {
+    if (data == nullptr) {
+        return WSAEFAULT;
+    }
+    const int error = DescribeStartup(versionRequested, data);
+    if (error == 0) {
+        ++g_startups;
+    }
+    return error;
+}
+
+int platform::StartWinsockForProcess(LPWSADATA data) {
+    DescribeStartup(MAKEWORD(2, 2), data);
+    g_startedForProcess = true;
     return 0;
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/window/backend.h"
 #include "platform/base/last_error.h"
+#include "platform/base/resting_state.h"
 #include "platform/window/message_api.h"
 #include "platform/window/thread_queue.h"
 
@@ -60,6 +61,26 @@ void freeBlocksAtExit() {
     static std::once_flag once;
     std::call_once(once, [] { std::atexit(freeAtExit); });
 }
+
+// A clipboard left open keeps every other window from it. What it holds is the user's, not a
+// leftover, yet it goes too, so that each test starts from an empty clipboard.
+std::string ClipboardAwayFromRest() {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    return s.openThread ? "left open by thread " + std::to_string(s.openThread) : std::string();
+}
+
+void BringClipboardToRest() {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    s.openThread = 0;
+    s.openWindow = s.owner = nullptr;
+    s.changed = false;
+    freeAll(s.data);
+    freeAll(s.foreign);
+}
+
+const RestingState kClipboardState("clipboard", ClipboardAwayFromRest, BringClipboardToRest);
 
 std::string bytesOf(HGLOBAL block) {
     const SIZE_T size = GlobalSize(block);

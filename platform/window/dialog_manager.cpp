@@ -1,5 +1,6 @@
 #include "platform/window/dialog_manager.h"
 
+#include <atomic>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -11,13 +12,14 @@
 #include "platform/gdi/gdi_api.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/sys_colors.h"
+#include "platform/window/thread_queue.h"
 #include "platform/window/wnd.h"
 
 namespace platform {
 namespace {
 
 struct ModalState {
-    bool ended = false;
+    std::atomic<bool> ended = false; // EndDialog may come from another thread
     INT_PTR result = 0;
 };
 
@@ -549,7 +551,7 @@ BOOL EndDialog(HWND dialog, INT_PTR result) {
         }))
         return FALSE;
     if (modal)
-        PostMessage(nullptr, WM_NULL, 0, 0); // wakes the loop's wait
+        WakeLoopServing(dialog);
     else
         ShowWindow(dialog, SW_HIDE);
     return TRUE;

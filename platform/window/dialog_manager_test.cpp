@@ -1,10 +1,16 @@
 #include "platform/window/dialog_manager.h"
 
+#include <atomic>
 #include <cstring>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 #include "platform/backend/headless_testing.h"
+#include "platform/base/threads.h"
 #include "platform/testing/gbk_text.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/input_injection.h"
@@ -455,6 +461,52 @@ TEST_F(DialogManagerTest, RegisteredTemplatesAreFoundById) {
     EXPECT_FALSE(IsWindowVisible(modeless)); // the table's style has no WS_VISIBLE
     EXPECT_EQ(DialogBoxParam(nullptr, MAKEINTRESOURCE(4712), nullptr, recordingProc, 0), -1);
     DestroyWindow(modeless);
+}
+
+// True once the thread sleeps in the kernel, as a loop waiting for input does.
+bool Sleeping(pid_t task) {
+    std::ifstream stat("/proc/self/task/" + std::to_string(task) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const size_t end = line.rfind(')');
+    return end != std::string::npos && line.compare(end, 3, ") S") == 0;
+}
+
+// A worker that ends the dialog it is given once the loop waits for input, and makes sure a loop that
+// sleeps through the end still returns (with the failure noted) rather than wait forever.
+struct EndingWorker {
+    DWORD loopThread = GetCurrentThreadId();
+    pid_t loopTask = gettid();
+    std::atomic<bool> returned{false};
+    std::atomic<bool> rescued{false};
+    std::thread thread;
+};
+
+INT_PTR CALLBACK endedByWorkerProc(HWND dialog, UINT message, WPARAM, LPARAM lParam) {
+    if (message != WM_INITDIALOG)
+        return FALSE;
+    auto* worker = reinterpret_cast<EndingWorker*>(lParam);
+    worker->thread = std::thread([dialog, worker] {
+        SpinUntil([worker] { return worker->returned || Sleeping(worker->loopTask); });
+        EndDialog(dialog, 300);
+        SpinUntil([worker] { return worker->returned.load(); });
+        if (!worker->returned) {
+            worker->rescued = true;
+            PostThreadMessage(worker->loopThread, WM_NULL, 0, 0);
+        }
+    });
+    return TRUE;
+}
+
+TEST_F(DialogManagerTest, AnotherThreadEndsAModalDialogThatWaitsForInput) {
+    std::vector<BYTE> bytes = BuildDialogTemplate(formTemplate());
+    EndingWorker worker;
+    EXPECT_EQ(DialogBoxIndirectParam(nullptr, reinterpret_cast<LPCDLGTEMPLATE>(bytes.data()), nullptr,
+                                     endedByWorkerProc, reinterpret_cast<LPARAM>(&worker)),
+              300);
+    worker.returned = true;
+    worker.thread.join();
+    EXPECT_FALSE(worker.rescued) << "the modal loop slept through the end of its dialog";
 }
 
 } // namespace

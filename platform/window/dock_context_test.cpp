@@ -158,8 +158,16 @@ TEST_F(DockContextTest, DraggedOverTheLeftEdgeTheBarDocksThereUpright) {
 
 TEST_F(DockContextTest, EscapeTheRightButtonOrAnotherCaptureLeaveTheBarWhereItWas) {
     const std::vector<std::pair<const char*, std::function<void(CPoint)>>> cancels = {
-        {"escape", [](CPoint) { InjectKey(VK_ESCAPE, true); }},
-        {"right button", [](CPoint at) { InjectMouse(WM_RBUTTONDOWN, at); }},
+        {"escape",
+         [](CPoint) {
+             InjectKey(VK_ESCAPE, true);
+             InjectKey(VK_ESCAPE, false);
+         }},
+        {"right button",
+         [](CPoint at) {
+             InjectMouse(WM_RBUTTONDOWN, at);
+             InjectMouse(WM_RBUTTONUP, at);
+         }},
     };
     int along = 0;
     for (const auto& [name, cancel] : cancels) {

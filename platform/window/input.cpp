@@ -72,6 +72,8 @@ InputState& state() {
     return *s;
 }
 
+thread_local BYTE threadKeys[256] = {};
+
 // The user's hands: keys held down and a confined cursor are what a program leaves behind; where the
 // mouse last was and the last click are forgotten with them, so the next session of input starts as
 // a user's first does. (Hooks stay: modules install theirs once for the life of the program.)
@@ -95,6 +97,7 @@ const RestingState kInputState(
         s.cursorKnown = false;
         s.cursorPos = POINT{};
         s.lastClick = LastClick{};
+        std::fill(std::begin(threadKeys), std::end(threadKeys), BYTE{0}); // GetKeyState of the thread asking
     });
 
 // The point moved inside the confinement while one is set.
@@ -105,8 +108,6 @@ POINT confined(const InputState& s, POINT pt) {
     pt.y = std::max<LONG>(s.clip.top, std::min<LONG>(pt.y, s.clip.bottom - 1));
     return pt;
 }
-
-thread_local BYTE threadKeys[256] = {};
 
 bool ownedByCaller(HWND hwnd) {
     return hwnd && GetWindowThreadProcessId(hwnd, nullptr) == CurrentThreadId();
@@ -338,6 +339,15 @@ void InjectMouse(UINT message, POINT screenPt, int wheelDelta) {
         return;
     }
     post(target, message, keys, MAKELPARAM(client.x, client.y), message == WM_MOUSEMOVE);
+}
+
+void NoteMouseButtonsHeld(bool left, bool right, bool middle) {
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    for (auto [vk, held] :
+         {std::pair{VK_LBUTTON, left}, std::pair{VK_RBUTTON, right}, std::pair{VK_MBUTTON, middle}})
+        if (!held && (s.asyncKeys[vk] & 0x80))
+            setKey(s.asyncKeys, vk, false);
 }
 
 void SynthesizeMouseMove() {

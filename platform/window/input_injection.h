@@ -11,6 +11,10 @@ namespace platform {
 // WHEEL_DELTA). The point is in screen coordinates. Goes to the capturing window, else to the window
 // under the point (the focus window for the wheel); double clicks are made here for CS_DBLCLKS classes.
 void InjectMouse(UINT message, POINT screenPt, int wheelDelta = 0);
+// The display's word on which mouse buttons are held. A release that reached no window of ours (the
+// window under the mouse went away between press and release) still lets its button go, so that the
+// next move is no drag.
+void NoteMouseButtonsHeld(bool left, bool right, bool middle);
 // A key going down or up, to the focus window (or the active window when none has the focus).
 void InjectKey(UINT vk, bool down);
 // Text from an input method: each GBK byte as one WM_CHAR, in order.

@@ -47,13 +47,7 @@ LRESULT CALLBACK BarOwnerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         break;
     case WM_ENTERIDLE:
         if (wParam == MSGF_MENU) {
-            if (barScript.empty()) {
-                EndMenu(); // a test that forgot a step must not hang
-                return 0;
-            }
-            auto step = std::move(barScript.front());
-            barScript.pop_front();
-            step(reinterpret_cast<HWND>(lParam));
+            platform::testing::PlayMenuStep(barScript, reinterpret_cast<HWND>(lParam));
             return 0;
         }
         break;
@@ -327,6 +321,7 @@ TEST_F(MenuKeys, MenuLoopsOfTwoThreadsStayApart) {
     DestroyWindow(own);
     DestroyMenu(workerMenu);
     DestroyMenu(mainMenu);
+    platform::testing::RunUntilIdle(); // the worker's last wake-ups
 }
 
 } // namespace

@@ -651,8 +651,8 @@ BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, const
 BOOL EndMenu() {
     if (!activeTracker)
         return FALSE;
+    // The tracker is the calling thread's, whose menu loop looks at it before every wait.
     activeTracker->Cancel();
-    PostMessage(nullptr, WM_NULL, 0, 0); // wakes the loop's wait
     return TRUE;
 }
 

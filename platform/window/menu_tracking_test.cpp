@@ -57,10 +57,8 @@ bool Recorded(UINT message) {
 LRESULT CALLBACK OwnerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (Recorded(message))
         seen.push_back({message, wParam, lParam});
-    if (message == WM_ENTERIDLE && wParam == MSGF_MENU && !script.empty()) {
-        auto step = std::move(script.front());
-        script.pop_front();
-        step(reinterpret_cast<HWND>(lParam));
+    if (message == WM_ENTERIDLE && wParam == MSGF_MENU) {
+        platform::testing::PlayMenuStep(script, reinterpret_cast<HWND>(lParam));
         return 0;
     }
     if (message == WM_MEASUREITEM) {

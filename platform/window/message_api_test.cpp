@@ -53,8 +53,7 @@ public:
             while (GetMessage(&msg, nullptr, 0, 0))
                 DispatchMessage(&msg);
         });
-        while (!ready_)
-            std::this_thread::yield();
+        EXPECT_TRUE(SpinUntil([this] { return ready_.load(); })) << "the window thread did not start";
     }
     ~WindowThread() { Stop(); }
     void Stop() {
@@ -118,6 +117,7 @@ LRESULT CALLBACK copyDataProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
 
 TEST_F(MessageTest, CopyDataFromAnotherThreadIsReadWhileTheSenderWaits) {
     RegisterLoggingClass("CopyWnd", 0, copyDataProc);
+    g_copied.clear();
     HWND hwnd = CreateWindowEx(0, "CopyWnd", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
     std::atomic<LRESULT> answer{0};
     std::thread sender([&] {
@@ -136,8 +136,7 @@ TEST_F(MessageTest, SentMessagesAreServedBeforePostedOnesAndPostsKeepTheirOrder)
     PostMessage(hwnd, WM_USER + 1, 0, 0);
     PostMessage(hwnd, WM_USER + 2, 0, 0);
     std::thread sender([hwnd] { SendMessage(hwnd, WM_USER + 3, 0, 0); });
-    while (!(GetQueueStatus(QS_SENDMESSAGE) & QS_SENDMESSAGE))
-        std::this_thread::yield();
+    EXPECT_TRUE(SpinUntil([] { return (GetQueueStatus(QS_SENDMESSAGE) & QS_SENDMESSAGE) != 0; }));
     MessageLog::Entries().clear();
     MSG msg;
     for (int i = 0; i < 2; ++i) {
@@ -170,8 +169,7 @@ TEST_F(MessageTest, SendMessageTimeoutGivesUpOnAThreadThatDoesNotPump) {
         MSG msg;
         PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE); // serves the late send; its answer is dropped
     });
-    while (!hwnd)
-        std::this_thread::yield();
+    EXPECT_TRUE(SpinUntil([&] { return hwnd.load() != nullptr; }));
     DWORD_PTR result = 0;
     EXPECT_EQ(SendMessageTimeout(hwnd, WM_USER, 0, 0, SMTO_NORMAL, 30, &result), 0);
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_TIMEOUT));

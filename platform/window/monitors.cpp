@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "platform/base/resting_state.h"
 #include "platform/gdi/sys_metrics.h"
 #include "platform/window/backend.h"
 #include "platform/window/window_api.h"
@@ -56,6 +57,20 @@ void SetMonitorLayout(std::vector<RECT> monitors) {
     std::lock_guard lock(monitorMutex());
     monitorLayout() = std::move(monitors);
 }
+
+namespace {
+
+const RestingState kMonitorLayoutState(
+    "monitor layout",
+    [] {
+        std::lock_guard lock(monitorMutex());
+        const size_t count = monitorLayout().size();
+        return count ? "a layout of " + std::to_string(count) + " monitors in place of the display's"
+                     : std::string();
+    },
+    [] { SetMonitorLayout({}); });
+
+} // namespace
 
 } // namespace platform
 

@@ -236,7 +236,7 @@ TEST_F(NonClient, AParentRepaintLeavesAChildsFrameDrawn) {
     wc.lpfnWndProc = DefWindowProc;
     wc.hbrBackground = CreateSolidBrush(RGB(0, 0, 255));
     wc.lpszClassName = "NcBlue";
-    RegisterClass(&wc);
+    platform::testing::RegisterTestClass(&wc);
     HWND parent = CreateWindowEx(0, "NcBlue", "", WS_POPUP | WS_VISIBLE, 0, 0, 200, 200, nullptr, nullptr,
                                  nullptr, nullptr);
     HWND child = CreateWindowEx(0, "NcBlue", "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL, 20, 20, 100,
@@ -260,7 +260,7 @@ TEST_F(NonClient, TheCursorOverTheSizingFrameShowsTheWayItSizes) {
     wc.lpfnWndProc = DefWindowProc;
     wc.hCursor = LoadCursor(nullptr, IDC_CROSS);
     wc.lpszClassName = "NcCross";
-    RegisterClass(&wc);
+    platform::testing::RegisterTestClass(&wc);
     const int w = 300, h = 200;
     HWND hwnd = CreateWindowEx(0, "NcCross", "Title", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, w, h,
                                nullptr, nullptr, nullptr, nullptr);

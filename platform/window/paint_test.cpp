@@ -49,7 +49,7 @@ protected:
         wc.lpfnWndProc = FillProc;
         wc.hbrBackground = CreateSolidBrush(kGreen);
         wc.lpszClassName = "PaintTestClass";
-        RegisterClass(&wc);
+        platform::testing::RegisterTestClass(&wc);
         paints = 0;
     }
     HWND Make(DWORD style, RECT r, HWND parent, COLORREF color) {

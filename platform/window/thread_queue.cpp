@@ -413,6 +413,12 @@ void ThreadQueue::Unwatch(int id) {
     watches_.erase(id);
 }
 
+void WakeLoopServing(HWND hwnd) {
+    std::shared_ptr<ThreadQueue> queue = QueueOfWindow(hwnd);
+    if (queue && queue->ThreadId() != CurrentThreadId())
+        PostMessage(hwnd, WM_NULL, 0, 0);
+}
+
 bool SendToWindow(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT timeoutMs, LRESULT* result) {
     *result = 0;
     auto target = QueueOfWindow(hwnd);

@@ -128,6 +128,10 @@ std::shared_ptr<ThreadQueue> QueueOfThread(DWORD threadId);
 DWORD CurrentThreadId();
 // Milliseconds on the clock seam, as message times and timers count them.
 uint64_t NowMillis();
+// A modal loop ends when a flag of its own is cleared. Its thread looks at the flag before every wait,
+// so ending it from there needs nothing more; another thread wakes the loop with a message to the
+// window it serves, which goes away with that window rather than linger in the queue.
+void WakeLoopServing(HWND hwnd);
 // Sends a message to a window and waits for the result, serving the caller's own incoming sends
 // meanwhile. timeoutMs 0xFFFFFFFF waits without limit. Returns false when the window is gone, its
 // thread has ended or the time ran out.

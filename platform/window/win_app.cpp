@@ -137,7 +137,9 @@ int AfxWinMain(int argc, char** argv) {
         app->m_pszExeName = strdup(exe.c_str());
     if (!app->m_pszAppName)
         app->m_pszAppName = strdup(exe.c_str());
+    // The command line of this run alone, however often a process runs an application.
     static std::string commandLine;
+    commandLine.clear();
     for (int i = 1; i < argc; ++i)
         commandLine += (i > 1 ? " " : "") + std::string(argv[i]);
     app->m_lpCmdLine = commandLine.data();

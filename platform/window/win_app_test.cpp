@@ -57,7 +57,14 @@ public:
     }
 };
 
-class WinAppTest : public WindowTest {};
+class WinAppTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        g_idle.clear();
+        g_events.clear();
+    }
+};
 
 TEST_F(WinAppTest, RunIdlesWithItsCountAndEndsWithTheQuitCode) {
     CTestApp app;

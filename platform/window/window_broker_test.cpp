@@ -174,9 +174,9 @@ TEST_F(CrossProcessWindowTest, ThePeersPopupEmbeddedHereFollowsItsParentAndDiesW
     EXPECT_TRUE(placedAt(10, 20));
 
     MoveWindow(own_, 300, 250, 400, 300, TRUE);
-    EXPECT_TRUE(PumpUntil([&] { return placedAt(10, 20); }, kPeerWaitMs));
+    EXPECT_TRUE(PumpUntilThePeerShows([&] { return placedAt(10, 20); }));
     MoveWindow(area, 5, 8, 200, 100, TRUE);
-    EXPECT_TRUE(PumpUntil([&] { return placedAt(10, 20); }, kPeerWaitMs));
+    EXPECT_TRUE(PumpUntilThePeerShows([&] { return placedAt(10, 20); }));
 
     // Moving the child from here speaks of the parent's client area too.
     EXPECT_TRUE(MoveWindow(popup, 7, 9, 60, 30, TRUE));
@@ -187,12 +187,12 @@ TEST_F(CrossProcessWindowTest, ThePeersPopupEmbeddedHereFollowsItsParentAndDiesW
     EXPECT_EQ(r.top, origin.y);
 
     ShowWindow(own_, SW_HIDE);
-    EXPECT_TRUE(PumpUntil([&] { return !IsWindowVisible(popup); }, kPeerWaitMs));
+    EXPECT_TRUE(PumpUntilThePeerShows([&] { return !IsWindowVisible(popup); }));
     ShowWindow(own_, SW_SHOW);
-    EXPECT_TRUE(PumpUntil([&] { return IsWindowVisible(popup) != FALSE; }, kPeerWaitMs));
+    EXPECT_TRUE(PumpUntilThePeerShows([&] { return IsWindowVisible(popup) != FALSE; }));
 
     DestroyWindow(area);
-    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(popup); }, kPeerWaitMs));
+    EXPECT_TRUE(PumpUntilThePeerShows([&] { return !IsWindow(popup); }));
     EXPECT_TRUE(IsWindow(Traffic().frame));
 }
 
@@ -213,7 +213,7 @@ TEST_F(CrossProcessWindowTest, AWindowEmbeddedInThePeerDiesWithThePeersProcess) 
     EXPECT_FALSE(IsWindowVisible(popup)); // the peer's frame is hidden
 
     ASSERT_TRUE(session_->Kill());
-    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(popup); }, kPeerWaitMs));
+    EXPECT_TRUE(PumpUntilThePeerShows([&] { return !IsWindow(popup); }));
 }
 
 // A connection to this process's own broker, as another process of ours would make.

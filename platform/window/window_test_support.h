@@ -6,11 +6,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <deque>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "platform/backend/headless_testing.h"
 #include "platform/testing/test_environment.h"
+#include "platform/window/menu_api.h"
 #include "platform/window/message_api.h"
 #include "platform/window/window_api.h"
 
@@ -22,6 +28,15 @@ constexpr COLORREF kRed = RGB(255, 0, 0), kGreen = RGB(0, 255, 0), kBlue = RGB(0
 // The tests of windows. The test program keeps one runtime folder (registered messages, handle
 // blocks) for its whole run, as a program does, apart from the user's own.
 class WindowTest : public ::testing::Test {};
+
+// Waits for another thread's progress without serving messages: yields until done holds or ten
+// seconds have passed, and says which.
+inline bool SpinUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    return done();
+}
 
 // Runs fn in a forked child process and returns its result (plain bytes, through a pipe). The child
 // sees the parent's state as it was at the fork, so it must work on names the parent has not used.
@@ -74,6 +89,20 @@ inline LRESULT CALLBACK LoggingProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
     return DefWindowProc(hwnd, message, wParam, lParam);
 }
 
+// Plays the next step of a test's script for a menu loop that went idle (WM_ENTERIDLE with MSGF_MENU).
+// With no step left the loop would wait for input that never comes: the menu is ended instead, and
+// the test fails.
+inline void PlayMenuStep(std::deque<std::function<void(HWND popup)>>& steps, HWND popup) {
+    if (steps.empty()) {
+        ADD_FAILURE() << "the menu waits for input after the script's last step";
+        EndMenu();
+        return;
+    }
+    auto step = std::move(steps.front());
+    steps.pop_front();
+    step(popup);
+}
+
 // A test's class replaces one of the same name that an earlier test of the program registered with
 // another procedure or style.
 inline void RegisterLoggingClass(const char* name, UINT style = 0, WNDPROC proc = LoggingProc) {
@@ -82,7 +111,7 @@ inline void RegisterLoggingClass(const char* name, UINT style = 0, WNDPROC proc 
     wc.style = style;
     wc.lpfnWndProc = proc;
     wc.lpszClassName = name;
-    RegisterClass(&wc);
+    RegisterTestClass(&wc);
 }
 
 } // namespace platform::testing

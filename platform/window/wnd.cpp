@@ -15,6 +15,7 @@
 #include "platform/window/dialog_manager.h"
 #include "platform/window/menu.h"
 #include "platform/window/message_map.h"
+#include "platform/window/thread_queue.h"
 #include "platform/window/win_app.h"
 #include "platform/window/win_thread.h"
 
@@ -211,7 +212,13 @@ void AfxHookWindowCreate(CWnd* pWnd) {
     threadState.windowInit = pWnd;
 }
 
+// The hook lives only while an object's window is being made, so the thread's hooks hold nothing of
+// the class library's between creations.
 BOOL AfxUnhookWindowCreate() {
+    if (threadState.createHook) {
+        UnhookWindowsHookEx(threadState.createHook);
+        threadState.createHook = nullptr;
+    }
     bool attached = threadState.windowInit == nullptr;
     threadState.windowInit = nullptr;
     return attached;
@@ -825,7 +832,7 @@ void CWnd::EndModalLoop(int nResult) {
     m_nModalResult = nResult;
     if (m_nFlags & WF_CONTINUEMODAL) {
         m_nFlags &= ~WF_CONTINUEMODAL;
-        ::PostMessage(nullptr, WM_NULL, 0, 0); // wakes the loop's wait
+        platform::WakeLoopServing(m_hWnd);
     }
 }
 

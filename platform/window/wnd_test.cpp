@@ -432,15 +432,18 @@ ON_THREAD_MESSAGE(WM_APP + 2, &CUiThread::OnEarly)
 END_MESSAGE_MAP()
 
 TEST_F(WndTest, UserInterfaceThreadRunsItsOwnLoop) {
+    CUiThread::window = nullptr;
+    CUiThread::threadMessages = 0;
+    CUiThread::early = 0;
     auto* thread = static_cast<CUiThread*>(
         AfxBeginThread(RUNTIME_CLASS(CUiThread), THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED));
     ASSERT_NE(thread, nullptr);
     thread->m_bAutoDelete = FALSE;
     EXPECT_TRUE(thread->PostThreadMessage(WM_APP + 2, 0, 0)); // kept until the thread runs
     thread->ResumeThread();
-    while (!CUiThread::window)
-        std::this_thread::yield();
+    SpinUntil([] { return CUiThread::window.load() != nullptr; });
     HWND hwnd = CUiThread::window;
+    ASSERT_NE(hwnd, nullptr) << "the thread made no window";
     EXPECT_EQ(GetWindowThreadProcessId(hwnd, nullptr), thread->m_nThreadID);
     g_registered = 0;
     EXPECT_EQ(::SendMessage(hwnd, WM_USER + 1, 1, 2), 77); // handled on the thread's own loop

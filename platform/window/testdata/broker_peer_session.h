@@ -1,6 +1,7 @@
 #pragma once
 // The test side of the cross-process window tests: a window of the test's own that the peer
 // program talks to, and the peer process started for it.
+#include <functional>
 #include <string>
 
 #include "platform/base/kernel_objects.h"
@@ -13,6 +14,15 @@
 namespace broker_peer {
 
 constexpr DWORD kPeerWaitMs = 60000; // a bound for a peer that never answers, not a measurement
+
+// Serves messages until what the peer does to its own windows shows here. That brings this thread no
+// message, so a timer makes it look again every few milliseconds.
+inline bool PumpUntilThePeerShows(const std::function<bool()>& done) {
+    const UINT_PTR timer = SetTimer(nullptr, 0, 5, nullptr);
+    const bool shown = platform::PumpUntil(done, kPeerWaitMs);
+    KillTimer(nullptr, timer);
+    return shown;
+}
 
 // What the test's window received from the peer.
 struct PeerTraffic {
