@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "common/config/user_path.h"
+#include "platform/base/program_folder.h"
+#include "platform/base/resting_state.h"
 
 namespace {
 
@@ -58,8 +60,7 @@ int CUOHKStaticTable::LoadHKStatic(LPCSTR lpszPath) {
 
 const BYTE* CUOHKStaticTable::GetHKStaticRecord(const CodeInfo* pCode) {
     int position = -1;
-    if (!pCode || !m_pFile || m_pFile->m_hFile == CFile::hFileNull ||
-        !m_byCode.Lookup(codeKey(*pCode), position))
+    if (!pCode || !IsOpen() || !m_byCode.Lookup(codeKey(*pCode), position))
         return nullptr;
     const HKStaticIndexEntry& entry = m_index[static_cast<size_t>(position)];
     if (entry.dwLength < kMinRecordSize)
@@ -84,6 +85,10 @@ void CUOHKStaticTable::SetHKHandSize(const CodeInfo* pCode, int nHandSize) {
         m_handByCode.SetAt(codeKey(*pCode), nHandSize);
 }
 
+bool CUOHKStaticTable::IsOpen() const {
+    return m_pFile && m_pFile->m_hFile != CFile::hFileNull;
+}
+
 int CUOHKStaticTable::GetHKHandSize(const CodeInfo* pCode) {
     int hand = 1;
     if (!pCode)
@@ -96,13 +101,36 @@ int CUOHKStaticTable::GetHKHandSize(const CodeInfo* pCode) {
     return 1;
 }
 
+namespace {
+
+// The table of the settings folder, read when first asked for, and read again once the program
+// folder has moved, so it never answers from another folder's file.
+struct LoadedHKStatic {
+    std::unique_ptr<CUOHKStaticTable> table;
+    unsigned folderGeneration = 0;
+};
+
+LoadedHKStatic& loadedHKStatic() {
+    static LoadedHKStatic loaded;
+    return loaded;
+}
+
+// The table keeps its file open for the records it reads on demand.
+const bool kHKStaticRegistered = platform::AddRestingState(
+    "Hong Kong static data",
+    [] { return loadedHKStatic().table && loadedHKStatic().table->IsOpen() ? "hkstatic.dat open" : ""; },
+    [] { loadedHKStatic().table.reset(); });
+
+} // namespace
+
 CUOHKStaticTable* GetHKStaticTable() {
-    static std::unique_ptr<CUOHKStaticTable> table;
-    if (!table) {
-        table = std::make_unique<CUOHKStaticTable>();
-        table->LoadHKStatic(nullptr);
+    LoadedHKStatic& loaded = loadedHKStatic();
+    if (!loaded.table || loaded.folderGeneration != platform::ProgramFolderGeneration()) {
+        loaded.table = std::make_unique<CUOHKStaticTable>();
+        loaded.folderGeneration = platform::ProgramFolderGeneration();
+        loaded.table->LoadHKStatic(nullptr);
     }
-    return table.get();
+    return loaded.table.get();
 }
 
 const BYTE* GetHKStaticRecord(const CodeInfo* pCode) {
