@@ -15,10 +15,10 @@
 #include "platform/base/gbk.h"
 #include "platform/base/modules.h"
 #include "platform/base/processes.h"
-#include "platform/window/message_box.h"
 #include "platform/window/input_api.h"
 #include "platform/window/menu.h"
 #include "platform/window/message_api.h"
+#include "platform/window/message_box.h"
 #include "platform/window/win_messages.h"
 #include "platform/window/win_styles.h"
 
@@ -95,8 +95,7 @@ int TrimMenuItems(CMenu* pMenu, int nPosition) {
 }
 
 CString GetAdvanceFileCfgPath() {
-    static const CString path = GetUserPath(kUserPathSettings, 0) + "AdvanceFile.cfg";
-    return path;
+    return GetUserPath(kUserPathSettings, 0) + "AdvanceFile.cfg";
 }
 
 COLORREF ParseColourText(LPCSTR lpszText, COLORREF crDefault) {
