@@ -167,4 +167,5 @@ TEST_F(HkStaticTableTest, TheProcessWideTableIsReadAgainOnceTheProgramFolderMove
     SetAppPath(app + "moved\\");
     EXPECT_EQ(500, GetHKHandSize(&tencent));
     platform::SetProgramFolderOverride(platform::testing::TestProgramFolder());
+    UseTestProgramFolder();
 }
