@@ -5,10 +5,13 @@
 #include "platform/base/file.h"
 #include "platform/base/file_find.h"
 #include "platform/base/file_functions.h"
+#include "platform/base/program_folder.h"
+#include "platform/base/resting_state.h"
 #include "platform/base/stdio_file.h"
 #include "platform/base/win_time.h"
 
 #include <mutex>
+#include <string>
 
 namespace {
 
@@ -56,16 +59,19 @@ void appendToFile(const CString& path, const CString& bytes, ULONGLONG limit) {
     }
 }
 
-// A log of the settings folder that stays open for the life of the process; a failed open is
-// tried again on the next line.
+// A log of the settings folder that stays open for the life of the process, or until the program
+// folder moves; a failed open is tried again on the next line.
 class KeptLog {
 public:
     explicit KeptLog(LPCSTR lpszName) : m_name(lpszName) {}
 
     void Write(LPCSTR lpszText) {
         std::lock_guard<std::mutex> guard(m_lock);
-        if (m_path.IsEmpty())
+        if (m_path.IsEmpty() || m_folderGeneration != platform::ProgramFolderGeneration()) {
+            m_file.Abort();
             m_path = GetUserPath(4, 0) + m_name;
+            m_folderGeneration = platform::ProgramFolderGeneration();
+        }
         if (m_file.m_hFile == CFile::hFileNull && !m_file.Open(m_path, kAppendFlags))
             return;
         try {
@@ -75,10 +81,22 @@ public:
         }
     }
 
+    // The file's name while it is open, else empty.
+    CString OpenName() {
+        std::lock_guard<std::mutex> guard(m_lock);
+        return m_file.m_hFile == CFile::hFileNull ? CString() : CString(m_name);
+    }
+    void Close() {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_file.Abort();
+        m_path.Empty();
+    }
+
 private:
     LPCSTR m_name;
     std::mutex m_lock;
     CString m_path;
+    unsigned m_folderGeneration = 0;
     CFile m_file;
 };
 
@@ -91,6 +109,21 @@ KeptLog& faultLog() {
     static KeptLog log("buglog.dat");
     return log;
 }
+
+const bool kKeptLogsRegistered = platform::AddRestingState(
+    "program logs",
+    [] {
+        CString open = runLog().OpenName();
+        const CString fault = faultLog().OpenName();
+        if (!open.IsEmpty() && !fault.IsEmpty())
+            open += ", ";
+        open += fault;
+        return open.IsEmpty() ? std::string() : std::string(open.GetString()) + " open";
+    },
+    [] {
+        runLog().Close();
+        faultLog().Close();
+    });
 
 // Creates the folder unless the file search finds it as one.
 void ensureFolder(const CString& folder) {
@@ -109,12 +142,21 @@ void WriteFaultLog(LPCSTR lpszText) {
 }
 
 void WriteNumberedLog(LPCSTR lpszText) {
-    static const CString path = [] {
+    // One file per run, named by the time of its first line; a program folder the program moved to
+    // starts one of its own.
+    static CString path;
+    static unsigned folderGeneration = 0;
+    static std::mutex lock;
+    std::unique_lock<std::mutex> guard(lock);
+    if (path.IsEmpty() || folderGeneration != platform::ProgramFolderGeneration()) {
         CString name;
         name.Format("%i.txt", static_cast<int>(CTime::GetCurrentTime().GetTime()));
-        return GetUserPath(7, 0) + name;
-    }();
-    appendToFile(path, stampedLine(lpszText), kNoSizeLimit);
+        path = GetUserPath(7, 0) + name;
+        folderGeneration = platform::ProgramFolderGeneration();
+    }
+    const CString file = path;
+    guard.unlock();
+    appendToFile(file, stampedLine(lpszText), kNoSizeLimit);
 }
 
 void WritePartnerLog(LPCSTR lpszText, LPCSTR lpszFileName) {
