@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/global_memory.h"
+#include "platform/base/resting_state.h"
 #include "platform/base/profile.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/clipboard_api.h"
@@ -34,6 +35,8 @@ protected:
         figure.figureType |= CUOMinuteFigure::kKeepAxisAreas;
         figure.SetView(&view);
     }
+    // A clipboard that is busy is written in the run log, which the program keeps open.
+    void TearDown() override { platform::BringStatesToRest(); }
     // Binds the formula of that name to the figure and hands it the bars.
     CTechAnalysisObj* Bind(const char* name, BarSeries& series) {
         figure.SetIndicator(CreateTechAnalysisObj(name, 0), 0, nullptr);
