@@ -11,16 +11,16 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/global_memory.h"
-#include "platform/base/resting_state.h"
 #include "platform/base/profile.h"
+#include "platform/base/resting_state.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/clipboard_api.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <future>
 #include <thread>
-#include <cstring>
 
 using kline_testing::BarSeries;
 using kline_testing::FormulaEngine;
@@ -78,8 +78,9 @@ TEST_F(IndicatorTest, ZeroParameterHidesOnlyMovingAverageLines) {
 }
 
 TEST_F(IndicatorTest, AttributesSetStyleColourAndThickness) {
-    ASSERT_NE(engine.Register("STYLED", "L1:CLOSE,COLORRED,LINETHICK3;L2:CLOSE,COLORSTICK;L3:CLOSE,LINETHICK6;"),
-              nullptr);
+    ASSERT_NE(
+        engine.Register("STYLED", "L1:CLOSE,COLORRED,LINETHICK3;L2:CLOSE,COLORSTICK;L3:CLOSE,LINETHICK6;"),
+        nullptr);
     BarSeries series(SeededBars(30));
     CTechAnalysisObj* indicator = Bind("STYLED", series);
     ASSERT_EQ(indicator->GetLinePropertyCount(), 3);
