@@ -62,11 +62,8 @@ protected:
     void SetUp() override {
         platform::testing::WindowTest::SetUp();
         UseTestProgramFolder();
-        static bool coloured = [] {
-            GetPublicData()->InitDefaults();
-            return true;
-        }();
-        (void)coloured;
+        // The settings as the test's own program folder makes them, whatever an earlier test changed.
+        GetPublicData()->InitDefaults();
         table = std::make_unique<CUOGridTable>();
         SetCurrentColGroup("股票行情字段");
         // The arrow column is a record of the report's own column set.
@@ -100,8 +97,13 @@ protected:
         update.rowCount = dataRows + 1;
         table->ApplyTableUpdate(&update);
     }
-    // The table as a child of a top-level window; the window then owns it.
+    // The table as a child of a top-level window; the window then owns it. A table shown before
+    // goes with its window.
     void ShowTable(int width = 500, int height = 300) {
+        if (window.GetSafeHwnd() != nullptr) {
+            window.DestroyWindow();
+            platform::testing::RunUntilIdle();
+        }
         platform::SetTextAntialiasing(false);
         ASSERT_TRUE(window.CreateEx(0, nullptr, "tables", WS_POPUP | WS_VISIBLE, 0, 0, width, height, nullptr,
                                     nullptr));
