@@ -9,6 +9,7 @@
 #include "lmr/grid/uo_grid_table.h"
 #include "lmr/settings/public_data.h"
 #include "platform/backend/headless_testing.h"
+#include "platform/base/resting_state.h"
 #include "platform/gdi/text_api.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/window_test_support.h"
@@ -21,7 +22,8 @@
 #include <vector>
 
 // The requests of a type inside the containers handed to the servers, each as its bytes.
-inline std::vector<std::vector<BYTE>> RequestsOfType(const std::vector<std::vector<BYTE>>& containers, WORD type) {
+inline std::vector<std::vector<BYTE>> RequestsOfType(const std::vector<std::vector<BYTE>>& containers,
+                                                     WORD type) {
     std::vector<std::vector<BYTE>> found;
     for (const auto& container : containers) {
         if (container.size() < static_cast<size_t>(kAskContainerHeadSize))
@@ -87,6 +89,9 @@ protected:
         table.reset();
         SetCurrentColGroup("");
         FreeColumnDictionary();
+        // The grids' requests wait in the process's request batch, and the tests install the frame
+        // hooks the page frames would.
+        platform::BringStatesToRest();
         platform::testing::WindowTest::TearDown();
     }
     // Columns, one header row and dataRows empty data rows.
