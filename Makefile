@@ -25,12 +25,12 @@ packages:
 # Without a display: LMR_DISPLAY=headless LMR_EXIT_AFTER=N make run writes the main window's picture
 # to build/release/dist/lmr.png and ends after N seconds.
 run: packages
-	cmake -S . -B build/release $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B build/release $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Release -DLMR_DEMO_TRUST=ON
 	cmake --build build/release -j $(JOBS) --target lmr demo_market
 	tools/run_lmr.sh build/release/dist
 
 test: packages
-	cmake -S . -B build/test $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DLMR_SANITIZE=ON
+	cmake -S . -B build/test $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DLMR_SANITIZE=ON -DLMR_DEMO_TRUST=ON
 	cmake --build build/test -j $(JOBS)
 	cd build/test && ctest --output-on-failure -j $(JOBS)
 

@@ -133,7 +133,7 @@ void CExSession::receiveHandshake(const BYTE* data, size_t length) {
 }
 
 void CExSession::cutHttpResponses(const BYTE* data, size_t length, bool textMode) {
-    m_httpCutter.Feed(data, length, [&](const std::string& body) {
+    const HttpResponseCutter::Result result = m_httpCutter.Feed(data, length, [&](const std::string& body) {
         if (textMode) {
             // The whole body waits for CopyLastData.
             m_secondData.assign(body.begin(), body.end());
@@ -146,6 +146,12 @@ void CExSession::cutHttpResponses(const BYTE* data, size_t length, bool textMode
         }
         return OnServerReply(reinterpret_cast<const char*>(payload.data()), static_cast<int>(payload.size())) != 0;
     });
+    if (result == HttpResponseCutter::Result::BeyondLimits) {
+        // Waiting on would let the peer grow our buffer without end.
+        AppendReceiveLog("void CExSession::cutHttpResponses()  HTTP answer beyond its limits (head 64 KiB, "
+                         "body the packet limit), connection closed\n");
+        OnSessionEnd();
+    }
 }
 
 void CExSession::PacketStarted(LONG length) {

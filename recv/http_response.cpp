@@ -1,12 +1,24 @@
 #include "recv/http_response.h"
 
+#include "common/config/packet_body_codec.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
 namespace {
+
 constexpr size_t kPacketHeader = 8;
+
+// The payload length a "Content-Length" value announces; a value too short for the packet header
+// gives a negative length. The value is read as a decimal number from its start, held at the
+// largest number when it overflows.
+long payloadLength(const std::string& value) {
+    const long length = std::strtol(value.c_str(), nullptr, 10);
+    return length < static_cast<long>(kPacketHeader) ? -1 : length - static_cast<long>(kPacketHeader);
 }
+
+} // namespace
 
 void CHttpRequest::Clear() {
     for (auto& token : m_token)
@@ -55,7 +67,7 @@ void CHttpRequest::Parse(const std::string& buffer, size_t headEnd) {
         m_headers[name] = value == std::string::npos ? std::string() : line.substr(value);
     }
     auto length = m_headers.find("content-length");
-    m_nPayloadLength = length == m_headers.end() ? 0 : std::atol(length->second.c_str()) - 8;
+    m_nPayloadLength = length == m_headers.end() ? 0 : payloadLength(length->second);
     m_nPayloadOffset = headEnd;
 }
 
@@ -68,7 +80,7 @@ void HttpResponseCutter::Reset() {
     m_head.Clear();
 }
 
-void HttpResponseCutter::Feed(const BYTE* data, size_t length, const BodyHandler& onBody) {
+HttpResponseCutter::Result HttpResponseCutter::Feed(const BYTE* data, size_t length, const BodyHandler& onBody) {
     const std::string chunk(reinterpret_cast<const char*>(data), length);
     const bool bodyComplete =
         m_head.HasHead() && m_buffer.size() >= m_head.m_nPayloadOffset + m_head.m_nPayloadLength + kPacketHeader;
@@ -79,26 +91,35 @@ void HttpResponseCutter::Feed(const BYTE* data, size_t length, const BodyHandler
     for (;;) {
         if (!m_head.HasHead()) {
             const size_t blank = m_buffer.find("\r\n\r\n");
+            const size_t headLength = blank == std::string::npos ? m_buffer.size() : blank + 4;
+            if (headLength > kLongestHttpAnswerHead) {
+                Reset();
+                return Result::BeyondLimits;
+            }
             if (blank == std::string::npos)
-                return;
-            m_head.Parse(m_buffer, blank + 4);
+                return Result::Cut;
+            m_head.Parse(m_buffer, headLength);
         }
         if (m_head.m_nPayloadLength < static_cast<long>(kPacketHeader)) {
             // No usable length: everything collected goes.
             Reset();
-            return;
+            return Result::Cut;
+        }
+        if (m_head.m_nPayloadLength >= kPacketLengthLimit) {
+            Reset();
+            return Result::BeyondLimits;
         }
         const size_t bodyLength = static_cast<size_t>(m_head.m_nPayloadLength) + kPacketHeader;
         if (m_buffer.size() - m_head.m_nPayloadOffset < bodyLength)
-            return;
+            return Result::Cut;
         const std::string body = m_buffer.substr(m_head.m_nPayloadOffset, bodyLength);
         m_buffer.erase(0, m_head.m_nPayloadOffset + bodyLength);
         m_head.Clear();
         if (!onBody(body))
-            return;
+            return Result::Cut;
         if (m_buffer.empty()) {
             Reset();
-            return;
+            return Result::Cut;
         }
     }
 }

@@ -22,13 +22,23 @@ public:
     size_t m_nPayloadOffset = 0;
 };
 
+// A head may take this many bytes, and a payload stays below the packet limit, as the packet cutter
+// allows; a peer that goes beyond either is not waited for.
+constexpr size_t kLongestHttpAnswerHead = 64 * 1024;
+
 class HttpResponseCutter {
 public:
     // Each complete response's body (the 8-byte packet header and the payload). False stops.
     using BodyHandler = std::function<bool(const std::string& body)>;
+    enum class Result {
+        Cut,
+        // A head that runs past kLongestHttpAnswerHead, or a "Content-Length" whose payload reaches
+        // the packet limit: everything collected is dropped and the connection must go.
+        BeyondLimits,
+    };
 
     // Adds a chunk and hands over every response that is now complete.
-    void Feed(const BYTE* data, size_t length, const BodyHandler& onBody);
+    [[nodiscard]] Result Feed(const BYTE* data, size_t length, const BodyHandler& onBody);
     // What is collected so far, for the status window's raw copy.
     size_t Pending() const;
     void Reset();

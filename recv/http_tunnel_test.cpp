@@ -1,6 +1,8 @@
 #include "recv/http_requests.h"
 #include "recv/http_response.h"
 
+#include "common/config/packet_body_codec.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,10 +24,12 @@ std::vector<std::string> cutResponses(const std::vector<std::string>& chunks) {
     HttpResponseCutter cutter;
     std::vector<std::string> payloads;
     for (const std::string& chunk : chunks)
-        cutter.Feed(reinterpret_cast<const BYTE*>(chunk.data()), chunk.size(), [&](const std::string& body) {
-            payloads.push_back(body.substr(8));
-            return true;
-        });
+        EXPECT_EQ(cutter.Feed(reinterpret_cast<const BYTE*>(chunk.data()), chunk.size(),
+                              [&](const std::string& body) {
+                                  payloads.push_back(body.substr(8));
+                                  return true;
+                              }),
+                  HttpResponseCutter::Result::Cut);
     return payloads;
 }
 
@@ -87,6 +91,50 @@ TEST(HttpTunnel, UnusableResponsesAreDroppedWithWhatWasCollected) {
               (Payloads{"after-it"}));
     // Stale bytes before a new response are dropped.
     EXPECT_EQ(cutResponses({"garbage", response("fresh-one")}), (Payloads{"fresh-one"}));
+}
+
+TEST(HttpTunnel, AnswersBeyondTheLimitsAreRefusedWithWhatWasCollected) {
+    using Result = HttpResponseCutter::Result;
+    const std::string longHead = "HTTP/1.1 200 OK\r\nX: " + std::string(kLongestHttpAnswerHead, 'x');
+    const std::string headOfLength = [] {
+        const std::string start = "HTTP/1.1 200 OK\r\nContent-Length: 16\r\nX: ";
+        return start + std::string(kLongestHttpAnswerHead - start.size() - 4, 'x') + "\r\n\r\n";
+    }();
+    const struct {
+        const char* name;
+        std::string bytes;
+        Result result;
+        size_t bodies;
+    } cases[] = {
+        {"a head that never ends", longHead, Result::BeyondLimits, 0},
+        {"a head that ends past the limit", longHead + "\r\n\r\n" + packet("12345678"), Result::BeyondLimits, 0},
+        {"a head that ends at the limit", headOfLength + packet("12345678"), Result::Cut, 1},
+        {"a 2 GiB length", "HTTP/1.1 200 OK\r\nContent-Length: 2147483656\r\n\r\n" + packet("abcd"),
+         Result::BeyondLimits, 0},
+        {"a length past any number", "HTTP/1.1 200 OK\r\nContent-Length: 99999999999999999999999\r\n\r\n",
+         Result::BeyondLimits, 0},
+        {"a payload of the packet limit",
+         "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(kPacketLengthLimit + 8) + "\r\n\r\n",
+         Result::BeyondLimits, 0},
+        {"a payload just below it",
+         "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(kPacketLengthLimit + 7) + "\r\n\r\n",
+         Result::Cut, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HttpResponseCutter cutter;
+        std::vector<std::string> bodies;
+        EXPECT_EQ(cutter.Feed(reinterpret_cast<const BYTE*>(c.bytes.data()), c.bytes.size(),
+                              [&](const std::string& body) {
+                                  bodies.push_back(body);
+                                  return true;
+                              }),
+                  c.result);
+        if (c.result == Result::BeyondLimits) {
+            EXPECT_EQ(cutter.Pending(), 0u);
+        }
+        EXPECT_EQ(bodies.size(), c.bodies);
+    }
 }
 
 TEST(HttpTunnel, StatusLineTokensAndQuery) {

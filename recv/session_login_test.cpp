@@ -283,9 +283,9 @@ TEST_F(VerificationTest, NoLoginDataEndsTheSession) {
 }
 
 TEST_F(LoginSessionTest, TraceKeepsPacketsButNeverTheLoginInClear) {
-    const std::string trace = InProgramFolder("trace.dat");
+    const std::string trace = InProgramFolder("HqLog/trace.dat");
     WritePrivateProfileString("行情站点信息", "写通信", "2", InProgramFolder("Setting/Communication.ini").c_str());
-    WritePrivateProfileString("行情站点信息", "写通信文件", trace.c_str(),
+    WritePrivateProfileString("行情站点信息", "写通信文件", "trace.dat",
                               InProgramFolder("Setting/Communication.ini").c_str());
     peers::QuoteServer peer(peers::QuoteScript().Expect(220).Reply(acceptedAnswer()).Reply("quote").Silence());
     login(peer.Port());

@@ -3,11 +3,14 @@
 // aimed at 127.0.0.1 with the handle variable set, and the thread's sessions and last records
 // cleaned up afterwards.
 #include "common/config/send_descriptor.h"
+#include "common/config/uo_config_base.h"
+#include "common/config/user_path.h"
 #include "platform/base/pointer_token.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/loop_hooks.h"
 #include "platform/window/message_api.h"
 #include "recv/host_window_test_support.h"
+#include "recv/library_profile.h"
 #include "recv/status_window_link.h"
 #include "recv/uo_communication.h"
 
@@ -32,6 +35,10 @@ int ZovSetCommOptions(HWND hParent, ConnectRecord* pRecord, HWND hWnd, DWORD dwF
 class RecvSessionTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Each test has a program folder of its own: the folders and the library's settings file
+        // worked out for an earlier test are forgotten.
+        ResetUserPathCaches();
+        SetProfileFileName(CUOConfigBase().GetFileName());
         // The library keeps its settings and logs in the settings folder.
         std::filesystem::create_directories(platform::testing::InProgramFolder("Setting"));
         g_seen.clear();

@@ -96,6 +96,24 @@ TEST_F(TunnelTest, ForwardingProxyCarriesTheLoginAsALetteredGetAndCutsTheAnswers
                   "\r\nProxy-Connection: Keep-Alive\r\nProxy-Authorization: Basic bGk6c2VjcmV0\r\n\r\n");
 }
 
+TEST_F(TunnelTest, AnAnswerBeyondTheLimitsClosesTheConnectionWithALoggedError) {
+    const std::string hugeLength = "HTTP/1.1 200 OK\r\nContent-Length: 2147483656\r\n\r\n0419";
+    const std::string endlessHead = "HTTP/1.1 200 OK\r\nX: " + std::string(70000, 'x');
+    for (const std::string& answer : {hugeLength, endlessHead}) {
+        SCOPED_TRACE(answer.substr(0, 40));
+        std::filesystem::remove(InProgramFolder("Setting/ReceiveLog.txt"));
+        peers::ScriptedTcpPeer peer({TcpStep::Expect(1), TcpStep::Write(response(loginAnswer())),
+                                     TcpStep::Write(answer), TcpStep::Mute()});
+        through(kProxyHttpGet, peer.Port());
+        ASSERT_TRUE(pumpUntil([&] { return !g_seen.empty() && g_seen.back().type == kCommNotifyClosed; }));
+        EXPECT_TRUE(wholePackets().empty());
+        EXPECT_EQ(ZovGetConnectStatus(handle, 0), 0);
+        EXPECT_NE(platform::testing::ReadTestFile(InProgramFolder("Setting/ReceiveLog.txt")).find("beyond its limits"),
+                  std::string::npos);
+        endSessions();
+    }
+}
+
 TEST_F(TunnelTest, PlainForwardingSendsTheBodyUpToItsFirstZero) {
     peers::ScriptedTcpPeer peer;
     through(kProxyHttpGetPlain, peer.Port());

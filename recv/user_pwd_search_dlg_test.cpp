@@ -49,6 +49,13 @@ protected:
             count += request.kind == ModalKind::MessageBox;
         return count;
     }
+    // Makes the peer the account service; the library keeps the address it read last, which may
+    // be an earlier test's.
+    static void useVerifier(uint16_t port) {
+        WriteVerifierAddress(1, "127.0.0.1", std::to_string(port));
+        CString host, portText;
+        CUserCheck::GetVerifierAddress(host, portText, TRUE);
+    }
     std::vector<std::string> boxTexts() const {
         std::vector<std::string> texts;
         for (const auto& request : answers.Requests())
@@ -87,7 +94,7 @@ TEST_F(PasswordQueryTest, EmptyAccountKeepsTheDialogAndFocusesTheAccount) {
 TEST_F(PasswordQueryTest, TheRequestByteForByteAndTheTrimmedAnswer) {
     const std::string account(40, 'a');
     peers::QuoteServer peer(peers::QuoteScript().Expect(684).Reply(answerWith(" abc ")).Silence());
-    WriteVerifierAddress(1, "127.0.0.1", std::to_string(peer.Port()));
+    useVerifier(peer.Port());
     query(account, 1, 1);
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(boxTexts(), std::vector<std::string>{"abc"});
@@ -102,7 +109,7 @@ TEST_F(PasswordQueryTest, TheRequestByteForByteAndTheTrimmedAnswer) {
 
 TEST_F(PasswordQueryTest, TwoPressesTwoWorkersTwoBoxes) {
     peers::QuoteServer peer(peers::QuoteScript().Expect(684).Reply(answerWith("one")).Silence());
-    WriteVerifierAddress(1, "127.0.0.1", std::to_string(peer.Port()));
+    useVerifier(peer.Port());
     query("li", 2, 2);
     EXPECT_EQ(peer.Connections(), 2);
     EXPECT_EQ(boxTexts(), (std::vector<std::string>{"one", "one"}));
@@ -110,13 +117,11 @@ TEST_F(PasswordQueryTest, TwoPressesTwoWorkersTwoBoxes) {
 
 TEST_F(PasswordQueryTest, ShortAnswersShowWhatTheyHoldAndFailuresShowTheirText) {
     peers::QuoteServer peer(peers::QuoteScript().Expect(684).Reply(answerWith("xy", 90)).Silence());
-    WriteVerifierAddress(1, "127.0.0.1", std::to_string(peer.Port()));
+    useVerifier(peer.Port());
     query("li", 1, 1);
     EXPECT_EQ(boxTexts(), std::vector<std::string>{"xy"});
 
-    WriteVerifierAddress(1, "127.0.0.1", std::to_string(peers::RefusingPort()));
-    CString host, port;
-    CUserCheck::GetVerifierAddress(host, port, TRUE);
+    useVerifier(peers::RefusingPort());
     query("li", 1, 2);
     EXPECT_EQ(boxTexts().back(), "请重试连接，原因：连接站点失败");
 }
@@ -127,10 +132,9 @@ TEST_F(PasswordQueryTest, TheAnswerNeverReachesTheTraceOrTheLogs) {
     const std::string secret = "S3cretPw";
     const std::string commIni = std::string(LibraryProfileFile().GetString());
     WritePrivateProfileString("行情站点信息", "写通信", "2", commIni.c_str());
-    WritePrivateProfileString("行情站点信息", "写通信文件",
-                              platform::testing::InProgramFolder("CommData.dat").c_str(), commIni.c_str());
+    WritePrivateProfileString("行情站点信息", "写通信文件", "CommData.dat", commIni.c_str());
     peers::QuoteServer peer(peers::QuoteScript().Expect(684).Reply(answerWith(secret)).Silence());
-    WriteVerifierAddress(1, "127.0.0.1", std::to_string(peer.Port()));
+    useVerifier(peer.Port());
     query("li", 1, 1);
     EXPECT_EQ(boxTexts(), std::vector<std::string>{secret});
     bool traced = false;

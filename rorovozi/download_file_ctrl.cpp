@@ -6,6 +6,7 @@
 #include "common/messages/leading_number.h"
 #include "platform/window/message_api.h"
 #include "platform/window/window_api.h"
+#include "rorovozi/service_requests.h"
 #include "rorovozi/trading_context.h"
 
 namespace {
@@ -18,10 +19,11 @@ std::string upperCased(std::string text) {
     return text;
 }
 
-// The query part of a URL: the text after its first "?".
-std::string queryOf(const std::string& url) {
-    size_t mark = url.find('?');
-    return mark == std::string::npos ? std::string() : url.substr(mark + 1);
+// Which request of the order service a URL makes: its query's first key ("login", "chpass", ...),
+// never the value, which holds the account, the session key or passwords.
+std::string requestKind(const std::string& url) {
+    const size_t mark = url.find('?');
+    return mark == std::string::npos ? std::string() : url.substr(mark + 1, url.find('=', mark) - mark - 1);
 }
 
 bool has(const std::string& url, const char* word) {
@@ -71,10 +73,10 @@ void CDownloadFileCtrl::keep(KeptReplyKind kind, const std::string& reply) {
 void CDownloadFileCtrl::OnFinished(const std::string& url, const char* body, size_t length) {
     const std::string reply(body ? body : "", body ? length : 0);
     const LPARAM code = LeadingNumber(reply);
-    WriteDebugLog("DownloadFile_OnFinished: " + url);
+    WriteDebugLog("DownloadFile_OnFinished: " + LoggedAddress(url));
     TradingContext& context = GetTradingContext();
     if (has(url, "?login")) {
-        WriteDebugLog("Response_Finished: " + queryOf(url));
+        WriteDebugLog("Response_Finished: " + requestKind(url));
         HWND target = IsWindow(m_loginWindow) ? m_loginWindow : mainWindow();
         if (upperCased(reply).rfind("OK", 0) == 0) {
             context.SessionKey = reply.size() > 3 ? reply.substr(3) : std::string();
@@ -84,14 +86,14 @@ void CDownloadFileCtrl::OnFinished(const std::string& url, const char* body, siz
         }
     } else if (has(url, "?active")) {
         if (!has(upperCased(reply), "TRUE")) {
-            WriteDebugLog("Response_Finished: " + queryOf(url) + " Ret:" + reply);
+            WriteDebugLog("Response_Finished: " + requestKind(url) + " Ret:" + reply);
             post(mainWindow(), kKeepAliveFailedCommand, code);
         }
     } else if (has(url, "?chpass")) {
-        WriteDebugLog("Response_Finished: " + queryOf(url) + " Ret:" + reply);
+        WriteDebugLog("Response_Finished: " + requestKind(url) + " Ret:" + reply);
         post(mainWindow(), kPasswordChangedCommand, code);
     } else if (has(url, "placeorder")) {
-        WriteDebugLog("Response_Finished: " + queryOf(url));
+        WriteDebugLog("Response_Finished: " + requestKind(url));
         post(m_orderWindow, kOrderReplyCommand, code);
     } else if (has(url, "GetUserData.aspx")) {
         keep(kUserDataReply, reply);
@@ -109,7 +111,7 @@ void CDownloadFileCtrl::OnFinished(const std::string& url, const char* body, siz
 }
 
 void CDownloadFileCtrl::OnError(const std::string& url) {
-    WriteDebugLog("Response_Error: " + queryOf(url));
+    WriteDebugLog("Response_Error: " + requestKind(url));
     if (has(url, "?login"))
         post(IsWindow(m_loginWindow) ? m_loginWindow : mainWindow(), kLoginRefusedCommand, -1);
     else if (has(url, "placeorder"))

@@ -9,6 +9,7 @@
 
 #include "platform/backend/gtk_test_support.h"
 #include "platform/base/processes.h"
+#include "platform/net/extra_authority.h"
 #include "platform/window/window_api.h"
 #include "rorovozi/trading_window_test_support.h"
 
@@ -137,10 +138,16 @@ private:
     PROCESS_INFORMATION process_{};
 };
 
+// The program trusts the test's authority through LMR_TRUSTED_CA_FILE, which only a build
+// configured with LMR_DEMO_TRUST (as `make test` configures it) honours.
+constexpr char kNeedsDemoTrust[] = "the program trusts the test's authority only in a demo-trust build";
+
 class RorovoziProgramTest : public platform::testing::WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
+        if (!platform::DemoTrustBuild())
+            GTEST_SKIP() << kNeedsDemoTrust;
         run_ = std::make_unique<ProgramRun>();
     }
     void TearDown() override { run_.reset(); }
@@ -245,6 +252,8 @@ protected:
         GtkWindowTest::SetUp();
         if (IsSkipped())
             return;
+        if (!platform::DemoTrustBuild())
+            GTEST_SKIP() << kNeedsDemoTrust;
         run_ = std::make_unique<ProgramRun>();
     }
     void TearDown() override { run_.reset(); }

@@ -83,7 +83,7 @@ void CRorovoziDlg::LoginToService() {
     context.Downloader->SetLoginWindow(GetSafeHwnd());
     const std::string url = LoginUrl(context);
     context.Downloader->StartDownload(url);
-    WriteDebugLog("OnLogin: " + url);
+    WriteDebugLog("OnLogin: " + LoggedAddress(url));
     SetTimer(kPollTimer, kLoginPollMs, nullptr);
 }
 

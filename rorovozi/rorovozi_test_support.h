@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/backend/headless_testing.h"
+#include "platform/base/secret_store.h"
 #include "platform/testing/gbk_text.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/message_api.h"
@@ -19,12 +20,14 @@
 
 namespace rorovozi_test {
 
-// A Config.ini with instruments, error texts and one server on the given hosts.
+// A Config.ini with instruments, error texts and one server on the given hosts, and the account
+// handed over protected, as the main program writes it.
 inline std::string ConfigFixture(const std::string& orderHost = "127.0.0.1",
                                  const std::string& infoHost = "127.0.0.1",
                                  const std::string& account = "trader01") {
     return "[ServerInfo0]\r\nAddrType=2\r\nName=模拟一\r\nOrderAddress=" + orderHost +
-           "\r\nInfoAddress=" + infoHost + "\r\nLmrAccount=" + account +
+           "\r\nInfoAddress=" + infoHost +
+           "\r\nLmrAccount=" + (account.empty() ? account : platform::ProtectSecret(account)) +
            "\r\nNickName=小王\r\n"
            "[Default]\r\nServerID=0\r\n"
            "[CodeList]\r\n600000=XAUUSD,Gold,0.5\r\n600001=EURUSD,Euro,0.0003\r\n600002=AUDUSD,Aussie,0."

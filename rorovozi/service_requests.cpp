@@ -1,5 +1,6 @@
 #include "rorovozi/service_requests.h"
 
+#include "common/config/url_coding.h"
 #include "rorovozi/request_text.h"
 
 namespace {
@@ -12,7 +13,18 @@ std::string infoService(const TradingContext& context, const std::string& pathAn
     return "https://" + context.InfoHost + ":" + context.PortB + "/" + pathAndQuery;
 }
 
+// The account name is the user's own text: percent-encoded, it cannot add or end a field of the
+// query. The encoded request texts need no more: their letters, digits, "+", "/" and "=" are read
+// by the service as they stand.
+std::string userIdValue(const TradingContext& context) {
+    return UrlEncode(CString(context.UserId.c_str())).str();
+}
+
 } // namespace
+
+std::string LoggedAddress(const std::string& url) {
+    return url.substr(0, url.find('?'));
+}
 
 std::string LoginUrl(const TradingContext& context) {
     return orderService(context, "login=" + EncodeRequestText(context.UserId + "|" + context.Password));
@@ -27,11 +39,11 @@ std::string LogoutUrl(const TradingContext& context) {
 }
 
 std::string UserDataUrl(const TradingContext& context) {
-    return infoService(context, "GetUserData.aspx?userid=" + context.UserId);
+    return infoService(context, "GetUserData.aspx?userid=" + userIdValue(context));
 }
 
 std::string OrderDataUrl(const TradingContext& context, int type) {
-    return infoService(context, "GetOrderData.aspx?userid=" + context.UserId +
+    return infoService(context, "GetOrderData.aspx?userid=" + userIdValue(context) +
                                     "&type=" + std::to_string(type) + "&from=1");
 }
 

@@ -61,6 +61,12 @@ void loadErrorTexts(TradingContext& context) {
             ReadProfileText("Error", key, "", context.ConfigPath, kErrorValueSize);
 }
 
+// Empty when the value was altered or the store's key is gone.
+std::string unprotected(const std::string& stored) {
+    std::string plain;
+    return platform::UnprotectSecret(stored, plain) ? plain : std::string();
+}
+
 } // namespace
 
 std::string StoredAccountText(const std::string& plain) {
@@ -68,10 +74,11 @@ std::string StoredAccountText(const std::string& plain) {
 }
 
 std::string AccountTextFromStore(const std::string& stored) {
-    if (!platform::IsProtectedSecret(stored))
-        return DecodeRequestText(stored);
-    std::string plain;
-    return platform::UnprotectSecret(stored, plain) ? plain : std::string();
+    return platform::IsProtectedSecret(stored) ? unprotected(stored) : DecodeRequestText(stored);
+}
+
+std::string MainAccountFromStore(const std::string& stored) {
+    return platform::IsProtectedSecret(stored) ? unprotected(stored) : stored;
 }
 
 void LoadTradingSettings(TradingContext& context) {
@@ -92,7 +99,8 @@ void LoadTradingSettings(TradingContext& context) {
 }
 
 void LoadAccountIdentity(TradingContext& context) {
-    context.UserId = ReadProfileText("ServerInfo0", "LmrAccount", "", context.ConfigPath);
+    context.UserId =
+        MainAccountFromStore(ReadProfileText("ServerInfo0", "LmrAccount", "", context.ConfigPath));
     const std::string mobile = ReadProfileText("ServerInfo0", "Mobile", "", context.ConfigPath);
     context.NickName = ReadProfileText("ServerInfo0", "NickName", "", context.ConfigPath);
     context.UserId.erase(std::remove(context.UserId.begin(), context.UserId.end(), ' '),

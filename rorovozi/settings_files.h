@@ -18,3 +18,6 @@ std::string MappedSymbol(const TradingContext& context, int number);
 // The stored form of the account text, and its reading (also of the older reversible form).
 std::string StoredAccountText(const std::string& plain);
 std::string AccountTextFromStore(const std::string& stored);
+// The main program's account ("LmrAccount"), which it hands over protected; an older main program
+// wrote it as it is.
+std::string MainAccountFromStore(const std::string& stored);

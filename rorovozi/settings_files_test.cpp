@@ -51,21 +51,25 @@ TEST_F(SettingsFilesTest, TheCommonOrderHostReplacesEveryServersOwnAndAnEmptyOne
 
 TEST_F(SettingsFilesTest, AccountIdentityLosesItsSpacesAndTheNicknameFallsBack) {
     struct Case {
-        const char* account;
+        std::string account;
         const char* mobile;
         const char* nick;
         const char* userId;
         const char* nickName;
     };
     const Case cases[] = {
-        {"t r a d e r", "", "", "trader", "游客"},
-        {"trader", "13800000000", "", "trader", "13800000000"},
+        {platform::ProtectSecret("t r a d e r"), "", "", "trader", "游客"},
+        {platform::ProtectSecret("trader"), "13800000000", "", "trader", "13800000000"},
+        // As an older main program handed it over.
         {"trader", "13800000000", "小王", "trader", "小王"},
         {"", "", "", "", "游客"},
+        // Altered on the way: no account, so no login.
+        {platform::ProtectSecret("trader").substr(0, 40), "", "", "", "游客"},
     };
     TradingContext& context = GetTradingContext();
     for (const Case& c : cases) {
-        WriteSettings(std::string("[ServerInfo0]\r\nLmrAccount=") + c.account + "\r\nMobile=" + c.mobile +
+        SCOPED_TRACE(c.account);
+        WriteSettings("[ServerInfo0]\r\nLmrAccount=" + c.account + "\r\nMobile=" + c.mobile +
                       "\r\nNickName=" + c.nick + "\r\n");
         LoadAccountIdentity(context);
         EXPECT_EQ(context.UserId, c.userId);

@@ -63,5 +63,6 @@ TradingContext& GetTradingContext();
 // Empties array, then appends the pieces of text between "." separators, empty ones included.
 int SplitByDot(CStringArray& array, const CString& text);
 
-// The program's log operation. It records nothing: the lines handed to it carry passwords.
+// The program's log operation. It records nothing, and the lines handed to it never carry a
+// request's query (the login, the session key, passwords).
 void WriteDebugLog(const std::string& line);

@@ -140,6 +140,18 @@ TEST_F(TradingSessionTest, WithoutAnAccountThereIsNoLoginAndNoPoll) {
     EXPECT_FALSE(GetTradingContext().SignedIn());
 }
 
+// The account the main program hands over reaches the service as it is, whatever characters it holds.
+TEST_F(TradingSessionTest, AnAccountWithQueryCharactersReachesTheServiceWhole) {
+    rorovozi_test::WriteSettings(rorovozi_test::ConfigFixture("127.0.0.1", "127.0.0.1", "li&type=3"));
+    Open(true);
+    SignIn();
+    EXPECT_EQ(peer_->Count("login:li&type=3|li&type=3"), 1u);
+    window_->Tabs().SetCurSel(CRorovoziDlg::kAccountTab);
+    NMHDR change{window_->Tabs().GetSafeHwnd(), CRorovoziDlg::kTabs, static_cast<UINT>(TCN_SELCHANGE)};
+    SendMessage(window_->GetSafeHwnd(), WM_NOTIFY, CRorovoziDlg::kTabs, reinterpret_cast<LPARAM>(&change));
+    ASSERT_TRUE(ServeUntil([&] { return peer_->Count("userdata:li&type=3") == 1; }));
+}
+
 TEST_F(TradingSessionTest, ASelectedServerOutsideTheListGivesNoLogin) {
     std::string config = rorovozi_test::ConfigFixture();
     config.replace(config.find("ServerID=0"), 10, "ServerID=5");

@@ -2,6 +2,7 @@
 
 #include "common/config/force_exit.h"
 #include "platform/base/modules.h"
+#include "platform/base/resting_state.h"
 #include "platform/base/threads.h"
 
 #include <mutex>
@@ -34,6 +35,41 @@ CommLibrary& library() {
     static auto* shared = new CommLibrary;
     return *shared;
 }
+
+// The binding and the host's choices hold for the life of the program.
+const platform::RestingState kCommLibraryState(
+    "communication library",
+    [] {
+        CommLibrary& lib = library();
+        std::lock_guard lock(lib.mutex);
+        return lib.hModule || lib.inProcess || !lib.folder.IsEmpty() || !lib.name.IsEmpty() ||
+                       (!lib.currentName.IsEmpty() && GetModuleHandle(lib.currentName))
+                   ? std::string("bound, or its folder or name chosen")
+                   : std::string();
+    },
+    [] {
+        CommLibrary& lib = library();
+        std::lock_guard lock(lib.mutex);
+        // Every instance loaded the library and only the first to go released it: release the rest.
+        if (!lib.currentName.IsEmpty())
+            while (HMODULE module = GetModuleHandle(lib.currentName))
+                FreeLibrary(module);
+        lib.hModule = nullptr;
+        lib.folder.Empty();
+        lib.name.Empty();
+        lib.currentName.Empty();
+        lib.inProcess = nullptr;
+        lib.commInit = nullptr;
+        lib.connect = nullptr;
+        lib.isConnect = nullptr;
+        lib.disconnect = nullptr;
+        lib.sendData = nullptr;
+        lib.sendFile = nullptr;
+        lib.getLastError = nullptr;
+        lib.setCommOptions = nullptr;
+        lib.setControlColor = nullptr;
+        lib.getConnectStatus = nullptr;
+    });
 
 template <typename Proc> void bind(HMODULE module, LPCSTR name, Proc& address) {
     address = reinterpret_cast<Proc>(GetProcAddress(module, name));

@@ -8,6 +8,8 @@
 #include "platform/testing/gbk_text.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/window_test_support.h"
+#include "platform/backend/headless_testing.h"
+#include "platform/base/resting_state.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +45,7 @@ protected:
     void TearDown() override {
         if (m_script)
             FreeLibrary(m_script);
+        platform::BringStatesToRest();
     }
 
     static void Install(const char* built, const std::string& relative) {
@@ -165,8 +168,8 @@ TEST_F(CommLibraryTest, WrappersPassTheirArgumentsThrough) {
 TEST_F(CommLibraryTest, ConnectionLifeThroughTheBinding) {
     Install(FAKE_RECV_PATH, "Recv.so");
     platform::testing::RegisterLoggingClass("CommNotifyTarget", 0, NotifyProc);
-    HWND window =
-        CreateWindowEx(0, "CommNotifyTarget", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    HWND window = platform::testing::CreateTestWindow("CommNotifyTarget", 0, {0, 0, 10, 10});
+    g_notifications.clear();
     ASSERT_NE(window, nullptr);
     CApiCommunication api;
     DWORD handle = 0xDEAD;

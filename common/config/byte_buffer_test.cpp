@@ -48,6 +48,8 @@ TEST(ByteBufferTest, AllocResizesRefillsAndEmpties) {
 }
 
 TEST(ByteBufferTest, InstalledCallbacksAllocateAndRelease) {
+    g_allocated.clear();
+    g_freed = 0;
     SetByteBufferCallbacks(CountingAlloc, CountingFree);
     {
         ByteBuffer buffer;

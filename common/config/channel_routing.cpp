@@ -1,8 +1,10 @@
 #include "common/config/channel_routing.h"
 
 #include "common/stock/code_info.h"
+#include "platform/base/resting_state.h"
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -13,6 +15,17 @@ int g_channelConnected[kTableSize];
 bool InTable(int nChannel) {
     return nChannel >= 0 && nChannel < kTableSize;
 }
+
+// The login fills the rights and the connections the connected flags, for the life of the program.
+const platform::RestingState kChannelTablesState(
+    "channel rights and connections",
+    [] {
+        for (int n = 0; n < kTableSize; ++n)
+            if (g_channelRights[n] || g_channelConnected[n])
+                return std::string("set");
+        return std::string();
+    },
+    [] { SetChannelRights(-1, 0); });
 
 } // namespace
 

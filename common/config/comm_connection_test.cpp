@@ -6,6 +6,7 @@
 #include "platform/backend/headless_testing.h"
 #include "platform/base/pointer_token.h"
 #include "platform/window/window_test_support.h"
+#include "platform/base/resting_state.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,7 @@ protected:
         window = platform::testing::CreateTestWindow();
         ASSERT_TRUE(library.Loaded());
     }
+    void TearDown() override { platform::BringStatesToRest(); }
 
     // A connection prepared for the window and pointed at a reachable address.
     void Prepare(CCommConnection& connection) {

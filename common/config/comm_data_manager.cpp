@@ -11,6 +11,7 @@
 #include "common/config/user_path.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/code_info.h"
+#include "platform/base/resting_state.h"
 #include "platform/base/threads.h"
 #include "platform/window/menu.h"
 #include "platform/window/win_app.h"
@@ -31,6 +32,20 @@ CString g_strMarketSwitchPath;
 std::unique_ptr<CCommDataManager> g_pMainManager;
 // Without an application object the thread that made the first manager counts as the main thread.
 DWORD g_dwFirstManagerThread = 0;
+
+// The main manager and the paths its first construction fixed live as long as the program.
+const platform::RestingState kMainManagerState(
+    "communication manager",
+    [] {
+        return g_pMainManager || !g_strCommIniPath.IsEmpty() ? std::string("the main manager or its paths are set")
+                                                             : std::string();
+    },
+    [] {
+        g_pMainManager.reset();
+        g_strCommIniPath.Empty();
+        g_strMarketSwitchPath.Empty();
+        g_dwFirstManagerThread = 0;
+    });
 
 bool OnMainThread() {
     CWinApp* pApp = AfxGetApp();

@@ -16,6 +16,7 @@
 #include "platform/window/menu.h"
 #include "platform/window/win_app.h"
 #include "platform/window/window_test_support.h"
+#include "platform/base/resting_state.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,8 @@ protected:
     void TearDown() override {
         GetCommDataManager().RemoveAllChannels();
         g_manager = nullptr;
+        DestroyWindow(owner);
+        platform::BringStatesToRest();
     }
 
     void PutServer(const char* name, WORD port) {

@@ -7,6 +7,7 @@
 #include "common/config/site_record.h"
 #include "common/config/uo_config_base.h"
 #include "platform/base/last_error.h"
+#include "platform/base/resting_state.h"
 #include "platform/net/iphlpapi.h"
 #include "platform/window/message_api.h"
 
@@ -23,7 +24,12 @@ namespace {
 constexpr UINT kTickMs = 1000;
 constexpr signed char kIdleTicks = 3;
 
+// Whether the last tick of any channel found a route to its server: the program keeps it for its life.
 BYTE g_bNetworkUp = 0;
+
+const platform::RestingState kNetworkUpState(
+    "network seen up", [] { return g_bNetworkUp ? std::string("set") : std::string(); },
+    [] { g_bNetworkUp = 0; });
 
 // A failure inside one tick (a settings file that cannot be read, memory) only ends that tick: the
 // next one tries again.

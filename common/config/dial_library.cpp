@@ -1,5 +1,9 @@
 #include "common/config/dial_library.h"
 
+#include "platform/base/resting_state.h"
+
+#include <string>
+
 namespace {
 
 FARPROC g_dialFunctions[kDialFunctionCount];
@@ -13,6 +17,18 @@ void ClearDialFunctions() {
     for (FARPROC& function : g_dialFunctions)
         function = nullptr;
 }
+
+// The library stays loaded and bound for the life of the program once a dial-up entry needed it.
+const platform::RestingState kDialLibraryState(
+    "dial-up library",
+    [] { return g_dialFunctions[0] ? std::string("bound") : std::string(); },
+    [] {
+        if (!g_dialFunctions[0])
+            return;
+        ClearDialFunctions();
+        if (HMODULE module = GetModuleHandle("RasAPI32.DLL"))
+            FreeLibrary(module);
+    });
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "common/config/uo_config_base.h"
 #include "platform/testing/test_environment.h"
+#include "platform/base/resting_state.h"
 
 #include <gtest/gtest.h>
 
@@ -14,17 +15,23 @@ void InstallDialLibrary(const char* builtModule) {
     std::filesystem::copy_file(builtModule, platform::testing::InProgramFolder("RasAPI32.so"));
 }
 
+// The library, once bound, stays for the life of the program; each test starts without it.
+class DialLibraryTest : public ::testing::Test {
+protected:
+    void TearDown() override { platform::BringStatesToRest(); }
+};
+
 void ExpectNothingBound() {
     for (int i = 0; i < kDialFunctionCount; ++i)
         EXPECT_EQ(nullptr, GetDialFunction(static_cast<DialFunction>(i))) << i;
 }
 
-TEST(DialLibraryTest, AbsentLibraryLeavesDialUpOff) {
+TEST_F(DialLibraryTest, AbsentLibraryLeavesDialUpOff) {
     EXPECT_EQ(nullptr, LoadDialLibrary());
     ExpectNothingBound();
 }
 
-TEST(DialLibraryTest, OneMissingFunctionUnbindsEverything) {
+TEST_F(DialLibraryTest, OneMissingFunctionUnbindsEverything) {
     InstallDialLibrary(DIAL_MODULE_PARTIAL_PATH);
     std::filesystem::create_directories(platform::testing::InProgramFolder("Setting"));
     CUOConfigBase config;
@@ -39,7 +46,7 @@ TEST(DialLibraryTest, OneMissingFunctionUnbindsEverything) {
     EXPECT_TRUE(entry.IsEmpty());
 }
 
-TEST(DialLibraryTest, CompleteLibraryBindsAllEightAndEnablesTheEntry) {
+TEST_F(DialLibraryTest, CompleteLibraryBindsAllEightAndEnablesTheEntry) {
     InstallDialLibrary(DIAL_MODULE_PATH);
     std::filesystem::create_directories(platform::testing::InProgramFolder("Setting"));
     CUOConfigBase config;

@@ -6,6 +6,8 @@
 #include "platform/base/program_folder.h"
 #include "platform/base/resting_state.h"
 
+#include <string>
+
 namespace {
 
 constexpr size_t kHeaderSize = 16;
@@ -103,34 +105,33 @@ int CUOHKStaticTable::GetHKHandSize(const CodeInfo* pCode) {
 
 namespace {
 
-// The table of the settings folder, read when first asked for, and read again once the program
-// folder has moved, so it never answers from another folder's file.
-struct LoadedHKStatic {
-    std::unique_ptr<CUOHKStaticTable> table;
-    unsigned folderGeneration = 0;
-};
-
-LoadedHKStatic& loadedHKStatic() {
-    static LoadedHKStatic loaded;
-    return loaded;
+std::unique_ptr<CUOHKStaticTable>& sharedTable() {
+    static std::unique_ptr<CUOHKStaticTable> table;
+    return table;
 }
 
-// The table keeps its file open for the records it reads on demand.
-const bool kHKStaticRegistered = platform::AddRestingState(
-    "Hong Kong static data",
-    [] { return loadedHKStatic().table && loadedHKStatic().table->IsOpen() ? "hkstatic.dat open" : ""; },
-    [] { loadedHKStatic().table.reset(); });
+// The program folder the table was read from.
+unsigned& sharedTableFolderGeneration() {
+    static unsigned generation = 0;
+    return generation;
+}
+
+// Read once and kept open for the life of the program, or until the program folder moves: a table
+// never answers from another folder's file.
+const platform::RestingState kSharedTableState(
+    "Hong Kong static table", [] { return sharedTable() ? std::string("read") : std::string(); },
+    [] { sharedTable().reset(); });
 
 } // namespace
 
 CUOHKStaticTable* GetHKStaticTable() {
-    LoadedHKStatic& loaded = loadedHKStatic();
-    if (!loaded.table || loaded.folderGeneration != platform::ProgramFolderGeneration()) {
-        loaded.table = std::make_unique<CUOHKStaticTable>();
-        loaded.folderGeneration = platform::ProgramFolderGeneration();
-        loaded.table->LoadHKStatic(nullptr);
+    std::unique_ptr<CUOHKStaticTable>& table = sharedTable();
+    if (!table || sharedTableFolderGeneration() != platform::ProgramFolderGeneration()) {
+        table = std::make_unique<CUOHKStaticTable>();
+        sharedTableFolderGeneration() = platform::ProgramFolderGeneration();
+        table->LoadHKStatic(nullptr);
     }
-    return loaded.table.get();
+    return table.get();
 }
 
 const BYTE* GetHKStaticRecord(const CodeInfo* pCode) {

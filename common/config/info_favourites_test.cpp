@@ -170,6 +170,7 @@ TEST_F(InfoFavouritesTest, FolderSearchStopsWhenCancelled) {
         CreateWindowEx(0, "SearchStatusStopper", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(nullptr, status);
     std::atomic<int> running{0};
+    g_filesShown = 0;
     g_searchStateToStop = &running;
     SearchInfoFolder(app + "Idx", words, 0, 0, "", "", "", result, ".idx", status, &running);
     g_searchStateToStop = nullptr;

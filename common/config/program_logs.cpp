@@ -5,13 +5,8 @@
 #include "platform/base/file.h"
 #include "platform/base/file_find.h"
 #include "platform/base/file_functions.h"
-#include "platform/base/program_folder.h"
-#include "platform/base/resting_state.h"
 #include "platform/base/stdio_file.h"
 #include "platform/base/win_time.h"
-
-#include <mutex>
-#include <string>
 
 namespace {
 
@@ -59,72 +54,6 @@ void appendToFile(const CString& path, const CString& bytes, ULONGLONG limit) {
     }
 }
 
-// A log of the settings folder that stays open for the life of the process, or until the program
-// folder moves; a failed open is tried again on the next line.
-class KeptLog {
-public:
-    explicit KeptLog(LPCSTR lpszName) : m_name(lpszName) {}
-
-    void Write(LPCSTR lpszText) {
-        std::lock_guard<std::mutex> guard(m_lock);
-        if (m_path.IsEmpty() || m_folderGeneration != platform::ProgramFolderGeneration()) {
-            m_file.Abort();
-            m_path = GetUserPath(4, 0) + m_name;
-            m_folderGeneration = platform::ProgramFolderGeneration();
-        }
-        if (m_file.m_hFile == CFile::hFileNull && !m_file.Open(m_path, kAppendFlags))
-            return;
-        try {
-            appendWithin(m_file, stampedLine(lpszText), kRunLogLimit);
-        } catch (CException* e) {
-            e->Delete();
-        }
-    }
-
-    // The file's name while it is open, else empty.
-    CString OpenName() {
-        std::lock_guard<std::mutex> guard(m_lock);
-        return m_file.m_hFile == CFile::hFileNull ? CString() : CString(m_name);
-    }
-    void Close() {
-        std::lock_guard<std::mutex> guard(m_lock);
-        m_file.Abort();
-        m_path.Empty();
-    }
-
-private:
-    LPCSTR m_name;
-    std::mutex m_lock;
-    CString m_path;
-    unsigned m_folderGeneration = 0;
-    CFile m_file;
-};
-
-KeptLog& runLog() {
-    static KeptLog log("runlog.dat");
-    return log;
-}
-
-KeptLog& faultLog() {
-    static KeptLog log("buglog.dat");
-    return log;
-}
-
-const bool kKeptLogsRegistered = platform::AddRestingState(
-    "program logs",
-    [] {
-        CString open = runLog().OpenName();
-        const CString fault = faultLog().OpenName();
-        if (!open.IsEmpty() && !fault.IsEmpty())
-            open += ", ";
-        open += fault;
-        return open.IsEmpty() ? std::string() : std::string(open.GetString()) + " open";
-    },
-    [] {
-        runLog().Close();
-        faultLog().Close();
-    });
-
 // Creates the folder unless the file search finds it as one.
 void ensureFolder(const CString& folder) {
     if (!IsExistingFolder(folder))
@@ -134,29 +63,20 @@ void ensureFolder(const CString& folder) {
 } // namespace
 
 void WriteRunLog(LPCSTR lpszText) {
-    runLog().Write(lpszText);
+    appendToFile(GetUserPath(4, 0) + "runlog.dat", stampedLine(lpszText), kRunLogLimit);
 }
 
 void WriteFaultLog(LPCSTR lpszText) {
-    faultLog().Write(lpszText);
+    appendToFile(GetUserPath(4, 0) + "buglog.dat", stampedLine(lpszText), kRunLogLimit);
 }
 
 void WriteNumberedLog(LPCSTR lpszText) {
-    // One file per run, named by the time of its first line; a program folder the program moved to
-    // starts one of its own.
-    static CString path;
-    static unsigned folderGeneration = 0;
-    static std::mutex lock;
-    std::unique_lock<std::mutex> guard(lock);
-    if (path.IsEmpty() || folderGeneration != platform::ProgramFolderGeneration()) {
-        CString name;
-        name.Format("%i.txt", static_cast<int>(CTime::GetCurrentTime().GetTime()));
-        path = GetUserPath(7, 0) + name;
-        folderGeneration = platform::ProgramFolderGeneration();
-    }
-    const CString file = path;
-    guard.unlock();
-    appendToFile(file, stampedLine(lpszText), kNoSizeLimit);
+    static const CString name = [] {
+        CString number;
+        number.Format("%i.txt", static_cast<int>(CTime::GetCurrentTime().GetTime()));
+        return number;
+    }();
+    appendToFile(GetUserPath(7, 0) + name, stampedLine(lpszText), kNoSizeLimit);
 }
 
 void WritePartnerLog(LPCSTR lpszText, LPCSTR lpszFileName) {

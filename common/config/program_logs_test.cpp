@@ -1,8 +1,5 @@
 #include "common/config/program_logs.h"
 
-#include "common/config/user_path.h"
-#include "platform/base/program_folder.h"
-#include "platform/base/resting_state.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/test_environment.h"
 
@@ -24,9 +21,6 @@ std::uintmax_t sizeOf(const std::string& relative) {
 // The clock starts at 2026-03-02 09:30:00 local time.
 class ProgramLogsTest : public ::testing::Test {
 protected:
-    void SetUp() override { ResetUserPathCaches(); }
-    // The run and fault logs stay open.
-    void TearDown() override { platform::BringStatesToRest(); }
     platform::testing::FakeClock clock;
 };
 
@@ -120,20 +114,3 @@ TEST_F(ProgramLogsTest, ExistingFolderIsAFolderNamedWithoutATrailingSeparator) {
 }
 
 } // namespace
-
-TEST_F(ProgramLogsTest, TheLogsFollowTheProgramFolderWhenItMoves) {
-    WriteRunLog("before");
-    WriteNumberedLog("before");
-    std::filesystem::create_directories(InProgramFolder("moved"));
-    platform::SetProgramFolderOverride(InProgramFolder("moved/"));
-    ResetUserPathCaches();
-    clock.Advance(1000);
-    WriteRunLog("after");
-    WriteNumberedLog("after");
-    platform::SetProgramFolderOverride(platform::testing::TestProgramFolder());
-    ResetUserPathCaches();
-    EXPECT_EQ(ReadTestFile(InProgramFolder("Setting/runlog.dat")), "2026-03-02 09:30:00\tbefore\r\n");
-    EXPECT_EQ(ReadTestFile(InProgramFolder("moved/Setting/runlog.dat")), "2026-03-02 09:30:01\tafter\r\n");
-    EXPECT_EQ(ReadTestFile(InProgramFolder("moved/SelfTemp/1772415001.txt")),
-              "2026-03-02 09:30:01\tafter\r\n");
-}

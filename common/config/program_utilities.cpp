@@ -15,10 +15,10 @@
 #include "platform/base/gbk.h"
 #include "platform/base/modules.h"
 #include "platform/base/processes.h"
+#include "platform/window/message_box.h"
 #include "platform/window/input_api.h"
 #include "platform/window/menu.h"
 #include "platform/window/message_api.h"
-#include "platform/window/message_box.h"
 #include "platform/window/win_messages.h"
 #include "platform/window/win_styles.h"
 

@@ -13,6 +13,7 @@
 #include "platform/testing/gbk_text.h"
 #include "platform/window/window_test_support.h"
 #include "tools/peers/fake_network.h"
+#include "platform/base/resting_state.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,7 @@ std::string ProbeLine(DWORD handle) {
 // the quote channel's servers in the communication settings file.
 class ReconnectTimerTest : public platform::testing::WindowTest {
 protected:
+    void TearDown() override { platform::BringStatesToRest(); }
     void SetUp() override {
         WindowTest::SetUp();
         ASSERT_TRUE(library.Loaded());
@@ -339,6 +341,7 @@ LRESULT CALLBACK OwnerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
 TEST_F(ReconnectTimerTest, ManagedChannelConnectsDropsAndReconnectsOnItsOwn) {
     platform::testing::RegisterLoggingClass("ChannelOwner", 0, OwnerProc);
     HWND owner = platform::testing::CreateTestWindow("ChannelOwner");
+    g_frame.types.clear();
     manager.AddChannels(owner, 0, 1, 0, 0, 0, 0, 0, FALSE, nullptr, 0);
     library.TakeCalls();
     QuietTicks(2);

@@ -1,6 +1,10 @@
 #include "common/config/site_record.h"
 
+#include "platform/base/resting_state.h"
+
 #include <cstddef>
+#include <cstring>
+#include <string>
 
 static_assert(offsetof(SiteRecord, bReReadOnFirstRetry) == 768);
 static_assert(offsetof(SiteRecord, cDefaultChannel) == 776);
@@ -38,3 +42,16 @@ SiteRecord& GetSharedSiteRecord() {
     static SiteRecord site{};
     return site;
 }
+
+namespace {
+
+// The application's copy lives as long as the program, filled when the settings are read.
+const platform::RestingState kSharedSiteRecordState(
+    "shared site record",
+    [] {
+        static const SiteRecord unset{};
+        return std::memcmp(&GetSharedSiteRecord(), &unset, sizeof unset) ? std::string("filled") : std::string();
+    },
+    [] { GetSharedSiteRecord() = SiteRecord{}; });
+
+} // namespace

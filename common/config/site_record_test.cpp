@@ -3,6 +3,7 @@
 #include "common/config/ini_file.h"
 #include "common/config/send_descriptor.h"
 #include "platform/testing/test_environment.h"
+#include "platform/base/resting_state.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,7 @@ TEST(SiteDefaultChannelTest, FieldsSitAtTheirStoredOffsets) {
     EXPECT_EQ(1, version);
     EXPECT_STREQ("交易站", site.szCurServer7);
     EXPECT_EQ(4, GetSiteDefaultChannel(GetSharedSiteRecord()));
+    platform::BringStatesToRest();
 }
 
 TEST(InitSendRecordTest, ZeroFilledWithSizeFifteen) {

@@ -3,6 +3,7 @@
 #include "common/config/marvane_app.h"
 #include "common/stock/code_info.h"
 #include "platform/base/file_functions.h"
+#include "platform/base/program_folder.h"
 
 #include <mutex>
 
@@ -81,19 +82,33 @@ std::mutex& cacheMutex() {
     return m;
 }
 
+// The paths worked out so far, for the program folder they were worked out in.
+struct PathCaches {
+    unsigned programFolder = 0;
+    CString appPath;
+    CString moduleFile;
+    CString infoData;
+};
+
+// Asked for under the cache lock.
+PathCaches& pathCaches() {
+    static PathCaches caches;
+    const unsigned now = platform::ProgramFolderGeneration();
+    if (caches.programFolder != now)
+        caches = PathCaches{now, {}, {}, {}};
+    return caches;
+}
+
 CString& appPathCache() {
-    static CString path;
-    return path;
+    return pathCaches().appPath;
 }
 
 CString& moduleFileCache() {
-    static CString path;
-    return path;
+    return pathCaches().moduleFile;
 }
 
 CString& infoDataCache() {
-    static CString path;
-    return path;
+    return pathCaches().infoData;
 }
 
 bool pathExists(LPCTSTR lpszPath) {

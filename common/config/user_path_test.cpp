@@ -174,7 +174,7 @@ struct InfoFolderCase {
     const char* expected;     // below the program folder; null: empty text
 };
 
-// Exit code of one case: 0 when it holds.
+// 0 when the case holds, else the step that failed.
 int checkInfoFolder(const InfoFolderCase& c, const CString& app) {
     std::optional<StandInApp> stand;
     if (c.withApp)
@@ -199,8 +199,8 @@ int checkInfoFolder(const InfoFolderCase& c, const CString& app) {
 }
 
 TEST_F(UserPathTest, InformationFolderComesFromTheApplicationProfile) {
-    // The folder is worked out once per process, so every case runs in a child of its own; this
-    // process never asks for it.
+    // The folder is worked out once per program folder: every case starts from nothing kept and no
+    // profile.
     const InfoFolderCase cases[] = {
         {false, nullptr, nullptr},
         {true, nullptr, "InfoData\\wsat\\"},
@@ -210,7 +210,10 @@ TEST_F(UserPathTest, InformationFolderComesFromTheApplicationProfile) {
     };
     for (const InfoFolderCase& c : cases) {
         SCOPED_TRACE(c.profileValue ? c.profileValue : "(none)");
-        EXPECT_EXIT(exit(checkInfoFolder(c, app)), ::testing::ExitedWithCode(0), "");
+        ResetUserPathCaches();
+        SetAppPath(app);
+        std::filesystem::remove(platform::NativePath(app.str() + "Setting\\Quillmere.ini"));
+        EXPECT_EQ(0, checkInfoFolder(c, app));
     }
 }
 

@@ -4,7 +4,7 @@
 
 #include "common/config/json_fields.h"
 #include "common/config/program_logs.h"
-#include "common/config/secret_fields.h"
+#include "common/config/log_masking.h"
 #include "common/config/text_codepage.h"
 #include "platform/net/afxinet.h"
 
@@ -42,7 +42,7 @@ RequestFlags flagsFor(int nMode, bool secure) {
 // The address and the body are masked apart: a body's first field follows the address's last
 // character directly, where no field separator would show where its name begins.
 void logRequest(LPCTSTR lpszUrl, const CString& strBody) {
-    WriteDailyLog(MaskSecretFields(CString(lpszUrl)) + MaskSecretFields(strBody), kLogSubject, TRUE);
+    WriteDailyLog(MaskForLog(CString(lpszUrl)) + MaskForLog(strBody), kLogSubject, TRUE);
 }
 
 // Reads the reply's lines up to the first empty one or the end.
@@ -96,7 +96,7 @@ int HttpRequest(LPCTSTR lpszUrl, const CString& strBody, CString& strReply, int 
         logRequest(lpszUrl, strBody);
         CString logged(strReply);
         Utf8ToAnsi(logged);
-        WriteDailyLog(MaskSecretFields(logged), kLogSubject, TRUE);
+        WriteDailyLog(MaskForLog(logged), kLogSubject, TRUE);
         file->Close();
         connection->Close();
     } catch (CInternetException* e) {

@@ -1,7 +1,7 @@
 #pragma once
 // The blocking web request of the program's web services (sign-up, login, token, account pages),
-// over the platform's Internet classes. Each exchange is written to the daily log "Login" with the
-// secret fields hidden.
+// over the platform's Internet classes. Each exchange is written to the daily log "Login" with every
+// value hidden but those of a few harmless fields (log_masking.h).
 #include "platform/base/cstring.h"
 
 // Connection modes.

@@ -1,5 +1,7 @@
 #include "common/config/web_request.h"
 
+#include "common/config/config_test_support.h"
+
 #include "platform/net/wininet.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/test_environment.h"
@@ -27,6 +29,8 @@ std::string loginLog() {
 
 class WebRequestTest : public ::testing::Test {
 protected:
+    // The daily log lies in this test's own program folder.
+    void SetUp() override { UseTestProgramFolder(); }
     platform::testing::FakeClock clock;
 };
 
@@ -119,23 +123,36 @@ TEST_F(WebRequestTest, PostForContentReadsTheContentMember) {
     EXPECT_EQ("POST", peer.Requests()[0].method);
 }
 
-TEST_F(WebRequestTest, LoginLogHidesSecretFields) {
+// The daily log holds none of the values a service or the program sent, whatever their names, but
+// keeps the harmless ones that tell what happened.
+TEST_F(WebRequestTest, TheLoginLogHoldsNoneOfTheValuesSent) {
     HttpPeer peer;
-    peer.Serve("/login?ticket=abc&id=7",
-               HttpReply::Page("{\"access_token\":\"tok123\",\"ticket\":\"t9\",\"name\":\"\xE6\x9D\x8E\"}"));
-    CString reply;
-    EXPECT_EQ(1, HttpRequest(peer.Url("/login?ticket=abc&id=7").c_str(),
-                             "user=li&pwd=p4ss&code=1234&client_secret=cs", reply, 1, "", kHttpPlain));
+    const std::string reply = "{\"status\":1,\"message\":\"\xE7\x99\xBB\xE5\xBD\x95\",\"content\":\"auth-code-77\","
+                              "\"refresh_token\":\"rt-88\",\"Account\":\"T-5001\",\"count\":2,"
+                              "\"data\":{\"Mobile\":13812345678,\"list\":[\"a-secret\",{\"ticket\":\"t9\"}]}}";
+    peer.Serve("/login?union_id=u-77&status=ok", HttpReply::Page(reply));
+    peer.Serve("/bare", HttpReply::Page("1|server-user|server-pass"));
+    CString received;
+    EXPECT_EQ(1, HttpRequest(peer.Url("/login?union_id=u-77&status=ok").c_str(),
+                             "user=li&pwd=p4ss&code=1234&client_secret=cs-1&access_token=", received, 1, "",
+                             kHttpPlain));
+    CString bare;
+    EXPECT_EQ(1, HttpRequest(peer.Url("/bare").c_str(), "", bare, 0, "", kHttpPlain));
     const std::string log = loginLog();
-    for (const char* secret : {"abc", "p4ss", "1234", "=cs", "tok123", "t9"})
+    for (const char* secret : {"u-77", "li&", "p4ss", "1234", "cs-1", "auth-code-77", "rt-88", "T-5001",
+                               "13812345678", "a-secret", "t9", "server-user", "server-pass"})
         EXPECT_EQ(std::string::npos, log.find(secret)) << secret << "\n" << log;
-    EXPECT_NE(std::string::npos, log.find("2026-03-02 09:30:00\t" + peer.Url("/login?ticket=******&id=7") +
-                                          "user=li&pwd=******&code=******&client_secret=******"))
+    EXPECT_NE(std::string::npos, log.find("2026-03-02 09:30:00\t" + peer.Url("/login?union_id=******&status=ok") +
+                                          "user=******&pwd=******&code=******&client_secret=******&access_token=******"))
         << log;
-    // The reply is logged in the machine's code page.
-    EXPECT_NE(std::string::npos, log.find("\"name\":\"李\"")) << log;
+    // Harmless fields stay readable, the reply in the machine's code page.
+    EXPECT_NE(std::string::npos, log.find("{\"status\":1,\"message\":\"登录\",\"content\":\"******\""))
+        << log;
+    EXPECT_NE(std::string::npos, log.find("\"count\":2")) << log;
+    EXPECT_NE(std::string::npos, log.find("\t" + peer.Url("/bare") + "\r\n")) << log;
+    EXPECT_NE(std::string::npos, log.find("\t******\r\n")) << log;
     // The reply handed back stays as received.
-    EXPECT_NE(-1, reply.Find("tok123"));
+    EXPECT_NE(-1, received.Find("auth-code-77"));
 }
 
 TEST_F(WebRequestTest, ABodyWhoseFirstFieldIsSecretIsMaskedBehindItsAddress) {
@@ -146,5 +163,5 @@ TEST_F(WebRequestTest, ABodyWhoseFirstFieldIsSecretIsMaskedBehindItsAddress) {
                              kHttpPlain));
     const std::string log = loginLog();
     EXPECT_EQ(std::string::npos, log.find("tok123")) << log;
-    EXPECT_NE(std::string::npos, log.find("/resourceaccess_token=******&clientId=lmr")) << log;
+    EXPECT_NE(std::string::npos, log.find("/resourceaccess_token=******&clientId=******")) << log;
 }

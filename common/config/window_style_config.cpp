@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "common/config/user_path.h"
+#include "platform/base/program_folder.h"
 
 namespace {
 
@@ -52,6 +53,6 @@ int CUOWindowStyleConfig::LoadCurrentStyle(WindowStyleInfo& style) {
 }
 
 CUOWindowStyleConfig& GetWindowStyleConfig() {
-    static CUOWindowStyleConfig config;
-    return config;
+    static platform::ProgramFolderObject<CUOWindowStyleConfig> config;
+    return config.Get();
 }

@@ -1,5 +1,6 @@
 #include "common/controls/control_colors.h"
 
+#include "platform/base/resting_state.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/sys_colors.h"
 
@@ -25,7 +26,13 @@ void paint(ControlColorTable& table, COLORREF base) {
     table.crSystem[0] = base + 0x30;
 }
 
-TEST(ControlColorsTest, DefaultsComeFromTheSystemColours) {
+// The table a host gives holds for the life of the module; each test starts from the module's own.
+class ControlColorsTest : public ::testing::Test {
+protected:
+    void TearDown() override { platform::BringStatesToRest(); }
+};
+
+TEST_F(ControlColorsTest, DefaultsComeFromTheSystemColours) {
     const ControlColorTable& table = GetControlColorTable();
     const int order[] = {COLOR_BTNFACE,     COLOR_BTNSHADOW,    COLOR_BTNHIGHLIGHT, COLOR_BTNTEXT,
                          COLOR_WINDOWFRAME, COLOR_3DDKSHADOW,   COLOR_3DLIGHT,      COLOR_GRAYTEXT,
@@ -46,7 +53,7 @@ TEST(ControlColorsTest, DefaultsComeFromTheSystemColours) {
     }
 }
 
-TEST(ControlColorsTest, CopiedTableGetsItsOwnBrushesAndIgnoresLaterChanges) {
+TEST_F(ControlColorsTest, CopiedTableGetsItsOwnBrushesAndIgnoresLaterChanges) {
     ControlColorTable& own = GetControlColorTable();
     ControlColorTable host;
     paint(host, 0x102030);
@@ -71,7 +78,7 @@ TEST(ControlColorsTest, CopiedTableGetsItsOwnBrushesAndIgnoresLaterChanges) {
     EXPECT_EQ(own.crDialogFace, 0x102030u);
 }
 
-TEST(ControlColorsTest, KindOneReadsTheCallersTableInPlaceUntilACopyReplacesIt) {
+TEST_F(ControlColorsTest, KindOneReadsTheCallersTableInPlaceUntilACopyReplacesIt) {
     ControlColorTable& own = GetControlColorTable();
     ControlColorTable host;
     SetControlColorTable(1, &host);

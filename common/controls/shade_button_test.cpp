@@ -127,6 +127,8 @@ TEST_F(ShadeButtonTest, HoverLightensAndPressShowsTheLightFaceMovedIntoASunkenFr
         }
     EXPECT_EQ(platform::WindowPixel(h, {20, 0}), GetSysColor(COLOR_BTNSHADOW));
     EXPECT_NE(normalTop, GetSysColor(COLOR_BTNSHADOW));
+    platform::InjectMouse(WM_LBUTTONUP, ScreenPoint(h, {40, 15}));
+    RunUntilIdle();
 }
 
 TEST_F(ShadeButtonTest, DraggingOffAndBackTogglesThePushedLookWithoutAClick) {

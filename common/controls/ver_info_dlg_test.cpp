@@ -19,6 +19,7 @@
 #include "platform/window/paint_api.h"
 #include "platform/window/window_test_support.h"
 #include "platform/window/program_loop_test_support.h"
+#include "platform/base/resting_state.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ protected:
         platform::SetShellOpener({});
         RunUntilIdle();
         SetAppPath("");
+        platform::BringStatesToRest();
     }
     static void WriteSettingsFile(const CString& windowsPath, const std::string& content) {
         const std::string native = platform::NativePath(static_cast<LPCSTR>(windowsPath));

@@ -110,8 +110,6 @@ struct FakeHost {
 class FakeHostWindow {
 public:
     FakeHostWindow() {
-        std::string run = platform::testing::TestProgramFolder() + "run";
-        setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
         platform::testing::RegisterLoggingClass("FormulaHostData", 0, FakeHost::Proc);
         m_window =
             CreateWindowEx(0, "FormulaHostData", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);

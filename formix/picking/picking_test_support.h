@@ -231,8 +231,6 @@ class PickingTest : public analysis_testing::FormulaTablesTest {
 protected:
     void SetUp() override {
         FormulaTablesTest::SetUp();
-        std::string run = platform::testing::TestProgramFolder() + "run";
-        setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
         platform::SetTextAntialiasing(false);
         UseTestProgramFolder();
         host = std::make_unique<PickingHost>();

@@ -100,8 +100,6 @@ std::vector<std::string> HandDeals(const std::vector<StockDay>& bars, int fast, 
 class ExchEndToEndTest : public formula_testing::CountingHostTest {
 protected:
     void SetUp() override {
-        const std::string run = platform::testing::TestProgramFolder() + "run";
-        setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
         CountingHostTest::SetUp();
         ExchValues() = ExchEngineValues();
         for (CMapVariabile*& table : tables)

@@ -16,6 +16,7 @@
 #include "lmr/account/web_service_settings.h"
 #include "platform/base/clock.h"
 #include "platform/base/profile.h"
+#include "platform/base/secret_store.h"
 
 namespace {
 
@@ -114,7 +115,12 @@ void CPropertyPageLogin::WriteRorovoziAccount(int nFlag) {
     const CString file = handOverFile();
     CreateDirectoriesForFile(file, TRUE);
     const bool write = nFlag != 0;
-    WritePrivateProfileString(kHandOverSection, "LmrAccount", write ? m_strTradeAccount : CString(), file);
+    // The account is what the trading program logs in with, so it goes through the secret store;
+    // an account the store cannot protect is not handed over.
+    const CString account = write && !m_strTradeAccount.IsEmpty()
+                                ? CString(platform::ProtectSecret(m_strTradeAccount.str()).c_str())
+                                : CString();
+    WritePrivateProfileString(kHandOverSection, "LmrAccount", account, file);
     WritePrivateProfileString(kHandOverSection, "Mobile", write ? m_strTradeMobile : CString(), file);
     WritePrivateProfileString(kHandOverSection, "NickName", write ? m_strTradeNickname : CString(), file);
     if (!write)

@@ -2,7 +2,7 @@
 
 #include "common/config/json_fields.h"
 #include "common/config/program_logs.h"
-#include "common/config/secret_fields.h"
+#include "common/config/log_masking.h"
 #include "common/config/text_codepage.h"
 
 #include <rapidjson/document.h>
@@ -32,5 +32,5 @@ CString JsonTextGbk(const CString& strReply, LPCSTR lpszMember) {
 void LogAccountReply(LPCSTR lpszPrefix, const CString& strReply) {
     CString reply(strReply);
     Utf8ToAnsi(reply);
-    WriteDailyLog(MaskSecretFields(CString(lpszPrefix) + reply), "Login", TRUE);
+    WriteDailyLog(CString(lpszPrefix) + MaskForLog(reply), "Login", TRUE);
 }

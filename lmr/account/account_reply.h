@@ -7,5 +7,5 @@
 CString FirstJsonObject(const CString& strReply);
 // A string member of the reply's object, converted from UTF-8 to GBK.
 CString JsonTextGbk(const CString& strReply, LPCSTR lpszMember);
-// A line of the daily log "Login": the prefix and the reply in GBK, with every secret field hidden.
+// A line of the daily log "Login": the prefix and the reply in GBK, masked as log_masking.h says.
 void LogAccountReply(LPCSTR lpszPrefix, const CString& strReply);

@@ -6,6 +6,7 @@
 #include "common/stock/bourse_test_support.h"
 #include "lmr/tables/report_tab_styles.h"
 #include "platform/backend/headless_testing.h"
+#include "platform/base/profile.h"
 #include "platform/controls/combo_box.h"
 #include "platform/controls/list_box.h"
 #include "platform/testing/modal_answer.h"

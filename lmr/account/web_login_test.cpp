@@ -3,6 +3,7 @@
 
 #include "common/config/ini_file.h"
 #include "common/config/text_scrambler.h"
+#include "platform/base/secret_store.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +74,12 @@ TEST_F(WebLoginTest, ASuccessfulLoginSendsTheSignedBodiesInOrderAndHandsTheAccou
     EXPECT_EQ(1, state.loginCompleted);
     EXPECT_EQ(1, state.loggedIn);
 
-    EXPECT_EQ(CString("T-5001"), HandOver("LmrAccount"));
+    // The trading account goes through the secret store; the trading program reads it back there.
+    const std::string account = HandOver("LmrAccount").str();
+    std::string plain;
+    EXPECT_TRUE(platform::UnprotectSecret(account, plain)) << account;
+    EXPECT_EQ("T-5001", plain);
+    EXPECT_EQ(std::vector<std::string>{}, FilesWithPassword(platform::testing::TestProgramFolder(), "T-5001"));
     EXPECT_EQ(CString("13812345678"), HandOver("Mobile"));
     EXPECT_EQ(CString("小明"), HandOver("NickName"));
     EXPECT_EQ(CString("13812345678"), LoginSetting("USER"));

@@ -143,8 +143,6 @@ class BlockRunTest : public analysis_testing::FormulaTablesTest {
 protected:
     void SetUp() override {
         FormulaTablesTest::SetUp();
-        const std::string run = platform::testing::TestProgramFolder() + "run";
-        setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
         CreateSpecialBourses();
         CUOBourseInfo* market = FindBourseInfo(kBlockMarket);
         market->SetStockCount(2);

@@ -35,8 +35,6 @@ class IntelligentSelectionTest : public analysis_testing::FormulaTablesTest {
 protected:
     void SetUp() override {
         FormulaTablesTest::SetUp();
-        std::string run = platform::testing::TestProgramFolder() + "run";
-        setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
         UseTestProgramFolder();
         platform::testing::RegisterLoggingClass("IntelligentPicker", 0, BatchWindow::Proc);
         window =

@@ -63,8 +63,6 @@ class StockSelectionTest : public analysis_testing::FormulaTablesTest {
 protected:
     void SetUp() override {
         FormulaTablesTest::SetUp();
-        std::string run = platform::testing::TestProgramFolder() + "run";
-        setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
         platform::testing::RegisterLoggingClass("SelectionRequester", 0, SelectionLog::Proc);
         m_window =
             CreateWindowEx(0, "SelectionRequester", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);

@@ -42,7 +42,7 @@ bool g_askTimingWrapper = false;
 std::unique_ptr<AskBatch> g_waitingAskBatch;
 UINT_PTR g_waitingAskTimer = 0;
 
-const bool kWaitingAskBatchRegistered = platform::AddRestingState(
+const platform::RestingState kWaitingAskBatchState(
     "request batch", [] { return g_waitingAskBatch ? std::string("waits for its timer") : std::string(); },
     DropWaitingAskBatch);
 

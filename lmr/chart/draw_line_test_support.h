@@ -93,8 +93,6 @@ protected:
     void SetUp() override {
         PaneTest::SetUp();
         PrepareChartSettings();
-        std::string run = platform::testing::TestProgramFolder() + "run";
-        setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
         ASSERT_TRUE(frameWindow.CreateEx(0, nullptr, "frame", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
         frame.window = frameWindow.m_hWnd;
         lineView.SetMainFrame(&frame);

@@ -44,7 +44,8 @@ struct InfoPopupRequest {
     const char* keyFormat = "";
 };
 // The information window belongs to the information subsystem; until a higher level installs its
-// opener an item opens nothing (0).
+// opener an item opens nothing (0). Only tests install it so far. FIXME: the information window is
+// not built.
 using InfoPopupOpener = int (*)(const InfoPopupRequest& request);
 void SetInfoPopupOpener(InfoPopupOpener opener);
 int ShowInfoPopup(const InfoPopupRequest& request);

@@ -17,7 +17,7 @@ namespace {
 
 RightIndexPaneFactory indexPaneFactory = MakeRightIndexPane;
 
-const bool kIndexPaneFactoryRegistered = platform::AddRestingState(
+const platform::RestingState kIndexPaneFactoryState(
     "right index pane factory",
     [] {
         return indexPaneFactory == MakeRightIndexPane ? std::string() : std::string("another one installed");

@@ -8,7 +8,7 @@
 class CCutRBottom;
 
 // The small index charts are made through a factory, the index panes' own by default; with none
-// installed the index modes show no pane.
+// the index modes show no pane. Setting another is a test seam.
 enum class RightIndexPaneKind { Tech, Trend, Adl };
 using RightIndexPaneFactory = CCutBase* (*)(RightIndexPaneKind kind, const RECT& rect, StockUserInfo* stock,
                                             CUOView* view);

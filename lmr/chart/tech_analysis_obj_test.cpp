@@ -12,15 +12,14 @@
 
 #include "platform/base/global_memory.h"
 #include "platform/base/profile.h"
-#include "platform/base/resting_state.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/clipboard_api.h"
 
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 #include <future>
 #include <thread>
+#include <cstring>
 
 using kline_testing::BarSeries;
 using kline_testing::FormulaEngine;
@@ -35,8 +34,6 @@ protected:
         figure.figureType |= CUOMinuteFigure::kKeepAxisAreas;
         figure.SetView(&view);
     }
-    // A clipboard that is busy is written in the run log, which the program keeps open.
-    void TearDown() override { platform::BringStatesToRest(); }
     // Binds the formula of that name to the figure and hands it the bars.
     CTechAnalysisObj* Bind(const char* name, BarSeries& series) {
         figure.SetIndicator(CreateTechAnalysisObj(name, 0), 0, nullptr);
@@ -78,9 +75,8 @@ TEST_F(IndicatorTest, ZeroParameterHidesOnlyMovingAverageLines) {
 }
 
 TEST_F(IndicatorTest, AttributesSetStyleColourAndThickness) {
-    ASSERT_NE(
-        engine.Register("STYLED", "L1:CLOSE,COLORRED,LINETHICK3;L2:CLOSE,COLORSTICK;L3:CLOSE,LINETHICK6;"),
-        nullptr);
+    ASSERT_NE(engine.Register("STYLED", "L1:CLOSE,COLORRED,LINETHICK3;L2:CLOSE,COLORSTICK;L3:CLOSE,LINETHICK6;"),
+              nullptr);
     BarSeries series(SeededBars(30));
     CTechAnalysisObj* indicator = Bind("STYLED", series);
     ASSERT_EQ(indicator->GetLinePropertyCount(), 3);

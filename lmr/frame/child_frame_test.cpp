@@ -6,6 +6,7 @@
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/settings/quote_client_registration.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_request_switch.h"
 #include "lmr/views/uo_splitter_wnd.h"
 
@@ -79,11 +80,11 @@ protected:
     // The main menu's custom pop-up, which a fresh menu shows with its placeholder.
     CMenu* CustomPopup() {
         CMenu* bar = CMenu::FromHandle(::GetMenu(main->m_hWnd));
-        return bar != nullptr ? bar->GetSubMenu(3) : nullptr;
+        return bar != nullptr ? bar->GetSubMenu(main_frame_testing::kCustomPopup) : nullptr;
     }
     bool ShowsAFreshMainMenu() {
         CMenu* custom = CustomPopup();
-        return custom != nullptr && custom->GetMenuItemID(0) == CMainFrame::kCustomMenuPlaceholder;
+        return custom != nullptr && custom->GetMenuItemID(0) == kCustomMenuPlaceholder;
     }
     // What opening the custom pop-up would do to it.
     void SpendThePlaceholder() {

@@ -1,29 +1,48 @@
 #include "lmr/frame/frame_bar_windows.h"
 
+#include "lmr/frame/main_frame.h"
+
+#include "common/config/ini_file.h"
+#include "common/config/user_path.h"
+
+#include "platform/base/resting_state.h"
 #include "platform/window/control_bar.h"
 #include "platform/window/window_api.h"
 
 namespace {
 
-struct ScrollNewsBarSlot {
+struct BarSlot {
     CWnd* bar = nullptr;
     HWND handle = nullptr;
 };
 
-ScrollNewsBarSlot& NewsBarSlot() {
-    static ScrollNewsBarSlot slot;
+BarSlot& NewsBarSlot() {
+    static BarSlot slot;
     return slot;
 }
 
-FavouritesBarHooks& FavouritesHooks() {
-    static FavouritesBarHooks hooks;
-    return hooks;
+BarSlot& FavouritesBarSlot() {
+    static BarSlot slot;
+    return slot;
 }
 
-TradingBarMaker& TradingMaker() {
-    static TradingBarMaker maker;
-    return maker;
+CWnd* LiveWindow(const BarSlot& slot) {
+    if (slot.bar == nullptr || slot.handle == nullptr || !::IsWindow(slot.handle))
+        return nullptr;
+    return slot.bar;
 }
+
+const platform::RestingState kBarWindowsState(
+    "bars around the pages",
+    [] {
+        return LiveWindow(NewsBarSlot()) != nullptr || LiveWindow(FavouritesBarSlot()) != nullptr
+                   ? std::string("a news or favourites bar is known")
+                   : std::string();
+    },
+    [] {
+        NewsBarSlot() = {};
+        FavouritesBarSlot() = {};
+    });
 
 } // namespace
 
@@ -32,31 +51,34 @@ void SetScrollNewsBar(CWnd* bar) {
 }
 
 CWnd* GetScrollNewsBar() {
-    const ScrollNewsBarSlot& slot = NewsBarSlot();
-    if (slot.bar == nullptr || slot.handle == nullptr || !::IsWindow(slot.handle))
-        return nullptr;
-    return slot.bar;
+    return LiveWindow(NewsBarSlot());
 }
 
-void SetFavouritesBarHooks(FavouritesBarHooks hooks) {
-    FavouritesHooks() = std::move(hooks);
+CWnd* GetFavouritesBar() {
+    return LiveWindow(FavouritesBarSlot());
 }
 
-CWnd* GetFavoritesToolBar(BOOL create) {
-    const FavouritesBarHooks& hooks = FavouritesHooks();
-    return hooks.get ? hooks.get(create) : nullptr;
+CommandResult ToggleFavouritesBar(const FavouritesBar& favourites) {
+    CWnd* existing = GetFavouritesBar();
+    CWnd* bar = existing != nullptr ? existing : (favourites.make ? favourites.make() : nullptr);
+    if (bar == nullptr || bar->m_hWnd == nullptr)
+        return CommandResult::NotMine;
+    FavouritesBarSlot() = {bar, bar->m_hWnd};
+    const bool hide = existing != nullptr && existing->IsWindowVisible();
+    if (favourites.show)
+        favourites.show(-1, hide ? SW_HIDE : SW_SHOW, 1);
+    return CommandResult::Taken;
 }
 
-void ShowFavoritesToolBar(int page, int show, int flag) {
-    if (const FavouritesBarHooks& hooks = FavouritesHooks(); hooks.show)
-        hooks.show(page, show, flag);
-}
-
-void SetTradingBarMaker(TradingBarMaker maker) {
-    TradingMaker() = std::move(maker);
-}
-
-CControlBar* CreateTradingBar(CFrameWnd* main) {
-    const TradingBarMaker& maker = TradingMaker();
-    return maker && main != nullptr ? maker(main, kTradingBarId) : nullptr;
+CommandResult ToggleTradingBar(const TradingBarMaker& maker) {
+    CMainFrame* main = GetMainFrameObject();
+    if (main == nullptr || main->m_hWnd == nullptr)
+        return CommandResult::NotMine;
+    CControlBar* bar = main->GetControlBar(kTradingBarId);
+    const bool show = bar == nullptr || !bar->IsWindowVisible();
+    if (bar == nullptr && (!maker || (bar = maker(main, kTradingBarId)) == nullptr))
+        return CommandResult::NotMine;
+    main->ShowControlBar(bar, show, FALSE);
+    WriteIniInt("选项", "是否显示交易框", show ? 1 : 0, GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg");
+    return CommandResult::Taken;
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The windows around the pages that the page frame's window commands show and hide but that live
 // in folders above it: the scrolling news bar, the favourites bar and the trading bar. There is one
-// of each per process; the program installs how to reach or make each, and a command that finds
-// none does nothing.
+// of each per process. The news bar registers itself; the other two are made by what the runners of
+// their commands hand over, so their commands show greyed until a runner is registered.
+#include "lmr/views/command_runners.h"
+
 #include "platform/window/wnd.h"
 
 #include <functional>
@@ -15,19 +17,21 @@ class CFrameWnd;
 void SetScrollNewsBar(CWnd* bar);
 CWnd* GetScrollNewsBar();
 
-// The favourites bar: get answers the bar, made first when create is set; show shows (SW_SHOW) or
-// hides (SW_HIDE) it, page -1 keeping the page it shows.
-struct FavouritesBarHooks {
-    std::function<CWnd*(BOOL create)> get;
+// The favourites bar: the runner of the favourites command hands over how to make it and how to show
+// it (page -1 keeps the page it shows). The first use makes it, later uses hide a visible bar and
+// show a hidden one; the frame keeps the bar it made. Taken; NotMine when no bar can be made.
+struct FavouritesBar {
+    std::function<CWnd*()> make;
     std::function<void(int page, int show, int flag)> show;
 };
-void SetFavouritesBarHooks(FavouritesBarHooks hooks);
-CWnd* GetFavoritesToolBar(BOOL create);
-void ShowFavoritesToolBar(int page, int show, int flag);
+CommandResult ToggleFavouritesBar(const FavouritesBar& favourites);
+// The bar made, null before and after its window went.
+CWnd* GetFavouritesBar();
 
-// The trading bar of the main window, bar id 4103, made around the trading container; null without
-// a maker or when it cannot be made.
+// The trading bar of the main window, bar id 4103, made around the trading container by the maker
+// that the trading bar command's runner hands over: made and shown the first time, then shown or
+// hidden in turn; the state is kept for the next start. Taken; NotMine without a main window or when
+// no bar can be made.
 inline constexpr UINT kTradingBarId = 4103;
 using TradingBarMaker = std::function<CControlBar*(CFrameWnd* main, UINT barId)>;
-void SetTradingBarMaker(TradingBarMaker maker);
-CControlBar* CreateTradingBar(CFrameWnd* main);
+CommandResult ToggleTradingBar(const TradingBarMaker& maker);

@@ -1,14 +1,12 @@
 #include "lmr/frame/grade_prompt.h"
 
+#include "lmr/frame/uo_child_frame.h"
+#include "lmr/tables/command_ids.h"
+
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
 
 namespace {
-
-GradeWizardRunner& InstalledGradeWizard() {
-    static GradeWizardRunner runner;
-    return runner;
-}
 
 bool UserTurnedThePromptOff() {
     const CString file = GetUserPath(kUserPathSettings, 0) + "Quillmere.ini";
@@ -17,13 +15,9 @@ bool UserTurnedThePromptOff() {
 
 } // namespace
 
-void SetGradeWizardRunner(GradeWizardRunner runner) {
-    InstalledGradeWizard() = std::move(runner);
-}
-
-void ShowGradePrompt(BOOL checkSetting) {
+void ShowGradePrompt(CUOChildFrame* frame, BOOL checkSetting) {
     if (checkSetting && UserTurnedThePromptOff())
         return;
-    if (const GradeWizardRunner& wizard = InstalledGradeWizard())
-        wizard();
+    RunCommandRunner(
+        {kInfoConnectCommand, frame, frame != nullptr ? frame->GetCurrentPage() : nullptr, CommandSource{}});
 }

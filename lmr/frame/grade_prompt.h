@@ -1,13 +1,12 @@
 #pragma once
 // The information service's grade wizard. At start it comes unless the user asked it not to come by
-// itself ("Quillmere.ini" [GradeAutoUpdatePrompt] AutoUpdatePrompt non-zero); the menu command shows it
-// always. The wizard lives above the page frames: the program installs it, and without one nothing
-// is shown.
+// itself ("Quillmere.ini" [GradeAutoUpdatePrompt] AutoUpdatePrompt non-zero); the menu command
+// "连接到资讯..." shows it always. The wizard lives above the page frames: it is the runner that the
+// program registers for that command, and without one nothing is shown.
 #include "platform/base/win_types.h"
 
-#include <functional>
+class CUOChildFrame;
 
-using GradeWizardRunner = std::function<void()>;
-void SetGradeWizardRunner(GradeWizardRunner runner);
-
-void ShowGradePrompt(BOOL checkSetting);
+// Runs the wizard for the frame (its current page goes with it), asking the stored choice first
+// when checkSetting is set.
+void ShowGradePrompt(CUOChildFrame* frame, BOOL checkSetting);

@@ -1,4 +1,5 @@
-// The grade wizard at start and from the menu, by the user's stored choice.
+// The grade wizard at start and from the menu, by the user's stored choice: the runner registered for
+// the menu command shows it.
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/grade_prompt.h"
 
@@ -17,11 +18,11 @@ class GradePromptTest : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChi
 protected:
     void SetUp() override {
         PageFrameTest::SetUp();
-        SetGradeWizardRunner([this] { ++shown; });
-    }
-    void TearDown() override {
-        SetGradeWizardRunner(nullptr);
-        PageFrameTest::TearDown();
+        wizard = RegisterCommandRunner(30034, [this](const CommandContext& context) {
+            EXPECT_EQ(context.frame, frame);
+            ++shown;
+            return CommandResult::Taken;
+        });
     }
     // The user's choice in "Quillmere.ini"; null: the key was never written.
     static void StoreChoice(const char* value) {
@@ -32,6 +33,7 @@ protected:
     }
 
     int shown = 0;
+    CommandRunnerHandle wizard;
 };
 
 TEST_F(GradePromptTest, TheWizardComesAtStartUnlessTurnedOffAndAlwaysFromTheMenu) {
@@ -47,7 +49,7 @@ TEST_F(GradePromptTest, TheWizardComesAtStartUnlessTurnedOffAndAlwaysFromTheMenu
                      << (c.stored != nullptr ? c.stored : "none") << " " << c.checkSetting);
         StoreChoice(c.stored);
         shown = 0;
-        ShowGradePrompt(c.checkSetting);
+        ShowGradePrompt(frame, c.checkSetting);
         EXPECT_EQ(shown, c.shown);
     }
 }
@@ -62,6 +64,14 @@ TEST_F(GradePromptTest, ThePageFramesStartRequestAsksWithTheUsersChoice) {
         frame->SendMessage(message, message + kGradePromptRequest, 0);
         EXPECT_EQ(shown, stored[0] == '0' ? 1 : 0);
     }
+}
+
+TEST_F(GradePromptTest, TheMenuCommandShowsTheWizardAlwaysAndIsGreyedWithoutOne) {
+    StoreChoice("1");
+    frame->SendMessage(WM_COMMAND, 30034, 0);
+    EXPECT_EQ(shown, 1);
+    wizard.Reset();
+    EXPECT_FALSE(frame->CanRunCommand(30034)) << "nothing shows the wizard";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // bars, workers and the device check are later work; until then creation never waits on the network.
 #include "lmr/frame/main_frame.h"
 
+#include "lmr/frame/main_menu_keys.h"
 #include "lmr/frame/status_dialog_bar.h"
 #include "lmr/settings/public_data.h"
 
@@ -42,6 +43,8 @@ CMainFrame::CMainFrame() {
 }
 
 CMainFrame::~CMainFrame() {
+    if (m_hAccelTable != nullptr)
+        ::DestroyAcceleratorTable(m_hAccelTable);
     // A hidden bar's menu is nobody else's to free.
     if (m_hMenuBar != nullptr && m_hMenuBar != m_hMenuDefault && ::IsMenu(m_hMenuBar))
         ::DestroyMenu(m_hMenuBar);
@@ -69,6 +72,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
         g_startTimerSet = true;
         SetTimer(reinterpret_cast<UINT_PTR>(this) + kStartTimerOffset, kStartTimerMillis, nullptr);
     }
+    m_hAccelTable = CreateMainMenuAccelerators();
     if (!InitFrameDecorations())
         return -1;
     CMenuXP::SetXPLook(m_hWnd, true);

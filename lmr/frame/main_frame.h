@@ -5,6 +5,7 @@
 // It carries the status bar at its foot, its hot keys and a notification-area icon; the tool bars,
 // workers and timers beyond the start timer belong to later work and are seams.
 #include "lmr/chart/uo_base.h"
+#include "lmr/views/command_runners.h"
 
 #include "platform/base/coll_types.h"
 #include "platform/window/mdi_frame_wnd.h"
@@ -40,17 +41,6 @@ public:
     static constexpr int kHotKeyReservedB = 99996;
     // The chat program's WM_COPYDATA code.
     static constexpr ULONG_PTR kChatWindowCopyCode = 1000;
-    // Menu commands the main frame answers or updates itself.
-    static constexpr UINT kHelpTopicsCommand = 30448;
-    static constexpr UINT kContextHelpMenuCommand = 57669;
-    static constexpr UINT kToolsMenuCommand = 28902;
-    static constexpr UINT kWindowArrangeCommand = 57649;
-    static constexpr UINT kColourTemplatesCommand = 28879;
-    static constexpr UINT kFontTemplatesCommand = 28878;
-    // The placeholders of the pop-ups filled from the settings files; the items take the ids after.
-    static constexpr UINT kCustomMenuPlaceholder = 28573;
-    static constexpr UINT kInfoMenuPlaceholder = 28513;
-    static constexpr UINT kServiceMenuPlaceholder = 41122;
     // The main menu as the frame shows it.
     static constexpr UINT kMainMenuResource = 24105;
     // Menu-bar modes: shown, hidden (by the options or for a partner's own bar), embedded in a
@@ -158,12 +148,12 @@ public:
     void SetDirectExit(BOOL direct) { m_directExit = direct; }
     BOOL IsDirectExit() const { return m_directExit; }
     // The mini quote window stands in for the main window at the right edge of the work area. It
-    // lives above the frame, so the program installs its maker; it is made on first use and kept.
+    // lives above the frame: the runner of the mini window command hands its maker over. It is made
+    // on first use and kept.
     using MiniWindowMaker = std::function<CWnd*(CWnd* owner)>;
-    static void SetMiniWindowMaker(MiniWindowMaker maker);
-    // Makes the mini window when there is none, marks it shown, shows it and places it half-way
-    // down the right edge of the work area, 10 pixels in; nothing without a maker.
-    void ShowMiniWindow();
+    // Makes the mini window with the maker when there is none, marks it shown, shows it and places
+    // it half-way down the right edge of the work area, 10 pixels in; nothing when none can be made.
+    void ShowMiniWindow(const MiniWindowMaker& maker);
     // The mini window, null before it is made and after its window went.
     static CWnd* GetMiniWindow();
     // Whether the mini window was asked to show; the window clears it when it hides itself.
@@ -261,3 +251,7 @@ void SetTrayStateSink(std::function<void(float state)> sink);
 int GetLatestPriceDisplay();
 // The main frame's "Compile Data" answer for the page frames; 0 without a main frame.
 LRESULT CallMainFrameCompileData(int kind, int data);
+// The mini window command as its runner carries it out with the maker of the window: the main frame
+// shows its mini window and the use is reported to the active page frame. NotMine without a main
+// frame or when no window can be made.
+CommandResult ShowMiniWindowForCommand(const CMainFrame::MiniWindowMaker& maker);

@@ -5,6 +5,7 @@
 // loop goes on after the new items. With the placeholder gone, a filled pop-up stays as it is.
 #include "lmr/frame/main_frame.h"
 
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/menu_item_text.h"
 
 #include "common/config/ini_file.h"

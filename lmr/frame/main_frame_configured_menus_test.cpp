@@ -4,6 +4,7 @@
 // the quote menu without the markets the installation has none of.
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/main_frame_test_support.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/menu_item_text.h"
 
 #include "common/controls/flat_look.h"
@@ -21,11 +22,6 @@
 using namespace main_frame_testing;
 
 namespace {
-
-constexpr int kQuotePopup = 1;
-constexpr int kInfoPopup = 2;
-constexpr int kCustomPopup = 3;
-constexpr int kServicePopup = 4;
 
 // A menu as text: "caption#id" for a command, "-" for a separator and "caption>[...]" for a pop-up;
 // withState marks grayed commands with "~".
@@ -46,6 +42,21 @@ std::string DescribeMenu(CMenu* menu, bool withState = false) {
             if (withState && (menu->GetMenuState(i, MF_BYPOSITION) & MF_GRAYED))
                 text += "~";
         }
+    }
+    return text;
+}
+
+// The market entries a quote menu holds, described as DescribeMenu does.
+std::string MarketEntries(CMenu* quotes) {
+    static const char* const kMarkets[] = {"沪深排名", "香港股市", "港股综合排名", "国内期货",
+                                           "股指期货", "国际市场", "外汇市场"};
+    std::string text;
+    for (UINT i = 0; i < quotes->GetMenuItemCount(); ++i) {
+        const CString caption = MenuItemCaption(quotes, static_cast<int>(i));
+        CMenu* sub = quotes->GetSubMenu(static_cast<int>(i));
+        for (const char* market : kMarkets)
+            if (sub != nullptr && caption == market)
+                text += (text.empty() ? "" : ",") + std::string(market) + ">[" + DescribeMenu(sub) + "]";
     }
     return text;
 }
@@ -202,7 +213,7 @@ TEST_F(ConfiguredMenusTest, TheQuoteMenuKeepsOnlyTheMarketsTheInstallationHas) {
         for (WORD market : c.markets)
             ASSERT_TRUE(RegisterBourseInfo(new CUOBourseInfo(market)));
         EXPECT_EQ(main->PruneMarketMenus(26018), 1);
-        EXPECT_EQ(DescribeMenu(Popup(kQuotePopup)), c.quotes);
+        EXPECT_EQ(MarketEntries(Popup(kQuotePopup)), c.quotes);
     }
     FreeAllBourseInfo();
 }

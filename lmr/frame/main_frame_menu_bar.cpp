@@ -13,31 +13,6 @@
 #include "platform/window/menu_table.h"
 
 namespace {
-using platform::MenuTableItem;
-
-constexpr UINT kAppExitCommand = 0xE141;
-
-// The main menu. The quote menu comes second: the market pruning looks for its entries there.
-const platform::MenuTableRegistrar
-    kMainMenu(CMainFrame::kMainMenuResource,
-              {
-                  {"系统(&S)", {{kAppExitCommand, "退出(&X)"}}},
-                  {"报价(&Q)",
-                   {
-                       {"沪深排名", {}},
-                       {"香港股市", {}},
-                       {"港股综合排名", {}},
-                       {"国内期货", {}},
-                       {"股指期货", {}},
-                       {"国际市场", {}},
-                       {"外汇市场", {}},
-                   }},
-                  {"新闻资讯(&I)", {{CMainFrame::kInfoMenuPlaceholder, "服务端没有定制项目"}}},
-                  {"自定义菜单", {{CMainFrame::kCustomMenuPlaceholder, "无定义"}}},
-                  {"服务(&V)", {{CMainFrame::kServiceMenuPlaceholder, "服务"}}},
-                  {"帮助(&H)", {{CMainFrame::kHelpTopicsCommand, "帮助主题(&H)"}}},
-              });
-
 constexpr int kQuoteMenuPosition = 1;
 constexpr char kFilterMenuFile[] = "FilterMenu.cfg";
 

@@ -6,6 +6,7 @@
 #include "lmr/settings/config_files.h"
 #include "lmr/settings/external_programs.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
 
 #include "common/config/program_utilities.h"
 #include "common/config/user_path.h"
@@ -17,8 +18,6 @@
 
 namespace {
 constexpr char kHelpFileName[] = "HELP.CHM";
-// The class library's context-help command.
-constexpr WPARAM kContextHelpCommand = 0xE145;
 constexpr UINT kFirstColourTemplateCommand = 28880;
 constexpr UINT kFirstFontTemplateCommand = 28890;
 constexpr int kColourTemplateItems = 9;

@@ -8,6 +8,7 @@
 #include "lmr/frame/status_dialog_bar.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/setting_properties.h"
+#include "lmr/tables/command_ids.h"
 
 #include "common/config/user_path.h"
 #include "common/controls/status_message_params.h"
@@ -59,16 +60,16 @@ TEST_F(MainFrameMenusTest, HelpTopicsOpensTheSettingsFoldersHelpFile) {
         return true;
     });
     platform::testing::WriteTestFile("Setting\\HELP.CHM", "help");
-    main->SendMessage(WM_COMMAND, CMainFrame::kHelpTopicsCommand, 0);
+    main->SendMessage(WM_COMMAND, kHelpTopicsCommand, 0);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(std::filesystem::path(opened[0]), std::filesystem::path(SettingsFile("HELP.CHM")));
 }
 
 TEST_F(MainFrameMenusTest, ContextHelpGoesToTheActivePage) {
-    main->SendMessage(WM_COMMAND, CMainFrame::kContextHelpMenuCommand, 0);
+    main->SendMessage(WM_COMMAND, kContextHelpCommand, 0);
     LoggingPageFrame* page = OpenPage();
     page->commands.clear();
-    main->SendMessage(WM_COMMAND, CMainFrame::kContextHelpMenuCommand, 0);
+    main->SendMessage(WM_COMMAND, kContextHelpCommand, 0);
     ASSERT_FALSE(page->commands.empty());
     EXPECT_EQ(page->commands.back(), 0xE145u) << "the class library's context help";
 }
@@ -95,7 +96,7 @@ TEST_F(MainFrameMenusTest, TheToolsMenuListsTheOutsidePrograms) {
         ASSERT_TRUE(tools.CreatePopupMenu());
         tools.AppendMenu(MF_STRING, 28901, "外部程序设置");
         tools.AppendMenu(MF_SEPARATOR);
-        tools.AppendMenu(MF_STRING, CMainFrame::kToolsMenuCommand, "外部程序");
+        tools.AppendMenu(MF_STRING, kToolsMenuCommand, "外部程序");
         OpenPopup(tools);
         EXPECT_EQ(MenuIds(tools), c.menu) << c.programs.size() << " programs";
         tools.DestroyMenu();
@@ -118,13 +119,13 @@ TEST_F(MainFrameMenusTest, TheTemplateListsFollowTheUpdatedItemWithTheCurrentOne
     CMenu menu;
     ASSERT_TRUE(menu.CreatePopupMenu());
     menu.AppendMenu(MF_STRING, 28877, "放大");
-    menu.AppendMenu(MF_STRING, CMainFrame::kColourTemplatesCommand, "配色模板");
+    menu.AppendMenu(MF_STRING, kColourTemplatesCommand, "配色模板");
     menu.AppendMenu(MF_STRING, 40000, "旧的一项");
     CCmdUI ui;
     ui.m_pMenu = &menu;
     ui.m_nIndex = 1;
     ui.m_nIndexMax = 3;
-    main->OnUpdateStyleTemplates(&ui, CMainFrame::kColourTemplatesCommand);
+    main->OnUpdateStyleTemplates(&ui, kColourTemplatesCommand);
     EXPECT_EQ(MenuIds(menu), (std::vector<UINT>{28877, 28879, 0, 28880, 28881}));
     EXPECT_EQ(menu.GetMenuState(28881, MF_BYCOMMAND) & MF_CHECKED, static_cast<UINT>(MF_CHECKED));
     EXPECT_EQ(menu.GetMenuState(28880, MF_BYCOMMAND) & MF_CHECKED, 0u);
@@ -133,10 +134,10 @@ TEST_F(MainFrameMenusTest, TheTemplateListsFollowTheUpdatedItemWithTheCurrentOne
 
     CMenu fontMenu;
     ASSERT_TRUE(fontMenu.CreatePopupMenu());
-    fontMenu.AppendMenu(MF_STRING, CMainFrame::kFontTemplatesCommand, "字体模板");
+    fontMenu.AppendMenu(MF_STRING, kFontTemplatesCommand, "字体模板");
     ui.m_pMenu = &fontMenu;
     ui.m_nIndex = 0;
-    main->OnUpdateStyleTemplates(&ui, CMainFrame::kFontTemplatesCommand);
+    main->OnUpdateStyleTemplates(&ui, kFontTemplatesCommand);
     ASSERT_EQ(fontMenu.GetMenuItemCount(), 11u) << "the updated item and ten templates, no separator";
     EXPECT_EQ(fontMenu.GetMenuItemID(10), 28899u);
     EXPECT_EQ(fontMenu.GetMenuState(28899, MF_BYCOMMAND) & MF_CHECKED, 0u)
@@ -145,10 +146,10 @@ TEST_F(MainFrameMenusTest, TheTemplateListsFollowTheUpdatedItemWithTheCurrentOne
     platform::testing::WriteTestFile("Setting\\ColorTempl.cfg", "");
     CMenu empty;
     ASSERT_TRUE(empty.CreatePopupMenu());
-    empty.AppendMenu(MF_STRING, CMainFrame::kColourTemplatesCommand, "配色模板");
+    empty.AppendMenu(MF_STRING, kColourTemplatesCommand, "配色模板");
     ui.m_pMenu = &empty;
     ui.m_nIndex = 0;
-    main->OnUpdateStyleTemplates(&ui, CMainFrame::kColourTemplatesCommand);
+    main->OnUpdateStyleTemplates(&ui, kColourTemplatesCommand);
     EXPECT_EQ(MenuIds(empty), (std::vector<UINT>{28879})) << "no templates, no separator";
     settings->m_windowStyle.m_name = style;
 }
@@ -158,10 +159,10 @@ TEST_F(MainFrameMenusTest, TheWindowArrangeMenuLosesItsFirstTwoItems) {
     ASSERT_TRUE(window.CreatePopupMenu());
     window.AppendMenu(MF_STRING, 57648, "新窗口");
     window.AppendMenu(MF_STRING, 57650, "层叠");
-    window.AppendMenu(MF_STRING, CMainFrame::kWindowArrangeCommand, "排列图标");
+    window.AppendMenu(MF_STRING, kWindowArrangeCommand, "排列图标");
     window.AppendMenu(MF_STRING, 57651, "平铺");
     OpenPopup(window);
-    EXPECT_EQ(MenuIds(window), (std::vector<UINT>{CMainFrame::kWindowArrangeCommand, 57651}));
+    EXPECT_EQ(MenuIds(window), (std::vector<UINT>{kWindowArrangeCommand, 57651}));
 }
 
 TEST_F(MainFrameMenusTest, TheDockingBarStateIsLeftInTheSettingsFolder) {

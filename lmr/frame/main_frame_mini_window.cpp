@@ -1,13 +1,15 @@
-// The mini quote window of the main frame: one per process, made by the maker the program installs.
+// The mini quote window of the main frame: one per process, made on first use by the maker that the
+// mini window command's runner hands over.
 #include "lmr/frame/main_frame.h"
+#include "lmr/frame/uo_child_frame.h"
 
+#include "platform/base/resting_state.h"
 #include "platform/gdi/sys_metrics.h"
 #include "platform/window/window_api.h"
 
 namespace {
 
 struct MiniWindowSlot {
-    CMainFrame::MiniWindowMaker maker;
     CWnd* window = nullptr;
     HWND handle = nullptr;
     BOOL shown = FALSE;
@@ -18,16 +20,24 @@ MiniWindowSlot& MiniSlot() {
     return slot;
 }
 
+const platform::RestingState kMiniWindowState(
+    "mini window",
+    [] {
+        return CMainFrame::GetMiniWindow() != nullptr || MiniSlot().shown ? std::string("made or shown")
+                                                                          : std::string();
+    },
+    [] { MiniSlot() = {}; });
+
+// The feature-use report of the mini window.
+constexpr UINT kMiniWindowUseReport = 123;
+constexpr char kMiniWindowUseText[] = "3&0";
+
 // From the top of the work area to the window's top, and from its right edge to the window's.
 constexpr int kMiniWindowRaise = 10;
 constexpr int kMiniWindowLowestTop = 20;
 constexpr int kMiniWindowRightGap = 10;
 
 } // namespace
-
-void CMainFrame::SetMiniWindowMaker(MiniWindowMaker maker) {
-    MiniSlot().maker = std::move(maker);
-}
 
 CWnd* CMainFrame::GetMiniWindow() {
     const MiniWindowSlot& slot = MiniSlot();
@@ -44,13 +54,13 @@ void CMainFrame::SetMiniWindowShown(BOOL shown) {
     MiniSlot().shown = shown;
 }
 
-void CMainFrame::ShowMiniWindow() {
+void CMainFrame::ShowMiniWindow(const MiniWindowMaker& maker) {
     MiniWindowSlot& slot = MiniSlot();
     CWnd* mini = GetMiniWindow();
     if (mini == nullptr) {
-        if (!slot.maker)
+        if (!maker)
             return;
-        mini = slot.maker(this);
+        mini = maker(this);
         if (mini == nullptr || mini->m_hWnd == nullptr)
             return;
         slot.window = mini;
@@ -67,4 +77,15 @@ void CMainFrame::ShowMiniWindow() {
         top = kMiniWindowLowestTop;
     mini->SetWindowPos(nullptr, work.right - kMiniWindowRightGap - window.Width(), top, 0, 0,
                        SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+CommandResult ShowMiniWindowForCommand(const CMainFrame::MiniWindowMaker& maker) {
+    CMainFrame* main = GetMainFrameObject();
+    if (main == nullptr || main->m_hWnd == nullptr)
+        return CommandResult::NotMine;
+    main->ShowMiniWindow(maker);
+    if (CMainFrame::GetMiniWindow() == nullptr)
+        return CommandResult::NotMine;
+    ReportFeatureUse(kMiniWindowUseReport, kMiniWindowUseText);
+    return CommandResult::Taken;
 }

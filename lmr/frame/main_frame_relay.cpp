@@ -5,6 +5,7 @@
 
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/tables/main_window_relay.h"
 #include "lmr/tables/main_window_requests.h"
 
@@ -32,8 +33,6 @@ const CMapStringToPtr* g_fieldDictionary = nullptr;
 
 // "Compile Drag Data" that opens the instrument of a record on the active page.
 constexpr WPARAM kOpenStockDrag = 0x1000;
-// The drawing-bar command that Ctrl+X stands for.
-constexpr WPARAM kDrawingBarCommand = 29797;
 constexpr int kOpenStockCodeDigits = 6;
 
 bool KeyDown(int vk) {
@@ -52,14 +51,14 @@ ON_WM_COPYDATA()
 ON_WM_DESTROY()
 ON_WM_CLOSE()
 ON_MESSAGE(WM_HOTKEY, &CMainFrame::OnHotKey)
-ON_COMMAND(CMainFrame::kHelpTopicsCommand, &CMainFrame::OnHelpTopics)
-ON_COMMAND(CMainFrame::kContextHelpMenuCommand, &CMainFrame::OnContextHelp)
-ON_UPDATE_COMMAND_UI(CMainFrame::kColourTemplatesCommand, &CMainFrame::OnUpdateColourTemplates)
-ON_UPDATE_COMMAND_UI(CMainFrame::kToolsMenuCommand, &CMainFrame::OnUpdateToolsMenu)
-ON_UPDATE_COMMAND_UI(CMainFrame::kWindowArrangeCommand, &CMainFrame::OnUpdateWindowArrange)
-ON_UPDATE_COMMAND_UI(CMainFrame::kCustomMenuPlaceholder, &CMainFrame::OnUpdateCustomMenu)
-ON_UPDATE_COMMAND_UI(CMainFrame::kInfoMenuPlaceholder, &CMainFrame::OnUpdateInfoMenu)
-ON_UPDATE_COMMAND_UI(CMainFrame::kServiceMenuPlaceholder, &CMainFrame::OnUpdateServiceMenu)
+ON_COMMAND(kHelpTopicsCommand, &CMainFrame::OnHelpTopics)
+ON_COMMAND(kContextHelpCommand, &CMainFrame::OnContextHelp)
+ON_UPDATE_COMMAND_UI(kColourTemplatesCommand, &CMainFrame::OnUpdateColourTemplates)
+ON_UPDATE_COMMAND_UI(kToolsMenuCommand, &CMainFrame::OnUpdateToolsMenu)
+ON_UPDATE_COMMAND_UI(kWindowArrangeCommand, &CMainFrame::OnUpdateWindowArrange)
+ON_UPDATE_COMMAND_UI(kCustomMenuPlaceholder, &CMainFrame::OnUpdateCustomMenu)
+ON_UPDATE_COMMAND_UI(kInfoMenuPlaceholder, &CMainFrame::OnUpdateInfoMenu)
+ON_UPDATE_COMMAND_UI(kServiceMenuPlaceholder, &CMainFrame::OnUpdateServiceMenu)
 ON_MESSAGE(WM_IDLEUPDATECMDUI, &CMainFrame::OnIdleUpdateCmdUI)
 ON_MESSAGE(WM_USER + 6, &CMainFrame::OnOpenStockByCode)
 ON_REGISTERED_MESSAGE(messages::UserPlus6Message(), &CMainFrame::OnOpenStockByCode)
@@ -129,7 +128,8 @@ LRESULT CMainFrame::OnCompileData(WPARAM wParam, LPARAM lParam) {
                                     reinterpret_cast<void*>(&HostMemoryFree)});
         // The program's own copy of the engine compiles the charts' formulas against the tables it
         // shares with the library: the formulas the library loads and the functions it registers.
-        CMapVariabile* tables[] = {settings->m_formulaTable, settings->m_formulaTable2, settings->m_formulaTable3};
+        CMapVariabile* tables[] = {settings->m_formulaTable, settings->m_formulaTable2,
+                                   settings->m_formulaTable3};
         SetGlobalTables(tables);
         return settings->GetHostContextAnswer();
     }

@@ -5,8 +5,8 @@
 #include "lmr/frame/uo_child_frame.h"
 
 #include "common/config/config_test_support.h"
-#include "platform/window/win_app.h"
 #include "platform/testing/test_environment.h"
+#include "platform/window/win_app.h"
 #include "platform/window/window_test_support.h"
 
 #include <filesystem>
@@ -23,6 +23,13 @@ inline void PutFormulaLibraryInProgramFolder() {
     std::filesystem::copy_file(FORMIX_MODULE_PATH, InProgramFolder("Formix.so"),
                                std::filesystem::copy_options::skip_existing);
 }
+
+// The pop-ups of the main menu by their places on the menu bar.
+inline constexpr int kSystemPopup = 0;
+inline constexpr int kQuotePopup = 1;
+inline constexpr int kInfoPopup = 5;
+inline constexpr int kCustomPopup = 6;
+inline constexpr int kServicePopup = 8;
 
 struct Relayed {
     UINT message;

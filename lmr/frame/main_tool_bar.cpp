@@ -18,7 +18,7 @@ LRESULT CMainToolBar::SendButtonCommand(UINT nCommandId, LPARAM) {
     if (parent == nullptr || dynamic_cast<CControlBar*>(parent) != nullptr)
         return 1;
     if (auto* page = dynamic_cast<CUOChildFrame*>(GetActiveChildFrame()))
-        page->OnMenuCommand(nCommandId);
+        page->RunMenuCommand(nCommandId, {CommandSource::Kind::Control, m_hWnd});
     return 1;
 }
 

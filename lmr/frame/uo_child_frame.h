@@ -4,6 +4,7 @@
 // program's messages and the pages' requests; it names its current view and current page by fixed
 // rules, never caching them.
 #include "lmr/chart/uo_base.h"
+#include "lmr/views/command_runners.h"
 #include "lmr/views/page_frame_base.h"
 
 #include "common/config/comm_data_notify.h"
@@ -91,21 +92,14 @@ public:
     int ClassifyDragItem(WPARAM kind, LPARAM item);
     // The page id or command an item's name selects, or -1.
     static int PageForDragItem(LPCSTR name, WPARAM kind);
-    // The chart frame an instrument opens in, and the broker-seat list: made by windows above the
-    // frame, which the program installs. Without a chart opener the default page frame is used;
-    // without a seat opener a seat shows nothing.
-    using StockChartOpener = std::function<CUOChildFrame*(const StockUserInfo* stock)>;
-    static void SetStockChartOpener(StockChartOpener opener);
+    // The broker-seat list: made by a window above the frame, which the program installs; without a
+    // seat opener a seat shows nothing.
     using BrokerSeatOpener = std::function<int(CWnd* parent, LPCSTR seat)>;
     static void SetBrokerSeatOpener(BrokerSeatOpener opener);
     // Whether a report grid shows its large font: the grid lives above the frame, so the program
     // installs the test; without one no grid counts as large.
     using GridLargeFontTest = std::function<BOOL(CWnd* grid)>;
     static void SetGridLargeFontTest(GridLargeFontTest test);
-    // Opens the page or picker a link text ("272;74": link type and parameter) names in the active
-    // page frame; the page views install it. Without one a link text opens nothing.
-    using LinkTextOpener = std::function<int(LPCSTR text)>;
-    static void SetLinkTextOpener(LinkTextOpener opener);
 
     // Display: every split view repaints with the splitters around it; the right-hand and the
     // current page take the refresh command.
@@ -196,15 +190,22 @@ public:
     // "ZOV_GET_ZOVMAIN": the message's own number plus a sub-code.
     virtual LRESULT OnStartMainPage(WPARAM wParam, LPARAM lParam);
 
-    // The enabling of the central command range 29794-30294 (floating frames ask for a few more).
+    // The enabling of the central command range 29794-30294 (floating frames ask for a few more): a
+    // command that nothing would carry out is greyed.
     static constexpr UINT kFirstMenuCommand = 29794;
     static constexpr UINT kLastMenuCommand = 30294;
     afx_msg void OnUpdateMenuCommand(CCmdUI* pCmdUI);
-    // The central switch of the same range: carried out, handed to the page, or ended.
+    // The central switch of the same range as the message map calls it, with the source of the
+    // WM_COMMAND being routed.
     afx_msg void OnMenuCommand(UINT id);
-    // The window commands of the switch: 0 when id is none of them, 1 when it was carried out, -1
-    // when it was carried out and the command ends there (a cancelled dialog).
-    int RunWindowCommand(UINT id);
+    // The central switch: the frame's own families, then the registered runners, then the current
+    // page. NotMine when nothing carried the command out. The frame may be gone when it returns.
+    CommandResult RunMenuCommand(UINT id, CommandSource source);
+    // Whether a command of the range has anything behind it: a family of the frame, a registered
+    // runner or a handler of the current page (or of the web view that stands in for it).
+    BOOL CanRunCommand(UINT id);
+    // Notes the source of the command before the message map routes it.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
     // The further command ranges: page switches 26201-28401, index pages 28464-28489 and the
     // financial chart 30648-30654.
@@ -335,3 +336,6 @@ int IsPageClosed(LPCSTR name);
 const std::map<std::string, CUOChildFrame*>& GetPageFrameMap();
 // The view the mini quote window shows; its instruments join the frame's requests.
 void SetMiniWindowView(CUOView* view);
+// The feature-use notification: "ZOV_GET_ZOVMAIN" with the sub-code and a text of two numbers joined
+// by "&" ("3&0"), sent to the active page frame, which turns it into a usage report.
+void ReportFeatureUse(UINT subCode, const char* text);

@@ -8,6 +8,7 @@
 #include "lmr/frame/uo_doc_manager.h"
 #include "lmr/frame/uo_multi_doc_template.h"
 #include "lmr/frame/window_class_name.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_info_setting.h"
 #include "lmr/views/view_cut_page.h"
 
@@ -21,7 +22,6 @@
 #include <string>
 
 namespace {
-CUOChildFrame::StockChartOpener g_stockChartOpener;
 CUOChildFrame::BrokerSeatOpener g_brokerSeatOpener;
 
 constexpr WPARAM kDragWizardRecord = 4097;
@@ -41,7 +41,6 @@ constexpr WPARAM kDragFile = 4117;
 constexpr WPARAM kDragWidePeriodName = 4119;
 constexpr WPARAM kDragToPage = 4120;
 constexpr WPARAM kDragMarketReport = 4122;
-constexpr UINT kDrawingToolBarCommand = 29797;
 constexpr int kArbitragePageId = 30058;
 constexpr int kDetailPageId = 26023;
 constexpr int kInfoPageId = 28491;
@@ -92,16 +91,7 @@ int ViewTypeOf(CViewCutPage* page) {
     return page != nullptr ? page->GetViewType(nullptr) : 0;
 }
 
-CUOChildFrame* OpenChartFrameFor(const StockUserInfo* stock) {
-    if (g_stockChartOpener)
-        return g_stockChartOpener(stock);
-    return OpenPageFrame(-1, 1);
-}
 } // namespace
-
-void CUOChildFrame::SetStockChartOpener(StockChartOpener opener) {
-    g_stockChartOpener = std::move(opener);
-}
 
 void CUOChildFrame::SetBrokerSeatOpener(BrokerSeatOpener opener) {
     g_brokerSeatOpener = std::move(opener);
@@ -135,7 +125,7 @@ int CUOChildFrame::PageForDragItem(LPCSTR name, WPARAM kind) {
     case 6:
         return kBlockPageId;
     case 9:
-        return static_cast<int>(kDrawingToolBarCommand);
+        return static_cast<int>(kDrawingBarCommand);
     case 10:
         return kInfoPageId;
     default:
@@ -156,7 +146,8 @@ int CUOChildFrame::OfferDragToSplitPage(WPARAM kind, LPARAM item) {
     if (!IsSplitPage() || CtrlHeld())
         return 0;
     PageOpenParam* record = ItemOf(item);
-    if ((kind == kDragInstrument || kind == kDragWizardRecord || kind == kDragPickedCode) && record != nullptr)
+    if ((kind == kDragInstrument || kind == kDragWizardRecord || kind == kDragPickedCode) &&
+        record != nullptr)
         GetCurrentPageParam()->CopyFrom(record);
     // The split page's current view sees the item first; the frame then handles it by its kind.
     CUOBaseView* view = GetCurrentView();
@@ -174,7 +165,7 @@ int CUOChildFrame::ClassifyDragItem(WPARAM kind, LPARAM item) {
     if (record == nullptr || (kind >= kDragPaneItemFirst && kind <= kDragPaneItemThird))
         return 1;
     const int page = PageForDragItem(record->name, kind);
-    if (page == static_cast<int>(kDrawingToolBarCommand))
+    if (page == static_cast<int>(kDrawingBarCommand))
         return page;
     CUOBaseView* view = GetCurrentView();
     if (view == nullptr)
@@ -207,8 +198,8 @@ int CUOChildFrame::OnCompileDragData(WPARAM kind, LPARAM item) {
         return 0;
     if (offered == 0)
         offered = ClassifyDragItem(kind, item);
-    if (offered == static_cast<int>(kDrawingToolBarCommand)) {
-        SendMessage(WM_COMMAND, kDrawingToolBarCommand, 0);
+    if (offered == static_cast<int>(kDrawingBarCommand)) {
+        SendMessage(WM_COMMAND, kDrawingBarCommand, 0);
         return 0;
     }
     if (offered == 0 && kind != kDragPeriodName && kind != kDragFile && kind != kDragWidePeriodName &&
@@ -233,7 +224,7 @@ int CUOChildFrame::OnCompileDragData(WPARAM kind, LPARAM item) {
         // The arbitrage page's chart object would take the instrument; that page is not made here.
         if (m_nPageId == kArbitragePageId)
             return 0;
-        target = OpenChartFrameFor(stock);
+        target = OpenPageFrame(-1, 1);
         if (target == nullptr && IsGroup1400(stock->code.market))
             return 0;
         break;
@@ -242,7 +233,8 @@ int CUOChildFrame::OnCompileDragData(WPARAM kind, LPARAM item) {
     case kDragChartItemLast: {
         CViewCutPage* page = GetCurrentPage();
         const int type = ViewTypeOf(page);
-        if (page != nullptr && (type == kTrendViewType || type == kTechViewType || type == kIndexTechViewType)) {
+        if (page != nullptr &&
+            (type == kTrendViewType || type == kTechViewType || type == kIndexTechViewType)) {
             page->SendMessage(messages::CompileDragDataMessage(), kind, item);
             return 0;
         }
@@ -256,8 +248,10 @@ int CUOChildFrame::OnCompileDragData(WPARAM kind, LPARAM item) {
             return 0;
         auto* app = dynamic_cast<CUOControlApp*>(AfxGetApp());
         CUODocManager* manager = app != nullptr ? app->GetUODocManager() : nullptr;
-        CUOMultiDocTemplate* pageTemplate = manager != nullptr ? manager->FindTemplate(definition.pageId) : nullptr;
-        if (CUOChildFrame* frame = pageTemplate != nullptr ? pageTemplate->OpenPageByParam(&definition) : nullptr) {
+        CUOMultiDocTemplate* pageTemplate =
+            manager != nullptr ? manager->FindTemplate(definition.pageId) : nullptr;
+        if (CUOChildFrame* frame =
+                pageTemplate != nullptr ? pageTemplate->OpenPageByParam(&definition) : nullptr) {
             frame->SetTitleInfo(definition);
             frame->RequestPageData();
         }

@@ -1,14 +1,16 @@
 // Which menu items and tool buttons of the page frame's central command range are enabled, ticked
 // or marked. The current page answers first; the rules below follow the page's kind, period, link
-// type and instrument, the option words and the connections. Items of families whose windows are
-// not part of the program yet are left as the class library leaves them.
+// type and instrument, the option words and the connections. Last, an item that nothing would carry
+// out (no family of the frame, no registered runner, no handler of the page) is greyed, whatever the
+// rules said: no handler, no enabling.
 #include "lmr/frame/frame_bar_windows.h"
-#include "lmr/frame/frame_option_bits.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/market_words.h"
 #include "lmr/frame/status_dialog_bar.h"
 #include "lmr/frame/uo_child_frame.h"
+#include "lmr/settings/option_bits.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/view_cut_page.h"
 
 #include "common/config/comm_data_manager.h"
@@ -25,9 +27,28 @@
 namespace {
 
 // Ids enabled when the frame has no page.
-constexpr UINT kEnabledWithoutPage[] = {29894, 30013, 30012, 30014, 29797, 30009, 30017, 29998,
-                                        29928, 29926, 29925, 30105, 29247, 29248, 29249, 29250,
-                                        29251, 29252, 28637, 28736, 28748, 28751};
+constexpr UINT kEnabledWithoutPage[] = {kReinitDataCommand,
+                                        kTrendPageCommand,
+                                        kTechAnalysisCommand,
+                                        kCompanyInfoCommand,
+                                        kDrawingBarCommand,
+                                        kEscapeCommand,
+                                        kBackCommand,
+                                        kAddToBlockCommand,
+                                        kNoAdjustCommand,
+                                        kBackwardAdjustCommand,
+                                        kForwardAdjustCommand,
+                                        kEraserCommand,
+                                        29247,
+                                        29248,
+                                        29249,
+                                        29250,
+                                        29251,
+                                        29252,
+                                        28637,
+                                        28736,
+                                        28748,
+                                        28751};
 
 bool IsOneOf(int value, std::initializer_list<int> values) {
     return std::find(values.begin(), values.end(), value) != values.end();
@@ -74,24 +95,24 @@ bool UpdateWithPage(CCmdUI* ui, CViewCutPage* page) {
             ui->SetRadio(page->GetPeriod() == period);
         return true;
     }
-    if (id >= 29937 && id <= 29947) {
+    if (id >= kTwoDaysCommand && id <= kTwelveDaysCommand) {
         ui->Enable(!IsChartlessKind(kind) && IsOneOf(kind, {1, 3, 4, 5, 15, 16, 17, 21}));
         return true;
     }
     switch (id) {
-    case 29873:
+    case kBestTradingSystemCommand:
         ui->Enable(stock != nullptr);
         return true;
-    case 30070:
+    case kReplayCommand:
         ui->Enable(kind >= 3 && kind <= 9);
         return true;
-    case 30071:
+    case kFuturesDialogCommand:
         ui->Enable(kind == 4 || kind == 5);
         return true;
     case 30061:
         ui->Enable(TRUE);
         return true;
-    case 29801:
+    case kCrossCursorCommand:
         if (kind < 3 || kind > 9) {
             ui->Enable(FALSE);
         } else {
@@ -99,24 +120,24 @@ bool UpdateWithPage(CCmdUI* ui, CViewCutPage* page) {
             ui->SetCheck(OptionSet(kCrossCursorOption) ? 1 : 0);
         }
         return true;
-    case 29856:
-    case 29857:
+    case kMultiStockCommand:
+    case kMultiPeriodCommand:
         if (IsChartlessKind(kind) || link == kHotBlockReportLink)
             ui->Enable(FALSE);
         return true;
-    case 29863:
-    case 29874:
+    case kRemoveStockOverlayCommand:
+    case kSystemSignsCommand:
     case 29924:
-    case 29981:
+    case kPanCommand:
         ui->Enable(kind == 4 || kind == 5);
         return true;
-    case 30012:
+    case kTechAnalysisCommand:
         ui->Enable(!IsChartlessKind(kind) && link != kHotBlockReportLink && kind != 4 && kind != 5);
         return true;
-    case 28716:
+    case kStageStatisticsCommand:
         ui->Enable(!IsChartlessKind(kind) && link != kHotBlockReportLink && kind >= 3 && kind <= 7);
         return true;
-    case 30013:
+    case kTrendPageCommand:
         if (IsChartlessKind(kind)) {
             ui->Enable(FALSE);
             return true;
@@ -124,7 +145,7 @@ bool UpdateWithPage(CCmdUI* ui, CViewCutPage* page) {
         RemoveMultiDayTrendParameter();
         ui->Enable(kind == 3 || !IsOneOf(kind, {6, 7, 8, 9}));
         return true;
-    case 30014: {
+    case kCompanyInfoCommand: {
         if (link == kHotBlockReportLink) {
             ui->Enable(FALSE);
             return true;
@@ -133,20 +154,20 @@ bool UpdateWithPage(CCmdUI* ui, CViewCutPage* page) {
         ui->Enable(!(group == 0x1100 || group == 0x1200) || MarketKindOf(market) != 0);
         return true;
     }
-    case 30024:
+    case kStarFieldCommand:
         ui->Enable(MarketClassOf(market) == 0x1000 && !IsRorovoziStockKind(market));
         return true;
-    case 30124:
-    case 30125:
+    case kGannSquareCommand:
+    case kGannHexagonCommand:
     case 29877: {
         const WORD group = MarketGroupOf(market);
         ui->Enable(!IsChartlessKind(kind) && !IsOneOf(group, {0x1400, 0x1800, 0x2400, 0x2800}));
         return true;
     }
-    case 30038:
+    case kTicksCommand:
         ui->Enable(kind == 3 || IsOneOf(kind, {1, 4, 16, 17, 21, 23}));
         return true;
-    case 29797:
+    case kDrawingBarCommand:
         // The drawing-line tool bar's tick comes with the bar; on pages without charts it is off.
         if (IsChartlessKind(kind))
             ui->Enable(FALSE);
@@ -169,12 +190,12 @@ void SetMenuText(CCmdUI* ui, const char* text) {
 // The rules that do not depend on the page itself.
 void UpdateEveryFrame(CCmdUI* ui) {
     switch (ui->m_nID) {
-    case 29796: {
+    case kMainToolBarCommand: {
         CMainFrame* main = GetMainFrameObject();
-        ui->SetCheck(main != nullptr && IsShownWindow(main->GetControlBar(29796)) ? 1 : 0);
+        ui->SetCheck(main != nullptr && IsShownWindow(main->GetControlBar(kMainToolBarCommand)) ? 1 : 0);
         return;
     }
-    case 29798: {
+    case kNewsBarCommand: {
         const CMainFrame* main = GetMainFrameObject();
         CStatusDialogBar* bar = main != nullptr ? main->GetStatusBar() : nullptr;
         const CWnd* news = GetScrollNewsBar();
@@ -185,37 +206,37 @@ void UpdateEveryFrame(CCmdUI* ui) {
         ui->Enable(statusShown);
         return;
     }
-    case 29884:
-        ui->SetCheck(IsShownWindow(GetFavoritesToolBar(FALSE)) ? 1 : 0);
+    case kFavouritesBarCommand:
+        ui->SetCheck(IsShownWindow(GetFavouritesBar()) ? 1 : 0);
         return;
-    case 29974:
+    case kRightInfoCommand:
         // The frames' own right information bar comes with their bars; the option tells meanwhile.
         SetMenuText(ui, OptionSet(kRightInfoShownOption) ? "隐藏右边信息栏" : "显示右边信息栏");
         return;
-    case 29799: {
+    case kStatusBarCommand: {
         const CMainFrame* main = GetMainFrameObject();
         CStatusDialogBar* bar = main != nullptr ? main->GetStatusBar() : nullptr;
         ui->SetCheck(bar != nullptr && bar->IsWindowVisible() ? 1 : 0);
         return;
     }
-    case 29802:
+    case kPageTabsCommand:
         if (const CMainFrame* main = GetMainFrameObject(); main != nullptr && AfxGetMainWnd() == main)
             ui->SetCheck(main->CanUpdateMenuCommands() != 0 ? 1 : 0);
         return;
-    case 29925:
+    case kForwardAdjustCommand:
         ui->SetCheck(OptionSet(kAutoExRightsOption) && !OptionSet(kBackwardExRightsOption) ? 1 : 0);
         return;
-    case 29926:
+    case kBackwardAdjustCommand:
         ui->SetCheck(OptionSet(kBackwardExRightsOption) ? 1 : 0);
         return;
-    case 29928:
+    case kNoAdjustCommand:
         ui->SetCheck(OptionSet(kAutoExRightsOption) ? 0 : 1);
         return;
-    case 29996:
+    case kFullScreenCommand:
         if (ui->m_pMenu != nullptr && ui->m_pMenu->GetMenuItemCount() > 0)
             ui->SetText(OptionSet(kFullScreenOption) ? "关闭全屏显示\tALT+ENTER" : "全屏显示\tALT+ENTER");
         return;
-    case 30005:
+    case kDisconnectCommand:
         ui->Enable(GetCommDataManager().CountConnected() > 0);
         return;
     default:
@@ -228,13 +249,14 @@ void CUOChildFrame::OnUpdateMenuCommand(CCmdUI* pCmdUI) {
     CViewCutPage* page = GetCurrentPage();
     if (page != nullptr && page->OnCmdMsg(pCmdUI->m_nID, CN_UPDATE_COMMAND_UI, pCmdUI, nullptr))
         return;
+    const UINT id = pCmdUI->m_nID;
     if (page == nullptr) {
-        const UINT id = pCmdUI->m_nID;
         if (std::find(std::begin(kEnabledWithoutPage), std::end(kEnabledWithoutPage), id) !=
             std::end(kEnabledWithoutPage))
             pCmdUI->Enable(TRUE);
-        return;
-    }
-    if (!UpdateWithPage(pCmdUI, page))
+    } else if (!UpdateWithPage(pCmdUI, page)) {
         UpdateEveryFrame(pCmdUI);
+    }
+    if (!CanRunCommand(id))
+        pCmdUI->Enable(FALSE);
 }

@@ -52,6 +52,11 @@ END_MESSAGE_MAP()
 class FrameEnablingTest : public frame_testing::PageFrameTest<CMDIFrameWnd, CUOChildFrame> {
 protected:
     ShapedPage* Page() { return AddPage<ShapedPage>(); }
+    // Runners for the whole range, as if every command's family were there: the rules alone decide.
+    static CommandRunnerHandle EveryFamilyRuns() {
+        return RegisterCommandRunner(CUOChildFrame::kFirstMenuCommand, CUOChildFrame::kLastMenuCommand,
+                                     [](const CommandContext&) { return CommandResult::Taken; });
+    }
     std::string Update(UINT id) {
         RecordingCmdUI ui(id);
         frame->OnUpdateMenuCommand(&ui);
@@ -60,6 +65,7 @@ protected:
 };
 
 TEST_F(FrameEnablingTest, WithoutAPageOnlyTheListedCommandsAreEnabled) {
+    const CommandRunnerHandle runners = EveryFamilyRuns();
     EXPECT_EQ(Update(30013), "e");
     EXPECT_EQ(Update(29894), "e");
     EXPECT_EQ(Update(30070), "");
@@ -76,6 +82,7 @@ TEST_F(FrameEnablingTest, ThePageAnswersItsOwnCommandsFirst) {
 }
 
 TEST_F(FrameEnablingTest, CommandsFollowThePagesKindPeriodAndInstrument) {
+    const CommandRunnerHandle runners = EveryFamilyRuns();
     ShapedPage* page = Page();
     StockUserInfo stock;
     const struct {
@@ -175,6 +182,7 @@ TEST_F(FrameEnablingTest, TheFinancialChartIsForSharesTheTradingProgramDoesNotTr
 }
 
 TEST_F(FrameEnablingTest, ExRightsItemsFollowTheOptionWords) {
+    const CommandRunnerHandle runners = EveryFamilyRuns();
     Page();
     CPublicData* settings = GetPublicData();
     const struct {
@@ -194,6 +202,29 @@ TEST_F(FrameEnablingTest, ExRightsItemsFollowTheOptionWords) {
         EXPECT_EQ(Update(29926), c.after) << c.options;
         EXPECT_EQ(Update(29928), c.none) << c.options;
     }
+}
+
+TEST_F(FrameEnablingTest, ACommandNothingWouldCarryOutIsGreyedWhateverItsRuleSays) {
+    ShapedPage* page = Page();
+    page->kind = 4;
+    page->period = 6;
+    const struct {
+        const char* label;
+        UINT id;
+        const char* done;
+    } cases[] = {
+        {"the daily period: marked, but nothing runs it", 29849, "rd"},
+        {"the cross cursor: enabled and unticked by its rule, nothing runs it", 29801, "eud"},
+        {"the trend page: the page's own handler", 30013, "e"},
+        {"company data: the frame sends the page its key", 30014, "e"},
+        {"the status bar: the frame's own window command", 29799, "u"},
+        {"no rule and nothing behind it", 29830, "d"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Update(c.id), c.done) << c.label;
+    const CommandRunnerHandle cross =
+        RegisterCommandRunner(29801, [](const CommandContext&) { return CommandResult::Taken; });
+    EXPECT_EQ(Update(29801), "eu") << "a registered runner is something behind it";
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/frame/uo_doc_manager.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/view_cut_page.h"
 #include "lmr/views/view_new_split.h"
 
@@ -30,9 +31,6 @@ constexpr WPARAM kFirstNamedPageCommand = 41237;
 constexpr WPARAM kLastNamedPageCommand = 41437;
 constexpr WPARAM kFirstStockPoolCommand = 40625;
 constexpr WPARAM kLastStockPoolCommand = 40645;
-constexpr WPARAM kTrendCommand = 30013;
-// The multi-day period: on a chart page its main pane takes the period index directly.
-constexpr WPARAM kMultiDayPeriodCommand = 29852;
 constexpr int kMultiDayPeriodIndex = 9;
 
 // The account request: its head, then the caller's record with the account in front, then 8 zeros.
@@ -101,6 +99,7 @@ LRESULT CUOChildFrame::OnShowTechPeriod(WPARAM periodCommand, LPARAM) {
         return 1;
     const UINT parentMessage = messages::ParentMessage();
     const int kind = page->GetPageKind();
+    // The multi-day period: on a chart page its main pane takes the period index directly.
     if (periodCommand == kMultiDayPeriodCommand && (kind == 4 || kind == 5))
         if (CUODrawObj* pane = page->GetMainPane())
             pane->OnCommand(parentMessage, kMultiDayPeriodIndex);
@@ -111,7 +110,7 @@ LRESULT CUOChildFrame::OnShowTechPeriod(WPARAM periodCommand, LPARAM) {
 
 LRESULT CUOChildFrame::OnShowTrend(WPARAM, LPARAM) {
     if (CViewCutPage* page = GetCurrentPage())
-        page->SendMessage(WM_COMMAND, kTrendCommand, 0);
+        page->SendMessage(WM_COMMAND, kTrendPageCommand, 0);
     return 0;
 }
 

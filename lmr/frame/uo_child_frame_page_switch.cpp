@@ -1,15 +1,16 @@
 // The page frame's further command ranges, whose ids mostly stand for lists the pages generate:
 // the frame picks the page that gets the command, carries out the few fixed ones and updates the
-// items. The dialogs and bars some fixed commands open are not part of the program yet; those
-// commands end without effect until they are.
+// items. The fixed commands whose dialogs and pages belong to higher folders are run by the runners
+// the program registers; without one they end there and show greyed.
 #include "lmr/frame/frame_bar_windows.h"
-#include "lmr/frame/frame_option_bits.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/market_words.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/frame/window_class_name.h"
+#include "lmr/settings/option_bits.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/block_menu.h"
 #include "lmr/views/view_cut_page.h"
 #include "lmr/views/view_report.h"
@@ -34,15 +35,9 @@
 
 namespace {
 constexpr int kReportPageId = 26201;
-constexpr UINT kSystemStockPoolCommand = 27290;
-constexpr UINT kCommSettingsCommand = 27296;
-// Hands the companion program Glossmark no file: it just comes up.
-constexpr UINT kGlossmarkCommand = 27301;
 constexpr DWORD kCommSettingsOption = 256;
-constexpr UINT kReportSettingsCommand = 27320;
 constexpr UINT kFirstReportPageCommand = 27321;
 constexpr UINT kLastReportPageCommand = 27370;
-constexpr UINT kFinanceChartCommand = 30648;
 constexpr int kReportListKind = 15;
 constexpr LONG kContractListLink = 272;
 constexpr UINT kBrokerDetailCommand = 26233;
@@ -101,24 +96,7 @@ bool FillBlockPopup(CCmdUI* ui, UINT firstId, const char* listFile) {
     return true;
 }
 
-// The contract selection: the ranking list (link type 272) by its 74th measure.
-constexpr UINT kContractSelectionCommand = 27431;
-constexpr int kContractSelectionRanking = 74;
-
-CUOChildFrame::LinkTextOpener& LinkOpener() {
-    static CUOChildFrame::LinkTextOpener opener;
-    return opener;
-}
-
-void OpenContractSelection() {
-    CString text;
-    text.Format("%i;%i", kContractListLink, kContractSelectionRanking);
-    if (const CUOChildFrame::LinkTextOpener& opener = LinkOpener())
-        opener(text);
-}
-
 constexpr UINT kAddToBlockPlaceholder = 26263;
-constexpr UINT kLargeFontCommand = 27432;
 
 CUOChildFrame::GridLargeFontTest& LargeFontTest() {
     static CUOChildFrame::GridLargeFontTest test;
@@ -133,25 +111,18 @@ bool PageGridHasLargeFont(CViewCutPage* page) {
     return grid != nullptr && test && test(grid);
 }
 
-// Fixed commands whose dialogs or programs land with their own subsystems.
-bool IsFixedCommandWaitingForItsWindow(UINT id) {
-    return id == 26227 || id == 27289 || (id >= 27291 && id <= 27295) || id == 27298 || id == 27300;
+// Fixed commands that open a window of a higher folder (the server condition list, the screen
+// capture, the label, right-tab and indicator-distribution settings, the trading bar, the report
+// settings and the contract selection's ranking list): the registry's runners carry them out.
+bool IsFixedWindowCommand(UINT id) {
+    return id == kServerConditionsCommand ||
+           (id >= kScreenCaptureCommand && id <= kIndicatorDistributionCommand) || id == kTradingBarCommand ||
+           id == kReportSettingsCommand || id == kContractSelectionCommand;
 }
 
-constexpr UINT kTradingBarCommand = 27297;
-
-// The main window's trading bar: made and shown the first time, then shown or hidden in turn; the
-// state is kept for the next start.
-void ToggleTradingBar() {
-    CMainFrame* main = GetMainFrameObject();
-    if (main == nullptr || main->m_hWnd == nullptr)
-        return;
-    CControlBar* bar = main->GetControlBar(kTradingBarId);
-    const bool show = bar == nullptr || !bar->IsWindowVisible();
-    if (bar == nullptr && (bar = CreateTradingBar(main)) == nullptr)
-        return;
-    main->ShowControlBar(bar, show, FALSE);
-    WriteIniInt("选项", "是否显示交易框", show ? 1 : 0, GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg");
+// Fixed commands that do nothing.
+bool IsFixedCommandWithoutEffect(UINT id) {
+    return id == 26227 || id == 27298 || id == 27300;
 }
 
 CViewCutPage* PageOfReportFrame() {
@@ -159,10 +130,6 @@ CViewCutPage* PageOfReportFrame() {
     return frame != nullptr ? frame->GetCurrentPage() : nullptr;
 }
 } // namespace
-
-void CUOChildFrame::SetLinkTextOpener(LinkTextOpener opener) {
-    LinkOpener() = std::move(opener);
-}
 
 void CUOChildFrame::SetGridLargeFontTest(GridLargeFontTest test) {
     LargeFontTest() = std::move(test);
@@ -179,29 +146,26 @@ void CUOChildFrame::OnPageSwitchCommand(UINT id) {
                     reinterpret_cast<LPARAM>(&pool));
         return;
     }
-    if (id == kCommSettingsCommand) {
+    if (id == kCommOptionsCommand) {
         if (CCommConnection* main = GetCommDataManager().GetConnection(1))
             main->SetCommOptions(kCommSettingsOption, nullptr, nullptr);
         return;
     }
+    // The companion program Glossmark gets no file: it just comes up.
     if (id == kGlossmarkCommand) {
         OpenInGlossmark("", nullptr);
         return;
     }
-    if (id == kContractSelectionCommand) {
-        OpenContractSelection();
+    if (IsFixedWindowCommand(id)) {
+        RunCommandRunner({id, this, page, CommandSource{}});
         return;
     }
-    if (id == kTradingBarCommand) {
-        ToggleTradingBar();
-        return;
-    }
-    if (IsFixedCommandWaitingForItsWindow(id))
+    if (IsFixedCommandWithoutEffect(id))
         return;
     // The other commands need a page: an information page hands them to the report pages' frame.
     if (page == nullptr || IsWindowOfClassNamed(page, "CViewInfo"))
         page = PageOfReportFrame();
-    if (page == nullptr || id == kReportSettingsCommand)
+    if (page == nullptr)
         return;
     if (id >= kFirstCommonBlockCommand && id <= kLastCommonBlockCommand) {
         AddSelectionToCommonBlock(id);
@@ -218,10 +182,14 @@ void CUOChildFrame::OnPageSwitchCommand(UINT id) {
 }
 
 void CUOChildFrame::OnUpdatePageSwitchCommand(CCmdUI* pCmdUI) {
+    const UINT id = pCmdUI->m_nID;
+    if (IsFixedWindowCommand(id) && !HasCommandRunner(id)) {
+        pCmdUI->Enable(FALSE);
+        return;
+    }
     CViewCutPage* page = GetCurrentPage();
     if (page == nullptr)
         return;
-    const UINT id = pCmdUI->m_nID;
     const StockLinkParam* link = page->GetPageRecord();
     const LONG linkType = link != nullptr ? link->type : 0;
     if (id == kAddToBlockPlaceholder) {

@@ -52,7 +52,6 @@ protected:
         page = AddPage<PageSwitchPage>();
     }
     void TearDown() override {
-        CUOChildFrame::SetLinkTextOpener(nullptr);
         CUOChildFrame::SetGridLargeFontTest(nullptr);
         app.m_pMainWnd = nullptr;
         PageFrameTest::TearDown();
@@ -126,13 +125,17 @@ TEST_F(PageSwitchTest, ASystemBlockCommandAddsTheSelectionToItsBlock) {
 }
 
 TEST_F(PageSwitchTest, FixedCommandsOfTheRangeAndTheirItems) {
-    std::vector<std::string> opened;
-    CUOChildFrame::SetLinkTextOpener([&](LPCSTR text) {
-        opened.push_back(text);
-        return 1;
+    std::vector<UINT> run;
+    const CommandRunnerHandle contracts = RegisterCommandRunner(27431, [&](const CommandContext& context) {
+        run.push_back(context.id);
+        EXPECT_EQ(context.frame, frame);
+        EXPECT_EQ(context.page, page);
+        return CommandResult::Taken;
     });
     frame->SendMessage(WM_COMMAND, 27431, 0);
-    EXPECT_EQ(opened, std::vector<std::string>{"272;74"}) << "the contract selection";
+    frame->SendMessage(WM_COMMAND, 27291, 0);
+    EXPECT_EQ(run, std::vector<UINT>{27431})
+        << "the contract selection's runner; the screen capture has none";
     frame->SendMessage(WM_COMMAND, 27298, 0);
     frame->SendMessage(WM_COMMAND, 27300, 0);
     EXPECT_TRUE(page->commands.empty());

@@ -260,7 +260,7 @@ LRESULT CUOChildFrame::OnStartMainPage(WPARAM wParam, LPARAM lParam) {
         RequestPageData();
         return 0;
     case kGradePrompt:
-        ShowGradePrompt(TRUE);
+        ShowGradePrompt(this, TRUE);
         return 0;
     case kServerSwitch:
         // Switching a connection to the named server lands with the connection commands; the

@@ -4,6 +4,7 @@
 #include "lmr/chart/uo_draw_obj.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_doc_manager.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/ask_collection.h"
 #include "lmr/views/page_request_switch.h"
 #include "lmr/views/uo_split_view_base.h"
@@ -32,8 +33,6 @@ constexpr int kFirstPageSwitch = 26201;
 constexpr int kLastPageSwitch = 28401;
 // Command 0 opens this page; the two multi-chart commands lay out the current page.
 constexpr int kDefaultCommandPageId = 30241;
-constexpr int kMultiStockLayout = 29856;
-constexpr int kMultiPeriodLayout = 29857;
 
 std::string CodeKey(const CodeInfo& code) {
     return std::string(code.code, sizeof code.code);
@@ -201,8 +200,9 @@ int CUOChildFrame::OpenCommandForStock(const int* command, const StockLinkParam*
     CViewCutPage* page = GetCurrentPage();
     if (page == nullptr)
         return 0;
-    if (*command == kMultiStockLayout || *command == kMultiPeriodLayout)
-        return page->BuildMultiChartLayout(extra, kMultiStockLayout, record != nullptr ? record : page->GetPageRecord());
+    if (*command == kMultiStockCommand || *command == kMultiPeriodCommand)
+        return page->BuildMultiChartLayout(extra, kMultiStockCommand,
+                                           record != nullptr ? record : page->GetPageRecord());
     if (*command >= kFirstPageSwitch && *command <= kLastPageSwitch)
         return static_cast<int>(SendMessage(WM_COMMAND, static_cast<WPARAM>(*command), 0));
     StockLinkParam shown = *page->GetPageRecord();

@@ -101,9 +101,6 @@ protected:
     }
     void TearDown() override {
         SetScrollNewsBar(nullptr);
-        SetFavouritesBarHooks({});
-        SetTradingBarMaker(nullptr);
-        CMainFrame::SetMiniWindowMaker(nullptr);
         CUOControlApp::SetTipOfTheDayRunner(nullptr);
         CStatusDialogBar::SetContentMaker(nullptr);
         app.m_pMainWnd = nullptr;
@@ -178,30 +175,34 @@ TEST_F(WindowCommandTest, TheNewsBarTogglesInTheStatusBarAndIsRemembered) {
 }
 
 TEST_F(WindowCommandTest, TheFavouritesBarIsMadeOnFirstUseThenToggles) {
+    EXPECT_EQ(Update(29884).enabled, 0) << "greyed while nothing makes the bar";
     CWnd favourites;
     std::vector<std::string> calls;
-    SetFavouritesBarHooks({[&](BOOL create) -> CWnd* {
-                               calls.push_back(create ? "get+" : "get");
-                               if (create && favourites.m_hWnd == nullptr)
-                                   favourites.CreateEx(0, "STATIC", "", WS_CHILD, CRect(0, 0, 180, 200), main,
-                                                       8);
-                               return favourites.m_hWnd != nullptr ? &favourites : nullptr;
-                           },
-                           [&](int bar, int show, int flag) {
-                               calls.push_back("show " + std::to_string(bar) + " " + std::to_string(show) +
-                                               " " + std::to_string(flag));
-                               favourites.ShowWindow(show);
-                           }});
+    const CommandRunnerHandle runner = RegisterCommandRunner(29884, [&](const CommandContext&) {
+        return ToggleFavouritesBar({[&]() -> CWnd* {
+                                        calls.push_back("make");
+                                        favourites.CreateEx(0, "STATIC", "", WS_CHILD, CRect(0, 0, 180, 200),
+                                                            main, 8);
+                                        return &favourites;
+                                    },
+                                    [&](int bar, int show, int flag) {
+                                        calls.push_back("show " + std::to_string(bar) + " " +
+                                                        std::to_string(show) + " " + std::to_string(flag));
+                                        favourites.ShowWindow(show);
+                                    }});
+    });
     Send(29884);
-    EXPECT_EQ(calls, (std::vector<std::string>{"get", "get+", "show -1 5 1"})) << "made, then shown";
+    EXPECT_EQ(calls, (std::vector<std::string>{"make", "show -1 5 1"})) << "made, then shown";
     EXPECT_EQ(Update(29884).checked, 1);
     calls.clear();
     Send(29884);
-    EXPECT_EQ(calls, (std::vector<std::string>{"get", "show -1 0 1"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"show -1 0 1"})) << "the bar made before, hidden";
     EXPECT_EQ(Update(29884).checked, 0);
     Send(29884);
     EXPECT_TRUE(favourites.IsWindowVisible()) << "a hidden bar shows again";
     EXPECT_TRUE(page->commands.empty());
+    favourites.DestroyWindow();
+    EXPECT_EQ(GetFavouritesBar(), nullptr) << "a gone bar is forgotten";
 }
 
 TEST_F(WindowCommandTest, TheRightInformationBarFollowsItsOptionsBothWays) {
@@ -226,10 +227,12 @@ TEST_F(WindowCommandTest, TheRightInformationBarFollowsItsOptionsBothWays) {
 TEST_F(WindowCommandTest, TheMiniWindowIsMadeOnceAndSitsAtTheRightEdge) {
     int made = 0;
     CWnd mini;
-    CMainFrame::SetMiniWindowMaker([&](CWnd*) {
-        ++made;
-        mini.CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 300, 180), nullptr, 0);
-        return &mini;
+    const CommandRunnerHandle runner = RegisterCommandRunner(30083, [&](const CommandContext&) {
+        return ShowMiniWindowForCommand([&](CWnd*) {
+            ++made;
+            mini.CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 300, 180), nullptr, 0);
+            return &mini;
+        });
     });
     Send(30083);
     Send(30083);
@@ -246,6 +249,17 @@ TEST_F(WindowCommandTest, TheMiniWindowIsMadeOnceAndSitsAtTheRightEdge) {
     EXPECT_EQ(frame->reports, (std::vector<std::string>{"123 3&0", "123 3&0"})) << "each use is reported";
     EXPECT_EQ(page->commands, (std::vector<UINT>{30083, 30083})) << "and then the default route";
     mini.DestroyWindow();
+    CMainFrame::SetMiniWindowShown(FALSE);
+}
+
+TEST_F(WindowCommandTest, WithoutItsWindowTheMiniWindowCommandIsGreyedAndDoesNothing) {
+    EXPECT_EQ(Update(30083).enabled, 0) << "nothing carries it out";
+    EXPECT_EQ(frame->RunMenuCommand(30083, {CommandSource::Kind::Menu, nullptr}), CommandResult::NotMine);
+    EXPECT_TRUE(frame->reports.empty()) << "no use to report";
+    EXPECT_EQ(CMainFrame::GetMiniWindow(), nullptr);
+    const CommandRunnerHandle runner = RegisterCommandRunner(
+        30083, [](const CommandContext&) { return ShowMiniWindowForCommand([](CWnd*) { return nullptr; }); });
+    EXPECT_NE(Update(30083).enabled, 0) << "no longer greyed once a runner is registered";
 }
 
 TEST_F(WindowCommandTest, TheTipOfTheDayRunsThroughTheApplication) {
@@ -374,10 +388,13 @@ TEST_F(WindowCommandTest, TheTradingBarIsMadeOnceThenTogglesAndIsRemembered) {
     Send(27297);
     EXPECT_EQ(static_cast<int>(GetPrivateProfileInt("选项", "是否显示交易框", -1, settingsFile)), -1)
         << "no trading bar to make: nothing happens";
+    EXPECT_EQ(frame->CanRunCommand(27297), FALSE);
     int made = 0;
-    SetTradingBarMaker([&](CFrameWnd*, UINT id) -> CControlBar* {
-        ++made;
-        return AddBar(id);
+    const CommandRunnerHandle runner = RegisterCommandRunner(27297, [&](const CommandContext&) {
+        return ToggleTradingBar([&](CFrameWnd*, UINT id) -> CControlBar* {
+            ++made;
+            return AddBar(id);
+        });
     });
     for (int shown : {1, 0, 1}) {
         Send(27297);
@@ -389,6 +406,8 @@ TEST_F(WindowCommandTest, TheTradingBarIsMadeOnceThenTogglesAndIsRemembered) {
 }
 
 TEST_F(WindowCommandTest, TheDrawingBarItemIsOffOnPagesWithoutCharts) {
+    const CommandRunnerHandle drawingBar =
+        RegisterCommandRunner(29797, [](const CommandContext&) { return CommandResult::Taken; });
     page->kind = 25;
     EXPECT_EQ(Update(29797).enabled, 0);
     page->kind = 4;

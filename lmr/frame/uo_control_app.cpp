@@ -1,15 +1,17 @@
 #include "lmr/frame/uo_control_app.h"
 
-#include "lmr/frame/frame_option_bits.h"
 #include "lmr/frame/page_routes.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_doc_manager.h"
+#include "lmr/settings/option_bits.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
 
 #include "common/config/user_path.h"
 #include "platform/base/exception.h"
 #include "platform/window/command_line_info.h"
 #include "platform/window/input_api.h"
+#include "platform/window/message_map.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -34,7 +36,16 @@ void ApplyExRightsMode(CPublicData* settings, int mode) {
 }
 } // namespace
 
+BEGIN_MESSAGE_MAP(CUOControlApp, CWinApp)
+ON_COMMAND(kAppExitCommand, &CUOControlApp::OnAppExit)
+END_MESSAGE_MAP()
+
 CUOControlApp::CUOControlApp() = default;
+
+void CUOControlApp::OnAppExit() {
+    if (m_pMainWnd != nullptr && m_pMainWnd->m_hWnd != nullptr)
+        m_pMainWnd->SendMessage(WM_CLOSE);
+}
 
 BOOL CUOControlApp::InitInstance() {
     const CString profile = GetUserPath(kUserPathSettings, 0) + kProfileFileName;

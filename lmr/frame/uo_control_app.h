@@ -35,6 +35,12 @@ public:
     void ShowTipAtStartup(const CCommandLineInfo& startCommand);
     // The tip on demand; nothing without a runner.
     void ShowTipOfTheDay();
+
+protected:
+    // The application's exit command: the main window closes as when the user closes it, through its
+    // close sequence.
+    afx_msg void OnAppExit();
+    DECLARE_MESSAGE_MAP()
 };
 
 // The live page frame of the page id (-1 the default page), brought to the front when create is

@@ -6,12 +6,11 @@
 #include "common/controls/zov_menu.h"
 #include "lmr/grid/comprehensive_side_columns.h"
 #include "lmr/grid/uo_grid_ctrl.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 
 namespace {
 
-constexpr UINT kPriceAlarm = 30093;
-constexpr UINT kAddToSelfSelect = 29998;
 constexpr char kSelfSelectBlock[] = "自选商品";
 
 struct MenuEntry {
@@ -157,10 +156,10 @@ void CGridTableTreeDisplay::ShowTreeMenu(UINT /*flags*/, int x, int y) {
     if (hit != nullptr) {
         m_menuTarget = m_shownGroup;
         if (m_shownGroup.CompareNoCase(kSelfSelectBlock) == 0)
-            removed.push_back(kAddToSelfSelect);
+            removed.push_back(kAddToBlockCommand);
     } else {
         m_menuOnEmpty = TRUE;
-        removed = {kPriceAlarm, kAddToSelfSelect};
+        removed = {kPriceAlarmCommand, kAddToBlockCommand};
     }
     PopupMenu(kInstrumentMenu, removed, x, y);
 }
@@ -178,6 +177,6 @@ void CGridTableTreeDisplay::ShowPageContextMenu(UINT /*flags*/, int x, int y) {
     }
     std::vector<UINT> removed;
     if (hit == nullptr)
-        removed = {kPriceAlarm, kAddToSelfSelect};
+        removed = {kPriceAlarmCommand, kAddToBlockCommand};
     PopupMenu(kInstrumentMenu, removed, x, y);
 }

@@ -70,7 +70,7 @@ GridFrameHooks& GetGridFrameHooks() {
 namespace {
 
 // The page frames install the hooks once for the life of the program.
-const bool kGridFrameHooksRegistered = platform::AddRestingState(
+const platform::RestingState kGridFrameHooksState(
     "grid frame hooks",
     [] {
         const GridFrameHooks& hooks = GetGridFrameHooks();

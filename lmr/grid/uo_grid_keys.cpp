@@ -5,6 +5,7 @@
 #include "common/stock/code_info.h"
 #include "common/stock/stock_user_info.h"
 #include "lmr/grid/uo_grid_ctrl.h"
+#include "lmr/tables/command_ids.h"
 
 #include "platform/window/control_messages.h"
 #include "platform/window/input_api.h"
@@ -12,8 +13,6 @@
 
 namespace {
 
-// The page frame's "返回" command.
-constexpr UINT kGoBackCommand = 30009;
 // Market class of the Shanghai and Shenzhen stocks, whose lists have the two column groups.
 constexpr WORD kDomesticStockClass = 0x1000;
 // Scroll requests of a key: one column left or right.
@@ -144,7 +143,7 @@ void CUOGridCtrl::OnKeyDown(UINT key, UINT /*repeat*/, UINT /*flags*/) {
         if (ClearSort())
             break;
         if (CWnd* frame = GetChildFrame())
-            frame->SendMessage(WM_COMMAND, kGoBackCommand, 0);
+            frame->SendMessage(WM_COMMAND, kEscapeCommand, 0);
         return;
     case VK_PRIOR:
         if (IsPaged()) {

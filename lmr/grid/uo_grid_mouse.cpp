@@ -6,6 +6,7 @@
 #include "lmr/grid/uo_grid_ctrl.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/value_format.h"
+#include "lmr/tables/command_ids.h"
 #include "platform/base/program_folder.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/text_api.h"
@@ -20,8 +21,6 @@ namespace {
 constexpr int kSmallestDraggedRow = 20;
 // Option bit of the settings object while the main window is in context-help mode.
 constexpr DWORD kHelpModeOption = 0x10000000;
-// The class library's context-help command of the main frame.
-constexpr UINT kContextHelpCommand = 0xE145;
 
 bool isHelpMode() {
     return GetPublicData()->TestOptionBits(kHelpModeOption, 0) != 0;
@@ -377,8 +376,6 @@ int CUOGridCtrl::MoveColumn(int from, int to) {
 }
 
 int CUOGridCtrl::OnArrowClick(UINT /*flags*/, int x, int y) {
-    static constexpr UINT kTechAnalysisCommand = 30012;
-    static constexpr UINT kIntradayCommand = 30013;
     static constexpr int kHalf = GridShared::kArrowBitmapSize / 2;
     if (GridShared::Get().ArrowBitmap() == nullptr)
         return 0;
@@ -395,12 +392,11 @@ int CUOGridCtrl::OnArrowClick(UINT /*flags*/, int x, int y) {
     CWnd* frame = active ? active() : nullptr;
     if (frame == nullptr)
         return 0;
-    frame->PostMessage(WM_COMMAND, offset < kHalf ? kTechAnalysisCommand : kIntradayCommand, 0);
+    frame->PostMessage(WM_COMMAND, offset < kHalf ? kTechAnalysisCommand : kTrendPageCommand, 0);
     return 1;
 }
 
 int CUOGridCtrl::OnNameClick(CCellID cell, int /*x*/, int /*y*/) {
-    static constexpr UINT kCompanyInfoCommand = 30014;
     const GridColumnDescriptor* column = IsValid(cell) ? GetColumnDescriptor(cell.col) : nullptr;
     if (column == nullptr || column->GetColumnId() != kNameColumnId || !nameClickOpensCompanyInfo())
         return 1;

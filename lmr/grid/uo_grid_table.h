@@ -160,14 +160,9 @@ public:
     // cancelled or the file cannot be made.
     virtual int ExportCodeList();
     // The own-selection commands of the report pages' menus, which the page frame hands to the
-    // table of its current page: remove the focus instrument, move it to the front or the end,
-    // export the list; and the HTML dialog's command. FALSE for any other command.
-    static constexpr UINT kRemoveFromSelfSelectCommand = 30044;
-    static constexpr UINT kExportListCommand = 30064;
-    static constexpr UINT kMoveToFrontCommand = 30103;
-    static constexpr UINT kMoveToEndCommand = 30104;
-    // The page frame's command that shows the program's HTML dialog.
-    static constexpr UINT kHtmlDialogCommand = 29811;
+    // table of its current page: remove the focus instrument (30044), move it to the front or the
+    // end (30103, 30104), export the list (30064); and the HTML dialog's command (29811). FALSE for
+    // any other command.
     BOOL OnSelfSelectCommand(UINT id);
     // The row to focus first: the position of the table parameter's instrument, -1 for none.
     int GetInitialFocusRow() const { return m_initialFocusRow; }

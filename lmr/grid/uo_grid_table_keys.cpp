@@ -8,11 +8,11 @@
 #include "lmr/grid/start_page.h"
 #include "lmr/grid/uo_grid_table.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/uo_splitter_wnd.h"
 
 namespace {
 
-constexpr UINT kCommandStockInfo = 30014;
 constexpr UINT kCommandTradeOrder = 28912;
 constexpr UINT kPageTurnLineMs = 3000;
 // Characters handed to the page frame's code entry carry this in place of a repeat count.
@@ -109,7 +109,7 @@ LRESULT CUOGridTable::OnTableInput(UINT message, WPARAM wParam) {
     switch (message) {
     case WM_SYSKEYDOWN:
         if (wParam == VK_F10)
-            SendToActivePageFrame(WM_COMMAND, kCommandStockInfo, 0);
+            SendToActivePageFrame(WM_COMMAND, kCompanyInfoCommand, 0);
         return 0;
     case WM_CHAR:
     case WM_SYSCHAR:

@@ -8,6 +8,7 @@
 #include "lmr/grid/table_dialog_hooks.h"
 #include "lmr/grid/uo_grid_table.h"
 #include "lmr/settings/config_files.h"
+#include "lmr/tables/command_ids.h"
 #include "platform/window/dialog_manager.h"
 #include "platform/window/frame_wnd.h"
 #include "platform/window/input_api.h"
@@ -24,11 +25,11 @@ constexpr UINT kEmptyTableMenuId = 31906;
 constexpr UINT kTableSettingsCommand = 27542;
 constexpr UINT kFirstSetItem = 27548;
 constexpr int kSetItems = 20;
-constexpr UINT kBackCommand = 30009;
 
 const platform::MenuTableRegistrar
     kColumnSetMenu(kColumnSetMenuId, {{"字段分组选择", {{kTableSettingsCommand, "设置显示字段"}}}});
-const platform::MenuTableRegistrar kEmptyTableMenu(kEmptyTableMenuId, {{"", {{kBackCommand, "返回（&B）"}}}});
+const platform::MenuTableRegistrar kEmptyTableMenu(kEmptyTableMenuId,
+                                                   {{"", {{kEscapeCommand, "返回（&B）"}}}});
 
 CPoint CursorPosition() {
     CPoint cursor;

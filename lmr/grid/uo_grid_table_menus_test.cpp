@@ -3,6 +3,7 @@
 #include "lmr/grid/grid_table_test_support.h"
 #include "lmr/grid/table_dialog_hooks.h"
 #include "lmr/settings/schemes.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/view_cut_page.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/dialog_manager.h"
@@ -263,12 +264,12 @@ TEST_F(GridTableTest, TheHtmlDialogIsMadeOnceAndShownAgainUntilItGoes) {
         ++made;
         return dialog;
     };
-    Table()->SendMessage(WM_COMMAND, CUOGridTable::kHtmlDialogCommand, 0);
+    Table()->SendMessage(WM_COMMAND, kHtmlDialogCommand, 0);
     CZovBaseDialog* first = ShowHtmlDialog(SW_HIDE);
     ASSERT_NE(nullptr, first);
     EXPECT_EQ(1, made);
     EXPECT_FALSE(first->IsWindowVisible());
-    Table()->SendMessage(WM_COMMAND, CUOGridTable::kHtmlDialogCommand, 0);
+    Table()->SendMessage(WM_COMMAND, kHtmlDialogCommand, 0);
     EXPECT_EQ(1, made);
     EXPECT_TRUE(first->IsWindowVisible());
     first->DestroyWindow();

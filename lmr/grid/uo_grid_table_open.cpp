@@ -7,6 +7,7 @@
 #include "common/stock/stock_user_info.h"
 #include "lmr/chart/uo_view.h"
 #include "lmr/grid/uo_grid_table.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_linked_wnd.h"
 #include "lmr/views/uo_split_view_base.h"
 #include "lmr/views/view_report.h"
@@ -27,9 +28,6 @@ constexpr UINT kBlockOpenRequest = 0x1007;
 constexpr WORD kBlockPseudoMarket = 0x1400;
 constexpr size_t kBlockNameBytes = 32;
 constexpr DWORD kEmbedsChartsState = 0x1000000;
-constexpr UINT kTrendCommand = 30003;
-constexpr UINT kTechAnalysisCommand = 30012;
-constexpr UINT kIntradayCommand = 30013;
 // The record a linked table window loads to follow the focus instrument.
 constexpr int kFollowRecordType = 0x110;
 constexpr int kFollowRecordFlags = 0x200;
@@ -47,7 +45,7 @@ CWnd* ActiveFrame() {
 // Futures markets whose chart page is the technical analysis rather than the intraday trend.
 UINT ChartCommandFor(WORD market) {
     const WORD group = market & 0xFFF0;
-    return group == 0x5220 || group == 0x5650 || group == 0x5660 ? kTechAnalysisCommand : kIntradayCommand;
+    return group == 0x5220 || group == 0x5650 || group == 0x5660 ? kTechAnalysisCommand : kTrendPageCommand;
 }
 
 // States of the split view around a page: its last page follows the quote list; a focus row opens
@@ -116,7 +114,7 @@ void CUOGridTable::OnLButtonDblClk(UINT flags, CPoint point) {
         if (hooks.showTrendPage)
             hooks.showTrendPage(page);
         if (CWnd* frame = ActiveFrame())
-            frame->SendMessage(WM_COMMAND, kTrendCommand, 0);
+            frame->SendMessage(WM_COMMAND, kTableModeOneCommand, 0);
         return;
     }
     OpenFocusStock(flags);
@@ -168,10 +166,10 @@ BOOL CUOGridTable::OpenInSharedFrame(CWnd* page, StockUserInfo* stock) {
         // The frame shows its trend view around the linked chart view's change of instrument.
         CWnd* frame = ActiveFrame();
         if (frame != nullptr)
-            frame->SendMessage(WM_COMMAND, kTrendCommand, 0);
+            frame->SendMessage(WM_COMMAND, kTableModeOneCommand, 0);
         if (hooks.showInLinkedChartView(page, stock)) {
             if (frame != nullptr)
-                frame->SendMessage(WM_COMMAND, kTrendCommand, 0);
+                frame->SendMessage(WM_COMMAND, kTableModeOneCommand, 0);
             if (hooks.notifyLinkedWindow)
                 hooks.notifyLinkedWindow(page, kLinkCode, stock);
             return TRUE;
@@ -220,7 +218,7 @@ int CUOGridTable::OpenStockPage(StockUserInfo* stock, UINT key) {
             if (hooks.linkPage)
                 hooks.linkPage(page, kLinkCode, stock);
         } else {
-            page->SendMessage(WM_COMMAND, kIntradayCommand, 0);
+            page->SendMessage(WM_COMMAND, kTrendPageCommand, 0);
         }
         return 1;
     }

@@ -8,6 +8,7 @@
 #include "lmr/grid/table_dialog_hooks.h"
 #include "lmr/grid/uo_grid_table.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
 #include "platform/base/file.h"
 #include "platform/window/message_box.h"
 

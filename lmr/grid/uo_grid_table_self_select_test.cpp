@@ -1,4 +1,5 @@
 #include "lmr/grid/grid_table_test_support.h"
+#include "lmr/tables/command_ids.h"
 
 #include "common/config/block_file.h"
 #include "common/messages/registered_messages.h"
@@ -168,9 +169,9 @@ TEST_F(SelfSelectTest, TheMenuCommandsEditTheListTheTableShows) {
         UINT command;
         Codes listed;
     } cases[] = {
-        {3, CUOGridTable::kMoveToFrontCommand, {"600002", "600000", "600001", "600003", "600004"}},
-        {2, CUOGridTable::kMoveToEndCommand, {"600002", "600001", "600003", "600004", "600000"}},
-        {1, CUOGridTable::kRemoveFromSelfSelectCommand, {"600001", "600003", "600004", "600000"}},
+        {3, kMoveToFrontCommand, {"600002", "600000", "600001", "600003", "600004"}},
+        {2, kMoveToEndCommand, {"600002", "600001", "600003", "600004", "600000"}},
+        {1, kRemoveFromSelfSelectCommand, {"600001", "600003", "600004", "600000"}},
     };
     for (const auto& c : cases) {
         Focus(c.focusRow);
@@ -181,7 +182,7 @@ TEST_F(SelfSelectTest, TheMenuCommandsEditTheListTheTableShows) {
     const std::string native = platform::testing::InProgramFolder("mine.txt");
     platform::testing::ModalAnswers answers;
     answers.Choose(platform::ModalKind::SaveFile, {platform::WindowsPathFromNative(native)});
-    Table()->SendMessage(WM_COMMAND, CUOGridTable::kExportListCommand, 0);
+    Table()->SendMessage(WM_COMMAND, kExportListCommand, 0);
     EXPECT_EQ(
         std::string("4353 600001 股票1\r\n4353 600003 股票3\r\n4353 600004 股票4\r\n4353 600000 股票0\r\n"),
         platform::testing::ReadTestFile(native));

@@ -38,7 +38,6 @@ LRESULT CALLBACK RequestFrameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
 class MainWindowRequestsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("XDG_RUNTIME_DIR", (platform::testing::TestProgramFolder() + "run").c_str(), 1);
         RegisterDemoMarkets();
         WNDCLASS wc{};
         wc.lpfnWndProc = RequestFrameProc;

@@ -7,8 +7,10 @@
 #include "common/messages/registered_messages.h"
 #include "lmr/chart/bitmap_pictures.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/ui/status_index_table.h"
 #include "lmr/views/page_frame_base.h"
+#include "lmr/views/page_request_switch.h"
 #include "platform/base/win_time.h"
 #include "platform/controls/edit.h"
 #include "platform/gdi/cdc.h"
@@ -26,15 +28,11 @@ namespace {
 
 constexpr short kStatusTextColourId = 75;
 constexpr short kStatusFontId = 2001;
-constexpr UINT kAlarmListCommand = 29814;
-constexpr UINT kNewAlarmSystemCommand = 29903;
 constexpr int kIconCellStep = 19;
 constexpr int kIconCellWidth = 16;
 // The first rotation interval the bar takes as given; shorter ones would flicker.
 constexpr int kShortestRotation = 1000;
 constexpr int kShortRotationReplacement = 2000;
-
-bool (*g_statusShutdownTest)() = nullptr;
 
 // The button-face colour the bar falls back to without its background picture.
 COLORREF FallbackBackground() {
@@ -48,10 +46,6 @@ COLORREF StatusTextColour() {
 }
 
 } // namespace
-
-void SetStatusBarShutdownTest(bool (*isShuttingDown)()) {
-    g_statusShutdownTest = isShuttingDown;
-}
 
 BEGIN_MESSAGE_MAP(CUOStatusWnd, CWnd)
 ON_WM_CREATE()
@@ -155,7 +149,8 @@ int CUOStatusWnd::OnCreate(LPCREATESTRUCT create) {
         if (interval != 0)
             m_rotateTimer = SetTimer(StatusRotateTimer(), static_cast<UINT>(interval), nullptr);
     }
-    CPublicData::LoadBitmapFromFile(m_background, GetUserPath(kUserPathSettings, 0) + "status_Back.bmp", nullptr);
+    CPublicData::LoadBitmapFromFile(m_background, GetUserPath(kUserPathSettings, 0) + "status_Back.bmp",
+                                    nullptr);
     if (!m_searchBox) {
         // The code-entry box; an auto-completing one takes its place once it exists.
         m_searchBox = std::make_unique<CEdit>();
@@ -229,7 +224,8 @@ void CUOStatusWnd::OnPaint() {
 void CUOStatusWnd::DrawBackground(CDC* dc, const CRect& client) {
     BITMAP size{};
     if (m_background.GetSafeHandle() != nullptr && m_background.GetBitmap(&size))
-        StretchBitmap(dc, client.left, client.top, client.Width(), client.Height(), &m_background, &size, SRCCOPY);
+        StretchBitmap(dc, client.left, client.top, client.Width(), client.Height(), &m_background, &size,
+                      SRCCOPY);
     else
         dc->FillSolidRect(&client, FallbackBackground());
 }
@@ -280,12 +276,14 @@ void CUOStatusWnd::DrawTitle(CDC* dc) {
         return;
     const COLORREF old = dc->SetTextColor(StatusTextColour());
     CRect area = m_titleRect;
-    DrawText(dc->m_hDC, StatusTitle(), StatusTitle().GetLength(), &area, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    DrawText(dc->m_hDC, StatusTitle(), StatusTitle().GetLength(), &area,
+             DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     dc->SetTextColor(old);
 }
 
 void CUOStatusWnd::OnTimer(UINT_PTR id) {
-    if (g_statusShutdownTest != nullptr && g_statusShutdownTest())
+    // Once the program shuts down the bar's timers change nothing.
+    if (IsProgramClosing())
         return;
     if (id == StatusBottomBarTimer()) {
         KillTimer(id);

@@ -124,7 +124,3 @@ int RequestStatusBarData();
 // Makes the status bar as the status dialog bar does: a child of parent with control id 1001,
 // frozen and hidden when a hypertext bar shows the tickers instead. Null when it cannot be made.
 CWnd* CreateStatusBarWindow(CWnd* parent, CWnd* topHyperBar, CWnd* bottomHyperBar);
-
-// Installed by the main program: true once its shutdown has begun; the bar's timers then change
-// nothing.
-void SetStatusBarShutdownTest(bool (*isShuttingDown)());

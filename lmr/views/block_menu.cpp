@@ -1,6 +1,7 @@
 #include "lmr/views/block_menu.h"
 
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/tables/report_tab_styles.h"
 #include "lmr/views/page_frame_base.h"
 
@@ -17,7 +18,6 @@ namespace {
 
 // Items of one column; the next item starts a new column.
 constexpr int kBlockMenuColumnItems = 20;
-constexpr UINT kSystemBlocksCommand = 29889;
 constexpr char kSelfBlockKey[] = "自选商品";
 
 CString BlockListFile(LPCSTR listFile) {

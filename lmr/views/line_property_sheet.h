@@ -1,7 +1,8 @@
 #pragma once
 // The seam to the pages of the drawing-line property sheets: the tool dialogs register a runner
 // that shows the pages over the request and answers the sheet's modal result; until one is
-// registered every sheet answers IDCANCEL. The runner edits the request's copies; the view takes
+// registered every sheet answers IDCANCEL. Only tests register one so far. FIXME: the property
+// sheets' pages are not built. The runner edits the request's copies; the view takes
 // them back only when the answer is IDOK.
 #include "lmr/chart/line_property_tags.h"
 

@@ -1,7 +1,9 @@
 #include "lmr/views/view_cut_page.h"
 
 #include "lmr/chart/uo_draw_obj.h"
+#include "lmr/settings/option_bits.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/page_linked_wnd.h"
 #include "lmr/views/page_request_switch.h"
@@ -46,18 +48,18 @@ ON_WM_DESTROY()
 ON_WM_TIMER()
 ON_WM_SYSKEYDOWN()
 ON_MESSAGE(WM_USER + 100, &CViewCutPage::OnPageKindCommand)
-ON_MESSAGE(WM_USER + 101, &CViewCutPage::OnPanModeMessage)
+ON_MESSAGE(CViewCutPage::kPanModeMessage, &CViewCutPage::OnPanModeMessage)
 ON_MESSAGE(WM_USER + 102, &CViewCutPage::OnPaneMessage)
 ON_MESSAGE(WM_USER + 103, &CViewCutPage::OnRemoveSplit)
 ON_MESSAGE(WM_USER + 104, &CViewCutPage::OnRefreshPage)
 ON_MESSAGE(WM_USER + 105, &CViewCutPage::OnIsActiveFrame)
 ON_REGISTERED_MESSAGE(messages::CompileDragDataMessage(), &CViewCutPage::OnCompileDragDataMessage)
 ON_REGISTERED_MESSAGE(messages::ActiveTabChangedMessage(), &CViewCutPage::OnChangeActiveTabMessage)
-ON_COMMAND(30012, &CViewCutPage::OnTechAnalysisCommand)
-ON_COMMAND(30013, &CViewCutPage::OnTrendCommandMessage)
-ON_COMMAND_RANGE(30024, 30024, &CViewCutPage::OnCommandPageMessage)
-ON_COMMAND_RANGE(30038, 30038, &CViewCutPage::OnCommandPageMessage)
-ON_COMMAND_RANGE(30124, 30129, &CViewCutPage::OnCommandPageMessage)
+ON_COMMAND(kTechAnalysisCommand, &CViewCutPage::OnTechAnalysisCommand)
+ON_COMMAND(kTrendPageCommand, &CViewCutPage::OnTrendCommandMessage)
+ON_COMMAND_RANGE(kStarFieldCommand, kStarFieldCommand, &CViewCutPage::OnCommandPageMessage)
+ON_COMMAND_RANGE(kTicksCommand, kTicksCommand, &CViewCutPage::OnCommandPageMessage)
+ON_COMMAND_RANGE(kGannSquareCommand, 30129, &CViewCutPage::OnCommandPageMessage)
 ON_COMMAND_RANGE(28724, 28731, &CViewCutPage::OnChartMenuCommand)
 ON_COMMAND_RANGE(28464, 28489, &CViewCutPage::OnIndexPageCommand)
 END_MESSAGE_MAP()
@@ -168,10 +170,10 @@ void CViewCutPage::ForgetLinksToThisPage() {
             other->m_pLinkedPage = nullptr;
         auto& followers = other->m_arFollowPages;
         followers.erase(std::remove(followers.begin(), followers.end(), this), followers.end());
-        for (CViewCutPage** view : {&other->m_pMainView, &other->m_pRightView, &other->m_pWatchView,
-                                    &other->m_pDrivenView, &other->m_pSideView, &other->m_pInnerView,
-                                    &other->m_pNewsView, &other->m_pCenterView, &other->m_pSubPage1,
-                                    &other->m_pSubPage2, &other->m_pOwnerPage})
+        for (CViewCutPage** view :
+             {&other->m_pMainView, &other->m_pRightView, &other->m_pWatchView, &other->m_pDrivenView,
+              &other->m_pSideView, &other->m_pInnerView, &other->m_pNewsView, &other->m_pCenterView,
+              &other->m_pSubPage1, &other->m_pSubPage2, &other->m_pOwnerPage})
             if (*view == this)
                 *view = nullptr;
     }
@@ -220,14 +222,11 @@ CViewCutPage* CViewCutPage::GetRightPanelView() {
     return frame != nullptr ? frame->GetRightPage() : nullptr;
 }
 
-// The settings' wish for the right information panel (the option the page frame's toggle keeps).
-constexpr DWORD kRightInfoPanelWanted = 0x20000000;
-
 int CViewCutPage::ShowRightInfoPanel(int show, int, int viewType) {
     CPageFrameBase* frame = GetPageChildFrame();
     if (frame == nullptr)
         return 0;
-    if (show != 0 && GetPublicData()->TestOptionBits(kRightInfoPanelWanted, 0) == 0)
+    if (show != 0 && GetPublicData()->TestOptionBits(kRightInfoWantedOption, 0) == 0)
         return 0;
     return frame->ShowRightInfoPanel(show, viewType != 0 ? viewType : GetPageKind());
 }
@@ -292,7 +291,14 @@ BOOL CViewCutPage::IsActivePage() {
 
 BOOL CViewCutPage::IsChartPage() {
     switch (GetViewType(nullptr)) {
-    case 3: case 4: case 5: case 6: case 7: case 9: case 15: case 17:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 9:
+    case 15:
+    case 17:
         return TRUE;
     default:
         return FALSE;
@@ -302,7 +308,8 @@ BOOL CViewCutPage::IsChartPage() {
 BOOL CViewCutPage::IsLinkedWindowMode() {
     if (IsProgramClosing())
         return FALSE;
-    return m_pLinkedWnd != nullptr && ::IsWindow(m_pLinkedWnd->m_hWnd) && ::GetParent(m_pLinkedWnd->m_hWnd) == m_hWnd;
+    return m_pLinkedWnd != nullptr && ::IsWindow(m_pLinkedWnd->m_hWnd) &&
+           ::GetParent(m_pLinkedWnd->m_hWnd) == m_hWnd;
 }
 
 StockLinkParam* CViewCutPage::GetPageRecord() {

@@ -39,6 +39,11 @@ public:
     static constexpr int kCodeNew = 34;
     static constexpr int kCodeRefresh = 41;
     static constexpr DWORD kCodeChangeAskFlags = 0x1201;
+    // The pan-mode message: wParam kPanModeToggle switches the current pane's pan mode (the page
+    // frame's pan command sends it), kPanModeToPane hands lParam to the pane.
+    static constexpr UINT kPanModeMessage = WM_USER + 101;
+    static constexpr WPARAM kPanModeToggle = 0x8000;
+    static constexpr WPARAM kPanModeToPane = 0x4000000;
 
     CViewCutPage();
     ~CViewCutPage() override;
@@ -296,7 +301,8 @@ public:
     // Creates a child view and its tab; none in the page container.
     virtual CViewCutPage* CreateSubView(CRuntimeClass*, LPCSTR, int, int) { return nullptr; }
     // Shows the record: every record opens through the view's panes.
-    int GotoStock(const StockLinkParam* record, int withStock, int notify, CUOView* source, int asTrend) override;
+    int GotoStock(const StockLinkParam* record, int withStock, int notify, CUOView* source,
+                  int asTrend) override;
     BOOL IsPaneLinkType(const StockLinkParam*) override { return TRUE; }
     // Lays the page out as a multi-chart page for the record; the multi-chart page does, others
     // answer 0.
@@ -409,8 +415,8 @@ private:
 // detail tables live above the pages and install it; without it the keys open nothing.
 using DetailTableSwitch = std::function<bool(StockLinkParam* record, UINT key)>;
 void SetDetailTableSwitch(DetailTableSwitch detailSwitch);
-// The data output dialog: true on OK with the chosen path and output kind (2: a picture). The
-// program installs it; without it nothing is exported.
+// The data output dialog: true on OK with the chosen path and output kind (2: a picture); without it
+// nothing is exported. Only tests install it so far. FIXME: the data output dialog is not built.
 using DataOutputChooser = std::function<bool(CWnd* owner, CString* path, int* type)>;
 void SetDataOutputChooser(DataOutputChooser chooser);
 

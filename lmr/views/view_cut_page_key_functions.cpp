@@ -2,6 +2,7 @@
 // their indicator cycles, End and Home on the market overview, the own-selection, trade and
 // add-to-selection commands. Each writes this page's record; the key handler then opens it in the
 // frame's current page.
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page.h"
 
@@ -24,9 +25,7 @@ constexpr LONG kTrendPageType = 96;
 constexpr LONG kKLinePageType = 105;
 constexpr LONG kMarketOverviewType = 272;
 constexpr int kDailyPeriod = 6;
-constexpr UINT kOwnSelectionCommand = 30101;
 constexpr UINT kTradeCommand = 28912;
-constexpr UINT kAddSelfSelectCommand = 29997;
 // A page's state bit that keeps the indicator cycle from stepping back.
 constexpr DWORD kStateNoIndicatorStepBack = 0x10000;
 
@@ -201,6 +200,6 @@ int CViewCutPage::KeyTrade() {
 
 int CViewCutPage::KeyAddSelfSelect() {
     if (CPageFrameBase* frame = GetPageChildFrame())
-        frame->SendMessage(WM_COMMAND, kAddSelfSelectCommand, 0);
+        frame->SendMessage(WM_COMMAND, kToggleSelfSelectedCommand, 0);
     return kKeyUsedUp;
 }

@@ -23,10 +23,8 @@ constexpr int kDropStyle = 0x101B;
 constexpr int kPaneStyle = 0x101A;
 constexpr int kDropFormula = 0x1004;
 
-// Bits of the pan-mode message.
-constexpr WPARAM kPassToPane = 0x4000000;
-constexpr WPARAM kTogglePan = 0x8000;
-constexpr int kPanCommand = -1;
+// The pane command that tells the pane of its pan mode, and the page style of the mode.
+constexpr int kPanPaneCommand = -1;
 constexpr DWORD kPanStyle = 0x8000;
 
 int NotifyPane(CUODrawObj* pane, int code, int kind, LPARAM data) {
@@ -87,12 +85,12 @@ CViewCutPage* CViewCutPage::FindFramePageHolding(CWnd* window) {
 }
 
 LRESULT CViewCutPage::OnPanModeMessage(WPARAM wParam, LPARAM lParam) {
-    if (wParam & kPassToPane) {
+    if (wParam & kPanModeToPane) {
         if (currentCut != nullptr)
-            currentCut->OnPaneCommand(static_cast<int>(kPassToPane), lParam);
+            currentCut->OnPaneCommand(static_cast<int>(kPanModeToPane), lParam);
         return 0;
     }
-    if ((wParam & kTogglePan) && currentCut != nullptr) {
+    if ((wParam & kPanModeToggle) && currentCut != nullptr) {
         int kind = PaneNotifyRecord::kPanOff;
         if (TestCutStyle(kPanStyle)) {
             RemoveCutStyle(kPanStyle, TRUE);
@@ -104,7 +102,7 @@ LRESULT CViewCutPage::OnPanModeMessage(WPARAM wParam, LPARAM lParam) {
         }
         PaneNotifyRecord record;
         record.kind = kind;
-        currentCut->OnPaneCommand(kPanCommand, reinterpret_cast<LPARAM>(&record));
+        currentCut->OnPaneCommand(kPanPaneCommand, reinterpret_cast<LPARAM>(&record));
         return 0;
     }
     const auto* record = reinterpret_cast<const PaneNotifyRecord*>(lParam);

@@ -4,6 +4,7 @@
 // the high byte of each half of its display flags and sets the low bytes.
 #include "lmr/chart/cut_kline.h"
 #include "lmr/chart/cut_trend.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page.h"
 #include "lmr/views/zov_cool_tab.h"
@@ -18,17 +19,6 @@
 #include <utility>
 
 namespace {
-constexpr UINT kCommandTechAnalysis = 30012;
-constexpr UINT kCommandTrend = 30013;
-constexpr UINT kCommandStarField = 30024;
-constexpr UINT kCommandTicks = 30038;
-constexpr UINT kCommandFirstGann = 30124;
-constexpr UINT kCommandLastGann = 30130;
-constexpr UINT kCommandFirstRecentDays = 29937;
-constexpr UINT kCommandLastRecentDays = 29947;
-constexpr UINT kCommandDayTrend = 29858;
-// Asks the user to choose an instrument.
-constexpr UINT kCommandChooseInstrument = 29878;
 // Trend pane styles of the last N days and of the tick chart.
 constexpr DWORD kPaneMultiDay = 0x200000;
 constexpr DWORD kPaneTicks = 0x400000;
@@ -85,12 +75,12 @@ StockLinkParam CommandRecord(const StockLinkParam& base, const StockUserInfo& st
     record.code = stock.code;
     const auto oldLow = static_cast<WORD>(base.flags & 0xFFFF);
     WORD low = static_cast<WORD>((oldLow & kKeptByte) | 0x30);
-    if (command == kCommandStarField) {
+    if (command == kStarFieldCommand) {
         record.type = kTypeStarField;
         low = oldLow & kKeptByte;
-    } else if (command >= kCommandFirstGann && command <= kCommandLastGann) {
+    } else if (command >= kGannSquareCommand && command <= kGannSettingsCommand) {
         record.type = kTypeGann;
-        low = static_cast<WORD>(command - kCommandTechAnalysis);
+        low = static_cast<WORD>(command - kTechAnalysisCommand);
     } else {
         record.type = DefaultPageTypeForCode(&stock.code);
     }
@@ -100,20 +90,20 @@ StockLinkParam CommandRecord(const StockLinkParam& base, const StockUserInfo& st
 }
 
 BOOL IsRecentDaysCommand(UINT command) {
-    return command >= kCommandFirstRecentDays && command <= kCommandLastRecentDays;
+    return command >= kTwoDaysCommand && command <= kTwelveDaysCommand;
 }
 
 // The trend pane a command opened: the last N days and the day's trend show that many days, the
 // tick command the tick chart, any other command the plain trend.
 void ApplyTrendCommandStyle(CUODrawObj* pane, UINT command) {
     auto* trend = dynamic_cast<CCutStockTrend*>(pane);
-    if (IsRecentDaysCommand(command) || command == kCommandDayTrend) {
-        if (command != kCommandDayTrend)
+    if (IsRecentDaysCommand(command) || command == kDayTrendCommand) {
+        if (command != kDayTrendCommand)
             pane->AddStyle(kPaneMultiDay);
         if (trend != nullptr)
             trend->TakeDayCountCommand(command);
         pane->RemoveStyle(kPaneTicks);
-    } else if (command == kCommandTicks) {
+    } else if (command == kTicksCommand) {
         pane->AddStyle(kPaneTicks);
         pane->RemoveStyle(kPaneMultiDay);
     } else {
@@ -185,7 +175,7 @@ void CViewCutPage::ApplyTrendCommand(const StockLinkParam& record, UINT command,
     if (!ownPage)
         return;
     // In the asking page the tick chart also shows its tab, and a tick pane becomes the page's trend.
-    if (command == kCommandTicks)
+    if (command == kTicksCommand)
         if (auto* bar = dynamic_cast<CZovCoolTab*>(GetTabBar()); bar != nullptr && bar->GetItemCount() > kTicksTab)
             bar->SetCurSel(kTicksTab);
     if (currentCut->HasStyle(kPaneTicks)) {
@@ -247,8 +237,8 @@ int CViewCutPage::OnTrendCommand() {
     const StockUserInfo* stock = GetCurrentStock(0);
     if (stock == nullptr || IsPlaceholderStock(stock))
         return 0;
-    CPageFrameBase* frame = FrameOpener() ? FrameOpener()(0, 1, stock, kCommandTrend) : nullptr;
-    int result = OpenCommandPage(kCommandTrend, frame);
+    CPageFrameBase* frame = FrameOpener() ? FrameOpener()(0, 1, stock, kTrendPageCommand) : nullptr;
+    int result = OpenCommandPage(kTrendPageCommand, frame);
     PostViewHelp(kTrendViewName);
     return result;
 }
@@ -272,12 +262,12 @@ int CViewCutPage::OpenCode(const StockUserInfo* stock, UINT command, CPageFrameB
     CPageFrameBase* activeAtEntry = frame != nullptr ? nullptr : GetActiveChildFrame();
     if (frame == nullptr)
         frame = OpenDefaultPageFrame();
-    if (command == kCommandStarField && frame != nullptr)
+    if (command == kStarFieldCommand && frame != nullptr)
         stock = StarFieldStock(stock);
     if (stock == nullptr) {
         // No stock to show the star field of: the user is asked for one.
         if (CPageFrameBase* asked = frame != nullptr ? frame : GetActiveChildFrame())
-            asked->SendMessage(WM_COMMAND, kCommandChooseInstrument, 0);
+            asked->SendMessage(WM_COMMAND, kChooseInstrumentCommand, 0);
         return 0;
     }
     const StockUserInfo shown = *stock;
@@ -286,7 +276,7 @@ int CViewCutPage::OpenCode(const StockUserInfo* stock, UINT command, CPageFrameB
         if (target == nullptr)
             return 0;
         StockLinkParam record = CommandRecord(*target->GetPageRecord(), shown, command);
-        if (command == kCommandTicks && record.type == kTypeTrend)
+        if (command == kTicksCommand && record.type == kTypeTrend)
             record.type = kTypeTicks;
         if (IsRecentDaysCommand(command))
             record.type = kTypeRecentDays;

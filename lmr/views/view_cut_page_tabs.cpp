@@ -1,6 +1,7 @@
 // The lists of a chart page's analysis tab bar: the bottom indicator list, the VIP strategy list and
 // the command lists of the page menus, what each item does when clicked, and formula groups.
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page.h"
 #include "lmr/views/zov_cool_tab.h"
@@ -34,7 +35,6 @@ constexpr int kSelectorTemplates = 0x4000000;
 constexpr int kSelectorVip = 0x8000000;
 // Commands of fixed items.
 constexpr UINT kCommandCommonIndicators = 28826;
-constexpr UINT kCommandMoreIndicators = 29862;
 constexpr UINT kCommandOnlineF10 = 28696;
 // Formula-library codes of "Compile Drag Data".
 constexpr WPARAM kDragApplyFormula = 0x1002;
@@ -208,7 +208,7 @@ int CViewCutPage::FillTabFromItemList(const CString& list, CZovCoolTab* tab, con
         added += AddTabItem(parts[0], reinterpret_cast<LPARAM>(FindIndicator(parts[0])), kItemFormula, 0,
                             kItemFlags, tab);
     }
-    AddTabItem("更多...", kCommandMoreIndicators, kItemCommand, 0, kItemFlags, tab);
+    AddTabItem("更多...", kChooseIndicatorCommand, kItemCommand, 0, kItemFlags, tab);
     return added;
 }
 

@@ -26,7 +26,8 @@ protected:
 // Makes the page's table host as a child of the page; null when none can be made.
 using ReportTableHostFactory = std::function<CPageLinkedWnd*(CViewCutPage* page)>;
 void SetReportTableHostFactory(ReportTableHostFactory factory);
-// The keyboard wizard's typed text; the wizard installs it. Left empty, no text was typed.
+// The keyboard wizard's typed text; left empty, no text was typed. Only tests install it so far.
+// FIXME: the program reads no typed text from the formula library's keyboard wizard into it.
 void SetKeyWizardTextSource(std::function<CString()> source);
 
 class CViewReport : public CViewCutPage {

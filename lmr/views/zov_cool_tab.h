@@ -56,8 +56,9 @@ constexpr int kTabLinkInfoPage = -1;
 // tables' menus serve it, which the program installs; without them the tabs only notify their owner.
 using MarketMenuShower = std::function<int(CWnd* frame, POINT at, int kind, DWORD flags, const CString& name)>;
 void SetMarketMenuShower(MarketMenuShower shower);
-// Saves the current layout as a new page under a name the user gives (the name offered first); the
-// page frames install it. Without it the tab bar's "新建" does nothing.
+// Saves the current layout as a new page under a name the user gives (the name offered first);
+// without it the tab bar's "新建" does nothing. Only tests install it so far. FIXME: the page frames'
+// layout commands that would install it are not built.
 using LayoutSaveAs = std::function<void(const CString& name)>;
 void SetLayoutSaveAs(LayoutSaveAs saver);
 // Runs the news settings dialog of the news flashes; the news folder installs it. Without it the

@@ -7,6 +7,7 @@
 #include "lmr/views/zov_cool_tab.h"
 
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/external_order_menu.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/page_type_maps.h"
@@ -28,7 +29,6 @@ constexpr const char* kGroupProfileSection = "TAB页面分组";
 constexpr const char* kGroupFile = "Setting\\WindowTab.ini";
 constexpr const char* kSelfBlockTabText = "十";
 constexpr const char* kSelfBlockTabKey = "82;300;6000;自选";
-constexpr UINT kSelfBlockCommand = 30089;
 constexpr UINT kLeftToggleCommand = 29251;
 // The formula library's code for one formula chosen from a list.
 constexpr WPARAM kDragFormulaFromMenu = 4098;
@@ -410,7 +410,7 @@ void CZovCoolTab::OnLButtonDown(UINT, CPoint point) {
         return;
     if (item->text == kSelfBlockTabText && item->text3 == kSelfBlockTabKey) {
         if (CWnd* main = AfxGetMainWnd())
-            main->SendMessage(WM_COMMAND, kSelfBlockCommand, 0);
+            main->SendMessage(WM_COMMAND, kCreateBlockCommand, 0);
         return;
     }
     if (!m_groupFile.IsEmpty() && !m_groupSection.IsEmpty())

@@ -44,7 +44,6 @@ const Seen& lastOf(UINT message) {
 class HeadlessInputTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("XDG_RUNTIME_DIR", (TestProgramFolder() + "run").c_str(), 1);
         g_seen.clear();
         for (auto [name, style] : {std::pair{"Plain", 0u}, std::pair{"Dbl", static_cast<UINT>(CS_DBLCLKS)}}) {
             WNDCLASS wc{};

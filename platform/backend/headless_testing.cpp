@@ -3,11 +3,18 @@
 #include "platform/window/input_injection.h"
 #include "platform/window/message_api.h"
 
+#include <vector>
+
 namespace platform::testing {
 
 namespace {
 
 constexpr char kTestClass[] = "LmrTestWindow";
+
+std::vector<HWND>& testWindows() {
+    static std::vector<HWND> windows;
+    return windows;
+}
 
 POINT toScreen(HWND hwnd, POINT client) {
     ClientToScreen(hwnd, &client);
@@ -32,8 +39,19 @@ HWND CreateTestWindow(LPCSTR className, DWORD style, RECT rect, HWND parent) {
         }
         className = kTestClass;
     }
-    return CreateWindowEx(0, className, "", style, rect.left, rect.top, rect.right - rect.left,
-                          rect.bottom - rect.top, parent, nullptr, nullptr, nullptr);
+    HWND hwnd = CreateWindowEx(0, className, "", style, rect.left, rect.top, rect.right - rect.left,
+                               rect.bottom - rect.top, parent, nullptr, nullptr, nullptr);
+    if (hwnd)
+        testWindows().push_back(hwnd);
+    return hwnd;
+}
+
+void DestroyTestWindows() {
+    std::vector<HWND> windows;
+    windows.swap(testWindows());
+    for (HWND hwnd : windows)
+        if (IsWindow(hwnd))
+            DestroyWindow(hwnd);
 }
 
 void RunUntilIdle() {

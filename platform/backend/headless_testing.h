@@ -13,9 +13,11 @@ namespace platform::testing {
 HeadlessBackend* Headless();
 
 // A window of the given class (default: a plain class with CS_DBLCLKS) at a screen or parent-client
-// rectangle; shown unless the style says otherwise.
+// rectangle; shown unless the style says otherwise. It belongs to the test: DestroyTestWindows, which
+// the test main calls when a test ends, destroys it unless the test did.
 HWND CreateTestWindow(LPCSTR className = nullptr, DWORD style = WS_POPUP | WS_VISIBLE,
                       RECT rect = {0, 0, 400, 300}, HWND parent = nullptr);
+void DestroyTestWindows();
 
 // Handles every message, due timer and watched descriptor of the calling thread until none is left.
 void RunUntilIdle();

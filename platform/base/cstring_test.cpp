@@ -89,6 +89,10 @@ TEST(CString, FindStepsOverTrailBytes) {
     EXPECT_EQ(s.Find('a', 99), -1);
     EXPECT_EQ(s.Find('a', -1), -1);
 
+    // "/" cannot be the second byte of a character, so it is found after a lead byte; 0x5C can.
+    EXPECT_EQ(CString("a\x81/b").FindOneOf("\\/"), 2);
+    EXPECT_EQ(CString("a\x81\\b").FindOneOf("\\/"), -1);
+
     CString chinese = "股票代码600000";
     EXPECT_EQ(chinese.Find("代码"), 4);
     EXPECT_EQ(chinese.Find('6'), 8);

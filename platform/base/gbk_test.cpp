@@ -35,6 +35,29 @@ TEST(Gbk, CharLengthStepsOverTwoByteCharacters) {
     EXPECT_EQ(GbkCharLength(trailing, 1), 1u);
 }
 
+// A lead byte pairs only with a valid second byte, so the length the checks step by and the
+// conversion to a file name on disk agree: "/" after a lead byte stays a separator for both, while
+// 0x5C ("\\") is a second byte for both.
+TEST(Gbk, ALeadByteTakesOnlyAValidSecondByte) {
+    const struct {
+        std::string text;
+        size_t length;
+        const char* utf8;
+    } cases[] = {
+        {std::string("a\x81/b"), 1, "a?/b"},
+        {std::string("a\x81\\b"), 2, "a\xE4\xB9\x97" "b"},
+        {std::string("a\x81\x7F" "b"), 1, "a?\x7F" "b"},
+        {std::string("a\x81\x3F" "b"), 1, "a??b"},
+        {std::string("a\x81\x40" "b"), 2, "a\xE4\xB8\x82" "b"},
+        {std::string("a\xFE\xFF" "b"), 1, "a??b"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(GbkCharLength(c.text, 1), c.length);
+        EXPECT_EQ(GbkToUtf8(c.text), c.utf8);
+    }
+}
+
 TEST(Gbk, CharactersOutsideGbkKeepTheirFourByteForm) {
     // The literals are GB18030: "ö" is four bytes, and drawing, typing and storing keep it.
     const std::string groesse = "Größe";

@@ -135,6 +135,15 @@ const void* LibraryOfObject(const void* polymorphicObject) {
     return polymorphicObject ? LibraryOfAddress(*static_cast<const void* const*>(polymorphicObject)) : nullptr;
 }
 
+std::vector<std::string> LoadedModulePaths() {
+    auto& table = moduleTable();
+    std::lock_guard lock(table.mutex);
+    std::vector<std::string> paths;
+    for (const auto& [handle, module] : table.loaded)
+        paths.push_back(module.path);
+    return paths;
+}
+
 } // namespace platform
 
 HMODULE LoadLibrary(LPCSTR lpLibFileName) {

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A generic entry point, cast to its real type by the caller. It returns void (not INT_PTR as on
 // Windows) because void(*)() is the one type g++ lets callers cast without a warning.
@@ -44,6 +45,8 @@ bool EndsWithNoCase(std::string_view text, std::string_view suffix);
 // The native path of a loaded module (null: the running program); empty for an unknown handle or
 // one of the built-in system modules.
 std::string ModulePath(HMODULE module);
+// The native paths of the modules LoadLibrary has loaded and FreeLibrary not yet released.
+std::vector<std::string> LoadedModulePaths();
 
 // Which loaded library holds an address: its base address, or null for the program itself and for
 // addresses outside every library (the stack, the heap), which count as the program's. Libraries

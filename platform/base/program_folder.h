@@ -1,6 +1,7 @@
 #pragma once
 // The program folder: the folder of the running executable, as on Windows. Settings, data and the
 // loadable modules are found relative to it.
+#include <memory>
 #include <string>
 
 namespace platform {
@@ -18,5 +19,23 @@ void SetProgramFolderOverride(const std::string& folder);
 // keeps the count it was filled at and fills again when the count moves, so it never serves a
 // folder that is no longer the program's.
 unsigned ProgramFolderGeneration();
+
+// The one object of a kind that works on files of the program folder: made on first use, and made
+// anew when the program folder has changed since. Used from one thread.
+template <typename T> class ProgramFolderObject {
+public:
+    T& Get() {
+        const unsigned now = ProgramFolderGeneration();
+        if (!object_ || generation_ != now) {
+            object_ = std::make_unique<T>();
+            generation_ = now;
+        }
+        return *object_;
+    }
+
+private:
+    std::unique_ptr<T> object_;
+    unsigned generation_ = 0;
+};
 
 } // namespace platform

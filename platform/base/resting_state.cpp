@@ -1,11 +1,13 @@
 #include "platform/base/resting_state.h"
 
+#include <algorithm>
 #include <mutex>
 
 namespace platform {
 namespace {
 
 struct Entry {
+    int id;
     std::string name;
     RestingStateDescriber describe;
     RestingStateReset reset;
@@ -14,6 +16,7 @@ struct Entry {
 struct Registry {
     std::mutex mutex;
     std::vector<Entry> entries;
+    int nextId = 1;
 };
 
 Registry& registry() {
@@ -29,11 +32,17 @@ std::vector<Entry> entries() {
 
 } // namespace
 
-bool AddRestingState(const char* name, RestingStateDescriber describe, RestingStateReset reset) {
+RestingState::RestingState(const char* name, RestingStateDescriber describe, RestingStateReset reset) {
     auto& r = registry();
     std::lock_guard lock(r.mutex);
-    r.entries.push_back({name, std::move(describe), std::move(reset)});
-    return true;
+    id_ = r.nextId++;
+    r.entries.push_back({id_, name, std::move(describe), std::move(reset)});
+}
+
+RestingState::~RestingState() {
+    auto& r = registry();
+    std::lock_guard lock(r.mutex);
+    std::erase_if(r.entries, [this](const Entry& e) { return e.id == id_; });
 }
 
 std::vector<std::string> StatesAwayFromRest() {

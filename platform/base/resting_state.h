@@ -14,9 +14,19 @@ namespace platform {
 using RestingStateDescriber = std::function<std::string()>;
 using RestingStateReset = std::function<void()>;
 
-// Registers a state for the life of the process; returns true so a namespace-scope constant can
-// register at start-up: `const bool registered = AddRestingState("code tables", ...);`.
-bool AddRestingState(const char* name, RestingStateDescriber describe, RestingStateReset reset);
+// Registers a state for as long as the object lives: declared at namespace scope beside the state,
+// it lives as long as the module that holds the state (a library that is unloaded takes its
+// registrations along).
+class RestingState {
+public:
+    RestingState(const char* name, RestingStateDescriber describe, RestingStateReset reset);
+    ~RestingState();
+    RestingState(const RestingState&) = delete;
+    RestingState& operator=(const RestingState&) = delete;
+
+private:
+    int id_;
+};
 
 // "name: description" for every state that is not at rest.
 std::vector<std::string> StatesAwayFromRest();

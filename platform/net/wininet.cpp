@@ -1,6 +1,7 @@
 #include "platform/net/wininet.h"
 
 #include "platform/base/last_error.h"
+#include "platform/net/extra_authority.h"
 #include "platform/net/internet_proxy.h"
 #include "platform/net/network_queries.h"
 #include "platform/net/url_parts.h"
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <curl/curl.h>
 #include <map>
+#include <openssl/ssl.h>
 #include <memory>
 #include <mutex>
 #include <strings.h>
@@ -65,11 +67,9 @@ struct InternetObject {
 std::mutex g_mutex;
 std::map<uintptr_t, std::shared_ptr<InternetObject>> g_handles;
 uintptr_t g_nextHandle = 1;
-// Processes we start (the trading program under test) are told their authority by the environment.
-std::string g_caFile = [] {
-    const char* file = getenv("LMR_TRUSTED_CA_FILE");
-    return std::string(file ? file : "");
-}();
+// Trusted beside the system's store; processes we start (the trading program of the demo tree or
+// under test) are told it by the environment.
+std::string g_caFile = platform::AuthorityFileFromEnvironment();
 thread_local const std::atomic<bool>* t_stopFlag = nullptr;
 
 HINTERNET Register(std::shared_ptr<InternetObject> object) {
@@ -210,7 +210,19 @@ struct Outgoing {
     std::string verb;
     std::string body;
     bool sendBody = false;
+    // The user, password and the authorization and cookie headers go only to the scheme, host and
+    // port the caller named: a redirect elsewhere must not hand them to whoever it names.
+    bool withCredentials = true;
 };
+
+bool SameOrigin(const platform::UrlParts& a, const platform::UrlParts& b) {
+    return a.scheme == b.scheme && strcasecmp(a.host.c_str(), b.host.c_str()) == 0 && a.port == b.port;
+}
+
+bool IsCredentialHeader(const std::string& line) {
+    const std::string name = HeaderName(line);
+    return strcasecmp(name.c_str(), "Authorization") == 0 || strcasecmp(name.c_str(), "Cookie") == 0;
+}
 
 std::string Authority(const platform::UrlParts& url) {
     return url.scheme + "://" + url.host + ":" + std::to_string(url.port);
@@ -270,6 +282,13 @@ struct CurlList {
     void Add(const std::string& line) { list = curl_slist_append(list, line.c_str()); }
 };
 
+// Called once the connection's store holds the system's authorities: the extra one joins them.
+CURLcode AddExtraAuthority(CURL*, void* sslContext, void* caFile) {
+    X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(sslContext));
+    return platform::AddAuthorities(store, *static_cast<const std::string*>(caFile)) ? CURLE_OK
+                                                                                     : CURLE_SSL_CACERT_BADFILE;
+}
+
 // Runs one exchange without following redirects. The wait is ours rather than libcurl's so that a
 // server that goes quiet is caught within the receive time-out, to the millisecond.
 Exchange Transfer(const InternetObject& request, const Outgoing& out) {
@@ -297,8 +316,10 @@ Exchange Transfer(const InternetObject& request, const Outgoing& out) {
         caFile = g_caFile;
     }
     if (!caFile.empty()) {
-        curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.c_str());
-        curl_easy_setopt(curl, CURLOPT_CAPATH, nullptr);
+        curl_easy_setopt(curl, CURLOPT_SSL_CTX_FUNCTION, AddExtraAuthority);
+        curl_easy_setopt(curl, CURLOPT_SSL_CTX_DATA, &caFile);
+        // The store is this transfer's own, never a cached one that other transfers would share.
+        curl_easy_setopt(curl, CURLOPT_CA_CACHE_TIMEOUT, 0L);
     }
     if (!request.agent.empty()) {
         curl_easy_setopt(curl, CURLOPT_USERAGENT, request.agent.c_str());
@@ -306,7 +327,7 @@ Exchange Transfer(const InternetObject& request, const Outgoing& out) {
     if (!request.referrer.empty()) {
         curl_easy_setopt(curl, CURLOPT_REFERER, request.referrer.c_str());
     }
-    if (!request.user.empty()) {
+    if (out.withCredentials && !request.user.empty()) {
         curl_easy_setopt(curl, CURLOPT_USERNAME, request.user.c_str());
         curl_easy_setopt(curl, CURLOPT_PASSWORD, request.password.c_str());
         curl_easy_setopt(curl, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_ANY));
@@ -351,6 +372,9 @@ Exchange Transfer(const InternetObject& request, const Outgoing& out) {
     CurlList headers;
     bool hasContentType = false;
     for (const std::string& line : request.headers) {
+        if (!out.withCredentials && IsCredentialHeader(line)) {
+            continue;
+        }
         headers.Add(line);
         hasContentType |= strcasecmp(HeaderName(line).c_str(), "Content-Type") == 0;
     }
@@ -431,7 +455,7 @@ bool FindHeader(const std::vector<std::string>& lines, const std::string& name, 
 }
 
 // Sends the request, following redirects unless the flags forbid it, and keeps the reply. A
-// secure exchange is never redirected to a plain address.
+// secure exchange is never redirected to a plain address, and credentials never leave the origin.
 DWORD Send(InternetObject& request, const std::string& body, bool sendBody) {
     Outgoing out;
     if (!platform::ParseUrl(request.scheme + "://" + request.server + ":" + std::to_string(request.port) +
@@ -443,6 +467,7 @@ DWORD Send(InternetObject& request, const std::string& body, bool sendBody) {
     out.verb = request.verb;
     out.body = body;
     out.sendBody = sendBody;
+    const platform::UrlParts origin = out.url;
     for (int redirects = 0;; ++redirects) {
         Exchange exchange = Transfer(request, out);
         if (exchange.status == 0) {
@@ -470,6 +495,7 @@ DWORD Send(InternetObject& request, const std::string& body, bool sendBody) {
                 return ERROR_INTERNET_HTTPS_TO_HTTP_ON_REDIR;
             }
             out.url = next;
+            out.withCredentials = SameOrigin(out.url, origin);
             if (exchange.status == 303 ||
                 ((exchange.status == 301 || exchange.status == 302) && out.verb == "POST")) {
                 out.verb = "GET";

@@ -137,9 +137,9 @@ BOOL InternetGetConnectedState(LPDWORD flags, DWORD reserved);
 
 namespace platform {
 
-// A PEM file of the authorities whose certificates are trusted, in place of the system's store
-// (empty restores the store). Tests point it at their own authority; a process starts with the one
-// that LMR_TRUSTED_CA_FILE names, if any.
+// A PEM file of authorities trusted beside the system's store, which keeps its own (empty: the
+// store alone). Tests point it at their own authority; a process of a demo-trust build starts with
+// the one LMR_TRUSTED_CA_FILE names (extra_authority.h).
 void SetTrustedCaFile(const std::string& path);
 
 // While a flag is set for the calling thread, its transfers end as cancelled

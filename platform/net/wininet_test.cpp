@@ -227,6 +227,47 @@ TEST_F(WinInetTest, FollowsRedirectsUnlessTheFlagsSayNot) {
     EXPECT_EQ(requests[4].target, "/done");
 }
 
+// A redirect that leaves the scheme, host and port the caller named takes neither the caller's
+// authorization and cookie headers nor the connection's user and password with it.
+TEST_F(WinInetTest, CredentialsStayWithTheOriginAcrossRedirects) {
+    HttpPeer home;
+    HttpPeer elsewhere;
+    HttpReply challenge = HttpReply::Status(401, "Unauthorized");
+    challenge.headers.emplace_back("WWW-Authenticate", "Basic realm=\"x\"");
+    home.Serve("/leave", HttpReply::Redirect(302, elsewhere.Url("/land")));
+    home.Serve("/stay", HttpReply::Redirect(302, "/here"));
+    home.Serve("/here", HttpReply::Page("home"));
+    elsewhere.Serve("/land", challenge);
+    auto send = [&](const char* object) {
+        HINTERNET session = InternetOpen("t", INTERNET_OPEN_TYPE_DIRECT, nullptr, nullptr, 0);
+        HINTERNET connection =
+            InternetConnect(session, "127.0.0.1", home.Port(), "li", "pw-77", INTERNET_SERVICE_HTTP, 0, 1);
+        HINTERNET request = HttpOpenRequest(connection, "GET", object, nullptr, nullptr, nullptr, 0, 1);
+        const std::string headers = "Authorization: Basic b3duZXI6c2VjcmV0\r\nCookie: session=42\r\nX-Trace: 7";
+        HttpSendRequest(request, headers.c_str(), static_cast<DWORD>(headers.size()), nullptr, 0);
+        InternetCloseHandle(request);
+        InternetCloseHandle(connection);
+        InternetCloseHandle(session);
+    };
+
+    send("/leave");
+    const auto landed = elsewhere.Requests();
+    ASSERT_FALSE(landed.empty());
+    for (const auto& request : landed) {
+        EXPECT_EQ(request.target, "/land");
+        EXPECT_FALSE(request.HasHeader("Authorization")) << request.Header("Authorization");
+        EXPECT_FALSE(request.HasHeader("Cookie"));
+        EXPECT_EQ(request.Header("X-Trace"), "7");
+    }
+
+    send("/stay");
+    const auto stayed = home.Requests();
+    ASSERT_EQ(stayed.size(), 3u);
+    EXPECT_EQ(stayed[2].target, "/here");
+    EXPECT_EQ(stayed[2].Header("Authorization"), "Basic b3duZXI6c2VjcmV0");
+    EXPECT_EQ(stayed[2].Header("Cookie"), "session=42");
+}
+
 TEST_F(WinInetTest, HttpsIsVerifiedAgainstTheTrustedAuthority) {
     peers::TestCa ca(platform::testing::TestProgramFolder(), "ours");
     peers::TestCa stranger(platform::testing::TestProgramFolder(), "stranger");

@@ -1,5 +1,7 @@
 #include "platform/testing/leftover_check.h"
 
+#include "platform/backend/headless_testing.h"
+#include "platform/base/modules.h"
 #include "platform/base/resting_state.h"
 #include "platform/base/threads.h"
 #include "platform/testing/test_environment.h"
@@ -11,6 +13,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -81,10 +84,22 @@ std::vector<std::string> filesOpenUnder(const std::string& folder) {
     return open;
 }
 
+std::vector<std::string> modulesLoadedSince(const std::vector<std::string>& before) {
+    std::vector<std::string> loaded;
+    for (const auto& path : LoadedModulePaths())
+        if (std::find(before.begin(), before.end(), path) == before.end())
+            loaded.push_back("loaded library " + path);
+    return loaded;
+}
+
 class LeftoverCheck : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { threadsBefore_ = threadIds(); }
+    void OnTestStart(const ::testing::TestInfo&) override {
+        threadsBefore_ = threadIds();
+        modulesBefore_ = LoadedModulePaths();
+    }
 
     void OnTestEnd(const ::testing::TestInfo&) override {
+        DestroyTestWindows();
         std::vector<std::string> left;
         for (HWND hwnd : TopLevelWindows()) {
             left.push_back(describeWindow(hwnd));
@@ -95,6 +110,8 @@ class LeftoverCheck : public ::testing::EmptyTestEventListener {
             left.push_back(line);
         queue.DropPending();
         for (auto& line : threadsStartedSince(threadsBefore_))
+            left.push_back(line);
+        for (auto& line : modulesLoadedSince(modulesBefore_))
             left.push_back(line);
         for (auto& line : filesOpenUnder(TestRootFolder()))
             left.push_back(line);
@@ -110,6 +127,7 @@ class LeftoverCheck : public ::testing::EmptyTestEventListener {
     }
 
     std::set<std::string> threadsBefore_;
+    std::vector<std::string> modulesBefore_;
 };
 
 } // namespace

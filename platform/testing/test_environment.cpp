@@ -59,8 +59,6 @@ class FolderPerTest : public ::testing::EmptyTestEventListener {
         std::filesystem::create_directories(g_root + "/registry");
         SetProgramFolderOverride(g_root + "/program/");
         setenv("LMR_REGISTRY_DIR", (g_root + "/registry").c_str(), 1);
-        setenv("XDG_RUNTIME_DIR", (g_root + "/runtime").c_str(), 1);
-        std::filesystem::create_directories(g_root + "/runtime");
     }
     void OnTestEnd(const ::testing::TestInfo&) override {
         std::error_code ec;
@@ -73,11 +71,38 @@ class FolderPerTest : public ::testing::EmptyTestEventListener {
     }
 };
 
+// The runtime folder (registered message numbers, handle blocks) lives as long as the test program,
+// as it lives as long as a user's session: numbers a test program's modules keep must stay valid for
+// every test. The children a test starts share it.
+constexpr char kRuntimeFolderPrefix[] = "/tmp/lmr-run-";
+std::string g_runtimeFolder;
+
+void removeRuntimeFolder() {
+    std::error_code ec;
+    if (getpid() == g_testProcess)
+        std::filesystem::remove_all(g_runtimeFolder, ec);
+}
+
+// A test program started by a test (a child run) keeps its parent's folder.
+void UseRuntimeFolderOfTheRun() {
+    const char* inherited = getenv("XDG_RUNTIME_DIR");
+    if (inherited && std::string(inherited).rfind(kRuntimeFolderPrefix, 0) == 0)
+        return;
+    std::string pattern = std::string(kRuntimeFolderPrefix) + "XXXXXX";
+    if (const char* made = mkdtemp(pattern.data())) {
+        g_runtimeFolder = made;
+        setenv("XDG_RUNTIME_DIR", made, 1);
+        std::atexit(removeRuntimeFolder);
+    }
+}
+
 } // namespace
 
 void InstallFolderPerTest() {
     std::error_code ec;
     g_startFolder = std::filesystem::current_path(ec).string();
+    g_testProcess = getpid();
+    UseRuntimeFolderOfTheRun();
     ::testing::UnitTest::GetInstance()->listeners().Append(new FolderPerTest);
     SetSelfExitWatcher(FailATestThatEndsItsProcess);
     std::atexit(FailATestThatExits);

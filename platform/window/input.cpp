@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <string>
 #include <vector>
 
+#include "platform/base/resting_state.h"
 #include "platform/gdi/load_image.h"
 #include "platform/gdi/sys_metrics.h"
 #include "platform/window/backend.h"
@@ -69,6 +71,31 @@ InputState& state() {
     static InputState* s = new InputState;
     return *s;
 }
+
+// The user's hands: keys held down and a confined cursor are what a program leaves behind; where the
+// mouse last was and the last click are forgotten with them, so the next session of input starts as
+// a user's first does. (Hooks stay: modules install theirs once for the life of the program.)
+const RestingState kInputState(
+    "input",
+    [] {
+        InputState& s = state();
+        std::lock_guard lock(s.mutex);
+        std::string held;
+        if (std::any_of(std::begin(s.asyncKeys), std::end(s.asyncKeys), [](BYTE k) { return (k & 0x80) != 0; }))
+            held += "keys held down; ";
+        if (s.clipped)
+            held += "cursor confined; ";
+        return held;
+    },
+    [] {
+        InputState& s = state();
+        std::lock_guard lock(s.mutex);
+        std::fill(std::begin(s.asyncKeys), std::end(s.asyncKeys), BYTE{0});
+        s.clipped = false;
+        s.cursorKnown = false;
+        s.cursorPos = POINT{};
+        s.lastClick = LastClick{};
+    });
 
 // The point moved inside the confinement while one is set.
 POINT confined(const InputState& s, POINT pt) {

@@ -362,6 +362,9 @@ std::vector<std::string> ThreadQueue::Pending() {
     char line[96];
     std::lock_guard lock(mutex_);
     for (const MSG& m : posted_) {
+        // A modal loop that ends wakes its wait with a thread message that does nothing.
+        if (m.message == WM_NULL && !m.hwnd)
+            continue;
         snprintf(line, sizeof line, "posted message 0x%04X to window %p", m.message, static_cast<void*>(m.hwnd));
         lines.push_back(line);
     }

@@ -19,14 +19,9 @@ namespace platform::testing {
 // Plain colours the painting tests fill with and read back.
 constexpr COLORREF kRed = RGB(255, 0, 0), kGreen = RGB(0, 255, 0), kBlue = RGB(0, 0, 255);
 
-// Points the user's runtime folder (registered messages, handle blocks) into the test's folder.
-class WindowTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string run = TestProgramFolder() + "run";
-        setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
-    }
-};
+// The tests of windows. The test program keeps one runtime folder (registered messages, handle
+// blocks) for its whole run, as a program does, apart from the user's own.
+class WindowTest : public ::testing::Test {};
 
 // Runs fn in a forked child process and returns its result (plain bytes, through a pipe). The child
 // sees the parent's state as it was at the fork, so it must work on names the parent has not used.
@@ -79,7 +74,10 @@ inline LRESULT CALLBACK LoggingProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
     return DefWindowProc(hwnd, message, wParam, lParam);
 }
 
+// A test's class replaces one of the same name that an earlier test of the program registered with
+// another procedure or style.
 inline void RegisterLoggingClass(const char* name, UINT style = 0, WNDPROC proc = LoggingProc) {
+    UnregisterClass(name, nullptr);
     WNDCLASS wc{};
     wc.style = style;
     wc.lpfnWndProc = proc;

@@ -7,7 +7,6 @@
 #include "platform/base/win_types.h"
 
 #include <string>
-#include <vector>
 
 constexpr WORD kDemoInfoServiceLoginType = 0x0D04;
 constexpr WORD kDemoAccountServiceType = 0x0C0A;
@@ -16,18 +15,6 @@ constexpr SHORT kDemoServiceListFunction = 20054;
 // The demo user: the account the information service knows and the name it shows.
 constexpr char kDemoUserNumber[] = "8001";
 constexpr char kDemoUserName[] = "演示用户";
-
-// A text table: the column names and the rows of values.
-struct DemoTextTable {
-    std::vector<std::string> names;
-    std::vector<std::vector<std::string>> rows;
-};
-std::string DemoTableText(const DemoTextTable& table);
-
-// The account data of an answer: the transport head, the packet head of the function and the text.
-std::string DemoAccountData(SHORT function, const std::string& text);
-// The transport head's checksum of its two words, as stored.
-DWORD DemoAccountChecksum(DWORD lengthWord, DWORD checkWord);
 
 // The information service's login answer, pushed after the quote login.
 std::string DemoInfoServiceLogin();

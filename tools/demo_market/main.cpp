@@ -5,11 +5,16 @@
 // follows the Shanghai trade date, pushing the new date's initialisation when it changes; the walk steps
 // during the sessions, or at any hour with --live, and each connection gets its login notices as they come
 // due. It ends on SIGTERM or when its standard input closes.
+// Beside the quotes it runs the demo's web services (content, news flash, chat room, account
+// service), which --write-settings also makes the terminal's.
+#include "platform/base/program_folder.h"
 #include "tools/demo_market/demo_model.h"
 #include "tools/demo_market/demo_quote_server.h"
 #include "tools/demo_market/demo_settings.h"
 #include "tools/demo_market/demo_store_stamp.h"
 #include "tools/demo_market/demo_store_writer.h"
+#include "tools/demo_market/demo_web_services.h"
+#include "tools/demo_market/demo_web_settings.h"
 
 #include <cerrno>
 #include <csignal>
@@ -132,6 +137,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "demo_market: the communication settings could not be written\n");
         return 1;
     }
+    DemoWebServices web(model->TradeDate(), platform::ProgramFolder() + kDemoContentFolder,
+                        LoadDemoTlsIdentity());
+    if (writeSettings && !WriteDemoWebSettings(web.Addresses())) {
+        std::fprintf(stderr, "demo_market: the web service settings could not be written\n");
+        return 1;
+    }
     std::printf("port %u\n", static_cast<unsigned>(server.Port()));
     std::fflush(stdout);
     while (!gDemoStop) {
@@ -149,6 +160,8 @@ int main(int argc, char** argv) {
             server.ChangeModel(*next, true);
             model = std::move(next);
         }
+        // News and chat go on at any hour.
+        web.Step(std::time(nullptr));
         // The walk keeps to the sessions unless it is live, when pushes show at any hour.
         if (live || DemoInSession())
             server.Step();

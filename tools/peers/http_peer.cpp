@@ -1,25 +1,26 @@
 #include "tools/peers/http_peer.h"
 
 #include "tools/peers/loopback.h"
+#include "tools/peers/peer_connection.h"
 #include "tools/peers/test_ca.h"
+#include "tools/peers/tls_server_context.h"
 
 #include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <openssl/ssl.h>
-#include <pthread.h>
-#include <signal.h>
 #include <strings.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace peers {
 namespace {
 
 constexpr int kSliceMs = 20;
 constexpr size_t kMaxHead = 64 * 1024;
+// A larger request body is refused: the peers take forms and small envelopes only.
+constexpr size_t kMaxBody = 8 * 1024 * 1024;
+// The requests kept: more than any test sends; a peer the demo market runs for hours keeps the latest.
+constexpr size_t kKeptRequests = 10000;
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -36,40 +37,6 @@ std::string Trim(const std::string& text) {
 }
 
 } // namespace
-
-// One accepted connection, plain or wrapped in TLS.
-struct HttpPeer::Connection {
-    int fd = -1;
-    SSL* ssl = nullptr;
-    std::string pending;
-
-    // Reads more bytes into pending; false when the client has gone or the peer stops.
-    bool Fill(const std::atomic<bool>& stopping) {
-        char buffer[4096];
-        for (;;) {
-            if (stopping) {
-                return false;
-            }
-            if ((ssl == nullptr || SSL_pending(ssl) == 0) && !WaitReadable(fd, kSliceMs)) {
-                continue;
-            }
-            int n = ssl != nullptr ? SSL_read(ssl, buffer, sizeof buffer)
-                                   : static_cast<int>(recv(fd, buffer, sizeof buffer, 0));
-            if (n <= 0) {
-                return false;
-            }
-            pending.append(buffer, static_cast<size_t>(n));
-            return true;
-        }
-    }
-
-    bool Write(const std::string& data) {
-        if (ssl == nullptr) {
-            return WriteAll(fd, data);
-        }
-        return data.empty() || SSL_write(ssl, data.data(), static_cast<int>(data.size())) > 0;
-    }
-};
 
 HttpReply HttpReply::Page(std::string body, Framing framing) {
     HttpReply reply;
@@ -127,23 +94,21 @@ bool RecordedRequest::HasHeader(const std::string& name) const {
                        [&](const auto& h) { return strcasecmp(h.first.c_str(), name.c_str()) == 0; });
 }
 
-HttpPeer::HttpPeer(Security security, const TestCa* ca) : security_(security) {
-    if (security_ == Tls) {
-        SSL_CTX* ctx = SSL_CTX_new(TLS_server_method());
-        if (ca == nullptr || ctx == nullptr ||
-            SSL_CTX_use_certificate_file(ctx, ca->ServerCertFile().c_str(), SSL_FILETYPE_PEM) != 1 ||
-            SSL_CTX_use_PrivateKey_file(ctx, ca->ServerKeyFile().c_str(), SSL_FILETYPE_PEM) != 1) {
-            std::fprintf(stderr, "HTTPS peer: no usable certificate\n");
-            std::abort();
-        }
-        tls_ = ctx;
+HttpPeer::HttpPeer(Security security, const TestCa* ca)
+    : HttpPeer(security == Tls ? std::make_shared<TlsServerContext>(ca != nullptr ? ca->ServerCertFile() : "",
+                                                                    ca != nullptr ? ca->ServerKeyFile() : "")
+                               : nullptr) {}
+
+HttpPeer::HttpPeer(std::shared_ptr<TlsServerContext> tls) : tls_(std::move(tls)) {
+    if (tls_ && !tls_->Usable()) {
+        std::fprintf(stderr, "HTTPS peer: no usable certificate\n");
+        std::abort();
     }
     server_.Start([this](int fd) { ServeConnection(fd); });
 }
 
 HttpPeer::~HttpPeer() {
     server_.Stop();
-    SSL_CTX_free(static_cast<SSL_CTX*>(tls_));
 }
 
 void HttpPeer::Serve(const std::string& path, HttpReply reply) {
@@ -152,8 +117,7 @@ void HttpPeer::Serve(const std::string& path, HttpReply reply) {
 }
 
 std::string HttpPeer::Url(const std::string& path) const {
-    return std::string(security_ == Tls ? "https" : "http") +
-           "://127.0.0.1:" + std::to_string(server_.Port()) + path;
+    return std::string(tls_ ? "https" : "http") + "://127.0.0.1:" + std::to_string(server_.Port()) + path;
 }
 
 std::vector<RecordedRequest> HttpPeer::Requests() const {
@@ -187,21 +151,9 @@ void HttpPeer::ServeOthers(std::function<HttpReply(const RecordedRequest&)> hand
 }
 
 void HttpPeer::ServeConnection(int fd) {
-    // TLS writes go through write(), which raises SIGPIPE when the client has gone; a client that
-    // hangs up early must cost the test nothing, so this thread never takes that signal.
-    sigset_t pipe;
-    sigemptyset(&pipe);
-    sigaddset(&pipe, SIGPIPE);
-    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
-    Connection c;
-    c.fd = fd;
-    bool open = true;
-    if (security_ == Tls) {
-        c.ssl = SSL_new(static_cast<SSL_CTX*>(tls_));
-        SSL_set_fd(c.ssl, fd);
-        // A client that refuses the certificate ends the handshake here.
-        open = SSL_accept(c.ssl) == 1;
-    }
+    PeerConnection c(fd);
+    // A client that refuses the certificate ends the handshake here.
+    bool open = !tls_ || c.AcceptTls(*tls_);
     while (open && !server_.Stopping()) {
         RecordedRequest request;
         if (!ReadRequest(c, &request)) {
@@ -209,26 +161,23 @@ void HttpPeer::ServeConnection(int fd) {
         }
         {
             std::lock_guard lock(mutex_);
+            if (requests_.size() >= kKeptRequests)
+                requests_.erase(requests_.begin());
             requests_.push_back(request);
         }
         open = Answer(c, Lookup(request)) && Lower(request.Header("Connection")) != "close";
     }
-    if (c.ssl != nullptr) {
-        SSL_shutdown(c.ssl);
-        SSL_free(c.ssl);
-    }
-    close(fd);
 }
 
-bool HttpPeer::ReadRequest(Connection& c, RecordedRequest* request) {
+bool HttpPeer::ReadRequest(PeerConnection& c, RecordedRequest* request) {
     size_t end;
-    while ((end = c.pending.find("\r\n\r\n")) == std::string::npos) {
-        if (c.pending.size() > kMaxHead || !c.Fill(server_.Stopping())) {
+    while ((end = c.Pending().find("\r\n\r\n")) == std::string::npos) {
+        if (c.Pending().size() > kMaxHead || !c.Fill(server_.Stopping())) {
             return false;
         }
     }
-    std::string head = c.pending.substr(0, end);
-    c.pending.erase(0, end + 4);
+    std::string head = c.Pending().substr(0, end);
+    c.Pending().erase(0, end + 4);
     size_t lineEnd = head.find("\r\n");
     std::string line = head.substr(0, lineEnd);
     size_t a = line.find(' ');
@@ -250,17 +199,20 @@ bool HttpPeer::ReadRequest(Connection& c, RecordedRequest* request) {
         lineEnd = next;
     }
     size_t length = std::strtoul(request->Header("Content-Length").c_str(), nullptr, 10);
-    while (c.pending.size() < length) {
+    if (length > kMaxBody) {
+        return false;
+    }
+    while (c.Pending().size() < length) {
         if (!c.Fill(server_.Stopping())) {
             return false;
         }
     }
-    request->body = c.pending.substr(0, length);
-    c.pending.erase(0, length);
+    request->body = c.Pending().substr(0, length);
+    c.Pending().erase(0, length);
     return true;
 }
 
-bool HttpPeer::Answer(Connection& c, const HttpReply& reply) {
+bool HttpPeer::Answer(PeerConnection& c, const HttpReply& reply) {
     if (reply.silent) {
         while (!server_.Stopping()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(kSliceMs));

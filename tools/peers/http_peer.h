@@ -1,13 +1,15 @@
 #pragma once
 // A loopback HTTP or HTTPS server for the tests: fixed replies by request target (pages, status
 // codes, redirects, chunked and length-less bodies, raw bytes for broken replies, delays and
-// silence), recording every request it receives. With an absolute target it also plays the proxy.
+// silence), recording the requests it receives (the latest ten thousand). With an absolute target it
+// also plays the proxy.
 #include "tools/peers/loopback.h"
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -16,7 +18,9 @@
 
 namespace peers {
 
+class PeerConnection;
 class TestCa;
+class TlsServerContext;
 
 struct HttpReply {
     enum Framing { ContentLength, Chunked, UntilClose };
@@ -57,6 +61,8 @@ public:
     enum Security { Plain, Tls };
     // A Tls peer presents the server certificate of ca.
     explicit HttpPeer(Security security = Plain, const TestCa* ca = nullptr);
+    // A peer speaking TLS with that identity (which must be usable), or plain HTTP for null.
+    explicit HttpPeer(std::shared_ptr<TlsServerContext> tls);
     ~HttpPeer();
     HttpPeer(const HttpPeer&) = delete;
     HttpPeer& operator=(const HttpPeer&) = delete;
@@ -73,14 +79,12 @@ public:
     int Connections() const { return server_.Connections(); }
 
 private:
-    struct Connection;
     void ServeConnection(int fd);
-    bool ReadRequest(Connection& c, RecordedRequest* request);
-    bool Answer(Connection& c, const HttpReply& reply);
+    bool ReadRequest(PeerConnection& c, RecordedRequest* request);
+    bool Answer(PeerConnection& c, const HttpReply& reply);
     HttpReply Lookup(const RecordedRequest& request) const;
 
-    Security security_;
-    void* tls_ = nullptr;
+    std::shared_ptr<TlsServerContext> tls_;
     mutable std::mutex mutex_;
     std::map<std::string, HttpReply> replies_;
     std::function<HttpReply(const RecordedRequest&)> others_;

@@ -97,9 +97,10 @@ void LoopbackServer::Stop() {
     stopping_ = true;
     shutdown(listener_, SHUT_RDWR);
     acceptor_.join();
-    for (std::thread& t : workers_) {
-        t.join();
+    for (Worker& worker : workers_) {
+        worker.thread.join();
     }
+    workers_.clear();
     close(listener_);
     listener_ = -1;
 }
@@ -115,7 +116,24 @@ void LoopbackServer::AcceptLoop() {
             continue;
         }
         ++connections_;
-        workers_.emplace_back([this, fd] { serve_(fd); });
+        JoinEnded();
+        auto done = std::make_shared<std::atomic<bool>>(false);
+        workers_.push_back({std::thread([this, fd, done] {
+                                serve_(fd);
+                                *done = true;
+                            }),
+                            done});
+    }
+}
+
+void LoopbackServer::JoinEnded() {
+    for (auto it = workers_.begin(); it != workers_.end();) {
+        if (*it->done) {
+            it->thread.join();
+            it = workers_.erase(it);
+        } else {
+            ++it;
+        }
     }
 }
 

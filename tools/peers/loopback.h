@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,7 +24,9 @@ bool WaitReadable(int fd, int timeoutMs);
 bool WriteAll(int fd, const std::string& data);
 
 // A listener on 127.0.0.1 that serves each accepted connection on a thread of its own, for the
-// peers. Serving functions watch Stopping() and return soon after it turns true.
+// peers. Serving functions watch Stopping() and return soon after it turns true. Threads whose
+// connection has ended are joined as new connections come, so a long-running peer (the demo's)
+// keeps only the threads of its open connections.
 class LoopbackServer {
 public:
     LoopbackServer() = default;
@@ -44,14 +47,20 @@ public:
     const std::atomic<bool>& Stopping() const { return stopping_; }
 
 private:
+    struct Worker {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
     void AcceptLoop();
+    // Joins the workers whose connection has ended.
+    void JoinEnded();
 
     std::function<void(int fd)> serve_;
     int listener_ = -1;
     uint16_t port_ = 0;
     std::atomic<bool> stopping_{false};
     std::atomic<int> connections_{0};
-    std::vector<std::thread> workers_;
+    std::vector<Worker> workers_;
     std::thread acceptor_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <memory>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -35,12 +36,13 @@ void AddExtension(X509* cert, X509* issuer, int nid, const char* value) {
 }
 
 // A certificate for key, named cn, signed by issuerKey; a null issuer makes it self-signed.
-Cert MakeCert(EVP_PKEY* key, const char* cn, long serial, X509* issuer, EVP_PKEY* issuerKey, bool isCa) {
+Cert MakeCert(EVP_PKEY* key, const char* cn, long serial, X509* issuer, EVP_PKEY* issuerKey, bool isCa,
+              int validDays) {
     Cert cert(X509_new());
     X509_set_version(cert.get(), 2);
     ASN1_INTEGER_set(X509_get_serialNumber(cert.get()), serial);
     X509_gmtime_adj(X509_getm_notBefore(cert.get()), -3600);
-    X509_gmtime_adj(X509_getm_notAfter(cert.get()), 7L * 24 * 3600);
+    X509_gmtime_adj(X509_getm_notAfter(cert.get()), static_cast<long>(validDays) * 24 * 3600);
     X509_set_pubkey(cert.get(), key);
     X509_NAME_add_entry_by_txt(X509_get_subject_name(cert.get()), "CN", MBSTRING_ASC,
                                reinterpret_cast<const unsigned char*>(cn), -1, -1, 0);
@@ -68,7 +70,9 @@ void WriteCert(const std::string& path, X509* cert) {
 }
 
 void WriteKey(const std::string& path, EVP_PKEY* key) {
-    FILE* f = std::fopen(path.c_str(), "w");
+    // Made for the owner alone before the key goes in.
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    FILE* f = fd >= 0 ? fdopen(fd, "w") : nullptr;
     Check(f != nullptr && PEM_write_PrivateKey(f, key, nullptr, nullptr, 0, nullptr, nullptr) == 1,
           "writing a key");
     std::fclose(f);
@@ -76,7 +80,7 @@ void WriteKey(const std::string& path, EVP_PKEY* key) {
 
 } // namespace
 
-TestCa::TestCa(const std::string& folder, const std::string& name) {
+TestCa::TestCa(const std::string& folder, const std::string& name, int validDays) {
     std::string base = folder;
     if (!base.empty() && base.back() != '/') {
         base += '/';
@@ -89,8 +93,8 @@ TestCa::TestCa(const std::string& folder, const std::string& name) {
     Key serverKey(EVP_EC_gen("P-256"));
     Check(caKey && serverKey, "key generation");
     std::string caName = name + " test CA";
-    Cert ca = MakeCert(caKey.get(), caName.c_str(), 1, nullptr, nullptr, true);
-    Cert server = MakeCert(serverKey.get(), "localhost", 2, ca.get(), caKey.get(), false);
+    Cert ca = MakeCert(caKey.get(), caName.c_str(), 1, nullptr, nullptr, true, validDays);
+    Cert server = MakeCert(serverKey.get(), "localhost", 2, ca.get(), caKey.get(), false, validDays);
     WriteCert(caFile_, ca.get());
     WriteCert(certFile_, server.get());
     WriteKey(keyFile_, serverKey.get());

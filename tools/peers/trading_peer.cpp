@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -33,11 +34,26 @@ std::vector<std::string> split(const std::string& text, char separator) {
     return pieces;
 }
 
-// The value of a query key ("" when absent).
+// A form value as it was before its percent-encoding ("+" a blank, "%XX" that byte).
+std::string formDecoded(const std::string& value) {
+    std::string text;
+    for (size_t i = 0; i < value.size(); ++i) {
+        if (value[i] == '%' && i + 2 < value.size() && std::isxdigit(static_cast<unsigned char>(value[i + 1])) &&
+            std::isxdigit(static_cast<unsigned char>(value[i + 2]))) {
+            text += static_cast<char>(std::stoi(value.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            text += value[i] == '+' ? ' ' : value[i];
+        }
+    }
+    return text;
+}
+
+// The decoded value of a query key ("" when absent).
 std::string queryValue(const std::string& query, const std::string& key) {
     for (const std::string& pair : split(query, '&')) {
         if (pair.compare(0, key.size() + 1, key + "=") == 0)
-            return pair.substr(key.size() + 1);
+            return formDecoded(pair.substr(key.size() + 1));
     }
     return {};
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Bits of the settings' first option word that the frames read and switch, and the link type of the
-// hot-block analysis report, on which the chart commands do not apply.
+// Bits of the settings' first option word that the frames and pages read and switch, and the link
+// type of the hot-block analysis report, on which the chart commands do not apply.
 #include "platform/base/win_types.h"
 
 // The right information bar shown, and wanted (the pages show it only while it is wanted).

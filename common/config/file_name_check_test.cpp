@@ -1,0 +1,49 @@
+#include "common/config/file_name_check.h"
+
+#include "platform/base/gbk.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+// A name passes only when it stays one component once it is a file name on disk, where the
+// conversion turns a lead byte without a valid second byte into '?' and keeps the byte after it.
+TEST(FileNameCheckTest, OnlyAPlainNameInsideItsFolderPasses) {
+    const struct {
+        std::string name;
+        BOOL safe;
+    } cases[] = {
+        {"CommData.dat", TRUE},
+        {"通信记录.dat", TRUE},
+        // 0x5C and 0x7C are second bytes of two-byte characters there, not separators.
+        {"\xD5\x5C"
+         "a",
+         TRUE},
+        {"a\x81\\b", TRUE},
+        {"a\x81\x7C"
+         "b",
+         TRUE},
+        {"a/b", FALSE},
+        {"a\\b", FALSE},
+        {"c:x", FALSE},
+        {"..", FALSE},
+        {"a..b", FALSE},
+        {"a\tb", FALSE},
+        // "/" and ":" are never second bytes: after a lead byte they still separate.
+        {"a\x81/b", FALSE},
+        {"a\x81:b", FALSE},
+        {"\x81/..", FALSE},
+        {"a\x81\x7F"
+         "b",
+         FALSE},
+        {"", FALSE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(IsSafeFileName(c.name.c_str()), c.safe);
+        if (c.safe) {
+            EXPECT_EQ(platform::GbkToUtf8(c.name).find_first_of("/\\:"), std::string::npos);
+        }
+    }
+    EXPECT_FALSE(IsSafeFileName(nullptr));
+}

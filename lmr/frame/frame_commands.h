@@ -1,0 +1,20 @@
+#pragma once
+// The commands of the central range that the page frame carries out with what its own folder sees,
+// family by family. The dispatcher looks here before it asks the registry of runners; a command of
+// a window that a higher folder owns is a registered runner instead, never an entry here.
+#include "lmr/views/command_runners.h"
+
+#include <span>
+
+struct FrameCommand {
+    UINT first;
+    UINT last;
+    CommandResult (*run)(const CommandContext& context);
+};
+
+// Keys and commands handed to the page, and the commands that end without any effect.
+std::span<const FrameCommand> ForwardingCommands();
+// The main window, its bars and the tray menu.
+std::span<const FrameCommand> WindowCommands();
+// The entry of the id among all families; null when the frame carries out no such command.
+const FrameCommand* FindFrameCommand(UINT id);

@@ -1,0 +1,164 @@
+// The main menu, menu 24105: every command a user can give from the menu bar, with the captions and
+// keys of the command list. "系统(&S)" comes first and "报价(&Q)" second: the market pruning looks
+// for the market entries in the second pop-up. The market entries are pop-ups that the market menus
+// fill when they open; until those are built they stay empty. The placeholders of the
+// configured information, custom and service menus and of the tools menu's outside programs are
+// replaced by what the settings files list when their pop-ups first open. Commands that nothing
+// carries out yet are in the menu all the same: the update pass greys them.
+#include "lmr/frame/main_frame.h"
+#include "lmr/frame/main_menu_keys.h"
+#include "lmr/tables/command_ids.h"
+
+#include "platform/window/menu_table.h"
+
+#include <initializer_list>
+
+namespace {
+using platform::MenuTableItem;
+
+MenuTableItem Command(UINT id) {
+    return MenuTableItem(id, MainMenuItemText(id, CommandCaption(id)));
+}
+
+MenuTableItem Popup(const char* caption, std::initializer_list<MenuTableItem> items) {
+    return MenuTableItem(caption, items);
+}
+
+MenuTableItem Separator() {
+    return MenuTableItem::Separator();
+}
+
+// A market entry: a pop-up that its market menu fills when it opens.
+MenuTableItem MarketEntry(const char* caption) {
+    return Popup(caption, {});
+}
+
+std::vector<MenuTableItem> MainMenu() {
+    return {
+        Popup("系统(&S)", {Command(kConnectCommand),
+                           Command(kDisconnectCommand),
+                           Command(kInfoConnectCommand),
+                           Command(kInfoDisconnectCommand),
+                           Command(kCommSettingsCommand),
+                           Separator(),
+                           Command(kUserLoginCommand),
+                           Command(kChangePasswordCommand),
+                           Separator(),
+                           Command(kRefreshDataCommand),
+                           Command(kReinitDataCommand),
+                           Command(kDataDownloadCommand),
+                           Command(kDataMaintenanceCommand),
+                           Command(kFinanceDataCommand),
+                           Command(kExportFileCommand),
+                           Separator(),
+                           Command(kOpenUserPageCommand),
+                           Command(kSaveUserPageCommand),
+                           Separator(),
+                           Command(kAppExitCommand)}),
+        Popup("报价(&Q)",
+              {Command(kTrendPageCommand), Command(kTechAnalysisCommand), Command(kTicksCommand),
+               Command(kCompanyInfoCommand), Command(kFinanceChartCommand), Separator(),
+               MarketEntry("沪深排名"), MarketEntry("香港股市"), MarketEntry("港股综合排名"),
+               MarketEntry("国内期货"), MarketEntry("股指期货"), MarketEntry("国际市场"),
+               MarketEntry("外汇市场"), Separator(), Command(kChooseInstrumentCommand),
+               Command(kOverlayInstrumentCommand), Command(kContractSelectionCommand),
+               Popup("板块", {Command(kSelfSelectedStocksCommand), Command(kAddToBlockCommand),
+                              Command(kBatchAddToBlockCommand), Command(kRemoveFromSelfSelectCommand),
+                              Separator(), Command(kCreateBlockCommand), Command(kSaveAsBlockCommand),
+                              Command(kManageBlocksCommand), Command(kBlockWizardCommand),
+                              Command(kBlockCombinationCommand), Separator(), Command(kSelfBlocksCommand),
+                              Command(kCategoryStocksCommand), Command(kSystemBlocksCommand)})}),
+        Popup("分析(&A)",
+              {Popup("分析周期",
+                     {Command(kOneMinuteCommand), Command(kThreeMinutesCommand), Command(kFiveMinutesCommand),
+                      Command(kTenMinutesCommand), Command(kFifteenMinutesCommand),
+                      Command(kThirtyMinutesCommand), Command(kSixtyMinutesCommand),
+                      Command(kTwoHoursCommand), Command(kFourHoursCommand), Command(kDailyCommand),
+                      Command(kWeeklyCommand), Command(kMonthlyCommand), Command(kQuarterlyCommand),
+                      Command(kYearlyCommand), Command(kMultiDayPeriodCommand)}),
+               Popup("多日分时",
+                     {Command(kDayTrendCommand), Command(kTwoDaysCommand), Command(kThreeDaysCommand),
+                      Command(kFourDaysCommand), Command(kFiveDaysCommand), Command(kSixDaysCommand),
+                      Command(kSevenDaysCommand), Command(kEightDaysCommand), Command(kNineDaysCommand),
+                      Command(kTenDaysCommand)}),
+               Command(kMultiStockCommand),
+               Command(kMultiPeriodCommand),
+               Popup("多图布局", {Command(kFourStocksLayoutCommand), Command(kNineStocksLayoutCommand),
+                                  Command(kSixteenStocksLayoutCommand), Command(kMoreStocksLayoutCommand)}),
+               Popup("多周期布局", {Command(kFourPeriodsLayoutCommand), Command(kSixPeriodsLayoutCommand),
+                                    Command(kEightPeriodsLayoutCommand), Command(kMorePeriodsLayoutCommand)}),
+               Separator(),
+               Command(kCrossCursorCommand),
+               Command(kAutoPageTurnCommand),
+               Command(kPanCommand),
+               Command(kTenPercentScaleCommand),
+               Popup("复权", {Command(kForwardAdjustCommand), Command(kBackwardAdjustCommand),
+                              Command(kNoAdjustCommand), Separator(), Command(kAdvancedAdjustCommand)}),
+               Popup("画面移动", {Command(kZoomInCommand), Command(kZoomOutCommand),
+                                  Command(kMoveLeftCommand), Command(kMoveRightCommand),
+                                  Command(kPreviousScreenCommand), Command(kNextScreenCommand)}),
+               Popup("页面拆分", {Command(kInsertCellLeftCommand), Command(kInsertCellRightCommand),
+                                  Command(kInsertCellAboveCommand), Command(kInsertCellBelowCommand),
+                                  Command(kDeleteCellCommand), Command(kZoomCellCommand)}),
+               Separator(),
+               Command(kHistoryReplayCommand),
+               Command(kIntervalStatisticsCommand),
+               Command(kGoToTimeCommand),
+               Command(kArbitrageCommand),
+               Command(kDoubleKLineCommand),
+               Separator(),
+               Command(kRemoveOverlayCommand),
+               Command(kRemoveAllIndicatorsCommand),
+               Command(kRemoveAllLinesCommand)}),
+        Popup("公式(&F)", {Command(kFormulaManagerCommand),
+                           Command(kFormulaSearchCommand),
+                           Separator(),
+                           Command(kChooseIndicatorCommand),
+                           Command(kOverlayMainIndicatorCommand),
+                           Command(kFinanceIndicatorCommand),
+                           Command(kTradingSystemSignsCommand),
+                           Command(kColouredCandlesCommand),
+                           Command(kSystemSignsCommand),
+                           Separator(),
+                           Command(kStockPickingCommand),
+                           Command(kCustomPickingCommand),
+                           Command(kIndicatorPickingCommand),
+                           Command(kBestTradingSystemCommand),
+                           Command(kTestPlatformCommand),
+                           Separator(),
+                           Command(kIndicatorRankingCommand),
+                           Command(kTradingSystemRatingCommand),
+                           Command(kHotBlocksCommand),
+                           Command(kStrengthReportCommand),
+                           Command(kIntervalAnalysisCommand)}),
+        Popup("预警(&Y)",
+              {Command(kAlarmSwitchCommand), Command(kAlarmSettingsCommand), Command(kAlarmListCommand),
+               Separator(), Command(kNewAlarmSystemCommand), Command(kAlarmSystemCommand),
+               Command(kPriceAlarmCommand), Command(kDrawingAlarmCommand)}),
+        Popup("新闻资讯(&I)", {Command(kInfoMenuPlaceholder)}),
+        Popup("自定义菜单", {Command(kCustomMenuPlaceholder)}),
+        Popup("工具(&T)",
+              {Command(kStockCalculatorCommand), Command(kFuturesCalculatorCommand), Command(kPointerCommand),
+               Command(kMemoCommand), Command(kScreenCaptureCommand), Separator(),
+               Popup("显示风格", {Command(kDarkStyleCommand), Command(kLightStyleCommand),
+                                  Command(kColourTemplatesCommand)}),
+               Command(kColourSettingsCommand), Command(kFontSettingsCommand),
+               Command(kScreenSettingsCommand), Separator(), Command(kToolsMenuCommand)}),
+        Popup("服务(&V)", {Command(kServiceMenuPlaceholder)}),
+        Popup("窗口(&W)",
+              {Command(kMainToolBarCommand), Command(kDrawingBarCommand), Command(kNewsBarCommand),
+               Command(kStatusBarCommand), Command(kPageTabsCommand), Command(kFavouritesBarCommand),
+               Command(kRightInfoCommand), Separator(), Command(kFullScreenCommand),
+               Command(kMiniWindowCommand), Command(kEscapeCommand)}),
+        Popup("帮助(&H)",
+              {Command(kHelpTopicsCommand), Command(kContextHelpCommand), Command(kTipOfTheDayCommand),
+               Separator(), Command(kUpdateNotesCommand), Command(kAutoUpgradeCommand)}),
+    };
+}
+
+// Registered with the program's statics: the frame loads the menu by its id.
+const struct MainMenuRegistrar {
+    MainMenuRegistrar() { platform::RegisterMenuTable(CMainFrame::kMainMenuResource, MainMenu()); }
+} kMainMenuRegistrar;
+
+} // namespace

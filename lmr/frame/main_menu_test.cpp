@@ -1,0 +1,515 @@
+// The main menu as a user meets it: every caption is the one its command is known by (or one of the
+// few this program gives), its keys stand at the right of the items and the frame translates its own,
+// the keyboard walks the bar, the application's exit closes the program through the close sequence,
+// and every enabled item has something behind it. The walk over the main menu and the pages' menus
+// prints each command that nothing carries out yet.
+#include "lmr/frame/frame_test_support.h"
+#include "lmr/frame/main_frame.h"
+#include "lmr/frame/main_menu_keys.h"
+#include "lmr/frame/uo_child_frame.h"
+#include "lmr/frame/uo_control_app.h"
+#include "lmr/tables/command_ids.h"
+#include "lmr/views/menu_item_text.h"
+#include "lmr/views/view_cut_page.h"
+
+#include "platform/backend/headless_testing.h"
+#include "platform/window/cmd_target.h"
+#include "platform/window/frame_ids.h"
+#include "platform/window/input_api.h"
+#include "platform/window/menu.h"
+#include "platform/window/menu_table.h"
+
+#include <iostream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace main_frame_testing;
+
+namespace {
+
+// The captions the commands are known by; a command that several menus show may have more than one.
+const std::multimap<UINT, std::string> kKnownCaptions = {
+    {30013, "分时走势"},
+    {30012, "技术分析"},
+    {30038, "TICK分笔图"},
+    {30014, "个股资料"},
+    {29806, "类型切换"},
+    {29882, "删除叠加"},
+    {29863, "删除股票叠加"},
+    {29863, "删除叠加合约"},
+    {29863, "删除系统指示及股票叠加"},
+    {29975, "图形放大"},
+    {29976, "图形缩小"},
+    {29977, "图形左移"},
+    {29978, "图形右移"},
+    {29979, "前一屏"},
+    {29980, "后一屏"},
+    {29981, "平移画面"},
+    {30050, "历史同步回忆"},
+    {30009, "返回"},
+    {30009, "返回(&B)"},
+    {30033, "设置显示字段..."},
+    {30079, "画线预警"},
+    {30075, "黑色经典"},
+    {30076, "白色经典"},
+    {30000, "色彩设置..."},
+    {30000, "系统设置(&S)..."},
+    {29993, "字体设置..."},
+    {29883, "定义画面..."},
+    {29883, "定义指标图..."},
+    {29796, "主工具条(&T)"},
+    {29797, "画线工具条"},
+    {29798, "跑马灯(&D)"},
+    {29799, "状态条(&S)"},
+    {29802, "页面管理条"},
+    {29884, "关闭收藏"},
+    {29974, "隐藏/显示右边信息栏"},
+    {29996, "全屏显示"},
+    {30020, "每日提示(&T)..."},
+    {30081, "打开主窗口"},
+    {30082, "退出Lumora"},
+    {30083, "打开迷你窗口"},
+    {30096, "退出设置"},
+    {30098, "关闭头像闪动"},
+    {29844, "1分钟图"},
+    {29845, "5分钟图"},
+    {29846, "15分钟图"},
+    {29847, "30分钟图"},
+    {29848, "60分钟图"},
+    {29849, "日线图"},
+    {29850, "周线图"},
+    {29851, "月线图"},
+    {29852, "多日线图"},
+    {29852, "多日线图(&K)"},
+    {29907, "2小时图"},
+    {29908, "4小时图"},
+    {29909, "季线图"},
+    {29910, "年线图"},
+    {29911, "3分钟图"},
+    {29912, "10分钟图"},
+    {29858, "当日分时"},
+    {29937, "最近2日"},
+    {29938, "最近3日"},
+    {29939, "最近4日"},
+    {29940, "最近5日"},
+    {29941, "最近6日"},
+    {29942, "最近7日"},
+    {29943, "最近8日"},
+    {29944, "最近9日"},
+    {29945, "最近10日"},
+    {29948, "4图"},
+    {29949, "9图"},
+    {29950, "16图"},
+    {29952, "更多..."},
+    {29953, "4图"},
+    {29954, "6图"},
+    {29955, "8图"},
+    {29956, "更多..."},
+    {29856, "多股票组合"},
+    {29856, "多品种组合"},
+    {29856, "多合约组合"},
+    {29857, "多周期组合"},
+    {29801, "十字光标"},
+    {29803, "自动换页"},
+    {29881, "10%分时图坐标"},
+    {29925, "前复权"},
+    {29926, "后复权"},
+    {29927, "高级复权"},
+    {29928, "不复权"},
+    {29982, "左插入"},
+    {29982, "横向拆分"},
+    {29984, "右插入"},
+    {29983, "上插入"},
+    {29983, "纵向拆分"},
+    {29985, "下插入"},
+    {29986, "删除单元"},
+    {29986, "删除拆分"},
+    {29987, "放大/缩小单元"},
+    {30058, "套利分析"},
+    {30078, "双K线对比"},
+    {30065, "区间统计"},
+    {30080, "转到指定时间..."},
+    {30073, "删除所有指标"},
+    {30074, "删除所有画线"},
+    {29859, "打开页面"},
+    {29860, "页面另存为"},
+    {29862, "选择指标..."},
+    {29880, "选择指标"},
+    {29898, "财务指标切换"},
+    {30084, "叠加主图指标"},
+    {29900, "交易系统指示"},
+    {29901, "五彩K线指示"},
+    {29874, "系统指示..."},
+    {29864, "选股系统"},
+    {29865, "定制选股"},
+    {29866, "指标选股"},
+    {29876, "系统测试平台(&P)"},
+    {29873, "交易系统优选"},
+    {29886, "公式查找(&F)..."},
+    {29869, "预警系统"},
+    {30006, "公式管理"},
+    {29804, "备忘录..."},
+    {29810, "板块组合计算(&U)..."},
+    {29812, "预警开关(&O)"},
+    {29813, "预警设置...(&S)"},
+    {29814, "预警列表...(&L)"},
+    {29903, "新版预警系统"},
+    {30093, "价格预警"},
+    {29870, "指标排列报表(&U)"},
+    {29872, "交易系统评价"},
+    {29896, "热门板块分析(&R)"},
+    {29897, "强弱分析报表(&Q)"},
+    {29918, "区间分析报表(&O)"},
+    {29878, "选择股票"},
+    {29878, "选择合约..."},
+    {29879, "叠加股票"},
+    {29879, "叠加合约"},
+    {29998, "加入到板块..."},
+    {29998, "加入到自选..."},
+    {30039, "批量加入到板块..."},
+    {30039, "批量加入到自选"},
+    {30023, "设置自选股(&B)"},
+    {30089, "创建板块"},
+    {30090, "另存为自建板块"},
+    {30091, "管理板块"},
+    {30072, "合约管理"},
+    {30044, "从自选中删除"},
+    {30103, "移到最前"},
+    {30104, "移到最后"},
+    {30085, "删除"},
+    {30086, "增加"},
+    {30087, "左移"},
+    {30088, "右移"},
+    {29887, "自选板块..."},
+    {29888, "分类股"},
+    {29889, "系统板块..."},
+    {29891, "分时走势图"},
+    {29892, "买卖力道"},
+    {29893, "量比指标"},
+    {29988, "中文经纪名"},
+    {29989, "English Broker Name"},
+    {29990, "经纪代码"},
+    {29991, "港股经纪追踪"},
+    {30049, "无"},
+    {30048, "无"},
+    {30022, "通讯设置..."},
+    {30004, "连接主站(&C)..."},
+    {30004, "连接行情服务器(&C)..."},
+    {30005, "断开连接(&D)"},
+    {30117, "刷新数据"},
+    {29894, "重新初始化数据(&R)"},
+    {29894, "刷新数据(&R)"},
+    {30077, "用户登录"},
+    {30057, "修改密码..."},
+    {30034, "连接到资讯..."},
+    {30035, "断开资讯连接"},
+    {30021, "自动升级(&U)"},
+    {30025, "数据下载(&L)"},
+    {30026, "数据维护(&M)"},
+    {30026, "数据维护(&M)..."},
+    {30019, "财务/除权数据(&F)"},
+    {30019, "财务/除权数据(&F)..."},
+    {30040, "导出文件(&E)..."},
+    {29818, "期货计算器(&C)..."},
+    {29815, "股市计算器(&C)..."},
+    {29815, "计算器..."},
+    {30092, "电子教鞭"},
+    {29824, "升级说明"},
+    {30448, "帮助主题(&H)"},
+    {57669, "上下文相关帮助"},
+    {28513, "服务端没有定制项目"},
+    {28573, "无定义"},
+    {27291, "截图"},
+    {27431, "选择合约"},
+    {27432, "大字报价"},
+    {28716, "阶段统计"},
+    {30648, "财务图示"},
+    {30124, "江恩正方"},
+    {30125, "江恩六角"},
+    {30024, "星空图"},
+    {29877, "江恩正方"},
+};
+
+// The pop-ups of the main menu whose captions the program is known by.
+const std::set<std::string> kKnownPopups = {
+    "系统(&S)", "报价(&Q)", "新闻资讯(&I)", "自定义菜单", "帮助(&H)", "显示风格", "多图布局", "多周期组合",
+    "沪深排名", "香港股市", "港股综合排名", "国内期货",   "股指期货", "国际市场", "外汇市场"};
+
+// The captions this program gives: for the commands and pop-ups that have none of their own, and for
+// the menu's exit.
+const std::map<UINT, std::string> kOurCaptions = {
+    {kAppExitCommand, "退出(&X)"},
+    {kToolsMenuCommand, "外部程序"},
+    {kColourTemplatesCommand, "配色方案"},
+    {kServiceMenuPlaceholder, "服务"},
+};
+const std::set<std::string> kOurPopups = {"分析(&A)", "公式(&F)", "预警(&Y)", "工具(&T)", "服务(&V)",
+                                          "窗口(&W)", "板块",     "分析周期", "多日分时", "多周期布局",
+                                          "复权",     "画面移动", "页面拆分"};
+
+// The caption of an item without its key.
+std::string CaptionOf(CMenu* menu, int position) {
+    CString text;
+    menu->GetMenuString(static_cast<UINT>(position), text, MF_BYPOSITION);
+    const int tab = text.Find('\t');
+    return std::string(tab >= 0 ? text.Left(tab).GetString() : text.GetString());
+}
+
+// Visits every command item of the menu and its pop-ups, with the pop-up that holds it.
+template <typename Visit> void VisitCommands(CMenu* menu, Visit visit) {
+    for (int i = 0; i < static_cast<int>(menu->GetMenuItemCount()); ++i) {
+        if (CMenu* sub = menu->GetSubMenu(i))
+            VisitCommands(sub, visit);
+        else if (const UINT id = menu->GetMenuItemID(i); id != 0)
+            visit(menu, i, id);
+    }
+}
+
+template <typename Visit> void VisitPopups(CMenu* menu, Visit visit) {
+    for (int i = 0; i < static_cast<int>(menu->GetMenuItemCount()); ++i)
+        if (CMenu* sub = menu->GetSubMenu(i)) {
+            visit(menu, i);
+            VisitPopups(sub, visit);
+        }
+}
+
+TEST(MainMenuTable, EveryCaptionIsTheOneItsCommandIsKnownByOrOneOfOurOwn) {
+    CMenu menu;
+    ASSERT_TRUE(menu.Attach(::LoadMenu(nullptr, MAKEINTRESOURCE(CMainFrame::kMainMenuResource))));
+    std::set<UINT> seen;
+    VisitCommands(&menu, [&](CMenu* popup, int position, UINT id) {
+        const std::string caption = CaptionOf(popup, position);
+        EXPECT_TRUE(seen.insert(id).second) << id << " is in the menu twice";
+        const auto [first, last] = kKnownCaptions.equal_range(id);
+        bool known = false;
+        for (auto it = first; it != last; ++it)
+            known = known || it->second == caption;
+        const auto ours = kOurCaptions.find(id);
+        EXPECT_TRUE(known || (ours != kOurCaptions.end() && ours->second == caption)) << id << " " << caption;
+        EXPECT_STREQ(CommandCaption(id), caption.c_str()) << "the menu takes the command list's caption";
+    });
+    VisitPopups(&menu, [&](CMenu* popup, int position) {
+        const std::string caption = CaptionOf(popup, position);
+        EXPECT_TRUE(kKnownPopups.count(caption) + kOurPopups.count(caption) == 1) << caption;
+    });
+    EXPECT_EQ(CaptionOf(&menu, 0), "系统(&S)");
+    EXPECT_EQ(CaptionOf(&menu, 1), "报价(&Q)") << "the market pruning looks in the second pop-up";
+    EXPECT_EQ(CaptionOf(&menu, static_cast<int>(menu.GetMenuItemCount()) - 1), "帮助(&H)");
+}
+
+TEST(MainMenuTable, KeysStandAtTheRightOfTheirItemsAndTheFrameTranslatesItsOwn) {
+    CMenu menu;
+    ASSERT_TRUE(menu.Attach(::LoadMenu(nullptr, MAKEINTRESOURCE(CMainFrame::kMainMenuResource))));
+    std::map<UINT, std::string> texts;
+    VisitCommands(&menu, [&](CMenu* popup, int position, UINT id) {
+        CString text;
+        popup->GetMenuString(static_cast<UINT>(position), text, MF_BYPOSITION);
+        texts[id] = text.GetString();
+    });
+    EXPECT_EQ(texts[kChooseIndicatorCommand], "选择指标...\tCtrl+I");
+    EXPECT_EQ(texts[kFullScreenCommand], "全屏显示\tALT+ENTER");
+    EXPECT_EQ(texts[kCompanyInfoCommand], "个股资料\tF10");
+    EXPECT_EQ(texts[kTenDaysCommand], "最近10日\tAlt+0");
+    EXPECT_EQ(texts[kTrendPageCommand], "分时走势") << "no key";
+
+    const HACCEL keys = CreateMainMenuAccelerators();
+    std::vector<ACCEL> entries(static_cast<size_t>(::CopyAcceleratorTable(keys, nullptr, 0)));
+    ::CopyAcceleratorTable(keys, entries.data(), static_cast<int>(entries.size()));
+    ::DestroyAcceleratorTable(keys);
+    std::set<UINT> translated;
+    for (const ACCEL& entry : entries)
+        translated.insert(entry.cmd);
+    for (const MenuKey& key : MainMenuKeys())
+        EXPECT_TRUE(key.text == nullptr || texts.count(key.command))
+            << key.command << " " << key.text << " names an item of the menu";
+    EXPECT_TRUE(translated.count(kFormulaManagerCommand));
+    EXPECT_TRUE(translated.count(kAddToBlockCommand)) << "Ctrl+Z and Ctrl+A";
+    EXPECT_FALSE(translated.count(kCompanyInfoCommand)) << "F10 is the page's own key";
+    EXPECT_FALSE(translated.count(kEscapeCommand)) << "and Esc";
+    EXPECT_FALSE(translated.count(kDrawingBarCommand)) << "Ctrl+X is the frame's key filter's";
+}
+
+// A page frame holding a page under the program's main window, with the main menu on its bar.
+class MainMenuTest : public frame_testing::PageFrameTest<CMainFrame, LoggingPageFrame> {
+protected:
+    void SetUp() override {
+        PageFrameTest::SetUp();
+        app.m_pMainWnd = main;
+        ASSERT_TRUE(main->LoadMenuBar(CMainFrame::kMainMenuResource));
+        main->MDIActivate(frame);
+        page = AddPage<CViewCutPage>();
+        frame->commands.clear();
+    }
+    void TearDown() override {
+        app.m_pMainWnd = nullptr;
+        PageFrameTest::TearDown();
+    }
+    CMenu* Bar() { return CMenu::FromHandle(::GetMenu(main->m_hWnd)); }
+    // Whether anything carries the command out: the page frame's lookup for its range, the handlers
+    // along the main window's command route for the others.
+    bool SomethingBehind(UINT id) {
+        // The page frames the window menu lists: the main window activates them.
+        if (id >= AFX_IDM_FIRST_MDICHILD)
+            return true;
+        if (id >= CUOChildFrame::kFirstMenuCommand && id <= CUOChildFrame::kLastMenuCommand)
+            return frame->CanRunCommand(id) != FALSE;
+        AFX_CMDHANDLERINFO info{};
+        return main->OnCmdMsg(id, CN_COMMAND, nullptr, &info) != FALSE;
+    }
+    // Opens each pop-up of the menu bar as the menu loop does.
+    void WalkBar(std::vector<std::string>* idle) {
+        CMenu* bar = Bar();
+        for (int i = 0; i < static_cast<int>(bar->GetMenuItemCount()); ++i)
+            Walk(main, bar->GetSubMenu(i), "main", idle);
+    }
+    // Opens the pop-up as the menu loop does, so that its items are updated, and notes every command
+    // with nothing behind it; an enabled one of those fails.
+    void Walk(CWnd* owner, CMenu* popup, const char* where, std::vector<std::string>* idle) {
+        owner->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup->m_hMenu), 0);
+        for (int i = 0; i < static_cast<int>(popup->GetMenuItemCount()); ++i) {
+            if (CMenu* sub = popup->GetSubMenu(i)) {
+                Walk(owner, sub, where, idle);
+                continue;
+            }
+            const UINT id = popup->GetMenuItemID(i);
+            if (id == 0 || SomethingBehind(id))
+                continue;
+            const CommandEntry* entry = FindCommand(id);
+            idle->push_back(std::string(where) + " " + std::to_string(id) + " " +
+                            (entry != nullptr ? entry->name : "-") + " " +
+                            MenuItemCaption(popup, i).GetString());
+            EXPECT_TRUE(popup->GetMenuState(static_cast<UINT>(i), MF_BYPOSITION) & MF_GRAYED)
+                << id << " " << MenuItemCaption(popup, i).GetString() << " is enabled with nothing behind it";
+        }
+    }
+    CUOControlApp app;
+    CViewCutPage* page = nullptr;
+};
+
+// The pages' menus whose commands go to the page frame, by their menu ids.
+constexpr struct {
+    UINT id;
+    const char* name;
+} kPageMenus[] = {
+    {26037, "main-menu page"}, {31907, "trend tabs"}, {31910, "information tabs"}, {31912, "quote tabs"}};
+
+TEST_F(MainMenuTest, EveryEnabledCommandHasSomethingBehindIt) {
+    std::vector<std::string> idle;
+    WalkBar(&idle);
+    for (const auto& pageMenu : kPageMenus) {
+        CMenu menu;
+        ASSERT_TRUE(menu.LoadMenu(pageMenu.id)) << pageMenu.name;
+        Walk(frame, &menu, pageMenu.name, &idle);
+    }
+    std::cout << "Commands with nothing behind them (" << idle.size() << "):\n";
+    for (const std::string& line : idle)
+        std::cout << "  " << line << "\n";
+    EXPECT_TRUE(frame->commands.empty()) << "updating runs no command";
+}
+
+TEST_F(MainMenuTest, BuiltCommandsStayEnabled) {
+    CMenu* bar = Bar();
+    std::map<UINT, bool> enabled;
+    std::vector<std::string> idle;
+    WalkBar(&idle);
+    VisitCommands(bar, [&](CMenu* popup, int position, UINT id) {
+        enabled[id] = !(popup->GetMenuState(static_cast<UINT>(position), MF_BYPOSITION) & MF_GRAYED);
+    });
+    for (UINT id : {kAppExitCommand, kStatusBarCommand, kTrendPageCommand, kTechAnalysisCommand,
+                    kHelpTopicsCommand, kFullScreenCommand, kZoomInCommand})
+        EXPECT_TRUE(enabled[id]) << id << " " << CommandCaption(id);
+}
+
+// A main window that hands the menu loop one key each time it waits.
+class KeyedMainFrame : public CMainFrame {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_INITMENUPOPUP)
+            opened.push_back(reinterpret_cast<HMENU>(wParam));
+        if (message == WM_ENTERIDLE && wParam == MSGF_MENU) {
+            platform::testing::TapKey(keys.empty() ? VK_ESCAPE : keys.front());
+            if (!keys.empty())
+                keys.erase(keys.begin());
+            return 0;
+        }
+        return CMainFrame::WindowProc(message, wParam, lParam);
+    }
+    std::vector<UINT> keys;
+    std::vector<HMENU> opened;
+};
+
+class MainMenuKeysTest : public frame_testing::PageFrameTest<KeyedMainFrame, LoggingPageFrame> {
+protected:
+    void SetUp() override {
+        PageFrameTest::SetUp();
+        app.m_pMainWnd = main;
+        ASSERT_TRUE(main->LoadMenuBar(CMainFrame::kMainMenuResource));
+        main->MDIActivate(frame);
+        AddPage<CViewCutPage>();
+        frame->commands.clear();
+    }
+    void TearDown() override {
+        app.m_pMainWnd = nullptr;
+        PageFrameTest::TearDown();
+    }
+    HMENU BarPopup(int position) {
+        return CMenu::FromHandle(::GetMenu(main->m_hWnd))->GetSubMenu(position)->m_hMenu;
+    }
+    CWinApp app{"测试"};
+};
+
+TEST_F(MainMenuKeysTest, AltSOpensTheSystemMenuRightTheQuotesAndEnterSendsTheChosenCommand) {
+    main->keys = {VK_RIGHT, VK_RETURN};
+    main->SendMessage(WM_SYSCOMMAND, SC_KEYMENU, 's');
+    platform::testing::RunUntilIdle();
+    ASSERT_GE(main->opened.size(), 2u);
+    EXPECT_EQ(main->opened[0], BarPopup(kSystemPopup));
+    EXPECT_EQ(main->opened[1], BarPopup(kQuotePopup));
+    EXPECT_EQ(frame->commands, std::vector<UINT>{kTrendPageCommand}) << "the quote menu's first item";
+}
+
+TEST_F(MainMenuKeysTest, EscClosesTheMenuWithoutACommand) {
+    main->keys = {VK_ESCAPE, VK_ESCAPE};
+    main->SendMessage(WM_SYSCOMMAND, SC_KEYMENU, 's');
+    platform::testing::RunUntilIdle();
+    EXPECT_EQ(main->opened.size(), 1u);
+    EXPECT_TRUE(frame->commands.empty());
+}
+
+TEST_F(MainMenuKeysTest, TheFramesOwnKeysBecomeTheirCommands) {
+    platform::testing::KeyDown(VK_CONTROL);
+    MSG key{main->m_hWnd, WM_KEYDOWN, 'I', 0, 0, {}};
+    EXPECT_TRUE(main->PreTranslateMessage(&key));
+    platform::testing::KeyUp(VK_CONTROL);
+    MSG f10{main->m_hWnd, WM_KEYDOWN, VK_F10, 0, 0, {}};
+    main->PreTranslateMessage(&f10);
+    EXPECT_EQ(frame->commands, std::vector<UINT>{kChooseIndicatorCommand}) << "F10 stays the page's key";
+}
+
+// The application object of the program, as far as its exit goes.
+class ExitTest : public frame_testing::PageFrameTest<CMainFrame, LoggingPageFrame> {
+protected:
+    void SetUp() override {
+        PageFrameTest::SetUp();
+        app.m_pMainWnd = main;
+        ASSERT_TRUE(main->LoadMenuBar(CMainFrame::kMainMenuResource));
+    }
+    void TearDown() override {
+        app.m_pMainWnd = nullptr;
+        PageFrameTest::TearDown();
+    }
+    CUOControlApp app;
+};
+
+TEST_F(ExitTest, TheSystemMenusExitIsEnabledAndClosesTheProgramThroughTheCloseSequence) {
+    CMenu* system = CMenu::FromHandle(::GetMenu(main->m_hWnd))->GetSubMenu(kSystemPopup);
+    main->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(system->m_hMenu), 0);
+    EXPECT_FALSE(system->GetMenuState(kAppExitCommand, MF_BYCOMMAND) & MF_GRAYED);
+    main->SendMessage(WM_COMMAND, kAppExitCommand, 0);
+    EXPECT_EQ(GetMainFrameObject(), nullptr) << "the main window closed, and its page frames with it";
+    main = nullptr;
+}
+
+} // namespace

@@ -1,0 +1,311 @@
+#pragma once
+// The program's menu commands, each named once: its id, its name in code and the caption its menu
+// item shows (empty for commands that only tool buttons, keys or other windows give). The list is
+// the one place a command id is written; code uses the names, and the menus take the captions from
+// here so that a menu and the code cannot disagree about a command.
+#include "platform/base/win_types.h"
+
+#include <span>
+
+// X(name, id, caption), grouped by what the commands do.
+#define LMR_COMMANDS(X)                                                                                      \
+    /* The program, its connections and its data. */                                                         \
+    X(kAppExitCommand, 0xE141, "退出(&X)")                                                                   \
+    X(kConnectCommand, 30004, "连接行情服务器(&C)...")                                                       \
+    X(kDisconnectCommand, 30005, "断开连接(&D)")                                                             \
+    X(kReconnectCommand, 30046, "")                                                                          \
+    X(kInfoConnectCommand, 30034, "连接到资讯...")                                                           \
+    X(kInfoDisconnectCommand, 30035, "断开资讯连接")                                                         \
+    X(kCommSettingsCommand, 30022, "通讯设置...")                                                            \
+    X(kUserLoginCommand, 30077, "用户登录")                                                                  \
+    X(kLoginAgainCommand, 29905, "")                                                                         \
+    X(kChangePasswordCommand, 30057, "修改密码...")                                                          \
+    X(kRefreshDataCommand, 30117, "刷新数据")                                                                \
+    X(kReinitDataCommand, 29894, "重新初始化数据(&R)")                                                       \
+    X(kDataDownloadCommand, 30025, "数据下载(&L)")                                                           \
+    X(kDownloadJobCommand, 30055, "")                                                                        \
+    X(kDataMaintenanceCommand, 30026, "数据维护(&M)")                                                        \
+    X(kFinanceDataCommand, 30019, "财务/除权数据(&F)")                                                       \
+    X(kExportFileCommand, 30040, "导出文件(&E)...")                                                          \
+    X(kManualUpdateCommand, 29816, "")                                                                       \
+    X(kAutoUpgradeCommand, 30021, "自动升级(&U)")                                                            \
+    X(kQuietUpgradeCommand, 30016, "")                                                                       \
+    X(kRequestTimingCommand, 29933, "")                                                                      \
+    X(kShowDialogsCommand, 29930, "")                                                                        \
+    X(kAccountInfoCommand, 30067, "")                                                                        \
+    /* Pages and what they show. */                                                                          \
+    X(kTechAnalysisCommand, 30012, "技术分析")                                                               \
+    X(kTrendPageCommand, 30013, "分时走势")                                                                  \
+    X(kTicksCommand, 30038, "TICK分笔图")                                                                    \
+    X(kCompanyInfoCommand, 30014, "个股资料")                                                                \
+    X(kStarFieldCommand, 30024, "星空图")                                                                    \
+    X(kWizardChoiceCommand, 30015, "")                                                                       \
+    X(kReportTypeCommand, 29806, "类型切换")                                                                 \
+    X(kEscapeCommand, 30009, "返回")                                                                         \
+    X(kBackCommand, 30017, "")                                                                               \
+    X(kPreviousInstrumentCommand, 30118, "")                                                                 \
+    X(kNextInstrumentCommand, 30119, "")                                                                     \
+    X(kMenuPageCommand, 30241, "")                                                                           \
+    X(kOpenUserPageCommand, 29859, "打开页面")                                                               \
+    X(kSaveUserPageCommand, 29860, "页面另存为")                                                             \
+    X(kEnclosingPagesCommand, 30001, "")                                                                     \
+    X(kTableModeTwoCommand, 30002, "")                                                                       \
+    X(kTableModeOneCommand, 30003, "")                                                                       \
+    X(kRefreshViewsCommand, 30102, "")                                                                       \
+    /* Periods of the K-line chart. */                                                                       \
+    X(kOneMinuteCommand, 29844, "1分钟图")                                                                   \
+    X(kFiveMinutesCommand, 29845, "5分钟图")                                                                 \
+    X(kFifteenMinutesCommand, 29846, "15分钟图")                                                             \
+    X(kThirtyMinutesCommand, 29847, "30分钟图")                                                              \
+    X(kSixtyMinutesCommand, 29848, "60分钟图")                                                               \
+    X(kDailyCommand, 29849, "日线图")                                                                        \
+    X(kWeeklyCommand, 29850, "周线图")                                                                       \
+    X(kMonthlyCommand, 29851, "月线图")                                                                      \
+    X(kMultiDayPeriodCommand, 29852, "多日线图")                                                             \
+    X(kTenthPeriodCommand, 29853, "")                                                                        \
+    X(kPeriodToolCommand, 29906, "")                                                                         \
+    X(kTwoHoursCommand, 29907, "2小时图")                                                                    \
+    X(kFourHoursCommand, 29908, "4小时图")                                                                   \
+    X(kQuarterlyCommand, 29909, "季线图")                                                                    \
+    X(kYearlyCommand, 29910, "年线图")                                                                       \
+    X(kThreeMinutesCommand, 29911, "3分钟图")                                                                \
+    X(kTenMinutesCommand, 29912, "10分钟图")                                                                 \
+    /* Multi-day trends and multi-chart pages. */                                                            \
+    X(kDayTrendCommand, 29858, "当日分时")                                                                   \
+    X(kTwoDaysCommand, 29937, "最近2日")                                                                     \
+    X(kThreeDaysCommand, 29938, "最近3日")                                                                   \
+    X(kFourDaysCommand, 29939, "最近4日")                                                                    \
+    X(kFiveDaysCommand, 29940, "最近5日")                                                                    \
+    X(kSixDaysCommand, 29941, "最近6日")                                                                     \
+    X(kSevenDaysCommand, 29942, "最近7日")                                                                   \
+    X(kEightDaysCommand, 29943, "最近8日")                                                                   \
+    X(kNineDaysCommand, 29944, "最近9日")                                                                    \
+    X(kTenDaysCommand, 29945, "最近10日")                                                                    \
+    X(kElevenDaysCommand, 29946, "")                                                                         \
+    X(kTwelveDaysCommand, 29947, "")                                                                         \
+    X(kMultiStockCommand, 29856, "多股票组合")                                                               \
+    X(kMultiPeriodCommand, 29857, "多周期组合")                                                              \
+    X(kSelfSelectedChartsCommand, 30062, "")                                                                 \
+    X(kTwoChartsCommand, 29899, "")                                                                          \
+    X(kFourStocksLayoutCommand, 29948, "4图")                                                                \
+    X(kNineStocksLayoutCommand, 29949, "9图")                                                                \
+    X(kSixteenStocksLayoutCommand, 29950, "16图")                                                            \
+    X(kMoreStocksLayoutCommand, 29952, "更多...")                                                            \
+    X(kFourPeriodsLayoutCommand, 29953, "4图")                                                               \
+    X(kSixPeriodsLayoutCommand, 29954, "6图")                                                                \
+    X(kEightPeriodsLayoutCommand, 29955, "8图")                                                              \
+    X(kMorePeriodsLayoutCommand, 29956, "更多...")                                                           \
+    /* What the chart shows and how it moves. */                                                             \
+    X(kCrossCursorCommand, 29801, "十字光标")                                                                \
+    X(kAutoPageTurnCommand, 29803, "自动换页")                                                               \
+    X(kTenPercentScaleCommand, 29881, "10%分时图坐标")                                                       \
+    X(kPanCommand, 29981, "平移画面")                                                                        \
+    X(kZoomInCommand, 29975, "图形放大")                                                                     \
+    X(kZoomOutCommand, 29976, "图形缩小")                                                                    \
+    X(kMoveLeftCommand, 29977, "图形左移")                                                                   \
+    X(kMoveRightCommand, 29978, "图形右移")                                                                  \
+    X(kPreviousScreenCommand, 29979, "前一屏")                                                               \
+    X(kNextScreenCommand, 29980, "后一屏")                                                                   \
+    X(kHistoryReplayCommand, 30050, "历史同步回忆")                                                          \
+    X(kForwardAdjustCommand, 29925, "前复权")                                                                \
+    X(kBackwardAdjustCommand, 29926, "后复权")                                                               \
+    X(kAdvancedAdjustCommand, 29927, "高级复权")                                                             \
+    X(kNoAdjustCommand, 29928, "不复权")                                                                     \
+    X(kBackwardAdjustToolCommand, 29929, "")                                                                 \
+    X(kInsertCellLeftCommand, 29982, "左插入")                                                               \
+    X(kInsertCellAboveCommand, 29983, "上插入")                                                              \
+    X(kInsertCellRightCommand, 29984, "右插入")                                                              \
+    X(kInsertCellBelowCommand, 29985, "下插入")                                                              \
+    X(kDeleteCellCommand, 29986, "删除单元")                                                                 \
+    X(kZoomCellCommand, 29987, "放大/缩小单元")                                                              \
+    X(kArbitrageCommand, 30058, "套利分析")                                                                  \
+    X(kDoubleKLineCommand, 30078, "双K线对比")                                                               \
+    X(kIntervalStatisticsCommand, 30065, "区间统计")                                                         \
+    X(kGoToTimeCommand, 30080, "转到指定时间...")                                                            \
+    X(kReplayCommand, 30070, "")                                                                             \
+    X(kRemoveOverlayCommand, 29882, "删除叠加")                                                              \
+    X(kRemoveStockOverlayCommand, 29863, "删除股票叠加")                                                     \
+    X(kRemoveAllIndicatorsCommand, 30073, "删除所有指标")                                                    \
+    X(kRemoveAllLinesCommand, 30074, "删除所有画线")                                                         \
+    X(kGannSquareCommand, 30124, "江恩正方")                                                                 \
+    X(kGannHexagonCommand, 30125, "江恩六角")                                                                \
+    X(kGannSettingsCommand, 30130, "")                                                                       \
+    X(kDrawingAlarmCommand, 30079, "画线预警")                                                               \
+    X(kEraserCommand, 30105, "")                                                                             \
+    /* Instruments and blocks. */                                                                            \
+    X(kChooseInstrumentCommand, 29878, "选择股票")                                                           \
+    X(kOverlayInstrumentCommand, 29879, "叠加股票")                                                          \
+    X(kBlocksOfInstrumentCommand, 29890, "")                                                                 \
+    X(kBlockMembershipCommand, 30045, "")                                                                    \
+    X(kToggleSelfSelectedCommand, 29997, "")                                                                 \
+    X(kAddToBlockCommand, 29998, "加入到板块...")                                                            \
+    X(kBatchAddToBlockCommand, 30039, "批量加入到板块...")                                                   \
+    X(kSelfSelectedStocksCommand, 30023, "设置自选股(&B)")                                                   \
+    X(kCreateBlockCommand, 30089, "创建板块")                                                                \
+    X(kSaveAsBlockCommand, 30090, "另存为自建板块")                                                          \
+    X(kManageBlocksCommand, 30091, "管理板块")                                                               \
+    X(kBlockWizardCommand, 30072, "合约管理")                                                                \
+    X(kRemoveFromSelfSelectCommand, 30044, "从自选中删除")                                                   \
+    X(kMoveToFrontCommand, 30103, "移到最前")                                                                \
+    X(kMoveToEndCommand, 30104, "移到最后")                                                                  \
+    X(kDeleteReportTabCommand, 30085, "删除")                                                                \
+    X(kAddReportTabCommand, 30086, "增加")                                                                   \
+    X(kReportTabLeftCommand, 30087, "左移")                                                                  \
+    X(kReportTabRightCommand, 30088, "右移")                                                                 \
+    X(kStopPagingCommand, 30027, "")                                                                         \
+    X(kPagingModeZeroCommand, 30028, "")                                                                     \
+    X(kPagingModeOneCommand, 30029, "")                                                                      \
+    X(kPagingModeTwoCommand, 30031, "")                                                                      \
+    X(kPagingModeThreeCommand, 30032, "")                                                                    \
+    X(kExportListCommand, 30064, "")                                                                         \
+    X(kImportBlockCommand, 30066, "")                                                                        \
+    X(kTableOperationCommand, 29999, "")                                                                     \
+    X(kSelfBlocksCommand, 29887, "自选板块...")                                                              \
+    X(kCategoryStocksCommand, 29888, "分类股")                                                               \
+    X(kSystemBlocksCommand, 29889, "系统板块...")                                                            \
+    X(kTrendChartKeyCommand, 29891, "分时走势图")                                                            \
+    X(kBuySellForceCommand, 29892, "买卖力道")                                                               \
+    X(kVolumeRatioCommand, 29893, "量比指标")                                                                \
+    X(kBrokerChineseNameCommand, 29988, "中文经纪名")                                                        \
+    X(kBrokerEnglishNameCommand, 29989, "English Broker Name")                                               \
+    X(kBrokerCodeCommand, 29990, "经纪代码")                                                                 \
+    X(kBrokerTrackCommand, 29991, "港股经纪追踪")                                                            \
+    X(kUserIndexCommand, 29992, "")                                                                          \
+    X(kGridFieldsCommand, 30033, "设置显示字段...")                                                          \
+    X(kBlockCombinationCommand, 29810, "板块组合计算(&U)...")                                                \
+    /* Fixed commands among the page switches. */                                                            \
+    X(kServerConditionsCommand, 27289, "")                                                                   \
+    X(kSystemStockPoolCommand, 27290, "")                                                                    \
+    X(kScreenCaptureCommand, 27291, "截图")                                                                  \
+    X(kLabelSettingsCommand, 27292, "")                                                                      \
+    X(kTechLabelSettingsCommand, 27293, "")                                                                  \
+    X(kRightTabSettingsCommand, 27294, "")                                                                   \
+    X(kIndicatorDistributionCommand, 27295, "")                                                              \
+    X(kCommOptionsCommand, 27296, "")                                                                        \
+    X(kTradingBarCommand, 27297, "")                                                                         \
+    X(kGlossmarkCommand, 27301, "")                                                                          \
+    X(kReportSettingsCommand, 27320, "")                                                                     \
+    X(kContractSelectionCommand, 27431, "选择合约")                                                          \
+    X(kLargeFontCommand, 27432, "大字报价")                                                                  \
+    X(kStageStatisticsCommand, 28716, "阶段统计")                                                            \
+    X(kFinanceChartCommand, 30648, "财务图示")                                                               \
+    /* The market lists of the quote menu; the market menus fill them when they open. */                     \
+    X(kStockMarketsMenuCommand, 30036, "")                                                                   \
+    X(kHongKongMarketsMenuCommand, 30037, "")                                                                \
+    X(kFuturesMarketsMenuCommand, 30047, "")                                                                 \
+    X(kForeignMarketsMenuCommand, 30048, "无")                                                               \
+    X(kHongKongRankingMenuCommand, 30049, "无")                                                              \
+    /* The formula library, alarms and analysis reports. */                                                  \
+    X(kFormulaManagerCommand, 30006, "公式管理")                                                             \
+    X(kFormulaSearchCommand, 29886, "公式查找(&F)...")                                                       \
+    X(kChooseIndicatorCommand, 29862, "选择指标...")                                                         \
+    X(kIndicatorPopupCommand, 29880, "选择指标")                                                             \
+    X(kFinanceIndicatorCommand, 29898, "财务指标切换")                                                       \
+    X(kOverlayMainIndicatorCommand, 30084, "叠加主图指标")                                                   \
+    X(kTradingSystemSignsCommand, 29900, "交易系统指示")                                                     \
+    X(kColouredCandlesCommand, 29901, "五彩K线指示")                                                         \
+    X(kSystemSignsCommand, 29874, "系统指示...")                                                             \
+    X(kFormulaToolCommand, 29808, "")                                                                        \
+    X(kStockPickingCommand, 29864, "选股系统")                                                               \
+    X(kCustomPickingCommand, 29865, "定制选股")                                                              \
+    X(kIndicatorPickingCommand, 29866, "指标选股")                                                           \
+    X(kPickingToolCommand, 29867, "")                                                                        \
+    X(kPickingResultsCommand, 29868, "")                                                                     \
+    X(kPickingWindowCommand, 29904, "")                                                                      \
+    X(kTestPlatformCommand, 29876, "系统测试平台(&P)")                                                       \
+    X(kBestTradingSystemCommand, 29873, "交易系统优选")                                                      \
+    X(kAlarmSystemCommand, 29869, "预警系统")                                                                \
+    X(kMemoCommand, 29804, "备忘录...")                                                                      \
+    X(kAlarmSwitchCommand, 29812, "预警开关(&O)")                                                            \
+    X(kAlarmSettingsCommand, 29813, "预警设置...(&S)")                                                       \
+    X(kAlarmListCommand, 29814, "预警列表...(&L)")                                                           \
+    X(kNewAlarmSystemCommand, 29903, "新版预警系统")                                                         \
+    X(kPriceAlarmCommand, 30093, "价格预警")                                                                 \
+    X(kIndicatorRankingCommand, 29870, "指标排列报表(&U)")                                                   \
+    X(kTradingSystemRatingCommand, 29872, "交易系统评价")                                                    \
+    X(kHotBlocksCommand, 29896, "热门板块分析(&R)")                                                          \
+    X(kStrengthReportCommand, 29897, "强弱分析报表(&Q)")                                                     \
+    X(kIntervalAnalysisCommand, 29918, "区间分析报表(&O)")                                                   \
+    X(kIntervalDialogCommand, 29895, "")                                                                     \
+    X(kSearchReportCommand, 30054, "")                                                                       \
+    /* Look, settings and templates. */                                                                      \
+    X(kDarkStyleCommand, 30075, "黑色经典")                                                                  \
+    X(kLightStyleCommand, 30076, "白色经典")                                                                 \
+    X(kRestoreTemplatesCommand, 30063, "")                                                                   \
+    X(kColourSettingsCommand, 30000, "色彩设置...")                                                          \
+    X(kFontSettingsCommand, 29993, "字体设置...")                                                            \
+    X(kScreenSettingsCommand, 29883, "定义画面...")                                                          \
+    X(kParameterSettingsCommand, 29885, "")                                                                  \
+    X(kAdvancedSettingsCommand, 30114, "")                                                                   \
+    X(kColourTemplatesCommand, 28879, "配色方案")                                                            \
+    X(kFontTemplatesCommand, 28878, "字体方案")                                                              \
+    /* The main window, its bars and the tray menu. */                                                       \
+    X(kMainToolBarCommand, 29796, "主工具条(&T)")                                                            \
+    X(kDrawingBarCommand, 29797, "画线工具条")                                                               \
+    X(kNewsBarCommand, 29798, "跑马灯(&D)")                                                                  \
+    X(kStatusBarCommand, 29799, "状态条(&S)")                                                                \
+    X(kPageTabsCommand, 29802, "页面管理条")                                                                 \
+    X(kFavouritesBarCommand, 29884, "关闭收藏")                                                              \
+    X(kProgramIconCommand, 29934, "")                                                                        \
+    X(kRightInfoCommand, 29974, "隐藏/显示右边信息栏")                                                       \
+    X(kFullScreenCommand, 29996, "全屏显示")                                                                 \
+    X(kTipOfTheDayCommand, 30020, "每日提示(&T)...")                                                         \
+    X(kRestoreMainWindowCommand, 30081, "打开主窗口")                                                        \
+    X(kTrayExitCommand, 30082, "退出Lumora")                                                                 \
+    X(kMiniWindowCommand, 30083, "打开迷你窗口")                                                             \
+    X(kCloseSettingsCommand, 30096, "退出设置")                                                              \
+    X(kAvatarFlashingCommand, 30098, "关闭头像闪动")                                                         \
+    X(kWindowArrangeCommand, 0xE131, "")                                                                     \
+    /* Tools, web pages and outside programs. */                                                             \
+    X(kStockCalculatorCommand, 29815, "股市计算器(&C)...")                                                   \
+    X(kFuturesCalculatorCommand, 29818, "期货计算器(&C)...")                                                 \
+    X(kProfitCalculatorCommand, 30059, "")                                                                   \
+    X(kOptionReportCommand, 30060, "")                                                                       \
+    X(kFuturesDialogCommand, 30071, "")                                                                      \
+    X(kJointAnalysisCommand, 29809, "")                                                                      \
+    X(kHtmlDialogCommand, 29811, "")                                                                         \
+    X(kPointerCommand, 30092, "电子教鞭")                                                                    \
+    X(kUpdateNotesCommand, 29824, "升级说明")                                                                \
+    X(kOperatorHomeCommand, 29825, "")                                                                       \
+    X(kHomePageCommand, 30110, "")                                                                           \
+    X(kOperatorPageOneCommand, 30108, "")                                                                    \
+    X(kOperatorPageTwoCommand, 30109, "")                                                                    \
+    X(kOperatorPageThreeCommand, 30111, "")                                                                  \
+    X(kOperatorPageFourCommand, 30115, "")                                                                   \
+    X(kPartnerPageCommand, 30116, "")                                                                        \
+    X(kSimulatedTradingCommand, 30094, "")                                                                   \
+    X(kLiveRoomCommand, 30095, "")                                                                           \
+    X(kAcademyCommand, 30099, "")                                                                            \
+    X(kAcademyPageCommand, 30106, "")                                                                        \
+    X(kVideoWarningMenuCommand, 30097, "")                                                                   \
+    X(kPopupMenuCommand, 30100, "")                                                                          \
+    X(kOwnSelectionCommand, 30101, "")                                                                       \
+    X(kFloatingWatchCommand, 30112, "")                                                                      \
+    X(kFloatingWatchLayoutCommand, 30113, "")                                                                \
+    X(kToolsMenuCommand, 28902, "外部程序")                                                                  \
+    /* The configured menus' placeholders. */                                                                \
+    X(kInfoMenuPlaceholder, 28513, "服务端没有定制项目")                                                     \
+    X(kCustomMenuPlaceholder, 28573, "无定义")                                                               \
+    X(kServiceMenuPlaceholder, 41122, "服务")                                                                \
+    /* Help. */                                                                                              \
+    X(kHelpTopicsCommand, 30448, "帮助主题(&H)")                                                             \
+    X(kOnlineHelpCommand, 30449, "")                                                                         \
+    X(kServicePageCommand, 30451, "")                                                                        \
+    X(kContextHelpCommand, 57669, "上下文相关帮助")
+
+#define LMR_DECLARE_COMMAND(name, id, caption) inline constexpr UINT name = id;
+LMR_COMMANDS(LMR_DECLARE_COMMAND)
+#undef LMR_DECLARE_COMMAND
+
+struct CommandEntry {
+    UINT id;
+    const char* name;
+    // Empty when the command has no menu caption of its own.
+    const char* caption;
+};
+
+std::span<const CommandEntry> CommandTable();
+// The entry of the id, null when the list has none.
+const CommandEntry* FindCommand(UINT id);
+// The caption of the id, "" when it has none or is not in the list.
+const char* CommandCaption(UINT id);

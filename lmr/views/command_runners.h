@@ -1,0 +1,75 @@
+#pragma once
+// The one registry of command runners, keyed by command id. A command that a page frame cannot carry
+// out with what its own folder sees (a dialog or tool window of a higher folder) is run by the runner
+// that the owner of that window registered; the program registers them at start. Registering answers
+// a handle whose destruction takes the runner out again, so a runner lives exactly as long as what it
+// opens. The menus' update pass asks the same lookup: a command that nothing runs shows greyed.
+#include "platform/base/win_types.h"
+
+#include <functional>
+#include <vector>
+
+class CPageFrameBase;
+class CViewCutPage;
+
+// What became of a command: carried out, not this handler's to carry out, or ended by the user
+// (a dialog cancelled), which stops whatever would follow it.
+enum class CommandResult { NotMine, Taken, Cancelled };
+
+// Where a command came from: a menu item, an accelerator key, a control such as a tool button (which
+// names itself), or code that called the dispatcher directly.
+struct CommandSource {
+    enum class Kind { Menu, Accelerator, Control, Code };
+    Kind kind = Kind::Code;
+    HWND control = nullptr;
+    // The source that a WM_COMMAND message's parameters tell.
+    static CommandSource OfCommandMessage(WPARAM wParam, LPARAM lParam);
+};
+
+struct CommandContext {
+    UINT id = 0;
+    // The page frame that dispatched the command and its current page; either may be null.
+    CPageFrameBase* frame = nullptr;
+    CViewCutPage* page = nullptr;
+    CommandSource source;
+};
+
+using CommandRunner = std::function<CommandResult(const CommandContext& context)>;
+
+// Unregisters its runner when it goes; moving hands the registration on.
+class CommandRunnerHandle {
+public:
+    CommandRunnerHandle() = default;
+    explicit CommandRunnerHandle(unsigned long long token) : m_token(token) {}
+    CommandRunnerHandle(CommandRunnerHandle&& other) noexcept;
+    CommandRunnerHandle& operator=(CommandRunnerHandle&& other) noexcept;
+    CommandRunnerHandle(const CommandRunnerHandle&) = delete;
+    CommandRunnerHandle& operator=(const CommandRunnerHandle&) = delete;
+    ~CommandRunnerHandle();
+
+    void Reset();
+    bool IsRegistered() const { return m_token != 0; }
+
+private:
+    unsigned long long m_token = 0;
+};
+
+// Registers the runner of one id, or of the ids first to last. An id has one runner: a second
+// registration is a fault of the program, thrown as std::logic_error in debug builds and refused
+// (an empty handle) otherwise.
+[[nodiscard]] CommandRunnerHandle RegisterCommandRunner(UINT id, CommandRunner runner);
+[[nodiscard]] CommandRunnerHandle RegisterCommandRunner(UINT first, UINT last, CommandRunner runner);
+bool HasCommandRunner(UINT id);
+// Runs the id's runner; NotMine when none is registered.
+CommandResult RunCommandRunner(const CommandContext& context);
+
+// A group of registrations that goes together, as the program's start keeps them by topic.
+class CommandRunnerSet {
+public:
+    void Add(UINT id, CommandRunner runner);
+    void Add(UINT first, UINT last, CommandRunner runner);
+    void Clear() { m_handles.clear(); }
+
+private:
+    std::vector<CommandRunnerHandle> m_handles;
+};

@@ -1,0 +1,95 @@
+#include "tools/demo_market/demo_web_services.h"
+
+#include "platform/base/gbk.h"
+#include "platform/testing/fake_clock.h"
+#include "tools/demo_market/demo_web_test_support.h"
+#include "tools/peers/peer_test_support.h"
+#include "tools/peers/web_form.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr LONG kTradeDate = 20260302;
+// 2026-03-02 10:00:00 in Shanghai.
+constexpr int64_t kTen = 1772416800;
+
+uint16_t DemoPortOf(const std::string& base) {
+    return static_cast<uint16_t>(std::stoi(base.substr(base.rfind(':') + 1)));
+}
+
+class DemoWebServicesTest : public ::testing::Test {
+protected:
+    void TearDown() override { platform::SetTrustedCaFile(""); }
+
+    platform::testing::FakeClock clock{2026, 3, 2, 10, 0, 0};
+    DemoTestAuthority authority;
+};
+
+TEST_F(DemoWebServicesTest, TheNewsFlashHoldsTheDayBeforesItemsAndTheStepsPublishInTurn) {
+    DemoWebServices web(kTradeDate, LMR_DEMO_CONTENT_DIR, nullptr);
+    std::vector<peers::NewsFlashItem> items = web.NewsFlash().Items();
+    ASSERT_EQ(items.size(), 10u);
+    EXPECT_EQ(peers::MarketsTimeText(items.back().publishTime), "2026-02-27 08:30:00")
+        << "Friday, before Monday";
+    EXPECT_EQ(peers::MarketsTimeText(items.front().publishTime), "2026-02-27 14:20:00");
+    const auto economic =
+        std::find_if(items.begin(), items.end(), [](const auto& i) { return i.columns == "10217"; });
+    ASSERT_NE(economic, items.end());
+    EXPECT_NE(platform::Utf8ToGbk(economic->title).find("实际值"), std::string::npos);
+
+    for (int64_t t : {kTen, kTen + 60, kTen + 119, kTen + 120, kTen + 240})
+        web.Step(t);
+    items = web.NewsFlash().Items();
+    ASSERT_EQ(items.size(), 13u) << "one at the first step, then one every two minutes";
+    EXPECT_EQ(items[0].id, "L3");
+    EXPECT_EQ(items[0].publishTime, kTen + 240);
+    EXPECT_EQ(items[2].id, "L1");
+
+    DemoWebServices again(kTradeDate, LMR_DEMO_CONTENT_DIR, nullptr);
+    for (int64_t t : {kTen, kTen + 60, kTen + 119, kTen + 120, kTen + 240})
+        again.Step(t);
+    const std::vector<peers::NewsFlashItem> repeated = again.NewsFlash().Items();
+    for (size_t i = 0; i < items.size(); ++i)
+        EXPECT_EQ(items[i].title, repeated[i].title) << "the same steps publish the same items";
+}
+
+TEST_F(DemoWebServicesTest, WithoutAnIdentityTheHttpsServicesDoNotRun) {
+    DemoWebServices web(kTradeDate, LMR_DEMO_CONTENT_DIR, nullptr);
+    const DemoWebAddresses addresses = web.Addresses();
+    EXPECT_EQ(web.ChatRoom(), nullptr);
+    EXPECT_EQ(web.Accounts(), nullptr);
+    EXPECT_TRUE(addresses.chatWeb.empty());
+    EXPECT_TRUE(addresses.accountWeb.empty());
+    EXPECT_FALSE(addresses.web.empty());
+    EXPECT_NE(addresses.newsPushPort, 0);
+    web.Step(kTen);
+}
+
+TEST_F(DemoWebServicesTest, TheDemoAccountLogsInAndTheAnalystsSpeakInTheChatRoom) {
+    DemoWebServices web(kTradeDate, LMR_DEMO_CONTENT_DIR, authority.identity);
+    const DemoWebAddresses addresses = web.Addresses();
+    ASSERT_NE(web.Accounts(), nullptr);
+    const std::string time = std::to_string(kTen);
+    const peers::HttpsAnswer login = peers::HttpsRequest(
+        DemoPortOf(addresses.accountWeb), authority.ca.CaFile(), "POST", "/interface/login",
+        std::string("username=") + kDemoAccountPhone + "&pwd=" + kDemoAccountPassword + "&time=" + time +
+            "&cipherText=" +
+            peers::AccountRequestCipher(addresses.accountSigningKey, kDemoAccountPhone, time));
+    EXPECT_EQ(peers::JsonTextMember(peers::ParsedJson(login.body), "alertCode"), "200") << login.body;
+
+    web.Step(kTen);
+    web.Step(kTen + 90);
+    const uint16_t chatPort = DemoPortOf(addresses.chatWeb);
+    const auto history = peers::ParsedJson(
+        peers::HttpsRequest(chatPort, authority.ca.CaFile(), "GET", "/chat/history?time=&limit=15").body);
+    ASSERT_TRUE(history["data"].IsArray());
+    ASSERT_EQ(history["data"].Size(), 2u);
+    EXPECT_EQ(platform::Utf8ToGbk(history["data"][0]["nickName"].GetString()), "王明远");
+    EXPECT_EQ(platform::Utf8ToGbk(history["data"][1]["nickName"].GetString()), "李清和");
+
+    peers::TlsTestClient room(DemoPortOf(addresses.chatRoom), authority.ca.CaFile());
+    EXPECT_TRUE(room.Connected()) << "the room speaks TLS with the same identity";
+}
+
+} // namespace
