@@ -8,6 +8,7 @@
 #include "common/config/ini_file.h"
 #include "common/config/uo_tools.h"
 #include "common/config/user_path.h"
+#include "platform/base/program_folder.h"
 
 namespace {
 
@@ -38,6 +39,12 @@ CString detailValue(LPCSTR format, int n, const CString& file) {
 std::unique_ptr<CUOHKBrokerTable>& tableHolder() {
     static std::unique_ptr<CUOHKBrokerTable> table;
     return table;
+}
+
+// The program folder the table was read from: a folder the program moved to has a table of its own.
+unsigned& tableFolderGeneration() {
+    static unsigned generation = 0;
+    return generation;
 }
 
 } // namespace
@@ -121,8 +128,9 @@ void CUOHKBrokerTable::ClearBrokers() {
 
 CUOHKBrokerTable* GetBrokerTable() {
     std::unique_ptr<CUOHKBrokerTable>& table = tableHolder();
-    if (!table) {
+    if (!table || tableFolderGeneration() != platform::ProgramFolderGeneration()) {
         table = std::make_unique<CUOHKBrokerTable>();
+        tableFolderGeneration() = platform::ProgramFolderGeneration();
         table->LoadBrokers(nullptr);
     }
     return table.get();

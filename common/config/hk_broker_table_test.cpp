@@ -1,5 +1,6 @@
 #include "common/config/config_test_support.h"
 #include "common/config/hk_broker_table.h"
+#include "platform/base/program_folder.h"
 #include "platform/testing/test_environment.h"
 
 #include <gtest/gtest.h>
@@ -91,4 +92,19 @@ TEST_F(HkBrokerTableTest, ProcessWideTableIsLoadedOnFirstUseAndReleased) {
     EXPECT_EQ(nullptr, FindBroker("0007"));
     ReleaseBrokerTable(1);
     EXPECT_NE(nullptr, FindBroker("GS"));
+}
+
+TEST_F(HkBrokerTableTest, TheProcessWideTableIsReadAgainOnceTheProgramFolderMoved) {
+    WriteTestFile("Setting\\broker.ini",
+                  "[BROKER]\r\nNUM=1\r\n[DETAIL]\r\nNC0=高盛\r\nNE0=GS\r\nCS0=7\r\nCE0=7\r\n");
+    WriteTestFile("moved\\Setting\\broker.ini",
+                  "[BROKER]\r\nNUM=1\r\n[DETAIL]\r\nNC0=汇丰\r\nNE0=HSBC\r\nCS0=8\r\nCE0=8\r\n");
+    ASSERT_NE(nullptr, FindBroker("0007"));
+    platform::SetProgramFolderOverride(platform::testing::InProgramFolder("moved/"));
+    ResetUserPathCaches();
+    SetAppPath(app + "moved\\");
+    EXPECT_EQ(nullptr, FindBroker("0007"));
+    EXPECT_NE(nullptr, FindBroker("0008"));
+    platform::SetProgramFolderOverride(platform::testing::TestProgramFolder());
+    UseTestProgramFolder();
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "common/config/user_path.h"
+#include "platform/base/program_folder.h"
 #include "platform/base/resting_state.h"
 
 #include <string>
@@ -61,8 +62,7 @@ int CUOHKStaticTable::LoadHKStatic(LPCSTR lpszPath) {
 
 const BYTE* CUOHKStaticTable::GetHKStaticRecord(const CodeInfo* pCode) {
     int position = -1;
-    if (!pCode || !m_pFile || m_pFile->m_hFile == CFile::hFileNull ||
-        !m_byCode.Lookup(codeKey(*pCode), position))
+    if (!pCode || !IsOpen() || !m_byCode.Lookup(codeKey(*pCode), position))
         return nullptr;
     const HKStaticIndexEntry& entry = m_index[static_cast<size_t>(position)];
     if (entry.dwLength < kMinRecordSize)
@@ -87,6 +87,10 @@ void CUOHKStaticTable::SetHKHandSize(const CodeInfo* pCode, int nHandSize) {
         m_handByCode.SetAt(codeKey(*pCode), nHandSize);
 }
 
+bool CUOHKStaticTable::IsOpen() const {
+    return m_pFile && m_pFile->m_hFile != CFile::hFileNull;
+}
+
 int CUOHKStaticTable::GetHKHandSize(const CodeInfo* pCode) {
     int hand = 1;
     if (!pCode)
@@ -106,7 +110,14 @@ std::unique_ptr<CUOHKStaticTable>& sharedTable() {
     return table;
 }
 
-// Read once and kept open for the life of the program.
+// The program folder the table was read from.
+unsigned& sharedTableFolderGeneration() {
+    static unsigned generation = 0;
+    return generation;
+}
+
+// Read once and kept open for the life of the program, or until the program folder moves: a table
+// never answers from another folder's file.
 const platform::RestingState kSharedTableState(
     "Hong Kong static table", [] { return sharedTable() ? std::string("read") : std::string(); },
     [] { sharedTable().reset(); });
@@ -115,8 +126,9 @@ const platform::RestingState kSharedTableState(
 
 CUOHKStaticTable* GetHKStaticTable() {
     std::unique_ptr<CUOHKStaticTable>& table = sharedTable();
-    if (!table) {
+    if (!table || sharedTableFolderGeneration() != platform::ProgramFolderGeneration()) {
         table = std::make_unique<CUOHKStaticTable>();
+        sharedTableFolderGeneration() = platform::ProgramFolderGeneration();
         table->LoadHKStatic(nullptr);
     }
     return table.get();

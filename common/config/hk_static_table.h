@@ -38,6 +38,8 @@ public:
     // The size set or read for the code, else the record's (read now), else 1.
     int GetHKHandSize(const CodeInfo* pCode);
     int GetRecordSize() const { return static_cast<int>(m_record.size()); }
+    // Whether the file is open for its records.
+    bool IsOpen() const;
 
 private:
     std::vector<HKStaticIndexEntry> m_index;
@@ -48,6 +50,7 @@ private:
     bool m_bLoaded = false;
 };
 
+// The settings folder's table, read on first use and again after the program folder moved.
 CUOHKStaticTable* GetHKStaticTable();
 const BYTE* GetHKStaticRecord(const CodeInfo* pCode);
 void SetHKHandSize(const CodeInfo* pCode, int nHandSize);

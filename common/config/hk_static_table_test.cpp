@@ -1,5 +1,6 @@
 #include "common/config/config_test_support.h"
 #include "common/config/hk_static_table.h"
+#include "platform/base/program_folder.h"
 #include "platform/base/resting_state.h"
 #include "platform/testing/test_environment.h"
 
@@ -60,6 +61,7 @@ std::string staticFile(const std::vector<StaticRecord>& records) {
 class HkStaticTableTest : public ::testing::Test {
 protected:
     void SetUp() override { app = UseTestProgramFolder(); }
+    // The process-wide table keeps its file open.
     void TearDown() override { platform::BringStatesToRest(); }
     CString app;
 };
@@ -153,4 +155,17 @@ TEST_F(HkStaticTableTest, ProcessWideAccessors) {
     EXPECT_EQ(100, GetHKHandSize(&tencent));
     SetHKHandSize(&tencent, 200);
     EXPECT_EQ(200, GetHKHandSize(&tencent));
+}
+
+TEST_F(HkStaticTableTest, TheProcessWideTableIsReadAgainOnceTheProgramFolderMoved) {
+    WriteTestFile("Setting\\hkstatic.dat", staticFile({{"00700", 100, 160}}));
+    const CodeInfo tencent = hkCode("00700");
+    EXPECT_EQ(100, GetHKHandSize(&tencent));
+    WriteTestFile("moved\\Setting\\hkstatic.dat", staticFile({{"00700", 500, 160}}));
+    platform::SetProgramFolderOverride(platform::testing::InProgramFolder("moved/"));
+    ResetUserPathCaches();
+    SetAppPath(app + "moved\\");
+    EXPECT_EQ(500, GetHKHandSize(&tencent));
+    platform::SetProgramFolderOverride(platform::testing::TestProgramFolder());
+    UseTestProgramFolder();
 }

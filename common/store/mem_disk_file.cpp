@@ -221,13 +221,22 @@ void CMemDiskFile::GrowFile(SIZE_T dwNewLen) {
         size += kGrowStep;
     if (size > static_cast<SIZE_T>(std::numeric_limits<int>::max() - kSpare))
         AfxThrowMemoryException();
-    if (m_image.HasData()) {
-        std::vector<BYTE> saved(m_image.m_pData, m_image.m_pData + m_image.m_nSize);
-        if (!m_image.Alloc(static_cast<int>(size), kSpare))
+    const int used = m_image.HasData() ? m_image.m_nSize : 0;
+    const int grown = static_cast<int>(size);
+    if (m_image.m_pData != nullptr && m_image.m_nCapacity - kSpare >= grown) {
+        // The block has room: the image grows in place, its new bytes zero as a fresh block's.
+        std::memset(m_image.m_pData + used, 0, static_cast<size_t>(grown - used));
+        m_image.m_nSize = grown;
+    } else {
+        // Room to spare in proportion to the size, so a file written block by block (a trend file,
+        // one instrument at a time) moves a few times in all rather than once per block.
+        const int spare = static_cast<int>(
+            std::min<long long>(std::max(kSpare, grown / 2), std::numeric_limits<int>::max() - grown));
+        std::vector<BYTE> saved(m_image.m_pData, m_image.m_pData + used);
+        if (!m_image.Alloc(grown, spare))
             AfxThrowMemoryException();
-        std::memcpy(m_image.m_pData, saved.data(), saved.size());
-    } else if (!m_image.Alloc(static_cast<int>(size), kSpare)) {
-        AfxThrowMemoryException();
+        if (!saved.empty())
+            std::memcpy(m_image.m_pData, saved.data(), saved.size());
     }
     m_lpBuffer = m_image.m_pData;
     m_nBufferSize = size;

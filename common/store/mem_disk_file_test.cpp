@@ -81,6 +81,40 @@ TEST(MemDiskFileTest, OneBytePastTheEndGrowsByAStepAndTheFlushWritesTheWholeBuff
     EXPECT_EQ(0, file.FlushImage());
 }
 
+TEST(MemDiskFileTest, AFileWrittenBlockByBlockKeepsEveryBlockAndGrowsInSteps) {
+    const std::string path = WriteTestFile("data\\c.fen", "");
+    CMemDiskFile file;
+    ASSERT_TRUE(file.Open(path.c_str(), kMemDiskOpenFlags | CFile::modeCreate));
+    std::string written;
+    for (int block = 0; block < 200; ++block) {
+        const std::string bytes(1000, static_cast<char>('A' + block % 26));
+        file.SeekToEnd();
+        file.Write(bytes.data(), 1000);
+        written += bytes;
+    }
+    EXPECT_EQ(200000u, file.GetLength());
+    EXPECT_EQ(1, file.FlushImage());
+    EXPECT_EQ(written + std::string(704, '\0'), ReadTestFile(path));
+}
+
+TEST(MemDiskFileTest, BytesAnImageGrowsOverAreZeroAfterItWasMadeSmaller) {
+    const std::string pattern = PatternBytes(4000);
+    const std::string path = WriteTestFile("data\\d.fen", pattern);
+    CMemDiskFile file;
+    ASSERT_TRUE(file.Open(path.c_str(), kMemDiskOpenFlags));
+    ASSERT_EQ(1, file.ResizeImage(100));
+    file.Seek(2000, CFile::begin);
+    file.Write("x", 1);
+    EXPECT_EQ(1, file.FlushImage());
+    // The image grew from 100 bytes in steps of 1024 to 2148 and is written over the longer file.
+    const std::string disk = ReadTestFile(path);
+    ASSERT_EQ(4000u, disk.size());
+    EXPECT_EQ(std::string(2000, '\0'), disk.substr(0, 2000));
+    EXPECT_EQ('x', disk[2000]);
+    EXPECT_EQ(std::string(147, '\0'), disk.substr(2001, 147)) << "none of the old image shows through";
+    EXPECT_EQ(pattern.substr(2148), disk.substr(2148));
+}
+
 TEST(MemDiskFileTest, CreatingLoadsNothingAndAFreshImageIsNotWritten) {
     const std::string path = WriteTestFile("data\\b.fen", PatternBytes(300));
     CMemDiskFile file;

@@ -86,7 +86,7 @@ protected:
         HostAlloc = &HostMemoryAlloc;
         HostFree = &HostMemoryFree;
         DemoPrepareStoreFolder();
-        ASSERT_TRUE(WriteDemoStore(model));
+        ASSERT_TRUE(PlaceDemoStore(model));
         CFormulaCalc::SetFormulaTable(tables[kFormulaTable]);
         main = new CMDIFrameWnd;
         ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));

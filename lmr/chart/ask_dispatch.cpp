@@ -42,13 +42,6 @@ bool g_askTimingWrapper = false;
 std::unique_ptr<AskBatch> g_waitingAskBatch;
 UINT_PTR g_waitingAskTimer = 0;
 
-void DropWaitingAskBatch() {
-    if (g_waitingAskTimer != 0)
-        KillTimer(nullptr, g_waitingAskTimer);
-    g_waitingAskTimer = 0;
-    g_waitingAskBatch.reset();
-}
-
 const platform::RestingState kWaitingAskBatchState(
     "request batch", [] { return g_waitingAskBatch ? std::string("waits for its timer") : std::string(); },
     DropWaitingAskBatch);
@@ -154,6 +147,13 @@ bool WaitingAskBatchHasSerial(BYTE serial) {
 }
 
 } // namespace
+
+void DropWaitingAskBatch() {
+    if (g_waitingAskTimer != 0)
+        KillTimer(nullptr, g_waitingAskTimer);
+    g_waitingAskTimer = 0;
+    g_waitingAskBatch.reset();
+}
 
 void SetAskMultiServerMode(bool on) {
     g_askMultiServer = on;

@@ -22,6 +22,10 @@ inline constexpr unsigned kAskCoalesceMillis = 150;
 int SendAskBatch(BYTE serial, std::vector<AskPacket>& packets, const std::vector<StockUserInfo*>& stocks,
                  DWORD flags);
 
+// Forgets the requests waiting for the coalescing delay and stops its timer: the main frame they
+// would go to is closing.
+void DropWaitingAskBatch();
+
 // Switches of the process, set by the page frame and the connection monitor.
 void SetAskMultiServerMode(bool on);
 void SetAskTimingWrapper(bool on);

@@ -6,12 +6,15 @@
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
 #include "common/stock/stock_user_info.h"
+#include "platform/base/resting_state.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/window/message_api.h"
+#include "platform/window/thread_queue.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 
 struct SentAskContainer {
     std::vector<BYTE> bytes;
@@ -339,4 +342,19 @@ TEST_F(AskDispatchTest, AWaitingBatchOutlivesTheInstrumentsItWasGiven) {
     EXPECT_EQ(0x0A01, WordAt(slots[1], 0));
     EXPECT_EQ(1, WordAt(slots[1], 16));
     EXPECT_EQ(0, std::memcmp(slots[1].data() + 20, &stock.code, 8));
+}
+
+// The waiting requests are the closing frame's: they never reach a frame opened after it, and no timer
+// of theirs outlives it.
+TEST_F(AskDispatchTest, AClosingFrameTakesTheWaitingBatchAndItsTimerAlong) {
+    auto closing = std::make_unique<RecordingAskFrame>();
+    std::vector<AskPacket> packets{MakeAsk(0x0201, 6, 88, 28)};
+    SendAskBatch(6, packets, {&stock}, 0);
+    ASSERT_FALSE(platform::StatesAwayFromRest().empty());
+    closing.reset();
+    EXPECT_TRUE(platform::StatesAwayFromRest().empty());
+    EXPECT_TRUE(platform::CurrentQueue().Pending().empty());
+    RecordingAskFrame next;
+    ExpireWaiting();
+    EXPECT_TRUE(next.sent.empty());
 }

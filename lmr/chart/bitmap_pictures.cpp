@@ -71,14 +71,11 @@ const CachedPicture* PictureOf(const CString& path) {
 } // namespace
 
 CString GetProgramFolder() {
-    static const CString folder = [] {
-        char name[MAX_PATH + 1] = {};
-        GetModuleFileName(nullptr, name, MAX_PATH);
-        CString path = name;
-        const int slash = path.ReverseFind('\\');
-        return slash >= 0 ? path.Left(slash + 1) : path;
-    }();
-    return folder;
+    char name[MAX_PATH + 1] = {};
+    GetModuleFileName(nullptr, name, MAX_PATH);
+    CString path = name;
+    const int slash = path.ReverseFind('\\');
+    return slash >= 0 ? path.Left(slash + 1) : path;
 }
 
 CString GetFaceFolder(int kind, int variant) {
@@ -92,7 +89,8 @@ CString GetFaceFolder(int kind, int variant) {
 
 CString GetSkinImagePath(const CString& name, int skinKind) {
     CString path;
-    path.Format("%simages\\%s", static_cast<const char*>(GetFaceFolder(skinKind, 0)), static_cast<const char*>(name));
+    path.Format("%simages\\%s", static_cast<const char*>(GetFaceFolder(skinKind, 0)),
+                static_cast<const char*>(name));
     return path;
 }
 
@@ -113,7 +111,8 @@ bool DecodeBitmapFileBytes(const std::string& bytes, platform::ArgbImage& out) {
     else
         pixels += 4LL * used + (compression == 3 ? 12 : 0);
     const long long rowSize = ((std::llabs(width) * bits + 31) / 32) * 4;
-    if (width <= 0 || height == 0 || bits == 0 || pixels + rowSize * std::llabs(height) > static_cast<long long>(bytes.size()))
+    if (width <= 0 || height == 0 || bits == 0 ||
+        pixels + rowSize * std::llabs(height) > static_cast<long long>(bytes.size()))
         return false;
     platform::DecodedImage decoded;
     if (!platform::DecodeBmp(bytes, decoded) || decoded.frames.empty())
@@ -180,7 +179,8 @@ int DrawNumberedPicture(CDC* dc, int x, int y, int number, int skinKind, DWORD m
     return DrawSkinBitmap(dc, x, y, name, skinKind, mode);
 }
 
-void StretchBitmap(CDC* dc, int x, int y, int width, int height, CBitmap* bitmap, const BITMAP* size, DWORD rop) {
+void StretchBitmap(CDC* dc, int x, int y, int width, int height, CBitmap* bitmap, const BITMAP* size,
+                   DWORD rop) {
     CDC memory;
     if (dc == nullptr || bitmap == nullptr || size == nullptr || !memory.CreateCompatibleDC(dc))
         return;

@@ -1,6 +1,7 @@
 // The Gann page: the link record's kind letter picks the square or the hexagon (each made once and
 // kept), the tool starts at the instrument's reference price, the keys zoom and move it, and the
 // page's requests are those of the linked view's pane.
+#include "lmr/chart/code_lookups.h"
 #include "lmr/chart/cut_gann_analysis.h"
 
 #include "lmr/chart/cut_pane_test_support.h"

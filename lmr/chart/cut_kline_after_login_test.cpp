@@ -40,7 +40,7 @@ protected:
         app = std::make_unique<StandInApp>();
         PrepareChartSettings();
         DemoPrepareStoreFolder();
-        ASSERT_TRUE(WriteDemoStore(model));
+        ASSERT_TRUE(PlaceDemoStore(model));
         server = std::make_unique<DemoQuoteServer>(model);
         session.loggedIn = true;
         SetAskMultiServerMode(false);

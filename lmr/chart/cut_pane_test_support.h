@@ -12,6 +12,7 @@
 #include "common/stock/demo_markets.h"
 #include "common/stock/stock_lookup.h"
 #include "common/store/local_data_path.h"
+#include "platform/base/resting_state.h"
 #include "platform/gdi/argb_image.h"
 #include "platform/gdi/image_codecs.h"
 #include "platform/testing/fake_clock.h"
@@ -91,9 +92,12 @@ protected:
         SetAskTimingWrapper(false);
         view.SetMainFrame(&frame);
     }
+    // The panes fill process-wide state as the program does (the Hong Kong static data they read);
+    // it is brought back to rest for the next test.
     void TearDown() override {
         FreeAllBourseInfo();
         app.reset();
+        platform::BringStatesToRest();
     }
 
     // Sends what the dispatcher holds back for its coalescing wait.

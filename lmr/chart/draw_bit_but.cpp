@@ -7,6 +7,7 @@
 #include "lmr/settings/public_data.h"
 
 #include "common/config/user_path.h"
+#include "platform/base/program_folder.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_classes.h"
 #include "platform/window/wnd.h"
@@ -26,9 +27,15 @@ constexpr int kButtonLeftView = 23;
 constexpr int kLatestPriceHitSize = 16;
 constexpr int kLatestPriceFrameSize = 8;
 
-// Bitmaps live until the program ends, as buttons of every pane share them.
+// Bitmaps live as long as the program folder they were read from, as buttons of every pane share
+// them; a picture of the same name in a folder the program moved to is read afresh.
 std::map<CString, std::unique_ptr<CBitmap>>& BitmapCache() {
     static std::map<CString, std::unique_ptr<CBitmap>> cache;
+    static unsigned folderGeneration = platform::ProgramFolderGeneration();
+    if (folderGeneration != platform::ProgramFolderGeneration()) {
+        cache.clear();
+        folderGeneration = platform::ProgramFolderGeneration();
+    }
     return cache;
 }
 

@@ -2,6 +2,8 @@
 
 #include "lmr/chart/cut_pane_test_support.h"
 
+#include "common/config/user_path.h"
+#include "platform/base/program_folder.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/gdi_test_canvas.h"
 
@@ -88,6 +90,25 @@ TEST_F(ButtonRowTest, OnePictureReadOnceAndAFailedOneTriedAgain) {
     EXPECT_EQ(nullptr, row.AddButton("Late.bmp,0,3,,,", 0));
     pane_testing::WriteButtonPicture("Late.bmp", 16, 16);
     EXPECT_NE(nullptr, row.AddButton("Late.bmp,0,3,,,", 0));
+}
+
+TEST_F(ButtonRowTest, APictureIsReadAgainFromTheFolderTheProgramMovedTo) {
+    pane_testing::WriteButtonPicture("Moving.bmp", 16, 10);
+    platform::testing::WriteTestFile("moved\\ObjectButtomDir\\Moving.bmp", PictureBytes(20, 10));
+    CDrawBitBut before;
+    ASSERT_NE(nullptr, before.AddButton("Moving.bmp,0,1,,,", 0));
+    DrawRow(before, RECT{0, 5, 300, 40});
+    EXPECT_EQ(16, before.GetButton(0)->rect.right - before.GetButton(0)->rect.left);
+    platform::SetProgramFolderOverride(platform::testing::InProgramFolder("moved/"));
+    const CString app = GetAppPath();
+    ResetUserPathCaches();
+    SetAppPath(app + "moved\\");
+    CDrawBitBut after;
+    ASSERT_NE(nullptr, after.AddButton("Moving.bmp,0,1,,,", 0));
+    DrawRow(after, RECT{0, 5, 300, 40});
+    EXPECT_EQ(20, after.GetButton(0)->rect.right - after.GetButton(0)->rect.left);
+    platform::SetProgramFolderOverride(platform::testing::TestProgramFolder());
+    UseTestProgramFolder();
 }
 
 TEST_F(ButtonRowTest, BadPicturesAndNamesGiveNoButton) {

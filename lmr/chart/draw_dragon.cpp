@@ -13,6 +13,7 @@
 #include "platform/window/message_api.h"
 #include "platform/window/wnd.h"
 
+#include <array>
 #include <cstring>
 
 namespace {
@@ -29,24 +30,28 @@ constexpr int kDragonEntrySize = 128;
 constexpr int kDragonBuyValues = 24;
 constexpr int kDragonSellValues = 80;
 
-COLORREF dragonColours[2 * CDrawDragon::kClasses] = {
-    RGB(255, 84, 84), RGB(191, 63, 63), RGB(127, 42, 42), RGB(63, 21, 21),
+constexpr std::array<COLORREF, 2 * CDrawDragon::kClasses> kDefaultDragonColours = {
+    RGB(255, 84, 84),  RGB(191, 63, 63),  RGB(127, 42, 42),  RGB(63, 21, 21),
     RGB(84, 255, 255), RGB(63, 191, 191), RGB(42, 127, 127), RGB(21, 63, 63),
 };
+// As last read from the advanced settings file.
+std::array<COLORREF, 2 * CDrawDragon::kClasses> dragonColours = kDefaultDragonColours;
 const char* const kDragonColourKeys[2 * CDrawDragon::kClasses] = {"特-买", "大-买", "中-买", "小-买",
-                                                                   "特-卖", "大-卖", "中-卖", "小-卖"};
+                                                                  "特-卖", "大-卖", "中-卖", "小-卖"};
 
 } // namespace
 
 const COLORREF* CDrawDragon::ClassColours() {
-    return dragonColours;
+    return dragonColours.data();
 }
 
 void CDrawDragon::ReadClassColours() {
     const CString file = GetAdvanceFileCfgPath();
     for (int i = 0; i < 2 * kClasses; ++i) {
         const CString value = ReadIniText("龙虎榜颜色", kDragonColourKeys[i], "", file);
-        dragonColours[i] = ParseColourText(value, dragonColours[i]);
+        // A colour no longer in the file goes back to its default, not to the one read before.
+        dragonColours[static_cast<size_t>(i)] =
+            ParseColourText(value, kDefaultDragonColours[static_cast<size_t>(i)]);
     }
 }
 
@@ -85,7 +90,8 @@ void CDrawDragon::OnAnswer(void* event, CUOView*) {
         return;
     const BYTE* block = nullptr;
     if (head->type == kSingleAnswer) {
-        if (length < kDragonSingleBlock + kDragonBlockSize || !IsSameCode(reinterpret_cast<const CodeInfo*>(packet + 20), &instrument.code))
+        if (length < kDragonSingleBlock + kDragonBlockSize ||
+            !IsSameCode(reinterpret_cast<const CodeInfo*>(packet + 20), &instrument.code))
             return;
         block = packet + kDragonSingleBlock;
     } else if (head->type == kListAnswer) {
@@ -122,9 +128,10 @@ void CDrawDragon::HandOver(WPARAM answerType) {
     record.classCount = kClasses;
     record.buyValues = buyValues;
     record.sellValues = sellValues;
-    record.buyColours = dragonColours;
-    record.sellColours = dragonColours + kClasses;
-    ::SendMessage(window->GetSafeHwnd(), messages::CommDataMessage(), answerType, reinterpret_cast<LPARAM>(&record));
+    record.buyColours = dragonColours.data();
+    record.sellColours = dragonColours.data() + kClasses;
+    ::SendMessage(window->GetSafeHwnd(), messages::CommDataMessage(), answerType,
+                  reinterpret_cast<LPARAM>(&record));
 }
 
 // The window follows the rectangle whenever its width or its height differs, so a one-way resize

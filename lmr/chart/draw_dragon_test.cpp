@@ -5,8 +5,8 @@
 
 #include "common/config/ini_file.h"
 #include "common/config/program_utilities.h"
-#include "common/stock/stock_test_util.h"
 #include "common/messages/registered_messages.h"
+#include "common/stock/stock_test_util.h"
 #include "platform/window/wnd.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +47,9 @@ public:
 
 class StatisticsView : public PanelView {
 public:
-    CWnd* GetChildWindow(int id, void*) override { return id == CDrawDragon::kStatisticsWindowId ? window : nullptr; }
+    CWnd* GetChildWindow(int id, void*) override {
+        return id == CDrawDragon::kStatisticsWindowId ? window : nullptr;
+    }
     CWnd* window = nullptr;
 };
 
@@ -220,6 +222,10 @@ TEST_F(DragonTest, ClassColoursComeFromTheAdvancedSettingsFile) {
     EXPECT_EQ(RGB(255, 0, 0), table[0]);
     EXPECT_EQ(RGB(191, 63, 63), table[1]) << "an empty value keeps the default";
     EXPECT_EQ(RGB(0, 44, 7), table[7]) << "low 8 bits; not a number counts as 0";
+
+    WriteIniString("龙虎榜颜色", "特-买", "", GetAdvanceFileCfgPath());
+    auto later = Dragon();
+    EXPECT_EQ(RGB(255, 84, 84), table[0]) << "a colour taken out of the file is the default again";
 }
 
 } // namespace

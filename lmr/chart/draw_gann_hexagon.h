@@ -11,7 +11,7 @@ class CDrawGannHexagon : public CDrawGannBase {
     DECLARE_DYNCREATE(CDrawGannHexagon)
 
 public:
-    static constexpr int kObjectId = 30125;
+    static constexpr int kObjectId = static_cast<int>(CUOBase::kGannHexagonId);
     static constexpr int kMenuId = 26090;
     static constexpr int kRings = 16;
     static constexpr int kSides = 6;

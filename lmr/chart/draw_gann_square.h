@@ -11,7 +11,7 @@ class CDrawGannSquare : public CDrawGannBase {
     DECLARE_DYNCREATE(CDrawGannSquare)
 
 public:
-    static constexpr int kObjectId = 30124;
+    static constexpr int kObjectId = static_cast<int>(CUOBase::kGannSquareId);
     static constexpr int kMenuId = 26091;
     static constexpr int kMaxCount = 25;
 

@@ -25,14 +25,11 @@ inline void PrintTo(const CRect& rect, std::ostream* out) {
     *out << "(" << rect.left << "," << rect.top << ")-(" << rect.right << "," << rect.bottom << ")";
 }
 
-// The chart's colour entries in plain colours, solid one-pixel pens, and no grid options.
+// The test's own program folder, the settings built afresh from it, and the chart's colour entries
+// in plain colours, solid one-pixel pens, and no grid options.
 inline void PrepareChartSettings() {
-    static bool built = [] {
-        UseTestProgramFolder();
-        GetPublicData()->InitDefaults();
-        return true;
-    }();
-    (void)built;
+    UseTestProgramFolder();
+    GetPublicData()->InitDefaults();
     const struct {
         const char* name;
         COLORREF colour;

@@ -6,14 +6,23 @@
 
 #include "common/stock/stock_user_info.h"
 #include "platform/base/archive.h"
+#include "platform/base/resting_state.h"
 
 #include <cstring>
+#include <string>
 
 IMPLEMENT_SERIAL(CCutRMainManager, CCutBase, 0)
 
 namespace {
 
 RightIndexPaneFactory indexPaneFactory = MakeRightIndexPane;
+
+const platform::RestingState kIndexPaneFactoryState(
+    "right index pane factory",
+    [] {
+        return indexPaneFactory == MakeRightIndexPane ? std::string() : std::string("another one installed");
+    },
+    [] { indexPaneFactory = MakeRightIndexPane; });
 
 constexpr DWORD kViewSplitState = 2;
 

@@ -1,5 +1,6 @@
 #include "lmr/chart/right_panel_manager.h"
 
+#include "lmr/chart/cut_r_major_index.h"
 #include "lmr/chart/draw_stock_title.h"
 #include "lmr/chart/draw_tick_list.h"
 #include "lmr/chart/graphics_test_support.h"
@@ -71,7 +72,7 @@ protected:
         stock->prevClose = 10000;
     }
     void TearDown() override {
-        SetRightIndexPaneFactory(nullptr);
+        SetRightIndexPaneFactory(MakeRightIndexPane);
         PaneTest::TearDown();
     }
     std::unique_ptr<CCutRMainManager> Manager(int mode, StockUserInfo* instrument) {

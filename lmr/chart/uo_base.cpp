@@ -24,17 +24,29 @@ bool IsSplitterObjectId(DWORD id) {
     return id >= CUOBase::kSplitterIdFirst && id <= CUOBase::kSplitterIdLast;
 }
 
-bool IsReservedObjectId(DWORD id) {
-    return IsSplitterObjectId(id) || (id >= CUOBase::kReservedIdFirst && id <= CUOBase::kReservedIdLast);
+bool IsReservedRangeId(DWORD id) {
+    return id >= CUOBase::kReservedIdFirst && id <= CUOBase::kReservedIdLast;
 }
 
-// The next id, stepping over the blocks panes give out themselves.
+bool IsGannToolId(DWORD id) {
+    return id == CUOBase::kGannSquareId || id == CUOBase::kGannHexagonId;
+}
+
+bool IsReservedObjectId(DWORD id) {
+    return IsSplitterObjectId(id) || IsReservedRangeId(id) || IsGannToolId(id);
+}
+
+// The next id, stepping over the ids panes give out themselves.
 DWORD TakeNextObjectId() {
     ++g_uoObjectIdCounter;
-    if (IsSplitterObjectId(g_uoObjectIdCounter))
-        g_uoObjectIdCounter = CUOBase::kSplitterIdLast + 1;
-    if (IsReservedObjectId(g_uoObjectIdCounter))
-        g_uoObjectIdCounter = CUOBase::kReservedIdLast + 1;
+    while (IsReservedObjectId(g_uoObjectIdCounter)) {
+        if (IsSplitterObjectId(g_uoObjectIdCounter))
+            g_uoObjectIdCounter = CUOBase::kSplitterIdLast + 1;
+        else if (IsReservedRangeId(g_uoObjectIdCounter))
+            g_uoObjectIdCounter = CUOBase::kReservedIdLast + 1;
+        else
+            ++g_uoObjectIdCounter;
+    }
     return g_uoObjectIdCounter;
 }
 

@@ -1,5 +1,6 @@
 #include "lmr/chart/uo_base_main_frame.h"
 
+#include "lmr/chart/ask_dispatch.h"
 #include "lmr/chart/uo_base.h"
 #include "lmr/chart/uo_stock_list.h"
 
@@ -24,8 +25,12 @@ CUOBaseMainFrame::CUOBaseMainFrame() : m_self(this) {
 
 CUOBaseMainFrame::~CUOBaseMainFrame() {
     m_self = nullptr;
-    if (g_currentMainFrame == this)
-        g_currentMainFrame = nullptr;
+    if (g_currentMainFrame != this)
+        return;
+    g_currentMainFrame = nullptr;
+    // The waiting requests were for this frame: with it gone they have nowhere to go, and their timer
+    // must not outlive it.
+    DropWaitingAskBatch();
 }
 
 StockUserInfo* CUOBaseMainFrame::FillStockList(const StockLinkParam* record, int* count,

@@ -57,6 +57,24 @@ TEST(UOBaseTest, CounterStepsOverThePanesFixedIds) {
     EXPECT_GT(next.GetObjectID(), CUOBase::kReservedIdLast);
 }
 
+// The Gann pane finds the tool it made by its fixed id, however long the program has run.
+TEST(UOBaseTest, TheGannToolsKeepTheirIdsHoweverFarTheCounterWent) {
+    CUOBase before;
+    if (CUOBase::CurrentObjectIdCounter() < CUOBase::kGannSquareId - 1) {
+        ASSERT_TRUE(before.AssignObjectID(CUOBase::kGannSquareId - 1, 2));
+        CUOBase next;
+        EXPECT_EQ(CUOBase::kGannHexagonId + 1, next.GetObjectID());
+    }
+    CUOBase far;
+    if (CUOBase::CurrentObjectIdCounter() < 0x1FFFF) {
+        ASSERT_TRUE(far.AssignObjectID(0x1FFFF, 2));
+    }
+    CUOBase square;
+    CUOBase hexagon;
+    EXPECT_TRUE(square.AssignObjectID(CUOBase::kGannSquareId, 2));
+    EXPECT_TRUE(hexagon.AssignObjectID(CUOBase::kGannHexagonId, 2));
+}
+
 TEST(UOBaseTest, RecordOfFortyNineBytesReloadsByteForByte) {
     CUOBase object(RECT{10, 20, 110, 60});
     object.SetMinSize(5, 6);

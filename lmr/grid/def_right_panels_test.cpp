@@ -427,7 +427,7 @@ protected:
         // The demo's markets replace the hand-made ones, so the page shows the demo's stock.
         FreeAllBourseInfo();
         DemoPrepareStoreFolder();
-        ASSERT_TRUE(WriteDemoStore(model));
+        ASSERT_TRUE(PlaceDemoStore(model));
         server = std::make_unique<DemoQuoteServer>(model);
         session.loggedIn = true;
         stock = GetStockUserInfo(&(code = MakeInitCode(0x1101, "600000")), FALSE);

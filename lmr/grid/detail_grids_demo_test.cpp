@@ -23,7 +23,7 @@ protected:
         app = std::make_unique<StandInApp>();
         DemoPrepareStoreFolder();
         clock.SetLocal(2024, 1, 5, 10, 30, 0);
-        ASSERT_TRUE(WriteDemoStore(model));
+        ASSERT_TRUE(PlaceDemoStore(model));
         server = std::make_unique<DemoQuoteServer>(model);
         session.loggedIn = true;
         stock = GetStockUserInfo(&code, FALSE);

@@ -9,6 +9,7 @@
 #include "lmr/grid/uo_grid_table.h"
 #include "lmr/settings/public_data.h"
 #include "platform/backend/headless_testing.h"
+#include "platform/base/resting_state.h"
 #include "platform/gdi/text_api.h"
 #include "platform/window/paint_api.h"
 #include "platform/window/window_test_support.h"
@@ -21,7 +22,8 @@
 #include <vector>
 
 // The requests of a type inside the containers handed to the servers, each as its bytes.
-inline std::vector<std::vector<BYTE>> RequestsOfType(const std::vector<std::vector<BYTE>>& containers, WORD type) {
+inline std::vector<std::vector<BYTE>> RequestsOfType(const std::vector<std::vector<BYTE>>& containers,
+                                                     WORD type) {
     std::vector<std::vector<BYTE>> found;
     for (const auto& container : containers) {
         if (container.size() < static_cast<size_t>(kAskContainerHeadSize))
@@ -62,11 +64,8 @@ protected:
     void SetUp() override {
         platform::testing::WindowTest::SetUp();
         UseTestProgramFolder();
-        static bool coloured = [] {
-            GetPublicData()->InitDefaults();
-            return true;
-        }();
-        (void)coloured;
+        // The settings as the test's own program folder makes them, whatever an earlier test changed.
+        GetPublicData()->InitDefaults();
         table = std::make_unique<CUOGridTable>();
         SetCurrentColGroup("股票行情字段");
         // The arrow column is a record of the report's own column set.
@@ -90,6 +89,9 @@ protected:
         table.reset();
         SetCurrentColGroup("");
         FreeColumnDictionary();
+        // The grids' requests wait in the process's request batch, and the tests install the frame
+        // hooks the page frames would.
+        platform::BringStatesToRest();
         platform::testing::WindowTest::TearDown();
     }
     // Columns, one header row and dataRows empty data rows.
@@ -100,8 +102,13 @@ protected:
         update.rowCount = dataRows + 1;
         table->ApplyTableUpdate(&update);
     }
-    // The table as a child of a top-level window; the window then owns it.
+    // The table as a child of a top-level window; the window then owns it. A table shown before
+    // goes with its window.
     void ShowTable(int width = 500, int height = 300) {
+        if (window.GetSafeHwnd() != nullptr) {
+            window.DestroyWindow();
+            platform::testing::RunUntilIdle();
+        }
         platform::SetTextAntialiasing(false);
         ASSERT_TRUE(window.CreateEx(0, nullptr, "tables", WS_POPUP | WS_VISIBLE, 0, 0, width, height, nullptr,
                                     nullptr));

@@ -3,6 +3,7 @@
 #include "lmr/chart/draw_bit_but.h"
 #include "lmr/chart/uo_view.h"
 #include "lmr/settings/public_data.h"
+#include "platform/base/resting_state.h"
 #include "platform/base/string_table.h"
 #include "platform/controls/scroll_bar.h"
 #include "platform/gdi/cdc.h"
@@ -14,6 +15,9 @@
 #include "platform/window/window_api.h"
 
 #include "lmr/grid/grid_shared.h"
+
+#include <string>
+#include <utility>
 
 IMPLEMENT_DYNCREATE(CUOGridCtrl, CWnd)
 
@@ -62,6 +66,33 @@ GridFrameHooks& GetGridFrameHooks() {
     static GridFrameHooks hooks;
     return hooks;
 }
+
+namespace {
+
+// The page frames install the hooks once for the life of the program.
+const platform::RestingState kGridFrameHooksState(
+    "grid frame hooks",
+    [] {
+        const GridFrameHooks& hooks = GetGridFrameHooks();
+        const std::pair<bool, const char*> installed[] = {
+            {bool(hooks.activeChildFrame), "activeChildFrame"},
+            {bool(hooks.childFrameOf), "childFrameOf"},
+            {bool(hooks.pageTabHeight), "pageTabHeight"},
+            {bool(hooks.currentPageName), "currentPageName"},
+            {bool(hooks.refreshMiniQuoteWindow), "refreshMiniQuoteWindow"},
+            {bool(hooks.showOwnSelectionPage), "showOwnSelectionPage"},
+            {bool(hooks.trackSkinnedPopupMenu), "trackSkinnedPopupMenu"},
+            {bool(hooks.createDragGhost), "createDragGhost"},
+        };
+        std::string names;
+        for (const auto& [set, name] : installed)
+            if (set)
+                names += names.empty() ? std::string(name) : std::string(", ") + name;
+        return names.empty() ? names : names + " installed";
+    },
+    [] { GetGridFrameHooks() = GridFrameHooks{}; });
+
+} // namespace
 
 void RefreshMiniQuoteWindow() {
     if (GetGridFrameHooks().refreshMiniQuoteWindow)

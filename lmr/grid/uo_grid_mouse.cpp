@@ -7,6 +7,7 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/value_format.h"
 #include "lmr/tables/command_ids.h"
+#include "platform/base/program_folder.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/text_api.h"
 #include "platform/window/frame_wnd.h"
@@ -25,9 +26,17 @@ bool isHelpMode() {
     return GetPublicData()->TestOptionBits(kHelpModeOption, 0) != 0;
 }
 
-// Read once per process, as the option takes effect at the next start.
+// Read once per process, as the option takes effect at the next start, and again only from a
+// program folder the program moved to.
 bool nameClickOpensCompanyInfo() {
-    static const bool opens = ReadIniIntDefault("选项", "报价点击名称是否打开F10", 0, FilterMenuPath()) != 0;
+    static bool read = false;
+    static bool opens = false;
+    static unsigned readAtGeneration = 0;
+    if (!read || readAtGeneration != platform::ProgramFolderGeneration()) {
+        opens = ReadIniIntDefault("选项", "报价点击名称是否打开F10", 0, FilterMenuPath()) != 0;
+        readAtGeneration = platform::ProgramFolderGeneration();
+        read = true;
+    }
     return opens;
 }
 

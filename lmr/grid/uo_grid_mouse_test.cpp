@@ -490,7 +490,7 @@ TEST_F(GridHelpModeTest, ARightReleaseAsksTheMainFrameForContextHelp) {
     frame->DestroyWindow();
 }
 
-// The option is read once per process, so this test alone sets it.
+// The option is read once for the program folder, at the first press.
 TEST_F(GridMouseTest, WithTheOptionOnAPressOnANameOpensTheCompanyInformation) {
     UseTestProgramFolder();
     const std::string file =

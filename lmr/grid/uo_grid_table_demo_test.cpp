@@ -36,8 +36,8 @@ using platform::testing::RunUntilIdle;
 constexpr WORD kCode = 10058, kName = 10047, kPrice = 10049, kChange = 10050, kChangeRatio = 10057,
                kOpen = 10048, kHigh = 10053, kLow = 10054, kPreviousClose = 10059, kVolume = 10171,
                kLastVolume = 10052, kAmplitude = 10070;
-const WORD kListColumns[] = {kCode,  kName, kPrice,         kChange, kChangeRatio, kOpen,
-                             kHigh,  kLow,  kPreviousClose, kVolume, kLastVolume,  kAmplitude};
+const WORD kListColumns[] = {kCode, kName, kPrice,         kChange, kChangeRatio, kOpen,
+                             kHigh, kLow,  kPreviousClose, kVolume, kLastVolume,  kAmplitude};
 constexpr int kRowsShown = 25;
 
 // The quote list as the quote report builds it: the own selection's column set, the list of its
@@ -98,7 +98,8 @@ struct StoredQuote {
     TradeTally tally{};
     StockQuoteRecord body{};
 };
-static_assert(sizeof(TradeTally) == kSupplementaryQuoteSize && sizeof(StockQuoteRecord) == kRealTimeQuoteCopied);
+static_assert(sizeof(TradeTally) == kSupplementaryQuoteSize &&
+              sizeof(StockQuoteRecord) == kRealTimeQuoteCopied);
 
 std::string Signed(long long value, long long reference, const std::string& number) {
     return (value > reference ? "+" : value < reference ? "-" : " ") + number;
@@ -168,10 +169,8 @@ protected:
         app = std::make_unique<StandInApp>();
         DemoPrepareStoreFolder();
         clock.SetLocal(2024, 1, 5, 10, 30, 0);
-        ASSERT_TRUE(WriteDemoStore(model));
-        // An offline start: the tables the writing loaded are forgotten and read back from the files.
-        ReleaseDemoStore();
-        ASSERT_TRUE(OpenDemoStore(model));
+        // An offline start: the tables are read from the store's files.
+        ASSERT_TRUE(PlaceDemoStore(model));
         shanghai = GetBourseInfo(0x1100);
         ASSERT_NE(nullptr, shanghai);
         ASSERT_TRUE(OpenBourseTrendFile(shanghai, FALSE));
@@ -180,8 +179,10 @@ protected:
         ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 1000, 900)));
         frame = new LocalStoreFrame;
         ASSERT_TRUE(frame->Create(nullptr, "行情", WS_CHILD | WS_VISIBLE, CRect(0, 0, 980, 880), main));
-        ASSERT_TRUE(host.CreateEx(0, nullptr, "页", WS_CHILD | WS_VISIBLE, 0, 0, 980, 880, frame->m_hWnd, nullptr));
-        ASSERT_TRUE(inner.CreateEx(0, nullptr, "表", WS_CHILD | WS_VISIBLE, 0, 0, 980, 880, host.m_hWnd, nullptr));
+        ASSERT_TRUE(
+            host.CreateEx(0, nullptr, "页", WS_CHILD | WS_VISIBLE, 0, 0, 980, 880, frame->m_hWnd, nullptr));
+        ASSERT_TRUE(
+            inner.CreateEx(0, nullptr, "表", WS_CHILD | WS_VISIBLE, 0, 0, 980, 880, host.m_hWnd, nullptr));
         GetGridFrameHooks().activeChildFrame = [this] { return static_cast<CWnd*>(frame); };
         GetGridFrameHooks().childFrameOf = [this](const CWnd*) { return static_cast<CWnd*>(frame); };
 
@@ -269,7 +270,8 @@ protected:
     }
     std::vector<std::string> PageCodes(int page) {
         std::vector<std::string> codes;
-        for (int i = page * kRowsShown; i < std::min<int>((page + 1) * kRowsShown, static_cast<int>(listed.size())); ++i)
+        for (int i = page * kRowsShown;
+             i < std::min<int>((page + 1) * kRowsShown, static_cast<int>(listed.size())); ++i)
             codes.emplace_back(listed[static_cast<size_t>(i)]->code.code, 6);
         return codes;
     }
@@ -430,9 +432,9 @@ TEST_F(DemoListTest, APushChangesItsRowAloneInTheRiseOrFallColours) {
     // A stock trading below its previous close: its price is drawn in the fall colour until a push
     // raises it.
     int row = 1;
-    while (row < kRowsShown && !(Stored(list->GetStockByRow(row)).body.prices.latest > 100 &&
-                                 Stored(list->GetStockByRow(row)).body.prices.latest + 100 <
-                                     list->GetStockByRow(row)->prevClose))
+    while (row < kRowsShown &&
+           !(Stored(list->GetStockByRow(row)).body.prices.latest > 100 &&
+             Stored(list->GetStockByRow(row)).body.prices.latest + 100 < list->GetStockByRow(row)->prevClose))
         ++row;
     StockUserInfo* stock = list->GetStockByRow(row);
     ASSERT_NE(nullptr, stock);
