@@ -42,6 +42,7 @@ protected:
     void TearDown() override {
         GetSettingsHooks() = SettingsHooks{};
         FreeAllBourseInfo();
+        SettingsFolderTest::TearDown();
     }
 };
 
