@@ -38,6 +38,7 @@ protected:
     void SetUp() override {
         SettingsFolderTest::SetUp();
         RegisterDemoMarkets();
+        g_tipRequest = {};
     }
     void TearDown() override {
         GetSettingsHooks() = SettingsHooks{};
