@@ -55,12 +55,11 @@ size_t Count(const std::string& text, const std::string& part) {
     return count;
 }
 
-class DataDownloadTemplTest : public ::testing::Test {
+class DataDownloadTemplTest : public CommLibraryTest {
 protected:
     void SetUp() override {
-        ResetUserPathCaches();
+        CommLibraryTest::SetUp();
         ResetDataFolders();
-        InstallCommLibrary();
         network.SetRoutes({kRouteEverywhere});
         WriteQuoteServers({}, "demo", "any");
     }
@@ -69,6 +68,7 @@ protected:
         FreeAllBourseInfo();
         ReleaseFinanceData(1);
         ReleaseExRightsData(1);
+        CommLibraryTest::TearDown();
     }
 
     static LRESULT Notify(CDataDownloadTempl& worker, DWORD type, DWORD dataKind = 0,
