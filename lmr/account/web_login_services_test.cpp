@@ -4,11 +4,14 @@
 #include "lmr/account/account_page_test_support.h"
 
 #include "common/config/ini_file.h"
+#include "platform/base/secret_store.h"
 #include "tools/peers/account_service_peer.h"
 #include "tools/peers/chat_room_peer.h"
 #include "tools/peers/tls_server_context.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -55,8 +58,12 @@ TEST_F(WebLoginServicesTest, APasswordLoginIsAcceptedProfiledSyncedAndAnnouncedT
     EXPECT_EQ(CString("小明"), state.nickname);
     EXPECT_EQ(CString("tk-88"), state.ticket);
     EXPECT_EQ(CString("sess-1"), state.chatAppReply) << "the chat room's session for the chat client";
-    EXPECT_EQ(CString("T-88"), ReadIniText("ServerInfo0", "LmrAccount", "absent",
-                                           (GetAppPath() + "Rorovozi\\Setting\\Config.ini").GetString()));
+    // The trading account reaches the trading program through the secret store.
+    const CString handedOver = ReadIniText("ServerInfo0", "LmrAccount", "absent",
+                                           (GetAppPath() + "Rorovozi\\Setting\\Config.ini").GetString());
+    std::string account;
+    EXPECT_TRUE(platform::UnprotectSecret(handedOver.GetString(), account)) << handedOver.GetString();
+    EXPECT_EQ("T-88", account);
     EXPECT_EQ(
         (std::vector<std::string>{"/interface/login 13812345678 password", "/token token-1 issued",
                                   "/resource 13812345678 profile", "/api/tradesync 13812345678 synced"}),

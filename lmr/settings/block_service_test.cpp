@@ -42,6 +42,7 @@ protected:
     void TearDown() override {
         GetSettingsHooks() = SettingsHooks{};
         FreeAllBourseInfo();
+        SettingsFolderTest::TearDown();
     }
     StockUserInfo* stock(WORD market, const char* code) {
         const CodeInfo key = MakeCode(market, code);

@@ -52,7 +52,10 @@ protected:
         ASSERT_EQ(1, data().InitDefaults());
         ASSERT_EQ(1, data().LoadWindowStyle());
     }
-    void TearDown() override { GetSettingsHooks() = SettingsHooks{}; }
+    void TearDown() override {
+        GetSettingsHooks() = SettingsHooks{};
+        SettingsFolderTest::TearDown();
+    }
     DefaultsTipStyleSeen m_tip;
 };
 

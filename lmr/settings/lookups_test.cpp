@@ -37,7 +37,9 @@ std::string lookupBlockBytes(const std::vector<CodeInfo>& codes) {
 
 } // namespace
 
-TEST(LookupsTest, ColoursFontsAndOptionsById) {
+class LookupsTest : public ProgramSettingsTest {};
+
+TEST_F(LookupsTest, ColoursFontsAndOptionsById) {
     CPublicData& data = *GetPublicData();
     ColorProperty colours[6];
     for (int i = 0; i < 6; ++i)
@@ -66,7 +68,7 @@ TEST(LookupsTest, ColoursFontsAndOptionsById) {
     EXPECT_EQ(data.FindOptionById(4010), data.FindSettingProperty(1234));
 }
 
-TEST(LookupsTest, FormulasFoldOnlyAsciiLetters) {
+TEST_F(LookupsTest, FormulasFoldOnlyAsciiLetters) {
     CPublicData& data = *GetPublicData();
     EXPECT_EQ(nullptr, data.FindFormula("KDJ", FormulaKindIndicator));
     EXPECT_EQ(7, data.BuildHostContext());
@@ -94,7 +96,7 @@ TEST(LookupsTest, FormulasFoldOnlyAsciiLetters) {
     EXPECT_EQ(kdj->GetExpression()->GetParamMap(), data.GetFormulaParams("Kdj", FormulaKindIndicator));
 }
 
-TEST(LookupsTest, FormulaEventsKeepTheGlobalVariables) {
+TEST_F(LookupsTest, FormulaEventsKeepTheGlobalVariables) {
     CPublicData& data = *GetPublicData();
     std::unique_ptr<CExpValue> macd(makeFormulaValue("MACD", FormulaKindIndicator));
     std::unique_ptr<CExpValue> rsi(makeFormulaValue("RSI", FormulaKindIndicator));
@@ -146,7 +148,10 @@ protected:
         SettingsFolderTest::SetUp();
         RegisterDemoMarkets();
     }
-    void TearDown() override { FreeAllBourseInfo(); }
+    void TearDown() override {
+        FreeAllBourseInfo();
+        SettingsFolderTest::TearDown();
+    }
     StockUserInfo* stock(WORD market, const char* code) {
         const CodeInfo key = MakeCode(market, code);
         return GetStockUserInfo(&key, FALSE);

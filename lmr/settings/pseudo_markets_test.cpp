@@ -19,7 +19,10 @@ protected:
         RegisterDemoMarkets();
         CreateSpecialBourses();
     }
-    void TearDown() override { FreeAllBourseInfo(); }
+    void TearDown() override {
+        FreeAllBourseInfo();
+        SettingsFolderTest::TearDown();
+    }
     static std::string codeOf(const StockUserInfo* record) { return std::string(record->code.code, 6); }
 };
 

@@ -7,11 +7,14 @@
 #include "lmr/settings/graphic_prompt_holder.h"
 #include "lmr/settings/user_rights.h"
 #include "platform/base/archive.h"
+#include "platform/base/resting_state.h"
 #include "platform/gdi/gdi_classes.h"
 #include "platform/gdi/icon.h"
 #include "platform/gdi/image_list.h"
 
 #include <ctime>
+#include <iterator>
+#include <string>
 
 CString g_defaultSettingsFile = "Quillmere.ini";
 const char g_zeroValueText[] = " －";
@@ -46,9 +49,89 @@ SettingsHooks& GetSettingsHooks() {
     return hooks;
 }
 
+namespace {
+
+// Whether the holder below was made; the resting state asks without making an object.
+bool g_holderMade = false;
+
+// The holder is made with the first object, after the services that object opens (the registry it
+// stores the font zoom in when it ends), so it ends before them when the program exits.
+std::unique_ptr<CPublicData>& programSettings() {
+    static std::unique_ptr<CPublicData> settings = (g_holderMade = true, std::make_unique<CPublicData>());
+    return settings;
+}
+
+CPublicData* madeSettings() {
+    return g_holderMade ? programSettings().get() : nullptr;
+}
+
+// The lists name entries that live elsewhere: the object's own slots and the indicator lines it
+// made. An entry lent from anywhere else ends when its owner does, and the next reader of the list
+// meets freed memory.
+bool holdsColour(const CPublicData& settings, const ColorProperty* entry) {
+    if (entry >= std::begin(settings.m_colors) && entry < std::end(settings.m_colors))
+        return true;
+    for (INT_PTR i = 0; i < settings.m_indicatorLineColors.GetSize(); ++i)
+        if (settings.m_indicatorLineColors[i] == entry)
+            return true;
+    return false;
+}
+
+bool holdsFont(const CPublicData& settings, const FontProperty* entry) {
+    return entry >= std::begin(settings.m_fonts) && entry < std::end(settings.m_fonts);
+}
+
+template <typename Entry, typename Holds> int lentEntries(const CArray<Entry*, Entry*>& list, Holds holds) {
+    int lent = 0;
+    for (INT_PTR i = 0; i < list.GetSize(); ++i)
+        lent += holds(list[i]) ? 0 : 1;
+    return lent;
+}
+
+template <typename Entry, typename Holds> void dropLentEntries(CArray<Entry*, Entry*>& list, Holds holds) {
+    for (INT_PTR i = list.GetSize() - 1; i >= 0; --i)
+        if (!holds(list[i]))
+            list.RemoveAt(i);
+}
+
+const platform::RestingState kProgramSettingsState(
+    "program settings",
+    [] {
+        const CPublicData* settings = madeSettings();
+        if (settings == nullptr)
+            return std::string();
+        const auto colour = [&](const ColorProperty* entry) { return holdsColour(*settings, entry); };
+        const auto font = [&](const FontProperty* entry) { return holdsFont(*settings, entry); };
+        const int lent = lentEntries(settings->m_colorList, colour) +
+                         lentEntries(settings->m_editableColorList, colour) +
+                         lentEntries(settings->m_fontList, font);
+        return lent == 0 ? std::string() : std::to_string(lent) + " listed entries that it does not hold";
+    },
+    [] {
+        CPublicData* settings = madeSettings();
+        if (settings == nullptr)
+            return;
+        const auto colour = [&](const ColorProperty* entry) { return holdsColour(*settings, entry); };
+        const auto font = [&](const FontProperty* entry) { return holdsFont(*settings, entry); };
+        dropLentEntries(settings->m_colorList, colour);
+        dropLentEntries(settings->m_editableColorList, colour);
+        dropLentEntries(settings->m_fontList, font);
+    });
+
+} // namespace
+
 CPublicData* GetPublicData() {
-    static CPublicData publicData;
-    return &publicData;
+    auto& settings = programSettings();
+    if (!settings)
+        settings = std::make_unique<CPublicData>();
+    return settings.get();
+}
+
+void ResetPublicData() {
+    if (!g_holderMade)
+        return;
+    // Taken out first, so that nothing its end calls finds the object on its way out.
+    std::unique_ptr<CPublicData> ending = std::move(programSettings());
 }
 
 CPublicData::CPublicData()

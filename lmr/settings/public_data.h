@@ -368,6 +368,9 @@ private:
 
 // The one settings object, made on first use.
 CPublicData* GetPublicData();
+// Ends the settings object (storing what it stores at its end); the next use makes it afresh, as at
+// the program's start. Tests start from fresh settings through it.
+void ResetPublicData();
 
 // Rebuilds "block.def" from the previous copy and the user definitions when it was replaced.
 int RefreshBlockDefinitions();

@@ -5,11 +5,17 @@
 #include "common/formula/system_fun.h"
 #include "lmr/settings/graphic_prompt_holder.h"
 #include "lmr/settings/user_rights.h"
+#include "platform/base/resting_state.h"
 #include "platform/gdi/gdi_classes.h"
 
 #include <gtest/gtest.h>
 
-TEST(PublicDataTest, OneObjectFromFirstUse) {
+#include <string>
+#include <vector>
+
+class PublicDataTest : public ProgramSettingsTest {};
+
+TEST_F(PublicDataTest, OneObjectFromFirstUse) {
     CPublicData* first = GetPublicData();
     EXPECT_EQ(first, GetPublicData());
     EXPECT_EQ(CString("自选商品"), first->GetSelfBlockName());
@@ -24,7 +30,7 @@ TEST(PublicDataTest, OneObjectFromFirstUse) {
     EXPECT_EQ(GetSystemFun(), first->m_systemFunctions);
 }
 
-TEST(PublicDataTest, TheEngineReadsThroughTheSettingsObject) {
+TEST_F(PublicDataTest, TheEngineReadsThroughTheSettingsObject) {
     CPublicData* program = GetPublicData();
     EXPECT_EQ(program->m_dataSource.get(), GetDefaultDataSource());
     EXPECT_EQ(program->m_financeStore.get(), GetProfFinanceStore());
@@ -37,7 +43,7 @@ TEST(PublicDataTest, TheEngineReadsThroughTheSettingsObject) {
     EXPECT_EQ(program->m_financeStore.get(), GetProfFinanceStore());
 }
 
-TEST(PublicDataTest, DestroyedSafelyWhenNothingWasMade) {
+TEST_F(PublicDataTest, DestroyedSafelyWhenNothingWasMade) {
     auto data = std::make_unique<CPublicData>();
     EXPECT_EQ(nullptr, data->m_systemBlockNames.get());
     data.reset();
@@ -45,7 +51,7 @@ TEST(PublicDataTest, DestroyedSafelyWhenNothingWasMade) {
     EXPECT_NE(nullptr, GetDefaultFont());
 }
 
-TEST(PublicDataTest, EntriesKeepTheirBuiltInCopies) {
+TEST_F(PublicDataTest, EntriesKeepTheirBuiltInCopies) {
     CPublicData& data = *GetPublicData();
     ColorProperty colour;
     ColorPropertyArray editable;
@@ -80,7 +86,32 @@ TEST(PublicDataTest, EntriesKeepTheirBuiltInCopies) {
     EXPECT_STREQ("楷体_GB2312", fallback.lfFaceName);
 }
 
-TEST(PublicDataTest, TheFirstOptionOfAKeyStaysInTheMap) {
+// An entry the lists only point to must outlive the settings object; one lent from elsewhere is
+// named between tests and dropped, so no later reader of the lists meets it after its owner ended.
+TEST_F(PublicDataTest, EntriesLentToItsListsAreNamedAndDroppedAtRest) {
+    CPublicData& data = *GetPublicData();
+    SetColorEntry(data.m_colors[4], 4, 0x0000FF, "背景", &data.m_colorList, 0, 1, &data.m_editableColorList,
+                  1);
+    SetFontEntry(data.m_fonts[0], 2000, nullptr, "分时图", &data.m_fontList);
+    EXPECT_TRUE(platform::StatesAwayFromRest().empty());
+
+    ColorProperty lentColour;
+    FontProperty lentFont;
+    SetColorEntry(lentColour, 7, 0x00FF00, "借", &data.m_colorList, 0, 1, &data.m_editableColorList, 1);
+    SetFontEntry(lentFont, 2001, nullptr, "借", &data.m_fontList);
+    EXPECT_EQ(std::vector<std::string>{"program settings: 3 listed entries that it does not hold"},
+              platform::StatesAwayFromRest());
+
+    platform::BringStatesToRest();
+    EXPECT_EQ(nullptr, data.GetColorProperty(7));
+    EXPECT_EQ(nullptr, data.FindFontProperty(2001));
+    EXPECT_EQ(&data.m_colors[4], data.GetColorProperty(4));
+    ASSERT_EQ(1, data.m_editableColorList.GetSize());
+    EXPECT_EQ(&data.m_fonts[0], data.FindFontProperty(2000));
+    EXPECT_EQ(GetPublicData(), &data) << "the object itself stays";
+}
+
+TEST_F(PublicDataTest, TheFirstOptionOfAKeyStaysInTheMap) {
     CPublicData& data = *GetPublicData();
     auto* first = new ZovSettingProperty(4000, "甲", 0x10, 0, &data.m_optionList, 1, "1", &data.m_optionMap);
     auto* second =
@@ -97,7 +128,7 @@ TEST(PublicDataTest, TheFirstOptionOfAKeyStaysInTheMap) {
     EXPECT_EQ(255, unset.m_kind);
 }
 
-TEST(PublicDataTest, OptionWords) {
+TEST_F(PublicDataTest, OptionWords) {
     CPublicData data;
     EXPECT_EQ(0, data.TestOptionBits(0, 0));
     data.SetOptionBits(0x5, 0x2);

@@ -36,17 +36,12 @@ protected:
         font.id = 2900;
         font.name = "标题";
         data().m_fontList.Add(&font);
-        savedWords[0] = data().m_optionBits[0];
-        savedWords[1] = data().m_optionBits[1];
-        savedZoom = data().m_fontZoom;
     }
     void TearDown() override {
-        RemoveSchemeTestEntry(data().m_colorList, &colour);
+        // The settings object deletes the options it lists when it ends; these two are the fixture's.
         RemoveSchemeTestEntry(data().m_optionList, &switchOption);
         RemoveSchemeTestEntry(data().m_optionList, &valueOption);
-        RemoveSchemeTestEntry(data().m_fontList, &font);
-        data().SetOptionWords(savedWords);
-        data().m_fontZoom = savedZoom;
+        SettingsFolderTest::TearDown();
     }
     static CString path(int kind) { return GetConfigFilePath(kind); }
     static CString read(const char* section, const char* key, int kind) {
@@ -66,8 +61,6 @@ protected:
     FontProperty font;
     ZovSettingProperty switchOption;
     ZovSettingProperty valueOption;
-    DWORD savedWords[2] = {};
-    float savedZoom = 0;
 };
 
 TEST_F(SchemesTest, OptionWordsAreReplacedAndTestedAsMasks) {

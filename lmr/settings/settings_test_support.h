@@ -24,9 +24,18 @@ inline std::string ReadSettingsTestFile(const CString& path) {
     return platform::testing::ReadTestFile(platform::NativePath(static_cast<LPCSTR>(path)));
 }
 
-class SettingsFolderTest : public ::testing::Test {
+// Each test starts from the settings of a fresh start and ends them (their end stores the font zoom
+// in the test's own registry).
+class ProgramSettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetPublicData(); }
+    void TearDown() override { ResetPublicData(); }
+};
+
+class SettingsFolderTest : public ProgramSettingsTest {
 protected:
     void SetUp() override {
+        ProgramSettingsTest::SetUp();
         UseTestProgramFolder();
         g_defaultSettingsFile = WriteSettingsTestFile("Setting\\Quillmere.ini", "[s]\r\nkey=default\r\n");
     }

@@ -38,10 +38,12 @@ protected:
     void SetUp() override {
         SettingsFolderTest::SetUp();
         RegisterDemoMarkets();
+        g_tipRequest = {};
     }
     void TearDown() override {
         GetSettingsHooks() = SettingsHooks{};
         FreeAllBourseInfo();
+        SettingsFolderTest::TearDown();
     }
 };
 

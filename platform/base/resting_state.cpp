@@ -55,9 +55,30 @@ std::vector<std::string> StatesAwayFromRest() {
     return away;
 }
 
+// A reset may unload a module (a library the test bound), and the states that module holds go with
+// it: each state is looked up again just before its reset, so none is called once its code is gone.
+// A reset must not end its own registration.
 void BringStatesToRest() {
-    for (const auto& e : entries())
-        e.reset();
+    std::vector<int> ids;
+    {
+        auto& r = registry();
+        std::lock_guard lock(r.mutex);
+        for (const auto& e : r.entries)
+            ids.push_back(e.id);
+    }
+    for (int id : ids) {
+        RestingStateReset reset;
+        {
+            auto& r = registry();
+            std::lock_guard lock(r.mutex);
+            auto found =
+                std::find_if(r.entries.begin(), r.entries.end(), [id](const Entry& e) { return e.id == id; });
+            if (found == r.entries.end())
+                continue;
+            reset = found->reset;
+        }
+        reset();
+    }
 }
 
 } // namespace platform

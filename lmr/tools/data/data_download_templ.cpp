@@ -17,11 +17,13 @@
 #include "lmr/chart/ask_dispatch.h"
 #include "lmr/tools/data/data_to_srv.h"
 #include "platform/base/pointer_token.h"
+#include "platform/base/resting_state.h"
 #include "platform/base/win_time.h"
 #include "platform/window/dialog_template.h"
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -47,6 +49,13 @@ const platform::DialogResource dataDownloadTemplate(platform::DialogTemplate{
 
 // Reconnects made by every instance; the counter decides when failures stop reconnecting.
 int g_reconnectCount = 0;
+
+const platform::RestingState kReconnectRoundState(
+    "reconnect round of the data windows",
+    [] {
+        return g_reconnectCount == 0 ? std::string() : std::to_string(g_reconnectCount) + " reconnects made";
+    },
+    [] { g_reconnectCount = 0; });
 
 // The market class of the request by server kind; other kinds are written as they are.
 WORD InitRequestClass(int nServerKind) {

@@ -55,12 +55,11 @@ size_t Count(const std::string& text, const std::string& part) {
     return count;
 }
 
-class DataDownloadTemplTest : public ::testing::Test {
+class DataDownloadTemplTest : public CommLibraryTest {
 protected:
     void SetUp() override {
-        ResetUserPathCaches();
+        CommLibraryTest::SetUp();
         ResetDataFolders();
-        InstallCommLibrary();
         network.SetRoutes({kRouteEverywhere});
         WriteQuoteServers({}, "demo", "any");
     }
@@ -69,6 +68,7 @@ protected:
         FreeAllBourseInfo();
         ReleaseFinanceData(1);
         ReleaseExRightsData(1);
+        CommLibraryTest::TearDown();
     }
 
     static LRESULT Notify(CDataDownloadTempl& worker, DWORD type, DWORD dataKind = 0,
@@ -188,6 +188,7 @@ TEST_F(DataDownloadTemplTest, PendingRequestsGoOutInOrderOnceConnected) {
                                   .Expect(kContainer)
                                   .Silence());
     WriteQuoteServers({{"行情主站一", "127.0.0.1", server.Port()}}, "demo", "any");
+    platform::testing::FakeClock clock;
     CDataDownloadTempl worker(nullptr, 0, 1, 0);
     ASSERT_TRUE(worker.CreateHidden());
     TemplRequestParam param;
@@ -197,7 +198,10 @@ TEST_F(DataDownloadTemplTest, PendingRequestsGoOutInOrderOnceConnected) {
     worker.SendMessage(messages::CommDataMessage(), CDataDownloadTempl::kQueuePacket,
                        reinterpret_cast<LPARAM>(&param));
     EXPECT_EQ(1u, worker.PendingCount());
-    ASSERT_TRUE(platform::PumpUntil([&server] { return server.Packets().size() >= 3; }, 10000));
+    ASSERT_TRUE(platform::PumpUntil([&worker] { return worker.IsConnected(); }, 10000)) << "logged in";
+    // The queue goes out on the send timer's next turn.
+    platform::testing::AdvanceClock(clock, 3000);
+    ASSERT_TRUE(server.WaitForPackets(3, 10000));
     const std::vector<peers::QuoteFrame> packets = server.Packets();
     EXPECT_EQ(early, packets[1].body);
     EXPECT_EQ(kContainer, packets[2].body.size());

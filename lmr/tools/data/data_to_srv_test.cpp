@@ -31,12 +31,9 @@ struct ResultWindow {
     HWND hwnd = nullptr;
 };
 
-class DataToSrvTest : public ::testing::Test {
+class DataToSrvTest : public CommLibraryTest {
 protected:
-    void SetUp() override {
-        ResetUserPathCaches();
-        InstallCommLibrary();
-    }
+    void SetUp() override { CommLibraryTest::SetUp(); }
     CDataToSrv* NewTest() {
         owner.Attach(result.hwnd);
         auto* test = new CDataToSrv(&owner, &slot);
@@ -46,6 +43,7 @@ protected:
         if (slot)
             slot->DestroyWindow();
         owner.Detach();
+        CommLibraryTest::TearDown();
     }
 
     ResultWindow result;

@@ -59,12 +59,11 @@ bool LogLineWritten(const std::string& line) {
     return false;
 }
 
-class LoginEndToEndTest : public ::testing::Test {
+class LoginEndToEndTest : public CommLibraryTest {
 protected:
     void SetUp() override {
-        ResetUserPathCaches();
+        CommLibraryTest::SetUp();
         ResetDataFolders();
-        InstallCommLibrary();
         WriteSplashPictures(400, 250, RGB(0, 0, 255), RGB(255, 0, 0));
         WriteLoginPos("Pos_HTML=20,20,360,180\r\nCLOSE=372,6,20,20\r\n");
         RegisterLoginConnectionWorker();
@@ -76,6 +75,7 @@ protected:
         FreeAllBourseInfo();
         ReleaseFinanceData(1);
         ReleaseExRightsData(1);
+        CommLibraryTest::TearDown();
     }
 
     // No route anywhere: a loopback server needs none.

@@ -39,12 +39,11 @@ WORD RefusingPort() {
     return ntohs(address.sin_port);
 }
 
-class LoginOfflineTest : public ::testing::Test {
+class LoginOfflineTest : public CommLibraryTest {
 protected:
     void SetUp() override {
-        ResetUserPathCaches();
+        CommLibraryTest::SetUp();
         ResetDataFolders();
-        InstallCommLibrary();
         WriteSplashPictures(400, 250, RGB(0, 0, 255), RGB(255, 0, 0));
         RegisterLoginConnectionWorker();
         SetPageLoadComplete(0);
@@ -56,6 +55,7 @@ protected:
         FreeAllBourseInfo();
         ReleaseFinanceData(1);
         ReleaseExRightsData(1);
+        CommLibraryTest::TearDown();
     }
     size_t QuestionsAsked() const {
         size_t asked = 0;

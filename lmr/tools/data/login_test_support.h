@@ -10,6 +10,7 @@
 #include "lmr/account/dlg_login.h"
 #include "lmr/account/splash_test_support.h"
 #include "lmr/tools/data/data_download_templ.h"
+#include "platform/base/resting_state.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/loop_hooks.h"
@@ -27,6 +28,18 @@ inline void InstallCommLibrary() {
     std::filesystem::copy_file(RECV_MODULE_PATH, platform::testing::InProgramFolder("Recv.so"),
                                std::filesystem::copy_options::overwrite_existing);
 }
+
+// A test of the communication: the library in the test's program folder, and what the program keeps
+// of its communication for its whole run (the main manager, the shared site record, the binding and
+// the loaded library) back at rest when the test ends.
+class CommLibraryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetUserPathCaches();
+        InstallCommLibrary();
+    }
+    void TearDown() override { platform::BringStatesToRest(); }
+};
 
 struct QuoteServerEntry {
     const char* name;
