@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "inkpane/tool_form.h"
+#include "inkpane/tool_form_test_support.h"
 #include "inkpane/zoom_image.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/gdi/gdi_objects.h"
@@ -24,7 +25,7 @@ inline constexpr COLORREF kFlaecheWeiss = RGB(255, 255, 255);
 inline constexpr COLORREF kFlaecheRot = RGB(255, 0, 0);
 inline constexpr int kRotBandHoehe = 100;
 
-class SurfaceTest : public ::testing::Test {
+class SurfaceTest : public ToolFormTest {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -39,7 +40,6 @@ protected:
     void start();
 
     HWND fixture_ = nullptr;
-    TToolForm form_;
 };
 
 namespace surface_detail {
@@ -96,6 +96,7 @@ inline void SurfaceTest::SetUp() {
 }
 
 inline void SurfaceTest::TearDown() {
+    ToolFormTest::TearDown();
     if (fixture_)
         DestroyWindow(fixture_);
 }
