@@ -72,6 +72,20 @@ inline std::vector<uint32_t> BildPixel(HBITMAP bitmap) {
     return BitmapPixel(bitmap, size);
 }
 
+// A bitmap's pixels read once, for checks that look at many of them.
+class BildRaster {
+public:
+    explicit BildRaster(HBITMAP bitmap) : pixel_(BitmapPixel(bitmap, size_)) {}
+    COLORREF Farbe(int x, int y) const {
+        const uint32_t p = pixel_[static_cast<size_t>(y) * static_cast<size_t>(size_.cx) + static_cast<size_t>(x)];
+        return RGB(p >> 16 & 0xFF, p >> 8 & 0xFF, p & 0xFF);
+    }
+
+private:
+    SIZE size_{};
+    std::vector<uint32_t> pixel_;
+};
+
 inline COLORREF Pixel(HBITMAP bitmap, int x, int y) {
     HDC dc = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(dc, bitmap);
