@@ -3,7 +3,7 @@
 # (a hook, a query, an abstract class). Tests and their support files are not floors of their own:
 # they drive their folder through whatever the test programs link, so they are left out.
 # Run as: cmake -DPLATFORM_DIR=<source>/platform -P check_platform_layers.cmake
-set(floors base gdi window backend net controls testing)
+set(floors base gdi window backend net controls skin testing)
 
 set(faults "")
 list(LENGTH floors floorCount)

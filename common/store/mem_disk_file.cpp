@@ -17,7 +17,8 @@ namespace {
 constexpr uint64_t kFlushIntervalMs = 60000;
 
 // The files of the process and the one thread that writes their changed images each minute on the
-// program's clock. At exit it stops after a last pass over the files still registered.
+// program's clock, while any file is open. It stops after a last pass when the last file goes, and
+// at exit after a last pass over the files still registered.
 class MemDiskFlusher {
 public:
     // Never destroyed, so files that outlive the exit handlers can still leave the list.
@@ -35,38 +36,57 @@ public:
             else
                 m_files.push_back(file);
         }
-        if (!m_thread.joinable() && !m_stop) {
-            // The first minute counts from the first open, whenever the thread gets to run.
-            m_due = platform::Clock().MonotonicMillis() + kFlushIntervalMs;
-            m_listener = platform::AddClockListener([this] {
-                // Taking the lock orders the wake-up after the thread's look at the clock.
-                { std::lock_guard<std::mutex> wakeGuard(m_lock); }
-                m_wake.notify_all();
-            });
-            m_thread = std::thread([this] { Run(); });
-            std::atexit([] { Instance().Stop(); });
-        }
+        StartLocked();
     }
 
     // Afterwards the thread no longer touches the file.
     void Unregister(CMemDiskFile* file) {
-        std::lock_guard<std::mutex> guard(m_lock);
+        std::unique_lock<std::mutex> lock(m_lock);
         std::replace(m_files.begin(), m_files.end(), file, static_cast<CMemDiskFile*>(nullptr));
+        if (std::any_of(m_files.begin(), m_files.end(), [](CMemDiskFile* f) { return f != nullptr; }))
+            return;
+        m_files.clear();
+        StopLocked(lock);
+        StartLocked(); // a file opened while the thread was ending
     }
 
 private:
     MemDiskFlusher() = default;
 
-    void Stop() {
-        {
-            std::lock_guard<std::mutex> guard(m_lock);
-            m_stop = true;
-        }
+    void StartLocked() {
+        if (m_thread.joinable() || m_stop || m_files.empty())
+            return;
+        // The first minute counts from the first open, whenever the thread gets to run.
+        m_due = platform::Clock().MonotonicMillis() + kFlushIntervalMs;
+        m_listener = platform::AddClockListener([this] {
+            // Taking the lock orders the wake-up after the thread's look at the clock.
+            { std::lock_guard<std::mutex> wakeGuard(m_lock); }
+            m_wake.notify_all();
+        });
+        m_thread = std::thread([this] { Run(); });
+        static const int atExit = std::atexit([] { Instance().Stop(); });
+        (void)atExit;
+    }
+
+    // Ends the thread after its last pass; the lock is released while it finishes.
+    void StopLocked(std::unique_lock<std::mutex>& lock) {
+        if (!m_thread.joinable())
+            return;
+        m_stop = true;
+        std::thread ending = std::move(m_thread);
+        const int listener = m_listener;
+        lock.unlock();
         m_wake.notify_all();
-        if (m_thread.joinable()) {
-            m_thread.join();
-            platform::RemoveClockListener(m_listener);
-        }
+        ending.join();
+        platform::RemoveClockListener(listener);
+        lock.lock();
+        m_stop = false;
+    }
+
+    void Stop() {
+        std::unique_lock<std::mutex> lock(m_lock);
+        StopLocked(lock);
+        m_stop = true;
     }
 
     void Run() {

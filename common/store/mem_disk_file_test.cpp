@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -141,6 +142,19 @@ TEST(MemDiskFileTest, OneThreadWritesEveryChangedFileEachMinuteOfTheClock) {
     clock.Advance(1000);
     EXPECT_TRUE(EventuallyMemDiskEquals(first, expectedA));
     EXPECT_TRUE(EventuallyMemDiskEquals(second, expectedB));
+}
+
+TEST(MemDiskFileTest, TheWriterThreadEndsWithTheLastFileAndStartsAgainWithTheNext) {
+    const std::string path = WriteTestFile("data\\h.fen", PatternBytes(64));
+    const size_t before = ProcessThreadCount();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        auto file = std::make_unique<CMemDiskFile>();
+        ASSERT_TRUE(file->Open(path.c_str(), kMemDiskOpenFlags));
+        EXPECT_EQ(before + 1, ProcessThreadCount());
+        file.reset();
+        EXPECT_EQ(before, ProcessThreadCount());
+    }
 }
 
 TEST(MemDiskFileTest, ChangesOfAProcessThatExitsWithoutClosingReachTheDisk) {

@@ -15,6 +15,7 @@
 #include "common/stock/stock_user_info.h"
 #include "common/tradetest/exch_calc_request.h"
 #include "formix/systest/exch_host.h"
+#include "platform/window/message_api.h"
 #include "platform/window/window_api.h"
 
 #include <cstring>

@@ -281,6 +281,27 @@ void GtkBackend::WindowRaised(HWND hwnd) {
     });
 }
 
+// The X window takes the shape for what it shows and for the mouse alike.
+void GtkBackend::WindowShaped(HWND hwnd, const std::vector<RECT>& shape) {
+    RunOnGtkThread([this, hwnd, shape] {
+        GtkWidget* widget = WidgetOf(hwnd);
+        if (!widget)
+            return;
+        cairo_region_t* region = nullptr;
+        if (!shape.empty()) {
+            region = cairo_region_create();
+            for (const RECT& r : shape) {
+                const cairo_rectangle_int_t part{r.left, r.top, r.right - r.left, r.bottom - r.top};
+                cairo_region_union_rectangle(region, &part);
+            }
+        }
+        gtk_widget_shape_combine_region(widget, region);
+        gtk_widget_input_shape_combine_region(widget, region);
+        if (region)
+            cairo_region_destroy(region);
+    });
+}
+
 void GtkBackend::WindowFullScreen(HWND hwnd, bool fullScreen) {
     RunOnGtkThread([this, hwnd, fullScreen] {
         GtkWidget* widget = WidgetOf(hwnd);

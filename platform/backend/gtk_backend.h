@@ -43,6 +43,7 @@ public:
     void WindowKeptAbove(HWND hwnd, bool above) override;
     void WindowFullScreen(HWND hwnd, bool fullScreen) override;
     void WindowRaised(HWND hwnd) override;
+    void WindowShaped(HWND hwnd, const std::vector<RECT>& shape) override;
     void WindowAttention(HWND hwnd, bool attention) override;
     void CursorChanged(HCURSOR cursor) override;
     void SurfaceChanged(HWND topLevel, const RECT& surfaceRect) override;

@@ -42,6 +42,11 @@ void HeadlessBackend::WindowKeptAbove(HWND hwnd, bool above) {
     windows_[hwnd].keptAbove = above;
 }
 
+void HeadlessBackend::WindowShaped(HWND hwnd, const std::vector<RECT>& shape) {
+    std::lock_guard lock(mutex_);
+    windows_[hwnd].shape = shape;
+}
+
 void HeadlessBackend::WindowFullScreen(HWND hwnd, bool fullScreen) {
     std::lock_guard lock(mutex_);
     windows_[hwnd].fullScreen = fullScreen;
@@ -83,12 +88,23 @@ std::shared_ptr<BitmapObject> HeadlessBackend::CaptureScreen() {
         RECT r{};
         GetWindowRect(*it, &r);
         auto surface = WindowSurface(*it);
+        std::vector<RECT> parts;
+        {
+            std::lock_guard lock(mutex_);
+            parts = windows_[*it].shape;
+        }
+        // A shaped window shows only its region's rectangles.
+        if (parts.empty())
+            parts.push_back(RECT{0, 0, surface->Width(), surface->Height()});
         surface->BeginAccess();
-        const int left = std::max<LONG>(r.left, 0),
-                  right = std::min<LONG>(r.left + surface->Width(), screen.cx);
-        for (int y = std::max<LONG>(r.top, 0); y < std::min<LONG>(r.top + surface->Height(), screen.cy); ++y)
-            if (left < right)
-                std::copy_n(surface->Row(y - r.top) + (left - r.left), right - left, shot->Row(y) + left);
+        for (const RECT& part : parts) {
+            const int left = std::max<LONG>({r.left + part.left, r.left, 0});
+            const int right = std::min<LONG>({r.left + part.right, r.left + surface->Width(), screen.cx});
+            const int bottom = std::min<LONG>({r.top + part.bottom, r.top + surface->Height(), screen.cy});
+            for (int y = std::max<LONG>({r.top + part.top, r.top, 0}); y < bottom; ++y)
+                if (left < right)
+                    std::copy_n(surface->Row(y - r.top) + (left - r.left), right - left, shot->Row(y) + left);
+        }
         surface->EndAccess();
     }
     shot->EndAccess();

@@ -17,6 +17,8 @@ public:
         bool keptAbove = false;
         bool fullScreen = false;
         bool attention = false;
+        // Window coordinates; empty: the whole window shows.
+        std::vector<RECT> shape;
     };
     // A sound asked for; a stop is kept as a request with an empty path.
     struct SoundRequest {
@@ -34,6 +36,7 @@ public:
     void WindowTitle(HWND hwnd, const std::string& gbkTitle) override;
     void WindowKeptAbove(HWND hwnd, bool above) override;
     void WindowFullScreen(HWND hwnd, bool fullScreen) override;
+    void WindowShaped(HWND hwnd, const std::vector<RECT>& shape) override;
     void WindowAttention(HWND hwnd, bool attention) override;
     void CursorChanged(HCURSOR cursor) override;
     void SurfaceChanged(HWND, const RECT&) override {}

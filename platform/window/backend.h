@@ -52,6 +52,12 @@ public:
         (void)hwnd;
         (void)fullScreen;
     }
+    // Shown only inside these rectangles of the window (window coordinates), or whole again when
+    // there are none (SetWindowRgn).
+    virtual void WindowShaped(HWND hwnd, const std::vector<RECT>& shape) {
+        (void)hwnd;
+        (void)shape;
+    }
     // Brought above the display's other windows of its band (SetWindowPos to the top).
     virtual void WindowRaised(HWND hwnd) { (void)hwnd; }
     // Asking for the user's attention (FlashWindowEx), or no longer.

@@ -2,17 +2,22 @@
 
 #include "platform/gdi/sys_metrics.h"
 #include "platform/window/window_api.h"
+#include "platform/window/window_placement.h"
 #include "platform/window/wnd.h"
 
 void CWnd::CenterWindow(CWnd* pAlternateOwner) {
-    DWORD style = GetStyle();
+    platform::CenterWindow(m_hWnd, pAlternateOwner ? pAlternateOwner->m_hWnd : nullptr);
+}
+
+void platform::CenterWindow(HWND hwnd, HWND alternateOwner) {
+    DWORD style = static_cast<DWORD>(::GetWindowLong(hwnd, GWL_STYLE));
     HWND center = nullptr;
     RECT area{};
     if (style & WS_CHILD) {
-        center = ::GetParent(m_hWnd);
+        center = ::GetParent(hwnd);
         ::GetClientRect(center, &area);
     } else {
-        center = pAlternateOwner ? pAlternateOwner->m_hWnd : ::GetWindow(m_hWnd, GW_OWNER);
+        center = alternateOwner ? alternateOwner : ::GetWindow(hwnd, GW_OWNER);
         if (center && (!::IsWindowVisible(center) || ::IsIconic(center)))
             center = nullptr;
         if (center)
@@ -24,7 +29,7 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner) {
         area = work;
 
     RECT window;
-    ::GetWindowRect(m_hWnd, &window);
+    ::GetWindowRect(hwnd, &window);
     int width = window.right - window.left, height = window.bottom - window.top;
     int x = (area.left + area.right - width) / 2;
     int y = (area.top + area.bottom - height) / 2;
@@ -32,5 +37,5 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner) {
         x = std::max<int>(work.left, std::min<int>(x, work.right - width));
         y = std::max<int>(work.top, std::min<int>(y, work.bottom - height));
     }
-    ::SetWindowPos(m_hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ::SetWindowPos(hwnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

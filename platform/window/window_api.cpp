@@ -587,7 +587,8 @@ HWND windowAt(HWND parent, POINT screen) {
         if (!(c->style & WS_VISIBLE) || (c->exStyle & kMouseTransparent) == kMouseTransparent)
             continue;
         RECT r = screenRectOf(c);
-        if (PtInRect(&r, screen)) {
+        // Outside its region a window lets the mouse through to what is behind.
+        if (PtInRect(&r, screen) && (!c->shape || c->shape->Contains(screen.x - r.left, screen.y - r.top))) {
             RECT cr = c->client;
             POINT o = clientOrigin(c->parent);
             OffsetRect(&cr, o.x, o.y);

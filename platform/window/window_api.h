@@ -96,6 +96,12 @@ BOOL SetProp(HWND hwnd, LPCSTR name, HANDLE data);
 HANDLE GetProp(HWND hwnd, LPCSTR name);
 HANDLE RemoveProp(HWND hwnd, LPCSTR name);
 
+// The part of a window that shows and takes the mouse, in window coordinates; the window owns the
+// region from then on (null: the whole window again). Nonzero on success.
+int SetWindowRgn(HWND hwnd, HRGN region, BOOL redraw);
+// Copies the window's region into `region`: its complexity, or ERROR when the window has none.
+int GetWindowRgn(HWND hwnd, HRGN region);
+
 HWND GetDesktopWindow();
 HWND GetParent(HWND hwnd);
 HWND SetParent(HWND child, HWND newParent);

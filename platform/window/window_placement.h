@@ -20,3 +20,9 @@ typedef WINDOWPLACEMENT* LPWINDOWPLACEMENT;
 BOOL GetWindowPlacement(HWND hWnd, WINDOWPLACEMENT* lpwndpl);
 // Moves the window to the normal rectangle, then shows it as showCmd says.
 BOOL SetWindowPlacement(HWND hWnd, const WINDOWPLACEMENT* lpwndpl);
+
+namespace platform {
+// Centres a window: a child in its parent's client area, a top-level window over its owner (or the
+// alternate owner), or the work area when it has none, and kept inside the work area.
+void CenterWindow(HWND hwnd, HWND alternateOwner);
+} // namespace platform

@@ -4,9 +4,11 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/gdi/region.h"
 #include "platform/window/thread_queue.h"
 #include "platform/window/window_api.h"
 
@@ -45,6 +47,9 @@ struct Window {
     // What the display was last told of a top-level window: kept above others, covering the screen.
     bool displayKeptAbove = false;
     bool displayFullScreen = false;
+    // The part of the window that shows and takes the mouse, in window coordinates (SetWindowRgn);
+    // none: the whole rectangle.
+    std::optional<Region> shape;
     std::vector<char> extra;
 };
 
