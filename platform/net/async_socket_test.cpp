@@ -373,4 +373,15 @@ TEST_F(SocketTest, BlockingConnectReportsRefusal) {
     EXPECT_EQ(CAsyncSocket::GetLastError(), WSAECONNREFUSED);
 }
 
+TEST_F(SocketTest, AThreadDoneWithItsSocketsKeepsNoWindowForThem) {
+    auto socketWindow = [] { return FindWindow("PlatformSocketWindow", nullptr); };
+    {
+        CSocket s;
+        ASSERT_TRUE(s.Create());
+        EXPECT_FALSE(s.Connect("127.0.0.1", peers::RefusingPort()));
+        EXPECT_NE(socketWindow(), nullptr) << "the events come through the thread's socket window";
+    }
+    EXPECT_EQ(socketWindow(), nullptr);
+}
+
 } // namespace

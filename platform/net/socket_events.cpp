@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -207,9 +208,12 @@ LRESULT CALLBACK SocketWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
     return DefWindowProc(hwnd, message, wParam, lParam);
 }
 
-// The calling thread's socket window, made on first use.
+// The calling thread's socket window, made on first use and kept while the thread has sockets
+// selected.
+thread_local HWND threadSocketWindow = nullptr;
+
 HWND SocketWindow() {
-    static thread_local HWND window = nullptr;
+    HWND& window = threadSocketWindow;
     if (window != nullptr && IsWindow(window)) {
         return window;
     }
@@ -223,6 +227,25 @@ HWND SocketWindow() {
                                          nullptr, nullptr, nullptr)
                         : nullptr;
     return window;
+}
+
+// A thread done with its sockets keeps no window for them.
+void DropSocketWindowOnceIdle() {
+    if (threadSocketWindow == nullptr) {
+        return;
+    }
+    {
+        std::lock_guard lock(g_mutex);
+        for (const auto& [s, sel] : g_selections) {
+            if (sel->owner == std::this_thread::get_id()) {
+                return;
+            }
+        }
+    }
+    HWND window = std::exchange(threadSocketWindow, nullptr);
+    if (IsWindow(window)) {
+        DestroyWindow(window);
+    }
 }
 
 // Called by the loop's wait when the socket is ready: the event goes into the queue. A thread that
@@ -257,6 +280,7 @@ void SelectSocketEvents(SOCKET s, long events, SocketEventHandler handler) {
         UnwatchFd(previous->watch);
     }
     if (events == 0) {
+        DropSocketWindowOnceIdle();
         return;
     }
     auto sel = std::make_shared<Selection>();
