@@ -4,6 +4,7 @@
 #include "inkpane/shift_state.h"
 #include "inkpane/tool_buttons.h"
 #include "inkpane/tool_form.h"
+#include "platform/base/kernel_objects.h"
 #include "platform/window/message_box.h"
 #include "platform/window/win_messages.h"
 #include "platform/window/window_api.h"
@@ -12,7 +13,11 @@ namespace inkpane {
 
 InkpaneApp::InkpaneApp() : CWinApp(kProgrammTitel) {}
 
-InkpaneApp::~InkpaneApp() = default;
+// The single-instance mutex is held as long as the application object lives.
+InkpaneApp::~InkpaneApp() {
+    if (einzelInstanz_)
+        CloseHandle(einzelInstanz_);
+}
 
 BOOL InkpaneApp::InitInstance() {
     // A second instance says so and ends before any window exists or any setting is touched.

@@ -23,7 +23,7 @@ public:
     TToolForm* ToolForm() const { return toolForm_.get(); }
 
 private:
-    HANDLE einzelInstanz_ = nullptr; // held for the whole run; the system releases it at the end
+    HANDLE einzelInstanz_ = nullptr; // held for the whole run of the application object
     std::string exeDir_;
     std::unique_ptr<TToolForm> toolForm_;
 };

@@ -4,6 +4,7 @@
 
 #include "inkpane/program_start.h"
 #include "inkpane/tool_form.h"
+#include "inkpane/tool_form_test_support.h"
 #include "platform/base/kernel_objects.h"
 #include "platform/base/sync.h"
 #include "platform/testing/modal_answer.h"
@@ -13,7 +14,9 @@
 namespace inkpane {
 namespace {
 
-TEST(InkpaneAppStart, SecondInstanceSaysSoAndMakesNoWindow) {
+class InkpaneAppStart : public testing::ToolWindowTest {};
+
+TEST_F(InkpaneAppStart, SecondInstanceSaysSoAndMakesNoWindow) {
     HANDLE running = CreateMutex(nullptr, TRUE, kEinzelInstanzMutex);
     platform::testing::ModalAnswers answers;
     answers.Return(platform::ModalKind::MessageBox, IDOK);
@@ -28,7 +31,7 @@ TEST(InkpaneAppStart, SecondInstanceSaysSoAndMakesNoWindow) {
     CloseHandle(running);
 }
 
-TEST(InkpaneAppStart, FirstInstanceShowsTheToolWindowAsMainWindow) {
+TEST_F(InkpaneAppStart, FirstInstanceShowsTheToolWindowAsMainWindow) {
     platform::testing::ModalAnswers answers;
     InkpaneApp app;
     ASSERT_TRUE(app.InitInstance());
@@ -40,7 +43,9 @@ TEST(InkpaneAppStart, FirstInstanceShowsTheToolWindowAsMainWindow) {
     app.ToolForm()->DestroyWindow();
 }
 
-TEST(InkpaneAppKeys, EnterAndEscInTheToolWindowPressStartAndFertigButNotOnTheSurface) {
+class InkpaneAppKeys : public testing::ToolWindowTest {};
+
+TEST_F(InkpaneAppKeys, EnterAndEscInTheToolWindowPressStartAndFertigButNotOnTheSurface) {
     platform::testing::ModalAnswers answers;
     InkpaneApp app;
     ASSERT_TRUE(app.InitInstance());

@@ -13,17 +13,19 @@ namespace {
 constexpr COLORREF kGrau = RGB(0xB8, 0xB8, 0xB8);
 
 std::vector<int> GraueZeilen(HBITMAP bitmap, int x) {
+    const BildRaster bild(bitmap);
     std::vector<int> rows;
     for (int y = 0; y < 1080; ++y)
-        if (Pixel(bitmap, x, y) == kGrau)
+        if (bild.Farbe(x, y) == kGrau)
             rows.push_back(y);
     return rows;
 }
 
 std::vector<int> GraueSpalten(HBITMAP bitmap, int y) {
+    const BildRaster bild(bitmap);
     std::vector<int> columns;
     for (int x = 0; x < 1920; ++x)
-        if (Pixel(bitmap, x, y) == kGrau)
+        if (bild.Farbe(x, y) == kGrau)
             columns.push_back(x);
     return columns;
 }

@@ -31,7 +31,7 @@ LRESULT CALLBACK StartFertigFillProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) 
     return 0;
 }
 
-class InkpaneStartFertigTest : public ::testing::Test {
+class InkpaneStartFertigTest : public testing::ToolFormTest {
 protected:
     void SetUp() override {
         if (!platform::testing::Headless())
@@ -55,7 +55,6 @@ protected:
     }
 
     HWND fixture_ = nullptr;
-    TToolForm form_;
 };
 
 TEST_F(InkpaneStartFertigTest, StartFreezesTheScreenWithoutTheToolWindow) {

@@ -9,10 +9,11 @@ namespace {
 constexpr COLORREF kGelb = RGB(255, 255, 0);
 
 int ZaehleFarbe(HBITMAP bitmap, RECT area, COLORREF colour) {
+    const BildRaster bild(bitmap);
     int count = 0;
     for (int y = area.top; y < area.bottom; ++y)
         for (int x = area.left; x < area.right; ++x)
-            count += Pixel(bitmap, x, y) == colour;
+            count += bild.Farbe(x, y) == colour;
     return count;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "inkpane/tool_form.h"
+#include "inkpane/tool_form_test_support.h"
 #include "inkpane/zoom_image.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/gdi/gdi_objects.h"
@@ -24,7 +25,7 @@ inline constexpr COLORREF kFlaecheWeiss = RGB(255, 255, 255);
 inline constexpr COLORREF kFlaecheRot = RGB(255, 0, 0);
 inline constexpr int kRotBandHoehe = 100;
 
-class SurfaceTest : public ::testing::Test {
+class SurfaceTest : public ToolFormTest {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -39,7 +40,6 @@ protected:
     void start();
 
     HWND fixture_ = nullptr;
-    TToolForm form_;
 };
 
 namespace surface_detail {
@@ -72,6 +72,20 @@ inline std::vector<uint32_t> BildPixel(HBITMAP bitmap) {
     return BitmapPixel(bitmap, size);
 }
 
+// A bitmap's pixels read once, for checks that look at many of them.
+class BildRaster {
+public:
+    explicit BildRaster(HBITMAP bitmap) : pixel_(BitmapPixel(bitmap, size_)) {}
+    COLORREF Farbe(int x, int y) const {
+        const uint32_t p = pixel_[static_cast<size_t>(y) * static_cast<size_t>(size_.cx) + static_cast<size_t>(x)];
+        return RGB(p >> 16 & 0xFF, p >> 8 & 0xFF, p & 0xFF);
+    }
+
+private:
+    SIZE size_{};
+    std::vector<uint32_t> pixel_;
+};
+
 inline COLORREF Pixel(HBITMAP bitmap, int x, int y) {
     HDC dc = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(dc, bitmap);
@@ -96,6 +110,7 @@ inline void SurfaceTest::SetUp() {
 }
 
 inline void SurfaceTest::TearDown() {
+    ToolFormTest::TearDown();
     if (fixture_)
         DestroyWindow(fixture_);
 }

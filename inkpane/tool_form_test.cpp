@@ -1,4 +1,5 @@
 #include "inkpane/tool_form.h"
+#include "inkpane/tool_form_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -19,39 +20,36 @@ std::string ToolFormButtonText(CButton& button) {
     return text;
 }
 
-TEST(InkpaneToolForm, StaysOnTopAtTheRightEdgeWithTheStartButton) {
-    TToolForm form;
-    ASSERT_TRUE(form.Erzeugen());
+class InkpaneToolForm : public testing::ToolFormTest {};
+
+TEST_F(InkpaneToolForm, StaysOnTopAtTheRightEdgeWithTheStartButton) {
+    ASSERT_TRUE(form_.Erzeugen());
     char caption[32] = {};
-    ::GetWindowText(form.m_hWnd, caption, sizeof caption);
+    ::GetWindowText(form_.m_hWnd, caption, sizeof caption);
     EXPECT_STREQ(caption, "Inkpane");
-    EXPECT_TRUE(::GetWindowLong(form.m_hWnd, GWL_EXSTYLE) & WS_EX_TOPMOST);
+    EXPECT_TRUE(::GetWindowLong(form_.m_hWnd, GWL_EXSTYLE) & WS_EX_TOPMOST);
     RECT client;
-    ::GetClientRect(form.m_hWnd, &client);
+    ::GetClientRect(form_.m_hWnd, &client);
     EXPECT_EQ(client.right, TToolForm::kClientBreite);
     RECT window;
-    ::GetWindowRect(form.m_hWnd, &window);
+    ::GetWindowRect(form_.m_hWnd, &window);
     EXPECT_EQ(window.right, GetSystemMetrics(SM_CXSCREEN) - 15);
     EXPECT_EQ(window.top, 5);
-    EXPECT_EQ(ToolFormButtonText(form.StartFertigBtn()), "Start");
-    EXPECT_EQ(form.Zustand().Modus, kStift);
-    form.DestroyWindow();
+    EXPECT_EQ(ToolFormButtonText(form_.StartFertigBtn()), "Start");
+    EXPECT_EQ(form_.Zustand().Modus, kStift);
 }
 
-TEST(InkpaneToolForm, FirstActivationTakesTheTranslatedStartText) {
+TEST_F(InkpaneToolForm, FirstActivationTakesTheTranslatedStartText) {
     platform::testing::WriteTestFile("inkpane_translation.ini", "[inkpane_translation]\nbtn_start=Go\n");
-    TToolForm form;
-    ASSERT_TRUE(form.Erzeugen());
-    form.ErsteAktivierung(platform::testing::TestProgramFolder());
-    EXPECT_EQ(ToolFormButtonText(form.StartFertigBtn()), "Go");
-    EXPECT_EQ(form.Texte().at("ToolForm.FertigText"), "Fertig");
-    form.DestroyWindow();
+    ASSERT_TRUE(form_.Erzeugen());
+    form_.ErsteAktivierung(platform::testing::TestProgramFolder());
+    EXPECT_EQ(ToolFormButtonText(form_.StartFertigBtn()), "Go");
+    EXPECT_EQ(form_.Texte().at("ToolForm.FertigText"), "Fertig");
 }
 
-TEST(InkpaneToolForm, ClosingTheToolWindowEndsTheLoop) {
-    TToolForm form;
-    ASSERT_TRUE(form.Erzeugen());
-    form.DestroyWindow();
+TEST_F(InkpaneToolForm, ClosingTheToolWindowEndsTheLoop) {
+    ASSERT_TRUE(form_.Erzeugen());
+    form_.DestroyWindow();
     MSG msg;
     EXPECT_TRUE(PeekMessage(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
 }
@@ -62,7 +60,9 @@ TEST(InkpaneToolForm, ClosingTheToolWindowEndsTheLoop) {
 namespace inkpane {
 namespace {
 
-TEST(InkpaneToolFormSettings, StoredStateIsTakenAndWrittenBackAtClose) {
+class InkpaneToolFormSettings : public testing::ToolFormTest {};
+
+TEST_F(InkpaneToolFormSettings, StoredStateIsTakenAndWrittenBackAtClose) {
     Einstellungen stored;
     stored.WinPosLeft = 5000;
     stored.WinPosTop = -300;
@@ -71,19 +71,18 @@ TEST(InkpaneToolFormSettings, StoredStateIsTakenAndWrittenBackAtClose) {
     stored.WerkzeugMode = kPfeil;
     EinstellungenSpeichern(stored);
 
-    TToolForm form;
-    ASSERT_TRUE(form.Erzeugen());
-    form.ErsteAktivierung(platform::testing::TestProgramFolder());
-    EXPECT_EQ(form.Zustand().Sdicke, 3);
-    EXPECT_EQ(form.Zustand().Scol, 0x000000u);
-    EXPECT_EQ(form.Zustand().Modus, kPfeil);
+    ASSERT_TRUE(form_.Erzeugen());
+    form_.ErsteAktivierung(platform::testing::TestProgramFolder());
+    EXPECT_EQ(form_.Zustand().Sdicke, 3);
+    EXPECT_EQ(form_.Zustand().Scol, 0x000000u);
+    EXPECT_EQ(form_.Zustand().Modus, kPfeil);
     RECT window;
-    ::GetWindowRect(form.m_hWnd, &window);
+    ::GetWindowRect(form_.m_hWnd, &window);
     EXPECT_EQ(window.right, GetSystemMetrics(SM_CXSCREEN) - 15);
     EXPECT_EQ(window.top, 5);
 
-    ::MoveWindow(form.m_hWnd, 300, 200, window.right - window.left, window.bottom - window.top, FALSE);
-    ::SendMessage(form.m_hWnd, WM_CLOSE, 0, 0);
+    ::MoveWindow(form_.m_hWnd, 300, 200, window.right - window.left, window.bottom - window.top, FALSE);
+    ::SendMessage(form_.m_hWnd, WM_CLOSE, 0, 0);
     Einstellungen after;
     EinstellungenLaden(after);
     EXPECT_EQ(after.WinPosLeft, 300);
@@ -91,10 +90,9 @@ TEST(InkpaneToolFormSettings, StoredStateIsTakenAndWrittenBackAtClose) {
     EXPECT_EQ(after.WerkzeugMode, kPfeil);
 }
 
-TEST(InkpaneToolFormSettings, ClosingBeforeTheFirstActivationStoresNothing) {
-    TToolForm form;
-    ASSERT_TRUE(form.Erzeugen());
-    ::SendMessage(form.m_hWnd, WM_CLOSE, 0, 0);
+TEST_F(InkpaneToolFormSettings, ClosingBeforeTheFirstActivationStoresNothing) {
+    ASSERT_TRUE(form_.Erzeugen());
+    ::SendMessage(form_.m_hWnd, WM_CLOSE, 0, 0);
     HKEY key = nullptr;
     EXPECT_NE(RegOpenKeyEx(HKEY_CURRENT_USER, kEinstellungenSchluessel, 0, KEY_READ, &key), ERROR_SUCCESS);
 }

@@ -342,15 +342,16 @@ void CDlgFormulaMan::Tidy() {
             m_trees[i]->DestroyWindow();
     }
     FormixState& state = Formix();
+    // The host's maps stay the host's objects; only what they hold is let go here. Either way the
+    // library forgets them: the next manager asks the host again, which may lend other maps by then
+    // and expects the built-in functions registered anew in the emptied one.
+    const bool deleteMaps = state.openMode != kOpenNormal || state.ownMaps;
     for (CMapVariabile** map : {&state.formulaMap, &state.secondMap, &state.functionMap}) {
-        if (!*map)
-            continue;
-        // The host's maps stay the host's objects; only what they hold is let go here.
-        const bool deleteMap = state.openMode != kOpenNormal || state.ownMaps;
-        *map = FreeSymbolTable(*map, deleteMap);
+        FreeSymbolTable(*map, deleteMaps);
+        *map = nullptr;
     }
-    if (state.ownMaps && !state.formulaMap)
-        state.ownMaps = false;
+    state.ownMaps = false;
+    SetGlobalTables(nullptr);
     // Taken again with the maps when the library connects anew.
     SetHostFieldDictionary(nullptr);
     delete m_sprite;

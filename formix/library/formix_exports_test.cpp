@@ -49,6 +49,32 @@ TEST_F(FormixLibraryTest, StartingHiddenAsPopUpAsksForTheFormulaObjectsOnce) {
     EXPECT_EQ(other.Asked(0), 0);
 }
 
+// Closing the manager empties the host's maps and lets them go: a manager opened again asks the host
+// anew, registers the built-in functions again and never reads maps the host has freed since.
+TEST_F(FormixLibraryTest, AManagerOpenedAgainTakesTheHostsMapsAnew) {
+    ZovOpenCompile(host.window, NoShow(), kOpenPopup);
+    ZovCloseCompile(0);
+    EXPECT_EQ(Formix().formulaMap, nullptr);
+    EXPECT_EQ(GetGlobalTable(kFunctionTable), nullptr);
+    EXPECT_EQ(host.maps[kHostThirdTable]->GetOrderCount(), 0);
+
+    ZovOpenCompile(host.window, NoShow(), kOpenPopup);
+    EXPECT_EQ(host.Asked(0), 2);
+    EXPECT_EQ(GetGlobalTable(kFunctionTable), host.maps[kHostThirdTable]);
+    EXPECT_GT(host.maps[kHostThirdTable]->GetOrderCount(), 0);
+    ZovCloseCompile(0);
+
+    {
+        FormulaHost other;
+        ZovOpenCompile(other.window, NoShow(), kOpenPopup);
+        EXPECT_EQ(Formix().formulaMap, other.maps[kHostFormulaTable]);
+        EXPECT_EQ(GetGlobalTable(kFunctionTable), other.maps[kHostThirdTable]);
+        ZovCloseCompile(0);
+    }
+    ZovOpenCompile(host.window, NoShow(), kOpenPopup);
+    EXPECT_EQ(Formix().formulaMap, host.maps[kHostFormulaTable]);
+}
+
 TEST_F(FormixLibraryTest, StandAloneModeAnswersTheObjectAndMakesAChild) {
     const INT_PTR result = ZovOpenCompile(host.window, NoShow(), kOpenStandAlone);
     ASSERT_NE(Manager(), nullptr);

@@ -16,6 +16,7 @@
 #include "common/messages/registered_messages.h"
 
 #include "platform/backend/headless_testing.h"
+#include "platform/base/resting_state.h"
 #include "platform/window/message_api.h"
 #include "platform/window/window_api.h"
 
@@ -122,13 +123,14 @@ private:
 };
 
 // The test's program folder as the settings' home, and a host window; the library's manager is
-// closed at the end, before the host lets its maps go.
+// closed at the end, before the host lets its maps go, and the library forgets the host.
 class FormixLibraryTest : public ::testing::Test {
 protected:
     void SetUp() override { UseTestProgramFolder(); }
     void TearDown() override {
         ZovCloseCompile(0);
         platform::testing::RunUntilIdle();
+        platform::BringStatesToRest();
     }
 
     static INT_PTR Request(int type, void* owner = nullptr, int param = 0, int show = SW_SHOW) {

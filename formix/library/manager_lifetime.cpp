@@ -5,12 +5,38 @@
 #include "formix/library/formula_tools_hook.h"
 #include "formix/tree/library_host_window.h"
 
+#include "platform/base/resting_state.h"
 #include "platform/window/win_app.h"
 #include "platform/window/window_api.h"
+
+#include <string>
 
 namespace {
 
 constexpr DWORD kPopupManagerStyle = WS_POPUP | WS_OVERLAPPEDWINDOW;
+
+// The main program's window is kept for the life of the program once the library was opened for it,
+// and the manager with the maps it borrowed until it is closed.
+const platform::RestingState kFormulaLibraryState(
+    "formula library",
+    [] {
+        const FormixState& state = Formix();
+        std::string held;
+        if (state.managerSlot)
+            held += "the manager is open; ";
+        if (state.formulaMap || state.secondMap || state.functionMap)
+            held += "formula maps are held; ";
+        if (state.hostWindow)
+            held += "the main program's window is kept";
+        return held;
+    },
+    [] {
+        CloseManager();
+        FormixState& state = Formix();
+        state.hostWindow = nullptr;
+        state.openMode = kOpenNormal;
+        SetLibraryHostWindow(nullptr);
+    });
 
 } // namespace
 
