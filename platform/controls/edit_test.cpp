@@ -20,11 +20,6 @@ using platform::testing::TypeText;
 
 class EditTest : public ControlParentTest {
 protected:
-    // Tests that compare pixels switch text antialiasing off.
-    void TearDown() override {
-        platform::SetTextAntialiasing(true);
-        ControlParentTest::TearDown();
-    }
     HWND MakeEdit(DWORD style = ES_AUTOHSCROLL, LPCSTR text = "", RECT r = {10, 10, 210, 34}) {
         return Make("EDIT", text, style, r, 3);
     }

@@ -10,7 +10,6 @@
 #include <unordered_map>
 
 #include "platform/base/gbk.h"
-#include "platform/base/resting_state.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/draw_recorder.h"
 #include "platform/gdi/raster_ops.h"
@@ -103,7 +102,9 @@ public:
     // The font that draws the GBK character at text[pos].
     cairo_scaled_font_t* FontFor(unsigned char lead) const { return lead < 0x80 || symbol_ ? latin_ : cjk_; }
     // Bytes of the character at text[pos]: one in the symbol face, else as GBK counts them.
-    size_t CharLength(std::string_view text, size_t pos) const { return symbol_ ? 1 : GbkCharLength(text, pos); }
+    size_t CharLength(std::string_view text, size_t pos) const {
+        return symbol_ ? 1 : GbkCharLength(text, pos);
+    }
     // The character as UTF-8: the symbol face's tick (0xFC) and cross (0xFB) as the check and ballot
     // marks, its other bytes as they are; GBK otherwise.
     std::string Utf8(std::string_view character) const {
@@ -132,8 +133,10 @@ public:
         if (found == glyphs_.end()) {
             std::string utf8 = Utf8(character);
             cairo_text_extents_t e;
-            cairo_scaled_font_text_extents(FontFor(static_cast<unsigned char>(character[0])), utf8.c_str(), &e);
-            found = glyphs_.emplace(key, Glyph{std::move(utf8), static_cast<int>(std::lround(e.x_advance))}).first;
+            cairo_scaled_font_text_extents(FontFor(static_cast<unsigned char>(character[0])), utf8.c_str(),
+                                           &e);
+            found = glyphs_.emplace(key, Glyph{std::move(utf8), static_cast<int>(std::lround(e.x_advance))})
+                        .first;
         }
         // Elements of the map keep their address when others are added.
         return found->second;
@@ -221,14 +224,6 @@ void SetTextAntialiasing(bool on) {
     antialiasing = on;
 }
 
-namespace {
-
-const RestingState kAntialiasingState(
-    "text antialiasing", [] { return antialiasing ? std::string() : std::string("switched off"); },
-    [] { antialiasing = true; });
-
-} // namespace
-
 } // namespace platform
 
 using namespace platform;
@@ -282,10 +277,9 @@ void DrawGlyphs(DeviceContext& d, const ResolvedFont& font, std::string_view tex
     for (size_t i = 0; i < layout.starts.size(); ++i) {
         const size_t n = font.CharLength(text, layout.starts[i]);
         const std::string& utf8 = font.GlyphOf(text.substr(layout.starts[i], n)).utf8;
-        cairo_set_scaled_font(cr, font.FontFor(static_cast<unsigned char>(text[layout.starts[i]])) ==
-                                          font.FontFor('a')
-                                      ? latin
-                                      : cjk);
+        cairo_set_scaled_font(
+            cr, font.FontFor(static_cast<unsigned char>(text[layout.starts[i]])) == font.FontFor('a') ? latin
+                                                                                                      : cjk);
         cairo_move_to(cr, x, y);
         cairo_show_text(cr, utf8.c_str());
         x += layout.advances[i];

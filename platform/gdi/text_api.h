@@ -63,6 +63,7 @@ BOOL GetCharWidth(HDC dc, UINT first, UINT last, LPINT out);
 int DrawText(HDC dc, LPCSTR text, int count, LPRECT rect, UINT format);
 
 namespace platform {
-// Text is antialiased unless switched off (tests that compare pixels exactly switch it off).
+// Text is antialiased unless switched off. Only tests that compare pixels exactly switch it off; the
+// test main switches it on again before every test.
 void SetTextAntialiasing(bool on);
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/base/native_path.h"
 #include "platform/base/program_folder.h"
 #include "platform/base/self_exit.h"
+#include "platform/gdi/text_api.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,9 @@ class FolderPerTest : public ::testing::EmptyTestEventListener {
         std::filesystem::create_directories(g_root + "/registry");
         SetProgramFolderOverride(g_root + "/program/");
         setenv("LMR_REGISTRY_DIR", (g_root + "/registry").c_str(), 1);
+        // Tests that compare pixels exactly switch antialiasing off; every test starts with the
+        // program's own text.
+        SetTextAntialiasing(true);
     }
     void OnTestEnd(const ::testing::TestInfo&) override {
         std::error_code ec;
