@@ -78,6 +78,9 @@ END_MESSAGE_MAP()
 CUOChildFrame::CUOChildFrame() = default;
 
 CUOChildFrame::~CUOChildFrame() {
+    // While the program shuts down a closing frame keeps its name; the frame itself never outlives
+    // its entry.
+    std::erase_if(FrameRegistry(), [this](const auto& entry) { return entry.second == this; });
     if (m_pSplitter != nullptr) {
         if (::IsWindow(m_pSplitter->m_hWnd))
             m_pSplitter->DestroyWindow();

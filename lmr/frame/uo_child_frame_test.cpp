@@ -1,7 +1,7 @@
-#include "lmr/frame/uo_child_frame.h"
+#include "common/formula/uo_data_source.h"
 #include "lmr/chart/chart_data_source.h"
 #include "lmr/chart/cut_kline.h"
-#include "common/formula/uo_data_source.h"
+#include "lmr/frame/uo_child_frame.h"
 
 #include "lmr/frame/formula_calc_service.h"
 #include "lmr/tables/process_texts.h"
@@ -12,10 +12,10 @@
 #include "common/config/config_test_support.h"
 #include "common/config/user_path.h"
 #include "common/formula/selection_conditions.h"
+#include "common/messages/registered_messages.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
 #include "common/stock/stock_lookup.h"
-#include "common/messages/registered_messages.h"
 #include "platform/base/profile.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/modal_answer.h"
@@ -195,6 +195,18 @@ TEST_F(ChildFrameTest, APageFrameClosesOnlyWhileTheProgramShutsDown) {
     frame->SendMessage(WM_CLOSE, 0, 0);
     SetProgramClosing(FALSE);
     EXPECT_FALSE(::IsWindow(window));
+}
+
+// Its name stays while the program shuts down, but not past the frame: a later look at the map
+// (a template change redraws every named frame) never meets a closed one.
+TEST_F(ChildFrameTest, AFrameClosedWhileTheProgramShutsDownLeavesTheMapOfNamedFrames) {
+    LoggedChildFrame* frame = Frame();
+    frame->SetPageName("关闭页");
+    SetProgramClosing(TRUE);
+    frame->SendMessage(WM_CLOSE, 0, 0);
+    SetProgramClosing(FALSE);
+    EXPECT_EQ(CUOChildFrame::FindFrameByPageName("关闭页"), nullptr);
+    EXPECT_EQ(GetPageFrameMap().count("关闭页"), 0u);
 }
 
 TEST_F(ChildFrameTest, TheCurrentStockIsTheLastOneAPageShowed) {
@@ -377,7 +389,8 @@ TEST_F(FrameViewsTest, TheRightAndTheCurrentPageTakeTheRefreshAndEverySplitViewR
     frame->AddSplitView(right);
     EXPECT_EQ(frame->RedrawAllViews(), 0);
     EXPECT_EQ(trace, (Trace{"left:redraw0", "right:redraw0"}));
-    EXPECT_EQ(frame->GetTopLevelPage(), nullptr) << "the split units sit in the splitter, not under the frame";
+    EXPECT_EQ(frame->GetTopLevelPage(), nullptr)
+        << "the split units sit in the splitter, not under the frame";
 }
 
 // A multi-chart page that tells how it was asked to lay itself out.
