@@ -37,8 +37,9 @@ DWORD g_dwFirstManagerThread = 0;
 const platform::RestingState kMainManagerState(
     "communication manager",
     [] {
-        return g_pMainManager || !g_strCommIniPath.IsEmpty() ? std::string("the main manager or its paths are set")
-                                                             : std::string();
+        return g_pMainManager || !g_strCommIniPath.IsEmpty()
+                   ? std::string("the main manager or its paths are set")
+                   : std::string();
     },
     [] {
         g_pMainManager.reset();
@@ -99,7 +100,7 @@ CCommDataManager::CCommDataManager() {
 }
 
 CCommDataManager::~CCommDataManager() {
-    DeletePending();
+    RemoveAllChannels();
 }
 
 void CCommDataManager::DeletePending() {
