@@ -3,6 +3,7 @@
 // the record is valid, and lets a test answer or act inside the notification.
 #include "common/config/comm_notify_record.h"
 #include "common/messages/registered_messages.h"
+#include "platform/backend/headless_testing.h"
 #include "platform/window/message_api.h"
 #include "platform/window/window_api.h"
 #include "recv/uo_communication.h"
@@ -57,7 +58,8 @@ inline HWND newWindow() {
         WNDCLASS wc{};
         wc.lpfnWndProc = hostProc;
         wc.lpszClassName = "RecvTestHost";
-        return RegisterClass(&wc);
+        // The host windows belong to the test that made them.
+        return platform::testing::RegisterTestClass(&wc);
     }();
     (void)registered;
     return CreateWindowEx(0, "RecvTestHost", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);

@@ -3,10 +3,11 @@
 // and a window that keeps what the verification worker sends it.
 #include "common/config/user_path.h"
 #include "common/messages/registered_messages.h"
+#include "platform/backend/headless_testing.h"
+#include "platform/base/byte_fields.h"
 #include "platform/base/profile.h"
 #include "platform/window/message_api.h"
 #include "platform/window/window_api.h"
-#include "platform/base/byte_fields.h"
 
 #include <string>
 #include <vector>
@@ -52,7 +53,8 @@ inline HWND NewServiceOwner() {
         WNDCLASS wc{};
         wc.lpfnWndProc = serviceOwnerProc;
         wc.lpszClassName = "RecvServiceOwner";
-        return RegisterClass(&wc);
+        // The owner windows belong to the test that made them.
+        return platform::testing::RegisterTestClass(&wc);
     }();
     (void)registered;
     return CreateWindowEx(0, "RecvServiceOwner", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
