@@ -1,6 +1,7 @@
 #include "recv/library_profile.h"
 
 #include "common/config/uo_config_base.h"
+#include "common/config/user_path.h"
 
 #include <mutex>
 #include <strings.h>
@@ -9,12 +10,20 @@ namespace {
 
 std::mutex g_profileLock;
 
-// Guarded by g_profileLock; empty until first used.
+// Guarded by g_profileLock. The file the host names, else the program's own; both belong to the
+// program folder they were chosen in, and a program moved to another folder reads its own there.
+struct Profile {
+    CString file;
+    CString programFolder;
+};
+
 CString& profileFile() {
-    static CString file;
-    if (file.IsEmpty())
-        file = CUOConfigBase().GetFileName();
-    return file;
+    static Profile state;
+    if (state.file.IsEmpty() || state.programFolder != GetAppPath()) {
+        state.programFolder = GetAppPath();
+        state.file = CUOConfigBase().GetFileName();
+    }
+    return state.file;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "common/config/uo_config_base.h"
 #include "common/config/user_path.h"
 #include "platform/base/pointer_token.h"
+#include "platform/base/resting_state.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/loop_hooks.h"
 #include "platform/window/message_api.h"
@@ -53,8 +54,13 @@ protected:
     }
     void TearDown() override {
         endSessions();
+        // A host's reply that refers to the test's own variables goes with the test.
+        g_onNotify = nullptr;
         SetCommStatusWindow(nullptr);
         platform::ReleasePointerToken(record.dwHandleAddress);
+        // What the sessions' settings made of the program's communication state (its manager, its
+        // binding of the library, the shared site record) lasts as long as a program does.
+        platform::BringStatesToRest();
     }
     // Connects, by default in raw receive mode, which reports the session up at once and hands
     // over chunks as they come.
@@ -80,4 +86,3 @@ protected:
     ConnectRecord record;
     DWORD handle = 0xABCD;
 };
-

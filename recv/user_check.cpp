@@ -5,13 +5,14 @@
 #include "common/config/login_server_entry.h"
 #include "common/config/user_path.h"
 #include "common/messages/registered_messages.h"
+#include "platform/base/byte_fields.h"
 #include "platform/base/profile.h"
+#include "platform/base/resting_state.h"
 #include "platform/window/dialog_template.h"
 #include "platform/window/message_api.h"
 #include "platform/window/message_box.h"
 #include "platform/window/message_map.h"
 #include "platform/window/window_api.h"
-#include "platform/base/byte_fields.h"
 #include "recv/idle_pump.h"
 #include "recv/in_process_binding.h"
 #include "recv/module_version_text.h"
@@ -24,6 +25,7 @@
 #include <cctype>
 #include <cstring>
 #include <mutex>
+#include <string>
 
 namespace {
 
@@ -48,6 +50,21 @@ VerifierState& verifier() {
     static VerifierState state;
     return state;
 }
+
+// The address found once is kept for every later worker of the program.
+const platform::RestingState kVerifierAddressState(
+    "verifier address",
+    [] {
+        VerifierState& state = verifier();
+        std::lock_guard guard(state.lock);
+        return state.host.IsEmpty() && state.port.IsEmpty() ? std::string() : std::string("cached");
+    },
+    [] {
+        VerifierState& state = verifier();
+        std::lock_guard guard(state.lock);
+        state.host.Empty();
+        state.port.Empty();
+    });
 
 const platform::DialogResource userCheckTemplate(platform::DialogTemplate{
     CUserCheck::kTemplateId,
