@@ -3,6 +3,9 @@
 #include "common/store/chart_answers.h"
 #include "common/store/info_answers.h"
 #include "common/store/quote_list_answers.h"
+#include "platform/base/resting_state.h"
+
+#include <string>
 
 void LocalAnswers::Answer(LocalAnswerKind kind, CUODisk& store, const BYTE* request, int length) {
     switch (kind) {
@@ -49,8 +52,25 @@ void LocalAnswers::Answer(LocalAnswerKind kind, CUODisk& store, const BYTE* requ
     }
 }
 
+namespace {
+
+LocalAnswers g_storeAnswers;
+
+// The store installs its own answers; a handler of anyone else's (a test's recorder) is theirs to take
+// out again.
+const platform::RestingState kAnswerHandlerState(
+    "local answer handler",
+    [] {
+        LocalAnswerHandler* handler = GetLocalAnswerHandler();
+        return handler != nullptr && handler != &g_storeAnswers
+                   ? std::string("another handler than the store's")
+                   : std::string();
+    },
+    [] { SetLocalAnswerHandler(nullptr); });
+
+} // namespace
+
 void InstallLocalAnswers() {
-    static LocalAnswers answers;
     if (!GetLocalAnswerHandler())
-        SetLocalAnswerHandler(&answers);
+        SetLocalAnswerHandler(&g_storeAnswers);
 }

@@ -21,6 +21,9 @@ constexpr int kCodeChars = 6;
 struct DataFolders {
     std::mutex lock;
     bool ready = false;
+    // The program folder the roots were found for: a program moved to another folder finds them
+    // again there.
+    CString programFolder;
     CString afterClose;
     CString intraday;
 };
@@ -222,15 +225,17 @@ CString CodePart(const CodeInfo* code, int mode) {
 void InitDataFolders() {
     DataFolders& folders = Folders();
     std::lock_guard<std::mutex> guard(folders.lock);
-    if (folders.ready)
+    const CString programFolder = GetAppPath();
+    if (folders.ready && folders.programFolder == programFolder)
         return;
+    folders.programFolder = programFolder;
     const CString iniFile = GetUserPath(4, 0) + "Formix.INI";
     folders.afterClose = ReadDataRoot("盘后数据", iniFile);
     folders.intraday = ReadDataRoot("盘中数据", iniFile);
     if (folders.afterClose.IsEmpty())
-        folders.afterClose = GetAppPath() + "data\\";
+        folders.afterClose = programFolder + "data\\";
     if (folders.intraday.IsEmpty())
-        folders.intraday = GetAppPath() + "LOND\\dat\\";
+        folders.intraday = programFolder + "LOND\\dat\\";
     CreateDirectories(folders.afterClose + "qsinfo\\", TRUE);
     CreateDirectories(folders.afterClose + "OTHER\\", TRUE);
     CreateDirectories(folders.intraday, TRUE);

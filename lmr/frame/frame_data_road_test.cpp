@@ -19,8 +19,8 @@
 #include "common/config/user_path.h"
 #include "common/messages/registered_messages.h"
 #include "common/stock/bourse_info.h"
-#include "common/stock/data_head.h"
 #include "common/stock/bourse_registry.h"
+#include "common/stock/data_head.h"
 #include "common/store/local_answer_dispatch.h"
 #include "common/store/uo_disk.h"
 #include "platform/backend/headless_testing.h"
@@ -122,6 +122,7 @@ protected:
     }
     void TearDown() override {
         SetOpenPromptSink(nullptr);
+        SetLocalAnswerHandler(nullptr);
         GetCommDataManager().RemoveAllChannels();
         ResetLocalDataConnection();
         SetPageLoadComplete(0);
@@ -394,7 +395,8 @@ TEST_F(FrameDataRoadTest, ALoginAnswerLeavesItsFlagsForTheQuoteRecords) {
         record.pData = c.answer.empty() ? nullptr : c.answer.data();
         frame->SendMessage(messages::CommDataMessage(), 0, reinterpret_cast<LPARAM>(&record));
         EXPECT_EQ(c.kept, QuoteOptionWord());
-        EXPECT_EQ(c.answer.empty() ? nullptr : c.answer.data(), record.pData) << "the notification is left as it came";
+        EXPECT_EQ(c.answer.empty() ? nullptr : c.answer.data(), record.pData)
+            << "the notification is left as it came";
     }
     QuoteOptionWord() = 0;
     RunUntilIdle();

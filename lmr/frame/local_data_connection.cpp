@@ -4,10 +4,12 @@
 #include "common/store/store_answer.h"
 #include "common/store/uo_disk_communication.h"
 #include "platform/base/pointer_token.h"
+#include "platform/base/resting_state.h"
 #include "platform/window/win_thread.h"
 #include "platform/window/wnd.h"
 
 #include <cstring>
+#include <string>
 
 namespace {
 DWORD g_localDataHandle = 0;
@@ -74,3 +76,12 @@ void ResetLocalDataConnection() {
         GetUODiskCommunication().ReleaseConnection(g_localDataHandle);
     g_localDataHandle = 0;
 }
+
+namespace {
+
+// The program opens the connection once, for its main window, and keeps it.
+const platform::RestingState kLocalDataConnectionState(
+    "local data connection", [] { return g_localDataHandle != 0 ? std::string("open") : std::string(); },
+    ResetLocalDataConnection);
+
+} // namespace
