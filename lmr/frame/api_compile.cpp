@@ -4,9 +4,11 @@
 
 #include "common/config/force_exit.h"
 #include "platform/base/modules.h"
+#include "platform/base/resting_state.h"
 #include "platform/base/threads.h"
 
 #include <cstring>
+#include <string>
 
 namespace {
 // The request record of ZovOpenExpress: its first word 15, the second the caller's data.
@@ -14,8 +16,23 @@ constexpr int kExpressCallReserved = 15;
 } // namespace
 
 CApiCompile::~CApiCompile() {
-    if (m_hModule != nullptr)
-        ::FreeLibrary(m_hModule);
+    Unload();
+}
+
+void CApiCompile::Unload() {
+    if (m_hModule == nullptr)
+        return;
+    // The library's windows run its own code: they go before it does.
+    CloseCompile(0);
+    ::FreeLibrary(m_hModule);
+    m_hModule = nullptr;
+    m_close = nullptr;
+    m_openRequest = nullptr;
+    m_open = nullptr;
+    m_message = nullptr;
+    m_controlColor = nullptr;
+    m_show = nullptr;
+    m_find = nullptr;
 }
 
 int CApiCompile::Load() {
@@ -72,7 +89,18 @@ CExpression* CApiCompile::FindExpression(LPCSTR name) {
     return m_find != nullptr ? m_find(CString(name)) : nullptr;
 }
 
+namespace {
+
+CApiCompile g_formulaBinding;
+
+// The program binds the library once and keeps it.
+const platform::RestingState kFormulaBindingState(
+    "formula library binding",
+    [] { return g_formulaBinding.IsLoaded() ? std::string("loaded") : std::string(); },
+    [] { g_formulaBinding.Unload(); });
+
+} // namespace
+
 CApiCompile& GetApiCompile() {
-    static CApiCompile binding;
-    return binding;
+    return g_formulaBinding;
 }

@@ -16,6 +16,8 @@ public:
     // 1 when loaded; without the library the process ends here.
     int Load();
     bool IsLoaded() const { return m_hModule != nullptr; }
+    // Closes what the library opened and lets it go; the next call loads it again.
+    void Unload();
     int CloseCompile(int value);
     // Loads the library first when its open-request entry is not bound yet.
     INT_PTR OpenExpress(int requestType, void* callerData);

@@ -1,10 +1,11 @@
 // The program's binding of the download library: made once, introducing the program as the
-// information site on its first use only, whether the library is installed or not. Each test runs in
-// a process of its own, so each meets the first use.
+// information site on its first use only, whether the library is installed or not. The binding goes
+// with each test, so each meets the first use.
 #include "lmr/frame/download_api.h"
 
 #include "common/config/config_test_support.h"
 #include "platform/base/modules.h"
+#include "platform/base/resting_state.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/win_app.h"
 
@@ -15,8 +16,13 @@
 
 namespace {
 
-TEST(DownloadApiTest, WithoutTheLibraryTheBindingIsStillMadeOnceAndTheSiteRecordFilled) {
-    UseTestProgramFolder();
+class DownloadApiTest : public ::testing::Test {
+protected:
+    void SetUp() override { UseTestProgramFolder(); }
+    void TearDown() override { platform::BringStatesToRest(); }
+};
+
+TEST_F(DownloadApiTest, WithoutTheLibraryTheBindingIsStillMadeOnceAndTheSiteRecordFilled) {
     CApiDownLoad* first = GetDownloadApi();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(GetDownloadApi(), first);
@@ -25,8 +31,7 @@ TEST(DownloadApiTest, WithoutTheLibraryTheBindingIsStillMadeOnceAndTheSiteRecord
     EXPECT_STREQ(GetInfoSiteRecord().shortName, "资讯");
 }
 
-TEST(DownloadApiTest, TheFirstUseIntroducesTheProgramToTheLibraryOnce) {
-    UseTestProgramFolder();
+TEST_F(DownloadApiTest, TheFirstUseIntroducesTheProgramToTheLibraryOnce) {
     CWinApp app("测试");
     std::filesystem::copy_file(FAKE_DOWNLOAD_PATH, platform::testing::InProgramFolder("Download.so"));
     CApiDownLoad* binding = GetDownloadApi();
