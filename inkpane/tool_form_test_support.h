@@ -7,16 +7,14 @@
 #include "inkpane/tool_form.h"
 #include "platform/window/message_api.h"
 #include "platform/window/win_messages.h"
+#include "platform/window/window_test_support.h"
 
 namespace inkpane::testing {
 
 // For a test whose tool window is closed by the time the test ends.
 class ToolWindowTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        MSG msg;
-        PeekMessage(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
-    }
+    void TearDown() override { platform::testing::TakeQuitMessage(); }
 };
 
 // A tool window of the test's own, closed at its end if the test left it open.

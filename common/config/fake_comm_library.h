@@ -4,6 +4,7 @@
 // "Recv", plus a second reference to it through which a test scripts its answers, reads the calls
 // that reached it and makes it lose a connection.
 #include "platform/base/modules.h"
+#include "platform/base/resting_state.h"
 #include "platform/testing/test_environment.h"
 
 #include <filesystem>
@@ -15,7 +16,9 @@ public:
         std::filesystem::copy_file(builtPath, platform::testing::InProgramFolder("Recv.so"));
         m_module = LoadLibrary("Recv.dll");
     }
+    // The program's binding of the library, and the connection manager that made it, go with it.
     ~FakeCommLibrary() {
+        platform::BringStatesToRest();
         if (m_module)
             FreeLibrary(m_module);
     }

@@ -75,6 +75,8 @@ protected:
                     "600000",
                     8);
     }
+    // The connection manager, which the program makes once and keeps, goes with the test that made it.
+    void TearDown() override { platform::BringStatesToRest(); }
     void ExpireWaiting() {
         clock.Advance(kAskCoalesceMillis);
         MSG msg;

@@ -99,8 +99,8 @@ TEST_F(ButtonRowTest, APictureIsReadAgainFromTheFolderTheProgramMovedTo) {
     ASSERT_NE(nullptr, before.AddButton("Moving.bmp,0,1,,,", 0));
     DrawRow(before, RECT{0, 5, 300, 40});
     EXPECT_EQ(16, before.GetButton(0)->rect.right - before.GetButton(0)->rect.left);
-    platform::SetProgramFolderOverride(platform::testing::InProgramFolder("moved/"));
     const CString app = GetAppPath();
+    platform::SetProgramFolderOverride(platform::testing::InProgramFolder("moved/"));
     ResetUserPathCaches();
     SetAppPath(app + "moved\\");
     CDrawBitBut after;

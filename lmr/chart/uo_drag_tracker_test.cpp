@@ -61,6 +61,11 @@ TEST_F(UODragTest, EndingKeysAndButtonsApplyTheLastPosition) {
         EXPECT_EQ(c.left, ObjectRect().left) << int(c.mode);
         EXPECT_EQ(c.top, ObjectRect().top) << int(c.mode);
         EXPECT_EQ(nullptr, ::GetCapture());
+        // The key or button that ended the drag goes up again.
+        if (c.endMessage == 0)
+            platform::InjectKey(VK_ESCAPE, false);
+        else if (c.endMessage == WM_RBUTTONDOWN)
+            platform::InjectMouse(WM_RBUTTONUP, POINT{150, 140});
         platform::testing::RunUntilIdle();
     }
 }

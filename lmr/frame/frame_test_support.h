@@ -51,8 +51,7 @@ protected:
                                   CRect(0, 0, 600, 400), main));
     }
     void TearDown() override {
-        if (main != nullptr && ::IsWindow(main->m_hWnd))
-            main->DestroyWindow();
+        main_frame_testing::CloseTestMainWindow(main);
         WindowTest::TearDown();
     }
     // A page of the class made the frame's page.

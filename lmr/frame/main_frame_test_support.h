@@ -3,8 +3,10 @@
 // window, with page frames that log the registered messages and commands that reach them.
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/uo_child_frame.h"
+#include "lmr/settings/public_data.h"
 
 #include "common/config/config_test_support.h"
+#include "platform/base/resting_state.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/win_app.h"
 #include "platform/window/window_test_support.h"
@@ -22,6 +24,18 @@ using namespace platform::testing;
 inline void PutFormulaLibraryInProgramFolder() {
     std::filesystem::copy_file(FORMIX_MODULE_PATH, InProgramFolder("Formix.so"),
                                std::filesystem::copy_options::skip_existing);
+}
+
+// Closes a test's main window as the program ends: the loop runs until the notices the program
+// posted to itself are taken, the closing window's request to end is taken, and what the program
+// binds and opens for its main window (the formula library, the channels) lasts as long as the
+// program; the next test starts without any of it.
+inline void CloseTestMainWindow(CWnd* main) {
+    if (main != nullptr && ::IsWindow(main->m_hWnd))
+        main->DestroyWindow();
+    RunUntilIdle();
+    TakeQuitMessage();
+    platform::BringStatesToRest();
 }
 
 // The pop-ups of the main menu by their places on the menu bar.
@@ -60,14 +74,16 @@ protected:
         UseTestProgramFolder();
         PutFormulaLibraryInProgramFolder();
         CUOChildFrame::ResetOncePerProcess();
+        // The formula library is handed the settings' tables once, when it first asks: a fresh start's
+        // settings, as the program's own start has.
+        ResetPublicData();
         main = new CMainFrame;
         ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600)));
         app.m_pMainWnd = main;
     }
     void TearDown() override {
         app.m_pMainWnd = nullptr;
-        if (main != nullptr && ::IsWindow(main->m_hWnd))
-            main->DestroyWindow();
+        CloseTestMainWindow(main);
         WindowTest::TearDown();
     }
     LoggingPageFrame* OpenPage() {

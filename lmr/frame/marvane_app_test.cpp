@@ -118,8 +118,7 @@ protected:
         SetPageLoadComplete(0);
     }
     void TearDown() override {
-        if (app != nullptr && app->m_pMainWnd != nullptr && ::IsWindow(app->m_pMainWnd->m_hWnd))
-            app->m_pMainWnd->DestroyWindow();
+        main_frame_testing::CloseTestMainWindow(app != nullptr ? app->m_pMainWnd : nullptr);
         SetLoginRunner(nullptr);
         CUOControlApp::SetTipOfTheDayRunner(nullptr);
         // An offline start reloads the code tables, with their trend files, from disk.

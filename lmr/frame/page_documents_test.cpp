@@ -1,3 +1,4 @@
+#include "lmr/frame/main_frame_test_support.h"
 #include "lmr/frame/marvane_doc.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_doc_manager.h"
@@ -65,19 +66,20 @@ protected:
     }
     void TearDown() override {
         app.m_pMainWnd = nullptr;
-        if (::IsWindow(main->m_hWnd))
-            main->DestroyWindow();
+        main_frame_testing::CloseTestMainWindow(main);
         WindowTest::TearDown();
     }
     CUOMultiDocTemplate* Template(CRuntimeClass* view = RUNTIME_CLASS(CViewCutPage)) {
-        auto* pageTemplate = new CUOMultiDocTemplate(0, RUNTIME_CLASS(CMarvaneDoc), RUNTIME_CLASS(CommandLoggingFrame), view);
+        auto* pageTemplate =
+            new CUOMultiDocTemplate(0, RUNTIME_CLASS(CMarvaneDoc), RUNTIME_CLASS(CommandLoggingFrame), view);
         manager.AddDocTemplate(pageTemplate);
         return pageTemplate;
     }
     int Documents(int pageId) {
         int count = 0;
         CUOMultiDocTemplate* pageTemplate = manager.FindTemplate(pageId);
-        for (POSITION pos = pageTemplate->GetFirstDocPosition(); pos != nullptr; pageTemplate->GetNextDoc(pos))
+        for (POSITION pos = pageTemplate->GetFirstDocPosition(); pos != nullptr;
+             pageTemplate->GetNextDoc(pos))
             ++count;
         return count;
     }
@@ -229,7 +231,8 @@ TEST_F(PageDocumentsTest, AnOpenPageIsBroughtToTheFrontWithoutANewDocument) {
 
 TEST_F(PageDocumentsTest, AMissingPageFileGivesNothingAndABrokenOneKeepsItsDefinition) {
     PageDefineItem gone = UserPage("消失");
-    EXPECT_EQ(manager.FindTemplate(26043)->OpenDocumentFile(GetAppPath() + "SelfDir\\没有.qte", TRUE, &gone), nullptr);
+    EXPECT_EQ(manager.FindTemplate(26043)->OpenDocumentFile(GetAppPath() + "SelfDir\\没有.qte", TRUE, &gone),
+              nullptr);
     EXPECT_TRUE(answers.Requests().empty());
 
     UserPage("损坏", std::string("\x01\x00\x07\x00\x03", 5));

@@ -7,6 +7,7 @@
 #include "lmr/chart/cut_trend.h"
 #include "lmr/chart/overlay_stock_data.h"
 #include "lmr/frame/main_frame.h"
+#include "lmr/frame/main_frame_test_support.h"
 #include "lmr/frame/marvane_app.h"
 #include "lmr/frame/page_routes.h"
 #include "lmr/frame/start_connection.h"
@@ -19,12 +20,12 @@
 #include "common/config/ini_file.h"
 #include "common/config/page_load_flag.h"
 #include "common/config/user_path.h"
-#include "common/store/bourse_trend_files.h"
-#include "common/store/finance_tables.h"
-#include "common/store/pinyin_abbreviation.h"
 #include "common/stock/bourse_info.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/stock_lookup.h"
+#include "common/store/bourse_trend_files.h"
+#include "common/store/finance_tables.h"
+#include "common/store/pinyin_abbreviation.h"
 #include "platform/backend/headless_testing.h"
 #include "platform/base/processes.h"
 #include "platform/base/sync.h"
@@ -103,19 +104,19 @@ protected:
         WindowTest::SetUp();
         fs::create_directories(TestProgramFolder() + "run");
         UseTestProgramFolder();
+        CUOChildFrame::ResetOncePerProcess();
         fs::copy(LMR_RUNTIME_DIR "/Setting", InProgramFolder("Setting"), fs::copy_options::recursive);
         fs::copy(LMR_RUNTIME_DIR "/SelfDir", InProgramFolder("SelfDir"), fs::copy_options::recursive);
         fs::copy_file(FORMIX_MODULE_PATH, InProgramFolder("Formix.so"));
         fs::copy_file(DEMO_MARKET_PATH, InProgramFolder("demo_market"));
         GenerateDemoStore();
         // The shipped start page of the quote page's road: the technical analysis.
-        WriteIniString("启动首页", "定制页面", "技术分析", GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg");
+        WriteIniString("启动首页", "定制页面", "技术分析",
+                       GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg");
         SetPageLoadComplete(0);
     }
     void TearDown() override {
-        if (app != nullptr && app->m_pMainWnd != nullptr && ::IsWindow(app->m_pMainWnd->m_hWnd))
-            app->m_pMainWnd->DestroyWindow();
-        GetCommDataManager().RemoveAllChannels();
+        main_frame_testing::CloseTestMainWindow(app != nullptr ? app->m_pMainWnd : nullptr);
         CUOChildFrame::SetSharedServicesStarter(nullptr);
         CUOChildFrame::ResetOncePerProcess();
         SetAutoConnectFlag(FALSE);
@@ -131,8 +132,8 @@ protected:
         std::string commandLine = "demo_market --generate-only --seed 7 --date 20261216";
         STARTUPINFO startup{};
         PROCESS_INFORMATION process{};
-        ASSERT_TRUE(CreateProcess(InProgramFolder("demo_market").c_str(), commandLine.data(), nullptr, nullptr,
-                                  FALSE, 0, nullptr, nullptr, &startup, &process));
+        ASSERT_TRUE(CreateProcess(InProgramFolder("demo_market").c_str(), commandLine.data(), nullptr,
+                                  nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
         ASSERT_EQ(WaitForSingleObject(process.hProcess, kGenerateWaitMs), WAIT_OBJECT_0);
         DWORD code = 1;
         GetExitCodeProcess(process.hProcess, &code);
@@ -164,8 +165,9 @@ protected:
     }
     static bool ShowsBarsOf(CViewQuote* page, const StockUserInfo* stock) {
         CCutTechAnalysis* pane = KLinePane(page);
-        return pane != nullptr && pane->GetStock() != nullptr && IsSameCode(&pane->GetStock()->code, &stock->code) &&
-               pane->m_pMainData != nullptr && pane->m_pMainData->GetCount() > 0;
+        return pane != nullptr && pane->GetStock() != nullptr &&
+               IsSameCode(&pane->GetStock()->code, &stock->code) && pane->m_pMainData != nullptr &&
+               pane->m_pMainData->GetCount() > 0;
     }
     // Columns of the page's window that show the colour somewhere.
     static std::set<int> ColumnsShowing(CWnd* page, COLORREF colour) {
@@ -213,7 +215,8 @@ TEST_F(QuotePageRoadTest, TheStartShowsTheDefaultInstrumentsKLineAndATypedCodeSh
     CViewQuote* page = QuotePage();
     ASSERT_NE(page, nullptr) << "the technical analysis opens in the quote page";
     EXPECT_EQ(page->GetPageRecord()->type, 105);
-    ASSERT_TRUE(RunUntil([&] { return ShowsBarsOf(QuotePage(), first); })) << "the store's bars reach the pane";
+    ASSERT_TRUE(RunUntil([&] { return ShowsBarsOf(QuotePage(), first); }))
+        << "the store's bars reach the pane";
 
     const COLORREF rise = Colour(kRiseColour);
     const COLORREF fall = Colour(kFallColour);
@@ -254,8 +257,8 @@ TEST_F(QuotePageRoadTest, TheTrendKeySwitchesBetweenTheDaysTrendAndTheKLine) {
     const auto trend = [&] {
         CViewQuote* shown = QuotePage();
         auto* pane = shown != nullptr ? dynamic_cast<CCutStockTrend*>(shown->GetCurrentCut()) : nullptr;
-        return pane != nullptr && pane->GetStock() != nullptr && IsSameCode(&pane->GetStock()->code, &first->code) &&
-               pane->GetDataCount() > 0;
+        return pane != nullptr && pane->GetStock() != nullptr &&
+               IsSameCode(&pane->GetStock()->code, &first->code) && pane->GetDataCount() > 0;
     };
     ASSERT_TRUE(RunUntil(trend)) << "the day's minutes of the instrument";
     EXPECT_EQ(QuotePage()->GetPageRecord()->type, 96);

@@ -43,11 +43,6 @@ protected:
         GetCommDataManager().RemoveAllChannels();
         PageFrameTest::TearDown();
     }
-    // Whether a quit request waits in the thread's queue; it is taken out.
-    static bool QuitPosted() {
-        MSG msg;
-        return PeekMessage(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != FALSE;
-    }
     int AskedAfterStart() {
         StartConnection(frame);
         RunUntilIdle();
@@ -108,7 +103,7 @@ TEST_F(StartConnectionTest, TheAutoConnectSwitchStartsTheChannelsAfterTheLoginPa
             return c.answer;
         });
         StartConnection(frame);
-        EXPECT_EQ(QuitPosted(), c.quits);
+        EXPECT_EQ(TakeQuitMessage(), c.quits);
         RunUntilIdle();
         EXPECT_EQ(frame->asked, 0) << "no connect dialog";
         EXPECT_EQ(shown, 1);
@@ -124,7 +119,7 @@ TEST_F(StartConnectionTest, TheOfflineStartShowsNoAccountPage) {
     });
     EXPECT_EQ(AskedAfterStart(), 0);
     EXPECT_EQ(shown, 0);
-    EXPECT_FALSE(QuitPosted());
+    EXPECT_FALSE(TakeQuitMessage());
 }
 
 } // namespace

@@ -76,10 +76,6 @@ protected:
     bool Connected() { return Quotes() != nullptr && Quotes()->IsConnected(); }
     // Whether the calls since the last look hold the text.
     bool Called(const char* text) { return comm.TakeCalls().find(text) != std::string::npos; }
-    static bool QuitPosted() {
-        MSG msg;
-        return PeekMessage(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != FALSE;
-    }
 
     CWinApp app{"测试"};
     FakeCommLibrary comm;
@@ -121,7 +117,7 @@ TEST_F(PageChannelsTest, WithoutAConfiguredQuotesServerNothingIsAskedOrConnected
         EXPECT_EQ(loginPages, 0);
         EXPECT_EQ(infoServices, 0);
         EXPECT_FALSE(AreChannelsStarted());
-        EXPECT_FALSE(QuitPosted());
+        EXPECT_FALSE(TakeQuitMessage());
     }
 }
 
@@ -129,7 +125,7 @@ TEST_F(PageChannelsTest, ATurnedDownLoginPageEndsTheProgramWithoutConnecting) {
     AddQuotesChannel();
     loginAnswer = IDCANCEL;
     frame->StartChannels();
-    EXPECT_TRUE(QuitPosted());
+    EXPECT_TRUE(TakeQuitMessage());
     EXPECT_FALSE(Called("ZovConnect"));
     EXPECT_FALSE(AreChannelsStarted());
 

@@ -34,8 +34,7 @@ protected:
     void TearDown() override {
         SetPageTitleBarMaker(nullptr);
         app.m_pMainWnd = nullptr;
-        if (::IsWindow(main->m_hWnd))
-            main->DestroyWindow();
+        main_frame_testing::CloseTestMainWindow(main);
         WindowTest::TearDown();
     }
     CChildFrame* OpenFrame(WORD mainStyle) {

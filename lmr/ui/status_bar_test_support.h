@@ -8,6 +8,7 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/ui/status_index_table.h"
 #include "lmr/ui/status_tickers.h"
+#include "platform/base/resting_state.h"
 #include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,8 @@ protected:
         g_statusIndexTable = nullptr;
         DestroyDrawIndexArray();
         FreeAllBourseInfo();
+        // The bar's asks make the program's connection manager, which the program keeps.
+        platform::BringStatesToRest();
     }
     static CodeInfo Code(WORD market, const char* text) {
         CodeInfo code{};
@@ -59,7 +62,8 @@ protected:
         return bytes;
     }
     static int Feed(const std::string& answer) {
-        return UpdateTickersFromAnswer(reinterpret_cast<const BYTE*>(answer.data()), static_cast<int>(answer.size()));
+        return UpdateTickersFromAnswer(reinterpret_cast<const BYTE*>(answer.data()),
+                                       static_cast<int>(answer.size()));
     }
     static CString Text(int index) { return GetDrawIndexArray()->GetAt(index)->text; }
 };

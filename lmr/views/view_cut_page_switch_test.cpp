@@ -1,11 +1,11 @@
 #include "lmr/views/views_test_support.h"
 
-#include "lmr/chart/cut_kline.h"
-#include "lmr/chart/draw_tech_kline.h"
-#include "lmr/chart/tech_analysis_obj.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
 #include "common/stock/stock_lookup.h"
+#include "lmr/chart/cut_kline.h"
+#include "lmr/chart/draw_tech_kline.h"
+#include "lmr/chart/tech_analysis_obj.h"
 
 #include "common/formula/stock_link_param.h"
 #include "common/stock/stock_user_info.h"
@@ -22,8 +22,10 @@ namespace {
 
 class PageSwitchTest : public PageFrameTest {
 protected:
+    // The application hears of every switch; a test that does not read what it heard drops it.
     void TearDown() override {
         SetPageFrameOpener(nullptr);
+        ViewHelp();
         PageFrameTest::TearDown();
     }
     CViewCutPage* Page(LONG type, LONG flags, const StockUserInfo& stock, CWnd* parent = nullptr) {

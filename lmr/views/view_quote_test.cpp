@@ -57,16 +57,23 @@ protected:
         PageFrameTest::SetUp();
         GetPublicData()->InitDefaults();
         GetPublicData()->BuildHostContext();
-        for (auto [name, kind] : {std::pair{"MA", FormulaKindIndicator},
-                                  {"MACD", FormulaKindIndicator},
-                                  {"KDJ", FormulaKindIndicator},
-                                  {"BOLL", FormulaKindSystem}})
+        for (auto [name, kind] : kFormulas)
             AddFormula(Formulas(), name, Formula(name, kind));
     }
+    // The settings' formula table holds the formulas without owning them, as it holds the library's.
     void TearDown() override {
         SetLastActiveChildFrame(nullptr);
+        for (auto [name, kind] : kFormulas) {
+            CValue* formula = nullptr;
+            if (LookupFormula(Formulas(), name, kind, formula) && RemoveFormulaKey(Formulas(), name, kind))
+                delete formula;
+        }
         PageFrameTest::TearDown();
     }
+    static constexpr std::pair<const char*, BYTE> kFormulas[] = {{"MA", FormulaKindIndicator},
+                                                                 {"MACD", FormulaKindIndicator},
+                                                                 {"KDJ", FormulaKindIndicator},
+                                                                 {"BOLL", FormulaKindSystem}};
     static CMapVariabile* Formulas() {
         return static_cast<CMapVariabile*>(GetPublicData()->GetHostContext()[kHostFormulaTable]);
     }

@@ -25,6 +25,13 @@ namespace platform::testing {
 // Plain colours the painting tests fill with and read back.
 constexpr COLORREF kRed = RGB(255, 0, 0), kGreen = RGB(0, 255, 0), kBlue = RGB(0, 0, 255);
 
+// Takes the quit request that a closing main window posts, so that the next test does not meet it;
+// says whether there was one.
+inline bool TakeQuitMessage() {
+    MSG msg;
+    return PeekMessage(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != FALSE;
+}
+
 // The tests of windows. The test program keeps one runtime folder (registered messages, handle
 // blocks) for its whole run, as a program does, apart from the user's own.
 class WindowTest : public ::testing::Test {};
