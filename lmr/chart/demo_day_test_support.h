@@ -4,7 +4,9 @@
 // demo's first stock looked up.
 #include "lmr/chart/graphics_test_support.h"
 #include "lmr/chart/right_panel_test_support.h"
+#include "lmr/chart/uo_base.h"
 
+#include "common/config/comm_notify_record.h"
 #include "common/stock/demo_init_packet.h"
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
@@ -15,11 +17,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace right_panel_testing {
 
-template <class View>
-class DemoDayFixture : public ::testing::Test {
+template <class View> class DemoDayFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         UseTestProgramFolder();
@@ -42,6 +45,25 @@ protected:
         app.reset();
         ResetUserPathCaches();
         ResetDataFolders();
+    }
+    // The demo market's answers to every container the frame sent since the last call.
+    std::vector<std::string> NewAnswers() {
+        std::vector<std::string> answers;
+        for (; served < frame.sent.size(); ++served) {
+            const std::vector<BYTE>& container = frame.sent[served];
+            for (std::string& answer :
+                 server->Answer(session, std::string(container.begin(), container.end())))
+                answers.push_back(std::move(answer));
+        }
+        return answers;
+    }
+    // An answer handed to a pane as the page frame hands it over.
+    void Deliver(CUOBase& pane, const std::string& bytes) {
+        CommNotifyRecord record{};
+        record.dwDataKind = kCommDataWholePacket;
+        record.pData = bytes.data();
+        record.dwDataLength = static_cast<DWORD>(bytes.size());
+        pane.OnAnswer(&record, &view);
     }
     // Lets the request dispatcher send what it holds and serves the messages that follow.
     void Pump() {
