@@ -5,6 +5,7 @@
 #include "lmr/chart/cut_kline.h"
 #include "lmr/chart/demo_day_test_support.h"
 #include "lmr/chart/draw_tech_kline.h"
+#include "lmr/chart/kline_answer_test_support.h"
 #include "lmr/chart/kline_figure_test_support.h"
 #include "lmr/chart/overlay_stock_data.h"
 #include "lmr/chart/tech_analysis_obj.h"
@@ -38,15 +39,6 @@ protected:
         futures = GetStockUserInfo(&code, FALSE);
         ASSERT_NE(futures, nullptr) << instrument.code;
     }
-    static CDrawTechKLine* FigureOf(CCutTechAnalysis& pane, const char* formula) {
-        for (CUODrawObj* object : pane.m_arFigures) {
-            auto* figure = dynamic_cast<CDrawTechKLine*>(object);
-            if (figure != nullptr && figure->GetIndicator() != nullptr &&
-                figure->GetIndicator()->GetLineDef().CompareName(formula) == 0)
-                return figure;
-        }
-        return nullptr;
-    }
     // Whether the colour's pixels in the columns around x reach from above y to below it: a line
     // drawn a pixel or so per day runs up and down through each day's point.
     bool LineCrosses(int x, int y, COLORREF colour) const {
@@ -72,7 +64,7 @@ TEST_F(KLineDemoTest, AFuturesContractsDayChartDrawsItsOpenInterest) {
     const RECT whole{0, 0, kFuturesWidth, kFuturesHeight};
     auto pane = std::make_unique<CCutTechAnalysis>(whole, &view, futures, 3, 6, 0, 0, nullptr);
     pane->SetRect(whole, &view);
-    CDrawTechKLine* interest = FigureOf(*pane, "OPI");
+    CDrawTechKLine* interest = kline_answers::FigureOfFormula(*pane, "OPI");
     ASSERT_NE(interest, nullptr) << "a futures pane's third figure";
     pane->SendAsk();
     Pump();

@@ -2,11 +2,10 @@
 // A day of the demo market behind a chart view, for tests that drive panes and panels as a user meets
 // them: the store written, the market answering in process, the clock at 10:30 of the day and the
 // demo's first stock looked up.
+#include "lmr/chart/cut_pane_test_support.h"
 #include "lmr/chart/graphics_test_support.h"
 #include "lmr/chart/right_panel_test_support.h"
-#include "lmr/chart/uo_base.h"
 
-#include "common/config/comm_notify_record.h"
 #include "common/stock/demo_init_packet.h"
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
@@ -57,14 +56,7 @@ protected:
         }
         return answers;
     }
-    // An answer handed to a pane as the page frame hands it over.
-    void Deliver(CUOBase& pane, const std::string& bytes) {
-        CommNotifyRecord record{};
-        record.dwDataKind = kCommDataWholePacket;
-        record.pData = bytes.data();
-        record.dwDataLength = static_cast<DWORD>(bytes.size());
-        pane.OnAnswer(&record, &view);
-    }
+    void Deliver(CUOBase& pane, const std::string& bytes) { pane_testing::DeliverAnswer(pane, bytes, &view); }
     // Lets the request dispatcher send what it holds and serves the messages that follow.
     void Pump() {
         clock.Advance(kAskCoalesceMillis);

@@ -16,7 +16,7 @@ constexpr DWORD kDemoUserRights = 0xFF801000;
 constexpr char kDemoDepartment[] = "10000";
 
 // The information services: groups (one-letter site codes) and their services (the group's letter
-// and a number), each with its number, name, colour and view type.
+// and a number), each with its number, name, colour, view type and description.
 peers::AccountTable DemoServiceList() {
     peers::AccountTable table;
     table.columns = {"l_crc_zx",         "l_service_no",    "vc_service_name",   "l_color",
