@@ -2,7 +2,6 @@
 // login's notices.
 #include "recv/session_test_fixture.h"
 
-#include "common/messages/kwemtor_records.h"
 #include "common/stock/data_head.h"
 #include "lmr/grid/real_time_quote_records.h"
 #include "platform/base/byte_fields.h"
@@ -10,6 +9,7 @@
 #include "recv/connect_record.h"
 #include "recv/packet_codec.h"
 #include "tools/demo_market/demo_account_service.h"
+#include "tools/demo_market/demo_account_test_support.h"
 #include "tools/demo_market/demo_answer_layouts.h"
 #include "tools/demo_market/demo_notices.h"
 #include "tools/demo_market/demo_quote_server.h"
@@ -246,21 +246,14 @@ TEST_F(DemoRecvSessionTest, TheLoginNoticesReachTheSessionWhenTheyComeDue) {
     const std::vector<DemoNotice> due = DemoLoginNotices(model);
     ASSERT_EQ(due.size(), 4u);
 
-    // The information service's login, handed on to the trading container as its account records:
-    // the account data behind the record's head.
+    // The information service's login, as the page frame hands it on to the trading container: the
+    // account data naming the demo user.
     const std::string login = awaitPacket(0x0D04);
     ASSERT_TRUE(login == due[0].packet);
     EXPECT_TRUE(login == DemoInfoServiceLogin());
-    const std::optional<std::vector<BYTE>> records = MakeKwemtorAccountRecords(login.data(), login.size());
-    ASSERT_TRUE(records);
-    EXPECT_EQ(records->size(), sizeof(KwemtorRecordHeader) + login.size() - answer_head::kBody);
-    EXPECT_EQ(0, std::memcmp(records->data() + sizeof(KwemtorRecordHeader), login.data() + answer_head::kBody,
-                             login.size() - answer_head::kBody));
-    const std::string text(login.data() + answer_head::kBody + account_data::kPacket + account_data::kText,
-                           ReadField<DWORD>(login.data(), answer_head::kBody + account_data::kPacket +
-                                                              account_data::kTextLength));
-    EXPECT_NE(text.find(std::string("\x01") + kDemoUserNumber + "\x01" + kDemoUserName + "\x01"),
-              std::string::npos);
+    const DemoTextTable user = DemoReadTextTable(DemoAccountText(login, kDemoInfoLoginFunction));
+    EXPECT_EQ(DemoCell(user, 0, "vc_user_no"), kDemoUserNumber);
+    EXPECT_EQ(DemoCell(user, 0, "vc_user_name"), kDemoUserName);
 
     // The system notice: the text the frame shows.
     const std::string system = awaitPacket(0x0104);
