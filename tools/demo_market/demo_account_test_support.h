@@ -14,17 +14,17 @@
 #include <string>
 #include <vector>
 
-// The pieces of a text between its separators, empty ones kept; a separator at the very end makes
-// no empty last piece.
+// The fields of a text between its separators, empty ones kept; a separator at the very end makes
+// no empty last field.
 inline std::vector<std::string> DemoSplitFields(const std::string& text, char separator) {
-    std::vector<std::string> pieces;
+    std::vector<std::string> fields;
     size_t from = 0;
     while (from < text.size()) {
         const size_t at = std::min(text.find(separator, from), text.size());
-        pieces.push_back(text.substr(from, at - from));
+        fields.push_back(text.substr(from, at - from));
         from = at + 1;
     }
-    return pieces;
+    return fields;
 }
 
 // The text of an answer carrying the account data of the function, its heads checked.
