@@ -19,8 +19,7 @@
 #include "platform/window/menu.h"
 #include "platform/window/menu_table.h"
 
-#include <deque>
-#include <functional>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
@@ -334,46 +333,18 @@ TEST_F(MainMenuWalkTest, BuiltCommandsStayEnabled) {
         EXPECT_TRUE(enabled[id]) << id << " " << CommandCaption(id);
 }
 
-// A main window that hands the menu loop one key each time it waits.
-class KeyedMainFrame : public CMainFrame {
-public:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == WM_INITMENUPOPUP)
-            opened.push_back(reinterpret_cast<HMENU>(wParam));
-        if (message == WM_ENTERIDLE && wParam == MSGF_MENU) {
-            platform::testing::TapKey(keys.empty() ? VK_ESCAPE : keys.front());
-            if (!keys.empty())
-                keys.erase(keys.begin());
-            return 0;
-        }
-        return CMainFrame::WindowProc(message, wParam, lParam);
-    }
-    std::vector<UINT> keys;
-    std::vector<HMENU> opened;
-};
-
-class MainMenuKeysTest : public frame_testing::PageFrameTest<KeyedMainFrame, LoggingPageFrame> {
+class MainMenuKeysTest : public MainMenuTest<ScriptedMainFrame> {
 protected:
-    void SetUp() override {
-        PageFrameTest::SetUp();
-        app.m_pMainWnd = main;
-        ASSERT_TRUE(main->LoadMenuBar(CMainFrame::kMainMenuResource));
-        main->MDIActivate(frame);
-        AddPage<CViewCutPage>();
-        frame->commands.clear();
+    // The script taps the keys, one each time the menu loop waits.
+    void TapKeys(std::initializer_list<UINT> keys) {
+        for (UINT key : keys)
+            main->script.push_back([key](HWND) { platform::testing::TapKey(key); });
     }
-    void TearDown() override {
-        app.m_pMainWnd = nullptr;
-        PageFrameTest::TearDown();
-    }
-    HMENU BarPopup(int position) {
-        return CMenu::FromHandle(::GetMenu(main->m_hWnd))->GetSubMenu(position)->m_hMenu;
-    }
-    CWinApp app{"测试"};
+    HMENU BarPopup(int position) { return Bar()->GetSubMenu(position)->m_hMenu; }
 };
 
 TEST_F(MainMenuKeysTest, AltSOpensTheSystemMenuRightTheQuotesAndEnterSendsTheChosenCommand) {
-    main->keys = {VK_RIGHT, VK_RETURN};
+    TapKeys({VK_RIGHT, VK_RETURN});
     main->SendMessage(WM_SYSCOMMAND, SC_KEYMENU, 's');
     platform::testing::RunUntilIdle();
     ASSERT_GE(main->opened.size(), 2u);
@@ -383,7 +354,7 @@ TEST_F(MainMenuKeysTest, AltSOpensTheSystemMenuRightTheQuotesAndEnterSendsTheCho
 }
 
 TEST_F(MainMenuKeysTest, EscClosesTheMenuWithoutACommand) {
-    main->keys = {VK_ESCAPE, VK_ESCAPE};
+    TapKeys({VK_ESCAPE, VK_ESCAPE});
     main->SendMessage(WM_SYSCOMMAND, SC_KEYMENU, 's');
     platform::testing::RunUntilIdle();
     EXPECT_EQ(main->opened.size(), 1u);
@@ -400,20 +371,7 @@ TEST_F(MainMenuKeysTest, TheFramesOwnKeysBecomeTheirCommands) {
     EXPECT_EQ(frame->commands, std::vector<UINT>{kChooseIndicatorCommand}) << "F10 stays the page's key";
 }
 
-// The application object of the program, as far as its exit goes.
-class ExitTest : public frame_testing::PageFrameTest<CMainFrame, LoggingPageFrame> {
-protected:
-    void SetUp() override {
-        PageFrameTest::SetUp();
-        app.m_pMainWnd = main;
-        ASSERT_TRUE(main->LoadMenuBar(CMainFrame::kMainMenuResource));
-    }
-    void TearDown() override {
-        app.m_pMainWnd = nullptr;
-        PageFrameTest::TearDown();
-    }
-    CUOControlApp app;
-};
+using ExitTest = MainMenuTest<>;
 
 TEST_F(ExitTest, TheSystemMenusExitIsEnabledAndClosesTheProgramThroughTheCloseSequence) {
     CMenu* system = CMenu::FromHandle(::GetMenu(main->m_hWnd))->GetSubMenu(kSystemPopup);
@@ -424,38 +382,10 @@ TEST_F(ExitTest, TheSystemMenusExitIsEnabledAndClosesTheProgramThroughTheCloseSe
     main = nullptr;
 }
 
-// A main window that plays a step of its script each time the menu loop waits.
-class ScriptedMainFrame : public CMainFrame {
-public:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == WM_ENTERIDLE && wParam == MSGF_MENU) {
-            platform::testing::PlayMenuStep(script, reinterpret_cast<HWND>(lParam));
-            return 0;
-        }
-        return CMainFrame::WindowProc(message, wParam, lParam);
-    }
-    std::deque<std::function<void(HWND popup)>> script;
-};
-
 // The main menu on the display of an X server: the bar's pop-up opens under the item clicked, and
 // the item clicked in it sends its command to the page frame.
-class MainMenuOwnProcess : public frame_testing::PageFrameTest<ScriptedMainFrame, LoggingPageFrame,
-                                                               platform::testing::GtkWindowTest> {
+class MainMenuOwnProcess : public MainMenuTest<ScriptedMainFrame, platform::testing::GtkWindowTest> {
 protected:
-    void SetUp() override {
-        PageFrameTest::SetUp();
-        if (IsSkipped())
-            return;
-        app.m_pMainWnd = main;
-        ASSERT_TRUE(main->LoadMenuBar(CMainFrame::kMainMenuResource));
-        main->MDIActivate(frame);
-        AddPage<CViewCutPage>();
-        frame->commands.clear();
-    }
-    void TearDown() override {
-        app.m_pMainWnd = nullptr;
-        PageFrameTest::TearDown();
-    }
     static POINT Centre(const RECT& rect) {
         return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
     }
@@ -464,7 +394,6 @@ protected:
         platform::InjectMouse(WM_LBUTTONDOWN, screen);
         platform::InjectMouse(WM_LBUTTONUP, screen);
     }
-    CUOControlApp app;
 };
 
 TEST_F(MainMenuOwnProcess, AClickOnTheBarOpensAPopUpUnderItsItemAndAClickOnAnItemSendsItsCommand) {

@@ -1,8 +1,8 @@
 #pragma once
 // Test support of the main menu: a page frame holding a page under the program's main window with
-// the main menu on its bar, and the walk that opens every pop-up as the menu loop does and notes
-// each command item with nothing behind it. An enabled item with nothing behind it fails the test
-// that walks.
+// the main menu on its bar, a main window that plays a script while its menu loop waits, and the
+// walk that opens every pop-up as the menu loop does and notes each command item with nothing
+// behind it. An enabled item with nothing behind it fails the test that walks.
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/uo_child_frame.h"
@@ -14,9 +14,12 @@
 #include "platform/window/cmd_target.h"
 #include "platform/window/frame_ids.h"
 #include "platform/window/menu.h"
+#include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,22 +43,49 @@ template <typename Visit> void VisitCommands(CMenu* menu, Visit visit) {
     }
 }
 
-class MainMenuWalkTest
-    : public frame_testing::PageFrameTest<CMainFrame, main_frame_testing::LoggingPageFrame> {
+// A main window of the class that plays a step of its script each time the menu loop waits, and
+// notes the pop-ups the loop opens.
+class ScriptedMainFrame : public CMainFrame {
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_INITMENUPOPUP)
+            opened.push_back(reinterpret_cast<HMENU>(wParam));
+        if (message == WM_ENTERIDLE && wParam == MSGF_MENU) {
+            platform::testing::PlayMenuStep(script, reinterpret_cast<HWND>(lParam));
+            return 0;
+        }
+        return CMainFrame::WindowProc(message, wParam, lParam);
+    }
+    std::deque<std::function<void(HWND popup)>> script;
+    std::vector<HMENU> opened;
+};
+
+template <typename Main = CMainFrame, typename Base = platform::testing::WindowTest>
+class MainMenuTest : public frame_testing::PageFrameTest<Main, main_frame_testing::LoggingPageFrame, Base> {
+    using Fixture = frame_testing::PageFrameTest<Main, main_frame_testing::LoggingPageFrame, Base>;
+
 protected:
     void SetUp() override {
-        PageFrameTest::SetUp();
-        app.m_pMainWnd = main;
-        ASSERT_TRUE(main->LoadMenuBar(CMainFrame::kMainMenuResource));
-        main->MDIActivate(frame);
-        page = AddPage<CViewCutPage>();
-        frame->commands.clear();
+        Fixture::SetUp();
+        if (this->IsSkipped())
+            return;
+        app.m_pMainWnd = this->main;
+        ASSERT_TRUE(this->main->LoadMenuBar(CMainFrame::kMainMenuResource));
+        this->main->MDIActivate(this->frame);
+        page = this->template AddPage<CViewCutPage>();
+        this->frame->commands.clear();
     }
     void TearDown() override {
         app.m_pMainWnd = nullptr;
-        PageFrameTest::TearDown();
+        Fixture::TearDown();
     }
-    CMenu* Bar() { return CMenu::FromHandle(::GetMenu(main->m_hWnd)); }
+    CMenu* Bar() { return CMenu::FromHandle(::GetMenu(this->main->m_hWnd)); }
+    CUOControlApp app;
+    CViewCutPage* page = nullptr;
+};
+
+class MainMenuWalkTest : public MainMenuTest<> {
+protected:
     // Whether anything carries the command out: the page frame's lookup for its ranges (a command
     // that only a runner serves counts only while a runner is registered), the handlers along the
     // main window's command route for the others.
@@ -97,8 +127,6 @@ protected:
                 << id << " " << MenuItemCaption(popup, i).GetString() << " is enabled with nothing behind it";
         }
     }
-    CUOControlApp app;
-    CViewCutPage* page = nullptr;
 };
 
 } // namespace main_menu_testing
