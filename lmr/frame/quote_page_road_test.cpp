@@ -6,6 +6,7 @@
 #include "lmr/chart/cut_kline.h"
 #include "lmr/chart/cut_trend.h"
 #include "lmr/chart/overlay_stock_data.h"
+#include "lmr/frame/demo_store_test_support.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/main_frame_test_support.h"
 #include "lmr/frame/marvane_app.h"
@@ -52,7 +53,6 @@ namespace fs = std::filesystem;
 
 // Bounds for conditions that never come, not measurements.
 constexpr int kWaitRounds = 3000;
-constexpr DWORD kGenerateWaitMs = 300000;
 constexpr short kRiseColour = 41;
 constexpr short kFallColour = 42;
 
@@ -108,8 +108,7 @@ protected:
         fs::copy(LMR_RUNTIME_DIR "/Setting", InProgramFolder("Setting"), fs::copy_options::recursive);
         fs::copy(LMR_RUNTIME_DIR "/SelfDir", InProgramFolder("SelfDir"), fs::copy_options::recursive);
         fs::copy_file(FORMIX_MODULE_PATH, InProgramFolder("Formix.so"));
-        fs::copy_file(DEMO_MARKET_PATH, InProgramFolder("demo_market"));
-        GenerateDemoStore();
+        frame_testing::GenerateDemoStore();
         // The shipped start page of the quote page's road: the technical analysis.
         WriteIniString("启动首页", "定制页面", "技术分析",
                        GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg");
@@ -127,18 +126,6 @@ protected:
         ReleaseFinanceData(1);
         ReleaseExRightsData(1);
         WindowTest::TearDown();
-    }
-    static void GenerateDemoStore() {
-        std::string commandLine = "demo_market --generate-only --seed 7 --date 20261216";
-        STARTUPINFO startup{};
-        PROCESS_INFORMATION process{};
-        ASSERT_TRUE(CreateProcess(InProgramFolder("demo_market").c_str(), commandLine.data(), nullptr,
-                                  nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
-        ASSERT_EQ(WaitForSingleObject(process.hProcess, kGenerateWaitMs), WAIT_OBJECT_0);
-        DWORD code = 1;
-        GetExitCodeProcess(process.hProcess, &code);
-        CloseHandle(process.hProcess);
-        ASSERT_EQ(code, 0u);
     }
     // The offline start from the store.
     void Start() {

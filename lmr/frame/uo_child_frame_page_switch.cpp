@@ -181,9 +181,13 @@ void CUOChildFrame::OnPageSwitchCommand(UINT id) {
         page->SendMessage(WM_COMMAND, id, 0);
 }
 
+BOOL CUOChildFrame::CanRunPageSwitchCommand(UINT id) {
+    return !IsFixedWindowCommand(id) || HasCommandRunner(id);
+}
+
 void CUOChildFrame::OnUpdatePageSwitchCommand(CCmdUI* pCmdUI) {
     const UINT id = pCmdUI->m_nID;
-    if (IsFixedWindowCommand(id) && !HasCommandRunner(id)) {
+    if (!CanRunPageSwitchCommand(id)) {
         pCmdUI->Enable(FALSE);
         return;
     }

@@ -93,9 +93,11 @@ struct GridEditEndRecord {
 // Flag of Paginate: lay the pages out and stop.
 constexpr DWORD kPaginateLayoutOnly = 0x1000000;
 
-// What the grid needs of the page frames, which live in a folder the grid cannot see yet; the
-// program installs these. Left empty, no page frame is ever active, page tabs have no height and
-// pop-up menus are tracked unskinned.
+// What the grid needs of the page frames and of windows above them. The program installs the active
+// frame, the frame of a window, the current page's name, the own-selection page and the skinned
+// pop-up menus. Left empty, no page frame is ever active and pop-up menus are tracked unskinned.
+// FIXME: nothing installs the page tabs' height, the mini quote window's refresh or the drag ghost
+// yet: page tabs have no height, no mini window is refreshed and drags show no ghost.
 struct GridFrameHooks {
     std::function<CWnd*()> activeChildFrame;
     std::function<CWnd*(const CWnd* window)> childFrameOf;
