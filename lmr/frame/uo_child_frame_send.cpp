@@ -12,11 +12,18 @@
 #include "common/config/comm_thread_data.h"
 #include "common/config/page_load_flag.h"
 #include "platform/base/pointer_token.h"
+#include "platform/base/resting_state.h"
 #include "platform/window/window_api.h"
+
+#include <string>
 
 namespace {
 // The read-local value of the last send, kept for when the setting does not exist.
 int g_readLocal = -1;
+
+const platform::RestingState kReadLocalState(
+    "read-local flag", [] { return g_readLocal != -1 ? "kept as " + std::to_string(g_readLocal) : std::string(); },
+    [] { g_readLocal = -1; });
 
 // The setting's value when it exists, else the value kept from before.
 int ReadLocalFlag() {
