@@ -4,12 +4,12 @@
 #include "common/store/info_answers.h"
 #include "common/store/request_batch.h"
 #include "common/store/uo_disk.h"
+#include "platform/base/byte_fields.h"
 #include "platform/base/cstring.h"
 #include "platform/base/resting_state.h"
 #include "platform/base/win_time.h"
 
 #include <algorithm>
-#include <cstring>
 #include <deque>
 #include <mutex>
 #include <string>
@@ -55,9 +55,7 @@ bool IsInfoAnswerType(WORD type) {
 }
 
 WORD RecordType(const BYTE* record) {
-    WORD type = 0;
-    std::memcpy(&type, record, sizeof(type));
-    return type;
+    return ReadField<WORD>(record, 0);
 }
 
 void ForgetExpired(std::deque<OutstandingRequest>& requests, DWORD now) {
