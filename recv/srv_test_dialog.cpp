@@ -6,6 +6,7 @@
 #include "common/config/login_server_entry.h"
 #include "common/config/uo_config_base.h"
 #include "common/messages/registered_messages.h"
+#include "platform/base/resting_state.h"
 #include "platform/base/threads.h"
 #include "platform/controls/commctrl.h"
 #include "platform/window/control_messages.h"
@@ -64,6 +65,22 @@ SpeedTestState& testState() {
     static SpeedTestState state;
     return state;
 }
+
+// The holder a caller gave is kept for the program's life, and with it the refusal of a later test
+// without a file.
+const platform::RestingState kSpeedTestState(
+    "server speed test",
+    [] {
+        SpeedTestState& state = testState();
+        std::lock_guard guard(state.lock);
+        return state.holder ? std::string("a caller's holder is kept") : std::string();
+    },
+    [] {
+        SpeedTestState& state = testState();
+        std::lock_guard guard(state.lock);
+        state.holder = nullptr;
+        state.file.Empty();
+    });
 
 std::vector<platform::DialogItem> speedTestControls() {
     return {

@@ -307,10 +307,6 @@ void StoreAnswer(const BYTE* bytes, int length) {
     case 0x040F:
         StoreBarList(answer);
         break;
-    case 0x1400:
-    case 0x1401:
-        StoreBarReference(answer);
-        break;
     case 0x0A10:
         StoreIndicatorItems(answer);
         break;
@@ -324,6 +320,9 @@ void StoreAnswer(const BYTE* bytes, int length) {
     case 0x0505:
         StoreInfoAnswer(bytes, length);
         break;
+    // 0x1400 and 0x1401 name their bars by an address in the memory of whoever made the answer. No
+    // part of this program lends bars to such an answer, and an address that came over the wire is
+    // never followed, so they are not filed.
     default:
         break;
     }

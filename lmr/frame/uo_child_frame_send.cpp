@@ -11,6 +11,7 @@
 #include "common/config/comm_data_manager.h"
 #include "common/config/comm_thread_data.h"
 #include "common/config/page_load_flag.h"
+#include "common/store/outstanding_info_requests.h"
 #include "platform/base/pointer_token.h"
 #include "platform/base/resting_state.h"
 #include "platform/window/window_api.h"
@@ -63,6 +64,8 @@ int CUOChildFrame::SendServerRequest(const BYTE* request, int length, DWORD opti
         if (connection != nullptr && connection->IsConnected()) {
             sessionUsed = true;
             UpdateTrayState(0.0f);
+            // Noted before it leaves: the answer may arrive while the send still waits.
+            NoteSentInfoRequests(request, length);
             sent = connection->SendData(request, length);
         }
     }
