@@ -18,8 +18,7 @@
 
 namespace right_panel_testing {
 
-template <class View>
-class DemoDayFixture : public ::testing::Test {
+template <class View> class DemoDayFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         UseTestProgramFolder();
@@ -29,7 +28,6 @@ protected:
         ASSERT_TRUE(PlaceDemoStore(model));
         server = std::make_unique<DemoQuoteServer>(model);
         session.loggedIn = true;
-        SetAskMultiServerMode(false);
         SetAskTimingWrapper(false);
         view.SetMainFrame(&frame);
         clock.SetLocal(2024, 1, 5, 10, 30, 0);
