@@ -1,5 +1,7 @@
 #include "recv/srv_test_dialog.h"
 
+#include "platform/base/resting_state.h"
+
 #include "common/config/comm_connection.h"
 #include "common/config/comm_data_manager.h"
 #include "common/config/ini_file.h"
@@ -64,6 +66,23 @@ SpeedTestState& testState() {
     static SpeedTestState state;
     return state;
 }
+
+// A test of a caller's holder keeps refusing later calls without a server file; a test program's
+// next test starts without it.
+const platform::RestingState kSpeedTestState(
+    "server speed test",
+    [] {
+        SpeedTestState& state = testState();
+        std::lock_guard guard(state.lock);
+        return state.holder != nullptr ? std::string("a holder's test is remembered") : std::string();
+    },
+    [] {
+        SpeedTestState& state = testState();
+        std::lock_guard guard(state.lock);
+        state.holder = nullptr;
+        state.parent = nullptr;
+        state.file.Empty();
+    });
 
 std::vector<platform::DialogItem> speedTestControls() {
     return {
