@@ -15,6 +15,15 @@ endfunction()
 # is the compiler's own check, which speaks only where link-time optimisation is on.
 include(CheckLinkerFlag)
 check_linker_flag(CXX "-fuse-ld=gold;LINKER:--detect-odr-violations" LMR_HAVE_ODR_LINK_CHECK)
+# An optimised object keeps no copy of an inline function that all its callers inlined, so gold
+# found nothing to compare in the sanitized tree and two clashing definitions linked there, while
+# the unoptimised tree refused them. Without inlining every object keeps a copy of each inline
+# function it uses, so the check holds whatever the optimisation (keeping every inline function
+# instead costs three times the compile time and names functions the system libraries lack).
+# Builds without line information give gold nothing to compare anyway.
+if(LMR_HAVE_ODR_LINK_CHECK AND NOT CMAKE_BUILD_TYPE MATCHES "^(Release|MinSizeRel)$")
+    add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fno-inline>)
+endif()
 function(lmr_check_one_definition program)
     target_compile_options(${program} PRIVATE -Wodr)
     if(LMR_HAVE_ODR_LINK_CHECK)

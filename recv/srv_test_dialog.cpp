@@ -1,5 +1,7 @@
 #include "recv/srv_test_dialog.h"
 
+#include "platform/base/resting_state.h"
+
 #include "common/config/comm_connection.h"
 #include "common/config/comm_data_manager.h"
 #include "common/config/ini_file.h"
@@ -66,19 +68,20 @@ SpeedTestState& testState() {
     return state;
 }
 
-// The holder a caller gave is kept for the program's life, and with it the refusal of a later test
-// without a file.
+// A test of a caller's holder keeps refusing later calls without a server file; a test program's
+// next test starts without it.
 const platform::RestingState kSpeedTestState(
     "server speed test",
     [] {
         SpeedTestState& state = testState();
         std::lock_guard guard(state.lock);
-        return state.holder ? std::string("a caller's holder is kept") : std::string();
+        return state.holder != nullptr ? std::string("a holder's test is remembered") : std::string();
     },
     [] {
         SpeedTestState& state = testState();
         std::lock_guard guard(state.lock);
         state.holder = nullptr;
+        state.parent = nullptr;
         state.file.Empty();
     });
 

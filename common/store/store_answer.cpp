@@ -80,19 +80,14 @@ void ReplaceFileBytes(const CString& path, const std::vector<const BYTE*>& parts
 }
 
 void StoreQuoteEntries(const ChartRequest& answer, int count) {
-    int position = 20;
-    for (int i = 0; i < count; ++i) {
-        CodeInfo code{};
-        if (!answer.Field(position, &code, sizeof(code)))
-            return;
-        const int size = GetRealTimeRecordSize(&code, 0);
-        if (position + kQuoteEntryHeadSize + size > answer.length)
-            return;
-        WriteQuoteSnapshot(&code, answer.bytes + position + kQuoteEntryHeadSize, kSupplementaryQuoteSize,
-                           size);
-        WriteQuoteSnapshot(&code, answer.bytes + position + 8, 0, kSupplementaryQuoteSize);
-        position += kQuoteEntryHeadSize + size;
-    }
+    WalkRealTimeRecords(
+        answer.bytes, answer.length, 20, count, 0, nullptr, [](int, const BYTE* entry, int body) {
+            CodeInfo code{};
+            std::memcpy(&code, entry, sizeof(code));
+            WriteQuoteSnapshot(&code, entry + kQuoteEntryHeadSize, kSupplementaryQuoteSize, body);
+            WriteQuoteSnapshot(&code, entry + 8, 0, kSupplementaryQuoteSize);
+            return true;
+        });
 }
 
 void StoreReportFile(const ChartRequest& answer) {

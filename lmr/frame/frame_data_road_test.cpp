@@ -464,12 +464,15 @@ TEST_F(FrameDataRoadTest, TheLocalStoreKeepsAnswersByTheReadLocalSetting) {
         {"1", 0x0301, true}, {"0", 0x0301, false}, {"0", 0x0503, true},
         {"0", 0x0A08, true}, {"0", 0x040C, true},  {"0", 0x0505, true},
     };
+    const CString before = readLocal->m_value;
     for (const auto& c : cases) {
         readLocal->m_value = c.value;
         const std::string answer = Packet(c.type);
         EXPECT_EQ(IsAnswerKeptLocally(reinterpret_cast<const BYTE*>(answer.data())), c.kept)
             << c.value << " " << std::hex << c.type;
     }
+    // The setting is the settings object's, which the next test finds as it is.
+    readLocal->m_value = before;
 }
 
 // A whole file from a server, as an answer of its name.
