@@ -84,10 +84,13 @@ function(lmr_register_test_program program)
             ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}"
             COST ${cost} TIMEOUT 900)
     endforeach()
+    # A test of its own that skips itself (the display tests without Xvfb) is listed as not run rather
+    # than passed, so that a run that never reached the display says so.
     foreach(test ${alone})
         add_test(NAME ${test} COMMAND ${program} --gtest_filter=${test}
                  WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-        set_tests_properties(${test} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 300)
+        set_tests_properties(${test} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 300
+                             SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
     endforeach()
 endfunction()
 
