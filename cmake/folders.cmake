@@ -33,7 +33,7 @@ function(lmr_folder_tests program)
     lmr_keep_apart_from_unity(${tests})
     add_executable(${program} ${tests})
     set_target_properties(${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    target_link_libraries(${program} PRIVATE ${arg_LIBS} platform_testing)
+    target_link_libraries(${program} PRIVATE ${arg_LIBS} platform_testing platform_leak_suppressions)
     # Every test file parses GoogleTest and the same standard headers: parse them once per program.
     # Test code is compiled without optimisation: under the sanitizers, optimising the expanded
     # assertions costs most of a test file's build time and buys the tests nothing (the code under

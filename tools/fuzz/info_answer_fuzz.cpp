@@ -1,11 +1,11 @@
 // Files arbitrary bytes as a received information answer (texts and whole-file downloads) and asks
 // the same bytes back as a text request, inside a program folder of its own. Help files are never
 // handed to the desktop.
-#include "common/stock/demo_markets.h"
 #include "common/store/info_answers.h"
 #include "common/store/uo_disk.h"
 #include "platform/base/processes.h"
 #include "tools/fuzz/fuzz_program_folder.h"
+#include "tools/fuzz/fuzz_run_state.h"
 
 #include <cstdint>
 #include <cstring>
@@ -14,7 +14,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = [] {
         UseFuzzProgramFolder("info_answer_fuzz");
-        RegisterDemoMarkets();
+        UseDemoMarketsForTheRun();
         platform::SetShellOpener([](const std::string&) { return true; });
         return true;
     }();
