@@ -94,6 +94,14 @@ function(lmr_register_test_program program)
     endforeach()
 endfunction()
 
+# lmr_leak_checked_program(<program>): a deliverable built with the sanitizers ends with the leak
+# check, which leaves out what the test programs' check leaves out (the tests start these programs).
+function(lmr_leak_checked_program program)
+    if(LMR_SANITIZE)
+        target_link_libraries(${program} PRIVATE platform_leak_suppressions)
+    endif()
+endfunction()
+
 # lmr_static_folder(<target> [LIBS <libs...>]): a folder of common/ or lmr/ as a static library.
 function(lmr_static_folder target)
     cmake_parse_arguments(arg "" "" "LIBS" ${ARGN})
