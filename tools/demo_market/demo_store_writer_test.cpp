@@ -92,6 +92,7 @@ TEST_F(DemoStoreWriterTest, StoreReadsBackMarketsCodesNamesAbbreviationsAndBars)
     }
 }
 
+// Over five seconds: it writes the whole store twice and compares every file; nothing in it waits.
 TEST_F(DemoStoreWriterTest, SameSeedAndDateWriteByteIdenticalTrees) {
     const fs::path root = platform::testing::InProgramFolder("");
     ASSERT_TRUE(WriteDemoStore(DemoModel(7, 20261216)));
