@@ -42,7 +42,7 @@ function(lmr_folder_tests program)
     lmr_keep_apart_from_unity(${tests})
     add_executable(${program} ${tests})
     set_target_properties(${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    target_link_libraries(${program} PRIVATE ${arg_LIBS} platform_testing)
+    target_link_libraries(${program} PRIVATE ${arg_LIBS} platform_testing platform_leak_suppressions)
     # Every test file parses GoogleTest and the same standard headers: parse them once per program.
     # Test code is compiled without optimisation: under the sanitizers, optimising the expanded
     # assertions costs most of a test file's build time and buys the tests nothing (the code under
@@ -93,11 +93,22 @@ function(lmr_register_test_program program)
             ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}"
             COST ${cost} TIMEOUT 900)
     endforeach()
+    # A test of its own that skips itself (the display tests without Xvfb) is listed as not run rather
+    # than passed, so that a run that never reached the display says so.
     foreach(test ${alone})
         add_test(NAME ${test} COMMAND ${program} --gtest_filter=${test}
                  WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-        set_tests_properties(${test} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 300)
+        set_tests_properties(${test} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 300
+                             SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
     endforeach()
+endfunction()
+
+# lmr_leak_checked_program(<program>): a deliverable built with the sanitizers ends with the leak
+# check, which leaves out what the test programs' check leaves out (the tests start these programs).
+function(lmr_leak_checked_program program)
+    if(LMR_SANITIZE)
+        target_link_libraries(${program} PRIVATE platform_leak_suppressions)
+    endif()
 endfunction()
 
 # lmr_static_folder(<target> [LIBS <libs...>]): a folder of common/ or lmr/ as a static library.

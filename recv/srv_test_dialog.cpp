@@ -68,21 +68,23 @@ SpeedTestState& testState() {
     return state;
 }
 
-// A test of a caller's holder keeps refusing later calls without a server file; a test program's
-// next test starts without it.
-const platform::RestingState kSpeedTestState(
-    "server speed test",
+// The holder a file-mode caller gave is kept once its test is over: a later call without a file is
+// refused while it is.
+const platform::RestingState kSpeedTestHolderState(
+    "server speed test holder",
     [] {
         SpeedTestState& state = testState();
         std::lock_guard guard(state.lock);
-        return state.holder != nullptr ? std::string("a holder's test is remembered") : std::string();
+        return state.holder != nullptr && !state.running ? std::string("kept") : std::string();
     },
     [] {
         SpeedTestState& state = testState();
         std::lock_guard guard(state.lock);
-        state.holder = nullptr;
-        state.parent = nullptr;
-        state.file.Empty();
+        if (!state.running) {
+            state.holder = nullptr;
+            state.parent = nullptr;
+            state.file.Empty();
+        }
     });
 
 std::vector<platform::DialogItem> speedTestControls() {

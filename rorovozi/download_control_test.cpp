@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "platform/net/wininet.h"
+#include "platform/testing/fake_clock.h"
 #include "platform/window/wnd.h"
 #include "rorovozi/rorovozi_test_support.h"
 #include "tools/peers/http_peer.h"
@@ -14,7 +15,7 @@ namespace {
 
 using peers::HttpPeer;
 using peers::HttpReply;
-using rorovozi_test::ServeUntil;
+using platform::testing::ServeUntil;
 
 // A download control that writes down what it is told.
 class RecordingDownloads : public FCDownloadFileWndBase<CWnd> {
@@ -141,7 +142,10 @@ TEST_F(DownloadControlTest, ValidUtf8WithHighBytesArrivesAsGbkWithItsNewLength) 
     EXPECT_EQ(downloads_->body, "\xC2\xA0 only low");
 }
 
+// The worker of a reply that never comes is still running when the control goes: the control's
+// wait for it runs on a fake clock.
 TEST_F(DownloadControlTest, AUrlStillRunningIsNotStartedTwiceAndAFinishedOneIsStartedAgain) {
+    platform::testing::FakeClock clock;
     peer_->Serve("/slow", HttpReply::Silent());
     const DownloadRequest url{peer_->Url("/slow"), ""};
     downloads_->StartDownload(url);
@@ -158,9 +162,11 @@ TEST_F(DownloadControlTest, AUrlStillRunningIsNotStartedTwiceAndAFinishedOneIsSt
     Fetch("/fast");
     EXPECT_EQ(downloads_->WorkerCount(), 2u);
     EXPECT_EQ(downloads_->finished, 2);
+    downloads_.reset();
 }
 
 TEST_F(DownloadControlTest, DestroyedMidTransferItSendsNothingAndReturns) {
+    platform::testing::FakeClock clock;
     peer_->Serve("/hang", HttpReply::Silent());
     downloads_->StartDownload({peer_->Url("/hang"), ""});
     ASSERT_TRUE(ServeUntil([&] { return peer_->Requests().size() == 1; }));

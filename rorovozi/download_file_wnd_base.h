@@ -5,14 +5,13 @@
 // started twice. Destruction waits up to 10 seconds for each worker, then stops the rest; none is
 // killed.
 #include <atomic>
-#include <chrono>
 #include <deque>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "platform/base/kernel_objects.h"
 #include "platform/base/threads.h"
+#include "platform/base/win_time.h"
 #include "platform/window/message_api.h"
 #include "rorovozi/download_messages.h"
 #include "rorovozi/download_worker.h"
@@ -126,16 +125,16 @@ protected:
     }
 
 private:
-    static constexpr int kWorkerWaitSeconds = 10;
-    static constexpr int kWorkerPollMs = 5;
+    static constexpr DWORD kWorkerWaitMs = 10000;
+    static constexpr DWORD kWorkerPollMs = 5;
 
     // Waits up to 10 seconds for a worker to end, serving the sends already on their way meanwhile.
     static void awaitWorker(HANDLE worker) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(kWorkerWaitSeconds);
-        while (WaitForSingleObject(worker, 0) == WAIT_TIMEOUT && std::chrono::steady_clock::now() < until) {
+        const DWORD start = GetTickCount();
+        while (WaitForSingleObject(worker, 0) == WAIT_TIMEOUT && GetTickCount() - start < kWorkerWaitMs) {
             MSG msg;
             PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE);
-            std::this_thread::sleep_for(std::chrono::milliseconds(kWorkerPollMs));
+            Sleep(kWorkerPollMs);
         }
     }
 

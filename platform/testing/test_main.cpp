@@ -5,8 +5,6 @@
 
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
-#include <string>
 
 #include "platform/testing/leftover_check.h"
 
@@ -28,38 +26,12 @@ class ShardOnlyForThisProcess : public ::testing::EmptyTestEventListener {
 
 } // namespace
 
-// Fontconfig keeps its configuration for the life of the process; every program that draws text
-// would otherwise end with a leak report.
-constexpr char kLeakSuppressions[] = "leak:libfontconfig.so\n";
-extern "C" const char* __lsan_default_suppressions() {
-    return kLeakSuppressions;
-}
-
-namespace {
-
-// The programs a test starts (the trading program, the main program) draw text too; they read the
-// same suppression from the environment they inherit.
-void SuppressLibraryLeaksInChildren() {
-    const char* runtime = getenv("XDG_RUNTIME_DIR");
-    if (runtime == nullptr)
-        return;
-    const std::string file = std::string(runtime) + "/leak-suppressions.txt";
-    std::ofstream(file) << kLeakSuppressions;
-    const char* options = getenv("LSAN_OPTIONS");
-    const std::string joined = (options != nullptr && *options ? std::string(options) + ":" : std::string()) +
-                               "suppressions=" + file;
-    setenv("LSAN_OPTIONS", joined.c_str(), 1);
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
     setenv("TZ", "Asia/Shanghai", 1);
     tzset();
     setenv("LMR_DISPLAY", "headless", 1);
     ::testing::InitGoogleMock(&argc, argv);
     platform::testing::InstallFolderPerTest();
-    SuppressLibraryLeaksInChildren();
     platform::testing::InstallLeftoverCheck();
     ::testing::UnitTest::GetInstance()->listeners().Append(new ShardOnlyForThisProcess);
     return RUN_ALL_TESTS();

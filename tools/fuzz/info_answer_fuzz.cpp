@@ -2,11 +2,11 @@
 // the same bytes back as a text request, inside a program folder of its own. Half the inputs answer
 // a request noted from their own fields, so the filing is reached; the other half were never asked
 // for and must write nothing.
-#include "common/stock/demo_markets.h"
 #include "common/store/info_answers.h"
 #include "common/store/outstanding_info_requests.h"
 #include "common/store/uo_disk.h"
 #include "tools/fuzz/fuzz_program_folder.h"
+#include "tools/fuzz/fuzz_run_state.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -16,7 +16,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = [] {
         UseFuzzProgramFolder("info_answer_fuzz");
-        RegisterDemoMarkets();
+        UseDemoMarketsForTheRun();
         return true;
     }();
     (void)ready;

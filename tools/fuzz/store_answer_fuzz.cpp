@@ -1,12 +1,10 @@
 // Files arbitrary bytes as a received answer of every type the local store keeps, as the store does
 // with whatever a server sends. The recorded answers make a good starting corpus.
 #include "common/stock/bar_records.h"
-#include "common/stock/bourse_registry.h"
-#include "common/stock/demo_markets.h"
-#include "common/store/bourse_trend_files.h"
 #include "common/store/store_answer.h"
 #include "platform/base/pointer_token.h"
 #include "tools/fuzz/fuzz_program_folder.h"
+#include "tools/fuzz/fuzz_run_state.h"
 
 #include <cstdint>
 #include <cstring>
@@ -15,8 +13,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = [] {
         UseFuzzProgramFolder("store_answer_fuzz");
-        RegisterDemoMarkets();
-        OpenAllBourseTrendFiles();
+        UseDemoMarketsAndTrendFilesForTheRun();
         return true;
     }();
     (void)ready;
