@@ -22,6 +22,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using platform::testing::CommandOutput;
 
 constexpr DWORD kEndWaitMs = 120000; // a bound for a program that never ends, not a measurement
 constexpr const char* kInstanceMutex = "CReadOracleDBApp";
@@ -90,17 +91,6 @@ int ColumnsShowing(const fs::path& png, int top, int bottom, uint8_t red, uint8_
     return columns;
 }
 
-std::string CommandOutput(const std::string& command) {
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-            output.append(buffer, n);
-        pclose(pipe);
-    }
-    return output;
-}
-
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -117,7 +107,8 @@ protected:
         // into the program tree.
         fs::copy(fs::path(LMR_DIST) / "Setting" / "Indicators", folder / "Setting" / "Indicators",
                  fs::copy_options::recursive);
-        fs::copy(fs::path(LMR_DIST) / "UserDefineIndex", folder / "UserDefineIndex", fs::copy_options::recursive);
+        fs::copy(fs::path(LMR_DIST) / "UserDefineIndex", folder / "UserDefineIndex",
+                 fs::copy_options::recursive);
         for (const char* name : {"data", "FenshiDat", "InitDat"}) {
             fs::create_directories(folder / name / "SH");
             std::ofstream(folder / name / "SH" / "kept.dat", std::ios::binary) << name << '\x00' << '\xFF';
@@ -178,8 +169,8 @@ TEST_F(ProgramTest, AnOfflineStartShowsTheMainWindowAndKeepsTheStoredData) {
 TEST_F(ProgramTest, TheRunWithTheDemoMarketShowsTheKLineOfTheStartInstrument) {
     fs::copy_file(fs::path(LMR_DIST) / "demo_market", folder / "demo_market");
     const fs::path script = fs::path(LMR_RUNTIME_DIR).parent_path() / "tools" / "run_lmr.sh";
-    const std::string output = CommandOutput("LMR_DISPLAY=headless LMR_EXIT_AFTER=30 " + script.string() + " " +
-                                             folder.string() + " 2>&1; echo status $?");
+    const std::string output = CommandOutput("LMR_DISPLAY=headless LMR_EXIT_AFTER=30 " + script.string() +
+                                             " " + folder.string() + " 2>&1; echo status $?");
     EXPECT_NE(output.find("demo market on 127.0.0.1"), std::string::npos) << output;
     EXPECT_NE(output.find("status 0"), std::string::npos) << output;
     // The chart's candles fill the page area above its lower figures: rising ones and falling ones

@@ -54,6 +54,18 @@ std::string Marks(const TourStep& step) {
     return marks;
 }
 
+// A cell of the table: its tabs and line ends would cut it.
+std::string TableCell(std::string text) {
+    for (char& c : text)
+        if (c == '\t' || c == '\n' || c == '\r')
+            c = ' ';
+    return text;
+}
+
+std::string FirstLine(const std::string& text) {
+    return text.substr(0, text.find('\n'));
+}
+
 bool WriteFile(const std::string& path, const std::string& text) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file << text;
@@ -86,7 +98,7 @@ std::string SummaryText(const std::vector<TourStep>& steps) {
             for (const std::string& window : step.leftOpen)
                 errors += "; stayed open: " + window;
             if (!step.log.empty())
-                errors += "; logged: " + step.log.substr(0, step.log.find('\n'));
+                errors += "; logged: " + FirstLine(step.log);
             errors += "\n";
         }
     }
@@ -123,8 +135,28 @@ std::string IndexHtml(const std::vector<TourStep>& steps) {
     return html + "</table>\n</body></html>\n";
 }
 
+std::string StepsTable(const std::vector<TourStep>& steps) {
+    std::string table;
+    for (const TourStep& step : steps) {
+        std::string classes;
+        for (const ShownWindow& window : step.shown)
+            classes.append(classes.empty() ? "" : ", ").append(window.windowClass);
+        std::string stayed;
+        for (const std::string& window : step.leftOpen)
+            stayed.append(stayed.empty() ? "" : ", ").append(window);
+        for (const std::string& cell :
+             {std::to_string(step.number), step.part, step.id, step.caption, classes,
+              std::string(step.mainChanged ? "changed" : "same"),
+              std::string(step.OpenedNothing() ? "nothing" : ""), step.note, stayed, FirstLine(step.log)})
+            table.append(TableCell(cell)).append("\t");
+        table.back() = '\n';
+    }
+    return table;
+}
+
 bool WriteTourReport(const std::string& folder, const std::vector<TourStep>& steps) {
     const bool index = WriteFile(folder + "/index.html", IndexHtml(steps));
     const bool summary = WriteFile(folder + "/summary.txt", SummaryText(steps));
-    return index && summary;
+    const bool table = WriteFile(folder + "/steps.tsv", StepsTable(steps));
+    return index && summary && table;
 }
