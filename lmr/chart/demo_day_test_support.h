@@ -2,6 +2,7 @@
 // A day of the demo market behind a chart view, for tests that drive panes and panels as a user meets
 // them: the store written, the market answering in process, the clock at 10:30 of the day and the
 // demo's first stock looked up.
+#include "lmr/chart/cut_pane_test_support.h"
 #include "lmr/chart/graphics_test_support.h"
 #include "lmr/chart/right_panel_test_support.h"
 
@@ -15,11 +16,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace right_panel_testing {
 
-template <class View>
-class DemoDayFixture : public ::testing::Test {
+template <class View> class DemoDayFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         UseTestProgramFolder();
@@ -29,7 +31,6 @@ protected:
         ASSERT_TRUE(PlaceDemoStore(model));
         server = std::make_unique<DemoQuoteServer>(model);
         session.loggedIn = true;
-        SetAskMultiServerMode(false);
         SetAskTimingWrapper(false);
         view.SetMainFrame(&frame);
         clock.SetLocal(2024, 1, 5, 10, 30, 0);
@@ -43,6 +44,18 @@ protected:
         ResetUserPathCaches();
         ResetDataFolders();
     }
+    // The demo market's answers to every container the frame sent since the last call.
+    std::vector<std::string> NewAnswers() {
+        std::vector<std::string> answers;
+        for (; served < frame.sent.size(); ++served) {
+            const std::vector<BYTE>& container = frame.sent[served];
+            for (std::string& answer :
+                 server->Answer(session, std::string(container.begin(), container.end())))
+                answers.push_back(std::move(answer));
+        }
+        return answers;
+    }
+    void Deliver(CUOBase& pane, const std::string& bytes) { pane_testing::DeliverAnswer(pane, bytes, &view); }
     // Lets the request dispatcher send what it holds and serves the messages that follow.
     void Pump() {
         clock.Advance(kAskCoalesceMillis);

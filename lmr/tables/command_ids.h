@@ -132,6 +132,8 @@
     X(kGannSettingsCommand, 30130, "")                                                                       \
     X(kDrawingAlarmCommand, 30079, "画线预警")                                                               \
     X(kEraserCommand, 30105, "")                                                                             \
+    X(kAlarmLineToolCommand, 30157, "预警线")                                                                \
+    X(kEraserToolCommand, 30229, "")                                                                         \
     /* Instruments and blocks. */                                                                            \
     X(kChooseInstrumentCommand, 29878, "选择股票")                                                           \
     X(kOverlayInstrumentCommand, 29879, "叠加股票")                                                          \
@@ -189,6 +191,38 @@
     X(kLargeFontCommand, 27432, "大字报价")                                                                  \
     X(kStageStatisticsCommand, 28716, "阶段统计")                                                            \
     X(kFinanceChartCommand, 30648, "财务图示")                                                               \
+    /* Page and chart commands that the frame also updates or sends. */                                      \
+    X(kTickDetailCommand, 28402, "成交明细")                                                                 \
+    X(kTrendBottomChartCommand, 28403, "分时走势")                                                           \
+    X(kVolumeRatioBottomChartCommand, 28404, "量比指标")                                                     \
+    X(kBuySellForceBottomChartCommand, 28405, "买卖力道")                                                    \
+    X(kOpenInterestBottomChartCommand, 28406, "总持指标")                                                    \
+    X(kPriceTableCommand, 28407, "分价表")                                                                   \
+    X(kBrowserTabCommand, 28490, "浏览器")                                                                   \
+    X(kOnlineF10Command, 28696, "网上F10")                                                                   \
+    X(kPageRefreshCommand, 28704, "")                                                                        \
+    X(kFlipAxisCommand, 28736, "坐标翻转")                                                                   \
+    X(kIntervalLinesCommand, 28748, "显示/隐藏间隔线")                                                       \
+    X(kGridLinesCommand, 28751, "显示/隐藏网格线")                                                           \
+    X(kDialogHelpCommand, 28637, "")                                                                         \
+    X(kTradeCommand, 28912, "交易(&D)")                                                                      \
+    X(kChartToolSpareOneCommand, 29247, "")                                                                  \
+    X(kChartToolSpareTwoCommand, 29248, "")                                                                  \
+    X(kChartMenuOneCommand, 29249, "")                                                                       \
+    X(kChartMenuTwoCommand, 29250, "")                                                                       \
+    X(kInfoTreeBarCommand, 29251, "")                                                                        \
+    X(kPeriodMenuCommand, 29252, "")                                                                         \
+    X(kKLineToolCommand, 29924, "")                                                                          \
+    X(kF10InfoCommand, 30061, "")                                                                            \
+    X(kExpertGannSquareCommand, 29877, "江恩正方")                                                           \
+    /* The report tables' own commands. */                                                                   \
+    X(kAlignLeftCommand, 27539, "")                                                                          \
+    X(kAlignRightCommand, 27540, "")                                                                         \
+    X(kAlignCentreCommand, 27541, "")                                                                        \
+    X(kTableSettingsCommand, 27542, "设置显示字段")                                                          \
+    X(kColumnCaptionsCommand, 27543, "")                                                                     \
+    X(kFirstColumnSetCommand, 27548, "")                                                                     \
+    X(kPrintTableCommand, 27570, "")                                                                         \
     /* The market lists of the quote menu; the market menus fill them when they open. */                     \
     X(kStockMarketsMenuCommand, 30036, "")                                                                   \
     X(kHongKongMarketsMenuCommand, 30037, "")                                                                \
