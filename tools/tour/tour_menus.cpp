@@ -6,7 +6,9 @@
 namespace {
 
 bool IsSeparator(HMENU menu, int position) {
-    return (GetMenuState(menu, static_cast<UINT>(position), MF_BYPOSITION) & MF_SEPARATOR) != 0;
+    // A pop-up's state holds its item count in the high byte, where a separator's flag would be.
+    return GetSubMenu(menu, position) == nullptr &&
+           (GetMenuState(menu, static_cast<UINT>(position), MF_BYPOSITION) & MF_SEPARATOR) != 0;
 }
 
 // The number of selectable (non-separator) items before the position.
@@ -30,7 +32,11 @@ void ReadLevel(HMENU menu, HWND owner, std::vector<int>& path, const std::string
         if (HMENU popup = GetSubMenu(menu, position)) {
             SendMessage(owner, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup),
                         MAKELPARAM(position, FALSE));
+            const size_t before = entries.size();
             ReadLevel(popup, owner, path, caption, entries);
+            // A pop-up with nothing under it is what a user finds there: an entry of its own.
+            if (entries.size() == before)
+                entries.push_back({path, 0, caption, greyed, true});
         } else {
             entries.push_back({path, GetMenuItemID(menu, position), caption, greyed});
         }

@@ -13,10 +13,13 @@ struct MenuEntry {
     // The captions from the menu down, joined by " > ", in UTF-8, without mnemonics and keys.
     std::string caption;
     bool greyed = false;
+    // A pop-up that holds no item once opened: there is nothing to choose under it.
+    bool emptyPopup = false;
 };
 
-// The command items of the menu and its pop-ups, in menu order. Each pop-up first hears from its
-// owner what opening it would tell (WM_INITMENUPOPUP), so items it adds when it opens are there.
+// The command items of the menu and its pop-ups, in menu order, and the pop-ups left empty. Each pop-up first
+// hears from its owner what opening it would tell (WM_INITMENUPOPUP), so items it adds when it opens are
+// there.
 std::vector<MenuEntry> ReadMenuEntries(HMENU menu, HWND owner);
 
 // The item's caption as the tour names it: "&" mnemonics and the key after a tab taken out, UTF-8.

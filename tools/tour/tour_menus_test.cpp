@@ -47,6 +47,13 @@ protected:
         AppendMenu(menu, MF_STRING | MF_GRAYED, 12, "保存(&S)");
         AppendMenu(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(g_filledOnOpening), "网站(&W)");
         AppendMenu(menu, MF_STRING, 13, "A&&B");
+        AppendMenu(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(CreatePopupMenu()), "排名");
+        // Eight items and more: the pop-up's count fills the high byte of its state.
+        const HMENU blocks = CreatePopupMenu();
+        for (UINT id = 31; id <= 38; ++id)
+            AppendMenu(blocks, MF_STRING, id, ("板块" + std::to_string(id)).c_str());
+        AppendMenu(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(blocks), "板块");
+        AppendMenu(menu, MF_STRING, 14, "末项");
         // Drawn by the program itself: the item keeps no text of its own.
         MENUITEMINFO item{};
         item.cbSize = sizeof item;
@@ -70,20 +77,28 @@ TEST_F(TourMenusTest, TheEntriesAreTheCommandsInMenuOrderWithTheItemsTheirPopUps
         UINT id;
         std::string caption;
         bool greyed;
+        bool emptyPopup = false;
     };
-    const std::vector<Expected> expected = {
+    std::vector<Expected> expected = {
         {{0}, 11, Utf8("打开(O)"), false},
         {{2}, 12, Utf8("保存(S)"), true},
         {{3, 0}, 21, Utf8("网站(W) > 网站一"), false},
         {{3, 2}, 22, Utf8("网站(W) > 网站二"), false},
         {{4}, 13, "A&B", false},
+        // A pop-up that stays empty on opening is listed itself: a user finds nothing there.
+        {{5}, 0, Utf8("排名"), false, true},
     };
+    for (UINT id = 31; id <= 38; ++id)
+        expected.push_back(
+            {{6, static_cast<int>(id) - 31}, id, Utf8("板块 > 板块") + std::to_string(id), false});
+    expected.push_back({{7}, 14, Utf8("末项"), false});
     ASSERT_EQ(entries.size(), expected.size());
     for (size_t i = 0; i < entries.size(); ++i) {
         EXPECT_EQ(entries[i].path, expected[i].path) << i;
         EXPECT_EQ(entries[i].id, expected[i].id) << i;
         EXPECT_EQ(entries[i].caption, expected[i].caption) << i;
         EXPECT_EQ(entries[i].greyed, expected[i].greyed) << i;
+        EXPECT_EQ(entries[i].emptyPopup, expected[i].emptyPopup) << i;
     }
     EXPECT_EQ(FindEntry(entries, entries[3]), &entries[3]);
     MenuEntry moved = entries[3];
@@ -93,6 +108,8 @@ TEST_F(TourMenusTest, TheEntriesAreTheCommandsInMenuOrderWithTheItemsTheirPopUps
 
 TEST_F(TourMenusTest, TheKeysForAnEntryChooseItInTheOpenMenuAsAUserWould) {
     for (const MenuEntry& entry : ReadMenuEntries(menu, owner)) {
+        if (entry.emptyPopup)
+            continue;
         platform::testing::ModalAnswers answers;
         answers.Act(
             platform::ModalKind::Menu,

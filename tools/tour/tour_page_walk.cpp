@@ -119,6 +119,11 @@ public:
                 page_.reachable ? "" : "no way to the page: the main menu holds no command for it"};
             if (!budget_.Take() || !recorder_.Run(opening) || !page_.reachable)
                 return !recorder_.Ending();
+            // The page that was up before is still the one shown: walking it again tells nothing.
+            if (recorder_.Steps().back().OpenedNothing()) {
+                recorder_.NoteLastStep("the page did not come up: its walk is left out");
+                return true;
+            }
         }
         const std::vector<HWND> views = ViewsOf(ActivePageFrame(recorder_.MainWindow()));
         for (size_t v = 0; v < views.size(); ++v)
@@ -223,12 +228,14 @@ bool WalkPage(TourRecorder& recorder, const TourPage& page, StepBudget budget) {
 bool WalkPageTabBars(TourRecorder& recorder, StepBudget budget) {
     const HWND main = recorder.MainWindow();
     const HWND frame = ActivePageFrame(main);
+    bool shown = false;
     for (HWND strip : StripsOf(main)) {
         // Bars of the main window that name pages: tab bars outside the page frames.
         if (frame != nullptr && IsChild(frame, strip))
             continue;
         if (WindowClassOf(strip).find("Tab") == std::string::npos)
             continue;
+        shown = true;
         const std::vector<POINT> labels = LabelCentres(strip);
         for (size_t i = 0; i < labels.size(); ++i) {
             const POINT at = ToScreen(strip, labels[i]);
@@ -238,6 +245,10 @@ bool WalkPageTabBars(TourRecorder& recorder, StepBudget budget) {
                 return false;
         }
     }
+    // Without a bar its pages have no way in, which the report says as it says it of a page.
+    if (!shown && budget.Take())
+        return recorder.Run({"page tab bar", "look", "the page tab bar", [] {}, nullptr,
+                             "the main window shows no page tab bar"});
     return true;
 }
 

@@ -93,6 +93,13 @@ bool TourRecorder::Wait(uint32_t millis) {
     return !ending_;
 }
 
+void TourRecorder::NoteLastStep(const std::string& note) {
+    if (steps_.empty())
+        return;
+    std::string& kept = steps_.back().note;
+    kept += (kept.empty() ? "" : "; ") + note;
+}
+
 bool TourRecorder::Run(const StepInput& input) {
     if (ending_ || !IsWindow(main_))
         return false;

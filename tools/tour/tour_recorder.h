@@ -42,6 +42,8 @@ public:
     void PictureNewWindows();
     // Lets the program's time pass outside the steps (a page brought back between two steps).
     bool Wait(uint32_t millis);
+    // Adds what the walk learnt after the last step to its note.
+    void NoteLastStep(const std::string& note);
 
     // The items of the first pop-up menu the last step brought up; empty when it showed none.
     const std::vector<MenuEntry>& MenuSeen() const { return menuSeen_; }

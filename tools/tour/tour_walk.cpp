@@ -8,7 +8,7 @@ bool RunWithMenuItems(TourRecorder& recorder, const StepInput& input, const std:
         return false;
     const std::vector<MenuEntry> entries = recorder.MenuSeen();
     for (const MenuEntry& entry : entries) {
-        if (budget.limited && entry.greyed)
+        if (budget.limited && (entry.greyed || entry.emptyPopup))
             continue;
         if (!budget.Take())
             return true;
@@ -18,6 +18,12 @@ bool RunWithMenuItems(TourRecorder& recorder, const StepInput& input, const std:
         item.id = std::to_string(entry.id);
         item.caption = input.caption + " > " + entry.caption;
         item.choose = &entry;
+        if (entry.emptyPopup) {
+            item.id = "empty pop-up";
+            item.act = [] {};
+            item.choose = nullptr;
+            item.note = "the pop-up holds nothing to choose";
+        }
         if (!recorder.Run(item))
             return false;
     }

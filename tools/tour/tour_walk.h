@@ -9,14 +9,15 @@
 // How many steps a part of the tour may still take; the short tour gives each part a few.
 struct StepBudget {
     int left;
-    // A short tour gives only commands a user can give; the full one lists greyed items too.
+    // A short tour gives only commands a user can give; the full one lists greyed items and empty
+    // pop-ups too.
     bool limited = false;
     bool Take() { return left-- > 0; }
 };
 
 // Runs the step and, when it brought up a pop-up menu, one step for each command of that menu, the
-// same input choosing it; ready runs before each of those (bringing the page back). False once the
-// program is ending.
+// same input choosing it, and one noting each empty pop-up in it; ready runs before each of those
+// (bringing the page back). False once the program is ending.
 bool RunWithMenuItems(TourRecorder& recorder, const StepInput& input, const std::function<bool()>& ready,
                       StepBudget& budget);
 
