@@ -47,6 +47,9 @@ ShortTour RunShortTour(const fs::path& folder) {
     return tour;
 }
 
+// Over five seconds: the demo market and the sanitized program run twice as processes of their own,
+// each start writing the demo's store and waiting for the main window on the real clock before the
+// tour puts the program on its own.
 TEST(TourRunTest, TheShortTourPicturesTheProgramItsDialogsAndMenusTheSameWayTwice) {
     const fs::path root = platform::testing::TestProgramFolder();
     const ShortTour first = RunShortTour(root / "first");
