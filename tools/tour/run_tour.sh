@@ -25,9 +25,12 @@ moment=${date}143000
 rm -rf "${out:?}"/*
 program=$out/program
 mkdir -p "$program" "$out/home" "$out/run"
-for name in lmr Formix.so Recv.so Tour.so demo_market Rorovozi Inkpane; do
-    if [ -e "$tree/$name" ]; then cp -r "$tree/$name" "$program/"; fi
+# The programs and libraries are linked, not copied, where the file system lets them be: nothing
+# writes to them, and a sanitized tree's copies would fill the disk with every tour.
+for name in lmr Formix.so Recv.so Tour.so demo_market Inkpane; do
+    if [ -f "$tree/$name" ]; then ln "$tree/$name" "$program/$name" 2>/dev/null || cp "$tree/$name" "$program/"; fi
 done
+if [ -e "$tree/Rorovozi" ]; then cp -r "$tree/Rorovozi" "$program/"; fi
 for name in Setting SelfDir res ObjectButtomDir; do
     cp -r "$source_root/runtime/$name" "$program/"
 done
