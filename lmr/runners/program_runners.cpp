@@ -1,5 +1,7 @@
 #include "lmr/runners/program_runners.h"
 
+#include "lmr/runners/block_runners.h"
+
 #include "lmr/frame/market_words.h"
 #include "lmr/grid/dlg_broker_list.h"
 #include "lmr/tables/command_ids.h"
@@ -50,6 +52,7 @@ void RegisterProgramRunners(CommandRunnerSet& runners) {
         brokers->ShowDialogWindow(SW_SHOW);
         return CommandResult::Taken;
     });
+    RegisterBlockRunners(runners);
     // The tip of the day on demand, whatever the user chose for the start.
     runners.Add(kTipOfTheDayCommand, [](const CommandContext&) {
         RunDayTip(false);
