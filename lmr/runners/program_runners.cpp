@@ -2,7 +2,6 @@
 
 #include "lmr/runners/block_runners.h"
 
-#include "lmr/frame/market_words.h"
 #include "lmr/grid/dlg_broker_list.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/blocks/dlg_sel_stock.h"
@@ -12,6 +11,7 @@
 #include "lmr/views/view_cut_page.h"
 
 #include "common/formula/stock_link_param.h"
+#include "common/stock/market_words.h"
 #include "common/stock/stock_user_info.h"
 
 namespace {
