@@ -27,7 +27,6 @@ namespace {
 
 // What the page frame hears after a block was made through its command.
 constexpr UINT kBlockCreatedFeature = 134;
-constexpr DWORD kBlockSettingsMode = 8;
 
 CommandResult Ran(INT_PTR result) {
     return result == IDOK ? CommandResult::Taken : CommandResult::Cancelled;
@@ -133,7 +132,7 @@ CommandResult EditFavouriteBlocks(const CommandContext& context) {
 void RegisterBlockRunners(CommandRunnerSet& runners) {
     // The block choices go to no window: the page frame takes "Compile Data" 2 for another request.
     runners.Add(kSelfSelectedStocksCommand, [](const CommandContext&) {
-        CDlgBlockManager dialog(kBlockSettingsMode, nullptr);
+        CDlgBlockManager dialog(CDlgBlockManager::kSettingsMode, nullptr);
         return Ran(dialog.DoModal());
     });
     runners.Add(kAddToBlockCommand, [](const CommandContext&) {

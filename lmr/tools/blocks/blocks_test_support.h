@@ -2,8 +2,10 @@
 // Test support of the block dialogs: the demo market's store (its system blocks, the own selection
 // and "关注一") in the test's program folder, a page frame that writes down what the dialogs tell it,
 // a page showing one of the demo stocks, and the application whose profile the dialogs write.
+#include "lmr/tools/blocks/dlg_new_block.h"
 #include "lmr/tools/blocks/pickers_test_support.h"
 
+#include "lmr/grid/column_dictionary.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/views/view_cut_page.h"
 
@@ -13,10 +15,12 @@
 #include "common/messages/carrier_codes.h"
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
+#include "platform/backend/headless_testing.h"
 #include "platform/window/win_app.h"
 #include "tools/demo_market/demo_blocks.h"
 #include "tools/demo_market/demo_store_test_support.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -116,7 +120,38 @@ protected:
             main->DestroyWindow();
         platform::testing::RunUntilIdle();
         DemoForgetStore();
+        // Placing the store loads the market tables, which build the report columns.
+        FreeColumnDictionary();
         WindowTest::TearDown();
+    }
+
+    // Runs the dialog; act sees it open, then it is cancelled as a user would unless act ended it.
+    template <typename Dialog> INT_PTR Run(Dialog& dialog, std::function<void()> act) {
+        answers.Act(
+            ModalKind::Dialog,
+            [&dialog, act](HWND) {
+                act();
+                if (dialog.m_nModalResult == -1)
+                    dialog.SendMessage(WM_COMMAND, IDCANCEL, 0);
+            },
+            IDCANCEL, Dialog::kTemplateId);
+        return dialog.DoModal();
+    }
+    // The name dialog, when it opens, gets the name typed and OK.
+    void AnswerName(const char* name) {
+        answers.Act(
+            ModalKind::Dialog,
+            [name](HWND window) {
+                ::SetDlgItemText(window, CDlgNewBlock::kNameEdit, name);
+                ::SendMessage(window, WM_COMMAND, IDOK, 0);
+            },
+            IDCANCEL, CDlgNewBlock::kTemplateId);
+    }
+    static void Press(CWnd& dialog, UINT id) { dialog.SendMessage(WM_COMMAND, id, 0); }
+    static void Choose(CListCtrl& list, const char* text) {
+        const int row = pickers_testing::RowOf(list, text);
+        ASSERT_GE(row, 0) << text;
+        platform::testing::Click(list.m_hWnd, pickers_testing::RowCentre(list, row));
     }
 
     static StockUserInfo* Stock(const CodeInfo& code) { return GetStockUserInfo(&code, FALSE); }

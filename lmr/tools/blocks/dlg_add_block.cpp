@@ -1,5 +1,7 @@
 #include "lmr/tools/blocks/dlg_add_block.h"
 
+#include "lmr/tools/blocks/dlg_block_manager.h"
+
 #include "lmr/grid/tree_display_files.h"
 #include "lmr/grid/uo_grid_ctrl.h"
 #include "lmr/views/page_frame_base.h"
@@ -9,6 +11,7 @@
 #include "platform/base/profile.h"
 #include "platform/controls/commctrl.h"
 #include "platform/window/dialog_template.h"
+#include "platform/window/message_map.h"
 
 namespace {
 
@@ -43,6 +46,10 @@ const platform::DialogResource addBlockTemplate(platform::DialogTemplate{
 
 IMPLEMENT_DYNAMIC(CDlgAddBlock, CZovBaseDialog)
 
+BEGIN_MESSAGE_MAP(CDlgAddBlock, CBlockChoiceDialog)
+ON_COMMAND(CDlgAddBlock::kBlockSettings, &CDlgAddBlock::OnBlockSettings)
+END_MESSAGE_MAP()
+
 CDlgAddBlock::CDlgAddBlock(DWORD mode, CWnd* parent) : CBlockChoiceDialog(kTemplateId, mode, parent) {}
 
 BOOL CDlgAddBlock::OnInitDialog() {
@@ -54,9 +61,19 @@ BOOL CDlgAddBlock::OnInitDialog() {
         SetWindowText("选择到板块");
     m_blocks.ModifyStyle(0, LVS_EDITLABELS);
     m_blocks.SetListKind(kBlockKind);
+    ShowUserBlocks();
+    return TRUE;
+}
+
+void CDlgAddBlock::ShowUserBlocks() {
     CString category = kUserCategory;
     SendMessage(kZovListNotify, kCategoryKind, reinterpret_cast<LPARAM>(&category));
-    return TRUE;
+}
+
+void CDlgAddBlock::OnBlockSettings() {
+    CDlgBlockManager manager(CDlgBlockManager::kSettingsMode, nullptr);
+    if (manager.DoModal() == IDOK)
+        ShowUserBlocks();
 }
 
 void CDlgAddBlock::OnOK() {

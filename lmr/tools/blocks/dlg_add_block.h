@@ -23,7 +23,13 @@ public:
     // The block at the selection mark when OK was last pressed; empty when none was.
     const CString& GetPickedName() const { return m_pickedName; }
 
+protected:
+    afx_msg void OnBlockSettings();
+    DECLARE_MESSAGE_MAP()
+
 private:
+    // The user blocks, filled through the list's own category notice.
+    void ShowUserBlocks();
     void RememberCombinedChoice();
 
     CString m_pickedName;

@@ -7,6 +7,7 @@
 // decides caption, layout and what OK does (see CBlockChoiceDialog); every change is written at once.
 #include "lmr/tools/blocks/block_choice_dialog.h"
 
+#include "platform/base/coll_types.h"
 #include "platform/controls/combo_box.h"
 
 struct NMHDR;
@@ -33,6 +34,8 @@ public:
         kSaveOldFormat = 10345,
         kKeyboardHint = 10316,
     };
+    // The mode of the block settings command.
+    static constexpr DWORD kSettingsMode = 8;
     // Mode bits beyond the picking and double-click bits.
     static constexpr DWORD kSortedBit = 0x04;
     static constexpr DWORD kCategoryBits = 0x7F;

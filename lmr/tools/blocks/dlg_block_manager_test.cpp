@@ -1,7 +1,6 @@
 #include "lmr/tools/blocks/dlg_block_manager.h"
 
 #include "lmr/tools/blocks/blocks_test_support.h"
-#include "lmr/tools/blocks/dlg_new_block.h"
 
 #include "lmr/grid/tree_display_files.h"
 #include "lmr/settings/config_files.h"
@@ -24,35 +23,6 @@ using pickers_testing::Rows;
 
 class BlockManagerTest : public BlockDialogTest {
 protected:
-    // Runs the manager; act sees it open, then it is cancelled as a user would unless act ended it.
-    INT_PTR Run(CDlgBlockManager& dialog, std::function<void()> act) {
-        answers.Act(
-            ModalKind::Dialog,
-            [&dialog, act](HWND) {
-                act();
-                if (dialog.m_nModalResult == -1)
-                    dialog.SendMessage(WM_COMMAND, IDCANCEL, 0);
-            },
-            IDCANCEL, CDlgBlockManager::kTemplateId);
-        return dialog.DoModal();
-    }
-    // The name dialog, when it opens, gets the name typed and OK.
-    void AnswerName(const char* name) {
-        answers.Act(
-            ModalKind::Dialog,
-            [name](HWND window) {
-                ::SetDlgItemText(window, CDlgNewBlock::kNameEdit, name);
-                ::SendMessage(window, WM_COMMAND, IDOK, 0);
-            },
-            IDCANCEL, CDlgNewBlock::kTemplateId);
-    }
-    static void Press(CWnd& dialog, UINT id) { dialog.SendMessage(WM_COMMAND, id, 0); }
-    static void Choose(CListCtrl& list, const char* text) {
-        const int row = pickers_testing::RowOf(list, text);
-        ASSERT_GE(row, 0) << text;
-        Click(list.m_hWnd, pickers_testing::RowCentre(list, row));
-    }
-    static void Click(HWND window, POINT point) { platform::testing::Click(window, point); }
     static std::string Title(CBlockChoiceDialog& dialog) { return dialog.GetTitleText().GetString(); }
     std::vector<std::string> TabLines() {
         std::vector<std::string> lines;

@@ -76,6 +76,6 @@ bool SetIndexSlot(const StockUserInfo* stock, int slot) {
     IndexSlotStore& store = Store();
     store.entries[store.currentClass][static_cast<size_t>(slot)].CopyFrom(stock);
     const CString path = IndexSlotFile();
-    CreateDirectoriesForFile(path, FALSE);
+    CreateDirectoriesForFile(path, TRUE);
     return GetPublicData()->SerializeObjectFile(0, &store, path) != 0;
 }
