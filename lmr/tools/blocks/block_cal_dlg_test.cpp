@@ -1,7 +1,6 @@
 #include "lmr/tools/blocks/block_cal_dlg.h"
 
 #include "lmr/tools/blocks/blocks_test_support.h"
-#include "lmr/tools/blocks/dlg_add_block.h"
 
 #include <gtest/gtest.h>
 
@@ -27,17 +26,6 @@ protected:
             ASSERT_TRUE(WriteBlockFile(block, codes));
             WriteIniString("自定义板块", block, "", UserDefinitions());
         }
-    }
-    // The add-to-block dialog, when it opens, gets the block chosen and OK.
-    void AnswerBlock(const char* block) {
-        answers.Act(
-            ModalKind::Dialog,
-            [block](HWND window) {
-                auto* chooser = static_cast<CDlgAddBlock*>(CWnd::FromHandlePermanent(window));
-                Choose(chooser->BlockList(), block);
-                Press(*chooser, IDOK);
-            },
-            IDCANCEL, CDlgAddBlock::kTemplateId);
     }
     static void SetOperation(CBlockCalDlg& dialog, int operation) {
         auto* box = static_cast<CComboBox*>(dialog.GetDlgItem(CBlockCalDlg::kOperation));

@@ -2,6 +2,7 @@
 // Test support of the block dialogs: the demo market's store (its system blocks, the own selection
 // and "关注一") in the test's program folder, a page frame that writes down what the dialogs tell it,
 // a page showing one of the demo stocks, and the application whose profile the dialogs write.
+#include "lmr/tools/blocks/dlg_add_block.h"
 #include "lmr/tools/blocks/dlg_new_block.h"
 #include "lmr/tools/blocks/pickers_test_support.h"
 
@@ -146,6 +147,17 @@ protected:
                 ::SendMessage(window, WM_COMMAND, IDOK, 0);
             },
             IDCANCEL, CDlgNewBlock::kTemplateId);
+    }
+    // The add-to-block dialog, when it opens, gets the block chosen and OK.
+    void AnswerBlock(const char* block) {
+        answers.Act(
+            ModalKind::Dialog,
+            [block](HWND window) {
+                auto* chooser = static_cast<CDlgAddBlock*>(CWnd::FromHandlePermanent(window));
+                Choose(chooser->BlockList(), block);
+                Press(*chooser, IDOK);
+            },
+            IDCANCEL, CDlgAddBlock::kTemplateId);
     }
     static void Press(CWnd& dialog, UINT id) { dialog.SendMessage(WM_COMMAND, id, 0); }
     static void Choose(CListCtrl& list, const char* text) {
