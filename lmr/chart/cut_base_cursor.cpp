@@ -12,6 +12,7 @@
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/text_api.h"
 #include "platform/window/input_api.h"
+#include "platform/window/paint_dc.h"
 #include "platform/window/window_api.h"
 
 #include <optional>
@@ -266,4 +267,36 @@ void CCutBase::ShowInfoBox(BOOL show, const RECT& rect) {
             m_pInfoBox->SetRect(docked, m_view);
     }
     m_pInfoBox->SetVisibleByte(show ? 1 : 0);
+}
+
+void CCutBase::UpdateInfoBox(const CStringArray& rows, DWORD boxFlags, CUOView* view) {
+    if (!HasFloatingBox() && !IsChartOption(kCrossOption))
+        return;
+    if (m_pInfoBox == nullptr || (view != nullptr && boxFlags != 0 && boxFlags != m_dwInfoBoxFlags)) {
+        if (m_pInfoBox != nullptr) {
+            if (m_view != nullptr)
+                m_view->RemoveObject(m_pInfoBox);
+            delete m_pInfoBox;
+            m_pInfoBox = nullptr;
+        }
+        if (boxFlags != 0)
+            m_dwInfoBoxFlags = boxFlags;
+        if (view != nullptr) {
+            view->RemoveAllObjects();
+            AttachToView(view, TRUE);
+            ArrangeFigures(m_rect, view, 0);
+        }
+    }
+    if (m_pInfoBox == nullptr)
+        return;
+    if (view != nullptr) {
+        ShowInfoBox(m_nCursorMode != 0, RECT{});
+        m_pInfoBox->Update(rows, view, nullptr);
+        return;
+    }
+    if (m_view == nullptr || m_view->GetWnd() == nullptr)
+        return;
+    CClientDC dc(m_view->GetWnd());
+    m_view->PrepareDC(&dc, nullptr);
+    m_pInfoBox->Draw(&dc, m_view);
 }

@@ -62,7 +62,7 @@ int CCutTechAnalysis::SetGroupTitleIndent(int group, int width) {
 }
 
 int CCutTechAnalysis::DrawButtonRows(CDC* dc) {
-    CDrawTechKLine* main = FindFigure(kMainFigureId);
+    CDrawTechKLine* main = FigureWithId(kMainFigureId);
     if (main == nullptr || main->GetGraphics() == nullptr)
         return 0;
     RECT row = main->GetGraphics()->GetChartRect();
@@ -94,7 +94,7 @@ RECT CCutTechAnalysis::GetPeriodBoxRect() const {
 }
 
 void CCutTechAnalysis::DrawTimeAxis(CDC* dc) {
-    CDrawTechKLine* main = FindFigure(kMainFigureId);
+    CDrawTechKLine* main = FigureWithId(kMainFigureId);
     if (m_pLastFigure == nullptr || main == nullptr)
         return;
     const CGraphics* lastGraphics = m_pLastFigure->GetGraphics();
@@ -185,7 +185,7 @@ void CCutTechAnalysis::DrawPeriodText(CDC* dc) {
 }
 
 void CCutTechAnalysis::DrawLatestPrice(CDC* dc) {
-    CDrawTechKLine* main = FindFigure(kMainFigureId);
+    CDrawTechKLine* main = FigureWithId(kMainFigureId);
     if (main == nullptr || !GetPublicData()->TestOptionBits(0, kLatestPriceOption))
         return;
     if (m_pMainData == nullptr || m_pMainData->GetCount() <= 0)

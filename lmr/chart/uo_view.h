@@ -264,8 +264,8 @@ public:
     virtual void OnRightPanelEvent(int /*a*/, int /*b*/, int /*c*/, int /*d*/) {}
     // Shows the menu at the screen point (the cursor's, unless the view itself asks) and sends the
     // chosen command to the frame; 1 when a menu was given.
-    virtual int ShowContextMenu(CUOView* /*sender*/, int /*x*/, int /*y*/, CMenu* /*menu*/, CWnd* /*frame*/, int,
-                                int) {
+    virtual int ShowContextMenu(CUOView* /*sender*/, int /*x*/, int /*y*/, CMenu* /*menu*/, CWnd* /*frame*/,
+                                int, int) {
         return 0;
     }
     // The tab whose item is the view shows the text; 1 when such a tab was found. Views that keep
@@ -276,7 +276,8 @@ public:
     // Opens the page of a link record: finds its instrument (withStock), corrects the page type for
     // index instruments, resets the panes, keeps the record and opens the pane of the page type.
     // Always 0; an instrument that is not found changes nothing.
-    virtual int GotoStock(const StockLinkParam* record, int withStock, int notify, CUOView* source, int asTrend);
+    virtual int GotoStock(const StockLinkParam* record, int withStock, int notify, CUOView* source,
+                          int asTrend);
     // The view's K-line pane (its own, else the shared one, else a new one) made current for the
     // instrument; 0 when no K-line pane can be made.
     virtual int OpenTechAnalysis(StockUserInfo* stock, int flag);
@@ -313,6 +314,8 @@ public:
     virtual CUOBase* FindCommandObject(int /*command*/) { return nullptr; }
     // A chart notice of that kind passed to the view's objects.
     virtual void BroadcastChartNotice(int /*kind*/, void* /*record*/) {}
+    // The cursor notice of a chart pane, passed on to the views linked with this one.
+    virtual void BroadcastCursor(int /*flag*/, void* /*event*/) {}
     virtual int OnLinkedCommand(int /*a*/, int /*b*/) { return 0; }
     virtual void SetRefreshTimer(int /*kind*/) {}
     virtual CUOView* GetLinkedView() { return nullptr; }
