@@ -430,6 +430,8 @@ private:
     // The cross and its labels on the bar, as after a cursor key; the point it stands at.
     POINT ShowCursorLabelsAt(int index, CUOView* view);
     void ZoomKey(bool in);
+    // The request for the bars before those held, count at a time.
+    void AskForEarlierBars(int count);
     void OpenDetailReport();
     int PeriodKey(UINT a, UINT b);
     int ZoomRequest(UINT key, const ZoomMessage* zoom);

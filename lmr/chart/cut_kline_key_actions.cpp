@@ -53,13 +53,20 @@ ZoomInAndOutData ZoomSpecOf(const ZoomMessage& zoom) {
 
 } // namespace
 
+void CCutTechAnalysis::AskForEarlierBars(int count) {
+    m_askBody.barCount = static_cast<WORD>(count);
+    // The ask skips the bars held, so that its answer is the page before them.
+    if (m_pMainData != nullptr)
+        m_askBody.heldCount = static_cast<WORD>(m_pMainData->GetRawCount());
+    m_bRequestPending = 0;
+    RequestKLine(1, -1);
+}
+
 int CCutTechAnalysis::RequestEarlierBars() {
     const int count = GetAskedBarCount();
     if (m_pMainData == nullptr || count == 0)
         return 0;
-    m_askBody.barCount = static_cast<WORD>(count);
-    m_bRequestPending = 0;
-    RequestKLine(1, -1);
+    AskForEarlierBars(count);
     return 1;
 }
 
@@ -124,11 +131,8 @@ void CCutTechAnalysis::ZoomKey(bool in) {
     const int result = Zoom(in ? 1 : -1, m_view, FALSE);
     if (m_nCursorIndex > 0 && m_nPaneMode != 1 && m_nPaneMode != 2)
         ShowInfoBox(TRUE, RECT{});
-    if (!in && result >= 0 && count > 0) {
-        m_askBody.barCount = static_cast<WORD>(count);
-        m_bRequestPending = 0;
-        RequestKLine(1, -1);
-    }
+    if (!in && result >= 0 && count > 0)
+        AskForEarlierBars(count);
     if (m_nCursorMode != 0)
         JumpCursorToBar();
     ShareMainZoom(0);

@@ -131,9 +131,7 @@ void CCutTechAnalysis::SearchTime(DWORD time) {
             return;
         }
         m_dwSearchFirstBar = firstBar;
-        m_askBody.barCount = static_cast<WORD>(GetAskedBarCount());
-        m_bRequestPending = 0;
-        RequestKLine(1, -1);
+        AskForEarlierBars(GetAskedBarCount());
         if (!m_bAskAccepted)
             EndTimeSearch(TRUE);
         return;
@@ -170,9 +168,7 @@ int CCutTechAnalysis::ContinueLocate() {
                           : kNotPlaced;
     if (index == kBeforeBars) {
         m_bMoreHistory = first->centreDate;
-        m_askBody.barCount = static_cast<WORD>(GetAskedBarCount());
-        m_bRequestPending = 0;
-        RequestKLine(1, -1);
+        AskForEarlierBars(GetAskedBarCount());
         if (!m_bAskAccepted)
             m_bMoreHistory = 0;
     }

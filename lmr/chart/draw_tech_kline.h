@@ -225,6 +225,8 @@ public:
     static constexpr BYTE kTimeAxisHint = 18;
     static constexpr BYTE kBarMenuHint = 2;
     BOOL OnLButtonDown(UINT flags, int x, int y, MoveHint* hint);
+    // A press on the title of a figure of a K-line pane is the pane's (it asks for an instrument).
+    BOOL OnLButtonDown(UINT flags, int x, int y, CUOView* view) override;
     BOOL OnRButtonDown(UINT flags, int x, int y, CUOView* view, MoveHint* hint);
     using CUOMinuteFigure::OnLButtonDown;
     using CUOMinuteFigure::OnRButtonDown;

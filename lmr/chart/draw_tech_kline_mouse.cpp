@@ -1,6 +1,6 @@
-// The presses a K-line figure takes from its pane: the selected drawing line under the point, a press
-// armed for panning that drags the pane's bars in the figure's tracking loop, and a right press on a
-// bar that asks for the context menu at once.
+// The presses a K-line figure takes from its pane: its title, the selected drawing line under the
+// point, a press armed for panning that drags the pane's bars in the figure's tracking loop, and a
+// right press on a bar that asks for the context menu at once.
 #include "lmr/chart/draw_line_host.h"
 #include "lmr/chart/draw_tech_kline.h"
 
@@ -21,6 +21,11 @@ BOOL CDrawTechKLine::IsOverSelectedLine(int x, int y) const {
 RECT CDrawTechKLine::GetTitleRect() const {
     return RECT{chartRect.left, chartRect.top - kTitleStrip, std::max<int>(titleRight, chartRect.left),
                 chartRect.top};
+}
+
+BOOL CDrawTechKLine::OnLButtonDown(UINT, int x, int y, CUOView*) {
+    const RECT title = GetTitleRect();
+    return pane != nullptr && ::PtInRect(&title, POINT{x, y});
 }
 
 BOOL CDrawTechKLine::OnLButtonDown(UINT, int x, int y, MoveHint* hint) {
