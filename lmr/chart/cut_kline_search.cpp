@@ -125,8 +125,9 @@ void CCutTechAnalysis::SearchTime(DWORD time) {
     if (index == kBeforeBars) {
         const DWORD firstBar =
             m_pMainData != nullptr && m_pMainData->GetCount() > 0 ? m_pMainData->GetBar(0).date : 0;
-        // An answer that brought no earlier bar ends the search: asking again would bring none either.
-        if (continuing && firstBar == m_dwSearchFirstBar) {
+        // An answer that brought no earlier bar ends the search, as does a server with nothing older:
+        // asking again would bring none either.
+        if ((continuing && firstBar == m_dwSearchFirstBar) || GetAskedBarCount() == 0) {
             EndTimeSearch(TRUE);
             return;
         }

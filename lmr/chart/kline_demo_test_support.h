@@ -46,11 +46,18 @@ public:
         commandEntries.push_back(code);
         return 0;
     }
+    // The view's logical and device coordinates are the same; the areas repainted from the picture
+    // pass here.
+    void LogicalToDeviceRect(RECT* rect) override { repainted.push_back(*rect); }
+    CUOBase* FindCommandObject(int command) override { return command == 40008 ? costFigure : nullptr; }
     std::vector<int> paneMessages;
     std::vector<DWORD> minuteDates;
     std::vector<int> cursorIndexes;
     std::vector<CursorBarRecord> cursorBars;
     std::vector<int> commandEntries;
+    std::vector<RECT> repainted;
+    // The separate chip-distribution figure of the page.
+    CUOBase* costFigure = nullptr;
 };
 
 class KLineDemoTest : public right_panel_testing::DemoDayFixture<KLineView> {
