@@ -180,6 +180,12 @@ BOOL CCutTechAnalysis::ChooseFormulaTarget(int code, CExpression* formula, int* 
     CDrawTechKLine* sub = GetFirstSubFigure();
     if (code == kTargetUnderPointer) {
         *target = GetDropTarget(0, nullptr);
+        // A band at an edge stands for the first figure of the top or the bottom group.
+        const CDragObjManager* edge = *target == kTopTarget      ? GetFirstGroup()
+                                      : *target == kBottomTarget ? GetLastGroup()
+                                                                 : nullptr;
+        if (edge != nullptr)
+            *target = edge->GetCount() > 0 ? static_cast<int>(edge->GetFirstObject()->GetObjectID()) : -1;
     } else if ((m_arGroups.size() <= 1 && formula->TestFlag(kOneGroupFlag)) || sub == nullptr) {
         *target = -1;
     } else if (code == kOverlaySubFigure) {

@@ -12,7 +12,7 @@
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
 
-#include "common/config/marvane_app.h"
+#include "common/config/period_info.h"
 #include "common/config/user_path.h"
 #include "common/formula/formula_definition.h"
 #include "common/messages/registered_messages.h"
@@ -51,7 +51,6 @@ constexpr SpecialIndicator kSpecialIndicators[] = {{"红绿灯", kTrafficLightsC
 
 constexpr DWORD kExpertSignStyles = 4 | 8;
 constexpr int kPercentDefault = 50;
-constexpr int kCustomPeriod = 9;
 // Axis styles SetAxisStyle takes: the scale type, style bits added and taken away.
 constexpr int kScaleKind = 2;
 constexpr int kAddStyle = 1;
@@ -305,28 +304,13 @@ void CCutTechAnalysis::MarkSpecialIndicators(CMenu* menu) {
 
 void CCutTechAnalysis::ApplyCustomPeriodText(int period) {
     m_askBody.multiplier = 1;
-    if (period != kCustomPeriod)
+    if (period != kMultiPeriodType)
         return;
-    IMarvaneApp* app = GetMarvaneApp();
-    if (app == nullptr)
-        return;
-    const int kind = std::atoi(app->GetProfileString("多日线天数", "多周期类型", "0"));
-    struct CustomKind {
-        WORD serverPeriod;
-        const char* key;
-        int fallback;
-        const char* caption;
-    };
-    const CustomKind kinds[] = {
-        {16, "多日线天数", 10, "%d日"}, {192, "多分钟", 3, "%d分钟"}, {224, "多秒钟", 3, "%d秒"}};
-    const CustomKind& chosen = kinds[kind == 1 || kind == 2 ? kind : 0];
-    CString fallback;
-    fallback.Format("%d", chosen.fallback);
-    const int count = std::atoi(app->GetProfileString("多日线天数", chosen.key, fallback));
-    m_askBody.multiplier = static_cast<WORD>(count);
-    m_askBody.serverPeriod = chosen.serverPeriod;
-    m_nCustomPeriodKind = kind == 1 || kind == 2 ? kind : 0;
-    m_strPeriodName.Format(chosen.caption, count);
+    int multiple = 1;
+    WORD unit = 0;
+    GetMultiPeriodInfo(period, &multiple, &unit, &m_strPeriodName, &m_nCustomPeriodKind);
+    m_askBody.multiplier = static_cast<WORD>(multiple);
+    m_askBody.serverPeriod = unit;
 }
 
 void CCutTechAnalysis::ShiftByQuarterScreen(bool left) {

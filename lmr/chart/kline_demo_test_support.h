@@ -98,7 +98,7 @@ protected:
         return commands;
     }
     void TearDown() override {
-        pane.reset();
+        ForgetPane();
         platform::testing::DestroyTestWindows();
         platform::testing::MessageLog::Entries().clear();
         GetPublicData()->ClearOptionBits(CCutBase::kCrossOption | CCutBase::kRightAxisLabels, 0);
@@ -107,6 +107,7 @@ protected:
     }
     // A pane of the period with its figures laid out in the size, answered by the demo market.
     CCutTechAnalysis& MakePane(int period = 6, int charts = 3, RECT rect = RECT{0, 0, 800, 600}) {
+        ForgetPane();
         // Bars eight pixels apart, so that every bar has pixels of its own.
         app->WriteProfileString("k线缩放比例", "比例", "11");
         pane = std::make_unique<CCutTechAnalysis>(rect, &view, stock, charts, period, 0, 0, nullptr);
@@ -118,6 +119,12 @@ protected:
         // The page lays its pane out again once the bars are in: the newest ones show.
         pane->ArrangeFigures(rect, &view, 0);
         return *pane;
+    }
+    // The view lets go of the pane before it goes.
+    void ForgetPane() {
+        view.RemoveAllObjects();
+        view.SetCurrentCut(nullptr);
+        pane.reset();
     }
     // Hands every container sent since the last call to the demo market, its answers to the pane.
     void Serve() {
