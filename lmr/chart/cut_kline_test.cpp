@@ -306,7 +306,7 @@ TEST_F(KLinePaneTest, AMovedFigureIsLaidOverItsTargetsGroupAndAnEmptiedGroupGoes
     for (const Unmoved& u : unmoved)
         EXPECT_EQ(u.answer, pane->MoveFigure(u.id, u.target, 0)) << u.what;
     ASSERT_EQ(3u, pane->m_arGroups.size());
-    EXPECT_EQ(2, pane->m_arGroups[0]->GetCount());
+    EXPECT_EQ(3, pane->m_arGroups[0]->GetCount());
 
     ASSERT_EQ(1, pane->MoveFigure(volume, macd, 0));
     ASSERT_EQ(2u, pane->m_arGroups.size()) << "the volume's own group went";

@@ -18,10 +18,10 @@
 
 namespace right_panel_testing {
 
-template <class View>
-class DemoDayFixture : public ::testing::Test {
-protected:
-    void SetUp() override {
+// The demo market's day behind a test, for fixtures of any kind: the store written, the market
+// answering in process, the clock at 10:30 of the day and the demo's first stock looked up.
+struct DemoDay {
+    void Start() {
         UseTestProgramFolder();
         app = std::make_unique<StandInApp>();
         PrepareChartSettings();
@@ -31,12 +31,11 @@ protected:
         session.loggedIn = true;
         SetAskMultiServerMode(false);
         SetAskTimingWrapper(false);
-        view.SetMainFrame(&frame);
         clock.SetLocal(2024, 1, 5, 10, 30, 0);
         stock = GetStockUserInfo(&code, FALSE);
         ASSERT_NE(stock, nullptr);
     }
-    void TearDown() override {
+    void Stop() {
         server.reset();
         DemoForgetStore();
         app.reset();
@@ -56,11 +55,21 @@ protected:
     DemoModel model{7, 20240105};
     std::unique_ptr<DemoQuoteServer> server;
     DemoQuoteServer::Session session;
-    pane_testing::AskRecordingFrame frame;
-    View view;
     size_t served = 0;
     const CodeInfo code = MakeInitCode(0x1101, "600000");
     StockUserInfo* stock = nullptr;
+};
+
+template <class View> class DemoDayFixture : public ::testing::Test, public DemoDay {
+protected:
+    void SetUp() override {
+        Start();
+        view.SetMainFrame(&frame);
+    }
+    void TearDown() override { Stop(); }
+
+    pane_testing::AskRecordingFrame frame;
+    View view;
 };
 
 using PanelDemoFixture = DemoDayFixture<PanelView>;
