@@ -5,6 +5,7 @@
 // frames, the column dictionary and the field names the formula library reads from it, the
 // selection calculator, the tip of the day), registers the runners of the menu commands whose
 // windows live above the page frames, then runs the application object.
+#include "common/stock/market_words.h"
 #include "lmr/account/dlg_login.h"
 #include "lmr/account/property_page_login.h"
 #include "lmr/account/wep_tab_manage_set.h"
@@ -17,7 +18,6 @@
 #include "lmr/frame/child_frame.h"
 #include "lmr/frame/formula_calc_service.h"
 #include "lmr/frame/main_frame.h"
-#include "lmr/frame/market_words.h"
 #include "lmr/frame/marvane_app.h"
 #include "lmr/frame/open_prompt.h"
 #include "lmr/frame/start_connection.h"
@@ -32,9 +32,9 @@
 #include "lmr/grid/uo_grid_ctrl.h"
 #include "lmr/grid/uo_grid_table_open.h"
 #include "lmr/headless_run.h"
+#include "lmr/runners/program_runners.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
-#include "lmr/tools/blocks/dlg_sel_stock.h"
 #include "lmr/tools/blocks/stock_pickers.h"
 #include "lmr/tools/data/data_download_templ.h"
 #include "lmr/tools/dialogs/new_tab_dlg.h"
@@ -50,7 +50,6 @@
 #include "lmr/ui/status_tickers.h"
 #include "lmr/ui/super_title.h"
 #include "lmr/ui/uo_status_wnd.h"
-#include "lmr/views/command_runners.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/page_title_bar.h"
 #include "lmr/views/report_tab_list_host.h"
@@ -192,43 +191,6 @@ void InstallFrameServices() {
     });
 }
 
-// The instrument chooser of the menu: "选择股票" opens the chosen instrument in the page, "叠加股票"
-// overlays instruments of the page's market class on its chart.
-CommandResult ChooseInstrument(const CommandContext& context, WORD mode) {
-    StockLinkParam record{};
-    const StockUserInfo* stock = context.page != nullptr ? context.page->GetCurrentStock(0) : nullptr;
-    CDlgSelStock dialog(context.frame);
-    dialog.selectMode = mode;
-    dialog.linkParam = &record;
-    if (mode == CDlgSelStock::SEL_OVERLAY)
-        dialog.marketWord = stock != nullptr ? MarketClassOf(stock->code.market) : 0;
-    return dialog.DoModal() == IDCANCEL ? CommandResult::Cancelled : CommandResult::Taken;
-}
-
-// The windows of the menu commands that the page frames cannot see, by topic.
-void RegisterCommandRunners(CommandRunnerSet& runners) {
-    // Instruments.
-    runners.Add(kChooseInstrumentCommand, [](const CommandContext& context) {
-        return ChooseInstrument(context, CDlgSelStock::SEL_OPEN_IN_PAGE);
-    });
-    runners.Add(kOverlayInstrumentCommand, [](const CommandContext& context) {
-        return ChooseInstrument(context, CDlgSelStock::SEL_OVERLAY);
-    });
-    runners.Add(kUserIndexCommand, [](const CommandContext& context) {
-        CDlgIndexUserDef dialog(context.frame);
-        return dialog.DoModal() == IDCANCEL ? CommandResult::Cancelled : CommandResult::Taken;
-    });
-    // The Hong Kong brokers: one list window for the process, centred each time it is asked for.
-    runners.Add(kBrokerTrackCommand, [](const CommandContext& context) {
-        CDlgBrokerList* brokers = CDlgBrokerList::Instance();
-        if (brokers == nullptr)
-            brokers = new CDlgBrokerList(context.frame); // freed with its window
-        brokers->CenterWindow();
-        brokers->ShowDialogWindow(SW_SHOW);
-        return CommandResult::Taken;
-    });
-}
-
 void WireFolders() {
     RegisterLoginConnectionWorker();
     SetLoginRunner([] {
@@ -247,7 +209,7 @@ void WireFolders() {
         return page.DoModal();
     });
     CUOChildFrame::SetSharedServicesStarter(&StartConnection);
-    CUOControlApp::SetTipOfTheDayRunner(&RunDayTip);
+    CUOControlApp::SetStartupTipRunner([] { RunDayTip(true); });
     SetPageTitleBarMaker(&CDialogBarTitle::CreateOnFrame);
     SetOpenPromptSink(&ShowPromptOnThread);
     CStatusDialogBar::SetContentMaker([](CWnd* bar) { return CreateStatusBarWindow(bar, nullptr, nullptr); });
@@ -311,7 +273,7 @@ int main(int argc, char** argv) {
     CMarvaneApp app;
     WireFolders();
     CommandRunnerSet runners;
-    RegisterCommandRunners(runners);
+    RegisterProgramRunners(runners);
     // The page frames' selection runs, over the local store's bars and the shared formula table; it
     // ends (waiting for a running selection) before the application object goes.
     LocalStoreBars bars;

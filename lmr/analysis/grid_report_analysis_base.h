@@ -35,6 +35,7 @@ public:
     ~CGridReportAnalysisBase() override;
 
     // How extra columns find their formula by name (the shared formula table in the program).
+    // FIXME: nothing installs the lookup yet, so extra columns find no formula.
     static void SetFormulaLookup(FormulaLookup lookup);
     static CExpression* FindFormulaByName(const CString& name);
 

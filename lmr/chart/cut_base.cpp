@@ -432,7 +432,7 @@ int CCutBase::ClearFigureSelection() {
 RECT CCutBase::AxisMarginsOf(const CUOMinuteFigure* figure) {
     RECT r{};
     figure->GetRect(&r);
-    const CRect chart = figure->GetChartRect();
+    const CRect chart = figure->GetPlotRect();
     return RECT{chart.left - r.left, chart.top - r.top, r.right - chart.right, r.bottom - chart.bottom};
 }
 

@@ -106,6 +106,9 @@ public:
     void DrawCursorCross(CDC* dc, POINT& point);
     void DrawValueLine(CDC* dc, POINT& point);
     void DrawCursorLabel(CDC* dc, POINT point, const CString& text, int kind);
+    // The area a cursor label of kind 1 or 3 would cover at the point, without drawing it; 0 when
+    // the text is empty or a figure is missing.
+    int MeasureCursorLabel(RECT* out, CDC* dc, POINT point, const CString& text, int kind);
     // A filled dot at the point: kind 1 in the price-line colour, 2 in the average-line colour, 3 in
     // the rising (up 1) or falling colour; up -1 with kind 3 keeps the DC's brush and remembers nothing.
     void DrawMarker(CDC* dc, POINT point, int kind, int up);

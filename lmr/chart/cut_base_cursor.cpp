@@ -28,6 +28,8 @@ const char* const kAverageLineEntry = "均线";
 const char* const kRisingEntry = "上涨";
 const char* const kFallingEntry = "下跌";
 constexpr COLORREF kCursorLabelFill = RGB(0, 0, 160);
+// How far a time label near the right edge turns back to the left.
+constexpr int kTimeLabelTurn = 90;
 
 struct PenOf {
     int style = PS_SOLID;
@@ -211,6 +213,30 @@ void CCutBase::DrawCursorLabel(CDC* dc, POINT point, const CString& text, int ki
     dc->MoveTo(box.left, box.bottom - 1);
     dc->LineTo(box.right, box.bottom - 1);
     dc->SetBkMode(oldMode);
+}
+
+int CCutBase::MeasureCursorLabel(RECT* out, CDC* dc, POINT point, const CString& text, int kind) {
+    CUOMinuteFigure* main = GetMainFigure();
+    CUOMinuteFigure* bottom = GetBottomFigure();
+    if (out == nullptr || dc == nullptr || text.IsEmpty() || main == nullptr || bottom == nullptr ||
+        (kind != 1 && kind != 3))
+        return 0;
+    RECT b{};
+    bottom->GetRect(&b);
+    const RECT bm = AxisMarginsOf(bottom);
+    ScopedFont font(dc->m_hDC, FindChartFont(kLabelFont));
+    if (kind == 1) {
+        // A label that would run past the right edge starts further left.
+        const int start = b.right < point.x + kTimeLabelTurn ? point.x - kTimeLabelTurn : point.x;
+        RECT box{start, b.bottom - bm.bottom + 1, point.x + 500, b.bottom};
+        ::DrawText(dc->m_hDC, text, -1, &box, DT_CALCRECT | DT_SINGLELINE);
+        *out = RECT{box.left - 2, box.top - 2, box.right + 2, box.bottom + 2};
+        return 1;
+    }
+    RECT box{b.right - bm.right, point.y, b.right, b.bottom};
+    ::DrawText(dc->m_hDC, text, -1, &box, DT_CALCRECT | DT_SINGLELINE);
+    *out = RECT{box.left, box.top - 2, b.right, box.bottom + 2};
+    return 1;
 }
 
 void CCutBase::DrawMarker(CDC* dc, POINT point, int kind, int up) {

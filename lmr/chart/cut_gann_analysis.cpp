@@ -6,6 +6,7 @@
 #include "lmr/chart/draw_gann_square.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/uo_view.h"
+#include "lmr/tables/command_ids.h"
 
 #include "common/stock/stock_user_info.h"
 #include "platform/window/menu.h"
@@ -20,7 +21,6 @@ IMPLEMENT_SERIAL(CCutGannAnalysis, CCutBase, 0)
 namespace {
 
 constexpr int kGannPanDelta = 2;
-constexpr UINT kGannSettingsCommand = 30130;
 constexpr int kGannTipMessage = 30010;
 constexpr int kGannPriceUnit = 1000;
 constexpr int kGannPriceDecimals = 2;
@@ -29,24 +29,26 @@ constexpr int kGannPriceDecimals = 2;
 platform::MenuTableItem GannMenu(UINT otherTool, const char* otherName) {
     using platform::MenuTableItem;
     MenuTableItem popup("__GENERAL_MENU__", {});
-    popup.items = {MenuTableItem(30009, "返回\tEsc"),
+    popup.items = {MenuTableItem(kEscapeCommand, "返回\tEsc"),
                    MenuTableItem::Separator(),
-                   MenuTableItem(30012, "技术分析"),
+                   MenuTableItem(kTechAnalysisCommand, "技术分析"),
                    MenuTableItem(otherTool, otherName),
                    MenuTableItem::Separator(),
-                   MenuTableItem(30014, "个股资料\tF10"),
-                   MenuTableItem(29804, "备忘录..."),
+                   MenuTableItem(kCompanyInfoCommand, "个股资料\tF10"),
+                   MenuTableItem(kMemoCommand, "备忘录..."),
                    MenuTableItem::Separator(),
-                   MenuTableItem(30130, "参数设置..."),
+                   MenuTableItem(kGannSettingsCommand, "参数设置..."),
                    MenuTableItem::Separator(),
-                   MenuTableItem(29998, "加入到板块...\tCtrl+Z"),
+                   MenuTableItem(kAddToBlockCommand, "加入到板块...\tCtrl+Z"),
                    MenuTableItem::Separator(),
-                   MenuTableItem(29996, "全屏显示\tALT+ENTER")};
+                   MenuTableItem(kFullScreenCommand, "全屏显示\tALT+ENTER")};
     return popup;
 }
 
-const platform::MenuTableRegistrar kGannSquareMenu(CDrawGannSquare::kMenuId, {GannMenu(30125, "江恩六角")});
-const platform::MenuTableRegistrar kGannHexagonMenu(CDrawGannHexagon::kMenuId, {GannMenu(30124, "江恩正方")});
+const platform::MenuTableRegistrar kGannSquareMenu(CDrawGannSquare::kMenuId,
+                                                   {GannMenu(kGannHexagonCommand, "江恩六角")});
+const platform::MenuTableRegistrar kGannHexagonMenu(CDrawGannHexagon::kMenuId,
+                                                    {GannMenu(kGannSquareCommand, "江恩正方")});
 
 } // namespace
 

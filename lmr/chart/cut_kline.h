@@ -56,6 +56,8 @@ public:
     static constexpr int kKeepHeightsLayout = 3;
     // The view's pane style of the pan mode.
     static constexpr DWORD kPanModeStyle = 0x8000;
+    // The view's pane style set while a figure's drawing-line tracking holds the cursor.
+    static constexpr DWORD kCursorHeldStyle = 0x10000;
     // Coordinate-system style of price coordinates; without it the main group shows percentages.
     static constexpr DWORD kPriceScaleStyle = 0x2000000;
     // Figures of instruments laid over the main chart.
@@ -92,6 +94,8 @@ public:
     // top and the bottom group. 0 when refused at once, else 1.
     int MoveFigure(DWORD id, DWORD targetId, int split);
     void Draw(CDC* dc, CUOView* view) override;
+    // After the picture reached the window: the cross cursor and its labels again, on the window.
+    void DrawOverlay(CDC* dc, int flag) override;
 
     // The mouse, as the page hands it to the pane under the pointer.
     BOOL OnLButtonDown(UINT flags, int x, int y, CUOView* view) override;
@@ -225,7 +229,7 @@ public:
     // Marks the bars with the information items (a new list replaces the kept one) and the signals.
     int BuildDayMarks(std::vector<InfoMineItem>* mines, StockDay* bars, int count);
     void SetSignals(std::vector<DWORD> signalTimes) { m_arSignals = std::move(signalTimes); }
-    const StockDayMark* GetDayMark(DWORD token) const;
+    const StockDayMarkPtr* GetDayMark(DWORD token) const;
     // The instrument's ex-rights events from the program's table.
     void LoadExRights(const CodeInfo& code);
     void SetLastBarTime(OverlayStockData* holder);
@@ -387,6 +391,8 @@ private:
     // Whether a quote of the market arrives in the quiet minutes before its open.
     bool IsBeforeOpen(WORD market) const;
     void DrawLatestPrice(CDC* dc);
+    // The cursor labels of the tip record at the pointer, or at the tip limit past it.
+    void DrawTipLabels(CDC* dc);
     // The button rows along the top edge, over the main figure's chart width; the width they took.
     int DrawButtonRows(CDC* dc);
     int PlaceGroups(const RECT& rect, CUOView* view, int keepProportions);

@@ -27,8 +27,6 @@
 
 namespace {
 
-// The view's pane style set while a figure's drawing-line tracking holds the cursor.
-constexpr DWORD kCursorHeldStyle = 0x10000;
 constexpr int kHandCursorResource = 28563;
 constexpr int kPercentFlags = 4;
 constexpr int kAbsoluteFlags = 128;

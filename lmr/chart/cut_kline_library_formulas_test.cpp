@@ -7,10 +7,10 @@
 #include "lmr/chart/kline_answer_test_support.h"
 #include "lmr/chart/kline_figure_test_support.h"
 
-#include "lmr/chart/code_lookups.h"
-#include "lmr/chart/tech_analysis_obj.h"
 #include "common/stock/bourse_info.h"
 #include "common/stock/market_kind.h"
+#include "lmr/chart/code_lookups.h"
+#include "lmr/chart/tech_analysis_obj.h"
 #include "platform/gdi/argb_image.h"
 #include "platform/gdi/image_codecs.h"
 
@@ -58,7 +58,8 @@ public:
         settings->BuildHostContext();
         if (settings->m_formulaTable3->GetCount() == 0)
             RegisterBuiltinFunctions(&settings->m_formulaTable3);
-        CMapVariabile* tables[] = {settings->m_formulaTable, settings->m_formulaTable2, settings->m_formulaTable3};
+        CMapVariabile* tables[] = {settings->m_formulaTable, settings->m_formulaTable2,
+                                   settings->m_formulaTable3};
         SetGlobalTables(tables);
     }
     ~LibraryFormulaTables() {
@@ -100,10 +101,11 @@ private:
 
 const StoredFormula kAverages{"MA", "MA1:MA(CLOSE,M1);\r\nMA2:MA(CLOSE,M2);", {{"M1", 5}, {"M2", 10}}, 8};
 const StoredFormula kVolume{"VOL", "VOLUME:VOL,VOLSTICK;\r\nMAVOL1:MA(VOLUME,M1);", {{"M1", 5}}, 0};
-const StoredFormula kMacd{"MACD",
-                          "DIF:EMA(CLOSE,SHORT)-EMA(CLOSE,LONG);\r\nDEA:EMA(DIF,M);\r\nMACD:(DIF-DEA)*2,COLORSTICK;",
-                          {{"SHORT", 12}, {"LONG", 26}, {"M", 9}},
-                          0};
+const StoredFormula kMacd{
+    "MACD",
+    "DIF:EMA(CLOSE,SHORT)-EMA(CLOSE,LONG);\r\nDEA:EMA(DIF,M);\r\nMACD:(DIF-DEA)*2,COLORSTICK;",
+    {{"SHORT", 12}, {"LONG", 26}, {"M", 9}},
+    0};
 
 class KLineLibraryFormulasTest : public KLineAnswerTest {
 protected:
@@ -141,15 +143,6 @@ protected:
         CRect all(0, 0, kLibraryWidth, kLibraryHeight);
         canvas.dc.FillRect(&all, &paper);
     }
-    static CDrawTechKLine* FigureOf(CCutTechAnalysis& pane, const char* formula) {
-        for (CUODrawObj* object : pane.m_arFigures) {
-            auto* figure = dynamic_cast<CDrawTechKLine*>(object);
-            if (figure != nullptr && figure->GetIndicator() != nullptr &&
-                figure->GetIndicator()->GetLineDef().CompareName(formula) == 0)
-                return figure;
-        }
-        return nullptr;
-    }
     bool ColourNear(int x, int y, COLORREF colour) const {
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx)
@@ -178,7 +171,7 @@ TEST_F(KLineLibraryFormulasTest, StoredFormulasCompileOnFirstUseAndDrawOverTheCa
 
     // The averages lie on the candles' own scale: five-day means of the closes, in price units.
     CDrawTechKLine* main = pane->m_pMainFigure;
-    CDrawTechKLine* averages = FigureOf(*pane, "MA");
+    CDrawTechKLine* averages = FigureOfFormula(*pane, "MA");
     ASSERT_NE(nullptr, averages);
     const CLineProperty* ma1 = averages->GetIndicator()->GetLineProperty(0);
     ASSERT_NE(nullptr, ma1);
@@ -206,7 +199,8 @@ TEST_F(KLineLibraryFormulasTest, StoredFormulasCompileOnFirstUseAndDrawOverTheCa
             continue;
         const bool rising = bar.close >= bar.open;
         const int x = static_cast<int>(volume->GetBarX(i));
-        sticks[rising] += canvas.At(x, (top + plot.bottom) / 2) == (rising ? kLibraryRiseLine : kLibraryFallLine) ? 1 : 0;
+        sticks[rising] +=
+            canvas.At(x, (top + plot.bottom) / 2) == (rising ? kLibraryRiseLine : kLibraryFallLine) ? 1 : 0;
     }
     EXPECT_GT(sticks[1], 30) << "rising sticks";
     EXPECT_GT(sticks[0], 30) << "falling sticks";
@@ -253,7 +247,7 @@ TEST_F(KLineLibraryFormulasTest, AFigureWhoseFormulaIsMissingShowsNoScale) {
     };
     EXPECT_GT(labelInk(macd), 20) << "a figure with values labels its scale";
     EXPECT_EQ(0, labelInk(volume)) << canvas.Ink(CRect(0, volume->GetGraphics()->GetChartRect().top, 60,
-                                                        volume->GetGraphics()->GetChartRect().bottom));
+                                                       volume->GetGraphics()->GetChartRect().bottom));
 }
 
 } // namespace
@@ -299,9 +293,13 @@ TEST_F(KLineLibraryFormulasTest, AfterAnOlderPageJoinsInFrontTheAveragesStayOnTh
         if (c.cursorOnNewest)
             pane->m_nCursorIndex = 599;
         if (c.quotes) {
-            for (const QuoteFields& quote : {QuoteFields{.minute = 30, .latest = 13000, .volume = 50000},
-                                             QuoteFields{.minute = 31, .open = 13000, .high = 13100, .low = 12900,
-                                                         .latest = 13050, .volume = 90000}}) {
+            for (const QuoteFields& quote :
+                 {QuoteFields{.minute = 30, .latest = 13000, .volume = 50000}, QuoteFields{.minute = 31,
+                                                                               .open = 13000,
+                                                                               .high = 13100,
+                                                                               .low = 12900,
+                                                                               .latest = 13050,
+                                                                               .volume = 90000}}) {
                 QuoteFields pushed = quote;
                 pushed.code = bank->code;
                 Deliver(*pane, QuoteListBytes({pushed}));
@@ -313,7 +311,7 @@ TEST_F(KLineLibraryFormulasTest, AfterAnOlderPageJoinsInFrontTheAveragesStayOnTh
         WriteLibraryPicture(canvas, "kline_library_formulas_joined.png");
 
         CDrawTechKLine* main = pane->m_pMainFigure;
-        CDrawTechKLine* averages = FigureOf(*pane, "MA");
+        CDrawTechKLine* averages = FigureOfFormula(*pane, "MA");
         ASSERT_NE(nullptr, averages);
         const CLineProperty* ma1 = averages->GetIndicator()->GetLineProperty(0);
         ASSERT_NE(nullptr, ma1);
@@ -339,7 +337,8 @@ TEST_F(KLineLibraryFormulasTest, AfterAnOlderPageJoinsInFrontTheAveragesStayOnTh
             return ink;
         };
         EXPECT_GT(candleInk(plot.top, plot.top + plot.Height() / 6), 0) << "the highs stand at the top";
-        EXPECT_GT(candleInk(plot.bottom - plot.Height() / 6, plot.bottom), 0) << "the lows stand at the bottom";
+        EXPECT_GT(candleInk(plot.bottom - plot.Height() / 6, plot.bottom), 0)
+            << "the lows stand at the bottom";
     }
 }
 
@@ -472,7 +471,10 @@ TEST_F(KLineLibraryFormulasTest, TheMainChartSwitchedToACloseLineAndThePeriodCap
     const auto wickInk = [&] {
         int ink = 0;
         for (int i : spikes)
-            ink += canvas.IsPaper(static_cast<int>(main->GetBarX(i)), y(bars[static_cast<size_t>(i)].high) + 1) ? 0 : 1;
+            ink +=
+                canvas.IsPaper(static_cast<int>(main->GetBarX(i)), y(bars[static_cast<size_t>(i)].high) + 1)
+                    ? 0
+                    : 1;
         return ink;
     };
     // A mark label or a rounded slot may cover one of them.

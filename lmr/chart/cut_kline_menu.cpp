@@ -391,7 +391,7 @@ int CCutTechAnalysis::OnMenu(UINT id, void* param) {
         ShowReciprocalPrices();
         ArrangeFigures(m_rect, m_view, 0);
         return 0;
-    case kFlipScaleCommand:
+    case kFlipAxisCommand:
         for (CDragObjManager* group : m_arGroups)
             group->ToggleInverted();
         ArrangeFigures(m_rect, m_view, 0);
@@ -457,8 +457,8 @@ int CCutTechAnalysis::OnMenu(UINT id, void* param) {
     case kGridLinesCommand:
         ToggleDisplaySwitch(id == kGridLinesCommand);
         return PassMenuToFigures(id);
-    case kSpecialIndicatorsMenuCommand:
-    case kSpecialIndicatorsMenu2Command:
+    case kChartMenuOneCommand:
+    case kChartMenuTwoCommand:
         MarkSpecialIndicators(static_cast<CMenu*>(param));
         return 0;
     case kChartZoomInCommand:

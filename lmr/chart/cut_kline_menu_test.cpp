@@ -68,20 +68,23 @@ TEST_F(KLineMenuTest, TheRightAxisSwitchIsReadByTheNextPane) {
 }
 
 TEST_F(KLineMenuTest, TheSpecialIndicatorsOfTheMainChartAreMarked) {
-    ASSERT_NE(nullptr, engine.Register("红绿灯", "LIGHT:CLOSE;", {}, FormulaKindIndicator, indicator::kOverlayFormula));
+    ASSERT_NE(nullptr, engine.Register("红绿灯", "LIGHT:CLOSE;", {}, FormulaKindIndicator,
+                                       indicator::kOverlayFormula));
     MakePane();
     CMenu menu;
     ASSERT_TRUE(menu.CreatePopupMenu());
     for (UINT item : {kTrafficLightsCommand, kRedWhiteCirclesCommand, kVareskChannelCommand})
         menu.AppendMenu(MF_STRING, item, "item");
-    const auto checked = [&menu](UINT item) { return (menu.GetMenuState(item, MF_BYCOMMAND) & MF_CHECKED) != 0; };
-    EXPECT_EQ(0, pane->OnMenu(kSpecialIndicatorsMenuCommand, &menu));
+    const auto checked = [&menu](UINT item) {
+        return (menu.GetMenuState(item, MF_BYCOMMAND) & MF_CHECKED) != 0;
+    };
+    EXPECT_EQ(0, pane->OnMenu(kChartMenuOneCommand, &menu));
     EXPECT_FALSE(checked(kTrafficLightsCommand)) << "no special indicator on the main chart";
     PaneNotifyRecord record;
     record.kind = PaneNotifyRecord::kFormulaData;
     record.data = GetPublicData()->FindFormula("红绿灯", 1);
     pane->OnPaneCommand(CCutTechAnalysis::kFormulaDropCode, reinterpret_cast<LPARAM>(&record));
-    EXPECT_EQ(0, pane->OnMenu(kSpecialIndicatorsMenuCommand, &menu));
+    EXPECT_EQ(0, pane->OnMenu(kChartMenuOneCommand, &menu));
     EXPECT_TRUE(checked(kTrafficLightsCommand));
     EXPECT_FALSE(checked(kRedWhiteCirclesCommand));
 }
@@ -121,13 +124,13 @@ TEST_F(KLineMenuTest, SubChartsAreAddedUnderTheMenuPointAndDeletedByTheirMenu) {
 
 TEST_F(KLineMenuTest, TheScaleFlipTurnsEveryGroup) {
     MakePane();
-    EXPECT_EQ(0, pane->OnMenu(kFlipScaleCommand, nullptr));
+    EXPECT_EQ(0, pane->OnMenu(kFlipAxisCommand, nullptr));
     const auto flipped = [](const CDrawTechKLine* figure) {
         return (figure->figureType & CUOMinuteFigure::kInvertedAxis) != 0;
     };
     EXPECT_TRUE(flipped(Macd()));
     EXPECT_TRUE(flipped(Main()));
-    EXPECT_EQ(0, pane->OnMenu(kFlipScaleCommand, nullptr));
+    EXPECT_EQ(0, pane->OnMenu(kFlipAxisCommand, nullptr));
     EXPECT_FALSE(flipped(Macd()));
 }
 

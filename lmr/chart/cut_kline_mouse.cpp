@@ -318,12 +318,7 @@ void CCutTechAnalysis::FollowPointer(int x, int y, BOOL fromPane) {
     }
     m_rcTimeLabel = RECT{};
     m_rcValueLabel = RECT{};
-    const bool atLimit = m_ptTipLimit.x > 0 && m_ptTipLimit.x < m_ptCursorMouse.x;
-    if (!atLimit || !m_tip.vertical.IsEmpty()) {
-        const POINT labels = atLimit ? m_ptTipLimit : m_ptCursorMouse;
-        DrawCursorLabel(&dc, labels, m_tip.horizontal, 1);
-        DrawCursorLabel(&dc, labels, m_tip.vertical, 3);
-    }
+    DrawTipLabels(&dc);
     GetSmartTipText(&m_tip, fromPane, x, y, 0);
     DrawTradeProfit(&dc);
 }

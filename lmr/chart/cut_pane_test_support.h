@@ -4,9 +4,11 @@
 // for the button folder, and the K-line requests found in the sent containers.
 #include "lmr/chart/ask_dispatch.h"
 #include "lmr/chart/kline_ask.h"
+#include "lmr/chart/uo_base.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/uo_view_test_support.h"
 
+#include "common/config/comm_notify_record.h"
 #include "common/config/config_test_support.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/demo_markets.h"
@@ -73,6 +75,15 @@ inline std::vector<KLineAsk> SentKLineAsks(const AskRecordingFrame& frame) {
     return asks;
 }
 
+// An answer handed to a pane as the page frame hands a whole packet over.
+inline void DeliverAnswer(CUOBase& pane, const std::string& bytes, CUOView* view) {
+    CommNotifyRecord record{};
+    record.dwDataKind = kCommDataWholePacket;
+    record.pData = bytes.data();
+    record.dwDataLength = static_cast<DWORD>(bytes.size());
+    pane.OnAnswer(&record, view);
+}
+
 // A ".bmp" file of the size in the button folder (or a sub-folder of it).
 inline void WriteButtonPicture(const std::string& name, int width, int height, uint32_t colour = 0xFF3060A0) {
     platform::ArgbImage image(width, height, colour);
@@ -88,7 +99,6 @@ protected:
         app = std::make_unique<StandInApp>();
         ResetDataFolders();
         RegisterDemoMarkets();
-        SetAskMultiServerMode(false);
         SetAskTimingWrapper(false);
         view.SetMainFrame(&frame);
     }

@@ -12,6 +12,7 @@
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/chart/uo_view.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/program_utilities.h"
@@ -48,8 +49,8 @@ std::set<CCutStockTrend*>& TrendPaneLivePanes() {
 
 CString TrendPaneIndicatorFormulaSetting(int folder) {
     CString name;
-    GetPublicData()->ReadSetting("分时指标图", "显示", &name, GetUserPath(folder, 0) + "UserSeting\\UserSeting.ini",
-                                 CString());
+    GetPublicData()->ReadSetting("分时指标图", "显示", &name,
+                                 GetUserPath(folder, 0) + "UserSeting\\UserSeting.ini", CString());
     return name;
 }
 
@@ -57,8 +58,8 @@ struct TrendPaneSecondImage {
     int command;
     const char* image;
 };
-constexpr TrendPaneSecondImage kTrendPaneSecondImages[] = {{23, "Right.bmp"}, {29, "smallview.bmp"}, {16, "Left.bmp"},
-                                         {3, "Left.bmp"},   {25, "NewPriceHide.bmp"}};
+constexpr TrendPaneSecondImage kTrendPaneSecondImages[] = {
+    {23, "Right.bmp"}, {29, "smallview.bmp"}, {16, "Left.bmp"}, {3, "Left.bmp"}, {25, "NewPriceHide.bmp"}};
 
 } // namespace
 
@@ -78,7 +79,8 @@ CCutStockTrend::CCutStockTrend(const RECT& rect, CUOView* view, StockUserInfo* s
     CreateFigures(stock, view);
 }
 
-CCutBase* CCutStockTrend::CreatePanelPane(const RECT& rect, CUOView* view, StockUserInfo* stock, DWORD style) {
+CCutBase* CCutStockTrend::CreatePanelPane(const RECT& rect, CUOView* view, StockUserInfo* stock,
+                                          DWORD style) {
     return new CCutStockTrend(rect, view, stock, style);
 }
 
@@ -212,7 +214,8 @@ void CCutStockTrend::CreateFigures(StockUserInfo* stock, CUOView* view) {
 
     indicatorFigure = new CDrawTIndex(RECT{}, margins, 0x88080);
     AddFigure(indicatorFigure);
-    indicatorFigure->SetIndicatorByName(TrendPaneIndicatorFormulaSetting(kTrendPaneSideSettingsFolder), nullptr);
+    indicatorFigure->SetIndicatorByName(TrendPaneIndicatorFormulaSetting(kTrendPaneSideSettingsFolder),
+                                        nullptr);
     mainVolumeFigure = volumeFigure;
 
     volumeRatioFigure = new CDrawTVolumeRatio(RECT{}, margins);
@@ -299,7 +302,8 @@ BOOL CCutStockTrend::ChangeStock(StockUserInfo* stock) {
         return 0;
     const MarketKindEntry* kind = GetMarketTypeEntry(stock->code.market);
     pointsPerDay = TrendPointsPerDay(stock->code.market);
-    const SHORT delay = kind != nullptr ? ReadField<SHORT>(kind, kTrendPaneKindDelayWordAt) : kTrendPaneNoDelay;
+    const SHORT delay =
+        kind != nullptr ? ReadField<SHORT>(kind, kTrendPaneKindDelayWordAt) : kTrendPaneNoDelay;
     hasLeadPoints = delay != kTrendPaneNoDelay ? 1 : 0;
     leadPoints = delay != kTrendPaneNoDelay ? delay / 60 : 0;
     if (!HasStyle(TrendStyleTick))
@@ -324,7 +328,8 @@ BOOL CCutStockTrend::ChangeStock(StockUserInfo* stock) {
     totalVolume = totalAmount = 0;
     s_lastAverage = 0;
     if (indicatorFigure != nullptr)
-        indicatorFigure->SetIndicatorByName(TrendPaneIndicatorFormulaSetting(kTrendPaneSettingsFolder), nullptr);
+        indicatorFigure->SetIndicatorByName(TrendPaneIndicatorFormulaSetting(kTrendPaneSettingsFolder),
+                                            nullptr);
     return loaded;
 }
 
@@ -337,8 +342,9 @@ int CCutStockTrend::LoadStockState(StockUserInfo* stock) {
         basePrice = trendHead.head.day.prevClose != 0 ? trendHead.head.day.prevClose : stock->prevClose;
     else
         basePrice = prevCloseOverride != 0 ? prevCloseOverride : stock->prevClose;
-    for (CDrawTechKLine* figure : {static_cast<CDrawTechKLine*>(trendFigure), static_cast<CDrawTechKLine*>(indicatorFigure),
-                                   static_cast<CDrawTechKLine*>(compareTrendFigure)}) {
+    for (CDrawTechKLine* figure :
+         {static_cast<CDrawTechKLine*>(trendFigure), static_cast<CDrawTechKLine*>(indicatorFigure),
+          static_cast<CDrawTechKLine*>(compareTrendFigure)}) {
         if (figure != nullptr)
             figure->SetValueLimits(static_cast<int>(priceUnit), priceDecimals, FALSE);
     }
@@ -396,14 +402,20 @@ void CCutStockTrend::UpdateMenu(CMenu* menu) {
     if (menu == nullptr)
         return;
     if (MarketClassOf(Market()) != 0x4000)
-        menu->DeleteMenu(28406, MF_BYCOMMAND);
-    const int marks[][2] = {{48, 28403}, {49, 28405}, {50, 28404}, {51, 28406}};
+        menu->DeleteMenu(kOpenInterestBottomChartCommand, MF_BYCOMMAND);
+    const int marks[][2] = {{48, kTrendBottomChartCommand},
+                            {49, kBuySellForceBottomChartCommand},
+                            {50, kVolumeRatioBottomChartCommand},
+                            {51, kOpenInterestBottomChartCommand}};
     for (const auto& mark : marks) {
         if (mark[0] == bottomChart)
-            menu->CheckMenuRadioItem(28403, 28406, static_cast<UINT>(mark[1]), MF_BYCOMMAND);
+            menu->CheckMenuRadioItem(kTrendBottomChartCommand, kOpenInterestBottomChartCommand,
+                                     static_cast<UINT>(mark[1]), MF_BYCOMMAND);
     }
     if (HasStyle(TrendStyleMultiDay))
-        menu->CheckMenuRadioItem(29858, 29947, multiDays != 0 ? 29936 + multiDays : 29858, MF_BYCOMMAND);
+        menu->CheckMenuRadioItem(kDayTrendCommand, kTwelveDaysCommand,
+                                 multiDays != 0 ? kTwoDaysCommand - 1 + multiDays : kDayTrendCommand,
+                                 MF_BYCOMMAND);
 }
 
 int CCutStockTrend::GetReference() const {
@@ -433,7 +445,6 @@ BOOL CCutStockTrend::GetMinuteTime(int index, long* time) const {
     return TRUE;
 }
 
-
 int CCutStockTrend::IsAfterDayEnd(WORD market) {
     if (dayEndTime == 0) {
         const WORD word = market != 0 ? market : Market();
@@ -449,12 +460,14 @@ int CCutStockTrend::IsAfterDayEnd(WORD market) {
 }
 
 CString CCutStockTrend::DateCaptionOf(int date) {
-    static const char* const kWeekdays[] = {"星期日", "星期一", "星期二", "星期三", "星期四", "星期五", "星期六"};
+    static const char* const kWeekdays[] = {"星期日", "星期一", "星期二", "星期三",
+                                            "星期四", "星期五", "星期六"};
     CString caption;
     if (!IsValidTradeDate(date))
         return caption;
     const CTime day(date / 10000, date / 100 % 100, date % 100, 12, 0, 0);
-    caption.Format("%04d/%02d/%02d %s", date / 10000, date / 100 % 100, date % 100, kWeekdays[day.GetDayOfWeek() - 1]);
+    caption.Format("%04d/%02d/%02d %s", date / 10000, date / 100 % 100, date % 100,
+                   kWeekdays[day.GetDayOfWeek() - 1]);
     return caption;
 }
 
@@ -468,6 +481,7 @@ void CCutStockTrend::SetTrendDate(const TrendDayHeader* day) {
     trendHead.Init();
     trendHead.pointCount = 0;
     const StockUserInfo* stock = GetStock();
-    if (stock != nullptr && GetCurrentMainFrame(m_view) != nullptr && GetBourseInfo(stock->code.market) != nullptr)
+    if (stock != nullptr && GetCurrentMainFrame(m_view) != nullptr &&
+        GetBourseInfo(stock->code.market) != nullptr)
         trendHead.head.day.date = GetBourseInfo(stock->code.market)->tradeDate;
 }

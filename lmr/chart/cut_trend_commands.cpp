@@ -8,6 +8,7 @@
 #include "lmr/chart/uo_view.h"
 
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -17,31 +18,26 @@ namespace {
 constexpr const char* kCommandIndicatorSection = "分时指标图";
 constexpr const char* kCommandShownKey = "显隐";
 constexpr const char* kCommandFormulaKey = "显示";
-constexpr UINT kCommandDayTrend = 29858;
-constexpr UINT kCommandFirstMultiDay = 29937;
-constexpr UINT kCommandLastMultiDay = 29947;
-constexpr UINT kCommandTenPercentScale = 29881;
-constexpr UINT kCommandFlipAxis = 28736;
 constexpr UINT kCommandDelete = 28722;
 constexpr UINT kCommandHideIndicator = 28586;
 constexpr UINT kCommandScrollForward = 28705;
 constexpr UINT kCommandScrollBack = 28706;
-constexpr UINT kCommandIntervalStatistics = 28716;
 constexpr BYTE kCommandTenPercentMode = 2;
 
 struct TrendCommandFormula {
     UINT command;
     const char* name;
 };
-constexpr TrendCommandFormula kTrendCommandFormulas[] = {{28588, "MACD"}, {28589, "RSI"}, {28590, "KDJ"}, {28591, "KD"}};
+constexpr TrendCommandFormula kTrendCommandFormulas[] = {
+    {28588, "MACD"}, {28589, "RSI"}, {28590, "KDJ"}, {28591, "KD"}};
 
 // The first `keep` entries behind `skip` moved to the front of a new array of `count` entries.
 template <typename T>
 void TrendCommandShiftOut(std::vector<T>* series, size_t skip, size_t keep, size_t count) {
     std::vector<T> kept(count, T{});
     if (skip < series->size())
-        std::copy_n(series->begin() + static_cast<std::ptrdiff_t>(skip), std::min({keep, series->size() - skip, count}),
-                    kept.begin());
+        std::copy_n(series->begin() + static_cast<std::ptrdiff_t>(skip),
+                    std::min({keep, series->size() - skip, count}), kept.begin());
     series->swap(kept);
 }
 
@@ -51,14 +47,14 @@ int CCutStockTrend::OnMenu(UINT command, int argument) {
     const bool special = m_view != nullptr && m_view->IsSpecialMode();
     if (command == kCommandScrollForward || command == kCommandScrollBack) {
         ScrollFigures(command == kCommandScrollForward ? 1 : -1, 0);
-    } else if (command == kCommandIntervalStatistics) {
+    } else if (command == kStageStatisticsCommand) {
         if (m_view != nullptr)
             m_view->OnCommandEntry(static_cast<int>(command), this);
-    } else if (command == kCommandTenPercentScale) {
-        if (argument == static_cast<int>(kCommandTenPercentScale))
+    } else if (command == kTenPercentScaleCommand) {
+        if (argument == static_cast<int>(kTenPercentScaleCommand))
             return scaleMode == kCommandTenPercentMode ? 1 : 0;
         CDrawTStockTrend::SwitchScaleMode(&valueScale, &scaleMode, argument);
-    } else if (command == kCommandDayTrend) {
+    } else if (command == kDayTrendCommand) {
         multiDays = 0;
         if (!special)
             GetPublicData()->WriteSetting(kMultiDaySection, kMultiDayKey, "0", TrendSettingsFile(),
@@ -67,8 +63,8 @@ int CCutStockTrend::OnMenu(UINT command, int argument) {
         ClearTrendStyle(TrendStyleMultiDay);
         TrimOverlayDays(1);
         LoadStockState(GetStock());
-    } else if (command >= kCommandFirstMultiDay && command <= kCommandLastMultiDay) {
-        multiDays = static_cast<int>(command - (kCommandFirstMultiDay - 1));
+    } else if (command >= kTwoDaysCommand && command <= kTwelveDaysCommand) {
+        multiDays = static_cast<int>(command - (kTwoDaysCommand - 1));
         if (!special) {
             CString text;
             text.Format("%d", multiDays);
@@ -100,7 +96,7 @@ int CCutStockTrend::OnMenu(UINT command, int argument) {
                 RedrawPane();
             }
         }
-    } else if (command == kCommandFlipAxis) {
+    } else if (command == kFlipAxisCommand) {
         if (trendFigure != nullptr)
             trendFigure->ToggleFlip();
         for (const auto& [code, overlay] : overlayMap)
@@ -166,7 +162,8 @@ void CCutStockTrend::TrimOverlayDays(int mode) {
             continue;
         overlay->dayRecords.erase(overlay->dayRecords.begin(), overlay->dayRecords.begin() + surplusDays);
         const auto answers = std::min(static_cast<size_t>(surplusDays), overlay->dayAnswers.size());
-        overlay->dayAnswers.erase(overlay->dayAnswers.begin(), overlay->dayAnswers.begin() + static_cast<std::ptrdiff_t>(answers));
+        overlay->dayAnswers.erase(overlay->dayAnswers.begin(),
+                                  overlay->dayAnswers.begin() + static_cast<std::ptrdiff_t>(answers));
         TrendCommandShiftOut(&overlaySlots[overlay], static_cast<size_t>(surplusDays * pointsPerDay),
                              static_cast<size_t>(filledCount), static_cast<size_t>(pointCount));
         overlayFilled[overlay] = filledCount;
@@ -183,22 +180,25 @@ void CCutStockTrend::ReadIndicatorVisibility() {
         indicatorShown = std::atoi(text);
         return;
     }
-    GetPublicData()->WriteSetting(kCommandIndicatorSection, kCommandShownKey, "1", TrendSettingsFile(), CString());
+    GetPublicData()->WriteSetting(kCommandIndicatorSection, kCommandShownKey, "1", TrendSettingsFile(),
+                                  CString());
     indicatorShown = 1;
 }
 
 void CCutStockTrend::SetIndicatorVisibility(UINT command) {
     const char* value = command == kCommandHideIndicator && indicatorShown == 1 ? "0" : "1";
-    GetPublicData()->WriteSetting(kCommandIndicatorSection, kCommandShownKey, value, TrendSettingsFile(), CString());
+    GetPublicData()->WriteSetting(kCommandIndicatorSection, kCommandShownKey, value, TrendSettingsFile(),
+                                  CString());
 }
 
 void CCutStockTrend::SetIndicatorFormula(UINT command) {
-    const auto* formula = std::find_if(std::begin(kTrendCommandFormulas), std::end(kTrendCommandFormulas),
-                                       [command](const TrendCommandFormula& f) { return f.command == command; });
+    const auto* formula =
+        std::find_if(std::begin(kTrendCommandFormulas), std::end(kTrendCommandFormulas),
+                     [command](const TrendCommandFormula& f) { return f.command == command; });
     if (formula == std::end(kTrendCommandFormulas))
         return;
-    GetPublicData()->WriteSetting(kCommandIndicatorSection, kCommandFormulaKey, formula->name, TrendSettingsFile(),
-                                  CString());
+    GetPublicData()->WriteSetting(kCommandIndicatorSection, kCommandFormulaKey, formula->name,
+                                  TrendSettingsFile(), CString());
     if (indicatorFigure == nullptr)
         return;
     indicatorFigure->SetIndicatorByName(formula->name, nullptr);

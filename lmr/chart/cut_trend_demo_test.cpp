@@ -47,8 +47,8 @@ protected:
             return;
         view.GetPageRecord()->flags = 49;
         for (const auto& [name, colour] :
-             {std::pair{"分时图, 价格线", kTrendDemoPriceLine}, std::pair{"均线", kTrendDemoAverageLine}, std::pair{"成交量涨", kTrendDemoBarUp},
-              std::pair{"成交量跌", kTrendDemoBarDown}}) {
+             {std::pair{"分时图, 价格线", kTrendDemoPriceLine}, std::pair{"均线", kTrendDemoAverageLine},
+              std::pair{"成交量涨", kTrendDemoBarUp}, std::pair{"成交量跌", kTrendDemoBarDown}}) {
             ColorProperty* entry = FindChartColor(name);
             ASSERT_NE(entry, nullptr) << name;
             entry->colour = colour;
@@ -59,18 +59,8 @@ protected:
 
     // Hands every container sent since the last call to the demo market and its answers to the pane.
     void Serve(CUOBase& pane) {
-        for (; served < frame.sent.size(); ++served) {
-            const std::vector<BYTE>& container = frame.sent[served];
-            for (const std::string& answer : server->Answer(session, std::string(container.begin(), container.end())))
-                Deliver(pane, answer);
-        }
-    }
-    void Deliver(CUOBase& pane, const std::string& bytes) {
-        CommNotifyRecord record{};
-        record.dwDataKind = kCommDataWholePacket;
-        record.pData = bytes.data();
-        record.dwDataLength = static_cast<DWORD>(bytes.size());
-        pane.OnAnswer(&record, &view);
+        for (const std::string& answer : NewAnswers())
+            Deliver(pane, answer);
     }
     void AdvanceAndPump(unsigned ms) {
         clock.Advance(ms);
@@ -102,7 +92,8 @@ protected:
 
 TEST_F(TrendDemoTest, ADayOfTheDemoMarketInTheTrendPage) {
     GetPublicData()->SetOptionBits(0, 0x2);
-    auto pane = std::make_unique<CCutStockTrend>(CRect(0, 0, kTrendDemoWidth, kTrendDemoHeight), &view, stock, 0x3000);
+    auto pane = std::make_unique<CCutStockTrend>(CRect(0, 0, kTrendDemoWidth, kTrendDemoHeight), &view, stock,
+                                                 0x3000);
     pane->SetRect(CRect(0, 0, kTrendDemoWidth, kTrendDemoHeight), &view);
     pane->SendAsk();
     AdvanceAndPump(kAskCoalesceMillis);
@@ -153,7 +144,8 @@ TEST_F(TrendDemoTest, ADayOfTheDemoMarketInTheTrendPage) {
             EXPECT_TRUE(TrendDemoNearColour(canvas, x, priceY, kTrendDemoPriceLine));
         }
         if (std::abs(y - lastY) > 1) {
-            EXPECT_TRUE(TrendDemoNearColour(canvas, x, y, kTrendDemoAverageLine) || TrendDemoNearColour(canvas, x, y, kTrendDemoPriceLine));
+            EXPECT_TRUE(TrendDemoNearColour(canvas, x, y, kTrendDemoAverageLine) ||
+                        TrendDemoNearColour(canvas, x, y, kTrendDemoPriceLine));
         }
     }
     CDrawTVolume& bars = *pane->volumeFigure;
@@ -208,7 +200,8 @@ TEST_F(TrendDemoTest, IndexPanesOfTheDemoMarket) {
     for (const LONG page : {0L, 18L}) {
         SCOPED_TRACE(page);
         view.GetPageRecord()->type = page;
-        auto pane = std::make_unique<CCutMajorIndexTrend>(CRect(0, 0, kTrendDemoWidth, kTrendDemoHeight), index, &view);
+        auto pane = std::make_unique<CCutMajorIndexTrend>(CRect(0, 0, kTrendDemoWidth, kTrendDemoHeight),
+                                                          index, &view);
         pane->SetRect(CRect(0, 0, kTrendDemoWidth, kTrendDemoHeight), &view);
         const size_t before = SentTrendRecords(frame).size();
         pane->SendAsk();

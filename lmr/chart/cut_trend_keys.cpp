@@ -13,6 +13,7 @@
 #include "lmr/chart/uo_view.h"
 
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
 
 #include "common/stock/stock_user_info.h"
 #include "platform/window/message_api.h"
@@ -35,13 +36,10 @@ constexpr UINT kTrendKeyKeyDivide = 111;
 constexpr UINT kTrendKeyKeyFullStop = 190;
 constexpr UINT kTrendKeyKeySlash = 191;
 constexpr UINT kTrendKeyCommand = 18;
-constexpr UINT kTrendKeyChooseInstrument = 29878;
 constexpr int kTrendKeyLargestTickSize = 9;
 constexpr UINT kTrendKeyFirstIndicatorCommand = 28586;
 constexpr UINT kTrendKeyLastIndicatorCommand = 28591;
-constexpr UINT kTrendKeyDayTrend = 29858;
 constexpr UINT kTrendKeyNoDays = 29936;
-constexpr UINT kTrendKeyLastDays = 29947;
 constexpr int kTrendKeyMostEarlierDays = 9;
 
 } // namespace
@@ -127,7 +125,7 @@ BOOL CCutStockTrend::OnLButtonDown(UINT flags, int x, int y, CUOView* view) {
     if (trendFigure != nullptr && trendFigure->GetGraphics()->GetTitleRect().PtInRect(CPoint(x, y))) {
         CUOBaseMainFrame* frame = GetCurrentMainFrame(m_view);
         if (frame != nullptr && frame->GetFrameWindow() != nullptr)
-            ::SendMessage(frame->GetFrameWindow(), WM_COMMAND, kTrendKeyChooseInstrument, 0);
+            ::SendMessage(frame->GetFrameWindow(), WM_COMMAND, kChooseInstrumentCommand, 0);
     }
     return FALSE;
 }
@@ -139,7 +137,7 @@ void CCutStockTrend::TakeDayCountCommand(UINT command) {
     }
     if (static_cast<int>(command) - static_cast<int>(kTrendKeyNoDays) == multiDays)
         return;
-    if (command != kTrendKeyDayTrend) {
+    if (command != kDayTrendCommand) {
         AddStyle(TrendStyleMultiDay);
         zoomStep = -1;
         SetZoomStep(0, m_view);
@@ -169,14 +167,14 @@ int CCutStockTrend::StepDays(BOOL more) {
         return 1;
     }
     const UINT fewer = kTrendKeyNoDays - 1 + static_cast<UINT>(std::max(multiDays, 0));
-    if (fewer > kTrendKeyNoDays && fewer <= kTrendKeyLastDays) {
+    if (fewer > kTrendKeyNoDays && fewer <= kTwelveDaysCommand) {
         AddStyle(TrendStyleMultiDay);
         OnMenu(fewer, 0);
     } else if (HasStyle(TrendStyleMultiDay)) {
         ClearTrendStyle(TrendStyleMultiDay);
         if (m_view != nullptr)
             m_view->RecalcLayout();
-        OnMenu(kTrendKeyDayTrend, 0);
+        OnMenu(kDayTrendCommand, 0);
         SendAsk();
     }
     return 1;
@@ -197,7 +195,7 @@ int CCutStockTrend::OnKeyDown(UINT key, UINT value, UINT) {
                 m_view->RecalcLayout();
                 RedrawPane();
             }
-        } else if (value == kTrendKeyDayTrend || (value > kTrendKeyNoDays && value <= kTrendKeyLastDays)) {
+        } else if (value == kDayTrendCommand || (value > kTrendKeyNoDays && value <= kTwelveDaysCommand)) {
             TakeDayCountCommand(value);
         }
         return 0;

@@ -8,6 +8,7 @@
 #include "lmr/chart/graphics.h"
 #include "lmr/chart/scoped_drawing.h"
 #include "lmr/chart/uo_view.h"
+#include "lmr/tables/command_ids.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
@@ -28,7 +29,6 @@ namespace {
 constexpr UINT kTrendMouseSelectionFlags = 38;
 constexpr UINT kTrendMouseSelectionMenu = 26005;
 constexpr UINT kTrendMouseZoomIn = 28714;
-constexpr UINT kTrendMouseIntervalStatistics = 28716;
 constexpr UINT kTrendMouseIntervalCopy = 28739;
 constexpr UINT kTrendMouseRemoveOverlay = 28722;
 constexpr int kTrendMouseTitleFont = 11;
@@ -41,7 +41,7 @@ constexpr int kTrendMouseSettingsFolder = 50;
 const platform::MenuTableRegistrar
     kTrendMouseSelectionMenuTable(kTrendMouseSelectionMenu, {{"__GENERAL_MENU__",
                                                               {{kTrendMouseZoomIn, "放大"},
-                                                               {kTrendMouseIntervalStatistics, "阶段统计"},
+                                                               {kStageStatisticsCommand, "阶段统计"},
                                                                {kTrendMouseIntervalCopy, "区间数据复制"}}}});
 
 // Shows a pop-up menu at a point of the view; its command goes to the view's window.

@@ -9,6 +9,7 @@
 #include "common/stock/bourse_registry.h"
 #include "common/stock/stock_user_info.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
 #include "platform/base/byte_fields.h"
 #include "platform/base/profile.h"
 
@@ -25,11 +26,10 @@ constexpr int kMultiDayQuoteAt = 24;
 constexpr int kMultiDayHoldingAt = 8;
 constexpr int kMultiDayHeaderFieldA = 60;
 constexpr int kMultiDayHeaderFieldB = 62;
-constexpr UINT kMultiDayDayTrendCommand = 29858;
 
 // Markets whose shorter today may carry the shown day's date (they trade into the night).
 bool MultiDayTakesShownDate(WORD market) {
-    const WORD bourse = BourseOf(market);
+    const WORD bourse = MarketOf(market);
     return MarketClassOf(market) == 0x4000 || bourse == 0x5900 || bourse == 0x5380 || bourse == 0x4400 ||
            bourse == 0x5D80 || bourse == 0x5DD0 || bourse == 0x5DE0 || bourse == 0x5E10 || bourse == 0x5E20;
 }
@@ -44,14 +44,15 @@ void CCutStockTrend::ReadMultiDaySetting() {
     if (m_view != nullptr && m_view->IsSpecialMode())
         return;
     CString text;
-    multiDays = GetPublicData()->ReadSetting(kMultiDaySection, kMultiDayKey, &text, TrendSettingsFile(), CString())
-                    ? std::atoi(text)
-                    : 0;
+    multiDays =
+        GetPublicData()->ReadSetting(kMultiDaySection, kMultiDayKey, &text, TrendSettingsFile(), CString())
+            ? std::atoi(text)
+            : 0;
     if (multiDays <= 0 || multiDays > kMultiDayMostDays) {
         ClearTrendStyle(TrendStyleMultiDay);
         if (m_view != nullptr)
             m_view->RecalcLayout();
-        OnMenu(kMultiDayDayTrendCommand, 0);
+        OnMenu(kDayTrendCommand, 0);
     } else if (!HasStyle(TrendStyleTick)) {
         AddStyle(TrendStyleMultiDay);
         multiDayReload = 1;
@@ -117,7 +118,8 @@ void CCutStockTrend::MergeHistoryDay(const BYTE* answer, int length) {
         }
     }
     const int tradeDate = GetMarketTradeDate(stock);
-    if (MultiDayTakesShownDate(stock->code.market) && trendHead.head.day.date > date && items.count < pointsPerDay)
+    if (MultiDayTakesShownDate(stock->code.market) && trendHead.head.day.date > date &&
+        items.count < pointsPerDay)
         date = trendHead.head.day.date;
     day.date = date;
     bool rebuild = true;
@@ -151,12 +153,15 @@ void CCutStockTrend::MergeHistoryDay(const BYTE* answer, int length) {
         }
         head->head.day = day;
         head->pointCount = static_cast<SHORT>(std::min(items.count, per));
-        dayHeads.insert(dayHeads.begin() + static_cast<std::ptrdiff_t>(std::min(j, dayHeads.size())), std::move(head));
+        dayHeads.insert(dayHeads.begin() + static_cast<std::ptrdiff_t>(std::min(j, dayHeads.size())),
+                        std::move(head));
     } else {
         b = static_cast<int>(dayHeads.size()) * per;
         if (!dayHeads.empty()) {
             const auto* header = reinterpret_cast<const BYTE*>(static_cast<const BourseInfoHeader*>(bourse));
-            if (ReadField<SHORT>(header, kMultiDayHeaderFieldA) - ReadField<SHORT>(header, kMultiDayHeaderFieldB) > 1)
+            if (ReadField<SHORT>(header, kMultiDayHeaderFieldA) -
+                    ReadField<SHORT>(header, kMultiDayHeaderFieldB) >
+                1)
                 rebuild = false;
             else if (pointCount < b + items.count)
                 GrowSeries(per, per, b, 0);
@@ -210,7 +215,7 @@ void CCutStockTrend::MergeHistoryDay(const BYTE* answer, int length) {
         }
         const float holding = ReadField<float>(item, kMultiDayHoldingAt);
         minuteHolding[at] = holding > -0.000001f && holding < 0.000001f && j > 0 ? minuteHolding[at - 1]
-                                                                               : static_cast<int>(holding);
+                                                                                 : static_cast<int>(holding);
     }
     if (b + n == filledCount && !rebuild)
         return;

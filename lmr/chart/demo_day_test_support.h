@@ -2,6 +2,7 @@
 // A day of the demo market behind a chart view, for tests that drive panes and panels as a user meets
 // them: the store written, the market answering in process, the clock at 10:30 of the day and the
 // demo's first stock looked up.
+#include "lmr/chart/cut_pane_test_support.h"
 #include "lmr/chart/graphics_test_support.h"
 #include "lmr/chart/right_panel_test_support.h"
 
@@ -15,13 +16,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace right_panel_testing {
 
-// The demo market's day behind a test, for fixtures of any kind: the store written, the market
-// answering in process, the clock at 10:30 of the day and the demo's first stock looked up.
-struct DemoDay {
-    void Start() {
+template <class View> class DemoDayFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
         UseTestProgramFolder();
         app = std::make_unique<StandInApp>();
         PrepareChartSettings();
@@ -29,19 +31,31 @@ struct DemoDay {
         ASSERT_TRUE(PlaceDemoStore(model));
         server = std::make_unique<DemoQuoteServer>(model);
         session.loggedIn = true;
-        SetAskMultiServerMode(false);
         SetAskTimingWrapper(false);
+        view.SetMainFrame(&frame);
         clock.SetLocal(2024, 1, 5, 10, 30, 0);
         stock = GetStockUserInfo(&code, FALSE);
         ASSERT_NE(stock, nullptr);
     }
-    void Stop() {
+    void TearDown() override {
         server.reset();
         DemoForgetStore();
         app.reset();
         ResetUserPathCaches();
         ResetDataFolders();
     }
+    // The demo market's answers to every container the frame sent since the last call.
+    std::vector<std::string> NewAnswers() {
+        std::vector<std::string> answers;
+        for (; served < frame.sent.size(); ++served) {
+            const std::vector<BYTE>& container = frame.sent[served];
+            for (std::string& answer :
+                 server->Answer(session, std::string(container.begin(), container.end())))
+                answers.push_back(std::move(answer));
+        }
+        return answers;
+    }
+    void Deliver(CUOBase& pane, const std::string& bytes) { pane_testing::DeliverAnswer(pane, bytes, &view); }
     // Lets the request dispatcher send what it holds and serves the messages that follow.
     void Pump() {
         clock.Advance(kAskCoalesceMillis);
@@ -55,21 +69,11 @@ struct DemoDay {
     DemoModel model{7, 20240105};
     std::unique_ptr<DemoQuoteServer> server;
     DemoQuoteServer::Session session;
+    pane_testing::AskRecordingFrame frame;
+    View view;
     size_t served = 0;
     const CodeInfo code = MakeInitCode(0x1101, "600000");
     StockUserInfo* stock = nullptr;
-};
-
-template <class View> class DemoDayFixture : public ::testing::Test, public DemoDay {
-protected:
-    void SetUp() override {
-        Start();
-        view.SetMainFrame(&frame);
-    }
-    void TearDown() override { Stop(); }
-
-    pane_testing::AskRecordingFrame frame;
-    View view;
 };
 
 using PanelDemoFixture = DemoDayFixture<PanelView>;

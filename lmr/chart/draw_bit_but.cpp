@@ -4,6 +4,7 @@
 #include "lmr/chart/chart_entries.h"
 #include "lmr/chart/scoped_drawing.h"
 #include "lmr/chart/uo_view.h"
+#include "lmr/settings/option_bits.h"
 #include "lmr/settings/public_data.h"
 
 #include "common/config/user_path.h"
@@ -81,7 +82,7 @@ CBitmap* ChosenPicture(const ObjectBitButtom& button) {
     bool useNormal = true;
     switch (button.id) {
     case 3:
-        useNormal = GetPublicData()->TestOptionBits(0x20000000, 0) != 0;
+        useNormal = GetPublicData()->TestOptionBits(kRightInfoWantedOption, 0) != 0;
         break;
     case kButtonRightPanel:
         useNormal = IsRightPanelShown() != 0;

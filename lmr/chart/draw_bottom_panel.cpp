@@ -1,5 +1,7 @@
 #include "lmr/chart/draw_bottom_panel.h"
 
+#include "lmr/chart/cut_r_user_define.h"
+#include "lmr/chart/draw_dragon.h"
 #include "lmr/chart/draw_quote_form.h"
 #include "lmr/chart/draw_r_foreign_form.h"
 #include "lmr/chart/draw_r_futures_form.h"
@@ -15,14 +17,13 @@
 #include "lmr/chart/draw_r_index_form.h"
 #include "lmr/chart/draw_r_stock_bs_ten.h"
 #include "lmr/chart/draw_r_stock_ext_info.h"
-#include "lmr/chart/cut_r_user_define.h"
-#include "lmr/chart/draw_dragon.h"
 #include "lmr/chart/draw_spread.h"
-#include "lmr/chart/right_disp_base.h"
 #include "lmr/chart/draw_stock_title.h"
 #include "lmr/chart/draw_tick_list.h"
+#include "lmr/chart/right_disp_base.h"
 #include "lmr/chart/uo_view.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
 
 #include "common/stock/index_ids.h"
 #include "common/stock/stock_lookup.h"
@@ -235,14 +236,15 @@ CDrawRIndexForm* CCutRBottom::GetIndexForm() {
 
 CDrawRStockBSTen* CCutRBottom::GetBookForm() {
     if (bookForm == nullptr)
-        bookForm = Adopt(new CDrawRStockBSTen(RECT{}, 0), [this](CDrawRStockBSTen* p) { p->BuildCells(m_view); });
+        bookForm =
+            Adopt(new CDrawRStockBSTen(RECT{}, 0), [this](CDrawRStockBSTen* p) { p->BuildCells(m_view); });
     return bookForm;
 }
 
 CDrawRStockExtInfo* CCutRBottom::GetExtInfoForm() {
     if (extInfoForm == nullptr)
-        extInfoForm =
-            Adopt(new CDrawRStockExtInfo(RECT{}, 0), [this](CDrawRStockExtInfo* p) { p->BuildCells(m_view); });
+        extInfoForm = Adopt(new CDrawRStockExtInfo(RECT{}, 0),
+                            [this](CDrawRStockExtInfo* p) { p->BuildCells(m_view); });
     return extInfoForm;
 }
 
@@ -256,13 +258,15 @@ CDrawRHKTableQuote* CCutRBottom::GetHKQuote(BOOL stockRows) {
 
 CDrawRHKTableOrder* CCutRBottom::GetHKOrder() {
     if (hkOrder == nullptr)
-        hkOrder = Adopt(new CDrawRHKTableOrder(RECT{}), [this](CDrawRHKTableOrder* p) { p->BuildCells(m_view); });
+        hkOrder =
+            Adopt(new CDrawRHKTableOrder(RECT{}), [this](CDrawRHKTableOrder* p) { p->BuildCells(m_view); });
     return hkOrder;
 }
 
 CDrawRHKTableLine* CCutRBottom::GetHKRelated() {
     if (hkLine == nullptr)
-        hkLine = Adopt(new CDrawRHKTableLine(RECT{}), [this](CDrawRHKTableLine* p) { p->BuildCells(m_view, 3); });
+        hkLine =
+            Adopt(new CDrawRHKTableLine(RECT{}), [this](CDrawRHKTableLine* p) { p->BuildCells(m_view, 3); });
     return hkLine;
 }
 
@@ -292,7 +296,8 @@ CDrawRFuturesForm* CCutRBottom::GetFuturesForm() {
     else if ((market & 0xF000) == 0x4000)
         form = &futuresFormA;
     if (*form == nullptr)
-        *form = Adopt(new CDrawRFuturesForm(RECT{}), [this, stock](CDrawRFuturesForm* p) { p->BuildCells(m_view, stock); });
+        *form = Adopt(new CDrawRFuturesForm(RECT{}),
+                      [this, stock](CDrawRFuturesForm* p) { p->BuildCells(m_view, stock); });
     return *form;
 }
 
@@ -311,7 +316,8 @@ CDrawRTable* CCutRBottom::GetHKStatisticsTable(int tab) {
         CDrawRHKValue*& table = tab == kTabHKValue ? hkValueA : hkValueB;
         const int stockRows = tab == kTabHKValue ? 1 : 0;
         if (table == nullptr)
-            table = Adopt(new CDrawRHKValue(RECT{}), [this, stockRows](CDrawRHKValue* p) { p->BuildCells(m_view, stockRows); });
+            table = Adopt(new CDrawRHKValue(RECT{}),
+                          [this, stockRows](CDrawRHKValue* p) { p->BuildCells(m_view, stockRows); });
         return table;
     }
     default:
@@ -334,8 +340,9 @@ CDrawRHKTableBorker* CCutRBottom::GetBrokerTable(int tab) {
 }
 
 BOOL CCutRBottom::OnBrokerCommand(int command) {
-    if (command == 29988 || command == 29989) {
-        const int showMode = command == 29988 ? CDrawRHKTableBorker::kChineseNames : CDrawRHKTableBorker::kEnglishNames;
+    if (command == kBrokerChineseNameCommand || command == kBrokerEnglishNameCommand) {
+        const int showMode = command == kBrokerChineseNameCommand ? CDrawRHKTableBorker::kChineseNames
+                                                                  : CDrawRHKTableBorker::kEnglishNames;
         if (tabId == kTabBuyBrokers || tabId == kTabSellBrokers) {
             const int names = tabId + 2;
             CDrawRHKTableBorker* table = GetBrokerTable(names);
@@ -350,7 +357,7 @@ BOOL CCutRBottom::OnBrokerCommand(int command) {
         }
         return TRUE;
     }
-    if (command == 29990) {
+    if (command == kBrokerCodeCommand) {
         if (tabId == kTabBuyBrokerNames || tabId == kTabSellBrokerNames) {
             const int numbers = tabId - 2;
             GetBrokerTable(numbers)->CopyBrokerRecord(GetBrokerTable(tabId));
@@ -363,22 +370,23 @@ BOOL CCutRBottom::OnBrokerCommand(int command) {
 
 CDrawRFuturesValue* CCutRBottom::GetFuturesValue() {
     if (futuresValue == nullptr)
-        futuresValue = Adopt(new CDrawRFuturesValue(RECT{}), [this](CDrawRFuturesValue* p) { p->BuildCells(m_view); });
+        futuresValue =
+            Adopt(new CDrawRFuturesValue(RECT{}), [this](CDrawRFuturesValue* p) { p->BuildCells(m_view); });
     return futuresValue;
 }
 
 CDrawRFuturesTotalTable* CCutRBottom::GetFuturesTotal() {
     if (futuresTotal == nullptr)
-        futuresTotal =
-            Adopt(new CDrawRFuturesTotalTable(RECT{}), [this](CDrawRFuturesTotalTable* p) { p->BuildCells(m_view); });
+        futuresTotal = Adopt(new CDrawRFuturesTotalTable(RECT{}),
+                             [this](CDrawRFuturesTotalTable* p) { p->BuildCells(m_view); });
     return futuresTotal;
 }
 
 std::vector<CDrawRTable*> CCutRBottom::HKTables() const {
     std::vector<CDrawRTable*> tables;
     for (CDrawRTable* table : std::initializer_list<CDrawRTable*>{
-             hkStaticA, hkLine, hkBrokers[2], hkBrokers[3], hkBrokers[0], hkBrokers[1], hkOrder, hkQuoteA, hkQuoteB, hkStaticB,
-             hkValueB, hkValueA}) {
+             hkStaticA, hkLine, hkBrokers[2], hkBrokers[3], hkBrokers[0], hkBrokers[1], hkOrder, hkQuoteA,
+             hkQuoteB, hkStaticB, hkValueB, hkValueA}) {
         if (table != nullptr)
             tables.push_back(table);
     }
@@ -800,7 +808,8 @@ BOOL CCutRBottom::ChangeStock(StockUserInfo* stock) {
         for (CDrawRTable* table : HKTables())
             table->SetStocks(stock, 1, m_view);
     } else if (stockClass == 0x4000 || stockClass == 0x5000) {
-        for (CDrawRTable* table : {static_cast<CDrawRTable*>(futuresValue), static_cast<CDrawRTable*>(futuresTotal)}) {
+        for (CDrawRTable* table :
+             {static_cast<CDrawRTable*>(futuresValue), static_cast<CDrawRTable*>(futuresTotal)}) {
             if (table != nullptr)
                 table->SetStocks(stock, 1, m_view);
         }

@@ -3,9 +3,9 @@
 // painted and read back, pushes add to the levels, a past day is asked for and the user selects
 // levels by keys and click. The clock stands at 10:30.
 #include "lmr/chart/chart_entries.h"
+#include "lmr/chart/demo_day_test_support.h"
 #include "lmr/chart/draw_spread.h"
 #include "lmr/chart/draw_tick_list.h"
-#include "lmr/chart/demo_day_test_support.h"
 
 #include "common/formula/output_line.h"
 #include "common/stock/demo_init_packet.h"
@@ -92,14 +92,9 @@ protected:
     // Hands every container sent since the last call to the demo market and its answers to the panel;
     // answers the answers.
     std::vector<std::string> Serve(CCutRBottom& panel) {
-        std::vector<std::string> answers;
-        for (; served < frame.sent.size(); ++served) {
-            const std::vector<BYTE>& container = frame.sent[served];
-            for (const std::string& answer : server->Answer(session, std::string(container.begin(), container.end()))) {
-                answers.push_back(answer);
-                Hand(panel, answer);
-            }
-        }
+        std::vector<std::string> answers = NewAnswers();
+        for (const std::string& answer : answers)
+            Hand(panel, answer);
         return answers;
     }
     void Hand(CCutRBottom& panel, const std::string& bytes) {
@@ -119,7 +114,6 @@ protected:
                 return a;
         return {};
     }
-
 };
 
 TEST_F(SpreadDemoTest, TheVolumeAtPriceTabOnADayOfTheDemoMarket) {
@@ -198,14 +192,17 @@ TEST_F(SpreadDemoTest, TheVolumeAtPriceTabOnADayOfTheDemoMarket) {
     }
     EXPECT_GT(buyBars + sellBars, 0);
     EXPECT_EQ(largest, spread->GetMaxVolume());
-    EXPECT_EQ((plot.right - plot.left) / 2, spread->BarHalfWidth(largest)) << "the largest level reaches half the plot";
+    EXPECT_EQ((plot.right - plot.left) / 2, spread->BarHalfWidth(largest))
+        << "the largest level reaches half the plot";
     // Price labels on the row lines left of the plot; the reference row in the flat colour.
     const std::vector<int>& rows = spread->GetRowLines();
     const int centreRow = (spread->GetRowCount() + 1) / 2;
-    const RECT referenceLabel{0, rows[static_cast<size_t>(centreRow)] - 6, plot.left, rows[static_cast<size_t>(centreRow)] + 6};
+    const RECT referenceLabel{0, rows[static_cast<size_t>(centreRow)] - 6, plot.left,
+                              rows[static_cast<size_t>(centreRow)] + 6};
     EXPECT_GT(CountColourIn(canvas, referenceLabel, kSpreadDemoFlat), 0);
     EXPECT_GT(CountColourIn(canvas, RECT{0, rows.back() - 6, plot.left, rows.back() + 6}, kSpreadDemoUp), 0);
-    EXPECT_GT(CountColourIn(canvas, RECT{0, rows.front() - 6, plot.left, rows.front() + 6}, kSpreadDemoDown), 0);
+    EXPECT_GT(CountColourIn(canvas, RECT{0, rows.front() - 6, plot.left, rows.front() + 6}, kSpreadDemoDown),
+              0);
 
     // 3. A scripted pushed tick adds to its level; a demo quote push adds a continuation tick.
     const CDrawSpread::Level first = levels.front();
@@ -230,7 +227,9 @@ TEST_F(SpreadDemoTest, TheVolumeAtPriceTabOnADayOfTheDemoMarket) {
     ASSERT_GE(instrument, 0);
     const std::string quotes = DemoQuoteList(model, walk, 0x0A01, nullptr, {instrument}, true);
     const BYTE* item = nullptr;
-    ASSERT_GE(FindQuoteItem(reinterpret_cast<const BYTE*>(quotes.data()), static_cast<int>(quotes.size()), code, &item), 0);
+    ASSERT_GE(FindQuoteItem(reinterpret_cast<const BYTE*>(quotes.data()), static_cast<int>(quotes.size()),
+                            code, &item),
+              0);
     const LONG quotePrice = ReadField<LONG>(item, 32 + 12);
     const DWORD quoteVolume = ReadField<DWORD>(item, 32 + 16);
     long long before3 = 0;
@@ -260,8 +259,8 @@ TEST_F(SpreadDemoTest, TheVolumeAtPriceTabOnADayOfTheDemoMarket) {
         UINT key;
         int index;
     };
-    for (const Step& step : {Step{VK_UP, last}, Step{VK_UP, last - 1}, Step{VK_HOME, 0}, Step{VK_END, last},
-                             Step{VK_DOWN, 0}}) {
+    for (const Step& step :
+         {Step{VK_UP, last}, Step{VK_UP, last - 1}, Step{VK_HOME, 0}, Step{VK_END, last}, Step{VK_DOWN, 0}}) {
         EXPECT_TRUE(panel->OnKeyDown(step.key, 1, 0, &view));
         EXPECT_EQ(step.index, spread->GetCursorIndex()) << step.key;
     }
@@ -274,12 +273,17 @@ TEST_F(SpreadDemoTest, TheVolumeAtPriceTabOnADayOfTheDemoMarket) {
     const int third = (spreadRect.right - spreadRect.left - 10) / 3;
     const RECT band{spreadRect.left + 10, spreadRect.top, spreadRect.right, plot.top - 9};
     const LONG selected = spread->GetLevels()[1].price;
-    const COLORREF priceColour = selected / 10 > stock->prevClose / 10 ? kSpreadDemoUp
+    const COLORREF priceColour = selected / 10 > stock->prevClose / 10    ? kSpreadDemoUp
                                  : selected / 10 == stock->prevClose / 10 ? kSpreadDemoFlat
                                                                           : kSpreadDemoDown;
-    EXPECT_GT(CountColourIn(header, RECT{band.left, band.top, band.left + third, band.bottom}, priceColour), 0);
-    EXPECT_GT(CountColourIn(header, RECT{band.left + third, band.top, band.left + 2 * third, band.bottom}, kSpreadDemoUp), 0);
-    EXPECT_GT(CountColourIn(header, RECT{band.left + 2 * third, band.top, band.right, band.bottom}, kSpreadDemoDown), 0);
+    EXPECT_GT(CountColourIn(header, RECT{band.left, band.top, band.left + third, band.bottom}, priceColour),
+              0);
+    EXPECT_GT(CountColourIn(header, RECT{band.left + third, band.top, band.left + 2 * third, band.bottom},
+                            kSpreadDemoUp),
+              0);
+    EXPECT_GT(CountColourIn(header, RECT{band.left + 2 * third, band.top, band.right, band.bottom},
+                            kSpreadDemoDown),
+              0);
 
     // 4. A past day: the 44-byte request carries the trend pane's date, only its tick list is taken
     // and the scale centres on the past day's reference.

@@ -193,6 +193,8 @@ public:
     int GetFirstVisible() const { return firstVisible; }
     int GetVisibleCount() const { return visibleCount; }
     int GetVisibleEnd() const;
+    // The coordinate system's chart area: the figure's own area also holds its axes.
+    CRect GetPlotRect() const override;
     // Whether the window reaches the holder's last bar.
     BOOL ShowsEnd() const;
     BOOL IsPaneKind1() const;

@@ -4,8 +4,10 @@
 // frame tells local answers from server ones.
 #include "lmr/chart/cut_kline.h"
 #include "lmr/chart/cut_pane_test_support.h"
+#include "lmr/chart/draw_tech_kline.h"
 #include "lmr/chart/kline_answer_reader.h"
 #include "lmr/chart/overlay_stock_data.h"
+#include "lmr/chart/tech_analysis_obj.h"
 
 #include "common/config/comm_notify_record.h"
 #include "common/stock/real_time_record.h"
@@ -116,6 +118,17 @@ inline std::vector<StockDay> DailyBars(int n, DWORD firstDate = 20230102) {
         bars.push_back(bar);
     }
     return bars;
+}
+
+// The pane's figure that draws the formula of that name; null when none does.
+inline CDrawTechKLine* FigureOfFormula(CCutTechAnalysis& pane, const char* formula) {
+    for (CUODrawObj* object : pane.m_arFigures) {
+        auto* figure = dynamic_cast<CDrawTechKLine*>(object);
+        if (figure != nullptr && figure->GetIndicator() != nullptr &&
+            figure->GetIndicator()->GetLineDef().CompareName(formula) == 0)
+            return figure;
+    }
+    return nullptr;
 }
 
 class LocalAwareFrame : public pane_testing::AskRecordingFrame {

@@ -9,10 +9,9 @@
 #include "lmr/chart/tech_analysis_obj.h"
 #include "lmr/settings/public_data.h"
 
-#include "common/config/comm_notify_record.h"
 #include "common/config/user_path.h"
-#include "platform/base/native_path.h"
 #include "platform/backend/headless_testing.h"
+#include "platform/base/native_path.h"
 #include "platform/base/resting_state.h"
 #include "platform/window/window_test_support.h"
 
@@ -67,8 +66,8 @@ protected:
         if (HasFatalFailure())
             return;
         ASSERT_NE(nullptr, engine.Register("KLINE", "OPEN;HIGH;LOW;CLOSE;"));
-        ASSERT_NE(nullptr, engine.Register("MA", "MA1:MA(CLOSE,5);MA2:MA(CLOSE,10);", {}, FormulaKindIndicator,
-                                           indicator::kOverlayFormula));
+        ASSERT_NE(nullptr, engine.Register("MA", "MA1:MA(CLOSE,5);MA2:MA(CLOSE,10);", {},
+                                           FormulaKindIndicator, indicator::kOverlayFormula));
         ASSERT_NE(nullptr, engine.Register("BOLL", "MID:MA(CLOSE,20);", {}, FormulaKindIndicator,
                                            indicator::kOverlayFormula));
         ASSERT_NE(nullptr, engine.Register("VOL", "VOLUME:VOL,VOLSTICK;MA5:MA(VOLUME,5);"));
@@ -78,12 +77,14 @@ protected:
         ASSERT_NE(nullptr, engine.Register("OBV", "OBVLINE:CLOSE-OPEN;"));
         ASSERT_NE(nullptr, engine.Register("DMI", "DMILINE:HIGH-LOW;"));
         // The user settings file, as an installation has it: the pane's switches are written into it.
-        std::filesystem::create_directories(platform::NativePath(std::string(GetUserPath(kUserPathUserSettings, 0))));
+        std::filesystem::create_directories(
+            platform::NativePath(std::string(GetUserPath(kUserPathUserSettings, 0))));
         std::ofstream(platform::NativePath(std::string(CCutTechAnalysis::UserSettingsFile())));
         // The page's window: it has the focus, so keys held reach the key state.
         platform::testing::MessageLog::Entries().clear();
         platform::testing::RegisterLoggingClass("KLineDemoPage", CS_DBLCLKS);
-        view.window = platform::testing::CreateTestWindow("KLineDemoPage", WS_POPUP | WS_VISIBLE, RECT{0, 0, 800, 600});
+        view.window =
+            platform::testing::CreateTestWindow("KLineDemoPage", WS_POPUP | WS_VISIBLE, RECT{0, 0, 800, 600});
         platform::testing::RegisterLoggingClass("KLineDemoFrame");
         frame.window = platform::testing::CreateTestWindow("KLineDemoFrame", WS_POPUP, RECT{0, 0, 100, 100});
         ::SetFocus(view.window);
@@ -128,19 +129,10 @@ protected:
     }
     // Hands every container sent since the last call to the demo market, its answers to the pane.
     void Serve() {
-        for (; served < frame.sent.size(); ++served) {
-            const std::vector<BYTE>& container = frame.sent[served];
-            for (const std::string& answer : server->Answer(session, std::string(container.begin(), container.end())))
-                Deliver(answer);
-        }
+        for (const std::string& answer : NewAnswers())
+            Deliver(answer);
     }
-    void Deliver(const std::string& bytes) {
-        CommNotifyRecord record{};
-        record.dwDataKind = kCommDataWholePacket;
-        record.pData = bytes.data();
-        record.dwDataLength = static_cast<DWORD>(bytes.size());
-        pane->OnAnswer(&record, &view);
-    }
+    void Deliver(const std::string& bytes) { DemoDayFixture::Deliver(*pane, bytes); }
     // The K-line requests sent since the mark.
     size_t KLineAsksSince(size_t mark) const { return pane_testing::SentKLineAsks(frame).size() - mark; }
     size_t KLineAsks() const { return pane_testing::SentKLineAsks(frame).size(); }

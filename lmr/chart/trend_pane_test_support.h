@@ -35,8 +35,9 @@ struct DayQuote {
 
 // A day trend answer (0x0301, 0x0E06, 0x0302) for the pane: head, the day block led by the trade
 // date, the quote and the items; count INT_MIN writes the number of items.
-inline std::string DayAnswer(WORD type, const CUOBase* pane, const CodeInfo& code, const std::vector<Item>& items,
-                             const DayQuote& quote = {}, LONG tradeDate = 20240105, int count = INT_MIN) {
+inline std::string DayAnswer(WORD type, const CUOBase* pane, const CodeInfo& code,
+                             const std::vector<Item>& items, const DayQuote& quote = {},
+                             LONG tradeDate = 20240105, int count = INT_MIN) {
     std::string bytes;
     Put(bytes, 0, type);
     Put(bytes, 2, CurrentAskSerial());
@@ -58,8 +59,8 @@ inline std::string DayAnswer(WORD type, const CUOBase* pane, const CodeInfo& cod
 }
 
 // A series answer of 32-bit values after a head with the count at 16 (0x0303 pairs, 0x060B values).
-inline std::string SeriesAnswer(WORD type, const CUOBase* pane, const CodeInfo& code, const std::vector<LONG>& values,
-                                int count) {
+inline std::string SeriesAnswer(WORD type, const CUOBase* pane, const CodeInfo& code,
+                                const std::vector<LONG>& values, int count) {
     std::string bytes;
     Put(bytes, 0, type);
     Put(bytes, 2, CurrentAskSerial());
@@ -84,8 +85,9 @@ struct HistoryItem {
 
 // A history-day answer (0x0304, 0x0309) for the pane: the day's date and previous close, a quote
 // opening at open and the items.
-inline std::string HistoryDayAnswer(WORD type, const CUOBase* pane, const CodeInfo& code, LONG date, LONG prevClose,
-                           const std::vector<HistoryItem>& items, LONG open = 10000) {
+inline std::string HistoryDayAnswer(WORD type, const CUOBase* pane, const CodeInfo& code, LONG date,
+                                    LONG prevClose, const std::vector<HistoryItem>& items,
+                                    LONG open = 10000) {
     std::string bytes;
     Put(bytes, 0, type);
     Put(bytes, 2, CurrentAskSerial());
@@ -150,18 +152,12 @@ protected:
         view.GetPageRecord()->flags = 49;
     }
     std::unique_ptr<CCutStockTrend> MakePane(DWORD style = 0x3000, StockUserInfo* on = nullptr) {
-        auto pane = std::make_unique<CCutStockTrend>(CRect(0, 0, kWidth, kHeight), &view, on != nullptr ? on : stock,
-                                                     style);
+        auto pane = std::make_unique<CCutStockTrend>(CRect(0, 0, kWidth, kHeight), &view,
+                                                     on != nullptr ? on : stock, style);
         pane->SetRect(CRect(0, 0, kWidth, kHeight), &view);
         return pane;
     }
-    void Deliver(CUOBase& pane, const std::string& bytes) {
-        CommNotifyRecord record{};
-        record.dwDataKind = kCommDataWholePacket;
-        record.pData = bytes.data();
-        record.dwDataLength = static_cast<DWORD>(bytes.size());
-        pane.OnAnswer(&record, &view);
-    }
+    void Deliver(CUOBase& pane, const std::string& bytes) { pane_testing::DeliverAnswer(pane, bytes, &view); }
     void Pump() {
         MSG msg;
         while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))

@@ -125,6 +125,8 @@ public:
     }
     CGraphics* GetGraphics() const { return graphics.get(); }
     CRect GetChartRect() const { return chartRect; }
+    // Where the values are plotted, inside the figure's axes.
+    virtual CRect GetPlotRect() const { return chartRect; }
     const CString& GetFigureName() const { return name; }
 
     // Fields, in the figure's own order.

@@ -155,6 +155,16 @@ public:
     virtual void SyncCutCursor(int flag);
     virtual void RedrawCurrentCut(int /*word*/) {}
     virtual BOOL IsSpecialMode() { return TestLinkState(2) || TestPageState(0x1000000); }
+    // A view inside a split view or a splitter, or in the special mode.
+    virtual BOOL IsSplitSubView() { return HasSplitParent() || IsSpecialMode(); }
+    // The pane this view links: an answer to that pane's requests is its panes' own too.
+    virtual CUODrawObj* GetLinkedPane() { return nullptr; }
+    // A view that builds its panes' requests itself, as one set for its instruments.
+    virtual BOOL IsMultiStockView() { return FALSE; }
+    // Builds and sends the page's requests again.
+    virtual void RefreshRequests() {}
+    // An answer reports a trading day newer than its market's.
+    virtual void OnNewTradingDay() {}
     virtual BOOL TestMultiOption(DWORD /*mask*/) { return FALSE; }
     virtual DWORD TestLinkState(DWORD mask) { return TestState(mask); }
     virtual DWORD TestPageState(DWORD mask) { return TestState(mask); }

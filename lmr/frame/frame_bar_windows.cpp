@@ -1,6 +1,7 @@
 #include "lmr/frame/frame_bar_windows.h"
 
 #include "lmr/frame/main_frame.h"
+#include "lmr/frame/menu_filter.h"
 
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
@@ -79,6 +80,6 @@ CommandResult ToggleTradingBar(const TradingBarMaker& maker) {
     if (bar == nullptr && (!maker || (bar = maker(main, kTradingBarId)) == nullptr))
         return CommandResult::NotMine;
     main->ShowControlBar(bar, show, FALSE);
-    WriteIniInt("选项", "是否显示交易框", show ? 1 : 0, GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg");
+    WriteIniInt("选项", "是否显示交易框", show ? 1 : 0, FilterMenuPath());
     return CommandResult::Taken;
 }

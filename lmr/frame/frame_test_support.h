@@ -37,10 +37,14 @@ inline void WriteCurrentQuotesServer(const char* address, WORD port) {
     config.SaveCurrentServer("行情-A", 1, ini);
 }
 
-template <typename Main, typename Frame> class PageFrameTest : public platform::testing::WindowTest {
+// The base is the window test the fixture stands on (the display's own for tests under X).
+template <typename Main, typename Frame, typename Base = platform::testing::WindowTest>
+class PageFrameTest : public Base {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
+        Base::SetUp();
+        if (this->IsSkipped())
+            return;
         UseTestProgramFolder();
         main_frame_testing::PutFormulaLibraryInProgramFolder();
         CUOChildFrame::ResetOncePerProcess();
@@ -52,7 +56,7 @@ protected:
     }
     void TearDown() override {
         main_frame_testing::CloseTestMainWindow(main);
-        WindowTest::TearDown();
+        Base::TearDown();
     }
     // A page of the class made the frame's page.
     template <typename Page> Page* AddPage() {

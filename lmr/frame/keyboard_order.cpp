@@ -1,6 +1,7 @@
 #include "lmr/frame/keyboard_order.h"
 
 #include "lmr/frame/api_compile.h"
+#include "lmr/frame/menu_filter.h"
 #include "lmr/settings/public_data.h"
 
 #include "common/config/ini_file.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr int kKeyboardOrderRequest = 0x500;
 constexpr size_t kNameLength = 20;
-constexpr char kMarketMenuSection[] = "市场菜单";
 
 WORD HexWord(const CString& text) {
     return static_cast<WORD>(std::strtoul(text, nullptr, 16));
@@ -43,37 +43,6 @@ struct KeyboardOrder {
     std::map<int, std::unique_ptr<KeyboardOrderEntry>> placed;
     std::vector<std::unique_ptr<KeyboardOrderEntry>> unplaced;
 };
-
-// The kinds that the market menu filter hides: for each market key, its kinds not listed in the
-// key's value, all of them when the key names the whole market, else only the named kind.
-std::set<WORD> ReadMenuFilter() {
-    std::set<WORD> hidden;
-    const CString file = GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg";
-    CStringArray keys;
-    ReadIniKeyNames(kMarketMenuSection, keys, file);
-    for (INT_PTR k = 0; k < keys.GetSize(); ++k) {
-        const WORD market = HexWord(keys[k]);
-        const CUOBourseInfo* bourse = market != 0 ? GetBourseInfo(market) : nullptr;
-        if (bourse == nullptr)
-            continue;
-        std::set<WORD> keep;
-        const CString value = ReadIniText(kMarketMenuSection, keys[k], "", file);
-        for (int at = 0; at >= 0 && at <= value.GetLength();) {
-            const int comma = value.Find(',', at);
-            const CString item = value.Mid(at, (comma < 0 ? value.GetLength() : comma) - at);
-            if (!item.IsEmpty())
-                keep.insert(HexWord(item));
-            at = comma < 0 ? -1 : comma + 1;
-        }
-        const bool whole = (market & 0x000F) == 0;
-        for (int j = 0; j < bourse->kindCount; ++j) {
-            const WORD kind = bourse->kinds[j].market;
-            if (keep.count(kind) == 0 && (whole || kind == market))
-                hidden.insert(kind);
-        }
-    }
-    return hidden;
-}
 
 bool MarketShown(WORD market) {
     return !IsMarketExcluded(market) && !IsStockFiltered(market, "");
@@ -136,7 +105,7 @@ std::vector<std::unique_ptr<KeyboardOrderEntry>> BuildKeyboardOrder() {
     KeyboardOrder order;
     order.file = KeyboardOrderFile();
     order.section = KeyboardOrderSection();
-    order.menuHidden = ReadMenuFilter();
+    order.menuHidden = ReadHiddenMarketKinds();
     CStringArray keys;
     ReadIniKeyNames(order.section, keys, order.file);
     for (INT_PTR i = 0; i < keys.GetSize(); ++i) {

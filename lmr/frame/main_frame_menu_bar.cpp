@@ -1,12 +1,13 @@
 // The main window's menu bar: the main menu, shown in the program's menu look, loaded afresh when a
 // page frame becomes active and stripped of the market entries of market classes that have no
-// markets in this installation. "FilterMenu.cfg" may hide the bar; it keeps its menu all the same.
+// markets in this installation. "FilterMenu.cfg" may hide the bar (it keeps its menu all the same)
+// and removes the items it names from every menu the bar loads.
 #include "lmr/frame/main_frame.h"
+#include "lmr/frame/menu_filter.h"
 
 #include "lmr/views/menu_item_text.h"
 
 #include "common/config/ini_file.h"
-#include "common/config/user_path.h"
 #include "common/controls/menu_xp.h"
 #include "common/stock/bourse_registry.h"
 #include "platform/window/menu.h"
@@ -14,7 +15,6 @@
 
 namespace {
 constexpr int kQuoteMenuPosition = 1;
-constexpr char kFilterMenuFile[] = "FilterMenu.cfg";
 
 // The market entries that only make sense while the program knows markets of their class.
 struct MarketMenuEntries {
@@ -58,15 +58,20 @@ BOOL CMainFrame::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwS
             ::DestroyMenu(menu);
         return FALSE;
     }
-    if (menu != nullptr)
+    if (menu != nullptr) {
         ShowMenuBar(menu);
+        FilterMainMenu(this);
+    }
     return TRUE;
 }
 
 BOOL CMainFrame::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd,
                            CCreateContext* pContext) {
-    return CMDIFrameWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext) &&
-           LoadMenuBar(kMainMenuResource);
+    if (!CMDIFrameWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext) ||
+        !LoadMenuBar(kMainMenuResource))
+        return FALSE;
+    FilterMainMenu(this);
+    return TRUE;
 }
 
 LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -85,7 +90,7 @@ BOOL CMainFrame::LoadMenuBar(UINT nIDResource) {
 }
 
 void CMainFrame::CreateMenuBar() {
-    const CString options = GetUserPath(kUserPathSettings, 0) + kFilterMenuFile;
+    const CString options = FilterMenuPath();
     const bool partnerBar = ReadIniIntDefault("ravo", "ravo-top", 0, options) != 0;
     const bool inBrowser = ReadIniIntDefault("选项", "菜单条是否嵌入浏览器", 0, options) == kMenuBarInBrowser;
     m_nMenuBarMode = inBrowser ? kMenuBarInBrowser : kMenuBarNormal;
@@ -111,7 +116,9 @@ void CMainFrame::ShowMenuBar(HMENU menu) {
 }
 
 int CMainFrame::PruneMarketMenus(UINT) {
-    LoadMenuBar(kMainMenuResource);
+    // The menu comes afresh from its table: the installation's filter applies to it again.
+    if (LoadMenuBar(kMainMenuResource))
+        FilterMainMenuItems(this);
     CMenu* bar = GetMenuBarMenu();
     CMenu* quotes = bar != nullptr ? bar->GetSubMenu(kQuoteMenuPosition) : nullptr;
     if (quotes != nullptr)

@@ -36,6 +36,13 @@ constexpr MenuKey kMainMenuKeys[] = {
     {kTenDaysCommand, kAlt, '0', "Alt+0"},
     {kDrawingBarCommand, kNamedOnly, 'X', "Ctrl+X"},
     {kCompanyInfoCommand, kNamedOnly, VK_F10, "F10"},
+    // The pages' function keys: F1 and F2 the tick details and the price table, F5 between the
+    // trend and the K-line chart, F12 the trade.
+    {kTickDetailCommand, kNamedOnly, VK_F1, "F1"},
+    {kPriceTableCommand, kNamedOnly, VK_F2, "F2"},
+    {kTrendPageCommand, kNamedOnly, VK_F5, "F5"},
+    {kTechAnalysisCommand, kNamedOnly, VK_F5, "F5"},
+    {kTradeCommand, kNamedOnly, VK_F12, "F12"},
     {kEscapeCommand, kNamedOnly, VK_ESCAPE, "Esc"},
     {kRemoveOverlayCommand, kNamedOnly, VK_DELETE, "Del"},
     {kRemoveFromSelfSelectCommand, kNamedOnly, VK_DELETE, "Delete"},

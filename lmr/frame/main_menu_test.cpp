@@ -1,31 +1,32 @@
 // The main menu as a user meets it: every caption is the one its command is known by (or one of the
 // few this program gives), its keys stand at the right of the items and the frame translates its own,
 // the keyboard walks the bar, the application's exit closes the program through the close sequence,
-// and every enabled item has something behind it. The walk over the main menu and the pages' menus
-// prints each command that nothing carries out yet.
+// and the built commands stay enabled while what nothing carries out is greyed.
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/main_menu_keys.h"
+#include "lmr/frame/main_menu_test_support.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/views/menu_item_text.h"
 #include "lmr/views/view_cut_page.h"
 
+#include "platform/backend/gtk_test_support.h"
 #include "platform/backend/headless_testing.h"
-#include "platform/window/cmd_target.h"
-#include "platform/window/frame_ids.h"
 #include "platform/window/input_api.h"
+#include "platform/window/input_injection.h"
 #include "platform/window/menu.h"
 #include "platform/window/menu_table.h"
 
-#include <iostream>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 using namespace main_frame_testing;
+using namespace main_menu_testing;
 
 namespace {
 
@@ -229,6 +230,9 @@ const std::multimap<UINT, std::string> kKnownCaptions = {
     {30124, "江恩正方"},
     {30125, "江恩六角"},
     {30024, "星空图"},
+    {28402, "成交明细"},
+    {28407, "分价表"},
+    {28912, "交易(&D)"},
     {29877, "江恩正方"},
 };
 
@@ -248,24 +252,6 @@ const std::map<UINT, std::string> kOurCaptions = {
 const std::set<std::string> kOurPopups = {"分析(&A)", "公式(&F)", "预警(&Y)", "工具(&T)", "服务(&V)",
                                           "窗口(&W)", "板块",     "分析周期", "多日分时", "多周期布局",
                                           "复权",     "画面移动", "页面拆分"};
-
-// The caption of an item without its key.
-std::string CaptionOf(CMenu* menu, int position) {
-    CString text;
-    menu->GetMenuString(static_cast<UINT>(position), text, MF_BYPOSITION);
-    const int tab = text.Find('\t');
-    return std::string(tab >= 0 ? text.Left(tab).GetString() : text.GetString());
-}
-
-// Visits every command item of the menu and its pop-ups, with the pop-up that holds it.
-template <typename Visit> void VisitCommands(CMenu* menu, Visit visit) {
-    for (int i = 0; i < static_cast<int>(menu->GetMenuItemCount()); ++i) {
-        if (CMenu* sub = menu->GetSubMenu(i))
-            VisitCommands(sub, visit);
-        else if (const UINT id = menu->GetMenuItemID(i); id != 0)
-            visit(menu, i, id);
-    }
-}
 
 template <typename Visit> void VisitPopups(CMenu* menu, Visit visit) {
     for (int i = 0; i < static_cast<int>(menu->GetMenuItemCount()); ++i)
@@ -312,7 +298,10 @@ TEST(MainMenuTable, KeysStandAtTheRightOfTheirItemsAndTheFrameTranslatesItsOwn) 
     EXPECT_EQ(texts[kFullScreenCommand], "全屏显示\tALT+ENTER");
     EXPECT_EQ(texts[kCompanyInfoCommand], "个股资料\tF10");
     EXPECT_EQ(texts[kTenDaysCommand], "最近10日\tAlt+0");
-    EXPECT_EQ(texts[kTrendPageCommand], "分时走势") << "no key";
+    EXPECT_EQ(texts[kTrendPageCommand], "分时走势\tF5") << "the page's key between trend and K-line";
+    EXPECT_EQ(texts[kTickDetailCommand], "成交明细\tF1");
+    EXPECT_EQ(texts[kTradeCommand], "交易(&D)\tF12");
+    EXPECT_EQ(texts[kStarFieldCommand], "星空图") << "no key";
 
     const HACCEL keys = CreateMainMenuAccelerators();
     std::vector<ACCEL> entries(static_cast<size_t>(::CopyAcceleratorTable(keys, nullptr, 0)));
@@ -331,85 +320,7 @@ TEST(MainMenuTable, KeysStandAtTheRightOfTheirItemsAndTheFrameTranslatesItsOwn) 
     EXPECT_FALSE(translated.count(kDrawingBarCommand)) << "Ctrl+X is the frame's key filter's";
 }
 
-// A page frame holding a page under the program's main window, with the main menu on its bar.
-class MainMenuTest : public frame_testing::PageFrameTest<CMainFrame, LoggingPageFrame> {
-protected:
-    void SetUp() override {
-        PageFrameTest::SetUp();
-        app.m_pMainWnd = main;
-        ASSERT_TRUE(main->LoadMenuBar(CMainFrame::kMainMenuResource));
-        main->MDIActivate(frame);
-        page = AddPage<CViewCutPage>();
-        frame->commands.clear();
-    }
-    void TearDown() override {
-        app.m_pMainWnd = nullptr;
-        PageFrameTest::TearDown();
-    }
-    CMenu* Bar() { return CMenu::FromHandle(::GetMenu(main->m_hWnd)); }
-    // Whether anything carries the command out: the page frame's lookup for its range, the handlers
-    // along the main window's command route for the others.
-    bool SomethingBehind(UINT id) {
-        // The page frames the window menu lists: the main window activates them.
-        if (id >= AFX_IDM_FIRST_MDICHILD)
-            return true;
-        if (id >= CUOChildFrame::kFirstMenuCommand && id <= CUOChildFrame::kLastMenuCommand)
-            return frame->CanRunCommand(id) != FALSE;
-        AFX_CMDHANDLERINFO info{};
-        return main->OnCmdMsg(id, CN_COMMAND, nullptr, &info) != FALSE;
-    }
-    // Opens each pop-up of the menu bar as the menu loop does.
-    void WalkBar(std::vector<std::string>* idle) {
-        CMenu* bar = Bar();
-        for (int i = 0; i < static_cast<int>(bar->GetMenuItemCount()); ++i)
-            Walk(main, bar->GetSubMenu(i), "main", idle);
-    }
-    // Opens the pop-up as the menu loop does, so that its items are updated, and notes every command
-    // with nothing behind it; an enabled one of those fails.
-    void Walk(CWnd* owner, CMenu* popup, const char* where, std::vector<std::string>* idle) {
-        owner->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup->m_hMenu), 0);
-        for (int i = 0; i < static_cast<int>(popup->GetMenuItemCount()); ++i) {
-            if (CMenu* sub = popup->GetSubMenu(i)) {
-                Walk(owner, sub, where, idle);
-                continue;
-            }
-            const UINT id = popup->GetMenuItemID(i);
-            if (id == 0 || SomethingBehind(id))
-                continue;
-            const CommandEntry* entry = FindCommand(id);
-            idle->push_back(std::string(where) + " " + std::to_string(id) + " " +
-                            (entry != nullptr ? entry->name : "-") + " " +
-                            MenuItemCaption(popup, i).GetString());
-            EXPECT_TRUE(popup->GetMenuState(static_cast<UINT>(i), MF_BYPOSITION) & MF_GRAYED)
-                << id << " " << MenuItemCaption(popup, i).GetString() << " is enabled with nothing behind it";
-        }
-    }
-    CUOControlApp app;
-    CViewCutPage* page = nullptr;
-};
-
-// The pages' menus whose commands go to the page frame, by their menu ids.
-constexpr struct {
-    UINT id;
-    const char* name;
-} kPageMenus[] = {
-    {26037, "main-menu page"}, {31907, "trend tabs"}, {31910, "information tabs"}, {31912, "quote tabs"}};
-
-TEST_F(MainMenuTest, EveryEnabledCommandHasSomethingBehindIt) {
-    std::vector<std::string> idle;
-    WalkBar(&idle);
-    for (const auto& pageMenu : kPageMenus) {
-        CMenu menu;
-        ASSERT_TRUE(menu.LoadMenu(pageMenu.id)) << pageMenu.name;
-        Walk(frame, &menu, pageMenu.name, &idle);
-    }
-    std::cout << "Commands with nothing behind them (" << idle.size() << "):\n";
-    for (const std::string& line : idle)
-        std::cout << "  " << line << "\n";
-    EXPECT_TRUE(frame->commands.empty()) << "updating runs no command";
-}
-
-TEST_F(MainMenuTest, BuiltCommandsStayEnabled) {
+TEST_F(MainMenuWalkTest, BuiltCommandsStayEnabled) {
     CMenu* bar = Bar();
     std::map<UINT, bool> enabled;
     std::vector<std::string> idle;
@@ -422,46 +333,18 @@ TEST_F(MainMenuTest, BuiltCommandsStayEnabled) {
         EXPECT_TRUE(enabled[id]) << id << " " << CommandCaption(id);
 }
 
-// A main window that hands the menu loop one key each time it waits.
-class KeyedMainFrame : public CMainFrame {
-public:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == WM_INITMENUPOPUP)
-            opened.push_back(reinterpret_cast<HMENU>(wParam));
-        if (message == WM_ENTERIDLE && wParam == MSGF_MENU) {
-            platform::testing::TapKey(keys.empty() ? VK_ESCAPE : keys.front());
-            if (!keys.empty())
-                keys.erase(keys.begin());
-            return 0;
-        }
-        return CMainFrame::WindowProc(message, wParam, lParam);
-    }
-    std::vector<UINT> keys;
-    std::vector<HMENU> opened;
-};
-
-class MainMenuKeysTest : public frame_testing::PageFrameTest<KeyedMainFrame, LoggingPageFrame> {
+class MainMenuKeysTest : public MainMenuTest<ScriptedMainFrame> {
 protected:
-    void SetUp() override {
-        PageFrameTest::SetUp();
-        app.m_pMainWnd = main;
-        ASSERT_TRUE(main->LoadMenuBar(CMainFrame::kMainMenuResource));
-        main->MDIActivate(frame);
-        AddPage<CViewCutPage>();
-        frame->commands.clear();
+    // The script taps the keys, one each time the menu loop waits.
+    void TapKeys(std::initializer_list<UINT> keys) {
+        for (UINT key : keys)
+            main->script.push_back([key](HWND) { platform::testing::TapKey(key); });
     }
-    void TearDown() override {
-        app.m_pMainWnd = nullptr;
-        PageFrameTest::TearDown();
-    }
-    HMENU BarPopup(int position) {
-        return CMenu::FromHandle(::GetMenu(main->m_hWnd))->GetSubMenu(position)->m_hMenu;
-    }
-    CWinApp app{"测试"};
+    HMENU BarPopup(int position) { return Bar()->GetSubMenu(position)->m_hMenu; }
 };
 
 TEST_F(MainMenuKeysTest, AltSOpensTheSystemMenuRightTheQuotesAndEnterSendsTheChosenCommand) {
-    main->keys = {VK_RIGHT, VK_RETURN};
+    TapKeys({VK_RIGHT, VK_RETURN});
     main->SendMessage(WM_SYSCOMMAND, SC_KEYMENU, 's');
     platform::testing::RunUntilIdle();
     ASSERT_GE(main->opened.size(), 2u);
@@ -471,7 +354,7 @@ TEST_F(MainMenuKeysTest, AltSOpensTheSystemMenuRightTheQuotesAndEnterSendsTheCho
 }
 
 TEST_F(MainMenuKeysTest, EscClosesTheMenuWithoutACommand) {
-    main->keys = {VK_ESCAPE, VK_ESCAPE};
+    TapKeys({VK_ESCAPE, VK_ESCAPE});
     main->SendMessage(WM_SYSCOMMAND, SC_KEYMENU, 's');
     platform::testing::RunUntilIdle();
     EXPECT_EQ(main->opened.size(), 1u);
@@ -488,20 +371,7 @@ TEST_F(MainMenuKeysTest, TheFramesOwnKeysBecomeTheirCommands) {
     EXPECT_EQ(frame->commands, std::vector<UINT>{kChooseIndicatorCommand}) << "F10 stays the page's key";
 }
 
-// The application object of the program, as far as its exit goes.
-class ExitTest : public frame_testing::PageFrameTest<CMainFrame, LoggingPageFrame> {
-protected:
-    void SetUp() override {
-        PageFrameTest::SetUp();
-        app.m_pMainWnd = main;
-        ASSERT_TRUE(main->LoadMenuBar(CMainFrame::kMainMenuResource));
-    }
-    void TearDown() override {
-        app.m_pMainWnd = nullptr;
-        PageFrameTest::TearDown();
-    }
-    CUOControlApp app;
-};
+using ExitTest = MainMenuTest<>;
 
 TEST_F(ExitTest, TheSystemMenusExitIsEnabledAndClosesTheProgramThroughTheCloseSequence) {
     CMenu* system = CMenu::FromHandle(::GetMenu(main->m_hWnd))->GetSubMenu(kSystemPopup);
@@ -510,6 +380,51 @@ TEST_F(ExitTest, TheSystemMenusExitIsEnabledAndClosesTheProgramThroughTheCloseSe
     main->SendMessage(WM_COMMAND, kAppExitCommand, 0);
     EXPECT_EQ(GetMainFrameObject(), nullptr) << "the main window closed, and its page frames with it";
     main = nullptr;
+}
+
+// The main menu on the display of an X server: the bar's pop-up opens under the item clicked, and
+// the item clicked in it sends its command to the page frame.
+class MainMenuOwnProcess : public MainMenuTest<ScriptedMainFrame, platform::testing::GtkWindowTest> {
+protected:
+    static POINT Centre(const RECT& rect) {
+        return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    }
+    static void ClickAt(POINT screen) {
+        platform::InjectMouse(WM_MOUSEMOVE, screen);
+        platform::InjectMouse(WM_LBUTTONDOWN, screen);
+        platform::InjectMouse(WM_LBUTTONUP, screen);
+    }
+};
+
+TEST_F(MainMenuOwnProcess, AClickOnTheBarOpensAPopUpUnderItsItemAndAClickOnAnItemSendsItsCommand) {
+    CMenu* bar = CMenu::FromHandle(::GetMenu(main->m_hWnd));
+    // The window menu, short enough to hang under the bar on the small screen.
+    const int windows = static_cast<int>(bar->GetMenuItemCount()) - 2;
+    ASSERT_EQ(CaptionOf(bar, windows), "窗口(&W)");
+    CMenu* popup = bar->GetSubMenu(windows);
+    RECT barItem{};
+    ASSERT_TRUE(::GetMenuItemRect(main->m_hWnd, bar->m_hMenu, static_cast<UINT>(windows), &barItem));
+    int position = -1;
+    for (int i = 0; i < static_cast<int>(popup->GetMenuItemCount()); ++i)
+        if (popup->GetMenuItemID(i) == kStatusBarCommand)
+            position = i;
+    ASSERT_GE(position, 0);
+    RECT first{};
+    main->script = {[&](HWND) {
+        EXPECT_TRUE(::GetMenuItemRect(nullptr, popup->m_hMenu, 0, &first));
+        RECT item{};
+        EXPECT_TRUE(::GetMenuItemRect(nullptr, popup->m_hMenu, static_cast<UINT>(position), &item));
+        ClickAt(Centre(item));
+    }};
+    ClickAt(Centre(barItem));
+    EXPECT_TRUE(Until([&] { return !frame->commands.empty(); }));
+    EXPECT_EQ(frame->commands, std::vector<UINT>{kStatusBarCommand});
+    // The first item lies just inside the pop-up's border, under the bar's item; the pop-up moves left
+    // as far as it must to stay on the screen.
+    EXPECT_GE(first.top, barItem.bottom);
+    EXPECT_LT(first.top, barItem.bottom + 8);
+    EXPECT_LE(first.left, barItem.left + 8);
+    EXPECT_LE(first.right, platform::CurrentBackend().ScreenSize().cx);
 }
 
 } // namespace

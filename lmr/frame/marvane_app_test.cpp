@@ -120,7 +120,7 @@ protected:
     void TearDown() override {
         main_frame_testing::CloseTestMainWindow(app != nullptr ? app->m_pMainWnd : nullptr);
         SetLoginRunner(nullptr);
-        CUOControlApp::SetTipOfTheDayRunner(nullptr);
+        CUOControlApp::SetStartupTipRunner(nullptr);
         // An offline start reloads the code tables, with their trend files, from disk.
         CloseAllBourseTrendFiles();
         FreeAllBourseInfo();
@@ -182,21 +182,21 @@ TEST_F(MarvaneAppStartTest, TheStartShowsTheMainWindowAndItsStartPageAndKeepsThe
 }
 
 TEST_F(MarvaneAppStartTest, TheStartOffersTheTipOfTheDayOverItsShownMainWindow) {
-    std::vector<bool> tips;
+    int tips = 0;
     bool mainShown = false;
-    CUOControlApp::SetTipOfTheDayRunner([&](bool atStartUp) {
-        tips.push_back(atStartUp);
+    CUOControlApp::SetStartupTipRunner([&] {
+        ++tips;
         mainShown = app->m_pMainWnd != nullptr && app->m_pMainWnd->IsWindowVisible();
     });
     ASSERT_TRUE(Start(IDOK));
-    EXPECT_EQ(tips, std::vector<bool>{true});
+    EXPECT_EQ(tips, 1);
     EXPECT_TRUE(mainShown);
 
     // A command line that turns the start-up screen off gets no tip.
     CCommandLineInfo quiet;
     quiet.m_bShowSplash = FALSE;
     app->ShowTipAtStartup(quiet);
-    EXPECT_EQ(tips.size(), 1u);
+    EXPECT_EQ(tips, 1);
 }
 
 TEST_F(MarvaneAppStartTest, TheStoredPlaceAndTheHiddenSwitchArePlacedAsTheUserLeftThem) {

@@ -5,7 +5,9 @@
 // are read back from what the windows show.
 #include "lmr/chart/cut_kline.h"
 #include "lmr/chart/cut_trend.h"
+#include "lmr/chart/draw_tech_kline.h"
 #include "lmr/chart/overlay_stock_data.h"
+#include "lmr/frame/demo_store_test_support.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/main_frame_test_support.h"
 #include "lmr/frame/marvane_app.h"
@@ -29,6 +31,7 @@
 #include "platform/backend/headless_testing.h"
 #include "platform/base/processes.h"
 #include "platform/base/sync.h"
+#include "platform/testing/fake_clock.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/control_messages.h"
 #include "platform/window/paint_api.h"
@@ -52,7 +55,6 @@ namespace fs = std::filesystem;
 
 // Bounds for conditions that never come, not measurements.
 constexpr int kWaitRounds = 3000;
-constexpr DWORD kGenerateWaitMs = 300000;
 constexpr short kRiseColour = 41;
 constexpr short kFallColour = 42;
 
@@ -108,8 +110,7 @@ protected:
         fs::copy(LMR_RUNTIME_DIR "/Setting", InProgramFolder("Setting"), fs::copy_options::recursive);
         fs::copy(LMR_RUNTIME_DIR "/SelfDir", InProgramFolder("SelfDir"), fs::copy_options::recursive);
         fs::copy_file(FORMIX_MODULE_PATH, InProgramFolder("Formix.so"));
-        fs::copy_file(DEMO_MARKET_PATH, InProgramFolder("demo_market"));
-        GenerateDemoStore();
+        frame_testing::GenerateDemoStore();
         // The shipped start page of the quote page's road: the technical analysis.
         WriteIniString("启动首页", "定制页面", "技术分析",
                        GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg");
@@ -126,20 +127,12 @@ protected:
         FreeAllBourseInfo();
         ReleaseFinanceData(1);
         ReleaseExRightsData(1);
+        clock.reset();
         WindowTest::TearDown();
     }
-    static void GenerateDemoStore() {
-        std::string commandLine = "demo_market --generate-only --seed 7 --date 20261216";
-        STARTUPINFO startup{};
-        PROCESS_INFORMATION process{};
-        ASSERT_TRUE(CreateProcess(InProgramFolder("demo_market").c_str(), commandLine.data(), nullptr,
-                                  nullptr, FALSE, 0, nullptr, nullptr, &startup, &process));
-        ASSERT_EQ(WaitForSingleObject(process.hProcess, kGenerateWaitMs), WAIT_OBJECT_0);
-        DWORD code = 1;
-        GetExitCodeProcess(process.hProcess, &code);
-        CloseHandle(process.hProcess);
-        ASSERT_EQ(code, 0u);
-    }
+    // Offline the program's timers are all that moves it on, and they run on a fake clock that the
+    // waits below advance; online the demo market pushes on its own clock, so time is real.
+    void UseFakeClock() { clock = std::make_unique<FakeClock>(); }
     // The offline start from the store.
     void Start() {
         SetLoginRunner(nullptr);
@@ -169,17 +162,33 @@ protected:
                IsSameCode(&pane->GetStock()->code, &stock->code) && pane->m_pMainData != nullptr &&
                pane->m_pMainData->GetCount() > 0;
     }
-    // Columns of the page's window that show the colour somewhere.
+    // Columns of the page's window that show the colour somewhere, read from one copy of what the
+    // window shows (0x00RRGGBB pixels, top row first).
     static std::set<int> ColumnsShowing(CWnd* page, COLORREF colour) {
         CRect client;
         page->GetClientRect(&client);
+        const int width = client.Width(), height = client.Height();
+        BITMAPINFO info{};
+        info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        HDC window = ::GetDC(page->m_hWnd);
+        HDC copy = CreateCompatibleDC(window);
+        void* bits = nullptr;
+        HBITMAP shot = CreateDIBSection(copy, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        HGDIOBJ old = SelectObject(copy, shot);
+        BitBlt(copy, 0, 0, width, height, window, 0, 0, SRCCOPY);
+        const uint32_t wanted = (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
+        const auto* pixels = static_cast<const uint32_t*>(bits);
         std::set<int> columns;
-        for (int x = 0; x < client.Width(); ++x)
-            for (int y = 0; y < client.Height(); y += 2)
-                if (platform::WindowPixel(page->m_hWnd, {x, y}) == colour) {
+        for (int x = 0; pixels != nullptr && x < width; ++x)
+            for (int y = 0; y < height; y += 2)
+                if ((pixels[static_cast<size_t>(y) * width + x] & 0xFFFFFF) == wanted) {
                     columns.insert(x);
                     break;
                 }
+        SelectObject(copy, old);
+        DeleteObject(shot);
+        DeleteDC(copy);
+        ::ReleaseDC(page->m_hWnd, window);
         return columns;
     }
     static COLORREF Colour(short id) {
@@ -206,9 +215,11 @@ protected:
     }
 
     std::unique_ptr<CMarvaneApp> app;
+    std::unique_ptr<FakeClock> clock;
 };
 
 TEST_F(QuotePageRoadTest, TheStartShowsTheDefaultInstrumentsKLineAndATypedCodeShowsItsOwn) {
+    UseFakeClock();
     ASSERT_NO_FATAL_FAILURE(Start());
     StockUserInfo* first = DefaultStartStock();
     ASSERT_NE(first, nullptr);
@@ -247,6 +258,7 @@ TEST_F(QuotePageRoadTest, TheStartShowsTheDefaultInstrumentsKLineAndATypedCodeSh
 }
 
 TEST_F(QuotePageRoadTest, TheTrendKeySwitchesBetweenTheDaysTrendAndTheKLine) {
+    UseFakeClock();
     ASSERT_NO_FATAL_FAILURE(Start());
     StockUserInfo* first = DefaultStartStock();
     ASSERT_NE(first, nullptr);
@@ -300,3 +312,58 @@ TEST_F(QuotePageRoadTest, OnlineTheNewestBarFollowsThePushedQuotes) {
 }
 
 } // namespace
+
+TEST_F(QuotePageRoadTest, OnTheKLinePageTheKeysMoveTheCrossZoomHideTheIndicatorsAndStepInstruments) {
+    UseFakeClock();
+    ASSERT_NO_FATAL_FAILURE(Start());
+    StockUserInfo* first = DefaultStartStock();
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return ShowsBarsOf(QuotePage(), first); }));
+    CViewQuote* page = QuotePage();
+    CCutTechAnalysis* pane = KLinePane(page);
+    CDrawTechKLine* main = pane->FindFigureByID(CCutTechAnalysis::kMainFigureId);
+    ASSERT_NE(main, nullptr);
+    const auto groups = [&] {
+        CString text;
+        KLinePane(QuotePage())->GetIndicatorList(0, &text);
+        return std::string(text.GetString());
+    };
+    page->SetFocus();
+
+    PressKey(VK_LEFT);
+    RunUntilIdle();
+    EXPECT_EQ(pane->GetCursorMode(), 1) << "the cross is up";
+    EXPECT_EQ(pane->m_nCursorIndex, main->GetVisibleEnd() - 1) << "on the last bar shown";
+    PressKey(VK_LEFT);
+    RunUntilIdle();
+    EXPECT_EQ(pane->m_nCursorIndex, main->GetVisibleEnd() - 2);
+    PressKey(VK_ESCAPE);
+    RunUntilIdle();
+    EXPECT_EQ(pane->GetCursorMode(), 0) << "Esc takes the cross down";
+
+    const float width = main->GetBarWidth();
+    PressKey(VK_UP);
+    RunUntilIdle();
+    EXPECT_GT(main->GetBarWidth(), width) << "Up zooms in";
+    PressKey(VK_DOWN);
+    RunUntilIdle();
+    EXPECT_EQ(main->GetBarWidth(), width) << "Down zooms back out";
+
+    const std::string shown = groups();
+    ASSERT_NE(shown.find("KLINE,"), std::string::npos) << shown;
+    PressKey(VK_TAB);
+    RunUntilIdle();
+    EXPECT_EQ(groups().find("KLINE,"), std::string::npos) << "Tab hides the main chart's indicators";
+    PressKey(VK_TAB);
+    RunUntilIdle();
+    EXPECT_EQ(groups(), shown) << "and brings them back";
+
+    PressKey(VK_NEXT);
+    ASSERT_TRUE(RunUntil([&] {
+        CCutTechAnalysis* shownPane = KLinePane(QuotePage());
+        return shownPane != nullptr && shownPane->GetStock() != nullptr &&
+               !IsSameCode(&shownPane->GetStock()->code, &first->code);
+    })) << "Page Down shows the next instrument";
+    PressKey(VK_PRIOR);
+    ASSERT_TRUE(RunUntil([&] { return ShowsBarsOf(QuotePage(), first); })) << "Page Up the one before";
+}

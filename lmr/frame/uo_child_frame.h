@@ -105,7 +105,6 @@ public:
     // current page take the refresh command.
     virtual int RedrawAllViews();
     virtual int SendRefreshToPages();
-    static constexpr UINT kRefreshCommand = 28704;
 
     // Messages.
     virtual LRESULT OnInitData(WPARAM, LPARAM) { return 0; }
@@ -202,7 +201,8 @@ public:
     // page. NotMine when nothing carried the command out. The frame may be gone when it returns.
     CommandResult RunMenuCommand(UINT id, CommandSource source);
     // Whether a command of the range has anything behind it: a family of the frame, a registered
-    // runner or a handler of the current page (or of the web view that stands in for it).
+    // runner or a handler of the current page (or of the web view that stands in for it). For a page
+    // switch, whether its fixed window (when it opens one) has its runner.
     BOOL CanRunCommand(UINT id);
     // Notes the source of the command before the message map routes it.
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -212,6 +212,7 @@ public:
     static constexpr UINT kFirstPageSwitchCommand = 26201;
     static constexpr UINT kLastPageSwitchCommand = 28401;
     afx_msg void OnPageSwitchCommand(UINT id);
+    BOOL CanRunPageSwitchCommand(UINT id);
     afx_msg void OnUpdatePageSwitchCommand(CCmdUI* pCmdUI);
     afx_msg void OnIndexPageCommand(UINT id);
     afx_msg void OnFinanceChartCommand(UINT id);
@@ -320,13 +321,6 @@ struct AllMenuRecord {
     DWORD value = 0;
     CString text;
 };
-// The account request of the embedded web pages: the caller's record of length bytes, its first 64
-// bytes set to the account and the rest from byte 64 to the password (each cut to its field), behind
-// a request head of type 268 and before 8 zero bytes. SendAccountRequest sends it on the quotes
-// channel with that connection's account; 0 without the channel.
-std::vector<BYTE> BuildAccountRequest(BYTE* record, int length, WORD kind, const char* account,
-                                      const char* password);
-int SendAccountRequest(BYTE* record, int length, WORD kind);
 // 1 only while the dispatcher sends a page a key or mouse message on behalf of a menu command.
 int GetMenuInputFlag();
 void SendMenuInput(CWnd* target, UINT message, WPARAM wParam, LPARAM lParam);

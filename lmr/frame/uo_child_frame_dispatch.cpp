@@ -138,8 +138,7 @@ CommandResult EditReportTabs(const CommandContext& context) {
     return CommandResult::Taken;
 }
 
-// The own-selection commands of the report pages' menus and the HTML dialog's command go to the
-// report grid of the page.
+// The own-selection commands of the report pages' menus go to the report grid of the page.
 CommandResult SendToReportGrid(const CommandContext& context) {
     if (auto* report = dynamic_cast<CViewReport*>(context.page))
         report->SendToContent(WM_COMMAND, context.id, 0);
@@ -148,11 +147,9 @@ CommandResult SendToReportGrid(const CommandContext& context) {
 
 // The drawing alarm and the eraser are drawing tools of the page, under the tools' own ids.
 CommandResult SendDrawingTool(const CommandContext& context) {
-    constexpr UINT kDrawingAlarmTool = 30157;
-    constexpr UINT kEraserTool = 30229;
     if (context.page != nullptr && GetMainFrameObject() != nullptr)
-        context.page->SendMessage(WM_COMMAND,
-                                  context.id == kDrawingAlarmCommand ? kDrawingAlarmTool : kEraserTool, 0);
+        context.page->SendMessage(
+            WM_COMMAND, context.id == kDrawingAlarmCommand ? kAlarmLineToolCommand : kEraserToolCommand, 0);
     return CommandResult::Taken;
 }
 
@@ -172,7 +169,7 @@ constexpr FrameCommand kForwardingCommands[] = {
     {30052, 30052, &WithoutEffect},
     {30056, 30056, &WithoutEffect},
     {29875, 29875, &WithoutEffect},
-    {29877, 29877, &WithoutEffect},
+    {kExpertGannSquareCommand, kExpertGannSquareCommand, &WithoutEffect},
     {29902, 29902, &WithoutEffect},
     {29931, 29932, &WithoutEffect},
     {30232, 30240, &WithoutEffect},
@@ -191,7 +188,6 @@ constexpr FrameCommand kForwardingCommands[] = {
     {kDrawingAlarmCommand, kDrawingAlarmCommand, &SendDrawingTool},
     {kEraserCommand, kEraserCommand, &SendDrawingTool},
     {kDeleteReportTabCommand, kReportTabRightCommand, &EditReportTabs},
-    {kHtmlDialogCommand, kHtmlDialogCommand, &SendToReportGrid},
     {kRemoveFromSelfSelectCommand, kRemoveFromSelfSelectCommand, &SendToReportGrid},
     {kExportListCommand, kExportListCommand, &SendToReportGrid},
     {kMoveToFrontCommand, kMoveToEndCommand, &SendToReportGrid},
@@ -266,6 +262,8 @@ CommandResult CUOChildFrame::RunMenuCommand(UINT id, CommandSource source) {
 }
 
 BOOL CUOChildFrame::CanRunCommand(UINT id) {
+    if (id >= kFirstPageSwitchCommand && id <= kLastPageSwitchCommand)
+        return CanRunPageSwitchCommand(id);
     if (FindFrameCommand(id) != nullptr || HasCommandRunner(id))
         return TRUE;
     CViewCutPage* page = GetCurrentPage();

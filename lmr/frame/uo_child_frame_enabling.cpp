@@ -3,9 +3,9 @@
 // type and instrument, the option words and the connections. Last, an item that nothing would carry
 // out (no family of the frame, no registered runner, no handler of the page) is greyed, whatever the
 // rules said: no handler, no enabling.
+#include "common/stock/market_words.h"
 #include "lmr/frame/frame_bar_windows.h"
 #include "lmr/frame/main_frame.h"
-#include "lmr/frame/market_words.h"
 #include "lmr/frame/status_dialog_bar.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/settings/option_bits.h"
@@ -39,16 +39,16 @@ constexpr UINT kEnabledWithoutPage[] = {kReinitDataCommand,
                                         kBackwardAdjustCommand,
                                         kForwardAdjustCommand,
                                         kEraserCommand,
-                                        29247,
-                                        29248,
-                                        29249,
-                                        29250,
-                                        29251,
-                                        29252,
-                                        28637,
-                                        28736,
-                                        28748,
-                                        28751};
+                                        kChartToolSpareOneCommand,
+                                        kChartToolSpareTwoCommand,
+                                        kChartMenuOneCommand,
+                                        kChartMenuTwoCommand,
+                                        kInfoTreeBarCommand,
+                                        kPeriodMenuCommand,
+                                        kDialogHelpCommand,
+                                        kFlipAxisCommand,
+                                        kIntervalLinesCommand,
+                                        kGridLinesCommand};
 
 bool IsOneOf(int value, std::initializer_list<int> values) {
     return std::find(values.begin(), values.end(), value) != values.end();
@@ -65,10 +65,10 @@ bool OptionSet(DWORD bit) {
 
 // The period a period command stands for: 29844-29853 give 1-10, 29907-29912 give 11-16.
 int PeriodOfCommand(UINT id) {
-    if (id >= 29844 && id <= 29853)
-        return static_cast<int>(id - 29843);
-    if (id >= 29907 && id <= 29912)
-        return static_cast<int>(id - 29907 + 11);
+    if (id >= kOneMinuteCommand && id <= kTenthPeriodCommand)
+        return static_cast<int>(id - kOneMinuteCommand + 1);
+    if (id >= kTwoHoursCommand && id <= kTenMinutesCommand)
+        return static_cast<int>(id - kTwoHoursCommand + 11);
     return 0;
 }
 
@@ -109,7 +109,7 @@ bool UpdateWithPage(CCmdUI* ui, CViewCutPage* page) {
     case kFuturesDialogCommand:
         ui->Enable(kind == 4 || kind == 5);
         return true;
-    case 30061:
+    case kF10InfoCommand:
         ui->Enable(TRUE);
         return true;
     case kCrossCursorCommand:
@@ -127,7 +127,7 @@ bool UpdateWithPage(CCmdUI* ui, CViewCutPage* page) {
         return true;
     case kRemoveStockOverlayCommand:
     case kSystemSignsCommand:
-    case 29924:
+    case kKLineToolCommand:
     case kPanCommand:
         ui->Enable(kind == 4 || kind == 5);
         return true;
@@ -159,7 +159,7 @@ bool UpdateWithPage(CCmdUI* ui, CViewCutPage* page) {
         return true;
     case kGannSquareCommand:
     case kGannHexagonCommand:
-    case 29877: {
+    case kExpertGannSquareCommand: {
         const WORD group = MarketGroupOf(market);
         ui->Enable(!IsChartlessKind(kind) && !IsOneOf(group, {0x1400, 0x1800, 0x2400, 0x2800}));
         return true;

@@ -28,11 +28,6 @@ constexpr DWORD kSplitCodeRequester = 3;
 constexpr DWORD kSplitCodeCurrent = 0x3F;
 constexpr DWORD kSplitCodeOne = 1;
 constexpr WORD kSplitCodeOption = 3;
-// The first page switch command and the last.
-constexpr int kFirstPageSwitch = 26201;
-constexpr int kLastPageSwitch = 28401;
-// Command 0 opens this page; the two multi-chart commands lay out the current page.
-constexpr int kDefaultCommandPageId = 30241;
 
 std::string CodeKey(const CodeInfo& code) {
     return std::string(code.code, sizeof code.code);
@@ -67,8 +62,8 @@ public:
 };
 
 // One view's request: its packet joins the caller's arrays, its instruments the caller's list.
-void AskView(CUOView* view, BYTE serial, int mode, std::vector<StockUserInfo*>* stocks, AskPacketList* packets,
-             std::vector<int>* lengths, bool passArrays) {
+void AskView(CUOView* view, BYTE serial, int mode, std::vector<StockUserInfo*>* stocks,
+             AskPacketList* packets, std::vector<int>* lengths, bool passArrays) {
     StockUserInfo* main = nullptr;
     int length = 0;
     std::vector<StockUserInfo*> covered;
@@ -102,7 +97,8 @@ int CUOChildFrame::CollectRequests(std::vector<StockUserInfo*>* stocks, BYTE ser
         if (page->m_pInnerView != nullptr && page->m_pInnerView->GetCurrentCut() != nullptr) {
             StockUserInfo* main = nullptr;
             int length = 0;
-            BYTE* packet = page->m_pInnerView->GetCurrentCut()->MakeAsk(&main, serial, &length, 0, stocks, nullptr, nullptr);
+            BYTE* packet = page->m_pInnerView->GetCurrentCut()->MakeAsk(&main, serial, &length, 0, stocks,
+                                                                        nullptr, nullptr);
             TakeAskPacket(lengths != nullptr ? packets : nullptr, packet, length, false, lengths);
             if (main != nullptr && stocks != nullptr)
                 stocks->push_back(main);
@@ -111,8 +107,8 @@ int CUOChildFrame::CollectRequests(std::vector<StockUserInfo*>* stocks, BYTE ser
     return stocks != nullptr ? static_cast<int>(stocks->size()) : 0;
 }
 
-int CUOChildFrame::CollectFrameRequests(std::vector<StockUserInfo*>* stocks, BYTE serial, AskPacketList* packets,
-                                        std::vector<int>* lengths) {
+int CUOChildFrame::CollectFrameRequests(std::vector<StockUserInfo*>* stocks, BYTE serial,
+                                        AskPacketList* packets, std::vector<int>* lengths) {
     const int mode = -2;
     CollectRequests(stocks, serial, packets, lengths, mode);
     if (stocks == nullptr)
@@ -121,13 +117,15 @@ int CUOChildFrame::CollectFrameRequests(std::vector<StockUserInfo*>* stocks, BYT
     return static_cast<int>(stocks->size());
 }
 
-int CUOChildFrame::CollectFrameStocks(std::vector<StockUserInfo*>* stocks, int serial, AskPacketList* packets) {
+int CUOChildFrame::CollectFrameStocks(std::vector<StockUserInfo*>* stocks, int serial,
+                                      AskPacketList* packets) {
     std::vector<int> lengths;
-    return CollectFrameRequests(stocks, static_cast<BYTE>(serial), packets, packets != nullptr ? &lengths : nullptr);
+    return CollectFrameRequests(stocks, static_cast<BYTE>(serial), packets,
+                                packets != nullptr ? &lengths : nullptr);
 }
 
-int CUOChildFrame::CollectViewRequests(std::vector<StockUserInfo*>* stocks, BYTE serial, AskPacketList* packets,
-                                       std::vector<int>* lengths) {
+int CUOChildFrame::CollectViewRequests(std::vector<StockUserInfo*>* stocks, BYTE serial,
+                                       AskPacketList* packets, std::vector<int>* lengths) {
     return CollectRequests(stocks, serial, packets, lengths, 0);
 }
 
@@ -189,21 +187,25 @@ void CUOChildFrame::RequestPageData() {
 }
 
 int CUOChildFrame::OpenCommandForStock(const int* command, const StockLinkParam* record, int extra,
-                                      PageOpenParam* request) {
+                                       PageOpenParam* request) {
     if (command == nullptr)
         return 0;
     if (*command == 0) {
-        auto* manager = AfxGetApp() != nullptr ? dynamic_cast<CUODocManager*>(AfxGetApp()->m_pDocManager) : nullptr;
-        CUOChildFrame* frame = manager != nullptr ? manager->OpenPageFrame(kDefaultCommandPageId, 1) : nullptr;
+        auto* manager =
+            AfxGetApp() != nullptr ? dynamic_cast<CUODocManager*>(AfxGetApp()->m_pDocManager) : nullptr;
+        CUOChildFrame* frame =
+            manager != nullptr ? manager->OpenPageFrame(static_cast<int>(kMenuPageCommand), 1) : nullptr;
         return frame != nullptr && frame->GetCurrentPage() != nullptr ? 1 : 0;
     }
+    // The two multi-chart commands lay out the current page.
     CViewCutPage* page = GetCurrentPage();
     if (page == nullptr)
         return 0;
     if (*command == kMultiStockCommand || *command == kMultiPeriodCommand)
         return page->BuildMultiChartLayout(extra, kMultiStockCommand,
                                            record != nullptr ? record : page->GetPageRecord());
-    if (*command >= kFirstPageSwitch && *command <= kLastPageSwitch)
+    if (*command >= static_cast<int>(kFirstPageSwitchCommand) &&
+        *command <= static_cast<int>(kLastPageSwitchCommand))
         return static_cast<int>(SendMessage(WM_COMMAND, static_cast<WPARAM>(*command), 0));
     StockLinkParam shown = *page->GetPageRecord();
     StockUserInfo* stock = nullptr;
@@ -218,7 +220,8 @@ int CUOChildFrame::OpenCommandForStock(const int* command, const StockLinkParam*
     if (stock != nullptr)
         shown.code = stock->code;
     page->SetPageRecord(&shown);
-    if (*command == 30024 || *command == 30012 || *command == 30013)
+    if (*command == static_cast<int>(kStarFieldCommand) ||
+        *command == static_cast<int>(kTechAnalysisCommand) || *command == static_cast<int>(kTrendPageCommand))
         page->SendMessage(WM_COMMAND, static_cast<WPARAM>(*command), 0);
     return 1;
 }
@@ -229,7 +232,8 @@ BYTE* CUOChildFrame::MakePageRequest(StockUserInfo** stock, BYTE serial, int* ou
     if (outLength != nullptr)
         *outLength = 0;
     CViewCutPage* page = GetCurrentPage();
-    return page != nullptr ? page->MakeAsk(stock, serial, outLength, mode, stocks, packets, lengths) : nullptr;
+    return page != nullptr ? page->MakeAsk(stock, serial, outLength, mode, stocks, packets, lengths)
+                           : nullptr;
 }
 
 StockUserInfo* CUOChildFrame::GetCurrentStock() {

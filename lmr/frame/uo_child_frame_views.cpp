@@ -1,6 +1,7 @@
 // The page frame's views: which view is active, the active pane and its history, the page at the
 // top, and the repaint of every view.
 #include "lmr/frame/uo_child_frame.h"
+#include "lmr/tables/command_ids.h"
 
 #include "lmr/views/uo_split_view_base.h"
 #include "lmr/views/view_cut_page.h"
@@ -16,7 +17,8 @@ bool IsLiveWindow(const CWnd* window) {
 } // namespace
 
 CWnd* CUOChildFrame::PaneRef::Live() const {
-    return window != nullptr && ::IsWindow(handle) && CWnd::FromHandlePermanent(handle) == window ? window : nullptr;
+    return window != nullptr && ::IsWindow(handle) && CWnd::FromHandlePermanent(handle) == window ? window
+                                                                                                  : nullptr;
 }
 
 CViewCutPage* CUOChildFrame::GetTopLevelPage() {
@@ -126,8 +128,8 @@ int CUOChildFrame::RedrawAllViews() {
 
 int CUOChildFrame::SendRefreshToPages() {
     if (CViewCutPage* right = GetRightPage())
-        right->RedrawAll(kRefreshCommand, nullptr);
+        right->RedrawAll(kPageRefreshCommand, nullptr);
     if (CViewCutPage* current = GetCurrentPage())
-        current->RedrawAll(kRefreshCommand, nullptr);
+        current->RedrawAll(kPageRefreshCommand, nullptr);
     return 0;
 }

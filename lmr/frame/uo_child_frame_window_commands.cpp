@@ -1,8 +1,8 @@
 // Commands that change what the main window shows around the pages: the tool bar, the status and
 // news bars, the page tabs, the right information bar, full screen, and the tray menu's restore,
-// exit, exit settings and avatar flashing. The favourites bar and the tray menu's mini window belong
-// to higher folders: the program registers their commands' runners. A command that finds none of
-// the bars it acts on does nothing.
+// exit, exit settings and avatar flashing. The favourites bar, the tray menu's mini window and the
+// tip of the day belong to higher folders: their commands are the runners registered for them. A
+// command that finds none of the bars it acts on does nothing.
 #include "lmr/frame/dlg_change_icon.h"
 #include "lmr/frame/dlg_close_note.h"
 #include "lmr/frame/frame_bar_windows.h"
@@ -118,12 +118,6 @@ CommandResult ToggleRightInfo(const CommandContext& context) {
     return CommandResult::Taken;
 }
 
-CommandResult RunTipOfTheDay(const CommandContext&) {
-    if (auto* app = dynamic_cast<CUOControlApp*>(AfxGetApp()))
-        app->ShowTipOfTheDay();
-    return CommandResult::Taken;
-}
-
 CommandResult RestoreMainWindow(const CommandContext&) {
     if (CWnd* main = AfxGetMainWnd(); main != nullptr && main->m_hWnd != nullptr)
         main->ShowWindow(main->IsIconic() ? SW_RESTORE : SW_SHOWNA);
@@ -169,7 +163,6 @@ constexpr FrameCommand kWindowCommands[] = {
     {kProgramIconCommand, kProgramIconCommand, &ChangeProgramIcon},
     {kRightInfoCommand, kRightInfoCommand, &ToggleRightInfo},
     {kFullScreenCommand, kFullScreenCommand, &ToggleFullScreen},
-    {kTipOfTheDayCommand, kTipOfTheDayCommand, &RunTipOfTheDay},
     {kRestoreMainWindowCommand, kRestoreMainWindowCommand, &RestoreMainWindow},
     {kTrayExitCommand, kTrayExitCommand, &ExitDirectly},
     {kCloseSettingsCommand, kCloseSettingsCommand, &EditCloseSettings},

@@ -10,6 +10,7 @@
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/setting_properties.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/view_cut_page.h"
 
 #include "common/config/user_path.h"
@@ -101,7 +102,6 @@ protected:
     }
     void TearDown() override {
         SetScrollNewsBar(nullptr);
-        CUOControlApp::SetTipOfTheDayRunner(nullptr);
         CStatusDialogBar::SetContentMaker(nullptr);
         app.m_pMainWnd = nullptr;
         PageFrameTest::TearDown();
@@ -262,11 +262,16 @@ TEST_F(WindowCommandTest, WithoutItsWindowTheMiniWindowCommandIsGreyedAndDoesNot
     EXPECT_NE(Update(30083).enabled, 0) << "no longer greyed once a runner is registered";
 }
 
-TEST_F(WindowCommandTest, TheTipOfTheDayRunsThroughTheApplication) {
-    std::vector<bool> runs;
-    CUOControlApp::SetTipOfTheDayRunner([&](bool atStartUp) { runs.push_back(atStartUp); });
-    Send(30020);
-    EXPECT_EQ(runs, std::vector<bool>{false}) << "on demand";
+TEST_F(WindowCommandTest, TheTipOfTheDayIsItsRunnerAndGreyedWithoutOne) {
+    EXPECT_EQ(Update(kTipOfTheDayCommand).enabled, 0) << "nothing shows the tip";
+    int runs = 0;
+    const CommandRunnerHandle runner = RegisterCommandRunner(kTipOfTheDayCommand, [&](const CommandContext&) {
+        ++runs;
+        return CommandResult::Taken;
+    });
+    EXPECT_NE(Update(kTipOfTheDayCommand).enabled, 0);
+    Send(kTipOfTheDayCommand);
+    EXPECT_EQ(runs, 1) << "on demand";
     EXPECT_TRUE(page->commands.empty());
 }
 

@@ -9,6 +9,7 @@
 
 #include "common/config/user_path.h"
 #include "platform/base/exception.h"
+#include "platform/base/resting_state.h"
 #include "platform/window/command_line_info.h"
 #include "platform/window/input_api.h"
 #include "platform/window/message_map.h"
@@ -22,10 +23,14 @@ constexpr const char* kExRightsSection = "system";
 constexpr const char* kExRightsKey = "除权设置";
 constexpr WPARAM kSwallowedKeyUp = 123;
 
-CUOControlApp::TipOfTheDayRunner& TipRunner() {
-    static CUOControlApp::TipOfTheDayRunner runner;
+CUOControlApp::StartupTipRunner& TipRunner() {
+    static CUOControlApp::StartupTipRunner runner;
     return runner;
 }
+
+const platform::RestingState kStartupTipState(
+    "start-up tip", [] { return TipRunner() ? std::string("a runner is installed") : std::string(); },
+    [] { TipRunner() = nullptr; });
 
 void ApplyExRightsMode(CPublicData* settings, int mode) {
     settings->ClearOptionBits(kAutoExRightsOption | kBackwardExRightsOption, 0);
@@ -93,20 +98,15 @@ BOOL CUOControlApp::PreTranslateMessage(MSG* pMsg) {
     return CWinApp::PreTranslateMessage(pMsg);
 }
 
-void CUOControlApp::SetTipOfTheDayRunner(TipOfTheDayRunner runner) {
+void CUOControlApp::SetStartupTipRunner(StartupTipRunner runner) {
     TipRunner() = std::move(runner);
 }
 
 void CUOControlApp::ShowTipAtStartup(const CCommandLineInfo& startCommand) {
     if (!startCommand.m_bShowSplash)
         return;
-    if (const TipOfTheDayRunner& runner = TipRunner())
-        runner(true);
-}
-
-void CUOControlApp::ShowTipOfTheDay() {
-    if (const TipOfTheDayRunner& runner = TipRunner())
-        runner(false);
+    if (const StartupTipRunner& runner = TipRunner())
+        runner();
 }
 
 CUOChildFrame* OpenPageFrame(int pageId, int create) {

@@ -26,15 +26,14 @@ public:
     CUODocManager* GetUODocManager() const;
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
-    // The tip-of-the-day dialog lives above the frame; the program installs what runs it modally.
-    // At start-up the dialog itself decides whether the user still wants it.
-    using TipOfTheDayRunner = std::function<void(bool atStartUp)>;
-    static void SetTipOfTheDayRunner(TipOfTheDayRunner runner);
+    // The tip-of-the-day dialog lives above the frame. On demand it is the runner of its command; at
+    // start-up the program installs what offers it, and the dialog itself decides whether the user
+    // still wants it then.
+    using StartupTipRunner = std::function<void()>;
+    static void SetStartupTipRunner(StartupTipRunner runner);
     // The tip at start-up, when the command line asks for the start-up screen; nothing without a
     // runner.
     void ShowTipAtStartup(const CCommandLineInfo& startCommand);
-    // The tip on demand; nothing without a runner.
-    void ShowTipOfTheDay();
 
 protected:
     // The application's exit command: the main window closes as when the user closes it, through its

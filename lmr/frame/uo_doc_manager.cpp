@@ -1,5 +1,6 @@
 #include "lmr/frame/uo_doc_manager.h"
 
+#include "lmr/frame/menu_filter.h"
 #include "lmr/frame/page_routes.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_multi_doc_template.h"
@@ -10,10 +11,10 @@
 #include "common/config/ini_file.h"
 #include "common/config/marvane_app.h"
 #include "common/config/user_path.h"
+#include "common/controls/zov_file_dialog_base.h"
 #include "common/formula/stock_link_param.h"
 #include "common/messages/registered_messages.h"
 #include "platform/base/file_functions.h"
-#include "common/controls/zov_file_dialog_base.h"
 #include "platform/window/dialog_manager.h"
 #include "platform/window/doc_template.h"
 #include "platform/window/document.h"
@@ -24,7 +25,6 @@
 
 namespace {
 int g_loginDefaultPageId = CUODocManager::kDynamicBoardPageId;
-constexpr int kLastPageSwitchCommand = 28401;
 // The user folder of the page files.
 constexpr int kUserPathPages = 5;
 constexpr int kQuoteCategoryLinkType = 130;
@@ -38,11 +38,12 @@ constexpr int kInfoBrowserPageId = 28491;
 CUOChildFrame* FrameOf(CDocument* document) {
     POSITION pos = document != nullptr ? document->GetFirstViewPosition() : nullptr;
     CView* view = pos != nullptr ? document->GetNextView(pos) : nullptr;
-    return view != nullptr && view->m_hWnd != nullptr ? dynamic_cast<CUOChildFrame*>(view->GetParentFrame()) : nullptr;
+    return view != nullptr && view->m_hWnd != nullptr ? dynamic_cast<CUOChildFrame*>(view->GetParentFrame())
+                                                      : nullptr;
 }
 
 CString StartPageSetting(LPCSTR key) {
-    return ReadIniText("启动首页", key, "", GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg");
+    return ReadIniText("启动首页", key, "", FilterMenuPath());
 }
 } // namespace
 
@@ -74,7 +75,8 @@ BOOL CUODocManager::DoPromptFileName(CString& fileName, UINT nIDSTitle, DWORD lF
             filter += name + "|*" + extension + "|";
     }
     filter += "页面文件 (*.qte)|*.qte|所有文件 (*.*)|*.*||";
-    CZovFileDialogBase dialog(bOpenFileDialog, "qte", fileName, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | lFlags, filter);
+    CZovFileDialogBase dialog(bOpenFileDialog, "qte", fileName,
+                              OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | lFlags, filter);
     CString title;
     if (title.LoadString(nIDSTitle))
         dialog.m_ofn.lpstrTitle = title;
@@ -150,11 +152,13 @@ int CUODocManager::OpenPageByName(LPCSTR name, CUOChildFrame** out) {
             return 0;
         if (pageTemplate->m_strRememberedTitle != definition.name) {
             pageTemplate->m_strRememberedTitle = definition.name;
-            if (CPageFrameBase* active = GetActiveChildFrame(); active != nullptr && active->m_hWnd != nullptr) {
+            if (CPageFrameBase* active = GetActiveChildFrame();
+                active != nullptr && active->m_hWnd != nullptr) {
                 CString text;
                 text.Format("%s&0", static_cast<LPCSTR>(definition.name));
                 const UINT message = messages::GetMainWindowMessage();
-                active->SendMessage(message, message + kStartPageMessageOffset, reinterpret_cast<LPARAM>(text.GetString()));
+                active->SendMessage(message, message + kStartPageMessageOffset,
+                                    reinterpret_cast<LPARAM>(text.GetString()));
             }
         }
         // A page file that does not open stays, and so does its definition.
@@ -186,7 +190,8 @@ void CUODocManager::OpenStartPage() {
     }
     if (frame == nullptr) {
         const int pageId = GetLoginDefaultPageId();
-        const bool pageSwitch = pageId >= kDynamicBoardPageId && pageId <= kLastPageSwitchCommand;
+        const bool pageSwitch = pageId >= kDynamicBoardPageId &&
+                                pageId <= static_cast<int>(CUOChildFrame::kLastPageSwitchCommand);
         frame = OpenPageFrame(pageSwitch ? kDynamicBoardPageId : pageId, 1);
         if (frame != nullptr)
             frame->SendMessage(WM_COMMAND, static_cast<WPARAM>(pageId), 0);
@@ -213,7 +218,8 @@ int CUODocManager::OpenLastPage(CUOChildFrame** out) {
     if (kind == 1) {
         CUOMultiDocTemplate* pageTemplate = FindTemplate(definition.pageId);
         // A last page that does not open costs the user neither the definition nor its file.
-        if (pageTemplate == nullptr || pageTemplate->OpenDocumentFile(GetLastPagePath(), TRUE, &definition) == nullptr)
+        if (pageTemplate == nullptr ||
+            pageTemplate->OpenDocumentFile(GetLastPagePath(), TRUE, &definition) == nullptr)
             return 0;
         frame = dynamic_cast<CUOChildFrame*>(GetActiveChildFrame());
         if (frame == nullptr)
@@ -245,6 +251,7 @@ void SaveLastPage() {
     if (pageId == 0 || pageId == kInfoTreePageId || pageId == kInfoBrowserPageId || definition.name.IsEmpty())
         return;
     SetDefaultPageName(definition.name);
-    if (auto* document = dynamic_cast<CUODoc*>(page->GetDocument()); document != nullptr && page->IsMultiChart())
+    if (auto* document = dynamic_cast<CUODoc*>(page->GetDocument());
+        document != nullptr && page->IsMultiChart())
         document->OnSaveDocument(CUODocManager::GetLastPagePath());
 }

@@ -1,7 +1,5 @@
 #include "lmr/grid/grid_shared.h"
 
-#include "common/config/user_path.h"
-
 #include "lmr/settings/public_data.h"
 #include "platform/gdi/load_image.h"
 #include "platform/gdi/sys_metrics.h"
@@ -9,10 +7,6 @@
 CFont* GridSettingsFont(short id) {
     FontProperty* entry = GetPublicData()->GetBuiltInFont(id);
     return entry != nullptr ? GetEntryOwnFont(*entry) : nullptr;
-}
-
-CString FilterMenuPath() {
-    return GetUserPath(kUserPathSettings, 0) + "FilterMenu.cfg";
 }
 
 GridShared& GridShared::Get() {

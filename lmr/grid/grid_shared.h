@@ -7,9 +7,6 @@
 // A font of the settings object by id, or null when it has none; the settings object keeps it.
 CFont* GridSettingsFont(short id);
 
-// The user's "FilterMenu.cfg" in the settings folder, whose "选项" section switches report options.
-CString FilterMenuPath();
-
 class GridShared {
 public:
     static GridShared& Get();

@@ -40,7 +40,10 @@ struct stTreeParentName {
     int state = 0;
 };
 
-// What the display needs of windows above it; the program installs them.
+// What the display needs of windows above it. The program installs the raising of the main window.
+// FIXME: the new-block name dialog, the mini quote window's two hand-overs and the self-select
+// notice are installed by nothing yet; left empty, a new block cannot be named, the mini window is
+// not served and the page frame is not told.
 struct TreeDisplayHooks {
     // The new-block dialog accepting any name; false when cancelled.
     std::function<bool(CWnd* parent, CString* name)> askNewBlockName;
@@ -99,8 +102,9 @@ public:
     StockUserInfo* GetCurrentStock(int word) override;
     virtual void LayoutView(const RECT& rect);
     void SendRequests() override;
-    BYTE* MakeAsk(StockUserInfo** stock, BYTE serial, int* outLength, int mode, std::vector<StockUserInfo*>* stocks,
-                  AskPacketList* packets, std::vector<int>* lengths) override;
+    BYTE* MakeAsk(StockUserInfo** stock, BYTE serial, int* outLength, int mode,
+                  std::vector<StockUserInfo*>* stocks, AskPacketList* packets,
+                  std::vector<int>* lengths) override;
 
     // The view's own mouse and keys reach the tree operations.
     void OnViewLButtonDown(UINT flags, int x, int y) override { OnTreeClick(flags, x, y); }
@@ -140,7 +144,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 protected:
-
     virtual void OnHeaderHover(UINT flags, int x, int y);
     // True when the click was the header's (the toggle or another group's label).
     virtual bool OnHeaderClick(int x, int y);
@@ -181,7 +184,9 @@ protected:
     virtual void AfterQuoteApplied() {}
     // The tree control of the display, from the program's factory.
     virtual std::unique_ptr<CTreeQuoteControl> CreateTreeControl();
-    bool IsMiniMode() const { return m_tree != nullptr && m_tree->GetModeWord() == CTreeQuoteControl::kMiniMode; }
+    bool IsMiniMode() const {
+        return m_tree != nullptr && m_tree->GetModeWord() == CTreeQuoteControl::kMiniMode;
+    }
     void PopupMenu(UINT menuId, const std::vector<UINT>& removed, int x, int y);
 
     int m_timerCounter = kFirstFlashTimer;

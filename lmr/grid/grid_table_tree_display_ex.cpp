@@ -2,11 +2,12 @@
 
 #include "common/config/block_file.h"
 #include "common/config/ini_file.h"
-#include "common/messages/registered_messages.h"
 #include "common/formula/stock_link_param.h"
+#include "common/messages/registered_messages.h"
 #include "lmr/chart/ask_dispatch.h"
 #include "lmr/grid/tree_display_files.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 #include "platform/window/message_box.h"
 
@@ -89,7 +90,8 @@ void CGridTableTreeDisplayEx::RestoreSelection() {
         if (m_tree->GetItemText(root).CompareNoCase(group) != 0)
             continue;
         m_shownGroup = m_tree->GetItemText(root);
-        for (HTREEITEM child = m_tree->GetChildItem(root); child != nullptr; child = m_tree->GetNextSiblingItem(child)) {
+        for (HTREEITEM child = m_tree->GetChildItem(root); child != nullptr;
+             child = m_tree->GetNextSiblingItem(child)) {
             const stTreeQuotedata* record = RecordOf(child);
             if (record == nullptr || record->stock.GetName().CompareNoCase(instrument) != 0)
                 continue;
@@ -147,7 +149,8 @@ void CGridTableTreeDisplayEx::OnTreeClick(UINT flags, int /*x*/, int /*y*/) {
     }
     HTREEITEM item = selected;
     if (flags == kNextInstrument || flags == kPreviousInstrument) {
-        item = flags == kNextInstrument ? m_tree->GetNextSiblingItem(selected) : m_tree->GetPrevSiblingItem(selected);
+        item = flags == kNextInstrument ? m_tree->GetNextSiblingItem(selected)
+                                        : m_tree->GetPrevSiblingItem(selected);
         if (item == nullptr)
             return;
         m_tree->SelectItem(item);
@@ -180,7 +183,8 @@ void CGridTableTreeDisplayEx::OnTreeDoubleClick(UINT /*flags*/, int /*x*/, int /
             continue;
         if (GetTreeDisplayHooks().raiseMainWindow)
             GetTreeDisplayHooks().raiseMainWindow();
-        frame->SendMessage(messages::CompileDragDataMessage(), kOpenPageRequest, reinterpret_cast<LPARAM>(&request));
+        frame->SendMessage(messages::CompileDragDataMessage(), kOpenPageRequest,
+                           reinterpret_cast<LPARAM>(&request));
     }
 }
 
@@ -190,7 +194,7 @@ void CGridTableTreeDisplayEx::ShowTreeMenu(UINT /*flags*/, int x, int y) {
     if (m_tree == nullptr || m_tree->GetModeWord() != CTreeQuoteControl::kQuoteMode)
         return;
     m_menuOnEmpty = TRUE;
-    PopupMenu(kInstrumentMenu, {30093, 29998}, x, y);
+    PopupMenu(kInstrumentMenu, {kPriceAlarmCommand, kAddToBlockCommand}, x, y);
 }
 
 void CGridTableTreeDisplayEx::ShowPageContextMenu(UINT flags, int x, int y) {

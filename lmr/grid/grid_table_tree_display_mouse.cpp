@@ -17,11 +17,19 @@ struct MenuEntry {
     UINT command;
     const char* text;
 };
-const MenuEntry kInstrumentMenuItems[] = {{27376, "移到最前"}, {30093, "价格预警"}, {30072, "合约管理"},
-                                          {27372, "删除合约"}, {29998, "加入到自选"}};
-const MenuEntry kSortMenuItems[] = {{27377, "默认排序"}, {27378, "代码排序"}, {27379, "价格排序"}, {27380, "涨跌幅排序"}};
-const MenuEntry kInstrumentMenuTail[] = {{30039, "批量加入到自选"}, {30014, "合约资料\tF10"}};
-const MenuEntry kGroupMenuItems[] = {{27373, "添加板块"}, {27374, "删除板块"}, {30072, "合约管理"}, {30091, "管理板块"}};
+const MenuEntry kInstrumentMenuItems[] = {{27376, "移到最前"},
+                                          {kPriceAlarmCommand, "价格预警"},
+                                          {kBlockWizardCommand, "合约管理"},
+                                          {27372, "删除合约"},
+                                          {kAddToBlockCommand, "加入到自选"}};
+const MenuEntry kSortMenuItems[] = {
+    {27377, "默认排序"}, {27378, "代码排序"}, {27379, "价格排序"}, {27380, "涨跌幅排序"}};
+const MenuEntry kInstrumentMenuTail[] = {{kBatchAddToBlockCommand, "批量加入到自选"},
+                                         {kCompanyInfoCommand, "合约资料\tF10"}};
+const MenuEntry kGroupMenuItems[] = {{27373, "添加板块"},
+                                     {27374, "删除板块"},
+                                     {kBlockWizardCommand, "合约管理"},
+                                     {kManageBlocksCommand, "管理板块"}};
 
 void AppendItems(CMenu& menu, const MenuEntry* items, size_t count) {
     for (size_t i = 0; i < count; ++i)
@@ -165,7 +173,8 @@ void CGridTableTreeDisplay::ShowTreeMenu(UINT /*flags*/, int x, int y) {
 }
 
 void CGridTableTreeDisplay::ShowPageContextMenu(UINT /*flags*/, int x, int y) {
-    if (m_tree == nullptr || m_tree->GetModeWord() == CTreeQuoteControl::kMiniMode || m_tree->GetSafeHwnd() == nullptr)
+    if (m_tree == nullptr || m_tree->GetModeWord() == CTreeQuoteControl::kMiniMode ||
+        m_tree->GetSafeHwnd() == nullptr)
         return;
     const HTREEITEM hit = m_tree->HitTest(CPoint(x, y));
     if (hit != nullptr && !IsInstrumentItem(hit)) {

@@ -40,8 +40,9 @@ struct MenuInsertContext {
     int itemCount = 0;
 };
 
-// What the menus need of the page container, which builds the block lists; the program installs it.
-// Left empty, a block menu lists no blocks.
+// The block lists of the block menus. Nothing installs the builder in the program yet, so a block
+// menu lists no blocks there; only tests fill it. FIXME: the block pop-up does not call the page
+// container's block-menu builder yet.
 struct ReportMenuHooks {
     // Appends the blocks of a kind listed in a block file under the title, with consecutive command
     // ids from firstCommand, the block named tickedBlock ticked.

@@ -26,9 +26,10 @@ class CPrintInfo;
 class CViewCutPage;
 struct CommNotifyRecord;
 
-// What the host needs of windows that live in folders above it; the program installs these. Left
-// empty, a click on the empty host opens no dialog, no HTML view is ever made and the frame's
-// subtitle stays as it is.
+// What the host needs of windows that live in folders above it. The program installs the market-tab
+// dialog, the active page's record and the stock-type choice. Left empty, a click on the empty host
+// opens no dialog, no HTML view is ever made and the frame's subtitle stays as it is. FIXME: the
+// HTML view, the frame's subtitle and the frame's page notice are installed by nothing yet.
 struct TableHostHooks {
     // The market-tab settings dialog, opened from a table window and seeded with the tab lines; true
     // on OK, with the chosen lines in place of the seed.
@@ -68,7 +69,6 @@ public:
     static constexpr DWORD kTabBarStyle = 0x56000000;
     static constexpr DWORD kGridWindowStyle = 0x50810000;
     static constexpr int kZoomSize = 16;
-    static constexpr UINT kZoomCommand = 29987;
     // The page state of a page whose table is special (no horizontal bar, the tab row always there).
     static constexpr DWORD kSpecialPageState = 0x1000000;
     // Tab kinds.
@@ -103,7 +103,8 @@ public:
     virtual int SaveTableText();
     virtual int ExportGrid(const CString& name, int kind, CWnd* extra);
     virtual BOOL IsGridWindow(CWnd* wnd = nullptr);
-    virtual CUOGridTable* CreateReportGrid(const CString& name, StockLinkParam* param, TabItemData* item, UINT id);
+    virtual CUOGridTable* CreateReportGrid(const CString& name, StockLinkParam* param, TabItemData* item,
+                                           UINT id);
     virtual void GetReportTitle(CString& title, const StockLinkParam* param, CString& marketName);
     virtual int OpenReport(StockLinkParam* param, TabItemData* item, int fromTab);
     virtual void SaveTabsToPage(int a, BOOL skip);
@@ -112,8 +113,8 @@ public:
     virtual TabItemData* FindOrAddTab(const CString& name, const StockLinkParam* param, int* index,
                                       TabItemData* item);
     virtual TabItemData* FindTabByParam(const StockLinkParam* param, int* index, const CString& name);
-    virtual int LoadTabs(StockLinkParam* param, int mode, const CString& section, const CStringArray* definitions,
-                         ReportTabPageRecord* pageRecord);
+    virtual int LoadTabs(StockLinkParam* param, int mode, const CString& section,
+                         const CStringArray* definitions, ReportTabPageRecord* pageRecord);
     virtual CString GetTitle();
     virtual void GridNotify(int a);
     virtual int OnTabHook(int, int, int, int, int) { return 0; }
@@ -125,8 +126,9 @@ public:
     // What the page asks of its linked window.
     int OnAcceptData(WPARAM wParam, void* record) override;
     void RequestData(int a, int b, int c, int d) override;
-    BYTE* MakeAsk(StockUserInfo** stock, BYTE serial, int* outLength, int mode, std::vector<StockUserInfo*>* stocks,
-                  AskPacketList* packets, std::vector<int>* lengths) override;
+    BYTE* MakeAsk(StockUserInfo** stock, BYTE serial, int* outLength, int mode,
+                  std::vector<StockUserInfo*>* stocks, AskPacketList* packets,
+                  std::vector<int>* lengths) override;
     void Redraw(int a, int b) override;
     StockLinkParam* GetLinkRecord() override { return GetGridTableParam(); }
     int FillStockList(std::vector<StockUserInfo*>* list, int flag) override;

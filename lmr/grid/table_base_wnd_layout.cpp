@@ -2,10 +2,12 @@
 // zoom button, its mouse and its HTML view.
 #include "lmr/grid/table_base_wnd.h"
 
+#include "lmr/frame/menu_filter.h"
 #include "lmr/grid/grid_shared.h"
 
 #include "common/config/ini_file.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/view_cut_page.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/text_api.h"
@@ -239,7 +241,7 @@ void CTableBaseWnd::OnLButtonDown(UINT flags, CPoint point) {
 
 void CTableBaseWnd::PressZoomButton() {
     if (CWnd* frame = GetGridFrameHooks().activeChildFrame ? GetGridFrameHooks().activeChildFrame() : nullptr)
-        frame->SendMessage(WM_COMMAND, kZoomCommand, 0);
+        frame->SendMessage(WM_COMMAND, kZoomCellCommand, 0);
     const CodeInfo& code = GetLastLinkedCode();
     if (IsGridWindow() && (code.market != 0 || code.code[0] != 0))
         m_pGrid->ShowCodeRow(code);

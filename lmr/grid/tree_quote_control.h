@@ -2,7 +2,7 @@
 // The tree control the tree quote displays show their instruments in. The program's control library
 // draws it (two-line quote rows from the records, group glyphs, flashes) and forwards the user's
 // clicks, keys and drags to the display; the display reaches it through the tree operations and the
-// few of its own below, and gets it from the factory the program installs.
+// few of its own below, and gets it from the factory installed for it.
 #include "platform/controls/tree_view.h"
 
 #include <functional>
@@ -35,7 +35,8 @@ private:
     BOOL m_labelEditing = FALSE;
 };
 
-// Makes the control of a display (extended: the one of the display of every group). Installed by
-// the program; without it a display gets no tree and fails to create.
+// Makes the control of a display (extended: the one of the display of every group); without it a
+// display gets no tree and fails to create. FIXME: the control library's tree that the program
+// would install is not built; only tests install a factory.
 using TreeQuoteControlFactory = std::function<std::unique_ptr<CTreeQuoteControl>(bool extended)>;
 TreeQuoteControlFactory& GetTreeQuoteControlFactory();

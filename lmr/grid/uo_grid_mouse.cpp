@@ -2,6 +2,7 @@
 // fixed columns resize columns and rows (with an inverted band while dragging), a double-click on a
 // divider fits the column or row to its contents. A release on a cell tells the owner with WM_COMMAND.
 #include "common/config/ini_file.h"
+#include "lmr/frame/menu_filter.h"
 #include "lmr/grid/grid_shared.h"
 #include "lmr/grid/uo_grid_ctrl.h"
 #include "lmr/settings/public_data.h"

@@ -88,7 +88,8 @@ struct TableDragRecord {
 CString CodeListExportText(const CArray<StockUserInfo*, StockUserInfo*>& list, int* lines);
 
 // The colours a changed cell of the change (10050, 10057) or price (10049) columns takes: the rise
-// colour when the new number is above the old one, else the fall colour. Other columns keep theirs.
+// colour and the rise flash box when the new number is above the old one, else the fall's. Other
+// columns keep theirs.
 void ChooseChangeColours(WORD columnId, const CString& oldText, const CString& newText, GridItem& colours);
 
 // The text as measured and shown: the subscript marks taken out.
@@ -161,8 +162,7 @@ public:
     virtual int ExportCodeList();
     // The own-selection commands of the report pages' menus, which the page frame hands to the
     // table of its current page: remove the focus instrument (30044), move it to the front or the
-    // end (30103, 30104), export the list (30064); and the HTML dialog's command (29811). FALSE for
-    // any other command.
+    // end (30103, 30104), export the list (30064). FALSE for any other command.
     BOOL OnSelfSelectCommand(UINT id);
     // The row to focus first: the position of the table parameter's instrument, -1 for none.
     int GetInitialFocusRow() const { return m_initialFocusRow; }
@@ -196,10 +196,14 @@ public:
     virtual void ShowColumnSetMenu();
     // Makes the table's owner page the active view of its page frame.
     void ActivateOwnerInFrame();
-    // The table settings dialog; the set is loaded afresh after OK and the table laid out again.
+    // The table settings dialog, run by the runner of its command with the table as the command's
+    // control; the set is loaded afresh after OK and the table laid out again.
     void EditTableSettings();
-    // The captions, widths and colours of the columns, edited from the header clicked last.
+    // The captions, widths and colours of the columns, edited from the header clicked last by the
+    // runner of its command; after OK the headers take what the dictionary then holds.
     void EditColumnCaptions();
+    // The column whose header was clicked last; null when none was or it is gone.
+    hxTableColume* GetLastClickedColumn();
     virtual CString GetExportFolder();
     virtual int ExportText();
     // Spreads the client width over the columns that asked for a width.

@@ -9,6 +9,7 @@
 #include "lmr/settings/config_files.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/settings/schemes.h"
+#include "lmr/tables/command_ids.h"
 #include "platform/base/archive.h"
 #include "platform/base/gbk.h"
 #include "platform/window/menu.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr char kDefaultColumnSet[] = "缺省";
 constexpr char kTabColumnSetSection[] = "报表TAB对应的抬头";
-constexpr UINT kFirstColumnSetCommand = 27548;
 constexpr int kColumnSetCommands = 20;
 // The arrow column's picture is 32 pixels wide: six characters hold it.
 constexpr int kArrowPictureChars = 6;
@@ -172,7 +172,8 @@ void CUOGridTable::CheckColumnSetMenu(CMenu* menu) {
     for (int i = 0; i < count; ++i) {
         CString item;
         item.Format("%s:%s", static_cast<LPCSTR>(names[i]), static_cast<LPCSTR>(DescribeColumnSet(names[i])));
-        menu->ModifyMenu(kFirstColumnSetCommand + i, MF_BYCOMMAND | MF_STRING, kFirstColumnSetCommand + i, item);
+        menu->ModifyMenu(kFirstColumnSetCommand + i, MF_BYCOMMAND | MF_STRING, kFirstColumnSetCommand + i,
+                         item);
     }
     // The radio range ends at the last set's item: a range naming an absent item marks nothing.
     for (int i = 0; i < count; ++i) {
@@ -217,22 +218,22 @@ void CUOGridTable::OnReportCommand(UINT id) {
         SaveGridLineStyle(chosen.setting);
         break;
     }
-    case 27539:
-    case 27540:
-    case 27541:
+    case kAlignLeftCommand:
+    case kAlignRightCommand:
+    case kAlignCentreCommand:
         if (clicked != nullptr) {
-            const UINT alignment = id == 27539 ? 0 : id == 27540 ? 2 : 1;
+            const UINT alignment = id == kAlignLeftCommand ? 0 : id == kAlignRightCommand ? 2 : 1;
             clicked->SetFormat((*clicked->GetFormatRef() & ~3u) | alignment, true);
             Invalidate(FALSE);
         }
         break;
-    case 27542:
+    case kTableSettingsCommand:
         EditTableSettings();
         break;
-    case 27543:
+    case kColumnCaptionsCommand:
         EditColumnCaptions();
         break;
-    case 27570:
+    case kPrintTableCommand:
         PrintGrid();
         break;
     default:
@@ -245,9 +246,13 @@ void CUOGridTable::OnReportCommand(UINT id) {
     }
 }
 
-CString CUOGridTable::GetExportFolder() { return GetUserPath(2, 0); }
+CString CUOGridTable::GetExportFolder() {
+    return GetUserPath(2, 0);
+}
 
-int CUOGridTable::ExportText() { return SaveGridText(GetExportFolder() + ExportFileNameOf(GetTitle()) + ".TXT"); }
+int CUOGridTable::ExportText() {
+    return SaveGridText(GetExportFolder() + ExportFileNameOf(GetTitle()) + ".TXT");
+}
 
 void CUOGridTable::FitColumnsToWidth() {
     const int count = static_cast<int>(m_columns.GetSize());

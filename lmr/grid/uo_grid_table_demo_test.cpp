@@ -1,7 +1,8 @@
 // A market list over the demo market, as a user sees it offline: the store the demo generator wrote
 // is opened as at an offline start, the page frame hands every request container to the local
 // connection, and the connection's answers come back to the table as "ZOV Comm Data". Every cell is
-// checked against a text worked out by hand from the stored quote record.
+// checked against a text worked out by hand from the stored quote record: a Shanghai A share's, and
+// a Hong Kong stock's, whose volumes the table shows in its own board lots.
 #include "common/config/comm_notify_record.h"
 #include "common/config/server_record.h"
 #include "common/messages/registered_messages.h"
@@ -14,6 +15,7 @@
 #include "common/store/uo_trend_file.h"
 #include "lmr/chart/ask_dispatch.h"
 #include "lmr/grid/grid_table_test_support.h"
+#include "lmr/grid/real_time_quote_records.h"
 #include "lmr/settings/value_format.h"
 #include "lmr/views/page_frame_base.h"
 #include "platform/base/pointer_token.h"
@@ -23,7 +25,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,7 +39,7 @@ using platform::testing::RunUntilIdle;
 
 constexpr WORD kCode = 10058, kName = 10047, kPrice = 10049, kChange = 10050, kChangeRatio = 10057,
                kOpen = 10048, kHigh = 10053, kLow = 10054, kPreviousClose = 10059, kVolume = 10171,
-               kLastVolume = 10052, kAmplitude = 10070;
+               kLastVolume = 10052, kAmplitude = 10070, kBidVolume = 10160, kAskVolume = 10161;
 const WORD kListColumns[] = {kCode, kName, kPrice,         kChange, kChangeRatio, kOpen,
                              kHigh, kLow,  kPreviousClose, kVolume, kLastVolume,  kAmplitude};
 constexpr int kRowsShown = 25;
@@ -44,11 +48,13 @@ constexpr int kRowsShown = 25;
 // parameter from the page frame shown page by page, and a request for the page on every redraw.
 class DemoListTable : public CUOGridTable {
 public:
-    DemoListTable() { GetDisplayParam().paged = TRUE; }
+    explicit DemoListTable(std::vector<WORD> shown) : columns(std::move(shown)) {
+        GetDisplayParam().paged = TRUE;
+    }
     void ResetColumnIndexMap(const CString& /*name*/) override {
         RemoveColumns(-1, -1);
         SetCurrentColGroup("自选");
-        for (WORD id : kListColumns)
+        for (WORD id : columns)
             AddColumn(id);
         BuildColumnIndexMap();
     }
@@ -66,6 +72,8 @@ public:
         ApplyTableUpdate(&update);
     }
     void RequestPageData(int /*a*/, int /*b*/) override { RequestData(); }
+
+    const std::vector<WORD> columns;
 };
 
 // The page frame: the list query is the program's own, and each request container goes to the local
@@ -171,9 +179,9 @@ protected:
         clock.SetLocal(2024, 1, 5, 10, 30, 0);
         // An offline start: the tables are read from the store's files.
         ASSERT_TRUE(PlaceDemoStore(model));
-        shanghai = GetBourseInfo(0x1100);
-        ASSERT_NE(nullptr, shanghai);
-        ASSERT_TRUE(OpenBourseTrendFile(shanghai, FALSE));
+        bourse = GetBourseInfo(listMarket & 0xFFF0);
+        ASSERT_NE(nullptr, bourse);
+        ASSERT_TRUE(OpenBourseTrendFile(bourse, FALSE));
 
         main = new CMDIFrameWnd;
         ASSERT_TRUE(main->Create(nullptr, "主", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 1000, 900)));
@@ -186,12 +194,12 @@ protected:
         GetGridFrameHooks().activeChildFrame = [this] { return static_cast<CWnd*>(frame); };
         GetGridFrameHooks().childFrameOf = [this](const CWnd*) { return static_cast<CWnd*>(frame); };
 
-        auto owned = std::make_unique<DemoListTable>();
+        auto owned = std::make_unique<DemoListTable>(listColumns);
         list = owned.get();
         StockLinkParam param{};
         param.type = 130;
         param.flags = 0x8100;
-        param.code.market = 0x1101;
+        param.code.market = listMarket;
         list->SetTableParam(&param);
         TableUpdateParam update;
         list->ApplyTableUpdate(&update);
@@ -237,18 +245,21 @@ protected:
         ResetDataFolders();
     }
 
-    StoredQuote Stored(const StockUserInfo* stock) {
-        // The market file's record: its head, the trade tallies, then the body.
+    // The market file's record: its head, the trade tallies, then the body of the market's layout.
+    template <class Body> void ReadStored(const StockUserInfo* stock, TradeTally* tally, Body* body) {
         std::vector<BYTE> record(kQuoteRecordSize, 0);
-        EXPECT_EQ(1, shanghai->trendFile->ReadStockRecord(&stock->code, record.data(), kQuoteRecordSize));
+        EXPECT_EQ(1, bourse->trendFile->ReadStockRecord(&stock->code, record.data(), kQuoteRecordSize));
+        std::memcpy(tally, record.data() + kSupplementaryQuoteOffset, sizeof(*tally));
+        std::memcpy(body, record.data() + kRealTimeQuoteOffset, sizeof(*body));
+    }
+    StoredQuote Stored(const StockUserInfo* stock) {
         StoredQuote quote;
-        std::memcpy(&quote.tally, record.data() + kSupplementaryQuoteOffset, sizeof(quote.tally));
-        std::memcpy(&quote.body, record.data() + kRealTimeQuoteOffset, sizeof(quote.body));
+        ReadStored(stock, &quote.tally, &quote.body);
         return quote;
     }
     std::map<WORD, std::string> Row(int row) {
         std::map<WORD, std::string> texts;
-        for (WORD id : kListColumns)
+        for (WORD id : listColumns)
             texts[id] = static_cast<LPCSTR>(list->GetItemText(row, list->FindColumnIndex(id)));
         return texts;
     }
@@ -287,7 +298,10 @@ protected:
     platform::testing::FakeClock clock;
     std::unique_ptr<StandInApp> app;
     DemoModel model{7, 20240105};
-    CUOBourseInfo* shanghai = nullptr;
+    // The market listed and the columns shown; a fixture of another market sets them first.
+    WORD listMarket = 0x1101;
+    std::vector<WORD> listColumns{std::begin(kListColumns), std::end(kListColumns)};
+    CUOBourseInfo* bourse = nullptr;
     CMDIFrameWnd* main = nullptr;
     LocalStoreFrame* frame = nullptr;
     CWnd host;
@@ -484,6 +498,55 @@ TEST_F(DemoListTest, APushChangesItsRowAloneInTheRiseOrFallColours) {
         EXPECT_GT(CountInCell(row, priceCol, SettingsColour(move > 0 ? 9 : 10)), 0) << move;
         EXPECT_EQ(0, CountInCell(row, priceCol, SettingsColour(move > 0 ? 10 : 9))) << move;
     }
+}
+
+// A Hong Kong market list: the volumes of the bid, the ask and the last trade are shown in lots of
+// each stock's own board lot.
+class DemoHongKongListTest : public DemoListTest {
+protected:
+    DemoHongKongListTest() {
+        listMarket = 0x2100;
+        listColumns = {kCode, kName, kBidVolume, kAskVolume, kLastVolume};
+    }
+};
+
+// A volume of shares in lots as the table writes it: signed, the zero text for less than a lot.
+std::string LotsText(DWORD shares, LONG lot) {
+    const long long lots = shares / std::max<LONG>(1, lot);
+    return lots == 0 ? std::string(static_cast<LPCSTR>(GetZeroValueText())) : "+" + std::to_string(lots);
+}
+
+TEST_F(DemoHongKongListTest, VolumesAreShownInEachStocksBoardLots) {
+    ASSERT_FALSE(listed.empty());
+    list->RequestData();
+    Settle();
+    ASSERT_EQ(1u, SentOf(kQuoteAskType));
+    const int rows = std::min<int>(kRowsShown, static_cast<int>(listed.size()));
+    std::set<LONG> lots;
+    int traded = 0;
+    for (int row = 1; row <= rows; ++row) {
+        const StockUserInfo* stock = list->GetStockByRow(row);
+        ASSERT_NE(nullptr, stock) << row;
+        TradeTally tally{};
+        HKQuoteRecord quote{};
+        ReadStored(stock, &tally, &quote);
+        const int at = model.Find(stock->code.market, DemoCodeText(stock->code));
+        ASSERT_GE(at, 0) << row;
+        const LONG lot = model.Instruments()[static_cast<size_t>(at)].lot;
+        EXPECT_EQ(quote.hand, lot) << "the record carries the board lot";
+        lots.insert(lot);
+        traded += quote.bidVolumes[0] >= static_cast<DWORD>(lot) ? 1 : 0;
+        const std::map<WORD, std::string> texts = {
+            {kCode, std::string(stock->code.code, 6)},
+            {kName, static_cast<LPCSTR>(stock->GetName())},
+            {kBidVolume, LotsText(quote.bidVolumes[0], lot)},
+            {kAskVolume, LotsText(quote.askVolumes[0], lot)},
+            {kLastVolume, LotsText(tally.lastVolume, lot)},
+        };
+        EXPECT_EQ(texts, Row(row)) << row;
+    }
+    EXPECT_GT(lots.size(), 1u) << "the stocks' board lots differ";
+    EXPECT_GT(traded, rows / 2) << "most bids hold a lot or more";
 }
 
 } // namespace demo_list_test

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr UINT kCommandTradeOrder = 28912;
 constexpr UINT kPageTurnLineMs = 3000;
 // Characters handed to the page frame's code entry carry this in place of a repeat count.
 constexpr LPARAM kForwardedCharFlags = static_cast<LPARAM>(0xFFFF0000u);
@@ -72,7 +71,7 @@ void CUOGridTable::OnKeyDown(UINT key, UINT repeat, UINT flags) {
             GetGridFrameHooks().showOwnSelectionPage();
         break;
     case VK_F12:
-        SendToActivePageFrame(WM_COMMAND, kCommandTradeOrder, 0);
+        SendToActivePageFrame(WM_COMMAND, kTradeCommand, 0);
         break;
     default:
         break;

@@ -1,6 +1,7 @@
 // The context menus of a report table and the two report commands that open settings dialogs: the
-// table settings and the captions of its columns.
-#include "common/controls/zov_base_dialog.h"
+// table settings and the captions of its columns. The dialogs belong to higher folders; their
+// commands are run by the runners registered for them, with the table as the command's control,
+// and without a runner the menu shows the command greyed.
 #include "common/controls/zov_menu.h"
 #include "lmr/grid/column_dictionary.h"
 #include "lmr/grid/grid_table_report.h"
@@ -9,6 +10,8 @@
 #include "lmr/grid/uo_grid_table.h"
 #include "lmr/settings/config_files.h"
 #include "lmr/tables/command_ids.h"
+#include "lmr/views/command_runners.h"
+#include "lmr/views/page_frame_base.h"
 #include "platform/window/dialog_manager.h"
 #include "platform/window/frame_wnd.h"
 #include "platform/window/input_api.h"
@@ -22,8 +25,6 @@ namespace {
 
 constexpr UINT kColumnSetMenuId = 26016;
 constexpr UINT kEmptyTableMenuId = 31906;
-constexpr UINT kTableSettingsCommand = 27542;
-constexpr UINT kFirstSetItem = 27548;
 constexpr int kSetItems = 20;
 
 const platform::MenuTableRegistrar
@@ -37,23 +38,18 @@ CPoint CursorPosition() {
     return cursor;
 }
 
+// Runs the command's runner for the table, from the table's page frame and its page.
+CommandResult RunTableCommand(CUOGridTable* table, UINT id) {
+    auto* frame = dynamic_cast<CPageFrameBase*>(table->GetChildFrame());
+    CommandSource source{CommandSource::Kind::Control, table->GetSafeHwnd()};
+    return RunCommandRunner({id, frame, frame != nullptr ? frame->GetCurrentPage() : nullptr, source});
+}
+
 } // namespace
 
 TableDialogHooks& GetTableDialogHooks() {
     static TableDialogHooks hooks;
     return hooks;
-}
-
-CZovBaseDialog* ShowHtmlDialog(int showCommand) {
-    // One dialog for the whole program; it clears this pointer when it goes.
-    static CZovBaseDialog* htmlDialog = nullptr;
-    if (htmlDialog != nullptr) {
-        htmlDialog->ShowDialogWindow(showCommand);
-        return htmlDialog;
-    }
-    if (const auto& create = GetTableDialogHooks().createHtmlDialog)
-        htmlDialog = create(AfxGetMainWnd(), &htmlDialog);
-    return htmlDialog;
 }
 
 BOOL CUOGridTable::OnRButtonUp(UINT flags, CPoint point) {
@@ -122,15 +118,16 @@ void CUOGridTable::ShowColumnSetMenu() {
     if (names.GetSize() > 0)
         popup->AppendMenu(MF_SEPARATOR, 0, static_cast<LPCSTR>(nullptr));
     for (int i = 0; i < kSetItems && i < names.GetSize(); ++i)
-        popup->AppendMenu(MF_STRING, kFirstSetItem + i, names[i]);
+        popup->AppendMenu(MF_STRING, kFirstColumnSetCommand + i, names[i]);
     CheckColumnSetMenu(popup);
+    popup->EnableMenuItem(kTableSettingsCommand,
+                          MF_BYCOMMAND | (HasCommandRunner(kTableSettingsCommand) ? MF_ENABLED : MF_GRAYED));
     const CPoint cursor = CursorPosition();
     TrackGridPopupMenu(this, popup, cursor.x, cursor.y, TPM_RIGHTBUTTON, 0);
 }
 
 void CUOGridTable::EditTableSettings() {
-    const auto& edit = GetTableDialogHooks().editTableSettings;
-    if (edit && edit(this) == IDOK && !m_columnSetName.IsEmpty())
+    if (RunTableCommand(this, kTableSettingsCommand) == CommandResult::Taken && !m_columnSetName.IsEmpty())
         LoadColumnSet(m_columnSetName);
     if (auto* host = dynamic_cast<CTableBaseWnd*>(GetParent()))
         host->RecalcLayout();
@@ -141,12 +138,13 @@ void CUOGridTable::EditTableSettings() {
     }
 }
 
+hxTableColume* CUOGridTable::GetLastClickedColumn() {
+    return static_cast<hxTableColume*>(GetColumn(m_lastHeaderColumn));
+}
+
 void CUOGridTable::EditColumnCaptions() {
-    auto* clicked = static_cast<hxTableColume*>(GetColumn(m_lastHeaderColumn));
-    const auto& edit = GetTableDialogHooks().editColumnCaptions;
-    if (clicked == nullptr || !edit)
-        return;
-    if (edit(this, GetColGroupName(clicked->GetColumnId()), clicked->text) != IDOK)
+    if (GetLastClickedColumn() == nullptr ||
+        RunTableCommand(this, kColumnCaptionsCommand) != CommandResult::Taken)
         return;
     for (INT_PTR i = 0; i < m_columns.GetSize(); ++i) {
         hxTableColume* column = m_columns[i];

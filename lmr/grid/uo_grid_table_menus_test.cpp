@@ -1,13 +1,11 @@
-#include "common/controls/zov_base_dialog.h"
 #include "lmr/grid/grid_table_report.h"
 #include "lmr/grid/grid_table_test_support.h"
 #include "lmr/grid/table_dialog_hooks.h"
 #include "lmr/settings/schemes.h"
 #include "lmr/tables/command_ids.h"
+#include "lmr/views/command_runners.h"
 #include "lmr/views/view_cut_page.h"
 #include "platform/testing/test_environment.h"
-#include "platform/window/dialog_manager.h"
-#include "platform/window/dialog_template.h"
 #include "platform/window/frame_wnd.h"
 #include "platform/window/input_injection.h"
 #include "platform/window/menu.h"
@@ -58,6 +56,9 @@ protected:
         GetGridFrameHooks().childFrameOf = [this](const CWnd*) { return static_cast<CWnd*>(frame); };
         GetGridFrameHooks().trackSkinnedPopupMenu = [this](CWnd* target, CMenu* menu, int, int, UINT, int) {
             tracked.push_back(MenuItems(menu));
+            for (int i = 0; i < static_cast<int>(menu->GetMenuItemCount()); ++i)
+                if ((menu->GetMenuState(static_cast<UINT>(i), MF_BYPOSITION) & MF_GRAYED) != 0)
+                    greyed.push_back(menu->GetMenuItemID(i));
             trackedOver = target;
             if (choice != 0)
                 target->SendMessage(WM_COMMAND, choice, 0);
@@ -109,6 +110,7 @@ protected:
     CFrameWnd* frame = nullptr;
     MenuNotingPage* page = nullptr;
     std::vector<std::vector<std::string>> tracked;
+    std::vector<UINT> greyed;
     CWnd* trackedOver = nullptr;
     UINT choice = 0;
 };
@@ -176,24 +178,34 @@ TEST_F(ColumnSetMenuTest, AQuoteReportOffersItsSetsWithTheShownOneMarkedAndAChoi
                                         "27549 两列:名称,现价*"}),
               tracked[0]);
     EXPECT_EQ(CString("五列"), Table()->GetColumnSetName());
+    EXPECT_EQ(greyed, std::vector<UINT>{kTableSettingsCommand}) << "nothing opens the settings dialog";
+    const CommandRunnerHandle settings = RegisterCommandRunner(
+        kTableSettingsCommand, [](const CommandContext&) { return CommandResult::Taken; });
+    greyed.clear();
+    choice = 0;
+    Table()->ShowColumnSetMenu();
+    EXPECT_TRUE(greyed.empty()) << "with its runner the settings item is enabled";
 }
 
 TEST_F(ColumnSetMenuTest, TheSettingsDialogReloadsTheSetOnlyAfterOk) {
     ShowList(false, 4);
     Table()->SetColumnSetName("两列");
-    std::vector<INT_PTR> answers = {IDCANCEL, IDOK};
     int asked = 0;
-    GetTableDialogHooks().editTableSettings = [&](CUOGridTable* shownTable) {
-        EXPECT_EQ(Table(), shownTable);
-        // The dialog rewrites the set the table shows.
-        platform::testing::WriteTestFile("Setting\\TableColGroup.cfg", "[两列]\r\na=10058\r\nb=10047\r\n");
-        return answers[asked++];
-    };
+    const std::vector<CommandResult> answers = {CommandResult::Cancelled, CommandResult::Taken};
+    const CommandRunnerHandle settings =
+        RegisterCommandRunner(kTableSettingsCommand, [&](const CommandContext& context) {
+            EXPECT_EQ(Table()->m_hWnd, context.source.control) << "the table is the command's control";
+            EXPECT_EQ(CommandSource::Kind::Control, context.source.kind);
+            // The dialog rewrites the set the table shows.
+            platform::testing::WriteTestFile("Setting\\TableColGroup.cfg",
+                                             "[两列]\r\na=10058\r\nb=10047\r\n");
+            return answers[asked++];
+        });
     const int before = Table()->GetColumnIndexById(10049);
     ASSERT_GE(before, 0);
-    Table()->SendMessage(WM_COMMAND, 27542, 0);
+    Table()->SendMessage(WM_COMMAND, kTableSettingsCommand, 0);
     EXPECT_EQ(before, Table()->GetColumnIndexById(10049)) << "cancelled: the columns stay";
-    Table()->SendMessage(WM_COMMAND, 27542, 0);
+    Table()->SendMessage(WM_COMMAND, kTableSettingsCommand, 0);
     EXPECT_EQ(2, asked);
     EXPECT_EQ(-1, Table()->FindColumnIndex(10049)) << "after OK the set is shown as the dialog left it";
 }
@@ -203,80 +215,39 @@ TEST_F(TableMenusTest, CaptionEditsReachTheHeadersAfterOkFromTheClickedColumn) {
     const int name = Table()->FindColumnIndex(10047);
     const int price = Table()->FindColumnIndex(10049);
     std::vector<std::string> opened;
-    INT_PTR answer = IDCANCEL;
-    GetTableDialogHooks().editColumnCaptions = [&](CUOGridTable*, const CString& group,
-                                                   const CString& caption) {
-        opened.push_back(std::string(group) + "/" + std::string(caption));
-        GetColProperty(10049)->caption = "最新";
-        GetColProperty(10049)->width = 12;
-        GetColProperty(10049)->colorId = 9;
-        return answer;
-    };
-    Table()->SendMessage(WM_COMMAND, 27543, 0);
+    CommandResult answer = CommandResult::Cancelled;
+    // The dialog opens on the group and caption of the column clicked last.
+    const CommandRunnerHandle captions =
+        RegisterCommandRunner(kColumnCaptionsCommand, [&](const CommandContext& context) {
+            auto* table = dynamic_cast<CUOGridTable*>(CWnd::FromHandlePermanent(context.source.control));
+            const hxTableColume* clicked = table != nullptr ? table->GetLastClickedColumn() : nullptr;
+            if (clicked == nullptr)
+                return CommandResult::NotMine;
+            opened.push_back(std::string(GetColGroupName(clicked->GetColumnId())) + "/" +
+                             std::string(clicked->text));
+            GetColProperty(10049)->caption = "最新";
+            GetColProperty(10049)->width = 12;
+            GetColProperty(10049)->colorId = 9;
+            return answer;
+        });
+    Table()->SendMessage(WM_COMMAND, kColumnCaptionsCommand, 0);
     EXPECT_TRUE(opened.empty()) << "no header clicked yet";
 
     Table()->SetLastHeaderColumn(price);
-    Table()->SendMessage(WM_COMMAND, 27543, 0);
+    Table()->SendMessage(WM_COMMAND, kColumnCaptionsCommand, 0);
     ASSERT_EQ(1u, opened.size());
     EXPECT_EQ("股票行情字段/现价", opened[0]);
     auto* column = static_cast<hxTableColume*>(Table()->GetColumn(price));
     EXPECT_EQ(CString("现价"), column->text) << "cancelled";
 
-    answer = IDOK;
+    answer = CommandResult::Taken;
     const CString nameChars('0', GetColProperty(10047)->width);
-    Table()->SendMessage(WM_COMMAND, 27543, 0);
+    Table()->SendMessage(WM_COMMAND, kColumnCaptionsCommand, 0);
     EXPECT_EQ(CString("最新"), column->text);
     EXPECT_EQ(Table()->GetTextExtent(0, price, "000000000000", nullptr).cx, Table()->GetColumnWidth(price));
     EXPECT_EQ(SettingsColour(9), column->GetForeground());
     // Every column takes its width from the dictionary.
     EXPECT_EQ(Table()->GetTextExtent(0, name, nameChars, nullptr).cx, Table()->GetColumnWidth(name));
-}
-
-// The HTML dialog's stand-in: an empty modeless dialog that clears the program's pointer as it goes.
-const platform::DialogResource kHtmlStandInTemplate(platform::DialogTemplate{10044, "", WS_POPUP, 0, 0, 0,
-                                                                             100, 60});
-
-class HtmlStandIn : public CZovBaseDialog {
-public:
-    explicit HtmlStandIn(CZovBaseDialog** pointer) : m_pointer(pointer) {}
-    void PostNcDestroy() override {
-        *m_pointer = nullptr;
-        delete this;
-    }
-
-private:
-    CZovBaseDialog** m_pointer;
-};
-
-TEST_F(GridTableTest, TheHtmlDialogIsMadeOnceAndShownAgainUntilItGoes) {
-    GetTableDialogHooks() = TableDialogHooks{};
-    MakeColumns({10047}, 1);
-    ShowTable();
-    EXPECT_EQ(nullptr, ShowHtmlDialog(SW_SHOWNORMAL)) << "no HTML dialog installed";
-    int made = 0;
-    GetTableDialogHooks().createHtmlDialog = [&made](CWnd* parent,
-                                                     CZovBaseDialog** pointer) -> CZovBaseDialog* {
-        auto* dialog = new HtmlStandIn(pointer);
-        if (!dialog->Create(10044, parent)) {
-            delete dialog;
-            return nullptr;
-        }
-        ++made;
-        return dialog;
-    };
-    Table()->SendMessage(WM_COMMAND, kHtmlDialogCommand, 0);
-    CZovBaseDialog* first = ShowHtmlDialog(SW_HIDE);
-    ASSERT_NE(nullptr, first);
-    EXPECT_EQ(1, made);
-    EXPECT_FALSE(first->IsWindowVisible());
-    Table()->SendMessage(WM_COMMAND, kHtmlDialogCommand, 0);
-    EXPECT_EQ(1, made);
-    EXPECT_TRUE(first->IsWindowVisible());
-    first->DestroyWindow();
-    EXPECT_NE(nullptr, ShowHtmlDialog(SW_SHOWNORMAL));
-    EXPECT_EQ(2, made) << "a closed dialog is made afresh";
-    ShowHtmlDialog(SW_SHOWNORMAL)->DestroyWindow();
-    GetTableDialogHooks() = TableDialogHooks{};
 }
 
 } // namespace

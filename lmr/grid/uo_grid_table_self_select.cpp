@@ -5,7 +5,6 @@
 #include "common/messages/registered_messages.h"
 #include "common/stock/stock_user_info.h"
 #include "lmr/grid/block_list_rewrite.h"
-#include "lmr/grid/table_dialog_hooks.h"
 #include "lmr/grid/uo_grid_table.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/tables/command_ids.h"
@@ -92,9 +91,6 @@ BOOL CUOGridTable::OnSelfSelectCommand(UINT id) {
         return TRUE;
     case kExportListCommand:
         ExportCodeList();
-        return TRUE;
-    case kHtmlDialogCommand:
-        ShowHtmlDialog(SW_SHOWNORMAL);
         return TRUE;
     default:
         return FALSE;

@@ -2,6 +2,7 @@
 // small button at the top right of the cells zooms that view in or out.
 #include "lmr/chart/draw_bit_but.h"
 #include "lmr/grid/uo_grid_ctrl.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/view_cut_page.h"
 
 #include "platform/window/window_api.h"
@@ -11,7 +12,6 @@ namespace {
 constexpr const char* kGridZoomButtonSpec = "放大.bmp,0,15,,,放大/缩小本视图";
 constexpr int kGridZoomSquare = 16;
 // "放大/缩小单元" of the page frames.
-constexpr UINT kGridZoomCommand = 29987;
 
 } // namespace
 
@@ -81,6 +81,6 @@ BOOL CUOGridCtrl::PressZoomButton(CPoint point) {
         return FALSE;
     const auto& activeFrame = GetGridFrameHooks().activeChildFrame;
     if (CWnd* frame = activeFrame ? activeFrame() : nullptr)
-        frame->SendMessage(WM_COMMAND, kGridZoomCommand, 0);
+        frame->SendMessage(WM_COMMAND, kZoomCellCommand, 0);
     return TRUE;
 }

@@ -1,6 +1,7 @@
 // The ranking table over the demo market: the ranking page's own request goes to the demo server,
 // and its answer fills the table with the market's instruments in the order asked; a block index's
-// ranking fills it with the block's members.
+// ranking fills it with the block's members; the multi-chart page's request gets every kind's first
+// rows at once, and each kind's table fills with its own.
 #include "common/stock/bourse_registry.h"
 #include "common/stock/stock_lookup.h"
 #include "common/store/market_init.h"
@@ -107,6 +108,60 @@ TEST_F(DemoRankingTableTest, ABlockIndexsRankingFillsTheTableWithItsMembers) {
     EXPECT_EQ(rows, Ranked(model.Constituents(index), 0x001, 15));
     const CodeInfo code = MakeInitCode(0x110E, model.Instruments()[static_cast<size_t>(index)].code);
     ASSERT_NE(GetStockUserInfo(&code, FALSE), nullptr) << "the block index is in the code tables";
+}
+
+// The multi-chart page's answer as the page hands it to its tables: for each kind of the answer's
+// kinds in the kinds' order, the answer's head with that kind alone, then that kind's entries.
+std::vector<std::pair<WORD, std::string>> SplitPanelAnswer(const std::string& answer) {
+    constexpr size_t kKindsAt = 16, kRowsAt = 18, kEntriesAt = 24, kEntrySize = 16;
+    std::vector<std::pair<WORD, std::string>> records;
+    if (answer.size() < kEntriesAt)
+        return records;
+    const WORD kinds = ReadField<WORD>(answer.data(), kKindsAt);
+    const size_t rows = static_cast<size_t>(std::max<SHORT>(0, ReadField<SHORT>(answer.data(), kRowsAt)));
+    size_t at = kEntriesAt;
+    int count = 0;
+    for (const WORD* kind = GetRankingKindBits(&count); count-- > 0; ++kind) {
+        if ((kinds & *kind) == 0 || at + rows * kEntrySize > answer.size())
+            continue;
+        std::string record = answer.substr(0, kEntriesAt) + answer.substr(at, rows * kEntrySize);
+        WriteField<WORD>(record.data(), kKindsAt, *kind);
+        records.emplace_back(*kind, record);
+        at += rows * kEntrySize;
+    }
+    return records;
+}
+
+TEST_F(DemoRankingTableTest, TheMultiChartPagesRequestFillsEachKindsTableWithItsFirstRows) {
+    std::vector<int> shanghai;
+    for (size_t i = 0; i < model.Instruments().size(); ++i)
+        if (model.Instruments()[i].market == 0x1101 && model.Instruments()[i].listedOn <= model.TradeDate())
+            shanghai.push_back(static_cast<int>(i));
+    int kinds = 0;
+    const WORD* bits = GetRankingKindBits(&kinds);
+    ASSERT_EQ(kinds, 9);
+    for (int k = 0; k < kinds; ++k) {
+        CZovGridTableSpe* grid = ShowRanking(bits[k]);
+        const AskPacket request = grid->MakeRankingRequest(1, 0x1101);
+        ASSERT_FALSE(request.empty());
+        const std::vector<std::pair<WORD, std::string>> records =
+            SplitPanelAnswer(Answer(std::string(request.begin(), request.end())));
+        ASSERT_EQ(records.size(), 9u) << "every kind in one answer";
+        EXPECT_EQ(records[static_cast<size_t>(k)].first, bits[k]);
+        const std::string& own = records[static_cast<size_t>(k)].second;
+        grid->FillFromPanelAnswer(reinterpret_cast<const BYTE*>(own.data()), static_cast<int>(own.size()),
+                                  grid->GetRankingPanel()->position);
+        const std::vector<std::string> rows = Rows(grid);
+        EXPECT_EQ(rows.size(), static_cast<size_t>(ReadField<SHORT>(request.data(), 22))) << bits[k];
+        EXPECT_EQ(rows, Ranked(shanghai, bits[k], rows.size())) << bits[k];
+        // Another kind's entries leave the table as it is.
+        const std::string& other = records[static_cast<size_t>((k + 1) % kinds)].second;
+        grid->FillFromPanelAnswer(reinterpret_cast<const BYTE*>(other.data()), static_cast<int>(other.size()),
+                                  grid->GetRankingPanel()->position);
+        EXPECT_EQ(Rows(grid), rows) << bits[k];
+        window.DestroyWindow();
+        platform::testing::RunUntilIdle();
+    }
 }
 
 } // namespace demo_ranking_test

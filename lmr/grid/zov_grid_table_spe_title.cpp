@@ -13,6 +13,7 @@
 #include "lmr/grid/uo_grid_table_open.h"
 #include "lmr/grid/zov_grid_table_spe.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/tables/ranking_kinds.h"
 #include "platform/gdi/cdc.h"
 #include "platform/gdi/text_api.h"
@@ -39,11 +40,11 @@ constexpr MarketSubmenu kMarketSubmenus[] = {
 
 const platform::MenuTableRegistrar kRankingContextMenu(CZovGridTableSpe::kContextMenuId,
                                                        {{"多图弹出菜单",
-                                                         {{30009, "返回\tEsc"},
-                                                          {30013, "分时走势"},
-                                                          {30012, "技术分析"},
-                                                          {30014, "个股资料\tF10"},
-                                                          {29998, "加入到板块...\tCtrl+Z"}}}});
+                                                         {{kEscapeCommand, "返回\tEsc"},
+                                                          {kTrendPageCommand, "分时走势"},
+                                                          {kTechAnalysisCommand, "技术分析"},
+                                                          {kCompanyInfoCommand, "个股资料\tF10"},
+                                                          {kAddToBlockCommand, "加入到板块...\tCtrl+Z"}}}});
 
 COLORREF TitleColour(short id) {
     return GetPublicData()->m_colors[id].colour;

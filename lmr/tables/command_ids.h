@@ -132,6 +132,8 @@
     X(kGannSettingsCommand, 30130, "")                                                                       \
     X(kDrawingAlarmCommand, 30079, "画线预警")                                                               \
     X(kEraserCommand, 30105, "")                                                                             \
+    X(kAlarmLineToolCommand, 30157, "预警线")                                                                \
+    X(kEraserToolCommand, 30229, "")                                                                         \
     /* Instruments and blocks. */                                                                            \
     X(kChooseInstrumentCommand, 29878, "选择股票")                                                           \
     X(kOverlayInstrumentCommand, 29879, "叠加股票")                                                          \
@@ -207,7 +209,6 @@
     X(kPercentScaleCommand, 28733, "百分比坐标")                                                             \
     X(kReciprocalPricesCommand, 28734, "")                                                                   \
     X(kQuickFormulaCommand, 28735, "快速新建公式")                                                           \
-    X(kFlipScaleCommand, 28736, "坐标翻转\tCtrl+R")                                                          \
     X(kValueAxisLeftCommand, 28737, "")                                                                      \
     X(kValueAxisRightCommand, 28738, "")                                                                     \
     X(kAddSubChartCommand, 28740, "增加副图")                                                                \
@@ -218,15 +219,11 @@
     X(kScaleType8Command, 28745, "")                                                                         \
     X(kScaleType5Command, 28746, "")                                                                         \
     X(kScaleType7Command, 28747, "")                                                                         \
-    X(kIntervalLinesCommand, 28748, "显示/隐藏间隔线\tCtrl+Y")                                               \
     X(kMergeBarsCommand, 28749, "")                                                                          \
     X(kDeleteSignsCommand, 28750, "删除指示")                                                                \
-    X(kGridLinesCommand, 28751, "显示/隐藏网格线\tCtrl+G")                                                   \
     X(kCommonIndicatorsCommand, 28826, "设置常用指标...")                                                    \
     X(kFirstCommonIndicatorCommand, 28827, "")                                                               \
     X(kLastCommonIndicatorCommand, 28856, "")                                                                \
-    X(kSpecialIndicatorsMenuCommand, 29249, "")                                                              \
-    X(kSpecialIndicatorsMenu2Command, 29250, "")                                                             \
     X(kTrafficLightsCommand, 29253, "红绿灯")                                                                \
     X(kRedWhiteCirclesCommand, 29254, "红白圈")                                                              \
     X(kVareskChannelCommand, 29255, "Varesk通道")                                                            \
@@ -236,6 +233,38 @@
     X(kChartZoomOutCommand, 30043, "缩小")                                                                   \
     X(kInfoMinesCommand, 29875, "信息地雷")                                                                  \
     X(kMinuteChartCommand, 40003, "走势图")                                                                  \
+    /* Page and chart commands that the frame also updates or sends. */                                      \
+    X(kTickDetailCommand, 28402, "成交明细")                                                                 \
+    X(kTrendBottomChartCommand, 28403, "分时走势")                                                           \
+    X(kVolumeRatioBottomChartCommand, 28404, "量比指标")                                                     \
+    X(kBuySellForceBottomChartCommand, 28405, "买卖力道")                                                    \
+    X(kOpenInterestBottomChartCommand, 28406, "总持指标")                                                    \
+    X(kPriceTableCommand, 28407, "分价表")                                                                   \
+    X(kBrowserTabCommand, 28490, "浏览器")                                                                   \
+    X(kOnlineF10Command, 28696, "网上F10")                                                                   \
+    X(kPageRefreshCommand, 28704, "")                                                                        \
+    X(kFlipAxisCommand, 28736, "坐标翻转\tCtrl+R")                                                           \
+    X(kIntervalLinesCommand, 28748, "显示/隐藏间隔线\tCtrl+Y")                                               \
+    X(kGridLinesCommand, 28751, "显示/隐藏网格线\tCtrl+G")                                                   \
+    X(kDialogHelpCommand, 28637, "")                                                                         \
+    X(kTradeCommand, 28912, "交易(&D)")                                                                      \
+    X(kChartToolSpareOneCommand, 29247, "")                                                                  \
+    X(kChartToolSpareTwoCommand, 29248, "")                                                                  \
+    X(kChartMenuOneCommand, 29249, "")                                                                       \
+    X(kChartMenuTwoCommand, 29250, "")                                                                       \
+    X(kInfoTreeBarCommand, 29251, "")                                                                        \
+    X(kPeriodMenuCommand, 29252, "")                                                                         \
+    X(kKLineToolCommand, 29924, "")                                                                          \
+    X(kF10InfoCommand, 30061, "")                                                                            \
+    X(kExpertGannSquareCommand, 29877, "江恩正方")                                                           \
+    /* The report tables' own commands. */                                                                   \
+    X(kAlignLeftCommand, 27539, "")                                                                          \
+    X(kAlignRightCommand, 27540, "")                                                                         \
+    X(kAlignCentreCommand, 27541, "")                                                                        \
+    X(kTableSettingsCommand, 27542, "设置显示字段")                                                          \
+    X(kColumnCaptionsCommand, 27543, "")                                                                     \
+    X(kFirstColumnSetCommand, 27548, "")                                                                     \
+    X(kPrintTableCommand, 27570, "")                                                                         \
     /* The market lists of the quote menu; the market menus fill them when they open. */                     \
     X(kStockMarketsMenuCommand, 30036, "")                                                                   \
     X(kHongKongMarketsMenuCommand, 30037, "")                                                                \

@@ -28,7 +28,7 @@ bool MenuItemCaptionMatches(const CString& caption, const CString& text, bool ex
 }
 } // namespace
 
-CString MenuItemCaption(const CMenu* menu, int position) {
+CString MenuItemText(const CMenu* menu, int position) {
     CString text;
     if (const auto* zov = dynamic_cast<const CZovMenu*>(menu))
         zov->GetMenuString(static_cast<UINT>(position), text, MF_BYPOSITION);
@@ -39,6 +39,12 @@ CString MenuItemCaption(const CMenu* menu, int position) {
         text = CMenuItemInfoXP(menu->GetSafeHmenu(), static_cast<UINT>(position), true).text;
     if (const int tab = text.Find('\t'); tab >= 0)
         text = text.Left(tab);
+    text.Trim();
+    return text;
+}
+
+CString MenuItemCaption(const CMenu* menu, int position) {
+    CString text = MenuItemText(menu, position);
     text.Remove('&');
     text.Trim();
     return text;

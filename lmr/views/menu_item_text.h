@@ -5,6 +5,8 @@
 
 class CMenu;
 
+// An item's text before the shortcut part, trimmed, its "&" marks kept.
+CString MenuItemText(const CMenu* menu, int position);
 // The caption an item shows: its text before the shortcut part, without "&" marks, trimmed.
 CString MenuItemCaption(const CMenu* menu, int position);
 // The position of the first item whose caption equals the text ignoring case (exact) or contains

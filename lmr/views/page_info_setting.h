@@ -45,8 +45,9 @@ private:
 // The program's one definitions object, made on first use.
 CUOPageInfoSetting& GetPageInfoSetting();
 
-// The keyboard wizard lives in the formula library; the program installs the sender of its requests
-// while the library is bound (a request of type 0x500 carries a page's shortcut entry).
+// The keyboard wizard lives in the formula library, whose binding sends its requests (a request of
+// type 0x500 carries a page's shortcut entry). FIXME: nothing installs the sender yet, so the
+// wizard learns no page shortcuts.
 void SetKeyboardWizardSender(std::function<int(ExpressRequest*)> sender);
 // The record a shortcut request carries: the code typed and the page it opens.
 struct PageShortcutEntry {

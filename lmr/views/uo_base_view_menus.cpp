@@ -2,6 +2,7 @@
 // menu, the current pane's extra menu item; with them the stored picture and the analysis unit a
 // page sits in, which the menus' commands work on.
 #include "lmr/chart/uo_draw_obj.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/skinned_popup_menu.h"
 #include "lmr/views/uo_base_view.h"
@@ -14,14 +15,15 @@ namespace {
 
 constexpr UINT kMenuPageMenuId = 26037;
 
-const platform::MenuTableRegistrar s_menuPageMenu(kMenuPageMenuId, {{"主菜单",
-                                                                     {{30009, "返回\tEsc"},
-                                                                      {30004, "连接到行情..."},
-                                                                      {30005, "断开连接"},
-                                                                      {30034, "连接到资讯..."},
-                                                                      {30035, "断开资讯连接"},
-                                                                      {30006, "公式管理\tCtrl+F"},
-                                                                      {57665, "退出"}}}});
+const platform::MenuTableRegistrar s_menuPageMenu(kMenuPageMenuId,
+                                                  {{"主菜单",
+                                                    {{kEscapeCommand, "返回\tEsc"},
+                                                     {kConnectCommand, "连接到行情..."},
+                                                     {kDisconnectCommand, "断开连接"},
+                                                     {kInfoConnectCommand, "连接到资讯..."},
+                                                     {kInfoDisconnectCommand, "断开资讯连接"},
+                                                     {kFormulaManagerCommand, "公式管理\tCtrl+F"},
+                                                     {kAppExitCommand, "退出"}}}});
 
 // The main-menu page lives above the views; it is known here by its class name.
 bool IsMainMenuPage(const CWnd* window) {

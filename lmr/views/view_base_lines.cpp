@@ -7,6 +7,7 @@
 #include "lmr/chart/order_tool.h"
 #include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/settings/public_data.h"
+#include "lmr/tables/command_ids.h"
 #include "lmr/views/line_property_sheet.h"
 #include "lmr/views/uo_base_view.h"
 
@@ -26,7 +27,8 @@ constexpr DWORD kLinePanStyle = 0x10000;
 constexpr DWORD kLineFigureStyle = 0x20000;
 constexpr int kLineIntradayView = 3;
 // Tools the intraday chart does not take.
-constexpr UINT kLineToolsNotIntraday[] = {30140, 30141, 30142, 30143, 30144, 30167, 30168, 30169, 30172, 30178, 30179};
+constexpr UINT kLineToolsNotIntraday[] = {30140, 30141, 30142, 30143, 30144, 30167,
+                                          30168, 30169, 30172, 30178, 30179};
 constexpr const char* kLineToolBarSection = "画图工具工具";
 constexpr const char* kLineToolBarShownKey = "显示隐藏";
 
@@ -69,7 +71,8 @@ LineSheetRequest LineSheetRequestOf(const LinePropertyTags& tags, CWnd* parent) 
     }
     const auto* figure = LineTagData<CDrawTechKLine>(tags, LinePropertyTag::kFigure);
     const bool minuteFigure = figure != nullptr && (figure->figureType & CUOMinuteFigure::kTimeTrend) != 0;
-    if (const int* flags = LineTagData<const int>(tags, LinePropertyTag::kPeriodFlags); flags != nullptr && !minuteFigure) {
+    if (const int* flags = LineTagData<const int>(tags, LinePropertyTag::kPeriodFlags);
+        flags != nullptr && !minuteFigure) {
         request.hasPeriods = true;
         std::copy(flags, flags + LineSheetRequest::kPeriodFlags, request.periodFlags);
     }
@@ -89,7 +92,8 @@ CDrawTechKLine* CUOBaseView::GetLineFigure() {
     if (auto* main = dynamic_cast<CDrawTechKLine*>(cut->GetMainFigure()))
         return main;
     for (CUODrawObj* object : cut->m_arFigures)
-        if (auto* figure = dynamic_cast<CDrawTechKLine*>(object); figure != nullptr && figure->HasStyle(kLineFigureStyle))
+        if (auto* figure = dynamic_cast<CDrawTechKLine*>(object);
+            figure != nullptr && figure->HasStyle(kLineFigureStyle))
             return figure;
     return nullptr;
 }
@@ -115,7 +119,8 @@ void CUOBaseView::ChooseLineTool(UINT id) {
         return;
     }
     if (cut != nullptr && IsViewType(kLineIntradayView) &&
-        std::find(std::begin(kLineToolsNotIntraday), std::end(kLineToolsNotIntraday), id) != std::end(kLineToolsNotIntraday)) {
+        std::find(std::begin(kLineToolsNotIntraday), std::end(kLineToolsNotIntraday), id) !=
+            std::end(kLineToolsNotIntraday)) {
         if (CUOBaseMainFrame* frame = GetCurrentMainFrame(this))
             ::MessageBox(frame->GetFrameWindow(), "此线暂不支持分时图", "提示", MB_OKCANCEL);
         return;
@@ -192,7 +197,7 @@ void CUOBaseView::OnDrawLineCommand(UINT id) {
     case 30228:
         GetDrawLineSwitches().continuous = !GetDrawLineSwitches().continuous;
         break;
-    case 30229:
+    case kEraserToolCommand:
         lines->RemoveNewestLine(this);
         break;
     case 30230:
@@ -203,7 +208,8 @@ void CUOBaseView::OnDrawLineCommand(UINT id) {
         switches.hidden = !switches.hidden;
         CString value;
         value.Format("%d", switches.hidden);
-        ::WritePrivateProfileString(kLineToolBarSection, kLineToolBarShownKey, value, CDrawLine::GetUserDefaultsFile());
+        ::WritePrivateProfileString(kLineToolBarSection, kLineToolBarShownKey, value,
+                                    CDrawLine::GetUserDefaultsFile());
         Invalidate();
         break;
     }
@@ -224,7 +230,8 @@ int CUOBaseView::EditLineProperties(const LinePropertyTags& tags) {
         *pen = request.pen;
     if (auto* fill = LineTagData<int>(tags, LinePropertyTag::kFill))
         *fill = request.fill;
-    if (auto* flags = LineTagData<int>(tags, LinePropertyTag::kPeriodFlags); flags != nullptr && request.hasPeriods)
+    if (auto* flags = LineTagData<int>(tags, LinePropertyTag::kPeriodFlags);
+        flags != nullptr && request.hasPeriods)
         std::copy(std::begin(request.periodFlags), std::end(request.periodFlags), flags);
     if (auto* levels = LineTagData<double>(tags, LinePropertyTag::kLevels))
         std::copy(std::begin(request.levels), std::end(request.levels), levels);

@@ -35,7 +35,6 @@ constexpr int kSelectorTemplates = 0x4000000;
 constexpr int kSelectorVip = 0x8000000;
 // Commands of fixed items.
 constexpr UINT kCommandCommonIndicators = 28826;
-constexpr UINT kCommandOnlineF10 = 28696;
 // Formula-library codes of "Compile Drag Data".
 constexpr WPARAM kDragApplyFormula = 0x1002;
 constexpr WPARAM kDragApplyGroup = 0x1009;
@@ -50,20 +49,20 @@ BOOL IsTrendPage(int type) {
 }
 
 // The page menus whose items become tabs.
-const platform::MenuTableRegistrar kTrendTabMenu(31907, {{"", {{28403, "分时走势"}}}});
+const platform::MenuTableRegistrar kTrendTabMenu(31907, {{"", {{kTrendBottomChartCommand, "分时走势"}}}});
 const platform::MenuTableRegistrar kQuoteTabMenu(31912, {{"",
-                                                          {{30013, "分时走势"},
-                                                           {30012, "技术分析"},
-                                                           {30014, "个股资料"},
-                                                           {kCommandOnlineF10, "网上F10"},
-                                                           {29804, "备忘录..."},
-                                                           {29998, "到板块..."}}}});
+                                                          {{kTrendPageCommand, "分时走势"},
+                                                           {kTechAnalysisCommand, "技术分析"},
+                                                           {kCompanyInfoCommand, "个股资料"},
+                                                           {kOnlineF10Command, "网上F10"},
+                                                           {kMemoCommand, "备忘录..."},
+                                                           {kAddToBlockCommand, "到板块..."}}}});
 const platform::MenuTableRegistrar kInfoTabMenu(31910, {{"",
-                                                         {{30013, "分时图"},
-                                                          {30012, "技术分析"},
-                                                          {28490, "浏览器"},
-                                                          {29804, "备忘录..."},
-                                                          {kCommandOnlineF10, "网上F10"}}}});
+                                                         {{kTrendPageCommand, "分时图"},
+                                                          {kTechAnalysisCommand, "技术分析"},
+                                                          {kBrowserTabCommand, "浏览器"},
+                                                          {kMemoCommand, "备忘录..."},
+                                                          {kOnlineF10Command, "网上F10"}}}});
 
 struct VipStrategy {
     const char* formula;
@@ -153,7 +152,7 @@ int CViewCutPage::BuildTabMenuFromResource(UINT menuId, CZovCoolTab* tab) {
         text = text.Left(128);
         const auto id = static_cast<SHORT>(items->GetMenuItemID(i));
         // No online F10 address is configured in this program, so its item is left out.
-        if (text.IsEmpty() || static_cast<UINT>(static_cast<WORD>(id)) == kCommandOnlineF10)
+        if (text.IsEmpty() || static_cast<UINT>(static_cast<WORD>(id)) == kOnlineF10Command)
             continue;
         DWORD flags = kItemFlags | (text.Find('^') >= 0 ? kMenuItemFlag : 0);
         if (id == kItemFormula)

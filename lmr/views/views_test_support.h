@@ -57,12 +57,18 @@ public:
         *outLength = 0;
         if (askTag == 0)
             return nullptr;
+        // A quote request of a Shanghai instrument, so that it goes to the quotes channel.
         AskDataHead head{};
         head.type = 0x0201;
         head.serial = serial;
         head.key = askTag;
-        *outLength = sizeof head;
-        return NewAskPacket(reinterpret_cast<const BYTE*>(&head), sizeof head);
+        head.code.market = 0x1101;
+        head.count = 1;
+        BYTE record[sizeof head + sizeof(CodeInfo)] = {};
+        std::memcpy(record, &head, sizeof head);
+        std::memcpy(record + sizeof head, &head.code, sizeof(CodeInfo));
+        *outLength = sizeof record;
+        return NewAskPacket(record, sizeof record);
     }
     void RequestData() override { log("request"); }
     BOOL OnFigureCommand(CUOView*, int command, int) override {
@@ -186,8 +192,7 @@ public:
 
 // A window that closes each menu it owns once the menu waits, keeping a pixel of the pop-up's
 // picture (inside its image gutter).
-template <class Base>
-class MenuClosing : public Base {
+template <class Base> class MenuClosing : public Base {
 public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
         if (message == WM_ENTERIDLE && wParam == MSGF_MENU && lParam != 0) {
@@ -202,8 +207,7 @@ public:
 
 // A page frame that plays a script of keys whenever a pop-up menu it owns waits for input, recording
 // each pop-up as it opens (its items as ReadItems gives them) and each command chosen in it.
-template <std::vector<std::string> (*ReadItems)(HMENU)>
-class ScriptedMenuFrame : public RecordingFrame {
+template <std::vector<std::string> (*ReadItems)(HMENU)> class ScriptedMenuFrame : public RecordingFrame {
 public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
         // The frame's own update would grey the commands that no handler of the test takes.

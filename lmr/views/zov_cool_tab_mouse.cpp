@@ -29,7 +29,6 @@ constexpr const char* kGroupProfileSection = "TAB页面分组";
 constexpr const char* kGroupFile = "Setting\\WindowTab.ini";
 constexpr const char* kSelfBlockTabText = "十";
 constexpr const char* kSelfBlockTabKey = "82;300;6000;自选";
-constexpr UINT kLeftToggleCommand = 29251;
 // The formula library's code for one formula chosen from a list.
 constexpr WPARAM kDragFormulaFromMenu = 4098;
 // Ids of the overflow-menu entries the overflow tab offers.
@@ -50,7 +49,7 @@ struct TabMenuEntry {
 };
 // The page-layout menu: design, new, save, save as, open or delete, and the empty layout.
 constexpr TabMenuEntry kLayoutMenu[] = {
-    {40501, "开始设计版面"},         {40502, "新建版面(&N)"}, {40504, "保存版面(&S)"},
+    {40501, "开始设计版面"},      {40502, "新建版面(&N)"},         {40504, "保存版面(&S)"},
     {40505, "另存版面为(&A)..."}, {40506, "打开/删除版面(&O)..."}, {29115, "无"},
 };
 // The layout-design menu of one tab; design mode is bit 0x1 of the second option word.
@@ -63,8 +62,10 @@ constexpr UINT kNewLayoutCommand = 40502;
 constexpr TabMenuEntry kFramelessLayoutMenu[] = {{kNewLayoutCommand, "新建"}, {40506, "打开"}};
 // The "更多" menu of the tabs of a bar led by the my-blocks item: delete, add, move left or right;
 // the main window carries the command out.
-constexpr TabMenuEntry kMoreMenu[] = {
-    {30085, "     删除"}, {30086, "     增加"}, {30087, "     左移"}, {30088, "     右移"}};
+constexpr TabMenuEntry kMoreMenu[] = {{kDeleteReportTabCommand, "     删除"},
+                                      {kAddReportTabCommand, "     增加"},
+                                      {kReportTabLeftCommand, "     左移"},
+                                      {kReportTabRightCommand, "     右移"}};
 } // namespace
 
 namespace {
@@ -230,7 +231,7 @@ int CZovCoolTab::RunItemAction(ZovTCItem* item, int code) {
     case ZovTCItem::kIdLeftToggle:
         item->param = item->param != 0 ? 0 : 1;
         if (CWnd* owner = GetParent())
-            owner->SendMessage(WM_COMMAND, kLeftToggleCommand, 0);
+            owner->SendMessage(WM_COMMAND, kInfoTreeBarCommand, 0);
         Invalidate();
         break;
     case ZovTCItem::kIdBlockGroup:
@@ -488,9 +489,9 @@ void CZovCoolTab::OnRButtonDown(UINT flags, CPoint point) {
         SelectByMenu(0, m_nFirstVisible);
     } else if (int leading = HitLeading(point); leading >= 0) {
         RunItemAction(m_leading[static_cast<size_t>(leading)].get(), kTabNotifyLeadingRightClick);
-    } else if (const int index = HitTab(point);
-               index >= 0 && !m_leading.empty() && m_leading.front() != nullptr &&
-               m_leading.front()->text == kSelfBlockTabText) {
+    } else if (const int index = HitTab(point); index >= 0 && !m_leading.empty() &&
+                                                m_leading.front() != nullptr &&
+                                                m_leading.front()->text == kSelfBlockTabText) {
         PopupMoreMenu();
         const ZovTCItem* current = GetCurTCItem();
         m_previousText = current != nullptr ? current->text : CString();

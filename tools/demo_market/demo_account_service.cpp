@@ -9,31 +9,38 @@ namespace {
 // The account block of a request starts at 24; its function number 4 bytes into its packet head.
 constexpr size_t kDemoRequestFunctionAt = 24 + 4;
 constexpr DWORD kDemoCheckWord = 0x5A5AA5A5;
-// The information-service login: no function of its own in the request direction.
-constexpr SHORT kDemoInfoLoginFunction = 20001;
 // Rights word: every right (0x1000), the five star levels (bits 23 to 27) and the four publishing
 // rights (bits 28 to 31).
 constexpr DWORD kDemoUserRights = 0xFF801000;
+// The department the account-service requests name when they name none.
+constexpr char kDemoDepartment[] = "10000";
 
 // The information services: groups (one-letter site codes) and their services (the group's letter
-// and a number), each with its number, name, colour and view type.
+// and a number), each with its number, name, colour, view type and description.
 peers::AccountTable DemoServiceList() {
     peers::AccountTable table;
-    table.columns = {"l_crc_zx",        "l_service_no", "vc_service_name", "l_color",         "l_title",
-                     "vc_service_site", "c_view_type",  "vc_link",         "l_reservation_no"};
+    table.columns = {"l_crc_zx",         "l_service_no",    "vc_service_name",   "l_color",
+                     "l_title",          "vc_service_site", "c_view_type",       "vc_link",
+                     "l_reservation_no", "vc_service_type", "vc_service_content"};
     const struct {
         const char* number;
         const char* name;
         const char* colour;
         const char* site;
+        const char* content;
     } services[] = {
-        {"100", "财经资讯", "0", "A"},      {"101", "要闻精选", "255", "A1"}, {"102", "市场评论", "0", "A2"},
-        {"103", "公司公告", "32768", "A3"}, {"200", "期货外汇", "0", "B"},    {"201", "期货快讯", "0", "B1"},
-        {"202", "外汇快讯", "0", "B2"},
+        {"100", "财经资讯", "0", "A", "财经新闻与市场评论"},
+        {"101", "要闻精选", "255", "A1", "每日财经要闻"},
+        {"102", "市场评论", "0", "A2", "收盘评论与热点解读"},
+        {"103", "公司公告", "32768", "A3", "沪深两市上市公司公告"},
+        {"200", "期货外汇", "0", "B", "期货与外汇资讯"},
+        {"201", "期货快讯", "0", "B1", "期货盘中快讯"},
+        {"202", "外汇快讯", "0", "B2", "外汇与贵金属快讯"},
     };
     for (const auto& service : services)
-        table.rows.push_back({table.rows.empty() ? "1001" : "", service.number, service.name, service.colour,
-                              "1", service.site, "1", "about:blank", "0"});
+        table.rows.push_back({table.rows.empty() ? kDemoServiceListChecksum : "", service.number,
+                              service.name, service.colour, "1", service.site, "1", "about:blank", "0", "1",
+                              service.content});
     return table;
 }
 
@@ -45,11 +52,17 @@ std::string DemoAccountData(SHORT function, const peers::AccountTable& table) {
 } // namespace
 
 std::string DemoInfoServiceLogin() {
+    // The user's record as the user-login query lists it, and the rights word beside it. A grade is
+    // an entry of kind, number and name; the information service's entries are of kind 3.
     peers::AccountTable user;
-    user.columns = {"vc_user_no",      "vc_user_name",     "l_depart_no", "vc_rank_no",
-                    "l_zb_appliction", "l_vip_appliction", "l_user_right"};
-    user.rows = {
-        {kDemoUserNumber, kDemoUserName, "1", "3,2,高级会员", "1", "1", std::to_string(kDemoUserRights)}};
+    user.columns = {"l_depart_no",     "vc_user_no",       "vc_user_name", "vc_depart_name",
+                    "l_open_star",     "l_date_zx",        "l_hq_depart",  "l_getzx_count",
+                    "l_getzx_date",    "vc_remind_info",   "l_pass",       "l_falg",
+                    "l_zb_appliction", "l_vip_appliction", "vc_rank_no",   "vc_applicate_rank",
+                    "l_user_right"};
+    user.rows = {{kDemoDepartment, kDemoUserNumber, kDemoUserName, "演示营业部", "1", "0", kDemoDepartment,
+                  "0", "0", "", "1", "0", "1", "1", kDemoUserGrade, kDemoApplicableGrade,
+                  std::to_string(kDemoUserRights)}};
     const std::string data = DemoAccountData(kDemoInfoLoginFunction, user);
     std::string answer = DemoAnswerHead(kDemoInfoServiceLoginType, nullptr);
     DemoAppend<DWORD>(answer, static_cast<DWORD>(data.size()));

@@ -1,9 +1,9 @@
 #pragma once
 // The demo's account service on the quote connection: the information service's login answer that
-// names the demo user (0x0D04: account, display name, department, grade and rights), and the answer
-// to the request for the user's information services (0x0C0A, function 20054). Both carry a text
-// table (fields separated by 0x01: columns, rows, names, values) behind the service's transport and
-// packet heads, whose checksum the reader verifies.
+// names the demo user (0x0D04: account, display name, department, grades, permissions and rights),
+// and the answer to the request for the user's information services (0x0C0A, function 20054). Both
+// carry a text table (fields separated by 0x01: columns, rows, names, values) behind the service's
+// transport and packet heads, whose checksum the reader verifies.
 #include "platform/base/win_types.h"
 
 #include <string>
@@ -15,6 +15,14 @@ constexpr SHORT kDemoServiceListFunction = 20054;
 // The demo user: the account the information service knows and the name it shows.
 constexpr char kDemoUserNumber[] = "8001";
 constexpr char kDemoUserName[] = "演示用户";
+
+// The information service's login answer: the user-login query's table.
+constexpr SHORT kDemoInfoLoginFunction = 20056;
+// The user's information grade and the highest one the user may apply for: kind 3, number, name.
+constexpr char kDemoUserGrade[] = "3|2|高级会员";
+constexpr char kDemoApplicableGrade[] = "3|3|至尊会员";
+// The service list's checksum, on its first row.
+constexpr char kDemoServiceListChecksum[] = "1001";
 
 // The information service's login answer, pushed after the quote login.
 std::string DemoInfoServiceLogin();

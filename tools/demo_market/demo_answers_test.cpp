@@ -12,11 +12,14 @@
 #include "platform/base/profile.h"
 #include "platform/testing/test_environment.h"
 #include "tools/demo_market/demo_account_service.h"
+#include "tools/demo_market/demo_account_test_support.h"
+#include "tools/demo_market/demo_answer_layouts.h"
 #include "tools/demo_market/demo_download.h"
 #include "tools/demo_market/demo_hong_kong.h"
 #include "tools/demo_market/demo_info_index.h"
 #include "tools/demo_market/demo_intraday.h"
 #include "tools/demo_market/demo_login.h"
+#include "tools/demo_market/demo_notices.h"
 #include "tools/demo_market/demo_quote_server.h"
 #include "tools/demo_market/demo_rankings.h"
 #include "tools/demo_market/demo_shared_model.h"
@@ -26,10 +29,12 @@
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
+#include <set>
 
 namespace {
 
@@ -46,12 +51,14 @@ struct RankedEntry {
 };
 
 std::vector<RankedEntry> Entries(const std::string& answer, size_t at, size_t count) {
+    using namespace ranking_answer;
     std::vector<RankedEntry> entries;
-    for (size_t k = 0; k < count && at + 16 * (k + 1) <= answer.size(); ++k) {
+    for (size_t k = 0; k < count && at + kEntrySize * (k + 1) <= answer.size(); ++k) {
+        const size_t entry = at + kEntrySize * k;
         CodeInfo code;
-        std::memcpy(&code, answer.data() + at + 16 * k, sizeof code);
-        entries.push_back({DemoCodeText(code), ReadField<LONG>(answer.data(), at + 16 * k + 8),
-                           ReadField<LONG>(answer.data(), at + 16 * k + 12)});
+        std::memcpy(&code, answer.data() + entry, sizeof code);
+        entries.push_back({DemoCodeText(code), ReadField<LONG>(answer.data(), entry + kEntryPrice),
+                           ReadField<LONG>(answer.data(), entry + kEntryValue)});
     }
     return entries;
 }
@@ -62,34 +69,6 @@ bool InOrder(const std::vector<RankedEntry>& entries, WORD kind) {
         if (falling ? entries[k].value < entries[k - 1].value : entries[k].value > entries[k - 1].value)
             return false;
     return true;
-}
-
-// The fields of an account-service text table, split at 0x01.
-std::vector<std::string> TableFields(const std::string& text) {
-    std::vector<std::string> fields;
-    size_t from = 0;
-    for (size_t at = text.find('\x01'); at != std::string::npos; at = text.find('\x01', from)) {
-        fields.push_back(text.substr(from, at - from));
-        from = at + 1;
-    }
-    return fields;
-}
-
-// The text of an answer carrying account data at 20: transport head, packet head, text.
-std::string AccountText(const std::string& answer, SHORT function) {
-    const std::string data = answer.substr(20);
-    EXPECT_EQ(ReadField<DWORD>(answer.data(), 16), data.size());
-    const DWORD lengthWord = ReadField<DWORD>(data.data(), 4);
-    EXPECT_EQ(ntohl(lengthWord), data.size() - 16) << "the transport head counts what follows it";
-    const DWORD checkWord = ReadField<DWORD>(data.data(), 8);
-    EXPECT_EQ(ReadField<DWORD>(data.data(), 12),
-              ((lengthWord << 19) | (lengthWord >> 13)) ^ ((checkWord << 25) | (checkWord >> 7)));
-    EXPECT_EQ(ReadField<BYTE>(data.data(), 16), 1);
-    EXPECT_EQ(ReadField<SHORT>(data.data(), 16 + 4), function);
-    EXPECT_EQ(ReadField<LONG>(data.data(), 16 + 15), 0) << "no error";
-    const DWORD textLength = ReadField<DWORD>(data.data(), 16 + 11);
-    EXPECT_EQ(16 + 19 + textLength, data.size());
-    return data.substr(35);
 }
 
 class DemoAnswersTest : public ::testing::Test {
@@ -111,18 +90,20 @@ TEST_F(DemoAnswersTest, RankingsComeSortedAsAskedPageByPage) {
     for (size_t i = 0; i < model.Instruments().size(); ++i)
         if (model.Instruments()[i].market == 0x1101 && model.Instruments()[i].listedOn <= model.TradeDate())
             shanghai.push_back(static_cast<int>(i));
+    using namespace ranking_answer;
     for (const WORD kind : kDemoRankingKinds) {
         const std::string answer = AskOne(DemoRankingRequest(0x1101, kind, 5, 10));
-        ASSERT_GE(answer.size(), 28u) << kind;
-        EXPECT_EQ(ReadField<WORD>(answer.data(), 0), 0x020D);
-        EXPECT_EQ(ReadField<DWORD>(answer.data(), 4), 77u) << "the requester key is echoed";
-        EXPECT_EQ(ReadField<WORD>(answer.data(), 16), kind);
-        EXPECT_EQ(ReadField<SHORT>(answer.data(), 18), 10);
-        EXPECT_EQ(ReadField<SHORT>(answer.data(), 20), static_cast<SHORT>(shanghai.size()));
-        EXPECT_EQ(ReadField<SHORT>(answer.data(), 24), 5);
-        const std::vector<RankedEntry> entries = Entries(answer, 28, 10);
+        ASSERT_GE(answer.size(), kEntries) << kind;
+        EXPECT_EQ(ReadField<WORD>(answer.data(), answer_head::kType), 0x020D);
+        EXPECT_EQ(ReadField<DWORD>(answer.data(), answer_head::kRequester), 77u)
+            << "the requester key is echoed";
+        EXPECT_EQ(ReadField<WORD>(answer.data(), kKind), kind);
+        EXPECT_EQ(ReadField<SHORT>(answer.data(), kCount), 10);
+        EXPECT_EQ(ReadField<SHORT>(answer.data(), kTotal), static_cast<SHORT>(shanghai.size()));
+        EXPECT_EQ(ReadField<SHORT>(answer.data(), kFirstRow), 5);
+        const std::vector<RankedEntry> entries = Entries(answer, kEntries, 10);
         ASSERT_EQ(entries.size(), 10u);
-        EXPECT_EQ(answer.size(), 28u + 16 * 10);
+        EXPECT_EQ(answer.size(), kEntries + kEntrySize * 10);
         EXPECT_TRUE(InOrder(entries, kind)) << kind;
         // The page starts at the sixth place of the whole ranking.
         const std::vector<int> ranked = DemoRanked(model, walk, shanghai, kind, 5);
@@ -131,26 +112,28 @@ TEST_F(DemoAnswersTest, RankingsComeSortedAsAskedPageByPage) {
         EXPECT_EQ(entries[0].price, walk.Price(ranked[5]));
     }
     // Today's gain: the first place has the largest change in thousandths of a per cent.
-    const std::vector<RankedEntry> top = Entries(AskOne(DemoRankingRequest(0x1101, 0x001, 0, 1)), 28, 1);
+    const std::vector<RankedEntry> top =
+        Entries(AskOne(DemoRankingRequest(0x1101, 0x001, 0, 1)), kEntries, 1);
     ASSERT_EQ(top.size(), 1u);
     const int first = model.Find(0x1101, top[0].code);
     EXPECT_EQ(top[0].value,
               (walk.Price(first) - model.PreviousClose(first)) * 100000 / model.PreviousClose(first));
     // A page past the end gives no entries but the total.
     const std::string beyond = AskOne(DemoRankingRequest(0x1101, 0x001, 1000, 10));
-    EXPECT_EQ(ReadField<SHORT>(beyond.data(), 18), 0);
-    EXPECT_EQ(beyond.size(), 28u);
+    EXPECT_EQ(ReadField<SHORT>(beyond.data(), kCount), 0);
+    EXPECT_EQ(beyond.size(), kEntries);
 }
 
 TEST_F(DemoAnswersTest, PanelRankingGivesEveryAskedKindInTheKindsOrder) {
+    using namespace ranking_answer;
     const std::string answer = AskOne(DemoPanelRankingRequest(0x1201, 8, 0x01FF, 3));
-    ASSERT_GE(answer.size(), 24u);
-    EXPECT_EQ(ReadField<WORD>(answer.data(), 16), 0x01FF);
-    EXPECT_EQ(ReadField<SHORT>(answer.data(), 18), 8);
-    EXPECT_EQ(ReadField<SHORT>(answer.data(), 22), 3) << "the period";
-    ASSERT_EQ(answer.size(), 24u + 9 * 8 * 16);
+    ASSERT_GE(answer.size(), kPanelEntries);
+    EXPECT_EQ(ReadField<WORD>(answer.data(), kPanelKinds), 0x01FF);
+    EXPECT_EQ(ReadField<SHORT>(answer.data(), kPanelRows), 8);
+    EXPECT_EQ(ReadField<SHORT>(answer.data(), kPanelPeriod), 3) << "the period";
+    ASSERT_EQ(answer.size(), kPanelEntries + 9 * 8 * kEntrySize);
     for (size_t k = 0; k < 9; ++k) {
-        const std::vector<RankedEntry> entries = Entries(answer, 24 + k * 8 * 16, 8);
+        const std::vector<RankedEntry> entries = Entries(answer, kPanelEntries + k * 8 * kEntrySize, 8);
         EXPECT_TRUE(InOrder(entries, kDemoRankingKinds[k])) << k;
         for (const RankedEntry& entry : entries)
             EXPECT_EQ(model.Instruments()[static_cast<size_t>(model.Find(0x1201, entry.code))].market,
@@ -158,9 +141,9 @@ TEST_F(DemoAnswersTest, PanelRankingGivesEveryAskedKindInTheKindsOrder) {
     }
     // Two kinds: the gain's entries, then the fast gain's.
     const std::string two = AskOne(DemoPanelRankingRequest(0x1201, 4, 0x0005, 0));
-    ASSERT_EQ(two.size(), 24u + 2 * 4 * 16);
-    EXPECT_TRUE(InOrder(Entries(two, 24, 4), 0x001));
-    EXPECT_TRUE(InOrder(Entries(two, 24 + 64, 4), 0x004));
+    ASSERT_EQ(two.size(), kPanelEntries + 2 * 4 * kEntrySize);
+    EXPECT_TRUE(InOrder(Entries(two, kPanelEntries, 4), 0x001));
+    EXPECT_TRUE(InOrder(Entries(two, kPanelEntries + 4 * kEntrySize, 4), 0x004));
 }
 
 TEST_F(DemoAnswersTest, BlockRankingRanksTheMembersOfTheBlockIndex) {
@@ -168,11 +151,12 @@ TEST_F(DemoAnswersTest, BlockRankingRanksTheMembersOfTheBlockIndex) {
     const std::vector<int>& members = model.Constituents(index);
     const std::string answer =
         AskOne(DemoBlockRankingRequest(model.Instruments()[static_cast<size_t>(index)].code, 0x040, 0, 30));
-    ASSERT_GE(answer.size(), 28u);
-    EXPECT_EQ(ReadField<WORD>(answer.data(), 0), 0x020E);
-    EXPECT_EQ(ReadField<WORD>(answer.data(), 16), 0x040);
-    EXPECT_EQ(ReadField<SHORT>(answer.data(), 20), static_cast<SHORT>(members.size()));
-    const std::vector<RankedEntry> entries = Entries(answer, 28, 30);
+    using namespace ranking_answer;
+    ASSERT_GE(answer.size(), kEntries);
+    EXPECT_EQ(ReadField<WORD>(answer.data(), answer_head::kType), 0x020E);
+    EXPECT_EQ(ReadField<WORD>(answer.data(), kKind), 0x040);
+    EXPECT_EQ(ReadField<SHORT>(answer.data(), kTotal), static_cast<SHORT>(members.size()));
+    const std::vector<RankedEntry> entries = Entries(answer, kEntries, 30);
     ASSERT_EQ(entries.size(), 30u);
     EXPECT_TRUE(InOrder(entries, 0x040));
     for (const RankedEntry& entry : entries) {
@@ -181,7 +165,7 @@ TEST_F(DemoAnswersTest, BlockRankingRanksTheMembersOfTheBlockIndex) {
         EXPECT_NE(std::find(members.begin(), members.end(), at), members.end()) << entry.code;
     }
     const std::string unknown = AskOne(DemoBlockRankingRequest("1B9999", 0x040, 0, 30));
-    EXPECT_EQ(ReadField<SHORT>(unknown.data(), 20), 0) << "an unknown block has no members";
+    EXPECT_EQ(ReadField<SHORT>(unknown.data(), kTotal), 0) << "an unknown block has no members";
 }
 
 TEST_F(DemoAnswersTest, InformationIndexGivesThreeAnnouncementsPerShareAndTheColumnsNews) {
@@ -270,16 +254,17 @@ TEST_F(DemoAnswersTest, ShortTermAlarmsListTheDaysEventsOfTheKindsAsked) {
         return DemoTypedRequest(0x0A0C,
                                 DemoBytes<LONG>(0) + DemoBytes(mask) + DemoBytes<LONG>(0) + DemoBytes(most));
     };
+    using namespace short_alarm_answer;
     const std::string all = AskOne(request(0, 100));
     EXPECT_TRUE(session.shortAlarms);
-    ASSERT_GE(all.size(), 20u);
-    const WORD count = ReadField<WORD>(all.data(), 16);
+    ASSERT_GE(all.size(), kEvents);
+    const WORD count = ReadField<WORD>(all.data(), kCount);
     EXPECT_EQ(count, 100);
-    ASSERT_EQ(all.size(), 20u + 24 * count);
+    ASSERT_EQ(all.size(), kEvents + kEventSize * count);
     LONG previous = 0;
     for (WORD k = 0; k < count; ++k) {
         DemoShortAlarm alarm;
-        std::memcpy(&alarm, all.data() + 20 + 24 * k, sizeof alarm);
+        std::memcpy(&alarm, all.data() + kEvents + kEventSize * k, sizeof alarm);
         EXPECT_GE(alarm.time, previous) << "in time order";
         previous = alarm.time;
         EXPECT_GE(model.Find(alarm.code.market, DemoCodeText(alarm.code)), 0);
@@ -288,34 +273,70 @@ TEST_F(DemoAnswersTest, ShortTermAlarmsListTheDaysEventsOfTheKindsAsked) {
                   0u);
     }
     const std::string rockets = AskOne(request(kDemoEventRocket, 1000));
-    const WORD rocketCount = ReadField<WORD>(rockets.data(), 16);
+    const WORD rocketCount = ReadField<WORD>(rockets.data(), kCount);
     EXPECT_GT(rocketCount, 300) << "one a share";
     for (WORD k = 0; k < rocketCount; ++k)
-        EXPECT_EQ(ReadField<DWORD>(rockets.data(), 20 + 24 * k + 8), kDemoEventRocket);
+        EXPECT_EQ(ReadField<DWORD>(rockets.data(), kEvents + kEventSize * k + kEventFlags), kDemoEventRocket);
     EXPECT_EQ(session.shortAlarmMask, kDemoEventRocket);
 }
 
-TEST_F(DemoAnswersTest, TheAccountServiceNamesTheUserAndListsTheServices) {
+TEST_F(DemoAnswersTest, TheInformationServiceLoginNamesTheUserWithTheValuesTheLoginKeeps) {
     const std::string login = DemoInfoServiceLogin();
-    EXPECT_EQ(ReadField<WORD>(login.data(), 0), 0x0D04);
-    const std::vector<std::string> user = TableFields(AccountText(login, 20001));
-    ASSERT_EQ(user.size(), 2u + 7 * 2);
-    EXPECT_EQ(user[0], "7");
-    EXPECT_EQ(user[1], "1");
-    EXPECT_EQ(user[2], "vc_user_no");
-    EXPECT_EQ(user[9], kDemoUserNumber);
-    EXPECT_EQ(user[3], "vc_user_name");
-    EXPECT_EQ(user[10], kDemoUserName);
+    EXPECT_EQ(ReadField<WORD>(login.data(), answer_head::kType), 0x0D04);
+    const DemoTextTable user = DemoReadTextTable(DemoAccountText(login, kDemoInfoLoginFunction));
+    ASSERT_EQ(user.rows.size(), 1u);
+    // The columns of the user-login query, every one of them, whatever their order.
+    const char* const userColumns[] = {
+        "l_depart_no",     "vc_user_no",       "vc_user_name", "vc_depart_name",   "l_open_star", "l_date_zx",
+        "l_hq_depart",     "l_getzx_count",    "l_getzx_date", "vc_remind_info",   "l_pass",      "l_falg",
+        "l_zb_appliction", "l_vip_appliction", "vc_rank_no",   "vc_applicate_rank"};
+    EXPECT_TRUE(MapReplyColumns(user.columns, userColumns, std::size(userColumns)));
+    EXPECT_EQ(DemoCell(user, 0, "vc_user_no"), kDemoUserNumber);
+    EXPECT_EQ(DemoCell(user, 0, "vc_user_name"), kDemoUserName);
+    EXPECT_EQ(DemoCell(user, 0, "l_depart_no"), "10000") << "the department the requests name by default";
+    EXPECT_EQ(DemoCell(user, 0, "l_open_star"), "1") << "the information tree's rich tips are on";
+    EXPECT_EQ(DemoCell(user, 0, "l_zb_appliction"), "1") << "the assets method is open";
+    EXPECT_EQ(DemoCell(user, 0, "l_vip_appliction"), "1") << "the membership method is open";
+    EXPECT_EQ(DemoSplitFields(DemoCell(user, 0, "vc_rank_no"), '|'),
+              (std::vector<std::string>{"3", "2", "高级会员"}));
+    EXPECT_EQ(DemoSplitFields(DemoCell(user, 0, "vc_applicate_rank"), '|'),
+              (std::vector<std::string>{"3", "3", "至尊会员"}));
+    // Every right, the star levels and the four publishing rights.
+    const DWORD rights = static_cast<DWORD>(std::stoul(DemoCell(user, 0, "l_user_right")));
+    EXPECT_EQ(rights & 0xF0000000u, 0xF0000000u);
+    EXPECT_EQ(rights & 0x0F800000u, 0x0F800000u);
+}
 
+TEST_F(DemoAnswersTest, TheServiceListHasTheColumnsOfTheInformationPageAndTheColumnDialog) {
     const std::string list = AskOne(DemoAccountRequest(kDemoServiceListFunction));
-    EXPECT_EQ(ReadField<WORD>(list.data(), 0), 0x0C0A);
-    EXPECT_EQ(ReadField<DWORD>(list.data(), 4), 77u) << "the requester is echoed";
-    const std::vector<std::string> services = TableFields(AccountText(list, kDemoServiceListFunction));
-    ASSERT_GE(services.size(), 2u);
-    const size_t columns = std::stoul(services[0]), rows = std::stoul(services[1]);
-    ASSERT_EQ(services.size(), 2 + columns * (rows + 1));
-    EXPECT_EQ(services[2], "l_crc_zx");
-    EXPECT_EQ(services[2 + columns], "1001") << "the list's checksum on its first row";
+    EXPECT_EQ(ReadField<WORD>(list.data(), answer_head::kType), 0x0C0A);
+    EXPECT_EQ(ReadField<DWORD>(list.data(), answer_head::kRequester), 77u) << "the requester is echoed";
+    const DemoTextTable services = DemoReadTextTable(DemoAccountText(list, kDemoServiceListFunction));
+    ASSERT_EQ(services.rows.size(), 7u);
+    // The information column dialog's table takes the list whole.
+    const std::optional<std::vector<size_t>> dialog =
+        MapReplyColumns(services.columns, SpUserZXOpFields, kSpUserZXOpFieldCount);
+    ASSERT_TRUE(dialog);
+    // The left information page's columns: the five it needs and those it defaults.
+    const char* const page[] = {"l_service_no",    "vc_service_name", "l_color", "l_title",
+                                "vc_service_site", "c_view_type",     "vc_link", "l_reservation_no"};
+    EXPECT_TRUE(MapReplyColumns(services.columns, page, std::size(page)));
+    EXPECT_EQ(DemoCell(services, 0, "l_crc_zx"), kDemoServiceListChecksum) << "the checksum on the first row";
+    // Groups have one-letter sites, their services the group's letter and more; every service's group
+    // is in the list.
+    std::set<std::string> groups;
+    for (size_t row = 0; row < services.rows.size(); ++row) {
+        const std::string site = DemoCell(services, row, "vc_service_site");
+        ASSERT_FALSE(site.empty());
+        if (site.size() == 1)
+            groups.insert(site);
+        else
+            EXPECT_EQ(groups.count(site.substr(0, 1)), 1u) << site;
+        EXPECT_FALSE(DemoCell(services, row, "vc_service_content").empty()) << site;
+    }
+    EXPECT_EQ(groups, (std::set<std::string>{"A", "B"}));
+    EXPECT_EQ(DemoCell(services, 1, "vc_service_name"), "要闻精选");
+    EXPECT_EQ(DemoCell(services, 1, "l_color"), "255");
     EXPECT_TRUE(Ask(DemoAccountRequest(20060)).empty()) << "another function gets no answer";
     EXPECT_EQ(session.badPackets, 0);
 }
@@ -323,44 +344,47 @@ TEST_F(DemoAnswersTest, TheAccountServiceNamesTheUserAndListsTheServices) {
 TEST_F(DemoAnswersTest, UsageAndUserIdReportsAreAcknowledged) {
     for (const WORD type : {WORD{0x0E0A}, WORD{0x0E0C}}) {
         const std::string answer = AskOne(DemoTypedRequest(type, std::string(272, 'x')));
-        ASSERT_EQ(answer.size(), 25u);
-        EXPECT_EQ(ReadField<WORD>(answer.data(), 0), type);
-        EXPECT_EQ(ReadField<LONG>(answer.data(), 16), 1);
-        EXPECT_STREQ(answer.data() + 22, "ok");
+        ASSERT_EQ(answer.size(), acknowledgement::kSize);
+        EXPECT_EQ(ReadField<WORD>(answer.data(), answer_head::kType), type);
+        EXPECT_EQ(ReadField<LONG>(answer.data(), acknowledgement::kResult), 1);
+        EXPECT_STREQ(answer.data() + acknowledgement::kText, "ok");
     }
 }
 
 TEST_F(DemoAnswersTest, DownloadsListTheMarketsAndCarryTheBars) {
+    using namespace download_answer;
     const std::string list = AskOne(DemoDownloadRequest(128, 0, 0, 0, {}));
-    EXPECT_EQ(ReadField<WORD>(list.data(), 16), 128);
-    const DWORD markets = ReadField<DWORD>(list.data(), 22);
+    EXPECT_EQ(ReadField<WORD>(list.data(), kKind), 128);
+    const DWORD markets = ReadField<DWORD>(list.data(), kLength);
     ASSERT_EQ(markets, 7u);
-    ASSERT_EQ(list.size(), 26u + 66 * markets);
-    EXPECT_EQ(ReadField<WORD>(list.data(), 26 + 66 * 4), 0x4200);
-    EXPECT_STREQ(list.data() + 26 + 66 * 4 + 2, "上海期货");
+    ASSERT_EQ(list.size(), kData + kMarketSize * markets);
+    EXPECT_EQ(ReadField<WORD>(list.data(), kData + kMarketSize * 4), 0x4200);
+    EXPECT_STREQ(list.data() + kData + kMarketSize * 4 + kMarketName, "上海期货");
 
     const CodeInfo share = MakeInitCode(0x1101, "600000");
     const std::vector<StockDay>& days = model.DayBars(model.Find(0x1101, "600000"));
     const std::vector<std::string> whole = Ask(DemoDownloadRequest(1, 16, 0xFFFFFFFF, 0xFFFFFFFF, {share}));
     ASSERT_EQ(whole.size(), 2u);
-    EXPECT_EQ(ReadField<WORD>(whole[0].data(), 16), 1) << "a whole file";
-    EXPECT_EQ(ReadField<WORD>(whole[0].data(), 18), 16);
-    ASSERT_EQ(ReadField<DWORD>(whole[0].data(), 22), days.size() * sizeof(StockDay));
-    EXPECT_EQ(0, std::memcmp(whole[0].data() + 26, days.data(), days.size() * sizeof(StockDay)));
-    EXPECT_EQ(ReadField<WORD>(whole[1].data(), 16), 4096) << "finished";
+    EXPECT_EQ(ReadField<WORD>(whole[0].data(), kKind), 1) << "a whole file";
+    EXPECT_EQ(ReadField<WORD>(whole[0].data(), kDataType), 16);
+    ASSERT_EQ(ReadField<DWORD>(whole[0].data(), kLength), days.size() * sizeof(StockDay));
+    EXPECT_EQ(0, std::memcmp(whole[0].data() + kData, days.data(), days.size() * sizeof(StockDay)));
+    EXPECT_EQ(ReadField<WORD>(whole[1].data(), kKind), 4096) << "finished";
 
     const std::vector<std::string> range =
         Ask(DemoDownloadRequest(1, 16, 20261201, 20261210, {MakeInitCode(0x8100, "EURUSD")}));
     ASSERT_EQ(range.size(), 2u);
-    EXPECT_EQ(ReadField<WORD>(range[0].data(), 16), 8) << "a range to merge";
-    EXPECT_EQ(ReadField<DWORD>(range[0].data(), 22), 8 * sizeof(StockDay)) << "the weekdays of the range";
+    EXPECT_EQ(ReadField<WORD>(range[0].data(), kKind), 8) << "a range to merge";
+    EXPECT_EQ(ReadField<DWORD>(range[0].data(), kLength), 8 * sizeof(StockDay))
+        << "the weekdays of the range";
 
     // An empty code asks for a whole market: one answer per instrument, then the end.
     const std::vector<std::string> market =
         Ask(DemoDownloadRequest(1, 48, 0xFFFFFFFF, 0xFFFFFFFF, {MakeInitCode(0x2100, "")}));
     ASSERT_EQ(market.size(), 21u);
     for (size_t k = 0; k < 20; ++k)
-        EXPECT_EQ(ReadField<DWORD>(market[k].data(), 22), kDemoFiveMinuteDays * 330 / 5 * sizeof(StockDay));
+        EXPECT_EQ(ReadField<DWORD>(market[k].data(), kLength),
+                  kDemoFiveMinuteDays * 330 / 5 * sizeof(StockDay));
 }
 
 TEST_F(DemoAnswersTest, TheLoginCarriesTheConfigurationTextOfChannelsRightsAndInformation) {
@@ -428,6 +452,23 @@ TEST_F(DemoAnswersTest, TheSameSeedAndDateGiveTheSameAnswersAndAnotherSeedOthers
             EXPECT_NE(answers, third.Answer(three, request)) << std::hex << type;
         }
     }
+    // The login's notices, the information service's login among them, at the same times with the
+    // same bytes. They name the trade date and not the markets: another seed gives the same, another
+    // date other dated ones.
+    const auto notices = [](const DemoModel& of) {
+        std::vector<std::pair<uint64_t, std::string>> due;
+        for (const DemoNotice& notice : DemoLoginNotices(of))
+            due.emplace_back(notice.after, notice.packet);
+        return due;
+    };
+    ASSERT_EQ(notices(model).size(), 4u);
+    EXPECT_EQ(notices(model), notices(again));
+    EXPECT_EQ(notices(model), notices(other));
+    const auto later = notices(DemoModel(7, 20261217));
+    EXPECT_EQ(later[0], notices(model)[0]) << "the information service's login";
+    EXPECT_EQ(later[1], notices(model)[1]) << "the system notice";
+    EXPECT_NE(later[2], notices(model)[2]) << "the news item";
+    EXPECT_NE(later[3], notices(model)[3]) << "the strategy notice";
 }
 
 TEST_F(DemoAnswersTest, MalformedRequestsAreRefusedWithoutHarm) {

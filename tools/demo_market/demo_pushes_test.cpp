@@ -2,6 +2,7 @@
 // alarm quotes and short-term alarms that follow the walk, each to the connection that asked.
 #include "platform/base/byte_fields.h"
 #include "platform/testing/fake_clock.h"
+#include "tools/demo_market/demo_answer_layouts.h"
 #include "tools/demo_market/demo_notices.h"
 #include "tools/demo_market/demo_quote_server.h"
 #include "tools/demo_market/demo_shared_model.h"
@@ -52,23 +53,24 @@ TEST(DemoPushesTest, TheLoginNoticesArePushedWhenTheClockBringsThemDue) {
     EXPECT_TRUE(client.Collect().empty()) << "each notice once";
     EXPECT_TRUE(futures.Collect().empty());
 
-    // The system notice: its text's length at 16, the text from 20.
-    const std::string& notice = pushed[0x0104];
-    ASSERT_EQ(notice.size(), 20u + ReadField<DWORD>(notice.data(), 16));
-    EXPECT_EQ(notice.substr(20).rfind("欢迎使用演示行情", 0), 0u);
-    // The news item: 340 bytes, the column's index file, the trade date and the title.
+    // The system notice: its text's length, the text.
+    const std::string& system = pushed[0x0104];
+    ASSERT_EQ(system.size(), notice::kText + ReadField<DWORD>(system.data(), notice::kTextLength));
+    EXPECT_EQ(system.substr(notice::kText).rfind("欢迎使用演示行情", 0), 0u);
+    // The news item: its column's index file, the trade date and the title.
     const std::string& news = pushed[0x0906];
-    ASSERT_EQ(news.size(), 340u);
-    EXPECT_STREQ(news.data() + 20, "InfoData\\要闻精选.idx");
-    EXPECT_EQ(ReadField<LONG>(news.data(), 87), SharedDemoModel().TradeDate());
-    EXPECT_EQ(std::string(news.data() + 95).rfind("[快讯]", 0), 0u);
+    ASSERT_EQ(news.size(), notice::kNewsSize);
+    EXPECT_STREQ(news.data() + notice::kNewsPath, "InfoData\\要闻精选.idx");
+    EXPECT_EQ(ReadField<LONG>(news.data(), notice::kNewsDate), SharedDemoModel().TradeDate());
+    EXPECT_EQ(std::string(news.data() + notice::kNewsTitle).rfind("[快讯]", 0), 0u);
     // The strategy notice: time, strategy, publisher, sender, then the guidance text.
     const std::string& strategy = pushed[0x0E0D];
-    ASSERT_EQ(strategy.size(), 185u + ReadField<DWORD>(strategy.data(), 181));
-    EXPECT_STREQ(strategy.data() + 20, "均线突破策略");
-    EXPECT_STREQ(strategy.data() + 52, "演示投资顾问");
+    ASSERT_EQ(strategy.size(),
+              notice::kGuidance + ReadField<DWORD>(strategy.data(), notice::kGuidanceLength));
+    EXPECT_STREQ(strategy.data() + notice::kStrategyName, "均线突破策略");
+    EXPECT_STREQ(strategy.data() + notice::kStrategyPublisher, "演示投资顾问");
     // 14:30 of the trade date in Shanghai.
-    EXPECT_EQ(ReadField<LONG>(strategy.data(), 16) % 86400, (14 - 8) * 3600 + 30 * 60);
+    EXPECT_EQ(ReadField<LONG>(strategy.data(), notice::kStrategyTime) % 86400, (14 - 8) * 3600 + 30 * 60);
 }
 
 TEST(DemoPushesTest, AlarmQuotesAndShortTermAlarmsFollowTheWalkForTheConnectionThatAsked) {
@@ -86,7 +88,8 @@ TEST(DemoPushesTest, AlarmQuotesAndShortTermAlarmsFollowTheWalkForTheConnectionT
     alarms += std::string(16, '\0');
     WriteField<DWORD>(alarms.data(), 24, kDemoEventRocket | kDemoEventDive);
     watching.Send(alarms);
-    EXPECT_EQ(ReadField<WORD>(watching.Next().data(), 16), 0) << "none of the day asked for";
+    EXPECT_EQ(ReadField<WORD>(watching.Next().data(), short_alarm_answer::kCount), 0)
+        << "none of the day asked for";
 
     DemoLiveWalk walk(model);
     const int at = model.Find(0x1101, "600000");
@@ -104,11 +107,12 @@ TEST(DemoPushesTest, AlarmQuotesAndShortTermAlarmsFollowTheWalkForTheConnectionT
                 continue;
             }
             ASSERT_EQ(type, 0x0A0C);
-            const WORD count = ReadField<WORD>(push.data(), 16);
-            ASSERT_EQ(push.size(), 20u + 24 * count);
+            using namespace short_alarm_answer;
+            const WORD count = ReadField<WORD>(push.data(), kCount);
+            ASSERT_EQ(push.size(), kEvents + kEventSize * count);
             for (WORD k = 0; k < count; ++k) {
                 DemoShortAlarm event;
-                std::memcpy(&event, push.data() + 20 + 24 * k, sizeof event);
+                std::memcpy(&event, push.data() + kEvents + kEventSize * k, sizeof event);
                 const int moving = model.Find(event.code.market, DemoCodeText(event.code));
                 EXPECT_TRUE(event.flags == kDemoEventRocket || event.flags == kDemoEventDive) << event.flags;
                 EXPECT_EQ(event.price, walk.Price(moving));

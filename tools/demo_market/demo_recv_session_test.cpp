@@ -1,11 +1,17 @@
-// A real communication session against the demo server on loopback: login, an answer and a push.
+// A real communication session against the demo server on loopback: login, answers, pushes and the
+// login's notices.
 #include "recv/session_test_fixture.h"
 
 #include "common/stock/data_head.h"
 #include "lmr/grid/real_time_quote_records.h"
 #include "platform/base/byte_fields.h"
+#include "platform/testing/fake_clock.h"
 #include "recv/connect_record.h"
 #include "recv/packet_codec.h"
+#include "tools/demo_market/demo_account_service.h"
+#include "tools/demo_market/demo_account_test_support.h"
+#include "tools/demo_market/demo_answer_layouts.h"
+#include "tools/demo_market/demo_notices.h"
 #include "tools/demo_market/demo_quote_server.h"
 #include "tools/demo_market/demo_store_test_support.h"
 #include "tools/demo_market/demo_store_writer.h"
@@ -164,22 +170,23 @@ TEST_F(DemoRecvSessionTest, TheNewMarketsAnswersAndPushesReachASession) {
     EXPECT_EQ(board.hand, stock.lot);
 
     send(DemoRankingRequest(0x1201, 0x002, 0, 12));
+    using namespace ranking_answer;
     const std::string ranking = awaitPacket(0x020D);
-    ASSERT_EQ(ranking.size(), 28u + 12 * 16);
+    ASSERT_EQ(ranking.size(), kEntries + 12 * kEntrySize);
     for (size_t k = 1; k < 12; ++k)
-        EXPECT_LE(ReadField<LONG>(ranking.data(), 28 + 16 * (k - 1) + 12),
-                  ReadField<LONG>(ranking.data(), 28 + 16 * k + 12))
+        EXPECT_LE(ReadField<LONG>(ranking.data(), kEntries + kEntrySize * (k - 1) + kEntryValue),
+                  ReadField<LONG>(ranking.data(), kEntries + kEntrySize * k + kEntryValue))
             << "the loss ranking rises from its lowest";
 
     const int block = model.BlockIndexes()[6];
     send(DemoBlockRankingRequest(model.Instruments()[static_cast<size_t>(block)].code, 0x100, 0, 100));
     const std::string members = awaitPacket(0x020E);
-    ASSERT_GE(members.size(), 28u);
-    const size_t count = ReadField<WORD>(members.data(), 18);
+    ASSERT_GE(members.size(), kEntries);
+    const size_t count = ReadField<WORD>(members.data(), kCount);
     EXPECT_EQ(count, std::min<size_t>(100, model.Constituents(block).size()));
     for (size_t k = 0; k < count; ++k) {
         CodeInfo code;
-        std::memcpy(&code, members.data() + 28 + 16 * k, sizeof code);
+        std::memcpy(&code, members.data() + kEntries + kEntrySize * k, sizeof code);
         const std::vector<int>& of = model.Constituents(block);
         EXPECT_NE(std::find(of.begin(), of.end(), model.Find(code.market, DemoCodeText(code))), of.end());
     }
@@ -219,6 +226,61 @@ TEST_F(DemoRecvSessionTest, TheNewMarketsAnswersAndPushesReachASession) {
     std::memcpy(&futures, push.data() + 20 + 32, sizeof futures);
     EXPECT_EQ(futures.prices.latest, walk.Price(contract));
     EXPECT_EQ(static_cast<LONG>(futures.openInterest), walk.OpenInterest(contract));
+}
+
+// The login's notices through the library once the clock brings them due: the information
+// service's login naming the demo user, the system notice, the short news item and the strategy
+// notice, each as the page frame takes it.
+TEST_F(DemoRecvSessionTest, TheLoginNoticesReachTheSessionWhenTheyComeDue) {
+    platform::testing::FakeClock clock;
+    connect(server.Port(), kConnectOwnAccount, 0);
+    ASSERT_TRUE(pumpUntil([&] {
+        const std::vector<DWORD> seen = types(host);
+        return std::find(seen.begin(), seen.end(), kCommNotifyConnected) != seen.end();
+    }));
+    // The keep-alive's echo: the login has been taken, and its time is the clock's.
+    ASSERT_EQ(ZovSendData(handle, nullptr, -1), 1);
+    ASSERT_FALSE(awaitPacket(0x0905).empty());
+    clock.Advance(10000);
+    server.PushNotices();
+    const std::vector<DemoNotice> due = DemoLoginNotices(model);
+    ASSERT_EQ(due.size(), 4u);
+
+    // The information service's login, as the page frame hands it on to the trading container: the
+    // account data naming the demo user.
+    const std::string login = awaitPacket(0x0D04);
+    ASSERT_TRUE(login == due[0].packet);
+    EXPECT_TRUE(login == DemoInfoServiceLogin());
+    const DemoTextTable user = DemoReadTextTable(DemoAccountText(login, kDemoInfoLoginFunction));
+    EXPECT_EQ(DemoCell(user, 0, "vc_user_no"), kDemoUserNumber);
+    EXPECT_EQ(DemoCell(user, 0, "vc_user_name"), kDemoUserName);
+
+    // The system notice: the text the frame shows.
+    const std::string system = awaitPacket(0x0104);
+    ASSERT_TRUE(system == due[1].packet);
+    ASSERT_EQ(system.size(), notice::kText + ReadField<DWORD>(system.data(), notice::kTextLength));
+    EXPECT_EQ(system.substr(notice::kText).rfind("欢迎使用演示行情", 0), 0u);
+
+    // The news item, kept whole as the information prompt keeps it: its column and its title.
+    const std::string news = awaitPacket(0x0906);
+    ASSERT_TRUE(news == due[2].packet);
+    ASSERT_EQ(news.size(), notice::kNewsSize);
+    EXPECT_STREQ(news.data() + notice::kNewsPath, "InfoData\\要闻精选.idx");
+    EXPECT_EQ(ReadField<LONG>(news.data(), notice::kNewsDate), model.TradeDate());
+    EXPECT_EQ(ReadField<LONG>(news.data(), notice::kNewsTime), 143000);
+    EXPECT_EQ(std::string(news.data() + notice::kNewsTitle).rfind("[快讯]", 0), 0u);
+
+    // The strategy notice, sent by another user than the demo's own: its guidance is shown.
+    const std::string strategy = awaitPacket(0x0E0D);
+    ASSERT_TRUE(strategy == due[3].packet);
+    const DWORD guidance = ReadField<DWORD>(strategy.data(), notice::kGuidanceLength);
+    ASSERT_GT(guidance, 0u);
+    ASSERT_EQ(strategy.size(), notice::kGuidance + guidance);
+    EXPECT_STRNE(strategy.data() + notice::kStrategySender, kDemoUserName);
+    EXPECT_STREQ(strategy.data() + notice::kStrategyName, "均线突破策略");
+    EXPECT_STREQ(strategy.data() + notice::kStrategyPublisher, "演示投资顾问");
+    EXPECT_EQ(ReadField<LONG>(strategy.data(), notice::kStrategyTime),
+              static_cast<LONG>(DemoDaysSince1970(model.TradeDate()) * 86400 + (14 - 8) * 3600 + 30 * 60));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "common/config/user_path.h"
 #include "common/stock/bourse_info.h"
 #include "common/stock/bourse_registry.h"
+#include "common/stock/data_head.h"
 #include "common/stock/stock_user_info.h"
 #include "common/store/bar_file.h"
 #include "common/store/bourse_trend_files.h"
@@ -92,21 +93,22 @@ TEST_F(DemoStoreWriterTest, StoreReadsBackMarketsCodesNamesAbbreviationsAndBars)
     }
 }
 
-TEST_F(DemoStoreWriterTest, SameSeedAndDateWriteByteIdenticalTrees) {
+// Over five seconds: it writes the whole store three times and compares every file; nothing in it waits.
+TEST_F(DemoStoreWriterTest, SameSeedAndDateWriteByteIdenticalTreesAndAnotherSeedAnother) {
     const fs::path root = platform::testing::InProgramFolder("");
-    ASSERT_TRUE(WriteDemoStore(DemoModel(7, 20261216)));
-    Forget();
-    const std::map<std::string, std::string> one = DemoTree(root);
-    // A second run into an emptied store.
-    for (const auto& item : fs::directory_iterator(root))
-        if (item.path().filename() != "Setting")
-            fs::remove_all(item.path());
-    ResetUserPathCaches();
-    ResetDataFolders();
-    ASSERT_TRUE(WriteDemoStore(DemoModel(7, 20261216)));
-    Forget();
-    const std::map<std::string, std::string> two = DemoTree(root);
-
+    // A run into an emptied store.
+    const auto written = [&](uint64_t seed) {
+        for (const auto& item : fs::directory_iterator(root))
+            if (item.path().filename() != "Setting")
+                fs::remove_all(item.path());
+        ResetUserPathCaches();
+        ResetDataFolders();
+        EXPECT_TRUE(WriteDemoStore(DemoModel(seed, 20261216)));
+        Forget();
+        return DemoTree(root);
+    };
+    const std::map<std::string, std::string> one = written(7);
+    const std::map<std::string, std::string> two = written(7);
     EXPECT_GT(one.size(), 400u);
     ASSERT_EQ(one.size(), two.size());
     for (const auto& [path, bytes] : one) {
@@ -114,6 +116,15 @@ TEST_F(DemoStoreWriterTest, SameSeedAndDateWriteByteIdenticalTrees) {
         ASSERT_NE(other, two.end()) << path;
         EXPECT_TRUE(bytes == other->second) << path;
     }
+
+    // Another seed: other instruments and walks, so other bytes in nearly every file.
+    const std::map<std::string, std::string> three = written(8);
+    size_t differing = 0;
+    for (const auto& [path, bytes] : one) {
+        const auto other = three.find(path);
+        differing += other == three.end() || !(bytes == other->second) ? 1 : 0;
+    }
+    EXPECT_GT(differing * 10, one.size() * 9) << differing << " of " << one.size();
 }
 
 // The bars of a stored file of the base period (kPeriodDay, kPeriodMinute5 or kPeriodMinute1).

@@ -1,0 +1,58 @@
+#include "lmr/runners/program_runners.h"
+
+#include "common/stock/market_words.h"
+#include "lmr/grid/dlg_broker_list.h"
+#include "lmr/tables/command_ids.h"
+#include "lmr/tools/blocks/dlg_sel_stock.h"
+#include "lmr/tools/dialogs/zov_day_tip.h"
+#include "lmr/ui/dlg_index_user_def.h"
+#include "lmr/views/page_frame_base.h"
+#include "lmr/views/view_cut_page.h"
+
+#include "common/formula/stock_link_param.h"
+#include "common/stock/stock_user_info.h"
+
+namespace {
+
+// The instrument chooser of the menu: "选择股票" opens the chosen instrument in the page, "叠加股票"
+// overlays instruments of the page's market class on its chart.
+CommandResult ChooseInstrument(const CommandContext& context, WORD mode) {
+    StockLinkParam record{};
+    const StockUserInfo* stock = context.page != nullptr ? context.page->GetCurrentStock(0) : nullptr;
+    CDlgSelStock dialog(context.frame);
+    dialog.selectMode = mode;
+    dialog.linkParam = &record;
+    if (mode == CDlgSelStock::SEL_OVERLAY)
+        dialog.marketWord = stock != nullptr ? MarketClassOf(stock->code.market) : 0;
+    return dialog.DoModal() == IDCANCEL ? CommandResult::Cancelled : CommandResult::Taken;
+}
+
+} // namespace
+
+void RegisterProgramRunners(CommandRunnerSet& runners) {
+    // Instruments.
+    runners.Add(kChooseInstrumentCommand, [](const CommandContext& context) {
+        return ChooseInstrument(context, CDlgSelStock::SEL_OPEN_IN_PAGE);
+    });
+    runners.Add(kOverlayInstrumentCommand, [](const CommandContext& context) {
+        return ChooseInstrument(context, CDlgSelStock::SEL_OVERLAY);
+    });
+    runners.Add(kUserIndexCommand, [](const CommandContext& context) {
+        CDlgIndexUserDef dialog(context.frame);
+        return dialog.DoModal() == IDCANCEL ? CommandResult::Cancelled : CommandResult::Taken;
+    });
+    // The Hong Kong brokers: one list window for the process, centred each time it is asked for.
+    runners.Add(kBrokerTrackCommand, [](const CommandContext& context) {
+        CDlgBrokerList* brokers = CDlgBrokerList::Instance();
+        if (brokers == nullptr)
+            brokers = new CDlgBrokerList(context.frame); // freed with its window
+        brokers->CenterWindow();
+        brokers->ShowDialogWindow(SW_SHOW);
+        return CommandResult::Taken;
+    });
+    // The tip of the day on demand, whatever the user chose for the start.
+    runners.Add(kTipOfTheDayCommand, [](const CommandContext&) {
+        RunDayTip(false);
+        return CommandResult::Taken;
+    });
+}

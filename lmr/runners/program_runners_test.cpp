@@ -1,0 +1,75 @@
+// The program's runners as the menus meet them: with the set the program registers, the walk over
+// the main menu and the pages' menus finds every enabled command carried out by something, and
+// prints each command that nothing carries out yet. The set's registrations go with it.
+#include "lmr/runners/program_runners.h"
+
+#include "lmr/frame/main_menu_test_support.h"
+#include "lmr/tables/command_ids.h"
+
+#include "platform/window/menu.h"
+
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using main_menu_testing::MainMenuWalkTest;
+
+class ProgramRunnersTest : public MainMenuWalkTest {
+protected:
+    void SetUp() override {
+        MainMenuWalkTest::SetUp();
+        RegisterProgramRunners(runners);
+    }
+    void TearDown() override {
+        runners.Clear();
+        MainMenuWalkTest::TearDown();
+    }
+    CommandRunnerSet runners;
+};
+
+// The pages' menus whose commands go to the page frame, by their menu ids.
+constexpr struct {
+    UINT id;
+    const char* name;
+} kPageMenus[] = {
+    {26037, "main-menu page"}, {31907, "trend tabs"}, {31910, "information tabs"}, {31912, "quote tabs"}};
+
+TEST_F(ProgramRunnersTest, EveryEnabledCommandHasSomethingBehindIt) {
+    std::vector<std::string> idle;
+    WalkBar(&idle);
+    for (const auto& pageMenu : kPageMenus) {
+        CMenu menu;
+        ASSERT_TRUE(menu.LoadMenu(pageMenu.id)) << pageMenu.name;
+        Walk(frame, &menu, pageMenu.name, &idle);
+    }
+    std::cout << "Commands with nothing behind them (" << idle.size() << "):\n";
+    for (const std::string& line : idle)
+        std::cout << "  " << line << "\n";
+    EXPECT_TRUE(frame->commands.empty()) << "updating runs no command";
+}
+
+TEST_F(ProgramRunnersTest, TheCommandsOfTheProgramsWindowsAreEnabled) {
+    std::vector<std::string> idle;
+    WalkBar(&idle);
+    std::map<UINT, bool> enabled;
+    main_menu_testing::VisitCommands(Bar(), [&](CMenu* popup, int position, UINT id) {
+        enabled[id] = !(popup->GetMenuState(static_cast<UINT>(position), MF_BYPOSITION) & MF_GRAYED);
+    });
+    for (UINT id : {kChooseInstrumentCommand, kOverlayInstrumentCommand, kTipOfTheDayCommand})
+        EXPECT_TRUE(enabled[id]) << id << " " << CommandCaption(id);
+}
+
+TEST_F(ProgramRunnersTest, TheRegistrationsGoWithTheirSet) {
+    for (UINT id : {kChooseInstrumentCommand, kUserIndexCommand, kBrokerTrackCommand, kTipOfTheDayCommand})
+        EXPECT_TRUE(HasCommandRunner(id)) << id;
+    runners.Clear();
+    for (UINT id : {kChooseInstrumentCommand, kUserIndexCommand, kBrokerTrackCommand, kTipOfTheDayCommand})
+        EXPECT_FALSE(HasCommandRunner(id)) << id;
+    EXPECT_EQ(frame->RunMenuCommand(kTipOfTheDayCommand, {CommandSource::Kind::Menu, nullptr}),
+              CommandResult::NotMine);
+}
+
+} // namespace
