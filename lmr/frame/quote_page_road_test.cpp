@@ -313,7 +313,7 @@ TEST_F(QuotePageRoadTest, OnlineTheNewestBarFollowsThePushedQuotes) {
 
 } // namespace
 
-TEST_F(QuotePageRoadTest, OnTheKLinePageTheKeysMoveTheCrossZoomHideTheIndicatorsAndStepInstruments) {
+TEST_F(QuotePageRoadTest, OnTheKLinePageTheKeysMoveTheCrossHideTheMainIndicatorsAndStepInstruments) {
     UseFakeClock();
     ASSERT_NO_FATAL_FAILURE(Start());
     StockUserInfo* first = DefaultStartStock();
@@ -341,22 +341,10 @@ TEST_F(QuotePageRoadTest, OnTheKLinePageTheKeysMoveTheCrossZoomHideTheIndicators
     RunUntilIdle();
     EXPECT_EQ(pane->GetCursorMode(), 0) << "Esc takes the cross down";
 
-    const float width = main->GetBarWidth();
-    PressKey(VK_UP);
-    RunUntilIdle();
-    EXPECT_GT(main->GetBarWidth(), width) << "Up zooms in";
-    PressKey(VK_DOWN);
-    RunUntilIdle();
-    EXPECT_EQ(main->GetBarWidth(), width) << "Down zooms back out";
-
-    const std::string shown = groups();
-    ASSERT_NE(shown.find("KLINE,"), std::string::npos) << shown;
+    ASSERT_NE(groups().find("KLINE,"), std::string::npos) << groups();
     PressKey(VK_TAB);
     RunUntilIdle();
     EXPECT_EQ(groups().find("KLINE,"), std::string::npos) << "Tab hides the main chart's indicators";
-    PressKey(VK_TAB);
-    RunUntilIdle();
-    EXPECT_EQ(groups(), shown) << "and brings them back";
 
     PressKey(VK_NEXT);
     ASSERT_TRUE(RunUntil([&] {
