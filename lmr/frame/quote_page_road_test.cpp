@@ -311,8 +311,6 @@ TEST_F(QuotePageRoadTest, OnlineTheNewestBarFollowsThePushedQuotes) {
     EXPECT_GE(bar.high, bar.close);
 }
 
-} // namespace
-
 TEST_F(QuotePageRoadTest, OnTheKLinePageTheKeysMoveTheCrossHideTheMainIndicatorsAndStepInstruments) {
     UseFakeClock();
     ASSERT_NO_FATAL_FAILURE(Start());
@@ -355,3 +353,5 @@ TEST_F(QuotePageRoadTest, OnTheKLinePageTheKeysMoveTheCrossHideTheMainIndicators
     PressKey(VK_PRIOR);
     ASSERT_TRUE(RunUntil([&] { return ShowsBarsOf(QuotePage(), first); })) << "Page Up the one before";
 }
+
+} // namespace
