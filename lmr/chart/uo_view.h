@@ -21,6 +21,7 @@ class CPrintInfo;
 class CUOBaseMainFrame;
 class CUODrawObj;
 class CWnd;
+struct MarketKindEntry;
 struct PanelNotice;
 
 // A pane created for a link record, with a copy of that record.
@@ -359,8 +360,10 @@ public:
     virtual BOOL IsMultiChart() { return FALSE; }
     // 1 unless a side view of the page has an empty rectangle (a page without side views shows them).
     virtual BOOL SideViewsShown() { return TRUE; }
-    virtual void RegisterTradingHours(WORD /*market*/) {}
-    virtual void* FindTradingHours(WORD /*market*/, int /*word*/) { return nullptr; }
+    // The season-aware timetable of a market: the page reads it when an instrument is shown and
+    // answers the kind entry of a date (null here: the descriptor's entry holds).
+    virtual void LoadWinterSummer(WORD /*market*/) {}
+    virtual MarketKindEntry* GetSeasonKindEntry(WORD /*market*/, LONG /*packedDate*/) { return nullptr; }
     virtual void RestartRefreshTimer() {}
     virtual void SetCurrentMarket(WORD /*market*/) {}
     virtual void ResetExternalState() {}

@@ -32,6 +32,7 @@ public:
     static constexpr UINT_PTR kTimerMarketHours = 0x12340002;
     static constexpr UINT_PTR kTimerStockHours = 0x12340003;
     static constexpr int kAutoPageChangeOption = 26165;
+    static constexpr UINT kMarketReinitLatchMillis = 180000;
     // View state bit of a page that is closing: never found by unit number.
     static constexpr DWORD kStateClosing = 0x800;
     // Code-change kinds.
@@ -124,9 +125,22 @@ public:
     void SetAutoPageChange(int on);
     // Whether the page turns automatically now.
     BOOL IsAutoPageChanging() const { return m_autoPageChanging; }
-    // The trading-hours checks of the page (kind 1 the watched market, 2 the watched instruments):
-    // true when the market's session changed and the frame must initialise its markets again.
-    virtual BOOL CheckTradingHours(int /*kind*/) { return FALSE; }
+    // The market-open watch: shortly before a watched market's next trading day opens, the active
+    // frame initialises the market data again (once in a while program-wide, see the latch).
+    // The watched market: re-initialises when it is near its opening, then polls it every minute.
+    void SetWatchMarket(WORD market);
+    // A report grid hands the instruments it is about to ask for: the status bar's and those, one
+    // per market group, are polled every minute. A null list does nothing.
+    virtual void WatchTradingHoursStocks(const std::vector<StockUserInfo*>* stocks);
+    // Asks the active frame to initialise the markets again, when the latch is open.
+    void RequestMarketReinit();
+    // Within two minutes before the next opening (after it, for a round-the-clock market) of the
+    // market (0: the watched one; another word becomes the watched one), never on a weekend.
+    BOOL IsMarketNearOpen(WORD market);
+    BOOL IsWatchListNearOpen();
+    // The market group's summer and winter timetables, read once, and the kind entry of a date.
+    void LoadWinterSummer(WORD market) override;
+    MarketKindEntry* GetSeasonKindEntry(WORD market, LONG packedDate) override;
     // The formula library's drag notifications: formulas dropped on the page reach its pane.
     virtual int OnCompileDragData(WPARAM code, LPARAM data);
     // Lays the pane out again (with the arguments only on the frame's active page) and repaints
@@ -135,8 +149,9 @@ public:
     // The page clicked last, program-wide; notifications without a page of their own go to it.
     static CViewCutPage* GetLastClickedPage();
     static void SetLastClickedPage(CViewCutPage* page);
-    // Starts one of the page's timers: 0 the delayed pane layout, 1 and 2 the trading-hours checks.
-    void SetPageTimer(int kind);
+    // Starts one of the page's timers: 0 the delayed pane layout, 1 the watched market's poll, 2 the
+    // watched instruments' poll; other kinds start nothing.
+    void ArmPageTimer(int kind);
 
     // Requests, code changes and linked pages.
     BYTE* MakeAsk(StockUserInfo** stock, BYTE serial, int* outLength, int mode,
@@ -340,7 +355,9 @@ public:
     int m_nContentId = -1;
     std::vector<BYTE> m_menuData;
     WORD m_wTradingHoursMarket = 0;
-    std::vector<StockUserInfo*>* m_pTradingHoursStocks = nullptr;
+    // The market words of the watched instruments, one per market group: the records themselves may
+    // go with a re-initialisation of the markets.
+    std::vector<WORD> m_TradingHoursMarkets;
     CMap<WORD, WORD, CObject*, CObject*> m_mapObjects{10};
     CViewCutPage* m_pInnerView = nullptr;
     CViewCutPage* m_pNewsView = nullptr;
