@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class CMenu;
 class CPageFrameBase;
 class CPageLinkedWnd;
 class PageTitleBar;
@@ -224,6 +225,20 @@ public:
     int LoadFormulaGroup(LPCSTR name, std::vector<ZovWizardData*>* list, LPCSTR section, LPCSTR file);
     // A notice of one of the page's tab bars; always 0.
     virtual int OnChangeActiveTab(WPARAM wParam, TabNotifyInfo* info);
+
+    // Context menus. The general menu of the page's view type with its block list (and, for K-line
+    // pages, its indicator lists); the sub-menus it makes go to subMenus. The menu's first pop-up.
+    HMENU BuildPageMenu(CMenu* menu, std::vector<std::unique_ptr<CMenu>>* subMenus);
+    // The frequently-used indicators, the moving-average sets and the view combinations of the menu's
+    // pop-ups of those names; nothing without an active pane.
+    void AddIndicatorMenus(CMenu* menu);
+    // The chart menu at the point (client coordinates) for the page's view type and the pane's menu
+    // for the point; 1 when a menu was shown.
+    virtual int ShowChartMenu(int x, int y, int kind);
+    // The pop-up "加入到板块" lists the user's blocks.
+    void FillAddToBlockMenu(CMenu* menu, std::vector<std::unique_ptr<CMenu>>* subMenus);
+    // The own-selection item offers the removal when the page's instrument is in the block.
+    void MarkSelfSelectItem(CMenu* menu);
 
     // The mouse goes to the current pane unless the view base's tools and selection take it.
     void OnViewLButtonDown(UINT flags, int x, int y) override;
