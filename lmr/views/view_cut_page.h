@@ -251,7 +251,17 @@ public:
     // give it its work), the keyboard wizard's instrument and the record re-opened in a page.
     int OnViewKey(UINT key, UINT repeat, UINT flags) override;
     virtual int OnPaneKey(UINT key, UINT repeat, UINT flags);
-    virtual int OnEscape(int) { return 0; }
+    // Esc: a drawing tool is put down, a comprehensive page shows its columns again, a page inside a
+    // split page keeps the key, the only frame of a futures trend opens the futures list; otherwise
+    // the next page frame becomes the active one. 1 when the key was used up.
+    virtual int OnEscape(int key);
+    // The notices and commands of the page's panes, buttons and bottom panel.
+    int OnViewCommand(int code, void* record) override;
+    // Space goes to the page as a key; Ctrl+X opens the drawing tool bar.
+    BOOL PreTranslateMessage(MSG* msg) override;
+    // A minute stamp ((year - 1900 before 2000, else year - 1990) * 100000000 + MMDDhhmm) as YYYYMMDD.
+    static LONG MinuteStampToDate(DWORD stamp);
+    static CString GetStockToBlockIniPath();
     int ApplyKeyWizard();
     static int ApplyRecordToPage(CViewCutPage* source, CViewCutPage* target);
     // The key functions the key manager binds and the built-in key table calls. Each changes this
@@ -433,6 +443,15 @@ private:
     void OnChartMenuCommand(UINT command);
     void ActivateTabItem(const struct ZovTCItem* item, CPageFrameBase* frame, CZovCoolTab* bar);
     void ApplyFormulaGroup(const CString& name, CZovCoolTab* bar);
+    // The page's command steps.
+    int OnBitmapButton(class ObjectBitButtom* button);
+    int OnBottomPanelWindow(void* record);
+    int OnIntervalStatistics(int command);
+    int SendToFrame(UINT command);
+    CViewCutPage* GetComprehensivePage();
+    BOOL CancelDrawingTool();
+    static BOOL IsOnlyPageFrame(class CMDIFrameWnd* main);
+    static void FillFuturesMarketList(StockLinkParam* record);
     // The key functions' shared steps.
     int KeyEndOrHome(CUOView* page);
     int StepIndexPage(CUOView* page, BOOL forward);
@@ -470,6 +489,10 @@ BOOL IsPlaceholderStock(const StockUserInfo* stock);
 
 // The report host window that reads a linked-window block for a page without one.
 void SetLinkedWindowFactory(std::function<std::unique_ptr<CPageLinkedWnd>()> factory);
+
+// The comprehensive page's side columns as the user settings keep them ("左侧报价", "右小图").
+void WriteComprehensiveColumn(LPCSTR key, BOOL shown);
+BOOL IsComprehensiveColumnShown(LPCSTR key);
 
 // The code last passed on to linked pages by a code change.
 const CodeInfo& GetLastLinkedCode();
