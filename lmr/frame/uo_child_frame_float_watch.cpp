@@ -20,7 +20,7 @@ void CUOChildFrame::SetStatusBarStockSource(StatusBarStockSource source) {
     g_statusBarStocks = std::move(source);
 }
 
-int CUOChildFrame::CollectStatusBarStocks(std::vector<StockUserInfo*>* stocks) {
+int CUOChildFrame::CollectStatusBarInstruments(std::vector<StockUserInfo*>* stocks) {
     return stocks != nullptr && g_statusBarStocks ? g_statusBarStocks(stocks) : 0;
 }
 

@@ -66,7 +66,7 @@ public:
                                    std::vector<AskPacket>* packets);
     virtual void AddFrameRequests(BYTE serial, std::vector<AskPacket>* packets);
     // Appends the instruments the main window's status bar shows; their count (none here).
-    virtual int CollectStatusBarStocks(std::vector<StockUserInfo*>* /*stocks*/) { return 0; }
+    virtual int CollectStatusBarInstruments(std::vector<StockUserInfo*>* /*stocks*/) { return 0; }
     virtual void BuildFloatWatchRequests(std::vector<AskPacket>* packets);
     virtual void SendInstallId(BYTE serial, std::vector<AskPacket>* packets);
     virtual void SendInstallIdByMarket(BYTE serial, std::vector<AskPacket>* packets);

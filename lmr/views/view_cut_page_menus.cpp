@@ -57,66 +57,49 @@ MenuTableItem Popup(const char* text) {
     return MenuTableItem(text, {});
 }
 
-const platform::MenuTableRegistrar kKLinePageMenuTable(kKLinePageMenu,
-                                                       {{"K线",
-                                                         {{kEscapeCommand, "返回\tEsc"},
-                                                          MenuTableItem::Separator(),
-                                                          {kTrendPageCommand, "分时走势"},
-                                                          {kCompanyInfoCommand, "个股资料\tF10"},
-                                                          MenuTableItem::Separator(),
-                                                          Popup(kCommonIndicatorMenu),
-                                                          Popup(kMaSetMenu),
-                                                          Popup(kViewCombinationMenu),
-                                                          MenuTableItem::Separator(),
-                                                          {kToggleSelfSelectedCommand, kAddSelfText},
-                                                          Popup(kAddToBlockMenu),
-                                                          {kAddToBlockCommand, "加入到板块...\tCtrl+Z"},
-                                                          MenuTableItem::Separator(),
-                                                          {kFullScreenCommand, "全屏显示\tALT+ENTER"}}}});
-const platform::MenuTableRegistrar kKLineChartMenuTable(kKLineChartMenu,
-                                                        {{"K线图",
-                                                          {{kEscapeCommand, "返回\tEsc"},
-                                                           MenuTableItem::Separator(),
-                                                           {kTrendPageCommand, "分时走势"},
-                                                           {kCompanyInfoCommand, "个股资料\tF10"},
-                                                           {kMemoCommand, "备忘录..."},
-                                                           MenuTableItem::Separator(),
-                                                           Popup(kCommonIndicatorMenu),
-                                                           Popup(kMaSetMenu),
-                                                           Popup(kViewCombinationMenu),
-                                                           MenuTableItem::Separator(),
-                                                           {kToggleSelfSelectedCommand, kAddSelfText},
-                                                           Popup(kAddToBlockMenu),
-                                                           {kAddToBlockCommand, "加入到板块...\tCtrl+Z"},
-                                                           MenuTableItem::Separator(),
-                                                           {kFullScreenCommand, "全屏显示\tALT+ENTER"}}}});
-const platform::MenuTableRegistrar kTrendMenuTables[] = {
-    {kTrendPageMenu,
-     {{"分时",
-       {{kEscapeCommand, "返回\tEsc"},
-        MenuTableItem::Separator(),
-        {kTechAnalysisCommand, "技术分析"},
-        {kCompanyInfoCommand, "个股资料\tF10"},
-        MenuTableItem::Separator(),
-        {kToggleSelfSelectedCommand, kAddSelfText},
-        Popup(kAddToBlockMenu),
-        {kAddToBlockCommand, "加入到板块...\tCtrl+Z"},
-        MenuTableItem::Separator(),
-        {kFullScreenCommand, "全屏显示\tALT+ENTER"}}}}},
-    {kTrendChartMenu,
-     {{"分时图",
-       {{kEscapeCommand, "返回\tEsc"},
-        MenuTableItem::Separator(),
-        {kTechAnalysisCommand, "技术分析"},
-        {kCompanyInfoCommand, "个股资料\tF10"},
-        {kMemoCommand, "备忘录..."},
-        MenuTableItem::Separator(),
-        {kToggleSelfSelectedCommand, kAddSelfText},
-        Popup(kAddToBlockMenu),
-        {kAddToBlockCommand, "加入到板块...\tCtrl+Z"},
-        MenuTableItem::Separator(),
-        {kFullScreenCommand, "全屏显示\tALT+ENTER"}}}}},
+// The items the chart menus share: the page's other view of the instrument, the memo on the pane's
+// own menus, the indicator lists on the K-line menus.
+std::vector<MenuTableItem> ChartMenuItems(bool kline, bool paneMenu) {
+    std::vector<MenuTableItem> items = {{kEscapeCommand, "返回\tEsc"}, MenuTableItem::Separator()};
+    if (kline)
+        items.push_back({kTrendPageCommand, "分时走势"});
+    else
+        items.push_back({kTechAnalysisCommand, "技术分析"});
+    items.push_back({kCompanyInfoCommand, "个股资料\tF10"});
+    if (paneMenu)
+        items.push_back({kMemoCommand, "备忘录..."});
+    items.push_back(MenuTableItem::Separator());
+    if (kline) {
+        items.insert(items.end(), {Popup(kCommonIndicatorMenu), Popup(kMaSetMenu),
+                                   Popup(kViewCombinationMenu), MenuTableItem::Separator()});
+    }
+    items.insert(items.end(), {{kToggleSelfSelectedCommand, kAddSelfText},
+                               Popup(kAddToBlockMenu),
+                               {kAddToBlockCommand, "加入到板块...\tCtrl+Z"},
+                               MenuTableItem::Separator(),
+                               {kFullScreenCommand, "全屏显示\tALT+ENTER"}});
+    return items;
+}
+
+struct ChartMenuRegistrar {
+    ChartMenuRegistrar() {
+        const struct {
+            UINT id;
+            const char* name;
+            bool kline;
+            bool paneMenu;
+        } menus[] = {{kKLinePageMenu, "K线", true, false},
+                     {kKLineChartMenu, "K线图", true, true},
+                     {kTrendPageMenu, "分时", false, false},
+                     {kTrendChartMenu, "分时图", false, true}};
+        for (const auto& menu : menus) {
+            MenuTableItem popup(menu.name, {});
+            popup.items = ChartMenuItems(menu.kline, menu.paneMenu);
+            platform::RegisterMenuTable(menu.id, {popup});
+        }
+    }
 };
+const ChartMenuRegistrar kChartMenus;
 const platform::MenuTableRegistrar kGeneralMenuTables[] = {
     {kGeneralPageMenu,
      {{"页面",

@@ -2,6 +2,7 @@
 // menu through a real pop-up, and the general page menu carries the user's blocks and indicators.
 #include "lmr/views/view_cut_page.h"
 
+#include "lmr/views/menu_test_support.h"
 #include "lmr/views/views_test_support.h"
 
 #include "common/config/block_file.h"
@@ -25,29 +26,8 @@ using namespace views_testing;
 
 namespace {
 
-// "id text" per item, "-" for a separator, "[text: items]" for a pop-up, "|" before an item that
-// starts a column and "*" before a ticked one.
 std::string Describe(HMENU handle) {
-    CMenu* menu = CMenu::FromHandle(handle);
-    std::string out;
-    for (UINT i = 0; i < menu->GetMenuItemCount(); ++i) {
-        const UINT state = menu->GetMenuState(i, MF_BYPOSITION);
-        CString text;
-        menu->GetMenuString(i, text, MF_BYPOSITION);
-        if (!out.empty())
-            out += ", ";
-        if (state & MF_MENUBARBREAK)
-            out += "|";
-        if (state & MF_CHECKED)
-            out += "*";
-        if (CMenu* sub = menu->GetSubMenu(static_cast<int>(i)))
-            out += std::string("[") + text.GetString() + ": " + Describe(sub->GetSafeHmenu()) + "]";
-        else if (state & MF_SEPARATOR)
-            out += "-";
-        else
-            out += std::to_string(menu->GetMenuItemID(static_cast<int>(i))) + " " + text.GetString();
-    }
-    return out;
+    return DescribeMenu(CMenu::FromHandle(handle));
 }
 
 std::vector<std::string> DescribeShown(HMENU menu) {

@@ -84,7 +84,7 @@ void CViewCutPage::WatchTradingHoursStocks(const std::vector<StockUserInfo*>* st
         return;
     std::vector<StockUserInfo*> candidates;
     if (CPageFrameBase* frame = GetPageChildFrame())
-        frame->CollectStatusBarStocks(&candidates);
+        frame->CollectStatusBarInstruments(&candidates);
     candidates.insert(candidates.end(), stocks->begin(), stocks->end());
     m_TradingHoursMarkets.clear();
     for (const StockUserInfo* stock : candidates) {
