@@ -13,7 +13,7 @@ constexpr int kRepaintPageCommand = 20;
 
 void CCutTechAnalysis::Layout(CUOView* view, UINT message, void* param) {
     if (CUOView* target = view != nullptr ? view : m_view)
-        target->OnViewCommand(kRepaintPageCommand, 0);
+        target->OnViewCommand(kRepaintPageCommand, nullptr);
     if (m_pMainData == nullptr || m_arData.empty() || m_arData[0] == nullptr)
         return;
     if (IsRecompileNotice(message)) {

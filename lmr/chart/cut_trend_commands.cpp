@@ -49,7 +49,7 @@ int CCutStockTrend::OnMenu(UINT command, int argument) {
         ScrollFigures(command == kCommandScrollForward ? 1 : -1, 0);
     } else if (command == kStageStatisticsCommand) {
         if (m_view != nullptr)
-            m_view->OnCommandEntry(static_cast<int>(command), this);
+            m_view->OnViewCommand(static_cast<int>(command), this);
     } else if (command == kTenPercentScaleCommand) {
         if (argument == static_cast<int>(kTenPercentScaleCommand))
             return scaleMode == kCommandTenPercentMode ? 1 : 0;

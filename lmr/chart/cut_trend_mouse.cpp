@@ -189,7 +189,7 @@ BOOL CCutStockTrend::OnLButtonDblClk(UINT flags, int x, int y, CUOView* view) {
     if (CCutBase::OnLButtonDblClk(flags, x, y, view))
         return TRUE;
     if (m_view != nullptr)
-        m_view->OnViewCommand(kTrendMouseViewDoubleClick, 0);
+        m_view->OnViewCommand(kTrendMouseViewDoubleClick, nullptr);
     return OpenSlotInformation(x, y);
 }
 

@@ -76,16 +76,11 @@ LRESULT CALLBACK TrendMenuOwnerProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
 // A view that notes its commands.
 class CommandNotingView : public pane_testing::SplitPageView {
 public:
-    int OnViewCommand(int command, int word) override {
-        commands.emplace_back(command, word);
+    int OnViewCommand(int code, void* record) override {
+        commands.emplace_back(code, record);
         return 0;
     }
-    int OnCommandEntry(int code, void* parameter) override {
-        entries.emplace_back(code, parameter);
-        return 0;
-    }
-    std::vector<std::pair<int, int>> commands;
-    std::vector<std::pair<int, void*>> entries;
+    std::vector<std::pair<int, void*>> commands;
 };
 
 // A figure under the mouse that notes the commands offered to it.
@@ -275,7 +270,7 @@ TEST_F(TrendMouseTest, ADoubleClickIsTheViewsCommandUnlessASplitViewIsInItsSpeci
     auto pane = FilledPane(&noting);
     const CPoint chart = pane->trendFigure->GetChartRect().CenterPoint();
     EXPECT_FALSE(pane->OnLButtonDblClk(0, chart.x, chart.y, &noting));
-    EXPECT_EQ((std::vector<std::pair<int, int>>{{17, 0}}), noting.commands);
+    EXPECT_EQ((std::vector<std::pair<int, void*>>{{17, nullptr}}), noting.commands);
     noting.commands.clear();
     noting.AddState(2, FALSE);
     EXPECT_FALSE(pane->OnLButtonDblClk(0, chart.x, chart.y, &noting));
@@ -501,7 +496,7 @@ TEST_F(TrendMouseTest, ScrollCommandsMoveTheFiguresAndEscapeFirstTakesTheScrollB
 TEST_F(TrendMouseTest, TheIntervalStatisticsGoToTheViewWithThePaneAndEveryCommandToTheFigureUnderTheMouse) {
     auto pane = FilledPane(&noting);
     EXPECT_EQ(0, pane->OnMenu(28716, 0));
-    EXPECT_EQ((std::vector<std::pair<int, void*>>{{28716, pane.get()}}), noting.entries);
+    EXPECT_EQ((std::vector<std::pair<int, void*>>{{28716, pane.get()}}), noting.commands);
 
     CommandNotingFigure figure;
     figure.AddFlag(1);

@@ -318,7 +318,7 @@ int CDrawBitBut::OnLButtonDown(int x, int y, CUOView* view) {
     if (button == nullptr)
         return 0;
     hoverRect = RECT{};
-    view->OnViewCommand(button->id, -2);
+    view->OnViewCommand(CUOView::kNoticeBitmapButton, button);
     return 1;
 }
 

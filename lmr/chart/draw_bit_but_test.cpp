@@ -15,8 +15,9 @@ namespace {
 
 class CommandRecordingView : public RecordingUOView {
 public:
-    int OnViewCommand(int command, int) override {
-        commands.push_back(command);
+    int OnViewCommand(int code, void* record) override {
+        if (code == kNoticeBitmapButton && record != nullptr)
+            commands.push_back(static_cast<ObjectBitButtom*>(record)->id);
         return 1;
     }
     std::vector<int> commands;

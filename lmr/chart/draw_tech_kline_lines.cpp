@@ -573,7 +573,7 @@ int DrawLineHost::DoLineCommand(CUOView* view, int command, int argument) {
     case 4:
         if (lines.empty())
             return 0;
-        view->OnViewCommand(kObjectListCommand, 0);
+        view->OnViewCommand(kObjectListCommand, nullptr);
         return 1;
     case 5:
         return 1;

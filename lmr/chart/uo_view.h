@@ -21,6 +21,7 @@ class CPrintInfo;
 class CUOBaseMainFrame;
 class CUODrawObj;
 class CWnd;
+struct MarketKindEntry;
 struct PanelNotice;
 
 // A pane created for a link record, with a copy of that record.
@@ -168,10 +169,18 @@ public:
     virtual BOOL TestMultiOption(DWORD /*mask*/) { return FALSE; }
     virtual DWORD TestLinkState(DWORD mask) { return TestState(mask); }
     virtual DWORD TestPageState(DWORD mask) { return TestState(mask); }
-    virtual int OnViewCommand(int /*command*/, int /*word*/) { return 0; }
-    // The page's command entry for its panes: a code with its parameter (28716 with the pane: the
-    // pane's interval statistics). The base answers 0.
-    virtual int OnCommandEntry(int /*code*/, void* /*parameter*/) { return 0; }
+    // Notices and commands of the panes, their buttons and the bottom panel to the page that hosts
+    // them: a notice code (PaneNoticeCode) or a command id, with its record (a pane's bitmap button
+    // for kNoticeBitmapButton, the pane for its interval statistics 28716). The base answers 0.
+    enum PaneNoticeCode : int {
+        kNoticeTabList = -3,
+        kNoticeBitmapButton = -2,
+        kNoticeReserved = -1,
+        kNoticePaneClick = 17,
+        kNoticePageOpened = 18,
+        kNoticePaneLaidOut = 20,
+    };
+    virtual int OnViewCommand(int /*code*/, void* /*record*/) { return 0; }
     // A message of a pane to its page (30010 with a PaneTipRecord: show that tip); 0 when not taken.
     virtual int OnPaneMessage(int /*type*/, void* /*record*/) { return 0; }
     virtual BOOL CopyLayoutFrom(CUOView* other);
@@ -361,8 +370,10 @@ public:
     virtual BOOL IsMultiChart() { return FALSE; }
     // 1 unless a side view of the page has an empty rectangle (a page without side views shows them).
     virtual BOOL SideViewsShown() { return TRUE; }
-    virtual void RegisterTradingHours(WORD /*market*/) {}
-    virtual void* FindTradingHours(WORD /*market*/, int /*word*/) { return nullptr; }
+    // The season-aware timetable of a market: the page reads it when an instrument is shown and
+    // answers the kind entry of a date (null here: the descriptor's entry holds).
+    virtual void LoadWinterSummer(WORD /*market*/) {}
+    virtual MarketKindEntry* GetSeasonKindEntry(WORD /*market*/, LONG /*packedDate*/) { return nullptr; }
     virtual void RestartRefreshTimer() {}
     virtual void SetCurrentMarket(WORD /*market*/) {}
     virtual void ResetExternalState() {}

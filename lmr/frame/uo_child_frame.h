@@ -184,6 +184,7 @@ public:
     // The real-time quotes of the status bar's indexes and of the floating-watch block, one 0x0A02
     // request on the quotes channel; none when the status bar shows no index.
     void BuildFloatWatchRequests(std::vector<AskPacket>* packets) override;
+    int CollectStatusBarInstruments(std::vector<StockUserInfo*>* stocks) override;
     // Whether each view of the frame's list hears a notification itself (split frames say so).
     virtual BOOL NotifiesEveryView() { return FALSE; }
     // "ZOV_GET_ZOVMAIN": the message's own number plus a sub-code.

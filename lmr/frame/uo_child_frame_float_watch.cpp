@@ -20,6 +20,10 @@ void CUOChildFrame::SetStatusBarStockSource(StatusBarStockSource source) {
     g_statusBarStocks = std::move(source);
 }
 
+int CUOChildFrame::CollectStatusBarInstruments(std::vector<StockUserInfo*>* stocks) {
+    return stocks != nullptr && g_statusBarStocks ? g_statusBarStocks(stocks) : 0;
+}
+
 void CUOChildFrame::BuildFloatWatchRequests(std::vector<AskPacket>* packets) {
     std::vector<StockUserInfo*> stocks;
     if (packets == nullptr || !g_statusBarStocks || g_statusBarStocks(&stocks) == 0)

@@ -14,6 +14,8 @@ struct StockLinkParam;
 // The user's blocks; the blocks of the groups of a list file.
 inline constexpr int kBlockMenuUserBlocks = 241;
 inline constexpr int kBlockMenuGroupBlocks = 242;
+// The mode callers pass when they build a menu.
+inline constexpr int kBlockMenuBuild = 243;
 // The first ids the menus hand out: the user's blocks (and their alternate numbering), the groups'
 // blocks (and theirs), the second system-block list, and the block files "block.1" to "block.3"
 // (all three numbered alike in the alternate form).

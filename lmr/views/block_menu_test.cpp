@@ -1,6 +1,8 @@
 // Block menus built from the block folder's list files, and chosen ids turned back into blocks.
 #include "lmr/views/block_menu.h"
 
+#include "lmr/views/menu_test_support.h"
+
 #include "common/config/block_file.h"
 #include "common/config/config_test_support.h"
 #include "common/config/user_path.h"
@@ -21,31 +23,6 @@ void WriteListFile(const CString& path, const std::string& text) {
     const std::filesystem::path native = platform::NativePath(static_cast<LPCSTR>(path));
     std::filesystem::create_directories(native.parent_path());
     std::ofstream(native, std::ios::binary) << text;
-}
-
-// The items as "id text", "-" for a separator, "[name: items]" for a pop-up ("~" when greyed),
-// with "|" before an item that starts a column and "*" before a ticked one.
-std::string DescribeMenu(CMenu* menu) {
-    std::string out;
-    for (UINT i = 0; i < menu->GetMenuItemCount(); ++i) {
-        const UINT state = menu->GetMenuState(i, MF_BYPOSITION);
-        CString text;
-        menu->GetMenuString(i, text, MF_BYPOSITION);
-        if (!out.empty())
-            out += ", ";
-        if (state & MF_MENUBARBREAK)
-            out += "|";
-        if (state & MF_CHECKED)
-            out += "*";
-        if (CMenu* sub = menu->GetSubMenu(static_cast<int>(i)))
-            out += std::string("[") + ((state & MF_GRAYED) ? "~" : "") + text.GetString() + ": " +
-                   DescribeMenu(sub) + "]";
-        else if (state & MF_SEPARATOR)
-            out += "-";
-        else
-            out += std::to_string(menu->GetMenuItemID(static_cast<int>(i))) + " " + text.GetString();
-    }
-    return out;
 }
 
 class BlockMenuTest : public platform::testing::WindowTest {

@@ -39,7 +39,9 @@ PageDefineItem& PageDefineItem::operator=(const PageDefineItem& other) {
 int PageDefineItem::MatchesMarket(WORD market) const {
     if (openTypes.empty())
         return 1;
-    auto part = [market](DWORD entry, DWORD mask) { return (entry & mask) == 0 || (entry & mask) == (market & mask); };
+    auto part = [market](DWORD entry, DWORD mask) {
+        return (entry & mask) == 0 || (entry & mask) == (market & mask);
+    };
     for (DWORD entry : openTypes)
         if (part(entry, 0xF000) && part(entry, 0x0F00) && part(entry, 0x00FF))
             return 1;
@@ -95,7 +97,8 @@ BOOL IsSafePageName(LPCSTR name) {
     // The second byte of a two-byte character may look like '|'; it is part of that character.
     const std::string_view text(name);
     for (size_t i = 0; i < text.size(); i += platform::GbkCharLength(text, i))
-        if (platform::GbkCharLength(text, i) == 1 && std::strchr("*?\"<>|", text[i]) != nullptr)
+        // A page name is also a section of the definitions file: no brackets either.
+        if (platform::GbkCharLength(text, i) == 1 && std::strchr("*?\"<>|[]", text[i]) != nullptr)
             return FALSE;
     return TRUE;
 }

@@ -49,5 +49,6 @@ struct PageDefineItem {
     int changed = 0;
 };
 
-// A page name that can become a file name: no \ / : * ? " < > |, no control character, no "..".
+// A page name that can become a file name and a section name: no \ / : * ? " < > | [ ], no control
+// character, no "..".
 BOOL IsSafePageName(LPCSTR name);

@@ -65,6 +65,8 @@ public:
     virtual int CollectFrameStocks(std::vector<StockUserInfo*>* stocks, int serial,
                                    std::vector<AskPacket>* packets);
     virtual void AddFrameRequests(BYTE serial, std::vector<AskPacket>* packets);
+    // Appends the instruments the main window's status bar shows; their count (none here).
+    virtual int CollectStatusBarInstruments(std::vector<StockUserInfo*>* /*stocks*/) { return 0; }
     virtual void BuildFloatWatchRequests(std::vector<AskPacket>* packets);
     virtual void SendInstallId(BYTE serial, std::vector<AskPacket>* packets);
     virtual void SendInstallIdByMarket(BYTE serial, std::vector<AskPacket>* packets);

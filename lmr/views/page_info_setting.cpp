@@ -148,7 +148,8 @@ int CUOPageInfoSetting::DeletePageByName(LPCSTR name) {
 }
 
 int CUOPageInfoSetting::RenamePage(LPCSTR oldName, LPCSTR newName) {
-    if (oldName == nullptr || newName == nullptr || *newName == '\0' || CString(oldName).CompareNoCase(newName) == 0)
+    if (oldName == nullptr || newName == nullptr || *newName == '\0' ||
+        CString(oldName).CompareNoCase(newName) == 0)
         return 0;
     if (!IsSafePageName(newName)) {
         ShowStoreMessage("页面名称不能包含下列任何字符之一:\r\\/:*\"<>|");
@@ -187,7 +188,8 @@ int CUOPageInfoSetting::PageExists(const PageDefineItem* item) {
     return 0;
 }
 
-int CUOPageInfoSetting::FindPageForCode(const CodeInfo* code, PageDefineItem* out, const PageDefineItem* groupOf) {
+int CUOPageInfoSetting::FindPageForCode(const CodeInfo* code, PageDefineItem* out,
+                                        const PageDefineItem* groupOf) {
     if (code == nullptr || out == nullptr)
         return 0;
     int wanted = groupOf != nullptr && groupOf->group >= 1 ? groupOf->group : 1;
@@ -232,16 +234,20 @@ int CUOPageInfoSetting::ReadPageValue(LPCSTR key, CStringArray* out, const PageD
     return static_cast<int>(out->GetSize());
 }
 
+// The keyboard wizard learns (operation 0) or forgets (1) the page's shortcut.
+void SendPageShortcut(const PageDefineItem& page, int operation) {
+    if (!g_keyboardWizardSender || page.shortcut.IsEmpty())
+        return;
+    PageShortcutEntry entry{page.shortcut, page.name};
+    ExpressRequest request{};
+    request.Init(kPageShortcutRequest);
+    request.data = &entry;
+    request.args[0] = operation;
+    g_keyboardWizardSender(&request);
+}
+
 int CUOPageInfoSetting::RegisterPageShortcuts(const PageDefineItem* item) {
-    auto send = [](const PageDefineItem& page) {
-        if (!g_keyboardWizardSender || page.shortcut.IsEmpty())
-            return;
-        PageShortcutEntry entry{page.shortcut, page.name};
-        ExpressRequest request{};
-        request.Init(kPageShortcutRequest);
-        request.data = &entry;
-        g_keyboardWizardSender(&request);
-    };
+    auto send = [](const PageDefineItem& page) { SendPageShortcut(page, 0); };
     if (item != nullptr) {
         send(*item);
         return 1;

@@ -31,9 +31,10 @@ public:
     int ReadPageValue(LPCSTR key, CStringArray* out, const PageDefineItem* item);
     int RegisterPageShortcuts(const PageDefineItem* item);
 
-private:
     // The section names of the file in file order.
     CStringArray SectionNames();
+
+private:
     // Drops the section of an invalid definition; its page file stays.
     void DropInvalidSection(const PageDefineItem& item);
     // The definition a page value goes to: the given one, else the active frame's; null when neither.
@@ -55,6 +56,8 @@ struct PageShortcutEntry {
     CString pageName;
 };
 inline constexpr int kPageShortcutRequest = 0x500;
+// The wizard learns (operation 0) or forgets (1) the page's shortcut; nothing without a shortcut.
+void SendPageShortcut(const PageDefineItem& page, int operation);
 
 // The start page kept in the application profile.
 CString GetDefaultPageName();

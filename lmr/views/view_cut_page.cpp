@@ -90,7 +90,7 @@ void CViewCutPage::ResetPage() {
     m_pExtraBar = nullptr;
     m_pTitleBar = nullptr;
     m_wTradingHoursMarket = 0;
-    m_pTradingHoursStocks = nullptr;
+    m_TradingHoursMarkets.clear();
     m_pInnerView = m_pNewsView = m_pCenterView = nullptr;
     m_pInnerSplitter = nullptr;
     m_bHostsInnerSplitter = 0;

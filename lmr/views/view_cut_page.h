@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class CMenu;
 class CPageFrameBase;
 class CPageLinkedWnd;
 class PageTitleBar;
@@ -32,6 +33,7 @@ public:
     static constexpr UINT_PTR kTimerMarketHours = 0x12340002;
     static constexpr UINT_PTR kTimerStockHours = 0x12340003;
     static constexpr int kAutoPageChangeOption = 26165;
+    static constexpr UINT kMarketReinitLatchMillis = 180000;
     // View state bit of a page that is closing: never found by unit number.
     static constexpr DWORD kStateClosing = 0x800;
     // Code-change kinds.
@@ -124,9 +126,22 @@ public:
     void SetAutoPageChange(int on);
     // Whether the page turns automatically now.
     BOOL IsAutoPageChanging() const { return m_autoPageChanging; }
-    // The trading-hours checks of the page (kind 1 the watched market, 2 the watched instruments):
-    // true when the market's session changed and the frame must initialise its markets again.
-    virtual BOOL CheckTradingHours(int /*kind*/) { return FALSE; }
+    // The market-open watch: shortly before a watched market's next trading day opens, the active
+    // frame initialises the market data again (once in a while program-wide, see the latch).
+    // The watched market: re-initialises when it is near its opening, then polls it every minute.
+    void SetWatchMarket(WORD market);
+    // A report grid hands the instruments it is about to ask for: the status bar's and those, one
+    // per market group, are polled every minute. A null list does nothing.
+    virtual void WatchTradingHoursStocks(const std::vector<StockUserInfo*>* stocks);
+    // Asks the active frame to initialise the markets again, when the latch is open.
+    void RequestMarketReinit();
+    // Within two minutes before the next opening (after it, for a round-the-clock market) of the
+    // market (0: the watched one; another word becomes the watched one), never on a weekend.
+    BOOL IsMarketNearOpen(WORD market);
+    BOOL IsWatchListNearOpen();
+    // The market group's summer and winter timetables, read once, and the kind entry of a date.
+    void LoadWinterSummer(WORD market) override;
+    MarketKindEntry* GetSeasonKindEntry(WORD market, LONG packedDate) override;
     // The formula library's drag notifications: formulas dropped on the page reach its pane.
     virtual int OnCompileDragData(WPARAM code, LPARAM data);
     // Lays the pane out again (with the arguments only on the frame's active page) and repaints
@@ -135,8 +150,9 @@ public:
     // The page clicked last, program-wide; notifications without a page of their own go to it.
     static CViewCutPage* GetLastClickedPage();
     static void SetLastClickedPage(CViewCutPage* page);
-    // Starts one of the page's timers: 0 the delayed pane layout, 1 and 2 the trading-hours checks.
-    void SetPageTimer(int kind);
+    // Starts one of the page's timers: 0 the delayed pane layout, 1 the watched market's poll, 2 the
+    // watched instruments' poll; other kinds start nothing.
+    void ArmPageTimer(int kind);
 
     // Requests, code changes and linked pages.
     BYTE* MakeAsk(StockUserInfo** stock, BYTE serial, int* outLength, int mode,
@@ -210,6 +226,20 @@ public:
     // A notice of one of the page's tab bars; always 0.
     virtual int OnChangeActiveTab(WPARAM wParam, TabNotifyInfo* info);
 
+    // Context menus. The general menu of the page's view type with its block list (and, for K-line
+    // pages, its indicator lists); the sub-menus it makes go to subMenus. The menu's first pop-up.
+    HMENU BuildPageMenu(CMenu* menu, std::vector<std::unique_ptr<CMenu>>* subMenus);
+    // The frequently-used indicators, the moving-average sets and the view combinations of the menu's
+    // pop-ups of those names; nothing without an active pane.
+    void AddIndicatorMenus(CMenu* menu);
+    // The chart menu at the point (client coordinates) for the page's view type and the pane's menu
+    // for the point; 1 when a menu was shown.
+    virtual int ShowChartMenu(int x, int y, int kind);
+    // The pop-up "加入到板块" lists the user's blocks.
+    void FillAddToBlockMenu(CMenu* menu, std::vector<std::unique_ptr<CMenu>>* subMenus);
+    // The own-selection item offers the removal when the page's instrument is in the block.
+    void MarkSelfSelectItem(CMenu* menu);
+
     // The mouse goes to the current pane unless the view base's tools and selection take it.
     void OnViewLButtonDown(UINT flags, int x, int y) override;
     void OnViewLButtonUp(UINT flags, int x, int y) override;
@@ -221,7 +251,17 @@ public:
     // give it its work), the keyboard wizard's instrument and the record re-opened in a page.
     int OnViewKey(UINT key, UINT repeat, UINT flags) override;
     virtual int OnPaneKey(UINT key, UINT repeat, UINT flags);
-    virtual int OnEscape(int) { return 0; }
+    // Esc: a drawing tool is put down, a comprehensive page shows its columns again, a page inside a
+    // split page keeps the key, the only frame of a futures trend opens the futures list; otherwise
+    // the next page frame becomes the active one. 1 when the key was used up.
+    virtual int OnEscape(int key);
+    // The notices and commands of the page's panes, buttons and bottom panel.
+    int OnViewCommand(int code, void* record) override;
+    // Space goes to the page as a key; Ctrl+X opens the drawing tool bar.
+    BOOL PreTranslateMessage(MSG* msg) override;
+    // A minute stamp ((year - 1900 before 2000, else year - 1990) * 100000000 + MMDDhhmm) as YYYYMMDD.
+    static LONG MinuteStampToDate(DWORD stamp);
+    static CString GetStockToBlockIniPath();
     int ApplyKeyWizard();
     static int ApplyRecordToPage(CViewCutPage* source, CViewCutPage* target);
     // The key functions the key manager binds and the built-in key table calls. Each changes this
@@ -340,7 +380,9 @@ public:
     int m_nContentId = -1;
     std::vector<BYTE> m_menuData;
     WORD m_wTradingHoursMarket = 0;
-    std::vector<StockUserInfo*>* m_pTradingHoursStocks = nullptr;
+    // The market words of the watched instruments, one per market group: the records themselves may
+    // go with a re-initialisation of the markets.
+    std::vector<WORD> m_TradingHoursMarkets;
     CMap<WORD, WORD, CObject*, CObject*> m_mapObjects{10};
     CViewCutPage* m_pInnerView = nullptr;
     CViewCutPage* m_pNewsView = nullptr;
@@ -402,6 +444,15 @@ private:
     BOOL OnChartMenuCommand(UINT command);
     void ActivateTabItem(const struct ZovTCItem* item, CPageFrameBase* frame, CZovCoolTab* bar);
     void ApplyFormulaGroup(const CString& name, CZovCoolTab* bar);
+    // The page's command steps.
+    int OnBitmapButton(class ObjectBitButtom* button);
+    int OnBottomPanelWindow(void* record);
+    int OnIntervalStatistics(int command);
+    int SendToFrame(UINT command);
+    CViewCutPage* GetComprehensivePage();
+    BOOL CancelDrawingTool();
+    static BOOL IsOnlyPageFrame(class CMDIFrameWnd* main);
+    static void FillFuturesMarketList(StockLinkParam* record);
     // The key functions' shared steps.
     int KeyEndOrHome(CUOView* page);
     int StepIndexPage(CUOView* page, BOOL forward);
@@ -439,6 +490,10 @@ BOOL IsPlaceholderStock(const StockUserInfo* stock);
 
 // The report host window that reads a linked-window block for a page without one.
 void SetLinkedWindowFactory(std::function<std::unique_ptr<CPageLinkedWnd>()> factory);
+
+// The comprehensive page's side columns as the user settings keep them ("左侧报价", "右小图").
+void WriteComprehensiveColumn(LPCSTR key, BOOL shown);
+BOOL IsComprehensiveColumnShown(LPCSTR key);
 
 // The code last passed on to linked pages by a code change.
 const CodeInfo& GetLastLinkedCode();

@@ -5,6 +5,7 @@
 
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
+#include "platform/base/profile.h"
 #include "platform/window/create_context.h"
 #include "platform/window/splitter_wnd.h"
 
@@ -37,9 +38,12 @@ CViewCutPage* MakeCell(CSplitterWnd* splitter, int row, int column, const char* 
 }
 
 // A column of the page shown unless its setting reads as 0 (a missing key shows it).
+CString ColumnSettingsFile() {
+    return GetUserPath(kUserSettingsFolder, 0) + "UserSeting.ini";
+}
+
 int ColumnWidth(LPCSTR key, int width) {
-    const CString file = GetUserPath(kUserSettingsFolder, 0) + "UserSeting.ini";
-    return std::atoi(ReadIniText("综合界面", key, "1", file)) != 0 ? width : 0;
+    return IsComprehensiveColumnShown(key) ? width : 0;
 }
 
 CSplitterWnd* MakeSplitter(CWnd* parent, int rows, int columns) {
@@ -52,6 +56,14 @@ CSplitterWnd* MakeSplitter(CWnd* parent, int rows, int columns) {
     return nullptr;
 }
 } // namespace
+
+void WriteComprehensiveColumn(LPCSTR key, BOOL shown) {
+    WritePrivateProfileString("综合界面", key, shown ? "1" : "0", ColumnSettingsFile());
+}
+
+BOOL IsComprehensiveColumnShown(LPCSTR key) {
+    return std::atoi(ReadIniText("综合界面", key, "1", ColumnSettingsFile())) != 0;
+}
 
 void CViewCutPage::OnInitialUpdate() {
     CScrollView::SetScrollSizes(MM_TEXT, CSize(0, 0));
@@ -67,7 +79,8 @@ void CViewCutPage::OnInitialUpdate() {
         return;
     CDocument* document = GetDocument();
     m_pWatchView = MakeCell(m_pSplitter, 0, 0, kWatchViewClass, CSize(kWatchColumnWidth, bottom), document);
-    m_pCenterView = MakeCell(m_pSplitter, 0, 1, kQuoteViewClass, CSize(right - kQuoteViewMargin, bottom), document);
+    m_pCenterView =
+        MakeCell(m_pSplitter, 0, 1, kQuoteViewClass, CSize(right - kQuoteViewMargin, bottom), document);
     if (m_pCenterView == nullptr)
         return;
     m_pCenterView->m_bHostsInnerSplitter = 1;
@@ -75,12 +88,13 @@ void CViewCutPage::OnInitialUpdate() {
         return;
     m_pMainView = MakeCell(m_pInnerSplitter, 0, 0, kQuoteViewClass,
                            CSize(right - kQuoteViewMargin, bottom - kNewsRowHeight), document);
-    m_pNewsView = MakeCell(m_pInnerSplitter, 1, 0, kNewsViewClass, CSize(right - kQuoteViewMargin, kNewsRowHeight),
-                           document);
+    m_pNewsView = MakeCell(m_pInnerSplitter, 1, 0, kNewsViewClass,
+                           CSize(right - kQuoteViewMargin, kNewsRowHeight), document);
     if (m_pMainView != nullptr) {
         m_pMainView->SetPageRecord(GetPageRecord());
         m_pMainView->GotoStock(GetPageRecord(), 1, 1, nullptr, 0);
-        std::vector<StockUserInfo*>* watched = m_pWatchView != nullptr ? m_pWatchView->GetStockList() : nullptr;
+        std::vector<StockUserInfo*>* watched =
+            m_pWatchView != nullptr ? m_pWatchView->GetStockList() : nullptr;
         if (watched != nullptr && !watched->empty()) {
             const std::vector<StockUserInfo*> copy = *watched;
             m_pMainView->SetStockList(m_pMainView->GetPageRecord(), &copy, -1);

@@ -12,9 +12,11 @@
 #include "lmr/settings/setting_properties.h"
 #include "platform/base/exception.h"
 #include "platform/base/last_error.h"
+#include "platform/base/resting_state.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 // The channel of the information server, whose records are pushes.
@@ -22,10 +24,14 @@ constexpr int kInfoChannel = 3;
 constexpr UINT kAutoPageKey = 34;
 constexpr UINT kDelayedLayoutMillis = 1000;
 constexpr UINT kTradingCheckMillis = 60000;
-constexpr UINT kMarketLatchMillis = 180000;
 constexpr UINT kStockLatchMillis = 60000;
 
 BOOL g_reinitLatchOpen = TRUE;
+
+const platform::RestingState kReinitLatchState(
+    "market re-initialisation latch",
+    [] { return g_reinitLatchOpen ? std::string() : std::string("closed"); },
+    [] { g_reinitLatchOpen = TRUE; });
 
 BOOL IsInfoChannelRecord(const CommNotifyRecord* record) {
     CCommConnection* connection = GetCommDataManager().GetConnection(kInfoChannel);
@@ -150,7 +156,7 @@ void CViewCutPage::SetAutoPageChange(int on) {
     SetTimer(kTimerAutoPageChange, AutoPageTurnPeriodMs(), nullptr);
 }
 
-void CViewCutPage::SetPageTimer(int kind) {
+void CViewCutPage::ArmPageTimer(int kind) {
     switch (kind) {
     case 0:
         SetTimer(kTimerPaneLayout, kDelayedLayoutMillis, nullptr);
@@ -175,8 +181,7 @@ void CViewCutPage::CloseReinitLatch(UINT millis) {
 }
 
 void CViewCutPage::OnNewTradingDay() {
-    if (g_reinitLatchOpen)
-        CloseReinitLatch(kMarketLatchMillis);
+    RequestMarketReinit();
 }
 
 void CViewCutPage::OnTimer(UINT_PTR id) {
@@ -195,11 +200,11 @@ void CViewCutPage::OnTimer(UINT_PTR id) {
             currentCut->Layout(GetMainChartView(), 0, nullptr);
         return;
     case kTimerMarketHours:
-        if (CheckTradingHours(1) && g_reinitLatchOpen)
-            CloseReinitLatch(kMarketLatchMillis);
+        if (IsMarketNearOpen(0) && g_reinitLatchOpen)
+            CloseReinitLatch(kMarketReinitLatchMillis);
         return;
     case kTimerStockHours:
-        if (CheckTradingHours(2) && g_reinitLatchOpen)
+        if (IsWatchListNearOpen() && g_reinitLatchOpen)
             CloseReinitLatch(kStockLatchMillis);
         return;
     case kTimerReinitLatch:

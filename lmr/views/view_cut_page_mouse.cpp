@@ -127,7 +127,9 @@ void CViewCutPage::OnViewRButtonUp(UINT flags, int x, int y) {
         return;
     CPoint logical(x, y);
     DeviceToLogicalPoint(&logical);
-    // The pane's answer to a right-button release is its context action.
+    // The pane's answer to a right-button release is its context action; a pane with none leaves
+    // the page's chart menu.
     int result = 0;
-    currentCut->OnContextMenu(flags, logical.x, logical.y, this, &result);
+    if (!currentCut->OnContextMenu(flags, logical.x, logical.y, this, &result))
+        ShowChartMenu(x, y, 0);
 }

@@ -32,14 +32,6 @@ public:
     void OnAnswer(void*, CUOView*) override { throw std::runtime_error("broken answer"); }
 };
 
-// A page whose trading-hours checks always find a changed session.
-class SessionChangedPage : public CViewCutPage {
-    DECLARE_DYNCREATE(SessionChangedPage)
-public:
-    BOOL CheckTradingHours(int) override { return TRUE; }
-};
-IMPLEMENT_DYNCREATE(SessionChangedPage, CViewCutPage)
-
 class PageTest : public PageFrameTest {
 protected:
     void SetUp() override {
@@ -207,24 +199,6 @@ TEST_F(PageTest, AnUnsetAutomaticPageChangeTicksEverySecondAndIsStoredSo) {
         page->SetAutoPageChange(0);
         page->DestroyWindow();
     }
-}
-
-TEST_F(PageTest, AFiringSessionCheckClosesTheLatchUntilItsOwnTimerOpensIt) {
-    FakeClock clock;
-    auto* page = MakeView<SessionChangedPage>();
-    SetReinitLatchOpen(TRUE);
-    page->SetPageTimer(1);
-    AdvanceClock(clock, 60000);
-    EXPECT_FALSE(IsReinitLatchOpen());
-    EXPECT_EQ(frame->trace, (Trace{"command29894"}));
-    AdvanceClock(clock, 60000);
-    EXPECT_EQ(frame->trace.size(), 1u);
-    page->KillTimer(CViewCutPage::kTimerMarketHours);
-    AdvanceClock(clock, 60000);
-    EXPECT_FALSE(IsReinitLatchOpen());
-    AdvanceClock(clock, 60000);
-    EXPECT_TRUE(IsReinitLatchOpen());
-    page->DestroyWindow();
 }
 
 } // namespace

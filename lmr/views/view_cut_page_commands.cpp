@@ -1,0 +1,320 @@
+// The page's dispatcher of the notices and commands its panes, their buttons and the bottom panel
+// hand it (they never act on the frame themselves), and the page's Esc key.
+#include "lmr/chart/draw_bit_but.h"
+#include "lmr/chart/uo_draw_obj.h"
+#include "lmr/tables/command_ids.h"
+#include "lmr/views/command_runners.h"
+#include "lmr/views/page_frame_base.h"
+#include "lmr/views/view_cut_page.h"
+
+#include "common/config/ini_file.h"
+#include "common/config/user_path.h"
+#include "common/messages/registered_messages.h"
+#include "common/stock/bourse_registry.h"
+#include "common/stock/code_info.h"
+#include "lmr/settings/public_data.h"
+#include "lmr/settings/setting_properties.h"
+#include "platform/base/profile.h"
+#include "platform/window/mdi_frame_wnd.h"
+#include "platform/window/message_box.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kBottomPanelWindowCommand = 40007;
+constexpr int kTradeWindowCommand = 30018;
+constexpr int kResetRightMarginCommand = 29951;
+constexpr int kRightMarginOption = 26179;
+constexpr int kNarrowRightMargin = 24;
+constexpr int kWideRightMargin = 240;
+constexpr DWORD kMultiDayTrendStyle = 0x200000;
+constexpr UINT kFirstDrawingTool = 30131;
+constexpr UINT kLastDrawingTool = 30180;
+constexpr int kPolylineTool = 1;
+constexpr int kSelectionTool = 30220;
+constexpr int kHoverNone = 2;
+constexpr LONG kFuturesTrendType = 80;
+constexpr LONG kFuturesTrendFlags = 96;
+constexpr LONG kReportType = 130;
+constexpr LONG kMarketReportFlags = 0x8100;
+constexpr WORD kFuturesClass = 0x4000;
+constexpr int kReportListPageId = 26201;
+constexpr int kLatestPriceFolder = 50;
+
+// The bottom panel's window requests: the kind first, the window in the ninth field.
+struct BottomPanelWindowRecord {
+    int kind;
+    int fields[7];
+    CWnd* window;
+};
+
+CString LatestPriceSettingsFile() {
+    return GetUserPath(kLatestPriceFolder, 0) + "UserSeting.ini";
+}
+
+// "240" for a margin nearer to 24 than to 240, else "24".
+const char* ToggledRightMargin(const CString& value) {
+    const int margin = std::atoi(value);
+    return std::abs(margin - kNarrowRightMargin) < std::abs(margin - kWideRightMargin) ? "240" : "24";
+}
+
+BOOL IsDrawingTool(int tool) {
+    return (tool >= static_cast<int>(kFirstDrawingTool) && tool <= static_cast<int>(kLastDrawingTool)) ||
+           tool == kPolylineTool || tool == kSelectionTool;
+}
+
+} // namespace
+
+LONG CViewCutPage::MinuteStampToDate(DWORD stamp) {
+    LONG date = static_cast<LONG>(stamp / 10000) + 19900000;
+    if (stamp < 1000000000)
+        date -= 900000;
+    return date;
+}
+
+CString CViewCutPage::GetStockToBlockIniPath() {
+    return GetUserPath(kUserPathSettings, 0) + "StockToBlock.ini";
+}
+
+// The comprehensive page the button's page sits in: two levels up.
+CViewCutPage* CViewCutPage::GetComprehensivePage() {
+    CWnd* parent = GetParent();
+    CWnd* grand = parent != nullptr ? parent->GetParent() : nullptr;
+    return dynamic_cast<CViewCutPage*>(grand);
+}
+
+int CViewCutPage::SendToFrame(UINT command) {
+    CPageFrameBase* frame = GetPageFrame();
+    if (frame == nullptr)
+        return 0;
+    frame->SendMessage(WM_COMMAND, command, 0);
+    return 0;
+}
+
+int CViewCutPage::OnBitmapButton(ObjectBitButtom* button) {
+    if (button == nullptr)
+        return 0;
+    if (button->flags & ObjectBitButtom::kSendsCommand)
+        return SendToFrame(static_cast<UINT>(button->id));
+    CPageFrameBase* active = GetActiveChildFrame();
+    switch (button->id) {
+    case 1:
+        if (const StockUserInfo* stock = GetStock(); stock != nullptr && active != nullptr) {
+            const CString page =
+                ReadIniText("CodeToBlock", CodeInfoToText(&stock->code), "", GetStockToBlockIniPath());
+            if (!page.IsEmpty()) {
+                PageOpenParam open;
+                open.Reset();
+                open.SetName(page);
+                active->SendMessage(messages::CompileDragDataMessage(), 4103,
+                                    reinterpret_cast<LPARAM>(&open));
+            }
+        }
+        return 0;
+    case 3:
+        return SendToFrame(kRightInfoCommand);
+    case 6:
+        SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+        return 0;
+    case 7:
+        SendMessage(WM_KEYDOWN, VK_UP, 0);
+        return 0;
+    case 14:
+        if (active != nullptr)
+            active->SendMessage(WM_COMMAND, kTableModeOneCommand, 0);
+        return 0;
+    case 16:
+    case 23:
+        if (CViewCutPage* page = GetComprehensivePage()) {
+            const char* key = button->id == 16 ? "右小图" : "左侧报价";
+            const BOOL shown = !IsComprehensiveColumnShown(key);
+            WriteComprehensiveColumn(key, shown);
+            if (button->id == 16)
+                page->LayoutComprehensiveColumns(shown);
+            else
+                page->ShowLeftColumn(shown);
+        }
+        return 0;
+    case 22:
+        if (ZovSettingProperty* option = GetPublicData()->FindSettingProperty(kRightMarginOption);
+            option != nullptr && GetViewType(GetPageRecord()) == 4) {
+            option->m_value = ToggledRightMargin(option->m_value);
+            option->Save(8, option->m_value);
+            RelayoutPanes();
+            Invalidate(FALSE);
+        }
+        return 0;
+    case 25: {
+        ShowLatestPriceLine = ShowLatestPriceLine ? FALSE : TRUE;
+        char value[12];
+        std::snprintf(value, sizeof value, "%d", ShowLatestPriceLine ? 1 : 0);
+        WritePrivateProfileString("最新价", "显示隐藏", value, LatestPriceSettingsFile());
+        RedrawAll(0, nullptr);
+        return 0;
+    }
+    case 28:
+        if (button->text1 == "10" && active != nullptr)
+            active->SendMessage(WM_COMMAND, kPriceAlarmCommand, 0);
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+int CViewCutPage::OnBottomPanelWindow(void* record) {
+    auto* request = static_cast<BottomPanelWindowRecord*>(record);
+    CWnd* window = request != nullptr ? request->window : nullptr;
+    if (window == nullptr || !::IsWindow(window->m_hWnd))
+        return 0;
+    switch (request->kind) {
+    case 1:
+        window->DestroyWindow();
+        break;
+    case 0:
+    case 3:
+        if (!window->IsWindowVisible()) {
+            window->ShowWindow(SW_SHOW);
+            window->EnableWindow(TRUE);
+        }
+        break;
+    case 4:
+        if (window->IsWindowVisible()) {
+            window->ShowWindow(SW_HIDE);
+            window->EnableWindow(FALSE);
+        }
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+int CViewCutPage::OnIntervalStatistics(int command) {
+    if (GetViewType(GetPageRecord()) == 3 && currentCut != nullptr &&
+        currentCut->HasStyle(kMultiDayTrendStyle)) {
+        AfxMessageBox("多日分时状态下不能进行阶段统计！", MB_OK);
+        return 1;
+    }
+    CommandContext context;
+    context.id = static_cast<UINT>(command);
+    context.frame = GetPageFrame();
+    context.page = this;
+    RunCommandRunner(context);
+    return 0;
+}
+
+int CViewCutPage::OnViewCommand(int code, void* record) {
+    switch (code) {
+    case kNoticeBitmapButton:
+        return OnBitmapButton(static_cast<ObjectBitButtom*>(record));
+    case kBottomPanelWindowCommand:
+        return OnBottomPanelWindow(record);
+    case static_cast<int>(kFinanceDataCommand): {
+        CommandContext context;
+        context.id = kFinanceDataCommand;
+        context.frame = GetPageFrame();
+        context.page = this;
+        RunCommandRunner(context);
+        return 1;
+    }
+    case kTradeWindowCommand:
+        return 1;
+    case static_cast<int>(kStageStatisticsCommand):
+    case static_cast<int>(kIntervalStatisticsCommand):
+        return OnIntervalStatistics(code);
+    case kResetRightMarginCommand:
+        if (ZovSettingProperty* option = GetPublicData()->FindSettingProperty(kRightMarginOption)) {
+            option->m_value = "24";
+            option->Save(8, option->m_value);
+        }
+        return 0;
+    default:
+        if (static_cast<UINT>(code) == messages::OpenDetailReportMessage())
+            return record != nullptr ? 1 : 0;
+        return 0;
+    }
+}
+
+BOOL CViewCutPage::CancelDrawingTool() {
+    if (currentCut == nullptr || !IsDrawingTool(GetCurrentTool()))
+        return FALSE;
+    SetCurrentTool(0);
+    SetHoverState(kHoverNone);
+    ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
+    if (::GetCapture() == m_hWnd)
+        ::ReleaseCapture();
+    return TRUE;
+}
+
+int CViewCutPage::OnEscape(int key) {
+    if (CancelDrawingTool())
+        return 1;
+    if (m_pWatchView != nullptr || m_pDrivenView != nullptr) {
+        WriteComprehensiveColumn("左侧报价", TRUE);
+        WriteComprehensiveColumn("右小图", TRUE);
+        LayoutComprehensiveColumns(TRUE);
+        ShowLeftColumn(TRUE);
+        return 1;
+    }
+    if (TestState(kStateInSplitPage | 0x1000000) && !IsMultiChart())
+        return 1;
+    if (IsLinkedWindowMode())
+        if (CWnd* grid = GetLinkedTableWnd(); grid != nullptr && grid->SendMessage(WM_KEYDOWN, key, 0) != 0)
+            return 1;
+    auto* main = dynamic_cast<CMDIFrameWnd*>(GetMainFrameWnd());
+    if (main == nullptr)
+        return 0;
+    const StockLinkParam* own = GetPageRecord();
+    if (own != nullptr && own->type == kFuturesTrendType && own->flags == kFuturesTrendFlags &&
+        IsOnlyPageFrame(main)) {
+        StockLinkParam record = *own;
+        record.type = kReportType;
+        record.flags = kMarketReportFlags;
+        if (const StockUserInfo* stock = GetStock())
+            record.code.market = stock->code.market;
+        FillFuturesMarketList(&record);
+        OpenRecordInPage(&record, kReportListPageId, 1);
+        return 0;
+    }
+    main->MDINext();
+    if (CPageFrameBase* frame = dynamic_cast<CPageFrameBase*>(main->MDIGetActive()))
+        if (CViewCutPage* page = frame->GetCurrentPage()) {
+            page->RelayoutPanes();
+            page->ChangeCode(kCodeRefresh, page->GetStock(), 1, 0);
+        }
+    return 0;
+}
+
+BOOL CViewCutPage::IsOnlyPageFrame(CMDIFrameWnd* main) {
+    CWnd* first = main->MDIGetActive();
+    int frames = 0;
+    if (CWnd* client = first != nullptr ? first->GetParent() : nullptr)
+        for (HWND child = ::GetWindow(client->m_hWnd, GW_CHILD); child != nullptr;
+             child = ::GetWindow(child, GW_HWNDNEXT))
+            frames += dynamic_cast<CPageFrameBase*>(CWnd::FromHandle(child)) != nullptr ? 1 : 0;
+    return frames <= 1;
+}
+
+void CViewCutPage::FillFuturesMarketList(StockLinkParam* record) {
+    CArray<int, int> words;
+    CollectMarketWords(kFuturesClass, words);
+    std::fill(std::begin(record->extra), std::end(record->extra), 0);
+    for (INT_PTR i = 0; i < words.GetSize() && i < StockLinkParam::kExtraWords; ++i)
+        record->extra[i] = static_cast<WORD>(words[i]);
+}
+
+BOOL CViewCutPage::PreTranslateMessage(MSG* msg) {
+    if ((msg->message == WM_KEYDOWN || msg->message == WM_CHAR) && msg->wParam == VK_SPACE) {
+        SendMessage(WM_KEYDOWN, VK_SPACE, 0);
+        return TRUE;
+    }
+    if (msg->message == WM_KEYDOWN && msg->wParam == 'X' && (::GetKeyState(VK_CONTROL) & 0x8000)) {
+        if (CWnd* main = GetMainFrameWnd())
+            main->SendMessage(WM_COMMAND, kDrawingBarCommand, 0);
+        return TRUE;
+    }
+    return CUOBaseView::PreTranslateMessage(msg);
+}

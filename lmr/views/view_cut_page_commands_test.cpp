@@ -1,0 +1,193 @@
+// The page's dispatcher of pane notices and its Esc key, driven as the panes and the keyboard drive
+// them, with the settings they change read back from their files.
+#include "lmr/views/view_cut_page.h"
+
+#include "lmr/views/views_test_support.h"
+
+#include "lmr/chart/draw_bit_but.h"
+
+#include "common/config/ini_file.h"
+#include "common/config/user_path.h"
+#include "common/messages/registered_messages.h"
+#include "common/stock/bourse_registry.h"
+#include "common/stock/demo_markets.h"
+#include "lmr/settings/public_data.h"
+#include "lmr/settings/setting_properties.h"
+#include "platform/window/win_app.h"
+
+#include <cstring>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace views_testing;
+
+namespace {
+
+class PageCommandsTest : public PageFrameTest {
+protected:
+    void SetUp() override {
+        PageFrameTest::SetUp();
+        RegisterDemoMarkets();
+        CreateDirectories(GetUserPath(50, 0), TRUE);
+        page = MakeView<CViewCutPage>();
+        Show(105, 0x1101, "600000");
+        pane = std::make_unique<StubPane>(CRect(0, 0, 400, 300), "pane", &trace);
+        pane->AddFlag(1);
+        page->AddObject(pane.get());
+        page->SetCurrentCut(pane.get());
+        frame->currentPage = page;
+        page->SetFocus();
+        platform::testing::RunUntilIdle();
+    }
+    void TearDown() override {
+        SetPageFrameOpener(nullptr);
+        FreeAllBourseInfo();
+        PageFrameTest::TearDown();
+    }
+    void Show(LONG type, WORD market, const char* code, LONG flags = 0) {
+        StockLinkParam record{};
+        record.type = type;
+        record.flags = flags;
+        record.code.market = market;
+        std::memcpy(record.code.code, code, 6);
+        page->SetPageRecord(&record);
+    }
+    int Press(int id, int flags = 0) {
+        ObjectBitButtom button;
+        button.id = id;
+        button.flags = flags;
+        return page->OnViewCommand(CUOView::kNoticeBitmapButton, &button);
+    }
+
+    CViewCutPage* page = nullptr;
+    std::unique_ptr<StubPane> pane;
+    Trace trace;
+};
+
+TEST_F(PageCommandsTest, TheMarginButtonTogglesTheRightMarginBetweenItsTwoWidths) {
+    ASSERT_EQ(1, GetPublicData()->InitDefaults());
+    ZovSettingProperty* option = GetPublicData()->FindSettingProperty(26179);
+    ASSERT_NE(nullptr, option);
+    const CString before = option->m_value;
+    const std::pair<const char*, const char*> cases[] = {
+        {"24", "240"}, {"240", "24"}, {"131", "240"}, {"132", "24"}, {"", "240"},
+    };
+    for (const auto& [from, to] : cases) {
+        option->m_value = from;
+        EXPECT_EQ(0, Press(22));
+        EXPECT_EQ(CString(to), option->m_value) << from;
+    }
+    Show(96, 0x1101, "600000");
+    option->m_value = "24";
+    Press(22);
+    EXPECT_EQ(CString("24"), option->m_value) << "a trend page has no K-line margin";
+    page->OnViewCommand(29951, nullptr);
+    option->m_value = before;
+}
+
+TEST_F(PageCommandsTest, TheLatestPriceButtonTogglesTheFlagAndStoresIt) {
+    const BOOL before = ShowLatestPriceLine;
+    const CString file = GetUserPath(50, 0) + "UserSeting.ini";
+    Press(25);
+    EXPECT_EQ(!before, ShowLatestPriceLine);
+    EXPECT_EQ(CString(before ? "0" : "1"), ReadIniText("最新价", "显示隐藏", "", file));
+    Press(25);
+    EXPECT_EQ(before, ShowLatestPriceLine);
+    EXPECT_EQ(CString(before ? "1" : "0"), ReadIniText("最新价", "显示隐藏", "", file));
+}
+
+TEST_F(PageCommandsTest, ButtonsThatNameFrameCommandsOrKeysReachTheFrameOrThePage) {
+    struct Case {
+        int id;
+        int flags;
+        Trace frame;
+    };
+    const Case cases[] = {
+        {30013, ObjectBitButtom::kSendsCommand, {"command30013"}},
+        {3, 0, {"command29974"}},
+        {14, 0, {"command30003"}},
+        {28, 0, {}},
+        {2, 0, {}},
+        {17, 0, {}},
+    };
+    for (const Case& c : cases) {
+        frame->trace.clear();
+        EXPECT_EQ(0, Press(c.id, c.flags));
+        EXPECT_EQ(c.frame, frame->trace) << c.id;
+    }
+    trace.clear();
+    Press(6);
+    Press(7);
+    ASSERT_FALSE(trace.empty());
+    EXPECT_EQ("pane:key40", trace.front()) << "down and up go to the page as keys";
+    EXPECT_EQ("pane:key38", trace.back());
+    EXPECT_EQ(0, page->OnViewCommand(CUOView::kNoticeBitmapButton, nullptr));
+}
+
+TEST_F(PageCommandsTest, TheDetailReportQuestionIsAnsweredOnlyWithARecord) {
+    int record = 0;
+    EXPECT_EQ(1, page->OnViewCommand(static_cast<int>(messages::OpenDetailReportMessage()), &record));
+    EXPECT_EQ(0, page->OnViewCommand(static_cast<int>(messages::OpenDetailReportMessage()), nullptr));
+}
+
+TEST_F(PageCommandsTest, MinuteStampsOfBothCenturiesBecomeDates) {
+    const std::pair<DWORD, LONG> cases[] = {
+        {3401101030u, 20240110}, // (2024 - 1990) * 100000000 + 01101030
+        {1012310930u, 20001231},
+        {1000000000u, 20000000},
+        {999999999u, 19099999}, // below the later form the century steps back
+    };
+    for (const auto& [stamp, date] : cases)
+        EXPECT_EQ(date, CViewCutPage::MinuteStampToDate(stamp)) << stamp;
+}
+
+TEST_F(PageCommandsTest, EscWithADrawingToolOnlyPutsTheToolDown) {
+    CWinApp app{"测试"};
+    app.m_pMainWnd = main;
+    for (int tool : {30131, 30180, 1, 30220}) {
+        page->SetCurrentTool(tool);
+        frame->trace.clear();
+        platform::testing::PressKey(VK_ESCAPE);
+        platform::testing::RunUntilIdle();
+        EXPECT_EQ(0, page->GetCurrentTool()) << tool;
+        EXPECT_EQ(Trace{"char27"}, frame->trace) << "only the key's character reaches the frame";
+    }
+    app.m_pMainWnd = nullptr;
+}
+
+TEST_F(PageCommandsTest, EscOnTheOnlyFuturesTrendFrameOpensTheFuturesList) {
+    CWinApp app{"测试"};
+    app.m_pMainWnd = main;
+    // The report frame opens only when asked for.
+    RecordingFrame* reports = nullptr;
+    RecordShowingPage* list = nullptr;
+    std::vector<int> opened;
+    SetPageFrameOpener([&](int pageId, int, const StockUserInfo*, UINT) -> CPageFrameBase* {
+        opened.push_back(pageId);
+        if (reports == nullptr) {
+            reports = new RecordingFrame;
+            reports->Create(nullptr, "报价", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                            CRect(0, 0, 600, 400), main);
+            list = MakeView<RecordShowingPage>(CRect(0, 0, 400, 300), reports);
+            reports->currentPage = list;
+        }
+        return reports;
+    });
+    Show(80, 0x4000, "CU2501", 96);
+    EXPECT_EQ(0, page->OnEscape(VK_ESCAPE));
+    EXPECT_EQ(std::vector<int>{26201}, opened);
+    ASSERT_NE(nullptr, list);
+    const StockLinkParam* shown = list->GetPageRecord();
+    EXPECT_EQ(130, shown->type);
+    EXPECT_EQ(0x8100, shown->flags);
+    EXPECT_EQ(0x4000, shown->extra[0] & 0xF000) << "the futures markets are listed";
+    opened.clear();
+    Show(80, 0x4000, "CU2501", 0);
+    page->OnEscape(VK_ESCAPE);
+    EXPECT_TRUE(opened.empty()) << "another record cycles the frames";
+    app.m_pMainWnd = nullptr;
+}
+
+} // namespace

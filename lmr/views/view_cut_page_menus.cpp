@@ -1,0 +1,290 @@
+// The page's context menus: the general page menu of each view type and the chart menu of K-line
+// and trend pages, completed at run time with the user's blocks, the frequently-used indicators, the
+// moving-average sets and the stored view combinations. Their commands go to the page's frame.
+#include "lmr/chart/uo_draw_obj.h"
+#include "lmr/tables/command_ids.h"
+#include "lmr/views/block_menu.h"
+#include "lmr/views/menu_item_text.h"
+#include "lmr/views/page_frame_base.h"
+#include "lmr/views/view_cut_page.h"
+
+#include "common/config/user_path.h"
+#include "common/formula/symbol_table.h"
+#include "common/formula/value_kinds.h"
+#include "common/stock/code_info.h"
+#include "lmr/settings/public_data.h"
+#include "platform/base/profile.h"
+#include "platform/window/menu.h"
+#include "platform/window/menu_table.h"
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr UINT kTrendPageMenu = 26070;
+constexpr UINT kKLinePageMenu = 26071;
+constexpr UINT kGeneralPageMenu = 26072;
+constexpr UINT kReportPageMenu = 26073;
+constexpr UINT kTrendChartMenu = 24305;
+constexpr UINT kKLineChartMenu = 24405;
+// The pane's period strip asks for no menu of the page.
+constexpr int kPeriodStripMenu = 26033;
+constexpr int kNoPaneMenu = -1;
+
+constexpr UINT kFirstCommonIndicatorCommand = 28827;
+constexpr UINT kFirstViewCombinationCommand = 28858;
+constexpr UINT kFirstMaSetCommand = 29233;
+constexpr UINT kLastMaSetCommand = 29242;
+constexpr UINT kNoMaSetCommand = 29244;
+constexpr int kIndicatorColumnItems = 15;
+constexpr BYTE kIndicatorFormulaKind = 1;
+
+constexpr char kAddToBlockMenu[] = "加入到板块";
+constexpr char kCommonIndicatorMenu[] = "常用指标";
+constexpr char kMaSetMenu[] = "均线组切换";
+constexpr char kViewCombinationMenu[] = "视图组合";
+constexpr char kFavouritesSection[] = "我的收藏夹";
+constexpr char kDefaultCombination[] = "缺省";
+constexpr char kDefaultCombinationFormulas[] = "VOL;MACD";
+constexpr char kBlockListFile[] = "block.def";
+constexpr char kAddSelfText[] = "加入到自选板块\tIns";
+constexpr char kRemoveSelfText[] = "从自选板块删除\tIns";
+
+using platform::MenuTableItem;
+
+MenuTableItem Popup(const char* text) {
+    return MenuTableItem(text, {});
+}
+
+// The items the chart menus share: the page's other view of the instrument, the memo on the pane's
+// own menus, the indicator lists on the K-line menus.
+std::vector<MenuTableItem> ChartMenuItems(bool kline, bool paneMenu) {
+    std::vector<MenuTableItem> items = {{kEscapeCommand, "返回\tEsc"}, MenuTableItem::Separator()};
+    if (kline)
+        items.push_back({kTrendPageCommand, "分时走势"});
+    else
+        items.push_back({kTechAnalysisCommand, "技术分析"});
+    items.push_back({kCompanyInfoCommand, "个股资料\tF10"});
+    if (paneMenu)
+        items.push_back({kMemoCommand, "备忘录..."});
+    items.push_back(MenuTableItem::Separator());
+    if (kline) {
+        items.insert(items.end(), {Popup(kCommonIndicatorMenu), Popup(kMaSetMenu),
+                                   Popup(kViewCombinationMenu), MenuTableItem::Separator()});
+    }
+    items.insert(items.end(), {{kToggleSelfSelectedCommand, kAddSelfText},
+                               Popup(kAddToBlockMenu),
+                               {kAddToBlockCommand, "加入到板块...\tCtrl+Z"},
+                               MenuTableItem::Separator(),
+                               {kFullScreenCommand, "全屏显示\tALT+ENTER"}});
+    return items;
+}
+
+struct ChartMenuRegistrar {
+    ChartMenuRegistrar() {
+        const struct {
+            UINT id;
+            const char* name;
+            bool kline;
+            bool paneMenu;
+        } menus[] = {{kKLinePageMenu, "K线", true, false},
+                     {kKLineChartMenu, "K线图", true, true},
+                     {kTrendPageMenu, "分时", false, false},
+                     {kTrendChartMenu, "分时图", false, true}};
+        for (const auto& menu : menus) {
+            MenuTableItem popup(menu.name, {});
+            popup.items = ChartMenuItems(menu.kline, menu.paneMenu);
+            platform::RegisterMenuTable(menu.id, {popup});
+        }
+    }
+};
+const ChartMenuRegistrar kChartMenus;
+const platform::MenuTableRegistrar kGeneralMenuTables[] = {
+    {kGeneralPageMenu,
+     {{"页面",
+       {{kEscapeCommand, "返回\tEsc"},
+        MenuTableItem::Separator(),
+        {kToggleSelfSelectedCommand, kAddSelfText},
+        Popup(kAddToBlockMenu),
+        MenuTableItem::Separator(),
+        {kFullScreenCommand, "全屏显示\tALT+ENTER"}}}}},
+    {kReportPageMenu,
+     {{"报价",
+       {{kEscapeCommand, "返回\tEsc"},
+        MenuTableItem::Separator(),
+        {kTrendPageCommand, "分时走势"},
+        {kTechAnalysisCommand, "技术分析"},
+        {kCompanyInfoCommand, "个股资料\tF10"},
+        MenuTableItem::Separator(),
+        {kToggleSelfSelectedCommand, kAddSelfText},
+        Popup(kAddToBlockMenu),
+        {kAddToBlockCommand, "加入到板块...\tCtrl+Z"}}}}},
+};
+
+UINT PageMenuOfViewType(int viewType) {
+    switch (viewType) {
+    case 1:
+    case 2:
+        return kReportPageMenu;
+    case 3:
+        return kTrendPageMenu;
+    case 4:
+    case 5:
+        return kKLinePageMenu;
+    default:
+        return kGeneralPageMenu;
+    }
+}
+
+// A column starts after every fifteenth item of the indicator lists.
+void AppendListItem(CMenu* menu, int index, UINT id, const CString& text) {
+    const UINT flags = MF_STRING | (index > 0 && index % kIndicatorColumnItems == 0 ? MF_MENUBARBREAK : 0);
+    menu->AppendMenu(flags, id, text);
+}
+
+// The application profile of the settings folder.
+CString ProfileFile() {
+    return GetUserPath(kUserPathSettings, 0) + "Quillmere.ini";
+}
+
+// Every key of the profile's favourites section, in file order.
+std::vector<CString> LoadFavoriteEntries() {
+    std::vector<CString> entries;
+    const CString file = ProfileFile();
+    std::vector<char> buffer(32 * 1024);
+    const DWORD length = GetPrivateProfileString(kFavouritesSection, nullptr, "", buffer.data(),
+                                                 static_cast<DWORD>(buffer.size()), file);
+    for (DWORD at = 0; at < length && buffer[at] != '\0';
+         at += static_cast<DWORD>(std::strlen(&buffer[at])) + 1)
+        entries.emplace_back(&buffer[at]);
+    return entries;
+}
+
+void FillCommonIndicators(CMenu* menu) {
+    CMapVariabile* formulas = GetPublicData()->GetGlobalVariables();
+    if (menu == nullptr || formulas == nullptr)
+        return;
+    menu->AppendMenu(MF_SEPARATOR);
+    for (INT_PTR i = 0; i < formulas->GetOrderCount(); ++i) {
+        CValue* formula = formulas->GetOrderAt(i);
+        if (formula == nullptr)
+            continue;
+        CString text;
+        text.Format("%s %s", static_cast<LPCSTR>(formula->name), static_cast<LPCSTR>(formula->GetDescribe()));
+        AppendListItem(menu, static_cast<int>(i), kFirstCommonIndicatorCommand + static_cast<UINT>(i), text);
+    }
+}
+
+void FillMaSets(CMenu* menu) {
+    if (menu == nullptr)
+        return;
+    for (UINT id = kFirstMaSetCommand; id <= kLastMaSetCommand; ++id) {
+        const int n = static_cast<int>(id - kFirstMaSetCommand);
+        CString name = "ma";
+        CString text = "均线组";
+        if (n > 0) {
+            name.Format("ma%d", n);
+            text.Format("均线组%d", n);
+        }
+        if (GetPublicData()->FindFormula(name, kIndicatorFormulaKind) != nullptr)
+            menu->AppendMenu(MF_STRING, id, text);
+    }
+    if (menu->GetMenuItemCount() == 0)
+        menu->AppendMenu(MF_STRING, kNoMaSetCommand, "无均线");
+}
+
+void FillViewCombinations(CMenu* menu) {
+    if (menu == nullptr)
+        return;
+    std::vector<CString> entries = LoadFavoriteEntries();
+    bool hasDefault = false;
+    for (const CString& entry : entries)
+        hasDefault = hasDefault || entry == kDefaultCombination;
+    if (!hasDefault) {
+        WritePrivateProfileString(kFavouritesSection, kDefaultCombination, kDefaultCombinationFormulas,
+                                  ProfileFile());
+        entries = LoadFavoriteEntries();
+    }
+    for (size_t i = 0; i < entries.size(); ++i)
+        AppendListItem(menu, static_cast<int>(i), kFirstViewCombinationCommand + static_cast<UINT>(i),
+                       entries[i]);
+}
+
+} // namespace
+
+void CViewCutPage::FillAddToBlockMenu(CMenu* menu, std::vector<std::unique_ptr<CMenu>>* subMenus) {
+    const int position = FindMenuItemText(menu, kAddToBlockMenu, true, false);
+    if (CMenu* blocks = position >= 0 ? menu->GetSubMenu(position) : nullptr)
+        BuildBlockMenu(nullptr, blocks, kFirstUserBlockCommandInList, subMenus, kBlockMenuBuild, "", 0, "",
+                       kBlockListFile);
+}
+
+void CViewCutPage::MarkSelfSelectItem(CMenu* menu) {
+    const StockUserInfo* stock = GetStock();
+    CString block = GetPublicData()->GetSelfBlockName();
+    if (block.IsEmpty())
+        block = CPublicData::kSelfBlock;
+    if (stock == nullptr || GetPublicData()->BlockHasStock(block, stock) == 0)
+        return;
+    menu->ModifyMenu(kToggleSelfSelectedCommand, MF_BYCOMMAND | MF_STRING, kToggleSelfSelectedCommand,
+                     kRemoveSelfText);
+}
+
+void CViewCutPage::AddIndicatorMenus(CMenu* menu) {
+    if (menu == nullptr || currentCut == nullptr)
+        return;
+    FillCommonIndicators(FindSubMenuByText(menu, kCommonIndicatorMenu));
+    FillMaSets(FindSubMenuByText(menu, kMaSetMenu));
+    FillViewCombinations(FindSubMenuByText(menu, kViewCombinationMenu));
+}
+
+HMENU CViewCutPage::BuildPageMenu(CMenu* menu, std::vector<std::unique_ptr<CMenu>>* subMenus) {
+    const UINT id = PageMenuOfViewType(GetViewType(GetPageRecord()));
+    if (menu == nullptr || !menu->LoadMenu(id))
+        return nullptr;
+    CMenu* popup = menu->GetSubMenu(0);
+    if (popup == nullptr)
+        return nullptr;
+    if (id == kKLinePageMenu)
+        AddIndicatorMenus(popup);
+    FillAddToBlockMenu(popup, subMenus);
+    return popup->GetSafeHmenu();
+}
+
+int CViewCutPage::ShowChartMenu(int x, int y, int) {
+    const int viewType = GetViewType(GetPageRecord());
+    CPoint logical(x, y);
+    DeviceToLogicalPoint(&logical);
+    const int paneMenu =
+        currentCut != nullptr ? currentCut->HitTestCommand(logical, logical.x, logical.y) : kNoPaneMenu;
+    if (paneMenu == kPeriodStripMenu)
+        return 0;
+    UINT id = 0;
+    if (viewType == 4 || viewType == 5)
+        id = paneMenu > 0 ? static_cast<UINT>(paneMenu) : kKLineChartMenu;
+    else if (viewType == 3)
+        id = paneMenu > 0 ? static_cast<UINT>(paneMenu) : kTrendChartMenu;
+    else
+        id = PageMenuOfViewType(viewType);
+    CMenu menu;
+    if (!menu.LoadMenu(id))
+        return 0;
+    CMenu* popup = menu.GetSubMenu(0);
+    if (popup == nullptr)
+        return 0;
+    std::vector<std::unique_ptr<CMenu>> subMenus;
+    if (viewType == 4 || viewType == 5)
+        AddIndicatorMenus(popup);
+    const StockUserInfo* stock = GetStock();
+    if (stock == nullptr || viewType == 5 || IsIndexMarket(stock->code.market))
+        popup->DeleteMenu(kCompanyInfoCommand, MF_BYCOMMAND);
+    MarkSelfSelectItem(popup);
+    FillAddToBlockMenu(popup, &subMenus);
+    CPoint at(x, y);
+    ClientToScreen(&at);
+    ShowContextMenu(this, at.x, at.y, popup, GetPageChildFrame(), 0, 0);
+    for (std::unique_ptr<CMenu>& sub : subMenus)
+        sub->Detach();
+    return 1;
+}

@@ -1,0 +1,184 @@
+// The page's context menus as a user meets them: a right click on a K-line page opens its chart
+// menu through a real pop-up, and the general page menu carries the user's blocks and indicators.
+#include "lmr/views/view_cut_page.h"
+
+#include "lmr/views/menu_test_support.h"
+#include "lmr/views/views_test_support.h"
+
+#include "common/config/block_file.h"
+#include "common/config/user_path.h"
+#include "common/formula/symbol_table.h"
+#include "common/formula/value_kinds.h"
+#include "common/stock/bourse_registry.h"
+#include "common/stock/demo_markets.h"
+#include "lmr/settings/public_data.h"
+#include "platform/base/native_path.h"
+#include "platform/base/profile.h"
+#include "platform/window/menu.h"
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace views_testing;
+
+namespace {
+
+std::string Describe(HMENU handle) {
+    return DescribeMenu(CMenu::FromHandle(handle));
+}
+
+std::vector<std::string> DescribeShown(HMENU menu) {
+    return {Describe(menu)};
+}
+
+using MenuFrame = ScriptedMenuFrame<DescribeShown>;
+
+// A frequently-used indicator as the formula map holds it.
+class Indicator : public CValue {
+public:
+    Indicator(const char* formula, const char* describe) : describe(describe) { name = formula; }
+    CString GetDescribe() override { return describe; }
+    CString describe;
+};
+
+void WriteFile(const CString& path, const std::string& text) {
+    const std::filesystem::path native = platform::NativePath(static_cast<LPCSTR>(path));
+    std::filesystem::create_directories(native.parent_path());
+    std::ofstream(native, std::ios::binary) << text;
+}
+
+class PageMenusTest : public PageFrameTest {
+protected:
+    void SetUp() override {
+        PageFrameTest::SetUp();
+        RegisterDemoMarkets();
+        menuFrame = new MenuFrame;
+        ASSERT_TRUE(menuFrame->Create(nullptr, "K线", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                                      CRect(0, 0, 600, 400), main));
+        SetLastActiveChildFrame(menuFrame);
+        page = MakeView<CViewCutPage>(CRect(0, 0, 400, 300), menuFrame);
+        StockLinkParam record{};
+        record.type = 105;
+        stock = Stock(0x1101, "600000");
+        record.code = stock->code;
+        page->SetPageRecord(&record);
+        pane = std::make_unique<StubPane>(CRect(0, 0, 400, 300), "pane");
+        pane->SetStock(stock);
+        pane->AddFlag(1);
+        page->AddObject(pane.get());
+        page->SetCurrentCut(pane.get());
+        // The user's own blocks: the own selection and twenty more.
+        std::string blocks = "[自定义板块]\r\n";
+        for (int i = 1; i <= 20; ++i)
+            blocks += "板块" + std::to_string(i) + "=1\r\n";
+        WriteFile(GetBlockFolder() + "UsrDefblock.def", blocks);
+        ::CreateDirectory(GetUserPath(kUserPathSettings, 0), nullptr);
+    }
+    void TearDown() override {
+        CMapVariabile* formulas = GetPublicData()->GetGlobalVariables();
+        for (auto& indicator : indicators)
+            formulas->RemoveKey(indicator->name);
+        FreeAllBourseInfo();
+        PageFrameTest::TearDown();
+    }
+    StockUserInfo* Stock(WORD market, const char* code) {
+        CUOBourseInfo* bourse = GetBourseInfo(market);
+        return bourse->GetStockAt(bourse->FindCodePosition(code, market, SearchByCode));
+    }
+    void AddIndicators(int count) {
+        for (int i = 0; i < count; ++i) {
+            const std::string name = "IND" + std::to_string(i);
+            indicators.push_back(std::make_unique<Indicator>(name.c_str(), "指标"));
+            GetPublicData()->GetGlobalVariables()->SetAt(name.c_str(), indicators.back().get());
+        }
+    }
+    CString Favourite(const char* key) {
+        char value[64] = {};
+        GetPrivateProfileString("我的收藏夹", key, "", value, sizeof value,
+                                GetUserPath(kUserPathSettings, 0) + "Quillmere.ini");
+        return value;
+    }
+
+    MenuFrame* menuFrame = nullptr;
+    CViewCutPage* page = nullptr;
+    StockUserInfo* stock = nullptr;
+    std::unique_ptr<StubPane> pane;
+    std::vector<std::unique_ptr<Indicator>> indicators;
+};
+
+TEST_F(PageMenusTest, TheKLinePageMenuListsTwentyBlocksAndBreaksItsIndicatorsEveryFifteen) {
+    AddIndicators(16);
+    CMenu menu;
+    std::vector<std::unique_ptr<CMenu>> subMenus;
+    HMENU popup = page->BuildPageMenu(&menu, &subMenus);
+    ASSERT_NE(nullptr, popup);
+    const std::string text = Describe(popup);
+    std::string blocks = "[加入到板块: -, 26258 自选商品";
+    for (int i = 1; i <= 19; ++i)
+        blocks += ", " + std::to_string(26258 + i) + " 板块" + std::to_string(i);
+    blocks += "]";
+    EXPECT_NE(std::string::npos, text.find(blocks)) << text;
+    EXPECT_EQ(std::string::npos, text.find("板块20")) << "at most twenty blocks";
+    std::string common = "[常用指标: -";
+    for (int i = 0; i < 16; ++i)
+        common += std::string(", ") + (i == 15 ? "|" : "") + std::to_string(28827 + i) + " IND" +
+                  std::to_string(i) + " 指标";
+    common += "]";
+    EXPECT_NE(std::string::npos, text.find(common)) << text;
+    EXPECT_NE(std::string::npos, text.find("[均线组切换: 29244 无均线]")) << "no formula named ma";
+    EXPECT_NE(std::string::npos, text.find("[视图组合: 28858 缺省]")) << text;
+    for (auto& sub : subMenus)
+        sub->Detach();
+}
+
+TEST_F(PageMenusTest, TheDefaultViewCombinationIsStoredOnceBesideTheUsersOwn) {
+    const CString profile = GetUserPath(kUserPathSettings, 0) + "Quillmere.ini";
+    WritePrivateProfileString("我的收藏夹", "均线", "MA", profile);
+    for (int round = 0; round < 2; ++round) {
+        CMenu menu;
+        std::vector<std::unique_ptr<CMenu>> subMenus;
+        const std::string text = Describe(page->BuildPageMenu(&menu, &subMenus));
+        EXPECT_NE(std::string::npos, text.find("[视图组合: 28858 均线, 28859 缺省]")) << text;
+    }
+    EXPECT_EQ(CString("VOL;MACD"), Favourite("缺省"));
+    WritePrivateProfileString("我的收藏夹", "缺省", "KDJ", profile);
+    CMenu menu;
+    std::vector<std::unique_ptr<CMenu>> subMenus;
+    page->BuildPageMenu(&menu, &subMenus);
+    EXPECT_EQ(CString("KDJ"), Favourite("缺省")) << "a stored default stays";
+}
+
+TEST_F(PageMenusTest, ARightClickOnTheChartShowsItsMenuWithTheOwnSelectionItemOfTheStock) {
+    struct Case {
+        bool inSelfBlock;
+        const char* item;
+    };
+    const Case cases[] = {{false, "29997 加入到自选板块\tIns"}, {true, "29997 从自选板块删除\tIns"}};
+    for (const Case& c : cases) {
+        if (c.inSelfBlock) {
+            GetPublicData()->UpdateBlock("自选商品", Recreate, nullptr, CString(), FALSE);
+            GetPublicData()->ToggleSelfStock(stock);
+        }
+        menuFrame->shown.clear();
+        platform::testing::Click(page->m_hWnd, POINT{100, 100}, WM_RBUTTONDOWN);
+        platform::testing::RunUntilIdle();
+        ASSERT_EQ(1u, menuFrame->shown.size());
+        const std::string& text = menuFrame->shown[0][0];
+        EXPECT_EQ(0u, text.find("30009 返回\tEsc, -, 30013 分时走势, 30014 个股资料\tF10")) << text;
+        EXPECT_NE(std::string::npos, text.find(c.item)) << text;
+        EXPECT_NE(std::string::npos, text.find("[加入到板块: -, 26258 自选商品")) << text;
+    }
+}
+
+TEST_F(PageMenusTest, AnIndexHasNoCompanyInformationItem) {
+    pane->SetStock(Stock(0x1100, "1A0001"));
+    platform::testing::Click(page->m_hWnd, POINT{100, 100}, WM_RBUTTONDOWN);
+    platform::testing::RunUntilIdle();
+    ASSERT_EQ(1u, menuFrame->shown.size());
+    EXPECT_EQ(std::string::npos, menuFrame->shown[0][0].find("30014")) << menuFrame->shown[0][0];
+}
+
+} // namespace
