@@ -374,7 +374,7 @@ int CCutTechAnalysis::OnMenu(UINT id, void* param) {
         return 1;
     case kStageStatisticsCommand:
         if (m_view != nullptr)
-            m_view->OnCommandEntry(static_cast<int>(id), this);
+            m_view->OnViewCommand(static_cast<int>(id), this);
         return 1;
     case kDeleteFigureCommand:
         return DeleteRightClickedFigure();

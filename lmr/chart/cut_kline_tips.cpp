@@ -73,7 +73,7 @@ void CCutTechAnalysis::AnnounceStock() {
         return;
     StockNoticeRecord record;
     record.stock = stock;
-    m_view->OnCommandEntry(kFollowStockCommand, &record);
+    m_view->OnViewCommand(kFollowStockCommand, &record);
 }
 
 void CCutTechAnalysis::ResetMainZoom() {

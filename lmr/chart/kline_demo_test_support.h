@@ -41,7 +41,7 @@ public:
         cursorIndexes.push_back(notice->index);
         cursorBars.push_back(*notice->bar);
     }
-    int OnCommandEntry(int code, void*) override {
+    int OnViewCommand(int code, void*) override {
         commandEntries.push_back(code);
         return 0;
     }
