@@ -1,6 +1,8 @@
 // The page frame's keyboard entry: a typed character opens the formula library's keyboard wizard
 // at the frame's lower border, and the numbers typed there become page requests.
+#include "lmr/chart/uo_base_main_frame.h"
 #include "lmr/frame/api_compile.h"
+#include "lmr/frame/keyboard_wizard.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/views/view_cut_page.h"
 
@@ -10,15 +12,12 @@
 #include "platform/window/menu.h"
 #include "platform/window/win_thread.h"
 
-
 namespace {
 BOOL g_skipNextChar = FALSE;
 
-// The keyboard wizard's request, its search modes and the way it is opened (shown).
-constexpr int kKeyboardWizardRequest = 0x600;
+// The keyboard wizard's search modes.
 constexpr int kWizardModeTechAnalysis = 16;
 constexpr int kWizardModeDefault = 80;
-constexpr int kOpenShown = 5;
 constexpr int kTechAnalysisViewType = 4;
 // Characters the views use as keys.
 constexpr UINT kViewKeyCharacters[] = {8, 9, 13, 16, 27, '*', '+', '-', '/'};
@@ -39,7 +38,10 @@ struct KeyCodeRow {
 constexpr KeyCodeRow kKeyCodeRows[] = {
     {1, 9, 130, 0x8100, {0x1101, 0x1102, 0x1201, 0x1202, 0x1103, 0x1203, 0x1208, 0x120B, 0x1206}},
     {31, 31, 272, 0x140, {0x110E}},
-    {60, 70, 272, 0x140,
+    {60,
+     70,
+     272,
+     0x140,
      {0x1141, 0x1101, 0x1102, 0x1201, 0x1202, 0x1103, 0x1203, 0x1104, 0x1204, 0x1206, 0x120B}},
     {80, 87, 272, 0x14A, {0x1141, 0x1101, 0x1102, 0x1201, 0x1202, 0x1103, 0x1203, 0x1208}},
     {89, 90, 272, 0x14A, {0x1206, 0x120B}},
@@ -106,24 +108,26 @@ void CUOChildFrame::OnChar(UINT character, UINT, UINT) {
     for (UINT key : kViewKeyCharacters)
         if (character == key)
             return;
-    CApiCompile& library = GetApiCompile();
-    if (!library.IsLoaded())
+    if (!GetApiCompile().IsLoaded())
         return;
     ExpressWindowPos placement;
     placement.Init();
-    GetWindowRect(&placement.rect);
-    placement.rect.top = placement.rect.bottom;
-    placement.window = this;
-    placement.flags = ExpressWindowPos::KeepRight | ExpressWindowPos::KeepBottom;
     const char typed[2] = {static_cast<char>(character), 0};
-    const char* text = typed;
-    ExpressRequest request;
-    request.Init(kKeyboardWizardRequest);
-    request.data = &text;
-    request.owner = &placement;
     CPageFrameBase* active = GetActiveChildFrame();
     CViewCutPage* page = active != nullptr ? active->GetCurrentPage() : nullptr;
-    request.args[0] = page != nullptr && page->GetViewType(nullptr) == kTechAnalysisViewType ? kWizardModeTechAnalysis
-                                                                                              : kWizardModeDefault;
-    library.OpenExpress(kOpenShown, &request);
+    OpenKeyboardWizard(typed, PlaceWizardAtLowerEdge(this, &placement),
+                       page != nullptr && page->GetViewType(nullptr) == kTechAnalysisViewType
+                           ? kWizardModeTechAnalysis
+                           : kWizardModeDefault);
+}
+
+void CUOChildFrame::OnKeyDown(UINT key, UINT, UINT) {
+    // The key goes to the active frame's current page, which takes the focus with it.
+    CPageFrameBase* active = GetActiveChildFrame();
+    if (CViewCutPage* page = active != nullptr ? active->GetCurrentPage() : nullptr) {
+        page->SetFocus();
+        page->SendMessage(WM_KEYDOWN, key, 1);
+    }
+    if (key == VK_RETURN)
+        GetCurrentPageParam()->Clear();
 }

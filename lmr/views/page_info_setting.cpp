@@ -148,7 +148,8 @@ int CUOPageInfoSetting::DeletePageByName(LPCSTR name) {
 }
 
 int CUOPageInfoSetting::RenamePage(LPCSTR oldName, LPCSTR newName) {
-    if (oldName == nullptr || newName == nullptr || *newName == '\0' || CString(oldName).CompareNoCase(newName) == 0)
+    if (oldName == nullptr || newName == nullptr || *newName == '\0' ||
+        CString(oldName).CompareNoCase(newName) == 0)
         return 0;
     if (!IsSafePageName(newName)) {
         ShowStoreMessage("页面名称不能包含下列任何字符之一:\r\\/:*\"<>|");
@@ -187,7 +188,8 @@ int CUOPageInfoSetting::PageExists(const PageDefineItem* item) {
     return 0;
 }
 
-int CUOPageInfoSetting::FindPageForCode(const CodeInfo* code, PageDefineItem* out, const PageDefineItem* groupOf) {
+int CUOPageInfoSetting::FindPageForCode(const CodeInfo* code, PageDefineItem* out,
+                                        const PageDefineItem* groupOf) {
     if (code == nullptr || out == nullptr)
         return 0;
     int wanted = groupOf != nullptr && groupOf->group >= 1 ? groupOf->group : 1;
@@ -232,27 +234,39 @@ int CUOPageInfoSetting::ReadPageValue(LPCSTR key, CStringArray* out, const PageD
     return static_cast<int>(out->GetSize());
 }
 
+namespace {
+// The wizard's operation on a shortcut entry.
+constexpr int kAddShortcut = 0;
+constexpr int kRemoveShortcut = 1;
+
+void SendPageShortcut(const PageDefineItem& page, int operation) {
+    if (!g_keyboardWizardSender || page.shortcut.IsEmpty())
+        return;
+    KeyboardRequestPayload entry{page.shortcut, page.name, nullptr};
+    ExpressRequest request{};
+    request.Init(kPageShortcutRequest);
+    request.owner = &entry;
+    request.data = &operation;
+    g_keyboardWizardSender(&request);
+}
+} // namespace
+
 int CUOPageInfoSetting::RegisterPageShortcuts(const PageDefineItem* item) {
-    auto send = [](const PageDefineItem& page) {
-        if (!g_keyboardWizardSender || page.shortcut.IsEmpty())
-            return;
-        PageShortcutEntry entry{page.shortcut, page.name};
-        ExpressRequest request{};
-        request.Init(kPageShortcutRequest);
-        request.data = &entry;
-        g_keyboardWizardSender(&request);
-    };
     if (item != nullptr) {
-        send(*item);
+        SendPageShortcut(*item, kAddShortcut);
         return 1;
     }
     const CStringArray names = SectionNames();
     for (INT_PTR i = 0; i < names.GetSize(); ++i) {
         PageDefineItem page;
         if (GetPageInfo(names[i], &page) == 1)
-            send(page);
+            SendPageShortcut(page, kAddShortcut);
     }
     return names.GetSize() > 0 ? 1 : 0;
+}
+
+void CUOPageInfoSetting::WithdrawPageShortcut(const PageDefineItem& item) {
+    SendPageShortcut(item, kRemoveShortcut);
 }
 
 CUOPageInfoSetting& GetPageInfoSetting() {

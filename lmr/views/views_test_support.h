@@ -116,7 +116,7 @@ public:
         return static_cast<int>(out->GetSize());
     }
     CViewCutPage* GetCurrentPage() override { return currentPage; }
-    CWnd* GetActivePaneHistory(int n) override { return n == 0 ? latestPane : nullptr; }
+    CWnd* GetRecentPane(int n) override { return n == 0 ? latestPane : nullptr; }
 
     Trace trace;
     std::vector<std::vector<BYTE>> containers;
@@ -186,8 +186,7 @@ public:
 
 // A window that closes each menu it owns once the menu waits, keeping a pixel of the pop-up's
 // picture (inside its image gutter).
-template <class Base>
-class MenuClosing : public Base {
+template <class Base> class MenuClosing : public Base {
 public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
         if (message == WM_ENTERIDLE && wParam == MSGF_MENU && lParam != 0) {
@@ -202,8 +201,7 @@ public:
 
 // A page frame that plays a script of keys whenever a pop-up menu it owns waits for input, recording
 // each pop-up as it opens (its items as ReadItems gives them) and each command chosen in it.
-template <std::vector<std::string> (*ReadItems)(HMENU)>
-class ScriptedMenuFrame : public RecordingFrame {
+template <std::vector<std::string> (*ReadItems)(HMENU)> class ScriptedMenuFrame : public RecordingFrame {
 public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
         // The frame's own update would grey the commands that no handler of the test takes.
