@@ -41,6 +41,11 @@ bench: packages
 
 # libFuzzer targets of the parsers of outside bytes, built with clang into build/fuzz/fuzz/.
 # Run one by hand, e.g. build/fuzz/fuzz/recv_packet_cutter_fuzz -max_total_time=300
+# A target with seeds under tools/fuzz/corpus/<target>/ starts from them; the first folder named
+# takes what the run finds, so the seeds stay as they are:
+#   mkdir -p build/fuzz/corpus/packed_download
+#   build/fuzz/fuzz/packed_download_fuzz -max_total_time=300 build/fuzz/corpus/packed_download \
+#       tools/fuzz/corpus/packed_download
 fuzz: packages
 	@command -v clang++ >/dev/null || { if [ "$$(id -u)" = 0 ]; then SUDO=; else SUDO=sudo; fi; \
 	  $$SUDO apt-get install -y -qq clang; }

@@ -15,6 +15,15 @@ endfunction()
 # is the compiler's own check, which speaks only where link-time optimisation is on.
 include(CheckLinkerFlag)
 check_linker_flag(CXX "-fuse-ld=gold;LINKER:--detect-odr-violations" LMR_HAVE_ODR_LINK_CHECK)
+# An optimised object keeps no copy of an inline function that all its callers inlined, so gold
+# found nothing to compare in the sanitized tree and two clashing definitions linked there, while
+# the unoptimised tree refused them. Without inlining every object keeps a copy of each inline
+# function it uses, so the check holds whatever the optimisation (keeping every inline function
+# instead costs three times the compile time and names functions the system libraries lack).
+# Builds without line information give gold nothing to compare anyway.
+if(LMR_HAVE_ODR_LINK_CHECK AND NOT CMAKE_BUILD_TYPE MATCHES "^(Release|MinSizeRel)$")
+    add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fno-inline>)
+endif()
 function(lmr_check_one_definition program)
     target_compile_options(${program} PRIVATE -Wodr)
     if(LMR_HAVE_ODR_LINK_CHECK)
@@ -33,7 +42,7 @@ function(lmr_folder_tests program)
     lmr_keep_apart_from_unity(${tests})
     add_executable(${program} ${tests})
     set_target_properties(${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    target_link_libraries(${program} PRIVATE ${arg_LIBS} platform_testing)
+    target_link_libraries(${program} PRIVATE ${arg_LIBS} platform_testing platform_leak_suppressions)
     # Every test file parses GoogleTest and the same standard headers: parse them once per program.
     # Test code is compiled without optimisation: under the sanitizers, optimising the expanded
     # assertions costs most of a test file's build time and buys the tests nothing (the code under
@@ -84,11 +93,22 @@ function(lmr_register_test_program program)
             ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}"
             COST ${cost} TIMEOUT 900)
     endforeach()
+    # A test of its own that skips itself (the display tests without Xvfb) is listed as not run rather
+    # than passed, so that a run that never reached the display says so.
     foreach(test ${alone})
         add_test(NAME ${test} COMMAND ${program} --gtest_filter=${test}
                  WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-        set_tests_properties(${test} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 300)
+        set_tests_properties(${test} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 300
+                             SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
     endforeach()
+endfunction()
+
+# lmr_leak_checked_program(<program>): a deliverable built with the sanitizers ends with the leak
+# check, which leaves out what the test programs' check leaves out (the tests start these programs).
+function(lmr_leak_checked_program program)
+    if(LMR_SANITIZE)
+        target_link_libraries(${program} PRIVATE platform_leak_suppressions)
+    endif()
 endfunction()
 
 # lmr_static_folder(<target> [LIBS <libs...>]): a folder of common/ or lmr/ as a static library.

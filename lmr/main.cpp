@@ -5,6 +5,7 @@
 // frames, the column dictionary and the field names the formula library reads from it, the
 // selection calculator, the tip of the day), registers the runners of the menu commands whose
 // windows live above the page frames, then runs the application object.
+#include "common/stock/market_words.h"
 #include "lmr/account/dlg_login.h"
 #include "lmr/account/property_page_login.h"
 #include "lmr/account/wep_tab_manage_set.h"

@@ -117,7 +117,8 @@ protected:
         // into the program tree.
         fs::copy(fs::path(LMR_DIST) / "Setting" / "Indicators", folder / "Setting" / "Indicators",
                  fs::copy_options::recursive);
-        fs::copy(fs::path(LMR_DIST) / "UserDefineIndex", folder / "UserDefineIndex", fs::copy_options::recursive);
+        fs::copy(fs::path(LMR_DIST) / "UserDefineIndex", folder / "UserDefineIndex",
+                 fs::copy_options::recursive);
         for (const char* name : {"data", "FenshiDat", "InitDat"}) {
             fs::create_directories(folder / name / "SH");
             std::ofstream(folder / name / "SH" / "kept.dat", std::ios::binary) << name << '\x00' << '\xFF';
@@ -175,11 +176,14 @@ TEST_F(ProgramTest, AnOfflineStartShowsTheMainWindowAndKeepsTheStoredData) {
         EXPECT_EQ(ReadFile(folder / name / "SH" / "kept.dat"), std::string(name) + '\x00' + '\xFF') << name;
 }
 
+// Over five seconds: the program and the demo market are processes of their own on the real clock,
+// and the picture is taken a fixed time after the start. The time leaves a loaded machine room for
+// the login, the K-line's answer and the tickers' pushes, which take about four seconds on an idle one.
 TEST_F(ProgramTest, TheRunWithTheDemoMarketShowsTheKLineOfTheStartInstrument) {
     fs::copy_file(fs::path(LMR_DIST) / "demo_market", folder / "demo_market");
     const fs::path script = fs::path(LMR_RUNTIME_DIR).parent_path() / "tools" / "run_lmr.sh";
-    const std::string output = CommandOutput("LMR_DISPLAY=headless LMR_EXIT_AFTER=30 " + script.string() + " " +
-                                             folder.string() + " 2>&1; echo status $?");
+    const std::string output = CommandOutput("LMR_DISPLAY=headless LMR_EXIT_AFTER=15 " + script.string() +
+                                             " " + folder.string() + " 2>&1; echo status $?");
     EXPECT_NE(output.find("demo market on 127.0.0.1"), std::string::npos) << output;
     EXPECT_NE(output.find("status 0"), std::string::npos) << output;
     // The chart's candles fill the page area above its lower figures: rising ones and falling ones
@@ -207,6 +211,8 @@ TEST_F(ProgramTest, TheRunWithTheDemoMarketShowsTheKLineOfTheStartInstrument) {
         << "index quotes in the status bar";
 }
 
+// Over five seconds: the demo market writes its whole store first, then the program runs as a
+// process of its own on the real clock for its two seconds and what its start needs after them.
 TEST_F(ProgramTest, AConfiguredServerThatDoesNotAnswerStillEndsOnTimeWithTheLocalData) {
     // The demo market writes its store and makes itself the quotes server, then ends with its
     // input: the configured port is closed when the program starts.

@@ -1,10 +1,10 @@
 #include "common/config/api_communication.h"
 #include "common/controls/control_colors.h"
+#include "platform/backend/headless_testing.h"
 #include "platform/base/modules.h"
 #include "platform/base/pointer_token.h"
 #include "platform/testing/shared_object_symbols.h"
 #include "platform/testing/test_environment.h"
-#include "platform/window/loop_hooks.h"
 #include "recv/host_window_test_support.h"
 #include "tools/peers/quote_server.h"
 
@@ -52,18 +52,19 @@ TEST(ModuleBindingTest, HostDrivesASessionThroughTheLoadedModule) {
             reinterpret_cast<SrvTestProc>(GetProcAddress(GetModuleHandle("Recv.dll"), "ZovSrvTest"));
         ASSERT_NE(srvTest, nullptr);
         ASSERT_EQ(api.ZovConnect(&record), 1);
-        ASSERT_TRUE(platform::PumpUntil([&] { return api.ZovIsConnect(handle) == 1; }, 5000));
+        ASSERT_TRUE(platform::testing::ServeUntil([&] { return api.ZovIsConnect(handle) == 1; }, 5000));
         SendDescriptor send;
         InitSendRecord(send);
         send.pData = "ping";
         send.dwLength = 4;
         EXPECT_EQ(api.ZovSendData(handle, &send, 0), 0); // sent through the outer session, which answers 0
-        ASSERT_TRUE(
-            platform::PumpUntil([&] { return !g_seen.empty() && g_seen.back().data == "pong"; }, 5000));
+        ASSERT_TRUE(platform::testing::ServeUntil(
+            [&] { return !g_seen.empty() && g_seen.back().data == "pong"; }, 5000));
         EXPECT_EQ(api.ZovGetConnectStatus(handle, 0), 3);
         EXPECT_EQ(api.ZovGetLastError(1, 2), 1);
         EXPECT_EQ(api.ZovDisconnect(handle), 0);
-        ASSERT_TRUE(platform::PumpUntil([&] { return g_seen.back().type == kCommNotifyClosed; }, 5000));
+        ASSERT_TRUE(
+            platform::testing::ServeUntil([&] { return g_seen.back().type == kCommNotifyClosed; }, 5000));
     }
     ASSERT_EQ(peer.Packets().size(), 1u);
     EXPECT_EQ(peer.Packets()[0].body, "ping");
@@ -92,7 +93,7 @@ TEST(ModuleBindingTest, AReloadedModuleClosesSessionsThroughItsOwnSink) {
             CApiCommunication api;
             ASSERT_EQ(api.ZovCommInit(nullptr, &record), 1);
             ASSERT_EQ(api.ZovConnect(&record), 1);
-            ASSERT_TRUE(platform::PumpUntil(
+            ASSERT_TRUE(platform::testing::ServeUntil(
                 [] { return !g_seen.empty() && g_seen.back().type == kCommNotifyClosed; }, 5000));
         }
         EXPECT_EQ(GetModuleHandle("Recv.dll"), nullptr);

@@ -80,7 +80,10 @@ bool CPropertyPageLogin::TakeAccount() {
     password = password.Left(kVerifiedFieldLimit);
     const CString withoutPassword = address + "?m=" + UrlEncode(user) + "&p=";
     WritePrivateProfileString("用户页面", "验证地址", withoutPassword, quillmereFile());
-    const CString reply = IsSecureWebAddress(address) ? HttpGetText(withoutPassword + UrlEncode(password)) : CString();
+    // The operator's verification service takes the account in the address, so the address goes
+    // only over TLS and is never written to a log.
+    const CString reply =
+        IsSecureWebAddress(address) ? HttpGetText(withoutPassword + UrlEncode(password)) : CString();
     const int bar = reply.Find('|');
     const CString code = bar < 0 ? CString() : reply.Left(bar);
     if (code.CompareNoCase("1") != 0) {
@@ -92,7 +95,8 @@ bool CPropertyPageLogin::TakeAccount() {
     // The rest names the server account: "<user>|<password>", or a password alone.
     const CString rest = reply.Mid(bar + 1);
     const int second = rest.Find('|');
-    storeField(site.szUser, sizeof site.szUser, second < 0 ? CString() : rest.Left(second), kSessionFieldLimit);
+    storeField(site.szUser, sizeof site.szUser, second < 0 ? CString() : rest.Left(second),
+               kSessionFieldLimit);
     storeField(site.szPassword, sizeof site.szPassword, second < 0 ? rest : rest.Mid(second + 1),
                kSessionFieldLimit);
     return true;
@@ -102,8 +106,8 @@ void CPropertyPageLogin::TakeGuestIdentity() {
     SiteRecord& site = CommSettingsSite();
     const CString guest = UserPageSetting("游客身份");
     storeField(site.szUser, sizeof site.szUser, guest, kSessionFieldLimit);
-    storeField(site.szPassword, sizeof site.szPassword, guest + UserPageSetting("游客密码后缀", kDefaultGuestSuffix),
-               kSessionFieldLimit);
+    storeField(site.szPassword, sizeof site.szPassword,
+               guest + UserPageSetting("游客密码后缀", kDefaultGuestSuffix), kSessionFieldLimit);
 }
 
 } // namespace comm_library

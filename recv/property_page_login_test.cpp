@@ -63,7 +63,8 @@ protected:
     static void WriteUserPage(const std::string& lines) {
         WriteTestFile("Setting\\Quillmere.ini", "[用户页面]\r\n" + lines);
     }
-    static void WriteSite(const std::function<void(SiteRecord&)>& fill, const CString& file = LibraryProfileFile()) {
+    static void WriteSite(const std::function<void(SiteRecord&)>& fill,
+                          const CString& file = LibraryProfileFile()) {
         SiteRecord site;
         ClearSiteRecord(site);
         site.nVersion = 1; // a record written by this version: no old proxy fields to move
@@ -76,7 +77,8 @@ protected:
         CUOConfigBase().ReadSitePublicInfo(site, LibraryProfileFile());
         return site;
     }
-    static void WriteEntry(const char* section, const char* address, const CString& file = LibraryProfileFile()) {
+    static void WriteEntry(const char* section, const char* address,
+                           const CString& file = LibraryProfileFile()) {
         ServerRecord entry;
         ClearServerRecord(entry);
         std::strncpy(entry.szName, section, sizeof entry.szName - 1);
@@ -189,7 +191,9 @@ TEST_F(LibraryLoginPageTest, AGuestAccountIsNotShownAndAStoredOneIs) {
             site.bSaveAccount = 1;
         });
         std::string shown;
-        Run([&](Page&, HWND dialog) { shown = Text(dialog, Page::kUserEdit) + "/" + Text(dialog, Page::kPasswordEdit); });
+        Run([&](Page&, HWND dialog) {
+            shown = Text(dialog, Page::kUserEdit) + "/" + Text(dialog, Page::kPasswordEdit);
+        });
         EXPECT_EQ(std::string(user) == "trader" ? "trader/secret" : "/", shown);
     }
 }
@@ -228,7 +232,8 @@ TEST_F(LibraryLoginPageTest, GuestLoginUsesTheGuestIdentityAndItsPasswordSuffix)
         EXPECT_EQ(IDOK, Run([](Page&, HWND dialog) { Click(dialog, 5, 5); }));
         const SiteRecord site = StoredSite();
         EXPECT_EQ(0, site.bLoginMode);
-        EXPECT_STREQ(std::string(c.password).substr(0, std::string(c.password).size() - 4).c_str(), site.szUser);
+        EXPECT_STREQ(std::string(c.password).substr(0, std::string(c.password).size() - 4).c_str(),
+                     site.szUser);
         EXPECT_STREQ(c.password, site.szPassword);
     }
 }
@@ -293,7 +298,8 @@ TEST_F(VerifiedLoginTest, RepliesDecideTheAccountOrTheRefusal) {
         const INT_PTR result = Run([](Page&, HWND dialog) { Click(dialog, 5, 5); });
         const bool accepted = c.message[0] == '\0';
         EXPECT_EQ(accepted ? IDOK : IDCANCEL, result);
-        EXPECT_EQ(accepted ? std::vector<std::string>{} : std::vector<std::string>{c.message}, Messages(mark));
+        EXPECT_EQ(accepted ? std::vector<std::string>{} : std::vector<std::string>{c.message},
+                  Messages(mark));
         if (!accepted)
             continue;
         const SiteRecord site = StoredSite();
@@ -305,7 +311,8 @@ TEST_F(VerifiedLoginTest, RepliesDecideTheAccountOrTheRefusal) {
     ASSERT_FALSE(peer->Requests().empty());
     EXPECT_EQ("/check?m=13800000000&p=p+w%261", peer->Requests().front().target);
     char kept[256] = {};
-    GetPrivateProfileString("用户页面", "验证地址", "", kept, sizeof kept, GetUserPath(4, 0) + "Quillmere.ini");
+    GetPrivateProfileString("用户页面", "验证地址", "", kept, sizeof kept,
+                            GetUserPath(4, 0) + "Quillmere.ini");
     EXPECT_EQ(peer->Url("/check") + "?m=13800000000&p=", kept);
 }
 
@@ -335,10 +342,12 @@ TEST_F(LibraryLoginPageTest, TheServerListFollowsTheChannelAndAChoiceBecomesItsC
             rows.push_back(text);
         }
         char text[64] = {};
-        ::SendMessage(box, CB_GETLBTEXT, ::SendMessage(box, CB_GETCURSEL, 0, 0), reinterpret_cast<LPARAM>(text));
+        ::SendMessage(box, CB_GETLBTEXT, ::SendMessage(box, CB_GETCURSEL, 0, 0),
+                      reinterpret_cast<LPARAM>(text));
         selected = text;
         // A row's bracketed line type is not part of the entry's name.
-        const int row = static_cast<int>(::SendMessage(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("电信(上海)")));
+        const int row =
+            static_cast<int>(::SendMessage(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("电信(上海)")));
         ::SendMessage(box, CB_SETCURSEL, row, 0);
         page.ApplyServerSelection(TRUE);
     });
@@ -370,7 +379,8 @@ TEST_F(LibraryLoginPageTest, APreparedServerSetReplacesTheSettingsButKeepsTheAcc
     const SiteRecord site = StoredSite();
     EXPECT_STREQ("行情-备用", site.szCurServer[0]);
     EXPECT_STREQ("trader", site.szUser);
-    EXPECT_EQ(1, GetPrivateProfileInt("登录框", "是否隐藏主窗口", 0, GetUserPath(4, 0) + "userCheckAddr.cfg"));
+    EXPECT_EQ(1,
+              GetPrivateProfileInt("登录框", "是否隐藏主窗口", 0, GetUserPath(4, 0) + "userCheckAddr.cfg"));
 }
 
 TEST_F(LibraryLoginPageTest, OptionsOpenThePageForAConnectionAndAnswerItsOutcome) {
@@ -380,9 +390,11 @@ TEST_F(LibraryLoginPageTest, OptionsOpenThePageForAConnectionAndAnswerItsOutcome
     CUOCommunication library;
     EXPECT_EQ(0, library.SetCommOptions(nullptr, "登录", nullptr, 0x1, nullptr));
     // Each press ends the page, so nothing is left open.
-    answers.Act(ModalKind::Dialog, [](HWND dialog) { Click(dialog, 5, 5); }, IDCANCEL, Page::kTemplateId);
+    answers.Act(
+        ModalKind::Dialog, [](HWND dialog) { Click(dialog, 5, 5); }, IDCANCEL, Page::kTemplateId);
     EXPECT_EQ(1, library.SetCommOptions(nullptr, "登录", nullptr, 0x80, &record));
-    answers.Act(ModalKind::Dialog, [](HWND dialog) { Click(dialog, 110, 5); }, IDCANCEL, Page::kTemplateId);
+    answers.Act(
+        ModalKind::Dialog, [](HWND dialog) { Click(dialog, 110, 5); }, IDCANCEL, Page::kTemplateId);
     EXPECT_EQ(0, library.SetCommOptions(nullptr, "登录", nullptr, 0x1, &record));
 }
 

@@ -1,10 +1,10 @@
 #include "recv/session_test_fixture.h"
 
+#include "platform/base/byte_fields.h"
 #include "platform/base/profile.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/gbk_text.h"
 #include "platform/testing/test_environment.h"
-#include "platform/base/byte_fields.h"
 #include "recv/des_cipher.h"
 #include "recv/packet_codec.h"
 #include "tools/peers/quote_server.h"
@@ -21,7 +21,6 @@
 namespace {
 
 using platform::testing::InProgramFolder;
-
 
 // A login answer the server accepts with: word 10, the offset at 20 and the address text at 72
 // plus that offset.
@@ -67,6 +66,14 @@ protected:
         return pumpUntil([&] { return peer.Received().size() >= count; });
     }
     bool closed() { return !g_seen.empty() && g_seen.back().type == kCommNotifyClosed; }
+    // Waits until the peer has written the whole answer: on loopback it is then in the session's
+    // socket, and one more turn of the loop reads it and acts on it.
+    static bool answerLookedAt(const std::function<size_t()>& sent, size_t answerBytes) {
+        if (!pumpUntil([&] { return sent() == answerBytes; }))
+            return false;
+        platform::testing::RunUntilIdle();
+        return true;
+    }
 };
 
 TEST_F(LoginSessionTest, LoginRecordGoesOutAndTheAnswerBringsTheSessionUp) {
@@ -156,7 +163,8 @@ TEST_F(LoginSessionTest, AnswersThatRefuseOrAreIgnored) {
         login(peer.Port());
         if (!c.text) {
             ASSERT_TRUE(packetsArrive(peer, 1));
-            pumpUntil([] { return false; }); // let the answer arrive and be looked at
+            ASSERT_TRUE(
+                answerLookedAt([&] { return peer.Sent(); }, peers::EncodeQuoteFrame(c.answer).size()));
             EXPECT_EQ(types(host), (std::vector<DWORD>{1}));
             EXPECT_EQ(ZovGetConnectStatus(handle, 0), 1);
         } else {
@@ -252,8 +260,8 @@ protected:
 TEST_F(VerificationTest, ErrnoZeroLeadsToExactlyOneLoginAndOtherValuesToNone) {
     for (const char* errorNumber : {"0", "7"}) {
         SCOPED_TRACE(errorNumber);
-        peers::ScriptedTcpPeer peer({peers::TcpStep::Expect(64),
-                                     peers::TcpStep::Write(reply(std::string("errno=") + errorNumber + "\n")),
+        const std::string answer = reply(std::string("errno=") + errorNumber + "\n");
+        peers::ScriptedTcpPeer peer({peers::TcpStep::Expect(64), peers::TcpStep::Write(answer),
                                      peers::TcpStep::Expect(228), peers::TcpStep::Mute()});
         login(peer.Port());
         ASSERT_TRUE(bytesArrive(peer, 64));
@@ -266,7 +274,7 @@ TEST_F(VerificationTest, ErrnoZeroLeadsToExactlyOneLoginAndOtherValuesToNone) {
             ASSERT_EQ(frames.size(), 1u);
             EXPECT_EQ(frames[0].body.size(), 220u);
         } else {
-            pumpUntil([] { return false; });
+            ASSERT_TRUE(answerLookedAt([&] { return peer.Sent(); }, answer.size()));
             EXPECT_EQ(peer.Received().size(), 64u);
             EXPECT_EQ(ZovGetConnectStatus(handle, 0), 1);
         }
@@ -284,10 +292,12 @@ TEST_F(VerificationTest, NoLoginDataEndsTheSession) {
 
 TEST_F(LoginSessionTest, TraceKeepsPacketsButNeverTheLoginInClear) {
     const std::string trace = InProgramFolder("HqLog/trace.dat");
-    WritePrivateProfileString("行情站点信息", "写通信", "2", InProgramFolder("Setting/Communication.ini").c_str());
+    WritePrivateProfileString("行情站点信息", "写通信", "2",
+                              InProgramFolder("Setting/Communication.ini").c_str());
     WritePrivateProfileString("行情站点信息", "写通信文件", "trace.dat",
                               InProgramFolder("Setting/Communication.ini").c_str());
-    peers::QuoteServer peer(peers::QuoteScript().Expect(220).Reply(acceptedAnswer()).Reply("quote").Silence());
+    peers::QuoteServer peer(
+        peers::QuoteScript().Expect(220).Reply(acceptedAnswer()).Reply("quote").Silence());
     login(peer.Port());
     ASSERT_TRUE(pumpUntil([&] { return !g_seen.empty() && g_seen.back().data == "quote"; }));
     std::ifstream in(trace, std::ios::binary);

@@ -5,6 +5,7 @@
 #include "common/config/send_descriptor.h"
 #include "common/config/uo_config_base.h"
 #include "common/config/user_path.h"
+#include "platform/backend/headless_testing.h"
 #include "platform/base/pointer_token.h"
 #include "platform/base/resting_state.h"
 #include "platform/testing/test_environment.h"
@@ -80,7 +81,9 @@ protected:
             DispatchMessage(&msg);
         g_seen.clear();
     }
-    static bool pumpUntil(const std::function<bool()>& done) { return platform::PumpUntil(done, 5000); }
+    static bool pumpUntil(const std::function<bool()>& done) {
+        return platform::testing::ServeUntil(done, 5000);
+    }
 
     HWND host = nullptr;
     ConnectRecord record;

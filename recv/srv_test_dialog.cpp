@@ -1,11 +1,14 @@
 #include "recv/srv_test_dialog.h"
 
+#include "platform/base/resting_state.h"
+
 #include "common/config/comm_connection.h"
 #include "common/config/comm_data_manager.h"
 #include "common/config/ini_file.h"
 #include "common/config/login_server_entry.h"
 #include "common/config/uo_config_base.h"
 #include "common/messages/registered_messages.h"
+#include "platform/base/resting_state.h"
 #include "platform/base/threads.h"
 #include "platform/controls/commctrl.h"
 #include "platform/window/control_messages.h"
@@ -64,6 +67,25 @@ SpeedTestState& testState() {
     static SpeedTestState state;
     return state;
 }
+
+// The holder a file-mode caller gave is kept once its test is over: a later call without a file is
+// refused while it is.
+const platform::RestingState kSpeedTestHolderState(
+    "server speed test holder",
+    [] {
+        SpeedTestState& state = testState();
+        std::lock_guard guard(state.lock);
+        return state.holder != nullptr && !state.running ? std::string("kept") : std::string();
+    },
+    [] {
+        SpeedTestState& state = testState();
+        std::lock_guard guard(state.lock);
+        if (!state.running) {
+            state.holder = nullptr;
+            state.parent = nullptr;
+            state.file.Empty();
+        }
+    });
 
 std::vector<platform::DialogItem> speedTestControls() {
     return {

@@ -4,15 +4,17 @@
 #include "tools/peers/tcp_peer.h"
 
 #include "common/config/uo_config_base.h"
+#include "platform/base/byte_fields.h"
 #include "platform/base/profile.h"
+#include "platform/base/resting_state.h"
 #include "platform/controls/commctrl.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/window/control_messages.h"
-#include "platform/base/byte_fields.h"
 #include "recv/library_profile.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -213,8 +215,11 @@ TEST_F(SpeedTest, FileModeRatesSortsStopsAndWritesBack) {
     EXPECT_EQ(comboItems(combo), (std::vector<std::string>{"快", "慢", "拒绝"}));
     EXPECT_EQ(SendMessage(combo, CB_GETCURSEL, 0, 0), 0);
     EXPECT_GT(callerTicks.load(), 0);
-    // A call without a file while the holder is kept is refused.
+    // A call without a file while the holder is kept is refused; the kept holder is the program's
+    // state, which the next test must not meet.
     EXPECT_EQ(RunServerSpeedTest(nullptr, nullptr, 0, nullptr, 1), 0);
+    const std::vector<std::string> away = platform::StatesAwayFromRest();
+    EXPECT_NE(std::find(away.begin(), away.end(), "server speed test holder: kept"), away.end());
     // Every private connection went with the window.
     EXPECT_TRUE(pumpUntil([] { return CollectAllSessions().empty(); }));
 }

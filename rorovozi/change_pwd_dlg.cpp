@@ -94,7 +94,7 @@ bool CChangePwdDlg::SubmitPasswordChange() {
     }
     TradingContext& context = GetTradingContext();
     context.Downloader->StartDownload(
-        PasswordChangeUrl(context, account + "|" + password + "|" + context.SessionKey));
+        PasswordChangeRequest(context, account + "|" + password + "|" + context.SessionKey));
     return true;
 }
 

@@ -6,7 +6,7 @@
 
 namespace {
 
-using rorovozi_test::ServeUntil;
+using platform::testing::ServeUntil;
 using rorovozi_test::TradingWindowTest;
 
 TEST(PasswordKeysTest, PasswordFieldsTakeLettersDigitsAndEditingKeysOnly) {

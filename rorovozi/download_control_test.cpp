@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "platform/net/wininet.h"
+#include "platform/testing/fake_clock.h"
 #include "platform/window/wnd.h"
 #include "rorovozi/rorovozi_test_support.h"
 #include "tools/peers/http_peer.h"
@@ -14,7 +15,7 @@ namespace {
 
 using peers::HttpPeer;
 using peers::HttpReply;
-using rorovozi_test::ServeUntil;
+using platform::testing::ServeUntil;
 
 // A download control that writes down what it is told.
 class RecordingDownloads : public FCDownloadFileWndBase<CWnd> {
@@ -28,15 +29,15 @@ public:
     size_t lastProgress = 0;
 
 protected:
-    bool OnCheckTime(const std::string&, const std::string&) override { return true; }
-    void OnFinished(const std::string&, const char* text, size_t length) override {
+    bool OnCheckTime(const DownloadRequest&, const std::string&) override { return true; }
+    void OnFinished(const DownloadRequest&, const char* text, size_t length) override {
         body.assign(text, length);
         EXPECT_EQ(text[length], '\0');
         ++finished;
     }
-    void OnError(const std::string&) override { ++failed; }
-    void OnProxyValidate(const std::string&, std::string&, std::string&) override { ++proxyAsked; }
-    void OnProgress(const std::string&, size_t soFar, size_t) override { lastProgress = soFar; }
+    void OnError(const DownloadRequest&) override { ++failed; }
+    void OnProxyValidate(const DownloadRequest&, std::string&, std::string&) override { ++proxyAsked; }
+    void OnProgress(const DownloadRequest&, size_t soFar, size_t) override { lastProgress = soFar; }
 };
 
 class DownloadControlTest : public platform::testing::WindowTest {
@@ -53,10 +54,10 @@ protected:
         peer_.reset();
         platform::SetTrustedCaFile("");
     }
-    // Fetches one reply and serves messages until its outcome arrives.
-    void Fetch(const std::string& path) {
+    // Fetches one reply (a GET, or a POST of the form) and serves messages until its outcome arrives.
+    void Fetch(const std::string& path, const std::string& form = "") {
         const int before = downloads_->finished + downloads_->failed;
-        downloads_->StartDownload(peer_->Url(path));
+        downloads_->StartDownload({peer_->Url(path), form});
         ASSERT_TRUE(ServeUntil([&] { return downloads_->finished + downloads_->failed > before; }));
     }
 
@@ -141,9 +142,12 @@ TEST_F(DownloadControlTest, ValidUtf8WithHighBytesArrivesAsGbkWithItsNewLength) 
     EXPECT_EQ(downloads_->body, "\xC2\xA0 only low");
 }
 
+// The worker of a reply that never comes is still running when the control goes: the control's
+// wait for it runs on a fake clock.
 TEST_F(DownloadControlTest, AUrlStillRunningIsNotStartedTwiceAndAFinishedOneIsStartedAgain) {
+    platform::testing::FakeClock clock;
     peer_->Serve("/slow", HttpReply::Silent());
-    const std::string url = peer_->Url("/slow");
+    const DownloadRequest url{peer_->Url("/slow"), ""};
     downloads_->StartDownload(url);
     ASSERT_TRUE(ServeUntil([&] { return peer_->Requests().size() == 1; }));
     downloads_->StartDownload(url);
@@ -153,16 +157,18 @@ TEST_F(DownloadControlTest, AUrlStillRunningIsNotStartedTwiceAndAFinishedOneIsSt
     peer_->Serve("/fast", HttpReply::Page("done"));
     Fetch("/fast");
     EXPECT_EQ(downloads_->WorkerCount(), 2u);
-    ASSERT_TRUE(ServeUntil([&] { return !downloads_->Running(peer_->Url("/fast")); }));
+    ASSERT_TRUE(ServeUntil([&] { return !downloads_->Running({peer_->Url("/fast"), ""}); }));
     EXPECT_TRUE(downloads_->Running(url));
     Fetch("/fast");
     EXPECT_EQ(downloads_->WorkerCount(), 2u);
     EXPECT_EQ(downloads_->finished, 2);
+    downloads_.reset();
 }
 
 TEST_F(DownloadControlTest, DestroyedMidTransferItSendsNothingAndReturns) {
+    platform::testing::FakeClock clock;
     peer_->Serve("/hang", HttpReply::Silent());
-    downloads_->StartDownload(peer_->Url("/hang"));
+    downloads_->StartDownload({peer_->Url("/hang"), ""});
     ASSERT_TRUE(ServeUntil([&] { return peer_->Requests().size() == 1; }));
     RecordingDownloads* control = downloads_.get();
     const int finished = control->finished, failed = control->failed;
@@ -171,6 +177,41 @@ TEST_F(DownloadControlTest, DestroyedMidTransferItSendsNothingAndReturns) {
     // Nothing reached the destroyed control: the records would have been written into freed memory,
     // which the sanitizer reports.
     platform::testing::RunUntilIdle();
+}
+
+TEST_F(DownloadControlTest, AFormIsPostedAndResentWholeAfterAProxyRefusal) {
+    std::atomic<int> asked{0};
+    peer_->ServeOthers([&](const peers::RecordedRequest&) {
+        return ++asked == 1 ? HttpReply::Status(407, "Proxy Authentication Required")
+                            : HttpReply::Page("taken");
+    });
+    Fetch("/index.aspx", "login=a%2Bb%3D&x=1");
+    EXPECT_EQ(downloads_->body, "taken");
+    EXPECT_EQ(downloads_->proxyAsked, 1);
+    const std::vector<peers::RecordedRequest> requests = peer_->Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    for (const peers::RecordedRequest& request : requests) {
+        EXPECT_EQ(request.method, "POST");
+        EXPECT_EQ(request.target, "/index.aspx");
+        EXPECT_EQ(request.Header("Content-Type"), "application/x-www-form-urlencoded");
+        EXPECT_EQ(request.body, "login=a%2Bb%3D&x=1");
+    }
+}
+
+TEST_F(DownloadControlTest, FormsToOneAddressAreRequestsOfTheirOwn) {
+    peer_->Serve("/index.aspx", HttpReply::Silent());
+    const DownloadRequest first{peer_->Url("/index.aspx"), "active=1"};
+    downloads_->StartDownload(first);
+    ASSERT_TRUE(ServeUntil([&] { return peer_->Requests().size() == 1; }));
+    downloads_->StartDownload(first);
+    downloads_->StartDownload({peer_->Url("/index.aspx"), "placeorder=2"});
+    ASSERT_TRUE(ServeUntil([&] { return peer_->Requests().size() == 2; }));
+    EXPECT_EQ(downloads_->WorkerCount(), 2u);
+    EXPECT_TRUE(downloads_->Running(first));
+    EXPECT_FALSE(downloads_->Running({peer_->Url("/index.aspx"), ""}));
+    // The peer going away ends both transfers.
+    peer_.reset();
+    EXPECT_TRUE(ServeUntil([&] { return !downloads_->Busy(); }));
 }
 
 } // namespace

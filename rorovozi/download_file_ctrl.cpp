@@ -19,11 +19,10 @@ std::string upperCased(std::string text) {
     return text;
 }
 
-// Which request of the order service a URL makes: its query's first key ("login", "chpass", ...),
-// never the value, which holds the account, the session key or passwords.
-std::string requestKind(const std::string& url) {
-    const size_t mark = url.find('?');
-    return mark == std::string::npos ? std::string() : url.substr(mark + 1, url.find('=', mark) - mark - 1);
+// Which request of the order service a form makes: its first field's name ("login", "chpass", ...),
+// never the value, which holds the account, the session key or passwords. Empty for a GET.
+std::string requestKind(const DownloadRequest& request) {
+    return request.form.substr(0, request.form.find('='));
 }
 
 bool has(const std::string& url, const char* word) {
@@ -50,7 +49,7 @@ void CDownloadFileCtrl::FreeKeptReplies() {
         kept.reset();
 }
 
-bool CDownloadFileCtrl::OnCheckTime(const std::string&, const std::string&) {
+bool CDownloadFileCtrl::OnCheckTime(const DownloadRequest&, const std::string&) {
     return true;
 }
 
@@ -70,13 +69,15 @@ void CDownloadFileCtrl::keep(KeptReplyKind kind, const std::string& reply) {
     post(mainWindow(), kRefreshViewCommand, 0);
 }
 
-void CDownloadFileCtrl::OnFinished(const std::string& url, const char* body, size_t length) {
+void CDownloadFileCtrl::OnFinished(const DownloadRequest& request, const char* body, size_t length) {
     const std::string reply(body ? body : "", body ? length : 0);
     const LPARAM code = LeadingNumber(reply);
+    const std::string kind = requestKind(request);
+    const std::string& url = request.url;
     WriteDebugLog("DownloadFile_OnFinished: " + LoggedAddress(url));
     TradingContext& context = GetTradingContext();
-    if (has(url, "?login")) {
-        WriteDebugLog("Response_Finished: " + requestKind(url));
+    if (kind == "login") {
+        WriteDebugLog("Response_Finished: " + kind);
         HWND target = IsWindow(m_loginWindow) ? m_loginWindow : mainWindow();
         if (upperCased(reply).rfind("OK", 0) == 0) {
             context.SessionKey = reply.size() > 3 ? reply.substr(3) : std::string();
@@ -84,16 +85,16 @@ void CDownloadFileCtrl::OnFinished(const std::string& url, const char* body, siz
         } else {
             post(target, kLoginRefusedCommand, code);
         }
-    } else if (has(url, "?active")) {
+    } else if (kind == "active") {
         if (!has(upperCased(reply), "TRUE")) {
-            WriteDebugLog("Response_Finished: " + requestKind(url) + " Ret:" + reply);
+            WriteDebugLog("Response_Finished: " + kind + " Ret:" + reply);
             post(mainWindow(), kKeepAliveFailedCommand, code);
         }
-    } else if (has(url, "?chpass")) {
-        WriteDebugLog("Response_Finished: " + requestKind(url) + " Ret:" + reply);
+    } else if (kind == "chpass") {
+        WriteDebugLog("Response_Finished: " + kind + " Ret:" + reply);
         post(mainWindow(), kPasswordChangedCommand, code);
-    } else if (has(url, "placeorder")) {
-        WriteDebugLog("Response_Finished: " + requestKind(url));
+    } else if (kind == "placeorder") {
+        WriteDebugLog("Response_Finished: " + kind);
         post(m_orderWindow, kOrderReplyCommand, code);
     } else if (has(url, "GetUserData.aspx")) {
         keep(kUserDataReply, reply);
@@ -110,14 +111,15 @@ void CDownloadFileCtrl::OnFinished(const std::string& url, const char* body, siz
     }
 }
 
-void CDownloadFileCtrl::OnError(const std::string& url) {
-    WriteDebugLog("Response_Error: " + requestKind(url));
-    if (has(url, "?login"))
+void CDownloadFileCtrl::OnError(const DownloadRequest& request) {
+    const std::string kind = requestKind(request);
+    WriteDebugLog("Response_Error: " + kind);
+    if (kind == "login")
         post(IsWindow(m_loginWindow) ? m_loginWindow : mainWindow(), kLoginRefusedCommand, -1);
-    else if (has(url, "placeorder"))
+    else if (kind == "placeorder")
         post(m_orderWindow, kOrderReplyCommand, -1);
-    else if (has(url, "?active"))
+    else if (kind == "active")
         post(mainWindow(), kKeepAliveFailedCommand, -1);
-    else if (has(url, "?chpass"))
+    else if (kind == "chpass")
         post(mainWindow(), kPasswordChangedCommand, -1);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The program's download control: routes every finished or failed request of the trading service
-// to the window waiting for it, as a command of a fixed id chosen by words of the URL. It sets the
+// to the window waiting for it, as a command of a fixed id chosen by the request: the name of the
+// first field of an order-service form, the page of an information-service address. It sets the
 // session key from the login reply and keeps the last reply of each data request, so that an
 // unchanged reply causes no refresh.
 #include <optional>
@@ -41,11 +42,11 @@ public:
     void SetOrderWindow(HWND window) { m_orderWindow = window; }
 
     // Handed the replies by the worker messages; public so a test can route replies directly.
-    void OnFinished(const std::string& url, const char* body, size_t length) override;
-    void OnError(const std::string& url) override;
+    void OnFinished(const DownloadRequest& request, const char* body, size_t length) override;
+    void OnError(const DownloadRequest& request) override;
 
 protected:
-    bool OnCheckTime(const std::string& url, const std::string& lastModified) override;
+    bool OnCheckTime(const DownloadRequest& request, const std::string& lastModified) override;
 
 private:
     HWND mainWindow() const;

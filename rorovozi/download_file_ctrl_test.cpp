@@ -35,6 +35,15 @@ LRESULT CALLBACK recordingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     return DefWindowProc(hwnd, message, wParam, lParam);
 }
 
+// A form posted to the order service.
+DownloadRequest Order(const char* form) {
+    return {"https://h:1/index.aspx", form};
+}
+
+DownloadRequest Get(const std::string& url) {
+    return {url, ""};
+}
+
 class ReplyRoutingTest : public ContextTest {
 protected:
     void SetUp() override {
@@ -57,15 +66,15 @@ protected:
         ContextTest::TearDown();
     }
     CDownloadFileCtrl& control() { return *GetTradingContext().Downloader; }
-    std::vector<Command> Route(const std::string& url, const std::string& reply) {
+    std::vector<Command> Route(const DownloadRequest& request, const std::string& reply) {
         Received().clear();
-        control().OnFinished(url, reply.c_str(), reply.size());
+        control().OnFinished(request, reply.c_str(), reply.size());
         platform::testing::RunUntilIdle();
         return Received();
     }
-    std::vector<Command> Fail(const std::string& url) {
+    std::vector<Command> Fail(const DownloadRequest& request) {
         Received().clear();
-        control().OnError(url);
+        control().OnError(request);
         platform::testing::RunUntilIdle();
         return Received();
     }
@@ -76,27 +85,27 @@ protected:
 
 TEST_F(ReplyRoutingTest, RepliesBecomeCommandsToTheirWindows) {
     struct Case {
-        const char* url;
+        DownloadRequest request;
         const char* reply;
         int id; // 0: nothing
         LPARAM value;
         bool toOrderWindow;
     };
     const Case cases[] = {
-        {"https://h:1/index.aspx?login=x", "ok K123", kLoginSucceededCommand, 0, false},
-        {"https://h:1/index.aspx?login=x", "OK", kLoginSucceededCommand, 0, false},
-        {"https://h:1/index.aspx?login=x", "-1010 refused", kLoginRefusedCommand, -1010, false},
-        {"https://h:1/index.aspx?active=x", "is true here", 0, 0, false},
-        {"https://h:1/index.aspx?active=x", "FALSE", kKeepAliveFailedCommand, 0, false},
-        {"https://h:1/index.aspx?active=x", "-7", kKeepAliveFailedCommand, -7, false},
-        {"https://h:1/index.aspx?chpass=x", "-1029", kPasswordChangedCommand, -1029, false},
-        {"https://h:1/index.aspx?placeorder=x", "-1018", kOrderReplyCommand, -1018, true},
-        {"https://h:1/index.aspx?placeorder=x", "abc", kOrderReplyCommand, 0, true},
-        {"https://h:1/index.aspx?placeorder=x", "99999999999", kOrderReplyCommand, 2147483647, true},
-        {"https://h:1/index.aspx?logout=x", "OK", kRefreshViewCommand, 0, false},
+        {Order("login=x"), "ok K123", kLoginSucceededCommand, 0, false},
+        {Order("login=x"), "OK", kLoginSucceededCommand, 0, false},
+        {Order("login=x"), "-1010 refused", kLoginRefusedCommand, -1010, false},
+        {Order("active=x"), "is true here", 0, 0, false},
+        {Order("active=x"), "FALSE", kKeepAliveFailedCommand, 0, false},
+        {Order("active=x"), "-7", kKeepAliveFailedCommand, -7, false},
+        {Order("chpass=x"), "-1029", kPasswordChangedCommand, -1029, false},
+        {Order("placeorder=x"), "-1018", kOrderReplyCommand, -1018, true},
+        {Order("placeorder=x"), "abc", kOrderReplyCommand, 0, true},
+        {Order("placeorder=x"), "99999999999", kOrderReplyCommand, 2147483647, true},
+        {Order("logout=x"), "OK", kRefreshViewCommand, 0, false},
     };
     for (const Case& c : cases) {
-        const std::vector<Command> got = Route(c.url, c.reply);
+        const std::vector<Command> got = Route(c.request, c.reply);
         if (c.id == 0) {
             EXPECT_TRUE(got.empty()) << c.reply;
             continue;
@@ -109,14 +118,14 @@ TEST_F(ReplyRoutingTest, RepliesBecomeCommandsToTheirWindows) {
 }
 
 TEST_F(ReplyRoutingTest, TheLoginReplySetsTheSessionKeyAsReceived) {
-    Route("https://h:1/index.aspx?login=x", "ok K123abc");
+    Route(Order("login=x"), "ok K123abc");
     EXPECT_EQ(GetTradingContext().SessionKey, "K123abc");
-    Route("https://h:1/index.aspx?login=x", "OK");
+    Route(Order("login=x"), "OK");
     EXPECT_EQ(GetTradingContext().SessionKey, "");
 }
 
 TEST_F(ReplyRoutingTest, AnUnchangedDataReplyRefreshesOnceUntilTheRepliesAreFreed) {
-    const std::string url = "https://h:2/GetOrderData.aspx?userid=u&type=2&from=1";
+    const DownloadRequest url = Get("https://h:2/GetOrderData.aspx?userid=u&type=2&from=1");
     EXPECT_EQ(Route(url, "a|b\n").size(), 1u);
     EXPECT_EQ(Route(url, "a|b\n").size(), 0u);
     EXPECT_EQ(Route(url, "a|c\n").size(), 1u);
@@ -126,28 +135,24 @@ TEST_F(ReplyRoutingTest, AnUnchangedDataReplyRefreshesOnceUntilTheRepliesAreFree
     EXPECT_EQ(control().KeptReply(kPositionsReply), nullptr);
     control().FreeKeptReplies();
     EXPECT_EQ(Route(url, "a|c\n\n").size(), 1u);
-    const std::string user = "https://h:2/GetUserData.aspx?userid=u";
+    const DownloadRequest user = Get("https://h:2/GetUserData.aspx?userid=u");
     EXPECT_EQ(Route(user, "u|1|2|3|4|5|6|7").size(), 1u);
     EXPECT_EQ(Route(user, "u|1|2|3|4|5|6|7").size(), 0u);
 }
 
 TEST_F(ReplyRoutingTest, ThePriceListIsSentWithItsTextAndWaitedFor) {
-    const std::vector<Command> got = Route("https://h:2/getnewpriceall.aspx", "XAUUSD|1|2|3|4|5|6|7|8");
+    const std::vector<Command> got = Route(Get("https://h:2/getnewpriceall.aspx"), "XAUUSD|1|2|3|4|5|6|7|8");
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0], (Command{main_, kPriceListCommand, 0, "XAUUSD|1|2|3|4|5|6|7|8"}));
 }
 
 TEST_F(ReplyRoutingTest, FailuresAreReportedOnlyForRequestsThatWait) {
-    EXPECT_EQ(Fail("https://h:1/index.aspx?login=x"),
-              (std::vector<Command>{{main_, kLoginRefusedCommand, -1, ""}}));
-    EXPECT_EQ(Fail("https://h:1/index.aspx?placeorder=x"),
-              (std::vector<Command>{{order_, kOrderReplyCommand, -1, ""}}));
-    EXPECT_EQ(Fail("https://h:1/index.aspx?active=x"),
-              (std::vector<Command>{{main_, kKeepAliveFailedCommand, -1, ""}}));
-    EXPECT_EQ(Fail("https://h:1/index.aspx?chpass=x"),
-              (std::vector<Command>{{main_, kPasswordChangedCommand, -1, ""}}));
-    EXPECT_TRUE(Fail("https://h:1/index.aspx?logout=x").empty());
-    EXPECT_TRUE(Fail("https://h:2/GetUserData.aspx?userid=u").empty());
+    EXPECT_EQ(Fail(Order("login=x")), (std::vector<Command>{{main_, kLoginRefusedCommand, -1, ""}}));
+    EXPECT_EQ(Fail(Order("placeorder=x")), (std::vector<Command>{{order_, kOrderReplyCommand, -1, ""}}));
+    EXPECT_EQ(Fail(Order("active=x")), (std::vector<Command>{{main_, kKeepAliveFailedCommand, -1, ""}}));
+    EXPECT_EQ(Fail(Order("chpass=x")), (std::vector<Command>{{main_, kPasswordChangedCommand, -1, ""}}));
+    EXPECT_TRUE(Fail(Order("logout=x")).empty());
+    EXPECT_TRUE(Fail(Get("https://h:2/GetUserData.aspx?userid=u")).empty());
 }
 
 } // namespace

@@ -1,17 +1,17 @@
 #pragma once
 // A hidden window that fetches URLs in the background: StartDownload runs one worker thread per
-// URL, and the worker reports each stage back with registered messages sent to this window, so the
-// handlers below run on the window's own thread. A URL whose worker still runs is not started
-// twice. Destruction waits up to 10 seconds for each worker, then stops the rest; none is killed.
+// request, and the worker reports each stage back with registered messages sent to this window, so
+// the handlers below run on the window's own thread. A request whose worker still runs is not
+// started twice. Destruction waits up to 10 seconds for each worker, then stops the rest; none is
+// killed.
 #include <atomic>
-#include <chrono>
 #include <deque>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "platform/base/kernel_objects.h"
 #include "platform/base/threads.h"
+#include "platform/base/win_time.h"
 #include "platform/window/message_api.h"
 #include "rorovozi/download_messages.h"
 #include "rorovozi/download_worker.h"
@@ -23,36 +23,36 @@ public:
     FCDownloadFileWndBase(const FCDownloadFileWndBase&) = delete;
     FCDownloadFileWndBase& operator=(const FCDownloadFileWndBase&) = delete;
 
-    void StartDownload(const std::string& url) {
-        if (url.empty() || Running(url))
+    void StartDownload(const DownloadRequest& request) {
+        if (request.url.empty() || Running(request))
             return;
-        for (size_t i = 0; i < m_workerUrls.size(); ++i) {
-            if (m_workerUrls[i] != url)
+        for (size_t i = 0; i < m_workerRequests.size(); ++i) {
+            if (!(m_workerRequests[i] == request))
                 continue;
             CloseHandle(m_workerHandles[i]);
             m_workerHandles.erase(m_workerHandles.begin() + static_cast<long>(i));
-            m_workerUrls.erase(m_workerUrls.begin() + static_cast<long>(i));
+            m_workerRequests.erase(m_workerRequests.begin() + static_cast<long>(i));
             break;
         }
-        auto* param = new DownloadWorkerParam{this->GetSafeHwnd(), url, m_stop};
+        auto* param = new DownloadWorkerParam{this->GetSafeHwnd(), request, m_stop};
         HANDLE thread = CreateThread(nullptr, 0, DownloadThreadProc, param, CREATE_SUSPENDED, nullptr);
         if (!thread) {
             delete param;
             return;
         }
         m_workerHandles.push_back(thread);
-        m_workerUrls.push_back(url);
+        m_workerRequests.push_back(request);
         ResumeThread(thread);
     }
 
-    // The workers recorded: those running and those finished whose URL was not asked for again.
+    // The workers recorded: those running and those finished whose request was not made again.
     size_t WorkerCount() const { return m_workerHandles.size(); }
 
-    // Whether the worker fetching this URL is still running. Its outcome is reported before its
+    // Whether the worker of this request is still running. Its outcome is reported before its
     // thread ends, so a caller that saw the outcome may still find it running for a moment.
-    bool Running(const std::string& url) const {
-        for (size_t i = 0; i < m_workerUrls.size(); ++i) {
-            if (m_workerUrls[i] == url)
+    bool Running(const DownloadRequest& request) const {
+        for (size_t i = 0; i < m_workerRequests.size(); ++i) {
+            if (m_workerRequests[i] == request)
                 return WaitForSingleObject(m_workerHandles[i], 0) == WAIT_TIMEOUT;
         }
         return false;
@@ -81,64 +81,64 @@ public:
             CloseHandle(worker);
         }
         m_workerHandles.clear();
-        m_workerUrls.clear();
+        m_workerRequests.clear();
     }
 
 protected:
-    virtual bool OnCheckTime(const std::string& url, const std::string& lastModified) = 0;
-    virtual void OnFinished(const std::string& /*url*/, const char* /*body*/, size_t /*length*/) {}
-    virtual void OnProxyValidate(const std::string& /*url*/, std::string& /*user*/,
+    virtual bool OnCheckTime(const DownloadRequest& request, const std::string& lastModified) = 0;
+    virtual void OnFinished(const DownloadRequest& /*request*/, const char* /*body*/, size_t /*length*/) {}
+    virtual void OnProxyValidate(const DownloadRequest& /*request*/, std::string& /*user*/,
                                  std::string& /*password*/) {}
-    virtual void OnError(const std::string& /*url*/) {}
-    virtual void OnStartDownload(const std::string& /*url*/) {}
-    virtual void OnProgress(const std::string& /*url*/, size_t /*soFar*/, size_t /*total*/) {}
+    virtual void OnError(const DownloadRequest& /*request*/) {}
+    virtual void OnStartDownload(const DownloadRequest& /*request*/) {}
+    virtual void OnProgress(const DownloadRequest& /*request*/, size_t /*soFar*/, size_t /*total*/) {}
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
         if (message == CheckTimeMessage()) {
             auto* p = reinterpret_cast<DownloadCheckTimeParam*>(wParam);
-            return OnCheckTime(std::string(p->url), std::string(p->lastModified)) ? 1 : 0;
+            return OnCheckTime(p->request, std::string(p->lastModified)) ? 1 : 0;
         }
         if (message == DownFinishedMessage()) {
             auto* p = reinterpret_cast<DownloadFinishedParam*>(wParam);
-            OnFinished(std::string(p->url), p->body, p->length);
+            OnFinished(p->request, p->body, p->length);
             return 0;
         }
         if (message == ProxyValidateMessage()) {
             auto* p = reinterpret_cast<ProxyValidateParam*>(wParam);
-            OnProxyValidate(std::string(p->url), p->userName, p->password);
+            OnProxyValidate(p->request, p->userName, p->password);
             return 0;
         }
         if (message == ProgressMessage()) {
             auto* p = reinterpret_cast<DownloadProgressParam*>(wParam);
-            OnProgress(std::string(p->url), p->soFar, p->total);
+            OnProgress(p->request, p->soFar, p->total);
             return 0;
         }
         if (message == DownloadErrorMessage()) {
-            OnError(std::string(*reinterpret_cast<std::string*>(wParam)));
+            OnError(*reinterpret_cast<const DownloadRequest*>(wParam));
             return 0;
         }
         if (message == StartDownloadMessage()) {
-            OnStartDownload(std::string(*reinterpret_cast<std::string*>(wParam)));
+            OnStartDownload(*reinterpret_cast<const DownloadRequest*>(wParam));
             return 0;
         }
         return TBase::WindowProc(message, wParam, lParam);
     }
 
 private:
-    static constexpr int kWorkerWaitSeconds = 10;
-    static constexpr int kWorkerPollMs = 5;
+    static constexpr DWORD kWorkerWaitMs = 10000;
+    static constexpr DWORD kWorkerPollMs = 5;
 
     // Waits up to 10 seconds for a worker to end, serving the sends already on their way meanwhile.
     static void awaitWorker(HANDLE worker) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(kWorkerWaitSeconds);
-        while (WaitForSingleObject(worker, 0) == WAIT_TIMEOUT && std::chrono::steady_clock::now() < until) {
+        const DWORD start = GetTickCount();
+        while (WaitForSingleObject(worker, 0) == WAIT_TIMEOUT && GetTickCount() - start < kWorkerWaitMs) {
             MSG msg;
             PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE);
-            std::this_thread::sleep_for(std::chrono::milliseconds(kWorkerPollMs));
+            Sleep(kWorkerPollMs);
         }
     }
 
     std::deque<HANDLE> m_workerHandles;
-    std::deque<std::string> m_workerUrls;
+    std::deque<DownloadRequest> m_workerRequests;
     std::shared_ptr<std::atomic<bool>> m_stop = std::make_shared<std::atomic<bool>>(false);
 };

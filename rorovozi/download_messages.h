@@ -4,26 +4,27 @@
 #include <string>
 
 #include "platform/base/win_types.h"
+#include "rorovozi/download_request.h"
 
 struct ProxyValidateParam {
-    std::string url;
+    DownloadRequest request;
     std::string userName; // filled by the handler
     std::string password; // filled by the handler
 };
 
 struct DownloadCheckTimeParam {
-    std::string url;
+    DownloadRequest request;
     std::string lastModified; // empty when the reply has none
 };
 
 struct DownloadProgressParam {
-    std::string url;
+    DownloadRequest request;
     size_t soFar = 0;
     size_t total = 0;
 };
 
 struct DownloadFinishedParam {
-    std::string url;
+    DownloadRequest request;
     const char* body = nullptr; // zero-terminated
     size_t length = 0;
 };

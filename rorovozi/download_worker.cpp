@@ -37,7 +37,7 @@ public:
             return 0;
         return SendMessage(param_.window, message, reinterpret_cast<WPARAM>(record), 0);
     }
-    const std::string& Url() const { return param_.url; }
+    const DownloadRequest& Request() const { return param_.request; }
 
 private:
     const DownloadWorkerParam& param_;
@@ -100,7 +100,7 @@ std::optional<std::string> readKnownLength(CHttpFile& file, const ControlLink& l
         if (got == 0)
             break;
         soFar += got;
-        DownloadProgressParam progress{link.Url(), soFar, total};
+        DownloadProgressParam progress{link.Request(), soFar, total};
         link.Send(ProgressMessage(), &progress);
     }
     if (soFar < total)
@@ -126,7 +126,7 @@ std::optional<std::string> readThroughFile(CHttpFile& file, const ControlLink& l
             written += got;
             if (!out || written > kMaxDownloadBody)
                 return std::nullopt;
-            DownloadProgressParam progress{link.Url(), written, 0};
+            DownloadProgressParam progress{link.Request(), written, 0};
             link.Send(ProgressMessage(), &progress);
         }
     }
@@ -140,29 +140,69 @@ std::optional<std::string> readThroughFile(CHttpFile& file, const ControlLink& l
     return body;
 }
 
+// The request sent: a GET opens the address at once; a POST opens a request on a connection to the
+// address's server and sends the form with it.
+class SentRequest {
+public:
+    SentRequest(CInternetSession& session, const DownloadRequest& request) : request_(request) {
+        constexpr DWORD kFlags =
+            INTERNET_FLAG_RELOAD | INTERNET_FLAG_DONT_CACHE | INTERNET_FLAG_TRANSFER_ASCII;
+        if (request.form.empty()) {
+            opened_.reset(session.OpenURL(request.url.c_str(), 1, kFlags));
+            return;
+        }
+        DWORD service = 0;
+        CString server, object;
+        INTERNET_PORT port = 0;
+        if (!AfxParseURL(request.url.c_str(), service, server, object, port) ||
+            (service != AFX_INET_SERVICE_HTTP && service != AFX_INET_SERVICE_HTTPS))
+            return;
+        const DWORD secure = service == AFX_INET_SERVICE_HTTPS ? INTERNET_FLAG_SECURE : 0;
+        connection_.reset(session.GetHttpConnection(server, secure, port));
+        opened_.reset(connection_->OpenRequest(HTTP_VERB_POST, object, nullptr, 1, nullptr, nullptr,
+                                               kFlags | INTERNET_FLAG_EXISTING_CONNECT | secure));
+        Send();
+    }
+    CHttpFile* File() const { return dynamic_cast<CHttpFile*>(opened_.get()); }
+    // Sends the request again (after the proxy's credentials were given).
+    void Send() {
+        if (request_.form.empty()) {
+            File()->SendRequest();
+            return;
+        }
+        std::string form = request_.form;
+        File()->SendRequest(kFormHeader, static_cast<DWORD>(std::strlen(kFormHeader)), form.data(),
+                            static_cast<DWORD>(form.size()));
+    }
+
+private:
+    static constexpr char kFormHeader[] = "Content-Type: application/x-www-form-urlencoded";
+    const DownloadRequest& request_;
+    std::unique_ptr<CHttpConnection> connection_;
+    std::unique_ptr<CStdioFile> opened_;
+};
+
 std::optional<std::string> fetch(const ControlLink& link) {
     CInternetSession session(kAgent, 1, PRE_CONFIG_INTERNET_ACCESS, nullptr, nullptr, 0);
     session.SetOption(INTERNET_OPTION_CONNECT_TIMEOUT, kConnectTimeoutMs);
     session.SetOption(INTERNET_OPTION_CONNECT_RETRIES, kConnectRetries);
-    std::unique_ptr<CStdioFile> opened(
-        session.OpenURL(link.Url().c_str(), 1,
-                        INTERNET_FLAG_RELOAD | INTERNET_FLAG_DONT_CACHE | INTERNET_FLAG_TRANSFER_ASCII));
-    auto* file = dynamic_cast<CHttpFile*>(opened.get());
+    SentRequest sent(session, link.Request());
+    CHttpFile* file = sent.File();
     if (!file)
         return std::nullopt;
     if (statusOf(*file) == kStatusProxyAuth) {
-        ProxyValidateParam proxy{link.Url(), {}, {}};
+        ProxyValidateParam proxy{link.Request(), {}, {}};
         link.Send(ProxyValidateMessage(), &proxy);
-        file->SendRequest();
+        sent.Send();
     }
     if (statusOf(*file) != kStatusOk)
         return std::nullopt;
-    DownloadCheckTimeParam check{link.Url(), headerOf(*file, "Last-Modified")};
+    DownloadCheckTimeParam check{link.Request(), headerOf(*file, "Last-Modified")};
     if (!link.Alive() || link.Send(CheckTimeMessage(), &check) == 0)
         return std::nullopt;
     const long long length = contentLength(*file);
-    std::string url = link.Url();
-    link.Send(StartDownloadMessage(), &url);
+    DownloadRequest started = link.Request();
+    link.Send(StartDownloadMessage(), &started);
     std::optional<std::string> body =
         length > 0 ? readKnownLength(*file, link, static_cast<size_t>(length)) : readThroughFile(*file, link);
     file->Close();
@@ -210,11 +250,11 @@ DWORD WINAPI DownloadThreadProc(LPVOID raw) {
     platform::SetTransferStopFlag(nullptr);
     if (body) {
         std::string text = BodyAsProgramText(std::move(*body));
-        DownloadFinishedParam finished{link.Url(), text.c_str(), text.size()};
+        DownloadFinishedParam finished{link.Request(), text.c_str(), text.size()};
         link.Send(DownFinishedMessage(), &finished);
     } else {
-        std::string url = link.Url();
-        link.Send(DownloadErrorMessage(), &url);
+        DownloadRequest failed = link.Request();
+        link.Send(DownloadErrorMessage(), &failed);
     }
     return 0;
 }

@@ -1,13 +1,14 @@
 #pragma once
-// One download on a worker thread: a GET of one URL whose stages are reported to the control's
-// window with the registered download messages, sent (never posted) and only while that window
-// exists and the control has not asked its workers to stop.
+// One download on a worker thread: a GET of one address, or a POST of a form to it, whose stages
+// are reported to the control's window with the registered download messages, sent (never posted)
+// and only while that window exists and the control has not asked its workers to stop.
 #include <atomic>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/base/win_types.h"
+#include "rorovozi/download_request.h"
 
 // The largest body a reply may have; a longer one fails the download.
 constexpr size_t kMaxDownloadBody = 1u << 20;
@@ -16,7 +17,7 @@ constexpr size_t kMaxDownloadBody = 1u << 20;
 // window handle, so a control that is gone cannot be touched.
 struct DownloadWorkerParam {
     HWND window = nullptr;
-    std::string url;
+    DownloadRequest request;
     std::shared_ptr<std::atomic<bool>> stop;
 };
 

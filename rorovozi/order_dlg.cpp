@@ -426,7 +426,7 @@ void COrderDlg::PriceRefreshTick() {
     if (m_ticket.Kind != MarketOpen)
         return;
     TradingContext& context = GetTradingContext();
-    context.Downloader->StartDownload(PriceListUrl(context));
+    context.Downloader->StartDownload(PriceListRequest(context));
     RefreshOrderPrice();
     if (InstrumentEntry* entry = selectedInstrument()) {
         m_priceField.SetWindowText(displayedPrice(*entry, m_buyRadio.GetCheck() == BST_CHECKED).c_str());
@@ -468,7 +468,7 @@ void COrderDlg::SubmitOrder() {
         return;
     }
     context.Downloader->SetOrderWindow(GetSafeHwnd());
-    context.Downloader->StartDownload(PlaceOrderUrl(context, decision.requestLine));
+    context.Downloader->StartDownload(PlaceOrderRequest(context, decision.requestLine));
     SetTimer(kAfterSendTimer, kAfterSendMs, nullptr);
 }
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-using rorovozi_test::ServeUntil;
+using platform::testing::ServeUntil;
 using rorovozi_test::TradingWindowTest;
 
 bool shown(const CWnd& control) {

@@ -16,8 +16,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using platform::testing::ServeUntil;
 using rorovozi_test::BarRecords;
-using rorovozi_test::ServeUntil;
 
 constexpr DWORD kEndWaitMs = 60000; // a bound for a program that never ends, not a measurement
 

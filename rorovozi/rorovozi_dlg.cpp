@@ -217,7 +217,7 @@ void CRorovoziDlg::onCloseButton() {
 void CRorovoziDlg::onCancel() {
     TradingContext& context = GetTradingContext();
     if (context.SignedIn())
-        context.Downloader->StartDownload(LogoutUrl(context));
+        context.Downloader->StartDownload(LogoutRequest(context));
     CRenderManager::GetInstance()->ClearImage();
     if (m_orderDlg) {
         m_orderDlg->DestroyWindow();

@@ -58,7 +58,7 @@ void CRorovoziDlg::startSession() {
     SendMessage(WM_COMMAND, kEndSessionCommand, 0);
     LoginToService();
     TradingContext& context = GetTradingContext();
-    context.Downloader->StartDownload(PriceListUrl(context));
+    context.Downloader->StartDownload(PriceListRequest(context));
     PostMessage(WM_TIMER, kPollTimer, 0);
     SetTimer(kKeepAliveTimer, kKeepAliveMs, nullptr);
     if (m_parent && ::IsWindow(m_parent)) {
@@ -81,9 +81,9 @@ void CRorovoziDlg::LoginToService() {
     context.OrderHost = server->OrderAddress;
     context.InfoHost = server->InfoAddress;
     context.Downloader->SetLoginWindow(GetSafeHwnd());
-    const std::string url = LoginUrl(context);
-    context.Downloader->StartDownload(url);
-    WriteDebugLog("OnLogin: " + LoggedAddress(url));
+    const DownloadRequest login = LoginRequest(context);
+    context.Downloader->StartDownload(login);
+    WriteDebugLog("OnLogin: " + LoggedAddress(login.url));
     SetTimer(kPollTimer, kLoginPollMs, nullptr);
 }
 
@@ -91,7 +91,7 @@ void CRorovoziDlg::endSession() {
     TradingContext& context = GetTradingContext();
     context.SessionKey.clear();
     context.Downloader->FreeKeptReplies();
-    context.Downloader->StartDownload(LogoutUrl(context));
+    context.Downloader->StartDownload(LogoutRequest(context));
     KillTimer(kPollTimer);
     KillTimer(kKeepAliveTimer);
     Invalidate(TRUE);
@@ -122,15 +122,15 @@ void CRorovoziDlg::pollTick() {
     if (!context.SignedIn())
         return;
     const int tab = m_tabs.GetSafeHwnd() ? m_tabs.GetCurSel() : -1;
-    const std::string url =
-        (tab < kPositionsTab || tab == kAccountTab) ? UserDataUrl(context) : OrderDataUrl(context, tab + 1);
-    context.Downloader->StartDownload(url);
+    context.Downloader->StartDownload((tab < kPositionsTab || tab == kAccountTab)
+                                          ? UserDataRequest(context)
+                                          : OrderDataRequest(context, tab + 1));
     SetTimer(kPollTimer, kPollMs, nullptr);
 }
 
 void CRorovoziDlg::keepAliveTick() {
     TradingContext& context = GetTradingContext();
-    context.Downloader->StartDownload(KeepAliveUrl(context));
+    context.Downloader->StartDownload(KeepAliveRequest(context));
 }
 
 void CRorovoziDlg::OnTimer(UINT_PTR nIDEvent) {

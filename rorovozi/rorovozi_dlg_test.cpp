@@ -15,8 +15,8 @@
 
 namespace {
 
+using platform::testing::ServeUntil;
 using rorovozi_test::BarRecords;
-using rorovozi_test::ServeUntil;
 using rorovozi_test::TradingWindowTest;
 
 class TradingWindowEmbeddingTest : public TradingWindowTest {};
@@ -171,8 +171,8 @@ TEST_F(TradingWindowRecordsTest, PricesAndTicketsFromAnotherProcessAreRefused) {
     auto fromOther = [&](ULONG_PTR tag, std::string bytes) {
         std::reverse(bytes.begin(), bytes.end());
         COPYDATASTRUCT data{tag - 1, static_cast<DWORD>(bytes.size()), bytes.data()};
-        SendMessage(broker_peer::Traffic().frame, WM_COPYDATA, reinterpret_cast<WPARAM>(window_->GetSafeHwnd()),
-                    reinterpret_cast<LPARAM>(&data));
+        SendMessage(broker_peer::Traffic().frame, WM_COPYDATA,
+                    reinterpret_cast<WPARAM>(window_->GetSafeHwnd()), reinterpret_cast<LPARAM>(&data));
     };
     PriceUpdateRecord record = Prices("600000", 5000.0f, 5000.0f);
     const std::string prices(reinterpret_cast<const char*>(&record), sizeof record);

@@ -3,10 +3,7 @@
 // pointed at the test's own settings files, which the tests write as fixtures.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
 #include <string>
-#include <thread>
 
 #include "platform/backend/headless_testing.h"
 #include "platform/base/secret_store.h"
@@ -71,23 +68,6 @@ inline void WriteSettings(const std::string& config, const std::string& urlConfi
     platform::testing::WriteTestFile("Setting\\Config.ini", config);
     if (!urlConfig.empty())
         platform::testing::WriteTestFile("..\\Setting\\UserSeting\\urlconfig.ini", urlConfig);
-}
-
-// Serves this thread's messages until done() holds, for at most a minute of real time (a bound for
-// a peer that never answers, not a measurement).
-inline bool ServeUntil(const std::function<bool()>& done) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > until)
-            return false;
-        MSG msg;
-        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessage(&msg);
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
 }
 
 class ContextTest : public platform::testing::WindowTest {

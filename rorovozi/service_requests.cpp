@@ -5,19 +5,23 @@
 
 namespace {
 
-std::string orderService(const TradingContext& context, const std::string& query) {
-    return "https://" + context.OrderHost + ":" + context.PortC + "/index.aspx?" + query;
+std::string encoded(const std::string& value) {
+    return UrlEncode(CString(value.c_str())).str();
 }
 
-std::string infoService(const TradingContext& context, const std::string& pathAndQuery) {
-    return "https://" + context.InfoHost + ":" + context.PortB + "/" + pathAndQuery;
+// A form of one field holding the text in the service's own encoding; its "+", "/" and "=" are
+// percent-encoded like everything else, so the service reads the value as it was made.
+std::string orderForm(const std::string& field, const std::string& text) {
+    return field + "=" + encoded(EncodeRequestText(text));
 }
 
-// The account name is the user's own text: percent-encoded, it cannot add or end a field of the
-// query. The encoded request texts need no more: their letters, digits, "+", "/" and "=" are read
-// by the service as they stand.
-std::string userIdValue(const TradingContext& context) {
-    return UrlEncode(CString(context.UserId.c_str())).str();
+DownloadRequest orderService(const TradingContext& context, const std::string& port,
+                             const std::string& form) {
+    return {"https://" + context.OrderHost + ":" + port + "/index.aspx", form};
+}
+
+DownloadRequest infoService(const TradingContext& context, const std::string& pathAndQuery) {
+    return {"https://" + context.InfoHost + ":" + context.PortB + "/" + pathAndQuery, {}};
 }
 
 } // namespace
@@ -26,36 +30,36 @@ std::string LoggedAddress(const std::string& url) {
     return url.substr(0, url.find('?'));
 }
 
-std::string LoginUrl(const TradingContext& context) {
-    return orderService(context, "login=" + EncodeRequestText(context.UserId + "|" + context.Password));
+DownloadRequest LoginRequest(const TradingContext& context) {
+    return orderService(context, context.PortC, orderForm("login", context.UserId + "|" + context.Password));
 }
 
-std::string KeepAliveUrl(const TradingContext& context) {
-    return orderService(context, "active=" + EncodeRequestText(context.UserId + "|" + context.SessionKey));
+DownloadRequest KeepAliveRequest(const TradingContext& context) {
+    return orderService(context, context.PortC,
+                        orderForm("active", context.UserId + "|" + context.SessionKey));
 }
 
-std::string LogoutUrl(const TradingContext& context) {
-    return orderService(context, "logout=" + EncodeRequestText(context.UserId));
+DownloadRequest LogoutRequest(const TradingContext& context) {
+    return orderService(context, context.PortC, orderForm("logout", context.UserId));
 }
 
-std::string UserDataUrl(const TradingContext& context) {
-    return infoService(context, "GetUserData.aspx?userid=" + userIdValue(context));
+DownloadRequest UserDataRequest(const TradingContext& context) {
+    return infoService(context, "GetUserData.aspx?userid=" + encoded(context.UserId));
 }
 
-std::string OrderDataUrl(const TradingContext& context, int type) {
-    return infoService(context, "GetOrderData.aspx?userid=" + userIdValue(context) +
+DownloadRequest OrderDataRequest(const TradingContext& context, int type) {
+    return infoService(context, "GetOrderData.aspx?userid=" + encoded(context.UserId) +
                                     "&type=" + std::to_string(type) + "&from=1");
 }
 
-std::string PriceListUrl(const TradingContext& context) {
+DownloadRequest PriceListRequest(const TradingContext& context) {
     return infoService(context, "getnewpriceall.aspx");
 }
 
-std::string PasswordChangeUrl(const TradingContext& context, const std::string& request) {
-    return "https://" + context.OrderHost + ":" + context.PortA +
-           "/index.aspx?chpass=" + EncodeRequestText(request);
+DownloadRequest PasswordChangeRequest(const TradingContext& context, const std::string& request) {
+    return orderService(context, context.PortA, orderForm("chpass", request));
 }
 
-std::string PlaceOrderUrl(const TradingContext& context, const std::string& request) {
-    return orderService(context, "placeorder=" + EncodeRequestText(request));
+DownloadRequest PlaceOrderRequest(const TradingContext& context, const std::string& request) {
+    return orderService(context, context.PortC, orderForm("placeorder", request));
 }

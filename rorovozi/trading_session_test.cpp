@@ -11,7 +11,7 @@
 namespace {
 
 using peers::HttpReply;
-using rorovozi_test::ServeUntil;
+using platform::testing::ServeUntil;
 using rorovozi_test::TradingWindowTest;
 
 class TradingSessionTest : public TradingWindowTest {};

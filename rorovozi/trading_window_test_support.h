@@ -91,8 +91,8 @@ protected:
     // Starts a session and serves messages until the login reply is in and the prices are known.
     void SignIn() {
         Command(kStartTradingSessionCommand);
-        ASSERT_TRUE(ServeUntil([] { return GetTradingContext().SignedIn(); }));
-        ASSERT_TRUE(ServeUntil([] {
+        ASSERT_TRUE(platform::testing::ServeUntil([] { return GetTradingContext().SignedIn(); }));
+        ASSERT_TRUE(platform::testing::ServeUntil([] {
             return !GetTradingContext().Instruments.empty() &&
                    GetTradingContext().Instruments[0]->BuyPrice > 0;
         }));
@@ -107,7 +107,7 @@ protected:
     }
     // Serves messages until every request made so far has been answered and handled.
     void AwaitReplies() {
-        ASSERT_TRUE(ServeUntil([] { return !GetTradingContext().Downloader->Busy(); }));
+        ASSERT_TRUE(platform::testing::ServeUntil([] { return !GetTradingContext().Downloader->Busy(); }));
         platform::testing::RunUntilIdle();
     }
     void Advance(uint64_t ms) { platform::testing::AdvanceClock(clock_, ms); }

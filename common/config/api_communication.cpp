@@ -107,7 +107,7 @@ CApiCommunication::CApiCommunication() {
     HMODULE module = LoadLibrary(libraryPath(lib.folder, lib.currentName));
     if (!module) {
         lock.unlock();
-        ForceExitProcess(GetCurrentProcessId());
+        ForceExitProcess();
         return;
     }
     lib.hModule = module;

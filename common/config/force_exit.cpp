@@ -2,13 +2,10 @@
 
 #include "common/config/process_list.h"
 #include "platform/base/file.h"
-#include "platform/base/file_functions.h"
 #include "platform/base/last_error.h"
 #include "platform/base/processes.h"
 #include "platform/base/threads.h"
 #include "platform/base/win_time.h"
-
-#include <unistd.h>
 
 #include <cstdio>
 #include <mutex>
@@ -16,7 +13,6 @@
 namespace {
 
 constexpr ULONGLONG kLogLimit = 3145728;
-constexpr DWORD kSettleMs = 500;
 
 std::mutex& logMutex() {
     static auto* m = new std::mutex;
@@ -37,25 +33,6 @@ void writeLog(const CString& message) {
     AppendStampedLine(message, message.GetLength(), currentLogFile());
 }
 
-// Another process of this user running the program's own executable (letter case ignored), 0 when
-// none is. Copies of other users are left alone even where the system would let us end them.
-DWORD otherCopyOfThisProgram() {
-    // The executable as the system runs it; GetModuleFileName would give the program folder's name
-    // for it, which tests move elsewhere.
-    char buffer[MAX_PATH];
-    DWORD length = GetModuleFileNameEx(GetCurrentProcess(), nullptr, buffer, MAX_PATH);
-    CString self(buffer, static_cast<int>(length));
-    const DWORD selfId = GetCurrentProcessId();
-    const uid_t user = geteuid();
-    for (const platform::ProcessInfo& process : platform::ListProcesses()) {
-        if (process.pid == selfId || process.uid != user || process.executablePath.empty())
-            continue;
-        if (self.CompareNoCase(platform::WindowsPathFromNative(process.executablePath).c_str()) == 0)
-            return process.pid;
-    }
-    return 0;
-}
-
 } // namespace
 
 void SetForceExitLogFile(LPCTSTR lpszPath) {
@@ -63,33 +40,25 @@ void SetForceExitLogFile(LPCTSTR lpszPath) {
     logFile() = lpszPath;
 }
 
-int ForceExitProcess(DWORD dwProcessId) {
-    int result = 0;
+int ForceExitProcess() {
+    const DWORD self = GetCurrentProcessId();
     CString message;
     if (!InitPSAPI()) {
         message.Format("manager.InitPSAPI()错误号:%i,nProcess:%i", static_cast<int>(GetLastError()),
-                       static_cast<int>(dwProcessId));
+                       static_cast<int>(self));
     } else {
-        if (dwProcessId == 0)
-            dwProcessId = otherCopyOfThisProgram();
-        CString ended;
-        ended.Format("成功关闭 nProcess:%i", static_cast<int>(dwProcessId));
         // Ending ourselves leaves no moment afterwards to say so: the line goes first, and the
         // termination below does not return.
-        if (dwProcessId == GetCurrentProcessId())
-            writeLog(ended);
-        if (TerminateProcessById(dwProcessId)) {
-            Sleep(kSettleMs);
-            message = ended;
-            result = 1;
-        } else {
-            message.Format("ForceExit错误号:%i,nProcess:%i", static_cast<int>(GetLastError()),
-                           static_cast<int>(dwProcessId));
-        }
+        CString ended;
+        ended.Format("成功关闭 nProcess:%i", static_cast<int>(self));
+        writeLog(ended);
+        TerminateProcessById(self);
+        message.Format("ForceExit错误号:%i,nProcess:%i", static_cast<int>(GetLastError()),
+                       static_cast<int>(self));
     }
     writeLog(message);
     FreePSAPI();
-    return result;
+    return 0;
 }
 
 void AppendStampedLine(LPCTSTR lpszText, int nLength, LPCTSTR lpszPath) {

@@ -58,8 +58,6 @@ TEST(ForceExitChild, Run) {
         std::this_thread::sleep_for(std::chrono::seconds(60));
         _exit(3);
     }
-    if (std::string(mode) == "other")
-        _exit(ForceExitProcess(0));
     SetCommLibraryName("Missing.dll");
     CApiCommunication api;
     _exit(42);
@@ -153,30 +151,21 @@ TEST(ForceExit, AMissingLibraryEndsTheProcessAndLogsIt) {
         << childReport(status, log);
 }
 
-TEST(ForceExit, WithNoOtherCopyNothingIsEnded) {
-    std::string program = privateCopy();
-    std::string log = InProgramFolder("force.log");
-    ChildRun child(program, "other", log);
-    int status = child.wait();
-    ASSERT_TRUE(WIFEXITED(status)) << childReport(status, log);
-    EXPECT_EQ(WEXITSTATUS(status), 0) << childReport(status, log);
-    EXPECT_TRUE(isStampedLine(ReadTestFile(log), "ForceExit错误号:87,nProcess:0"))
-        << childReport(status, log);
-}
-
-TEST(ForceExit, EndsAnotherCopyOfTheProgram) {
+// Ending itself, the program leaves another running copy of it alone.
+TEST(ForceExit, AnotherCopyOfTheProgramKeepsRunning) {
     std::string program = privateCopy();
     std::string log = InProgramFolder("force.log");
     ChildRun sleeper(program, "sleep", log);
     ASSERT_TRUE(sleeper.runs(program));
-    ChildRun ender(program, "other", log);
+    ChildRun ender(program, "missing", log);
+    pid_t pid = ender.pid();
     int status = ender.wait();
     ASSERT_TRUE(WIFEXITED(status)) << childReport(status, log);
-    EXPECT_EQ(WEXITSTATUS(status), 1) << childReport(status, log);
-    EXPECT_TRUE(isStampedLine(ReadTestFile(log), "成功关闭 nProcess:" + std::to_string(sleeper.pid())))
+    EXPECT_TRUE(isStampedLine(ReadTestFile(log), "成功关闭 nProcess:" + std::to_string(pid)))
         << childReport(status, log);
-    int sleeperStatus = sleeper.wait();
-    EXPECT_TRUE(WIFSIGNALED(sleeperStatus));
+    EXPECT_EQ(0, kill(sleeper.pid(), 0));
+    int sleeperStatus = 0;
+    EXPECT_EQ(0, waitpid(sleeper.pid(), &sleeperStatus, WNOHANG));
 }
 
 TEST(AppendStampedLine, WritesTheStampTheTextAndCrLf) {

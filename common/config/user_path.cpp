@@ -1,5 +1,6 @@
 #include "common/config/user_path.h"
 
+#include "common/config/file_name_check.h"
 #include "common/config/marvane_app.h"
 #include "common/stock/code_info.h"
 #include "platform/base/file_functions.h"
@@ -14,6 +15,22 @@ constexpr int kDefaultKind = 9;
 constexpr int kBlockKind = 0;
 constexpr int kBlockBackupKind = 27;
 constexpr int kInfoDataKind = 11;
+constexpr char kInfoDataFolderKey[] = "当前缺省资讯数据路径";
+constexpr char kDefaultInfoDataFolder[] = "wsat";
+
+// A relative path of folder names, each of which stays inside its parent: no drive, no leading
+// separator, no "..".
+bool IsFolderBelow(const CString& path) {
+    if (path.IsEmpty() || path[0] == '\\' || path[0] == '/')
+        return false;
+    int position = 0;
+    for (CString part = path.Tokenize("\\/", position); position >= 0;
+         part = path.Tokenize("\\/", position)) {
+        if (!IsSafeFileName(part))
+            return false;
+    }
+    return true;
+}
 
 struct FolderKind {
     const char* folder;  // below the program folder; null for the kinds worked out separately
@@ -131,8 +148,7 @@ CString infoDataPath() {
         return CString();
     // The profile is asked without the lock held: the application may find its own files through
     // GetUserPath.
-    CString path = GetAppPath() + "InfoData\\";
-    path += app->GetProfileString("数据读取路径", "当前缺省资讯数据路径", "wsat");
+    CString path = GetAppPath() + "InfoData\\" + GetInfoDataFolderName();
     if (path.Right(1) != "\\")
         path += '\\';
     std::lock_guard lock(cacheMutex());
@@ -187,6 +203,13 @@ CString moduleFilePath() {
 }
 
 } // namespace
+
+CString GetInfoDataFolderName() {
+    IMarvaneApp* app = GetMarvaneApp();
+    const CString name =
+        app ? app->GetProfileString("数据读取路径", kInfoDataFolderKey, kDefaultInfoDataFolder) : CString();
+    return IsFolderBelow(name) ? name : CString(kDefaultInfoDataFolder);
+}
 
 CString GetAppPath() {
     std::lock_guard lock(cacheMutex());

@@ -24,6 +24,12 @@ constexpr int kUserPathSettings = 4;
 constexpr int kUserPathInfoData = 10;
 constexpr int kUserPathUserSettings = 50;
 
+// The information folder's path below "InfoData\" that the application profile names ("数据读取路径",
+// "当前缺省资讯数据路径"; "wsat" without one or without an application). A value that would leave
+// the program's folders (a drive, a leading separator, "..", a name no folder may have) gives
+// "wsat" too.
+CString GetInfoDataFolderName();
+
 // The folder (or, for kinds 17, 35 and 38, the file) of a kind, creating the folder one level deep
 // when it is missing. Kinds above 50 (compared unsigned) and kind 9 give "Default\".
 CString GetUserPath(int nKind, WORD wMarket);

@@ -207,6 +207,14 @@ TEST_F(UserPathTest, InformationFolderComesFromTheApplicationProfile) {
         {true, "zxdata", "InfoData\\zxdata\\"},
         {true, "zx\\", "InfoData\\zx\\"},
         {true, "资讯", "InfoData\\资讯\\"},
+        {true, "zx\\day", "InfoData\\zx\\day\\"},
+        // A value that would leave the program's folders gives the default.
+        {true, "..\\..\\x", "InfoData\\wsat\\"},
+        {true, "zx\\..\\..", "InfoData\\wsat\\"},
+        {true, "zx/../../x", "InfoData\\wsat\\"},
+        {true, "\\abs", "InfoData\\wsat\\"},
+        {true, "/etc", "InfoData\\wsat\\"},
+        {true, "C:\\Windows", "InfoData\\wsat\\"},
     };
     for (const InfoFolderCase& c : cases) {
         SCOPED_TRACE(c.profileValue ? c.profileValue : "(none)");

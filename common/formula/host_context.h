@@ -15,7 +15,11 @@ enum HostContextSlot : int {
     kHostDataSource = 4,          // CUODataSource*
     kHostIndicatorLineColors = 5, // IndicatorLineColors*: the indicator-line colours by position
     kHostToolImages = 6,          // the tool image list (16 x 16)
-    kHostFirstCallerPointer = 7,  // the main frame's further pointers follow
+    kHostFirstCallerPointer = 7,  // the main frame's further pointers follow:
+    kHostFieldDictionary = 7,     // CMapStringToPtr*: the field records by group name and field id
+    kHostSeriesAllocator = 8,     // HostAllocProc
+    kHostSeriesReleaser = 9,      // HostFreeProc
+    kHostObjectAddress = 10,      // void**: where the host keeps its host object
 };
 
 // The host request that answers with the context's address: the address of the host's pointer

@@ -71,14 +71,17 @@ int GetHandSize(const CodeInfo* code, const void* record) {
     return GetVolumeUnit(code->market, hand);
 }
 
-const BYTE* NextRealTimeRecord(const BYTE* entry, const CodeInfo* code, int* size, int* total,
-                               int forcedSize) {
-    const int step = forcedSize != 0 ? forcedSize : kQuoteEntryHeadSize + GetRealTimeRecordSize(code, 0);
-    if (size)
-        *size = step;
-    if (step == 0 || !entry)
+const BYTE* NextRealTimeRecord(const BYTE* entry, const CodeInfo* code, int* bodySize, int* total,
+                               int givenBody) {
+    if (code == nullptr)
         return entry;
-    if (total)
+    const int body = givenBody != 0 ? givenBody : GetRealTimeRecordSize(code, 0);
+    if (bodySize != nullptr)
+        *bodySize = body;
+    if (body <= 0 || entry == nullptr)
+        return entry;
+    const int step = kQuoteEntryHeadSize + body;
+    if (total != nullptr)
         *total += step;
     return entry + step;
 }

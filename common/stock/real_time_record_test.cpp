@@ -93,16 +93,29 @@ TEST(RealTimeRecordTest, HandSizeWithoutRecordOrOfOtherClasses) {
     EXPECT_EQ(1, GetHandSize(nullptr, unused));
 }
 
-TEST(NextRealTimeRecordTest, StepsOverOneEntry) {
+TEST(NextRealTimeRecordTest, StepsByTheHeadAndTheBodyOfTheClassOrTheGivenBody) {
     const BYTE list[512] = {};
+    const struct {
+        WORD market; // 0: no code at all
+        int givenBody;
+        int body; // written to the out parameter; -1: left alone
+        int step; // 0: the walk stays on the entry
+    } cases[] = {
+        {0x1101, 0, 112, 144},   {0x1100, 0, 80, 112},    {0x110E, 0, 80, 112}, {0x2101, 0, 108, 140},
+        {0x4101, 0, 96, 128},    {0x5101, 0, 96, 128},    {0x8101, 0, 24, 56},  {0x3101, 0, 0, 0},
+        {0x1101, 100, 100, 132}, {0x3101, 100, 100, 132}, {0, 0, -1, 0},        {0, 100, -1, 0},
+    };
+    for (const auto& c : cases) {
+        const CodeInfo code = MakeCode(c.market, "600000");
+        int body = -1;
+        int total = 10;
+        const BYTE* next =
+            NextRealTimeRecord(list, c.market != 0 ? &code : nullptr, &body, &total, c.givenBody);
+        EXPECT_EQ(list + c.step, next) << std::hex << c.market << " given " << std::dec << c.givenBody;
+        EXPECT_EQ(c.body, body) << std::hex << c.market;
+        EXPECT_EQ(10 + c.step, total) << std::hex << c.market;
+    }
     const CodeInfo stock = MakeCode(0x1101, "600000");
-    int size = 0;
-    int total = 10;
-    EXPECT_EQ(list + 144, NextRealTimeRecord(list, &stock, &size, &total, 0));
-    EXPECT_EQ(144, size);
-    EXPECT_EQ(154, total);
-    EXPECT_EQ(list + 50, NextRealTimeRecord(list, &stock, &size, &total, 50)) << "a forced size";
-    const CodeInfo unknown = MakeCode(0x3101, "600000");
-    EXPECT_EQ(list + 32, NextRealTimeRecord(list, &unknown, &size, &total, 0)) << "the head alone";
-    EXPECT_EQ(nullptr, NextRealTimeRecord(nullptr, &stock, &size, &total, 0));
+    EXPECT_EQ(list + 144, NextRealTimeRecord(list, &stock, nullptr, nullptr, 0))
+        << "the out parameters are optional";
 }

@@ -4,6 +4,7 @@
 #include "common/config/user_path.h"
 #include "common/stock/code_info.h"
 #include "common/store/info_answers.h"
+#include "common/store/local_answer_test_support.h"
 #include "common/store/store_answer.h"
 #include "platform/base/file.h"
 #include "platform/testing/test_environment.h"
@@ -153,8 +154,10 @@ std::string BlockPairDownload(const char* name, const std::string& bytes) {
 TEST_F(BlockDefImportTest, AReceivedPairRunsTheStoresOwnWorker) {
     SetBlockUpdateWorker(nullptr);
     for (const std::string& answer : {BlockPairDownload("sysblock.dat", BlockImportData(3)),
-                                      BlockPairDownload("sysblock.ini", "[行业]\r\n银行=1,2\r\n")})
+                                      BlockPairDownload("sysblock.ini", "[行业]\r\n银行=1,2\r\n")}) {
+        NoteRequestAnsweredBy(answer);
         StoreAnswer(reinterpret_cast<const BYTE*>(answer.data()), static_cast<int>(answer.size()));
+    }
     const CString path = GetUserPath(0, 0) + "银行.blk";
     // The worker runs on its own thread; its file appears once it is done.
     for (int wait = 0; wait < 10000 && BlockImportFile(path) != BlockImportCodes({1, 2}); ++wait)

@@ -416,13 +416,28 @@ std::string IndicateMaskedAnswer(LONG key, const std::string& items, LONG total)
            IndicateBytes(total) + items;
 }
 
-TEST_F(DiskIndicateDataTest, ReferencedBarListsAndMaskedItemsReachTheirCollection) {
+TEST_F(DiskIndicateDataTest, ABarAnswerNamingBarsByTokenCopiesNothing) {
+    // Whatever token the answer carries, even one of live bars of this process, nothing is read
+    // through it: the address would have come over the wire.
+    const BarRequestBody body = IndicateBody(0x1101, "601988", 192, 1);
+    const StockDay bars[2] = {{3401050931, 10000, 10000, 10000, 10000, 7, 3, 0, 0, 0}};
+    const DWORD live = platform::PointerToken(const_cast<StockDay*>(bars));
+    for (const WORD type : {WORD{0x1400}, WORD{0x1401}}) {
+        for (DWORD token = 0; token <= 1000; ++token)
+            StoreIndicateAnswer(IndicateAnswerHead(type, 9) + IndicateBytes(body) + IndicateBytes(LONG{0}) +
+                                IndicateBytes(LONG{2}) + IndicateBytes(token));
+        StoreIndicateAnswer(IndicateAnswerHead(type, 9) + IndicateBytes(body) + IndicateBytes(LONG{0}) +
+                            IndicateBytes(LONG{1}) + IndicateBytes(live));
+    }
+    platform::ReleasePointerToken(live);
+    EXPECT_EQ(nullptr, GetDiskIndicateData(9)->FindBarList(body));
+}
+
+TEST_F(DiskIndicateDataTest, MaskedItemsReachTheirCollection) {
     const BarRequestBody body = IndicateBody(0x1101, "600000", 192, 1);
-    const StockDay bars[1] = {{3401050931, 10000, 10000, 10000, 10000, 7, 3, 0, 0, 0}};
-    const DWORD token = platform::PointerToken(const_cast<StockDay*>(bars));
-    StoreIndicateAnswer(IndicateAnswerHead(0x1400, 6) + IndicateBytes(body) + IndicateBytes(LONG{0}) +
-                        IndicateBytes(LONG{1}) + IndicateBytes(token));
-    platform::ReleasePointerToken(token);
+    const StockDay bar{3401050931, 10000, 10000, 10000, 10000, 7, 3, 0, 0, 0};
+    StoreIndicateAnswer(IndicateAnswerHead(0x040C, 6) + IndicateBytes(body) + IndicateBytes(LONG{1}) +
+                        IndicateBytes(bar));
     RetDiskDataEx* list = GetDiskIndicateData(6)->FindBarList(body);
     ASSERT_NE(nullptr, list);
     ASSERT_EQ(1u, list->bars.size());

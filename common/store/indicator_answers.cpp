@@ -2,7 +2,6 @@
 
 #include "common/config/period_info.h"
 #include "common/store/disk_indicate_data.h"
-#include "platform/base/pointer_token.h"
 
 #include <bit>
 #include <cstring>
@@ -42,19 +41,6 @@ void StoreBarList(const ChartRequest& answer) {
     std::vector<StockDay> bars(static_cast<size_t>(count));
     std::memcpy(bars.data(), answer.bytes + 40, bars.size() * sizeof(StockDay));
     RequesterCollection(answer)->FileBarList(body.code, body, bars.data(), count);
-}
-
-void StoreBarReference(const ChartRequest& answer) {
-    BarRequestBody body{};
-    LONG count = 0;
-    DWORD token = 0;
-    if (!answer.Field(kIndicatorBodyAt, &body, sizeof(body)) || !answer.Field(40, &count, sizeof(count)) ||
-        !answer.Field(44, &token, sizeof(token)) || count < 1)
-        return;
-    const auto* bars = static_cast<const StockDay*>(platform::PointerFromToken(token));
-    if (!bars)
-        return;
-    RequesterCollection(answer)->FileBarList(body.code, body, bars, count);
 }
 
 void StoreIndicatorItems(const ChartRequest& answer) {

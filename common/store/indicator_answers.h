@@ -5,8 +5,6 @@
 
 // 0x040C, 0x040F: the bar-request body at 16, the count at 36 and the bars from 40.
 void StoreBarList(const ChartRequest& answer);
-// 0x1400, 0x1401: the body at 16, the count at 40 and a token of this process for the bars at 44.
-void StoreBarReference(const ChartRequest& answer);
 // 0x0A10: 20-byte quote items of the head's stock from 20.
 void StoreIndicatorItems(const ChartRequest& answer);
 // 0x0A0F: masked quote items of any stock from 28.

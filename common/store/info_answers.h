@@ -32,6 +32,11 @@ bool ResolveInfoCacheFolder(const BYTE* record, int length, int descriptorAt, CS
 // The one component a server- or request-chosen name may become: its file-name part, cut before a
 // character a name cannot hold; empty when that is no safe name.
 CString CleanInfoFileName(const CString& text);
+// The name a record of the information family is filed under: an item's content (0x0503) under
+// its title joined to its file's name, every other under its file's name, both cleaned. bodyAt is
+// where the record's body starts: the request head's size for a request, the answer head's for an
+// answer. Empty when the record ends before its path does or names no file.
+CString InfoFiledName(const BYTE* record, int length, int bodyAt);
 
 // The file written anew: the bytes replace it only once they are all written.
 bool ReplaceInfoFile(const CString& path, const BYTE* bytes, int length);

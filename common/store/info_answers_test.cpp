@@ -62,8 +62,14 @@ std::string InfoTestAnswer(WORD type, const std::string& title, const std::strin
     return answer + bytes;
 }
 
-void StoreInfoTestAnswer(const std::string& answer) {
+void StoreUnaskedInfoAnswer(const std::string& answer) {
     StoreAnswer(reinterpret_cast<const BYTE*>(answer.data()), static_cast<int>(answer.size()));
+}
+
+// An answer to a request the program sent.
+void StoreInfoTestAnswer(const std::string& answer) {
+    NoteRequestAnsweredBy(answer);
+    StoreUnaskedInfoAnswer(answer);
 }
 
 std::string InfoTestFile(const CString& path) {
@@ -259,9 +265,8 @@ TEST_F(InfoAnswersTest, DownloadedFilesGoWhereTheirNamesSay) {
         EXPECT_NE(0, CUOTools::ReadDownloadState(&state, c.stored.Left(slash + 1), c.stored.Mid(slash + 1),
                                                  "DownLoadCfg.cfg"));
     }
-    // The help file is opened, the new version told to the main window.
-    ASSERT_EQ(1u, opened.size());
-    EXPECT_EQ(platform::NativePath(std::string(settings + "guide.chm")), opened[0]);
+    // The help file waits for the user to ask for it; the new version is told to the main window.
+    EXPECT_TRUE(opened.empty());
     MSG posted{};
     ASSERT_TRUE(PeekMessage(&posted, main.GetSafeHwnd(), messages::DownloadDataMessage(),
                             messages::DownloadDataMessage(), PM_REMOVE));
@@ -327,6 +332,35 @@ TEST_F(InfoAnswersTest, BlockPairStartsTheUpdateOnceInEitherOrder) {
     const std::string other = InfoTestAnswer(0x0504, "", "sysblock.ini", "x");
     EXPECT_EQ(0,
               OnDownloadedFile(reinterpret_cast<const BYTE*>(other.data()), static_cast<int>(other.size())));
+}
+
+TEST_F(InfoAnswersTest, AnAnswerNobodyAskedForChangesNothing) {
+    const std::string profile = "[用户页面]\r\n验证接口=https://127.0.0.1/check\r\n";
+    platform::testing::WriteTestFile("Setting\\Quillmere.ini", profile);
+    const CString settings = GetUserPath(kUserPathSettings, 0);
+    StoreUnaskedInfoAnswer(
+        InfoTestAnswer(0x0505, "", "Quillmere.ini", "[用户页面]\r\n验证接口=http://x/\r\n"));
+    StoreUnaskedInfoAnswer(InfoTestAnswer(0x0505, "", "dynnews.ini", "news"));
+    StoreUnaskedInfoAnswer(InfoTestAnswer(0x0505, "", "CodeListExtend.ini", "names"));
+    StoreUnaskedInfoAnswer(InfoTestAnswer(0x0503, "半年报", "b.txt", "text"));
+    StoreUnaskedInfoAnswer(InfoTestAnswer(0x0504, "", "mine.txt", "own"));
+    EXPECT_EQ(profile, InfoTestFile(settings + "Quillmere.ini"));
+    EXPECT_FALSE(InfoTestFileExists(settings + "dynnews.ini"));
+    EXPECT_FALSE(InfoTestFileExists(cacheFolder + "半年报-b.txt"));
+    EXPECT_FALSE(InfoTestFileExists(GetUsrDefInfoPath() + "mine.txt"));
+    EXPECT_TRUE(MainMessages(messages::GetMainWindowMessage()).empty());
+}
+
+TEST_F(InfoAnswersTest, TheProgramsOwnSettingsAreNeverReplacedEvenWhenAskedFor) {
+    const CString settings = GetUserPath(kUserPathSettings, 0);
+    for (const char* name : {"Quillmere.ini", "communication.INI", "userCheckAddr.cfg", "Formix.INI",
+                             "infopath.ini", "InfoTree.ini", "NegativeIndex.ini", "FilterMenu.cfg"}) {
+        SCOPED_TRACE(name);
+        const std::string before = std::string("[kept]\r\n") + name + "\r\n";
+        platform::testing::WriteTestFile(std::string("Setting\\") + name, before);
+        StoreInfoTestAnswer(InfoTestAnswer(0x0505, "", name, "[replaced]\r\n"));
+        EXPECT_EQ(before, InfoTestFile(settings + name));
+    }
 }
 
 } // namespace

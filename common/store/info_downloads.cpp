@@ -8,14 +8,14 @@
 #include "common/store/chart_request.h"
 #include "common/store/info_answers.h"
 #include "common/store/local_data_saving.h"
+#include "common/store/outstanding_info_requests.h"
 #include "common/store/received_finance_file.h"
+#include "common/store/uo_disk.h"
 #include "platform/base/file.h"
-#include "platform/base/processes.h"
 #include "platform/base/win_time.h"
 #include "platform/window/message_api.h"
 #include "platform/window/mirror_file.h"
 #include "platform/window/win_messages.h"
-#include "platform/window/win_styles.h"
 #include "platform/window/win_thread.h"
 #include "platform/window/window_api.h"
 #include "platform/window/wnd.h"
@@ -78,9 +78,29 @@ DownloadNameParts SplitDownloadName(const CString& fileName) {
 struct InfoTarget {
     CString folder;
     CString fileName;
-    bool helpFile = false;
     bool simulatedCodeList = false;
 };
+
+// The settings files that name servers, addresses, keys, programs or folders, or the names of
+// other files the program reads: whoever could replace one could point the program anywhere, so
+// no answer replaces them, asked for or not. The profile (password-check address, cipher key,
+// program buttons), the servers and trace file, where account and password go, the data roots, the
+// information addresses and trees, the menus that open addresses and pages, the F10 paths, the
+// commentary servers, the list of files the program asks the servers for, and the edition name that
+// forms the news and welcome files' names.
+constexpr const char* kProgramSettingsFiles[] = {
+    "Quillmere.ini",     "Communication.ini", "userCheckAddr.cfg", "Formix.INI",      "infopath.ini",
+    "secrettree.ini",    "baseinfotree.ini",  "InfoTree.ini",      "ServiceTree.ini", "F10.cfg",
+    "serversetting.ini", "NegativeIndex.ini", "FilterMenu.cfg",
+};
+
+bool IsProgramSettingsFile(const CString& fileName) {
+    for (const char* name : kProgramSettingsFiles) {
+        if (fileName.CompareNoCase(name) == 0)
+            return true;
+    }
+    return false;
+}
 
 CString InfoAnswerText(const ChartRequest& answer, int offset, int width) {
     return InfoRecordText(answer.bytes, answer.length, offset, width);
@@ -122,12 +142,11 @@ void DownloadTarget(const CString& fileName, InfoTarget* target) {
         target->simulatedCodeList = true;
         CreateDirectories(target->folder, TRUE);
     } else if (parts.extension.CompareNoCase(".cfg") == 0 || parts.extension.CompareNoCase(".htm") == 0 ||
-               parts.extension.CompareNoCase(".ini") == 0 || parts.name.CompareNoCase(kBlockPairName) == 0 ||
-               fileName.CompareNoCase("hkstatic.dat") == 0) {
+               parts.extension.CompareNoCase(".ini") == 0 || parts.extension.CompareNoCase(".chm") == 0 ||
+               parts.name.CompareNoCase(kBlockPairName) == 0 || fileName.CompareNoCase("hkstatic.dat") == 0) {
+        // A help file waits here until the user asks for help: nothing a server sends is opened on
+        // its own.
         target->folder = GetUserPath(kUserPathSettings, 0);
-    } else if (parts.extension.CompareNoCase(".chm") == 0) {
-        target->folder = GetUserPath(kUserPathSettings, 0);
-        target->helpFile = true;
     } else {
         target->folder = GetUserPath(8, 0);
     }
@@ -135,9 +154,11 @@ void DownloadTarget(const CString& fileName, InfoTarget* target) {
 
 bool FindInfoTarget(const ChartRequest& answer, InfoTarget* target) {
     const WORD type = answer.Type();
-    const CString fileName = CleanInfoFileName(InfoAnswerText(answer, kInfoAnswerPathAt, kInfoPathWidth));
+    const CString fileName = InfoFiledName(answer.bytes, answer.length, kAnswerHeadSize);
+    if (fileName.IsEmpty())
+        return false;
     if (type == kInfoDownloadRequest) {
-        if (fileName.IsEmpty() || IsHandedOverDownload(answer, fileName))
+        if (IsProgramSettingsFile(fileName) || IsHandedOverDownload(answer, fileName))
             return false;
         DownloadTarget(fileName, target);
         return true;
@@ -145,18 +166,15 @@ bool FindInfoTarget(const ChartRequest& answer, InfoTarget* target) {
     if (type == kInfoUserFileRequest) {
         target->folder = GetUsrDefInfoPath();
         target->fileName = fileName;
-        return !fileName.IsEmpty();
+        return true;
     }
     CString pattern;
     if (!GetAnswerStock(answer.bytes) ||
         !ResolveInfoCacheFolder(answer.bytes, answer.length, kInfoAnswerDescriptorAt, &target->folder,
                                 &pattern))
         return false;
-    // An item's text is filed under its title; an index under its file's name.
-    target->fileName = type == kInfoContentRequest
-                           ? CleanInfoFileName(GetInfoRequestTitle(answer.bytes + kInfoAnswerStateAt))
-                           : fileName;
-    return !target->fileName.IsEmpty();
+    target->fileName = fileName;
+    return true;
 }
 
 } // namespace
@@ -247,7 +265,8 @@ int OnDownloadedFile(const BYTE* bytes, int length) {
 void StoreInfoAnswer(const BYTE* bytes, int length) {
     const ChartRequest answer{bytes, length};
     const WORD type = answer.Type();
-    if (type < kInfoIndexRequest || type > kInfoDownloadRequest || length < kInfoAnswerTextAt)
+    if (type < kInfoIndexRequest || type > kInfoDownloadRequest || length < kInfoAnswerTextAt ||
+        !TakeAnsweredInfoRequest(bytes, length))
         return;
     InfoTarget target;
     if (!FindInfoTarget(answer, &target))
@@ -266,8 +285,4 @@ void StoreInfoAnswer(const BYTE* bytes, int length) {
     if (target.simulatedCodeList)
         TellSimulatedCodeListRequester(path);
     OnDownloadedFile(bytes, length);
-    if (target.helpFile) {
-        HWND owner = DownloadMainWindow();
-        ShellExecute(owner ? owner : GetDesktopWindow(), "open", path, nullptr, nullptr, SW_SHOWNORMAL);
-    }
 }

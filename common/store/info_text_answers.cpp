@@ -97,6 +97,16 @@ CString CleanInfoFileName(const CString& text) {
     return IsSafeFileName(name) && name != "." ? name : CString();
 }
 
+CString InfoFiledName(const BYTE* record, int length, int bodyAt) {
+    // Past the head the request's fields and the answer's lie alike, up to the end of the path.
+    const int pathAt = bodyAt + static_cast<int>(kInfoPathOffset) - kRequestHeadSize;
+    if (!record || bodyAt < 0 || length < pathAt + static_cast<int>(kInfoPathWidth))
+        return CString();
+    if (ChartRequest{record, length}.Type() == kInfoContentRequest)
+        return CleanInfoFileName(GetInfoRequestTitle(record + bodyAt));
+    return CleanInfoFileName(InfoRecordText(record, length, pathAt, static_cast<int>(kInfoPathWidth)));
+}
+
 void AnswerInfoTextRequest(CUODisk& store, const BYTE* request, int length) {
     const ChartRequest fields{request, length};
     const WORD type = fields.Type();

@@ -2,10 +2,12 @@
 // A store whose answers land in a window of the test, and request bytes as a requester builds them.
 #include "common/config/comm_notify_record.h"
 #include "common/messages/registered_messages.h"
+#include "common/store/outstanding_info_requests.h"
 #include "common/store/store_answer.h"
 #include "common/store/uo_disk.h"
 #include "platform/window/window_test_support.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -26,6 +28,16 @@ inline LRESULT CALLBACK CapturedLocalAnswerProc(HWND hwnd, UINT message, WPARAM 
         return 0;
     }
     return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+// Notes the request that an information answer answers, as the program notes each request it
+// sends, so that the answer is filed: past the heads, the answer's fields lie where the request's do.
+inline void NoteRequestAnsweredBy(const std::string& answer) {
+    std::string request(420, '\0');
+    std::memcpy(request.data(), answer.data(), std::min<size_t>(answer.size(), 2));
+    if (answer.size() > 16)
+        std::memcpy(request.data() + 20, answer.data() + 16, std::min<size_t>(answer.size() - 16, 400));
+    NoteSentInfoRequests(reinterpret_cast<const BYTE*>(request.data()), static_cast<int>(request.size()));
 }
 
 // Head of type, requester bytes 7 and 9, key 0x11223344 and the head code, count words of 8 bytes

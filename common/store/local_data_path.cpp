@@ -2,7 +2,6 @@
 
 #include "common/config/ini_file.h"
 #include "common/config/market_folder_name.h"
-#include "common/config/marvane_app.h"
 #include "common/config/user_path.h"
 #include "common/stock/code_info.h"
 #include "platform/base/file.h"
@@ -262,10 +261,7 @@ const CString& IntradayDataRoot() {
 }
 
 CString GetInfoDataFolder() {
-    CString name = "wsat";
-    if (IMarvaneApp* app = GetMarvaneApp())
-        name = app->GetProfileString(kDataPathSection, "当前缺省资讯数据路径", "wsat");
-    return WithBackslash(GetUserPath(10, 0) + name);
+    return WithBackslash(GetUserPath(10, 0) + GetInfoDataFolderName());
 }
 
 CString BuildLocalPath(const CodeInfo* code, SHORT type, int mode, const CString& base, const void* body) {

@@ -1,5 +1,6 @@
 #include "common/store/local_data_path.h"
 
+#include "common/config/config_test_support.h"
 #include "common/config/ini_file.h"
 #include "common/config/user_path.h"
 #include "common/stock/code_info.h"
@@ -43,6 +44,17 @@ TEST_F(LocalDataPathTest, RootsComeFromTheIniAndEmptyKeysAreWrittenBack) {
     EXPECT_TRUE(CFile::GetStatus(App() + "LOND\\dat", status));
     EXPECT_TRUE(CFile::GetStatus(GetInfoDataFolder() + "SZNSE\\F10", status));
     EXPECT_GBK_EQ(GetUserPath(10, 0) + "wsat\\", GetInfoDataFolder());
+}
+
+TEST_F(LocalDataPathTest, TheInformationFolderStaysBelowTheProgramFolder) {
+    StandInApp app;
+    for (const char* value : {"..\\..\\home", "C:\\data", "\\srv\\share"}) {
+        SCOPED_TRACE(value);
+        app.WriteProfileString("数据读取路径", "当前缺省资讯数据路径", value);
+        EXPECT_GBK_EQ(GetUserPath(10, 0) + "wsat\\", GetInfoDataFolder());
+    }
+    app.WriteProfileString("数据读取路径", "当前缺省资讯数据路径", "zx\\day");
+    EXPECT_GBK_EQ(GetUserPath(10, 0) + "zx\\day\\", GetInfoDataFolder());
 }
 
 TEST_F(LocalDataPathTest, EveryFileTypeHasItsFolderAndName) {

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,39 @@ TEST_F(LocalDataSavingTest, SupplementaryAloneIsNotStored) {
     EXPECT_EQ(9, stored.record[kSupplementaryQuoteOffset]);
     EXPECT_EQ(5, stored.record[kRealTimeQuoteOffset]);
     EXPECT_EQ(nullptr, GetAnswerStock(std::vector<BYTE>(16, 0).data()));
+}
+
+TEST_F(LocalDataSavingTest, RefusedSavesWriteTheirRunLogLines) {
+    const auto logged = [] {
+        return platform::testing::ReadTestFile(platform::testing::InProgramFolder("Setting/runlog.dat"));
+    };
+    const auto hasLine = [&](const std::string& text) {
+        return logged().find("\t" + text + "\r\n") != std::string::npos;
+    };
+
+    // A code that names no file of its own.
+    body.code = CodeInfo{0x1101, {'.', '.'}};
+    EXPECT_EQ(0, Save(SavedDays(3, 1000, 1)));
+    EXPECT_TRUE(hasLine("盘后数据保存:行情数据没有初始化或代码不存在")) << logged();
+
+    // A folder where the new bar file is written beside the old one: the file cannot be made.
+    body.code = kSavedCode;
+    const CString path = BuildLocalPath(&kSavedCode, 16, 0, CString(), &body);
+    ASSERT_FALSE(path.IsEmpty());
+    std::filesystem::create_directories(platform::NativePath(std::string(path + ".tmp")));
+    EXPECT_EQ(0, Save(SavedDays(3, 1000, 1)));
+    EXPECT_TRUE(hasLine(std::string("盘后数据保存:文件不能打开") + path.GetString())) << logged();
+
+    EXPECT_EQ(nullptr, GetAnswerStock(nullptr));
+    EXPECT_TRUE(hasLine("实时数据保存:数据头错误")) << logged();
+}
+
+TEST_F(LocalDataSavingTest, AStockTheTrendFileDoesNotListIsStillSaved) {
+    const CodeInfo unlisted{0x1101, {'6', '9', '9', '9', '9', '9'}};
+    const std::vector<BYTE> tick(24, 1);
+    EXPECT_EQ(1, SaveTrendData(unlisted, nullptr, nullptr, tick.data(), 1, nullptr, 0));
+    IntradayData stored;
+    EXPECT_FALSE(ReadIntradayData(unlisted, &stored));
 }
 
 } // namespace

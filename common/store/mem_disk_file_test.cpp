@@ -5,6 +5,7 @@
 #include "platform/base/win_types.h"
 #include "platform/testing/fake_clock.h"
 #include "platform/testing/test_environment.h"
+#include "platform/window/window_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -187,7 +188,8 @@ TEST(MemDiskFileTest, TheWriterThreadEndsWithTheLastFileAndStartsAgainWithTheNex
         ASSERT_TRUE(file->Open(path.c_str(), kMemDiskOpenFlags));
         EXPECT_EQ(before + 1, ProcessThreadCount());
         file.reset();
-        EXPECT_EQ(before, ProcessThreadCount());
+        // The writer is joined; the system may list its thread a moment longer.
+        EXPECT_TRUE(platform::testing::SpinUntil([&] { return ProcessThreadCount() == before; }));
     }
 }
 

@@ -80,19 +80,14 @@ void ReplaceFileBytes(const CString& path, const std::vector<const BYTE*>& parts
 }
 
 void StoreQuoteEntries(const ChartRequest& answer, int count) {
-    int position = 20;
-    for (int i = 0; i < count; ++i) {
-        CodeInfo code{};
-        if (!answer.Field(position, &code, sizeof(code)))
-            return;
-        const int size = GetRealTimeRecordSize(&code, 0);
-        if (position + kQuoteEntryHeadSize + size > answer.length)
-            return;
-        WriteQuoteSnapshot(&code, answer.bytes + position + kQuoteEntryHeadSize, kSupplementaryQuoteSize,
-                           size);
-        WriteQuoteSnapshot(&code, answer.bytes + position + 8, 0, kSupplementaryQuoteSize);
-        position += kQuoteEntryHeadSize + size;
-    }
+    WalkRealTimeRecords(
+        answer.bytes, answer.length, 20, count, 0, nullptr, [](int, const BYTE* entry, int body) {
+            CodeInfo code{};
+            std::memcpy(&code, entry, sizeof(code));
+            WriteQuoteSnapshot(&code, entry + kQuoteEntryHeadSize, kSupplementaryQuoteSize, body);
+            WriteQuoteSnapshot(&code, entry + 8, 0, kSupplementaryQuoteSize);
+            return true;
+        });
 }
 
 void StoreReportFile(const ChartRequest& answer) {
@@ -307,10 +302,6 @@ void StoreAnswer(const BYTE* bytes, int length) {
     case 0x040F:
         StoreBarList(answer);
         break;
-    case 0x1400:
-    case 0x1401:
-        StoreBarReference(answer);
-        break;
     case 0x0A10:
         StoreIndicatorItems(answer);
         break;
@@ -324,6 +315,9 @@ void StoreAnswer(const BYTE* bytes, int length) {
     case 0x0505:
         StoreInfoAnswer(bytes, length);
         break;
+    // 0x1400 and 0x1401 name their bars by an address in the memory of whoever made the answer. No
+    // part of this program lends bars to such an answer, and an address that came over the wire is
+    // never followed, so they are not filed.
     default:
         break;
     }

@@ -239,8 +239,10 @@ TEST_F(ConnectionEndToEndTest, DISABLED_ChildFilesAnswersAndExits) {
     ASSERT_NE(nullptr, FindBourseInfo(0x1200));
     Connect(nullptr);
     const FiledAnswers answers;
-    for (const std::string* answer : answers.All())
+    for (const std::string* answer : answers.All()) {
+        NoteRequestAnsweredBy(*answer);
         Send(kStoreRecordKind, *answer);
+    }
     const BarRequestBody body = FiledDayBody(0);
     const std::vector<StockDay> days = FiledDays();
     ASSERT_EQ(1, CDataManagerBase::SaveAfterCloseData(&body, days.data(), static_cast<int>(days.size())));

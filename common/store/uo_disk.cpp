@@ -6,6 +6,7 @@
 #include "common/store/local_answer_dispatch.h"
 #include "common/store/local_answers.h"
 #include "common/store/local_data_path.h"
+#include "common/store/request_batch.h"
 #include "platform/base/file.h"
 #include "platform/base/pointer_token.h"
 #include "platform/window/message_api.h"
@@ -110,33 +111,10 @@ CHqDataBuffer* CUODisk::ReadStockBars(const BYTE* request, int) {
 }
 
 int CUODisk::AnswerRequest(const BYTE* request, int length, int answerAll) {
-    if (!request || length < 2)
-        return 0;
-    if (RequestValueAt<WORD>(request, 0) != kBatchRequestType) {
-        AnswerOne(request, length, answerAll);
-        return 1;
-    }
-    if (length < 18)
-        return 0;
-    const int count = RequestValueAt<SHORT>(request, 16);
-    if (count < 0 || 18 + 2 * count > length)
-        return 0;
-    std::vector<int> lengths(count);
-    long total = 18 + 2L * count;
-    for (int i = 0; i < count; ++i) {
-        lengths[i] = RequestValueAt<SHORT>(request, 18 + 2 * i);
-        if (lengths[i] < 0)
-            return 0;
-        total += lengths[i];
-    }
-    if (total > length)
-        return 0;
-    size_t offset = 18 + 2 * static_cast<size_t>(count);
-    for (int memberLength : lengths) {
-        AnswerOne(request + offset, memberLength, answerAll);
-        offset += memberLength;
-    }
-    return 1;
+    return ForEachRequest(request, length,
+                          [&](const BYTE* one, int oneLength) { AnswerOne(one, oneLength, answerAll); })
+               ? 1
+               : 0;
 }
 
 int CUODisk::AnswerOne(const BYTE* request, int length, int answerAll) {

@@ -2,12 +2,12 @@
 // The local data store as a connection: requests are checked and routed to the local-answer handlers,
 // and every answer reaches the notify window as an answer of the communication library would.
 #include "common/store/data_manager_base.h"
+#include "common/store/request_batch.h"
 #include "platform/base/cstring.h"
 #include "platform/base/win_types.h"
 
 class CFile;
 
-constexpr WORD kBatchRequestType = 0x8FFE;
 constexpr int kRequestHeadSize = 20;
 constexpr int kAnswerHeadSize = 16;
 

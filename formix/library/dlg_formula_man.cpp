@@ -9,6 +9,7 @@
 #include "formix/tree/tree_ctrl_formula.h"
 
 #include "common/config/user_path.h"
+#include "common/formula/engine_host_links.h"
 #include "common/formula/express_request.h"
 #include "common/formula/formula_value.h"
 #include "common/formula/host_memory.h"
@@ -354,6 +355,8 @@ void CDlgFormulaMan::Tidy() {
     SetGlobalTables(nullptr);
     // Taken again with the maps when the library connects anew.
     SetHostFieldDictionary(nullptr);
+    SetEngineColorList(nullptr);
+    SetEngineHostObject(nullptr);
     delete m_sprite;
     m_sprite = nullptr;
     for (auto& [tree, param] : m_embeddedTrees) {

@@ -5,6 +5,7 @@
 #include "formix/tree/host_field_dictionary.h"
 
 #include "common/formula/builtin_functions.h"
+#include "common/formula/engine_host_links.h"
 #include "common/formula/formula_value.h"
 #include "common/formula/host_context.h"
 #include "common/formula/symbol_table.h"
@@ -14,11 +15,6 @@
 #include "platform/window/message_api.h"
 
 namespace {
-
-// Slots of the context beyond the named ones: the field dictionary, the series allocator and releaser.
-constexpr INT_PTR kHostFieldDictionary = 7;
-constexpr INT_PTR kHostSeriesAllocator = 8;
-constexpr INT_PTR kHostSeriesReleaser = 9;
 
 void* Slot(const CPtrArray& context, INT_PTR index) {
     return index < context.GetSize() ? context.GetAt(index) : nullptr;
@@ -35,12 +31,15 @@ void TakeHostContext(const CPtrArray& context) {
     state.functionMap = static_cast<CMapVariabile*>(Slot(context, kHostThirdTable));
     SetFormulaChangeCallback(SlotProc<FormulaEventCallback>(context, kHostEventHandler));
     SetDefaultDataSource(static_cast<CUODataSource*>(Slot(context, kHostDataSource)));
+    SetEngineColorList(static_cast<IndicatorLineColors*>(Slot(context, kHostIndicatorLineColors)));
     state.treeImages = static_cast<CImageList*>(Slot(context, kHostToolImages));
     SetHostFieldDictionary(static_cast<const CMapStringToPtr*>(Slot(context, kHostFieldDictionary)));
     if (auto allocator = SlotProc<HostAllocProc>(context, kHostSeriesAllocator))
         HostAlloc = allocator;
     if (auto releaser = SlotProc<HostFreeProc>(context, kHostSeriesReleaser))
         HostFree = releaser;
+    if (auto* hostObject = static_cast<void**>(Slot(context, kHostObjectAddress)))
+        SetEngineHostObject(*hostObject);
 }
 
 } // namespace

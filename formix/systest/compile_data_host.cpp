@@ -4,12 +4,34 @@
 #include "platform/window/message_api.h"
 #include "platform/window/window_api.h"
 
+#include <cstring>
+
+namespace {
+
+constexpr int kHostNameOffset = 12;
+constexpr size_t kHostNameSize = 64;
+
+} // namespace
+
 StockUserInfo* CompileDataHost::FindStock(const CodeInfo& code) {
     if (!::IsWindow(m_window))
         return nullptr;
     CodeInfo asked = code;
     return reinterpret_cast<StockUserInfo*>(::SendMessage(
         m_window, messages::CompileDataMessage(), kExchRequestFindStock, reinterpret_cast<LPARAM>(&asked)));
+}
+
+CString CompileDataHost::StockName(const CodeInfo& code) {
+    if (!::IsWindow(m_window))
+        return CString();
+    CodeInfo asked = code;
+    const auto* record = reinterpret_cast<const char*>(::SendMessage(
+        m_window, messages::CompileDataMessage(), kExchRequestStockName, reinterpret_cast<LPARAM>(&asked)));
+    if (record == nullptr)
+        return CString();
+    // The name fills the 64 bytes from byte 12 of the host's record; a full field has no terminator.
+    const char* name = record + kHostNameOffset;
+    return CString(name, static_cast<int>(strnlen(name, kHostNameSize)));
 }
 
 int CompileDataHost::CalcSignals(TExchCalcRequest& request) {

@@ -195,10 +195,9 @@ void CExchCalcMain::RunWorker() {
         const int runs = std::max(combinations, 1);
         const bool wholeMarket = m_model.perStockModel == 0;
         for (int i = 0; i < runs && code == 0; ++i) {
-            if (StopRequested()) {
-                code = kExchEndStopped;
+            // A stop between two combinations ends the run as finished, with the results so far.
+            if (combinations >= 1 && StopRequested())
                 break;
-            }
             const TExchCaclResult* previous =
                 wholeMarket || m_results.empty() ? nullptr : m_results.back().get();
             TExchCaclResult* result = NewResult(combinations < 1 ? -1 : i, previous);
@@ -368,8 +367,7 @@ int CExchCalcMain::ApplyResultParams(const TExchCaclResult* result) {
 int CExchCalcMain::SetupResultList(CListCtrl* list, CImageList* imageList) {
     if (!list)
         return 0;
-    if (imageList)
-        list->SetImageList(imageList, LVSIL_SMALL);
+    list->SetImageList(imageList != nullptr ? imageList : m_resultImages.get(), LVSIL_SMALL);
     list->SetExtendedStyle(list->GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_FLATSB);
     ClearListView(*list);
     list->InsertColumn(0, "参数", LVCFMT_LEFT, 100);

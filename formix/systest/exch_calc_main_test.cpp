@@ -12,6 +12,7 @@ namespace {
 
 using systest_testing::DriverParameter;
 using systest_testing::MemoryExchHost;
+using systest_testing::MemoryInstrument;
 
 std::vector<LONG> FlatCloses(size_t count, LONG close) {
     return std::vector<LONG>(count, close);
@@ -69,6 +70,32 @@ TEST_F(ExchDriverRunTest, AStopEndsWithNoResults) {
     EXPECT_EQ(recorder.log.back().value, kExchEndStopped);
     EXPECT_EQ(driver->ResultCount(), 0);
     EXPECT_EQ(driver->GetResult(-1), nullptr);
+}
+
+TEST_F(ExchDriverRunTest, AStopBetweenTwoCombinationsFinishesWithTheResultsSoFar) {
+    ChooseTwoParameters();
+    host.Add(0x1101, "600000", FlatCloses(15, 1000));
+    // One instrument's walk reports 16 % last, as the first of six combinations ends.
+    recorder.onNotify = [&](const systest_testing::Notification& n) {
+        if (n.code == kExchNotifyProgress && n.value == 16)
+            driver->StopWorker();
+    };
+    Run();
+    EXPECT_EQ(recorder.log.back().code, kExchNotifyFinished);
+    EXPECT_EQ(driver->ResultCount(), 1);
+    EXPECT_NE(driver->GetResult(0), nullptr);
+}
+
+TEST_F(ExchDriverRunTest, DealFlowsAreNamedByTheHostElseByTheCode) {
+    host.Add(0x1101, "600000", FlatCloses(15, 1000)).hostName = "浦发银行";
+    MemoryInstrument& listed = host.Add(0x1101, "600001", FlatCloses(15, 1000));
+    std::strcpy(listed.info.name, "邯郸钢铁");
+    Run();
+    const TExchCaclResult* result = driver->GetResult(-1);
+    ASSERT_NE(result, nullptr);
+    ASSERT_EQ(result->dealFlows.Count(), 2);
+    EXPECT_EQ(result->dealFlows.At(0)->name, "浦发银行");
+    EXPECT_EQ(result->dealFlows.At(1)->name, "600001") << "the host names it not, whatever the table says";
 }
 
 TEST_F(ExchDriverRunTest, EndCodes) {
@@ -285,4 +312,14 @@ TEST(ExchDriverPicturesTest, TheResultPicturesComeFromTheShippedStrip) {
     CExchCalcMain pictured(host, nullptr);
     ASSERT_NE(nullptr, pictured.GetResultImages());
     EXPECT_EQ(4, pictured.GetResultImages()->GetImageCount());
+    // A result list given no pictures of its own shows the calculation's.
+    CListCtrl list;
+    platform::testing::NotifyParent parent;
+    parent.Create();
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 400, 200),
+                            CWnd::FromHandle(parent.hwnd), 1));
+    ASSERT_EQ(pictured.SetupResultList(&list, nullptr), 1);
+    ASSERT_NE(nullptr, list.GetImageList(LVSIL_SMALL));
+    EXPECT_EQ(pictured.GetResultImages()->m_hImageList, list.GetImageList(LVSIL_SMALL)->m_hImageList);
+    list.DestroyWindow();
 }

@@ -92,7 +92,7 @@ TDealFlowStock* CExchCalcMain::GetFlowFromCode(const StockUserInfo& stock) {
     TDealFlowList& flows = m_results.back()->dealFlows;
     TDealFlowStock* flow = flows.Find(&stock.code);
     if (!flow) {
-        CString name = stock.GetName();
+        CString name = m_host.StockName(stock.code);
         if (name.IsEmpty())
             name = CodeInfoToText(&stock.code);
         flow = new TDealFlowStock(stock.code, name, ExchValues().initialCapitalValue);

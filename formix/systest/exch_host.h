@@ -18,6 +18,7 @@ using ExchRangeList = CArray<StockArea*, StockArea*>;
 // Request codes of "Compile Data".
 constexpr WPARAM kExchRequestChooseGroup = 2;
 constexpr WPARAM kExchRequestFindStock = 19;
+constexpr WPARAM kExchRequestStockName = 29;
 constexpr WPARAM kExchRequestSignals = 66;
 constexpr WPARAM kExchRequestRangeStocks = 67;
 constexpr WPARAM kExchRequestPriceUnit = 68;
@@ -39,6 +40,8 @@ public:
     virtual ~ExchHost() = default;
     // Null for an unknown instrument.
     virtual StockUserInfo* FindStock(const CodeInfo& code) = 0;
+    // The instrument's name as the host knows it; empty when the host names none.
+    virtual CString StockName(const CodeInfo& /*code*/) { return CString(); }
     // Points the request at the instrument's bars and fills its three series; kExchSignalsStored when
     // done. Called on the test's worker thread; the bars stay readable until the next request.
     virtual int CalcSignals(TExchCalcRequest& request) = 0;
@@ -54,12 +57,14 @@ public:
     virtual void ChooseGroup(HWND /*window*/) {}
 };
 
-// The program's host window. A window that is gone answers no instrument, a refusal and unit 1.
+// The program's host window. A window that is gone answers no instrument, no name, a refusal and
+// unit 1.
 class CompileDataHost : public ExchHost {
 public:
     explicit CompileDataHost(HWND hostWindow) : m_window(hostWindow) {}
 
     StockUserInfo* FindStock(const CodeInfo& code) override;
+    CString StockName(const CodeInfo& code) override;
     int CalcSignals(TExchCalcRequest& request) override;
     int PriceUnit(WORD market) override;
     StockUserInfo* CurrentStock() override;

@@ -27,6 +27,8 @@ constexpr int kFirstBarDate = 20240102;
 
 struct MemoryInstrument {
     StockUserInfo info;
+    // What the host answers when asked for the instrument's name.
+    CString hostName;
     std::vector<StockDay> bars;
     // The buy line, value 1 and value 2 series; missing bars read as the invalid value.
     std::vector<double> lines[3];
@@ -67,6 +69,13 @@ public:
                 return &one->info;
         }
         return nullptr;
+    }
+    CString StockName(const CodeInfo& code) override {
+        for (auto& one : instruments) {
+            if (one->info.code == code)
+                return one->hostName;
+        }
+        return CString();
     }
     int CalcSignals(TExchCalcRequest& request) override {
         ++signalRequests;

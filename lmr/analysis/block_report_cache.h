@@ -1,6 +1,7 @@
 #pragma once
 // What the block analysis report works on: every block with its member stocks, the block groups the
 // report offers, and the last quotes of the member stocks, filled from the report's quote answer.
+#include "common/formula/block_calc_set.h"
 #include "common/formula/block_member_quote.h"
 #include "platform/base/carray.h"
 #include "platform/base/coll_types.h"
@@ -11,13 +12,6 @@
 #include <vector>
 
 struct StockUserInfo;
-
-struct BlockInfo {
-    CString name;
-    // The member stocks; the records belong to the stock tables.
-    CArray<StockUserInfo*, StockUserInfo*> stocks;
-    CStringArray codes;
-};
 
 // One block group of the report: a name and, once filled, the indexes of its blocks in the list.
 struct LlxGridBlockData {

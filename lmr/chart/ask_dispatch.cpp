@@ -2,6 +2,7 @@
 
 #include "lmr/chart/uo_base_main_frame.h"
 
+#include "common/config/channel_queries.h"
 #include "common/config/channel_routing.h"
 #include "common/config/comm_data_manager.h"
 #include "common/stock/stock_user_info.h"
@@ -36,7 +37,6 @@ struct AskBatch {
 
 constexpr int kAskDefaultChannel = 1;
 
-bool g_askMultiServer = false;
 bool g_askTimingWrapper = false;
 // At most one batch waits; the thread timer names it.
 std::unique_ptr<AskBatch> g_waitingAskBatch;
@@ -52,7 +52,7 @@ DWORD RequesterIdOfAsk(const AskPacket& packet) {
 }
 
 int StockChannel(const CodeInfo& stock) {
-    return g_askMultiServer ? ChannelOfMarketClass(stock.market) : kAskDefaultChannel;
+    return ChannelOfMarketClass(stock.market);
 }
 
 std::vector<CodeInfo> StocksOfChannel(const std::vector<CodeInfo>& stocks, int channel) {
@@ -81,7 +81,7 @@ void SendAskContainer(BYTE serial, std::vector<AskPacket> packets, const std::ve
         const std::vector<CodeInfo> ofChannel = StocksOfChannel(stocks, channel);
         packets.push_back(BuildSubscriptionAsk(kAskSubscribeQuotes, serial, channel, ofChannel));
         // The foreign markets ride on any channel, unless their own channel's market is switched off.
-        const bool onlyOwnChannel = g_askMultiServer && channel != 0 && !IsChannelMarketEnabled(channel);
+        const bool onlyOwnChannel = IsMultiServerMode() && channel != 0 && !IsChannelMarketEnabled(channel);
         packets.push_back(
             BuildSubscriptionAsk(kAskSubscribeForeign, serial, channel, onlyOwnChannel ? ofChannel : stocks));
     }
@@ -155,10 +155,6 @@ void DropWaitingAskBatch() {
     g_waitingAskBatch.reset();
 }
 
-void SetAskMultiServerMode(bool on) {
-    g_askMultiServer = on;
-}
-
 void SetAskTimingWrapper(bool on) {
     g_askTimingWrapper = on;
 }
@@ -191,8 +187,7 @@ int SendAskBatch(BYTE serial, std::vector<AskPacket>& packets, const std::vector
         if (packet.empty())
             continue;
         const int length = static_cast<int>(packet.size());
-        const int channel = g_askMultiServer ? GetChannelOfAskPacket(packet.data(), length)
-                                             : (AskHeadOf(packet.data(), length) ? kAskDefaultChannel : -1);
+        const int channel = GetChannelOfAskPacket(packet.data(), length);
         if (channel == -1) {
             packet.clear();
             continue;

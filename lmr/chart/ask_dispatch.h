@@ -1,6 +1,7 @@
 #pragma once
-// The one road of requests to the servers: packets sorted by channel, automatic subscriptions
-// added for the page's stocks, one container per channel, bursts coalesced for 150 ms.
+// The one road of requests to the servers: packets sorted by the channel of their server kind,
+// automatic subscriptions added for the page's stocks, one container per channel, bursts coalesced
+// for 150 ms.
 #include "lmr/chart/ask_records.h"
 
 #include <vector>
@@ -26,8 +27,7 @@ int SendAskBatch(BYTE serial, std::vector<AskPacket>& packets, const std::vector
 // would go to is closing.
 void DropWaitingAskBatch();
 
-// Switches of the process, set by the page frame and the connection monitor.
-void SetAskMultiServerMode(bool on);
+// A switch of the process, set by the connection monitor.
 void SetAskTimingWrapper(bool on);
 bool GetAskTimingWrapper();
 

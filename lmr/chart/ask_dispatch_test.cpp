@@ -32,6 +32,7 @@ public:
 
 namespace {
 
+// A request of a Shanghai instrument: it goes to the quotes channel unless it names another.
 AskPacket MakeAsk(WORD type, BYTE serial, DWORD requester, int length, BYTE channel = 0) {
     AskPacket packet(static_cast<size_t>(length), 0);
     AskDataHead head{};
@@ -39,6 +40,7 @@ AskPacket MakeAsk(WORD type, BYTE serial, DWORD requester, int length, BYTE chan
     head.serial = serial;
     head.channel = channel;
     head.key = requester;
+    head.code.market = 0x1101;
     std::memcpy(packet.data(), &head, std::min<size_t>(sizeof(head), packet.size()));
     return packet;
 }
@@ -68,7 +70,6 @@ std::vector<AskPacket> SlotsOf(const std::vector<BYTE>& container) {
 class AskDispatchTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetAskMultiServerMode(false);
         SetAskTimingWrapper(false);
         std::memcpy(&stock.code,
                     "\x01\x11"
@@ -196,7 +197,6 @@ TEST_F(AskDispatchTest, SameSerialKeepsTheWaitingBatch) {
 }
 
 TEST_F(AskDispatchTest, SeveralServersSortByChannelAndDropUnknown) {
-    SetAskMultiServerMode(true);
     std::vector<StockUserInfo*> stocks;
     std::vector<AskPacket> packets{MakeAsk(0x0201, 4, 0, 20), MakeAsk(0x0203, 4, 0, 28, 3 << 2)};
     SendAskBatch(4, packets, stocks, kAskSendAtOnce | kAskNoSubscriptions);
@@ -270,7 +270,6 @@ TEST(AskRecordsTest, CodeListAnswerFindsTheThirdEntryAndRejectsOverruns) {
 }
 
 TEST_F(AskDispatchTest, ForeignSubscriptionsFollowTheChannelsMarketSwitch) {
-    SetAskMultiServerMode(true);
     // The switch file is named once by the program's connection manager; its folder may belong to
     // an earlier test of the same process.
     GetCommDataManager();

@@ -58,22 +58,11 @@ bool ForEachCodeInRecordAnswer(const BYTE* answer, int length, const CodeInfo& c
     if (answer == nullptr || length < kAskAnswerFirstEntry)
         return false;
     const long long entries = ReadAskValue<int>(answer + kAskAnswerHeadSize);
-    long long at = kAskAnswerFirstEntry;
-    for (long long i = 0; i < entries; ++i) {
-        if (at + static_cast<long long>(sizeof(CodeInfo)) > length)
-            return false;
-        const CodeInfo entryCode = ReadAskValue<CodeInfo>(answer + at);
-        int size = 0;
-        NextRealTimeRecord(answer + at, &entryCode, &size, nullptr, 0);
-        if (size <= 0)
-            return true;
-        if (at + size > length)
-            return false;
-        if (entryCode == code && !found(static_cast<int>(i), answer + at))
-            return true;
-        at += size;
-    }
-    return entries >= 0;
+    const RealTimeWalkEnd end = WalkRealTimeRecords(
+        answer, length, kAskAnswerFirstEntry, entries, 0, nullptr, [&](int i, const BYTE* entry, int) {
+            return !(ReadAskValue<CodeInfo>(entry) == code) || found(i, entry);
+        });
+    return end != RealTimeWalkEnd::kOverrun && entries >= 0;
 }
 
 bool AskCodeTaken(const std::vector<CodeInfo>& taken, const CodeInfo& code) {

@@ -141,7 +141,8 @@ TEST_F(IndexPaneTest, TheTwoIndexPaneAsksForBothMinuteTrendsInOneBatch) {
 TEST_F(IndexPaneTest, RowsOfTheTwoIndexPane) {
     CCutSHSZIndex pane(CRect(), &view);
     pane.SetRect(CRect(0, 0, 600, 601), &view);
-    CDrawTechKLine* stack[] = {pane.PriceFigure(0), pane.VolumeFigure(0), pane.PriceFigure(1), pane.VolumeFigure(1)};
+    CDrawTechKLine* stack[] = {pane.PriceFigure(0), pane.VolumeFigure(0), pane.PriceFigure(1),
+                               pane.VolumeFigure(1)};
     const int heights[] = {200, 100, 200, 101};
     int top = 0;
     for (int row = 0; row < 4; ++row) {
@@ -257,11 +258,11 @@ TEST_F(IndexPaneTest, TheClassifiedPaneTakesTheUsableEntriesAfterItsKind) {
     }
     pane.SendAsk();
     ExpireWaiting();
+    // The requests of the two empty slots name no instrument, so no server kind: they are not sent.
     const auto asks = SentPacketsOfType(otherViews, CCutIndexTrends::kMinuteTrendAsk);
-    ASSERT_EQ(6u, asks.size());
-    const std::vector<BYTE> zeroCode(8, 0);
-    EXPECT_EQ(zeroCode, std::vector<BYTE>(asks[5].begin() + 20, asks[5].end()));
-    EXPECT_EQ(zeroCode, std::vector<BYTE>(asks[4].begin() + 8, asks[4].begin() + 16));
+    ASSERT_EQ(4u, asks.size());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(0, std::memcmp(asks[static_cast<size_t>(i)].data() + 10, expected[i], 4)) << i;
     // Three columns, two rows, the last column two pixels short of the right edge.
     pane.SetRect(CRect(0, 0, 900, 600), &view);
     const CRect cells[] = {CRect(0, 0, 300, 300),   CRect(300, 0, 600, 300),   CRect(600, 0, 898, 300),

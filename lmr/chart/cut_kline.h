@@ -111,7 +111,7 @@ public:
     // Marks the bars with the information items (a new list replaces the kept one) and the signals.
     int BuildDayMarks(std::vector<InfoMineItem>* mines, StockDay* bars, int count);
     void SetSignals(std::vector<DWORD> signalTimes) { m_arSignals = std::move(signalTimes); }
-    const StockDayMark* GetDayMark(DWORD token) const;
+    const StockDayMarkPtr* GetDayMark(DWORD token) const;
     // The instrument's ex-rights events from the program's table.
     void LoadExRights(const CodeInfo& code);
     void SetLastBarTime(OverlayStockData* holder);

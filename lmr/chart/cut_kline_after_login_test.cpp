@@ -43,7 +43,6 @@ protected:
         ASSERT_TRUE(PlaceDemoStore(model));
         server = std::make_unique<DemoQuoteServer>(model);
         session.loggedIn = true;
-        SetAskMultiServerMode(false);
         SetAskTimingWrapper(false);
         view.SetMainFrame(&frame);
         stock = GetStockUserInfo(&code, FALSE);
@@ -161,7 +160,8 @@ TEST_F(KLineAfterLoginTest, TheServersAnswerToTheRepeatedAskKeepsTheHeldBarsNewe
     ASSERT_EQ(2 * offline.size(), online.size()) << "the older page joins in front of the held bars";
     EXPECT_EQ(shownFirst + static_cast<int>(offline.size()), figure->GetFirstVisible())
         << "the chart goes on showing the bars it showed";
-    EXPECT_EQ(static_cast<int>(online.size()) - 1, figure->cursorIndex) << "the titles keep the newest bar's values";
+    EXPECT_EQ(static_cast<int>(online.size()) - 1, figure->cursorIndex)
+        << "the titles keep the newest bar's values";
     EXPECT_EQ(NewestModelDates(online.size()), online);
     EXPECT_EQ(kServerBarFlag, pane->m_pMainData->GetSourceBars()[0].markWord & kServerBarFlag);
     EXPECT_EQ(0u, pane->m_pMainData->GetSourceBars()[online.size() - 1].markWord & kServerBarFlag)

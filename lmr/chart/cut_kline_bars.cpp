@@ -209,7 +209,7 @@ int CCutTechAnalysis::BuildDayMarks(std::vector<InfoMineItem>* mines, StockDay* 
         for (const InfoMineItem& mine : m_arInfoMines) {
             if (mine.date == bar.date) {
                 bar.markWord |= kInfoMineMark | kAnyMark;
-                StockDayMark& mark = m_arDayMarks.MarkOf(bar);
+                StockDayMarkPtr& mark = m_arDayMarks.MarkOf(bar);
                 mark.infoMine = mine;
                 mark.hasInfoMine = TRUE;
                 break;
@@ -219,7 +219,7 @@ int CCutTechAnalysis::BuildDayMarks(std::vector<InfoMineItem>* mines, StockDay* 
         for (const ChuQuanData& event : m_arExRights) {
             if (m_nPeriod == 6 && static_cast<DWORD>(event.date) == bar.date) {
                 bar.markWord |= bar_marks::kExRights | kAnyMark;
-                StockDayMark& mark = m_arDayMarks.MarkOf(bar);
+                StockDayMarkPtr& mark = m_arDayMarks.MarkOf(bar);
                 mark.exRights = event;
                 mark.nodes[kExRightsNode].data = &mark.exRights;
                 break;
@@ -237,7 +237,7 @@ int CCutTechAnalysis::BuildDayMarks(std::vector<InfoMineItem>* mines, StockDay* 
     return 0;
 }
 
-const StockDayMark* CCutTechAnalysis::GetDayMark(DWORD token) const {
+const StockDayMarkPtr* CCutTechAnalysis::GetDayMark(DWORD token) const {
     return m_arDayMarks.Find(token);
 }
 

@@ -91,7 +91,7 @@ TEST_F(KLineLayoutTest, InformationItemsAndSignalsMarkTheirBars) {
     pane->BuildDayMarks(&mines, nullptr, 0);
     pane->RebuildFigures(pane->m_pMainData, &view, 1, 0, nullptr);
     EXPECT_EQ(0x2001u, markWord(2));
-    const StockDayMark* mark = pane->GetDayMark(pane->m_pMainData->GetBar(2).markValue);
+    const StockDayMarkPtr* mark = pane->GetDayMark(pane->m_pMainData->GetBar(2).markValue);
     ASSERT_NE(nullptr, mark);
     EXPECT_TRUE(mark->hasInfoMine);
     EXPECT_EQ('x', mark->infoMine.entry[0]);

@@ -99,7 +99,6 @@ protected:
         app = std::make_unique<StandInApp>();
         ResetDataFolders();
         RegisterDemoMarkets();
-        SetAskMultiServerMode(false);
         SetAskTimingWrapper(false);
         view.SetMainFrame(&frame);
     }

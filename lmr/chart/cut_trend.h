@@ -131,6 +131,11 @@ public:
     WORD MakeHistoryAskType(const CodeInfo& code);
     BYTE* MakeLineAsk(StockUserInfo* stock, BYTE serial, int* outLength, int own, const LineRegistry& map);
     BYTE* MakeBarsAsk(int* outLength, BYTE serial);
+    // The day records a multi-day pane lacks, of its own instrument or (ofOverlay) of the overlay
+    // showing stock, into the arrays.
+    void MakeMultiDayAsks(const StockUserInfo* stock, BYTE serial, CDrawTStockTrendAdd* overlay,
+                          bool ofOverlay, AskPacketList* packets, std::vector<int>* lengths);
+    void AddLinkedPaneAsks(BYTE serial, AskPacketList& packets, std::vector<int>& lengths);
     // Defers one request set by 150 ms; later calls inside the wait restart it.
     void StartAskTimer();
     static void CALLBACK OnAskTimer(HWND window, UINT message, UINT_PTR id, DWORD time);

@@ -3,6 +3,7 @@
 // whole before any slot changes.
 #include "lmr/chart/ask_records.h"
 #include "lmr/chart/cut_trend.h"
+#include "lmr/chart/draw_line_host.h"
 #include "lmr/chart/draw_trend_price.h"
 #include "lmr/chart/draw_trend_series.h"
 #include "lmr/chart/draw_trend_volume.h"
@@ -12,6 +13,7 @@
 #include "lmr/chart/uo_view.h"
 
 #include "common/config/comm_notify_record.h"
+#include "common/config/quote_option_word.h"
 #include "common/stock/bourse_registry.h"
 #include "common/stock/real_time_record.h"
 #include "common/stock/stock_lookup.h"
@@ -30,6 +32,8 @@ constexpr int kTrendAnswerQuoteSize = 112;
 constexpr int kTrendAnswerQuoteOpenAt = 0;
 constexpr int kTrendAnswerQuoteLatestAt = 12;
 constexpr int kTrendAnswerQuoteOverrideAt = 40;
+// The previous close the day block carries, used when the login answer lets records carry it.
+constexpr int kTrendAnswerBlockCloseAt = kTrendAnswerDayBlockAt + 16;
 constexpr WORD kTrendAnswerForex = 0x8000;
 constexpr WORD kTrendAnswerHongKong = 0x2000;
 constexpr WORD kTrendAnswerShanghaiShenzhen = 0x1000;
@@ -50,11 +54,15 @@ bool TrendAnswerSameCode(const CodeInfo& a, const CodeInfo& b) {
 BOOL CCutStockTrend::IsOwnSeriesAnswer(const BYTE* answer, int length, BOOL testRequester) {
     const AskDataHead* head = AskHeadOf(answer, length);
     const StockUserInfo* stock = GetStock();
-    if (head == nullptr || stock == nullptr)
+    if (head == nullptr || stock == nullptr || !TrendAnswerSameCode(head->code, stock->code))
         return FALSE;
-    if (testRequester && head->key != AskRequesterId(this))
+    if (!testRequester || head->key == AskRequesterId(this))
+        return TRUE;
+    // A split sub-view, or a view in state 2, shows the answers to the pane it links as its own.
+    if (m_view == nullptr || (!m_view->TestState(2) && !m_view->IsSplitSubView()))
         return FALSE;
-    return TrendAnswerSameCode(head->code, stock->code);
+    CUODrawObj* linked = m_view->GetLinkedPane();
+    return linked != nullptr && head->key == AskRequesterId(linked);
 }
 
 void CCutStockTrend::OnAnswer(void* event, CUOView* view) {
@@ -141,12 +149,12 @@ int CCutStockTrend::OnDetailAnswer(void* event, CUOView*) {
     return 1;
 }
 
-
 int CCutStockTrend::VolumeRatioAt(int i) const {
     const StockUserInfo* stock = const_cast<CCutStockTrend*>(this)->GetStock();
     if (stock == nullptr || stock->avgVolume5 == 0)
         return 0;
-    return static_cast<int>(totalVolume * 100.0 * (pointCount - 1) / (static_cast<double>(stock->avgVolume5) * (i + 1)));
+    return static_cast<int>(totalVolume * 100.0 * (pointCount - 1) /
+                            (static_cast<double>(stock->avgVolume5) * (i + 1)));
 }
 
 void CCutStockTrend::FillSlot(int i, int price, DWORD cumulative, WORD answerType, int slotZeroPrice,
@@ -227,7 +235,8 @@ BOOL CCutStockTrend::TakeDayTrend(const BYTE* answer, int length, CUOView* view)
     const LONG open = ReadField<LONG>(quote, kTrendAnswerQuoteOpenAt);
     const LONG latest = ReadField<LONG>(quote, kTrendAnswerQuoteLatestAt);
     const LONG overrideField = ReadField<LONG>(quote, kTrendAnswerQuoteOverrideAt);
-    const bool emptyFirst = items.count == 0 || (ReadField<LONG>(items.first, 0) == 0 && ReadField<DWORD>(items.first, 4) == 0);
+    const bool emptyFirst =
+        items.count == 0 || (ReadField<LONG>(items.first, 0) == 0 && ReadField<DWORD>(items.first, 4) == 0);
     const WORD rules = type == 0x0302 ? 0x0302 : 0x0301;
     if (rules == 0x0301) {
         if (HasStyle(TrendStyleSmall | TrendStyleMultiDay) && IsStockIndexMarket(head->code.market))
@@ -240,7 +249,11 @@ BOOL CCutStockTrend::TakeDayTrend(const BYTE* answer, int length, CUOView* view)
         averageStart = 0;
         if (open == 0 && latest == 0 && emptyFirst)
             return FALSE;
-        if (!forex && overrideField != 0) {
+        if (forex || overrideField == 0) {
+            const LONG blockClose = ReadField<LONG>(answer, kTrendAnswerBlockCloseAt);
+            if ((QuoteOptionWord() & kRecordPreviousCloseOption) != 0 && blockClose != 0)
+                stock->prevClose = blockClose;
+        } else {
             prevCloseOverride = overrideField;
             if (trendFigure != nullptr)
                 trendFigure->SetReferenceOverride(&prevCloseOverride);
@@ -266,8 +279,11 @@ BOOL CCutStockTrend::TakeDayTrend(const BYTE* answer, int length, CUOView* view)
         // The block's first value is a trade date only when it names a real day; else the day is today.
         const LONG blockDate = ReadField<LONG>(answer, kTrendAnswerDayBlockAt);
         adoptedTradeDate = 0;
-        if (IsValidTradeDate(blockDate) && blockDate > bourse->tradeDate)
+        if (IsValidTradeDate(blockDate) && blockDate > bourse->tradeDate) {
+            if (view != nullptr)
+                view->OnNewTradingDay();
             return FALSE;
+        }
         count = std::min(items.count, pointsPerDay);
         if (hasLeadPoints && leadPoints > 0 && items.count < pointsPerDay - leadPoints)
             count = std::clamp(items.count - leadPoints, 0, pointsPerDay);
@@ -278,14 +294,18 @@ BOOL CCutStockTrend::TakeDayTrend(const BYTE* answer, int length, CUOView* view)
     handSize = GetHandSize(&stock->code, quote);
     if (volumeFigure != nullptr)
         volumeFigure->SetValueLimits(handSize, 0, FALSE);
+    if (buySellPowerFigure != nullptr)
+        buySellPowerFigure->SetValueLimits(handSize, 0, FALSE);
     priceSum2 = 0;
     const LONG codeTableClose = [&] {
         const StockUserInfo* known = GetStockUserInfo(&stock->code, FALSE);
         return known != nullptr ? known->prevClose : stock->prevClose;
     }();
-    const int fallback = rules == 0x0301 ? (open != 0 ? open : stock->prevClose) : (open >= 1 ? open : basePrice);
+    const int fallback =
+        rules == 0x0301 ? (open != 0 ? open : stock->prevClose) : (open >= 1 ? open : basePrice);
     const int slotZero = rules == 0x0301 ? codeTableClose : fallback;
-    const bool openRule = rules == 0x0301 && MarketClassOf(market) == kTrendAnswerShanghaiShenzhen && open > 0;
+    const bool openRule =
+        rules == 0x0301 && MarketClassOf(market) == kTrendAnswerShanghaiShenzhen && open > 0;
     for (int i = 0; i < count; ++i) {
         const BYTE* item = items.first + static_cast<size_t>(i) * items.itemSize;
         // A Shanghai or Shenzhen day opens at the quote's open until volume has made an average; only the
@@ -298,6 +318,11 @@ BOOL CCutStockTrend::TakeDayTrend(const BYTE* answer, int length, CUOView* view)
     basePrice = prevCloseOverride != 0 && !forex ? prevCloseOverride : stock->prevClose;
     FeedFigures(0, kTrendAnswerDrawDay);
     PlaceInfoMarks(&minutes, pointCount);
+    if (rules == 0x0301 && trendFigure != nullptr) {
+        trendFigure->SetView(view);
+        if (DrawLineHost* lines = trendFigure->GetLineHost())
+            lines->GetDrawLineFileName(stock, 0);
+    }
     UpdateMinuteBars(filledCount, 0);
     ComputeFormulas();
     zoomStep = -1;
@@ -348,7 +373,8 @@ BOOL CCutStockTrend::TakeMinuteDetails(const BYTE* answer, int length) {
     details.reserve(static_cast<size_t>(items.count));
     for (int i = 0; i < items.count; ++i) {
         StockDay bar{};
-        std::memcpy(&bar, items.first + static_cast<size_t>(i) * items.itemSize, static_cast<size_t>(items.itemSize));
+        std::memcpy(&bar, items.first + static_cast<size_t>(i) * items.itemSize,
+                    static_cast<size_t>(items.itemSize));
         details.push_back(bar);
     }
     SetMinuteDetails(details);

@@ -3,6 +3,7 @@
 #include "lmr/chart/trend_answer_reader.h"
 #include "lmr/chart/trend_pane_test_support.h"
 
+#include "common/config/quote_option_word.h"
 #include "common/stock/market_kind.h"
 #include "common/stock/stock_user_info.h"
 
@@ -78,7 +79,8 @@ TEST_F(TrendPaneTest, TheDayAnswerCountRules) {
 TEST_F(TrendPaneTest, AnIndexWithoutVolumeAveragesItsPrices) {
     StockUserInfo* index = Stock(0x1100, "1A0001");
     auto pane = MakePane(0x3000, index);
-    Deliver(*pane, DayAnswer(0x0E06, pane.get(), index->code, {{3000, 0}, {3030, 0}, {3060, 0}}, {3000, 0, 0, 3060, 0}));
+    Deliver(*pane, DayAnswer(0x0E06, pane.get(), index->code, {{3000, 0}, {3030, 0}, {3060, 0}},
+                             {3000, 0, 0, 3060, 0}));
     ASSERT_EQ(3, pane->filledCount);
     // While no volume is known a Shanghai or Shenzhen slot shows its own price as average.
     EXPECT_EQ(3000, pane->minuteAvgPrice[0]);
@@ -97,7 +99,8 @@ TEST_F(TrendPaneTest, AnswersThatAreNotThePanesChangeNothing) {
     const std::vector<Case> cases = {
         {"another instrument", DayAnswer(0x0E06, pane.get(), other->code, TrendAnswerRisingDay(10))},
         {"another requester", DayAnswer(0x0E06, &stranger, stock->code, TrendAnswerRisingDay(10))},
-        {"a newer trade date", DayAnswer(0x0E06, pane.get(), stock->code, TrendAnswerRisingDay(10), {}, 20240108)},
+        {"a newer trade date",
+         DayAnswer(0x0E06, pane.get(), stock->code, TrendAnswerRisingDay(10), {}, 20240108)},
         {"an empty day", DayAnswer(0x0E06, pane.get(), stock->code, {{0, 0}}, DayQuote{0, 0, 0, 0, 0})},
     };
     for (const Case& c : cases) {
@@ -108,6 +111,36 @@ TEST_F(TrendPaneTest, AnswersThatAreNotThePanesChangeNothing) {
     // A first value that is no date (a stored tally) names no day: the answer is today's.
     Deliver(*pane, DayAnswer(0x0E06, pane.get(), stock->code, TrendAnswerRisingDay(10), {}, 1234));
     EXPECT_EQ(10, pane->filledCount);
+    EXPECT_EQ(1, view.newTradingDays) << "the newer trade date told the view once";
+}
+
+TEST_F(TrendPaneTest, ASplitSubViewTakesTheAnswersOfThePaneItLinks) {
+    auto pane = MakePane();
+    CCutStockTrend linked;
+    view.linkedPane = &linked;
+    const std::string answer = DayAnswer(0x0E06, &linked, stock->code, TrendAnswerRisingDay(10));
+    Deliver(*pane, answer);
+    EXPECT_EQ(0, pane->filledCount) << "an ordinary view takes only its panes' own answers";
+    view.AddState(2, FALSE);
+    Deliver(*pane, answer);
+    EXPECT_EQ(10, pane->filledCount);
+    view.RemoveState(2, FALSE);
+}
+
+TEST_F(TrendPaneTest, TheDayBlockCarriesThePreviousCloseWhenTheLoginAnswerSaysSo) {
+    for (const auto& [option, close] :
+         {std::pair<WORD, LONG>{0, 10000}, {kRecordPreviousCloseOption, 9800}}) {
+        auto pane = MakePane();
+        std::string answer = DayAnswer(0x0E06, pane.get(), stock->code, TrendAnswerRisingDay(10));
+        Put(answer, 20 + 16, LONG{9800});
+        // The pane's own copy of its instrument.
+        pane->GetStock()->prevClose = 10000;
+        QuoteOptionWord() = option;
+        Deliver(*pane, answer);
+        EXPECT_EQ(10, pane->filledCount) << option;
+        EXPECT_EQ(close, pane->GetStock()->prevClose) << option;
+    }
+    QuoteOptionWord() = 0;
 }
 
 TEST_F(TrendPaneTest, CountsThatOverrunTheAnswerDropItWhole) {
@@ -134,7 +167,8 @@ TEST_F(TrendPaneTest, CountsThatOverrunTheAnswerDropItWhole) {
 
 TEST_F(TrendPaneTest, ALongerDayAnswerStartsItsItemsAfterTheSurplus) {
     auto pane = MakePane();
-    std::string bytes = DayAnswer(0x0E06, pane.get(), stock->code, {{10000, 100}, {10010, 200}}, {}, 20240105, 1);
+    std::string bytes =
+        DayAnswer(0x0E06, pane.get(), stock->code, {{10000, 100}, {10010, 200}}, {}, 20240105, 1);
     Deliver(*pane, bytes);
     ASSERT_EQ(1, pane->filledCount);
     EXPECT_EQ(10010, Price(*pane, 0)) << "the first item is one item later";
@@ -178,7 +212,8 @@ TEST(TrendAnswerReaderTest, EachLayoutChecksItsCountAgainstTheLength) {
             EXPECT_EQ(n, items.count);
             EXPECT_EQ(answer.data() + c.base, items.first);
             answer.pop_back();
-            EXPECT_FALSE(ReadTrendAnswerItems(answer.data(), static_cast<int>(answer.size()), c.type, &items));
+            EXPECT_FALSE(
+                ReadTrendAnswerItems(answer.data(), static_cast<int>(answer.size()), c.type, &items));
         }
     }
 }

@@ -13,6 +13,7 @@
 #include "platform/base/byte_fields.h"
 #include "platform/window/message_api.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -29,9 +30,12 @@ constexpr int kTrendAskFirstIndexKind = 18;
 constexpr int kTrendAskSecondIndexKind = 27;
 constexpr int kTrendAskCompareLineCount = 4;
 constexpr DWORD kTrendAskHistoryPageFlags = 0x1802;
+// The ask type of an overlay instrument's earlier days in a multi-day pane.
+constexpr int kTrendAskOverlayDays = 1;
 
 // A zeroed record with the head filled and the instrument's code again at 20.
-std::vector<BYTE> TrendAskMakeRecord(int size, WORD type, BYTE serial, DWORD key, const CodeInfo& code, SHORT count) {
+std::vector<BYTE> TrendAskMakeRecord(int size, WORD type, BYTE serial, DWORD key, const CodeInfo& code,
+                                     SHORT count) {
     std::vector<BYTE> record(static_cast<size_t>(size), 0);
     AskDataHead head{};
     head.type = type;
@@ -67,7 +71,8 @@ WORD CCutStockTrend::MakeHistoryAskType(const CodeInfo& code) {
     return leadAverage ? 0x0309 : 0x0304;
 }
 
-BYTE* CCutStockTrend::MakeLineAsk(StockUserInfo* stock, BYTE serial, int* outLength, int own, const LineRegistry& map) {
+BYTE* CCutStockTrend::MakeLineAsk(StockUserInfo* stock, BYTE serial, int* outLength, int own,
+                                  const LineRegistry& map) {
     const CodeInfo code = stock != nullptr ? stock->code : CodeInfo{};
     std::vector<WORD> ids;
     if (own) {
@@ -82,8 +87,8 @@ BYTE* CCutStockTrend::MakeLineAsk(StockUserInfo* stock, BYTE serial, int* outLen
     }
     const int slots = own ? static_cast<int>(ids.size()) : kTrendAskCompareLineCount;
     const int blocks = (2 * slots + 10) / 8 + 1;
-    std::vector<BYTE> record = TrendAskMakeRecord(blocks * 8 + 20, own ? 0x0306 : 0x0308, serial, AskRequesterId(this), code,
-                                          static_cast<SHORT>(blocks));
+    std::vector<BYTE> record = TrendAskMakeRecord(blocks * 8 + 20, own ? 0x0306 : 0x0308, serial,
+                                                  AskRequesterId(this), code, static_cast<SHORT>(blocks));
     WriteField<WORD>(record.data(), kTrendAskLineCountAt, static_cast<WORD>(ids.size()));
     for (size_t i = 0; i < ids.size(); ++i)
         WriteField<WORD>(record.data(), kTrendAskLineIdsAt + 2 * i, ids[i]);
@@ -97,7 +102,8 @@ BYTE* CCutStockTrend::MakeBarsAsk(int* outLength, BYTE serial) {
             *outLength = 0;
         return nullptr;
     }
-    std::vector<BYTE> record = TrendAskMakeRecord(kTrendAskBarsAskSize, 0x0E07, serial, AskRequesterId(this), stock->code, 3);
+    std::vector<BYTE> record =
+        TrendAskMakeRecord(kTrendAskBarsAskSize, 0x0E07, serial, AskRequesterId(this), stock->code, 3);
     WriteField<WORD>(record.data(), 18, 0x0080);
     WriteField<WORD>(record.data(), 20, 1);
     std::memset(record.data() + 22, 0, 6);
@@ -107,8 +113,60 @@ BYTE* CCutStockTrend::MakeBarsAsk(int* outLength, BYTE serial) {
     return TrendAskRelease(std::move(record), outLength);
 }
 
+void CCutStockTrend::MakeMultiDayAsks(const StockUserInfo* stock, BYTE serial, CDrawTStockTrendAdd* overlay,
+                                      bool ofOverlay, AskPacketList* packets, std::vector<int>* lengths) {
+    // The overlay's days are asked only for an overlay the pane shows.
+    if (ofOverlay && overlay == nullptr)
+        return;
+    const CodeInfo code = stock != nullptr ? stock->code : CodeInfo{};
+    if (m_view != nullptr && m_view->TestMultiOption(1))
+        multiDayReload = 1;
+    if (multiDayReload) {
+        if (overlay != nullptr) {
+            overlay->ClearDayCache();
+            overlay->ReleaseSeriesBuffers();
+        } else {
+            dayHeads.clear();
+        }
+    }
+    const int have = static_cast<int>(overlay != nullptr ? overlay->dayRecords.size() : dayHeads.size());
+    int want = multiDays;
+    if (have == want && multiDayReload)
+        return;
+    const DWORD key = overlay != nullptr ? AskRequesterId(overlay) : AskRequesterId(this);
+    const WORD historyType = MakeHistoryAskType(code);
+    const auto dayRecord = [&](LONG selector) {
+        std::vector<BYTE> record =
+            TrendAskMakeRecord(kTrendAskLongDayAskSize, historyType, serial, key, code, 2);
+        WriteField<LONG>(record.data(), kTrendAskSelectorAt, selector);
+        TrendAskAppend(std::move(record), packets, lengths);
+    };
+    if (multiDayReload && overlay == nullptr) {
+        dayRecord(0);
+        TrendAskAppend(TrendAskMakeRecord(kTrendAskLongDayAskSize, 0x060B, serial, key, code, 2), packets,
+                       lengths);
+    }
+    if (overlay != nullptr ? overlay->IsDayOver(0) : IsAfterDayEnd(0))
+        ++want;
+    for (int d = have; d < want; ++d)
+        dayRecord(-(d + 1));
+    // The minute bars are the pane's own: an overlay's days do not ask for them again.
+    const bool multiView = m_view != nullptr && m_view->TestMultiOption(2);
+    if (overlay == nullptr && indicatorFigure != nullptr && !multiView && !HasStyle(TrendStyleHistory)) {
+        int length = 0;
+        std::unique_ptr<BYTE[]> bars(MakeBarsAsk(&length, serial));
+        if (bars && length > 0)
+            TrendAskAppend(std::vector<BYTE>(bars.get(), bars.get() + length), packets, lengths);
+    }
+    if (overlay != nullptr)
+        overlay->KeepDays(static_cast<size_t>(std::max(multiDays, 0)));
+    else if (static_cast<int>(dayHeads.size()) > multiDays)
+        dayHeads.resize(static_cast<size_t>(std::max(multiDays, 0)));
+}
+
 BYTE* CCutStockTrend::MakeAsk(StockUserInfo** stockRef, BYTE serial, int* outLength, int type,
-                              std::vector<StockUserInfo*>*, AskPacketList* packets, std::vector<int>* lengths) {
+                              std::vector<StockUserInfo*>*, AskPacketList* packets,
+                              std::vector<int>* lengths) {
     StockUserInfo* stock = stockRef != nullptr && *stockRef != nullptr ? *stockRef : GetStock();
     if (stockRef != nullptr && *stockRef == nullptr)
         *stockRef = stock;
@@ -124,7 +182,8 @@ BYTE* CCutStockTrend::MakeAsk(StockUserInfo** stockRef, BYTE serial, int* outLen
         return MakeLineAsk(stock, serial, outLength, 1, lineMap);
     }
     if (HasStyle(TrendStyleTick))
-        return TrendAskRelease(TrendAskMakeRecord(kTrendAskPlainAskSize, 0x0305, serial, key, code, 1), outLength);
+        return TrendAskRelease(TrendAskMakeRecord(kTrendAskPlainAskSize, 0x0305, serial, key, code, 1),
+                               outLength);
     if (HasStyle(TrendStyleMultiDay) && type != 0x0302) {
         if (packets == nullptr || lengths == nullptr)
             return nullptr;
@@ -135,52 +194,33 @@ BYTE* CCutStockTrend::MakeAsk(StockUserInfo** stockRef, BYTE serial, int* outLen
             return nullptr;
         if (outLength != nullptr)
             *outLength = 0;
-        if (multiDayReload)
-            dayHeads.clear();
-        const int have = static_cast<int>(dayHeads.size());
-        int want = multiDays;
-        if (have == want && multiDayReload)
-            return nullptr;
-        const WORD historyType = MakeHistoryAskType(code);
-        const auto dayRecord = [&](LONG selector) {
-            std::vector<BYTE> record = TrendAskMakeRecord(kTrendAskLongDayAskSize, historyType, serial, key, code, 2);
-            WriteField<LONG>(record.data(), kTrendAskSelectorAt, selector);
-            TrendAskAppend(std::move(record), packets, lengths);
-        };
-        if (multiDayReload) {
-            dayRecord(0);
-            TrendAskAppend(TrendAskMakeRecord(kTrendAskLongDayAskSize, 0x060B, serial, key, code, 2), packets, lengths);
-        }
-        if (IsAfterDayEnd(0))
-            ++want;
-        for (int d = have; d < want; ++d)
-            dayRecord(-(d + 1));
-        if (indicatorFigure != nullptr && !HasStyle(TrendStyleHistory)) {
-            int length = 0;
-            std::unique_ptr<BYTE[]> bars(MakeBarsAsk(&length, serial));
-            if (bars && length > 0)
-                TrendAskAppend(std::vector<BYTE>(bars.get(), bars.get() + length), packets, lengths);
-        }
-        while (static_cast<int>(dayHeads.size()) > multiDays && !dayHeads.empty())
-            dayHeads.pop_back();
+        MakeMultiDayAsks(stock, serial, type == kTrendAskOverlayDays ? FindOverlay(stock) : nullptr,
+                         type == kTrendAskOverlayDays, packets, lengths);
         return nullptr;
     }
     if (HasStyle(TrendStyleSmall) || HasStyle(TrendStyleHistory)) {
-        std::vector<BYTE> record = TrendAskMakeRecord(kTrendAskDayAskSize, MakeHistoryAskType(code), serial, key, code, 2);
-        WriteField<LONG>(record.data(), kTrendAskSelectorAt, HasStyle(TrendStyleSmall) ? 0 : trendHead.head.day.date);
+        std::vector<BYTE> record =
+            TrendAskMakeRecord(kTrendAskDayAskSize, MakeHistoryAskType(code), serial, key, code, 2);
+        WriteField<LONG>(record.data(), kTrendAskSelectorAt,
+                         HasStyle(TrendStyleSmall) ? 0 : trendHead.head.day.date);
         return TrendAskRelease(std::move(record), outLength);
     }
     WORD askType = 0;
     switch (type) {
     case 0x0302:
         if (CDrawTStockTrendAdd* overlay = FindOverlay(stock)) {
-            std::vector<BYTE> record = TrendAskMakeRecord(kTrendAskPlainAskSize, 0x0302, serial, AskRequesterId(overlay), code, 1);
+            // A multi-day pane shows the overlay's earlier days as well.
+            if (HasStyle(TrendStyleMultiDay))
+                MakeAsk(&stock, serial, nullptr, kTrendAskOverlayDays, nullptr, packets, lengths);
+            std::vector<BYTE> record =
+                TrendAskMakeRecord(kTrendAskPlainAskSize, 0x0302, serial, AskRequesterId(overlay), code, 1);
             return TrendAskRelease(std::move(record), outLength);
         }
         if (bottomChart == 51) {
             StockUserInfo* own = GetStock();
             int length = 0;
-            std::unique_ptr<BYTE[]> holding(MakeAsk(&own, serial, &length, 0x060B, nullptr, nullptr, nullptr));
+            std::unique_ptr<BYTE[]> holding(
+                MakeAsk(&own, serial, &length, 0x060B, nullptr, nullptr, nullptr));
             if (holding && length > 0)
                 TrendAskAppend(std::vector<BYTE>(holding.get(), holding.get() + length), packets, lengths);
         }
@@ -197,8 +237,10 @@ BYTE* CCutStockTrend::MakeAsk(StockUserInfo** stockRef, BYTE serial, int* outLen
         const StockUserInfo* own = GetStock();
         const CodeInfo mine = own != nullptr ? own->code : CodeInfo{};
         if (bottomChart == 49)
-            TrendAskAppend(TrendAskMakeRecord(kTrendAskPlainAskSize, 0x0303, serial, key, mine, 1), packets, lengths);
-        TrendAskAppend(TrendAskMakeRecord(kTrendAskPlainAskSize, 0x060B, serial, key, mine, 1), packets, lengths);
+            TrendAskAppend(TrendAskMakeRecord(kTrendAskPlainAskSize, 0x0303, serial, key, mine, 1), packets,
+                           lengths);
+        TrendAskAppend(TrendAskMakeRecord(kTrendAskPlainAskSize, 0x060B, serial, key, mine, 1), packets,
+                       lengths);
         const bool multiView = m_view != nullptr && m_view->TestMultiOption(2);
         if (indicatorFigure != nullptr && !multiView && !HasStyle(TrendStyleTick | TrendStyleHistory)) {
             int length = 0;
@@ -211,12 +253,20 @@ BYTE* CCutStockTrend::MakeAsk(StockUserInfo** stockRef, BYTE serial, int* outLen
     default:
         break;
     }
-    return TrendAskRelease(TrendAskMakeRecord(kTrendAskPlainAskSize, askType, serial, key, code, 1), outLength);
+    return TrendAskRelease(TrendAskMakeRecord(kTrendAskPlainAskSize, askType, serial, key, code, 1),
+                           outLength);
 }
 
 void CCutStockTrend::SendAsk() {
     StockUserInfo* stock = GetStock();
-    if (m_view == nullptr || stock == nullptr || GetCurrentMainFrame(m_view) == nullptr)
+    if (m_view == nullptr || stock == nullptr)
+        return;
+    if (m_view->IsMultiStockView()) {
+        m_view->RefreshRequests();
+        return;
+    }
+    CUOBaseMainFrame* frame = GetCurrentMainFrame(m_view);
+    if (frame == nullptr)
         return;
     const BYTE serial = NextAskSerial(1);
     AskPacketList packets;
@@ -224,7 +274,8 @@ void CCutStockTrend::SendAsk() {
     std::vector<StockUserInfo*> stocks;
     int length = 0;
     std::unique_ptr<BYTE[]> own(MakeAsk(&stock, serial, &length, 0, &stocks, &packets, &lengths));
-    const bool defaultMode = !HasStyle(TrendStyleTick | TrendStyleSmall | TrendStyleHistory | TrendStyleMultiDay);
+    const bool defaultMode =
+        !HasStyle(TrendStyleTick | TrendStyleSmall | TrendStyleHistory | TrendStyleMultiDay);
     if (own && length > 0) {
         AskPacket record(own.get(), own.get() + length);
         if (defaultMode)
@@ -232,32 +283,56 @@ void CCutStockTrend::SendAsk() {
         else
             packets.push_back(std::move(record));
     }
+    if (!HasStyle(TrendStyleSmall))
+        AddLinkedPaneAsks(serial, packets, lengths);
     if (defaultMode) {
         for (auto& entry : overlayMap) {
             StockUserInfo* overlay = GetStockUserInfo(&entry.second->GetOverlayStock()->code, FALSE);
             if (overlay == nullptr)
                 continue;
             int overlayLength = 0;
-            std::unique_ptr<BYTE[]> record(MakeAsk(&overlay, serial, &overlayLength, 0x0302, nullptr, nullptr, nullptr));
+            std::unique_ptr<BYTE[]> record(
+                MakeAsk(&overlay, serial, &overlayLength, 0x0302, nullptr, nullptr, nullptr));
             if (record && overlayLength > 0)
                 packets.emplace_back(record.get(), record.get() + overlayLength);
             stocks.push_back(overlay);
         }
     }
+    // The page frame names the instruments of its other views; the pane's own come first, so its
+    // quotes are pushed whatever the frame knows.
+    const auto collectStocks = [&] {
+        stocks.push_back(stock);
+        frame->AppendOtherViewStocks(&stocks);
+    };
     DWORD flags = 1;
     if (HasStyle(TrendStyleTick)) {
-        stocks.push_back(stock);
+        collectStocks();
     } else if (HasStyle(TrendStyleSmall)) {
         if (!own || length <= 0)
             return;
-        stocks.push_back(stock);
+        collectStocks();
     } else if (HasStyle(TrendStyleHistory)) {
         flags = m_view->IsViewType(2) ? kTrendAskHistoryPageFlags : 1;
     } else {
-        stocks.push_back(stock);
+        collectStocks();
         flags = HasStyle(TrendStyleMultiDay) ? 2 : 1;
     }
     SendAskBatch(serial, packets, stocks, flags);
+}
+
+// The linked view's main pane asks with the pane, in the same set: its records, then its extras.
+void CCutStockTrend::AddLinkedPaneAsks(BYTE serial, AskPacketList& packets, std::vector<int>& lengths) {
+    CUOView* linked = m_view->GetLinkedView();
+    CUODrawObj* pane = linked != nullptr ? linked->GetMainPane() : nullptr;
+    if (pane == nullptr || pane == this)
+        return;
+    const size_t at = packets.size();
+    StockUserInfo* none = nullptr;
+    int length = 0;
+    std::unique_ptr<BYTE[]> record(pane->MakeAsk(&none, serial, &length, 0, nullptr, &packets, &lengths));
+    if (record && length > 0)
+        packets.insert(packets.begin() + static_cast<std::ptrdiff_t>(at),
+                       AskPacket(record.get(), record.get() + length));
 }
 
 void CCutStockTrend::StartAskTimer() {

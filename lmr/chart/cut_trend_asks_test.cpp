@@ -1,10 +1,13 @@
 // The trend pane's requests byte for byte in each display mode, and quick instrument changes that
 // send one request set.
+#include "lmr/chart/draw_trend_overlay.h"
 #include "lmr/chart/trend_pane_test_support.h"
 
 #include "common/stock/stock_user_info.h"
 
 #include <gtest/gtest.h>
+
+#include <ctime>
 
 namespace trend_testing {
 
@@ -18,7 +21,8 @@ struct Expected {
     std::vector<std::pair<size_t, LONG>> fields;
 };
 
-void TrendAskExpectRecord(const std::vector<BYTE>& record, const Expected& expected, const CodeInfo& code, DWORD key) {
+void TrendAskExpectRecord(const std::vector<BYTE>& record, const Expected& expected, const CodeInfo& code,
+                          DWORD key) {
     SCOPED_TRACE(testing::Message() << std::hex << expected.type);
     ASSERT_EQ(expected.length, record.size());
     EXPECT_EQ(expected.type, ReadField<WORD>(record.data(), 0));
@@ -28,9 +32,10 @@ void TrendAskExpectRecord(const std::vector<BYTE>& record, const Expected& expec
     EXPECT_EQ(expected.count, ReadField<SHORT>(record.data(), 16));
     EXPECT_TRUE(ReadField<CodeInfo>(record.data(), expected.type == 0x0E07 ? 32 : 20) == code);
     for (const auto& [at, value] : expected.fields)
-        EXPECT_EQ(value, at == 28 && expected.length <= 40 && expected.type != 0x0306 && expected.type != 0x0308
-                             ? ReadField<LONG>(record.data(), at)
-                             : ReadField<SHORT>(record.data(), at))
+        EXPECT_EQ(value,
+                  at == 28 && expected.length <= 40 && expected.type != 0x0306 && expected.type != 0x0308
+                      ? ReadField<LONG>(record.data(), at)
+                      : ReadField<SHORT>(record.data(), at))
             << "at " << at;
 }
 
@@ -88,8 +93,16 @@ TEST_F(TrendPaneTest, EachDisplayModeAsksItsOwnRecords) {
         {"small index", 0x4000, index, 48, {{0x0309, 36, 2, {{28, 0}}}}},
         {"small stock", 0x4000, stock, 48, {{0x0304, 36, 2, {{28, 0}}}}},
         {"tick chart", 0x400000, stock, 48, {{0x0305, 28, 1, {}}}},
-        {"bottom chart 50", 0x3000, stock, 50, {{0x0E06, 28, 1, {}}, {0x060B, 28, 1, {}}, {0x0E07, 44, 3, {}}}},
-        {"bottom chart 51", 0x3000, stock, 51, {{0x0E06, 28, 1, {}}, {0x060B, 28, 1, {}}, {0x0E07, 44, 3, {}}}},
+        {"bottom chart 50",
+         0x3000,
+         stock,
+         50,
+         {{0x0E06, 28, 1, {}}, {0x060B, 28, 1, {}}, {0x0E07, 44, 3, {}}}},
+        {"bottom chart 51",
+         0x3000,
+         stock,
+         51,
+         {{0x0E06, 28, 1, {}}, {0x060B, 28, 1, {}}, {0x0E07, 44, 3, {}}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -158,6 +171,92 @@ TEST_F(TrendPaneTest, AMultiDayPaneAsksTheDaysItLacks) {
     const std::vector<std::vector<BYTE>> records = TrendAskOwnRecords(*pane);
     ASSERT_EQ(5u, records.size());
     EXPECT_EQ(-4, ReadField<LONG>(records[3].data(), 28));
+}
+
+TEST_F(TrendPaneTest, TheLinkedPanesRecordsFollowThePanesOwnAndPrecedeTheOverlays) {
+    auto pane = MakePane();
+    StockUserInfo* overlaid = Stock(0x1101, "600000");
+    ASSERT_NE(nullptr, pane->AddOverlay(overlaid, &view));
+    RecordingUOView linkedView;
+    linkedView.SetMainFrame(&frame);
+    StockUserInfo* shown = Stock(0x1101, "600004");
+    CCutStockTrend linked(CRect(0, 0, kWidth, kHeight), &linkedView, shown, 0x3000);
+    linkedView.mainPane = &linked;
+    view.linkedView = &linkedView;
+    ExpireWaiting();
+    frame.sent.clear();
+    pane->SendAsk();
+    ExpireWaiting();
+    const std::vector<std::vector<BYTE>> records = SentTrendRecords(frame);
+    const DWORD own = AskRequesterId(pane.get());
+    const DWORD other = AskRequesterId(&linked);
+    std::vector<std::pair<WORD, DWORD>> seen;
+    for (const auto& record : records)
+        seen.emplace_back(ReadField<WORD>(record.data(), 0), ReadField<DWORD>(record.data(), 4));
+    const std::vector<std::pair<WORD, DWORD>> expected = {
+        {0x0E06, own},   {0x0303, own},
+        {0x060B, own},   {0x0E07, own},
+        {0x0E06, other}, {0x060B, other},
+        {0x0E07, other}, {0x0302, AskRequesterId(pane->FindOverlay(overlaid))}};
+    EXPECT_EQ(expected, seen);
+    view.linkedView = nullptr;
+}
+
+TEST_F(TrendPaneTest, AViewOfSeveralInstrumentsAsksForItselfInsteadOfThePane) {
+    auto pane = MakePane();
+    view.multiStock = TRUE;
+    pane->SendAsk();
+    ExpireWaiting();
+    EXPECT_TRUE(SentTrendRecords(frame).empty());
+    EXPECT_EQ(1, view.refreshes);
+    view.multiStock = FALSE;
+}
+
+TEST_F(TrendPaneTest, AMultiDayOverlayAsksItsOwnDaysAndAMultiViewReloadsThePanesDays) {
+    clock.SetLocal(2024, 1, 5, 10, 30, 0);
+    auto pane = MakePane(0x3000 | CCutStockTrend::TrendStyleMultiDay);
+    pane->multiDays = 2;
+    StockUserInfo* overlaid = Stock(0x1101, "600000");
+    CDrawTStockTrendAdd* overlay = pane->AddOverlay(overlaid, &view);
+    ASSERT_NE(nullptr, overlay);
+    // The overlay's own clock, at the pane's: its day is not over.
+    overlay->SetClock([] {
+        std::tm at{};
+        at.tm_year = 2024 - 1900;
+        at.tm_mday = 5;
+        at.tm_hour = 10;
+        at.tm_min = 30;
+        at.tm_isdst = -1;
+        return std::mktime(&at);
+    });
+    AskPacketList packets;
+    std::vector<int> lengths;
+    int length = 0;
+    std::unique_ptr<BYTE[]> record(pane->MakeAsk(&overlaid, 7, &length, 0x0302, nullptr, &packets, &lengths));
+    ASSERT_EQ(28, length);
+    EXPECT_EQ(AskRequesterId(overlay), ReadField<DWORD>(record.get(), 4));
+    ASSERT_EQ(2u, packets.size()) << "the overlay's two earlier days";
+    for (size_t i = 0; i < packets.size(); ++i) {
+        EXPECT_EQ(0x0304, ReadField<WORD>(packets[i].data(), 0));
+        EXPECT_EQ(AskRequesterId(overlay), ReadField<DWORD>(packets[i].data(), 4));
+        EXPECT_EQ(-static_cast<LONG>(i + 1), ReadField<LONG>(packets[i].data(), 28));
+    }
+
+    // The pane holds its days; a multi-view page asks them all again.
+    for (int d = 0; d < 2; ++d)
+        pane->dayHeads.push_back(std::make_unique<TrendHistoryRecord>());
+    pane->multiDayReload = 0;
+    view.multiOptions = 1;
+    packets.clear();
+    lengths.clear();
+    StockUserInfo* none = nullptr;
+    pane->MakeAsk(&none, 8, &length, 0, nullptr, &packets, &lengths);
+    view.multiOptions = 0;
+    ASSERT_GE(packets.size(), 4u);
+    EXPECT_EQ(0, ReadField<LONG>(packets[0].data(), 28)) << "today first";
+    EXPECT_EQ(0x060B, ReadField<WORD>(packets[1].data(), 0));
+    EXPECT_EQ(-1, ReadField<LONG>(packets[2].data(), 28));
+    EXPECT_EQ(-2, ReadField<LONG>(packets[3].data(), 28));
 }
 
 TEST_F(TrendPaneTest, QuickPageDownsSendOneSet) {

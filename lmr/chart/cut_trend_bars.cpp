@@ -1,6 +1,8 @@
 // The minute bars of the trend pane's slots, from which the indicator sub-chart is computed, and the
 // minute details that replace them where the server sent one.
 #include "lmr/chart/cut_trend.h"
+#include "lmr/chart/draw_trend_price.h"
+#include "lmr/chart/draw_trend_series.h"
 #include "lmr/chart/draw_trend_volume.h"
 
 #include <algorithm>
@@ -34,10 +36,13 @@ int CCutStockTrend::UpdateMinuteBars(int end, int start) {
 }
 
 void CCutStockTrend::ComputeFormulas() {
-    if (indicatorFigure == nullptr || filledCount <= 0)
+    if (filledCount <= 0)
         return;
     UpdateMinuteBars(filledCount, std::max(filledCount - 1, 0));
-    indicatorFigure->RecalcIndicator();
+    for (CDrawTechKLine* figure : std::initializer_list<CDrawTechKLine*>{
+             trendFigure, volumeFigure, indicatorFigure, volumeRatioFigure, buySellPowerFigure})
+        if (figure != nullptr)
+            figure->RecalcIndicator();
 }
 
 void CCutStockTrend::SetMinuteDetails(std::vector<StockDay> records) {

@@ -44,14 +44,14 @@ bool TrendHistoryHasNoTickVolumeOf(WORD market) {
 
 // Markets whose trade date is the market's own (night trading): their past days are dated by it.
 bool TrendHistoryDatesByOwnTradeDate(WORD market) {
-    const WORD bourse = BourseOf(market);
+    const WORD bourse = MarketOf(market);
     return MarketClassOf(market) == 0x4000 || bourse == 0x5900 || bourse == 0x5380 || bourse == 0x4400 ||
            bourse == 0x5D80 || bourse == 0x5DD0 || bourse == 0x5DE0 || bourse == 0x5E10 || bourse == 0x5E20;
 }
 
 // How many days a market's trade date may run ahead of its first slot before an answer moves it.
 time_t TrendHistoryAdoptionSpan(WORD market, time_t dayStart) {
-    const WORD bourse = BourseOf(market);
+    const WORD bourse = MarketOf(market);
     const bool always = bourse == 0x4180 || bourse == 0x4380 || bourse == 0x5D90 || bourse == 0x5DD0 ||
                         market == 0x4284 || market == 0x4286 || market == 0x4289 || market == 0x428A;
     const bool fridayOnly = bourse == 0x5900 || bourse == 0x5D80 || bourse == 0x5DA0 || bourse == 0x5DE0 ||
@@ -68,7 +68,8 @@ time_t TrendHistoryMoveToDate(time_t time, int date) {
     if (time == 0 || !IsValidTradeDate(date))
         return time;
     const CTime at(time);
-    return CTime(date / 10000, date / 100 % 100, date % 100, at.GetHour(), at.GetMinute(), at.GetSecond()).GetTime();
+    return CTime(date / 10000, date / 100 % 100, date % 100, at.GetHour(), at.GetMinute(), at.GetSecond())
+        .GetTime();
 }
 
 } // namespace
@@ -146,7 +147,8 @@ BOOL CCutStockTrend::TakePastDate(const BYTE* answer, int length, CUOView* view)
         const int fallback = open >= 1 ? open : dayBase;
         for (int i = 0; i < filledCount; ++i) {
             const BYTE* item = items.first + static_cast<size_t>(i) * items.itemSize;
-            FillSlot(i, ReadField<LONG>(item, 0), ReadField<DWORD>(item, 4), 0x0304, fallback, fallback, FALSE);
+            FillSlot(i, ReadField<LONG>(item, 0), ReadField<DWORD>(item, 4), 0x0304, fallback, fallback,
+                     FALSE);
             if (leadAverage) {
                 const double lead = ReadField<float>(item, kTrendHistoryHistoryLeadAt);
                 minuteAvgPrice[static_cast<size_t>(i)] = static_cast<int>((lead / 10000.0 + 1.0) * dayBase);
@@ -172,7 +174,8 @@ BOOL CCutStockTrend::TakePastDate(const BYTE* answer, int length, CUOView* view)
 BOOL CCutStockTrend::TakeTicks(const BYTE* answer, int length, CUOView* view) {
     TrendAnswerItems items;
     StockUserInfo* stock = GetStock();
-    if (!HasStyle(TrendStyleTick) || stock == nullptr || !ReadTrendAnswerItems(answer, length, 0x0305, &items))
+    if (!HasStyle(TrendStyleTick) || stock == nullptr ||
+        !ReadTrendAnswerItems(answer, length, 0x0305, &items))
         return FALSE;
     const int wanted = tickSize >= 1 && tickSize <= 9 ? tickSize * 1000 : kTrendHistoryDefaultTicks;
     const int n = std::min(wanted, items.count);
@@ -210,13 +213,15 @@ BOOL CCutStockTrend::TakeTicks(const BYTE* answer, int length, CUOView* view) {
         low = std::min(low, static_cast<int>(price));
     }
     const int firstPrice = filledCount > 0 ? minutes[0].price : 0;
-    basePrice = firstPrice == 0 || tickSize == 9 ? (prevCloseOverride != 0 ? prevCloseOverride : stock->prevClose)
-                                                 : firstPrice;
+    basePrice = firstPrice == 0 || tickSize == 9
+                    ? (prevCloseOverride != 0 ? prevCloseOverride : stock->prevClose)
+                    : firstPrice;
     if (MarketClassOf(stock->code.market) == 0x4000 && filledCount > 0) {
         WriteField<LONG>(trendHead.head.day.rest, 4, high + kTrendHistoryFuturesTickMargin);
         WriteField<LONG>(trendHead.head.day.rest, 8, low - kTrendHistoryFuturesTickMargin);
     }
-    FeedFigures(0, HasNoVolumeAverage(stock->code.market) ? kTrendHistoryDrawPlainLine : kTrendHistoryDrawWithAverageLine);
+    FeedFigures(0, HasNoVolumeAverage(stock->code.market) ? kTrendHistoryDrawPlainLine
+                                                          : kTrendHistoryDrawWithAverageLine);
     zoomStep = -1;
     SetZoomStep(0, view);
     return TRUE;
@@ -225,7 +230,8 @@ BOOL CCutStockTrend::TakeTicks(const BYTE* answer, int length, CUOView* view) {
 BOOL CCutStockTrend::TakeIndexTrend(const BYTE* answer, int length) {
     TrendAnswerItems items;
     StockUserInfo* stock = GetStock();
-    if (!HasStyle(kIndexAnswerStyles) || stock == nullptr || !ReadTrendAnswerItems(answer, length, 0x0703, &items))
+    if (!HasStyle(kIndexAnswerStyles) || stock == nullptr ||
+        !ReadTrendAnswerItems(answer, length, 0x0703, &items))
         return FALSE;
     filledCount = std::min(pointCount, items.count);
     std::fill(minutes.begin(), minutes.end(), TrendMinuteRecord{0, 0, 0});

@@ -29,7 +29,7 @@ constexpr int kMultiDayHeaderFieldB = 62;
 
 // Markets whose shorter today may carry the shown day's date (they trade into the night).
 bool MultiDayTakesShownDate(WORD market) {
-    const WORD bourse = BourseOf(market);
+    const WORD bourse = MarketOf(market);
     return MarketClassOf(market) == 0x4000 || bourse == 0x5900 || bourse == 0x5380 || bourse == 0x4400 ||
            bourse == 0x5D80 || bourse == 0x5DD0 || bourse == 0x5DE0 || bourse == 0x5E10 || bourse == 0x5E20;
 }

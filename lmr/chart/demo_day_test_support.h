@@ -31,7 +31,6 @@ protected:
         ASSERT_TRUE(PlaceDemoStore(model));
         server = std::make_unique<DemoQuoteServer>(model);
         session.loggedIn = true;
-        SetAskMultiServerMode(false);
         SetAskTimingWrapper(false);
         view.SetMainFrame(&frame);
         clock.SetLocal(2024, 1, 5, 10, 30, 0);

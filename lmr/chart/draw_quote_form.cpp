@@ -146,8 +146,8 @@ int CDrawRStockForm::BuildRows(CUOView* view) {
     std::vector<TableLine> rowFormats;
     for (const BuiltRow& built : FormRows(kind)) {
         const FormRow& row = built.row;
-        TableLine format(0, built.caption, row.style, 2, fixed, row.colour != nullptr ? TableColour(row.colour) : nullptr,
-                         0);
+        TableLine format(0, built.caption, row.style, 2, fixed,
+                         row.colour != nullptr ? TableColour(row.colour) : nullptr, 0);
         if (row.line == kAlways || (row.line == kUnlessFew && !fewSeparators)) {
             format.style |= TableLine::kSeparator;
             format.linePen = pen;
@@ -176,11 +176,10 @@ CString TurnoverRateText(const CodeInfo& code, double volume, int hands, const c
     const HisFinanceData* finance = FindFinanceData(&code);
     if (finance == nullptr)
         return withoutCapital;
-    double shares = GetFinanceFieldValue(finance, GetMarketKind(code.market) == 2 ? 11155 : 11157);
-    if (shares == kInvalidFieldValue || shares == 0)
+    // An index has no circulating capital: its rate is 0.
+    double shares = GetCirculatingHands(finance, &code);
+    if (shares == kInvalidFieldValue)
         shares = 0;
-    else
-        shares *= 100;
     double turnover = 0;
     if (shares > 10000)
         turnover = volume / (shares / 10000 * hands);
@@ -198,7 +197,8 @@ CString CDrawRStockForm::TurnoverText(double volume, int hands) const {
 }
 
 void CDrawRStockForm::FillValues(const BYTE* quote, const QuoteSupplement* supplement, CDC*, int reference) {
-    if (quote == nullptr || supplement == nullptr || GetCurrentMainFrame(m_view) == nullptr || GetStock() == nullptr)
+    if (quote == nullptr || supplement == nullptr || GetCurrentMainFrame(m_view) == nullptr ||
+        GetStock() == nullptr)
         return;
     const StockUserInfo& stock = stocks[0];
     const int P = ReferencePrice(reference);
@@ -289,8 +289,9 @@ void CDrawRStockForm::FillValues(const BYTE* quote, const QuoteSupplement* suppl
     texts.push_back(price(ReadField<LONG>(quote, 4)));
     texts.push_back(price(ReadField<LONG>(quote, 8)));
     if (stock.avgVolume5 != 0) {
-        const int ratio = RoundHalfAway(static_cast<double>(volume) * T /
-                                        (static_cast<double>(stock.avgVolume5) * (supplement->minuteIndex + 1)));
+        const int ratio =
+            RoundHalfAway(static_cast<double>(volume) * T /
+                          (static_cast<double>(stock.avgVolume5) * (supplement->minuteIndex + 1)));
         FormatLong(ratio, 0, 100, 2, text, 0);
     } else {
         FormatLong(0, 0, 1, 0, text, 0);

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "common/stock/market_kind.h"
+#include "common/store/finance_tables.h"
 
 #include <cstring>
 #include <map>
@@ -43,7 +44,9 @@ protected:
         form->SetStocks(instrument, 1, &view);
         return form;
     }
-    void Deliver(CUODrawObj& form, const std::vector<BYTE>& packet) { right_panel_testing::Deliver(form, packet, &view); }
+    void Deliver(CUODrawObj& form, const std::vector<BYTE>& packet) {
+        right_panel_testing::Deliver(form, packet, &view);
+    }
     std::map<std::string, std::string> Values(const CDrawRStockForm& form) {
         std::map<std::string, std::string> out;
         for (int i = 0; i < form.GetItemCount(); ++i) {
@@ -63,12 +66,28 @@ TEST_F(QuoteFormTest, RowsOfEachKindLineUpSideBySide) {
         int rows;
         std::vector<std::pair<int, const char*>> captions;
     } cases[] = {
-        {CDrawRStockForm::kStock, 36, {{0, "委比"}, {5, "卖①"}, {6, "买①"}, {15, "换手"}, {16, "现手"}, {17, "外盘"},
-                                       {18, " 委差"}, {29, " 均价"}, {33, " 量比"}, {34, " 总额"}, {35, " 内盘"}}},
-        {CDrawRStockForm::kBond, 34, {{15, "换手"}, {16, "利息"}, {17, " 委差"}, {32, " 量比"}, {33, " 全价"}}},
-        {CDrawRStockForm::kFund, 36, {{15, "净值"}, {16, "外盘"}, {17, "累计净值"}, {34, " 内盘"}, {35, " "}}},
-        {CDrawRStockForm::kEtf, 42, {{0, "股票卖⑤"}, {5, "ETF买①"}, {14, "股票买①"}, {19, "ETF卖⑤"}, {20, "成交"},
-                                     {41, " IOPV"}}},
+        {CDrawRStockForm::kStock,
+         36,
+         {{0, "委比"},
+          {5, "卖①"},
+          {6, "买①"},
+          {15, "换手"},
+          {16, "现手"},
+          {17, "外盘"},
+          {18, " 委差"},
+          {29, " 均价"},
+          {33, " 量比"},
+          {34, " 总额"},
+          {35, " 内盘"}}},
+        {CDrawRStockForm::kBond,
+         34,
+         {{15, "换手"}, {16, "利息"}, {17, " 委差"}, {32, " 量比"}, {33, " 全价"}}},
+        {CDrawRStockForm::kFund,
+         36,
+         {{15, "净值"}, {16, "外盘"}, {17, "累计净值"}, {34, " 内盘"}, {35, " "}}},
+        {CDrawRStockForm::kEtf,
+         42,
+         {{0, "股票卖⑤"}, {5, "ETF买①"}, {14, "股票买①"}, {19, "ETF卖⑤"}, {20, "成交"}, {41, " IOPV"}}},
     };
     for (const auto& c : cases) {
         auto form = Form(c.kind, stock);
@@ -89,15 +108,33 @@ TEST_F(QuoteFormTest, ARealTimeAnswerWritesTheValuesWorkedByHand) {
     Deliver(*form, Answer(0x0201, stock->code, 1, Item(stock->code, supplement, DayQuote())));
     const std::map<int, std::string> expected = {
         {0, GetZeroValueText().GetString()}, // equal buy and sell volumes
-        {1, "+10.55"}, {5, "+10.51"}, {6, "+10.02"}, {7, " 10.00"}, {10, "-9.94"},
-        {11, "+10.50"}, {12, "+0.50"}, {13, "+5.00%"}, {14, "+1.00万"},
-        {15, " －"}, {16, "+3"}, {17, "+6000"},
-        {19, "+1"}, {23, "+5"}, {24, "+1"}, {28, "+5"},
-        {29, "+10.50"}, {30, " 10.00"}, {31, "+10.60"}, {32, "-9.90"}, {33, GetZeroValueText().GetString()},
-        {34, "+1050万"}, {35, "+4001"},
+        {1, "+10.55"},
+        {5, "+10.51"},
+        {6, "+10.02"},
+        {7, " 10.00"},
+        {10, "-9.94"},
+        {11, "+10.50"},
+        {12, "+0.50"},
+        {13, "+5.00%"},
+        {14, "+1.00万"},
+        {15, " －"},
+        {16, "+3"},
+        {17, "+6000"},
+        {19, "+1"},
+        {23, "+5"},
+        {24, "+1"},
+        {28, "+5"},
+        {29, "+10.50"},
+        {30, " 10.00"},
+        {31, "+10.60"},
+        {32, "-9.90"},
+        {33, GetZeroValueText().GetString()},
+        {34, "+1050万"},
+        {35, "+4001"},
     };
     for (const auto& [row, text] : expected)
-        EXPECT_EQ(text, std::string(form->GetCellText(0, row).GetString())) << form->RowFormat(row)->caption << " " << row;
+        EXPECT_EQ(text, std::string(form->GetCellText(0, row).GetString()))
+            << form->RowFormat(row)->caption << " " << row;
 }
 
 TEST_F(QuoteFormTest, ZeroChangeAndLargeVolumesReadAsTheTraderExpects) {
@@ -131,11 +168,11 @@ TEST_F(QuoteFormTest, AnswersThatDoNotConcernTheFormChangeNothing) {
     const std::vector<BYTE> item = Item(stock->code, QuoteSupplement{}, DayQuote());
     StockUserInfo* other = Stock(0x1201, "000001");
     const std::vector<std::vector<BYTE>> ignored = {
-        Answer(0x0201, stock->code, 0, item),                                        // no record
+        Answer(0x0201, stock->code, 0, item), // no record
         Answer(0x0201, other->code, 1, Item(other->code, QuoteSupplement{}, DayQuote())),
-        Answer(0x0201, stock->code, 1, std::vector<BYTE>(item.begin(), item.end() - 1)),  // short
-        Answer(0x0307, stock->code, 0, std::vector<BYTE>(300, 1)),                   // ETF answer, stock form
-        Answer(0x0301, stock->code, 5, std::vector<BYTE>(24 + 111, 1)),              // short trend answer
+        Answer(0x0201, stock->code, 1, std::vector<BYTE>(item.begin(), item.end() - 1)), // short
+        Answer(0x0307, stock->code, 0, std::vector<BYTE>(300, 1)),      // ETF answer, stock form
+        Answer(0x0301, stock->code, 5, std::vector<BYTE>(24 + 111, 1)), // short trend answer
     };
     for (const auto& packet : ignored) {
         Deliver(*form, packet);
@@ -188,12 +225,12 @@ TEST_F(QuoteFormTest, TheEtfFormTakesOnlyEtfCodesAndItsBasketFromTheEtfAnswer) {
     std::memcpy(record.data() + 40, quote.bytes, sizeof(quote.bytes));
     const LONG basketSell1 = 10600 * 1000;
     std::memcpy(record.data() + 152 + 40, &basketSell1, 4);
-    std::memcpy(record.data() + 8, &stock->code, 8);  // not an ETF code
+    std::memcpy(record.data() + 8, &stock->code, 8); // not an ETF code
     std::vector<BYTE> packet = Answer(0x0307, etf.code, 0, {});
     packet.resize(CDrawRStockForm::kEtfRecordSize);
     std::memcpy(packet.data() + 8, record.data() + 8, CDrawRStockForm::kEtfRecordSize - 8);
     std::memcpy(packet.data() + 8, &etf.code, 8);
-    packet[8] = 0x01;  // market 0x1101: class 0x1000 but kind 1
+    packet[8] = 0x01; // market 0x1101: class 0x1000 but kind 1
     Deliver(*form, packet);
     EXPECT_EQ(CString(), form->GetCellText(0, 20));
     std::memcpy(packet.data() + 8, &etf.code, 8);
@@ -221,8 +258,8 @@ TEST_F(QuoteFormTest, TheAveragePriceHoldsOnHeavyAndThinDays) {
         float amount;
         std::string average;
     } cases[] = {
-        {50000000u, 525000000.0f, "+10.50"},                // volume x 100 is past 32 bits
-        {0u, 0.0f, GetZeroValueText().GetString()},          // no trade yet
+        {50000000u, 525000000.0f, "+10.50"},        // volume x 100 is past 32 bits
+        {0u, 0.0f, GetZeroValueText().GetString()}, // no trade yet
     };
     for (const auto& c : cases) {
         auto form = Form(CDrawRStockForm::kStock, stock);
@@ -273,15 +310,19 @@ TEST_F(QuoteFormTest, TheTitleRepaintsForItsOwnAnswersOfTheShownDay) {
     EXPECT_TRUE(title.OnLButtonDblClk(0, 25, 5, &view));
     EXPECT_FALSE(title.OnLButtonDblClk(0, 25, 25, &view));
 
-    const std::vector<BYTE> quote = Answer(0x0201, stock->code, 1, Item(stock->code, QuoteSupplement{}, DayQuote()));
+    const std::vector<BYTE> quote =
+        Answer(0x0201, stock->code, 1, Item(stock->code, QuoteSupplement{}, DayQuote()));
     const std::vector<BYTE> past = Answer(0x0304, stock->code, 0, std::vector<BYTE>(118, 0));
     const std::vector<BYTE> empty = Answer(0x0201, stock->code, 0, {});
     const struct {
         bool pastDay;
         const std::vector<BYTE>* packet;
         bool repaints;
-    } cases[] = {{false, &quote, true}, {false, &empty, false}, {false, &past, false},
-                 {true, &quote, false}, {true, &past, true}};
+    } cases[] = {{false, &quote, true},
+                 {false, &empty, false},
+                 {false, &past, false},
+                 {true, &quote, false},
+                 {true, &past, true}};
     for (const auto& c : cases) {
         if (c.pastDay)
             title.AddStyle(CDrawRTable::kPastDay);
@@ -371,4 +412,23 @@ TEST_F(QuoteFormTest, AQuoteListThatEndsBeforeItsCountIsIgnored) {
         Deliver(indexForm, cut(Answer(0x0201, index->code, 1, {}), size));
         EXPECT_EQ(CString(), indexForm.GetCellText(0, 0)) << size;
     }
+}
+
+TEST_F(QuoteFormTest, TheTurnoverRateDividesByTheCirculatingHandsAndIsZeroForAnIndex) {
+    StockUserInfo* index = Stock(0x1100, "1A0001");
+    ASSERT_NE(nullptr, index);
+    // Field 11157 (circulating A shares, in hundreds) is element 9 of the record's figures.
+    for (const CodeInfo& code : {stock->code, index->code}) {
+        auto* figures = new HisFinanceData{};
+        figures->valid = 1;
+        figures->figures[8] = 980.0f;
+        ASSERT_TRUE(AddFinanceEntry(&code, figures));
+    }
+    // 98000 hands above 10000: 9800 / (98000 / 10000 × 100) = 10, shown in hundredths.
+    EXPECT_EQ(CString("+0.10%"), TurnoverRateText(stock->code, 9800, 100, " －"));
+    EXPECT_EQ(CString(" －"), TurnoverRateText(index->code, 9800, 100, " －"))
+        << "an index circulates nothing";
+    const CodeInfo unknown{0x1101, {'6', '9', '9', '9', '9', '9'}};
+    EXPECT_EQ(CString(" -"), TurnoverRateText(unknown, 9800, 100, " -")) << "no finance record";
+    ReleaseFinanceData(1);
 }

@@ -25,21 +25,17 @@ int FindQuoteItem(const BYTE* packet, int length, const CodeInfo& code, const BY
         return -1;
     DWORD count = 0;
     std::memcpy(&count, packet + kQuoteListCountOffset, sizeof(count));
-    long offset = kQuoteListHeadSize;
-    for (DWORD i = 0; i < count; ++i) {
-        if (offset + kQuoteEntryHeadSize > length)
-            return -1;
-        CodeInfo itemCode{};
-        std::memcpy(&itemCode, packet + offset, sizeof(itemCode));
-        const int size = GetRealTimeRecordSize(&itemCode, kQuoteEntryHeadSize);
-        if (size <= kQuoteEntryHeadSize || offset + size > length)
-            return -1;
-        if (itemCode == code) {
-            if (item != nullptr)
-                *item = packet + offset;
-            return static_cast<int>(i);
-        }
-        offset += size;
-    }
-    return -1;
+    int found = -1;
+    WalkRealTimeRecords(packet, length, kQuoteListHeadSize, count, 0, nullptr,
+                        [&](int i, const BYTE* entry, int) {
+                            CodeInfo itemCode{};
+                            std::memcpy(&itemCode, entry, sizeof(itemCode));
+                            if (!(itemCode == code))
+                                return true;
+                            found = i;
+                            if (item != nullptr)
+                                *item = entry;
+                            return false;
+                        });
+    return found;
 }

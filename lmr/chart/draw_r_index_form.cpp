@@ -29,12 +29,12 @@ struct IndexRow {
 };
 
 constexpr IndexRow kIndexRows[CDrawRIndexForm::kRows] = {
-    {"成交", nullptr},      {"涨跌", nullptr},      {"涨幅", nullptr},      {"总手", nullptr},
-    {"金额", nullptr},      {"委比", nullptr},      {"委买手数", "上涨"}, {"委卖手数", "下跌"},
+    {"成交", nullptr},    {"涨跌", nullptr},    {"涨幅", nullptr},    {"总手", nullptr},
+    {"金额", nullptr},    {"委比", nullptr},    {"委买手数", "上涨"}, {"委卖手数", "下跌"},
     {"上涨家数", "上涨"}, {"平盘家数", "平盘"}, {"下跌家数", "下跌"}, {" 昨收", nullptr},
-    {" 开盘", nullptr},     {" 最高", nullptr},     {" 最低", nullptr},     {" 振幅", "上涨"},
-    {" 委差", nullptr},     {"", "上涨"},           {"", "下跌"},           {"", "上涨"},
-    {"", "平盘"},           {"", "下跌"}};
+    {" 开盘", nullptr},   {" 最高", nullptr},   {" 最低", nullptr},   {" 振幅", "上涨"},
+    {" 委差", nullptr},   {"", "上涨"},         {"", "下跌"},         {"", "上涨"},
+    {"", "平盘"},         {"", "下跌"}};
 
 CString CountText(int count) {
     CString text;
@@ -164,21 +164,16 @@ void CDrawRIndexForm::TakeAnswer(const BYTE* packet, int length) {
         // The count is the head's last field: a packet that ends before it holds no quotes.
         if (pastDay || length < kQuoteListHead)
             break;
-        int offset = 20;
-        for (int i = 0; i < head->count; ++i) {
-            if (offset + kQuoteEntryHeadSize > length)
-                break;
-            const auto* code = reinterpret_cast<const CodeInfo*>(packet + offset);
-            const int size = kQuoteEntryHeadSize + GetRealTimeRecordSize(code, 0);
-            if (size <= kQuoteEntryHeadSize || offset + size > length)
-                break;
-            if (*code == stock->code) {
-                if (size >= kQuoteEntryHeadSize + kIndexQuoteSize)
-                    FillValues(packet + offset + kQuoteEntryHeadSize, nullptr, 0);
-                break;
-            }
-            offset += size;
-        }
+        WalkRealTimeRecords(packet, length, 20, head->count, 0, nullptr,
+                            [&](int, const BYTE* entry, int body) {
+                                CodeInfo code{};
+                                std::memcpy(&code, entry, sizeof(code));
+                                if (!(code == stock->code))
+                                    return true;
+                                if (body >= kIndexQuoteSize)
+                                    FillValues(entry + kQuoteEntryHeadSize, nullptr, 0);
+                                return false;
+                            });
         break;
     }
     default:

@@ -31,19 +31,29 @@ std::vector<TickColumn> ColumnsOfSet(int set) {
     const char* volume = "现手;总手;总持";
     switch (set) {
     case 1:
-        return {{" 时间", 0x8A00, 0, "日期/时间"}, {"价格", 0x0300, 2, nullptr}, {"    手", 0x1A00, 2, volume},
+        return {{" 时间", 0x8A00, 0, "日期/时间"},
+                {"价格", 0x0300, 2, nullptr},
+                {"    手", 0x1A00, 2, volume},
                 {"   笔", 0x8A00, 2, nullptr}};
     case 2:
-        return {{" 时间  ", 0x8200, 0, "日期/时间"}, {"  价格  ", 0x0200, 1, nullptr}, {"  现手 ", 0x1200, 1, nullptr},
-                {" 仓差 ", 0x8200, 1, nullptr}, {"开平 ", 0x8300, 2, nullptr}};
+        return {{" 时间  ", 0x8200, 0, "日期/时间"},
+                {"  价格  ", 0x0200, 1, nullptr},
+                {"  现手 ", 0x1200, 1, nullptr},
+                {" 仓差 ", 0x8200, 1, nullptr},
+                {"开平 ", 0x8300, 2, nullptr}};
     case 3:
-        return {{" 时间", 0x8300, 0, "日期/时间"}, {"价格", 0x0A00, 1, nullptr}, {"涨跌 ", 0x1A00, 2, nullptr}};
+        return {
+            {" 时间", 0x8300, 0, "日期/时间"}, {"价格", 0x0A00, 1, nullptr}, {"涨跌 ", 0x1A00, 2, nullptr}};
     case 4:
-        return {{" 时间", 0x8A00, 0, "日期/时间"}, {"价格", 0x0A00, 1, nullptr}, {"涨跌 ", 0x1A00, 2, nullptr}};
+        return {
+            {" 时间", 0x8A00, 0, "日期/时间"}, {"价格", 0x0A00, 1, nullptr}, {"涨跌 ", 0x1A00, 2, nullptr}};
     case 5:
-        return {{"  名称", 0x8300, 0, "日期/时间"}, {"价格", 0x0A00, 1, nullptr}, {"  涨跌", 0x1A00, 2, nullptr}};
+        return {
+            {"  名称", 0x8300, 0, "日期/时间"}, {"价格", 0x0A00, 1, nullptr}, {"  涨跌", 0x1A00, 2, nullptr}};
     default:
-        return {{"   时间", 0x8A00, 0, "日期/时间"}, {"价格", 0x0300, 2, nullptr}, {"    手数", 0x1A00, 2, volume}};
+        return {{"   时间", 0x8A00, 0, "日期/时间"},
+                {"价格", 0x0300, 2, nullptr},
+                {"    手数", 0x1A00, 2, volume}};
     }
 }
 
@@ -194,11 +204,15 @@ BYTE* CDrawRStockTick::MakeAsk(StockUserInfo** stockOut, BYTE serial, int* outLe
     head.count = static_cast<SHORT>(n);
     std::memcpy(ask, &head, sizeof(head));
     const bool skipMiddle = (index->code.market & 0xFFF0) == 0x1200;
-    for (int j = 1; j < n && j <= kMostIndexCodes; ++j) {
+    // The limit counts the codes copied, not the positions: the middle positions a Shenzhen index
+    // leaves empty do not use it up.
+    int copied = 0;
+    for (int j = 1; j < n && copied < kMostIndexCodes; ++j) {
         StockUserInfo* member = list[static_cast<size_t>(j)];
         if (member == nullptr || (skipMiddle && j >= 6 && j <= 18))
             continue;
         std::memcpy(ask + sizeof(head) + 8 * (j - 1), &member->code, sizeof(CodeInfo));
+        ++copied;
         if (codes != nullptr)
             codes->push_back(member);
     }

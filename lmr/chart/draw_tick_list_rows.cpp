@@ -88,7 +88,8 @@ void CDrawRStockTick::AddTickRow(const TickRecord& tick, int row, int reference,
         bufferFutures = true;
         bufferAll = false;
     }
-    const bool numbered = packet != nullptr && (PacketType(packet) == kNumberedTicks || PacketType(packet) == kNumberedPush);
+    const bool numbered =
+        packet != nullptr && (PacketType(packet) == kNumberedTicks || PacketType(packet) == kNumberedPush);
     if (numbered && detailMode != 2)
         return;
     if ((detailMode == 1 && tick.kind == 3) || (detailMode == 2 && tick.kind == 0))
@@ -101,7 +102,8 @@ void CDrawRStockTick::AddTickRow(const TickRecord& tick, int row, int reference,
     const bool converts = MinuteIndexToTime(clock, market, tick.minuteIndex, FALSE) != 0;
     const int stamp = converts ? clock.GetHour() * 3600 + clock.GetMinute() * 60 + tick.second : -1;
     const auto hundredth = [](LONG price) { return static_cast<LONG>(std::lround((price / 10) / 10.0)); };
-    const bool samePrice = columnSet == 4 ? hundredth(tick.price) == hundredth(lastPrice) : tick.price == lastPrice;
+    const bool samePrice =
+        columnSet == 4 ? hundredth(tick.price) == hundredth(lastPrice) : tick.price == lastPrice;
     if (samePrice && lastStamp == stamp)
         return;
     lastStamp = stamp;
@@ -128,7 +130,8 @@ void CDrawRStockTick::AddTickRow(const TickRecord& tick, int row, int reference,
             if (columnSet == 2 || itemCount > 0)
                 return;
         } else {
-            if ((market & 0xF000) == 0x1000 && tick.volume > lastVolume && tick.volume - lastVolume < volumeUnit)
+            if ((market & 0xF000) == 0x1000 && tick.volume > lastVolume &&
+                tick.volume - lastVolume < volumeUnit)
                 return;
             if (tick.volume < lastVolume) {
                 lastVolume = tick.volume;
@@ -165,7 +168,8 @@ void CDrawRStockTick::AddTickRow(const TickRecord& tick, int row, int reference,
         Buffer(text);
     else
         SetCellText(0, row, text);
-    const LONG R1 = (columnSet == 2 || IsSettlementReferenceMarket(market)) && referencePrice > 0 ? referencePrice : R;
+    const LONG R1 =
+        (columnSet == 2 || IsSettlementReferenceMarket(market)) && referencePrice > 0 ? referencePrice : R;
     if (buffered) {
         text.Format("%ld", static_cast<long>(tick.price));
         Buffer(text);
@@ -174,7 +178,8 @@ void CDrawRStockTick::AddTickRow(const TickRecord& tick, int row, int reference,
         SetCellText(1, row, text);
     }
     if (columnSet == 3 || columnSet == 4) {
-        const LONG R3 = columnSet == 3 && IsSettlementReferenceMarket(market) && referencePrice != 0 ? referencePrice : R;
+        const LONG R3 =
+            columnSet == 3 && IsSettlementReferenceMarket(market) && referencePrice != 0 ? referencePrice : R;
         if (columnSet == 3 && bufferAll) {
             text.Format("%d", itemCount - 1);
             Buffer(text);
@@ -213,7 +218,8 @@ void CDrawRStockTick::AddTickRow(const TickRecord& tick, int row, int reference,
     else
         SetCellText(2, row, text);
     if (columnSet == 1) {
-        const DWORD trades = tick.kind == 3 ? tick.count : (tick.count > lastCount ? tick.count - lastCount : 0);
+        const DWORD trades =
+            tick.kind == 3 ? tick.count : (tick.count > lastCount ? tick.count - lastCount : 0);
         FormatUnsigned(trades, 0, 1, 0, text, 3);
         SetCellText(3, row, detailMode == 2 ? CString("　") : text);
     } else if (columnSet == 2) {
@@ -349,8 +355,8 @@ void CDrawRStockTick::TakePushedTicks(const BYTE* packet, int length) {
     std::memcpy(ticks.data(), block, sizeof(TickRecord) * ticks.size());
     lastBid = ticks.front().bid;
     lastAsk = ticks.front().ask;
-    const bool everyRecord = IsForex(market) || IsOuterFutures(market) || IsHongKong(market) ||
-                             (market & 0xFFF0) == 0x2300;
+    const bool everyRecord =
+        IsForex(market) || IsOuterFutures(market) || IsHongKong(market) || (market & 0xFFF0) == 0x2300;
     for (const TickRecord& tick : ticks) {
         if (everyRecord) {
             AddTickRow(tick, -1, 0, nullptr);
@@ -424,32 +430,26 @@ BOOL CDrawRStockTick::TakeIndexAnswer(const BYTE* packet, int length, BOOL list)
     SHORT count = 0;
     std::memcpy(&count, packet + 16, sizeof(count));
     int written = 0;
-    int offset = kTickListHead;
-    for (int i = 0; i < count; ++i) {
-        if (offset + kQuoteEntryHeadSize > length)
-            break;
-        CodeInfo code{};
-        std::memcpy(&code, packet + offset, sizeof(code));
-        const int size = GetRealTimeRecordSize(&code, kQuoteEntryHeadSize);
-        if (size <= kQuoteEntryHeadSize || offset + size > length)
-            break;
+    WalkRealTimeRecords(packet, length, kTickListHead, count, 0, nullptr, [&](int, const BYTE* entry, int) {
         // A member is read as an index quote, whatever size its code's market gives the item.
-        if (offset + kQuoteEntryHeadSize + kIndexQuoteBytes > length)
-            break;
+        if (entry + kQuoteEntryHeadSize + kIndexQuoteBytes > packet + length)
+            return false;
+        CodeInfo code{};
+        std::memcpy(&code, entry, sizeof(code));
         const StockUserInfo* member = GetStockByCodeInfo(&code, TRUE);
         const bool usable = member != nullptr && IsIndexMarket(member->code.market) &&
                             !member->GetName().IsEmpty() &&
-                            (list ? ReadField<LONG>(packet, offset + 32 + 12) > 0
+                            (list ? ReadField<LONG>(entry, 32 + 12) > 0
                                   : (member->code.market & 0xFFF0) == (index.code.market & 0xFFF0));
         if (usable) {
             BYTE record[8 + kIndexQuoteBytes];
             std::memcpy(record, &code, 8);
-            std::memcpy(record + 8, packet + offset + kQuoteEntryHeadSize, kIndexQuoteBytes);
+            std::memcpy(record + 8, entry + kQuoteEntryHeadSize, kIndexQuoteBytes);
             AddIndexRow(record, member);
             ++written;
         }
-        offset += size;
-    }
+        return true;
+    });
     if (list && written == 0)
         itemCount = before;
     return TRUE;

@@ -139,7 +139,8 @@ TEST_F(TickListTest, FuturesTradesNameTheirNature) {
                  {3, -1, TRUE, "空平仓"}, {3, -1, FALSE, "多平仓"}, {3, 1, TRUE, "多开仓"},
                  {3, 1, FALSE, "空开仓"}};
     for (const auto& c : cases)
-        EXPECT_EQ(CString(c.nature), GetFuturesTradeNature(c.volume, c.change, c.atBid)) << c.volume << c.change;
+        EXPECT_EQ(CString(c.nature), GetFuturesTradeNature(c.volume, c.change, c.atBid))
+            << c.volume << c.change;
 }
 
 TEST_F(TickListTest, OuterFuturesWaitForTheirSettlementReference) {
@@ -252,10 +253,11 @@ TEST_F(TickListTest, TheIndexListAsksForItsMarketsIndexesLeavingTheMiddleOfShenz
     for (int j = 1; j < 30; ++j) {
         CodeInfo slot{};
         std::memcpy(&slot, ask.get() + 20 + 8 * (j - 1), 8);
-        const bool asked = j <= 20 && !(j >= 6 && j <= 18);
+        // At most 20 codes are copied; the middle positions left empty do not count.
+        const bool asked = j <= 5 || j >= 19;
         EXPECT_EQ(asked, slot == others[static_cast<size_t>(j)].code) << j;
     }
-    EXPECT_EQ(7u, codes.size());
+    EXPECT_EQ(16u, codes.size());
     view.SetMainFrame(&frame);
 
     auto plain = List(stock, 0);

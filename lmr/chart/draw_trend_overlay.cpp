@@ -67,7 +67,8 @@ int TradingPeriodKind(WORD market) {
     const TradingPeriod* periods = GetTradingPeriods(market, &count);
     if (periods == nullptr)
         return 0;
-    return static_cast<int>(std::count_if(periods, periods + count, [](const TradingPeriod& p) { return p.open >= 0; }));
+    return static_cast<int>(
+        std::count_if(periods, periods + count, [](const TradingPeriod& p) { return p.open >= 0; }));
 }
 
 // Trading minutes of a kind entry: 241 without one, one more for a count ending in 9.
@@ -199,6 +200,16 @@ BOOL CDrawTStockTrendAdd::IsDayOver(WORD market) {
 void CDrawTStockTrendAdd::ClearDayCache() {
     dayRecords.clear();
     dayAnswers.clear();
+}
+
+// The days are kept oldest first, each answer at its day's place.
+void CDrawTStockTrendAdd::KeepDays(size_t count) {
+    if (dayRecords.size() <= count)
+        return;
+    const auto surplus = static_cast<std::ptrdiff_t>(dayRecords.size() - count);
+    dayRecords.erase(dayRecords.begin(), dayRecords.begin() + surplus);
+    dayAnswers.erase(dayAnswers.begin(),
+                     dayAnswers.begin() + std::min<std::ptrdiff_t>(surplus, dayAnswers.size()));
 }
 
 LONG CDrawTStockTrendAdd::NightMarketDate(WORD market, LONG date, int pointCount) const {

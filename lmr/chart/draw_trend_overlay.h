@@ -34,6 +34,10 @@ public:
     BOOL OnLButtonDown(UINT flags, int x, int y, CUOView* view) override;
 
     void ReleaseSeriesBuffers();
+    // Forgets the earlier days it received, so that they are asked for anew.
+    void ClearDayCache();
+    // Keeps the newest count days it received.
+    void KeepDays(size_t count);
     void SetOverlayStock(const StockUserInfo* record);
     const StockUserInfo* GetOverlayStock() const { return overlayStock.get(); }
     // packed: x in the low 16 bits, width in the high ones; 1 when the point selected this overlay.
@@ -63,7 +67,6 @@ public:
 
 private:
     void ComputeDayBounds(WORD market);
-    void ClearDayCache();
     // The date of a night market's day: its own trade date while the bourse still shows the previous one.
     LONG NightMarketDate(WORD market, LONG date, int pointCount) const;
     void StoreDay(const BYTE* packet, int length);

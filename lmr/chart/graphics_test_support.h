@@ -25,11 +25,13 @@ inline void PrintTo(const CRect& rect, std::ostream* out) {
     *out << "(" << rect.left << "," << rect.top << ")-(" << rect.right << "," << rect.bottom << ")";
 }
 
-// The test's own program folder, the settings built afresh from it, and the chart's colour entries
-// in plain colours, solid one-pixel pens, and no grid options.
+// The test's own program folder, the settings built afresh from it (with the built-in window style,
+// whatever style an earlier test loaded), and the chart's colour entries in plain colours, solid
+// one-pixel pens, and no grid options.
 inline void PrepareChartSettings() {
     UseTestProgramFolder();
     GetPublicData()->InitDefaults();
+    GetPublicData()->m_windowStyle = WindowStyle();
     const struct {
         const char* name;
         COLORREF colour;

@@ -4,7 +4,7 @@
 
 #include <iterator>
 
-StockDayMark::StockDayMark() {
+StockDayMarkPtr::StockDayMarkPtr() {
     for (size_t i = 0; i + 1 < std::size(nodes); ++i)
         nodes[i].next = &nodes[i + 1];
 }
@@ -16,21 +16,21 @@ void KLineDayMarks::Clear() {
     m_marks.clear();
 }
 
-StockDayMark& KLineDayMarks::MarkOf(StockDay& bar) {
-    if (const StockDayMark* existing = Find(bar.markValue))
-        return const_cast<StockDayMark&>(*existing);
-    StockDayMark& mark = m_marks.emplace_back();
+StockDayMarkPtr& KLineDayMarks::MarkOf(StockDay& bar) {
+    if (const StockDayMarkPtr* existing = Find(bar.markValue))
+        return const_cast<StockDayMarkPtr&>(*existing);
+    StockDayMarkPtr& mark = m_marks.emplace_back();
     const DWORD token = platform::PointerToken(&mark.nodes[0]);
     m_tokens.push_back(token);
     bar.markValue = token;
     return mark;
 }
 
-const StockDayMark* KLineDayMarks::Find(DWORD token) const {
+const StockDayMarkPtr* KLineDayMarks::Find(DWORD token) const {
     const void* head = token != 0 ? platform::PointerFromToken(token) : nullptr;
     if (head == nullptr)
         return nullptr;
-    for (const StockDayMark& mark : m_marks) {
+    for (const StockDayMarkPtr& mark : m_marks) {
         if (&mark.nodes[0] == head)
             return &mark;
     }

@@ -15,10 +15,10 @@ struct InfoMineItem {
     BYTE entry[28] = {};
 };
 
-struct StockDayMark {
-    StockDayMark();
-    StockDayMark(const StockDayMark&) = delete;
-    StockDayMark& operator=(const StockDayMark&) = delete;
+struct StockDayMarkPtr {
+    StockDayMarkPtr();
+    StockDayMarkPtr(const StockDayMarkPtr&) = delete;
+    StockDayMarkPtr& operator=(const StockDayMarkPtr&) = delete;
 
     // The chain the bar names: node 2 holds the ex-rights record; the others stay empty here.
     BarInfoNode nodes[4];
@@ -38,13 +38,13 @@ public:
     // Forgets every mark and its token.
     void Clear();
     // The bar's mark, made and named in the bar's link field when the bar has none.
-    StockDayMark& MarkOf(StockDay& bar);
+    StockDayMarkPtr& MarkOf(StockDay& bar);
     // The mark a link token names; null for a token of no mark of this list.
-    const StockDayMark* Find(DWORD token) const;
+    const StockDayMarkPtr* Find(DWORD token) const;
     size_t GetCount() const { return m_marks.size(); }
 
 private:
     // A deque keeps the marks where they are while it grows: the chains point into them.
-    std::deque<StockDayMark> m_marks;
+    std::deque<StockDayMarkPtr> m_marks;
     std::vector<DWORD> m_tokens;
 };

@@ -1,8 +1,8 @@
 #include "lmr/chart/trend_market_tests.h"
 
 #include "common/stock/bourse_registry.h"
-#include "common/stock/minute_axis.h"
 #include "common/stock/market_kind.h"
+#include "common/stock/minute_axis.h"
 #include "common/stock/stock_user_info.h"
 #include "common/store/indicator_bar_time.h"
 #include "platform/base/civil_days.h"
@@ -23,7 +23,7 @@ bool IsStockIndexMarket(WORD market) {
 }
 
 bool IsOuterFuturesBourse(WORD market) {
-    return TrendMarketOneOf(BourseOf(market), {0x4900, 0x5900});
+    return TrendMarketOneOf(MarketOf(market), {0x4900, 0x5900});
 }
 
 bool HasNoVolumeAverage(WORD market) {
@@ -31,20 +31,21 @@ bool HasNoVolumeAverage(WORD market) {
 }
 
 bool IsNightTradeMarket(WORD market) {
-    return TrendMarketOneOf(BourseOf(market), {0x5900, 0x5DE0, 0x5DA0, 0x5E10, 0x5E20, 0x5D80}) ||
-           TrendMarketOneOf(market, {0x5380, 0x53A0, 0x4400, 0x4401, 0x4402, 0x4403, 0x4404, 0x4281, 0x4282, 0x4283, 0x4285,
-                          0x4287, 0x4288, 0x428B, 0x428C});
+    return TrendMarketOneOf(MarketOf(market), {0x5900, 0x5DE0, 0x5DA0, 0x5E10, 0x5E20, 0x5D80}) ||
+           TrendMarketOneOf(market, {0x5380, 0x53A0, 0x4400, 0x4401, 0x4402, 0x4403, 0x4404, 0x4281, 0x4282,
+                                     0x4283, 0x4285, 0x4287, 0x4288, 0x428B, 0x428C});
 }
 
 bool IsNightTradeMarketB(WORD market) {
-    return TrendMarketOneOf(BourseOf(market), {0x4180, 0x4380, 0x5D90, 0x5DD0}) ||
+    return TrendMarketOneOf(MarketOf(market), {0x4180, 0x4380, 0x5D90, 0x5DD0}) ||
            TrendMarketOneOf(market, {0x4284, 0x4286, 0x4289, 0x428A});
 }
 
 bool IsOverrideBaseMarket(WORD market) {
-    return TrendMarketOneOf(BourseOf(market), {0x5300, 0x5400, 0x5500, 0x5700, 0x5810, 0x5820, 0x5830, 0x5840, 0x5850,
-                                    0x5210, 0x5350, 0x5360, 0x5D80, 0x5D90, 0x5DA0, 0x5DB0, 0x5DC0, 0x5DD0,
-                                    0x5DE0, 0x5E10, 0x5E20, 0x5900, 0x5380, 0x4400});
+    return TrendMarketOneOf(MarketOf(market),
+                            {0x5300, 0x5400, 0x5500, 0x5700, 0x5810, 0x5820, 0x5830, 0x5840,
+                             0x5850, 0x5210, 0x5350, 0x5360, 0x5D80, 0x5D90, 0x5DA0, 0x5DB0,
+                             0x5DC0, 0x5DD0, 0x5DE0, 0x5E10, 0x5E20, 0x5900, 0x5380, 0x4400});
 }
 
 bool IsSpecialGoldMarket(WORD market) {

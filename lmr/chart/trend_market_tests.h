@@ -1,16 +1,11 @@
 #pragma once
 // The market-word tests the intraday trend panes share, and the trade date of an instrument's
 // market: markets that trade into the night belong to the next business day.
+#include "common/stock/market_words.h"
 #include "platform/base/win_types.h"
 
 struct StockUserInfo;
 
-inline WORD MarketClassOf(WORD market) {
-    return static_cast<WORD>(market & 0xF000);
-}
-inline WORD BourseOf(WORD market) {
-    return static_cast<WORD>(market & 0xFFF0);
-}
 // Class 0x1000 with bourse bits and kind 0 or 14.
 bool IsStockIndexMarket(WORD market);
 bool IsOuterFuturesBourse(WORD market);

@@ -155,6 +155,16 @@ public:
     virtual void SyncCutCursor(int flag);
     virtual void RedrawCurrentCut(int /*word*/) {}
     virtual BOOL IsSpecialMode() { return TestLinkState(2) || TestPageState(0x1000000); }
+    // A view inside a split view or a splitter, or in the special mode.
+    virtual BOOL IsSplitSubView() { return HasSplitParent() || IsSpecialMode(); }
+    // The pane this view links: an answer to that pane's requests is its panes' own too.
+    virtual CUODrawObj* GetLinkedPane() { return nullptr; }
+    // A view that builds its panes' requests itself, as one set for its instruments.
+    virtual BOOL IsMultiStockView() { return FALSE; }
+    // Builds and sends the page's requests again.
+    virtual void RefreshRequests() {}
+    // An answer reports a trading day newer than its market's.
+    virtual void OnNewTradingDay() {}
     virtual BOOL TestMultiOption(DWORD /*mask*/) { return FALSE; }
     virtual DWORD TestLinkState(DWORD mask) { return TestState(mask); }
     virtual DWORD TestPageState(DWORD mask) { return TestState(mask); }
@@ -264,8 +274,8 @@ public:
     virtual void OnRightPanelEvent(int /*a*/, int /*b*/, int /*c*/, int /*d*/) {}
     // Shows the menu at the screen point (the cursor's, unless the view itself asks) and sends the
     // chosen command to the frame; 1 when a menu was given.
-    virtual int ShowContextMenu(CUOView* /*sender*/, int /*x*/, int /*y*/, CMenu* /*menu*/, CWnd* /*frame*/, int,
-                                int) {
+    virtual int ShowContextMenu(CUOView* /*sender*/, int /*x*/, int /*y*/, CMenu* /*menu*/, CWnd* /*frame*/,
+                                int, int) {
         return 0;
     }
     // The tab whose item is the view shows the text; 1 when such a tab was found. Views that keep
@@ -276,7 +286,8 @@ public:
     // Opens the page of a link record: finds its instrument (withStock), corrects the page type for
     // index instruments, resets the panes, keeps the record and opens the pane of the page type.
     // Always 0; an instrument that is not found changes nothing.
-    virtual int GotoStock(const StockLinkParam* record, int withStock, int notify, CUOView* source, int asTrend);
+    virtual int GotoStock(const StockLinkParam* record, int withStock, int notify, CUOView* source,
+                          int asTrend);
     // The view's K-line pane (its own, else the shared one, else a new one) made current for the
     // instrument; 0 when no K-line pane can be made.
     virtual int OpenTechAnalysis(StockUserInfo* stock, int flag);

@@ -11,10 +11,24 @@ public:
     void RedrawObject(CUOBase* object) override { redrawn.push_back(object); }
     HWND GetSafeHwnd() override { return window; }
     BOOL SideViewsShown() override { return sideViewsShown; }
+    CUOView* GetLinkedView() override { return linkedView; }
+    CUODrawObj* GetMainPane() override { return mainPane; }
+    CUODrawObj* GetLinkedPane() override { return linkedPane; }
+    BOOL IsMultiStockView() override { return multiStock; }
+    void RefreshRequests() override { ++refreshes; }
+    void OnNewTradingDay() override { ++newTradingDays; }
+    BOOL TestMultiOption(DWORD mask) override { return (multiOptions & mask) != 0; }
 
     HWND window = nullptr;
     BOOL sideViewsShown = TRUE;
     std::vector<CUOBase*> redrawn;
+    CUOView* linkedView = nullptr;
+    CUODrawObj* mainPane = nullptr;
+    CUODrawObj* linkedPane = nullptr;
+    BOOL multiStock = FALSE;
+    int refreshes = 0;
+    int newTradingDays = 0;
+    DWORD multiOptions = 0;
 };
 
 // A pane that counts its deletions.

@@ -40,7 +40,7 @@ int CApiCompile::Load() {
         return 1;
     m_hModule = ::LoadLibrary(kLibraryName);
     if (m_hModule == nullptr) {
-        ForceExitProcess(::GetCurrentProcessId());
+        ForceExitProcess();
         return 0;
     }
     m_close = BindLibraryProc<ZovCloseCompileProc>(m_hModule, "ZovCloseCompile");

@@ -14,6 +14,7 @@
 #include "common/config/comm_thread_data.h"
 #include "common/config/config_test_support.h"
 #include "common/config/fake_comm_library.h"
+#include "common/config/info_request.h"
 #include "common/config/page_load_flag.h"
 #include "common/config/uo_config_base.h"
 #include "common/config/user_path.h"
@@ -24,6 +25,7 @@
 #include "common/store/local_answer_dispatch.h"
 #include "common/store/uo_disk.h"
 #include "platform/backend/headless_testing.h"
+#include "platform/base/native_path.h"
 #include "platform/base/pointer_token.h"
 #include "platform/testing/modal_answer.h"
 #include "platform/window/mdi_frame_wnd.h"
@@ -34,6 +36,8 @@
 #include <zlib.h>
 
 #include <cstring>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -460,12 +464,46 @@ TEST_F(FrameDataRoadTest, TheLocalStoreKeepsAnswersByTheReadLocalSetting) {
         {"1", 0x0301, true}, {"0", 0x0301, false}, {"0", 0x0503, true},
         {"0", 0x0A08, true}, {"0", 0x040C, true},  {"0", 0x0505, true},
     };
+    const CString before = readLocal->m_value;
     for (const auto& c : cases) {
         readLocal->m_value = c.value;
         const std::string answer = Packet(c.type);
         EXPECT_EQ(IsAnswerKeptLocally(reinterpret_cast<const BYTE*>(answer.data())), c.kept)
             << c.value << " " << std::hex << c.type;
     }
+    // The setting is the settings object's, which the next test finds as it is.
+    readLocal->m_value = before;
+}
+
+// A whole file from a server, as an answer of its name.
+std::string FileAnswer(const char* name, const std::string& bytes) {
+    std::string answer(420, '\0');
+    Put<WORD>(answer, 0, kInfoDownloadRequest);
+    std::memcpy(answer.data() + 224, name, std::strlen(name));
+    Put<LONG>(answer, 416, static_cast<LONG>(bytes.size()));
+    return answer + bytes;
+}
+
+TEST_F(FrameDataRoadTest, AFileFromAServerIsKeptOnlyWhenItAnswersARequestThatWentThere) {
+    ConnectQuotesChannel();
+    const CString kept = GetUserPath(kUserPathSettings, 0) + "dynnews.ini";
+    const auto keptText = [&] { return ReadTestFile(platform::NativePath(std::string(kept))); };
+    Deliver(FileAnswer("dynnews.ini", "unasked"));
+    EXPECT_FALSE(std::filesystem::exists(platform::NativePath(std::string(kept))));
+
+    WORD length = 0;
+    std::unique_ptr<BYTE[]> request(BuildDownloadFileRequest(kept, 1, &length, TRUE, 0, 0));
+    ASSERT_NE(request, nullptr);
+    frame->SendServerRequest(request.get(), length, CUOChildFrame::kSendLocalOnly, 1);
+    Deliver(FileAnswer("dynnews.ini", "asked of the local store only"));
+    EXPECT_FALSE(std::filesystem::exists(platform::NativePath(std::string(kept))));
+
+    frame->SendServerRequest(request.get(), length, 0, 1);
+    EXPECT_TRUE(SentToServer());
+    Deliver(FileAnswer("dynnews.ini", "asked"));
+    EXPECT_EQ(keptText(), "asked");
+    Deliver(FileAnswer("dynnews.ini", "again"));
+    EXPECT_EQ(keptText(), "asked") << "one request lets one answer in";
 }
 
 TEST_F(FrameDataRoadTest, TheDateKeyIsTheDateBothExchangesShare) {

@@ -53,7 +53,7 @@ protected:
 
 TEST_F(KeyboardWizardTest, ATypedKeyOpensTheSpriteWithItsCharacterAtTheWindowsLowerEdge) {
     MSG typed = Message(WM_KEYDOWN, 'P');
-    const auto sprite = reinterpret_cast<HWND>(StartKeyboardWizardOnChar(frame, &typed));
+    const auto sprite = reinterpret_cast<HWND>(StartKeyboardWizardOnChar(frame->m_hWnd, &typed));
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(TypedText(sprite), "P");
     CRect at;
@@ -66,7 +66,7 @@ TEST_F(KeyboardWizardTest, ATypedKeyOpensTheSpriteWithItsCharacterAtTheWindowsLo
 
 TEST_F(KeyboardWizardTest, ANumberPadKeyBecomesItsDigit) {
     MSG typed = Message(WM_KEYDOWN, VK_NUMPAD7);
-    const auto sprite = reinterpret_cast<HWND>(StartKeyboardWizardWithValue(frame, &typed, 16));
+    const auto sprite = reinterpret_cast<HWND>(StartKeyboardWizardOnChar(frame->m_hWnd, &typed));
     EXPECT_EQ(TypedText(sprite), "7");
     EXPECT_EQ(typed.wParam, WPARAM{'7'});
 }
@@ -85,51 +85,35 @@ TEST_F(KeyboardWizardTest, KeysAndCharactersTheWindowsUseNeverOpenIt) {
     };
     for (const auto& c : refused) {
         MSG typed = Message(c.message, c.key);
-        EXPECT_EQ(StartKeyboardWizardOnChar(frame, &typed), 0) << c.message << " " << c.key;
+        EXPECT_EQ(StartKeyboardWizardOnChar(frame->m_hWnd, &typed), 0) << c.message << " " << c.key;
     }
     MSG typed = Message(WM_KEYDOWN, 'P');
     KeyDown(VK_SHIFT);
-    EXPECT_EQ(StartKeyboardWizardOnChar(frame, &typed), 0) << "with Shift held";
+    EXPECT_EQ(StartKeyboardWizardOnChar(frame->m_hWnd, &typed), 0) << "with Shift held";
     KeyUp(VK_SHIFT);
     EXPECT_EQ(StartKeyboardWizardOnChar(nullptr, &typed), 0);
-    EXPECT_EQ(StartKeyboardWizardOnChar(frame, nullptr), 0);
+    EXPECT_EQ(StartKeyboardWizardOnChar(frame->m_hWnd, nullptr), 0);
 }
 
 TEST_F(KeyboardWizardTest, TypedCharactersOpenItAsTheyWereTyped) {
     // As characters, letters late in the alphabet and small letters are what they are.
     for (const char* text : {"p", "z", "a", "x"}) {
         MSG typed = Message(WM_CHAR, static_cast<WPARAM>(text[0]));
-        const auto sprite = reinterpret_cast<HWND>(StartKeyboardWizardOnChar(frame, &typed));
+        const auto sprite = reinterpret_cast<HWND>(StartKeyboardWizardOnChar(frame->m_hWnd, &typed));
         ASSERT_NE(sprite, nullptr) << text;
         EXPECT_EQ(TypedText(sprite), text);
         PressKey(VK_ESCAPE);
         RunUntilIdle();
     }
     MSG empty = Message(WM_CHAR, 0);
-    const auto sprite = reinterpret_cast<HWND>(StartKeyboardWizardOnChar(frame, &empty));
+    const auto sprite = reinterpret_cast<HWND>(StartKeyboardWizardOnChar(frame->m_hWnd, &empty));
     ASSERT_NE(sprite, nullptr) << "the add buttons open it with nothing typed";
     EXPECT_EQ(TypedText(sprite), "");
 }
 
-TEST_F(KeyboardWizardTest, ACallersPlacementRecordGetsTheWindowsRectangle) {
-    ExpressWindowPos placement;
-    placement.Init();
-    placement.flags = ExpressWindowPos::KeepLeft | ExpressWindowPos::KeepTop;
-    MSG typed = Message(WM_KEYDOWN, '6');
-    EXPECT_NE(StartKeyboardWizardAt(frame, &typed, &placement), 0);
-    CRect window;
-    frame->GetWindowRect(&window);
-    EXPECT_EQ(placement.rect.top, window.bottom);
-    EXPECT_EQ(placement.window, frame);
-    EXPECT_EQ(StartKeyboardWizardAt(frame, &typed, nullptr), 0);
-}
-
 TEST(KeyboardWizardUnboundTest, WithoutTheLibraryNothingOpens) {
     CWnd window;
-    MSG typed{};
-    typed.message = WM_KEYDOWN;
-    typed.wParam = 'P';
-    EXPECT_EQ(StartKeyboardWizardOnChar(&window, &typed), 0);
+    EXPECT_EQ(OpenKeyboardWizardUnder(&window, 'P', 0), 0);
     ExpressRequest request;
     request.Init(0x600);
     EXPECT_EQ(CallFormulaExpress(5, &request), 0);

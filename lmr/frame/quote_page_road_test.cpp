@@ -30,6 +30,7 @@
 #include "platform/backend/headless_testing.h"
 #include "platform/base/processes.h"
 #include "platform/base/sync.h"
+#include "platform/testing/fake_clock.h"
 #include "platform/testing/test_environment.h"
 #include "platform/window/control_messages.h"
 #include "platform/window/paint_api.h"
@@ -125,8 +126,12 @@ protected:
         FreeAllBourseInfo();
         ReleaseFinanceData(1);
         ReleaseExRightsData(1);
+        clock.reset();
         WindowTest::TearDown();
     }
+    // Offline the program's timers are all that moves it on, and they run on a fake clock that the
+    // waits below advance; online the demo market pushes on its own clock, so time is real.
+    void UseFakeClock() { clock = std::make_unique<FakeClock>(); }
     // The offline start from the store.
     void Start() {
         SetLoginRunner(nullptr);
@@ -156,17 +161,33 @@ protected:
                IsSameCode(&pane->GetStock()->code, &stock->code) && pane->m_pMainData != nullptr &&
                pane->m_pMainData->GetCount() > 0;
     }
-    // Columns of the page's window that show the colour somewhere.
+    // Columns of the page's window that show the colour somewhere, read from one copy of what the
+    // window shows (0x00RRGGBB pixels, top row first).
     static std::set<int> ColumnsShowing(CWnd* page, COLORREF colour) {
         CRect client;
         page->GetClientRect(&client);
+        const int width = client.Width(), height = client.Height();
+        BITMAPINFO info{};
+        info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        HDC window = ::GetDC(page->m_hWnd);
+        HDC copy = CreateCompatibleDC(window);
+        void* bits = nullptr;
+        HBITMAP shot = CreateDIBSection(copy, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        HGDIOBJ old = SelectObject(copy, shot);
+        BitBlt(copy, 0, 0, width, height, window, 0, 0, SRCCOPY);
+        const uint32_t wanted = (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
+        const auto* pixels = static_cast<const uint32_t*>(bits);
         std::set<int> columns;
-        for (int x = 0; x < client.Width(); ++x)
-            for (int y = 0; y < client.Height(); y += 2)
-                if (platform::WindowPixel(page->m_hWnd, {x, y}) == colour) {
+        for (int x = 0; pixels != nullptr && x < width; ++x)
+            for (int y = 0; y < height; y += 2)
+                if ((pixels[static_cast<size_t>(y) * width + x] & 0xFFFFFF) == wanted) {
                     columns.insert(x);
                     break;
                 }
+        SelectObject(copy, old);
+        DeleteObject(shot);
+        DeleteDC(copy);
+        ::ReleaseDC(page->m_hWnd, window);
         return columns;
     }
     static COLORREF Colour(short id) {
@@ -193,9 +214,11 @@ protected:
     }
 
     std::unique_ptr<CMarvaneApp> app;
+    std::unique_ptr<FakeClock> clock;
 };
 
 TEST_F(QuotePageRoadTest, TheStartShowsTheDefaultInstrumentsKLineAndATypedCodeShowsItsOwn) {
+    UseFakeClock();
     ASSERT_NO_FATAL_FAILURE(Start());
     StockUserInfo* first = DefaultStartStock();
     ASSERT_NE(first, nullptr);
@@ -234,6 +257,7 @@ TEST_F(QuotePageRoadTest, TheStartShowsTheDefaultInstrumentsKLineAndATypedCodeSh
 }
 
 TEST_F(QuotePageRoadTest, TheTrendKeySwitchesBetweenTheDaysTrendAndTheKLine) {
+    UseFakeClock();
     ASSERT_NO_FATAL_FAILURE(Start());
     StockUserInfo* first = DefaultStartStock();
     ASSERT_NE(first, nullptr);

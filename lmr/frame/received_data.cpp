@@ -226,11 +226,6 @@ constexpr int kLoginTextOffset = 24;
 
 } // namespace
 
-WORD& QuoteOptionWord() {
-    static WORD word = 0;
-    return word;
-}
-
 int KeepLoginAnswerOptions(CommNotifyRecord* record) {
     if (record == nullptr || record->pData == nullptr || record->dwDataLength < 2)
         return 0;

@@ -424,13 +424,6 @@ struct AllMenuRecord {
     DWORD value = 0;
     CString text;
 };
-// The account request of the embedded web pages: the caller's record of length bytes, its first 64
-// bytes set to the account and the rest from byte 64 to the password (each cut to its field), behind
-// a request head of type 268 and before 8 zero bytes. SendAccountRequest sends it on the quotes
-// channel with that connection's account; 0 without the channel.
-std::vector<BYTE> BuildAccountRequest(BYTE* record, int length, WORD kind, const char* account,
-                                      const char* password);
-int SendAccountRequest(BYTE* record, int length, WORD kind);
 // 1 only while the dispatcher sends a page a key or mouse message on behalf of a menu command.
 int GetMenuInputFlag();
 void SendMenuInput(CWnd* target, UINT message, WPARAM wParam, LPARAM lParam);

@@ -3,9 +3,9 @@
 // type and instrument, the option words and the connections. Last, an item that nothing would carry
 // out (no family of the frame, no registered runner, no handler of the page) is greyed, whatever the
 // rules said: no handler, no enabling.
+#include "common/stock/market_words.h"
 #include "lmr/frame/frame_bar_windows.h"
 #include "lmr/frame/main_frame.h"
-#include "lmr/frame/market_words.h"
 #include "lmr/frame/period_commands.h"
 #include "lmr/frame/status_dialog_bar.h"
 #include "lmr/frame/uo_child_frame.h"

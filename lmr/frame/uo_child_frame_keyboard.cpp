@@ -1,12 +1,10 @@
 // The page frame's keyboard entry: a typed character opens the formula library's keyboard wizard
 // at the frame's lower border, and the numbers typed there become page requests.
 #include "lmr/chart/uo_base_main_frame.h"
-#include "lmr/frame/api_compile.h"
 #include "lmr/frame/keyboard_wizard.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/views/view_cut_page.h"
 
-#include "common/formula/express_request.h"
 #include "common/formula/stock_link_param.h"
 #include "platform/window/input_api.h"
 #include "platform/window/menu.h"
@@ -108,17 +106,12 @@ void CUOChildFrame::OnChar(UINT character, UINT, UINT) {
     for (UINT key : kViewKeyCharacters)
         if (character == key)
             return;
-    if (!GetApiCompile().IsLoaded())
-        return;
-    ExpressWindowPos placement;
-    placement.Init();
-    const char typed[2] = {static_cast<char>(character), 0};
     CPageFrameBase* active = GetActiveChildFrame();
     CViewCutPage* page = active != nullptr ? active->GetCurrentPage() : nullptr;
-    OpenKeyboardWizard(typed, PlaceWizardAtLowerEdge(this, &placement),
-                       page != nullptr && page->GetViewType(nullptr) == kTechAnalysisViewType
-                           ? kWizardModeTechAnalysis
-                           : kWizardModeDefault);
+    const int mode = page != nullptr && page->GetViewType(nullptr) == kTechAnalysisViewType
+                         ? kWizardModeTechAnalysis
+                         : kWizardModeDefault;
+    OpenKeyboardWizardUnder(this, static_cast<char>(character), mode);
 }
 
 void CUOChildFrame::OnKeyDown(UINT key, UINT, UINT) {

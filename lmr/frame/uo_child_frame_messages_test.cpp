@@ -1,4 +1,4 @@
-// Messages of other windows to the page frame, and the account request of the web pages.
+// Messages of other windows to the page frame.
 #include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/views/view_cut_page.h"
@@ -16,48 +16,6 @@
 using namespace platform::testing;
 
 namespace {
-
-WORD WordAt(const std::vector<BYTE>& bytes, size_t offset) {
-    WORD value = 0;
-    std::memcpy(&value, bytes.data() + offset, sizeof value);
-    return value;
-}
-
-TEST(AccountRequest, TheAccountFillsItsFieldsAndNothingBeyond) {
-    const std::string longName(70, 'n');
-    const std::string longPassword(400, 'p');
-    const struct {
-        const char* label;
-        int length;
-        std::string account, password;
-        size_t nameLength, passwordLength;
-    } cases[] = {
-        {"a web page's record", 396, "trader", "secret", 6, 6},
-        {"a name longer than its field", 396, longName, "secret", 63, 6},
-        {"a password longer than the record", 96, "trader", longPassword, 6, 31},
-        {"a record shorter than the name field", 40, longName, "secret", 39, 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.label);
-        // Guard bytes behind the record show that nothing is written past it.
-        std::vector<BYTE> record(static_cast<size_t>(c.length) + 16, 0xEE);
-        const std::vector<BYTE> request =
-            BuildAccountRequest(record.data(), c.length, 2, c.account.c_str(), c.password.c_str());
-        ASSERT_EQ(request.size(), static_cast<size_t>(c.length) + 28);
-        EXPECT_EQ(WordAt(request, 0), 268);
-        EXPECT_EQ(WordAt(request, 16), c.length / 8);
-        EXPECT_EQ(WordAt(request, 18), 2);
-        EXPECT_EQ(strnlen(reinterpret_cast<const char*>(record.data()), 64), c.nameLength);
-        if (c.length > 64) {
-            EXPECT_EQ(strnlen(reinterpret_cast<const char*>(record.data() + 64), c.length - 64),
-                      c.passwordLength);
-        }
-        for (size_t i = static_cast<size_t>(c.length); i < record.size(); ++i)
-            ASSERT_EQ(record[i], 0xEE) << i;
-        EXPECT_EQ(std::memcmp(request.data() + 20, record.data(), static_cast<size_t>(c.length)), 0);
-        EXPECT_EQ(std::string(request.end() - 8, request.end()), std::string(8, '\0'));
-    }
-}
 
 // A frame that logs the "Compile Drag Data" it sends itself.
 class DragLoggingFrame : public CUOChildFrame {

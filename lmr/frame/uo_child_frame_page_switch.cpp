@@ -2,9 +2,9 @@
 // the frame picks the page that gets the command, carries out the few fixed ones and updates the
 // items. The fixed commands whose dialogs and pages belong to higher folders are run by the runners
 // the program registers; without one they end there and show greyed.
+#include "common/stock/market_words.h"
 #include "lmr/frame/frame_bar_windows.h"
 #include "lmr/frame/main_frame.h"
-#include "lmr/frame/market_words.h"
 #include "lmr/frame/uo_child_frame.h"
 #include "lmr/frame/uo_control_app.h"
 #include "lmr/frame/window_class_name.h"

@@ -1,6 +1,7 @@
 // The one road out: every request of the program leaves through the page frame's send routine on
 // the user-interface thread. It goes to a connected channel, and when none takes it, or the caller
 // asks for it, the local data store answers the same request from the local files.
+#include "lmr/frame/keyboard_wizard.h"
 #include "lmr/frame/local_data_connection.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/received_data.h"
@@ -11,6 +12,7 @@
 #include "common/config/comm_data_manager.h"
 #include "common/config/comm_thread_data.h"
 #include "common/config/page_load_flag.h"
+#include "common/store/outstanding_info_requests.h"
 #include "platform/base/pointer_token.h"
 #include "platform/base/resting_state.h"
 #include "platform/window/window_api.h"
@@ -63,6 +65,8 @@ int CUOChildFrame::SendServerRequest(const BYTE* request, int length, DWORD opti
         if (connection != nullptr && connection->IsConnected()) {
             sessionUsed = true;
             UpdateTrayState(0.0f);
+            // Noted before it leaves: the answer may arrive while the send still waits.
+            NoteSentInfoRequests(request, length);
             sent = connection->SendData(request, length);
         }
     }
@@ -109,8 +113,11 @@ LRESULT CUOChildFrame::OnWindowDataRorovozi(WPARAM, LPARAM lParam) {
         return 0;
     if ((record->command & kWindowDataFamilyMask) != kWindowDataFamily)
         return 1;
-    // The keyboard wizard opened from the trading program lands with the keyboard wizard. A request
-    // travels in the 32-bit field as a pointer token: an unknown token sends nothing.
+    // A window handle travels in its 32-bit field as it is; a key message or a request travels as a
+    // pointer token: an unknown token opens and sends nothing.
+    if (record->command == kWindowDataKeyboard)
+        return StartKeyboardWizardOnChar(reinterpret_cast<HWND>(static_cast<UINT_PTR>(record->first)),
+                                         static_cast<MSG*>(platform::PointerFromToken(record->second)));
     if (record->command == kWindowDataRequest) {
         const auto* request = static_cast<const BYTE*>(platform::PointerFromToken(record->first));
         if (request != nullptr)

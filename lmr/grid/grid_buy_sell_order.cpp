@@ -343,7 +343,7 @@ void CGridBuySellOrder::OnPushEntry(const BYTE* entry, int room) {
 }
 
 int CGridBuySellOrder::DrawCell(CDC* dc, int row, int col, RECT* rect, BOOL, int,
-                                GridColumnDescriptor* column, CFont* font) {
+                                GridColumnDescriptor* column, CFont* font, const GridItem*) {
     if (dc == nullptr || rect == nullptr)
         return 0;
     if (column == nullptr)

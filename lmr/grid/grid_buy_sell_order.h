@@ -25,7 +25,7 @@ public:
     BOOL IsFixedLayout() override { return TRUE; }
     DWORD GetInitialStyle() override { return kGridStretchColumns | kGridHorzLines; }
     int DrawCell(CDC* dc, int row, int col, RECT* rect, BOOL erase, int kind, GridColumnDescriptor* column,
-                 CFont* font) override;
+                 CFont* font, const GridItem* flash) override;
     void OnLButtonDblClk(UINT flags, CPoint point) override;
     // The panel delivers the request.
     void RequestData() override {}

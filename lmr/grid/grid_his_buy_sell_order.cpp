@@ -346,9 +346,9 @@ BOOL CGridHisBuySellOrder::OnRButtonUp(UINT flags, CPoint point) {
 }
 
 int CGridHisBuySellOrder::DrawCell(CDC* dc, int row, int col, RECT* rect, BOOL erase, int kind,
-                                   GridColumnDescriptor* column, CFont* font) {
+                                   GridColumnDescriptor* column, CFont* font, const GridItem* flash) {
     if (row < fixedRowCount || dc == nullptr || rect == nullptr)
-        return CGridTrendDetail::DrawCell(dc, row, col, rect, erase, kind, column, font);
+        return CGridTrendDetail::DrawCell(dc, row, col, rect, erase, kind, column, font, flash);
     DrawLines(dc, row, col, *rect, column, font);
     return 1;
 }

@@ -31,7 +31,8 @@ public:
     // Asks for the day once per instrument and day.
     void RequestData() override;
     int OnAnswer(const CommNotifyRecord* event) override;
-    BOOL FillDetailRow(int row, int record, CWnd* frame, int priceUnit, short decimals, LONG previousClose) override;
+    BOOL FillDetailRow(int row, int record, CWnd* frame, int priceUnit, short decimals,
+                       LONG previousClose) override;
     void ClearRecords() override { m_snapshots.clear(); }
     void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
     void OnLButtonDblClk(UINT flags, CPoint point) override;
@@ -39,7 +40,7 @@ public:
     BOOL OnRButtonUp(UINT flags, CPoint point) override;
     // Data cells, the fixed trade column's too, are drawn line by line.
     int DrawCell(CDC* dc, int row, int col, RECT* rect, BOOL erase, int kind, GridColumnDescriptor* column,
-                 CFont* font) override;
+                 CFont* font, const GridItem* flash) override;
     int DrawFixedCell(CDC* dc, int row, int col, RECT* rect, BOOL erase, int kindAndClip,
                       GridColumnDescriptor* column, CFont* font) override;
     // The day commands; false for another command.

@@ -102,13 +102,15 @@ int CGridSpread::OnAnswer(const CommNotifyRecord* event) {
     if (IsAnswerType(packet, length, 0)) {
         const BYTE* entry = nullptr;
         if (!IsHongKongClass(market) &&
-            FindStockRecordInAnswer(packet, length, &entry, GetInstrument(), nullptr) >= 0 && entry != nullptr)
+            FindStockRecordInAnswer(packet, length, &entry, GetInstrument(), nullptr) >= 0 &&
+            entry != nullptr)
             OnRealTimeEntry(entry, static_cast<int>(packet + length - entry));
     } else if (IsAnswerForStock(packet, length) && IsAnswerForMe(packet, length)) {
         std::vector<StockTick> ticks;
         if (IsAnswerType0A06or0B09(packet, length)) {
             if (!HasStyle(kSpreadIgnoresPushedTicks) &&
-                ReadPushedTickEntry(packet, length, FindStockOffsetInAnswer(packet, length, GetInstrument()), ticks))
+                ReadPushedTickEntry(packet, length, FindStockOffsetInAnswer(packet, length, GetInstrument()),
+                                    ticks))
                 AddTicksToLevels(ticks.data(), static_cast<int>(ticks.size()));
         } else if (AskHeadOf(packet, length)->type == kTickAnswerType) {
             if (ReadTickAnswer(packet, length, ticks)) {
@@ -128,7 +130,8 @@ void CGridSpread::AddTicksToLevels(const StockTick* ticks, int count) {
         return;
     const WORD market = GetInstrument()->code.market;
     const MarketKindEntry* kind = GetMarketTypeEntry(market);
-    const int dayLength = kind != nullptr && kind->totalMinutes > 0 ? kind->totalMinutes : kSpreadDefaultDayLength;
+    const int dayLength =
+        kind != nullptr && kind->totalMinutes > 0 ? kind->totalMinutes : kSpreadDefaultDayLength;
     const bool perTrade = IsHongKongClass(market) || (market & 0xF000) == 0x5000;
     m_levels.AddTicks(ticks, count, perTrade, dayLength);
     ApplyRecordCount(0x400000, GetRecordCount());
@@ -156,7 +159,8 @@ void CGridSpread::OnRealTimeEntry(const BYTE* entry, int room) {
         FillPage(GetCurPageInfo());
 }
 
-BOOL CGridSpread::FillDetailRow(int row, int record, CWnd*, int priceUnit, short decimals, LONG previousClose) {
+BOOL CGridSpread::FillDetailRow(int row, int record, CWnd*, int priceUnit, short decimals,
+                                LONG previousClose) {
     const std::vector<PriceLevel>& levels = m_levels.Levels();
     const int position = record - fixedRowCount;
     if (position < 0 || position >= static_cast<int>(levels.size()))
@@ -244,10 +248,10 @@ void CGridSpread::OnSize(UINT type, int cx, int cy) {
     FitShareColumn();
 }
 
-int CGridSpread::DrawCell(CDC* dc, int row, int col, RECT* rect, BOOL erase, int kind, GridColumnDescriptor* column,
-                          CFont* font) {
+int CGridSpread::DrawCell(CDC* dc, int row, int col, RECT* rect, BOOL erase, int kind,
+                          GridColumnDescriptor* column, CFont* font, const GridItem* flash) {
     if (row < fixedRowCount || dc == nullptr || rect == nullptr)
-        return CGridTableDetailBase::DrawCell(dc, row, col, rect, erase, kind, column, font);
+        return CGridTableDetailBase::DrawCell(dc, row, col, rect, erase, kind, column, font, flash);
     if (column == nullptr)
         column = GetColumnDescriptor(col);
     const WORD columnId = column != nullptr ? column->GetColumnId() : 0;
@@ -259,7 +263,7 @@ int CGridSpread::DrawCell(CDC* dc, int row, int col, RECT* rect, BOOL erase, int
         text = GetZeroValueText();
     COLORREF colour = SpreadColour(kSpreadVolumeColour);
     if (columnId == kPriceColumnId) {
-        colour = text[0] == '+' ? SpreadColour(kSpreadRiseColour)
+        colour = text[0] == '+'   ? SpreadColour(kSpreadRiseColour)
                  : text[0] == '-' ? SpreadColour(kSpreadFallColour)
                                   : SpreadColour(kSpreadFixedText);
         if (mask & kSpreadOwnColour) {
@@ -268,7 +272,8 @@ int CGridSpread::DrawCell(CDC* dc, int row, int col, RECT* rect, BOOL erase, int
                 colour = *own;
         }
     }
-    if (!text.IsEmpty() && (text[0] == '+' || text[0] == '-' || text[0] == ' ') && columnId != kSpreadShareColumn)
+    if (!text.IsEmpty() && (text[0] == '+' || text[0] == '-' || text[0] == ' ') &&
+        columnId != kSpreadShareColumn)
         text = text.Mid(1);
     platform::ScopedSelect selectFont(*dc, font != nullptr ? font->GetSafeHandle() : nullptr);
     RECT textRect = *rect;
@@ -287,7 +292,7 @@ int CGridSpread::DrawFixedCell(CDC* dc, int row, int col, RECT* rect, BOOL erase
                                GridColumnDescriptor* column, CFont* font) {
     if (row < fixedRowCount)
         return CGridTableDetailBase::DrawFixedCell(dc, row, col, rect, erase, kindAndClip, column, font);
-    return DrawCell(dc, row, col, rect, erase, 0, column, GetCellFont(row, col));
+    return DrawCell(dc, row, col, rect, erase, 0, column, GetCellFont(row, col), nullptr);
 }
 
 void CGridSpread::DrawShareBar(CDC* dc, int row, const RECT& rect, const CString& text) {
@@ -296,8 +301,10 @@ void CGridSpread::DrawShareBar(CDC* dc, int row, const RECT& rect, const CString
     const int unit = VolumeUnit();
     if (!GetShareBarRange(m_levels.Levels(), unit, mx, mn) || text == GetZeroValueText())
         return;
-    const double inside = row < static_cast<int>(m_rowInside.size()) ? m_rowInside[static_cast<size_t>(row)] : 0;
-    const double outside = row < static_cast<int>(m_rowOutside.size()) ? m_rowOutside[static_cast<size_t>(row)] : 0;
+    const double inside =
+        row < static_cast<int>(m_rowInside.size()) ? m_rowInside[static_cast<size_t>(row)] : 0;
+    const double outside =
+        row < static_cast<int>(m_rowOutside.size()) ? m_rowOutside[static_cast<size_t>(row)] : 0;
     const int area = static_cast<int>(rect.right - rect.left) - kShareTextRoom;
     const ShareBarParts parts = GetShareBarParts(inside / unit, outside / unit, mx, mn, area);
     CPublicData* data = GetPublicData();

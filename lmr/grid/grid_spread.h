@@ -21,12 +21,13 @@ public:
     AskPacket MakeRequestPacket(BYTE serial, int mode, std::vector<StockUserInfo*>* stocks,
                                 std::vector<AskPacket>* packets) override;
     int OnAnswer(const CommNotifyRecord* event) override;
-    BOOL FillDetailRow(int row, int record, CWnd* frame, int priceUnit, short decimals, LONG previousClose) override;
+    BOOL FillDetailRow(int row, int record, CWnd* frame, int priceUnit, short decimals,
+                       LONG previousClose) override;
     // Written only when the text changes, never widening the column.
     int SetCellText(int row, int column, const CString& text, int flags, const GridItem* colours) override;
     // Data cells, the fixed price column's too, are drawn by the distribution's own rules.
     int DrawCell(CDC* dc, int row, int col, RECT* rect, BOOL erase, int kind, GridColumnDescriptor* column,
-                 CFont* font) override;
+                 CFont* font, const GridItem* flash) override;
     int DrawFixedCell(CDC* dc, int row, int col, RECT* rect, BOOL erase, int kindAndClip,
                       GridColumnDescriptor* column, CFont* font) override;
     // The distribution's own columns keep their places.

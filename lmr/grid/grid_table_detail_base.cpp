@@ -1,8 +1,8 @@
 #include "lmr/grid/grid_table_detail_base.h"
 
+#include "common/stock/market_words.h"
 #include "common/stock/stock_lookup.h"
 #include "lmr/chart/code_lookups.h"
-#include "lmr/grid/market_word.h"
 #include "lmr/settings/public_data.h"
 #include "lmr/views/page_frame_base.h"
 #include "lmr/views/view_cut_page.h"
@@ -21,27 +21,22 @@ constexpr int kDetailOwnPageId = 29856;
 constexpr int kDetailSectionsOption = 132;
 constexpr UINT kFocusRowState = 34;
 
-// The class as the unsigned word the class constants are written in.
-WORD ClassWord(WORD market) {
-    return static_cast<WORD>(MarketClassOf(market));
-}
-
 } // namespace
 
 bool IsStockClass(WORD market) {
-    return ClassWord(market) == 0x1000;
+    return MarketClassOf(market) == 0x1000;
 }
 bool IsHongKongClass(WORD market) {
-    return ClassWord(market) == 0x2000;
+    return MarketClassOf(market) == 0x2000;
 }
 bool IsDomesticFuturesClass(WORD market) {
-    return ClassWord(market) == 0x4000;
+    return MarketClassOf(market) == 0x4000;
 }
 bool IsAnyFuturesClass(WORD market) {
-    return ClassWord(market) == 0x4000 || ClassWord(market) == 0x5000;
+    return MarketClassOf(market) == 0x4000 || MarketClassOf(market) == 0x5000;
 }
 bool IsForexClass(WORD market) {
-    return ClassWord(market) == 0x8000;
+    return MarketClassOf(market) == 0x8000;
 }
 
 bool IsNarrowDetailScreen() {

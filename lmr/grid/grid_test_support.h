@@ -91,6 +91,13 @@ public:
     BOOL CanDropOutside() override { return dropsOutside; }
     BOOL showsFaces = FALSE;
     BOOL ShowsFaceImages() override { return showsFaces; }
+    // The row the painters take for the one under the mouse.
+    int hotRow = -1;
+    int GetHotRow() override { return hotRow; }
+    // A header the grid leaves to the table, which draws it whole.
+    bool customHeader = false;
+    void* HasCustomHeader() override { return customHeader ? this : nullptr; }
+    int DrawCustomHeader(CDC*, RECT*, CFont*) override { return customHeader ? 1 : 0; }
 };
 
 // top (page area) > middle > host > grid. The grid deletes itself when its window goes.

@@ -8,35 +8,11 @@
 
 namespace {
 
-SHORT Masked(WORD market, WORD mask) {
-    return static_cast<SHORT>(market & mask);
-}
-
 const WORD kSettlementPricedKinds[] = {0x5300, 0x5400, 0x5500, 0x5700, 0x5810, 0x5820, 0x5830, 0x5840,
                                        0x5850, 0x5210, 0x5350, 0x5360, 0x5D80, 0x5D90, 0x5DA0, 0x5DB0,
                                        0x5DC0, 0x5DD0, 0x5DE0, 0x5E10, 0x5E20, 0x5900, 0x5380, 0x4400};
 
 } // namespace
-
-SHORT MarketClassOf(WORD market) {
-    return Masked(market, 0xF000);
-}
-
-SHORT MarketKindOf(WORD market) {
-    return Masked(market, 0xFFF0);
-}
-
-SHORT MarketGroupOf(WORD market) {
-    return Masked(market, 0xFF00);
-}
-
-SHORT MarketBourseOf(WORD market) {
-    return Masked(market, 0x0F00);
-}
-
-SHORT MarketSubKindOf(WORD market) {
-    return Masked(market, 0x000F);
-}
 
 bool IsSettlementPricedMarket(WORD market) {
     const WORD kind = market & 0xFFF0;

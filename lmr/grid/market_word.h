@@ -1,18 +1,12 @@
 #pragma once
-// Masks and tests over a market word (bits 12-15 class, 8-11 bourse, 0-3 kind) and the intraday
-// minute arithmetic of the detail and side grids. IsIndexMarket is the code table's.
+// The intraday minute arithmetic of the detail and side grids and the settlement-priced kinds. The
+// masks of a market word are the code table's (market_words.h), as is IsIndexMarket.
 #include "common/stock/code_info.h"
 #include "platform/base/cstring.h"
 #include "platform/base/win_time.h"
 
 struct StockUserInfo;
 
-// Each is a 16-bit signed value: the class 0x8000 reads as -32768.
-SHORT MarketClassOf(WORD market);
-SHORT MarketKindOf(WORD market);
-SHORT MarketGroupOf(WORD market);
-SHORT MarketBourseOf(WORD market);
-SHORT MarketSubKindOf(WORD market);
 // Futures and commodity kinds whose quotes settle on a settlement price.
 bool IsSettlementPricedMarket(WORD market);
 

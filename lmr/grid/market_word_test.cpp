@@ -6,16 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <vector>
 
 namespace {
 
-TEST(MarketWordTest, MasksAreSignedSixteenBitValues) {
-    EXPECT_EQ(-32768, MarketClassOf(0x8101));
-    EXPECT_EQ(0x5220, MarketKindOf(0x5224));
-    EXPECT_EQ(0x5200, MarketGroupOf(0x5224));
-    EXPECT_EQ(0x0200, MarketBourseOf(0x5224));
-    EXPECT_EQ(4, MarketSubKindOf(0x5224));
+TEST(MarketWordTest, IndexAndSettlementPricedMarkets) {
     for (WORD market : {0x1100, 0x110E, 0x1200})
         EXPECT_TRUE(IsIndexMarket(market)) << market;
     for (WORD market : {0x1000, 0x1101, 0x2100})
@@ -70,40 +64,6 @@ TEST_F(TradeSessionTest, ReadsThePeriodsOfTheInstrumentsKind) {
     stock.code.market = 0x7300;
     EXPECT_EQ(0, GetTradeSessionInfo(&stock, &length, &open, &second, &openTime, &secondTime));
     EXPECT_EQ(0, GetTradeSessionInfo(nullptr, &length, &open, &second, &openTime, &secondTime));
-}
-
-TEST(RealTimeQuoteRecordsTest, BodySizesAndStepsByMarketClass) {
-    struct Case {
-        WORD market;
-        int body;
-    };
-    for (const Case& c :
-         {Case{0x1100, 80}, Case{0x110E, 80}, Case{0x1101, 112}, Case{0x1000, 112}, Case{0x2100, 108},
-          Case{0x4100, 96}, Case{0x5100, 96}, Case{0x8100, 24}, Case{0x3000, 0}}) {
-        CodeInfo code{c.market, {}};
-        EXPECT_EQ(c.body, GetRealTimeRecordSize(&code, 0)) << c.market;
-    }
-    // Three foreign-exchange entries are stepped by their own size; a given size wins over it.
-    std::vector<BYTE> list(3 * (32 + 24));
-    for (int i = 0; i < 3; ++i)
-        reinterpret_cast<RealTimeEntryHead*>(list.data() + i * 56)->code.market = 0x8100;
-    const BYTE* p = list.data();
-    int body = 0, total = 0;
-    for (int i = 0; i < 3; ++i)
-        p = StepRealTimeEntry(p, reinterpret_cast<const CodeInfo*>(p), &body, &total, 0);
-    EXPECT_EQ(24, body);
-    EXPECT_EQ(168, total);
-    EXPECT_EQ(list.data() + 168, p);
-    const auto* first = reinterpret_cast<const CodeInfo*>(list.data());
-    EXPECT_EQ(list.data() + 132, StepRealTimeEntry(list.data(), first, &body, nullptr, 100));
-    EXPECT_EQ(100, body);
-    CodeInfo unknown{0x3000, {}};
-    EXPECT_EQ(list.data(), StepRealTimeEntry(list.data(), &unknown, &body, &total, 0));
-    EXPECT_EQ(0, body);
-    EXPECT_EQ(168, total);
-    body = 7;
-    EXPECT_EQ(list.data(), StepRealTimeEntry(list.data(), nullptr, &body, &total, 0));
-    EXPECT_EQ(7, body);
 }
 
 TEST(RealTimeQuoteRecordsTest, BusyCountNestsAndReleasesOnce) {

@@ -11,21 +11,6 @@ int& BusyCount() {
 
 } // namespace
 
-const BYTE* StepRealTimeEntry(const BYTE* position, const CodeInfo* code, int* bodySize, int* total,
-                              int givenBody) {
-    if (code == nullptr)
-        return position;
-    const int body = givenBody != 0 ? givenBody : GetRealTimeRecordSize(code, 0);
-    if (bodySize != nullptr)
-        *bodySize = body;
-    if (body <= 0)
-        return position;
-    const int step = kQuoteEntryHeadSize + body;
-    if (total != nullptr)
-        *total += step;
-    return position + step;
-}
-
 int UnchangedIssueCount(const IndexQuoteRecord& record) {
     const int issues = record.issueCount != 0 ? record.issueCount : record.issueCountOld;
     return std::max(0, issues - record.risingCount - record.fallingCount);

@@ -115,12 +115,6 @@ static_assert(sizeof(HKQuoteRecord) == 108);
 static_assert(sizeof(FuturesQuoteRecord) == 96);
 static_assert(sizeof(ForexQuoteRecord) == 24);
 
-// The entry after the one at position: head plus body, the body being givenBody when not 0, else
-// the code's class size (stored in *bodySize). A class without a layout steps nothing, so the caller
-// retries with another code or stops; a null code steps nothing and stores nothing.
-const BYTE* StepRealTimeEntry(const BYTE* position, const CodeInfo* code, int* bodySize, int* total,
-                              int givenBody);
-
 // Issues of an index that did not move: never negative.
 int UnchangedIssueCount(const IndexQuoteRecord& record);
 

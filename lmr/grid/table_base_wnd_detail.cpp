@@ -7,7 +7,6 @@
 #include "lmr/grid/grid_spread.h"
 #include "lmr/grid/grid_tech_detail.h"
 #include "lmr/grid/grid_trend_detail.h"
-#include "lmr/grid/market_word.h"
 #include "lmr/grid/page_title.h"
 #include "lmr/grid/report_grid_types.h"
 #include "platform/window/menu.h"
@@ -15,12 +14,6 @@
 IMPLEMENT_DYNCREATE(CTableBaseWndDetail, CTableBaseWnd)
 
 namespace {
-
-bool IsIndexInstrument(const CodeInfo& code) {
-    const WORD market = code.market;
-    const WORD kind = market & 0x000F;
-    return IsStockClass(market) && MarketBourseOf(market) != 0 && (kind == 0 || kind == 14);
-}
 
 int NormalisedKind(int type, bool index) {
     if (index) {
@@ -47,7 +40,7 @@ int NormalisedKind(int type, bool index) {
 bool SwitchDetailTableByKey(StockLinkParam* param, UINT key) {
     if (param == nullptr || param->type == kDetailNeverSwitched)
         return false;
-    const bool index = IsIndexInstrument(param->code);
+    const bool index = IsIndexMarket(param->code.market);
     const int f2 = index ? kDetailIndexFiveMinutes : kDetailPriceLevels;
     // K-line and trend pages and the daily detail go to the daily detail with F1.
     const bool fromCharts = param->type == 36 || param->type == 105 || param->type == kDetailBars;
@@ -129,7 +122,7 @@ int CTableBaseWndDetail::OnActiveTabRButtonUp(int index, TabNotifyInfo* notify) 
     CString text;
     UINT key = 0;
     if (item == nullptr || parent == nullptr ||
-        !DetailTabMenuEntry(item->param.type, IsIndexInstrument(item->param.code), &text, &key))
+        !DetailTabMenuEntry(item->param.type, IsIndexMarket(item->param.code.market), &text, &key))
         return 0;
     CMenu menu;
     if (!menu.CreatePopupMenu())

@@ -39,27 +39,31 @@ int ForEachTreeQuoteEntry(const BYTE* packet, int length, const TreeQuoteVisit& 
     if (count <= 0)
         return 0;
     std::vector<WalkedEntry> walked;
-    int at = kAnswerHead;
-    for (int i = 0; i < count && at + kQuoteEntryHeadSize <= length; ++i) {
-        const int size = ClassSize(packet, at);
-        if (size <= 0 || size > length - at - kQuoteEntryHeadSize)
-            break;
-        walked.push_back({at, size});
-        at += kQuoteEntryHeadSize + size;
-    }
-    const bool filledByClass = static_cast<int>(walked.size()) == count && at == length;
+    int end = kAnswerHead;
+    WalkRealTimeRecords(packet, length, kAnswerHead, count, 0, nullptr,
+                        [&](int, const BYTE* entry, int body) {
+                            const int at = static_cast<int>(entry - packet);
+                            walked.push_back({at, body});
+                            end = at + kQuoteEntryHeadSize + body;
+                            return true;
+                        });
+    const bool filledByClass = static_cast<int>(walked.size()) == count && end == length;
     const bool even = count >= 2 && (length - kAnswerHead) % count == 0;
     if (!filledByClass && even) {
-        const int step = (length - kAnswerHead) / count;
-        const int body = step - kQuoteEntryHeadSize;
+        // Entries of one size whatever their class: each is read as far as its class's body goes.
+        const int body = (length - kAnswerHead) / count - kQuoteEntryHeadSize;
         std::vector<WalkedEntry> evenEntries;
-        for (int i = 0; i < count && body > 0; ++i) {
-            const int entryAt = kAnswerHead + i * step;
-            const int size = ClassSize(packet, entryAt);
-            if (size <= 0 || size > body)
-                return 0;
-            evenEntries.push_back({entryAt, size});
-        }
+        const RealTimeWalkEnd walk = WalkRealTimeRecords(packet, length, kAnswerHead, count, body, nullptr,
+                                                         [&](int, const BYTE* entry, int) {
+                                                             const int at = static_cast<int>(entry - packet);
+                                                             const int size = ClassSize(packet, at);
+                                                             if (size <= 0 || size > body)
+                                                                 return false;
+                                                             evenEntries.push_back({at, size});
+                                                             return true;
+                                                         });
+        if (walk != RealTimeWalkEnd::kAll)
+            return 0;
         walked = evenEntries;
     }
     for (const WalkedEntry& entry : walked)

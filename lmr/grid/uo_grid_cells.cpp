@@ -78,8 +78,9 @@ BOOL CUOGridCtrl::SetItemText(int row, int col, const CString& text, int flags, 
     cell->text2 = text;
     // A text written without colours is painted by its sign again.
     cell->foreground = item != nullptr ? item->GetForeground() : kNoItemColour;
+    // Redrawn at once, so a pushed change shows on the colours it came with.
     if (flags & 4)
-        InvalidateCellRect(CCellID(row, col));
+        RedrawCell(row, col, nullptr, item);
     return TRUE;
 }
 

@@ -306,8 +306,8 @@ public:
     GridColumnDescriptor* GetColumnDescriptor(int col);
     void SetHeaderCaption(WORD columnId, const CString& caption) { headerCaptions[columnId] = caption; }
 
-    // Painting.
-    int RedrawCell(int row, int col, CDC* dc = nullptr);
+    // Painting. A flash record (a pushed change's colours) paints a price cell's change at once.
+    int RedrawCell(int row, int col, CDC* dc = nullptr, const GridItem* flash = nullptr);
     // Text with "<sub>" markup, the marked parts smaller and lowered; the x where the text starts.
     int DrawSubText(CDC* dc, const CString& text, RECT* rect, UINT format, CFont* font);
 
@@ -433,14 +433,16 @@ public:
     }
     virtual int DrawFixedCell(CDC* dc, int row, int col, RECT* rect, BOOL erase, int kindAndClip,
                               GridColumnDescriptor* column, CFont* font);
+    // A flash record, when given, is the colours of a pushed change of the cell (its background and
+    // its frame); null for an ordinary paint.
     virtual int DrawCell(CDC* dc, int row, int col, RECT* rect, BOOL erase, int kind,
-                         GridColumnDescriptor* column, CFont* font);
+                         GridColumnDescriptor* column, CFont* font, const GridItem* flash);
     virtual int DrawTextCell(CDC* dc, int row, int col, RECT* rect, BOOL erase, int kind,
-                             GridColumnDescriptor* column, CFont* font);
+                             GridColumnDescriptor* column, CFont* font, const GridItem* flash);
     // A bar (0x2000000), a column (0x4000000) or a bar under its value (0x8000000 alone) for the
     // cell's number, scaled between the column's range; 0 for a column of none of these.
     virtual int DrawGraphCell(CDC* dc, int row, int col, RECT* rect, BOOL erase, int kind,
-                              GridColumnDescriptor* column, CFont* font);
+                              GridColumnDescriptor* column, CFont* font, const GridItem* flash);
     virtual void DrawSection(CDC* dc, int xOffset, int section);
     virtual CGridCell* CreateCellFrom(int row, int col, const GridItem* item);
     virtual CGridCell* CreateCell(int row, int col);
@@ -610,6 +612,7 @@ private:
     // A press on the shown zoom button zooms the page's view: true when it took the press.
     BOOL PressZoomButton(CPoint point);
     void DrawArrowPicture(CDC* dc, const RECT& rect);
+    void DrawTwoLevelHeaderLines(CDC* dc, const RECT& rect, const GridColumnDescriptor& column);
     int DrawFaceImage(CDC* dc, int row, int col, const RECT& rect);
     void ReleasePendingRows();
     void AutoScrollStep();

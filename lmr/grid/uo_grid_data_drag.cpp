@@ -47,7 +47,7 @@ std::unique_ptr<CImageList> CUOGridCtrl::CreateDragImage(POINT* hotspot) {
     CBitmap* old = memory.SelectObject(&picture);
     RECT drawn{0, 0, width, height};
     DrawCell(&memory, focusCell.row, focusCell.col, &drawn, TRUE, 0, GetColumnDescriptor(focusCell.col),
-             GetGridFont(2));
+             GetGridFont(2), nullptr);
     memory.SelectObject(old);
     auto images = std::make_unique<CImageList>();
     const COLORREF mask = GetPublicData()->m_colors[kDragMaskColourId].colour;

@@ -47,6 +47,16 @@ constexpr UINT kMaskSignArrow = 0x200;
 constexpr UINT kMaskNumber = 0x400;
 constexpr UINT kMaskStripPlus = 0x800;
 constexpr UINT kMaskOwnColour = 0x1000;
+constexpr UINT kMaskTwoLevelHeader = 0x10000000;
+// A custom header row is its text's height and this much more.
+constexpr int kCustomHeaderExtra = 5;
+// The option of the settings that lets a pushed change flash its price cell.
+constexpr DWORD kPriceFlashOption = 0x4000000;
+// Columns whose pushed changes flash: 现价, 涨跌 and 涨幅%.
+constexpr WORD kFlashColumns[] = {10049, 10050, 10057};
+// Where a two-level header's line lies below its upper caption.
+constexpr int kTwoLevelLineGap = 3;
+constexpr int kSignArrowSize = 10;
 // Graph columns: a horizontal bar, a vertical column, a bar under the value.
 constexpr UINT kMaskBar = 0x2000000;
 constexpr UINT kMaskColumn = 0x4000000;
@@ -115,6 +125,45 @@ CString stripSigns(CString text, UINT mask, bool arrowNeedsTwoChars) {
     else if ((mask & kMaskStripPlus) && !text.IsEmpty() && text[0] == '+')
         text = text.Mid(1);
     return text;
+}
+
+// The colour a column paints its data cells in (mask 0x1000, or a colour its dictionary record
+// fixes): the record's colour, else the header's own, else the header text colour.
+COLORREF columnColour(const GridColumnDescriptor& column) {
+    const CZovTableColProperty* property = GetColProperty(column.GetColumnId());
+    if (property != nullptr && property->colorId >= 0)
+        return *GetColorValueRef(property->colorId);
+    return column.GetForeground() != kNoItemColour ? column.GetForeground() : colourOf(kHeaderText);
+}
+
+bool fixesColumnColour(const GridColumnDescriptor& column) {
+    const CZovTableColProperty* property = GetColProperty(column.GetColumnId());
+    return (column.GetMask() & kMaskOwnColour) || (property != nullptr && property->colorId >= 0);
+}
+
+bool flashesChanges(const GridColumnDescriptor& column) {
+    for (WORD id : kFlashColumns)
+        if (column.GetColumnId() == id)
+            return GetPublicData()->TestOptionBits(kPriceFlashOption, 0) != 0;
+    return false;
+}
+
+// Where a text of the format starts in the rectangle.
+int textStartIn(CDC* dc, const CString& text, const RECT& rect, UINT format) {
+    SIZE extent{0, 0};
+    GetTextExtentPoint32(*dc, text, text.GetLength(), &extent);
+    if (format & DT_RIGHT)
+        return std::max<int>(rect.left, rect.right - extent.cx);
+    if (format & DT_CENTER)
+        return std::max<int>(rect.left, (rect.left + rect.right - extent.cx) / 2);
+    return rect.left;
+}
+
+// The sign arrow left of where a value's text starts, vertically centred: down for a fall.
+void drawSignArrow(CDC* dc, int textStart, const RECT& cell, COLORREF colour, bool downward) {
+    const int top = (cell.top + cell.bottom) / 2 - kSignArrowSize / 2;
+    GetPublicData()->DrawArrowMark(dc, RECT{textStart - kSignArrowSize, top, textStart, top + kSignArrowSize},
+                                   colour, MAKELONG(downward ? 0 : 1, 0));
 }
 
 class LinePens {
@@ -194,7 +243,13 @@ void CUOGridCtrl::DrawSection(CDC* dc, int xOffset, int section) {
         const int height = GetRowHeight(row);
         if (HasCustomHeader()) {
             RECT whole{xOffset, y, sectionRight, y + height - 1};
-            DrawCustomHeader(dc, &whole, GetGridFont(kGridHeaderFont));
+            CFont* font = GetGridFont(kGridHeaderFont);
+            if (DrawCustomHeader(dc, &whole, font)) {
+                platform::ScopedSelect select(*dc, font != nullptr ? font->GetSafeHandle() : nullptr);
+                TEXTMETRIC metrics{};
+                GetTextMetrics(*dc, &metrics);
+                SetRowHeight(row, metrics.tmHeight + kCustomHeaderExtra);
+            }
             y += height;
             continue;
         }
@@ -235,7 +290,7 @@ void CUOGridCtrl::DrawSection(CDC* dc, int xOffset, int section) {
                 multi && col == visible.maxCol && x + GetColumnWidth(col) > sectionRight - kSectionGap;
             if (vertLines)
                 line(dc, pens.VertSolid(), rect.right, fixedHeight, rect.right, rect.bottom + 1);
-            DrawCell(dc, row, col, &rect, TRUE, cut ? 5 : 0, nullptr, GetCellFont(row, col));
+            DrawCell(dc, row, col, &rect, TRUE, cut ? 5 : 0, nullptr, GetCellFont(row, col), nullptr);
             x += GetColumnWidth(col);
         }
         lastRight = x;
@@ -337,11 +392,12 @@ int CUOGridCtrl::DrawFixedCell(CDC* dc, int row, int col, RECT* rect, BOOL erase
         textColour = IsSelfSelected(raw) ? colourOf(kHeaderText) : colourOf(kFixedText);
     else
         textColour = colourOf(kDynamicText);
+    const bool downward = text[0] == '-';
     if (text[0] == '!')
         text = " ";
     else if (text[0] == '+')
         textColour = colourOf(kRise);
-    else if (text[0] == '-')
+    else if (downward)
         textColour = colourOf(kFall);
     if (kind == 3)
         textColour = colourOf(kFixedText);
@@ -359,15 +415,16 @@ int CUOGridCtrl::DrawFixedCell(CDC* dc, int row, int col, RECT* rect, BOOL erase
     if ((item.state & kCellSelected) && !header && !printing) {
         fill(dc, *rect, colourOf(kHighlightBack));
         textColour = colourOf(kHighlightText);
-    } else if (!header && !printing && row == GetHotRow()) {
-        fill(dc, *rect, g_colorScheme == kDarkColorScheme ? kDarkHotFixedBack : kLightHotFixedBack);
     } else if ((erase || ownBackground) && !printing) {
         COLORREF back = ownBackground ? item.GetBackground() : colourOf(kBackground);
+        // Alternate rows and the row under the mouse show only where no lines part the rows.
         if (HasStyle(kGridNoLines)) {
             if (kind == 3)
                 back = RGB(255, 0, 0);
             else if (row != 0 && row % 2 == 0)
                 back = colourOf(kAlternateBack);
+            if (!header && row == GetHotRow())
+                back = g_colorScheme == kDarkColorScheme ? kDarkHotFixedBack : kLightHotFixedBack;
         }
         fill(dc, *rect, back);
     }
@@ -379,7 +436,9 @@ int CUOGridCtrl::DrawFixedCell(CDC* dc, int row, int col, RECT* rect, BOOL erase
     const bool lines = !HasStyle(kGridNoFixedLines | kGridRaisedFixed | kGridNoLines) && kind != 3;
     if (HasStyle(kGridRaisedFixed) && row != focusCell.row)
         dc->Draw3dRect(rect, GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(COLOR_3DDKSHADOW));
-    if (lines) {
+    if (lines && header && (column->GetMask() & kMaskTwoLevelHeader)) {
+        DrawTwoLevelHeaderLines(dc, *rect, *column);
+    } else if (lines) {
         LinePens pens;
         if (HasStyle(kGridHorzLines | kGridBothLines))
             line(dc, pens.HorzSolid(), rect->left, rect->bottom, rect->right + 1, rect->bottom);
@@ -433,15 +492,36 @@ int CUOGridCtrl::DrawFixedCell(CDC* dc, int row, int col, RECT* rect, BOOL erase
         return 1;
     if (kind == 2 && rect->right >= clipEdge)
         return 1;
-    if (raw.Find(kSubOpen) >= 0)
-        DrawSubText(dc, raw, &textRect, format, font);
-    else
+    int textStart;
+    if (raw.Find(kSubOpen) >= 0) {
+        textStart = DrawSubText(dc, raw, &textRect, format, font);
+    } else {
+        textStart = textStartIn(dc, text, textRect, format);
         DrawText(*dc, text, text.GetLength(), &textRect, format);
+    }
+    if (downward)
+        drawSignArrow(dc, textStart, *rect, textColour, true);
     return 1;
 }
 
+// Under the upper caption of a two-level header a line parts it from the lower one, and a right line
+// closes the lower part; a column whose caption spans others closes its whole height.
+void CUOGridCtrl::DrawTwoLevelHeaderLines(CDC* dc, const RECT& rect, const GridColumnDescriptor& column) {
+    const CZovTableColProperty* property = GetColProperty(column.GetColumnId());
+    if (property == nullptr)
+        return;
+    RECT wrapped = rect;
+    DrawText(*dc, property->caption, property->caption.GetLength(), &wrapped,
+             DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    const int y = rect.top + (wrapped.bottom - wrapped.top) + kTwoLevelLineGap;
+    LinePens pens;
+    line(dc, pens.HorzSolid(), rect.left, y, rect.right + 1, y);
+    line(dc, pens.VertSolid(), rect.right, property->children.IsEmpty() ? y : rect.top, rect.right,
+         rect.bottom + 1);
+}
+
 int CUOGridCtrl::DrawCell(CDC* dc, int row, int col, RECT* rect, BOOL erase, int kind,
-                          GridColumnDescriptor* column, CFont* font) {
+                          GridColumnDescriptor* column, CFont* font, const GridItem* flash) {
     if (dc == nullptr || !HasStyle(kGridRedraw))
         return 0;
     if (column == nullptr)
@@ -449,8 +529,8 @@ int CUOGridCtrl::DrawCell(CDC* dc, int row, int col, RECT* rect, BOOL erase, int
     if (column == nullptr)
         return 0;
     if (column->GetMask() & kMaskGraph)
-        return DrawGraphCell(dc, row, col, rect, erase, kind, column, font);
-    return DrawTextCell(dc, row, col, rect, erase, kind, column, font);
+        return DrawGraphCell(dc, row, col, rect, erase, kind, column, font, flash);
+    return DrawTextCell(dc, row, col, rect, erase, kind, column, font, flash);
 }
 
 namespace {
@@ -496,7 +576,7 @@ RECT graphColumnRect(const RECT& cell, UINT format, double ratio) {
 } // namespace
 
 int CUOGridCtrl::DrawGraphCell(CDC* dc, int row, int col, RECT* rect, BOOL erase, int /*kind*/,
-                               GridColumnDescriptor* column, CFont* font) {
+                               GridColumnDescriptor* column, CFont* font, const GridItem* /*flash*/) {
     const UINT graph = column->GetMask() & kMaskGraph;
     if (graph == 0)
         return 0;
@@ -546,7 +626,7 @@ int CUOGridCtrl::DrawGraphCell(CDC* dc, int row, int col, RECT* rect, BOOL erase
 }
 
 int CUOGridCtrl::DrawTextCell(CDC* dc, int row, int col, RECT* rect, BOOL erase, int kind,
-                              GridColumnDescriptor* column, CFont* font) {
+                              GridColumnDescriptor* column, CFont* font, const GridItem* flash) {
     const bool printing = isPrinting(dc);
     const UINT mask = column != nullptr ? column->GetMask() : 256;
     GridItem item;
@@ -557,7 +637,11 @@ int CUOGridCtrl::DrawTextCell(CDC* dc, int row, int col, RECT* rect, BOOL erase,
     GetDrawItem(&item, column, GetItemFormat(row, col));
     const CString raw = item.text;
     CString text = displayText(raw);
-    COLORREF textColour = item.GetForeground() != kNoItemColour ? item.GetForeground() : signColour(text);
+    COLORREF textColour = signColour(text);
+    if (item.GetForeground() != kNoItemColour)
+        textColour = item.GetForeground();
+    else if (column != nullptr && fixesColumnColour(*column))
+        textColour = columnColour(*column);
     if (printing && textColour == RGB(255, 255, 255))
         textColour = RGB(0, 0, 0);
 
@@ -572,11 +656,16 @@ int CUOGridCtrl::DrawTextCell(CDC* dc, int row, int col, RECT* rect, BOOL erase,
             band.left -= 1;
         }
         fill(dc, band, colourOf(kHighlightBack));
-    } else if (!printing && row >= fixedRowCount && row == GetHotRow()) {
-        fill(dc, *rect, colourOf(kHotRowBack));
     } else if (erase && !printing) {
-        const bool alternate = HasStyle(kGridNoLines) && row != 0 && row % 2 == 0;
-        fill(dc, *rect, colourOf(alternate ? kAlternateBack : kBackground));
+        // Alternate rows and the row under the mouse show only where no lines part the rows.
+        short back = kBackground;
+        if (HasStyle(kGridNoLines)) {
+            if (row != 0 && row % 2 == 0)
+                back = kAlternateBack;
+            if (row >= fixedRowCount && row == GetHotRow())
+                back = kHotRowBack;
+        }
+        fill(dc, *rect, colourOf(back));
     }
     if ((item.state & kCellDropTarget) && !printing) {
         CBrush black(RGB(0, 0, 0));
@@ -594,6 +683,15 @@ int CUOGridCtrl::DrawTextCell(CDC* dc, int row, int col, RECT* rect, BOOL erase,
     text = stripSigns(text, mask, false);
     if (kind == 5)
         return 1;
+    // A pushed change of a price shows on a box of its direction until the next paint.
+    if (flash != nullptr && column != nullptr && flashesChanges(*column) && !printing) {
+        if (flash->GetBackground() != kNoItemColour)
+            fill(dc, *rect, flash->GetBackground());
+        if (flash->GetForeground() != kNoItemColour) {
+            CBrush frame(flash->GetForeground());
+            dc->FrameRect(rect, &frame);
+        }
+    }
     dc->SetTextColor(textColour);
     int textStart;
     if ((mask & kMaskNumber) && text != GetZeroValueText()) {
@@ -613,11 +711,8 @@ int CUOGridCtrl::DrawTextCell(CDC* dc, int row, int col, RECT* rect, BOOL erase,
         RECT frame{textStart - 4, rect->top, rect->right + 2, rect->bottom};
         dc->FrameRect(&frame, &white);
     }
-    if ((mask & kMaskSignArrow) && realValue) {
-        const int arrowY = (rect->top + rect->bottom) / 2 - 5;
-        GetPublicData()->DrawArrowMark(dc, RECT{textStart - 10, arrowY, textStart, arrowY + 10}, textColour,
-                                       MAKELONG(downward ? 0 : 1, 0));
-    }
+    if ((mask & kMaskSignArrow) && realValue)
+        drawSignArrow(dc, textStart, *rect, textColour, downward);
     return 1;
 }
 
@@ -675,7 +770,7 @@ int CUOGridCtrl::DrawSubText(CDC* dc, const CString& text, RECT* rect, UINT form
     return start;
 }
 
-int CUOGridCtrl::RedrawCell(int row, int col, CDC* dc) {
+int CUOGridCtrl::RedrawCell(int row, int col, CDC* dc, const GridItem* flash) {
     RECT rect;
     if (!HasStyle(kGridRedraw) || !IsCellVisible(row, col) || !GetCellRect(row, col, &rect))
         return 0;
@@ -699,7 +794,7 @@ int CUOGridCtrl::RedrawCell(int row, int col, CDC* dc) {
         }
         drawn = DrawFixedCell(dc, row, col, &rect, TRUE, 0, nullptr, GetCellFont(row, col));
     } else {
-        drawn = DrawCell(dc, row, col, &rect, TRUE, 0, nullptr, GetCellFont(row, col));
+        drawn = DrawCell(dc, row, col, &rect, TRUE, 0, nullptr, GetCellFont(row, col), flash);
     }
     if (!HasStyle(kGridNoLines)) {
         LinePens pens;

@@ -253,6 +253,66 @@ TEST_F(GridPaintTest, ASecondSectionHasItsSeparatorTwoPixelsToTheLeft) {
     EXPECT_EQ(settingsColour(79), platform::WindowPixel(grid->m_hWnd, {sectionWidth - 2, 40}));
 }
 
+TEST_F(GridPaintTest, AColumnOfItsOwnColourPaintsItsDataCellsInIt) {
+    grid->AddColumns({new TestColumn(10050, "涨跌", kNumberMask | 0x1000)});
+    grid->SetColumnWidth(2, 120);
+    grid->SetItemText(1, 2, "+0.10");
+    GetPublicData()->m_colors[125].colour = RGB(0, 90, 200);
+    Paint();
+    EXPECT_GT(CountInCell(1, 2, RGB(0, 90, 200)), 5) << "the header text colour of the column";
+    EXPECT_EQ(0, CountInCell(1, 2, settingsColour(9)));
+    EXPECT_GT(CountInCell(1, 1, settingsColour(9)), 5) << "a column without the bit keeps the sign colour";
+    GetPublicData()->m_colors[125].colour = RGB(229, 229, 229);
+}
+
+TEST_F(GridPaintTest, TheRowUnderTheMouseLightsUpOnlyWhereNoLinesPartTheRows) {
+    GetPublicData()->m_colors[184].colour = RGB(40, 70, 40);
+    grid->hotRow = 2;
+    Paint();
+    EXPECT_EQ(RGB(40, 70, 40), CellCorner(2, 1));
+    grid->ClearStyleFlags(kGridNoLines);
+    grid->ModifyStyleFlags(kGridHorzLines, FALSE);
+    Paint();
+    EXPECT_EQ(settingsColour(4), CellCorner(2, 1));
+    GetPublicData()->m_colors[184].colour = RGB(30, 30, 30);
+}
+
+// The horizontal span of the colour's pixels in a cell.
+int SpanInCell(CUOGridCtrl* grid, int row, int col, COLORREF colour) {
+    RECT rect;
+    EXPECT_TRUE(grid->GetCellRect(row, col, &rect));
+    int left = rect.right, right = rect.left;
+    for (int y = rect.top; y <= rect.bottom; ++y)
+        for (int x = rect.left; x <= rect.right; ++x)
+            if (platform::WindowPixel(grid->m_hWnd, {x, y}) == colour) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return right - left;
+}
+
+TEST_F(GridPaintTest, AFallInAFixedCellCarriesADownwardArrowBeforeIt) {
+    // The price column fixed: "+1.23" in row 1 and "-0.50" in row 2, both shown without their sign.
+    grid->SetFixedColumnCount(2);
+    Paint();
+    const int rise = SpanInCell(grid, 1, 1, settingsColour(9));
+    const int fall = SpanInCell(grid, 2, 1, settingsColour(10));
+    ASSERT_GT(rise, 0);
+    EXPECT_GE(fall - rise, 8) << "the arrow stands left of the fall's text, the rise has none";
+}
+
+TEST_F(GridPaintTest, ACustomHeaderRowIsItsTextsHeightAndFive) {
+    grid->customHeader = true;
+    grid->SetRowHeight(0, 60);
+    Paint();
+    CClientDC dc(grid);
+    CFont* font = grid->GetGridFont(kGridHeaderFont);
+    platform::ScopedSelect select(dc, font != nullptr ? font->GetSafeHandle() : nullptr);
+    TEXTMETRIC metrics{};
+    GetTextMetrics(dc, &metrics);
+    EXPECT_EQ(metrics.tmHeight + 5, grid->GetRowHeight(0));
+}
+
 // A value drawn outside any grid, on a black picture, with the dictionary's records.
 class QuoteValueTest : public ::testing::Test {
 protected:
@@ -363,3 +423,59 @@ TEST_F(GridPaintTest, TheDraggedPictureIsTheFocusCellAsTheGridPaintsIt) {
 }
 
 } // namespace
+
+// A two-level header over the dictionary's records: a line parts the upper caption from the lower,
+// and a right line closes the lower part, or the whole height of a column whose caption spans others.
+class GridTwoLevelLinesTest : public GridPaintTest {
+protected:
+    void SetUp() override {
+        GridPaintTest::SetUp();
+        InstallColumnDictionary();
+        InitColumnDictionary();
+        SetCurrentColGroup("股票行情字段");
+        grid->AddColumns({new TestColumn(10050, "涨跌", kDefaultItemMask | kColumnTwoLineCaption),
+                          new TestColumn(10057, "涨幅%", kDefaultItemMask | kColumnTwoLineCaption)});
+        grid->SetColumnWidth(1, 60);
+        grid->SetColumnWidth(2, 80);
+        grid->SetColumnWidth(3, 80);
+        grid->SetRowHeight(0, 60);
+        grid->ClearStyleFlags(kGridNoLines);
+        grid->ModifyStyleFlags(kGridBothLines, FALSE);
+        GetPublicData()->m_colors[78].colour = RGB(200, 0, 200);
+        GetPublicData()->m_colors[79].colour = RGB(0, 200, 200);
+    }
+    void TearDown() override {
+        GetPublicData()->m_colors[78].colour = horizontal;
+        GetPublicData()->m_colors[79].colour = vertical;
+        FreeColumnDictionary();
+        GridPaintTest::TearDown();
+    }
+    // The height the caption of the column's record wraps to in its header cell.
+    int CaptionHeight(int col) {
+        RECT cell;
+        EXPECT_TRUE(grid->GetCellRect(0, col, &cell));
+        const CString caption = GetColProperty(grid->GetColumnDescriptor(col)->GetColumnId())->caption;
+        CClientDC dc(grid);
+        CFont* font = grid->GetGridFont(kGridHeaderFont);
+        platform::ScopedSelect select(dc, font != nullptr ? font->GetSafeHandle() : nullptr);
+        DrawText(dc, caption, caption.GetLength(), &cell, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+        return cell.bottom - cell.top;
+    }
+    const COLORREF horizontal = GetPublicData()->m_colors[78].colour;
+    const COLORREF vertical = GetPublicData()->m_colors[79].colour;
+};
+
+TEST_F(GridTwoLevelLinesTest, ALinePartsTheCaptionsAndARightLineClosesTheLowerPart) {
+    LinkColChildren("涨跌组", 10057, {10050, 0});
+    Paint();
+    RECT lower, spanning;
+    ASSERT_TRUE(grid->GetCellRect(0, 2, &lower));
+    ASSERT_TRUE(grid->GetCellRect(0, 3, &spanning));
+    const int y = lower.top + CaptionHeight(2) + 3;
+    EXPECT_EQ(RGB(200, 0, 200), platform::WindowPixel(grid->m_hWnd, {lower.left + 3, y}));
+    EXPECT_EQ(RGB(0, 200, 200), platform::WindowPixel(grid->m_hWnd, {lower.right, y + 2}));
+    EXPECT_NE(RGB(0, 200, 200), platform::WindowPixel(grid->m_hWnd, {lower.right, lower.top + 1}))
+        << "above the line the upper caption runs on";
+    EXPECT_EQ(RGB(0, 200, 200), platform::WindowPixel(grid->m_hWnd, {spanning.right, spanning.top + 1}))
+        << "the spanning column is closed over its whole height";
+}

@@ -135,7 +135,7 @@ void CUOGridCtrl::PrintRow(CDC* dc, int row, int y, int areaWidth, bool firstOnP
         if (row < fixedRowCount || col < fixedColumnCount)
             DrawFixedCell(dc, row, col, &rect, FALSE, 0, nullptr, GetCellFont(row, col));
         else
-            DrawCell(dc, row, col, &rect, FALSE, 0, nullptr, GetCellFont(row, col));
+            DrawCell(dc, row, col, &rect, FALSE, 0, nullptr, GetCellFont(row, col), nullptr);
         if (horzLines)
             horizontalLine(dc, col == 0 ? rect.left : rect.left - 1, rect.right, rect.bottom);
         if (vertLines) {

@@ -88,7 +88,8 @@ struct TableDragRecord {
 CString CodeListExportText(const CArray<StockUserInfo*, StockUserInfo*>& list, int* lines);
 
 // The colours a changed cell of the change (10050, 10057) or price (10049) columns takes: the rise
-// colour when the new number is above the old one, else the fall colour. Other columns keep theirs.
+// colour and the rise flash box when the new number is above the old one, else the fall's. Other
+// columns keep theirs.
 void ChooseChangeColours(WORD columnId, const CString& oldText, const CString& newText, GridItem& colours);
 
 // The text as measured and shown: the subscript marks taken out.

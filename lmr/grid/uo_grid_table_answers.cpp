@@ -46,25 +46,18 @@ void CUOGridTable::ForEachRealTimeEntry(
     const BYTE* packet, int length, int count, int givenBody,
     const std::function<void(const RealTimeEntryHead&, const BYTE*)>& visit) {
     const AskDataHead* head = AskHeadOf(packet, length);
-    int offset = kRecordsOffset;
-    for (int i = 0; i < count; ++i) {
-        RealTimeEntryHead entry;
-        if (!ReadAt(packet, length, offset, &entry))
-            return;
-        int body = 0;
-        const BYTE* at = packet + offset;
-        const BYTE* next = StepRealTimeEntry(at, &entry.code, &body, nullptr, givenBody);
-        if (next == at && head != nullptr)
-            next = StepRealTimeEntry(at, &head->code, &body, nullptr, givenBody);
-        if (next == at || body <= 0 || offset + kQuoteEntryHeadSize + body > length)
-            return;
-        // The fill reads a whole body of the instrument's class; a shorter given size leaves the
-        // rest zero rather than reading the next record or past the packet.
-        BYTE whole[kLargestQuoteBody] = {};
-        std::memcpy(whole, at + kQuoteEntryHeadSize, static_cast<size_t>(std::min(body, kLargestQuoteBody)));
-        visit(entry, whole);
-        offset += kQuoteEntryHeadSize + body;
-    }
+    WalkRealTimeRecords(packet, length, kRecordsOffset, count, givenBody,
+                        head != nullptr ? &head->code : nullptr, [&](int, const BYTE* at, int body) {
+                            RealTimeEntryHead entry;
+                            std::memcpy(&entry, at, sizeof(entry));
+                            // The fill reads a whole body of the instrument's class; a shorter given size
+                            // leaves the rest zero rather than reading the next record or past the packet.
+                            BYTE whole[kLargestQuoteBody] = {};
+                            std::memcpy(whole, at + kQuoteEntryHeadSize,
+                                        static_cast<size_t>(std::min(body, kLargestQuoteBody)));
+                            visit(entry, whole);
+                            return true;
+                        });
 }
 
 void CUOGridTable::FillAnsweredRow(const RealTimeEntryHead& entry, const BYTE* body,

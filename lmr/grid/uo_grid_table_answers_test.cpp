@@ -336,6 +336,8 @@ TEST_F(TableAnswersTest, APushIntoALargeFontTableIsPaintedInTheLargeQuoteFont) {
         platform::testing::RunUntilIdle();
         RECT cell{};
         EXPECT_TRUE(Table()->GetCellRect(1, Table()->FindColumnIndex(10049), &cell));
+        // Inside the frame of the change's flash box.
+        InflateRect(&cell, -1, -1);
         const COLORREF rise = SettingsColour(9);
         int top = cell.bottom, bottom = cell.top;
         for (int y = cell.top; y < cell.bottom; ++y)
@@ -354,6 +356,37 @@ TEST_F(TableAnswersTest, APushIntoALargeFontTableIsPaintedInTheLargeQuoteFont) {
     Paint();
     EXPECT_GT(pushedInkHeight(10500), normal) << "\"表格大字报价字体\" while the push fills the row";
     Table()->ToggleLargeFont();
+}
+
+TEST_F(TableAnswersTest, APushedPriceChangeFlashesItsCellUntilTheNextPaint) {
+    const COLORREF riseBox = SettingsColour(160), fallBox = SettingsColour(161);
+    const bool flashing = GetPublicData()->TestOptionBits(0x4000000, 0) != 0;
+    GetPublicData()->SetOptionBits(0x4000000, 0);
+    GetPublicData()->m_colors[160].colour = RGB(90, 20, 20);
+    GetPublicData()->m_colors[161].colour = RGB(20, 90, 20);
+    const int priceCol = Table()->FindColumnIndex(10049);
+    const int highCol = Table()->FindColumnIndex(10053);
+    const auto boxed = [&](int col, COLORREF box) {
+        RECT cell{};
+        EXPECT_TRUE(Table()->GetCellRect(1, col, &cell));
+        return platform::WindowPixel(Table()->m_hWnd, {cell.left + 3, cell.top + 3}) == box;
+    };
+    Paint();
+    Deliver(WholeRecordPush("600000", 10400, 0));
+    EXPECT_TRUE(boxed(priceCol, RGB(90, 20, 20))) << "a rise flashes on the rise box at once";
+    EXPECT_FALSE(boxed(highCol, RGB(90, 20, 20))) << "only the price and change columns flash";
+    Deliver(WholeRecordPush("600000", 10300, 0));
+    EXPECT_TRUE(boxed(priceCol, RGB(20, 90, 20))) << "a fall on the fall box";
+    Paint();
+    EXPECT_FALSE(boxed(priceCol, RGB(20, 90, 20))) << "the next paint shows the cell plain";
+
+    GetPublicData()->ClearOptionBits(0x4000000, 0);
+    Deliver(WholeRecordPush("600000", 10500, 0));
+    EXPECT_FALSE(boxed(priceCol, RGB(90, 20, 20))) << "the option switches the flash off";
+    if (flashing)
+        GetPublicData()->SetOptionBits(0x4000000, 0);
+    GetPublicData()->m_colors[160].colour = riseBox;
+    GetPublicData()->m_colors[161].colour = fallBox;
 }
 
 TEST_F(TableAnswersTest, ASortedPageFillsInTheServersRankingOrder) {
@@ -411,7 +444,8 @@ TEST_F(TableAnswersTest, CountedEntriesAreFoundOnlyWithinTheAnswer) {
     std::vector<BYTE> answer(20 + 84 + 36 + 12 + 24, 0);
     const int entries = 3;
     std::memcpy(answer.data() + 16, &entries, 4);
-    const std::tuple<const char*, int, int> laid[] = {{"600004", 3, 20}, {"600000", 1, 104}, {"600036", 50, 140}};
+    const std::tuple<const char*, int, int> laid[] = {
+        {"600004", 3, 20}, {"600000", 1, 104}, {"600036", 50, 140}};
     for (const auto& [code, elements, at] : laid) {
         const CodeInfo info = Shanghai(code);
         std::memcpy(answer.data() + at, &info, 8);

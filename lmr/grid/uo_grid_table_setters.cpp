@@ -10,6 +10,9 @@ namespace {
 
 constexpr short kRiseColour = 9;
 constexpr short kFallColour = 10;
+// The box a pushed change flashes on: "个股报价闪烁涨颜色" and "个股报价闪烁跌颜色".
+constexpr short kFlashRiseBack = 160;
+constexpr short kFlashFallBack = 161;
 constexpr int kSortMarkChars = 2;
 
 // The shown number of a cell text; a price's leading or trailing sign character only chose its colour.
@@ -43,11 +46,13 @@ void ChooseChangeColours(WORD columnId, const CString& oldText, const CString& n
         return;
     const bool rose = CellNumber(oldText, price) < CellNumber(newText, price);
     colours.foreground = &GetPublicData()->m_colors[rose ? kRiseColour : kFallColour].colour;
+    colours.background = &GetPublicData()->m_colors[rose ? kFlashRiseBack : kFlashFallBack].colour;
 }
 
 int CUOGridTable::ResolveSetterColumn(int column, int flags) {
-    return (flags & kCellColumnIsId) && !(flags & kCellColumnIsIndex) ? FindColumnIndex(static_cast<WORD>(column))
-                                                                       : column;
+    return (flags & kCellColumnIsId) && !(flags & kCellColumnIsIndex)
+               ? FindColumnIndex(static_cast<WORD>(column))
+               : column;
 }
 
 template <typename Format>
@@ -116,7 +121,8 @@ void CUOGridTable::AdaptColumnWidth(int col, int textLength) {
         return;
     const auto caption = headerCaptions.find(column->GetColumnId());
     const int captionLength =
-        TextWithoutSubMarks(caption != headerCaptions.end() ? caption->second : column->GetCaption()).GetLength();
+        TextWithoutSubMarks(caption != headerCaptions.end() ? caption->second : column->GetCaption())
+            .GetLength();
     if (column->wantedWidth == 0)
         column->wantedWidth = captionLength + 1;
     column->wantedWidth = std::max(column->wantedWidth, textLength + 1);

@@ -339,14 +339,14 @@ void CZovGridTableSpe::FillRankedRow(int row, StockUserInfo* stock, LONG price, 
 // Painting and geometry.
 
 int CZovGridTableSpe::DrawCell(CDC* dc, int row, int col, RECT* rect, BOOL erase, int kind,
-                               GridColumnDescriptor* column, CFont* font) {
+                               GridColumnDescriptor* column, CFont* font, const GridItem* flash) {
     if (dc == nullptr || row < GetFixedRowCount())
         return 0;
     // The value column's text is made by the ranking kind, not by the column's own format; only the
     // turnover keeps the column's amount style.
     const bool ownText =
         col == 2 && (m_rankingPanel == nullptr || m_rankingPanel->position != kRankingTurnoverPosition);
-    return CUOGridTable::DrawCell(dc, row, col, rect, erase, kind, ownText ? nullptr : column, font);
+    return CUOGridTable::DrawCell(dc, row, col, rect, erase, kind, ownText ? nullptr : column, font, flash);
 }
 
 CellRange CZovGridTableSpe::GetVisibleNonFixedCellRange(RECT* rect) {

@@ -86,7 +86,7 @@ public:
     void* HasCustomHeader() override { return this; }
     int DrawCustomHeader(CDC* dc, RECT* rect, CFont* font) override;
     int DrawCell(CDC* dc, int row, int col, RECT* rect, BOOL erase, int kind, GridColumnDescriptor* column,
-                 CFont* font) override;
+                 CFont* font, const GridItem* flash) override;
     BOOL HasVertScrollBar() override { return FALSE; }
     BOOL HasHorzScrollBar() override { return FALSE; }
     void OnLButtonDown(UINT flags, CPoint point) override;

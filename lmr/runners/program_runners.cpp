@@ -1,6 +1,6 @@
 #include "lmr/runners/program_runners.h"
 
-#include "lmr/frame/market_words.h"
+#include "common/stock/market_words.h"
 #include "lmr/grid/dlg_broker_list.h"
 #include "lmr/tables/command_ids.h"
 #include "lmr/tools/blocks/dlg_sel_stock.h"

@@ -124,6 +124,7 @@ public:
 
     // Asks the view's objects for their requests; the base has none.
     virtual void SendRequests() {}
+    void RefreshRequests() override { SendRequests(); }
     virtual void DrawViewContent(CDC*) {}
     virtual void DrawViewDecoration(CDC*, const RECT&) {}
     virtual void DrawViewOverlay(CDC*, const RECT&) {}

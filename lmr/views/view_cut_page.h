@@ -118,6 +118,9 @@ public:
     virtual int OnAcceptData(WPARAM wParam, void* record);
     LRESULT OnCommDataMessage(WPARAM wParam, LPARAM lParam) override;
     void SendRequests() override;
+    // An answer of a newer trading day than its market's: the frame initialises the markets again,
+    // once while the latch is closed.
+    void OnNewTradingDay() override;
     void SetAutoPageChange(int on);
     // Whether the page turns automatically now.
     BOOL IsAutoPageChanging() const { return m_autoPageChanging; }
@@ -354,6 +357,7 @@ protected:
     afx_msg void OnSize(UINT type, int cx, int cy);
     afx_msg void OnDestroy();
     afx_msg void OnTimer(UINT_PTR id);
+    void CloseReinitLatch(UINT millis);
     afx_msg LRESULT OnPageKindCommand(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnPaneMessage(WPARAM wParam, LPARAM lParam);
     // Pan mode of the K-line pane and notifications for the page under the mouse.

@@ -102,7 +102,8 @@ LRESULT CViewCutPage::OnCommDataMessage(WPARAM, LPARAM lParam) {
         OnAcceptData(0, record);
         if (std::vector<CUOBaseView*>* views = GetFrameViewList())
             for (CUOBaseView* view : std::vector<CUOBaseView*>(*views))
-                if (auto* page = dynamic_cast<CViewCutPage*>(view); page != nullptr && page != this && ::IsWindow(page->m_hWnd))
+                if (auto* page = dynamic_cast<CViewCutPage*>(view);
+                    page != nullptr && page != this && ::IsWindow(page->m_hWnd))
                     page->OnAcceptData(0, record);
         if (m_pLinkedPage != nullptr)
             m_pLinkedPage->OnAcceptData(0, record);
@@ -141,8 +142,9 @@ void CViewCutPage::SetAutoPageChange(int on) {
         return;
     }
     // A period of no whole millisecond is one second, and the option keeps it so.
-    if (ZovSettingProperty* option =
-            GetPublicData() != nullptr ? GetPublicData()->FindSettingProperty(kAutoPageChangeOption) : nullptr;
+    if (ZovSettingProperty* option = GetPublicData() != nullptr
+                                         ? GetPublicData()->FindSettingProperty(kAutoPageChangeOption)
+                                         : nullptr;
         option != nullptr && static_cast<long>(std::atof(option->m_value) * 1000) == 0)
         option->m_value = "1";
     SetTimer(kTimerAutoPageChange, AutoPageTurnPeriodMs(), nullptr);
@@ -164,13 +166,20 @@ void CViewCutPage::SetPageTimer(int kind) {
     }
 }
 
+// The frame initialises its markets again; the latch keeps every page from asking again for a while.
+void CViewCutPage::CloseReinitLatch(UINT millis) {
+    g_reinitLatchOpen = FALSE;
+    SetTimer(kTimerReinitLatch, millis, nullptr);
+    if (CPageFrameBase* frame = GetActiveChildFrame(); frame != nullptr && frame->m_hWnd != nullptr)
+        frame->SendMessage(WM_COMMAND, ID_FRAME_REINIT, 0);
+}
+
+void CViewCutPage::OnNewTradingDay() {
+    if (g_reinitLatchOpen)
+        CloseReinitLatch(kMarketLatchMillis);
+}
+
 void CViewCutPage::OnTimer(UINT_PTR id) {
-    auto closeLatch = [this](UINT millis) {
-        g_reinitLatchOpen = FALSE;
-        SetTimer(kTimerReinitLatch, millis, nullptr);
-        if (CPageFrameBase* frame = GetActiveChildFrame(); frame != nullptr && frame->m_hWnd != nullptr)
-            frame->SendMessage(WM_COMMAND, ID_FRAME_REINIT, 0);
-    };
     switch (id) {
     case kTimerAutoPageChange:
         if (currentCut == nullptr)
@@ -187,11 +196,11 @@ void CViewCutPage::OnTimer(UINT_PTR id) {
         return;
     case kTimerMarketHours:
         if (CheckTradingHours(1) && g_reinitLatchOpen)
-            closeLatch(kMarketLatchMillis);
+            CloseReinitLatch(kMarketLatchMillis);
         return;
     case kTimerStockHours:
         if (CheckTradingHours(2) && g_reinitLatchOpen)
-            closeLatch(kStockLatchMillis);
+            CloseReinitLatch(kStockLatchMillis);
         return;
     case kTimerReinitLatch:
         g_reinitLatchOpen = TRUE;

@@ -57,12 +57,18 @@ public:
         *outLength = 0;
         if (askTag == 0)
             return nullptr;
+        // A quote request of a Shanghai instrument, so that it goes to the quotes channel.
         AskDataHead head{};
         head.type = 0x0201;
         head.serial = serial;
         head.key = askTag;
-        *outLength = sizeof head;
-        return NewAskPacket(reinterpret_cast<const BYTE*>(&head), sizeof head);
+        head.code.market = 0x1101;
+        head.count = 1;
+        BYTE record[sizeof head + sizeof(CodeInfo)] = {};
+        std::memcpy(record, &head, sizeof head);
+        std::memcpy(record + sizeof head, &head.code, sizeof(CodeInfo));
+        *outLength = sizeof record;
+        return NewAskPacket(record, sizeof record);
     }
     void RequestData() override { log("request"); }
     BOOL OnFigureCommand(CUOView*, int command, int) override {

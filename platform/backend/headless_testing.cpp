@@ -5,9 +5,11 @@
 #include "platform/window/thread_queue.h"
 #include "platform/window/window_table.h"
 
+#include <chrono>
 #include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace platform::testing {
@@ -106,6 +108,26 @@ void RunUntilIdle() {
         TranslateMessage(&msg);
         DispatchMessage(&msg);
     }
+}
+
+bool ServeUntil(const std::function<bool()>& done, int boundMs) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(boundMs);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= until)
+            return false;
+        MSG msg;
+        if (!PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            continue;
+        }
+        if (msg.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(msg.wParam)); // left for the loop that owns it
+            return done();
+        }
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+    }
+    return true;
 }
 
 void MoveMouse(HWND hwnd, POINT client) {

@@ -1,6 +1,7 @@
 #pragma once
 // What tests need to drive windows headless: windows to work with, input as a user gives it, the
 // loop run until nothing is left to do, and the clock moved on.
+#include <functional>
 #include <string_view>
 
 #include "platform/backend/headless_backend.h"
@@ -26,6 +27,11 @@ void DestroyTestWindows();
 
 // Handles every message, due timer and watched descriptor of the calling thread until none is left.
 void RunUntilIdle();
+// Runs the loop until done holds, for at most boundMs of real time (a bound for a peer that never
+// answers, not a measurement), and says whether it holds. done is asked after every message, so a
+// passing state is seen, and every millisecond while nothing comes: it may wait on another thread
+// (the bytes a peer received), whose progress wakes nothing here.
+bool ServeUntil(const std::function<bool()>& done, int boundMs = 60000);
 
 // Moves a fake clock (anything with Advance(ms)) and runs the loop, so due timers fire.
 template <typename FakeClockType> void AdvanceClock(FakeClockType& clock, uint64_t ms) {

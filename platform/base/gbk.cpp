@@ -7,13 +7,16 @@
 namespace platform {
 namespace {
 
-// iconv descriptors are not thread-safe; each thread keeps its own pair.
 class Converter {
 public:
-    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+    // ended, when given, is set once the converter is gone.
+    Converter(const char* to, const char* from, bool* ended = nullptr)
+        : cd_(iconv_open(to, from)), ended_(ended) {}
     ~Converter() {
         if (cd_ != reinterpret_cast<iconv_t>(-1))
             iconv_close(cd_);
+        if (ended_ != nullptr)
+            *ended_ = true;
     }
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
@@ -54,18 +57,32 @@ public:
 
 private:
     iconv_t cd_;
+    bool* ended_;
 };
+
+constexpr char kUtf8[] = "UTF-8";
+constexpr char kGb18030[] = "GB18030";
+
+// iconv descriptors are not thread-safe; each thread keeps its own for each direction. They end with
+// the thread, before the destructors of its objects made earlier and, on the main thread, before the
+// exit handlers, which may still name a file: a conversion asked for then gets a descriptor for
+// itself alone.
+template <const char* To, const char* From> std::string ConvertOnThisThread(std::string_view in) {
+    thread_local bool ended = false;
+    if (ended)
+        return Converter(To, From).Convert(in);
+    thread_local Converter converter(To, From, &ended);
+    return converter.Convert(in);
+}
 
 } // namespace
 
 std::string GbkToUtf8(std::string_view gbk) {
-    thread_local Converter converter("UTF-8", "GB18030");
-    return converter.Convert(gbk);
+    return ConvertOnThisThread<kUtf8, kGb18030>(gbk);
 }
 
 std::string Utf8ToGbk(std::string_view utf8) {
-    thread_local Converter converter("GB18030", "UTF-8");
-    return converter.Convert(utf8);
+    return ConvertOnThisThread<kGb18030, kUtf8>(utf8);
 }
 
 } // namespace platform

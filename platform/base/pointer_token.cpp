@@ -1,5 +1,8 @@
 #include "platform/base/pointer_token.h"
 
+#include <sys/random.h>
+
+#include <cstdint>
 #include <map>
 #include <mutex>
 
@@ -9,8 +12,17 @@ struct TokenTable {
     std::mutex mutex;
     std::map<DWORD, void*> pointers;
     std::map<void*, DWORD> tokens;
-    DWORD next = 1;
 };
+
+// Tokens leave the process in records that are stored or sent, and some come back in records from
+// outside: a token must not be guessable from the ones seen, or a record could name another live
+// object. Each is drawn from the system's random source.
+DWORD RandomToken() {
+    uint32_t value = 0;
+    while (getrandom(&value, sizeof value, 0) != static_cast<ssize_t>(sizeof value)) {
+    }
+    return value & 0x7FFFFFFF;
+}
 
 TokenTable& tokenTable() {
     static auto* table = new TokenTable;
@@ -30,9 +42,9 @@ DWORD PointerToken(void* pointer) {
     if (known != table.tokens.end())
         return known->second;
     // Tokens stay positive 31-bit numbers, as every handle-like value in the records does.
-    while (table.next == 0 || table.next > 0x7FFFFFFF || table.pointers.count(table.next))
-        table.next = table.next > 0x7FFFFFFF ? 1 : table.next + 1;
-    DWORD token = table.next++;
+    DWORD token = RandomToken();
+    while (token == 0 || table.pointers.count(token))
+        token = RandomToken();
     table.pointers[token] = pointer;
     table.tokens[pointer] = token;
     return token;

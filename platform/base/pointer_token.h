@@ -1,8 +1,9 @@
 #pragma once
 // Tokens for pointers that must travel in a 32-bit field of a record that is also stored or sent
-// (the connect record's handle slot, for one): the field holds a small number that this table,
-// shared by every module of the process, turns back into the pointer. A truncated pointer would
-// be wrong on 64-bit systems, and a stored token from an earlier run simply resolves to nothing.
+// (the connect record's handle slot, for one): the field holds a random positive 31-bit number that
+// this table, shared by every module of the process, turns back into the pointer. A truncated
+// pointer would be wrong on 64-bit systems, and a stored token from an earlier run resolves to
+// nothing. Tokens are drawn at random so that one seen in a record tells nothing of the others.
 #include "platform/base/win_types.h"
 
 namespace platform {

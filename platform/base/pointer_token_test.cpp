@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <vector>
+
 namespace {
 
 TEST(PointerToken, RoundTripsAndKeepsOneTokenPerPointer) {
@@ -30,6 +33,30 @@ TEST(PointerToken, NullUnknownAndReleasedResolveToNothing) {
     EXPECT_NE(again, token);
     EXPECT_EQ(platform::PointerFromToken(again), &value);
     platform::ReleasePointerToken(again);
+}
+
+TEST(PointerToken, TokensAreUniqueAndCannotBeCountedOut) {
+    std::vector<int> objects(1000);
+    std::vector<DWORD> tokens;
+    for (int& object : objects)
+        tokens.push_back(platform::PointerToken(&object));
+    const std::set<DWORD> distinct(tokens.begin(), tokens.end());
+    EXPECT_EQ(distinct.size(), tokens.size());
+    int neighbours = 0;
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        EXPECT_GT(tokens[i], 0u);
+        EXPECT_LE(tokens[i], 0x7FFFFFFFu);
+        if (i > 0 && (tokens[i] == tokens[i - 1] + 1 || tokens[i] + 1 == tokens[i - 1]))
+            ++neighbours;
+    }
+    EXPECT_EQ(neighbours, 0);
+    // Counting from 1 finds next to nothing of a thousand live objects.
+    int found = 0;
+    for (DWORD token = 1; token <= 1000; ++token)
+        found += platform::PointerFromToken(token) != nullptr ? 1 : 0;
+    EXPECT_LE(found, 1);
+    for (DWORD token : tokens)
+        platform::ReleasePointerToken(token);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/base/last_error.h"
 #include "platform/base/modules.h"
 #include "platform/base/native_path.h"
+#include "platform/base/program_folder.h"
 #include "platform/base/resting_state.h"
 #include "platform/base/self_exit.h"
 #include "platform/base/threads.h"
@@ -230,6 +231,39 @@ bool looksLikeAddress(std::string_view file) {
             return false;
     }
     return true;
+}
+
+// The documents the desktop's opener is handed: help, PDF, pages, texts and pictures, the kinds the
+// program shows the user. Whatever the opener would run (scripts, launchers, programs) is none.
+constexpr const char* kOpenableDocuments[] = {".chm", ".pdf", ".htm",  ".html", ".txt",
+                                              ".png", ".jpg", ".jpeg", ".bmp",  ".gif"};
+
+bool underFolder(const std::string& path, const std::string& folder) {
+    char resolved[PATH_MAX];
+    if (!realpath(folder.c_str(), resolved))
+        return false;
+    std::string root = resolved;
+    if (root.back() != '/')
+        root += '/';
+    return path.compare(0, root.size(), root) == 0;
+}
+
+// A folder (shown in the file manager, which runs nothing), or a document of a listed kind inside
+// the program's own folders that nobody may execute. path is resolved: links are followed already.
+bool openableForUser(const std::string& path) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0)
+        return false;
+    if (S_ISDIR(info.st_mode))
+        return true;
+    if (!S_ISREG(info.st_mode) || (info.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0 ||
+        !underFolder(path, platform::ProgramFolder()))
+        return false;
+    for (const char* kind : kOpenableDocuments) {
+        if (platform::EndsWithNoCase(path, kind))
+            return true;
+    }
+    return false;
 }
 
 std::vector<DWORD> processIds() {
@@ -511,6 +545,8 @@ HINSTANCE ShellExecute(HWND, LPCSTR lpOperation, LPCSTR lpFile, LPCSTR lpParamet
         char resolved[PATH_MAX];
         if (!realpath(path.c_str(), resolved))
             return result(SE_ERR_FNF);
+        if (!openableForUser(resolved))
+            return result(SE_ERR_ACCESSDENIED);
         target = resolved;
     }
     return result(openWithShell(target) ? kStarted : SE_ERR_NOASSOC);

@@ -102,11 +102,13 @@ BOOL CreateProcess(LPCSTR lpApplicationName, LPSTR lpCommandLine, LPSECURITY_ATT
 // ERROR_ACCESS_DENIED or ERROR_BAD_FORMAT (every other cause counts as a missing file). The show
 // state has no effect.
 UINT WinExec(LPCSTR lpCmdLine, UINT uCmdShow);
-// A program (a name ending in ".exe") is started with the parameters; any other file, a folder,
-// an http/https address or a mailto: address is handed to the desktop's opener with the verb "open" or no verb. The
-// result is greater than 32 on success, else SE_ERR_FNF (no such file), SE_ERR_NOASSOC (another
-// verb, another kind of address, or no opener), or for a program that cannot start one of the
-// codes WinExec gives. The show state has no effect.
+// A program (a name ending in ".exe") is started with the parameters. The desktop's opener, with
+// the verb "open" or no verb, is handed an http/https or mailto: address, a folder, or a document of
+// a kind the program shows (help, PDF, page, text, picture) that lies in the program's folders and
+// is not executable: it never starts a program. The result is greater than 32 on success, else
+// SE_ERR_FNF (no such file), SE_ERR_ACCESSDENIED (a file the opener is not handed), SE_ERR_NOASSOC
+// (another verb, another kind of address, or no opener), or for a program that cannot start one of
+// the codes WinExec gives. The show state has no effect.
 HINSTANCE ShellExecute(HWND hwnd, LPCSTR lpOperation, LPCSTR lpFile, LPCSTR lpParameters, LPCSTR lpDirectory,
                        INT nShowCmd);
 #define ShellExecuteA ShellExecute

@@ -275,8 +275,9 @@ TEST(ShellExecuteTest, AddressesAndDocumentsGoToTheOpener) {
                                 (platform::testing::TestProgramFolder() + "Help").c_str(), SW_SHOWNORMAL)),
               32u);
     std::string canonical = std::filesystem::canonical(document).string();
-    EXPECT_GT(code(ShellExecute(nullptr, "open", "mailto:?subject=Screenshot", nullptr, nullptr, SW_SHOWNORMAL)),
-              32u);
+    EXPECT_GT(
+        code(ShellExecute(nullptr, "open", "mailto:?subject=Screenshot", nullptr, nullptr, SW_SHOWNORMAL)),
+        32u);
     EXPECT_EQ(recorder.targets,
               (std::vector<std::string>{"https://www.example.com/a?b=1", "http://127.0.0.1:8080/", canonical,
                                         canonical, "mailto:?subject=Screenshot"}));
@@ -288,6 +289,47 @@ TEST(ShellExecuteTest, AddressesAndDocumentsGoToTheOpener) {
     EXPECT_EQ(code(ShellExecute(nullptr, "open", "javascript:alert(1)", nullptr, nullptr, SW_SHOWNORMAL)),
               static_cast<uintptr_t>(SE_ERR_NOASSOC));
     EXPECT_EQ(recorder.targets.size(), 5u);
+}
+
+TEST(ShellExecuteTest, TheOpenerIsHandedNoProgramAndNoDocumentFromElsewhere) {
+    Recorder recorder;
+    auto code = [](const std::string& file) {
+        return reinterpret_cast<uintptr_t>(
+            ShellExecute(nullptr, "open", file.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+    };
+    const std::string outside = platform::testing::TestRootFolder() + "/outside.pdf";
+    std::ofstream(outside) << "%PDF";
+    const std::string script = platform::testing::WriteTestFile("Setting\\HELP.CHM", "#!/bin/sh\n");
+    std::filesystem::permissions(script, std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add);
+    std::filesystem::create_symlink(outside, platform::testing::InProgramFolder("link.pdf"));
+    const struct {
+        std::string file;
+        uintptr_t result; // 0: handed to the opener
+    } cases[] = {
+        {platform::testing::WriteTestFile("Setting\\guide.chm", "help"), 0},
+        {platform::testing::WriteTestFile("page.HTML", "<p>"), 0},
+        {platform::testing::WriteTestFile("shot.png", "png"), 0},
+        {platform::testing::TestRootFolder(), 0}, // a folder, wherever it is
+        {outside, SE_ERR_ACCESSDENIED},
+        {platform::testing::InProgramFolder("link.pdf"), SE_ERR_ACCESSDENIED},
+        {script, SE_ERR_ACCESSDENIED},
+        {platform::testing::WriteTestFile("run.sh", "#!/bin/sh\n"), SE_ERR_ACCESSDENIED},
+        {platform::testing::WriteTestFile("start.desktop", "[Desktop Entry]\nExec=x\n"), SE_ERR_ACCESSDENIED},
+        {platform::testing::WriteTestFile("notes", "no kind"), SE_ERR_ACCESSDENIED},
+        {"file:///etc/passwd", SE_ERR_NOASSOC},
+    };
+    size_t opened = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        if (c.result == 0) {
+            EXPECT_GT(code(c.file), 32u);
+            ++opened;
+        } else {
+            EXPECT_EQ(code(c.file), c.result);
+        }
+        EXPECT_EQ(recorder.targets.size(), opened);
+    }
 }
 
 TEST(ShellExecuteTest, ProgramsAreStartedWithTheirParameters) {

@@ -14,9 +14,9 @@
 #include <cstring>
 #include <curl/curl.h>
 #include <map>
-#include <openssl/ssl.h>
 #include <memory>
 #include <mutex>
+#include <openssl/ssl.h>
 #include <strings.h>
 #include <vector>
 
@@ -307,8 +307,9 @@ struct CurlList {
 // Called once the connection's store holds the system's authorities: the extra one joins them.
 CURLcode AddExtraAuthority(CURL*, void* sslContext, void* caFile) {
     X509_STORE* store = SSL_CTX_get_cert_store(static_cast<SSL_CTX*>(sslContext));
-    return platform::AddAuthorities(store, *static_cast<const std::string*>(caFile)) ? CURLE_OK
-                                                                                     : CURLE_SSL_CACERT_BADFILE;
+    return platform::AddAuthorities(store, *static_cast<const std::string*>(caFile))
+               ? CURLE_OK
+               : CURLE_SSL_CACERT_BADFILE;
 }
 
 // Runs one exchange without following redirects. The wait is ours rather than libcurl's so that a
@@ -477,7 +478,8 @@ bool FindHeader(const std::vector<std::string>& lines, const std::string& name, 
 }
 
 // Sends the request, following redirects unless the flags forbid it, and keeps the reply. A
-// secure exchange is never redirected to a plain address, and credentials never leave the origin.
+// secure exchange is never redirected to a plain address, and neither credentials nor a body leave
+// the origin.
 DWORD Send(InternetObject& request, const std::string& body, bool sendBody) {
     Outgoing out;
     if (!platform::ParseUrl(request.scheme + "://" + request.server + ":" + std::to_string(request.port) +
@@ -516,10 +518,16 @@ DWORD Send(InternetObject& request, const std::string& body, bool sendBody) {
                 (request.flags & INTERNET_FLAG_IGNORE_REDIRECT_TO_HTTP) == 0) {
                 return ERROR_INTERNET_HTTPS_TO_HTTP_ON_REDIR;
             }
+            const bool dropsBody = exchange.status == 303 ||
+                                   ((exchange.status == 301 || exchange.status == 302) && out.verb == "POST");
+            // A 307 or 308 sends the body again, and a body may hold the caller's secrets (a
+            // client's secret, a password): it goes nowhere but the origin the caller named.
+            if (!dropsBody && out.sendBody && !out.body.empty() && !SameOrigin(next, origin)) {
+                return ERROR_HTTP_REDIRECT_FAILED;
+            }
             out.url = next;
             out.withCredentials = SameOrigin(out.url, origin);
-            if (exchange.status == 303 ||
-                ((exchange.status == 301 || exchange.status == 302) && out.verb == "POST")) {
+            if (dropsBody) {
                 out.verb = "GET";
                 out.sendBody = false;
                 out.body.clear();
@@ -856,7 +864,9 @@ BOOL InternetGetConnectedState(LPDWORD flags, DWORD) {
 
 namespace platform {
 
-void SetTransferStopFlag(const std::atomic<bool>* flag) { t_stopFlag = flag; }
+void SetTransferStopFlag(const std::atomic<bool>* flag) {
+    t_stopFlag = flag;
+}
 
 void SetTrustedCaFile(const std::string& path) {
     std::lock_guard lock(g_mutex);

@@ -243,7 +243,8 @@ TEST_F(WinInetTest, CredentialsStayWithTheOriginAcrossRedirects) {
         HINTERNET connection =
             InternetConnect(session, "127.0.0.1", home.Port(), "li", "pw-77", INTERNET_SERVICE_HTTP, 0, 1);
         HINTERNET request = HttpOpenRequest(connection, "GET", object, nullptr, nullptr, nullptr, 0, 1);
-        const std::string headers = "Authorization: Basic b3duZXI6c2VjcmV0\r\nCookie: session=42\r\nX-Trace: 7";
+        const std::string headers =
+            "Authorization: Basic b3duZXI6c2VjcmV0\r\nCookie: session=42\r\nX-Trace: 7";
         HttpSendRequest(request, headers.c_str(), static_cast<DWORD>(headers.size()), nullptr, 0);
         InternetCloseHandle(request);
         InternetCloseHandle(connection);
@@ -266,6 +267,35 @@ TEST_F(WinInetTest, CredentialsStayWithTheOriginAcrossRedirects) {
     EXPECT_EQ(stayed[2].target, "/here");
     EXPECT_EQ(stayed[2].Header("Authorization"), "Basic b3duZXI6c2VjcmV0");
     EXPECT_EQ(stayed[2].Header("Cookie"), "session=42");
+}
+
+// A 307 or 308 would send the body again; to another origin it is not followed, so a secret in the
+// body never reaches whoever the redirect names. Within the origin, and once a 303 has dropped the
+// body, it is.
+TEST_F(WinInetTest, ABodyIsNeverSentAgainToAnotherOrigin) {
+    HttpPeer home;
+    HttpPeer elsewhere;
+    home.Serve("/token", HttpReply::Redirect(307, elsewhere.Url("/steal")));
+    home.Serve("/moved", HttpReply::Redirect(308, elsewhere.Url("/steal")));
+    home.Serve("/inside", HttpReply::Redirect(307, "/here"));
+    home.Serve("/seeother", HttpReply::Redirect(303, elsewhere.Url("/after")));
+    home.Serve("/here", HttpReply::Page("home"));
+    elsewhere.Serve("/after", HttpReply::Page("after"));
+    elsewhere.Serve("/steal", HttpReply::Page("stolen"));
+    const std::string body = "grant_type=password&client_secret=s3cr3t";
+    for (const char* object : {"/token", "/moved"}) {
+        SCOPED_TRACE(object);
+        Reply refused = Exchange("127.0.0.1", home.Port(), "POST", object, 0, "", body);
+        EXPECT_FALSE(refused.sent);
+        EXPECT_EQ(refused.sendError, static_cast<DWORD>(ERROR_HTTP_REDIRECT_FAILED));
+    }
+    EXPECT_EQ(Exchange("127.0.0.1", home.Port(), "POST", "/inside", 0, "", body).body, "home");
+    EXPECT_EQ(home.Requests().back().body, body);
+    EXPECT_EQ(Exchange("127.0.0.1", home.Port(), "POST", "/seeother", 0, "", body).body, "after");
+    const auto landed = elsewhere.Requests();
+    ASSERT_EQ(landed.size(), 1u);
+    EXPECT_EQ(landed[0].method, "GET");
+    EXPECT_EQ(landed[0].body, "");
 }
 
 TEST_F(WinInetTest, HttpsIsVerifiedAgainstTheTrustedAuthority) {

@@ -12,7 +12,7 @@ namespace {
 
 using namespace platform::testing;
 
-class SkinGtkTest : public GtkWindowTest {
+class SkinGtkOwnProcess : public GtkWindowTest {
 protected:
     void SetUp() override {
         GtkWindowTest::SetUp();
@@ -27,7 +27,7 @@ protected:
     }
 };
 
-TEST_F(SkinGtkTest, TheSampleWindowShowsSizesAndRunsModallyOnTheScreen) {
+TEST_F(SkinGtkOwnProcess, TheSampleWindowShowsSizesAndRunsModallyOnTheScreen) {
     TestSkinWindow window("sample.xml");
     HWND hwnd = window.Create(nullptr, "skin on X", WS_POPUP | WS_VISIBLE, 0, RECT{40, 30, 400, 270});
     ASSERT_NE(hwnd, nullptr);
@@ -68,7 +68,7 @@ TEST_F(SkinGtkTest, TheSampleWindowShowsSizesAndRunsModallyOnTheScreen) {
     EXPECT_TRUE(Until([] { return ScreenPixel(40 + 6, 30 + 40) == RGB(0, 0, 0); })) << "gone from the screen";
 }
 
-TEST_F(SkinGtkTest, RoundCornersShowTheScreenBehind) {
+TEST_F(SkinGtkOwnProcess, RoundCornersShowTheScreenBehind) {
     WriteSkinLayout("round.xml", u8R"(<Window roundcorner="30,30"><Control bkcolor="#FF2040C0"/></Window>)");
     TestSkinWindow window("round.xml");
     HWND hwnd = window.Create(nullptr, "round", WS_POPUP | WS_VISIBLE, 0, RECT{60, 60, 260, 160});

@@ -26,10 +26,6 @@ class ShardOnlyForThisProcess : public ::testing::EmptyTestEventListener {
 
 } // namespace
 
-// Fontconfig keeps its configuration for the life of the process; every program that draws text
-// would otherwise end with a leak report.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-
 int main(int argc, char** argv) {
     setenv("TZ", "Asia/Shanghai", 1);
     tzset();

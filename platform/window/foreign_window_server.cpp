@@ -152,11 +152,22 @@ std::string answerFind(const std::string& body) {
     return found;
 }
 
+// A parameter of another process's message as this process receives it. An address of the sender
+// means nothing here, and no other process may point a handler that takes a pointer from a message
+// at this process's memory: a number that fits 32 bits (a count, flags, coordinates, a window
+// handle, which is 31-bit) passes, since taken for a pointer it points below 4 GiB, where the program
+// keeps nothing of its own; a wider value could only be an address, and arrives as 0.
+INT_PTR foreignParameter(uint64_t value) {
+    const auto number = static_cast<int64_t>(value);
+    return number == static_cast<int32_t>(number) ? static_cast<INT_PTR>(number) : 0;
+}
+
 void postForPeer(const std::string& body) {
     BrokerMessage m{};
     HWND hwnd = ReadBrokerMessage(body, &m, false) ? serverHandleOf(m.hwnd) : nullptr;
     if (hwnd && isLocalWindow(hwnd))
-        PostMessage(hwnd, m.message, static_cast<WPARAM>(m.wParam), static_cast<LPARAM>(m.lParam));
+        PostMessage(hwnd, m.message, static_cast<WPARAM>(foreignParameter(m.wParam)),
+                    static_cast<LPARAM>(foreignParameter(m.lParam)));
 }
 
 void sendForPeer(const BrokerRequest& request) {
@@ -167,10 +178,11 @@ void sendForPeer(const BrokerRequest& request) {
         // The copy lives in this frame's body until the receiver has answered.
         COPYDATASTRUCT data{static_cast<ULONG_PTR>(m.copyTag), m.copyLength,
                             m.copyLength ? const_cast<char*>(request.body.data() + sizeof m) : nullptr};
-        LPARAM lParam = m.hasCopy ? reinterpret_cast<LPARAM>(&data) : static_cast<LPARAM>(m.lParam);
+        LPARAM lParam =
+            m.hasCopy ? reinterpret_cast<LPARAM>(&data) : static_cast<LPARAM>(foreignParameter(m.lParam));
         LRESULT result = 0;
-        answer.handled =
-            SendToWindow(hwnd, m.message, static_cast<WPARAM>(m.wParam), lParam, INFINITE, &result);
+        answer.handled = SendToWindow(hwnd, m.message, static_cast<WPARAM>(foreignParameter(m.wParam)),
+                                      lParam, INFINITE, &result);
         answer.result = result;
     }
     BrokerAnswer(request.connection, request.serial, BrokerBody(answer));

@@ -87,6 +87,12 @@ bool MessageCarriesPointer(UINT message) {
     case WM_NOTIFY:
     case WM_HELP:
     case WM_NCCALCSIZE:
+    case WM_GETDLGCODE:
+    case WM_INITDIALOG:
+    case WM_SIZING:
+    case WM_MOVING:
+    // Its lParam is the procedure that dispatching calls.
+    case WM_TIMER:
         return true;
     default:
         // The edit, combo box and list box messages: many pass texts or buffers.

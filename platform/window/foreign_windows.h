@@ -20,9 +20,10 @@ BOOL ForeignGetClientRect(DWORD pid, HWND hwnd, LPRECT rect);
 BOOL ForeignMapClientPoint(DWORD pid, HWND hwnd, LPPOINT pt, bool toScreen);
 BOOL ForeignSetWindowPos(DWORD pid, HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
 BOOL ForeignShowWindow(DWORD pid, HWND hwnd, int cmdShow);
-// Messages whose parameters are numbers pass as they are; WM_COPYDATA takes a copy of its block (at
-// most 1 MiB) that stays valid while the receiver handles it. Other messages that carry pointers
-// are refused (false, result 0).
+// Messages whose parameters are numbers pass as they are, as far as the receiver takes them: it
+// gives its window 0 for a parameter wider than 32 bits, which can only be an address here.
+// WM_COPYDATA takes a copy of its block (at most 1 MiB) that stays valid while the receiver handles
+// it. Other messages that carry pointers are refused (false, result 0).
 bool SendToForeignWindow(DWORD pid, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT timeoutMs,
                          LRESULT* result);
 BOOL PostToForeignWindow(DWORD pid, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -34,7 +35,8 @@ HWND FindForeignTopLevel(HWND childAfter, LPCSTR className, LPCSTR windowName);
 // sent from within it.
 DWORD SenderProcessId();
 
-// Messages below WM_USER whose parameters point into the sender's memory.
+// Messages below WM_USER whose parameters point into the sender's memory, or at code; they never
+// cross to another process.
 bool MessageCarriesPointer(UINT message);
 
 } // namespace platform

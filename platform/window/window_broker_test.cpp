@@ -2,16 +2,19 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/base/win_geometry.h"
 #include "platform/window/broker_records.h"
 #include "platform/window/foreign_windows.h"
 #include "platform/window/loop_hooks.h"
 #include "platform/window/runtime_folder.h"
 #include "platform/window/testdata/broker_peer_session.h"
-#include "platform/base/win_geometry.h"
 #include "platform/window/window_broker.h"
 #include "platform/window/window_test_support.h"
 
@@ -153,6 +156,14 @@ TEST_F(CrossProcessWindowTest, APeerKilledDuringASendFailsItAndItsHandlesGoStale
     EXPECT_EQ(FindWindow(kFrameClass, nullptr), nullptr);
 }
 
+TEST_F(CrossProcessWindowTest, AnAddressFromAnotherProcessArrivesAsZero) {
+    StartPeer();
+    EXPECT_EQ(SendMessage(Traffic().frame, kPoke, reinterpret_cast<WPARAM>(own_), 0), 0);
+    EXPECT_TRUE(PumpUntil([] { return Traffic().poked.size() == 2; }, kPeerWaitMs));
+    // Numbers that fit 32 bits, the negative ones too, pass; the peer's addresses do not.
+    EXPECT_EQ(Traffic().poked, (std::vector<std::pair<WPARAM, LPARAM>>{{0, -5}, {9, 0}}));
+}
+
 TEST_F(CrossProcessWindowTest, ThePeersPopupEmbeddedHereFollowsItsParentAndDiesWithIt) {
     RegisterLoggingClass("BrokerTestArea");
     HWND area = CreateWindowEx(0, "BrokerTestArea", "", WS_CHILD | WS_VISIBLE, 30, 40, 200, 100, own_,
@@ -286,6 +297,45 @@ TEST_F(CrossProcessWindowTest, DropsAPeerThatStopsReadingItsAnswers) {
     close(fd);
 
     EXPECT_EQ(SendMessage(Traffic().frame, kAsk, reinterpret_cast<WPARAM>(own_), 2), 5);
+}
+
+std::atomic<int> g_foreignTimerCalls{0};
+
+void CALLBACK countForeignTimerCall(HWND, UINT, UINT_PTR, DWORD) {
+    ++g_foreignTimerCalls;
+}
+
+// Frames as another process of ours would write them: a post of the message to the window.
+std::string postFrame(HWND hwnd, UINT message, uint64_t wParam, uint64_t lParam) {
+    BrokerMessage m{
+        static_cast<uint32_t>(reinterpret_cast<uintptr_t>(hwnd)), message, wParam, lParam, 0, 0, 0};
+    BrokerFrameHeader header{sizeof m, kBrokerPost, 0, 0};
+    return std::string(reinterpret_cast<const char*>(&header), sizeof header) +
+           std::string(reinterpret_cast<const char*>(&m), sizeof m);
+}
+
+TEST_F(CrossProcessWindowTest, AnotherProcessPointsNoHandlerAtThisProcess) {
+    int fd = connectToOwnBroker();
+    ASSERT_GE(fd, 0);
+    // A timer whose procedure dispatching would call, and an application message with an address
+    // of this process: the first never arrives, the second arrives without its address.
+    int local = 0;
+    std::string frames = postFrame(own_, WM_TIMER, 1, reinterpret_cast<uintptr_t>(&countForeignTimerCall)) +
+                         postFrame(own_, kPoked, 3, reinterpret_cast<uintptr_t>(&local));
+    // A question behind the posts: its answer shows they were served.
+    BrokerFrameHeader question{sizeof(BrokerHandleRequest), kBrokerInfo, 5, 0};
+    BrokerHandleRequest request{static_cast<uint32_t>(reinterpret_cast<uintptr_t>(own_))};
+    frames.append(reinterpret_cast<const char*>(&question), sizeof question);
+    frames.append(reinterpret_cast<const char*>(&request), sizeof request);
+    ASSERT_EQ(write(fd, frames.data(), frames.size()), static_cast<ssize_t>(frames.size()));
+    BrokerFrameHeader answer{};
+    ASSERT_EQ(read(fd, &answer, sizeof answer), static_cast<ssize_t>(sizeof answer));
+    EXPECT_EQ(answer.serial, 5u);
+    close(fd);
+    EXPECT_TRUE(PumpUntil([] { return !Traffic().poked.empty(); }, kPeerWaitMs));
+    RunUntilIdle();
+    EXPECT_EQ(g_foreignTimerCalls.load(), 0);
+    EXPECT_EQ(Traffic().poked, (std::vector<std::pair<WPARAM, LPARAM>>{{3, 0}}));
 }
 
 } // namespace

@@ -93,6 +93,7 @@ TEST_F(DemoStoreWriterTest, StoreReadsBackMarketsCodesNamesAbbreviationsAndBars)
     }
 }
 
+// Over five seconds: it writes the whole store three times and compares every file; nothing in it waits.
 TEST_F(DemoStoreWriterTest, SameSeedAndDateWriteByteIdenticalTreesAndAnotherSeedAnother) {
     const fs::path root = platform::testing::InProgramFolder("");
     // A run into an emptied store.

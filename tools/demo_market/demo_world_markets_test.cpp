@@ -132,9 +132,8 @@ TEST(DemoWorldMarketsTest, QuoteRecordsOfEveryClassReadBackInTheProgramsLayouts)
         std::memcpy(&head, entry, sizeof head);
         ASSERT_EQ(DemoCodeText(head.code), Instrument(at).code);
         EXPECT_EQ(head.tally.previousClose, model.PreviousClose(at));
-        int size = 0;
-        const BYTE* next = NextRealTimeRecord(entry, &head.code, &size, nullptr, 0);
-        entrySizes[at] = size;
+        const BYTE* next = NextRealTimeRecord(entry, &head.code, nullptr, nullptr, 0);
+        entrySizes[at] = static_cast<int>(next - entry);
         const BYTE* body = entry + kQuoteEntryHeadSize;
         QuotePriceHead prices;
         std::memcpy(&prices, body, sizeof prices);

@@ -11,9 +11,8 @@
 
 #include "common/config/comm_notify_record.h"
 #include "common/stock/bourse_registry.h"
-#include "common/stock/demo_markets.h"
+#include "tools/fuzz/fuzz_run_state.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -23,9 +22,7 @@ namespace {
 struct IntradayTargets {
     IntradayTargets() {
         UseFuzzProgramFolder("intraday_answers");
-        RegisterDemoMarkets();
-        // The markets go after the pane and overlay that point into them.
-        std::atexit(FreeAllBourseInfo);
+        UseDemoMarketsForTheRun();
         pane = std::make_unique<CCutSHSZIndex>(RECT{0, 0, 400, 400}, &view);
         overlay.SetOverlayStock(pane->IndexRecord(0));
         overlay.SetClock([] { return static_cast<time_t>(0); });

@@ -1,20 +1,18 @@
-// The K-line pane's readers of bar answers, quote lists and second records over an arbitrary packet, with the packet's
-// size as its length.
+// The K-line pane's readers of bar answers, quote lists and second records over an arbitrary packet, with the
+// packet's size as its length.
 #include "lmr/chart/kline_answer_reader.h"
 
 #include "common/stock/bourse_registry.h"
-#include "common/stock/demo_markets.h"
+#include "tools/fuzz/fuzz_run_state.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Quote lists size their entries by the market descriptors, kept for the whole run.
     static const bool registered = [] {
-        RegisterDemoMarkets();
-        std::atexit(FreeAllBourseInfo);
+        UseDemoMarketsForTheRun();
         return true;
     }();
     (void)registered;

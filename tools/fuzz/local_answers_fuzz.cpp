@@ -1,10 +1,9 @@
 // Asks the local answers of every request type with arbitrary request bytes, over demo markets whose
 // files live in a program folder of its own.
-#include "common/stock/demo_markets.h"
-#include "common/store/bourse_trend_files.h"
 #include "common/store/local_answers.h"
 #include "common/store/uo_disk.h"
 #include "tools/fuzz/fuzz_program_folder.h"
+#include "tools/fuzz/fuzz_run_state.h"
 
 #include <cstdint>
 #include <cstring>
@@ -13,8 +12,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = [] {
         UseFuzzProgramFolder("local_answers_fuzz");
-        RegisterDemoMarkets();
-        OpenAllBourseTrendFiles();
+        UseDemoMarketsAndTrendFilesForTheRun();
         InstallLocalAnswers();
         return true;
     }();

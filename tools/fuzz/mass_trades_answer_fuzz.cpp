@@ -3,6 +3,8 @@
 // entries are read.
 #include "common/config/comm_notify_record.h"
 #include "lmr/analysis/grid_mass_data.h"
+#include "tools/fuzz/fuzz_program_folder.h"
+#include "tools/fuzz/fuzz_run_state.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +12,12 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool ready = [] {
+        UseFuzzProgramFolder("mass_trades_answer_fuzz");
+        UseColumnDictionaryForTheRun();
+        return true;
+    }();
+    (void)ready;
     CGridMassData list;
     CGridMassData* grid = &list;
     std::vector<BYTE> bytes(data, data + size);

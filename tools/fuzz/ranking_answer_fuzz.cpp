@@ -1,9 +1,7 @@
 // Feeds arbitrary bytes to a comprehensive ranking table as the ranking answers of a server (the
 // ranking page's and the multi-chart page's forms) over the demo market's instruments.
-#include "common/stock/bourse_registry.h"
-#include "common/stock/demo_markets.h"
 #include "fuzz_program_folder.h"
-#include "lmr/grid/column_dictionary.h"
+#include "fuzz_run_state.h"
 #include "lmr/grid/zov_grid_table_spe.h"
 
 #include <vector>
@@ -12,7 +10,8 @@ namespace {
 
 CZovGridTableSpe* MakeRankingTable() {
     UseFuzzProgramFolder("ranking_answer_fuzz");
-    RegisterDemoMarkets();
+    UseDemoMarketsForTheRun();
+    UseColumnDictionaryForTheRun();
     static CWnd top;
     top.CreateEx(0, nullptr, "rankings", WS_POPUP | WS_VISIBLE, 0, 0, 300, 400, nullptr, nullptr);
     auto* table = new CZovGridTableSpe;

@@ -51,11 +51,6 @@ std::string skinFolder() {
 
 } // namespace
 
-// Fontconfig keeps its configuration for the life of the process, as the test programs know too.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string folder = skinFolder();
     if (folder.empty())

@@ -9,13 +9,12 @@
 #include "lmr/chart/uo_view.h"
 
 #include "common/stock/bourse_registry.h"
-#include "common/stock/demo_markets.h"
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
 #include "tools/fuzz/fuzz_program_folder.h"
+#include "tools/fuzz/fuzz_run_state.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -37,9 +36,7 @@ void FeedSpread(const StockUserInfo& stock, CUOView& view, const ChartAnswerEven
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = [] {
         UseFuzzProgramFolder("spread_answers");
-        RegisterDemoMarkets();
-        // The markets live for the run and are freed at its end.
-        std::atexit([] { FreeAllBourseInfo(); });
+        UseDemoMarketsForTheRun();
         return true;
     }();
     (void)ready;

@@ -1,14 +1,13 @@
 // Index quote answers as the status bar's tickers take them, with indexes configured in the slots.
 #include "common/stock/bourse_registry.h"
-#include "common/stock/demo_markets.h"
 #include "common/stock/stock_lookup.h"
 #include "lmr/ui/status_index_table.h"
 #include "lmr/ui/status_tickers.h"
 #include "tools/fuzz/fuzz_program_folder.h"
+#include "tools/fuzz/fuzz_run_state.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -26,9 +25,7 @@ void ConfigureSlot(int row, int column, WORD market, const char* text) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = [] {
         UseFuzzProgramFolder("status_index_answer");
-        RegisterDemoMarkets();
-        // The markets live for the whole run; freed at its end so the leak check stays quiet.
-        std::atexit(FreeAllBourseInfo);
+        UseDemoMarketsForTheRun();
         g_statusIndexTable = new StatusIndexTable;
         ConfigureSlot(0, 0, 0x1100, "1A0001");
         ConfigureSlot(1, 0, 0x1200, "2A01  ");

@@ -1,10 +1,8 @@
 // Feeds arbitrary bytes to a report table as the answers and pushes of a quote server: the table
 // lists the demo market's Shanghai A shares in a window, so the records it finds fill real rows.
 #include "common/config/comm_notify_record.h"
-#include "common/stock/bourse_registry.h"
-#include "common/stock/demo_markets.h"
 #include "fuzz_program_folder.h"
-#include "lmr/grid/column_dictionary.h"
+#include "fuzz_run_state.h"
 #include "lmr/grid/uo_grid_table.h"
 
 #include <cstring>
@@ -14,13 +12,14 @@ namespace {
 
 CUOGridTable* MakeTable() {
     UseFuzzProgramFolder("table_answer_fuzz");
-    RegisterDemoMarkets();
+    UseDemoMarketsForTheRun();
+    UseColumnDictionaryForTheRun();
     static CWnd top;
     top.CreateEx(0, nullptr, "answers", WS_POPUP | WS_VISIBLE, 0, 0, 900, 600, nullptr, nullptr);
     auto* table = new CUOGridTable;
     SetCurrentColGroup("自选");
-    for (WORD id : {10073, 10047, 10058, 10049, 10050, 10057, 10048, 10053, 10054, 10059, 10055, 10056, 10160,
-                    10161, 10180, 10171, 10172, 10182, 10052, 10175, 10077, 10070, 10173})
+    for (WORD id : {10073, 10047, 10058, 10049, 10050, 10057, 10048, 10053, 10054, 10059, 10055, 10056,
+                    10160, 10161, 10180, 10171, 10172, 10182, 10052, 10175, 10077, 10070, 10173})
         table->AddColumn(id);
     TableUpdateParam update;
     table->ApplyTableUpdate(&update);

@@ -9,12 +9,11 @@
 
 #include "common/formula/stock_link_param.h"
 #include "common/stock/bourse_registry.h"
-#include "common/stock/demo_markets.h"
 #include "common/stock/stock_lookup.h"
 #include "platform/base/archive.h"
 #include "platform/base/mem_file.h"
+#include "tools/fuzz/fuzz_run_state.h"
 
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -23,8 +22,7 @@ namespace {
 struct TrendPageTargets {
     TrendPageTargets() {
         UseFuzzProgramFolder("trend_page_file");
-        RegisterDemoMarkets();
-        std::atexit(FreeAllBourseInfo);
+        UseDemoMarketsForTheRun();
         view.SetMainFrame(&frame);
         CodeInfo code{0x1101, {'6', '0', '0', '0', '3', '6'}};
         stock = GetStockUserInfo(&code, FALSE);

@@ -15,11 +15,10 @@
 
 #include "common/config/comm_notify_record.h"
 #include "common/stock/bourse_registry.h"
-#include "common/stock/demo_markets.h"
 #include "common/stock/stock_lookup.h"
 #include "common/stock/stock_user_info.h"
+#include "tools/fuzz/fuzz_run_state.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -32,8 +31,7 @@ constexpr WORD kTypes[] = {0x0E06, 0x0301, 0x0302, 0x0303, 0x060B, 0x0E07, 0x0A0
 struct TrendTargets {
     TrendTargets() {
         UseFuzzProgramFolder("trend_pane_answers");
-        RegisterDemoMarkets();
-        std::atexit(FreeAllBourseInfo);
+        UseDemoMarketsForTheRun();
         view.SetMainFrame(&frame);
         CodeInfo code{0x1101, {'6', '0', '0', '0', '3', '6'}};
         stock = GetStockUserInfo(&code, FALSE);
@@ -61,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<BYTE> packet(data, data + size);
     // The byte at 2 picks the pane, the one at 3 the answer type.
     const int which = size > 2 ? data[2] % 3 : 0;
-    CUOBase* target = which == 0 ? static_cast<CUOBase*>(targets.pane.get())
+    CUOBase* target = which == 0   ? static_cast<CUOBase*>(targets.pane.get())
                       : which == 1 ? static_cast<CUOBase*>(targets.indexPane.get())
                                    : static_cast<CUOBase*>(targets.adlPane.get());
     const StockUserInfo* instrument = which == 0 ? targets.stock : targets.index;

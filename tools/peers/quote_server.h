@@ -43,6 +43,8 @@ public:
     int Connections() const { return peer_->Connections(); }
     // The packets received so far, in order.
     std::vector<QuoteFrame> Packets() const { return DecodeQuoteFrames(peer_->Received()); }
+    // The bytes of the script's replies written so far (see ScriptedTcpPeer::Sent).
+    size_t Sent() const { return peer_->Sent(); }
     // Waits until that many whole packets have arrived; false on time-out.
     bool WaitForPackets(size_t count, int timeoutMs = 5000) const;
 

@@ -94,6 +94,8 @@ void ScriptedTcpPeer::Serve(int fd) {
         switch (step.kind) {
         case TcpStep::Send:
             open = WriteAll(fd, step.data);
+            if (open)
+                sent_ += step.data.size();
             break;
         case TcpStep::SendUrgent:
             open = send(fd, step.data.data(), 1, MSG_OOB | MSG_NOSIGNAL) == 1;

@@ -48,6 +48,9 @@ public:
     uint16_t Port() const { return server_.Port(); }
     // Everything received so far, all connections in order of arrival.
     std::string Received() const;
+    // The bytes the script has written so far, all connections together. On loopback a write that
+    // returned is in the client's socket, so the client's next look at its socket finds it.
+    size_t Sent() const { return sent_.load(); }
     // Waits until at least that many bytes have been received in all; false on time-out.
     bool WaitForReceived(size_t bytes, int timeoutMs = 5000) const;
     int Connections() const { return server_.Connections(); }
@@ -67,6 +70,7 @@ private:
     mutable std::mutex mutex_;
     mutable std::condition_variable received_changed_;
     std::string received_;
+    std::atomic<size_t> sent_{0};
     std::vector<int> open_;
     LoopbackServer server_;
 };

@@ -3,12 +3,12 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
 #include "platform/base/gbk.h"
+#include "tools/peers/web_form.h"
 
 namespace peers {
 namespace {
@@ -34,26 +34,11 @@ std::vector<std::string> split(const std::string& text, char separator) {
     return pieces;
 }
 
-// A form value as it was before its percent-encoding ("+" a blank, "%XX" that byte).
-std::string formDecoded(const std::string& value) {
-    std::string text;
-    for (size_t i = 0; i < value.size(); ++i) {
-        if (value[i] == '%' && i + 2 < value.size() && std::isxdigit(static_cast<unsigned char>(value[i + 1])) &&
-            std::isxdigit(static_cast<unsigned char>(value[i + 2]))) {
-            text += static_cast<char>(std::stoi(value.substr(i + 1, 2), nullptr, 16));
-            i += 2;
-        } else {
-            text += value[i] == '+' ? ' ' : value[i];
-        }
-    }
-    return text;
-}
-
 // The decoded value of a query key ("" when absent).
 std::string queryValue(const std::string& query, const std::string& key) {
     for (const std::string& pair : split(query, '&')) {
         if (pair.compare(0, key.size() + 1, key + "=") == 0)
-            return formDecoded(pair.substr(key.size() + 1));
+            return UrlDecode(pair.substr(key.size() + 1));
     }
     return {};
 }
@@ -151,9 +136,14 @@ HttpReply TradingPeer::answer(const RecordedRequest& request) {
     const std::string query = mark == std::string::npos ? std::string() : request.target.substr(mark + 1);
     std::string kind, value;
     if (path == "/index.aspx") {
-        const size_t equals = query.find('=');
-        kind = query.substr(0, equals);
-        value = equals == std::string::npos ? std::string() : Decode(query.substr(equals + 1));
+        // The order service takes its requests only as POSTed forms: the login, keys and passwords
+        // never stand in an address.
+        if (request.method != "POST" || !query.empty())
+            return HttpReply::Status(405, "Method Not Allowed", "post the form");
+        const size_t equals = request.body.find('=');
+        kind = request.body.substr(0, equals);
+        value =
+            equals == std::string::npos ? std::string() : Decode(UrlDecode(request.body.substr(equals + 1)));
     } else if (path == "/GetUserData.aspx") {
         kind = "userdata";
         value = queryValue(query, "userid");

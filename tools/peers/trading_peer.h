@@ -1,7 +1,8 @@
 #pragma once
 // The simulated-trading web service on loopback, for the tests of the trading program: an order
-// service (login, keep-alive, logout, password change, order placing) and an information service
-// (user data, order data, prices), both HTTPS with the test's authority. Accounts, orders and prices
+// service (login, keep-alive, logout, password change, order placing), which takes POSTed forms
+// only, and an information service (user data, order data, prices), both HTTPS with the test's
+// authority. Accounts, orders and prices
 // are deterministic: a login succeeds when the password equals the user id, prices are fixed per
 // symbol until a test sets them, order numbers count from 1001. Every request is recorded as a
 // decoded trace line; the next request of a kind can be scripted (silence, a status, a raw reply).

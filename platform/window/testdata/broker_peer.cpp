@@ -42,6 +42,12 @@ LRESULT CALLBACK frameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     case kEcho:
         PostMessage(g_testWindow, kEchoed, wParam + static_cast<WPARAM>(lParam), 0);
         return 0;
+    case kPoke: {
+        const HWND target = reinterpret_cast<HWND>(wParam);
+        SendMessage(target, kPoked, reinterpret_cast<WPARAM>(&g_popup), -5);
+        PostMessage(target, kPoked, 9, reinterpret_cast<LPARAM>(&g_testWindow));
+        return 0;
+    }
     case WM_DESTROY:
         PostQuitMessage(0);
         return 0;

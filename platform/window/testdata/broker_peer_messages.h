@@ -29,5 +29,9 @@ constexpr UINT kKillMe = WM_USER + 13;
 // named on its command line.
 constexpr UINT kEcho = WM_USER + 7;
 constexpr UINT kEchoed = WM_USER + 14;
+// Test -> peer frame: the peer sends kPoked(an address of its own, -5) to the window in wParam,
+// then posts it kPoked(9, an address of its own).
+constexpr UINT kPoke = WM_USER + 8;
+constexpr UINT kPoked = WM_USER + 15;
 
 } // namespace broker_peer

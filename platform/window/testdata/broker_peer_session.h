@@ -3,6 +3,8 @@
 // program talks to, and the peer process started for it.
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/base/kernel_objects.h"
 #include "platform/base/processes.h"
@@ -34,6 +36,7 @@ struct PeerTraffic {
     WPARAM echoed = 0;
     HANDLE peerProcess = nullptr;
     bool killed = false;
+    std::vector<std::pair<WPARAM, LPARAM>> poked;
 };
 
 inline PeerTraffic& Traffic() {
@@ -62,6 +65,9 @@ inline LRESULT CALLBACK PeerSessionWindowProc(HWND hwnd, UINT message, WPARAM wP
         return 0;
     case kEchoed:
         t.echoed = wParam;
+        return 0;
+    case kPoked:
+        t.poked.emplace_back(wParam, lParam);
         return 0;
     default:
         return DefWindowProc(hwnd, message, wParam, lParam);

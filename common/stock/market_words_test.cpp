@@ -1,5 +1,4 @@
-#include "lmr/frame/market_words.h"
-#include "lmr/frame/minute_stamp.h"
+#include "common/stock/market_words.h"
 
 #include <gtest/gtest.h>
 
@@ -18,16 +17,6 @@ TEST(MarketWords, TheSimulatedTradingKindsAreExchangeSharesOfKindZeroOrFourteen)
     EXPECT_EQ(MarketGroupOf(0x1234), 0x1200);
     EXPECT_EQ(MarketBourseBits(0x1234), 0x0200);
     EXPECT_EQ(MarketKindOf(0x1234), 0x0004);
-}
-
-TEST(MinuteStamps, TwoDigitsEachPart) {
-    EXPECT_EQ(FormatMinuteStamp(1151430), "01-15 14:30");
-    EXPECT_EQ(FormatMinuteStamp(12310905), "12-31 09:05");
-    const MinuteStampParts parts = SplitMinuteStamp(1151430);
-    EXPECT_EQ(parts.month, 1);
-    EXPECT_EQ(parts.day, 15);
-    EXPECT_EQ(parts.hour, 14);
-    EXPECT_EQ(parts.minute, 30);
 }
 
 } // namespace
