@@ -11,10 +11,11 @@ CString GetIniEntry(LPCSTR file, int index, CString* keyOut, LPCSTR section, LPC
         const CString entry = ReadIniText(section, keys[i], "", path);
         if (entry.IsEmpty())
             continue;
-        if (keyOut != nullptr)
-            *keyOut = keys[i];
-        if (key != nullptr && *key != '\0' ? keys[i].CompareNoCase(key) == 0 : index-- == 0)
+        if (key != nullptr && *key != '\0' ? keys[i].CompareNoCase(key) == 0 : index-- == 0) {
+            if (keyOut != nullptr)
+                *keyOut = keys[i];
             return entry;
+        }
     }
     return CString();
 }
