@@ -167,7 +167,7 @@ inline std::vector<DWORD> RequestTags(const std::vector<std::vector<BYTE>>& cont
 }
 
 // An instrument of the test's own, outside the stock tables.
-inline StockUserInfo Stock(WORD market, const char* code, const char* name) {
+inline StockUserInfo Stock(WORD market, const char* code, const char* name = "") {
     StockUserInfo stock{};
     stock.code.market = market;
     std::strncpy(stock.code.code, code, sizeof stock.code.code);
