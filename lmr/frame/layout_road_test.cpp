@@ -2,6 +2,7 @@
 // in a frame of its own, is saved into the definitions and its page file, is saved under another
 // name, is found in the layout menu and the window menu, and opens again after the program started
 // anew.
+#include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/main_frame_test_support.h"
 #include "lmr/frame/marvane_app.h"
@@ -25,7 +26,6 @@
 #include "platform/window/menu.h"
 #include "platform/window/window_test_support.h"
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -34,18 +34,11 @@ using platform::ModalKind;
 
 namespace {
 
-namespace fs = std::filesystem;
-
 class LayoutRoadTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        fs::create_directories(TestProgramFolder() + "run");
-        UseTestProgramFolder();
-        CUOChildFrame::ResetOncePerProcess();
-        fs::copy(LMR_RUNTIME_DIR "/Setting", InProgramFolder("Setting"), fs::copy_options::recursive);
-        fs::copy(LMR_RUNTIME_DIR "/SelfDir", InProgramFolder("SelfDir"), fs::copy_options::recursive);
-        fs::copy_file(FORMIX_MODULE_PATH, InProgramFolder("Formix.so"));
+        frame_testing::UseShippedProgramFolder();
         SetPageLoadComplete(0);
     }
     void TearDown() override {

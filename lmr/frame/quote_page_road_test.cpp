@@ -7,6 +7,7 @@
 #include "lmr/chart/cut_trend.h"
 #include "lmr/chart/overlay_stock_data.h"
 #include "lmr/frame/demo_store_test_support.h"
+#include "lmr/frame/frame_test_support.h"
 #include "lmr/frame/main_frame.h"
 #include "lmr/frame/main_frame_test_support.h"
 #include "lmr/frame/marvane_app.h"
@@ -103,12 +104,7 @@ class QuotePageRoadTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        fs::create_directories(TestProgramFolder() + "run");
-        UseTestProgramFolder();
-        CUOChildFrame::ResetOncePerProcess();
-        fs::copy(LMR_RUNTIME_DIR "/Setting", InProgramFolder("Setting"), fs::copy_options::recursive);
-        fs::copy(LMR_RUNTIME_DIR "/SelfDir", InProgramFolder("SelfDir"), fs::copy_options::recursive);
-        fs::copy_file(FORMIX_MODULE_PATH, InProgramFolder("Formix.so"));
+        frame_testing::UseShippedProgramFolder();
         frame_testing::GenerateDemoStore();
         // The shipped start page of the quote page's road: the technical analysis.
         WriteIniString("启动首页", "定制页面", "技术分析",

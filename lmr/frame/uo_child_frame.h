@@ -386,7 +386,8 @@ private:
     bool OnUserInterfaceThread() const;
     // 1 when the notification came from another session than the main channel's.
     WPARAM FromAnotherChannel(const CommNotifyRecord* record) const;
-    void RequestMainPageData();
+    // The requests of the main page as one batch; after the login with the frame's own instruments.
+    void RequestMainPageData(BOOL afterLogin);
     int CollectRequests(std::vector<StockUserInfo*>* stocks, BYTE serial, AskPacketList* packets,
                         std::vector<int>* lengths, int mode);
     // A stock selection for the library: 1 when the run started.

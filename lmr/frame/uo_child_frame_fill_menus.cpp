@@ -73,7 +73,7 @@ void CUOChildFrame::FillWindowListMenu(CCmdUI* pCmdUI) {
     for (const ListedFrame& listed : ListedFrames())
         entries.push_back(
             {WindowListText(++number, listed.name, listed.frame->GetPageDefinition().fixedCategoryTab),
-             listed.frame == active ? MF_CHECKED : MF_UNCHECKED});
+             static_cast<UINT>(listed.frame == active ? MF_CHECKED : MF_UNCHECKED)});
     ReplaceMenuItems(pCmdUI, kWindowListPlaceholder, kLastWindowListCommand, kFirstWindowListCommand,
                      entries);
 }

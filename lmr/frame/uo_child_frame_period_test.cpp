@@ -26,17 +26,6 @@ using namespace platform::testing;
 
 namespace {
 
-// A page that keeps the keys it is sent.
-class KeyedPage : public CViewCutPage {
-public:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == WM_KEYDOWN)
-            keys.emplace_back(wParam, lParam);
-        return CViewCutPage::WindowProc(message, wParam, lParam);
-    }
-    std::vector<std::pair<WPARAM, LPARAM>> keys;
-};
-
 int PeriodOfPane(const CCutTechAnalysis& pane) {
     SHORT periodAndCount[2] = {};
     pane.GetPeriodAndCount(periodAndCount);
@@ -116,18 +105,18 @@ TEST_F(FramePeriodTest, ThePeriodThePaneShowsAlreadyIsNotAskedForAgainButMultiDa
 
 TEST_F(FramePeriodTest, EachUnitOfASplitPageTakesThePeriod) {
     frame->SetPageId(CUOChildFrame::kSplitPageId);
-    std::vector<KeyedPage*> shown;
+    std::vector<frame_testing::KeyRecordingPage*> shown;
     for (int i = 0; i < 2; ++i) {
         auto* unit = new CUOSplitViewBase;
         ASSERT_TRUE(unit->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 300, 200), frame,
                                  0xE901 + i, nullptr));
-        shown.push_back(ChartPage<KeyedPage>(unit, 6));
+        shown.push_back(ChartPage<frame_testing::KeyRecordingPage>(unit, 6));
         frame->AddSplitView(unit);
     }
     frame->SetPageView(shown[0]);
     const LPARAM parent = messages::ParentMessage() & 0xFFFF;
     EXPECT_EQ(frame->SetPeriodCommand(kWeeklyCommand), 7);
-    for (KeyedPage* page : shown)
+    for (frame_testing::KeyRecordingPage* page : shown)
         EXPECT_EQ(page->keys, (std::vector<std::pair<WPARAM, LPARAM>>{{VK_F8, (LPARAM{7} << 16) | parent}}));
     // The periods past the first ten go to the panes themselves.
     EXPECT_EQ(frame->SetPeriodCommand(kTwoHoursCommand), 11);

@@ -73,7 +73,7 @@ LRESULT CUOChildFrame::OnStartMainPage(WPARAM wParam, LPARAM lParam) {
         return 1;
     case main_offset::RequestPage:
         LoadKeyboardOrder();
-        RequestMainPageData();
+        RequestMainPageData(FALSE);
         return 0;
     case main_offset::OpenPrompt:
         return QueueOpenPrompt(lParam);
@@ -184,19 +184,10 @@ void CUOChildFrame::StartAfterLogin() {
         return;
     }
     SetTimer(self + kKeepAliveTimer, kStartTimerMillis, nullptr);
-    const BYTE serial = NextAskSerial(1);
-    std::vector<StockUserInfo*> stocks;
-    AskPacketList packets;
-    std::vector<int> lengths;
-    RefreshActiveFramePages();
-    CollectViewRequests(&stocks, serial, &packets, &lengths);
-    BuildFloatWatchRequests(&packets);
-    CollectFrameStocks(&stocks, serial, &packets);
-    SendMessage(WM_FRAME_CODE_CHANGED, 0, 0);
-    SendAskBatch(serial, packets, stocks, 2);
+    RequestMainPageData(TRUE);
 }
 
-void CUOChildFrame::RequestMainPageData() {
+void CUOChildFrame::RequestMainPageData(BOOL afterLogin) {
     const BYTE serial = NextAskSerial(1);
     std::vector<StockUserInfo*> stocks;
     AskPacketList packets;
@@ -204,6 +195,11 @@ void CUOChildFrame::RequestMainPageData() {
     RefreshActiveFramePages();
     CollectViewRequests(&stocks, serial, &packets, &lengths);
     BuildFloatWatchRequests(&packets);
+    // After the login the frame's own instruments go along, and the frame hears that its codes changed.
+    if (afterLogin) {
+        CollectFrameStocks(&stocks, serial, &packets);
+        SendMessage(WM_FRAME_CODE_CHANGED, 0, 0);
+    }
     SendAskBatch(serial, packets, stocks, 2);
 }
 
