@@ -288,6 +288,7 @@ int main(int argc, char** argv) {
     SelectionCalculator calculator(bars, formulas, &CollectRangeStocks);
     SetFormulaCalcService(&calculator);
     ScheduleHeadlessExit();
+    StartTourWhenAsked();
     const int result = AfxWinMain(argc, argv);
     SetFormulaCalcService(nullptr);
     // The calculation's reader and data source go while the formula tables they use still exist.
