@@ -96,19 +96,6 @@ private:
     StockUserInfo m_stock;
 };
 
-// The test's program folder set up as the program ships: its settings, its layouts and the formula
-// library, and the folder the program runs in.
-inline void UseShippedProgramFolder() {
-    namespace fs = std::filesystem;
-    using platform::testing::InProgramFolder;
-    fs::create_directories(platform::testing::TestProgramFolder() + "run");
-    UseTestProgramFolder();
-    CUOChildFrame::ResetOncePerProcess();
-    fs::copy(LMR_RUNTIME_DIR "/Setting", InProgramFolder("Setting"), fs::copy_options::recursive);
-    fs::copy(LMR_RUNTIME_DIR "/SelfDir", InProgramFolder("SelfDir"), fs::copy_options::recursive);
-    fs::copy_file(FORMIX_MODULE_PATH, InProgramFolder("Formix.so"));
-}
-
 // A page that keeps the keys it is sent.
 class KeyRecordingPage : public CViewCutPage {
 public:
