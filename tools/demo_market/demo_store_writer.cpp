@@ -187,6 +187,7 @@ bool WriteDemoStore(const DemoModel& model) {
     DemoFile(DemoQuoteList(model, closing, kDemoQuoteListType, nullptr, quoted, false));
     written = WriteDemoSystemBlocks(model) && written;
     written = WriteDemoSelfSelectBlock(model) && written;
+    written = WriteDemoFollowBlock(model) && written;
     written = WriteDemoHongKongFiles(model) && written;
     return written && WriteDemoStoreStamp(model);
 }
