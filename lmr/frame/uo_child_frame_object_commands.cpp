@@ -91,7 +91,7 @@ int CUOChildFrame::OnObjectCommand(UINT command, int argument, IndicatorLineDef&
         // Ctrl+X belongs to the editor while it is open, not to the drawing tool bar.
         CMainFrame::SetCtrlXBlocked(TRUE);
         return 1;
-    case kQuickNewFormulaCommand:
+    case kQuickFormulaCommand:
         AskFormulaLibrary(kNewFormulaRequest, nullptr, nullptr);
         return 1;
     default:

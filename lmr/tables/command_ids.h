@@ -368,7 +368,6 @@
     X(kFormulaNotesCommand, 28720, "指标用法注释")                                                           \
     X(kFormulaParamsCommand, 28721, "调整指标参数")                                                          \
     X(kEditFormulaCommand, 28723, "修改指标公式")                                                            \
-    X(kQuickNewFormulaCommand, 28735, "快速新建公式")                                                        \
     /* Layouts, window styles, templates and the display zoom. */                                            \
     X(kFirstLayoutCommand, 40500, "")                                                                        \
     X(kDesignLayoutCommand, 40501, "开始设计版面")                                                           \
